@@ -18,6 +18,7 @@ using com::E_POINTER;
 using com::FAILED;
 using com::S_FALSE;
 using com::S_OK;
+using com::SUCCEEDED;
 
 namespace {
 
@@ -114,9 +115,13 @@ class PrintAdmin final : public com::ComObject<PrintAdmin, IVeltPrintAdmin, IPri
   HRESULT GetHeaderText(std::int32_t kind, std::int32_t index, std::string* text) override {
     if (!text) return E_POINTER;
     text->clear();
-    auto it = providers_.find(kind);
-    if (it == providers_.end() || !it->second) return S_FALSE;
-    return it->second->GetPrintText(kind, index, text);
+    // The window registered for the text print answers, else the one for the graphic print.
+    for (std::int32_t print_kind : {1, 0}) {
+      auto it = providers_.find(print_kind);
+      if (it != providers_.end() && it->second)
+        return it->second->GetPrintText(kind, index, text);
+    }
+    return S_FALSE;
   }
   HRESULT GetPageOrientation(std::int32_t kind, std::int32_t* orientation) override {
     if (!ValidKind(kind)) return E_INVALIDARG;
@@ -201,11 +206,10 @@ class PrintAdmin final : public com::ComObject<PrintAdmin, IVeltPrintAdmin, IPri
     printer_ = printer;
     return S_OK;
   }
-  HRESULT GetJobTitle(std::int32_t kind, std::string* title) override {
+  // The document's name, as the main window gives it.
+  HRESULT GetJobTitle(std::int32_t, std::string* title) override {
     if (!title) return E_POINTER;
-    title->clear();
-    GetHeaderText(kind, 0, title);
-    if (title->empty() && kind != 0) GetHeaderText(0, 0, title);
+    GetHeaderText(0, 0, title);
     return S_OK;
   }
 

@@ -266,7 +266,8 @@ struct IVeltPrintAdmin : IUnknown {
   virtual HRESULT ResetDefaults() = 0;                                                      // 12
   virtual HRESULT SaveSettings(std::int32_t block, IStream* stream) = 0;                    // 13
   virtual HRESULT LoadSettings(std::int32_t block, IStream* stream) = 0;                    // 14
-  // 15: the header text of a kind from the registered provider (empty without one).
+  // 15: a header text (kind 0 the document's name, 1 its project) from the window registered for
+  // the text print, else for the graphic print (empty without one).
   virtual HRESULT GetHeaderText(std::int32_t kind, std::int32_t index, std::string* text) = 0;
   virtual HRESULT GetPageOrientation(std::int32_t kind, std::int32_t* orientation) = 0;     // 16
   virtual HRESULT SetPageOrientation(std::int32_t kind, std::int32_t orientation) = 0;      // 17
@@ -286,7 +287,8 @@ struct IVeltPrintAdmin : IUnknown {
   virtual HRESULT SetPaperSize(std::int32_t kind, std::int32_t width, std::int32_t height) = 0;    // 28
   // 29: the printer of the running job (a QPrinter*), or null to detach it.
   virtual HRESULT AttachPrinter(void* printer) = 0;
-  virtual HRESULT GetJobTitle(std::int32_t kind, std::string* title) = 0;                   // 30
+  // 30: the document's name, as the registered window gives it.
+  virtual HRESULT GetJobTitle(std::int32_t kind, std::string* title) = 0;
 
   HRESULT Init(std::int32_t kind, std::int32_t variant, std::int32_t reserved, std::int32_t* value) {
     return RegisterJob(kind, variant, reserved, value);

@@ -438,11 +438,13 @@ TEST(PrintAdmin, HeaderTextsComeFromTheRegisteredWindowUntilItWithdraws) {
   admin->GetHeaderText(1, 0, &text);
   EXPECT_EQ(text, "Opěrná zeď u mostu");
   admin->GetJobTitle(1, &text);
-  EXPECT_EQ(text, "Opěrná zeď u mostu");
+  EXPECT_EQ(text, "zed.gvz");
   admin->GetJobTitle(0, &text);
   EXPECT_EQ(text, "zed.gvz");
   // The withdrawal that a closing main window makes: kinds 1 and 0 with no provider.
   admin->RegisterTextProvider(1, nullptr);
+  admin->GetHeaderText(0, 0, &text);
+  EXPECT_EQ(text, "zed.gvz");  // still registered for the graphic print
   admin->RegisterTextProvider(0, nullptr);
   admin->GetHeaderText(1, 0, &text);
   EXPECT_EQ(text, "");
