@@ -150,6 +150,7 @@ class OutputObject : public com::ComObject<Derived, Interfaces...> {
   }
 
   // IReportBodyAccess
+  std::uint64_t Generation() override { return generation_; }
   Body* GetBody() override {
     EndSection();
     writer_.Flush();
@@ -165,6 +166,7 @@ class OutputObject : public com::ComObject<Derived, Interfaces...> {
   }
   HRESULT Touch() {
     dirty_ = true;
+    ++generation_;
     return S_OK;
   }
   // Empties the body and starts writing afresh with the default style.
@@ -172,13 +174,14 @@ class OutputObject : public com::ComObject<Derived, Interfaces...> {
     redirected_.reset();
     root_->blocks.clear();
     writer_.Reset(root_);
-    dirty_ = true;
+    Touch();
   }
 
   Writer writer_;
   Body* root_;
   std::shared_ptr<Body> redirected_;
   bool dirty_ = false;
+  std::uint64_t generation_ = 0;
 };
 
 // The output document handed out for a section: writes into the section's body, which it shares
@@ -377,6 +380,7 @@ class MemVystup final : public OutputObject<MemVystup, IVeltMemVystup, IReportBo
     Document loaded;
     if (!LoadDocument(block.data(), block.size(), loaded)) return com::STG_E_READFAULT;
     doc_ = std::move(loaded);
+    ++generation_;
     writer_.Reset(&doc_.body);
     redirected_.reset();
     dirty_ = false;
@@ -497,6 +501,7 @@ class MemVystupChecks final
     Document loaded;
     if (!LoadDocument(p, left, loaded)) return com::STG_E_READFAULT;
     doc_ = std::move(loaded);
+    ++generation_;
     marks_ = std::move(marks);
     writer_.Reset(&doc_.body);
     redirected_.reset();
@@ -847,6 +852,14 @@ Document* DocumentOf(IUnknown* object) {
   if (FAILED(object->QueryInterface(IReportBodyAccess::iid(), access.PutVoid())) || !access)
     return nullptr;
   return access->GetDocument();
+}
+
+std::uint64_t GenerationOf(IUnknown* object) {
+  if (!object) return 0;
+  ComPtr<IReportBodyAccess> access;
+  if (FAILED(object->QueryInterface(IReportBodyAccess::iid(), access.PutVoid())) || !access)
+    return 0;
+  return access->Generation();
 }
 
 HRESULT ReplayBody(const Body& body, IVeltVystup* target) {

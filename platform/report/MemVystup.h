@@ -31,6 +31,8 @@ struct IReportBodyAccess : IUnknown {
   virtual Document* GetDocument() = 0;
   // The body that this object writes into (after closing what is open in it).
   virtual Body* GetBody() = 0;
+  // Grows with every change of the content, so that a view can tell when to render again.
+  virtual std::uint64_t Generation() = 0;
 
  protected:
   ~IReportBodyAccess() = default;
@@ -39,6 +41,7 @@ struct IReportBodyAccess : IUnknown {
 // The body of one of the component's output objects (closing what is open), or null.
 Body* BodyOf(IUnknown* object);
 Document* DocumentOf(IUnknown* object);
+std::uint64_t GenerationOf(IUnknown* object);
 
 // Writes a body into any output document through its operations (printed sections only).
 HRESULT ReplayBody(const Body& body, IVeltVystup* target);

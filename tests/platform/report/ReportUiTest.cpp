@@ -1,4 +1,5 @@
 #include "ReportUi.h"
+#include "RichEdit98X.h"
 #include "SampleReport.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -266,6 +268,33 @@ TEST(PrintAdminUi, PageDecorationIsDrawnWhenTheGraphicPrintStartsAPage) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("Projekce Horák s.r.o.")));
   EXPECT_TRUE(text.contains("Strana 1"));
   EXPECT_TRUE(text.contains("Strana 2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RichEdit98X, ShowsWhatIsWrittenAndClears) {
+  App();
+  TRichEdit98X box;
+  IVeltVystup* doc = box.GetVystup();
+  doc->SetTextColor(0x008000);
+  doc->WriteLine("Únosnost VYHOVUJE");
+  box.Refresh();
+  EXPECT_EQ(box.toPlainText().trimmed(), QString::fromUtf8("Únosnost VYHOVUJE"));
+  // Without a call of its own the box follows the writer while it is shown.
+  box.show();
+  doc->WriteLine("Sedání 12.5 mm");
+  for (int i = 0; i < 50 && !box.toPlainText().contains("Sedání"); ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  EXPECT_TRUE(box.toPlainText().contains(QString::fromUtf8("Sedání 12.5 mm")));
+  box.Clear();
+  EXPECT_TRUE(box.toPlainText().trimmed().isEmpty());
+  std::string text;
+  doc->GetText(&text);
+  EXPECT_EQ(text, "");
 }
 
 }  // namespace
