@@ -336,11 +336,14 @@ void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
   const std::filesystem::path temporary = TemporaryNameBeside(target);
   bool created = false;
   try {
+    // The file is put together in memory (one write instead of one per value), then written.
+    TMemoryStream content;
+    WriteDataFileHeader(content, Kind.KindId, Kind.Version);
+    Body(content);
+    PatchDataFileCRC(content);
     TFileStream stream(temporary, fmCreate);
     created = true;
-    WriteDataFileHeader(stream, Kind.KindId, Kind.Version);
-    Body(stream);
-    PatchDataFileCRC(stream);
+    content.SaveToStream(stream);
     stream.Flush();
     stream.Close();
     std::filesystem::rename(temporary, target);
@@ -358,7 +361,14 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
                           const std::function<void(TStream&, std::int32_t Version)>& Body) {
   std::int32_t version = 0;
   try {
-    TFileStream stream(FileName, fmOpenRead);
+    // Data files are read whole into memory: the checksum covers every byte anyway, and the
+    // reader then takes its many small values without a system call each.
+    TMemoryStream stream;
+    {
+      TFileStream file(FileName, fmOpenRead);
+      if (file.GetSize() > std::int64_t{0x7FFFFFFF} + kDataFileHeaderSize) throw EReadError();
+      stream.LoadFromStream(file);
+    }
     switch (CheckDataFileHeader(stream, Kind.KindId, version)) {
       case 1: throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));
       case 2: throw EDataFileError("Chybné CRC souboru - soubor je poškozen!");
