@@ -1,5 +1,6 @@
 #include "PassiveStressCharacteristics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>

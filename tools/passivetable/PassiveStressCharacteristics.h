@@ -31,8 +31,14 @@ struct CharacteristicsResolution {
   int iterations = 4;       // corrector passes for each new point of the net
 };
 
-// Throws std::invalid_argument for angles outside the ranges above and std::runtime_error when the
-// net breaks down (which the ranges above do not reach).
+// The corner fan turns the principal stress from its Rankine direction under the ground to its
+// direction at the wall; the method needs that turn to be forward (passive side), which holds for
+// full wall friction over the table's range and for any friction on a vertical face under level
+// ground. A face leaning into the soil with little friction would need the fan the other way and is
+// rejected.
+//
+// Throws std::invalid_argument for angles outside the ranges above or a backward fan, and
+// std::runtime_error when the net breaks down (which the ranges above do not reach).
 double PassiveCoefficientByCharacteristics(double phiDeg, double alphaDeg, double betaDeg, double deltaDeg,
                                            const CharacteristicsResolution& resolution = {});
 

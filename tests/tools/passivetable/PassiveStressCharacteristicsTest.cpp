@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <stdexcept>
 
@@ -54,6 +55,31 @@ TEST(PassiveStressCharacteristics, FaceCarryingTheRankineStateOfASlope) {
   }
 }
 
+// Coulomb's plane wedge is a kinematic bound from above; a statically built field stays below it.
+// Coulomb's passive force on a face of vertical height H is gamma H^2 Kc / 2 with the face leaning
+// as alpha here; per length l along the face that is K = Kc cos^2 alpha.
+TEST(PassiveStressCharacteristics, StaysBelowCoulombsPlaneWedge) {
+  int compared = 0;
+  for (double phi : {20.0, 30.0, 40.0})
+    for (double alpha : {-20.0, 0.0, 20.0})
+      for (double beta : {0.0, phi / 2})
+        for (double delta : {0.0, phi / 3, 2 * phi / 3}) {
+          // A face leaning into the soil with little friction needs the corner fan the other way,
+          // which the method does not build (nor the table need).
+          if (alpha > 0 && delta < phi / 2) continue;
+          const double f = Rad(phi), a = Rad(alpha), b = Rad(beta), d = Rad(delta);
+          const double root = std::sin(f + d) * std::sin(f + b) / (std::cos(d - a) * std::cos(b - a));
+          if (root >= 1) continue;  // the plane wedge gives no bound there
+          const double coulomb = std::pow(std::cos(f + a), 2) /
+                                 (std::cos(a) * std::cos(a) * std::cos(d - a) * std::pow(1 - std::sqrt(root), 2));
+          const double bound = coulomb * std::cos(a) * std::cos(a);
+          EXPECT_LE(PassiveCoefficientByCharacteristics(phi, alpha, beta, delta), bound * (1 + 1e-9))
+              << phi << " " << alpha << " " << beta << " " << delta;
+          ++compared;
+        }
+  EXPECT_GT(compared, 25);
+}
+
 // The default net against a much finer one, over the corners of the table's range.
 TEST(PassiveStressCharacteristics, DefaultNetIsConverged) {
   const CharacteristicsResolution fine{1200, 1.01, 0.25, 4};
@@ -85,6 +111,7 @@ TEST(PassiveStressCharacteristics, RejectsAnglesOutOfRange) {
   EXPECT_THROW(PassiveCoefficientByCharacteristics(30, 60, 0, 0), std::invalid_argument);
   EXPECT_THROW(PassiveCoefficientByCharacteristics(std::nan(""), 0, 0, 0), std::invalid_argument);
   EXPECT_THROW(PassiveCoefficientByCharacteristics(30, 0, 0, 0, {5, 1.06, 1, 4}), std::invalid_argument);
+  EXPECT_THROW(PassiveCoefficientByCharacteristics(30, 20, 0, 0), std::invalid_argument);  // backward fan
 }
 
 }  // namespace
