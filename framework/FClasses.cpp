@@ -44,10 +44,14 @@ std::vector<TVeltClass>& Registry() {
   return classes;
 }
 
+[[noreturn]] void Unregistered(std::string_view name) {
+  RaiseInternalError("FClasses", 5, "Čtení neregistrovaného objektu " + std::string(name) + "!");
+}
+
 TVeltClass FindClass(std::string_view name) {
   for (TVeltClass c : Registry())
     if (name == c->Name) return c;
-  RaiseInternalError("FClasses", 5, "Čtení neregistrovaného objektu " + std::string(name) + "!");
+  Unregistered(name);
 }
 
 // Reads the class name and answers the class to build, or nullptr for "NIL".
@@ -60,7 +64,8 @@ TVeltClass ReadClassName(TStream& stream, TVeltClass given, bool* is_nil) {
 }
 
 std::unique_ptr<TVeltObject> Build(TStream& stream, TVeltClass cls, std::int32_t context) {
-  if (!cls->NewInstance) RaiseInternalError("FClasses", 5, std::string(cls->Name));
+  // An abstract class that is never stored by itself cannot be built from a stream either.
+  if (!cls->NewInstance) Unregistered(cls->Name);
   DepthGuard depth;
   std::unique_ptr<TVeltObject> object(cls->NewInstance());
   object->Load(stream, context);
@@ -115,7 +120,7 @@ std::int32_t TVeltObject::ReadVersion(TStream& Stream, std::int32_t MaxVersion) 
 
 std::unique_ptr<TVeltObject> CreateCopy(const TVeltObject& Source) {
   TVeltClass cls = Source.ClassType();
-  if (!cls->NewInstance) RaiseInternalError("FClasses", 5, std::string(cls->Name));
+  if (!cls->NewInstance) Unregistered(cls->Name);
   std::unique_ptr<TVeltObject> copy(cls->NewInstance());
   copy->Assign(Source, 0);
   return copy;
