@@ -53,6 +53,16 @@ inline void OneInput(const std::uint8_t* data, std::size_t size) {
     }
     try {
       stream.SetPosition(0);
+      ReadStringList(stream);
+      std::uint8_t set[32];
+      ReadSet(stream, set, sizeof set);
+      ReadXYZPoint(stream);
+      ReadXYPoint(stream);
+      ReadReal(stream);
+    } catch (const Exception&) {
+    }
+    try {
+      stream.SetPosition(0);
       ReadXYPtList(stream, 0);
       ReadFloatList(stream, 0);
       ReadLongintList(stream, 0);
