@@ -351,6 +351,11 @@ void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
     content.SaveToStream(stream);
     stream.Flush();
     stream.Close();
+    // The new file keeps the access rights the user gave the old one.
+    std::error_code no_old_file;
+    const std::filesystem::perms rights = std::filesystem::status(target, no_old_file).permissions();
+    if (!no_old_file && rights != std::filesystem::perms::unknown)
+      std::filesystem::permissions(temporary, rights);
     std::filesystem::rename(temporary, target);
   } catch (...) {
     if (created) {

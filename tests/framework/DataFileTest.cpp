@@ -121,6 +121,10 @@ TEST_F(DataFileSave, SavedFileOpensAgain) {
   EXPECT_EQ(version, 1);
   EXPECT_EQ(text, "svah");
   EXPECT_EQ(FilesInFolder(), 1u);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  velt::SaveDataFile(file, kind, [](TStream& s) { WriteString(s, "znovu"); });
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DataFileSave, FailureHalfWayKeepsThePreviousFile) {
