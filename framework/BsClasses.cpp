@@ -1,7 +1,5 @@
 #include "BsClasses.h"
 
-#include <exception>
-
 namespace {
 
 constexpr const char* kUnit = "BsClasses";
@@ -26,14 +24,10 @@ bool TBsClassInfo::InheritsFrom(const TBsClassInfo* other) const {
 
 TBsObject::TBsObject() { TBsObject::Init(); }
 
-TBsObject::~TBsObject() noexcept(false) {
-  // A destructor reached while another exception unwinds (a failed Load, for one) must not raise
-  // a second failure; the object goes either way.
-  if (std::uncaught_exceptions() == 0) {
-    CheckReadTrailReset();
-    CheckWriteTrailReset();
-    BS_ASSERT(changeNesting_ == 0, kUnit, 1, "TBsObject.Destroy - unbalanced Begin/EndChange calls");
-  }
+void TBsObject::BeforeDestruction() {
+  CheckReadTrailReset();
+  CheckWriteTrailReset();
+  BS_ASSERT(changeNesting_ == 0, kUnit, 1, "TBsObject.Destroy - unbalanced Begin/EndChange calls");
 }
 
 TBsClass TBsObject::StaticClassType() {

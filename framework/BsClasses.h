@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "BsCommon.h"
@@ -66,7 +67,7 @@ TBsClassInfo BsMakeClassInfo(const char* name);
 // The root of the family's interface face: lifetime is by explicit free; no reference counting.
 class TBsInterfacedObject {
  public:
-  virtual ~TBsInterfacedObject() noexcept(false) = default;
+  virtual ~TBsInterfacedObject() = default;
 };
 
 class TBsObject : public TBsInterfacedObject {
@@ -76,10 +77,12 @@ class TBsObject : public TBsInterfacedObject {
   TBsObject();
   TBsObject(const TBsObject&) = delete;
   TBsObject& operator=(const TBsObject&) = delete;
-  // Checks that no ReadVersion or WriteVersion trail is left over and that every change bracket
-  // was closed; a violation is a precondition failure raised from the destructor (only when no
-  // other exception is unwinding).
-  ~TBsObject() noexcept(false) override;
+  ~TBsObject() override = default;
+
+  // The preconditions of destruction: no ReadVersion or WriteVersion trail is left over and every
+  // change bracket was closed. A destructor cannot raise, so velt::BsFree runs this first; plain
+  // destruction skips it.
+  virtual void BeforeDestruction();
 
   static TBsClass StaticClassType();
   virtual TBsClass ClassType() const;
@@ -160,6 +163,15 @@ TBsClassInfo BsMakeClassInfo(const char* name) {
       std::is_same_v<decltype(&Cls::Load), void (Cls::*)(BsByteStream&)>,
       std::is_same_v<decltype(&Cls::Store), void (Cls::*)(BsByteStream&)>,
   };
+}
+
+// Frees an object the way the family expects: the destruction preconditions first (a failure
+// raises and leaves the object alive), then the destruction itself.
+template <class T>
+void BsFree(T*& object) {
+  if (object == nullptr) return;
+  object->BeforeDestruction();
+  delete std::exchange(object, nullptr);
 }
 
 // Creates an object of class T and loads it from the stream; a failing load leaves no object.

@@ -18,7 +18,7 @@ TBsFastVector::TBsFastVector(int32_t itemSize, const TBsFastVectorItemFuncs* ite
   itemSize_ = itemSize;
 }
 
-TBsFastVector::~TBsFastVector() noexcept(false) {
+TBsFastVector::~TBsFastVector() {
   SetCount(0);
   std::free(data_);
   data_ = nullptr;

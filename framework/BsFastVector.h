@@ -41,7 +41,7 @@ class TBsFastVector : public TBsObject, public IBsFastVector {
   BS_CLASS(TBsFastVector, TBsObject)
  public:
   TBsFastVector(int32_t itemSize, const TBsFastVectorItemFuncs* itemFuncs = nullptr);
-  ~TBsFastVector() noexcept(false) override;
+  ~TBsFastVector() override;
 
   void Init() override;
   void Assign(TBsObject* source, TBsChangeSet& changes) override;

@@ -212,5 +212,9 @@ TEST(BsClasses, UnbalancedBracketsArePreconditionFailures) {
   ExpectPrecondition([&] { object.EndChange(changes); }, 2, "TBsObject.EndChange - missing BeginChange call");
   auto* open = new TSampleData;
   open->BeginChange(changes);
-  ExpectPrecondition([&] { delete open; }, 1, "TBsObject.Destroy - unbalanced Begin/EndChange calls");
+  ExpectPrecondition([&] { velt::BsFree(open); }, 1, "TBsObject.Destroy - unbalanced Begin/EndChange calls");
+  ASSERT_NE(open, nullptr);
+  open->EndChange(changes);
+  velt::BsFree(open);
+  EXPECT_EQ(open, nullptr);
 }
