@@ -27,6 +27,11 @@ TBsFastVector::~TBsFastVector() {
 
 void TBsFastVector::Init() {
   inherited::Init();
+  // A vector put back into its initial state gives up its items and its block.
+  if (data_ != nullptr) {
+    SetCount(0);
+    std::free(data_);
+  }
   compareMethod_ = [this](int32_t a, int32_t b, int32_t compareData, TBsItemCompareFunc compare) {
     return Compare(a, b, compareData, compare);
   };

@@ -297,3 +297,15 @@ TEST(BsFastVector, ReallocZeroesGrownItemsAndChecksItsArguments) {
   BsDynamicAlloc_Realloc(block, 4, 5, 0);
   EXPECT_EQ(block, nullptr);
 }
+
+TEST(BsFastVector, InitGivesUpItemsAndBlock) {
+  TBsFastVector v(sizeof(TRec));
+  v.SetItemCompare(CompareKeys);
+  const TRec r{1, 1};
+  v.Add(&r);
+  v.Init();
+  EXPECT_EQ(v.Count(), 0);
+  EXPECT_EQ(v.Capacity(), 0);
+  EXPECT_EQ(v.SpareSlot(), nullptr);
+  EXPECT_EQ(v.Find(&r), -1);
+}

@@ -126,6 +126,34 @@ TEST_F(BsLocaleFixedOnly, DefaultsFallBackToEnglishAndTheOtherCountry) {
     EXPECT_EQ(registry.LangRec(registry.LangIndexFallback(f.langId)).LangId, f.expected) << f.langId;
 }
 
+// A locale service that knows only its default locales.
+class TDefaultsOnly final : public velt::BsLocaleSource {
+ public:
+  explicit TDefaultsOnly(uint32_t lcid) : lcid_(lcid) {}
+  bool GetLocaleInfo(uint16_t, LCTYPE, std::string&) const override { return false; }
+  uint32_t GetSystemDefaultLCID() const override { return lcid_; }
+  uint32_t GetUserDefaultLCID() const override { return lcid_; }
+
+ private:
+  uint32_t lcid_;
+};
+
+TEST(BsLocale, SystemLanguageFallsBackToItsPrimaryLanguageElseEnglish) {
+  const struct {
+    uint32_t lcid;
+    uint16_t langId;
+  } cases[] = {{0x0405, 0x05}, {0x0415, 0x15}, {0x0417, 0x09}, {0x00000409, 0x09}, {0x0000, 0x09}};
+  for (const auto& c : cases) {
+    const TDefaultsOnly source(c.lcid);
+    TBsSysLocalesReader registry(source);
+    velt::BsIntf<IBsSysLang> system, user;
+    registry.GetSystemLang(system);
+    registry.GetUserLang(user);
+    EXPECT_EQ(system->GetLangId(), c.langId) << c.lcid;
+    EXPECT_EQ(user->GetLangId(), c.langId) << c.lcid;
+  }
+}
+
 TEST_F(BsLocaleFixedOnly, CountryNamesComeFromTheFixedRows) {
   const struct {
     const char* abbrev;
@@ -263,6 +291,7 @@ class TTestLocales final : public velt::BsLocaleSource {
     add(0x0809, "ENG", "GBR", "English (United Kingdom)", "English", "United Kingdom", "United Kingdom", "1252");
     add(0x0062, "FYN", "nld", "Frysk", "Frisian", "Nederland", "Netherlands", "abc");
     add(0x0063, "PSX", "A1", "Pashto", "Pashto", "", "", nullptr);
+    values_[{0x001B, LOCALE_SABBREVLANGNAME}] = "SKY";  // reported without a country
     values_.erase({0x0063, LOCALE_SCOUNTRY});
     values_.erase({0x0063, LOCALE_SENGCOUNTRY});
   }
@@ -313,6 +342,13 @@ TEST_F(BsLocaleWithSystemData, FixedRowCompletesTheSystemsLanguage) {
   EXPECT_STREQ(registry.LangRec(czech).Sign, "CS");
   ASSERT_NE(registry.LangRec(czech).Fixed, nullptr);
   EXPECT_STREQ(registry.LangRec(czech).Fixed->Name, "Czech");
+  // Slovak came without a country: the fixed row gives it Slovakia.
+  velt::BsIntf<IBsSysLang> slovak;
+  ASSERT_TRUE(registry.FindLang(0x1B, slovak));
+  velt::BsIntf<IBsSysCountry> slovakia;
+  ASSERT_TRUE(slovak->GetCountry(slovakia));
+  EXPECT_EQ(slovakia->GetCountryId(), CountryAbbrevToId("SVK"));
+  EXPECT_EQ(Sign(slovak.get()), "SK");
   // Pashto's country abbreviation is not three letters: the language simply has no country.
   EXPECT_EQ(registry.LangRec(registry.IndexOfLang(0x63)).Country, kBsNoIndex);
 }
