@@ -46,8 +46,15 @@ void BsMoveMem(const void* source, void* destination, int32_t length) {
 }
 
 void BsMoveMemBackward(const void* source, void* destination, int32_t length) {
+  if (length <= 0) return;
   const auto* src = static_cast<const uint8_t*>(source);
   auto* dst = static_cast<uint8_t*>(destination);
+  // Towards higher addresses, or without overlap, a memory move gives the same bytes as the
+  // last-to-first copy; only a downward overlapping copy needs the byte loop's exact result.
+  if (dst >= src || dst + length <= src) {
+    std::memmove(dst, src, static_cast<size_t>(length));
+    return;
+  }
   for (int32_t i = length - 1; i >= 0; --i) dst[i] = src[i];
 }
 
