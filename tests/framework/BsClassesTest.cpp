@@ -51,6 +51,29 @@ class TForgetful : public TBsPolymorphicObject {
  public:
   static uint8_t ClassFlags() { return kBsFlagNoAssign | kBsFlagNoDiffers; }
   void Load(velt::BsByteStream& stream) override { ReadVersion(stream, StaticClassType(), 1); }
+  void Store(velt::BsByteStream& stream) override { WriteVersion(stream, StaticClassType(), 1); }
+};
+
+// Names the wrong class level in its own version call.
+class TMisplaced : public TBsPolymorphicObject {
+  BS_CLASS(TMisplaced, TBsPolymorphicObject)
+ public:
+  static uint8_t ClassFlags() { return kBsFlagNoAssign | kBsFlagNoDiffers; }
+  void Load(velt::BsByteStream& stream) override {
+    inherited::Load(stream);
+    ReadVersion(stream, TBsObject::StaticClassType(), 1);
+  }
+  void Store(velt::BsByteStream& stream) override {
+    inherited::Store(stream);
+    WriteVersion(stream, TBsObject::StaticClassType(), 1);
+  }
+};
+
+// Has data of its own (no flag 1) but streams nothing.
+class TStoresNothing : public TBsPolymorphicObject {
+  BS_CLASS(TStoresNothing, TBsPolymorphicObject)
+ public:
+  static uint8_t ClassFlags() { return kBsFlagNoAssign | kBsFlagNoDiffers; }
 };
 
 class TSilentAboutAssign : public TBsObject {
@@ -144,6 +167,33 @@ TEST(BsClasses, LoadWithoutInheritedCallIsNamedAtItsOwnReadVersion) {
   ExpectPrecondition([&] { velt::BsLoadObject<TForgetful>(in); }, 10,
                      "Incorrect ReadVersion call in TBsPolymorphicObject.Load or missing inherited Load call in "
                      "TForgetful.Load");
+}
+
+TEST(BsClasses, StoreWithoutInheritedCallIsNamedAtItsOwnWriteVersion) {
+  TForgetful object;
+  BsMemoryStream out;
+  ExpectPrecondition([&] { object.Store(out); }, 12,
+                     "Incorrect WriteVersion call in TBsPolymorphicObject.Store or missing inherited Store call in "
+                     "TForgetful.Store");
+}
+
+TEST(BsClasses, VersionCallNamingAnotherLevelIsMisplaced) {
+  BsMemoryStream in(Bytes{0x8C, 0x48, 0x01, 0x01, 0x01});  // signature of "TMisplaced" is 0x488C
+  ExpectPrecondition([&] { velt::BsLoadObject<TMisplaced>(in); }, 8,
+                     "Misplaced ReadVersion(?, TBsObject, ?) call or missing ReadVersion call in TMisplaced.Load");
+  auto* object = new TMisplaced;
+  BsMemoryStream out;
+  ExpectPrecondition([&] { object->Store(out); }, 9,
+                     "Misplaced WriteVersion(?, TBsObject, ?) call or missing WriteVersion call in TMisplaced.Store");
+  // The failed pass leaves no trail behind for destruction.
+  EXPECT_NO_THROW(velt::BsFree(object));
+}
+
+TEST(BsClasses, DataLevelThatDoesNotStreamBreaksItsFlags) {
+  TStoresNothing object;
+  BsMemoryStream out;
+  ExpectPrecondition([&] { object.Store(out); }, 6,
+                     "Virtual method TStoresNothing.Store definition (or absence) does not comply with class flags");
 }
 
 TEST(BsClasses, AssignChecksTheLevelsAgainstTheirFlags) {
