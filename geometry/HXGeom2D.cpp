@@ -104,7 +104,7 @@ void RotatePoint(const TXYPt& P, const TXYPt& Centre, TXYPt& Q, double Angle) {
 }
 
 TXYPt RotatePoint(const TXYPt& P, const TXYPt& Centre, double Angle) {
-  TXYPt Q;
+  TXYPt Q{};
   RotatePoint(P, Centre, Q, Angle);
   return Q;
 }
@@ -167,7 +167,7 @@ int PtSideOfLine(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
 
 int StationAndSide(const TXYPt& A, const TXYPt& B, const TXYPt& P, double& Station) {
   const int Side = PtSideOfLine(A, B, P);
-  TXYPt F;
+  TXYPt F{};
   switch (Side) {
     case -1:
     case 1: {
@@ -320,7 +320,7 @@ int PerpendicularOffsetPoints(const TXYPt& A, const TXYPt& B, double Station, do
                               double RightOffset, TXYPt& LeftPt, TXYPt& RightPt) {
   if (SameXYPoint(A, B)) return 3;
   if (LeftOffset < 0.0 || RightOffset < 0.0) return 2;
-  TXYPt S;
+  TXYPt S{};
   if (PointAlongLine(A, B, S, 1, Station) == 2) RaiseInternalError("HXGeom2D", 6);
   const double L = PtDistance(A, B), DX = B.X - A.X, DY = B.Y - A.Y;
   LeftPt = TXYPt{S.X - LeftOffset * DY / L, S.Y + LeftOffset * DX / L};
@@ -421,7 +421,7 @@ int SegmentsIntersection(const TXYPt& A, const TXYPt& B, const TXYPt& C, const T
     P = M;
     return 0;
   }
-  TXYPt X;
+  TXYPt X{};
   switch (LinesIntersection(A, B, C, D, X)) {
     case 0:
       if (OutsideBox(X, A, B, T) || OutsideBox(X, C, D, T)) return 1;
@@ -465,7 +465,7 @@ int LineSegmentIntersection(const TXYPt& A, const TXYPt& B, const TXYPt& C, cons
     }
     return 1;
   }
-  TXYPt X;
+  TXYPt X{};
   switch (LinesIntersection(A, B, C, D, X)) {
     case 0:
       if (OutsideBox(X, A, B, Fixed)) return 1;
@@ -498,7 +498,7 @@ int SegmentRayIntersection(const TXYPt& A, const TXYPt& B, const TXYPt& C, const
     }
     return 1;
   }
-  TXYPt X;
+  TXYPt X{};
   // The ray routine belongs to the modules that decide parallel lines by the cross product.
   switch (LinesIntersection(A, B, C, D, X, TLinesDecision::CrossProduct)) {
     case 0:
@@ -562,7 +562,7 @@ int LinePolylineIntersections(const TXYPt& A, const TXYPt& B, const TXYPtList& P
   const auto& V = Polyline.Data();
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
-    TXYPt P;
+    TXYPt P{};
     const int R = LastEdge ? LineSegmentIntersection(V[I - 1], V[I], A, B, P)
                            : LineSegmentIntersectionEx(V[I - 1], V[I], A, B, true, false, P);
     if (R == 0) {
@@ -589,7 +589,7 @@ int IntersectSegmentPolyline(const TXYPt& A, const TXYPt& B, const TXYPtList& Po
   const auto& V = Polyline.Data();
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
-    TXYPt P;
+    TXYPt P{};
     int R = SegmentsIntersection(A, B, V[I - 1], V[I], P, 0);
     if (R == 0 && !LastEdge && SameXYPoint(P, V[I])) R = 1;
     if (R == 0) Found.push_back(P);
@@ -618,7 +618,7 @@ int RayPolylineIntersections(const TXYPt& C, const TXYPt& D, const TXYPtList& Po
   const auto& V = Polyline.Data();
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
-    TXYPt P;
+    TXYPt P{};
     const int R = LastEdge ? SegmentRayIntersection(V[I - 1], V[I], C, D, P)
                            : SegmentRayIntersectionEx(V[I - 1], V[I], C, D, true, false, true, P);
     if (R == 0) Found.push_back(P);
@@ -649,7 +649,7 @@ int PolylinesIntersections(const TXYPtList& Polyline1, const TXYPtList& Polyline
     for (size_t J = 1; J < V2.size(); ++J) {
       const bool Last2 = J + 1 == V2.size();
       TXYPt C = V2[J - 1], D = V2[J];
-      TXYPt P;
+      TXYPt P{};
       const int R = (Last1 && Last2) ? SegmentsIntersection(A, B, C, D, P, 0)
                                      : SegmentsIntersectionEx(A, B, C, D, true, Last1, true, Last2, P);
       if (R == 0) {
@@ -790,13 +790,13 @@ int CirclesIntersection(const TXYPt& Centre1, const TXYPt& Centre2, TXYPt& First
     std::swap(RL, RS);
   }
   const double H = (RS - RL + D) * (RS + RL - D) / (2.0 * D);
-  TXYPt Unused;
+  TXYPt Unused{};
   if (std::fabs(H) < T) {
     RayCircleIntersection(CL, CS, CL, RL, First, Unused);
     return 1;
   }
   if (H < 0.0) return 2;
-  TXYPt F;
+  TXYPt F{};
   RayCircleIntersection(CL, CS, CL, RL - H, F, Unused);
   const double N = CL.Y - CS.Y, O = CS.X - CL.X;
   const TXYPt G = std::fabs(O) >= std::fabs(N) ? TXYPt{F.X + D * N / O, F.Y + D} : TXYPt{F.X + D, F.Y + D * O / N};
@@ -956,7 +956,7 @@ int PolylineEllipseIntersections(const TXYPt& Centre, const TXYPtList* Polyline,
   auto& Out = Points->Data();
   const auto& V = Polyline->Data();
   for (size_t I = 1; I < V.size(); ++I) {
-    TXYPt F, S;
+    TXYPt F{}, S{};
     const int R = SegmentEllipseIntersection(V[I - 1], V[I], Centre, SemiX, SemiY, F, S);
     if (R == 0) { Out.push_back(F); Out.push_back(S); }
     if (R == 1) Out.push_back(F);
@@ -1014,7 +1014,7 @@ int ArcOffsetPoints(const TOblouk& Arc, const TXYPt& P, TXYPt& First, TXYPt& Sec
   while (Hi + 0.01 < G) G -= 360.0;
   if (G < Hi && G < Lo - 0.1) return 2;
   if (Inner < 0.0 || Outer < 0.0) return 3;
-  TXYPt F, S;
+  TXYPt F{}, S{};
   PointAlongLine(P, Arc.Centre, F, 1, Inner);
   PointAlongLine(P, Arc.Centre, S, 1, -Outer);
   if (SameXYPoint(F, S)) return 3;
@@ -1033,7 +1033,7 @@ int ArcPointOffsets(const TOblouk& Arc, TXYPt& First, TXYPt& Second, double Frac
   if (ArcIsInvalid(Arc) != 0) return 1;
   if (Fraction < 0.0 || Fraction > 1.0) return 2;
   if (Inner < 0.0 || Outer < 0.0) return 3;
-  TXYPt P;
+  TXYPt P{};
   ArcPointAt(Arc, P, Fraction);
   return ArcOffsetPoints(Arc, P, First, Second, Inner, Outer);
 }
@@ -1042,7 +1042,7 @@ int CircleOffsetPoints(const TXYPt& Centre, const TXYPt& P, TXYPt& First, TXYPt&
                        double Inner, double Radius) {
   if (Radius <= 0.0) return 1;
   if (Inner < 0.0 || Outer < 0.0) return 2;
-  TXYPt F, S;
+  TXYPt F{}, S{};
   if (PointAlongLine(P, Centre, F, 1, Inner) == 2) {
     // P at the centre has no direction: both offsets stay at P.
     F = P;
@@ -1259,7 +1259,7 @@ int SegmentBuffer(const TXYPt& A, const TXYPt& B, int16_t N, std::unique_ptr<TXY
   if (HalfWidth <= 0.0) return 2;
   const int Parts = N == 0 ? 1 : std::abs(static_cast<int>(N));
   ChainList<TXYPtList> Chain(Outline);
-  TXYPt AL, BL, AR, BR;
+  TXYPt AL{}, BL{}, AR{}, BR{};
   if (OffsetCorners(A, B, HalfWidth, AL, BL, AR, BR) != 0) RaiseInternalError("HXGeom2D", 19);
   auto Cap = [&](const TXYPt& Centre, const TXYPt& From) {
     double Phi = std::atan2(From.Y - Centre.Y, From.X - Centre.X);
@@ -1296,18 +1296,18 @@ int CircleBuffer(const TXYPt& Centre, const THXPolygon& Polygon, std::unique_ptr
   const size_t N = Vertices.size();
   // Outside is to the right of a counter-clockwise walk and to the left of a clockwise one.
   auto OutsideParallel = [&](const TXYPt& P, const TXYPt& Q, TXYPt& P1, TXYPt& Q1, int Number) {
-    TXYPt L1, L2, R1, R2;
+    TXYPt L1{}, L2{}, R1{}, R2{};
     if (OffsetCorners(P, Q, HalfWidth, L1, L2, R1, R2) != 0) RaiseInternalError("HXGeom2D", Number);
     P1 = Ccw ? R1 : L1;
     Q1 = Ccw ? R2 : L2;
   };
-  TXYPt FirstPoint;
+  TXYPt FirstPoint{};
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& Pre = Vertices[(I + N - 1) % N];
     const TXYPt& Cur = Vertices[I];
     const TXYPt& Nxt = Vertices[(I + 1) % N];
     const int Base = I == 0 ? 20 : 26;
-    TXYPt A1, A2, B1, B2, X;
+    TXYPt A1{}, A2{}, B1{}, B2{}, X{};
     OutsideParallel(Pre, Cur, A1, A2, Base + (Ccw ? 0 : 2));
     OutsideParallel(Cur, Nxt, B1, B2, Base + (Ccw ? 1 : 3));
     const int R = LinesIntersection(A1, A2, B1, B2, X);

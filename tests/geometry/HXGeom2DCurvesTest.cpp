@@ -32,7 +32,7 @@ TEST(HXGeom2DCircles, LineSegmentAndRayAgainstCircle) {
 }
 
 TEST(HXGeom2DCircles, TwoCirclesAndTangents) {
-  TXYPt F, S;
+  TXYPt F{}, S{};
   EXPECT_EQ(CirclesIntersection({0, 0}, {2, 0}, F, 1, 1, S, 0), 1);
   ExpectPoint(F, 1, 0);
   ASSERT_EQ(CirclesIntersection({0, 0}, {1, 0}, F, 1, 1, S, 0), 0);
@@ -58,7 +58,7 @@ TEST(HXGeom2DCircles, TwoCirclesAndTangents) {
 }
 
 TEST(HXGeom2DArcs, LineAndSegmentAgainstArc) {
-  TXYPt F, S;
+  TXYPt F{}, S{};
   EXPECT_EQ(LineArcIntersection({-5, 0}, {5, 0}, {0, 0}, 1, 0, 90, F, S, 0), 1);
   ExpectPoint(F, 1, 0);
   EXPECT_EQ(LineArcIntersection({-5, 0}, {5, 0}, {0, 0}, 1, 90, 270, F, S, 0), 1);
@@ -76,7 +76,7 @@ TEST(HXGeom2DArcs, LineAndSegmentAgainstArc) {
 }
 
 TEST(HXGeom2DArcs, CircleAndArcs) {
-  TXYPt F, S;
+  TXYPt F{}, S{};
   EXPECT_EQ(CircleArcIntersection({1, 0}, {0, 0}, F, 1, 1, 0, 180, S, 0), 1);
   ExpectPoint(F, 0.5, std::sqrt(0.75));
   EXPECT_EQ(CircleArcIntersection({1, 0}, {0, 0}, F, 1, 1, 0, 360, S, 0), 0);
@@ -101,7 +101,7 @@ TEST(HXGeom2DArcs, CircleAndArcs) {
 }
 
 TEST(HXGeom2DEllipses, LineSegmentAndPolylineAgainstEllipse) {
-  TXYPt F, S;
+  TXYPt F{}, S{};
   EXPECT_EQ(LineEllipseIntersection({-5, 0}, {5, 0}, {0, 0}, 2, 1, F, S), 0);
   ExpectPoint(F, 2, 0);
   ExpectPoint(S, -2, 0);
@@ -212,7 +212,7 @@ TEST(HXGeom2DChains, EllipseArcChains) {
 TEST(HXGeom2DOffsets, PointsBesideArcsAndCircles) {
   TOblouk Quarter;
   MakeArc({1, 0}, {0, 1}, {0, 0}, 1, 1, Quarter);
-  TXYPt F, S;
+  TXYPt F{}, S{};
   ASSERT_EQ(ArcOffsetPoints(Quarter, Polar(45), F, S, 0.5, 1), 0);
   ExpectPoint(F, Polar(45, 0.5).X, Polar(45, 0.5).Y);  // inner on the left of a ccw arc
   ExpectPoint(S, Polar(45, 2).X, Polar(45, 2).Y);
