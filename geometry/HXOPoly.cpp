@@ -172,11 +172,20 @@ bool PolygonSelfIntersects(const TXYPtList& Points) {
 uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
   const auto& V = Items;
   const size_t N = V.size();
-  for (size_t I = 0; I < N; ++I)
-    if (PtOnSegment(V[I], V[(I + 1) % N], P, 1)) {
+  // A point farther than twice the tolerance outside an edge's box is not on the edge; the
+  // cheap test spares the exact one on all the edges far away.
+  const double Near = 4.0 * std::max(std::fabs(CompareTolerance()), Fixed);
+  for (size_t I = 0; I < N; ++I) {
+    const TXYPt& A = V[I];
+    const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+    if (P.X < std::min(A.X, B.X) - Near || P.X > std::max(A.X, B.X) + Near || P.Y < std::min(A.Y, B.Y) - Near ||
+        P.Y > std::max(A.Y, B.Y) + Near)
+      continue;
+    if (PtOnSegment(A, B, P, 1)) {
       Edge = Base + static_cast<int32_t>(I);
       return 1;
     }
+  }
   Edge = NoEdge;
   if (N == 0) return 2;
   double MinX = V[0].X, MaxX = V[0].X, MinY = V[0].Y, MaxY = V[0].Y;
@@ -193,11 +202,16 @@ uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
     R.Y += DY;
     Count = 0;
     bool Again = false;
+    const double RayMinX = std::min(P.X, R.X) - Near, RayMaxX = std::max(P.X, R.X) + Near;
+    const double RayMinY = std::min(P.Y, R.Y) - Near, RayMaxY = std::max(P.Y, R.Y) + Near;
     for (size_t I = 0; I < N && !Again; ++I) {
       const TXYPt& A = V[I];
-      const TXYPt& B = V[(I + 1) % N];
+      const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+      if (std::max(A.X, B.X) < RayMinX || std::min(A.X, B.X) > RayMaxX || std::max(A.Y, B.Y) < RayMinY ||
+          std::min(A.Y, B.Y) > RayMaxY)
+        continue;
       TXYPt X{};
-      const int G = SegmentsMeet(P, R, A, B, X);
+      const int G = SegmentsIntersection(P, R, A, B, X, 0);
       if (G == 0) {
         double D = 0.0;
         if (!PtLineDistance(A, B, P, D)) {
