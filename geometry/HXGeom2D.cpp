@@ -1330,4 +1330,107 @@ int CircleBuffer(const TXYPt& Centre, const THXPolygon& Polygon, std::unique_ptr
   return 0;
 }
 
+int ArcPolylineBuffer(const TXYPt& Centre, uint8_t Direction, const TXYPtList& Polyline,
+                      std::unique_ptr<TXYPtList>& Outline, int16_t N, double HalfWidth, double Radius) {
+  if (Radius <= 0.0) return 1;
+  if (HalfWidth <= 0.0) return 2;
+  for (const TXYPt& P : Polyline.Data())
+    if (std::fabs(PtDistance(Centre, P) - Radius) > std::fabs(CompareTolerance())) return 3;
+  // A band needs at least one edge to stand on.
+  if (Polyline.Count() < 2) return 3;
+  const double W = HalfWidth;
+  const int Parts = N == 0 ? 1 : std::abs(static_cast<int>(N));
+  std::vector<TXYPt> L = Polyline.Data();
+  if (Direction != 1) std::reverse(L.begin(), L.end());
+  const size_t Count = L.size();
+  ChainList<TXYPtList> Chain(Outline);
+
+  TXYPt SL{}, SR{}, EL{}, ER{}, U1{}, U2{};
+  if (OffsetCorners(L[0], L[1], W, SL, U1, SR, U2) != 0) RaiseInternalError("HXGeom2D", 33);
+  if (OffsetCorners(L[Count - 2], L[Count - 1], W, U1, EL, U2, ER) != 0) RaiseInternalError("HXGeom2D", 34);
+
+  // Outer line: the right offsets of the edges met at every inner vertex.
+  std::vector<TXYPt> O{SR};
+  for (size_t K = 1; K + 1 < Count; ++K) {
+    TXYPt AL{}, BL{}, AR1{}, BR1{}, AR2{}, BR2{}, X{};
+    if (OffsetCorners(L[K - 1], L[K], W, AL, BL, AR1, BR1) != 0) RaiseInternalError("HXGeom2D", 35);
+    if (OffsetCorners(L[K], L[K + 1], W, AL, BL, AR2, BR2) != 0) RaiseInternalError("HXGeom2D", 36);
+    const int R = LinesIntersection(AR1, BR1, AR2, BR2, X);
+    if (R == 2) X = BR1;
+    else if (R != 0) RaiseInternalError("HXGeom2D", 37);
+    O.push_back(X);
+  }
+  O.push_back(ER);
+
+  // Inner line: the polyline's polygon (closed by its chord, or through the centre for a short
+  // arc) offset towards the centre; its ends are replaced by the end offsets.
+  std::vector<TXYPt> I;
+  bool HasInner = true;
+  if (Count < 3) {
+    I = {SL, EL};
+  } else {
+    TXYPt PL1{}, PL2{}, PR1{}, PR2{}, X{};
+    if (OffsetCorners(SL, EL, W, PL1, PL2, PR1, PR2) != 0) RaiseInternalError("HXGeom2D", 38);
+    if (LinesIntersection(PL1, PL2, L[0], L[1], X) != 0) return 3;
+    if (LinesIntersection(PL1, PL2, L[Count - 2], L[Count - 1], X) != 0) return 3;
+    TOblouk Arc;
+    MakeArc(L[0], L[Count - 1], Centre, Radius, 1, Arc);
+    double Sweep = 0.0;
+    if (ArcSweepAngle(Arc, Sweep) != 0) RaiseInternalError("HXGeom2D", 39, "Nekorektní oblouk");
+    THXPolygon Q(L, Polyline.BaseIndex());
+    const bool ThroughCentre = Sweep < 80.0;
+    if (ThroughCentre) Q.Add(Centre);
+    double Closing = 0.0;  // the closing chord or radius is not shifted
+    std::unique_ptr<THXPolygon> Offset;
+    const uint8_t R = Q.OffsetInward(Closing, Offset, W);
+    if (R == 3) {
+      HasInner = false;
+    } else if (R != 0) {
+      RaiseInternalError("HXGeom2D", 40);
+    } else {
+      std::vector<TXYPt> V = Offset->Data();
+      if (ThroughCentre && !V.empty()) V.pop_back();
+      I.push_back(SL);
+      for (size_t K = 0; K < V.size(); ++K)
+        if ((K > 0 || Closing != 0.0) && K + 1 < V.size()) I.push_back(V[K]);
+      I.push_back(EL);
+    }
+  }
+
+  // Caps: half circles of radius W turning counter-clockwise about the ends.
+  auto Cap = [&](const TXYPt& About, const TXYPt& From) {
+    std::vector<TXYPt> C{From};
+    double Phi = std::atan2(From.Y - About.Y, From.X - About.X);
+    for (int K = 1; K <= Parts; ++K) {
+      Phi += Pi / Parts;
+      C.push_back({About.X + W * std::cos(Phi), About.Y + W * std::sin(Phi)});
+    }
+    return C;
+  };
+  const std::vector<TXYPt> StartCap = Cap(L[0], SL), EndCap = Cap(L[Count - 1], ER);
+  for (const TXYPt& P : O) Outline->Add(P);
+  if (HasInner) {
+    for (size_t K = 1; K < EndCap.size(); ++K) Outline->Add(EndCap[K]);
+    for (size_t K = I.size(); K-- > 0;) Outline->Add(I[K]);
+    for (size_t K = 1; K < StartCap.size(); ++K) Outline->Add(StartCap[K]);
+    return 0;
+  }
+  // The inner side collapsed: the caps meet each other.
+  std::unique_ptr<TXYPtList> Meet;
+  TXYPt X = MidPoint(SL, EL);
+  switch (PolylinesIntersections(TXYPtList(EndCap), TXYPtList(StartCap), Meet)) {
+    case 0: X = Meet->GetPoint(Meet->First()); break;
+    case 1: break;
+    default: RaiseInternalError("HXGeom2D", 41);
+  }
+  // The end cap lies at the larger polar angles, on the left of the line from the centre through
+  // X, the start cap on its right: each keeps the part on its own side.
+  for (size_t K = 1; K < EndCap.size(); ++K)
+    if (PtSideOfLine(Centre, X, EndCap[K]) == 1) Outline->Add(EndCap[K]);
+  Outline->Add(X);
+  for (const TXYPt& P : StartCap)
+    if (PtSideOfLine(Centre, X, P) == -1) Outline->Add(P);
+  return 0;
+}
+
 }  // namespace velt

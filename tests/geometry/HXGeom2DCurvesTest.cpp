@@ -267,3 +267,60 @@ TEST(HXGeom2DBuffers, CircleBufferOfInscribedSquare) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST(HXGeom2DBuffers, ArcPolylineBufferAroundRegularChain) {
+  // Five points on the circle of radius 10 at 0, 30, ..., 120 degrees, band half-width 1.
+  TXYPtList Chain;
+  for (int K = 0; K <= 4; ++K) Chain.Add(Polar(30.0 * K, 10));
+  std::unique_ptr<TXYPtList> Outline;
+  ASSERT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 1, 10), 0);
+  ASSERT_EQ(Outline->Count(), 14);
+  const auto& V = Outline->Data();
+  // Offset chords (9.659 from the centre, ±1) meet on the vertex directions.
+  const double Chord = 10 * std::cos(M_PI / 12);
+  for (int K = 1; K <= 3; ++K) {
+    SCOPED_TRACE(K);
+    ExpectPoint(V[static_cast<size_t>(K)], Polar(30.0 * K, (Chord + 1) / std::cos(M_PI / 12)).X,
+                Polar(30.0 * K, (Chord + 1) / std::cos(M_PI / 12)).Y, 1e-9);
+    const TXYPt Inner = V[static_cast<size_t>(7 + 4 - K)];  // the inner line runs back
+    ExpectPoint(Inner, Polar(30.0 * K, (Chord - 1) / std::cos(M_PI / 12)).X,
+                Polar(30.0 * K, (Chord - 1) / std::cos(M_PI / 12)).Y, 1e-9);
+  }
+  ExpectPoint(V.back(), V.front().X, V.front().Y, 1e-12);  // closed at SR
+  // The caps keep their distance from the chain's ends.
+  EXPECT_NEAR(PtDistance(V[5], Polar(120, 10)), 1, 1e-12);
+  EXPECT_NEAR(PtDistance(V[12], Polar(0, 10)), 1, 1e-12);
+  // The same chain given clockwise gives the same band.
+  TXYPtList Reversed(std::vector<TXYPt>(Chain.Data().rbegin(), Chain.Data().rend()));
+  std::unique_ptr<TXYPtList> Again;
+  ASSERT_EQ(ArcPolylineBuffer({0, 0}, 0, Reversed, Again, 2, 1, 10), 0);
+  ExpectPoints(*Again, Outline->Data(), 1e-12);
+  EXPECT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 1, 0), 1);
+  EXPECT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 0, 10), 2);
+  EXPECT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 1, 11), 3);
+}
+
+TEST(HXGeom2DBuffers, ArcPolylineBufferWithCollapsedInnerSide) {
+  // A short chain (sweep under 80 degrees) and a band wider than the sector: the inner side cannot
+  // be built and the caps meet.
+  TXYPtList Chain({Polar(0, 10), Polar(10, 10), Polar(20, 10)});
+  std::unique_ptr<TXYPtList> Outline;
+  ASSERT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 4, 9, 10), 0);
+  // The caps (radius 9 about the ends) do not cross, so they meet at the middle of the inner end
+  // offsets: outer line (3), the end cap without ER (4), that middle, the start cap from SL to SR (5).
+  const auto& V = Outline->Data();
+  ASSERT_EQ(V.size(), 13u);
+  ExpectPoint(V.back(), V.front().X, V.front().Y, 1e-12);
+  for (size_t K = 3; K < 7; ++K) EXPECT_NEAR(PtDistance(V[K], Polar(20, 10)), 9, 1e-9);
+  for (size_t K = 8; K < 13; ++K) EXPECT_NEAR(PtDistance(V[K], Polar(0, 10)), 9, 1e-9);
+  TXYPt SL{}, EL{}, U{};
+  OffsetCorners(Polar(0, 10), Polar(10, 10), 9, SL, U, U, U);
+  OffsetCorners(Polar(10, 10), Polar(20, 10), 9, U, EL, U, U);
+  ExpectPoint(V[7], (SL.X + EL.X) / 2, (SL.Y + EL.Y) / 2, 1e-9);
+}
+
+}  // namespace
+}  // namespace velt
