@@ -190,6 +190,9 @@ TEST(HXGeom2DChains, EllipseArcChains) {
   ASSERT_EQ(EllipseArcToPolyline({0, 0}, true, 3, 2, 1, 180, 270, 3, List), 0);
   ExpectPoints(*List, {{-2, 0}, {-2 * std::sqrt(8.0 / 9), -1.0 / 3}, {-2 * std::sqrt(5.0 / 9), -2.0 / 3}, {0, -1}}, 1e-12);
   EXPECT_EQ(EllipseArcToPolyline({0, 0}, true, 4, 2, 1, 0, 270, 2, List), 3);
+  // (0.1 + 0.3 − 0.1) / 0.3 rounds above 1: the root of the slightly negative radicand is 0.
+  ASSERT_EQ(EllipseArcToPolyline({0.1, 0}, true, 4, 0.3, 1, 0, 90, 2, List), 0);
+  EXPECT_EQ(List->GetPoint(0).Y, 0.0);
   // Equal arc length: the chords of a quarter are nearly equal and the ends exact.
   ASSERT_EQ(EllipseArcToPolyline({0, 0}, true, 10, 2, 1, 0, 90, 1, List), 0);
   ASSERT_EQ(List->Count(), 11);
