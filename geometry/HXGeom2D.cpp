@@ -1148,7 +1148,7 @@ double EllipseCircumference(double A, double B) {
     Power *= M2;
     const double Term = Coefficient * Coefficient * Power / (2.0 * T - 1.0);
     Sum -= Term;
-    if (Term * 4.0 * A * Pi / 2.0 < 1e-12) break;
+    if (Term * Pi / 2.0 < 1e-12) break;  // E(m) changed by less than 1e-12
   }
   return 4.0 * A * (Pi / 2.0) * Sum;
 }
