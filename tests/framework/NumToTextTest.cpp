@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -171,6 +172,48 @@ TEST(FixedText, DecimalPointIsAlwaysAPoint) {
   EXPECT_EQ(velt::FixedText(0.125L, 2), "0.13");
   EXPECT_EQ(velt::FixedText(-static_cast<long double>(9.995), 2), "-9.99");  // below the half in binary
   EXPECT_EQ(velt::FixedText(-99.5L, 0), "-100");
+}
+
+}  // namespace
+
+namespace {
+
+// Every text of a finite value reads back as a number near the value: within one unit of the last
+// decimal in fixed notation, within one unit of the last mantissa digit in exponent notation.
+TEST(FloatToText, TextsReadBackNearTheValue) {
+  const double values[] = {0.0,        1e-300,   3.3e-7,    0.00049, 0.0005, 0.0123456,
+                           0.5,        0.999999, 1.0,       9.9995,  12.5,   99999.9996,
+                           123456.789, 9.87e9,   -4.5e15,   1e200,   -7.25,  1.7976931348623157e308};
+  for (std::int32_t places : {4, 8, 11, 16, 24}) {
+    for (std::int32_t dec : {0, 1, 3, 6}) {
+      for (bool always : {false, true}) {
+        for (bool signed_ : {false, true}) {
+          const FloatFormatValues f = Fmt(places, dec, 2, signed_, always, 0.0);
+          for (double sign : {1.0, -1.0}) {
+            for (double v : values) {
+              const double x = sign * v;
+              const std::string text = FloatToText(f, true, x);
+              double back = 0.0;
+              auto res = std::from_chars(text.data(), text.data() + text.size(), back);
+              ASSERT_EQ(res.ptr, text.data() + text.size()) << text << " for " << x;
+              if (res.ec == std::errc::result_out_of_range) continue;  // rounded past the largest double
+              ASSERT_TRUE(res.ec == std::errc()) << text << " for " << x;
+              const std::size_t e = text.find('E');
+              double unit;
+              if (e == std::string::npos) {
+                unit = std::pow(10.0, -dec);
+              } else {
+                const std::size_t point = text.find('.');
+                const double digits = static_cast<double>(e - point - 1);
+                unit = std::fabs(back) * 10.0 * std::pow(10.0, -digits);
+              }
+              EXPECT_LE(std::fabs(back - x), unit * 1.0000001 + 1e-300) << text << " for " << x;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
