@@ -1,5 +1,6 @@
 #include "ComCreate.h"
 
+#include "ModuleStatic.h"
 #include "Registry.h"
 
 #include <dlfcn.h>
@@ -25,8 +26,7 @@ struct ClassTable {
 };
 
 ClassTable& Table() {
-  static ClassTable table;
-  return table;
+  return ModuleStatic<ClassTable>();
 }
 
 std::string ClassKey(const CLSID& clsid) { return "\\CLSID\\" + GuidToString(clsid); }
