@@ -1,5 +1,6 @@
 #include "KVApplication.h"
 
+#include "ComPtr.h"
 #include "ModuleStatic.h"
 
 #include <algorithm>
@@ -97,19 +98,11 @@ HRESULT TVeltApplication::QueryInterface(const IID& iid, void** object) {
 template <class Call>
 void TVeltApplication::NotifyClients(Call call) {
   // A client may unregister during the notification; walk a counted copy.
-  std::vector<IUnknown*> clients = clients_;
-  for (IUnknown* c : clients) c->AddRef();
-  for (IUnknown* c : clients) {
-    IVeltModuleClient* client = nullptr;
-    if (com::SUCCEEDED(c->QueryInterface(IVeltModuleClient::iid(),
-                                         reinterpret_cast<void**>(&client))) &&
-        client) {
-      HRESULT hr = call(client);
-      client->Release();
-      CheckModuleResult(hr);
-    }
+  std::vector<com::ComPtr<IUnknown>> clients(clients_.begin(), clients_.end());
+  for (auto& c : clients) {
+    auto client = c.As<IVeltModuleClient>();
+    if (client) CheckModuleResult(call(client.Get()));
   }
-  for (IUnknown* c : clients) c->Release();
 }
 
 void TVeltApplication::NotifyReady() {
@@ -142,14 +135,9 @@ HRESULT TVeltApplication::RegisterClient(IUnknown* client, std::int32_t* index) 
   }
   clients_.push_back(identity);
   if (index) *index = static_cast<std::int32_t>(clients_.size()) - 1;
-  IVeltModuleClient* module = nullptr;
-  if (com::SUCCEEDED(client->QueryInterface(IVeltModuleClient::iid(),
-                                            reinterpret_cast<void**>(&module))) &&
-      module) {
-    HRESULT hr = module->SetApplication(this);
-    if (com::SUCCEEDED(hr) && IsReady()) hr = module->AllowedUpdate();
-    module->Release();
-    CheckModuleResult(hr);
+  if (auto module = com::ComPtr<IUnknown>(client).As<IVeltModuleClient>()) {
+    CheckModuleResult(module->SetApplication(this));
+    if (IsReady()) CheckModuleResult(module->AllowedUpdate());
   }
   return S_OK;
 }
@@ -160,14 +148,9 @@ HRESULT TVeltApplication::UnregisterClient(IUnknown* client) {
   auto it = std::find(clients_.begin(), clients_.end(), identity);
   identity->Release();
   if (it == clients_.end()) return S_OK;
-  IVeltModuleClient* module = nullptr;
   HRESULT hr = S_OK;
-  if (com::SUCCEEDED(client->QueryInterface(IVeltModuleClient::iid(),
-                                            reinterpret_cast<void**>(&module))) &&
-      module) {
+  if (auto module = com::ComPtr<IUnknown>(client).As<IVeltModuleClient>())
     hr = module->SetApplication(nullptr);
-    module->Release();
-  }
   it = std::find(clients_.begin(), clients_.end(), identity);
   if (it != clients_.end()) {
     IUnknown* entry = *it;
@@ -292,19 +275,11 @@ HRESULT TVeltApplication::SetProductText(const std::string& text) {
 }
 
 HRESULT TVeltApplication::ShutdownModules() {
-  std::vector<IUnknown*> clients = clients_;
-  for (IUnknown* c : clients) c->AddRef();
-  for (IUnknown* c : clients) {
-    IVeltModuleExit* module = nullptr;
-    if (com::SUCCEEDED(c->QueryInterface(IVeltModuleExit::iid(),
-                                         reinterpret_cast<void**>(&module))) &&
-        module) {
-      HRESULT hr = module->ExitModule();
-      module->Release();
-      CheckModuleResult(hr);
-    }
+  std::vector<com::ComPtr<IUnknown>> clients(clients_.begin(), clients_.end());
+  for (auto& c : clients) {
+    auto module = c.As<IVeltModuleExit>();
+    if (module) CheckModuleResult(module->ExitModule());
   }
-  for (IUnknown* c : clients) c->Release();
   return S_OK;
 }
 
