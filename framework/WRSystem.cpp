@@ -1,0 +1,5 @@
+#include "FClasses.h"
+
+namespace velt {
+void RegisterWRSystemClasses() {}
+}  // namespace velt
