@@ -1,0 +1,1 @@
+// Geotechnical model library: its units are added beside this file.

@@ -1,0 +1,1 @@
+// Soils library: its units are added beside this file.
