@@ -416,3 +416,18 @@ TEST(QLBase, OutputBusyOnlyWhileTheHooksRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QLBase, EveryTruncationIsARefusalNotACrash) {
+  const Bytes whole = DocumentBytes(3, {-1, 1, 1, -1});
+  for (std::size_t n = 0; n < whole.data.size(); ++n) {
+    Bytes cut;
+    cut.raw(whole.data.data(), n);
+    TMemoryStream s;
+    Fill(s, cut);
+    EXPECT_THROW(ReadObject(s, 0), Exception) << n;
+  }
+}
+
+}  // namespace

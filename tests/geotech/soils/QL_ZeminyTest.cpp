@@ -398,3 +398,18 @@ TEST(ZeminaParamSet, ProgramSetsMatchTheirTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QLZeminaList, EveryTruncationIsARefusalNotACrash) {
+  const Bytes whole = ListBytes({SoilBytes(12), SoilBytes(3)});
+  for (std::size_t n = 0; n < whole.data.size(); ++n) {
+    Bytes cut;
+    cut.raw(whole.data.data(), n);
+    TMemoryStream s;
+    Fill(s, cut);
+    EXPECT_THROW(ReadObject(s, 0), Exception) << n;
+  }
+}
+
+}  // namespace
