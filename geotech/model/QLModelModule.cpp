@@ -1,1 +1,0 @@
-// Geotechnical model library: its units are added beside this file.

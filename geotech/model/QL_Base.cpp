@@ -1,0 +1,465 @@
+#include "QL_Base.h"
+
+#include "QL_Norma.h"
+#include "WRStream.h"
+
+#include <array>
+
+namespace {
+
+const bool registered = [] {
+  RegisterPersistentClasses({TQLFaze::StaticClass(), TQLFazeList::StaticClass(), TQLBase::StaticClass()});
+  return true;
+}();
+
+// The two settings blocks as they were read, kept while no print administrator is bound.
+class PlainPrintSettings : public velt::TDocumentPrintSettings {
+ public:
+  void Reset() override {
+    for (auto& block : blocks_) block.clear();
+  }
+  void Save(TStream& Stream, std::int32_t Block) override {
+    const std::vector<std::uint8_t>& bytes = blocks_.at(Block);
+    WriteInteger(Stream, static_cast<std::int32_t>(bytes.size()));
+    if (!bytes.empty()) Stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  }
+  void Load(TStream& Stream, std::int32_t Block) override {
+    const std::int32_t size = ReadInteger(Stream);
+    if (size < 0 || size > velt::BytesLeft(Stream)) throw EReadError();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (size > 0) Stream.ReadBuffer(bytes.data(), size);
+    blocks_.at(Block) = std::move(bytes);
+  }
+
+ private:
+  std::array<std::vector<std::uint8_t>, 2> blocks_;
+};
+
+PlainPrintSettings plain_print_settings;
+velt::TDocumentPrintSettings* print_settings = &plain_print_settings;
+
+// Copies the surcharge fields that an edit carries forward to the later stages: the flags and the
+// geometry, not the magnitudes that a later stage may have changed.
+void CopyPritizeniGeometry(const TQLPritizeni& From, TQLPritizeni& To) {
+  To.Flags = From.Flags;
+  To.Nazev = From.Nazev;
+  To.Typ = From.Typ;
+  To.PoradniceX = From.PoradniceX;
+  To.Delka = From.Delka;
+  To.Sklon = From.Sklon;
+  To.Hloubka = From.Hloubka;
+}
+
+void CopyKotvaGeometry(const TQLKotva& From, TQLKotva& To) {
+  To.Pocatek = From.Pocatek;
+  To.Konec1 = From.Konec1;
+  To.Konec2 = From.Konec2;
+  To.Delka = From.Delka;
+  To.Sklon = From.Sklon;
+  To.VzdalMeziKotvami = From.VzdalMeziKotvami;
+  To.Modul = From.Modul;
+  To.HodnotaProgramu = From.HodnotaProgramu;
+  To.Prumer = From.Prumer;
+  // A copy re-tensioned in its own stage keeps its force.
+  if (!To.Dopnuti) To.Sila = From.Sila;
+}
+
+// Appends Item to the stage's list, then a linked clone of it to every later stage's list.
+template <class Item, class List>
+void AddLinked(TQLFaze& Stage, std::int32_t& Index, Item* Added, List& (*ListOf)(TQLFaze&)) {
+  Index = ListOf(Stage).Add(Added);
+  Item* last = Added;
+  for (TQLFaze* next = Stage.GetNextFaze(); next; next = next->GetNextFaze()) {
+    std::unique_ptr<TVeltObject> cloned = last->Clone(0);
+    auto* copy = static_cast<Item*>(cloned.get());
+    copy->Next = nullptr;
+    copy->Prev = last;
+    last->Next = copy;
+    ListOf(*next).Add(cloned.release());
+    last = copy;
+  }
+}
+
+// Frees the item at Index and its copies along the chain; the item of the previous stage that
+// led to it loses its link.
+template <class Item, class List>
+void DeleteLinked(TQLFaze& Stage, std::int32_t Index, List& (*ListOf)(TQLFaze&)) {
+  Item* item = static_cast<Item*>(ListOf(Stage).GetItem(Index));
+  if (TQLFaze* prev = Stage.GetPrevFaze()) {
+    List& earlier = ListOf(*prev);
+    for (std::int32_t i = earlier.GetBaseIndex(); i <= earlier.GetLastIndex(); ++i) {
+      auto* candidate = static_cast<Item*>(earlier.GetItem(i));
+      if (candidate->Next == item) candidate->Next = nullptr;
+    }
+  }
+  for (TQLFaze* stage = &Stage; stage && item; stage = stage->GetNextFaze()) {
+    Item* next = item->Next;
+    List& list = ListOf(*stage);
+    const std::int32_t at = list.IndexOf(item);
+    if (at == -1) break;  // the chain left its stages: nothing further belongs to it
+    list.AtClear(at);
+    item = next;
+  }
+}
+
+TQLPritizeniList& PritizeniOf(TQLFaze& Stage) { return Stage.GetPritizeni(); }
+TQLKotvaList& KotvyOf(TQLFaze& Stage) { return Stage.GetKotvy(); }
+
+// Keeps only the links that both ends agree on, so that a damaged file can never leave two items
+// pointing at one copy (deleting along the chain would then free an item twice).
+template <class Item>
+void KeepMutualLinks(TWRCollection& List) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
+    auto* item = static_cast<Item*>(List.GetItem(i));
+    if (item->Next && item->Next->Prev != item) item->Next = nullptr;
+    if (item->Prev && item->Prev->Next != item) item->Prev = nullptr;
+  }
+}
+
+}  // namespace
+
+VELT_DEFINE_ABSTRACT_CLASS(TQLFaze, TVeltObject)
+VELT_DEFINE_CLASS(TQLFazeList, TWRCollection)
+VELT_DEFINE_ABSTRACT_CLASS(TQLBase, TVeltObject)
+
+void velt::SetDocumentPrintSettings(TDocumentPrintSettings* Settings) {
+  print_settings = Settings ? Settings : &plain_print_settings;
+}
+
+// ---- Stage -------------------------------------------------------------------------------------
+
+TQLFaze::TQLFaze(TQLBase* ABase)
+    : Base(ABase), Pritizeni(std::make_unique<TQLPritizeniList>()), Kotvy(std::make_unique<TQLKotvaList>()) {}
+
+TQLFaze::~TQLFaze() {
+  Kotvy.reset();
+  Pritizeni.reset();
+}
+
+void TQLFaze::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  StageFlag = ReadBoolean(Stream);
+  auto pritizeni = velt::ReadObjectAs<TQLPritizeniList>(Stream, Context);
+  auto kotvy = velt::ReadObjectAs<TQLKotvaList>(Stream, Context);
+  if (!pritizeni || !kotvy) throw EReadError("Stream read error: a stage without its item lists");
+  Pritizeni = std::move(pritizeni);
+  Kotvy = std::move(kotvy);
+}
+
+void TQLFaze::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteBoolean(Stream, StageFlag);
+  WriteObject(Stream, Pritizeni.get(), Context);
+  WriteObject(Stream, Kotvy.get(), Context);
+}
+
+void TQLFaze::SetModified(bool Flag) {
+  if (Flag == Modified) return;
+  Modified = Flag;
+  if (Base) Base->Changed(this);
+}
+
+std::int32_t TQLFaze::GetFazeIndex() const { return Base ? Base->GetFazeList().IndexOf(this) : -1; }
+
+TQLFaze* TQLFaze::GetPrevFaze() const {
+  const std::int32_t i = GetFazeIndex();
+  if (i == -1 || i == Base->GetFazeList().GetBaseIndex()) return nullptr;
+  return Base->GetFazeList().GetFaze(i - 1);
+}
+
+TQLFaze* TQLFaze::GetNextFaze() const {
+  const std::int32_t i = GetFazeIndex();
+  if (i == -1 || i == Base->GetFazeList().GetLastIndex()) return nullptr;
+  return Base->GetFazeList().GetFaze(i + 1);
+}
+
+void TQLFaze::Clear() {
+  Pritizeni->Clear();
+  Kotvy->Clear();
+}
+
+void TQLFaze::ItemsChanged() {
+  if (!Base) return;
+  Base->FazeChanged(GetFazeIndex());
+  Base->SetModified(true);
+}
+
+void TQLFaze::AddPritizeni(std::int32_t& Index, TQLPritizeni* Item) {
+  AddLinked<TQLPritizeni>(*this, Index, Item, &PritizeniOf);
+  ItemsChanged();
+}
+
+void TQLFaze::PritizeniChanged(std::int32_t Index) {
+  const TQLPritizeni* edited = Pritizeni->GetPritizeni(Index);
+  for (TQLPritizeni* copy = edited->Next; copy; copy = copy->Next) CopyPritizeniGeometry(*edited, *copy);
+  ItemsChanged();
+}
+
+void TQLFaze::DeletePritizeni(std::int32_t Index) {
+  DeleteLinked<TQLPritizeni>(*this, Index, &PritizeniOf);
+  ItemsChanged();
+}
+
+void TQLFaze::AddKotva(std::int32_t& Index, TQLKotva* Item) {
+  Index = Kotvy->Add(Item);
+  UpdateKotva(Index);
+  TQLKotva* last = Item;
+  for (TQLFaze* next = GetNextFaze(); next; next = next->GetNextFaze()) {
+    std::unique_ptr<TVeltObject> cloned = last->Clone(0);
+    auto* copy = static_cast<TQLKotva*>(cloned.get());
+    copy->Prev = last;
+    last->Next = copy;
+    next->Kotvy->Add(cloned.release());
+    last = copy;
+  }
+  ItemsChanged();
+}
+
+void TQLFaze::KotvaChanged(std::int32_t Index) {
+  const TQLKotva* edited = Kotvy->GetKotva(Index);
+  for (TQLKotva* copy = edited->Next; copy; copy = copy->Next) CopyKotvaGeometry(*edited, *copy);
+  ItemsChanged();
+}
+
+void TQLFaze::DeleteKotva(std::int32_t Index) {
+  DeleteLinked<TQLKotva>(*this, Index, &KotvyOf);
+  ItemsChanged();
+}
+
+void TQLFaze::CheckData(std::string& Text) { Text.clear(); }
+
+// ---- Stage list --------------------------------------------------------------------------------
+
+TVeltObject* TQLFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TQLFaze> stage = velt::ReadObjectAs<TQLFaze>(Stream, Context);
+  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  return stage.release();
+}
+
+void TQLFazeList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+}
+
+void TQLFazeList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+}
+
+// ---- Document ----------------------------------------------------------------------------------
+
+TQLBase::TQLBase(std::unique_ptr<TQLFazeList> FazeList)
+    : Faze(FazeList ? std::move(FazeList) : std::make_unique<TQLFazeList>()),
+      Zeminy(std::make_unique<TQLZeminaList>()),
+      TuhaTelesa(std::make_unique<TQLZeminaList>()) {
+  SetModified(false);
+  print_settings->Reset();
+  SetDefaultNorma();
+}
+
+TQLBase::~TQLBase() {
+  Notes.clear();
+  TuhaTelesa.reset();
+  Zeminy.reset();
+  Faze.reset();
+}
+
+void TQLBase::SetDefaultNorma() { Norma = DefaultNormaForCountry(velt::GetAppCountry()); }
+
+void TQLBase::SetModified(bool Flag) {
+  if (Flag != Modified) {
+    Modified = Flag;
+    Changed(this);
+  }
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->SetModified(Flag);
+}
+
+void TQLBase::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  const std::int32_t version = ReadVersion(Stream, kVersion);
+  JobName = ReadString(Stream);
+  auto faze = velt::ReadObjectAs<TQLFazeList>(Stream, Context);
+  if (!faze) throw EReadError("Stream read error: a document without its stages");
+  const std::int32_t akt = ReadInteger(Stream);
+  auto zeminy = velt::ReadObjectAs<TQLZeminaList>(Stream, Context);
+  auto tuha_telesa = velt::ReadObjectAs<TQLZeminaList>(Stream, Context);
+  if (!zeminy || !tuha_telesa) throw EReadError("Stream read error: a document without its soil lists");
+  Faze = std::move(faze);
+  Zeminy = std::move(zeminy);
+  TuhaTelesa = std::move(tuha_telesa);
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->SetBase(this);
+  AktFaze = akt == -1 ? nullptr : Faze->GetFaze(akt);
+  ReadLinks(Stream);
+
+  ProjectText.clear();
+  Notes.clear();
+  if (version >= 1) {
+    ProjectText = ReadString(Stream);
+    if (auto notes = ReadStringList(Stream)) Notes = std::move(*notes);
+  }
+  if (version >= 2) {
+    print_settings->Load(Stream, 0);
+    print_settings->Load(Stream, 1);
+  } else {
+    print_settings->Reset();
+  }
+  if (version >= 3)
+    Norma = ReadInteger(Stream);
+  else
+    SetDefaultNorma();
+}
+
+void TQLBase::ReadLinks(TStream& Stream) {
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) {
+    TQLFaze* stage = Faze->GetFaze(i);
+    TQLFaze* prev = stage->GetPrevFaze();
+    TQLFaze* next = stage->GetNextFaze();
+    TQLKotvaList& kotvy = stage->GetKotvy();
+    for (std::int32_t k = kotvy.GetBaseIndex(); k <= kotvy.GetLastIndex(); ++k) {
+      const std::int32_t p = ReadInteger(Stream);
+      const std::int32_t n = ReadInteger(Stream);
+      TQLKotva* item = kotvy.GetKotva(k);
+      item->Prev = p == -1 || !prev ? nullptr : prev->GetKotvy().GetKotva(p);
+      item->Next = n == -1 || !next ? nullptr : next->GetKotvy().GetKotva(n);
+    }
+    TQLPritizeniList& pritizeni = stage->GetPritizeni();
+    for (std::int32_t k = pritizeni.GetBaseIndex(); k <= pritizeni.GetLastIndex(); ++k) {
+      const std::int32_t p = ReadInteger(Stream);
+      const std::int32_t n = ReadInteger(Stream);
+      TQLPritizeni* item = pritizeni.GetPritizeni(k);
+      item->Prev = p == -1 || !prev ? nullptr : prev->GetPritizeni().GetPritizeni(p);
+      item->Next = n == -1 || !next ? nullptr : next->GetPritizeni().GetPritizeni(n);
+    }
+  }
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) {
+    KeepMutualLinks<TQLKotva>(Faze->GetFaze(i)->GetKotvy());
+    KeepMutualLinks<TQLPritizeni>(Faze->GetFaze(i)->GetPritizeni());
+  }
+}
+
+void TQLBase::WriteLinks(TStream& Stream) const {
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) {
+    TQLFaze* stage = Faze->GetFaze(i);
+    TQLFaze* prev = stage->GetPrevFaze();
+    TQLFaze* next = stage->GetNextFaze();
+    TQLKotvaList& kotvy = stage->GetKotvy();
+    for (std::int32_t k = kotvy.GetBaseIndex(); k <= kotvy.GetLastIndex(); ++k) {
+      const TQLKotva* item = kotvy.GetKotva(k);
+      WriteInteger(Stream, prev ? prev->GetKotvy().IndexOf(item->Prev) : -1);
+      WriteInteger(Stream, next ? next->GetKotvy().IndexOf(item->Next) : -1);
+    }
+    TQLPritizeniList& pritizeni = stage->GetPritizeni();
+    for (std::int32_t k = pritizeni.GetBaseIndex(); k <= pritizeni.GetLastIndex(); ++k) {
+      const TQLPritizeni* item = pritizeni.GetPritizeni(k);
+      WriteInteger(Stream, prev ? prev->GetPritizeni().IndexOf(item->Prev) : -1);
+      WriteInteger(Stream, next ? next->GetPritizeni().IndexOf(item->Next) : -1);
+    }
+  }
+}
+
+void TQLBase::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteString(Stream, JobName);
+  WriteObject(Stream, Faze.get(), Context);
+  WriteInteger(Stream, AktFaze ? Faze->IndexOf(AktFaze) : -1);
+  WriteObject(Stream, Zeminy.get(), Context);
+  WriteObject(Stream, TuhaTelesa.get(), Context);
+  WriteLinks(Stream);
+  WriteString(Stream, ProjectText);
+  WriteStringList(Stream, Notes);
+  print_settings->Save(Stream, 0);
+  print_settings->Save(Stream, 1);
+  WriteInteger(Stream, Norma);
+  // A stored document is no longer modified; the flag is state of the job, not of its content.
+  const_cast<TQLBase*>(this)->SetModified(false);
+}
+
+void TQLBase::Loaded() {
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->Loaded();
+  SetModified(false);
+}
+
+void TQLBase::Clear() {
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->Clear();
+  Zeminy->Clear();
+  TuhaTelesa->Clear();
+  ProjectText.clear();
+  Notes.clear();
+}
+
+void TQLBase::ModelChanged() {
+  UpdateFazes();
+  SetModified(true);
+}
+
+namespace {
+void PutSoil(TQLZeminaList& List, std::int32_t& Index, TQLZemina* Soil) {
+  // The list takes the soil over only once it holds it; a refused position frees it here.
+  std::unique_ptr<TQLZemina> owned(Soil);
+  if (Index == -1)
+    Index = List.Add(owned.get());
+  else
+    List.AtInsert(Index, owned.get());
+  owned.release();
+}
+}  // namespace
+
+void TQLBase::SetZemina(std::int32_t& Index, TQLZemina* Soil) {
+  PutSoil(*Zeminy, Index, Soil);
+  SetModified(true);
+}
+
+void TQLBase::SetTuheTeleso(std::int32_t& Index, TQLZemina* Body) {
+  PutSoil(*TuhaTelesa, Index, Body);
+  SetModified(true);
+}
+
+void TQLBase::ZeminaChanged(std::int32_t) {
+  UpdateFazes();
+  SetModified(true);
+}
+
+void TQLBase::TuheTelesoChanged(std::int32_t) {
+  UpdateFazes();
+  SetModified(true);
+}
+
+void TQLBase::DeleteZemina(std::int32_t Index) {
+  UpdateFazes();
+  Zeminy->AtClear(Index);
+  SetModified(true);
+}
+
+void TQLBase::DeleteTuheTeleso(std::int32_t Index) {
+  UpdateFazes();
+  TuhaTelesa->AtClear(Index);
+  SetModified(true);
+}
+
+void TQLBase::CheckData(std::string& Text) {
+  Text.clear();
+  if (AktFaze) AktFaze->CheckData(Text);
+}
+
+void TQLBase::PrepareOutput() {
+  OutputBusy = true;
+  try {
+    for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->PrepareOutput();
+  } catch (...) {
+    OutputBusy = false;
+    throw;
+  }
+  OutputBusy = false;
+  PrepareOutputFazes();
+}
+
+void TQLBase::PrepareOutputFazes() {
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->PrepareOutput2();
+}
+
+void TQLBase::FinishOutputFazes() {
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->FinishOutput();
+}

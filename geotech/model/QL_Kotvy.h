@@ -1,0 +1,76 @@
+#pragma once
+// Anchors of a stage: straight ties given by their head, free length and slope, with spacing,
+// force, diameter and modulus. A stage owns its list; an anchor entered in a stage has linked
+// copies in the later stages, which may be re-tensioned there (QL_Base keeps the links).
+//
+// Main thread only.
+
+#include "FClasses.h"
+#include "WRSystem.h"
+#include "XYPoints.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TQLKotva : public TVeltObject {
+  VELT_CLASS(TQLKotva)
+  TQLKotva() { SetDefaults(); }
+
+  static constexpr std::int32_t kVersion = 3;
+  // The result bit of the slope-stability analysis in Flags.
+  static constexpr std::uint8_t kFlagVysledek = 1u << 3;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+
+  // Recomputes both end points from the head, the free length and the slope.
+  void CalcKonec();
+  // Takes the slope from the head and Konec2 (downward from +x), then recomputes the ends.
+  void SetSlopeFromPoints();
+  bool GetFlag() const { return Flags & kFlagVysledek; }
+  void SetFlag(bool Value) {
+    Flags = static_cast<std::uint8_t>(Value ? Flags | kFlagVysledek : Flags & ~kFlagVysledek);
+  }
+
+  std::uint8_t Flags = 0;
+  TQLKotva* Next = nullptr;  // its linked copy in the next stage, not owned
+  TQLKotva* Prev = nullptr;  // the item of the previous stage it was copied from, not owned
+  TXYPt Pocatek{0, 0};       // the head (x, z); z is the depth in one-dimensional programs
+  TXYPt Konec1{0, 0};        // (x + L cos a, z + L sin a)
+  TXYPt Konec2{0, 0};        // (x + L cos a, z - L sin a): the end in the cross-section
+  double Delka = 0;          // free length [m]
+  double Sklon = 0;          // slope [deg], downward from +x
+  double VzdalMeziKotvami = 0;  // spacing [m]
+  double Sila = 0;           // force [kN]; the new force where re-tensioned
+  double Modul = 0;          // modulus of elasticity [MPa]
+  double HodnotaProgramu = 0;
+  double Prumer = 0;         // diameter [mm]
+  std::array<double, 3> Vysledky{};
+  bool Dopnuti = false;      // re-tensioned in this stage
+  std::array<double, 6> Vysledky2{};
+  std::string Nazev;
+  std::array<std::int32_t, 3> Indexy{-1, -1, -1};
+};
+
+// The anchors of one stage, positions from 1, owning its items.
+class TQLKotvaList : public TWRCollection {
+  VELT_CLASS(TQLKotvaList)
+  TQLKotvaList();
+
+  static constexpr std::int32_t kVersion = 1;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  void Clear() override;
+
+  TQLKotva* GetKotva(std::int32_t Index) const { return static_cast<TQLKotva*>(GetItem(Index)); }
+
+  std::int32_t Extra = 0;
+  bool Tisknout = true;
+  std::uint16_t Druhy = 0;  // the columns the program offers
+
+ protected:
+  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+};

@@ -1,0 +1,195 @@
+#include "QL_Units.h"
+
+#include "FConst.h"
+#include "KVInitExit.h"
+#include "MaterialCatalogue.h"
+
+#include <array>
+#include <optional>
+
+namespace velt {
+
+namespace {
+
+using units::Quantity;
+using Q = units::Quantity;
+
+// One row of settings; a missing value keeps the component's default.
+struct UnitRow {
+  Quantity cls;
+  std::optional<std::int32_t> unit;
+  std::optional<std::int32_t> unit2;
+  std::optional<std::int32_t> places;
+  std::optional<std::int32_t> dec_places;
+  std::optional<bool> exp_always;
+  std::optional<double> abs_min;
+};
+
+constexpr std::nullopt_t _ = std::nullopt;
+
+// clang-format off
+const std::array<UnitRow, kQLUnitCount> kRows{{
+    {Q::L, 0, _, _, 2, _, _},      // 0 main length
+    {Q::L, 0, _, _, 1, _, _},
+    {Q::L, 0, _, _, 3, _, _},
+    {Q::L, 0, _, _, 4, _, _},
+    {Q::L, 0, _, _, 5, _, _},
+    {Q::L, 2, _, _, 2, _, _},      // 5
+    {Q::L, 2, _, _, 0, _, _},
+    {Q::L, 2, _, _, 1, _, _},
+    {Q::L, 2, _, _, 2, _, _},
+    {Q::L, 2, _, _, 4, _, _},
+    {Q::K4, _, _, _, 2, _, _},     // 10 angle
+    {Q::K2, 0, _, _, 2, _, _},
+    {Q::K2, 0, _, _, 2, false, _},
+    {Q::K2, 0, _, _, 4, false, _},
+    {Q::K2, _, _, _, _, _, _},
+    {Q::K2, 0, _, _, 4, _, _},     // 15
+    {Q::K2, 0, _, _, 4, true, 1e-10},
+    {Q::K2, _, _, _, 4, true, 1e-10},
+    {Q::K2, 0, _, _, 4, true, 1e-15},
+    {Q::K8, 1, _, _, 2, false, 1e-10},
+    {Q::K2, 0, _, _, 4, true, 1e-10},  // 20
+    {Q::K2, 0, _, _, 4, true, 1e-10},
+    {Q::K2, 2, _, _, 1, _, _},
+    {Q::K2, 2, _, _, 0, false, _},
+    {Q::K2, 2, _, _, 1, false, _},
+    {Q::K2, 2, _, _, 4, true, 1e-10},  // 25
+    {Q::K6, 1, _, _, 2, _, _},     // 26 stress
+    {Q::K6, 0, _, _, _, _, _},
+    {Q::K5, _, _, _, 2, _, _},     // 28 unit weight
+    {Q::K6, _, _, _, 2, _, _},     // 29 modulus
+    {Q::K3, _, _, _, 2, _, _},     // 30
+    {Q::K3, 0, _, _, 2, _, _},
+    {Q::K11, _, _, _, 2, _, _},
+    {Q::K6, 1, _, _, 2, _, _},     // 33 preconsolidation pressure
+    {Q::L, _, _, _, 2, _, _},
+    {Q::K12, _, _, _, 2, _, _},    // 35
+    {Q::K13, _, _, _, 2, _, _},
+    {Q::K14, _, _, _, 2, _, _},
+    {Q::K1, _, _, _, 0, _, _},
+    {Q::K1, _, _, _, 2, _, _},     // 39 ratio, 2 decimals
+    {Q::K1, _, _, _, 3, _, _},     // 40
+    {Q::K1, _, _, _, 4, _, _},
+    {Q::K1, _, _, _, 5, _, _},
+    {Q::K1, _, _, _, 6, _, _},
+    {Q::K1, _, _, _, 3, true, 1e-10},
+    {Q::K6, 0, _, _, 2, _, _},     // 45 concrete strength
+    {Q::K6, 0, _, _, 2, _, _},     // 46 steel strength
+    {Q::K6, 0, _, _, 2, _, _},     // 47 modulus of elasticity of materials
+    {Q::K6, 0, _, _, 2, _, _},
+    {Q::K7, 0, _, _, _, _, _},     // 49 thermal expansion
+    {Q::K6, 0, _, _, 2, _, _},     // 50
+    {Q::K5, 0, 0, _, 2, _, _},
+    {Q::K5, 0, 0, _, 2, _, _},
+    {Q::K5, 0, 0, _, 2, _, _},
+    {Q::L, 0, _, _, 2, _, _},
+    {Q::K6, 0, _, _, 2, _, _},     // 55
+    {Q::K6, 0, _, _, 2, _, _},
+    {Q::K6, 0, _, _, 2, _, _},
+    {Q::K6, 0, _, _, 2, _, _},
+    {Q::K5, 0, 0, _, 2, _, _},
+    {Q::K12, 0, 0, _, 2, _, _},    // 60
+    {Q::K1, _, _, _, 4, true, 1e-10},
+    {Q::K6, 1, _, _, 2, _, _},
+    {Q::K6, 0, _, _, 2, _, _},
+    {Q::K6, 1, _, _, 2, _, _},
+    {Q::K6, 1, _, _, 2, _, _},     // 65
+    {Q::K12, 0, 0, _, 2, _, _},
+    {Q::K11, 0, 0, _, 2, _, _},
+    {Q::K6, 1, _, _, 2, _, _},
+    {Q::K5, 1, 0, _, 2, _, _},
+    {Q::K5, 1, 0, _, 2, _, _},     // 70
+    {Q::K9, 1, _, _, 2, _, _},
+    {Q::K2, 2, _, 10, 1, true, 1e-10},
+    {Q::L, 2, _, _, 1, _, _},
+    {Q::K6, 1, _, _, 2, _, _},
+    {Q::K6, 1, _, _, 2, _, _},     // 75
+    {Q::K6, 1, _, _, 2, _, _},
+    {Q::K10, 7, _, _, 2, _, _},
+    {Q::K14, 0, 0, _, 2, _, _},
+    {Q::K6, 1, _, _, 2, _, _},
+    {Q::L, 0, _, 7, 2, _, _},      // 80
+    {Q::L, 2, _, 8, 1, _, _},
+    {Q::K4, _, _, 7, 2, _, _},
+    {Q::K3, _, _, 7, 2, _, _},
+    {Q::K11, _, _, 7, 2, _, _},
+    {Q::K5, _, _, 7, 2, _, _},     // 85
+    {Q::K6, 1, _, 7, 2, _, _},
+    {Q::K12, _, _, 7, 2, _, _},
+    {Q::K1, _, _, 7, 2, _, _},
+}};
+// clang-format on
+
+std::array<com::ComPtr<units::IFU_Base>, kQLUnitCount>& Objects() {
+  static std::array<com::ComPtr<units::IFU_Base>, kQLUnitCount> objects;
+  return objects;
+}
+
+void ApplyFormat(units::IFU_Base& q, const UnitRow& row) {
+  com::ComPtr<format::IFloatFormatAttr> f;
+  com::OleCheck(q.GetFormat(f.Put()));
+  if (row.places) com::OleCheck(f->set_Places(*row.places));
+  if (row.dec_places) com::OleCheck(f->set_DecPlaces(*row.dec_places));
+  if (row.exp_always) com::OleCheck(f->set_ExpAlways(format::ToVariantBool(*row.exp_always)));
+  if (row.abs_min) com::OleCheck(f->set_AbsMin(*row.abs_min));
+}
+
+com::ComPtr<units::IFU_Base> Create(const UnitRow& row) {
+  com::ComPtr<units::IFU_Base> q;
+  com::OleCheck(units::CreateQuantity(units::QuantityClassId(row.cls), units::IFU_Base::iid(), q.PutVoid()));
+  if (row.unit2) {
+    // A quantity with a second choice takes its format first, then both choices.
+    ApplyFormat(*q, row);
+    if (row.unit) com::OleCheck(q->SetUnit(*row.unit));
+    com::OleCheck(q->SetUnit2(*row.unit2));
+  } else {
+    if (row.unit) com::OleCheck(q->SetUnit(*row.unit));
+    ApplyFormat(*q, row);
+  }
+  return q;
+}
+
+void ReleaseRange(int first, int last) {
+  for (int i = first; i <= last; ++i) Objects()[i].Reset();
+}
+
+const bool registered = [] {
+  RegisterUnitProcs(&QLUnitsInit, &QLUnitsExit, "QL_Units");
+  return true;
+}();
+
+}  // namespace
+
+com::ComPtr<units::IFU_Base> QLUnit(int Number) {
+  if (Number < 0 || Number >= kQLUnitCount) return {};
+  return Objects()[Number];
+}
+
+void QLUnitsInit() {
+  for (int i = 0; i < kQLUnitCount; ++i) Objects()[i] = Create(kRows[i]);
+
+  com::ComPtr<format::IFloatFormatAttr> length;
+  com::OleCheck(Objects()[ql_unit::kMainLength]->GetFormat(length.Put()));
+  SetCompareTolerance(length.Get());
+
+  com::ComPtr<materials::IMaterialUnits> catalogue = materials::GetMaterialEditor().As<materials::IMaterialUnits>();
+  if (catalogue) {
+    catalogue->SetModulusUnits(Objects()[ql_unit::kMaterialModulus].Get());
+    catalogue->SetThermalUnits(Objects()[ql_unit::kThermalExpansion].Get());
+    catalogue->SetWeightUnits(Objects()[ql_unit::kUnitWeight].Get());
+  }
+}
+
+void QLUnitsExit() {
+  // The groups in which the objects were declared: 0..18 with 20..25, 19, 26..48, 49, 50..87, 88.
+  ReleaseRange(0, 18);
+  ReleaseRange(20, 25);
+  ReleaseRange(19, 19);
+  ReleaseRange(26, 48);
+  ReleaseRange(49, 49);
+  ReleaseRange(50, 87);
+  ReleaseRange(88, 88);
+}
+
+}  // namespace velt

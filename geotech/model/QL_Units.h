@@ -1,0 +1,46 @@
+#pragma once
+// The quantity objects that a geotechnical program shares: each has its unit and number format,
+// set once per process by the INIT procedure of the deferred unit initialisation and released by
+// its EXIT procedure. Frames and dialogs take their format and unit name from them, report writers
+// the name of the unit; three of them are handed to the material catalogue for its display.
+//
+// INIT and EXIT run on the main thread; the objects are read there only.
+
+#include "ComPtr.h"
+#include "PhysUnits.h"
+
+#include <cstdint>
+
+namespace velt {
+
+inline constexpr int kQLUnitCount = 89;
+
+// The objects by their number (0 .. 88) in the order of creation; empty before INIT and after
+// EXIT, and for a number outside the range.
+com::ComPtr<units::IFU_Base> QLUnit(int Number);
+
+// The numbers of the objects with a role in the geotechnical model and the soil reports.
+namespace ql_unit {
+inline constexpr int kMainLength = 0;
+inline constexpr int kAngle = 10;
+inline constexpr int kStress = 26;
+inline constexpr int kUnitWeight = 28;
+inline constexpr int kModulus = 29;
+inline constexpr int kPreconsolidation = 33;
+inline constexpr int kRatio2 = 39;
+inline constexpr int kRatio3 = 40;
+inline constexpr int kRatio4 = 41;
+inline constexpr int kConcreteStrength = 45;
+inline constexpr int kSteelStrength = 46;
+inline constexpr int kMaterialModulus = 47;
+inline constexpr int kThermalExpansion = 49;
+}  // namespace ql_unit
+
+// The unit's INIT procedure: creates the 89 objects with their settings, sets the global
+// comparison tolerance from the main length's format and hands three objects to the material
+// catalogue. A failure to create an object raises com::ComError with the class factory's result.
+void QLUnitsInit();
+// The unit's EXIT procedure: releases every object, group by group.
+void QLUnitsExit();
+
+}  // namespace velt

@@ -1,1 +1,0 @@
-// Soils library: its units are added beside this file.

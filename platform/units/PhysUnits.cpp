@@ -1,0 +1,153 @@
+#include "PhysUnits.h"
+
+#include "ComObject.h"
+#include "FormatObjects.h"
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+namespace velt::units {
+
+const IID& IFU_Base::iid() {
+  static const IID id = com::MakeGuid("{4E2B7C30-1D6A-4C55-8F0E-6A3B9D21C7E5}");
+  return id;
+}
+const IID& IFU_Delka::iid() {
+  static const IID id = com::MakeGuid("{9FFCA8B1-2DE5-11D2-9D32-000000000000}");
+  return id;
+}
+
+namespace {
+
+struct ClassRow {
+  Quantity quantity;
+  const char* iid;
+  const char* clsid;
+  std::vector<const char*> units;  // names by unit choice
+  bool second_choice;
+};
+
+const std::array<ClassRow, kQuantityClassCount>& Classes() {
+  static const std::array<ClassRow, kQuantityClassCount> rows{{
+      {Quantity::K1, "{3DB95786-2DC1-11D2-9D32-000000000000}", "{3DB95788-2DC1-11D2-9D32-000000000000}", {"-"}, false},
+      {Quantity::L, "{9FFCA8B1-2DE5-11D2-9D32-000000000000}", "{9FFCA8B3-2DE5-11D2-9D32-000000000000}", {"m", "cm", "mm"}, false},
+      {Quantity::K2, "{0779D4C1-2DED-11D2-9D32-000000000000}", "{0779D4C3-2DED-11D2-9D32-000000000000}", {"m2", "cm2", "mm2"}, false},
+      {Quantity::K3, "{9FFCA8B9-2DE5-11D2-9D32-000000000000}", "{9FFCA8BB-2DE5-11D2-9D32-000000000000}", {"kN", "MN"}, false},
+      {Quantity::K4, "{9FFCA8BD-2DE5-11D2-9D32-000000000000}", "{9FFCA8BF-2DE5-11D2-9D32-000000000000}", {"°"}, false},
+      {Quantity::K5, "{9FFCA8C1-2DE5-11D2-9D32-000000000000}", "{9FFCA8C3-2DE5-11D2-9D32-000000000000}", {"kN/m3", "MN/m3"}, true},
+      {Quantity::K6, "{9FFCA8C5-2DE5-11D2-9D32-000000000000}", "{9FFCA8C7-2DE5-11D2-9D32-000000000000}", {"MPa", "kPa"}, false},
+      {Quantity::K7, "{9FFCA8C9-2DE5-11D2-9D32-000000000000}", "{9FFCA8CB-2DE5-11D2-9D32-000000000000}", {"1/K"}, false},
+      {Quantity::K8, "{B3BD9B60-C729-11D2-A35B-E447BE75E84C}", "{B3BD9B62-C729-11D2-A35B-E447BE75E84C}", {"MN/m", "kN/m"}, false},
+      {Quantity::K9, "{54433702-9CD3-11D3-B207-905B5BB5F37D}", "{54433704-9CD3-11D3-B207-905B5BB5F37D}", {"MNm", "kNm"}, false},
+      {Quantity::K10, "{CAB6C980-3AEB-11D5-8CDB-B3CAD65CD914}", "{CAB6C982-3AEB-11D5-8CDB-B3CAD65CD914}",
+       {"m/s", "m/min", "m/h", "m/d", "cm/s", "cm/d", "mm/s", "mm/d"}, false},
+      {Quantity::K11, "{05C00C60-35C4-11D2-B6DC-302A08C10000}", "{05C00C62-35C4-11D2-B6DC-302A08C10000}", {"kN/m", "MN/m"}, true},
+      {Quantity::K12, "{05C00C64-35C4-11D2-B6DC-302A08C10000}", "{05C00C66-35C4-11D2-B6DC-302A08C10000}", {"kNm/m", "MNm/m"}, true},
+      {Quantity::K13, "{05C00C68-35C4-11D2-B6DC-302A08C10000}", "{05C00C6A-35C4-11D2-B6DC-302A08C10000}", {"MN/m3", "kN/m3"}, false},
+      {Quantity::K14, "{5B440980-4671-11D2-B6DC-342908C10000}", "{5B440982-4671-11D2-B6DC-342908C10000}", {"kN", "MN"}, true},
+  }};
+  return rows;
+}
+
+
+// One quantity object. It answers IUnknown, IFU_Base and its class's own interface id (for the
+// length class IFU_Delka), all through the same vtable.
+class QuantityObject final : public IFU_Delka {
+ public:
+  explicit QuantityObject(const ClassRow& row) : row_(row), iid_(com::MakeGuid(row.iid)),
+                                                format_(format::CreateFloatFormat()) {}
+
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    if (!object) return com::E_POINTER;
+    *object = nullptr;
+    if (iid == com::IUnknown::iid() || iid == IFU_Base::iid() || iid == iid_) {
+      *object = static_cast<IFU_Delka*>(this);
+      AddRef();
+      return com::S_OK;
+    }
+    return com::E_NOINTERFACE;
+  }
+  com::ULONG AddRef() override { return ++refs_; }
+  com::ULONG Release() override {
+    com::ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  HRESULT SetUnit(std::int32_t choice) override {
+    if (choice < 0 || choice >= static_cast<std::int32_t>(row_.units.size())) return com::E_INVALIDARG;
+    unit_ = choice;
+    return com::S_OK;
+  }
+  HRESULT GetUnit(std::int32_t* choice) override { return Answer(choice, unit_); }
+  HRESULT SetUnit2(std::int32_t choice) override {
+    if (!row_.second_choice) return com::E_NOTIMPL;
+    if (choice < 0 || choice > 1) return com::E_INVALIDARG;
+    unit2_ = choice;
+    return com::S_OK;
+  }
+  HRESULT GetUnit2(std::int32_t* choice) override {
+    if (!row_.second_choice) return com::E_NOTIMPL;
+    return Answer(choice, unit2_);
+  }
+  HRESULT GetFormat(format::IFloatFormatAttr** format) override {
+    if (!format) return com::E_POINTER;
+    *format = format_.Get();
+    (*format)->AddRef();
+    return com::S_OK;
+  }
+  HRESULT GetUnitName(std::string* name) override {
+    if (!name) return com::E_POINTER;
+    *name = row_.units[static_cast<std::size_t>(unit_)];
+    return com::S_OK;
+  }
+
+ private:
+  ~QuantityObject() = default;
+  static HRESULT Answer(std::int32_t* out, std::int32_t value) {
+    if (!out) return com::E_POINTER;
+    *out = value;
+    return com::S_OK;
+  }
+
+  const ClassRow& row_;
+  IID iid_;
+  com::ComPtr<format::IFloatFormatAttr> format_;
+  std::int32_t unit_ = 0;
+  std::int32_t unit2_ = 0;
+  std::atomic<com::ULONG> refs_{0};
+};
+
+}  // namespace
+
+const com::CLSID& QuantityClassId(Quantity q) {
+  static const std::array<com::CLSID, kQuantityClassCount> ids = [] {
+    std::array<com::CLSID, kQuantityClassCount> a{};
+    for (int i = 0; i < kQuantityClassCount; ++i) a[i] = com::MakeGuid(Classes()[i].clsid);
+    return a;
+  }();
+  return ids[static_cast<int>(q)];
+}
+
+const IID& QuantityInterfaceId(Quantity q) {
+  static const std::array<IID, kQuantityClassCount> ids = [] {
+    std::array<IID, kQuantityClassCount> a{};
+    for (int i = 0; i < kQuantityClassCount; ++i) a[i] = com::MakeGuid(Classes()[i].iid);
+    return a;
+  }();
+  return ids[static_cast<int>(q)];
+}
+
+HRESULT CreateQuantity(const com::CLSID& clsid, const IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  *object = nullptr;
+  for (int i = 0; i < kQuantityClassCount; ++i) {
+    if (QuantityClassId(static_cast<Quantity>(i)) != clsid) continue;
+    com::ComPtr<IFU_Delka> made(new QuantityObject(Classes()[i]));
+    return made->QueryInterface(iid, object);
+  }
+  return com::REGDB_E_CLASSNOTREG;
+}
+
+}  // namespace velt::units

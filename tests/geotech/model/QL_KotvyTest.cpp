@@ -1,0 +1,116 @@
+#include "QL_Kotvy.h"
+
+#include "WRStream.h"
+
+#include "../../framework/ByteFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QLKotva, NewAnchorDefaults) {
+  TQLKotva k;
+  EXPECT_EQ(k.VzdalMeziKotvami, 1.0);
+  EXPECT_EQ(k.Modul, 210000.0);
+  EXPECT_EQ(k.Indexy[0], -1);
+  EXPECT_EQ(k.Indexy[2], -1);
+  EXPECT_FALSE(k.Dopnuti);
+  EXPECT_FALSE(k.GetFlag());
+  k.SetFlag(true);
+  EXPECT_EQ(k.Flags, 0x08);
+}
+
+// Ends worked by hand: cos 30° = 0.8660254, sin 30° = 0.5.
+TEST(QLKotva, EndsAndSlope) {
+  TQLKotva k;
+  k.Pocatek = {0, 10};
+  k.Delka = 10;
+  k.Sklon = 30;
+  k.CalcKonec();
+  EXPECT_NEAR(k.Konec2.X, 8.660254, 1e-6);
+  EXPECT_NEAR(k.Konec2.Y, 5.0, 1e-12);
+  EXPECT_NEAR(k.Konec1.X, 8.660254, 1e-6);
+  EXPECT_NEAR(k.Konec1.Y, 15.0, 1e-12);
+
+  struct Case {
+    TXYPt end;
+    double sklon;
+  };
+  const Case cases[] = {
+      {{8.660254037844386, 5.0}, 30},  // below and right at 30°
+      {{5, 10}, 360},                  // straight right: 360, not 0
+      {{0, 4}, 90},                    // straight below
+  };
+  for (const Case& c : cases) {
+    k.Konec2 = c.end;
+    k.SetSlopeFromPoints();
+    EXPECT_NEAR(k.Sklon, c.sklon, 1e-9);
+  }
+  EXPECT_NEAR(k.Konec2.X, 0, 1e-9);  // recomputed from the slope 90
+  EXPECT_NEAR(k.Konec2.Y, 0, 1e-9);
+}
+
+Bytes AnchorBytes(std::int32_t version) {
+  Bytes b;
+  b.str("TQLKotva").i32(0).i32(version).i32(1).u8(0x08).str("K1");
+  for (double v : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0}) b.f64(v);
+  for (double v : {7.0, 30.0, 2.5, 150.0, 200000.0, 0.75, 32.0, 0.1, 0.2, 0.3}) b.f64(v);
+  if (version >= 1)
+    for (double v : {1.1, 1.2, 1.3, 1.4, 1.5, 1.6}) b.f64(v);
+  if (version >= 2) b.u8(1);
+  if (version >= 3) b.i32(4).i32(5).i32(6);
+  return b;
+}
+
+TEST(QLKotva, StreamsAreByteExact) {
+  Bytes stored;
+  stored.str("TQLKotvaList").i32(0).i32(0).i32(1).i32(1).append(AnchorBytes(3)).i32(1);
+  stored.i32(1).i32(8).u8(0).i32(2).u8(0xF4).u8(0x03);  // Druhy 1012
+  TMemoryStream s;
+  Fill(s, stored);
+  auto list = velt::ReadObjectAs<TQLKotvaList>(s, 0);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(list->Druhy, 1012);
+  EXPECT_EQ(list->Extra, 8);
+  EXPECT_FALSE(list->Tisknout);
+  const TQLKotva& k = *list->GetKotva(1);
+  EXPECT_EQ(k.Nazev, "K1");
+  EXPECT_EQ(k.Konec2.Y, 6.0);
+  EXPECT_EQ(k.Sklon, 30.0);
+  EXPECT_EQ(k.Prumer, 32.0);
+  EXPECT_EQ(k.Vysledky[2], 0.3);
+  EXPECT_EQ(k.Vysledky2[5], 1.6);
+  EXPECT_TRUE(k.Dopnuti);
+  EXPECT_EQ(k.Indexy[2], 6);
+
+  TMemoryStream out;
+  WriteObject(out, list.get(), 0);
+  EXPECT_EQ(Contents(out), stored.data);
+}
+
+TEST(QLKotva, OlderVersionsReadWithTheirFixedValues) {
+  TMemoryStream s;
+  Fill(s, AnchorBytes(0));
+  auto k = velt::ReadObjectAs<TQLKotva>(s, 0);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(k->Vysledky2[0], 0);
+  EXPECT_FALSE(k->Dopnuti);
+  EXPECT_EQ(k->Indexy[1], -1);
+
+  Bytes list0;
+  list0.str("TQLKotvaList").i32(0).i32(0).i32(0).i32(0).i32(1).i32(0).i32(0).u8(1);
+  Fill(s, list0);
+  auto l = velt::ReadObjectAs<TQLKotvaList>(s, 0);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->Druhy, 0);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+
+  Bytes newer = AnchorBytes(3);
+  newer.data[4 + 8 + 4] = 4;
+  Fill(s, newer);
+  EXPECT_THROW(ReadObject(s, 0), EVeltNovejsiVerzeDat);
+}
+
+}  // namespace
