@@ -34,7 +34,7 @@ Pt XY(const TBodRady& P) { return Pt{P.X, P.Y}; }
 constexpr std::int32_t kOldPointSize = 22;
 
 const bool g_registered = [] {
-  RegisterPersistentClasses({TQLRadaBodu::StaticClass()});
+  RegisterPersistentClasses({TQLRadaBodu::StaticClass(), TQLRadaBoduList::StaticClass()});
   return true;
 }();
 
@@ -914,4 +914,501 @@ double TQLRadaBodu::AreaBetween(double A, double B) const {
     if (velt::StrictlyBetween((p.X + q.X) / 2.0, A, B)) area += (q.X - p.X) * (p.Y + q.Y) / 2.0;
   }
   return area;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list of rows
+
+VELT_DEFINE_CLASS(TQLRadaBoduList, TWRCollection)
+
+TQLRadaBoduList::TQLRadaBoduList() {
+  (void)g_registered;
+  SetBaseIndex(0);
+  SetCompare(CompareRows);
+}
+
+TQLRadaBoduList::TQLRadaBoduList(double AXMin, double AXMax) : TQLRadaBoduList() {
+  XMin = AXMin;
+  XMax = AXMax;
+  Clear();
+}
+
+namespace {
+
+double MeanY(const TQLRadaBodu& Row) {
+  double s = 0.0;
+  for (std::int32_t i = 1; i <= Row.GetLastIndex(); ++i) s += Row.GetPoint(i).Y;
+  return Row.GetCount() > 0 ? s / Row.GetCount() : 0.0;
+}
+
+double MeanX(const TQLRadaBodu& Row) {
+  double s = 0.0;
+  for (std::int32_t i = 1; i <= Row.GetLastIndex(); ++i) s += Row.GetPoint(i).X;
+  return Row.GetCount() > 0 ? s / Row.GetCount() : 0.0;
+}
+
+}  // namespace
+
+int TQLRadaBoduList::CompareRows(const TVeltObject* A, const TVeltObject* B) {
+  const auto& a = static_cast<const TQLRadaBodu&>(*A);
+  const auto& b = static_cast<const TQLRadaBodu&>(*B);
+  if (TQLRadaBodu::RowsEqual(a, b)) return 0;
+  std::int32_t index = 0;
+  const std::int32_t c1 = a.FindPointOnSide(b, false, index);
+  const std::int32_t c2 = b.FindPointOnSide(a, true, index);
+  if (c1 == 0 && c2 == 0) return -1;  // a lies nowhere below b: a is the upper row
+  if (c1 == 0 || c2 == 0) return 0;
+  const std::int32_t c3 = a.FindPointOnSide(b, true, index);
+  const std::int32_t c4 = b.FindPointOnSide(a, false, index);
+  if (c3 == 0 && c4 == 0) return 1;
+  if (c3 == 0 || c4 == 0) return 0;
+  // The rows cross: the higher one on average goes first.
+  const double ya = MeanY(a), yb = MeanY(b);
+  if (ya > yb + kEps) return -1;
+  if (ya < yb - kEps) return 1;
+  const double xa = MeanX(a), xb = MeanX(b);
+  if (xa > xb + kEps) return -1;
+  if (xa < xb - kEps) return 1;
+  ::RaiseInternalError(kUnit, 3);
+}
+
+TVeltObject* TQLRadaBoduList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, TQLRadaBodu::StaticClass(), Context);
+  if (!item) throw EReadError();
+  return item.release();
+}
+
+void TQLRadaBoduList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  if (GetBaseIndex() != 0) throw EReadError();
+  ReadVersion(Stream, 0);
+  XMin = ReadReal(Stream);
+  XMax = ReadReal(Stream);
+  for (std::int32_t p = 0; p < FCount; ++p) {
+    std::unique_ptr<TQLRadaBodu> row(static_cast<TQLRadaBodu*>(FItems[p]));
+    FItems[p] = nullptr;
+    FItems[p] = ToRow(std::move(row)).release();
+  }
+  SetCompare(CompareRows);
+}
+
+void TQLRadaBoduList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteReal(Stream, XMin);
+  WriteReal(Stream, XMax);
+}
+
+std::unique_ptr<TVeltObject> TQLRadaBoduList::Clone(std::int32_t Context) const {
+  // The copy goes through memory in the current format, also while an older file is read.
+  const bool reals_were_doubles = RealsAreDoubles;
+  RealsAreDoubles = true;
+  try {
+    std::unique_ptr<TVeltObject> copy = TWRCollection::Clone(Context);
+    RealsAreDoubles = reals_were_doubles;
+    return copy;
+  } catch (...) {
+    RealsAreDoubles = reals_were_doubles;
+    throw;
+  }
+}
+
+std::unique_ptr<TQLRadaBoduList> TQLRadaBoduList::CloneList() const {
+  return std::unique_ptr<TQLRadaBoduList>(static_cast<TQLRadaBoduList*>(Clone(0).release()));
+}
+
+TQLRadaBodu* TQLRadaBoduList::GetRow(std::int32_t I) const { return static_cast<TQLRadaBodu*>(GetItem(I)); }
+
+void TQLRadaBoduList::GetMessage(std::int32_t, std::string&) const {
+  ::RaiseInternalError(kUnit, 5, "GetMessage - abstract");
+}
+
+std::unique_ptr<TQLRadaBodu> TQLRadaBoduList::NewRow() const { return std::make_unique<TQLRadaBodu>(XMin, XMax); }
+
+std::unique_ptr<TQLRadaBodu> TQLRadaBoduList::ToRow(std::unique_ptr<TQLRadaBodu> Vector) const {
+  // Rows of the older generation were converted while they were read; every row is sorted now.
+  if (Vector) Vector->SetSorted(true);
+  return Vector;
+}
+
+bool TQLRadaBoduList::Equals(const TQLRadaBoduList& Other) const {
+  if (GetCount() != Other.GetCount()) return false;
+  for (std::int32_t i = 0; i < GetCount(); ++i)
+    if (!TQLRadaBodu::RowsEqual(*GetRow(GetBaseIndex() + i), *Other.GetRow(Other.GetBaseIndex() + i))) return false;
+  return true;
+}
+
+void TQLRadaBoduList::ReconnectEnds() {
+  for (std::int32_t p = 1; p <= GetLastIndex(); ++p) {
+    TQLRadaBodu* row = GetRow(p);
+    for (const bool left : {true, false}) {
+      const bool free_end = left ? (row->Kind == 1 || row->Kind == 2) : (row->Kind == 1 || row->Kind == 3);
+      if (!free_end) continue;
+      const std::int32_t end = left ? 1 : row->GetLastIndex();
+      const TBodRady e = row->GetPoint(end);
+      for (std::int32_t q = p - 1; q >= 0; --q) {
+        double y = 0.0, y_max = 0.0, y_min = 0.0;
+        bool vertical = false;
+        if (!GetRow(q)->YRangeAt(e, y, y_max, y_min, vertical)) continue;
+        if (vertical) {
+          // The end sits on a step of the row above: it becomes a fixed end.
+          std::string msg;
+          const std::int32_t kind = left ? (row->Kind == 1 ? 3 : 0) : (row->Kind == 1 ? 2 : 0);
+          SetRowKind(p, kind, msg);
+        } else {
+          row->SetPointY(end, y);
+        }
+        break;
+      }
+    }
+  }
+}
+
+void TQLRadaBoduList::FixCrossings() {
+  for (std::int32_t i = 0; i + 1 <= GetLastIndex(); ++i) {
+    TQLRadaBodu* below = GetRow(i + 1);
+    if (below->Kind != 0) below->SetKind(0, GetRow(i), XMin, XMax);
+  }
+}
+
+void TQLRadaBoduList::SetRowKind(std::int32_t Index, std::int32_t Kind, std::string& Msg) {
+  if (Index > 0) {
+    TQLRadaBodu* row = GetRow(Index);
+    auto fixed = CloneList();
+    fixed->FixCrossings();
+    row->SetKind(Kind, fixed->GetRow(Index - 1), XMin, XMax);
+  }
+  ReconnectEnds();
+  Msg.clear();
+}
+
+void TQLRadaBoduList::DeleteRow(std::int32_t Index, std::string& Msg) {
+  GetRow(Index);
+  if (Index == 0 && GetCount() > 1) GetRow(1)->SetKind(0, GetRow(0), XMin, XMax);
+  AtClear(Index);
+  Msg.clear();
+  ReconnectEnds();
+}
+
+void TQLRadaBoduList::ChangeRowPoint(std::int32_t RowIndex, std::int32_t& PointIndex, const Pt& P, std::string& Msg,
+                                     std::int32_t& Err, std::int32_t Mode) {
+  GetRow(RowIndex)->ChangePoint(PointIndex, P, XMin, XMax, Mode, Err, Msg);
+  ReconnectEnds();
+}
+
+void TQLRadaBoduList::InsertRowPoint(std::int32_t RowIndex, const Pt& P, std::string& Msg, std::int32_t& PointIndex,
+                                     std::int32_t& Err, std::int32_t Mode) {
+  GetRow(RowIndex)->InsertPointInRange(P, Mode, Msg, PointIndex, Err);
+  ReconnectEnds();
+}
+
+void TQLRadaBoduList::DeleteRowPoint(std::int32_t RowIndex, std::int32_t PointIndex, std::string& Msg,
+                                     std::int32_t& Err) {
+  GetRow(RowIndex)->DeletePoint(PointIndex, Err, Msg);
+  ReconnectEnds();
+}
+
+bool TQLRadaBoduList::ExtendToRow(const TQLRadaBoduList& Fixed, Pt End, Pt Inner, bool Left, Pt& P,
+                                  std::int32_t& MergeIndex) const {
+  MergeIndex = -1;
+  if (Left) {
+    End.X = std::max(End.X, XMin);
+    Inner.X = std::min(Inner.X, XMax);
+  } else {
+    End.X = std::min(End.X, XMax);
+    Inner.X = std::max(Inner.X, XMin);
+  }
+  auto on_or = [](std::int32_t r, std::int32_t side) { return r == 0 || r == side; };
+  for (std::int32_t r = Fixed.GetLastIndex(); r >= 0; --r) {
+    const TQLRadaBodu* row = Fixed.GetRow(r);
+    const std::int32_t d = row->PointRelation(End), e = row->PointRelation(Inner);
+    const bool comes_down = on_or(e, 1) && on_or(d, -1);
+    if (!((on_or(d, 1) && on_or(e, -1)) || comes_down)) continue;
+    const TQLRadaBodu* used = row;
+    if (comes_down) {
+      // The line comes down onto the list from above: it merges with the topmost row the end
+      // lies on or below.
+      MergeIndex = Fixed.GetLastIndex();
+      for (std::int32_t t = 0; t <= Fixed.GetLastIndex(); ++t) {
+        const TQLRadaBodu* top = Fixed.GetRow(t);
+        if (on_or(top->PointRelation(End), -1) && top->PointRelation(Inner) < 2) {
+          MergeIndex = t;
+          break;
+        }
+      }
+      used = Fixed.GetRow(MergeIndex);
+    }
+    if (!used->IntersectSegment(End, Inner, P)) {
+      // The segment only touches the row within the on-row tolerance: its end lands there.
+      double y = End.Y;
+      used->TryYAt(End.X, y);
+      P = Pt{End.X, y};
+    }
+    return true;
+  }
+  if (Fixed.GetCount() == 0) return false;
+  for (std::int32_t r = Fixed.GetLastIndex(); r >= 0; --r) {
+    const TQLRadaBodu* row = Fixed.GetRow(r);
+    if (on_or(row->PointRelation(End), -1)) {
+      P = Pt{End.X, row->YAt(End.X)};
+      return true;
+    }
+  }
+  return false;
+}
+
+void TQLRadaBoduList::AddRowChecked(TQLRadaBodu& Entered, std::int32_t& Index, std::string& Msg,
+                                    std::int32_t& Err) {
+  auto fixed = CloneList();
+  fixed->FixCrossings();
+  if (Entered.GetCount() < 2) {
+    Index = 0;
+    Err = 1;
+    GetMessage(1, Msg);
+    return;
+  }
+  // Two points get their midpoint for the time of the construction, so that an entered line
+  // always has an inner point apart from its ends.
+  const bool with_midpoint = Entered.GetCount() == 2;
+  TBodRady midpoint{};
+  if (with_midpoint) {
+    const TBodRady a = Entered.GetPoint(1), b = Entered.GetPoint(2);
+    midpoint = MakeBodRady(false, (a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0);
+    Entered.Add(&midpoint);
+  }
+  auto remove_midpoint = [&] {
+    if (!with_midpoint) return;
+    for (std::int32_t i = Entered.GetLastIndex(); i >= 1; --i)
+      if (std::memcmp(Entered.GetItem(i), &midpoint, sizeof midpoint) == 0) {
+        Entered.AtClear(i);
+        return;
+      }
+  };
+
+  std::unique_ptr<TQLRadaBodu> row = NewRow();
+  const std::int32_t n = Entered.GetLastIndex();
+  const bool left_edge = Entered.FirstX() < XMin + kEps || GetCount() == 0;
+  const bool right_edge = Entered.LastX() > XMax - kEps || GetCount() == 0;
+  row->Kind = left_edge ? (right_edge ? 0 : 3) : (right_edge ? 2 : 1);
+
+  std::string msg;
+  std::int32_t err = 0, merge_left = -1, merge_right = -1;
+  for (const bool left : {true, false}) {
+    const bool at_edge = left ? left_edge : right_edge;
+    const TBodRady end = Entered.GetPoint(left ? 1 : n), inner = Entered.GetPoint(left ? 2 : n - 1);
+    if (at_edge) {
+      std::int32_t index = left ? 1 : row->GetLastIndex();
+      row->ChangePoint(index, XY(end), XMin, XMax, 1, err, msg);
+      continue;
+    }
+    Pt p{};
+    std::int32_t& merge = left ? merge_left : merge_right;
+    if (!ExtendToRow(*fixed, XY(end), XY(inner), left, p, merge)) {
+      remove_midpoint();
+      Err = 1;
+      GetMessage(2, Msg);
+      return;
+    }
+    const std::int32_t index = left ? 1 : row->GetLastIndex();
+    row->AtClear(index);
+    const TBodRady q = MakeBodRady(left, p.X, p.Y);
+    row->Add(&q);
+  }
+
+  // The entered line's ends become the ends found.
+  if (!left_edge) {
+    const TBodRady first = row->GetPoint(1);
+    Entered.AtClear(1);
+    Entered.Add(&first);
+  }
+  if (!right_edge) {
+    const TBodRady last = row->GetPoint(row->GetLastIndex());
+    Entered.AtClear(Entered.GetLastIndex());
+    Entered.Add(&last);
+  }
+  remove_midpoint();
+  for (std::int32_t i = 1; i <= Entered.GetLastIndex(); ++i) {
+    const TBodRady p = Entered.GetPoint(i);
+    std::int32_t index = -1;
+    row->InsertPointInRange(XY(p), p.First ? 1 : 2, msg, index, err);
+  }
+
+  if (merge_left >= 0) {
+    const TBodRady first = row->GetPoint(1);
+    const TQLRadaBodu* r = fixed->GetRow(merge_left);
+    if (row->GetCount() < 2 || !SameX(row->GetPoint(1), row->GetPoint(2))) {
+      TBodRady p = first;
+      p.First = 0;
+      row->PutPoint(1, p);
+    }
+    for (std::int32_t j = r->GetLastIndex(); j >= 1; --j) {
+      TBodRady q = r->GetPoint(j);
+      if (!(q.X < first.X || (std::fabs(q.X - first.X) < kEps && q.Y > first.Y))) continue;
+      if (j < r->GetLastIndex() && SameX(q, r->GetPoint(j + 1))) q.First = 1;
+      row->Add(&q);
+    }
+    row->Normalize();
+    if (row->Kind == 1)
+      row->Kind = 3;
+    else if (row->Kind == 2)
+      row->Kind = 0;
+  }
+  if (merge_right >= 0) {
+    const std::int32_t last_index = row->GetLastIndex();
+    const TBodRady last = row->GetPoint(last_index);
+    const TQLRadaBodu* r = fixed->GetRow(merge_right);
+    if (!(last_index >= 2 && SameX(last, row->GetPoint(last_index - 1)))) {
+      TBodRady p = last;
+      p.First = 1;
+      row->PutPoint(last_index, p);
+    }
+    for (std::int32_t j = 1; j <= r->GetLastIndex(); ++j) {
+      TBodRady q = r->GetPoint(j);
+      if (!(q.X > last.X || (std::fabs(q.X - last.X) < kEps && q.Y > last.Y))) continue;
+      if (j > 1 && SameX(q, r->GetPoint(j - 1))) q.First = 0;
+      row->Add(&q);
+    }
+    row->Normalize();
+    if (row->Kind == 1)
+      row->Kind = 2;
+    else if (row->Kind == 3)
+      row->Kind = 0;
+  }
+
+  Msg.clear();
+  Err = 0;
+  Index = Add(std::unique_ptr<TVeltObject>(row.release()));
+  ReconnectEnds();
+}
+
+void TQLRadaBoduList::ApplyCut(const TQLRadaBodu& Cut) {
+  if (Cut.GetCount() < 2 || GetCount() == 0) return;
+  std::unique_ptr<TQLRadaBodu> c = Cut.CloneRow();
+  const TQLRadaBodu* top = GetRow(0);
+  {
+    const TBodRady a = c->GetPoint(1), b = c->GetPoint(2);
+    const Pt p{std::max(a.X, XMin), a.Y}, q{std::min(b.X, XMax), b.Y};
+    TBodRady moved = a;
+    if (std::fabs(p.X - XMin) < kEps) {
+      // The cut line rises vertically at the left edge.
+      moved = MakeBodRady(false, p.X, p.Y);
+      c->SetPoint(1, moved);
+      const TBodRady sky = MakeBodRady(true, p.X, 1e39);
+      c->Add(&sky);
+    } else {
+      Pt x{};
+      double y = a.Y;
+      if (top->IntersectSegment(p, q, x)) {
+        moved.X = x.X;
+        moved.Y = x.Y;
+      } else if (top->TryYAt(a.X, y)) {
+        moved.Y = y;
+      }
+      c->SetPoint(1, moved);
+    }
+  }
+  {
+    const std::int32_t n = c->GetLastIndex();
+    const TBodRady a = c->GetPoint(n), b = c->GetPoint(n - 1);
+    const Pt p{std::min(a.X, XMax), a.Y}, q{std::max(b.X, XMin), b.Y};
+    TBodRady moved = a;
+    if (std::fabs(p.X - XMax) < kEps) {
+      moved = MakeBodRady(true, p.X, p.Y);
+      c->SetPoint(n, moved);
+      const TBodRady sky = MakeBodRady(false, p.X, 1e39);
+      c->Add(&sky);
+    } else {
+      Pt x{};
+      double y = a.Y;
+      if (top->IntersectSegment(p, q, x)) {
+        moved.X = x.X;
+        moved.Y = x.Y;
+      } else if (top->TryYAt(std::min(XMax, a.X), y)) {
+        moved.X = std::min(XMax, a.X);
+        moved.Y = y;
+      }
+      c->SetPoint(n, moved);
+    }
+  }
+  for (std::int32_t i = GetLastIndex(); i >= 0; --i) GetRow(i)->ClipToRow(*c, true);
+}
+
+bool TQLRadaBoduList::SetRange(double AXMin, double AXMax) {
+  XMin = AXMin;
+  XMax = AXMax;
+  for (std::int32_t i = GetLastIndex(); i >= GetBaseIndex(); --i)
+    if (!GetRow(i)->SetRange(XMin, XMax)) AtClear(i);
+  return true;
+}
+
+std::int32_t TQLRadaBoduList::RegionIndexOf(const Pt& P) const {
+  for (std::int32_t i = 0; i + 1 <= GetLastIndex(); ++i)
+    if (GetRow(i + 1)->PointRelation(P) == 1) return i;
+  return GetLastIndex();
+}
+
+namespace {
+
+bool SamePoint(const Pt& A, const Pt& B) { return velt::PointsEqualTol(A, B, kEps); }
+
+// The outline of region Index of a list whose crossings are fixed, cleaned of repeated points
+// and of spikes where the outline runs out to a vertex and back along one line.
+std::unique_ptr<velt::THXPolygon> RegionOutline(const TQLRadaBoduList& Fixed, std::int32_t Index, double YBottom) {
+  std::vector<Pt> v;
+  const TQLRadaBodu* row = Fixed.GetRow(Index);
+  for (std::int32_t i = 1; i <= row->GetLastIndex(); ++i) v.push_back(XY(row->GetPoint(i)));
+  if (Index < Fixed.GetLastIndex()) {
+    const TQLRadaBodu* below = Fixed.GetRow(Index + 1);
+    for (std::int32_t i = below->GetLastIndex(); i >= 1; --i) v.push_back(XY(below->GetPoint(i)));
+  } else {
+    v.push_back(Pt{Fixed.XMax, YBottom});
+    v.push_back(Pt{Fixed.XMin, YBottom});
+  }
+  std::vector<Pt> w;
+  for (const Pt& p : v)
+    if (w.empty() || !SamePoint(w.back(), p)) w.push_back(p);
+  while (w.size() > 1 && SamePoint(w.back(), w.front())) w.pop_back();
+
+  bool removed = true;
+  while (removed && w.size() >= 3) {
+    removed = false;
+    const std::size_t n = w.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const Pt prev = w[(k + n - 1) % n], p = w[k], next = w[(k + 1) % n];
+      if (SamePoint(prev, next)) {
+        w.erase(w.begin() + static_cast<std::ptrdiff_t>(k));
+        for (std::size_t m = 0; m < w.size(); ++m)
+          if (SamePoint(w[m], next)) {
+            w.erase(w.begin() + static_cast<std::ptrdiff_t>(m));
+            break;
+          }
+        removed = true;
+        break;
+      }
+      if (!SamePoint(prev, p) && !SamePoint(p, next) &&
+          (velt::PtOnSegment(p, next, prev, 0) || velt::PtOnSegment(p, prev, next, 0))) {
+        w.erase(w.begin() + static_cast<std::ptrdiff_t>(k));
+        removed = true;
+        break;
+      }
+    }
+  }
+  return std::make_unique<velt::THXPolygon>(std::move(w));
+}
+
+}  // namespace
+
+void TQLRadaBoduList::GetRozhraniRegion(const TQLRadaBoduList& List, std::int32_t Index,
+                                        std::unique_ptr<velt::THXPolygon>& Polygon, double YBottom) {
+  List.GetRow(Index);
+  auto fixed = List.CloneList();
+  fixed->FixCrossings();
+  Polygon = RegionOutline(*fixed, Index, YBottom);
+}
+
+void TQLRadaBoduList::GetAllRegions(std::vector<std::unique_ptr<velt::THXPolygon>>& Polygons, double YBottom) const {
+  Polygons.clear();
+  auto fixed = CloneList();
+  fixed->FixCrossings();
+  for (std::int32_t i = 0; i <= fixed->GetLastIndex(); ++i) Polygons.push_back(RegionOutline(*fixed, i, YBottom));
 }

@@ -143,14 +143,74 @@ class TQLRadaBodu : public TCustomDataVector {
   double MaxAbsYAt(double& X) const;
   double AreaBetween(double A, double B) const;
 
- protected:
-  // Writes a record over the point at I without re-sorting.
-  void PutPoint(std::int32_t I, const TBodRady& P);
   // YAt that answers false instead of raising.
   bool TryYAt(double X, double& Y) const;
+  // Writes a record over the point at I without re-sorting.
+  void PutPoint(std::int32_t I, const TBodRady& P);
+
+ protected:
   void CopyPointsFrom(const TQLRadaBodu& Source);
 };
 
 // A row or nil as a whole object; reading switches the row's sorting on.
 void WriteRadaBodu(TStream& Stream, const TQLRadaBodu* Row);
 std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream);
+
+// The interfaces of a cross-section, sorted from the top down; it owns its rows. Every editing
+// operation ends with ReconnectEnds, so that free ends lie on the row above after an edit. The
+// two-dimensional interface list and the pore-pressure line list derive from it and supply the
+// row class (NewRow, ToRow) and the message texts (GetMessage).
+class TQLRadaBoduList : public TWRCollection {
+  VELT_CLASS(TQLRadaBoduList)
+  TQLRadaBoduList();
+  TQLRadaBoduList(double AXMin, double AXMax);
+
+  double XMin = 0.0;  // the left world edge
+  double XMax = 0.0;  // the right world edge
+
+  // The list's order: negative when A lies above B. Crossing rows that agree in mean y and mean x
+  // raise the internal error ("QL_RadaBodu", 3).
+  static int CompareRows(const TVeltObject* A, const TVeltObject* B);
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // Only rows stand in the list's stream.
+  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+  std::unique_ptr<TQLRadaBoduList> CloneList() const;
+
+  TQLRadaBodu* GetRow(std::int32_t I) const;
+  // Code 1: fewer than two points entered; 2: an end meets neither the world edge nor an
+  // interface. The derived lists answer their own texts; the plain list has none.
+  virtual void GetMessage(std::int32_t Code, std::string& Msg) const;
+  // A new row of the list's row class spanning the world at y 0.
+  virtual std::unique_ptr<TQLRadaBodu> NewRow() const;
+  // The row a read row becomes (the derived lists convert older objects here).
+  virtual std::unique_ptr<TQLRadaBodu> ToRow(std::unique_ptr<TQLRadaBodu> Vector) const;
+  // Builds a new interface from the points the user entered (Entered is changed on the way).
+  virtual void AddRowChecked(TQLRadaBodu& Entered, std::int32_t& Index, std::string& Msg, std::int32_t& Err);
+  virtual bool Equals(const TQLRadaBoduList& Other) const;
+
+  void DeleteRow(std::int32_t Index, std::string& Msg);
+  void SetRowKind(std::int32_t Index, std::int32_t Kind, std::string& Msg);
+  void ChangeRowPoint(std::int32_t RowIndex, std::int32_t& PointIndex, const velt::TXYPt& P, std::string& Msg,
+                      std::int32_t& Err, std::int32_t Mode);
+  void InsertRowPoint(std::int32_t RowIndex, const velt::TXYPt& P, std::string& Msg, std::int32_t& PointIndex,
+                      std::int32_t& Err, std::int32_t Mode);
+  void DeleteRowPoint(std::int32_t RowIndex, std::int32_t PointIndex, std::string& Msg, std::int32_t& Err);
+  void ReconnectEnds();
+  void FixCrossings();
+  void ApplyCut(const TQLRadaBodu& Cut);
+  bool SetRange(double AXMin, double AXMax);
+  // The region (from 0) a point lies in: region i is the band between rows i and i+1.
+  std::int32_t RegionIndexOf(const velt::TXYPt& P) const;
+  static void GetRozhraniRegion(const TQLRadaBoduList& List, std::int32_t Index,
+                                std::unique_ptr<velt::THXPolygon>& Polygon, double YBottom);
+  void GetAllRegions(std::vector<std::unique_ptr<velt::THXPolygon>>& Polygons, double YBottom) const;
+
+ private:
+  // Where an entered line's end meets the list (the fixed copy): the point, and for a line that
+  // comes down onto a row from above the index of the row to merge with (else -1).
+  bool ExtendToRow(const TQLRadaBoduList& Fixed, velt::TXYPt End, velt::TXYPt Inner, bool Left, velt::TXYPt& P,
+                   std::int32_t& MergeIndex) const;
+};
