@@ -44,10 +44,14 @@ std::vector<TVeltClass>& Registry() {
   return classes;
 }
 
+[[noreturn]] void Unregistered(std::string_view name) {
+  RaiseInternalError("FClasses", 5, "Čtení neregistrovaného objektu " + std::string(name) + "!");
+}
+
 TVeltClass FindClass(std::string_view name) {
   for (TVeltClass c : Registry())
     if (name == c->Name) return c;
-  RaiseInternalError("FClasses", 5, "Čtení neregistrovaného objektu " + std::string(name) + "!");
+  Unregistered(name);
 }
 
 // Reads the class name and answers the class to build, or nullptr for "NIL".
@@ -60,7 +64,8 @@ TVeltClass ReadClassName(TStream& stream, TVeltClass given, bool* is_nil) {
 }
 
 std::unique_ptr<TVeltObject> Build(TStream& stream, TVeltClass cls, std::int32_t context) {
-  if (!cls->NewInstance) RaiseInternalError("FClasses", 5, std::string(cls->Name));
+  // An abstract class that is never stored by itself cannot be built from a stream either.
+  if (!cls->NewInstance) Unregistered(cls->Name);
   DepthGuard depth;
   std::unique_ptr<TVeltObject> object(cls->NewInstance());
   object->Load(stream, context);
@@ -115,7 +120,7 @@ std::int32_t TVeltObject::ReadVersion(TStream& Stream, std::int32_t MaxVersion) 
 
 std::unique_ptr<TVeltObject> CreateCopy(const TVeltObject& Source) {
   TVeltClass cls = Source.ClassType();
-  if (!cls->NewInstance) RaiseInternalError("FClasses", 5, std::string(cls->Name));
+  if (!cls->NewInstance) Unregistered(cls->Name);
   std::unique_ptr<TVeltObject> copy(cls->NewInstance());
   copy->Assign(Source, 0);
   return copy;
@@ -336,13 +341,21 @@ void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
   const std::filesystem::path temporary = TemporaryNameBeside(target);
   bool created = false;
   try {
+    // The file is put together in memory (one write instead of one per value), then written.
+    TMemoryStream content;
+    WriteDataFileHeader(content, Kind.KindId, Kind.Version);
+    Body(content);
+    PatchDataFileCRC(content);
     TFileStream stream(temporary, fmCreate);
     created = true;
-    WriteDataFileHeader(stream, Kind.KindId, Kind.Version);
-    Body(stream);
-    PatchDataFileCRC(stream);
+    content.SaveToStream(stream);
     stream.Flush();
     stream.Close();
+    // The new file keeps the access rights the user gave the old one.
+    std::error_code no_old_file;
+    const std::filesystem::perms rights = std::filesystem::status(target, no_old_file).permissions();
+    if (!no_old_file && rights != std::filesystem::perms::unknown)
+      std::filesystem::permissions(temporary, rights);
     std::filesystem::rename(temporary, target);
   } catch (...) {
     if (created) {
@@ -358,7 +371,14 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
                           const std::function<void(TStream&, std::int32_t Version)>& Body) {
   std::int32_t version = 0;
   try {
-    TFileStream stream(FileName, fmOpenRead);
+    // Data files are read whole into memory: the checksum covers every byte anyway, and the
+    // reader then takes its many small values without a system call each.
+    TMemoryStream stream;
+    {
+      TFileStream file(FileName, fmOpenRead);
+      if (file.GetSize() > std::int64_t{0x7FFFFFFF} + kDataFileHeaderSize) throw EReadError();
+      stream.LoadFromStream(file);
+    }
     switch (CheckDataFileHeader(stream, Kind.KindId, version)) {
       case 1: throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));
       case 2: throw EDataFileError("Chybné CRC souboru - soubor je poškozen!");

@@ -22,6 +22,13 @@ void CheckItemSize(std::int32_t stored, std::int32_t own, std::int32_t old_gener
   if (!fits) throw EReadError("Stream read error: item size " + std::to_string(stored));
 }
 
+// A list read from an older file keeps its records of extended reals until it is converted; the
+// typed accessors would move the wrong number of bytes through them.
+void CheckRecordSize(const TCustomDataVector& list, std::size_t record) {
+  if (list.GetSizeItem() != static_cast<std::int32_t>(record))
+    list.Error("SizeItem " + std::to_string(list.GetSizeItem()) + " <> " + std::to_string(record));
+}
+
 void LoadLevel(const TVeltObject& list, TStream& stream) {
   ::ReadVersion(stream, 0, list.ClassName());
 }
@@ -58,14 +65,26 @@ TXYPtList::TXYPtList(std::span<const TXYPt> Points) : TXYPtList() {
 std::unique_ptr<TXYPtList> NewXYPtList(std::span<const TXYPt> Points) { return std::make_unique<TXYPtList>(Points); }
 
 TXYPt TXYPtList::GetPoint(std::int32_t I) const {
+  CheckRecordSize(*this, sizeof(TXYPt));
   TXYPt p;
   std::memcpy(&p, GetItem(I), sizeof p);
   return p;
 }
 
-void TXYPtList::SetPoint(std::int32_t I, const TXYPt& P) { SetItem(I, &P); }
-std::int32_t TXYPtList::Add(const TXYPt& P) { return TCustomDataVector::Add(&P); }
-void TXYPtList::InsertPoint(std::int32_t I, const TXYPt& P) { AtInsert(I, &P); }
+void TXYPtList::SetPoint(std::int32_t I, const TXYPt& P) {
+  CheckRecordSize(*this, sizeof(TXYPt));
+  SetItem(I, &P);
+}
+
+std::int32_t TXYPtList::Add(const TXYPt& P) {
+  CheckRecordSize(*this, sizeof(TXYPt));
+  return TCustomDataVector::Add(&P);
+}
+
+void TXYPtList::InsertPoint(std::int32_t I, const TXYPt& P) {
+  CheckRecordSize(*this, sizeof(TXYPt));
+  AtInsert(I, &P);
+}
 
 TXYRect TXYPtList::GetBounds() const {
   if (FCount == 0) return {0, 0, 0, 0};
@@ -150,7 +169,10 @@ VELT_DEFINE_CLASS(TFloatList, TCustomDataVector)
 
 TFloatList::TFloatList() : TCustomDataVector(8) { FCompare = CompareDoubles; }
 
-void TFloatList::SetValue(std::int32_t I, double V) { SetItem(I, &V); }
+void TFloatList::SetValue(std::int32_t I, double V) {
+  CheckRecordSize(*this, sizeof(double));
+  SetItem(I, &V);
+}
 
 void TFloatList::Load(TStream& Stream, std::int32_t Context) {
   TCustomDataVector::Load(Stream, Context);

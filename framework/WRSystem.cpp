@@ -685,17 +685,34 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   std::int32_t head[4];
   Stream.ReadBuffer(head, sizeof head);
   const std::int32_t count = head[0], capacity = head[1], size_item = head[2], base = head[3];
+  // Even an empty vector allocates one item (the scratch record), so the item size must be
+  // plausible too: no larger than what the stream still holds, or than 1 MiB.
+  const std::int64_t left = velt::BytesLeft(Stream);
   if (count < 0 || capacity < count || size_item <= 0 || base < 0 ||
-      std::int64_t{capacity} * size_item > kMaxBlockBytes ||
-      std::int64_t{count} * size_item > velt::BytesLeft(Stream))
+      size_item > std::max<std::int64_t>(left, 1 << 20) ||
+      std::int64_t{capacity} * size_item > kMaxBlockBytes || std::int64_t{count} * size_item > left)
     throw EReadError();
   SetCount(0);
   SetCapacity(0);
   FSizeItem = size_item;
   FScratch.reset(new std::uint8_t[static_cast<std::size_t>(size_item)]());
   std::int64_t spare_floor = std::max<std::int64_t>(16, (1 << 20) / size_item);
-  SetCapacity(static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, spare_floor))));
-  if (count > 0) Stream.ReadBuffer(FData, std::int64_t{count} * size_item);
+  const auto kept = static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, spare_floor)));
+  if (kept > 0) {
+    // The items are read straight into the new block; only the room behind them is zeroed.
+    const std::size_t bytes = static_cast<std::size_t>(kept) * static_cast<std::size_t>(size_item);
+    const std::size_t used = static_cast<std::size_t>(count) * static_cast<std::size_t>(size_item);
+    FData = static_cast<std::uint8_t*>(std::malloc(bytes));
+    if (!FData) throw std::bad_alloc();
+    FCapacity = kept;
+    std::memset(FData + used, 0, bytes - used);
+    try {
+      if (count > 0) Stream.ReadBuffer(FData, static_cast<std::int64_t>(used));
+    } catch (...) {
+      std::memset(FData, 0, used);
+      throw;
+    }
+  }
   FCount = count;
   FBaseIndex = base;
 }

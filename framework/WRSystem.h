@@ -192,7 +192,9 @@ using TRecordCompare = int (*)(const void* A, const void* B);
 // Count, int32 Capacity, int32 SizeItem, int32 BaseIndex, then Count × SizeItem raw bytes. Reading
 // takes SizeItem from the stream. Sorted and Compare are not stored.
 //
-// A derived vector whose records own something overrides FreeItem to release it.
+// A derived vector whose records own something overrides FreeItem to release it, and calls
+// SetCount (0) in its own destructor: by the time this level is destroyed, the derived FreeItem
+// no longer runs.
 class TCustomDataVector : public TVeltObject {
   VELT_CLASS(TCustomDataVector)
   explicit TCustomDataVector(std::int32_t ASizeItem);

@@ -34,7 +34,8 @@ template <class Self, class Tuple, class I>
 struct BaseLookup;
 template <class Self, class I, class... B>
 struct BaseLookup<Self, std::tuple<B...>, I> {
-  static bool Run([[maybe_unused]] Self* self, [[maybe_unused]] const IID& iid, [[maybe_unused]] void** object) {
+  static bool Run([[maybe_unused]] Self* self, [[maybe_unused]] const IID& iid,
+                  [[maybe_unused]] void** object) {
     return (... || ((iid == B::iid()) ? (*object = static_cast<B*>(static_cast<I*>(self)), true)
                                       : false));
   }

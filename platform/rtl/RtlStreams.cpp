@@ -180,6 +180,12 @@ std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
   return r;
 }
 
+std::int64_t TFileStream::GetSize() {
+  struct stat info {};
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) throw EStreamError("Stream size error");
+  return info.st_size;
+}
+
 void TFileStream::SetSize(std::int64_t NewSize) {
   if (fd_ < 0 || NewSize < 0 || ::ftruncate(fd_, NewSize) != 0) throw EStreamError("Stream size error");
   if (GetPosition() > NewSize) Seek(NewSize, soBeginning);

@@ -115,6 +115,7 @@ class TFileStream : public TStream {
   std::int64_t Read(void* Buffer, std::int64_t Count) override;
   std::int64_t Write(const void* Buffer, std::int64_t Count) override;
   std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
+  std::int64_t GetSize() override;
   void SetSize(std::int64_t NewSize) override;
 
   // Puts everything written so far onto the disk; a failure raises EWriteError.

@@ -1,4 +1,5 @@
 #include "FClasses.h"
+#include "KVTypes.h"
 #include "WRStream.h"
 
 #include "ByteFixture.h"
@@ -120,6 +121,10 @@ TEST_F(DataFileSave, SavedFileOpensAgain) {
   EXPECT_EQ(version, 1);
   EXPECT_EQ(text, "svah");
   EXPECT_EQ(FilesInFolder(), 1u);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  velt::SaveDataFile(file, kind, [](TStream& s) { WriteString(s, "znovu"); });
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DataFileSave, FailureHalfWayKeepsThePreviousFile) {
@@ -231,6 +236,52 @@ TEST_F(DataFileSave, OpenSetsTheRealsSwitchFromTheVersion) {
   EXPECT_THROW(velt::OpenDataFile(file, kind, [&](TStream&, std::int32_t) { throw EReadError(); }),
                velt::EDataFileError);
   EXPECT_TRUE(RealsAreDoubles);
+}
+
+TEST_F(DataFileSave, OlderGenerationFileIsConvertedWhileOpening) {
+  // A version 0 file written by hand: a point list of 20-byte records of two extended values.
+  const Bytes body = Bytes()
+                         .str("TXYPtList")
+                         .i32(0)
+                         .i32(0)
+                         .i32(1)
+                         .i32(1)
+                         .i32(20)
+                         .i32(1)
+                         .hex({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F})   // 1.0
+                         .hex({0, 0, 0, 0, 0, 0, 0, 0xA0, 0x00, 0xC0})   // -2.5
+                         .i32(0);
+  const std::uint32_t crc = ~velt::DataFileCRCUpdate(0xFFFFFFFFu, body.data.data(), body.data.size());
+  {
+    std::ofstream out(file, std::ios::binary);
+    const Bytes whole = Header(0x10000005, 0, crc).append(body);
+    out.write(reinterpret_cast<const char*>(whole.data.data()), static_cast<std::streamsize>(whole.data.size()));
+  }
+  std::unique_ptr<TXYPtList> points;
+  EXPECT_EQ(velt::OpenDataFile(file, kind, [&](TStream& s, std::int32_t) { points = ReadXYPtList(s, 0); }), 0);
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->GetSizeItem(), 16);
+  EXPECT_EQ(points->GetBaseIndex(), 1);
+  EXPECT_EQ(points->GetPoint(1).X, 1.0);
+  EXPECT_EQ(points->GetPoint(1).Y, -2.5);
+  EXPECT_TRUE(RealsAreDoubles);
+}
+
+TEST_F(DataFileSave, DocumentTreeSurvivesSaveAndOpen) {
+  TWRCollection stages;
+  stages.SetBaseIndex(1);
+  const TXYPt profile[] = {{0, 0}, {10, -2.5}, {20, -3}};
+  stages.Add(NewXYPtList(profile));
+  auto values = std::make_unique<TDoubleList>();
+  values->Add(18.5);
+  stages.Add(std::move(values));
+  velt::SaveDataFile(file, kind, [&](TStream& s) { WriteObject(s, &stages, 0); });
+  std::unique_ptr<TWRCollection> back;
+  velt::OpenDataFile(file, kind, [&](TStream& s, std::int32_t) { back = velt::ReadObjectAs<TWRCollection>(s, 0); });
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetBaseIndex(), 1);
+  EXPECT_EQ(static_cast<TXYPtList*>(back->GetItem(1))->GetPoint(2).Y, -3);
+  EXPECT_EQ(static_cast<TDoubleList*>(back->GetItem(2))->GetValue(0), 18.5);
 }
 
 }  // namespace

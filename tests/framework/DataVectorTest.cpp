@@ -218,3 +218,13 @@ TEST(DataVector, SetCountShrinksAndZeroes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataVector, ImplausibleItemSizeOfAnEmptyVectorIsAReadError) {
+  TMemoryStream s;
+  Fill(s, Bytes().str("TDataVector").i32(0).i32(0).i32(0).i32(0).i32(0x45454545).i32(0).i32(0));
+  EXPECT_THROW(ReadObject(s, 0), EReadError);
+}
+
+}  // namespace

@@ -219,3 +219,24 @@ TEST(FClassesErrors, MessagesOfTheErrorHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FClassesRegistry, FrameworkClassesComeFirstAndAbstractOnesAreNotBuilt) {
+  const std::vector<TVeltClass>& classes = GetRegisteredClasses();
+  ASSERT_GE(classes.size(), 9u);
+  EXPECT_STREQ(classes[0]->Name, "TBitArr");
+  EXPECT_STREQ(classes[1]->Name, "TWRCollection");
+  EXPECT_STREQ(classes[2]->Name, "TDataVector");
+  const TVeltClassInfo abstract{"TAbstract", TVeltObject::StaticClass(), nullptr};
+  TMemoryStream s;
+  Fill(s, Bytes().str("TAbstract").i32(0));
+  try {
+    ReadObjectOfClass(s, &abstract, 0);
+    FAIL();
+  } catch (const EVeltException& e) {
+    EXPECT_STREQ(e.what(), "Interní chyba: FClasses (5): Čtení neregistrovaného objektu TAbstract!");
+  }
+}
+
+}  // namespace

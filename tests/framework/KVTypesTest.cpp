@@ -177,3 +177,26 @@ TEST(KVTypes, RegionNodeLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KVTypes, UnconvertedOlderListRefusesTypedAccess) {
+  std::unique_ptr<TVeltObject> object;
+  {
+    OldGeneration old;
+    TMemoryStream s;
+    Fill(s, VectorHead("TXYPtList", 1, 1, 20, 0).append(kOne).append(kOne).i32(0));
+    object = ReadObject(s, 0);  // read without ReadXYPtList: the records stay as stored
+  }
+  auto& list = static_cast<TXYPtList&>(*object);
+  EXPECT_EQ(list.GetSizeItem(), 20);
+  try {
+    list.GetPoint(0);
+    FAIL();
+  } catch (const EXYPtList& e) {
+    EXPECT_STREQ(e.what(), "TXYPtList: SizeItem 20 <> 16.");
+  }
+  EXPECT_THROW(list.Add(TXYPt{1, 2}), EXYPtList);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Replays the object-stream fuzzer's seed corpus (and any finding added to it) under the ordinary
+// build, so that every input that once mattered keeps reading without a crash.
+#include "../../tools/fuzz/FrameworkFuzz.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TEST(FuzzCorpus, EverySeedReadsWithoutCrashing) {
+  const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    velt::fuzz::OneInput(bytes.data(), bytes.size());
+    // Every prefix too: a stream cut anywhere is a read error, never a crash.
+    for (std::size_t n = 0; n < bytes.size(); ++n) velt::fuzz::OneInput(bytes.data(), n);
+    ++files;
+  }
+  EXPECT_GE(files, 10);
+  EXPECT_TRUE(RealsAreDoubles);
+}
+
+}  // namespace
