@@ -1,6 +1,8 @@
 #include "QL_RadaBodu.h"
 
 #include "HXGeom2D.h"
+#include "OutputStyles.h"
+#include "String_Common.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 
@@ -39,6 +41,8 @@ const bool g_registered = [] {
 }();
 
 }  // namespace
+
+std::int32_t RadaBoduTextBase = 0;
 
 namespace velt {
 void SetRowLengthEqualTest(TLengthEqualTest Test) { g_length_equal = Test ? Test : DefaultLengthEqual; }
@@ -165,6 +169,8 @@ TBodRady TQLRadaBodu::GetPoint(std::int32_t I) const {
   std::memcpy(&p, GetItem(I), sizeof p);
   return p;
 }
+
+Pt GetRadaXYPt(const TQLRadaBodu& Row, std::int32_t I) { return XY(Row.GetPoint(I)); }
 
 void TQLRadaBodu::PutPoint(std::int32_t I, const TBodRady& P) { std::memcpy(GetItem(I), &P, sizeof P); }
 
@@ -914,6 +920,49 @@ double TQLRadaBodu::AreaBetween(double A, double B) const {
     if (velt::StrictlyBetween((p.X + q.X) / 2.0, A, B)) area += (q.X - p.X) * (p.Y + q.Y) / 2.0;
   }
   return area;
+}
+
+namespace {
+
+void WriteTableRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
+  Doc->BeginRow();
+  for (const std::string& text : Texts) {
+    Doc->BeginCell();
+    Doc->SetTextColor(Colour);
+    Doc->WriteText(text.c_str());
+    Doc->EndCell();
+  }
+  Doc->EndRow();
+}
+
+std::string OutText(std::int32_t N) { return velt::ReportText(RadaBoduTextBase + N); }
+
+}  // namespace
+
+void TQLRadaBodu::WriteTable(velt::report::IVeltVystup* Doc, const std::string& Title,
+                             const std::string& Subtitle) const {
+  if (!Doc) return;
+  if (!Subtitle.empty()) {
+    WriteOutputSubheading(Doc, Title);
+    WriteOutputHeading(Doc, Subtitle);
+  } else {
+    WriteOutputHeading(Doc, Title);
+  }
+  Doc->BeginTable(0, 0, 1, 1);
+  Doc->SetColumnCount(3);
+  const char* const samples[3] = {"1234", "12345678", "12345678"};
+  for (std::int32_t c = 0; c < 3; ++c) Doc->SetColumn(c, samples[c], velt::report::AlignRight, 0);
+  WriteTableRow(Doc, velt::kOutputBlue, {OutText(1), OutText(3), OutText(2)});
+  WriteTableRow(Doc, velt::kOutputBlue, {OutText(4), OutText(6), OutText(5)});
+  Doc->EndHeader();
+  for (std::int32_t i = 1; i <= GetLastIndex(); ++i) {
+    const TBodRady p = GetPoint(i);
+    WriteTableRow(Doc, velt::kOutputBlack,
+                  {std::to_string(i) + "  ", velt::FloatToFixedStr(5, 2, p.X) + "  ",
+                   velt::FloatToFixedStr(5, 2, p.Y) + "  "});
+  }
+  Doc->EndTable();
+  Doc->WriteParagraph("");
 }
 
 // ---------------------------------------------------------------------------------------------

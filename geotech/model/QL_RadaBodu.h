@@ -15,6 +15,7 @@
 #include "FClasses.h"
 #include "GeomFramework.h"
 #include "HXOPoly.h"
+#include "VeltVystup.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -43,6 +44,11 @@ class EQLRadaBodu : public Exception {
   using Exception::Exception;
 };
 
+// The report-text unit of the point rows and its base-id variable: the report-text index sets the
+// variable to the first text number of this unit's block (texts 1 to 6: the table's captions).
+inline constexpr char kRadaBoduTextUnit[] = "OBI_QL_RADABODU_PAS";
+extern std::int32_t RadaBoduTextBase;
+
 namespace velt {
 // The equality of two x values that orders the points of a row: the length quantity's test.
 // Until the units service installs its own, x values closer than the global comparison
@@ -57,6 +63,7 @@ class TQLRadaBodu : public TCustomDataVector {
   TQLRadaBodu();
   // The through row (XMin, 0)–(XMax, 0).
   TQLRadaBodu(double XMin, double XMax);
+  static std::unique_ptr<TQLRadaBodu> CreateEmpty() { return std::make_unique<TQLRadaBodu>(); }
   static std::unique_ptr<TQLRadaBodu> CreateAtHeight(double XMin, double XMax, double Y);
 
   // The vector's compare: by x (the length test), then First before not First.
@@ -143,6 +150,10 @@ class TQLRadaBodu : public TCustomDataVector {
   double MaxAbsYAt(double& X) const;
   double AreaBetween(double A, double B) const;
 
+  // The points as a report table: number, x and y. With a subtitle the title is a subheading and
+  // the subtitle the heading. Nothing for a nil document.
+  void WriteTable(velt::report::IVeltVystup* Doc, const std::string& Title, const std::string& Subtitle) const;
+
   // YAt that answers false instead of raising.
   bool TryYAt(double X, double& Y) const;
   // Writes a record over the point at I without re-sorting.
@@ -151,6 +162,9 @@ class TQLRadaBodu : public TCustomDataVector {
  protected:
   void CopyPointsFrom(const TQLRadaBodu& Source);
 };
+
+// x and y of point I of Row.
+velt::TXYPt GetRadaXYPt(const TQLRadaBodu& Row, std::int32_t I);
 
 // A row or nil as a whole object; reading switches the row's sorting on.
 void WriteRadaBodu(TStream& Stream, const TQLRadaBodu* Row);

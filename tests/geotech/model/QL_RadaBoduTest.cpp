@@ -1,6 +1,9 @@
 #include "QL_RadaBodu.h"
 
 #include "ByteFixture.h"
+#include "MemVystup.h"
+#include "ReportDocument.h"
+#include "String_Common.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -403,4 +406,50 @@ TEST(PointRowStream, RefusesNewerAndBadStreams) {
   TMemoryStream bad;
   Fill(bad, old);
   EXPECT_THROW(ReadRadaBodu(bad), EReadError);
+}
+
+// ---- Report -------------------------------------------------------------------------------------
+
+namespace {
+
+std::string TestReportText(std::int32_t Id) { return "T" + std::to_string(Id); }
+
+std::string CellText(const velt::report::Table& table, std::size_t row, std::size_t cell) {
+  std::string text;
+  for (const auto& run : table.rows[row].cells[cell].lines.at(0).runs) text += run.text;
+  return text;
+}
+
+}  // namespace
+
+TEST(PointRowReport, WritesThePointsAsATable) {
+  velt::SetReportTextLookup(TestReportText);
+  RadaBoduTextBase = 100;
+  auto row = Row({{0, 1.5, 1}, {12.345, -3, 0}});
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  row->WriteTable(doc.Get(), "Rozhraní", "Terén");
+  const velt::report::Body& body = *velt::report::BodyOf(doc.Get());
+  ASSERT_EQ(body.blocks.size(), 4u);
+  // The title as a subheading (regular), the subtitle as a heading (bold).
+  EXPECT_EQ(std::get<velt::report::Line>(body.blocks[0]).runs.at(0).text, "Rozhraní");
+  EXPECT_FALSE(std::get<velt::report::Line>(body.blocks[0]).runs.at(0).style.bold);
+  EXPECT_TRUE(std::get<velt::report::Line>(body.blocks[1]).runs.at(0).style.bold);
+  const auto& table = std::get<velt::report::Table>(body.blocks[2]);
+  ASSERT_EQ(table.columns.size(), 3u);
+  EXPECT_EQ(table.columns[1].sample, "12345678");
+  EXPECT_EQ(table.columns[0].align, 3);
+  EXPECT_EQ(table.header_rows, 2);
+  ASSERT_EQ(table.rows.size(), 4u);
+  EXPECT_EQ(CellText(table, 0, 0), "T101");
+  EXPECT_EQ(CellText(table, 0, 1), "T103");
+  EXPECT_EQ(CellText(table, 1, 2), "T105");
+  EXPECT_EQ(table.rows[0].cells[0].lines[0].runs[0].style.colour, 0xFF0000u);
+  EXPECT_EQ(CellText(table, 3, 0), "2  ");
+  EXPECT_EQ(CellText(table, 3, 1), "12.35  ");
+  EXPECT_EQ(CellText(table, 3, 2), "-3.00  ");
+  EXPECT_EQ(table.rows[3].cells[0].lines[0].runs[0].style.colour, 0u);
+  velt::SetReportTextLookup(nullptr);
+
+  // Nothing for a nil document.
+  EXPECT_NO_THROW(row->WriteTable(nullptr, "x", ""));
 }
