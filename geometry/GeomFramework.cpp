@@ -28,11 +28,4 @@ bool IsUndefinedFloat(double X) {
   return true;
 }
 
-void RaiseInternalError(const std::string& UnitName, int32_t Number, const std::string& Text) {
-  std::string Message = "Interní chyba: " + UnitName + " (" + std::to_string(Number) + ")";
-  std::string Cut = Text.substr(0, Text.find('\0'));
-  if (!Cut.empty()) Message += ": " + Cut;
-  throw EVeltException(Message);
-}
-
 }  // namespace velt

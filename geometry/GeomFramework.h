@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for the framework services the geometry library reads (points, point lists, the
-// global comparison tolerance, the internal error). It keeps the framework's names so that the
-// geometry units switch to the framework's own types by changing this header alone, once the
-// framework's persistence and helpers are in place.
+// The framework services the geometry library reads. Points and the internal error come from the
+// framework itself; the point lists, the global comparison tolerance with its point and value
+// comparisons, and the number-format attributes stand in here under the framework's names until
+// the framework's record vectors and helpers are in place, so that switching to them touches this
+// header alone.
 
 #include <cstdint>
 #include <functional>
@@ -10,18 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "FClasses.h"
+#include "XYPoints.h"
+
 namespace velt {
 
-struct TXYPt {
-  double X = 0.0;
-  double Y = 0.0;
-};
-
-struct TXYZPt {
-  double X = 0.0;
-  double Y = 0.0;
-  double Z = 0.0;
-};
+using ::EVeltException;
+using ::RaiseInternalError;
+using ::TXYPt;
+using ::TXYZPt;
 
 inline TXYPt XYPoint(double X, double Y) { return TXYPt{X, Y}; }
 
@@ -40,15 +38,6 @@ bool SameValueEps(double A, double B);
 // The no-value marker: a Double whose eight bytes are all 0xFF.
 void MakeUndefinedFloat(double& X);
 bool IsUndefinedFloat(double X);
-
-// The framework's exception; internal errors carry "Interní chyba: unit (number)[: text]".
-class EVeltException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void RaiseInternalError(const std::string& UnitName, int32_t Number,
-                                     const std::string& Text = std::string());
 
 // A vector of records with a base index (the index of its first item). Out-of-range access is a
 // programming error reported through the framework's error 42.

@@ -104,7 +104,7 @@ void RotatePoint(const TXYPt& P, const TXYPt& Centre, TXYPt& Q, double Angle) {
 }
 
 TXYPt RotatePoint(const TXYPt& P, const TXYPt& Centre, double Angle) {
-  TXYPt Q;
+  TXYPt Q{};
   RotatePoint(P, Centre, Q, Angle);
   return Q;
 }
@@ -167,7 +167,7 @@ int PtSideOfLine(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
 
 int StationAndSide(const TXYPt& A, const TXYPt& B, const TXYPt& P, double& Station) {
   const int Side = PtSideOfLine(A, B, P);
-  TXYPt F;
+  TXYPt F{};
   switch (Side) {
     case -1:
     case 1: {
@@ -320,7 +320,7 @@ int PerpendicularOffsetPoints(const TXYPt& A, const TXYPt& B, double Station, do
                               double RightOffset, TXYPt& LeftPt, TXYPt& RightPt) {
   if (SameXYPoint(A, B)) return 3;
   if (LeftOffset < 0.0 || RightOffset < 0.0) return 2;
-  TXYPt S;
+  TXYPt S{};
   if (PointAlongLine(A, B, S, 1, Station) == 2) RaiseInternalError("HXGeom2D", 6);
   const double L = PtDistance(A, B), DX = B.X - A.X, DY = B.Y - A.Y;
   LeftPt = TXYPt{S.X - LeftOffset * DY / L, S.Y + LeftOffset * DX / L};
@@ -421,7 +421,7 @@ int SegmentsIntersection(const TXYPt& A, const TXYPt& B, const TXYPt& C, const T
     P = M;
     return 0;
   }
-  TXYPt X;
+  TXYPt X{};
   switch (LinesIntersection(A, B, C, D, X)) {
     case 0:
       if (OutsideBox(X, A, B, T) || OutsideBox(X, C, D, T)) return 1;
@@ -465,7 +465,7 @@ int LineSegmentIntersection(const TXYPt& A, const TXYPt& B, const TXYPt& C, cons
     }
     return 1;
   }
-  TXYPt X;
+  TXYPt X{};
   switch (LinesIntersection(A, B, C, D, X)) {
     case 0:
       if (OutsideBox(X, A, B, Fixed)) return 1;
@@ -498,7 +498,7 @@ int SegmentRayIntersection(const TXYPt& A, const TXYPt& B, const TXYPt& C, const
     }
     return 1;
   }
-  TXYPt X;
+  TXYPt X{};
   // The ray routine belongs to the modules that decide parallel lines by the cross product.
   switch (LinesIntersection(A, B, C, D, X, TLinesDecision::CrossProduct)) {
     case 0:
@@ -562,7 +562,7 @@ int LinePolylineIntersections(const TXYPt& A, const TXYPt& B, const TXYPtList& P
   const auto& V = Polyline.Data();
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
-    TXYPt P;
+    TXYPt P{};
     const int R = LastEdge ? LineSegmentIntersection(V[I - 1], V[I], A, B, P)
                            : LineSegmentIntersectionEx(V[I - 1], V[I], A, B, true, false, P);
     if (R == 0) {
@@ -589,7 +589,7 @@ int IntersectSegmentPolyline(const TXYPt& A, const TXYPt& B, const TXYPtList& Po
   const auto& V = Polyline.Data();
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
-    TXYPt P;
+    TXYPt P{};
     int R = SegmentsIntersection(A, B, V[I - 1], V[I], P, 0);
     if (R == 0 && !LastEdge && SameXYPoint(P, V[I])) R = 1;
     if (R == 0) Found.push_back(P);
@@ -618,7 +618,7 @@ int RayPolylineIntersections(const TXYPt& C, const TXYPt& D, const TXYPtList& Po
   const auto& V = Polyline.Data();
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
-    TXYPt P;
+    TXYPt P{};
     const int R = LastEdge ? SegmentRayIntersection(V[I - 1], V[I], C, D, P)
                            : SegmentRayIntersectionEx(V[I - 1], V[I], C, D, true, false, true, P);
     if (R == 0) Found.push_back(P);
@@ -649,7 +649,7 @@ int PolylinesIntersections(const TXYPtList& Polyline1, const TXYPtList& Polyline
     for (size_t J = 1; J < V2.size(); ++J) {
       const bool Last2 = J + 1 == V2.size();
       TXYPt C = V2[J - 1], D = V2[J];
-      TXYPt P;
+      TXYPt P{};
       const int R = (Last1 && Last2) ? SegmentsIntersection(A, B, C, D, P, 0)
                                      : SegmentsIntersectionEx(A, B, C, D, true, Last1, true, Last2, P);
       if (R == 0) {
@@ -790,13 +790,13 @@ int CirclesIntersection(const TXYPt& Centre1, const TXYPt& Centre2, TXYPt& First
     std::swap(RL, RS);
   }
   const double H = (RS - RL + D) * (RS + RL - D) / (2.0 * D);
-  TXYPt Unused;
+  TXYPt Unused{};
   if (std::fabs(H) < T) {
     RayCircleIntersection(CL, CS, CL, RL, First, Unused);
     return 1;
   }
   if (H < 0.0) return 2;
-  TXYPt F;
+  TXYPt F{};
   RayCircleIntersection(CL, CS, CL, RL - H, F, Unused);
   const double N = CL.Y - CS.Y, O = CS.X - CL.X;
   const TXYPt G = std::fabs(O) >= std::fabs(N) ? TXYPt{F.X + D * N / O, F.Y + D} : TXYPt{F.X + D, F.Y + D * O / N};
@@ -956,7 +956,7 @@ int PolylineEllipseIntersections(const TXYPt& Centre, const TXYPtList* Polyline,
   auto& Out = Points->Data();
   const auto& V = Polyline->Data();
   for (size_t I = 1; I < V.size(); ++I) {
-    TXYPt F, S;
+    TXYPt F{}, S{};
     const int R = SegmentEllipseIntersection(V[I - 1], V[I], Centre, SemiX, SemiY, F, S);
     if (R == 0) { Out.push_back(F); Out.push_back(S); }
     if (R == 1) Out.push_back(F);
@@ -1014,7 +1014,7 @@ int ArcOffsetPoints(const TOblouk& Arc, const TXYPt& P, TXYPt& First, TXYPt& Sec
   while (Hi + 0.01 < G) G -= 360.0;
   if (G < Hi && G < Lo - 0.1) return 2;
   if (Inner < 0.0 || Outer < 0.0) return 3;
-  TXYPt F, S;
+  TXYPt F{}, S{};
   PointAlongLine(P, Arc.Centre, F, 1, Inner);
   PointAlongLine(P, Arc.Centre, S, 1, -Outer);
   if (SameXYPoint(F, S)) return 3;
@@ -1033,7 +1033,7 @@ int ArcPointOffsets(const TOblouk& Arc, TXYPt& First, TXYPt& Second, double Frac
   if (ArcIsInvalid(Arc) != 0) return 1;
   if (Fraction < 0.0 || Fraction > 1.0) return 2;
   if (Inner < 0.0 || Outer < 0.0) return 3;
-  TXYPt P;
+  TXYPt P{};
   ArcPointAt(Arc, P, Fraction);
   return ArcOffsetPoints(Arc, P, First, Second, Inner, Outer);
 }
@@ -1042,7 +1042,7 @@ int CircleOffsetPoints(const TXYPt& Centre, const TXYPt& P, TXYPt& First, TXYPt&
                        double Inner, double Radius) {
   if (Radius <= 0.0) return 1;
   if (Inner < 0.0 || Outer < 0.0) return 2;
-  TXYPt F, S;
+  TXYPt F{}, S{};
   if (PointAlongLine(P, Centre, F, 1, Inner) == 2) {
     // P at the centre has no direction: both offsets stay at P.
     F = P;
@@ -1148,7 +1148,7 @@ double EllipseCircumference(double A, double B) {
     Power *= M2;
     const double Term = Coefficient * Coefficient * Power / (2.0 * T - 1.0);
     Sum -= Term;
-    if (Term * 4.0 * A * Pi / 2.0 < 1e-12) break;
+    if (Term * Pi / 2.0 < 1e-12) break;  // E(m) changed by less than 1e-12
   }
   return 4.0 * A * (Pi / 2.0) * Sum;
 }
@@ -1259,7 +1259,7 @@ int SegmentBuffer(const TXYPt& A, const TXYPt& B, int16_t N, std::unique_ptr<TXY
   if (HalfWidth <= 0.0) return 2;
   const int Parts = N == 0 ? 1 : std::abs(static_cast<int>(N));
   ChainList<TXYPtList> Chain(Outline);
-  TXYPt AL, BL, AR, BR;
+  TXYPt AL{}, BL{}, AR{}, BR{};
   if (OffsetCorners(A, B, HalfWidth, AL, BL, AR, BR) != 0) RaiseInternalError("HXGeom2D", 19);
   auto Cap = [&](const TXYPt& Centre, const TXYPt& From) {
     double Phi = std::atan2(From.Y - Centre.Y, From.X - Centre.X);
@@ -1296,18 +1296,18 @@ int CircleBuffer(const TXYPt& Centre, const THXPolygon& Polygon, std::unique_ptr
   const size_t N = Vertices.size();
   // Outside is to the right of a counter-clockwise walk and to the left of a clockwise one.
   auto OutsideParallel = [&](const TXYPt& P, const TXYPt& Q, TXYPt& P1, TXYPt& Q1, int Number) {
-    TXYPt L1, L2, R1, R2;
+    TXYPt L1{}, L2{}, R1{}, R2{};
     if (OffsetCorners(P, Q, HalfWidth, L1, L2, R1, R2) != 0) RaiseInternalError("HXGeom2D", Number);
     P1 = Ccw ? R1 : L1;
     Q1 = Ccw ? R2 : L2;
   };
-  TXYPt FirstPoint;
+  TXYPt FirstPoint{};
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& Pre = Vertices[(I + N - 1) % N];
     const TXYPt& Cur = Vertices[I];
     const TXYPt& Nxt = Vertices[(I + 1) % N];
     const int Base = I == 0 ? 20 : 26;
-    TXYPt A1, A2, B1, B2, X;
+    TXYPt A1{}, A2{}, B1{}, B2{}, X{};
     OutsideParallel(Pre, Cur, A1, A2, Base + (Ccw ? 0 : 2));
     OutsideParallel(Cur, Nxt, B1, B2, Base + (Ccw ? 1 : 3));
     const int R = LinesIntersection(A1, A2, B1, B2, X);
@@ -1327,6 +1327,109 @@ int CircleBuffer(const TXYPt& Centre, const THXPolygon& Polygon, std::unique_ptr
     if (InnerCreated) Inner.reset();
     else RaiseInternalError("HXGeom2D", 32);
   }
+  return 0;
+}
+
+int ArcPolylineBuffer(const TXYPt& Centre, uint8_t Direction, const TXYPtList& Polyline,
+                      std::unique_ptr<TXYPtList>& Outline, int16_t N, double HalfWidth, double Radius) {
+  if (Radius <= 0.0) return 1;
+  if (HalfWidth <= 0.0) return 2;
+  for (const TXYPt& P : Polyline.Data())
+    if (std::fabs(PtDistance(Centre, P) - Radius) > std::fabs(CompareTolerance())) return 3;
+  // A band needs at least one edge to stand on.
+  if (Polyline.Count() < 2) return 3;
+  const double W = HalfWidth;
+  const int Parts = N == 0 ? 1 : std::abs(static_cast<int>(N));
+  std::vector<TXYPt> L = Polyline.Data();
+  if (Direction != 1) std::reverse(L.begin(), L.end());
+  const size_t Count = L.size();
+  ChainList<TXYPtList> Chain(Outline);
+
+  TXYPt SL{}, SR{}, EL{}, ER{}, U1{}, U2{};
+  if (OffsetCorners(L[0], L[1], W, SL, U1, SR, U2) != 0) RaiseInternalError("HXGeom2D", 33);
+  if (OffsetCorners(L[Count - 2], L[Count - 1], W, U1, EL, U2, ER) != 0) RaiseInternalError("HXGeom2D", 34);
+
+  // Outer line: the right offsets of the edges met at every inner vertex.
+  std::vector<TXYPt> O{SR};
+  for (size_t K = 1; K + 1 < Count; ++K) {
+    TXYPt AL{}, BL{}, AR1{}, BR1{}, AR2{}, BR2{}, X{};
+    if (OffsetCorners(L[K - 1], L[K], W, AL, BL, AR1, BR1) != 0) RaiseInternalError("HXGeom2D", 35);
+    if (OffsetCorners(L[K], L[K + 1], W, AL, BL, AR2, BR2) != 0) RaiseInternalError("HXGeom2D", 36);
+    const int R = LinesIntersection(AR1, BR1, AR2, BR2, X);
+    if (R == 2) X = BR1;
+    else if (R != 0) RaiseInternalError("HXGeom2D", 37);
+    O.push_back(X);
+  }
+  O.push_back(ER);
+
+  // Inner line: the polyline's polygon (closed by its chord, or through the centre for a short
+  // arc) offset towards the centre; its ends are replaced by the end offsets.
+  std::vector<TXYPt> I;
+  bool HasInner = true;
+  if (Count < 3) {
+    I = {SL, EL};
+  } else {
+    TXYPt PL1{}, PL2{}, PR1{}, PR2{}, X{};
+    if (OffsetCorners(SL, EL, W, PL1, PL2, PR1, PR2) != 0) RaiseInternalError("HXGeom2D", 38);
+    if (LinesIntersection(PL1, PL2, L[0], L[1], X) != 0) return 3;
+    if (LinesIntersection(PL1, PL2, L[Count - 2], L[Count - 1], X) != 0) return 3;
+    TOblouk Arc;
+    MakeArc(L[0], L[Count - 1], Centre, Radius, 1, Arc);
+    double Sweep = 0.0;
+    if (ArcSweepAngle(Arc, Sweep) != 0) RaiseInternalError("HXGeom2D", 39, "Nekorektní oblouk");
+    THXPolygon Q(L, Polyline.BaseIndex());
+    const bool ThroughCentre = Sweep < 80.0;
+    if (ThroughCentre) Q.Add(Centre);
+    double Closing = 0.0;  // the closing chord or radius is not shifted
+    std::unique_ptr<THXPolygon> Offset;
+    const uint8_t R = Q.OffsetInward(Closing, Offset, W);
+    if (R == 3) {
+      HasInner = false;
+    } else if (R != 0) {
+      RaiseInternalError("HXGeom2D", 40);
+    } else {
+      std::vector<TXYPt> V = Offset->Data();
+      if (ThroughCentre && !V.empty()) V.pop_back();
+      I.push_back(SL);
+      for (size_t K = 0; K < V.size(); ++K)
+        if ((K > 0 || Closing != 0.0) && K + 1 < V.size()) I.push_back(V[K]);
+      I.push_back(EL);
+    }
+  }
+
+  // Caps: half circles of radius W turning counter-clockwise about the ends.
+  auto Cap = [&](const TXYPt& About, const TXYPt& From) {
+    std::vector<TXYPt> C{From};
+    double Phi = std::atan2(From.Y - About.Y, From.X - About.X);
+    for (int K = 1; K <= Parts; ++K) {
+      Phi += Pi / Parts;
+      C.push_back({About.X + W * std::cos(Phi), About.Y + W * std::sin(Phi)});
+    }
+    return C;
+  };
+  const std::vector<TXYPt> StartCap = Cap(L[0], SL), EndCap = Cap(L[Count - 1], ER);
+  for (const TXYPt& P : O) Outline->Add(P);
+  if (HasInner) {
+    for (size_t K = 1; K < EndCap.size(); ++K) Outline->Add(EndCap[K]);
+    for (size_t K = I.size(); K-- > 0;) Outline->Add(I[K]);
+    for (size_t K = 1; K < StartCap.size(); ++K) Outline->Add(StartCap[K]);
+    return 0;
+  }
+  // The inner side collapsed: the caps meet each other.
+  std::unique_ptr<TXYPtList> Meet;
+  TXYPt X = MidPoint(SL, EL);
+  switch (PolylinesIntersections(TXYPtList(EndCap), TXYPtList(StartCap), Meet)) {
+    case 0: X = Meet->GetPoint(Meet->First()); break;
+    case 1: break;
+    default: RaiseInternalError("HXGeom2D", 41);
+  }
+  // The end cap lies at the larger polar angles, on the left of the line from the centre through
+  // X, the start cap on its right: each keeps the part on its own side.
+  for (size_t K = 1; K < EndCap.size(); ++K)
+    if (PtSideOfLine(Centre, X, EndCap[K]) == 1) Outline->Add(EndCap[K]);
+  Outline->Add(X);
+  for (const TXYPt& P : StartCap)
+    if (PtSideOfLine(Centre, X, P) == -1) Outline->Add(P);
   return 0;
 }
 

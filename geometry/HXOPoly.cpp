@@ -66,7 +66,7 @@ struct ResultList {
 bool VertexInsideSegment(const TXYPt& A, const TXYPt& B, const TXYPt& V) {
   double D = 0.0;
   if (!PtLineDistance(A, B, V, D) || D >= Fixed) return false;
-  TXYPt X;
+  TXYPt X{};
   return SegmentsIntersection(A, B, V, V, X, 0) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B);
 }
 
@@ -161,7 +161,7 @@ bool PolygonSelfIntersects(const TXYPtList& Points) {
   for (size_t I = 0; I + 2 < N; ++I)
     for (size_t J = I + 2; J < N; ++J) {
       if (I == 0 && J == N - 1) continue;
-      TXYPt X;
+      TXYPt X{};
       if (SegmentsMeet(V[I], V[I + 1], V[J], V[(J + 1) % N], X) == 0) return true;
     }
   return false;
@@ -172,11 +172,20 @@ bool PolygonSelfIntersects(const TXYPtList& Points) {
 uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
   const auto& V = Items;
   const size_t N = V.size();
-  for (size_t I = 0; I < N; ++I)
-    if (PtOnSegment(V[I], V[(I + 1) % N], P, 1)) {
+  // A point farther than twice the tolerance outside an edge's box is not on the edge; the
+  // cheap test spares the exact one on all the edges far away.
+  const double Near = 4.0 * std::max(std::fabs(CompareTolerance()), Fixed);
+  for (size_t I = 0; I < N; ++I) {
+    const TXYPt& A = V[I];
+    const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+    if (P.X < std::min(A.X, B.X) - Near || P.X > std::max(A.X, B.X) + Near || P.Y < std::min(A.Y, B.Y) - Near ||
+        P.Y > std::max(A.Y, B.Y) + Near)
+      continue;
+    if (PtOnSegment(A, B, P, 1)) {
       Edge = Base + static_cast<int32_t>(I);
       return 1;
     }
+  }
   Edge = NoEdge;
   if (N == 0) return 2;
   double MinX = V[0].X, MaxX = V[0].X, MinY = V[0].Y, MaxY = V[0].Y;
@@ -193,11 +202,16 @@ uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
     R.Y += DY;
     Count = 0;
     bool Again = false;
+    const double RayMinX = std::min(P.X, R.X) - Near, RayMaxX = std::max(P.X, R.X) + Near;
+    const double RayMinY = std::min(P.Y, R.Y) - Near, RayMaxY = std::max(P.Y, R.Y) + Near;
     for (size_t I = 0; I < N && !Again; ++I) {
       const TXYPt& A = V[I];
-      const TXYPt& B = V[(I + 1) % N];
-      TXYPt X;
-      const int G = SegmentsMeet(P, R, A, B, X);
+      const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+      if (std::max(A.X, B.X) < RayMinX || std::min(A.X, B.X) > RayMaxX || std::max(A.Y, B.Y) < RayMinY ||
+          std::min(A.Y, B.Y) > RayMaxY)
+        continue;
+      TXYPt X{};
+      const int G = SegmentsIntersection(P, R, A, B, X, 0);
       if (G == 0) {
         double D = 0.0;
         if (!PtLineDistance(A, B, P, D)) {
@@ -246,7 +260,7 @@ int16_t THXPolygon::InsertBoundaryPoint(const TXYPt& P) {
 
 uint8_t THXPolygon::FindLabelPosition(const std::vector<const TXYPtList*>& Obstacles, double SizeX,
                                       double SizeY, TXYPt& Pos) const {
-  TXYPt C;
+  TXYPt C{};
   uint8_t Result = 0;
   if (Centroid(C) != 0) {
     // Without area there is no centre of gravity: the search starts from the first vertex.
@@ -304,7 +318,7 @@ uint8_t THXPolygon::SegmentRelation(const TXYPt& A, const TXYPt& B) const {
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& Pi = Items[I];
     const TXYPt& Pn = Items[(I + 1) % N];
-    TXYPt X;
+    TXYPt X{};
     const int G = SegmentsMeet(A, B, Pi, Pn, X);
     if (G == 0) Points.Add(X);
     if (G == 2 && WithinEdge(A, Pi, Pn) && WithinEdge(B, Pi, Pn)) return 5;
@@ -333,7 +347,7 @@ uint8_t THXPolygon::PolylineRelation(const TXYPtList& Points) const {
   for (size_t S = 1; S < P.size(); ++S)
     for (size_t I = 0; I < N; ++I) {
       const TXYPt &A = P[S - 1], &B = P[S], &C = Items[I], &D = Items[(I + 1) % N];
-      TXYPt X;
+      TXYPt X{};
       if (SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
           !SameXYPoint(X, D))
         return 2;
@@ -371,7 +385,7 @@ uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
   for (size_t J = 0; J < NO; ++J)
     for (size_t I = 0; I < NS; ++I) {
       const TXYPt &A = OV[J], &B = OV[(J + 1) % NO], &C = Items[I], &D = Items[(I + 1) % NS];
-      TXYPt X;
+      TXYPt X{};
       if (SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
           !SameXYPoint(X, D))
         return 2;
@@ -413,7 +427,7 @@ uint8_t THXPolygon::CircleRelation(const TXYPt& Centre, double Radius) const {
   bool Touch = false;
   const size_t N = Items.size();
   for (size_t I = 0; I < N; ++I) {
-    TXYPt First, Second;
+    TXYPt First{}, Second{};
     const int R = SegmentCircleIntersection(Items[I], Items[(I + 1) % N], Centre, Radius, First, Second);
     if (R == 0) return 2;
     if (R == 1) Touch = true;
@@ -461,7 +475,7 @@ uint8_t THXPolygon::ArcRelation(const TXYPt& Centre, double Radius, double Start
   std::vector<TXYPt> Touch;
   const size_t N = Items.size();
   for (size_t I = 0; I < N; ++I) {
-    TXYPt First, Second;
+    TXYPt First{}, Second{};
     const int R = SegmentArcIntersectionEx(Items[I], Items[(I + 1) % N], Centre, Radius, S, E, First, Second, true,
                                            true, false, false);
     if (R == 0) return 2;
@@ -499,7 +513,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& Pi = V[I];
     const TXYPt& Pn = V[(I + 1) % N];
-    TXYPt X;
+    TXYPt X{};
     const int G = SegmentsMeet(A0, B0, Pi, Pn, X);
     if (G == 0) {
       Out.Add(X);
@@ -605,7 +619,7 @@ uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& 
   const auto& V = Polygon.Data();
   const size_t N = V.size();
   for (size_t I = 0; I < N; ++I) {
-    TXYPt X;
+    TXYPt X{};
     const int G = LineSegmentIntersection(V[I], V[(I + 1) % N], A, B, X);
     if (G == 0) Out.Add(X);
     if (G == 2) {
@@ -636,7 +650,7 @@ uint8_t THXPolygon::OutlineIntersections(const THXPolygon& Other, std::unique_pt
     for (size_t I = 0; I < NS; ++I) {
       const TXYPt &P1 = Items[I], &P2 = Items[(I + 1) % NS];
       if (SameXYPoint(P1, P2) || BoxesApart(Q, R, P1, P2)) continue;
-      TXYPt X;
+      TXYPt X{};
       if (SegmentsIntersectionEx(Q, R, P1, P2, true, false, true, false, X) == 0) Cross.Add(X);
     }
     SortPointsXY(Cross);
@@ -695,7 +709,7 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     if (Other.ContainsPoint(P) != 2) T.Add(P);
   for (const TXYPt& P : Other.Items)
     if (ContainsPoint(P) != 2) T.Add(P);
-  TXYPt Mean;
+  TXYPt Mean{};
   for (const TXYPt& P : T.Data()) {
     Mean.X += P.X / T.Count();
     Mean.Y += P.Y / T.Count();
@@ -754,7 +768,7 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
 
   // Left parallel of the edge from vertex I to its successor at its own distance.
   auto Parallel = [&](int32_t I, TXYPt& P1, TXYPt& P2) {
-    TXYPt AR, BR;
+    TXYPt AR{}, BR{};
     const double D = I == W.Last() ? ClosingDistance : Distance;
     return OffsetCorners(W.GetPoint(I), W.GetPoint(W.Next(I)), D, P1, P2, AR, BR);
   };
@@ -768,7 +782,7 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
     Changed = false;
     for (int32_t K = Order->First(); K <= Order->Last(); ++K) {
       const int32_t G = Order->GetValue(K), F = W.Next(G), E = W.Prev(G), H = W.Next(F);
-      TXYPt L1a, L1b, L2a, L2b, L3a, L3b, Q1, Q2;
+      TXYPt L1a{}, L1b{}, L2a{}, L2b{}, L3a{}, L3b{}, Q1{}, Q2{};
       if (Parallel(E, L1a, L1b) != 0) Fault(20);
       if (Parallel(G, L2a, L2b) != 0) Fault(21);
       if (Parallel(F, L3a, L3b) != 0) Fault(22);
@@ -778,7 +792,7 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
       const int Dir = DirectionsParallel(PG, PF, Q1, Q2);
       if (Dir == 1) continue;
       if (Dir == -1 || (Dir == 0 && SameXYPoint(Q1, Q2))) {
-        TXYPt X;
+        TXYPt X{};
         const int R = LinesIntersection(W.GetPoint(E), PG, PF, W.GetPoint(H), X);
         if (R == 1 || R == 2) return 3;
         if (R == 3) Fault(Dir == -1 ? 25 : 27);
@@ -809,10 +823,10 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
     Result->SetBaseIndex(Base);
   }
   Result->Clear();
-  TXYPt PrevA, PrevB;
+  TXYPt PrevA{}, PrevB{};
   if (Parallel(W.Last(), PrevA, PrevB) != 0) Fault(31);
   for (int32_t G = W.First(); G <= W.Last(); ++G) {
-    TXYPt A, B, Q;
+    TXYPt A{}, B{}, Q{};
     if (Parallel(G, A, B) != 0) Fault(32);
     const int R = LinesIntersection(PrevA, PrevB, A, B, Q);
     if (R == 2) Q = PrevB;

@@ -74,7 +74,7 @@ int ArcHeight(const TOblouk& Arc, double& Height) {
 int ArcEndTangentPoint(const TOblouk& Arc, TXYPt& P) {
   if (ArcIsInvalid(Arc) != 0) return 1;
   const double C = PtDistance(Arc.Start, Arc.End);
-  TXYPt L, R;
+  TXYPt L{}, R{};
   if (PerpendicularOffsetPoints(Arc.Centre, Arc.End, PtDistance(Arc.Centre, Arc.End), 2.0 * C, 2.0 * C, L, R) != 0)
     RaiseInternalError("HXOblouk", Arc.Direction == 1 ? 37 : 38);
   P = Arc.Direction == 1 ? L : R;
@@ -141,14 +141,14 @@ int ArcByThreePoints(const TXYPt& Start, const TXYPt& End, const TXYPt& Third, T
     default: RaiseInternalError("HXOblouk", 39);
   }
   const double C = PtDistance(Start, End);
-  TXYPt L1, R1, L2, R2;
+  TXYPt L1{}, R1{}, L2{}, R2{};
   int R = PerpendicularOffsetPoints(Start, End, C / 2.0, C, C, L1, R1);
   if (R == 1 || R == 3) return 1;
   if (R != 0) RaiseInternalError("HXOblouk", 40);
   R = PerpendicularOffsetPoints(Start, Third, PtDistance(Start, Third) / 2.0, C, C, L2, R2);
   if (R == 1 || R == 3) return 1;
   if (R != 0) RaiseInternalError("HXOblouk", 41);
-  TXYPt Centre;
+  TXYPt Centre{};
   R = LinesIntersection(L1, R1, L2, R2, Centre);
   if (R == 1) return 2;
   if (R == 2 || R == 3) return 1;
@@ -172,18 +172,18 @@ int ArcByHeight(const TXYPt& Start, const TXYPt& End, uint8_t Direction, TOblouk
   if (Height <= 0.0) return 2;
   const double C = PtDistance(Start, End);
   const TXYPt M = MidPoint(Start, End);
-  TXYPt L, R;
+  TXYPt L{}, R{};
   if (PerpendicularOffsetPoints(Start, End, C / 2.0, C, C, L, R) != 0)
     RaiseInternalError("HXOblouk", Direction == 1 ? 1 : 2);
   const TXYPt N = Direction == 1 ? R : L;
-  TXYPt T;
+  TXYPt T{};
   const int Along = PointAlongLine(M, N, T, 1, Height);
   if (Along == -1 || Along == 2) RaiseInternalError("HXOblouk", 3);
   const double G = (PtDistance(Start, T) + PtDistance(End, T)) / 2.0;
-  TXYPt L2, R2, L3, R3;
+  TXYPt L2{}, R2{}, L3{}, R3{};
   if (PerpendicularOffsetPoints(Start, T, G / 2.0, G, G, L2, R2) != 0) RaiseInternalError("HXOblouk", 4);
   if (PerpendicularOffsetPoints(End, T, G / 2.0, G, G, L3, R3) != 0) RaiseInternalError("HXOblouk", 5);
-  TXYPt X1, X2, X3;
+  TXYPt X1{}, X2{}, X3{};
   if (LinesIntersection(L, R, L2, R2, X1) != 0) RaiseInternalError("HXOblouk", 6);
   if (LinesIntersection(L, R, L3, R3, X2) != 0) RaiseInternalError("HXOblouk", 7);
   if (LinesIntersection(L2, R2, L3, R3, X3) != 0) RaiseInternalError("HXOblouk", 8);
@@ -197,11 +197,11 @@ int ArcByAngle(const TXYPt& Start, const TXYPt& End, uint8_t Direction, TOblouk&
   if (SameXYPoint(Start, End)) return 1;
   if (Angle <= 0.0 || Angle >= 360.0) return 2;
   const double C = PtDistance(Start, End);
-  TXYPt L, R;
+  TXYPt L{}, R{};
   if (ChordBisector(Start, End, L, R) != 0) RaiseInternalError("HXOblouk", 13);
   const double Beta = DegToRad(Angle <= 180.0 ? Angle / 2.0 : (360.0 - Angle) / 2.0);
   const double Radius = (C / 2.0) / std::sin(Beta);
-  TXYPt First, Second, Centre;
+  TXYPt First{}, Second{}, Centre{};
   switch (LineCircleIntersection(L, R, Start, Radius, First, Second)) {
     case 0: {
       const bool TowardsL = (Angle <= 180.0 && Direction == 1) || (Angle > 180.0 && Direction == 0);
@@ -230,7 +230,7 @@ int ArcTangentContinuation(const TXYPt& Start, const TXYPt& End, const TXYPt& Pr
     default: RaiseInternalError("HXOblouk", 9);
   }
   const double C = PtDistance(Start, End);
-  TXYPt L1, R1, L2, R2, Centre;
+  TXYPt L1{}, R1{}, L2{}, R2{}, Centre{};
   if (PerpendicularOffsetPoints(Start, End, C / 2.0, C, C, L1, R1) != 0) RaiseInternalError("HXOblouk", 10);
   if (PerpendicularOffsetPoints(Start, Previous, 0.0, C, C, L2, R2) != 0) RaiseInternalError("HXOblouk", 11);
   if (LinesIntersection(L1, R1, L2, R2, Centre) != 0) return 1;
@@ -245,7 +245,7 @@ int ArcByCentreCoordinate(const TXYPt& Start, const TXYPt& End, uint8_t Directio
   Arc = TOblouk{};
   if (SameXYPoint(Start, End)) return 1;
   if (GivenX ? SameValueEps(Start.Y, End.Y) : SameValueEps(Start.X, End.X)) return 2;
-  TXYPt L, R, Centre;
+  TXYPt L{}, R{}, Centre{};
   if (ChordBisector(Start, End, L, R) != 0) return 1;
   const TXYPt P1 = GivenX ? TXYPt{Value, Start.Y} : TXYPt{Start.X, Value};
   const TXYPt P2 = GivenX ? TXYPt{Value, End.Y} : TXYPt{End.X, Value};
@@ -277,7 +277,7 @@ int ArcsByRadius(const TXYPt& Start, const TXYPt& End, uint8_t Direction, TOblou
     return 1;
   }
   if (Radius < H) return 2;
-  TXYPt C1, C2;
+  TXYPt C1{}, C2{};
   switch (CirclesIntersection(Start, End, C1, Radius, Radius, C2, 0)) {
     case 0:
       MakeArc(Start, End, C1, Radius, Direction, ArcA);
@@ -315,7 +315,7 @@ int ComputeArcDef(TObloukDef& Def) {
       break;
     }
     case 1: {
-      TXYPt L, R, F;
+      TXYPt L{}, R{}, F{};
       if (ChordBisector(Arc.Start, Arc.End, L, R) != 0) return 1;
       double D = 0.0;
       PtLineDistance(L, R, Arc.Centre, D);
@@ -329,7 +329,7 @@ int ComputeArcDef(TObloukDef& Def) {
       break;
     }
     case 2: {
-      TXYPt C1, C2;
+      TXYPt C1{}, C2{};
       switch (CirclesIntersection(Arc.Start, Arc.End, C1, Arc.Radius, Arc.Radius, C2, 1)) {
         case 0:
           if (Def.Status == 1 || Def.Status == 2) {
@@ -381,7 +381,7 @@ int ComputeArcDef(TObloukDef& Def) {
     }
     case 5:
     case 6: {
-      TXYPt L, R, Q;
+      TXYPt L{}, R{}, Q{};
       if (ChordBisector(Arc.Start, Arc.End, L, R) != 0) return 1;
       const bool ByX = Def.Method == 5;
       const int Along = PointAlongLine(L, R, Q, ByX ? 4 : 5, ByX ? Arc.Centre.X : Arc.Centre.Y);

@@ -12,9 +12,9 @@ namespace velt {
 
 // Direction 1: counter-clockwise from Start to End; 0: clockwise.
 struct TOblouk {
-  TXYPt Start;
-  TXYPt End;
-  TXYPt Centre;
+  TXYPt Start{};
+  TXYPt End{};
+  TXYPt Centre{};
   double Radius = 0.0;
   uint8_t Direction = 0;
 };
@@ -24,7 +24,7 @@ struct TObloukDef {
   int32_t Method = 0;  // 0 middle point, 1 centre, 2 radius, 3 height, 4 angle, 5 centre x, 6 centre y
   int32_t Unused = 0;
   TOblouk Arc;
-  TXYPt Middle;
+  TXYPt Middle{};
   double Height = 0.0;
   double Sweep = 0.0;
   int32_t Status = 0;  // 1 sweep at most 180 degrees, 2 above

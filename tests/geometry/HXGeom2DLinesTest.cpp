@@ -21,7 +21,7 @@ TEST(HXGeom2DPoints, MeasuresAndAngles) {
   EXPECT_EQ(UnitVectorOfAngle(90).X, 0.0);  // snapped, not 6e-17
   EXPECT_NEAR(TriangleArea({0, 0}, {4, 0}, {0, 3}), 6, 1e-12);
   EXPECT_EQ(TriangleArea({0, 0}, {1, 1}, {2, 2}), 0);  // no NaN for collinear points
-  TXYPt Q;
+  TXYPt Q{};
   RotatePoint({2, 1}, {1, 1}, Q, 90);
   ExpectPoint(Q, 1, 2);
   PointAtPolar({1, 1}, 180, 2, Q);
@@ -102,7 +102,7 @@ TEST(HXGeom2DPoints, NeighbourhoodBandsAndRings) {
 }
 
 TEST(HXGeom2DLines, ConstructionsOnALine) {
-  TXYPt F;
+  TXYPt F{};
   EXPECT_EQ(PerpendicularFoot({0, 0}, {10, 10}, {0, 10}, F), 0);
   ExpectPoint(F, 5, 5);
   EXPECT_EQ(PerpendicularFoot({0, 0}, {10, 10}, {3, 3}, F), 1);
@@ -117,13 +117,13 @@ TEST(HXGeom2DLines, ConstructionsOnALine) {
   EXPECT_EQ(PointAlongLine({4, 2}, {0, 0}, Q, 5, 1), 0);
   ExpectPoint(Q, 2, 1);
   EXPECT_EQ(PointAlongLine({0, 0}, {4, 2}, Q, 9, 1), 3);
-  TXYPt L, R;
+  TXYPt L{}, R{};
   EXPECT_EQ(PerpendicularOffsetPoints({0, 0}, {10, 0}, 4, 1, 2, L, R), 0);
   ExpectPoint(L, 4, 1);
   ExpectPoint(R, 4, -2);
   EXPECT_EQ(PerpendicularOffsetPoints({0, 0}, {10, 0}, 4, 0, 0, L, R), 1);
   EXPECT_EQ(PerpendicularOffsetPoints({0, 0}, {10, 0}, 4, -1, 0, L, R), 2);
-  TXYPt AL, BL, AR, BR;
+  TXYPt AL{}, BL{}, AR{}, BR{};
   EXPECT_EQ(OffsetCorners({0, 0}, {0, 2}, 1, AL, BL, AR, BR), 0);
   ExpectPoint(AL, -1, 0);
   ExpectPoint(BR, 1, 2);
@@ -192,13 +192,13 @@ TEST(HXGeom2DIntersections, SegmentsIntersectionTable) {
     EXPECT_EQ(SegmentsIntersection(C.A, C.B, C.C, C.D, P, 0), C.Expected);
     if (C.Expected == 0) ExpectPoint(P, C.P.X, C.P.Y);
   }
-  TXYPt P;
+  TXYPt P{};
   EXPECT_EQ(SegmentsIntersectionEx({0, 0}, {1, 1}, {0, 2}, {2, 0}, true, false, true, true, P), 1);
   EXPECT_EQ(SegmentsIntersectionEx({0, 0}, {1, 1}, {0, 2}, {2, 0}, true, true, true, true, P), 0);
 }
 
 TEST(HXGeom2DIntersections, LineAndRayAgainstSegment) {
-  TXYPt P;
+  TXYPt P{};
   EXPECT_EQ(LineSegmentIntersection({0, -1}, {0, 1}, {-5, 0}, {-4, 0}, P), 0);
   ExpectPoint(P, 0, 0);
   EXPECT_EQ(LineSegmentIntersection({0, 1}, {0, 2}, {-5, 0}, {-4, 0}, P), 1);

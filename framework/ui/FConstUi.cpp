@@ -1,0 +1,96 @@
+#include "FConstUi.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+std::int32_t Bits(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
+  std::int32_t bits = 0;
+  if (keys & Qt::ShiftModifier) bits |= 1;
+  if (keys & Qt::AltModifier) bits |= 2;
+  if (keys & Qt::ControlModifier) bits |= 4;
+  if (buttons & Qt::LeftButton) bits |= 8;
+  if (buttons & Qt::RightButton) bits |= 16;
+  if (buttons & Qt::MiddleButton) bits |= 32;
+  return bits;
+}
+
+}  // namespace
+
+std::int32_t GetShiftStateBits() {
+  return Bits(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+std::int32_t GetAsyncShiftStateBits() {
+  return Bits(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+void ActivateParentTabSheet(QWidget* Control) {
+  // A tab widget keeps its pages in a stacked widget: the page is the child of that stack on the
+  // way up from the control.
+  for (QWidget* w = Control; w && w->parentWidget(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+      const int index = tabs->indexOf(w);
+      if (index >= 0) {
+        tabs->setCurrentIndex(index);
+        return;
+      }
+    }
+  }
+}
+
+bool PrinterAvailable() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+namespace {
+// The default printer at its own resolution; nothing when there is no printer.
+bool WithPrinter(const std::function<void(QPrinter&)>& use) {
+  if (!PrinterAvailable()) return false;
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  if (!printer.isValid()) return false;
+  use(printer);
+  return true;
+}
+}  // namespace
+
+TPoint GetPrinterOffset() {
+  TPoint offset{0, 0};
+  WithPrinter([&](QPrinter& printer) {
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect full = printer.pageLayout().fullRectPixels(printer.resolution());
+    offset = TPoint{paint.left() - full.left(), paint.top() - full.top()};
+  });
+  return offset;
+}
+
+TRect GetPrinterMargins() {
+  const TPoint offset = GetPrinterOffset();
+  return TRect{-offset.X, -offset.Y, 0, 0};
+}
+
+TPoint GetPrinterDPI() {
+  TPoint dpi{0, 0};
+  WithPrinter([&](QPrinter& printer) {
+    dpi = TPoint{printer.logicalDpiX(), printer.logicalDpiY()};
+  });
+  return dpi;
+}
+
+TPoint PointToDevice(TPoint P, std::int32_t Kind) {
+  const TPoint dpi = GetPrinterDPI();
+  return TPoint{HundredthsMmToDevice(P.X, Kind, dpi.X), HundredthsMmToDevice(P.Y, Kind, dpi.Y)};
+}
+
+TRect RectToDevice(TRect R, std::int32_t Kind) {
+  const TPoint a = PointToDevice(TPoint{R.Left, R.Top}, Kind);
+  const TPoint b = PointToDevice(TPoint{R.Right, R.Bottom}, Kind);
+  return TRect{a.X, a.Y, b.X, b.Y};
+}

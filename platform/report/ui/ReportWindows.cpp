@@ -1,0 +1,347 @@
+#include "ReportUi.h"
+
+#include "ComObject.h"
+#include "MemVystup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <mutex>
+
+namespace velt::report {
+
+using com::ComPtr;
+using com::E_POINTER;
+using com::S_OK;
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The administration that the windows use: one per process, made on first use.
+IVeltPrintAdmin* WindowPrintAdmin() {
+  static ComPtr<IVeltPrintAdmin> admin = CoVeltPrintAdmin::Create();
+  return admin.Get();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Preview window
+
+VystupPreviewWindow::VystupPreviewWindow(ComPtr<IVeltVystup> document, const QString& caption,
+                                         QWidget* parent)
+    : QDialog(parent), document_(std::move(document)), view_(new QTextBrowser(this)) {
+  setWindowTitle(caption);
+  view_->setOpenLinks(false);
+  auto* buttons = new QHBoxLayout;
+  auto add = [&](const QString& text, void (VystupPreviewWindow::*slot)()) {
+    auto* button = new QPushButton(text, this);
+    connect(button, &QPushButton::clicked, this, slot);
+    buttons->addWidget(button);
+    return button;
+  };
+  add(QStringLiteral("&Tisk..."), &VystupPreviewWindow::Print);
+  add(QStringLiteral("Uložit do &PDF..."), &VystupPreviewWindow::SavePdf);
+  add(QStringLiteral("&Kopírovat"), &VystupPreviewWindow::Copy);
+  add(QStringLiteral("&Vzhled stránky..."), &VystupPreviewWindow::PageSetup);
+  buttons->addStretch();
+  auto* close = new QPushButton(QStringLiteral("&Zavřít"), this);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(view_);
+  resize(800, 900);
+  Refresh();
+}
+
+void VystupPreviewWindow::Refresh() {
+  static const Body empty;
+  Body* body = BodyOf(document_.Get());
+  FillTextDocument(body ? *body : empty, *view_->document());
+}
+
+void VystupPreviewWindow::Print() {
+  Body* body = BodyOf(document_.Get());
+  if (!body) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (PrintReport(*body, printer, WindowPrintAdmin(), windowTitle()) == 0)
+    QMessageBox::critical(this, windowTitle(),
+                          QStringLiteral("Chyba při komunikaci s tiskárnou !"));
+}
+
+void VystupPreviewWindow::SavePdf() {
+  Body* body = BodyOf(document_.Get());
+  if (!body) return;
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit do PDF"), QString(),
+                                              QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  if (WriteReportPdf(*body, path, WindowPrintAdmin(), windowTitle()) == 0)
+    QMessageBox::critical(this, windowTitle(),
+                          QStringLiteral("Chyba při zápisu do souboru %1!").arg(path));
+}
+
+void VystupPreviewWindow::Copy() {
+  if (Body* body = BodyOf(document_.Get())) CopyReport(*body);
+}
+
+void VystupPreviewWindow::PageSetup() {
+  std::int32_t changed = 0;
+  WindowPrintAdmin()->EditHeader(1, 1, &changed);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report tree dialog
+
+ReportTreeDialog::ReportTreeDialog(IUnknown* root, QWidget* parent)
+    : QDialog(parent), root_(ReadReportTree(root)), tree_(new QTreeWidget(this)) {
+  setWindowTitle(QStringLiteral("Textový výstup"));
+  tree_->setHeaderHidden(true);
+  tree_->setColumnCount(1);
+  for (auto& child : root_.children) Fill(nullptr, child);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("&Náhled..."), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tree_);
+  layout->addWidget(buttons);
+  resize(420, 520);
+}
+
+void ReportTreeDialog::Fill(QTreeWidgetItem* parent, ReportTreeNode& node) {
+  auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+  item->setText(0, Utf8(node.title));
+  if (node.has_flag) item->setCheckState(0, node.printed ? Qt::Checked : Qt::Unchecked);
+  for (auto& child : node.children) Fill(item, child);
+  item->setExpanded(node.open || !node.has_flag);
+}
+
+void ReportTreeDialog::Store(QTreeWidgetItem* item, ReportTreeNode& node) {
+  if (node.has_flag) node.printed = item->checkState(0) == Qt::Checked;
+  for (int i = 0; i < item->childCount() && static_cast<std::size_t>(i) < node.children.size(); ++i)
+    Store(item->child(i), node.children[static_cast<std::size_t>(i)]);
+}
+
+void ReportTreeDialog::StoreTicks() {
+  for (int i = 0; i < tree_->topLevelItemCount() && static_cast<std::size_t>(i) < root_.children.size(); ++i)
+    Store(tree_->topLevelItem(i), root_.children[static_cast<std::size_t>(i)]);
+  StoreReportTreeFlags(root_);
+}
+
+ComPtr<IVeltMemVystup> BuildReport(IUnknown* root) {
+  ComPtr<IVeltMemVystup> report = CoVeltMemVystup::Create();
+  WriteReportTree(root, report.Get());
+  return report;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// COM classes with windows
+
+class VystupPreview final : public com::ComObject<VystupPreview, IVeltVystupPreview> {
+ public:
+  HRESULT GetVystup(IVeltVystup** document) override {
+    if (!document) return E_POINTER;
+    *document = document_.Get();
+    document_->AddRef();
+    return S_OK;
+  }
+  HRESULT Show(const char* caption, std::int32_t width, std::int32_t height) override {
+    VystupPreviewWindow window(ComPtr<IVeltVystup>(document_.Get()),
+                               caption ? QString::fromUtf8(caption) : QString());
+    if (width > 0 && height > 0)
+      window.resize(std::max(width, 200), std::max(height, 150));
+    else if (width > 0)
+      window.resize(std::max(width, 200), window.height());
+    window.exec();
+    return S_OK;
+  }
+
+ private:
+  ComPtr<IVeltMemVystup> document_ = CoVeltMemVystup::Create();
+};
+
+class VystupDokument final : public com::ComObject<VystupDokument, IVystupDokument> {
+ public:
+  HRESULT ShowVystupy(IUnknown* root, std::int32_t* result) override {
+    if (result) *result = 0;
+    bool shown = Run(root, nullptr);
+    if (result) *result = shown ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT Execute(IUnknown* root, void* parent_window) override {
+    Run(root, static_cast<QWidget*>(parent_window));
+    return S_OK;
+  }
+
+ private:
+  static bool Run(IUnknown* root, QWidget* parent) {
+    ReportTreeDialog dialog(root, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.StoreTicks();
+    ComPtr<IVeltMemVystup> report = BuildReport(root);
+    std::string title;
+    WindowPrintAdmin()->GetJobTitle(1, &title);
+    VystupPreviewWindow preview(ComPtr<IVeltVystup>(report.Get()),
+                                title.empty() ? QStringLiteral("Textový výstup") : Utf8(title),
+                                parent);
+    preview.exec();
+    return true;
+  }
+};
+
+template <class T>
+class Factory final : public com::ComObject<Factory<T>, com::IClassFactory> {
+ public:
+  HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (outer) return com::CLASS_E_NOAGGREGATION;
+    ComPtr<T> made(new T);
+    return made->QueryInterface(iid, object);
+  }
+  HRESULT LockServer(bool) override { return S_OK; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Print administration: dialogs and page decoration
+
+class PageSetupDialog : public QDialog {
+ public:
+  PageSetupDialog(IVeltPrintAdmin* admin, std::int32_t kind, std::int32_t mode, QWidget* parent)
+      : QDialog(parent), admin_(admin), kind_(kind), setup_(GetPageSetup(admin, kind)) {
+    setWindowTitle(kind == 1 ? QStringLiteral("Textové výstupy") : QStringLiteral("Grafické výstupy"));
+    auto* form = new QFormLayout;
+    std::string firma;
+    admin->GetFirma(&firma);
+    firma_ = new QLineEdit(Utf8(firma), this);
+    form->addRow(QStringLiteral("Firma:"), firma_);
+    orientation_ = new QComboBox(this);
+    orientation_->addItems({QStringLiteral("na výšku"), QStringLiteral("na šířku")});
+    orientation_->setCurrentIndex(setup_.orientation);
+    first_page_ = new QSpinBox(this);
+    first_page_->setRange(0, 99999);
+    first_page_->setValue(setup_.first_page);
+    auto margin = [&](std::int32_t value) {
+      auto* box = new QSpinBox(this);
+      box->setRange(0, 100);
+      box->setSuffix(QStringLiteral(" mm"));
+      box->setValue(value / 100);
+      return box;
+    };
+    left_ = margin(setup_.margin_left);
+    top_ = margin(setup_.margin_top);
+    right_ = margin(setup_.margin_right);
+    bottom_ = margin(setup_.margin_bottom);
+    thin_ = new QCheckBox(QStringLiteral("Tenké čáry černě"), this);
+    thin_->setChecked(setup_.thin_in_black);
+    if (mode != 0) {
+      form->addRow(QStringLiteral("Orientace:"), orientation_);
+      form->addRow(QStringLiteral("První strana:"), first_page_);
+      form->addRow(QStringLiteral("Levý okraj:"), left_);
+      form->addRow(QStringLiteral("Horní okraj:"), top_);
+      form->addRow(QStringLiteral("Pravý okraj:"), right_);
+      form->addRow(QStringLiteral("Dolní okraj:"), bottom_);
+      if (kind == 0) form->addRow(thin_);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+  }
+
+  void Store() {
+    setup_.orientation = orientation_->currentIndex();
+    setup_.first_page = first_page_->value();
+    setup_.margin_left = left_->value() * 100;
+    setup_.margin_top = top_->value() * 100;
+    setup_.margin_right = right_->value() * 100;
+    setup_.margin_bottom = bottom_->value() * 100;
+    setup_.thin_in_black = thin_->isChecked();
+    SetPageSetup(admin_, kind_, setup_);
+    admin_->SetFirma(firma_->text().toUtf8().constData());
+  }
+
+ private:
+  IVeltPrintAdmin* admin_;
+  std::int32_t kind_;
+  report::PageSetup setup_;
+  QLineEdit* firma_;
+  QComboBox* orientation_;
+  QSpinBox* first_page_;
+  QSpinBox *left_, *top_, *right_, *bottom_;
+  QCheckBox* thin_;
+};
+
+class UiHooks final : public PrintAdminHooks {
+ public:
+  bool EditFirma(IVeltPrintAdmin* admin, void* window) override {
+    std::string firma;
+    admin->GetFirma(&firma);
+    bool ok = false;
+    QString text = QInputDialog::getText(static_cast<QWidget*>(window), QStringLiteral("Firma"),
+                                         QStringLiteral("Název firmy:"), QLineEdit::Normal,
+                                         Utf8(firma), &ok);
+    if (!ok) return false;
+    admin->SetFirma(text.toUtf8().constData());
+    return true;
+  }
+  bool EditSetup(IVeltPrintAdmin* admin, std::int32_t kind, std::int32_t mode, void* window) override {
+    PageSetupDialog dialog(admin, kind, mode, static_cast<QWidget*>(window));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.Store();
+    return true;
+  }
+  void DrawPageDecoration(IVeltPrintAdmin* admin, std::int32_t kind, void* device,
+                          std::int32_t page) override {
+    auto* painter = static_cast<QPainter*>(device);
+    if (!painter || !painter->isActive()) return;
+    std::string title;
+    admin->GetJobTitle(kind, &title);
+    DrawPageFrame(*painter, GetPageSetup(admin, kind), PageTextsOf(admin, kind, Utf8(title)), page, 0);
+  }
+};
+
+}  // namespace
+
+void RegisterReportUiClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterReportClasses();
+    static UiHooks hooks;
+    SetPrintAdminHooks(&hooks);
+  });
+  static const ClassRegistrations registrations = [] {
+    ClassRegistrations r;
+    r.Add(CoVeltVystupPreview::clsid(), new Factory<VystupPreview>);
+    r.Add(CoVeltVystupDokument::clsid(), new Factory<VystupDokument>);
+    return r;
+  }();
+}
+
+}  // namespace velt::report

@@ -1,0 +1,353 @@
+#include "ReportUi.h"
+#include "RichEdit98X.h"
+#include "SampleReport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velt::report;
+using velt::com::ComPtr;
+using velt::com::S_OK;
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "report_ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    RegisterReportUiClasses();
+    return a;
+  }();
+  return *app;
+}
+
+// Closes the modal window that the code under test opens, once the event loop runs.
+void CloseModalSoon() {
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+}
+
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", path, "-"});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class Window final : public velt::com::ComObject<Window, IPrintTextProvider> {
+ public:
+  HRESULT GetPrintText(std::int32_t kind, std::int32_t, std::string* text) override {
+    *text = kind == 0 ? "opěrná_zeď.gvz" : "Most přes Lužnici, opěra O1";
+    return S_OK;
+  }
+  HRESULT PrintDataChanged() override { return S_OK; }
+};
+
+TEST(ReportPdf, EveryElementReachesThePdfWithItsDiacritics) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  sample::WriteSampleReport(doc.Get());
+  // A long table, so that the report runs over several pages and repeats its header.
+  doc->WriteLine("Průběh tlaku");
+  doc->BeginTable(0, 0, 1, 1);
+  doc->SetColumnCount(2);
+  doc->SetColumn(0, "123456", AlignRight, 0);
+  doc->SetColumn(1, "123456789", AlignRight, 0);
+  doc->BeginRow();
+  for (const char* h : {"Hloubka [m]", "Tlak [kPa]"}) {
+    doc->BeginCell();
+    doc->SetTextColor(0xFF0000);
+    doc->WriteText(h);
+    doc->EndCell();
+  }
+  doc->EndRow();
+  doc->EndHeader();
+  doc->SetTextColor(0);
+  for (int i = 0; i < 120; ++i) {
+    doc->BeginRow();
+    doc->BeginCell();
+    doc->WriteText(QString::number(i * 0.1, 'f', 2).toUtf8().constData());
+    doc->EndCell();
+    doc->BeginCell();
+    doc->WriteText(QString::number(i * 1.85, 'f', 2).toUtf8().constData());
+    doc->EndCell();
+    doc->EndRow();
+  }
+  doc->EndTable();
+
+  auto admin = NewPrintAdmin();
+  admin->SetFirma("Projekce Horák s.r.o.");
+  ComPtr<Window> window(new Window);
+  admin->RegisterTextProvider(0, window.Get());
+  admin->RegisterTextProvider(1, window.Get());
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zprava.pdf");
+  const int pages = WriteReportPdf(*BodyOf(doc.Get()), path, admin.Get(), "Posouzení opěrné zdi");
+  ASSERT_GE(pages, 2);
+  const QString text = PdfText(path);
+  for (const char* word :
+       {"Aktivní tlak", "Posouzení", "Posouzení opěrné zdi", "Písek hlinitý", "γ = 18.50 kN/m",
+        "Pozor: voda za konstrukcí", "Výška zdi h = 4.00 m", "Šířka základu b = 2.50 m", "Číslo",
+        "Název", "[kPa]", "Písek", "12.35", "Jíl", "27.80", "Obr. 1: Schéma konstrukce",
+        "Celkový vodorovný tlak = 85.40 kN/m", "Posouzení na překlopení", "Mkl = 45.20 kNm/m",
+        "Zeď na překlopení VYHOVUJE", "Projekce Horák s.r.o.", "Most přes Lužnici, opěra O1",
+        "Strana 1 / ", "Průběh tlaku", "11.90", "220.15"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+  // The header of the long table is repeated on the following page.
+  EXPECT_GE(text.count("Hloubka [m]"), 2);
+  EXPECT_TRUE(text.contains(QStringLiteral("Strana %1 / %1").arg(pages)));
+
+  if (const char* keep = std::getenv("VELT_REPORT_PNG")) {
+    QFile::copy(path, QString::fromUtf8(keep) + ".pdf");
+    QProcess::execute("pdftoppm", {"-png", "-r", "80", path, QString::fromUtf8(keep)});
+  }
+}
+
+TEST(ReportPdf, FirstPageNumberAndLandscapeComeFromThePrintAdministration) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  doc->WriteLine("Jediný řádek");
+  auto admin = NewPrintAdmin();
+  admin->SetFirstPageNumber(1, 7);
+  admin->SetPageOrientation(1, 1);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.pdf");
+  ASSERT_EQ(WriteReportPdf(*BodyOf(doc.Get()), path, admin.Get(), "Zpráva"), 1);
+  EXPECT_TRUE(PdfText(path).contains("Strana 7 / 7"));
+  QProcess info;
+  info.start("pdfinfo", {path});
+  info.waitForFinished(30000);
+  const QString out = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(out.contains("842") && out.contains("595")) << out.toStdString();
+  EXPECT_LT(out.indexOf("842"), out.indexOf("595")) << "landscape: width before height";
+}
+
+TEST(ReportHtml, CarriesStylesTablesAndPictures) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  sample::WriteSampleReport(doc.Get());
+  const QString html = RenderHtml(*BodyOf(doc.Get()), true);
+  EXPECT_TRUE(html.contains("color:#0000ff")) << "blue 0xFF0000 in 0x00BBGGRR";
+  EXPECT_TRUE(html.contains("color:#ff0000")) << "red warning";
+  EXPECT_TRUE(html.contains("font-size:13pt"));
+  EXPECT_TRUE(html.contains("font-weight:bold"));
+  EXPECT_TRUE(html.contains("<thead>"));
+  EXPECT_TRUE(html.contains("align=\"right\""));
+  EXPECT_TRUE(html.contains("<sup>3</sup>"));
+  EXPECT_TRUE(html.contains(QString::fromUtf8("γ")));
+  EXPECT_TRUE(html.contains("data:image/png;base64,"));
+  EXPECT_TRUE(html.contains("<ul"));
+}
+
+TEST(VystupPreview, ShowsTheWrittenReportAndCopiesItAsTextAndHtml) {
+  App();
+  auto preview = CoVeltVystupPreview::Create();
+  ASSERT_TRUE(preview);
+  ComPtr<IVeltVystup> doc;
+  ASSERT_EQ(preview->GetVystup(doc.Put()), S_OK);
+  sample::WriteSampleReport(doc.Get());
+  CloseModalSoon();
+  EXPECT_EQ(preview->Show("Posouzení", 600, 0), S_OK);
+
+  VystupPreviewWindow window(doc, "Posouzení");
+  const QString shown = window.View()->toPlainText();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Aktivní tlak")));
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Zeď na překlopení VYHOVUJE")));
+  window.Copy();
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->text().toStdString(), sample::kSampleText);
+  EXPECT_TRUE(data->html().contains("<table"));
+}
+
+class Node final : public velt::com::ComObject<Node, IReportItem, IProvideVypis, IReportChildren> {
+ public:
+  explicit Node(std::string title) : title_(std::move(title)) {}
+  std::vector<ComPtr<IUnknown>> children;
+  bool printed = true;
+  HRESULT GetPrinted(std::int16_t* p) override {
+    *p = printed ? -1 : 0;
+    return S_OK;
+  }
+  HRESULT SetPrinted(std::int16_t p) override {
+    printed = p != 0;
+    return S_OK;
+  }
+  HRESULT GetSubCount(std::int32_t* k) override {
+    *k = 0;
+    return S_OK;
+  }
+  HRESULT GetTitle(std::string* t) override {
+    *t = title_;
+    return S_OK;
+  }
+  HRESULT WriteVypis(IVeltVystup* doc, std::int32_t) override {
+    if (doc) doc->WriteLine(title_.c_str());
+    return S_OK;
+  }
+  HRESULT GetCount(std::int32_t* c) override {
+    *c = static_cast<std::int32_t>(children.size());
+    return S_OK;
+  }
+  HRESULT GetItem(std::int32_t i, IUnknown** item) override {
+    *item = children[static_cast<std::size_t>(i)].Get();
+    if (*item) (*item)->AddRef();
+    return S_OK;
+  }
+
+ private:
+  std::string title_;
+};
+
+TEST(VystupDokument, TheTicksOfTheTreeDialogChooseTheSections) {
+  App();
+  ComPtr<Node> root(new Node("Dokument"));
+  ComPtr<Node> soils(new Node("Zeminy"));
+  ComPtr<Node> stage(new Node("Fáze 1"));
+  root->children = {ComPtr<IUnknown>(static_cast<IReportItem*>(soils.Get())),
+                    ComPtr<IUnknown>(static_cast<IReportItem*>(stage.Get()))};
+  ReportTreeDialog dialog(static_cast<IReportItem*>(root.Get()));
+  QTreeWidget* tree = dialog.Tree();
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), QString::fromUtf8("Fáze 1"));
+  tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+  dialog.StoreTicks();
+  EXPECT_FALSE(soils->printed);
+  auto report = BuildReport(static_cast<IReportItem*>(root.Get()));
+  std::string text;
+  report->GetText(&text);
+  EXPECT_EQ(text, "Dokument\nFáze 1\n");
+
+  // The text-print command: the dialog is cancelled, nothing is shown.
+  auto document = CoVeltVystupDokument::Create();
+  ASSERT_TRUE(document);
+  CloseModalSoon();
+  std::int32_t result = -1;
+  EXPECT_EQ(document->ShowVystupy(static_cast<IReportItem*>(root.Get()), &result), S_OK);
+  EXPECT_EQ(result, 0);
+}
+
+TEST(PrintAdminUi, PageDecorationIsDrawnWhenTheGraphicPrintStartsAPage) {
+  App();
+  auto admin = CoVeltPrintAdmin::Create();
+  admin->SetFirma("Projekce Horák s.r.o.");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("g.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setFullPage(true);
+  std::int32_t value = 0;
+  admin->Init(0, 1, -1, &value);
+  admin->AttachPrinter(&printer);
+  {
+    QPainter painter(&printer);
+    admin->BeginPage(0, &painter, 0);
+    printer.newPage();
+    admin->NewPage(0);
+    admin->EndPage(0);
+  }
+  admin->EndPrint(0);
+  admin->AttachPrinter(nullptr);
+  const QString text = PdfText(path);
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Projekce Horák s.r.o.")));
+  EXPECT_TRUE(text.contains("Strana 1"));
+  EXPECT_TRUE(text.contains("Strana 2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RichEdit98X, ShowsWhatIsWrittenAndClears) {
+  App();
+  TRichEdit98X box;
+  IVeltVystup* doc = box.GetVystup();
+  doc->SetTextColor(0x008000);
+  doc->WriteLine("Únosnost VYHOVUJE");
+  box.Refresh();
+  EXPECT_EQ(box.toPlainText().trimmed(), QString::fromUtf8("Únosnost VYHOVUJE"));
+  // Without a call of its own the box follows the writer while it is shown.
+  box.show();
+  doc->WriteLine("Sedání 12.5 mm");
+  for (int i = 0; i < 50 && !box.toPlainText().contains("Sedání"); ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  EXPECT_TRUE(box.toPlainText().contains(QString::fromUtf8("Sedání 12.5 mm")));
+  box.Clear();
+  EXPECT_TRUE(box.toPlainText().trimmed().isEmpty());
+  std::string text;
+  doc->GetText(&text);
+  EXPECT_EQ(text, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportPdf, TableRowsAreNotSplitAcrossPages) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  doc->BeginTable(0, 0, 1, 1);
+  doc->SetColumnCount(2);
+  doc->SetColumn(0, "1234", AlignRight, 0);
+  doc->SetColumn(1, "123456789012", AlignLeft, 0);
+  doc->BeginRow();
+  doc->BeginCell();
+  doc->WriteText("Řádek");
+  doc->EndCell();
+  doc->BeginCell();
+  doc->WriteText("Obsah");
+  doc->EndCell();
+  doc->EndRow();
+  doc->EndHeader();
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(100 + i);
+    doc->BeginRow();
+    doc->BeginCell();
+    doc->WriteText(n.c_str());
+    doc->EndCell();
+    doc->BeginCell();
+    for (const char* part : {"A", "B", "C", "D"}) doc->WriteLine(("r" + n + part).c_str());
+    doc->EndCell();
+    doc->EndRow();
+  }
+  doc->EndTable();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("rows.pdf");
+  const int pages = WriteReportPdf(*BodyOf(doc.Get()), path, nullptr, "Řádky");
+  ASSERT_GE(pages, 2);
+  if (const char* keep = std::getenv("VELT_REPORT_PNG"))
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", path, QString::fromUtf8(keep) + "-rows"});
+  // Every row's four lines are on one page.
+  for (int page = 1; page <= pages; ++page) {
+    QProcess process;
+    process.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    process.waitForFinished(30000);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (int i = 0; i < 40; ++i) {
+      const QString n = QString::number(100 + i);
+      const int found = text.count("r" + n + "A") + text.count("r" + n + "B") +
+                        text.count("r" + n + "C") + text.count("r" + n + "D");
+      EXPECT_TRUE(found == 0 || found == 4) << "row " << n.toStdString() << " page " << page;
+    }
+  }
+}
+
+}  // namespace
