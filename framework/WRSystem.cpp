@@ -16,7 +16,8 @@ constexpr std::int32_t kMaxCollectionCapacity = 0x7FFFFFF;
 constexpr std::int64_t kShortestStoredObject = 7;
 
 // Stored capacities only say how much room the writer had; a reader keeps room for at most this
-// much beyond the stored items, so that a stream cannot make it allocate wildly.
+// much beyond the stored items (as much again, or the floor), so that a short stream cannot make
+// it allocate much more than the stream holds.
 std::int64_t ReadCapacityBound(std::int64_t count, std::int64_t spare_floor) {
   return count + std::max(count, spare_floor);
 }
@@ -275,7 +276,7 @@ void TWRCollection::Load(TStream& Stream, std::int32_t Context) {
       count > velt::BytesLeft(Stream) / kShortestStoredObject)
     throw EReadError();
   Clear();
-  SetCapacity(static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, 1024))));
+  SetCapacity(static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, 16))));
   for (std::int32_t p = 0; p < count; ++p) {
     FItems[p] = ReadItem(Stream, Context);
     FCount = p + 1;  // what was read so far is freed with the collection when a later item fails
@@ -686,18 +687,17 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   Stream.ReadBuffer(head, sizeof head);
   const std::int32_t count = head[0], capacity = head[1], size_item = head[2], base = head[3];
   // Even an empty vector allocates one item (the scratch record), so the item size must be
-  // plausible too: no larger than what the stream still holds, or than 1 MiB.
+  // plausible too: no larger than what the stream still holds, or than 64 KiB.
   const std::int64_t left = velt::BytesLeft(Stream);
   if (count < 0 || capacity < count || size_item <= 0 || base < 0 ||
-      size_item > std::max<std::int64_t>(left, 1 << 20) ||
+      size_item > std::max<std::int64_t>(left, 1 << 16) ||
       std::int64_t{capacity} * size_item > kMaxBlockBytes || std::int64_t{count} * size_item > left)
     throw EReadError();
   SetCount(0);
   SetCapacity(0);
   FSizeItem = size_item;
   FScratch.reset(new std::uint8_t[static_cast<std::size_t>(size_item)]());
-  std::int64_t spare_floor = std::max<std::int64_t>(16, (1 << 20) / size_item);
-  const auto kept = static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, spare_floor)));
+  const auto kept = static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, 16)));
   if (kept > 0) {
     // The items are read straight into the new block; only the room behind them is zeroed.
     const std::size_t bytes = static_cast<std::size_t>(kept) * static_cast<std::size_t>(size_item);

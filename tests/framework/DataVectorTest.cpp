@@ -97,7 +97,7 @@ TEST(DataVector, DamagedVectorStreams) {
   Fill(s, vector(1, 0x7D00000, 16, 0).raw("0123456789abcdef", 16).i32(0));
   auto v = velt::ReadObjectAs<TDataVector>(s, 0);
   EXPECT_EQ(v->GetCount(), 1);
-  EXPECT_LE(std::int64_t{v->GetCapacity()} * 16, 2 << 20);
+  EXPECT_LE(v->GetCapacity(), 17);
 }
 
 TEST(DataVector, ErrorsOfTheVector) {

@@ -266,7 +266,7 @@ TEST_F(WRSystemTest, DamagedCollectionStreams) {
   // A huge stored capacity with no items costs no huge allocation.
   Fill(s, Bytes().append(head).i32(0).i32(0x7FFFFFF).i32(0));
   auto c = velt::ReadObjectAs<TWRCollection>(s, 0);
-  EXPECT_LE(c->GetCapacity(), 1024);
+  EXPECT_LE(c->GetCapacity(), 16);
   // An item that fails to read frees those before it (the sanitizer checks for leaks).
   Fill(s, Bytes().append(head).i32(2).i32(2).append(Bytes().str("TIntItem").i32(0).i32(0).i32(1)).str("TNic").i32(0));
   EXPECT_THROW(ReadObject(s, 0), EVeltException);
