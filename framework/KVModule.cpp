@@ -1,5 +1,6 @@
 #include "KVModule.h"
 
+#include "FClasses.h"
 #include "KVMessage.h"
 #include "KVModuleInfo.h"
 #include "ModuleStatic.h"
@@ -224,6 +225,8 @@ void ModuleUnloading() {
   } catch (const std::exception& e) {
     AppMessageDlg(e.what(), mkError, mbOK, 0, -1);
   }
+  // Servers this module loaded (another program's module in dialog mode) go with it.
+  com::CoFreeUnusedLibraries();
   auto& s = State();
   if (s.module) {
     if (IVeltApplicationNew* host = s.module->Host()) {
@@ -324,7 +327,7 @@ bool GetHostSharedObject(const com::CLSID& clsid, const IID& iid, const std::str
 
 void ReleaseHostSharedObject(IUnknown* object) {
   IVeltApplicationNew* host = HostOf();
-  if (!host) throw std::runtime_error("Interní chyba: KVModule (3): ");
+  if (!host) RaiseInternalError("KVModule", 3);
   com::OleCheck(host->UnregisterService(object));
 }
 

@@ -39,11 +39,19 @@ HRESULT CoInitialize() {
 }
 
 void CoUninitialize() {
-  std::vector<LoadedServer> servers;
   {
     auto& t = Table();
     std::lock_guard guard(t.lock);
     if (t.apartments == 0 || --t.apartments > 0) return;
+  }
+  CoFreeUnusedLibraries();
+}
+
+void CoFreeUnusedLibraries() {
+  std::vector<LoadedServer> servers;
+  {
+    auto& t = Table();
+    std::lock_guard guard(t.lock);
     servers.swap(t.servers);
   }
   // Last loaded first, so that a server that loaded another is asked before the one it uses.
@@ -93,11 +101,9 @@ HRESULT GetInprocServerClassObject(const CLSID& clsid, const IID& iid, void** ob
   if (!reg.OpenKeyReadOnly(ClassKey(clsid) + "\\InprocServer32")) return REGDB_E_CLASSNOTREG;
   auto path = reg.ReadString("");
   if (!path || path->empty()) return REGDB_E_CLASSNOTREG;
+  // The apartment is the thread's, started by the launcher; a program module's own copy of this
+  // layer creates objects in it without starting one of its own.
   auto& t = Table();
-  {
-    std::lock_guard guard(t.lock);
-    if (t.apartments == 0) return CO_E_NOTINITIALIZED;
-  }
 
   void* handle = nullptr;
   {

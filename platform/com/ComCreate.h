@@ -15,6 +15,9 @@ namespace velt::com {
 // that allow it.
 HRESULT CoInitialize();
 void CoUninitialize();
+// Unloads the in-process servers loaded through this layer whose DllCanUnloadNow allows it (a
+// program module does so for the servers it loaded, when it unloads itself).
+void CoFreeUnusedLibraries();
 
 // Registers a class object of this process for a class id; returns a cookie for revoking it.
 ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory);

@@ -3,7 +3,9 @@
 // writes what happens to it, one line each, to the file named by VELT_TEST_TRACE.
 //   VELT_TEST_MIN_WIDTH   the driver's minimum screen width
 //   VELT_TEST_FAIL        "Run": the driver's Run answers a failure; "Init": unit B's INIT raises
+//   VELT_TEST_DIALOG      before its main window, run the earth-pressure program as a dialog
 
+#include "ComCreate.h"
 #include "KVMessage.h"
 #include "ProgramModule.h"
 #include "RCStartupWindow.h"
@@ -70,7 +72,34 @@ class TVeltTest4 final : public velt::TPlainProgramDriver {
     Trace(std::string("before-main splash=") + (velt::IsStartupScreenShown() ? "1" : "0") +
           " host=" + (host ? "1" : "0") + " shm=" + (SharedBlockExists() ? "1" : "0") +
           " title=" + velt::GetAppTitle());
+    if (host && std::getenv("VELT_TEST_DIALOG")) RunOtherProgramAsDialog(host);
     if (host) host->Release();
+  }
+  // A second program module in this process: it joins the same host as a second client, and its
+  // driver runs without start-up picture and without taking over the host's texts.
+  void RunOtherProgramAsDialog(velt::IVeltApplicationNew* host) {
+    using namespace velt;
+    com::ComPtr<IVeltDialogDriver> dialog;
+    com::CoCreateInstance(com::MakeGuid("{FDD6D0AB-098E-11D3-AC84-004F4C05DC50}"), nullptr,
+                          IVeltDialogDriver::iid(), dialog.PutVoid());
+    if (!dialog) {
+      Trace("dialog none");
+      return;
+    }
+    std::int32_t left = 0, clients = 0;
+    dialog->GetLeft(&left);
+    Trace("dialog left=" + std::to_string(left));
+    dialog->InitializeDialog();
+    std::string caption, title;
+    dialog->GetCaption(&caption);
+    dialog->SetLeft(17);
+    dialog->GetLeft(&left);
+    host->GetClientCount(&clients);
+    host->GetTitle(&title);
+    Trace("dialog caption=" + caption + " left=" + std::to_string(left) + " clients=" +
+          std::to_string(clients) + " title=" + title +
+          " splash=" + (velt::IsStartupScreenShown() ? "1" : "0"));
+    dialog->FinishDialog();
   }
   void CreateMainForm() override {
     TPlainProgramDriver::CreateMainForm();
