@@ -51,3 +51,20 @@ function(velt_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# velt_program_module(<name> [SOURCES ...] [DEPS ...])
+# A program or computation module: a shared library lib<name>.so in bin/ with hidden visibility
+# that exports only its named functions. Each links its own copy of the framework, so every
+# module loaded into one process keeps its own module object and unit lists.
+function(velt_program_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+                                           AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  # Symbols of the static libraries linked in stay inside the module.
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+endfunction()

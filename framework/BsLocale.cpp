@@ -163,8 +163,9 @@ void AppendColumns(const std::vector<std::array<std::string, 5>>& rows, std::vec
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+// The interface is the first base, so calls through it need no this-adjusting thunks.
 template <class Intf>
-class TBsReader : public TBsSysLocaleBaseReader, public Intf {
+class TBsReader : public Intf, public TBsSysLocaleBaseReader {
  public:
   using TBsSysLocaleBaseReader::TBsSysLocaleBaseReader;
   int32_t AddRef() override { return DoAddRef(); }

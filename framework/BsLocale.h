@@ -273,7 +273,8 @@ class TBsSysLocales {
 };
 
 // The registry with its interface face; not reference-counted (AddRef and Release answer -1).
-class TBsSysLocalesReader : public TBsSysLocales, public IBsSysLocales {
+// The interface is the first base, so calls through it need no this-adjusting thunks.
+class TBsSysLocalesReader : public IBsSysLocales, public TBsSysLocales {
  public:
   using TBsSysLocales::TBsSysLocales;
 

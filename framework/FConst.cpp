@@ -343,6 +343,53 @@ std::vector<TXYPt> ArcPoints(TXYPt C, TXYPt P1, TXYPt P2, std::int32_t N, std::i
   return EllipseArcPoints(C, P1, P2, Radius, Radius, Direction, N);
 }
 
+std::vector<TXYPt> NodesToPolygon(std::span<const TRegionNode> Nodes, double Deviation,
+                                  std::int32_t& Count) {
+  Count = 0;
+  if (Nodes.empty()) return {};
+  auto direction = [](const TRegionNode& n) -> std::int32_t { return n.Radius > 0 ? 1 : 0; };
+  auto segments = [&](const TRegionNode& n, TXYPt prev) {
+    return ArcSegmentCount(direction(n), Deviation, XYAngle(n.Centre, prev),
+                           XYAngle(n.Centre, n.P), n.Radius);
+  };
+  std::int64_t total = 0;
+  TXYPt prev = Nodes.back().P;
+  for (const TRegionNode& n : Nodes) {
+    total += n.Kind == 1 ? segments(n, prev) : 1;
+    prev = n.P;
+  }
+  if (total > INT32_MAX) throw EIntOverflow();
+  std::vector<TXYPt> points;
+  points.reserve(static_cast<std::size_t>(total));
+  prev = Nodes.back().P;
+  for (const TRegionNode& n : Nodes) {
+    if (n.Kind == 1) {
+      const std::vector<TXYPt> arc =
+          ArcPoints(n.Centre, prev, n.P, segments(n, prev), direction(n), std::fabs(n.Radius));
+      points.insert(points.end(), arc.begin() + 1, arc.end());  // the first is the previous vertex
+    } else {
+      points.push_back(n.P);
+    }
+    prev = n.P;
+  }
+  Count = static_cast<std::int32_t>(total);
+  return points;
+}
+
+TXYRect NodesBounds(std::span<const TRegionNode> Nodes) {
+  if (Nodes.empty()) return TXYRect{0, 0, 0, 0};
+  auto rectOf = [](const TRegionNode& n) {
+    if (n.Kind == 1) {
+      const double r = std::fabs(n.Radius);
+      return TXYRect{n.Centre.X - r, n.Centre.Y - r, n.Centre.X + r, n.Centre.Y + r};
+    }
+    return TXYRect{n.P.X, n.P.Y, n.P.X, n.P.Y};
+  };
+  TXYRect result = rectOf(Nodes.front());
+  for (std::size_t i = 1; i < Nodes.size(); ++i) result = XYRectUnionRaw(result, rectOf(Nodes[i]));
+  return result;
+}
+
 // --- Text ------------------------------------------------------------------------------------
 
 namespace {

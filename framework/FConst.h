@@ -10,7 +10,8 @@
 // range raise ERangeError; divisions by zero raise EDivByZero.
 
 #include "FormatIntf.h"
-#include "KVNumber.h"
+#include "ComUtils.h"
+#include "KVTypes.h"
 #include "RtlMathErrors.h"
 #include "XYPoints.h"
 
@@ -169,13 +170,14 @@ std::vector<TXYPt> EllipseArcPoints(TXYPt C, TXYPt P1, TXYPt P2, double Rx, doub
 std::vector<TXYPt> ArcPoints(TXYPt C, TXYPt P1, TXYPt P2, std::int32_t N, std::int32_t Direction,
                              double Radius);
 
-// Outlines are arrays of region nodes: a node with Kind 1 reaches its Point by an arc around
-// Centre with a signed Radius (negative clockwise); any other node by a straight edge. The outline
-// is closed: the vertex before the first node is the last node's point.
-template <class Node>
-std::vector<TXYPt> NodesToPolygon(std::span<const Node> Nodes, double Deviation, std::int32_t& Count);
-template <class Node>
-TXYRect NodesBounds(std::span<const Node> Nodes);
+// Outlines are arrays of region nodes: a node of kind 1 reaches its point by an arc around
+// Centre with a signed Radius (positive counter-clockwise); any other node by a straight edge.
+// The outline is closed: the vertex before the first node is the last node's point.
+std::vector<TXYPt> NodesToPolygon(std::span<const TRegionNode> Nodes, double Deviation,
+                                  std::int32_t& Count);
+// A straight vertex gives its point, an arc vertex the square of its full circle; the first
+// node's rectangle starts the result as it is. No nodes give the zero rectangle.
+TXYRect NodesBounds(std::span<const TRegionNode> Nodes);
 
 // --- Text ------------------------------------------------------------------------------------
 // Wildcard match of the whole of S: "*" any run (also none), "?" one character, "#" one digit
@@ -188,55 +190,3 @@ bool MatchMaskN(std::string_view Pattern, std::string_view S, std::int32_t MaxLe
 // V in hundredths of a millimetre: kind 0 device pixels at Dpi, kind 1 inches, kind 3 twips, each
 // rounded to the nearest integer with halves to even; any other kind returns V.
 std::int32_t HundredthsMmToDevice(std::int32_t V, std::int32_t Kind, std::int32_t Dpi);
-
-// ---------------------------------------------------------------------------------------------
-
-template <class Node>
-std::vector<TXYPt> NodesToPolygon(std::span<const Node> Nodes, double Deviation, std::int32_t& Count) {
-  Count = 0;
-  if (Nodes.empty()) return {};
-  auto direction = [](const Node& n) -> std::int32_t { return n.Radius > 0 ? 1 : 0; };
-  std::int64_t total = 0;
-  TXYPt prev = Nodes.back().Point;
-  for (const Node& n : Nodes) {
-    if (n.Kind == 1)
-      total += ArcSegmentCount(direction(n), Deviation, XYAngle(n.Centre, prev),
-                               XYAngle(n.Centre, n.Point), n.Radius);
-    else
-      total += 1;
-    prev = n.Point;
-  }
-  if (total > INT32_MAX) throw EIntOverflow();
-  Count = static_cast<std::int32_t>(total);
-  std::vector<TXYPt> points;
-  points.reserve(static_cast<std::size_t>(total));
-  prev = Nodes.back().Point;
-  for (const Node& n : Nodes) {
-    if (n.Kind == 1) {
-      std::int32_t count = ArcSegmentCount(direction(n), Deviation, XYAngle(n.Centre, prev),
-                                           XYAngle(n.Centre, n.Point), n.Radius);
-      std::vector<TXYPt> arc =
-          ArcPoints(n.Centre, prev, n.Point, count, direction(n), std::fabs(n.Radius));
-      for (std::size_t i = 1; i < arc.size(); ++i) points.push_back(arc[i]);
-    } else {
-      points.push_back(n.Point);
-    }
-    prev = n.Point;
-  }
-  return points;
-}
-
-template <class Node>
-TXYRect NodesBounds(std::span<const Node> Nodes) {
-  if (Nodes.empty()) return TXYRect{0, 0, 0, 0};
-  auto rectOf = [](const Node& n) {
-    if (n.Kind == 1) {
-      double r = std::fabs(n.Radius);
-      return TXYRect{n.Centre.X - r, n.Centre.Y - r, n.Centre.X + r, n.Centre.Y + r};
-    }
-    return TXYRect{n.Point.X, n.Point.Y, n.Point.X, n.Point.Y};
-  };
-  TXYRect result = rectOf(Nodes.front());
-  for (std::size_t i = 1; i < Nodes.size(); ++i) result = XYRectUnionRaw(result, rectOf(Nodes[i]));
-  return result;
-}

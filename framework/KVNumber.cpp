@@ -3,9 +3,11 @@
 #include "ComObject.h"
 #include "NumToText.h"
 
+#include <bit>
 #include <charconv>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 
 using velt::com::ComPtr;

@@ -11,24 +11,15 @@
 //
 // Attributes are created, changed and destroyed on the main thread.
 
+// The unit also offers the unset values (IsUnsetDouble, UnsetDouble, SetUnsetDouble, IsUnsetInt,
+// UnsetInt, SetUnsetInt) under their own names.
 #include "ComPtr.h"
+#include "ComUtils.h"
 #include "FormatIntf.h"
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
-
-// ---------------------------------------------------------------------------------------------
-// Unset values: a number the user has not given. The unset double is the value whose eight bytes
-// are all 0xFF (recognised by its bytes, never by comparison); the unset integer is 0x80000000.
-
-inline bool IsUnsetDouble(double X) { return std::bit_cast<std::uint64_t>(X) == ~std::uint64_t{0}; }
-inline double UnsetDouble() { return std::bit_cast<double>(~std::uint64_t{0}); }
-inline void SetUnsetDouble(double& X) { X = UnsetDouble(); }
-inline constexpr std::int32_t UnsetInt() { return INT32_MIN; }
-inline constexpr bool IsUnsetInt(std::int32_t V) { return V == INT32_MIN; }
-inline void SetUnsetInt(std::int32_t& V) { V = UnsetInt(); }
 
 namespace velt {
 

@@ -1,6 +1,6 @@
 #include "NumToText.h"
 
-#include "KVNumber.h"
+#include "ComUtils.h"
 
 #include <algorithm>
 #include <array>

@@ -1,23 +1,64 @@
 #include "ComCreate.h"
 
+#include "ModuleStatic.h"
+#include "Registry.h"
+
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace velt::com {
 
 namespace {
+struct LoadedServer {
+  std::string path;
+  void* handle = nullptr;
+};
+
 struct ClassTable {
-  std::mutex lock;
+  std::recursive_mutex lock;
   std::map<ULONG, std::pair<CLSID, IClassFactory*>> entries;
   ULONG next_cookie = 1;
   ServerLocator locator;
+  int apartments = 0;
+  std::vector<LoadedServer> servers;  // in loading order
 };
 
 ClassTable& Table() {
-  static ClassTable table;
-  return table;
+  return ModuleStatic<ClassTable>();
 }
+
+std::string ClassKey(const CLSID& clsid) { return "\\CLSID\\" + GuidToString(clsid); }
 }  // namespace
+
+HRESULT CoInitialize() {
+  auto& t = Table();
+  std::lock_guard guard(t.lock);
+  return t.apartments++ == 0 ? S_OK : S_FALSE;
+}
+
+void CoUninitialize() {
+  std::vector<LoadedServer> servers;
+  {
+    auto& t = Table();
+    std::lock_guard guard(t.lock);
+    if (t.apartments == 0 || --t.apartments > 0) return;
+    servers.swap(t.servers);
+  }
+  // Last loaded first, so that a server that loaded another is asked before the one it uses.
+  std::vector<LoadedServer> kept;
+  for (auto it = servers.rbegin(); it != servers.rend(); ++it) {
+    auto can_unload = reinterpret_cast<DllCanUnloadNowProc>(dlsym(it->handle, "DllCanUnloadNow"));
+    if (can_unload && can_unload() == S_OK)
+      dlclose(it->handle);
+    else
+      kept.insert(kept.begin(), *it);
+  }
+  auto& t = Table();
+  std::lock_guard guard(t.lock);
+  t.servers.insert(t.servers.begin(), kept.begin(), kept.end());
+}
 
 ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory) {
   auto& t = Table();
@@ -47,6 +88,63 @@ void SetServerLocator(ServerLocator locator) {
   t.locator = std::move(locator);
 }
 
+HRESULT GetInprocServerClassObject(const CLSID& clsid, const IID& iid, void** object) {
+  registry::Registry reg(registry::RootKey::ClassesRoot);
+  if (!reg.OpenKeyReadOnly(ClassKey(clsid) + "\\InprocServer32")) return REGDB_E_CLASSNOTREG;
+  auto path = reg.ReadString("");
+  if (!path || path->empty()) return REGDB_E_CLASSNOTREG;
+  auto& t = Table();
+  {
+    std::lock_guard guard(t.lock);
+    if (t.apartments == 0) return CO_E_NOTINITIALIZED;
+  }
+
+  void* handle = nullptr;
+  {
+    std::lock_guard guard(t.lock);
+    for (auto& s : t.servers)
+      if (s.path == *path) handle = s.handle;
+  }
+  if (!handle) {
+    // Loading runs the library's own start-up (its units register, its module object joins
+    // the host), which may create objects in turn: no lock is held here.
+    handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return CO_E_DLLNOTFOUND;
+    std::lock_guard guard(t.lock);
+    bool known = false;
+    for (auto& s : t.servers) known = known || s.handle == handle;
+    if (known)
+      dlclose(handle);  // a nested creation loaded it meanwhile; keep one reference
+    else
+      t.servers.push_back({*path, handle});
+  }
+  auto get = reinterpret_cast<DllGetClassObjectProc>(dlsym(handle, "DllGetClassObject"));
+  if (!get) return CO_E_ERRORINDLL;
+  return get(&clsid, &iid, object);
+}
+
+HRESULT RegisterInprocServer(const CLSID& clsid, const std::string& library_path,
+                             const std::string& description, const std::string& prog_id,
+                             const std::string& threading_model) {
+  registry::Registry reg(registry::RootKey::ClassesRoot);
+  bool ok = reg.OpenKey(ClassKey(clsid), true) && reg.WriteString("", description);
+  ok = ok && reg.OpenKey(ClassKey(clsid) + "\\InprocServer32", true) &&
+       reg.WriteString("", library_path) && reg.WriteString("ThreadingModel", threading_model);
+  if (ok && !prog_id.empty()) {
+    ok = reg.OpenKey(ClassKey(clsid) + "\\ProgID", true) && reg.WriteString("", prog_id) &&
+         reg.OpenKey("\\" + prog_id, true) && reg.WriteString("", description) &&
+         reg.OpenKey("\\" + prog_id + "\\CLSID", true) && reg.WriteString("", GuidToString(clsid));
+  }
+  return ok ? S_OK : E_FAIL;
+}
+
+HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id) {
+  registry::Registry reg(registry::RootKey::ClassesRoot);
+  reg.DeleteKey(ClassKey(clsid));
+  if (!prog_id.empty()) reg.DeleteKey("\\" + prog_id);
+  return S_OK;
+}
+
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
@@ -58,7 +156,7 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) {
       if (entry.first == clsid) return entry.second->QueryInterface(iid, object);
     locator = t.locator;
   }
-  if (!locator) return REGDB_E_CLASSNOTREG;
+  if (!locator) return GetInprocServerClassObject(clsid, iid, object);
   return locator(clsid, iid, object);
 }
 

@@ -6,17 +6,41 @@
 #include "ComPtr.h"
 
 #include <functional>
+#include <string>
 
 namespace velt::com {
+
+// The apartment of the calling process. CoInitialize may be called more than once; the last
+// CoUninitialize asks every in-process server loaded since for DllCanUnloadNow and unloads those
+// that allow it.
+HRESULT CoInitialize();
+void CoUninitialize();
 
 // Registers a class object of this process for a class id; returns a cookie for revoking it.
 ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory);
 void CoRevokeClassObject(ULONG cookie);
 
-// The lookup of class objects outside this process's table (the registry store and dlopen);
-// installed by the layer that knows where servers are registered.
+// The lookup of class objects outside this process's table. Without one installed, the in-process
+// server registered for the class (HKCR "CLSID\{...}\InprocServer32") is loaded with
+// dlopen(RTLD_NOW | RTLD_LOCAL) and asked through its DllGetClassObject.
 using ServerLocator = std::function<HRESULT(const CLSID&, const IID&, void**)>;
 void SetServerLocator(ServerLocator locator);
+
+// The in-process server lookup that is used when no other locator is installed.
+HRESULT GetInprocServerClassObject(const CLSID& clsid, const IID& iid, void** object);
+
+// The exports of an in-process server (a shared library): extern "C" with these signatures.
+using DllGetClassObjectProc = HRESULT (*)(const CLSID* clsid, const IID* iid, void** object);
+using DllCanUnloadNowProc = HRESULT (*)();
+using DllRegisterServerProc = HRESULT (*)();
+
+// The usual in-process server entries of a class: HKCR "CLSID\{id}" with the description,
+// its "InprocServer32" with the library's path and threading model, and the program id (key
+// "ProgID" and HKCR "<progid>\CLSID"). Unregistering removes them again.
+HRESULT RegisterInprocServer(const CLSID& clsid, const std::string& library_path,
+                             const std::string& description, const std::string& prog_id,
+                             const std::string& threading_model);
+HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id);
 
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object);
 HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, const IID& iid, void** object);

@@ -208,23 +208,11 @@ TEST(FConst, CircleAndArcPoints) {
   EXPECT_EQ(ArcPoints({0, 0}, {1, 0}, {0, 1}, 0, 1, 1.0).size(), 1u);
 }
 
-// A region node as the record vectors store it.
-struct Node {
-  TXYPt Point;
-  std::int32_t Kind;
-  TXYPt Centre;
-  std::int32_t Unused;
-  double Radius;
-};
-
 TEST(FConst, OutlineToPolygon) {
   // From (-10, 0) counter-clockwise through (0, -10) to (10, 0), and straight back.
-  const Node nodes[] = {
-      {{-10, 0}, 0, {0, 0}, 0, 0.0},
-      {{10, 0}, 1, {0, 0}, 0, 10.0},
-  };
+  const TRegionNode nodes[] = {MakeLineNode({-10, 0}), MakeArcNode({10, 0}, {0, 0}, 10.0)};
   std::int32_t count = -1;
-  std::vector<TXYPt> poly = NodesToPolygon(std::span<const Node>(nodes), 0.1, count);
+  std::vector<TXYPt> poly = NodesToPolygon(std::span<const TRegionNode>(nodes), 0.1, count);
   ASSERT_EQ(count, 13);  // one straight vertex and twelve chords
   ASSERT_EQ(poly.size(), 13u);
   EXPECT_EQ(poly[0].X, -10.0);
@@ -233,9 +221,9 @@ TEST(FConst, OutlineToPolygon) {
     EXPECT_LE(poly[i].Y, 1e-12);
   }
   EXPECT_NEAR(poly.back().X, 10.0, 1e-12);
-  EXPECT_EQ(NodesBounds(std::span<const Node>(nodes)), (TXYRect{-10, -10, 10, 10}));
-  EXPECT_EQ(NodesBounds(std::span<const Node>()), (TXYRect{0, 0, 0, 0}));
-  EXPECT_TRUE(NodesToPolygon(std::span<const Node>(), 0.1, count).empty());
+  EXPECT_EQ(NodesBounds(std::span<const TRegionNode>(nodes)), (TXYRect{-10, -10, 10, 10}));
+  EXPECT_EQ(NodesBounds(std::span<const TRegionNode>()), (TXYRect{0, 0, 0, 0}));
+  EXPECT_TRUE(NodesToPolygon(std::span<const TRegionNode>(), 0.1, count).empty());
   EXPECT_EQ(count, 0);
 }
 

@@ -24,20 +24,6 @@ class RecordingEdit : public velt::AttrOwnerEdit {
   int calls = 0;
 };
 
-TEST(UnsetValues, RecognisedByTheirBitsOnly) {
-  double unset = UnsetDouble();
-  unsigned char bytes[8];
-  std::memcpy(bytes, &unset, 8);
-  for (unsigned char b : bytes) EXPECT_EQ(b, 0xFF);
-  EXPECT_TRUE(IsUnsetDouble(unset));
-  EXPECT_FALSE(IsUnsetDouble(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_FALSE(IsUnsetDouble(-std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_FALSE(IsUnsetDouble(0.0));
-  EXPECT_TRUE(IsUnsetInt(UnsetInt()));
-  EXPECT_EQ(UnsetInt(), static_cast<std::int32_t>(0x80000000u));
-  EXPECT_FALSE(IsUnsetInt(-2147483647));
-}
-
 TEST(KVNumber, DefaultFloatFormatTexts) {
   TFloatFormatAttr attr;
   EXPECT_EQ(FormatFloatByAttr(&attr, false, 12.3456), "     12.346");

@@ -11,7 +11,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -230,6 +235,60 @@ QString HtmlPage(const Body& body, bool inline_images, const QString& before) {
              .arg(kFont) +
          before + writer.html + "</body></html>\n";
 }
+// The layout of the text document breaks a table row at the page's end, line by line; a report
+// row must stay whole. A row that crosses a page boundary is moved to the next page as a whole,
+// and the layout is redone until no row crosses one. A row taller than most of a page is left to
+// break.
+void KeepTableRowsWhole(QTextDocument& document) {
+  const double page = document.pageSize().height();
+  if (page <= 0) return;
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (int pass = 0; pass < 1000; ++pass) {
+    bool moved = false;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+      auto* table = qobject_cast<QTextTable*>(frame);
+      if (!table) continue;
+      const int header = table->format().headerRowCount();
+      for (int r = header; r < table->rows() && !moved; ++r) {
+        double top = 1e300, bottom = -1e300;
+        for (int col = 0; col < table->columns(); ++col) {
+          QTextTableCell cell = table->cellAt(r, col);
+          if (!cell.isValid() || cell.row() != r) continue;
+          for (QTextBlock block = document.findBlock(cell.firstPosition());
+               block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+            // Lines carried to the next page keep their block's position: look at the lines.
+            const QRectF rect = layout->blockBoundingRect(block);
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; lines && i < lines->lineCount(); ++i) {
+              const QTextLine line = lines->lineAt(i);
+              top = std::min(top, rect.top() + line.y());
+              bottom = std::max(bottom, rect.top() + line.y() + line.height());
+            }
+          }
+        }
+        if (top > bottom || bottom - top > 0.8 * page) continue;
+        if (std::floor(top / page) == std::floor((bottom - 0.5) / page)) continue;
+        // A page break after the last line of the previous row carries this row to the next
+        // page (under the repeated header). The first row under the header has no such row.
+        if (r == header) continue;
+        for (int col = 0; col < table->columns(); ++col) {
+          QTextTableCell cell = table->cellAt(r - 1, col);
+          if (!cell.isValid() || cell.row() + cell.rowSpan() != r) continue;
+          QTextCursor cursor(&document);
+          cursor.setPosition(cell.lastPosition());
+          QTextBlockFormat format = cursor.blockFormat();
+          if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) continue;
+          format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+          cursor.setBlockFormat(format);
+          moved = true;
+        }
+      }
+      if (moved) break;
+    }
+    if (!moved) return;
+  }
+}
+
 }  // namespace
 
 QString RenderHtml(const Body& body, bool inline_images) { return HtmlPage(body, inline_images, {}); }
@@ -330,6 +389,7 @@ int PrintReport(const Body& body, QPrinter& printer, IVeltPrintAdmin* admin, con
   // The title block goes in front of the report on the first page.
   FillTextDocument(body, document, TitleBlockHtml(texts));
   document.setPageSize(area.size());
+  KeepTableRowsWhole(document);
 
   const int pages = std::max(1, document.pageCount());
   const int first = setup.first_page;

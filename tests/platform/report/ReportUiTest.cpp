@@ -298,3 +298,56 @@ TEST(RichEdit98X, ShowsWhatIsWrittenAndClears) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportPdf, TableRowsAreNotSplitAcrossPages) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  doc->BeginTable(0, 0, 1, 1);
+  doc->SetColumnCount(2);
+  doc->SetColumn(0, "1234", AlignRight, 0);
+  doc->SetColumn(1, "123456789012", AlignLeft, 0);
+  doc->BeginRow();
+  doc->BeginCell();
+  doc->WriteText("Řádek");
+  doc->EndCell();
+  doc->BeginCell();
+  doc->WriteText("Obsah");
+  doc->EndCell();
+  doc->EndRow();
+  doc->EndHeader();
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(100 + i);
+    doc->BeginRow();
+    doc->BeginCell();
+    doc->WriteText(n.c_str());
+    doc->EndCell();
+    doc->BeginCell();
+    for (const char* part : {"A", "B", "C", "D"}) doc->WriteLine(("r" + n + part).c_str());
+    doc->EndCell();
+    doc->EndRow();
+  }
+  doc->EndTable();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("rows.pdf");
+  const int pages = WriteReportPdf(*BodyOf(doc.Get()), path, nullptr, "Řádky");
+  ASSERT_GE(pages, 2);
+  if (const char* keep = std::getenv("VELT_REPORT_PNG"))
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", path, QString::fromUtf8(keep) + "-rows"});
+  // Every row's four lines are on one page.
+  for (int page = 1; page <= pages; ++page) {
+    QProcess process;
+    process.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    process.waitForFinished(30000);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (int i = 0; i < 40; ++i) {
+      const QString n = QString::number(100 + i);
+      const int found = text.count("r" + n + "A") + text.count("r" + n + "B") +
+                        text.count("r" + n + "C") + text.count("r" + n + "D");
+      EXPECT_TRUE(found == 0 || found == 4) << "row " << n.toStdString() << " page " << page;
+    }
+  }
+}
+
+}  // namespace

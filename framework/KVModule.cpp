@@ -1,0 +1,353 @@
+#include "KVModule.h"
+
+#include "KVMessage.h"
+#include "KVModuleInfo.h"
+#include "ModuleStatic.h"
+#include "Registry.h"
+
+#include "ComCreate.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace velt {
+
+namespace {
+
+using com::E_UNEXPECTED;
+using com::S_OK;
+
+template <class Body>
+HRESULT Guarded(Body body) {
+  try {
+    body();
+    return S_OK;
+  } catch (const std::exception&) {
+    return E_UNEXPECTED;
+  }
+}
+
+struct ModuleState {
+  TVeltModule* module = nullptr;
+  TModuleApplication application;
+  std::function<WindowHandle()> window_provider;
+  std::function<void(WindowHandle)> owner_hook;
+  WindowHandle window = 0;
+  std::optional<std::vector<std::string>> args;
+  std::vector<std::function<void()>> unload_hooks;
+};
+ModuleState& State() {
+  return ModuleStatic<ModuleState>();
+}
+
+IVeltApplicationNew* HostOf() { return State().module ? State().module->Host() : nullptr; }
+
+void AdoptOwnerWindow(WindowHandle window) {
+  State().application.owner_window = window;
+  if (State().owner_hook) State().owner_hook(window);
+}
+
+}  // namespace
+
+std::string GetSharedMappingName() { return "SHM" + std::to_string(getpid()); }
+
+TModuleApplication& ModuleApplication() { return State().application; }
+
+WindowHandle ModuleApplicationWindow() {
+  auto& s = State();
+  if (!s.window) {
+    static const char token = 0;
+    s.window = s.window_provider ? s.window_provider() : reinterpret_cast<WindowHandle>(&token);
+  }
+  return s.window;
+}
+
+void SetApplicationWindowProvider(std::function<WindowHandle()> provider) {
+  State().window_provider = std::move(provider);
+  State().window = 0;
+}
+
+void SetOwnerWindowChangedHook(std::function<void(WindowHandle)> hook) {
+  State().owner_hook = std::move(hook);
+}
+
+TVeltModule* VeltModule() { return State().module; }
+
+void AddModuleUnloadHook(std::function<void()> hook) {
+  State().unload_hooks.push_back(std::move(hook));
+}
+
+TVeltModule::~TVeltModule() {
+  if (host_) host_->Release();
+}
+
+HRESULT TVeltModule::QueryInterface(const IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == IUnknown::iid() || iid == IVeltModuleClient::iid()) {
+    *object = static_cast<IVeltModuleClient*>(this);
+  } else if (iid == IVeltModuleExit::iid()) {
+    *object = static_cast<IVeltModuleExit*>(this);
+  } else {
+    *object = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  return S_OK;
+}
+
+HRESULT TVeltModule::GetInstance(std::int32_t* instance) {
+  return Guarded([&] { *instance = 0; });
+}
+
+HRESULT TVeltModule::GetApplication(IVeltApplicationNew** host) {
+  return Guarded([&] {
+    *host = host_;
+    if (host_) host_->AddRef();
+  });
+}
+
+HRESULT TVeltModule::SetApplication(IVeltApplicationNew* host) {
+  return Guarded([&] {
+    if (host) host->AddRef();
+    if (host_) host_->Release();
+    host_ = host;
+    if (host_) {
+      WindowHandle window = 0;
+      com::OleCheck(host_->GetMainWindow(&window));
+      AdoptOwnerWindow(window);
+      std::string language;
+      com::OleCheck(host_->GetLanguage(&language));
+      com::OleCheck(SetLanguage(language));
+    } else {
+      AdoptOwnerWindow(0);
+    }
+  });
+}
+
+HRESULT TVeltModule::SetLanguage(const std::string& sign) {
+  return Guarded([&] { State().application.language = sign; });
+}
+
+HRESULT TVeltModule::SetOutLanguage(const std::string& sign) {
+  return Guarded([&] { State().application.out_language = sign; });
+}
+
+HRESULT TVeltModule::GetLanguageCount(std::int32_t* count) {
+  return Guarded([&] { *count = 0; });
+}
+
+HRESULT TVeltModule::GetLanguageSign(std::int32_t, std::string*) { return E_UNEXPECTED; }
+
+HRESULT TVeltModule::GetOutLanguageCount(std::int32_t* count) {
+  return Guarded([&] { *count = static_cast<std::int32_t>(AvailableOutLanguages().size()); });
+}
+
+HRESULT TVeltModule::GetOutLanguageSign(std::int32_t index, std::string* sign) {
+  return Guarded([&] { *sign = AvailableOutLanguages().at(static_cast<std::size_t>(index)); });
+}
+
+HRESULT TVeltModule::AllowedUpdate() {
+  return Guarded([] { AllowedUpdateFromApplication(); });
+}
+
+HRESULT TVeltModule::MainWindowChanged() {
+  return Guarded([&] {
+    WindowHandle window = 0;
+    if (host_) com::OleCheck(host_->GetMainWindow(&window));
+    AdoptOwnerWindow(window);
+  });
+}
+
+HRESULT TVeltModule::BeforeInitProcs() { return S_OK; }
+
+HRESULT TVeltModule::AfterInitProcs() {
+  return Guarded([&] {
+    if (!host_) return;
+    std::string out;
+    com::OleCheck(host_->GetOutLanguage(&out));
+    com::OleCheck(SetOutLanguage(out));
+  });
+}
+
+HRESULT TVeltModule::NoOperation() { return S_OK; }
+
+HRESULT TVeltModule::ExitModule() {
+  return Guarded([] { RunDeferredExit(); });
+}
+
+IVeltApplicationNew* GetHostApplication() {
+  std::string name = "/" + GetSharedMappingName();
+  int fd = shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  IVeltApplicationNew* host = nullptr;
+  void* view = mmap(nullptr, kHostBlockSize, PROT_READ, MAP_SHARED, fd, 0);
+  close(fd);
+  if (view == MAP_FAILED) return nullptr;
+  std::int32_t size = 0;
+  std::memcpy(&size, view, sizeof size);
+  if (size == kHostBlockSize)
+    std::memcpy(&host, static_cast<const char*>(view) + kHostPointerOffset, sizeof host);
+  munmap(view, kHostBlockSize);
+  if (host) host->AddRef();
+  return host;
+}
+
+void ModuleLoaded(void (*register_units)()) {
+  try {
+    if (register_units) register_units();
+    auto& s = State();
+    if (!s.module) {
+      s.module = new TVeltModule;
+      DeferredUnits().SetModuleObject(s.module);
+      if (IVeltApplicationNew* host = GetHostApplication()) {
+        std::int32_t index = 0;
+        HRESULT hr = host->RegisterClient(static_cast<IVeltModuleClient*>(s.module), &index);
+        host->Release();
+        com::OleCheck(hr);
+      }
+    }
+    ModuleDllProc(1);
+  } catch (const std::exception& e) {
+    AppMessageDlg(e.what(), mkError, mbOK, 0, -1);
+  }
+}
+
+void ModuleUnloading() {
+  try {
+    ModuleDllProc(0);
+  } catch (const std::exception& e) {
+    AppMessageDlg(e.what(), mkError, mbOK, 0, -1);
+  }
+  auto& s = State();
+  if (s.module) {
+    if (IVeltApplicationNew* host = s.module->Host()) {
+      host->AddRef();
+      host->UnregisterClient(static_cast<IVeltModuleClient*>(s.module));
+      host->Release();
+    }
+    DeferredUnits().SetModuleObject(nullptr);
+    delete std::exchange(s.module, nullptr);
+  }
+  while (!s.unload_hooks.empty()) {
+    auto hook = std::move(s.unload_hooks.back());
+    s.unload_hooks.pop_back();
+    hook();
+  }
+  s.window = 0;
+}
+
+void ConnectToApplication(std::int32_t run_mode) {
+  IVeltApplicationNew* host = HostOf();
+  if (!host) return;
+  com::OleCheck(host->SetMainWindow(ModuleApplicationWindow()));
+  com::OleCheck(host->SetRunMode(run_mode));
+  com::OleCheck(host->SetModuleFileName(GetModuleFileNameLong()));
+
+  // The report language chosen for this launcher, when it is one this module offers.
+  std::string out;
+  auto args = CommandLineArgs();
+  if (!args.empty()) {
+    registry::Registry reg(registry::RootKey::CurrentUser);
+    if (reg.OpenKeyReadOnly("Software\\Velt\\LangOut"))
+      if (auto stored = reg.ReadString(args.front())) {
+        std::string upper = *stored;
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const auto& offered = AvailableOutLanguages();
+        if (std::find(offered.begin(), offered.end(), upper) != offered.end()) out = upper;
+      }
+  }
+  com::OleCheck(host->SetOutLanguage(out));
+  com::OleCheck(host->SetTitle(GetProductTitleText()));
+  com::OleCheck(host->SetProductText(GetProductNameText()));
+  std::string title;
+  com::OleCheck(host->GetTitle(&title));
+  State().application.title = title;
+}
+
+void DisconnectFromApplication() {
+  IVeltApplicationNew* host = HostOf();
+  if (!host) return;
+  host->AddRef();
+  IVeltApplicationShutdown* shutdown = nullptr;
+  HRESULT hr = host->QueryInterface(IVeltApplicationShutdown::iid(),
+                                    reinterpret_cast<void**>(&shutdown));
+  if (com::SUCCEEDED(hr) && shutdown) {
+    hr = shutdown->ShutdownModules();
+    shutdown->Release();
+  }
+  if (com::SUCCEEDED(hr)) hr = host->SetMainWindow(0);
+  host->Release();
+  com::OleCheck(hr);
+}
+
+std::string GetProductTitleText() { return ModuleVersionInfo().InternalName; }
+std::string GetProductNameText() { return ModuleVersionInfo().ProductName; }
+
+std::string GetAppTitle() {
+  IVeltApplicationNew* host = HostOf();
+  if (!host) return "";
+  std::string title;
+  host->GetTitle(&title);
+  return title;
+}
+
+bool GetHostSharedObject(const com::CLSID& clsid, const IID& iid, const std::string& display_name,
+                         void** object) {
+  *object = nullptr;
+  IVeltApplicationNew* host = HostOf();
+  if (!host) return false;
+  const std::string name = com::GuidToString(clsid);
+  IUnknown* found = nullptr;
+  com::OleCheck(host->FindService(name, &found));
+  if (found) {
+    found->QueryInterface(iid, object);
+    found->Release();
+    if (*object) return false;
+  }
+  com::OleCheck(com::CoCreateInstance(clsid, nullptr, iid, object));
+  if (*object) {
+    com::OleCheck(host->RegisterService(name, static_cast<IUnknown*>(*object)));
+    return true;
+  }
+  std::string text = "Nepodařilo se otevřít %s. Proveďte znovu instalaci.";
+  text.replace(text.find("%s"), 2, display_name);
+  AppMessageDlg(GetModuleFileNameLong() + "\r" + text, mkError, mbOK, 0, -1);
+  return false;
+}
+
+void ReleaseHostSharedObject(IUnknown* object) {
+  IVeltApplicationNew* host = HostOf();
+  if (!host) throw std::runtime_error("Interní chyba: KVModule (3): ");
+  com::OleCheck(host->UnregisterService(object));
+}
+
+const std::vector<std::string>& AvailableOutLanguages() {
+  return ModuleStatic<std::vector<std::string>>();
+}
+
+std::vector<std::string> CommandLineArgs() {
+  auto& s = State();
+  if (s.args) return *s.args;
+  std::vector<std::string> args;
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\0', start);
+    if (end == std::string::npos) end = all.size();
+    args.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  return args;
+}
+
+void SetCommandLineArgs(std::vector<std::string> args) { State().args = std::move(args); }
+
+}  // namespace velt

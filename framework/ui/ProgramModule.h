@@ -1,0 +1,46 @@
+#pragma once
+// How a program module declares itself. In exactly one source file of the module:
+//
+//   static void DeclareModule() {
+//     velt::SetModuleVersionInfo({"Company", "Title", "Product", "1.0.0.0"});
+//     velt::RegisterUnitProcs(InitSomething, ExitSomething, "SomeUnit");  // start-up work
+//     new velt::TVeltDriverFactory(velt::DriverCreator<TVeltProgram4>(), "TVeltProgram4",
+//                                  velt::com::MakeGuid("{...}"));
+//   }
+//   VELT_PROGRAM_MODULE(DeclareModule)
+//
+// The macro defines the library's exports (DllGetClassObject, DllCanUnloadNow, DllRegisterServer,
+// DllUnregisterServer, VeltGetVersionInfo) and its load and unload notifications: when the
+// library has loaded, DeclareModule registers the units and the driver class, the module object
+// joins the host and the load gate opens; when it unloads, the EXIT procedures run if the host
+// did not run them, the module leaves the host and its class factories are freed.
+
+#include "KVDriver.h"
+#include "KVInitExit.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "ModuleStatic.h"
+
+#define VELT_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
+
+#define VELT_PROGRAM_MODULE(declare)                                                           \
+  VELT_MODULE_EXPORT velt::com::HRESULT DllGetClassObject(                                     \
+      const velt::com::CLSID* clsid, const velt::com::IID* iid, void** object) {               \
+    return velt::ModuleGetClassObject(clsid, iid, object);                                     \
+  }                                                                                            \
+  VELT_MODULE_EXPORT velt::com::HRESULT DllCanUnloadNow() { return velt::ModuleCanUnloadNow(); } \
+  VELT_MODULE_EXPORT velt::com::HRESULT DllRegisterServer() {                                  \
+    return velt::ModuleRegisterServer();                                                       \
+  }                                                                                            \
+  VELT_MODULE_EXPORT velt::com::HRESULT DllUnregisterServer() {                                \
+    return velt::ModuleUnregisterServer();                                                     \
+  }                                                                                            \
+  VELT_MODULE_EXPORT const velt::TModuleVersionInfo* VeltGetVersionInfo() {                    \
+    return &velt::ModuleVersionInfo();                                                         \
+  }                                                                                            \
+  __attribute__((constructor)) static void VeltModuleAttach() { velt::ModuleLoaded(declare); } \
+  __attribute__((destructor)) static void VeltModuleDetach() {                                 \
+    velt::ModuleUnloading();                                                                   \
+    velt::ReleaseModuleClassFactories();                                                       \
+    velt::FreeModuleStatics();                                                                 \
+  }

@@ -1,0 +1,319 @@
+#include "KVApplication.h"
+
+#include "ComPtr.h"
+#include "ModuleStatic.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
+
+namespace velt {
+
+namespace {
+
+using com::E_UNEXPECTED;
+using com::S_OK;
+
+// Every operation answers E_UNEXPECTED when its body raises and changes nothing further.
+template <class Body>
+HRESULT Guarded(Body body) {
+  try {
+    body();
+    return S_OK;
+  } catch (const std::exception&) {
+    return E_UNEXPECTED;
+  }
+}
+
+IUnknown* Identity(IUnknown* object) {
+  if (!object) return nullptr;
+  IUnknown* identity = nullptr;
+  if (com::FAILED(object->QueryInterface(IUnknown::iid(), reinterpret_cast<void**>(&identity))))
+    return nullptr;
+  return identity;  // holds one reference
+}
+
+FatalErrorHandler& Handler() {
+  return ModuleStatic<FatalErrorHandler>();
+}
+
+TVeltApplication* g_application = nullptr;
+void* g_view = nullptr;
+std::string g_mapping_name;
+
+}  // namespace
+
+void SetFatalErrorHandler(FatalErrorHandler handler) { Handler() = std::move(handler); }
+
+void RaiseFatalRunError(int code) {
+  // A module that fails again while the host is being freed below ends the process at once.
+  static bool stopping = false;
+  if (stopping) std::_Exit(code);
+  stopping = true;
+  if (Handler()) {
+    auto handler = Handler();
+    stopping = false;  // a test's handler leaves by an exception and may be called again
+    handler(code);
+    stopping = true;
+  }
+  // Only the launcher's finalisation still runs: the rest of the main block, the driver's
+  // Finish and the apartment's end are skipped.
+  UnpublishApplicationObject();
+  std::_Exit(code);
+}
+
+void CheckModuleResult(HRESULT hr) {
+  if (com::FAILED(hr)) RaiseFatalRunError(229);
+}
+
+TVeltApplication::~TVeltApplication() {
+  while (!clients_.empty()) {
+    IUnknown* first = clients_.front();
+    first->AddRef();  // UnregisterClient releases the list's own reference
+    UnregisterClient(first);
+    first->Release();
+  }
+  for (auto& s : services_) s.service->Release();
+  services_.clear();
+}
+
+HRESULT TVeltApplication::QueryInterface(const IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == IUnknown::iid() || iid == IVeltApplicationNew::iid()) {
+    *object = static_cast<IVeltApplicationNew*>(this);
+  } else if (iid == IVeltApplicationShutdown::iid()) {
+    *object = static_cast<IVeltApplicationShutdown*>(this);
+  } else {
+    *object = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  return S_OK;
+}
+
+template <class Call>
+void TVeltApplication::NotifyClients(Call call) {
+  // A client may unregister during the notification; walk a counted copy.
+  std::vector<com::ComPtr<IUnknown>> clients(clients_.begin(), clients_.end());
+  for (auto& c : clients) {
+    auto client = c.As<IVeltModuleClient>();
+    if (client) CheckModuleResult(call(client.Get()));
+  }
+}
+
+void TVeltApplication::NotifyReady() {
+  if (IsReady()) NotifyClients([](IVeltModuleClient* c) { return c->AllowedUpdate(); });
+}
+
+HRESULT TVeltApplication::GetInstance(std::int32_t* instance) {
+  return Guarded([&] { *instance = static_cast<std::int32_t>(getpid()); });
+}
+
+HRESULT TVeltApplication::GetClientCount(std::int32_t* count) {
+  return Guarded([&] { *count = static_cast<std::int32_t>(clients_.size()); });
+}
+
+HRESULT TVeltApplication::GetClient(std::int32_t index, IVeltModuleClient** client) {
+  if (!client || index < 0 || static_cast<std::size_t>(index) >= clients_.size())
+    return E_UNEXPECTED;
+  *client = nullptr;
+  clients_[static_cast<std::size_t>(index)]->QueryInterface(IVeltModuleClient::iid(),
+                                                            reinterpret_cast<void**>(client));
+  return S_OK;
+}
+
+HRESULT TVeltApplication::RegisterClient(IUnknown* client, std::int32_t* index) {
+  IUnknown* identity = Identity(client);
+  if (!identity) return E_UNEXPECTED;
+  if (std::find(clients_.begin(), clients_.end(), identity) != clients_.end()) {
+    identity->Release();
+    return S_OK;
+  }
+  clients_.push_back(identity);
+  if (index) *index = static_cast<std::int32_t>(clients_.size()) - 1;
+  if (auto module = com::ComPtr<IUnknown>(client).As<IVeltModuleClient>()) {
+    CheckModuleResult(module->SetApplication(this));
+    if (IsReady()) CheckModuleResult(module->AllowedUpdate());
+  }
+  return S_OK;
+}
+
+HRESULT TVeltApplication::UnregisterClient(IUnknown* client) {
+  IUnknown* identity = Identity(client);
+  if (!identity) return E_UNEXPECTED;
+  auto it = std::find(clients_.begin(), clients_.end(), identity);
+  identity->Release();
+  if (it == clients_.end()) return S_OK;
+  HRESULT hr = S_OK;
+  if (auto module = com::ComPtr<IUnknown>(client).As<IVeltModuleClient>())
+    hr = module->SetApplication(nullptr);
+  it = std::find(clients_.begin(), clients_.end(), identity);
+  if (it != clients_.end()) {
+    IUnknown* entry = *it;
+    clients_.erase(it);
+    entry->Release();
+  }
+  CheckModuleResult(hr);
+  return S_OK;
+}
+
+HRESULT TVeltApplication::RegisterService(const std::string& name, IUnknown* service) {
+  IUnknown* identity = Identity(service);
+  if (!identity) return E_UNEXPECTED;
+  return Guarded([&] {
+    try {
+      services_.push_back({name, identity});
+    } catch (...) {
+      identity->Release();
+      throw;
+    }
+  });
+}
+
+HRESULT TVeltApplication::UnregisterService(IUnknown* service) {
+  IUnknown* identity = Identity(service);
+  if (!identity) return S_OK;
+  auto it = std::find_if(services_.begin(), services_.end(),
+                         [&](const Service& s) { return s.service == identity; });
+  identity->Release();
+  if (it != services_.end()) {
+    IUnknown* entry = it->service;
+    services_.erase(it);
+    entry->Release();
+  }
+  return S_OK;
+}
+
+HRESULT TVeltApplication::FindService(const std::string& name, IUnknown** service) {
+  if (!service) return E_UNEXPECTED;
+  *service = nullptr;
+  for (auto& s : services_)
+    if (s.name == name) {
+      s.service->AddRef();
+      *service = s.service;
+      break;
+    }
+  return S_OK;
+}
+
+HRESULT TVeltApplication::GetMainWindow(WindowHandle* window) {
+  return Guarded([&] { *window = main_window_; });
+}
+
+HRESULT TVeltApplication::SetMainWindow(WindowHandle window) {
+  if (window == main_window_) return S_OK;
+  main_window_ = window;
+  NotifyClients([](IVeltModuleClient* c) { return c->MainWindowChanged(); });
+  return S_OK;
+}
+
+HRESULT TVeltApplication::GetRunMode(std::int32_t* mode) {
+  return Guarded([&] { *mode = run_mode_; });
+}
+
+HRESULT TVeltApplication::SetRunMode(std::int32_t mode) {
+  if (run_mode_ != -1) return S_OK;
+  run_mode_ = mode;
+  NotifyReady();
+  return S_OK;
+}
+
+HRESULT TVeltApplication::GetLanguage(std::string* sign) {
+  return Guarded([&] { *sign = language_; });
+}
+
+HRESULT TVeltApplication::GetOutLanguage(std::string* sign) {
+  return Guarded([&] { *sign = out_language_; });
+}
+
+HRESULT TVeltApplication::SetOutLanguage(const std::string& sign) {
+  HRESULT hr = Guarded([&] { out_language_ = sign; });
+  if (com::FAILED(hr)) return hr;
+  const std::string stored = out_language_;
+  NotifyClients([&](IVeltModuleClient* c) { return c->SetOutLanguage(stored); });
+  return S_OK;
+}
+
+void TVeltApplication::SetLanguage(const std::string& sign) {
+  language_ = sign;
+  const std::string stored = language_;
+  NotifyClients([&](IVeltModuleClient* c) { return c->SetLanguage(stored); });
+}
+
+HRESULT TVeltApplication::GetTitle(std::string* title) {
+  return Guarded([&] { *title = title_; });
+}
+
+HRESULT TVeltApplication::SetTitle(const std::string& title) {
+  return Guarded([&] {
+    if (title_.empty()) title_ = title;
+  });
+}
+
+HRESULT TVeltApplication::GetModuleFileName(std::string* name) {
+  return Guarded([&] { *name = module_file_name_; });
+}
+
+HRESULT TVeltApplication::SetModuleFileName(const std::string& name) {
+  return Guarded([&] {
+    if (module_file_name_.empty()) module_file_name_ = name;
+  });
+}
+
+HRESULT TVeltApplication::GetProductText(std::string* text) {
+  return Guarded([&] { *text = product_text_; });
+}
+
+HRESULT TVeltApplication::SetProductText(const std::string& text) {
+  return Guarded([&] {
+    if (product_text_.empty()) product_text_ = text;
+  });
+}
+
+HRESULT TVeltApplication::ShutdownModules() {
+  std::vector<com::ComPtr<IUnknown>> clients(clients_.begin(), clients_.end());
+  for (auto& c : clients) {
+    auto module = c.As<IVeltModuleExit>();
+    if (module) CheckModuleResult(module->ExitModule());
+  }
+  return S_OK;
+}
+
+TVeltApplication* VeltApplication() { return g_application; }
+
+bool PublishApplicationObject() {
+  if (g_application) return true;
+  g_application = new TVeltApplication;
+  g_mapping_name = "/" + GetSharedMappingName();
+  int fd = shm_open(g_mapping_name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  void* view = MAP_FAILED;
+  if (ftruncate(fd, kHostBlockSize) == 0)
+    view = mmap(nullptr, kHostBlockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  close(fd);
+  if (view == MAP_FAILED) {
+    shm_unlink(g_mapping_name.c_str());
+    return false;
+  }
+  g_view = view;
+  IVeltApplicationNew* host = g_application;
+  std::memcpy(view, &kHostBlockSize, sizeof kHostBlockSize);
+  std::memcpy(static_cast<char*>(view) + kHostPointerOffset, &host, sizeof host);
+  return true;
+}
+
+void UnpublishApplicationObject() {
+  if (g_view) {
+    std::memset(static_cast<char*>(g_view) + kHostPointerOffset, 0, sizeof(void*));
+    munmap(g_view, kHostBlockSize);
+    g_view = nullptr;
+    shm_unlink(g_mapping_name.c_str());
+  }
+  delete std::exchange(g_application, nullptr);
+}
+
+}  // namespace velt

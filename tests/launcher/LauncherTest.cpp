@@ -1,0 +1,187 @@
+// The launchers run as child processes, headless, with their own registry store, message log
+// and trace file in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Launcher : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velt-launcher-XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  struct Outcome {
+    int exit_code = -1;
+    pid_t pid = 0;
+    std::vector<std::string> trace;
+    std::vector<std::string> messages;
+  };
+
+  // Runs a program of bin/ with the test's environment and answers how it ended.
+  Outcome Run(const std::string& program, std::vector<std::string> args,
+              std::map<std::string, std::string> env = {}) {
+    fs::remove(dir_ / "trace");
+    fs::remove(dir_ / "messages");
+    env["VELT_REGISTRY_DIR"] = (dir_ / "registry").string();
+    env["VELT_MESSAGE_LOG"] = (dir_ / "messages").string();
+    env["VELT_TEST_TRACE"] = (dir_ / "trace").string();
+    env["QT_QPA_PLATFORM"] = "offscreen";
+    env["XDG_RUNTIME_DIR"] = dir_.string();
+    const std::string path = std::string(VELT_BIN_DIR) + "/" + program;
+    Outcome out;
+    out.pid = fork();
+    if (out.pid == 0) {
+      for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(path.c_str())};
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(path.c_str(), argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(out.pid, &status, 0);
+    out.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    out.trace = Lines(dir_ / "trace");
+    out.messages = Lines(dir_ / "messages");
+    return out;
+  }
+
+  void RegisterTestModule(bool unregister = false) {
+    std::vector<std::string> args;
+    if (unregister) args.push_back("/u");
+    args.push_back(std::string(VELT_BIN_DIR) + "/libVeltTestmod.so");
+    ASSERT_EQ(Run("veltregsvr", args).exit_code, 0);
+  }
+
+  static bool SharedBlockLeft(pid_t pid) {
+    struct stat s {};
+    return ::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s) == 0;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Launcher, EveryLauncherWithoutItsModuleShowsOneBoxWithItsCaption) {
+  const std::map<std::string, std::string> captions = {
+      {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"}, {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
+      {"Osmir", "Brenzo"},  {"Rudok", "Riruz"},   {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
+      {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},   {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
+      {"Ulvek", "Vovi"},    {"Garnek", "Deviru"}, {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
+      {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},
+      {"Wermit", "Zar1"},   {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
+  ASSERT_EQ(captions.size(), 22u);
+  for (const auto& [launcher, caption] : captions) {
+    SCOPED_TRACE(launcher);
+    // Arguments are the module's business; the launcher ignores them.
+    Outcome out = Run(launcher, {"/NS", "file.dat"});
+    EXPECT_EQ(out.exit_code, 0);
+    EXPECT_EQ(out.messages,
+              std::vector<std::string>{caption + "\tError in instalation - please reinstall !"});
+    EXPECT_FALSE(SharedBlockLeft(out.pid));
+  }
+}
+
+TEST_F(Launcher, StartsAndFinishesTheProgramModuleInOrder) {
+  RegisterTestModule();
+  Outcome out = Run("Vandor", {"/NS"});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_TRUE(out.messages.empty());
+  // INIT procedures run once, after the display check and the host connection and before the
+  // main window, in registration order; EXIT procedures at the finish, in reverse order.
+  const std::vector<std::string> expected = {
+      "load",
+      "check",
+      "init A lang=cs",
+      "init B",
+      "init C",
+      "before-main splash=0 host=1 shm=1 title=Zkouška",
+      "main Zkouška",
+      "run",
+      "destroy",
+      "exit C",
+      "exit B",
+      "unload"};
+  EXPECT_EQ(out.trace, expected);
+  EXPECT_FALSE(SharedBlockLeft(out.pid));
+}
+
+TEST_F(Launcher, StartUpPictureIsShownUnlessNS) {
+  RegisterTestModule();
+  for (const char* arg : {"/ns", "x"}) {
+    SCOPED_TRACE(arg);
+    Outcome out = Run("Vandor", {arg});
+    EXPECT_EQ(out.exit_code, 0);
+    ASSERT_GE(out.trace.size(), 6u);
+    EXPECT_EQ(out.trace[5], std::string("before-main splash=") + (arg[0] == '/' ? "0" : "1") +
+                                " host=1 shm=1 title=Zkouška");
+  }
+}
+
+TEST_F(Launcher, TooSmallScreenRefusesToStartAndEndsNormally) {
+  RegisterTestModule();
+  // The headless screen is 800 by 800 pixels.
+  Outcome out = Run("Vandor", {"/NS"}, {{"VELT_TEST_MIN_WIDTH", "801"}});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.trace, (std::vector<std::string>{"load", "check", "run", "destroy", "unload"}));
+  EXPECT_EQ(out.messages,
+            std::vector<std::string>{
+                "Chyba\tProgram nelze spustit:\\r\\nrozlišení obrazovky (800 x 800) je menší než "
+                "minimální požedované (801 x 600) - změňte nastavení obrazovky!"});
+  EXPECT_FALSE(SharedBlockLeft(out.pid));
+}
+
+TEST_F(Launcher, FailingModuleCallsEndTheProcessWithRunTimeError229) {
+  RegisterTestModule();
+  {
+    Outcome out = Run("Vandor", {"/NS"}, {{"VELT_TEST_FAIL", "Run"}});
+    EXPECT_EQ(out.exit_code, 229);
+    // Neither Finish nor the end of COM runs; the host is still unpublished.
+    ASSERT_FALSE(out.trace.empty());
+    EXPECT_EQ(out.trace.back(), "run");
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].rfind("Error\tRuntime error 229 at ", 0), 0u);
+    EXPECT_FALSE(SharedBlockLeft(out.pid));
+  }
+  {
+    // An INIT procedure that raises: the others still run, the host sees the failure.
+    Outcome out = Run("Vandor", {"/NS"}, {{"VELT_TEST_FAIL", "Init"}});
+    EXPECT_EQ(out.exit_code, 229);
+    EXPECT_EQ(out.trace, (std::vector<std::string>{"load", "check", "init A lang=cs", "init B",
+                                                   "init C"}));
+    EXPECT_FALSE(SharedBlockLeft(out.pid));
+  }
+}
+
+TEST_F(Launcher, UnregisteredModuleIsNoLongerFound) {
+  RegisterTestModule();
+  RegisterTestModule(true);
+  Outcome out = Run("Vandor", {});
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_EQ(out.messages,
+            std::vector<std::string>{"Dedira\tError in instalation - please reinstall !"});
+  EXPECT_TRUE(out.trace.empty());
+}
+
+}  // namespace
