@@ -12,7 +12,7 @@ namespace {
 
 constexpr double Fixed = 1e-10;
 
-double ToleranceByMode(int Mode) { return Mode == 1 ? std::fabs(CompareTolerance()) : Fixed; }
+double ToleranceByMode(int Mode) { return Mode == 1 ? std::fabs(CompareTolerance) : Fixed; }
 
 // Brings an angle into [0, 360]; exactly 360 stays.
 double AngleInto360(double A) {
@@ -112,14 +112,14 @@ TXYPt RotatePoint(const TXYPt& P, const TXYPt& Centre, double Angle) {
 // ---- Point lists ------------------------------------------------------------------------------
 
 bool AddPointIfNew(const TXYPt& P, TXYPtList& List) {
-  for (const TXYPt& Q : List.Data())
+  for (const TXYPt& Q : Pts(List))
     if (SameXYPoint(Q, P)) return false;
   List.Add(P);
   return true;
 }
 
 void RemoveDuplicatePoints(TXYPtList& List) {
-  auto& V = List.Data();
+  std::vector<TXYPt> V = PtsCopy(List);
   std::vector<bool> Marked(V.size(), false);
   for (size_t I = 0; I < V.size(); ++I) {
     if (Marked[I]) continue;
@@ -128,22 +128,24 @@ void RemoveDuplicatePoints(TXYPtList& List) {
   }
   for (size_t I = V.size(); I-- > 0;)
     if (Marked[I]) V.erase(V.begin() + static_cast<std::ptrdiff_t>(I));
+  SetPts(List, V);
 }
 
 void SortPointsXY(TXYPtList& List) {
-  auto& V = List.Data();
+  std::vector<TXYPt> V = PtsCopy(List);
   // Neighbour-exchange passes are stable; a stable sort gives the same order.
   std::stable_sort(V.begin(), V.end(), [](const TXYPt& P, const TXYPt& Q) { return P.X < Q.X; });
   bool Differ = false;
   for (size_t I = 1; I < V.size() && !Differ; ++I) Differ = std::fabs(V[I].X - V[I - 1].X) > Fixed;
   if (!Differ)
     std::stable_sort(V.begin(), V.end(), [](const TXYPt& P, const TXYPt& Q) { return P.Y < Q.Y; });
+  SetPts(List, V);
 }
 
 void SortPointsByAngle(const TXYPt& Centre, TXYPtList& List, double StartAngle, double EndAngle) {
   StartAngle = AngleInto360(StartAngle);
   EndAngle = AngleInto360(EndAngle);
-  auto& V = List.Data();
+  std::vector<TXYPt> V = PtsCopy(List);
   std::vector<std::pair<double, TXYPt>> Keyed;
   Keyed.reserve(V.size());
   for (const TXYPt& P : V) {
@@ -153,6 +155,7 @@ void SortPointsByAngle(const TXYPt& Centre, TXYPtList& List, double StartAngle, 
   }
   std::stable_sort(Keyed.begin(), Keyed.end(), [](const auto& L, const auto& R) { return L.first < R.first; });
   for (size_t I = 0; I < V.size(); ++I) V[I] = Keyed[I].second;
+  SetPts(List, V);
 }
 
 // ---- Position of points -------------------------------------------------------------------------
@@ -552,14 +555,14 @@ void DropIfCreated(std::unique_ptr<TXYPtList>& Points, bool Created) {
 int LinePolylineIntersections(const TXYPt& A, const TXYPt& B, const TXYPtList& Polyline,
                               std::unique_ptr<TXYPtList>& Points) {
   bool Created = false;
-  EnsureList(Points, Polyline.BaseIndex(), Created);
+  EnsureList(Points, Polyline.GetBaseIndex(), Created);
   if (SameXYPoint(A, B)) {
     DropIfCreated(Points, Created);
     return 3;
   }
   std::vector<TXYPt> Found;
   bool OnLine = false;
-  const auto& V = Polyline.Data();
+  const auto V = Pts(Polyline);
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
     TXYPt P{};
@@ -584,9 +587,9 @@ int LinePolylineIntersections(const TXYPt& A, const TXYPt& B, const TXYPtList& P
 int IntersectSegmentPolyline(const TXYPt& A, const TXYPt& B, const TXYPtList& Polyline,
                              std::unique_ptr<TXYPtList>& Points) {
   bool Created = false;
-  EnsureList(Points, Polyline.BaseIndex(), Created);
+  EnsureList(Points, Polyline.GetBaseIndex(), Created);
   std::vector<TXYPt> Found;
-  const auto& V = Polyline.Data();
+  const auto V = Pts(Polyline);
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
     TXYPt P{};
@@ -609,13 +612,13 @@ int IntersectSegmentPolyline(const TXYPt& A, const TXYPt& B, const TXYPtList& Po
 int RayPolylineIntersections(const TXYPt& C, const TXYPt& D, const TXYPtList& Polyline,
                              std::unique_ptr<TXYPtList>& Points) {
   bool Created = false;
-  EnsureList(Points, Polyline.BaseIndex(), Created);
+  EnsureList(Points, Polyline.GetBaseIndex(), Created);
   if (SameXYPoint(C, D)) {
     DropIfCreated(Points, Created);
     return 3;
   }
   std::vector<TXYPt> Found;
-  const auto& V = Polyline.Data();
+  const auto V = Pts(Polyline);
   for (size_t I = 1; I < V.size(); ++I) {
     const bool LastEdge = I + 1 == V.size();
     TXYPt P{};
@@ -638,11 +641,11 @@ int RayPolylineIntersections(const TXYPt& C, const TXYPt& D, const TXYPtList& Po
 int PolylinesIntersections(const TXYPtList& Polyline1, const TXYPtList& Polyline2,
                            std::unique_ptr<TXYPtList>& Points) {
   bool Created = false;
-  EnsureList(Points, Polyline1.BaseIndex(), Created);
+  EnsureList(Points, Polyline1.GetBaseIndex(), Created);
   TXYPtList Found;
   bool Overlap = false;
-  const auto& V1 = Polyline1.Data();
-  const auto& V2 = Polyline2.Data();
+  const auto V1 = Pts(Polyline1);
+  const auto V2 = Pts(Polyline2);
   for (size_t I = 1; I < V1.size(); ++I) {
     const bool Last1 = I + 1 == V1.size();
     const TXYPt A = V1[I - 1], B = V1[I];
@@ -662,11 +665,11 @@ int PolylinesIntersections(const TXYPtList& Polyline1, const TXYPtList& Polyline
       }
     }
   }
-  if (Found.Count() == 0) {
+  if (Found.GetCount() == 0) {
     DropIfCreated(Points, Created);
     return 1;
   }
-  for (const TXYPt& P : Found.Data()) Points->Add(P);
+  for (const TXYPt& P : Pts(Found)) Points->Add(P);
   return Overlap ? 2 : 0;
 }
 
@@ -951,10 +954,10 @@ int PolylineEllipseIntersections(const TXYPt& Centre, const TXYPtList* Polyline,
                                  std::unique_ptr<TXYPtList>& Points, double SemiX, double SemiY) {
   if (SemiX <= 0.0 || SemiY <= 0.0 || !Polyline) return 2;
   bool Created = false;
-  EnsureList(Points, Polyline->BaseIndex(), Created);
+  EnsureList(Points, Polyline->GetBaseIndex(), Created);
   Points->Clear();
-  auto& Out = Points->Data();
-  const auto& V = Polyline->Data();
+  std::vector<TXYPt> Out;
+  const auto V = Pts(*Polyline);
   for (size_t I = 1; I < V.size(); ++I) {
     TXYPt F{}, S{};
     const int R = SegmentEllipseIntersection(V[I - 1], V[I], Centre, SemiX, SemiY, F, S);
@@ -972,6 +975,7 @@ int PolylineEllipseIntersections(const TXYPt& Centre, const TXYPtList* Polyline,
           Merged = true;
         }
   }
+  SetPts(*Points, Out);
   if (!Out.empty()) return 0;
   DropIfCreated(Points, Created);
   return 1;
@@ -1281,13 +1285,13 @@ int SegmentBuffer(const TXYPt& A, const TXYPt& B, int16_t N, std::unique_ptr<TXY
 int CircleBuffer(const TXYPt& Centre, const THXPolygon& Polygon, std::unique_ptr<TXYPtList>& Outer,
                  std::unique_ptr<THXPolygon>& Inner, double HalfWidth, double Radius) {
   if (Radius <= 0.0) return 1;
-  if (Polygon.Count() < 2 || !SameXYPoint(Polygon.GetPoint(Polygon.First()), Polygon.GetPoint(Polygon.Last())))
+  if (Polygon.GetCount() < 2 || !SameXYPoint(Polygon.GetPoint(Polygon.GetBaseIndex()), Polygon.GetPoint(Polygon.GetLastIndex())))
     return 2;
   if (HalfWidth <= 0.0) return 3;
-  for (const TXYPt& P : Polygon.Data())
-    if (std::fabs(PtDistance(Centre, P) - Radius) > std::fabs(CompareTolerance())) return 4;
-  std::vector<TXYPt> Vertices(Polygon.Data().begin(), Polygon.Data().end() - 1);
-  THXPolygon V(Vertices, Polygon.BaseIndex());
+  for (const TXYPt& P : Pts(Polygon))
+    if (std::fabs(PtDistance(Centre, P) - Radius) > std::fabs(CompareTolerance)) return 4;
+  std::vector<TXYPt> Vertices(Pts(Polygon).begin(), Pts(Polygon).end() - 1);
+  THXPolygon V(Vertices, Polygon.GetBaseIndex());
   const bool Ccw = V.SignedArea() > 0.0;
   ChainList<TXYPtList> OuterList(Outer);
   const bool InnerCreated = !Inner;
@@ -1321,8 +1325,8 @@ int CircleBuffer(const TXYPt& Centre, const THXPolygon& Polygon, std::unique_ptr
   double Closing = HalfWidth;
   const uint8_t R = V.OffsetInwardConvex(Closing, Offset, HalfWidth);
   if (R == 0) {
-    for (const TXYPt& P : Offset->Data()) Inner->Add(P);
-    if (Inner->Count() > 0) Inner->Add(Inner->GetPoint(Inner->First()));
+    for (const TXYPt& P : Pts(*Offset)) Inner->Add(P);
+    if (Inner->GetCount() > 0) Inner->Add(Inner->GetPoint(Inner->GetBaseIndex()));
   } else if (R == 3) {
     if (InnerCreated) Inner.reset();
     else RaiseInternalError("HXGeom2D", 32);
@@ -1334,13 +1338,13 @@ int ArcPolylineBuffer(const TXYPt& Centre, uint8_t Direction, const TXYPtList& P
                       std::unique_ptr<TXYPtList>& Outline, int16_t N, double HalfWidth, double Radius) {
   if (Radius <= 0.0) return 1;
   if (HalfWidth <= 0.0) return 2;
-  for (const TXYPt& P : Polyline.Data())
-    if (std::fabs(PtDistance(Centre, P) - Radius) > std::fabs(CompareTolerance())) return 3;
+  for (const TXYPt& P : Pts(Polyline))
+    if (std::fabs(PtDistance(Centre, P) - Radius) > std::fabs(CompareTolerance)) return 3;
   // A band needs at least one edge to stand on.
-  if (Polyline.Count() < 2) return 3;
+  if (Polyline.GetCount() < 2) return 3;
   const double W = HalfWidth;
   const int Parts = N == 0 ? 1 : std::abs(static_cast<int>(N));
-  std::vector<TXYPt> L = Polyline.Data();
+  std::vector<TXYPt> L = PtsCopy(Polyline);
   if (Direction != 1) std::reverse(L.begin(), L.end());
   const size_t Count = L.size();
   ChainList<TXYPtList> Chain(Outline);
@@ -1377,7 +1381,7 @@ int ArcPolylineBuffer(const TXYPt& Centre, uint8_t Direction, const TXYPtList& P
     MakeArc(L[0], L[Count - 1], Centre, Radius, 1, Arc);
     double Sweep = 0.0;
     if (ArcSweepAngle(Arc, Sweep) != 0) RaiseInternalError("HXGeom2D", 39, "Nekorektní oblouk");
-    THXPolygon Q(L, Polyline.BaseIndex());
+    THXPolygon Q(L, Polyline.GetBaseIndex());
     const bool ThroughCentre = Sweep < 80.0;
     if (ThroughCentre) Q.Add(Centre);
     double Closing = 0.0;  // the closing chord or radius is not shifted
@@ -1388,7 +1392,7 @@ int ArcPolylineBuffer(const TXYPt& Centre, uint8_t Direction, const TXYPtList& P
     } else if (R != 0) {
       RaiseInternalError("HXGeom2D", 40);
     } else {
-      std::vector<TXYPt> V = Offset->Data();
+      std::vector<TXYPt> V = PtsCopy(*Offset);
       if (ThroughCentre && !V.empty()) V.pop_back();
       I.push_back(SL);
       for (size_t K = 0; K < V.size(); ++K)
@@ -1419,7 +1423,7 @@ int ArcPolylineBuffer(const TXYPt& Centre, uint8_t Direction, const TXYPtList& P
   std::unique_ptr<TXYPtList> Meet;
   TXYPt X = MidPoint(SL, EL);
   switch (PolylinesIntersections(TXYPtList(EndCap), TXYPtList(StartCap), Meet)) {
-    case 0: X = Meet->GetPoint(Meet->First()); break;
+    case 0: X = Meet->GetPoint(Meet->GetBaseIndex()); break;
     case 1: break;
     default: RaiseInternalError("HXGeom2D", 41);
   }

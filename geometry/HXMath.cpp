@@ -20,23 +20,29 @@ constexpr int MaxCount = 1000000;
 // Upper bound of the steps tried while searching for the wanted count.
 constexpr int MaxSearch = 100000;
 
+// Writes the five format properties the axis routines own; a failing setter raises.
+void WriteFormat(IFloatFormatAttr* Format, double AbsMin, int32_t DecPlaces, bool ExpAlways) {
+  using format::ToVariantBool;
+  com::OleCheck(Format->set_AbsMin(AbsMin));
+  com::OleCheck(Format->set_DecPlaces(DecPlaces));
+  com::OleCheck(Format->set_ExpPlaces(2));
+  com::OleCheck(Format->set_ExpSigned(ToVariantBool(false)));
+  com::OleCheck(Format->set_ExpAlways(ToVariantBool(ExpAlways)));
+}
+
 void SetFormat(IFloatFormatAttr* Format, double Step, double Max, double E) {
   if (!Format) return;
-  Format->AbsMin = std::min(Step / 1000.0, 1e-6);
-  Format->DecPlaces = (Step <= 1e-6 || Step >= 10.0) ? 3 : static_cast<int32_t>(std::fabs(E)) + 1;
-  Format->ExpPlaces = 2;
-  Format->ExpSigned = false;
-  Format->ExpAlways = Step <= 1e-6 || Max >= 1e6;
+  WriteFormat(Format, std::min(Step / 1000.0, 1e-6),
+              (Step <= 1e-6 || Step >= 10.0) ? 3 : static_cast<int32_t>(std::fabs(E)) + 1,
+              Step <= 1e-6 || Max >= 1e6);
 }
 
 void SetDegenerateFormat(IFloatFormatAttr* Format, double Min) {
   if (!Format) return;
-  Format->AbsMin = std::min(Min / 1000.0, 1e-6);
-  Format->DecPlaces =
-      (Min <= 1e-6 || Min >= 10.0) ? 3 : static_cast<int32_t>(std::fabs(Nint(std::log10(Min)))) + 1;
-  Format->ExpPlaces = 2;
-  Format->ExpSigned = false;
-  Format->ExpAlways = Min <= 1e-6 || Min >= 1e6;
+  // log10 of a value that is not positive has no decimal order; such a Min takes 3 places anyway.
+  WriteFormat(Format, std::min(Min / 1000.0, 1e-6),
+              (Min <= 1e-6 || Min >= 10.0) ? 3 : static_cast<int32_t>(std::fabs(Nint(std::log10(Min)))) + 1,
+              Min <= 1e-6 || Min >= 1e6);
 }
 
 bool DegenerateRange(double Min, double Max) {
@@ -176,14 +182,16 @@ void AxisTicksCovering(int Count, TDynamVektor& Values, IFloatFormatAttr* Format
 }
 
 void FormatForMagnitude(IFloatFormatAttr* Format, double X) {
-  IFloatFormatAttr Scratch;
-  IFloatFormatAttr* F = Format ? Format : &Scratch;
+  // Without a format a default one is set and dropped, so that nothing visible changes.
+  com::ComPtr<IFloatFormatAttr> Scratch;
+  if (!Format) {
+    Scratch = NewDefaultFloatFormat();
+    Format = Scratch.Get();
+  }
   const double A = std::fabs(X);
-  F->AbsMin = std::min(A / 1000.0, 1e-6);
-  F->DecPlaces = (A <= 1e-6 || A >= 0.1) ? 3 : static_cast<int32_t>(std::fabs(FloorByNint(std::log10(A)))) + 1;
-  F->ExpPlaces = 2;
-  F->ExpSigned = false;
-  F->ExpAlways = (A <= 1e-6 || A >= 1e6) && A != 0.0;
+  WriteFormat(Format, std::min(A / 1000.0, 1e-6),
+              (A <= 1e-6 || A >= 0.1) ? 3 : static_cast<int32_t>(std::fabs(FloorByNint(std::log10(A)))) + 1,
+              (A <= 1e-6 || A >= 1e6) && A != 0.0);
 }
 
 bool LinearInterpolate(double X1, double Y1, double X2, double Y2, double X, double& Y) {
@@ -195,7 +203,7 @@ bool LinearInterpolate(double X1, double Y1, double X2, double Y2, double X, dou
 
 bool FindRootByBisection(const std::function<double(double)>& F, double& Root, double A, double B,
                          double TolX, double TolY) {
-  MakeUndefinedFloat(Root);
+  SetUnsetDouble(Root);
   TolX = std::fabs(TolX);
   TolY = std::fabs(TolY);
   const double FA = F(A);

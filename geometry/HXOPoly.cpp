@@ -5,6 +5,7 @@
 
 #include "HXGeom2D.h"
 #include "HXMath.h"
+#include "WRStream.h"
 
 namespace velt {
 
@@ -19,7 +20,7 @@ constexpr int MaxRays = 1000;
 // Two segments whose boxes lie apart by more than any tolerance of the segment test cannot meet;
 // skipping them leaves every answer as it was and keeps long outlines fast.
 bool BoxesApart(const TXYPt& A, const TXYPt& B, const TXYPt& C, const TXYPt& D) {
-  const double M = 2.0 * std::max(std::fabs(CompareTolerance()), Fixed);
+  const double M = 2.0 * std::max(std::fabs(CompareTolerance), Fixed);
   return std::max(A.X, B.X) + M < std::min(C.X, D.X) || std::max(C.X, D.X) + M < std::min(A.X, B.X) ||
          std::max(A.Y, B.Y) + M < std::min(C.Y, D.Y) || std::max(C.Y, D.Y) + M < std::min(A.Y, B.Y);
 }
@@ -81,9 +82,50 @@ struct ReverseBack {
 
 }  // namespace
 
+VELT_DEFINE_CLASS(THXPolygon, TXYPtList)
+
+namespace {
+// The unit makes its polygons readable from streams when it is loaded.
+const bool PolygonRegistered = (RegisterPersistentClass(THXPolygon::StaticClass()), true);
+}  // namespace
+
+THXPolygon::THXPolygon(std::span<const TXYPt> Points, int32_t BaseIndex) : TXYPtList(Points) {
+  SetBaseIndex(BaseIndex);
+}
+
+void THXPolygon::Load(TStream& Stream, std::int32_t Context) {
+  TXYPtList::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+}
+
+void THXPolygon::Store(TStream& Stream, std::int32_t Context) const {
+  TXYPtList::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+}
+
+void WritePolygonPoints(TStream& Stream, const TXYPtList* Points) { WriteObject(Stream, Points, 0); }
+
+std::unique_ptr<TVeltObject> ReadPolygonPoints(TStream& Stream) {
+  std::unique_ptr<TVeltObject> Read = ReadObject(Stream, 0);
+  if (RealsAreDoubles || !Read) return Read;
+  // Older data: records of two 10-byte extended values, x then y.
+  const auto* Old = dynamic_cast<const TCustomDataVector*>(Read.get());
+  if (!Old || Old->GetSizeItem() != 20) return Read;
+  auto Fresh = std::make_unique<THXPolygon>();
+  Fresh->SetCapacity(Old->GetCapacity());
+  Fresh->SetBaseIndex(Old->GetBaseIndex());
+  Fresh->SetCount(Old->GetCount());
+  const auto* Bytes = static_cast<const std::uint8_t*>(Old->GetData());
+  TXYPt* Points = Fresh->GetPoints();
+  for (std::int32_t I = 0; I < Old->GetCount(); ++I)
+    Points[I] = {ExtendedToDouble(Bytes + I * 20), ExtendedToDouble(Bytes + I * 20 + 10)};
+  return Fresh;
+}
+
 // ---- Measures ---------------------------------------------------------------------------------
 
 double THXPolygon::SignedArea() const {
+  const auto Items = Pts(*this);
   const auto& V = Items;
   double S = 0.0;
   for (size_t I = 0; I < V.size(); ++I) {
@@ -97,10 +139,13 @@ double THXPolygon::SignedArea() const {
 double THXPolygon::Area() const { return std::fabs(SignedArea()); }
 
 void THXPolygon::Reverse() {
-  if (Items.size() > 1) std::reverse(Items.begin() + 1, Items.end());
+  std::vector<TXYPt> V = PtsCopy(*this);
+  if (V.size() > 1) std::reverse(V.begin() + 1, V.end());
+  SetPts(*this, V);
 }
 
 bool THXPolygon::IsConvex() {
+  const auto Items = Pts(*this);
   ReverseBack Guard{*this};
   if (SignedArea() < 0.0) {
     Reverse();
@@ -124,6 +169,7 @@ bool THXPolygon::IsConvex() {
 }
 
 int16_t THXPolygon::Centroid(TXYPt& C) const {
+  const auto Items = Pts(*this);
   // The signed area keeps the sign of the moment sums, so either orientation gives the centre.
   const double A = SignedArea();
   double SX = 0.0, SY = 0.0;
@@ -139,6 +185,7 @@ int16_t THXPolygon::Centroid(TXYPt& C) const {
 }
 
 void THXPolygon::RemoveDuplicates() {
+  std::vector<TXYPt> Items = PtsCopy(*this);
   for (bool Removed = true; Removed;) {
     Removed = false;
     size_t I = 0;
@@ -151,12 +198,13 @@ void THXPolygon::RemoveDuplicates() {
       }
     }
   }
+  SetPts(*this, Items);
 }
 
 bool PolygonSelfIntersects(const TXYPtList& Points) {
-  THXPolygon W(Points.Data(), Points.BaseIndex());
+  THXPolygon W(Pts(Points), Points.GetBaseIndex());
   W.RemoveDuplicates();
-  const auto& V = W.Data();
+  const auto V = Pts(W);
   const size_t N = V.size();
   for (size_t I = 0; I + 2 < N; ++I)
     for (size_t J = I + 2; J < N; ++J) {
@@ -170,11 +218,12 @@ bool PolygonSelfIntersects(const TXYPtList& Points) {
 // ---- Position of a point ---------------------------------------------------------------------------
 
 uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
+  const auto Items = Pts(*this);
   const auto& V = Items;
   const size_t N = V.size();
   // A point farther than twice the tolerance outside an edge's box is not on the edge; the
   // cheap test spares the exact one on all the edges far away.
-  const double Near = 4.0 * std::max(std::fabs(CompareTolerance()), Fixed);
+  const double Near = 4.0 * std::max(std::fabs(CompareTolerance), Fixed);
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& A = V[I];
     const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
@@ -182,7 +231,7 @@ uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
         P.Y > std::max(A.Y, B.Y) + Near)
       continue;
     if (PtOnSegment(A, B, P, 1)) {
-      Edge = Base + static_cast<int32_t>(I);
+      Edge = GetBaseIndex() + static_cast<int32_t>(I);
       return 1;
     }
   }
@@ -216,12 +265,12 @@ uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
         double D = 0.0;
         if (!PtLineDistance(A, B, P, D)) {
           if (SameXYPoint(A, P)) {
-            Edge = Base + static_cast<int32_t>(I);
+            Edge = GetBaseIndex() + static_cast<int32_t>(I);
             return 1;
           }
           Again = true;
         } else if (D < Fixed) {
-          Edge = SameXYPoint(X, B) ? Next(Base + static_cast<int32_t>(I)) : Base + static_cast<int32_t>(I);
+          Edge = SameXYPoint(X, B) ? Next(GetBaseIndex() + static_cast<int32_t>(I)) : GetBaseIndex() + static_cast<int32_t>(I);
           return 1;
         } else if (PtDistance(A, X) < Fixed || PtDistance(B, X) < Fixed) {
           Again = true;
@@ -244,6 +293,7 @@ uint8_t THXPolygon::ContainsPoint(const TXYPt& P) const {
 
 int16_t THXPolygon::InsertBoundaryPoint(const TXYPt& P) {
   if (ContainsPoint(P) != 1) return 1;
+  const auto Items = Pts(*this);
   const size_t N = Items.size();
   for (size_t I = 0; I < N; ++I) {
     const TXYPt A = Items[I], B = Items[(I + 1) % N];
@@ -251,7 +301,7 @@ int16_t THXPolygon::InsertBoundaryPoint(const TXYPt& P) {
     bool Accept = SameXYPoint(P, A) || SameXYPoint(P, B);
     if (!Accept && StationAndSide(A, B, P, S) == 0) Accept = S >= 0.0 && S <= PtDistance(A, B);
     if (Accept) {
-      Items.insert(Items.begin() + static_cast<std::ptrdiff_t>(I) + 1, P);
+      InsertPoint(GetBaseIndex() + static_cast<int32_t>(I) + 1, P);
       return 0;
     }
   }
@@ -260,6 +310,7 @@ int16_t THXPolygon::InsertBoundaryPoint(const TXYPt& P) {
 
 uint8_t THXPolygon::FindLabelPosition(const std::vector<const TXYPtList*>& Obstacles, double SizeX,
                                       double SizeY, TXYPt& Pos) const {
+  const auto Items = Pts(*this);
   TXYPt C{};
   uint8_t Result = 0;
   if (Centroid(C) != 0) {
@@ -269,16 +320,16 @@ uint8_t THXPolygon::FindLabelPosition(const std::vector<const TXYPtList*>& Obsta
   }
   double R = 0.0;
   for (const TXYPt& V : Items) R = std::max(R, PtDistance(C, V));
-  std::vector<THXPolygon> Blocks;
+  std::vector<std::unique_ptr<THXPolygon>> Blocks;
   for (const TXYPtList* O : Obstacles)
-    if (O) Blocks.emplace_back(O->Data(), O->BaseIndex());
+    if (O) Blocks.push_back(std::make_unique<THXPolygon>(Pts(*O), O->GetBaseIndex()));
   auto Corners = [](const TXYPt& Q, double HX, double HY) {
     return std::vector<TXYPt>{{Q.X + HX, Q.Y + HY}, {Q.X + HX, Q.Y - HY}, {Q.X - HX, Q.Y + HY}, {Q.X - HX, Q.Y - HY}};
   };
   auto Free = [&](const TXYPt& Q) {
     for (const TXYPt& K : Corners(Q, SizeX, SizeY))
-      for (const THXPolygon& B : Blocks)
-        if (B.ContainsPoint(K) == 0) return false;
+      for (const auto& B : Blocks)
+        if (B->ContainsPoint(K) == 0) return false;
     return true;
   };
   auto Inside = [&](const TXYPt& Q, double HX, double HY) {
@@ -312,6 +363,7 @@ uint8_t THXPolygon::FindLabelPosition(const std::vector<const TXYPtList*>& Obsta
 // ---- Relations -----------------------------------------------------------------------------------
 
 uint8_t THXPolygon::SegmentRelation(const TXYPt& A, const TXYPt& B) const {
+  const auto Items = Pts(*this);
   TXYPtList Points;
   Points.SetBaseIndex(1);
   const size_t N = Items.size();
@@ -326,7 +378,7 @@ uint8_t THXPolygon::SegmentRelation(const TXYPt& A, const TXYPt& B) const {
   Points.Add(A);
   Points.Add(B);
   SortPointsXY(Points);
-  auto& V = Points.Data();
+  std::vector<TXYPt> V = PtsCopy(Points);
   for (size_t K = 0; K + 1 < V.size(); ++K) V[K] = MidPoint(V[K], V[K + 1]);
   V.pop_back();
   Flags F;
@@ -337,8 +389,9 @@ uint8_t THXPolygon::SegmentRelation(const TXYPt& A, const TXYPt& B) const {
 }
 
 uint8_t THXPolygon::PolylineRelation(const TXYPtList& Points) const {
+  const auto Items = Pts(*this);
   Flags F;
-  const auto& P = Points.Data();
+  const auto P = Pts(Points);
   for (const TXYPt& Q : P) {
     F.Mark(ContainsPoint(Q));
     if (F.In && F.Out) return 2;
@@ -370,8 +423,9 @@ uint8_t THXPolygon::PolylineRelation(const TXYPtList& Points) const {
 }
 
 uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
+  const auto Items = Pts(*this);
   Flags O, S;
-  for (const TXYPt& V : Other.Items) {
+  for (const TXYPt& V : Pts(Other)) {
     O.Mark(ContainsPoint(V));
     if (O.In && O.Out) return 2;
   }
@@ -380,7 +434,7 @@ uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
     if (S.In && S.Out) return 2;
   }
   if (!O.In && !O.Out && !S.In && !S.Out) return 7;
-  const auto& OV = Other.Items;
+  const auto& OV = Pts(Other);
   const size_t NO = OV.size(), NS = Items.size();
   for (size_t J = 0; J < NO; ++J)
     for (size_t I = 0; I < NS; ++I) {
@@ -399,7 +453,7 @@ uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
       for (const TXYPt& V : Items)
         if (VertexInsideSegment(OV[J], OV[(J + 1) % NO], V)) {
           // Points of the closing edge are appended; their index is kept in 16 bits.
-          if (J + 1 == NO && Other.Base + static_cast<int64_t>(W.size()) == 65535) RaiseInternalError("HXOPoly", 14);
+          if (J + 1 == NO && Other.GetBaseIndex() + static_cast<int64_t>(W.size()) == 65535) RaiseInternalError("HXOPoly", 14);
           W.push_back(V);
         }
   }
@@ -414,6 +468,7 @@ uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
 }
 
 uint8_t THXPolygon::CircleRelation(const TXYPt& Centre, double Radius) const {
+  const auto Items = Pts(*this);
   if (!(Radius > 0.0)) return 7;
   Flags F;
   for (const TXYPt& V : Items) {
@@ -440,8 +495,9 @@ uint8_t THXPolygon::CircleRelation(const TXYPt& Centre, double Radius) const {
 }
 
 uint8_t THXPolygon::ArcRelation(const TXYPt& Centre, double Radius, double StartAngle, double EndAngle) const {
+  const auto Items = Pts(*this);
   if (!(Radius > 0.0)) return 5;
-  const double T = std::fabs(CompareTolerance()) * 180.0 / Pi / Radius;
+  const double T = std::fabs(CompareTolerance) * 180.0 / Pi / Radius;
   auto Into360 = [](double A) {
     if (!std::isfinite(A)) return 0.0;
     while (A > 360.0) A -= 360.0;
@@ -505,10 +561,10 @@ uint8_t THXPolygon::ArcRelation(const TXYPt& Centre, double Radius, double Start
 
 uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, const TXYPt& B0, uint8_t ClipMode,
                                  std::unique_ptr<TXYPtList>& Points, uint8_t PointsOnly) {
-  ResultList List(Points, Polygon.BaseIndex());
+  ResultList List(Points, Polygon.GetBaseIndex());
   TXYPtList& Out = *Points;
-  const THXPolygon Poly(Polygon.Data(), Polygon.BaseIndex());
-  const auto& V = Polygon.Data();
+  const THXPolygon Poly(Pts(Polygon), Polygon.GetBaseIndex());
+  const auto V = Pts(Polygon);
   const size_t N = V.size();
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& Pi = V[I];
@@ -529,7 +585,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
       if (Strictly(B0)) Out.Add(B0);
     }
   }
-  if (Out.Count() == 0) {
+  if (Out.GetCount() == 0) {
     if (ClipMode == 0) {
       List.Drop();
       return 1;
@@ -548,9 +604,10 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
   }
   auto SortDistinct = [&]() {
     SortPointsXY(Out);
-    auto& D = Out.Data();
+    std::vector<TXYPt> D = PtsCopy(Out);
     for (size_t K = D.size(); K-- > 1;)
       if (SameXYPoint(D[K], D[K - 1])) D.erase(D.begin() + static_cast<std::ptrdiff_t>(K));
+    SetPts(Out, D);
   };
   SortDistinct();
   if (ClipMode == 0) return 0;
@@ -565,7 +622,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
       default: RaiseInternalError("HXOPoly", 16);
     }
   };
-  std::vector<TXYPt> D = Out.Data();
+  std::vector<TXYPt> D = PtsCopy(Out);
   if (D.size() == 1) {
     const TXYPt P = D[0];
     if (SameXYPoint(A, P)) Out.Add(I(B) == 1 ? B : A);
@@ -613,10 +670,10 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
 
 uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A, const TXYPt& B,
                                          std::unique_ptr<TXYPtList>& Points) {
-  ResultList List(Points, Polygon.BaseIndex());
+  ResultList List(Points, Polygon.GetBaseIndex());
   TXYPtList& Out = *Points;
   uint8_t Result = 0;
-  const auto& V = Polygon.Data();
+  const auto V = Pts(Polygon);
   const size_t N = V.size();
   for (size_t I = 0; I < N; ++I) {
     TXYPt X{};
@@ -628,20 +685,22 @@ uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& 
       Result = 2;
     }
   }
-  if (Out.Count() == 0) {
+  if (Out.GetCount() == 0) {
     List.Drop();
     return 1;
   }
   SortPointsXY(Out);
-  auto& D = Out.Data();
+  std::vector<TXYPt> D = PtsCopy(Out);
   for (size_t K = D.size(); K-- > 1;)
     if (SameXYPoint(D[K], D[K - 1])) D.erase(D.begin() + static_cast<std::ptrdiff_t>(K));
+  SetPts(Out, D);
   return Result;
 }
 
 uint8_t THXPolygon::OutlineIntersections(const THXPolygon& Other, std::unique_ptr<TXYPtList>& Points) const {
-  ResultList List(Points, Base);
-  const auto& OV = Other.Items;
+  const auto Items = Pts(*this);
+  ResultList List(Points, GetBaseIndex());
+  const auto& OV = Pts(Other);
   const size_t NO = OV.size(), NS = Items.size();
   for (size_t J = 0; J < NO; ++J) {
     const TXYPt &Q = OV[J], &R = OV[(J + 1) % NO];
@@ -654,14 +713,14 @@ uint8_t THXPolygon::OutlineIntersections(const THXPolygon& Other, std::unique_pt
       if (SegmentsIntersectionEx(Q, R, P1, P2, true, false, true, false, X) == 0) Cross.Add(X);
     }
     SortPointsXY(Cross);
-    const auto& C = Cross.Data();
+    const auto C = Pts(Cross);
     if (R.X > Q.X || (R.X == Q.X && R.Y > Q.Y)) {
       for (const TXYPt& X : C) Points->Add(X);
     } else {
       for (size_t K = C.size(); K-- > 0;) Points->Add(C[K]);
     }
   }
-  if (Points->Count() > 0) return 0;
+  if (Points->GetCount() > 0) return 0;
   List.Drop();
   return 1;
 }
@@ -680,14 +739,14 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
   const bool Created = !Result;
   if (Created) {
     Result = std::make_unique<THXPolygon>();
-    Result->SetBaseIndex(Base);
+    Result->SetBaseIndex(GetBaseIndex());
   }
   Result->Clear();
   switch (Relation(Other)) {
     case 8: return 1;
     case 0:
     case 1:
-      for (const TXYPt& P : Other.Items) Result->Add(P);
+      for (const TXYPt& P : Pts(Other)) Result->Add(P);
       return 0;
     case 5:
     case 6:
@@ -696,7 +755,7 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     case 3:
     case 4:
     case 7:
-      for (const TXYPt& P : Items) Result->Add(P);
+      for (const TXYPt& P : Pts(*this)) Result->Add(P);
       return 0;
     default: break;
   }
@@ -704,32 +763,33 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
   OutlineIntersections(Other, Crossings);
   TXYPtList T;
   if (Crossings)
-    for (const TXYPt& P : Crossings->Data()) T.Add(P);
-  for (const TXYPt& P : Items)
+    for (const TXYPt& P : Pts(*Crossings)) T.Add(P);
+  for (const TXYPt& P : Pts(*this))
     if (Other.ContainsPoint(P) != 2) T.Add(P);
-  for (const TXYPt& P : Other.Items)
+  for (const TXYPt& P : Pts(Other))
     if (ContainsPoint(P) != 2) T.Add(P);
   TXYPt Mean{};
-  for (const TXYPt& P : T.Data()) {
-    Mean.X += P.X / T.Count();
-    Mean.Y += P.Y / T.Count();
+  for (const TXYPt& P : Pts(T)) {
+    Mean.X += P.X / T.GetCount();
+    Mean.Y += P.Y / T.GetCount();
   }
   SortPointsByAngle(Mean, T, 0.0, 360.0);
-  const auto& S = T.Data();
+  const auto S = Pts(T);
   for (size_t K = 0; K < S.size(); ++K)
     if (K == 0 || !SameXYPoint(S[K], S[K - 1])) Result->Add(S[K]);
   return 0;
 }
 
 void THXPolygon::EdgeOrder(std::unique_ptr<TLongintList>& Order) const {
+  const auto Items = Pts(*this);
   if (!Order) Order = std::make_unique<TLongintList>();
   Order->Clear();
-  Order->SetBaseIndex(Base);
+  Order->SetBaseIndex(GetBaseIndex());
   const size_t N = Items.size();
   std::vector<std::pair<double, int32_t>> Keyed;
   Keyed.reserve(N);
   for (size_t I = 0; I < N; ++I)
-    Keyed.emplace_back(PtDistance(Items[I], Items[(I + 1) % N]), Base + static_cast<int32_t>(I));
+    Keyed.emplace_back(PtDistance(Items[I], Items[(I + 1) % N]), GetBaseIndex() + static_cast<int32_t>(I));
   // Exchange passes that swap only strictly longer edges keep equal lengths in vertex order.
   std::stable_sort(Keyed.begin(), Keyed.end(), [](const auto& L, const auto& R) { return L.first < R.first; });
   for (const auto& K : Keyed) Order->Add(K.second);
@@ -761,7 +821,7 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
     Reverse();
     Back.Reversed = true;
   }
-  THXPolygon W(Items, Base);
+  THXPolygon W(Pts(*this), GetBaseIndex());
   W.RemoveDuplicates();
   std::unique_ptr<TLongintList> Order;
   W.EdgeOrder(Order);
@@ -769,7 +829,7 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
   // Left parallel of the edge from vertex I to its successor at its own distance.
   auto Parallel = [&](int32_t I, TXYPt& P1, TXYPt& P2) {
     TXYPt AR{}, BR{};
-    const double D = I == W.Last() ? ClosingDistance : Distance;
+    const double D = I == W.GetLastIndex() ? ClosingDistance : Distance;
     return OffsetCorners(W.GetPoint(I), W.GetPoint(W.Next(I)), D, P1, P2, AR, BR);
   };
   auto Meet = [&](const TXYPt& A1, const TXYPt& A2, const TXYPt& B1, const TXYPt& B2, TXYPt& Q, int Number) {
@@ -780,7 +840,7 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
 
   for (bool Changed = true; Changed;) {
     Changed = false;
-    for (int32_t K = Order->First(); K <= Order->Last(); ++K) {
+    for (int32_t K = Order->GetBaseIndex(); K <= Order->GetLastIndex(); ++K) {
       const int32_t G = Order->GetValue(K), F = W.Next(G), E = W.Prev(G), H = W.Next(F);
       TXYPt L1a{}, L1b{}, L2a{}, L2b{}, L3a{}, L3b{}, Q1{}, Q2{};
       if (Parallel(E, L1a, L1b) != 0) Fault(20);
@@ -797,8 +857,8 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
         if (R == 1 || R == 2) return 3;
         if (R == 3) Fault(Dir == -1 ? 25 : 27);
         if (R != 0) Fault(Dir == -1 ? 26 : 28);
-        if (W.Count() < 4) return 3;
-        if (G == W.Last()) {
+        if (W.GetCount() < 4) return 3;
+        if (G == W.GetLastIndex()) {
           // The closing edge is the one that vanished; the new closing edge is a plain one.
           ClosingDistance = Distance;
           W.AtClear(G);
@@ -820,12 +880,12 @@ uint8_t THXPolygon::Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>&
 
   if (!Result) {
     Result = std::make_unique<THXPolygon>();
-    Result->SetBaseIndex(Base);
+    Result->SetBaseIndex(GetBaseIndex());
   }
   Result->Clear();
   TXYPt PrevA{}, PrevB{};
-  if (Parallel(W.Last(), PrevA, PrevB) != 0) Fault(31);
-  for (int32_t G = W.First(); G <= W.Last(); ++G) {
+  if (Parallel(W.GetLastIndex(), PrevA, PrevB) != 0) Fault(31);
+  for (int32_t G = W.GetBaseIndex(); G <= W.GetLastIndex(); ++G) {
     TXYPt A{}, B{}, Q{};
     if (Parallel(G, A, B) != 0) Fault(32);
     const int R = LinesIntersection(PrevA, PrevB, A, B, Q);

@@ -6,6 +6,8 @@
 // Position codes: 0 inside, 1 on the boundary, 2 outside.
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -14,11 +16,15 @@
 
 namespace velt {
 
+// Stream form: the point list's levels, then its own int32 version 0.
 class THXPolygon : public TXYPtList {
- public:
+  VELT_CLASS(THXPolygon)
   THXPolygon() = default;
-  explicit THXPolygon(std::vector<TXYPt> Points, int32_t BaseIndex = 0)
-      : TXYPtList(std::move(Points), BaseIndex) {}
+  explicit THXPolygon(std::span<const TXYPt> Points, int32_t BaseIndex = 0);
+  THXPolygon(std::initializer_list<TXYPt> Points) : THXPolygon(std::span<const TXYPt>(Points.begin(), Points.size())) {}
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
 
   // The edge index PointPosition gives for a point that is not on the boundary.
   static constexpr int32_t NoEdge = std::numeric_limits<int32_t>::min();
@@ -47,14 +53,18 @@ class THXPolygon : public TXYPtList {
   uint8_t OffsetInward(double& ClosingDistance, std::unique_ptr<THXPolygon>& Result, double Distance);
 
   // Vertex index after / before Index, wrapping round.
-  int32_t Next(int32_t Index) const { return Index >= Last() ? First() : Index + 1; }
-  int32_t Prev(int32_t Index) const { return Index <= First() ? Last() : Index - 1; }
+  int32_t Next(int32_t Index) const { return Index >= GetLastIndex() ? GetBaseIndex() : Index + 1; }
+  int32_t Prev(int32_t Index) const { return Index <= GetBaseIndex() ? GetLastIndex() : Index - 1; }
 
  private:
   uint8_t Offset(double& ClosingDistance, std::unique_ptr<THXPolygon>& Result, double Distance, bool Convex);
 };
 
 bool PolygonSelfIntersects(const TXYPtList& Points);
+// The point list as a polymorphic object, and back; a list of the older file generation (reals as
+// 10-byte extended values) is converted into a new THXPolygon of doubles.
+void WritePolygonPoints(TStream& Stream, const TXYPtList* Points);
+std::unique_ptr<TVeltObject> ReadPolygonPoints(TStream& Stream);
 uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A, const TXYPt& B, uint8_t ClipMode,
                                  std::unique_ptr<TXYPtList>& Points, uint8_t PointsOnly);
 uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A, const TXYPt& B,

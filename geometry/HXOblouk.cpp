@@ -11,7 +11,7 @@ namespace {
 
 constexpr double Fixed = 1e-10;
 
-double Tolerance() { return std::fabs(CompareTolerance()); }
+double Tolerance() { return std::fabs(CompareTolerance); }
 
 // The chord's perpendicular bisector as two points at the chord's length to the left and right
 // of its midpoint. Returns the code of PerpendicularOffsetPoints.
@@ -293,7 +293,7 @@ int ArcsByRadius(const TXYPt& Start, const TXYPt& End, uint8_t Direction, TOblou
 
 int ComputeArcDef(TObloukDef& Def) {
   TOblouk& Arc = Def.Arc;
-  if (IsUndefinedFloat(Arc.Radius)) Arc.Radius = 0.0;
+  if (IsUnsetDouble(Arc.Radius)) Arc.Radius = 0.0;
   bool SetStatus = true;
   // Middle, height and sweep of the arc as it now stands; the error numbers name the caller.
   auto Middle = [&](int Error) {

@@ -9,10 +9,15 @@ namespace velt {
 // -1, 0 or +1 by x alone; x values within the comparison tolerance are the same x.
 int ComparePointsX(const TXYPt& P, const TXYPt& Q);
 
+// Stream form: the point list's levels, then its own int32 version 0. Sorting and the compare
+// function are not stored: a row read back keeps its stored order and appends new points.
 class THXRadaBodu : public TXYPtList {
- public:
+  VELT_CLASS(THXRadaBodu)
   // An empty row with base index 0 that inserts every added point at its place by x.
   THXRadaBodu();
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
 
   bool HasVerticalStep() const;
   bool AddIfNewX(const TXYPt& P);

@@ -115,12 +115,12 @@ TEST(HXGeom2DEllipses, LineSegmentAndPolylineAgainstEllipse) {
   EXPECT_EQ(SegmentEllipseIntersection({2, 0}, {2, 0}, {0, 0}, 2, 1, F, S), 1);
   EXPECT_EQ(SegmentEllipseIntersection({3, 0}, {3, 0}, {0, 0}, 2, 1, F, S), 2);
   // A vertex on the ellipse is reported once.
-  const TXYPtList Line({{0, 0}, {2, 0}, {4, 0}});
+  const TXYPtList Line = MakeList({{0, 0}, {2, 0}, {4, 0}});
   std::unique_ptr<TXYPtList> Points;
   EXPECT_EQ(PolylineEllipseIntersections({0, 0}, &Line, Points, 2, 1), 0);
   ExpectPoints(*Points, {{2, 0}});
   Points.reset();
-  const TXYPtList Far({{5, 5}, {6, 6}});
+  const TXYPtList Far = MakeList({{5, 5}, {6, 6}});
   EXPECT_EQ(PolylineEllipseIntersections({0, 0}, &Far, Points, 2, 1), 1);
   EXPECT_FALSE(Points);
   EXPECT_EQ(PolylineEllipseIntersections({0, 0}, nullptr, Points, 2, 1), 2);
@@ -147,23 +147,23 @@ TEST(HXGeom2DChains, ArcAndCirclePolylines) {
   MakeArc({1, 0}, {-1, 0}, {0, 0}, 1, 1, Half);
   std::unique_ptr<TXYPtList> List;
   ASSERT_EQ(ArcToPolyline(Half, 20, List), 0);
-  ASSERT_EQ(List->Count(), 11);
+  ASSERT_EQ(List->GetCount(), 11);
   EXPECT_EQ(List->GetPoint(10).X, -1.0);  // the record's End itself
-  for (const TXYPt& P : List->Data()) EXPECT_NEAR(PtDistance(P, {0, 0}), 1, 1e-12);
+  for (const TXYPt& P : Pts(*List)) EXPECT_NEAR(PtDistance(P, {0, 0}), 1, 1e-12);
   ExpectPoint(List->GetPoint(5), 0, 1);
   EXPECT_EQ(ArcToPolyline(Half, 2, List), 2);
   ASSERT_TRUE(List);  // the caller's list stays
-  EXPECT_EQ(List->Count(), 0);
+  EXPECT_EQ(List->GetCount(), 0);
   // A short arc whose segment count rounds to 0 still gives its chord.
   TOblouk Short;
   MakeArc({1, 0}, Polar(5), {0, 0}, 1, 1, Short);
   ASSERT_EQ(ArcToPolyline(Short, 8, List), 0);
-  EXPECT_EQ(List->Count(), 2);
+  EXPECT_EQ(List->GetCount(), 2);
   std::unique_ptr<THXPolygon> Poly;
   ASSERT_EQ(CircleToPolygon({0, 0}, 4, Poly, 1), 0);
   ExpectPoints(*Poly, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, 1e-15);
   EXPECT_EQ(CircleToPolygon({0, 0}, 2, Poly, 1), 1);
-  EXPECT_EQ(Poly->Count(), 0);
+  EXPECT_EQ(Poly->GetCount(), 0);
   TXYPt P{7, 7};
   EXPECT_TRUE(PointOnCircleAt({0, 0}, P, 1, 1.5));
   ExpectPoint(P, 7, 7);
@@ -195,16 +195,16 @@ TEST(HXGeom2DChains, EllipseArcChains) {
   EXPECT_EQ(List->GetPoint(0).Y, 0.0);
   // Equal arc length: the chords of a quarter are nearly equal and the ends exact.
   ASSERT_EQ(EllipseArcToPolyline({0, 0}, true, 10, 2, 1, 0, 90, 1, List), 0);
-  ASSERT_EQ(List->Count(), 11);
+  ASSERT_EQ(List->GetCount(), 11);
   ExpectPoint(List->GetPoint(0), 2, 0);
   ExpectPoint(List->GetPoint(10), 0, 1);
-  for (const TXYPt& P : List->Data()) EXPECT_NEAR(P.X * P.X / 4 + P.Y * P.Y, 1, 1e-12);
+  for (const TXYPt& P : Pts(*List)) EXPECT_NEAR(P.X * P.X / 4 + P.Y * P.Y, 1, 1e-12);
   // Clockwise: parameters still increase from the first to the last point.
   ASSERT_EQ(EllipseArcToPolyline({0, 0}, false, 4, 2, 1, 90, 0, 2, List), 0);
   ExpectPoint(List->GetPoint(0), 2, 0);
   // A zero span gives its single point repeated, never NaN.
   ASSERT_EQ(EllipseArcToPolyline({0, 0}, true, 4, 2, 1, 30, 30, 1, List), 0);
-  for (const TXYPt& P : List->Data()) ExpectPoint(P, 2 * std::cos(M_PI / 6), 0.5);
+  for (const TXYPt& P : Pts(*List)) ExpectPoint(P, 2 * std::cos(M_PI / 6), 0.5);
   EXPECT_EQ(EllipseArcToPolyline({0, 0}, true, 2, 2, 1, 0, 90, 1, List), 2);
   EXPECT_FALSE(List);  // freed on codes 1 and 2, also a caller's list
   List = std::make_unique<TXYPtList>();
@@ -242,7 +242,7 @@ TEST(HXGeom2DBuffers, SegmentBufferSevenPoints) {
   EXPECT_EQ(SegmentBuffer({0, 0}, {0, 0}, 2, Outline, 1), 1);
   EXPECT_EQ(SegmentBuffer({0, 0}, {1, 0}, 2, Outline, 0), 2);
   ASSERT_EQ(SegmentBuffer({0, 0}, {10, 0}, 0, Outline, 1), 0);  // N 0 is taken as 1
-  EXPECT_EQ(Outline->Count(), 5);
+  EXPECT_EQ(Outline->GetCount(), 5);
 }
 
 TEST(HXGeom2DBuffers, CircleBufferOfInscribedSquare) {
@@ -280,8 +280,8 @@ TEST(HXGeom2DBuffers, ArcPolylineBufferAroundRegularChain) {
   for (int K = 0; K <= 4; ++K) Chain.Add(Polar(30.0 * K, 10));
   std::unique_ptr<TXYPtList> Outline;
   ASSERT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 1, 10), 0);
-  ASSERT_EQ(Outline->Count(), 14);
-  const auto& V = Outline->Data();
+  ASSERT_EQ(Outline->GetCount(), 14);
+  const auto V = Pts(*Outline);
   // Offset chords (9.659 from the centre, ±1) meet on the vertex directions.
   const double Chord = 10 * std::cos(M_PI / 12);
   for (int K = 1; K <= 3; ++K) {
@@ -297,10 +297,11 @@ TEST(HXGeom2DBuffers, ArcPolylineBufferAroundRegularChain) {
   EXPECT_NEAR(PtDistance(V[5], Polar(120, 10)), 1, 1e-12);
   EXPECT_NEAR(PtDistance(V[12], Polar(0, 10)), 1, 1e-12);
   // The same chain given clockwise gives the same band.
-  TXYPtList Reversed(std::vector<TXYPt>(Chain.Data().rbegin(), Chain.Data().rend()));
+  const std::vector<TXYPt> Back(Pts(Chain).rbegin(), Pts(Chain).rend());
+  TXYPtList Reversed(Back);
   std::unique_ptr<TXYPtList> Again;
   ASSERT_EQ(ArcPolylineBuffer({0, 0}, 0, Reversed, Again, 2, 1, 10), 0);
-  ExpectPoints(*Again, Outline->Data(), 1e-12);
+  ExpectPoints(*Again, Pts(*Outline), 1e-12);
   EXPECT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 1, 0), 1);
   EXPECT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 0, 10), 2);
   EXPECT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 2, 1, 11), 3);
@@ -309,12 +310,12 @@ TEST(HXGeom2DBuffers, ArcPolylineBufferAroundRegularChain) {
 TEST(HXGeom2DBuffers, ArcPolylineBufferWithCollapsedInnerSide) {
   // A short chain (sweep under 80 degrees) and a band wider than the sector: the inner side cannot
   // be built and the caps meet.
-  TXYPtList Chain({Polar(0, 10), Polar(10, 10), Polar(20, 10)});
+  const TXYPtList Chain = MakeList({Polar(0, 10), Polar(10, 10), Polar(20, 10)});
   std::unique_ptr<TXYPtList> Outline;
   ASSERT_EQ(ArcPolylineBuffer({0, 0}, 1, Chain, Outline, 4, 9, 10), 0);
   // The caps (radius 9 about the ends) do not cross, so they meet at the middle of the inner end
   // offsets: outer line (3), the end cap without ER (4), that middle, the start cap from SL to SR (5).
-  const auto& V = Outline->Data();
+  const auto V = Pts(*Outline);
   ASSERT_EQ(V.size(), 13u);
   ExpectPoint(V.back(), V.front().X, V.front().Y, 1e-12);
   for (size_t K = 3; K < 7; ++K) EXPECT_NEAR(PtDistance(V[K], Polar(20, 10)), 9, 1e-9);

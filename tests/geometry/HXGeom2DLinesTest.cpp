@@ -29,18 +29,18 @@ TEST(HXGeom2DPoints, MeasuresAndAngles) {
 }
 
 TEST(HXGeom2DPoints, PointListsSortAndDeduplicate) {
-  TXYPtList L({{1, 3}, {1, 1}, {1, 2}});
+  TXYPtList L = MakeList({{1, 3}, {1, 1}, {1, 2}});
   SortPointsXY(L);  // all at x = 1: sorted by y
   ExpectPoints(L, {{1, 1}, {1, 2}, {1, 3}});
-  TXYPtList M({{2, 0}, {0, 5}, {1, 1}});
+  TXYPtList M = MakeList({{2, 0}, {0, 5}, {1, 1}});
   SortPointsXY(M);
   ExpectPoints(M, {{0, 5}, {1, 1}, {2, 0}});
-  TXYPtList Dup({{0, 0}, {1, 0}, {0, 5e-7}, {1, 0}, {2, 2}});
+  TXYPtList Dup = MakeList({{0, 0}, {1, 0}, {0, 5e-7}, {1, 0}, {2, 2}});
   RemoveDuplicatePoints(Dup);
   ExpectPoints(Dup, {{0, 0}, {1, 0}, {2, 2}});
   EXPECT_FALSE(AddPointIfNew({2, 2 + 1e-7}, Dup));
   EXPECT_TRUE(AddPointIfNew({3, 3}, Dup));
-  TXYPtList A({{0, -1}, {-1, 0}, {1, 0}, {0, 1}});
+  TXYPtList A = MakeList({{0, -1}, {-1, 0}, {1, 0}, {0, 1}});
   // The range wraps past 0: directions below 100 count after 360 (keys 180, 270, 360, 450).
   SortPointsByAngle({0, 0}, A, 300, 100);
   ExpectPoints(A, {{-1, 0}, {0, -1}, {1, 0}, {0, 1}});
@@ -218,7 +218,7 @@ TEST(HXGeom2DIntersections, LineAndRayAgainstSegment) {
 }
 
 TEST(HXGeom2DIntersections, PolylineWalkers) {
-  const TXYPtList Zig({{0, 0}, {2, 2}, {4, 0}, {6, 2}});
+  const TXYPtList Zig = MakeList({{0, 0}, {2, 2}, {4, 0}, {6, 2}});
   std::unique_ptr<TXYPtList> Points;
   // A line through the vertex (2,2) reports it once.
   EXPECT_EQ(LinePolylineIntersections({0, 2}, {1, 2}, Zig, Points), 0);
@@ -227,7 +227,7 @@ TEST(HXGeom2DIntersections, PolylineWalkers) {
   Points.reset();
   EXPECT_EQ(LinePolylineIntersections({0, 5}, {1, 5}, Zig, Points), 1);
   EXPECT_FALSE(Points);  // a list made for nothing is dropped again
-  const TXYPtList Steps({{0, 0}, {2, 0}, {2, 2}});
+  const TXYPtList Steps = MakeList({{0, 0}, {2, 0}, {2, 2}});
   EXPECT_EQ(LinePolylineIntersections({-1, 0}, {1, 0}, Steps, Points), 2);
   ExpectPoints(*Points, {{0, 0}, {2, 0}});  // the edge's start, then (2,0) again as the next edge's crossing
   Points.reset();
@@ -245,11 +245,11 @@ TEST(HXGeom2DIntersections, PolylineWalkers) {
   EXPECT_EQ(RayPolylineIntersections({0, 1}, {0, 1}, Zig, Points), 3);
   EXPECT_FALSE(Points);
   // Two polylines crossing at the last vertex of the second.
-  const TXYPtList Second({{2, -2}, {2, 0}, {4, 0}});
+  const TXYPtList Second = MakeList({{2, -2}, {2, 0}, {4, 0}});
   EXPECT_EQ(PolylinesIntersections(Zig, Second, Points), 0);
   ExpectPoints(*Points, {{4, 0}});
   Points.reset();
-  const TXYPtList Along({{1, 1}, {3, 3}});
+  const TXYPtList Along = MakeList({{1, 1}, {3, 3}});
   EXPECT_EQ(PolylinesIntersections(Zig, Along, Points), 2);
   ExpectPoints(*Points, {{1, 1}, {2, 2}});
 }

@@ -57,11 +57,12 @@ TEST(HXMath, CountsOfTicksAndIntervals) {
 
 TEST(HXMath, AxisTicksInsideFiveOverTen) {
   TDynamVektor V;
-  IFloatFormatAttr F;
-  AxisTicksInside(5, V, &F, 0, 10);
+  auto Format = NewDefaultFloatFormat();
+  AxisTicksInside(5, V, Format.Get(), 0, 10);
   ASSERT_EQ(V.size(), 5u);
   const double Expected[] = {0, 2.5, 5, 7.5, 10};
   for (size_t I = 0; I < 5; ++I) EXPECT_DOUBLE_EQ(V[I], Expected[I]);
+  const FormatValues F = ReadFormat(Format.Get());
   EXPECT_EQ(F.DecPlaces, 1);
   EXPECT_EQ(F.ExpPlaces, 2);
   EXPECT_FALSE(F.ExpAlways);
@@ -105,15 +106,18 @@ TEST(HXMath, AxisTicksDegenerateAndBadInput) {
 }
 
 TEST(HXMath, FormatForMagnitudeTable) {
-  IFloatFormatAttr F;
-  FormatForMagnitude(&F, 0);
+  auto Format = NewDefaultFloatFormat();
+  FormatForMagnitude(Format.Get(), 0);
+  FormatValues F = ReadFormat(Format.Get());
   EXPECT_EQ(F.AbsMin, 0);
   EXPECT_EQ(F.DecPlaces, 3);
   EXPECT_FALSE(F.ExpAlways);
-  FormatForMagnitude(&F, 0.0042);
+  FormatForMagnitude(Format.Get(), 0.0042);
+  F = ReadFormat(Format.Get());
   EXPECT_EQ(F.DecPlaces, 4);
-  FormatForMagnitude(&F, -2e6);
-  EXPECT_TRUE(F.ExpAlways);
+  EXPECT_DOUBLE_EQ(F.AbsMin, 1e-6);  // min(4.2e-6, 1e-6)
+  FormatForMagnitude(Format.Get(), -2e6);
+  EXPECT_TRUE(ReadFormat(Format.Get()).ExpAlways);
   FormatForMagnitude(nullptr, 5);  // nothing to set, nothing visible changes
 }
 
@@ -134,7 +138,7 @@ TEST(HXMath, FindRootByBisection) {
   EXPECT_FALSE(FindRootByBisection([](double X) { return X - 1; }, Root, 1, 3, 1e-9, 1e-9));
   EXPECT_EQ(Root, 1);
   EXPECT_TRUE(FindRootByBisection([](double X) { return X + 5; }, Root, 1, 1 + 1e-12, 1e-9, 1e-9));
-  EXPECT_TRUE(IsUndefinedFloat(Root));
+  EXPECT_TRUE(IsUnsetDouble(Root));
   // Large abscissae: halving stops once the midpoint equals an end (no endless loop).
   EXPECT_FALSE(FindRootByBisection([](double X) { return X - 1e6 - 0.3; }, Root, 1e6, 1e6 + 1, 0, 0));
   EXPECT_NEAR(Root, 1e6 + 0.3, 1e-9);

@@ -9,11 +9,13 @@
 namespace velt {
 namespace {
 
-THXPolygon Square(double X0, double Y0, double X1, double Y1) { return THXPolygon({{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}); }
+THXPolygon Square(double X0, double Y0, double X1, double Y1) { return THXPolygon{{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}}; }
 
-THXPolygon Clockwise(THXPolygon P) {
-  P.Reverse();
-  return P;
+// The same outline in the other orientation, the first vertex kept first.
+THXPolygon Clockwise(const THXPolygon& P) {
+  std::vector<TXYPt> V = PtsCopy(P);
+  std::reverse(V.begin() + 1, V.end());
+  return THXPolygon(V);
 }
 
 TEST(HXOPolyMeasures, AreaOrientationAndReverse) {
@@ -49,11 +51,11 @@ TEST(HXOPolyMeasures, ShoelaceAgainstTriangulationOfRandomConvexPolygons) {
 
 TEST(HXOPolyMeasures, ConvexityKeepsTheCallersOrder) {
   THXPolygon Cw = Clockwise(Square(0, 0, 2, 2));
-  const std::vector<TXYPt> Before = Cw.Data();
+  const std::vector<TXYPt> Before = PtsCopy(Cw);
   EXPECT_TRUE(Cw.IsConvex());
   ExpectPoints(Cw, Before);
   THXPolygon L = Clockwise(THXPolygon({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}));
-  const std::vector<TXYPt> LBefore = L.Data();
+  const std::vector<TXYPt> LBefore = PtsCopy(L);
   EXPECT_FALSE(L.IsConvex());
   ExpectPoints(L, LBefore);
   EXPECT_TRUE(THXPolygon({{0, 0}, {1, 0}, {2, 0}, {2, 2}}).IsConvex());  // a straight run passes
@@ -84,7 +86,7 @@ TEST(HXOPolyMeasures, RemoveDuplicatesAndSelfIntersection) {
   ExpectPoints(P, {A, B, C});
   THXPolygon One({A});
   One.RemoveDuplicates();
-  EXPECT_EQ(One.Count(), 0);
+  EXPECT_EQ(One.GetCount(), 0);
   EXPECT_TRUE(PolygonSelfIntersects(THXPolygon({{0, 0}, {1, 1}, {1, 0}, {0, 1}})));
   EXPECT_FALSE(PolygonSelfIntersects(Square(0, 0, 1, 1)));
   EXPECT_FALSE(PolygonSelfIntersects(THXPolygon({{0, 0}, {0, 0}, {1, 0}, {1, 1}})));
@@ -126,7 +128,7 @@ TEST(HXOPolyPosition, InsertBoundaryPoint) {
   EXPECT_EQ(Sq.InsertBoundaryPoint({5, 10}), 0);  // middle of edge 2: between vertices 2 and 3
   ExpectPoints(Sq, {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {0, 10}});
   EXPECT_EQ(Sq.InsertBoundaryPoint({5, 5}), 1);
-  EXPECT_EQ(Sq.Count(), 5);
+  EXPECT_EQ(Sq.GetCount(), 5);
   EXPECT_EQ(Sq.InsertBoundaryPoint({0, 3}), 0);  // on the closing edge: appended
   ExpectPoint(Sq.GetPoint(5), 0, 3);
 }
@@ -137,11 +139,11 @@ TEST(HXOPolyPosition, FindLabelPosition) {
   EXPECT_EQ(Sq.FindLabelPosition({}, 1, 1, Pos), 0);
   ExpectPoint(Pos, 5, 5);
   // An obstacle over the centre moves the label onto the ring search.
-  const TXYPtList Block({{3, 3}, {7, 3}, {7, 7}, {3, 7}});
+  const TXYPtList Block = MakeList({{3, 3}, {7, 3}, {7, 7}, {3, 7}});
   ASSERT_EQ(Sq.FindLabelPosition({&Block}, 1, 1, Pos), 0);
   EXPECT_EQ(Sq.ContainsPoint(Pos), 0);
   for (double DX : {-1.0, 1.0})
-    for (double DY : {-1.0, 1.0}) EXPECT_NE(THXPolygon(Block.Data()).ContainsPoint({Pos.X + DX, Pos.Y + DY}), 0);
+    for (double DY : {-1.0, 1.0}) EXPECT_NE(THXPolygon(Pts(Block)).ContainsPoint({Pos.X + DX, Pos.Y + DY}), 0);
   EXPECT_EQ(Sq.FindLabelPosition({}, 30, 30, Pos), 1);
   EXPECT_EQ(THXPolygon({{0, 0}, {1, 1}, {2, 2}}).FindLabelPosition({}, 0.1, 0.1, Pos), 1);
 }
@@ -170,7 +172,7 @@ TEST(HXOPolyRelations, PolylineRelationTable) {
       {{{11, 1}, {15, 5}}, 3},        {{{10, 1}, {15, 5}}, 4},       {{{0, 0}, {10, 0}, {10, 10}}, 5},
       {{{-5, 10}, {15, 10}}, 4},      // along the top edge and beyond it
   };
-  for (const Case& C : Cases) EXPECT_EQ(Sq.PolylineRelation(TXYPtList(C.Line)), C.Expected);
+  for (const Case& C : Cases) EXPECT_EQ(Sq.PolylineRelation(MakeList(C.Line)), C.Expected);
 }
 
 TEST(HXOPolyRelations, PolygonRelationTable) {
@@ -248,7 +250,7 @@ TEST(HXOPolyClipping, LinePolygonIntersectionsTable) {
   auto Kept = std::make_unique<TXYPtList>(std::vector<TXYPt>{{9, 9}});
   EXPECT_EQ(LinePolygonIntersections(Sq, {20, 0}, {25, 0}, 1, Kept, 0), 1);
   ASSERT_TRUE(Kept);  // a caller's list is cleared, never freed
-  EXPECT_EQ(Kept->Count(), 0);
+  EXPECT_EQ(Kept->GetCount(), 0);
 }
 
 TEST(HXOPolyClipping, InfiniteLineAndOutlines) {
@@ -293,8 +295,9 @@ TEST(HXOPolyOffsets, EdgeOrder) {
   const THXPolygon P({{0, 0}, {4, 0}, {4, 1}, {0, 1}});
   std::unique_ptr<TLongintList> Order;
   P.EdgeOrder(Order);
-  ASSERT_EQ(Order->Count(), 4);
-  EXPECT_EQ(Order->Data(), (std::vector<int32_t>{1, 3, 0, 2}));  // equal lengths keep vertex order
+  ASSERT_EQ(Order->GetCount(), 4);
+  const std::vector<int32_t> Got(Order->GetValues(), Order->GetValues() + Order->GetCount());
+  EXPECT_EQ(Got, (std::vector<int32_t>{1, 3, 0, 2}));  // equal lengths keep vertex order
 }
 
 TEST(HXOPolyOffsets, InwardOffsetsTable) {
@@ -328,14 +331,14 @@ TEST(HXOPolyOffsets, InwardOffsetsTable) {
   const double D = 1.5;
   Closing = D;
   ASSERT_EQ(Trapezoid.OffsetInwardConvex(Closing, Result, D), 0);
-  ASSERT_EQ(Result->Count(), 3);
+  ASSERT_EQ(Result->GetCount(), 3);
   ExpectPoint(Result->GetPoint(0), D + D * std::sqrt(2.0), D, 1e-9);
   ExpectPoint(Result->GetPoint(1), 10 - D - D * std::sqrt(2.0), D, 1e-9);
   ExpectPoint(Result->GetPoint(2), 5, 5 - D * std::sqrt(2.0), 1e-9);
   // At 1.2 the top still has a length of 0.006 and stays.
   Closing = 1.2;
   ASSERT_EQ(Trapezoid.OffsetInwardConvex(Closing, Result, 1.2), 0);
-  EXPECT_EQ(Result->Count(), 4);
+  EXPECT_EQ(Result->GetCount(), 4);
 }
 
 }  // namespace

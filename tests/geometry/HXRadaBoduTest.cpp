@@ -7,14 +7,14 @@ namespace {
 TEST(HXRadaBodu, NewRowSortsByXAndRefusesRepeatedX) {
   ToleranceScope Tol(1e-6);
   THXRadaBodu Row;
-  EXPECT_EQ(Row.BaseIndex(), 0);
+  EXPECT_EQ(Row.GetBaseIndex(), 0);
   EXPECT_TRUE(Row.AddIfNewX({3, 1}));
   EXPECT_TRUE(Row.AddIfNewX({1, 5}));
   EXPECT_TRUE(Row.AddIfNewX({2, 0}));
   ExpectPoints(Row, {{1, 5}, {2, 0}, {3, 1}});
   EXPECT_FALSE(Row.AddIfNewX({2, 7}));
   EXPECT_FALSE(Row.AddIfNewX({2 + 5e-7, 7}));
-  EXPECT_EQ(Row.Count(), 3);
+  EXPECT_EQ(Row.GetCount(), 3);
   EXPECT_FALSE(Row.HasVerticalStep());
 }
 
