@@ -27,7 +27,7 @@ const char* const kMsgEndOutOfRange = "Krajní bod je mimo rozsah.\rZměnu nelze
 const char* const kMsgFixedEnd = "Krajní body průběžného rozhraní nelze smazat.";
 const char* const kMsgTwoPoints = "Počet bodů rozhraní je dva (minimální počet).\rBod nelze zrušit.";
 
-bool DefaultLengthEqual(double A, double B) { return std::fabs(A - B) < velt::CompareTolerance(); }
+bool DefaultLengthEqual(double A, double B) { return std::fabs(A - B) < ::CompareTolerance; }
 velt::TLengthEqualTest g_length_equal = DefaultLengthEqual;
 
 Pt XY(const TBodRady& P) { return Pt{P.X, P.Y}; }
@@ -493,7 +493,7 @@ void AssignPoints(TQLRadaBodu& Row, const velt::TXYPtList& List, Pick PointOf) {
   bool prev_inserted = false;
   std::int32_t prev_index = -1;
   Pt prev{};
-  const auto& v = List.Data();
+  const auto v = velt::Pts(List);
   for (std::size_t k = 0; k < v.size(); ++k) {
     const Pt p = PointOf(v[k]);
     if (k > 0 && std::fabs(p.X - prev.X) < kEps && prev_inserted) {
@@ -521,7 +521,7 @@ void TQLRadaBodu::AssignSwappedXYPtList(const velt::TXYPtList& List) {
 }
 
 void TQLRadaBodu::InsertXYPtList(const velt::TXYPtList& List) {
-  const std::vector<Pt> points = List.Data();
+  const std::vector<Pt> points = velt::PtsCopy(List);
   for (const Pt& p : points) {
     std::string msg;
     std::int32_t index = -1, err = 0;
@@ -530,7 +530,7 @@ void TQLRadaBodu::InsertXYPtList(const velt::TXYPtList& List) {
 }
 
 void TQLRadaBodu::AddXYPtList(const velt::TXYPtList& List) {
-  const std::vector<Pt> points = List.Data();
+  const std::vector<Pt> points = velt::PtsCopy(List);
   for (const Pt& p : points) {
     std::string msg;
     std::int32_t index = -1, err = 0;
@@ -715,7 +715,7 @@ void TQLRadaBodu::ClipToRow(TQLRadaBodu& Other, bool Lower) {
   std::unique_ptr<velt::TXYPtList> crossings;
   {
     const auto mine = ToXYPtList(), theirs = Other.ToXYPtList();
-    if (velt::PolylinesIntersections(*mine, *theirs, crossings) == 1 || !crossings || crossings->Count() == 0)
+    if (velt::PolylinesIntersections(*mine, *theirs, crossings) == 1 || !crossings || crossings->GetCount() == 0)
       return;
   }
   Other.InsertXYPtList(*crossings);
@@ -835,7 +835,7 @@ double TQLRadaBodu::XAtY(double Y) const {
   const double x1 = FirstX(), xn = LastX(), w = std::fabs(x1 - xn);
   std::unique_ptr<velt::TXYPtList> found;
   const int r = velt::LinePolylineIntersections(Pt{x1 - w / 2.0, Y}, Pt{xn + w / 2.0, Y}, *ToXYPtList(), found);
-  if ((r == 0 || r == 2) && found && found->Count() > 0) return found->Data().front().X;
+  if ((r == 0 || r == 2) && found && found->GetCount() > 0) return found->GetPoint(found->GetBaseIndex()).X;
   return 0.0;
 }
 

@@ -22,7 +22,7 @@ std::unique_ptr<TXYPtList> NewList() {
 
 std::unique_ptr<TXYPtList> CopyOf(const TXYPtList& List) {
   auto list = NewList();
-  list->Data() = List.Data();
+  SetPts(*list, Pts(List));
   return list;
 }
 
@@ -37,8 +37,8 @@ double LinearInterpolate(double X1, double X2, double X, double Y1, double Y2) {
 template <class Combine>
 std::unique_ptr<TXYPtList> MergePolylines(const TXYPtList& List1, const TXYPtList& List2, int FirstError,
                                           Combine Op) {
-  const auto& v1 = List1.Data();
-  const auto& v2 = List2.Data();
+  const auto v1 = Pts(List1);
+  const auto v2 = Pts(List2);
   const bool short1 = v1.size() < 2, short2 = v2.size() < 2;
   if (short1 && short2) ::RaiseInternalError("gg_geom", FirstError);
   if (short1) return CopyOf(List2);
@@ -78,7 +78,7 @@ bool PointsEqualTol(const TXYPt& A, const TXYPt& B, double Tol) {
 }
 
 void CopyToHighestPoint(const TXYPtList& List, TXYPtList& Dst) {
-  const auto& v = List.Data();
+  const auto v = Pts(List);
   double top = 0.0;
   for (const TXYPt& p : v) top = std::max(top, p.Y);
   Dst.Clear();
@@ -91,19 +91,19 @@ void CopyToHighestPoint(const TXYPtList& List, TXYPtList& Dst) {
 void CopyPointRange(const TXYPtList& List, TXYPtList& Dst, std::int32_t From, std::int32_t To) {
   std::vector<TXYPt> picked;
   if (From >= To)
-    for (std::int32_t i = From; i >= To; --i) picked.push_back(List.Item(i));
+    for (std::int32_t i = From; i >= To; --i) picked.push_back(List.GetPoint(i));
   else
-    for (std::int32_t i = From; i <= To; ++i) picked.push_back(List.Item(i));
+    for (std::int32_t i = From; i <= To; ++i) picked.push_back(List.GetPoint(i));
   Dst.Clear();
   for (const TXYPt& p : picked) Dst.Add(p);
 }
 
 void IndexOfPointTol(const TXYPtList& List, const TXYPt& P, std::int32_t& Index) {
   Index = -1;
-  const auto& v = List.Data();
+  const auto v = Pts(List);
   for (std::size_t k = 0; k < v.size(); ++k)
     if (PointsEqualTol(v[k], P, kEps)) {
-      Index = List.First() + static_cast<std::int32_t>(k);
+      Index = List.GetBaseIndex() + static_cast<std::int32_t>(k);
       return;
     }
 }
@@ -113,9 +113,9 @@ void PolylineSlopeInfo(const TXYPtList& List, TXYPt& A, TXYPt& B, double& Dist, 
   A = TXYPt{100.0, 0.0};
   IA = 1;
   IB = 1;
-  B = List.Item(List.First());
-  for (std::int32_t i = List.First() + 1; i <= List.Last(); ++i) {
-    const TXYPt p = List.Item(i);
+  B = List.GetPoint(List.GetBaseIndex());
+  for (std::int32_t i = List.GetBaseIndex() + 1; i <= List.GetLastIndex(); ++i) {
+    const TXYPt p = List.GetPoint(i);
     if (p.X < A.X - kEps) {
       A = p;
       IA = i;
@@ -128,7 +128,7 @@ void PolylineSlopeInfo(const TXYPtList& List, TXYPt& A, TXYPt& B, double& Dist, 
   const double dx = std::fabs(B.X - A.X);
   Angle = dx <= kEps ? 0.0 : std::atan(std::fabs(B.Y - A.Y) / dx);
   Dist = B.X - A.X;
-  Step = IA == List.Last() ? 10.0 : A.Y - List.Item(IA + 1).Y;
+  Step = IA == List.GetLastIndex() ? 10.0 : A.Y - List.GetPoint(IA + 1).Y;
 }
 
 bool PolygonLevelCrossings(TXYPt& Left, TXYPt& Right, const TXYPtList& Polygon, double Y) {
@@ -136,8 +136,8 @@ bool PolygonLevelCrossings(TXYPt& Left, TXYPt& Right, const TXYPtList& Polygon, 
   Right = TXYPt{0.0, Y};
   std::unique_ptr<TXYPtList> found;
   const std::uint8_t r = LinePolygonIntersections(Polygon, TXYPt{-1e6, Y}, TXYPt{1e6, Y}, 0, found, 0);
-  if (r != 0 || !found || found->Count() < 2) return false;
-  const TXYPt first = found->Data().front(), last = found->Data().back();
+  if (r != 0 || !found || found->GetCount() < 2) return false;
+  const TXYPt first = found->GetPoint(found->GetBaseIndex()), last = found->GetPoint(found->GetLastIndex());
   if (last.X > first.X) {
     Left = first;
     Right = last;
@@ -149,7 +149,7 @@ bool PolygonLevelCrossings(TXYPt& Left, TXYPt& Right, const TXYPtList& Polygon, 
 }
 
 void ClipPolygonY(const THXPolygon& Polygon, std::unique_ptr<THXPolygon>& Result, double Y1, double Y2) {
-  Result = std::make_unique<THXPolygon>(Polygon.Data(), Polygon.BaseIndex());
+  Result = std::make_unique<THXPolygon>(Pts(Polygon), Polygon.GetBaseIndex());
   const double top = std::max(Y1, Y2), bottom = std::min(Y1, Y2);
   for (double level : {top, bottom}) {
     TXYPt left, right;
@@ -158,23 +158,24 @@ void ClipPolygonY(const THXPolygon& Polygon, std::unique_ptr<THXPolygon>& Result
       Result->InsertBoundaryPoint(right);
     }
   }
-  auto& v = Result->Data();
-  for (std::size_t k = v.size(); k-- > 0;)
-    if (v[k].Y > top + kEps || v[k].Y < bottom - kEps) v.erase(v.begin() + static_cast<std::ptrdiff_t>(k));
+  for (std::int32_t i = Result->GetLastIndex(); i >= Result->GetBaseIndex(); --i) {
+    const double y = Result->GetPoint(i).Y;
+    if (y > top + kEps || y < bottom - kEps) Result->AtClear(i);
+  }
 }
 
 double WeightedMeanY(const TXYPtList& List) {
   double sxy = 0.0, sx = 0.0;
-  for (const TXYPt& p : List.Data()) {
+  for (const TXYPt& p : Pts(List)) {
     sxy += p.X * p.Y;
     sx += p.X;
   }
-  if (List.Count() == 0 || sx < kEps) return 0.0;
+  if (List.GetCount() == 0 || sx < kEps) return 0.0;
   return sxy / sx;
 }
 
 double PolylineYAt(const TXYPtList& List, double X) {
-  const auto& v = List.Data();
+  const auto v = Pts(List);
   for (std::size_t k = 0; k + 1 < v.size(); ++k)
     if (v[k].X - kEps < X && X < v[k + 1].X + kEps) return LinearInterpolate(v[k].X, v[k + 1].X, X, v[k].Y, v[k + 1].Y);
   return 0.0;
@@ -182,13 +183,13 @@ double PolylineYAt(const TXYPtList& List, double X) {
 
 std::unique_ptr<TXYPtList> ScaledPolylineY(const TXYPtList& List, double Factor) {
   auto result = NewList();
-  for (const TXYPt& p : List.Data()) result->Add(TXYPt{p.X, p.Y * Factor});
+  for (const TXYPt& p : Pts(List)) result->Add(TXYPt{p.X, p.Y * Factor});
   return result;
 }
 
 std::unique_ptr<TXYPtList> ScaledPolylineYBetween(const TXYPtList& List, double X1, double X2, double Factor) {
   auto result = NewList();
-  for (const TXYPt& p : List.Data()) result->Add(TXYPt{p.X, StrictlyBetween(p.X, X1, X2) ? p.Y * Factor : p.Y});
+  for (const TXYPt& p : Pts(List)) result->Add(TXYPt{p.X, StrictlyBetween(p.X, X1, X2) ? p.Y * Factor : p.Y});
   return result;
 }
 
@@ -249,8 +250,8 @@ void ForceLeverArm(double& M, double& L, bool Flag, double A, double B, double C
 
 void FindMonotoneEnd(TXYPt& P, std::int32_t& Index, const TXYPtList& List, std::int32_t Direction,
                      std::int32_t Start) {
-  for (std::int32_t i = std::max(Start + 1, List.First() + 1); i <= List.Last(); ++i) {
-    const TXYPt prev = List.Item(i - 1), p = List.Item(i);
+  for (std::int32_t i = std::max(Start + 1, List.GetBaseIndex() + 1); i <= List.GetLastIndex(); ++i) {
+    const TXYPt prev = List.GetPoint(i - 1), p = List.GetPoint(i);
     const bool stop = ((Direction & 1) && p.X < prev.X - kEps) || ((Direction & 2) && p.X > prev.X + kEps) ||
                       ((Direction & 4) && p.Y < prev.Y - kEps) || ((Direction & 8) && p.Y > prev.Y + kEps);
     if (stop) {
@@ -262,7 +263,7 @@ void FindMonotoneEnd(TXYPt& P, std::int32_t& Index, const TXYPtList& List, std::
 }
 
 void AppendPoints(TXYPtList& Dst, const TXYPtList& Src) {
-  const std::vector<TXYPt> points = Src.Data();
+  const std::vector<TXYPt> points = PtsCopy(Src);
   for (const TXYPt& p : points) Dst.Add(p);
 }
 

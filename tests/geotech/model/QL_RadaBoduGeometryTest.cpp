@@ -194,8 +194,8 @@ TEST(PointRowGeometry, ArithmeticOnRows) {
   EXPECT_TRUE(TQLRadaBodu::RowsEqual(*a, *Row({{0, 1 + 5e-7, 1}, {10, 1, 0}})));
   EXPECT_FALSE(TQLRadaBodu::RowsEqual(*a, *b));
   auto list = b->ToXYPtList();
-  EXPECT_EQ(list->BaseIndex(), 1);
-  EXPECT_EQ(list->Count(), 3);
+  EXPECT_EQ(list->GetBaseIndex(), 1);
+  EXPECT_EQ(list->GetCount(), 3);
 }
 
 TEST(PointRowGeometry, BreakPointMarks) {

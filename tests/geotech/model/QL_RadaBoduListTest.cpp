@@ -182,7 +182,7 @@ TEST(PointRowList, RegionsBetweenInterfaces) {
   std::unique_ptr<velt::THXPolygon> band;
   TQLRadaBoduList::GetRozhraniRegion(*hanging, 0, band, -5);
   ASSERT_TRUE(band);
-  EXPECT_EQ(band->Count(), 3);
+  EXPECT_EQ(band->GetCount(), 3);
   EXPECT_NEAR(band->Area(), 25, 1e-9);
   // The list itself keeps its free row.
   EXPECT_EQ(hanging->GetRow(1)->Kind, 1);

@@ -246,13 +246,15 @@ TEST(PointRow, NormalizeCleansMergedPoints) {
 }
 
 TEST(PointRow, AssignListsAndMirror) {
-  velt::TXYPtList list({{0, 0}, {5, 1}, {5, 3}, {10, 0}, {10, 0}}, 1);
+  velt::TXYPtList list(std::vector<velt::TXYPt>{{0, 0}, {5, 1}, {5, 3}, {10, 0}, {10, 0}});
+  list.SetBaseIndex(1);
   TQLRadaBodu row;
   row.AssignXYPtList(list);
   // A step keeps the list's order; the repeated point is refused.
   ExpectPoints(row, {{0, 0, 1}, {5, 1, 1}, {5, 3, 0}, {10, 0, 1}});
 
-  velt::TXYPtList swapped({{0, 0}, {1, 5}, {0, 10}}, 1);
+  velt::TXYPtList swapped(std::vector<velt::TXYPt>{{0, 0}, {1, 5}, {0, 10}});
+  swapped.SetBaseIndex(1);
   TQLRadaBodu from_swapped;
   from_swapped.AssignSwappedXYPtList(swapped);
   ExpectPoints(from_swapped, {{0, 0, 1}, {5, 1, 1}, {10, 0, 1}});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -10,13 +11,19 @@ namespace {
 using velt::TXYPt;
 using velt::TXYPtList;
 
-TXYPtList List(std::vector<TXYPt> points) { return TXYPtList(std::move(points), 1); }
+// A point list with base index 1, as the routines build their own.
+std::unique_ptr<TXYPtList> List(const std::vector<TXYPt>& points) {
+  auto list = ::NewXYPtList(points);
+  list->SetBaseIndex(1);
+  return list;
+}
 
 void ExpectList(const TXYPtList& list, const std::vector<TXYPt>& expected) {
-  ASSERT_EQ(list.Count(), static_cast<std::int32_t>(expected.size()));
+  ASSERT_EQ(list.GetCount(), static_cast<std::int32_t>(expected.size()));
+  const auto points = velt::Pts(list);
   for (std::size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_NEAR(list.Data()[k].X, expected[k].X, 1e-9) << "point " << k;
-    EXPECT_NEAR(list.Data()[k].Y, expected[k].Y, 1e-9) << "point " << k;
+    EXPECT_NEAR(points[k].X, expected[k].X, 1e-9) << "point " << k;
+    EXPECT_NEAR(points[k].Y, expected[k].Y, 1e-9) << "point " << k;
   }
 }
 
@@ -35,75 +42,75 @@ std::string InternalError(int number) { return "Interní chyba: gg_geom (" + std
 }  // namespace
 
 TEST(PolylineOperations, SumMergesTheVerticesOfBothLists) {
-  auto sum = velt::SumPolylines(List({{0, 1}, {10, 1}}), List({{0, 2}, {5, 2}, {10, 2}}));
+  auto sum = velt::SumPolylines(*List({{0, 1}, {10, 1}}), *List({{0, 2}, {5, 2}, {10, 2}}));
   ExpectList(*sum, {{0, 3}, {5, 3}, {10, 3}});
-  EXPECT_EQ(sum->BaseIndex(), 1);
+  EXPECT_EQ(sum->GetBaseIndex(), 1);
   // Vertices of both lists, each with the other's interpolated height.
-  auto mixed = velt::SumPolylines(List({{0, 0}, {4, 4}, {10, 10}}), List({{0, 10}, {6, 4}, {10, 0}}));
+  auto mixed = velt::SumPolylines(*List({{0, 0}, {4, 4}, {10, 10}}), *List({{0, 10}, {6, 4}, {10, 0}}));
   ExpectList(*mixed, {{0, 10}, {4, 10}, {6, 10}, {10, 10}});
-  auto copy = velt::SumPolylines(List({{3, 3}}), List({{0, 2}, {5, 2}, {10, 2}}));
+  auto copy = velt::SumPolylines(*List({{3, 3}}), *List({{0, 2}, {5, 2}, {10, 2}}));
   ExpectList(*copy, {{0, 2}, {5, 2}, {10, 2}});
 }
 
 TEST(PolylineOperations, SumAndEnvelopeRefuseDifferentRanges) {
   struct Case {
-    TXYPtList a, b;
+    std::unique_ptr<TXYPtList> a, b;
     int sum_error;
   };
-  std::vector<Case> cases{{List({{0, 1}}), List({}), 1},
-                          {List({{0, 1}, {10, 1}}), List({{0.5, 1}, {10, 1}}), 2},
-                          {List({{0, 1}, {10, 1}}), List({{0, 1}, {10.5, 1}}), 3}};
+  const Case cases[]{{List({{0, 1}}), List({}), 1},
+                     {List({{0, 1}, {10, 1}}), List({{0.5, 1}, {10, 1}}), 2},
+                     {List({{0, 1}, {10, 1}}), List({{0, 1}, {10.5, 1}}), 3}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ErrorOf([&] { velt::SumPolylines(c.a, c.b); }), InternalError(c.sum_error));
-    EXPECT_EQ(ErrorOf([&] { velt::EnvelopePolylines(c.a, c.b, true); }), InternalError(c.sum_error + 3));
+    EXPECT_EQ(ErrorOf([&] { velt::SumPolylines(*c.a, *c.b); }), InternalError(c.sum_error));
+    EXPECT_EQ(ErrorOf([&] { velt::EnvelopePolylines(*c.a, *c.b, true); }), InternalError(c.sum_error + 3));
   }
 }
 
 TEST(PolylineOperations, EnvelopeAtTheVerticesOnly) {
-  const TXYPtList rising = List({{0, 0}, {4, 4}, {10, 10}}), falling = List({{0, 10}, {6, 4}, {10, 0}});
+  const auto rising = List({{0, 0}, {4, 4}, {10, 10}}), falling = List({{0, 10}, {6, 4}, {10, 0}});
   // The lines cross at x 5; no point is added there.
-  ExpectList(*velt::EnvelopePolylines(rising, falling, true), {{0, 10}, {4, 6}, {6, 6}, {10, 10}});
-  ExpectList(*velt::EnvelopePolylines(rising, falling, false), {{0, 0}, {4, 4}, {6, 4}, {10, 0}});
+  ExpectList(*velt::EnvelopePolylines(*rising, *falling, true), {{0, 10}, {4, 6}, {6, 6}, {10, 10}});
+  ExpectList(*velt::EnvelopePolylines(*rising, *falling, false), {{0, 0}, {4, 4}, {6, 4}, {10, 0}});
   // A list ending in a vertical step stays on its last point while the other finishes.
-  ExpectList(*velt::EnvelopePolylines(List({{0, 0}, {10, 0}, {10, 5}}), List({{0, 1}, {10, 1}}), true),
+  ExpectList(*velt::EnvelopePolylines(*List({{0, 0}, {10, 0}, {10, 5}}), *List({{0, 1}, {10, 1}}), true),
              {{0, 1}, {10, 1}, {10, 5}});
 }
 
 TEST(PolylineOperations, HeightsAndCopies) {
-  const TXYPtList line = List({{0, 0}, {10, 5}});
-  EXPECT_DOUBLE_EQ(velt::PolylineYAt(line, 4), 2);
-  EXPECT_DOUBLE_EQ(velt::PolylineYAt(line, -1), 0);
-  EXPECT_DOUBLE_EQ(velt::WeightedMeanY(List({{1, 2}, {3, 4}})), 3.5);
-  EXPECT_DOUBLE_EQ(velt::WeightedMeanY(List({})), 0);
+  const auto line = List({{0, 0}, {10, 5}});
+  EXPECT_DOUBLE_EQ(velt::PolylineYAt(*line, 4), 2);
+  EXPECT_DOUBLE_EQ(velt::PolylineYAt(*line, -1), 0);
+  EXPECT_DOUBLE_EQ(velt::WeightedMeanY(*List({{1, 2}, {3, 4}})), 3.5);
+  EXPECT_DOUBLE_EQ(velt::WeightedMeanY(*List({})), 0);
 
   TXYPtList dst;
-  velt::CopyToHighestPoint(List({{0, -1}, {1, -2}, {2, -3}}), dst);
+  velt::CopyToHighestPoint(*List({{0, -1}, {1, -2}, {2, -3}}), dst);
   ExpectList(dst, {{0, -1}, {1, -2}});
-  velt::CopyToHighestPoint(List({{0, 1}, {1, 4}, {2, 3.9995}, {3, 0}}), dst);
+  velt::CopyToHighestPoint(*List({{0, 1}, {1, 4}, {2, 3.9995}, {3, 0}}), dst);
   ExpectList(dst, {{0, 1}, {1, 4}});
-  velt::CopyPointRange(List({{0, 0}, {1, 1}, {2, 2}, {3, 3}}), dst, 3, 1);
+  velt::CopyPointRange(*List({{0, 0}, {1, 1}, {2, 2}, {3, 3}}), dst, 3, 1);
   ExpectList(dst, {{2, 2}, {1, 1}, {0, 0}});
 
   std::int32_t index = 0;
-  velt::IndexOfPointTol(List({{0, 0}, {1, 1}}), TXYPt{1, 1 + 5e-7}, index);
+  velt::IndexOfPointTol(*List({{0, 0}, {1, 1}}), TXYPt{1, 1 + 5e-7}, index);
   EXPECT_EQ(index, 2);
-  velt::IndexOfPointTol(List({{0, 0}, {1, 1}}), TXYPt{1, 1.1}, index);
+  velt::IndexOfPointTol(*List({{0, 0}, {1, 1}}), TXYPt{1, 1.1}, index);
   EXPECT_EQ(index, -1);
 
-  ExpectList(*velt::ScaledPolylineY(line, 2), {{0, 0}, {10, 10}});
-  ExpectList(*velt::ScaledPolylineYBetween(List({{0, 1}, {5, 1}, {10, 1}}), 10, 0, 3), {{0, 1}, {5, 3}, {10, 1}});
+  ExpectList(*velt::ScaledPolylineY(*line, 2), {{0, 0}, {10, 10}});
+  ExpectList(*velt::ScaledPolylineYBetween(*List({{0, 1}, {5, 1}, {10, 1}}), 10, 0, 3), {{0, 1}, {5, 3}, {10, 1}});
 
   TXYPt p{-1, -1};
   index = -1;
-  velt::FindMonotoneEnd(p, index, List({{0, 0}, {1, 0}, {2, 0}, {1.5, 0}}), 1, 1);
+  velt::FindMonotoneEnd(p, index, *List({{0, 0}, {1, 0}, {2, 0}, {1.5, 0}}), 1, 1);
   EXPECT_EQ(index, 3);
   EXPECT_DOUBLE_EQ(p.X, 2);
-  velt::FindMonotoneEnd(p, index, List({{0, 0}, {1, 0}}), 1, 1);
+  velt::FindMonotoneEnd(p, index, *List({{0, 0}, {1, 0}}), 1, 1);
   EXPECT_EQ(index, 3);  // no stop: left as it was
 }
 
 TEST(PolylineOperations, ClipPolygonBetweenTwoHeights) {
-  velt::THXPolygon square({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
+  velt::THXPolygon square(std::vector<TXYPt>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
   TXYPt left, right;
   ASSERT_TRUE(velt::PolygonLevelCrossings(left, right, square, 6));
   EXPECT_NEAR(left.X, 0, 1e-9);
@@ -113,9 +120,9 @@ TEST(PolylineOperations, ClipPolygonBetweenTwoHeights) {
   std::unique_ptr<velt::THXPolygon> band;
   velt::ClipPolygonY(square, band, 6, 2);
   ASSERT_TRUE(band);
-  EXPECT_EQ(band->Count(), 4);
+  EXPECT_EQ(band->GetCount(), 4);
   EXPECT_NEAR(band->Area(), 40, 1e-9);
-  for (const TXYPt& v : band->Data()) {
+  for (const TXYPt& v : velt::Pts(*band)) {
     EXPECT_GE(v.Y, 2 - 1e-9);
     EXPECT_LE(v.Y, 6 + 1e-9);
   }
