@@ -25,15 +25,7 @@ namespace {
 using com::E_UNEXPECTED;
 using com::S_OK;
 
-template <class Body>
-HRESULT Guarded(Body body) {
-  try {
-    body();
-    return S_OK;
-  } catch (const std::exception&) {
-    return E_UNEXPECTED;
-  }
-}
+using com::Guarded;
 
 struct ModuleState {
   TVeltModule* module = nullptr;

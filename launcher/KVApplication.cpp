@@ -19,16 +19,7 @@ namespace {
 using com::E_UNEXPECTED;
 using com::S_OK;
 
-// Every operation answers E_UNEXPECTED when its body raises and changes nothing further.
-template <class Body>
-HRESULT Guarded(Body body) {
-  try {
-    body();
-    return S_OK;
-  } catch (const std::exception&) {
-    return E_UNEXPECTED;
-  }
-}
+using com::Guarded;
 
 IUnknown* Identity(IUnknown* object) {
   if (!object) return nullptr;

@@ -30,15 +30,7 @@ using com::S_OK;
 bool g_dialog_mode = false;
 std::atomic<std::int32_t> g_objects{0};
 
-template <class Body>
-HRESULT Guarded(Body body) {
-  try {
-    body();
-    return S_OK;
-  } catch (const std::exception&) {
-    return E_UNEXPECTED;
-  }
-}
+using com::Guarded;
 
 // Initialize, Run, InitializeDialog and ExecuteDialog show what they raise and answer success.
 template <class Body>

@@ -85,6 +85,18 @@ class ComError : public std::runtime_error {
 // Raises ComError when hr is a failure.
 void OleCheck(HRESULT hr);
 
+// Runs the body of an interface operation: S_OK, or E_UNEXPECTED when the body raises, which is
+// what every operation at a component boundary answers instead of letting an exception cross it.
+template <class Body>
+HRESULT Guarded(Body body) {
+  try {
+    body();
+    return S_OK;
+  } catch (const std::exception&) {
+    return E_UNEXPECTED;
+  }
+}
+
 struct IUnknown {
   static const IID& iid();
   virtual HRESULT QueryInterface(const IID& iid, void** object) = 0;
