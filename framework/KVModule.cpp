@@ -1,5 +1,7 @@
 #include "KVModule.h"
 
+#include "KVLang.h"
+
 #include "KVMessage.h"
 #include "KVModuleInfo.h"
 #include "ModuleStatic.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -139,10 +142,16 @@ HRESULT TVeltModule::SetOutLanguage(const std::string& sign) {
 }
 
 HRESULT TVeltModule::GetLanguageCount(std::int32_t* count) {
-  return Guarded([&] { *count = 0; });
+  return Guarded([&] { *count = AppLangList() ? AppLangList()->GetCount() : 0; });
 }
 
-HRESULT TVeltModule::GetLanguageSign(std::int32_t, std::string*) { return E_UNEXPECTED; }
+HRESULT TVeltModule::GetLanguageSign(std::int32_t index, std::string* sign) {
+  return Guarded([&] {
+    TWRCollection* list = AppLangList();
+    if (!list || !list->ValidIndex(index)) throw std::out_of_range("GetLanguageSign");
+    *sign = LangAt(*list, index)->Sign;
+  });
+}
 
 HRESULT TVeltModule::GetOutLanguageCount(std::int32_t* count) {
   return Guarded([&] { *count = static_cast<std::int32_t>(AvailableOutLanguages().size()); });

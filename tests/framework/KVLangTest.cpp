@@ -1,11 +1,14 @@
 #include "KVLang.h"
 #include "KVMessage.h"
+#include "KVModule.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 using namespace velt;
+using velt::com::S_OK;
+using velt::com::E_UNEXPECTED;
 
 namespace {
 
@@ -119,4 +122,22 @@ TEST(LanguageFind, FirstLanguageOfTheSignWithoutRegardToCase) {
   EXPECT_EQ(FindLangBySign(list.get(), "")->Name, "own");
   EXPECT_EQ(FindLangBySign(list.get(), "CS"), nullptr);
   EXPECT_EQ(FindLangBySign(nullptr, "EN"), nullptr);
+}
+
+TEST(LanguageModuleObject, ReportsTheUserInterfaceLanguages) {
+  TVeltModule module;
+  std::int32_t count = -1;
+  EXPECT_EQ(module.GetLanguageCount(&count), S_OK);
+  EXPECT_EQ(count, 0);  // not built yet
+  auto list = NewLangList();
+  list->Add(new TVeltLang("CS", "", "", 0));
+  list->Add(new TVeltLang("EN", "", "", 0));
+  SetAppLangList(std::move(list));
+  EXPECT_EQ(module.GetLanguageCount(&count), S_OK);
+  EXPECT_EQ(count, 2);
+  std::string sign;
+  EXPECT_EQ(module.GetLanguageSign(1, &sign), S_OK);
+  EXPECT_EQ(sign, "EN");
+  EXPECT_EQ(module.GetLanguageSign(2, &sign), E_UNEXPECTED);
+  FreeLanguageLists();
 }
