@@ -90,6 +90,8 @@ void SetLanguageModuleAccess(TLanguageModuleAccess access) {
   State().access = access.module_file_name ? std::move(access) : DefaultAccess();
 }
 
+const TLanguageModuleAccess& LanguageModuleAccess() { return State().access; }
+
 void EnsureAppLang() {
   if (AppLangList()) return;
   try {

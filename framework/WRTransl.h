@@ -23,6 +23,7 @@ struct TLanguageModuleAccess {
   std::function<void(void* handle)> free;
 };
 void SetLanguageModuleAccess(TLanguageModuleAccess access);
+const TLanguageModuleAccess& LanguageModuleAccess();
 
 // Builds the list of user-interface languages once; a failure is shown and raised again.
 void EnsureAppLang();
