@@ -83,11 +83,15 @@ void CheckLanguageInstallation() {
   }
   if (lists.app && lists.app->GetCount() == 0) {
     ShowInstallationError("Chyba instalace - nenalezen žádný jazyk aplikace");
-    if (lists.halt)
-      lists.halt();
-    else
-      std::exit(1);
+    HaltAfterInstallationError();
   }
+}
+
+void HaltAfterInstallationError() {
+  if (Lists().halt)
+    Lists().halt();
+  else
+    std::exit(1);
 }
 
 void FreeLanguageLists() {

@@ -54,5 +54,7 @@ void FreeLanguageLists();
 // run time's normal termination, with exit code 1. Tests replace it; when the replacement
 // returns, the check returns too.
 void SetInstallationHaltHandler(std::function<void()> handler);
+// Ends the process after an installation error (through the handler when one is set).
+void HaltAfterInstallationError();
 
 }  // namespace velt

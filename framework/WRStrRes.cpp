@@ -1,6 +1,10 @@
 #include "WRStrRes.h"
 
 #include "BsLocale.h"
+#include "ComStreams.h"
+#include "KVInitExit.h"
+#include "KVMessage.h"
+#include "KVModuleInfo.h"
 #include "FClasses.h"
 #include "KVModule.h"
 #include "String_Common.h"
@@ -20,6 +24,7 @@ struct OutLangState {
   TModIndexTable units;
   bool index_applied = false;
   bool loaded = false;
+  bool initialized = false;
   TReportTexts texts;
   std::string sign;
 };
@@ -233,6 +238,76 @@ TReportTexts ReadReportTextFile(const std::string& file_name) {
   return texts;
 }
 
+void WriteResIndexTableTo(com::IStream* stream, const TResIndexTable& table) {
+  const std::vector<std::uint8_t> bytes = WriteResIndexStream(table);
+  com::ULONG written = 0;
+  com::OleCheck(stream->Write(bytes.data(), static_cast<com::ULONG>(bytes.size()), &written));
+}
+
+namespace {
+
+TResIndexTable ReadResIndexTable(void* library) {
+  const TLanguageModuleAccess& access = LanguageModuleAccess();
+  auto proc = reinterpret_cast<TWriteResIndexTableProc>(
+      access.symbol(library, "VeltWriteResIndexTable"));
+  if (!proc) return {};
+  com::ComPtr<com::IStream> stream = com::CreateMemoryStream();
+  proc(stream.Get());
+  return ReadResIndexStream(com::MemoryStreamBytes(stream.Get()));
+}
+
+void InitializeConst() {
+  auto& state = State();
+  const std::string module_long = GetModuleFileNameLong();
+  try {
+    if (state.index_applied) RaiseInternalError("WRStrRes", 4);
+    const TLanguageModuleAccess& access = LanguageModuleAccess();
+    const std::string module_name = access.module_file_name();
+    const std::string library_name = WithoutExtension(module_name) + "Out.so";
+    std::error_code ec;
+    if (std::filesystem::exists(library_name, ec) &&
+        access.file_version(library_name) == access.file_version(module_name)) {
+      if (void* library = access.load(library_name)) {
+        try {
+          ApplyResIndexTable(ReadResIndexTable(library));
+        } catch (...) {
+          access.free(library);
+          throw;
+        }
+        access.free(library);
+      }
+    } else if (!state.units.empty()) {
+      AppMessageDlg(module_long +
+                        " Jazykové moduly výstupů jsou špatně nainstalovány - proveďte znovu "
+                        "instalaci!",
+                    mkError, mbOK, 0, -1);
+      HaltAfterInstallationError();
+    }
+  } catch (const Exception& e) {
+    AppMessageDlg(module_long + " WRStrRes.InitializeConst: " + e.what(), mkError, mbOK, 0, -1);
+  }
+}
+
+}  // namespace
+
+void InitializeOutLang() {
+  auto& state = State();
+  if (state.initialized) return;
+  state.initialized = true;
+  try {
+    InitializeConst();
+    if (state.index_applied) InitializeOutLangList();
+  } catch (const Exception& e) {
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s: interní chyba inicializace\r(%s)", "InitializeOutLang",
+                  e.what());
+    AppMessageDlg(GetModuleFileNameLong() + " " + text, mkError, mbOK, 0, -1);
+    throw;
+  }
+}
+
+void RegisterOutLangUnit() { RegisterUnitProcs(InitializeOutLang, nullptr, "WRStrRes"); }
+
 void InitializeOutLangList() {
   if (OutLangList()) RaiseInternalError("WRTransl", 1);
   const TLanguageModuleAccess& access = LanguageModuleAccess();
@@ -302,6 +377,7 @@ void FinalizeOutLang() {
   state.sign.clear();
   state.units.clear();
   state.index_applied = false;
+  state.initialized = false;
   SetOutLangList(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // the program's index library writes. The texts themselves come from the report-text library of
 // the chosen report language. Main thread only.
 
+#include "Com.h"
 #include "KVLang.h"
 
 #include <cstdint>
@@ -40,6 +41,19 @@ TResIndexTable ReadResIndexStream(const std::vector<std::uint8_t>& bytes);
 // "WRStrRes" 2, a unit missing from the index (names compared exactly) "WRStrRes" 3.
 void ApplyResIndexTable(const TResIndexTable& table);
 bool IndexApplied();
+
+// What an index library's export VeltWriteResIndexTable does: writes the index stream of the
+// table into the stream.
+using TWriteResIndexTableProc = void (*)(com::IStream* stream);
+void WriteResIndexTableTo(com::IStream* stream, const TResIndexTable& table);
+
+// The INIT procedure of the report texts (registered by RegisterOutLangUnit under "WRStrRes"):
+// reads the index from the index library beside the module (module name without extension +
+// "Out.so", of the module's version) and applies it, then builds the report-language list. With
+// report-text units registered and no such index library, the user is told and the process
+// ends. Runs once; later calls do nothing.
+void InitializeOutLang();
+void RegisterOutLangUnit();
 
 // Writes the registered unit names, one per line, in registration order (the file is created or
 // replaced); a file error raises EFCreateError.

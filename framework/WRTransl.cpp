@@ -29,7 +29,8 @@ std::string DeclaredFileVersion(const std::string& file_name) {
 TLanguageModuleAccess DefaultAccess() {
   return {GetModuleFileNameLong, DeclaredFileVersion,
           [](const std::string& f) -> void* { return dlopen(f.c_str(), RTLD_NOW | RTLD_LOCAL); },
-          [](void* h) { dlclose(h); }};
+          [](void* h) { dlclose(h); },
+          [](void* h, const char* name) { return dlsym(h, name); }};
 }
 
 struct AppLangState {

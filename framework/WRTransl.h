@@ -21,6 +21,7 @@ struct TLanguageModuleAccess {
   std::function<std::string(const std::string& file_name)> file_version;
   std::function<void*(const std::string& file_name)> load;  // nil when it cannot be loaded
   std::function<void(void* handle)> free;
+  std::function<void*(void* handle, const char* name)> symbol;  // an export, nil when missing
 };
 void SetLanguageModuleAccess(TLanguageModuleAccess access);
 const TLanguageModuleAccess& LanguageModuleAccess();

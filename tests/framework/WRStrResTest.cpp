@@ -52,7 +52,7 @@ class ReportTexts : public ::testing::Test {
     std::ofstream(module_) << "x";
     SetLanguageModuleAccess({[this] { return module_; },
                              [](const std::string&) { return std::string("4.0"); },
-                             [](const std::string&) -> void* { return nullptr; }, [](void*) {}});
+                             [](const std::string&) -> void* { return nullptr; }, [](void*) {}, {}});
     SetMessageBoxAnswerer([this](const TMessageRequest& r) {
       shown_.push_back(r.text);
       return DefaultMessageResult(r.buttons);
@@ -197,4 +197,93 @@ TEST_F(ReportTexts, CommonTextsComeFromTheLoadedLibrary) {
   LoadOutLanguage("CS");
   EXPECT_EQ(GetSoilGroupName(0, true), "jíly");
   StringCommonTextBase = saved;
+}
+
+namespace {
+
+// The export of an index library with two units.
+void WriteTwoUnits(com::IStream* stream) {
+  WriteResIndexTableTo(stream, {{"OBI_A_PAS", 0}, {"OBI_B_PAS", 57}});
+}
+
+class IndexLibrary : public ReportTexts {
+ protected:
+  void SetUp() override {
+    ReportTexts::SetUp();
+    SetLanguageModuleAccess(
+        {[this] { return module_; }, [](const std::string&) { return std::string("4.0"); },
+         [this](const std::string& f) -> void* {
+           loaded_.push_back(f);
+           return &token_;
+         },
+         [this](void*) { ++freed_; },
+         [this](void*, const char* name) -> void* {
+           return export_ && std::string(name) == "VeltWriteResIndexTable"
+                      ? reinterpret_cast<void*>(export_)
+                      : nullptr;
+         }});
+    SetInstallationHaltHandler([this] { ++halts_; });
+  }
+  void TearDown() override {
+    SetInstallationHaltHandler(nullptr);
+    ReportTexts::TearDown();
+  }
+  void IndexFile() { std::ofstream(dir_ / "libVandormodOut.so") << "x"; }
+  int token_ = 0, freed_ = 0, halts_ = 0;
+  std::vector<std::string> loaded_;
+  TWriteResIndexTableProc export_ = WriteTwoUnits;
+};
+
+}  // namespace
+
+TEST_F(IndexLibrary, IndexIsAppliedAndTheReportLanguagesFound) {
+  IndexFile();
+  Library("CS", {{57, "b"}});
+  RegisterOutTextUnit("OBI_A_PAS", &base_a_);
+  RegisterOutTextUnit("OBI_B_PAS", &base_b_);
+  InitializeOutLang();
+  EXPECT_EQ(loaded_, std::vector<std::string>{(dir_ / "libVandormodOut.so").string()});
+  EXPECT_EQ(freed_, 1);
+  EXPECT_EQ(base_a_, 0);
+  EXPECT_EQ(base_b_, 57);
+  ASSERT_NE(OutLangList(), nullptr);
+  EXPECT_EQ(OutLangList()->GetCount(), 1);
+  InitializeOutLang();  // once only
+  EXPECT_EQ(freed_, 1);
+  EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(IndexLibrary, IndexThatDisagreesIsReportedAndLeftUnapplied) {
+  IndexFile();
+  RegisterOutTextUnit("OBI_A_PAS", &base_a_);
+  InitializeOutLang();
+  EXPECT_EQ(freed_, 1);  // freed after the error too
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_NE(shown_[0].find(" WRStrRes.InitializeConst: Interní chyba: WRStrRes (2)"),
+            std::string::npos);
+  EXPECT_FALSE(IndexApplied());
+  EXPECT_EQ(OutLangList(), nullptr);
+  EXPECT_EQ(halts_, 0);
+}
+
+TEST_F(IndexLibrary, MissingIndexLibraryEndsTheProcessOnlyWhenTextsAreNeeded) {
+  InitializeOutLang();  // no report-text unit: nothing to do
+  EXPECT_TRUE(shown_.empty());
+  FinalizeOutLang();
+  RegisterOutTextUnit("OBI_A_PAS", &base_a_);
+  InitializeOutLang();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_NE(shown_[0].find("Jazykové moduly výstupů jsou špatně nainstalovány - proveďte znovu "
+                           "instalaci!"),
+            std::string::npos);
+  EXPECT_EQ(halts_, 1);
+  EXPECT_TRUE(loaded_.empty());
+}
+
+TEST_F(IndexLibrary, LibraryWithoutTheExportGivesAnEmptyIndex) {
+  IndexFile();
+  export_ = nullptr;
+  InitializeOutLang();  // empty index, no unit: applied
+  EXPECT_TRUE(IndexApplied());
+  EXPECT_TRUE(shown_.empty());
 }

@@ -35,7 +35,8 @@ class AppLanguages : public ::testing::Test {
          [this](void* h) {
            for (auto& [f, token] : tokens_)
              if (&token == h) freed_.push_back(f);
-         }});
+         },
+         {}});
     SetMessageBoxAnswerer([this](const TMessageRequest& r) {
       shown_.push_back(r.text);
       return DefaultMessageResult(r.buttons);
