@@ -219,6 +219,19 @@ void WriteModIndexTable(const std::string& file_name) {
   if (!file.flush()) throw EWriteError();
 }
 
+void WriteModIndexTableWide(const char16_t* file_name) {
+  std::string name;
+  for (const char16_t* p = file_name; p && *p; ++p) {
+    std::uint32_t cp = *p;
+    if (cp >= 0xD800 && cp < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(p[1]) - 0xDC00);
+      ++p;
+    }
+    AppendUtf8(name, cp);
+  }
+  WriteModIndexTable(name);
+}
+
 TReportTexts ReadReportTextFile(const std::string& file_name) {
   std::ifstream file(file_name, std::ios::binary);
   if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");

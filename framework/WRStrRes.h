@@ -58,6 +58,8 @@ void RegisterOutLangUnit();
 // Writes the registered unit names, one per line, in registration order (the file is created or
 // replaced); a file error raises EFCreateError.
 void WriteModIndexTable(const std::string& file_name);
+// The same for the module's export WriteModIndexTable, whose file name is a UTF-16 text.
+void WriteModIndexTableWide(const char16_t* file_name);
 
 // A report-text library: string tables by id, read from a data file. Layout: the 8 bytes
 // "VELTSTR1", int32 count, per text int32 id, int32 byte count, UTF-8 bytes.

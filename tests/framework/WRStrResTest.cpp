@@ -287,3 +287,13 @@ TEST_F(IndexLibrary, LibraryWithoutTheExportGivesAnEmptyIndex) {
   EXPECT_TRUE(IndexApplied());
   EXPECT_TRUE(shown_.empty());
 }
+
+TEST_F(ReportTexts, UnitNamesWrittenToAWideFileName) {
+  RegisterOutTextUnit("OBI_A_PAS", &base_a_);
+  const std::u16string name = (dir_ / "").u16string() + u"index Ž.txt";
+  WriteModIndexTableWide(name.c_str());
+  std::ifstream f(dir_ / "index Ž.txt", std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_EQ(s.str(), "OBI_A_PAS\r\n");
+}
