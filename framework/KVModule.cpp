@@ -1,15 +1,16 @@
 #include "KVModule.h"
 
 #include "KVLang.h"
-
 #include "KVMessage.h"
 #include "KVModuleInfo.h"
 #include "ModuleStatic.h"
 #include "Registry.h"
+#include "WRStrRes.h"
 
 #include "ComCreate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -138,7 +139,10 @@ HRESULT TVeltModule::SetLanguage(const std::string& sign) {
 }
 
 HRESULT TVeltModule::SetOutLanguage(const std::string& sign) {
-  return Guarded([&] { State().application.out_language = sign; });
+  return Guarded([&] {
+    State().application.out_language = sign;
+    LoadOutLanguage(sign);
+  });
 }
 
 HRESULT TVeltModule::GetLanguageCount(std::int32_t* count) {
@@ -338,7 +342,16 @@ void ReleaseHostSharedObject(IUnknown* object) {
 }
 
 const std::vector<std::string>& AvailableOutLanguages() {
-  return ModuleStatic<std::vector<std::string>>();
+  auto& signs = ModuleStatic<std::vector<std::string>>();
+  signs.clear();
+  if (TWRCollection* list = OutLangList())
+    for (std::int32_t i = 0; i < list->GetCount(); ++i) {
+      std::string sign = LangAt(*list, i)->Sign;
+      std::transform(sign.begin(), sign.end(), sign.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      signs.push_back(std::move(sign));
+    }
+  return signs;
 }
 
 std::vector<std::string> CommandLineArgs() {

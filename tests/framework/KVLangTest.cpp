@@ -141,3 +141,19 @@ TEST(LanguageModuleObject, ReportsTheUserInterfaceLanguages) {
   EXPECT_EQ(module.GetLanguageSign(2, &sign), E_UNEXPECTED);
   FreeLanguageLists();
 }
+
+TEST(LanguageModuleObject, ReportsTheReportLanguages) {
+  TVeltModule module;
+  auto list = NewLangList();
+  list->Add(new TVeltLang("cs", "", "", 0));
+  list->Add(new TVeltLang("DE", "", "", 0));
+  SetOutLangList(std::move(list));
+  std::int32_t count = -1;
+  EXPECT_EQ(module.GetOutLanguageCount(&count), S_OK);
+  EXPECT_EQ(count, 2);
+  std::string sign;
+  EXPECT_EQ(module.GetOutLanguageSign(0, &sign), S_OK);
+  EXPECT_EQ(sign, "CS");
+  EXPECT_EQ(module.SetOutLanguage("DE"), S_OK);  // no report-text unit: nothing to load
+  FreeLanguageLists();
+}
