@@ -1,16 +1,20 @@
 #include "KVModule.h"
 
 #include "FClasses.h"
+#include "KVLang.h"
 #include "KVMessage.h"
 #include "KVModuleInfo.h"
 #include "ModuleStatic.h"
 #include "Registry.h"
+#include "WRStrRes.h"
 
 #include "ComCreate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -128,14 +132,23 @@ HRESULT TVeltModule::SetLanguage(const std::string& sign) {
 }
 
 HRESULT TVeltModule::SetOutLanguage(const std::string& sign) {
-  return Guarded([&] { State().application.out_language = sign; });
+  return Guarded([&] {
+    State().application.out_language = sign;
+    LoadOutLanguage(sign);
+  });
 }
 
 HRESULT TVeltModule::GetLanguageCount(std::int32_t* count) {
-  return Guarded([&] { *count = 0; });
+  return Guarded([&] { *count = AppLangList() ? AppLangList()->GetCount() : 0; });
 }
 
-HRESULT TVeltModule::GetLanguageSign(std::int32_t, std::string*) { return E_UNEXPECTED; }
+HRESULT TVeltModule::GetLanguageSign(std::int32_t index, std::string* sign) {
+  return Guarded([&] {
+    TWRCollection* list = AppLangList();
+    if (!list || !list->ValidIndex(index)) throw std::out_of_range("GetLanguageSign");
+    *sign = LangAt(*list, index)->Sign;
+  });
+}
 
 HRESULT TVeltModule::GetOutLanguageCount(std::int32_t* count) {
   return Guarded([&] { *count = static_cast<std::int32_t>(AvailableOutLanguages().size()); });
@@ -324,7 +337,16 @@ void ReleaseHostSharedObject(IUnknown* object) {
 }
 
 const std::vector<std::string>& AvailableOutLanguages() {
-  return ModuleStatic<std::vector<std::string>>();
+  auto& signs = ModuleStatic<std::vector<std::string>>();
+  signs.clear();
+  if (TWRCollection* list = OutLangList())
+    for (std::int32_t i = 0; i < list->GetCount(); ++i) {
+      std::string sign = LangAt(*list, i)->Sign;
+      std::transform(sign.begin(), sign.end(), sign.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      signs.push_back(std::move(sign));
+    }
+  return signs;
 }
 
 std::vector<std::string> CommandLineArgs() {

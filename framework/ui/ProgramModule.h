@@ -10,7 +10,8 @@
 //   VELT_PROGRAM_MODULE(DeclareModule)
 //
 // The macro defines the library's exports (DllGetClassObject, DllCanUnloadNow, DllRegisterServer,
-// DllUnregisterServer, VeltGetVersionInfo) and its load and unload notifications: when the
+// DllUnregisterServer, VeltGetVersionInfo, WriteModIndexTable for the tool that builds the
+// report-text index) and its load and unload notifications: when the
 // library has loaded, DeclareModule registers the units and the driver class, the module object
 // joins the host and the load gate opens; when it unloads, the EXIT procedures run if the host
 // did not run them, the module leaves the host and its class factories are freed.
@@ -20,6 +21,7 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "ModuleStatic.h"
+#include "WRStrRes.h"
 
 #define VELT_MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -37,6 +39,9 @@
   }                                                                                            \
   VELT_MODULE_EXPORT const velt::TModuleVersionInfo* VeltGetVersionInfo() {                    \
     return &velt::ModuleVersionInfo();                                                         \
+  }                                                                                            \
+  VELT_MODULE_EXPORT void WriteModIndexTable(const char16_t* file_name) {                      \
+    velt::WriteModIndexTableWide(file_name);                                                   \
   }                                                                                            \
   __attribute__((constructor)) static void VeltModuleAttach() { velt::ModuleLoaded(declare); } \
   __attribute__((destructor)) static void VeltModuleDetach() {                                 \

@@ -1,0 +1,115 @@
+#include "KVDosExec.h"
+
+#include "RtlConvert.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace velt {
+
+namespace {
+
+// Blanks and control characters off both ends, as the class library trims.
+std::string TrimText(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+class FileActions {
+ public:
+  FileActions() { ok_ = posix_spawn_file_actions_init(&actions_) == 0; }
+  ~FileActions() {
+    if (ok_) posix_spawn_file_actions_destroy(&actions_);
+  }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+  bool Open(int fd, const std::string& path, int flags) {
+    return ok_ && posix_spawn_file_actions_addopen(&actions_, fd, path.c_str(), flags, 0666) == 0;
+  }
+  bool ok() const { return ok_; }
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+  bool ok_ = false;
+};
+
+}  // namespace
+
+bool ExecDosProgram(const std::string& program, const std::string& input_file,
+                    const std::string& output_file, bool /*close_when_done*/,
+                    std::uint16_t /*show_state*/, const std::string& /*console_title*/,
+                    const std::vector<std::string>& arguments) {
+  const std::string path = TrimText(program);
+  if (path.empty()) return false;
+  std::vector<std::string> args{path};
+  for (const auto& a : arguments) {
+    const std::string arg = TrimText(a);
+    if (arg.empty()) continue;
+    std::string existing;
+    args.push_back(GetShortPathIfExists(arg, existing) ? existing : arg);
+  }
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  FileActions actions;
+  if (!actions.ok()) return false;
+  const std::string in = TrimText(input_file);
+  const std::string out = TrimText(output_file);
+  if (!in.empty() && !actions.Open(0, in, O_RDONLY)) return false;
+  if (!out.empty() && !actions.Open(1, out, O_WRONLY | O_CREAT | O_TRUNC)) return false;
+
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, path.c_str(), actions.get(), nullptr, argv.data(), environ) != 0)
+    return false;
+  int status = 0;
+  pid_t waited;
+  do {
+    waited = waitpid(pid, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  return waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::int32_t ReadDosExitCode(const std::string& file_name) {
+  static const std::string kMarker = "DOSEXITCODE:";
+  std::ifstream file(file_name, std::ios::binary);
+  if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");
+  std::stringstream content;
+  content << file.rdbuf();
+  std::string line;
+  for (std::istringstream lines(content.str()); std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string upper = line;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto pos = upper.find(kMarker);
+    if (pos == std::string::npos) continue;
+    // The marker is written with one separator after the colon, which goes with it.
+    const std::size_t cut = std::min(line.size(), pos + kMarker.size() + 1);
+    return StrToInt(TrimText(line.substr(cut)));
+  }
+  return -1;
+}
+
+bool GetShortPathIfExists(const std::string& path, std::string& short_path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return false;
+  short_path = path;
+  return true;
+}
+
+std::string QuoteIfBlank(const std::string& text) {
+  return text.find(' ') == std::string::npos ? text : "\"" + text + "\"";
+}
+
+}  // namespace velt
