@@ -4,6 +4,8 @@
 #include "String_Common.h"
 #include "WRStream.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kUnit = "QL_Rozhrani_2D";
@@ -233,6 +235,92 @@ bool TQLRozhrani2DList::TerrainRisesRight() const {
   const TQLRozhrani2D* terrain = GetItem(0);
   if (terrain->GetCount() == 0) return false;
   return terrain->GetPoint(terrain->GetLastIndex()).Y > terrain->GetPoint(terrain->GetBaseIndex()).Y;
+}
+
+std::string TQLRozhrani2DList::ApplyNasepOutline(TQLRadaBodu& Obrys, const TQLRadaBodu& Terrain, TQLZemina* Soil,
+                                                 velt::TXYPt& ZakladniBod, double& Koruna, double& Vyska,
+                                                 std::unique_ptr<TQLRadaBodu>& Surface) {
+  constexpr double kEps = 1e-6;
+  Surface.reset();
+  if (Obrys.GetCount() < 2 || Terrain.GetCount() < 2) return "";
+  auto ground_y = [&Terrain](double X, double Own) {
+    double y = 0.0;
+    return Terrain.TryYAt(X, y) ? y : Own;
+  };
+  auto move_point = [&Obrys](std::int32_t I, const velt::TXYPt& P) {
+    TBodRady p = Obrys.GetPoint(I);  // keeps its First flag and marks
+    p.X = P.X;
+    p.Y = P.Y;
+    Obrys.PutPoint(I, p);
+  };
+
+  // Left foot.
+  const std::int32_t n0 = Obrys.GetLastIndex();
+  double left = 0.0, right = 0.0;
+  velt::TXYPt cross{};
+  const velt::TXYPt p1 = GetRadaXYPt(Obrys, 1), p2 = GetRadaXYPt(Obrys, 2);
+  if (Terrain.IntersectSegment(p1, p2, cross)) {
+    move_point(1, cross);
+    left = cross.X;
+  } else {
+    left = std::max(XMin, p1.X);
+    move_point(1, velt::TXYPt{left, XMin + kEps > p1.X ? p1.Y : ground_y(p1.X, p1.Y)});
+  }
+  // Right foot.
+  const velt::TXYPt pm = GetRadaXYPt(Obrys, n0 - 1), pn = GetRadaXYPt(Obrys, n0);
+  if (Terrain.IntersectSegment(pm, pn, cross)) {
+    move_point(n0, cross);
+    right = cross.X;
+  } else {
+    right = std::min(XMax, pn.X);
+    move_point(n0, velt::TXYPt{right, ground_y(pn.X, pn.Y)});
+  }
+
+  // The new surface: the terrain raised to the outline.
+  Surface = Terrain.CloneRow();
+  Surface->ClipToRow(Obrys, false);
+  Obrys.Clear();
+  for (std::int32_t i = Surface->GetBaseIndex(); i <= Surface->GetLastIndex(); ++i) {
+    const TBodRady p = Surface->GetPoint(i);
+    Obrys.Add(&p);
+  }
+  Obrys.SetKind(1, nullptr, XMin, XMax);
+  for (std::int32_t i = Obrys.GetLastIndex(); i >= Obrys.GetBaseIndex(); --i) {
+    const double x = Obrys.GetPoint(i).X;
+    if (x < left - kEps || x > right + kEps) Obrys.AtClear(i);
+  }
+
+  std::string msg;
+  std::int32_t index = -1, err = 0;
+  const std::unique_ptr<TQLRadaBodu> entered = Surface->CloneRow();
+  AddRowChecked(*entered, index, msg, err);
+  if (msg.empty() && ValidIndex(index)) GetItem(index)->Zemina = Soil;
+  if (Obrys.GetCount() == 0) return msg;
+
+  // Base point: the lowest point of the ground under the embankment.
+  const TBodRady first = Obrys.GetPoint(Obrys.GetBaseIndex()), last = Obrys.GetPoint(Obrys.GetLastIndex());
+  velt::TXYPt base = first.Y <= last.Y ? velt::TXYPt{first.X, first.Y} : velt::TXYPt{last.X, last.Y};
+  for (std::int32_t j = Terrain.GetBaseIndex(); j <= Terrain.GetLastIndex(); ++j) {
+    const TBodRady t = Terrain.GetPoint(j);
+    if (t.X > first.X && t.X < last.X && t.Y < base.Y) base = velt::TXYPt{t.X, t.Y};
+  }
+  ZakladniBod = base;
+  Koruna = Obrys.MaxY();
+  Vyska = Koruna - base.Y;
+  return msg;
+}
+
+std::string TQLRozhrani2DList::AddNasepLayer(const TQLRadaBodu& Terrain, const TQLRadaBodu& Surface, double Y,
+                                             TQLZemina* Soil) {
+  std::unique_ptr<TQLRadaBodu> row = TQLRadaBodu::CreateAtHeight(XMin, XMax, Y);
+  const std::unique_ptr<TQLRadaBodu> ground = Terrain.CloneRow(), surface = Surface.CloneRow();
+  row->ClipToRow(*ground, false);
+  row->ClipToRow(*surface, true);
+  std::string msg;
+  std::int32_t index = -1, err = 0;
+  AddRowChecked(*row, index, msg, err);
+  if (msg.empty() && ValidIndex(index)) GetItem(index)->Zemina = Soil;
+  return msg;
 }
 
 void TQLRozhrani2DList::WriteSoilRefs(TStream& Stream, const TQLZeminaList& Soils,

@@ -85,6 +85,16 @@ class TQLRozhrani2DList : public TQLRadaBoduList,
   TQLZemina* SoilAt(const velt::TXYPt& P) const;
   bool TerrainRisesRight() const;
 
+  // Applies an embankment to the list, standing on Terrain (interface 0 of the freshly rebuilt
+  // list). The embankment's outline is rewritten in place and its base point, crest and height
+  // derived; layers whose height is not strictly between 0 and the embankment's height are
+  // removed from the embankment. The embankment supplies Obrys (owned row), Zemina, Vrstvy
+  // (owned collection of layers with Vyska and Zemina), ZakladniBod, Koruna and Vyska. Answers
+  // the message of the first surface or boundary the list refused (empty when all were added),
+  // so that the caller can tell the user.
+  template <class TNasep>
+  std::string ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terrain);
+
   // One int32 per interface: 0 none, k + 1 the soil at index k, not k the rigid body at index k.
   void WriteSoilRefs(TStream& Stream, const TQLZeminaList& Soils, const TQLZeminaList& RigidBodies) const;
   void ReadSoilRefs(TStream& Stream);
@@ -98,4 +108,34 @@ class TQLRozhrani2DList : public TQLRadaBoduList,
   velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
   velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
+
+ private:
+  // The outline's part of ApplyNasep: feet, new surface (answered in Surface, over the whole
+  // world), trim, its interface; base point, crest and height.
+  std::string ApplyNasepOutline(TQLRadaBodu& Obrys, const TQLRadaBodu& Terrain, TQLZemina* Soil,
+                                velt::TXYPt& ZakladniBod, double& Koruna, double& Vyska,
+                                std::unique_ptr<TQLRadaBodu>& Surface);
+  // A layer boundary at height Y between the terrain and the new surface.
+  std::string AddNasepLayer(const TQLRadaBodu& Terrain, const TQLRadaBodu& Surface, double Y, TQLZemina* Soil);
 };
+
+template <class TNasep>
+std::string TQLRozhrani2DList::ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terrain) {
+  // The terrain is an interface of this list: the embankment stands on a copy of it.
+  const std::unique_ptr<TQLRadaBodu> ground = Terrain.CloneRow();
+  std::unique_ptr<TQLRadaBodu> surface;
+  std::string msg = ApplyNasepOutline(*Nasep.Obrys, *ground, Nasep.Zemina, Nasep.ZakladniBod, Nasep.Koruna,
+                                      Nasep.Vyska, surface);
+  if (!surface) return msg;
+  auto& layers = *Nasep.Vrstvy;
+  for (std::int32_t i = layers.GetLastIndex(); i >= layers.GetBaseIndex(); --i) {
+    const double h = layers.GetItem(i)->Vyska;
+    if (!(h > 0.0 && h < Nasep.Vyska)) layers.AtClear(i);
+  }
+  for (std::int32_t i = layers.GetBaseIndex(); i <= layers.GetLastIndex(); ++i) {
+    const std::string text =
+        AddNasepLayer(*ground, *surface, Nasep.ZakladniBod.Y + layers.GetItem(i)->Vyska, layers.GetItem(i)->Zemina);
+    if (msg.empty()) msg = text;
+  }
+  return msg;
+}

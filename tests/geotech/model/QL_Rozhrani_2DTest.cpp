@@ -420,3 +420,111 @@ TEST(Interface2DListReport, WritesEveryInterfaceWithItsSoil) {
   velt::SetReportTextLookup(nullptr);
   EXPECT_NE(item->GetTitle(&title), velt::com::S_OK);
 }
+
+// ---- Embankment ---------------------------------------------------------------------------------
+
+namespace {
+
+// What the list needs of an embankment: its outline, soil, layers, and the derived values.
+class TTestLayer : public TVeltObject {
+ public:
+  TTestLayer(double h, TQLZemina* soil) : Vyska(h), Zemina(soil) {}
+  double Vyska;
+  TQLZemina* Zemina;
+};
+
+class TTestLayers : public TWRCollection {
+ public:
+  TTestLayers() { SetBaseIndex(1); }
+  TTestLayer* GetItem(std::int32_t I) const override { return static_cast<TTestLayer*>(TWRCollection::GetItem(I)); }
+};
+
+struct TTestNasep {
+  std::unique_ptr<TQLRadaBodu> Obrys = std::make_unique<TQLRadaBodu>();
+  TQLZemina* Zemina = nullptr;
+  std::unique_ptr<TTestLayers> Vrstvy = std::make_unique<TTestLayers>();
+  Pt ZakladniBod{};
+  double Koruna = 0.0;
+  double Vyska = 0.0;
+};
+
+void SetOutline(TQLRadaBodu& row, const std::vector<Pt>& points) {
+  row.Clear();
+  bool first = true;
+  for (const Pt& p : points) {
+    const TBodRady r = MakeBodRady(first, p.X, p.Y);
+    first = false;
+    row.Add(&r);
+  }
+  row.Kind = 1;
+}
+
+}  // namespace
+
+TEST(Interface2DListEmbankment, FeetSurfaceLayersAndSoils) {
+  TQLZemina top, deep, body, lower_layer, upper_layer, gone;
+  TQLRozhrani2DList list(0, 20);
+  Add(list, Interface(0, 0, &top));
+  Add(list, Interface(-5, -5, &deep));
+  TTestNasep nasep;
+  nasep.Zemina = &body;
+  // The first segment rises through the terrain at x 5, the last comes down through it at x 15.
+  SetOutline(*nasep.Obrys, {{4, -1}, {8, 3}, {12, 3}, {16, -1}});
+  for (auto [h, soil] : std::vector<std::pair<double, TQLZemina*>>{
+           {-1, &gone}, {0, &gone}, {1, &lower_layer}, {2, &upper_layer}, {3, &gone}, {4, &gone}})
+    nasep.Vrstvy->Add(new TTestLayer(h, soil));
+
+  EXPECT_EQ(list.ApplyNasep(nasep, *list.GetItem(0)), "");
+
+  // The outline is the new surface between the feet, both ends free.
+  std::vector<Pt> outline;
+  for (std::int32_t i = 1; i <= nasep.Obrys->GetLastIndex(); ++i) outline.push_back(GetRadaXYPt(*nasep.Obrys, i));
+  ASSERT_EQ(outline.size(), 4u);
+  const std::vector<Pt> expected = {{5, 0}, {8, 3}, {12, 3}, {15, 0}};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(outline[k].X, expected[k].X, 1e-9) << k;
+    EXPECT_NEAR(outline[k].Y, expected[k].Y, 1e-9) << k;
+  }
+  EXPECT_EQ(nasep.Obrys->Kind, 1);
+  EXPECT_NEAR(nasep.ZakladniBod.X, 5, 1e-9);
+  EXPECT_NEAR(nasep.ZakladniBod.Y, 0, 1e-9);
+  EXPECT_NEAR(nasep.Koruna, 3, 1e-9);
+  EXPECT_NEAR(nasep.Vyska, 3, 1e-9);
+  // Only the layers strictly inside the height stay.
+  ASSERT_EQ(nasep.Vrstvy->GetCount(), 2);
+  EXPECT_EQ(nasep.Vrstvy->GetItem(1)->Vyska, 1);
+  EXPECT_EQ(nasep.Vrstvy->GetItem(2)->Vyska, 2);
+
+  // Surface, the boundaries at 2 and 1, the old terrain and the deep interface.
+  ASSERT_EQ(list.GetCount(), 5);
+  EXPECT_EQ(list.SoilAt(Pt{10, 2.5}), &body);
+  EXPECT_EQ(list.SoilAt(Pt{10, 1.5}), &upper_layer);
+  EXPECT_EQ(list.SoilAt(Pt{10, 0.5}), &lower_layer);
+  EXPECT_EQ(list.SoilAt(Pt{10, -1}), &top);
+  EXPECT_EQ(list.SoilAt(Pt{2, -1}), &top);
+  EXPECT_EQ(list.SoilAt(Pt{10, -6}), &deep);
+  EXPECT_EQ(list.CheckData(), "");
+}
+
+TEST(Interface2DListEmbankment, FootAboveTheTerrainDropsOntoIt) {
+  TQLZemina top, body;
+  TQLRozhrani2DList list(0, 20);
+  Add(list, Interface(0, 2, &top));  // terrain rising to the right: y = x / 10
+  TTestNasep nasep;
+  nasep.Zemina = &body;
+  // Both ends lie above the terrain and no end segment crosses it.
+  SetOutline(*nasep.Obrys, {{5, 3}, {10, 4}, {15, 3.5}});
+  EXPECT_EQ(list.ApplyNasep(nasep, *list.GetItem(0)), "");
+  ASSERT_GE(nasep.Obrys->GetCount(), 2);
+  const Pt first = GetRadaXYPt(*nasep.Obrys, 1);
+  const Pt last = GetRadaXYPt(*nasep.Obrys, nasep.Obrys->GetLastIndex());
+  EXPECT_NEAR(first.X, 5, 1e-9);
+  EXPECT_NEAR(first.Y, 0.5, 1e-9);
+  EXPECT_NEAR(last.X, 15, 1e-9);
+  EXPECT_NEAR(last.Y, 1.5, 1e-9);
+  EXPECT_NEAR(nasep.ZakladniBod.Y, 0.5, 1e-9);
+  EXPECT_NEAR(nasep.Koruna, 4, 1e-9);
+  EXPECT_NEAR(nasep.Vyska, 3.5, 1e-9);
+  EXPECT_EQ(list.SoilAt(Pt{10, 3}), &body);
+  EXPECT_EQ(list.SoilAt(Pt{10, 0.5}), &top);
+}
