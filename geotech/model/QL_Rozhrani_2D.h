@@ -91,9 +91,10 @@ class TQLRozhrani2DList : public TQLRadaBoduList,
   // removed from the embankment. The embankment supplies Obrys (owned row), Zemina, Vrstvy
   // (owned collection of layers with Vyska and Zemina), ZakladniBod, Koruna and Vyska. Answers
   // the message of the first surface or boundary the list refused (empty when all were added),
-  // so that the caller can tell the user.
+  // so that the caller can tell the user; RemovedLayers (when given) receives how many layers were
+  // removed.
   template <class TNasep>
-  std::string ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terrain);
+  std::string ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terrain, std::int32_t* RemovedLayers = nullptr);
 
   // One int32 per interface: 0 none, k + 1 the soil at index k, not k the rigid body at index k.
   void WriteSoilRefs(TStream& Stream, const TQLZeminaList& Soils, const TQLZeminaList& RigidBodies) const;
@@ -120,7 +121,8 @@ class TQLRozhrani2DList : public TQLRadaBoduList,
 };
 
 template <class TNasep>
-std::string TQLRozhrani2DList::ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terrain) {
+std::string TQLRozhrani2DList::ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terrain, std::int32_t* RemovedLayers) {
+  if (RemovedLayers) *RemovedLayers = 0;
   // The terrain is an interface of this list: the embankment stands on a copy of it.
   const std::unique_ptr<TQLRadaBodu> ground = Terrain.CloneRow();
   std::unique_ptr<TQLRadaBodu> surface;
@@ -130,7 +132,9 @@ std::string TQLRozhrani2DList::ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terr
   auto& layers = *Nasep.Vrstvy;
   for (std::int32_t i = layers.GetLastIndex(); i >= layers.GetBaseIndex(); --i) {
     const double h = layers.GetItem(i)->Vyska;
-    if (!(h > 0.0 && h < Nasep.Vyska)) layers.AtClear(i);
+    if (h > 0.0 && h < Nasep.Vyska) continue;
+    layers.AtClear(i);
+    if (RemovedLayers) ++*RemovedLayers;
   }
   for (std::int32_t i = layers.GetBaseIndex(); i <= layers.GetLastIndex(); ++i) {
     const std::string text =

@@ -474,7 +474,9 @@ TEST(Interface2DListEmbankment, FeetSurfaceLayersAndSoils) {
            {-1, &gone}, {0, &gone}, {1, &lower_layer}, {2, &upper_layer}, {3, &gone}, {4, &gone}})
     nasep.Vrstvy->Add(new TTestLayer(h, soil));
 
-  EXPECT_EQ(list.ApplyNasep(nasep, *list.GetItem(0)), "");
+  std::int32_t removed = -1;
+  EXPECT_EQ(list.ApplyNasep(nasep, *list.GetItem(0), &removed), "");
+  EXPECT_EQ(removed, 4);
 
   // The outline is the new surface between the feet, both ends free.
   std::vector<Pt> outline;
