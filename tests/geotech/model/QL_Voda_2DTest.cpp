@@ -253,3 +253,19 @@ TEST(Water2DReport, SectionsByKind) {
   EXPECT_EQ(printed, 0);
   velt::SetReportTextLookup(nullptr);
 }
+
+TEST(Water2D, FitCountsIsolinesOutsideTheTerrain) {
+  // The terrain spans only 10..20; an isoline with free ends that lies wholly left of it cannot
+  // be kept, and the caller learns of it.
+  auto terrain = Polyline({{10, 0}, {20, 0}});
+  TQLVoda2D water(0, 20);
+  Add(*water.RuIzolinie, Isoline({{0, 0}, {20, 0}}, 0));
+  auto left = Isoline({{2, -3}, {6, -3}}, 0.4);
+  left->Kind = 1;
+  Add(*water.RuIzolinie, std::move(left));
+  const std::int32_t before = water.RuIzolinie->GetCount();
+  const std::int32_t dropped = water.FitToTerrain(*terrain);
+  EXPECT_EQ(dropped, 1);
+  EXPECT_EQ(water.RuIzolinie->GetCount(), before - 1);
+  ExpectXY(*water.RuIzolinie->GetItem(0), {{10, 0}, {20, 0}});
+}
