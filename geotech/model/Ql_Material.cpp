@@ -1,6 +1,8 @@
 #include "Ql_Material.h"
 
 #include "ComUtils.h"
+#include "KVInitExit.h"
+#include "KVModule.h"
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
 #include "QL_Base.h"
@@ -213,3 +215,51 @@ void TQlMaterial::WriteReport(velt::report::IVeltVystup* Doc) const {
   if (ProgramKind == 4) steel(13, OcelPricna, 4);
   if (norma != 0) Line(Doc, "");
 }
+
+// ---------------------------------------------------------------------------------------------
+// The shared steel cross-section editor
+namespace {
+
+struct DalvossState {
+  velt::com::ComPtr<velt::com::IUnknown> editor;
+  bool created = false;
+  ~DalvossState() { editor.Reset(); }  // the unit's finalisation clears the variable
+};
+
+DalvossState& Dalvoss() {
+  static DalvossState state;
+  return state;
+}
+
+const bool g_dalvoss_registered = [] {
+  velt::RegisterUnitProcs(&velt::DalvossOcelStartupInit, &velt::DalvossOcelStartupExit, "Dalvoss_Ocel_Startup");
+  return true;
+}();
+
+}  // namespace
+
+namespace velt {
+
+void DalvossOcelStartupInit() {
+  DalvossState& s = Dalvoss();
+  s.editor.Reset();
+  s.created = GetHostSharedObject(com::MakeGuid("{B8D50E06-B3C7-11D2-8D94-D4727B1F1F47}"),
+                                  com::MakeGuid("{B8D50E04-B3C7-11D2-8D94-D4727B1F1F47}"),
+                                  "zadavač ocelových průřezů", s.editor.PutVoid());
+}
+
+void DalvossOcelStartupExit() {
+  DalvossState& s = Dalvoss();
+  if (s.created && s.editor) ReleaseHostSharedObject(s.editor.Get());
+  s.created = false;
+  s.editor.Reset();
+}
+
+bool GetDalvossOcel(com::ComPtr<com::IUnknown>& Editor) {
+  Editor.Reset();
+  if (!Dalvoss().editor) return false;
+  static const com::IID kEditorIid = com::MakeGuid("{588B3150-DDFB-11D3-A4F3-000000000000}");
+  return com::SUCCEEDED(Dalvoss().editor->QueryInterface(kEditorIid, Editor.PutVoid())) && Editor;
+}
+
+}  // namespace velt

@@ -59,3 +59,15 @@ class TQlMaterial : public TVeltObject,
   void WriteReport(velt::report::IVeltVystup* Doc) const;
   TQLBase* Owner = nullptr;
 };
+
+namespace velt {
+
+// The outside steel cross-section editor that the finite-element program's beam dialogs share:
+// the unit "Dalvoss_Ocel_Startup" fetches it from the host's service table when the deferred
+// units start and hands it back when they end (only when this module created it).
+void DalvossOcelStartupInit();
+void DalvossOcelStartupExit();
+// The editor's interface; false (and Editor empty) when there is no editor or it lacks the interface.
+bool GetDalvossOcel(com::ComPtr<com::IUnknown>& Editor);
+
+}  // namespace velt

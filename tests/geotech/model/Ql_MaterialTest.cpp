@@ -291,4 +291,13 @@ TEST_F(QlMaterialReport, ReportItemInterface) {
   EXPECT_EQ(m.QueryInterface(velt::report::IProvideVypis::iid(), provider.PutVoid()), velt::com::S_OK);
 }
 
+TEST(DalvossOcelStartup, WithoutAHostThereIsNoEditor) {
+  velt::DalvossOcelStartupInit();
+  ComPtr<IUnknown> editor;
+  EXPECT_FALSE(velt::GetDalvossOcel(editor));
+  EXPECT_FALSE(editor);
+  velt::DalvossOcelStartupExit();
+  EXPECT_FALSE(velt::GetDalvossOcel(editor));
+}
+
 }  // namespace
