@@ -2,6 +2,8 @@
 
 #include "ByteFixture.h"
 #include "MemVystup.h"
+#include "FConst.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 
@@ -165,6 +167,23 @@ TEST(QLRozhrani1D, ReportListsThicknessesAndSoils) {
   l.GetPrinted(&printed);
   EXPECT_EQ(printed, 0);
   velt::SetReportTextLookup(nullptr);
+}
+
+TEST(QLRozhrani1D, ReportTakesTheLengthUnitAndFormat) {
+  const double saved = CompareTolerance;
+  velt::QLUnitsInit();
+  velt::SetReportTextLookup(TestReportText);
+  TQLRozhrani1DList l;
+  l.Add(NewInterface(0.0));
+  l.Add(NewInterface(1.25));
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  ASSERT_EQ(l.WriteVypis(doc.Get(), 0), velt::com::S_OK);
+  const auto& table = std::get<velt::report::Table>(velt::report::BodyOf(doc.Get())->blocks.at(1));
+  EXPECT_EQ(CellText(table, 1, 1), "[m]  ");
+  EXPECT_EQ(CellText(table, 2, 1), "1.25  ");
+  velt::SetReportTextLookup(nullptr);
+  velt::QLUnitsExit();
+  CompareTolerance = saved;
 }
 
 }  // namespace
