@@ -11,6 +11,7 @@
 #include "ComPtr.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velt::materials {
 
@@ -27,10 +28,38 @@ struct IMaterialBase : com::IUnknown {
   virtual HRESULT GetKind(std::int32_t* kind) = 0;
   virtual HRESULT GetNormaCode(std::int32_t* code) = 0;
   virtual HRESULT GetNumber(std::int32_t* number) = 0;
+  // The catalogue name shown in reports, and the modulus of elasticity [MPa].
+  virtual HRESULT GetName(std::string* name) = 0;
+  virtual HRESULT GetModulus(double* modulus) = 0;
 
  protected:
   ~IMaterialBase() = default;
 };
+
+// The design strengths of a concrete [MPa].
+struct IBeton : com::IUnknown {
+  static const IID& iid();
+  virtual HRESULT GetCompressiveStrength(double* strength) = 0;
+  virtual HRESULT GetTensileStrength(double* strength) = 0;
+
+ protected:
+  ~IBeton() = default;
+};
+
+// The design strengths of a reinforcing steel [MPa].
+struct IOcBetonarska : com::IUnknown {
+  static const IID& iid();
+  virtual HRESULT GetTensileStrength(double* strength) = 0;
+  virtual HRESULT GetCompressiveStrength(double* strength) = 0;
+
+ protected:
+  ~IOcBetonarska() = default;
+};
+
+// The class id under which catalogue materials store themselves (IPersistStream: int32 kind, int32
+// catalogue number); the class object is registered while the catalogue library is loaded, so
+// reading a stored material recreates it from the catalogue.
+const com::CLSID& MaterialClassId();
 
 // The catalogue's units interface: the quantity objects in which it shows moduli, thermal
 // expansion and unit weights.

@@ -1,0 +1,237 @@
+#include "QL_Rozhrani_1D.h"
+
+#include "KVNumber.h"
+#include "OutputStyles.h"
+#include "QL_Units.h"
+#include "QL_Zeminy.h"
+#include "String_Common.h"
+#include "WRStream.h"
+#include "gg_geom.h"
+
+#include <exception>
+#include <vector>
+
+using velt::com::HRESULT;
+
+namespace {
+
+const bool g_registered = [] {
+  RegisterPersistentClasses({TQLRozhrani1D::StaticClass(), TQLRozhrani1DList::StaticClass()});
+  return true;
+}();
+
+int CompareDepth(const TVeltObject* A, const TVeltObject* B) {
+  const double a = static_cast<const TQLRozhrani1D*>(A)->Hloubka;
+  const double b = static_cast<const TQLRozhrani1D*>(B)->Hloubka;
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+std::string OutText(std::int32_t N) { return velt::ReportText(Rozhrani1DTextBase + N); }
+
+HRESULT StatusOf(const std::exception_ptr& Error) {
+  try {
+    std::rethrow_exception(Error);
+  } catch (const velt::com::ComError& e) {
+    return e.Code();
+  } catch (...) {
+    return velt::com::E_FAIL;
+  }
+}
+
+void WriteRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
+  Doc->BeginRow();
+  for (const std::string& text : Texts) {
+    Doc->BeginCell();
+    Doc->SetTextColor(Colour);
+    Doc->WriteText(text.c_str());
+    Doc->EndCell();
+  }
+  Doc->EndRow();
+}
+
+}  // namespace
+
+std::int32_t Rozhrani1DTextBase = 0;
+
+// ---------------------------------------------------------------------------------------------
+// One interface
+
+VELT_DEFINE_CLASS(TQLRozhrani1D, TVeltObject)
+
+void TQLRozhrani1D::SetDefaults() {
+  Flags = 0;
+  Zemina = nullptr;
+}
+
+void TQLRozhrani1D::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  Hloubka = ReadReal(Stream);
+}
+
+void TQLRozhrani1D::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  WriteReal(Stream, Hloubka);
+}
+
+std::unique_ptr<TVeltObject> TQLRozhrani1D::Clone(std::int32_t Context) const {
+  std::unique_ptr<TVeltObject> copy = TVeltObject::Clone(Context);
+  static_cast<TQLRozhrani1D*>(copy.get())->Zemina = Zemina;
+  return copy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list
+
+VELT_DEFINE_CLASS(TQLRozhrani1DList, TWRCollection)
+
+TQLRozhrani1DList::TQLRozhrani1DList() {
+  (void)g_registered;
+  SetBaseIndex(0);
+  SetCompare(CompareDepth);
+  SetSorted(true);
+  Clear();
+}
+
+void TQLRozhrani1DList::Clear() {
+  TWRCollection::Clear();
+  Extra = 0;
+  Tisknout = true;
+}
+
+TVeltObject* TQLRozhrani1DList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TQLRozhrani1D> item = velt::ReadObjectAs<TQLRozhrani1D>(Stream, Context);
+  if (!item) throw EReadError("Stream read error: an interface list holds no interface");
+  return item.release();
+}
+
+void TQLRozhrani1DList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Extra = ReadInteger(Stream);
+  Tisknout = ReadBoolean(Stream);
+  SetCompare(CompareDepth);
+  SetSorted(true);
+}
+
+void TQLRozhrani1DList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, Extra);
+  WriteBoolean(Stream, Tisknout);
+}
+
+std::unique_ptr<TVeltObject> TQLRozhrani1DList::Clone(std::int32_t Context) const {
+  std::unique_ptr<TVeltObject> copy = TWRCollection::Clone(Context);
+  auto* list = static_cast<TQLRozhrani1DList*>(copy.get());
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex() && i <= list->GetLastIndex(); ++i)
+    list->GetRozhrani(i)->Zemina = GetRozhrani(i)->Zemina;
+  return copy;
+}
+
+void TQLRozhrani1DList::WriteSoilRefs(TStream& Stream, const TQLZeminaList& Soils) const {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
+    WriteInteger(Stream, Soils.IndexOf(GetRozhrani(i)->Zemina));
+}
+
+void TQLRozhrani1DList::ReadSoilRefs(TStream& Stream) {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) GetRozhrani(i)->SoilRef = ReadInteger(Stream);
+}
+
+void TQLRozhrani1DList::ResolveSoilRefs(const TQLZeminaList& Soils) {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    TQLRozhrani1D* r = GetRozhrani(i);
+    r->Zemina = r->SoilRef == -1 ? nullptr : static_cast<TQLZemina*>(Soils.ItemOrNil(r->SoilRef));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report
+
+HRESULT TQLRozhrani1DList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (iid == velt::report::IProvideVypis::iid()) {
+    *object = static_cast<velt::report::IProvideVypis*>(this);
+    return velt::com::S_OK;
+  }
+  if (iid == velt::report::IReportItem::iid()) {
+    *object = static_cast<velt::report::IReportItem*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+HRESULT TQLRozhrani1DList::WriteVypis(velt::report::IVeltVystup* document, std::int32_t) {
+  try {
+    if (document) WriteReport(document);
+    return velt::com::S_OK;
+  } catch (...) {
+    return StatusOf(std::current_exception());
+  }
+}
+
+HRESULT TQLRozhrani1DList::GetPrinted(std::int16_t* printed) {
+  if (!printed) return velt::com::E_POINTER;
+  *printed = Tisknout ? -1 : 0;
+  return velt::com::S_OK;
+}
+
+HRESULT TQLRozhrani1DList::SetPrinted(std::int16_t printed) {
+  Tisknout = printed != 0;
+  return velt::com::S_OK;
+}
+
+HRESULT TQLRozhrani1DList::GetSubCount(std::int32_t* kind) {
+  if (!kind) return velt::com::E_POINTER;
+  *kind = 0;
+  return velt::com::S_OK;
+}
+
+HRESULT TQLRozhrani1DList::GetTitle(std::string* title) {
+  if (!title) return velt::com::E_POINTER;
+  try {
+    *title = GetTitleText();
+    return velt::com::S_OK;
+  } catch (...) {
+    return StatusOf(std::current_exception());
+  }
+}
+
+std::string TQLRozhrani1DList::GetTitleText() const { return OutText(1); }
+
+void TQLRozhrani1DList::WriteReport(velt::report::IVeltVystup* Doc) const {
+  WriteOutputHeading(Doc, OutText(2));
+  Doc->BeginTable(0, 0, 1, 1);
+  Doc->SetColumnCount(3);
+  const std::int32_t aligns[3] = {velt::report::AlignRight, velt::report::AlignRight, velt::report::AlignLeft};
+  for (std::int32_t c = 0; c < 3; ++c) Doc->SetColumn(c, OutText(3 + c).c_str(), aligns[c], 0);
+
+  velt::com::ComPtr<velt::format::IFloatFormatAttr> length;
+  std::string unit;
+  if (auto q = velt::QLUnit(velt::ql_unit::kMainLength)) {
+    q->GetFormat(length.Put());
+    q->GetUnitName(&unit);
+  }
+  WriteRow(Doc, velt::kOutputBlue, {OutText(3), OutText(4), OutText(6)});
+  WriteRow(Doc, velt::kOutputBlue, {OutText(7), "[" + unit + "]  ", ""});
+  Doc->EndHeader();
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TQLRozhrani1D* r = GetRozhrani(i);
+    std::string thickness = "-  ";
+    if (i < GetLastIndex()) {
+      const double t = GetRozhrani(i + 1)->Hloubka - r->Hloubka;
+      thickness = (length ? FormatFloatValue(length.Get(), true, t) : velt::FloatToFixedStr(5, 2, t)) + "  ";
+    }
+    const std::string number = std::to_string(i - GetBaseIndex() + 1) + "   ";
+    if (r->Zemina)
+      WriteRow(Doc, velt::kOutputBlack, {number, thickness, r->Zemina->Nazev});
+    else
+      WriteRow(Doc, velt::kOutputRed, {number, thickness, OutText(8)});
+  }
+  Doc->EndTable();
+  Doc->WriteParagraph("");
+}

@@ -1,0 +1,151 @@
+#include "QL_Vrstva_1D.h"
+
+#include "WRStream.h"
+
+#include <cstring>
+
+namespace {
+
+const bool g_registered = [] {
+  RegisterPersistentClasses({TQLVrstva1D::StaticClass(), TQLVrstva1DList::StaticClass()});
+  return true;
+}();
+
+constexpr double kSplitTolerance = 1e-6;
+
+// The value pairs that hold a value at the layer's top and at its bottom (numbers of Value).
+constexpr int kPairs[6][2] = {{20, 21}, {22, 23}, {24, 25}, {26, 27}, {29, 30}, {35, 39}};
+
+void SetBit(std::uint8_t& Flags, int Bit, bool On) {
+  if (On)
+    Flags = static_cast<std::uint8_t>(Flags | (1u << Bit));
+  else
+    Flags = static_cast<std::uint8_t>(Flags & ~(1u << Bit));
+}
+
+}  // namespace
+
+VELT_DEFINE_CLASS(TQLVrstva1D, TVeltObject)
+
+void TQLVrstva1D::SetDefaults() {
+  Flags = 0;
+  Zemina = nullptr;
+  for (int n = 1; n <= kValueCount; ++n) Value(n) = 0;
+}
+
+double& TQLVrstva1D::Value(int Number) {
+  switch (Number) {
+    case 1: return Horni;
+    case 2: return Dolni;
+    case 3: return Stred;
+    case 4: return Mocnost;
+    case 5: return Fi;
+    case 6: return C;
+    case 7: return Gama;
+    case 8: return GamaSu;
+    default:
+      if (Number < 9 || Number > kValueCount) ::RaiseInternalError("QL_Vrstva_1D", 1);
+      return Hodnoty[Number - 9];
+  }
+}
+
+double TQLVrstva1D::Value(int Number) const { return const_cast<TQLVrstva1D*>(this)->Value(Number); }
+
+void TQLVrstva1D::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  for (int n = 1; n <= kValueCount; ++n) Value(n) = ReadReal(Stream);
+}
+
+void TQLVrstva1D::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  for (int n = 1; n <= kValueCount; ++n) WriteReal(Stream, Value(n));
+}
+
+std::unique_ptr<TVeltObject> TQLVrstva1D::Clone(std::int32_t Context) const {
+  std::unique_ptr<TVeltObject> copy = TVeltObject::Clone(Context);
+  static_cast<TQLVrstva1D*>(copy.get())->Zemina = Zemina;
+  return copy;
+}
+
+bool GetNesoudrzna(const TQLVrstva1D& Layer) { return Layer.Flags & 0x01; }
+void SetNesoudrzna(TQLVrstva1D& Layer, bool Flag) { SetBit(Layer.Flags, 0, Flag); }
+bool GetZnacka6(const TQLVrstva1D& Layer) { return Layer.Flags & 0x40; }
+void SetZnacka6(TQLVrstva1D& Layer, bool Flag) { SetBit(Layer.Flags, 6, Flag); }
+bool GetZadavatEoed(const TQLVrstva1D& Layer) { return Layer.Flags & 0x02; }
+bool GetHornina(const TQLVrstva1D& Layer) { return Layer.Flags & 0x08; }
+void SetHornina(TQLVrstva1D& Layer, bool Flag) { SetBit(Layer.Flags, 3, Flag); }
+
+// ---------------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQLVrstva1DList, TWRCollection)
+
+TQLVrstva1DList::TQLVrstva1DList() {
+  (void)g_registered;
+  SetBaseIndex(1);
+  Clear();
+}
+
+void TQLVrstva1DList::Clear() {
+  TWRCollection::Clear();
+  std::memset(Extra, 0, sizeof Extra);
+}
+
+TVeltObject* TQLVrstva1DList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TQLVrstva1D> item = velt::ReadObjectAs<TQLVrstva1D>(Stream, Context);
+  if (!item) throw EReadError("Stream read error: a layer list holds no layer");
+  return item.release();
+}
+
+void TQLVrstva1DList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  std::memset(Extra, 0, sizeof Extra);
+  ReadSet(Stream, Extra, 4);
+}
+
+void TQLVrstva1DList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, Extra, 4);
+}
+
+bool TQLVrstva1DList::MidInRange(std::int32_t Index, double zBelow, double zAbove) const {
+  const double mid = GetVrstva(Index)->Stred;
+  return zAbove < mid && mid < zBelow;
+}
+
+std::int32_t TQLVrstva1DList::IndexAtDepth(double z) const {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
+    if (z < GetVrstva(i)->Dolni) return i;
+  return GetCount();
+}
+
+bool TQLVrstva1DList::SplitAt(double z) {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    TQLVrstva1D* lower = GetVrstva(i);
+    const double top = lower->Horni, bottom = lower->Dolni;
+    if (!(top + kSplitTolerance < z && z < bottom - kSplitTolerance)) continue;
+    std::unique_ptr<TVeltObject> copy = lower->Clone(0);
+    auto* upper = static_cast<TQLVrstva1D*>(copy.get());
+    AtInsert(i, copy.release());
+    upper->Dolni = z;
+    upper->Mocnost = z - top;
+    upper->Stred = (top + z) / 2;
+    lower->Horni = z;
+    lower->Mocnost = bottom - z;
+    lower->Stred = (z + bottom) / 2;
+    for (const auto& pair : kPairs) {
+      const double vtop = lower->Value(pair[0]), vbottom = lower->Value(pair[1]);
+      const double vz = vtop + (z - top) / (bottom - top) * (vbottom - vtop);
+      upper->Value(pair[1]) = vz;
+      lower->Value(pair[0]) = vz;
+    }
+    return true;
+  }
+  return false;
+}
