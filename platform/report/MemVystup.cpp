@@ -26,27 +26,15 @@ std::string_view Sv(const char* text) { return text ? std::string_view(text) : s
 template <class Derived, class... Interfaces>
 class OutputObject : public com::ComObject<Derived, Interfaces...> {
  public:
-  HRESULT WriteText(const char* text) override {
-    writer_.WriteText(Sv(text));
-    return Touch();
-  }
-  HRESULT WriteLine(const char* text) override {
-    writer_.WriteLine(Sv(text));
-    return Touch();
-  }
-  HRESULT WriteParagraph(const char* text) override {
-    writer_.WriteParagraph(Sv(text));
-    return Touch();
-  }
+  HRESULT WriteText(const char* text) override { return Text(&Writer::WriteText, text); }
+  HRESULT WriteLine(const char* text) override { return Text(&Writer::WriteLine, text); }
+  HRESULT WriteParagraph(const char* text) override { return Text(&Writer::WriteParagraph, text); }
   HRESULT BeginTable(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) override {
     const std::int32_t args[4] = {a, b, c, d};
     writer_.BeginTable(args);
     return Touch();
   }
-  HRESULT EndTable() override {
-    writer_.EndTable();
-    return Touch();
-  }
+  HRESULT EndTable() override { return Step(&Writer::EndTable); }
   HRESULT SetColumnCount(std::int32_t count) override {
     if (!writer_.SetColumnCount(count)) return E_INVALIDARG;
     return Touch();
@@ -56,42 +44,15 @@ class OutputObject : public com::ComObject<Derived, Interfaces...> {
     if (!writer_.SetColumn(index, Sv(sample), align)) return E_INVALIDARG;
     return Touch();
   }
-  HRESULT EndHeader() override {
-    writer_.EndHeader();
-    return Touch();
-  }
-  HRESULT BeginRow() override {
-    writer_.BeginRow();
-    return Touch();
-  }
-  HRESULT EndRow() override {
-    writer_.EndRow();
-    return Touch();
-  }
-  HRESULT BeginCell() override {
-    writer_.BeginCell();
-    return Touch();
-  }
-  HRESULT EndCell() override {
-    writer_.EndCell();
-    return Touch();
-  }
-  HRESULT BeginList() override {
-    writer_.BeginList();
-    return Touch();
-  }
-  HRESULT EndList() override {
-    writer_.EndList();
-    return Touch();
-  }
-  HRESULT BeginListItem() override {
-    writer_.BeginListItem();
-    return Touch();
-  }
-  HRESULT EndListItem() override {
-    writer_.EndListItem();
-    return Touch();
-  }
+  HRESULT EndHeader() override { return Step(&Writer::EndHeader); }
+  HRESULT BeginRow() override { return Step(&Writer::BeginRow); }
+  HRESULT EndRow() override { return Step(&Writer::EndRow); }
+  HRESULT BeginCell() override { return Step(&Writer::BeginCell); }
+  HRESULT EndCell() override { return Step(&Writer::EndCell); }
+  HRESULT BeginList() override { return Step(&Writer::BeginList); }
+  HRESULT EndList() override { return Step(&Writer::EndList); }
+  HRESULT BeginListItem() override { return Step(&Writer::BeginListItem); }
+  HRESULT EndListItem() override { return Step(&Writer::EndListItem); }
   HRESULT SetCaptionStyle(bool on) override { return SetStyle(&TextStyle::caption, on); }
   HRESULT SetTitleStyle(bool on) override { return SetStyle(&TextStyle::title, on); }
   HRESULT SetHeadingStyle(bool on) override { return SetStyle(&TextStyle::heading, on); }
@@ -160,6 +121,15 @@ class OutputObject : public com::ComObject<Derived, Interfaces...> {
  protected:
   explicit OutputObject(Body* root) : writer_(root), root_(root) {}
 
+  // One operation of the writer that changes the content.
+  HRESULT Step(void (Writer::*op)()) {
+    (writer_.*op)();
+    return Touch();
+  }
+  HRESULT Text(void (Writer::*op)(std::string_view), const char* text) {
+    (writer_.*op)(Sv(text));
+    return Touch();
+  }
   HRESULT SetStyle(bool TextStyle::*field, bool on) {
     writer_.Style().*field = on;
     return S_OK;
@@ -297,12 +267,71 @@ void AllSections(Body& body, std::vector<Section*>& out, int depth = 0) {
     }
 }
 
-class MemVystup final : public OutputObject<MemVystup, IVeltMemVystup, IReportBodyAccess,
-                                            IProvideVypis, IReportItem, IReportChildren,
-                                            com::IPersistStream> {
+// An output object that holds a whole document and stands in a report tree as one node: the
+// node writes the document's body, its tick is the document's print flag, and the document is
+// persisted as one block that the derived class serialises (Serialise) and reads (Load, which
+// ends with Adopt).
+template <class Derived, class... Interfaces>
+class DocumentObject : public OutputObject<Derived, Interfaces...> {
  public:
-  MemVystup() : OutputObject(&doc_.body) {}
+  Document* GetDocument() override {
+    this->GetBody();
+    return &doc_;
+  }
+  HRESULT WriteVypis(IVeltVystup* document, std::int32_t) override {
+    if (!document) return S_OK;
+    return ReplayBody(*this->GetBody(), document);
+  }
+  HRESULT GetPrinted(std::int16_t* printed) override {
+    if (!printed) return E_POINTER;
+    *printed = doc_.printed ? -1 : 0;
+    return S_OK;
+  }
+  HRESULT SetPrinted(std::int16_t printed) override {
+    doc_.printed = printed != 0;
+    return S_OK;
+  }
+  HRESULT GetSubCount(std::int32_t* kind) override {
+    if (!kind) return E_POINTER;
+    *kind = 0;
+    return S_OK;
+  }
 
+  HRESULT IsDirty() override { return this->dirty_ ? S_OK : S_FALSE; }
+  HRESULT Save(IStream* stream, bool clear_dirty) override {
+    std::vector<std::uint8_t> block;
+    static_cast<Derived*>(this)->Serialise(block);
+    HRESULT hr = WriteBlock(stream, block);
+    if (SUCCEEDED(hr) && clear_dirty) this->dirty_ = false;
+    return hr;
+  }
+  HRESULT GetSizeMax(std::uint64_t* size) override {
+    if (!size) return E_POINTER;
+    std::vector<std::uint8_t> block;
+    static_cast<Derived*>(this)->Serialise(block);
+    *size = block.size();
+    return S_OK;
+  }
+
+ protected:
+  DocumentObject() : OutputObject<Derived, Interfaces...>(&doc_.body) {}
+
+  // Takes over a document read from a stream: writing goes on at its end, and it is not dirty.
+  void Adopt(Document&& loaded) {
+    doc_ = std::move(loaded);
+    ++this->generation_;
+    this->writer_.Reset(&doc_.body);
+    this->redirected_.reset();
+    this->dirty_ = false;
+  }
+
+  Document doc_;
+};
+
+class MemVystup final : public DocumentObject<MemVystup, IVeltMemVystup, IReportBodyAccess,
+                                              IProvideVypis, IReportItem, IReportChildren,
+                                              com::IPersistStream> {
+ public:
   HRESULT Clear() override {
     ResetBody();
     return S_OK;
@@ -326,30 +355,6 @@ class MemVystup final : public OutputObject<MemVystup, IVeltMemVystup, IReportBo
     return S_OK;
   }
 
-  Document* GetDocument() override {
-    GetBody();
-    return &doc_;
-  }
-
-  HRESULT WriteVypis(IVeltVystup* document, std::int32_t) override {
-    if (!document) return S_OK;
-    return ReplayBody(*GetBody(), document);
-  }
-
-  HRESULT GetPrinted(std::int16_t* printed) override {
-    if (!printed) return E_POINTER;
-    *printed = doc_.printed ? -1 : 0;
-    return S_OK;
-  }
-  HRESULT SetPrinted(std::int16_t printed) override {
-    doc_.printed = printed != 0;
-    return S_OK;
-  }
-  HRESULT GetSubCount(std::int32_t* kind) override {
-    if (!kind) return E_POINTER;
-    *kind = 0;
-    return S_OK;
-  }
   HRESULT GetCount(std::int32_t* count) override {
     if (!count) return E_POINTER;
     *count = static_cast<std::int32_t>(TopSections(*GetBody()).size());
@@ -372,48 +377,30 @@ class MemVystup final : public OutputObject<MemVystup, IVeltMemVystup, IReportBo
     *clsid = CoVeltMemVystup::clsid();
     return S_OK;
   }
-  HRESULT IsDirty() override { return dirty_ ? S_OK : S_FALSE; }
   HRESULT Load(IStream* stream) override {
     std::vector<std::uint8_t> block;
     HRESULT hr = ReadBlock(stream, "VRPT", block);
     if (FAILED(hr)) return hr;
     Document loaded;
     if (!LoadDocument(block.data(), block.size(), loaded)) return com::STG_E_READFAULT;
-    doc_ = std::move(loaded);
-    ++generation_;
-    writer_.Reset(&doc_.body);
-    redirected_.reset();
-    dirty_ = false;
-    return S_OK;
-  }
-  HRESULT Save(IStream* stream, bool clear_dirty) override {
-    GetBody();
-    std::vector<std::uint8_t> block;
-    SaveDocument(doc_, block);
-    HRESULT hr = WriteBlock(stream, block);
-    if (SUCCEEDED(hr) && clear_dirty) dirty_ = false;
-    return hr;
-  }
-  HRESULT GetSizeMax(std::uint64_t* size) override {
-    if (!size) return E_POINTER;
-    GetBody();
-    std::vector<std::uint8_t> block;
-    SaveDocument(doc_, block);
-    *size = block.size();
+    Adopt(std::move(loaded));
     return S_OK;
   }
 
  private:
-  Document doc_;
+  friend DocumentObject;
+  void Serialise(std::vector<std::uint8_t>& block) {
+    GetBody();
+    block.clear();
+    SaveDocument(doc_, block);
+  }
 };
 
 // The check marks of a memory output's sections, and the check report written into it.
 class MemVystupChecks final
-    : public OutputObject<MemVystupChecks, IVeltVystup, IVeltMemVystupChecks, IReportBodyAccess,
-                          IProvideVypis, IReportItem, com::IPersistStream> {
+    : public DocumentObject<MemVystupChecks, IVeltVystup, IVeltMemVystupChecks,
+                            IReportBodyAccess, IProvideVypis, IReportItem, com::IPersistStream> {
  public:
-  MemVystupChecks() : OutputObject(&doc_.body) {}
-
   HRESULT Clear() override {
     ResetBody();
     marks_.clear();
@@ -441,28 +428,6 @@ class MemVystupChecks final
     return S_OK;
   }
 
-  Document* GetDocument() override {
-    GetBody();
-    return &doc_;
-  }
-  HRESULT WriteVypis(IVeltVystup* document, std::int32_t) override {
-    if (!document) return S_OK;
-    return ReplayBody(*GetBody(), document);
-  }
-  HRESULT GetPrinted(std::int16_t* printed) override {
-    if (!printed) return E_POINTER;
-    *printed = doc_.printed ? -1 : 0;
-    return S_OK;
-  }
-  HRESULT SetPrinted(std::int16_t printed) override {
-    doc_.printed = printed != 0;
-    return S_OK;
-  }
-  HRESULT GetSubCount(std::int32_t* kind) override {
-    if (!kind) return E_POINTER;
-    *kind = 0;
-    return S_OK;
-  }
   // The check report has no title of its own: the print tree shows its first line.
   HRESULT GetTitle(std::string* title) override {
     if (!title) return E_POINTER;
@@ -478,7 +443,6 @@ class MemVystupChecks final
     *clsid = CoVeltMemVystupChecks::clsid();
     return S_OK;
   }
-  HRESULT IsDirty() override { return dirty_ ? S_OK : S_FALSE; }
   HRESULT Load(IStream* stream) override {
     std::vector<std::uint8_t> block;
     HRESULT hr = ReadBlock(stream, "VRCK", block);
@@ -500,30 +464,13 @@ class MemVystupChecks final
     }
     Document loaded;
     if (!LoadDocument(p, left, loaded)) return com::STG_E_READFAULT;
-    doc_ = std::move(loaded);
-    ++generation_;
     marks_ = std::move(marks);
-    writer_.Reset(&doc_.body);
-    redirected_.reset();
-    dirty_ = false;
-    return S_OK;
-  }
-  HRESULT Save(IStream* stream, bool clear_dirty) override {
-    std::vector<std::uint8_t> block;
-    Serialise(block);
-    HRESULT hr = WriteBlock(stream, block);
-    if (SUCCEEDED(hr) && clear_dirty) dirty_ = false;
-    return hr;
-  }
-  HRESULT GetSizeMax(std::uint64_t* size) override {
-    if (!size) return E_POINTER;
-    std::vector<std::uint8_t> block;
-    Serialise(block);
-    *size = block.size();
+    Adopt(std::move(loaded));
     return S_OK;
   }
 
  private:
+  friend DocumentObject;
   void Serialise(std::vector<std::uint8_t>& block) {
     GetBody();
     block = {'V', 'R', 'C', 'K', 1, 0, 0, 0, 0, 0};
@@ -540,7 +487,6 @@ class MemVystupChecks final
     for (int i = 0; i < 4; ++i) block[6 + i] = static_cast<std::uint8_t>(length >> (8 * i));
   }
 
-  Document doc_;
   std::map<std::int32_t, bool> marks_;
 };
 
@@ -660,19 +606,6 @@ class StringList final
 
   Body body_;
   std::vector<Entry> entries_;
-};
-
-template <class T>
-class Factory final : public com::ComObject<Factory<T>, com::IClassFactory> {
- public:
-  HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return com::CLASS_E_NOAGGREGATION;
-    ComPtr<T> made(new T);
-    return made->QueryInterface(iid, object);
-  }
-  HRESULT LockServer(bool) override { return S_OK; }
 };
 
 // Replays a body through the operations of a document, setting only the style that changes.
@@ -899,9 +832,9 @@ void RegisterReportClasses() {
   // Registered for the life of the process and revoked at its end.
   static const ClassRegistrations registrations = [] {
     ClassRegistrations r;
-    r.Add(CoVeltMemVystup::clsid(), new Factory<MemVystup>);
-    r.Add(CoVeltMemVystupChecks::clsid(), new Factory<MemVystupChecks>);
-    r.Add(CoVeltStringList::clsid(), new Factory<StringList>);
+    r.Add(CoVeltMemVystup::clsid(), new ClassFactory<MemVystup>);
+    r.Add(CoVeltMemVystupChecks::clsid(), new ClassFactory<MemVystupChecks>);
+    r.Add(CoVeltStringList::clsid(), new ClassFactory<StringList>);
     return r;
   }();
   RegisterPlainPrintAdmin();

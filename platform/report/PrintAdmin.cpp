@@ -312,18 +312,6 @@ HRESULT PrintAdmin::LoadSettings(std::int32_t block, IStream* stream) {
   return S_OK;
 }
 
-class PrintAdminFactory final : public com::ComObject<PrintAdminFactory, com::IClassFactory> {
- public:
-  HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return com::CLASS_E_NOAGGREGATION;
-    ComPtr<IVeltPrintAdmin> made(new PrintAdmin);
-    return made->QueryInterface(iid, object);
-  }
-  HRESULT LockServer(bool) override { return S_OK; }
-};
-
 PageSetup* SetupOf(IVeltPrintAdmin* admin, std::int32_t kind) {
   if (!admin) return nullptr;
   ComPtr<IPrintAdminAccess> access;
@@ -350,7 +338,7 @@ void SetPageSetup(IVeltPrintAdmin* admin, std::int32_t kind, const PageSetup& se
 void RegisterPlainPrintAdmin() {
   static const ClassRegistrations registrations = [] {
     ClassRegistrations r;
-    r.Add(CoVeltPrintAdmin::clsid(), new PrintAdminFactory);
+    r.Add(CoVeltPrintAdmin::clsid(), new ClassFactory<PrintAdmin>);
     return r;
   }();
 }

@@ -213,19 +213,6 @@ class VystupDokument final : public com::ComObject<VystupDokument, IVystupDokume
   }
 };
 
-template <class T>
-class Factory final : public com::ComObject<Factory<T>, com::IClassFactory> {
- public:
-  HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return com::CLASS_E_NOAGGREGATION;
-    ComPtr<T> made(new T);
-    return made->QueryInterface(iid, object);
-  }
-  HRESULT LockServer(bool) override { return S_OK; }
-};
-
 // ---------------------------------------------------------------------------------------------
 // Print administration: dialogs and page decoration
 
@@ -338,8 +325,8 @@ void RegisterReportUiClasses() {
   });
   static const ClassRegistrations registrations = [] {
     ClassRegistrations r;
-    r.Add(CoVeltVystupPreview::clsid(), new Factory<VystupPreview>);
-    r.Add(CoVeltVystupDokument::clsid(), new Factory<VystupDokument>);
+    r.Add(CoVeltVystupPreview::clsid(), new ClassFactory<VystupPreview>);
+    r.Add(CoVeltVystupDokument::clsid(), new ClassFactory<VystupDokument>);
     return r;
   }();
 }
