@@ -227,26 +227,26 @@ std::int32_t TWRCollection::DeleteFromIndex(std::int32_t I) {
   return FCount;
 }
 
-void TWRCollection::Sort(TItemCompare Compare) {
-  if (FCount < 2) return;
-  if (!Compare) Compare = FCompare;
-  if (!Compare) Fail(20, "Sort - Compare = NIL");
-  // Hoare's quicksort with the middle reference as pivot; not stable.
+namespace {
+// Hoare's quicksort with the middle item as pivot; not stable. `TakePivot(m)` keeps item m as the
+// pivot, `CompareToPivot(k)` compares item k with it and `Swap(a, b)` exchanges two items. The
+// bounds of the inner scans only matter for a compare function that contradicts itself; recursing
+// into the smaller part and looping on the larger keeps the depth logarithmic.
+template <class TakePivot, class CompareToPivot, class Swap>
+void HoareSort(std::int32_t Count, TakePivot take_pivot, CompareToPivot compare, Swap swap) {
   std::function<void(std::int32_t, std::int32_t)> sort = [&](std::int32_t L, std::int32_t R) {
     while (true) {
       std::int32_t i = L, j = R;
-      TVeltObject* pivot = FItems[(L + R) / 2];
+      take_pivot((L + R) / 2);
       do {
-        // The bounds only matter for a compare function that contradicts itself.
-        while (i < R && Compare(FItems[i], pivot) < 0) ++i;
-        while (j > L && Compare(FItems[j], pivot) > 0) --j;
+        while (i < R && compare(i) < 0) ++i;
+        while (j > L && compare(j) > 0) --j;
         if (i <= j) {
-          std::swap(FItems[i], FItems[j]);
+          if (i != j) swap(i, j);
           ++i;
           --j;
         }
       } while (i <= j);
-      // Recurse into the smaller part and loop on the larger, so the depth stays logarithmic.
       if (j - L < R - i) {
         if (L < j) sort(L, j);
         if (i >= R) return;
@@ -258,7 +258,19 @@ void TWRCollection::Sort(TItemCompare Compare) {
       }
     }
   };
-  sort(0, FCount - 1);
+  sort(0, Count - 1);
+}
+}  // namespace
+
+void TWRCollection::Sort(TItemCompare Compare) {
+  if (FCount < 2) return;
+  if (!Compare) Compare = FCompare;
+  if (!Compare) Fail(20, "Sort - Compare = NIL");
+  TVeltObject* pivot = nullptr;
+  HoareSort(
+      FCount, [&](std::int32_t m) { pivot = FItems[m]; },
+      [&](std::int32_t k) { return Compare(FItems[k], pivot); },
+      [&](std::int32_t a, std::int32_t b) { std::swap(FItems[a], FItems[b]); });
 }
 
 void TWRCollection::Reset() {
@@ -635,35 +647,14 @@ void TCustomDataVector::Sort(TRecordCompare Compare) {
   const std::size_t size = static_cast<std::size_t>(FSizeItem);
   std::unique_ptr<std::uint8_t[]> pivot(new std::uint8_t[size]);
   std::unique_ptr<std::uint8_t[]> swap(new std::uint8_t[size]);
-  std::function<void(std::int32_t, std::int32_t)> sort = [&](std::int32_t L, std::int32_t R) {
-    while (true) {
-      std::int32_t i = L, j = R;
-      std::memcpy(pivot.get(), Slot((L + R) / 2), size);
-      do {
-        while (i < R && Compare(Slot(i), pivot.get()) < 0) ++i;
-        while (j > L && Compare(Slot(j), pivot.get()) > 0) --j;
-        if (i <= j) {
-          if (i != j) {
-            std::memcpy(swap.get(), Slot(i), size);
-            std::memcpy(Slot(i), Slot(j), size);
-            std::memcpy(Slot(j), swap.get(), size);
-          }
-          ++i;
-          --j;
-        }
-      } while (i <= j);
-      if (j - L < R - i) {
-        if (L < j) sort(L, j);
-        if (i >= R) return;
-        L = i;
-      } else {
-        if (i < R) sort(i, R);
-        if (L >= j) return;
-        R = j;
-      }
-    }
-  };
-  sort(0, FCount - 1);
+  HoareSort(
+      FCount, [&](std::int32_t m) { std::memcpy(pivot.get(), Slot(m), size); },
+      [&](std::int32_t k) { return Compare(Slot(k), pivot.get()); },
+      [&](std::int32_t a, std::int32_t b) {
+        std::memcpy(swap.get(), Slot(a), size);
+        std::memcpy(Slot(a), Slot(b), size);
+        std::memcpy(Slot(b), swap.get(), size);
+      });
 }
 
 void TCustomDataVector::Clear() {
