@@ -154,14 +154,7 @@ void TQLRozhrani1DList::ResolveSoilRefs(const TQLZeminaList& Soils) {
 
 HRESULT TQLRozhrani1DList::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TWRCollection::QueryInterface(iid, object);
 }
 
@@ -172,23 +165,6 @@ HRESULT TQLRozhrani1DList::WriteVypis(velt::report::IVeltVystup* document, std::
   } catch (...) {
     return StatusOf(std::current_exception());
   }
-}
-
-HRESULT TQLRozhrani1DList::GetPrinted(std::int16_t* printed) {
-  if (!printed) return velt::com::E_POINTER;
-  *printed = Tisknout ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-HRESULT TQLRozhrani1DList::SetPrinted(std::int16_t printed) {
-  Tisknout = printed != 0;
-  return velt::com::S_OK;
-}
-
-HRESULT TQLRozhrani1DList::GetSubCount(std::int32_t* kind) {
-  if (!kind) return velt::com::E_POINTER;
-  *kind = 0;
-  return velt::com::S_OK;
 }
 
 HRESULT TQLRozhrani1DList::GetTitle(std::string* title) {

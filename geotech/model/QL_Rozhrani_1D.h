@@ -6,6 +6,7 @@
 // thread only.
 
 #include "FClasses.h"
+#include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 
@@ -37,8 +38,7 @@ class TQLRozhrani1D : public TVeltObject {
 };
 
 class TQLRozhrani1DList : public TWRCollection,
-                          public velt::report::IProvideVypis,
-                          public velt::report::IReportItem {
+                          public TQLReportItem {
   VELT_CLASS(TQLRozhrani1DList)
   TQLRozhrani1DList();
 
@@ -63,14 +63,10 @@ class TQLRozhrani1DList : public TWRCollection,
   velt::com::ULONG AddRef() override { return static_cast<velt::com::ULONG>(-1); }
   velt::com::ULONG Release() override { return static_cast<velt::com::ULONG>(-1); }
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* document, std::int32_t reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* kind) override;
   velt::com::HRESULT GetTitle(std::string* title) override;
   virtual std::string GetTitleText() const;
 
   std::int32_t Extra = 0;  // stored only
-  bool Tisknout = true;
 
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;

@@ -97,14 +97,7 @@ TQLRozhrani2DList::TQLRozhrani2DList(double AXMin, double AXMax) : TQLRadaBoduLi
 
 velt::com::HRESULT TQLRozhrani2DList::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TQLRadaBoduList::QueryInterface(iid, object);
 }
 
@@ -383,23 +376,6 @@ velt::com::HRESULT TQLRozhrani2DList::WriteVypis(velt::report::IVeltVystup* Doc,
   } catch (...) {
     return velt::com::E_FAIL;
   }
-}
-
-velt::com::HRESULT TQLRozhrani2DList::GetPrinted(std::int16_t* Printed) {
-  if (!Printed) return velt::com::E_POINTER;
-  *Printed = Tisknout ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLRozhrani2DList::SetPrinted(std::int16_t Printed) {
-  Tisknout = Printed != 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLRozhrani2DList::GetSubCount(std::int32_t* Kind) {
-  if (!Kind) return velt::com::E_POINTER;
-  *Kind = 0;
-  return velt::com::S_OK;
 }
 
 velt::com::HRESULT TQLRozhrani2DList::GetTitle(std::string* Title) {

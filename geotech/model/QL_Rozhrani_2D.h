@@ -9,6 +9,7 @@
 // document's lists exist (ResolveSoilRefs).
 
 #include "QL_RadaBodu.h"
+#include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
@@ -46,14 +47,12 @@ class TQLRozhrani2D : public TQLRadaBodu {
 };
 
 class TQLRozhrani2DList : public TQLRadaBoduList,
-                          public velt::report::IProvideVypis,
-                          public velt::report::IReportItem {
+                          public TQLReportItem {
   VELT_CLASS(TQLRozhrani2DList)
   TQLRozhrani2DList();
   TQLRozhrani2DList(double AXMin, double AXMax);
 
   std::int32_t Extra = 0;  // stored only
-  bool Tisknout = true;    // the list is selected for the report
 
   // The reference counting stays inert: the owner of the list frees it.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
@@ -105,9 +104,6 @@ class TQLRozhrani2DList : public TQLRadaBoduList,
 
   // Report.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
 
  private:

@@ -153,14 +153,7 @@ TQLVoda2D::TQLVoda2D(double XMin, double XMax)
 
 velt::com::HRESULT TQLVoda2D::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TVeltObject::QueryInterface(iid, object);
 }
 
@@ -300,23 +293,6 @@ velt::com::HRESULT TQLVoda2D::WriteVypis(velt::report::IVeltVystup* Doc, std::in
   } catch (...) {
     return velt::com::E_FAIL;
   }
-}
-
-velt::com::HRESULT TQLVoda2D::GetPrinted(std::int16_t* Printed) {
-  if (!Printed) return velt::com::E_POINTER;
-  *Printed = Tisknout ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLVoda2D::SetPrinted(std::int16_t Printed) {
-  Tisknout = Printed != 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLVoda2D::GetSubCount(std::int32_t* Kind) {
-  if (!Kind) return velt::com::E_POINTER;
-  *Kind = 0;
-  return velt::com::S_OK;
 }
 
 velt::com::HRESULT TQLVoda2D::GetTitle(std::string* Title) {

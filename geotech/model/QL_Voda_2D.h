@@ -6,6 +6,7 @@
 // at or below it.
 
 #include "QL_RadaBodu.h"
+#include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
@@ -53,13 +54,12 @@ class TQLRozhraniRuNapetiList : public TQLRadaBoduList {
   double ValueAt(const velt::TXYPt& P) const;
 };
 
-class TQLVoda2D : public TVeltObject, public velt::report::IProvideVypis, public velt::report::IReportItem {
+class TQLVoda2D : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TQLVoda2D)
   // What reading builds before Load.
   TQLVoda2D();
   TQLVoda2D(double XMin, double XMax);
 
-  bool Tisknout = true;
   std::int32_t TypVody = 0;  // 0 none, 1 water table, 2 ru isolines, 3 pore-pressure isolines
   std::unique_ptr<TQLRadaBodu> HPV;
   std::unique_ptr<TQLRozhraniRuNapetiList> RuIzolinie;
@@ -81,9 +81,6 @@ class TQLVoda2D : public TVeltObject, public velt::report::IProvideVypis, public
   std::int32_t FitToTerrain(const TQLRadaBodu& Terrain);
 
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 

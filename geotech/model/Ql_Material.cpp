@@ -119,14 +119,7 @@ void TQlMaterial::Store(TStream& Stream, std::int32_t Context) const {
 
 HRESULT TQlMaterial::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TVeltObject::QueryInterface(iid, object);
 }
 
@@ -137,23 +130,6 @@ HRESULT TQlMaterial::WriteVypis(velt::report::IVeltVystup* document, std::int32_
   } catch (...) {
     return StatusOf(std::current_exception());
   }
-}
-
-HRESULT TQlMaterial::GetPrinted(std::int16_t* printed) {
-  if (!printed) return velt::com::E_POINTER;
-  *printed = Tisknout ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-HRESULT TQlMaterial::SetPrinted(std::int16_t printed) {
-  Tisknout = printed != 0;
-  return velt::com::S_OK;
-}
-
-HRESULT TQlMaterial::GetSubCount(std::int32_t* kind) {
-  if (!kind) return velt::com::E_POINTER;
-  *kind = 0;
-  return velt::com::S_OK;
 }
 
 HRESULT TQlMaterial::GetTitle(std::string* title) {

@@ -7,6 +7,7 @@
 
 #include "ComPtr.h"
 #include "FClasses.h"
+#include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
@@ -17,8 +18,7 @@ class TQLBase;
 extern std::int32_t MaterialTextBase;
 
 class TQlMaterial : public TVeltObject,
-                    public velt::report::IProvideVypis,
-                    public velt::report::IReportItem {
+                    public TQLReportItem {
   VELT_CLASS(TQlMaterial)
   // The object reading builds: default scalars, no materials (they come from the stream).
   TQlMaterial() { SetDefaults(); }
@@ -41,14 +41,10 @@ class TQlMaterial : public TVeltObject,
   velt::com::ULONG Release() override { return static_cast<velt::com::ULONG>(-1); }
   // Writes the report section; a missing document writes nothing.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* document, std::int32_t reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* kind) override;
   velt::com::HRESULT GetTitle(std::string* title) override;
 
   std::int32_t IntValue = 0;  // kept and stored; the record itself does not use it
   double Gama = 23.0;         // unit weight of the body [kN/m3]
-  bool Tisknout = true;
   velt::com::ComPtr<velt::com::IUnknown> Beton;        // catalogue kind 3
   velt::com::ComPtr<velt::com::IUnknown> OcelPodelna;  // catalogue kind 4
   velt::com::ComPtr<velt::com::IUnknown> OcelPricna;   // catalogue kind 4

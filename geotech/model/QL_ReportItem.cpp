@@ -1,0 +1,30 @@
+#include "QL_ReportItem.h"
+
+velt::com::HRESULT TQLReportItem::GetPrinted(std::int16_t* Printed) {
+  if (!Printed) return velt::com::E_POINTER;
+  *Printed = Tisknout ? -1 : 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLReportItem::SetPrinted(std::int16_t Printed) {
+  Tisknout = Printed != 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLReportItem::GetSubCount(std::int32_t* Kind) {
+  if (!Kind) return velt::com::E_POINTER;
+  *Kind = 0;
+  return velt::com::S_OK;
+}
+
+bool TQLReportItem::QueryReportInterface(const velt::com::IID& iid, void** object) {
+  if (iid == velt::report::IProvideVypis::iid()) {
+    *object = static_cast<velt::report::IProvideVypis*>(this);
+    return true;
+  }
+  if (iid == velt::report::IReportItem::iid()) {
+    *object = static_cast<velt::report::IReportItem*>(this);
+    return true;
+  }
+  return false;
+}
