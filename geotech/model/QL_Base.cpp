@@ -3,6 +3,7 @@
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kQLBaseTextUnit, &QLBaseTextBase);
   RegisterPersistentClasses({TQLFaze::StaticClass(), TQLFazeList::StaticClass(), TQLBase::StaticClass()});
   return true;
 }();

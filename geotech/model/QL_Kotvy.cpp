@@ -5,6 +5,7 @@
 #include "OutputStyles.h"
 #include "QL_Units.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 
@@ -16,6 +17,7 @@
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kKotvyTextUnit, &KotvyTextBase);
   RegisterPersistentClasses({TQLKotva::StaticClass(), TQLKotvaList::StaticClass()});
   return true;
 }();

@@ -4,6 +4,7 @@
 #include "OutputStyles.h"
 #include "QL_Units.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kPritizeniTextUnit, &PritizeniTextBase);
   RegisterPersistentClasses({TQLPritizeni::StaticClass(), TQLPritizeniList::StaticClass()});
   return true;
 }();

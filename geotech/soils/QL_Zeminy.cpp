@@ -1,6 +1,7 @@
 #include "QL_Zeminy.h"
 
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ constexpr std::array<double, 8> kLabHodnotyPoClear{50.0, 30.0, 20.0, 55.0, 20.0,
 constexpr std::int32_t kElastickyModifikovany = 4;
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kZeminyTextUnit, &ZeminyTextBase);
   RegisterPersistentClasses({TQLZemina::StaticClass(), TQLZeminaList::StaticClass()});
   return true;
 }();

@@ -1,8 +1,11 @@
 // The report blocks of a stage's surcharges and anchors.
 #include "MemVystup.h"
 #include "QL_Kotvy.h"
+#include "QL_Base.h"
 #include "QL_Pritizeni.h"
+#include "QL_Zeminy.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 
 #include <gtest/gtest.h>
 
@@ -257,4 +260,21 @@ TEST_F(StageItemsReport, AnchorReportEdges) {
   std::int32_t kind = 5;
   item->GetSubCount(&kind);
   EXPECT_EQ(kind, 0);
+}
+
+TEST(ReportTextUnits, EveryReportWritingUnitIsRegisteredWithItsBase) {
+  const std::vector<std::pair<std::string, std::int32_t*>> expected{
+      {"OBI_QL_ZEMINY_PAS", &ZeminyTextBase},
+      {"OBI_QL_PRITIZENI_PAS", &PritizeniTextBase},
+      {"OBI_QL_KOTVY_PAS", &KotvyTextBase},
+      {"OBI_QL_BASE_PAS", &QLBaseTextBase}};
+  for (const auto& [name, base] : expected) {
+    int found = 0;
+    for (const auto& unit : velt::ModIndexTable())
+      if (unit.name == name) {
+        ++found;
+        EXPECT_EQ(unit.base, base) << name;
+      }
+    EXPECT_EQ(found, 1) << name;
+  }
 }
