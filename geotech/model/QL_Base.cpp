@@ -1,6 +1,9 @@
 #include "QL_Base.h"
 
+#include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <array>
@@ -8,6 +11,7 @@
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kQLBaseTextUnit, &QLBaseTextBase);
   RegisterPersistentClasses({TQLFaze::StaticClass(), TQLFazeList::StaticClass(), TQLBase::StaticClass()});
   return true;
 }();
@@ -462,4 +466,25 @@ void TQLBase::PrepareOutputFazes() {
 
 void TQLBase::FinishOutputFazes() {
   for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->FinishOutput();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project block of the report
+
+std::int32_t QLBaseTextBase = 0;
+
+void TQLBase::WriteProjectInfo(velt::report::IVeltVystup* Output) const {
+  if (!Output) return;
+  ResetOutputStyle(Output);
+  if (ProjectText.empty()) return;
+  Output->SetTextColor(velt::kOutputBlack);
+  Output->WriteText(velt::ReportText(QLBaseTextBase + 1).c_str());
+  Output->SetParagraph(true);
+  Output->WriteLine(ProjectText.c_str());
+  Output->SetParagraph(false);
+  if (!Notes.empty()) {
+    Output->WriteText(velt::ReportText(QLBaseTextBase + 2).c_str());
+    for (const std::string& note : Notes) Output->WriteLine(note.c_str());
+  }
+  Output->WriteLine("");
 }

@@ -16,6 +16,7 @@
 #include "QL_Kotvy.h"
 #include "QL_Pritizeni.h"
 #include "QL_Zeminy.h"
+#include "VeltVystup.h"
 #include "WRSystem.h"
 
 #include <cstdint>
@@ -23,6 +24,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The report-text unit of the document root and its base-id variable.
+inline constexpr char kQLBaseTextUnit[] = "OBI_QL_BASE_PAS";
+extern std::int32_t QLBaseTextBase;
 
 class TQLBase;
 class TQLFazeList;
@@ -168,6 +173,9 @@ class TQLBase : public TVeltObject {
   virtual void FazeChanged(std::int32_t /*Index*/) {}
   void UpdateFazes() { FazeChanged(1); }
   void SetDefaultNorma();
+  // The project block of the report: the project description and its notes (nothing when the
+  // description is empty or there is no document).
+  void WriteProjectInfo(velt::report::IVeltVystup* Output) const;
 
   TQLFaze* AktFaze = nullptr;  // the active stage, not owned
   std::function<void(TVeltObject* Sender)> OnChange;

@@ -1,19 +1,54 @@
 #include "QL_Kotvy.h"
 
 #include "HXGeom2D.h"
+#include "KVNumber.h"
+#include "OutputStyles.h"
+#include "QL_Units.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
+#include "gg_geom.h"
 
 #include <cmath>
+#include <exception>
+#include <vector>
 #include <numbers>
 
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kKotvyTextUnit, &KotvyTextBase);
   RegisterPersistentClasses({TQLKotva::StaticClass(), TQLKotvaList::StaticClass()});
   return true;
 }();
 
+
+std::string OutText(std::int32_t N) { return velt::ReportText(KotvyTextBase + N); }
+
+velt::com::HRESULT StatusOf(const std::exception_ptr& Error) {
+  try {
+    std::rethrow_exception(Error);
+  } catch (const velt::com::ComError& e) {
+    return e.Code();
+  } catch (...) {
+    return velt::com::E_FAIL;
+  }
+}
+
+void WriteRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
+  Doc->BeginRow();
+  for (const std::string& text : Texts) {
+    Doc->BeginCell();
+    Doc->SetTextColor(Colour);
+    Doc->WriteText(text.c_str());
+    Doc->EndCell();
+  }
+  Doc->EndRow();
+}
+
 }  // namespace
+
+std::int32_t KotvyTextBase = 0;
 
 VELT_DEFINE_CLASS(TQLKotva, TVeltObject)
 VELT_DEFINE_CLASS(TQLKotvaList, TWRCollection)
@@ -118,4 +153,121 @@ void TQLKotvaList::Store(TStream& Stream, std::int32_t Context) const {
   WriteBoolean(Stream, Tisknout);
   const std::uint8_t druhy[2] = {static_cast<std::uint8_t>(Druhy & 0xFF), static_cast<std::uint8_t>(Druhy >> 8)};
   WriteSet(Stream, druhy, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report
+
+velt::com::HRESULT TQLKotvaList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (iid == velt::report::IProvideVypis::iid()) {
+    *object = static_cast<velt::report::IProvideVypis*>(this);
+    return velt::com::S_OK;
+  }
+  if (iid == velt::report::IReportItem::iid()) {
+    *object = static_cast<velt::report::IReportItem*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TQLKotvaList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  try {
+    if (Doc && GetCount() > 0) WriteReport(Doc);
+    return velt::com::S_OK;
+  } catch (...) {
+    return StatusOf(std::current_exception());
+  }
+}
+
+velt::com::HRESULT TQLKotvaList::GetPrinted(std::int16_t* Printed) {
+  if (!Printed) return velt::com::E_POINTER;
+  *Printed = Tisknout ? -1 : 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLKotvaList::SetPrinted(std::int16_t Printed) {
+  Tisknout = Printed != 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLKotvaList::GetSubCount(std::int32_t* Kind) {
+  if (!Kind) return velt::com::E_POINTER;
+  *Kind = 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLKotvaList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  try {
+    *Title = OutText(1);
+    return velt::com::S_OK;
+  } catch (...) {
+    return StatusOf(std::current_exception());
+  }
+}
+
+namespace {
+
+constexpr std::uint16_t kDruhySvah = 246;
+constexpr std::uint16_t kDruhyNavrh = 116;
+constexpr std::uint16_t kDruhyPosudek = 1012;
+
+// Fixed notation, two decimals, at least three characters.
+std::string Num(double Value) { return velt::FloatToFixedStr(3, 2, Value); }
+
+void SetColumns(velt::report::IVeltVystup* Doc, const std::vector<const char*>& Samples) {
+  Doc->SetColumnCount(static_cast<std::int32_t>(Samples.size()));
+  for (std::size_t c = 0; c < Samples.size(); ++c)
+    Doc->SetColumn(static_cast<std::int32_t>(c), Samples[c], velt::report::AlignRight, 0);
+}
+
+std::vector<std::string> Texts(std::initializer_list<std::int32_t> Numbers) {
+  std::vector<std::string> texts;
+  for (std::int32_t n : Numbers) texts.push_back(OutText(n));
+  return texts;
+}
+
+}  // namespace
+
+void TQLKotvaList::WriteReport(velt::report::IVeltVystup* Doc) const {
+  if (Druhy != kDruhySvah && Druhy != kDruhyNavrh && Druhy != kDruhyPosudek) RaiseInternalError("QL_Kotvy", 1);
+  WriteOutputHeading(Doc, OutText(3));
+  Doc->BeginTable(0, 0, 1, 1);
+  if (Druhy == kDruhySvah) {
+    SetColumns(Doc, {"12345678", "123456789", "12345678", "12345678", "123456789", "12345678"});
+    WriteRow(Doc, velt::kOutputBlue, Texts({7, 7, 8, 9, 10, 11}));
+    WriteRow(Doc, velt::kOutputBlue, Texts({12, 13, 14, 15, 16, 17}));
+  } else if (Druhy == kDruhyNavrh) {
+    SetColumns(Doc, {"1234567", "12345678", "12345678", "123456789", "12345678"});
+    WriteRow(Doc, velt::kOutputBlue, Texts({18, 8, 9, 10, 11}));
+    WriteRow(Doc, velt::kOutputBlue, Texts({19, 14, 15, 16, 17}));
+  } else {
+    SetColumns(Doc, {"1234567", "123456", "123456", "12345678", "12345678", "123456789", "12345678", "123456789"});
+    WriteRow(Doc, velt::kOutputBlue, Texts({18, 8, 9, 10, 20, 21, 22, 23}));
+    WriteRow(Doc, velt::kOutputBlue, Texts({19, 14, 15, 16, 24, 25, 26, 27}));
+  }
+  Doc->EndHeader();
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TQLKotva* k = GetKotva(i);
+    if (Druhy == kDruhySvah) {
+      WriteRow(Doc, velt::kOutputBlack,
+               {Num(k->Pocatek.X) + " ", Num(k->Pocatek.Y) + " ", Num(k->Delka) + " ", Num(k->Sklon) + " ",
+                Num(k->VzdalMeziKotvami) + "  ", Num(k->Sila) + " "});
+    } else if (Druhy == kDruhyNavrh) {
+      WriteRow(Doc, velt::kOutputBlack,
+               {Num(k->Pocatek.Y) + " ", Num(k->Delka) + " ", Num(k->Sklon) + " ", Num(k->VzdalMeziKotvami) + "  ",
+                Num(k->Sila) + " "});
+    } else {
+      // An anchor entered here or re-tensioned here has its own force; a plain copy keeps the
+      // force of the stage before.
+      const bool own = !k->Prev || k->Dopnuti;
+      const double force = own ? k->Sila : k->Prev->Sila;
+      WriteRow(Doc, velt::kOutputBlack,
+               {Num(k->Pocatek.Y) + " ", Num(k->Delka) + " ", Num(k->Sklon) + " ", Num(k->VzdalMeziKotvami) + " ",
+                Num(k->Prumer) + " ", Num(k->Modul), Num(force), OutText(own ? 28 : 29) + "  "});
+    }
+  }
+  Doc->EndTable();
+  Doc->WriteParagraph("");
 }

@@ -6,6 +6,7 @@
 // Main thread only.
 
 #include "FClasses.h"
+#include "VeltVystup.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -55,9 +56,27 @@ class TQLKotva : public TVeltObject {
 };
 
 // The anchors of one stage, positions from 1, owning its items.
-class TQLKotvaList : public TWRCollection {
+// The report-text unit of the list and its base-id variable.
+inline constexpr char kKotvyTextUnit[] = "OBI_QL_KOTVY_PAS";
+extern std::int32_t KotvyTextBase;
+
+class TQLKotvaList : public TWRCollection,
+              public velt::report::IProvideVypis,
+              public velt::report::IReportItem {
   VELT_CLASS(TQLKotvaList)
   TQLKotvaList();
+
+  // The reference counting stays inert: the owner of the list frees it.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
+  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+
+  // The report block (nothing for a null document or an empty list) and the report-tree node.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
+  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
 
   static constexpr std::int32_t kVersion = 1;
 
@@ -70,6 +89,9 @@ class TQLKotvaList : public TWRCollection {
   std::int32_t Extra = 0;
   bool Tisknout = true;
   std::uint16_t Druhy = 0;  // the columns the program offers
+
+ private:
+  void WriteReport(velt::report::IVeltVystup* Doc) const;
 
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;

@@ -1,12 +1,21 @@
 #include "QL_Pritizeni.h"
 
+#include "KVNumber.h"
+#include "OutputStyles.h"
+#include "QL_Units.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
+#include "gg_geom.h"
 
 #include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kPritizeniTextUnit, &PritizeniTextBase);
   RegisterPersistentClasses({TQLPritizeni::StaticClass(), TQLPritizeniList::StaticClass()});
   return true;
 }();
@@ -16,7 +25,33 @@ constexpr double kLengthTolerance = 1e-6;
 // Where a surcharge cut at the origin starts: just right of it.
 constexpr double kStartRightOfOrigin = 0.01;
 
+
+std::string OutText(std::int32_t N) { return velt::ReportText(PritizeniTextBase + N); }
+
+velt::com::HRESULT StatusOf(const std::exception_ptr& Error) {
+  try {
+    std::rethrow_exception(Error);
+  } catch (const velt::com::ComError& e) {
+    return e.Code();
+  } catch (...) {
+    return velt::com::E_FAIL;
+  }
+}
+
+void WriteRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
+  Doc->BeginRow();
+  for (const std::string& text : Texts) {
+    Doc->BeginCell();
+    Doc->SetTextColor(Colour);
+    Doc->WriteText(text.c_str());
+    Doc->EndCell();
+  }
+  Doc->EndRow();
+}
+
 }  // namespace
+
+std::int32_t PritizeniTextBase = 0;
 
 VELT_DEFINE_CLASS(TQLPritizeni, TVeltObject)
 VELT_DEFINE_CLASS(TQLPritizeniList, TWRCollection)
@@ -141,4 +176,170 @@ std::unique_ptr<TQLPritizeniList> TQLPritizeniList::ShiftedCopy(double X0) const
     result->Add(cloned.release());
   }
   return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report
+
+velt::com::HRESULT TQLPritizeniList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (iid == velt::report::IProvideVypis::iid()) {
+    *object = static_cast<velt::report::IProvideVypis*>(this);
+    return velt::com::S_OK;
+  }
+  if (iid == velt::report::IReportItem::iid()) {
+    *object = static_cast<velt::report::IReportItem*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TQLPritizeniList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  try {
+    if (Doc && GetCount() > 0) WriteReport(Doc);
+    return velt::com::S_OK;
+  } catch (...) {
+    return StatusOf(std::current_exception());
+  }
+}
+
+velt::com::HRESULT TQLPritizeniList::GetPrinted(std::int16_t* Printed) {
+  if (!Printed) return velt::com::E_POINTER;
+  *Printed = Tisknout ? -1 : 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLPritizeniList::SetPrinted(std::int16_t Printed) {
+  Tisknout = Printed != 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLPritizeniList::GetSubCount(std::int32_t* Kind) {
+  if (!Kind) return velt::com::E_POINTER;
+  *Kind = 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLPritizeniList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  try {
+    *Title = OutText(1);
+    return velt::com::S_OK;
+  } catch (...) {
+    return StatusOf(std::current_exception());
+  }
+}
+
+namespace {
+
+// A value in the quantity object's format; two decimals before the quantity objects exist.
+std::string QuantityText(int Number, double Value) {
+  if (auto q = velt::QLUnit(Number)) {
+    velt::com::ComPtr<velt::format::IFloatFormatAttr> format;
+    q->GetFormat(format.Put());
+    if (format) return FormatFloatValue(format.Get(), true, Value);
+  }
+  return velt::FloatToFixedStr(5, 2, Value);
+}
+
+std::string LengthUnit() {
+  std::string unit;
+  if (auto q = velt::QLUnit(velt::ql_unit::kMainLength)) q->GetUnitName(&unit);
+  return "[" + unit + "] ";
+}
+
+// The first Count characters of a UTF-8 text (a character never cut in two).
+std::string FirstChars(const std::string& Text, std::size_t Count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; pos < Text.size() && n < Count; ++n) {
+    ++pos;
+    while (pos < Text.size() && (static_cast<unsigned char>(Text[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return Text.substr(0, pos);
+}
+
+constexpr std::uint16_t kDruhyOporove = 47230;
+constexpr std::uint16_t kDruhySklon = 254;
+constexpr std::uint16_t kDruhyOpery = 65406;
+constexpr std::uint16_t kDruhyVyztuzeny = 62;
+
+std::string KindText(std::int32_t Typ, int ErrorNumber) {
+  if (Typ < TQLPritizeni::kCeloplosne || Typ > TQLPritizeni::kBodove)
+    RaiseInternalError("QL_Pritizeni", ErrorNumber);
+  return OutText(11 + Typ);
+}
+
+}  // namespace
+
+void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
+  WriteOutputHeading(Doc, OutText(2));
+  Doc->BeginTable(0, 0, 1, 1);
+  Doc->SetColumnCount(8);
+  const char* const samples[8] = {"12345678", "1234567898012345678", "1234567", "1234567",
+                                  "123456",   "123456",              "123456",  "123456"};
+  for (std::int32_t c = 0; c < 8; ++c)
+    Doc->SetColumn(c, samples[c], c < 2 ? velt::report::AlignLeft : velt::report::AlignRight, 0);
+
+  // The last column: the slope for the programs that load slopes, else the depth of action.
+  const bool slope = Druhy == kDruhySklon;
+  const std::string length_unit = LengthUnit();
+  const std::string last_title = slope ? OutText(15) : OutText(3);
+  const std::string last_unit = slope ? OutText(16) : length_unit;
+  WriteRow(Doc, velt::kOutputBlue,
+           {OutText(4), OutText(5), OutText(6), OutText(7), OutText(8), OutText(9), OutText(10), last_title});
+  WriteRow(Doc, velt::kOutputBlue,
+           {"", "", OutText(17), OutText(17), length_unit, length_unit, length_unit, last_unit});
+  Doc->EndHeader();
+
+  using velt::ql_unit::kMainLength;
+  using velt::ql_unit::kStress;
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TQLPritizeni* p = GetPritizeni(i);
+    std::vector<std::string> cells{KindText(p->Typ, 1), FirstChars(p->Nazev, 20)};
+    const std::string last = slope ? QuantityText(velt::ql_unit::kAngle, p->Sklon)
+                                   : (p->GetNaPovrchu() ? "" : QuantityText(kMainLength, p->Hloubka));
+    switch (p->Typ) {
+      case TQLPritizeni::kCeloplosne:
+        cells.push_back(QuantityText(kStress, p->Velikost));
+        break;
+      case TQLPritizeni::kPasove:
+        cells.insert(cells.end(), {QuantityText(kStress, p->Velikost), "", QuantityText(kMainLength, p->PoradniceX),
+                                   QuantityText(kMainLength, p->Delka), "", last});
+        break;
+      case TQLPritizeni::kLichobeznikove:
+        cells.insert(cells.end(), {QuantityText(kStress, p->Velikost), QuantityText(kStress, p->VelikostVpravo),
+                                   QuantityText(kMainLength, p->PoradniceX), QuantityText(kMainLength, p->Delka),
+                                   "", last});
+        break;
+      default: {  // concentrated: its force
+        const bool sizes = Druhy != kDruhyVyztuzeny;
+        cells.insert(cells.end(), {velt::FloatToFixedStr(5, 2, p->Velikost), "",
+                                   QuantityText(kMainLength, p->PoradniceX),
+                                   sizes ? QuantityText(kMainLength, p->Delka) : "",
+                                   sizes ? QuantityText(kMainLength, p->Sirka) : "", last});
+        break;
+      }
+    }
+    WriteRow(Doc, velt::kOutputBlack, cells);
+  }
+  Doc->EndTable();
+  Doc->WriteParagraph("");
+
+  if (Druhy != kDruhyOpery) return;
+  // The load cases of the bridge abutment.
+  Doc->BeginTable(0, 0, 1, 1);
+  Doc->SetColumnCount(5);
+  const char* const case_samples[5] = {"12345678", "1234567898012345678", "1234", "1234", "1234"};
+  for (std::int32_t c = 0; c < 5; ++c)
+    Doc->SetColumn(c, case_samples[c], c < 2 ? velt::report::AlignLeft : velt::report::AlignRight, 0);
+  WriteRow(Doc, velt::kOutputBlue, {OutText(4), OutText(5), OutText(18), OutText(19), OutText(20)});
+  Doc->EndHeader();
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TQLPritizeni* p = GetPritizeni(i);
+    const auto mark = [](bool Set) { return Set ? OutText(21) : std::string("  - "); };
+    WriteRow(Doc, velt::kOutputBlack,
+             {KindText(p->Typ, 2), FirstChars(p->Nazev, 20), mark(p->GetZS1()), mark(p->GetZS2()), mark(p->GetZS3())});
+  }
+  Doc->EndTable();
+  Doc->WriteParagraph("");
 }

@@ -1,5 +1,7 @@
 #include "QL_Zeminy.h"
 
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -13,11 +15,16 @@ constexpr std::array<double, 8> kLabHodnotyPoClear{50.0, 30.0, 20.0, 55.0, 20.0,
 constexpr std::int32_t kElastickyModifikovany = 4;
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kZeminyTextUnit, &ZeminyTextBase);
   RegisterPersistentClasses({TQLZemina::StaticClass(), TQLZeminaList::StaticClass()});
   return true;
 }();
 
+std::string OutText(std::int32_t N) { return velt::ReportText(ZeminyTextBase + N); }
+
 }  // namespace
+
+std::int32_t ZeminyTextBase = 0;
 
 VELT_DEFINE_CLASS(TQLZemina, TVeltObject)
 VELT_DEFINE_CLASS(TQLZeminaList, TWRCollection)
@@ -271,4 +278,44 @@ std::int32_t TQLZeminaList::CountByModel(std::int32_t Model) const {
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
     if (GetZemina(i)->MaterModel == Model) ++count;
   return count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report-tree node
+
+velt::com::HRESULT TQLZeminaList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (iid == velt::report::IReportItem::iid()) {
+    *object = static_cast<velt::report::IReportItem*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TQLZeminaList::GetPrinted(std::int16_t* Printed) {
+  if (!Printed) return velt::com::E_POINTER;
+  *Printed = Tisknout ? -1 : 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLZeminaList::SetPrinted(std::int16_t Printed) {
+  Tisknout = Printed != 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLZeminaList::GetSubCount(std::int32_t* Kind) {
+  if (!Kind) return velt::com::E_POINTER;
+  *Kind = 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TQLZeminaList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  try {
+    const bool rigid = GetCount() > 0 && GetZemina(1)->GetTuheTeleso();
+    *Title = OutText(rigid ? 20 : 1);
+    return velt::com::S_OK;
+  } catch (...) {
+    return velt::com::E_FAIL;
+  }
 }

@@ -8,6 +8,7 @@
 // lists are used on the main thread only.
 
 #include "FClasses.h"
+#include "VeltVystup.h"
 #include "WRSystem.h"
 
 #include <array>
@@ -132,11 +133,27 @@ class TQLZemina : public TVeltObject {
   }
 };
 
+// The report-text unit of the soil list and its base-id variable.
+inline constexpr char kZeminyTextUnit[] = "OBI_QL_ZEMINY_PAS";
+extern std::int32_t ZeminyTextBase;
+
 // The soils (or the rigid bodies) of a document, positions from 1, owning its records; with the
 // classification dialogs' last choices and the program's parameter set.
-class TQLZeminaList : public TWRCollection {
+class TQLZeminaList : public TWRCollection, public velt::report::IReportItem {
   VELT_CLASS(TQLZeminaList)
   TQLZeminaList();
+
+  // The reference counting stays inert: the owner of the list frees it.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
+  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+
+  // The report-tree node: the print flag Tisknout, no kind, and the title "soils" or, when the
+  // first record is a rigid body, "rigid bodies".
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
+  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -1,5 +1,8 @@
 #include "QL_Base.h"
 
+#include "MemVystup.h"
+#include "String_Common.h"
+
 #include "QL_Norma.h"
 #include "WRStream.h"
 
@@ -431,3 +434,37 @@ TEST(QLBase, EveryTruncationIsARefusalNotACrash) {
 }
 
 }  // namespace
+
+// ---- Project block of the report ----------------------------------------------------------------
+
+namespace {
+std::string ProjectReportText(std::int32_t Id) { return "T" + std::to_string(Id) + ": "; }
+}  // namespace
+
+TEST(QLBase, ProjectBlockWritesTheDescriptionAndNotes) {
+  velt::SetReportTextLookup(ProjectReportText);
+  QLBaseTextBase = 600;
+  TTestBase doc;
+  auto out = velt::report::CoVeltMemVystup::Create();
+  doc.WriteProjectInfo(out.Get());
+  bool empty = false;
+  out->IsEmpty(&empty);
+  EXPECT_TRUE(empty);  // no description: nothing
+
+  doc.ProjectText = "Opěrná zeď";
+  doc.WriteProjectInfo(out.Get());
+  std::string text;
+  out->GetText(&text);
+  EXPECT_EQ(text, "T601: Opěrná zeď\n\n");
+
+  doc.Notes = {"první", "druhá"};
+  auto out2 = velt::report::CoVeltMemVystup::Create();
+  doc.WriteProjectInfo(out2.Get());
+  out2->GetText(&text);
+  EXPECT_EQ(text, "T601: Opěrná zeď\nT602: první\ndruhá\n\n");
+  const velt::report::Body& body = *velt::report::BodyOf(out2.Get());
+  EXPECT_EQ(std::get<velt::report::Line>(body.blocks.at(0)).runs.at(0).style.colour, 0u);
+
+  doc.WriteProjectInfo(nullptr);  // no document: nothing, no failure
+  velt::SetReportTextLookup(nullptr);
+}
