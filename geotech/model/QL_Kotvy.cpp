@@ -1,5 +1,6 @@
 #include "QL_Kotvy.h"
 
+#include "QL_ReportItem.h"
 #include "HXGeom2D.h"
 #include "KVNumber.h"
 #include "OutputStyles.h"
@@ -22,29 +23,7 @@ const bool registered = [] {
   return true;
 }();
 
-
 std::string OutText(std::int32_t N) { return velt::ReportText(KotvyTextBase + N); }
-
-velt::com::HRESULT StatusOf(const std::exception_ptr& Error) {
-  try {
-    std::rethrow_exception(Error);
-  } catch (const velt::com::ComError& e) {
-    return e.Code();
-  } catch (...) {
-    return velt::com::E_FAIL;
-  }
-}
-
-void WriteRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
-  Doc->BeginRow();
-  for (const std::string& text : Texts) {
-    Doc->BeginCell();
-    Doc->SetTextColor(Colour);
-    Doc->WriteText(text.c_str());
-    Doc->EndCell();
-  }
-  Doc->EndRow();
-}
 
 }  // namespace
 
@@ -160,14 +139,7 @@ void TQLKotvaList::Store(TStream& Stream, std::int32_t Context) const {
 
 velt::com::HRESULT TQLKotvaList::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TWRCollection::QueryInterface(iid, object);
 }
 
@@ -176,25 +148,8 @@ velt::com::HRESULT TQLKotvaList::WriteVypis(velt::report::IVeltVystup* Doc, std:
     if (Doc && GetCount() > 0) WriteReport(Doc);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
-}
-
-velt::com::HRESULT TQLKotvaList::GetPrinted(std::int16_t* Printed) {
-  if (!Printed) return velt::com::E_POINTER;
-  *Printed = Tisknout ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLKotvaList::SetPrinted(std::int16_t Printed) {
-  Tisknout = Printed != 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLKotvaList::GetSubCount(std::int32_t* Kind) {
-  if (!Kind) return velt::com::E_POINTER;
-  *Kind = 0;
-  return velt::com::S_OK;
 }
 
 velt::com::HRESULT TQLKotvaList::GetTitle(std::string* Title) {
@@ -203,7 +158,7 @@ velt::com::HRESULT TQLKotvaList::GetTitle(std::string* Title) {
     *Title = OutText(1);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
 }
 
@@ -236,26 +191,26 @@ void TQLKotvaList::WriteReport(velt::report::IVeltVystup* Doc) const {
   Doc->BeginTable(0, 0, 1, 1);
   if (Druhy == kDruhySvah) {
     SetColumns(Doc, {"12345678", "123456789", "12345678", "12345678", "123456789", "12345678"});
-    WriteRow(Doc, velt::kOutputBlue, Texts({7, 7, 8, 9, 10, 11}));
-    WriteRow(Doc, velt::kOutputBlue, Texts({12, 13, 14, 15, 16, 17}));
+    velt::WriteReportRow(Doc, velt::kOutputBlue, Texts({7, 7, 8, 9, 10, 11}));
+    velt::WriteReportRow(Doc, velt::kOutputBlue, Texts({12, 13, 14, 15, 16, 17}));
   } else if (Druhy == kDruhyNavrh) {
     SetColumns(Doc, {"1234567", "12345678", "12345678", "123456789", "12345678"});
-    WriteRow(Doc, velt::kOutputBlue, Texts({18, 8, 9, 10, 11}));
-    WriteRow(Doc, velt::kOutputBlue, Texts({19, 14, 15, 16, 17}));
+    velt::WriteReportRow(Doc, velt::kOutputBlue, Texts({18, 8, 9, 10, 11}));
+    velt::WriteReportRow(Doc, velt::kOutputBlue, Texts({19, 14, 15, 16, 17}));
   } else {
     SetColumns(Doc, {"1234567", "123456", "123456", "12345678", "12345678", "123456789", "12345678", "123456789"});
-    WriteRow(Doc, velt::kOutputBlue, Texts({18, 8, 9, 10, 20, 21, 22, 23}));
-    WriteRow(Doc, velt::kOutputBlue, Texts({19, 14, 15, 16, 24, 25, 26, 27}));
+    velt::WriteReportRow(Doc, velt::kOutputBlue, Texts({18, 8, 9, 10, 20, 21, 22, 23}));
+    velt::WriteReportRow(Doc, velt::kOutputBlue, Texts({19, 14, 15, 16, 24, 25, 26, 27}));
   }
   Doc->EndHeader();
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TQLKotva* k = GetKotva(i);
     if (Druhy == kDruhySvah) {
-      WriteRow(Doc, velt::kOutputBlack,
+      velt::WriteReportRow(Doc, velt::kOutputBlack,
                {Num(k->Pocatek.X) + " ", Num(k->Pocatek.Y) + " ", Num(k->Delka) + " ", Num(k->Sklon) + " ",
                 Num(k->VzdalMeziKotvami) + "  ", Num(k->Sila) + " "});
     } else if (Druhy == kDruhyNavrh) {
-      WriteRow(Doc, velt::kOutputBlack,
+      velt::WriteReportRow(Doc, velt::kOutputBlack,
                {Num(k->Pocatek.Y) + " ", Num(k->Delka) + " ", Num(k->Sklon) + " ", Num(k->VzdalMeziKotvami) + "  ",
                 Num(k->Sila) + " "});
     } else {
@@ -263,7 +218,7 @@ void TQLKotvaList::WriteReport(velt::report::IVeltVystup* Doc) const {
       // force of the stage before.
       const bool own = !k->Prev || k->Dopnuti;
       const double force = own ? k->Sila : k->Prev->Sila;
-      WriteRow(Doc, velt::kOutputBlack,
+      velt::WriteReportRow(Doc, velt::kOutputBlack,
                {Num(k->Pocatek.Y) + " ", Num(k->Delka) + " ", Num(k->Sklon) + " ", Num(k->VzdalMeziKotvami) + " ",
                 Num(k->Prumer) + " ", Num(k->Modul), Num(force), OutText(own ? 28 : 29) + "  "});
     }

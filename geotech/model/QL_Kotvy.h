@@ -5,6 +5,7 @@
 //
 // Main thread only.
 
+#include "QL_ReportItem.h"
 #include "FClasses.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -61,8 +62,7 @@ inline constexpr char kKotvyTextUnit[] = "OBI_QL_KOTVY_PAS";
 extern std::int32_t KotvyTextBase;
 
 class TQLKotvaList : public TWRCollection,
-              public velt::report::IProvideVypis,
-              public velt::report::IReportItem {
+              public TQLReportItem {
   VELT_CLASS(TQLKotvaList)
   TQLKotvaList();
 
@@ -73,9 +73,6 @@ class TQLKotvaList : public TWRCollection,
 
   // The report block (nothing for a null document or an empty list) and the report-tree node.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
 
   static constexpr std::int32_t kVersion = 1;
@@ -87,7 +84,6 @@ class TQLKotvaList : public TWRCollection,
   TQLKotva* GetKotva(std::int32_t Index) const { return static_cast<TQLKotva*>(GetItem(Index)); }
 
   std::int32_t Extra = 0;
-  bool Tisknout = true;
   std::uint16_t Druhy = 0;  // the columns the program offers
 
  private:

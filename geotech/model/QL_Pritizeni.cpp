@@ -1,5 +1,6 @@
 #include "QL_Pritizeni.h"
 
+#include "QL_ReportItem.h"
 #include "KVNumber.h"
 #include "OutputStyles.h"
 #include "QL_Units.h"
@@ -25,29 +26,7 @@ constexpr double kLengthTolerance = 1e-6;
 // Where a surcharge cut at the origin starts: just right of it.
 constexpr double kStartRightOfOrigin = 0.01;
 
-
 std::string OutText(std::int32_t N) { return velt::ReportText(PritizeniTextBase + N); }
-
-velt::com::HRESULT StatusOf(const std::exception_ptr& Error) {
-  try {
-    std::rethrow_exception(Error);
-  } catch (const velt::com::ComError& e) {
-    return e.Code();
-  } catch (...) {
-    return velt::com::E_FAIL;
-  }
-}
-
-void WriteRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
-  Doc->BeginRow();
-  for (const std::string& text : Texts) {
-    Doc->BeginCell();
-    Doc->SetTextColor(Colour);
-    Doc->WriteText(text.c_str());
-    Doc->EndCell();
-  }
-  Doc->EndRow();
-}
 
 }  // namespace
 
@@ -183,14 +162,7 @@ std::unique_ptr<TQLPritizeniList> TQLPritizeniList::ShiftedCopy(double X0) const
 
 velt::com::HRESULT TQLPritizeniList::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TWRCollection::QueryInterface(iid, object);
 }
 
@@ -199,25 +171,8 @@ velt::com::HRESULT TQLPritizeniList::WriteVypis(velt::report::IVeltVystup* Doc, 
     if (Doc && GetCount() > 0) WriteReport(Doc);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
-}
-
-velt::com::HRESULT TQLPritizeniList::GetPrinted(std::int16_t* Printed) {
-  if (!Printed) return velt::com::E_POINTER;
-  *Printed = Tisknout ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLPritizeniList::SetPrinted(std::int16_t Printed) {
-  Tisknout = Printed != 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TQLPritizeniList::GetSubCount(std::int32_t* Kind) {
-  if (!Kind) return velt::com::E_POINTER;
-  *Kind = 0;
-  return velt::com::S_OK;
 }
 
 velt::com::HRESULT TQLPritizeniList::GetTitle(std::string* Title) {
@@ -226,7 +181,7 @@ velt::com::HRESULT TQLPritizeniList::GetTitle(std::string* Title) {
     *Title = OutText(1);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
 }
 
@@ -285,9 +240,9 @@ void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
   const std::string length_unit = LengthUnit();
   const std::string last_title = slope ? OutText(15) : OutText(3);
   const std::string last_unit = slope ? OutText(16) : length_unit;
-  WriteRow(Doc, velt::kOutputBlue,
+  velt::WriteReportRow(Doc, velt::kOutputBlue,
            {OutText(4), OutText(5), OutText(6), OutText(7), OutText(8), OutText(9), OutText(10), last_title});
-  WriteRow(Doc, velt::kOutputBlue,
+  velt::WriteReportRow(Doc, velt::kOutputBlue,
            {"", "", OutText(17), OutText(17), length_unit, length_unit, length_unit, last_unit});
   Doc->EndHeader();
 
@@ -320,7 +275,7 @@ void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
         break;
       }
     }
-    WriteRow(Doc, velt::kOutputBlack, cells);
+    velt::WriteReportRow(Doc, velt::kOutputBlack, cells);
   }
   Doc->EndTable();
   Doc->WriteParagraph("");
@@ -332,12 +287,12 @@ void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
   const char* const case_samples[5] = {"12345678", "1234567898012345678", "1234", "1234", "1234"};
   for (std::int32_t c = 0; c < 5; ++c)
     Doc->SetColumn(c, case_samples[c], c < 2 ? velt::report::AlignLeft : velt::report::AlignRight, 0);
-  WriteRow(Doc, velt::kOutputBlue, {OutText(4), OutText(5), OutText(18), OutText(19), OutText(20)});
+  velt::WriteReportRow(Doc, velt::kOutputBlue, {OutText(4), OutText(5), OutText(18), OutText(19), OutText(20)});
   Doc->EndHeader();
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TQLPritizeni* p = GetPritizeni(i);
     const auto mark = [](bool Set) { return Set ? OutText(21) : std::string("  - "); };
-    WriteRow(Doc, velt::kOutputBlack,
+    velt::WriteReportRow(Doc, velt::kOutputBlack,
              {KindText(p->Typ, 2), FirstChars(p->Nazev, 20), mark(p->GetZS1()), mark(p->GetZS2()), mark(p->GetZS3())});
   }
   Doc->EndTable();

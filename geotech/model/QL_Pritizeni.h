@@ -6,6 +6,7 @@
 //
 // Main thread only.
 
+#include "QL_ReportItem.h"
 #include "FClasses.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -75,8 +76,7 @@ inline constexpr char kPritizeniTextUnit[] = "OBI_QL_PRITIZENI_PAS";
 extern std::int32_t PritizeniTextBase;
 
 class TQLPritizeniList : public TWRCollection,
-              public velt::report::IProvideVypis,
-              public velt::report::IReportItem {
+              public TQLReportItem {
   VELT_CLASS(TQLPritizeniList)
   TQLPritizeniList();
 
@@ -87,9 +87,6 @@ class TQLPritizeniList : public TWRCollection,
 
   // The report block (nothing for a null document or an empty list) and the report-tree node.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
 
   static constexpr std::int32_t kVersion = 0;
@@ -108,7 +105,6 @@ class TQLPritizeniList : public TWRCollection,
 
   std::int32_t Extra = 0;
   std::uint16_t Druhy = 0;  // the columns and kinds the program offers
-  bool Tisknout = true;
 
  private:
   void WriteReport(velt::report::IVeltVystup* Doc) const;

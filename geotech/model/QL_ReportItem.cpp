@@ -28,3 +28,28 @@ bool TQLReportItem::QueryReportInterface(const velt::com::IID& iid, void** objec
   }
   return false;
 }
+
+namespace velt {
+
+velt::com::HRESULT ReportStatusOf(const std::exception_ptr& Error) {
+  try {
+    std::rethrow_exception(Error);
+  } catch (const velt::com::ComError& e) {
+    return e.Code();
+  } catch (...) {
+    return velt::com::E_FAIL;
+  }
+}
+
+void WriteReportRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
+  Doc->BeginRow();
+  for (const std::string& text : Texts) {
+    Doc->BeginCell();
+    Doc->SetTextColor(Colour);
+    Doc->WriteText(text.c_str());
+    Doc->EndCell();
+  }
+  Doc->EndRow();
+}
+
+}  // namespace velt

@@ -5,6 +5,9 @@
 // asking `QueryReportInterface` first and its own base after.
 
 #include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "VeltVystup.h"
 
@@ -21,3 +24,14 @@ class TQLReportItem : public velt::report::IProvideVypis, public velt::report::I
   bool QueryReportInterface(const velt::com::IID& iid, void** object);
   ~TQLReportItem() = default;
 };
+
+namespace velt {
+
+// The result a report operation answers for what its body raised: a component error keeps its
+// code, anything else is E_FAIL.
+velt::com::HRESULT ReportStatusOf(const std::exception_ptr& Error);
+
+// One table row of texts, every cell in the given colour.
+void WriteReportRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts);
+
+}  // namespace velt

@@ -1,5 +1,6 @@
 #include "QL_Rozhrani_1D.h"
 
+#include "QL_ReportItem.h"
 #include "KVNumber.h"
 #include "OutputStyles.h"
 #include "QL_Units.h"
@@ -27,27 +28,6 @@ int CompareDepth(const TVeltObject* A, const TVeltObject* B) {
 }
 
 std::string OutText(std::int32_t N) { return velt::ReportText(Rozhrani1DTextBase + N); }
-
-HRESULT StatusOf(const std::exception_ptr& Error) {
-  try {
-    std::rethrow_exception(Error);
-  } catch (const velt::com::ComError& e) {
-    return e.Code();
-  } catch (...) {
-    return velt::com::E_FAIL;
-  }
-}
-
-void WriteRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {
-  Doc->BeginRow();
-  for (const std::string& text : Texts) {
-    Doc->BeginCell();
-    Doc->SetTextColor(Colour);
-    Doc->WriteText(text.c_str());
-    Doc->EndCell();
-  }
-  Doc->EndRow();
-}
 
 }  // namespace
 
@@ -163,7 +143,7 @@ HRESULT TQLRozhrani1DList::WriteVypis(velt::report::IVeltVystup* document, std::
     if (document) WriteReport(document);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
 }
 
@@ -173,7 +153,7 @@ HRESULT TQLRozhrani1DList::GetTitle(std::string* title) {
     *title = GetTitleText();
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
 }
 
@@ -192,8 +172,8 @@ void TQLRozhrani1DList::WriteReport(velt::report::IVeltVystup* Doc) const {
     q->GetFormat(length.Put());
     q->GetUnitName(&unit);
   }
-  WriteRow(Doc, velt::kOutputBlue, {OutText(3), OutText(4), OutText(6)});
-  WriteRow(Doc, velt::kOutputBlue, {OutText(7), "[" + unit + "]  ", ""});
+  velt::WriteReportRow(Doc, velt::kOutputBlue, {OutText(3), OutText(4), OutText(6)});
+  velt::WriteReportRow(Doc, velt::kOutputBlue, {OutText(7), "[" + unit + "]  ", ""});
   Doc->EndHeader();
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TQLRozhrani1D* r = GetRozhrani(i);
@@ -204,9 +184,9 @@ void TQLRozhrani1DList::WriteReport(velt::report::IVeltVystup* Doc) const {
     }
     const std::string number = std::to_string(i - GetBaseIndex() + 1) + "   ";
     if (r->Zemina)
-      WriteRow(Doc, velt::kOutputBlack, {number, thickness, r->Zemina->Nazev});
+      velt::WriteReportRow(Doc, velt::kOutputBlack, {number, thickness, r->Zemina->Nazev});
     else
-      WriteRow(Doc, velt::kOutputRed, {number, thickness, OutText(8)});
+      velt::WriteReportRow(Doc, velt::kOutputRed, {number, thickness, OutText(8)});
   }
   Doc->EndTable();
   Doc->WriteParagraph("");

@@ -1,5 +1,6 @@
 #include "Ql_Material.h"
 
+#include "QL_ReportItem.h"
 #include "ComUtils.h"
 #include "KVInitExit.h"
 #include "KVModule.h"
@@ -56,16 +57,6 @@ double MaterialModulus(const velt::com::ComPtr<velt::com::IUnknown>& Material) {
 }
 
 void Line(velt::report::IVeltVystup* Doc, const std::string& Text) { Doc->WriteLine(Text.c_str()); }
-
-HRESULT StatusOf(const std::exception_ptr& Error) {
-  try {
-    std::rethrow_exception(Error);
-  } catch (const velt::com::ComError& e) {
-    return e.Code();
-  } catch (...) {
-    return velt::com::E_FAIL;
-  }
-}
 
 bool IsValidNorma(std::int32_t Norma) { return Norma >= 0 && Norma < kNormaCount; }
 
@@ -128,7 +119,7 @@ HRESULT TQlMaterial::WriteVypis(velt::report::IVeltVystup* document, std::int32_
     if (document) WriteReport(document);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
 }
 
@@ -138,7 +129,7 @@ HRESULT TQlMaterial::GetTitle(std::string* title) {
     *title = OutText(1);
     return velt::com::S_OK;
   } catch (...) {
-    return StatusOf(std::current_exception());
+    return velt::ReportStatusOf(std::current_exception());
   }
 }
 
