@@ -228,3 +228,26 @@ class TQLRadaBoduList : public TWRCollection {
   bool ExtendToRow(const TQLRadaBoduList& Fixed, velt::TXYPt End, velt::TXYPt Inner, bool Left, velt::TXYPt& P,
                    std::int32_t& MergeIndex) const;
 };
+
+// What a derived list's ToRow does with a row: a row of its own class is kept (sorted again); a
+// plain row read from an older list becomes a row of that class with the same points.
+template <class Row>
+std::unique_ptr<TQLRadaBodu> ConvertRowTo(std::unique_ptr<TQLRadaBodu> Vector) {
+  if (!Vector) return nullptr;
+  if (dynamic_cast<Row*>(Vector.get())) {
+    Vector->SetSorted(true);
+    return Vector;
+  }
+  auto row = std::make_unique<Row>();
+  row->SetSorted(false);
+  row->SetBaseIndex(Vector->GetBaseIndex());
+  row->SetCapacity(Vector->GetCapacity());
+  row->Kind = Vector->Kind;
+  row->Flags = Vector->Flags;
+  for (std::int32_t i = Vector->GetBaseIndex(); i <= Vector->GetLastIndex(); ++i) {
+    const TBodRady p = Vector->GetPoint(i);
+    row->Add(&p);
+  }
+  row->SetSorted(true);
+  return row;
+}

@@ -155,24 +155,7 @@ std::unique_ptr<TQLRadaBodu> TQLRozhrani2DList::NewRow() const {
 }
 
 std::unique_ptr<TQLRadaBodu> TQLRozhrani2DList::ToRow(std::unique_ptr<TQLRadaBodu> Vector) const {
-  if (!Vector) return nullptr;
-  if (dynamic_cast<TQLRozhrani2D*>(Vector.get())) {
-    Vector->SetSorted(true);
-    return Vector;
-  }
-  // A plain row read from an older list becomes an interface with the same points.
-  auto row = std::make_unique<TQLRozhrani2D>();
-  row->SetSorted(false);
-  row->SetBaseIndex(Vector->GetBaseIndex());
-  row->SetCapacity(Vector->GetCapacity());
-  row->Kind = Vector->Kind;
-  row->Flags = Vector->Flags;
-  for (std::int32_t i = Vector->GetBaseIndex(); i <= Vector->GetLastIndex(); ++i) {
-    const TBodRady p = Vector->GetPoint(i);
-    row->Add(&p);
-  }
-  row->SetSorted(true);
-  return row;
+  return ConvertRowTo<TQLRozhrani2D>(std::move(Vector));
 }
 
 void TQLRozhrani2DList::AddRowChecked(TQLRadaBodu& Entered, std::int32_t& Index, std::string& Msg,

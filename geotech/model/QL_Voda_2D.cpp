@@ -83,24 +83,7 @@ std::unique_ptr<TQLRadaBodu> TQLRozhraniRuNapetiList::NewRow() const {
 }
 
 std::unique_ptr<TQLRadaBodu> TQLRozhraniRuNapetiList::ToRow(std::unique_ptr<TQLRadaBodu> Vector) const {
-  if (!Vector) return nullptr;
-  if (dynamic_cast<TQLRozhraniRuNapeti*>(Vector.get())) {
-    Vector->SetSorted(true);
-    return Vector;
-  }
-  // A plain row read from an older list becomes an isoline with the same points and value 0.
-  auto row = std::make_unique<TQLRozhraniRuNapeti>();
-  row->SetSorted(false);
-  row->SetBaseIndex(Vector->GetBaseIndex());
-  row->SetCapacity(Vector->GetCapacity());
-  row->Kind = Vector->Kind;
-  row->Flags = Vector->Flags;
-  for (std::int32_t i = Vector->GetBaseIndex(); i <= Vector->GetLastIndex(); ++i) {
-    const TBodRady p = Vector->GetPoint(i);
-    row->Add(&p);
-  }
-  row->SetSorted(true);
-  return row;
+  return ConvertRowTo<TQLRozhraniRuNapeti>(std::move(Vector));
 }
 
 bool TQLRozhraniRuNapetiList::Equals(const TQLRadaBoduList& Other) const {
