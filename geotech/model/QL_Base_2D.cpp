@@ -223,6 +223,7 @@ void TQLFaze2D::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, Rozhrani.get(), Context);
   Rozhrani->WriteSoilRefs(Stream, soils, rigid);
   TLongintList numbers;
+  numbers.SetCapacity(Prirazeni->GetCount());
   numbers.SetBaseIndex(Prirazeni->GetBaseIndex());
   for (std::int32_t i = Prirazeni->GetBaseIndex(); i <= Prirazeni->GetLastIndex(); ++i) {
     const std::int32_t ref = velt::SoilRefNumber(Prirazeni->GetZemina(i), soils, rigid, found);
