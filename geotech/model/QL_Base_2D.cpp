@@ -469,6 +469,8 @@ std::int32_t TQLFaze2D::AddVrstvaNaspu(double Height) {
   const std::int32_t index = layers.Add(std::unique_ptr<TVeltObject>(layer.release()));
   added->Zemina = index < layers.GetLastIndex() ? layers.GetItem(index + 1)->Zemina : Nasep->Zemina;
   if (TQLBase2D* base = GetBase()) {
+    // A new layer is a change of the job like every other: the document must be saved again.
+    base->SetModified(true);
     base->FazeChanged(GetFazeIndex());
     base->RebuildFazes(GetFazeIndex());
   }

@@ -386,7 +386,9 @@ TEST_F(ThreeStages, RemovalsAtRebuildAreNoticed) {
 
   // A layer above the embankment's crest goes at the next rebuild, with a notice.
   TTestFaze2D& s3 = Stage(*doc, 3);
+  doc->SetModified(false);
   s3.AddVrstvaNaspu(5.0);
+  EXPECT_TRUE(doc->GetModified());
   EXPECT_EQ(s3.GetNasep().Vrstvy->GetCount(), 1);
   EXPECT_TRUE(HasNotice(shown, "Fáze č. 3: Z náspu bylo odstraněno vrstev: 1"));
 
@@ -786,7 +788,10 @@ TEST(Document2DStream, WholeDocumentRoundTripAndOlderVersions) {
   EXPECT_NEAR(read->YMin, -11.5, 1e-12);
   EXPECT_NEAR(read->YMax, 0, 1e-12);
   EXPECT_FALSE(read->GetModified());
-  EXPECT_EQ(Written(read.get()), bytes.size() ? Written(read.get()) : bytes);
+  // With the stored y-range put back, it writes the same bytes again.
+  read->YMin = -1;
+  read->YMax = 2;
+  EXPECT_EQ(Written(read.get()), bytes);
 
   // Version 0 of the document level: no y-range and no depth below (5.0).
   std::vector<std::uint8_t> v0(bytes.begin(), bytes.end() - 24);
