@@ -258,8 +258,6 @@ TEST(TLBase, StageStreamWithStabilityBlocks) {
   ASSERT_EQ(version, 1);
   std::vector<std::uint8_t> v0(bytes.begin(), bytes.end() - 22);
   std::memset(v0.data() + at, 0, 4);
-  std::int32_t none = -1;
-  std::memcpy(v0.data() + v0.size() - 4 - 4 - 4 - 4 - 1, &none, 0);  // the verification list is empty
   Bytes old;
   old.raw(v0.data(), v0.size());
   Fill(s, old);
