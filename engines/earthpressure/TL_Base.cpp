@@ -13,14 +13,16 @@
 #include <cmath>
 #include <numbers>
 
-std::int32_t TLPritizeniIncTextBase = 0;
-std::int32_t TLOdporIncTextBase = 0;
-std::int32_t TLZedIncTextBase = 0;
 std::int32_t TLBaseTextBase = 0;
 
 double velt::tl::KonstantaRoztazeni = 10.0;
 
 namespace {
+
+// Bases of the report-text units whose texts the surcharge, front-resistance and wall units write.
+std::int32_t PritizeniIncBase = 0;
+std::int32_t OdporIncBase = 0;
+std::int32_t ZedIncBase = 0;
 
 // The overall-stability task belongs to the slope-stability program, which is not part of this
 // module. Its class is known here only so that a stage holding one can still be read: the task
@@ -32,9 +34,9 @@ class TStabBase : public TVeltObject {
 VELT_DEFINE_CLASS(TStabBase, TVeltObject)
 
 const bool registered = [] {
-  velt::RegisterOutTextUnit(kTLPritizeniIncTextUnit, &TLPritizeniIncTextBase);
-  velt::RegisterOutTextUnit(kTLOdporIncTextUnit, &TLOdporIncTextBase);
-  velt::RegisterOutTextUnit(kTLZedIncTextUnit, &TLZedIncTextBase);
+  velt::RegisterOutTextUnit("OBI_TL_PRITIZENIINC_PAS", &PritizeniIncBase);
+  velt::RegisterOutTextUnit("OBI_TL_ODPORINC_PAS", &OdporIncBase);
+  velt::RegisterOutTextUnit("OBI_TL_ZEDINC_PAS", &ZedIncBase);
   velt::RegisterOutTextUnit(kTLBaseTextUnit, &TLBaseTextBase);
   velt::RegisterOutTextUnit(kTlakIncTextUnit, &TlakIncTextBase);
   RegisterPersistentClasses({TTLFaze::StaticClass(), TTLFazeList::StaticClass(), TTLBase::StaticClass()});

@@ -30,13 +30,7 @@
 #include <string>
 
 // The report-text units the stage registers, with their base ids.
-inline constexpr char kTLPritizeniIncTextUnit[] = "OBI_TL_PRITIZENIINC_PAS";
-inline constexpr char kTLOdporIncTextUnit[] = "OBI_TL_ODPORINC_PAS";
-inline constexpr char kTLZedIncTextUnit[] = "OBI_TL_ZEDINC_PAS";
 inline constexpr char kTLBaseTextUnit[] = "OBI_TL_BASE_PAS";
-extern std::int32_t TLPritizeniIncTextBase;
-extern std::int32_t TLOdporIncTextBase;
-extern std::int32_t TLZedIncTextBase;
 extern std::int32_t TLBaseTextBase;
 
 class TTLBase;

@@ -1,4 +1,4 @@
-#include "TL_ZedInc.h"
+#include "TL_ZemniKlin.h"
 
 #include "TL_Base.h"
 #include "TL_Vrstva.h"
