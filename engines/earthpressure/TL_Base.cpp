@@ -419,3 +419,146 @@ void TTLBase::GetDrawingRange(double& XMin, double& XMax, TXYRect& Rect, double&
   Rect = TXYRect{-2 * size, -h, 3 * size, h};
   TextOffset = 0.5 * size;
 }
+
+// ---- Overburden and the steps of the pressure computation --------------------------------------
+
+double TTLFaze::OverburdenAt(double Depth) {
+  std::unique_ptr<TQLVrstva1DList> layers = CreateVrstvy(Depth);
+  const TTLVoda& water = *Voda;
+  const bool wet = water.Typ == TTLVoda::kProudeni || water.Typ == TTLVoda::kZaKonstrukci ||
+                   water.Typ == TTLVoda::kNepropustne;
+  if (wet) layers->SplitAt(water.HladinaZa);
+  double sigma = 0;
+  for (std::int32_t i = layers->GetBaseIndex(); i <= layers->GetLastIndex(); ++i) {
+    const TQLVrstva1D& layer = *layers->GetVrstva(i);
+    sigma += layer.Mocnost * (wet && layer.Stred >= water.HladinaZa ? layer.GamaSu : layer.Gama);
+  }
+  return sigma;
+}
+
+namespace velt::tl {
+
+namespace {
+constexpr double kThinLayer = 0.000123;
+
+bool IsThin(const TQLVrstva1D& Layer) { return std::fabs(Layer.Mocnost - kThinLayer) <= 1e-6; }
+}  // namespace
+
+void ApplyDepthOffset(TQLVrstva1DList& Layers, double Dz) {
+  if (Layers.GetCount() == 0) return;
+  if (Dz < -1e-6) {
+    const double shift = -Dz;
+    for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
+      TQLVrstva1D& layer = *Layers.GetVrstva(i);
+      if (i != Layers.GetBaseIndex()) layer.Horni += shift;
+      layer.Dolni += shift;
+      layer.Mocnost = layer.Dolni - layer.Horni;
+      layer.Stred = (layer.Horni + layer.Dolni) / 2;
+    }
+  } else if (Dz > 1e-6) {
+    Layers.SplitAt(Dz);
+    for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
+      TQLVrstva1D& layer = *Layers.GetVrstva(i);
+      if (layer.Stred < Dz) layer.Gama = layer.GamaSu = 0;
+    }
+  }
+}
+
+void SplitAtWaterLevels(TQLVrstva1DList& Layers, const TTLVoda& Water) {
+  if (Water.Typ == TTLVoda::kProudeni || Water.Typ == TTLVoda::kNepropustne) {
+    Layers.SplitAt(Water.HladinaZa);
+    Layers.SplitAt(Water.HladinaPred);
+  } else if (Water.Typ == TTLVoda::kZaKonstrukci) {
+    Layers.SplitAt(Water.HladinaZa);
+  }
+}
+
+void MakeWeightless(TQLVrstva1DList& Layers, double Depth) {
+  Layers.SplitAt(Depth);
+  for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i)
+    if (Layers.MidInRange(i, Depth, 0)) Layers.GetVrstva(i)->Gama = 0;
+}
+
+void MakeDepthsNonDecreasing(TXYPtList& Face) {
+  for (std::int32_t i = Face.GetBaseIndex() + 1; i <= Face.GetLastIndex(); ++i) {
+    TXYPt p = Face.GetPoint(i);
+    const double before = Face.GetPoint(i - 1).Y;
+    if (p.Y < before) {
+      p.Y = before;
+      Face.SetPoint(i, p);
+    }
+  }
+}
+
+void SetFaceInclinations(TQLVrstva1DList& Layers, const TXYPtList& Face, bool WedgesTakeSteps) {
+  for (std::int32_t i = Face.GetBaseIndex(); i < Face.GetLastIndex(); ++i) {
+    const TXYPt a = Face.GetPoint(i), b = Face.GetPoint(i + 1);
+    Layers.SplitAt(b.Y);
+    const double dx = b.X - a.X, dh = std::fabs(b.Y - a.Y);
+    if (std::fabs(dx) < 1e-6 && dh < 1e-6) continue;
+    double alfa = 0;
+    if (dh <= 1e-6) {
+      if (WedgesTakeSteps && dx >= 0) continue;
+      Layers.SplitAt(b.Y + kThinLayer);
+      alfa = std::atan(dx / kThinLayer);
+      for (std::int32_t k = Layers.GetBaseIndex(); k <= Layers.GetLastIndex(); ++k) {
+        TQLVrstva1D& layer = *Layers.GetVrstva(k);
+        if (IsThin(layer) && layer.Stred > a.Y && layer.Stred < b.Y + kThinLayer) Alfa(layer) = alfa;
+      }
+    } else {
+      alfa = std::atan(dx / dh);
+    }
+    for (std::int32_t k = Layers.GetBaseIndex(); k <= Layers.GetLastIndex(); ++k) {
+      TQLVrstva1D& layer = *Layers.GetVrstva(k);
+      if (!IsThin(layer) && Layers.MidInRange(k, std::max(a.Y, b.Y), std::min(a.Y, b.Y))) Alfa(layer) = alfa;
+    }
+  }
+}
+
+void ReferToFootingBase(TTLSpoctenaSilaList& Forces, const TQLVrstva1DList& Layers, const TTLKonstrukce& Structure,
+                        const TXYPtList& Face) {
+  Forces.Zemina = nullptr;
+  if (Layers.GetCount() > 0) {
+    const std::int32_t at = std::min(Layers.IndexAtDepth(Structure.H), Layers.GetLastIndex());
+    Forces.Zemina = Layers.GetVrstva(at)->Zemina;
+  }
+  double b = 0;
+  TXYPt ref{0, 0};
+  bool relative = true;
+  if (Structure.GetKind() == 2) {
+    if (Face.GetCount() > 0) ref = Face.GetPoint(Face.GetLastIndex());
+    relative = false;
+  } else {
+    const OutlineExtremes e = GetOutlineExtremes(Structure.GetObrys());
+    b = e.Width;
+    ref = e.Foot;
+    if (Structure.GetKind() == 3) FootAfterDeepest(Structure.GetObrys(), ref);
+  }
+  Forces.RefBod = ref;
+  Forces.SirkaZakladu = b;
+  for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
+    TTLSpoctenaSila& f = *Forces.GetSila(i);
+    const bool has_point = !IsUnsetPoint(f.Bod);
+    if (relative && has_point) f.Bod = TXYPt{f.Bod.X - ref.X, f.Bod.Y - ref.Y};
+    f.N = f.Fz;
+    f.Q = -f.Fx;
+    f.M = has_point ? (b / 2 - f.Bod.X) * f.N - f.Bod.Y * f.Q : 0.0;
+  }
+}
+
+bool FitCoefficients(TFloatList& Coefficients, std::int32_t Count) {
+  if (Coefficients.GetCount() == Count) return false;
+  while (Coefficients.GetCount() < Count) {
+    const double one = 1.0;
+    Coefficients.Add(&one);
+  }
+  if (Coefficients.GetCount() > Count) Coefficients.SetCount(std::max<std::int32_t>(Count, 0));
+  for (std::int32_t i = Coefficients.GetBaseIndex(); i <= Coefficients.GetLastIndex(); ++i) {
+    double v = 1.0;
+    Coefficients.GetItemTo(i, &v);
+    if (std::fabs(v - 1.0) > 0.001) return true;
+  }
+  return false;
+}
+
+}  // namespace velt::tl

@@ -81,6 +81,10 @@ class TTLFaze : public TQLFaze1D {
   // Fits the two pore-pressure rows that hold points to the depths 0..height of the structure.
   virtual void FitWaterToStructure();
 
+  // The vertical stress of the soil's weight at Depth behind the structure: the layers' thickness
+  // times their unit weight, below the water behind (types 1 to 3) the submerged weight.
+  double OverburdenAt(double Depth);
+
   // The terrain drawn behind the structure: x from Start over Extent.
   virtual void GetTerrainExtent(double& Start, double& Extent) const;
   double TerrainAt(double X) override;
@@ -140,6 +144,35 @@ class TTLFazeList : public TQLFaze1DList {
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
+
+namespace velt::tl {
+
+// Steps of the stage pressure computation on its working layers (x, depth; depth downward).
+
+// A back face shifted by Dz against the profile: a negative Dz (face reaching above the profile's
+// top) stretches the first layer up over |Dz| by moving every layer down, a positive Dz makes the
+// soil above Dz weightless.
+void ApplyDepthOffset(TQLVrstva1DList& Layers, double Dz);
+// Layer boundaries at the water levels: behind and in front for types 1 and 3, behind for type 2.
+void SplitAtWaterLevels(TQLVrstva1DList& Layers, const TTLVoda& Water);
+// A boundary at Depth; the layers above it lose their unit weight (the submerged one stays).
+void MakeWeightless(TQLVrstva1DList& Layers, double Depth);
+// Makes the depths of a face non-decreasing: a point higher than its predecessor takes its depth.
+void MakeDepthsNonDecreasing(TXYPtList& Face);
+// The face inclination of every layer along the back face. A horizontal step becomes a thin layer
+// (0.000123 m) inclined by atan(dx / 0.000123) unless earth wedges take it (WedgesTakeSteps and
+// the step goes outwards).
+void SetFaceInclinations(TQLVrstva1DList& Layers, const TXYPtList& Face, bool WedgesTakeSteps);
+// Refers the forces to the footing base: the base soil, the reference point and base width from
+// the structure (the last point of Face for a face without body), every point made relative to
+// it, and N, Q, M about the base's centre.
+void ReferToFootingBase(TTLSpoctenaSilaList& Forces, const TQLVrstva1DList& Layers, const TTLKonstrukce& Structure,
+                        const TXYPtList& Face);
+// Gives the design coefficients one value per force (1.0 appended, or the last ones removed);
+// true when their count changed while one of them differs from 1 by more than 0.001.
+bool FitCoefficients(TFloatList& Coefficients, std::int32_t Count);
+
+}  // namespace velt::tl
 
 // The document. A program's constructor passes its stage list, adds its first stage, sets AktFaze
 // and stores its program kind in the material and the settings.

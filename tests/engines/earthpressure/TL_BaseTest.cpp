@@ -302,3 +302,144 @@ TEST(TLBase, NewerStabilityTaskIsDroppedAndTheDocumentStillLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TQLVrstva1D* NewLayer(double top, double bottom, double gamma = 18) {
+  auto* v = new TQLVrstva1D;
+  v->Horni = top;
+  v->Dolni = bottom;
+  v->Stred = (top + bottom) / 2;
+  v->Mocnost = bottom - top;
+  v->Gama = gamma;
+  v->GamaSu = gamma - 10;
+  return v;
+}
+
+TEST(TLPressureSteps, OverburdenWithAndWithoutWater) {
+  auto doc = Document(1);
+  TQLZemina* upper = doc->GetZeminy().GetZemina(1);
+  TQLZemina* lower = doc->GetZeminy().GetZemina(2);
+  upper->gama = 18;
+  upper->SetVztlak10(true);
+  upper->gama_sat = 18;
+  lower->gama = 20;
+  lower->SetVztlak10(true);
+  lower->gama_sat = 20;
+  TTLFaze& stage = Stage(*doc, 1);
+  stage.GetRozhrani().GetRozhrani(0)->Zemina = upper;
+  stage.AddRozhrani(3);
+  stage.GetRozhrani().GetRozhrani(1)->Zemina = lower;
+  EXPECT_EQ(stage.OverburdenAt(0), 0.0);
+  EXPECT_NEAR(stage.OverburdenAt(5), 3 * 18 + 2 * 20, 1e-9);
+  stage.GetVoda().Typ = TTLVoda::kZaKonstrukci;
+  stage.GetVoda().HladinaZa = 2;
+  EXPECT_NEAR(stage.OverburdenAt(5), 2 * 18 + 1 * 8 + 2 * 10, 1e-9);
+  stage.GetVoda().Typ = TTLVoda::kPorovyTlak;  // pore pressures: the full weight throughout
+  EXPECT_NEAR(stage.OverburdenAt(5), 94, 1e-9);
+}
+
+TEST(TLPressureSteps, FaceInclinationsAndThinStepLayers) {
+  const TXYPtList face = Points({{0, 0}, {0, 2}, {1, 2}, {1, 4}});
+  TQLVrstva1DList layers;
+  layers.Add(NewLayer(0, 4));
+  velt::tl::SetFaceInclinations(layers, face, false);
+  // 0..2, the thin step layer under 2, the rest down to 4.
+  ASSERT_EQ(layers.GetCount(), 3);
+  EXPECT_NEAR(layers.GetVrstva(2)->Mocnost, 0.000123, 1e-12);
+  EXPECT_NEAR(velt::tl::Alfa(*layers.GetVrstva(2)), std::atan(1 / 0.000123), 1e-12);
+  EXPECT_GT(velt::tl::Alfa(*layers.GetVrstva(2)) * 180 / M_PI, 89.99);
+  EXPECT_EQ(velt::tl::Alfa(*layers.GetVrstva(1)), 0);
+  EXPECT_EQ(velt::tl::Alfa(*layers.GetVrstva(3)), 0);
+
+  // Earth wedges take an outward step: no thin layer.
+  TQLVrstva1DList wedged;
+  wedged.Add(NewLayer(0, 4));
+  velt::tl::SetFaceInclinations(wedged, face, true);
+  EXPECT_EQ(wedged.GetCount(), 2);
+
+  // A leaning face: atan(dx / dh) on the layers along it.
+  TQLVrstva1DList leaning;
+  leaning.Add(NewLayer(0, 4));
+  velt::tl::SetFaceInclinations(leaning, Points({{0, 0}, {1, 4}}), false);
+  EXPECT_NEAR(velt::tl::Alfa(*leaning.GetVrstva(1)), std::atan(0.25), 1e-12);
+}
+
+TEST(TLPressureSteps, DepthOffsetAndWeightlessSoil) {
+  TQLVrstva1DList layers;
+  layers.Add(NewLayer(0, 2));
+  layers.Add(NewLayer(2, 5));
+  velt::tl::ApplyDepthOffset(layers, -1.2);
+  EXPECT_NEAR(layers.GetVrstva(1)->Dolni, 3.2, 1e-12);
+  EXPECT_NEAR(layers.GetVrstva(1)->Mocnost, 3.2, 1e-12);
+  EXPECT_NEAR(layers.GetVrstva(2)->Horni, 3.2, 1e-12);
+  EXPECT_NEAR(layers.GetVrstva(2)->Stred, 4.7, 1e-12);
+
+  TQLVrstva1DList below;
+  below.Add(NewLayer(0, 5));
+  velt::tl::ApplyDepthOffset(below, 1.5);
+  ASSERT_EQ(below.GetCount(), 2);
+  EXPECT_EQ(below.GetVrstva(1)->Gama, 0);
+  EXPECT_EQ(below.GetVrstva(1)->GamaSu, 0);
+  EXPECT_EQ(below.GetVrstva(2)->Gama, 18);
+
+  TQLVrstva1DList weightless;
+  weightless.Add(NewLayer(0, 5));
+  velt::tl::MakeWeightless(weightless, 2);
+  EXPECT_EQ(weightless.GetVrstva(1)->Gama, 0);
+  EXPECT_EQ(weightless.GetVrstva(1)->GamaSu, 8);  // the submerged weight stays
+  EXPECT_EQ(weightless.GetVrstva(2)->Gama, 18);
+
+  TXYPtList face = Points({{0, 0}, {0, 3}, {1, 2.5}, {1, 4}});
+  velt::tl::MakeDepthsNonDecreasing(face);
+  EXPECT_EQ(face.GetPoint(2).Y, 3);
+}
+
+TEST(TLPressureSteps, ForcesReferredToTheFootingBase) {
+  // A block 2 m wide, 3 m high: foot (-2, 3), base width 2.
+  TTLKonstrukce block;
+  block.SetObrys(Points({{0, 0}, {0, 3}, {-2, 3}, {-2, 0}}));
+  TQLVrstva1DList layers;
+  layers.Add(NewLayer(0, 5));
+  TTLSpoctenaSilaList forces;
+  auto* weight = new TTLSpoctenaSila;
+  weight->Typ = TTLSpoctenaSila::kTiha;
+  weight->Fz = 138;
+  weight->Bod = TXYPt{-1, 1.5};
+  forces.Add(weight);
+  auto* pressure = new TTLSpoctenaSila;
+  pressure->Typ = TTLSpoctenaSila::kTlak;
+  pressure->Fx = 40;
+  pressure->Fz = 10;
+  pressure->Bod = TXYPt{0, 2};
+  forces.Add(pressure);
+  velt::tl::ReferToFootingBase(forces, layers, block, block.GetRub());
+  EXPECT_EQ(forces.SirkaZakladu, 2);
+  EXPECT_EQ(forces.RefBod.X, -2);
+  EXPECT_EQ(forces.RefBod.Y, 3);
+  // Weight at the base centre: no moment.
+  EXPECT_EQ(weight->Bod.X, 1);
+  EXPECT_EQ(weight->Bod.Y, -1.5);
+  EXPECT_NEAR(weight->M, 0, 1e-12);
+  // Pressure at (2, -1) relative: M = (1 - 2) 10 - (-1)(-40) = -50.
+  EXPECT_EQ(pressure->Q, -40);
+  EXPECT_EQ(pressure->N, 10);
+  EXPECT_NEAR(pressure->M, -50, 1e-12);
+}
+
+TEST(TLPressureSteps, DesignCoefficientsFollowTheForces) {
+  TFloatList c;
+  for (double v : {1.0, 1.5, 1.0}) c.Add(&v);
+  EXPECT_TRUE(velt::tl::FitCoefficients(c, 4));
+  ASSERT_EQ(c.GetCount(), 4);
+  double last = 0;
+  c.GetItemTo(c.GetLastIndex(), &last);
+  EXPECT_EQ(last, 1.0);
+  EXPECT_FALSE(velt::tl::FitCoefficients(c, 4));
+  TFloatList ones;
+  for (double v : {1.0, 1.0, 1.0}) ones.Add(&v);
+  EXPECT_FALSE(velt::tl::FitCoefficients(ones, 2));
+  EXPECT_EQ(ones.GetCount(), 2);
+}
+
+}  // namespace
