@@ -10,8 +10,10 @@
 #include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
 #include "TL_SpoctenaSila.h"
+#include "TL_TlakInc.h"
 #include "TL_Voda.h"
 #include "TL_ZadanaSila.h"
+#include "TL_ZedInc.h"
 
 #include <map>
 #include <string>
@@ -43,7 +45,8 @@ inline const std::map<std::int32_t, std::string>& CzechTexts() {
                "Pórový tlak před konstrukcí není zadán.", "Pórový tlak za konstrukcí:",
                "Pórový tlak za konstrukcí není zadán.", "Bod ", "Hloubka", "Tlak  ", "čís.", "  [m]  ", "[kPa] "});
     unit(500, {"Posouzení zdi"});
-    // @@MORE@@
+    unit(600, {"Výsledné posouzení", "Vstupní údaje pro posouzení:", "Úhel tření konstrukce-zemina       psi      =", " stup.", "Soudržnost konstrukce-zemina       a        =", " kPa", "Součinitel redukce úhlu tření      gama,mpsi=", "Součinitel redukce soudržnosti     gama,ma  =", "Výpočtová únosnost základové půdy  Rd       =", "Posouzeni mostní opěry:", "Šířka fiktivního základu opěry = ", " m", "Posouzení na posunutí nebylo provedeno.", "Posouzeni celé zdi:", "Posouzení na překlopení:", "Moment vzdorující Mvzd = ", " kNm/m", "Moment klopící    Mkl  = ", "Stupeň bezpečnosti = ", "Moment klopící    Mkl                = ", "Zeď na překlopení", "Posouzení na posunutí:", "Vodorovná síla vzdorující Hvzd  = ", " kN/m", "Vodorovná síla posunující Hpos  = ", "Vodor. síla vzdorující Hvzd  = ", "Vodor. síla posunující Hpos                = ", "Zeď na posunutí", "Síly působící ve středu základové spáry:", "Celkový moment   M = ", "Normálová síla   N = ", "Smyková síla     Q = ", "Pozn.: Reakce mostu uvažovány jako normové (bez výpočtových součinitelů).", "Pozn.: Reakce mostu uvažovány jako extrémní (s výpočtovými součinitely).", "Posouzení únosnosti základové půdy:", "Excentricita normálové síly      e     = ", " cm  ", "Maximální dovolená excentricita  e,dov = ", " cm ", "Excentricita normálové síly", "Napětí v základové spáře         Sigma = ", "Únosnost základové půdy          Rd    = ", "Únosnost základové půdy", "Celkové posouzení - OPĚRA", "Celkové posouzení - ZEĎ", " VYHOVUJE", " NEVYHOVUJE"});
+    unit(700, {"Výsledný tlak", "Celkový tlak působící na konstrukci: ", "Výsledné síly", "Soudržnost zemin nebyla odečtena od tlaků vyvolaných přitížením.", "Při stanovení celkového tlaku byl uvaž. minimální dimenzační tlak Ta=0,2*Sigma,Z.", "Při stanovení tlaku bylo uvažováno vytvoření zemního klínu.", "Celkový vodorovný tlak působící na konstrukci = ", " kN/m", "Půsöbiště vodorovné složky je v hloubce       = ", " m", "Celkový svislý tlak působící na konstrukci    = ", "Vzdál. těžiště svislé složky od vršku konstr. = ", "Bod ", "Hloubka ", "Vod.složka", "Svis. složka", "čís.", "  [m]   ", "  [kPa]  ", "    [kPa]", "Síly na konstr.", "Spočtené síly působící na konstrukci: ", "Název  ", "F,vod ", "Působiště", "F,svis", " Výpočtový", "       ", "[kN/m]", "  Z [m]  ", "  X [m]  ", " koeficient", "Aktivní tlak"});
     return t;
   }();
   return texts;
@@ -63,6 +66,8 @@ class CzechReportTexts {
     OdporNaLiciTextBase = 300;
     VodaTextBase = 400;
     PosouzeniTextBase = 500;
+    ZedIncTextBase = 600;
+    TlakIncTextBase = 700;
     velt::SetReportTextLookup(CzechText);
   }
   ~CzechReportTexts() { velt::SetReportTextLookup(nullptr); }
