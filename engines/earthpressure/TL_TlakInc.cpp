@@ -205,7 +205,7 @@ void ComputeResultingPressure(TTLSpoctenaSilaList& Forces, std::uint8_t Options,
     if (k >= 1e-6) {
       Forces.VyslTlakZ = AddDiagrams(*Forces.VyslTlakZ, 1.0, *s.TlakZ, k);
       Forces.CelkovaSilaZ += k * s.Fz;
-      moment += k * s.Fz * s.Bod.X;
+      moment += k * s.Fz * velt::tl::Coordinate(s.Bod.X);
       Forces.VyslTlakX = AddDiagrams(*Forces.VyslTlakX, 1.0, *s.TlakX, k);
     }
     if (!is_active && active) {

@@ -200,11 +200,11 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
     const double k = Record.Koeficient(i) * c;
     sum_v += k * s.Fz;
     sum_h -= k * s.Fx;
-    mkl += k * s.Fx * s.Bod.Y;
-    mvzd += k * s.Fz * s.Bod.X;
+    mkl += k * s.Fx * Coordinate(s.Bod.Y);
+    mvzd += k * s.Fz * Coordinate(s.Bod.X);
     n_c += k * s.N;
     q_c += k * s.Q;
-    m_c += k * s.M;
+    m_c += k * Coordinate(s.M);
   }
 
   // 6. The centre values turned into the direction of the base.

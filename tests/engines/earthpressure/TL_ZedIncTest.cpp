@@ -2,6 +2,7 @@
 // in both verification modes, the singular and special cases, and the check report.
 #include "TLTestSupport.h"
 
+#include "ComUtils.h"
 #include "QL_Zeminy.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,20 @@ TEST_F(TLZedInc, SingularBasesGiveDefinedResults) {
     velt::tl::VerifyWall(forces, none, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
     EXPECT_EQ(record.Vysledky[TTL::vSigma], 10000.0);
     for (double u : record.Vyuziti) EXPECT_FALSE(std::isnan(u));
+  }
+  // A force without a point adds its components but no moment.
+  {
+    GravityWall wall;
+    auto* loose = new TTLSpoctenaSila;
+    loose->Fz = 10.0;
+    loose->N = 10.0;
+    loose->M = UnsetDouble();
+    wall.forces.Add(loose);
+    TTLPosouzeni record;
+    velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    ExpectRel(record.Vysledky[TTL::vSumaV], wall.W + 10.0, "sum V");
+    ExpectRel(record.Vysledky[TTL::vMvzd], wall.Mr, "resisting moment");
+    ExpectRel(record.Vysledky[TTL::vM], wall.W * wall.e, "M");
   }
   // Reduction factors of zero leave their resistance out instead of dividing by zero.
   {
