@@ -10,7 +10,7 @@
 #include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
 #include "TL_SpoctenaSila.h"
-#include "TL_TlakInc.h"
+#include "TL_VyslednyTlak.h"
 #include "TL_Voda.h"
 #include "TL_ZadanaSila.h"
 #include "TL_ZedInc.h"

@@ -1,4 +1,4 @@
-#include "TL_TlakInc.h"
+#include "TL_VyslednyTlak.h"
 
 #include "GeomFramework.h"
 #include "OutputStyles.h"
