@@ -10,24 +10,10 @@
 #include <cmath>
 #include <vector>
 
-std::int32_t TlakIncTextBase = 0;
-
 namespace {
 
-// Report texts of the unit (k: text):
-//  1 "Výsledný tlak"  2 "Celkový tlak působící na konstrukci: "  3 "Výsledné síly"
-//  4 "Soudržnost zemin nebyla odečtena od tlaků vyvolaných přitížením."
-//  5 "Při stanovení celkového tlaku byl uvaž. minimální dimenzační tlak Ta=0,2*Sigma,Z."
-//  6 "Při stanovení tlaku bylo uvažováno vytvoření zemního klínu."
-//  7 "Celkový vodorovný tlak působící na konstrukci = "  8 " kN/m"
-//  9 "Půsöbiště vodorovné složky je v hloubce       = " 10 " m"
-// 11 "Celkový svislý tlak působící na konstrukci    = "
-// 12 "Vzdál. těžiště svislé složky od vršku konstr. = "
-// 13 "Bod " 14 "Hloubka " 15 "Vod.složka" 16 "Svis. složka" 17 "čís." 18 "  [m]   " 19 "  [kPa]  "
-// 20 "    [kPa]" 21 "Síly na konstr." 22 "Spočtené síly působící na konstrukci: " 23 "Název  "
-// 24 "F,vod " 25 "Působiště" 26 "F,svis" 27 " Výpočtový" 28 "       " 29 "[kN/m]" 30 "  Z [m]  "
-// 31 "  X [m]  " 32 " koeficient" 33 "Aktivní tlak"
-std::string OutText(std::int32_t N) { return velt::ReportText(TlakIncTextBase + N); }
+// Report texts: see VyslednyTlakCzechTexts (k from 1).
+std::string OutText(std::int32_t N) { return velt::ReportText(TlakIncTextBase + velt::tl::kVyslednyTlakTexts + N); }
 
 // Section kinds of the result report.
 constexpr std::int32_t kSectionResultingPressure = 19;
@@ -129,6 +115,45 @@ velt::com::ComPtr<velt::report::IVeltVystup> NewSection(velt::report::IVeltVystu
 namespace velt::tl {
 
 std::string AktivniTlakText() { return OutText(33); }
+
+const std::vector<std::string>& VyslednyTlakCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Výsledný tlak",
+      "Celkový tlak působící na konstrukci: ",
+      "Výsledné síly",
+      "Soudržnost zemin nebyla odečtena od tlaků vyvolaných přitížením.",
+      "Při stanovení celkového tlaku byl uvaž. minimální dimenzační tlak Ta=0,2*Sigma,Z.",
+      "Při stanovení tlaku bylo uvažováno vytvoření zemního klínu.",
+      "Celkový vodorovný tlak působící na konstrukci = ",
+      " kN/m",
+      "Půsöbiště vodorovné složky je v hloubce       = ",
+      " m",
+      "Celkový svislý tlak působící na konstrukci    = ",
+      "Vzdál. těžiště svislé složky od vršku konstr. = ",
+      "Bod ",
+      "Hloubka ",
+      "Vod.složka",
+      "Svis. složka",
+      "čís.",
+      "  [m]   ",
+      "  [kPa]  ",
+      "    [kPa]",
+      "Síly na konstr.",
+      "Spočtené síly působící na konstrukci: ",
+      "Název  ",
+      "F,vod ",
+      "Působiště",
+      "F,svis",
+      " Výpočtový",
+      "       ",
+      "[kN/m]",
+      "  Z [m]  ",
+      "  X [m]  ",
+      " koeficient",
+      "Aktivní tlak",
+  };
+  return texts;
+}
 
 std::unique_ptr<TXYPtList> AddDiagrams(const TXYPtList& A, double FactorA, const TXYPtList& B, double FactorB) {
   std::vector<double> depths;

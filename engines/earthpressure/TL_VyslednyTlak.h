@@ -10,18 +10,21 @@
 // computed forces to the functions below. Main thread only.
 
 #include "KVTypes.h"
+#include "TL_TlakInc.h"
 #include "TL_SpoctenaSila.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// The report-text unit of these reports and its base-id variable (the stage's unit registers it
-// as "OBI_TL_TLAKINC_PAS").
-inline constexpr char kTlakIncTextUnit[] = "OBI_TL_TLAKINC_PAS";
-extern std::int32_t TlakIncTextBase;
+// These reports write texts of the pressure unit "OBI_TL_TLAKINC_PAS" (TlakIncTextBase), from
+// text kVyslednyTlakTexts + 1 on; the name of the active pressure is a text of the stage's base
+// unit (TLBaseTextBase + kAktivniTlakText).
 
 namespace velt::tl {
+
+inline constexpr std::int32_t kVyslednyTlakTexts = 200;
 
 // Option bits of the analysis settings read here.
 inline constexpr std::uint8_t kOptionEarthWedge = 0x02;
@@ -31,6 +34,10 @@ inline constexpr std::uint8_t kOptionTensionFromSurcharges = 0x10;
 // The name the pressure computation gives the active earth pressure ("Aktivní tlak"), by which
 // the resulting pressure recognises it.
 std::string AktivniTlakText();
+
+// The Czech texts of these reports, k = 1.. after kVyslednyTlakTexts, as the report module holds
+// them.
+const std::vector<std::string>& VyslednyTlakCzechTexts();
 
 // Resultant of a pressure diagram (depth, pressure): negative pressures count as 0; Depth of the
 // resultant measured from the diagram's first point, 0 when |Force| <= 1e-4.

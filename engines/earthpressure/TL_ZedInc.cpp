@@ -14,28 +14,8 @@ std::int32_t ZedIncTextBase = 0;
 
 namespace {
 
-// Report texts of the unit (k: text):
-//  1 "Výsledné posouzení"  2 "Vstupní údaje pro posouzení:"
-//  3 "Úhel tření konstrukce-zemina       psi      ="  4 " stup."
-//  5 "Soudržnost konstrukce-zemina       a        ="  6 " kPa"
-//  7 "Součinitel redukce úhlu tření      gama,mpsi="  8 "Součinitel redukce soudržnosti     gama,ma  ="
-//  9 "Výpočtová únosnost základové půdy  Rd       =" 10 "Posouzeni mostní opěry:"
-// 11 "Šířka fiktivního základu opěry = " 12 " m" 13 "Posouzení na posunutí nebylo provedeno."
-// 14 "Posouzeni celé zdi:" 15 "Posouzení na překlopení:" 16 "Moment vzdorující Mvzd = "
-// 17 " kNm/m" 18 "Moment klopící    Mkl  = " 19 "Stupeň bezpečnosti = "
-// 20 "Moment klopící    Mkl                = " 21 "Zeď na překlopení" 22 "Posouzení na posunutí:"
-// 23 "Vodorovná síla vzdorující Hvzd  = " 24 " kN/m" 25 "Vodorovná síla posunující Hpos  = "
-// 26 "Vodor. síla vzdorující Hvzd  = " 27 "Vodor. síla posunující Hpos                = "
-// 28 "Zeď na posunutí" 29 "Síly působící ve středu základové spáry:" 30 "Celkový moment   M = "
-// 31 "Normálová síla   N = " 32 "Smyková síla     Q = "
-// 33 "Pozn.: Reakce mostu uvažovány jako normové (bez výpočtových součinitelů)."
-// 34 "Pozn.: Reakce mostu uvažovány jako extrémní (s výpočtovými součinitely)."
-// 35 "Posouzení únosnosti základové půdy:" 36 "Excentricita normálové síly      e     = "
-// 37 " cm  " 38 "Maximální dovolená excentricita  e,dov = " 39 " cm " 40 "Excentricita normálové síly"
-// 41 "Napětí v základové spáře         Sigma = " 42 "Únosnost základové půdy          Rd    = "
-// 43 "Únosnost základové půdy" 44 "Celkové posouzení - OPĚRA" 45 "Celkové posouzení - ZEĎ"
-// 46 " VYHOVUJE" 47 " NEVYHOVUJE"
-std::string OutText(std::int32_t N) { return velt::ReportText(ZedIncTextBase + N); }
+// Report texts: see ZedIncCzechTexts (k from 1).
+std::string OutText(std::int32_t N) { return velt::ReportText(ZedIncTextBase + velt::tl::kZedIncTexts + N); }
 
 // The factor of limit-state verification on the resisting side.
 constexpr double kResistanceFactor = 0.9;
@@ -148,6 +128,59 @@ void WriteInputs(velt::report::IVeltVystup* Doc, const TTLPosouzeni& Record, boo
 }  // namespace
 
 namespace velt::tl {
+
+const std::vector<std::string>& ZedIncCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Výsledné posouzení",
+      "Vstupní údaje pro posouzení:",
+      "Úhel tření konstrukce-zemina       psi      =",
+      " stup.",
+      "Soudržnost konstrukce-zemina       a        =",
+      " kPa",
+      "Součinitel redukce úhlu tření      gama,mpsi=",
+      "Součinitel redukce soudržnosti     gama,ma  =",
+      "Výpočtová únosnost základové půdy  Rd       =",
+      "Posouzeni mostní opěry:",
+      "Šířka fiktivního základu opěry = ",
+      " m",
+      "Posouzení na posunutí nebylo provedeno.",
+      "Posouzeni celé zdi:",
+      "Posouzení na překlopení:",
+      "Moment vzdorující Mvzd = ",
+      " kNm/m",
+      "Moment klopící    Mkl  = ",
+      "Stupeň bezpečnosti = ",
+      "Moment klopící    Mkl                = ",
+      "Zeď na překlopení",
+      "Posouzení na posunutí:",
+      "Vodorovná síla vzdorující Hvzd  = ",
+      " kN/m",
+      "Vodorovná síla posunující Hpos  = ",
+      "Vodor. síla vzdorující Hvzd  = ",
+      "Vodor. síla posunující Hpos                = ",
+      "Zeď na posunutí",
+      "Síly působící ve středu základové spáry:",
+      "Celkový moment   M = ",
+      "Normálová síla   N = ",
+      "Smyková síla     Q = ",
+      "Pozn.: Reakce mostu uvažovány jako normové (bez výpočtových součinitelů).",
+      "Pozn.: Reakce mostu uvažovány jako extrémní (s výpočtovými součinitely).",
+      "Posouzení únosnosti základové půdy:",
+      "Excentricita normálové síly      e     = ",
+      " cm  ",
+      "Maximální dovolená excentricita  e,dov = ",
+      " cm ",
+      "Excentricita normálové síly",
+      "Napětí v základové spáře         Sigma = ",
+      "Únosnost základové půdy          Rd    = ",
+      "Únosnost základové půdy",
+      "Celkové posouzení - OPĚRA",
+      "Celkové posouzení - ZEĎ",
+      " VYHOVUJE",
+      " NEVYHOVUJE",
+  };
+  return texts;
+}
 
 void WallUtilisation(double& Percent, bool& Satisfied, double Demand, double Capacity) {
   if (Capacity < -1e-5 && Demand > 1e-5)

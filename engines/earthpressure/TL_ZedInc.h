@@ -16,13 +16,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
-// The report-text unit whose texts the verification writes, and its base-id variable (the
-// stage's unit registers it as "OBI_TL_ZEDINC_PAS").
-inline constexpr char kZedIncTextUnit[] = "OBI_TL_ZEDINC_PAS";
+// The verification writes texts of the wall unit "OBI_TL_ZEDINC_PAS" from text kZedIncTexts + 1 on.
 extern std::int32_t ZedIncTextBase;
 
 namespace velt::tl {
+
+inline constexpr std::int32_t kZedIncTexts = 200;
+// The Czech texts of the verification, k = 1.. after kZedIncTexts, as the report module holds them.
+const std::vector<std::string>& ZedIncCzechTexts();
 
 // What the stage's hook GetVerificationOptions may change.
 struct TVerificationOptions {
