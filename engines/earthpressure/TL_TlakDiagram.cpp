@@ -317,6 +317,30 @@ TPressureMarks BuildPressureDiagrams(const TPressureEnvironment& Env, TQLVrstva1
   return marks;
 }
 
+double UnitLayerCoefficient(const TPressureEnvironment& Env, std::int32_t Kind, double Phi, double Delta) {
+  TQLVrstva1DList layers;
+  auto v = std::make_unique<TQLVrstva1D>();
+  v->Horni = 0;
+  v->Dolni = v->Mocnost = 1;
+  v->Stred = 0.5;
+  v->Fi = Phi;
+  v->C = 0;
+  v->Gama = v->GamaSu = 20;
+  velt::tl::Delta(*v) = Delta;
+  DeltaP(*v) = -Delta;
+  Alfa(*v) = 0;
+  SetKlidovy(*v, true);
+  layers.Add(std::move(v));
+  TTLRiruz flat;
+  TTLVoda dry;
+  TXYPtList face;
+  face.Add({0, 0});
+  face.Add({0, 1});
+  TTLSpoctenaSilaList scratch;
+  BuildPressureDiagrams(Env, layers, scratch, nullptr, 0, 0, "", false, false, false, false, flat, dry, Kind, face);
+  return K(*layers.GetVrstva(layers.GetBaseIndex()));
+}
+
 void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Settings,
                                 const TQLVrstva1DList& Layers, std::int32_t Kind, std::int32_t SectionKind,
                                 const std::string& NameSuffix) {

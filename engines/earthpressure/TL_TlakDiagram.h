@@ -47,6 +47,12 @@ TPressureMarks BuildPressureDiagrams(const TPressureEnvironment& Env, TQLVrstva1
                                      bool WaterOnFace, bool CoefficientOption, const TTLRiruz& Terrain,
                                      const TTLVoda& Water, std::int32_t PressureKind, const TXYPtList& Face);
 
+// The coefficient of a pressure kind for one soil (friction angle Phi, structure friction Delta)
+// with the document's settings: a one-metre layer of 20 kN/m3 without cohesion on a vertical
+// face under level ground, no water; the soil counts as the at-rest layer in front of a face. The
+// computation runs on its own scratch profile and leaves no stage or setting changed.
+double UnitLayerCoefficient(const TPressureEnvironment& Env, std::int32_t Kind, double Phi, double Delta);
+
 // The layer tables of one run.
 void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Settings,
                                 const TQLVrstva1DList& Layers, std::int32_t Kind, std::int32_t SectionKind,

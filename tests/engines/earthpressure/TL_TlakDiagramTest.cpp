@@ -188,3 +188,11 @@ TEST_F(PressureDiagrams, LayerTablesOfTheReport) {
   EXPECT_NE(text.find("Průběh pasivního tlaku na líci konstrukce: "), std::string::npos) << text;
   EXPECT_EQ(text.find("bez přitížení"), std::string::npos);
 }
+
+TEST_F(PressureDiagrams, UnitLayerCoefficientsOfTheKinds) {
+  TPressureEnvironment env{settings, false, nullptr};
+  EXPECT_NEAR(UnitLayerCoefficient(env, 0, 30, 0), 1.0 / 3.0, 1e-9);
+  EXPECT_NEAR(UnitLayerCoefficient(env, 1, 30, 0), 6.42 * 0.467, 1e-9);
+  EXPECT_NEAR(UnitLayerCoefficient(env, 2, 30, 0), 0.5, 1e-9);  // Jáky
+  EXPECT_EQ(settings.Volby, 27);
+}
