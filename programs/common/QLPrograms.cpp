@@ -5,6 +5,7 @@
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
+#include "OutputStyles.h"
 #include "QL_Base.h"
 #include "VeltVystup.h"
 
@@ -169,7 +170,9 @@ class TQLProgramBase : public TQLBase,
   }
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Output, std::int32_t) override {
     return velt::com::Guarded([&] {
-      if (Output) WriteProjectInfo(Output);
+      if (!Output) return;
+      if (!JobName.empty()) WriteOutputTitle(Output, JobName);
+      WriteProjectInfo(Output);
     });
   }
 
@@ -234,6 +237,11 @@ TVeltClass DocumentClassOf(const velt::TProgramInfo& Program) {
 }  // namespace
 
 namespace velt {
+
+void RegisterProgramDocuments() {
+  RegisterPersistentClass(TQLProgramFaze::StaticClass());
+  for (const TDocumentClass& c : DocumentClasses()) RegisterPersistentClass(c.Class);
+}
 
 std::unique_ptr<TQLBase> NewProgramDocument(const TProgramInfo& Program) {
   TVeltClass type = DocumentClassOf(Program);
@@ -446,8 +454,7 @@ void DeclareProgramModule(const char* Launcher) {
   if (!program) throw Exception(std::string("No program is named ") + Launcher + ".");
   SetModuleVersionInfo({"VELT", program->Title, program->ProductName, "1.0.0.0"});
   if (program->FileType) FileType = program->FileType;
-  if (TVeltClass type = DocumentClassOf(*program))
-    RegisterPersistentClasses({TQLProgramFaze::StaticClass(), type});
+  RegisterProgramDocuments();
   new TVeltDriverFactory(CreatorOf(program->DriverClass), program->DriverClass,
                          com::MakeGuid(program->DriverClsid));
 }

@@ -65,6 +65,9 @@ extern std::int32_t FileType;
 // own choice).
 extern std::int32_t DialogInputFrame;
 
+// Registers every program's document class for reading: a program run as a dialog reads the task
+// document of the program that runs it.
+void RegisterProgramDocuments();
 // A new empty document of the program's document class; nullptr for a program without one.
 std::unique_ptr<TQLBase> NewProgramDocument(const TProgramInfo& Program);
 
