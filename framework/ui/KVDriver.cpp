@@ -1,6 +1,7 @@
 #include "KVDriver.h"
 
 #include "ComCreate.h"
+#include "KVConnect.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -307,12 +308,14 @@ HRESULT ModuleRegisterServer() {
                                            ProgIdPrefix() + "." + f->ClassName(), "Apartment");
     if (com::FAILED(hr)) return hr;
   }
+  RegisterConnectFactories();
   return S_OK;
 }
 
 HRESULT ModuleUnregisterServer() {
   for (TVeltDriverFactory* f : Factories())
     com::UnregisterInprocServer(f->ClassId(), ProgIdPrefix() + "." + f->ClassName());
+  UnregisterConnectFactories();
   return S_OK;
 }
 
@@ -323,6 +326,7 @@ void ReleaseModuleClassFactories() {
     factories.pop_back();
     f->Release();
   }
+  ReleaseConnectFactories();
 }
 
 }  // namespace velt

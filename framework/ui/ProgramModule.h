@@ -6,6 +6,7 @@
 //     velt::RegisterUnitProcs(InitSomething, ExitSomething, "SomeUnit");  // start-up work
 //     new velt::TVeltDriverFactory(velt::DriverCreator<TVeltProgram4>(), "TVeltProgram4",
 //                                  velt::com::MakeGuid("{...}"));
+//     velt::CreateConnectFactories("Programmod", velt::com::MakeGuid("{...}"));  // registry entry
 //   }
 //   VELT_PROGRAM_MODULE(DeclareModule)
 //
@@ -16,6 +17,7 @@
 // joins the host and the load gate opens; when it unloads, the EXIT procedures run if the host
 // did not run them, the module leaves the host and its class factories are freed.
 
+#include "KVConnect.h"
 #include "KVDriver.h"
 #include "KVInitExit.h"
 #include "KVModule.h"

@@ -1,0 +1,214 @@
+#pragma once
+// The cross-section document and its stages. The document holds the base interfaces of the
+// undisturbed ground over the world x-range; every stage derives its own interfaces: the first
+// stage copies the base interfaces, every later stage copies the previous stage's, assigns its
+// own soils, cuts away what its cut removes and adds its embankment. Whenever a stage's input
+// changes, that stage and every later one are derived again (RebuildFazes).
+//
+// Deriving can remove what the user entered: a cut or embankment whose end left the world range,
+// embankment layers outside the embankment's height, isolines the terrain cannot keep, anchors
+// whose line misses the terrain, items outside a new world range. The document never drops them
+// silently: each removal is a notice (Notice), collected in Notices and handed to OnNotice, for
+// the program to show.
+//
+// Programs derive their document and stage from these. Main thread only.
+
+#include "QL_Base.h"
+#include "QL_Nasep.h"
+#include "QL_Rozhrani_2D.h"
+#include "QL_Voda_2D.h"
+#include "QL_Zarez.h"
+#include "VeltVystup.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The report-text unit of the cross-section document and its base-id variable (texts 1 to 9).
+inline constexpr char kBase2DTextUnit[] = "OBI_QL_BASE_2D_PAS";
+extern std::int32_t Base2DTextBase;
+
+class TQLBase2D;
+class TQLFaze2D;
+class TLongintList;
+
+// The soils a stage assigns to the interfaces it inherits, one entry per interface from 0; an
+// entry is a soil, a rigid body or nil. The soils belong to the document: the list only refers.
+class TQLZadanaPrirazeni : public TWRCollection,
+                           public velt::report::IProvideVypis,
+                           public velt::report::IReportItem {
+  VELT_CLASS(TQLZadanaPrirazeni)
+  explicit TQLZadanaPrirazeni(TQLFaze2D* AFaze = nullptr);
+
+  TQLFaze2D* GetFaze() const { return Faze; }
+  TQLZemina* GetZemina(std::int32_t Index) const { return static_cast<TQLZemina*>(GetItem(Index)); }
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
+  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+
+  // The assignment table; the print flag is the stage's TisknoutPrirazeni.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
+  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
+ private:
+  TQLFaze2D* Faze;
+};
+
+class TQLFaze2D : public TQLFaze {
+  VELT_CLASS(TQLFaze2D)
+  // Reading builds a stage without a document; the document sets it after reading.
+  explicit TQLFaze2D(TQLBase2D* ABase = nullptr);
+  ~TQLFaze2D() override;
+
+  static constexpr std::int32_t kVersion = 1;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  TQLBase2D* GetBase() const;
+  TQLVoda2D& GetVoda() const { return *Voda; }
+  TQLZarez& GetZarez() const { return *Zarez; }
+  TQLNasep& GetNasep() const { return *Nasep; }
+  TQLRozhrani2DList& GetRozhrani() const { return *Rozhrani; }
+  TQLZadanaPrirazeni& GetPrirazeni() const { return *Prirazeni; }
+
+  // The program recomputes the stage's water (VodaChanged calls it).
+  virtual void UpdateVoda() = 0;
+  // A program's query of two integers; the base answers 0 and 0.
+  virtual void GetStageValues(std::int32_t& A, std::int32_t& B) const {
+    A = 0;
+    B = 0;
+  }
+
+  void Loaded() override;
+  void Clear() override;
+  // The inherited check, then the interfaces', then the water's; the first message is the answer.
+  void CheckData(std::string& Text) override;
+  // Start 0 and End the x of the last terrain point; both 0 without interfaces.
+  using TQLFaze::GetTerrainExtent;
+  void GetTerrainExtent(double& Start, double& End) const;
+  // An anchor whose line misses the terrain is refused (Index -1, a notice) and freed.
+  void AddKotva(std::int32_t& Index, TQLKotva* Item) override;
+  void UpdateKotvy() override;
+  void UpdateKotva(std::int32_t Index) override;
+  void GetXLimits(double& Min, double& Max) override;
+  double TerrainAt(double X) override;
+
+  // After the user assigned soils to this stage's interfaces.
+  virtual void TakePrirazeni();
+  virtual void PrirazeniChanged();
+  // True when this stage, not the first, gives some interface another soil than the previous
+  // stage's interface of the same index has.
+  virtual bool PrirazeniDiffers() const;
+  virtual void PrirazeniChangedAt(std::int32_t /*Index*/) {}
+  virtual void RebuildRozhrani();
+  virtual void NasepChanged();
+  virtual void ZarezChanged();
+  virtual void VodaChanged();
+  virtual void StageHook(std::int32_t /*Value*/) {}
+  // Adds a layer at Height; it takes the soil of the layer above it, or the embankment's soil
+  // when it is the highest. Answers its index.
+  virtual std::int32_t AddVrstvaNaspu(double Height);
+  virtual void VrstvaNaspuChanged(std::int32_t Index);
+  virtual void DeleteVrstvaNaspu(std::int32_t Index);
+
+  // Sets (Row) or removes (nil) the embankment outline or the cut. Fewer than three points leave
+  // it empty and answer the message; setting one while the other exists is an internal error.
+  void SetNasep(const TQLRadaBodu* Row, std::string& Text);
+  void SetZarez(const TQLRadaBodu* Row, std::string& Text);
+  // Every reference to Soil in this stage becomes nil.
+  void ZeminaDeleted(const TQLZemina* Soil);
+  // The visible part of an embankment layer's boundary, as pairs of points; nil when none.
+  std::unique_ptr<velt::TXYPtList> GetVrstvaNaspuLines(std::int32_t Index) const;
+
+  bool TisknoutPrirazeni = true;
+
+ private:
+  bool IsFirstFaze() const;
+  void Notice(const std::string& Text) const;
+
+  std::unique_ptr<TQLVoda2D> Voda;
+  std::unique_ptr<TQLZarez> Zarez;
+  std::unique_ptr<TQLNasep> Nasep;
+  std::unique_ptr<TQLRozhrani2DList> Rozhrani;
+  std::unique_ptr<TQLZadanaPrirazeni> Prirazeni;
+  // The assignment's numbers as read, until Loaded resolves them.
+  std::unique_ptr<TLongintList> RawPrirazeni;
+};
+
+class TQLFaze2DList : public TQLFazeList {
+  VELT_CLASS(TQLFaze2DList)
+  TQLFaze2DList() = default;
+
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  TQLFaze2D* GetFaze2D(std::int32_t Index) const { return static_cast<TQLFaze2D*>(GetItem(Index)); }
+};
+
+namespace velt {
+// The y-value of the common drawing settings that the frames' canvas layers share; the document
+// keeps it inside its y-range.
+double& CommonDrawingY();
+}  // namespace velt
+
+class TQLBase2D : public TQLBase {
+  VELT_CLASS(TQLBase2D)
+  explicit TQLBase2D(std::unique_ptr<TQLFazeList> FazeList);
+  ~TQLBase2D() override;
+
+  static constexpr std::int32_t kVersion = 2;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  double XMin = 0.0;
+  double XMax = 0.0;
+  double YMin = -5.0;
+  double YMax = 0.0;
+  double HloubkaPod = 10.0;
+
+  TQLRozhrani2DList& GetRozhrani() const { return *Rozhrani; }
+  TQLFaze2D* GetFaze2D(std::int32_t Index) const { return static_cast<TQLFaze2D*>(GetFazeList().GetFaze(Index)); }
+
+  void Loaded() override;
+  void Clear() override;
+  void DeleteZemina(std::int32_t Index) override;
+  void DeleteTuheTeleso(std::int32_t Index) override;
+  void GetWorldRange(double& Min, double& Max) const {
+    Min = XMin;
+    Max = XMax;
+  }
+
+  // After the base interfaces were edited: every stage is derived again.
+  virtual void ProfilChanged();
+  // Hooks the profile frame calls after a successful edit of the base interfaces.
+  virtual void RozhraniPointChanged(std::int32_t /*Rozhrani*/, std::int32_t /*Point*/) {}
+  virtual void RozhraniPointDeleted(std::int32_t /*Rozhrani*/, std::int32_t /*Point*/, const TBodRady& /*Removed*/) {}
+  virtual void RozhraniAdded(std::int32_t /*Rozhrani*/) {}
+  virtual void RozhraniDeleting(std::int32_t /*Rozhrani*/) {}
+  virtual void RozhraniDeleted(std::int32_t /*Rozhrani*/) {}
+  virtual void RozhraniPointInserted(std::int32_t /*Rozhrani*/, std::int32_t /*Point*/, const TBodRady& /*P*/) {}
+  // Moves the world x-limits; what no longer fits is removed, each removal a notice.
+  virtual bool SetWorldRange(double AXMin, double AXMax);
+  virtual void RebuildFazes(std::int32_t From);
+  void RecomputeYRange();
+  void KeepCommonY();
+
+  // The notice channel: a removal of user input that the document had to make. Notice collects
+  // the text and hands it to OnNotice; programs may override it. TakeNotices empties the list.
+  virtual void Notice(const std::string& Text);
+  std::vector<std::string> TakeNotices();
+  std::vector<std::string> Notices;
+  std::function<void(const std::string& Text)> OnNotice;
+
+ private:
+  std::unique_ptr<TQLRozhrani2DList> Rozhrani;
+};

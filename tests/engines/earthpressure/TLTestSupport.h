@@ -1,0 +1,117 @@
+#pragma once
+// What the engine's tests share: the Czech report texts of the engine's units as the report-text
+// module holds them (installed as the report-text lookup with fixed base ids), and a flat view of
+// a written report (one string per line; a table row as its cells joined by "|"; a section as
+// "## " and its title, then its lines).
+
+#include "MemVystup.h"
+#include "ReportDocument.h"
+#include "String_Common.h"
+#include "TL_OdporNaLici.h"
+#include "TL_Posouzeni.h"
+#include "TL_SpoctenaSila.h"
+#include "TL_Voda.h"
+#include "TL_ZadanaSila.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tltest {
+
+inline const std::map<std::int32_t, std::string>& CzechTexts() {
+  static const std::map<std::int32_t, std::string> texts = [] {
+    std::map<std::int32_t, std::string> t;
+    auto unit = [&t](std::int32_t base, std::vector<std::string> list) {
+      for (std::size_t k = 0; k < list.size(); ++k) t[base + 1 + static_cast<std::int32_t>(k)] = list[k];
+    };
+    unit(100, {"Spočtené síly", "Spočtené síly působící na konstrukci", "Konstrukce prozatím nebyla spočtena.",
+               "Název", "Koef"});
+    unit(200, {"Zadané síly", "Zadané síly působící na konstrukci", "Název", "Zadaná síla %d"});
+    unit(300, {"Odpor na líci", "Odpor na líci konstrukce není uvažován.", "Odpor na líci konstrukce:",
+               "Odpor na líci konstrukce uvažován jako ", " pasivní tlak.", " tlak v klidu.",
+               "Zemina na líci konstrukce - ", "Zemina není přiřazena.", "Výška zeminy před zdí        h = ",
+               "Sklon zeminy před zdí     beta = ", " stup.", "Třecí úhel kce-zemina  delta,p = "});
+    unit(400, {"Hladina podzemní vody", "Hladina podzemní vody je pod úrovní konstrukce.",
+               "Hladina podzemní vody za konstrukcí je v hloubce ",
+               "Hladina podzemní vody před konstrukcí je v hloubce ", "Podloží u paty konstrukce je nepropustné.",
+               "Podloží u paty konstrukce je propustné.", "Hydraulický gradient = ",
+               "Působení podzemní vody je zadáno polygony pórového tlaku.", "Parametry hladiny podzemní vody:",
+               "Hloubka plného nasycení vodou  za konstrukcí       = ",
+               "Hloubka plného nasycení vodou  před konstrukcí     = ",
+               "Velikost snížení objemové tíhy zeminy před konstr. = ", "Pórový tlak před konstrukcí:",
+               "Pórový tlak před konstrukcí není zadán.", "Pórový tlak za konstrukcí:",
+               "Pórový tlak za konstrukcí není zadán.", "Bod ", "Hloubka", "Tlak  ", "čís.", "  [m]  ", "[kPa] "});
+    unit(500, {"Posouzení zdi"});
+    // @@MORE@@
+    return t;
+  }();
+  return texts;
+}
+
+inline std::string CzechText(std::int32_t Id) {
+  auto it = CzechTexts().find(Id);
+  return it == CzechTexts().end() ? "(No Index text " + std::to_string(Id) + ")" : it->second;
+}
+
+// Installs the Czech texts for the life of a test.
+class CzechReportTexts {
+ public:
+  CzechReportTexts() {
+    SpoctenaSilaTextBase = 100;
+    ZadanaSilaTextBase = 200;
+    OdporNaLiciTextBase = 300;
+    VodaTextBase = 400;
+    PosouzeniTextBase = 500;
+    velt::SetReportTextLookup(CzechText);
+  }
+  ~CzechReportTexts() { velt::SetReportTextLookup(nullptr); }
+};
+
+inline std::string LineText(const velt::report::Line& line) {
+  std::string text;
+  for (const auto& run : line.runs) text += run.text;
+  return text;
+}
+
+inline void Flatten(const velt::report::Body& body, std::vector<std::string>& out) {
+  for (const auto& block : body.blocks) {
+    if (const auto* line = std::get_if<velt::report::Line>(&block)) {
+      out.push_back(LineText(*line));
+    } else if (const auto* table = std::get_if<velt::report::Table>(&block)) {
+      for (const auto& row : table->rows) {
+        std::string text;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+          if (c) text += "|";
+          for (const auto& l : row.cells[c].lines) text += LineText(l);
+        }
+        out.push_back(text);
+      }
+    } else if (const auto* section = std::get_if<velt::report::Section>(&block)) {
+      out.push_back("## " + section->title);
+      if (section->body) Flatten(*section->body, out);
+    } else if (const auto* list = std::get_if<velt::report::List>(&block)) {
+      for (const auto& item : list->items)
+        for (const auto& l : item) out.push_back(LineText(l));
+    }
+  }
+}
+
+// The lines of what was written into an output object of the report component.
+inline std::vector<std::string> Lines(velt::com::IUnknown* output) {
+  std::vector<std::string> out;
+  if (const velt::report::Body* body = velt::report::BodyOf(output)) Flatten(*body, out);
+  return out;
+}
+
+// The style of the first run of the line that reads Text (nullptr when there is none).
+inline const velt::report::TextStyle* StyleOf(velt::com::IUnknown* output, const std::string& Text) {
+  const velt::report::Body* body = velt::report::BodyOf(output);
+  if (!body) return nullptr;
+  for (const auto& block : body->blocks)
+    if (const auto* line = std::get_if<velt::report::Line>(&block))
+      if (LineText(*line) == Text && !line->runs.empty()) return &line->runs.front().style;
+  return nullptr;
+}
+
+}  // namespace tltest
