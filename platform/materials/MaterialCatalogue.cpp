@@ -155,11 +155,17 @@ class MaterialFactory final : public com::ComObject<MaterialFactory, com::IClass
   HRESULT LockServer(bool) override { return com::S_OK; }
 };
 
-const bool g_material_class_registered = [] {
-  com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
-  com::CoRegisterClassObject(MaterialClassId(), factory.Get());
-  return true;
-}();
+// Registered while the module is loaded and revoked when it unloads, so that the class table
+// never holds a factory of a module that is gone.
+struct MaterialClassRegistration {
+  com::ULONG cookie;
+  MaterialClassRegistration() {
+    com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
+    cookie = com::CoRegisterClassObject(MaterialClassId(), factory.Get());
+  }
+  ~MaterialClassRegistration() { com::CoRevokeClassObject(cookie); }
+};
+const MaterialClassRegistration g_material_class_registration;
 
 std::array<com::ComPtr<com::IUnknown>, 3>& HandedUnits() {
   static std::array<com::ComPtr<com::IUnknown>, 3> units;
