@@ -6,6 +6,7 @@
 #include "MemVystup.h"
 #include "QL_Zeminy.h"
 #include "ReportDocument.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -740,7 +741,7 @@ TEST(Stage2DStream, SoilNumbersAndTheAssignmentInTheLayout) {
   damaged->SetBase(f.doc.get());
   damaged->Loaded();
   EXPECT_EQ(damaged->GetRozhrani().GetItem(0)->Zemina, nullptr);
-  EXPECT_TRUE(HasNotice(f.doc->TakeNotices(), "1 odkazů na zeminy"));
+  EXPECT_TRUE(HasNotice(f.doc->TakeNotices(), "Některé odkazy na zeminy v souboru neodpovídají seznamu zemin (počet: 1)"));
 
   // A soil in neither list cannot be written: the embankment's, then an assignment entry's.
   TQLZemina stranger;
@@ -837,4 +838,18 @@ TEST(Document2D, NewDocumentAndTheYRange) {
   Stage(*d, 1).GetXLimits(lo, hi);
   EXPECT_EQ(lo, -1e39);
   EXPECT_EQ(hi, 1e39);
+}
+
+TEST(Document2D, ReportTextUnitsAreRegistered) {
+  const std::vector<std::pair<std::string, std::int32_t*>> expected{
+      {"OBI_QL_ZAREZ_PAS", &ZarezTextBase}, {"OBI_QL_NASEP_PAS", &NasepTextBase}, {"OBI_QL_BASE_2D_PAS", &Base2DTextBase}};
+  for (const auto& [name, base] : expected) {
+    int found = 0;
+    for (const auto& unit : velt::ModIndexTable())
+      if (unit.name == name) {
+        ++found;
+        EXPECT_EQ(unit.base, base) << name;
+      }
+    EXPECT_EQ(found, 1) << name;
+  }
 }
