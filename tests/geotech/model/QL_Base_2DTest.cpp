@@ -497,9 +497,16 @@ TEST_F(ThreeStages, ShrinkingTheWorldRemovesWhatLiesOutsideAndTells) {
   near->Sklon = 45;
   near->Delka = 2;
   s1.AddKotva(index, near);
+  // A lens right of the new range cannot be kept in the base profile.
+  auto lens = Points({{16, -5}, {17, -6}, {19, -5}});
+  lens->Kind = 1;
+  lens->Zemina = clay;
+  Add(doc->GetRozhrani(), std::move(lens));
+  ASSERT_EQ(doc->GetRozhrani().GetCount(), 3);
   doc->TakeNotices();
 
   EXPECT_TRUE(doc->SetWorldRange(2, 15));
+  EXPECT_EQ(doc->GetRozhrani().GetCount(), 2);
   EXPECT_EQ(doc->XMin, 2);
   EXPECT_EQ(doc->XMax, 15);
   EXPECT_NEAR(doc->GetRozhrani().GetItem(0)->FirstX(), 2, 1e-9);
@@ -518,7 +525,41 @@ TEST_F(ThreeStages, ShrinkingTheWorldRemovesWhatLiesOutsideAndTells) {
   const std::vector<std::string> notices = doc->TakeNotices();
   EXPECT_TRUE(HasNotice(notices, "Fáze č. 1: Přitížení č. 2 leží mimo nový rozsah"));
   EXPECT_TRUE(HasNotice(notices, "Kotva č. 1"));
+  EXPECT_TRUE(HasNotice(notices, "Rozhraní ležící mimo nový rozsah souřadnic x <2.00; 15.00> byla odstraněna: 1"));
   EXPECT_TRUE(doc->GetModified());
+}
+
+TEST_F(ThreeStages, AProfileWithoutInterfacesDropsTheStageItemsAndTells) {
+  std::int32_t index = 0;
+  auto* k = new TQLKotva;
+  k->Pocatek = Pt{2, 1};
+  k->Sklon = 30;
+  k->Delka = 10;
+  Stage(*doc, 1).AddKotva(index, k);
+  auto* p = new TQLPritizeni;
+  p->Typ = TQLPritizeni::kPasove;
+  p->PoradniceX = 3;
+  p->Delka = 2;
+  Stage(*doc, 2).AddPritizeni(index, p);
+  TQLVoda2D& voda = Stage(*doc, 3).GetVoda();
+  ASSERT_GT(voda.RuIzolinie->GetCount(), 0);  // the fit gave every stage its terrain isoline
+  doc->TakeNotices();
+
+  doc->GetRozhrani().Clear();
+  doc->ProfilChanged();
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(Stage(*doc, s).GetRozhrani().GetCount(), 0) << s;
+    EXPECT_EQ(Stage(*doc, s).GetKotvy().GetCount(), 0) << s;
+    EXPECT_EQ(Stage(*doc, s).GetPritizeni().GetCount(), 0) << s;
+    EXPECT_EQ(Stage(*doc, s).GetVoda().RuIzolinie->GetCount(), 0) << s;
+  }
+  const std::vector<std::string> notices = doc->TakeNotices();
+  EXPECT_TRUE(HasNotice(notices, "Fáze č. 1: Fáze nemá žádné rozhraní; kotvy a přitížení byly odstraněny."));
+  EXPECT_TRUE(HasNotice(notices, "Fáze č. 2: Fáze nemá žádné rozhraní; kotvy a přitížení byly odstraněny."));
+  EXPECT_TRUE(HasNotice(notices, "Fáze č. 3: Fáze nemá žádné rozhraní; izolinie vody byly odstraněny."));
+  std::string text;
+  doc->CheckData(text);
+  EXPECT_EQ(text, "Nebyl zadán tvar terénu.");
 }
 
 // ---- The stage's input check --------------------------------------------------------------------
