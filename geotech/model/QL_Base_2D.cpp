@@ -545,6 +545,7 @@ void TQLFaze2D::ZeminaDeleted(const TQLZemina* Soil) {
 
 std::unique_ptr<velt::TXYPtList> TQLFaze2D::GetVrstvaNaspuLines(std::int32_t Index) const {
   const TQLBase2D* base = GetBase();
+  if (!base) return nullptr;
   const auto* prev = static_cast<const TQLFaze2D*>(GetPrevFaze());
   const TQLRozhrani2DList& ground_list = prev ? *prev->Rozhrani : base->GetRozhrani();
   const TQLRadaBodu& obrys = *Nasep->Obrys;
