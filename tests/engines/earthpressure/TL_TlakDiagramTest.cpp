@@ -196,3 +196,19 @@ TEST_F(PressureDiagrams, UnitLayerCoefficientsOfTheKinds) {
   EXPECT_NEAR(UnitLayerCoefficient(env, 2, 30, 0), 0.5, 1e-9);  // Jáky
   EXPECT_EQ(settings.Volby, 27);
 }
+
+TEST(StructureOutline, ClippedAtADepth) {
+  // A wall 5 m high, 2 m wide at the foot and 1 m at the top, cut at 3 m.
+  TXYPtList wall;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{1, 0}, TXYPt{2, 5}, TXYPt{0, 5}}) wall.Add(p);
+  ClipOutline(wall, 3);
+  ASSERT_EQ(wall.GetCount(), 4);
+  const std::int32_t b = wall.GetBaseIndex();
+  EXPECT_NEAR(wall.GetPoint(b + 2).X, 1.6, 1e-12);
+  EXPECT_NEAR(wall.GetPoint(b + 2).Y, 3, 1e-12);
+  EXPECT_NEAR(wall.GetPoint(b + 3).X, 0, 1e-12);
+  EXPECT_NEAR(wall.GetPoint(b + 3).Y, 3, 1e-12);
+  // Cut below the whole outline: unchanged.
+  ClipOutline(wall, 10);
+  EXPECT_EQ(wall.GetCount(), 4);
+}
