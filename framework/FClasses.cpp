@@ -335,17 +335,14 @@ void SyncFolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
-                  const std::function<void(TStream&)>& Body) {
+void SaveFileSafely(const std::string& FileName, const std::function<void(TStream&)>& Body) {
   const std::filesystem::path target(FileName);
   const std::filesystem::path temporary = TemporaryNameBeside(target);
   bool created = false;
   try {
     // The file is put together in memory (one write instead of one per value), then written.
     TMemoryStream content;
-    WriteDataFileHeader(content, Kind.KindId, Kind.Version);
     Body(content);
-    PatchDataFileCRC(content);
     TFileStream stream(temporary, fmCreate);
     created = true;
     content.SaveToStream(stream);
@@ -362,9 +359,22 @@ void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
     }
-    throw EDataFileError(Format1("Chyba při zápisu do souboru %s!", FileName));
+    throw;
   }
   SyncFolderOf(target);
+}
+
+void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
+                  const std::function<void(TStream&)>& Body) {
+  try {
+    SaveFileSafely(FileName, [&](TStream& content) {
+      WriteDataFileHeader(content, Kind.KindId, Kind.Version);
+      Body(content);
+      PatchDataFileCRC(content);
+    });
+  } catch (...) {
+    throw EDataFileError(Format1("Chyba při zápisu do souboru %s!", FileName));
+  }
 }
 
 std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind,

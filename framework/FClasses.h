@@ -176,6 +176,11 @@ class EDataFileError : public Exception {
   using Exception::Exception;
 };
 
+// Writes a file beside the target under a temporary name (Body fills it), flushes and closes it and
+// renames it over the target, so the previous file stays as it was until the new one is complete.
+// A failure removes the temporary file and raises the error that occurred.
+void SaveFileSafely(const std::string& FileName, const std::function<void(TStream&)>& Body);
+
 // Saves a data file: header, then Body writes the document and settings, then the checksum. The
 // file is written beside the target under a temporary name, flushed, closed and renamed over the
 // target, so the previous file stays as it was until the new one is complete. Any failure removes

@@ -468,6 +468,30 @@ void TQLBase::FinishOutputFazes() {
   for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->FinishOutput();
 }
 
+void TQLBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
+  // The interfaces and the assignment are taken by the descendants; the rule that binds them is
+  // checked here, before anything changes.
+  if (Prirazeni && !(Zeminy && Rozhrani)) RaiseInternalError("QL_Base", 1);
+  if (!Zeminy) return;
+  while (this->Zeminy->GetCount() > 0) DeleteZemina(this->Zeminy->GetBaseIndex());
+  this->Zeminy.reset(static_cast<TQLZeminaList*>(Task.GetZeminy().Clone(0).release()));
+  while (TuhaTelesa->GetCount() > 0) DeleteTuheTeleso(TuhaTelesa->GetBaseIndex());
+  TuhaTelesa.reset(static_cast<TQLZeminaList*>(Task.GetTuhaTelesa().Clone(0).release()));
+  SetModified(true);
+}
+
+bool TQLBase::ComputeAllStages() {
+  ComputeBusy = true;
+  try {
+    for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->Compute();
+  } catch (...) {
+    ComputeBusy = false;
+    throw;
+  }
+  ComputeBusy = false;
+  return AllStagesComputed();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Project block of the report
 

@@ -82,6 +82,9 @@ class TQLFaze : public TVeltObject {
   virtual void PrepareOutput() {}
   virtual void PrepareOutput2() {}
   virtual void FinishOutput() {}
+  // The stage's analysis, run for every stage by the document's ComputeAllStages; programs
+  // override it.
+  virtual void Compute() {}
 
   bool StageFlag = false;
 
@@ -173,6 +176,17 @@ class TQLBase : public TVeltObject {
   virtual void FazeChanged(std::int32_t /*Index*/) {}
   void UpdateFazes() { FazeChanged(1); }
   void SetDefaultNorma();
+  // Replaces parts of the model by copies of the task document's: with Zeminy the soils (each own
+  // soil deleted through DeleteZemina, so that references to it are cleared) and the rigid bodies;
+  // descendants take the interfaces (Rozhrani) and the assignment of soils to layers (Prirazeni).
+  // Prirazeni without both Rozhrani and Zeminy is the internal error "QL_Base" 1.
+  virtual void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy);
+  // Computes every stage in stage order while the document is marked busy, then answers what
+  // AllStagesComputed answers.
+  virtual bool ComputeAllStages();
+  // The follow-up of ComputeAllStages; programs override it.
+  virtual bool AllStagesComputed() { return true; }
+  bool GetComputeBusy() const { return ComputeBusy; }
   // The project block of the report: the project description and its notes (nothing when the
   // description is empty or there is no document).
   void WriteProjectInfo(velt::report::IVeltVystup* Output) const;
@@ -197,4 +211,5 @@ class TQLBase : public TVeltObject {
   std::unique_ptr<TQLZeminaList> Zeminy;
   std::unique_ptr<TQLZeminaList> TuhaTelesa;
   bool OutputBusy = false;
+  bool ComputeBusy = false;
 };

@@ -1,0 +1,104 @@
+// Every launcher starts its program module: the modules are registered with veltregsvr in a
+// registry of the test's own, all twenty-two launchers then run at once, headless, each with a
+// probe that closes the main window as soon as it shows.
+
+#include "QLPrograms.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Programs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velt-programs-XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Starts a program of bin/ with the test's environment; answers its process id.
+  pid_t Start(const std::string& program, std::vector<std::string> args, const std::string& tag,
+              bool probe) {
+    std::map<std::string, std::string> env;
+    env["VELT_REGISTRY_DIR"] = (dir_ / "registry").string();
+    env["VELT_MESSAGE_LOG"] = (dir_ / (tag + ".messages")).string();
+    env["VELT_PROBE_TRACE"] = (dir_ / (tag + ".trace")).string();
+    env["QT_QPA_PLATFORM"] = "offscreen";
+    env["XDG_RUNTIME_DIR"] = dir_.string();
+    if (probe) {
+      env["LD_PRELOAD"] = VELT_PROBE_LIBRARY;
+      // The sanitizer's run-time need not come first when the probe is preloaded.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+    }
+    const std::string path = std::string(VELT_BIN_DIR) + "/" + program;
+    pid_t pid = fork();
+    if (pid == 0) {
+      for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(path.c_str())};
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(path.c_str(), argv.data());
+      _exit(127);
+    }
+    return pid;
+  }
+
+  static int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
+  // The program titles, which the launchers also show as the caption of their error box.
+  const std::map<std::string, std::string> titles = {
+      {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"}, {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
+      {"Osmir", "Brenzo"},  {"Rudok", "Riruz"},   {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
+      {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},   {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
+      {"Ulvek", "Vovi"},    {"Garnek", "Deviru"}, {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
+      {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},
+      {"Wermit", "Zar1"},   {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
+  const auto& programs = velt::Programs();
+  ASSERT_EQ(programs.size(), titles.size());
+  std::vector<std::string> modules;
+  for (const auto& p : programs) modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
+  ASSERT_EQ(Wait(Start("veltregsvr", modules, "register", false)), 0);
+
+  std::map<std::string, pid_t> running;
+  for (const auto& p : programs) running[p.Launcher] = Start(p.Launcher, {"/NS"}, p.Launcher, true);
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.Launcher);
+    const pid_t pid = running[p.Launcher];
+    EXPECT_EQ(Wait(pid), 0);
+    EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
+              std::vector<std::string>{"main " + titles.at(p.Launcher)});
+    EXPECT_TRUE(Lines(dir_ / (std::string(p.Launcher) + ".messages")).empty());
+    struct stat s {};
+    EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);
+  }
+}
+
+}  // namespace
