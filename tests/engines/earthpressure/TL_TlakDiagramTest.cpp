@@ -212,3 +212,64 @@ TEST(StructureOutline, ClippedAtADepth) {
   ClipOutline(wall, 10);
   EXPECT_EQ(wall.GetCount(), 4);
 }
+
+namespace {
+
+// The first table of the section of the given kind, as rows of cell texts.
+std::vector<std::vector<std::string>> SectionTable(velt::report::IUnknown* Doc, std::int32_t Kind, std::string* Title) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& block : velt::report::BodyOf(Doc)->blocks) {
+    const auto* section = std::get_if<velt::report::Section>(&block);
+    if (!section || section->kind != Kind) continue;
+    *Title = section->title;
+    for (const auto& inner : section->body->blocks)
+      if (const auto* table = std::get_if<velt::report::Table>(&inner)) {
+        for (const auto& row : table->rows) {
+          std::vector<std::string> cells;
+          for (const auto& cell : row.cells) {
+            std::string text;
+            if (!cell.lines.empty())
+              for (const auto& run : cell.lines[0].runs) text += run.text;
+            cells.push_back(text);
+          }
+          rows.push_back(cells);
+        }
+        return rows;
+      }
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(PressureDiagrams, TableColumnsOfTheKinds) {
+  AddLayer(layers, 0, 2, 30, 0, 20);
+  AddLayer(layers, 2, 4, 30, 0, 20);
+  auto passive = velt::report::NewMemVystup();
+  Build(1, false, passive.Get());
+  std::string title;
+  auto rows = SectionTable(passive.Get(), 17, &title);
+  EXPECT_EQ(title, "Pasivní tlak - vstupy");
+  ASSERT_EQ(rows.size(), 4u);
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 10u);
+    EXPECT_EQ(row[8], "");
+  }
+  EXPECT_EQ(rows[2][0], "1  ");
+
+  // At rest in front of the face: the soil of the face layer has no Poisson's ratio column.
+  layers.Clear();
+  AddLayer(layers, 0, 2, 30, 0, 20);
+  SetKlidovy(*layers.GetVrstva(1), true);
+  auto front = velt::report::NewMemVystup();
+  Build(2, false, front.Get(), "na líci konstrukce");
+  rows = SectionTable(front.Get(), 17, &title);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][6], "  ny,d ");
+  EXPECT_EQ(rows[2][6], "");
+  EXPECT_EQ(rows[2][9], "");
+  rows = SectionTable(front.Get(), 18, &title);
+  EXPECT_EQ(title, "Tlak v klidu- průběh");
+  ASSERT_EQ(rows.size(), 5u);  // two header rows, then top, bottom and an empty row
+  EXPECT_EQ(rows[4], std::vector<std::string>(7, ""));
+}
