@@ -273,3 +273,20 @@ TEST_F(PressureDiagrams, TableColumnsOfTheKinds) {
   ASSERT_EQ(rows.size(), 5u);  // two header rows, then top, bottom and an empty row
   EXPECT_EQ(rows[4], std::vector<std::string>(7, ""));
 }
+
+TEST_F(PressureDiagrams, PorePressurePolygonsSplitTheProfileAndActOnTheFace) {
+  AddLayer(layers, 0, 6, 30, 0, 20, 11);
+  water.Typ = TTLVoda::kPorovyTlak;
+  water.NasyceniZa = 2;
+  water.NasyceniPred = 5;
+  for (const TBodRady& p : {MakeBodRady(true, 1, 0), MakeBodRady(true, 4, 30)}) water.PorTlakZa->Add(&p);
+  for (const TBodRady& p : {MakeBodRady(true, 3, 0), MakeBodRady(true, 4, 5)}) water.PorTlakPred->Add(&p);
+  Build(0);
+  std::vector<double> bounds;
+  for (std::int32_t i = layers.GetBaseIndex(); i <= layers.GetLastIndex(); ++i) bounds.push_back(layers.GetVrstva(i)->Dolni);
+  EXPECT_EQ(bounds, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  // Net pore pressure behind less in front at 4 m: 30 - 5.
+  EXPECT_NEAR(layers.GetVrstva(4)->Value(kPoreBottom), 25, 1e-12);
+  // Saturated below 2 m: submerged weight.
+  EXPECT_NEAR(layers.GetVrstva(6)->Value(kSigmaZBottom), 2 * 20 + 4 * 11, 1e-12);
+}
