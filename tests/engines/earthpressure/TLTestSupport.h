@@ -7,6 +7,7 @@
 #include "MemVystup.h"
 #include "ReportDocument.h"
 #include "String_Common.h"
+#include "QL_Vystup_Supp.h"
 #include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
 #include "TL_SpoctenaSila.h"
@@ -46,7 +47,9 @@ inline const std::map<std::int32_t, std::string>& CzechTexts() {
                "Pórový tlak za konstrukcí není zadán.", "Bod ", "Hloubka", "Tlak  ", "čís.", "  [m]  ", "[kPa] "});
     unit(500, {"Posouzení zdi"});
     unit(600 + velt::tl::kZedIncTexts, velt::tl::ZedIncCzechTexts());
+    unit(700, TlakIncCzechTexts());
     unit(700 + velt::tl::kVyslednyTlakTexts, velt::tl::VyslednyTlakCzechTexts());
+    unit(2000, velt::VystupSuppCzechTexts());
     return t;
   }();
   return texts;
@@ -66,7 +69,8 @@ class CzechReportTexts {
     OdporNaLiciTextBase = 300;
     VodaTextBase = 400;
     PosouzeniTextBase = 500;
-    ZedIncTextBase = 600;
+    TLBaseTextBase = 600;
+    VystupSuppTextBase = 2000;
     TlakIncTextBase = 700;
     velt::SetReportTextLookup(CzechText);
   }
