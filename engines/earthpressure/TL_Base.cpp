@@ -275,6 +275,8 @@ void TTLFaze::GetTerrainExtent(double& Start, double& Extent) const {
 
 double TTLFaze::TerrainAt(double X) { return Riruz->HeightAt(X); }
 
+double TTLFaze::SeepageGradient(double X) const { return velt::tl::SeepageGradient(*Voda, Konstrukce->H, X); }
+
 double TTLFaze::GetMaterialUnitWeight() const {
   const TTLBase* base = GetBase();
   return base ? base->GetMaterial().Gama : 23.0;
@@ -621,7 +623,7 @@ void TTLFaze::ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant
                                double Depth) {
   TTLBase* base = GetBase();
   if (!base) RaiseInternalError(kUnit, 5);
-  Voda->Gradient = velt::tl::SeepageGradient(*Voda, Konstrukce->H, 0);
+  Voda->Gradient = SeepageGradient(0);
   const TComputeInputs in{base->GetNastaveni(), *Riruz, *Voda, *Konstrukce, GetPritizeni()};
   Compute(in, Forces, Variant, Coefficients, Report, Offset, WeightlessDepth, Depth);
 }

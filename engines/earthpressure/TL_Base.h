@@ -102,6 +102,9 @@ class TTLFaze : public TQLFaze1D {
   // times their unit weight, below the water behind (types 1 to 3) the submerged weight.
   double OverburdenAt(double Depth);
 
+  // The hydraulic gradient of the seepage around the structure at the distance X from its foot.
+  virtual double SeepageGradient(double X) const;
+
   // The terrain drawn behind the structure: x from Start over Extent.
   virtual void GetTerrainExtent(double& Start, double& Extent) const;
   double TerrainAt(double X) override;
