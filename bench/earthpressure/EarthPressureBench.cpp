@@ -114,14 +114,9 @@ void StageAnalysis(benchmark::State& state) {
   TTLFaze& stage = *doc->GetAktFaze();
   const bool verify = state.range(0) != 0;
   TTLPosouzeni record;
-  velt::tl::TWallVerificationSettings check;
-  check.Mode = doc->GetNastaveni().Metoda;
   for (auto _ : state) {
     stage.ComputePressures(stage.GetSpocteneSily(), 0, nullptr, nullptr, TXYPt{0, 0}, 0, stage.GetKonstrukce().H);
-    if (verify)
-      velt::tl::VerifyWall(stage.GetSpocteneSily(), stage.GetKonstrukce().GetObrys(), check,
-                           [&stage](velt::tl::TVerificationOptions& o) { stage.GetVerificationOptions(o); }, record,
-                           nullptr, nullptr);
+    if (verify) velt::tl::VerifyWall(stage, record, nullptr, nullptr);
     benchmark::DoNotOptimize(stage.GetSpocteneSily().CelkovaSilaX);
   }
   state.counters["analyses/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -28,6 +28,8 @@ namespace {
 
 // The base of the front-face resistance unit's report texts (it writes none of its own yet).
 std::int32_t OdporIncBase = 0;
+// The wall verification writes its texts in the base unit; its own unit keeps its place in the order.
+std::int32_t ZedIncBase = 0;
 
 // The overall-stability task belongs to the slope-stability program, which is not part of this
 // module. Its class is known here only so that a stage holding one can still be read: the task
@@ -41,7 +43,7 @@ VELT_DEFINE_CLASS(TStabBase, TVeltObject)
 const bool registered = [] {
   velt::RegisterOutTextUnit(kPritizeniIncTextUnit, &PritizeniIncTextBase);
   velt::RegisterOutTextUnit("OBI_TL_ODPORINC_PAS", &OdporIncBase);
-  velt::RegisterOutTextUnit("OBI_TL_ZEDINC_PAS", &ZedIncTextBase);
+  velt::RegisterOutTextUnit("OBI_TL_ZEDINC_PAS", &ZedIncBase);
   velt::RegisterOutTextUnit(kTLBaseTextUnit, &TLBaseTextBase);
   velt::RegisterOutTextUnit(kTlakIncTextUnit, &TlakIncTextBase);
   RegisterPersistentClasses({TTLFaze::StaticClass(), TTLFazeList::StaticClass(), TTLBase::StaticClass()});

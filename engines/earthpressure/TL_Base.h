@@ -22,7 +22,6 @@
 #include "TL_Riruz.h"
 #include "TL_SpoctenaSila.h"
 #include "TL_Voda.h"
-#include "TL_ZedInc.h"
 #include "TL_ZadanaSila.h"
 #include "XYPoints.h"
 
@@ -42,6 +41,14 @@ namespace velt::tl {
 // The drawing stretch constant of the drawing-wide settings (5..25, 10 by default): the drawing
 // settings set it; the drawing geometry of the stages reads it.
 extern double KonstantaRoztazeni;
+
+// What a wall program's verification asks of its stage (GetVerificationOptions).
+struct VerificationOptions {
+  double ForceFactor = 1.0;
+  bool PrintFictitiousWidth = false;
+  bool Abutment = false;
+  bool SlidingCheck = true;
+};
 
 }  // namespace velt::tl
 
@@ -113,7 +120,7 @@ class TTLFaze : public TQLFaze1D {
   virtual void AfterPressures(TTLSpoctenaSilaList& /*Forces*/, TQLVrstva1DList& /*Layers*/, double /*Depth*/) {}
   virtual double GetMaterialUnitWeight() const;  // the document's structure material
   // Force factor 1, base width as computed, no fictitious width, no abutment, sliding checked.
-  virtual void GetVerificationOptions(velt::tl::TVerificationOptions& /*Options*/) const {}
+  virtual void GetVerificationOptions(velt::tl::VerificationOptions& /*Options*/, double& /*BaseWidth*/) const {}
   virtual double GetPressureForceFactor() const { return 1.0; }
   virtual bool IsSurchargeActive(std::int32_t /*Index*/) const { return true; }
   virtual void PrepareLayers(TQLVrstva1DList& /*Layers*/) {}
