@@ -207,6 +207,7 @@ HRESULT TQLDriver::SetString(std::int32_t Kind, const std::string& Text) {
 }
 
 HRESULT TQLDriver::GetFlag(std::int32_t Kind, std::int16_t* Flag) {
+  if (!Flag) return velt::com::E_POINTER;
   return velt::com::Guarded([&] {
     if (Kind == 0)
       *Flag = FConfirmed ? -1 : 0;
