@@ -1,11 +1,14 @@
 // Taking over a task document's profile, and computing every stage.
 
 #include "QL_Base.h"
+#include "QL_Base_1D.h"
 
+#include "ComUtils.h"
 #include "FClasses.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,97 @@ TEST(QLBaseComputeAllStages, EveryStageInOrderWhileBusyThenTheFollowUpAnswers) {
   EXPECT_THROW(doc->ComputeAllStages(), Exception);
   EXPECT_EQ(doc->log, (std::vector<std::string>{"compute 1 busy", "compute 2 busy"}));
   EXPECT_FALSE(doc->GetComputeBusy());
+}
+
+class TTakeOverFaze1D : public TQLFaze1D {
+  VELT_CLASS(TTakeOverFaze1D)
+  explicit TTakeOverFaze1D(TQLBase* base = nullptr) : TQLFaze1D(base) {}
+  void GetXLimits(double& Min, double& Max) override { Min = 0, Max = 10; }
+  double TerrainAt(double) override { return 0; }
+};
+VELT_DEFINE_CLASS(TTakeOverFaze1D, TQLFaze1D)
+
+class TTakeOverBase1D : public TQLBase1D {
+  VELT_CLASS(TTakeOverBase1D)
+  TTakeOverBase1D() : TQLBase1D(std::make_unique<TQLFaze1DList>()) {
+    for (int i = 0; i < 2; ++i) GetFazeList().Add(new TTakeOverFaze1D(this));
+    AktFaze = GetFazeList().GetFaze(1);
+  }
+  std::int32_t GetProgramKind() const override { return 4; }
+};
+VELT_DEFINE_CLASS(TTakeOverBase1D, TQLBase1D)
+
+// A vertical profile: soils by name, then interfaces (depth, position of the soil in the list or
+// -1) in the first stage.
+std::unique_ptr<TTakeOverBase1D> Profile(std::vector<std::string> soils,
+                                         std::vector<std::pair<double, int>> interfaces, double terrain) {
+  auto doc = std::make_unique<TTakeOverBase1D>();
+  for (const auto& name : soils) {
+    auto* soil = new TQLZemina;
+    soil->Nazev = name;
+    std::int32_t index = -1;
+    doc->SetZemina(index, soil);
+  }
+  TQLRozhrani1DList& list = doc->GetAktFaze()->GetRozhrani();
+  list.Clear();
+  for (auto [depth, soil] : interfaces) {
+    auto* r = new TQLRozhrani1D;
+    r->Hloubka = depth;
+    if (soil >= 0) r->Zemina = static_cast<TQLZemina*>(doc->GetZeminy().GetItem(soil + 1));
+    list.Add(r);
+  }
+  doc->KotaTerenu = terrain;
+  return doc;
+}
+
+// Each interface of a stage as "depth:soil name" ("-" for none).
+std::vector<std::string> Interfaces(const TQLBase1D& doc, int stage) {
+  std::vector<std::string> out;
+  const TQLRozhrani1DList& list = doc.GetFazeList().GetFaze(stage)->GetRozhrani();
+  for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i) {
+    const TQLRozhrani1D* r = list.GetRozhrani(i);
+    char depth[32];
+    std::snprintf(depth, sizeof depth, "%.1f", r->Hloubka);
+    out.push_back(std::string(depth) + ":" + (r->Zemina ? r->Zemina->Nazev : "-"));
+  }
+  return out;
+}
+
+TEST(QLBase1DTakeOverProfile, InterfacesWithOrWithoutTheAssignmentReachEveryStage) {
+  auto task = Profile({"Písek", "Jíl"}, {{0.0, 0}, {2.5, 1}, {6.0, -1}}, 245.5);
+  {
+    auto doc = Profile({"Hlína"}, {{0.0, 0}}, 100.0);
+    doc->TakeOverProfile(*task, true, true, true);
+    const std::vector<std::string> expected = {"0.0:Písek", "2.5:Jíl", "6.0:-"};
+    EXPECT_EQ(Interfaces(*doc, 1), expected);
+    EXPECT_EQ(Interfaces(*doc, 2), expected);
+    // The interfaces refer to the document's own copies of the soils.
+    EXPECT_EQ(doc->GetAktFaze()->GetRozhrani().GetRozhrani(0)->Zemina, doc->GetZeminy().GetItem(1));
+    EXPECT_DOUBLE_EQ(doc->KotaTerenu, 245.5);
+  }
+  {
+    // Soils unticked: the interfaces only, without soils; the document's soils stay.
+    auto doc = Profile({"Hlína"}, {{0.0, 0}}, 100.0);
+    doc->TakeOverProfile(*task, true, false, false);
+    EXPECT_EQ(Interfaces(*doc, 1), (std::vector<std::string>{"0.0:-", "2.5:-", "6.0:-"}));
+    EXPECT_EQ(Names(doc->GetZeminy()), (std::vector<std::string>{"Hlína"}));
+  }
+  {
+    // A task whose terrain elevation is not given leaves the document's.
+    auto unset = Profile({"Písek"}, {{0.0, 0}}, UnsetDouble());
+    auto doc = Profile({"Hlína"}, {{0.0, 0}}, 100.0);
+    doc->TakeOverProfile(*unset, true, false, false);
+    EXPECT_DOUBLE_EQ(doc->KotaTerenu, 100.0);
+  }
+}
+
+TEST(QLBase1DTakeOverProfile, ATaskWithoutAVerticalProfileGivesNoInterfaces) {
+  auto doc = Profile({"Hlína"}, {{0.0, 0}}, 100.0);
+  auto task = Document({"Písek"});
+  EXPECT_THROW(doc->TakeOverProfile(*task, true, false, true), EVeltException);
+  EXPECT_EQ(Names(doc->GetZeminy()), (std::vector<std::string>{"Hlína"}));
+  doc->TakeOverProfile(*task, false, false, true);
+  EXPECT_EQ(Names(doc->GetZeminy()), (std::vector<std::string>{"Písek"}));
 }
 
 }  // namespace
