@@ -363,8 +363,13 @@ class TQLProgramDriver : public TQLDriver {
     SetMainWindow(nullptr);
     delete window;
   }
-  bool OpenDataFile(const std::string& FileName) override { return Form()->LoadFromFile(FileName); }
-  void SaveDataFile(const std::string& FileName) override { Form()->SaveToFile(FileName); }
+  bool OpenDataFile(const std::string& FileName) override {
+    return Form() && Form()->LoadFromFile(FileName);
+  }
+  void SaveDataFile(const std::string& FileName) override {
+    if (!Form()) throw EDataFileError("Chyba při zápisu do souboru " + FileName + "!");
+    Form()->SaveToFile(FileName);
+  }
   std::unique_ptr<TQLBase> NewDocument() override { return NewProgramDocument(FProgram); }
   TQLBase* GetDocument() override { return Form() ? Form()->GetDocument() : nullptr; }
   void SetDocument(std::unique_ptr<TQLBase> Document) override { Form()->SetDocument(std::move(Document)); }

@@ -220,6 +220,8 @@ int TQLDriver::ShowMainFormModal() { return velt::ShowModal(MainWindow()); }
 
 bool TQLDriver::Execute() {
   FConfirmed = false;
+  // Without a main window (the display check refused it) there is nothing to run.
+  if (!MainWindow()) return false;
   TQLBase* task = dynamic_cast<TQLBase*>(FTask.get());  // a task of another kind carries no profile
   TQLBase* document = GetDocument();
   if (!document) {
