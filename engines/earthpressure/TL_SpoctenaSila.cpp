@@ -7,6 +7,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -25,6 +27,7 @@ namespace velt::tl {
 
 TXYPt UnsetPoint() { return TXYPt{UnsetDouble(), UnsetDouble()}; }
 bool IsUnsetPoint(const TXYPt& P) { return IsUnsetDouble(P.X) && IsUnsetDouble(P.Y); }
+double Coordinate(double X) { return std::isnan(X) ? 0.0 : X; }
 
 std::unique_ptr<TXYPtList> ReadDiagram(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TXYPtList> list = ReadXYPtList(Stream, Context);

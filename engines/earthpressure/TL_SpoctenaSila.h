@@ -111,6 +111,9 @@ namespace velt::tl {
 // The unset point: both coordinates the unset double.
 TXYPt UnsetPoint();
 bool IsUnsetPoint(const TXYPt& P);
+// A coordinate of a force's point as a lever arm: an unset one (a force without a point) or one
+// that is not a number counts as 0, so that it adds nothing to a moment.
+double Coordinate(double X);
 // A diagram read from a stream; a missing one ("NIL") becomes an empty list.
 std::unique_ptr<TXYPtList> ReadDiagram(TStream& Stream, std::int32_t Context);
 void WritePointDoubles(TStream& Stream, const TXYPt& P);

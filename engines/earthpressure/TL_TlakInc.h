@@ -22,6 +22,19 @@
 class TTLNastaveni;
 class TQLRadaBodu;
 
+// A pressure force as the engine builds it before it joins the stage's computed forces: its name
+// and kind, its three diagrams of (depth, pressure) pairs, its components and point of action.
+struct TTLPressureForce {
+  std::string Name;
+  std::int32_t Kind = 1;
+  TXYPtList Horizontal;
+  TXYPtList Vertical;
+  TXYPtList Geostatic;
+  double Fx = 0;  // horizontal component: minus the horizontal resultant
+  double Fz = 0;
+  TXYPt Point{0, 0};  // (x, depth)
+};
+
 // The report-text unit of the layer tables (registered with the stage's units) and its base.
 inline constexpr char kTlakIncTextUnit[] = "OBI_TL_TLAKINC_PAS";
 extern std::int32_t TlakIncTextBase;

@@ -223,6 +223,7 @@ void TQLFaze2D::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, Rozhrani.get(), Context);
   Rozhrani->WriteSoilRefs(Stream, soils, rigid);
   TLongintList numbers;
+  numbers.SetCapacity(Prirazeni->GetCount());
   numbers.SetBaseIndex(Prirazeni->GetBaseIndex());
   for (std::int32_t i = Prirazeni->GetBaseIndex(); i <= Prirazeni->GetLastIndex(); ++i) {
     const std::int32_t ref = velt::SoilRefNumber(Prirazeni->GetZemina(i), soils, rigid, found);
@@ -468,6 +469,8 @@ std::int32_t TQLFaze2D::AddVrstvaNaspu(double Height) {
   const std::int32_t index = layers.Add(std::unique_ptr<TVeltObject>(layer.release()));
   added->Zemina = index < layers.GetLastIndex() ? layers.GetItem(index + 1)->Zemina : Nasep->Zemina;
   if (TQLBase2D* base = GetBase()) {
+    // A new layer is a change of the job like every other: the document must be saved again.
+    base->SetModified(true);
     base->FazeChanged(GetFazeIndex());
     base->RebuildFazes(GetFazeIndex());
   }

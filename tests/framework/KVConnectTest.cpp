@@ -101,11 +101,20 @@ class ProgramRegistry : public ::testing::Test {
     ASSERT_TRUE(reg.OpenKey(key, true));
     for (const auto& [name, value] : values) ASSERT_TRUE(reg.WriteString(name, value));
   }
-  static ino_t StoreIdentity() {
+  // Keeps the store file as it is now under a second name, so that a rewrite (a new file renamed
+  // over it) can be told from no change by the file's identity.
+  ino_t HoldStore() {
+    const fs::path held = dir_ / ("held" + std::to_string(++holds_));
+    fs::create_hard_link(registry::StoreFile(RootKey::LocalMachine), held);
+    return Identity(held);
+  }
+  static ino_t Identity(const fs::path& file) {
     struct stat s {};
-    ::stat(registry::StoreFile(RootKey::LocalMachine).c_str(), &s);
+    ::stat(file.c_str(), &s);
     return s.st_ino;
   }
+  static ino_t StoreIdentity() { return Identity(registry::StoreFile(RootKey::LocalMachine)); }
+  int holds_ = 0;
   static std::string Names(const TVeltProgramList& list) {
     std::string text;
     for (const auto& p : list) text += p->AppName + ";";
@@ -145,7 +154,7 @@ TEST_F(ProgramRegistry, RegistrationWritesTheWholeEntry) {
 TEST_F(ProgramRegistry, UnchangedEntryIsNotWrittenAgainAndAnyDifferenceRewritesIt) {
   TVeltConnectFactory* factory = Factory();
   factory->RegisterProgram();
-  const ino_t first = StoreIdentity();
+  const ino_t first = HoldStore();
   factory->RegisterProgram();
   EXPECT_EQ(StoreIdentity(), first);  // the store file was not replaced
 
@@ -185,7 +194,7 @@ TEST_F(ProgramRegistry, UnchangedEntryIsNotWrittenAgainAndAnyDifferenceRewritesI
   ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
   EXPECT_EQ(reg.ReadBinary("BitmapData"), SmallIconFile());
   SetModuleMainIcon({1, 1, {0xFF000000u}});
-  const ino_t before = StoreIdentity();
+  const ino_t before = HoldStore();
   factory->RegisterProgram();
   EXPECT_NE(StoreIdentity(), before);
   EXPECT_EQ(Str("BitmapSize"), "58");  // 54 + one row of 3 bytes padded to 4

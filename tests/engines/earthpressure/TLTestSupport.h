@@ -10,8 +10,10 @@
 #include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
 #include "TL_SpoctenaSila.h"
+#include "TL_VyslednyTlak.h"
 #include "TL_Voda.h"
 #include "TL_ZadanaSila.h"
+#include "TL_ZedInc.h"
 
 #include <map>
 #include <string>
@@ -43,7 +45,8 @@ inline const std::map<std::int32_t, std::string>& CzechTexts() {
                "Pórový tlak před konstrukcí není zadán.", "Pórový tlak za konstrukcí:",
                "Pórový tlak za konstrukcí není zadán.", "Bod ", "Hloubka", "Tlak  ", "čís.", "  [m]  ", "[kPa] "});
     unit(500, {"Posouzení zdi"});
-    // @@MORE@@
+    unit(600 + velt::tl::kZedIncTexts, velt::tl::ZedIncCzechTexts());
+    unit(700 + velt::tl::kVyslednyTlakTexts, velt::tl::VyslednyTlakCzechTexts());
     return t;
   }();
   return texts;
@@ -63,6 +66,8 @@ class CzechReportTexts {
     OdporNaLiciTextBase = 300;
     VodaTextBase = 400;
     PosouzeniTextBase = 500;
+    ZedIncTextBase = 600;
+    TlakIncTextBase = 700;
     velt::SetReportTextLookup(CzechText);
   }
   ~CzechReportTexts() { velt::SetReportTextLookup(nullptr); }

@@ -211,6 +211,41 @@ TEST(CutStream, ReadsTheLayoutAndTurnsAPlainRowIntoACut) {
   }
 }
 
+TEST(CutStream, OlderFilesHoldExtendedCoordinates) {
+  // 22-byte points: x and y as 10-byte extended values, then First and the marks.
+  auto ext = [](Bytes& b, std::uint64_t significand, std::uint16_t sign_exponent) {
+    b.raw(&significand, 8);
+    b.raw(&sign_exponent, 2);
+  };
+  Bytes b;
+  b.str("TQLZarez").i32(0);
+  b.i32(0).i32(3).i32(3).i32(22).i32(1);
+  ext(b, 0, 0);                           // 0
+  ext(b, 0, 0);                           // 0
+  b.u8(1).u8(0);
+  ext(b, 0xA000000000000000ull, 0x4001);  // 5
+  ext(b, 0xC000000000000000ull, 0xC000);  // -3
+  b.u8(1).u8(0x08);
+  ext(b, 0xA000000000000000ull, 0x4002);  // 10
+  ext(b, 0, 0);                           // 0
+  b.u8(0).u8(0);
+  b.i32(0).i32(1).i32(1).u8(0);
+  b.i32(0).u8(0);  // the cut's own level: version 0, not printed
+  TMemoryStream s;
+  Fill(s, b);
+  RealsAreDoubles = false;
+  std::unique_ptr<TQLZarez> cut;
+  EXPECT_NO_THROW(cut = ReadZarez(s, 0));
+  RealsAreDoubles = true;
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(cut->GetSizeItem(), 24);
+  ExpectPoints(*cut, {{0, 0}, {5, -3}, {10, 0}});
+  EXPECT_EQ(cut->GetPoint(2).Marks, 0x08);
+  EXPECT_FALSE(cut->Tisknout);
+  EXPECT_TRUE(cut->GetSorted());
+}
+
 TEST(CutReport, PointTableAndPrintFlag) {
   geo2d_test::UseCzechTexts();
   TQLZarez cut;

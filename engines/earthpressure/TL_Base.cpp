@@ -1,0 +1,564 @@
+#include "TL_Base.h"
+
+#include "QL_Norma.h"
+#include "QL_Zeminy.h"
+#include "RtlMathErrors.h"
+#include "TL_TlakInc.h"
+#include "TL_Vrstva.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+std::int32_t TLBaseTextBase = 0;
+
+double velt::tl::KonstantaRoztazeni = 10.0;
+
+namespace {
+
+// Bases of the report-text units whose texts the surcharge, front-resistance and wall units write.
+std::int32_t PritizeniIncBase = 0;
+std::int32_t OdporIncBase = 0;
+std::int32_t ZedIncBase = 0;
+
+// The overall-stability task belongs to the slope-stability program, which is not part of this
+// module. Its class is known here only so that a stage holding one can still be read: the task
+// is read past (its block says where it ends) and not kept, as if the stage had been changed.
+class TStabBase : public TVeltObject {
+  VELT_CLASS(TStabBase)
+  TStabBase() = default;
+};
+VELT_DEFINE_CLASS(TStabBase, TVeltObject)
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit("OBI_TL_PRITIZENIINC_PAS", &PritizeniIncBase);
+  velt::RegisterOutTextUnit("OBI_TL_ODPORINC_PAS", &OdporIncBase);
+  velt::RegisterOutTextUnit("OBI_TL_ZEDINC_PAS", &ZedIncBase);
+  velt::RegisterOutTextUnit(kTLBaseTextUnit, &TLBaseTextBase);
+  velt::RegisterOutTextUnit(kTlakIncTextUnit, &TlakIncTextBase);
+  RegisterPersistentClasses({TTLFaze::StaticClass(), TTLFazeList::StaticClass(), TTLBase::StaticClass()});
+  // A slope-stability module that knows the real task class registers it first and keeps it.
+  bool known = false;
+  for (TVeltClass c : GetRegisteredClasses())
+    if (std::string_view(c->Name) == "TStabBase") known = true;
+  if (!known) RegisterPersistentClass(TStabBase::StaticClass());
+  return true;
+}();
+
+constexpr char kUnit[] = "TL_Base";
+
+template <class T>
+std::unique_ptr<T> ReadRecord(TStream& Stream, std::int32_t Context) {
+  auto record = velt::ReadObjectAs<T>(Stream, Context);
+  if (!record) throw EReadError("Stream read error: a wall stage without one of its records");
+  return record;
+}
+
+// Writes Task as a block that a reader can skip: the absolute position after the object, then
+// the object.
+void WriteSkippableBlock(TStream& Stream, const TVeltObject* Task, std::int32_t Context) {
+  const std::int64_t start = Stream.GetPosition();
+  WriteInteger(Stream, 0);
+  WriteObject(Stream, Task, Context);
+  const std::int64_t end = Stream.GetPosition();
+  if (end > INT32_MAX) throw ERangeError();
+  Stream.SetPosition(start);
+  WriteInteger(Stream, static_cast<std::int32_t>(end));
+  Stream.SetPosition(end);
+}
+
+// Reads one skippable block; a task of a newer program version, or one this module cannot hold,
+// gives nil.
+std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Context) {
+  const std::int64_t end = ReadInteger(Stream);
+  if (end < Stream.GetPosition() || end > Stream.GetSize()) throw EReadError("Stream read error: a bad block end");
+  std::unique_ptr<TVeltObject> task;
+  try {
+    task = ReadObject(Stream, Context);
+  } catch (const EVeltNovejsiVerzeDat&) {
+    task.reset();
+  }
+  Stream.SetPosition(end);
+  if (task && task->ClassType() == TStabBase::StaticClass()) task.reset();
+  return task;
+}
+
+}  // namespace
+
+VELT_DEFINE_ABSTRACT_CLASS(TTLFaze, TQLFaze1D)
+VELT_DEFINE_CLASS(TTLFazeList, TQLFaze1DList)
+VELT_DEFINE_ABSTRACT_CLASS(TTLBase, TQLBase1D)
+
+// ---- Stage -------------------------------------------------------------------------------------
+
+TTLFaze::TTLFaze(TQLBase* ABase)
+    : TQLFaze1D(ABase),
+      ZadaneSily(std::make_unique<TTLZadanaSilaList>()),
+      Riruz(std::make_unique<TTLRiruz>()),
+      Voda(std::make_unique<TTLVoda>()),
+      OdporNaLici(std::make_unique<TTLOdporNaLici>()),
+      Konstrukce(std::make_unique<TTLKonstrukce>()),
+      SpocteneSily(std::make_unique<TTLSpoctenaSilaList>()),
+      Posouzeni(std::make_unique<TTLPosouzeniList>()) {
+  (void)registered;
+}
+
+TTLFaze::~TTLFaze() {
+  Posouzeni.reset();
+  SpocteneSily.reset();
+  Konstrukce.reset();
+  OdporNaLici.reset();
+  Voda.reset();
+  Riruz.reset();
+  ZadaneSily.reset();
+  FreeStabTasks();
+}
+
+TTLBase* TTLFaze::GetBase() const { return static_cast<TTLBase*>(TQLFaze::GetBase()); }
+
+void TTLFaze::Load(TStream& Stream, std::int32_t Context) {
+  TQLFaze1D::Load(Stream, Context);
+  const std::int32_t version = ReadVersion(Stream, kVersion);
+  auto zadane = ReadRecord<TTLZadanaSilaList>(Stream, Context);
+  auto riruz = ReadRecord<TTLRiruz>(Stream, Context);
+  auto voda = ReadRecord<TTLVoda>(Stream, Context);
+  auto odpor = ReadRecord<TTLOdporNaLici>(Stream, Context);
+  const std::int32_t odpor_soil = ReadInteger(Stream);
+  auto konstrukce = ReadRecord<TTLKonstrukce>(Stream, Context);
+  auto spoctene = ReadRecord<TTLSpoctenaSilaList>(Stream, Context);
+  auto posouzeni = ReadRecord<TTLPosouzeniList>(Stream, Context);
+  posouzeni->LoadZeminy(Stream);
+  std::unique_ptr<TVeltObject> task, task2;
+  if (version >= 1) {
+    task = ReadSkippableBlock(Stream, Context);
+    task2 = ReadSkippableBlock(Stream, Context);
+  }
+  ZadaneSily = std::move(zadane);
+  Riruz = std::move(riruz);
+  Voda = std::move(voda);
+  OdporNaLici = std::move(odpor);
+  OdporNaLici->Zemina = nullptr;
+  OdporSoilRef = odpor_soil;
+  Konstrukce = std::move(konstrukce);
+  SpocteneSily = std::move(spoctene);
+  Posouzeni = std::move(posouzeni);
+  StabTask = std::move(task);
+  StabTask2 = std::move(task2);
+}
+
+void TTLFaze::Store(TStream& Stream, std::int32_t Context) const {
+  TQLFaze1D::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteObject(Stream, ZadaneSily.get(), Context);
+  WriteObject(Stream, Riruz.get(), Context);
+  WriteObject(Stream, Voda.get(), Context);
+  WriteObject(Stream, OdporNaLici.get(), Context);
+  const TQLBase* base = TQLFaze::GetBase();
+  WriteInteger(Stream, base && OdporNaLici->Zemina ? base->GetZeminy().IndexOf(OdporNaLici->Zemina) : -1);
+  WriteObject(Stream, Konstrukce.get(), Context);
+  WriteObject(Stream, SpocteneSily.get(), Context);
+  WriteObject(Stream, Posouzeni.get(), Context);
+  Posouzeni->StoreZeminy(Stream, base ? &base->GetZeminy() : nullptr);
+  WriteSkippableBlock(Stream, StabTask.get(), Context);
+  WriteSkippableBlock(Stream, StabTask2.get(), Context);
+}
+
+void TTLFaze::SetModified(bool Flag) {
+  TQLFaze1D::SetModified(Flag);
+  if (GetModified()) FreeStabTasks();
+}
+
+void TTLFaze::FreeStabTasks() {
+  StabTask.reset();
+  StabTask2.reset();
+}
+
+void TTLFaze::SetStabTask(int Slot, std::unique_ptr<TVeltObject> Task) {
+  (Slot == 0 ? StabTask : StabTask2) = std::move(Task);
+}
+
+void TTLFaze::Loaded() {
+  TQLFaze1D::Loaded();
+  const TQLBase* base = TQLFaze::GetBase();
+  OdporNaLici->Zemina =
+      base && OdporSoilRef != -1 ? static_cast<TQLZemina*>(base->GetZeminy().ItemOrNil(OdporSoilRef)) : nullptr;
+  Posouzeni->ResolveZeminy(base ? &base->GetZeminy() : nullptr);
+}
+
+void TTLFaze::Clear() {
+  TQLFaze1D::Clear();
+  ZadaneSily->Clear();
+  Riruz->Reset();
+  Voda->Reset();
+  OdporNaLici->Reset();
+  Konstrukce->Reset();
+  SpocteneSily->Clear();
+  Posouzeni->Clear();
+  FreeStabTasks();
+}
+
+void TTLFaze::CheckData(std::string& Text) {
+  TQLFaze1D::CheckData(Text);
+  if (!Text.empty() || OdporNaLici->Typ == TTLOdporNaLici::kNeuvazovan) return;
+  if (!OdporNaLici->Zemina)
+    Text = "Pro výpočet odporu na líci konstrukce nebyla zadána žádná zemina";
+  else if (OdporNaLici->Vyska < 1e-6)
+    Text = "Výška zeminy pro výpočet odporu na líci konstrukce byla zadána nula.";
+}
+
+void TTLFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
+  TQLFaze1D::FillVrstva(Layers, Index, Soil);
+  if (!Soil) return;
+  TQLVrstva1D& layer = *Layers.GetVrstva(Index);
+  velt::tl::Delta(layer) = Soil->delta_a;
+  velt::tl::DeltaP(layer) = Soil->delta_p;
+}
+
+void TTLFaze::ZeminaDeleted(TQLZemina* Soil) {
+  if (OdporNaLici->Zemina == Soil) OdporNaLici->Zemina = nullptr;
+  TQLFaze1D::ZeminaDeleted(Soil);
+  if (TQLBase* base = TQLFaze::GetBase()) base->SetModified(true);
+}
+
+void TTLFaze::SetZadanaSila(std::int32_t Index, TTLZadanaSila* Force) {
+  std::unique_ptr<TTLZadanaSila> owned(Force);
+  if (Index == -1)
+    ZadaneSily->Add(owned.get());
+  else
+    ZadaneSily->AtInsert(Index, owned.get());
+  owned.release();
+  DataChanged();
+}
+
+void TTLFaze::ZadanaSilaChanged(std::int32_t) { DataChanged(); }
+
+void TTLFaze::DeleteZadanaSila(std::int32_t Index) {
+  ZadaneSily->AtClear(Index);
+  DataChanged();
+}
+
+void TTLFaze::DataChanged() {
+  if (TQLBase* base = TQLFaze::GetBase()) {
+    base->FazeChanged(GetFazeIndex());
+    base->SetModified(true);
+  }
+}
+
+void TTLFaze::StructureChanged() {
+  TQLBase* base = TQLFaze::GetBase();
+  if (base) base->FazeChanged(GetFazeIndex());
+  FitWaterToStructure();
+  if (base) base->SetModified(true);
+}
+
+void TTLFaze::FitWaterToStructure() {
+  for (TQLRadaBodu* row : {Voda->PorTlakPred.get(), Voda->PorTlakZa.get()})
+    if (row && row->GetCount() > 0) row->SetRange(0, Konstrukce->H);
+}
+
+void TTLFaze::GetTerrainExtent(double& Start, double& Extent) const {
+  Start = 0.0;
+  const TTLBase* base = GetBase();
+  const double size = base ? base->DrawingSize() : 0.0;
+  Extent = 2.1 * size;
+  if (Riruz->SkutecnyTvar && (Riruz->Typ == TTLRiruz::kNasep || Riruz->Typ == TTLRiruz::kVykop))
+    Extent = size + Riruz->D;
+}
+
+double TTLFaze::TerrainAt(double X) { return Riruz->HeightAt(X); }
+
+double TTLFaze::GetMaterialUnitWeight() const {
+  const TTLBase* base = GetBase();
+  return base ? base->GetMaterial().Gama : 23.0;
+}
+
+std::unique_ptr<TTLRiruz> TTLFaze::SwapRiruz(std::unique_ptr<TTLRiruz> Other) {
+  std::swap(Riruz, Other);
+  return Other;
+}
+
+std::unique_ptr<TTLVoda> TTLFaze::SwapVoda(std::unique_ptr<TTLVoda> Other) {
+  std::swap(Voda, Other);
+  return Other;
+}
+
+std::unique_ptr<TTLKonstrukce> TTLFaze::SwapKonstrukce(std::unique_ptr<TTLKonstrukce> Other) {
+  std::swap(Konstrukce, Other);
+  return Other;
+}
+
+// ---- Stage list --------------------------------------------------------------------------------
+
+TVeltObject* TTLFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TTLFaze> stage = velt::ReadObjectAs<TTLFaze>(Stream, Context);
+  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  return stage.release();
+}
+
+void TTLFazeList::Load(TStream& Stream, std::int32_t Context) {
+  TQLFaze1DList::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+}
+
+void TTLFazeList::Store(TStream& Stream, std::int32_t Context) const {
+  TQLFaze1DList::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+}
+
+// ---- Document ----------------------------------------------------------------------------------
+
+TTLBase::TTLBase(std::unique_ptr<TTLFazeList> FazeList)
+    : TQLBase1D(FazeList ? std::move(FazeList) : std::make_unique<TTLFazeList>()),
+      Nastaveni(std::make_unique<TTLNastaveni>()) {}
+
+TTLBase::~TTLBase() { Nastaveni.reset(); }
+
+void TTLBase::Load(TStream& Stream, std::int32_t Context) {
+  TQLBase1D::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  auto nastaveni = velt::ReadObjectAs<TTLNastaveni>(Stream, Context);
+  if (!nastaveni) throw EReadError("Stream read error: a document without its analysis settings");
+  Nastaveni = std::move(nastaveni);
+}
+
+void TTLBase::Store(TStream& Stream, std::int32_t Context) const {
+  TQLBase1D::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteObject(Stream, Nastaveni.get(), Context);
+}
+
+void TTLBase::Loaded() {
+  TQLBase1D::Loaded();
+  if (velt::GetAppCountry() != TTLNastaveni::kCeskaZeme && Nastaveni->Metoda == TTLNastaveni::kMetodaCSN)
+    Nastaveni->SetMethod(TTLNastaveni::kMetodaUzivatel);
+}
+
+void TTLBase::Clear() {
+  TQLBase1D::Clear();
+  Nastaveni->Reset();
+}
+
+void TTLBase::DataChanged() {
+  UpdateFazes();
+  SetModified(true);
+}
+
+void TTLBase::StructureChanged() {
+  UpdateFazes();
+  TTLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) stages.GetFaze(i)->FitWaterToStructure();
+  SetModified(true);
+}
+
+double TTLBase::DrawingSize() const {
+  const TTLFaze* stage = GetAktFaze();
+  if (!stage) return 0.0;
+  const TTLKonstrukce& k = stage->GetKonstrukce();
+  const TXYPtList* shape = nullptr;
+  switch (k.GetKind()) {
+    case 0:
+    case 3:
+      shape = &k.GetObrys();
+      break;
+    case 1:
+    case 2:
+      shape = &k.GetRub();
+      break;
+    default:
+      RaiseInternalError(kUnit, 1);
+  }
+  const TXYRect box = shape->GetBounds();
+  double w = box.X2 - box.X1;
+  const double h = box.Y2 - box.Y1;
+  if (w <= 1e-5) w = 0.3 * h;
+  return std::max(w, 0.7 * h) * velt::tl::KonstantaRoztazeni / 10.0;
+}
+
+TXYRect TTLBase::GetLabelBox() const {
+  const double size = DrawingSize();
+  const double h = GetAktFaze() ? GetAktFaze()->GetKonstrukce().H : 0.0;
+  return TXYRect{size, 0, 1.5 * size, h + 1};
+}
+
+TXYPt TTLBase::GetLabelPoint() const {
+  const double size = DrawingSize();
+  const bool face_only = GetAktFaze() && GetAktFaze()->GetKonstrukce().GetKind() == 2;
+  return TXYPt{(face_only ? -0.8 : -1.5) * size, 0};
+}
+
+std::unique_ptr<TXYPtList> TTLBase::GetFrontSoilPolygon() const {
+  auto polygon = std::make_unique<TXYPtList>();
+  const TTLFaze* stage = GetAktFaze();
+  if (!stage || stage->GetKonstrukce().GetObrys().GetCount() == 0) return polygon;
+  const TTLKonstrukce& k = stage->GetKonstrukce();
+  const double size = DrawingSize();
+  const TXYRect box = k.GetObrys().GetBounds();
+  const double w = box.X2 - box.X1;
+  const velt::tl::OutlineExtremes e = velt::tl::GetOutlineExtremes(k.GetObrys());
+  TXYPt foot = e.Foot;
+  if (k.GetKind() == 3) velt::tl::FootAfterDeepest(k.GetObrys(), foot);
+  const double z0 = foot.Y;
+  const double h = stage->GetOdporNaLici().Vyska;
+  const double beta = stage->GetOdporNaLici().Sklon * std::numbers::pi / 180.0;
+  const double a = -0.4 * size - w, b = -0.9 * size - w;
+  polygon->Add(TXYPt{a, z0 - h});
+  polygon->Add(TXYPt{a, z0});
+  polygon->Add(TXYPt{b, z0});
+  polygon->Add(TXYPt{b, z0 - h - std::tan(beta) * std::fabs(a - b)});
+  return polygon;
+}
+
+void TTLBase::GetDrawingRange(double& XMin, double& XMax, TXYRect& Rect, double& TextOffset) const {
+  const double size = DrawingSize();
+  const double h = GetAktFaze() ? GetAktFaze()->GetKonstrukce().H : 0.0;
+  XMin = -1.7 * size;
+  XMax = 1.9 * size;
+  Rect = TXYRect{-2 * size, -h, 3 * size, h};
+  TextOffset = 0.5 * size;
+}
+
+// ---- Overburden and the steps of the pressure computation --------------------------------------
+
+double TTLFaze::OverburdenAt(double Depth) {
+  std::unique_ptr<TQLVrstva1DList> layers = CreateVrstvy(Depth);
+  const TTLVoda& water = *Voda;
+  const bool wet = water.Typ == TTLVoda::kProudeni || water.Typ == TTLVoda::kZaKonstrukci ||
+                   water.Typ == TTLVoda::kNepropustne;
+  if (wet) layers->SplitAt(water.HladinaZa);
+  double sigma = 0;
+  for (std::int32_t i = layers->GetBaseIndex(); i <= layers->GetLastIndex(); ++i) {
+    const TQLVrstva1D& layer = *layers->GetVrstva(i);
+    sigma += layer.Mocnost * (wet && layer.Stred >= water.HladinaZa ? layer.GamaSu : layer.Gama);
+  }
+  return sigma;
+}
+
+namespace velt::tl {
+
+namespace {
+constexpr double kThinLayer = 0.000123;
+
+bool IsThin(const TQLVrstva1D& Layer) { return std::fabs(Layer.Mocnost - kThinLayer) <= 1e-6; }
+}  // namespace
+
+void ApplyDepthOffset(TQLVrstva1DList& Layers, double Dz) {
+  if (Layers.GetCount() == 0) return;
+  if (Dz < -1e-6) {
+    const double shift = -Dz;
+    for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
+      TQLVrstva1D& layer = *Layers.GetVrstva(i);
+      if (i != Layers.GetBaseIndex()) layer.Horni += shift;
+      layer.Dolni += shift;
+      layer.Mocnost = layer.Dolni - layer.Horni;
+      layer.Stred = (layer.Horni + layer.Dolni) / 2;
+    }
+  } else if (Dz > 1e-6) {
+    Layers.SplitAt(Dz);
+    for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
+      TQLVrstva1D& layer = *Layers.GetVrstva(i);
+      if (layer.Stred < Dz) layer.Gama = layer.GamaSu = 0;
+    }
+  }
+}
+
+void SplitAtWaterLevels(TQLVrstva1DList& Layers, const TTLVoda& Water) {
+  if (Water.Typ == TTLVoda::kProudeni || Water.Typ == TTLVoda::kNepropustne) {
+    Layers.SplitAt(Water.HladinaZa);
+    Layers.SplitAt(Water.HladinaPred);
+  } else if (Water.Typ == TTLVoda::kZaKonstrukci) {
+    Layers.SplitAt(Water.HladinaZa);
+  }
+}
+
+void MakeWeightless(TQLVrstva1DList& Layers, double Depth) {
+  Layers.SplitAt(Depth);
+  for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i)
+    if (Layers.MidInRange(i, Depth, 0)) Layers.GetVrstva(i)->Gama = 0;
+}
+
+void MakeDepthsNonDecreasing(TXYPtList& Face) {
+  for (std::int32_t i = Face.GetBaseIndex() + 1; i <= Face.GetLastIndex(); ++i) {
+    TXYPt p = Face.GetPoint(i);
+    const double before = Face.GetPoint(i - 1).Y;
+    if (p.Y < before) {
+      p.Y = before;
+      Face.SetPoint(i, p);
+    }
+  }
+}
+
+void SetFaceInclinations(TQLVrstva1DList& Layers, const TXYPtList& Face, bool WedgesTakeSteps) {
+  for (std::int32_t i = Face.GetBaseIndex(); i < Face.GetLastIndex(); ++i) {
+    const TXYPt a = Face.GetPoint(i), b = Face.GetPoint(i + 1);
+    Layers.SplitAt(b.Y);
+    const double dx = b.X - a.X, dh = std::fabs(b.Y - a.Y);
+    if (std::fabs(dx) < 1e-6 && dh < 1e-6) continue;
+    double alfa = 0;
+    if (dh <= 1e-6) {
+      if (WedgesTakeSteps && dx >= 0) continue;
+      Layers.SplitAt(b.Y + kThinLayer);
+      alfa = std::atan(dx / kThinLayer);
+      for (std::int32_t k = Layers.GetBaseIndex(); k <= Layers.GetLastIndex(); ++k) {
+        TQLVrstva1D& layer = *Layers.GetVrstva(k);
+        if (IsThin(layer) && layer.Stred > a.Y && layer.Stred < b.Y + kThinLayer) Alfa(layer) = alfa;
+      }
+    } else {
+      alfa = std::atan(dx / dh);
+    }
+    for (std::int32_t k = Layers.GetBaseIndex(); k <= Layers.GetLastIndex(); ++k) {
+      TQLVrstva1D& layer = *Layers.GetVrstva(k);
+      if (!IsThin(layer) && Layers.MidInRange(k, std::max(a.Y, b.Y), std::min(a.Y, b.Y))) Alfa(layer) = alfa;
+    }
+  }
+}
+
+void ReferToFootingBase(TTLSpoctenaSilaList& Forces, const TQLVrstva1DList& Layers, const TTLKonstrukce& Structure,
+                        const TXYPtList& Face) {
+  Forces.Zemina = nullptr;
+  if (Layers.GetCount() > 0) {
+    const std::int32_t at = std::min(Layers.IndexAtDepth(Structure.H), Layers.GetLastIndex());
+    Forces.Zemina = Layers.GetVrstva(at)->Zemina;
+  }
+  double b = 0;
+  TXYPt ref{0, 0};
+  bool relative = true;
+  if (Structure.GetKind() == 2) {
+    if (Face.GetCount() > 0) ref = Face.GetPoint(Face.GetLastIndex());
+    relative = false;
+  } else {
+    const OutlineExtremes e = GetOutlineExtremes(Structure.GetObrys());
+    b = e.Width;
+    ref = e.Foot;
+    if (Structure.GetKind() == 3) FootAfterDeepest(Structure.GetObrys(), ref);
+  }
+  Forces.RefBod = ref;
+  Forces.SirkaZakladu = b;
+  for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
+    TTLSpoctenaSila& f = *Forces.GetSila(i);
+    const bool has_point = !IsUnsetPoint(f.Bod);
+    if (relative && has_point) f.Bod = TXYPt{f.Bod.X - ref.X, f.Bod.Y - ref.Y};
+    f.N = f.Fz;
+    f.Q = -f.Fx;
+    f.M = has_point ? (b / 2 - f.Bod.X) * f.N - f.Bod.Y * f.Q : 0.0;
+  }
+}
+
+bool FitCoefficients(TFloatList& Coefficients, std::int32_t Count) {
+  if (Coefficients.GetCount() == Count) return false;
+  while (Coefficients.GetCount() < Count) {
+    const double one = 1.0;
+    Coefficients.Add(&one);
+  }
+  if (Coefficients.GetCount() > Count) Coefficients.SetCount(std::max<std::int32_t>(Count, 0));
+  for (std::int32_t i = Coefficients.GetBaseIndex(); i <= Coefficients.GetLastIndex(); ++i) {
+    double v = 1.0;
+    Coefficients.GetItemTo(i, &v);
+    if (std::fabs(v - 1.0) > 0.001) return true;
+  }
+  return false;
+}
+
+}  // namespace velt::tl

@@ -1,0 +1,211 @@
+#pragma once
+// The construction stage and the document shared by every retaining-structure program (earth
+// pressures, sheeting check and design, soil nailing, gravity, cantilever, zaruro and
+// prefabricated walls, bridge abutment, excavation settlement). Each program derives its own
+// stage and document from these and adds its analysis.
+//
+// Besides the inherited vertical soil profile and surcharges a stage owns what the earth-pressure
+// computation of one construction stage needs: the given forces, the terrain shape behind the
+// structure, the water, the front-face resistance, the structure's shape, the computed forces,
+// the verification records and two slots for an overall-stability task handed to the
+// slope-stability program. The document adds the earth-pressure analysis settings.
+//
+// Input frames write stage data and then call DataChanged (StructureChanged after a change of the
+// structure), which re-derives the later stages and marks the document modified; any change of a
+// stage discards its stability tasks. Created, used and destroyed on the main thread.
+
+#include "QL_Base_1D.h"
+#include "TL_Konstrukce.h"
+#include "TL_Nastaveni.h"
+#include "TL_OdporNaLici.h"
+#include "TL_Posouzeni.h"
+#include "TL_Riruz.h"
+#include "TL_SpoctenaSila.h"
+#include "TL_Voda.h"
+#include "TL_ZadanaSila.h"
+#include "XYPoints.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The report-text units the stage registers, with their base ids.
+inline constexpr char kTLBaseTextUnit[] = "OBI_TL_BASE_PAS";
+extern std::int32_t TLBaseTextBase;
+
+class TTLBase;
+
+namespace velt::tl {
+
+// The drawing stretch constant of the drawing-wide settings (5..25, 10 by default): the drawing
+// settings set it; the drawing geometry of the stages reads it.
+extern double KonstantaRoztazeni;
+
+// What a wall program's verification asks of its stage (GetVerificationOptions).
+struct VerificationOptions {
+  double ForceFactor = 1.0;
+  bool PrintFictitiousWidth = false;
+  bool Abutment = false;
+  bool SlidingCheck = true;
+};
+
+}  // namespace velt::tl
+
+class TTLFaze : public TQLFaze1D {
+  VELT_CLASS(TTLFaze)
+  explicit TTLFaze(TQLBase* ABase = nullptr);
+  ~TTLFaze() override;
+
+  static constexpr std::int32_t kVersion = 1;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // Setting the flag discards both stability tasks.
+  void SetModified(bool Flag) override;
+
+  TTLBase* GetBase() const;
+
+  void Loaded() override;
+  void Clear() override;
+  void CheckData(std::string& Text) override;
+  // Also the structure-soil friction angles for active (delta) and passive (delta,p) pressure.
+  void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
+  void ZeminaDeleted(TQLZemina* Soil) override;
+
+  // Takes Force over: Index -1 appends, another index inserts there.
+  void SetZadanaSila(std::int32_t Index, TTLZadanaSila* Force);
+  void ZadanaSilaChanged(std::int32_t Index);
+  void DeleteZadanaSila(std::int32_t Index);
+  virtual void DataChanged();
+  virtual void StructureChanged();
+  // Fits the two pore-pressure rows that hold points to the depths 0..height of the structure.
+  virtual void FitWaterToStructure();
+
+  // The vertical stress of the soil's weight at Depth behind the structure: the layers' thickness
+  // times their unit weight, below the water behind (types 1 to 3) the submerged weight.
+  double OverburdenAt(double Depth);
+
+  // The terrain drawn behind the structure: x from Start over Extent.
+  virtual void GetTerrainExtent(double& Start, double& Extent) const;
+  double TerrainAt(double X) override;
+
+  // Hooks of the programs; the base answers as commented.
+  virtual void AfterPressures(TTLSpoctenaSilaList& /*Forces*/, TQLVrstva1DList& /*Layers*/, double /*Depth*/) {}
+  virtual double GetMaterialUnitWeight() const;  // the document's structure material
+  virtual void GetVerificationOptions(velt::tl::VerificationOptions& /*Options*/, double& /*BaseWidth*/) const {}
+  virtual double GetPressureForceFactor() const { return 1.0; }
+  virtual bool IsSurchargeActive(std::int32_t /*Index*/) const { return true; }
+  virtual void PrepareLayers(TQLVrstva1DList& /*Layers*/) {}
+  virtual void AnalyseStage(std::int32_t /*A*/, std::int32_t /*B*/, std::int32_t /*C*/) {}
+  virtual bool PorePressureBarred() const { return false; }
+  virtual bool WaterHidden() const { return false; }
+
+  TTLZadanaSilaList& GetZadaneSily() const { return *ZadaneSily; }
+  TTLRiruz& GetRiruz() const { return *Riruz; }
+  TTLVoda& GetVoda() const { return *Voda; }
+  TTLOdporNaLici& GetOdporNaLici() const { return *OdporNaLici; }
+  TTLKonstrukce& GetKonstrukce() const { return *Konstrukce; }
+  TTLSpoctenaSilaList& GetSpocteneSily() const { return *SpocteneSily; }
+  TTLPosouzeniList& GetPosouzeni() const { return *Posouzeni; }
+  // The stability-task slots (nil when empty); the stage owns what they hold.
+  TVeltObject* GetStabTask(int Slot) const { return Slot == 0 ? StabTask.get() : StabTask2.get(); }
+  void SetStabTask(int Slot, std::unique_ptr<TVeltObject> Task);
+
+ protected:
+  // Replace the records while a computation works on a changed copy (and back).
+  std::unique_ptr<TTLRiruz> SwapRiruz(std::unique_ptr<TTLRiruz> Other);
+  std::unique_ptr<TTLVoda> SwapVoda(std::unique_ptr<TTLVoda> Other);
+  std::unique_ptr<TTLKonstrukce> SwapKonstrukce(std::unique_ptr<TTLKonstrukce> Other);
+
+ private:
+  void FreeStabTasks();
+  std::unique_ptr<TTLZadanaSilaList> ZadaneSily;
+  std::unique_ptr<TTLRiruz> Riruz;
+  std::unique_ptr<TTLVoda> Voda;
+  std::unique_ptr<TTLOdporNaLici> OdporNaLici;
+  std::unique_ptr<TTLKonstrukce> Konstrukce;
+  std::unique_ptr<TTLSpoctenaSilaList> SpocteneSily;
+  std::unique_ptr<TTLPosouzeniList> Posouzeni;
+  std::unique_ptr<TVeltObject> StabTask;
+  std::unique_ptr<TVeltObject> StabTask2;
+  std::int32_t OdporSoilRef = -1;  // the stored soil index until Loaded
+};
+
+class TTLFazeList : public TQLFaze1DList {
+  VELT_CLASS(TTLFazeList)
+  TTLFazeList() = default;
+
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  TTLFaze* GetFaze(std::int32_t Index) const { return static_cast<TTLFaze*>(GetItem(Index)); }
+
+ protected:
+  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+};
+
+namespace velt::tl {
+
+// Steps of the stage pressure computation on its working layers (x, depth; depth downward).
+
+// A back face shifted by Dz against the profile: a negative Dz (face reaching above the profile's
+// top) stretches the first layer up over |Dz| by moving every layer down, a positive Dz makes the
+// soil above Dz weightless.
+void ApplyDepthOffset(TQLVrstva1DList& Layers, double Dz);
+// Layer boundaries at the water levels: behind and in front for types 1 and 3, behind for type 2.
+void SplitAtWaterLevels(TQLVrstva1DList& Layers, const TTLVoda& Water);
+// A boundary at Depth; the layers above it lose their unit weight (the submerged one stays).
+void MakeWeightless(TQLVrstva1DList& Layers, double Depth);
+// Makes the depths of a face non-decreasing: a point higher than its predecessor takes its depth.
+void MakeDepthsNonDecreasing(TXYPtList& Face);
+// The face inclination of every layer along the back face. A horizontal step becomes a thin layer
+// (0.000123 m) inclined by atan(dx / 0.000123) unless earth wedges take it (WedgesTakeSteps and
+// the step goes outwards).
+void SetFaceInclinations(TQLVrstva1DList& Layers, const TXYPtList& Face, bool WedgesTakeSteps);
+// Refers the forces to the footing base: the base soil, the reference point and base width from
+// the structure (the last point of Face for a face without body), every point made relative to
+// it, and N, Q, M about the base's centre.
+void ReferToFootingBase(TTLSpoctenaSilaList& Forces, const TQLVrstva1DList& Layers, const TTLKonstrukce& Structure,
+                        const TXYPtList& Face);
+// Gives the design coefficients one value per force (1.0 appended, or the last ones removed);
+// true when their count changed while one of them differs from 1 by more than 0.001.
+bool FitCoefficients(TFloatList& Coefficients, std::int32_t Count);
+
+}  // namespace velt::tl
+
+// The document. A program's constructor passes its stage list, adds its first stage, sets AktFaze
+// and stores its program kind in the material and the settings.
+class TTLBase : public TQLBase1D {
+  VELT_CLASS(TTLBase)
+  explicit TTLBase(std::unique_ptr<TTLFazeList> FazeList);
+  ~TTLBase() override;
+
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  TTLFazeList& GetFazeList() const { return static_cast<TTLFazeList&>(TQLBase::GetFazeList()); }
+  TTLFaze* GetAktFaze() const { return static_cast<TTLFaze*>(AktFaze); }
+  TTLNastaveni& GetNastaveni() const { return *Nastaveni; }
+
+  // Outside the home country the Czech-standard mode 0 becomes mode 2.
+  void Loaded() override;
+  void Clear() override;
+  void DataChanged() override;
+  virtual void StructureChanged();
+  void SetModified() { TQLBase::SetModified(true); }
+  using TQLBase::SetModified;
+
+  // Drawing geometry of the active stage's structure (x to the right, depth downward).
+  double DrawingSize() const;
+  TXYRect GetLabelBox() const;
+  TXYPt GetLabelPoint() const;
+  // The soil in front of the structure as four points; empty without a structure outline.
+  std::unique_ptr<TXYPtList> GetFrontSoilPolygon() const;
+  void GetDrawingRange(double& XMin, double& XMax, TXYRect& Rect, double& TextOffset) const;
+
+ private:
+  std::unique_ptr<TTLNastaveni> Nastaveni;
+};

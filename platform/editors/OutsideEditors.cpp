@@ -1,0 +1,110 @@
+#include "OutsideEditors.h"
+
+#include "ComCreate.h"
+#include "ComObject.h"
+#include "ComPtr.h"
+
+#include <vector>
+
+namespace velt::editors {
+
+const IID& IVeltMaterialEditor::iid() {
+  static const IID id = com::MakeGuid("{FA019601-9E3C-11D2-8D93-9356F01B3C3B}");
+  return id;
+}
+const IID& IVeltMaterialEditorEx::iid() {
+  static const IID id = com::MakeGuid("{EFDB2C51-3922-11D4-A5C6-00304F035C51}");
+  return id;
+}
+const IID& IVeltSteelSectionEditor::iid() {
+  static const IID id = com::MakeGuid("{B8D50E04-B3C7-11D2-8D94-D4727B1F1F47}");
+  return id;
+}
+const IID& IVeltSteelSectionEditorEx::iid() {
+  static const IID id = com::MakeGuid("{588B3150-DDFB-11D3-A4F3-000000000000}");
+  return id;
+}
+const IID& IVeltConcreteSectionEditor::iid() {
+  static const IID id = com::MakeGuid("{E0CDAC81-CD01-11D3-A4E3-000000000000}");
+  return id;
+}
+const IID& IVeltBoltEditor::iid() {
+  static const IID id = com::MakeGuid("{1CF7FE03-5D2E-418E-A4EC-99271FFEFC08}");
+  return id;
+}
+
+const com::CLSID& MaterialEditorClassId() {
+  static const com::CLSID id = com::MakeGuid("{FA019603-9E3C-11D2-8D93-9356F01B3C3B}");
+  return id;
+}
+const com::CLSID& SteelSectionEditorClassId() {
+  static const com::CLSID id = com::MakeGuid("{B8D50E06-B3C7-11D2-8D94-D4727B1F1F47}");
+  return id;
+}
+const com::CLSID& ConcreteSectionEditorClassId() {
+  static const com::CLSID id = com::MakeGuid("{E0CDAC83-CD01-11D3-A4E3-000000000000}");
+  return id;
+}
+const com::CLSID& BoltEditorClassId() {
+  static const com::CLSID id = com::MakeGuid("{DC83F065-5071-4A03-9E56-83550E8E004A}");
+  return id;
+}
+
+namespace {
+
+class MaterialEditor final
+    : public com::ComObject<MaterialEditor, IVeltMaterialEditor, IVeltMaterialEditorEx> {};
+class SteelSectionEditor final
+    : public com::ComObject<SteelSectionEditor, IVeltSteelSectionEditor,
+                            IVeltSteelSectionEditorEx> {};
+class ConcreteSectionEditor final
+    : public com::ComObject<ConcreteSectionEditor, IVeltConcreteSectionEditor> {};
+class BoltEditor final : public com::ComObject<BoltEditor, IVeltBoltEditor> {};
+
+template <class T>
+class EditorFactory final : public com::ComObject<EditorFactory<T>, com::IClassFactory> {
+ public:
+  HRESULT CreateInstance(com::IUnknown* outer, const IID& iid, void** object) override {
+    if (!object) return com::E_POINTER;
+    *object = nullptr;
+    if (outer) return com::CLASS_E_NOAGGREGATION;
+    com::ComPtr<T> made(new T);
+    return made->QueryInterface(iid, object);
+  }
+  HRESULT LockServer(bool) override { return com::S_OK; }
+};
+
+// The registrations of this module, revoked when its statics end.
+class Registrations {
+ public:
+  Registrations() = default;
+  Registrations(const Registrations&) = delete;
+  Registrations& operator=(const Registrations&) = delete;
+  ~Registrations() {
+    for (com::ULONG cookie : cookies_) com::CoRevokeClassObject(cookie);
+  }
+  template <class T>
+  void Add(const com::CLSID& clsid) {
+    cookies_.push_back(com::CoRegisterClassObject(
+        clsid, com::ComPtr<com::IClassFactory>(new EditorFactory<T>).Get()));
+  }
+
+ private:
+  std::vector<com::ULONG> cookies_;
+};
+
+}  // namespace
+
+void RegisterOutsideEditorClasses() {
+  static Registrations registrations;
+  static const bool registered = [] {
+    registrations.Add<MaterialEditor>(MaterialEditorClassId());
+    registrations.Add<SteelSectionEditor>(SteelSectionEditorClassId());
+    registrations.Add<ConcreteSectionEditor>(ConcreteSectionEditorClassId());
+    registrations.Add<BoltEditor>(BoltEditorClassId());
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace velt::editors

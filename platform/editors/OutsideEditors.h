@@ -1,0 +1,67 @@
+#pragma once
+// The outside editors of the maker's components that the programs start once per process: the
+// material editor and the steel, concrete and bolt cross-section editors. Here they are the
+// objects behind their class ids and interface ids, which the start-up units create, share
+// through the host and hand out; the editing itself belongs to whoever widens these interfaces.
+//
+// Every program module keeps its own class table, so each registers the editor classes in it
+// (RegisterOutsideEditorClasses) before its start-up units run. Main thread only.
+
+#include "Com.h"
+
+namespace velt::editors {
+
+using com::HRESULT;
+using com::IID;
+
+// The material editor and its further interface.
+struct IVeltMaterialEditor : com::IUnknown {
+  static const IID& iid();
+
+ protected:
+  ~IVeltMaterialEditor() = default;
+};
+struct IVeltMaterialEditorEx : com::IUnknown {
+  static const IID& iid();
+
+ protected:
+  ~IVeltMaterialEditorEx() = default;
+};
+
+// The steel cross-section editor and the further interface the beam dialogs use.
+struct IVeltSteelSectionEditor : com::IUnknown {
+  static const IID& iid();
+
+ protected:
+  ~IVeltSteelSectionEditor() = default;
+};
+struct IVeltSteelSectionEditorEx : com::IUnknown {
+  static const IID& iid();
+
+ protected:
+  ~IVeltSteelSectionEditorEx() = default;
+};
+
+struct IVeltConcreteSectionEditor : com::IUnknown {
+  static const IID& iid();
+
+ protected:
+  ~IVeltConcreteSectionEditor() = default;
+};
+
+struct IVeltBoltEditor : com::IUnknown {
+  static const IID& iid();
+
+ protected:
+  ~IVeltBoltEditor() = default;
+};
+
+const com::CLSID& MaterialEditorClassId();
+const com::CLSID& SteelSectionEditorClassId();
+const com::CLSID& ConcreteSectionEditorClassId();
+const com::CLSID& BoltEditorClassId();
+
+// Registers the four editor classes in this module's class table (once; later calls do nothing).
+void RegisterOutsideEditorClasses();
+
+}  // namespace velt::editors

@@ -1,0 +1,393 @@
+// The wall verification of a stage's computed forces: a rectangular gravity wall worked by hand
+// in both verification modes, the singular and special cases, and the check report.
+#include "TLTestSupport.h"
+
+#include "ComUtils.h"
+#include "QL_Zeminy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using TTL = TTLPosouzeni;
+
+constexpr double kPi = std::numbers::pi;
+double Rad(double deg) { return deg * kPi / 180.0; }
+
+void ExpectRel(double actual, double expected, const char* what) {
+  const double scale = std::max(1.0, std::fabs(expected));
+  EXPECT_NEAR(actual, expected, 1e-6 * scale) << what;
+}
+
+// A computed force as the stage computation leaves it: the point relative to the toe of the
+// footing base, and N, Q, M about the centre of a base of width b.
+TTLSpoctenaSila* Force(const std::string& name, double fx, double fz, double x, double z, double b) {
+  auto* s = new TTLSpoctenaSila;
+  s->Nazev = name;
+  s->Fx = fx;
+  s->Fz = fz;
+  s->Bod = TXYPt{x, z};
+  s->N = fz;
+  s->Q = -fx;
+  s->M = (b / 2 - x) * fz - z * s->Q;
+  return s;
+}
+
+// A rectangular concrete wall, b = 2 m wide and H = 4 m high (24 kN/m3), on a level footing
+// base; behind its smooth vertical back a cohesionless backfill (phi = 30 deg, 18 kN/m3) with
+// level ground; under the base a soil with phi = 30 deg and c = 5 kPa.
+struct GravityWall {
+  double b = 2.0, H = 4.0, gamma_c = 24.0, gamma = 18.0, phi = 30.0;
+  // By hand, from first principles:
+  double W = gamma_c * b * H;                                         // weight: 192 kN/m
+  double Ka = std::pow(std::tan(Rad(45.0 - phi / 2.0)), 2);           // Rankine: 1/3
+  double Ea = 0.5 * gamma * H * H * Ka;                               // active force: 48 kN/m at H/3
+  double Mo = Ea * H / 3.0;                                           // overturning about the toe: 64
+  double Mr = W * b / 2.0;                                            // resisting about the toe: 192
+  double e = b / 2.0 - (Mr - Mo) / W;                                 // resultant from the centre: 1/3
+  double b_eff = b - 2.0 * e;                                         // effective width: 4/3
+  double sigma = W / b_eff;                                           // 144 kPa
+
+  TQLZemina base_soil;
+  TTLSpoctenaSilaList forces;
+  TXYPtList outline;
+
+  GravityWall() {
+    base_soil.fi = 30.0;
+    base_soil.c = 5.0;
+    forces.Zemina = &base_soil;
+    forces.SirkaZakladu = b;
+    forces.Add(Force("Tíh.- zeď", 0.0, W, b / 2.0, -H / 2.0, b));
+    // The active pressure pushes the wall towards its front face (negative x).
+    forces.Add(Force("Aktivní tlak", -Ea, 0.0, b, -H / 3.0, b));
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{b, 0}, TXYPt{b, H}, TXYPt{0, H}}) outline.Add(p);
+  }
+};
+
+class TLZedInc : public ::testing::Test {
+ protected:
+  tltest::CzechReportTexts texts;
+};
+
+}  // namespace
+
+TEST_F(TLZedInc, RectangularGravityWallByLimitStates) {
+  GravityWall wall;
+  TTLPosouzeni record;
+  record.Rd = 200.0;
+  velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+
+  // The inputs come from the base soil.
+  EXPECT_EQ(record.Zemina, &wall.base_soil);
+  EXPECT_EQ(record.Psi, 30.0);
+  EXPECT_EQ(record.A, 5.0);
+  ASSERT_EQ(record.Koeficienty->GetCount(), 2);
+
+  const auto& v = record.Vysledky;
+  ExpectRel(wall.W, 192.0, "weight");
+  ExpectRel(wall.Ea, 48.0, "active force");
+  ExpectRel(v[TTL::vSumaV], wall.W, "sum V");
+  ExpectRel(v[TTL::vSumaH], wall.Ea, "sum H");
+  ExpectRel(v[TTL::vMkl], wall.Mo, "overturning moment");
+  ExpectRel(v[TTL::vMvzd], wall.Mr, "resisting moment");
+  ExpectRel(v[TTL::vN], wall.W, "N");
+  ExpectRel(v[TTL::vQ], wall.Ea, "Q");
+  ExpectRel(v[TTL::vM], wall.W * wall.e, "M about the base centre");
+  ExpectRel(v[TTL::vAlfa], 0.0, "alpha");
+  ExpectRel(v[TTL::vNb], wall.W, "Nb");
+  ExpectRel(v[TTL::vHpos], wall.Ea, "Hpos");
+  ExpectRel(v[TTL::vE], wall.e, "eccentricity");
+  ExpectRel(v[TTL::vEdov], 0.33 * wall.b, "allowed eccentricity");
+  ExpectRel(v[TTL::vDelka], wall.b_eff, "effective width");
+  ExpectRel(v[TTL::vSigma], wall.sigma, "bearing stress");
+  // Limit states: friction angle and adhesion reduced by their factors.
+  const double friction = wall.W * std::tan(Rad(30.0 / 1.1));
+  const double adhesion = 5.0 / 1.4 * wall.b_eff;
+  ExpectRel(v[TTL::vTreni], friction, "friction");
+  ExpectRel(v[TTL::vAdheze], adhesion, "adhesion");
+  ExpectRel(v[TTL::vHvzd], friction + adhesion, "resisting force");
+
+  ExpectRel(record.Vyuziti[TTL::cPreklopeni], wall.Mo / (0.9 * wall.Mr) * 100.0, "overturning %");
+  ExpectRel(record.Vyuziti[TTL::cPosunuti], wall.Ea / (0.9 * (friction + adhesion)) * 100.0, "sliding %");
+  ExpectRel(record.Vyuziti[TTL::cExcentricita], wall.e / (0.33 * wall.b) * 100.0, "eccentricity %");
+  ExpectRel(record.Vyuziti[TTL::cUnosnost], wall.sigma / 200.0 * 100.0, "bearing %");
+  for (bool ok : record.Vyhovuje) EXPECT_TRUE(ok);
+}
+
+TEST_F(TLZedInc, RectangularGravityWallBySafetyFactors) {
+  GravityWall wall;
+  TTLPosouzeni record;
+  record.Rd = 120.0;  // below the 144 kPa under the effective width
+  velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 2.5}, nullptr, record, nullptr, nullptr);
+
+  const auto& v = record.Vysledky;
+  const double friction = wall.W * std::tan(Rad(30.0));
+  const double adhesion = 5.0 * wall.b_eff;
+  ExpectRel(v[TTL::vTreni], friction, "friction");
+  ExpectRel(v[TTL::vAdheze], adhesion, "adhesion");
+  ExpectRel(v[TTL::vMkl], wall.Mo, "overturning moment");
+  ExpectRel(v[TTL::vMvzd], wall.Mr, "resisting moment");
+  ExpectRel(v[TTL::vE], wall.e, "eccentricity");
+  ExpectRel(v[TTL::vSigma], wall.sigma, "bearing stress");
+  const double fs_overturning = wall.Mr / wall.Mo;                  // 3
+  const double fs_sliding = (friction + adhesion) / wall.Ea;        // 2.448
+  ExpectRel(record.Vyuziti[TTL::cPreklopeni], 1.5 / fs_overturning * 100.0, "overturning %");
+  ExpectRel(record.Vyuziti[TTL::cPosunuti], 2.5 / fs_sliding * 100.0, "sliding %");
+  ExpectRel(record.Vyuziti[TTL::cUnosnost], wall.sigma / 120.0 * 100.0, "bearing %");
+  EXPECT_TRUE(record.Vyhovuje[TTL::cPreklopeni]);
+  EXPECT_FALSE(record.Vyhovuje[TTL::cPosunuti]);
+  EXPECT_TRUE(record.Vyhovuje[TTL::cExcentricita]);
+  EXPECT_FALSE(record.Vyhovuje[TTL::cUnosnost]);
+}
+
+TEST_F(TLZedInc, UserValuesCoefficientsAndForceFactor) {
+  GravityWall wall;
+  TTLPosouzeni record;
+  record.UzivHodnoty = true;
+  record.Psi = 20.0;
+  record.A = 0.0;
+  record.Rd = 300.0;
+  const double extra = 0.5;
+  record.Koeficienty->Add(&extra);  // the weight halved; the active force gets 1.0 appended
+  record.Koeficienty->Add(&extra);
+  record.Koeficienty->Add(&extra);  // a surplus coefficient stays
+  record.Koeficienty->SetValue(2, 1.0);
+  velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 1.5},
+                       [](velt::tl::TVerificationOptions& o) { o.ForceFactor = 2.0; }, record, nullptr, nullptr);
+  EXPECT_EQ(record.Psi, 20.0);
+  EXPECT_EQ(record.Koeficienty->GetCount(), 3);
+  // V = 2 (0.5 W), H = 2 Ea.
+  ExpectRel(record.Vysledky[TTL::vSumaV], 2.0 * 0.5 * wall.W, "sum V");
+  ExpectRel(record.Vysledky[TTL::vSumaH], 2.0 * wall.Ea, "sum H");
+  ExpectRel(record.Vysledky[TTL::vTreni], wall.W * std::tan(Rad(20.0)), "friction with the user's angle");
+}
+
+TEST_F(TLZedInc, MissingCoefficientsAreAppended) {
+  GravityWall wall;
+  TTLPosouzeni record;
+  velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+  ASSERT_EQ(record.Koeficienty->GetCount(), 2);
+  EXPECT_EQ(record.Koeficient(1), 1.0);
+  EXPECT_EQ(record.Koeficient(2), 1.0);
+  // Rd = 0 by default: the bearing check gives 1000 % and fails.
+  EXPECT_EQ(record.Vyuziti[TTL::cUnosnost], 1000.0);
+  EXPECT_FALSE(record.Vyhovuje[TTL::cUnosnost]);
+}
+
+TEST_F(TLZedInc, SingularBasesGiveDefinedResults) {
+  // No normal force: e = 0, the pressure 0.
+  {
+    TTLSpoctenaSilaList forces;
+    forces.Add(Force("H", -10.0, 0.0, 1.0, -1.0, 2.0));
+    TXYPtList outline;
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+    TTLPosouzeni record;
+    record.Rd = 100;
+    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    EXPECT_EQ(record.Vysledky[TTL::vE], 0.0);
+    EXPECT_EQ(record.Vysledky[TTL::vSigma], 0.0);
+    // Nothing resists: the factor is 0 and the checks fail with defined numbers.
+    EXPECT_FALSE(record.Vyhovuje[TTL::cPreklopeni]);
+    EXPECT_EQ(record.Vyuziti[TTL::cPreklopeni], 1000.0);
+  }
+  // The resultant outside the base: b' < 0, the pressure 10000.
+  {
+    TTLSpoctenaSilaList forces;
+    forces.Add(Force("W", 0.0, 10.0, -3.0, -1.0, 2.0));
+    TXYPtList outline;
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+    TTLPosouzeni record;
+    record.Rd = 100;
+    velt::tl::VerifyWall(forces, outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    ExpectRel(record.Vysledky[TTL::vE], 4.0, "e = (0 - (-30) + 10 · 1) / 10");
+    EXPECT_LT(record.Vysledky[TTL::vDelka], 0.0);
+    EXPECT_EQ(record.Vysledky[TTL::vSigma], 10000.0);
+    EXPECT_FALSE(record.Vyhovuje[TTL::cUnosnost]);
+  }
+  // The resultant exactly at the edge: b' = 0, the pressure 10000; no outline at all: b = 0.
+  {
+    TTLSpoctenaSilaList forces;
+    forces.Add(Force("W", 0.0, 10.0, 0.0, -1.0, 2.0));
+    TXYPtList outline;
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+    TTLPosouzeni record;
+    velt::tl::VerifyWall(forces, outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    EXPECT_EQ(record.Vysledky[TTL::vDelka], 0.0);
+    EXPECT_EQ(record.Vysledky[TTL::vSigma], 10000.0);
+
+    TXYPtList none;
+    velt::tl::VerifyWall(forces, none, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    EXPECT_EQ(record.Vysledky[TTL::vSigma], 10000.0);
+    for (double u : record.Vyuziti) EXPECT_FALSE(std::isnan(u));
+  }
+  // A force without a point adds its components but no moment.
+  {
+    GravityWall wall;
+    auto* loose = new TTLSpoctenaSila;
+    loose->Fz = 10.0;
+    loose->N = 10.0;
+    loose->M = UnsetDouble();
+    wall.forces.Add(loose);
+    TTLPosouzeni record;
+    velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    ExpectRel(record.Vysledky[TTL::vSumaV], wall.W + 10.0, "sum V");
+    ExpectRel(record.Vysledky[TTL::vMvzd], wall.Mr, "resisting moment");
+    ExpectRel(record.Vysledky[TTL::vM], wall.W * wall.e, "M");
+  }
+  // Reduction factors of zero leave their resistance out instead of dividing by zero.
+  {
+    GravityWall wall;
+    TTLPosouzeni record;
+    record.GamaMa = 0.0;
+    record.GamaMpsi = 0.0;
+    velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+    EXPECT_EQ(record.Vysledky[TTL::vHvzd], 0.0);
+    EXPECT_FALSE(record.Vyhovuje[TTL::cPosunuti]);
+  }
+}
+
+TEST_F(TLZedInc, SafetyFactorWithoutOverturningIs1000) {
+  TTLSpoctenaSilaList forces;
+  forces.Add(Force("W", 0.0, 100.0, 1.0, -1.0, 2.0));
+  TXYPtList outline;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+  TTLPosouzeni record;
+  record.Rd = 100;
+  auto checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+  ExpectRel(record.Vyuziti[TTL::cPreklopeni], 1.5 / 1000.0 * 100.0, "FS 1000");
+  ExpectRel(record.Vyuziti[TTL::cPosunuti], 1.5 / 1000.0 * 100.0, "FS 1000");
+  const Strings lines = tltest::Lines(checks.Get());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Stupeň bezpečnosti = 1000.00 > 1.50"), lines.end());
+}
+
+TEST_F(TLZedInc, InclinedBaseUsesItsLength) {
+  // The base falls 1 m over 2 m from the toe (0, 3) to the heel (2, 4): alpha = atan(1/2).
+  TTLSpoctenaSilaList forces;
+  forces.Add(Force("W", 0.0, 100.0, 1.0, -2.0, 2.0));
+  forces.Add(Force("E", -20.0, 0.0, 2.0, -1.0, 2.0));
+  TXYPtList outline;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 4}, TXYPt{0, 3}}) outline.Add(p);
+  TTLPosouzeni record;
+  record.A = 0;
+  record.Psi = 30;
+  velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+  const double alpha = std::atan(0.5);
+  const double length = 2.0 / std::cos(alpha);  // sqrt(5)
+  const double nb = std::cos(alpha) * 100.0 + std::sin(alpha) * 20.0;
+  const double hpos = -std::sin(alpha) * 100.0 + std::cos(alpha) * 20.0;
+  ExpectRel(record.Vysledky[TTL::vAlfa], alpha, "alpha");
+  ExpectRel(record.Vysledky[TTL::vNb], nb, "Nb");
+  ExpectRel(record.Vysledky[TTL::vHpos], hpos, "Hpos");
+  ExpectRel(record.Vysledky[TTL::vEdov], 0.33 * length, "allowed eccentricity on the base length");
+  const double mc = 20.0 * 1.0 - 100.0 * 1.0 + nb * length / 2.0;
+  ExpectRel(record.Vysledky[TTL::vE], mc / nb, "e");
+  ExpectRel(record.Vysledky[TTL::vDelka], length - 2.0 * mc / nb, "b'");
+  // A sliding force pointing up the inclined base does not push: FS 1000.
+  EXPECT_LT(hpos, 0.0);
+  ExpectRel(record.Vyuziti[TTL::cPosunuti], 0.15, "FS 1000");
+}
+
+TEST_F(TLZedInc, CheckReportByLimitStates) {
+  GravityWall wall;
+  TTLPosouzeni record;
+  record.Rd = 200.0;
+  auto checks = velt::report::CoVeltMemVystupChecks::Create();
+  auto report = velt::report::CoVeltMemVystup::Create();
+  velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, checks.Get(), report.Get());
+  const Strings expected{
+      "Posouzeni celé zdi:", "",
+      "Posouzení na překlopení:",
+      "Moment vzdorující Mvzd = 0.9* 192.00 =  172.80 kNm/m",
+      "Moment klopící    Mkl                =   64.00 kNm/m",
+      "Zeď na překlopení VYHOVUJE", "",
+      "Posouzení na posunutí:",
+      "Vodor. síla vzdorující Hvzd  = 0.9* 103.74 =   93.37 kN/m",
+      "Vodor. síla posunující Hpos                =   48.00 kN/m",
+      "Zeď na posunutí VYHOVUJE", "",
+      "Síly působící ve středu základové spáry:",
+      "Celkový moment   M =   64.00 kNm/m",
+      "Normálová síla   N =  192.00 kN/m",
+      "Smyková síla     Q =   48.00 kN/m", "",
+      "Posouzení únosnosti základové půdy:",
+      "Excentricita normálové síly      e     =  33.33 cm  ",
+      "Maximální dovolená excentricita  e,dov =  66.00 cm ",
+      "Excentricita normálové síly VYHOVUJE", "",
+      "Napětí v základové spáře         Sigma = 144.00 kPa",
+      "Únosnost základové půdy          Rd    = 200.00 kPa",
+      "Únosnost základové půdy VYHOVUJE", "",
+      "Celkové posouzení - ZEĎ VYHOVUJE", ""};
+  EXPECT_EQ(tltest::Lines(checks.Get()), expected);
+  const auto* verdict = tltest::StyleOf(checks.Get(), "Celkové posouzení - ZEĎ VYHOVUJE");
+  ASSERT_TRUE(verdict);
+  EXPECT_EQ(verdict->colour, 0x008000u);
+  EXPECT_EQ(tltest::StyleOf(checks.Get(), "Posouzeni celé zdi:")->colour, 0xFF0000u);
+
+  Strings section{"## Výsledné posouzení", "Vstupní údaje pro posouzení:",
+                  "Úhel tření konstrukce-zemina       psi      =  30.00 stup.",
+                  "Soudržnost konstrukce-zemina       a        =   5.00 kPa",
+                  "Součinitel redukce úhlu tření      gama,mpsi=   1.10",
+                  "Součinitel redukce soudržnosti     gama,ma  =   1.40",
+                  "Výpočtová únosnost základové půdy  Rd       = 200.00 kPa", ""};
+  section.insert(section.end(), expected.begin(), expected.end());
+  EXPECT_EQ(tltest::Lines(report.Get()), section);
+  const velt::report::Body* body = velt::report::BodyOf(report.Get());
+  EXPECT_EQ(std::get<velt::report::Section>(body->blocks[0]).kind, 6);
+}
+
+TEST_F(TLZedInc, CheckReportBySafetyFactorsAndOfAnAbutment) {
+  GravityWall wall;
+  TTLPosouzeni record;
+  record.Rd = 120.0;
+  auto checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 2.5}, nullptr, record, checks.Get(), nullptr);
+  const Strings lines = tltest::Lines(checks.Get());
+  const Strings head(lines.begin(), lines.begin() + 14);
+  EXPECT_EQ(head, (Strings{"Posouzeni celé zdi:", "", "Posouzení na překlopení:",
+                           "Moment vzdorující Mvzd =  192.00 kNm/m", "Moment klopící    Mkl  =   64.00 kNm/m", "",
+                           "Stupeň bezpečnosti = 3.00 > 1.50", "Zeď na překlopení VYHOVUJE", "",
+                           "Posouzení na posunutí:", "Vodorovná síla vzdorující Hvzd  =  117.52 kN/m",
+                           "Vodorovná síla posunující Hpos  =   48.00 kN/m", "", "Stupeň bezpečnosti = 2.45 < 2.50"}));
+  EXPECT_EQ(lines[14], "Zeď na posunutí NEVYHOVUJE");
+  EXPECT_EQ(tltest::StyleOf(checks.Get(), "Zeď na posunutí NEVYHOVUJE")->colour, 0x0000FFu);
+  EXPECT_EQ(lines.end()[-2], "Celkové posouzení - ZEĎ NEVYHOVUJE");
+
+  // An abutment without the sliding check, with its fictitious footing width.
+  TTLPosouzeni abutment;
+  abutment.Rd = 500.0;
+  auto abutment_checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 2.5},
+                       [](velt::tl::TVerificationOptions& o) {
+                         o.Abutment = true;
+                         o.PrintFictitiousWidth = true;
+                         o.SlidingCheck = false;
+                       },
+                       abutment, abutment_checks.Get(), nullptr);
+  EXPECT_TRUE(abutment.Vyhovuje[TTL::cPosunuti]);
+  EXPECT_EQ(abutment.Vyuziti[TTL::cPosunuti], 0.0);
+  const Strings a = tltest::Lines(abutment_checks.Get());
+  EXPECT_EQ(Strings(a.begin(), a.begin() + 4), (Strings{"Posouzeni mostní opěry:", "Šířka fiktivního základu opěry = 2.00 m",
+                                                         "Posouzení na posunutí nebylo provedeno.", ""}));
+  EXPECT_EQ(std::count(a.begin(), a.end(), "Posouzení na posunutí:"), 0);
+  EXPECT_NE(std::find(a.begin(), a.end(), "Pozn.: Reakce mostu uvažovány jako normové (bez výpočtových součinitelů)."), a.end());
+  EXPECT_EQ(a.end()[-2], "Celkové posouzení - OPĚRA VYHOVUJE");
+}
+
+TEST(TLWallUtilisation, SharedRule) {
+  struct Case {
+    double demand, capacity, percent;
+    bool ok;
+  };
+  for (const Case& c : {Case{50, 100, 50, true}, Case{100, 100, 100, true}, Case{5, 0, 1000, false},
+                        Case{-5, 100, 0, true}, Case{5, -100, 999, false}, Case{1e9, 1, 10000, false}}) {
+    double percent = -1;
+    bool ok = !c.ok;
+    velt::tl::WallUtilisation(percent, ok, c.demand, c.capacity);
+    EXPECT_DOUBLE_EQ(percent, c.percent) << c.demand << " " << c.capacity;
+    EXPECT_EQ(ok, c.ok) << c.demand << " " << c.capacity;
+  }
+}
