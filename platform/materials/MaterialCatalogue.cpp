@@ -1,5 +1,7 @@
 #include "MaterialCatalogue.h"
 
+#include "ModuleStatic.h"
+
 #include "ComCreate.h"
 #include "ComObject.h"
 
@@ -155,17 +157,26 @@ class MaterialFactory final : public com::ComObject<MaterialFactory, com::IClass
   HRESULT LockServer(bool) override { return com::S_OK; }
 };
 
-// Registered while the module is loaded and revoked when it unloads, so that the class table
-// never holds a factory of a module that is gone.
-struct MaterialClassRegistration {
-  com::ULONG cookie;
+// The material class is registered for the life of the library and revoked among the module's
+// last acts (before the class table itself goes), so that the table lets the factory go.
+class MaterialClassRegistration {
+ public:
   MaterialClassRegistration() {
     com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
-    cookie = com::CoRegisterClassObject(MaterialClassId(), factory.Get());
+    cookie_ = com::CoRegisterClassObject(MaterialClassId(), factory.Get());
   }
-  ~MaterialClassRegistration() { com::CoRevokeClassObject(cookie); }
+  ~MaterialClassRegistration() { com::CoRevokeClassObject(cookie_); }
+  MaterialClassRegistration(const MaterialClassRegistration&) = delete;
+  MaterialClassRegistration& operator=(const MaterialClassRegistration&) = delete;
+
+ private:
+  com::ULONG cookie_ = 0;
 };
-const MaterialClassRegistration g_material_class_registration;
+
+const bool g_material_class_registered = [] {
+  ModuleStatic<MaterialClassRegistration>();
+  return true;
+}();
 
 std::array<com::ComPtr<com::IUnknown>, 3>& HandedUnits() {
   static std::array<com::ComPtr<com::IUnknown>, 3> units;
