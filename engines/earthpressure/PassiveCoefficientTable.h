@@ -13,8 +13,12 @@
 // published. Every other entry is computed, rounded to four significant digits, by the method of
 // stress characteristics (Sokolovskii, Statics of Granular Media, 1965): Rankine zone under the
 // ground, fan at the top of the wall and mixed zone against it, on a geometrically graded
-// characteristic net of the self-similar field of a weighty cohesionless soil. The reduction
-// coefficients are ratios of such values for a vertical face and level ground.
+// characteristic net of the self-similar field of a weighty cohesionless soil. A reduction
+// coefficient is such a value for the partial friction, a vertical face and level ground, divided
+// by the full-friction entry of its phi in row 30 + j (alpha = 0, beta = 0) as the table holds it,
+// which is how the classical tables define it (their rho for a smooth face is Rankine's
+// coefficient over their own full-friction entry); K(delta = -phi) rho is then the method's own
+// coefficient for the partial friction.
 
 namespace velt {
 
@@ -90,14 +94,14 @@ inline constexpr double PassiveCoefficientTable[80][10] = {
     {56.68, 71.61, 89.5, 110.7, 135.7, 164.8, 198.1, 235.8, 277.2, 0},  // alpha = -30, phi = 40
     {140.4, 183.9, 238.6, 306.7, 390.6, 492.9, 616.5, 763.7, 936.1, 1133},  // alpha = -30, phi = 45
     {1, 1, 1, 1, 1, 1, 0, 0, 0, 0},  // rho, phi = 0
-    {1, 0.9913, 0.98, 0.9668, 0.9519, 0.935, 0, 0, 0, 0},  // rho, phi = 5
-    {1, 0.9789, 0.9528, 0.9235, 0.8916, 0.8572, 0, 0, 0, 0},  // rho, phi = 10
+    {1, 0.9911, 0.9798, 0.9666, 0.9516, 0.9348, 0, 0, 0, 0},  // rho, phi = 5
+    {1, 0.9788, 0.9527, 0.9234, 0.8915, 0.8571, 0, 0, 0, 0},  // rho, phi = 10
     {1, 0.9624, 0.9179, 0.87, 0.8199, 0.7682, 0, 0, 0, 0},  // rho, phi = 15
-    {1, 0.9414, 0.8749, 0.8061, 0.7375, 0.6699, 0, 0, 0, 0},  // rho, phi = 20
-    {1, 0.9156, 0.8233, 0.7323, 0.6459, 0.5654, 0, 0, 0, 0},  // rho, phi = 25
+    {1, 0.9416, 0.875, 0.8063, 0.7376, 0.67, 0, 0, 0, 0},  // rho, phi = 20
+    {1, 0.9155, 0.8232, 0.7323, 0.6459, 0.5654, 0, 0, 0, 0},  // rho, phi = 25
     {1, 0.937, 0.811, 0.686, 0.574, 0.467, 0, 0, 0, 0},  // rho, phi = 30
-    {1, 0.8465, 0.6931, 0.558, 0.4449, 0.3526, 0, 0, 0, 0},  // rho, phi = 35
-    {1, 0.8017, 0.6145, 0.4609, 0.3423, 0.2537, 0, 0, 0, 0},  // rho, phi = 40
+    {1, 0.8462, 0.6929, 0.5578, 0.4447, 0.3525, 0, 0, 0, 0},  // rho, phi = 35
+    {1, 0.8017, 0.6144, 0.4609, 0.3423, 0.2537, 0, 0, 0, 0},  // rho, phi = 40
     {1, 0.848, 0.6, 0.414, 0.276, 0.174, 0, 0, 0, 0},  // rho, phi = 45
 };
 

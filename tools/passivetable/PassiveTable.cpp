@@ -57,14 +57,26 @@ PassiveTable ComputePassiveTable(const CharacteristicsResolution& resolution) {
     }
   }
   for (int j = 0; j < 10; ++j) {
-    const double phi = 5.0 * j;
-    const double full = PassiveCoefficientByCharacteristics(phi, 0, 0, phi, resolution);
     table[kPassiveReductionRow + j][0] = 1;
     for (int col = 1; col < kPassiveReductionColumns; ++col)
-      table[kPassiveReductionRow + j][col] =
-          PassiveCoefficientByCharacteristics(phi, 0, 0, PassiveReductionRatio(col) * phi, resolution) / full;
+      table[kPassiveReductionRow + j][col] = PassiveReductionByCharacteristics(j, PassiveReductionRatio(col), resolution);
   }
   return table;
+}
+
+double PassiveFullFrictionReference(int j, const CharacteristicsResolution& resolution) {
+  const int row = 30 + j;  // alpha = 0, phi = 5 j
+  for (const PassiveTableEntry& e : kGiven)
+    if (e.row == row && e.column == 0) return e.value;
+  const double phi = 5.0 * j;
+  return RoundSignificant(PassiveCoefficientByCharacteristics(phi, 0, 0, phi, resolution), 4);
+}
+
+double PassiveReductionByCharacteristics(int j, double ratio, const CharacteristicsResolution& resolution) {
+  const double phi = 5.0 * j;
+  if (ratio >= 1) return 1;
+  return PassiveCoefficientByCharacteristics(phi, 0, 0, ratio * phi, resolution) /
+         PassiveFullFrictionReference(j, resolution);
 }
 
 PassiveTable BuildPassiveTable(const PassiveTable& computed) {
@@ -92,8 +104,12 @@ std::string FormatPassiveTableHeader(const PassiveTable& table) {
       "// published. Every other entry is computed, rounded to four significant digits, by the method of\n"
       "// stress characteristics (Sokolovskii, Statics of Granular Media, 1965): Rankine zone under the\n"
       "// ground, fan at the top of the wall and mixed zone against it, on a geometrically graded\n"
-      "// characteristic net of the self-similar field of a weighty cohesionless soil. The reduction\n"
-      "// coefficients are ratios of such values for a vertical face and level ground.\n"
+      "// characteristic net of the self-similar field of a weighty cohesionless soil. A reduction\n"
+      "// coefficient is such a value for the partial friction, a vertical face and level ground, divided\n"
+      "// by the full-friction entry of its phi in row 30 + j (alpha = 0, beta = 0) as the table holds it,\n"
+      "// which is how the classical tables define it (their rho for a smooth face is Rankine's\n"
+      "// coefficient over their own full-friction entry); K(delta = -phi) rho is then the method's own\n"
+      "// coefficient for the partial friction.\n"
       "\n"
       "namespace velt {\n"
       "\n"

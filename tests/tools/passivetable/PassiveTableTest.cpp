@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <initializer_list>
+#include <numbers>
 
 #include "PassiveTable.h"
 #include "engines/earthpressure/PassiveCoefficientTable.h"
@@ -22,20 +23,19 @@ double MethodValue(int row, int col) {
     const double phi = PassiveRowPhiDeg(row);
     return PassiveCoefficientByCharacteristics(phi, PassiveRowAlphaDeg(row), PassiveColumnBetaDeg(col), phi);
   }
-  const double phi = 5.0 * (row - kPassiveReductionRow);
-  return PassiveCoefficientByCharacteristics(phi, 0, 0, PassiveReductionRatio(col) * phi) /
-         PassiveCoefficientByCharacteristics(phi, 0, 0, phi);
+  return PassiveReductionByCharacteristics(row - kPassiveReductionRow, PassiveReductionRatio(col));
 }
 
 // How closely the method reproduces the published entries. The K entries (full wall friction)
-// agree to within 4.9 % (mean 2.6 %), except the level-ground phi = 45 entry at beta = 35, which
+// agree to within 4.9 % (mean 2.7 %), except the level-ground phi = 45 entry at beta = 35, which
 // stands out of its own row's trend (153, 174, 240: steps of 14 % and 38 % where the neighbours
-// step by 27 % and 15 %) and is met to 9.7 %. The published reduction coefficients for partial
-// friction lie above the method's, by up to 6.0 % at phi = 30 and up to 12.8 % at phi = 45; the
-// coefficient a lookup actually yields, K(delta = -phi) rho, is met to within 9.1 %.
+// step by 27 % and 15 %) and is met to 9.7 %. The reductions for partial friction refer to the
+// table's own full-friction entry, as the published ones do (their smooth-face value is Rankine's
+// coefficient over it, which the method meets exactly); the published ones lie above the method's
+// by up to 4.1 % at phi = 30 and up to 9.1 % at phi = 45, mean 2.6 % over all the given reductions.
 TEST(PassiveTable, MethodReproducesThePublishedEntries) {
-  double sumK = 0;
-  int countK = 0;
+  double sumK = 0, sumRho = 0;
+  int countK = 0, countRho = 0;
   for (const PassiveTableEntry& e : GivenPassiveEntries()) {
     const double dev = std::abs(MethodValue(e.row, e.column) / e.value - 1);
     if (e.row < kPassiveReductionRow) {
@@ -44,18 +44,32 @@ TEST(PassiveTable, MethodReproducesThePublishedEntries) {
       sumK += dev;
       ++countK;
     } else {
-      EXPECT_LT(dev, e.row == 79 ? 0.129 : 0.060) << "row " << e.row << " column " << e.column;
+      EXPECT_LT(dev, e.row == 79 ? 0.091 : 0.041) << "row " << e.row << " column " << e.column;
+      sumRho += dev;
+      ++countRho;
     }
   }
   EXPECT_LT(sumK / countK, 0.027);
-
-  // Partial friction as the engine composes it, for the two rows published in full.
+  EXPECT_LT(sumRho / countRho, 0.027);
+  // A smooth face is Rankine's case, which the method meets exactly.
   for (const int row : {76, 79}) {
-    const int kRow = 30 + (row - kPassiveReductionRow);
-    const double full = MethodValue(kRow, 0);
+    const double phi = PassiveRowPhiDeg(30 + row - kPassiveReductionRow) * std::numbers::pi / 180;
+    const double rankine = (1 + std::sin(phi)) / (1 - std::sin(phi));
+    EXPECT_NEAR(MethodValue(row, 5) * PassiveCoefficientTable[30 + row - kPassiveReductionRow][0], rankine, 1e-3 * rankine);
+  }
+}
+
+// The engine composes the coefficient for partial friction as K(delta = -phi) rho; for a vertical
+// face and level ground the computed reduction rows make that product the method's own coefficient
+// (to the four digits of the rounding).
+TEST(PassiveTable, ComputedReductionsComposeToTheMethodsCoefficient) {
+  for (int j = 1; j < 10; ++j) {
+    if (j == 6 || j == 9) continue;  // published rows
+    const double phi = 5.0 * j;
     for (int col = 1; col < kPassiveReductionColumns; ++col) {
-      const double published = PassiveCoefficientTable[kRow][0] * PassiveCoefficientTable[row][col];
-      EXPECT_NEAR(full * MethodValue(row, col), published, 0.092 * published) << "row " << row << " column " << col;
+      const double composed = PassiveCoefficientTable[30 + j][0] * PassiveCoefficientTable[kPassiveReductionRow + j][col];
+      const double method = PassiveCoefficientByCharacteristics(phi, 0, 0, PassiveReductionRatio(col) * phi);
+      EXPECT_NEAR(composed, method, 3e-4 * method) << "phi " << phi << " column " << col;
     }
   }
 }
