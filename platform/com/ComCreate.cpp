@@ -16,7 +16,20 @@ struct LoadedServer {
   void* handle = nullptr;
 };
 
+// Set once the module's class table has been freed, as a program module's last act: the C++
+// statics of the module end after that, and a registration they hold revokes nothing then.
+bool g_table_gone = false;
+
 struct ClassTable {
+  ClassTable() = default;
+  ClassTable(const ClassTable&) = delete;
+  ClassTable& operator=(const ClassTable&) = delete;
+  // Hands back the class objects still registered, while the module's code is still there.
+  ~ClassTable() {
+    g_table_gone = true;
+    for (auto& entry : entries) entry.second.second->Release();
+  }
+
   std::recursive_mutex lock;
   std::map<ULONG, std::pair<CLSID, IClassFactory*>> entries;
   ULONG next_cookie = 1;
@@ -78,6 +91,7 @@ ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory) {
 }
 
 void CoRevokeClassObject(ULONG cookie) {
+  if (g_table_gone) return;
   IClassFactory* factory = nullptr;
   {
     auto& t = Table();
