@@ -1,5 +1,6 @@
 #include "QL_Base_1D.h"
 
+#include "ComUtils.h"
 #include "QL_Zeminy.h"
 #include "WRStream.h"
 
@@ -220,6 +221,31 @@ void TQLBase1D::DeleteZemina(std::int32_t Index) {
 
 void TQLBase1D::DataChanged() {
   UpdateFazes();
+  SetModified(true);
+}
+
+void TQLBase1D::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
+  const auto* task = dynamic_cast<const TQLBase1D*>(&Task);
+  if (Rozhrani && !(task && task->GetAktFaze())) RaiseInternalError("QL_Base_1D", 1);
+  TQLBase::TakeOverProfile(Task, Rozhrani, Prirazeni, Zeminy);
+  if (!Rozhrani || !GetAktFaze()) return;
+  const TQLRozhrani1DList& source = task->GetAktFaze()->GetRozhrani();
+  auto profile = std::make_unique<TQLRozhrani1DList>();
+  for (std::int32_t i = source.GetBaseIndex(); i <= source.GetLastIndex(); ++i) {
+    const TQLRozhrani1D* from = source.GetRozhrani(i);
+    auto* to = new TQLRozhrani1D;
+    to->Flags = from->Flags;
+    to->Hloubka = from->Hloubka;
+    if (Prirazeni && from->Zemina) {
+      const std::int32_t at = task->GetZeminy().IndexOf(from->Zemina);
+      if (GetZeminy().ValidIndex(at)) to->Zemina = static_cast<TQLZemina*>(GetZeminy().GetItem(at));
+    }
+    profile->Add(to);
+  }
+  GetAktFaze()->SetRozhrani(std::move(profile));
+  FazeChanged(GetFazeList().GetBaseIndex());
+  CopyProfilToFazes();
+  if (!IsUnsetDouble(task->KotaTerenu)) KotaTerenu = task->KotaTerenu;
   SetModified(true);
 }
 

@@ -105,6 +105,12 @@ class TQLBase1D : public TQLBase {
   void Clear() override;
   // Every stage forgets the soil, then the soil is freed.
   void DeleteZemina(std::int32_t Index) override;
+  // The inherited take-over (soils), then with Rozhrani the active stage's profile becomes a copy
+  // of the task's active stage's (depths and flags; with Prirazeni each interface keeps the soil
+  // at the same position in the taken soils), later stages follow the first, and the terrain
+  // elevation is the task's unless the task has none. A task without a vertical profile raises
+  // the internal error "QL_Base_1D" 1.
+  void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
 
   virtual void MarkModified() { SetModified(true); }
   virtual void DataChanged();

@@ -198,11 +198,6 @@ DalvossState& Dalvoss() {
   return state;
 }
 
-const bool g_dalvoss_registered = [] {
-  velt::RegisterUnitProcs(&velt::DalvossOcelStartupInit, &velt::DalvossOcelStartupExit, "Dalvoss_Ocel_Startup");
-  return true;
-}();
-
 }  // namespace
 
 namespace velt {
@@ -213,6 +208,14 @@ void DalvossOcelStartupInit() {
   s.created = GetHostSharedObject(com::MakeGuid("{B8D50E06-B3C7-11D2-8D94-D4727B1F1F47}"),
                                   com::MakeGuid("{B8D50E04-B3C7-11D2-8D94-D4727B1F1F47}"),
                                   "zadavač ocelových průřezů", s.editor.PutVoid());
+}
+
+void RegisterDalvossOcelStartup() {
+  static const bool registered = [] {
+    RegisterUnitProcs(&DalvossOcelStartupInit, &DalvossOcelStartupExit, "Dalvoss_Ocel_Startup");
+    return true;
+  }();
+  (void)registered;
 }
 
 void DalvossOcelStartupExit() {

@@ -63,6 +63,10 @@ namespace velt {
 // units start and hands it back when they end (only when this module created it).
 void DalvossOcelStartupInit();
 void DalvossOcelStartupExit();
+// Registers the unit's INIT and EXIT procedures (once). Only the modules that carry the editor
+// call it, from their declaration: a module whose start needs the editor cannot start where the
+// editor is not installed.
+void RegisterDalvossOcelStartup();
 // The editor's interface; false (and Editor empty) when there is no editor or it lacks the interface.
 bool GetDalvossOcel(com::ComPtr<com::IUnknown>& Editor);
 

@@ -16,20 +16,18 @@ struct LoadedServer {
   void* handle = nullptr;
 };
 
-// Set once the module's class table has been freed, as a program module's last act: the C++
-// statics of the module end after that, and a registration they hold revokes nothing then.
+// Set when a module frees its class table as its last act. Static destructors that run after
+// that (registrations revoking their classes) must not touch the table; a plain bool stays
+// readable during static destruction.
 bool g_table_gone = false;
 
 struct ClassTable {
-  ClassTable() = default;
-  ClassTable(const ClassTable&) = delete;
-  ClassTable& operator=(const ClassTable&) = delete;
-  // Hands back the class objects still registered, while the module's code is still there.
+  ClassTable() { g_table_gone = false; }
+  // Classes still registered when the table goes are released with it.
   ~ClassTable() {
     g_table_gone = true;
     for (auto& entry : entries) entry.second.second->Release();
   }
-
   std::recursive_mutex lock;
   std::map<ULONG, std::pair<CLSID, IClassFactory*>> entries;
   ULONG next_cookie = 1;
@@ -82,6 +80,7 @@ void CoFreeUnusedLibraries() {
 }
 
 ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory) {
+  if (g_table_gone) return 0;
   auto& t = Table();
   std::lock_guard guard(t.lock);
   factory->AddRef();

@@ -1,5 +1,7 @@
 #include "MaterialCatalogue.h"
 
+#include "ModuleStatic.h"
+
 #include "ComCreate.h"
 #include "ComObject.h"
 
@@ -155,9 +157,24 @@ class MaterialFactory final : public com::ComObject<MaterialFactory, com::IClass
   HRESULT LockServer(bool) override { return com::S_OK; }
 };
 
+// The material class is registered for the life of the library and revoked among the module's
+// last acts (before the class table itself goes), so that the table lets the factory go.
+class MaterialClassRegistration {
+ public:
+  MaterialClassRegistration() {
+    com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
+    cookie_ = com::CoRegisterClassObject(MaterialClassId(), factory.Get());
+  }
+  ~MaterialClassRegistration() { com::CoRevokeClassObject(cookie_); }
+  MaterialClassRegistration(const MaterialClassRegistration&) = delete;
+  MaterialClassRegistration& operator=(const MaterialClassRegistration&) = delete;
+
+ private:
+  com::ULONG cookie_ = 0;
+};
+
 const bool g_material_class_registered = [] {
-  com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
-  com::CoRegisterClassObject(MaterialClassId(), factory.Get());
+  ModuleStatic<MaterialClassRegistration>();
   return true;
 }();
 

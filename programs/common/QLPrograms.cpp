@@ -2,11 +2,14 @@
 
 #include "ComCreate.h"
 #include "FClasses.h"
+#include "KVConnect.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "OutputStyles.h"
 #include "QL_Base.h"
+#include "QL_Base_1D.h"
+#include "QL_Base_2D.h"
 #include "VeltVystup.h"
 
 #include <QHBoxLayout>
@@ -15,6 +18,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <type_traits>
 
 namespace velt {
 
@@ -25,77 +29,56 @@ namespace {
 
 using V = TDialogView;
 using F = TDriverFamily;
-constexpr char kNaLinii[] = "RariruNaLinii";
-constexpr char kRariru[] = "Rariru";
 
 }  // namespace
 
 const std::vector<TProgramInfo>& Programs() {
   static const std::vector<TProgramInfo> programs = {
       {"Vandor", "Dedira", "VELT Dedira", "TVeltDedira4", "{C3BB05EA-9C10-11D3-8EBD-F743DE2DC80E}",
-       F::Geotechnical, "TDediraBase", 12, 0, V::ModeSwitch, 3, 0, 0x1000000C, 1,
-       {{3, "{C3BB05E3-9C10-11D3-8EBD-F743DE2DC80E}", {}}}},
+       F::Geotechnical, "TDediraBase", 12, 0, V::ModeSwitch, 3, 0, 0x1000000C, 1},
       {"Jorvek", "DiDodi", "VELT DiDodi", "TVeltDiDodi4", "{64196E41-A778-11D5-8EBF-D9BEF3BD6A0E}",
-       F::Dialog, nullptr, 0, 0, V::None, 0, 0, 0x10000014, 1,
-       {{3, "{64196E40-A778-11D5-8EBF-D9BEF3BD6A0E}", {}}}},
+       F::Dialog, nullptr, 0, 0, V::None, 0, 0, 0x10000014, 1},
       {"Corvel", "DUvu", "VELT DUvu", "TVeltDUvu4", "{FDD6D0A7-098E-11D3-AC84-004F4C05DC50}",
-       F::Geotechnical, "TUZedBase", 2, 0, V::InputFrame, 0, 0, 0x10000004, 1,
-       {{2, "{8FBD5F53-AE5B-11D2-ABEC-000000000000}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TUZedBase", 2, 0, V::InputFrame, 0, 0, 0x10000004, 1},
       {"Zarvok", "Vudid", "VELT Vudid", "TVeltVudid4", "{FDD6D0B3-098E-11D3-AC84-004F4C05DC50}",
-       F::Geotechnical, "TVudidBase", 4, 0, V::InputFrame, 0, 0, 0x10000008, 1,
-       {{2, "{55C9BDB4-BFA2-11D2-AC06-000000000000}", {{kRariru, "1"}}}}},
+       F::Geotechnical, "TVudidBase", 4, 0, V::InputFrame, 0, 0, 0x10000008, 1},
       {"Osmir", "Brenzo", "VELT Brenzo", "TVeltBrenzo4", "{1CF1ECF4-D452-11D3-8EBD-B6EC8F75AD08}",
-       F::Geotechnical, "TBrenzoBase", 17, 0, V::ModeSwitch, 1, 1, 0x10000010, 2,
-       {{3, "{1CF1ECF0-D452-11D3-8EBD-B6EC8F75AD08}", {}}}},
+       F::Geotechnical, "TBrenzoBase", 17, 0, V::ModeSwitch, 1, 1, 0x10000010, 2},
       {"Rudok", "Riruz", "VELT Riruz", "TVeltRiruz4", "{A51945E2-5227-11D3-ACEC-004F4C05DC50}",
-       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x100000EE, 1, {}},
+       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x100000EE, 1},
       {"Dunmar", "Zaruro", "VELT Zaruro", "TVeltZaruro4", "{FDD6D0AF-098E-11D3-AC84-004F4C05DC50}",
-       F::Geotechnical, "TZaruroBase", 15, 0, V::InputFrame, 0, 0, 0x10000006, 1,
-       {{2, "{2AF15E74-B1F8-11D2-ABF4-000000000000}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TZaruroBase", 15, 0, V::InputFrame, 0, 0, 0x10000006, 1},
       {"Falvin", "Roda", "VELT Roda", "TVeltStab4", "{FDD6D0A3-098E-11D3-AC84-004F4C05DC50}",
-       F::Dialog, nullptr, 0, 0, V::None, 0, 0, 0x10000005, 1,
-       {{3, "{456A108B-A809-11D2-ABDE-000000000000}", {}},
-        {0, "{456A108B-A809-11D2-ABDE-000000000000}", {}}}},
+       F::Dialog, nullptr, 0, 0, V::None, 0, 0, 0x10000005, 1},
       {"Ilvar", "Zirer", "VELT Zirer", "TVeltZirer4", "{FDD6D0AB-098E-11D3-AC84-004F4C05DC50}",
-       F::Geotechnical, "TZirerBase", 1, 0, V::InputFrame, 0, 0, 0x10000003, 1,
-       {{2, "{8FBD5F59-AE5B-11D2-ABEC-000000000000}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TZirerBase", 1, 0, V::InputFrame, 0, 0, 0x10000003, 1},
       {"Selvan", "Dud2", "VELT Dud2", "TVeltPaz24", "{315A6F7C-8A78-11D3-AD2A-004F4C05DC50}",
-       F::Geotechnical, "TDud2Base", 8, 0, V::InputFrame, 0, 0, 0x1000000A, 1,
-       {{2, "{33008F04-DAEF-11D2-AC32-000000000000}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TDud2Base", 8, 0, V::InputFrame, 0, 0, 0x1000000A, 1},
       {"Pelvar", "Vavov", "VELT Vavov", "TVeltVavov2", "{723D8F1E-F413-4D52-BAEB-8ED575CBF567}",
-       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x20000005, 3, {}},
+       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x20000005, 3},
       {"Belmor", "RIvo", "VELT RIvo", "TVeltRIvo4", "{F9B78683-FF4E-11D2-AC74-004F4C05DC50}",
-       F::Geotechnical, "TTZedBase", 3, 0, V::InputFrame, 0, 0, 0x10000002, 1,
-       {{2, "{456A1095-A809-11D2-ABDE-000000000000}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TTZedBase", 3, 0, V::InputFrame, 0, 0, 0x10000002, 1},
       {"Ulvek", "Vovi", "VELT Vovi", "TVeltVovi4", "{BC67D808-4787-11D3-ACDE-004F4C05DC50}",
-       F::Geotechnical, "TVoviBase", 10, 0, V::InputFrame, 0, 0, 0x1000000B, 1,
-       {{2, "{BC67D804-4787-11D3-ACDE-004F4C05DC50}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TVoviBase", 10, 0, V::InputFrame, 0, 0, 0x1000000B, 1},
       {"Garnek", "Deviru", "VELT Deviru", "TVeltDeviru4", "{C3BB05FD-9C10-11D3-8EBD-F743DE2DC80E}",
-       F::Geotechnical, "TDeviruBase", 14, 0, V::ModeSwitch, 1, 0, 0x1000000D, 1,
-       {{3, "{C3BB05F8-9C10-11D3-8EBD-F743DE2DC80E}", {}}}},
+       F::Geotechnical, "TDeviruBase", 14, 0, V::ModeSwitch, 1, 0, 0x1000000D, 1},
       {"Ekvor", "VAda", "VELT VAda", "TVeltVAda4", "{96FBEC7F-F1C0-44F5-BD18-D24BA791C097}",
-       F::Geotechnical, "TPZedBase", 26, 0, V::InputFrame, 0, 0, 0x10000016, 1,
-       {{2, "{E5652EBE-3F1E-48E1-A72B-8D61A99908B5}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TPZedBase", 26, 0, V::InputFrame, 0, 0, 0x10000016, 1},
       {"Tormel", "Zivira", "VELT Zivira", "TVeltZivira4", "{B71B7BE2-4443-11D3-A416-00104BE4A3F1}",
-       F::Geotechnical, "TPilotaBase", 5, 0, V::InputFrame, 0, 0, 0x10000009, 1,
-       {{2, "{5AB175D4-C83C-11D2-AC19-000000000000}", {{kRariru, "1"}}}}},
+       F::Geotechnical, "TPilotaBase", 5, 0, V::InputFrame, 0, 0, 0x10000009, 1},
       {"Yselt", "Vozav", "VELT Vozav", "TVeltViziv4", "{66F658C8-E6EB-11D3-8EBD-DA6824E18F0E}",
-       F::Geotechnical, "TVizivBase", 11, 0, V::InputFrame, 0, 0, 0x1000000E, 1,
-       {{2, "{66F658C3-E6EB-11D3-8EBD-DA6824E18F0E}", {{kRariru, "1"}}}}},
+       F::Geotechnical, "TVizivBase", 11, 0, V::InputFrame, 0, 0, 0x1000000E, 1},
       {"Kelmor", "Zurudedoder", "VELT Zurudedoder", "TVeltZurudedoder4",
        "{58D51A81-8B16-11D5-8EBF-872FBD6E370E}", F::Geotechnical, "TMPBase", 21, 0, V::InputFrame, 0,
-       0, 0x10000013, 1, {{2, "{58D51A80-8B16-11D5-8EBF-872FBD6E370E}", {{kNaLinii, "1"}}}}},
+       0, 0x10000013, 1},
       {"Kavrin", "Vozev", "VELT Vozev", "TVeltVozev4", "{D0FCC295-4A82-4197-82BA-A45623A32E68}",
-       F::Geotechnical, "TVozevBase", 17, 1, V::ModeSwitch, 1, 2, 0x10000017, 2,
-       {{3, "{AB2EE6FD-1E91-419D-8C9D-3B962E7D9C0E}", {}}}},
+       F::Geotechnical, "TVozevBase", 17, 1, V::ModeSwitch, 1, 2, 0x10000017, 2},
       {"Wermit", "Zar1", "VELT Zar1", "TVeltPaz14", "{315A6F73-8A78-11D3-AD2A-004F4C05DC50}",
-       F::Geotechnical, "TZar1Base", 7, 0, V::InputFrame, 0, 0, 0x10000007, 1,
-       {{2, "{0B828FE4-B204-11D2-ABF4-000000000000}", {{kNaLinii, "1"}}}}},
+       F::Geotechnical, "TZar1Base", 7, 0, V::InputFrame, 0, 0, 0x10000007, 1},
       {"Lorvin", "Rodid", "VELT Rodid", "TVeltRodid4", "{11A0B509-0F1D-11D4-8EBD-828E6BA5950E}",
-       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x1000000F, 1, {}},
+       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x1000000F, 1},
       {"Hestrov", "Veriza", "VELT Veriza", "TVeltVeriza4", "{53153B61-9EFA-11D4-8EBD-8830C263DD0E}",
-       F::Dialog, nullptr, 0, 0, V::None, 0, 0, 0x10000011, 1,
-       {{3, "{53153B60-9EFA-11D4-8EBD-8830C263DD0E}", {}}}},
+       F::Dialog, nullptr, 0, 0, V::None, 0, 0, 0x10000011, 1},
   };
   return programs;
 }
@@ -112,26 +95,36 @@ const TProgramInfo* FindProgram(const std::string& Launcher) {
 
 namespace {
 
-// The stage of a program document until the program brings its own.
-class TQLProgramFaze : public TQLFaze {
-  VELT_CLASS(TQLProgramFaze)
-  TQLProgramFaze() = default;
-  explicit TQLProgramFaze(TQLBase* ABase) : TQLFaze(ABase) {}
+// The stage of a one-dimensional program document until the program brings its own: a vertical
+// profile with no horizontal extent of its own.
+class TQLProgramFaze1D : public TQLFaze1D {
+  VELT_CLASS(TQLProgramFaze1D)
+  explicit TQLProgramFaze1D(TQLBase* ABase = nullptr) : TQLFaze1D(ABase) {}
   void GetXLimits(double& Min, double& Max) override { Min = Max = 0; }
   double TerrainAt(double) override { return 0; }
 };
-VELT_DEFINE_CLASS(TQLProgramFaze, TQLFaze)
+VELT_DEFINE_CLASS(TQLProgramFaze1D, TQLFaze1D)
 
-// The document of a program until the program brings its own: one stage, the shared model, and
-// the report node that writes the project block.
-class TQLProgramBase : public TQLBase,
-                       public velt::report::IReportItem,
-                       public velt::report::IProvideVypis {
-  VELT_CLASS(TQLProgramBase)
-  TQLProgramBase(std::int32_t Kind, std::int32_t Variant)
-      : TQLBase(std::make_unique<TQLFazeList>()), FKind(Kind), FVariant(Variant) {
-    GetFazeList().Add(new TQLProgramFaze(this));
-    AktFaze = GetFazeList().GetFaze(1);
+// The stage of a two-dimensional program document until the program brings its own: it keeps the
+// water as it was entered.
+class TQLProgramFaze2D : public TQLFaze2D {
+  VELT_CLASS(TQLProgramFaze2D)
+  explicit TQLProgramFaze2D(TQLBase2D* ABase = nullptr) : TQLFaze2D(ABase) {}
+  void UpdateVoda() override {}
+};
+VELT_DEFINE_CLASS(TQLProgramFaze2D, TQLFaze2D)
+
+// What a program document adds to its base until the program brings its own: the first stage,
+// the program kind, and the report node that writes the job name and the project block.
+template <class Base>
+class TQLProgramDocument : public Base,
+                           public velt::report::IReportItem,
+                           public velt::report::IProvideVypis {
+ public:
+  TQLProgramDocument(std::int32_t Kind, std::int32_t Variant)
+      : Base(NewStages()), FKind(Kind), FVariant(Variant) {
+    this->GetFazeList().Add(NewStage());
+    this->AktFaze = this->GetFazeList().GetFaze(1);
   }
   std::int32_t GetProgramKind() const override { return FKind; }
   std::int32_t GetProgramVariant() const override { return FVariant; }
@@ -146,10 +139,10 @@ class TQLProgramBase : public TQLBase,
       *object = static_cast<velt::report::IProvideVypis*>(this);
       return velt::com::S_OK;
     }
-    return TQLBase::QueryInterface(iid, object);
+    return Base::QueryInterface(iid, object);
   }
-  velt::com::ULONG AddRef() override { return TQLBase::AddRef(); }
-  velt::com::ULONG Release() override { return TQLBase::Release(); }
+  velt::com::ULONG AddRef() override { return Base::AddRef(); }
+  velt::com::ULONG Release() override { return Base::Release(); }
 
   velt::com::HRESULT GetPrinted(std::int16_t* Printed) override {
     if (!Printed) return velt::com::E_POINTER;
@@ -166,47 +159,61 @@ class TQLProgramBase : public TQLBase,
     return velt::com::S_OK;
   }
   velt::com::HRESULT GetTitle(std::string* Title) override {
-    return velt::com::Guarded([&] { *Title = JobName; });
+    return velt::com::Guarded([&] { *Title = this->JobName; });
   }
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Output, std::int32_t) override {
     return velt::com::Guarded([&] {
       if (!Output) return;
-      if (!JobName.empty()) WriteOutputTitle(Output, JobName);
-      WriteProjectInfo(Output);
+      if (!this->JobName.empty()) WriteOutputTitle(Output, this->JobName);
+      this->WriteProjectInfo(Output);
     });
   }
 
   bool Tisknout = true;
 
  private:
+  static auto NewStages() {
+    if constexpr (std::is_base_of_v<TQLBase1D, Base>)
+      return std::make_unique<TQLFaze1DList>();
+    else
+      return std::make_unique<TQLFaze2DList>();
+  }
+  TQLFaze* NewStage() {
+    if constexpr (std::is_base_of_v<TQLBase1D, Base>)
+      return new TQLProgramFaze1D(this);
+    else
+      return new TQLProgramFaze2D(this);
+  }
+
   std::int32_t FKind;
   std::int32_t FVariant;
 };
-VELT_DEFINE_ABSTRACT_CLASS(TQLProgramBase, TQLBase)
 
-#define VELT_PROGRAM_DOCUMENT(Name, Kind, Variant)              \
-  class Name final : public TQLProgramBase {                    \
-    VELT_CLASS(Name)                                            \
-    Name() : TQLProgramBase(Kind, Variant) {}                   \
-  };                                                            \
-  VELT_DEFINE_CLASS(Name, TQLProgramBase)
+#define VELT_PROGRAM_DOCUMENT(Name, Base, Kind, Variant)          \
+  class Name final : public TQLProgramDocument<Base> {            \
+    VELT_CLASS(Name)                                              \
+    Name() : TQLProgramDocument<Base>(Kind, Variant) {}           \
+  };                                                              \
+  VELT_DEFINE_CLASS(Name, Base)
 
-VELT_PROGRAM_DOCUMENT(TDediraBase, 12, 0)
-VELT_PROGRAM_DOCUMENT(TUZedBase, 2, 0)
-VELT_PROGRAM_DOCUMENT(TVudidBase, 4, 0)
-VELT_PROGRAM_DOCUMENT(TBrenzoBase, 17, 0)
-VELT_PROGRAM_DOCUMENT(TZaruroBase, 15, 0)
-VELT_PROGRAM_DOCUMENT(TZirerBase, 1, 0)
-VELT_PROGRAM_DOCUMENT(TDud2Base, 8, 0)
-VELT_PROGRAM_DOCUMENT(TTZedBase, 3, 0)
-VELT_PROGRAM_DOCUMENT(TVoviBase, 10, 0)
-VELT_PROGRAM_DOCUMENT(TDeviruBase, 14, 0)
-VELT_PROGRAM_DOCUMENT(TPZedBase, 26, 0)
-VELT_PROGRAM_DOCUMENT(TPilotaBase, 5, 0)
-VELT_PROGRAM_DOCUMENT(TVizivBase, 11, 0)
-VELT_PROGRAM_DOCUMENT(TMPBase, 21, 0)
-VELT_PROGRAM_DOCUMENT(TVozevBase, 17, 1)
-VELT_PROGRAM_DOCUMENT(TZar1Base, 7, 0)
+// The one-dimensional profile family.
+VELT_PROGRAM_DOCUMENT(TUZedBase, TQLBase1D, 2, 0)
+VELT_PROGRAM_DOCUMENT(TVudidBase, TQLBase1D, 4, 0)
+VELT_PROGRAM_DOCUMENT(TZaruroBase, TQLBase1D, 15, 0)
+VELT_PROGRAM_DOCUMENT(TZirerBase, TQLBase1D, 1, 0)
+VELT_PROGRAM_DOCUMENT(TDud2Base, TQLBase1D, 8, 0)
+VELT_PROGRAM_DOCUMENT(TTZedBase, TQLBase1D, 3, 0)
+VELT_PROGRAM_DOCUMENT(TVoviBase, TQLBase1D, 10, 0)
+VELT_PROGRAM_DOCUMENT(TPZedBase, TQLBase1D, 26, 0)
+VELT_PROGRAM_DOCUMENT(TPilotaBase, TQLBase1D, 5, 0)
+VELT_PROGRAM_DOCUMENT(TVizivBase, TQLBase1D, 11, 0)
+VELT_PROGRAM_DOCUMENT(TMPBase, TQLBase1D, 21, 0)
+VELT_PROGRAM_DOCUMENT(TZar1Base, TQLBase1D, 7, 0)
+// The two-dimensional programs.
+VELT_PROGRAM_DOCUMENT(TDediraBase, TQLBase2D, 12, 0)
+VELT_PROGRAM_DOCUMENT(TBrenzoBase, TQLBase2D, 17, 0)
+VELT_PROGRAM_DOCUMENT(TDeviruBase, TQLBase2D, 14, 0)
+VELT_PROGRAM_DOCUMENT(TVozevBase, TQLBase2D, 17, 1)
 
 struct TDocumentClass {
   const char* Name;
@@ -239,7 +246,7 @@ TVeltClass DocumentClassOf(const velt::TProgramInfo& Program) {
 namespace velt {
 
 void RegisterProgramDocuments() {
-  RegisterPersistentClass(TQLProgramFaze::StaticClass());
+  RegisterPersistentClasses({TQLProgramFaze1D::StaticClass(), TQLProgramFaze2D::StaticClass()});
   for (const TDocumentClass& c : DocumentClasses()) RegisterPersistentClass(c.Class);
 }
 
@@ -356,8 +363,13 @@ class TQLProgramDriver : public TQLDriver {
     SetMainWindow(nullptr);
     delete window;
   }
-  bool OpenDataFile(const std::string& FileName) override { return Form()->LoadFromFile(FileName); }
-  void SaveDataFile(const std::string& FileName) override { Form()->SaveToFile(FileName); }
+  bool OpenDataFile(const std::string& FileName) override {
+    return Form() && Form()->LoadFromFile(FileName);
+  }
+  void SaveDataFile(const std::string& FileName) override {
+    if (!Form()) throw EDataFileError("Chyba při zápisu do souboru " + FileName + "!");
+    Form()->SaveToFile(FileName);
+  }
   std::unique_ptr<TQLBase> NewDocument() override { return NewProgramDocument(FProgram); }
   TQLBase* GetDocument() override { return Form() ? Form()->GetDocument() : nullptr; }
   void SetDocument(std::unique_ptr<TQLBase> Document) override { Form()->SetDocument(std::move(Document)); }
@@ -455,8 +467,10 @@ void DeclareProgramModule(const char* Launcher) {
   SetModuleVersionInfo({"VELT", program->Title, program->ProductName, "1.0.0.0"});
   if (program->FileType) FileType = program->FileType;
   RegisterProgramDocuments();
-  new TVeltDriverFactory(CreatorOf(program->DriverClass), program->DriverClass,
-                         com::MakeGuid(program->DriverClsid));
+  const com::CLSID clsid = com::MakeGuid(program->DriverClsid);
+  new TVeltDriverFactory(CreatorOf(program->DriverClass), program->DriverClass, clsid);
+  // The program-registry entries of the programs that take part, under the driver's class id.
+  CreateConnectFactories(std::string(program->Launcher) + "mod", clsid);
 }
 
 }  // namespace velt

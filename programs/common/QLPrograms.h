@@ -1,6 +1,7 @@
 #pragma once
 // The programs of the suite as their modules declare themselves: title, driver class and class
-// id, document class, data file, dialog-mode view and program-registry entries. A program module
+// id, document class, data file and dialog-mode view (the program-registry entries are the
+// program registry's own table). A program module
 // built from the shared module source (QLProgramModule.cpp) takes its row by launcher name; a
 // program that has grown its own module keeps its row for the tests and the registry data.
 
@@ -29,13 +30,6 @@ enum class TDriverFamily {
 // What PrepareDialogMode switches the main window to.
 enum class TDialogView { None, InputFrame, ModeSwitch };
 
-// One entry of the program registry: category index, the pair id and the extra values.
-struct TProgramRegistryEntry {
-  std::int32_t Category;
-  const char* PairId;
-  std::vector<std::pair<std::string, std::string>> Extras;
-};
-
 struct TProgramInfo {
   const char* Launcher;      // "Belmor"; the module is lib<Launcher>mod.so
   const char* Title;         // the program's title (the module's internal name)
@@ -51,7 +45,6 @@ struct TProgramInfo {
   std::int32_t FileType;      // the finite-element programs' file type (1, 2), 0 for the others
   std::int32_t FileKindId;    // data-file kind id and header version
   std::int32_t FileVersion;
-  std::vector<TProgramRegistryEntry> Registry;
 };
 
 // The twenty-two programs in the launchers' order.

@@ -207,6 +207,7 @@ HRESULT TQLDriver::SetString(std::int32_t Kind, const std::string& Text) {
 }
 
 HRESULT TQLDriver::GetFlag(std::int32_t Kind, std::int16_t* Flag) {
+  if (!Flag) return velt::com::E_POINTER;
   return velt::com::Guarded([&] {
     if (Kind == 0)
       *Flag = FConfirmed ? -1 : 0;
@@ -219,6 +220,8 @@ int TQLDriver::ShowMainFormModal() { return velt::ShowModal(MainWindow()); }
 
 bool TQLDriver::Execute() {
   FConfirmed = false;
+  // Without a main window (the display check refused it) there is nothing to run.
+  if (!MainWindow()) return false;
   TQLBase* task = dynamic_cast<TQLBase*>(FTask.get());  // a task of another kind carries no profile
   TQLBase* document = GetDocument();
   if (!document) {

@@ -2,6 +2,7 @@
 // registry of the test's own, all twenty-two launchers then run at once, headless, each with a
 // probe that closes the main window as soon as it shows.
 
+#include "KVConnect.h"
 #include "QLPrograms.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -86,6 +88,19 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
   std::vector<std::string> modules;
   for (const auto& p : programs) modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
   ASSERT_EQ(Wait(Start("veltregsvr", modules, "register", false)), 0);
+
+  // Registering made the program-registry entries of the programs that take part.
+  setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
+  auto names = [](std::int32_t category) {
+    std::set<std::string> found;
+    for (const auto& p : velt::GetRegisteredPrograms(category, {0}, {})) found.insert(p->AppName);
+    return found;
+  };
+  EXPECT_EQ(names(0), (std::set<std::string>{"Roda"}));
+  EXPECT_EQ(names(2), (std::set<std::string>{"Dud2", "Zivira", "Vovi", "Zar1", "Vozav", "Vudid", "RIvo",
+                                             "DUvu", "Zaruro", "VAda", "Zirer", "Zurudedoder"}));
+  EXPECT_EQ(names(3), (std::set<std::string>{"Vozev", "Brenzo", "Dedira", "Roda", "Deviru", "Veriza", "DiDodi"}));
+  unsetenv("VELT_REGISTRY_DIR");
 
   std::map<std::string, pid_t> running;
   for (const auto& p : programs) running[p.Launcher] = Start(p.Launcher, {"/NS"}, p.Launcher, true);
