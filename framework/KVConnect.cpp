@@ -642,7 +642,8 @@ std::string HostLanguage() {
 TVeltProgramList GetRegisteredPrograms(std::int32_t category, const std::vector<std::int32_t>& ids,
                                        const std::vector<std::string>& required_names) {
   TVeltProgramList result;
-  const std::string category_key = std::string("\\SOFTWARE\\Velt\\") + ConnectCategoryName(category);
+  const std::string category_key =
+      std::string("\\SOFTWARE\\Velt\\") + ConnectCategoryName(category);
   const std::string language = HostLanguage();
   for (std::int32_t id : ids) {
     const std::string id_key = category_key + "\\" + std::to_string(id);

@@ -263,7 +263,8 @@ TEST_F(ProgramRegistry, RequiredNamesFilterOnlyProgramsWithExtraValues) {
       {{"rariru"}, "D;"},    // names compare exactly
       {{"Rariru", "RariruNaLinii"}, "A;C;D;"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Names(GetRegisteredPrograms(2, {0}, c.required)), c.expected);
+  for (const auto& c : cases)
+    EXPECT_EQ(Names(GetRegisteredPrograms(2, {0}, c.required)), c.expected);
   EXPECT_EQ(Names(GetRegisteredPrograms(2, {1, 0, 7}, {})), "F;A;B;C;D;E;");
   EXPECT_TRUE(shown_.empty());
 
@@ -278,7 +279,8 @@ TEST_F(ProgramRegistry, RequiredNamesFilterOnlyProgramsWithExtraValues) {
 
 TEST_F(ProgramRegistry, DamagedEntriesAreReportedAndLeftOut) {
   const std::string base = "\\SOFTWARE\\Velt\\Daridovuv\\0\\";
-  Put(base + "{00000000-0000-0000-0000-000000000001}", {{"AppName", "bad installed"}, {"Installed", "ano"}});
+  Put(base + "{00000000-0000-0000-0000-000000000001}",
+      {{"AppName", "bad installed"}, {"Installed", "ano"}});
   Put(base + "{00000000-0000-0000-0000-000000000002}", {{"AppName", "no installed"}});
   Put(base + "not a class id", {{"AppName", "bad key"}, {"Installed", "1"}});
   Put(base + "{00000000-0000-0000-0000-000000000003}",
