@@ -1,9 +1,16 @@
 #include "TL_Base.h"
 
+#include "KVMessage.h"
 #include "QL_Norma.h"
 #include "QL_Zeminy.h"
 #include "RtlMathErrors.h"
+#include "TL_OdporInc.h"
+#include "TL_PritizeniInc.h"
+#include "TL_ZedInc.h"
+#include "TL_TlakDiagram.h"
 #include "TL_TlakInc.h"
+#include "TL_VyslednyTlak.h"
+#include "TL_ZemniKlin.h"
 #include "TL_Vrstva.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -19,9 +26,9 @@ double velt::tl::KonstantaRoztazeni = 10.0;
 
 namespace {
 
-// Bases of the report-text units whose texts the surcharge, front-resistance and wall units write.
-std::int32_t PritizeniIncBase = 0;
+// The base of the front-face resistance unit's report texts (it writes none of its own yet).
 std::int32_t OdporIncBase = 0;
+// The wall verification writes its texts in the base unit; its own unit keeps its place in the order.
 std::int32_t ZedIncBase = 0;
 
 // The overall-stability task belongs to the slope-stability program, which is not part of this
@@ -34,7 +41,7 @@ class TStabBase : public TVeltObject {
 VELT_DEFINE_CLASS(TStabBase, TVeltObject)
 
 const bool registered = [] {
-  velt::RegisterOutTextUnit("OBI_TL_PRITIZENIINC_PAS", &PritizeniIncBase);
+  velt::RegisterOutTextUnit(kPritizeniIncTextUnit, &PritizeniIncTextBase);
   velt::RegisterOutTextUnit("OBI_TL_ODPORINC_PAS", &OdporIncBase);
   velt::RegisterOutTextUnit("OBI_TL_ZEDINC_PAS", &ZedIncBase);
   velt::RegisterOutTextUnit(kTLBaseTextUnit, &TLBaseTextBase);
@@ -269,6 +276,8 @@ void TTLFaze::GetTerrainExtent(double& Start, double& Extent) const {
 }
 
 double TTLFaze::TerrainAt(double X) { return Riruz->HeightAt(X); }
+
+double TTLFaze::SeepageGradient(double X) const { return velt::tl::SeepageGradient(*Voda, Konstrukce->H, X); }
 
 double TTLFaze::GetMaterialUnitWeight() const {
   const TTLBase* base = GetBase();
@@ -562,3 +571,267 @@ bool FitCoefficients(TFloatList& Coefficients, std::int32_t Count) {
 }
 
 }  // namespace velt::tl
+
+// ---- Stage pressure computation ----------------------------------------------------------------
+
+// What one computation reads: the stage's own input, or changed copies of it for a query.
+struct TTLFaze::TComputeInputs {
+  const TTLNastaveni& Settings;
+  const TTLRiruz& Terrain;
+  const TTLVoda& Water;
+  const TTLKonstrukce& Structure;
+  const TQLPritizeniList& Surcharges;
+};
+
+namespace {
+
+// The outline cut at Depth: the crossings with the horizontal line inserted, the points deeper
+// than Depth dropped.
+std::unique_ptr<TXYPtList> ClipOutlineAt(const TXYPtList& Outline, double Depth) {
+  auto clipped = std::make_unique<TXYPtList>();
+  const std::int32_t n = Outline.GetCount();
+  for (std::int32_t k = 0; k < n; ++k) {
+    const TXYPt a = Outline.GetPoint(Outline.GetBaseIndex() + k);
+    const TXYPt b = Outline.GetPoint(Outline.GetBaseIndex() + (k + 1) % n);
+    if (a.Y <= Depth + 1e-6) clipped->Add(a);
+    if ((a.Y - Depth) * (b.Y - Depth) < 0) {
+      const double t = (Depth - a.Y) / (b.Y - a.Y);
+      clipped->Add(TXYPt{a.X + t * (b.X - a.X), Depth});
+    }
+  }
+  return clipped;
+}
+
+std::unique_ptr<TXYPtList> CopyPoints(const TXYPtList& From) {
+  auto copy = std::make_unique<TXYPtList>();
+  for (std::int32_t i = From.GetBaseIndex(); i <= From.GetLastIndex(); ++i) copy->Add(From.GetPoint(i));
+  return copy;
+}
+
+template <class T>
+std::unique_ptr<T> CloneAs(const T& Source) {
+  std::unique_ptr<TVeltObject> copy = Source.Clone(0);
+  return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+const char kCoefficientMessage[] =
+    "Počet spočtených sil se oproti minulému výpočtu změnil a\rbyly zadány koeficienty sil různé od jedné.\r\r"
+    "Zkontrolujte prosím správnost zadání koeficientů sil.";
+
+}  // namespace
+
+void TTLFaze::ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
+                               velt::report::IVeltVystup* Report, const TXYPt& Offset, double WeightlessDepth,
+                               double Depth) {
+  TTLBase* base = GetBase();
+  if (!base) RaiseInternalError(kUnit, 5);
+  Voda->Gradient = SeepageGradient(0);
+  const TComputeInputs in{base->GetNastaveni(), *Riruz, *Voda, *Konstrukce, GetPritizeni()};
+  Compute(in, Forces, Variant, Coefficients, Report, Offset, WeightlessDepth, Depth);
+}
+
+void TTLFaze::Compute(const TComputeInputs& In, TTLSpoctenaSilaList& Forces, std::int32_t Variant,
+                      TFloatList* Coefficients, velt::report::IVeltVystup* Report, TXYPt Offset,
+                      double WeightlessDepth, double Depth) {
+  using namespace velt::tl;
+  TTLBase* base = GetBase();
+  if (!base) RaiseInternalError(kUnit, 5);
+  const TTLNastaveni& settings = In.Settings;
+  const TTLKonstrukce& structure = In.Structure;
+  const std::int32_t kind = settings.DruhTlaku;
+  if (IsUnsetPoint(Offset)) Offset = TXYPt{0, 0};
+  const double dx = Offset.X, dz = Offset.Y;
+  if (WeightlessDepth < 1e-6 && Variant == 1) RaiseInternalError(kUnit, 2);
+  if (structure.GetKind() < 0 || structure.GetKind() > 3) RaiseInternalError(kUnit, 3);
+  if (kind < 0 || kind > 2) RaiseInternalError(kUnit, 4);
+
+  // The computation works on copies: the water (levels moved with the offset), the outline and
+  // the back face.
+  std::unique_ptr<TTLVoda> water = In.Water.CloneVoda();
+  std::unique_ptr<TTLKonstrukce> work_structure = CloneAs(structure);
+  std::unique_ptr<TXYPtList> face = CopyPoints(structure.GetRub());
+  Forces.Clear();
+  std::unique_ptr<TQLVrstva1DList> layers = CreateVrstvy(Depth);
+  TTLStageWork profile{*this, *layers, Forces};
+
+  std::unique_ptr<TXYPtList> outline;
+  const bool body = structure.GetKind() == 0 || structure.GetKind() == 3;
+  if (body) {
+    outline = ClipOutlineAt(structure.GetObrys(), Depth);
+    work_structure->SetObrys(*outline);
+    work_structure->H = structure.H;
+    face = BackFaceFromOutline(*outline);
+    AddStructureWeight(*outline, *water, profile);
+  }
+  MakeDepthsNonDecreasing(*face);
+  if (body && std::fabs(Depth - structure.H) <= 1e-6) {
+    // The resistance profile is built on its own layers; the forces are shared.
+    TQLVrstva1DList front_layers;
+    TTLStageWork front{*this, front_layers, Forces};
+    ComputeFrontResistance(structure.GetObrys(), *outline, *OdporNaLici, *water, structure.GetKind(), Report, front);
+  }
+
+  ApplyDepthOffset(*layers, dz);
+  if (dz < -1e-6) {
+    water->HladinaZa += -dz;
+    water->HladinaPred += -dz;
+  }
+  for (std::int32_t i = layers->GetBaseIndex(); i <= layers->GetLastIndex(); ++i) {
+    TQLVrstva1D& layer = *layers->GetVrstva(i);
+    if (dx > 0.1) Delta(layer) = layer.Fi;
+    if (settings.GetOption0()) Ny(layer) = 0.3;
+  }
+  SplitAtWaterLevels(*layers, *water);
+  if (WeightlessDepth > 1e-6) MakeWeightless(*layers, WeightlessDepth);
+
+  if (structure.GetKind() == 1) {
+    outline = ClipOutlineAt(structure.GetObrys(), Depth);
+    face = BackFaceFromOutline(*outline);
+    AddWedgeWeight(*outline, *water, profile);
+    TTLSpoctenaSila& block = *Forces.GetSila(Forces.GetLastIndex());
+    block.Nazev = "Tíhová síla";
+    block.Typ = TTLSpoctenaSila::kTiha;
+    for (std::int32_t i = layers->GetBaseIndex(); i <= layers->GetLastIndex(); ++i)
+      Delta(*layers->GetVrstva(i)) = layers->GetVrstva(i)->Fi;
+  }
+  const bool wedges = kind != TTLNastaveni::kPasivni && settings.GetOption1();
+  SetFaceInclinations(*layers, *face, wedges);
+
+  std::unique_ptr<TXYPtList> wedge_face = CopyPoints(*face);
+  double extra = 0;
+  if (wedges) {
+    std::int32_t index = wedge_face->GetLastIndex() + 1;
+    while (FindWedgeStart(*wedge_face, index, kind, profile))
+      BuildEarthWedge(kind, In.Terrain, *water, extra, index, *wedge_face, profile);
+  }
+
+  TPressureEnvironment env{settings, base->GetOutputBusy(), OnWarning};
+  if (Variant == 1) {
+    PrepareLayers(*layers);
+    BuildPressureDiagrams(env, *layers, Forces, Report, 18, 17, SuffixBehind(), true, true, false,
+                          settings.GetOption2(), In.Terrain, *water, kind, *wedge_face);
+  } else {
+    BuildPressureDiagrams(env, *layers, Forces, Report, 18, 17, SuffixBehind(), false, false, true,
+                          settings.GetOption2(), In.Terrain, *water, kind, *wedge_face);
+  }
+  if (Forces.GetCount() > 0) {
+    TTLSpoctenaSila& last = *Forces.GetSila(Forces.GetLastIndex());
+    if (last.Typ == TTLSpoctenaSila::kTlak && !IsUnsetPoint(last.Bod)) last.Bod.X += extra;
+  }
+
+  const TQLPritizeniList& surcharges = In.Surcharges;
+  if (Variant == 0) {
+    for (std::int32_t i = surcharges.GetBaseIndex(); i <= surcharges.GetLastIndex(); ++i) {
+      const TQLPritizeni& s = *surcharges.GetPritizeni(i);
+      if (!IsSurchargeActive(i)) continue;
+      if (s.Typ == TQLPritizeni::kCeloplosne)
+        ComputeFullAreaSurcharge(s, i, Forces, *layers);
+      else if (kind != TTLNastaveni::kPasivni)
+        AddSurchargePlaceholder(Forces);
+    }
+    if (kind == TTLNastaveni::kKlidovy) {
+      const std::int32_t n = 30 - layers->GetCount();
+      for (std::int32_t k = 1; k <= n; ++k) layers->SplitAt(k * Depth / n);
+    }
+    if (kind != TTLNastaveni::kPasivni) {
+      for (std::int32_t i = surcharges.GetBaseIndex(); i <= surcharges.GetLastIndex(); ++i) {
+        const TQLPritizeni& s = *surcharges.GetPritizeni(i);
+        if (s.Typ < TQLPritizeni::kPasove || s.Typ > TQLPritizeni::kBodove || !IsSurchargeActive(i)) continue;
+        std::unique_ptr<TQLPritizeni> copy = CloneAs(s);
+        ComputeLocalSurcharge(kind, *copy, In.Terrain, i, Forces, *layers, settings);
+      }
+    }
+  }
+
+  const double factor = GetPressureForceFactor();
+  for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
+    TTLSpoctenaSila& f = *Forces.GetSila(i);
+    if (f.Typ != TTLSpoctenaSila::kTlak) continue;
+    f.Fx *= factor;
+    f.Fz *= factor;
+  }
+
+  if (Report) {
+    velt::com::ComPtr<velt::report::IVeltVystup> section;
+    for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
+      const TTLSpoctenaSila& f = *Forces.GetSila(i);
+      if (f.Typ != TTLSpoctenaSila::kTlak || f.Nazev == "Aktivní tlak" || f.Nazev == "Pasivní tlak" ||
+          f.Nazev == "Tlak v klidu")
+        continue;
+      if (!section) Report->AddSection("Přitížení - mezivýsledky", 0, section.Put());
+      WriteDiagramTable(section ? section.Get() : Report, "Průběh tlaku od přitížení - " + f.Nazev, *f.TlakZ, *f.TlakX);
+    }
+    if (section) Report->EndSection();
+  }
+
+  AfterPressures(Forces, *layers, Depth);
+  ZadaneSily->CopyToComputed(Depth, Forces);
+
+  for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
+    TTLSpoctenaSila& f = *Forces.GetSila(i);
+    if (f.Typ != TTLSpoctenaSila::kTlak || IsUnsetPoint(f.Bod)) continue;
+    f.Bod.X += dx;
+    if (dz < -1e-6) f.Bod.Y += dz;
+  }
+
+  ReferToFootingBase(Forces, *layers, *work_structure, *face);
+  ComputeResultingPressure(Forces, settings.Volby, nullptr, surcharges.GetCount() > 0, nullptr);
+
+  if (Coefficients && FitCoefficients(*Coefficients, Forces.GetCount())) {
+    if (OnWarning)
+      OnWarning(kCoefficientMessage);
+    else if (!base->GetOutputBusy())
+      velt::AppMessageDlg(kCoefficientMessage, velt::mkWarning, velt::mbOK, 0, 0);
+  }
+}
+
+// ---- Pressures on internal sections ------------------------------------------------------------
+
+void TTLFaze::PrepareInternalStability(std::int32_t PressureKind, std::int32_t Variant, bool ReplaceFace,
+                                       TQLRadaBodu& Row, double WeightlessDepth, double Depth) {
+  TTLBase* base = GetBase();
+  if (!base) RaiseInternalError(kUnit, 5);
+  std::unique_ptr<TTLNastaveni> settings = CloneAs(base->GetNastaveni());
+  settings->DruhTlaku = PressureKind;
+  settings->SetOption2(false);
+  settings->SetOption4(true);
+  std::unique_ptr<TTLKonstrukce> structure = CloneAs(*Konstrukce);
+  if (ReplaceFace) {
+    structure->SetRub(TXYPtList(std::vector<TXYPt>{{0, 0}, {0, Depth}}));
+    structure->SetKind(2);
+  }
+  const TComputeInputs in{*settings, *Riruz, *Voda, *structure, GetPritizeni()};
+  TTLSpoctenaSilaList forces;
+  Compute(in, forces, Variant, nullptr, nullptr, velt::tl::UnsetPoint(), WeightlessDepth, Depth);
+  Row.Clear();
+  if (forces.VyslTlakX && forces.VyslTlakX->GetCount() > 0) Row.AssignXYPtList(*forces.VyslTlakX);
+}
+
+void TTLFaze::PressureOnVerticalSection(std::int32_t PressureKind, double& Vertical, bool WaterBothSides,
+                                        double& Horizontal, double X, double Depth) {
+  TTLBase* base = GetBase();
+  if (!base) RaiseInternalError(kUnit, 5);
+  std::unique_ptr<TTLNastaveni> settings = CloneAs(base->GetNastaveni());
+  settings->DruhTlaku = PressureKind;
+  settings->SetOption2(false);
+  settings->SetOption4(true);
+  const double c = Riruz->HeightAt(X);
+  std::unique_ptr<TQLPritizeniList> surcharges = GetPritizeni().ShiftedCopy(X);
+  std::unique_ptr<TTLRiruz> terrain = Riruz->ShiftedBy(X);
+  std::unique_ptr<TTLVoda> water = Voda->CloneVoda();
+  if (WaterBothSides && water->Typ != TTLVoda::kBezVody) {
+    if (water->Typ == TTLVoda::kPorovyTlak)
+      water->HladinaZa = water->HladinaPred = water->NasyceniZa;
+    else
+      water->HladinaPred = water->HladinaZa;
+    water->Typ = TTLVoda::kNepropustne;
+  }
+  std::unique_ptr<TTLKonstrukce> structure = CloneAs(*Konstrukce);
+  structure->SetRub(TXYPtList(std::vector<TXYPt>{{X, -c}, {X, Depth}}));
+  structure->SetKind(2);
+  const TComputeInputs in{*settings, *terrain, *water, *structure, *surcharges};
+  TTLSpoctenaSilaList forces;
+  Compute(in, forces, 0, nullptr, nullptr, TXYPt{X, -c}, 0, Depth);
+  Horizontal = forces.CelkovaSilaX;
+  Vertical = forces.CelkovaSilaZ;
+}

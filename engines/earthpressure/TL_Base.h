@@ -26,6 +26,7 @@
 #include "XYPoints.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,9 +82,35 @@ class TTLFaze : public TQLFaze1D {
   // Fits the two pore-pressure rows that hold points to the depths 0..height of the structure.
   virtual void FitWaterToStructure();
 
+  // The stage's computed forces down to Depth: the structure's weight, the front-face resistance,
+  // earth wedges, the earth pressure of the settings' kind with its diagrams, the surcharge
+  // pressures (Variant 0), the given forces, all referred to the footing base, and the resulting
+  // pressure. Variant 1 is the front-side variant of the internal-stability checks (no surcharges).
+  // Offset moves the back face against the profile (dx, dz); the unset point counts as no offset.
+  // The stage's input stays as it was; the water's seepage gradient, the forces and the
+  // coefficients (one per force) are updated. Raises internal errors 2 to 4 of "TL_Base" for a
+  // Variant 1 without weightless depth, an unknown structure kind or pressure kind.
+  void ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
+                        velt::report::IVeltVystup* Report, const TXYPt& Offset, double WeightlessDepth, double Depth);
+  // The resulting horizontal pressure (depth, pressure) of a computation with the given pressure
+  // kind, on the structure's face or (ReplaceFace) on a vertical face from the top down to Depth,
+  // copied into Row. The stage, its forces and the settings stay as they were.
+  void PrepareInternalStability(std::int32_t PressureKind, std::int32_t Variant, bool ReplaceFace, TQLRadaBodu& Row,
+                                double WeightlessDepth, double Depth);
+  // The total horizontal and vertical force of the given pressure kind on a vertical section at X
+  // behind the structure, down to Depth; WaterBothSides puts the level behind also in front. The
+  // stage, its forces and the settings stay as they were.
+  void PressureOnVerticalSection(std::int32_t PressureKind, double& Vertical, bool WaterBothSides, double& Horizontal,
+                                 double X, double Depth);
+  // Where the engine's warnings go; the message box when empty.
+  std::function<void(const std::string&)> OnWarning;
+
   // The vertical stress of the soil's weight at Depth behind the structure: the layers' thickness
   // times their unit weight, below the water behind (types 1 to 3) the submerged weight.
   double OverburdenAt(double Depth);
+
+  // The hydraulic gradient of the seepage around the structure at the distance X from its foot.
+  virtual double SeepageGradient(double X) const;
 
   // The terrain drawn behind the structure: x from Start over Extent.
   virtual void GetTerrainExtent(double& Start, double& Extent) const;
@@ -92,6 +119,7 @@ class TTLFaze : public TQLFaze1D {
   // Hooks of the programs; the base answers as commented.
   virtual void AfterPressures(TTLSpoctenaSilaList& /*Forces*/, TQLVrstva1DList& /*Layers*/, double /*Depth*/) {}
   virtual double GetMaterialUnitWeight() const;  // the document's structure material
+  // Force factor 1, base width as computed, no fictitious width, no abutment, sliding checked.
   virtual void GetVerificationOptions(velt::tl::VerificationOptions& /*Options*/, double& /*BaseWidth*/) const {}
   virtual double GetPressureForceFactor() const { return 1.0; }
   virtual bool IsSurchargeActive(std::int32_t /*Index*/) const { return true; }
@@ -119,6 +147,9 @@ class TTLFaze : public TQLFaze1D {
 
  private:
   void FreeStabTasks();
+  struct TComputeInputs;
+  void Compute(const TComputeInputs& In, TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
+               velt::report::IVeltVystup* Report, TXYPt Offset, double WeightlessDepth, double Depth);
   std::unique_ptr<TTLZadanaSilaList> ZadaneSily;
   std::unique_ptr<TTLRiruz> Riruz;
   std::unique_ptr<TTLVoda> Voda;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <vector>
+
 namespace {
 
 const bool registered = [] {
@@ -100,4 +102,22 @@ void TTLOdporNaLici::WriteReport(velt::report::IVeltVystup* Doc) const {
   if (std::fabs(Sklon) > kLevel) Doc->WriteLine((OutText(10) + QuantityText(kAngleQuantity, Sklon) + OutText(11)).c_str());
   if (Typ == kPasivni) Doc->WriteLine((OutText(12) + QuantityText(kAngleQuantity, DeltaP) + OutText(11)).c_str());
   Doc->WriteLine("");
+}
+
+const std::vector<std::string>& OdporNaLiciCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Odpor na líci",
+      "Odpor na líci konstrukce není uvažován.",
+      "Odpor na líci konstrukce:",
+      "Odpor na líci konstrukce uvažován jako ",
+      " pasivní tlak.",
+      " tlak v klidu.",
+      "Zemina na líci konstrukce - ",
+      "Zemina není přiřazena.",
+      "Výška zeminy před zdí        h = ",
+      "Sklon zeminy před zdí     beta = ",
+      " stup.",
+      "Třecí úhel kce-zemina  delta,p = ",
+  };
+  return texts;
 }

@@ -13,14 +13,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TQLZemina;
 
-// The report-text unit of the front-face resistance and its base-id variable. Texts: 1 "Odpor na
-// líci", 2 "Odpor na líci konstrukce není uvažován.", 3 "Odpor na líci konstrukce:", 4 "Odpor na
-// líci konstrukce uvažován jako ", 5 " pasivní tlak.", 6 " tlak v klidu.", 7 "Zemina na líci
-// konstrukce - ", 8 "Zemina není přiřazena.", 9 "Výška zeminy před zdí        h = ", 10 "Sklon
-// zeminy před zdí     beta = ", 11 " stup.", 12 "Třecí úhel kce-zemina  delta,p = ".
+// The report-text unit of the front-face resistance and its base-id variable;
+// its texts: OdporNaLiciCzechTexts().
 inline constexpr char kOdporNaLiciTextUnit[] = "OBI_TL_ODPORNALICI_PAS";
 extern std::int32_t OdporNaLiciTextBase;
 
@@ -56,3 +54,6 @@ class TTLOdporNaLici : public TVeltObject, public TQLReportItem {
  private:
   void WriteReport(velt::report::IVeltVystup* Doc) const;
 };
+
+// The report texts of the unit in the Czech report module, by their number from 1.
+const std::vector<std::string>& OdporNaLiciCzechTexts();

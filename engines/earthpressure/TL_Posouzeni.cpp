@@ -10,6 +10,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <vector>
+
 namespace {
 
 const bool registered = [] {
@@ -212,4 +214,11 @@ velt::com::HRESULT TTLPosouzeniList::ChecksFace::GetItem(std::int32_t Index, vel
   velt::report::IVeltMemVystupChecks* checks = List->GetPosouzeni(at)->Checks.Get();
   if (!checks) return velt::com::S_OK;
   return checks->QueryInterface(velt::com::IUnknown::iid(), reinterpret_cast<void**>(Item));
+}
+
+const std::vector<std::string>& PosouzeniCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Posouzení zdi",
+  };
+  return texts;
 }

@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TQLZemina;
 class TQLZeminaList;
 
-// The report-text unit of the records and its base-id variable. Texts: 1 "Posouzení zdi".
+// The report-text unit of the verification records and its base-id variable;
+// its texts: PosouzeniCzechTexts().
 inline constexpr char kPosouzeniTextUnit[] = "OBI_TL_POSOUZENI_PAS";
 extern std::int32_t PosouzeniTextBase;
 
@@ -128,3 +130,6 @@ class TTLPosouzeniList : public TWRCollection, public TQLReportItem {
   };
   ChecksFace FChecksFace;
 };
+
+// The report texts of the unit in the Czech report module, by their number from 1.
+const std::vector<std::string>& PosouzeniCzechTexts();

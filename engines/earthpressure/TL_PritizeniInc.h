@@ -14,6 +14,8 @@ class TQLPritizeni;
 class TTLRiruz;
 
 // The report-text unit of the surcharge forces (registered with the stage's units) and its base.
+// Texts used here: 1 "Přit.%d - celopl.", 2 "Přit.%d - pásové", 3 "Přit.%d - lichob.",
+// 4 "Přit.%d - bodové", 5 "NENÍ SPOČTENO", 6 "čekám"; further texts of the unit follow from 7.
 inline constexpr char kPritizeniIncTextUnit[] = "OBI_TL_PRITIZENIINC_PAS";
 extern std::int32_t PritizeniIncTextBase;
 

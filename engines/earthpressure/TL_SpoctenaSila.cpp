@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <vector>
+
 namespace {
 
 const bool registered = [] {
@@ -211,4 +213,15 @@ void TTLSpoctenaSilaList::WriteReport(velt::report::IVeltVystup* Doc) const {
   }
   Doc->EndTable();
   Doc->WriteLine("");
+}
+
+const std::vector<std::string>& SpoctenaSilaCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Spočtené síly",
+      "Spočtené síly působící na konstrukci",
+      "Konstrukce prozatím nebyla spočtena.",
+      "Název",
+      "Koef",
+  };
+  return texts;
 }

@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TQLZemina;
 
-// The report-text unit of the computed forces and its base-id variable. Texts: 1 "Spočtené síly",
-// 2 "Spočtené síly působící na konstrukci", 3 "Konstrukce prozatím nebyla spočtena.",
-// 4 "Název", 5 "Koef".
+// The report-text unit of the computed forces and its base-id variable;
+// its texts: SpoctenaSilaCzechTexts().
 inline constexpr char kSpoctenaSilaTextUnit[] = "OBI_TL_SPOCTENASILA_PAS";
 extern std::int32_t SpoctenaSilaTextBase;
 
@@ -119,3 +119,6 @@ std::unique_ptr<TXYPtList> ReadDiagram(TStream& Stream, std::int32_t Context);
 void WritePointDoubles(TStream& Stream, const TXYPt& P);
 TXYPt ReadPointDoubles(TStream& Stream);
 }  // namespace velt::tl
+
+// The report texts of the unit in the Czech report module, by their number from 1.
+const std::vector<std::string>& SpoctenaSilaCzechTexts();

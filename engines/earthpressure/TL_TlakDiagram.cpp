@@ -317,6 +317,28 @@ TPressureMarks BuildPressureDiagrams(const TPressureEnvironment& Env, TQLVrstva1
   return marks;
 }
 
+void ClipOutline(TXYPtList& Outline, double Depth) {
+  const std::int32_t b = Outline.GetBaseIndex();
+  std::int32_t n = Outline.GetCount();
+  if (n == 0) return;
+  auto same = [](const TXYPt& P, const TXYPt& Q) { return std::fabs(P.X - Q.X) < 1e-9 && std::fabs(P.Y - Q.Y) < 1e-9; };
+  // A closing point equal to the first adds no edge of its own.
+  if (n > 1 && same(Outline.GetPoint(b), Outline.GetPoint(b + n - 1))) --n;
+  std::vector<TXYPt> kept;
+  auto keep = [&](const TXYPt& P) {
+    if (kept.empty() || !same(kept.back(), P)) kept.push_back(P);
+  };
+  for (std::int32_t i = 0; i < n; ++i) {
+    const TXYPt a = Outline.GetPoint(b + i), c = Outline.GetPoint(b + (i + 1) % n);
+    if (a.Y <= Depth + 1e-6) keep(a);
+    const bool crosses = (a.Y < Depth - 1e-6 && c.Y > Depth + 1e-6) || (a.Y > Depth + 1e-6 && c.Y < Depth - 1e-6);
+    if (crosses) keep({a.X + (Depth - a.Y) / (c.Y - a.Y) * (c.X - a.X), Depth});
+  }
+  if (kept.size() > 1 && same(kept.front(), kept.back())) kept.pop_back();
+  Outline.SetCount(0);
+  for (const TXYPt& p : kept) Outline.Add(p);
+}
+
 double UnitLayerCoefficient(const TPressureEnvironment& Env, std::int32_t Kind, double Phi, double Delta) {
   TQLVrstva1DList layers;
   auto v = std::make_unique<TQLVrstva1D>();
@@ -378,7 +400,7 @@ void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Se
                                  QuantityText(kLengthQuantity, v.Mocnost),
                                  QuantityText(kAngleQuantity, Alfa(v) / kRad),
                                  QuantityText(kAngleQuantity, v.Fi / d),
-                                 QuantityText(kPressureQuantity, v.C / Settings.GamaMC),
+                                 QuantityText(kPressureQuantity, v.C / TTLPressureWork::Factor(Settings.GamaMC)),
                                  QuantityText(kUnitWeightQuantity, v.Gama)};
     if (k == 0)
       row.insert(row.end(), {QuantityText(kAngleQuantity, Delta(v) / d), QuantityText(kCoefficientQuantity, K(v)),
@@ -386,7 +408,7 @@ void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Se
     else if (k == 1)
       row.insert(row.end(), {QuantityText(kAngleQuantity, DeltaP(v) / d), QuantityText(kCoefficientQuantity, K(v)), ""});
     else
-      row.insert(row.end(), {GetKlidovy(v) ? "" : QuantityText(kCoefficientQuantity, Ny(v) / Settings.GamaMNy),
+      row.insert(row.end(), {GetKlidovy(v) ? "" : QuantityText(kCoefficientQuantity, Ny(v) / TTLPressureWork::Factor(Settings.GamaMNy)),
                              QuantityText(kCoefficientQuantity, K(v)), ""});
     row.push_back(GetVRozsahu(v) ? "" : OutText(29));
     WriteReportRow(Doc, kOutputBlack, row);

@@ -53,6 +53,10 @@ TPressureMarks BuildPressureDiagrams(const TPressureEnvironment& Env, TQLVrstva1
 // computation runs on its own scratch profile and leaves no stage or setting changed.
 double UnitLayerCoefficient(const TPressureEnvironment& Env, std::int32_t Kind, double Phi, double Delta);
 
+// Cuts a structure outline (closed polygon of (x, depth) points) at Depth: the crossings of the
+// horizontal line are inserted and the points deeper than Depth + 1e-6 dropped.
+void ClipOutline(TXYPtList& Outline, double Depth);
+
 // The layer tables of one run.
 void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Settings,
                                 const TQLVrstva1DList& Layers, std::int32_t Kind, std::int32_t SectionKind,

@@ -35,7 +35,9 @@ struct TTLPressureForce {
   TXYPt Point{0, 0};  // (x, depth)
 };
 
-// The report-text unit of the layer tables (registered with the stage's units) and its base.
+// The report-text unit of the layer tables (registered with the stage's units) and its base;
+// TlakIncCzechTexts lists its texts 1 to 51 (force names 1 to 3, the tables' captions and notes,
+// the profile names 50 and 51).
 inline constexpr char kTlakIncTextUnit[] = "OBI_TL_TLAKINC_PAS";
 extern std::int32_t TlakIncTextBase;
 
@@ -47,6 +49,10 @@ class TTLPressureWork {
   // ratio phi / atan(tan phi / gamma,mphi) (its limit gamma,mphi at phi = 0).
   static double DesignFrictionDivisor(const TTLNastaveni& Settings, double Phi);
   double DesignFrictionDivisor(double Phi) const { return DesignFrictionDivisor(Settings, Phi); }
+
+  // A reduction factor as the computation divides by it: one that is not positive (an entry the
+  // settings frame should have refused) counts as 1, so that no value becomes infinite.
+  static double Factor(double F) { return F > 1e-9 ? F : 1.0; }
 
   // Loads the current layer's soil values and inclination; the builder then sets Gd.
   void SetLayer(const TQLVrstva1D& Layer);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vector>
+
 namespace {
 
 const bool registered = [] {
@@ -185,4 +187,32 @@ void TTLVoda::WriteRow(velt::report::IVeltVystup* Doc, const TQLRadaBodu& Row, s
   }
   Doc->EndTable();
   Doc->WriteLine("");
+}
+
+const std::vector<std::string>& VodaCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Hladina podzemní vody",
+      "Hladina podzemní vody je pod úrovní konstrukce.",
+      "Hladina podzemní vody za konstrukcí je v hloubce ",
+      "Hladina podzemní vody před konstrukcí je v hloubce ",
+      "Podloží u paty konstrukce je nepropustné.",
+      "Podloží u paty konstrukce je propustné.",
+      "Hydraulický gradient = ",
+      "Působení podzemní vody je zadáno polygony pórového tlaku.",
+      "Parametry hladiny podzemní vody:",
+      "Hloubka plného nasycení vodou  za konstrukcí       = ",
+      "Hloubka plného nasycení vodou  před konstrukcí     = ",
+      "Velikost snížení objemové tíhy zeminy před konstr. = ",
+      "Pórový tlak před konstrukcí:",
+      "Pórový tlak před konstrukcí není zadán.",
+      "Pórový tlak za konstrukcí:",
+      "Pórový tlak za konstrukcí není zadán.",
+      "Bod ",
+      "Hloubka",
+      "Tlak  ",
+      "čís.",
+      "  [m]  ",
+      "[kPa] ",
+  };
+  return texts;
 }

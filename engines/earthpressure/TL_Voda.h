@@ -14,17 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-// The report-text unit of the water and its base-id variable. Texts: 1 "Hladina podzemní vody",
-// 2 "Hladina podzemní vody je pod úrovní konstrukce.", 3 "Hladina podzemní vody za konstrukcí je v
-// hloubce ", 4 "Hladina podzemní vody před konstrukcí je v hloubce ", 5 "Podloží u paty konstrukce
-// je nepropustné.", 6 "Podloží u paty konstrukce je propustné.", 7 "Hydraulický gradient = ",
-// 8 "Působení podzemní vody je zadáno polygony pórového tlaku.", 9 "Parametry hladiny podzemní
-// vody:", 10 "Hloubka plného nasycení vodou  za konstrukcí       = ", 11 "Hloubka plného nasycení
-// vodou  před konstrukcí     = ", 12 "Velikost snížení objemové tíhy zeminy před konstr. = ",
-// 13 "Pórový tlak před konstrukcí:", 14 "Pórový tlak před konstrukcí není zadán.", 15 "Pórový tlak
-// za konstrukcí:", 16 "Pórový tlak za konstrukcí není zadán.", 17 "Bod ", 18 "Hloubka",
-// 19 "Tlak  ", 20 "čís.", 21 "  [m]  ", 22 "[kPa] ".
+// The report-text unit of the water and its base-id variable;
+// its texts: VodaCzechTexts().
 inline constexpr char kVodaTextUnit[] = "OBI_TL_VODA_PAS";
 extern std::int32_t VodaTextBase;
 
@@ -84,3 +77,6 @@ namespace velt::tl {
 // is 2f + e for d >= 0 and 2e + f otherwise; a path shorter than 0.001 gives 0.
 double SeepageGradient(const TTLVoda& Voda, double H, double X);
 }  // namespace velt::tl
+
+// The report texts of the unit in the Czech report module, by their number from 1.
+const std::vector<std::string>& VodaCzechTexts();

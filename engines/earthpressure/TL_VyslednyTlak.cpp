@@ -114,7 +114,7 @@ velt::com::ComPtr<velt::report::IVeltVystup> NewSection(velt::report::IVeltVystu
 
 namespace velt::tl {
 
-std::string AktivniTlakText() { return OutText(33); }
+std::string AktivniTlakText() { return ReportText(TlakIncTextBase + 1); }
 
 const std::vector<std::string>& VyslednyTlakCzechTexts() {
   static const std::vector<std::string> texts{
@@ -150,7 +150,6 @@ const std::vector<std::string>& VyslednyTlakCzechTexts() {
       "  Z [m]  ",
       "  X [m]  ",
       " koeficient",
-      "Aktivní tlak",
   };
   return texts;
 }
@@ -336,6 +335,15 @@ void ReportPressures(const TTLSpoctenaSilaList& Forces, const TFloatList* Coeffi
   }
   doc->EndTable();
   doc->WriteLine("");
+}
+
+void ComputeResultingPressure(TTLFaze& Stage, std::uint8_t Options, TFloatList* Coefficients,
+                              velt::report::IVeltVystup* Report) {
+  ComputeResultingPressure(Stage.GetSpocteneSily(), Options, Coefficients, Stage.GetPritizeni().GetCount() > 0, Report);
+}
+
+void ReportPressures(const TTLFaze& Stage, const TFloatList* Coefficients, velt::report::IVeltVystup* Report) {
+  ReportPressures(Stage.GetSpocteneSily(), Coefficients, Report);
 }
 
 }  // namespace velt::tl

@@ -10,6 +10,7 @@
 // computed forces to the functions below. Main thread only.
 
 #include "KVTypes.h"
+#include "TL_Base.h"
 #include "TL_TlakInc.h"
 #include "TL_SpoctenaSila.h"
 #include "VeltVystup.h"
@@ -19,8 +20,8 @@
 #include <vector>
 
 // These reports write texts of the pressure unit "OBI_TL_TLAKINC_PAS" (TlakIncTextBase), from
-// text kVyslednyTlakTexts + 1 on; the name of the active pressure is a text of the stage's base
-// unit (TLBaseTextBase + kAktivniTlakText).
+// text kVyslednyTlakTexts + 1 on; the active pressure is recognised by the unit's text 1, the name
+// the pressure diagrams give it.
 
 namespace velt::tl {
 
@@ -60,6 +61,11 @@ void ReportPressures(const TTLSpoctenaSilaList& Forces, const TFloatList* Coeffi
 // nothing without an output document.
 void WriteDiagramTable(velt::report::IVeltVystup* Output, const std::string& Heading, const TXYPtList& Vertical,
                        const TXYPtList& Horizontal);
+
+// The stage's ComputeResultingPressure and ReportPressures on its computed forces.
+void ComputeResultingPressure(TTLFaze& Stage, std::uint8_t Options, TFloatList* Coefficients,
+                              velt::report::IVeltVystup* Report);
+void ReportPressures(const TTLFaze& Stage, const TFloatList* Coefficients, velt::report::IVeltVystup* Report);
 
 // Adds diagrams by depth over the union of their points: a depth where one of them steps gives
 // two points; outside its depth range a diagram counts as 0.

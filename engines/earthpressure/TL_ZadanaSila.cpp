@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include <vector>
+
 namespace {
 
 const bool registered = [] {
@@ -155,4 +157,14 @@ void TTLZadanaSilaList::WriteReport(velt::report::IVeltVystup* Doc) const {
   }
   Doc->EndTable();
   Doc->WriteLine("");
+}
+
+const std::vector<std::string>& ZadanaSilaCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Zadané síly",
+      "Zadané síly působící na konstrukci",
+      "Název",
+      "Zadaná síla %d",
+  };
+  return texts;
 }

@@ -14,11 +14,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TTLSpoctenaSilaList;
 
-// The report-text unit of the given forces and its base-id variable. Texts: 1 "Zadané síly",
-// 2 "Zadané síly působící na konstrukci", 3 "Název", 4 "Zadaná síla %d".
+// The report-text unit of the given forces and its base-id variable;
+// its texts: ZadanaSilaCzechTexts().
 inline constexpr char kZadanaSilaTextUnit[] = "OBI_TL_ZADANASILA_PAS";
 extern std::int32_t ZadanaSilaTextBase;
 
@@ -78,3 +79,6 @@ class TTLZadanaSilaList : public TWRCollection, public TQLReportItem {
  private:
   void WriteReport(velt::report::IVeltVystup* Doc) const;
 };
+
+// The report texts of the unit in the Czech report module, by their number from 1.
+const std::vector<std::string>& ZadanaSilaCzechTexts();

@@ -1,6 +1,8 @@
 #include "TL_ZedInc.h"
 
 #include "OutputStyles.h"
+#include "QL_NumSupp.h"
+#include "QL_Vystup_Supp.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "TL_ReportValues.h"
@@ -10,12 +12,10 @@
 #include <cmath>
 #include <numbers>
 
-std::int32_t ZedIncTextBase = 0;
-
 namespace {
 
 // Report texts: see ZedIncCzechTexts (k from 1).
-std::string OutText(std::int32_t N) { return velt::ReportText(ZedIncTextBase + velt::tl::kZedIncTexts + N); }
+std::string OutText(std::int32_t N) { return velt::ReportText(TLBaseTextBase + velt::tl::kZedIncTexts + N); }
 
 // The factor of limit-state verification on the resisting side.
 constexpr double kResistanceFactor = 0.9;
@@ -34,19 +34,15 @@ std::string Str(double X, int Width, int Decimals) { return velt::FloatToFixedSt
 // Everything the check report shows.
 struct CheckReport {
   bool limit_states;
-  velt::tl::TVerificationOptions options;
+  velt::tl::VerificationOptions options;
+  double width;
   double mkl, mvzd, hpos, hvzd, fs_kl, fs_pos, fs_kl_req, fs_pos_req;
   double m_c, n_c, q_c, e, e_dov, sigma, rd;
   std::array<bool, 4> ok;
 };
 
 void WriteVerdict(velt::report::IVeltVystup* Doc, const std::string& Text, bool Satisfied) {
-  Doc->SetParagraph(false);
-  Doc->SetFontSize(velt::ScaledOutputSize(10));
-  Doc->SetTextColor(Satisfied ? velt::kOutputGreen : velt::kOutputRed);
-  Doc->SetBold(false);
-  Doc->WriteLine((Text + OutText(Satisfied ? 46 : 47)).c_str());
-  ResetOutputStyle(Doc);
+  velt::SetVerdictText(Doc, Text, Satisfied);
 }
 
 void Line(velt::report::IVeltVystup* Doc, const std::string& Text) { Doc->WriteLine(Text.c_str()); }
@@ -55,7 +51,7 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   using TTL = TTLPosouzeni;
   if (R.options.Abutment) {
     WriteOutputHeading(Doc, OutText(10));
-    if (R.options.PrintFictitiousWidth) Line(Doc, OutText(11) + Str(R.options.BaseWidth, 3, 2) + OutText(12));
+    if (R.options.PrintFictitiousWidth) Line(Doc, OutText(11) + Str(R.width, 3, 2) + OutText(12));
     if (!R.options.SlidingCheck) Line(Doc, OutText(13));
   } else {
     WriteOutputHeading(Doc, OutText(14));
@@ -176,23 +172,8 @@ const std::vector<std::string>& ZedIncCzechTexts() {
       "Únosnost základové půdy",
       "Celkové posouzení - OPĚRA",
       "Celkové posouzení - ZEĎ",
-      " VYHOVUJE",
-      " NEVYHOVUJE",
   };
   return texts;
-}
-
-void WallUtilisation(double& Percent, bool& Satisfied, double Demand, double Capacity) {
-  if (Capacity < -1e-5 && Demand > 1e-5)
-    Percent = 999.0;
-  else if (std::fabs(Capacity) <= 1e-5)
-    Percent = 1000.0;
-  else
-    Percent = std::max(0.0, Demand / Capacity * 100.0);
-  // A quotient that is not a number (an infinite demand or capacity) is not satisfied.
-  if (std::isnan(Percent)) Percent = 10000.0;
-  Satisfied = Percent < 100.00001;
-  Percent = std::min(Percent, 10000.0);
 }
 
 void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, const TWallVerificationSettings& Settings,
@@ -211,18 +192,16 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   for (int r : {TTL::vN, TTL::vQ, TTL::vM, TTL::vSumaV, TTL::vSumaH, TTL::vMkl, TTL::vMvzd}) v[r] = 0.0;
 
   // 3. The footing base runs from the left-most to the deepest point of the outline.
-  TVerificationOptions options;
-  double alpha = 0.0;
+  VerificationOptions options;
+  double alpha = 0.0, width = 0.0;
   if (Outline.GetCount() >= 2) {
     TXYPt a, b;
-    double dist = 0, step = 0;
+    double step = 0;
     std::int32_t ia = 0, ib = 0;
-    PolylineSlopeInfo(Outline, a, b, dist, alpha, step, ia, ib);
-    options.BaseWidth = dist;
+    PolylineSlopeInfo(Outline, a, b, width, alpha, step, ia, ib);
   }
-  if (GetVerificationOptions) GetVerificationOptions(options);
+  if (GetVerificationOptions) GetVerificationOptions(options, width);
   const double c = options.ForceFactor;
-  const double width = options.BaseWidth;
 
   // 5. The sums, each force with its design coefficient.
   const std::int32_t count = Forces.GetCount();
@@ -284,8 +263,9 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   CheckReport report{};
   report.limit_states = limit_states;
   report.options = options;
+  report.width = width;
   auto check = [&](int which, double demand, double capacity) {
-    WallUtilisation(Record.Vyuziti[which], Record.Vyhovuje[which], demand, capacity);
+    velt::UtilisationPercent(Record.Vyuziti[which], Record.Vyhovuje[which], demand, capacity);
   };
   if (limit_states) {
     check(TTL::cPreklopeni, std::max(0.0, mkl), kResistanceFactor * mvzd);
@@ -331,6 +311,17 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
       WriteChecks(section.Get(), report);
     }
   }
+}
+
+void VerifyWall(const TTLFaze& Stage, TTLPosouzeni& Record, velt::report::IVeltMemVystupChecks* Checks,
+                velt::report::IVeltVystup* Report) {
+  const TTLNastaveni defaults;
+  const TTLBase* base = Stage.GetBase();
+  const TTLNastaveni& settings = base ? base->GetNastaveni() : defaults;
+  VerifyWall(Stage.GetSpocteneSily(), Stage.GetKonstrukce().GetObrys(),
+             {settings.Metoda, settings.FSPreklopeni, settings.FSPosunuti},
+             [&Stage](VerificationOptions& Options, double& BaseWidth) { Stage.GetVerificationOptions(Options, BaseWidth); },
+             Record, Checks, Report);
 }
 
 }  // namespace velt::tl

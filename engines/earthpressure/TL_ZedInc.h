@@ -9,6 +9,7 @@
 // The stage's VerifyWall hands its computed forces, structure outline, settings and its
 // GetVerificationOptions hook to VerifyWall below. Main thread only.
 
+#include "TL_Base.h"
 #include "TL_Posouzeni.h"
 #include "TL_SpoctenaSila.h"
 #include "VeltVystup.h"
@@ -18,8 +19,8 @@
 #include <string>
 #include <vector>
 
-// The verification writes texts of the wall unit "OBI_TL_ZEDINC_PAS" from text kZedIncTexts + 1 on.
-extern std::int32_t ZedIncTextBase;
+// The verification writes texts of the engine's base unit "OBI_TL_BASE_PAS" (TLBaseTextBase)
+// from text kZedIncTexts + 1 on, and its verdict lines through SetVerdictText.
 
 namespace velt::tl {
 
@@ -27,15 +28,9 @@ inline constexpr std::int32_t kZedIncTexts = 200;
 // The Czech texts of the verification, k = 1.. after kZedIncTexts, as the report module holds them.
 const std::vector<std::string>& ZedIncCzechTexts();
 
-// What the stage's hook GetVerificationOptions may change.
-struct TVerificationOptions {
-  double ForceFactor = 1.0;            // c: multiplies every force
-  double BaseWidth = 0.0;              // b: in as computed from the outline, out as used
-  bool PrintFictitiousWidth = false;   // the abutment's fictitious footing width is printed
-  bool Abutment = false;
-  bool SlidingCheck = true;            // false: sliding is not checked (satisfied, 0 %)
-};
-using TVerificationOptionsHook = std::function<void(TVerificationOptions&)>;
+// The stage's hook GetVerificationOptions: the options (force factor, fictitious width printed,
+// abutment, sliding checked) and the base width b, in as computed from the outline, out as used.
+using TVerificationOptionsHook = std::function<void(VerificationOptions&, double& BaseWidth)>;
 
 // The analysis settings the verification reads.
 struct TWallVerificationSettings {
@@ -43,11 +38,6 @@ struct TWallVerificationSettings {
   double FSPreklopeni = 1.5;    // required factor against overturning (mode 1)
   double FSPosunuti = 1.5;      // required factor against sliding (mode 1)
 };
-
-// The utilisation of a check in per cent: Demand against Capacity, 999 when the capacity is
-// negative against a positive demand, 1000 when it is zero, at most 10000; Satisfied below
-// 100.00001 %.
-void WallUtilisation(double& Percent, bool& Satisfied, double Demand, double Capacity);
 
 // Verifies the wall standing on the footing base of Outline (points x, depth) under Forces
 // (their points relative to the list's reference point, their M, Q, N about the base centre).
@@ -58,5 +48,10 @@ void WallUtilisation(double& Percent, bool& Satisfied, double Demand, double Cap
 void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, const TWallVerificationSettings& Settings,
                 const TVerificationOptionsHook& GetVerificationOptions, TTLPosouzeni& Record,
                 velt::report::IVeltMemVystupChecks* Checks, velt::report::IVeltVystup* Report);
+
+// The stage's VerifyWall: its computed forces, its structure outline, the analysis settings of
+// its document (the defaults without one) and its GetVerificationOptions hook.
+void VerifyWall(const TTLFaze& Stage, TTLPosouzeni& Record, velt::report::IVeltMemVystupChecks* Checks,
+                velt::report::IVeltVystup* Report);
 
 }  // namespace velt::tl

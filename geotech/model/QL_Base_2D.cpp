@@ -173,7 +173,10 @@ TQLBase2D* TQLFaze2D::GetBase() const { return static_cast<TQLBase2D*>(TQLFaze::
 bool TQLFaze2D::IsFirstFaze() const { return GetPrevFaze() == nullptr; }
 
 void TQLFaze2D::Notice(const std::string& Text) const {
-  if (TQLBase2D* base = GetBase()) base->Notice(StagePrefix(GetFazeIndex()) + Text);
+  TQLBase2D* base = GetBase();
+  if (!base) return;
+  const std::int32_t index = GetFazeIndex();
+  base->Notice(index >= 0 ? StagePrefix(index) + Text : Text);
 }
 
 void TQLFaze2D::Load(TStream& Stream, std::int32_t Context) {
@@ -257,8 +260,8 @@ void TQLFaze2D::Loaded() {
     RawPrirazeni.reset();
   }
   if (unresolved > 0)
-    Notice(std::to_string(unresolved) +
-           " odkazů na zeminy v souboru neodpovídá seznamu zemin; místo nich nebyla přiřazena žádná zemina.");
+    Notice("Některé odkazy na zeminy v souboru neodpovídají seznamu zemin (počet: " + std::to_string(unresolved) +
+           "); zůstaly bez přiřazené zeminy.");
 }
 
 void TQLFaze2D::Clear() {
@@ -294,7 +297,10 @@ double TQLFaze2D::TerrainAt(double X) {
 }
 
 void TQLFaze2D::UpdateKotvy() {
-  for (std::int32_t i = GetKotvy().GetLastIndex(); i >= GetKotvy().GetBaseIndex(); --i) UpdateKotva(i);
+  // Fitting one anchor may delete anchors along their chains (and a program may derive the stages
+  // again on the way): only indexes still present are fitted.
+  for (std::int32_t i = GetKotvy().GetLastIndex(); i >= GetKotvy().GetBaseIndex(); --i)
+    if (GetKotvy().ValidIndex(i)) UpdateKotva(i);
 }
 
 void TQLFaze2D::UpdateKotva(std::int32_t Index) {
@@ -539,6 +545,7 @@ void TQLFaze2D::ZeminaDeleted(const TQLZemina* Soil) {
 
 std::unique_ptr<velt::TXYPtList> TQLFaze2D::GetVrstvaNaspuLines(std::int32_t Index) const {
   const TQLBase2D* base = GetBase();
+  if (!base) return nullptr;
   const auto* prev = static_cast<const TQLFaze2D*>(GetPrevFaze());
   const TQLRozhrani2DList& ground_list = prev ? *prev->Rozhrani : base->GetRozhrani();
   const TQLRadaBodu& obrys = *Nasep->Obrys;
@@ -630,8 +637,8 @@ void TQLBase2D::Loaded() {
   TQLBase::Loaded();
   const std::int32_t unresolved = Rozhrani->ResolveSoilRefs(GetZeminy(), GetTuhaTelesa());
   if (unresolved > 0)
-    Notice("Základní rozhraní: " + std::to_string(unresolved) +
-           " odkazů na zeminy v souboru neodpovídá seznamu zemin; místo nich nebyla přiřazena žádná zemina.");
+    Notice("Základní rozhraní: některé odkazy na zeminy v souboru neodpovídají seznamu zemin (počet: " +
+           std::to_string(unresolved) + "); zůstaly bez přiřazené zeminy.");
   RecomputeYRange();
   KeepCommonY();
 }

@@ -16,7 +16,18 @@ struct LoadedServer {
   void* handle = nullptr;
 };
 
+// Set when a module frees its class table as its last act. Static destructors that run after
+// that (registrations revoking their classes) must not touch the table; a plain bool stays
+// readable during static destruction.
+bool g_table_gone = false;
+
 struct ClassTable {
+  ClassTable() { g_table_gone = false; }
+  // Classes still registered when the table goes are released with it.
+  ~ClassTable() {
+    g_table_gone = true;
+    for (auto& entry : entries) entry.second.second->Release();
+  }
   std::recursive_mutex lock;
   std::map<ULONG, std::pair<CLSID, IClassFactory*>> entries;
   ULONG next_cookie = 1;
@@ -69,6 +80,7 @@ void CoFreeUnusedLibraries() {
 }
 
 ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory) {
+  if (g_table_gone) return 0;
   auto& t = Table();
   std::lock_guard guard(t.lock);
   factory->AddRef();
@@ -78,6 +90,7 @@ ULONG CoRegisterClassObject(const CLSID& clsid, IClassFactory* factory) {
 }
 
 void CoRevokeClassObject(ULONG cookie) {
+  if (g_table_gone) return;
   IClassFactory* factory = nullptr;
   {
     auto& t = Table();

@@ -7,6 +7,7 @@
 #include "MemVystup.h"
 #include "ReportDocument.h"
 #include "String_Common.h"
+#include "QL_Vystup_Supp.h"
 #include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
 #include "TL_SpoctenaSila.h"
@@ -27,26 +28,15 @@ inline const std::map<std::int32_t, std::string>& CzechTexts() {
     auto unit = [&t](std::int32_t base, std::vector<std::string> list) {
       for (std::size_t k = 0; k < list.size(); ++k) t[base + 1 + static_cast<std::int32_t>(k)] = list[k];
     };
-    unit(100, {"Spočtené síly", "Spočtené síly působící na konstrukci", "Konstrukce prozatím nebyla spočtena.",
-               "Název", "Koef"});
-    unit(200, {"Zadané síly", "Zadané síly působící na konstrukci", "Název", "Zadaná síla %d"});
-    unit(300, {"Odpor na líci", "Odpor na líci konstrukce není uvažován.", "Odpor na líci konstrukce:",
-               "Odpor na líci konstrukce uvažován jako ", " pasivní tlak.", " tlak v klidu.",
-               "Zemina na líci konstrukce - ", "Zemina není přiřazena.", "Výška zeminy před zdí        h = ",
-               "Sklon zeminy před zdí     beta = ", " stup.", "Třecí úhel kce-zemina  delta,p = "});
-    unit(400, {"Hladina podzemní vody", "Hladina podzemní vody je pod úrovní konstrukce.",
-               "Hladina podzemní vody za konstrukcí je v hloubce ",
-               "Hladina podzemní vody před konstrukcí je v hloubce ", "Podloží u paty konstrukce je nepropustné.",
-               "Podloží u paty konstrukce je propustné.", "Hydraulický gradient = ",
-               "Působení podzemní vody je zadáno polygony pórového tlaku.", "Parametry hladiny podzemní vody:",
-               "Hloubka plného nasycení vodou  za konstrukcí       = ",
-               "Hloubka plného nasycení vodou  před konstrukcí     = ",
-               "Velikost snížení objemové tíhy zeminy před konstr. = ", "Pórový tlak před konstrukcí:",
-               "Pórový tlak před konstrukcí není zadán.", "Pórový tlak za konstrukcí:",
-               "Pórový tlak za konstrukcí není zadán.", "Bod ", "Hloubka", "Tlak  ", "čís.", "  [m]  ", "[kPa] "});
-    unit(500, {"Posouzení zdi"});
+    unit(100, SpoctenaSilaCzechTexts());
+    unit(200, ZadanaSilaCzechTexts());
+    unit(300, OdporNaLiciCzechTexts());
+    unit(400, VodaCzechTexts());
+    unit(500, PosouzeniCzechTexts());
     unit(600 + velt::tl::kZedIncTexts, velt::tl::ZedIncCzechTexts());
+    unit(700, TlakIncCzechTexts());
     unit(700 + velt::tl::kVyslednyTlakTexts, velt::tl::VyslednyTlakCzechTexts());
+    unit(2000, velt::VystupSuppCzechTexts());
     return t;
   }();
   return texts;
@@ -66,7 +56,8 @@ class CzechReportTexts {
     OdporNaLiciTextBase = 300;
     VodaTextBase = 400;
     PosouzeniTextBase = 500;
-    ZedIncTextBase = 600;
+    TLBaseTextBase = 600;
+    VystupSuppTextBase = 2000;
     TlakIncTextBase = 700;
     velt::SetReportTextLookup(CzechText);
   }

@@ -196,3 +196,97 @@ TEST_F(PressureDiagrams, UnitLayerCoefficientsOfTheKinds) {
   EXPECT_NEAR(UnitLayerCoefficient(env, 2, 30, 0), 0.5, 1e-9);  // Jáky
   EXPECT_EQ(settings.Volby, 27);
 }
+
+TEST(StructureOutline, ClippedAtADepth) {
+  // A wall 5 m high, 2 m wide at the foot and 1 m at the top, cut at 3 m.
+  TXYPtList wall;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{1, 0}, TXYPt{2, 5}, TXYPt{0, 5}}) wall.Add(p);
+  ClipOutline(wall, 3);
+  ASSERT_EQ(wall.GetCount(), 4);
+  const std::int32_t b = wall.GetBaseIndex();
+  EXPECT_NEAR(wall.GetPoint(b + 2).X, 1.6, 1e-12);
+  EXPECT_NEAR(wall.GetPoint(b + 2).Y, 3, 1e-12);
+  EXPECT_NEAR(wall.GetPoint(b + 3).X, 0, 1e-12);
+  EXPECT_NEAR(wall.GetPoint(b + 3).Y, 3, 1e-12);
+  // Cut below the whole outline: unchanged.
+  ClipOutline(wall, 10);
+  EXPECT_EQ(wall.GetCount(), 4);
+}
+
+namespace {
+
+// The first table of the section of the given kind, as rows of cell texts.
+std::vector<std::vector<std::string>> SectionTable(velt::report::IUnknown* Doc, std::int32_t Kind, std::string* Title) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& block : velt::report::BodyOf(Doc)->blocks) {
+    const auto* section = std::get_if<velt::report::Section>(&block);
+    if (!section || section->kind != Kind) continue;
+    *Title = section->title;
+    for (const auto& inner : section->body->blocks)
+      if (const auto* table = std::get_if<velt::report::Table>(&inner)) {
+        for (const auto& row : table->rows) {
+          std::vector<std::string> cells;
+          for (const auto& cell : row.cells) {
+            std::string text;
+            if (!cell.lines.empty())
+              for (const auto& run : cell.lines[0].runs) text += run.text;
+            cells.push_back(text);
+          }
+          rows.push_back(cells);
+        }
+        return rows;
+      }
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(PressureDiagrams, TableColumnsOfTheKinds) {
+  AddLayer(layers, 0, 2, 30, 0, 20);
+  AddLayer(layers, 2, 4, 30, 0, 20);
+  auto passive = velt::report::NewMemVystup();
+  Build(1, false, passive.Get());
+  std::string title;
+  auto rows = SectionTable(passive.Get(), 17, &title);
+  EXPECT_EQ(title, "Pasivní tlak - vstupy");
+  ASSERT_EQ(rows.size(), 4u);
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.size(), 10u);
+    EXPECT_EQ(row[8], "");
+  }
+  EXPECT_EQ(rows[2][0], "1  ");
+
+  // At rest in front of the face: the soil of the face layer has no Poisson's ratio column.
+  layers.Clear();
+  AddLayer(layers, 0, 2, 30, 0, 20);
+  SetKlidovy(*layers.GetVrstva(1), true);
+  auto front = velt::report::NewMemVystup();
+  Build(2, false, front.Get(), "na líci konstrukce");
+  rows = SectionTable(front.Get(), 17, &title);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][6], "  ny,d ");
+  EXPECT_EQ(rows[2][6], "");
+  EXPECT_EQ(rows[2][9], "");
+  rows = SectionTable(front.Get(), 18, &title);
+  EXPECT_EQ(title, "Tlak v klidu- průběh");
+  ASSERT_EQ(rows.size(), 5u);  // two header rows, then top, bottom and an empty row
+  EXPECT_EQ(rows[4], std::vector<std::string>(7, ""));
+}
+
+TEST_F(PressureDiagrams, PorePressurePolygonsSplitTheProfileAndActOnTheFace) {
+  AddLayer(layers, 0, 6, 30, 0, 20, 11);
+  water.Typ = TTLVoda::kPorovyTlak;
+  water.NasyceniZa = 2;
+  water.NasyceniPred = 5;
+  for (const TBodRady& p : {MakeBodRady(true, 1, 0), MakeBodRady(true, 4, 30)}) water.PorTlakZa->Add(&p);
+  for (const TBodRady& p : {MakeBodRady(true, 3, 0), MakeBodRady(true, 4, 5)}) water.PorTlakPred->Add(&p);
+  Build(0);
+  std::vector<double> bounds;
+  for (std::int32_t i = layers.GetBaseIndex(); i <= layers.GetLastIndex(); ++i) bounds.push_back(layers.GetVrstva(i)->Dolni);
+  EXPECT_EQ(bounds, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  // Net pore pressure behind less in front at 4 m: 30 - 5.
+  EXPECT_NEAR(layers.GetVrstva(4)->Value(kPoreBottom), 25, 1e-12);
+  // Saturated below 2 m: submerged weight.
+  EXPECT_NEAR(layers.GetVrstva(6)->Value(kSigmaZBottom), 2 * 20 + 4 * 11, 1e-12);
+}

@@ -413,3 +413,34 @@ TEST(EarthPressureCoefficients, NetPorePressureAtSteps) {
   EXPECT_NEAR(TTLPressureWork::NetPorePressure(&behind, &front, true, 3), 40 - 6, 1e-12);
   EXPECT_NEAR(TTLPressureWork::NetPorePressure(&behind, nullptr, true, 1), 5, 1e-12);
 }
+
+TEST(EarthPressureCoefficients, NoInputOfTheRangesGivesANonFiniteValue) {
+  // Every kind over the edges of the inputs, zero factors included: values stay finite.
+  for (double gmf : {1.0, 0.0})
+    for (bool tangent : {false, true})
+      for (std::int32_t kind : {0, 1, 2})
+        for (double phi : {0.0, 1e-4, 30.0, 45.0, 60.0, 89.0})
+          for (double alfa : {-90.0, -80.0, 0.0, 30.0, 85.0, 90.0})
+            for (double beta : {-60.0, 0.0, 20.0, 89.0})
+              for (double delta : {-45.0, 0.0, 30.0}) {
+                Fixture f;
+                f.settings.GamaMFi = gmf;
+                f.settings.GamaMC = gmf;
+                f.settings.GamaMNy = gmf;
+                f.settings.SetOption5(tangent);
+                f.work.Kind = kind;
+                f.Soil(phi, 5, delta, alfa);
+                f.work.DeltaP = -delta;
+                f.work.Ny = 0.5;
+                double k = 0, t = 0;
+                const double s = kind == 0   ? f.work.ActivePressure(50, beta, k)
+                                 : kind == 1 ? f.work.PassivePressure(50, beta, k)
+                                             : f.work.AtRestPressure(50, beta, k, t);
+                f.Soil(phi, 5, delta, alfa);
+                f.work.Beta = beta;
+                const double theta = f.work.ActiveWedgeAngle(1, 20);
+                ASSERT_TRUE(std::isfinite(s) && std::isfinite(k) && std::isfinite(t) && std::isfinite(theta))
+                    << gmf << " " << tangent << " " << kind << " " << phi << " " << alfa << " " << beta << " "
+                    << delta;
+              }
+}

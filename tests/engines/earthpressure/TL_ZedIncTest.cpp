@@ -157,7 +157,7 @@ TEST_F(TLZedInc, UserValuesCoefficientsAndForceFactor) {
   record.Koeficienty->Add(&extra);  // a surplus coefficient stays
   record.Koeficienty->SetValue(2, 1.0);
   velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 1.5},
-                       [](velt::tl::TVerificationOptions& o) { o.ForceFactor = 2.0; }, record, nullptr, nullptr);
+                       [](velt::tl::VerificationOptions& o, double&) { o.ForceFactor = 2.0; }, record, nullptr, nullptr);
   EXPECT_EQ(record.Psi, 20.0);
   EXPECT_EQ(record.Koeficienty->GetCount(), 3);
   // V = 2 (0.5 W), H = 2 Ea.
@@ -361,7 +361,7 @@ TEST_F(TLZedInc, CheckReportBySafetyFactorsAndOfAnAbutment) {
   abutment.Rd = 500.0;
   auto abutment_checks = velt::report::CoVeltMemVystupChecks::Create();
   velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 2.5},
-                       [](velt::tl::TVerificationOptions& o) {
+                       [](velt::tl::VerificationOptions& o, double&) {
                          o.Abutment = true;
                          o.PrintFictitiousWidth = true;
                          o.SlidingCheck = false;
@@ -377,17 +377,60 @@ TEST_F(TLZedInc, CheckReportBySafetyFactorsAndOfAnAbutment) {
   EXPECT_EQ(a.end()[-2], "Celkové posouzení - OPĚRA VYHOVUJE");
 }
 
-TEST(TLWallUtilisation, SharedRule) {
-  struct Case {
-    double demand, capacity, percent;
-    bool ok;
-  };
-  for (const Case& c : {Case{50, 100, 50, true}, Case{100, 100, 100, true}, Case{5, 0, 1000, false},
-                        Case{-5, 100, 0, true}, Case{5, -100, 999, false}, Case{1e9, 1, 10000, false}}) {
-    double percent = -1;
-    bool ok = !c.ok;
-    velt::tl::WallUtilisation(percent, ok, c.demand, c.capacity);
-    EXPECT_DOUBLE_EQ(percent, c.percent) << c.demand << " " << c.capacity;
-    EXPECT_EQ(ok, c.ok) << c.demand << " " << c.capacity;
+namespace {
+
+// An abutment stage: a fictitious footing width of 3 m and no sliding check.
+class TTestAbutmentFaze : public TTLFaze {
+  VELT_CLASS(TTestAbutmentFaze)
+  explicit TTestAbutmentFaze(TQLBase* base = nullptr) : TTLFaze(base) {}
+  void GetXLimits(double& Min, double& Max) override { Min = 0, Max = GetKonstrukce().H; }
+  void GetVerificationOptions(velt::tl::VerificationOptions& Options, double& BaseWidth) const override {
+    Options.Abutment = true;
+    Options.PrintFictitiousWidth = true;
+    Options.SlidingCheck = false;
+    BaseWidth = 3.0;
   }
+};
+VELT_DEFINE_CLASS(TTestAbutmentFaze, TTLFaze)
+
+class TTestWallDocument : public TTLBase {
+  VELT_CLASS(TTestWallDocument)
+  TTestWallDocument() : TTLBase(std::make_unique<TTLFazeList>()) {}
+  std::int32_t GetProgramKind() const override { return 3; }
+};
+VELT_DEFINE_CLASS(TTestWallDocument, TTLBase)
+
+}  // namespace
+
+TEST_F(TLZedInc, StageVerifiesWithItsDocumentsSettingsAndItsHook) {
+  TTestWallDocument doc;
+  auto* stage = new TTestAbutmentFaze(&doc);
+  doc.GetFazeList().Add(stage);
+  doc.AktFaze = stage;
+  doc.GetNastaveni().Metoda = TTLNastaveni::kMetodaKlasicka;
+  doc.GetNastaveni().FSPreklopeni = 2.0;
+
+  GravityWall wall;
+  for (std::int32_t i = 1; i <= wall.forces.GetCount(); ++i) stage->GetSpocteneSily().Add(wall.forces.GetSila(i)->CloneSila().release());
+  stage->GetSpocteneSily().Zemina = &wall.base_soil;
+  stage->GetKonstrukce().SetObrys(wall.outline);
+
+  TTLPosouzeni record;
+  record.Rd = 500.0;
+  auto checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(*stage, record, checks.Get(), nullptr);
+
+  // Safety factors from the document, against its required 2.0: 2 / (192 / 64) = 66.7 %.
+  ExpectRel(record.Vyuziti[TTL::cPreklopeni], 2.0 / (wall.Mr / wall.Mo) * 100.0, "overturning %");
+  // The hook's base width: B = 3, e = M / V about the centre of that base.
+  const double e = (wall.Mo - wall.Mr + wall.W * 1.5) / wall.W;
+  ExpectRel(record.Vysledky[TTL::vE], e, "eccentricity on the fictitious width");
+  ExpectRel(record.Vysledky[TTL::vEdov], 0.33 * 3.0, "allowed eccentricity");
+  EXPECT_TRUE(record.Vyhovuje[TTL::cPosunuti]);
+  EXPECT_EQ(record.Vyuziti[TTL::cPosunuti], 0.0);
+  const Strings lines = tltest::Lines(checks.Get());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Posouzeni mostní opěry:");
+  EXPECT_EQ(lines[1], "Šířka fiktivního základu opěry = 3.00 m");
+  EXPECT_EQ(lines[2], "Posouzení na posunutí nebylo provedeno.");
 }

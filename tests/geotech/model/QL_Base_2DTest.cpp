@@ -6,6 +6,7 @@
 #include "MemVystup.h"
 #include "QL_Zeminy.h"
 #include "ReportDocument.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -496,9 +497,16 @@ TEST_F(ThreeStages, ShrinkingTheWorldRemovesWhatLiesOutsideAndTells) {
   near->Sklon = 45;
   near->Delka = 2;
   s1.AddKotva(index, near);
+  // A lens right of the new range cannot be kept in the base profile.
+  auto lens = Points({{16, -5}, {17, -6}, {19, -5}});
+  lens->Kind = 1;
+  lens->Zemina = clay;
+  Add(doc->GetRozhrani(), std::move(lens));
+  ASSERT_EQ(doc->GetRozhrani().GetCount(), 3);
   doc->TakeNotices();
 
   EXPECT_TRUE(doc->SetWorldRange(2, 15));
+  EXPECT_EQ(doc->GetRozhrani().GetCount(), 2);
   EXPECT_EQ(doc->XMin, 2);
   EXPECT_EQ(doc->XMax, 15);
   EXPECT_NEAR(doc->GetRozhrani().GetItem(0)->FirstX(), 2, 1e-9);
@@ -517,7 +525,41 @@ TEST_F(ThreeStages, ShrinkingTheWorldRemovesWhatLiesOutsideAndTells) {
   const std::vector<std::string> notices = doc->TakeNotices();
   EXPECT_TRUE(HasNotice(notices, "Fáze č. 1: Přitížení č. 2 leží mimo nový rozsah"));
   EXPECT_TRUE(HasNotice(notices, "Kotva č. 1"));
+  EXPECT_TRUE(HasNotice(notices, "Rozhraní ležící mimo nový rozsah souřadnic x <2.00; 15.00> byla odstraněna: 1"));
   EXPECT_TRUE(doc->GetModified());
+}
+
+TEST_F(ThreeStages, AProfileWithoutInterfacesDropsTheStageItemsAndTells) {
+  std::int32_t index = 0;
+  auto* k = new TQLKotva;
+  k->Pocatek = Pt{2, 1};
+  k->Sklon = 30;
+  k->Delka = 10;
+  Stage(*doc, 1).AddKotva(index, k);
+  auto* p = new TQLPritizeni;
+  p->Typ = TQLPritizeni::kPasove;
+  p->PoradniceX = 3;
+  p->Delka = 2;
+  Stage(*doc, 2).AddPritizeni(index, p);
+  TQLVoda2D& voda = Stage(*doc, 3).GetVoda();
+  ASSERT_GT(voda.RuIzolinie->GetCount(), 0);  // the fit gave every stage its terrain isoline
+  doc->TakeNotices();
+
+  doc->GetRozhrani().Clear();
+  doc->ProfilChanged();
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(Stage(*doc, s).GetRozhrani().GetCount(), 0) << s;
+    EXPECT_EQ(Stage(*doc, s).GetKotvy().GetCount(), 0) << s;
+    EXPECT_EQ(Stage(*doc, s).GetPritizeni().GetCount(), 0) << s;
+    EXPECT_EQ(Stage(*doc, s).GetVoda().RuIzolinie->GetCount(), 0) << s;
+  }
+  const std::vector<std::string> notices = doc->TakeNotices();
+  EXPECT_TRUE(HasNotice(notices, "Fáze č. 1: Fáze nemá žádné rozhraní; kotvy a přitížení byly odstraněny."));
+  EXPECT_TRUE(HasNotice(notices, "Fáze č. 2: Fáze nemá žádné rozhraní; kotvy a přitížení byly odstraněny."));
+  EXPECT_TRUE(HasNotice(notices, "Fáze č. 3: Fáze nemá žádné rozhraní; izolinie vody byly odstraněny."));
+  std::string text;
+  doc->CheckData(text);
+  EXPECT_EQ(text, "Nebyl zadán tvar terénu.");
 }
 
 // ---- The stage's input check --------------------------------------------------------------------
@@ -740,7 +782,7 @@ TEST(Stage2DStream, SoilNumbersAndTheAssignmentInTheLayout) {
   damaged->SetBase(f.doc.get());
   damaged->Loaded();
   EXPECT_EQ(damaged->GetRozhrani().GetItem(0)->Zemina, nullptr);
-  EXPECT_TRUE(HasNotice(f.doc->TakeNotices(), "1 odkazů na zeminy"));
+  EXPECT_TRUE(HasNotice(f.doc->TakeNotices(), "Některé odkazy na zeminy v souboru neodpovídají seznamu zemin (počet: 1)"));
 
   // A soil in neither list cannot be written: the embankment's, then an assignment entry's.
   TQLZemina stranger;
@@ -837,4 +879,18 @@ TEST(Document2D, NewDocumentAndTheYRange) {
   Stage(*d, 1).GetXLimits(lo, hi);
   EXPECT_EQ(lo, -1e39);
   EXPECT_EQ(hi, 1e39);
+}
+
+TEST(Document2D, ReportTextUnitsAreRegistered) {
+  const std::vector<std::pair<std::string, std::int32_t*>> expected{
+      {"OBI_QL_ZAREZ_PAS", &ZarezTextBase}, {"OBI_QL_NASEP_PAS", &NasepTextBase}, {"OBI_QL_BASE_2D_PAS", &Base2DTextBase}};
+  for (const auto& [name, base] : expected) {
+    int found = 0;
+    for (const auto& unit : velt::ModIndexTable())
+      if (unit.name == name) {
+        ++found;
+        EXPECT_EQ(unit.base, base) << name;
+      }
+    EXPECT_EQ(found, 1) << name;
+  }
 }
