@@ -1,5 +1,7 @@
 #include "OutsideEditors.h"
 
+#include "ModuleStatic.h"
+
 #include "ComCreate.h"
 #include "ComObject.h"
 #include "ComPtr.h"
@@ -74,7 +76,8 @@ class EditorFactory final : public com::ComObject<EditorFactory<T>, com::IClassF
   HRESULT LockServer(bool) override { return com::S_OK; }
 };
 
-// The registrations of this module, revoked when its statics end.
+// The registrations of this module, revoked among the module's last acts, before its class table
+// goes (a C++ static holder would be destroyed only after the table when the module unloads).
 class Registrations {
  public:
   Registrations() = default;
@@ -83,25 +86,28 @@ class Registrations {
   ~Registrations() {
     for (com::ULONG cookie : cookies_) com::CoRevokeClassObject(cookie);
   }
-  template <class T>
-  void Add(const com::CLSID& clsid) {
-    cookies_.push_back(com::CoRegisterClassObject(
-        clsid, com::ComPtr<com::IClassFactory>(new EditorFactory<T>).Get()));
-  }
+  void Keep(com::ULONG cookie) { cookies_.push_back(cookie); }
 
  private:
   std::vector<com::ULONG> cookies_;
 };
 
+template <class T>
+void Add(const com::CLSID& clsid) {
+  const com::ULONG cookie =
+      com::CoRegisterClassObject(clsid, com::ComPtr<com::IClassFactory>(new EditorFactory<T>).Get());
+  // Made after the class table (which the registration made), so freed before it.
+  ModuleStatic<Registrations>().Keep(cookie);
+}
+
 }  // namespace
 
 void RegisterOutsideEditorClasses() {
-  static Registrations registrations;
   static const bool registered = [] {
-    registrations.Add<MaterialEditor>(MaterialEditorClassId());
-    registrations.Add<SteelSectionEditor>(SteelSectionEditorClassId());
-    registrations.Add<ConcreteSectionEditor>(ConcreteSectionEditorClassId());
-    registrations.Add<BoltEditor>(BoltEditorClassId());
+    Add<MaterialEditor>(MaterialEditorClassId());
+    Add<SteelSectionEditor>(SteelSectionEditorClassId());
+    Add<ConcreteSectionEditor>(ConcreteSectionEditorClassId());
+    Add<BoltEditor>(BoltEditorClassId());
     return true;
   }();
   (void)registered;

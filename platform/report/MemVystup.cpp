@@ -829,14 +829,13 @@ com::ComPtr<IVeltStringList> CoVeltStringList::Create() {
 }
 
 void RegisterReportClasses() {
-  // Registered for the life of the process and revoked at its end.
-  static const ClassRegistrations registrations = [] {
-    ClassRegistrations r;
-    r.Add(CoVeltMemVystup::clsid(), new ClassFactory<MemVystup>);
-    r.Add(CoVeltMemVystupChecks::clsid(), new ClassFactory<MemVystupChecks>);
-    r.Add(CoVeltStringList::clsid(), new ClassFactory<StringList>);
-    return r;
+  static const bool registered = [] {
+    RegisterModuleClassObject(CoVeltMemVystup::clsid(), new ClassFactory<MemVystup>);
+    RegisterModuleClassObject(CoVeltMemVystupChecks::clsid(), new ClassFactory<MemVystupChecks>);
+    RegisterModuleClassObject(CoVeltStringList::clsid(), new ClassFactory<StringList>);
+    return true;
   }();
+  (void)registered;
   RegisterPlainPrintAdmin();
 }
 

@@ -88,10 +88,17 @@ class ClassRegistrations {
   ~ClassRegistrations();
   // Takes over a new factory (reference count 0) and registers it.
   void Add(const CLSID& clsid, com::IClassFactory* factory);
+  // Takes over a registration made elsewhere.
+  void Keep(com::ULONG cookie) { cookies_.push_back(cookie); }
 
  private:
   std::vector<com::ULONG> cookies_;
 };
+
+// Registers a class object (a new factory, reference count 0) in this module's class table for the
+// life of the module: it is revoked among the module's last acts, before the class table itself
+// goes. (A C++ static holder would be destroyed only after the table, when a module unloads.)
+void RegisterModuleClassObject(const CLSID& clsid, com::IClassFactory* factory);
 
 // Registers the class objects of the memory output, output checks, string list and the plain
 // print administration in this process (once; later calls do nothing).

@@ -336,11 +336,11 @@ void SetPageSetup(IVeltPrintAdmin* admin, std::int32_t kind, const PageSetup& se
 }
 
 void RegisterPlainPrintAdmin() {
-  static const ClassRegistrations registrations = [] {
-    ClassRegistrations r;
-    r.Add(CoVeltPrintAdmin::clsid(), new ClassFactory<PrintAdmin>);
-    return r;
+  static const bool registered = [] {
+    RegisterModuleClassObject(CoVeltPrintAdmin::clsid(), new ClassFactory<PrintAdmin>);
+    return true;
   }();
+  (void)registered;
 }
 
 com::ComPtr<IVeltPrintAdmin> CoVeltPrintAdmin::Create() {

@@ -2,6 +2,7 @@
 
 #include "ComCreate.h"
 #include "MemVystup.h"
+#include "ModuleStatic.h"
 
 namespace velt::report {
 
@@ -41,6 +42,13 @@ ClassRegistrations::~ClassRegistrations() {
 void ClassRegistrations::Add(const CLSID& clsid, com::IClassFactory* factory) {
   com::ComPtr<com::IClassFactory> held(factory);
   cookies_.push_back(com::CoRegisterClassObject(clsid, held.Get()));
+}
+
+void RegisterModuleClassObject(const CLSID& clsid, com::IClassFactory* factory) {
+  com::ComPtr<com::IClassFactory> held(factory);
+  const com::ULONG cookie = com::CoRegisterClassObject(clsid, held.Get());
+  // The holder is made after the class table (which the registration made), so it goes first.
+  ModuleStatic<ClassRegistrations>().Keep(cookie);
 }
 
 com::ComPtr<IVeltVystupPreview> CoVeltVystupPreview::Create() {

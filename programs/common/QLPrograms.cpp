@@ -1,12 +1,15 @@
 #include "QLPrograms.h"
 
 #include "ComCreate.h"
+#include "Dalvoss_Beton_Startup.h"
 #include "FClasses.h"
 #include "KVConnect.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "OutputStyles.h"
+#include "Pirell_Startup.h"
+#include "Ql_Material.h"
 #include "QL_Base.h"
 #include "QL_Base_1D.h"
 #include "QL_Base_2D.h"
@@ -43,9 +46,10 @@ const std::vector<TProgramInfo>& Programs() {
       {"Zarvok", "Vudid", "VELT Vudid", "TVeltVudid4", "{FDD6D0B3-098E-11D3-AC84-004F4C05DC50}",
        F::Geotechnical, "TVudidBase", 4, 0, V::InputFrame, 0, 0, 0x10000008, 1},
       {"Osmir", "Brenzo", "VELT Brenzo", "TVeltBrenzo4", "{1CF1ECF4-D452-11D3-8EBD-B6EC8F75AD08}",
-       F::Geotechnical, "TBrenzoBase", 17, 0, V::ModeSwitch, 1, 1, 0x10000010, 2},
+       F::Geotechnical, "TBrenzoBase", 17, 0, V::ModeSwitch, 1, 1, 0x10000010, 2,
+       kSteelSectionEditor | kConcreteSectionEditor | kPirell},
       {"Rudok", "Riruz", "VELT Riruz", "TVeltRiruz4", "{A51945E2-5227-11D3-ACEC-004F4C05DC50}",
-       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x100000EE, 1},
+       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x100000EE, 1, kPirell},
       {"Dunmar", "Zaruro", "VELT Zaruro", "TVeltZaruro4", "{FDD6D0AF-098E-11D3-AC84-004F4C05DC50}",
        F::Geotechnical, "TZaruroBase", 15, 0, V::InputFrame, 0, 0, 0x10000006, 1},
       {"Falvin", "Roda", "VELT Roda", "TVeltStab4", "{FDD6D0A3-098E-11D3-AC84-004F4C05DC50}",
@@ -53,9 +57,10 @@ const std::vector<TProgramInfo>& Programs() {
       {"Ilvar", "Zirer", "VELT Zirer", "TVeltZirer4", "{FDD6D0AB-098E-11D3-AC84-004F4C05DC50}",
        F::Geotechnical, "TZirerBase", 1, 0, V::InputFrame, 0, 0, 0x10000003, 1},
       {"Selvan", "Dud2", "VELT Dud2", "TVeltPaz24", "{315A6F7C-8A78-11D3-AD2A-004F4C05DC50}",
-       F::Geotechnical, "TDud2Base", 8, 0, V::InputFrame, 0, 0, 0x1000000A, 1},
+       F::Geotechnical, "TDud2Base", 8, 0, V::InputFrame, 0, 0, 0x1000000A, 1, kSteelSectionEditor},
       {"Pelvar", "Vavov", "VELT Vavov", "TVeltVavov2", "{723D8F1E-F413-4D52-BAEB-8ED575CBF567}",
-       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x20000005, 3},
+       F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x20000005, 3,
+       kSteelSectionEditor | kConcreteSectionEditor | kPirell},
       {"Belmor", "RIvo", "VELT RIvo", "TVeltRIvo4", "{F9B78683-FF4E-11D2-AC74-004F4C05DC50}",
        F::Geotechnical, "TTZedBase", 3, 0, V::InputFrame, 0, 0, 0x10000002, 1},
       {"Ulvek", "Vovi", "VELT Vovi", "TVeltVovi4", "{BC67D808-4787-11D3-ACDE-004F4C05DC50}",
@@ -67,12 +72,14 @@ const std::vector<TProgramInfo>& Programs() {
       {"Tormel", "Zivira", "VELT Zivira", "TVeltZivira4", "{B71B7BE2-4443-11D3-A416-00104BE4A3F1}",
        F::Geotechnical, "TPilotaBase", 5, 0, V::InputFrame, 0, 0, 0x10000009, 1},
       {"Yselt", "Vozav", "VELT Vozav", "TVeltViziv4", "{66F658C8-E6EB-11D3-8EBD-DA6824E18F0E}",
-       F::Geotechnical, "TVizivBase", 11, 0, V::InputFrame, 0, 0, 0x1000000E, 1},
+       F::Geotechnical, "TVizivBase", 11, 0, V::InputFrame, 0, 0, 0x1000000E, 1,
+       kSteelSectionEditor},
       {"Kelmor", "Zurudedoder", "VELT Zurudedoder", "TVeltZurudedoder4",
-       "{58D51A81-8B16-11D5-8EBF-872FBD6E370E}", F::Geotechnical, "TMPBase", 21, 0, V::InputFrame, 0,
-       0, 0x10000013, 1},
+       "{58D51A81-8B16-11D5-8EBF-872FBD6E370E}", F::Geotechnical, "TMPBase", 21, 0, V::InputFrame,
+       0, 0, 0x10000013, 1, kSteelSectionEditor},
       {"Kavrin", "Vozev", "VELT Vozev", "TVeltVozev4", "{D0FCC295-4A82-4197-82BA-A45623A32E68}",
-       F::Geotechnical, "TVozevBase", 17, 1, V::ModeSwitch, 1, 2, 0x10000017, 2},
+       F::Geotechnical, "TVozevBase", 17, 1, V::ModeSwitch, 1, 2, 0x10000017, 2,
+       kSteelSectionEditor | kConcreteSectionEditor | kPirell},
       {"Wermit", "Zar1", "VELT Zar1", "TVeltPaz14", "{315A6F73-8A78-11D3-AD2A-004F4C05DC50}",
        F::Geotechnical, "TZar1Base", 7, 0, V::InputFrame, 0, 0, 0x10000007, 1},
       {"Lorvin", "Rodid", "VELT Rodid", "TVeltRodid4", "{11A0B509-0F1D-11D4-8EBD-828E6BA5950E}",
@@ -91,7 +98,8 @@ const TProgramInfo* FindProgram(const std::string& Launcher) {
 
 }  // namespace velt
 
-// ---- Documents -----------------------------------------------------------------------------------
+// ---- Documents
+// -----------------------------------------------------------------------------------
 
 namespace {
 
@@ -189,11 +197,11 @@ class TQLProgramDocument : public Base,
   std::int32_t FVariant;
 };
 
-#define VELT_PROGRAM_DOCUMENT(Name, Base, Kind, Variant)          \
-  class Name final : public TQLProgramDocument<Base> {            \
-    VELT_CLASS(Name)                                              \
-    Name() : TQLProgramDocument<Base>(Kind, Variant) {}           \
-  };                                                              \
+#define VELT_PROGRAM_DOCUMENT(Name, Base, Kind, Variant) \
+  class Name final : public TQLProgramDocument<Base> {   \
+    VELT_CLASS(Name)                                     \
+    Name() : TQLProgramDocument<Base>(Kind, Variant) {}  \
+  };                                                     \
   VELT_DEFINE_CLASS(Name, Base)
 
 // The one-dimensional profile family.
@@ -256,7 +264,8 @@ std::unique_ptr<TQLBase> NewProgramDocument(const TProgramInfo& Program) {
   return std::unique_ptr<TQLBase>(static_cast<TQLBase*>(type->NewInstance()));
 }
 
-// ---- Main window ---------------------------------------------------------------------------------
+// ---- Main window
+// ---------------------------------------------------------------------------------
 
 TProgramMainForm::TProgramMainForm(const TProgramInfo& Program, QWidget* Parent)
     : QMainWindow(Parent), FProgram(Program) {
@@ -284,12 +293,15 @@ TProgramMainForm::TProgramMainForm(const TProgramInfo& Program, QWidget* Parent)
     b->hide();
   }
   connect(BB_OK, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultOK); });
-  connect(BB_Storno, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultCancel); });
+  connect(BB_Storno, &QPushButton::clicked, this,
+          [this] { SetModalResult(this, kModalResultCancel); });
 }
 
 TProgramMainForm::~TProgramMainForm() = default;
 
-void TProgramMainForm::SetDocument(std::unique_ptr<TQLBase> Document) { FDocument = std::move(Document); }
+void TProgramMainForm::SetDocument(std::unique_ptr<TQLBase> Document) {
+  FDocument = std::move(Document);
+}
 
 void TProgramMainForm::SetFileName(const std::string& FileName) {
   if (DialogMode()) return;
@@ -302,8 +314,9 @@ bool TProgramMainForm::LoadFromFile(const std::string& FileName) {
   if (!type) return false;
   try {
     std::unique_ptr<TVeltObject> read;
-    OpenDataFile(FileName, {FProgram.FileKindId, FProgram.FileVersion, FProgram.Title},
-                 [&](TStream& Stream, std::int32_t) { read = ReadObjectExpecting(Stream, type, 0); });
+    OpenDataFile(
+        FileName, {FProgram.FileKindId, FProgram.FileVersion, FProgram.Title},
+        [&](TStream& Stream, std::int32_t) { read = ReadObjectExpecting(Stream, type, 0); });
     auto* document = dynamic_cast<TQLBase*>(read.get());
     if (!document) throw EDataFileError("Chyba při čtení souboru!");
     read.release();
@@ -324,13 +337,15 @@ void TProgramMainForm::SaveToFile(const std::string& FileName) {
                [&](TStream& Stream) { WriteObject(Stream, FDocument.get(), 0); });
 }
 
-// ---- Drivers -------------------------------------------------------------------------------------
+// ---- Drivers
+// -------------------------------------------------------------------------------------
 
 namespace {
 
 TProgramMainForm* NewMainForm(const TProgramInfo& Program) {
   auto* form = new TProgramMainForm(Program);
-  if (std::unique_ptr<TQLBase> document = NewProgramDocument(Program)) form->SetDocument(std::move(document));
+  if (std::unique_ptr<TQLBase> document = NewProgramDocument(Program))
+    form->SetDocument(std::move(document));
   return form;
 }
 
@@ -372,7 +387,9 @@ class TQLProgramDriver : public TQLDriver {
   }
   std::unique_ptr<TQLBase> NewDocument() override { return NewProgramDocument(FProgram); }
   TQLBase* GetDocument() override { return Form() ? Form()->GetDocument() : nullptr; }
-  void SetDocument(std::unique_ptr<TQLBase> Document) override { Form()->SetDocument(std::move(Document)); }
+  void SetDocument(std::unique_ptr<TQLBase> Document) override {
+    Form()->SetDocument(std::move(Document));
+  }
   void SetFileName(const std::string& FileName) override { Form()->SetFileName(FileName); }
   void PrepareDialogMode() override {
     TProgramMainForm* form = Form();
@@ -405,15 +422,15 @@ class TProgramAppDriver : public Base {
   const TProgramInfo& FProgram;
 };
 
-#define VELT_QL_DRIVER(Name, Launcher)                               \
-  class Name final : public TQLProgramDriver {                       \
-   public:                                                           \
-    Name() : TQLProgramDriver(Launcher) {}                           \
+#define VELT_QL_DRIVER(Name, Launcher)         \
+  class Name final : public TQLProgramDriver { \
+   public:                                     \
+    Name() : TQLProgramDriver(Launcher) {}     \
   };
-#define VELT_APP_DRIVER(Name, Base, Launcher)                        \
-  class Name final : public TProgramAppDriver<Base> {                \
-   public:                                                           \
-    Name() : TProgramAppDriver<Base>(Launcher) {}                    \
+#define VELT_APP_DRIVER(Name, Base, Launcher)         \
+  class Name final : public TProgramAppDriver<Base> { \
+   public:                                            \
+    Name() : TProgramAppDriver<Base>(Launcher) {}     \
   };
 
 VELT_QL_DRIVER(TVeltDedira4, "Vandor")
@@ -447,16 +464,17 @@ class TVeltPaz24 final : public TQLProgramDriver {
 TVeltDriverFactory::Creator CreatorOf(const std::string& DriverClass) {
 #define VELT_CREATOR(Name) \
   if (DriverClass == #Name) return DriverCreator<Name>();
-  VELT_CREATOR(TVeltDedira4) VELT_CREATOR(TVeltDUvu4) VELT_CREATOR(TVeltVudid4)
-  VELT_CREATOR(TVeltBrenzo4) VELT_CREATOR(TVeltZaruro4) VELT_CREATOR(TVeltZirer4)
-  VELT_CREATOR(TVeltRIvo4) VELT_CREATOR(TVeltVovi4) VELT_CREATOR(TVeltDeviru4)
-  VELT_CREATOR(TVeltVAda4) VELT_CREATOR(TVeltZivira4) VELT_CREATOR(TVeltViziv4)
-  VELT_CREATOR(TVeltZurudedoder4) VELT_CREATOR(TVeltVozev4) VELT_CREATOR(TVeltPaz14)
-  VELT_CREATOR(TVeltPaz24) VELT_CREATOR(TVeltStab4) VELT_CREATOR(TVeltDiDodi4)
-  VELT_CREATOR(TVeltVeriza4) VELT_CREATOR(TVeltVavov2) VELT_CREATOR(TVeltRiruz4)
-  VELT_CREATOR(TVeltRodid4)
+  VELT_CREATOR(TVeltDedira4)
+  VELT_CREATOR(TVeltDUvu4) VELT_CREATOR(TVeltVudid4) VELT_CREATOR(TVeltBrenzo4)
+      VELT_CREATOR(TVeltZaruro4) VELT_CREATOR(TVeltZirer4) VELT_CREATOR(TVeltRIvo4)
+          VELT_CREATOR(TVeltVovi4) VELT_CREATOR(TVeltDeviru4) VELT_CREATOR(TVeltVAda4)
+              VELT_CREATOR(TVeltZivira4) VELT_CREATOR(TVeltViziv4) VELT_CREATOR(TVeltZurudedoder4)
+                  VELT_CREATOR(TVeltVozev4) VELT_CREATOR(TVeltPaz14) VELT_CREATOR(TVeltPaz24)
+                      VELT_CREATOR(TVeltStab4) VELT_CREATOR(TVeltDiDodi4) VELT_CREATOR(TVeltVeriza4)
+                          VELT_CREATOR(TVeltVavov2) VELT_CREATOR(TVeltRiruz4)
+                              VELT_CREATOR(TVeltRodid4)
 #undef VELT_CREATOR
-  return nullptr;
+                                  return nullptr;
 }
 
 }  // namespace
@@ -467,6 +485,9 @@ void DeclareProgramModule(const char* Launcher) {
   SetModuleVersionInfo({"VELT", program->Title, program->ProductName, "1.0.0.0"});
   if (program->FileType) FileType = program->FileType;
   RegisterProgramDocuments();
+  if (program->OutsideUnits & kSteelSectionEditor) RegisterDalvossOcelStartup();
+  if (program->OutsideUnits & kConcreteSectionEditor) RegisterDalvossBetonStartup();
+  if (program->OutsideUnits & kPirell) RegisterPirellStartup();
   const com::CLSID clsid = com::MakeGuid(program->DriverClsid);
   new TVeltDriverFactory(CreatorOf(program->DriverClass), program->DriverClass, clsid);
   // The program-registry entries of the programs that take part, under the driver's class id.

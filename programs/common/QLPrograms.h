@@ -30,21 +30,29 @@ enum class TDriverFamily {
 // What PrepareDialogMode switches the main window to.
 enum class TDialogView { None, InputFrame, ModeSwitch };
 
+// The outside components' start-up units that a module carries beyond those every module has.
+enum TOutsideUnits : std::uint32_t {
+  kSteelSectionEditor = 1u << 0,     // "Dalvoss_Ocel_Startup"
+  kConcreteSectionEditor = 1u << 1,  // "Dalvoss_Beton_Startup"
+  kPirell = 1u << 2,                 // "Pirell_Startup"
+};
+
 struct TProgramInfo {
-  const char* Launcher;      // "Belmor"; the module is lib<Launcher>mod.so
-  const char* Title;         // the program's title (the module's internal name)
-  const char* ProductName;   // the module's product name
-  const char* DriverClass;   // "TVeltRIvo4"
-  const char* DriverClsid;   // the launcher's class id
+  const char* Launcher;     // "Belmor"; the module is lib<Launcher>mod.so
+  const char* Title;        // the program's title (the module's internal name)
+  const char* ProductName;  // the module's product name
+  const char* DriverClass;  // "TVeltRIvo4"
+  const char* DriverClsid;  // the launcher's class id
   TDriverFamily Family;
   const char* DocumentClass;  // the document's stored class name, nullptr for none
   std::int32_t ProgramKind;   // the document's program kind number
   std::int32_t ProgramVariant;
   TDialogView View;
-  std::int32_t ViewValue;     // the mode switch's value; input frames take the program-wide index
-  std::int32_t FileType;      // the finite-element programs' file type (1, 2), 0 for the others
-  std::int32_t FileKindId;    // data-file kind id and header version
+  std::int32_t ViewValue;   // the mode switch's value; input frames take the program-wide index
+  std::int32_t FileType;    // the finite-element programs' file type (1, 2), 0 for the others
+  std::int32_t FileKindId;  // data-file kind id and header version
   std::int32_t FileVersion;
+  std::uint32_t OutsideUnits = 0;  // TOutsideUnits
 };
 
 // The twenty-two programs in the launchers' order.

@@ -76,13 +76,15 @@ void WriteNode(com::IUnknown* Object, report::IVeltVystup* Output, int Depth) {
   if (!Object) return;
   if (Depth > 64) throw Exception("Report tree is nested too deeply.");
   com::ComPtr<report::IReportProvider> provider;
-  if (com::FAILED(Object->QueryInterface(report::IReportProvider::iid(), provider.PutVoid())) || !provider)
+  if (com::FAILED(Object->QueryInterface(report::IReportProvider::iid(), provider.PutVoid())) ||
+      !provider)
     return;
   std::int16_t has_output = 0;
   com::OleCheck(provider->GetPrinted(&has_output));
   if (!has_output) return;
   com::ComPtr<report::IProvideVypis> writer;
-  if (com::SUCCEEDED(Object->QueryInterface(report::IProvideVypis::iid(), writer.PutVoid())) && writer)
+  if (com::SUCCEEDED(Object->QueryInterface(report::IProvideVypis::iid(), writer.PutVoid())) &&
+      writer)
     com::OleCheck(writer->WriteVypis(Output, 0));
   com::ComPtr<report::IReportChildren> children;
   if (com::SUCCEEDED(Object->QueryInterface(report::IReportChildren::iid(), children.PutVoid())) &&
@@ -132,11 +134,14 @@ void PlaceDialogButtons(QWidget* TD_Right, QWidget* SB_Main, QWidget* BB_OK, QWi
   BB_Storno->show();
 }
 
-void WriteReportTreeOf(com::IUnknown* Root, report::IVeltVystup* Output) { WriteNode(Root, Output, 0); }
+void WriteReportTreeOf(com::IUnknown* Root, report::IVeltVystup* Output) {
+  WriteNode(Root, Output, 0);
+}
 
 }  // namespace velt
 
-// ---- TQLDriver -----------------------------------------------------------------------------------
+// ---- TQLDriver
+// -----------------------------------------------------------------------------------
 
 using velt::HRESULT;
 using velt::com::E_UNEXPECTED;
@@ -187,7 +192,8 @@ HRESULT TQLDriver::SetString(std::int32_t Kind, const std::string& Text) {
       case 0: {
         FDataFileOpened = false;
         std::error_code ec;
-        if (!Text.empty() && std::filesystem::is_regular_file(Text, ec)) FDataFileOpened = OpenDataFile(Text);
+        if (!Text.empty() && std::filesystem::is_regular_file(Text, ec))
+          FDataFileOpened = OpenDataFile(Text);
         FDataFileName = Text;
         break;
       }
@@ -195,7 +201,8 @@ HRESULT TQLDriver::SetString(std::int32_t Kind, const std::string& Text) {
         FOutputFileName = Text;
         break;
       case 2: {
-        const std::string caption = velt::GetAppTitle() + " - " + velt::GetProductTitleText() + " [" + Text + "]";
+        const std::string caption =
+            velt::GetAppTitle() + " - " + velt::GetProductTitleText() + " [" + Text + "]";
         if (QWidget* window = MainWindow()) window->setWindowTitle(QString::fromStdString(caption));
         FTitleText = Text;
         break;
@@ -236,7 +243,8 @@ bool TQLDriver::Execute() {
     options.RozhraniChecked = options.RozhraniEnabled = true;
     options.PrirazeniChecked = options.PrirazeniEnabled = true;
     if (ExecuteDlgClipboard(options)) {
-      const bool assignment = options.PrirazeniChecked && options.ZeminyChecked && options.RozhraniChecked;
+      const bool assignment =
+          options.PrirazeniChecked && options.ZeminyChecked && options.RozhraniChecked;
       document->TakeOverProfile(*task, options.RozhraniChecked, assignment, options.ZeminyChecked);
       FConfirmed = options.ZeminyChecked && options.RozhraniChecked && assignment;
     }
@@ -271,13 +279,15 @@ void TQLDriver::WriteReportToFile(const std::string& FileName) {
   if (!document) throw Exception("No document to report.");
   document->ComputeAllStages();
   {
-    velt::com::ComPtr<velt::report::IVeltMemVystup> output = velt::report::CoVeltMemVystup::Create();
+    velt::com::ComPtr<velt::report::IVeltMemVystup> output =
+        velt::report::CoVeltMemVystup::Create();
     velt::WriteReportTreeOf(document, output.Get());
     velt::com::ComPtr<velt::com::IStream> bytes = velt::com::CreateMemoryStream();
     WritePersistIntf(bytes.Get(), output.Get());
     const std::vector<std::uint8_t> content = velt::com::MemoryStreamBytes(bytes.Get());
     velt::SaveFileSafely(FileName, [&](TStream& Stream) {
-      if (!content.empty()) Stream.WriteBuffer(content.data(), static_cast<std::int64_t>(content.size()));
+      if (!content.empty())
+        Stream.WriteBuffer(content.data(), static_cast<std::int64_t>(content.size()));
     });
   }
   document->FinishOutputFazes();

@@ -62,7 +62,8 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
     ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
     driver->SetLeft(40);
     driver->SetTop(30);
-    ASSERT_EQ(driver->LoadFromStream(TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"})).Get()), com::S_OK);
+    ASSERT_EQ(driver->LoadFromStream(TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"})).Get()),
+              com::S_OK);
     ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(1, report.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(2, "Opěrná zeď OZ1"), com::S_OK);

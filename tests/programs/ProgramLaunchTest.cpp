@@ -77,16 +77,17 @@ class Programs : public ::testing::Test {
 TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
   // The program titles, which the launchers also show as the caption of their error box.
   const std::map<std::string, std::string> titles = {
-      {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"}, {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
-      {"Osmir", "Brenzo"},  {"Rudok", "Riruz"},   {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
-      {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},   {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
-      {"Ulvek", "Vovi"},    {"Garnek", "Deviru"}, {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
-      {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},
-      {"Wermit", "Zar1"},   {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
+      {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"},      {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
+      {"Osmir", "Brenzo"},  {"Rudok", "Riruz"},        {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
+      {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},        {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
+      {"Ulvek", "Vovi"},    {"Garnek", "Deviru"},      {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
+      {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},  {"Wermit", "Zar1"},
+      {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
   const auto& programs = velt::Programs();
   ASSERT_EQ(programs.size(), titles.size());
   std::vector<std::string> modules;
-  for (const auto& p : programs) modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
+  for (const auto& p : programs)
+    modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
   ASSERT_EQ(Wait(Start("veltregsvr", modules, "register", false)), 0);
 
   // Registering made the program-registry entries of the programs that take part.
@@ -97,9 +98,11 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     return found;
   };
   EXPECT_EQ(names(0), (std::set<std::string>{"Roda"}));
-  EXPECT_EQ(names(2), (std::set<std::string>{"Dud2", "Zivira", "Vovi", "Zar1", "Vozav", "Vudid", "RIvo",
-                                             "DUvu", "Zaruro", "VAda", "Zirer", "Zurudedoder"}));
-  EXPECT_EQ(names(3), (std::set<std::string>{"Vozev", "Brenzo", "Dedira", "Roda", "Deviru", "Veriza", "DiDodi"}));
+  EXPECT_EQ(names(2),
+            (std::set<std::string>{"Dud2", "Zivira", "Vovi", "Zar1", "Vozav", "Vudid", "RIvo",
+                                   "DUvu", "Zaruro", "VAda", "Zirer", "Zurudedoder"}));
+  EXPECT_EQ(names(3), (std::set<std::string>{"Vozev", "Brenzo", "Dedira", "Roda", "Deviru",
+                                             "Veriza", "DiDodi"}));
   unsetenv("VELT_REGISTRY_DIR");
 
   std::map<std::string, pid_t> running;

@@ -60,9 +60,11 @@ class QLDriverTest : public ::testing::Test {
   static ComPtr<IVeltDialogDriver> NewDriver(const char* Clsid) {
     const com::CLSID clsid = com::MakeGuid(Clsid);
     ComPtr<com::IClassFactory> factory;
-    EXPECT_EQ(ModuleGetClassObject(&clsid, &com::IClassFactory::iid(), factory.PutVoid()), com::S_OK);
+    EXPECT_EQ(ModuleGetClassObject(&clsid, &com::IClassFactory::iid(), factory.PutVoid()),
+              com::S_OK);
     ComPtr<IVeltDialogDriver> driver;
-    EXPECT_EQ(factory->CreateInstance(nullptr, IVeltDialogDriver::iid(), driver.PutVoid()), com::S_OK);
+    EXPECT_EQ(factory->CreateInstance(nullptr, IVeltDialogDriver::iid(), driver.PutVoid()),
+              com::S_OK);
     return driver;
   }
 
@@ -71,7 +73,8 @@ class QLDriverTest : public ::testing::Test {
   // The text of the report written into File; empty when the file is not a report.
   static std::string ReportText(const fs::path& File) {
     const std::vector<std::uint8_t> bytes = FileBytes(File);
-    if (bytes.size() < 16 || !std::equal(kReportClassId.begin(), kReportClassId.end(), bytes.begin()))
+    if (bytes.size() < 16 ||
+        !std::equal(kReportClassId.begin(), kReportClassId.end(), bytes.begin()))
       return "";
     ComPtr<com::IStream> stream = com::CreateMemoryStream(bytes);
     ComPtr<report::IVeltMemVystup> output;
@@ -130,7 +133,8 @@ TEST_F(QLDriverTest, TransferDialogDecidesWhatIsTakenAndWhetherItIsConfirmed) {
     SaveDocument(data.string(), "Zarvok", *DocumentOf("Zarvok", {"Jíl"}, "Most přes potok"));
     ComPtr<IVeltDialogDriver> driver = NewDriver(kFooting);
     ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
-    ASSERT_EQ(driver->LoadFromStream(TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"})).Get()), com::S_OK);
+    ASSERT_EQ(driver->LoadFromStream(TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"})).Get()),
+              com::S_OK);
     ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(1, report.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(2, "Patka P1"), com::S_OK);

@@ -323,12 +323,12 @@ void RegisterReportUiClasses() {
     static UiHooks hooks;
     SetPrintAdminHooks(&hooks);
   });
-  static const ClassRegistrations registrations = [] {
-    ClassRegistrations r;
-    r.Add(CoVeltVystupPreview::clsid(), new ClassFactory<VystupPreview>);
-    r.Add(CoVeltVystupDokument::clsid(), new ClassFactory<VystupDokument>);
-    return r;
+  static const bool registered = [] {
+    RegisterModuleClassObject(CoVeltVystupPreview::clsid(), new ClassFactory<VystupPreview>);
+    RegisterModuleClassObject(CoVeltVystupDokument::clsid(), new ClassFactory<VystupDokument>);
+    return true;
   }();
+  (void)registered;
 }
 
 }  // namespace velt::report

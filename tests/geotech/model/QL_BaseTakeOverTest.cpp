@@ -17,12 +17,14 @@ namespace {
 class TTakeOverFaze : public TQLFaze {
   VELT_CLASS(TTakeOverFaze)
   TTakeOverFaze() = default;
-  explicit TTakeOverFaze(TQLBase* base, std::vector<std::string>* log = nullptr) : TQLFaze(base), log_(log) {}
+  explicit TTakeOverFaze(TQLBase* base, std::vector<std::string>* log = nullptr)
+      : TQLFaze(base), log_(log) {}
   void GetXLimits(double& Min, double& Max) override { Min = 0, Max = 10; }
   double TerrainAt(double) override { return 0; }
   void Compute() override {
     if (!log_) return;
-    log_->push_back("compute " + std::to_string(GetFazeIndex()) + (GetBase()->GetComputeBusy() ? " busy" : ""));
+    log_->push_back("compute " + std::to_string(GetFazeIndex()) +
+                    (GetBase()->GetComputeBusy() ? " busy" : ""));
     if (fail_) throw Exception("stage fails");
   }
   std::vector<std::string>* log_ = nullptr;
@@ -48,7 +50,8 @@ class TTakeOverBase : public TQLBase {
 };
 VELT_DEFINE_CLASS(TTakeOverBase, TQLBase)
 
-std::unique_ptr<TTakeOverBase> Document(std::vector<std::string> soils, std::vector<std::string> bodies = {}) {
+std::unique_ptr<TTakeOverBase> Document(std::vector<std::string> soils,
+                                        std::vector<std::string> bodies = {}) {
   auto doc = std::make_unique<TTakeOverBase>();
   for (int i = 0; i < 3; ++i) doc->GetFazeList().Add(new TTakeOverFaze(doc.get(), &doc->log));
   doc->AktFaze = doc->GetFazeList().GetFaze(1);
@@ -93,7 +96,8 @@ TEST(QLBaseTakeOverProfile, WithoutSoilsNothingOfTheBaseChangesAndAssignmentNeed
   auto task = Document({"Písek"});
   doc->TakeOverProfile(*task, true, false, false);
   EXPECT_EQ(Names(doc->GetZeminy()), (std::vector<std::string>{"Jíl"}));
-  for (auto [interfaces, soils] : {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
+  for (auto [interfaces, soils] :
+       {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
     try {
       doc->TakeOverProfile(*task, interfaces, true, soils);
       ADD_FAILURE() << "assignment without both soils and interfaces was taken";
@@ -108,7 +112,8 @@ TEST(QLBaseComputeAllStages, EveryStageInOrderWhileBusyThenTheFollowUpAnswers) {
   auto doc = Document({});
   doc->answer = false;
   EXPECT_FALSE(doc->ComputeAllStages());
-  EXPECT_EQ(doc->log, (std::vector<std::string>{"compute 1 busy", "compute 2 busy", "compute 3 busy", "computed"}));
+  EXPECT_EQ(doc->log, (std::vector<std::string>{"compute 1 busy", "compute 2 busy",
+                                                "compute 3 busy", "computed"}));
   EXPECT_FALSE(doc->GetComputeBusy());
 
   doc->log.clear();
@@ -139,7 +144,8 @@ VELT_DEFINE_CLASS(TTakeOverBase1D, TQLBase1D)
 // A vertical profile: soils by name, then interfaces (depth, position of the soil in the list or
 // -1) in the first stage.
 std::unique_ptr<TTakeOverBase1D> Profile(std::vector<std::string> soils,
-                                         std::vector<std::pair<double, int>> interfaces, double terrain) {
+                                         std::vector<std::pair<double, int>> interfaces,
+                                         double terrain) {
   auto doc = std::make_unique<TTakeOverBase1D>();
   for (const auto& name : soils) {
     auto* soil = new TQLZemina;

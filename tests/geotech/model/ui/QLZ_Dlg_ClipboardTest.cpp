@@ -59,7 +59,8 @@ TEST(QLDlgClipboard, BoxesStackInTheGroupAndTheButtonsFollow) {
 void WhenDialogShown(std::function<void(TQL_Dlg_Clipboard*)> Action) {
   QTimer::singleShot(0, [Action] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* form = qobject_cast<TQL_Dlg_Clipboard*>(w); form && form->isVisible()) return Action(form);
+      if (auto* form = qobject_cast<TQL_Dlg_Clipboard*>(w); form && form->isVisible())
+        return Action(form);
     WhenDialogShown(Action);
   });
 }
