@@ -1,4 +1,6 @@
-// One application object for the form tests of this folder (QT_QPA_PLATFORM=offscreen).
+// One application object for every form test of a test program, created before the first test and
+// destroyed after the last (the tests run with QT_QPA_PLATFORM=offscreen). Form test folders add
+// this file to their test program.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ class QtApplication : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "frames";
+  char name_[16] = "velt_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
 };
