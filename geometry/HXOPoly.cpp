@@ -140,7 +140,7 @@ double THXPolygon::Area() const { return std::fabs(SignedArea()); }
 
 void THXPolygon::Reverse() {
   std::vector<TXYPt> V = PtsCopy(*this);
-  if (V.size() > 1) std::reverse(V.begin() + 1, V.end());
+  for (std::size_t i = 1, j = V.size(); j > 0 && i < --j; ++i) std::swap(V[i], V[j]);  // keeps the first point
   SetPts(*this, V);
 }
 
