@@ -1,6 +1,8 @@
 // The launchers run as child processes, headless, with their own registry store, message log
 // and trace file in a temporary folder.
 
+#include "../support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using velt::test::Lines;
 
 class Launcher : public ::testing::Test {
  protected:
@@ -51,18 +48,8 @@ class Launcher : public ::testing::Test {
     env["XDG_RUNTIME_DIR"] = dir_.string();
     const std::string path = std::string(VELT_BIN_DIR) + "/" + program;
     Outcome out;
-    out.pid = fork();
-    if (out.pid == 0) {
-      for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(path.c_str())};
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(path.c_str(), argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(out.pid, &status, 0);
-    out.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    out.pid = velt::test::StartChild(path, std::move(args), env);
+    out.exit_code = velt::test::WaitChild(out.pid);
     out.trace = Lines(dir_ / "trace");
     out.messages = Lines(dir_ / "messages");
     return out;

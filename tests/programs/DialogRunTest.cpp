@@ -10,13 +10,12 @@
 #include "MemVystup.h"
 #include "ProgramTestUtil.h"
 #include "QLPrograms.h"
+#include "../support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,18 +25,7 @@ using namespace velt::test;
 using com::ComPtr;
 
 int RunTool(const std::string& program, std::vector<std::string> args) {
-  const std::string path = std::string(VELT_BIN_DIR) + "/" + program;
-  pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return WaitChild(StartChild(std::string(VELT_BIN_DIR) + "/" + program, std::move(args), {}));
 }
 
 TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {

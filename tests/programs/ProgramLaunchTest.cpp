@@ -4,6 +4,7 @@
 
 #include "KVConnect.h"
 #include "QLPrograms.h"
+#include "../support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using velt::test::Lines;
 
 class Programs : public ::testing::Test {
  protected:
@@ -53,23 +49,10 @@ class Programs : public ::testing::Test {
       env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
     }
     const std::string path = std::string(VELT_BIN_DIR) + "/" + program;
-    pid_t pid = fork();
-    if (pid == 0) {
-      for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(path.c_str())};
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(path.c_str(), argv.data());
-      _exit(127);
-    }
-    return pid;
+    return velt::test::StartChild(path, std::move(args), env);
   }
 
-  static int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-  }
+  static int Wait(pid_t pid) { return velt::test::WaitChild(pid); }
 
   fs::path dir_;
 };
