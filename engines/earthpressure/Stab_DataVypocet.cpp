@@ -246,21 +246,15 @@ HRESULT TStabDataVypocet::QueryInterface(const velt::com::IID& iid, void** objec
 
 HRESULT TStabDataVypocet::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1) + std::to_string(Number());
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 HRESULT TStabDataVypocet::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  try {
+  return velt::ReportGuard([&] {
     if (Doc) WriteReport(Doc);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 void TStabDataVypocet::WriteReport(velt::report::IVeltVystup* Doc) const {
@@ -403,22 +397,16 @@ HRESULT TStabDataVypocetList::WriteVypis(velt::report::IVeltVystup*, std::int32_
 
 HRESULT TStabDataVypocetList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(23);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 HRESULT TStabDataVypocetList::GetCount(std::int32_t* Count) {
   if (!Count) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Count = TWRCollection::GetCount();
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 HRESULT TStabDataVypocetList::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {

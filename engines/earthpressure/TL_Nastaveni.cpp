@@ -154,22 +154,16 @@ velt::com::HRESULT TTLNastaveni::QueryInterface(const velt::com::IID& iid, void*
 }
 
 velt::com::HRESULT TTLNastaveni::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  try {
+  return velt::ReportGuard([&] {
     if (Doc) WriteReport(Doc);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 velt::com::HRESULT TTLNastaveni::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 void TTLNastaveni::WriteReport(velt::report::IVeltVystup* Doc) const {

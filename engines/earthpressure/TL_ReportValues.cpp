@@ -26,13 +26,4 @@ std::string QuantityUnit(int Quantity) {
 
 std::string BracketedUnit(int Quantity) { return "[" + QuantityUnit(Quantity) + "]"; }
 
-com::HRESULT ReportGuard(const std::function<void()>& Body) {
-  try {
-    Body();
-    return com::S_OK;
-  } catch (...) {
-    return ReportStatusOf(std::current_exception());
-  }
-}
-
 }  // namespace velt::tl

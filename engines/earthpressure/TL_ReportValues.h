@@ -5,6 +5,7 @@
 // report.
 
 #include "Com.h"
+#include "QL_ReportItem.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ std::string QuantityUnit(int Quantity);
 // "[unit]" of the quantity.
 std::string BracketedUnit(int Quantity);
 
-// Runs Body and answers S_OK, or the HRESULT of what it raised; report interfaces never raise.
-com::HRESULT ReportGuard(const std::function<void()>& Body);
+// Runs a body and answers S_OK, or the HRESULT of what it raised; report interfaces never raise.
+using velt::ReportGuard;
 
 }  // namespace velt::tl

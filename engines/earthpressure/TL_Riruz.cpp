@@ -167,22 +167,16 @@ velt::com::HRESULT TTLRiruz::QueryInterface(const velt::com::IID& iid, void** ob
 }
 
 velt::com::HRESULT TTLRiruz::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  try {
+  return velt::ReportGuard([&] {
     if (Doc) WriteReport(Doc);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 velt::com::HRESULT TTLRiruz::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 void TTLRiruz::WriteReport(velt::report::IVeltVystup* Doc) const {

@@ -127,12 +127,9 @@ velt::com::HRESULT TQLZadanaPrirazeni::GetSubCount(std::int32_t* Kind) {
 
 velt::com::HRESULT TQLZadanaPrirazeni::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

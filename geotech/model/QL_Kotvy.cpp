@@ -144,22 +144,16 @@ velt::com::HRESULT TQLKotvaList::QueryInterface(const velt::com::IID& iid, void*
 }
 
 velt::com::HRESULT TQLKotvaList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  try {
+  return velt::ReportGuard([&] {
     if (Doc && GetCount() > 0) WriteReport(Doc);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 velt::com::HRESULT TQLKotvaList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 namespace {

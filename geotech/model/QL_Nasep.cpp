@@ -273,10 +273,7 @@ velt::com::HRESULT TQLNasep::WriteVypis(velt::report::IVeltVystup* Doc, std::int
 
 velt::com::HRESULT TQLNasep::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }

@@ -31,6 +31,17 @@ namespace velt {
 // code, anything else is E_FAIL.
 velt::com::HRESULT ReportStatusOf(const std::exception_ptr& Error);
 
+// Runs Body and answers S_OK, or the status of what it raised: report interfaces never raise.
+template <class Body>
+velt::com::HRESULT ReportGuard(Body&& Run) {
+  try {
+    Run();
+    return velt::com::S_OK;
+  } catch (...) {
+    return ReportStatusOf(std::current_exception());
+  }
+}
+
 // One table row of texts, every cell in the given colour.
 void WriteReportRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts);
 

@@ -139,22 +139,16 @@ HRESULT TQLRozhrani1DList::QueryInterface(const velt::com::IID& iid, void** obje
 }
 
 HRESULT TQLRozhrani1DList::WriteVypis(velt::report::IVeltVystup* document, std::int32_t) {
-  try {
+  return velt::ReportGuard([&] {
     if (document) WriteReport(document);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 HRESULT TQLRozhrani1DList::GetTitle(std::string* title) {
   if (!title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *title = GetTitleText();
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 std::string TQLRozhrani1DList::GetTitleText() const { return OutText(1); }

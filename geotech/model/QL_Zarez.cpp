@@ -83,12 +83,9 @@ velt::com::HRESULT TQLZarez::WriteVypis(velt::report::IVeltVystup* Doc, std::int
 
 velt::com::HRESULT TQLZarez::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *Title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 void SetZarezDefaults(TQLZarez& Zarez) {

@@ -115,22 +115,16 @@ HRESULT TQlMaterial::QueryInterface(const velt::com::IID& iid, void** object) {
 }
 
 HRESULT TQlMaterial::WriteVypis(velt::report::IVeltVystup* document, std::int32_t) {
-  try {
+  return velt::ReportGuard([&] {
     if (document) WriteReport(document);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 HRESULT TQlMaterial::GetTitle(std::string* title) {
   if (!title) return velt::com::E_POINTER;
-  try {
+  return velt::ReportGuard([&] {
     *title = OutText(1);
-    return velt::com::S_OK;
-  } catch (...) {
-    return velt::ReportStatusOf(std::current_exception());
-  }
+  });
 }
 
 void TQlMaterial::WriteReport(velt::report::IVeltVystup* Doc) const {
