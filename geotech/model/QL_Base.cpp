@@ -68,10 +68,12 @@ void CopyKotvaGeometry(const TQLKotva& From, TQLKotva& To) {
   if (!To.Dopnuti) To.Sila = From.Sila;
 }
 
-// Appends Item to the stage's list, then a linked clone of it to every later stage's list.
-template <class Item, class List>
-void AddLinked(TQLFaze& Stage, std::int32_t& Index, Item* Added, List& (*ListOf)(TQLFaze&)) {
+// Appends Item to the stage's list, runs Fit on it (by its index), then adds a linked clone of it
+// to every later stage's list.
+template <class Item, class List, class FitAdded>
+void AddLinked(TQLFaze& Stage, std::int32_t& Index, Item* Added, List& (*ListOf)(TQLFaze&), FitAdded Fit) {
   Index = ListOf(Stage).Add(Added);
+  Fit(Index);
   Item* last = Added;
   for (TQLFaze* next = Stage.GetNextFaze(); next; next = next->GetNextFaze()) {
     std::unique_ptr<TVeltObject> cloned = last->Clone(0);
@@ -191,7 +193,7 @@ void TQLFaze::ItemsChanged() {
 }
 
 void TQLFaze::AddPritizeni(std::int32_t& Index, TQLPritizeni* Item) {
-  AddLinked<TQLPritizeni>(*this, Index, Item, &PritizeniOf);
+  AddLinked<TQLPritizeni>(*this, Index, Item, &PritizeniOf, [](std::int32_t) {});
   ItemsChanged();
 }
 
@@ -207,17 +209,7 @@ void TQLFaze::DeletePritizeni(std::int32_t Index) {
 }
 
 void TQLFaze::AddKotva(std::int32_t& Index, TQLKotva* Item) {
-  Index = Kotvy->Add(Item);
-  UpdateKotva(Index);
-  TQLKotva* last = Item;
-  for (TQLFaze* next = GetNextFaze(); next; next = next->GetNextFaze()) {
-    std::unique_ptr<TVeltObject> cloned = last->Clone(0);
-    auto* copy = static_cast<TQLKotva*>(cloned.get());
-    copy->Prev = last;
-    last->Next = copy;
-    next->Kotvy->Add(cloned.release());
-    last = copy;
-  }
+  AddLinked<TQLKotva>(*this, Index, Item, &KotvyOf, [this](std::int32_t Added) { UpdateKotva(Added); });
   ItemsChanged();
 }
 
