@@ -1,4 +1,5 @@
 #include "QL_Base_2D.h"
+#include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
 #include "Geo2DTestTexts.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using modeltest::ErrorOf;
 
 using Pt = velt::TXYPt;
 
@@ -108,15 +111,6 @@ std::unique_ptr<TTestBase2D> Document(int stages) {
 }
 
 TTestFaze2D& Stage(TQLBase2D& doc, int i) { return *static_cast<TTestFaze2D*>(doc.GetFaze2D(i)); }
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 bool HasNotice(const std::vector<std::string>& notices, const std::string& part) {
   return std::any_of(notices.begin(), notices.end(),

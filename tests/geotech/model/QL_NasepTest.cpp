@@ -1,4 +1,5 @@
 #include "QL_Nasep.h"
+#include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
 #include "Geo2DTestTexts.h"
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+using modeltest::Soils;
+using modeltest::ErrorOf;
 
 using Pt = velt::TXYPt;
 
@@ -33,25 +37,6 @@ TQLVrstvaNaspu* Layer(double h, TQLZemina* soil = nullptr) {
   layer->Vyska = h;
   layer->Zemina = soil;
   return layer;
-}
-
-std::unique_ptr<TQLZeminaList> Soils(const std::vector<std::string>& names) {
-  auto list = std::make_unique<TQLZeminaList>();
-  for (const std::string& name : names) {
-    auto* soil = new TQLZemina;
-    soil->Nazev = name;
-    list->Add(soil);
-  }
-  return list;
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no error";
 }
 
 Bytes& Point(Bytes& b, double x, double y, std::uint8_t first) {

@@ -1,4 +1,5 @@
 #include "QL_RadaBodu.h"
+#include "ModelTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -6,31 +7,11 @@
 
 namespace {
 
+using modeltest::P3;
+using modeltest::Row;
+using modeltest::ExpectXY;
+
 using Pt = velt::TXYPt;
-
-struct P3 {
-  double x, y;
-  int first;
-};
-
-std::unique_ptr<TQLRadaBodu> Row(const std::vector<P3>& points, std::int32_t kind = 0) {
-  auto row = std::make_unique<TQLRadaBodu>();
-  for (const P3& p : points) {
-    const TBodRady r = MakeBodRady(p.first != 0, p.x, p.y);
-    row->Add(&r);
-  }
-  row->Kind = kind;
-  return row;
-}
-
-void ExpectXY(const TQLRadaBodu& row, const std::vector<Pt>& expected) {
-  ASSERT_EQ(row.GetCount(), static_cast<std::int32_t>(expected.size()));
-  for (std::size_t k = 0; k < expected.size(); ++k) {
-    const TBodRady p = row.GetPoint(static_cast<std::int32_t>(k) + 1);
-    EXPECT_NEAR(p.X, expected[k].X, 1e-9) << "point " << k + 1;
-    EXPECT_NEAR(p.Y, expected[k].Y, 1e-9) << "point " << k + 1;
-  }
-}
 
 // A row from 0 to 20 with a vertical step from 2 up to 5 at x 10.
 std::unique_ptr<TQLRadaBodu> Step() { return Row({{0, 2, 1}, {10, 2, 1}, {10, 5, 0}, {20, 5, 0}}); }

@@ -1,4 +1,5 @@
 #include "QL_RadaBodu.h"
+#include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
 #include "MemVystup.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-using Pt = velt::TXYPt;
+using modeltest::P3;
+using modeltest::Row;
 
-struct P3 {
-  double x, y;
-  int first;
-};
+using Pt = velt::TXYPt;
 
 std::vector<P3> Points(const TQLRadaBodu& row) {
   std::vector<P3> out;
@@ -40,16 +39,6 @@ void ExpectPoints(const TQLRadaBodu& row, const std::vector<P3>& expected) {
 }
 
 // A row with the given points, added as records in order (the vector sorts them).
-std::unique_ptr<TQLRadaBodu> Row(const std::vector<P3>& points, std::int32_t kind = 0) {
-  auto row = std::make_unique<TQLRadaBodu>();
-  for (const P3& p : points) {
-    const TBodRady r = MakeBodRady(p.first != 0, p.x, p.y);
-    row->Add(&r);
-  }
-  row->Kind = kind;
-  return row;
-}
-
 std::string InternalError(const std::string& unit, int number) {
   return "Interní chyba: " + unit + " (" + std::to_string(number) + ")";
 }

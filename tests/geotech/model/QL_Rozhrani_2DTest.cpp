@@ -1,4 +1,5 @@
 #include "QL_Rozhrani_2D.h"
+#include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
 #include "MemVystup.h"
@@ -14,6 +15,9 @@
 
 namespace {
 
+using modeltest::Soils;
+using modeltest::ErrorOf;
+
 using Pt = velt::TXYPt;
 
 // A through interface over 0..20 at the given heights of its two ends.
@@ -27,25 +31,6 @@ std::unique_ptr<TQLRozhrani2D> Interface(double yLeft, double yRight, TQLZemina*
 
 void Add(TQLRozhrani2DList& list, std::unique_ptr<TQLRozhrani2D> row) {
   list.Add(std::unique_ptr<TVeltObject>(row.release()));
-}
-
-std::unique_ptr<TQLZeminaList> Soils(const std::vector<std::string>& names) {
-  auto list = std::make_unique<TQLZeminaList>();
-  for (const std::string& name : names) {
-    auto* soil = new TQLZemina;
-    soil->Nazev = name;
-    list->Add(soil);
-  }
-  return list;
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no error";
 }
 
 std::string InternalError(int number) { return "Interní chyba: QL_Rozhrani_2D (" + std::to_string(number) + ")"; }

@@ -1,4 +1,5 @@
 #include "QL_Voda_2D.h"
+#include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
 #include "MemVystup.h"
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+using modeltest::ExpectXY;
+using modeltest::ErrorOf;
 
 using Pt = velt::TXYPt;
 
@@ -41,24 +45,6 @@ std::unique_ptr<TQLRozhraniRuNapeti> Isoline(const std::vector<Pt>& points, doub
 
 void Add(TQLRozhraniRuNapetiList& list, std::unique_ptr<TQLRozhraniRuNapeti> row) {
   list.Add(std::unique_ptr<TVeltObject>(row.release()));
-}
-
-void ExpectXY(const TQLRadaBodu& row, const std::vector<Pt>& expected) {
-  ASSERT_EQ(row.GetCount(), static_cast<std::int32_t>(expected.size()));
-  for (std::size_t k = 0; k < expected.size(); ++k) {
-    const TBodRady p = row.GetPoint(static_cast<std::int32_t>(k) + 1);
-    EXPECT_NEAR(p.X, expected[k].X, 1e-9) << "point " << k + 1;
-    EXPECT_NEAR(p.Y, expected[k].Y, 1e-9) << "point " << k + 1;
-  }
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no error";
 }
 
 std::string InternalError(int number) { return "Interní chyba: QL_Voda_2D (" + std::to_string(number) + ")"; }
