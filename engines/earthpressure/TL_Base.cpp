@@ -222,6 +222,9 @@ void TTLFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina*
   TQLVrstva1D& layer = *Layers.GetVrstva(Index);
   velt::tl::Delta(layer) = Soil->delta_a;
   velt::tl::DeltaP(layer) = Soil->delta_p;
+  // The pressure at rest behind the face is K0 = nu / (1 - nu) of the layer's soil (a soil given
+  // by its K0 answers the ratio that matches it); without it every such layer would push nothing.
+  velt::tl::Ny(layer) = Soil->GetNy();
 }
 
 void TTLFaze::ZeminaDeleted(TQLZemina* Soil) {
