@@ -52,10 +52,12 @@ void WritePersistIntf(IStream* Stream, IUnknown* Intf) { WritePersistObject(Stre
 
 namespace {
 
-ComPtr<IUnknown> CreateAndLoad(IStream* stream) {
+ComPtr<IUnknown> CreateAndLoad(IStream* stream, const IID& expected) {
   CLSID clsid;
   OleCheck(ReadClassStm(stream, &clsid));
   if (SameGUID(clsid, GUID_NULL)) return {};
+  if (!IsStoredClass(expected, clsid))
+    throw ComError(STG_E_READFAULT, "Stream read error: a stored component of another kind");
   ComPtr<IPersistStream> persist;
   OleCheck(CoCreateInstance(clsid, &persist));
   OleCheck(persist->Load(stream));
@@ -66,8 +68,10 @@ ComPtr<IUnknown> CreateAndLoad(IStream* stream) {
 
 void ReadPersistObject(IStream* Stream, const IID& IID, void** Obj) {
   *Obj = nullptr;
-  ComPtr<IUnknown> object = CreateAndLoad(Stream);
+  ComPtr<IUnknown> object = CreateAndLoad(Stream, IID);
   if (object && FAILED(object->QueryInterface(IID, Obj))) *Obj = nullptr;
 }
 
-void ReadPersistIntf(IStream* Stream, ComPtr<IUnknown>* Intf) { *Intf = CreateAndLoad(Stream); }
+void ReadPersistIntf(IStream* Stream, const IID& Expected, ComPtr<IUnknown>* Intf) {
+  *Intf = CreateAndLoad(Stream, Expected);
+}

@@ -31,12 +31,15 @@ bool SameGUID(const velt::com::GUID& A, const velt::com::GUID& B);
 // raises ComError (E_NOINTERFACE). Failures of the component raise ComError.
 void WritePersistObject(velt::com::IStream* Stream, velt::com::IUnknown* Obj);
 void WritePersistIntf(velt::com::IStream* Stream, velt::com::IUnknown* Intf);
-// Reads a class identifier; the null identifier gives nothing. Otherwise creates the component,
-// lets it load itself and asks it for IID: Obj stays empty when it does not support IID.
+// Reads a class identifier; the null identifier gives nothing. A class that is not registered
+// as stored for IID (RegisterStoredClass) raises ComError (STG_E_READFAULT) before anything is
+// created. Otherwise creates the component, lets it load itself and asks it for IID: Obj stays
+// empty when it does not support IID.
 void ReadPersistObject(velt::com::IStream* Stream, const velt::com::IID& IID, void** Obj);
 template <class T>
 void ReadPersistObject(velt::com::IStream* Stream, velt::com::ComPtr<T>* Obj) {
   ReadPersistObject(Stream, T::iid(), Obj->PutVoid());
 }
-// As ReadPersistObject, answering the created component's base interface.
-void ReadPersistIntf(velt::com::IStream* Stream, velt::com::ComPtr<velt::com::IUnknown>* Intf);
+// As ReadPersistObject for a component stored for Expected, answering its base interface.
+void ReadPersistIntf(velt::com::IStream* Stream, const velt::com::IID& Expected,
+                     velt::com::ComPtr<velt::com::IUnknown>* Intf);

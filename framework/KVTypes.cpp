@@ -266,7 +266,7 @@ namespace {
 // Moves the converted records into a fresh list with the old list's capacity, count and base.
 template <class List>
 void TakeShape(List& fresh, const TCustomDataVector& old) {
-  fresh.SetCapacity(old.GetCapacity());
+  fresh.TakeCapacity(old);
   fresh.SetCount(old.GetCount());
   fresh.SetBaseIndex(old.GetBaseIndex());
 }

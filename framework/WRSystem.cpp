@@ -49,14 +49,25 @@ void TWRCollection::SetCapacity(std::int32_t C) {
   if (C < FCount) Fail(2, "SetCapacity - ACapacity < FCount");
   if (C > kMaxCollectionCapacity) Fail(3, "SetCapacity - ACapacity overflow");
   FItems.resize(static_cast<std::size_t>(C), nullptr);
+  FStoredCapacity = 0;
   if (C == 0) FItems.shrink_to_fit();
 }
 
 void TWRCollection::Grow() { SetCapacity(GetCapacity() + velt::GrowthStep(GetCapacity())); }
 
+void TWRCollection::MakeRoom() {
+  const auto room = static_cast<std::int32_t>(FItems.size());
+  if (FCount < room) return;
+  if (room < GetCapacity())
+    FItems.resize(static_cast<std::size_t>(std::min<std::int64_t>(GetCapacity(), ReadCapacityBound(room, 16))), nullptr);
+  else
+    Grow();
+}
+
 void TWRCollection::SetCount(std::int32_t N) {
   if (N < 0) Fail(4, "SetCount - ACount < 0");
   if (N > GetCapacity()) SetCapacity(N);
+  if (N > static_cast<std::int32_t>(FItems.size())) FItems.resize(static_cast<std::size_t>(N), nullptr);
   if (N < FCount) ClearFromIndex(N + FBaseIndex);
   FCount = N;
 }
@@ -126,7 +137,7 @@ std::int32_t TWRCollection::Add(TVeltObject* Item) {
       Fail(18, "Add - FCompare result undeclared");
     }
   }
-  if (FCount == GetCapacity()) Grow();
+  MakeRoom();
   MoveItems(p, p + 1, FCount - p);
   FItems[p] = Item;
   ++FCount;
@@ -142,7 +153,7 @@ std::int32_t TWRCollection::Add(std::unique_ptr<TVeltObject> Item) {
 void TWRCollection::AtInsert(std::int32_t I, TVeltObject* Item) {
   if (I < FBaseIndex || I > FBaseIndex + FCount) Fail(11, "AtInsert - AIndex out of range");
   if (FSorted) Fail(12, "AtInsert - FSorted = TRUE");
-  if (FCount == GetCapacity()) Grow();
+  MakeRoom();
   std::int32_t p = Position(I);
   MoveItems(p, p + 1, FCount - p);
   FItems[p] = Item;
@@ -289,6 +300,7 @@ void TWRCollection::Load(TStream& Stream, std::int32_t Context) {
     throw EReadError();
   Clear();
   SetCapacity(static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, 16))));
+  FStoredCapacity = capacity;
   for (std::int32_t p = 0; p < count; ++p) {
     FItems[p] = ReadItem(Stream, Context);
     FCount = p + 1;  // what was read so far is freed with the collection when a later item fails
@@ -329,6 +341,7 @@ std::unique_ptr<TWRCollection> TWRCollection::CopyNoDispCollection() const {
     copy->Clear();
     copy->FDispMode = dmiNoDispItem;
     copy->FItems = FItems;
+    copy->FStoredCapacity = FStoredCapacity;
     copy->FCount = FCount;
     copy->FBaseIndex = FBaseIndex;
     copy->FSorted = FSorted;
@@ -501,6 +514,16 @@ void TCustomDataVector::SetCapacity(std::int32_t C) {
   if (FSizeItem == 0) Fail(36, "SetCapacity - FSizeItem = 0");
   if (C < FCount) Fail(37, "SetCapacity - ACapacity < FCount");
   if (std::int64_t{C} * FSizeItem > kMaxBlockBytes) Fail(38, "SetCapacity - ACapacity overflow");
+  FStoredCapacity = 0;
+  Resize(C);
+}
+
+void TCustomDataVector::TakeCapacity(const TCustomDataVector& Source) {
+  SetCapacity(std::max(FCount, Source.FCapacity));
+  if (std::int64_t{Source.GetCapacity()} * FSizeItem <= kMaxBlockBytes) FStoredCapacity = Source.GetCapacity();
+}
+
+void TCustomDataVector::Resize(std::int32_t C) {
   if (C == FCapacity) return;
   if (C == 0) {
     std::free(FData);
@@ -517,11 +540,20 @@ void TCustomDataVector::SetCapacity(std::int32_t C) {
   FCapacity = C;
 }
 
-void TCustomDataVector::Grow() { SetCapacity(FCapacity + velt::GrowthStep(FCapacity)); }
+void TCustomDataVector::Grow() { SetCapacity(GetCapacity() + velt::GrowthStep(GetCapacity())); }
+
+void TCustomDataVector::MakeRoom() {
+  if (FCount < FCapacity) return;
+  if (FCapacity < GetCapacity())
+    Resize(static_cast<std::int32_t>(std::min<std::int64_t>(GetCapacity(), ReadCapacityBound(FCapacity, 16))));
+  else
+    Grow();
+}
 
 void TCustomDataVector::SetCount(std::int32_t N) {
   if (N < 0) Fail(39, "SetCount - ACount < 0");
-  if (N > FCapacity) SetCapacity(N);
+  if (N > GetCapacity()) SetCapacity(N);
+  if (N > FCapacity) Resize(N);
   if (N < FCount) {
     for (std::int32_t p = N; p < FCount; ++p) FreeItem(p + FBaseIndex);
     std::memset(Slot(N), 0, static_cast<std::size_t>(FCount - N) * static_cast<std::size_t>(FSizeItem));
@@ -590,7 +622,7 @@ std::int32_t TCustomDataVector::Add(const void* Record) {
   }
   // The record may lie inside the block, which growing moves.
   std::memcpy(FScratch.get(), Record, static_cast<std::size_t>(FSizeItem));
-  if (FCount == FCapacity) Grow();
+  MakeRoom();
   std::memmove(Slot(p + 1), Slot(p), static_cast<std::size_t>(FCount - p) * static_cast<std::size_t>(FSizeItem));
   std::memcpy(Slot(p), FScratch.get(), static_cast<std::size_t>(FSizeItem));
   ++FCount;
@@ -601,7 +633,7 @@ void TCustomDataVector::AtInsert(std::int32_t I, const void* Record) {
   if (I < FBaseIndex || I > FBaseIndex + FCount) Fail(46, "AtInsert - AIndex out of range");
   if (FSorted) Fail(47, "AtInsert - FSorted = TRUE");
   std::memcpy(FScratch.get(), Record, static_cast<std::size_t>(FSizeItem));
-  if (FCount == FCapacity) Grow();
+  MakeRoom();
   std::int32_t p = I - FBaseIndex;
   std::memmove(Slot(p + 1), Slot(p), static_cast<std::size_t>(FCount - p) * static_cast<std::size_t>(FSizeItem));
   std::memcpy(Slot(p), FScratch.get(), static_cast<std::size_t>(FSizeItem));
@@ -624,16 +656,23 @@ void TCustomDataVector::AddDataVector(const TCustomDataVector* Other) {
   if (combined * FSizeItem > kMaxBlockBytes) Fail(23);
   std::int32_t n = Other->FCount;
   if (combined > FCapacity) {
+    // Within a capacity read from a stream only the block grows.
+    const auto make_room = [&] {
+      if (combined > GetCapacity())
+        SetCapacity(static_cast<std::int32_t>(combined));
+      else
+        Resize(static_cast<std::int32_t>(combined));
+    };
     if (Other == this) {
       // Appending a vector to itself: the source block moves when this one grows.
       std::vector<std::uint8_t> copy(Other->FData, Other->FData + std::int64_t{n} * FSizeItem);
-      SetCapacity(static_cast<std::int32_t>(combined));
+      make_room();
       std::memcpy(Slot(FCount), copy.data(), copy.size());
       FCount += n;
       if (FSorted) Sort(FCompare);
       return;
     }
-    SetCapacity(static_cast<std::int32_t>(combined));
+    make_room();
   }
   std::memmove(Slot(FCount), Other->FData, static_cast<std::size_t>(n) * static_cast<std::size_t>(FSizeItem));
   FCount += n;
@@ -705,13 +744,14 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
     }
   }
   FCount = count;
+  FStoredCapacity = capacity;
   FBaseIndex = base;
 }
 
 void TCustomDataVector::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  const std::int32_t head[4] = {FCount, FCapacity, FSizeItem, FBaseIndex};
+  const std::int32_t head[4] = {FCount, GetCapacity(), FSizeItem, FBaseIndex};
   Stream.WriteBuffer(head, sizeof head);
   if (FCount > 0) Stream.WriteBuffer(FData, std::int64_t{FCount} * FSizeItem);
 }

@@ -10,6 +10,7 @@
 
 #include "FClasses.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,10 @@ class IWRCollectionAccess : public velt::com::IUnknown {
 // a referring one (dmiNoDispItem) never does and is never stored. Stored form, after the root:
 // int32 version 0, int32 Count, int32 Capacity, each item as a whole object (or "NIL"), int32
 // BaseIndex. Sorted, Compare and DispMode are not stored: the constructor sets them again.
+//
+// Reading keeps the stored capacity (so that saving again writes the same bytes) but does not
+// trust it with memory: it makes room for the items read and a little more, and the room grows
+// up to the capacity as items come.
 class TWRCollection : public TVeltObject, public IWRCollectionAccess {
   VELT_CLASS(TWRCollection)
   TWRCollection() = default;
@@ -77,7 +82,9 @@ class TWRCollection : public TVeltObject, public IWRCollectionAccess {
   void SetBaseIndex(std::int32_t B);
   std::int32_t GetLastIndex() const override { return FBaseIndex + FCount - 1; }
   std::int32_t GetCount() const override { return FCount; }
-  std::int32_t GetCapacity() const override { return static_cast<std::int32_t>(FItems.size()); }
+  std::int32_t GetCapacity() const override {
+    return std::max(static_cast<std::int32_t>(FItems.size()), FStoredCapacity);
+  }
   void SetCapacity(std::int32_t C);
   void Grow();
   void SetCount(std::int32_t N);
@@ -129,8 +136,9 @@ class TWRCollection : public TVeltObject, public IWRCollectionAccess {
   [[noreturn]] void Error(const std::string& Msg) const override;
 
  protected:
-  std::vector<TVeltObject*> FItems;  // Capacity entries; those from Count on are nullptr
+  std::vector<TVeltObject*> FItems;  // the room for items; those from Count on are nullptr
   std::int32_t FCount = 0;
+  std::int32_t FStoredCapacity = 0;  // a capacity read from a stream beyond the room made for it
   bool FSorted = false;
   TItemCompare FCompare = nullptr;
   TDispMode FDispMode = dmiDispItem;
@@ -138,6 +146,8 @@ class TWRCollection : public TVeltObject, public IWRCollectionAccess {
 
  private:
   std::int32_t Position(std::int32_t I) const { return I - FBaseIndex; }
+  // Room for one more item: the capacity grows only when the items fill it.
+  void MakeRoom();
 };
 
 // A new owning collection, and a new referring one.
@@ -190,7 +200,9 @@ using TRecordCompare = int (*)(const void* A, const void* B);
 // Fixed-size records in one contiguous block, Capacity × SizeItem bytes (never above 0x7D000000);
 // bytes of items from Count on are zero. Stored form, after the root: int32 version 0, int32
 // Count, int32 Capacity, int32 SizeItem, int32 BaseIndex, then Count × SizeItem raw bytes. Reading
-// takes SizeItem from the stream. Sorted and Compare are not stored.
+// takes SizeItem from the stream. Sorted and Compare are not stored. As with the collection,
+// reading keeps the stored capacity while the block holds only what the items need and a little
+// more; the block grows up to the capacity as items come.
 //
 // A derived vector whose records own something overrides FreeItem to release it, and calls
 // SetCount (0) in its own destructor: by the time this level is destroyed, the derived FreeItem
@@ -203,9 +215,12 @@ class TCustomDataVector : public TVeltObject {
   static constexpr std::int64_t kMaxBlockBytes = 0x7D000000;
 
   std::int32_t GetCount() const { return FCount; }
-  std::int32_t GetCapacity() const { return FCapacity; }
+  std::int32_t GetCapacity() const { return std::max(FCapacity, FStoredCapacity); }
   std::int32_t GetSizeItem() const { return FSizeItem; }
   void SetCapacity(std::int32_t C);
+  // Takes Source's capacity with no more room than Source's own block: a converted copy of a
+  // vector read from a stream keeps its capacity without trusting it with memory.
+  void TakeCapacity(const TCustomDataVector& Source);
   void Grow();
   void SetCount(std::int32_t N);
   bool GetSorted() const { return FSorted; }
@@ -245,12 +260,19 @@ class TCustomDataVector : public TVeltObject {
 
   std::uint8_t* FData = nullptr;
   std::int32_t FCount = 0;
-  std::int32_t FCapacity = 0;
+  std::int32_t FCapacity = 0;        // items the block has room for
+  std::int32_t FStoredCapacity = 0;  // a capacity read from a stream beyond the block's room
   std::int32_t FSizeItem = 0;
   std::unique_ptr<std::uint8_t[]> FScratch;
   bool FSorted = false;
   TRecordCompare FCompare = nullptr;
   std::int32_t FBaseIndex = 0;
+
+ private:
+  // Sets the block's room, keeping the capacity; Resize is unchecked, MakeRoom makes room for one
+  // more item (the capacity grows only when the items fill it).
+  void Resize(std::int32_t C);
+  void MakeRoom();
 };
 
 // A vector of any item size, with its own stream level (int32 version 0).

@@ -106,13 +106,13 @@ void THXPolygon::Store(TStream& Stream, std::int32_t Context) const {
 void WritePolygonPoints(TStream& Stream, const TXYPtList* Points) { WriteObject(Stream, Points, 0); }
 
 std::unique_ptr<TVeltObject> ReadPolygonPoints(TStream& Stream) {
-  std::unique_ptr<TVeltObject> Read = ReadObject(Stream, 0);
+  std::unique_ptr<TVeltObject> Read = velt::ReadObjectExpecting(Stream, TCustomDataVector::StaticClass(), 0);
   if (RealsAreDoubles || !Read) return Read;
   // Older data: records of two 10-byte extended values, x then y.
   const auto* Old = dynamic_cast<const TCustomDataVector*>(Read.get());
   if (!Old || Old->GetSizeItem() != 20) return Read;
   auto Fresh = std::make_unique<THXPolygon>();
-  Fresh->SetCapacity(Old->GetCapacity());
+  Fresh->TakeCapacity(*Old);
   Fresh->SetBaseIndex(Old->GetBaseIndex());
   Fresh->SetCount(Old->GetCount());
   const auto* Bytes = static_cast<const std::uint8_t*>(Old->GetData());

@@ -31,14 +31,13 @@ std::int32_t OdporIncBase = 0;
 // The wall verification writes its texts in the base unit; its own unit keeps its place in the order.
 std::int32_t ZedIncBase = 0;
 
-// The overall-stability task belongs to the slope-stability program, which is not part of this
-// module. Its class is known here only so that a stage holding one can still be read: the task
-// is read past (its block says where it ends) and not kept, as if the stage had been changed.
-class TStabBase : public TVeltObject {
-  VELT_CLASS(TStabBase)
-  TStabBase() = default;
-};
-VELT_DEFINE_CLASS(TStabBase, TVeltObject)
+// The class a stored stability task must be of: the registered class of its name (the
+// slope-stability program's own where its module registered it first, else this module's).
+TVeltClass StabTaskClass() {
+  for (TVeltClass c : GetRegisteredClasses())
+    if (std::string_view(c->Name) == "TStabBase") return c;
+  return TStabBase::StaticClass();
+}
 
 const bool registered = [] {
   velt::RegisterOutTextUnit(kPritizeniIncTextUnit, &PritizeniIncTextBase);
@@ -84,7 +83,7 @@ std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Co
   if (end < Stream.GetPosition() || end > Stream.GetSize()) throw EReadError("Stream read error: a bad block end");
   std::unique_ptr<TVeltObject> task;
   try {
-    task = ReadObject(Stream, Context);
+    task = velt::ReadObjectExpecting(Stream, StabTaskClass(), Context);
   } catch (const EVeltNovejsiVerzeDat&) {
     task.reset();
   }
@@ -95,6 +94,7 @@ std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Co
 
 }  // namespace
 
+VELT_DEFINE_CLASS(TStabBase, TVeltObject)
 VELT_DEFINE_ABSTRACT_CLASS(TTLFaze, TQLFaze1D)
 VELT_DEFINE_CLASS(TTLFazeList, TQLFaze1DList)
 VELT_DEFINE_ABSTRACT_CLASS(TTLBase, TQLBase1D)
@@ -222,6 +222,9 @@ void TTLFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina*
   TQLVrstva1D& layer = *Layers.GetVrstva(Index);
   velt::tl::Delta(layer) = Soil->delta_a;
   velt::tl::DeltaP(layer) = Soil->delta_p;
+  // The pressure at rest behind the face is K0 = nu / (1 - nu) of the layer's soil (a soil given
+  // by its K0 answers the ratio that matches it); without it every such layer would push nothing.
+  velt::tl::Ny(layer) = Soil->GetNy();
 }
 
 void TTLFaze::ZeminaDeleted(TQLZemina* Soil) {

@@ -36,6 +36,15 @@ extern std::int32_t TLBaseTextBase;
 
 class TTLBase;
 
+// The base of the overall-stability tasks a stage holds. The task belongs to the slope-stability
+// program; where its module registered its own class of this name first, a stored task must
+// derive from that one, otherwise from this. A stage reads nothing else into its task slots, and
+// a task of this bare class (all this module knows of one) is read past and not kept.
+class TStabBase : public TVeltObject {
+  VELT_CLASS(TStabBase)
+  TStabBase() = default;
+};
+
 namespace velt::tl {
 
 // The drawing stretch constant of the drawing-wide settings (5..25, 10 by default): the drawing

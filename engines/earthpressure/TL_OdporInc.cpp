@@ -69,6 +69,8 @@ void ComputeFrontResistance(const TXYPtList& OriginalOutline, TXYPtList& Outline
   layer->Zemina = const_cast<TQLZemina*>(&soil);
   Delta(*layer) = -Resistance.DeltaP;
   DeltaP(*layer) = -Resistance.DeltaP;
+  // The soil in front resists at rest with K0 = 1 - sin(phi), not with a Poisson's ratio.
+  SetKlidovy(*layer, true);
   layers.Add(layer);
 
   TTLRiruz terrain;

@@ -241,7 +241,7 @@ std::unique_ptr<TQLRadaBodu> ConvertRowTo(std::unique_ptr<TQLRadaBodu> Vector) {
   auto row = std::make_unique<Row>();
   row->SetSorted(false);
   row->SetBaseIndex(Vector->GetBaseIndex());
-  row->SetCapacity(Vector->GetCapacity());
+  row->TakeCapacity(*Vector);
   row->Kind = Vector->Kind;
   row->Flags = Vector->Flags;
   for (std::int32_t i = Vector->GetBaseIndex(); i <= Vector->GetLastIndex(); ++i) {

@@ -109,7 +109,7 @@ std::unique_ptr<TQLZarez> ReadZarez(TStream& Stream, std::int32_t Context) {
   auto result = std::make_unique<TQLZarez>();
   result->SetSorted(false);
   result->SetBaseIndex(row->GetBaseIndex());
-  result->SetCapacity(row->GetCapacity());
+  result->TakeCapacity(*row);
   result->Kind = row->Kind;
   result->Flags = row->Flags;
   for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {

@@ -90,7 +90,7 @@ void TQlMaterial::Load(TStream& Stream, std::int32_t Context) {
   velt::TStreamAdapter adapter(Stream);
   for (auto* material : {&Beton, &OcelPodelna, &OcelPricna}) {
     material->Reset();
-    ReadPersistIntf(&adapter, material);
+    ReadPersistIntf(&adapter, mat::IMaterialBase::iid(), material);
   }
   ProgramKind = ReadInteger(Stream);
   PodelnaVyztuz = version >= 1 ? ReadBoolean(Stream) : true;

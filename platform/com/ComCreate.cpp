@@ -34,6 +34,7 @@ struct ClassTable {
   ServerLocator locator;
   int apartments = 0;
   std::vector<LoadedServer> servers;  // in loading order
+  std::vector<std::pair<IID, CLSID>> stored;
 };
 
 ClassTable& Table() {
@@ -162,6 +163,20 @@ HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id) {
   reg.DeleteKey(ClassKey(clsid));
   if (!prog_id.empty()) reg.DeleteKey("\\" + prog_id);
   return S_OK;
+}
+
+void RegisterStoredClass(const IID& iid, const CLSID& clsid) {
+  auto& t = Table();
+  std::lock_guard guard(t.lock);
+  if (!IsStoredClass(iid, clsid)) t.stored.emplace_back(iid, clsid);
+}
+
+bool IsStoredClass(const IID& iid, const CLSID& clsid) {
+  auto& t = Table();
+  std::lock_guard guard(t.lock);
+  for (const auto& [i, c] : t.stored)
+    if (i == iid && c == clsid) return true;
+  return false;
 }
 
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) {

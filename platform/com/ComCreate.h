@@ -45,6 +45,13 @@ HRESULT RegisterInprocServer(const CLSID& clsid, const std::string& library_path
                              const std::string& threading_model);
 HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id);
 
+// The component classes a stream may name where its reader expects an interface. A component
+// that stores itself in the program's files registers its class for the interface its readers
+// ask for; a reader checks a stored class id here before it creates anything or loads a library,
+// so that a file cannot make the program create whatever class the machine has registered.
+void RegisterStoredClass(const IID& iid, const CLSID& clsid);
+bool IsStoredClass(const IID& iid, const CLSID& clsid);
+
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object);
 HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, const IID& iid, void** object);
 

@@ -164,6 +164,7 @@ class MaterialClassRegistration {
   MaterialClassRegistration() {
     com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
     cookie_ = com::CoRegisterClassObject(MaterialClassId(), factory.Get());
+    com::RegisterStoredClass(IMaterialBase::iid(), MaterialClassId());
   }
   ~MaterialClassRegistration() { com::CoRevokeClassObject(cookie_); }
   MaterialClassRegistration(const MaterialClassRegistration&) = delete;

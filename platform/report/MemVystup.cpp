@@ -833,6 +833,9 @@ void RegisterReportClasses() {
     RegisterModuleClassObject(CoVeltMemVystup::clsid(), new ClassFactory<MemVystup>);
     RegisterModuleClassObject(CoVeltMemVystupChecks::clsid(), new ClassFactory<MemVystupChecks>);
     RegisterModuleClassObject(CoVeltStringList::clsid(), new ClassFactory<StringList>);
+    // The output documents and check lists are what the programs store of this component.
+    com::RegisterStoredClass(IVeltMemVystup::iid(), CoVeltMemVystup::clsid());
+    com::RegisterStoredClass(IVeltMemVystupChecks::iid(), CoVeltMemVystupChecks::clsid());
     return true;
   }();
   (void)registered;

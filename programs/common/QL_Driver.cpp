@@ -172,7 +172,8 @@ void TQLDriver::ReadTask(velt::com::IStream* Stream) {
   velt::com::ComPtr<velt::com::IStream> stream;
   velt::com::OleCheck(Stream->QueryInterface(velt::com::IStream::iid(), stream.PutVoid()));
   velt::TIStreamReader reader(stream.Get());
-  FTask = ReadObject(reader, 0);
+  // What another program hands over is a document of the model (its profile is taken over).
+  FTask = velt::ReadObjectAs<TQLBase>(reader, 0);
 }
 
 HRESULT TQLDriver::LoadFromStream(velt::com::IStream* Stream) {

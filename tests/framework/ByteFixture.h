@@ -4,6 +4,8 @@
 
 #include "RtlStreams.h"
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -46,4 +48,12 @@ inline void Fill(TMemoryStream& stream, const Bytes& bytes) {
 inline std::vector<std::uint8_t> Contents(TMemoryStream& stream) {
   const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
   return std::vector<std::uint8_t>(p, p + stream.GetSize());
+}
+
+// The process's peak resident memory in KiB. A reader that must not allocate what a stream only
+// claims is checked by how little this grows while it reads.
+inline long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }

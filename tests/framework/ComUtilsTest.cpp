@@ -83,10 +83,13 @@ class Component final : public ComObject<Component, IValue, IPersistStream> {
   std::int32_t value_ = 0;
 };
 
+// Counts the components it makes, so that a test sees whether reading created one.
 class Factory final : public ComObject<Factory, IClassFactory> {
  public:
+  static inline int made = 0;
   HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
     if (outer) return CLASS_E_NOAGGREGATION;
+    ++made;
     ComPtr<IValue> c(new Component);
     return c->QueryInterface(iid, object);
   }
@@ -104,6 +107,7 @@ class ComUtilsTest : public ::testing::Test {
   void SetUp() override {
     ComPtr<IClassFactory> f(new Factory);
     cookie_ = CoRegisterClassObject(kComponent, f.Get());
+    RegisterStoredClass(IValue::iid(), kComponent);
   }
   void TearDown() override { CoRevokeClassObject(cookie_); }
   ULONG cookie_ = 0;
@@ -143,14 +147,22 @@ TEST_F(ComUtilsTest, ComponentIsStoredByClassAndOwnData) {
   EXPECT_EQ(back->Value(), 0x01020304);
 
   s->Seek(0, SeekOrigin::Set, nullptr);
-  ComPtr<INotThere> missing;
-  ReadPersistObject(s.Get(), &missing);
-  EXPECT_FALSE(missing);
-
-  s->Seek(0, SeekOrigin::Set, nullptr);
   ComPtr<IUnknown> any;
-  ReadPersistIntf(s.Get(), &any);
+  ReadPersistIntf(s.Get(), IValue::iid(), &any);
   EXPECT_TRUE(any.As<IValue>());
+
+  // A reader that expects another interface refuses the class before it creates anything, also
+  // where it asks only for the base interface.
+  Factory::made = 0;
+  s->Seek(0, SeekOrigin::Set, nullptr);
+  ComPtr<INotThere> missing;
+  EXPECT_THROW(ReadPersistObject(s.Get(), &missing), ComError);
+  EXPECT_FALSE(missing);
+  s->Seek(0, SeekOrigin::Set, nullptr);
+  ComPtr<IUnknown> other;
+  EXPECT_THROW(ReadPersistIntf(s.Get(), INotThere::iid(), &other), ComError);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(Factory::made, 0);
 }
 
 TEST_F(ComUtilsTest, FailuresRaiseComErrors) {
@@ -162,7 +174,12 @@ TEST_F(ComUtilsTest, FailuresRaiseComErrors) {
   GuidToBytes(MakeGuid("{0E9B6F10-7A51-4C1D-9D7B-4E6B7A3C2FFF}"), unknown);
   ComPtr<IStream> u = CreateMemoryStream(std::vector<std::uint8_t>(unknown, unknown + 16));
   ComPtr<IValue> back;
-  EXPECT_THROW(ReadPersistObject(u.Get(), &back), ComError);
+  try {
+    ReadPersistObject(u.Get(), &back);
+    ADD_FAILURE() << "an unknown class was read";
+  } catch (const ComError& e) {
+    EXPECT_EQ(e.Code(), STG_E_READFAULT);  // refused as data, not looked up as a server
+  }
 
   std::uint8_t known[16];
   GuidToBytes(kComponent, known);

@@ -93,11 +93,58 @@ TEST(DataVector, DamagedVectorStreams) {
     Fill(s, c);
     EXPECT_THROW(ReadObject(s, 0), EReadError);
   }
-  // A large stored capacity under the ceiling is honoured only as far as the items need.
+  // A large stored capacity under the ceiling is kept, but the block holds only what the items
+  // need (not 2 GB).
   Fill(s, vector(1, 0x7D00000, 16, 0).raw("0123456789abcdef", 16).i32(0));
+  const long peak = PeakResidentKiB();
   auto v = velt::ReadObjectAs<TDataVector>(s, 0);
-  EXPECT_EQ(v->GetCount(), 1);
-  EXPECT_LE(v->GetCapacity(), 17);
+  v->Add("fedcba9876543210");
+  EXPECT_LT(PeakResidentKiB() - peak, 64 * 1024);
+  EXPECT_EQ(v->GetCount(), 2);
+  EXPECT_EQ(v->GetCapacity(), 0x7D00000);
+}
+
+// A vector of 4-byte records that once held 49 and now holds one stores capacity 64: reading and
+// writing it again, or cloning it, gives the same bytes, and it grows as it would have before it
+// was stored (to 80 with the 65th record; a vector appended beyond the capacity sets it exactly).
+TEST(DataVector, StoredCapacityIsKeptAndWrittenBack) {
+  const Bytes stored = Bytes().str("TDataVector").i32(0).i32(0).i32(1).i32(64).i32(4).i32(1).i32(7).i32(0);
+  TMemoryStream s;
+  Fill(s, stored);
+  auto v = velt::ReadObjectAs<TDataVector>(s, 0);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->GetCapacity(), 64);
+  TMemoryStream again;
+  WriteObject(again, v.get(), 0);
+  EXPECT_EQ(Contents(again), stored.data);
+  auto copy = v->Clone(0);
+  TMemoryStream cloned;
+  WriteObject(cloned, copy.get(), 0);
+  EXPECT_EQ(Contents(cloned), stored.data);
+
+  for (std::int32_t x = 2; x <= 64; ++x) v->Add(&x);
+  EXPECT_EQ(v->GetCapacity(), 64);
+  const std::int32_t last = 65;
+  v->AtInsert(65, &last);
+  EXPECT_EQ(v->GetCapacity(), 80);
+  std::vector<std::int32_t> expected{7};
+  for (std::int32_t x = 2; x <= 65; ++x) expected.push_back(x);
+  EXPECT_EQ(Ints(*v), expected);
+
+  TDataVector forty(4);
+  for (std::int32_t x = 0; x < 40; ++x) forty.Add(&x);
+  Fill(s, stored);
+  v = velt::ReadObjectAs<TDataVector>(s, 0);
+  v->AddDataVector(&forty);
+  EXPECT_EQ(v->GetCapacity(), 64);
+  v->AddDataVector(&forty);
+  EXPECT_EQ(v->GetCapacity(), 81);
+  EXPECT_EQ(v->GetCount(), 81);
+  Fill(s, stored);
+  v = velt::ReadObjectAs<TDataVector>(s, 0);
+  v->SetCount(50);
+  EXPECT_EQ(v->GetCapacity(), 64);
+  EXPECT_EQ(Ints(*v)[49], 0);
 }
 
 TEST(DataVector, ErrorsOfTheVector) {

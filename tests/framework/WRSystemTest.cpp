@@ -263,13 +263,58 @@ TEST_F(WRSystemTest, DamagedCollectionStreams) {
     Fill(s, c);
     EXPECT_THROW(ReadObject(s, 0), EReadError);
   }
-  // A huge stored capacity with no items costs no huge allocation.
+  // The largest capacity a collection can have, with no items, is kept but costs no allocation
+  // of a gigabyte of item slots.
   Fill(s, Bytes().append(head).i32(0).i32(0x7FFFFFF).i32(0));
+  const long peak = PeakResidentKiB();
   auto c = velt::ReadObjectAs<TWRCollection>(s, 0);
-  EXPECT_LE(c->GetCapacity(), 16);
+  c->Add(std::make_unique<TIntItem>(1));
+  EXPECT_LT(PeakResidentKiB() - peak, 64 * 1024);
+  EXPECT_EQ(c->GetCapacity(), 0x7FFFFFF);
   // An item that fails to read frees those before it (the sanitizer checks for leaks).
   Fill(s, Bytes().append(head).i32(2).i32(2).append(Bytes().str("TIntItem").i32(0).i32(0).i32(1)).str("TNic").i32(0));
   EXPECT_THROW(ReadObject(s, 0), EVeltException);
+}
+
+// A collection that once held 49 items and now holds one stores capacity 64: reading and writing
+// it again, or cloning it, gives the same bytes, and it grows as it would have before it was
+// stored (to 80 with the 65th item).
+TEST_F(WRSystemTest, StoredCapacityIsKeptAndWrittenBack) {
+  const Bytes stored = Bytes()
+                           .str("TWRCollection")
+                           .i32(0)
+                           .i32(0)
+                           .i32(1)
+                           .i32(64)
+                           .append(Bytes().str("TIntItem").i32(0).i32(0).i32(7))
+                           .i32(1);
+  TMemoryStream s;
+  Fill(s, stored);
+  auto c = velt::ReadObjectAs<TWRCollection>(s, 0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->GetCapacity(), 64);
+  TMemoryStream again;
+  WriteObject(again, c.get(), 0);
+  EXPECT_EQ(Contents(again), stored.data);
+  auto copy = c->Clone(0);
+  TMemoryStream cloned;
+  WriteObject(cloned, copy.get(), 0);
+  EXPECT_EQ(Contents(cloned), stored.data);
+
+  for (int v = 2; v <= 64; ++v) c->Add(std::make_unique<TIntItem>(v));
+  EXPECT_EQ(c->GetCapacity(), 64);
+  c->AtInsert(1, new TIntItem(65));
+  EXPECT_EQ(c->GetCapacity(), 80);
+  EXPECT_EQ(c->GetCount(), 65);
+  EXPECT_EQ(static_cast<TIntItem*>(c->GetItem(64))->Value, 63);
+  EXPECT_EQ(static_cast<TIntItem*>(c->GetItem(65))->Value, 64);
+
+  // SetCount within the kept capacity makes room for the items without changing it.
+  Fill(s, stored);
+  c = velt::ReadObjectAs<TWRCollection>(s, 0);
+  c->SetCount(40);
+  EXPECT_EQ(c->GetCapacity(), 64);
+  EXPECT_EQ(c->GetItem(40), nullptr);
 }
 
 TEST_F(WRSystemTest, DeepNestingIsAReadErrorNotACrash) {

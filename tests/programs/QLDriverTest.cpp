@@ -5,6 +5,7 @@
 
 #include "ComUtils.h"
 #include "DialogTestUtil.h"
+#include "KVTypes.h"
 #include "MemVystup.h"
 #include "ProgramTestUtil.h"
 #include "QLPrograms.h"
@@ -230,13 +231,21 @@ TEST_F(QLDriverTest, StringsFlagsAndUnreadableTasks) {
   ComPtr<com::IStream> garbage = com::CreateMemoryStream({3, 0, 0, 0, 'X', 'Y'});
   EXPECT_EQ(driver->LoadFromStream(garbage.Get()), com::S_OK);
   EXPECT_EQ(Messages().size(), 1u);
+  // A registered object that is no model document is refused the same way.
+  TMemoryStream points;
+  const TXYPtList row(std::vector<TXYPt>{{0, 0}, {1, 2}});
+  WriteObject(points, &row, 0);
+  const auto* bytes = static_cast<const std::uint8_t*>(points.Memory());
+  ComPtr<com::IStream> foreign = com::CreateMemoryStream(std::vector<std::uint8_t>(bytes, bytes + points.GetSize()));
+  EXPECT_EQ(driver->LoadFromStream(foreign.Get()), com::S_OK);
+  EXPECT_EQ(Messages().size(), 2u);
   driver->FinishDialog();
 
   ComPtr<IVeltDialogDriver> older = NewDriver(kSheeting);
   ASSERT_EQ(older->InitializeDialog(), com::S_OK);
   ComPtr<com::IStream> garbage2 = com::CreateMemoryStream({3, 0, 0, 0, 'X', 'Y'});
   EXPECT_EQ(older->LoadFromStream(garbage2.Get()), com::E_UNEXPECTED);
-  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().size(), 2u);
   older->FinishDialog();
 }
 

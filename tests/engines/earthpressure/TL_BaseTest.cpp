@@ -32,7 +32,7 @@ class TTestWallBase : public TTLBase {
 VELT_DEFINE_CLASS(TTestWallBase, TTLBase)
 
 // A task that claims a newer version than this reader knows whenever it is written.
-class TTestNewerTask : public TVeltObject {
+class TTestNewerTask : public TStabBase {
   VELT_CLASS(TTestNewerTask)
   TTestNewerTask() = default;
   void Load(TStream& Stream, std::int32_t Context) override {
@@ -46,17 +46,26 @@ class TTestNewerTask : public TVeltObject {
     WriteDouble(Stream, 1.5);
   }
 };
-VELT_DEFINE_CLASS(TTestNewerTask, TVeltObject)
+VELT_DEFINE_CLASS(TTestNewerTask, TStabBase)
 
-class TTestTask : public TVeltObject {
+class TTestTask : public TStabBase {
   VELT_CLASS(TTestTask)
   TTestTask() = default;
 };
-VELT_DEFINE_CLASS(TTestTask, TVeltObject)
+VELT_DEFINE_CLASS(TTestTask, TStabBase)
+
+// A registered persistent class that is no stability task; it counts how often it is built.
+class TSpyObject : public TVeltObject {
+  VELT_CLASS(TSpyObject)
+  TSpyObject() { ++built; }
+  static inline int built = 0;
+};
+VELT_DEFINE_CLASS(TSpyObject, TVeltObject)
 
 const bool registered = [] {
   RegisterPersistentClasses({TTestWallFaze::StaticClass(), TTestWallBase::StaticClass(),
-                             TTestNewerTask::StaticClass(), TTestTask::StaticClass()});
+                             TTestNewerTask::StaticClass(), TTestTask::StaticClass(),
+                             TSpyObject::StaticClass()});
   return true;
 }();
 
@@ -266,6 +275,22 @@ TEST(TLBase, StageStreamWithStabilityBlocks) {
   EXPECT_EQ(s.GetPosition(), s.GetSize());
   EXPECT_EQ(older->GetStabTask(0), nullptr);
   EXPECT_EQ(older->GetStabTask(1), nullptr);
+}
+
+// A stability-task slot that names a registered class of another kind is a read error, and
+// the class is never built.
+TEST(TLBase, TaskOfAnotherClassIsAReadErrorAndBuildsNothing) {
+  auto doc = Document(1);
+  Stage(*doc, 1).GetOdporNaLici().Zemina = nullptr;
+  TMemoryStream s;
+  WriteObject(s, &Stage(*doc, 1), 0);
+  Stage(*doc, 1).SetStabTask(1, std::make_unique<TSpyObject>());
+  s.Clear();
+  WriteObject(s, &Stage(*doc, 1), 0);
+  s.SetPosition(0);
+  TSpyObject::built = 0;
+  EXPECT_THROW(velt::ReadObjectAs<TTestWallFaze>(s, 0), EReadError);
+  EXPECT_EQ(TSpyObject::built, 0);
 }
 
 TEST(TLBase, NewerStabilityTaskIsDroppedAndTheDocumentStillLoads) {

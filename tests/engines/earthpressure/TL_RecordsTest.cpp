@@ -3,6 +3,8 @@
 // layouts, their defaults and their report blocks.
 #include "TLTestSupport.h"
 
+#include "ComCreate.h"
+#include "ComObject.h"
 #include "ComUtils.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
@@ -538,6 +540,40 @@ TEST_F(TLRecords, DamagedCheckReportIsAReadError) {
   TMemoryStream s;
   Fill(s, stored);
   EXPECT_THROW(velt::ReadObjectAs<TTLPosouzeni>(s, 0), EReadError);
+}
+
+// A class factory that only counts what it is asked to make.
+class SpyFactory final : public velt::com::ComObject<SpyFactory, velt::com::IClassFactory> {
+ public:
+  static inline int asked = 0;
+  velt::com::HRESULT CreateInstance(velt::com::IUnknown*, const velt::com::IID&, void** object) override {
+    ++asked;
+    *object = nullptr;
+    return velt::com::E_NOINTERFACE;
+  }
+  velt::com::HRESULT LockServer(bool) override { return velt::com::S_OK; }
+};
+
+// Where the check report stands, a registered component of another kind (one stored as an output
+// document, or as nothing) is a read error, and nothing is created.
+TEST_F(TLRecords, CheckReportOfAnotherComponentIsAReadErrorAndCreatesNothing) {
+  const velt::com::CLSID spy = velt::com::MakeGuid("{6C1F2A90-3B7E-4D25-A1C4-58E0B9D7F311}");
+  velt::com::ComPtr<velt::com::IClassFactory> factory(new SpyFactory);
+  const velt::com::ULONG cookie = velt::com::CoRegisterClassObject(spy, factory.Get());
+  velt::com::RegisterStoredClass(velt::report::IVeltMemVystup::iid(), spy);
+  velt::report::RegisterReportClasses();
+  for (const velt::com::CLSID& clsid : {spy, velt::report::CoVeltMemVystup::clsid(), velt::report::CoVeltStringList::clsid()}) {
+    std::uint8_t id[16];
+    velt::com::GuidToBytes(clsid, id);
+    Bytes stored = RecordHead(1.0);
+    stored.raw(id, 16).i32(0).i32(0);
+    TMemoryStream s;
+    Fill(s, stored);
+    SpyFactory::asked = 0;
+    EXPECT_THROW(velt::ReadObjectAs<TTLPosouzeni>(s, 0), EReadError);
+    EXPECT_EQ(SpyFactory::asked, 0);
+  }
+  velt::com::CoRevokeClassObject(cookie);
 }
 
 TEST_F(TLRecords, RecordsKeepTheirSoilsThroughTheStageIndexes) {

@@ -165,6 +165,97 @@ TEST(StagePressure, WallWeightAndPassiveFrontResistance) {
     EXPECT_NE(forces.GetSila(i)->Typ, TTLSpoctenaSila::kOdporNaLici);
 }
 
+// The soil in front of a 3 m block, 2 m high (gamma 18, c 0, delta,p 0), resists at rest with
+// Jaky's K0 = 1 - sin(phi) and passively with the tabulated Kp; either way the force is
+// gamma h^2 K / 2 = 36 K, a third of the height above the foot, against the push behind.
+TEST(StagePressure, FrontResistanceAtRestAndPassive) {
+  constexpr double kPi = std::numbers::pi;
+  struct Case {
+    std::int32_t type;
+    double phi;
+    double k;  // 0: no force of the resistance kind
+  };
+  const Case cases[] = {
+      {TTLOdporNaLici::kVKlidu, 20, 1 - std::sin(20 * kPi / 180)},
+      {TTLOdporNaLici::kVKlidu, 25, 1 - std::sin(25 * kPi / 180)},
+      {TTLOdporNaLici::kVKlidu, 30, 0.5},
+      {TTLOdporNaLici::kVKlidu, 35, 1 - std::sin(35 * kPi / 180)},
+      {TTLOdporNaLici::kVKlidu, 40, 1 - std::sin(40 * kPi / 180)},
+      // Caquot-Kerisel for a vertical face and flat ground at phi 30: 6.42 for delta = -phi,
+      // reduced by 0.467 for delta 0.
+      {TTLOdporNaLici::kPasivni, 30, 6.42 * 0.467},
+      {TTLOdporNaLici::kNeuvazovan, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + ", phi " + std::to_string(c.phi));
+    Fixture f;
+    TTLKonstrukce& k = f.stage().GetKonstrukce();
+    k.SetKind(0);
+    k.SetObrys(TXYPtList(std::vector<TXYPt>{{0, 0}, {0, 3}, {-2, 3}, {-2, 0}}));
+    k.SetRub(TXYPtList(std::vector<TXYPt>{{0, 0}, {0, 3}}));
+    auto* front = new TQLZemina;
+    front->Nazev = "Štěrk";
+    front->fi = c.phi;
+    front->c = 0;
+    front->gama = 18;
+    front->gama_sat = 20;
+    front->delta_p = 0;
+    std::int32_t index = -1;
+    f.doc.SetZemina(index, front);
+    TTLOdporNaLici& odpor = f.stage().GetOdporNaLici();
+    odpor.Typ = c.type;
+    odpor.Zemina = front;
+    odpor.Vyska = 2;
+    odpor.DeltaP = 0;
+    f.Compute(TXYPt{0, 0}, 3);
+    const TTLSpoctenaSila* resistance = f.Named("Odpor na líci");
+    if (c.k == 0) {
+      EXPECT_EQ(resistance, nullptr);
+      continue;
+    }
+    ASSERT_NE(resistance, nullptr);
+    EXPECT_EQ(resistance->Typ, TTLSpoctenaSila::kOdporNaLici);
+    const double expected = 0.5 * 18 * 2 * 2 * c.k;
+    EXPECT_NEAR(std::fabs(resistance->Fx), expected, 1e-9 * expected);
+    EXPECT_NEAR(resistance->Bod.Y, -2.0 / 3.0, 1e-6);
+    const TTLSpoctenaSila* active = f.Named("Aktivní tlak");
+    ASSERT_NE(active, nullptr);
+    EXPECT_LT(resistance->Fx * active->Fx, 0);
+  }
+}
+
+// The pressure at rest behind a smooth face takes the soil's Poisson's ratio, K0 = nu / (1 - nu),
+// or 0.3 for every soil with option bit 0, or the soil's own K0 where one is given:
+// E0 = gamma H^2 K0 / 2 = 144 K0 for the 4 m face.
+TEST(StagePressure, PressureAtRestFromTheSoilsPoissonRatio) {
+  struct Case {
+    const char* name;
+    bool option0;
+    bool ko_given;
+    double k0;
+  };
+  const Case cases[] = {
+      {"soil nu 0.25", false, false, 0.25 / 0.75},
+      {"option bit 0: nu 0.3", true, false, 0.3 / 0.7},
+      {"soil with K0 0.6", false, true, 0.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TQLZemina& sand = *f.doc.GetZeminy().GetZemina(1);
+    sand.ny = 0.25;
+    sand.KoProVypocetGeostatNapjatosti = c.ko_given;
+    sand.SoucBocnihoTlakuKo = 0.6;
+    f.doc.GetNastaveni().DruhTlaku = TTLNastaveni::kKlidovy;
+    f.doc.GetNastaveni().SetOption0(c.option0);
+    f.Compute();
+    const TTLSpoctenaSila* at_rest = f.Named("Tlak v klidu");
+    ASSERT_NE(at_rest, nullptr);
+    EXPECT_NEAR(std::fabs(at_rest->Fx), 144 * c.k0, 1e-9 * 144 * c.k0);
+    EXPECT_NEAR(at_rest->Bod.Y, 8.0 / 3.0, 1e-6);
+  }
+}
+
 TEST(StagePressure, GivenForcesAboveTheDepthAndTheCoefficientMessage) {
   Fixture f;
   for (double z : {1.0, 5.0}) {
