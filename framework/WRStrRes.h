@@ -61,10 +61,19 @@ void WriteModIndexTable(const std::string& file_name);
 // The same for the module's export WriteModIndexTable, whose file name is a UTF-16 text.
 void WriteModIndexTableWide(const char16_t* file_name);
 
-// A report-text library: string tables by id, read from a data file. Layout: the 8 bytes
-// "VELTSTR1", int32 count, per text int32 id, int32 byte count, UTF-8 bytes.
+// The string table of a report language, texts by id. Its layout: the 8 bytes "VELTSTR1",
+// int32 count, per text int32 id, int32 byte count, UTF-8 bytes (little-endian). A damaged table
+// raises EReadError.
 using TReportTexts = std::map<std::int32_t, std::string>;
+TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,
+                                 const std::string& file_name);
+// The table held as a plain file.
 TReportTexts ReadReportTextFile(const std::string& file_name);
+// A report-text library: a data-only shared library whose export VeltReportTextTable hands out
+// its table; the library is loaded, the texts copied and the library freed. A file that cannot be
+// loaded as a library is read as a plain table file.
+using TReportTextTableProc = void (*)(const std::uint8_t** data, std::uint32_t* size);
+TReportTexts ReadReportTextLibrary(const std::string& file_name);
 
 // Builds the report-language list from the report-text libraries beside the module
 // (module name without extension + "Out." + sign) whose version is the module's, then checks the

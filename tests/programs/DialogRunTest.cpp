@@ -50,7 +50,9 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
     ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
     driver->SetLeft(40);
     driver->SetTop(30);
-    ASSERT_EQ(driver->LoadFromStream(TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"})).Get()),
+    // The job's project text needs the report texts of the called program's module.
+    ASSERT_EQ(driver->LoadFromStream(
+                  TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"}, "Most přes Lužnici")).Get()),
               com::S_OK);
     ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(1, report.string()), com::S_OK);
@@ -97,6 +99,7 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
   std::string text;
   output->GetText(&text);
   EXPECT_NE(text.find("Opěrná zeď OZ1"), std::string::npos) << text;
+  EXPECT_NE(text.find("Popis projektu: Most přes Lužnici"), std::string::npos) << text;
 
   EXPECT_TRUE(FileLines(dir / "messages").empty());
   unsetenv("VELT_MESSAGE_LOG");
