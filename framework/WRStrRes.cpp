@@ -10,6 +10,7 @@
 #include "String_Common.h"
 #include "WRTransl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -147,7 +148,16 @@ std::string OutTextUnitName(const std::string& unit_name) {
 }
 
 void RegisterOutTextUnit(const std::string& name, std::int32_t* base_id) {
-  State().units.push_back({name, base_id});
+  auto& state = State();
+  for (TModIndexEntry& unit : state.units) {
+    if (unit.name != name) continue;
+    if (base_id != unit.base &&
+        std::find(unit.more.begin(), unit.more.end(), base_id) == unit.more.end())
+      unit.more.push_back(base_id);
+    if (state.index_applied) *base_id = *unit.base;
+    return;
+  }
+  state.units.push_back({name, base_id, {}});
 }
 
 const TModIndexTable& ModIndexTable() { return State().units; }
@@ -206,6 +216,7 @@ void ApplyResIndexTable(const TResIndexTable& table) {
       }
     if (!found) RaiseInternalError("WRStrRes", 3);
     *unit.base = found->base;
+    for (std::int32_t* also : unit.more) *also = found->base;
   }
   state.index_applied = true;
 }

@@ -17,6 +17,7 @@ namespace velt {
 struct TModIndexEntry {
   std::string name;              // "OBI_" + unit name in capitals + "_PAS"
   std::int32_t* base = nullptr;  // the unit's base-id variable
+  std::vector<std::int32_t*> more;  // further variables of the unit, registered under its name
 };
 using TModIndexTable = std::vector<TModIndexEntry>;
 
@@ -28,7 +29,10 @@ using TResIndexTable = std::vector<TResIndexEntry>;
 
 // The registered name of a report-writing unit ("String_Common" gives "OBI_STRING_COMMON_PAS").
 std::string OutTextUnitName(const std::string& unit_name);
-// Appends a unit; each report-writing unit calls it while the module loads.
+// Appends a unit; each report-writing unit calls it while the module loads. A name registered
+// again stays one unit, whose every variable receives its base (set at once when the index has
+// been applied already): a module registers the units of its list before they register
+// themselves, so that its start-up finds them all however its files are ordered.
 void RegisterOutTextUnit(const std::string& name, std::int32_t* base_id);
 const TModIndexTable& ModIndexTable();
 

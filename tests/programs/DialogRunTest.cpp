@@ -41,6 +41,7 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
   VeltApplication()->SetLanguage("cs");
   VeltApplication()->SetTitle("RIvo");
   VeltApplication()->SetProductText("VELT RIvo");
+  VeltApplication()->SetRunMode(0);  // the calling program has started: modules start at once
   com::CoInitialize();
   {
     ComPtr<IVeltDialogDriver> driver;
@@ -50,9 +51,7 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
     ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
     driver->SetLeft(40);
     driver->SetTop(30);
-    // The job's project text needs the report texts of the called program's module.
-    ASSERT_EQ(driver->LoadFromStream(
-                  TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"}, "Most přes Lužnici")).Get()),
+    ASSERT_EQ(driver->LoadFromStream(TaskStream(*DocumentOf("Belmor", {"Hlína", "Písek"})).Get()),
               com::S_OK);
     ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(1, report.string()), com::S_OK);
@@ -60,6 +59,18 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
     std::string caption;
     driver->GetCaption(&caption);
     EXPECT_EQ(caption, "RIvo - Vudid [Opěrná zeď OZ1]");
+    // The called module found its report texts: the index fits its units and Czech is offered.
+    std::int32_t clients = 0;
+    VeltApplication()->GetClientCount(&clients);
+    ASSERT_EQ(clients, 1);
+    ComPtr<IVeltModuleClient> called;
+    ASSERT_EQ(VeltApplication()->GetClient(0, called.Put()), com::S_OK);
+    std::int32_t languages = 0;
+    called->GetOutLanguageCount(&languages);
+    ASSERT_EQ(languages, 1);
+    std::string sign;
+    called->GetOutLanguageSign(0, &sign);
+    EXPECT_EQ(sign, "CS");
 
     WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
     std::int16_t out = 0;
@@ -99,7 +110,6 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
   std::string text;
   output->GetText(&text);
   EXPECT_NE(text.find("Opěrná zeď OZ1"), std::string::npos) << text;
-  EXPECT_NE(text.find("Popis projektu: Most přes Lužnici"), std::string::npos) << text;
 
   EXPECT_TRUE(FileLines(dir / "messages").empty());
   unsetenv("VELT_MESSAGE_LOG");

@@ -159,15 +159,34 @@ std::string TextLibrarySource(const TReportTexts& Texts, const TCompanionVersion
 }
 
 std::string UnitLinkSource(const std::vector<TLaidOutUnit>& Layout) {
-  std::set<std::string> anchors;
-  for (const TLaidOutUnit& u : Layout)
-    if (!u.Unit->Anchor.empty()) anchors.insert(u.Unit->Anchor);
+  std::set<std::string> externs;
+  std::string registrations;
+  int own = 0;
+  for (const TLaidOutUnit& u : Layout) {
+    if (u.Unit->Anchor.empty()) continue;
+    externs.insert(u.Unit->Anchor);
+    std::string variable = u.Unit->Variable;
+    if (variable.empty()) {
+      // The unit keeps its variable to itself: this one stands in until it registers.
+      variable = "gBase" + std::to_string(++own);
+      registrations += "std::int32_t " + variable + " = 0;\n";
+    } else {
+      externs.insert(variable);
+    }
+    registrations += "const bool gUnit" + std::to_string(&u - Layout.data()) +
+                     " = (velt::RegisterOutTextUnit(\"" + u.Unit->Name + "\", &" + variable +
+                     "), true);\n";
+  }
   std::string out =
       "// Generated from the module's list of report-text units; do not edit.\n"
-      "#include <cstdint>\n\n";
-  for (const std::string& a : anchors) out += "extern std::int32_t " + a + ";\n";
-  out += "\nnamespace {\n__attribute__((used)) std::int32_t* const kReportTextUnits[] = {";
-  for (const std::string& a : anchors) out += "&" + a + ", ";
+      "// The module's first source: its units register here, in the list's order, before the\n"
+      "// module's start-up runs; their own registrations later find them registered.\n"
+      "#include \"WRStrRes.h\"\n\n#include <cstdint>\n\n";
+  for (const std::string& a : externs) out += "extern std::int32_t " + a + ";\n";
+  out += "\nnamespace {\n" + registrations;
+  out += "// Links the object files that register the units.\n"
+         "__attribute__((used)) std::int32_t* const kReportTextUnits[] = {";
+  for (const std::string& a : externs) out += "&" + a + ", ";
   out += "nullptr};\n}  // namespace\n";
   return out;
 }

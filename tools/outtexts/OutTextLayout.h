@@ -50,9 +50,9 @@ struct TCompanionVersion {
 // and the report-text library with its export VeltReportTextTable; both declare the version.
 std::string IndexLibrarySource(const TResIndexTable& Index, const TCompanionVersion& Version);
 std::string TextLibrarySource(const TReportTexts& Texts, const TCompanionVersion& Version);
-// The source linked into the module that makes it register exactly the listed units whose code
-// exists: it refers to each such unit's base-id variable, so the object file that registers the
-// unit is linked in.
+// The source linked into the module as its first: it registers the listed units whose code
+// exists, in list order, while the module loads and before its start-up, and refers to their
+// object files so that they are linked in and register themselves too.
 std::string UnitLinkSource(const std::vector<TLaidOutUnit>& Layout);
 
 }  // namespace velt::outtexts

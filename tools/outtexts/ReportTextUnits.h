@@ -1,7 +1,8 @@
 #pragma once
 // The report-text units the suite knows: for every unit its registered name, the number of ids
-// its block holds at least, the global base-id variable whose object file registers it (empty
-// for a unit whose code is not part of the suite yet) and its Czech texts.
+// its block holds at least, a global variable of the object file that registers it (empty for a
+// unit whose code is not part of the suite yet), its own base-id variable when that is global,
+// and its Czech texts.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@ struct TTextList {
 struct TReportTextUnit {
   std::string Name;             // "OBI_" + unit name in capitals + "_PAS"
   std::int32_t Ids = 0;         // the block's size at least; the texts may ask for more
-  std::string Anchor;           // base-id variable of the registering object file, or empty
+  std::string Anchor;           // global variable of the registering object file, or empty
+  std::string Variable;         // the unit's global base-id variable, or empty
   std::vector<TTextList> Texts;
 };
 

@@ -10,6 +10,7 @@
 #include "PrintAdmin.h"
 #include "QL_Kotvy.h"
 #include "QL_Pritizeni.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "ReportUi.h"
 #include "String_Common.h"
@@ -82,7 +83,10 @@ class Companions : public ::testing::Test {
       return DefaultMessageResult(r.buttons);
     });
     SetInstallationHaltHandler([this] { ++halts_; });
-    units_ = ModIndexTable();
+    // As the units registered themselves when the program loaded; each test starts from them.
+    static const TModIndexTable loaded = ModIndexTable();
+    units_ = loaded;
+    Reregister(units_);
   }
   void TearDown() override {
     FinalizeOutLang();
@@ -131,10 +135,10 @@ TEST_F(Companions, TheModuleFindsItsIndexAndLoadsItsCzechTexts) {
 TEST_F(Companions, AnIndexThatDisagreesWithTheUnitsIsRefused) {
   std::int32_t extra_base = 0;
   TModIndexTable one_more = units_;
-  one_more.push_back({"OBI_QL_BETON_PAS", &extra_base});
+  one_more.push_back({"OBI_QL_BETON_PAS", &extra_base, {}});
   TModIndexTable one_missing(units_.begin(), units_.end() - 1);
   TModIndexTable renamed = units_;
-  renamed.back() = {"OBI_QL_BETON_PAS", &extra_base};
+  renamed.back() = {"OBI_QL_BETON_PAS", &extra_base, {}};
   const struct {
     const TModIndexTable* units;
     const char* error;
@@ -212,6 +216,7 @@ TEST_F(Companions, ComputedStageReportPrintsItsCzechCaptions) {
   InitializeOutLang();
   LoadOutLanguage("CS");
   ASSERT_EQ(LoadedOutLanguage(), "CS");
+  QLUnitsInit();  // the quantities that name the units of the tables
 
   // A gravity wall 3 m high and 2 m wide in dry sand, a strip surcharge behind it, one anchor.
   TReportBase doc;
@@ -257,16 +262,18 @@ TEST_F(Companions, ComputedStageReportPrintsItsCzechCaptions) {
   stage.GetKotvy().Add(anchor);
 
   auto report = report::CoVeltMemVystup::Create();
-  for (IUnknown* list : {static_cast<TVeltObject*>(&stage.GetPritizeni()),
-                         static_cast<TVeltObject*>(&stage.GetKotvy())}) {
+  for (com::IUnknown* items : {static_cast<com::IUnknown*>(static_cast<TVeltObject*>(&stage.GetPritizeni())),
+                               static_cast<com::IUnknown*>(static_cast<TVeltObject*>(&stage.GetKotvy()))}) {
     void* vypis = nullptr;
-    ASSERT_EQ(list->QueryInterface(report::IProvideVypis::iid(), &vypis), com::S_OK);
+    ASSERT_EQ(items->QueryInterface(report::IProvideVypis::iid(), &vypis), com::S_OK);
     ASSERT_EQ(static_cast<report::IProvideVypis*>(vypis)->Write(report.Get()), com::S_OK);
   }
   stage.OnWarning = [](const std::string&) {};
   stage.ComputePressures(stage.GetSpocteneSily(), 0, nullptr, report.Get(), TXYPt{0, 0}, 0, 3);
   TTLPosouzeni record;
+  record.Rd = 250;
   tl::VerifyWall(stage, record, nullptr, report.Get());
+  QLUnitsExit();
 
   QTemporaryDir dir;
   const QString path = dir.filePath("stage.pdf");
@@ -274,8 +281,8 @@ TEST_F(Companions, ComputedStageReportPrintsItsCzechCaptions) {
   ASSERT_GE(report::WriteReportPdf(*report::BodyOf(report.Get()), path, admin.Get(), "Fáze 1"), 1);
   const QString text = PdfText(path);
   if (const char* keep = std::getenv("VELT_REPORT_PDF")) QFile::copy(path, QString::fromUtf8(keep));
-  for (const char* caption : {"Zadaná přitížení", "Zadané kotvy", "Vstupní údaje pro posouzení:",
-                              "Posouzení na překlopení:", "Sklad"})
+  for (const char* caption : {"Zadaná přitížení", "Pásové", "Sklad", "Zadané kotvy", "Rozestup",
+                              "Vstupní údaje pro posouzení:", "Posouzení na překlopení:"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
   EXPECT_FALSE(text.contains("(No Index text")) << text.toStdString();
   EXPECT_FALSE(text.contains("(No LangModul)"));

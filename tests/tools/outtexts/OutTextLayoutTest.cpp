@@ -146,8 +146,12 @@ void ExpectFollows(const std::vector<TLaidOutUnit>& layout, const std::vector<En
   for (std::size_t i = 0; i < given.size(); ++i) {
     SCOPED_TRACE(given[i].name);
     EXPECT_EQ(layout[i].Unit->Name, given[i].name);
-    if (!grown) EXPECT_EQ(layout[i].Base, given[i].base);
-    if (i > 0) EXPECT_EQ(layout[i].Base, layout[i - 1].Base + layout[i - 1].Ids);
+    if (!grown) {
+      EXPECT_EQ(layout[i].Base, given[i].base);
+    }
+    if (i > 0) {
+      EXPECT_EQ(layout[i].Base, layout[i - 1].Base + layout[i - 1].Ids);
+    }
     if (layout[i].Unit->Name == "OBI_TL_BASE_PAS") grown = true;
   }
   EXPECT_EQ(layout[0].Base, 0);
