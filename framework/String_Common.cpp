@@ -1,8 +1,7 @@
 #include "String_Common.h"
 
-#include "WRStrRes.h"
-
 #include "FClasses.h"
+#include "WRStrRes.h"
 
 #include <array>
 #include <locale>

@@ -1,9 +1,9 @@
 #include "QL_RadaBodu.h"
-#include "WRStrRes.h"
 
 #include "HXGeom2D.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 

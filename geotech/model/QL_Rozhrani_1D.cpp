@@ -1,5 +1,4 @@
 #include "QL_Rozhrani_1D.h"
-#include "WRStrRes.h"
 
 #include "QL_ReportItem.h"
 #include "KVNumber.h"
@@ -7,6 +6,7 @@
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 

@@ -1,8 +1,8 @@
 #include "QL_Rozhrani_2D.h"
-#include "WRStrRes.h"
 
 #include "QL_Zeminy.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "QL_Voda_2D.h"
-#include "WRStrRes.h"
 
 #include "OutputStyles.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 

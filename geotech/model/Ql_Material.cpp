@@ -1,5 +1,4 @@
 #include "Ql_Material.h"
-#include "WRStrRes.h"
 
 #include "QL_ReportItem.h"
 #include "ComUtils.h"
@@ -12,6 +11,7 @@
 #include "QL_Units.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <cstdio>

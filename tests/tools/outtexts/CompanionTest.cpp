@@ -173,7 +173,10 @@ TEST(CompanionLibraries, IndexStreamAndVersionOfTheGeneratedLibraries) {
   EXPECT_EQ(index[11].base, 216);
 
   // Both companions of every program module carry one version, that of the program modules.
-  for (const char* program : {"Ilvar", "Osmir", "Tormel", "Rudok"}) {
+  for (const char* program : {"Vandor", "Jorvek", "Corvel", "Zarvok", "Osmir", "Rudok", "Dunmar",
+                              "Falvin", "Ilvar", "Selvan", "Pelvar", "Belmor", "Ulvek", "Garnek",
+                              "Ekvor", "Tormel", "Yselt", "Kelmor", "Kavrin", "Wermit", "Lorvin",
+                              "Hestrov"}) {
     SCOPED_TRACE(program);
     const std::string stem = Bin(std::string("lib") + program + "modOut");
     EXPECT_EQ(DeclaredVersion(stem + ".so"), "1.0.0.0");
