@@ -52,19 +52,69 @@ function(velt_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# velt_program_module(<name> [SOURCES ...] [DEPS ...])
+# velt_program_module(<name> [SOURCES ...] [DEPS ...] [OUT_TEXTS <list>])
 # A program or computation module: a shared library lib<name>.so in bin/ with hidden visibility
 # that exports only its named functions. Each links its own copy of the framework, so every
 # module loaded into one process keeps its own module object and unit lists.
+# OUT_TEXTS names the list of the module's report-text units (see velt_report_texts); without it
+# resources/outtexts/<name>.txt is taken when it exists.
 function(velt_program_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUT_TEXTS" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
-  add_library(${name} SHARED ${ARG_SOURCES})
+  if(NOT ARG_OUT_TEXTS AND EXISTS ${CMAKE_SOURCE_DIR}/resources/outtexts/${name}.txt)
+    set(ARG_OUT_TEXTS ${CMAKE_SOURCE_DIR}/resources/outtexts/${name}.txt)
+  endif()
+  set(units_source)
+  if(ARG_OUT_TEXTS)
+    # The module's first source, so that its units register before the module's start-up.
+    set(units_source ${CMAKE_CURRENT_BINARY_DIR}/outtexts/${name}/Units.cpp)
+    add_custom_command(OUTPUT ${units_source}
+                       COMMAND veltouttexts units ${ARG_OUT_TEXTS} ${units_source}
+                       DEPENDS veltouttexts ${ARG_OUT_TEXTS}
+                       COMMENT "Report-text units of ${name}")
+  endif()
+  add_library(${name} SHARED ${units_source} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
                                            AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   # Symbols of the static libraries linked in stay inside the module.
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  if(ARG_OUT_TEXTS)
+    velt_report_texts(${name} ${ARG_OUT_TEXTS})
+  endif()
+endfunction()
+
+# velt_report_texts(<module> <list>)
+# The report-text companions of a program module, from the list of its report-text units in
+# registration order: the module links and registers the listed units (its first source,
+# written by veltouttexts), and once it is built, veltouttexts reads its version and registered
+# units and writes the index library lib<module>Out.so (export VeltWriteResIndexTable) and the
+# Czech report-text library lib<module>Out.CS beside it, both with the module's version. The
+# target <module>Out builds both.
+function(velt_report_texts module list)
+  set(gen ${CMAKE_CURRENT_BINARY_DIR}/outtexts/${module})
+  target_link_libraries(${module} PRIVATE earthpressure geotech_frames geotech_model geotech_soils
+                                          framework)
+  # Loading the module runs its start-up; leaks at the tool's exit are not the build's concern,
+  # and the registry it may read is the build's own.
+  add_custom_command(OUTPUT ${gen}/Index.cpp ${gen}/Texts.cpp
+                     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                             QT_QPA_PLATFORM=offscreen
+                             VELT_REGISTRY_DIR=${CMAKE_BINARY_DIR}/outtexts-registry
+                             $<TARGET_FILE:veltouttexts> companions ${list}
+                             $<TARGET_FILE:${module}> ${gen}/Index.cpp ${gen}/Texts.cpp
+                     DEPENDS veltouttexts ${module} ${list}
+                     COMMENT "Report-text companions of ${module}")
+  add_library(${module}OutIndex SHARED ${gen}/Index.cpp)
+  add_library(${module}OutCS SHARED ${gen}/Texts.cpp)
+  set_target_properties(${module}OutIndex PROPERTIES OUTPUT_NAME ${module}Out)
+  set_target_properties(${module}OutCS PROPERTIES OUTPUT_NAME ${module}Out SUFFIX .CS)
+  foreach(companion ${module}OutIndex ${module}OutCS)
+    set_target_properties(${companion} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+    target_include_directories(${companion} PRIVATE ${CMAKE_SOURCE_DIR}/platform/com
+                                                    ${CMAKE_SOURCE_DIR}/framework)
+  endforeach()
+  add_custom_target(${module}Out DEPENDS ${module}OutIndex ${module}OutCS)
 endfunction()

@@ -1,11 +1,19 @@
 #include "String_Common.h"
 
 #include "FClasses.h"
+#include "WRStrRes.h"
 
 #include <array>
 #include <locale>
 
 std::int32_t StringCommonTextBase = 0;
+
+namespace {
+const bool g_registered = [] {
+  velt::RegisterOutTextUnit(kStringCommonTextUnit, &StringCommonTextBase);
+  return true;
+}();
+}  // namespace
 
 namespace velt {
 
@@ -152,4 +160,44 @@ std::string GetGrainSizeName(std::int32_t Kind, bool Report) {
 
 void ReplaceDecimalSeparators(std::vector<std::string>& List) {
   velt::ReplaceDecimalSeparators(List, velt::UserDecimalSeparator());
+}
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& StringCommonCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Štětovnice Ian          436 x 130 x   7.5 mm",
+      "Štětovnice IIn           436 x 157 x   9.5 mm",
+      "Štětovnice IIIn          436 x 168 x 13.0 mm",
+      "Štětovnice 22           536 x 190 x 10.0 mm",
+      "Pažnice    6100930    256 x   41 x   3.0 mm",
+      "Štětovnice VL 503     500 x 340 x   9.7 mm",
+      "Štětovnice VL 503K   500 x 340 x 10.0 mm",
+      "Štětovnice VL 503Z   500 x 340 x 10.0 mm",
+      "Štětovnice VL 602L   600 x 310 x   8.0 mm",
+      "Štětovnice VL 602     600 x 310 x   8.2 mm",
+      "Štětovnice VL 603     600 x 310 x   9.7 mm",
+      "Štětovnice VL 603K   600 x 310 x 10.0 mm",
+      "Štětovnice VL 603Z   600 x 310 x 10.0 mm",
+      "Štětovnice VL 604     600 x 380 x 10.5 mm",
+      "Štětovnice VL 604D   600 x 380 x 11.5 mm",
+      "Štětovnice VL 605     600 x 410 x 12.8 mm",
+      "Elast.",
+      "Mohr-Coul.",
+      "Druck-Prag.",
+      "Cam-Clay",
+      "Elast. mod.",
+      "písek, štěrk",
+      "jíl, silt",
+      "rašelina",
+      "písek menší než 600nm",
+      "písek větší než 600nm",
+      "štěrk menší než 2mm",
+      "štěrk větší než 2mm",
+      "OCR <= 2   ",
+      "2 < OCR < 4",
+      "OCR >= 4   ",
+      "Mohr-Coul. mod."};
+  return texts;
 }

@@ -45,3 +45,6 @@ char UserDecimalSeparator();
 void ReplaceDecimalSeparators(std::vector<std::string>& List, char Separator);
 
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& StringCommonCzechTexts();

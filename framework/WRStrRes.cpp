@@ -10,6 +10,7 @@
 #include "String_Common.h"
 #include "WRTransl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -147,7 +148,16 @@ std::string OutTextUnitName(const std::string& unit_name) {
 }
 
 void RegisterOutTextUnit(const std::string& name, std::int32_t* base_id) {
-  State().units.push_back({name, base_id});
+  auto& state = State();
+  for (TModIndexEntry& unit : state.units) {
+    if (unit.name != name) continue;
+    if (base_id != unit.base &&
+        std::find(unit.more.begin(), unit.more.end(), base_id) == unit.more.end())
+      unit.more.push_back(base_id);
+    if (state.index_applied) *base_id = *unit.base;
+    return;
+  }
+  state.units.push_back({name, base_id, {}});
 }
 
 const TModIndexTable& ModIndexTable() { return State().units; }
@@ -206,6 +216,7 @@ void ApplyResIndexTable(const TResIndexTable& table) {
       }
     if (!found) RaiseInternalError("WRStrRes", 3);
     *unit.base = found->base;
+    for (std::int32_t* also : unit.more) *also = found->base;
   }
   state.index_applied = true;
 }
@@ -232,11 +243,8 @@ void WriteModIndexTableWide(const char16_t* file_name) {
   WriteModIndexTable(name);
 }
 
-TReportTexts ReadReportTextFile(const std::string& file_name) {
-  std::ifstream file(file_name, std::ios::binary);
-  if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
+TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,
+                                 const std::string& file_name) {
   ByteReader in(bytes);
   if (in.Bytes(8) != "VELTSTR1") throw EReadError("Not a report-text library: " + file_name);
   const std::int32_t count = in.Int();
@@ -248,6 +256,36 @@ TReportTexts ReadReportTextFile(const std::string& file_name) {
     if (n < 0) throw EReadError();
     texts[id] = in.Bytes(static_cast<std::size_t>(n));
   }
+  return texts;
+}
+
+TReportTexts ReadReportTextFile(const std::string& file_name) {
+  std::ifstream file(file_name, std::ios::binary);
+  if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+  return ReadReportTextTable(bytes, file_name);
+}
+
+TReportTexts ReadReportTextLibrary(const std::string& file_name) {
+  const TLanguageModuleAccess& access = LanguageModuleAccess();
+  void* library = access.load ? access.load(file_name) : nullptr;
+  if (!library) return ReadReportTextFile(file_name);
+  auto proc = reinterpret_cast<TReportTextTableProc>(
+      access.symbol ? access.symbol(library, "VeltReportTextTable") : nullptr);
+  TReportTexts texts;
+  try {
+    if (!proc) throw EReadError("Not a report-text library: " + file_name);
+    const std::uint8_t* data = nullptr;
+    std::uint32_t size = 0;
+    proc(&data, &size);
+    // The texts are copied, so the library need not stay loaded.
+    texts = ReadReportTextTable(std::vector<std::uint8_t>(data, data + (data ? size : 0)), file_name);
+  } catch (...) {
+    access.free(library);
+    throw;
+  }
+  access.free(library);
   return texts;
 }
 
@@ -360,7 +398,7 @@ void LoadOutLanguage(const std::string& sign) {
   state.sign.clear();
   if (!chosen) return;
   try {
-    state.texts = ReadReportTextFile(chosen->FileName);
+    state.texts = ReadReportTextLibrary(chosen->FileName);
     state.loaded = true;
     state.sign = chosen->Sign;
     SetReportTextLookup(&GetOutText);

@@ -17,6 +17,7 @@ namespace velt {
 struct TModIndexEntry {
   std::string name;              // "OBI_" + unit name in capitals + "_PAS"
   std::int32_t* base = nullptr;  // the unit's base-id variable
+  std::vector<std::int32_t*> more;  // further variables of the unit, registered under its name
 };
 using TModIndexTable = std::vector<TModIndexEntry>;
 
@@ -28,7 +29,10 @@ using TResIndexTable = std::vector<TResIndexEntry>;
 
 // The registered name of a report-writing unit ("String_Common" gives "OBI_STRING_COMMON_PAS").
 std::string OutTextUnitName(const std::string& unit_name);
-// Appends a unit; each report-writing unit calls it while the module loads.
+// Appends a unit; each report-writing unit calls it while the module loads. A name registered
+// again stays one unit, whose every variable receives its base (set at once when the index has
+// been applied already): a module registers the units of its list before they register
+// themselves, so that its start-up finds them all however its files are ordered.
 void RegisterOutTextUnit(const std::string& name, std::int32_t* base_id);
 const TModIndexTable& ModIndexTable();
 
@@ -61,10 +65,19 @@ void WriteModIndexTable(const std::string& file_name);
 // The same for the module's export WriteModIndexTable, whose file name is a UTF-16 text.
 void WriteModIndexTableWide(const char16_t* file_name);
 
-// A report-text library: string tables by id, read from a data file. Layout: the 8 bytes
-// "VELTSTR1", int32 count, per text int32 id, int32 byte count, UTF-8 bytes.
+// The string table of a report language, texts by id. Its layout: the 8 bytes "VELTSTR1",
+// int32 count, per text int32 id, int32 byte count, UTF-8 bytes (little-endian). A damaged table
+// raises EReadError.
 using TReportTexts = std::map<std::int32_t, std::string>;
+TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,
+                                 const std::string& file_name);
+// The table held as a plain file.
 TReportTexts ReadReportTextFile(const std::string& file_name);
+// A report-text library: a data-only shared library whose export VeltReportTextTable hands out
+// its table; the library is loaded, the texts copied and the library freed. A file that cannot be
+// loaded as a library is read as a plain table file.
+using TReportTextTableProc = void (*)(const std::uint8_t** data, std::uint32_t* size);
+TReportTexts ReadReportTextLibrary(const std::string& file_name);
 
 // Builds the report-language list from the report-text libraries beside the module
 // (module name without extension + "Out." + sign) whose version is the module's, then checks the

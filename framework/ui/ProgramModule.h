@@ -55,6 +55,7 @@
   static void VeltDeclareModule() {                                                            \
     velt::RegisterOutsideComponentUnits();                                                     \
     declare();                                                                                 \
+    velt::RegisterOutLangUnit();                                                               \
   }                                                                                            \
   __attribute__((constructor)) static void VeltModuleAttach() {                                \
     velt::ModuleLoaded(VeltDeclareModule);                                                     \

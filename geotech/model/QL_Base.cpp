@@ -504,3 +504,13 @@ void TQLBase::WriteProjectInfo(velt::report::IVeltVystup* Output) const {
   }
   Output->WriteLine("");
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& QLBaseCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Popis projektu: ",
+      "Poznámka: "};
+  return texts;
+}

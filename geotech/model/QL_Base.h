@@ -213,3 +213,6 @@ class TQLBase : public TVeltObject {
   bool OutputBusy = false;
   bool ComputeBusy = false;
 };
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& QLBaseCzechTexts();

@@ -756,3 +756,20 @@ std::vector<std::string> TQLBase2D::TakeNotices() {
   taken.swap(Notices);
   return taken;
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& Base2DCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Zadaná přiřazení",
+      "Změněná přiřazení zemin do rozhraní (od nejspodnější vrstvy nahoru):",
+      "",
+      "Vrstva",
+      "číslo ",
+      " Přiřazená zemina",
+      "Nezadána",
+      "Minimální počet bodů náspu jsou tři.",
+      "Minimální počet bodů zářezu jsou tři."};
+  return texts;
+}

@@ -212,3 +212,6 @@ class TQLBase2D : public TQLBase {
  private:
   std::unique_ptr<TQLRozhrani2DList> Rozhrani;
 };
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& Base2DCzechTexts();

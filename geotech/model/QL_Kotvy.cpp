@@ -220,3 +220,40 @@ void TQLKotvaList::WriteReport(velt::report::IVeltVystup* Doc) const {
   Doc->EndTable();
   Doc->WriteParagraph("");
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& KotvyCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Kotvy",
+      "",
+      "Zadané kotvy",
+      "",
+      "",
+      "",
+      "Počátek ",
+      "Délka ",
+      "Sklon ",
+      " Rozestup",
+      " Síla  ",
+      "  X [m] ",
+      "  Z [m] ",
+      " [m]  ",
+      "[st.] ",
+      "   [m]   ",
+      " [kN]  ",
+      "Hloubka",
+      "  [m]  ",
+      "Pruměr ",
+      "Mod.pruž.",
+      "Síla  ",
+      "Nová kotva",
+      " [mm]  ",
+      " [MPa]   ",
+      "[kN]  ",
+      " /dopnutí ",
+      "Ano",
+      "Ne"};
+  return texts;
+}

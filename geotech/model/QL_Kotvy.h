@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TQLKotva : public TVeltObject {
   VELT_CLASS(TQLKotva)
@@ -92,3 +93,6 @@ class TQLKotvaList : public TWRCollection,
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& KotvyCzechTexts();

@@ -277,3 +277,28 @@ velt::com::HRESULT TQLNasep::GetTitle(std::string* Title) {
     *Title = OutText(1);
   });
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& NasepCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Násep",
+      "Souřadnice tvaru náspu:",
+      "Výška spodního bodu náspu = ",
+      " m",
+      "Celková výška náspu       = ",
+      "Vrstvy a zeminy v náspu:",
+      "  Výška  ",
+      "rozhr.[m]",
+      " Přiřazená zemina nad rozhraním",
+      "Nezadána",
+      "Vkládaný bod musí ležet mezi krajními body náspu.",
+      "Bod nebyl vložen.",
+      "Po editaci by násep neměl dostatečný počet bodů",
+      "Bod nebyl změněn.",
+      "Editovaný bod musí ležet mezi krajními body náspu.",
+      "Minimální počet bodů náspu jsou tři.",
+      "Bod nebyl smazán."};
+  return texts;
+}

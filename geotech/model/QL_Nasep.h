@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TQLZemina;
 class TQLZeminaList;
@@ -116,3 +117,6 @@ std::int32_t SoilRefNumber(const TQLZemina* Soil, const TQLZeminaList& Soils, co
 TQLZemina* SoilOfRefNumber(std::int32_t Ref, const TQLZeminaList& Soils, const TQLZeminaList& RigidBodies,
                            bool& Resolved);
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& NasepCzechTexts();

@@ -2,8 +2,11 @@
 
 #include "FClasses.h"
 #include "MaterialCatalogue.h"
+#include "WRStrRes.h"
 
 #include <array>
+
+std::int32_t NormaTextBase = 0;
 
 namespace {
 
@@ -61,6 +64,11 @@ void FromCatalogue(std::int32_t kind, std::int32_t number, ComPtr<IUnknown>& mat
 }
 
 std::int32_t g_app_country = 0;
+
+const bool g_registered = [] {
+  velt::RegisterOutTextUnit("OBI_QL_NORMA_PAS", &NormaTextBase);
+  return true;
+}();
 
 }  // namespace
 
@@ -130,4 +138,18 @@ void DefaultReinforcementForCountry(std::int32_t Country, ComPtr<IUnknown>& Mate
 }
 void DefaultSteelForCountry(std::int32_t Country, ComPtr<IUnknown>& Material) {
   FromCatalogue(mat::kKindSteel, CountryOf(Country).steel, Material);
+}
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& NormaCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Eurocode EC2",
+      "IS 456",
+      "ČSN 73 1201 R",
+      "IS Road Bridges",
+      "PN-B-03264",
+      "BS 8110"};
+  return texts;
 }

@@ -31,6 +31,9 @@ class INormaCombo {
 
 inline constexpr std::int32_t kNormaCount = 6;
 
+// The base id of the unit's report texts, set from the report-text index.
+extern std::int32_t NormaTextBase;
+
 // The name of a standard: on screen, or (Report) as the report names it. Another number raises
 // internal error 5 (screen) or 4 (report) of "QL_Norma".
 std::string GetNormaName(std::int32_t Norma, bool Report);
@@ -57,3 +60,6 @@ void DefaultSteelForNorma(std::int32_t Norma, velt::com::ComPtr<velt::com::IUnkn
 void DefaultConcreteForCountry(std::int32_t Country, velt::com::ComPtr<velt::com::IUnknown>& Material);
 void DefaultReinforcementForCountry(std::int32_t Country, velt::com::ComPtr<velt::com::IUnknown>& Material);
 void DefaultSteelForCountry(std::int32_t Country, velt::com::ComPtr<velt::com::IUnknown>& Material);
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& NormaCzechTexts();

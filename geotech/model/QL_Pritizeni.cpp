@@ -292,3 +292,32 @@ void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
   Doc->EndTable();
   Doc->WriteParagraph("");
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& PritizeniCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Přitížení",
+      "Zadaná přitížení",
+      "Hloub.",
+      "Typ",
+      "Název",
+      "Vel.1",
+      "Vel.2",
+      "Poř.x",
+      "Délka",
+      "Šířka",
+      "Celopl. ",
+      "Pásové  ",
+      "Lichob. ",
+      "Bod.[kN]",
+      "Sklon",
+      "[st.]",
+      "[kN/m2]",
+      " ZS1",
+      " ZS2",
+      " ZS3",
+      " ANO"};
+  return texts;
+}

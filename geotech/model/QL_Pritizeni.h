@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TQLPritizeni : public TVeltObject {
   VELT_CLASS(TQLPritizeni)
@@ -112,3 +113,6 @@ class TQLPritizeniList : public TWRCollection,
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& PritizeniCzechTexts();

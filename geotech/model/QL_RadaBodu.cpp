@@ -3,6 +3,7 @@
 #include "HXGeom2D.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 
@@ -36,6 +37,7 @@ Pt XY(const TBodRady& P) { return Pt{P.X, P.Y}; }
 constexpr std::int32_t kOldPointSize = 22;
 
 const bool g_registered = [] {
+  velt::RegisterOutTextUnit("OBI_QL_RADABODU_PAS", &RadaBoduTextBase);
   RegisterPersistentClasses({TQLRadaBodu::StaticClass(), TQLRadaBoduList::StaticClass()});
   return true;
 }();
@@ -1460,4 +1462,18 @@ void TQLRadaBoduList::GetAllRegions(std::vector<std::unique_ptr<velt::THXPolygon
   auto fixed = CloneList();
   fixed->FixCrossings();
   for (std::int32_t i = 0; i <= fixed->GetLastIndex(); ++i) Polygons.push_back(RegionOutline(*fixed, i, YBottom));
+}
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& RadaBoduCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Bod ",
+      "Hloubka",
+      "Souř. X",
+      "čís.",
+      "  [m]  ",
+      " [m]   "};
+  return texts;
 }

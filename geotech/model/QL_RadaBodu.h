@@ -251,3 +251,6 @@ std::unique_ptr<TQLRadaBodu> ConvertRowTo(std::unique_ptr<TQLRadaBodu> Vector) {
   row->SetSorted(true);
   return row;
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& RadaBoduCzechTexts();

@@ -6,6 +6,7 @@
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 
@@ -17,6 +18,7 @@ using velt::com::HRESULT;
 namespace {
 
 const bool g_registered = [] {
+  velt::RegisterOutTextUnit("OBI_QL_ROZHRANI_1D_PAS", &Rozhrani1DTextBase);
   RegisterPersistentClasses({TQLRozhrani1D::StaticClass(), TQLRozhrani1DList::StaticClass()});
   return true;
 }();
@@ -184,4 +186,20 @@ void TQLRozhrani1DList::WriteReport(velt::report::IVeltVystup* Doc) const {
   }
   Doc->EndTable();
   Doc->WriteParagraph("");
+}
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& Rozhrani1DCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Profil",
+      "Geologický profil a přiřazení zemin",
+      "Číslo ",
+      "Vrstva ",
+      "Přiřazená zemina78901234567890",
+      "Zemina ",
+      "vrst. ",
+      "Zemina není přiřazena"};
+  return texts;
 }

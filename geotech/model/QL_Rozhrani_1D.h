@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TQLZemina;
 class TQLZeminaList;
@@ -74,3 +75,6 @@ class TQLRozhrani1DList : public TWRCollection,
  private:
   void WriteReport(velt::report::IVeltVystup* Doc) const;
 };
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& Rozhrani1DCzechTexts();

@@ -2,6 +2,7 @@
 
 #include "QL_Zeminy.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace {
 constexpr const char* kUnit = "QL_Rozhrani_2D";
 
 const bool g_registered = [] {
+  velt::RegisterOutTextUnit("OBI_QL_ROZHRANI_2D_PAS", &Rozhrani2DTextBase);
   RegisterPersistentClasses({TQLRozhrani2D::StaticClass(), TQLRozhrani2DList::StaticClass()});
   return true;
 }();
@@ -369,4 +371,17 @@ velt::com::HRESULT TQLRozhrani2DList::GetTitle(std::string* Title) {
   } catch (...) {
     return velt::com::E_FAIL;
   }
+}
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& Rozhrani2DCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Rozhrani",
+      "Přiřazená zemina: ",
+      "Souřadnice terénu: ",
+      "Rozhraní vrstev čís.",
+      " Nezadána"};
+  return texts;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TQLZemina;
 class TQLZeminaList;
@@ -139,3 +140,6 @@ std::string TQLRozhrani2DList::ApplyNasep(TNasep& Nasep, const TQLRadaBodu& Terr
   }
   return msg;
 }
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& Rozhrani2DCzechTexts();

@@ -2,6 +2,7 @@
 
 #include "OutputStyles.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
 
@@ -13,6 +14,7 @@ constexpr const char* kUnit = "QL_Voda_2D";
 constexpr double kEps = 1e-6;
 
 const bool g_registered = [] {
+  velt::RegisterOutTextUnit("OBI_QL_VODA_2D_PAS", &Voda2DTextBase);
   RegisterPersistentClasses(
       {TQLRozhraniRuNapeti::StaticClass(), TQLRozhraniRuNapetiList::StaticClass(), TQLVoda2D::StaticClass()});
   return true;
@@ -286,4 +288,19 @@ velt::com::HRESULT TQLVoda2D::GetTitle(std::string* Title) {
   } catch (...) {
     return velt::com::E_FAIL;
   }
+}
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& Voda2DCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Voda",
+      "Podzemní voda nebyla zadána.",
+      "Hladina podzemní vody:",
+      "Hodnota součinitele ru: ",
+      "Rozhraní vrstev ru čís.",
+      "Hodnota pórového napětí: ",
+      " kPa"};
+  return texts;
 }

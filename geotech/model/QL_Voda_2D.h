@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The report-text unit of the water and its base-id variable (texts 1 to 7).
 inline constexpr char kVoda2DTextUnit[] = "OBI_QL_VODA_2D_PAS";
@@ -86,3 +87,6 @@ class TQLVoda2D : public TVeltObject, public TQLReportItem {
 
 // The name of a kind of water input (0 to 3); internal error 2 for any other kind.
 std::string TypVodyName(std::int32_t Kind);
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& Voda2DCzechTexts();

@@ -191,3 +191,20 @@ void GuardedDeletePoint(TQLRadaBodu& Row, const TGuardedRowTexts& T, std::int32_
 }
 
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& ZarezCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Zářez",
+      "Souřadnice zářezu:",
+      "Vkládaný bod musí ležet mezi krajními body zářezu.",
+      "Bod nebyl vložen.",
+      "Po editaci by zářez neměl dostatečný počet bodů",
+      "Bod nebyl změněn.",
+      "Editovaný bod musí ležet mezi krajními body zářezu.",
+      "Minimální počet bodů zářezu jsou tři.",
+      "Bod nebyl smazán."};
+  return texts;
+}

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The report-text unit of the cut and its base-id variable (texts 1 to 9).
 inline constexpr char kZarezTextUnit[] = "OBI_QL_ZAREZ_PAS";
@@ -70,3 +71,6 @@ void GuardedDeletePoint(TQLRadaBodu& Row, const TGuardedRowTexts& T, std::int32_
                         std::string& Msg);
 
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& ZarezCzechTexts();

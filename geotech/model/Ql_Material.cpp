@@ -11,6 +11,7 @@
 #include "QL_Units.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ namespace {
 constexpr char kUnit[] = "Ql_Material";
 
 const bool g_registered = [] {
+  velt::RegisterOutTextUnit("OBI_QL_MATERIAL_PAS", &MaterialTextBase);
   RegisterPersistentClass(TQlMaterial::StaticClass());
   return true;
 }();
@@ -227,3 +229,25 @@ bool GetDalvossOcel(com::ComPtr<com::IUnknown>& Editor) {
 }
 
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1 (an empty text is
+// a number the unit does not use); the report-text library of every program module is built
+// from them.
+const std::vector<std::string>& MaterialCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Materiál",
+      "Materiál konstrukce:",
+      "Objemová tíha     gama = ",
+      " kN/m3",
+      "Beton : ",
+      "Pevnost v tlaku   Rbd  = ",
+      "Pevnost v tahu    Rbtd = ",
+      "Modul pružnosti   Eb   = ",
+      "Ocel podélná : ",
+      "Pevnost v tahu    Rsd  = ",
+      "Pevnost v tlaku   Rscd = ",
+      "Modul pružnosti   Es   = ",
+      "Ocel příčná  : ",
+      "Výpočet betonových konstrukcí proveden podle normy "};
+  return texts;
+}

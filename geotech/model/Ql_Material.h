@@ -11,6 +11,8 @@
 #include "VeltVystup.h"
 
 #include <cstdint>
+#include <vector>
+#include <string>
 
 class TQLBase;
 
@@ -71,3 +73,6 @@ void RegisterDalvossOcelStartup();
 bool GetDalvossOcel(com::ComPtr<com::IUnknown>& Editor);
 
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& MaterialCzechTexts();

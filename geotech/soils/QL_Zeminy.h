@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The set of soil parameter kinds (bits 0..47) that a program shows and reports; stored as six
 // bytes, bit n in byte n div 8 at bit n mod 8.
@@ -201,3 +202,6 @@ inline ZeminaParamSet Terrain() { return ZeminaParamSet::Of({{0, 4}, {7, 8}, {12
 }  // namespace zemina_sets
 
 }  // namespace velt
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& ZeminyCzechTexts();

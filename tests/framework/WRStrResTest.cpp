@@ -44,6 +44,8 @@ void WriteTexts(const std::string& path, const std::map<std::int32_t, std::strin
 class ReportTexts : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The units that registered while the test program loaded are not the test's.
+    FinalizeOutLang();
     dir_ = fs::temp_directory_path() /
            ("velt_out_" + std::to_string(getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -166,7 +166,7 @@ TEST_F(Launcher, AnotherProgramRunsAsADialogInsideTheProcess) {
   ASSERT_EQ(Run("veltregsvr", {std::string(VELT_BIN_DIR) + "/libIlvarmod.so"}).exit_code, 0);
   Outcome out = Run("Vandor", {"/NS"}, {{"VELT_TEST_DIALOG", "1"}});
   EXPECT_EQ(out.exit_code, 0);
-  EXPECT_TRUE(out.messages.empty());
+  EXPECT_TRUE(out.messages.empty()) << ::testing::PrintToString(out.messages);
   ASSERT_EQ(out.trace.size(), 14u);
   EXPECT_EQ(out.trace[6], "dialog left=-1");
   EXPECT_EQ(out.trace[7], "dialog caption=Zirer left=17 clients=2 title=Zkouška splash=0");

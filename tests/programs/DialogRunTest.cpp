@@ -41,6 +41,7 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
   VeltApplication()->SetLanguage("cs");
   VeltApplication()->SetTitle("RIvo");
   VeltApplication()->SetProductText("VELT RIvo");
+  VeltApplication()->SetRunMode(0);  // the calling program has started: modules start at once
   com::CoInitialize();
   {
     ComPtr<IVeltDialogDriver> driver;
@@ -58,6 +59,18 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
     std::string caption;
     driver->GetCaption(&caption);
     EXPECT_EQ(caption, "RIvo - Vudid [Opěrná zeď OZ1]");
+    // The called module found its report texts: the index fits its units and Czech is offered.
+    std::int32_t clients = 0;
+    VeltApplication()->GetClientCount(&clients);
+    ASSERT_EQ(clients, 1);
+    ComPtr<IVeltModuleClient> called;
+    ASSERT_EQ(VeltApplication()->GetClient(0, called.Put()), com::S_OK);
+    std::int32_t languages = 0;
+    called->GetOutLanguageCount(&languages);
+    ASSERT_EQ(languages, 1);
+    std::string sign;
+    called->GetOutLanguageSign(0, &sign);
+    EXPECT_EQ(sign, "CS");
 
     WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
     std::int16_t out = 0;

@@ -21,6 +21,8 @@ namespace {
 class OutLanguageMenu : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The units that registered while the test program loaded are not the test's.
+    FinalizeOutLang();
     dir_ = fs::temp_directory_path() / ("velt_outmenu_" + std::to_string(getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()
                                             ->current_test_info()->name());

@@ -1,0 +1,124 @@
+#include "ReportTextUnits.h"
+
+#include "QL_Base.h"
+#include "QL_Base_2D.h"
+#include "QL_Kotvy.h"
+#include "QL_Nasep.h"
+#include "QL_Norma.h"
+#include "QL_Pritizeni.h"
+#include "QL_RadaBodu.h"
+#include "QL_Rozhrani_1D.h"
+#include "QL_Rozhrani_2D.h"
+#include "QL_Voda_2D.h"
+#include "QL_Vystup_Supp.h"
+#include "QL_Zarez.h"
+#include "QL_Zeminy.h"
+#include "Ql_Material.h"
+#include "Stab_DataVypocet.h"
+#include "String_Common.h"
+#include "TL_Nastaveni.h"
+#include "TL_OdporNaLici.h"
+#include "TL_Posouzeni.h"
+#include "TL_PritizeniInc.h"
+#include "TL_Riruz.h"
+#include "TL_SpoctenaSila.h"
+#include "TL_TlakInc.h"
+#include "TL_Voda.h"
+#include "TL_VyslednyTlak.h"
+#include "TL_ZadanaSila.h"
+#include "TL_ZedInc.h"
+
+namespace velt::outtexts {
+
+// Block sizes are those of the delivered report-text modules, so that a module listing the same
+// units in the same order gets the same index. The earth-pressure units registered by the stage's
+// object file (TL_Base) share its anchor; two of them keep their base-id variables to themselves.
+const std::vector<TReportTextUnit>& ReportTextUnits() {
+  static const std::vector<TReportTextUnit> units = {
+      {"OBI_QL_NORMA_PAS", 6, "NormaTextBase", "NormaTextBase", {{0, &NormaCzechTexts}}},
+      {"OBI_QL_RADABODU_PAS", 6, "RadaBoduTextBase", "RadaBoduTextBase", {{0, &RadaBoduCzechTexts}}},
+      {"OBI_STRING_COMMON_PAS", 32, "StringCommonTextBase", "StringCommonTextBase", {{0, &StringCommonCzechTexts}}},
+      {"OBI_QL_ZEMINY_PAS", 83, "ZeminyTextBase", "ZeminyTextBase", {{0, &ZeminyCzechTexts}}},
+      {"OBI_TL_SPOCTENASILA_PAS", 7, "SpoctenaSilaTextBase", "SpoctenaSilaTextBase", {{0, &SpoctenaSilaCzechTexts}}},
+      {"OBI_QL_VYSTUP_SUPP_PAS", 2, "VystupSuppTextBase", "VystupSuppTextBase", {{0, &velt::VystupSuppCzechTexts}}},
+      {"OBI_QL_PRITIZENI_PAS", 21, "PritizeniTextBase", "PritizeniTextBase", {{0, &PritizeniCzechTexts}}},
+      {"OBI_QL_KOTVY_PAS", 29, "KotvyTextBase", "KotvyTextBase", {{0, &KotvyCzechTexts}}},
+      {"OBI_QL_ROZHRANI_1D_PAS", 8, "Rozhrani1DTextBase", "Rozhrani1DTextBase", {{0, &Rozhrani1DCzechTexts}}},
+      {"OBI_QL_NASEP_PAS", 17, "NasepTextBase", "NasepTextBase", {{0, &NasepCzechTexts}}},
+      {"OBI_QL_ROZHRANI_2D_PAS", 5, "Rozhrani2DTextBase", "Rozhrani2DTextBase", {{0, &Rozhrani2DCzechTexts}}},
+      {"OBI_QL_BASE_PAS", 2, "QLBaseTextBase", "QLBaseTextBase", {{0, &QLBaseCzechTexts}}},
+      {"OBI_QL_ZAREZ_PAS", 9, "ZarezTextBase", "ZarezTextBase", {{0, &ZarezCzechTexts}}},
+      {"OBI_QL_VODA_2D_PAS", 7, "Voda2DTextBase", "Voda2DTextBase", {{0, &Voda2DCzechTexts}}},
+      {"OBI_QL_BASE_2D_PAS", 9, "Base2DTextBase", "Base2DTextBase", {{0, &Base2DCzechTexts}}},
+      {"OBI_QL_BETON_IRC_PAS", 33, "", "", {}},
+      {"OBI_QL_BETON_PAS", 24, "", "", {}},
+      {"OBI_QL_MATERIAL_PAS", 14, "MaterialTextBase", "MaterialTextBase", {{0, &MaterialCzechTexts}}},
+      {"OBI_TL_KONSTRUKCE_PAS", 12, "", "", {}},
+      {"OBI_TL_ZADANASILA_PAS", 7, "ZadanaSilaTextBase", "ZadanaSilaTextBase", {{0, &ZadanaSilaCzechTexts}}},
+      {"OBI_TL_POSOUZENI_PAS", 1, "PosouzeniTextBase", "PosouzeniTextBase", {{0, &PosouzeniCzechTexts}}},
+      {"OBI_TL_RIRUZ_PAS", 9, "RiruzTextBase", "RiruzTextBase", {{0, &RiruzCzechTexts}}},
+      {"OBI_TL_VODA_PAS", 22, "VodaTextBase", "VodaTextBase", {{0, &VodaCzechTexts}}},
+      {"OBI_TL_ODPORNALICI_PAS", 12, "OdporNaLiciTextBase", "OdporNaLiciTextBase", {{0, &OdporNaLiciCzechTexts}}},
+      {"OBI_TL_NASTAVENI_PAS", 16, "NastaveniTextBase", "NastaveniTextBase", {{0, &NastaveniCzechTexts}}},
+      {"OBI_TL_PRITIZENIINC_PAS", 6, "TLBaseTextBase", "PritizeniIncTextBase", {{0, &PritizeniIncCzechTexts}}},
+      {"OBI_TL_ODPORINC_PAS", 2, "TLBaseTextBase", "", {}},
+      {"OBI_TL_ZEDINC_PAS", 2, "TLBaseTextBase", "", {}},
+      {"OBI_TL_BASE_PAS", 83, "TLBaseTextBase", "TLBaseTextBase", {{velt::tl::kZedIncTexts, &velt::tl::ZedIncCzechTexts}}},
+      {"OBI_TL_TLAKINC_PAS", 48, "TLBaseTextBase", "TlakIncTextBase", {{0, &TlakIncCzechTexts}, {velt::tl::kVyslednyTlakTexts, &velt::tl::VyslednyTlakCzechTexts}}},
+      {"OBI_QL_ZATRIDENI_PAS", 122, "", "", {}},
+      {"OBI_STAB_DATAVYPOCET_PAS", 33, "StabDataVypocetTextBase", "StabDataVypocetTextBase", {{0, &StabDataVypocetCzechTexts}}},
+      {"OBI_BRENZO_DATAVYPOCET_PAS", 58, "", "", {}},
+      {"OBI_BRENZO_PRITIZENI_PAS", 21, "", "", {}},
+      {"OBI_BRENZO_KOTVY_PAS", 47, "", "", {}},
+      {"OBI_BRENZO_VOLNEUZLY_PAS", 6, "", "", {}},
+      {"OBI_BRENZO_ZAHUSUZLU_PAS", 11, "", "", {}},
+      {"OBI_BRENZO_ZAHUSLINIE_PAS", 16, "", "", {}},
+      {"OBI_BRENZO_VOLNELINIE_PAS", 1, "", "", {}},
+      {"OBI_BRENZO_PODEPRENILINIE_PAS", 25, "", "", {}},
+      {"OBI_BRENZO_DEDIRAPRVKY_PAS", 60, "", "", {}},
+      {"OBI_BRENZO_VYSLEDKY_PAS", 46, "", "", {}},
+      {"OBI_VOZEV_MONITORY_PAS", 5, "", "", {}},
+      {"OBI_VOZEV_MATERIALY2D_PAS", 2, "", "", {}},
+      {"OBI_VOZEV_OSTENI_PAS", 2, "", "", {}},
+      {"OBI_BRENZO_OBLASTI_PAS", 1, "", "", {}},
+      {"OBI_VOZEV_OBLASTI_PAS", 13, "", "", {}},
+      {"OBI_VOZEV_EXCAVATION_PAS", 12, "", "", {}},
+      {"OBI_BRENZO_NASTAVENIKRESBY_PAS", 1, "", "", {}},
+      {"OBI_BRENZO_TISK_PAS", 2, "", "", {}},
+      {"OBI_BRENZOZ_PODEPRENI_PAS", 5, "", "", {}},
+      {"OBI_BRENZOZ_KOTVY_PAS", 1, "", "", {}},
+      {"OBI_TUNELZ_MONITORY_PAS", 1, "", "", {}},
+      {"OBI_VOZEV_BASE_PAS", 4, "", "", {}},
+      {"OBI_BRENZO_VYSTUPY_PAS", 140, "", "", {}},
+      {"OBI_BRENZO_ROZHRANIEX_PAS", 1, "", "", {}},
+      {"OBI_BRENZO_BASE_PAS", 49, "", "", {}},
+      {"OBI_BRENZO_PODEPRENI_PAS", 37, "", "", {}},
+      {"OBI_BRENZO_LINIEBASE_PAS", 25, "", "", {}},
+      {"OBI_BRENZO_KONTAKTY_PAS", 42, "", "", {}},
+      {"OBI_PILOTA_VRSTVY_PAS", 2, "", "", {}},
+      {"OBI_SED_ZATIZENI_PAS", 10, "", "", {}},
+      {"OBI_SED_PRITIZENI_PAS", 15, "", "", {}},
+      {"OBI_SED_VODA_PAS", 5, "", "", {}},
+      {"OBI_PILOTA_VODORUNOS_PAS", 1, "", "", {}},
+      {"OBI_PILOTA_SVISLAUNOS_PAS", 1, "", "", {}},
+      {"OBI_PILOTA_GEOMETRIE_PAS", 8, "", "", {}},
+      {"OBI_PILOTAMKP_SVISLAUNOS_PAS", 1, "", "", {}},
+      {"OBI_PILOTA_BASE_PAS", 223, "", "", {}},
+      {"OBI_PILOTA_VYPOCTYSVINC_PAS", 59, "", "", {}},
+      {"OBI_PILOTA_VYPOCTYVDINC_PAS", 1, "", "", {}},
+      {"OBI_TLZ_VODA_PAS", 1, "", "", {}},
+      {"OBI_SEDZ_VODA_PAS", 2, "", "", {}},
+      {"OBI_PILOTAZ_SVISLAUNOS_PAS", 3, "", "", {}},
+      {"OBI_PILOTAZ_SVISLAUNOSMKP_PAS", 7, "", "", {}},
+      {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},
+  };
+  return units;
+}
+
+const TReportTextUnit* FindReportTextUnit(const std::string& Name) {
+  for (const TReportTextUnit& unit : ReportTextUnits())
+    if (unit.Name == Name) return &unit;
+  return nullptr;
+}
+
+}  // namespace velt::outtexts
