@@ -51,7 +51,8 @@ void TBodOhyboveCaryList::Error(const std::string& Msg) const {
 void EndForcesFromDeformations(const TVysledky& Store, std::int32_t Member, TDvanact& D, const TMatice12& Kg,
                                const std::vector<TSix>& Deformations) {
   const TVypPrut& p = Store.Prut(Member);
-  if (static_cast<std::int32_t>(Deformations.size()) < std::max(p.Zac, p.Kon))
+  const std::int32_t zac = p.Zac, kon = p.Kon;
+  if (static_cast<std::int32_t>(Deformations.size()) < std::max(zac, kon))
     throw EVeltException("Chybí deformace uzlů");
   double u[12];
   for (int i = 0; i < 6; ++i) {
