@@ -124,10 +124,9 @@ struct TPodlozi {
   double ca = 0, cb = 0, cc = 0, cd = 0, h = 0;
 };
 
-TPodlozi SubsoilCoefficients(const double* C) {
+TPodlozi SubsoilCoefficients(double C1, double C2, double B) {
   TPodlozi s;
-  const double C1 = C[0], C2 = C[1];
-  s.h = C[2] / 2.0 / 1000.0;
+  s.h = B / 2.0 / 1000.0;
   const double c12 = C1 * C2;
   if (c12 >= 0.0 && s.h > 9e-5) s.ca = C1 + std::sqrt(c12) / s.h;
   if (c12 > 0.0 && std::fabs(C1) > 1e-6 && s.h > 9e-5) s.cb = C2 + std::sqrt(C2 * C2 * C2 / C1) / (2.0 * s.h);
@@ -207,7 +206,8 @@ void MemberStiffness(const TVysledky& Store, const TVypPrut& p, const TOsm& Stat
   }
   // A member on a two-parameter subsoil (Winkler spring layer and shear layer).
   if (p.Typ == 1) {
-    const TPodlozi py = SubsoilCoefficients(p.Podlozi2), pz = SubsoilCoefficients(p.Podlozi3);
+    const TPodlozi py = SubsoilCoefficients(p.Podlozi2[0], p.Podlozi2[1], p.Podlozi2[2]);
+    const TPodlozi pz = SubsoilCoefficients(p.Podlozi3[0], p.Podlozi3[1], p.Podlozi3[2]);
     const auto shearRatio = [&](double I, double As) {
       return (p.Priznaky & 1) && As > 0.0 ? 6.0 * p.E * I / (p.G * As * L * L) * 1e-6 : 0.0;
     };
@@ -252,14 +252,16 @@ void MemberStiffness(const TVysledky& Store, const TVypPrut& p, const TOsm& Stat
         M12(K, 11, 11) += W * a5 + V * b5;
       }
     }
-    const auto beyond = [](const double* C) {
-      const double h = C[2] / 2.0 / 1000.0, c12 = C[0] * C[1];
-      return 2.0 * h * (c12 >= 0.0 ? std::sqrt(c12) : 0.0) + 1.5 * C[1];
+    const auto beyond = [](double C1, double C2, double B) {
+      const double h = B / 2.0 / 1000.0, c12 = C1 * C2;
+      return 2.0 * h * (c12 >= 0.0 ? std::sqrt(c12) : 0.0) + 1.5 * C2;
     };
-    if (p.Priznaky & 2) M12(K, 2, 2) += beyond(p.Podlozi2);
-    if (p.Priznaky & 4) M12(K, 8, 8) += beyond(p.Podlozi2);
-    if (p.Priznaky & 8) M12(K, 3, 3) += beyond(p.Podlozi3);
-    if (p.Priznaky & 16) M12(K, 9, 9) += beyond(p.Podlozi3);
+    const double b2 = beyond(p.Podlozi2[0], p.Podlozi2[1], p.Podlozi2[2]);
+    const double b3 = beyond(p.Podlozi3[0], p.Podlozi3[1], p.Podlozi3[2]);
+    if (p.Priznaky & 2) M12(K, 2, 2) += b2;
+    if (p.Priznaky & 4) M12(K, 8, 8) += b2;
+    if (p.Priznaky & 8) M12(K, 3, 3) += b3;
+    if (p.Priznaky & 16) M12(K, 9, 9) += b3;
   }
   for (int i = 1; i <= 12; ++i)
     for (int j = 1; j < i; ++j) M12(K, i, j) = M12(K, j, i);

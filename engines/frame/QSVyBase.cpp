@@ -401,8 +401,8 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
       u.X = ReadDouble(Stream);
       u.Y = ReadDouble(Stream);
       u.Z = ReadDouble(Stream);
-      for (auto& c : u.Podpora) c = ReadBoolean(Stream) ? 1 : 0;
-      for (auto& k : u.Pero) k = ReadDouble(Stream);
+      for (int j = 0; j < 6; ++j) u.Podpora[j] = ReadBoolean(Stream) ? 1 : 0;
+      for (int j = 0; j < 6; ++j) u.Pero[j] = ReadDouble(Stream);
       u.Soustava = ReadInteger(Stream);
       u.CisloPodpory = ReadInteger(Stream);
       u.PomocnyUzel = nodeVersion == 1 ? ReadInteger(Stream) : -1;
@@ -421,21 +421,22 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
       p.Kon = ReadInteger(Stream);
       p.Typ = ReadByte(Stream);
       p.Natoceni = ReadDouble(Stream);
-      for (double* v : {&p.A, &p.Ay, &p.Az, &p.IIyh, &p.IIzh, &p.Fi, &p.IIk, &p.IIomega, &p.yAh, &p.zAh,
-                        &p.E, &p.G, &p.alfa, &p.gama})
-        *v = ReadDouble(Stream);
-      for (auto& c : p.ZacPodm) c = ReadByte(Stream);
-      for (auto& c : p.KonPodm) c = ReadByte(Stream);
-      for (auto& v : p.ZacPero) v = ReadDouble(Stream);
-      for (auto& v : p.KonPero) v = ReadDouble(Stream);
-      for (auto& v : p.ZacPolotuhy) v = ReadDouble(Stream);
-      for (auto& v : p.KonPolotuhy) v = ReadDouble(Stream);
+      double v[14];
+      for (double& x : v) x = ReadDouble(Stream);
+      p.A = v[0], p.Ay = v[1], p.Az = v[2], p.IIyh = v[3], p.IIzh = v[4], p.Fi = v[5], p.IIk = v[6];
+      p.IIomega = v[7], p.yAh = v[8], p.zAh = v[9], p.E = v[10], p.G = v[11], p.alfa = v[12], p.gama = v[13];
+      for (int j = 0; j < 6; ++j) p.ZacPodm[j] = ReadByte(Stream);
+      for (int j = 0; j < 6; ++j) p.KonPodm[j] = ReadByte(Stream);
+      for (int j = 0; j < 6; ++j) p.ZacPero[j] = ReadDouble(Stream);
+      for (int j = 0; j < 6; ++j) p.KonPero[j] = ReadDouble(Stream);
+      for (int j = 0; j < 6; ++j) p.ZacPolotuhy[j] = ReadDouble(Stream);
+      for (int j = 0; j < 6; ++j) p.KonPolotuhy[j] = ReadDouble(Stream);
       p.zacduz = ReadInteger(Stream);
       p.konduz = ReadInteger(Stream);
       p.zacMZDepl = ReadDouble(Stream);
       p.konMZDepl = ReadDouble(Stream);
-      for (auto& v : p.Podlozi2) v = ReadDouble(Stream);
-      for (auto& v : p.Podlozi3) v = ReadDouble(Stream);
+      for (int j = 0; j < 3; ++j) p.Podlozi2[j] = ReadDouble(Stream);
+      for (int j = 0; j < 3; ++j) p.Podlozi3[j] = ReadDouble(Stream);
       p.Priznaky = ReadInteger(Stream);
       p.Delka = ReadDouble(Stream);
     }

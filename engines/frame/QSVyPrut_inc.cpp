@@ -142,20 +142,19 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
     MemberAxes(a, b, R);
     TDvanact springs{};
     bool hasSprings = false;
-    const std::uint8_t* codes[2] = {p.ZacPodm, p.KonPodm};
-    const double* values[2] = {p.ZacPero, p.KonPero};
-    const double* semi[2] = {p.ZacPolotuhy, p.KonPolotuhy};
     for (int e = 0; e < 2; ++e)
       for (int j = 0; j < 6; ++j) {
         const std::size_t at = static_cast<std::size_t>(e * 6 + j);
-        if (codes[e][j] == 2) {
-          springs[at] = values[e][j];
+        const std::uint8_t code = e == 0 ? p.ZacPodm[j] : p.KonPodm[j];
+        if (code == 2) {
+          springs[at] = e == 0 ? p.ZacPero[j] : p.KonPero[j];
           hasSprings = true;
-        } else if (codes[e][j] == 3 && (j == 4 || j == 5)) {
+        } else if (code == 3 && (j == 4 || j == 5)) {
           // Secant stiffness of the previous solution, K1 before there is one.
           const double theta = state[static_cast<std::size_t>((j == 4 ? 0 : 1) + 2 * e)];
           const double mom = state[static_cast<std::size_t>(4 + (j == 4 ? 0 : 1) + 2 * e)];
-          springs[at] = theta != 0.0 ? std::fabs(mom / theta) : semi[e][j == 4 ? 0 : 3];
+          const double k1 = e == 0 ? p.ZacPolotuhy[j == 4 ? 0 : 3] : p.KonPolotuhy[j == 4 ? 0 : 3];
+          springs[at] = theta != 0.0 ? std::fabs(mom / theta) : k1;
           hasSprings = true;
         }
       }
