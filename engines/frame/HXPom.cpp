@@ -4,6 +4,8 @@
 #include "RtlMathErrors.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -27,23 +29,21 @@ void WriteLine(TTextWriter& W, std::initializer_list<std::string_view> Texts) {
 std::string IntText(std::int64_t Value) { return std::to_string(Value); }
 
 std::string IntTextWidth(std::int64_t Value, int Width) {
-  std::string s = std::to_string(Value);
-  if (static_cast<int>(s.size()) < Width) s.insert(0, static_cast<std::size_t>(Width - static_cast<int>(s.size())), ' ');
-  return s;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*lld", Width, static_cast<long long>(Value));
+  return buf;
 }
 
 std::string RealText(double Value) {
   // " d.ddddddddddddddE+dddd": sign or blank, one digit, 14 decimals, a four-digit exponent.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14E", Value);
-  std::string s = buf;
-  const std::size_t e = s.find('E');
-  std::string mant = s.substr(0, e), exp = s.substr(e + 1);
-  const char sign = exp[0] == '-' ? '-' : '+';
-  std::string digits = exp.substr(1);
-  while (digits.size() < 4) digits.insert(0, "0");
-  if (mant[0] != '-') mant.insert(0, " ");
-  return mant + "E" + sign + digits;
+  char mantissa[64];
+  std::snprintf(mantissa, sizeof mantissa, "%.14E", Value);
+  const char* e = std::strchr(mantissa, 'E');
+  const int exponent = std::atoi(e + 1);
+  char out[64];
+  std::snprintf(out, sizeof out, "%s%.*sE%c%04d", mantissa[0] == '-' ? "" : " ", static_cast<int>(e - mantissa),
+                mantissa, exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+  return out;
 }
 
 std::string RealTextFixed(double Value, int Width, int Decimals) {

@@ -20,6 +20,21 @@ constexpr char kCR = '\r';
 
 bool Stopped() { return VypStop.load(std::memory_order_relaxed) != 0; }
 
+// Σ a[k]·b[k] for k < n, the inner product of the active-column factorisation, in four running
+// sums so that the loop pipelines.
+double Dot(const double* a, const double* b, std::int64_t n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::int64_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s0 += a[k] * b[k];
+    s1 += a[k + 1] * b[k + 1];
+    s2 += a[k + 2] * b[k + 2];
+    s3 += a[k + 3] * b[k + 3];
+  }
+  for (; k < n; ++k) s0 += a[k] * b[k];
+  return (s0 + s1) + (s2 + s3);
+}
+
 }  // namespace
 
 std::atomic<std::uint8_t> VypStop{0};
@@ -240,10 +255,8 @@ bool TOSolver3d::SolveEquations(int& Code) {
     for (std::int32_t r = tn + 1; r <= n - 1; ++r) {
       const std::int32_t from = std::max(top(r), tn);
       if (from >= r) continue;
-      const double* cr = A + adr[r];
-      double s = 0.0;
-      for (std::int32_t i = from; i < r; ++i) s += cr[r - i] * col[n - i];
-      col[n - r] -= s;
+      // Rows from .. r − 1 of columns r and n lie backwards from just above their diagonals.
+      col[n - r] -= Dot(A + adr[r] + 1, col + (n - r) + 1, r - from);
     }
     double b = 0.0;
     for (std::int32_t r = n - 1; r >= tn; --r) {
