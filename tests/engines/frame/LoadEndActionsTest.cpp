@@ -65,6 +65,30 @@ TEST(LoadEndActions, PointForceGivesPab2OverL2) {
   EXPECT_NEAR(r[6], 0.0, 1e-12);
 }
 
+TEST(LoadEndActions, PointMomentsMatchTheCubicShapeFunctionSlopes) {
+  // For a concentrated moment the clamped end actions are the moment times the slopes of the
+  // beam's cubic shape functions at its position (rigid ends, no shear deformation).
+  Loaded m;
+  const double M = 8, L = kL;
+  for (double a : {0.0, 1.0, 3.0}) {
+    const double x = a / L;
+    const double d1 = (-6 * x + 6 * x * x) / L, d2 = 1 - 4 * x + 3 * x * x, d3 = -d1, d4 = -2 * x + 3 * x * x;
+    TDvanact r = m.Act(Load(1, 2, M, a));  // about local z
+    EXPECT_NEAR(r[1], M * d1, 1e-12) << a;
+    EXPECT_NEAR(r[5], M * d2, 1e-12) << a;
+    EXPECT_NEAR(r[7], M * d3, 1e-12) << a;
+    EXPECT_NEAR(r[11], M * d4, 1e-12) << a;
+    r = m.Act(Load(1, 1, M, a));  // about local y, where the rotation is −dw/dx
+    EXPECT_NEAR(r[2], -M * d1, 1e-12) << a;
+    EXPECT_NEAR(r[4], M * d2, 1e-12) << a;
+    EXPECT_NEAR(r[8], -M * d3, 1e-12) << a;
+    EXPECT_NEAR(r[10], M * d4, 1e-12) << a;
+    r = m.Act(Load(1, 0, M, a));  // about the axis: shared like an axial force
+    EXPECT_NEAR(r[3], M * (L - a) / L, 1e-12) << a;
+    EXPECT_NEAR(r[9], M * a / L, 1e-12) << a;
+  }
+}
+
 // Clamped-beam values by Simpson's rule over the loaded part: M₁ = −∫p·x(L−x)²/L², M₂ = ∫p·x²(L−x)/L²,
 // V₁ = ∫p(L−x)/L − (M₁+M₂)/L, V₂ = ∫p·x/L + (M₁+M₂)/L.
 void Quadrature(double p1, double p2, double x1, double x2, double L, double out[4]) {
