@@ -455,7 +455,9 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
     if (u.Soustava < 0 || u.Soustava > systems || u.CisloPodpory < 0 || u.CisloPodpory > supports)
       throw EReadError("Chybné číslo soustavy nebo podpory uzlu");
   for (const TVypPrut& p : pruty)
-    if (p.Zac < 1 || p.Zac > nodes || p.Kon < 1 || p.Kon > nodes) throw EReadError("Chybné číslo uzlu prutu");
+    if (p.Zac < 1 || p.Zac > nodes || p.Kon < 1 || p.Kon > nodes || p.zacduz < 0 || p.zacduz > nodes ||
+        p.konduz < 0 || p.konduz > nodes)
+      throw EReadError("Chybné číslo uzlu prutu");
   if (supports < 0) throw EReadError("Chybný počet podpor");
 
   Uzly = std::move(uzly);

@@ -779,8 +779,8 @@ bool TQin3dS::StoreModeShapes(std::int32_t Count) {
   return Count <= 0;
 }
 
-bool TQin3dS::StoreEigenvalues(std::int32_t Count, const double* Values) {
-  (void)Values;
+bool TQin3dS::StoreEigenvalues(std::int32_t Count, const double* /*Values*/) {
+  // Eigenvalues go to the eigenmodes of a dynamic result store, which this store does not hold.
   return Count <= 0;
 }
 

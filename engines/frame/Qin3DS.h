@@ -21,9 +21,9 @@
 class TVypInfo {
  public:
   virtual ~TVypInfo() = default;
-  virtual void SetText(const std::string& Text) { (void)Text; }
-  virtual void SetMax(double Max) { (void)Max; }
-  virtual void SetPos(double Pos) { (void)Pos; }
+  virtual void SetText(const std::string& /*Text*/) {}
+  virtual void SetMax(double /*Max*/) {}
+  virtual void SetPos(double /*Pos*/) {}
   // Called on a singular pivot; a program may sound it.
   virtual void Beep() {}
 };
@@ -58,10 +58,7 @@ class TD3Base {
   virtual std::int32_t GetErrorNode() { return ErrorNode; }
   virtual std::int32_t GetErrorMember() { return ErrorMember; }
   virtual std::int32_t GetErrorLoad() { return ErrorLoad; }
-  virtual bool CheckData(int& Code) {
-    (void)Code;
-    return true;
-  }
+  virtual bool CheckData(int& /*Code*/) { return true; }
   virtual void GetMemberTopology(std::int32_t Member, std::int32_t& Start, std::int32_t& End, std::int32_t& Type,
                                  TDofFlags& StartDofs, TDofFlags& EndDofs) = 0;
   virtual bool GetNodeSupport(std::int32_t Node, TDofFlags& Fixed) = 0;
@@ -129,10 +126,7 @@ class TOSolver3d : public TD3Base {
 class TOSolQIN3d : public TOSolver3d {
  public:
   explicit TOSolQIN3d(const TSolverSettings& Settings);
-  void SetSingularEquation(std::int32_t Equation) override {
-    (void)Equation;
-    ErrorNode = 0;
-  }
+  void SetSingularEquation(std::int32_t /*Equation*/) override { ErrorNode = 0; }
   bool AssembleStiffness(int& Code) override;
   bool AddNodeSprings() override;
   std::uint16_t CheckCounts() override;

@@ -357,21 +357,25 @@ TEST(FrameSolution, MechanismIsFoundInTheStoresUnits) {
   // Two members joined by a hinge (moments released at both sides of node 2) between two pins:
   // the middle node can move freely. Eliminating in node order, the zero pivot appears at the
   // last unknown of the mechanism, the rotation of node 3; the absolute tolerance 1e-9 finds it.
-  auto s = NewStore(3, 2);
-  SetNode(*s, 1, 0, 0, 0);
-  SetNode(*s, 2, 3, 0, 0);
-  SetNode(*s, 3, 6, 0, 0);
-  FixNode(*s, 1, {1, 1, 1, 1, 0, 0});
-  FixNode(*s, 3, {1, 1, 1, 1, 0, 0});
-  SetMember(*s, 1, 1, 2);
-  SetMember(*s, 2, 2, 3);
-  s->Prut(1).KonPodm[4] = s->Prut(1).KonPodm[5] = 0;
-  s->Prut(2).ZacPodm[4] = s->Prut(2).ZacPodm[5] = 0;
-  AddCase(*s)->SetNodeLoad(2, {0, 0, -1, 0, 0, 0});
-  int code = 0, node = 0;
-  EXPECT_FALSE(Solve(*s, &code, &node));
-  EXPECT_EQ(code, 8);
-  EXPECT_EQ(node, 3);
+  // A tolerance that is not positive falls back to the same 1e-9.
+  for (double precision : {1e-9, 0.0, -1.0}) {
+    auto s = NewStore(3, 2);
+    s->Presnost = precision;
+    SetNode(*s, 1, 0, 0, 0);
+    SetNode(*s, 2, 3, 0, 0);
+    SetNode(*s, 3, 6, 0, 0);
+    FixNode(*s, 1, {1, 1, 1, 1, 0, 0});
+    FixNode(*s, 3, {1, 1, 1, 1, 0, 0});
+    SetMember(*s, 1, 1, 2);
+    SetMember(*s, 2, 2, 3);
+    s->Prut(1).KonPodm[4] = s->Prut(1).KonPodm[5] = 0;
+    s->Prut(2).ZacPodm[4] = s->Prut(2).ZacPodm[5] = 0;
+    AddCase(*s)->SetNodeLoad(2, {0, 0, -1, 0, 0, 0});
+    int code = 0, node = 0;
+    EXPECT_FALSE(Solve(*s, &code, &node)) << precision;
+    EXPECT_EQ(code, 8) << precision;
+    EXPECT_EQ(node, 3) << precision;
+  }
 }
 
 }  // namespace
