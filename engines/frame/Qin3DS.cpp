@@ -791,12 +791,14 @@ bool TQin3dS::StoreStabilityDisplacements() {
   for (std::int32_t i = 1; i <= list->GetCount(); ++i) {
     TVypKombinace* k = list->Get(i);
     if (k->Stav != 2) continue;
-    ++column;
+    // Each combination due has its column of the run's solution.
+    if (++column > RhsCount && !RightHandSides.empty()) return false;
     k->FDeformace2.assign(static_cast<std::size_t>(NodeCount), TSix{});
     for (std::int32_t n = 1; n <= NodeCount; ++n)
       for (int d = 1; d <= 6; ++d) {
         double v = 0.0;
-        if (const std::int32_t eq = CodeNumber(n, d)) {
+        const std::int32_t eq = RightHandSides.empty() ? 0 : CodeNumber(n, d);
+        if (eq != 0) {
           v = Rhs(eq, column);
         } else {
           for (const TPolozkaKombinace& item : k->Polozky)
