@@ -113,8 +113,12 @@ void SplitAxial(double P, double Px, double EA, double L, double n1, double n2, 
 
 }  // namespace
 
-void MemberLoadEndActions(const TVysledky& Store, const TVypPrut& p, const TZatizeniPrutu& z, TDvanact& A,
+bool MemberLoadEndActions(const TVysledky& Store, const TVypPrut& p, const TZatizeniPrutu& z, TDvanact& A,
                           const TDvanact& Springs, bool HasSprings, const TMatice3& R, double L) {
+  // A load placed beyond the member would be turned into actions of a longer beam.
+  constexpr double tol = 1e-6;
+  if ((z.Druh == 0 || z.Druh == 1) && (z.D1 < -tol || z.D1 > L + tol)) return false;
+  if ((z.Druh == 3 || z.Druh == 4) && (z.D1 < -tol || z.D2 < -tol || z.D1 + z.D2 > L + tol)) return false;
   double sp[12];
   for (int i = 0; i < 12; ++i) sp[i] = HasSprings ? Flex(Springs[static_cast<std::size_t>(i)]) : 0.0;
   const bool shear = (p.Priznaky & 1) != 0;
@@ -276,6 +280,7 @@ void MemberLoadEndActions(const TVysledky& Store, const TVypPrut& p, const TZati
     default:
       break;
   }
+  return true;
 }
 
 bool CompleteFibreTemperatures(double& t1, double& t2, double& t3, double& t4, double a, double b) {

@@ -12,8 +12,9 @@
 #include "HXMaTuh.h"
 
 // Springs: start N, Q2, Q3, M1, M2, M3, then the end; only values above 0 count, and none at all
-// when HasSprings is false.
-void MemberLoadEndActions(const TVysledky& Store, const TVypPrut& Prut, const TZatizeniPrutu& Load, TDvanact& Actions,
+// when HasSprings is false. False, with no actions added, for a load that lies beyond the
+// member's ends (positions compare within 1e-6).
+bool MemberLoadEndActions(const TVysledky& Store, const TVypPrut& Prut, const TZatizeniPrutu& Load, TDvanact& Actions,
                           const TDvanact& Springs, bool HasSprings, const TMatice3& R, double L);
 
 // The double that marks a value not given: all eight bytes 0xFF.

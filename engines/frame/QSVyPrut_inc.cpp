@@ -183,7 +183,11 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
       } else {
         for (const TZatizeniPrutu& load : z->MemberLoads(Member)) {
           TDvanact a12{};
-          MemberLoadEndActions(Store, p, load, a12, springs, hasSprings, R, L);
+          if (!MemberLoadEndActions(Store, p, load, a12, springs, hasSprings, R, L)) {
+            Store.ChybaPrut = static_cast<std::uint16_t>(Member);
+            Store.ChybaZS = static_cast<std::uint16_t>(*cs);
+            return false;
+          }
           for (std::size_t i = 0; i < 12; ++i) row[i] += a12[i];
         }
       }

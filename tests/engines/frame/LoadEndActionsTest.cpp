@@ -22,7 +22,7 @@ struct Loaded {
   }
   TDvanact Act(const TZatizeniPrutu& z, bool withSprings = false) {
     TDvanact a{};
-    MemberLoadEndActions(*s, s->Prut(1), z, a, springs, withSprings, R, s->Prut(1).Delka);
+    EXPECT_TRUE(MemberLoadEndActions(*s, s->Prut(1), z, a, springs, withSprings, R, s->Prut(1).Delka));
     return a;
   }
 };

@@ -165,6 +165,17 @@ TEST(SkylineSolver, RunsEndWithTheirCodes) {
   EXPECT_EQ(solver.MessageText(), "Číslo styčníku : 7 mimo předpokládaný rozsah");
 }
 
+TEST(SkylineSolver, LoadBeyondTheMemberEndsTheRunWithItsCaseAndMember) {
+  auto s = Cantilever();
+  s->LoadCase(1)->AddMemberLoad({1, 3, 1, 5, 0, 0, 2.0, 1.5, 90, 0});  // 2.0 .. 3.5 on a 3 m member
+  s->LoadCase(1)->CreateResults();
+  TQin3dS solver(s.get());
+  EXPECT_FALSE(solver.Run(0));
+  EXPECT_EQ(solver.ErrorCode, 6);
+  EXPECT_EQ(solver.MessageText(), "Chyba při převodu zatížení !\rZat. stav  : 1\rPrut/Dílec : 1\rZatížení zřejmě "
+                                  "překračuje délku dílce.");
+}
+
 TEST(SkylineSolver, StoreOfMoreThanAThousandLoadCasesIsRefused) {
   auto s = Cantilever();
   s->JePolotuhy = 1;  // one right-hand side, yet the member tables could not hold the cases
