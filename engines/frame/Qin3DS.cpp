@@ -237,8 +237,9 @@ bool TOSolver3d::SolveEquations(int& Code) {
   TVypInfo& info = VypInfo();
   info.SetText("Řešení rovnic ...");
   info.SetMax(N - 1);
-  // The first pivot is tested like every later one: a zero there is a mechanism too.
-  if (std::fabs(A[adr[1]]) < Tolerance) {
+  // The first pivot is tested like every later one: a zero there is a mechanism too. A pivot
+  // that is not a number (a member without stiffness) fails the same test.
+  if (!(std::fabs(A[adr[1]]) >= Tolerance)) {
     info.Beep();
     SetSingularEquation(1);
     Code = 8;
@@ -266,7 +267,7 @@ bool TOSolver3d::SolveEquations(int& Code) {
       col[n - r] = c;
     }
     col[0] -= b;
-    if (std::fabs(col[0]) < Tolerance) {
+    if (!(std::fabs(col[0]) >= Tolerance)) {
       info.Beep();
       SetSingularEquation(n);
       Code = 8;

@@ -145,6 +145,7 @@ TEST(SkylineSolver, RunsEndWithTheirCodes) {
       {"node out of range", 201, [](TVysledky& s) { s.Prut(1).Kon = 7; }},
       {"start after end", 208, [](TVysledky& s) { std::swap(s.Prut(1).Zac, s.Prut(1).Kon); }},
       {"too short", 214, [](TVysledky& s) { s.Prut(1).Delka = 5e-5; }},
+      {"no modulus: never a NaN success", 8, [](TVysledky& s) { s.Prut(1).E = 0.0; }},
   };
   for (const CodeCase& c : cases) {
     auto s = Cantilever();
