@@ -353,6 +353,30 @@ TEST(FrameSolution, CombinationFixedDofsCarryTheItemWeights) {
   EXPECT_DOUBLE_EQ(kp->Deformace(2)[2], -10.0);
 }
 
+TEST(FrameSolution, LongBeamOnWinklerSubsoilMatchesTheInfiniteBeam) {
+  // 30 m of beam on a 1 m wide Winkler layer of 10 MN/m³ (k = 10⁴ kN/m²), 100 kN at midspan:
+  // w₀ = Pβ/2k and M₀ = P/4β with β = (k/4EI)^¼ (βL ≈ 18, so the ends do not matter).
+  const int members = 120;
+  const double L = 30.0, P = 100.0, k = 1e4;
+  auto s = NewStore(members + 1, members);
+  for (int n = 1; n <= members + 1; ++n) SetNode(*s, n, L * (n - 1) / members, 0, 0);
+  FixNode(*s, 1, {1, 1, 0, 1, 0, 1});  // only the out-of-plane motion is held
+  for (int m = 1; m <= members; ++m) {
+    SetMember(*s, m, m, m + 1);
+    TVypPrut& p = s->Prut(m);
+    p.Typ = 1;
+    p.Podlozi3[0] = 10;
+    p.Podlozi3[2] = 1000;
+  }
+  TVypZatStav* z = AddCase(*s);
+  const int mid = members / 2 + 1;
+  z->SetNodeLoad(mid, {0, 0, -P, 0, 0, 0});
+  ASSERT_TRUE(Solve(*s));
+  const double beta = std::pow(k / (4 * EI(kIy)), 0.25);
+  EXPECT_NEAR(z->Deformace(mid)[2], -P * beta / (2 * k) * 1000, 1e-3 * P * beta / (2 * k) * 1000);
+  EXPECT_NEAR(std::fabs(z->KoncoveSily(mid - 1)[10]), P / (4 * beta), 1e-3 * P / (4 * beta));
+}
+
 TEST(FrameSolution, MechanismIsFoundInTheStoresUnits) {
   // Two members joined by a hinge (moments released at both sides of node 2) between two pins:
   // the middle node can move freely. Eliminating in node order, the zero pivot appears at the
