@@ -1,0 +1,48 @@
+#pragma once
+// One input of the frame result-store fuzzer: arbitrary bytes are read as a result store (and as
+// its load cases and combinations alone). Whatever the bytes, reading either builds the objects or
+// raises the system's exceptions; what was read must write and read back to the same bytes.
+
+#include "FClasses.h"
+#include "QSVyBase.h"
+#include "WRStream.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace velt::fuzz {
+
+inline void CheckFrameRoundTrip(const TVeltObject& object) {
+  TMemoryStream first;
+  WriteObject(first, &object, 0);
+  first.SetPosition(0);
+  std::unique_ptr<TVeltObject> again = ReadObject(first, 0);
+  TMemoryStream second;
+  WriteObject(second, again.get(), 0);
+  if (first.GetSize() != second.GetSize() ||
+      std::memcmp(first.Memory(), second.Memory(), static_cast<std::size_t>(first.GetSize())) != 0)
+    std::abort();
+}
+
+inline void OneFrameInput(const std::uint8_t* data, std::size_t size) {
+  RegisterFrameResultClasses();
+  TMemoryStream stream;
+  if (size) stream.WriteBuffer(data, static_cast<std::int64_t>(size));
+  try {
+    stream.SetPosition(0);
+    while (velt::BytesLeft(stream) > 0) {
+      std::unique_ptr<TVeltObject> object = ReadObject(stream, 0);
+      if (object) CheckFrameRoundTrip(*object);
+    }
+  } catch (const Exception&) {
+  }
+  try {
+    stream.SetPosition(0);
+    std::unique_ptr<TVysledky> store = velt::ReadObjectAs<TVysledky>(stream, 0);
+    if (store) CheckFrameRoundTrip(*store);
+  } catch (const Exception&) {
+  }
+}
+
+}  // namespace velt::fuzz
