@@ -797,7 +797,7 @@ double TSarmaPolygon::Trial(std::int32_t I, const TXYPt& To, double Fc, bool& Va
   return f;
 }
 
-void TSarmaPolygon::SearchPolygon(double& F, const std::function<void()>& Improved) {
+void TSarmaPolygon::SearchPolygon(double& F, const std::function<void(double)>& Improved) {
   const std::int32_t n = Count();
   const double f0 = F;
   const std::vector<TXYPt> start = P_;
@@ -873,7 +873,7 @@ void TSarmaPolygon::SearchPolygon(double& F, const std::function<void()>& Improv
         const double f = Trial(i, best, fc, valid, admissible);
         if (valid) {
           fc = f;
-          if (Improved) Improved();
+          if (Improved) Improved(fc);
         } else {
           MovePoint(i, origin);
           region_ = false;
@@ -905,7 +905,7 @@ void TSarmaPolygon::SearchPolygon(double& F, const std::function<void()>& Improv
 }
 
 std::int32_t TSarmaPolygon::Analyse(const std::vector<TXYPt>& Points, bool Optimise,
-                                    const std::function<void()>& Improved, double& F) {
+                                    const std::function<void(double)>& Improved, double& F) {
   F = UnsetDouble();
   const std::int32_t code = Prepare(Points);
   if (code != kSarmaComputed) return code;
@@ -916,7 +916,7 @@ std::int32_t TSarmaPolygon::Analyse(const std::vector<TXYPt>& Points, bool Optim
   }
   OptimizePlanes(f);
   F = f;
-  if (Improved) Improved();
+  if (Improved) Improved(F);
   if (!region_ && Optimise) {
     SearchPolygon(f, Improved);
     F = f;

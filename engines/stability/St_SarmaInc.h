@@ -99,7 +99,7 @@ class TSarmaPolygon : public IKcSource {
   std::int32_t Prepare(const std::vector<TXYPt>& Points);
   // The whole analysis from Prepare on: the solution, the plane search, the polygon search when
   // Optimise, the anchors' lengths. Improved runs after each better surface.
-  std::int32_t Analyse(const std::vector<TXYPt>& Points, bool Optimise, const std::function<void()>& Improved,
+  std::int32_t Analyse(const std::vector<TXYPt>& Points, bool Optimise, const std::function<void(double)>& Improved,
                        double& F);
 
   double Kc(double F) override;
@@ -111,7 +111,7 @@ class TSarmaPolygon : public IKcSource {
   void OptimizePlanes(double& F);
   // Moves the polygon's points towards a lower factor; returns with the better surface, or with
   // the starting one when the search ended worse.
-  void SearchPolygon(double& F, const std::function<void()>& Improved);
+  void SearchPolygon(double& F, const std::function<void(double)>& Improved);
   // Rebuilds every slice with vertical planes; false on a region problem.
   bool ResetPlanes();
 

@@ -107,6 +107,7 @@ TStabSlope::TStabSlope(const TQLFaze2D& Stage, const TStabDataVypocet& Task, dou
   AnchorLengths = Task.Nastaveni.DopocitatKotvy;
 
   const TQLRozhrani2DList& list = Stage.GetRozhrani();
+  if (list.GetCount() > 0) TerrainRow = list.GetItem(0);
   std::vector<const TQLZemina*> seen;
   double lowest = std::numeric_limits<double>::max();
   for (std::int32_t i = 0; i <= list.GetLastIndex(); ++i) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TQLFaze2D;
+class TQLRadaBodu;
 class TQLZemina;
 class TStabDataVypocet;
 
@@ -72,6 +73,7 @@ class TStabSlope {
   TStabSlope(const TQLFaze2D& Stage, const TStabDataVypocet& Task, double XMin, double XMax);
 
   double XMin = 0, XMax = 0;
+  const TQLRadaBodu* TerrainRow = nullptr;  // the stage's terrain, for the circle helpers
   double YBottom = 0;  // below it no region holds a point
   double Kh = 0, Kv = 0;
   bool AnchorLengths = false;
