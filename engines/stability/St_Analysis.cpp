@@ -32,7 +32,20 @@ void WriteAnchors(const velt::stab::TStabSlope& Slope, TStabFaze& Stage, TStabDa
     lengths.Add(&anchors.GetKotva(i)->Vysledky[0]);
 }
 
-void MirrorRow(const TQLRadaBodu& From, TQLRadaBodu& To) { From.CopyMirrored(To); }
+// The mirror image of a row, its points in ascending x also where the row does not sort itself.
+void MirrorRow(const TQLRadaBodu& From, TQLRadaBodu& To) {
+  From.CopyMirrored(To);
+  const std::int32_t first = To.GetBaseIndex(), last = To.GetLastIndex();
+  if (last <= first || To.GetPoint(first).X <= To.GetPoint(last).X) return;
+  std::vector<TBodRady> points;
+  for (std::int32_t i = last; i >= first; --i) points.push_back(To.GetPoint(i));
+  const std::int32_t kind = To.Kind;
+  const std::uint8_t flags = To.Flags;
+  To.Clear();
+  for (const TBodRady& p : points) To.Add(&p);
+  To.Kind = kind;
+  To.Flags = flags;
+}
 
 void CopyRow(const TQLRadaBodu& From, TQLRadaBodu& To) {
   To.Clear();
@@ -46,8 +59,11 @@ void CopyRow(const TQLRadaBodu& From, TQLRadaBodu& To) {
 void MirrorSection(const TStabFaze& Real, TStabFaze& Copy) {
   const TQLRozhrani2DList& from = Real.GetRozhrani();
   TQLRozhrani2DList& to = Copy.GetRozhrani();
-  for (std::int32_t k = 0; k <= from.GetLastIndex() && k <= to.GetLastIndex(); ++k)
+  for (std::int32_t k = 0; k <= from.GetLastIndex() && k <= to.GetLastIndex(); ++k) {
+    // Emptying a row forgets its soil; the mirrored interface keeps the real one's.
     MirrorRow(*from.GetItem(k), *to.GetItem(k));
+    to.GetItem(k)->Zemina = from.GetItem(k)->Zemina;
+  }
   const TQLVoda2D& water = Real.GetVoda();
   TQLVoda2D& mirrored = Copy.GetVoda();
   for (auto [a, b] : {std::pair{water.RuIzolinie.get(), mirrored.RuIzolinie.get()},

@@ -64,6 +64,27 @@ TEST(SarmaPolygon, OneSliceMatchesTheWedgeClosedForm) {
   }
 }
 
+TEST(SarmaPolygon, TheVerticalCoefficientActsOnThePoreWaterContinuously) {
+  // Below a water table the slice's pore water moves with the mass: kv times its weight joins the
+  // vertical load, so a vanishing kv changes nothing.
+  auto factor = [](double kv) {
+    auto doc = Crest(28, 12, 19);
+    TQLVoda2D& voda = Stage(*doc).GetVoda();
+    voda.TypVody = 1;
+    voda.HPV = Row({{0, -1}, {10, 5}, {30, 7}});
+    Task(*doc).Nastaveni.kv = kv;
+    TStabSlope slope(Stage(*doc), Task(*doc), 0, 30);
+    TSarmaPolygon polygon(slope);
+    EXPECT_EQ(polygon.Prepare({{2, 2}, {26, 10}}), 0);
+    EXPECT_GT(polygon.Slice(1).Q, 0);
+    double f = 0;
+    EXPECT_TRUE(polygon.Solve(1, 0, f));
+    return f;
+  };
+  EXPECT_NEAR(factor(1e-9), factor(0), 1e-6);
+  EXPECT_GT(std::fabs(factor(0.1) - factor(0)), 1e-3);
+}
+
 // ---- The four-point polygon against the slices' equilibrium as one linear system ---------------
 
 using Poly = std::vector<Pt>;

@@ -263,3 +263,25 @@ TEST(StabBase, ReportTreeOffersTheFirstStageItemsThroughTheDocument) {
 }
 
 }  // namespace
+
+#include "TL_Base.h"
+
+namespace {
+
+TEST(StabBase, TheRealDocumentClassWinsOverTheWallProgramsStandIn) {
+  // The wall engine, linked here too, knows a stand-in of the name that only reads the data past.
+  ASSERT_NE(TTLFazeList::StaticClass(), nullptr);
+  velt::stab::RegisterStabClasses();
+  int found = 0;
+  for (TVeltClass c : GetRegisteredClasses())
+    if (std::string_view(c->Name) == "TStabBase") {
+      ++found;
+      EXPECT_EQ(c, TStabBase::StaticClass());
+    }
+  EXPECT_EQ(found, 1);
+  auto doc = Document(0, 30);
+  const auto bytes = Stored(*doc);
+  EXPECT_NE(ReadBack(bytes), nullptr);
+}
+
+}  // namespace
