@@ -259,6 +259,21 @@ std::int32_t TSarmaPolygon::Prepare(const std::vector<TXYPt>& Points) {
   return kSarmaComputed;
 }
 
+std::int32_t TSarmaPolygon::Prepare(const std::vector<TXYPt>& Points, const std::vector<TXYPt>& Tops) {
+  const std::int32_t code = Prepare(Points);
+  if (code != kSarmaComputed) return code;
+  const std::int32_t n = Count();
+  for (std::int32_t j = 2; j <= n - 1 && j <= static_cast<std::int32_t>(Tops.size()); ++j) {
+    TPlane& p = planes_[j];
+    p.G = Tops[j - 1];
+    p.Delta = std::atan2(p.G.X - p.P.X, p.G.Y - p.P.Y);
+    if (PlaneHitsRigid(j)) return kSarmaRigidPlane;
+  }
+  region_ = false;
+  if (!BuildAll()) return kSarmaRegion;
+  return kSarmaComputed;
+}
+
 bool TSarmaPolygon::PlaneHitsRigid(std::int32_t J) const {
   const TPlane& plane = planes_[J];
   const int samples = S.InterfaceCount() < 2 ? 1 : kSamples;

@@ -97,6 +97,8 @@ class TSarmaPolygon : public IKcSource {
   // Takes the polygon (x ascending), widens the analysed range, makes the planes vertical, tests
   // them against rigid bodies, decides which anchors act and builds every slice: 0, 2 or 3.
   std::int32_t Prepare(const std::vector<TXYPt>& Points);
+  // As Prepare, with the dividing planes' tops given (the end planes stay vertical).
+  std::int32_t Prepare(const std::vector<TXYPt>& Points, const std::vector<TXYPt>& Tops);
   // The whole analysis from Prepare on: the solution, the plane search, the polygon search when
   // Optimise, the anchors' lengths. Improved runs after each better surface.
   std::int32_t Analyse(const std::vector<TXYPt>& Points, bool Optimise, const std::function<void(double)>& Improved,

@@ -212,6 +212,12 @@ TEST(SarmaPolygon, FourPointPolygonInTwoLayersAgreesWithTheEquilibriumSystem) {
     (EquilibriumK(points, tops, w, fi, c, mid) > 0 ? lo : hi) = mid;
   }
   EXPECT_NEAR(f, (lo + hi) / 2, 1e-4);
+  // The same polygon with those planes given gives the same factor.
+  TSarmaPolygon given(slope);
+  ASSERT_EQ(given.Prepare(points, tops), velt::stab::kSarmaComputed);
+  double again = 0;
+  ASSERT_TRUE(given.Solve(1, 0, again));
+  EXPECT_NEAR(again, f, 1e-6);
   // The planes were searched and at least one leans.
   bool inclined = false;
   for (std::int32_t j = 2; j <= 3; ++j) inclined = inclined || polygon.Plane(j).Delta != 0;

@@ -1,6 +1,8 @@
 #include "Stab_Base.h"
 
 #include "ByteFixture.h"
+#include "MemVystup.h"
+#include "String_Common.h"
 #include "ComUtils.h"
 #include "QL_Voda_2D.h"
 #include "StabTestSupport.h"
@@ -241,6 +243,35 @@ TEST(StabBase, AddAndDeleteStagesKeepTheItemLinks) {
   doc->DeleteLastFaze();
   EXPECT_EQ(doc->GetFazeList().GetCount(), 1);
   EXPECT_EQ(load->Next, nullptr);
+}
+
+std::string CzechText(std::int32_t Id) {
+  const std::int32_t k = Id - StabBaseTextBase;
+  const auto& texts = StabBaseCzechTexts();
+  if (k >= 1 && k <= static_cast<std::int32_t>(texts.size())) return texts[static_cast<std::size_t>(k - 1)];
+  return "?";
+}
+
+TEST(StabBase, TitlesAndHeadingsOfTheReport) {
+  velt::SetReportTextLookup(CzechText);
+  auto doc = Slope();
+  doc->JobName = "Svah A";
+  doc->AddFaze();
+  std::string title;
+  EXPECT_EQ(Stage(*doc, 2).GetTitle(&title), velt::com::S_OK);
+  EXPECT_EQ(title, "Fáze budování 2");
+  EXPECT_EQ(doc->GetTitle(&title), velt::com::S_OK);
+  EXPECT_EQ(title, "Stabilita svahu");
+  auto out = velt::report::CoVeltMemVystup::Create();
+  EXPECT_EQ(Stage(*doc, 1).WriteVypis(out.Get(), 0), velt::com::S_OK);
+  EXPECT_EQ(Stage(*doc, 2).WriteVypis(out.Get(), 0), velt::com::S_OK);
+  EXPECT_EQ(doc->WriteVypis(out.Get(), 0), velt::com::S_OK);
+  std::string text;
+  out->GetText(&text);
+  EXPECT_NE(text.find("Fáze budování 2 (Svah A)"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Fáze budování 1 ("), std::string::npos) << text;
+  EXPECT_NE(text.find("Stabilita svahu (Svah A)"), std::string::npos) << text;
+  velt::SetReportTextLookup(nullptr);
 }
 
 TEST(StabBase, ReportTreeOffersTheFirstStageItemsThroughTheDocument) {
