@@ -75,11 +75,11 @@ void SliceSurcharges(const TStabSlope& S, double Xa, double Xb, double& Fv, doub
 
 TPointData CirclePointData(const TStabSlope& S, double X, double Y) {
   TPointData d;
-  const double t = S.TerrainAt(X);
-  if (t + 1e-6 <= Y) return d;
-  d.H = t - Y;
   double* ys = S.Scratch();
   S.InterfacesAt(X, ys);
+  const double t = std::isnan(ys[0]) ? S.TerrainAt(X) : ys[0];
+  if (t + 1e-6 <= Y) return d;
+  d.H = t - Y;
   const std::int32_t k = S.RegionAt(Y, ys);
   if (k < 0) {
     // Below the model's bottom: the column keeps its height and nothing else.
@@ -125,17 +125,18 @@ TPointData CirclePointData(const TStabSlope& S, double X, double Y) {
     case 1: {
       // The pressure head along the equipotential through the point, for a straight water table
       // of the local slope.
-      const double yx = S.Hpv.At(X);
+      const double yx = wt;
       const double slope =
           X + 0.1 >= S.XMax ? (yx - S.Hpv.At(X - 0.1)) / 0.1 : (S.Hpv.At(X + 0.1) - yx) / 0.1;
-      const double beta = std::atan(slope);
-      const double dd = (yx - Y) * std::cos(beta);
+      // cos and sin of the table's inclination atan(slope).
+      const double cb = 1 / std::sqrt(1 + slope * slope), sb = slope * cb;
+      const double dd = (yx - Y) * cb;
       if (dd < 0) {
         d.U = 0;
         break;
       }
-      const double h1 = dd * std::cos(beta);
-      const double h2 = S.Hpv.At(X - dd * std::sin(beta)) - Y;
+      const double h1 = dd * cb;
+      const double h2 = S.Hpv.At(X - dd * sb) - Y;
       d.U = std::min(std::max(h2, h1), yx - S.HpvMinY);
       break;
     }
@@ -157,6 +158,7 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
   }
 
   double w[kSlices], alfa[kSlices], len[kSlices], fi[kSlices], c[kSlices], u[kSlices];
+  double tanfi[kSlices], cosa[kSlices], sina[kSlices];
   for (int i = 0; i < kSlices; ++i) {
     const double xa = xl + i * b, xb = xa + b;
     const double ya = CircleLowerZ(xc, yc, r, xa), yb = CircleLowerZ(xc, yc, r, xb);
@@ -181,7 +183,7 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
     for (int j = 0; j < kSubSlices; ++j) {
       const double x1 = xa + j * sb, x2 = x1 + sb;
       const double y1 = CircleLowerZ(xc, yc, r, x1), y2 = CircleLowerZ(xc, yc, r, x2);
-      l += std::hypot(x2 - x1, y2 - y1);
+      l += std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
       ym = (y1 + y2) / 2;
       const TPointData d = CirclePointData(S, (x1 + x2) / 2, ym);
       sh += d.H;
@@ -207,11 +209,14 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
     }
     me += S.Kh * std::fabs(yc - (ym + h / 2)) * b * h * g + S.Kh * std::fabs(yc - (ym + hw / 2)) * b * hw * kGamaW;
     const double tf = std::tan(fi[i]);
+    tanfi[i] = tf;
+    cosa[i] = std::cos(alfa[i]);
+    sina[i] = std::sin(alfa[i]);
     if (S.WaterKind == 2)
-      resisting += c[i] * l + (1 - u[i]) * w[i] * std::cos(alfa[i]) * tf;
+      resisting += c[i] * l + (1 - u[i]) * w[i] * cosa[i] * tf;
     else
-      resisting += c[i] * l + (w[i] * std::cos(alfa[i]) - u[i] * l) * tf;
-    driving += std::sin(alfa[i]) * (w[i] + uw);
+      resisting += c[i] * l + (w[i] * cosa[i] - u[i] * l) * tf;
+    driving += sina[i] * (w[i] + uw);
   }
 
   for (const TAnchor& a : S.Anchors) {
@@ -237,7 +242,7 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
     sum_terms = 0;
     for (int i = 0; i < kSlices; ++i) {
       f = std::max(1e-6, f);
-      const double tf = std::tan(fi[i]), ca = std::cos(alfa[i]), sa = std::sin(alfa[i]);
+      const double tf = tanfi[i], ca = cosa[i], sa = sina[i];
       const double m = tf * sa / f + ca;
       if (m > 1e-6 && 1 / m < 0.2) Result.MAlfa = true;
       const double num = S.WaterKind == 2 ? c[i] * len[i] * ca + (1 - u[i]) * w[i] * tf

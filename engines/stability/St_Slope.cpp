@@ -29,6 +29,7 @@ TLine LineOf(const TQLRadaBodu& Row) {
     line.X.push_back(p.X);
     line.Y.push_back(p.Y);
   }
+  line.Finish();
   return line;
 }
 
@@ -64,13 +65,24 @@ double TLine::At(double x) const {
   if (X.empty()) return 0.0;
   if (x <= X.front()) return Y.front();
   if (x >= X.back()) return Y.back();
-  // The first segment whose right end is not left of x.
-  const auto it = std::lower_bound(X.begin(), X.end(), x);
-  const std::size_t j = static_cast<std::size_t>(it - X.begin());
-  const std::size_t i = j - 1;
-  const double dx = X[j] - X[i];
-  if (dx <= 1e-12) return std::max(Y[i], Y[j]);
-  return Y[i] + (x - X[i]) / dx * (Y[j] - Y[i]);
+  std::size_t i = Hint;
+  if (!(i + 1 < X.size() && X[i] < x && x <= X[i + 1])) {
+    // The first segment whose right end is not left of x.
+    const auto it = std::lower_bound(X.begin(), X.end(), x);
+    i = static_cast<std::size_t>(it - X.begin()) - 1;
+    Hint = i;
+  }
+  const double s = Slope[i];
+  if (std::isnan(s)) return std::max(Y[i], Y[i + 1]);
+  return Y[i] + (x - X[i]) * s;
+}
+
+void TLine::Finish() {
+  Slope.assign(X.size(), 0.0);
+  for (std::size_t i = 0; i + 1 < X.size(); ++i) {
+    const double dx = X[i + 1] - X[i];
+    Slope[i] = dx <= 1e-12 ? std::numeric_limits<double>::quiet_NaN() : (Y[i + 1] - Y[i]) / dx;
+  }
 }
 
 bool TLine::TryAt(double x, double& y) const {

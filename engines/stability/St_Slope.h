@@ -27,8 +27,13 @@ inline constexpr double kGamaW = 10.0;  // unit weight of water [kN/m3]
 // A polyline y(x), x ascending; two points at one x form a step.
 struct TLine {
   std::vector<double> X, Y;
+  std::vector<double> Slope;  // per segment dy/dx; NaN for a step (two points at one x)
+  // The segment the last look-up found: consecutive look-ups along a slip surface mostly land in it.
+  mutable std::size_t Hint = 0;
 
   bool Empty() const { return X.size() < 2; }
+  // Works out the segments' slopes once the points are in.
+  void Finish();
   bool Covers(double x) const { return !X.empty() && x >= X.front() - 1e-9 && x <= X.back() + 1e-9; }
   // y at x; beyond the ends the end heights (the line continued horizontally).
   double At(double x) const;
