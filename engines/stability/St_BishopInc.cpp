@@ -25,18 +25,6 @@ bool AnchorMeets(const TXYPt& A, const TXYPt& B, const TXYPt& C, const TXYPt& D,
   return true;
 }
 
-void SortSmall(double* V, int N) {
-  for (int i = 1; i < N; ++i) {
-    const double v = V[i];
-    int j = i - 1;
-    while (j >= 0 && V[j] > v) {
-      V[j + 1] = V[j];
-      --j;
-    }
-    V[j + 1] = v;
-  }
-}
-
 // The surcharges' vertical and horizontal force on [Xa, Xb] (the horizontal one positive towards
 // the mass's motion, -x).
 void SliceSurcharges(const TStabSlope& S, double Xa, double Xb, double& Fv, double& Fh) {
@@ -90,32 +78,30 @@ TPointData CirclePointData(const TStabSlope& S, double X, double Y) {
   d.Fi = soil.Fi;
   d.C = soil.C;
 
-  double* h = S.Scratch2();
-  int n = 0;
-  h[n++] = Y;
-  for (std::int32_t j = k; j >= 0; --j)
-    if (!std::isnan(ys[j])) h[n++] = std::min(ys[j], t);
+  // The column from the point up to the terrain, region by region: the band below a valid
+  // interface j down to the next lower one belongs to region j; a water table splits its band.
   double wt = 0;
   if (S.WaterKind == 1) {
     wt = S.Hpv.At(X);
-    if (wt < t) {
-      h[n++] = wt;
-      d.Hw = wt - Y;
-    } else {
-      d.Hw = d.H;
-    }
-  } else if (S.WaterKind == 2 || S.WaterKind == 3) {
-    for (const TLine& iso : S.Iso) {
-      double yi = 0;
-      if (iso.TryAt(X, yi) && yi < t) h[n++] = yi;
-    }
+    d.Hw = wt < t ? wt - Y : d.H;
   }
-  SortSmall(h, n);
-  double sum = 0;
-  for (int j = 0; j + 1 < n; ++j) {
-    const double mid = (h[j] + h[j + 1]) / 2;
-    if (mid <= Y) continue;
-    sum += (h[j + 1] - h[j]) * S.GamaAt(S.RegionAt(mid, ys), mid, wt);
+  double sum = 0, lower = Y;
+  for (std::int32_t j = k; j >= 0; --j) {
+    if (std::isnan(ys[j])) continue;
+    const double upper = std::min(ys[j], t);
+    if (upper <= lower) continue;
+    const TSoil& soil = S.SoilOfRegion(j);
+    switch (S.WaterKind) {
+      case 1: {
+        const double split = std::min(std::max(wt, lower), upper);
+        sum += (split - lower) * (soil.GamaSat - kGamaW) + (upper - split) * soil.Gama;
+        break;
+      }
+      case 2:
+      case 3: sum += (upper - lower) * (soil.Gama + soil.GamaSat) / 2; break;
+      default: sum += (upper - lower) * soil.Gama;
+    }
+    lower = upper;
   }
   d.Gama = d.H < 1e-6 ? 20.0 : sum / d.H;
 
@@ -127,7 +113,7 @@ TPointData CirclePointData(const TStabSlope& S, double X, double Y) {
       // of the local slope.
       const double yx = wt;
       const double slope =
-          X + 0.1 >= S.XMax ? (yx - S.Hpv.At(X - 0.1)) / 0.1 : (S.Hpv.At(X + 0.1) - yx) / 0.1;
+          X + 0.1 >= S.XMax ? (yx - S.Hpv.At(X - 0.1)) * 10.0 : (S.Hpv.At(X + 0.1) - yx) * 10.0;
       // cos and sin of the table's inclination atan(slope).
       const double cb = 1 / std::sqrt(1 + slope * slope), sb = slope * cb;
       const double dd = (yx - Y) * cb;
@@ -180,9 +166,11 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
     alfa[i] = xb - xa <= 1e-6 ? std::numbers::pi / 2 : std::atan((yb - ya) / (xb - xa));
     double l = 0, sh = 0, sfi = 0, sc = 0, sg = 0, su = 0, shw = 0, ym = 0;
     const double sb = b / kSubSlices;
+    double y2 = ya;
     for (int j = 0; j < kSubSlices; ++j) {
       const double x1 = xa + j * sb, x2 = x1 + sb;
-      const double y1 = CircleLowerZ(xc, yc, r, x1), y2 = CircleLowerZ(xc, yc, r, x2);
+      const double y1 = y2;
+      y2 = CircleLowerZ(xc, yc, r, x2);
       l += std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
       ym = (y1 + y2) / 2;
       const TPointData d = CirclePointData(S, (x1 + x2) / 2, ym);
