@@ -61,20 +61,11 @@ TSoil SoilOf(const TQLZemina* Z) {
 
 // ---- Polyline ----------------------------------------------------------------------------------
 
-double TLine::At(double x) const {
-  if (X.empty()) return 0.0;
-  if (x <= X.front()) return Y.front();
-  if (x >= X.back()) return Y.back();
-  std::size_t i = Hint;
-  if (!(i + 1 < X.size() && X[i] < x && x <= X[i + 1])) {
-    // The first segment whose right end is not left of x.
-    const auto it = std::lower_bound(X.begin(), X.end(), x);
-    i = static_cast<std::size_t>(it - X.begin()) - 1;
-    Hint = i;
-  }
-  const double s = Slope[i];
-  if (std::isnan(s)) return std::max(Y[i], Y[i + 1]);
-  return Y[i] + (x - X[i]) * s;
+std::size_t TLine::Find(double x) const {
+  // The first segment whose right end is not left of x.
+  const auto it = std::lower_bound(X.begin(), X.end(), x);
+  Hint = static_cast<std::size_t>(it - X.begin()) - 1;
+  return Hint;
 }
 
 void TLine::Finish() {

@@ -36,12 +36,23 @@ struct TLine {
   void Finish();
   bool Covers(double x) const { return !X.empty() && x >= X.front() - 1e-9 && x <= X.back() + 1e-9; }
   // y at x; beyond the ends the end heights (the line continued horizontally).
-  double At(double x) const;
+  double At(double x) const {
+    if (X.empty()) return 0.0;
+    if (x <= X.front()) return Y.front();
+    if (x >= X.back()) return Y.back();
+    std::size_t i = Hint;
+    if (!(i + 1 < X.size() && X[i] < x && x <= X[i + 1])) i = Find(x);
+    const double s = Slope[i];
+    if (s != s) return Y[i] < Y[i + 1] ? Y[i + 1] : Y[i];  // a step: its upper end
+    return Y[i] + (x - X[i]) * s;
+  }
   // y at x within the line's extent.
   bool TryAt(double x, double& y) const;
   // The first crossing (segments taken from the first point on) of the segment A-B.
   bool FirstCrossing(const TXYPt& A, const TXYPt& B, TXYPt& P) const;
   double MinY() const;
+  // The segment holding x (inside the line's extent), remembered as the next hint.
+  std::size_t Find(double x) const;
   double MaxY() const;
 };
 
