@@ -128,3 +128,28 @@ TEST(PolygonSearch, MovesThePointsToALowerFactorOrKeepsTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PolygonSearch, NeverEndsAboveTheStartingPolygon) {
+  auto doc = Document(0, 40);
+  AddInterface(*doc, {{0, 0}, {10, 0}, {22, 12}, {40, 12}}, AddSoil(*doc, 25, 6, 18, 20));
+  AddInterface(*doc, {{0, -3}, {40, 5}}, AddSoil(*doc, 33, 2, 20, 21));
+  TStabSlope slope(Stage(*doc), Task(*doc), 0, 40);
+  using Poly = std::vector<velt::TXYPt>;
+  for (const Poly& start : {Poly{{5, 0}, {11, -2}, {20, 2}, {30, 12}}, Poly{{3, 0}, {14, -3}, {28, 12}},
+                            Poly{{8, 0}, {13, -1}, {18, 4}, {24, 12}}}) {
+    velt::stab::TSarmaPolygon fixed(slope);
+    double f0 = 0;
+    ASSERT_EQ(fixed.Analyse(start, false, nullptr, f0), 0);
+    velt::stab::TSarmaPolygon searched(slope);
+    double f = 0;
+    ASSERT_EQ(searched.Analyse(start, true, nullptr, f), 0);
+    EXPECT_LE(f, f0 + 1e-12);
+    if (f == f0) {
+      EXPECT_EQ(searched.Points()[1].X, start[1].X);
+    }
+  }
+}
+
+}  // namespace
