@@ -134,6 +134,15 @@ void RegisterPersistentClasses(std::initializer_list<TVeltClass> Classes) {
 
 const std::vector<TVeltClass>& GetRegisteredClasses() { return Registry(); }
 
+void RegisterPersistentClassReplacing(TVeltClass Class) {
+  for (TVeltClass& c : Registry())
+    if (std::string_view(c->Name) == Class->Name) {
+      c = Class;
+      return;
+    }
+  Registry().push_back(Class);
+}
+
 std::unique_ptr<TVeltObject> ReadObject(TStream& Stream, std::int32_t Context) {
   return ReadObjectOfClass(Stream, nullptr, Context);
 }

@@ -114,6 +114,10 @@ std::unique_ptr<TVeltObject> CreateCopy(const TVeltObject& Source);
 void RegisterPersistentClass(TVeltClass Class);
 void RegisterPersistentClasses(std::initializer_list<TVeltClass> Classes);
 const std::vector<TVeltClass>& GetRegisteredClasses();
+// Registers Class in the place of a class of the same name registered before it, or appends it.
+// A library that truly implements a class uses it, so that a module's stand-in of that name (one
+// that only reads the class's data past) never wins, whatever order the modules start in.
+void RegisterPersistentClassReplacing(TVeltClass Class);
 
 // Reads one object of any registered class; "NIL" gives nullptr.
 std::unique_ptr<TVeltObject> ReadObject(TStream& Stream, std::int32_t Context);

@@ -240,3 +240,30 @@ TEST(FClassesRegistry, FrameworkClassesComeFirstAndAbstractOnesAreNotBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FClassesRegistry, AReplacingClassTakesTheStandInsPlaceWhateverTheOrder) {
+  static const TVeltClassInfo stand_in{"TReplacedByName", nullptr, []() -> TVeltObject* { return new TVeltObject(); }};
+  static const TVeltClassInfo real{"TReplacedByName", nullptr, []() -> TVeltObject* { return new TTestItem(); }};
+  static const TVeltClassInfo other{"TAppendedByName", nullptr, []() -> TVeltObject* { return new TTestItem(); }};
+  auto count = [](std::string_view name, TVeltClass& last) {
+    int n = 0;
+    for (TVeltClass c : GetRegisteredClasses())
+      if (name == c->Name) {
+        ++n;
+        last = c;
+      }
+    return n;
+  };
+  RegisterPersistentClass(&stand_in);
+  RegisterPersistentClassReplacing(&real);
+  TVeltClass found = nullptr;
+  EXPECT_EQ(count("TReplacedByName", found), 1);
+  EXPECT_EQ(found, &real);
+  RegisterPersistentClassReplacing(&other);
+  EXPECT_EQ(count("TAppendedByName", found), 1);
+  EXPECT_EQ(found, &other);
+}
+
+}  // namespace
