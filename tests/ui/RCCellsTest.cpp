@@ -211,3 +211,32 @@ TEST(GridCells, DeletingTheCurrentRowReentersAboveWithoutWritingBack) {
   t.grid->Rows().Insert(0);
   EXPECT_EQ(t.Current(), QPoint(1, 6));
 }
+
+TEST(GridCells, LooksOfATable) {
+  Table t(30);
+  t.grid->resize(520, 300);
+  t.grid->Appereance().SetHeaderRowCount(2);
+  t.grid->Columns().Items(0)->Header().Row0()->SetCaption("Název");
+  t.grid->Columns().Items(0)->Header().Row0()->SetSize(2);
+  t.grid->Columns().Items(0)->Header().Row0()->SetAlign(taCenter);
+  t.grid->Columns().Items(0)->Header().Row0()->SetSeparator(csSingle);
+  t.grid->Columns().Items(1)->Header().Row1()->SetCaption("\\Sg\\N [kN/m\\^3\\-]");
+  t.grid->Columns().Items(0)->Header().Row1()->SetCaption("vrstva");
+  t.grid->Columns().Items(2)->Header().Row0()->SetCaption("Voda");
+  t.grid->Columns().Items(0)->SetSeparator(csHalf);
+  t.grid->Columns().Items(1)->SetSeparator(csHalf);
+  t.grid->Description().Row1()->SetCaption("č.");
+  t.grid->Columns().Items(1)->SetTSelectable(true);
+  t.flags[1] = true;
+  t.flags[3] = true;
+  t.grid->Rows().SetTSelected(2, true);
+  t.value.SetEditButton(true);
+  t.ClickCell(1, 0);
+  QApplication::processEvents();
+  const QImage img = t.grid->grab().toImage();
+  if (const char* dir = std::getenv("VELT_UI_RENDER_DIR")) img.save(QString(dir) + "/grid.png");
+  // The header bar is painted in its own colour and the cells in white.
+  const QRect cell = t.Cells()->CellRect(5, 1);
+  EXPECT_EQ(img.pixel(t.Cells()->geometry().topLeft() + cell.topLeft() + QPoint(1, 1)),
+            qRgb(255, 255, 255));
+}

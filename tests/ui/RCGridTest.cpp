@@ -303,3 +303,94 @@ TEST(CellGridLayout, CaptionsAndListModeKeys) {
   EXPECT_EQ(focus, (std::vector<int>{v, 2 * v, 24, 0}));
   EXPECT_EQ(grid.Cells()->FocusedRow(), 0);
 }
+
+TEST(CellGridBars, SpanningHeaderCellAndItsHint) {
+  TCellGrid grid;
+  grid.SetBorderStyle(bsNone);
+  grid.show();
+  grid.resize(54 + 300, 200);
+  grid.Columns().Add()->SetWidth(100);
+  grid.Columns().Add()->SetWidth(100);
+  grid.Appereance().SetHeaderRowCount(1);
+  // A caption of three columns on the first of two spans both.
+  THeaderCell* h = grid.Columns().Items(0)->Header().Row0();
+  h->SetHint("tíha");
+  h->SetCaption(QString(80, u'x'));
+  EXPECT_EQ(h->Caption().size(), 63);
+  h->SetSize(0);
+  EXPECT_EQ(h->Size(), 1);
+  h->SetSize(3);
+  // List mode: the header rows start at the top.
+  THorizontalBar* bar = grid.HeaderBar();
+  const int right = grid.Columns().Items(1)->Right;
+  EXPECT_EQ(bar->HintAt(QPoint(right - 2, 5)), QString::fromUtf8("tíha"));
+  EXPECT_EQ(bar->HintAt(QPoint(20, 5)), QString::fromUtf8("tíha"));
+  EXPECT_EQ(bar->HintAt(QPoint(right + 5, 5)), "");  // right of the last column
+  EXPECT_EQ(bar->HintAt(QPoint(right - 2, 40)), "");  // below the only header row
+  // Table mode: they start below the button band.
+  grid.SetMode(cmTable);
+  EXPECT_EQ(bar->HintAt(QPoint(right - 2, 5)), "");
+  EXPECT_EQ(bar->HintAt(QPoint(right - 2, 18 + 2 + 5)), QString::fromUtf8("tíha"));
+  grid.Description().Row0()->SetHint("číslo");
+  EXPECT_EQ(grid.CornerBar()->HintAt(QPoint(5, 18 + 2 + 5)), QString::fromUtf8("číslo"));
+}
+
+TEST(CellGridBars, ButtonsFollowModeAndSelectability) {
+  TCellGrid grid;
+  grid.SetBorderStyle(bsNone);
+  grid.show();
+  grid.resize(300, 200);
+  grid.Columns().Add()->SetWidth(100);
+  grid.Rows().SetCount(3);
+  // List mode, no header rows: the top band is one row high and there are no column buttons.
+  EXPECT_EQ(grid.Cells()->y(), 18);
+  EXPECT_FALSE(grid.Columns().Items(0)->Button()->isVisible());
+  grid.Rows().SetLSelectableAll(false);
+  EXPECT_FALSE(grid.CornerBar()->Button(0)->isVisible());
+  grid.Rows().SetLVisible(false);
+  EXPECT_EQ(grid.Cells()->x(), 0);
+  EXPECT_EQ(grid.CornerBar()->width(), 0);
+
+  grid.SetMode(cmTable);
+  EXPECT_TRUE(grid.Columns().Items(0)->Button()->isVisible());
+  grid.Rows().SetTSelectableAll(false);
+  EXPECT_TRUE(grid.CornerBar()->Button(0)->isVisible());
+  EXPECT_FALSE(grid.CornerBar()->Button(0)->isEnabled());
+  EXPECT_FALSE(grid.RowBar()->RowButton(0)->isEnabled());
+  grid.Rows().SetTSelectableAll(true);
+  // The corner buttons select every row, none, or invert.
+  grid.CornerBar()->Button(0)->click();
+  EXPECT_EQ(grid.Rows().TSelectedCount(), 3);
+  grid.Rows().SetTSelected(1, false);
+  grid.CornerBar()->Button(2)->click();
+  EXPECT_EQ(grid.Rows().TSelectedCount(), 1);
+  EXPECT_TRUE(grid.Rows().TSelected(1));
+  // A row button shows and sets the row's selection.
+  EXPECT_TRUE(grid.RowBar()->RowButton(1)->isChecked());
+  grid.RowBar()->RowButton(0)->click();
+  EXPECT_TRUE(grid.Rows().TSelected(0));
+  EXPECT_EQ(grid.RowBar()->RowButton(2)->text(), "   3");
+  // A column button selects the column once the column may be selected.
+  std::vector<int> selected;
+  grid.OnTSelectColumn = [&](TCustomCellGrid*, int c, bool s) { if (s) selected.push_back(c); };
+  grid.Columns().Items(0)->SetTSelectable(true);
+  grid.Columns().Items(0)->Button()->click();
+  EXPECT_TRUE(grid.Columns().Items(0)->Selected);
+  EXPECT_EQ(selected, std::vector<int>{0});
+  EXPECT_EQ(grid.Cells()->CellState(0, 0) & (gsColumnSelected | gsRowSelected),
+            gsColumnSelected | gsRowSelected);
+}
+
+TEST(CellGridBars, HorizontalScrollMovesTheColumnButtons) {
+  TableFixture f(20);
+  for (int i = 0; i < 3; ++i) f.grid.Columns().Items(i)->SetWidth(300);
+  TGridButton* b = f.grid.Columns().Items(1)->Button();
+  const int x = b->x();
+  f.grid.Cells()->ScrollTo(100, 0);
+  EXPECT_EQ(f.grid.Cells()->ScrollX(), 100);
+  EXPECT_EQ(b->x(), x - 100);
+  EXPECT_EQ(f.grid.Cells()->ColumnAt(0), 0);
+  EXPECT_EQ(f.grid.Cells()->ColumnAt(300 - 100 + 2 + 1), 1);
+  f.grid.Cells()->ScrollTo(100000, 0);  // clamped
+  EXPECT_EQ(f.grid.Cells()->ScrollX(), f.grid.Cells()->MaxScrollX());
+}
