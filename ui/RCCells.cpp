@@ -67,6 +67,7 @@ void TControlCell::MakeControls() {
 
 QWidget* TControlCell::DataControl() {
   MakeControls();
+  FlushData();
   return data_;
 }
 
@@ -217,7 +218,7 @@ void TControlCell::SetCanvasFont(TCells* Cells, const QFont& Font, int row, int 
 
 void TControlCell::Paint(TCells* Cells, int row, int column, int State, const QRect& Rect) {
   TCell::Paint(Cells, row, column, State, Rect);
-  SetCanvasFont(Cells, DataControl() ? DataControl()->font() : Cells->font(), row, column);
+  SetCanvasFont(Cells, RawDataControl() ? RawDataControl()->font() : Cells->font(), row, column);
 }
 
 bool TControlCell::eventFilter(QObject* watched, QEvent* event) {
@@ -285,6 +286,22 @@ void TEditCell::ConnectChange(bool on) {
     change_ = connect(EditorEdit(), &QLineEdit::textChanged, this, [this] { ReportChange(); });
 }
 
+void TEditCell::SetText(const QString& Value) {
+  pendingText_ = Filtered(Value);
+  pending_ = true;
+}
+
+QString TEditCell::Filtered(const QString& Value) {
+  const int max = Raw()->maxLength();
+  return max > 0 && Value.size() > max ? Value.left(max) : Value;
+}
+
+void TEditCell::FlushData() {
+  if (!pending_) return;
+  pending_ = false;
+  Raw()->setText(pendingText_);
+}
+
 QRect TEditCell::GetTextRect(TCells*, int, const QRect& Rect, int, int) { return Rect; }
 TTextAlign TEditCell::GetTextAlign() { return taLeft; }
 
@@ -292,7 +309,7 @@ void TEditCell::Paint(TCells* Cells, int row, int column, int State, const QRect
   TControlCell::Paint(Cells, row, column, State, Rect);
   const QRect t = Cells->TextRect(Rect);
   const QRect r = GetTextRect(Cells, row, t, State, column);
-  QString text = Data()->text();
+  QString text = Text();
   if (!passwordChar_.isNull()) text.fill(passwordChar_);
   Cells->DrawCellText(r, StyleOf(Cells->Canvas()->font()), text, GetTextAlign());
 }
@@ -336,12 +353,16 @@ void TTextEditCell::EndEdit() {
   if (EditorEdit()->text() != BeginText && !RowGone) ReportChange();
 }
 
+QString TTextEditCell::Filtered(const QString& Value) {
+  return static_cast<TCustomTextEdit*>(Raw())->Filtered(Value);
+}
+
 TTextAlign TTextEditCell::GetTextAlign() {
-  return Data()->InactiveAlign() == iaLeft ? taLeft : taRight;
+  return static_cast<TCustomTextEdit*>(Raw())->InactiveAlign() == iaLeft ? taLeft : taRight;
 }
 
 bool TTextEditCell::ShowsButton(TCells* Cells, int State) {
-  return Data()->EditButton() && Cells->Grid()->Mode() == cmTable && !(State & gsDisabled);
+  return static_cast<TCustomTextEdit*>(Raw())->EditButton() && Cells->Grid()->Mode() == cmTable && !(State & gsDisabled);
 }
 
 QRect TTextEditCell::GetTextRect(TCells* Cells, int, const QRect& Rect, int State, int) {

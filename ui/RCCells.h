@@ -55,6 +55,13 @@ class TControlCell : public TCell {
   bool Editing() const { return editing_; }
 
  protected:
+  // The data control without bringing a value set through the cell into it first.
+  QWidget* RawDataControl() {
+    MakeControls();
+    return data_;
+  }
+  // Brings a value the form set through the cell into the data control.
+  virtual void FlushData() {}
   virtual QWidget* CreateControl() { return nullptr; }
   virtual void InitControl(QWidget* Control);
   virtual void BeginEdit();
@@ -90,8 +97,11 @@ class TEditCell : public TControlCell {
   QLineEdit* Data() { return static_cast<QLineEdit*>(DataControl()); }
   QLineEdit* EditorEdit() { return static_cast<QLineEdit*>(Editor()); }
 
-  QString Text() { return Data()->text(); }
-  void SetText(const QString& Value) { Data()->setText(Value); }
+  // The form's value access. A value set through the cell reaches the data control only when
+  // the control itself is needed (an edit, a copy): painting thousands of cells then costs no
+  // text layout in a control nobody sees.
+  QString Text() { return pending_ ? pendingText_ : Raw()->text(); }
+  void SetText(const QString& Value);
   int MaxLength() { return Data()->maxLength(); }
   void SetMaxLength(int Value) { Data()->setMaxLength(Value > 0 ? Value : 32767); }
   // Every character is shown as PasswordChar when it is not the null character.
@@ -109,12 +119,18 @@ class TEditCell : public TControlCell {
   void ConnectChange(bool on) override;
   virtual QRect GetTextRect(TCells* Cells, int Row, const QRect& Rect, int State, int Column);
   virtual TTextAlign GetTextAlign();
+  QLineEdit* Raw() { return static_cast<QLineEdit*>(RawDataControl()); }
+  // The text as the data control would hold it.
+  virtual QString Filtered(const QString& Value);
+  void FlushData() override;
 
   QString UndoText;
 
  private:
   QChar passwordChar_;
   QMetaObject::Connection change_;
+  bool pending_ = false;
+  QString pendingText_;
 };
 
 class TTextEditCell : public TEditCell {
@@ -141,6 +157,7 @@ class TTextEditCell : public TEditCell {
   void InitControl(QWidget* Control) override;
   void CopyControl(QWidget* Dest, QWidget* Source) override;
   void ConnectChange(bool) override {}  // reported once at the end of the edit
+  QString Filtered(const QString& Value) override;
   void BeginEdit() override;
   void EndEdit() override;
   QRect GetTextRect(TCells* Cells, int Row, const QRect& Rect, int State, int Column) override;
@@ -161,12 +178,13 @@ class TIntEditCell : public TTextEditCell {
   TIntRangeAttr* AttrRange() { return Data()->AttrRange(); }
   int Base() { return Data()->Base(); }
   void SetBase(int Value) { Data()->SetBase(Value); }
-  void SetValue(std::int32_t Value) { Data()->SetValue(Value); }
-  std::int32_t Value() { return Data()->Value(); }
+  void SetValue(std::int32_t Value) { SetText(RawInt()->ValueToText(Value)); }
+  std::int32_t Value() { return RawInt()->TextToValue(Text()); }
 
  protected:
   QWidget* CreateControl() override;
   void CopyControl(QWidget* Dest, QWidget* Source) override;
+  TCustomIntEdit* RawInt() { return static_cast<TCustomIntEdit*>(RawDataControl()); }
 };
 
 class TFloatEditCell : public TTextEditCell {
@@ -176,12 +194,13 @@ class TFloatEditCell : public TTextEditCell {
   TCustomFloatEdit* Data() { return static_cast<TCustomFloatEdit*>(DataControl()); }
   TFloatFormatAttr* AttrFormat() { return Data()->AttrFormat(); }
   TFloatRangeAttr* AttrRange() { return Data()->AttrRange(); }
-  double Value() { return Data()->Value(); }
-  void SetValue(double Value) { Data()->SetValue(Value); }
+  double Value() { return RawFloat()->TextToValue(Text()); }
+  void SetValue(double Value) { SetText(RawFloat()->ValueToText(Value)); }
 
  protected:
   QWidget* CreateControl() override;
   void CopyControl(QWidget* Dest, QWidget* Source) override;
+  TCustomFloatEdit* RawFloat() { return static_cast<TCustomFloatEdit*>(RawDataControl()); }
 };
 
 class TCheckCell : public TControlCell {

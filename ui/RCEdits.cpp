@@ -162,14 +162,19 @@ void TCustomTextEdit::SetInactiveAlign(TInactiveAlign Value) {
   if (!hasFocus()) update();
 }
 
+QString TCustomTextEdit::Filtered(const QString& Text) const {
+  QString clean;
+  clean.reserve(Text.size());
+  for (QChar c : Text)
+    if (IsAllowed(c)) clean += c;
+  if (maxLength() > 0 && clean.size() > maxLength()) clean.truncate(maxLength());
+  return clean;
+}
+
 void TCustomTextEdit::FilterText() {
   if (filtering_) return;
   const QString t = text();
-  QString clean;
-  clean.reserve(t.size());
-  for (QChar c : t)
-    if (IsAllowed(c)) clean += c;
-  if (maxLength() > 0 && clean.size() > maxLength()) clean.truncate(maxLength());
+  const QString clean = Filtered(t);
   if (clean != t) {
     const int pos = std::min<int>(cursorPosition(), clean.size());
     setText(clean);

@@ -65,6 +65,8 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   void SetAllowedChars(const TCharSet& Value);
   // Characters beyond the 256 codes count as allowed when the set holds every code above 127.
   bool IsAllowed(QChar c) const;
+  // Text as the filter leaves it: only allowed characters, cut to the maximum length.
+  QString Filtered(const QString& Text) const;
 
   TInactiveAlign InactiveAlign() const { return inactiveAlign_; }
   void SetInactiveAlign(TInactiveAlign Value);

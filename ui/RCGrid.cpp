@@ -494,6 +494,15 @@ void TCellGridAppereance::SetColorCells(const QColor& Value) {
   colorCells_ = Value;
   grid_->Cells()->update();
 }
+QFont TCellGridAppereance::FontButtons() const { return grid_->font(); }
+void TCellGridAppereance::SetFontButtons(const QFont& Value) {
+  parentFontButtons_ = false;
+  grid_->setFont(Value);
+}
+void TCellGridAppereance::SetParentFontButtons(bool Value) {
+  parentFontButtons_ = Value;
+  if (Value) grid_->setFont(QFont());  // inherit the parent's font again
+}
 void TCellGridAppereance::SetFontHeaderNormal(const QFont& Value) {
   fontHeaderNormal_ = Value;
   parentFontHeaderNormal_ = false;
@@ -599,16 +608,15 @@ QRect TCellGridClient::TextRect(const QRect& Rect) const {
 
 void TCellGridClient::DrawCellText(const QRect& Rect, int Style, const QString& Text,
                                    TTextAlign Align) {
-  if (!canvas_ || Rect.isEmpty()) return;
-  canvas_->save();
-  canvas_->setClipRect(Rect, Qt::IntersectClip);
-  QFont f = canvas_->font();
+  if (!canvas_ || Rect.isEmpty() || Text.isEmpty()) return;
+  const QFont saved = canvas_->font();
+  QFont f = saved;
   f.setBold(Style & fsBold);
   f.setItalic(Style & fsItalic);
   f.setUnderline(Style & fsUnderline);
   f.setStrikeOut(Style & fsStrikeOut);
-  canvas_->setFont(f);
-  QFontMetrics fm(f);
+  if (f != saved) canvas_->setFont(f);
+  const QFontMetrics fm = canvas_->fontMetrics();
   const int top = Rect.top() + (Rect.height() - fm.height() + 1) / 2;
   const int w = fm.horizontalAdvance(Text);
   int x = Rect.left();
@@ -616,8 +624,16 @@ void TCellGridClient::DrawCellText(const QRect& Rect, int Style, const QString& 
     x = (Rect.left() + Rect.right() + 1) / 2 - w / 2;
   else if (Align == taRight)
     x = Rect.right() + 1 - w;
+  // Clipping costs more than the text itself: only text that does not fit is clipped.
+  const bool fits = x >= Rect.left() && x + w <= Rect.right() + 1 && top >= Rect.top() &&
+                    top + fm.height() <= Rect.bottom() + 1;
+  if (!fits) {
+    canvas_->save();
+    canvas_->setClipRect(Rect, Qt::IntersectClip);
+  }
   canvas_->drawText(QPoint(x, top + fm.ascent()), Text);
-  canvas_->restore();
+  if (!fits) canvas_->restore();
+  if (f != saved) canvas_->setFont(saved);
 }
 
 void TCellGridClient::DrawHeaderText(const QRect& Rect, int Style, const QString& Text,
@@ -1629,6 +1645,8 @@ TCustomCellGrid::TCustomCellGrid(QWidget* parent) : QFrame(parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ButtonFace());
   setPalette(pal);
+  // The cell area keeps its own font (FontCells) rather than following the grid's.
+  cells_->setFont(appereance_->FontCells());
   constructed_ = true;
   cells_->EnterMode(cmListbox);
   resize(128, 64);

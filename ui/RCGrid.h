@@ -325,6 +325,11 @@ class TCellGridAppereance {
   void SetColorHeader(const QColor& Value);
   QColor ColorCells() const { return colorCells_; }
   void SetColorCells(const QColor& Value);
+  // The grid's own font, which the three bars and their buttons follow.
+  QFont FontButtons() const;
+  void SetFontButtons(const QFont& Value);
+  bool ParentFontButtons() const { return parentFontButtons_; }
+  void SetParentFontButtons(bool Value);
   QFont FontHeaderNormal() const { return fontHeaderNormal_; }
   void SetFontHeaderNormal(const QFont& Value);
   QFont FontHeaderSymbol() const { return fontHeaderSymbol_; }
@@ -359,6 +364,7 @@ class TCellGridAppereance {
   QFont fontHeaderNormal_, fontHeaderSymbol_;
   int indexSize_ = 80, subShift_ = 25, superShift_ = 25;
   bool parentFontHeaderNormal_ = true;
+  bool parentFontButtons_ = true;
   QFont fontCells_;
   bool parentFontCells_ = true;
 };
