@@ -240,3 +240,62 @@ TEST(GridCells, LooksOfATable) {
   EXPECT_EQ(img.pixel(t.Cells()->geometry().topLeft() + cell.topLeft() + QPoint(1, 1)),
             qRgb(255, 255, 255));
 }
+
+namespace {
+
+// Whether a rectangle of the rendered cell area holds dark ink.
+bool HasInk(const QImage& img, const QRect& r) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 100) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(GridCells, PaintedValuesButtonsAndAlignment) {
+  Table t(5);
+  t.value.SetEditButton(true);
+  t.name.SetInactiveAlign(iaCenter);  // paints right-aligned in a cell
+  TCells* cells = t.Cells();
+  const QRect text = cells->TextRect(cells->CellRect(1, 1));
+  const QRect button(QPoint(text.right() + 1 - text.height(), text.top()), text.bottomRight());
+  QImage img = cells->grab().toImage();
+  EXPECT_TRUE(HasInk(img, button));
+  const QRect name = cells->TextRect(cells->CellRect(1, 0));
+  EXPECT_TRUE(HasInk(img, QRect(name.right() - 8, name.top(), 8, name.height())));
+  EXPECT_FALSE(HasInk(img, QRect(name.left(), name.top(), 8, name.height())));
+  // A disabled cell shows no button.
+  t.disabledColumn = 1;
+  cells->InvalidateAll();
+  img = cells->grab().toImage();
+  EXPECT_FALSE(HasInk(img, button));
+
+  // Drop-down cells paint the chosen item only; passwords are masked; labels show captions.
+  TCellGrid grid;
+  grid.resize(400, 120);
+  TDropDownCell drop;
+  drop.SetItems({"písek", "jíl"});
+  TEditCell secret;
+  secret.SetPasswordChar(u'*');
+  TLabelCell label;
+  label.Caption = "kPa";
+  TCell* kinds[3] = {&drop, &secret, &label};
+  for (TCell* k : kinds) grid.Columns().Add()->SetCell(k);
+  int index = -1;
+  grid.OnDataRead = [&](TCustomCellGrid*, int, int c, TCell*) {
+    if (c == 0) drop.SetItemIndex(index);
+    if (c == 1) secret.SetText("tajné");
+  };
+  grid.Rows().SetCount(1);
+  grid.show();
+  const QRect dropText = grid.Cells()->TextRect(grid.Cells()->CellRect(0, 0));
+  img = grid.Cells()->grab().toImage();
+  EXPECT_FALSE(HasInk(img, dropText));
+  index = 1;
+  grid.Cells()->InvalidateAll();
+  img = grid.Cells()->grab().toImage();
+  EXPECT_TRUE(HasInk(img, dropText));
+  EXPECT_TRUE(HasInk(img, grid.Cells()->TextRect(grid.Cells()->CellRect(0, 2))));
+  EXPECT_EQ(secret.Text(), QString::fromUtf8("tajné"));  // the value is kept, only shown masked
+}
