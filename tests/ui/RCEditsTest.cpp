@@ -273,3 +273,26 @@ TEST(Edits, EditButtonAndCheckValid) {
   EXPECT_FALSE(e->CheckValid());
   EXPECT_EQ(e->selectedText(), e->text());
 }
+
+TEST(Edits, EnterAsTabAndTheTextWithoutFocus) {
+  auto* e = new TFloatEdit;
+  EditWindow w(e);
+  e->SetCapturedEnter(true);
+  e->setFocus(Qt::TabFocusReason);
+  e->setText("4");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_TRUE(w.other->hasFocus());
+  EXPECT_EQ(e->text(), "4.000");
+  // Without the focus a number is painted right-aligned in the edit.
+  const QImage img = e->grab().toImage();
+  int leftmost = img.width(), rightmost = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 3; x < img.width() - 3; ++x)
+      if (qGray(img.pixel(x, y)) < 100) {
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+      }
+  ASSERT_GE(rightmost, 0);
+  EXPECT_GT(leftmost, img.width() / 2);
+  EXPECT_GT(rightmost, img.width() - 12);
+}

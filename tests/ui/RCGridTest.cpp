@@ -394,3 +394,32 @@ TEST(CellGridBars, HorizontalScrollMovesTheColumnButtons) {
   f.grid.Cells()->ScrollTo(100000, 0);  // clamped
   EXPECT_EQ(f.grid.Cells()->ScrollX(), f.grid.Cells()->MaxScrollX());
 }
+
+TEST(CellGridNavigation, ListModeMouseAndScrollBar) {
+  TCellGrid grid;
+  grid.show();
+  grid.resize(300, 18 + 10 * 19 + 2 + 40);
+  grid.Columns().Add()->SetWidth(100);
+  grid.Rows().SetCount(100);
+  int clicks = 0, doubles = 0;
+  grid.OnLClick = [&](TCustomCellGrid*) { ++clicks; };
+  grid.OnLDblClick = [&](TCustomCellGrid*) { ++doubles; };
+  TCells* cells = grid.Cells();
+  Click(cells, cells->RowRect(3).center());
+  EXPECT_EQ(cells->FocusedRow(), 3);
+  EXPECT_EQ(clicks, 1);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, cells->RowRect(4).center(),
+                  cells->mapToGlobal(cells->RowRect(4).center()), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(cells, &dbl);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(cells->FocusedRow(), 3);  // the second press of a double click is no click
+  // The scroll bar moves the top row; the row buttons follow it.
+  cells->VertScrollBar()->setValue(20);
+  EXPECT_EQ(cells->TopRow(), 20);
+  EXPECT_EQ(grid.RowBar()->RowButton(0)->text(), "  21");
+  EXPECT_EQ(cells->RowAt(cells->RowRect(25).center().y()), 25);
+  // Setting the count to 0 keeps the focused row.
+  grid.Rows().SetCount(0);
+  EXPECT_EQ(cells->FocusedRow(), 3);
+}
