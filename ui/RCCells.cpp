@@ -208,17 +208,17 @@ void TControlCell::ReportChange() {
   if (Grid() && Row >= 0) Grid()->DataChanged(Row, Column, this);
 }
 
-void TControlCell::SetCanvasFont(TCells* Cells, const QFont& Font, int row, int column) {
+void TControlCell::SetCanvasFont(TCells* Cells, const QFont& Font, int State) {
   QFont f = Font;
   QColor ink;
-  Cells->StateFont(Cells->CellState(row, column), f, ink);
+  Cells->StateFont(State, f, ink);
   Cells->Canvas()->setFont(f);
   Cells->Canvas()->setPen(ink);
 }
 
 void TControlCell::Paint(TCells* Cells, int row, int column, int State, const QRect& Rect) {
   TCell::Paint(Cells, row, column, State, Rect);
-  SetCanvasFont(Cells, RawDataControl() ? RawDataControl()->font() : Cells->font(), row, column);
+  SetCanvasFont(Cells, RawDataControl() ? RawDataControl()->font() : Cells->font(), State);
 }
 
 bool TControlCell::eventFilter(QObject* watched, QEvent* event) {
@@ -491,7 +491,7 @@ void TStaticCell::Paint(TCells* Cells, int row, int column, int State, const QRe
   TCell::Paint(Cells, row, column, State, Rect);
   QFont f = Cells->font();
   QColor ink;
-  Cells->StateFont(Cells->CellState(row, column), f, ink);
+  Cells->StateFont(State, f, ink);
   Cells->Canvas()->setFont(f);
   Cells->Canvas()->setPen(ink);
 }

@@ -71,8 +71,8 @@ class TControlCell : public TCell {
   // whose every change is reported while it is made override it.
   virtual void ConnectChange(bool) {}
   void ReportChange();
-  // The canvas font and text colour of a painted cell, set on the canvas.
-  void SetCanvasFont(TCells* Cells, const QFont& Font, int Row, int Column);
+  // The canvas font and text colour of a painted cell in State, set on the canvas.
+  void SetCanvasFont(TCells* Cells, const QFont& Font, int State);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

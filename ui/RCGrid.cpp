@@ -97,8 +97,8 @@ void TCell::LoadEditor(TCells*) {}
 void TCell::StoreEditor(TCells*) {}
 void TCell::UpdateEditorColors(TCells*) {}
 void TCell::UpdateEditorBounds(TCells*) {}
-void TCell::Paint(TCells* Cells, int row, int column, int, const QRect&) {
-  Cells->FillCellBackground(row, column);
+void TCell::Paint(TCells* Cells, int, int, int State, const QRect& Rect) {
+  if (Cells->Canvas()) Cells->Canvas()->fillRect(Rect, Cells->StateColor(State));
 }
 void TCell::SaveUndo() {}
 void TCell::RestoreUndo() {}
