@@ -268,7 +268,24 @@ QWidget* TEditCell::CreateControl() { return new QLineEdit; }
 
 void TEditCell::InitControl(QWidget* Control) {
   TControlCell::InitControl(Control);
-  static_cast<QLineEdit*>(Control)->setFrame(false);
+  auto* edit = static_cast<QLineEdit*>(Control);
+  edit->setFrame(false);
+  connect(edit, &QLineEdit::textChanged, this, [this, edit] { ApplyCase(edit); });
+}
+
+void TEditCell::ApplyCase(QLineEdit* edit) {
+  if (charCase_ == ecNormal) return;
+  const QString t = edit->text();
+  const QString c = charCase_ == ecUpperCase ? t.toUpper() : t.toLower();
+  if (c == t) return;
+  const int pos = edit->cursorPosition();
+  edit->setText(c);
+  edit->setCursorPosition(pos);
+}
+
+void TEditCell::SetCharCase(TEditCharCase Value) {
+  charCase_ = Value;
+  ApplyCase(Data());
 }
 
 void TEditCell::CopyControl(QWidget* Dest, QWidget* Source) {
@@ -293,7 +310,10 @@ void TEditCell::SetText(const QString& Value) {
 
 QString TEditCell::Filtered(const QString& Value) {
   const int max = Raw()->maxLength();
-  return max > 0 && Value.size() > max ? Value.left(max) : Value;
+  const QString cased = charCase_ == ecUpperCase   ? Value.toUpper()
+                        : charCase_ == ecLowerCase ? Value.toLower()
+                                                   : Value;
+  return max > 0 && cased.size() > max ? cased.left(max) : cased;
 }
 
 void TEditCell::FlushData() {
@@ -354,7 +374,7 @@ void TTextEditCell::EndEdit() {
 }
 
 QString TTextEditCell::Filtered(const QString& Value) {
-  return static_cast<TCustomTextEdit*>(Raw())->Filtered(Value);
+  return static_cast<TCustomTextEdit*>(Raw())->Filtered(TEditCell::Filtered(Value));
 }
 
 TTextAlign TTextEditCell::GetTextAlign() {

@@ -89,11 +89,18 @@ class TControlCell : public TCell {
   bool showHint_ = false;
 };
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 // A cell that edits text in a plain edit.
 class TEditCell : public TControlCell {
   Q_OBJECT
  public:
   using TControlCell::TControlCell;
+  // Letters typed or set are turned to upper or lower case in both controls.
+  TEditCharCase CharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase Value);
+  // Kept for the forms that set it; text needs no code-page round trip here.
+  bool OEMConvert = false;
   QLineEdit* Data() { return static_cast<QLineEdit*>(DataControl()); }
   QLineEdit* EditorEdit() { return static_cast<QLineEdit*>(Editor()); }
 
@@ -127,7 +134,9 @@ class TEditCell : public TControlCell {
   QString UndoText;
 
  private:
+  void ApplyCase(QLineEdit* edit);
   QChar passwordChar_;
+  TEditCharCase charCase_ = ecNormal;
   QMetaObject::Connection change_;
   bool pending_ = false;
   QString pendingText_;

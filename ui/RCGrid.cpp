@@ -321,8 +321,7 @@ void TRows::Resize(std::int32_t rows) {
 void TRows::SetCount(std::int32_t Value) {
   Value = std::max(Value, 0);
   Resize(Value);
-  for (std::size_t i = static_cast<std::size_t>(std::min(count_, Value)); i < flags_.size(); ++i)
-    if (static_cast<std::int32_t>(i) >= count_) flags_[i] = kNewRow;
+  for (std::size_t i = static_cast<std::size_t>(count_); i < flags_.size(); ++i) flags_[i] = kNewRow;
   count_ = Value;
   grid_->NotifyRowCountChanged(Value);
 }

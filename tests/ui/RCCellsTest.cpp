@@ -299,3 +299,16 @@ TEST(GridCells, PaintedValuesButtonsAndAlignment) {
   EXPECT_TRUE(HasInk(img, grid.Cells()->TextRect(grid.Cells()->CellRect(0, 2))));
   EXPECT_EQ(secret.Text(), QString::fromUtf8("tajné"));  // the value is kept, only shown masked
 }
+
+TEST(GridCells, CharCaseAndUndo) {
+  Table t(3);
+  t.name.SetCharCase(ecUpperCase);
+  t.ClickCell(0, 0);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(t.Focus())->text(), "VRSTVA 1");
+  QTest::keyClicks(t.Focus(), "ab");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(t.Focus())->text(), "VRSTVA 1AB");
+  t.name.RestoreUndo();  // back to the text the edit began with
+  EXPECT_EQ(qobject_cast<QLineEdit*>(t.Focus())->text(), "VRSTVA 1");
+  t.Key(Qt::Key_Return);
+  EXPECT_EQ(t.names[0], "VRSTVA 1");
+}
