@@ -987,6 +987,9 @@ void TCells::PaintBackground(const QRect& clip) {
   p->fillRect(QRect(0, rowsBottom_, w, h - rowsBottom_).intersected(clip), c);
   const int right = totalWidth_ - scrollX_;
   p->fillRect(QRect(right, 0, w - right, rowsBottom_).intersected(clip), c);
+  // The square where the two scroll bars meet.
+  if (w < width() && h < height())
+    p->fillRect(QRect(w, h, width() - w, height() - h).intersected(clip), ButtonFace());
 }
 
 void TCells::PaintContent(const QRect& clipRect) {
