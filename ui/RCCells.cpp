@@ -212,7 +212,7 @@ void TControlCell::SetCanvasFont(TCells* Cells, const QFont& Font, int State) {
   QFont f = Font;
   QColor ink;
   Cells->StateFont(State, f, ink);
-  Cells->Canvas()->setFont(f);
+  if (Cells->Canvas()->font() != f) Cells->Canvas()->setFont(f);
   Cells->Canvas()->setPen(ink);
 }
 

@@ -93,6 +93,10 @@ QImage Glyph(const QString& name) {
 }
 
 QImage GlyphInColor(const QString& name, const QColor& ink) {
+  // Every row button and cell paints its glyph in one of a few colours: keep what was made.
+  static QHash<QString, QImage> cache;
+  const QString key = name + u'#' + QString::number(ink.rgba(), 16);
+  if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
   QImage img = Glyph(name);
   if (img.isNull()) return img;
   const int side = std::min(img.width(), img.height());
@@ -100,7 +104,8 @@ QImage GlyphInColor(const QString& name, const QColor& ink) {
   const QRgb to = ink.rgb();
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x)
-      if (img.pixel(x, y) == (kBlack | 0xFF000000u)) img.setPixel(x, y, to);
+      if (img.pixel(x, y) == kBlack) img.setPixel(x, y, to);
+  cache.insert(key, img);
   return img;
 }
 

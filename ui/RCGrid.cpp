@@ -615,23 +615,20 @@ void TCellGridClient::DrawCellText(const QRect& Rect, int Style, const QString& 
   f.setUnderline(Style & fsUnderline);
   f.setStrikeOut(Style & fsStrikeOut);
   if (f != saved) canvas_->setFont(f);
-  const QFontMetrics fm = canvas_->fontMetrics();
-  const int top = Rect.top() + (Rect.height() - fm.height() + 1) / 2;
-  const int w = fm.horizontalAdvance(Text);
-  int x = Rect.left();
-  if (Align == taCenter)
-    x = (Rect.left() + Rect.right() + 1) / 2 - w / 2;
-  else if (Align == taRight)
-    x = Rect.right() + 1 - w;
-  // Clipping costs more than the text itself: only text that does not fit is clipped.
-  const bool fits = x >= Rect.left() && x + w <= Rect.right() + 1 && top >= Rect.top() &&
-                    top + fm.height() <= Rect.bottom() + 1;
-  if (!fits) {
+  const int h = canvas_->fontMetrics().height();
+  const int top = Rect.top() + (Rect.height() - h + 1) / 2;
+  const int align = Align == taCenter ? Qt::AlignHCenter : Align == taRight ? Qt::AlignRight
+                                                                            : Qt::AlignLeft;
+  // The text is laid out once, and clipped (which costs more than the text) only when it does
+  // not fit: the painter clips a line wider than its rectangle by itself.
+  const bool tall = h > Rect.height();
+  if (tall) {
     canvas_->save();
     canvas_->setClipRect(Rect, Qt::IntersectClip);
   }
-  canvas_->drawText(QPoint(x, top + fm.ascent()), Text);
-  if (!fits) canvas_->restore();
+  canvas_->drawText(QRect(Rect.left(), top, Rect.width(), h), align | Qt::AlignTop | Qt::TextSingleLine,
+                    Text);
+  if (tall) canvas_->restore();
   if (f != saved) canvas_->setFont(saved);
 }
 

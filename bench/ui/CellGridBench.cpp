@@ -48,25 +48,34 @@ struct LargeTable {
   }
 };
 
-// One paint of the whole cell area after moving down by a page, as paging through the table.
-void BM_PaintScreenWhilePaging(benchmark::State& state) {
+// Pages down through the table and paints after each page: Whole paints the whole grid as the
+// screen shows it (bars, row buttons, scroll bars), otherwise only the cell area's own content.
+void PaintWhilePaging(benchmark::State& state, bool whole) {
   App();
   LargeTable t;
   TCells* cells = t.grid.Cells();
-  QImage target(cells->size(), QImage::Format_ARGB32_Premultiplied);
+  QWidget* target = whole ? static_cast<QWidget*>(&t.grid) : cells;
+  QImage image(target->size(), QImage::Format_ARGB32_Premultiplied);
+  const QWidget::RenderFlags flags =
+      whole ? QWidget::RenderFlags(QWidget::DrawWindowBackground | QWidget::DrawChildren)
+            : QWidget::RenderFlags(QWidget::DrawWindowBackground);
   long long paints = 0;
   t.reads = 0;
   for (auto _ : state) {
     int top = cells->TopRow() + cells->VisibleRows();
     if (top > cells->MaxTopRow()) top = 0;
     cells->ScrollTo(0, top);
-    cells->render(&target);
+    target->render(&image, QPoint(), QRegion(), flags);
     ++paints;
   }
   state.counters["paints/s"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kIsRate);
   state.counters["reads/paint"] = static_cast<double>(t.reads) / static_cast<double>(paints);
   state.counters["rows shown"] = cells->ShownRows();
 }
-BENCHMARK(BM_PaintScreenWhilePaging)->Unit(benchmark::kMillisecond);
+
+void BM_PaintCellAreaWhilePaging(benchmark::State& state) { PaintWhilePaging(state, false); }
+void BM_PaintWholeGridWhilePaging(benchmark::State& state) { PaintWhilePaging(state, true); }
+BENCHMARK(BM_PaintCellAreaWhilePaging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWholeGridWhilePaging)->Unit(benchmark::kMillisecond);
 
 }  // namespace
