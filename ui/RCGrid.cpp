@@ -913,7 +913,7 @@ void TCells::ScrollCellIntoView(int row, int column) {
 void TCells::UpdateHorzScrollBar() {
   syncingBars_ = true;
   hbar_->setRange(0, std::max(0, maxScrollX_));
-  hbar_->setPageStep(std::max(1, viewWidth_));
+  hbar_->setPageStep(std::max(1, ClientWidth() / 5 * 4));
   hbar_->setSingleStep(Appereance().ColumnWidth());
   hbar_->setValue(scrollX_);
   hbar_->setEnabled(maxScrollX_ > 0);
@@ -1062,8 +1062,6 @@ void TCells::focusOutEvent(QFocusEvent* event) {
   }
   QWidget::focusOutEvent(event);
 }
-
-bool TCells::event(QEvent* event) { return TCellGridClient::event(event); }
 
 void TCells::keyPressEvent(QKeyEvent* event) {
   if (Grid()->Mode() != cmListbox) return QWidget::keyPressEvent(event);

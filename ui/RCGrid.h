@@ -518,7 +518,6 @@ class TCells : public TCellGridClient {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   friend class THorizontalBar;

@@ -423,3 +423,13 @@ TEST(CellGridNavigation, ListModeMouseAndScrollBar) {
   grid.Rows().SetCount(0);
   EXPECT_EQ(cells->FocusedRow(), 3);
 }
+
+TEST(CellGridNavigation, ClickOnTheLineBelowARowEntersThatRow) {
+  TableFixture f;
+  TCells* cells = f.grid.Cells();
+  const TColumn* c = f.grid.Columns().Items(1);
+  const int lineBelowRow2 = cells->RowRect(2).bottom() + 1;  // the single separator line
+  Click(cells, QPoint((c->Left + c->Right) / 2, lineBelowRow2));
+  EXPECT_EQ(f.Current(), QPoint(1, 2));
+  EXPECT_EQ(f.log.back(), "FocusEditor");  // a click opens the editor
+}
