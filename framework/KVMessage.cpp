@@ -107,7 +107,14 @@ int SystemMessageBox(const std::string& caption, const std::string& text, unsign
   TMessageRequest r;
   r.caption = caption;
   r.text = text;
-  r.kind = (flags & 0x10) ? mkError : mkCustom;
+  // The icon bits of the platform's flags: 0x10 error, 0x20 question, 0x30 warning, 0x40 information.
+  switch (flags & 0xF0) {
+    case 0x10: r.kind = mkError; break;
+    case 0x20: r.kind = mkConfirmation; break;
+    case 0x30: r.kind = mkWarning; break;
+    case 0x40: r.kind = mkInformation; break;
+    default: r.kind = mkCustom; break;
+  }
   r.system_box = true;
   r.flags = flags;
   return Present(r);

@@ -137,7 +137,12 @@ void InstallAppMessageBox() {
   SetMessagePresenter([](const TMessageRequest& r) -> int {
     if (!QApplication::instance()) return r.system_box ? 1 : DefaultMessageResult(r.buttons);
     if (r.system_box) {
-      QMessageBox box((r.flags & 0x10) ? QMessageBox::Critical : QMessageBox::NoIcon,
+      const unsigned icon = r.flags & 0xF0;
+      QMessageBox box(icon == 0x10   ? QMessageBox::Critical
+                      : icon == 0x20 ? QMessageBox::Question
+                      : icon == 0x30 ? QMessageBox::Warning
+                      : icon == 0x40 ? QMessageBox::Information
+                                     : QMessageBox::NoIcon,
                       QString::fromStdString(r.caption), QString::fromStdString(r.text),
                       QMessageBox::Ok);
       box.exec();

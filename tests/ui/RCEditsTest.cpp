@@ -1,0 +1,298 @@
+#include "RCEdits.h"
+
+#include "ComUtils.h"
+#include "KVMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+// A window with the edit under test and a second control to move the focus to.
+struct EditWindow {
+  QWidget window;
+  QLineEdit* other;
+  explicit EditWindow(TCustomTextEdit* edit) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    other = new QLineEdit(&window);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::TabFocusReason);
+  }
+  void Leave() {
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+};
+
+// Every message box the test causes, as "caption|text".
+struct Messages {
+  std::vector<std::string> shown;
+  Messages() {
+    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& r) {
+      shown.push_back(r.caption + "|" + r.text);
+      return 1;
+    });
+  }
+  ~Messages() { velt::SetMessageBoxAnswerer(nullptr); }
+};
+
+struct CzechLocale {
+  QLocale old;
+  CzechLocale() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia)); }
+  ~CzechLocale() { QLocale::setDefault(old); }
+};
+
+// The range message of an edit whose text is Text.
+template <class Edit>
+std::string RangeMessage(Edit& e, const QString& text) {
+  std::string message;
+  e.OnInvalidValue = [&](TCustomTextEdit*, const QString& t) { message = t.toStdString(); };
+  e.setText(text);
+  e.PassesChecks(ecFormat | ecRange);
+  return message;
+}
+
+}  // namespace
+
+TEST(Edits, CommaTypedInCzechBecomesTheFormattedNumberOnLeaving) {
+  CzechLocale czech;
+  auto* e = new TFloatEdit;
+  EditWindow w(e);
+  e->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(e, "12.5");
+  EXPECT_EQ(e->text(), "12,5");  // the typed point became the user's separator
+  QTest::keyClicks(e, "x");      // not a character of a number
+  EXPECT_EQ(e->text(), "12,5");
+  w.Leave();
+  EXPECT_EQ(e->text(), "12.500");
+  EXPECT_DOUBLE_EQ(e->Value(), 12.5);
+}
+
+TEST(Edits, IntervalTextsOfTheRangeMessage) {
+  struct Case {
+    int min, max;
+    bool includeZero, includeMin;
+    const char* text;
+    const char* interval;
+  };
+  const Case cases[] = {
+      {-5, 5, false, true, "0", "<-5, 0), (0, 5>"},
+      {0, 5, false, true, "0", "(0, 5>"},
+      {-10, 0, false, true, "0", "<-10, 0)"},
+      {1, 10, true, true, "11", "<1, 10>"},
+      {1, 10, true, false, "1", "(1, 10>"},
+  };
+  for (const Case& c : cases) {
+    TIntEdit e;
+    e.AttrRange()->SetMin(c.min);
+    e.AttrRange()->SetMax(c.max);
+    e.AttrRange()->SetIncludeZero(c.includeZero);
+    e.AttrRange()->SetIncludeMin(c.includeMin);
+    EXPECT_EQ(RangeMessage(e, c.text),
+              std::string("Hodnota musí být v rozsahu ") + c.interval + ".")
+        << c.interval;
+  }
+  // The bounds of an integer edit in base 16 are written in decimal.
+  TIntEdit hex;
+  hex.SetBase(16);
+  hex.AttrRange()->SetMin(0);
+  hex.AttrRange()->SetMax(255);
+  EXPECT_EQ(RangeMessage(hex, "100"), "Hodnota musí být v rozsahu <0, 255>.");
+  // A float edit writes its bounds in its format.
+  TFloatEdit f;
+  f.AttrRange()->SetMin(-5);
+  f.AttrRange()->SetMax(5);
+  f.AttrRange()->SetIncludeZero(false);
+  EXPECT_EQ(RangeMessage(f, "0"), "Hodnota musí být v rozsahu <-5.000, 0), (0, 5.000>.");
+}
+
+TEST(Edits, BoundsAreComparedAtTheShownPrecision) {
+  TFloatEdit e;
+  e.AttrRange()->SetMin(0.0004);  // shown as 0.000 with three decimals
+  e.AttrRange()->SetMax(10);
+  EXPECT_EQ(RangeMessage(e, "0"), "");
+  EXPECT_EQ(e.text(), "0.000");  // the range check normalises the text
+  EXPECT_NE(RangeMessage(e, "-0.001"), "");
+}
+
+TEST(Edits, ConversionsAndTheirFailures) {
+  TIntEdit i;
+  i.AttrFormat()->SetPlaces(12);
+  std::string message;
+  i.OnInvalidValue = [&](TCustomTextEdit*, const QString& t) { message = t.toStdString(); };
+  i.setText("99999999999");  // beyond 32 bits
+  EXPECT_FALSE(i.PassesChecks(ecFormat));
+  EXPECT_EQ(message, "Je očekáváno číslo.");
+  i.setText("-2147483647");
+  EXPECT_TRUE(i.PassesChecks(ecFormat));
+  EXPECT_EQ(i.Value(), -2147483647);
+  i.setText("");  // empty passes the format check but not the range without AllowEmpty
+  EXPECT_TRUE(i.PassesChecks(ecFormat));
+  EXPECT_FALSE(i.PassesChecks(ecFormat | ecRange));
+  EXPECT_EQ(message, "Je očekávána neprázdná hodnota.");
+  i.setText("-");
+  EXPECT_EQ(i.Value(), 0);
+
+  // Empty edits whose range allows it read the unset values, and writing them empties the edit.
+  i.AttrRange()->SetAllowEmpty(true);
+  i.setText("");
+  EXPECT_EQ(i.Value(), -2147483647 - 1);
+  i.SetValue(5);
+  i.SetValue(UnsetInt());
+  EXPECT_TRUE(i.IsEmpty());
+  TFloatEdit f;
+  f.AttrRange()->SetAllowEmpty(true);
+  const double v = f.Value();
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, 8);
+  EXPECT_EQ(bits, 0xFFFFFFFFFFFFFFFFull);
+  f.SetValue(1.5);
+  EXPECT_EQ(f.text(), "1.500");
+  f.SetValue(UnsetDouble());
+  EXPECT_TRUE(f.IsEmpty());
+
+  // Texts too long for Places, and the platform's number syntax.
+  TTextEdit t;
+  t.AttrFormat()->SetPlaces(3);
+  t.OnInvalidValue = [&](TCustomTextEdit*, const QString& m) { message = m.toStdString(); };
+  t.setText("abcd");  // the edit's maximum length follows Places
+  EXPECT_EQ(t.text(), "abc");
+  bool valid = true;
+  f.TextToValue("1e3", &valid);
+  EXPECT_TRUE(valid);
+  EXPECT_DOUBLE_EQ(f.TextToValue("-1.5E+2"), -150);
+  for (const char* bad : {"1..2", "e5", "1e", "+-1", "1 2", "inf"}) {
+    f.TextToValue(bad, &valid);
+    EXPECT_FALSE(valid) << bad;
+  }
+}
+
+TEST(Edits, BaseSixteenKeepsTheValue) {
+  auto* e = new TIntEdit;
+  EditWindow w(e);
+  e->setText("255");
+  e->SetBase(16);
+  EXPECT_EQ(e->text(), "FF");
+  EXPECT_EQ(e->Value(), 255);
+  e->setFocus(Qt::TabFocusReason);
+  e->clear();
+  QTest::keyClicks(e, "1ag");  // g is no hexadecimal digit, a is shown as A
+  EXPECT_EQ(e->text(), "1A");
+  e->SetBase(10);
+  EXPECT_EQ(e->text(), "26");
+}
+
+TEST(Edits, FailedExitPutsBackTheEntryTextAndKeepsTheFocus) {
+  Messages box;
+  auto* e = new TFloatEdit;
+  e->AttrRange()->SetMin(0);
+  e->AttrRange()->SetMax(10);
+  e->SetExitChecks(ecFormat | ecRange);
+  e->setText("2.000");
+  EditWindow w(e);
+  int changed = 0;
+  e->OnChangedValue = [&](TCustomTextEdit*) { ++changed; };
+  e->setFocus(Qt::TabFocusReason);
+  e->setText("1.000");  // typed, then a valid value is not what we leave with
+  e->setText("12");
+  w.Leave();
+  EXPECT_EQ(e->text(), "2.000");  // the text on entry, not the last valid one
+  EXPECT_TRUE(e->hasFocus());
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(box.shown,
+            (std::vector<std::string>{"Chybná hodnota|Hodnota musí být v rozsahu <0.000, 10.000>."}));
+
+  // A valid change ends with the formatted text and one OnChangedValue.
+  e->setText("3");
+  w.Leave();
+  EXPECT_EQ(e->text(), "3.000");
+  EXPECT_EQ(changed, 1);
+}
+
+TEST(Edits, AnotherTopLevelWindowDoesNotEndTheEdit) {
+  auto* e = new TFloatEdit;
+  EditWindow w(e);
+  int changed = 0;
+  e->OnChangedValue = [&](TCustomTextEdit*) { ++changed; };
+  e->setFocus(Qt::TabFocusReason);
+  e->setText("7");
+  {
+    QWidget popup;
+    auto* other = new QLineEdit(&popup);
+    popup.show();
+    popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(e->text(), "7");  // not formatted: the edit did not end
+  }
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  e->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(e->EntryText(), "");  // coming back is no new entry
+  w.Leave();
+  EXPECT_EQ(e->text(), "7.000");
+  EXPECT_EQ(changed, 1);
+}
+
+TEST(Edits, EditButtonAndCheckValid) {
+  QWidget parent;
+  auto* e = new TFloatEdit(&parent);
+  e->setGeometry(10, 10, 120, 22);
+  e->SetEditButton(true);
+  EXPECT_EQ(e->WidthEx(), 120);
+  EXPECT_EQ(e->width(), 120 - 22 + 2 * e->BorderWidth());
+  int clicks = 0;
+  e->OnEditButtonClick = [&](TCustomTextEdit*) { ++clicks; };
+  parent.show();
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_Space, Qt::ControlModifier);
+  e->EditButtonControl()->SpeedButton()->click();
+  EXPECT_EQ(clicks, 2);
+  e->SetEditButton(false);
+  EXPECT_EQ(e->width(), 120);
+
+  Messages box;
+  e->setText("1e");  // allowed characters, but no number
+  e->setEnabled(false);
+  EXPECT_TRUE(e->CheckValid());
+  e->setEnabled(true);
+  e->hide();
+  EXPECT_TRUE(e->CheckValid());
+  e->show();
+  EXPECT_FALSE(e->CheckValid());
+  EXPECT_EQ(e->selectedText(), e->text());
+}
+
+TEST(Edits, EnterAsTabAndTheTextWithoutFocus) {
+  auto* e = new TFloatEdit;
+  EditWindow w(e);
+  e->SetCapturedEnter(true);
+  e->setFocus(Qt::TabFocusReason);
+  e->setText("4");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_TRUE(w.other->hasFocus());
+  EXPECT_EQ(e->text(), "4.000");
+  // Without the focus a number is painted right-aligned in the edit.
+  const QImage img = e->grab().toImage();
+  int leftmost = img.width(), rightmost = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 3; x < img.width() - 3; ++x)
+      if (qGray(img.pixel(x, y)) < 100) {
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+      }
+  ASSERT_GE(rightmost, 0);
+  EXPECT_GT(leftmost, img.width() / 2);
+  EXPECT_GT(rightmost, img.width() - 12);
+}

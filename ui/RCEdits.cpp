@@ -1,0 +1,586 @@
+#include "RCEdits.h"
+
+#include "ComUtils.h"
+#include "KVMessage.h"
+#include "RCGlyphs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <charconv>
+#include <cstring>
+#include <cmath>
+#include <limits>
+
+namespace velt {
+
+QChar EditDecimalSeparator() {
+  const QString sep = QLocale().decimalPoint();
+  return sep.isEmpty() ? QChar(u'.') : sep.front();
+}
+
+bool FocusLeavesWindow(QWidget* from, Qt::FocusReason reason) {
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return true;
+  QWidget* to = QApplication::focusWidget();
+  return to && from && to->window() != from->window();
+}
+
+}  // namespace velt
+
+namespace {
+
+const char* const kTooLong = "Zadaná hodnota je příliš dlouhá.";
+const char* const kNumberExpected = "Je očekáváno číslo.";
+const char* const kNonEmptyExpected = "Je očekávána neprázdná hodnota.";
+const char* const kRange = "Hodnota musí být v rozsahu %1.";
+
+TCharSet ControlChars() {
+  TCharSet s;
+  for (int i = 0; i < 32; ++i) s.set(i);
+  return s;
+}
+
+TCharSet Chars(const char* chars) {
+  TCharSet s;
+  for (const char* c = chars; *c; ++c) s.set(static_cast<unsigned char>(*c));
+  return s;
+}
+
+// The platform's decimal conversion: optional sign, digits, optional "." and digits, optional
+// exponent; nothing else, not even blanks.
+bool ParseDouble(const QString& text, double& value) {
+  const std::string s = text.toStdString();
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::strchr("+-.0123456789eE", c)) return false;
+  std::size_t start = 0;
+  if (s[0] == '+') {
+    start = 1;
+    if (s.size() == 1 || s[1] == '-' || s[1] == '+') return false;
+  }
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data() + start, end, value, std::chars_format::general);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+}  // namespace
+
+// ---- TEditButton ----------------------------------------------------------------------------
+
+TEditButton::TEditButton(TCustomTextEdit* edit) : QWidget(edit->parentWidget()), edit_(edit) {
+  button_ = new QToolButton(this);
+  button_->setFocusPolicy(Qt::NoFocus);
+  button_->setAutoRaise(true);
+  const QImage strip = velt::Glyph(QStringLiteral("IDB_EDITBUTTON"));
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, 16, 16)), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(strip.copy(16, 0, 16, 16)), QIcon::Disabled);
+  icon.addPixmap(QPixmap::fromImage(strip.copy(32, 0, 16, 16)), QIcon::Active);
+  button_->setIcon(icon);
+  setAutoFillBackground(true);
+  QObject::connect(button_, &QToolButton::clicked, edit, [edit] { edit->EditButtonClick(); });
+}
+
+int TEditButton::BorderWidth() const { return edit_->BorderWidth(); }
+
+void TEditButton::Place() {
+  if (parentWidget() != edit_->parentWidget()) setParent(edit_->parentWidget());
+  const int b = BorderWidth();
+  const QRect g = edit_->geometry();
+  setGeometry(g.x() + g.width() - b, g.y(), g.height() - b, g.height());
+  setEnabled(edit_->isEnabled());
+  setVisible(edit_->isVisible());
+  raise();
+}
+
+void TEditButton::resizeEvent(QResizeEvent*) {
+  const int b = BorderWidth();
+  button_->setGeometry(0, b, width() - b, height() - 2 * b);
+}
+
+void TEditButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Button));
+  const int b = BorderWidth();
+  if (b == 0) return;
+  // A sunken edge whose left side lies outside, so that it continues the edit's frame.
+  const QRect r(-b, 0, width() + b, height());
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawLine(r.left(), r.top(), r.right(), r.top());
+  p.setPen(palette().color(QPalette::Light));
+  p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+  p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+  p.setPen(palette().color(QPalette::Shadow));
+  p.drawLine(r.left(), r.top() + 1, r.right() - 1, r.top() + 1);
+}
+
+// ---- TCustomTextEdit ----------------------------------------------------------------------
+
+TCustomTextEdit::TCustomTextEdit(QWidget* parent)
+    : TCustomTextEdit(parent, std::make_unique<TTextFormatAttr>(),
+                      std::make_unique<TTextRangeAttr>()) {}
+
+TCustomTextEdit::TCustomTextEdit(QWidget* parent, std::unique_ptr<TTextFormatAttr> format,
+                                 std::unique_ptr<TTextRangeAttr> range)
+    : QLineEdit(parent), attrFormat_(std::move(format)), attrRange_(std::move(range)) {
+  attrFormat_->SetEdit(this);
+  attrRange_->SetEdit(this);
+  allowedChars_.set();
+  connect(this, &QLineEdit::textChanged, this, [this] { FilterText(); });
+}
+
+TCustomTextEdit::~TCustomTextEdit() {
+  delete editButton_;
+  attrFormat_->SetEdit(nullptr);
+  attrRange_->SetEdit(nullptr);
+}
+
+void TCustomTextEdit::SetMaxLength(std::int32_t length) {
+  setMaxLength(length > 0 ? length : 32767);
+}
+
+void TCustomTextEdit::SetAllowedChars(const TCharSet& Value) {
+  allowedChars_ = Value | ControlChars();
+}
+
+bool TCustomTextEdit::IsAllowed(QChar c) const {
+  const char16_t u = c.unicode();
+  if (u < 256) return allowedChars_.test(u);
+  for (int i = 128; i < 256; ++i)
+    if (!allowedChars_.test(i)) return false;
+  return true;
+}
+
+void TCustomTextEdit::SetInactiveAlign(TInactiveAlign Value) {
+  inactiveAlign_ = Value;
+  if (!hasFocus()) update();
+}
+
+QString TCustomTextEdit::Filtered(const QString& Text) const {
+  QString clean;
+  clean.reserve(Text.size());
+  for (QChar c : Text)
+    if (IsAllowed(c)) clean += c;
+  if (maxLength() > 0 && clean.size() > maxLength()) clean.truncate(maxLength());
+  return clean;
+}
+
+void TCustomTextEdit::FilterText() {
+  if (filtering_) return;
+  const QString t = text();
+  const QString clean = Filtered(t);
+  if (clean != t) {
+    const int pos = std::min<int>(cursorPosition(), clean.size());
+    setText(clean);
+    setCursorPosition(pos);
+  }
+  if (!hasFocus()) update();
+}
+
+int TCustomTextEdit::WidthEx() const {
+  return editButton_ ? width() + height() - 2 * BorderWidth() : width();
+}
+
+void TCustomTextEdit::SetWidthEx(int Value) {
+  if (editButton_)
+    resize(Value - height() + 2 * BorderWidth(), height());
+  else
+    resize(Value, height());
+}
+
+void TCustomTextEdit::SetBoundsEx(int Left, int Top, int Width, int Height) {
+  if (editButton_)
+    setGeometry(Left, Top, Width - Height + 2 * BorderWidth(), Height);
+  else
+    setGeometry(Left, Top, Width, Height);
+}
+
+void TCustomTextEdit::SetEditButton(bool Value) {
+  if (Value == (editButton_ != nullptr)) return;
+  if (Value) {
+    const int old = width();
+    editButton_ = new TEditButton(this);
+    SetWidthEx(old);
+    editButton_->Place();
+  } else {
+    const int w = WidthEx();
+    delete std::exchange(editButton_, nullptr);
+    resize(w, height());
+  }
+}
+
+bool TCustomTextEdit::PassesChecks(TExitChecks Checks) {
+  if ((Checks & ecFormat) && !CheckFormat()) return false;
+  if ((Checks & ecRange) && !CheckRange()) return false;
+  return true;
+}
+
+bool TCustomTextEdit::CheckValid() {
+  if (isHidden() || !isEnabled()) return true;
+  if (PassesChecks(ecFormat | ecRange)) return true;
+  // Show the page the edit lies on, then put the user into the edit.
+  for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (stack && qobject_cast<QTabWidget*>(stack->parentWidget())) {
+      static_cast<QTabWidget*>(stack->parentWidget())->setCurrentWidget(w);
+      break;
+    }
+  }
+  setFocus(Qt::OtherFocusReason);
+  selectAll();
+  return false;
+}
+
+QChar TCustomTextEdit::ConvertChar(QChar Key) {
+  return OnConvertChar ? OnConvertChar(this, Key) : Key;
+}
+
+bool TCustomTextEdit::CheckFormat() {
+  if (OnCheckFormat) return OnCheckFormat(this);
+  const int places = attrFormat_->Places();
+  if (places != 0 && text().size() > places) {
+    InvalidValue(QString::fromUtf8(kTooLong));
+    return false;
+  }
+  return true;
+}
+
+bool TCustomTextEdit::CheckRange() {
+  if (OnCheckRange) return OnCheckRange(this);
+  if (!attrRange_->AllowEmpty() && text().isEmpty()) {
+    InvalidValue(QString::fromUtf8(kNonEmptyExpected));
+    return false;
+  }
+  return true;
+}
+
+void TCustomTextEdit::FormatValue() {
+  if (OnFormatValue) OnFormatValue(this);
+}
+
+void TCustomTextEdit::InvalidValue(const QString& Text) {
+  if (OnInvalidValue) return OnInvalidValue(this, Text);
+  if (isVisible())
+    velt::SystemMessageBox("Chybná hodnota", Text.toStdString(), 0x30 /* OK, warning icon */);
+}
+
+void TCustomTextEdit::EditButtonClick() {
+  if (OnEditButtonClick) OnEditButtonClick(this);
+  setFocus(Qt::OtherFocusReason);
+}
+
+bool TCustomTextEdit::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (capturedTab_ && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)) return true;
+  }
+  return QLineEdit::event(e);
+}
+
+void TCustomTextEdit::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (editButton_ && (e->modifiers() & Qt::ControlModifier) &&
+      (enter || e->key() == Qt::Key_Space)) {
+    EditButtonClick();
+    return;
+  }
+  if (capturedEnter_ && enter && !(e->modifiers() & Qt::ControlModifier)) {
+    focusNextChild();
+    return;
+  }
+  const QString t = e->text();
+  if (t.size() == 1 && !t[0].isNull() && t[0].unicode() >= 32 &&
+      !(e->modifiers() & Qt::ControlModifier)) {
+    const QChar c = ConvertChar(t[0]);
+    if (c.isNull() || !IsAllowed(c)) {
+      e->accept();
+      return;
+    }
+    if (c != t[0]) {
+      insert(QString(c));
+      e->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void TCustomTextEdit::focusInEvent(QFocusEvent* e) {
+  if (!velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull())
+    entryText_ = text();
+  QLineEdit::focusInEvent(e);
+  update();
+}
+
+void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  update();
+  if (velt::FocusLeavesWindow(this, e->reason()) || exiting_) return;
+  exiting_ = true;
+  bool refocus = false;
+  if (PassesChecks(exitChecks_)) {
+    FormatValue();
+  } else {
+    setText(entryText_);
+    refocus = true;
+  }
+  if (text() != entryText_ && OnChangedValue) OnChangedValue(this);
+  exiting_ = false;
+  if (refocus) {
+    // The focus is taken back once the move that left the edit has been completed.
+    QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+  }
+}
+
+void TCustomTextEdit::paintEvent(QPaintEvent* e) {
+  if (hasFocus()) return QLineEdit::paintEvent(e);
+  QPainter p(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  r.adjust(2, 0, -2, 0);  // the platform edit's own text margin
+  p.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(128, 128, 128));
+  p.setFont(font());
+  const Qt::Alignment h = inactiveAlign_ == iaLeft     ? Qt::AlignLeft
+                          : inactiveAlign_ == iaCenter ? Qt::AlignHCenter
+                                                       : Qt::AlignRight;
+  QString shown = text();
+  if (echoMode() == QLineEdit::Password) shown.fill(QChar(0x25CF));
+  p.drawText(r, h | Qt::AlignVCenter, shown);
+}
+
+void TCustomTextEdit::moveEvent(QMoveEvent* e) {
+  QLineEdit::moveEvent(e);
+  if (editButton_) editButton_->Place();
+}
+
+void TCustomTextEdit::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  if (editButton_) editButton_->Place();
+}
+
+void TCustomTextEdit::showEvent(QShowEvent* e) {
+  QLineEdit::showEvent(e);
+  if (!formattedOnce_) {
+    // Text stored before the edit was first shown appears in the edit's format.
+    formattedOnce_ = true;
+    FormatValue();
+  }
+  if (editButton_) editButton_->Place();
+}
+
+void TCustomTextEdit::hideEvent(QHideEvent* e) {
+  QLineEdit::hideEvent(e);
+  if (editButton_) editButton_->hide();
+}
+
+void TCustomTextEdit::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  if (e->type() == QEvent::ParentChange && editButton_) editButton_->Place();
+  if (e->type() == QEvent::EnabledChange && editButton_) editButton_->setEnabled(isEnabled());
+}
+
+// ---- TCustomIntEdit -------------------------------------------------------------------------
+
+TCustomIntEdit::TCustomIntEdit(QWidget* parent)
+    : TCustomTextEdit(parent, std::make_unique<TIntFormatAttr>(), std::make_unique<TIntRangeAttr>()) {
+  SetAllowedChars(Chars("+-0123456789"));
+  SetInactiveAlign(iaRight);
+  resize(41, height());
+}
+
+QChar TCustomIntEdit::ConvertChar(QChar Key) {
+  if (OnConvertChar) return OnConvertChar(this, Key);
+  if (Key >= u'a' && Key <= u'z') return Key.toUpper();
+  return Key;
+}
+
+std::int32_t TCustomIntEdit::TextToValue(const QString& Text, bool* Valid) const {
+  if (Valid) *Valid = true;
+  if (AttrRange()->AllowEmpty() && Text.isEmpty()) return UnsetInt();
+  const bool negative = !Text.isEmpty() && Text[0] == u'-';
+  const int from = (!Text.isEmpty() && (Text[0] == u'-' || Text[0] == u'+')) ? 1 : 0;
+  std::int64_t value = 0;
+  bool valid = true;
+  const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+  for (qsizetype i = from; i < Text.size(); ++i) {
+    const char16_t c = Text[i].unicode();
+    int digit;
+    if (c >= u'0' && c <= u'9')
+      digit = c - u'0';
+    else if (c >= u'A' && c <= u'Z')
+      digit = c - u'A' + 10;
+    else if (c >= u'a' && c <= u'z')
+      digit = c - u'a' + 10;
+    else {
+      valid = false;
+      continue;
+    }
+    value = value * base_ + digit;
+    // A value beyond 32 bits is no number the edit can hold.
+    if (value > limit) {
+      valid = false;
+      value = 0;
+      break;
+    }
+  }
+  if (Valid) *Valid = valid;
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+QString TCustomIntEdit::ValueToText(std::int32_t Value) const {
+  if (AttrRange()->AllowEmpty() && IsUnsetInt(Value)) return {};
+  return QString::fromStdString(FormatIntByAttr(Value, AttrFormat(), base_));
+}
+
+std::int32_t TCustomIntEdit::Value() const { return TextToValue(text()); }
+void TCustomIntEdit::SetValue(std::int32_t Value) { setText(ValueToText(Value)); }
+
+void TCustomIntEdit::SetBase(int Value) {
+  Value = std::clamp(Value, 1, 36);
+  TCharSet chars = Chars("+-");
+  for (int d = 0; d < Value; ++d) {
+    if (d <= 9) {
+      chars.set('0' + d);
+    } else {
+      chars.set('A' + d - 10);
+      chars.set('a' + d - 10);
+    }
+  }
+  const std::int32_t v = TextToValue(text());
+  base_ = Value;
+  SetAllowedChars(chars);
+  setText(ValueToText(v));
+}
+
+bool TCustomIntEdit::CheckFormat() {
+  if (OnCheckFormat) return OnCheckFormat(this);
+  if (!TCustomTextEdit::CheckFormat()) return false;
+  bool valid = true;
+  if (!text().isEmpty()) TextToValue(text(), &valid);
+  if (!valid) InvalidValue(QString::fromUtf8(kNumberExpected));
+  return valid;
+}
+
+bool TCustomIntEdit::CheckRange() {
+  if (OnCheckRange) return OnCheckRange(this);
+  if (!TCustomTextEdit::CheckRange()) return false;
+  if (text().isEmpty()) return true;
+  setText(ValueToText(TextToValue(text())));
+  const std::int32_t v = TextToValue(text());
+  const TIntRangeAttr* r = AttrRange();
+  const std::int32_t lo = r->Min(), hi = r->Max();
+  const bool valid = lo <= v && v <= hi && (r->IncludeMin() || v > lo) &&
+                     (r->IncludeMax() || v < hi) && (r->IncludeZero() || v != 0);
+  if (valid) return true;
+  bool split = !r->IncludeZero() && lo <= 0 && 0 <= hi;
+  bool left = r->IncludeMin(), right = r->IncludeMax();
+  if (split && (lo == 0 || hi == 0)) {
+    if (lo == 0) left = false;
+    if (hi == 0) right = false;
+    split = false;
+  }
+  const QString lb = left ? "<" : "(", rb = right ? ">" : ")";
+  const QString interval = split ? QString("%1%2, 0), (0, %3%4").arg(lb).arg(lo).arg(hi).arg(rb)
+                                 : QString("%1%2, %3%4").arg(lb).arg(lo).arg(hi).arg(rb);
+  InvalidValue(QString::fromUtf8(kRange).arg(interval).left(128));
+  return false;
+}
+
+void TCustomIntEdit::FormatValue() {
+  if (OnFormatValue) return OnFormatValue(this);
+  setText(ValueToText(TextToValue(text())));
+}
+
+// ---- TCustomFloatEdit -----------------------------------------------------------------------
+
+TCustomFloatEdit::TCustomFloatEdit(QWidget* parent)
+    : TCustomTextEdit(parent, std::make_unique<TFloatFormatAttr>(),
+                      std::make_unique<TFloatRangeAttr>()) {
+  TCharSet chars = Chars("+,-.0123456789Ee");
+  const QChar sep = velt::EditDecimalSeparator();
+  if (sep.unicode() < 256) chars.set(sep.unicode());
+  SetAllowedChars(chars);
+  SetInactiveAlign(iaRight);
+  resize(89, height());
+}
+
+QChar TCustomFloatEdit::ConvertChar(QChar Key) {
+  if (OnConvertChar) return OnConvertChar(this, Key);
+  if (Key == u',' || Key == u'.') return velt::EditDecimalSeparator();
+  if (Key == u'e') return QChar(u'E');
+  return Key;
+}
+
+double TCustomFloatEdit::TextToValue(const QString& Text, bool* Valid) const {
+  if (Valid) *Valid = true;
+  if (AttrRange()->AllowEmpty() && Text.isEmpty()) return UnsetDouble();
+  QString t = Text;
+  t.replace(velt::EditDecimalSeparator(), QChar(u'.'));
+  double v = 0;
+  if (!ParseDouble(t, v)) {
+    if (Valid) *Valid = false;
+    return 0;
+  }
+  if (std::fabs(v) < AttrFormat()->AbsMin()) v = 0;
+  return v;
+}
+
+QString TCustomFloatEdit::ValueToText(double Value) const {
+  if (AttrRange()->AllowEmpty() && IsUnsetDouble(Value)) return {};
+  return QString::fromStdString(FormatFloatByAttr(AttrFormat(), false, Value)).trimmed();
+}
+
+double TCustomFloatEdit::Value() const { return TextToValue(text()); }
+void TCustomFloatEdit::SetValue(double Value) { setText(ValueToText(Value)); }
+
+bool TCustomFloatEdit::CheckFormat() {
+  if (OnCheckFormat) return OnCheckFormat(this);
+  if (!TCustomTextEdit::CheckFormat()) return false;
+  bool valid = true;
+  if (!text().isEmpty()) TextToValue(text(), &valid);
+  if (!valid) InvalidValue(QString::fromUtf8(kNumberExpected));
+  return valid;
+}
+
+bool TCustomFloatEdit::CheckRange() {
+  if (OnCheckRange) return OnCheckRange(this);
+  if (!TCustomTextEdit::CheckRange()) return false;
+  if (text().isEmpty()) return true;
+  setText(ValueToText(TextToValue(text())));
+  const double v = TextToValue(text());
+  const TFloatRangeAttr* r = AttrRange();
+  // The bounds are compared as the user sees them written.
+  const QString minText = ValueToText(r->Min()).left(32), maxText = ValueToText(r->Max()).left(32);
+  const double lo = TextToValue(minText), hi = TextToValue(maxText);
+  const bool valid = lo <= v && v <= hi && (r->IncludeMin() || v > lo) &&
+                     (r->IncludeMax() || v < hi) && (r->IncludeZero() || v != 0);
+  if (valid) return true;
+  bool split = !r->IncludeZero() && r->Min() <= 0 && 0 <= r->Max();
+  bool left = r->IncludeMin(), right = r->IncludeMax();
+  if (split && (r->Min() == 0 || r->Max() == 0)) {
+    if (r->Min() == 0) left = false;
+    if (r->Max() == 0) right = false;
+    split = false;
+  }
+  const QString lb = left ? "<" : "(", rb = right ? ">" : ")";
+  const QString interval = split ? QString("%1%2, 0), (0, %3%4").arg(lb, minText, maxText, rb)
+                                 : QString("%1%2, %3%4").arg(lb, minText, maxText, rb);
+  InvalidValue(QString::fromUtf8(kRange).arg(interval).left(128));
+  return false;
+}
+
+void TCustomFloatEdit::FormatValue() {
+  if (OnFormatValue) return OnFormatValue(this);
+  // A text that does not convert has no value to format and stays as it is.
+  bool valid = true;
+  const double v = TextToValue(text(), &valid);
+  if (valid) setText(ValueToText(v));
+}
