@@ -3,6 +3,7 @@
 // with a chosen resolution, device rectangle and mapping.
 
 #include "RCWinGDI.h"
+#include "VGLDraw.h"
 #include "VGLWorld.h"
 
 #include <QImage>
@@ -20,18 +21,29 @@ inline std::ostream& operator<<(std::ostream& S, const TRect& R) {
 
 namespace velt::test {
 
-struct ImageWorld {
-  // W by H pixels at Dpi pixels per inch; the device rectangle is the whole image.
-  ImageWorld(int W, int H, int DpiX = 254, int DpiY = 254) : image(W, H, QImage::Format_RGB32) {
+template <class World>
+struct ImageWorldOf {
+  // W by H pixels at Dpi pixels per inch; the device rectangle is the whole image. Tag is the
+  // device kind the world believes it draws on.
+  ImageWorldOf(int W, int H, int DpiX = 254, int DpiY = 254, int Tag = 0) : image(W, H, QImage::Format_RGB32) {
     image.fill(Qt::white);
     canvas = std::make_unique<TCanvas>(&image);
-    world = std::make_unique<TWorld>(canvas.get(), nullptr, TDeviceParams{0, DpiX, DpiY});
+    world = std::make_unique<World>(canvas.get(), nullptr, TDeviceParams{Tag, DpiX, DpiY});
     world->SetDeviceRect(TRect{0, 0, W, H}, TXYRect{});
   }
+  // One world unit a pixel, world Y downward, world (0, 0) on pixel (0, 0) (at 254 dpi).
+  void PixelMapping() {
+    world->SetMapping(TXYPt{(image.width() - 1) / 2.0, (image.height() - 1) / 2.0}, 0.1, 1, 0);
+  }
+  // The image as painted so far (the painter stays active).
+  QImage Snapshot() const { return image.copy(); }
+
   QImage image;
   std::unique_ptr<TCanvas> canvas;
-  std::unique_ptr<TWorld> world;
+  std::unique_ptr<World> world;
 };
+using ImageWorld = ImageWorldOf<TWorld>;
+using DrawImage = ImageWorldOf<TDrawWorld>;
 
 inline bool IsWhite(const QImage& Image, int X, int Y) { return Image.pixel(X, Y) == 0xFFFFFFFFu; }
 
