@@ -72,3 +72,30 @@ TEST(GraphicGalleryDeathTest, MissingFileEndsTheProgramWithExitCode1) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+// The gallery written at build time holds every fill the programs ask for by name.
+TEST(GraphicGallery, BuiltFileHoldsTheSoilAndStructureFills) {
+  VGLLinesInit();
+  VGLFillInit();
+  const auto gallery = TGraphicGallery::LoadFromFile(std::string(VELT_BIN_DIR) + "/Volkar.gal");
+  const char* names[] = {
+      "HLINA", "HLINA_PISCITA", "HLINA_STERKOVITA", "JIL", "JIL_PISCITY", "JIL_STERKOVITY",
+      "NAVAZKA_JEMNOZRNNA", "NAVAZKA_HRUBOZRNNA", "PISEK", "PISEK_HLINITY", "PISEK_JILOVITY", "STERK",
+      "STERK_HLINITY", "STERK_JILOVITY", "NAVAZKA_OBECNE", "RASELINA", "BREKCIE", "FYLIT", "GABRO",
+      "GRANULIT", "JILOVEC", "PRACHOVEC", "PISKOVEC", "SVOR", "TRACHYT", "TUF", "VAPENEC", "ZULA",
+      "VYPLNE_DISKONTINUIT", "ULTRABAZICKE_HORNINY", "TUHE_TELESO", "JINA_HORNINA", "ZEMINA_45_PLNA",
+      "ZEMINA_135_PLNA", "ZEMINA_0_TECKOVANA", "ZEMINA_45_TECKOVANA", "ZEMINA_45_135_CARKOVANA",
+      "ZEMINA_90_CARKOVANA", "ZEMINA_30_120_PLNA", "ZEMINA_60_150_PLNA"};
+  for (const char* name : names) {
+    const auto object = gallery->LoadObject(gkFill, name);
+    const auto* fill = dynamic_cast<const TFill*>(object.get());
+    ASSERT_NE(fill, nullptr) << name;
+    EXPECT_GT(fill->Count(), 0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace velt
