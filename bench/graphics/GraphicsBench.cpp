@@ -32,12 +32,23 @@ struct Frame {
   std::unique_ptr<TDrawWorld> world;
 };
 
+// Arg: the largest segment length in pixels (0: both ends anywhere on the image, about 700
+// pixels long on average).
 void BM_Segments(benchmark::State& state) {
   Frame f(0);
   std::mt19937 rng(7);
-  std::uniform_real_distribution<double> x(0, 192), y(0, 108);
+  std::uniform_real_distribution<double> x(0, 192), y(0, 108), u(0, 1);
+  const double maxLength = static_cast<double>(state.range(0)) / 10;
   std::vector<TXYPt> ends(200000);
-  for (TXYPt& p : ends) p = TXYPt{x(rng), y(rng)};
+  for (std::size_t i = 0; i < ends.size(); i += 2) {
+    ends[i] = TXYPt{x(rng), y(rng)};
+    if (maxLength > 0) {
+      const double a = 2 * M_PI * u(rng), l = maxLength * u(rng);
+      ends[i + 1] = TXYPt{ends[i].X + l * std::cos(a), ends[i].Y + l * std::sin(a)};
+    } else {
+      ends[i + 1] = TXYPt{x(rng), y(rng)};
+    }
+  }
   for (auto _ : state) {
     f.image.fill(Qt::white);
     f.world->BeginDraw(f.world->GetWorldRect(), dtDirect);
@@ -46,7 +57,7 @@ void BM_Segments(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Segments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Segments)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<TFill> Hatch() {
   TLineStyle solid;

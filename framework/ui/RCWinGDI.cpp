@@ -194,13 +194,19 @@ QRegion CreateEmptyRegion() { return QRegion(); }
 TCanvas::TCanvas(QPaintDevice* Device) : own_(std::make_unique<QPainter>(Device)), painter_(own_.get()) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  RebuildPen();
+  RebuildBrush();
   SelectPen();
   SelectBrush();
 }
 
 TCanvas::TCanvas(QPainter* Painter) : painter_(Painter) {
+  clipped_ = painter_->hasClipping();
+  if (clipped_) clip_ = painter_->clipRegion();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  RebuildPen();
+  RebuildBrush();
   SelectPen();
   SelectBrush();
 }
@@ -217,34 +223,43 @@ TPoint TCanvas::Resolution() const {
 
 void TCanvas::SetPenColor(TColor C) {
   penColor_ = C;
+  RebuildPen();
   SelectPen();
 }
 void TCanvas::SetPenWidth(std::int32_t W) {
   penWidth_ = W;
+  RebuildPen();
   SelectPen();
 }
 void TCanvas::SetPenStyle(TPenStyle S) {
   penStyle_ = S;
+  RebuildPen();
   SelectPen();
 }
 void TCanvas::SetBrushColor(TColor C) {
   brushColor_ = C;
+  RebuildBrush();
   SelectBrush();
 }
 void TCanvas::SetBrushStyle(TBrushStyle S) {
   brushStyle_ = S;
+  RebuildBrush();
   SelectBrush();
 }
 void TCanvas::SetBrushBitmap(const QImage* Bitmap) {
   brushBitmap_ = Bitmap;
+  RebuildBrush();
   SelectBrush();
 }
 
-QPen TCanvas::MakePen() const {
+void TCanvas::RebuildPen() {
   static constexpr Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                             Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
   const Qt::PenStyle style = penStyle_ <= psInsideFrame ? styles[penStyle_] : Qt::SolidLine;
-  if (penColor_ == clNone) return QPen(Qt::NoPen);
+  if (penColor_ == clNone) {
+    pen_ = QPen(Qt::NoPen);
+    return;
+  }
   QPen pen(ColorToQColor(penColor_));
   // A thin pen leaves the last pixel of a line out (the drawing world adds it where it should be
   // painted); wide pens end and join round.
@@ -258,24 +273,46 @@ QPen TCanvas::MakePen() const {
     pen.setJoinStyle(Qt::RoundJoin);
   }
   pen.setStyle(penWidth_ > 1 && style != Qt::NoPen ? Qt::SolidLine : style);
-  return pen;
+  pen_ = pen;
 }
 
-QBrush TCanvas::MakeBrush() const {
-  if (brushBitmap_) return QBrush(*brushBitmap_);
+void TCanvas::RebuildBrush() {
+  if (brushBitmap_) {
+    brush_ = QBrush(*brushBitmap_);
+    return;
+  }
   static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,    Qt::HorPattern, Qt::VerPattern,
                                               Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern,
                                               Qt::DiagCrossPattern};
-  if (brushStyle_ == bsClear || brushColor_ == clNone) return QBrush(Qt::NoBrush);
-  return QBrush(ColorToQColor(brushColor_), brushStyle_ <= bsDiagCross ? styles[brushStyle_] : Qt::SolidPattern);
+  if (brushStyle_ == bsClear || brushColor_ == clNone)
+    brush_ = QBrush(Qt::NoBrush);
+  else
+    brush_ = QBrush(ColorToQColor(brushColor_), brushStyle_ <= bsDiagCross ? styles[brushStyle_] : Qt::SolidPattern);
+}
+
+void TCanvas::SetClipRegion(const QRegion& Region) {
+  painter_->setClipRegion(Region);
+  clip_ = Region;
+  clipped_ = true;
+  ++clipGeneration_;
+}
+
+void TCanvas::ClearClip() {
+  painter_->setClipping(false);
+  clip_ = QRegion();
+  clipped_ = false;
+  ++clipGeneration_;
 }
 
 void TCanvas::SetPixel(TPoint P, TColor C) {
+  if (C != pixelColor_ || pixelPen_.style() == Qt::NoPen) {
+    pixelPen_ = QPen(ColorToQColor(C));
+    pixelPen_.setWidth(0);
+    pixelPen_.setCapStyle(Qt::SquareCap);
+    pixelColor_ = C;
+  }
   const QPen saved = painter_->pen();
-  QPen pen(ColorToQColor(C));
-  pen.setWidth(0);
-  pen.setCapStyle(Qt::SquareCap);
-  painter_->setPen(pen);
+  painter_->setPen(pixelPen_);
   painter_->drawPoint(P.X, P.Y);
   painter_->setPen(saved);
 }
@@ -290,20 +327,23 @@ void TCanvasState::Save(std::uint8_t Parts) {
     penColor_ = canvas_.penColor_;
     penWidth_ = canvas_.penWidth_;
     penStyle_ = canvas_.penStyle_;
+    canvasPen_ = canvas_.pen_;
   }
   if (Parts & csBrush) {
     brush_ = p.brush();
     brushColor_ = canvas_.brushColor_;
     brushStyle_ = canvas_.brushStyle_;
     brushBitmap_ = canvas_.brushBitmap_;
+    canvasBrush_ = canvas_.brush_;
   }
   if (Parts & csFont) {
     font_ = p.font();
     canvasFont_ = canvas_.Font;
   }
   if (Parts & csClip) {
-    clipped_ = p.hasClipping();
-    clip_ = clipped_ ? p.clipRegion() : QRegion();
+    clipped_ = canvas_.clipped_;
+    clip_ = canvas_.clip_;
+    clipGeneration_ = canvas_.clipGeneration_;
   }
   if (Parts & csModes) {
     rop_ = p.compositionMode();
@@ -323,23 +363,26 @@ void TCanvasState::Restore() {
     canvas_.penColor_ = penColor_;
     canvas_.penWidth_ = penWidth_;
     canvas_.penStyle_ = penStyle_;
+    canvas_.pen_ = canvasPen_;
     p.setPen(pen_);
   }
   if (parts_ & csBrush) {
     canvas_.brushColor_ = brushColor_;
     canvas_.brushStyle_ = brushStyle_;
     canvas_.brushBitmap_ = brushBitmap_;
+    canvas_.brush_ = canvasBrush_;
     p.setBrush(brush_);
   }
   if (parts_ & csFont) {
     canvas_.Font = canvasFont_;
     p.setFont(font_);
   }
-  if (parts_ & csClip) {
+  // Only a clip that changed since the save is set again.
+  if ((parts_ & csClip) && clipGeneration_ != canvas_.clipGeneration_) {
     if (clipped_)
-      p.setClipRegion(clip_);
+      canvas_.SetClipRegion(clip_);
     else
-      p.setClipping(false);
+      canvas_.ClearClip();
   }
   if (parts_ & csModes) {
     p.setCompositionMode(rop_);
@@ -351,20 +394,24 @@ void TCanvasState::Restore() {
     canvas_.TextAlign = textAlign_;
     canvas_.TextColor = textColor_;
   }
+  Forget();
+}
+
+void TCanvasState::Forget() {
   parts_ = 0;
   clip_ = QRegion();
 }
 
 std::int32_t TCanvasStates::Push(std::uint8_t Parts) {
-  auto state = std::make_unique<TCanvasState>(canvas_);
-  state->Save(Parts);
-  states_.push_back(std::move(state));
-  return Count() - 1;
+  if (count_ == static_cast<std::int32_t>(states_.size())) states_.push_back(std::make_unique<TCanvasState>(canvas_));
+  states_[static_cast<std::size_t>(count_)]->Save(Parts);
+  return count_++;
 }
 
 void TCanvasStates::Pop(std::int32_t Index) {
-  if (Index < 0) Index += Count();
-  if (Index < 0 || Index >= Count()) return;
+  if (Index < 0) Index += count_;
+  if (Index < 0 || Index >= count_) return;
   states_[static_cast<std::size_t>(Index)]->Restore();
-  states_.resize(static_cast<std::size_t>(Index));
+  for (std::int32_t i = Index + 1; i < count_; ++i) states_[static_cast<std::size_t>(i)]->Forget();
+  count_ = Index;
 }

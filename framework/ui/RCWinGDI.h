@@ -162,7 +162,7 @@ class TCanvas {
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
-  QPainter& Painter() { return *painter_; }
+  QPainter& Painter() const { return *painter_; }
   QPaintDevice* Device() const { return painter_->device(); }
   // Pixels per inch of the device.
   TPoint Resolution() const;
@@ -182,10 +182,10 @@ class TCanvas {
   void SetBrushBitmap(const QImage* Bitmap);  // not owned
   // The canvas pen and brush as the painter takes them; the null pen and brush of shapes drawn
   // without outline or fill are Qt::NoPen and Qt::NoBrush selected directly.
-  QPen MakePen() const;
-  QBrush MakeBrush() const;
-  void SelectPen() { painter_->setPen(MakePen()); }
-  void SelectBrush() { painter_->setBrush(MakeBrush()); }
+  const QPen& MakePen() const { return pen_; }
+  const QBrush& MakeBrush() const { return brush_; }
+  void SelectPen() { painter_->setPen(pen_); }
+  void SelectBrush() { painter_->setBrush(brush_); }
 
   TPoint PenPos;
   std::int32_t TextAlign = TA_LEFT;
@@ -197,6 +197,13 @@ class TCanvas {
   // One pixel in an RGB colour; on raster devices only the pixel itself changes.
   void SetPixel(TPoint P, TColor C);
 
+  // The device clip goes through the canvas, which keeps it: asking a painter for a complex clip
+  // region is costly, and shapes save and restore the clip around every figure.
+  bool Clipped() const { return clipped_; }
+  const QRegion& ClipRegion() const { return clip_; }
+  void SetClipRegion(const QRegion& Region);
+  void ClearClip();
+
  private:
   std::unique_ptr<QPainter> own_;
   QPainter* painter_;
@@ -206,6 +213,17 @@ class TCanvas {
   TColor brushColor_ = clWhite;
   TBrushStyle brushStyle_ = bsSolid;
   const QImage* brushBitmap_ = nullptr;
+  bool clipped_ = false;
+  QRegion clip_;
+  std::uint64_t clipGeneration_ = 0;
+  // The pen and brush as the painter takes them, rebuilt when a property changes: shapes select
+  // them again for every figure.
+  QPen pen_;
+  QBrush brush_;
+  QPen pixelPen_{Qt::NoPen};
+  TColor pixelColor_ = clNone;
+  void RebuildPen();
+  void RebuildBrush();
 
   friend class TCanvasState;
 };
@@ -229,15 +247,19 @@ class TCanvasState {
   void Save(std::uint8_t Parts);
   // Puts the saved parts back and forgets them.
   void Restore();
+  // Forgets the saved parts without restoring them.
+  void Forget();
 
  private:
   TCanvas& canvas_;
   std::uint8_t parts_ = 0;
   QPen pen_;
+  QPen canvasPen_;
   TColor penColor_ = 0;
   std::int32_t penWidth_ = 0;
   TPenStyle penStyle_ = psSolid;
   QBrush brush_;
+  QBrush canvasBrush_;
   TColor brushColor_ = 0;
   TBrushStyle brushStyle_ = bsSolid;
   const QImage* brushBitmap_ = nullptr;
@@ -245,6 +267,7 @@ class TCanvasState {
   QFont canvasFont_;
   bool clipped_ = false;
   QRegion clip_;
+  std::uint64_t clipGeneration_ = 0;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;
   Qt::BGMode bkMode_ = Qt::TransparentMode;
   bool transparent_ = false;
@@ -263,9 +286,11 @@ class TCanvasStates {
   // Restores the entry at Index (negative counts from the end, -1 the last) and frees it and every
   // later entry; an index outside the stack does nothing.
   void Pop(std::int32_t Index);
-  std::int32_t Count() const { return static_cast<std::int32_t>(states_.size()); }
+  std::int32_t Count() const { return count_; }
 
  private:
   TCanvas& canvas_;
+  // Entries beyond count_ are kept for reuse: every shape pushes and pops a state.
   std::vector<std::unique_ptr<TCanvasState>> states_;
+  std::int32_t count_ = 0;
 };

@@ -15,6 +15,15 @@ namespace velt {
 
 namespace {
 
+const QPen& NullPen() {
+  static const QPen pen(Qt::NoPen);
+  return pen;
+}
+const QBrush& NullBrush() {
+  static const QBrush brush(Qt::NoBrush);
+  return brush;
+}
+
 QPolygon ToQPolygon(const std::vector<TPoint>& Points) {
   QPolygon poly(static_cast<int>(Points.size()));
   for (std::size_t i = 0; i < Points.size(); ++i) poly.setPoint(static_cast<int>(i), Points[i].X, Points[i].Y);
@@ -75,8 +84,8 @@ void TDrawWorld::SetBrushBitmap(const QImage* B) {
 void TDrawWorld::BeginShape(std::uint8_t Flags) {
   SaveCanvasState(csAll);
   QPainter& p = Canvas().Painter();
-  if (!(Flags & dfPen)) p.setPen(Qt::NoPen);
-  if (!(Flags & dfBrush)) p.setBrush(Qt::NoBrush);
+  if (!(Flags & dfPen)) p.setPen(NullPen());
+  if (!(Flags & dfBrush)) p.setBrush(NullBrush());
   if ((Flags & dfXor) && RasterDevice()) p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
   p.setBackgroundMode(Qt::TransparentMode);
   Canvas().Transparent = true;

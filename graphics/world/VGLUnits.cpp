@@ -77,9 +77,8 @@ TWorldUnits::~TWorldUnits() = default;
 
 void TWorldUnits::BeginDraw(const TXYRect&, TDrawType) {
   SaveCanvasState(csClip);
-  QPainter& p = Canvas().Painter();
-  const QRegion clip = p.hasClipping() ? p.clipRegion() : QRegion(p.viewport());
-  p.setClipRegion(clip);
+  TCanvas& c = Canvas();
+  c.SetClipRegion(c.Clipped() ? c.ClipRegion() : QRegion(c.Painter().viewport()));
 }
 
 void TWorldUnits::EndDraw(TDrawType) { RestoreCanvasState(-1); }
@@ -97,13 +96,13 @@ void TWorldUnits::RestoreCanvasState(std::int32_t Index) { states_->Pop(Index); 
 
 void TWorldUnits::SelectClipRegion(const TGDIRegion* Region) {
   if (!Region) return;
-  Canvas().Painter().setClipRegion(Region->Handle());
+  Canvas().SetClipRegion(Region->Handle());
 }
 
 std::unique_ptr<TGDIRegion> TWorldUnits::GetClipRegion() const {
-  QPainter& p = Canvas().Painter();
-  if (p.hasClipping()) return std::make_unique<TGDIRegion>(p.clipRegion());
-  return std::make_unique<TGDIRegion>(QRegion(p.viewport()));
+  const TCanvas& c = Canvas();
+  if (c.Clipped()) return std::make_unique<TGDIRegion>(c.ClipRegion());
+  return std::make_unique<TGDIRegion>(QRegion(c.Painter().viewport()));
 }
 
 void TWorldUnits::SetDeviceRect(const TRect& DeviceRect, const TXYRect& Margins) {

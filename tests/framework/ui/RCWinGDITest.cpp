@@ -80,7 +80,7 @@ TEST(CanvasStates, RestoringAStateWithoutClippingRemovesClipping) {
   TCanvas canvas(&image);
   TCanvasStates states(canvas);
   states.Push(csClip);
-  canvas.Painter().setClipRect(0, 0, 3, 3);
+  canvas.SetClipRegion(QRegion(0, 0, 3, 3));
   ASSERT_TRUE(canvas.Painter().hasClipping());
   states.Pop(-1);
   EXPECT_FALSE(canvas.Painter().hasClipping());
