@@ -30,6 +30,16 @@ QPolygon ToQPolygon(const std::vector<TPoint>& Points) {
   return poly;
 }
 
+// The pixel arithmetic of rectangle figures (one past the corners, twice the corner sizes) must
+// stay within the 32-bit coordinates of the device; checked before anything is drawn.
+void CheckPixelArithmetic(const TRect& R, TPoint Corner = TPoint{0, 0}) {
+  auto fits = [](std::int64_t V) { return V >= INT32_MIN && V <= INT32_MAX; };
+  if (!fits(std::int64_t{R.Right} + 1) || !fits(std::int64_t{R.Bottom} + 1) ||
+      !fits(std::int64_t{R.Right} - R.Left + 1) || !fits(std::int64_t{R.Bottom} - R.Top + 1) ||
+      !fits(2 * std::int64_t{Corner.X}) || !fits(2 * std::int64_t{Corner.Y}))
+    throw EIntOverflow();
+}
+
 // Device angle in degrees (counter-clockwise as seen) of pixel P around pixel centre C.
 double DeviceAngle(QPointF C, QPointF P) { return std::atan2(-(P.y() - C.y()), P.x() - C.x()) * 180.0 / M_PI; }
 
@@ -210,6 +220,7 @@ void TDrawWorld::Arc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoo
   const TXYPt c = ResolveWorldPt(Centre);
   const double rx = CoordValue(*this, Rx), ry = CoordValue(*this, Ry);
   const TRect r = WorldRectToPixels(TXYRect{c.X - rx, c.Y - ry, c.X + rx, c.Y + ry});
+  CheckPixelArithmetic(r);
   TPoint s = PixelOf(S), t = PixelOf(T);
   if (GetAxisModeA() == 1) std::swap(s, t);
   const QRectF rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
@@ -272,6 +283,7 @@ void TDrawWorld::Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit) {
   TWorld::Rectangle(Flags, R, Hit);
   if (!IsDrawing()) return;
   const TRect r = WorldRectToPixels(ResolveWorldRect(R));
+  CheckPixelArithmetic(r);
   BeginShape(Flags);
   DrawFilledRect(r, false, TPoint{0, 0}, false);
   EndShape();
@@ -281,8 +293,10 @@ void TDrawWorld::RoundRect(std::uint8_t Flags, const TWorldRect& R, const TWorld
   TWorld::RoundRect(Flags, R, Corner, Hit);
   if (!IsDrawing()) return;
   const TRect r = WorldRectToPixels(ResolveWorldRect(R));
+  const TPoint corner = WorldToPixelsSize(ResolveWorldPt(Corner));
+  CheckPixelArithmetic(r, corner);
   BeginShape(Flags);
-  DrawFilledRect(r, true, WorldToPixelsSize(ResolveWorldPt(Corner)), false);
+  DrawFilledRect(r, true, corner, false);
   EndShape();
 }
 
@@ -292,8 +306,10 @@ void TDrawWorld::CentredRectangle(std::uint8_t Flags, const TWorldPt& Centre, co
   if (!IsDrawing()) return;
   const TXYPt c = ResolveWorldPt(Centre);
   const double w = CoordValue(*this, Width) / 2, h = CoordValue(*this, Height) / 2;
+  const TRect r = WorldRectToPixels(TXYRect{c.X - w, c.Y - h, c.X + w, c.Y + h});
+  CheckPixelArithmetic(r);
   BeginShape(Flags);
-  DrawFilledRect(WorldRectToPixels(TXYRect{c.X - w, c.Y - h, c.X + w, c.Y + h}), false, TPoint{0, 0}, false);
+  DrawFilledRect(r, false, TPoint{0, 0}, false);
   EndShape();
 }
 
@@ -303,9 +319,11 @@ void TDrawWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, co
   if (!IsDrawing()) return;
   const TXYPt c = ResolveWorldPt(Centre);
   const double w = CoordValue(*this, Width) / 2, h = CoordValue(*this, Height) / 2;
+  const TRect r = WorldRectToPixels(TXYRect{c.X - w, c.Y - h, c.X + w, c.Y + h});
+  const TPoint corner = WorldToPixelsSize(ResolveWorldPt(Corner));
+  CheckPixelArithmetic(r, corner);
   BeginShape(Flags);
-  DrawFilledRect(WorldRectToPixels(TXYRect{c.X - w, c.Y - h, c.X + w, c.Y + h}), true,
-                 WorldToPixelsSize(ResolveWorldPt(Corner)), false);
+  DrawFilledRect(r, true, corner, false);
   EndShape();
 }
 
@@ -315,8 +333,10 @@ void TDrawWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorl
   if (!IsDrawing()) return;
   const TXYPt c = ResolveWorldPt(Centre);
   const double rx = CoordValue(*this, Rx), ry = CoordValue(*this, Ry);
+  const TRect r = WorldRectToPixels(TXYRect{c.X - rx, c.Y - ry, c.X + rx, c.Y + ry});
+  CheckPixelArithmetic(r);
   BeginShape(Flags);
-  DrawFilledRect(WorldRectToPixels(TXYRect{c.X - rx, c.Y - ry, c.X + rx, c.Y + ry}), false, TPoint{0, 0}, true);
+  DrawFilledRect(r, false, TPoint{0, 0}, true);
   EndShape();
 }
 

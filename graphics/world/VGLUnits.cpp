@@ -7,7 +7,7 @@
 
 namespace velt {
 
-std::int32_t Nearest(double T) { return static_cast<std::int32_t>(std::floor(T + 0.5)); }
+std::int32_t Nearest(double T) { return FloorInt(T + 0.5); }
 
 double PaperFactor(TUnits Units) {
   switch (Units) {

@@ -220,7 +220,8 @@ class TWorldUnits {
   TReferenceScaleSource refSource_;
 };
 
-// floor(t + 0.5): halves go upward, also for negative values.
+// floor(t + 0.5): halves go upward, also for negative values. A result outside the int32 range
+// raises ERangeError, so a figure mapped off the device's coordinates is not drawn.
 std::int32_t Nearest(double T);
 
 }  // namespace velt

@@ -184,6 +184,20 @@ TEST(DrawWorld, ForcedGridIsThinnedToEveryKthPoint) {
   EXPECT_TRUE(IsWhite(d.image, 10, 10));
 }
 
+// A figure whose pixels leave the device's 32-bit coordinates raises the range or overflow error
+// and draws nothing; the canvas stays as it was for the next figure.
+TEST(DrawWorld, FiguresBeyondTheDeviceCoordinatesAreNotDrawn) {
+  DrawImage d(20, 20);
+  d.PixelMapping();
+  d.world->SetBrushColor(clRed);
+  EXPECT_THROW(d.world->RectangleXY(dfPen | dfBrush, TXYRect{0, 0, 3e9, 10}, true), ERangeError);
+  EXPECT_THROW(d.world->RectangleXY(dfPen | dfBrush, TXYRect{0, 0, 2147483647.0, 10}, true), EIntOverflow);
+  EXPECT_EQ(CountNonWhite(d.image), 0);
+  d.world->RectangleXY(dfBrush, TXYRect{2, 2, 4, 4}, true);
+  EXPECT_EQ(CountNonWhite(d.image), 9);
+  EXPECT_FALSE(d.canvas->Clipped());
+}
+
 TEST(DrawWorld, MeasuringModesPaintNothing) {
   DrawImage d(50, 50);
   d.PixelMapping();
