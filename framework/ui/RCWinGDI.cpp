@@ -108,6 +108,17 @@ void TGDIFont::Assign(const TGDIFont& Source) {
   Changed();
 }
 
+void TGDIFont::AssignFont(const QFont& Source) {
+  face_ = Source.family().toStdString();
+  charset_ = 1;
+  style_ = static_cast<std::uint8_t>((Source.bold() ? fsBold : 0) | (Source.italic() ? fsItalic : 0) |
+                                     (Source.underline() ? fsUnderline : 0) | (Source.strikeOut() ? fsStrikeOut : 0));
+  height_ = Source.pixelSize() > 0 ? Source.pixelSize() : static_cast<std::int32_t>(std::lround(Source.pointSizeF() * 96 / 72));
+  width_ = 0;
+  escapement_ = 0;
+  Changed();
+}
+
 const QFont& TGDIFont::Handle() {
   if (handle_) return *handle_;
   auto font = std::make_unique<QFont>(MapFontFamily(face_));

@@ -96,6 +96,8 @@ class TGDIFont {
   std::int32_t Escapement() const { return escapement_; }
   std::int32_t Orientation() const { return escapement_; }
   void Assign(const TGDIFont& Source);
+  // From a widget font: family, style and pixel height; width and direction become 0.
+  void AssignFont(const QFont& Source);
 
   bool HandleAllocated() const { return handle_ != nullptr; }
   // The device font; made from the description on first use after a change.

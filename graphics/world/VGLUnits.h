@@ -79,6 +79,10 @@ struct TWorldUnitsEvents {
   TWorldUnitsEvent OnOriginMoved;
 };
 
+inline TWorldUnitsEvents WorldUnitsEvents(TWorldUnitsEvent OnDeviceRectChanged, TWorldUnitsEvent OnMappingChanged,
+                                          TWorldUnitsEvent OnOriginMoved) {
+  return TWorldUnitsEvents{std::move(OnDeviceRectChanged), std::move(OnMappingChanged), std::move(OnOriginMoved)};
+}
 inline TUnitsValue UnitsValue(TUnits Units, double Value) { return TUnitsValue{Value, Units}; }
 inline TUnitsPt UnitsPt(TXYPt Pt, TUnits Units) { return TUnitsPt{Pt, Units}; }
 inline TUnitsRect UnitsRect(TXYRect Rect, TUnits Units) { return TUnitsRect{Rect, Units}; }

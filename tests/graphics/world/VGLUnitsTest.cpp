@@ -68,6 +68,27 @@ TEST(WorldUnits, FitUsesAtLeastAThousandthAndSwapsPaperForAxisB1) {
   EXPECT_NEAR(w.world->GetScale(), 10.0, 1e-12);
 }
 
+// Each change reaches its event with the settings as they were before it.
+TEST(WorldUnits, EventsReceiveTheSettingsBeforeTheChange) {
+  QImage image(101, 101, QImage::Format_RGB32);
+  TCanvas canvas(&image);
+  std::vector<std::pair<char, double>> seen;
+  TWorldUnits w(&canvas, TDeviceParams{0, 254, 254},
+                WorldUnitsEvents([&](TWorldUnits&, const TWorldUnitsSettings& s) { seen.push_back({'d', s.Scale}); },
+                                 [&](TWorldUnits&, const TWorldUnitsSettings& s) { seen.push_back({'m', s.Scale}); },
+                                 [&](TWorldUnits&, const TWorldUnitsSettings& s) { seen.push_back({'o', s.Centre.X}); }));
+  w.SetDeviceRect(TRect{0, 0, 101, 101}, TXYRect{});
+  w.SetMapping(TXYPt{0, 0}, 2, 0, 0);
+  w.SetMapping(TXYPt{0, 0}, 3, 0, 0);
+  w.MoveCentre(TXYPt{1, 0});
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].first, 'd');
+  EXPECT_EQ(seen[2].first, 'm');
+  EXPECT_NEAR(seen[2].second, 2.0, 1e-12);
+  EXPECT_EQ(seen[3].first, 'o');
+  EXPECT_NEAR(seen[3].second, 0, 1e-9);
+}
+
 TEST(WorldUnits, MoveCentreScrollsByWholePixels) {
   ImageWorld w(101, 101);
   w.world->SetMapping(TXYPt{0, 0}, 1.0, 0, 0);  // 10 pixels a unit
