@@ -272,11 +272,11 @@ void TCanvas::RebuildPen() {
     return;
   }
   QPen pen(ColorToQColor(penColor_));
-  // A thin pen leaves the last pixel of a line out (the drawing world adds it where it should be
-  // painted); wide pens end and join round.
+  // A thin solid pen paints both end pixels of a line (the last one as the drawing world's lines
+  // want it), other thin pens leave the last one out; wide pens end and join round.
   if (penWidth_ <= 1) {
     pen.setWidth(0);
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(style == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
   } else {
     pen.setWidth(penWidth_);

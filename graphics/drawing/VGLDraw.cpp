@@ -116,15 +116,6 @@ void TDrawWorld::BeginText() {
 
 void TDrawWorld::EndShape() { RestoreCanvasState(-1); }
 
-// Devices leave the last pixel of a thin line out; a solid thin pen gets it back, drawn with the
-// shape's raster operation so that a not-xor line drawn twice still restores the device.
-void TDrawWorld::EndPixel(TPoint P) {
-  TCanvas& c = Canvas();
-  if (c.Painter().pen().style() == Qt::NoPen) return;
-  if (c.PenStyle() != psSolid || c.PenWidth() > 1) return;
-  c.SetPixel(P, ColorToRGB(c.PenColor()));
-}
-
 // --- Primitives ----------------------------------------------------------------------------------
 
 void TDrawWorld::MoveTo(const TWorldPt& P) {
@@ -162,7 +153,6 @@ void TDrawWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, 
     c.Painter().drawPoint(a.X, a.Y);
   else
     c.Painter().drawLine(a.X, a.Y, b.X, b.Y);
-  EndPixel(b);
   c.PenPos = b;
   EndShape();
 }
@@ -174,7 +164,6 @@ void TDrawWorld::LineTo(std::uint8_t Flags, const TWorldPt& B, bool Hit) {
   BeginShape(Flags);
   TCanvas& c = Canvas();
   c.Painter().drawLine(c.PenPos.X, c.PenPos.Y, b.X, b.Y);
-  EndPixel(b);
   c.PenPos = b;
   EndShape();
 }
@@ -186,7 +175,6 @@ void TDrawWorld::LineRel(std::uint8_t Flags, const TWorldPt& D, bool Hit) {
   BeginShape(Flags);
   TCanvas& c = Canvas();
   c.Painter().drawLine(c.PenPos.X, c.PenPos.Y, b.X, b.Y);
-  EndPixel(b);
   c.PenPos = b;
   EndShape();
 }
@@ -209,7 +197,6 @@ void TDrawWorld::Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool H
   const std::vector<TPoint> px = WorldToPixels(ResolveWorldPts(*this, Points.Items()));
   BeginShape(Flags);
   Canvas().Painter().drawPolyline(ToQPolygon(px));
-  EndPixel(px.back());
   EndShape();
 }
 

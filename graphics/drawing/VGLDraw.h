@@ -96,7 +96,6 @@ class TDrawWorld : public TWorld {
   void BeginPattern(std::uint8_t Flags);
   void BeginText();
   void EndShape();
-  void EndPixel(TPoint P);
   TPoint PixelOf(const TWorldPt& P) const { return WorldToPixel(ResolveWorldPt(P)); }
   std::vector<TXYPt> Flatten(const TRegionNodeRelList& Nodes) const;
   void DrawFilledRect(const TRect& R, bool Round, TPoint Corner, bool Ellipse);

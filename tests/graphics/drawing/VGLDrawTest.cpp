@@ -27,6 +27,18 @@ TEST(DrawWorld, ThinSolidLinePaintsItsLastPixel) {
   d.world->LineXY(dfPen, TXYPt{0, 0}, TXYPt{5, 0}, true);
   EXPECT_EQ(CountNonWhite(d.image), 6);
   for (int x = 0; x <= 5; ++x) EXPECT_FALSE(IsWhite(d.image, x, 0)) << x;
+  // Not-xor: each pixel is inverted once, the last one too (not twice, which would leave it).
+  struct Case {
+    TXYPt a, b;
+    int pixels;
+  };
+  const Case lines[] = {{{0, 3}, {5, 3}, 6}, {{0, 5}, {4, 9}, 5}, {{12, 9}, {12, 4}, 6}, {{19, 9}, {14, 9}, 6}};
+  for (const auto& [a, b, pixels] : lines) {
+    const int before = CountNonWhite(d.image);
+    d.world->LineXY(dfPen | dfXor, a, b, true);
+    EXPECT_EQ(CountNonWhite(d.image) - before, pixels);
+    EXPECT_FALSE(IsWhite(d.image, static_cast<int>(b.X), static_cast<int>(b.Y)));
+  }
 }
 
 TEST(DrawWorld, LineDrawsWithoutPenFlagLineToDoesNot) {
