@@ -462,16 +462,50 @@ void TDrawWorld::StyledLine(std::uint8_t Flags, TLine& Line, const TWorldPt& A, 
   }
 }
 
+// On the screen the pattern is clipped to the area. Lines clipped by a complex region cost much
+// per pixel, so a pattern that is not drawn in not-xor mode is drawn unclipped into a transparent
+// layer over the area's bounds, which is then copied through the clip in one pass; not-xor
+// patterns must meet the device's pixels and are drawn through the clip directly.
 void TDrawWorld::PaintFill(std::uint8_t Flags, TFill& Fill, const TGDIRegion& Region, std::span<const TXYPt> Area,
                            std::span<const TXYPtList* const> Holes) {
   if (Tag() == 0 || Tag() == 2) {
     const std::unique_ptr<TGDIRegion> saved = GetClipRegion();
     TGDIRegion clip(Region.Handle());
     clip.Combine(*saved, rmIntersect);
+    const QRect bounds = clip.Handle().boundingRect();
+    if (bounds.isEmpty()) return;
+    if ((Flags & dfXor) && RasterDevice()) {
+      SelectClipRegion(&clip);
+      BeginPattern(Flags);
+      Fill.Paint(*this, Area, nullptr);
+      EndShape();
+      SelectClipRegion(saved.get());
+      return;
+    }
+    QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+      TCanvas temp(&layer);
+      temp.Painter().translate(-bounds.left(), -bounds.top());
+      const TCanvas& c = Canvas();
+      temp.SetPenColor(c.PenColor());
+      temp.SetPenWidth(c.PenWidth());
+      temp.SetPenStyle(c.PenStyle());
+      temp.SetBrushColor(c.BrushColor());
+      temp.SetBrushStyle(c.BrushStyle());
+      TCanvasRedirect redirect = BeginRedirect(temp);
+      try {
+        BeginPattern(Flags);
+        Fill.Paint(*this, Area, nullptr);
+        EndShape();
+      } catch (...) {
+        EndRedirect(redirect);
+        throw;
+      }
+      EndRedirect(redirect);
+    }
     SelectClipRegion(&clip);
-    BeginPattern(Flags);
-    Fill.Paint(*this, Area, nullptr);
-    EndShape();
+    Canvas().Painter().drawImage(bounds.topLeft(), layer);
     SelectClipRegion(saved.get());
   } else {
     TLineList list(*this);

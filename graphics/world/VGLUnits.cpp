@@ -91,6 +91,19 @@ void TWorldUnits::AttachCanvas(TCanvas* Canvas) {
 
 void TWorldUnits::DetachCanvas() { AttachCanvas(nullptr); }
 
+TWorldUnits::TCanvasRedirect TWorldUnits::BeginRedirect(TCanvas& Temp) {
+  TCanvasRedirect saved{attached_, std::move(states_)};
+  attached_ = &Temp;
+  states_ = std::make_unique<TCanvasStates>(Temp);
+  return saved;
+}
+
+void TWorldUnits::EndRedirect(TCanvasRedirect& Saved) {
+  if (states_) states_->Pop(0);
+  attached_ = Saved.Attached;
+  states_ = std::move(Saved.States);
+}
+
 std::int32_t TWorldUnits::SaveCanvasState(std::uint8_t Mask) { return states_->Push(Mask); }
 void TWorldUnits::RestoreCanvasState(std::int32_t Index) { states_->Pop(Index); }
 

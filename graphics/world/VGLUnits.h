@@ -120,6 +120,14 @@ class TWorldUnits {
   TCanvas& Canvas() const { return attached_ ? *attached_ : *canvas_; }
   void AttachCanvas(TCanvas* Canvas);
   void DetachCanvas();
+  // Draws into another canvas for a while (a layer that is composited afterwards); the states
+  // saved on the current canvas stay as they are until EndRedirect.
+  struct TCanvasRedirect {
+    TCanvas* Attached = nullptr;
+    std::unique_ptr<TCanvasStates> States;
+  };
+  TCanvasRedirect BeginRedirect(TCanvas& Temp);
+  void EndRedirect(TCanvasRedirect& Saved);
   std::int32_t SaveCanvasState(std::uint8_t Mask);
   void RestoreCanvasState(std::int32_t Index);
   void SelectClipRegion(const TGDIRegion* Region);
