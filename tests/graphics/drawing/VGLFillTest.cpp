@@ -73,6 +73,42 @@ TEST(FillPattern, ZeroSpacingOrNoLinesDrawsNothing) {
   EXPECT_NE(pattern->GetLine(2), nullptr);
 }
 
+TEST(FillPattern, RandomSpacingStaysInTheRangeAndEnds) {
+  ImageWorld w(101, 101);
+  auto pattern = ThreeLinePattern(1.0);
+  pattern->Spacing = TVarLength{1, UnitsValue(unWorld, 0.5), UnitsValue(unWorld, 1.5)};
+  pattern->Shift = TVarLength{1, UnitsValue(unWorld, 0), UnitsValue(unWorld, 2)};
+  const std::vector<Row> rows = Rows(*w.world, *pattern, 0, 20);
+  ASSERT_GE(rows.size(), 10u);  // at most 1.5 apart over 20
+  ASSERT_LE(rows.size(), 41u);  // at least 0.5 apart
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_GE(rows[i].Y, 0);
+    EXPECT_LE(rows[i].Y, 20);
+    if (i > 0) {
+      EXPECT_GE(rows[i].Y - rows[i - 1].Y, 0.5 - 1e-12);
+    }
+  }
+}
+
+// With world Y downward the angle is mirrored, so the hatch looks the same on the device.
+TEST(FillPattern, DownwardWorldMirrorsTheAngle) {
+  for (const int axisA : {0, 1}) {
+    ImageWorld w(101, 101);
+    w.world->SetMapping(TXYPt{0, 0}, 1, axisA, 0);
+    auto pattern = ThreeLinePattern(1.0);
+    pattern->Angle = M_PI / 4;
+    pattern->Prepare(*w.world);
+    TLineList list(*w.world);
+    const TXYPt area[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    pattern->Paint(*w.world, area, &list);
+    ASSERT_GT(list.Count(), 0);
+    const TLineStroke& s = list.Item(0);
+    const TPoint a = w.world->WorldToPixel(s.From), b = w.world->WorldToPixel(s.To);
+    // On the device (y downward) the rows rise to the right in both worlds.
+    EXPECT_LT((b.Y - a.Y) * (b.X - a.X), 0) << axisA;
+  }
+}
+
 TEST(FillPattern, LinesInheritFromTheFillAbove) {
   std::vector<std::unique_ptr<TLine>> lines;
   TLineStyle solid;
