@@ -3,6 +3,7 @@
 #include "FClasses.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -18,6 +19,17 @@ void SetCompareTolerance(velt::format::IFloatFormatAttr* Quantity) {
   velt::com::OleCheck(Quantity->get_DecPlaces(&places));
   // 5 / 10^(places + 1) rather than 5 × 10^-(places + 1): one rounding, so 2 places give 0.005.
   CompareTolerance = 5.0 / std::pow(10.0, static_cast<double>(places) + 1.0);
+}
+
+void RoundToDecimals(double& Value, velt::format::IFloatFormatAttr* Format) {
+  if (!Format || !std::isfinite(Value)) return;
+  std::int32_t places = 0;
+  velt::com::OleCheck(Format->get_DecPlaces(&places));
+  char text[400];
+  const auto written = std::to_chars(text, text + sizeof text, Value, std::chars_format::fixed, std::clamp(places, 0, 40));
+  if (written.ec != std::errc()) return;
+  double back = Value;
+  if (std::from_chars(text, written.ptr, back).ec == std::errc()) Value = back;
 }
 
 namespace {

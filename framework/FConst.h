@@ -32,6 +32,10 @@ extern double CompareTolerance;
 // it too.
 void SetCompareTolerance(velt::format::IFloatFormatAttr* Quantity);
 
+// Rounds Value to the decimal places of the number format by writing it with those places and
+// reading the text back, so that the value equals what the format shows. Nil leaves it.
+void RoundToDecimals(double& Value, velt::format::IFloatFormatAttr* Format);
+
 // Start values of the searches for minima and maxima.
 inline constexpr double MaxDoubleValue = 1.7e308;
 inline constexpr double MinDoubleValue = -1.7e308;

@@ -13,6 +13,9 @@
 #include "QL_Base.h"
 #include "QL_Base_1D.h"
 #include "QL_Base_2D.h"
+#include "VGLFill.h"
+#include "VGLGraph.h"
+#include "VGLLines.h"
 #include "VeltVystup.h"
 
 #include <QHBoxLayout>
@@ -485,6 +488,9 @@ void DeclareProgramModule(const char* Launcher) {
   SetModuleVersionInfo({"VELT", program->Title, program->ProductName, "1.0.0.0"});
   if (program->FileType) FileType = program->FileType;
   RegisterProgramDocuments();
+  RegisterVGLLinesUnit();
+  RegisterVGLFillUnit();
+  RegisterVolkarImport();
   if (program->OutsideUnits & kSteelSectionEditor) RegisterDalvossOcelStartup();
   if (program->OutsideUnits & kConcreteSectionEditor) RegisterDalvossBetonStartup();
   if (program->OutsideUnits & kPirell) RegisterPirellStartup();

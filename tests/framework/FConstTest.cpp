@@ -253,3 +253,20 @@ TEST(FConst, HundredthsOfMillimetreToDevice) {
 }
 
 }  // namespace
+
+TEST(RoundToDecimals, RoundsToTheFormatsPlaces) {
+  auto format = velt::format::CreateFloatFormat();
+  format->set_DecPlaces(2);
+  double v = 1.23456;
+  RoundToDecimals(v, format.Get());
+  EXPECT_EQ(v, 1.23);
+  v = -7.0071;
+  RoundToDecimals(v, format.Get());
+  EXPECT_EQ(v, -7.01);
+  format->set_DecPlaces(0);
+  v = 12.7;
+  RoundToDecimals(v, format.Get());
+  EXPECT_EQ(v, 13);
+  RoundToDecimals(v, nullptr);
+  EXPECT_EQ(v, 13);
+}

@@ -1,0 +1,553 @@
+#include "VGLWorld.h"
+
+#include "HXOPoly.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <map>
+
+namespace velt {
+
+namespace {
+
+constexpr double kHalfPi = M_PI / 2;
+
+std::map<std::string, QImage>& MarkBitmaps() {
+  static std::map<std::string, QImage> bitmaps;
+  return bitmaps;
+}
+
+TXYRect PointsRect(std::span<const TXYPt> Points) { return GetXYBounds(Points); }
+
+TWorldPt CompositeOnCircle(const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry, double Angle) {
+  return AddWorldPts(Centre, MakeWorldPtXY(MulCoord(Rx, std::cos(Angle)), MulCoord(Ry, std::sin(Angle))));
+}
+
+}  // namespace
+
+void RegisterMarkBitmap(const std::string& Name, const QImage& Bitmap) { MarkBitmaps()[Name] = Bitmap; }
+
+QImage LoadMarkBitmap(const std::string& Name) {
+  const auto it = MarkBitmaps().find(Name);
+  return it == MarkBitmaps().end() ? QImage() : it->second;
+}
+
+TColorConversions MakeColorConversions(std::initializer_list<TColorPair> Pairs, bool Invert, bool Grey,
+                                       std::uint8_t BlackParts) {
+  return TColorConversions{TColorMap(Pairs), Invert, Grey, BlackParts};
+}
+
+TTextFont MakeTextFont(const std::string& Name, std::uint8_t Charset, std::uint8_t Style, TUnitsValue Height,
+                       TUnitsValue Width, TColor Color) {
+  return TTextFont{Name, Charset, Style, Height, Width, Color};
+}
+
+TWorld::TWorld(TCanvas* Canvas, TWorldOwner* Owner, const TDeviceParams& Params, TWorldUnitsEvents Events)
+    : TWorldUnits(Canvas, Params, std::move(Events)), owner_(Owner) {}
+
+TWorld::~TWorld() = default;
+
+void TWorld::BeginDraw(const TXYRect& UpdateRect, TDrawType DrawType) {
+  if (owner_) owner_->Perform(WM_VGL_BEGINDRAW, DrawType, 0);
+  TWorldUnits::BeginDraw(UpdateRect, DrawType);
+}
+
+void TWorld::EndDraw(TDrawType DrawType) {
+  TWorldUnits::EndDraw(DrawType);
+  if (owner_) owner_->Perform(WM_VGL_ENDDRAW, DrawType, 0);
+}
+
+void TWorld::SetTextFontColor(TColor C) {
+  TTextFont f = textFont_;
+  f.Color = C;
+  SetTextFont(f);
+}
+
+void TWorld::SetTextFontStyle(std::uint8_t Style) {
+  TTextFont f = textFont_;
+  f.Style = Style;
+  SetTextFont(f);
+}
+
+TColor TWorld::ConvertColor(TColor Color) const {
+  if (!conversions_ || mode_ != 0) return Color;
+  TColor c = Color;
+  for (const TColorPair& pair : conversions_->Map) {
+    const auto high = static_cast<std::uint32_t>(pair.FromColor) >> 24;
+    const bool match = (high == 0 && ColorToRGB(c) == pair.FromColor) || (high == 0x80 && c == pair.FromColor);
+    if (match) {
+      c = pair.ToColor;
+      break;
+    }
+  }
+  const auto high = static_cast<std::uint32_t>(c) >> 24;
+  const bool isColour = high == 0 || high == 0x80;
+  if (conversions_->Invert && isColour) {
+    const TColor rgb = ColorToRGB(c);
+    c = RGBColor(255 - GetRValue(rgb), 255 - GetGValue(rgb), 255 - GetBValue(rgb));
+  }
+  if (conversions_->Grey && isColour) {
+    const TColor rgb = ColorToRGB(c);
+    const int g = static_cast<int>(std::nearbyint(0.2989 * GetRValue(rgb) + 0.5866 * GetGValue(rgb) +
+                                                  0.1144 * GetBValue(rgb)));
+    c = RGBColor(g, g, g);
+  }
+  return c;
+}
+
+// --- Bounds and extents --------------------------------------------------------------------------
+
+void TWorld::AddBounds(TXYRect R, bool Include, bool Pen) {
+  if (!Include && !Pen) return;
+  if (Pen) R = InflateXYRectBy(R, ToWorld(penWidth_) / 2);
+  if (boundsEmpty_) {
+    bounds_ = R;
+    boundsEmpty_ = false;
+    return;
+  }
+  const TXYRect a = NormalizeXYRect(bounds_), b = NormalizeXYRect(R);
+  bounds_ = TXYRect{std::min(a.X1, b.X1), std::min(a.Y1, b.Y1), std::max(a.X2, b.X2), std::max(a.Y2, b.Y2)};
+}
+
+void TWorld::AddPointBounds(TXYPt P, bool Include, bool Pen, double W, double H) {
+  AddBounds(TXYRect{P.X - W / 2, P.Y - H / 2, P.X + W / 2, P.Y + H / 2}, Include, Pen);
+}
+
+void TWorld::AddPointsBounds(std::span<const TXYPt> Points, bool Include, bool Pen) {
+  if (Points.empty()) return;
+  AddBounds(PointsRect(Points), Include, Pen);
+}
+
+void TWorld::AddNodesBounds(std::span<const TRegionNode> Nodes, bool Include, bool Pen) {
+  if (Nodes.empty()) return;
+  AddBounds(NormalizeXYRect(NodesBounds(Nodes)), Include, Pen);
+}
+
+void TWorld::AddRectExtent(const TWorldRect& R) { extent_->AddRect(R); }
+
+void TWorld::AddPointExtent(const TWorldPt& P, const TWorldCoord& Width, const TWorldCoord& Height) {
+  extent_->AddPoint(P, Width, Height);
+}
+
+void TWorld::AddPolylineExtent(std::span<const TWorldPt> Points) { extent_->AddPolyline(Points); }
+
+void TWorld::AddNodesExtent(std::span<const TRegionNodeRel> Nodes) {
+  std::vector<TWorldPt> points;
+  const std::size_t n = Nodes.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TRegionNodeRel& node = Nodes[i];
+    if (node.Kind == 1) {
+      const TRegionNodeRel& prev = Nodes[i == 0 ? n - 1 : i - 1];
+      const TXYPt c = ResolveWorldPt(node.Centre);
+      const TXYPt from = ResolveWorldPt(prev.Point), to = ResolveWorldPt(node.Point);
+      double start = std::atan2(from.Y - c.Y, from.X - c.X);
+      double end = std::atan2(to.Y - c.Y, to.X - c.X);
+      TWorldCoord radius = node.Radius;
+      if (CoordValue(*this, radius) < 0) {
+        std::swap(start, end);
+        radius = MulCoord(radius, -1);
+      }
+      if (end <= start) end += 2 * M_PI;
+      for (int q = static_cast<int>(std::ceil(start / kHalfPi)); q <= static_cast<int>(std::floor(end / kHalfPi)); ++q)
+        points.push_back(CompositeOnCircle(node.Centre, radius, radius, q * kHalfPi));
+    }
+    points.push_back(node.Point);
+  }
+  AddPolylineExtent(points);
+}
+
+void TWorld::ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                     const TWorldPt& S, const TWorldPt& T, bool Hit) {
+  if (mode_ == 0) return;
+  if (mode_ == 2 && !Counts(Hit, Flags, dfPen)) return;
+  const TXYPt c = ResolveWorldPt(Centre), s = ResolveWorldPt(S), t = ResolveWorldPt(T);
+  const double a = std::atan2(s.Y - c.Y, s.X - c.X);
+  const double b = std::atan2(t.Y - c.Y, t.X - c.X);
+  const double b1 = b > a ? b : b + 2 * M_PI;
+  std::vector<double> angles{a, b};
+  for (int q = static_cast<int>(std::floor(a / kHalfPi)) + 1; q * kHalfPi <= b1; ++q) angles.push_back(q * kHalfPi);
+  if (mode_ == 1) {
+    const double rx = CoordValue(*this, Rx), ry = CoordValue(*this, Ry);
+    std::vector<TXYPt> pts;
+    for (double f : angles) pts.push_back(TXYPt{c.X + rx * std::cos(f), c.Y + ry * std::sin(f)});
+    AddPointsBounds(pts, false, (Flags & dfPen) != 0);
+  } else {
+    std::vector<TWorldPt> pts;
+    for (double f : angles) pts.push_back(CompositeOnCircle(Centre, Rx, Ry, f));
+    AddPolylineExtent(pts);
+  }
+}
+
+void TWorld::ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
+  if (mode_ == 1) {
+    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
+    AddPointsBounds(pts, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) {
+    AddPolylineExtent(Points);
+  }
+}
+
+TXYRect TWorld::StyledLineBounds(TLine&, TXYPt A, TXYPt B) { return NormalizeXYRect(MakeXYRect(A, B)); }
+
+// --- Primitives ----------------------------------------------------------------------------------
+
+void TWorld::MoveTo(const TWorldPt& P) { current_ = P; }
+void TWorld::MoveRel(const TWorldPt& D) { current_ = AddWorldPts(current_, D); }
+
+void TWorld::Dot(const TWorldPt& P, bool Hit) {
+  if (mode_ == 1) AddPointBounds(ResolveWorldPt(P), true, false, 0, 0);
+  if (mode_ == 2 && Hit) AddPointExtent(P, TWorldCoord{}, TWorldCoord{});
+}
+
+void TWorld::PenDot(const TWorldPt& P, bool Hit) {
+  if (mode_ == 1) AddPointBounds(ResolveWorldPt(P), true, true, 0, 0);
+  if (mode_ == 2 && Hit) AddPointExtent(P, TWorldCoord{}, TWorldCoord{});
+}
+
+void TWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) {
+  const TWorldPt pts[2] = {A, B};
+  if (mode_ == 1) {
+    const TXYPt r[2] = {ResolveWorldPt(A), ResolveWorldPt(B)};
+    AddPointsBounds(r, false, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Counts(Hit, Flags, dfPen)) {
+    AddPolylineExtent(pts);
+  }
+  current_ = B;
+}
+
+void TWorld::LineTo(std::uint8_t Flags, const TWorldPt& B, bool Hit) {
+  const TWorldPt a = current_;
+  TWorld::Line(Flags, a, B, Hit);
+}
+
+void TWorld::LineRel(std::uint8_t Flags, const TWorldPt& D, bool Hit) {
+  const TWorldPt a = current_;
+  TWorld::Line(Flags, a, AddWorldPts(a, D), Hit);
+}
+
+void TWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, const TWorldCoord& Distance,
+                        bool Hit) {
+  if (mode_ == 1) {
+    const TXYRect r = NormalizeXYRect(MakeXYRect(ResolveWorldPt(A), ResolveWorldPt(B)));
+    AddBounds(InflateXYRectBy(r, CoordValue(*this, Distance) / 2), false, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Counts(Hit, Flags, dfPen)) {
+    AddPointExtent(A, Distance, Distance);
+    AddPointExtent(B, Distance, Distance);
+  }
+}
+
+void TWorld::Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
+  if (mode_ == 1) {
+    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
+    AddPointsBounds(pts, false, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Counts(Hit, Flags, dfPen)) {
+    AddPolylineExtent(Points.Items());
+  }
+}
+
+void TWorld::Arc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                 const TWorldPt& S, const TWorldPt& T, bool Hit) {
+  ArcWork(Flags, Centre, Rx, Ry, S, T, Hit);
+}
+void TWorld::ArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                         const TWorldPt& S, const TWorldPt& T, std::int32_t, bool Hit) {
+  ArcWork(Flags, Centre, Rx, Ry, S, T, Hit);
+}
+void TWorld::CircleArc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, const TWorldPt& S,
+                       const TWorldPt& T, bool Hit) {
+  ArcWork(Flags, Centre, R, R, S, T, Hit);
+}
+void TWorld::CircleArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, const TWorldPt& S,
+                               const TWorldPt& T, std::int32_t, bool Hit) {
+  ArcWork(Flags, Centre, R, R, S, T, Hit);
+}
+
+void TWorld::Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit) {
+  if (mode_ == 1) AddBounds(ResolveWorldRect(R), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
+  if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(R);
+}
+
+void TWorld::RoundRect(std::uint8_t Flags, const TWorldRect& R, const TWorldPt&, bool Hit) {
+  TWorld::Rectangle(Flags, R, Hit);
+}
+
+void TWorld::CentredRectangle(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Width,
+                              const TWorldCoord& Height, bool Hit) {
+  if (mode_ == 1)
+    AddPointBounds(ResolveWorldPt(Centre), (Flags & dfBrush) != 0, (Flags & dfPen) != 0, CoordValue(*this, Width),
+                   CoordValue(*this, Height));
+  if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddPointExtent(Centre, Width, Height);
+}
+
+void TWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Width,
+                              const TWorldCoord& Height, const TWorldPt&, bool Hit) {
+  TWorld::CentredRectangle(Flags, Centre, Width, Height, Hit);
+}
+
+void TWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                     bool Hit) {
+  TWorld::CentredRectangle(Flags, Centre, MulCoord(Rx, 2), MulCoord(Ry, 2), Hit);
+}
+
+void TWorld::Circle(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, bool Hit) {
+  TWorld::Ellipse(Flags, Centre, R, R, Hit);
+}
+
+void TWorld::Parallelogram(std::uint8_t Flags, const TWorldPt& P1, const TWorldPt& P2, const TWorldPt& P3, bool Hit) {
+  const TWorldPt pts[4] = {P1, P2, P3, AddWorldPts(SubWorldPts(P1, P2), P3)};
+  ClosedShapeWork(Flags, pts, Hit);
+}
+
+void TWorld::RegularPolygon(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, double, std::int32_t,
+                            bool Hit) {
+  TWorld::Ellipse(Flags, Centre, R, R, Hit);
+}
+
+void TWorld::Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
+  ClosedShapeWork(Flags, Points.Items(), Hit);
+}
+
+void TWorld::PolygonWithHoles(std::uint8_t Flags, const TXYPtRelList& Outer, std::span<const TXYPtRelList* const>,
+                              bool Hit) {
+  ClosedShapeWork(Flags, Outer.Items(), Hit);
+}
+
+void TWorld::Region(std::uint8_t Flags, const TRegionNodeRelList& Nodes, bool Hit) {
+  if (mode_ == 1) {
+    const std::vector<TRegionNode> nodes = ResolveRegionNodes(*this, Nodes.Items());
+    AddNodesBounds(nodes, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) {
+    AddNodesExtent(Nodes.Items());
+  }
+}
+
+void TWorld::RegionWithHoles(std::uint8_t Flags, const TRegionNodeRelList& Outer,
+                             std::span<const TRegionNodeRelList* const>, bool Hit) {
+  TWorld::Region(Flags, Outer, Hit);
+}
+
+void TWorld::StyledLine(std::uint8_t, TLine& Line, const TWorldPt& A, const TWorldPt& B, double*, bool Hit) {
+  if (mode_ == 1) AddBounds(StyledLineBounds(Line, ResolveWorldPt(A), ResolveWorldPt(B)), true, false);
+  if (mode_ == 2 && Hit) {
+    const TWorldPt pts[2] = {A, B};
+    AddPolylineExtent(pts);
+  }
+}
+
+void TWorld::FillPolygon(std::uint8_t Flags, TFill&, const TXYPtRelList& Points, bool Hit) {
+  if (mode_ == 1) {
+    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
+    AddPointsBounds(pts, true, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Hit) {
+    AddPolylineExtent(Points.Items());
+  }
+}
+
+void TWorld::FillPolygonWithHoles(std::uint8_t Flags, TFill& Fill, const TXYPtRelList& Outer,
+                                  std::span<const TXYPtRelList* const>, bool Hit) {
+  TWorld::FillPolygon(Flags, Fill, Outer, Hit);
+}
+
+void TWorld::FillRegion(std::uint8_t Flags, TFill&, const TRegionNodeRelList& Nodes, bool Hit) {
+  if (mode_ == 1) {
+    const std::vector<TRegionNode> nodes = ResolveRegionNodes(*this, Nodes.Items());
+    AddNodesBounds(nodes, true, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Hit) {
+    AddNodesExtent(Nodes.Items());
+  }
+}
+
+void TWorld::FillRegionWithHoles(std::uint8_t Flags, TFill&, const TRegionNodeRelList& Outer,
+                                 std::span<const TRegionNodeRelList* const>, bool Hit) {
+  if (mode_ == 1) {
+    const std::vector<TRegionNode> nodes = ResolveRegionNodes(*this, Outer.Items());
+    AddNodesBounds(nodes, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
+  } else if (mode_ == 2 && Hit) {
+    AddNodesExtent(Outer.Items());
+  }
+}
+
+void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
+  if (S.empty()) return;
+  if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), true, false);
+  if (mode_ == 2 && Hit) AddRectExtent(TextBounds(P, S));
+}
+
+void TWorld::TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& S, bool Hit) {
+  if (S.empty()) return;
+  if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
+  if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(TextBounds(P, S));
+}
+
+void TWorld::BitmapMark(const TWorldPt& P, const TBitmapStrip& Strip, std::int32_t) {
+  if (mode_ == 1) AddBounds(PixelRectToWorld(MarkRect(P, Strip)), true, false);
+}
+
+void TWorld::RectMarks(const TWorldRect& R, const TBitmapMarks& Marks) {
+  if (mode_ != 1) return;
+  const TRect a = RectMarkPos(R, Marks, 0, 0), b = RectMarkPos(R, Marks, 2, 2);
+  AddBounds(PixelRectToWorld(TRect{a.Left, a.Top, b.Right, b.Bottom}), true, false);
+}
+
+void TWorld::Grid(const TGridRec&, const TWorldRect& R) {
+  if (mode_ == 1) AddBounds(ResolveWorldRect(R), true, false);
+}
+
+// --- World-point forms ---------------------------------------------------------------------------
+
+void TWorld::PolylinePts(std::uint8_t Flags, std::span<const TXYPt> Points, bool Hit) {
+  Polyline(Flags, *TXYPtRelList::FromXYPts(Points), Hit);
+}
+
+void TWorld::ArcXY(std::uint8_t Flags, TXYPt Centre, double R, double StartAngle, double EndAngle, bool Hit) {
+  CircleArcXY(Flags, Centre, R, TXYPt{Centre.X + R * std::cos(StartAngle), Centre.Y + R * std::sin(StartAngle)},
+              TXYPt{Centre.X + R * std::cos(EndAngle), Centre.Y + R * std::sin(EndAngle)}, Hit);
+}
+
+void TWorld::CircleArcXY(std::uint8_t Flags, TXYPt Centre, double R, TXYPt S, TXYPt T, bool Hit) {
+  CircleArc(Flags, WorldPt(Centre), WorldCoord(R), WorldPt(S), WorldPt(T), Hit);
+}
+
+void TWorld::PolygonPts(std::uint8_t Flags, std::span<const TXYPt> Points, bool Hit) {
+  Polygon(Flags, *TXYPtRelList::FromXYPts(Points), Hit);
+}
+
+void TWorld::PolygonWorldPts(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
+  Polygon(Flags, *TXYPtRelList::FromWorldPts(Points), Hit);
+}
+
+void TWorld::PolygonXY(std::uint8_t Flags, const TXYPtList& Points, bool Hit) {
+  Polygon(Flags, *TXYPtRelList::FromXYPtList(Points), Hit);
+}
+
+void TWorld::PolygonWithHolesXY(std::uint8_t Flags, const TXYPtList& Outer, std::span<const THXPolygon* const> Holes,
+                                bool Hit) {
+  std::vector<std::unique_ptr<TXYPtRelList>> holes;
+  std::vector<const TXYPtRelList*> refs;
+  for (const THXPolygon* h : Holes) {
+    holes.push_back(TXYPtRelList::FromXYPtList(*h));
+    refs.push_back(holes.back().get());
+  }
+  PolygonWithHoles(Flags, *TXYPtRelList::FromXYPtList(Outer), refs, Hit);
+}
+
+void TWorld::RegionXY(std::uint8_t Flags, const TRegionNodeList& Nodes, bool Hit) {
+  Region(Flags, *TRegionNodeRelList::FromRegionNodeList(Nodes), Hit);
+}
+
+void TWorld::FillPolygonPts(std::uint8_t Flags, TFill& Fill, std::span<const TXYPt> Points, bool Hit) {
+  FillPolygon(Flags, Fill, *TXYPtRelList::FromXYPts(Points), Hit);
+}
+
+void TWorld::FillPolygonXY(std::uint8_t Flags, TFill& Fill, const TXYPtList& Points, bool Hit) {
+  FillPolygon(Flags, Fill, *TXYPtRelList::FromXYPtList(Points), Hit);
+}
+
+void TWorld::FillPolygonWithHolesXY(std::uint8_t Flags, TFill& Fill, const TXYPtList& Outer,
+                                    std::span<const THXPolygon* const> Holes, bool Hit) {
+  std::vector<std::unique_ptr<TXYPtRelList>> holes;
+  std::vector<const TXYPtRelList*> refs;
+  for (const THXPolygon* h : Holes) {
+    holes.push_back(TXYPtRelList::FromXYPtList(*h));
+    refs.push_back(holes.back().get());
+  }
+  FillPolygonWithHoles(Flags, Fill, *TXYPtRelList::FromXYPtList(Outer), refs, Hit);
+}
+
+void TWorld::PolylinePolygon(std::uint8_t Flags, const THXPolygon& Polygon, bool Hit) {
+  Polyline(Flags, *TXYPtRelList::FromXYPtList(Polygon), Hit);
+}
+
+void TWorld::CircleArcAngles(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, double StartAngle,
+                             double EndAngle, bool Hit) {
+  CircleArc(Flags, Centre, R, CompositeOnCircle(Centre, R, R, StartAngle), CompositeOnCircle(Centre, R, R, EndAngle),
+            Hit);
+}
+
+void TWorld::EllipseArcXY(std::uint8_t Flags, TXYPt Centre, double Rx, double Ry, double StartAngle, double EndAngle,
+                          bool Hit) {
+  EllipseArcPtsXY(Flags, Centre, Rx, Ry,
+                  TXYPt{Centre.X + Rx * std::cos(StartAngle), Centre.Y + Ry * std::sin(StartAngle)},
+                  TXYPt{Centre.X + Rx * std::cos(EndAngle), Centre.Y + Ry * std::sin(EndAngle)}, Hit);
+}
+
+void TWorld::EllipseArcPtsXY(std::uint8_t Flags, TXYPt Centre, double Rx, double Ry, TXYPt S, TXYPt T, bool Hit) {
+  Arc(Flags, WorldPt(Centre), WorldCoord(Rx), WorldCoord(Ry), WorldPt(S), WorldPt(T), Hit);
+}
+
+// --- Modes ---------------------------------------------------------------------------------------
+
+void TWorld::BeginBounds() {
+  mode_ = 1;
+  bounds_ = TXYRect{};
+  boundsEmpty_ = true;
+}
+
+TXYRect TWorld::EndBounds() {
+  mode_ = 0;
+  return boundsEmpty_ ? TXYRect{} : bounds_;
+}
+
+void TWorld::BeginExtent() {
+  savedMode_ = mode_;
+  mode_ = 2;
+  extent_ = std::make_unique<TXYExtent>(this);
+}
+
+std::unique_ptr<TXYExtent> TWorld::EndExtent() {
+  if (!extent_) return nullptr;
+  mode_ = savedMode_;
+  return std::move(extent_);
+}
+
+void TWorld::BeginSimplified() {
+  simplified_ = true;
+  if (owner_) owner_->InvalidateWorldRect(GetDrawWorldRect());
+}
+
+void TWorld::EndSimplified() {
+  simplified_ = false;
+  if (owner_) owner_->InvalidateWorldRect(GetDrawWorldRect());
+}
+
+TColor TWorld::GetPaperColor() const { return owner_ ? owner_->GetPaperColor() : clNone; }
+
+// --- Marks and grids -----------------------------------------------------------------------------
+
+TRect TWorld::MarkRect(const TWorldPt& P, const TBitmapStrip& Strip) const {
+  const TPoint p = WorldToPixel(ResolveWorldPt(P));
+  const std::int32_t left = p.X - Strip.CellWidth / 2, top = p.Y - Strip.CellHeight / 2;
+  return TRect{left, top, left + Strip.CellWidth, top + Strip.CellHeight};
+}
+
+TRect TWorld::RectMarkPos(const TWorldRect& R, const TBitmapMarks& Marks, std::int32_t Column,
+                          std::int32_t Row) const {
+  const TRect r = WorldRectToPixels(ResolveWorldRect(R));
+  const std::int32_t x0 = r.Left - Marks.CellWidth + 1, x2 = r.Right + 1, x1 = (x0 + x2) / 2;
+  const std::int32_t y0 = r.Top - Marks.CellHeight + 1, y2 = r.Bottom + 1, y1 = (y0 + y2) / 2;
+  const std::int32_t xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
+  const std::int32_t x = xs[std::clamp(Column, 0, 2)], y = ys[std::clamp(Row, 0, 2)];
+  return TRect{x, y, x + Marks.CellWidth, y + Marks.CellHeight};
+}
+
+bool TWorld::GridVisible(const TGridRec& G) const {
+  if (G.Inflate) return true;
+  return ToWorld(G.MinDistance) < std::min(G.Frequency.X, G.Frequency.Y);
+}
+
+TXYPt TWorld::SnapPointToGrid(const TGridRec& Grid, const TXYRect& Area, TXYPt P, bool OnGrid) {
+  const double ox = Grid.Origin.X, oy = Grid.Origin.Y, sx = Grid.Frequency.X, sy = Grid.Frequency.Y;
+  if (OnGrid) {
+    const std::int32_t i0 = CeilInt((Area.X1 - ox) / sx), i1 = FloorInt((Area.X2 - ox) / sx);
+    const std::int32_t j0 = CeilInt((Area.Y1 - oy) / sy), j1 = FloorInt((Area.Y2 - oy) / sy);
+    if (i0 <= i1 || j0 <= j1) {
+      const std::int32_t i = IEnsureRange(Nearest((P.X - ox) / sx), i0, i1);
+      const std::int32_t j = IEnsureRange(Nearest((P.Y - oy) / sy), j0, j1);
+      return TXYPt{ox + i * sx, oy + j * sy};
+    }
+  }
+  return TXYPt{FEnsureRange(P.X, Area.X1, Area.X2), FEnsureRange(P.Y, Area.Y1, Area.Y2)};
+}
+
+}  // namespace velt

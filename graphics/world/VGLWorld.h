@@ -1,0 +1,341 @@
+#pragma once
+// The drawing interface of the whole library. Layers, symbols, dimensions and every program's
+// canvas code set pen, brush and text attributes on a world and call its primitives with composite
+// positions, so one call can place a point in world units plus an offset in paper millimetres or
+// pixels. TWorld paints nothing: it keeps the drawing state, declares the primitives, and serves
+// two measuring modes with the same calls: bounds (the world rectangle a drawing covers, for
+// invalidation) and extent (the composite points an item covers, for fitting a view). The drawing
+// world (TDrawWorld) paints in draw mode after calling TWorld's version of each primitive, so
+// bounds, extents and pictures come from one drawing code and agree.
+//
+// A world belongs to the view or the print or export run that created it; main thread only.
+
+#include "RCWinGDI.h"
+#include "VGLRel.h"
+#include "VGLUnits.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace velt {
+
+class THXPolygon;
+class TLine;
+class TFill;
+
+inline constexpr std::uint8_t dfPen = 1;
+inline constexpr std::uint8_t dfBrush = 2;
+inline constexpr std::uint8_t dfXor = 4;
+
+// The notifications a world sends its owner around every drawing pass.
+inline constexpr std::uint32_t WM_VGL_BEGINDRAW = 1536;
+inline constexpr std::uint32_t WM_VGL_ENDDRAW = 1537;
+
+struct TColorPair {
+  TColor FromColor;
+  TColor ToColor;
+};
+using TColorMap = std::vector<TColorPair>;
+// BlackParts bits: 1 pens, 2 brushes, 4 texts are drawn black.
+struct TColorConversions {
+  TColorMap Map;
+  bool Invert = false;
+  bool Grey = false;
+  std::uint8_t BlackParts = 0;
+};
+inline TColorPair ColorPair(TColor From, TColor To) { return TColorPair{From, To}; }
+TColorConversions MakeColorConversions(std::initializer_list<TColorPair> Pairs, bool Invert, bool Grey,
+                                       std::uint8_t BlackParts);
+
+// Style bits as TGDIFont takes them (bold 1, italic 2, underline 4, strike-out 8).
+struct TTextFont {
+  std::string Name = "System";
+  std::uint8_t Charset = 1;
+  std::uint8_t Style = 0;
+  TUnitsValue Height{0, unWorld};
+  TUnitsValue Width{0, unWorld};
+  TColor Color = clBlack;
+};
+TTextFont MakeTextFont(const std::string& Name, std::uint8_t Charset, std::uint8_t Style, TUnitsValue Height,
+                       TUnitsValue Width, TColor Color);
+
+// Horizontal 0 left, 1 centre, 2 right; vertical 0 top, 1 top of the capitals (internal
+// leading), 2 middle of the capitals, 3 baseline, 4 bottom.
+struct TTextAlign {
+  std::int32_t Horizontal = 0;
+  std::int32_t Vertical = 0;
+};
+inline TTextAlign TextAlign(std::int32_t Horizontal, std::int32_t Vertical) { return TTextAlign{Horizontal, Vertical}; }
+
+// Equal cells side by side in one bitmap, named as the program registers it.
+struct TBitmapStrip {
+  std::string ResourceName;
+  std::int32_t CellWidth = 0;
+  std::int32_t CellHeight = 0;
+  std::int32_t CellCount = 0;
+};
+// A bitmap of 3 by 3 equal cells: column i, row j at (i x CellWidth, j x CellHeight).
+struct TBitmapMarks {
+  std::string ResourceName;
+  std::int32_t CellWidth = 0;
+  std::int32_t CellHeight = 0;
+};
+// The bitmaps of marks by name: the program registers its mark pictures at start; an unknown name
+// gives a null image.
+void RegisterMarkBitmap(const std::string& Name, const QImage& Bitmap);
+QImage LoadMarkBitmap(const std::string& Name);
+
+// A drawing grid: origin, steps, the minimum distance of shown points and the force flag that
+// draws it thinned where it is denser than that.
+struct TGridRec {
+  TXYPt Origin{};
+  TXYPt Frequency{};
+  TUnitsValue MinDistance{0, unMM};
+  bool Inflate = false;
+};
+
+// What a world asks of the control it draws for (a schema view).
+class TWorldOwner {
+ public:
+  virtual ~TWorldOwner() = default;
+  // The drawing-pass notifications (WM_VGL_BEGINDRAW, WM_VGL_ENDDRAW with the draw type).
+  virtual void Perform(std::uint32_t Msg, std::int32_t WParam, std::int32_t LParam) = 0;
+  // A schema view answers its paper colour; other owners clNone.
+  virtual TColor GetPaperColor() const { return clNone; }
+  // A schema view with an edit interface repaints the world rectangle; false when it has none.
+  virtual bool InvalidateWorldRect(const TXYRect&) { return false; }
+};
+
+class TWorld : public TWorldUnits {
+ public:
+  TWorld(TCanvas* Canvas, TWorldOwner* Owner, const TDeviceParams& Params, TWorldUnitsEvents Events = {});
+  ~TWorld() override;
+
+  TWorldOwner* Owner() const { return owner_; }
+  std::int32_t Mode() const { return mode_; }
+
+  void BeginDraw(const TXYRect& UpdateRect, TDrawType DrawType) override;
+  void EndDraw(TDrawType DrawType) override;
+  bool IsDrawing() const override { return mode_ == 0; }
+
+  // Attribute setters (each stores the value; the drawing world also sets the device).
+  virtual void SetPalette(void* Palette) { palette_ = Palette; }
+  virtual void SetPenColor(TColor C) { penColor_ = C; }
+  virtual void SetPenWidth(TUnitsValue W) { penWidth_ = W; }
+  virtual void SetPenStyle(TPenStyle S) { penStyle_ = S; }
+  virtual void SetBrushColor(TColor C) { brushColor_ = C; }
+  virtual void SetBrushStyle(TBrushStyle S) { brushStyle_ = S; }
+  virtual void SetBrushBitmap(const QImage* B) { brushBitmap_ = B; }
+  virtual void SetTextColor(TColor C) { textColor_ = C; }
+  virtual void SetTextHeight(TUnitsValue H) { textHeight_ = H; }
+  virtual void SetTextFont(const TTextFont& F) { textFont_ = F; }
+  virtual void SetTextAngle(double A) { textAngle_ = A; }
+  virtual void SetTextAlign(TTextAlign A) { textAlign_ = A; }
+
+  // Primitives. Hit says whether the figure belongs to the item's extent in extent mode.
+  virtual void MoveTo(const TWorldPt& P);
+  virtual void MoveRel(const TWorldPt& D);
+  virtual void Dot(const TWorldPt& P, bool Hit);
+  virtual void PenDot(const TWorldPt& P, bool Hit);
+  virtual void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit);
+  virtual void LineTo(std::uint8_t Flags, const TWorldPt& B, bool Hit);
+  virtual void LineRel(std::uint8_t Flags, const TWorldPt& D, bool Hit);
+  virtual void DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, const TWorldCoord& Distance,
+                          bool Hit);
+  virtual void Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit);
+  virtual void Arc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                   const TWorldPt& S, const TWorldPt& T, bool Hit);
+  virtual void ArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                           const TWorldPt& S, const TWorldPt& T, std::int32_t Segments, bool Hit);
+  virtual void CircleArc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, const TWorldPt& S,
+                         const TWorldPt& T, bool Hit);
+  virtual void CircleArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, const TWorldPt& S,
+                                 const TWorldPt& T, std::int32_t Segments, bool Hit);
+  virtual void Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit);
+  virtual void RoundRect(std::uint8_t Flags, const TWorldRect& R, const TWorldPt& Corner, bool Hit);
+  virtual void CentredRectangle(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Width,
+                                const TWorldCoord& Height, bool Hit);
+  virtual void CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Width,
+                                const TWorldCoord& Height, const TWorldPt& Corner, bool Hit);
+  virtual void Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+                       bool Hit);
+  virtual void Circle(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, bool Hit);
+  virtual void Parallelogram(std::uint8_t Flags, const TWorldPt& P1, const TWorldPt& P2, const TWorldPt& P3,
+                             bool Hit);
+  virtual void RegularPolygon(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, double Angle,
+                              std::int32_t Count, bool Hit);
+  virtual void Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit);
+  virtual void PolygonWithHoles(std::uint8_t Flags, const TXYPtRelList& Outer,
+                                std::span<const TXYPtRelList* const> Holes, bool Hit);
+  virtual void Region(std::uint8_t Flags, const TRegionNodeRelList& Nodes, bool Hit);
+  virtual void RegionWithHoles(std::uint8_t Flags, const TRegionNodeRelList& Outer,
+                               std::span<const TRegionNodeRelList* const> Holes, bool Hit);
+  // Offset, when given, is the pattern position at A; the drawing world advances it by |AB|.
+  virtual void StyledLine(std::uint8_t Flags, TLine& Line, const TWorldPt& A, const TWorldPt& B, double* Offset,
+                          bool Hit);
+  virtual void FillPolygon(std::uint8_t Flags, TFill& Fill, const TXYPtRelList& Points, bool Hit);
+  virtual void FillPolygonWithHoles(std::uint8_t Flags, TFill& Fill, const TXYPtRelList& Outer,
+                                    std::span<const TXYPtRelList* const> Holes, bool Hit);
+  virtual void FillRegion(std::uint8_t Flags, TFill& Fill, const TRegionNodeRelList& Nodes, bool Hit);
+  virtual void FillRegionWithHoles(std::uint8_t Flags, TFill& Fill, const TRegionNodeRelList& Outer,
+                                   std::span<const TRegionNodeRelList* const> Holes, bool Hit);
+  virtual void Text(const TWorldPt& P, const std::string& Text, bool Hit);
+  virtual void TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& Text, bool Hit);
+  virtual void BitmapMark(const TWorldPt& P, const TBitmapStrip& Strip, std::int32_t Index);
+  virtual void RectMarks(const TWorldRect& R, const TBitmapMarks& Marks);
+  virtual void Grid(const TGridRec& Grid, const TWorldRect& R);
+
+  // Attribute helpers and getters.
+  void SetColor(TColor C) {
+    SetPenColor(C);
+    SetBrushColor(C);
+  }
+  void SetPenWidthWorld(double W) { SetPenWidth(TUnitsValue{W, unWorld}); }
+  void SetTextHeightWorld(double H) { SetTextHeight(TUnitsValue{H, unWorld}); }
+  void SetTextFontColor(TColor C);
+  void SetTextFontStyle(std::uint8_t Style);
+  void* GetPalette() const { return palette_; }
+  const TColorConversions* GetColorConversions() const { return conversions_; }
+  TColor GetPenColor() const { return penColor_; }
+  TUnitsValue GetPenWidth() const { return penWidth_; }
+  double GetPenWidthWorld() const { return ToWorld(penWidth_); }
+  TPenStyle GetPenStyle() const { return penStyle_; }
+  TColor GetBrushColor() const { return brushColor_; }
+  TBrushStyle GetBrushStyle() const { return brushStyle_; }
+  const QImage* GetBrushBitmap() const { return brushBitmap_; }
+  TColor GetTextColor() const { return textColor_; }
+  TUnitsValue GetTextHeight() const { return textHeight_; }
+  TTextFont GetTextFont() const { return textFont_; }
+  double GetTextAngle() const { return textAngle_; }
+  TTextAlign GetTextAlign() const { return textAlign_; }
+  TXYPt GetCurrentPosition() const { return ResolveWorldPt(current_); }
+  const TWorldPt& GetCurrentWorldPt() const { return current_; }
+
+  // The caller keeps the record alive while the world uses it.
+  void SetColorConversions(const TColorConversions* C) { conversions_ = C; }
+  TColor ConvertColor(TColor Color) const;
+
+  // World-point forms of the primitives.
+  void DotXY(TXYPt P, bool Hit) { Dot(WorldPt(P), Hit); }
+  void PenDotXY(TXYPt P, bool Hit) { PenDot(WorldPt(P), Hit); }
+  void LineXY(std::uint8_t Flags, TXYPt A, TXYPt B, bool Hit) { Line(Flags, WorldPt(A), WorldPt(B), Hit); }
+  void PolylinePts(std::uint8_t Flags, std::span<const TXYPt> Points, bool Hit);
+  void ArcXY(std::uint8_t Flags, TXYPt Centre, double R, double StartAngle, double EndAngle, bool Hit);
+  void CircleArcXY(std::uint8_t Flags, TXYPt Centre, double R, TXYPt S, TXYPt T, bool Hit);
+  void RectangleXY(std::uint8_t Flags, const TXYRect& R, bool Hit) { Rectangle(Flags, WorldRect(R), Hit); }
+  void CircleXY(std::uint8_t Flags, TXYPt Centre, double R, bool Hit) {
+    Circle(Flags, WorldPt(Centre), WorldCoord(R), Hit);
+  }
+  void ParallelogramXY(std::uint8_t Flags, TXYPt P1, TXYPt P2, TXYPt P3, bool Hit) {
+    Parallelogram(Flags, WorldPt(P1), WorldPt(P2), WorldPt(P3), Hit);
+  }
+  void RegularPolygonXY(std::uint8_t Flags, TXYPt Centre, double R, double Angle, std::int32_t Count, bool Hit) {
+    RegularPolygon(Flags, WorldPt(Centre), WorldCoord(R), Angle, Count, Hit);
+  }
+  void PolygonPts(std::uint8_t Flags, std::span<const TXYPt> Points, bool Hit);
+  void PolygonWorldPts(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit);
+  void PolygonXY(std::uint8_t Flags, const TXYPtList& Points, bool Hit);
+  void PolygonWithHolesXY(std::uint8_t Flags, const TXYPtList& Outer, std::span<const THXPolygon* const> Holes,
+                          bool Hit);
+  void RegionXY(std::uint8_t Flags, const TRegionNodeList& Nodes, bool Hit);
+  void StyledLineXY(std::uint8_t Flags, TLine& Line, TXYPt A, TXYPt B, double* Offset, bool Hit) {
+    StyledLine(Flags, Line, WorldPt(A), WorldPt(B), Offset, Hit);
+  }
+  void FillPolygonPts(std::uint8_t Flags, TFill& Fill, std::span<const TXYPt> Points, bool Hit);
+  void FillPolygonXY(std::uint8_t Flags, TFill& Fill, const TXYPtList& Points, bool Hit);
+  void FillPolygonWithHolesXY(std::uint8_t Flags, TFill& Fill, const TXYPtList& Outer,
+                              std::span<const THXPolygon* const> Holes, bool Hit);
+  void TextOutXY(TXYPt P, const std::string& S, bool Hit) { Text(WorldPt(P), S, Hit); }
+  void GridXY(const TGridRec& G, const TXYRect& R) { Grid(G, WorldRect(R)); }
+  void MoveToXY(TXYPt P) { MoveTo(WorldPt(P)); }
+  void LineRelXY(std::uint8_t Flags, TXYPt D, bool Hit) { LineRel(Flags, WorldPt(D), Hit); }
+  void PolylinePolygon(std::uint8_t Flags, const THXPolygon& Polygon, bool Hit);
+  void CircleArcAngles(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, double StartAngle,
+                       double EndAngle, bool Hit);
+  void EllipseArcXY(std::uint8_t Flags, TXYPt Centre, double Rx, double Ry, double StartAngle, double EndAngle,
+                    bool Hit);
+  void EllipseArcPtsXY(std::uint8_t Flags, TXYPt Centre, double Rx, double Ry, TXYPt S, TXYPt T, bool Hit);
+
+  // Modes.
+  void BeginBounds();
+  TXYRect EndBounds();
+  void BeginExtent();
+  // The collected extent, now the caller's; nullptr without BeginExtent.
+  std::unique_ptr<TXYExtent> EndExtent();
+  bool Simplified() const { return simplified_; }
+  void BeginSimplified();
+  void EndSimplified();
+  TColor GetPaperColor() const;
+
+  // Marks and grids.
+  TRect MarkRect(const TWorldPt& P, const TBitmapStrip& Strip) const;
+  TRect RectMarkPos(const TWorldRect& R, const TBitmapMarks& Marks, std::int32_t Column, std::int32_t Row) const;
+  bool GridVisible(const TGridRec& G) const;
+  static TXYPt SnapPointToGrid(const TGridRec& Grid, const TXYRect& Area, TXYPt P, bool OnGrid);
+
+  // Text layout.
+  void SelectTextFont();
+  TWorldPt TextOrigin(const TWorldPt& Anchor);
+  TUnitsValue TextWidthValue(const std::string& S);
+  double TextWidth(const std::string& S) { return ToWorld(TextWidthValue(S)); }
+  TUnitsValue TextHeightValue(const std::string& S);
+  double TextHeight(const std::string& S) { return ToWorld(TextHeightValue(S)); }
+  // Top-left, top-right, bottom-right, bottom-left in the text's own direction.
+  std::array<TWorldPt, 4> TextCorners(const TWorldPt& Anchor, const std::string& S);
+  TWorldRect TextBounds(const TWorldPt& Anchor, const std::string& S);
+  TXYRect TextRectXY(TXYPt P, const std::string& S);
+  TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
+  TGDIFont& GDIFont() { return gdiFont_; }
+  // The text font as a device font: face, style, pixel height and width, direction.
+  void PrepareGDIFont();
+
+ protected:
+  // The bounds and extent work of the primitives.
+  void AddBounds(TXYRect R, bool Include, bool Pen);
+  void AddPointBounds(TXYPt P, bool Include, bool Pen, double W, double H);
+  void AddPointsBounds(std::span<const TXYPt> Points, bool Include, bool Pen);
+  void AddNodesBounds(std::span<const TRegionNode> Nodes, bool Include, bool Pen);
+  void AddRectExtent(const TWorldRect& R);
+  void AddPointExtent(const TWorldPt& P, const TWorldCoord& Width, const TWorldCoord& Height);
+  void AddPolylineExtent(std::span<const TWorldPt> Points);
+  void AddNodesExtent(std::span<const TRegionNodeRel> Nodes);
+  void ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
+               const TWorldPt& S, const TWorldPt& T, bool Hit);
+  void ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit);
+  // The world rectangle a styled line from A to B covers; a plain world knows only the segment,
+  // the drawing world (which knows the styles) the style's band.
+  virtual TXYRect StyledLineBounds(TLine& Line, TXYPt A, TXYPt B);
+  bool Counts(bool Hit, std::uint8_t Flags, std::uint8_t Need) const { return Hit && (Flags & Need) != 0; }
+
+ private:
+  TWorldOwner* owner_;
+  std::int32_t mode_ = 0;
+  std::int32_t savedMode_ = 0;
+  TXYRect bounds_{};
+  bool boundsEmpty_ = true;
+  std::unique_ptr<TXYExtent> extent_;
+  bool simplified_ = false;
+  void* palette_ = nullptr;
+  const TColorConversions* conversions_ = nullptr;
+  TColor penColor_ = clBlack;
+  TUnitsValue penWidth_{0, unMM};
+  TPenStyle penStyle_ = psSolid;
+  TColor brushColor_ = clBlack;
+  TBrushStyle brushStyle_ = bsSolid;
+  const QImage* brushBitmap_ = nullptr;
+  TColor textColor_ = clBlack;
+  TUnitsValue textHeight_{0, unMM};
+  TTextFont textFont_;
+  TTextAlign textAlign_;
+  double textAngle_ = 0;
+  TGDIFont gdiFont_;
+  TWorldPt current_;
+};
+
+}  // namespace velt

@@ -1,0 +1,57 @@
+#pragma once
+// A world on an in-memory image for the graphics tests: a white RGB image, its canvas and a world
+// with a chosen resolution, device rectangle and mapping.
+
+#include "RCWinGDI.h"
+#include "VGLDraw.h"
+#include "VGLWorld.h"
+
+#include <QImage>
+
+#include <memory>
+#include <ostream>
+
+inline bool operator==(const TXYPt& A, const TXYPt& B) { return A.X == B.X && A.Y == B.Y; }
+inline bool operator==(const TPoint& A, const TPoint& B) { return A.X == B.X && A.Y == B.Y; }
+inline std::ostream& operator<<(std::ostream& S, const TXYPt& P) { return S << "(" << P.X << ", " << P.Y << ")"; }
+inline std::ostream& operator<<(std::ostream& S, const TPoint& P) { return S << "(" << P.X << ", " << P.Y << ")"; }
+inline std::ostream& operator<<(std::ostream& S, const TRect& R) {
+  return S << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
+
+namespace velt::test {
+
+template <class World>
+struct ImageWorldOf {
+  // W by H pixels at Dpi pixels per inch; the device rectangle is the whole image. Tag is the
+  // device kind the world believes it draws on.
+  ImageWorldOf(int W, int H, int DpiX = 254, int DpiY = 254, int Tag = 0) : image(W, H, QImage::Format_RGB32) {
+    image.fill(Qt::white);
+    canvas = std::make_unique<TCanvas>(&image);
+    world = std::make_unique<World>(canvas.get(), nullptr, TDeviceParams{Tag, DpiX, DpiY});
+    world->SetDeviceRect(TRect{0, 0, W, H}, TXYRect{});
+  }
+  // One world unit a pixel, world Y downward, world (0, 0) on pixel (0, 0) (at 254 dpi).
+  void PixelMapping() {
+    world->SetMapping(TXYPt{(image.width() - 1) / 2.0, (image.height() - 1) / 2.0}, 0.1, 1, 0);
+  }
+  // The image as painted so far (the painter stays active).
+  QImage Snapshot() const { return image.copy(); }
+
+  QImage image;
+  std::unique_ptr<TCanvas> canvas;
+  std::unique_ptr<World> world;
+};
+using ImageWorld = ImageWorldOf<TWorld>;
+using DrawImage = ImageWorldOf<TDrawWorld>;
+
+inline bool IsWhite(const QImage& Image, int X, int Y) { return Image.pixel(X, Y) == 0xFFFFFFFFu; }
+
+inline int CountNonWhite(const QImage& Image) {
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) n += !IsWhite(Image, x, y);
+  return n;
+}
+
+}  // namespace velt::test

@@ -1,0 +1,206 @@
+// The drawing world's measuring modes: what each kind of figure adds to the bounds and to the
+// extent, arcs' axis points, colour conversion, mark positions, grid snapping and text boxes.
+
+#include "GraphicsTestUtil.h"
+#include "VGLWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velt {
+namespace {
+
+using test::ImageWorld;
+
+void ExpectRect(const TXYRect& R, double X1, double Y1, double X2, double Y2) {
+  EXPECT_NEAR(R.X1, X1, 1e-9);
+  EXPECT_NEAR(R.Y1, Y1, 1e-9);
+  EXPECT_NEAR(R.X2, X2, 1e-9);
+  EXPECT_NEAR(R.Y2, Y2, 1e-9);
+}
+
+TEST(WorldBounds, LinesCountOnlyWithThePenAndGrowByHalfItsWidth) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.SetPenWidthWorld(2);
+  world.BeginBounds();
+  world.LineXY(0, TXYPt{0, 0}, TXYPt{10, 0}, true);
+  ExpectRect(world.EndBounds(), 0, 0, 0, 0);
+  world.BeginBounds();
+  world.LineXY(dfPen, TXYPt{0, 0}, TXYPt{10, 0}, true);
+  ExpectRect(world.EndBounds(), -1, -1, 11, 1);
+}
+
+TEST(WorldBounds, BrushOnlyRectangleDotAndEmpty) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.SetPenWidthWorld(2);
+  world.BeginBounds();
+  ExpectRect(world.EndBounds(), 0, 0, 0, 0);
+  world.BeginBounds();
+  world.RectangleXY(dfBrush, TXYRect{1, 2, 3, 4}, true);
+  ExpectRect(world.EndBounds(), 1, 2, 3, 4);
+  world.BeginBounds();
+  world.DotXY(TXYPt{5, 6}, true);
+  ExpectRect(world.EndBounds(), 5, 6, 5, 6);
+  world.BeginBounds();
+  world.DotXY(TXYPt{5, 6}, true);
+  world.PolygonPts(0, std::vector<TXYPt>{{0, 0}, {100, 0}, {0, 100}}, true);  // neither pen nor brush
+  ExpectRect(world.EndBounds(), 5, 6, 5, 6);
+}
+
+// The arc's points in extent mode: its ends and the axis points it passes.
+std::vector<TXYPt> ArcPoints(TWorld& World, TXYPt S, TXYPt T) {
+  World.BeginExtent();
+  World.Arc(dfPen, WorldPt(TXYPt{0, 0}), WorldCoord(1), WorldCoord(1), WorldPt(S), WorldPt(T), true);
+  const std::unique_ptr<TXYExtent> e = World.EndExtent();
+  std::vector<TXYPt> pts;
+  for (std::int32_t i = 0; i < e->GetCount(); ++i) {
+    TXYExtentItem item;
+    e->GetItem(i, item);
+    pts.push_back(TXYPt{std::round(item.World.X * 1e9) / 1e9 + 0.0, std::round(item.World.Y * 1e9) / 1e9 + 0.0});
+  }
+  return pts;
+}
+
+TEST(WorldExtent, ArcsAddTheirEndsAndTheAxisPointsTheyPass) {
+  ImageWorld w(101, 101);
+  EXPECT_EQ(ArcPoints(*w.world, TXYPt{1, 0}, TXYPt{0, 1}), (std::vector<TXYPt>{{1, 0}, {0, 1}, {0, 1}}));
+  EXPECT_EQ(ArcPoints(*w.world, TXYPt{0, 1}, TXYPt{1, 0}),
+            (std::vector<TXYPt>{{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 0}}));
+  const double h = std::sqrt(0.5);
+  EXPECT_EQ(ArcPoints(*w.world, TXYPt{1, 1}, TXYPt{1, 1}),
+            (std::vector<TXYPt>{{std::round(h * 1e9) / 1e9, std::round(h * 1e9) / 1e9},
+                                {std::round(h * 1e9) / 1e9, std::round(h * 1e9) / 1e9},
+                                {0, 1}, {-1, 0}, {0, -1}, {1, 0}}));
+}
+
+TEST(WorldExtent, PaperSizedCircleAddsCompositeCorners) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.BeginExtent();
+  world.Circle(dfPen, WorldPt(TXYPt{5, 5}), PaperCoord(unMM, 2), true);
+  world.Circle(dfPen, WorldPt(TXYPt{50, 50}), PaperCoord(unMM, 2), false);  // not a hit
+  world.Circle(0, WorldPt(TXYPt{60, 60}), PaperCoord(unMM, 2), true);        // invisible
+  const std::unique_ptr<TXYExtent> e = world.EndExtent();
+  ASSERT_EQ(e->GetCount(), 2);
+  TXYExtentItem a, b;
+  e->GetItem(0, a);
+  e->GetItem(1, b);
+  EXPECT_EQ(a.World.X, 5);
+  EXPECT_EQ(a.Paper.X, -2);
+  EXPECT_EQ(b.Paper.Y, 2);
+  EXPECT_EQ(world.EndExtent(), nullptr);
+}
+
+TEST(WorldColors, ConversionsMapThenGrey) {
+  ImageWorld w(8, 8);
+  const TColorConversions conv = MakeColorConversions({ColorPair(clWhite, clBlack)}, false, true, 0);
+  w.world->SetColorConversions(&conv);
+  const TColor red = w.world->ConvertColor(clRed);
+  EXPECT_EQ(red, RGBColor(76, 76, 76));  // 0.2989 x 255 = 76.2
+  EXPECT_EQ(w.world->ConvertColor(clNone), clNone);
+  EXPECT_EQ(w.world->ConvertColor(clWhite), clBlack);
+  const TColorConversions inv = MakeColorConversions({}, true, false, 0);
+  w.world->SetColorConversions(&inv);
+  EXPECT_EQ(w.world->ConvertColor(RGBColor(10, 20, 30)), RGBColor(245, 235, 225));
+  w.world->BeginBounds();
+  EXPECT_EQ(w.world->ConvertColor(RGBColor(10, 20, 30)), RGBColor(10, 20, 30));  // only while drawing
+  w.world->EndBounds();
+}
+
+TEST(WorldMarks, RectMarkPositions) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 0.1, 1, 0);  // one pixel a world unit, Y downward
+  const TPoint origin = world.WorldToPixel(TXYPt{0, 0});
+  // A world rectangle whose pixel corners are (10, 10) and (20, 30).
+  const TXYRect r{10.0 - origin.X, 10.0 - origin.Y, 20.0 - origin.X, 30.0 - origin.Y};
+  const TBitmapMarks marks{"", 5, 5};
+  const std::int32_t columns[] = {6, 13, 21}, rows[] = {6, 18, 31};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const TRect m = world.RectMarkPos(WorldRect(r), marks, i, j);
+      EXPECT_EQ(m, (TRect{columns[i], rows[j], columns[i] + 5, rows[j] + 5}));
+    }
+}
+
+TEST(WorldGrid, SnapToGridInsideTheArea) {
+  const TGridRec g{TXYPt{0, 0}, TXYPt{1, 1}, TUnitsValue{0, unMM}, false};
+  const TXYRect area{0.5, 0.5, 3.5, 3.5};
+  EXPECT_EQ(TWorld::SnapPointToGrid(g, area, TXYPt{1.4, 2.6}, true), (TXYPt{1, 3}));
+  EXPECT_EQ(TWorld::SnapPointToGrid(g, area, TXYPt{9, -9}, true), (TXYPt{3, 1}));
+  EXPECT_EQ(TWorld::SnapPointToGrid(g, area, TXYPt{9, -9}, false), (TXYPt{3.5, 0.5}));
+}
+
+TEST(WorldGrid, VisibleWhenStepsExceedTheMinimumDistance) {
+  ImageWorld w(101, 101);
+  w.world->SetMapping(TXYPt{0, 0}, 1, 0, 0);  // 1 mm a world unit
+  TGridRec g{TXYPt{0, 0}, TXYPt{2, 3}, TUnitsValue{1.5, unMM}, false};
+  EXPECT_TRUE(w.world->GridVisible(g));
+  g.MinDistance.Value = 2;
+  EXPECT_FALSE(w.world->GridVisible(g));
+  g.Inflate = true;
+  EXPECT_TRUE(w.world->GridVisible(g));
+}
+
+TEST(WorldPosition, LineToMoveRelAndPaperOffsets) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 10, 0, 0);
+  world.MoveToXY(TXYPt{1, 1});
+  world.MoveRel(PaperPt(TXYPt{5, 0}, unMM));
+  EXPECT_EQ(world.GetCurrentWorldPt().Paper.X, 5);
+  EXPECT_NEAR(world.GetCurrentPosition().X, 1.5, 1e-12);
+  world.LineTo(dfPen, WorldPt(TXYPt{4, 4}), true);
+  EXPECT_EQ(world.GetCurrentPosition(), (TXYPt{4, 4}));
+}
+
+// Text boxes: the width vector follows the angle, the box of a rotated text is the axis-parallel
+// box around it, and a text in paper millimetres shrinks in world units as the scale grows.
+TEST(WorldText, BoxesFollowAngleAlignmentAndScale) {
+  ImageWorld w(401, 401);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  EXPECT_EQ(world.TextWidth(""), 0);
+  EXPECT_EQ(world.TextHeight(""), 0);
+  const double width = world.TextWidth("Zemina");
+  const double height = world.TextHeight("Zemina");
+  EXPECT_GT(width, 5);
+  EXPECT_NEAR(height, 5, 0.25);  // 50 pixels of 0.1 mm
+  world.SetMapping(TXYPt{0, 0}, 2, 0, 0);
+  EXPECT_NEAR(world.TextWidth("Zemina"), width / 2, 0.05);
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
+
+  world.SetTextAngle(M_PI / 2);
+  const std::array<TWorldPt, 4> c = world.TextCorners(WorldPt(TXYPt{0, 0}), "Zemina");
+  const TXYPt tl = world.ResolveWorldPt(c[0]), tr = world.ResolveWorldPt(c[1]), bl = world.ResolveWorldPt(c[3]);
+  EXPECT_NEAR(tr.X - tl.X, 0, 1e-9);
+  EXPECT_GT(tr.Y - tl.Y, 0);  // width along +Y
+  EXPECT_GT(bl.X - tl.X, 0);  // downward along +X
+
+  world.SetTextAngle(M_PI / 4);
+  const TXYRect box = world.TextRectXY(TXYPt{0, 0}, "Zemina");
+  const double s = std::sqrt(0.5);
+  EXPECT_NEAR(box.X2 - box.X1, (width + height) * s, 0.2);
+  EXPECT_NEAR(box.Y2 - box.Y1, (width + height) * s, 0.2);
+
+  world.SetTextAngle(0);
+  world.SetTextAlign(TextAlign(1, 0));
+  const TXYRect centred = world.TextRectXY(TXYPt{10, 10}, "Zemina");
+  EXPECT_NEAR((centred.X1 + centred.X2) / 2, 10, 1e-9);
+  EXPECT_NEAR(centred.Y2, 10, 1e-9);
+  world.SetTextAlign(TextAlign(0, 3));
+  const TXYRect baseline = world.TextRectXY(TXYPt{0, 0}, "Zemina");
+  EXPECT_GT(baseline.Y2, 0);  // the cell rises above the anchor by the ascent
+  EXPECT_LT(baseline.Y1, 0);  // and the descent hangs below it
+
+  world.SetMapping(TXYPt{0, 0}, 1, 2, 0);  // an axis setting with no text direction
+  const std::array<TWorldPt, 4> d = world.TextCorners(WorldPt(TXYPt{1, 1}), "Zemina");
+  for (const TWorldPt& p : d) EXPECT_EQ(world.ResolveWorldPt(p), world.ResolveWorldPt(d[0]));
+}
+
+}  // namespace
+}  // namespace velt
