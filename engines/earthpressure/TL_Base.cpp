@@ -36,7 +36,7 @@ std::int32_t ZedIncBase = 0;
 TVeltClass StabTaskClass() {
   for (TVeltClass c : GetRegisteredClasses())
     if (std::string_view(c->Name) == "TStabBase") return c;
-  return TStabBase::StaticClass();
+  return TStabTaskPlaceholder::StaticClass();
 }
 
 const bool registered = [] {
@@ -50,7 +50,7 @@ const bool registered = [] {
   bool known = false;
   for (TVeltClass c : GetRegisteredClasses())
     if (std::string_view(c->Name) == "TStabBase") known = true;
-  if (!known) RegisterPersistentClass(TStabBase::StaticClass());
+  if (!known) RegisterPersistentClass(TStabTaskPlaceholder::StaticClass());
   return true;
 }();
 
@@ -88,13 +88,17 @@ std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Co
     task.reset();
   }
   Stream.SetPosition(end);
-  if (task && task->ClassType() == TStabBase::StaticClass()) task.reset();
+  if (task && task->ClassType() == TStabTaskPlaceholder::StaticClass()) task.reset();
   return task;
 }
 
 }  // namespace
 
-VELT_DEFINE_CLASS(TStabBase, TVeltObject)
+TVeltClass TStabTaskPlaceholder::StaticClass() {
+  static const TVeltClassInfo info{"TStabBase", TVeltObject::StaticClass(),
+                                   []() -> TVeltObject* { return new TStabTaskPlaceholder(); }};
+  return &info;
+}
 VELT_DEFINE_ABSTRACT_CLASS(TTLFaze, TQLFaze1D)
 VELT_DEFINE_CLASS(TTLFazeList, TQLFaze1DList)
 VELT_DEFINE_ABSTRACT_CLASS(TTLBase, TQLBase1D)

@@ -36,13 +36,14 @@ extern std::int32_t TLBaseTextBase;
 
 class TTLBase;
 
-// The base of the overall-stability tasks a stage holds. The task belongs to the slope-stability
-// program; where its module registered its own class of this name first, a stored task must
-// derive from that one, otherwise from this. A stage reads nothing else into its task slots, and
-// a task of this bare class (all this module knows of one) is read past and not kept.
-class TStabBase : public TVeltObject {
-  VELT_CLASS(TStabBase)
-  TStabBase() = default;
+// The base of the overall-stability tasks a stage holds, as far as a module without the
+// slope-stability engine knows it: it is registered under the stored name "TStabBase". Where the
+// engine's own class of that name is registered, a stored task must derive from that one,
+// otherwise from this. A stage reads nothing else into its task slots, and a task of this bare
+// class is read past and not kept.
+class TStabTaskPlaceholder : public TVeltObject {
+  VELT_CLASS(TStabTaskPlaceholder)
+  TStabTaskPlaceholder() = default;
 };
 
 namespace velt::tl {

@@ -32,7 +32,7 @@ class TTestWallBase : public TTLBase {
 VELT_DEFINE_CLASS(TTestWallBase, TTLBase)
 
 // A task that claims a newer version than this reader knows whenever it is written.
-class TTestNewerTask : public TStabBase {
+class TTestNewerTask : public TStabTaskPlaceholder {
   VELT_CLASS(TTestNewerTask)
   TTestNewerTask() = default;
   void Load(TStream& Stream, std::int32_t Context) override {
@@ -46,13 +46,13 @@ class TTestNewerTask : public TStabBase {
     WriteDouble(Stream, 1.5);
   }
 };
-VELT_DEFINE_CLASS(TTestNewerTask, TStabBase)
+VELT_DEFINE_CLASS(TTestNewerTask, TStabTaskPlaceholder)
 
-class TTestTask : public TStabBase {
+class TTestTask : public TStabTaskPlaceholder {
   VELT_CLASS(TTestTask)
   TTestTask() = default;
 };
-VELT_DEFINE_CLASS(TTestTask, TStabBase)
+VELT_DEFINE_CLASS(TTestTask, TStabTaskPlaceholder)
 
 // A registered persistent class that is no stability task; it counts how often it is built.
 class TSpyObject : public TVeltObject {
