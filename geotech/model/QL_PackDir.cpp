@@ -124,7 +124,7 @@ void WriteAll(int Fd, const unsigned char* Data, std::size_t Size, const fs::pat
 // link); the name begins with "." so that it never counts as a packed file.
 int CreateTemporary(const fs::path& Folder, const std::string& Name, fs::path& Temporary) {
   for (unsigned attempt = 0;; ++attempt) {
-    Temporary = Folder / (".~" + Name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt));
+    Temporary = Folder / (".~unpack." + std::to_string(::getpid()) + "." + std::to_string(attempt));
     const int fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST || attempt > 1000)

@@ -62,7 +62,7 @@ bool TDataStream::OpenAt(std::int64_t Offset, std::int32_t Mode) {
 
 std::int32_t TDataStream::Read(void* Buffer, std::int32_t Count) {
   if (Count < 0) Damaged("záporná délka položky");
-  std::memset(Buffer, 0, static_cast<std::size_t>(Count));
+  if (Count > 0) std::memset(Buffer, 0, static_cast<std::size_t>(Count));
   if (Chained) {
     while (File.GetPosition() + Count > SegmentEnd) {
       if (SegmentNext == 0) return Count;  // past the chain's end: the item reads as zeros
@@ -75,12 +75,12 @@ std::int32_t TDataStream::Read(void* Buffer, std::int32_t Count) {
     const std::int64_t pos = File.GetPosition();
     if (stored < 0 || stored > Size - pos) Damaged("položka mimo soubor");
     if (stored > Count) {
-      ReadRaw(Buffer, Count);
+      if (Count > 0) ReadRaw(Buffer, Count);
       Seek(pos + stored);
-    } else {
+    } else if (stored > 0) {
       ReadRaw(Buffer, stored);
     }
-  } else {
+  } else if (Count > 0) {
     ReadRaw(Buffer, Count);
   }
   return Count;
