@@ -3,6 +3,7 @@
 #include "ComObject.h"
 #include "ConvertedFileFixture.h"
 #include "FClasses.h"
+#include "RtlMathErrors.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,15 @@ TEST(PackedFolder, OnlyPlainFilesDirectlyInTheFolderTakePart) {
   EXPECT_TRUE(fs::exists(dir / "sub" / "inner"));
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
   EXPECT_EQ(Slurp(outside / "target"), Text("t"));
+}
+
+TEST(PackedFolder, AFileOfTwoGiBIsARangeErrorBeforeItIsRead) {
+  TempDir dir("pack");
+  Spit(dir / "small", Text("s"));
+  std::ofstream(dir / "huge").close();
+  fs::resize_file(dir / "huge", std::uint64_t{1} << 31);  // sparse: nothing is written to disk
+  TMemoryStream s;
+  EXPECT_THROW(PackDirectory(dir.path().string(), s, nullptr, ""), ERangeError);
 }
 
 TEST(PackedFolder, ProgressGetsOneStepPerFile) {
