@@ -9,10 +9,10 @@
 // a symbolic link. Files are packed in name order, so one folder always gives the same bytes.
 //
 // Unpacking reads data from outside: the signature must match, every name must be a plain file
-// name, every size must lie within the stream, and all of it is checked before the first file is
-// written. Each file is written under a temporary name in the folder and then renamed over the
-// target, so a damaged stream never leaves a half-written file and a symbolic link in the folder
-// is replaced, never written through.
+// name and every size must lie within the stream, all checked before anything is written. Every
+// file is then inflated under a temporary name in the folder, and only when all of them came out
+// whole are they renamed over their targets: a damaged stream leaves the folder as it was, and a
+// symbolic link in the folder is replaced, never written through.
 //
 // Called on the main thread while a document is saved or opened.
 
