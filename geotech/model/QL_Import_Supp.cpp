@@ -50,30 +50,26 @@ bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResul
     ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(FileName));
     return false;
   }
-  TDataStream* stream = nullptr;
-  if (reader->GetCount() > 1 && reader->OpenEntry(1, stream)) {
-    std::int32_t status = 0;
-    try {
-      status = stream->ReadInt32();
-    } catch (const EReadError&) {
-      reader->CloseEntry();
-      ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(FileName));
-      return false;
+  std::int32_t status = 1;
+  try {
+    TDataEntry entry(*reader, 1);
+    if (entry) status = (*entry).ReadInt32();
+  } catch (const EReadError&) {
+    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(FileName));
+    return false;
+  }
+  if ((status & 1) == 0) {
+    const char* text = nullptr;
+    if (status & 2)
+      text = "Import dat: Načítat lze pouze data stejného\rprogramového systému QEL35 a QEL36 (DOS).";
+    else if (status & 4)
+      text = "Import dat: Načítat lze pouze data stejné\rverze programového systému QEL35 a QEL36 (DOS).";
+    else if (status & 8)
+      text = "Import dat: Načítat lze pouze data stejného\rprogramu ze systému QEL35 a QEL36 (DOS).";
+    if (text) {
+      ShowError(text);
+      result = false;
     }
-    if ((status & 1) == 0) {
-      const char* text = nullptr;
-      if (status & 2)
-        text = "Import dat: Načítat lze pouze data stejného\rprogramového systému QEL35 a QEL36 (DOS).";
-      else if (status & 4)
-        text = "Import dat: Načítat lze pouze data stejné\rverze programového systému QEL35 a QEL36 (DOS).";
-      else if (status & 8)
-        text = "Import dat: Načítat lze pouze data stejného\rprogramu ze systému QEL35 a QEL36 (DOS).";
-      if (text) {
-        ShowError(text);
-        result = false;
-      }
-    }
-    reader->CloseEntry();
   }
   reader->Close();
 
