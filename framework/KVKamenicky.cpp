@@ -58,9 +58,11 @@ std::int32_t g_mode = kmNone;
 void SetKamenickyMode(std::int32_t mode) { g_mode = mode; }
 std::int32_t KamenickyMode() { return g_mode; }
 
-std::string ConvertKamenickyText(std::string_view text) {
+std::string ConvertKamenickyText(std::string_view text) { return ConvertKamenickyText(text, g_mode); }
+
+std::string ConvertKamenickyText(std::string_view text, std::int32_t mode) {
   const Table* table = nullptr;
-  switch (g_mode) {
+  switch (mode) {
     case kmToAscii: table = &kToAscii; break;
     case kmToCp852: table = &kToCp852; break;
     case kmToCp1250: table = &kToCp1250; break;

@@ -25,5 +25,8 @@ std::int32_t KamenickyMode();
 // In mode 1 the text unchanged; in modes 0, 2 and 3 every byte below 128 copied and every byte
 // from 128 on replaced by the mode's table. A mode outside 0 to 3 converts nothing.
 std::string ConvertKamenickyText(std::string_view text);
+// The same in the given mode, leaving the module's mode as it is: importers pass their mode
+// instead of changing what later text output does.
+std::string ConvertKamenickyText(std::string_view text, std::int32_t mode);
 
 }  // namespace velt

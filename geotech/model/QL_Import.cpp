@@ -1,0 +1,155 @@
+#include "QL_Import.h"
+
+#include "Cp1250.h"
+#include "KVKamenicky.h"
+#include "KVMessage.h"
+#include "QL_Base_1D.h"
+#include "QL_Base_2D.h"
+#include "QL_Import_Supp.h"
+#include "QL_Rozhrani_1D.h"
+#include "QL_Zeminy.h"
+#include "WDataFil.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t kEntrySoils = 3;
+constexpr std::int16_t kEntryProfile = 4;
+constexpr std::int32_t kRealSize = 10;
+
+// The soil count of entry 3, -1 when the entry is absent.
+std::int32_t SoilCount(TReaderDataFile& File) {
+  TDataEntry entry(File, kEntrySoils);
+  return entry ? (*entry).ReadInt32() : -1;
+}
+
+std::unique_ptr<TQLZemina> ReadSoil(TDataStream& S, std::int32_t Number, bool CopyGamaSat) {
+  auto soil = std::make_unique<TQLZemina>();
+  std::string pattern;
+  GetPatternName(S.ReadInt32(), pattern);
+  soil->Vzorek = pattern;
+  soil->Barva = GetPatternColor(S.ReadInt16());
+  soil->Nazev = velt::Cp1250ToUtf8(velt::ConvertKamenickyText(S.ReadText(), velt::kmToCp1250));
+  if (soil->Nazev.empty()) soil->Nazev = "Zemina číslo " + std::to_string(Number);
+  if (S.ReadByte()) soil->SetNesoudrzna(true);
+  if (S.ReadByte()) soil->SetZadavatEoed(true);
+  for (double* field : {&soil->fi, &soil->c, &soil->Edef, &soil->delta_a, &soil->Eoed, &soil->ny, &soil->delta_p,
+                        &soil->gama})
+    *field = S.ReadReal();
+  S.ReadReal();  // not used
+  for (double* field : {&soil->sigma_c, &soil->m, &soil->gama_sk, &soil->Porovitost, &soil->gama_su,
+                        &soil->gama_sat, &soil->Rezerva1, &soil->Rezerva2, &soil->Rezerva3})
+    *field = S.ReadReal();
+  soil->gama_sk /= 100;
+  if (S.ReadByte()) soil->SetVztlak10(true);
+  if (S.ReadByte()) soil->SetHornina(true);
+  if (S.ReadByte()) soil->SetTuheTeleso(true);
+  if (S.ReadByte()) soil->SetPriznak4(true);
+  if (CopyGamaSat) soil->gama_sat = soil->gama;
+  return soil;
+}
+
+}  // namespace
+
+bool ReadSoils(TReaderDataFile& File, TQLBase& Document, TSoilImportTable& Table) {
+  Table = {};
+  std::vector<std::unique_ptr<TQLZemina>> soils;
+  {
+    TDataEntry entry(File, kEntrySoils);
+    if (!entry) return true;
+    TDataStream& s = *entry;
+    const std::int32_t count = s.ReadInt32();
+    if (count > TSoilImportTable::kMaxSoils) {
+      velt::AppMessageDlg("Import dat: Zkonvertovaný soubor obsahuje více než " +
+                              std::to_string(TSoilImportTable::kMaxSoils) + " zemin, data nelze načíst.",
+                          velt::mkError, velt::mbOK, -1, 0);
+      return false;
+    }
+    const bool copy_gama_sat = !(Document.GetZeminy().ParamSet == velt::zemina_sets::SlopeStability());
+    // The whole entry is read before any soil is taken, so a damaged file adds nothing.
+    for (std::int32_t i = 1; i <= count; ++i) soils.push_back(ReadSoil(s, i, copy_gama_sat));
+  }
+  for (std::size_t i = 0; i < soils.size(); ++i) {
+    TSoilImportTable::TEntry& e = Table.Entries[i + 1];
+    e.TuheTeleso = soils[i]->GetTuheTeleso();
+    e.Index = -1;
+    if (e.TuheTeleso)
+      Document.SetTuheTeleso(e.Index, soils[i].release());
+    else
+      Document.SetZemina(e.Index, soils[i].release());
+  }
+  return true;
+}
+
+void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Document) {
+  TDataEntry entry(File, Entry);
+  if (!entry) return;
+  TDataStream& s = *entry;
+  Document.XMin = s.ReadReal();
+  Document.XMax = s.ReadReal();
+  TQLRozhrani2DList& base = Document.GetRozhrani();
+  base.SetRange(Document.XMin, Document.XMax);
+  const std::int32_t rows = s.ReadCount(4);
+  for (std::int32_t r = 0; r < rows; ++r) {
+    auto row = std::make_unique<TQLRadaBodu>();
+    const std::int32_t points = s.ReadCount(2 * kRealSize);
+    for (std::int32_t k = 0; k < points; ++k) {
+      velt::TXYPt p;
+      p.X = s.ReadReal();
+      p.Y = s.ReadReal();
+      std::string msg;
+      std::int32_t index = -1, err = 0;
+      row->InsertPoint(p, 0, msg, index, err);
+      if (err == 2) row->InsertPoint(p, 1, msg, index, err);
+    }
+    std::string msg;
+    std::int32_t index = -1, err = 0;
+    base.AddRowChecked(*row, index, msg, err);
+    if (err == 0)
+      if (auto* stage = dynamic_cast<TQLFaze2D*>(Document.GetAktFaze())) stage->RebuildRozhrani();
+  }
+}
+
+void AssignInterfaceSoils2D(TReaderDataFile& File, TQLBase2D& Document, const TSoilImportTable& Table) {
+  const std::int32_t soils = SoilCount(File);
+  TDataEntry entry(File, kEntryProfile);
+  if (!entry) return;
+  TDataStream& s = *entry;
+  TQLRozhrani2DList& base = Document.GetRozhrani();
+  const std::int32_t count = s.ReadCount(kRealSize + 4);
+  for (std::int32_t k = 0; k < count; ++k) {
+    s.ReadReal();  // not used
+    const std::int32_t a = s.ReadInt32();
+    auto* row = static_cast<TQLRozhrani2D*>(base.GetRow(k));
+    row->Zemina = nullptr;
+    if (a < 1 || a > soils || a > TSoilImportTable::kMaxSoils) continue;
+    const TSoilImportTable::TEntry& e = Table.Entries[static_cast<std::size_t>(a)];
+    if (e.Index < 0) continue;
+    const TQLZeminaList& list = e.TuheTeleso ? Document.GetTuhaTelesa() : Document.GetZeminy();
+    row->Zemina = static_cast<TQLZemina*>(list.GetItem(e.Index));
+  }
+}
+
+void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
+  const std::int32_t soils = SoilCount(File);
+  TDataEntry entry(File, kEntryProfile);
+  if (!entry) return;
+  TDataStream& s = *entry;
+  auto* stage = static_cast<TQLFaze1D*>(Document.GetAktFaze());
+  TQLRozhrani1DList& list = stage->GetRozhrani();
+  const std::int32_t count = s.ReadCount(kRealSize + 4);
+  for (std::int32_t k = 1; k <= count; ++k) {
+    auto item = std::make_unique<TQLRozhrani1D>();
+    item->Hloubka = s.ReadReal();
+    const std::int32_t a = s.ReadInt32();
+    if (a > 0 && a <= soils) item->Zemina = static_cast<TQLZemina*>(Document.GetZeminy().GetItem(a));
+    if (k == 1)
+      list.GetRozhrani(0)->Zemina = item->Zemina;
+    else
+      list.Add(item.release());
+  }
+  Document.KotaTerenu = s.ReadReal();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The import of soils and ground profiles from converted older (DOS) data: the soils of entry 3,
+// the cross-section interfaces of a program's interface entry with their soils from entry 4, or
+// the vertical profile of entry 4 in the one-dimensional programs. Each routine opens its entries,
+// reads them whole and closes them; an absent entry makes it do nothing.
+//
+// Used on the main thread by the programs' import commands, which check the file first
+// (CheckConvertedFile) and free the reader after the import.
+
+#include <array>
+#include <cstdint>
+
+class TReaderDataFile;
+class TQLBase;
+class TQLBase1D;
+class TQLBase2D;
+
+// Where each soil record of entry 3 went: table entry a (from 1) names the soil list (soils or
+// rigid bodies) and the position of the record's soil in it. ReadSoils fills it for the
+// cross-section reader.
+struct TSoilImportTable {
+  static constexpr std::int32_t kMaxSoils = 50;
+  struct TEntry {
+    bool TuheTeleso = false;
+    std::int32_t Index = -1;
+  };
+  std::array<TEntry, kMaxSoils + 1> Entries{};
+};
+
+// Appends the soils of entry 3 to the document's soils or rigid bodies. More than 50 records are
+// refused with a message before any soil is taken (answers false); a damaged entry raises
+// EReadError, also before any soil is taken.
+bool ReadSoils(TReaderDataFile& File, TQLBase& Document, TSoilImportTable& Table);
+// Takes the world range and the interfaces of the given entry into the document's base profile.
+void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Document);
+// Gives each base interface the soil that entry 4 names through the import table; a soil number
+// outside the soils of entry 3 leaves the interface without a soil.
+void AssignInterfaceSoils2D(TReaderDataFile& File, TQLBase2D& Document, const TSoilImportTable& Table);
+// The vertical profile of entry 4 into the active stage's interfaces, and the terrain elevation.
+void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document);

@@ -1,0 +1,24 @@
+#pragma once
+// Support of the imports of older (DOS) data: the folder of the outside converters, the check of a
+// converted file before it is read, and the old programs' pattern and colour codes.
+//
+// Used on the main thread by a program's import command.
+
+#include <cstdint>
+#include <string>
+
+// The file identifier that every converter writes into its converted file.
+inline constexpr std::int32_t kConvertedFileId = static_cast<std::int32_t>(0xFEFA0035u);
+
+// The converters' folder from the machine's setting "QeloConvertPath" (with a trailing "/" when
+// it lacks one); empty when the setting is missing.
+void GetConvertPath(std::string& Path);
+// The size of the file in bytes; a missing or unreadable file raises the file stream's error.
+std::int64_t GetFileSize(const std::string& FileName);
+// Checks a converted file and the converter's result code before the file is read; every fault is
+// shown as an error message and answers false. A result other than 0 and 1 always answers false.
+bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResult);
+// Hatch pattern names of the old pattern codes 0 to 15 (internal error 1 of "QL_Import_Supp"
+// outside) and colours (0x00BBGGRR) of the old colour codes 0 to 15 (internal error 2 outside).
+void GetPatternName(std::int32_t Code, std::string& Name);
+std::int32_t GetPatternColor(std::int32_t Code);

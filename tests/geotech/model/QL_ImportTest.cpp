@@ -1,0 +1,364 @@
+#include "QL_Import.h"
+#include "QL_Import_Supp.h"
+
+#include "ConvertedFileFixture.h"
+#include "FClasses.h"
+#include "KVKamenicky.h"
+#include "KVMessage.h"
+#include "QL_Base_1D.h"
+#include "QL_Base_2D.h"
+#include "QL_Rozhrani_1D.h"
+#include "Registry.h"
+#include "WDataFil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using convtest::ConvertedFile;
+using convtest::TempDir;
+
+class TImpFaze2D : public TQLFaze2D {
+  VELT_CLASS(TImpFaze2D)
+  TImpFaze2D() = default;
+  explicit TImpFaze2D(TQLBase2D* base) : TQLFaze2D(base) {}
+  void UpdateVoda() override {}
+  void RebuildRozhrani() override {
+    ++rebuilt;
+    TQLFaze2D::RebuildRozhrani();
+  }
+  int rebuilt = 0;
+};
+VELT_DEFINE_CLASS(TImpFaze2D, TQLFaze2D)
+
+class TImpBase2D : public TQLBase2D {
+  VELT_CLASS(TImpBase2D)
+  TImpBase2D() : TQLBase2D(std::make_unique<TQLFaze2DList>()) {}
+  std::int32_t GetProgramKind() const override { return 7; }
+};
+VELT_DEFINE_CLASS(TImpBase2D, TQLBase2D)
+
+class TImpFaze1D : public TQLFaze1D {
+  VELT_CLASS(TImpFaze1D)
+  TImpFaze1D() = default;
+  explicit TImpFaze1D(TQLBase* base) : TQLFaze1D(base) {}
+  void GetXLimits(double& Min, double& Max) override { Min = 0, Max = 10; }
+  double TerrainAt(double) override { return 0; }
+};
+VELT_DEFINE_CLASS(TImpFaze1D, TQLFaze1D)
+
+class TImpBase1D : public TQLBase1D {
+  VELT_CLASS(TImpBase1D)
+  TImpBase1D() : TQLBase1D(std::make_unique<TQLFaze1DList>()) {}
+  std::int32_t GetProgramKind() const override { return 1; }
+};
+VELT_DEFINE_CLASS(TImpBase1D, TQLBase1D)
+
+const bool registered = [] {
+  RegisterPersistentClasses({TImpFaze2D::StaticClass(), TImpBase2D::StaticClass(), TImpFaze1D::StaticClass(),
+                             TImpBase1D::StaticClass()});
+  return true;
+}();
+
+// Every message box of a test, answered with OK.
+class Messages {
+ public:
+  Messages() {
+    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& r) {
+      shown.push_back(r.text);
+      EXPECT_EQ(r.kind, velt::mkError);
+      return int(velt::mrOk);
+    });
+  }
+  ~Messages() { velt::SetMessageBoxAnswerer(nullptr); }
+  std::vector<std::string> shown;
+};
+
+struct SoilRecord {
+  std::int32_t pattern = 0;
+  std::int16_t colour = 0;
+  std::string name;  // bytes of the old code page
+  bool rigid = false;
+  double gama = 19, gama_sk = 2650, gama_sat = 21;
+};
+
+Bytes SoilsEntry(const std::vector<SoilRecord>& soils, std::int32_t count = -1) {
+  Bytes b;
+  b.i32(count >= 0 ? count : static_cast<std::int32_t>(soils.size()));
+  for (const SoilRecord& s : soils) {
+    b.i32(s.pattern).i16(s.colour).str(s.name).u8(1).u8(0);
+    for (double v : {28.5, 5.0, 12.0, 14.0, 16.0, 0.3, 18.0, s.gama, 99.0}) convtest::ext(b, v);
+    for (double v : {1.0, 2.0, s.gama_sk, 0.4, 9.0, s.gama_sat, 0.0, 0.0, 0.0}) convtest::ext(b, v);
+    b.u8(0).u8(0).u8(s.rigid ? 1 : 0).u8(0);
+  }
+  return b;
+}
+
+struct Converted {
+  TempDir dir{"qlimport"};
+  std::string path;
+  std::unique_ptr<TReaderDataFile> reader;
+  explicit Converted(const ConvertedFile& file) {
+    path = file.write(dir / "conv.dat");
+    std::int16_t version = 0;
+    reader = TReaderDataFile::Open(path, version, kConvertedFileId);
+  }
+};
+
+Bytes Status(std::int32_t status) {
+  Bytes b;
+  b.i32(status);
+  return b;
+}
+
+TEST(ImportSupp, CheckConvertedFileMessagesAndAnswers) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::filesystem::path&)> make;
+    std::int32_t result;
+    bool answer;
+    std::vector<std::string> messages;
+  };
+  auto file = [](ConvertedFile f) { return [f](const std::filesystem::path& p) { return f.write(p); }; };
+  ConvertedFile foreign;
+  foreign.file_id = 0x1234;
+  const std::string soubor = "\rSoubor: ";
+  const std::vector<Case> cases = {
+      {"empty file",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p).close();
+         return p.string();
+       },
+       0, false, {"Import dat: Zkonvertovaný soubor není správně vytvořen." + soubor}},
+      {"foreign identifier", file(foreign), 0, false,
+       {"Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + soubor}},
+      {"cut inside the header",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p) << "short";
+         return p.string();
+       },
+       0, false, {"Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + soubor}},
+      {"status entry in a looping chain", file(ConvertedFile().chained(1, {Bytes()}, 2, 0)), 0, false,
+       {"Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + soubor}},
+      {"accepted, converter result 1", file(ConvertedFile().entry(1, Status(1 | 2 | 4 | 8))), 1, true, {}},
+      {"another system",
+       file(ConvertedFile().entry(1, Status(2 | 4))), 0, false,
+       {"Import dat: Načítat lze pouze data stejného\rprogramového systému QEL35 a QEL36 (DOS)."}},
+      {"another version", file(ConvertedFile().entry(1, Status(4 | 8))), 0, false,
+       {"Import dat: Načítat lze pouze data stejné\rverze programového systému QEL35 a QEL36 (DOS)."}},
+      {"another program", file(ConvertedFile().entry(1, Status(8))), 0, false,
+       {"Import dat: Načítat lze pouze data stejného\rprogramu ze systému QEL35 a QEL36 (DOS)."}},
+      {"status without reason", file(ConvertedFile().entry(1, Status(0))), 0, true, {}},
+      {"no status entry", file(ConvertedFile()), 0, true, {}},
+      {"output not found", file(ConvertedFile().entry(1, Status(1))), 3, false, {"Nebyl nalezen výstupní soubor."}},
+      {"input not found", file(ConvertedFile().entry(1, Status(1))), 2, false, {"Nebyl nalezen vstupní soubor."}},
+      {"memory", file(ConvertedFile().entry(1, Status(1))), 4, false, {"Není dostatek paměti pro načtení dat."}},
+      {"unknown converter failure", file(ConvertedFile().entry(1, Status(1))), 9, false,
+       {"Import dat: Převod dat skončil chybou (9)."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir("qlimport");
+    const std::string path = c.make(dir / "conv.dat");
+    Messages box;
+    EXPECT_EQ(CheckConvertedFile(path, c.result), c.answer);
+    std::vector<std::string> expected = c.messages;
+    for (std::string& m : expected)
+      if (m.ends_with(soubor)) m += path;
+    EXPECT_EQ(box.shown, expected);
+  }
+  EXPECT_THROW(CheckConvertedFile("/nonexistent/conv.dat", 0), EFOpenError);
+}
+
+TEST(ImportSupp, PatternAndColourCodes) {
+  std::string a, b;
+  GetPatternName(5, a);
+  GetPatternName(13, b);
+  EXPECT_EQ(a, "ZEMINA_90_CARKOVANA");
+  EXPECT_EQ(b, a);
+  GetPatternName(0, a);
+  EXPECT_EQ(a, "ZEMINA_45_PLNA");
+  GetPatternName(15, a);
+  EXPECT_EQ(a, "ZEMINA_60_150_PLNA");
+  EXPECT_EQ(GetPatternColor(1), 0x800000);
+  EXPECT_EQ(GetPatternColor(10), 0x00FF00);
+  EXPECT_EQ(GetPatternColor(15), 0xFFFFFF);
+  EXPECT_THROW(GetPatternName(16, a), EVeltException);
+  EXPECT_THROW(GetPatternColor(-1), EVeltException);
+}
+
+TEST(ImportSupp, ConvertPathComesFromTheMachineSettings) {
+  TempDir store("qlimport-registry");
+  const char* old = std::getenv("VELT_REGISTRY_DIR");
+  const std::string saved = old ? old : "";
+  setenv("VELT_REGISTRY_DIR", store.path().c_str(), 1);
+  std::string path = "stale";
+  GetConvertPath(path);
+  EXPECT_EQ(path, "");
+  velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+  ASSERT_TRUE(reg.WriteString("QeloConvertPath", "/opt/prevod"));
+  GetConvertPath(path);
+  EXPECT_EQ(path, "/opt/prevod/");
+  if (old)
+    setenv("VELT_REGISTRY_DIR", saved.c_str(), 1);
+  else
+    unsetenv("VELT_REGISTRY_DIR");
+}
+
+std::unique_ptr<TImpBase2D> Document2D() {
+  (void)registered;
+  auto doc = std::make_unique<TImpBase2D>();
+  doc->GetFazeList().Add(new TImpFaze2D(doc.get()));
+  doc->AktFaze = doc->GetFazeList().GetFaze(1);
+  return doc;
+}
+
+TEST(Import, SoilsAreTakenWithTheirCodesNamesAndLists) {
+  Converted f(ConvertedFile().entry(3, SoilsEntry({{13, 4, "Hl\xA1na"}, {2, 3, "Skala", true}, {5, 0, ""}})));
+  auto doc = Document2D();
+  TSoilImportTable table;
+  ASSERT_TRUE(ReadSoils(*f.reader, *doc, table));
+  ASSERT_EQ(doc->GetZeminy().GetCount(), 2);
+  ASSERT_EQ(doc->GetTuhaTelesa().GetCount(), 1);
+  const auto* first = static_cast<TQLZemina*>(doc->GetZeminy().GetItem(1));
+  EXPECT_EQ(first->Nazev, "Hlína");
+  EXPECT_EQ(first->Vzorek, "ZEMINA_90_CARKOVANA");
+  EXPECT_EQ(first->Barva, 0x0000FF);
+  EXPECT_TRUE(first->GetNesoudrzna());
+  EXPECT_FALSE(first->GetZadavatEoed());
+  EXPECT_EQ(first->fi, 28.5);
+  EXPECT_EQ(first->ny, 0.3);
+  EXPECT_EQ(first->gama, 19.0);
+  EXPECT_EQ(first->sigma_c, 1.0);
+  EXPECT_DOUBLE_EQ(first->gama_sk, 26.5);
+  EXPECT_EQ(first->gama_sat, 19.0) << "outside the slope-stability set the saturated weight is the unit weight";
+  EXPECT_EQ(static_cast<TQLZemina*>(doc->GetZeminy().GetItem(2))->Nazev, "Zemina číslo 3");
+  EXPECT_TRUE(static_cast<TQLZemina*>(doc->GetTuhaTelesa().GetItem(1))->GetTuheTeleso());
+  EXPECT_EQ(velt::KamenickyMode(), velt::kmNone) << "the import leaves the module's conversion mode alone";
+  EXPECT_FALSE(table.Entries[1].TuheTeleso);
+  EXPECT_EQ(table.Entries[1].Index, 1);
+  EXPECT_TRUE(table.Entries[2].TuheTeleso);
+  EXPECT_EQ(table.Entries[2].Index, 1);
+  EXPECT_EQ(table.Entries[3].Index, 2);
+  EXPECT_FALSE(f.reader->EntryOpen());
+}
+
+TEST(Import, SlopeStabilityKeepsTheStoredSaturatedWeight) {
+  Converted f(ConvertedFile().entry(3, SoilsEntry({{0, 0, "A"}})));
+  auto doc = Document2D();
+  doc->GetZeminy().ParamSet = velt::zemina_sets::SlopeStability();
+  TSoilImportTable table;
+  ASSERT_TRUE(ReadSoils(*f.reader, *doc, table));
+  EXPECT_EQ(static_cast<TQLZemina*>(doc->GetZeminy().GetItem(1))->gama_sat, 21.0);
+}
+
+TEST(Import, TooManyOrDamagedSoilsAddNothing) {
+  auto doc = Document2D();
+  TSoilImportTable table;
+  {
+    Converted f(ConvertedFile().entry(3, SoilsEntry(std::vector<SoilRecord>(51, SoilRecord{0, 0, "x"}))));
+    Messages box;
+    EXPECT_FALSE(ReadSoils(*f.reader, *doc, table));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_NE(box.shown[0].find("50"), std::string::npos);
+    EXPECT_FALSE(f.reader->EntryOpen());
+  }
+  {
+    // The second record's name claims more bytes than the file holds.
+    Bytes damaged = SoilsEntry({{0, 0, "a"}}, 2);
+    damaged.i32(0).i16(0).i32(1 << 30);
+    Converted f(ConvertedFile().entry(3, damaged));
+    EXPECT_THROW(ReadSoils(*f.reader, *doc, table), EReadError);
+    EXPECT_FALSE(f.reader->EntryOpen());
+  }
+  {
+    Converted f(ConvertedFile().entry(3, SoilsEntry({{0, 0, "good"}, {16, 0, "bad code"}})));
+    EXPECT_THROW(ReadSoils(*f.reader, *doc, table), EVeltException);
+  }
+  EXPECT_EQ(doc->GetZeminy().GetCount(), 0);
+  EXPECT_EQ(doc->GetTuhaTelesa().GetCount(), 0);
+}
+
+TEST(Import, CrossSectionInterfacesAndTheirSoils) {
+  Bytes interfaces;
+  convtest::ext(interfaces, 0);
+  convtest::ext(interfaces, 20);
+  interfaces.i32(2);
+  interfaces.i32(3);
+  for (double v : {0.0, 0.0, 10.0, 1.0, 20.0, 1.0}) convtest::ext(interfaces, v);
+  interfaces.i32(2);
+  for (double v : {0.0, -4.0, 20.0, -4.0}) convtest::ext(interfaces, v);
+  Bytes profile;
+  profile.i32(2);
+  convtest::ext(profile, 0).i32(2);  // the second record of entry 3: the only soil that is no rigid body
+  convtest::ext(profile, 0).i32(0);  // soil number 0: no soil
+  Converted f(ConvertedFile()
+                  .entry(3, SoilsEntry({{0, 0, "Skala", true}, {0, 0, "Jil"}}))
+                  .entry(10, interfaces)
+                  .entry(4, profile));
+  auto doc = Document2D();
+  TSoilImportTable table;
+  ASSERT_TRUE(ReadSoils(*f.reader, *doc, table));
+  ReadInterfaces2D(*f.reader, 10, *doc);
+  EXPECT_EQ(doc->XMin, 0);
+  EXPECT_EQ(doc->XMax, 20);
+  auto& base = doc->GetRozhrani();
+  ASSERT_EQ(base.GetCount(), 2);
+  EXPECT_EQ(base.GetRow(0)->GetCount(), 3);
+  EXPECT_EQ(base.GetRow(0)->GetY(2), 1.0);
+  EXPECT_EQ(base.GetRow(1)->GetY(1), -4.0);
+  EXPECT_EQ(static_cast<TImpFaze2D*>(doc->AktFaze)->rebuilt, 2);
+
+  AssignInterfaceSoils2D(*f.reader, *doc, table);
+  EXPECT_EQ(static_cast<TQLRozhrani2D*>(base.GetRow(0))->Zemina, doc->GetZeminy().GetItem(1));
+  EXPECT_EQ(static_cast<TQLRozhrani2D*>(base.GetRow(1))->Zemina, nullptr);
+  EXPECT_FALSE(f.reader->EntryOpen());
+}
+
+TEST(Import, VerticalProfileWithTerrainElevation) {
+  (void)registered;
+  auto doc = std::make_unique<TImpBase1D>();
+  doc->GetFazeList().Add(new TImpFaze1D(doc.get()));
+  doc->AktFaze = doc->GetFazeList().GetFaze(1);
+  doc->Clear();
+  for (const char* name : {"A", "B"}) {
+    auto* z = new TQLZemina;
+    z->Nazev = name;
+    std::int32_t index = -1;
+    doc->SetZemina(index, z);
+  }
+  Bytes soils;
+  soils.i32(2);
+  Bytes profile;
+  profile.i32(3);
+  convtest::ext(profile, 0).i32(1);
+  convtest::ext(profile, 4.0).i32(0);
+  convtest::ext(profile, 2.5).i32(2);
+  convtest::ext(profile, 310.5);
+  Converted f(ConvertedFile().entry(3, soils).entry(4, profile));
+  ReadProfile1D(*f.reader, *doc);
+  auto& list = static_cast<TQLFaze1D*>(doc->AktFaze)->GetRozhrani();
+  ASSERT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(list.GetRozhrani(0)->Zemina, doc->GetZeminy().GetItem(1));
+  EXPECT_EQ(list.GetRozhrani(1)->Hloubka, 2.5);
+  EXPECT_EQ(list.GetRozhrani(1)->Zemina, doc->GetZeminy().GetItem(2));
+  EXPECT_EQ(list.GetRozhrani(2)->Hloubka, 4.0);
+  EXPECT_EQ(list.GetRozhrani(2)->Zemina, nullptr);
+  EXPECT_EQ(doc->KotaTerenu, 310.5);
+}
+
+TEST(Import, AbsentEntriesChangeNothing) {
+  Converted f{ConvertedFile()};
+  auto doc = Document2D();
+  TSoilImportTable table;
+  EXPECT_TRUE(ReadSoils(*f.reader, *doc, table));
+  ReadInterfaces2D(*f.reader, 10, *doc);
+  AssignInterfaceSoils2D(*f.reader, *doc, table);
+  EXPECT_EQ(doc->GetZeminy().GetCount(), 0);
+  EXPECT_EQ(doc->GetRozhrani().GetCount(), 0);
+}
+
+}  // namespace
