@@ -8,7 +8,6 @@
 #include "gg_geom.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -191,9 +190,10 @@ void RegisterBetonIrcChecks(IBetonIrcChecks* Checks) {
   g_irc_checks = Checks;
 }
 
-const std::string& BetonSymbol(TBetonSymbol Symbol, std::int32_t Norma) {
-  // Standard 3 has a report of its own: its symbols are blanks.
-  static const std::array<std::array<std::string, 6>, 11> symbols = {{
+std::string BetonSymbol(TBetonSymbol Symbol, std::int32_t Norma) {
+  // Standard 3 has a report of its own: its symbols are blanks. Plain texts, so that the unit
+  // holds no string objects of its own to destroy at exit.
+  static constexpr const char* symbols[11][6] = {
       {" nyst ", " ro  ", " ro  ", "     ", " ro  ", " ro  "},
       {" nyst,min", " ro,min", " ro,min", "       ", " ro,min", " ro,min"},
       {" nyst,max", " ro,max", " ro,max", "       ", " ro,max", " ro,max"},
@@ -205,9 +205,8 @@ const std::string& BetonSymbol(TBetonSymbol Symbol, std::int32_t Norma) {
       {" Qd   ", " Vsd ", " V   ", "     ", " Vsd ", " V   "},
       {" Nu   ", " Nrd ", " Nrd ", "     ", " Nrd ", " Nrd "},
       {" Nd   ", " Nsd ", " N   ", "     ", " Nsd ", " Nsd "},
-  }};
-  static const std::string none;
-  if (Norma < 0 || Norma > 5) return none;
+  };
+  if (Norma < 0 || Norma > 5) return {};
   return symbols[static_cast<std::size_t>(Symbol)][static_cast<std::size_t>(Norma)];
 }
 
@@ -602,34 +601,4 @@ bool BetonDesignReinforcement(std::int32_t Norma, IUnknown* Beton, IUnknown* Oce
   if (MinimumGoverns) as = d * l.RhoMin;
   Area = as * 1e6;
   return true;
-}
-
-const std::vector<std::string>& BetonCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Stupeň vyztužení ",
-      "Průřez NEVYHOVUJE ; nutno přidat výztuž.",
-      "Průřez NEVYHOVUJE ; nutno zvětšit průřez.",
-      "Poloha neutrálné osy ",
-      " m > ",
-      " m",
-      "Moment na mezi únosnosti ",
-      " kNm < ",
-      " kNm",
-      "Stupeň vyztužení         ",
-      "Poloha neutrálné osy     ",
-      " m   < ",
-      " m  ",
-      " kNm > ",
-      "Průřez VYHOVUJE.",
-      "Průřez je tažený - nelze tímto programem posoudit.",
-      " m ",
-      "Norm.síla na mezi únosn. ",
-      " kN  < ",
-      " kN ",
-      " kN  > ",
-      "Pos. síla na mezi únosn. ",
-      "Únosnost průřezu vyhovuje",
-      "Únosnost průřezu nevyhovuje",
-  };
-  return texts;
 }

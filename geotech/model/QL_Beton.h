@@ -66,7 +66,8 @@ enum class TBetonSymbol {
   Ratio, RatioMin, RatioMax, NeutralAxis, NeutralAxisLimit, MomentCapacity, Moment,
   ShearCapacity, Shear, NormalCapacity, Normal
 };
-const std::string& BetonSymbol(TBetonSymbol Symbol, std::int32_t Norma);
+// The symbol of a quantity in the report lines of a standard; empty for an unknown number.
+std::string BetonSymbol(TBetonSymbol Symbol, std::int32_t Norma);
 
 }  // namespace velt
 
@@ -86,7 +87,7 @@ void BetonShearCapacity(std::int32_t Norma, bool DepthFactor, double Fct, double
 // A singly reinforced section in bending: Bars bars of Diameter [mm] with Cover [mm] in a section
 // H x B [m] under the moment M [kNm, signed]. Fills the result (capacity; reinforcement ratio)
 // and answers the moment capacity Mu [kNm], 0 when the neutral axis lies beyond its limit.
-// Internal error 1 for standard 3 (without the road-bridge checks) and unknown numbers.
+// Internal error 1 for standard 3, which has no bending check of its own, and unknown numbers.
 double BetonCheckReinforcement(std::int32_t Norma, velt::com::IUnknown* Beton, velt::com::IUnknown* Ocel,
                                velt::report::IVeltVystup* Doc, velt::TCheckResult& Result, double M, double Bars,
                                double Cover, double Diameter, double H, double B);

@@ -183,6 +183,38 @@ TEST(BetonShearCapacity, TablesCellsClampsAndInterpolation) {
   EXPECT_NEAR(v2, 5.0 * 250, 1e-9);
 }
 
+// Every cell of both tables, at its own keys (IS: at d = 1 m; BS: at fc = 40, where the strength
+// factor is 1, and d in cm).
+TEST(BetonShearCapacity, EveryTableCell) {
+  const double is_rows[] = {0.15, 0.25, 0.50, 0.75, 1.00, 1.25, 1.50, 1.75, 2.00, 2.25, 2.50, 2.75, 3.00};
+  const double is_cols[] = {15, 20, 25, 30, 35, 40};
+  const double is[13][6] = {{0.28, 0.28, 0.29, 0.29, 0.29, 0.30}, {0.35, 0.36, 0.36, 0.37, 0.37, 0.38},
+                            {0.46, 0.48, 0.49, 0.50, 0.50, 0.51}, {0.54, 0.56, 0.57, 0.59, 0.59, 0.60},
+                            {0.60, 0.62, 0.64, 0.66, 0.67, 0.68}, {0.64, 0.67, 0.70, 0.71, 0.73, 0.74},
+                            {0.68, 0.72, 0.74, 0.76, 0.78, 0.79}, {0.71, 0.75, 0.78, 0.80, 0.82, 0.84},
+                            {0.71, 0.79, 0.82, 0.84, 0.86, 0.88}, {0.71, 0.81, 0.85, 0.88, 0.90, 0.92},
+                            {0.71, 0.82, 0.88, 0.91, 0.93, 0.95}, {0.71, 0.82, 0.90, 0.94, 0.96, 0.98},
+                            {0.71, 0.82, 0.92, 0.96, 0.99, 1.01}};
+  double v1 = 0, v2 = 0;
+  for (int i = 0; i < 13; ++i)
+    for (int j = 0; j < 6; ++j) {
+      BetonShearCapacity(2, false, 0, is_cols[j], is_rows[i] / 100, 1, 1, v1, v2);
+      EXPECT_NEAR(v1, is[i][j] * 1000, 1e-9) << is_rows[i] << " " << is_cols[j];
+    }
+  const double bs_rows[] = {0.15, 0.25, 0.50, 0.75, 1.00, 1.50, 2.00, 3.00};
+  const double bs_cols[] = {15, 17.5, 20, 22.5, 25, 30, 40};
+  const double bs[8][7] = {{0.50, 0.48, 0.47, 0.45, 0.44, 0.42, 0.40}, {0.60, 0.57, 0.55, 0.54, 0.53, 0.50, 0.47},
+                           {0.75, 0.73, 0.70, 0.69, 0.65, 0.63, 0.59}, {0.85, 0.83, 0.80, 0.77, 0.76, 0.72, 0.67},
+                           {0.95, 0.91, 0.88, 0.85, 0.83, 0.80, 0.74}, {1.08, 1.04, 1.01, 0.97, 0.95, 0.91, 0.84},
+                           {1.19, 1.15, 1.11, 1.08, 1.04, 1.01, 0.94}, {1.36, 1.31, 1.27, 1.23, 1.19, 1.15, 1.07}};
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 7; ++j) {
+      const double d = bs_cols[j] / 100;
+      BetonShearCapacity(5, false, 0, 40, bs_rows[i] / 100, d, d, v1, v2);
+      EXPECT_NEAR(v1, bs[i][j] * d * 1000, 1e-9) << bs_rows[i] << " " << bs_cols[j];
+    }
+}
+
 TEST(BetonShearCapacity, FormulaStandards) {
   double v1 = 0, v2 = 0;
   // Home standard: a third of the tensile strength, raised 1.5 times for a thin plate.
