@@ -177,7 +177,8 @@ TEST_F(TLKonstrukceReport, OutlineTableOriginAndVolume) {
       "",
   };
   std::vector<std::string> expected = table;
-  expected.insert(expected.end(), {"Počátek [0,0] je v nejhořejším pravém bodu zdi.", "Objem zdi na 1bm = 4.50 m3/m.", ""});
+  expected.insert(expected.end(),
+                  {"Počátek [0,0] je v nejhořejším pravém bodu zdi.", "Objem zdi na 1bm = 4.50 m3/m.", ""});
   EXPECT_EQ(Report(k), expected);
 
   k.SetKind(1);

@@ -284,8 +284,10 @@ TEST(BetonCheckReinforcement, CapacityIsTheSteelForceTimesTheLeverArm) {
   for (const BendingCase& c : kBending) {
     SCOPED_TRACE(c.norma);
     TCheckResult r;
-    const double mu = BetonCheckReinforcement(c.norma, Concrete(c.fc, c.fct).Get(), Steel(c.fy, c.fyc).Get(), nullptr, r,
-                                              -100, bars, kCover, diameter, kH, kB);
+    auto beton = Concrete(c.fc, c.fct);
+    auto ocel = Steel(c.fy, c.fyc);
+    const double mu =
+        BetonCheckReinforcement(c.norma, beton.Get(), ocel.Get(), nullptr, r, -100, bars, kCover, diameter, kH, kB);
     EXPECT_NEAR(mu, BlockCapacity(c, as, d), 1e-9);
     // Capacity: |M| against Mu; reinforcement: the minimum ratio against the ratio present.
     EXPECT_NEAR(r.Vyuziti[0], 100 / mu * 100, 1e-9);
