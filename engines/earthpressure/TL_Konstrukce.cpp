@@ -1,6 +1,11 @@
 #include "TL_Konstrukce.h"
 
+#include "OutputStyles.h"
+#include "String_Common.h"
+#include "TL_ReportValues.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
+#include "gg_geom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +13,39 @@
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kKonstrukceTextUnit, &KonstrukceTextBase);
   RegisterPersistentClasses({TTLKonstrukce::StaticClass()});
   return true;
 }();
 
+std::string OutText(std::int32_t N) { return velt::ReportText(KonstrukceTextBase + N); }
+
+std::vector<TXYPt> PointsOf(const TXYPtList& List) {
+  std::vector<TXYPt> points;
+  points.reserve(static_cast<std::size_t>(List.GetCount()));
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) points.push_back(List.GetPoint(i));
+  return points;
+}
+
+// A point list of the stream (older files hold extended reals, converted here); the outline is
+// always a polygon, whatever list class the file names.
+std::unique_ptr<TXYPtList> ReadPoints(TStream& Stream, bool AsPolygon) {
+  std::unique_ptr<TVeltObject> read = velt::ReadPolygonPoints(Stream);
+  auto* list = dynamic_cast<TXYPtList*>(read.get());
+  if (!list) throw EReadError("Stream read error: a structure without its outline");
+  if (AsPolygon && !dynamic_cast<velt::THXPolygon*>(list)) {
+    auto polygon = std::make_unique<velt::THXPolygon>();
+    polygon->SetBaseIndex(list->GetBaseIndex());
+    for (const TXYPt& p : PointsOf(*list)) polygon->Add(p);
+    return polygon;
+  }
+  read.release();
+  return std::unique_ptr<TXYPtList>(list);
+}
+
 }  // namespace
+
+std::int32_t KonstrukceTextBase = 0;
 
 VELT_DEFINE_CLASS(TTLKonstrukce, TVeltObject)
 
@@ -23,46 +56,167 @@ TTLKonstrukce::TTLKonstrukce()
 }
 
 void TTLKonstrukce::Reset() {
+  IntValue = 0;
   Typ = 0;
   H = 0.0;
+  Tisknout = true;
+  // Both lists count their points from 1, as the stored records do.
   Obrys = std::make_unique<velt::THXPolygon>();
+  Obrys->SetBaseIndex(1);
   Rub = std::make_unique<TXYPtList>();
+  Rub->SetBaseIndex(1);
 }
 
 void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
+  const std::int32_t int_value = ReadInteger(Stream);
   const std::int32_t typ = ReadInteger(Stream);
-  auto obrys = velt::ReadObjectAs<velt::THXPolygon>(Stream, Context);
-  auto rub = velt::ReadObjectAs<TXYPtList>(Stream, Context);
+  std::unique_ptr<TXYPtList> obrys = ReadPoints(Stream, true);
+  std::unique_ptr<TXYPtList> rub = ReadPoints(Stream, false);
   const double h = ReadReal(Stream);
-  if (!obrys || !rub) throw EReadError("Stream read error: a structure without its outline");
+  const bool printed = ReadBoolean(Stream);
+  IntValue = int_value;
   Typ = typ;
-  Obrys = std::move(obrys);
+  Obrys.reset(static_cast<velt::THXPolygon*>(obrys.release()));
   Rub = std::move(rub);
   H = h;
+  Tisknout = printed;
 }
 
 void TTLKonstrukce::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, IntValue);
   WriteInteger(Stream, Typ);
   WriteObject(Stream, Obrys.get(), Context);
   WriteObject(Stream, Rub.get(), Context);
   WriteReal(Stream, H);
+  WriteBoolean(Stream, Tisknout);
+}
+
+void TTLKonstrukce::SetKind(std::int32_t Kind) {
+  H = 0.0;
+  Typ = Kind;
+  switch (Kind) {
+    case 0:
+    case 1:
+    case 3: {
+      // The extent always reaches the level 0 of the structure's top.
+      double ymin = 0.0, ymax = 0.0;
+      for (const TXYPt& p : PointsOf(*Obrys)) {
+        ymin = std::min(ymin, p.Y);
+        ymax = std::max(ymax, p.Y);
+      }
+      H = ymax - ymin;
+      velt::CopyToHighestPoint(*Obrys, *Rub);
+      break;
+    }
+    case 2: {
+      if (Rub->GetCount() > 0) H = Rub->GetPoint(Rub->GetLastIndex()).Y - Rub->GetPoint(Rub->GetBaseIndex()).Y;
+      Obrys->Clear();
+      for (const TXYPt& p : PointsOf(*Rub)) Obrys->Add(p);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void TTLKonstrukce::SetObrys(const TXYPtList& Points) {
   auto obrys = std::make_unique<velt::THXPolygon>();
-  for (std::int32_t i = Points.GetBaseIndex(); i <= Points.GetLastIndex(); ++i) obrys->Add(Points.GetPoint(i));
+  obrys->SetBaseIndex(Points.GetBaseIndex());
+  for (const TXYPt& p : PointsOf(Points)) obrys->Add(p);
   Obrys = std::move(obrys);
   H = Obrys->GetCount() ? Obrys->GetBounds().Y2 - Obrys->GetBounds().Y1 : 0.0;
 }
 
 void TTLKonstrukce::SetRub(const TXYPtList& Points) {
   auto rub = std::make_unique<TXYPtList>();
-  for (std::int32_t i = Points.GetBaseIndex(); i <= Points.GetLastIndex(); ++i) rub->Add(Points.GetPoint(i));
+  rub->SetBaseIndex(Points.GetBaseIndex());
+  for (const TXYPt& p : PointsOf(Points)) rub->Add(p);
   Rub = std::move(rub);
+}
+
+bool TTLKonstrukce::StepBelowTop(double& Width, TXYPt& StepPoint, TXYPt& CrossPoint, double& Depth) const {
+  StepPoint = TXYPt{0, 0};
+  CrossPoint = TXYPt{0, 0};
+  Width = 0.0;
+  Depth = 0.0;
+  const TXYPtList& outline = *Obrys;
+  if (outline.GetCount() < 2) return false;
+
+  TXYPt a, b;
+  double dist = 0, angle = 0, step = 0;
+  std::int32_t ia = 0, ib = 0;
+  velt::PolylineSlopeInfo(outline, a, b, dist, angle, step, ia, ib);
+  // The level run ends where the outline first rises again; a run that reaches the last point
+  // ends there.
+  std::int32_t k = outline.GetLastIndex();
+  TXYPt p = outline.GetPoint(k);
+  velt::FindMonotoneEnd(p, k, outline, 4, ib + 1);
+  Width = std::fabs(outline.GetPoint(k).X - outline.GetPoint(ib).X);
+  if (k <= outline.GetBaseIndex()) return false;
+  if (outline.GetPoint(k - 1).Y > outline.GetPoint(k).Y + 0.001 || Width < 0.001) return false;
+
+  std::unique_ptr<TXYPtList> crossings;
+  const std::uint8_t met =
+      velt::LinePolygonIntersections(outline, p, TXYPt{p.X, p.Y + 1e6}, 0, crossings, 0);
+  StepPoint = p;
+  if (met == 0 && crossings && crossings->GetCount() > 0) {
+    CrossPoint = crossings->GetPoint(crossings->GetLastIndex());
+    Depth = std::fabs(p.Y - CrossPoint.Y);
+  }
+  return true;
+}
+
+velt::com::HRESULT TTLKonstrukce::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  return TVeltObject::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TTLKonstrukce::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::tl::ReportGuard([&] {
+    if (Doc) WriteReport(Doc);
+  });
+}
+
+velt::com::HRESULT TTLKonstrukce::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::tl::ReportGuard([&] { *Title = OutText(1); });
+}
+
+void TTLKonstrukce::WriteReport(velt::report::IVeltVystup* Doc) const {
+  using namespace velt::tl;
+  WriteOutputHeading(Doc, OutText(1));
+  const std::string unit = BracketedUnit(kLengthQuantity);
+  Doc->BeginTable(0, 0, 1, 1);
+  Doc->SetColumnCount(3);
+  Doc->SetColumn(0, OutText(2).c_str(), velt::report::AlignRight, 0);
+  Doc->SetColumn(1, OutText(3).c_str(), velt::report::AlignRight, 0);
+  Doc->SetColumn(2, OutText(4).c_str(), velt::report::AlignRight, 0);
+  velt::WriteReportRow(Doc, velt::kOutputBlue, {OutText(2), OutText(3), OutText(5)});
+  velt::WriteReportRow(Doc, velt::kOutputBlue, {OutText(6), OutText(7) + unit + "  ", OutText(8) + unit + "  "});
+  Doc->EndHeader();
+  const std::vector<TXYPt> points = PointsOf(*Obrys);
+  std::int32_t number = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    // A point repeated in place is one point of the outline.
+    if (i > 0 && velt::PointsEqualTol(points[i], points[i - 1], 1e-6)) continue;
+    velt::WriteReportRow(Doc, velt::kOutputBlack,
+                         {std::to_string(++number) + "   ", QuantityText(kLengthQuantity, points[i].X) + "  ",
+                          QuantityText(kLengthQuantity, points[i].Y) + " "});
+  }
+  Doc->EndTable();
+  Doc->WriteLine("");
+  if (Typ == 0 || Typ == 3) {
+    Doc->WriteLine(OutText(9).c_str());
+    Doc->WriteLine((OutText(11) + velt::FloatToFixedStr(3, 2, Obrys->Area()) + OutText(12)).c_str());
+  } else if (Typ == 2) {
+    Doc->WriteLine(OutText(10).c_str());
+  }
+  Doc->WriteLine("");
 }
 
 namespace velt::tl {
@@ -91,7 +245,7 @@ OutlineExtremes GetOutlineExtremes(const TXYPtList& Outline) {
       e.Deepest = p;
       e.DeepestIndex = i;
     }
-    if (i > first && p.X < 100 && (e.FootIndex == -1 || p.X < e.Foot.X)) {
+    if (i > first && (e.FootIndex == -1 || p.X < e.Foot.X)) {
       e.Foot = p;
       e.FootIndex = i;
     }
@@ -115,3 +269,22 @@ bool FootAfterDeepest(const TXYPtList& Outline, TXYPt& Point, std::int32_t* Inde
 }
 
 }  // namespace velt::tl
+
+// Text n of the unit at index n - 1.
+const std::vector<std::string>& KonstrukceCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Geometrie konstrukce",
+      "Číslo ",
+      "Pořadnice ",
+      "Hloubka ",
+      "Hloubka",
+      "bodu. ",
+      " X ",
+      "  Z ",
+      "Počátek [0,0] je v nejhořejším pravém bodu zdi.",
+      "Počátek [0,0] je v nejhořejším bodu konstrukce.",
+      "Objem zdi na 1bm = ",
+      " m3/m.",
+  };
+  return texts;
+}

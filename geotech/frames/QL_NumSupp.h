@@ -31,6 +31,13 @@ void ClearTable2D(TTable2DKeys& RowKeys, TTable2DKeys& ColumnKeys, TTable2DValue
 // 100.00001 (decided before the limit of 10000).
 void UtilisationPercent(double& Percentage, bool& Satisfied, double Demand, double Capacity);
 
+// The outcome of a section check of the wall programs: index 0 the capacity, index 1 the
+// reinforcement (or the second action of a plain section); utilisations in per cent.
+struct TCheckResult {
+  double Vyuziti[2] = {0.0, 0.0};
+  bool Vyhovuje[2] = {false, false};
+};
+
 // 0 when |x| <= 1e-8, else the sign of x as 1 or -1.
 double Sign(double X);
 void SwapDoubles(double& A, double& B);

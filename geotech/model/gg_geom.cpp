@@ -110,11 +110,15 @@ void IndexOfPointTol(const TXYPtList& List, const TXYPt& P, std::int32_t& Index)
 
 void PolylineSlopeInfo(const TXYPtList& List, TXYPt& A, TXYPt& B, double& Dist, double& Angle, double& Step,
                        std::int32_t& IA, std::int32_t& IB) {
-  A = TXYPt{100.0, 0.0};
-  IA = 1;
-  IB = 1;
-  B = List.GetPoint(List.GetBaseIndex());
-  for (std::int32_t i = List.GetBaseIndex() + 1; i <= List.GetLastIndex(); ++i) {
+  // The left-most point is sought among the points after the first one (the first is the top of
+  // the back face); it starts from the second point itself, so an outline lying anywhere gets one
+  // of its own points.
+  const std::int32_t first = List.GetBaseIndex();
+  IB = first;
+  B = List.GetPoint(first);
+  IA = List.GetCount() > 1 ? first + 1 : first;
+  A = List.GetPoint(IA);
+  for (std::int32_t i = IA; i <= List.GetLastIndex(); ++i) {
     const TXYPt p = List.GetPoint(i);
     if (p.X < A.X - kEps) {
       A = p;

@@ -25,6 +25,9 @@ void CopyToHighestPoint(const TXYPtList& List, TXYPtList& Dst);
 // The points From..To, in reverse order when From >= To.
 void CopyPointRange(const TXYPtList& List, TXYPtList& Dst, std::int32_t From, std::int32_t To);
 void IndexOfPointTol(const TXYPtList& List, const TXYPt& P, std::int32_t& Index);
+// A: the left-most of the points after the first (IA its index); B: the first highest point (IB);
+// Dist = B.x - A.x, Angle the slope between them [rad], Step = A.y minus the y of the point
+// after A (10 when A is the last point). The list must hold a point.
 void PolylineSlopeInfo(const TXYPtList& List, TXYPt& A, TXYPt& B, double& Dist, double& Angle, double& Step,
                        std::int32_t& IA, std::int32_t& IB);
 // The leftmost and rightmost crossing of the polygon's outline with the horizontal line at Y.

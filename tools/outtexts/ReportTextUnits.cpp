@@ -2,6 +2,7 @@
 
 #include "QL_Base.h"
 #include "QL_Base_2D.h"
+#include "QL_Beton.h"
 #include "QL_Kotvy.h"
 #include "QL_Nasep.h"
 #include "QL_Norma.h"
@@ -16,6 +17,7 @@
 #include "Ql_Material.h"
 #include "Stab_DataVypocet.h"
 #include "String_Common.h"
+#include "TL_Konstrukce.h"
 #include "TL_Nastaveni.h"
 #include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
@@ -51,9 +53,9 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_QL_VODA_2D_PAS", 7, "Voda2DTextBase", "Voda2DTextBase", {{0, &Voda2DCzechTexts}}},
       {"OBI_QL_BASE_2D_PAS", 9, "Base2DTextBase", "Base2DTextBase", {{0, &Base2DCzechTexts}}},
       {"OBI_QL_BETON_IRC_PAS", 33, "", "", {}},
-      {"OBI_QL_BETON_PAS", 24, "", "", {}},
+      {"OBI_QL_BETON_PAS", 24, "BetonTextBase", "BetonTextBase", {{0, &BetonCzechTexts}}},
       {"OBI_QL_MATERIAL_PAS", 14, "MaterialTextBase", "MaterialTextBase", {{0, &MaterialCzechTexts}}},
-      {"OBI_TL_KONSTRUKCE_PAS", 12, "", "", {}},
+      {"OBI_TL_KONSTRUKCE_PAS", 12, "KonstrukceTextBase", "KonstrukceTextBase", {{0, &KonstrukceCzechTexts}}},
       {"OBI_TL_ZADANASILA_PAS", 7, "ZadanaSilaTextBase", "ZadanaSilaTextBase", {{0, &ZadanaSilaCzechTexts}}},
       {"OBI_TL_POSOUZENI_PAS", 1, "PosouzeniTextBase", "PosouzeniTextBase", {{0, &PosouzeniCzechTexts}}},
       {"OBI_TL_RIRUZ_PAS", 9, "RiruzTextBase", "RiruzTextBase", {{0, &RiruzCzechTexts}}},

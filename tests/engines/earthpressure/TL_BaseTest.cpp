@@ -277,6 +277,33 @@ TEST(TLBase, StageStreamWithStabilityBlocks) {
   EXPECT_EQ(older->GetStabTask(1), nullptr);
 }
 
+// A stage with a gravity wall saves, reopens and saves to the same bytes, the structure's kind,
+// leading value and report flag included.
+TEST(TLBase, StageWithItsStructureSavesToTheSameBytes) {
+  auto doc = Document(1);
+  TTLKonstrukce& k = Stage(*doc, 1).GetKonstrukce();
+  k.SetObrys(Points({{0, 0}, {0, 3}, {-2, 3}, {-1, 0}}));
+  k.SetKind(3);
+  k.IntValue = 5;
+  k.Tisknout = false;
+  Stage(*doc, 1).GetOdporNaLici().Zemina = nullptr;
+  TMemoryStream s;
+  WriteObject(s, &Stage(*doc, 1), 0);
+  s.SetPosition(0);
+  auto read = velt::ReadObjectAs<TTestWallFaze>(s, 0);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  const TTLKonstrukce& r = read->GetKonstrukce();
+  EXPECT_EQ(r.GetKind(), 3);
+  EXPECT_EQ(r.IntValue, 5);
+  EXPECT_FALSE(r.Tisknout);
+  EXPECT_EQ(r.H, 3.0);
+  EXPECT_EQ(r.GetRub().GetCount(), 2);
+  TMemoryStream again;
+  WriteObject(again, read.get(), 0);
+  EXPECT_EQ(Contents(again), Contents(s));
+}
+
 // A stability-task slot that names a registered class of another kind is a read error, and
 // the class is never built.
 TEST(TLBase, TaskOfAnotherClassIsAReadErrorAndBuildsNothing) {

@@ -109,6 +109,36 @@ TEST(PolylineOperations, HeightsAndCopies) {
   EXPECT_EQ(index, 3);  // no stop: left as it was
 }
 
+// The left-most point after the first and the first highest point, for an outline on either side
+// of x = 100 (the search must not start from a point of its own).
+TEST(PolylineOperations, SlopeInfoOfOutlinesAnywhere) {
+  for (double shift : {0.0, 200.0}) {
+    SCOPED_TRACE(shift);
+    const auto outline = List({{shift, 0}, {shift, 3}, {shift - 2, 4}, {shift - 2, 0}});
+    TXYPt a, b;
+    double dist = 0, angle = 0, step = 0;
+    std::int32_t ia = 0, ib = 0;
+    velt::PolylineSlopeInfo(*outline, a, b, dist, angle, step, ia, ib);
+    EXPECT_EQ(ia, 3);
+    EXPECT_DOUBLE_EQ(a.X, shift - 2);
+    EXPECT_DOUBLE_EQ(a.Y, 4);
+    EXPECT_EQ(ib, 3);
+    EXPECT_DOUBLE_EQ(dist, 0);
+    EXPECT_DOUBLE_EQ(step, 4);  // a.y minus the y of the point after a
+  }
+  // A right-going outline: the second point is the left-most.
+  const auto right = List({{150, 0}, {151, 1}, {152, 2}});
+  TXYPt a, b;
+  double dist = 0, angle = 0, step = 0;
+  std::int32_t ia = 0, ib = 0;
+  velt::PolylineSlopeInfo(*right, a, b, dist, angle, step, ia, ib);
+  EXPECT_EQ(ia, 2);
+  EXPECT_DOUBLE_EQ(a.X, 151);
+  EXPECT_EQ(ib, 3);
+  EXPECT_DOUBLE_EQ(dist, 1);
+  EXPECT_DOUBLE_EQ(angle, std::atan(1.0));
+}
+
 TEST(PolylineOperations, ClipPolygonBetweenTwoHeights) {
   velt::THXPolygon square(std::vector<TXYPt>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1);
   TXYPt left, right;

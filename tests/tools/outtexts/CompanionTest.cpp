@@ -109,7 +109,7 @@ class Companions : public ::testing::Test {
 }  // namespace
 
 TEST_F(Companions, TheModuleFindsItsIndexAndLoadsItsCzechTexts) {
-  ASSERT_EQ(units_.size(), 28u);
+  ASSERT_EQ(units_.size(), 29u);
   InitializeOutLang();
   EXPECT_TRUE(shown_.empty()) << shown_.front();
   ASSERT_TRUE(IndexApplied());
@@ -166,7 +166,7 @@ TEST(CompanionLibraries, IndexStreamAndVersionOfTheGeneratedLibraries) {
   EXPECT_EQ(IndexStreamOf(Bin("libVeltTestmodOut.so")), expected);
 
   const TResIndexTable index = ReadResIndexStream(IndexStreamOf(Bin("libIlvarmodOut.so")));
-  ASSERT_EQ(index.size(), 28u);
+  ASSERT_EQ(index.size(), 29u);
   EXPECT_EQ(index[0].name, "OBI_QL_NORMA_PAS");
   EXPECT_EQ(index[0].base, 0);
   EXPECT_EQ(index[11].name, "OBI_QL_BASE_PAS");
