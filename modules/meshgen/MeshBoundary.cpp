@@ -218,7 +218,7 @@ OnLine PointOnLine(const Model& model, const LineRecord& line, Point p) {
     if (ae > as) {
       r.t = (ap - as) / (ae - as);
       r.result = as < ap && ap < ae ? 1 : 0;
-    } else if (as < ap && ap < pi) {
+    } else if (as < ap && ap <= pi) {  // a point at the angle pi itself lies on the arc
       r.t = (ap - as) / (2 * pi + ae - as);
       r.result = 1;
     } else if (ap <= -pi || ap >= ae) {
