@@ -84,7 +84,7 @@ int AddChain(PointList& points, EdgeTable& edges, double scale, Point s, Point e
 }
 
 // Turns the edges into one counter-clockwise loop, starting at the topmost point. Edges that do
-// not make one closed loop through that point give -1 instead of an endless walk.
+// not make one closed loop through that point, all of them, give -1 instead of an endless walk.
 int OrientLoop(EdgeTable& table, const PointList& points) {
   auto& edges = table.edges;
   if (edges.size() < 2) return -1;
@@ -111,8 +111,9 @@ int OrientLoop(EdgeTable& table, const PointList& points) {
   edges[out] = {top, start};
   edges[in] = {target, top};
   int current = start, used = out;
-  for (std::size_t steps = 0; current != target; ++steps) {
-    if (steps > edges.size()) return -1;
+  std::size_t walked = 2;  // the two edges at the topmost point
+  for (; current != target; ++walked) {
+    if (walked >= edges.size()) return -1;
     int next = -1;
     for (int i = 0; i < static_cast<int>(edges.size()) && next < 0; ++i)
       if (i != used && (edges[i].first == current || edges[i].second == current)) next = i;
@@ -122,7 +123,9 @@ int OrientLoop(EdgeTable& table, const PointList& points) {
     current = to;
     used = next;
   }
-  return 0;
+  // Edges left beside the loop (a stray line in the region's list) would reach the
+  // triangulation unoriented.
+  return walked == edges.size() ? 0 : -1;
 }
 
 }  // namespace

@@ -182,12 +182,7 @@ TEST(MeshBoundary, EdgesThatMakeNoLoopThroughTheTopmostPointFailWithoutHanging) 
     for (auto [p, q] : c.lines) lines.push_back(b.Straight(b.Node(p.x, p.y), b.Node(q.x, q.y)));
     const int r = b.Region(kKindTriangles, 0.5, lines);
     BoundaryRun run;
-    const int result = run.Discretise(b.m, b.R(r));
-    // A stray segment away from the loop is walked past: the loop itself still closes.
-    if (c.lines.size() == 4)
-      EXPECT_EQ(result, 0) << c.what;
-    else
-      EXPECT_EQ(result, -1) << c.what;
+    EXPECT_EQ(run.Discretise(b.m, b.R(r)), -1) << c.what;
   }
 }
 

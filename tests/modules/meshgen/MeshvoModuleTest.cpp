@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace velt::meshgen::test {
@@ -212,6 +213,20 @@ TEST_F(MeshvoModule, GeneratorCreatedByClassIdReadsThroughTheCallersObjects) {
   void* object = nullptr;
   EXPECT_EQ(factory->CreateInstance(unknown.Get(), IVelt2DGenerator::iid(), &object),
             com::CLASS_E_NOAGGREGATION);
+
+  // The module may be unloaded only when no object and no factory reference is left.
+  void* module = dlopen((std::string(VELT_BIN_DIR) + "/libMeshvo.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(module, nullptr);
+  auto can_unload = reinterpret_cast<com::DllCanUnloadNowProc>(dlsym(module, "DllCanUnloadNow"));
+  ASSERT_NE(can_unload, nullptr);
+  EXPECT_EQ(can_unload(), com::S_FALSE);
+  factory.Reset();
+  unknown.Reset();
+  gen.Reset();
+  EXPECT_EQ(can_unload(), com::S_FALSE);  // the optimizer is still alive
+  opt.Reset();
+  EXPECT_EQ(can_unload(), com::S_OK);
+  dlclose(module);
 }
 
 }  // namespace
