@@ -1,0 +1,477 @@
+// Boundary discretisation: the lines of a region divided into mesh points and a closed
+// counter-clockwise loop of edges, a line shared with a region meshed earlier divided only once;
+// the free nodes and lines of the model; the small geometric tests of the triangulation.
+
+#include "MeshGen.h"
+#include "MeshMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velt::meshgen {
+
+namespace {
+
+bool Doubled(int kind) { return kind == kKindMixed || kind == kKindQuads; }
+Point At(const Model& model, int node) { return {model.Node(node).x, model.Node(node).y}; }
+double Angle(Point p, Point c) { return std::atan2(p.y - c.y, p.x - c.x); }
+
+// Arc division when the wanted length gives too few segments: 2, 4 from a half turn, 6 from
+// three quarters.
+int AngleRule(double theta) {
+  const double pi = Pi();
+  if (theta >= 1.5 * pi) return 6;
+  if (theta >= pi) return 4;
+  return 2;
+}
+
+// Segments of a circle of radius r for a wanted chord length h: the nearest whole number of
+// chords, at least 4 (a wanted length above the diameter gives 2, raised to 4).
+int CircleSegments(double h, double r) {
+  const double v = std::min(1.0, h / (2 * r));
+  if (!(v > 0)) return INT_MAX;
+  return std::max(4, RoundCount(Pi() / std::asin(v)));
+}
+
+// The points already lying on a divided line, in ascending order of its parameter (after equal
+// ones), with their numbers.
+void GatherPoints(const Model& model, const LineRecord& line, const PointList& points,
+                  std::vector<double>& params, std::vector<std::int32_t>& numbers) {
+  params.clear();
+  numbers.clear();
+  for (int k = 1; k <= points.Count(); ++k) {
+    const OnLine on = PointOnLine(model, line, points[k]);
+    if (on.result == 0) continue;
+    auto pos = std::upper_bound(params.begin(), params.end(), on.t);
+    numbers.insert(numbers.begin() + (pos - params.begin()), k);
+    params.insert(pos, on.t);
+  }
+}
+
+// A region that becomes quadrilaterals takes over a divided line with every second point: it is
+// triangulated with twice the length and the conversion halves the edges again. The points left
+// out go to the skipped list, so that the triangulation does not use them as corners.
+// Answers the number of segments.
+int TakeOverDividedLine(const RegionRecord& region, std::vector<double>& params,
+                        std::vector<std::int32_t>& numbers, std::vector<std::int32_t>& skipped) {
+  int n = static_cast<int>(params.size()) - 1;
+  if (!Doubled(region.kind)) return n;
+  n /= 2;
+  std::vector<double> kept;
+  for (int i = 0; i < n; ++i) {
+    if (static_cast<int>(skipped.size()) < kMaxSkipped) skipped.push_back(numbers[2 * i + 1]);
+    kept.push_back(params[2 * i]);
+  }
+  params = std::move(kept);
+  return n;
+}
+
+// Adds the chain of points `pt(1) .. pt(n - 1)` between the points S and E with its edges.
+template <class PointAt>
+int AddChain(PointList& points, EdgeTable& edges, double scale, Point s, Point e, int n,
+             PointAt pt) {
+  int previous = std::abs(AddPoint(points, s.x, s.y, scale));
+  if (previous == 0) return -1;
+  for (int i = 1; i < n; ++i) {
+    const Point p = pt(i);
+    const int k = std::abs(AddPoint(points, p.x, p.y, scale));
+    if (k == 0 || AddEdge(edges, previous, k) < 0) return -1;
+    previous = k;
+  }
+  const int last = std::abs(AddPoint(points, e.x, e.y, scale));
+  if (last == 0 || AddEdge(edges, previous, last) < 0) return -1;
+  return 0;
+}
+
+// Turns the edges into one counter-clockwise loop, starting at the topmost point. Edges that do
+// not make one closed loop through that point, all of them, give -1 instead of an endless walk.
+int OrientLoop(EdgeTable& table, const PointList& points) {
+  auto& edges = table.edges;
+  if (edges.size() < 2) return -1;
+  const double pi = Pi();
+  int top = edges[0].first;
+  for (const auto& [a, b] : edges) {
+    if (points[a].y > points[top].y) top = a;
+    if (points[b].y > points[top].y) top = b;
+  }
+  int first = -1, second = -1;
+  for (int i = 0; i < static_cast<int>(edges.size()) && second < 0; ++i)
+    if (edges[i].first == top || edges[i].second == top) (first < 0 ? first : second) = i;
+  if (second < 0) return -1;
+  auto other = [&](int i, int p) { return edges[i].first == p ? edges[i].second : edges[i].first; };
+  const int n1 = other(first, top), n2 = other(second, top);
+  auto direction = [&](int n) {
+    const double a = Angle(points[n], points[top]);
+    return std::fabs(a - pi) < 1e-5 ? -pi : a;
+  };
+  // The interior lies below the topmost point: leaving it westwards keeps the interior left.
+  int out = first, in = second, target = n2;
+  if (!(direction(n1) < direction(n2))) out = second, in = first, target = n1;
+  const int start = other(out, top);
+  edges[out] = {top, start};
+  edges[in] = {target, top};
+  int current = start, used = out;
+  std::size_t walked = 2;  // the two edges at the topmost point
+  for (; current != target; ++walked) {
+    if (walked >= edges.size()) return -1;
+    int next = -1;
+    for (int i = 0; i < static_cast<int>(edges.size()) && next < 0; ++i)
+      if (i != used && (edges[i].first == current || edges[i].second == current)) next = i;
+    if (next < 0) return -1;
+    const int to = other(next, current);
+    edges[next] = {current, to};
+    current = to;
+    used = next;
+  }
+  // Edges left beside the loop (a stray line in the region's list) would reach the
+  // triangulation unoriented.
+  return walked == edges.size() ? 0 : -1;
+}
+
+}  // namespace
+
+int AddPoint(PointList& points, double x, double y, double tol) {
+  const double limit = 2.5e-11 * tol * tol;
+  for (int k = 0; k < points.Count(); ++k) {
+    const double dx = points.points[k].x - x, dy = points.points[k].y - y;
+    if (dx * dx + dy * dy < limit) return -(k + 1);
+  }
+  if (points.Count() >= kMaxPoints) return 0;
+  points.points.push_back({x, y});
+  return points.Count();
+}
+
+int AddEdge(EdgeTable& table, int a, int b) {
+  if (static_cast<int>(table.edges.size()) >= kMaxEdges) return -1;
+  table.edges.emplace_back(a, b);
+  return 0;
+}
+
+std::vector<double> DistributeAlongSegment(const Model& model, const std::vector<double>& targets,
+                                           Point start, double length, Point d, double h,
+                                           int kind) {
+  std::vector<double> t{0.0};
+  while (t.back() < 1) {
+    if (static_cast<int>(t.size()) > kMaxDistribution) return {};
+    const double tk = t.back();
+    // Fixed-point iteration: the step is the size wanted halfway along it.
+    double guess = tk + h;
+    for (int evaluations = 0; evaluations < 51;) {
+      const double m = (guess + tk) / 2;
+      const double s =
+          LocalElementSize(model, targets, h, kind, start.x + m * d.x, start.y + m * d.y);
+      ++evaluations;
+      const double next = tk + s / (length + 1e-5);
+      const bool settled = std::fabs(next - guess) <= 0.01;
+      guess = next;
+      if (settled) break;
+    }
+    // A step that does not advance would never reach the end.
+    if (!(guess > tk)) return {};
+    t.push_back(guess);
+  }
+  // Snap the end to whichever of the last two parameters lies closer to 1 (the later on a tie).
+  int n = static_cast<int>(t.size()) - 1;
+  if (n >= 2 && 1 - t[n - 1] < t[n] - 1) --n;
+  t.resize(n + 1);
+  const double end = t[n];
+  for (double& v : t) v /= end;
+  t[n] = 1;
+  return t;
+}
+
+bool IsDegenerateSegment(const Model& model, const LineRecord& line) {
+  if (line.kind != kLineStraight) return false;
+  const Point a = At(model, line.start), b = At(model, line.end);
+  const double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+  return len2 < 2.5e-11 * model.scale * model.scale;
+}
+
+OnLine PointOnLine(const Model& model, const LineRecord& line, Point p) {
+  const double scale = model.scale;
+  const double pi = Pi();
+  OnLine r;
+  if (line.kind == kLineStraight) {
+    const Point a = At(model, line.start), b = At(model, line.end);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 < 2.5e-11 * scale * scale) return {-1, 0};
+    r.t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2;
+    Point q{a.x + r.t * dx, a.y + r.t * dy};
+    if (r.t <= 0) q = a;
+    if (r.t >= 1) q = b;
+    const double d2 = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+    r.result = d2 < 2.5e-11 * scale * scale ? 1 : 0;
+    return r;
+  }
+  if (line.kind == kLineArc) {
+    const Point c = At(model, line.centre), s = At(model, line.start), e = At(model, line.end);
+    const double R = line.radius;
+    if (std::fabs(std::hypot(p.x - c.x, p.y - c.y) - R) >= 0.005 * scale) return r;
+    const double delta = 5e-6 * scale / R;
+    auto angle = [&](Point q) {
+      const double a = Angle(q, c);
+      return std::fabs(a + pi) < 1e-7 ? pi : a;
+    };
+    double as = angle(s) - delta;
+    if (as <= -pi) as += 2 * pi;
+    double ae = angle(e) + delta;
+    if (ae > pi) ae -= 2 * pi;
+    const double ap = angle(p);
+    if (ae > as) {
+      r.t = (ap - as) / (ae - as);
+      r.result = as < ap && ap < ae ? 1 : 0;
+    } else if (as < ap && ap <= pi) {  // a point at the angle pi itself lies on the arc
+      r.t = (ap - as) / (2 * pi + ae - as);
+      r.result = 1;
+    } else if (ap <= -pi || ap >= ae) {
+      r.result = 0;
+    } else {
+      r.t = (ap - as + 2 * pi) / (2 * pi + ae - as);
+      r.result = 1;
+    }
+    return r;
+  }
+  if (line.kind == kLineCircle) {
+    const Point c = At(model, line.centre);
+    r.t = Angle(p, c);
+    r.result = std::fabs(std::hypot(p.x - c.x, p.y - c.y) - line.radius) < 5e-6 * scale ? 1 : 0;
+    return r;
+  }
+  return {-1, 0};
+}
+
+int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
+                             const std::vector<std::int32_t>& line_list, PointList& points,
+                             EdgeTable& edges, std::vector<std::int32_t>& skipped) {
+  const double scale = model.scale;
+  const double pi = Pi();
+  edges.Clear();
+  const std::vector<double> targets = LineTargetLengths(model, region.h, region.kind);
+  std::vector<double> params;
+  std::vector<std::int32_t> numbers;
+  params.reserve(kMaxDistribution + 1);
+  numbers.reserve(kMaxDistribution + 1);
+
+  for (int pos = region.first_line; pos >= 1 && pos <= region.last_line; ++pos) {
+    LineRecord& line = model.lines[line_list[pos - 1] - 1];
+    if (line.kind == kLineStraight) {
+      // Every point would lie on a segment whose ends coincide: the region cannot be bounded.
+      if (IsDegenerateSegment(model, line)) return -1;
+      const Point s = At(model, line.start), e = At(model, line.end);
+      const Point d{e.x - s.x, e.y - s.y};
+      int n = 0;
+      if (line.divided) {
+        GatherPoints(model, line, points, params, numbers);
+        if (params.size() < 2) return -1;
+        n = TakeOverDividedLine(region, params, numbers, skipped);
+      } else if (line.length != 0 && line.reach == 0 && region.kind == kKindStructured) {
+        n = line.divisions;
+        params.clear();
+        for (int i = 0; i <= n; ++i) params.push_back(static_cast<double>(i) / n);
+        line.divided = 1;
+      } else {
+        params = DistributeAlongSegment(model, targets, s, std::hypot(d.x, d.y), d, region.h,
+                                        region.kind);
+        if (params.empty()) return -1;
+        n = static_cast<int>(params.size()) - 1;
+        line.divided = 1;
+      }
+      if (n > kMaxDistribution) return -1;
+      if (AddChain(points, edges, scale, s, e, n, [&](int i) {
+            return Point{s.x + params[i] * d.x, s.y + params[i] * d.y};
+          }) < 0)
+        return -1;
+    } else if (line.kind == kLineArc) {
+      if (line.radius < 5e-6 * scale) return -1;
+      const Point s = At(model, line.start), e = At(model, line.end), c = At(model, line.centre);
+      const double R = line.radius;
+      double theta = Angle(e, c) - Angle(s, c);
+      if (theta < 0) theta += 2 * pi;
+      int n = 0;
+      if (line.divided) {
+        GatherPoints(model, line, points, params, numbers);
+        if (params.size() < 2) return -1;
+        n = TakeOverDividedLine(region, params, numbers, skipped);
+      } else {
+        double ha = 0;
+        if (line.length != 0) {
+          ha = Doubled(region.kind) ? 2 * line.length : line.length;
+        } else {
+          const double mid = (Angle(s, c) + Angle(e, c)) / 2;
+          ha = (LocalElementSize(model, targets, region.h, region.kind, s.x, s.y) +
+                LocalElementSize(model, targets, region.h, region.kind, e.x, e.y) +
+                LocalElementSize(model, targets, region.h, region.kind, c.x + R * std::cos(mid),
+                                 c.y + R * std::sin(mid))) /
+               3;
+        }
+        if (ha < 2 * R && ha > 0) {
+          n = RoundCount(theta / (2 * std::asin(std::min(1.0, ha / (2 * R)))));
+          if (Doubled(region.kind))
+            n = std::max(n, 2);
+          else if (n < 2)
+            n = AngleRule(theta);
+        } else {
+          n = Doubled(region.kind) ? 2 : AngleRule(theta);
+        }
+        params.clear();
+        for (int i = 0; i <= n && n <= kMaxDistribution; ++i)
+          params.push_back(static_cast<double>(i) / n);
+        line.divided = 1;
+      }
+      if (n > kMaxDistribution) return -1;
+      const double a0 = Angle(s, c);
+      if (AddChain(points, edges, scale, s, e, n, [&](int i) {
+            const double phi = a0 + params[i] * theta;
+            return Point{c.x + R * std::cos(phi), c.y + R * std::sin(phi)};
+          }) < 0)
+        return -1;
+    } else if (line.kind == kLineCircle) {
+      if (line.radius < 5e-6 * scale) return -1;
+      const Point c = At(model, line.centre);
+      const double R = line.radius;
+      double hc = line.length != 0 ? (Doubled(region.kind) ? 2 * line.length : line.length)
+                                   : region.h;
+      const int n = CircleSegments(hc, R);
+      if (n > kMaxPoints) return -1;
+      auto pt = [&](int i) {
+        const double a = line.start_angle + i * 2 * pi / n;
+        return Point{c.x + R * std::cos(a), c.y + R * std::sin(a)};
+      };
+      const int first = std::abs(AddPoint(points, pt(0).x, pt(0).y, scale));
+      if (first == 0) return -1;
+      int previous = first;
+      for (int i = 1; i < n; ++i) {
+        const int k = std::abs(AddPoint(points, pt(i).x, pt(i).y, scale));
+        if (k == 0 || AddEdge(edges, previous, k) < 0) return -1;
+        previous = k;
+      }
+      if (AddEdge(edges, previous, first) < 0) return -1;
+      line.divided = 1;
+    }
+  }
+  return OrientLoop(edges, points);
+}
+
+int AddFreePointsAndLines(Model& model, PointList& points) {
+  const double scale = model.scale;
+  const double pi = Pi();
+  for (NodeRecord& node : model.nodes) {
+    if (node.number > 0) {
+      if (AddPoint(points, node.x, node.y, scale) == 0) return -1;
+    } else {
+      node.number = -node.number;
+    }
+  }
+  if (model.regions.empty()) return 0;
+  const RegionRecord& first = model.regions.front();
+  const std::vector<double> targets =
+      LineTargetLengths(model, Doubled(first.kind) ? 2 * first.h : first.h, first.kind);
+  auto add = [&](Point p) { return AddPoint(points, p.x, p.y, scale) != 0; };
+
+  for (const LineRecord& line : model.lines) {
+    // A free line naming a region that does not exist has nothing to be meshed with.
+    if (line.free_region <= 0 || line.free_region > static_cast<int>(model.regions.size()))
+      continue;
+    const RegionRecord& r = model.regions[line.free_region - 1];
+    if (line.kind == kLineStraight) {
+      const Point s = At(model, line.start), e = At(model, line.end);
+      const Point d{e.x - s.x, e.y - s.y};
+      double hl = line.length != 0 ? line.length : r.h;
+      if (Doubled(r.kind)) hl *= 2;
+      const std::vector<double> t =
+          DistributeAlongSegment(model, targets, s, std::hypot(d.x, d.y), d, hl, r.kind);
+      if (t.empty()) return -1;
+      if (!add(s)) return -1;
+      for (std::size_t i = 1; i + 1 < t.size(); ++i)
+        if (!add({s.x + t[i] * d.x, s.y + t[i] * d.y})) return -1;
+      if (!add(e)) return -1;
+    } else if (line.kind == kLineCircle) {
+      if (line.radius < 5e-6 * scale) return -1;
+      const Point c = At(model, line.centre);
+      const double R = line.radius;
+      int n = 4;
+      if (r.h <= R * std::sqrt(2.0)) {
+        const double v = std::min(1.0, r.h / (2 * R));
+        // The even number nearest to the chord count.
+        n = v > 0 ? std::max(4, 2 * SaturatedInt(std::floor((pi / std::asin(v) + 1) / 2)))
+                  : INT_MAX;
+      }
+      if (n > kMaxPoints) return -1;
+      for (int i = 0; i < n; ++i)
+        if (!add({c.x + R * std::cos(i * 2 * pi / n), c.y + R * std::sin(i * 2 * pi / n)}))
+          return -1;
+    } else if (line.kind == kLineArc) {
+      const Point s = At(model, line.start), e = At(model, line.end), c = At(model, line.centre);
+      const double R = std::hypot(s.x - c.x, s.y - c.y);
+      if (R < 5e-6 * scale) return -1;
+      const double ha = std::fabs(line.length) < 5e-6 ? r.h : line.length;
+      double theta = Angle(e, c) - Angle(s, c);
+      if (theta < 0) theta += 2 * pi;
+      int n = AngleRule(theta);
+      if (ha < 2 * R && ha > 0) {
+        n = RoundCount(theta / (2 * std::asin(std::min(1.0, ha / (2 * R)))));
+        if (n < 2) n = AngleRule(theta);
+      }
+      if (n > kMaxPoints) return -1;
+      if (!add(s)) return -1;
+      const double a0 = Angle(s, c);
+      for (int i = 1; i < n; ++i)
+        if (!add({c.x + R * std::cos(a0 + i * theta / n), c.y + R * std::sin(a0 + i * theta / n)}))
+          return -1;
+      if (!add(e)) return -1;
+    }
+  }
+  return 0;
+}
+
+bool PointsCoincide(Point p, Point q, double h) {
+  return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) < 2.5e-11 * h * h;
+}
+
+bool SegmentsCross(Point p1, Point p2, Point p3, Point p4) {
+  const Point d1{p2.x - p1.x, p2.y - p1.y}, d2{p4.x - p3.x, p4.y - p3.y};
+  const double c = d2.x * d1.y - d2.y * d1.x;
+  const double l1 = d1.x * d1.x + d1.y * d1.y, l2 = d2.x * d2.x + d2.y * d2.y;
+  if (!(c * c / (l1 * l2) >= 1e-5)) return false;  // nearly parallel (or degenerate)
+  const double s = ((p3.y - p1.y) * d2.x - (p3.x - p1.x) * d2.y) / c;
+  const double u = ((p3.y - p1.y) * d1.x - (p3.x - p1.x) * d1.y) / c;
+  return s >= 1e-5 && s <= 0.99999 && u >= 1e-5 && u <= 0.99999;
+}
+
+void SortPointsByKey(int first, int last, std::vector<KeyedPoint>& table) {
+  while (first < last) {
+    const double pivot = table[(first + last) / 2].key;
+    int i = first, j = last;
+    while (i <= j) {
+      while (table[i].key < pivot) ++i;
+      while (table[j].key > pivot) --j;
+      if (i <= j) std::swap(table[i++], table[j--]);
+    }
+    // The smaller side by recursion, the larger by the loop: the depth stays logarithmic.
+    if (j - first < last - i) {
+      if (first < j) SortPointsByKey(first, j, table);
+      first = i;
+    } else {
+      if (i < last) SortPointsByKey(i, last, table);
+      last = j;
+    }
+  }
+}
+
+std::pair<int, int> KeyRange(int n, const std::vector<KeyedPoint>& sorted, double v, double tol) {
+  auto search = [&](double bound) {
+    int lo = 0, hi = n - 1, probe = 0;
+    while (lo <= hi) {
+      probe = (lo + hi) / 2;
+      if (sorted[probe].key > bound)
+        hi = probe - 1;
+      else
+        lo = probe + 1;
+    }
+    return probe;
+  };
+  return {search(v - tol), search(v + tol)};
+}
+
+}  // namespace velt::meshgen

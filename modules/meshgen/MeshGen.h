@@ -1,0 +1,221 @@
+#pragma once
+// The working tables of one generation run and the stages that fill them: reading the caller's
+// model at a normalised scale, the element size field, boundary discretisation, the structured
+// quadrilateral scheme and the element quality measures.
+//
+// All coordinates and lengths in the tables are multiplied by the run's scale factor, chosen so
+// that the smallest boundary segment the model asks for is 0.0005 long; every tolerance below is
+// a multiple of that factor, that is, a fixed length in the caller's unit. Point, node, line and
+// region numbers are 1-based inside the generator. A run is single-threaded and owns its tables.
+
+#include "Meshvo.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velt::meshgen {
+
+// Capacities of a run's tables; the caller's data never makes them grow.
+inline constexpr int kMaxPoints = 64000;
+inline constexpr int kMaxElements = 64000;
+inline constexpr int kMaxEdges = 32000;
+inline constexpr int kMaxSkipped = 32000;
+inline constexpr int kMaxDistribution = 3999;
+
+// Mesh-kind codes of a region record: TypSite + 1, and 4 once the structured scheme is chosen.
+inline constexpr int kKindTriangles = 1;
+inline constexpr int kKindMixed = 2;
+inline constexpr int kKindQuads = 3;
+inline constexpr int kKindStructured = 4;
+
+// Line kind codes of a line record.
+inline constexpr int kLineStraight = 1;
+inline constexpr int kLineArc = 2;
+inline constexpr int kLineCircle = 3;
+
+// The five-field coded message of I2DGenProgress::ChangeText: each value "%5d", 25 characters.
+std::string FormatProgressText(int f1, int f2, int f3, int f4, int f5);
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+// A model node, or a centre node added for an arc or circle (negative number until the free
+// points are entered).
+struct NodeRecord {
+  std::int32_t number = 0;
+  double x = 0, y = 0;
+  double reach = 0;   // densification reach
+  double length = 0;  // element length wanted at the node; 0 means no densification
+};
+
+struct LineRecord {
+  std::int32_t number = 0;  // 0 for a line of a kind the generator does not know
+  std::int32_t kind = 0;    // kLineStraight, kLineArc, kLineCircle
+  std::int32_t start = 0, end = 0;  // node record positions (1-based); 0 for a circle
+  std::int32_t centre = 0;          // node record position of the centre; 0 for a segment
+  double radius = 0;
+  double reach = 0;
+  double length = 0;  // element length on the line, 0 when not given
+  std::int32_t divided = 0;
+  double start_angle = 0;  // radians, full circles only
+  std::int32_t divisions = 1;
+  std::int32_t free_region = 0;  // 1-based macro-element of a free line, 0 none
+};
+
+// A region to be meshed (macro-element) or a hole.
+struct RegionRecord {
+  std::int32_t number = 0;
+  std::int32_t first_line = 0, last_line = 0;  // positions in the region- or hole-line list
+  std::int32_t kind = 0;                       // mesh-kind code
+  double h = 0;                                // element length
+  bool done = false;
+  std::int32_t estimate = 0, estimate2 = 0;
+  bool smoothing = false;
+  bool candidate = false;  // may be meshed by the structured scheme
+  std::vector<std::int32_t> holes;  // 0-based hole record positions
+  std::int32_t second_pass = 0;     // -1 when the region has no inner lines, else 0
+};
+
+struct ModelCounts {
+  int node_capacity = 0;
+  int lines = 0;
+  int macros = 0;
+  int macro_lines = 0;
+  int holes = 0;
+  int hole_lines = 0;
+};
+
+// The model as the stages see it.
+struct Model {
+  std::vector<NodeRecord> nodes;  // model nodes first, then added centres
+  std::vector<LineRecord> lines;
+  std::vector<RegionRecord> regions;
+  std::vector<std::int32_t> region_lines;  // 1-based line numbers
+  std::vector<RegionRecord> holes;
+  std::vector<std::int32_t> hole_lines;
+  bool smoothing = false;  // some region asks for smoothing
+  bool mixed = false;      // some region asks for a mixed mesh
+  double scale = 1.0;
+
+  const NodeRecord& Node(int number) const { return nodes[number - 1]; }
+  const LineRecord& Line(int number) const { return lines[number - 1]; }
+};
+
+// The run's mesh points, numbered from 1 in order of entry.
+struct PointList {
+  PointList() { points.reserve(kMaxPoints); }
+  std::vector<Point> points;
+  int Count() const { return static_cast<int>(points.size()); }
+  const Point& operator[](int number) const { return points[number - 1]; }
+};
+
+// Boundary edges of a region or hole as ordered point pairs, without gaps.
+struct EdgeTable {
+  EdgeTable() { edges.reserve(kMaxEdges); }
+  std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+  void Clear() { edges.clear(); }
+};
+
+struct Element {
+  std::int32_t node_count = 0;
+  std::array<std::int32_t, 9> nodes{};  // 1-based point numbers; nodes[3] = 0 for a triangle
+  std::int32_t region = 0;              // 1-based macro-element number
+};
+
+struct ElementList {
+  ElementList() { elements.reserve(kMaxElements); }
+  std::vector<Element> elements;
+  int Count() const { return static_cast<int>(elements.size()); }
+};
+
+// ---- Reading the model ----------------------------------------------------------------------
+
+// The sizing pass.
+ModelCounts CountModel(I2DGenData* data);
+// The reading pass: fills the model's tables and its flags and scale. Result 0.
+int ReadModel(I2DGenData* data, const ModelCounts& counts, Model& model);
+
+// ---- Size field ------------------------------------------------------------------------------
+
+// The weight and value one densification source adds to the weighted mean of the size field:
+// d its distance from the point, reach and length its own, h the region's element length.
+struct SizeContribution {
+  double weight = 0, value = 0;
+};
+SizeContribution SourceContribution(double d, double reach, double length, double h, int kind);
+
+// Distance from (x, y) to a model line as the size field measures it; -1 for a degenerate
+// segment or an unknown kind.
+double DistanceToLine(const Model& model, const LineRecord& line, double x, double y);
+
+// Per-line target lengths: the line's own element length (doubled for kinds 2 and 3), or h when
+// the line has none.
+std::vector<double> LineTargetLengths(const Model& model, double h, int kind);
+
+// The element length wanted at (x, y) in a region of element length h and mesh kind `kind`.
+double LocalElementSize(const Model& model, const std::vector<double>& targets, double h, int kind,
+                        double x, double y);
+
+// ---- Boundaries and geometric helpers ----------------------------------------------------------
+
+// Enters a point unless one lies within 5e-6 * tol of it: answers the new (positive) number or
+// the existing one made negative; 0 when the list is full.
+int AddPoint(PointList& points, double x, double y, double tol);
+// Appends an edge; -1 when the table is full.
+int AddEdge(EdgeTable& edges, int a, int b);
+
+// Parameters 0 = t0 < t1 < ... < tn = 1 spaced by the size field along start + t*d; empty when
+// more than 3999 points would be needed.
+std::vector<double> DistributeAlongSegment(const Model& model, const std::vector<double>& targets,
+                                           Point start, double length, Point d, double h,
+                                           int kind);
+
+struct OnLine {
+  int result = 0;  // 1 on the line, 0 not on it, -1 a degenerate segment or an unknown kind
+  double t = 0;    // the point's parameter along the line
+};
+OnLine PointOnLine(const Model& model, const LineRecord& line, Point p);
+
+// True for a straight line whose end nodes coincide: every point would count as lying on it.
+bool IsDegenerateSegment(const Model& model, const LineRecord& line);
+
+// Divides the boundary lines of a region or hole (its element length already doubled for mesh
+// kinds 2 and 3) into points and a counter-clockwise loop of edges. 0, or -1 on failure.
+int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
+                             const std::vector<std::int32_t>& line_list, PointList& points,
+                             EdgeTable& edges, std::vector<std::int32_t>& skipped);
+
+// Enters the model nodes and the points of free lines lying inside regions. 0, or -1.
+int AddFreePointsAndLines(Model& model, PointList& points);
+
+bool PointsCoincide(Point p, Point q, double h);
+bool SegmentsCross(Point p1, Point p2, Point p3, Point p4);
+
+struct KeyedPoint {
+  std::int32_t number = 0;
+  double key = 0;
+};
+void SortPointsByKey(int first, int last, std::vector<KeyedPoint>& table);
+std::pair<int, int> KeyRange(int n, const std::vector<KeyedPoint>& sorted, double v, double tol);
+
+// ---- Structured quadrilateral scheme -------------------------------------------------------------
+
+bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);
+// Meshes a qualifying four-sided region as a grid of quadrilaterals. 0, or -1 when a table is
+// full or the sides do not match (the elements made so far stay).
+int StructuredQuadMesh(Model& model, const RegionRecord& region, PointList& points,
+                       ElementList& elements);
+
+// ---- Quality ------------------------------------------------------------------------------------
+
+double TriangleQuality(Point p1, Point p2, Point p3);
+double QuadCornerQuality(Point p1, Point p2, Point p3, Point p4);
+double QuadTriangleQuality(Point p1, Point p2, Point p3, Point p4);
+int SplitPoorQuadrilaterals(ElementList& elements, const PointList& points,
+                            const std::vector<RegionRecord>& regions);
+
+}  // namespace velt::meshgen
