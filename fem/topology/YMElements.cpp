@@ -28,6 +28,38 @@ const TZQElementType& BuiltInElementType(int Dimension) {
   return Types[Dimension < 1 ? 0 : Dimension > 3 ? 2 : Dimension - 1];
 }
 
+bool SamePoints(const TXYZPt& A, const TXYZPt& B) { return A.X == B.X && A.Y == B.Y && A.Z == B.Z; }
+bool SamePoints(const TXYZBox& A, const TXYZBox& B) { return SamePoints(A.P1, B.P1) && SamePoints(A.P2, B.P2); }
+bool SamePoints(const std::vector<TXYZPt>& A, const std::vector<TXYZPt>& B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I)
+    if (!SamePoints(A[I], B[I])) return false;
+  return true;
+}
+
+bool TUzelKP::operator==(const TUzelKP& O) const {
+  return Number == O.Number && Index == O.Index && SamePoints(Point, O.Point) && Edge == O.Edge &&
+         TopoVertex == O.TopoVertex && Flag == O.Flag;
+}
+bool TPlochaKP::operator==(const TPlochaKP& O) const {
+  return Number == O.Number && Index == O.Index && Edge == O.Edge && SamePoints(Point, O.Point) &&
+         Value == O.Value && Sides[0] == O.Sides[0] && Sides[1] == O.Sides[1] && SamePoints(Points, O.Points) &&
+         Nodes == O.Nodes && TopoFace == O.TopoFace && Flag == O.Flag;
+}
+bool TZQ1DElement::operator==(const TZQ1DElement& O) const {
+  return Number == O.Number && Index == O.Index && Kind == O.Kind && Nodes == O.Nodes && Link == O.Link &&
+         SamePoints(Points, O.Points) && SamePoints(Point, O.Point) && SamePoints(Box, O.Box);
+}
+bool TZQ2DElement::operator==(const TZQ2DElement& O) const {
+  return Number == O.Number && Index == O.Index && Kind == O.Kind && Nodes == O.Nodes && Work == O.Work &&
+         Value == O.Value && SamePoints(Points, O.Points) && SamePoints(Point, O.Point) && SamePoints(Box, O.Box);
+}
+bool TZQ3DElement::operator==(const TZQ3DElement& O) const {
+  return Number == O.Number && Index == O.Index && Kind == O.Kind && Nodes == O.Nodes && Work == O.Work &&
+         Faces == O.Faces && Values == O.Values && SamePoints(Points, O.Points) && SamePoints(Point, O.Point) &&
+         SamePoints(Box, O.Box);
+}
+
 void WriteRecordCount(TStream& S, std::size_t N) { WriteInteger(S, static_cast<std::int32_t>(N)); }
 std::int32_t ReadRecordCount(TStream& S, std::int64_t MinSize) { return ReadCount(S, MinSize); }
 

@@ -17,6 +17,11 @@
 
 namespace velt::fem {
 
+// Exact equality of stored values (the records compare as they stream).
+bool SamePoints(const TXYZPt& A, const TXYZPt& B);
+bool SamePoints(const TXYZBox& A, const TXYZBox& B);
+bool SamePoints(const std::vector<TXYZPt>& A, const std::vector<TXYZPt>& B);
+
 struct TUzelKP {
   std::int32_t Number = 0;
   std::int32_t Index = 0;
@@ -24,7 +29,7 @@ struct TUzelKP {
   std::int32_t Edge = -1;
   std::int32_t TopoVertex = -1;  // in the object's vertex collection
   std::uint8_t Flag = 0;
-  bool operator==(const TUzelKP&) const = default;
+  bool operator==(const TUzelKP& O) const;
 };
 
 struct THranaKP {
@@ -50,7 +55,7 @@ struct TPlochaKP {
   std::vector<std::int32_t> Nodes;  // its mesh nodes, in polygon order
   std::int32_t TopoFace = -1;
   std::uint8_t Flag = 0;
-  bool operator==(const TPlochaKP&) const = default;
+  bool operator==(const TPlochaKP& O) const;
 };
 
 struct TZQ1DElement {
@@ -60,7 +65,7 @@ struct TZQ1DElement {
   std::vector<TXYZPt> Points;
   TXYZPt Point{0, 0, 0};
   TXYZBox Box{{0, 0, 0}, {0, 0, 0}};
-  bool operator==(const TZQ1DElement&) const = default;
+  bool operator==(const TZQ1DElement& O) const;
 };
 
 struct TZQ2DElement {
@@ -71,7 +76,7 @@ struct TZQ2DElement {
   std::vector<TXYZPt> Points;
   TXYZPt Point{0, 0, 0};
   TXYZBox Box{{0, 0, 0}, {0, 0, 0}};
-  bool operator==(const TZQ2DElement&) const = default;
+  bool operator==(const TZQ2DElement& O) const;
 };
 
 struct TZQ3DElement {
@@ -83,7 +88,7 @@ struct TZQ3DElement {
   std::vector<TXYZPt> Points;
   TXYZPt Point{0, 0, 0};
   TXYZBox Box{{0, 0, 0}, {0, 0, 0}};
-  bool operator==(const TZQ3DElement&) const = default;
+  bool operator==(const TZQ3DElement& O) const;
 };
 
 struct TZQ1DGapElement {
