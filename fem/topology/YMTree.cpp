@@ -96,19 +96,21 @@ void TQuadTreeNode::Split() {
   FChildren[LowerRight].reset(new TQuadTreeNode(TXYRect{CX, B.Y1, B.X2, CY}, *this));
 }
 
-std::unique_ptr<TLongintList> TQuadTreeNode::GetItemsAt(const TXYPt& P) const {
+const TQuadTreeNode& TQuadTreeNode::LeafAt(const TXYPt& P) const {
   const TQuadTreeNode* Node = this;
   while (!Node->FLeaf) {
     const bool Right = P.X > Node->FCentre.X, Up = P.Y > Node->FCentre.Y;
     Node = Node->FChildren[Right ? (Up ? UpperRight : LowerRight) : (Up ? UpperLeft : LowerLeft)].get();
   }
-  return ListOf(Node->FItems);
+  return *Node;
 }
 
+std::unique_ptr<TLongintList> TQuadTreeNode::GetItemsAt(const TXYPt& P) const { return ListOf(LeafAt(P).FItems); }
+
+// The candidates are the leaf's own items, read in place rather than copied out.
 std::int32_t TQuadTreeNode::FindElementAt(const TXYPt& P) const {
   if (!FParent && !PointInRect2D(P, FBox, kTreeTol)) return -1;
-  const std::unique_ptr<TLongintList> Candidates = GetItemsAt(P);
-  for (std::int32_t I : ValuesOf(Candidates.get()))
+  for (std::int32_t I : LeafAt(P).FItems)
     if (PointInRect2D(P, FSource->ItemBounds(I), kTreeTol) && FSource->ItemContainsPoint(I, P)) return I;
   return -1;
 }

@@ -99,6 +99,7 @@ class TQuadTreeNode : public TTreeNode {
 
  private:
   TQuadTreeNode(const TXYRect& Box, const TQuadTreeNode& Parent);
+  const TQuadTreeNode& LeafAt(const TXYPt& P) const;
   void SetGeometry(const TXYRect& Box);
   void Split();
 
