@@ -279,6 +279,51 @@ TEST(TopologyStreams, UnstoredEdgeLinksAreResolvedAgainAfterReading) {
   EXPECT_EQ(R->Object(0)->Edge(1)->Wings[2], 0);
 }
 
+TEST(TopologyStreams, EveryClassRoundTripsByteForByte) {
+  RegisterTopologyClasses();
+  std::vector<std::unique_ptr<TVeltObject>> Objects;
+  auto Base = std::make_unique<T3DBase>();
+  Base->Number = 3;
+  Base->Flag2 = 1;
+  Base->LinkIndex = 5;
+  Objects.push_back(std::move(Base));
+  for (TVeltObject* O : {static_cast<TVeltObject*>(new T3DVrchol), static_cast<TVeltObject*>(new T3DHrana),
+                         static_cast<TVeltObject*>(new T3DHranaWE), static_cast<TVeltObject*>(new T3DPlocha),
+                         static_cast<TVeltObject*>(new TTMFEVrchol), static_cast<TVeltObject*>(new TTMFEHrana),
+                         static_cast<TVeltObject*>(new TTMFEPlocha)})
+    Objects.emplace_back(O);
+  // A plain object of base items in a plain data set.
+  auto Plain = std::make_unique<T3DObjekt>();
+  for (int I = 0; I < 2; ++I) {
+    auto* V = new T3DVrchol();
+    V->Point = {double(I), 0, 0};
+    V->Edge = 0;
+    Plain->Vertices().Add(V);
+  }
+  auto* E = new T3DHranaWE();
+  E->Vertices[0] = 0;
+  E->Vertices[1] = 1;
+  E->Wings[0] = 0;
+  Plain->Edges().Add(E);
+  auto* F = new T3DPlocha();
+  F->Edge = 0;
+  Plain->Faces().Add(F);
+  Plain->ResolveLinks();
+  auto Set = std::make_unique<T3DData>();
+  Set->Objects().Add(Plain.release());
+  Set->LinkItems();
+  Objects.push_back(std::move(Set));
+  Objects.push_back(MeshObject({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false));
+  Objects.push_back(std::make_unique<TTMFEData>());
+  for (const auto& O : Objects) {
+    const std::vector<std::uint8_t> B = Bytes(*O);
+    const std::unique_ptr<TVeltObject> R = ReadBack<TVeltObject>(B);
+    ASSERT_TRUE(R) << O->ClassName();
+    EXPECT_EQ(R->ClassName(), O->ClassName());
+    EXPECT_EQ(Bytes(*R), B) << O->ClassName();
+  }
+}
+
 TEST(TopologyStreams, ItemWithoutObjectStreamsNoLinks) {
   RegisterTopologyClasses();
   T3DPlocha F;
