@@ -204,6 +204,67 @@ std::unique_ptr<T> ReadBack(const std::vector<std::uint8_t>& B) {
   return O;
 }
 
+// Bytes laid out by hand: little-endian int32, IEEE doubles, strings as an int32 length and bytes.
+struct TLayout {
+  std::vector<std::uint8_t> B;
+  template <class T>
+  TLayout& Raw(T V) {
+    const auto* P = reinterpret_cast<const std::uint8_t*>(&V);
+    B.insert(B.end(), P, P + sizeof(T));
+    return *this;
+  }
+  TLayout& I(std::int32_t V) { return Raw(V); }
+  TLayout& D(double V) { return Raw(V); }
+  TLayout& U8(std::uint8_t V) { return Raw(V); }
+  TLayout& S(const std::string& T) {
+    I(static_cast<std::int32_t>(T.size()));
+    B.insert(B.end(), T.begin(), T.end());
+    return *this;
+  }
+};
+
+TEST(TopologyStreams, RecordLayouts) {
+  TUzelKP N;
+  N.Number = 7;
+  N.Index = 2;
+  N.Point = {1.5, -2, 4};
+  N.Edge = 3;
+  N.Flag = 9;
+  TPlochaKP F;
+  F.Number = 1;
+  F.Edge = 0;
+  F.Value = 0.5;
+  F.Points = {{0, 0, 1}};
+  TMemoryStream M;
+  WriteNode(M, N);
+  WriteFace(M, F);
+  TLayout L;
+  L.I(7).I(2).D(1.5).D(-2).D(4).I(3).I(-1).U8(9);
+  // A face of an object without 2-D and 3-D elements still carries its two (empty) sides.
+  L.I(1).I(0).I(0).D(0).D(0).D(0).D(0.5).I(-1).I(-1).I(1).D(0).D(0).D(1).I(0).I(-1).U8(0);
+  ASSERT_EQ(M.GetSize(), static_cast<std::int64_t>(L.B.size()));
+  EXPECT_EQ(std::memcmp(M.Memory(), L.B.data(), L.B.size()), 0);
+}
+
+TEST(TopologyStreams, VertexLayout) {
+  RegisterTopologyClasses();
+  TLayout L;
+  L.S("T3DVrchol").I(0);                        // class name, root level
+  L.I(1).I(4).U8(1).U8(2).I(-5).I(6);           // number, two bytes, the int32, the link index
+  L.I(1).D(1).D(2).D(3).I(-1);                  // point, no edge without an object
+  TMemoryStream M;
+  M.WriteBuffer(L.B.data(), static_cast<std::int64_t>(L.B.size()));
+  M.SetPosition(0);
+  const std::unique_ptr<T3DVrchol> V = velt::ReadObjectAs<T3DVrchol>(M, 0);
+  ASSERT_TRUE(V);
+  EXPECT_EQ(V->Number, 4);
+  EXPECT_EQ(V->Flag2, 2);
+  EXPECT_EQ(V->Value, -5);
+  EXPECT_EQ(V->LinkIndex, 6);
+  EXPECT_EQ(V->Point.Z, 3);
+  EXPECT_EQ(Bytes(*V), L.B);
+}
+
 TEST(TopologyStreams, RecordsRoundTrip) {
   TMemoryStream M;
   const TSolid S = Prism();
