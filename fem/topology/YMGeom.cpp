@@ -261,6 +261,13 @@ int ArcPolygonCut(const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3, std::spa
     // copy, so the caller's system stays as it was.
     TSouradnySystem Frame = Sys;
     Frame.SetByPoints(Polygon);
+    // The arc runs counter-clockwise about the caller's local x axis; a polygon wound the other
+    // way would give a frame that reads it as the complementary arc. Such a frame is turned over.
+    auto AxisX = [](const TSouradnySystem& S) {
+      return SubtractPoints3D(S.LocalToGlobal({1, 0, 0}), S.LocalToGlobal({0, 0, 0}));
+    };
+    if (DotProduct(AxisX(Frame), AxisX(Sys)) < 0)
+      Frame.SetByThreePoints(Frame.GetOrigin(), Frame.GetPlanePoint(), Frame.GetAxisPoint());
     const TXYPt C = Frame.GlobalToLocalYZ(Centre);
     const double From = PtAngle(C, Frame.GlobalToLocalYZ(P1));
     const double To = PtAngle(C, Frame.GlobalToLocalYZ(P2));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -312,6 +313,15 @@ TEST(YMGeom, ArcInThePolygonPlaneLeavesTheCallersSystemAlone) {
   EXPECT_NEAR(Angles[1], 60, 1e-9);
   EXPECT_NEAR(Distance3D(Points[2], {0, -0.5, H}), 0, 1e-12);
   EXPECT_NEAR(Angles[2], 120, 1e-9);
+  // The same strip wound the other way cuts the same arc.
+  const std::vector<TXYZPt> Reversed(Strip.rbegin(), Strip.rend());
+  std::vector<TXYZPt> Again;
+  std::vector<double> AgainAngles;
+  ASSERT_EQ(ArcPolygonCut(kAt0, kAt180, kAt90, Reversed, {1, 0, 0, 0}, Caller, 1, {0, 0, 0}, Again, AgainAngles), 5);
+  ASSERT_EQ(Again.size(), 3u);
+  std::sort(AgainAngles.begin(), AgainAngles.end());
+  EXPECT_NEAR(AgainAngles[0], 60, 1e-9);
+  EXPECT_NEAR(AgainAngles[2], 120, 1e-9);
   EXPECT_EQ(Caller.GetDefinition(), 0);
   EXPECT_EQ(Caller.GetNumber(), 7);
   EXPECT_NEAR(Distance3D(Caller.GlobalToLocal({1, 2, 3}), {1, 2, 3}), 0, 0);
