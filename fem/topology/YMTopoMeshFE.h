@@ -60,11 +60,11 @@ class TTMFEObjekt : public T3DObjekt, public IOctTreeData {
   std::int32_t FirstIndex() const override { return 0; }
   std::int32_t ItemCount() const override { return static_cast<std::int32_t>(Elements3D.size()); }
   TXYZBox ItemBox(std::int32_t Item) const override { return Elements3D[static_cast<std::size_t>(Item)].Box; }
-  bool ItemContainsPoint(std::int32_t Item, const TXYZPt& P) const;
-  bool ItemMeetsSegment(std::int32_t Item, const TXYZPt& A, const TXYZPt& B) const;
-  bool ItemMeetsTriangle(std::int32_t Item, const TXYZPt& A, const TXYZPt& B, const TXYZPt& C) const;
-  bool ItemQueryUnused(std::int32_t) const { return false; }
-  bool ItemMeetsBox(std::int32_t Item, const TXYZBox& Box) const;
+  bool ItemContainsPoint(std::int32_t Item, const TXYZPt& P) const override;
+  bool ItemMeetsSegment(std::int32_t Item, const TXYZPt& A, const TXYZPt& B) const override;
+  bool ItemMeetsTriangle(std::int32_t Item, const TXYZPt& A, const TXYZPt& B, const TXYZPt& C) const override;
+  bool ItemQueryUnused(std::int32_t) const override { return false; }
+  bool ItemMeetsBox(std::int32_t Item, const TXYZBox& Box) const override;
 
   const TOctTreeNode* Tree() const { return FTree.get(); }
 

@@ -42,6 +42,12 @@ class IOctTreeData {
   virtual std::int32_t FirstIndex() const = 0;
   virtual std::int32_t ItemCount() const = 0;
   virtual TXYZBox ItemBox(std::int32_t Item) const = 0;
+  // Further item queries that owners of an octree answer; the tree itself does not ask them.
+  virtual bool ItemContainsPoint(std::int32_t, const TXYZPt&) const { return false; }
+  virtual bool ItemMeetsSegment(std::int32_t, const TXYZPt&, const TXYZPt&) const { return false; }
+  virtual bool ItemMeetsTriangle(std::int32_t, const TXYZPt&, const TXYZPt&, const TXYZPt&) const { return false; }
+  virtual bool ItemQueryUnused(std::int32_t) const { return false; }
+  virtual bool ItemMeetsBox(std::int32_t, const TXYZBox&) const { return false; }
 };
 
 // Settings shared by every node of one tree.

@@ -320,6 +320,10 @@ TEST(TopologyStreams, MeshDataRoundTripsByteForByte) {
   // The octree of the object with a tetrahedron finds it.
   ASSERT_TRUE(O2->Tree());
   EXPECT_EQ(O2->Tree()->Items().size(), 1u);
+  const IOctTreeData& Data = *O2;
+  EXPECT_EQ(Data.ItemCount(), 1);
+  EXPECT_TRUE(Data.ItemMeetsBox(0, {{-1, -1, -1}, {2, 2, 2}}));
+  EXPECT_FALSE(Data.ItemMeetsSegment(0, {3, 3, 3}, {4, 4, 4}));
 }
 
 TEST(TopologyStreams, UnstoredEdgeLinksAreResolvedAgainAfterReading) {
