@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "HXGeom2D.h"
 #include "HXMath.h"
@@ -12,10 +14,6 @@ namespace velt {
 namespace {
 
 constexpr double Fixed = 1e-10;
-
-// Rays tried by the position test before it settles for the last count; each ray is steeper
-// than the one before, so in practice one of the first few misses every vertex.
-constexpr int MaxRays = 1000;
 
 // Two segments whose boxes lie apart by more than any tolerance of the segment test cannot meet;
 // skipping them leaves every answer as it was and keeps long outlines fast.
@@ -79,6 +77,204 @@ struct ReverseBack {
     if (Reversed) Polygon.Reverse();
   }
 };
+
+// A point farther than twice the tolerance outside an edge's box is not on the edge; the cheap
+// test spares the exact one on all the edges far away.
+double NearMargin() { return 4.0 * std::max(std::fabs(CompareTolerance), Fixed); }
+
+bool OutsideNearBox(const TXYPt& P, const TXYPt& A, const TXYPt& B, double Near) {
+  return P.X < std::min(A.X, B.X) - Near || P.X > std::max(A.X, B.X) + Near || P.Y < std::min(A.Y, B.Y) - Near ||
+         P.Y > std::max(A.Y, B.Y) + Near;
+}
+
+// Whether the edge from A to B crosses the ray from P towards +x, counted half-open in y so that
+// a vertex on the ray's level counts once.
+bool CrossesRay(const TXYPt& P, const TXYPt& A, const TXYPt& B) {
+  return (A.Y > P.Y) != (B.Y > P.Y) && P.X < A.X + (P.Y - A.Y) * (B.X - A.X) / (B.Y - A.Y);
+}
+
+// The position of P against the closed ring V in one pass over its edges: on the boundary (1)
+// when the point lies on an edge within the tolerance, with Edge the first such edge (a vertex
+// thus reports the edge that ends there, vertex 0 the first edge); otherwise inside (0) or
+// outside (2) by the parity of the edges crossing a ray from it.
+uint8_t RingPosition(std::span<const TXYPt> V, const TXYPt& P, size_t& Edge) {
+  const size_t N = V.size();
+  const double Near = NearMargin();
+  bool Inside = false;
+  for (size_t I = 0; I < N; ++I) {
+    const TXYPt& A = V[I];
+    const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+    if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) {
+      Edge = I;
+      return 1;
+    }
+    if (CrossesRay(P, A, B)) Inside = !Inside;
+  }
+  return Inside ? 0 : 2;
+}
+
+uint8_t RingPosition(std::span<const TXYPt> V, const TXYPt& P) {
+  size_t Edge = 0;
+  return RingPosition(V, P, Edge);
+}
+
+// A convex ring answered in logarithmic time: its edges form a rising and a falling chain in y,
+// so the edges near a point's level, the only ones that can hold it or cross its ray, are found
+// by halving. The answers are RingPosition's. Valid() is false for a ring that is not two such
+// chains (a ring winding more than once); RingPosition then serves.
+class TConvexRing {
+ public:
+  explicit TConvexRing(std::span<const TXYPt> V) : V_(V) {
+    const size_t N = V.size();
+    if (N < 3) return;
+    for (size_t I = 0; I < N; ++I) {
+      if (!std::isfinite(V[I].X) || !std::isfinite(V[I].Y)) return;
+      if (V[I].Y < V[Low_].Y) Low_ = I;
+      if (V[I].Y > V[High_].Y) High_ = I;
+    }
+    if (Low_ == High_) return;  // a flat ring has no chains
+    for (size_t I = Low_; I != High_; I = (I + 1) % N) {
+      if (V[(I + 1) % N].Y < V[I].Y) return;
+      Rising_.push_back(I);
+    }
+    for (size_t I = High_; I != Low_; I = (I + 1) % N) {
+      if (V[(I + 1) % N].Y > V[I].Y) return;
+      Falling_.push_back(I);
+    }
+    Valid_ = true;
+  }
+
+  bool Valid() const { return Valid_; }
+
+  // The edges whose y-range widened by Near holds Y, in ascending index order.
+  void EdgesNear(double Y, double Near, std::vector<size_t>& Out) const {
+    Out.clear();
+    // Rising: bottoms and tops ascend along the chain.
+    auto R = std::partition_point(Rising_.begin(), Rising_.end(), [&](size_t E) { return Top(E) + Near < Y; });
+    for (; R != Rising_.end() && Bottom(*R) - Near <= Y; ++R) Out.push_back(*R);
+    auto F = std::partition_point(Falling_.begin(), Falling_.end(), [&](size_t E) { return Bottom(E) - Near > Y; });
+    for (; F != Falling_.end() && Top(*F) + Near >= Y; ++F) Out.push_back(*F);
+    std::sort(Out.begin(), Out.end());
+  }
+
+  uint8_t Position(const TXYPt& P, size_t& Edge) const {
+    if (!Valid_) return RingPosition(V_, P, Edge);
+    const double Near = NearMargin();
+    thread_local std::vector<size_t> Candidates;
+    EdgesNear(P.Y, Near, Candidates);
+    for (size_t E : Candidates)
+      if (!OutsideNearBox(P, A(E), B(E), Near) && PtOnSegment(A(E), B(E), P, 1)) {
+        Edge = E;
+        return 1;
+      }
+    // Of each chain only the edge that spans P's level half-open can cross the ray.
+    bool Inside = false;
+    auto R = std::partition_point(Rising_.begin(), Rising_.end(), [&](size_t E) { return !(B(E).Y > P.Y); });
+    if (R != Rising_.end() && CrossesRay(P, A(*R), B(*R))) Inside = !Inside;
+    auto F = std::partition_point(Falling_.begin(), Falling_.end(), [&](size_t E) { return B(E).Y > P.Y; });
+    if (F != Falling_.end() && CrossesRay(P, A(*F), B(*F))) Inside = !Inside;
+    return Inside ? 0 : 2;
+  }
+
+  uint8_t Position(const TXYPt& P) const {
+    size_t Edge = 0;
+    return Position(P, Edge);
+  }
+
+ private:
+  const TXYPt& A(size_t E) const { return V_[E]; }
+  const TXYPt& B(size_t E) const { return V_[E + 1 == V_.size() ? 0 : E + 1]; }
+  double Bottom(size_t E) const { return std::min(A(E).Y, B(E).Y); }
+  double Top(size_t E) const { return std::max(A(E).Y, B(E).Y); }
+
+  std::span<const TXYPt> V_;
+  size_t Low_ = 0, High_ = 0;
+  std::vector<size_t> Rising_, Falling_;  // edge indices (edge I runs from vertex I to the next)
+  bool Valid_ = false;
+};
+
+// The box of each edge of a ring, sorted by its left end, for finding the pairs of edges that can
+// meet without testing every pair.
+struct EdgeBox {
+  double MinX, MaxX, MinY, MaxY;
+  size_t Index;
+};
+
+// False when a coordinate is not finite: such outlines are compared pair by pair.
+bool SortedEdgeBoxes(std::span<const TXYPt> V, std::vector<EdgeBox>& Boxes) {
+  const size_t N = V.size();
+  Boxes.clear();
+  Boxes.reserve(N);
+  for (size_t I = 0; I < N; ++I) {
+    const TXYPt &A = V[I], &B = V[I + 1 == N ? 0 : I + 1];
+    if (!std::isfinite(A.X) || !std::isfinite(A.Y)) return false;
+    Boxes.push_back({std::min(A.X, B.X), std::max(A.X, B.X), std::min(A.Y, B.Y), std::max(A.Y, B.Y), I});
+  }
+  std::sort(Boxes.begin(), Boxes.end(), [](const EdgeBox& L, const EdgeBox& R) { return L.MinX < R.MinX; });
+  return true;
+}
+
+// The margin within which BoxesApart still lets two edges be tested.
+double PairMargin() { return 2.0 * std::max(std::fabs(CompareTolerance), Fixed); }
+
+bool BoxesNear(const EdgeBox& L, const EdgeBox& R, double M) {
+  return !(L.MaxX + M < R.MinX || R.MaxX + M < L.MinX || L.MaxY + M < R.MinY || R.MaxY + M < L.MinY);
+}
+
+// Calls Visit(I, J) for every edge I of ring A and edge J of ring B whose boxes are not apart by
+// more than the pair margin (every pair BoxesApart lets through), in no particular order, until
+// Visit answers true; answers whether it did. A sweep in x keeps only the edges that still reach
+// the sweep line, so convex and most other outlines cost about n log n.
+template <class F>
+bool ForEdgePairs(std::span<const TXYPt> A, std::span<const TXYPt> B, F&& Visit) {
+  std::vector<EdgeBox> BA, BB;
+  if (!SortedEdgeBoxes(A, BA) || !SortedEdgeBoxes(B, BB)) {
+    for (size_t I = 0; I < A.size(); ++I)
+      for (size_t J = 0; J < B.size(); ++J)
+        if (Visit(I, J)) return true;
+    return false;
+  }
+  const double M = PairMargin();
+  std::vector<const EdgeBox*> ActiveA, ActiveB;
+  auto Retire = [M](std::vector<const EdgeBox*>& Active, double X) {
+    Active.erase(std::remove_if(Active.begin(), Active.end(), [&](const EdgeBox* E) { return E->MaxX + M < X; }),
+                 Active.end());
+  };
+  size_t IA = 0, IB = 0;
+  while (IA < BA.size() || IB < BB.size()) {
+    const bool FromA = IB == BB.size() || (IA < BA.size() && BA[IA].MinX <= BB[IB].MinX);
+    const EdgeBox& E = FromA ? BA[IA++] : BB[IB++];
+    std::vector<const EdgeBox*>& Others = FromA ? ActiveB : ActiveA;
+    Retire(Others, E.MinX);
+    for (const EdgeBox* O : Others)
+      if (BoxesNear(E, *O, M) && (FromA ? Visit(E.Index, O->Index) : Visit(O->Index, E.Index))) return true;
+    (FromA ? ActiveA : ActiveB).push_back(&E);
+  }
+  return false;
+}
+
+// As ForEdgePairs for the pairs of two different edges of one ring, each pair once with the
+// lower index first.
+template <class F>
+bool ForEdgePairsWithin(std::span<const TXYPt> V, F&& Visit) {
+  std::vector<EdgeBox> Boxes;
+  if (!SortedEdgeBoxes(V, Boxes)) {
+    for (size_t I = 0; I < V.size(); ++I)
+      for (size_t J = I + 1; J < V.size(); ++J)
+        if (Visit(I, J)) return true;
+    return false;
+  }
+  const double M = PairMargin();
+  std::vector<const EdgeBox*> Active;
+  for (const EdgeBox& E : Boxes) {
+    Active.erase(std::remove_if(Active.begin(), Active.end(), [&](const EdgeBox* O) { return O->MaxX + M < E.MinX; }),
+                 Active.end());
+    for (const EdgeBox* O : Active)
+      if (BoxesNear(E, *O, M) && Visit(std::min(E.Index, O->Index), std::max(E.Index, O->Index))) return true;
+    Active.push_back(&E);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -206,84 +402,21 @@ bool PolygonSelfIntersects(const TXYPtList& Points) {
   W.RemoveDuplicates();
   const auto V = Pts(W);
   const size_t N = V.size();
-  for (size_t I = 0; I + 2 < N; ++I)
-    for (size_t J = I + 2; J < N; ++J) {
-      if (I == 0 && J == N - 1) continue;
-      TXYPt X{};
-      if (SegmentsMeet(V[I], V[I + 1], V[J], V[(J + 1) % N], X) == 0) return true;
-    }
-  return false;
+  // Neighbouring edges share a vertex and are not tested; nor are the first and the closing edge.
+  return ForEdgePairsWithin(V, [&](size_t I, size_t J) {
+    if (J < I + 2 || (I == 0 && J == N - 1)) return false;
+    TXYPt X{};
+    return SegmentsMeet(V[I], V[I + 1], V[J], V[(J + 1) % N], X) == 0;
+  });
 }
 
 // ---- Position of a point ---------------------------------------------------------------------------
 
 uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
-  const auto Items = Pts(*this);
-  const auto& V = Items;
-  const size_t N = V.size();
-  // A point farther than twice the tolerance outside an edge's box is not on the edge; the
-  // cheap test spares the exact one on all the edges far away.
-  const double Near = 4.0 * std::max(std::fabs(CompareTolerance), Fixed);
-  for (size_t I = 0; I < N; ++I) {
-    const TXYPt& A = V[I];
-    const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
-    if (P.X < std::min(A.X, B.X) - Near || P.X > std::max(A.X, B.X) + Near || P.Y < std::min(A.Y, B.Y) - Near ||
-        P.Y > std::max(A.Y, B.Y) + Near)
-      continue;
-    if (PtOnSegment(A, B, P, 1)) {
-      Edge = GetBaseIndex() + static_cast<int32_t>(I);
-      return 1;
-    }
-  }
-  Edge = NoEdge;
-  if (N == 0) return 2;
-  double MinX = V[0].X, MaxX = V[0].X, MinY = V[0].Y, MaxY = V[0].Y;
-  for (const TXYPt& Q : V) {
-    MinX = std::min(MinX, Q.X);
-    MaxX = std::max(MaxX, Q.X);
-    MinY = std::min(MinY, Q.Y);
-    MaxY = std::max(MaxY, Q.Y);
-  }
-  TXYPt R{MaxX != MinX ? 2.0 * MaxX - MinX : MaxX + 10.0, P.Y};
-  const double DY = MaxY != MinY ? (MaxY - MinY) / 10.0 : 1.0;
-  int Count = 0;
-  for (int Ray = 0; Ray < MaxRays; ++Ray) {
-    R.Y += DY;
-    Count = 0;
-    bool Again = false;
-    const double RayMinX = std::min(P.X, R.X) - Near, RayMaxX = std::max(P.X, R.X) + Near;
-    const double RayMinY = std::min(P.Y, R.Y) - Near, RayMaxY = std::max(P.Y, R.Y) + Near;
-    for (size_t I = 0; I < N && !Again; ++I) {
-      const TXYPt& A = V[I];
-      const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
-      if (std::max(A.X, B.X) < RayMinX || std::min(A.X, B.X) > RayMaxX || std::max(A.Y, B.Y) < RayMinY ||
-          std::min(A.Y, B.Y) > RayMaxY)
-        continue;
-      TXYPt X{};
-      const int G = SegmentsIntersection(P, R, A, B, X, 0);
-      if (G == 0) {
-        double D = 0.0;
-        if (!PtLineDistance(A, B, P, D)) {
-          if (SameXYPoint(A, P)) {
-            Edge = GetBaseIndex() + static_cast<int32_t>(I);
-            return 1;
-          }
-          Again = true;
-        } else if (D < Fixed) {
-          Edge = SameXYPoint(X, B) ? Next(GetBaseIndex() + static_cast<int32_t>(I)) : GetBaseIndex() + static_cast<int32_t>(I);
-          return 1;
-        } else if (PtDistance(A, X) < Fixed || PtDistance(B, X) < Fixed) {
-          Again = true;
-        } else {
-          ++Count;
-        }
-      } else if (G == 2) {
-        Again = true;
-      }
-    }
-    if (!Again) break;
-  }
-  return Count % 2 == 1 ? 0 : 2;
+  size_t At = 0;
+  const uint8_t Position = RingPosition(Pts(*this), P, At);
+  Edge = Position == 1 ? GetBaseIndex() + static_cast<int32_t>(At) : NoEdge;
+  return Position;
 }
 
 uint8_t THXPolygon::ContainsPoint(const TXYPt& P) const {
@@ -422,49 +555,108 @@ uint8_t THXPolygon::PolylineRelation(const TXYPtList& Points) const {
   return F.On ? 4 : 3;
 }
 
-uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
-  const auto Items = Pts(*this);
+namespace {
+
+// The relation of two outlines (see THXPolygon::Relation, This against Other), given the position
+// of a point against This (PosThis) and against Other (PosOther) and the positions of the
+// vertices: OtherAt(J) of Other's vertex J against This, ThisAt(I) of This's vertex I against
+// Other. Shared by Relation and ConvexIntersection, which answers the positions faster.
+template <class PosThis, class PosOther, class OtherAtF, class ThisAtF>
+uint8_t RelationOf(std::span<const TXYPt> Items, std::span<const TXYPt> OV, int32_t OtherBase, PosThis&& PT,
+                   PosOther&& PO, OtherAtF&& OtherAt, ThisAtF&& ThisAt) {
   Flags O, S;
-  for (const TXYPt& V : Pts(Other)) {
-    O.Mark(ContainsPoint(V));
+  for (size_t J = 0; J < OV.size(); ++J) {
+    O.Mark(OtherAt(J));
     if (O.In && O.Out) return 2;
   }
-  for (const TXYPt& V : Items) {
-    S.Mark(Other.ContainsPoint(V));
+  for (size_t I = 0; I < Items.size(); ++I) {
+    S.Mark(ThisAt(I));
     if (S.In && S.Out) return 2;
   }
   if (!O.In && !O.Out && !S.In && !S.Out) return 7;
-  const auto& OV = Pts(Other);
   const size_t NO = OV.size(), NS = Items.size();
-  for (size_t J = 0; J < NO; ++J)
+  const bool Cross = ForEdgePairs(OV, Items, [&](size_t J, size_t I) {
+    const TXYPt &A = OV[J], &B = OV[(J + 1) % NO], &C = Items[I], &D = Items[(I + 1) % NS];
+    TXYPt X{};
+    return SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
+           !SameXYPoint(X, D);
+  });
+  if (Cross) return 2;
+  // The other outline completed by this polygon's vertices that lie on its edges. Only a vertex
+  // on the other's boundary can lie within an edge; with a tolerance finer than that of the
+  // segment test every vertex is tried.
+  std::vector<std::vector<size_t>> Inserted(NO);
+  if (S.On) {
+    const bool OnlyOnBoundary = std::fabs(CompareTolerance) >= Fixed;
     for (size_t I = 0; I < NS; ++I) {
-      const TXYPt &A = OV[J], &B = OV[(J + 1) % NO], &C = Items[I], &D = Items[(I + 1) % NS];
-      TXYPt X{};
-      if (SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
-          !SameXYPoint(X, D))
-        return 2;
+      if (OnlyOnBoundary && ThisAt(I) != 1) continue;
+      for (size_t J = 0; J < NO; ++J)
+        if (VertexInsideSegment(OV[J], OV[(J + 1) % NO], Items[I])) Inserted[J].push_back(I);
     }
-  // The other outline completed by this polygon's vertices that lie on its edges.
+  }
   std::vector<TXYPt> W;
   W.reserve(NO + NS);
   for (size_t J = 0; J < NO; ++J) {
     W.push_back(OV[J]);
-    if (S.On)
-      for (const TXYPt& V : Items)
-        if (VertexInsideSegment(OV[J], OV[(J + 1) % NO], V)) {
-          // Points of the closing edge are appended; their index is kept in 16 bits.
-          if (J + 1 == NO && Other.GetBaseIndex() + static_cast<int64_t>(W.size()) == 65535) RaiseInternalError("HXOPoly", 14);
-          W.push_back(V);
-        }
+    for (size_t I : Inserted[J]) {
+      // Points of the closing edge are appended; their index is kept in 16 bits.
+      if (J + 1 == NO && OtherBase + static_cast<int64_t>(W.size()) == 65535) RaiseInternalError("HXOPoly", 14);
+      W.push_back(Items[I]);
+    }
   }
   for (size_t K = 0; K < W.size(); ++K) {
-    O.Mark(ContainsPoint(MidPoint(W[K], W[(K + 1) % W.size()])));
+    O.Mark(PT(MidPoint(W[K], W[(K + 1) % W.size()])));
     if (O.In && O.Out) return 2;
   }
+  (void)PO;
   if (O.In && !S.In) return O.On ? 1 : 0;
   if (O.Out && !S.Out) return O.On ? 4 : 3;
   if (O.Out) return O.On ? 6 : 5;
   return 8;
+}
+
+// The crossings of the outlines as OutlineIntersections lists them: along each edge of Other in
+// turn, ordered along the edge.
+void OutlineCrossings(std::span<const TXYPt> Items, std::span<const TXYPt> OV, TXYPtList& Points) {
+  const size_t NO = OV.size(), NS = Items.size();
+  std::vector<std::pair<size_t, size_t>> Pairs;  // (edge of Other, edge of this)
+  ForEdgePairs(OV, Items, [&](size_t J, size_t I) {
+    Pairs.emplace_back(J, I);
+    return false;
+  });
+  std::sort(Pairs.begin(), Pairs.end());
+  TXYPtList Cross;
+  for (size_t K = 0; K < Pairs.size();) {
+    const size_t J = Pairs[K].first;
+    const TXYPt &Q = OV[J], &R = OV[(J + 1) % NO];
+    Cross.Clear();
+    for (; K < Pairs.size() && Pairs[K].first == J; ++K) {
+      if (SameXYPoint(Q, R)) continue;
+      const size_t I = Pairs[K].second;
+      const TXYPt &P1 = Items[I], &P2 = Items[(I + 1) % NS];
+      if (SameXYPoint(P1, P2) || BoxesApart(Q, R, P1, P2)) continue;
+      TXYPt X{};
+      if (SegmentsIntersectionEx(Q, R, P1, P2, true, false, true, false, X) == 0) Cross.Add(X);
+    }
+    if (Cross.GetCount() == 0) continue;
+    SortPointsXY(Cross);
+    const auto C = Pts(Cross);
+    if (R.X > Q.X || (R.X == Q.X && R.Y > Q.Y)) {
+      for (const TXYPt& X : C) Points.Add(X);
+    } else {
+      for (size_t M = C.size(); M-- > 0;) Points.Add(C[M]);
+    }
+  }
+}
+
+}  // namespace
+
+uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
+  const auto Items = Pts(*this), OV = Pts(Other);
+  auto PT = [&](const TXYPt& P) { return RingPosition(Items, P); };
+  auto PO = [&](const TXYPt& P) { return RingPosition(OV, P); };
+  return RelationOf(
+      Items, OV, Other.GetBaseIndex(), PT, PO, [&](size_t J) { return PT(OV[J]); }, [&](size_t I) { return PO(Items[I]); });
 }
 
 uint8_t THXPolygon::CircleRelation(const TXYPt& Centre, double Radius) const {
@@ -563,7 +755,6 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
                                  std::unique_ptr<TXYPtList>& Points, uint8_t PointsOnly) {
   ResultList List(Points, Polygon.GetBaseIndex());
   TXYPtList& Out = *Points;
-  const THXPolygon Poly(Pts(Polygon), Polygon.GetBaseIndex());
   const auto V = Pts(Polygon);
   const size_t N = V.size();
   for (size_t I = 0; I < N; ++I) {
@@ -590,7 +781,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
       List.Drop();
       return 1;
     }
-    switch (Poly.ContainsPoint(A0)) {
+    switch (RingPosition(V, A0)) {
       case 0:
         Out.Add(A0);
         Out.Add(B0);
@@ -598,7 +789,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
       case 2: List.Drop(); return 1;
       default:
         Out.Add(A0);
-        Out.Add(Poly.ContainsPoint(MidPoint(A0, B0)) != 2 ? B0 : A0);
+        Out.Add(RingPosition(V, MidPoint(A0, B0)) != 2 ? B0 : A0);
         return 0;
     }
   }
@@ -615,7 +806,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
   const bool ByY = std::fabs(A.X - B.X) < Fixed;
   if (ByY ? A.Y > B.Y : A.X > B.X) std::swap(A, B);
   auto I = [&](const TXYPt& Q) {
-    switch (Poly.ContainsPoint(Q)) {
+    switch (RingPosition(V, Q)) {
       case 0:
       case 1: return 1;
       case 2: return -1;
@@ -698,28 +889,8 @@ uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& 
 }
 
 uint8_t THXPolygon::OutlineIntersections(const THXPolygon& Other, std::unique_ptr<TXYPtList>& Points) const {
-  const auto Items = Pts(*this);
   ResultList List(Points, GetBaseIndex());
-  const auto& OV = Pts(Other);
-  const size_t NO = OV.size(), NS = Items.size();
-  for (size_t J = 0; J < NO; ++J) {
-    const TXYPt &Q = OV[J], &R = OV[(J + 1) % NO];
-    if (SameXYPoint(Q, R)) continue;
-    TXYPtList Cross;
-    for (size_t I = 0; I < NS; ++I) {
-      const TXYPt &P1 = Items[I], &P2 = Items[(I + 1) % NS];
-      if (SameXYPoint(P1, P2) || BoxesApart(Q, R, P1, P2)) continue;
-      TXYPt X{};
-      if (SegmentsIntersectionEx(Q, R, P1, P2, true, false, true, false, X) == 0) Cross.Add(X);
-    }
-    SortPointsXY(Cross);
-    const auto C = Pts(Cross);
-    if (R.X > Q.X || (R.X == Q.X && R.Y > Q.Y)) {
-      for (const TXYPt& X : C) Points->Add(X);
-    } else {
-      for (size_t K = C.size(); K-- > 0;) Points->Add(C[K]);
-    }
-  }
+  OutlineCrossings(Pts(*this), Pts(Other), *Points);
   if (Points->GetCount() > 0) return 0;
   List.Drop();
   return 1;
@@ -742,11 +913,22 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     Result->SetBaseIndex(GetBaseIndex());
   }
   Result->Clear();
-  switch (Relation(Other)) {
+  // Both outlines convex: each point is placed against them in logarithmic time, every vertex
+  // once, and the crossings come from a sweep, so the whole costs about (n + m) log(n + m).
+  const auto Items = Pts(*this), OV = Pts(Other);
+  const TConvexRing ThisRing(Items), OtherRing(OV);
+  std::vector<uint8_t> OtherAt(OV.size()), ThisAt(Items.size());
+  for (size_t J = 0; J < OV.size(); ++J) OtherAt[J] = ThisRing.Position(OV[J]);
+  for (size_t I = 0; I < Items.size(); ++I) ThisAt[I] = OtherRing.Position(Items[I]);
+  const uint8_t Relation = RelationOf(
+      Items, OV, Other.GetBaseIndex(), [&](const TXYPt& P) { return ThisRing.Position(P); },
+      [&](const TXYPt& P) { return OtherRing.Position(P); }, [&](size_t J) { return OtherAt[J]; },
+      [&](size_t I) { return ThisAt[I]; });
+  switch (Relation) {
     case 8: return 1;
     case 0:
     case 1:
-      for (const TXYPt& P : Pts(Other)) Result->Add(P);
+      for (const TXYPt& P : OV) Result->Add(P);
       return 0;
     case 5:
     case 6:
@@ -755,19 +937,16 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     case 3:
     case 4:
     case 7:
-      for (const TXYPt& P : Pts(*this)) Result->Add(P);
+      for (const TXYPt& P : Items) Result->Add(P);
       return 0;
     default: break;
   }
-  std::unique_ptr<TXYPtList> Crossings;
-  OutlineIntersections(Other, Crossings);
   TXYPtList T;
-  if (Crossings)
-    for (const TXYPt& P : Pts(*Crossings)) T.Add(P);
-  for (const TXYPt& P : Pts(*this))
-    if (Other.ContainsPoint(P) != 2) T.Add(P);
-  for (const TXYPt& P : Pts(Other))
-    if (ContainsPoint(P) != 2) T.Add(P);
+  OutlineCrossings(Items, OV, T);
+  for (size_t I = 0; I < Items.size(); ++I)
+    if (ThisAt[I] != 2) T.Add(Items[I]);
+  for (size_t J = 0; J < OV.size(); ++J)
+    if (OtherAt[J] != 2) T.Add(OV[J]);
   TXYPt Mean{};
   for (const TXYPt& P : Pts(T)) {
     Mean.X += P.X / T.GetCount();
