@@ -101,9 +101,13 @@ uint8_t RingPosition(std::span<const TXYPt> V, const TXYPt& P, size_t& Edge) {
   const size_t N = V.size();
   const double Near = NearMargin();
   bool Inside = false;
+  const double Above = P.Y + Near, Below = P.Y - Near;
   for (size_t I = 0; I < N; ++I) {
     const TXYPt& A = V[I];
     const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+    // An edge wholly above or below the point's level, beyond the margin, neither holds the
+    // point nor crosses its ray: most edges leave here.
+    if ((A.Y > Above && B.Y > Above) || (A.Y < Below && B.Y < Below)) continue;
     if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) {
       Edge = I;
       return 1;
@@ -127,69 +131,105 @@ class TConvexRing {
   explicit TConvexRing(std::span<const TXYPt> V) : V_(V) {
     const size_t N = V.size();
     if (N < 3) return;
+    size_t Low = 0, High = 0;
     for (size_t I = 0; I < N; ++I) {
       if (!std::isfinite(V[I].X) || !std::isfinite(V[I].Y)) return;
-      if (V[I].Y < V[Low_].Y) Low_ = I;
-      if (V[I].Y > V[High_].Y) High_ = I;
+      if (V[I].Y < V[Low].Y) Low = I;
+      if (V[I].Y > V[High].Y) High = I;
     }
-    if (Low_ == High_) return;  // a flat ring has no chains
-    for (size_t I = Low_; I != High_; I = (I + 1) % N) {
-      if (V[(I + 1) % N].Y < V[I].Y) return;
-      Rising_.push_back(I);
-    }
-    for (size_t I = High_; I != Low_; I = (I + 1) % N) {
-      if (V[(I + 1) % N].Y > V[I].Y) return;
-      Falling_.push_back(I);
-    }
-    Valid_ = true;
+    if (Low == High) return;  // a flat ring has no chains
+    Rise_.reserve(N + 1), RiseY_.reserve(N + 1), Fall_.reserve(N + 1), FallY_.reserve(N + 1);
+    // Each chain as its vertices in ring order (edge K runs from vertex K to K + 1) and their
+    // levels, kept apart so that halving reads one array.
+    auto Chain = [&](size_t From, size_t To, bool Rising, std::vector<TXYPt>& Pts, std::vector<double>& Ys) {
+      for (size_t I = From;; I = I + 1 == N ? 0 : I + 1) {
+        if (!Pts.empty() && (Rising ? V[I].Y < Pts.back().Y : V[I].Y > Pts.back().Y)) return false;
+        Pts.push_back(V[I]);
+        Ys.push_back(V[I].Y);
+        if (I == To) return true;
+      }
+    };
+    Valid_ = Chain(Low, High, true, Rise_, RiseY_) && Chain(High, Low, false, Fall_, FallY_);
   }
 
   bool Valid() const { return Valid_; }
 
-  // The edges whose y-range widened by Near holds Y, in ascending index order.
-  void EdgesNear(double Y, double Near, std::vector<size_t>& Out) const {
-    Out.clear();
-    // Rising: bottoms and tops ascend along the chain.
-    auto R = std::partition_point(Rising_.begin(), Rising_.end(), [&](size_t E) { return Top(E) + Near < Y; });
-    for (; R != Rising_.end() && Bottom(*R) - Near <= Y; ++R) Out.push_back(*R);
-    auto F = std::partition_point(Falling_.begin(), Falling_.end(), [&](size_t E) { return Bottom(E) - Near > Y; });
-    for (; F != Falling_.end() && Top(*F) + Near >= Y; ++F) Out.push_back(*F);
-    std::sort(Out.begin(), Out.end());
-  }
-
-  uint8_t Position(const TXYPt& P, size_t& Edge) const {
-    if (!Valid_) return RingPosition(V_, P, Edge);
+  // Only whether the point is inside, on the boundary or outside: which edge holds a point on
+  // the boundary is not looked for.
+  uint8_t Position(const TXYPt& P) const {
+    if (!Valid_) return RingPosition(V_, P);
     const double Near = NearMargin();
-    thread_local std::vector<size_t> Candidates;
-    EdgesNear(P.Y, Near, Candidates);
-    for (size_t E : Candidates)
-      if (!OutsideNearBox(P, A(E), B(E), Near) && PtOnSegment(A(E), B(E), P, 1)) {
-        Edge = E;
-        return 1;
-      }
-    // Of each chain only the edge that spans P's level half-open can cross the ray.
+    // Every edge whose box widened by Near can hold the point lies within twice that of its
+    // level (the extra margin covers the rounding of the bounds); each chain has one run of them,
+    // and the edge that spans the level half-open, the only one that can cross the ray, is in it.
+    const double Lo = P.Y - 2 * Near, Hi = P.Y + 2 * Near;
     bool Inside = false;
-    auto R = std::partition_point(Rising_.begin(), Rising_.end(), [&](size_t E) { return !(B(E).Y > P.Y); });
-    if (R != Rising_.end() && CrossesRay(P, A(*R), B(*R))) Inside = !Inside;
-    auto F = std::partition_point(Falling_.begin(), Falling_.end(), [&](size_t E) { return B(E).Y > P.Y; });
-    if (F != Falling_.end() && CrossesRay(P, A(*F), B(*F))) Inside = !Inside;
+    {
+      // Rising: edge K spans [Y[K], Y[K + 1]]; the run starts at the first top not below Lo.
+      const size_t K0 = FirstIndex(RiseY_, RiseHint_, [Lo](double Y) { return Y < Lo; }) - 1;
+      bool Crossed = false;
+      for (size_t K = K0; K + 1 < Rise_.size() && RiseY_[K] <= Hi; ++K) {
+        const TXYPt &A = Rise_[K], &B = Rise_[K + 1];
+        if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) return 1;
+        if (!Crossed && B.Y > P.Y) {
+          Crossed = true;
+          if (CrossesRay(P, A, B)) Inside = !Inside;
+        }
+      }
+    }
+    {
+      // Falling: edge K spans [Y[K + 1], Y[K]]; the run starts at the first bottom not above Hi.
+      const size_t K0 = FirstIndex(FallY_, FallHint_, [Hi](double Y) { return Y > Hi; }) - 1;
+      bool Crossed = false;
+      for (size_t K = K0; K + 1 < Fall_.size() && FallY_[K] >= Lo; ++K) {
+        const TXYPt &A = Fall_[K], &B = Fall_[K + 1];
+        if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) return 1;
+        if (!Crossed && !(B.Y > P.Y)) {
+          Crossed = true;
+          if (CrossesRay(P, A, B)) Inside = !Inside;
+        }
+      }
+    }
     return Inside ? 0 : 2;
   }
 
-  uint8_t Position(const TXYPt& P) const {
-    size_t Edge = 0;
-    return Position(P, Edge);
+ private:
+  // The first index from 1 at which Before (true for a prefix of Ys[1..]) turns false, or
+  // Ys.size(). Points asked one after another round an outline lie close together, so the search
+  // starts where the last one ended and widens its steps from there.
+  template <class Pred>
+  static size_t FirstIndex(const std::vector<double>& Ys, size_t& Hint, Pred Before) {
+    const size_t End = Ys.size();
+    size_t Lo = 1, Hi = End;  // the answer lies in [Lo, Hi]
+    size_t H = std::clamp<size_t>(Hint, 1, End);
+    if (H < End && Before(Ys[H])) {
+      for (size_t Step = 1;; Step *= 2) {
+        Lo = H + 1;
+        if (Step >= End - H || !Before(Ys[H + Step])) {
+          Hi = std::min(H + Step, End);
+          break;
+        }
+        H += Step;
+      }
+    } else {
+      Hi = H;
+      for (size_t Step = 1;; Step *= 2) {
+        if (Step > H - 1 || Before(Ys[H - Step])) {
+          Lo = Step > H - 1 ? 1 : H - Step + 1;
+          break;
+        }
+        Hi = H - Step;
+      }
+    }
+    const auto At = std::partition_point(Ys.begin() + static_cast<std::ptrdiff_t>(Lo),
+                                         Ys.begin() + static_cast<std::ptrdiff_t>(Hi), Before);
+    return Hint = static_cast<size_t>(At - Ys.begin());
   }
 
- private:
-  const TXYPt& A(size_t E) const { return V_[E]; }
-  const TXYPt& B(size_t E) const { return V_[E + 1 == V_.size() ? 0 : E + 1]; }
-  double Bottom(size_t E) const { return std::min(A(E).Y, B(E).Y); }
-  double Top(size_t E) const { return std::max(A(E).Y, B(E).Y); }
-
   std::span<const TXYPt> V_;
-  size_t Low_ = 0, High_ = 0;
-  std::vector<size_t> Rising_, Falling_;  // edge indices (edge I runs from vertex I to the next)
+  std::vector<TXYPt> Rise_, Fall_;
+  std::vector<double> RiseY_, FallY_;
+  mutable size_t RiseHint_ = 1, FallHint_ = 1;
   bool Valid_ = false;
 };
 
@@ -200,19 +240,48 @@ struct EdgeBox {
   size_t Index;
 };
 
-// False when a coordinate is not finite: such outlines are compared pair by pair.
-bool SortedEdgeBoxes(std::span<const TXYPt> V, std::vector<EdgeBox>& Boxes) {
-  const size_t N = V.size();
-  Boxes.clear();
-  Boxes.reserve(N);
-  for (size_t I = 0; I < N; ++I) {
-    const TXYPt &A = V[I], &B = V[I + 1 == N ? 0 : I + 1];
-    if (!std::isfinite(A.X) || !std::isfinite(A.Y)) return false;
-    Boxes.push_back({std::min(A.X, B.X), std::max(A.X, B.X), std::min(A.Y, B.Y), std::max(A.Y, B.Y), I});
+// Sorts edge boxes by their left ends; the order of equal ends is of no concern to the
+// sweep. The left ends of a convex ring's edges, read round the ring, rise and fall in a few
+// runs, which are merged in linear time; any other ring is sorted.
+void SortByLeftEnd(std::vector<EdgeBox>& Keys) {
+  auto Less = [](const EdgeBox& L, const EdgeBox& R) { return L.MinX < R.MinX; };
+  std::vector<size_t> Starts;
+  for (size_t I = 0; I < Keys.size();) {
+    if (Starts.size() == 8) {
+      std::sort(Keys.begin(), Keys.end(), Less);
+      return;
+    }
+    Starts.push_back(I);
+    size_t J = I + 1;
+    if (J < Keys.size() && Keys[J].MinX < Keys[I].MinX) {
+      while (J < Keys.size() && !(Keys[J - 1].MinX < Keys[J].MinX)) ++J;
+      std::reverse(Keys.begin() + static_cast<std::ptrdiff_t>(I), Keys.begin() + static_cast<std::ptrdiff_t>(J));
+    } else {
+      while (J < Keys.size() && !(Keys[J].MinX < Keys[J - 1].MinX)) ++J;
+    }
+    I = J;
   }
-  std::sort(Boxes.begin(), Boxes.end(), [](const EdgeBox& L, const EdgeBox& R) { return L.MinX < R.MinX; });
-  return true;
+  const auto At = [&](size_t K) { return Keys.begin() + static_cast<std::ptrdiff_t>(K); };
+  for (size_t R = 1; R < Starts.size(); ++R)
+    std::inplace_merge(Keys.begin(), At(Starts[R]), R + 1 < Starts.size() ? At(Starts[R + 1]) : Keys.end(), Less);
 }
+
+// The edge boxes of a ring sorted by their left ends; Valid is false when a coordinate is not
+// finite, and such outlines are compared pair by pair.
+struct SortedEdges {
+  std::vector<EdgeBox> Boxes;
+  bool Valid = true;
+  explicit SortedEdges(std::span<const TXYPt> V) {
+    const size_t N = V.size();
+    Boxes.reserve(N);
+    for (size_t I = 0; I < N && Valid; ++I) {
+      const TXYPt &A = V[I], &B = V[I + 1 == N ? 0 : I + 1];
+      Valid = std::isfinite(A.X) && std::isfinite(A.Y);
+      Boxes.push_back({std::min(A.X, B.X), std::max(A.X, B.X), std::min(A.Y, B.Y), std::max(A.Y, B.Y), I});
+    }
+    if (Valid) SortByLeftEnd(Boxes);
+  }
+};
 
 // The margin within which BoxesApart still lets two edges be tested.
 double PairMargin() { return 2.0 * std::max(std::fabs(CompareTolerance), Fixed); }
@@ -226,39 +295,49 @@ bool BoxesNear(const EdgeBox& L, const EdgeBox& R, double M) {
 // Visit answers true; answers whether it did. A sweep in x keeps only the edges that still reach
 // the sweep line, so convex and most other outlines cost about n log n.
 template <class F>
-bool ForEdgePairs(std::span<const TXYPt> A, std::span<const TXYPt> B, F&& Visit) {
-  std::vector<EdgeBox> BA, BB;
-  if (!SortedEdgeBoxes(A, BA) || !SortedEdgeBoxes(B, BB)) {
-    for (size_t I = 0; I < A.size(); ++I)
-      for (size_t J = 0; J < B.size(); ++J)
+bool ForEdgePairs(const SortedEdges& SA, const SortedEdges& SB, size_t NA, size_t NB, F&& Visit) {
+  if (!SA.Valid || !SB.Valid) {
+    for (size_t I = 0; I < NA; ++I)
+      for (size_t J = 0; J < NB; ++J)
         if (Visit(I, J)) return true;
     return false;
   }
+  const std::vector<EdgeBox>&BA = SA.Boxes, &BB = SB.Boxes;
   const double M = PairMargin();
   std::vector<const EdgeBox*> ActiveA, ActiveB;
-  auto Retire = [M](std::vector<const EdgeBox*>& Active, double X) {
-    Active.erase(std::remove_if(Active.begin(), Active.end(), [&](const EdgeBox* E) { return E->MaxX + M < X; }),
-                 Active.end());
-  };
   size_t IA = 0, IB = 0;
   while (IA < BA.size() || IB < BB.size()) {
     const bool FromA = IB == BB.size() || (IA < BA.size() && BA[IA].MinX <= BB[IB].MinX);
     const EdgeBox& E = FromA ? BA[IA++] : BB[IB++];
     std::vector<const EdgeBox*>& Others = FromA ? ActiveB : ActiveA;
-    Retire(Others, E.MinX);
-    for (const EdgeBox* O : Others)
+    // An edge that ends left of this one's start by more than the margin meets none from here on.
+    for (size_t K = 0; K < Others.size();) {
+      const EdgeBox* O = Others[K];
+      if (O->MaxX + M < E.MinX) {
+        Others[K] = Others.back();
+        Others.pop_back();
+        continue;
+      }
       if (BoxesNear(E, *O, M) && (FromA ? Visit(E.Index, O->Index) : Visit(O->Index, E.Index))) return true;
+      ++K;
+    }
     (FromA ? ActiveA : ActiveB).push_back(&E);
   }
   return false;
+}
+
+template <class F>
+bool ForEdgePairs(std::span<const TXYPt> A, std::span<const TXYPt> B, F&& Visit) {
+  return ForEdgePairs(SortedEdges(A), SortedEdges(B), A.size(), B.size(), std::forward<F>(Visit));
 }
 
 // As ForEdgePairs for the pairs of two different edges of one ring, each pair once with the
 // lower index first.
 template <class F>
 bool ForEdgePairsWithin(std::span<const TXYPt> V, F&& Visit) {
-  std::vector<EdgeBox> Boxes;
-  if (!SortedEdgeBoxes(V, Boxes)) {
+  const SortedEdges Sorted(V);
+  const std::vector<EdgeBox>& Boxes = Sorted.Boxes;
+  if (!Sorted.Valid) {
     for (size_t I = 0; I < V.size(); ++I)
       for (size_t J = I + 1; J < V.size(); ++J)
         if (Visit(I, J)) return true;
@@ -267,10 +346,16 @@ bool ForEdgePairsWithin(std::span<const TXYPt> V, F&& Visit) {
   const double M = PairMargin();
   std::vector<const EdgeBox*> Active;
   for (const EdgeBox& E : Boxes) {
-    Active.erase(std::remove_if(Active.begin(), Active.end(), [&](const EdgeBox* O) { return O->MaxX + M < E.MinX; }),
-                 Active.end());
-    for (const EdgeBox* O : Active)
+    for (size_t K = 0; K < Active.size();) {
+      const EdgeBox* O = Active[K];
+      if (O->MaxX + M < E.MinX) {
+        Active[K] = Active.back();
+        Active.pop_back();
+        continue;
+      }
       if (BoxesNear(E, *O, M) && Visit(std::min(E.Index, O->Index), std::max(E.Index, O->Index))) return true;
+      ++K;
+    }
     Active.push_back(&E);
   }
   return false;
@@ -326,7 +411,7 @@ double THXPolygon::SignedArea() const {
   double S = 0.0;
   for (size_t I = 0; I < V.size(); ++I) {
     const TXYPt& P = V[I];
-    const TXYPt& Q = V[(I + 1) % V.size()];
+    const TXYPt& Q = V[I + 1 == V.size() ? 0 : I + 1];
     S += (P.X - Q.X) * (P.Y + Q.Y) / 2.0;
   }
   return S;
@@ -349,12 +434,15 @@ bool THXPolygon::IsConvex() {
   }
   const auto& V = Items;
   const size_t N = V.size();
+  // Each edge's length serves two triples: as the second of one and the first of the next.
+  double Next = N > 0 ? PtDistance(V[(N + N - 2) % N], V[(N + N - 1) % N]) : 0.0;
   for (size_t K = 0; K < N; ++K) {
     // The first triple is (last − 1, last, first), then each vertex in turn.
-    const TXYPt& A = V[(K + N - 2) % N];
-    const TXYPt& B = V[(K + N - 1) % N];
+    const TXYPt& A = V[K >= 2 ? K - 2 : (K + N - 2) % N];
+    const TXYPt& B = V[K >= 1 ? K - 1 : (K + N - 1) % N];
     const TXYPt& C = V[K];
-    const double L1 = PtDistance(A, B), L2 = PtDistance(B, C);
+    const double L1 = Next, L2 = PtDistance(B, C);
+    Next = L2;
     if (L1 <= Fixed || L2 <= Fixed) continue;
     const double DX1 = (B.X - A.X) / L1, DY1 = (B.Y - A.Y) / L1, DX2 = (C.X - B.X) / L2, DY2 = (C.Y - B.Y) / L2;
     if ((DX1 >= 0 && DX2 >= 0 && DY2 < DY1) || (DX1 >= 0 && DX2 < 0 && DY2 <= -DY1) ||
@@ -561,9 +649,23 @@ namespace {
 // of a point against This (PosThis) and against Other (PosOther) and the positions of the
 // vertices: OtherAt(J) of Other's vertex J against This, ThisAt(I) of This's vertex I against
 // Other. Shared by Relation and ConvexIntersection, which answers the positions faster.
+// The pairs (edge of Other, edge of this) that BoxesApart lets through, and maybe more, by the
+// sweep: called with a visitor, it calls it for each pair until it answers true, and answers
+// whether it did.
+struct SweptPairs {
+  SortedEdges ItemEdges, OtherEdges;
+  size_t NS, NO;
+  SweptPairs(std::span<const TXYPt> Items, std::span<const TXYPt> OV)
+      : ItemEdges(Items), OtherEdges(OV), NS(Items.size()), NO(OV.size()) {}
+  template <class F>
+  bool operator()(F&& Visit) const {
+    return ForEdgePairs(OtherEdges, ItemEdges, NO, NS, std::forward<F>(Visit));
+  }
+};
+
 template <class PosThis, class PosOther, class OtherAtF, class ThisAtF>
-uint8_t RelationOf(std::span<const TXYPt> Items, std::span<const TXYPt> OV, int32_t OtherBase, PosThis&& PT,
-                   PosOther&& PO, OtherAtF&& OtherAt, ThisAtF&& ThisAt) {
+uint8_t RelationOf(std::span<const TXYPt> Items, std::span<const TXYPt> OV, const SweptPairs& Pairs,
+                   int32_t OtherBase, PosThis&& PT, PosOther&& PO, OtherAtF&& OtherAt, ThisAtF&& ThisAt) {
   Flags O, S;
   for (size_t J = 0; J < OV.size(); ++J) {
     O.Mark(OtherAt(J));
@@ -575,7 +677,7 @@ uint8_t RelationOf(std::span<const TXYPt> Items, std::span<const TXYPt> OV, int3
   }
   if (!O.In && !O.Out && !S.In && !S.Out) return 7;
   const size_t NO = OV.size(), NS = Items.size();
-  const bool Cross = ForEdgePairs(OV, Items, [&](size_t J, size_t I) {
+  const bool Cross = Pairs([&](size_t J, size_t I) {
     const TXYPt &A = OV[J], &B = OV[(J + 1) % NO], &C = Items[I], &D = Items[(I + 1) % NS];
     TXYPt X{};
     return SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
@@ -617,10 +719,11 @@ uint8_t RelationOf(std::span<const TXYPt> Items, std::span<const TXYPt> OV, int3
 
 // The crossings of the outlines as OutlineIntersections lists them: along each edge of Other in
 // turn, ordered along the edge.
-void OutlineCrossings(std::span<const TXYPt> Items, std::span<const TXYPt> OV, TXYPtList& Points) {
+void OutlineCrossings(std::span<const TXYPt> Items, std::span<const TXYPt> OV, const SweptPairs& EdgePairsOf,
+                      TXYPtList& Points) {
   const size_t NO = OV.size(), NS = Items.size();
   std::vector<std::pair<size_t, size_t>> Pairs;  // (edge of Other, edge of this)
-  ForEdgePairs(OV, Items, [&](size_t J, size_t I) {
+  EdgePairsOf([&](size_t J, size_t I) {
     Pairs.emplace_back(J, I);
     return false;
   });
@@ -656,7 +759,7 @@ uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
   auto PT = [&](const TXYPt& P) { return RingPosition(Items, P); };
   auto PO = [&](const TXYPt& P) { return RingPosition(OV, P); };
   return RelationOf(
-      Items, OV, Other.GetBaseIndex(), PT, PO, [&](size_t J) { return PT(OV[J]); }, [&](size_t I) { return PO(Items[I]); });
+      Items, OV, SweptPairs(Items, OV), Other.GetBaseIndex(), PT, PO, [&](size_t J) { return PT(OV[J]); }, [&](size_t I) { return PO(Items[I]); });
 }
 
 uint8_t THXPolygon::CircleRelation(const TXYPt& Centre, double Radius) const {
@@ -890,7 +993,8 @@ uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& 
 
 uint8_t THXPolygon::OutlineIntersections(const THXPolygon& Other, std::unique_ptr<TXYPtList>& Points) const {
   ResultList List(Points, GetBaseIndex());
-  OutlineCrossings(Pts(*this), Pts(Other), *Points);
+  const auto Items = Pts(*this), OV = Pts(Other);
+  OutlineCrossings(Items, OV, SweptPairs(Items, OV), *Points);
   if (Points->GetCount() > 0) return 0;
   List.Drop();
   return 1;
@@ -920,14 +1024,16 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
   std::vector<uint8_t> OtherAt(OV.size()), ThisAt(Items.size());
   for (size_t J = 0; J < OV.size(); ++J) OtherAt[J] = ThisRing.Position(OV[J]);
   for (size_t I = 0; I < Items.size(); ++I) ThisAt[I] = OtherRing.Position(Items[I]);
+  const SweptPairs Pairs(Items, OV);
   const uint8_t Relation = RelationOf(
-      Items, OV, Other.GetBaseIndex(), [&](const TXYPt& P) { return ThisRing.Position(P); },
+      Items, OV, Pairs, Other.GetBaseIndex(), [&](const TXYPt& P) { return ThisRing.Position(P); },
       [&](const TXYPt& P) { return OtherRing.Position(P); }, [&](size_t J) { return OtherAt[J]; },
       [&](size_t I) { return ThisAt[I]; });
   switch (Relation) {
     case 8: return 1;
     case 0:
     case 1:
+      Result->SetCapacity(static_cast<int32_t>(OV.size()));
       for (const TXYPt& P : OV) Result->Add(P);
       return 0;
     case 5:
@@ -937,12 +1043,14 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     case 3:
     case 4:
     case 7:
+      Result->SetCapacity(static_cast<int32_t>(Items.size()));
       for (const TXYPt& P : Items) Result->Add(P);
       return 0;
     default: break;
   }
   TXYPtList T;
-  OutlineCrossings(Items, OV, T);
+  T.SetCapacity(static_cast<int32_t>(Items.size() + OV.size() + 16));
+  OutlineCrossings(Items, OV, Pairs, T);
   for (size_t I = 0; I < Items.size(); ++I)
     if (ThisAt[I] != 2) T.Add(Items[I]);
   for (size_t J = 0; J < OV.size(); ++J)
@@ -954,6 +1062,7 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
   }
   SortPointsByAngle(Mean, T, 0.0, 360.0);
   const auto S = Pts(T);
+  Result->SetCapacity(static_cast<int32_t>(S.size()));
   for (size_t K = 0; K < S.size(); ++K)
     if (K == 0 || !SameXYPoint(S[K], S[K - 1])) Result->Add(S[K]);
   return 0;

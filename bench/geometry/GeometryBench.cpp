@@ -171,14 +171,12 @@ std::vector<TXYPt> Queries() {
 void PointInPolygonQueries(benchmark::State& State) {
   const THXPolygon Poly = Star(kVertices, 100, 60);
   const std::vector<TXYPt> Q = Queries();
-  size_t I = 0, Inside = 0;
-  for (auto _ : State) {
-    const uint8_t Position = Poly.ContainsPoint(Q[I++ % Q.size()]);
-    Inside += Position == 0;
-    benchmark::DoNotOptimize(Position);
-  }
+  size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(Poly.ContainsPoint(Q[I++ % Q.size()]));
   State.SetItemsProcessed(State.iterations());  // items per second = queries per second
-  State.counters["inside"] = static_cast<double>(Inside) / static_cast<double>(State.iterations());
+  size_t Inside = 0;
+  for (const TXYPt& P : Q) Inside += Poly.ContainsPoint(P) == 0;
+  State.counters["inside"] = static_cast<double>(Inside);
 }
 BENCHMARK(PointInPolygonQueries)->Unit(benchmark::kMicrosecond);
 
@@ -186,14 +184,12 @@ void BoostPointInPolygonQueries(benchmark::State& State) {
   const BPolygon Poly = ToBoost(Star(kVertices, 100, 60));
   std::vector<BPoint> Q;
   for (const TXYPt& P : Queries()) Q.push_back({P.X, P.Y});
-  size_t I = 0, Inside = 0;
-  for (auto _ : State) {
-    const bool In = bg::within(Q[I++ % Q.size()], Poly);
-    Inside += In;
-    benchmark::DoNotOptimize(In);
-  }
+  size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(bg::within(Q[I++ % Q.size()], Poly));
   State.SetItemsProcessed(State.iterations());
-  State.counters["inside"] = static_cast<double>(Inside) / static_cast<double>(State.iterations());
+  size_t Inside = 0;
+  for (const BPoint& P : Q) Inside += bg::within(P, Poly);
+  State.counters["inside"] = static_cast<double>(Inside);
 }
 BENCHMARK(BoostPointInPolygonQueries)->Unit(benchmark::kMicrosecond);
 

@@ -53,7 +53,18 @@ const std::map<std::string, std::vector<TXYPt>>& Shapes() {
   return shapes;
 }
 
-THXPolygon Shape(const std::string& Name) { return THXPolygon(Shapes().at(Name)); }
+// Outlines of many vertices, for the convex intersection only.
+const std::map<std::string, std::vector<TXYPt>>& LargeShapes() {
+  static const std::map<std::string, std::vector<TXYPt>> shapes{
+      {"regular400", RegularPoints(400, 3, 0.5, 0.25)},
+      {"regular333", RegularPoints(333, 2.75, 1.75, 1.0, 0.01)},
+  };
+  return shapes;
+}
+
+THXPolygon Shape(const std::string& Name) {
+  return THXPolygon(Shapes().count(Name) ? Shapes().at(Name) : LargeShapes().at(Name));
+}
 
 void AddPoints(golden::Recorder& R, const std::string& Label, const TXYPtList* L) {
   if (!L) {
@@ -138,7 +149,8 @@ const std::vector<std::pair<std::string, std::string>> kPairs{
     {"square", "regular17"},        {"regular17", "regular23"},   {"triangle_cw", "square"},
     {"diamond", "square"},          {"diamond", "regular23"},     {"triangle_cw", "diamond"},
     {"regular23", "square_inner"},  {"lshape", "square"},         {"star", "regular17"},
-    {"collinear_dup", "square_shifted"}};
+    {"collinear_dup", "square_shifted"}, {"regular400", "regular333"}, {"regular333", "square"},
+    {"regular400", "diamond"}};
 
 void RecordPair(const std::string& Name, golden::Recorder& R) {
   const auto Sep = Name.find('+');
