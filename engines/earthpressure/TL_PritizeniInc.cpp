@@ -275,6 +275,7 @@ void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva
     if (started) Layers.SplitAt(zStart);
     if (ended) Layers.SplitAt(zEnd);
   }
+  if (Diagram.GetCapacity() < 2 * Layers.GetCount()) Diagram.SetCapacity(2 * Layers.GetCount());
   for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
     const TQLVrstva1D& v = *Layers.GetVrstva(i);
     Diagram.Add({v.Horni, v.Value(kSurchargeTop)});

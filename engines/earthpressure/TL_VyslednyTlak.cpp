@@ -231,17 +231,21 @@ const std::vector<std::string>& VyslednyTlakCzechTexts() {
 
 std::unique_ptr<TXYPtList> AddDiagrams(const TXYPtList& A, double FactorA, const TXYPtList& B, double FactorB) {
   const auto pa = Pts(A), pb = Pts(B);
-  std::vector<double> depths;
-  depths.reserve(pa.size() + pb.size());
-  for (const TXYPt& p : pa) depths.push_back(p.X);
-  for (const TXYPt& p : pb) depths.push_back(p.X);
+  std::vector<double> depths(pa.size() + pb.size());
   // Diagrams run down the depth, so their depths only need merging; sorting the whole gives the
   // same sequence for any other.
-  const auto middle = depths.begin() + static_cast<std::ptrdiff_t>(pa.size());
-  if (std::is_sorted(depths.begin(), middle) && std::is_sorted(middle, depths.end()))
-    std::inplace_merge(depths.begin(), middle, depths.end());
-  else
+  auto byDepth = [](const TXYPt& P, const TXYPt& Q) { return P.X < Q.X; };
+  if (std::is_sorted(pa.begin(), pa.end(), byDepth) && std::is_sorted(pb.begin(), pb.end(), byDepth)) {
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < pa.size() && j < pb.size()) depths[k++] = pb[j].X < pa[i].X ? pb[j++].X : pa[i++].X;
+    while (i < pa.size()) depths[k++] = pa[i++].X;
+    while (j < pb.size()) depths[k++] = pb[j++].X;
+  } else {
+    std::size_t k = 0;
+    for (const TXYPt& p : pa) depths[k++] = p.X;
+    for (const TXYPt& p : pb) depths[k++] = p.X;
     std::sort(depths.begin(), depths.end());
+  }
   depths.erase(std::unique(depths.begin(), depths.end(), SameDepth), depths.end());
   auto out = std::make_unique<TXYPtList>();
   out->SetCapacity(static_cast<std::int32_t>(2 * depths.size()));
