@@ -898,10 +898,17 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
   }
   auto SortDistinct = [&]() {
     SortPointsXY(Out);
-    std::vector<TXYPt> D = PtsCopy(Out);
-    for (size_t K = D.size(); K-- > 1;)
-      if (SameXYPoint(D[K], D[K - 1])) D.erase(D.begin() + static_cast<std::ptrdiff_t>(K));
-    SetPts(Out, D);
+    // A point the same as the one before it (in the sorted order) goes.
+    TXYPt* D = Out.GetPoints();
+    const int32_t N = Out.GetCount();
+    int32_t Kept = N > 0 ? 1 : 0;
+    TXYPt Before = N > 0 ? D[0] : TXYPt{};
+    for (int32_t K = 1; K < N; ++K) {
+      const TXYPt P = D[K];
+      if (!SameXYPoint(P, Before)) D[Kept++] = P;
+      Before = P;
+    }
+    Out.SetCount(Kept);
   };
   SortDistinct();
   if (ClipMode == 0) return 0;
