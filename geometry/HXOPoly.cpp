@@ -138,18 +138,15 @@ class TConvexRing {
       if (V[I].Y > V[High].Y) High = I;
     }
     if (Low == High) return;  // a flat ring has no chains
-    Rise_.reserve(N + 1), RiseY_.reserve(N + 1), Fall_.reserve(N + 1), FallY_.reserve(N + 1);
-    // Each chain as its vertices in ring order (edge K runs from vertex K to K + 1) and their
-    // levels, kept apart so that halving reads one array.
-    auto Chain = [&](size_t From, size_t To, bool Rising, std::vector<TXYPt>& Pts, std::vector<double>& Ys) {
-      for (size_t I = From;; I = I + 1 == N ? 0 : I + 1) {
-        if (!Pts.empty() && (Rising ? V[I].Y < Pts.back().Y : V[I].Y > Pts.back().Y)) return false;
-        Pts.push_back(V[I]);
-        Ys.push_back(V[I].Y);
-        if (I == To) return true;
-      }
-    };
-    Valid_ = Chain(Low, High, true, Rise_, RiseY_) && Chain(High, Low, false, Fall_, FallY_);
+    // Each chain read in ring order: vertex K of the rising chain is ring vertex Low + K, of the
+    // falling one High + K (round the ring); edge K runs from chain vertex K to K + 1.
+    Rise_ = {Low, (High + N - Low) % N + 1};
+    Fall_ = {High, (Low + N - High) % N + 1};
+    for (size_t K = 1; K < Rise_.Count; ++K)
+      if (Y(Rise_, K) < Y(Rise_, K - 1)) return;
+    for (size_t K = 1; K < Fall_.Count; ++K)
+      if (Y(Fall_, K) > Y(Fall_, K - 1)) return;
+    Valid_ = true;
   }
 
   bool Valid() const { return Valid_; }
@@ -165,11 +162,11 @@ class TConvexRing {
     const double Lo = P.Y - 2 * Near, Hi = P.Y + 2 * Near;
     bool Inside = false;
     {
-      // Rising: edge K spans [Y[K], Y[K + 1]]; the run starts at the first top not below Lo.
-      const size_t K0 = FirstIndex(RiseY_, RiseHint_, [Lo](double Y) { return Y < Lo; }) - 1;
+      // Rising: edge K spans [Y(K), Y(K + 1)]; the run starts at the first top not below Lo.
+      const size_t K0 = FirstIndex(Rise_, RiseHint_, [Lo](double Y) { return Y < Lo; }) - 1;
       bool Crossed = false;
-      for (size_t K = K0; K + 1 < Rise_.size() && RiseY_[K] <= Hi; ++K) {
-        const TXYPt &A = Rise_[K], &B = Rise_[K + 1];
+      for (size_t K = K0; K + 1 < Rise_.Count && Y(Rise_, K) <= Hi; ++K) {
+        const TXYPt &A = At(Rise_, K), &B = At(Rise_, K + 1);
         if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) return 1;
         if (!Crossed && B.Y > P.Y) {
           Crossed = true;
@@ -178,11 +175,11 @@ class TConvexRing {
       }
     }
     {
-      // Falling: edge K spans [Y[K + 1], Y[K]]; the run starts at the first bottom not above Hi.
-      const size_t K0 = FirstIndex(FallY_, FallHint_, [Hi](double Y) { return Y > Hi; }) - 1;
+      // Falling: edge K spans [Y(K + 1), Y(K)]; the run starts at the first bottom not above Hi.
+      const size_t K0 = FirstIndex(Fall_, FallHint_, [Hi](double Y) { return Y > Hi; }) - 1;
       bool Crossed = false;
-      for (size_t K = K0; K + 1 < Fall_.size() && FallY_[K] >= Lo; ++K) {
-        const TXYPt &A = Fall_[K], &B = Fall_[K + 1];
+      for (size_t K = K0; K + 1 < Fall_.Count && Y(Fall_, K) >= Lo; ++K) {
+        const TXYPt &A = At(Fall_, K), &B = At(Fall_, K + 1);
         if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) return 1;
         if (!Crossed && !(B.Y > P.Y)) {
           Crossed = true;
@@ -194,18 +191,29 @@ class TConvexRing {
   }
 
  private:
-  // The first index from 1 at which Before (true for a prefix of Ys[1..]) turns false, or
-  // Ys.size(). Points asked one after another round an outline lie close together, so the search
-  // starts where the last one ended and widens its steps from there.
+  struct Chain {
+    size_t Start = 0, Count = 0;  // first ring vertex, number of vertices
+  };
+
+  const TXYPt& At(const Chain& C, size_t K) const {
+    const size_t I = C.Start + K;
+    return V_[I < V_.size() ? I : I - V_.size()];
+  }
+  double Y(const Chain& C, size_t K) const { return At(C, K).Y; }
+
+  // The first chain vertex from 1 at which Before (true for a prefix of the levels from vertex 1
+  // on) turns false, or the vertex count. Points asked one after another round an outline lie
+  // close together, so the search starts where the last one ended and widens its steps from
+  // there.
   template <class Pred>
-  static size_t FirstIndex(const std::vector<double>& Ys, size_t& Hint, Pred Before) {
-    const size_t End = Ys.size();
+  size_t FirstIndex(const Chain& C, size_t& Hint, Pred Before) const {
+    const size_t End = C.Count;
     size_t Lo = 1, Hi = End;  // the answer lies in [Lo, Hi]
     size_t H = std::clamp<size_t>(Hint, 1, End);
-    if (H < End && Before(Ys[H])) {
+    if (H < End && Before(Y(C, H))) {
       for (size_t Step = 1;; Step *= 2) {
         Lo = H + 1;
-        if (Step >= End - H || !Before(Ys[H + Step])) {
+        if (Step >= End - H || !Before(Y(C, H + Step))) {
           Hi = std::min(H + Step, End);
           break;
         }
@@ -214,21 +222,25 @@ class TConvexRing {
     } else {
       Hi = H;
       for (size_t Step = 1;; Step *= 2) {
-        if (Step > H - 1 || Before(Ys[H - Step])) {
+        if (Step > H - 1 || Before(Y(C, H - Step))) {
           Lo = Step > H - 1 ? 1 : H - Step + 1;
           break;
         }
         Hi = H - Step;
       }
     }
-    const auto At = std::partition_point(Ys.begin() + static_cast<std::ptrdiff_t>(Lo),
-                                         Ys.begin() + static_cast<std::ptrdiff_t>(Hi), Before);
-    return Hint = static_cast<size_t>(At - Ys.begin());
+    while (Lo < Hi) {
+      const size_t M = Lo + (Hi - Lo) / 2;
+      if (Before(Y(C, M)))
+        Lo = M + 1;
+      else
+        Hi = M;
+    }
+    return Hint = Lo;
   }
 
   std::span<const TXYPt> V_;
-  std::vector<TXYPt> Rise_, Fall_;
-  std::vector<double> RiseY_, FallY_;
+  Chain Rise_, Fall_;
   mutable size_t RiseHint_ = 1, FallHint_ = 1;
   bool Valid_ = false;
 };
