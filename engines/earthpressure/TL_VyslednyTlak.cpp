@@ -231,7 +231,9 @@ const std::vector<std::string>& VyslednyTlakCzechTexts() {
 
 std::unique_ptr<TXYPtList> AddDiagrams(const TXYPtList& A, double FactorA, const TXYPtList& B, double FactorB) {
   const auto pa = Pts(A), pb = Pts(B);
-  std::vector<double> depths(pa.size() + pb.size());
+  // The depth list is working memory only; one per thread serves every call.
+  thread_local std::vector<double> depths;
+  depths.resize(pa.size() + pb.size());
   // Diagrams run down the depth, so their depths only need merging; sorting the whole gives the
   // same sequence for any other.
   auto byDepth = [](const TXYPt& P, const TXYPt& Q) { return P.X < Q.X; };
