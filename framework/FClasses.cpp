@@ -49,8 +49,11 @@ std::vector<TVeltClass>& Registry() {
 }
 
 TVeltClass FindClass(std::string_view name) {
+  // A stream holds runs of objects of one class: the class found last is tried first.
+  thread_local TVeltClass last = nullptr;
+  if (last && name == last->Name) return last;
   for (TVeltClass c : Registry())
-    if (name == c->Name) return c;
+    if (name == c->Name) return last = c;
   Unregistered(name);
 }
 

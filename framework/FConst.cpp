@@ -217,7 +217,12 @@ std::vector<TXYPt> RotateXYPoints(std::span<const TXYPt> Points, double Angle) {
   return RotateXYPointsAround(Points, TXYPt{0, 0}, Angle);
 }
 
-bool SameXYPoint(TXYPt P, TXYPt Q) { return XYDistance(P, Q) < CompareTolerance; }
+bool SameXYPoint(TXYPt P, TXYPt Q) {
+  // Squared distance against the squared tolerance: the same answer without a square root (a
+  // tolerance of zero or below matches nothing, as the distance test did).
+  const double dx = P.X - Q.X, dy = P.Y - Q.Y;
+  return CompareTolerance > 0 && dx * dx + dy * dy < CompareTolerance * CompareTolerance;
+}
 
 bool SameXYPointU(TXYPt P, TXYPt Q) {
   const bool px = IsUnsetDouble(P.X), py = IsUnsetDouble(P.Y);

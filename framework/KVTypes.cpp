@@ -64,7 +64,7 @@ TXYPtList::TXYPtList(std::span<const TXYPt> Points) : TXYPtList() {
 
 std::unique_ptr<TXYPtList> NewXYPtList(std::span<const TXYPt> Points) { return std::make_unique<TXYPtList>(Points); }
 
-TXYPt TXYPtList::GetPoint(std::int32_t I) const {
+TXYPt TXYPtList::CheckedGetPoint(std::int32_t I) const {
   CheckRecordSize(*this, sizeof(TXYPt));
   TXYPt p;
   std::memcpy(&p, GetItem(I), sizeof p);
@@ -76,7 +76,7 @@ void TXYPtList::SetPoint(std::int32_t I, const TXYPt& P) {
   SetItem(I, &P);
 }
 
-std::int32_t TXYPtList::Add(const TXYPt& P) {
+std::int32_t TXYPtList::CheckedAdd(const TXYPt& P) {
   CheckRecordSize(*this, sizeof(TXYPt));
   return TCustomDataVector::Add(&P);
 }

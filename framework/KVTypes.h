@@ -11,6 +11,7 @@
 #include "XYPoints.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -48,10 +49,25 @@ class TXYPtList : public TCustomDataVector {
   TXYPtList();
   explicit TXYPtList(std::span<const TXYPt> Points);
 
-  TXYPt GetPoint(std::int32_t I) const;
+  // GetPoint and Add are inline for the common case (a point record, an index in range, an
+  // unsorted list with room); the rest, and every error, goes through the checked path.
+  TXYPt GetPoint(std::int32_t I) const {
+    if (FSizeItem == sizeof(TXYPt) && ValidIndex(I)) [[likely]] {
+      TXYPt p;
+      std::memcpy(&p, Slot(I - FBaseIndex), sizeof p);
+      return p;
+    }
+    return CheckedGetPoint(I);
+  }
   void SetPoint(std::int32_t I, const TXYPt& P);
   TXYPt* GetPoints() const { return reinterpret_cast<TXYPt*>(FData); }
-  std::int32_t Add(const TXYPt& P);
+  std::int32_t Add(const TXYPt& P) {
+    if (FSizeItem == sizeof(TXYPt) && !FSorted && FCount < FCapacity) [[likely]] {
+      std::memcpy(Slot(FCount), &P, sizeof P);
+      return FBaseIndex + FCount++;
+    }
+    return CheckedAdd(P);
+  }
   std::int32_t AddPoint(TXYPt P) { return Add(P); }
   void InsertPoint(std::int32_t I, const TXYPt& P);
   // Minimum X, minimum Y, maximum X, maximum Y over all points; all zero for an empty list.
@@ -60,6 +76,10 @@ class TXYPtList : public TCustomDataVector {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   [[noreturn]] void Error(const std::string& Msg) const override;
+
+ private:
+  TXYPt CheckedGetPoint(std::int32_t I) const;
+  std::int32_t CheckedAdd(const TXYPt& P);
 };
 
 std::unique_ptr<TXYPtList> NewXYPtList(std::span<const TXYPt> Points);

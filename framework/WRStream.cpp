@@ -79,8 +79,21 @@ double ExtendedToDouble(const std::uint8_t* Bytes) {
 
 }  // namespace velt
 
+namespace {
+// Text of plain ASCII (every class name, most identifiers) is the same in both encodings and is
+// copied as it stands.
+bool IsAscii(std::string_view S) {
+  for (char c : S)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
 void WriteString(TStream& Stream, std::string_view S) {
-  std::string bytes = velt::Utf8ToCp1250(S);
+  const bool ascii = IsAscii(S);
+  std::string converted;
+  if (!ascii) converted = velt::Utf8ToCp1250(S);
+  const std::string_view bytes = ascii ? S : std::string_view(converted);
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw EWriteError();
   Put<std::int32_t>(Stream, static_cast<std::int32_t>(bytes.size()));
@@ -93,6 +106,7 @@ std::string ReadString(TStream& Stream) {
   CheckLength(Stream, length);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   Stream.ReadBuffer(bytes.data(), length);
+  if (IsAscii(bytes)) return bytes;
   return velt::Cp1250ToUtf8(bytes);
 }
 

@@ -501,7 +501,12 @@ VELT_DEFINE_ABSTRACT_CLASS(TCustomDataVector, TVeltObject)
 TCustomDataVector::TCustomDataVector(std::int32_t ASizeItem) {
   if (ASizeItem <= 0) Fail(35, "Create - ASizeItem = 0");
   FSizeItem = ASizeItem;
-  FScratch.reset(new std::uint8_t[static_cast<std::size_t>(ASizeItem)]());
+}
+
+std::uint8_t* TCustomDataVector::Scratch() {
+  // Made on first need: most vectors are filled by the inline appends and never use it.
+  if (!FScratch) FScratch.reset(new std::uint8_t[static_cast<std::size_t>(FSizeItem)]());
+  return FScratch.get();
 }
 
 TCustomDataVector::~TCustomDataVector() {
@@ -595,7 +600,7 @@ void TCustomDataVector::SetItem(std::int32_t I, const void* Record) {
     PutItem(I, nullptr);
     return;
   }
-  std::memcpy(FScratch.get(), Record, static_cast<std::size_t>(FSizeItem));
+  std::memcpy(Scratch(), Record, static_cast<std::size_t>(FSizeItem));
   PutItem(I, FScratch.get());
 }
 
@@ -621,7 +626,7 @@ std::int32_t TCustomDataVector::Add(const void* Record) {
     }
   }
   // The record may lie inside the block, which growing moves.
-  std::memcpy(FScratch.get(), Record, static_cast<std::size_t>(FSizeItem));
+  std::memcpy(Scratch(), Record, static_cast<std::size_t>(FSizeItem));
   MakeRoom();
   std::memmove(Slot(p + 1), Slot(p), static_cast<std::size_t>(FCount - p) * static_cast<std::size_t>(FSizeItem));
   std::memcpy(Slot(p), FScratch.get(), static_cast<std::size_t>(FSizeItem));
@@ -632,7 +637,7 @@ std::int32_t TCustomDataVector::Add(const void* Record) {
 void TCustomDataVector::AtInsert(std::int32_t I, const void* Record) {
   if (I < FBaseIndex || I > FBaseIndex + FCount) Fail(46, "AtInsert - AIndex out of range");
   if (FSorted) Fail(47, "AtInsert - FSorted = TRUE");
-  std::memcpy(FScratch.get(), Record, static_cast<std::size_t>(FSizeItem));
+  std::memcpy(Scratch(), Record, static_cast<std::size_t>(FSizeItem));
   MakeRoom();
   std::int32_t p = I - FBaseIndex;
   std::memmove(Slot(p + 1), Slot(p), static_cast<std::size_t>(FCount - p) * static_cast<std::size_t>(FSizeItem));
@@ -726,7 +731,7 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   SetCount(0);
   SetCapacity(0);
   FSizeItem = size_item;
-  FScratch.reset(new std::uint8_t[static_cast<std::size_t>(size_item)]());
+  FScratch.reset();
   const auto kept = static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, 16)));
   if (kept > 0) {
     // The items are read straight into the new block; only the room behind them is zeroed.

@@ -263,7 +263,8 @@ class TCustomDataVector : public TVeltObject {
   std::int32_t FCapacity = 0;        // items the block has room for
   std::int32_t FStoredCapacity = 0;  // a capacity read from a stream beyond the block's room
   std::int32_t FSizeItem = 0;
-  std::unique_ptr<std::uint8_t[]> FScratch;
+  std::unique_ptr<std::uint8_t[]> FScratch;  // one record, for a record that may lie in the block
+  std::uint8_t* Scratch();
   bool FSorted = false;
   TRecordCompare FCompare = nullptr;
   std::int32_t FBaseIndex = 0;

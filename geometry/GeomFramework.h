@@ -5,6 +5,7 @@
 // routines work on plain sequences.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -42,7 +43,16 @@ inline std::vector<TXYPt> PtsCopy(const TXYPtList& List) {
 inline void SetPts(TXYPtList& List, std::span<const TXYPt> Points) {
   const std::vector<TXYPt> Copy(Points.begin(), Points.end());  // Points may view List itself
   List.Clear();
-  for (const TXYPt& P : Copy) List.AtInsert(List.GetBaseIndex() + List.GetCount(), &P);
+  if (Copy.empty()) return;
+  if (List.GetSorted() || List.GetSizeItem() != static_cast<std::int32_t>(sizeof(TXYPt))) {
+    // Record by record, so that a list kept sorted refuses as it does for any insertion.
+    for (const TXYPt& P : Copy) List.AtInsert(List.GetBaseIndex() + List.GetCount(), &P);
+    return;
+  }
+  const auto N = static_cast<std::int32_t>(Copy.size());
+  if (List.GetCapacity() < N) List.SetCapacity(N);
+  List.SetCount(N);
+  std::memcpy(List.GetPoints(), Copy.data(), Copy.size() * sizeof(TXYPt));
 }
 
 }  // namespace velt

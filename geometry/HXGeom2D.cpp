@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "HXMath.h"
 #include "HXOPoly.h"
@@ -131,15 +133,37 @@ void RemoveDuplicatePoints(TXYPtList& List) {
   SetPts(List, V);
 }
 
+namespace {
+// A stable sort of the points in place; the short lists of crossings are sorted by insertion,
+// which moves nothing to the heap.
+template <class Less>
+void StableSortPoints(std::span<TXYPt> V, Less L) {
+  if (V.size() > 32) {
+    std::stable_sort(V.begin(), V.end(), L);
+    return;
+  }
+  for (size_t I = 1; I < V.size(); ++I) {
+    const TXYPt P = V[I];
+    size_t J = I;
+    for (; J > 0 && L(P, V[J - 1]); --J) V[J] = V[J - 1];
+    V[J] = P;
+  }
+}
+}  // namespace
+
 void SortPointsXY(TXYPtList& List) {
-  std::vector<TXYPt> V = PtsCopy(List);
+  std::vector<TXYPt> Copy;
+  // A list kept sorted refuses to be rewritten, as SetPts makes it say; any other is sorted in place.
+  const bool InPlace = !List.GetSorted();
+  if (!InPlace) Copy = PtsCopy(List);
+  const std::span<TXYPt> V = InPlace ? std::span<TXYPt>(List.GetPoints(), static_cast<size_t>(List.GetCount()))
+                                     : std::span<TXYPt>(Copy);
   // Neighbour-exchange passes are stable; a stable sort gives the same order.
-  std::stable_sort(V.begin(), V.end(), [](const TXYPt& P, const TXYPt& Q) { return P.X < Q.X; });
+  StableSortPoints(V, [](const TXYPt& P, const TXYPt& Q) { return P.X < Q.X; });
   bool Differ = false;
   for (size_t I = 1; I < V.size() && !Differ; ++I) Differ = std::fabs(V[I].X - V[I - 1].X) > Fixed;
-  if (!Differ)
-    std::stable_sort(V.begin(), V.end(), [](const TXYPt& P, const TXYPt& Q) { return P.Y < Q.Y; });
-  SetPts(List, V);
+  if (!Differ) StableSortPoints(V, [](const TXYPt& P, const TXYPt& Q) { return P.Y < Q.Y; });
+  if (!InPlace) SetPts(List, Copy);
 }
 
 void SortPointsByAngle(const TXYPt& Centre, TXYPtList& List, double StartAngle, double EndAngle) {

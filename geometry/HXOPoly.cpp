@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "HXGeom2D.h"
 #include "HXMath.h"
@@ -12,10 +14,6 @@ namespace velt {
 namespace {
 
 constexpr double Fixed = 1e-10;
-
-// Rays tried by the position test before it settles for the last count; each ray is steeper
-// than the one before, so in practice one of the first few misses every vertex.
-constexpr int MaxRays = 1000;
 
 // Two segments whose boxes lie apart by more than any tolerance of the segment test cannot meet;
 // skipping them leaves every answer as it was and keeps long outlines fast.
@@ -80,6 +78,301 @@ struct ReverseBack {
   }
 };
 
+// A point farther than twice the tolerance outside an edge's box is not on the edge; the cheap
+// test spares the exact one on all the edges far away.
+double NearMargin() { return 4.0 * std::max(std::fabs(CompareTolerance), Fixed); }
+
+bool OutsideNearBox(const TXYPt& P, const TXYPt& A, const TXYPt& B, double Near) {
+  return P.X < std::min(A.X, B.X) - Near || P.X > std::max(A.X, B.X) + Near || P.Y < std::min(A.Y, B.Y) - Near ||
+         P.Y > std::max(A.Y, B.Y) + Near;
+}
+
+// Whether the edge from A to B crosses the ray from P towards +x, counted half-open in y so that
+// a vertex on the ray's level counts once.
+bool CrossesRay(const TXYPt& P, const TXYPt& A, const TXYPt& B) {
+  return (A.Y > P.Y) != (B.Y > P.Y) && P.X < A.X + (P.Y - A.Y) * (B.X - A.X) / (B.Y - A.Y);
+}
+
+// The position of P against the closed ring V in one pass over its edges: on the boundary (1)
+// when the point lies on an edge within the tolerance, with Edge the first such edge (a vertex
+// thus reports the edge that ends there, vertex 0 the first edge); otherwise inside (0) or
+// outside (2) by the parity of the edges crossing a ray from it.
+uint8_t RingPosition(std::span<const TXYPt> V, const TXYPt& P, size_t& Edge) {
+  const size_t N = V.size();
+  const double Near = NearMargin();
+  bool Inside = false;
+  const double Above = P.Y + Near, Below = P.Y - Near;
+  for (size_t I = 0; I < N; ++I) {
+    const TXYPt& A = V[I];
+    const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
+    // An edge wholly above or below the point's level, beyond the margin, neither holds the
+    // point nor crosses its ray: most edges leave here.
+    if ((A.Y > Above && B.Y > Above) || (A.Y < Below && B.Y < Below)) continue;
+    if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) {
+      Edge = I;
+      return 1;
+    }
+    if (CrossesRay(P, A, B)) Inside = !Inside;
+  }
+  return Inside ? 0 : 2;
+}
+
+uint8_t RingPosition(std::span<const TXYPt> V, const TXYPt& P) {
+  size_t Edge = 0;
+  return RingPosition(V, P, Edge);
+}
+
+// A convex ring answered in logarithmic time: its edges form a rising and a falling chain in y,
+// so the edges near a point's level, the only ones that can hold it or cross its ray, are found
+// by halving. The answers are RingPosition's. Valid() is false for a ring that is not two such
+// chains (a ring winding more than once); RingPosition then serves.
+class TConvexRing {
+ public:
+  explicit TConvexRing(std::span<const TXYPt> V) : V_(V) {
+    const size_t N = V.size();
+    if (N < 3) return;
+    size_t Low = 0, High = 0;
+    for (size_t I = 0; I < N; ++I) {
+      if (!std::isfinite(V[I].X) || !std::isfinite(V[I].Y)) return;
+      if (V[I].Y < V[Low].Y) Low = I;
+      if (V[I].Y > V[High].Y) High = I;
+    }
+    if (Low == High) return;  // a flat ring has no chains
+    // Each chain read in ring order: vertex K of the rising chain is ring vertex Low + K, of the
+    // falling one High + K (round the ring); edge K runs from chain vertex K to K + 1.
+    Rise_ = {Low, (High + N - Low) % N + 1};
+    Fall_ = {High, (Low + N - High) % N + 1};
+    for (size_t K = 1; K < Rise_.Count; ++K)
+      if (Y(Rise_, K) < Y(Rise_, K - 1)) return;
+    for (size_t K = 1; K < Fall_.Count; ++K)
+      if (Y(Fall_, K) > Y(Fall_, K - 1)) return;
+    Valid_ = true;
+  }
+
+  bool Valid() const { return Valid_; }
+
+  // Only whether the point is inside, on the boundary or outside: which edge holds a point on
+  // the boundary is not looked for.
+  uint8_t Position(const TXYPt& P) const {
+    if (!Valid_) return RingPosition(V_, P);
+    const double Near = NearMargin();
+    // Every edge whose box widened by Near can hold the point lies within twice that of its
+    // level (the extra margin covers the rounding of the bounds); each chain has one run of them,
+    // and the edge that spans the level half-open, the only one that can cross the ray, is in it.
+    const double Lo = P.Y - 2 * Near, Hi = P.Y + 2 * Near;
+    bool Inside = false;
+    {
+      // Rising: edge K spans [Y(K), Y(K + 1)]; the run starts at the first top not below Lo.
+      const size_t K0 = FirstIndex(Rise_, RiseHint_, [Lo](double Y) { return Y < Lo; }) - 1;
+      bool Crossed = false;
+      for (size_t K = K0; K + 1 < Rise_.Count && Y(Rise_, K) <= Hi; ++K) {
+        const TXYPt &A = At(Rise_, K), &B = At(Rise_, K + 1);
+        if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) return 1;
+        if (!Crossed && B.Y > P.Y) {
+          Crossed = true;
+          if (CrossesRay(P, A, B)) Inside = !Inside;
+        }
+      }
+    }
+    {
+      // Falling: edge K spans [Y(K + 1), Y(K)]; the run starts at the first bottom not above Hi.
+      const size_t K0 = FirstIndex(Fall_, FallHint_, [Hi](double Y) { return Y > Hi; }) - 1;
+      bool Crossed = false;
+      for (size_t K = K0; K + 1 < Fall_.Count && Y(Fall_, K) >= Lo; ++K) {
+        const TXYPt &A = At(Fall_, K), &B = At(Fall_, K + 1);
+        if (!OutsideNearBox(P, A, B, Near) && PtOnSegment(A, B, P, 1)) return 1;
+        if (!Crossed && !(B.Y > P.Y)) {
+          Crossed = true;
+          if (CrossesRay(P, A, B)) Inside = !Inside;
+        }
+      }
+    }
+    return Inside ? 0 : 2;
+  }
+
+ private:
+  struct Chain {
+    size_t Start = 0, Count = 0;  // first ring vertex, number of vertices
+  };
+
+  const TXYPt& At(const Chain& C, size_t K) const {
+    const size_t I = C.Start + K;
+    return V_[I < V_.size() ? I : I - V_.size()];
+  }
+  double Y(const Chain& C, size_t K) const { return At(C, K).Y; }
+
+  // The first chain vertex from 1 at which Before (true for a prefix of the levels from vertex 1
+  // on) turns false, or the vertex count. Points asked one after another round an outline lie
+  // close together, so the search starts where the last one ended and widens its steps from
+  // there.
+  template <class Pred>
+  size_t FirstIndex(const Chain& C, size_t& Hint, Pred Before) const {
+    const size_t End = C.Count;
+    size_t Lo = 1, Hi = End;  // the answer lies in [Lo, Hi]
+    size_t H = std::clamp<size_t>(Hint, 1, End);
+    if (H < End && Before(Y(C, H))) {
+      for (size_t Step = 1;; Step *= 2) {
+        Lo = H + 1;
+        if (Step >= End - H || !Before(Y(C, H + Step))) {
+          Hi = std::min(H + Step, End);
+          break;
+        }
+        H += Step;
+      }
+    } else {
+      Hi = H;
+      for (size_t Step = 1;; Step *= 2) {
+        if (Step > H - 1 || Before(Y(C, H - Step))) {
+          Lo = Step > H - 1 ? 1 : H - Step + 1;
+          break;
+        }
+        Hi = H - Step;
+      }
+    }
+    while (Lo < Hi) {
+      const size_t M = Lo + (Hi - Lo) / 2;
+      if (Before(Y(C, M)))
+        Lo = M + 1;
+      else
+        Hi = M;
+    }
+    return Hint = Lo;
+  }
+
+  std::span<const TXYPt> V_;
+  Chain Rise_, Fall_;
+  mutable size_t RiseHint_ = 1, FallHint_ = 1;
+  bool Valid_ = false;
+};
+
+// The box of each edge of a ring, sorted by its left end, for finding the pairs of edges that can
+// meet without testing every pair.
+struct EdgeBox {
+  double MinX, MaxX, MinY, MaxY;
+  size_t Index;
+};
+
+// Sorts edge boxes by their left ends; the order of equal ends is of no concern to the
+// sweep. The left ends of a convex ring's edges, read round the ring, rise and fall in a few
+// runs, which are merged in linear time; any other ring is sorted.
+void SortByLeftEnd(std::vector<EdgeBox>& Keys) {
+  auto Less = [](const EdgeBox& L, const EdgeBox& R) { return L.MinX < R.MinX; };
+  std::vector<size_t> Starts;
+  for (size_t I = 0; I < Keys.size();) {
+    if (Starts.size() == 8) {
+      std::sort(Keys.begin(), Keys.end(), Less);
+      return;
+    }
+    Starts.push_back(I);
+    size_t J = I + 1;
+    if (J < Keys.size() && Keys[J].MinX < Keys[I].MinX) {
+      while (J < Keys.size() && !(Keys[J - 1].MinX < Keys[J].MinX)) ++J;
+      std::reverse(Keys.begin() + static_cast<std::ptrdiff_t>(I), Keys.begin() + static_cast<std::ptrdiff_t>(J));
+    } else {
+      while (J < Keys.size() && !(Keys[J].MinX < Keys[J - 1].MinX)) ++J;
+    }
+    I = J;
+  }
+  const auto At = [&](size_t K) { return Keys.begin() + static_cast<std::ptrdiff_t>(K); };
+  for (size_t R = 1; R < Starts.size(); ++R)
+    std::inplace_merge(Keys.begin(), At(Starts[R]), R + 1 < Starts.size() ? At(Starts[R + 1]) : Keys.end(), Less);
+}
+
+// The edge boxes of a ring sorted by their left ends; Valid is false when a coordinate is not
+// finite, and such outlines are compared pair by pair.
+struct SortedEdges {
+  std::vector<EdgeBox> Boxes;
+  bool Valid = true;
+  explicit SortedEdges(std::span<const TXYPt> V) {
+    const size_t N = V.size();
+    Boxes.reserve(N);
+    for (size_t I = 0; I < N && Valid; ++I) {
+      const TXYPt &A = V[I], &B = V[I + 1 == N ? 0 : I + 1];
+      Valid = std::isfinite(A.X) && std::isfinite(A.Y);
+      Boxes.push_back({std::min(A.X, B.X), std::max(A.X, B.X), std::min(A.Y, B.Y), std::max(A.Y, B.Y), I});
+    }
+    if (Valid) SortByLeftEnd(Boxes);
+  }
+};
+
+// The margin within which BoxesApart still lets two edges be tested.
+double PairMargin() { return 2.0 * std::max(std::fabs(CompareTolerance), Fixed); }
+
+bool BoxesNear(const EdgeBox& L, const EdgeBox& R, double M) {
+  return !(L.MaxX + M < R.MinX || R.MaxX + M < L.MinX || L.MaxY + M < R.MinY || R.MaxY + M < L.MinY);
+}
+
+// Calls Visit(I, J) for every edge I of ring A and edge J of ring B whose boxes are not apart by
+// more than the pair margin (every pair BoxesApart lets through), in no particular order, until
+// Visit answers true; answers whether it did. A sweep in x keeps only the edges that still reach
+// the sweep line, so convex and most other outlines cost about n log n.
+template <class F>
+bool ForEdgePairs(const SortedEdges& SA, const SortedEdges& SB, size_t NA, size_t NB, F&& Visit) {
+  if (!SA.Valid || !SB.Valid) {
+    for (size_t I = 0; I < NA; ++I)
+      for (size_t J = 0; J < NB; ++J)
+        if (Visit(I, J)) return true;
+    return false;
+  }
+  const std::vector<EdgeBox>&BA = SA.Boxes, &BB = SB.Boxes;
+  const double M = PairMargin();
+  std::vector<const EdgeBox*> ActiveA, ActiveB;
+  size_t IA = 0, IB = 0;
+  while (IA < BA.size() || IB < BB.size()) {
+    const bool FromA = IB == BB.size() || (IA < BA.size() && BA[IA].MinX <= BB[IB].MinX);
+    const EdgeBox& E = FromA ? BA[IA++] : BB[IB++];
+    std::vector<const EdgeBox*>& Others = FromA ? ActiveB : ActiveA;
+    // An edge that ends left of this one's start by more than the margin meets none from here on.
+    for (size_t K = 0; K < Others.size();) {
+      const EdgeBox* O = Others[K];
+      if (O->MaxX + M < E.MinX) {
+        Others[K] = Others.back();
+        Others.pop_back();
+        continue;
+      }
+      if (BoxesNear(E, *O, M) && (FromA ? Visit(E.Index, O->Index) : Visit(O->Index, E.Index))) return true;
+      ++K;
+    }
+    (FromA ? ActiveA : ActiveB).push_back(&E);
+  }
+  return false;
+}
+
+template <class F>
+bool ForEdgePairs(std::span<const TXYPt> A, std::span<const TXYPt> B, F&& Visit) {
+  return ForEdgePairs(SortedEdges(A), SortedEdges(B), A.size(), B.size(), std::forward<F>(Visit));
+}
+
+// As ForEdgePairs for the pairs of two different edges of one ring, each pair once with the
+// lower index first.
+template <class F>
+bool ForEdgePairsWithin(std::span<const TXYPt> V, F&& Visit) {
+  const SortedEdges Sorted(V);
+  const std::vector<EdgeBox>& Boxes = Sorted.Boxes;
+  if (!Sorted.Valid) {
+    for (size_t I = 0; I < V.size(); ++I)
+      for (size_t J = I + 1; J < V.size(); ++J)
+        if (Visit(I, J)) return true;
+    return false;
+  }
+  const double M = PairMargin();
+  std::vector<const EdgeBox*> Active;
+  for (const EdgeBox& E : Boxes) {
+    for (size_t K = 0; K < Active.size();) {
+      const EdgeBox* O = Active[K];
+      if (O->MaxX + M < E.MinX) {
+        Active[K] = Active.back();
+        Active.pop_back();
+        continue;
+      }
+      if (BoxesNear(E, *O, M) && Visit(std::min(E.Index, O->Index), std::max(E.Index, O->Index))) return true;
+      ++K;
+    }
+    Active.push_back(&E);
+  }
+  return false;
+}
+
 }  // namespace
 
 VELT_DEFINE_CLASS(THXPolygon, TXYPtList)
@@ -130,7 +423,7 @@ double THXPolygon::SignedArea() const {
   double S = 0.0;
   for (size_t I = 0; I < V.size(); ++I) {
     const TXYPt& P = V[I];
-    const TXYPt& Q = V[(I + 1) % V.size()];
+    const TXYPt& Q = V[I + 1 == V.size() ? 0 : I + 1];
     S += (P.X - Q.X) * (P.Y + Q.Y) / 2.0;
   }
   return S;
@@ -153,12 +446,15 @@ bool THXPolygon::IsConvex() {
   }
   const auto& V = Items;
   const size_t N = V.size();
+  // Each edge's length serves two triples: as the second of one and the first of the next.
+  double Next = N > 0 ? PtDistance(V[(N + N - 2) % N], V[(N + N - 1) % N]) : 0.0;
   for (size_t K = 0; K < N; ++K) {
     // The first triple is (last − 1, last, first), then each vertex in turn.
-    const TXYPt& A = V[(K + N - 2) % N];
-    const TXYPt& B = V[(K + N - 1) % N];
+    const TXYPt& A = V[K >= 2 ? K - 2 : (K + N - 2) % N];
+    const TXYPt& B = V[K >= 1 ? K - 1 : (K + N - 1) % N];
     const TXYPt& C = V[K];
-    const double L1 = PtDistance(A, B), L2 = PtDistance(B, C);
+    const double L1 = Next, L2 = PtDistance(B, C);
+    Next = L2;
     if (L1 <= Fixed || L2 <= Fixed) continue;
     const double DX1 = (B.X - A.X) / L1, DY1 = (B.Y - A.Y) / L1, DX2 = (C.X - B.X) / L2, DY2 = (C.Y - B.Y) / L2;
     if ((DX1 >= 0 && DX2 >= 0 && DY2 < DY1) || (DX1 >= 0 && DX2 < 0 && DY2 <= -DY1) ||
@@ -206,84 +502,21 @@ bool PolygonSelfIntersects(const TXYPtList& Points) {
   W.RemoveDuplicates();
   const auto V = Pts(W);
   const size_t N = V.size();
-  for (size_t I = 0; I + 2 < N; ++I)
-    for (size_t J = I + 2; J < N; ++J) {
-      if (I == 0 && J == N - 1) continue;
-      TXYPt X{};
-      if (SegmentsMeet(V[I], V[I + 1], V[J], V[(J + 1) % N], X) == 0) return true;
-    }
-  return false;
+  // Neighbouring edges share a vertex and are not tested; nor are the first and the closing edge.
+  return ForEdgePairsWithin(V, [&](size_t I, size_t J) {
+    if (J < I + 2 || (I == 0 && J == N - 1)) return false;
+    TXYPt X{};
+    return SegmentsMeet(V[I], V[I + 1], V[J], V[(J + 1) % N], X) == 0;
+  });
 }
 
 // ---- Position of a point ---------------------------------------------------------------------------
 
 uint8_t THXPolygon::PointPosition(const TXYPt& P, int32_t& Edge) const {
-  const auto Items = Pts(*this);
-  const auto& V = Items;
-  const size_t N = V.size();
-  // A point farther than twice the tolerance outside an edge's box is not on the edge; the
-  // cheap test spares the exact one on all the edges far away.
-  const double Near = 4.0 * std::max(std::fabs(CompareTolerance), Fixed);
-  for (size_t I = 0; I < N; ++I) {
-    const TXYPt& A = V[I];
-    const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
-    if (P.X < std::min(A.X, B.X) - Near || P.X > std::max(A.X, B.X) + Near || P.Y < std::min(A.Y, B.Y) - Near ||
-        P.Y > std::max(A.Y, B.Y) + Near)
-      continue;
-    if (PtOnSegment(A, B, P, 1)) {
-      Edge = GetBaseIndex() + static_cast<int32_t>(I);
-      return 1;
-    }
-  }
-  Edge = NoEdge;
-  if (N == 0) return 2;
-  double MinX = V[0].X, MaxX = V[0].X, MinY = V[0].Y, MaxY = V[0].Y;
-  for (const TXYPt& Q : V) {
-    MinX = std::min(MinX, Q.X);
-    MaxX = std::max(MaxX, Q.X);
-    MinY = std::min(MinY, Q.Y);
-    MaxY = std::max(MaxY, Q.Y);
-  }
-  TXYPt R{MaxX != MinX ? 2.0 * MaxX - MinX : MaxX + 10.0, P.Y};
-  const double DY = MaxY != MinY ? (MaxY - MinY) / 10.0 : 1.0;
-  int Count = 0;
-  for (int Ray = 0; Ray < MaxRays; ++Ray) {
-    R.Y += DY;
-    Count = 0;
-    bool Again = false;
-    const double RayMinX = std::min(P.X, R.X) - Near, RayMaxX = std::max(P.X, R.X) + Near;
-    const double RayMinY = std::min(P.Y, R.Y) - Near, RayMaxY = std::max(P.Y, R.Y) + Near;
-    for (size_t I = 0; I < N && !Again; ++I) {
-      const TXYPt& A = V[I];
-      const TXYPt& B = V[I + 1 == N ? 0 : I + 1];
-      if (std::max(A.X, B.X) < RayMinX || std::min(A.X, B.X) > RayMaxX || std::max(A.Y, B.Y) < RayMinY ||
-          std::min(A.Y, B.Y) > RayMaxY)
-        continue;
-      TXYPt X{};
-      const int G = SegmentsIntersection(P, R, A, B, X, 0);
-      if (G == 0) {
-        double D = 0.0;
-        if (!PtLineDistance(A, B, P, D)) {
-          if (SameXYPoint(A, P)) {
-            Edge = GetBaseIndex() + static_cast<int32_t>(I);
-            return 1;
-          }
-          Again = true;
-        } else if (D < Fixed) {
-          Edge = SameXYPoint(X, B) ? Next(GetBaseIndex() + static_cast<int32_t>(I)) : GetBaseIndex() + static_cast<int32_t>(I);
-          return 1;
-        } else if (PtDistance(A, X) < Fixed || PtDistance(B, X) < Fixed) {
-          Again = true;
-        } else {
-          ++Count;
-        }
-      } else if (G == 2) {
-        Again = true;
-      }
-    }
-    if (!Again) break;
-  }
-  return Count % 2 == 1 ? 0 : 2;
+  size_t At = 0;
+  const uint8_t Position = RingPosition(Pts(*this), P, At);
+  Edge = Position == 1 ? GetBaseIndex() + static_cast<int32_t>(At) : NoEdge;
+  return Position;
 }
 
 uint8_t THXPolygon::ContainsPoint(const TXYPt& P) const {
@@ -422,49 +655,123 @@ uint8_t THXPolygon::PolylineRelation(const TXYPtList& Points) const {
   return F.On ? 4 : 3;
 }
 
-uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
-  const auto Items = Pts(*this);
+namespace {
+
+// The relation of two outlines (see THXPolygon::Relation, This against Other), given the position
+// of a point against This (PosThis) and against Other (PosOther) and the positions of the
+// vertices: OtherAt(J) of Other's vertex J against This, ThisAt(I) of This's vertex I against
+// Other. Shared by Relation and ConvexIntersection, which answers the positions faster.
+// The pairs (edge of Other, edge of this) that BoxesApart lets through, and maybe more, by the
+// sweep: called with a visitor, it calls it for each pair until it answers true, and answers
+// whether it did.
+struct SweptPairs {
+  SortedEdges ItemEdges, OtherEdges;
+  size_t NS, NO;
+  SweptPairs(std::span<const TXYPt> Items, std::span<const TXYPt> OV)
+      : ItemEdges(Items), OtherEdges(OV), NS(Items.size()), NO(OV.size()) {}
+  template <class F>
+  bool operator()(F&& Visit) const {
+    return ForEdgePairs(OtherEdges, ItemEdges, NO, NS, std::forward<F>(Visit));
+  }
+};
+
+template <class PosThis, class PosOther, class OtherAtF, class ThisAtF>
+uint8_t RelationOf(std::span<const TXYPt> Items, std::span<const TXYPt> OV, const SweptPairs& Pairs,
+                   int32_t OtherBase, PosThis&& PT, PosOther&& PO, OtherAtF&& OtherAt, ThisAtF&& ThisAt) {
   Flags O, S;
-  for (const TXYPt& V : Pts(Other)) {
-    O.Mark(ContainsPoint(V));
+  for (size_t J = 0; J < OV.size(); ++J) {
+    O.Mark(OtherAt(J));
     if (O.In && O.Out) return 2;
   }
-  for (const TXYPt& V : Items) {
-    S.Mark(Other.ContainsPoint(V));
+  for (size_t I = 0; I < Items.size(); ++I) {
+    S.Mark(ThisAt(I));
     if (S.In && S.Out) return 2;
   }
   if (!O.In && !O.Out && !S.In && !S.Out) return 7;
-  const auto& OV = Pts(Other);
   const size_t NO = OV.size(), NS = Items.size();
-  for (size_t J = 0; J < NO; ++J)
+  const bool Cross = Pairs([&](size_t J, size_t I) {
+    const TXYPt &A = OV[J], &B = OV[(J + 1) % NO], &C = Items[I], &D = Items[(I + 1) % NS];
+    TXYPt X{};
+    return SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
+           !SameXYPoint(X, D);
+  });
+  if (Cross) return 2;
+  // The other outline completed by this polygon's vertices that lie on its edges. Only a vertex
+  // on the other's boundary can lie within an edge; with a tolerance finer than that of the
+  // segment test every vertex is tried.
+  std::vector<std::vector<size_t>> Inserted(NO);
+  if (S.On) {
+    const bool OnlyOnBoundary = std::fabs(CompareTolerance) >= Fixed;
     for (size_t I = 0; I < NS; ++I) {
-      const TXYPt &A = OV[J], &B = OV[(J + 1) % NO], &C = Items[I], &D = Items[(I + 1) % NS];
-      TXYPt X{};
-      if (SegmentsMeet(A, B, C, D, X) == 0 && !SameXYPoint(X, A) && !SameXYPoint(X, B) && !SameXYPoint(X, C) &&
-          !SameXYPoint(X, D))
-        return 2;
+      if (OnlyOnBoundary && ThisAt(I) != 1) continue;
+      for (size_t J = 0; J < NO; ++J)
+        if (VertexInsideSegment(OV[J], OV[(J + 1) % NO], Items[I])) Inserted[J].push_back(I);
     }
-  // The other outline completed by this polygon's vertices that lie on its edges.
+  }
   std::vector<TXYPt> W;
   W.reserve(NO + NS);
   for (size_t J = 0; J < NO; ++J) {
     W.push_back(OV[J]);
-    if (S.On)
-      for (const TXYPt& V : Items)
-        if (VertexInsideSegment(OV[J], OV[(J + 1) % NO], V)) {
-          // Points of the closing edge are appended; their index is kept in 16 bits.
-          if (J + 1 == NO && Other.GetBaseIndex() + static_cast<int64_t>(W.size()) == 65535) RaiseInternalError("HXOPoly", 14);
-          W.push_back(V);
-        }
+    for (size_t I : Inserted[J]) {
+      // Points of the closing edge are appended; their index is kept in 16 bits.
+      if (J + 1 == NO && OtherBase + static_cast<int64_t>(W.size()) == 65535) RaiseInternalError("HXOPoly", 14);
+      W.push_back(Items[I]);
+    }
   }
   for (size_t K = 0; K < W.size(); ++K) {
-    O.Mark(ContainsPoint(MidPoint(W[K], W[(K + 1) % W.size()])));
+    O.Mark(PT(MidPoint(W[K], W[(K + 1) % W.size()])));
     if (O.In && O.Out) return 2;
   }
+  (void)PO;
   if (O.In && !S.In) return O.On ? 1 : 0;
   if (O.Out && !S.Out) return O.On ? 4 : 3;
   if (O.Out) return O.On ? 6 : 5;
   return 8;
+}
+
+// The crossings of the outlines as OutlineIntersections lists them: along each edge of Other in
+// turn, ordered along the edge.
+void OutlineCrossings(std::span<const TXYPt> Items, std::span<const TXYPt> OV, const SweptPairs& EdgePairsOf,
+                      TXYPtList& Points) {
+  const size_t NO = OV.size(), NS = Items.size();
+  std::vector<std::pair<size_t, size_t>> Pairs;  // (edge of Other, edge of this)
+  EdgePairsOf([&](size_t J, size_t I) {
+    Pairs.emplace_back(J, I);
+    return false;
+  });
+  std::sort(Pairs.begin(), Pairs.end());
+  TXYPtList Cross;
+  for (size_t K = 0; K < Pairs.size();) {
+    const size_t J = Pairs[K].first;
+    const TXYPt &Q = OV[J], &R = OV[(J + 1) % NO];
+    Cross.Clear();
+    for (; K < Pairs.size() && Pairs[K].first == J; ++K) {
+      if (SameXYPoint(Q, R)) continue;
+      const size_t I = Pairs[K].second;
+      const TXYPt &P1 = Items[I], &P2 = Items[(I + 1) % NS];
+      if (SameXYPoint(P1, P2) || BoxesApart(Q, R, P1, P2)) continue;
+      TXYPt X{};
+      if (SegmentsIntersectionEx(Q, R, P1, P2, true, false, true, false, X) == 0) Cross.Add(X);
+    }
+    if (Cross.GetCount() == 0) continue;
+    SortPointsXY(Cross);
+    const auto C = Pts(Cross);
+    if (R.X > Q.X || (R.X == Q.X && R.Y > Q.Y)) {
+      for (const TXYPt& X : C) Points.Add(X);
+    } else {
+      for (size_t M = C.size(); M-- > 0;) Points.Add(C[M]);
+    }
+  }
+}
+
+}  // namespace
+
+uint8_t THXPolygon::Relation(const THXPolygon& Other) const {
+  const auto Items = Pts(*this), OV = Pts(Other);
+  auto PT = [&](const TXYPt& P) { return RingPosition(Items, P); };
+  auto PO = [&](const TXYPt& P) { return RingPosition(OV, P); };
+  return RelationOf(
+      Items, OV, SweptPairs(Items, OV), Other.GetBaseIndex(), PT, PO, [&](size_t J) { return PT(OV[J]); }, [&](size_t I) { return PO(Items[I]); });
 }
 
 uint8_t THXPolygon::CircleRelation(const TXYPt& Centre, double Radius) const {
@@ -563,7 +870,6 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
                                  std::unique_ptr<TXYPtList>& Points, uint8_t PointsOnly) {
   ResultList List(Points, Polygon.GetBaseIndex());
   TXYPtList& Out = *Points;
-  const THXPolygon Poly(Pts(Polygon), Polygon.GetBaseIndex());
   const auto V = Pts(Polygon);
   const size_t N = V.size();
   for (size_t I = 0; I < N; ++I) {
@@ -590,7 +896,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
       List.Drop();
       return 1;
     }
-    switch (Poly.ContainsPoint(A0)) {
+    switch (RingPosition(V, A0)) {
       case 0:
         Out.Add(A0);
         Out.Add(B0);
@@ -598,16 +904,23 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
       case 2: List.Drop(); return 1;
       default:
         Out.Add(A0);
-        Out.Add(Poly.ContainsPoint(MidPoint(A0, B0)) != 2 ? B0 : A0);
+        Out.Add(RingPosition(V, MidPoint(A0, B0)) != 2 ? B0 : A0);
         return 0;
     }
   }
   auto SortDistinct = [&]() {
     SortPointsXY(Out);
-    std::vector<TXYPt> D = PtsCopy(Out);
-    for (size_t K = D.size(); K-- > 1;)
-      if (SameXYPoint(D[K], D[K - 1])) D.erase(D.begin() + static_cast<std::ptrdiff_t>(K));
-    SetPts(Out, D);
+    // A point the same as the one before it (in the sorted order) goes.
+    TXYPt* D = Out.GetPoints();
+    const int32_t N = Out.GetCount();
+    int32_t Kept = N > 0 ? 1 : 0;
+    TXYPt Before = N > 0 ? D[0] : TXYPt{};
+    for (int32_t K = 1; K < N; ++K) {
+      const TXYPt P = D[K];
+      if (!SameXYPoint(P, Before)) D[Kept++] = P;
+      Before = P;
+    }
+    Out.SetCount(Kept);
   };
   SortDistinct();
   if (ClipMode == 0) return 0;
@@ -615,7 +928,7 @@ uint8_t LinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& A0, cons
   const bool ByY = std::fabs(A.X - B.X) < Fixed;
   if (ByY ? A.Y > B.Y : A.X > B.X) std::swap(A, B);
   auto I = [&](const TXYPt& Q) {
-    switch (Poly.ContainsPoint(Q)) {
+    switch (RingPosition(V, Q)) {
       case 0:
       case 1: return 1;
       case 2: return -1;
@@ -698,28 +1011,9 @@ uint8_t InfiniteLinePolygonIntersections(const TXYPtList& Polygon, const TXYPt& 
 }
 
 uint8_t THXPolygon::OutlineIntersections(const THXPolygon& Other, std::unique_ptr<TXYPtList>& Points) const {
-  const auto Items = Pts(*this);
   ResultList List(Points, GetBaseIndex());
-  const auto& OV = Pts(Other);
-  const size_t NO = OV.size(), NS = Items.size();
-  for (size_t J = 0; J < NO; ++J) {
-    const TXYPt &Q = OV[J], &R = OV[(J + 1) % NO];
-    if (SameXYPoint(Q, R)) continue;
-    TXYPtList Cross;
-    for (size_t I = 0; I < NS; ++I) {
-      const TXYPt &P1 = Items[I], &P2 = Items[(I + 1) % NS];
-      if (SameXYPoint(P1, P2) || BoxesApart(Q, R, P1, P2)) continue;
-      TXYPt X{};
-      if (SegmentsIntersectionEx(Q, R, P1, P2, true, false, true, false, X) == 0) Cross.Add(X);
-    }
-    SortPointsXY(Cross);
-    const auto C = Pts(Cross);
-    if (R.X > Q.X || (R.X == Q.X && R.Y > Q.Y)) {
-      for (const TXYPt& X : C) Points->Add(X);
-    } else {
-      for (size_t K = C.size(); K-- > 0;) Points->Add(C[K]);
-    }
-  }
+  const auto Items = Pts(*this), OV = Pts(Other);
+  OutlineCrossings(Items, OV, SweptPairs(Items, OV), *Points);
   if (Points->GetCount() > 0) return 0;
   List.Drop();
   return 1;
@@ -742,11 +1036,24 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     Result->SetBaseIndex(GetBaseIndex());
   }
   Result->Clear();
-  switch (Relation(Other)) {
+  // Both outlines convex: each point is placed against them in logarithmic time, every vertex
+  // once, and the crossings come from a sweep, so the whole costs about (n + m) log(n + m).
+  const auto Items = Pts(*this), OV = Pts(Other);
+  const TConvexRing ThisRing(Items), OtherRing(OV);
+  std::vector<uint8_t> OtherAt(OV.size()), ThisAt(Items.size());
+  for (size_t J = 0; J < OV.size(); ++J) OtherAt[J] = ThisRing.Position(OV[J]);
+  for (size_t I = 0; I < Items.size(); ++I) ThisAt[I] = OtherRing.Position(Items[I]);
+  const SweptPairs Pairs(Items, OV);
+  const uint8_t Relation = RelationOf(
+      Items, OV, Pairs, Other.GetBaseIndex(), [&](const TXYPt& P) { return ThisRing.Position(P); },
+      [&](const TXYPt& P) { return OtherRing.Position(P); }, [&](size_t J) { return OtherAt[J]; },
+      [&](size_t I) { return ThisAt[I]; });
+  switch (Relation) {
     case 8: return 1;
     case 0:
     case 1:
-      for (const TXYPt& P : Pts(Other)) Result->Add(P);
+      Result->SetCapacity(static_cast<int32_t>(OV.size()));
+      for (const TXYPt& P : OV) Result->Add(P);
       return 0;
     case 5:
     case 6:
@@ -755,19 +1062,18 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
     case 3:
     case 4:
     case 7:
-      for (const TXYPt& P : Pts(*this)) Result->Add(P);
+      Result->SetCapacity(static_cast<int32_t>(Items.size()));
+      for (const TXYPt& P : Items) Result->Add(P);
       return 0;
     default: break;
   }
-  std::unique_ptr<TXYPtList> Crossings;
-  OutlineIntersections(Other, Crossings);
   TXYPtList T;
-  if (Crossings)
-    for (const TXYPt& P : Pts(*Crossings)) T.Add(P);
-  for (const TXYPt& P : Pts(*this))
-    if (Other.ContainsPoint(P) != 2) T.Add(P);
-  for (const TXYPt& P : Pts(Other))
-    if (ContainsPoint(P) != 2) T.Add(P);
+  T.SetCapacity(static_cast<int32_t>(Items.size() + OV.size() + 16));
+  OutlineCrossings(Items, OV, Pairs, T);
+  for (size_t I = 0; I < Items.size(); ++I)
+    if (ThisAt[I] != 2) T.Add(Items[I]);
+  for (size_t J = 0; J < OV.size(); ++J)
+    if (OtherAt[J] != 2) T.Add(OV[J]);
   TXYPt Mean{};
   for (const TXYPt& P : Pts(T)) {
     Mean.X += P.X / T.GetCount();
@@ -775,6 +1081,7 @@ uint8_t THXPolygon::ConvexIntersection(THXPolygon& Other, std::unique_ptr<THXPol
   }
   SortPointsByAngle(Mean, T, 0.0, 360.0);
   const auto S = Pts(T);
+  Result->SetCapacity(static_cast<int32_t>(S.size()));
   for (size_t K = 0; K < S.size(); ++K)
     if (K == 0 || !SameXYPoint(S[K], S[K - 1])) Result->Add(S[K]);
   return 0;

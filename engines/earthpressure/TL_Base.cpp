@@ -741,11 +741,11 @@ void TTLFaze::Compute(const TComputeInputs& In, TTLSpoctenaSilaList& Forces, std
       for (std::int32_t k = 1; k <= n; ++k) layers->SplitAt(k * Depth / n);
     }
     if (kind != TTLNastaveni::kPasivni) {
+      velt::tl::TWedgeFactorCache factors;
       for (std::int32_t i = surcharges.GetBaseIndex(); i <= surcharges.GetLastIndex(); ++i) {
         const TQLPritizeni& s = *surcharges.GetPritizeni(i);
         if (s.Typ < TQLPritizeni::kPasove || s.Typ > TQLPritizeni::kBodove || !IsSurchargeActive(i)) continue;
-        std::unique_ptr<TQLPritizeni> copy = CloneAs(s);
-        ComputeLocalSurcharge(kind, *copy, In.Terrain, i, Forces, *layers, settings);
+        ComputeLocalSurcharge(kind, s, In.Terrain, i, Forces, *layers, settings, &factors);
       }
     }
   }

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <span>
 #include <vector>
 
 std::int32_t PritizeniIncTextBase = 0;
@@ -48,9 +50,43 @@ double PairDiagramAt(const TXYPtList& D, double Depth, bool FromBelow) {
   return 0.0;
 }
 
-std::int32_t LayerAt(const TQLVrstva1DList& Layers, double Depth) {
-  return std::clamp(Layers.IndexAtDepth(Depth), Layers.GetBaseIndex(), Layers.GetLastIndex());
-}
+// PairDiagramAt for depths that never decrease: the pairs wholly above the last depth are
+// passed once, so reading a diagram down a profile costs one pass instead of one scan per depth.
+// The answers are those of PairDiagramAt to the bit; pairs out of depth order, or a depth above
+// the last one, are read by PairDiagramAt itself.
+class TPairCursor {
+ public:
+  explicit TPairCursor(const TXYPtList& D) : list_(&D), p_(D.GetPoints(), static_cast<std::size_t>(D.GetCount())) {
+    for (std::size_t i = 0; i + 1 < p_.size() && ordered_; i += 2) {
+      ordered_ = p_[i].X == p_[i].X && p_[i + 1].X == p_[i + 1].X;
+      if (i >= 2) ordered_ = ordered_ && p_[i].X >= p_[i - 2].X && p_[i + 1].X >= p_[i - 1].X;
+    }
+  }
+
+  double At(double Depth, bool FromBelow) {
+    if (!ordered_ || Depth < last_) return PairDiagramAt(*list_, Depth, FromBelow);
+    last_ = Depth;
+    // A pair whose bottom lies above Depth by more than the tolerance matches no depth from here on.
+    while (j_ + 1 < p_.size() && p_[j_ + 1].X + 1e-9 < Depth) j_ += 2;
+    for (std::size_t i = j_; i + 1 < p_.size(); i += 2) {
+      const TXYPt top = p_[i], bottom = p_[i + 1];
+      if (top.X - 1e-9 > Depth) break;  // this pair and every later one start below Depth
+      const bool inside = FromBelow ? (top.X - 1e-9 <= Depth && Depth < bottom.X - 1e-9)
+                                    : (top.X + 1e-9 < Depth && Depth <= bottom.X + 1e-9);
+      if (!inside) continue;
+      if (bottom.X - top.X < 1e-12) return top.Y;
+      return top.Y + (Depth - top.X) / (bottom.X - top.X) * (bottom.Y - top.Y);
+    }
+    return 0.0;
+  }
+
+ private:
+  const TXYPtList* list_;
+  std::span<const TXYPt> p_;
+  bool ordered_ = true;
+  std::size_t j_ = 0;
+  double last_ = -std::numeric_limits<double>::infinity();
+};
 
 void Integrate(const TQLVrstva1DList& Layers, TTLPressureForce& Force) {
   const auto r = TTLPressureWork::ForceFromDiagrams(Layers, Force.Horizontal, Force.Vertical);
@@ -125,8 +161,25 @@ void SpreadElastic(const TTLSurchargePiece& Piece, TXYPtList& Diagram, const TQL
   }
 }
 
+const TWedgeFactorCache::Factors& TWedgeFactorCache::Get(double Fi, double Delta, double Theta, double Gmf) {
+  auto same = [&](const Entry& E) { return E.Fi == Fi && E.Delta == Delta && E.Theta == Theta && E.Gmf == Gmf; };
+  // Layers are crossed top down, so the entry after the last one found is the likeliest.
+  for (std::size_t k : {last_, last_ + 1})
+    if (k < entries_.size() && same(entries_[k])) return entries_[last_ = k].F;
+  for (std::size_t k = 0; k < entries_.size(); ++k)
+    if (same(entries_[k])) return entries_[last_ = k].F;
+  const double phid = Fi / Gmf * kRad, deltad = Delta / Gmf * kRad, theta = Theta;
+  const double kc = std::cos(theta - phid - deltad);
+  entries_.push_back({Fi, Delta, Theta, Gmf,
+                      {std::tan(phid), std::tan(theta), std::fabs(kc) > 1e-9 ? std::sin(theta - phid) / kc : 0.0}});
+  last_ = entries_.size() - 1;
+  return entries_.back().F;
+}
+
 void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva1DList& Layers,
-                   const TTLNastaveni& Settings, const TTLRiruz& Terrain) {
+                   const TTLNastaveni& Settings, const TTLRiruz& Terrain, TWedgeFactorCache* Cache) {
+  TWedgeFactorCache local;
+  TWedgeFactorCache& factors = Cache ? *Cache : local;
   Diagram.SetCount(0);
   if (Layers.GetCount() == 0) return;
   for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i)
@@ -167,7 +220,7 @@ void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva
       TQLVrstva1D& v = *Layers.GetVrstva(i);
       v.Value(kSurchargeTop) = v.Value(kSurchargeBottom) = 0;
       if (v.Horni < z0 - 1e-6) continue;
-      const double phid = v.Fi / gmf * kRad, deltad = Delta(v) / gmf * kRad, theta = Theta(v);
+      const TWedgeFactorCache::Factors& f = factors.Get(v.Fi, Delta(v), Theta(v), gmf);
       double h1 = 0, h2 = 0;
       if (first && Piece.OnSurface) {
         h1 = TerrainHeight(Terrain, a1, phi1);
@@ -175,12 +228,11 @@ void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva
       }
       first = false;
       const double t = v.Mocnost;
-      const double tp = std::tan(phid), tt = std::tan(theta);
+      const double tp = f.TanPhi, tt = f.TanTheta;
       // A layer without friction (or a slip plane that never descends) is crossed at once.
       double d1 = tp > 1e-9 ? a1 - (t + h1) / tp : -1e9;
       double d2 = tt > 1e-9 ? a2 - (t + h2) / tt : -1e9;
-      const double kc = std::cos(theta - phid - deltad);
-      const double k = std::fabs(kc) > 1e-9 ? std::sin(theta - phid) / kc : 0.0;
+      const double k = f.K;
       double top = 0, bottom = 0;
       if (d1 < 1e-6 && d2 < 1e-6) {
         if (qr > 1e-6) {
@@ -223,6 +275,7 @@ void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva
     if (started) Layers.SplitAt(zStart);
     if (ended) Layers.SplitAt(zEnd);
   }
+  if (Diagram.GetCapacity() < 2 * Layers.GetCount()) Diagram.SetCapacity(2 * Layers.GetCount());
   for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
     const TQLVrstva1D& v = *Layers.GetVrstva(i);
     Diagram.Add({v.Horni, v.Value(kSurchargeTop)});
@@ -232,7 +285,7 @@ void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva
 
 bool ComputeLocalSurcharge(std::int32_t PressureKind, const TQLPritizeni& Surcharge, const TTLRiruz& Terrain,
                            std::int32_t Number, TQLVrstva1DList& Layers, const TTLNastaveni& Settings,
-                           TTLPressureForce& Force) {
+                           TTLPressureForce& Force, TWedgeFactorCache* Cache) {
   Force.Horizontal.SetCount(0);
   Force.Vertical.SetCount(0);
   Force.Geostatic.SetCount(0);
@@ -280,31 +333,38 @@ bool ComputeLocalSurcharge(std::int32_t PressureKind, const TQLPritizeni& Surcha
   }
 
   std::vector<TXYPtList> diagrams(pieces.size());
+  TWedgeFactorCache local;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (PressureKind == TTLNastaveni::kAktivni)
-      SpreadByWedge(pieces[i], diagrams[i], Layers, Settings, Terrain);
+      SpreadByWedge(pieces[i], diagrams[i], Layers, Settings, Terrain, Cache ? Cache : &local);
     else
       SpreadElastic(pieces[i], diagrams[i], Layers, Settings);
   }
 
   // The pieces summed over the final layers, each point turned by the direction of the layer
   // that holds the depth just above the middle of its segment.
-  TXYPtList sum;
+  std::vector<TXYPt> sum;
+  sum.reserve(2 * static_cast<std::size_t>(Layers.GetCount()));
+  std::vector<TPairCursor> cursors(diagrams.begin(), diagrams.end());
   for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
     const TQLVrstva1D& v = *Layers.GetVrstva(i);
     double top = 0, bottom = 0;
-    for (const TXYPtList& d : diagrams) {
-      top += PairDiagramAt(d, v.Horni, true);
-      bottom += PairDiagramAt(d, v.Dolni, false);
+    for (TPairCursor& d : cursors) {
+      top += d.At(v.Horni, true);
+      bottom += d.At(v.Dolni, false);
     }
-    sum.Add({v.Horni, top});
-    sum.Add({v.Dolni, bottom});
+    sum.push_back({v.Horni, top});
+    sum.push_back({v.Dolni, bottom});
   }
-  const std::int32_t b = sum.GetBaseIndex(), n = sum.GetCount();
-  for (std::int32_t j = 0; j < n; ++j) {
-    const TXYPt p = sum.GetPoint(b + j);
-    const double other = j + 1 < n ? sum.GetPoint(b + j + 1).X : sum.GetPoint(b + j - 1).X;
-    const TQLVrstva1D& v = *Layers.GetVrstva(LayerAt(Layers, (p.X + other) / 2 - 1e-6));
+  const std::size_t n = sum.size();
+  Force.Horizontal.SetCapacity(static_cast<std::int32_t>(n));
+  Force.Vertical.SetCapacity(static_cast<std::int32_t>(n));
+  TQLVrstva1DCursor layer(Layers);
+  for (std::size_t j = 0; j < n; ++j) {
+    const TXYPt p = sum[j];
+    const double other = j + 1 < n ? sum[j + 1].X : sum[j - 1].X;
+    const std::int32_t at = layer.IndexAtDepth((p.X + other) / 2 - 1e-6);
+    const TQLVrstva1D& v = *Layers.GetVrstva(std::clamp(at, Layers.GetBaseIndex(), Layers.GetLastIndex()));
     Force.Horizontal.Add({p.X, p.Y * v.Value(kChTop)});
     Force.Vertical.Add({p.X, p.Y * v.Value(kCvTop)});
   }

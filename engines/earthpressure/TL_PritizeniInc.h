@@ -9,6 +9,7 @@
 #include "TL_TlakInc.h"
 
 #include <cstdint>
+#include <vector>
 
 class TQLPritizeni;
 class TTLRiruz;
@@ -33,6 +34,26 @@ struct TTLSurchargePiece {
 
 namespace velt::tl {
 
+// The slip-plane factors of the wedge spreading for each distinct set of a layer's angles: the
+// profile's layers share a few soils, and every piece of every surcharge spread over one profile
+// crosses them again, so the trigonometry is done once per set. Answers are those computed
+// directly, to the bit.
+class TWedgeFactorCache {
+ public:
+  struct Factors {
+    double TanPhi, TanTheta, K;  // tan phi,d; tan theta; sin(theta - phi,d) / cos(theta - phi,d - delta,d)
+  };
+  const Factors& Get(double Fi, double Delta, double Theta, double Gmf);
+
+ private:
+  struct Entry {
+    double Fi, Delta, Theta, Gmf;
+    Factors F;
+  };
+  std::vector<Entry> entries_;
+  std::size_t last_ = 0;
+};
+
 // The force of a full-area surcharge (its number names it when it has no name of its own).
 void ComputeFullAreaSurcharge(const TQLPritizeni& Surcharge, std::int32_t Number, const TQLVrstva1DList& Layers,
                               TTLPressureForce& Force);
@@ -40,12 +61,12 @@ void ComputeFullAreaSurcharge(const TQLPritizeni& Surcharge, std::int32_t Number
 // passive kind, whose local surcharges give no force.
 bool ComputeLocalSurcharge(std::int32_t PressureKind, const TQLPritizeni& Surcharge, const TTLRiruz& Terrain,
                            std::int32_t Number, TQLVrstva1DList& Layers, const TTLNastaveni& Settings,
-                           TTLPressureForce& Force);
+                           TTLPressureForce& Force, TWedgeFactorCache* Cache = nullptr);
 
 // Spread one piece; Diagram becomes (depth, pressure) pairs, two per layer (top, bottom). The wedge
 // spreading splits the layers where the influence starts and ends.
 void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva1DList& Layers,
-                   const TTLNastaveni& Settings, const TTLRiruz& Terrain);
+                   const TTLNastaveni& Settings, const TTLRiruz& Terrain, TWedgeFactorCache* Cache = nullptr);
 void SpreadElastic(const TTLSurchargePiece& Piece, TXYPtList& Diagram, const TQLVrstva1DList& Layers,
                    const TTLNastaveni& Settings);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 const std::vector<std::string>& TlakIncCzechTexts() {
@@ -120,8 +121,7 @@ void StoreForce(const TTLPressureForce& From, TTLSpoctenaSila& To) {
   To.Fz = From.Fz;
   To.Bod = From.Point;
   auto copy = [](const TXYPtList& Source, std::unique_ptr<TXYPtList>& Target) {
-    Target = std::make_unique<TXYPtList>();
-    for (std::int32_t i = 0; i < Source.GetCount(); ++i) Target->Add(Source.GetPoint(Source.GetBaseIndex() + i));
+    Target = std::make_unique<TXYPtList>(std::span<const TXYPt>(Source.GetPoints(), static_cast<std::size_t>(Source.GetCount())));
   };
   copy(From.Horizontal, To.TlakX);
   copy(From.Vertical, To.TlakZ);
@@ -486,13 +486,13 @@ void ComputeFullAreaSurcharge(const TQLPritizeni& Surcharge, std::int32_t Number
 
 void ComputeLocalSurcharge(std::int32_t PressureKind, const TQLPritizeni& Surcharge, const TTLRiruz& Terrain,
                            std::int32_t Number, TTLSpoctenaSilaList& Forces, TQLVrstva1DList& Layers,
-                           const TTLNastaveni& Settings) {
+                           const TTLNastaveni& Settings, TWedgeFactorCache* Cache) {
   TTLSpoctenaSila* target = nullptr;
   for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex() && !target; ++i)
     if (Forces.GetSila(i)->Typ == TTLSpoctenaSila::kCekam) target = Forces.GetSila(i);
   if (!target) return;
   TTLPressureForce force;
-  if (!ComputeLocalSurcharge(PressureKind, Surcharge, Terrain, Number, Layers, Settings, force)) {
+  if (!ComputeLocalSurcharge(PressureKind, Surcharge, Terrain, Number, Layers, Settings, force, Cache)) {
     target->Reset();
     target->Nazev = force.Name;
     return;

@@ -22,6 +22,10 @@ class TTLSpoctenaSilaList;
 class TTLVoda;
 
 namespace velt::tl {
+class TWedgeFactorCache;
+}
+
+namespace velt::tl {
 
 // What the builder needs of its stage besides the arguments: the document's settings, whether the
 // document prepares its report (no messages then), and where warnings go (the engine's message
@@ -80,6 +84,6 @@ void ComputeFullAreaSurcharge(const TQLPritizeni& Surcharge, std::int32_t Number
                               const TQLVrstva1DList& Layers);
 void ComputeLocalSurcharge(std::int32_t PressureKind, const TQLPritizeni& Surcharge, const TTLRiruz& Terrain,
                            std::int32_t Number, TTLSpoctenaSilaList& Forces, TQLVrstva1DList& Layers,
-                           const TTLNastaveni& Settings);
+                           const TTLNastaveni& Settings, TWedgeFactorCache* Cache = nullptr);
 
 }  // namespace velt::tl

@@ -370,17 +370,24 @@ TTLPressureWork::Resultant TTLPressureWork::ForceFromDiagrams(const TQLVrstva1DL
   const std::int32_t hb = Horizontal.GetBaseIndex(), vb = Vertical.GetBaseIndex();
   double depth = Layers.GetCount() > 0 ? Layers.GetVrstva(Layers.GetBaseIndex())->Horni : 0.0;
   double offset = 0, mz = 0, mx = 0;
+  TQLVrstva1DCursor layer(Layers);
+  // Neighbouring points mostly lie in one layer: its inclination's tangent is reused.
+  double lastAlfa = 0, tanAlfa = std::tan(0.0);
   for (std::int32_t i = 1; i < n; ++i) {
     const TXYPt h0 = Horizontal.GetPoint(hb + i - 1), h1 = Horizontal.GetPoint(hb + i);
     const double v0 = Vertical.GetPoint(vb + i - 1).Y, v1 = Vertical.GetPoint(vb + i).Y;
     const double dz = h1.X - h0.X;
     double alfa = 0;
     if (Layers.GetCount() > 0) {
-      std::int32_t at = Layers.IndexAtDepth((h0.X + h1.X) / 2 - 2e-6);
+      std::int32_t at = layer.IndexAtDepth((h0.X + h1.X) / 2 - 2e-6);
       at = std::clamp(at, Layers.GetBaseIndex(), Layers.GetLastIndex());
       alfa = velt::tl::Alfa(*Layers.GetVrstva(at));
     }
-    const double dx = std::tan(alfa) * dz;
+    if (!(alfa == lastAlfa)) {
+      lastAlfa = alfa;
+      tanAlfa = std::tan(alfa);
+    }
+    const double dx = tanAlfa * dz;
 
     const double p0 = std::max(0.0, h0.Y), p1 = std::max(0.0, h1.Y);
     const double a = (p0 + p1) * dz / 2;

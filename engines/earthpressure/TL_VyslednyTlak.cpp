@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <vector>
 
 namespace {
@@ -29,8 +31,7 @@ bool SameDepth(double A, double B) { return std::fabs(A - B) <= kSameDepth; }
 
 // The value of a diagram at depth D, approached from above (Below false) or from below; 0 outside
 // its depth range, so that a diagram steps from 0 at its ends.
-double ValueAt(const TXYPtList& L, double D, bool Below) {
-  const auto p = velt::Pts(L);
+double ValueAt(std::span<const TXYPt> p, double D, bool Below) {
   const std::size_t n = p.size();
   if (n == 0 || D < p[0].X - kSameDepth || D > p[n - 1].X + kSameDepth) return 0.0;
   std::size_t first = n, last = n;
@@ -48,6 +49,78 @@ double ValueAt(const TXYPtList& L, double D, bool Below) {
   return 0.0;
 }
 
+// ValueAt for a run of depths that never decreases: the cursor remembers where the last depth
+// was found, so walking a whole diagram costs one pass instead of one scan per depth. The answers
+// are those of ValueAt to the bit. A diagram whose depths are not in order (none of the engine's)
+// is read by ValueAt itself.
+class TDiagramCursor {
+ public:
+  explicit TDiagramCursor(const TXYPtList& L) : p_(velt::Pts(L)) {
+    for (std::size_t i = 0; i < p_.size() && sorted_; ++i) sorted_ = p_[i].X == p_[i].X && (i == 0 || p_[i].X >= p_[i - 1].X);
+  }
+
+  // The values from above and from below at one depth.
+  void AtBoth(double D, double& Above, double& Below) {
+    const std::size_t n = p_.size();
+    if (!sorted_ || D < last_) {
+      Above = Scan(D, false);
+      Below = Scan(D, true);
+      return;
+    }
+    last_ = D;
+    if (n == 0 || D < p_[0].X - kSameDepth || D > p_[n - 1].X + kSameDepth) {
+      Above = Below = 0.0;
+      return;
+    }
+    while (k_ < n && p_[k_].X < D - kSameDepth) ++k_;
+    if (k_ < n && SameDepth(p_[k_].X, D)) {
+      Above = k_ == 0 ? 0.0 : p_[k_].Y;
+      std::size_t last = k_;
+      while (last + 1 < n && SameDepth(p_[last + 1].X, D)) ++last;
+      Below = last == n - 1 ? 0.0 : p_[last].Y;
+      return;
+    }
+    if (k_ == 0 || k_ >= n) {
+      Above = Scan(D, false);
+      Below = Scan(D, true);
+      return;
+    }
+    const std::size_t i = k_ - 1;
+    Above = Below = p_[i].Y + (D - p_[i].X) / (p_[i + 1].X - p_[i].X) * (p_[i + 1].Y - p_[i].Y);
+  }
+
+  double At(double D, bool Below) {
+    const std::size_t n = p_.size();
+    if (!sorted_ || D < last_) return Scan(D, Below);
+    last_ = D;
+    if (n == 0 || D < p_[0].X - kSameDepth || D > p_[n - 1].X + kSameDepth) return 0.0;
+    // In depth order the points within kSameDepth of D are one run, starting at the first point
+    // not above D - kSameDepth.
+    while (k_ < n && p_[k_].X < D - kSameDepth) ++k_;
+    if (k_ < n && SameDepth(p_[k_].X, D)) {
+      if (!Below) return k_ == 0 ? 0.0 : p_[k_].Y;
+      std::size_t last = k_;
+      while (last + 1 < n && SameDepth(p_[last + 1].X, D)) ++last;
+      return last == n - 1 ? 0.0 : p_[last].Y;
+    }
+    // No point at D: D lies inside the segment that ends at k (k > 0, since D is below the first
+    // point by more than kSameDepth).
+    if (k_ == 0 || k_ >= n) return Scan(D, Below);
+    const std::size_t i = k_ - 1;
+    return p_[i].Y + (D - p_[i].X) / (p_[i + 1].X - p_[i].X) * (p_[i + 1].Y - p_[i].Y);
+  }
+
+ private:
+  double Scan(double D, bool Below) const;
+
+  std::span<const TXYPt> p_;
+  bool sorted_ = true;
+  std::size_t k_ = 0;
+  double last_ = -std::numeric_limits<double>::infinity();
+};
+
+double TDiagramCursor::Scan(double D, bool Below) const { return ValueAt(p_, D, Below); }
+
 // Whether point J of a list reads other diagrams from below: the upper point of a step reads from
 // above, the lower from below; the first point from below and the last from above.
 bool ReadsFromBelow(const TXYPtList& L, std::int32_t J) {
@@ -60,11 +133,12 @@ bool ReadsFromBelow(const TXYPtList& L, std::int32_t J) {
 
 // The value of Diagram at point J of Points, on the side that point stands for.
 double ValueAtPoint(const TXYPtList& Diagram, const TXYPtList& Points, std::int32_t J) {
-  return ValueAt(Diagram, velt::Pts(Points)[static_cast<std::size_t>(J)].X, ReadsFromBelow(Points, J));
+  return ValueAt(velt::Pts(Diagram), velt::Pts(Points)[static_cast<std::size_t>(J)].X, ReadsFromBelow(Points, J));
 }
 
 std::unique_ptr<TXYPtList> Mapped(const TXYPtList& L, double (*F)(double)) {
   auto out = std::make_unique<TXYPtList>();
+  out->SetCapacity(L.GetCount());
   for (const TXYPt& p : velt::Pts(L)) out->Add(TXYPt{p.X, F(p.Y)});
   return out;
 }
@@ -76,6 +150,7 @@ double Zero(double) { return 0.0; }
 std::unique_ptr<TXYPtList> WithZeroCrossings(const TXYPtList& L) {
   auto out = std::make_unique<TXYPtList>();
   const auto p = velt::Pts(L);
+  out->SetCapacity(static_cast<std::int32_t>(2 * p.size()));
   for (std::size_t i = 0; i < p.size(); ++i) {
     out->Add(p[i]);
     if (i + 1 < p.size() && p[i].Y * p[i + 1].Y < -1e-6) {
@@ -155,16 +230,35 @@ const std::vector<std::string>& VyslednyTlakCzechTexts() {
 }
 
 std::unique_ptr<TXYPtList> AddDiagrams(const TXYPtList& A, double FactorA, const TXYPtList& B, double FactorB) {
-  std::vector<double> depths;
-  for (const TXYPt& p : Pts(A)) depths.push_back(p.X);
-  for (const TXYPt& p : Pts(B)) depths.push_back(p.X);
-  std::sort(depths.begin(), depths.end());
+  const auto pa = Pts(A), pb = Pts(B);
+  // The depth list is working memory only; one per thread serves every call.
+  thread_local std::vector<double> depths;
+  depths.resize(pa.size() + pb.size());
+  // Diagrams run down the depth, so their depths only need merging; sorting the whole gives the
+  // same sequence for any other.
+  auto byDepth = [](const TXYPt& P, const TXYPt& Q) { return P.X < Q.X; };
+  if (std::is_sorted(pa.begin(), pa.end(), byDepth) && std::is_sorted(pb.begin(), pb.end(), byDepth)) {
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < pa.size() && j < pb.size()) depths[k++] = pb[j].X < pa[i].X ? pb[j++].X : pa[i++].X;
+    while (i < pa.size()) depths[k++] = pa[i++].X;
+    while (j < pb.size()) depths[k++] = pb[j++].X;
+  } else {
+    std::size_t k = 0;
+    for (const TXYPt& p : pa) depths[k++] = p.X;
+    for (const TXYPt& p : pb) depths[k++] = p.X;
+    std::sort(depths.begin(), depths.end());
+  }
   depths.erase(std::unique(depths.begin(), depths.end(), SameDepth), depths.end());
   auto out = std::make_unique<TXYPtList>();
+  out->SetCapacity(static_cast<std::int32_t>(2 * depths.size()));
+  TDiagramCursor ca(A), cb(B);
   for (std::size_t i = 0; i < depths.size(); ++i) {
     const double d = depths[i];
-    const double above = FactorA * ValueAt(A, d, false) + FactorB * ValueAt(B, d, false);
-    const double below = FactorA * ValueAt(A, d, true) + FactorB * ValueAt(B, d, true);
+    double va_above, va_below, vb_above, vb_below;
+    ca.AtBoth(d, va_above, va_below);
+    cb.AtBoth(d, vb_above, vb_below);
+    const double above = FactorA * va_above + FactorB * vb_above;
+    const double below = FactorA * va_below + FactorB * vb_below;
     if (i == 0) {
       out->Add(TXYPt{d, depths.size() == 1 ? std::max(above, below) : below});
     } else if (i + 1 == depths.size()) {
@@ -248,11 +342,11 @@ void ComputeResultingPressure(TTLSpoctenaSilaList& Forces, std::uint8_t Options,
   // The minimum dimensioning pressure: never below 0.2 sigma,z of the active pressure.
   if ((Options & kOptionMinimumPressure) && active) {
     TXYPtList& result = *Forces.VyslTlakX;
+    TDiagramCursor sigma(*active->SigmaZ);
+    TXYPt* points = result.GetPoints();
     for (std::int32_t j = 0; j < result.GetCount(); ++j) {
-      const std::int32_t at = result.GetBaseIndex() + j;
-      TXYPt p = result.GetPoint(at);
-      p.Y = std::max(kMinimumPressureRatio * ValueAtPoint(*active->SigmaZ, result, j), p.Y);
-      result.SetPoint(at, p);
+      TXYPt& p = points[j];
+      p.Y = std::max(kMinimumPressureRatio * sigma.At(p.X, ReadsFromBelow(result, j)), p.Y);
     }
   }
 

@@ -218,8 +218,20 @@ void AddWedgeWeight(const TXYPtList& Wedge, const TTLVoda& Water, TTLStageWork& 
   const bool wet = Water.Typ == TTLVoda::kProudeni || Water.Typ == TTLVoda::kZaKonstrukci ||
                    Water.Typ == TTLVoda::kNepropustne;
   double sum_w = 0, sum_x = 0, sum_z = 0;
+  double top = 0, bottom = 0;
+  for (std::int32_t i = 0; i < polygon->GetCount(); ++i) {
+    const double y = polygon->GetPoints()[i].Y;
+    top = i == 0 ? y : std::min(top, y);
+    bottom = i == 0 ? y : std::max(bottom, y);
+  }
+  // A layer clear of the wedge's depth range by far more than the clipping's tolerance leaves
+  // no part of it; the clipping is spared.
+  constexpr double kClear = 1e-3;
   for (std::int32_t i = Work.Layers.GetBaseIndex(); i <= Work.Layers.GetLastIndex(); ++i) {
     const TQLVrstva1D& layer = *Work.Layers.GetVrstva(i);
+    if (polygon->GetCount() > 0 &&
+        (top > std::max(layer.Horni, layer.Dolni) + kClear || bottom < std::min(layer.Horni, layer.Dolni) - kClear))
+      continue;
     std::unique_ptr<THXPolygon> part;
     ClipPolygonY(*polygon, part, layer.Horni, layer.Dolni);
     if (!part || part->GetCount() < 3) continue;

@@ -2,7 +2,9 @@
 
 #include "WRStream.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -33,23 +35,7 @@ void TQLVrstva1D::SetDefaults() {
   for (int n = 1; n <= kValueCount; ++n) Value(n) = 0;
 }
 
-double& TQLVrstva1D::Value(int Number) {
-  switch (Number) {
-    case 1: return Horni;
-    case 2: return Dolni;
-    case 3: return Stred;
-    case 4: return Mocnost;
-    case 5: return Fi;
-    case 6: return C;
-    case 7: return Gama;
-    case 8: return GamaSu;
-    default:
-      if (Number < 9 || Number > kValueCount) ::RaiseInternalError("QL_Vrstva_1D", 1);
-      return Hodnoty[Number - 9];
-  }
-}
-
-double TQLVrstva1D::Value(int Number) const { return const_cast<TQLVrstva1D*>(this)->Value(Number); }
+void TQLVrstva1D::BadValueNumber() { ::RaiseInternalError("QL_Vrstva_1D", 1); }
 
 void TQLVrstva1D::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
@@ -66,9 +52,21 @@ void TQLVrstva1D::Store(TStream& Stream, std::int32_t Context) const {
   for (int n = 1; n <= kValueCount; ++n) WriteReal(Stream, Value(n));
 }
 
-std::unique_ptr<TVeltObject> TQLVrstva1D::Clone(std::int32_t Context) const {
-  std::unique_ptr<TVeltObject> copy = TVeltObject::Clone(Context);
-  static_cast<TQLVrstva1D*>(copy.get())->Zemina = Zemina;
+std::unique_ptr<TVeltObject> TQLVrstva1D::Clone(std::int32_t) const {
+  // Every field is plain data and the stream form holds all of them but the soil, so a field
+  // copy is the stream copy without the stream; profiles split layers often.
+  auto copy = std::make_unique<TQLVrstva1D>();
+  copy->Flags = Flags;
+  copy->Zemina = Zemina;
+  copy->Horni = Horni;
+  copy->Dolni = Dolni;
+  copy->Stred = Stred;
+  copy->Mocnost = Mocnost;
+  copy->Fi = Fi;
+  copy->C = C;
+  copy->Gama = Gama;
+  copy->GamaSu = GamaSu;
+  std::copy(std::begin(Hodnoty), std::end(Hodnoty), std::begin(copy->Hodnoty));
   return copy;
 }
 
@@ -120,9 +118,17 @@ bool TQLVrstva1DList::MidInRange(std::int32_t Index, double zBelow, double zAbov
 }
 
 std::int32_t TQLVrstva1DList::IndexAtDepth(double z) const {
-  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-    if (z < GetVrstva(i)->Dolni) return i;
-  return GetCount();
+  // The layers lie in depth order, their bottoms never decreasing: the first bottom deeper than z
+  // is found by halving.
+  std::int32_t lo = 0, hi = FCount;
+  while (lo < hi) {
+    const std::int32_t mid = lo + (hi - lo) / 2;
+    if (z < static_cast<const TQLVrstva1D*>(FItems[static_cast<std::size_t>(mid)])->Dolni)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo == FCount ? FCount : FBaseIndex + lo;
 }
 
 bool TQLVrstva1DList::SplitAt(double z) {

@@ -26,8 +26,22 @@ class TQLVrstva1D : public TVeltObject {
   void SetDefaults();
 
   // The 40 values by their number 1..40 (Horni .. GamaSu are 1..8, Hodnoty 9..40).
-  double& Value(int Number);
-  double Value(int Number) const;
+  double& Value(int Number) {
+    switch (Number) {
+      case 1: return Horni;
+      case 2: return Dolni;
+      case 3: return Stred;
+      case 4: return Mocnost;
+      case 5: return Fi;
+      case 6: return C;
+      case 7: return Gama;
+      case 8: return GamaSu;
+      default:
+        if (Number < 9 || Number > kValueCount) BadValueNumber();
+        return Hodnoty[Number - 9];
+    }
+  }
+  double Value(int Number) const { return const_cast<TQLVrstva1D*>(this)->Value(Number); }
 
   std::uint8_t Flags = 0;
   TQLZemina* Zemina = nullptr;  // not owned
@@ -40,6 +54,9 @@ class TQLVrstva1D : public TVeltObject {
   double Gama = 0;
   double GamaSu = 0;
   double Hodnoty[32] = {};      // values 9..40 of the analyses
+
+ private:
+  [[noreturn]] static void BadValueNumber();
 };
 
 // Layer flags: bit 0 cohesionless soil, bit 1 oedometric modulus entered, bit 3 rock, bit 6 a mark
@@ -52,7 +69,8 @@ bool GetZadavatEoed(const TQLVrstva1D& Layer);
 bool GetHornina(const TQLVrstva1D& Layer);
 void SetHornina(TQLVrstva1D& Layer, bool Flag);
 
-class TQLVrstva1DList : public TWRCollection {
+// Final, so that the engines' loops over a profile call its count and item accessors directly.
+class TQLVrstva1DList final : public TWRCollection {
   VELT_CLASS(TQLVrstva1DList)
   TQLVrstva1DList();
 
@@ -62,7 +80,12 @@ class TQLVrstva1DList : public TWRCollection {
   void Store(TStream& Stream, std::int32_t Context) const override;
   void Clear() override;
 
-  TQLVrstva1D* GetVrstva(std::int32_t Index) const { return static_cast<TQLVrstva1D*>(GetItem(Index)); }
+  TQLVrstva1D* GetVrstva(std::int32_t Index) const {
+    // An index out of range goes to GetItem, which raises the collection's error.
+    if (Index < FBaseIndex || Index - FBaseIndex >= FCount) [[unlikely]]
+      return static_cast<TQLVrstva1D*>(GetItem(Index));
+    return static_cast<TQLVrstva1D*>(FItems[static_cast<std::size_t>(Index - FBaseIndex)]);
+  }
   // True when the layer's middle depth lies strictly between zAbove and zBelow.
   bool MidInRange(std::int32_t Index, double zBelow, double zAbove) const;
   // The first layer whose bottom lies deeper than z; the layer count when there is none.
@@ -75,4 +98,25 @@ class TQLVrstva1DList : public TWRCollection {
 
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+};
+
+// IndexAtDepth for a run of depths that never decreases, over a list that does not change
+// meanwhile: the layer found last is where the search goes on, so walking a profile costs one
+// pass. A depth above the last one starts again from the top. Same answers as IndexAtDepth.
+class TQLVrstva1DCursor {
+ public:
+  explicit TQLVrstva1DCursor(const TQLVrstva1DList& Layers) : layers_(Layers) {}
+
+  std::int32_t IndexAtDepth(double z) {
+    if (!(z >= last_)) pos_ = 0;
+    last_ = z;
+    const std::int32_t n = layers_.GetCount(), base = layers_.GetBaseIndex();
+    while (pos_ < n && !(z < layers_.GetVrstva(base + pos_)->Dolni)) ++pos_;
+    return pos_ == n ? n : base + pos_;
+  }
+
+ private:
+  const TQLVrstva1DList& layers_;
+  std::int32_t pos_ = 0;
+  double last_ = 0;
 };

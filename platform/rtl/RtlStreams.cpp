@@ -134,6 +134,8 @@ TFileStream::TFileStream(const std::filesystem::path& FileName, TFileMode Mode) 
     case fmOpenWrite: flags |= O_WRONLY; break;
     case fmOpenReadWrite: flags |= O_RDWR; break;
   }
+  readable_ = Mode != fmOpenWrite;
+  writable_ = Mode != fmOpenRead;
   do {
     fd_ = ::open(FileName.c_str(), flags, 0666);
   } while (fd_ < 0 && errno == EINTR);
@@ -146,58 +148,147 @@ TFileStream::TFileStream(const std::filesystem::path& FileName, TFileMode Mode) 
 }
 
 TFileStream::~TFileStream() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  FlushWrites();  // best effort: a destructor cannot report; Close does
+  ::close(fd_);
 }
 
-std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
-  auto* p = static_cast<std::uint8_t*>(Buffer);
+namespace {
+
+// Moves up to Count bytes between the file and memory, retrying interrupted calls; answers how
+// many were moved.
+template <class Op, class Ptr>
+std::int64_t TransferAll(int fd, Ptr p, std::int64_t Count, Op op) {
   std::int64_t done = 0;
-  while (fd_ >= 0 && done < Count) {
-    ssize_t n = ::read(fd_, p + done, static_cast<std::size_t>(std::min<std::int64_t>(Count - done, 1 << 30)));
+  while (fd >= 0 && done < Count) {
+    ssize_t n = op(fd, p + done, static_cast<std::size_t>(std::min<std::int64_t>(Count - done, 1 << 30)));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += n;
+  }
+  return done;
+}
+
+std::int64_t ReadAll(int fd, std::uint8_t* p, std::int64_t Count) {
+  return TransferAll(fd, p, Count, [](int f, std::uint8_t* b, std::size_t n) { return ::read(f, b, n); });
+}
+
+std::int64_t WriteAll(int fd, const std::uint8_t* p, std::int64_t Count) {
+  return TransferAll(fd, p, Count, [](int f, const std::uint8_t* b, std::size_t n) { return ::write(f, b, n); });
+}
+
+}  // namespace
+
+bool TFileStream::FlushWrites() {
+  if (pending_ == 0) return true;
+  const std::int64_t n = pending_;
+  const std::int64_t done = WriteAll(fd_, buffer_.get(), n);
+  offset_ += done;
+  pending_ = 0;
+  size_ = -1;
+  return done == n;
+}
+
+void TFileStream::DropReadAhead() {
+  if (next_ == filled_) {
+    next_ = filled_ = 0;
+    return;
+  }
+  const std::int64_t back = filled_ - next_;
+  next_ = filled_ = 0;
+  const off_t r = ::lseek(fd_, -back, SEEK_CUR);
+  if (r < 0) throw EStreamError("Stream seek error");
+  offset_ = r;
+}
+
+std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
+  if (fd_ < 0 || !readable_ || Count <= 0) return 0;
+  if (!FlushWrites()) return 0;
+  auto* p = static_cast<std::uint8_t*>(Buffer);
+  std::int64_t done = 0;
+  while (done < Count) {
+    if (next_ < filled_) {
+      const std::int64_t n = std::min(Count - done, filled_ - next_);
+      std::memcpy(p + done, buffer_.get() + next_, static_cast<std::size_t>(n));
+      next_ += n;
+      done += n;
+      continue;
+    }
+    // A large read goes straight into the caller's memory.
+    if (Count - done >= kBufferSize) {
+      const std::int64_t n = ReadAll(fd_, p + done, Count - done);
+      offset_ += n;
+      return done + n;
+    }
+    if (!buffer_) buffer_ = std::make_unique<std::uint8_t[]>(kBufferSize);
+    next_ = 0;
+    filled_ = ReadAll(fd_, buffer_.get(), kBufferSize);
+    offset_ += filled_;
+    if (filled_ == 0) break;
   }
   return done;
 }
 
 std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
-  auto* p = static_cast<const std::uint8_t*>(Buffer);
-  std::int64_t done = 0;
-  while (fd_ >= 0 && done < Count) {
-    ssize_t n = ::write(fd_, p + done, static_cast<std::size_t>(std::min<std::int64_t>(Count - done, 1 << 30)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += n;
+  if (fd_ < 0 || !writable_ || Count <= 0) return 0;
+  DropReadAhead();
+  size_ = -1;
+  const auto* p = static_cast<const std::uint8_t*>(Buffer);
+  if (pending_ + Count > kBufferSize) {
+    if (!FlushWrites()) return 0;
+    // A large write goes straight to the file.
+    if (Count >= kBufferSize) {
+      const std::int64_t n = WriteAll(fd_, p, Count);
+      offset_ += n;
+      return n;
+    }
   }
-  return done;
+  if (!buffer_) buffer_ = std::make_unique<std::uint8_t[]>(kBufferSize);
+  std::memcpy(buffer_.get() + pending_, p, static_cast<std::size_t>(Count));
+  pending_ += Count;
+  return Count;
 }
 
 std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+  if (fd_ < 0) throw EStreamError("Stream seek error");
+  // Asking for the position is answered without the system.
+  if (Origin == soCurrent && Offset == 0) return offset_ + pending_ - (filled_ - next_);
+  if (!FlushWrites()) throw EWriteError();
+  DropReadAhead();
   int whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
-  off_t r = fd_ >= 0 ? ::lseek(fd_, Offset, whence) : -1;
+  off_t r = ::lseek(fd_, Offset, whence);
   if (r < 0) throw EStreamError("Stream seek error");
-  return r;
+  return offset_ = r;
 }
 
 std::int64_t TFileStream::GetSize() {
-  struct stat info {};
-  if (fd_ < 0 || ::fstat(fd_, &info) != 0) throw EStreamError("Stream size error");
-  return info.st_size;
+  if (fd_ < 0) throw EStreamError("Stream size error");
+  if (!FlushWrites()) throw EWriteError();
+  if (size_ < 0) {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) throw EStreamError("Stream size error");
+    size_ = info.st_size;
+  }
+  return size_;
 }
 
 void TFileStream::SetSize(std::int64_t NewSize) {
-  if (fd_ < 0 || NewSize < 0 || ::ftruncate(fd_, NewSize) != 0) throw EStreamError("Stream size error");
+  if (fd_ < 0 || NewSize < 0) throw EStreamError("Stream size error");
+  if (!FlushWrites()) throw EWriteError();
+  DropReadAhead();
+  size_ = -1;
+  if (::ftruncate(fd_, NewSize) != 0) throw EStreamError("Stream size error");
   if (GetPosition() > NewSize) Seek(NewSize, soBeginning);
 }
 
 void TFileStream::Flush() {
-  if (fd_ < 0 || ::fsync(fd_) != 0) throw EWriteError();
+  if (fd_ < 0 || !FlushWrites() || ::fsync(fd_) != 0) throw EWriteError();
 }
 
 void TFileStream::Close() {
   if (fd_ < 0) return;
+  const bool written = FlushWrites();
   int r = ::close(fd_);
   fd_ = -1;
-  if (r != 0) throw EWriteError();
+  if (!written || r != 0) throw EWriteError();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -107,6 +108,13 @@ enum TFileMode { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };
 
 // A stream over a file. fmCreate creates or truncates the file; the others open an existing one.
 // Opening fails with EFCreateError or EFOpenError naming the file.
+//
+// Reads and writes go through a buffer of kBufferSize bytes, so that streaming many small values
+// costs one system call per buffer, not per value. Written bytes reach the file when the buffer
+// fills, on a seek, a size query or change, a read, Flush and Close. A failure to write them then
+// is reported by the call that wrote them out (Write answers 0, Flush and Close raise
+// EWriteError); the destructor writes what is left but cannot report a failure, so a writer that
+// must know calls Close.
 class TFileStream : public TStream {
  public:
   TFileStream(const std::filesystem::path& FileName, TFileMode Mode);
@@ -124,7 +132,24 @@ class TFileStream : public TStream {
   void Close();
   const std::filesystem::path& FileName() const { return name_; }
 
+  static constexpr std::int64_t kBufferSize = 64 * 1024;
+
  private:
+  // Writes the pending bytes out; false when the file took fewer.
+  bool FlushWrites();
+  // Gives up the bytes read ahead, moving the file back to the stream's position.
+  void DropReadAhead();
+
   std::filesystem::path name_;
   int fd_ = -1;
+  bool readable_ = false, writable_ = false;
+  std::unique_ptr<std::uint8_t[]> buffer_;
+  // Pending writes: buffer_[0, pending_) belongs at the file's offset. Read ahead:
+  // buffer_[next_, filled_) are the bytes at the stream's position; the file's offset lies after
+  // them. Only one of the two is ever in use.
+  std::int64_t pending_ = 0, next_ = 0, filled_ = 0;
+  // The file's own offset, kept here so that asking for the position needs no system call.
+  std::int64_t offset_ = 0;
+  // The file's size as last asked of the system; -1 when it may have changed since.
+  std::int64_t size_ = -1;
 };
