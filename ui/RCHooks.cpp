@@ -243,6 +243,8 @@ TMouseMonitor& MouseMonitor() {
   return *monitor;
 }
 
+TMouseMonitor* ExistingMouseMonitor() { return MonitorInstance().get(); }
+
 // --- Cursors --------------------------------------------------------------------------------------
 
 void SetCursorEntry(int Id, const QCursor* Cursor) {

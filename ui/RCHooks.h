@@ -162,6 +162,8 @@ class TMouseMonitor {
 };
 
 TMouseMonitor& MouseMonitor();
+// The monitor when one exists; nullptr after the unit's exit.
+TMouseMonitor* ExistingMouseMonitor();
 
 // --- Cursors ------------------------------------------------------------------------------------
 
