@@ -3,6 +3,17 @@
 #include "KVMessage.h"
 #include "WRStream.h"
 
+#include "RCSettingsDlg.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QPolygon>
+#include <QToolButton>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -439,7 +450,7 @@ int TCustomSettingsAdmin::SaveCurrent(const TSettings& Current) {
     const std::string text = FormatWith(strings_.Text(satMessageSaveDuplicate), same->Name());
     if (velt::AppMessageDlg(text, velt::mkConfirmation, velt::mbYesNo, 0, -1) != velt::mrYes) return -1;
   }
-  if (!Dialogs().Properties || !Dialogs().Properties(*this, *copy, false)) return -1;
+  if (!(Dialogs().Properties ? Dialogs().Properties(*this, *copy, false) : NewSetDialog(*this, *copy))) return -1;
   TSettings* existing = FindByName(copy->Name(), nullptr, kKindAll);
   if (existing && existing->Kind() != 2) return -1;
   if (existing) {
@@ -472,7 +483,8 @@ int TCustomSettingsAdmin::RemoveUser(int Index, bool QueryOnly) {
 int TCustomSettingsAdmin::EditUser(int Index, bool QueryOnly) {
   if (Index < fixed_count_ || Index >= Count()) return -1;
   if (QueryOnly) return Index;
-  if (!Dialogs().Properties || !Dialogs().Properties(*this, *items_[static_cast<size_t>(Index)], true)) return -1;
+  TSettings& set = *items_[static_cast<size_t>(Index)];
+  if (!(Dialogs().Properties ? Dialogs().Properties(*this, set, true) : EditSetDialog(*this, set))) return -1;
   return Index;
 }
 
@@ -486,14 +498,21 @@ int TCustomSettingsAdmin::MoveUser(int Index, int Delta, bool QueryOnly) {
 }
 
 void TCustomSettingsAdmin::ShowAdminDialog(ISettingsAdminView* Toolbar) {
-  if (Dialogs().Admin) Dialogs().Admin(*this, Toolbar);
+  if (Dialogs().Admin) {
+    Dialogs().Admin(*this, Toolbar);
+    return;
+  }
+  TSettingsAdminDialog dialog(*this, dynamic_cast<TCustomSettingsToolbar*>(Toolbar));
+  dialog.exec();
 }
 
 bool TCustomSettingsAdmin::ExecuteDialog(std::unique_ptr<TSettingsList>& List) {
   auto list = std::make_unique<TSettingsList>(-1);
   for (TSettings* s : items_)
     if (s->Enabled()) list->Add(s);
-  if (!Dialogs().Preprint || !Dialogs().Preprint(*this, *list)) {
+  const bool ok = Dialogs().Preprint ? Dialogs().Preprint(*this, *list)
+                                     : TSettingsAdminDialog(*this, *list).exec() == QDialog::Accepted;
+  if (!ok) {
     List.reset();
     return false;
   }
@@ -551,4 +570,386 @@ void TCustomSettingsAdmin::Loaded() {
 void TCustomSettingsAdmin::Store() {
   if (AutoStore == asStoreToRegistry) StoreToRegistry();
   if (AutoStore == asStoreToINIFile) StoreToIniFile();
+}
+
+// --- Toolbar --------------------------------------------------------------------------------------
+
+QImage SettingsGlyph(int Id) {
+  QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::black);
+  switch (Id) {
+    case 3000:  // custom: a dot
+      p.drawEllipse(QRect(5, 5, 5, 5));
+      break;
+    case 3001:  // save: a disk
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(2, 2, 11, 11);
+      p.setBrush(Qt::black);
+      p.drawRect(5, 2, 5, 4);
+      p.drawLine(5, 10, 10, 10);
+      break;
+    case 3003:  // previous: a triangle pointing left
+      p.drawPolygon(QPolygon({QPoint(10, 3), QPoint(10, 12), QPoint(5, 7)}));
+      break;
+    case 3004:  // next: a triangle pointing right
+      p.drawPolygon(QPolygon({QPoint(5, 3), QPoint(5, 12), QPoint(10, 7)}));
+      break;
+    case 3005:  // keeper: a list
+      for (int y : {3, 7, 11}) {
+        p.drawRect(2, y, 1, 1);
+        p.drawLine(5, y, 13, y);
+      }
+      break;
+    default:
+      break;
+  }
+  return img;
+}
+
+TCustomSettingsToolbar::TCustomSettingsToolbar(QWidget* Parent) : TStandardToolbar(QString(), Parent) {
+  list_ = new TCustomDropDown97(this);
+  list_->setFixedWidth(128);
+  list_->SetEmptyText(QString::fromUtf8("<žádné>"));
+  list_->OnChange = [this](TCustomDropDown*) {
+    if (filling_ || !admin_ || !settings_ || list_->Items().isEmpty()) return;
+    ApplyRow(admin_->VisibleToIndex(list_->ItemIndex()));
+  };
+  FillList();
+  SelectRow(-1);
+  Construct();
+  AdminTextsChanged();
+}
+
+TCustomSettingsToolbar::~TCustomSettingsToolbar() {
+  if (admin_) admin_->UnregisterToolbar(this);
+  if (settings_ && settings_handler_) settings_->RemoveHandler(settings_handler_);
+}
+
+void TCustomSettingsToolbar::CreateButtons() {
+  custom_[0] = AddButton(SettingsGlyph(3000), [this] { if (OnCustomClick) OnCustomClick(this, 1, custom_[0]); }, 0, QString());
+  custom_[1] = AddButton(SettingsGlyph(3000), [this] { if (OnCustomClick) OnCustomClick(this, 2, custom_[1]); }, 0, QString());
+  AddControl(custom_[0], 1);
+  AddControl(custom_[1], 2);
+  AddControl(AddSeparator(), 0);
+  save_ = AddButton(SettingsGlyph(3001), [this] { if (admin_ && settings_) admin_->SaveCurrent(*settings_); }, 0, QString());
+  AddControl(save_, 2);
+  AddControl(list_, 0);
+  prev_ = AddButton(SettingsGlyph(3003), [this] { Step(-1); }, 0, QString());
+  next_ = AddButton(SettingsGlyph(3004), [this] { Step(1); }, 0, QString());
+  AddControl(prev_, -1);
+  AddControl(next_, 1);
+  AddControl(AddSeparator(), 0);
+  admin_button_ = AddButton(SettingsGlyph(3005), [this] { if (admin_) admin_->ShowAdminDialog(this); }, 0, QString());
+  AddControl(admin_button_, 6);
+}
+
+bool TCustomSettingsToolbar::GetButtonVisible(int Index) { return (used_ >> Index) & 1u; }
+
+bool TCustomSettingsToolbar::GetButtonEnabled(int Index) {
+  const bool ready = admin_ && settings_;
+  const int count = static_cast<int>(list_->Items().size());
+  const int chosen = list_->ItemIndex();
+  switch (Index) {
+    case tsbCustom1:
+    case tsbCustom2: return true;
+    case tsbSave: return ready;
+    case tsbRestore: return ready && count > 0;
+    case tsbPrev: return ready && count > 0 && (chosen < 0 || chosen != 0);
+    case tsbNext: return ready && count > 0 && (chosen < 0 || chosen != count - 1);
+    case tsbAdmin: return admin_ != nullptr;
+    default: return false;
+  }
+}
+
+void TCustomSettingsToolbar::UpdateButtons() {
+  if (ButtonCount() == 0) return;  // still being built
+  UpdateVisible();
+  UpdateEnabled();
+  UpdateDown();
+}
+
+void TCustomSettingsToolbar::SetUsed(TSettingsToolbarButtons Value) {
+  used_ = Value;
+  UpdateButtons();
+}
+
+void TCustomSettingsToolbar::SetCustomGlyph(int Index, const QImage& Glyph) {
+  if (Index >= 1 && Index <= 2) custom_[Index - 1]->setIcon(QIcon(QPixmap::fromImage(Glyph)));
+}
+
+void TCustomSettingsToolbar::SetCustomHint(int Index, const QString& Hint) {
+  if (Index >= 1 && Index <= 2) custom_[Index - 1]->setToolTip(Hint);
+}
+
+void TCustomSettingsToolbar::FillList() {
+  QStringList names, hints;
+  if (admin_)
+    for (int i = 0; i < admin_->Count(); ++i)
+      if (admin_->Items(i)->Enabled()) {
+        names << QString::fromStdString(admin_->Items(i)->Name());
+        hints << QString::fromStdString(admin_->Items(i)->Description());
+      }
+  filling_ = true;
+  list_->SetItems(names);
+  list_->SetHints(hints);
+  filling_ = false;
+}
+
+void TCustomSettingsToolbar::SelectRow(int Row) {
+  int row = -1;
+  if (admin_ && settings_) {
+    TSettings* at = admin_->Items(Row);
+    if (at && at->Enabled() && at->SameSettings(*settings_)) {
+      row = Row;
+    } else {
+      for (int i = 0; i < admin_->Count() && row < 0; ++i)
+        if (admin_->Items(i)->Enabled() && admin_->Items(i)->SameSettings(*settings_)) row = i;
+    }
+  }
+  selected_ = admin_ ? admin_->Items(row) : nullptr;
+  filling_ = true;
+  list_->SetItemIndex(admin_ ? admin_->IndexToVisible(row) : -1);
+  filling_ = false;
+  UpdateButtons();
+}
+
+void TCustomSettingsToolbar::ApplyRow(int Row) {
+  if (admin_->ApplySettings(Row, *settings_) >= 0) settings_->Changed(0);
+  SelectRow(Row);
+}
+
+void TCustomSettingsToolbar::Step(int Delta) {
+  const int count = static_cast<int>(list_->Items().size());
+  if (!admin_ || !settings_ || count == 0) {
+    SelectRow(admin_ ? admin_->VisibleToIndex(list_->ItemIndex()) : -1);
+    return;
+  }
+  const int chosen = list_->ItemIndex();
+  const int next = chosen < 0 ? (Delta < 0 ? count - 1 : 0) : std::clamp(chosen + Delta, 0, count - 1);
+  ApplyRow(admin_->VisibleToIndex(next));
+}
+
+void TCustomSettingsToolbar::SetAdmin(TCustomSettingsAdmin* Value) {
+  if (Value == admin_) return;
+  if (admin_) admin_->UnregisterToolbar(this);
+  admin_ = Value;
+  if (admin_) admin_->RegisterToolbar(this);
+  AdminTextsChanged();
+  UpdateButtons();
+  FillList();
+  SelectRow(-1);
+}
+
+void TCustomSettingsToolbar::SetSettings(TSettings* Value) {
+  if (Value == settings_) return;
+  if (settings_ && settings_handler_) settings_->RemoveHandler(settings_handler_);
+  settings_ = Value;
+  settings_handler_ = 0;
+  if (settings_)
+    settings_handler_ = settings_->AddHandler([this](TSettings*, TSettingsChangeType, std::uint32_t) {
+      SelectRow(admin_ ? admin_->VisibleToIndex(list_->ItemIndex()) : -1);
+    });
+  UpdateButtons();
+  SelectRow(admin_ ? admin_->VisibleToIndex(list_->ItemIndex()) : -1);
+}
+
+void TCustomSettingsToolbar::AdminChanged(int, int) {
+  FillList();
+  SelectRow(-1);
+}
+
+void TCustomSettingsToolbar::AdminTextsChanged() {
+  auto text = [this](int i) { return admin_ ? QString::fromStdString(admin_->Strings().Text(i)) : QString(); };
+  setWindowTitle(text(satToolbarCaption));
+  for (auto [w, i] : {std::pair<QWidget*, int>{save_, satToolbarHintSave}, {list_, satToolbarHintRestore},
+                      {prev_, satToolbarHintPrev}, {next_, satToolbarHintNext}, {admin_button_, satToolbarHintAdmin}})
+    if (w) {
+      w->setToolTip(text(i));
+      w->setStatusTip(text(i));
+    }
+}
+
+// --- Keeper dialog --------------------------------------------------------------------------------
+
+TSettingsAdminDialog::TSettingsAdminDialog(TCustomSettingsAdmin& Admin, TCustomSettingsToolbar* Toolbar)
+    : mode_(0), admin_(Admin), toolbar_(Toolbar) {
+  Build();
+}
+
+TSettingsAdminDialog::TSettingsAdminDialog(TCustomSettingsAdmin& Admin, TSettingsList& List)
+    : mode_(1), admin_(Admin), chosen_(&List) {
+  Build();
+}
+
+QPushButton* TSettingsAdminDialog::Button(const char* Name) const {
+  return findChild<QPushButton*>(QString::fromLatin1(Name));
+}
+
+void TSettingsAdminDialog::Build() {
+  setObjectName("SettingsAdminDialog");
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(12);
+  setFont(f);
+  setWindowTitle(QString::fromStdString(admin_.Strings().Text(mode_ == 0 ? satCaptionAdmin : satCaptionPreprint)));
+  resize(536, 248);
+
+  list_view_ = new QTreeWidget(this);
+  list_view_->setObjectName("LV_Settings");
+  list_view_->setRootIsDecorated(false);
+  list_view_->setHeaderLabels({QString::fromUtf8("Název"), QString::fromUtf8("Typ"), QString::fromUtf8("Popis")});
+  list_view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* panel = new QWidget(this);
+  auto* buttons = new QVBoxLayout(panel);
+  auto add = [&](const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), panel);
+    b->setObjectName(QString::fromLatin1(name));
+    buttons->addWidget(b);
+    return b;
+  };
+  if (mode_ == 0) {
+    panel->setObjectName("PA_Admin");
+    QPushButton* remove = add("BB_Admin_Remove", "O&dstranit");
+    QPushButton* properties = add("BB_Admin_Properties", "&Vlastnosti");
+    QPushButton* up = add("BB_Admin_MoveUp", "&Nahoru");
+    QPushButton* down = add("BB_Admin_MoveDown", "&Dolů");
+    buttons->addStretch();
+    QPushButton* ok = add("BB_Admin_OK", "&OK");
+    QPushButton* close = add("BB_Admin_Close", "&Zavřít");
+    connect(remove, &QPushButton::clicked, this, [this] {
+      const int row = list_view_->currentIndex().row();
+      if (admin_.RemoveUser(row, false) >= 0) delete list_view_->takeTopLevelItem(row);
+      UpdateButtons();
+    });
+    connect(properties, &QPushButton::clicked, this, [this] {
+      const int row = list_view_->currentIndex().row();
+      if (admin_.EditUser(row, false) >= 0) FillRow(row);
+      UpdateButtons();
+    });
+    for (auto [b, delta] : {std::pair{up, -1}, std::pair{down, 1}})
+      connect(b, &QPushButton::clicked, this, [this, delta = delta] {
+        const int row = list_view_->currentIndex().row();
+        const int moved = admin_.MoveUser(row, delta, false);
+        if (moved >= 0) {
+          FillRow(row);
+          FillRow(moved);
+          SelectRow(moved);
+        }
+        UpdateButtons();
+      });
+    connect(ok, &QPushButton::clicked, this, &TSettingsAdminDialog::Accept);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_view_, &QTreeWidget::itemDoubleClicked, properties, &QPushButton::click);
+  } else {
+    panel->setObjectName("PA_Preprint");
+    buttons->addStretch();
+    QPushButton* ok = add("BB_Preprint_OK", "&OK");
+    ok->setDefault(true);
+    QPushButton* cancel = add("BB_Preprint_Cancel", "&Storno");
+    connect(ok, &QPushButton::clicked, this, &TSettingsAdminDialog::Accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  }
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(list_view_, 1);
+  layout->addWidget(panel);
+
+  filling_ = true;
+  for (int i = 0; i < admin_.Count(); ++i) {
+    auto* item = new QTreeWidgetItem(list_view_);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    FillRow(i);
+  }
+  filling_ = false;
+  connect(list_view_, &QTreeWidget::itemChanged, this, [this] {
+    if (!filling_) RowsChecked();
+  });
+  connect(list_view_, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+
+  list_view_->setFocus();
+  UpdateButtons();
+}
+
+void TSettingsAdminDialog::showEvent(QShowEvent* E) {
+  QDialog::showEvent(E);
+  if (columns_sized_) return;
+  columns_sized_ = true;
+  // The width left of a vertical scroll bar, shared 4 : 3 : 8: each column in turn takes the
+  // remaining width times its share over the remaining shares.
+  int width = list_view_->viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int shares = 15;
+  const int share[3] = {4, 3, 8};
+  for (int c = 0; c < 3; ++c) {
+    const int w = width * share[c] / shares;
+    list_view_->setColumnWidth(c, w);
+    width -= w;
+    shares -= share[c];
+  }
+}
+
+void TSettingsAdminDialog::FillRow(int Row) {
+  QTreeWidgetItem* item = list_view_->topLevelItem(Row);
+  TSettings* s = admin_.Items(Row);
+  if (!item || !s) return;
+  const bool was_filling = filling_;
+  filling_ = true;
+  item->setText(0, QString::fromStdString(s->Name()));
+  item->setText(1, QString::fromStdString(SettingsKindText(s->Kind())));
+  item->setText(2, QString::fromStdString(s->Description()));
+  bool checked = s->Enabled();
+  if (mode_ == 1) {
+    checked = false;
+    for (int i = 0; i < chosen_->Count(); ++i) checked = checked || chosen_->Items(i) == s;
+  }
+  item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  filling_ = was_filling;
+}
+
+void TSettingsAdminDialog::SelectRow(int Row) {
+  if (QTreeWidgetItem* item = list_view_->topLevelItem(Row)) list_view_->setCurrentItem(item);
+}
+
+void TSettingsAdminDialog::RowsChecked() {
+  for (int i = 0; i < list_view_->topLevelItemCount() && i < admin_.Count(); ++i) {
+    const bool checked = list_view_->topLevelItem(i)->checkState(0) == Qt::Checked;
+    TSettings* s = admin_.Items(i);
+    if (mode_ == 0) {
+      s->SetEnabled(checked);
+      continue;
+    }
+    std::vector<TSettings*> kept = chosen_->Release();
+    const bool present = std::find(kept.begin(), kept.end(), s) != kept.end();
+    if (checked && !present) kept.push_back(s);
+    if (!checked && present) kept.erase(std::find(kept.begin(), kept.end(), s));
+    for (TSettings* k : kept) chosen_->Add(k);
+  }
+  UpdateButtons();
+}
+
+void TSettingsAdminDialog::UpdateButtons() {
+  if (mode_ == 1) {
+    if (QPushButton* ok = Button("BB_Preprint_OK")) ok->setEnabled(chosen_->Count() > 0);
+    return;
+  }
+  const int row = list_view_->currentItem() ? list_view_->indexOfTopLevelItem(list_view_->currentItem()) : -1;
+  const bool user = admin_.RemoveUser(row, true) >= 0;
+  Button("BB_Admin_Remove")->setEnabled(user);
+  Button("BB_Admin_Properties")->setEnabled(user);
+  Button("BB_Admin_MoveUp")->setEnabled(admin_.MoveUser(row, -1, true) >= 0);
+  Button("BB_Admin_MoveDown")->setEnabled(admin_.MoveUser(row, 1, true) >= 0);
+  Button("BB_Admin_OK")->setEnabled(toolbar_ && row >= 0);
+}
+
+void TSettingsAdminDialog::Accept() {
+  if (mode_ == 1) {
+    if (chosen_->Count() > 0) accept();
+    return;
+  }
+  const int row = list_view_->currentItem() ? list_view_->indexOfTopLevelItem(list_view_->currentItem()) : -1;
+  if (toolbar_ && toolbar_->Settings() && admin_.ApplySettings(row, *toolbar_->Settings()) >= 0)
+    toolbar_->Settings()->Changed(0);
+  accept();
 }

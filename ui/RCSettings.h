@@ -10,6 +10,9 @@
 #include "FClasses.h"
 #include "RCAppInfo.h"
 #include "RCClass.h"
+#include "RCToolbars.h"
+
+#include <QDialog>
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class QToolButton;
 class QWidget;
 class TSettings;
 
@@ -129,8 +133,8 @@ inline constexpr unsigned kKindCurrent = 1, kKindFixed = 2, kKindUser = 4, kKind
 
 class TCustomSettingsAdmin;
 
-// The dialogs of the setting sets, installed by the dialog unit; without them the properties
-// dialog answers Cancel and the others show nothing.
+// Stand-ins for the dialogs of the setting sets (tests install them); without them the keeper
+// shows its own dialogs modally.
 struct TSettingsDialogs {
   // Edits Set's name and description; EditMode false for a new set. True on OK.
   std::function<bool(TCustomSettingsAdmin& Admin, TSettings& Set, bool EditMode)> Properties;
@@ -213,4 +217,110 @@ class TSettingsAdmin : public TCustomSettingsAdmin {
   Q_OBJECT
  public:
   using TCustomSettingsAdmin::TCustomSettingsAdmin;
+};
+
+// --- Toolbar ------------------------------------------------------------------------------------
+
+enum TSettingsToolbarButton { tsbCustom1, tsbCustom2, tsbSave, tsbRestore, tsbPrev, tsbNext, tsbAdmin };
+using TSettingsToolbarButtons = unsigned;
+inline constexpr TSettingsToolbarButtons kDefaultSettingsButtons = 124;  // all but the two custom
+
+// The sets of one keeper in a drop-down that names the stored set equal to the program's current
+// set ("<žádné>" when none is), with save, previous, next and keeper-dialog buttons.
+class TCustomSettingsToolbar : public TStandardToolbar, public ISettingsAdminView {
+  Q_OBJECT
+ public:
+  explicit TCustomSettingsToolbar(QWidget* Parent = nullptr);
+  ~TCustomSettingsToolbar() override;
+
+  TCustomSettingsAdmin* Admin() const { return admin_; }
+  void SetAdmin(TCustomSettingsAdmin* Value);
+  // The program's current set, watched for changes.
+  TSettings* Settings() const { return settings_; }
+  void SetSettings(TSettings* Value);
+  TSettingsToolbarButtons Used() const { return used_; }
+  void SetUsed(TSettingsToolbarButtons Value);
+  void SetCustomGlyph(int Index, const QImage& Glyph);
+  void SetCustomHint(int Index, const QString& Hint);
+  std::function<void(TCustomSettingsToolbar* Sender, int Index, QWidget* Button)> OnCustomClick;
+
+  TCustomDropDown97* DropDownList() const { return list_; }
+  TSettings* Selected() const { return selected_; }
+  // Chooses the row (a keeper index) when it equals the current set, else the first equal set.
+  void SelectRow(int Row);
+
+  void AdminChanged(int Change, int Index) override;
+  void AdminTextsChanged() override;
+
+ protected:
+  void CreateButtons() override;
+  bool GetButtonVisible(int Index) override;
+  bool GetButtonEnabled(int Index) override;
+
+ private:
+  void FillList();
+  void ApplyRow(int Row);
+  void Step(int Delta);
+  void UpdateButtons();
+
+  TCustomSettingsAdmin* admin_ = nullptr;
+  TSettings* settings_ = nullptr;
+  int settings_handler_ = 0;
+  TSettings* selected_ = nullptr;
+  TSettingsToolbarButtons used_ = kDefaultSettingsButtons;
+  TCustomDropDown97* list_ = nullptr;
+  QToolButton* custom_[2] = {};
+  QToolButton* save_ = nullptr;
+  QToolButton* prev_ = nullptr;
+  QToolButton* next_ = nullptr;
+  QToolButton* admin_button_ = nullptr;
+  bool filling_ = false;
+};
+
+class TSettingsToolbar : public TCustomSettingsToolbar {
+  Q_OBJECT
+ public:
+  using TCustomSettingsToolbar::TCustomSettingsToolbar;
+};
+
+// The pictures of the toolbar's buttons by their numbers 3000 to 3005.
+QImage SettingsGlyph(int Id);
+
+// --- Keeper dialog ------------------------------------------------------------------------------
+
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QPushButton;
+
+// The keeper's sets with their check boxes: managing mode (enable, remove, edit, move, apply to
+// the calling toolbar) or print-choice mode (the checked sets form the chosen list).
+class TSettingsAdminDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TSettingsAdminDialog(TCustomSettingsAdmin& Admin, TCustomSettingsToolbar* Toolbar);
+  TSettingsAdminDialog(TCustomSettingsAdmin& Admin, TSettingsList& List);
+
+  QTreeWidget* ListView() const { return list_view_; }
+  QPushButton* Button(const char* Name) const;
+  void SelectRow(int Row);
+
+ protected:
+  // The columns share the list's width once it is laid out.
+  void showEvent(QShowEvent* E) override;
+
+ private:
+  void Build();
+  void FillRow(int Row);
+  void UpdateButtons();
+  void RowsChecked();
+  void Accept();
+
+  int mode_;
+  TCustomSettingsAdmin& admin_;
+  TCustomSettingsToolbar* toolbar_ = nullptr;
+  TSettingsList* chosen_ = nullptr;
+  QTreeWidget* list_view_ = nullptr;
+  bool filling_ = false;
+  bool columns_sized_ = false;
 };
