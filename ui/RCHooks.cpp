@@ -46,6 +46,15 @@ std::vector<TCustomCursorList*>& ListRegister() {
 }
 
 int g_busy_depth = 0;
+bool g_exit_registered = false;
+
+// Whatever this unit leaves in the application (filters, the timer, cursors) belongs to the module
+// that made it; the module's EXIT procedures take it away again.
+void EnsureExitRegistered() {
+  if (g_exit_registered) return;
+  g_exit_registered = true;
+  velt::RegisterUnitProcs(nullptr, HooksUnitExit, "RCHooks");
+}
 
 }  // namespace
 
@@ -151,7 +160,10 @@ void TSingleThreadHooks::UninstallHook(THook& Hook) {
 
 TSingleThreadHooks& SingleThreadHooks() {
   auto& hooks = HooksInstance();
-  if (!hooks) hooks = std::make_unique<TSingleThreadHooks>();
+  if (!hooks) {
+    EnsureExitRegistered();
+    hooks = std::make_unique<TSingleThreadHooks>();
+  }
   return *hooks;
 }
 
@@ -239,7 +251,10 @@ bool TMouseMonitor::OnMouse(QObject* Window, QEvent* Event) {
 
 TMouseMonitor& MouseMonitor() {
   auto& monitor = MonitorInstance();
-  if (!monitor) monitor = std::make_unique<TMouseMonitor>();
+  if (!monitor) {
+    EnsureExitRegistered();
+    monitor = std::make_unique<TMouseMonitor>();
+  }
   return *monitor;
 }
 
@@ -248,10 +263,12 @@ TMouseMonitor* ExistingMouseMonitor() { return MonitorInstance().get(); }
 // --- Cursors --------------------------------------------------------------------------------------
 
 void SetCursorEntry(int Id, const QCursor* Cursor) {
-  if (Cursor)
+  if (Cursor) {
+    EnsureExitRegistered();
     CursorTable()[Id] = *Cursor;
-  else
+  } else {
     CursorTable().erase(Id);
+  }
 }
 
 QCursor CursorEntry(int Id) {
@@ -327,6 +344,7 @@ const std::vector<TCustomCursorList*>& CursorListRegister() { return ListRegiste
 // --- Busy cursor ----------------------------------------------------------------------------------
 
 void BeginBusyCursor() {
+  EnsureExitRegistered();
   if (g_busy_depth++ == 0 && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -341,11 +359,10 @@ int BusyCursorDepth() { return g_busy_depth; }
 
 // --- Unit -----------------------------------------------------------------------------------------
 
-void RegisterHooksUnit() { velt::RegisterUnitProcs(nullptr, HooksUnitExit, "RCHooks"); }
-
 void HooksUnitExit() {
   MonitorInstance().reset();
   HooksInstance().reset();
   CursorTable().clear();
   while (g_busy_depth > 0) EndBusyCursor();
+  g_exit_registered = false;
 }

@@ -240,8 +240,7 @@ int BusyCursorDepth();
 
 // --- Unit ---------------------------------------------------------------------------------------
 
-// Registers HooksUnitExit among the module's EXIT procedures.
-void RegisterHooksUnit();
-// Frees the hooks (their filters leave the application), the mouse monitor (its timer stops) and
+// The first hook, monitor, cursor entry or busy cursor registers HooksUnitExit among the
+// module's EXIT procedures. It frees the hooks (their filters leave the application), the mouse monitor (its timer stops) and
 // clears the cursor table and the busy cursor.
 void HooksUnitExit();

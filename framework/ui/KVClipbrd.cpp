@@ -100,10 +100,12 @@ std::unique_ptr<TVeltObject> TKVClipboard::GetObject(TVeltClass Class) {
 
 TKVClipboard& KVClipboard() {
   auto& clipboard = Instance();
-  if (!clipboard) clipboard = std::make_unique<TKVClipboard>();
+  if (!clipboard) {
+    // The object goes with the module's EXIT procedures.
+    velt::RegisterUnitProcs(nullptr, ClipboardUnitExit, "KVClipbrd");
+    clipboard = std::make_unique<TKVClipboard>();
+  }
   return *clipboard;
 }
 
 void ClipboardUnitExit() { Instance().reset(); }
-
-void RegisterClipboardUnit() { velt::RegisterUnitProcs(nullptr, ClipboardUnitExit, "KVClipbrd"); }

@@ -44,8 +44,7 @@ class TKVClipboard {
   std::unique_ptr<QMimeData> pending_;
 };
 
-// The module's clipboard, made on first use.
+// The module's clipboard, made on first use, which registers ClipboardUnitExit among the module's
+// EXIT procedures.
 TKVClipboard& KVClipboard();
-// Frees the module's clipboard object (the unit's EXIT procedure).
 void ClipboardUnitExit();
-void RegisterClipboardUnit();
