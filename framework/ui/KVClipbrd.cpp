@@ -1,0 +1,111 @@
+#include "KVClipbrd.h"
+
+#include "KVInitExit.h"
+#include "KVMessage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+std::unique_ptr<TKVClipboard>& Instance() {
+  static std::unique_ptr<TKVClipboard> clipboard;
+  return clipboard;
+}
+
+QClipboard* SystemClipboard() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw Exception("Cannot open clipboard");
+  return QGuiApplication::clipboard();
+}
+
+}  // namespace
+
+TKVClipboard::TKVClipboard() = default;
+TKVClipboard::~TKVClipboard() = default;
+
+QString TKVClipboard::ObjectFormat(TVeltClass Class) {
+  return QStringLiteral("application/x-Velt_") + QString::fromLatin1(Class->Name);
+}
+
+bool TKVClipboard::HasFormat(const QString& Format) const {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && data->hasFormat(Format);
+}
+
+void TKVClipboard::Open() {
+  if (count_ == 0) {
+    SystemClipboard();  // raises when there is no clipboard to open
+    emptied_ = false;
+    pending_.reset();
+  }
+  ++count_;
+}
+
+void TKVClipboard::Close() {
+  if (count_ <= 0) return;
+  if (--count_ > 0) return;
+  if (pending_) SystemClipboard()->setMimeData(pending_.release());
+  emptied_ = false;
+}
+
+void TKVClipboard::Clear() {
+  if (count_ > 0) {
+    pending_ = std::make_unique<QMimeData>();
+    emptied_ = true;
+    return;
+  }
+  SystemClipboard()->clear();
+}
+
+void TKVClipboard::PutObject(const TVeltObject& Object) {
+  TMemoryStream stream;
+  WriteObject(stream, &Object, 0);
+  const QByteArray bytes(static_cast<const char*>(stream.Memory()), static_cast<qsizetype>(stream.GetSize()));
+  Open();
+  try {
+    if (!emptied_) Clear();
+    pending_->setData(ObjectFormat(Object.ClassType()), bytes);
+    pending_->setText(QString::fromStdString(Object.ClassName()));
+  } catch (...) {
+    Close();
+    throw;
+  }
+  Close();
+}
+
+std::unique_ptr<TVeltObject> TKVClipboard::GetObject(TVeltClass Class) {
+  const QString format = ObjectFormat(Class);
+  if (!HasFormat(format)) return nullptr;
+  Open();
+  std::unique_ptr<TVeltObject> object;
+  try {
+    const QByteArray bytes = SystemClipboard()->mimeData()->data(format);
+    TMemoryStream stream;
+    stream.Write(bytes.constData(), bytes.size());
+    stream.Seek(0, soBeginning);
+    object = velt::ReadObjectExpecting(stream, Class, 0);
+  } catch (const EVeltNovejsiVerzeDat& e) {
+    Close();
+    velt::AppMessageDlg(e.Message(), velt::mkError, velt::mbOK, 0, -1);
+    return nullptr;
+  } catch (...) {
+    Close();
+    throw;
+  }
+  Close();
+  return object;
+}
+
+TKVClipboard& KVClipboard() {
+  auto& clipboard = Instance();
+  if (!clipboard) {
+    // The object goes with the module's EXIT procedures.
+    velt::RegisterUnitProcs(nullptr, ClipboardUnitExit, "KVClipbrd");
+    clipboard = std::make_unique<TKVClipboard>();
+  }
+  return *clipboard;
+}
+
+void ClipboardUnitExit() { Instance().reset(); }
