@@ -153,19 +153,21 @@ TEST_F(ProgramRegistry, RegistrationWritesTheWholeEntry) {
 }
 
 TEST_F(ProgramRegistry, AnEntryAppearsInOneChangeOfTheStore) {
-  // Every change of the store puts a new file in place of the old one; a lister running at the
-  // same time must only ever find the entry whole, so registering is one such change.
+  // Every change of the store writes a new file under a temporary name of its own and puts it in
+  // place of the old one; a lister running at the same time must only ever find the entry whole,
+  // so registering is one such change.
   fs::create_directories(dir_ / "registry");
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, (dir_ / "registry").c_str(), IN_MOVED_TO), 0);
+  ASSERT_GE(inotify_add_watch(watch, (dir_ / "registry").c_str(), IN_CREATE), 0);
   auto changes = [&] {
     int count = 0;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
       for (char* p = buffer; p < buffer + n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(p);
-        if (event->len && std::string(event->name) == "HKLM") ++count;
+        const std::string name = event->len ? event->name : "";
+        if (name.rfind("HKLM.", 0) == 0 && name != "HKLM.lock") ++count;
         p += sizeof(inotify_event) + event->len;
       }
     return count;

@@ -95,19 +95,25 @@ inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
   return std::vector<std::uint8_t>(p, p + stream.GetSize());
 }
 
-// What a program does with a document it has read: resolve it, save it and compute it.
+// What a program does with a document it has read: resolve it (a failure there is the open's
+// read error), then save it and compute it. Once resolved, the document must save and read back
+// to the same bytes, and its computation must not fail with an internal error: whatever it needs
+// of the document was checked at the open.
 inline void UseDocument(TQLBase& Document) {
   Document.Loaded();
-  // Saving and reading the saved bytes again gives the same bytes.
-  const std::vector<std::uint8_t> first = Written(Document);
-  TMemoryStream again;
-  again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
-  again.SetPosition(0);
-  std::unique_ptr<TVeltObject> reread = ReadObject(again, 0);
-  auto* document = dynamic_cast<TQLBase*>(reread.get());
-  if (!document) std::abort();
-  document->Loaded();
-  if (Written(*document) != first) std::abort();
+  try {
+    const std::vector<std::uint8_t> first = Written(Document);
+    TMemoryStream again;
+    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
+    again.SetPosition(0);
+    std::unique_ptr<TVeltObject> reread = ReadObject(again, 0);
+    auto* document = dynamic_cast<TQLBase*>(reread.get());
+    if (!document) std::abort();
+    document->Loaded();
+    if (Written(*document) != first) std::abort();
+  } catch (...) {
+    std::abort();
+  }
 
   if (auto* wall = dynamic_cast<TTLBase*>(&Document)) {
     TTLFazeList& stages = wall->GetFazeList();
@@ -119,7 +125,10 @@ inline void UseDocument(TQLBase& Document) {
         TFloatList coefficients;
         stage->ComputePressures(forces, 0, &coefficients, nullptr, TXYPt{0, 0}, 0,
                                 stage->GetKonstrukce().H);
-      } catch (const Exception&) {
+      } catch (const EVeltException&) {
+        std::abort();
+      } catch (const std::exception&) {
+        // The computation's own messages (a geometry it cannot handle, say) are the user's to read.
       }
     }
   }
@@ -130,6 +139,7 @@ inline void ReadAndUse(TStream& Stream) {
   if (auto* document = dynamic_cast<TQLBase*>(object.get())) UseDocument(*document);
 }
 
+// Reading and resolving may fail with any of the errors the open turns into its read error.
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
   RegisterDocuments();
   TMemoryStream stream;
@@ -140,7 +150,7 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
     try {
       stream.SetPosition(0);
       ReadAndUse(stream);
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
     }
     // A data file: its header names one of the kinds (its checksum is not what is tried here).
     try {
@@ -152,7 +162,7 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
           ReadAndUse(stream);
           break;
         }
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
     }
   }
   RealsAreDoubles = true;
