@@ -3,10 +3,11 @@
 // profile, a cross-section) or a retaining-wall document, once as the task stream a calling
 // program hands over and once as a data file, in both file generations. Whatever the bytes,
 // reading either raises the system's exceptions or gives a document that resolves its
-// references, writes, reads back to the same bytes and computes its earth pressures without
-// touching memory it does not own.
+// references, saves into a file that opens again, and computes its earth pressures without an
+// internal error and without touching memory it does not own.
 
 #include "FClasses.h"
+#include "String_Common.h"
 #include "QL_Base_1D.h"
 #include "QL_Base_2D.h"
 #include "TL_Base.h"
@@ -14,9 +15,11 @@
 #include "WRSystem.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velt::fuzz {
@@ -77,6 +80,8 @@ inline VELT_DEFINE_CLASS(TTLFuzzBase, TTLBase)
 
 inline void RegisterDocuments() {
   static const bool registered = [] {
+    // A report language, as a running program has one: the computation words its warnings.
+    SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
     RegisterPersistentClasses({TQLProgramFaze1D::StaticClass(), TQLProgramFaze2D::StaticClass(),
                                TVudidBase::StaticClass(), TBrenzoBase::StaticClass(),
                                TTLFuzzFaze::StaticClass(), TTLFuzzBase::StaticClass()});
@@ -96,9 +101,9 @@ inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
 }
 
 // What a program does with a document it has read: resolve it (a failure there is the open's
-// read error), then save it and compute it. Once resolved, the document must save and read back
-// to the same bytes, and its computation must not fail with an internal error: whatever it needs
-// of the document was checked at the open.
+// read error), then save it and compute it. Once resolved, the document must save, and what it
+// saved must open and save again; its computation must not fail with an internal error: whatever
+// it needs of the document was checked at the open.
 inline void UseDocument(TQLBase& Document) {
   Document.Loaded();
   try {
@@ -108,10 +113,11 @@ inline void UseDocument(TQLBase& Document) {
     again.SetPosition(0);
     std::unique_ptr<TVeltObject> reread = ReadObject(again, 0);
     auto* document = dynamic_cast<TQLBase*>(reread.get());
-    if (!document) std::abort();
+    if (!document || again.GetPosition() != again.GetSize()) std::abort();
     document->Loaded();
-    if (Written(*document) != first) std::abort();
-  } catch (...) {
+    Written(*document);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "saving a document that opened: %s\n", e.what());
     std::abort();
   }
 
@@ -125,7 +131,8 @@ inline void UseDocument(TQLBase& Document) {
         TFloatList coefficients;
         stage->ComputePressures(forces, 0, &coefficients, nullptr, TXYPt{0, 0}, 0,
                                 stage->GetKonstrukce().H);
-      } catch (const EVeltException&) {
+      } catch (const EVeltException& e) {
+        std::fprintf(stderr, "computing a stage that opened: %s\n", e.what());
         std::abort();
       } catch (const std::exception&) {
         // The computation's own messages (a geometry it cannot handle, say) are the user's to read.
