@@ -4,10 +4,13 @@
 #include "ProgramTestUtil.h"
 #include "QLPrograms.h"
 #include "QL_Base.h"
+#include "QL_Base_2D.h"
+#include "QL_Rozhrani_2D.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -82,7 +85,7 @@ TEST_F(ProgramFile, FailedOpenLeavesTheOpenDocumentAndItsSettingsAsTheyWere) {
     EXPECT_EQ(form.GetDocument(), open);
     EXPECT_EQ(settings_.Text, "tisk A");
     form.SaveToFile(again.string());
-    EXPECT_EQ(FileBytes(again), FileBytes(a));
+    EXPECT_TRUE(FileBytes(again) == FileBytes(a));
 
     // A file that opens takes its settings along.
     settings_.Text = "jiný";
@@ -90,6 +93,52 @@ TEST_F(ProgramFile, FailedOpenLeavesTheOpenDocumentAndItsSettingsAsTheyWere) {
     EXPECT_EQ(settings_.Text, "tisk A");
     EXPECT_EQ(form.GetDocument()->JobName, "A");
   }
+}
+
+// A cross-section whose terrain row counts its points from 0: every use of a row starts at point
+// 1. The open refuses it with the read error, not with an internal error of the list it points
+// past, and keeps the open document.
+TEST_F(ProgramFile, DamagedCrossSectionIsRefusedWithTheReadError) {
+  TProgramMainForm form(*FindProgram("Osmir"));
+  form.SetDocument(NewProgramDocument(*FindProgram("Osmir")));
+  auto& section = static_cast<TQLBase2D&>(*form.GetDocument());
+  section.XMin = section.GetRozhrani().XMin = 0;
+  section.XMax = section.GetRozhrani().XMax = 20;
+  section.GetRozhrani().Add(std::unique_ptr<TVeltObject>(new TQLRozhrani2D(0, 20)));
+  const fs::path file = dir_ / "rez.dat";
+  form.SaveToFile(file.string());
+  ASSERT_TRUE(form.LoadFromFile(file.string()));
+
+  TMemoryStream bytes;
+  {
+    TFileStream in(file, fmOpenRead);
+    bytes.LoadFromStream(in);
+  }
+  // The row's vector level follows its class name and root version: version, count, capacity,
+  // item size, base index.
+  const std::string name = std::string("\x0D\0\0\0", 4) + "TQLRozhrani2D";  // not the list's name
+  const std::vector<std::uint8_t> all = FileBytes(file);
+  const auto at = std::search(all.begin(), all.end(), name.begin(), name.end());
+  ASSERT_NE(at, all.end());
+  const auto base = static_cast<std::int64_t>(at - all.begin()) + static_cast<std::int64_t>(name.size()) + 20;
+  std::int32_t stored = 0;
+  bytes.SetPosition(base);
+  bytes.ReadBuffer(&stored, 4);
+  ASSERT_EQ(stored, 1);
+  const std::int32_t zero = 0;
+  bytes.SetPosition(base);
+  bytes.WriteBuffer(&zero, 4);
+  PatchDataFileCRC(bytes);
+  {
+    TFileStream out(file, fmCreate);
+    bytes.SaveToStream(out);
+  }
+  const TQLBase* open = form.GetDocument();
+  EXPECT_FALSE(form.LoadFromFile(file.string()));
+  const std::vector<std::string> shown = FileLines(dir_ / "messages");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(shown.back().ends_with("\tChyba při čtení souboru!")) << shown.back();
+  EXPECT_EQ(form.GetDocument(), open);
 }
 
 }  // namespace
