@@ -37,6 +37,7 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   auto rub = velt::ReadObjectAs<TXYPtList>(Stream, Context);
   const double h = ReadReal(Stream);
   if (!obrys || !rub) throw EReadError("Stream read error: a structure without its outline");
+  if (typ < 0 || typ > 4) throw EReadError("Stream read error: an unknown structure kind");
   Typ = typ;
   Obrys = std::move(obrys);
   Rub = std::move(rub);

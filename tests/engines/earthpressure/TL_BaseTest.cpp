@@ -365,6 +365,40 @@ TEST(TLBase, NestedStabilityBlocksReadOnceAndEndWithinTheirBlock) {
   EXPECT_THROW(ReadBytes(beyond), EReadError);
 }
 
+TEST(TLBase, KindsTheComputationDoesNotKnowAreRefusedWhenOpening) {
+  // Each of these once opened and failed only when the stage was computed.
+  struct Case {
+    const char* what;
+    void (*damage)(TTestWallBase&);
+    bool opens;
+  };
+  const Case cases[] = {
+      {"structure kind 7", [](TTestWallBase& d) { Stage(d, 1).GetKonstrukce().SetKind(7); }, false},
+      {"structure kind -1", [](TTestWallBase& d) { Stage(d, 2).GetKonstrukce().SetKind(-1); }, false},
+      {"pressure kind 3", [](TTestWallBase& d) { d.GetNastaveni().DruhTlaku = 3; }, false},
+      {"method 3", [](TTestWallBase& d) { d.GetNastaveni().Metoda = 3; }, false},
+      {"structure kind 4, the programs' own", [](TTestWallBase& d) { Stage(d, 1).GetKonstrukce().SetKind(4); }, true},
+      {"passive pressure, classical method",
+       [](TTestWallBase& d) {
+         d.GetNastaveni().DruhTlaku = TTLNastaveni::kPasivni;
+         d.GetNastaveni().Metoda = TTLNastaveni::kMetodaKlasicka;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = Document(2);
+    c.damage(*doc);
+    TMemoryStream s;
+    WriteObject(s, doc.get(), 0);
+    s.SetPosition(0);
+    if (c.opens)
+      EXPECT_TRUE(velt::ReadObjectAs<TTestWallBase>(s, 0));
+    else
+      EXPECT_THROW(velt::ReadObjectAs<TTestWallBase>(s, 0), EReadError);
+  }
+}
+
 TEST(TLBase, BlocksPointingBackIntoThemselvesAreRefusedWithoutRereading) {
   // Every block ends at the block nested in it: each level would read everything below it
   // twice, 2^18 times the innermost stage.
