@@ -302,9 +302,10 @@ int CreateHostBlock(const std::string& name, std::string* error) {
   return fail("keeps being made by another process.");
 }
 
-// The block must not outlive a process that ends through exit (an installation error, say).
+// The block must not outlive a process that ends through exit (an installation error, say); a
+// forked child that exits leaves its parent's block alone.
 void RemoveBlockAtExit() {
-  if (g_view) shm_unlink(g_mapping_name.c_str());
+  if (g_view && g_mapping_name == "/" + GetSharedMappingName()) shm_unlink(g_mapping_name.c_str());
 }
 
 }  // namespace
