@@ -324,15 +324,26 @@ std::string Format1(const std::string& pattern, const std::string& arg) {
   return out;
 }
 
-// A name beside the target that no other save of this process or another uses at the moment.
+// A name beside the target that no other save of this process or another uses at the moment. It
+// starts with the target's name as far as the folder's name limit leaves room for the suffix
+// (cut before a UTF-8 sequence, never inside one), so that a target of the longest legal name
+// can be saved too.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
   static std::mt19937_64 generator{std::random_device{}()};
-  char suffix[32];
+  char suffix[48];
   std::snprintf(suffix, sizeof suffix, ".%d-%016llx.tmp", static_cast<int>(::getpid()),
                 static_cast<unsigned long long>(generator()));
-  std::filesystem::path name = target;
-  name += suffix;
-  return name;
+  std::filesystem::path folder = target.parent_path();
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  const std::size_t name_max = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  std::string stem = target.filename().string();
+  const std::size_t room = name_max > std::strlen(suffix) ? name_max - std::strlen(suffix) : 0;
+  if (stem.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    stem.resize(cut);
+  }
+  return folder / (stem + suffix);
 }
 
 void SyncFolderOf(const std::filesystem::path& file) {
@@ -394,12 +405,24 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
   std::int32_t version = 0;
   try {
     // Data files are read whole into memory: the checksum covers every byte anyway, and the
-    // reader then takes its many small values without a system call each.
+    // reader then takes its many small values without a system call each. The header comes
+    // first, so that a file of another kind, or one too large for its checksum, is refused
+    // without reading its body.
     TMemoryStream stream;
     {
       TFileStream file(FileName, fmOpenRead);
-      if (file.GetSize() > std::int64_t{0x7FFFFFFF} + kDataFileHeaderSize) throw EReadError();
-      stream.LoadFromStream(file);
+      const std::int64_t size = file.GetSize();
+      if (size < kDataFileHeaderSize) throw EReadError();
+      stream.SetSize(kDataFileHeaderSize);
+      file.ReadBuffer(stream.Memory(), kDataFileHeaderSize);
+      std::int32_t kind = 0;
+      std::memcpy(&kind, static_cast<const char*>(stream.Memory()) + 32, sizeof kind);
+      if (kind != Kind.KindId)
+        throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));
+      if (size > std::int64_t{0x7FFFFFFF} + kDataFileHeaderSize) throw EReadError();
+      stream.SetSize(size);
+      if (size > kDataFileHeaderSize)
+        file.ReadBuffer(static_cast<char*>(stream.Memory()) + kDataFileHeaderSize, size - kDataFileHeaderSize);
     }
     switch (CheckDataFileHeader(stream, Kind.KindId, version)) {
       case 1: throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));

@@ -455,18 +455,23 @@ void TVeltConnectFactory::RegisterProgram() {
     const EntryValues v = CollectEntry(pair_id_);
     const std::string key = KeyPath();
     if (EntryUnchanged(key, v, extra_names_, extra_values_)) return;
+    // The entry is written in one change of the store: a program listing the registry while
+    // modules register must never see an entry with only some of its values.
+    using registry::NamedValue;
+    std::vector<NamedValue> values = {
+        {"ProductName", registry::ValueType::String, NamedValue::Text(v.product_name)},
+        {"PairID", registry::ValueType::String, NamedValue::Text(v.pair_id)},
+        {"AppName", registry::ValueType::String, NamedValue::Text(v.app_name)},
+        {"Langs", registry::ValueType::String, NamedValue::Text(v.langs)},
+        {"LangsApp", registry::ValueType::String, NamedValue::Text(v.langs_app)},
+        {"LangsProduct", registry::ValueType::String, NamedValue::Text(v.langs_product)},
+        {"Installed", registry::ValueType::String, NamedValue::Text("1")},
+        {"BitmapSize", registry::ValueType::String, NamedValue::Text(std::to_string(v.bitmap.size()))},
+        {"BitmapData", registry::ValueType::Binary, v.bitmap}};
+    for (std::size_t i = 0; i < extra_names_.size(); ++i)
+      values.push_back({extra_names_[i], registry::ValueType::String, NamedValue::Text(extra_values_[i])});
     Registry reg(RootKey::LocalMachine);
-    bool written = reg.OpenKey(key, true);
-    written = written && reg.WriteString("ProductName", v.product_name) &&
-              reg.WriteString("PairID", v.pair_id) && reg.WriteString("AppName", v.app_name) &&
-              reg.WriteString("Langs", v.langs) && reg.WriteString("LangsApp", v.langs_app) &&
-              reg.WriteString("LangsProduct", v.langs_product) &&
-              reg.WriteString("Installed", "1") &&
-              reg.WriteString("BitmapSize", std::to_string(v.bitmap.size())) &&
-              reg.WriteBinary("BitmapData", v.bitmap);
-    for (std::size_t i = 0; written && i < extra_names_.size(); ++i)
-      written = reg.WriteString(extra_names_[i], extra_values_[i]);
-    if (!written)
+    if (!reg.WriteValues(key, values))
       AppMessageDlg("Program is not properly registered - reinstall the program!", mkWarning, mbOK,
                     0, -1);
   } catch (const std::exception&) {
@@ -476,7 +481,7 @@ void TVeltConnectFactory::RegisterProgram() {
 
 void TVeltConnectFactory::UnregisterProgram() {
   Registry reg(RootKey::LocalMachine);
-  if (reg.OpenKey(KeyPath(), true)) reg.WriteString("Installed", "0");
+  reg.WriteValues(KeyPath(), {{"Installed", registry::ValueType::String, registry::NamedValue::Text("0")}});
 }
 
 void RegisterConnectFactories() {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
+#include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -54,6 +57,26 @@ void AdoptOwnerWindow(WindowHandle window) {
 }  // namespace
 
 std::string GetSharedMappingName() { return "SHM" + std::to_string(getpid()); }
+
+std::uint32_t GetProcessToken() {
+  static const std::uint32_t token = [] {
+    // The start time is field 22 of the process's status line; the command name (field 2, in
+    // parentheses) may hold blanks and parentheses, so the fields are counted from its end.
+    std::ifstream in("/proc/self/stat");
+    std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = line.rfind(')');
+    unsigned long long start = 0;
+    if (close != std::string::npos) {
+      std::istringstream fields(line.substr(close + 1));
+      std::string field;
+      for (int n = 3; n <= 22 && fields >> field; ++n)
+        if (n == 22) start = std::strtoull(field.c_str(), nullptr, 10);
+    }
+    const auto low = static_cast<std::uint32_t>(start);
+    return low ? low : 1u;
+  }();
+  return token;
+}
 
 TModuleApplication& ModuleApplication() { return State().application; }
 
@@ -191,13 +214,22 @@ IVeltApplicationNew* GetHostApplication() {
   std::string name = "/" + GetSharedMappingName();
   int fd = shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return nullptr;
+  // Only a block of this user, of the block's size (a shorter one would fault when read) and
+  // made by this very process holds a pointer that means anything here.
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || info.st_uid != geteuid() || info.st_size != kHostBlockSize) {
+    close(fd);
+    return nullptr;
+  }
   IVeltApplicationNew* host = nullptr;
   void* view = mmap(nullptr, kHostBlockSize, PROT_READ, MAP_SHARED, fd, 0);
   close(fd);
   if (view == MAP_FAILED) return nullptr;
   std::int32_t size = 0;
+  std::uint32_t token = 0;
   std::memcpy(&size, view, sizeof size);
-  if (size == kHostBlockSize)
+  std::memcpy(&token, static_cast<const char*>(view) + kHostTokenOffset, sizeof token);
+  if (size == kHostBlockSize && token == GetProcessToken())
     std::memcpy(&host, static_cast<const char*>(view) + kHostPointerOffset, sizeof host);
   munmap(view, kHostBlockSize);
   if (host) host->AddRef();

@@ -3,6 +3,7 @@
 #include "WRStream.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -20,6 +21,13 @@ constexpr std::int64_t kShortestStoredObject = 7;
 // it allocate much more than the stream holds.
 std::int64_t ReadCapacityBound(std::int64_t count, std::int64_t spare_floor) {
   return count + std::max(count, spare_floor);
+}
+
+// A container's indexes run from its base to base + count - 1, and the index after the last is
+// compared with (inserting there appends): a stored base for which that does not fit an int32 comes
+// only from a damaged stream.
+bool BaseIndexFits(std::int32_t base, std::int32_t count) {
+  return base >= 0 && std::int64_t{base} + count <= INT32_MAX;
 }
 
 }  // namespace
@@ -306,7 +314,7 @@ void TWRCollection::Load(TStream& Stream, std::int32_t Context) {
     FCount = p + 1;  // what was read so far is freed with the collection when a later item fails
   }
   std::int32_t base = ReadInteger(Stream);
-  if (base < 0) throw EReadError();
+  if (!BaseIndexFits(base, count)) throw EReadError();
   FBaseIndex = base;
 }
 
@@ -724,7 +732,7 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   // Even an empty vector allocates one item (the scratch record), so the item size must be
   // plausible too: no larger than what the stream still holds, or than 64 KiB.
   const std::int64_t left = velt::BytesLeft(Stream);
-  if (count < 0 || capacity < count || size_item <= 0 || base < 0 ||
+  if (count < 0 || capacity < count || size_item <= 0 || !BaseIndexFits(base, count) ||
       size_item > std::max<std::int64_t>(left, 1 << 16) ||
       std::int64_t{capacity} * size_item > kMaxBlockBytes || std::int64_t{count} * size_item > left)
     throw EReadError();

@@ -4,11 +4,13 @@
 #include "ModuleStatic.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -276,24 +278,61 @@ HRESULT TVeltApplication::ShutdownModules() {
 
 TVeltApplication* VeltApplication() { return g_application; }
 
-bool PublishApplicationObject() {
+namespace {
+
+// Opens the block exclusively; an existing block of this user under this process's name can only
+// be left from an ended process with the same id (this one has not published yet) and is replaced.
+int CreateHostBlock(const std::string& name, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "The shared-memory block /dev/shm" + name + " " + why;
+    return -1;
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return fail(std::string("cannot be made: ") + std::strerror(errno));
+    struct stat info {};
+    int old = shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const bool own = old >= 0 && fstat(old, &info) == 0 && info.st_uid == geteuid();
+    if (old >= 0) close(old);
+    if (!own) return fail("belongs to another user; the program cannot start.");
+    if (shm_unlink(name.c_str()) != 0 && errno != ENOENT)
+      return fail(std::string("cannot be replaced: ") + std::strerror(errno));
+  }
+  return fail("keeps being made by another process.");
+}
+
+// The block must not outlive a process that ends through exit (an installation error, say); a
+// forked child that exits leaves its parent's block alone.
+void RemoveBlockAtExit() {
+  if (g_view && g_mapping_name == "/" + GetSharedMappingName()) shm_unlink(g_mapping_name.c_str());
+}
+
+}  // namespace
+
+bool PublishApplicationObject(std::string* Error) {
   if (g_application) return true;
   g_application = new TVeltApplication;
   g_mapping_name = "/" + GetSharedMappingName();
-  int fd = shm_open(g_mapping_name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = CreateHostBlock(g_mapping_name, Error);
   if (fd < 0) return false;
   void* view = MAP_FAILED;
   if (ftruncate(fd, kHostBlockSize) == 0)
     view = mmap(nullptr, kHostBlockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   close(fd);
   if (view == MAP_FAILED) {
+    if (Error) *Error = "The shared-memory block /dev/shm" + g_mapping_name + " cannot be mapped.";
     shm_unlink(g_mapping_name.c_str());
     return false;
   }
   g_view = view;
+  static const bool removal_registered = std::atexit(RemoveBlockAtExit) == 0;
+  (void)removal_registered;
   IVeltApplicationNew* host = g_application;
+  const std::uint32_t token = GetProcessToken();
   std::memcpy(view, &kHostBlockSize, sizeof kHostBlockSize);
   std::memcpy(static_cast<char*>(view) + kHostPointerOffset, &host, sizeof host);
+  std::memcpy(static_cast<char*>(view) + kHostTokenOffset, &token, sizeof token);
   return true;
 }
 

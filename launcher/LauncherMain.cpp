@@ -11,7 +11,9 @@
 #include "VeltIntf.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -26,8 +28,14 @@ void ReportRunError(int code) {
 
 int main(int argc, char** argv) {
   using namespace velt;
-  // Launcher initialisation.
-  PublishApplicationObject();
+  // Launcher initialisation. A write past the file-size limit then fails with an error that the
+  // save reports, instead of ending the program on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (std::string error; !PublishApplicationObject(&error)) {
+    SystemMessageBox(VELT_ERROR_CAPTION, error, 0x10);
+    UnpublishApplicationObject();
+    return 1;
+  }
   SetFatalErrorHandler(ReportRunError);
   {
     // The process's application of the forms library, on the main thread; it outlives the

@@ -76,17 +76,33 @@ void WriteSkippableBlock(TStream& Stream, const TVeltObject* Task, std::int32_t 
   Stream.SetPosition(end);
 }
 
+// The skippable block being read on this thread (blocks nest through the tasks they hold): its
+// stream and its end; no stream outside any block.
+struct EnclosingBlock {
+  const TStream* stream = nullptr;
+  std::int64_t end = 0;
+};
+thread_local EnclosingBlock enclosing_block;
+
 // Reads one skippable block; a task of a newer program version, or one this module cannot hold,
-// gives nil.
+// gives nil. A block ends after everything read inside it and within the block around it: an end
+// that points back would read the same bytes again, once more for every level of nesting.
 std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Context) {
   const std::int64_t end = ReadInteger(Stream);
-  if (end < Stream.GetPosition() || end > Stream.GetSize()) throw EReadError("Stream read error: a bad block end");
+  const std::int64_t limit = enclosing_block.stream == &Stream ? enclosing_block.end : Stream.GetSize();
+  if (end < Stream.GetPosition() || end > limit) throw EReadError("Stream read error: a bad block end");
+  struct Nesting {
+    EnclosingBlock outer = enclosing_block;
+    Nesting(const TStream& stream, std::int64_t inner) { enclosing_block = {&stream, inner}; }
+    ~Nesting() { enclosing_block = outer; }
+  } nesting(Stream, end);
   std::unique_ptr<TVeltObject> task;
   try {
     task = velt::ReadObjectExpecting(Stream, StabTaskClass(), Context);
   } catch (const EVeltNovejsiVerzeDat&) {
     task.reset();
   }
+  if (Stream.GetPosition() > end) throw EReadError("Stream read error: a block read past its end");
   Stream.SetPosition(end);
   if (task && task->ClassType() == TStabTaskPlaceholder::StaticClass()) task.reset();
   return task;

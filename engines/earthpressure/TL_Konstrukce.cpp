@@ -75,6 +75,8 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TXYPtList> obrys = ReadPoints(Stream, true);
   std::unique_ptr<TXYPtList> rub = ReadPoints(Stream, false);
   const double h = ReadReal(Stream);
+  if (!obrys || !rub) throw EReadError("Stream read error: a structure without its outline");
+  if (typ < 0 || typ > 4) throw EReadError("Stream read error: an unknown structure kind");
   const bool printed = ReadBoolean(Stream);
   IntValue = int_value;
   Typ = typ;

@@ -100,6 +100,10 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Volby, 1);
   DruhTlaku = ReadInteger(Stream);
   Metoda = ReadInteger(Stream);
+  // Only the pressure kinds and methods the computation knows come from a sound file; any other
+  // value would open and fail only when the stage is computed.
+  if (DruhTlaku < 0 || DruhTlaku > 2 || Metoda < kMetodaCSN || Metoda > kMetodaUzivatel)
+    throw EReadError("Stream read error: an unknown pressure kind or method");
   for (double* f : {&GamaMFi, &GamaMC, &GamaMNy, &GamaMGamaPred, &GamaMGamaZa, &UzivGamaMFi, &UzivGamaMC,
                     &UzivGamaMNy, &UzivGamaMGamaPred, &UzivGamaMGamaZa, &FSPosunuti, &FSPreklopeni,
                     &DalsiSoucinitel})

@@ -132,6 +132,22 @@ void velt::SetDocumentPrintSettings(TDocumentPrintSettings* Settings) {
   print_settings = Settings ? Settings : &plain_print_settings;
 }
 
+velt::TPrintSettingsGuard::TPrintSettingsGuard() : FSettings(print_settings) {
+  FSettings->Save(FSaved, 0);
+  FSettings->Save(FSaved, 1);
+}
+
+velt::TPrintSettingsGuard::~TPrintSettingsGuard() {
+  if (FKeep) return;
+  try {
+    FSaved.SetPosition(0);
+    FSettings->Load(FSaved, 0);
+    FSettings->Load(FSaved, 1);
+  } catch (...) {
+    // What the settings wrote themselves a moment ago reads back; nothing to report otherwise.
+  }
+}
+
 // ---- Stage -------------------------------------------------------------------------------------
 
 TQLFaze::TQLFaze(TQLBase* ABase)

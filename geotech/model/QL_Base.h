@@ -129,6 +129,24 @@ class TDocumentPrintSettings {
 // The binding stays owned by the caller; nullptr returns to the plain blocks.
 void SetDocumentPrintSettings(TDocumentPrintSettings* Settings);
 
+// Reading a document reads its print settings into the shared ones. An opening holds this guard
+// around the read: unless the read document is kept (Keep), the settings are put back as they
+// were, so that a file that fails to open leaves nothing of itself in the open document's next
+// save. Lives on the main thread for one opening.
+class TPrintSettingsGuard {
+ public:
+  TPrintSettingsGuard();
+  ~TPrintSettingsGuard();
+  TPrintSettingsGuard(const TPrintSettingsGuard&) = delete;
+  TPrintSettingsGuard& operator=(const TPrintSettingsGuard&) = delete;
+  void Keep() { FKeep = true; }
+
+ private:
+  TDocumentPrintSettings* FSettings;
+  TMemoryStream FSaved;
+  bool FKeep = false;
+};
+
 }  // namespace velt
 
 // The document. A program's constructor passes its stage list, adds its first stage and sets

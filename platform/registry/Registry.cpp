@@ -102,12 +102,20 @@ class Reader {
     pos_ += n;
     return true;
   }
-  bool Name(std::string& out) {
+  // A name longer than the limit is still passed over (its entry is then dropped, the rest of
+  // the store kept); only a name the file does not hold makes it damaged.
+  enum class NameRead { Ok, TooLong, Damaged };
+  NameRead Name(std::string& out) {
     std::uint32_t n;
-    if (!U32(n) || n > kMaxNameLength || b_.size() - pos_ < n) return false;
+    if (!U32(n) || b_.size() - pos_ < n) return NameRead::Damaged;
+    if (n > kMaxNameLength) {
+      out.clear();
+      pos_ += n;
+      return NameRead::TooLong;
+    }
     out.assign(reinterpret_cast<const char*>(b_.data() + pos_), n);
     pos_ += n;
-    return true;
+    return NameRead::Ok;
   }
   std::size_t Remaining() const { return b_.size() - pos_; }
 
@@ -116,25 +124,36 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-bool ReadKey(Reader& r, Key& key, int depth) {
-  if (depth > kMaxDepth || !r.Name(key.name)) return false;
+// Reads a key record; Usable turns false for a key whose name is over the limit (the caller drops it).
+bool ReadKey(Reader& r, Key& key, int depth, bool& usable) {
+  if (depth > kMaxDepth) return false;
+  const Reader::NameRead name = r.Name(key.name);
+  if (name == Reader::NameRead::Damaged) return false;
+  usable = name == Reader::NameRead::Ok;
   std::uint32_t count;
   // Every value takes at least 12 bytes and every key 12, so a count beyond what remains is a
   // damaged file, found before anything is allocated for it.
   if (!r.U32(count) || count > r.Remaining() / 12) return false;
-  key.values.resize(count);
-  for (auto& v : key.values) {
+  key.values.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    Value v;
     std::uint32_t type, length;
-    if (!r.Name(v.name) || !r.U32(type) || !r.U32(length)) return false;
+    const Reader::NameRead value_name = r.Name(v.name);
+    if (value_name == Reader::NameRead::Damaged || !r.U32(type) || !r.U32(length)) return false;
     if (type != 1 && type != 3 && type != 4) return false;
     v.type = static_cast<ValueType>(type);
     if (v.type == ValueType::Integer && length != 4) return false;
     if (!r.Bytes(length, v.data)) return false;
+    if (value_name == Reader::NameRead::Ok) key.values.push_back(std::move(v));
   }
   if (!r.U32(count) || count > r.Remaining() / 12) return false;
-  key.subkeys.resize(count);
-  for (auto& k : key.subkeys)
-    if (!ReadKey(r, k, depth + 1)) return false;
+  key.subkeys.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    Key k;
+    bool subkey_usable = true;
+    if (!ReadKey(r, k, depth + 1, subkey_usable)) return false;
+    if (subkey_usable) key.subkeys.push_back(std::move(k));
+  }
   return true;
 }
 
@@ -153,7 +172,8 @@ LoadResult LoadTree(const std::filesystem::path& file, Key& tree) {
   r.U32(magic);
   if (!r.U32(version) || version != kVersion) return LoadResult::Damaged;
   Key loaded;
-  if (!ReadKey(r, loaded, 0) || r.Remaining() != 0) return LoadResult::Damaged;
+  bool usable = true;
+  if (!ReadKey(r, loaded, 0, usable) || r.Remaining() != 0) return LoadResult::Damaged;
   tree = std::move(loaded);
   return LoadResult::Ok;
 }
@@ -282,9 +302,19 @@ std::string Registry::Resolve(std::string_view path) const {
   return full;
 }
 
+namespace {
+// The writers refuse what the reader would refuse: a name it could not read back would cost the
+// entry, written or not.
+bool NameFits(std::string_view name) { return name.size() <= kMaxNameLength; }
+bool PathFits(const std::vector<std::string>& parts) {
+  return std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return NameFits(p); });
+}
+}  // namespace
+
 bool Registry::OpenKey(std::string_view path, bool create) {
   std::string full = Resolve(path);
   auto parts = SplitPath(full);
+  if (create && !PathFits(parts)) return false;
   bool ok = create ? Modify(root_, [&](Key& tree) { return FindKey(tree, parts, true) != nullptr; })
                    : KeyExists(path);
   if (ok) {
@@ -338,19 +368,24 @@ std::optional<Value> ReadValue(RootKey root, const std::string& path, std::strin
   });
 }
 
+void PutValue(Key& key, std::string_view name, ValueType type, std::vector<std::uint8_t> data) {
+  Value* v = FindValue(key, name);
+  if (!v) {
+    key.values.push_back(Value{std::string(name), type, {}});
+    v = &key.values.back();
+  }
+  v->type = type;
+  v->data = std::move(data);
+}
+
 bool WriteValue(RootKey root, const std::string& path, std::string_view name, ValueType type,
                 std::vector<std::uint8_t> data) {
+  if (!NameFits(name)) return false;
   auto parts = SplitPath(path);
   return Modify(root, [&](Key& tree) {
     Key* key = FindKey(tree, parts, false);
     if (!key) return false;
-    Value* v = FindValue(*key, name);
-    if (!v) {
-      key->values.push_back(Value{std::string(name), type, {}});
-      v = &key->values.back();
-    }
-    v->type = type;
-    v->data = std::move(data);
+    PutValue(*key, name, type, std::move(data));
     return true;
   });
 }
@@ -403,6 +438,26 @@ bool Registry::WriteInteger(std::string_view name, std::int32_t value) {
 bool Registry::WriteBinary(std::string_view name, const std::vector<std::uint8_t>& value) {
   if (read_only_) return false;
   return WriteValue(root_, current_, name, ValueType::Binary, value);
+}
+
+bool Registry::WriteValues(std::string_view path, const std::vector<NamedValue>& values) {
+  if (read_only_) return false;
+  const std::string full = Resolve(path);
+  const auto parts = SplitPath(full);
+  if (!PathFits(parts) ||
+      !std::all_of(values.begin(), values.end(), [](const NamedValue& v) { return NameFits(v.name); }))
+    return false;
+  const bool written = Modify(root_, [&](Key& tree) {
+    Key* key = FindKey(tree, parts, true);
+    for (const NamedValue& v : values) PutValue(*key, v.name, v.type, v.data);
+    return true;
+  });
+  if (written) current_ = full;
+  return written;
+}
+
+std::vector<std::uint8_t> NamedValue::Text(std::string_view text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 bool Registry::DeleteValue(std::string_view name) {

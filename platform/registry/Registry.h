@@ -4,7 +4,8 @@
 // $VELT_REGISTRY_DIR, else $XDG_CONFIG_HOME/velt/registry, else ~/.config/velt/registry.
 //
 // Key and value names compare without regard to ASCII letter case, as the system expects; paths
-// use "\" between key names. Every operation reads the file afresh and every change is written
+// use "\" between key names. A name holds at most 16,383 bytes: writers refuse a longer one, and
+// the reader drops an entry with one and keeps the rest. Every operation reads the file afresh and every change is written
 // back at once through a temporary file and a rename, under an advisory lock, so that several
 // processes of the suite can share the store. A damaged file reads as an empty store; the first
 // change then moves it aside (".bad") instead of overwriting it.
@@ -24,6 +25,15 @@ enum class RootKey { LocalMachine, CurrentUser, ClassesRoot };
 
 // The stored type codes follow the platform's numbering.
 enum class ValueType : std::uint32_t { String = 1, Binary = 3, Integer = 4 };
+
+// One value of an entry written at once (Registry::WriteValues).
+struct NamedValue {
+  std::string name;
+  ValueType type = ValueType::String;
+  std::vector<std::uint8_t> data;
+  // The bytes of a string value.
+  static std::vector<std::uint8_t> Text(std::string_view text);
+};
 
 std::filesystem::path StoreDirectory();
 std::filesystem::path StoreFile(RootKey root);
@@ -58,6 +68,10 @@ class Registry {
   bool WriteInteger(std::string_view name, std::int32_t value);
   bool WriteBinary(std::string_view name, const std::vector<std::uint8_t>& value);
   bool DeleteValue(std::string_view name);
+  // Opens the key as OpenKey with create does and writes all the values in one change of the
+  // store, so that another process sees the entry either as it was or with every value. Fails
+  // like the single writers, and writes nothing when any name is over the limit.
+  bool WriteValues(std::string_view path, const std::vector<NamedValue>& values);
 
   std::vector<std::string> GetValueNames() const;
   std::vector<std::string> GetKeyNames() const;

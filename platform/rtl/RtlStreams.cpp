@@ -136,6 +136,10 @@ TFileStream::TFileStream(const std::filesystem::path& FileName, TFileMode Mode) 
   }
   readable_ = Mode != fmOpenWrite;
   writable_ = Mode != fmOpenRead;
+  // A file opened for reading must be a regular file: opening a named pipe that nobody writes to
+  // would block for ever, and a device or folder is no document. Opening without blocking lets
+  // the kind be checked first.
+  if (Mode == fmOpenRead) flags |= O_NONBLOCK;
   do {
     fd_ = ::open(FileName.c_str(), flags, 0666);
   } while (fd_ < 0 && errno == EINTR);
@@ -144,6 +148,14 @@ TFileStream::TFileStream(const std::filesystem::path& FileName, TFileMode Mode) 
     if (Mode == fmCreate)
       throw EFCreateError("Cannot create file \"" + FileName.string() + "\". " + reason);
     throw EFOpenError("Cannot open file \"" + FileName.string() + "\". " + reason);
+  }
+  if (Mode == fmOpenRead) {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+      throw EFOpenError("Cannot open file \"" + FileName.string() + "\". Not a regular file");
+    }
   }
 }
 

@@ -316,6 +316,9 @@ bool TProgramMainForm::LoadFromFile(const std::string& FileName) {
   TVeltClass type = DocumentClassOf(FProgram);
   if (!type) return false;
   try {
+    // The file is read into a new document that replaces the open one only when all went well;
+    // until then the open document and the shared print settings stay as they were.
+    TPrintSettingsGuard print_settings;
     std::unique_ptr<TVeltObject> read;
     OpenDataFile(
         FileName, {FProgram.FileKindId, FProgram.FileVersion, FProgram.Title},
@@ -324,8 +327,15 @@ bool TProgramMainForm::LoadFromFile(const std::string& FileName) {
     if (!document) throw EDataFileError("Chyba při čtení souboru!");
     read.release();
     std::unique_ptr<TQLBase> owned(document);
-    owned->Loaded();
+    // Resolving what was read is part of reading it: a damaged file fails here with the read
+    // error, not with the internal error of whatever list it points past.
+    try {
+      owned->Loaded();
+    } catch (const std::exception&) {
+      throw EDataFileError("Chyba při čtení souboru!");
+    }
     SetDocument(std::move(owned));
+    print_settings.Keep();
     FFileName = FileName;
     return true;
   } catch (const std::exception& e) {

@@ -223,6 +223,90 @@ TEST_F(DataFileSave, OpenReportsEachOutcome) {
   EXPECT_EQ(open_message(kind), "Chyba při čtení souboru!");
 }
 
+TEST_F(DataFileSave, LongestLegalNamesAreSaved) {
+  // The folder's name limit in bytes; two-byte letters must not be cut for the temporary name.
+  const std::string cases[] = {std::string(240, 'a'), std::string(255, 'b'),
+                               [] {
+                                 std::string name;
+                                 for (int i = 0; i < 127; ++i) name += "ž";
+                                 return name + "x";
+                               }()};
+  for (const std::string& name : cases) {
+    SCOPED_TRACE(name.size());
+    EXPECT_LE(name.size(), 255u);
+    const std::string target = (dir / name).string();
+    velt::SaveDataFile(target, kind, [](TStream& s) { WriteString(s, "dlouhý"); });
+    std::string text;
+    velt::OpenDataFile(target, kind, [&](TStream& s, std::int32_t) { text = ReadString(s); });
+    EXPECT_EQ(text, "dlouhý");
+    EXPECT_EQ(FilesInFolder(), 1u);
+    fs::remove(target);
+  }
+}
+
+// Bytes this process has read through system calls so far.
+std::uint64_t BytesReadByProcess() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    std::uint64_t value = 0;
+    io >> value;
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+TEST_F(DataFileSave, HeaderIsCheckedBeforeTheBodyIsRead) {
+  // Sparse files: a large size that takes no disk, and whose body must never be read.
+  struct Case {
+    std::int32_t kind;
+    std::int64_t size;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0x10000002, std::int64_t{256} << 20, "Tento soubor nebyl vytvořen programem Stabilita!"},
+      {0x10000005, (std::int64_t{1} << 31) + 4096, "Chyba při čtení souboru!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    {
+      TFileStream f(file, fmCreate);
+      const Bytes header = Header(c.kind, 1, 0);
+      f.WriteBuffer(header.data.data(), static_cast<std::int64_t>(header.data.size()));
+      f.SetSize(c.size);
+    }
+    const std::uint64_t before = BytesReadByProcess();
+    std::string message;
+    try {
+      velt::OpenDataFile(file, kind, [](TStream&, std::int32_t) {});
+    } catch (const velt::EDataFileError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, c.message);
+    EXPECT_LT(BytesReadByProcess() - before, std::uint64_t{1} << 20);
+  }
+}
+
+TEST_F(DataFileSave, OnlyRegularFilesAreOpened) {
+  // A named pipe nobody writes to would block the opening for ever; the alarm ends the test
+  // instead if it does.
+  const std::string pipe = (dir / "roura.dat").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path folder = dir / "slozka.dat";
+  fs::create_directories(folder);
+  ::alarm(30);
+  for (const std::string& name : {pipe, folder.string()}) {
+    SCOPED_TRACE(name);
+    try {
+      velt::OpenDataFile(name, kind, [](TStream&, std::int32_t) {});
+      ADD_FAILURE();
+    } catch (const velt::EDataFileError& e) {
+      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+    }
+  }
+  ::alarm(0);
+  EXPECT_THROW(TFileStream(pipe, fmOpenRead), EFOpenError);
+}
+
 TEST_F(DataFileSave, OpenSetsTheRealsSwitchFromTheVersion) {
   bool seen = true;
   velt::TDataFileKind old_kind{0x10000005, 0, "Stabilita"};

@@ -87,6 +87,8 @@ TEST(DataVector, DamagedVectorStreams) {
       vector(0, 0x10000000, 8, 0).i32(0),       // above the block ceiling
       vector(0x1000000, 0x1000000, 16, 0),      // items the stream does not hold
       vector(1, 1, 8, 0).raw("0123", 4),        // items cut short
+      vector(2, 2, 1, 0x7FFFFFFF).raw("ab", 2).i32(0),  // indexes beyond the int32 range
+      vector(1, 1, 1, 0x7FFFFFFF).raw("a", 1).i32(0),
   };
   TMemoryStream s;
   for (const Bytes& c : cases) {

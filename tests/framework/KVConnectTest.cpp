@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,38 @@ TEST_F(ProgramRegistry, RegistrationWritesTheWholeEntry) {
   EXPECT_EQ(reg.ReadBinary("BitmapData"), SmallIconFile());
   EXPECT_EQ(reg.GetValueNames().size(), 10u);
   EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(ProgramRegistry, AnEntryAppearsInOneChangeOfTheStore) {
+  // Every change of the store writes a new file under a temporary name of its own and puts it in
+  // place of the old one; a lister running at the same time must only ever find the entry whole,
+  // so registering is one such change.
+  fs::create_directories(dir_ / "registry");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (dir_ / "registry").c_str(), IN_CREATE), 0);
+  auto changes = [&] {
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        const std::string name = event->len ? event->name : "";
+        if (name.rfind("HKLM.", 0) == 0 && name != "HKLM.lock") ++count;
+        p += sizeof(inotify_event) + event->len;
+      }
+    return count;
+  };
+  TVeltConnectFactory* factory = Factory();
+  factory->RegisterProgram();
+  EXPECT_EQ(changes(), 1);
+  EXPECT_EQ(Str("Installed"), "1");
+  factory->UnregisterProgram();
+  EXPECT_EQ(changes(), 1);
+  auto* fresh = new TVeltConnectFactory(3, 1, com::GUID_NULL, com::MakeGuid(kPair));
+  fresh->UnregisterProgram();  // a key that did not exist yet comes with its value
+  EXPECT_EQ(changes(), 1);
+  close(watch);
 }
 
 TEST_F(ProgramRegistry, UnchangedEntryIsNotWrittenAgainAndAnyDifferenceRewritesIt) {

@@ -258,6 +258,9 @@ TEST_F(WRSystemTest, DamagedCollectionStreams) {
       Bytes().append(head).i32(0).i32(0x8000000).i32(0),
       Bytes().append(head).i32(1000000).i32(1000000).str("NIL"),
       Bytes().append(head).i32(1).i32(4).str("NIL").i32(-3),  // negative base index
+      // indexes beyond the int32 range: the last item's, or the one after it
+      Bytes().append(head).i32(2).i32(2).str("NIL").str("NIL").i32(0x7FFFFFFF),
+      Bytes().append(head).i32(1).i32(1).str("NIL").i32(0x7FFFFFFF),
   };
   for (const Bytes& c : cases) {
     Fill(s, c);
@@ -271,6 +274,11 @@ TEST_F(WRSystemTest, DamagedCollectionStreams) {
   c->Add(std::make_unique<TIntItem>(1));
   EXPECT_LT(PeakResidentKiB() - peak, 64 * 1024);
   EXPECT_EQ(c->GetCapacity(), 0x7FFFFFF);
+  // The highest base that still leaves the items their indexes.
+  Fill(s, Bytes().append(head).i32(1).i32(1).str("NIL").i32(0x7FFFFFFE));
+  c = velt::ReadObjectAs<TWRCollection>(s, 0);
+  EXPECT_EQ(c->GetLastIndex(), 0x7FFFFFFE);
+  EXPECT_TRUE(c->ValidIndex(0x7FFFFFFE));
   // An item that fails to read frees those before it (the sanitizer checks for leaks).
   Fill(s, Bytes().append(head).i32(2).i32(2).append(Bytes().str("TIntItem").i32(0).i32(0).i32(1)).str("TNic").i32(0));
   EXPECT_THROW(ReadObject(s, 0), EVeltException);

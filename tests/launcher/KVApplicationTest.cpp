@@ -1,13 +1,16 @@
 #include "ComObject.h"
 #include "ComPtr.h"
 #include "KVApplication.h"
+#include "KVModule.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <cstdlib>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -213,7 +216,49 @@ TEST_F(Host, PublicationInTheSharedMemoryBlock) {
   IVeltApplicationNew* published = nullptr;
   std::memcpy(&published, block + 4, sizeof published);
   EXPECT_EQ(published, static_cast<IVeltApplicationNew*>(VeltApplication()));
+  std::uint32_t token = 0;
+  std::memcpy(&token, block + 12, 4);
+  EXPECT_EQ(token, GetProcessToken());
   UnpublishApplicationObject();
   EXPECT_EQ(VeltApplication(), nullptr);
   EXPECT_LT(shm_open(name.c_str(), O_RDONLY, 0), 0);
+}
+
+TEST_F(Host, BlockLeftUnderThisProcessIdIsNotTakenAndIsReplacedOnPublishing) {
+  const std::string name = "/SHM" + std::to_string(getpid());
+  // What an ended process with the same id left: a full block with its own pointer and token,
+  // or one it never sized.
+  for (std::size_t size : {16, 0}) {
+    SCOPED_TRACE(size);
+    const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    unsigned char block[16] = {16};
+    const std::uintptr_t stale = 0xDEAD0;
+    std::memcpy(block + 4, &stale, sizeof stale);
+    const std::uint32_t other = GetProcessToken() + 1;
+    std::memcpy(block + 12, &other, 4);
+    ASSERT_EQ(write(fd, block, size), static_cast<ssize_t>(size));
+    close(fd);
+    EXPECT_EQ(GetHostApplication(), nullptr);
+
+    ASSERT_TRUE(PublishApplicationObject());
+    IVeltApplicationNew* host = GetHostApplication();
+    EXPECT_EQ(host, static_cast<IVeltApplicationNew*>(VeltApplication()));
+    if (host) host->Release();
+    UnpublishApplicationObject();
+    EXPECT_LT(shm_open(name.c_str(), O_RDONLY, 0), 0);
+  }
+}
+
+TEST_F(Host, BlockGoesWhenTheProcessEndsThroughExit) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!PublishApplicationObject()) _exit(2);
+    std::exit(0);  // as after an installation error: no unpublication
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_LT(shm_open(("/SHM" + std::to_string(child)).c_str(), O_RDONLY, 0), 0);
 }

@@ -10,6 +10,12 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +44,8 @@ class Launcher : public ::testing::Test {
 
   // Runs a program of bin/ with the test's environment and answers how it ended.
   Outcome Run(const std::string& program, std::vector<std::string> args,
-              std::map<std::string, std::string> env = {}) {
+              std::map<std::string, std::string> env = {},
+              const std::function<void()>& before_exec = nullptr) {
     fs::remove(dir_ / "trace");
     fs::remove(dir_ / "messages");
     env["VELT_REGISTRY_DIR"] = (dir_ / "registry").string();
@@ -48,7 +55,7 @@ class Launcher : public ::testing::Test {
     env["XDG_RUNTIME_DIR"] = dir_.string();
     const std::string path = std::string(VELT_BIN_DIR) + "/" + program;
     Outcome out;
-    out.pid = velt::test::StartChild(path, std::move(args), env);
+    out.pid = velt::test::StartChild(path, std::move(args), env, before_exec);
     out.exit_code = velt::test::WaitChild(out.pid);
     out.trace = Lines(dir_ / "trace");
     out.messages = Lines(dir_ / "messages");
@@ -171,6 +178,76 @@ TEST_F(Launcher, AnotherProgramRunsAsADialogInsideTheProcess) {
   EXPECT_EQ(out.trace[6], "dialog left=-1");
   EXPECT_EQ(out.trace[7], "dialog caption=Zirer left=17 clients=2 title=Zkouška splash=0");
   EXPECT_EQ(out.trace[8], "main Zkouška");
+}
+
+// Leaves, under the calling process's id, the block that an ended process with the same id would
+// have left: its host pointer means nothing here. Size 0 stands for a process ended before it
+// sized the block.
+void LeaveStaleBlock(off_t size, uid_t owner) {
+  const std::string name = "/SHM" + std::to_string(getpid());
+  const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) _exit(126);
+  if (size > 0) {
+    unsigned char block[16] = {16};
+    const std::uintptr_t host = 0xDEAD0;
+    std::memcpy(block + 4, &host, sizeof host);
+    block[12] = 7;  // the ended process's token
+    if (write(fd, block, sizeof block) != static_cast<ssize_t>(sizeof block)) _exit(126);
+  }
+  if (owner != geteuid() && fchown(fd, owner, owner) != 0) _exit(126);
+  close(fd);
+}
+
+TEST_F(Launcher, StaleSharedBlockUnderTheSameProcessIdIsNeverTakenForTheHost) {
+  for (off_t size : {16, 0}) {
+    SCOPED_TRACE(size);
+    // The registration tool finds no host; the launcher replaces the block with its own.
+    Outcome reg = Run("veltregsvr", {std::string(VELT_BIN_DIR) + "/libVeltTestmod.so"}, {},
+                      [size] { LeaveStaleBlock(size, geteuid()); });
+    EXPECT_EQ(reg.exit_code, 0);
+    shm_unlink(("/SHM" + std::to_string(reg.pid)).c_str());
+    Outcome out = Run("Vandor", {"/NS"}, {}, [size] { LeaveStaleBlock(size, geteuid()); });
+    EXPECT_EQ(out.exit_code, 0);
+    EXPECT_TRUE(out.messages.empty());
+    ASSERT_GE(out.trace.size(), 6u);
+    EXPECT_EQ(out.trace[5], "before-main splash=0 host=1 shm=1 title=Zkouška");
+    EXPECT_FALSE(SharedBlockLeft(out.pid));
+  }
+}
+
+TEST_F(Launcher, SharedBlockOfAnotherUserStopsTheStartWithAMessage) {
+  if (geteuid() != 0) GTEST_SKIP() << "only an administrator can make a block of another user";
+  RegisterTestModule();
+  const uid_t nobody = 65534;
+  Outcome out = Run("Vandor", {"/NS"}, {}, [] { LeaveStaleBlock(16, 65534); });
+  const std::string name = "/SHM" + std::to_string(out.pid);
+  struct stat info {};
+  const bool left = ::stat(("/dev/shm" + name).c_str(), &info) == 0;
+  shm_unlink(name.c_str());
+  EXPECT_EQ(out.exit_code, 1);
+  EXPECT_TRUE(out.trace.empty());
+  EXPECT_EQ(out.messages, std::vector<std::string>{"Dedira\tThe shared-memory block /dev/shm" + name +
+                                                   " belongs to another user; the program cannot start."});
+  // Another user's block stays as it was.
+  EXPECT_TRUE(left);
+  EXPECT_EQ(info.st_uid, nobody);
+}
+
+TEST_F(Launcher, SaveBeyondTheFileSizeLimitIsAnErrorThatLeavesNothingBehind) {
+  RegisterTestModule();
+  const fs::path file = dir_ / "data" / "uloha.dat";
+  fs::create_directories(file.parent_path());
+  { std::ofstream(file) << "the previous file"; }
+  Outcome out = Run("Vandor", {"/NS"}, {{"VELT_TEST_SAVE", file.string()}}, [] {
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_NE(std::find(out.trace.begin(), out.trace.end(),
+                      "save failed: Chyba při zápisu do souboru " + file.string() + "!"),
+            out.trace.end());
+  EXPECT_EQ(Lines(file), std::vector<std::string>{"the previous file"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(Launcher, UnregisteredModuleIsNoLongerFound) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/wait.h>
@@ -20,12 +21,15 @@ inline std::vector<std::string> Lines(const std::filesystem::path& file) {
   return lines;
 }
 
-// Starts Path with Args and the variables of Env added to the environment; answers its id.
+// Starts Path with Args and the variables of Env added to the environment; answers its id. The
+// child runs BeforeExec, when given, in its own process just before it becomes the program.
 inline pid_t StartChild(const std::string& Path, std::vector<std::string> Args,
-                        const std::map<std::string, std::string>& Env) {
+                        const std::map<std::string, std::string>& Env,
+                        const std::function<void()>& BeforeExec = nullptr) {
   const pid_t pid = fork();
   if (pid == 0) {
     for (auto& [k, v] : Env) setenv(k.c_str(), v.c_str(), 1);
+    if (BeforeExec) BeforeExec();
     std::vector<char*> argv{const_cast<char*>(Path.c_str())};
     for (auto& a : Args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -353,6 +353,114 @@ TEST(TLBase, NewerStabilityTaskIsDroppedAndTheDocumentStillLoads) {
   velt::SetAppCountry(country);
 }
 
+// A stage whose first stability task is a stage holding the next one, Levels deep, as written;
+// Blocks gets the position of each nested block's end (outermost first).
+std::vector<std::uint8_t> NestedStages(int Levels, std::vector<std::size_t>& Blocks) {
+  (void)registered;
+  std::unique_ptr<TVeltObject> inner;
+  for (int level = 0; level <= Levels; ++level) {
+    auto stage = std::make_unique<TTestWallFaze>();
+    if (inner) stage->SetStabTask(0, std::move(inner));
+    inner = std::move(stage);
+  }
+  TMemoryStream s;
+  WriteObject(s, inner.get(), 0);
+  std::vector<std::uint8_t> bytes = Contents(s);
+  // Each nested stage follows its block's end directly: its class name, after the int32 length.
+  const std::string name = "TTestWallFaze";
+  Blocks.clear();
+  for (std::size_t i = 8; i + name.size() <= bytes.size(); ++i)
+    if (std::memcmp(bytes.data() + i, name.data(), name.size()) == 0) Blocks.push_back(i - 8);
+  return bytes;
+}
+
+std::int32_t IntAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  std::int32_t v = 0;
+  std::memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+void PutInt(std::vector<std::uint8_t>& bytes, std::size_t at, std::int64_t v) {
+  const auto i = static_cast<std::int32_t>(v);
+  std::memcpy(bytes.data() + at, &i, 4);
+}
+
+std::unique_ptr<TVeltObject> ReadBytes(const std::vector<std::uint8_t>& bytes) {
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  return ReadObject(s, 0);
+}
+
+TEST(TLBase, NestedStabilityBlocksReadOnceAndEndWithinTheirBlock) {
+  std::vector<std::size_t> blocks;
+  const std::vector<std::uint8_t> sound = NestedStages(3, blocks);
+  ASSERT_EQ(blocks.size(), 3u);
+  // The written blocks nest: each ends before the one around it.
+  EXPECT_LT(IntAt(sound, blocks[2]), IntAt(sound, blocks[1]));
+  EXPECT_LT(IntAt(sound, blocks[1]), IntAt(sound, blocks[0]));
+  auto read = ReadBytes(sound);
+  ASSERT_TRUE(read);
+  const TVeltObject* task = static_cast<TTLFaze&>(*read).GetStabTask(0);
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_NE(task, nullptr) << level;
+    task = static_cast<const TTLFaze*>(task)->GetStabTask(0);
+  }
+  EXPECT_EQ(task, nullptr);
+
+  // An end back inside the block (at the nested block: the next task would read it again), and
+  // an end beyond the enclosing block (within the stream) are read errors.
+  std::vector<std::uint8_t> back = sound;
+  PutInt(back, blocks[0], blocks[1]);
+  EXPECT_THROW(ReadBytes(back), EReadError);
+  std::vector<std::uint8_t> beyond = sound;
+  PutInt(beyond, blocks[2], IntAt(sound, blocks[0]));
+  EXPECT_THROW(ReadBytes(beyond), EReadError);
+}
+
+TEST(TLBase, KindsTheComputationDoesNotKnowAreRefusedWhenOpening) {
+  // Each of these once opened and failed only when the stage was computed.
+  struct Case {
+    const char* what;
+    void (*damage)(TTestWallBase&);
+    bool opens;
+  };
+  const Case cases[] = {
+      {"structure kind 7", [](TTestWallBase& d) { Stage(d, 1).GetKonstrukce().SetKind(7); }, false},
+      {"structure kind -1", [](TTestWallBase& d) { Stage(d, 2).GetKonstrukce().SetKind(-1); }, false},
+      {"pressure kind 3", [](TTestWallBase& d) { d.GetNastaveni().DruhTlaku = 3; }, false},
+      {"method 3", [](TTestWallBase& d) { d.GetNastaveni().Metoda = 3; }, false},
+      {"structure kind 4, the programs' own", [](TTestWallBase& d) { Stage(d, 1).GetKonstrukce().SetKind(4); }, true},
+      {"passive pressure, classical method",
+       [](TTestWallBase& d) {
+         d.GetNastaveni().DruhTlaku = TTLNastaveni::kPasivni;
+         d.GetNastaveni().Metoda = TTLNastaveni::kMetodaKlasicka;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = Document(2);
+    c.damage(*doc);
+    TMemoryStream s;
+    WriteObject(s, doc.get(), 0);
+    s.SetPosition(0);
+    if (c.opens)
+      EXPECT_TRUE(velt::ReadObjectAs<TTestWallBase>(s, 0));
+    else
+      EXPECT_THROW(velt::ReadObjectAs<TTestWallBase>(s, 0), EReadError);
+  }
+}
+
+TEST(TLBase, BlocksPointingBackIntoThemselvesAreRefusedWithoutRereading) {
+  // Every block ends at the block nested in it: each level would read everything below it
+  // twice, 2^18 times the innermost stage.
+  std::vector<std::size_t> blocks;
+  std::vector<std::uint8_t> bytes = NestedStages(18, blocks);
+  ASSERT_EQ(blocks.size(), 18u);
+  for (std::size_t k = 0; k + 1 < blocks.size(); ++k) PutInt(bytes, blocks[k], blocks[k + 1]);
+  EXPECT_THROW(ReadBytes(bytes), EReadError);
+}
+
 }  // namespace
 
 namespace {

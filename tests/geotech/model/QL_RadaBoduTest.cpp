@@ -386,10 +386,18 @@ TEST(PointRowStream, RefusesNewerAndBadStreams) {
     Bytes b = RowHeader(1000000, 1000000, 24);
     cases.push_back({"count beyond the stream", b});
   }
+  {
+    // One point counted from 0: every use of the row starts at point 1.
+    Bytes b;
+    b.str("TQLRadaBodu").i32(0).i32(0).i32(1).i32(1).i32(24).i32(0);
+    Point(b, 0, 0, 1, 0);
+    b.i32(0).i32(0).i32(1).u8(0);
+    cases.push_back({"base index 0", b});
+  }
   for (const Case& c : cases) {
     TMemoryStream bad;
     Fill(bad, c.bytes);
-    EXPECT_THROW(ReadRadaBodu(bad), Exception) << c.what;
+    EXPECT_THROW(ReadRadaBodu(bad), EReadError) << c.what;
   }
   // A current file never takes 22-byte points.
   Bytes old = RowHeader(1, 1, 22);

@@ -4,8 +4,10 @@
 //   VELT_TEST_MIN_WIDTH   the driver's minimum screen width
 //   VELT_TEST_FAIL        "Run": the driver's Run answers a failure; "Init": unit B's INIT raises
 //   VELT_TEST_DIALOG      before its main window, run the earth-pressure program as a dialog
+//   VELT_TEST_SAVE        when it runs, save a data file of 1 MiB under that name
 
 #include "ComCreate.h"
+#include "FClasses.h"
 #include "KVMessage.h"
 #include "ProgramModule.h"
 #include "RCStartupWindow.h"
@@ -50,11 +52,24 @@ void ExitB() { Trace("exit B"); }
 void ExitC() { Trace("exit C"); }
 void InitC() { Trace("init C"); }
 
+void SaveLargeFile(const std::string& file) {
+  try {
+    velt::SaveDataFile(file, {0x10000099, 1, "Zkouška"}, [](TStream& stream) {
+      const std::string block(1 << 20, 'x');
+      stream.WriteBuffer(block.data(), static_cast<std::int64_t>(block.size()));
+    });
+    Trace("saved");
+  } catch (const std::exception& e) {
+    Trace(std::string("save failed: ") + e.what());
+  }
+}
+
 class TVeltTest4 final : public velt::TPlainProgramDriver {
  public:
   velt::HRESULT Run() override {
     Trace("run");
     if (Failing("Run")) return velt::com::E_FAIL;
+    if (const char* file = std::getenv("VELT_TEST_SAVE")) SaveLargeFile(file);
     return TPlainProgramDriver::Run();
   }
 

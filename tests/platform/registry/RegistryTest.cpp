@@ -118,3 +118,52 @@ TEST_F(RegistryStore, DamagedFilesReadEmptyAndAreKeptAside) {
   WriteFile(RootKey::CurrentUser, deep);
   EXPECT_FALSE(Registry(RootKey::CurrentUser).KeyExists("k"));
 }
+
+TEST_F(RegistryStore, NamesOverTheLimitAreRefusedAndNeverCostTheRestOfTheStore) {
+  const std::string longest(16383, 'n'), over(16384, 'n');
+  Registry reg(RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\Velt", true));
+  ASSERT_TRUE(reg.WriteString("Keep", "ano"));
+  // The writers refuse what the reader cannot take back; the longest legal names still work.
+  EXPECT_FALSE(reg.WriteString(over, "x"));
+  EXPECT_FALSE(reg.WriteInteger(over, 1));
+  EXPECT_FALSE(reg.WriteBinary(over, {1}));
+  EXPECT_FALSE(reg.WriteValues("", {{"Fine", ValueType::String, NamedValue::Text("x")},
+                                    {over, ValueType::String, NamedValue::Text("x")}}));
+  EXPECT_FALSE(reg.ValueExists("Fine"));
+  EXPECT_FALSE(Registry(RootKey::CurrentUser).OpenKey("Software\\" + over, true));
+  EXPECT_TRUE(reg.WriteString(longest, "dlouhá"));
+  EXPECT_EQ(reg.ReadString(longest), "dlouhá");
+  EXPECT_TRUE(Registry(RootKey::CurrentUser).OpenKey("Software\\" + longest, true));
+  EXPECT_EQ(reg.ReadString("Keep"), "ano");
+  EXPECT_FALSE(std::filesystem::exists(StoreFile(RootKey::CurrentUser).string() + ".bad"));
+
+  // A store written elsewhere with a value name and a key name over the limit: those two entries
+  // are dropped, everything else reads and survives the next write.
+  WriteFile(RootKey::LocalMachine,
+            std::string("VREG") + U32(1) + Name("") + U32(0) + U32(2) +                  //
+                Name("Software") + U32(2) +                                             //
+                Name(over) + U32(1) + U32(1) + "x" +                                    //
+                Name("Path") + U32(1) + U32(7) + "C:\\Data" + U32(0) +                  //
+                Name(over) + U32(1) + Name("Inner") + U32(4) + U32(4) + U32(1) + U32(0));
+  Registry machine(RootKey::LocalMachine);
+  ASSERT_TRUE(machine.OpenKey("Software", false));
+  EXPECT_EQ(machine.GetValueNames(), std::vector<std::string>{"Path"});
+  EXPECT_EQ(machine.ReadString("Path"), "C:\\Data");
+  EXPECT_TRUE(machine.WriteInteger("Count", 3));
+  EXPECT_EQ(machine.ReadString("Path"), "C:\\Data");
+  EXPECT_EQ(Registry(RootKey::LocalMachine).GetKeyNames(), std::vector<std::string>{"Software"});
+  EXPECT_FALSE(std::filesystem::exists(StoreFile(RootKey::LocalMachine).string() + ".bad"));
+}
+
+TEST_F(RegistryStore, ValuesWrittenTogetherCreateTheKeyInOneChange) {
+  Registry reg(RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software", true));
+  ASSERT_TRUE(reg.WriteValues("Velt\\Entry", {{"Name", ValueType::String, NamedValue::Text("Zirer")},
+                                               {"Size", ValueType::Integer, {7, 0, 0, 0}}}));
+  EXPECT_EQ(reg.CurrentPath(), "Software\\Velt\\Entry");
+  EXPECT_EQ(reg.ReadString("Name"), "Zirer");
+  EXPECT_EQ(reg.ReadInteger("Size"), 7);
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\Software"));
+  EXPECT_FALSE(reg.WriteValues("Velt", {{"Name", ValueType::String, {}}}));  // read-only opening
+}

@@ -1,0 +1,46 @@
+// Replays the document fuzzer's seed corpus (and any finding added to it) under the ordinary
+// build, so that every input that once mattered keeps reading without a crash.
+#include "../../../tools/fuzz/DocumentFuzz.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TEST(DocumentFuzzCorpus, EveryInputReadsWithoutCrashing) {
+  const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    velt::fuzz::OneInput(bytes.data(), bytes.size());
+    ++files;
+  }
+  EXPECT_GE(files, 6);
+  EXPECT_TRUE(RealsAreDoubles);
+}
+
+// The seeds are whole documents: each reads back as its kind of document.
+TEST(DocumentFuzzCorpus, SeedsAreDocumentsOfEachKind) {
+  velt::fuzz::RegisterDocuments();
+  const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
+  for (const char* name : {"profile.task", "section.task", "wall.task"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(dir / name, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    TMemoryStream s;
+    s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    s.SetPosition(0);
+    std::unique_ptr<TQLBase> document = velt::ReadObjectAs<TQLBase>(s, 0);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(s.GetPosition(), s.GetSize());
+    document->Loaded();
+    EXPECT_EQ(document->GetFazeList().GetCount(), 2);
+  }
+}
+
+}  // namespace
