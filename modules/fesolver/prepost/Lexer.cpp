@@ -197,6 +197,7 @@ std::vector<double> ReadValues(const std::string& text, long long max_range) {
       item.push_back(c);
       continue;
     }
+    if (item.empty() && c == ']' && values.empty()) break;  // "[]": an empty list
     if (item.empty()) FE_STOP(Format("Function ReadValues() : empty item in the list %s ", text.c_str()));
     size_t minus = item.find('-', 1);
     if (minus != std::string::npos) {

@@ -1,5 +1,6 @@
 #include "Reader.h"
 
+#include "MeshReader.h"
 #include "RunContext.h"
 #include "share/Problem.h"
 
@@ -296,7 +297,26 @@ int ReadCommon(const char* input_file, const char* output_file) {
   Lexer lexer(stream.get());
   ReadProblemDescription(lexer);
   CheckFileNames(input_file);
-  if (problem->solution_mode != 2) ReadSolverParameters(lexer);
+
+  // The counting pass sizes every array; then the file is read again from the start.
+  SoftInput(lexer);
+  if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);
+  stream.reset(OpenRunFile(input_file, "r"));
+  if (!stream) FileFailure("open", input_file, SourceName(__FILE__), __LINE__);
+  lexer.SetStream(stream.get());
+
+  const int mode = problem->solution_mode;
+  ReadNodes(lexer);
+  ReadFaces(lexer);
+  ReadElements(lexer);
+  ReadFreeNodes(lexer);
+  if (mode == 0 || mode == 1) {
+    ReadFreeElements(lexer);
+    ReadFreeElementsSets(lexer);
+  }
+  ReadFaceTypes(lexer);
+  ReadElemTypes(lexer);
+  if (mode != 2) ReadSolverParameters(lexer);
   if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);
   return 1;
 }

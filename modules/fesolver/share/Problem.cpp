@@ -2,6 +2,7 @@
 
 #include "RunContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velt::fesolver {
@@ -45,6 +46,54 @@ void InitBasic() {
       FE_STOP(Format("Error in function InitBasic: unsupported problem_type %d\n", problem->problem_type));
   }
 }
+
+namespace {
+
+template <class T>
+T* FindByNumber(std::vector<T>& records, int number) {
+  auto it = std::lower_bound(records.begin(), records.end(), number,
+                             [](const T& r, int n) { return r.number < n; });
+  return it != records.end() && it->number == number ? &*it : nullptr;
+}
+
+template <class T>
+T* AddByNumber(std::vector<T>& records, int number) {
+  if (T* found = FindByNumber(records, number)) return found;
+  T made;
+  made.number = number;
+  auto it = std::upper_bound(records.begin(), records.end(), number,
+                             [](int n, const T& r) { return n < r.number; });
+  return &*records.insert(it, std::move(made));
+}
+
+}  // namespace
+
+Node* GetNodeByNumber(int number) {
+  Node* found = FindByNumber(auxiliary->nodes, number);
+  if (!found) FE_STOP(Format("Function GetNodeByNumber() : cannot find node #%d ", number));
+  return found;
+}
+
+Face* GetFaceByNumber(int number) {
+  Face* found = FindByNumber(auxiliary->faces, number);
+  if (!found) FE_STOP(Format("Function GetFaceByNumber() : cannot find face #%d ", number));
+  return found;
+}
+
+Element* GetElementByNumber(int number) {
+  Element* found = FindByNumber(auxiliary->elements, number);
+  if (!found) FE_STOP(Format("Function GetElementByNumber() : cannot find element #%d ", number));
+  return found;
+}
+
+FreeNode* GetFreeNodeByNumber(int number) { return FindByNumber(auxiliary->freenodes, number); }
+FreeElement* GetFreeElementByNumber(int number) { return FindByNumber(auxiliary->freeelements, number); }
+FreeElementSet* GetFreeElementSetByNumber(int number) {
+  return FindByNumber(auxiliary->freeelementsets, number);
+}
+FreeNode* AddFreeNode(int number) { return AddByNumber(auxiliary->freenodes, number); }
+FreeElement* AddFreeElement(int number) { return AddByNumber(auxiliary->freeelements, number); }
+FreeElementSet* AddFreeElementSet(int number) { return AddByNumber(auxiliary->freeelementsets, number); }
 
 namespace {
 double Dot(const double* a, const double* b, int n) {

@@ -3,6 +3,8 @@
 // its state) and Auxiliary (input-time data). Both exist from the start of the input reader to the
 // end of the run and are reached through the module-wide pointers `problem` and `auxiliary`.
 
+#include "Mesh.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -95,7 +97,26 @@ struct Problem {
   Name title, input_file, output_file, log_file, iter_file, restart_in, restart_out;
 };
 
+// What the counting pass of the input reader found.
+struct SectionCounts {
+  int nodes = 0, faces = 0, elements = 0, facetypes = 0, elemtypes = 0, felemtypes = 0;
+  bool freenodes = false, freeelements = false, freeelementsets = false;
+};
+
 struct Auxiliary {
+  // The whole mesh as read, each array sorted by number.
+  std::vector<Node> nodes;
+  std::vector<Face> faces;
+  std::vector<Element> elements;
+  std::vector<FreeNode> freenodes;
+  std::vector<FreeElement> freeelements;
+  std::vector<FreeElementSet> freeelementsets;
+  std::vector<FaceDefinition> facedefs;
+  std::vector<ElementDefinition> elemdefs, felemdefs;
+  std::vector<ConstraintType> constraints;
+  std::vector<SpringType> springsupps;
+  SectionCounts counts;
+
   int num_multi_nodes = 0;
   int num_load_histories = 1;  // history 0 is the default history
   int default_history_used = 0;
@@ -107,6 +128,20 @@ struct Auxiliary {
 // The records of the run in progress; null when no analysis runs.
 extern Problem* problem;
 extern Auxiliary* auxiliary;
+
+// Lookups by number over the sorted arrays. Nodes, faces and elements that are missing stop the
+// run; free objects that are missing give null.
+Node* GetNodeByNumber(int number);
+Face* GetFaceByNumber(int number);
+Element* GetElementByNumber(int number);
+FreeNode* GetFreeNodeByNumber(int number);
+FreeElement* GetFreeElementByNumber(int number);
+FreeElementSet* GetFreeElementSetByNumber(int number);
+// The record of that number, created (cleared, array kept sorted) when there is none. Records
+// of the same array found before are invalid afterwards.
+FreeNode* AddFreeNode(int number);
+FreeElement* AddFreeElement(int number);
+FreeElementSet* AddFreeElementSet(int number);
 
 // Creates the records with their initial values (when they do not exist yet).
 void AllocateProblem();

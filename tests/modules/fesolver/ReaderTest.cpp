@@ -2,6 +2,7 @@
 
 #include "RunContext.h"
 #include "prepost/Reader.h"
+#include "StageFiles.h"
 #include "share/Problem.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ const char kStandardHead[] =
     "  restart_out=\"s1.rst\" restart_step=\"s1.stp\" log_file=\"s1.log\"\n"
     "end\n";
 
-const char kParameters[] =
+const std::string kParameters = std::string(test::kTriangleMesh) +
     "solver-general-parameters\n maxstepiterations=20.7 tolerance_force=0.001\nend\n"
     "solver-method-parameters\n relaxation=2.5\nend\n"
     "solver-linesearch-parameters\n lstol=0.5 ystol=7\nend\n"
@@ -83,7 +84,7 @@ TEST_F(SolverReader, FlagKeywords) {
   ASSERT_TRUE(Read("problem\n 3d safetyfactor log_file=\"a.log\" restart_step=\"a.stp\"\n"
                    " nonsymmetric linesearch updatestep reduction_c arclength_lalm arclength_set\n"
                    " renumber open_crack_end volume=2.5 periodics=3\nend\n" +
-                   std::string(kParameters)))
+                   kParameters))
       << Log().Errors();
   const Problem& p = *problem;
   EXPECT_EQ(p.model, 6);
@@ -129,20 +130,20 @@ TEST_F(SolverReader, DescriptionErrors) {
 }
 
 TEST_F(SolverReader, HomogenizationLoadCases) {
-  ASSERT_TRUE(Read("problem\n homogenization 2d\nend\n")) << Log().Errors();
+  ASSERT_TRUE(Read("problem\n homogenization 2d\nend\n" + std::string(test::kTriangleMesh))) << Log().Errors();
   EXPECT_EQ(problem->num_loadcases, 4);
   EXPECT_EQ(auxiliary->num_cell_components, 4);
 }
 
 TEST_F(SolverReader, RepeatedNameIsReportedAndReplaced) {
-  ASSERT_TRUE(Read("problem\n homogenization 2d title=\"a\" title=\"b\"\nend\n"));
+  ASSERT_TRUE(Read("problem\n homogenization 2d title=\"a\" title=\"b\"\nend\n" + std::string(test::kTriangleMesh)));
   EXPECT_EQ(*problem->title, "b");
   EXPECT_NE(Log().Errors().find("You tried to allocate not NULL variable problem->title in file "),
             std::string::npos);
 }
 
 TEST_F(SolverReader, InputBehindASymbolicLinkIsNotOpened) {
-  std::string target = Write("problem\n homogenization 2d\nend\n", "real.in");
+  std::string target = Write("problem\n homogenization 2d\nend\n" + std::string(test::kTriangleMesh), "real.in");
   fs::create_symlink(target, dir_ / "link.in");
   bool read = true;
   try {

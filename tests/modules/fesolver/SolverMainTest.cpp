@@ -4,6 +4,7 @@
 #include "RecordingProgress.h"
 #include "RunContext.h"
 #include "SolverMain.h"
+#include "StageFiles.h"
 #include "share/Problem.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,7 @@ class SolverMainRun : public ::testing::Test {
     std::ofstream(path) << "problem description\n"
                         << description
                         << "\n restart_out=\"a.rst\" restart_step=\"a.stp\" log_file=\"a.log\"\nend\n"
-                           "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
-                           "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n";
+                        << test::kTriangleMesh << test::kEmptyParameters;
     return path;
   }
   fs::path dir_;
@@ -130,7 +130,8 @@ TEST_F(SolverMainRun, ConsecutiveRunsStartFresh) {
   };
   std::string path = (dir_ / "first.in").string();
   std::ofstream(path) << "problem\n 2d restart_out=\"a\" restart_step=\"b\" log_file=\"c\" volume=3\nend\n"
-                         "solver-general-parameters\n maxstepiterations=7\nend\nsolver-method-parameters\nend\n"
+                      << test::kTriangleMesh
+                      << "solver-general-parameters\n maxstepiterations=7\nend\nsolver-method-parameters\nend\n"
                          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n";
   EXPECT_EQ(SolverMain(path.c_str(), "x.out", nullptr, nullptr), 0);
   EXPECT_EQ(SolverMain(Write("2d").c_str(), "x.out", nullptr, nullptr), 0);
