@@ -8,11 +8,12 @@ namespace velt::fesolver {
 
 void RunLog::Error(const std::string& text) {
   errors_ += text;
-  std::fputs(text.c_str(), stderr);
+  if (echo_) std::fputs(text.c_str(), stderr);
 }
 
 void RunLog::Output(const std::string& text) {
   outputs_ += text;
+  if (!echo_) return;
   std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
 }

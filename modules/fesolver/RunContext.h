@@ -23,9 +23,13 @@ class RunLog {
   const std::string& Errors() const { return errors_; }
   const std::string& Outputs() const { return outputs_; }
   void Clear();
+  // Whether lines also go to the process's streams (they always are kept).
+  bool Echo() const { return echo_; }
+  void SetEcho(bool echo) { echo_ = echo; }
 
  private:
   std::string errors_, outputs_;
+  bool echo_ = true;
 };
 
 RunLog& Log();

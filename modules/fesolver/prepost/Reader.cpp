@@ -287,12 +287,39 @@ std::FILE* OpenRunFile(const std::string& name, const char* mode) {
 }
 
 int ReadCommon(const char* input_file, const char* output_file) {
+  return ReadCommonFrom(input_file, output_file, [input_file]() -> std::FILE* {
+    return input_file ? OpenRunFile(input_file, "r") : nullptr;
+  });
+}
+
+int ReadInputBuffer(const std::uint8_t* data, std::size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  Log().Clear();
+  bool echo = Log().Echo();
+  Log().SetEcho(false);
+  int result = 1;
+  try {
+    ReadCommonFrom("/stage/input.in", nullptr, [&text]() -> std::FILE* {
+      return text.empty() ? std::fopen("/dev/null", "r") : fmemopen(text.data(), text.size(), "r");
+    });
+    result = 0;
+  } catch (const RunStop& stop) {
+    result = stop.code;
+  }
+  FreeProblem();
+  FreeAuxiliary();
+  Log().SetEcho(echo);
+  return result;
+}
+
+int ReadCommonFrom(const char* input_file, const char* output_file,
+                   const std::function<std::FILE*()>& open) {
   AllocateProblem();
   AllocateAuxiliary();
   if (input_file) problem->input_file = std::string(input_file);
   if (output_file) problem->output_file = std::string(output_file);
   std::unique_ptr<std::FILE, FileCloser> stream;
-  if (input_file) stream.reset(OpenRunFile(input_file, "r"));
+  stream.reset(open());
   if (!stream) FileFailure("open", input_file ? input_file : "(null)", SourceName(__FILE__), __LINE__);
   Lexer lexer(stream.get());
   ReadProblemDescription(lexer);
@@ -301,7 +328,7 @@ int ReadCommon(const char* input_file, const char* output_file) {
   // The counting pass sizes every array; then the file is read again from the start.
   SoftInput(lexer);
   if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);
-  stream.reset(OpenRunFile(input_file, "r"));
+  stream.reset(open());
   if (!stream) FileFailure("open", input_file, SourceName(__FILE__), __LINE__);
   lexer.SetStream(stream.get());
 
