@@ -16,7 +16,7 @@ bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || 
 
 void Lexer::SkipLine() {
   int c;
-  while ((c = std::getc(stream_)) != EOF && c != '\n') {
+  while ((c = getc_unlocked(stream_)) != EOF && c != '\n') {
   }
 }
 
@@ -25,13 +25,13 @@ int Lexer::ReadToken() {
   int c;
   // Start state.
   for (;;) {
-    c = std::getc(stream_);
+    c = getc_unlocked(stream_);
     if (c == EOF) return mode_ = kEndOfFile;
     if (c == '\n') return mode_ = kEndOfLine;
     if (IsSpace(c)) continue;
     if (c == '%') {
       // A comment runs to the line end, or to the end of the file.
-      while ((c = std::getc(stream_)) != EOF && c != '\n') {
+      while ((c = getc_unlocked(stream_)) != EOF && c != '\n') {
       }
       return mode_ = (c == EOF ? kEndOfFile : kEndOfLine);
     }
@@ -40,11 +40,11 @@ int Lexer::ReadToken() {
   if (c == '=') {
     // Value state.
     do {
-      c = std::getc(stream_);
+      c = getc_unlocked(stream_);
       if (c == EOF) return mode_ = kEndOfFile;
       if (c == '\n') return mode_ = kEndOfLine;
     } while (IsSpace(c));
-    for (;; c = std::getc(stream_)) {
+    for (;; c = getc_unlocked(stream_)) {
       if (c == EOF) {
         word_.clear();
         return mode_ = kEndOfFile;
@@ -67,7 +67,7 @@ int Lexer::ReadToken() {
   if (c == '"') {
     // String state: never spans a line.
     for (;;) {
-      c = std::getc(stream_);
+      c = getc_unlocked(stream_);
       if (c == EOF) {
         word_.clear();
         return mode_ = kEndOfFile;
@@ -88,7 +88,7 @@ int Lexer::ReadToken() {
   // Word state.
   for (;;) {
     word_.push_back(static_cast<char>(c));
-    c = std::getc(stream_);
+    c = getc_unlocked(stream_);
     if (c == EOF) {
       word_.clear();
       return mode_ = kEndOfFile;
