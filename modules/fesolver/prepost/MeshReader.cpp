@@ -66,9 +66,7 @@ void SoftInput(Lexer& lexer) {
   // Sections whose lines name nodes or elements themselves are passed over whole, so that their
   // keywords are not taken for headings.
   static const char* const kSkipped[] = {
-      "materialtypes", "constrainttypes", "materials", "constraints", "load-nodes",
-      "load-faces", "load-elements", "load-excavations", "loads", "active-fields",
-      "output-fields", "solver-general-parameters", "solver-method-parameters",
+      "constrainttypes", "materials", "constraints", "loads", "active-fields", "solver-general-parameters", "solver-method-parameters",
       "solver-linesearch-parameters", "solver-plasticity-parameters"};
   for (;;) {
     int mode = lexer.ReadToken();
@@ -80,6 +78,22 @@ void SoftInput(Lexer& lexer) {
       c.faces = lexer.CountLines();
     } else if (lexer.IsKeyword("elements")) {
       c.elements = lexer.CountLines();
+    } else if (lexer.IsKeyword("materialtypes")) {
+      c.materialtypes = lexer.CountLines();
+    } else if (lexer.IsKeyword("output-fields")) {
+      c.output_fields = lexer.CountLines();
+    } else if (lexer.IsKeyword("load-nodes")) {
+      c.load_nodes = true;
+      SkipSection(lexer);
+    } else if (lexer.IsKeyword("load-faces")) {
+      c.load_faces = true;
+      SkipSection(lexer);
+    } else if (lexer.IsKeyword("load-elements")) {
+      c.load_elements = true;
+      SkipSection(lexer);
+    } else if (lexer.IsKeyword("load-excavations")) {
+      c.load_excavations = true;
+      SkipSection(lexer);
     } else if (lexer.IsKeyword("facetypes")) {
       c.facetypes = lexer.CountLines();
     } else if (lexer.IsKeyword("freenodes")) {

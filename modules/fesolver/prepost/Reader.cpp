@@ -1,5 +1,6 @@
 #include "Reader.h"
 
+#include "MaterialReader.h"
 #include "MeshReader.h"
 #include "RunContext.h"
 #include "share/Problem.h"
@@ -343,6 +344,10 @@ int ReadCommonFrom(const char* input_file, const char* output_file,
   }
   ReadFaceTypes(lexer);
   ReadElemTypes(lexer);
+  ReadMaterialTypes(lexer);
+  ReadConstraintTypes(lexer);
+  ReadMaterials(lexer);
+  ReadConstraints(lexer);
   if (mode != 2) ReadSolverParameters(lexer);
   if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);
   return 1;

@@ -3,6 +3,7 @@
 // its state) and Auxiliary (input-time data). Both exist from the start of the input reader to the
 // end of the run and are reached through the module-wide pointers `problem` and `auxiliary`.
 
+#include "Material.h"
 #include "Mesh.h"
 
 #include <cstdint>
@@ -100,6 +101,8 @@ struct Problem {
 // What the counting pass of the input reader found.
 struct SectionCounts {
   int nodes = 0, faces = 0, elements = 0, facetypes = 0, elemtypes = 0, felemtypes = 0;
+  int materialtypes = 0, output_fields = 0;
+  bool load_nodes = false, load_faces = false, load_elements = false, load_excavations = false;
   bool freenodes = false, freeelements = false, freeelementsets = false;
 };
 
@@ -115,6 +118,7 @@ struct Auxiliary {
   std::vector<ElementDefinition> elemdefs, felemdefs;
   std::vector<ConstraintType> constraints;
   std::vector<SpringType> springsupps;
+  std::vector<Material> materials;
   SectionCounts counts;
 
   int num_multi_nodes = 0;

@@ -33,7 +33,7 @@ class MeshReader : public ::testing::Test {
     FreeProblem();
     FreeAuxiliary();
     Log().Clear();
-    std::ofstream(path_) << kHead << body;
+    std::ofstream(path_) << kHead << body << test::kSupportsOfMesh;
     try {
       return ReadCommon(path_.c_str(), nullptr) == 1;
     } catch (const RunStop&) {
@@ -101,6 +101,14 @@ TEST_F(MeshReader, SectionsFillTheSortedArrays) {
   EXPECT_EQ(GetElementByNumber(4)->definition->mode, kBeam);
   EXPECT_EQ(GetElementByNumber(4)->definition->num_dofs, 6);
 
+  // Names keep their first three characters lowered: Clay1 is found as CLAy1.
+  EXPECT_EQ(e2->material->name, "clay1");
+  EXPECT_EQ(GetElementByNumber(4)->material->name, "beam");
+  EXPECT_EQ(GetNodeByNumber(1)->constraints.size(), 2u);
+  EXPECT_EQ(GetNodeByNumber(7)->spring->spring[0], 100);
+  EXPECT_EQ(a.constraints[0].constraint[0], 'c');
+  EXPECT_EQ(a.constraints[0].constraint[1], 'u');
+
   const FreeNode* f1 = GetFreeNodeByNumber(1);
   EXPECT_EQ(f1->tying_object, 2);
   EXPECT_EQ(f1->element, e2);
@@ -116,7 +124,7 @@ TEST_F(MeshReader, FreeElementsAndSets) {
               "freeelementsets\n 1 freeelements=[3]\nend\n");
   body.insert(body.rfind("end"), " type=A2D freeelements=[3,4]\n");
   std::string file = "problem\n 2d safetyfactor log_file=\"l\" restart_step=\"s\"\nend\n" + body +
-                     test::kEmptyParameters;
+                     test::kSupportsOfMesh + test::kEmptyParameters;
   FreeProblem();
   FreeAuxiliary();
   std::ofstream(path_) << file;

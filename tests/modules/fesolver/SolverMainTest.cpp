@@ -86,8 +86,8 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
       {"2d safetyfactor k0_procedure", 0, {"AssignStage", "SafetyFactorArcLength"}},
       {"2d safetyfactor", 0, {"AssignStage", "SafetyFactorNewtonRaphson"}},
       {"1d unitcell avg_stress=\"s\" avg_strain=\"e\"", 1, {}},
-      {"2d failureanalysis stress", 0, {"AssignStageUnitCell", "FailureStressAnalysis"}},
-      {"2d failureanalysis strain", 1, {"AssignStageUnitCell"}},
+      // A failure-analysis file stops after its supports: that analysis is not offered.
+      {"2d failureanalysis stress", 1, {}},
   };
   BreakFlag flag{0};
   for (const auto& c : cases) {
@@ -96,10 +96,16 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
     EXPECT_EQ(SolverMain(Write(c.description).c_str(), "x.out", &flag, progress.Get()), c.result)
         << c.description << Log().Errors();
     EXPECT_EQ(ran_, c.ran) << c.description;
-    EXPECT_EQ(progress->calls[2], "ProgressTo(1,1,1)") << c.description;
+    // Once the file is read, ProgressTo(1, 1, 1) follows the opening calls; a file that is not
+    // read gets the opening calls only.
+    const bool read = std::string(c.description).find("failureanalysis") == std::string::npos;
+    ASSERT_EQ(progress->calls.size() > 2, read) << c.description;
+    if (read) {
+      EXPECT_EQ(progress->calls[2], "ProgressTo(1,1,1)") << c.description;
+    }
   }
   EXPECT_EQ(stop_seen_, &flag);
-  EXPECT_NE(Log().Errors().find("FailureAnalysis : periodic strain analysis 2 not supported in file "),
+  EXPECT_NE(Log().Errors().find("\nFunction ReadConstraints() : analysis \"FailureAnalysis\" not implemented in file "),
             std::string::npos);
 }
 
