@@ -1,5 +1,6 @@
 #include "Reader.h"
 
+#include "LoadReader.h"
 #include "MaterialReader.h"
 #include "MeshReader.h"
 #include "RunContext.h"
@@ -15,6 +16,13 @@
 namespace velt::fesolver {
 
 namespace {
+
+// Homogenization, unit-cell and failure problems take the whole mesh.
+void SetAllElementsActive() {
+  for (Node& n : auxiliary->nodes) problem->nodes.push_back(&n);
+  for (Element& e : auxiliary->elements) problem->elements.push_back(&e);
+  for (FreeNode& f : auxiliary->freenodes) problem->freenodes.push_back(&f);
+}
 
 struct FileCloser {
   void operator()(std::FILE* f) const {
@@ -348,7 +356,19 @@ int ReadCommonFrom(const char* input_file, const char* output_file,
   ReadConstraintTypes(lexer);
   ReadMaterials(lexer);
   ReadConstraints(lexer);
+  if (mode == 0 || mode == 1) {
+    ReadLoadNodes(lexer);
+    ReadLoadFaces(lexer);
+    ReadLoadElements(lexer);
+    if (mode == 0) ReadLoadExcavations(lexer);
+    ReadActiveFields(lexer);
+  } else {
+    SetAllElementsActive();
+  }
+  if (mode == 3)
+    FE_STOP(Format("Function ReadLoadCases() : unit-cell load cases are not available in this build "));
   if (mode != 2) ReadSolverParameters(lexer);
+  if (mode != 2) ReadOutputFields(lexer);
   if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);
   return 1;
 }

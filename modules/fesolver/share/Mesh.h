@@ -10,6 +10,11 @@ namespace velt::fesolver {
 
 struct Element;
 struct Material;
+struct VectorLoad;
+struct TemperatureLoad;
+struct ScalarLoad;
+struct PointLoad;
+struct DistributedLoad;
 struct ElementDefinition;
 
 // A support type: one code per DOF kind, 'c' holds the DOF.
@@ -30,6 +35,11 @@ struct Node {
   std::vector<const ConstraintType*> constraints;
   const SpringType* spring = nullptr;
   double force[6] = {}, face_force[6] = {};
+  const ScalarLoad* k0gravity = nullptr;
+  const VectorLoad* concentrated = nullptr;
+  const VectorLoad* forced_disp = nullptr;
+  const TemperatureLoad* temperature = nullptr;
+  const ScalarLoad* porepressure = nullptr;
   std::vector<Element*> attached_elements;
   double x = 0, y = 0, z = 0;
   std::vector<double> u, du;
@@ -48,6 +58,8 @@ struct Face {
   int number = 0;
   std::vector<Node*> node;
   const FaceDefinition* definition = nullptr;
+  std::vector<const PointLoad*> cforces;
+  const DistributedLoad* distributed = nullptr;
   int flags = 0;
   std::vector<Element*> attached_elements;
 };
@@ -84,6 +96,10 @@ struct Element {
   std::vector<Face*> face;
   const Material* material = nullptr;
   const ElementDefinition* definition = nullptr;
+  const ScalarLoad* gravity = nullptr;
+  const ScalarLoad* unloading = nullptr;
+  const VectorLoad* istress = nullptr;
+  std::vector<const PointLoad*> cforces;
   std::vector<int> LM;
   int flags = 0;
   // The local axes: empty while the element uses the shared identity.
@@ -116,6 +132,8 @@ struct FreeElement {
   std::vector<int> freenode_num;
   const Material* material = nullptr;
   const ElementDefinition* definition = nullptr;
+  const ScalarLoad* unloading = nullptr;
+  const VectorLoad* istress = nullptr;
   std::vector<int> LM;
   int num_dofs = 0;
   int flags = 0;

@@ -3,10 +3,12 @@
 // its state) and Auxiliary (input-time data). Both exist from the start of the input reader to the
 // end of the run and are reached through the module-wide pointers `problem` and `auxiliary`.
 
+#include "Loads.h"
 #include "Material.h"
 #include "Mesh.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +94,20 @@ struct Problem {
   int solution_method = 1;
   double volume = 1.0;
 
+  // The stage: active objects and the lists the stage set-up builds.
+  std::vector<Node*> nodes, print_nodes, vertex_nodes, boundary_nodes, singleelement_nodes;
+  std::vector<Node*> fixed_nodes, spring_nodes, forced_nodes, forceddisp_nodes;
+  std::vector<Face*> faces, forced_faces, distrib_faces;
+  std::vector<Element*> elements, beam_elements, contact_elements;
+  std::vector<Element*> new_beam_elements, new_solid_elements, new_contact_elements;
+  std::vector<Element*> forced_elements, gravity_elements, istress_elements, creep_elements,
+      pore_elements, temp_elements, forceddisp_elements, unloaded_elements, k0gravity_elements;
+  std::vector<FreeNode*> freenodes;
+  std::vector<FreeElement*> freeelements, istress_freeelements, unloaded_freeelements;
+  std::vector<FreeElementSet*> freeelementsets;
+  std::vector<Material*> materials;
+  std::vector<int> output_fields;
+
   // Run data.
   std::vector<double> interval_times;
   int num_equations = 0;
@@ -121,8 +137,19 @@ struct Auxiliary {
   std::vector<Material> materials;
   SectionCounts counts;
 
+  // Load definitions; the deques keep records in place while the reader adds to them. Slot 0 of
+  // the four node loads forceddisplacements, temperatures, porepressures, k0gravity is reserved.
+  std::deque<VectorLoad> forceddisplacements, nodeconcforces, istresses;
+  std::deque<ScalarLoad> k0gravity, porepressures, gravityloads;
+  std::deque<TemperatureLoad> temperatures;
+  std::deque<PointLoad> faceconcforces, elemconcforces;
+  std::deque<DistributedLoad> distributed;
+  std::deque<LoadHistory> load_histories = std::deque<LoadHistory>(1);
+  // Groups of nodes that share their unknowns, and (replaced, substitute) node pairs.
+  std::vector<std::vector<Node*>> multi_nodes;
+  std::vector<std::pair<Node*, Node*>> subst_nodes;
+
   int num_multi_nodes = 0;
-  int num_load_histories = 1;  // history 0 is the default history
   int default_history_used = 0;
   int num_cell_components = 0;
   Name avg_stress, avg_strain, restart_step;

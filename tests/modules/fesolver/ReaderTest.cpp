@@ -56,7 +56,7 @@ const std::string kParameters = std::string(test::kTriangleMesh) +
     "solver-general-parameters\n maxstepiterations=20.7 tolerance_force=0.001\nend\n"
     "solver-method-parameters\n relaxation=2.5\nend\n"
     "solver-linesearch-parameters\n lstol=0.5 ystol=7\nend\n"
-    "solver-plasticity-parameters\nend\n";
+    "solver-plasticity-parameters\nend\noutput-fields\nend\n";
 
 TEST_F(SolverReader, DefaultsAndParameters) {
   ASSERT_TRUE(Read(std::string(kStandardHead) + kParameters)) << Log().Errors();

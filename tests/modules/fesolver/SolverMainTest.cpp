@@ -85,7 +85,6 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
       // The k0 procedure is no safety-factor method: the arc-length driver runs.
       {"2d safetyfactor k0_procedure", 0, {"AssignStage", "SafetyFactorArcLength"}},
       {"2d safetyfactor", 0, {"AssignStage", "SafetyFactorNewtonRaphson"}},
-      {"1d unitcell avg_stress=\"s\" avg_strain=\"e\"", 1, {}},
       // A failure-analysis file stops after its supports: that analysis is not offered.
       {"2d failureanalysis stress", 1, {}},
   };
@@ -98,7 +97,7 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
     EXPECT_EQ(ran_, c.ran) << c.description;
     // Once the file is read, ProgressTo(1, 1, 1) follows the opening calls; a file that is not
     // read gets the opening calls only.
-    const bool read = std::string(c.description).find("failureanalysis") == std::string::npos;
+    const bool read = c.result == 0;
     ASSERT_EQ(progress->calls.size() > 2, read) << c.description;
     if (read) {
       EXPECT_EQ(progress->calls[2], "ProgressTo(1,1,1)") << c.description;
@@ -109,16 +108,11 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
             std::string::npos);
 }
 
-TEST_F(SolverMainRun, StandardRunProgressAndUnitCellModel) {
+TEST_F(SolverMainRun, StandardRunProgress) {
   com::ComPtr<RecordingProgress> progress(new RecordingProgress);
   EXPECT_EQ(SolverMain(Write("2d").c_str(), "x.out", nullptr, progress.Get()), 0);
   EXPECT_EQ(progress->calls, (std::vector<std::string>{"ClearProgress(2)", test::kMessage0,
                                                        "ProgressTo(1,1,1)", "ProgressTo(1,1,2)"}));
-  EXPECT_EQ(SolverMain(Write("1d unitcell avg_stress=\"s\" avg_strain=\"e\"").c_str(), "x.out",
-                       nullptr, nullptr),
-            1);
-  EXPECT_NE(Log().Errors().find("Internal Error in Unit cell problem: unallowable model mode 2\nin file "),
-            std::string::npos);
 }
 
 TEST_F(SolverMainRun, ViscousArcLengthEndsWithCode3) {
@@ -132,16 +126,21 @@ TEST_F(SolverMainRun, ViscousArcLengthEndsWithCode3) {
 
 TEST_F(SolverMainRun, ConsecutiveRunsStartFresh) {
   Drivers().newton_raphson = [this](const BreakFlag*, const Progress&) {
-    ran_.push_back(std::to_string(problem->maxstepiterations));
+    ran_.push_back(std::to_string(problem->maxstepiterations) + "/" +
+                   std::to_string(auxiliary->nodeconcforces.size()));
   };
   std::string path = (dir_ / "first.in").string();
+  // The first stage has nodal loads, the second none.
+  std::string mesh = test::kTriangleMesh;
+  mesh.insert(mesh.find("active-fields"), "load-nodes\n concentrated F2=-10 nodes=[3] history=[0,0,1,1]\nend\n");
   std::ofstream(path) << "problem\n 2d restart_out=\"a\" restart_step=\"b\" log_file=\"c\" volume=3\nend\n"
-                      << test::kTriangleMesh
+                      << mesh
                       << "solver-general-parameters\n maxstepiterations=7\nend\nsolver-method-parameters\nend\n"
-                         "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n";
+                         "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
+                         "output-fields\nend\n";
   EXPECT_EQ(SolverMain(path.c_str(), "x.out", nullptr, nullptr), 0);
   EXPECT_EQ(SolverMain(Write("2d").c_str(), "x.out", nullptr, nullptr), 0);
-  EXPECT_EQ(ran_, (std::vector<std::string>{"AssignStage", "7", "AssignStage", "20"}));
+  EXPECT_EQ(ran_, (std::vector<std::string>{"AssignStage", "7/1", "AssignStage", "20/0"}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ inline const char kTriangleMesh[] =
     "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3 t=1\nend\n"
     "constrainttypes\n type=Kloub fixed t1=c t2=c\nend\n"
     "materials\n \"Clay1\" elements=[1]\nend\n"
-    "constraints\n \"Kloub\" nodes=[1,2]\nend\n";
+    "constraints\n \"Kloub\" nodes=[1,2]\nend\n"
+    "active-fields\n active elements=[1]\nend\n";
 
 // The material and support sections for a mesh whose elements are 1, 2 and 4.
 inline const char kSupportsOfMesh[] =
@@ -27,10 +28,12 @@ inline const char kSupportsOfMesh[] =
     " type=Beam E=2e8 G=8e7 A=0.01 Iz=1e-4\nend\n"
     "constrainttypes\n type=PosunX fixed t1=c\n type=PosunY fixed t2=c\n type=Pero spring s1=100\nend\n"
     "materials\n \"CLAy1\" elements=[1-2]\n \"Beam\" elements=[4]\nend\n"
-    "constraints\n \"PosunX\" nodes=[1,3]\n \"PosunY\" nodes=[1]\n \"Pero\" nodes=[7]\nend\n";
+    "constraints\n \"PosunX\" nodes=[1,3]\n \"PosunY\" nodes=[1]\n \"Pero\" nodes=[7]\nend\n"
+    "active-fields\n active elements=[1,2,4]\nend\n";
 
 inline const char kEmptyParameters[] =
     "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
-    "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n";
+    "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
+    "output-fields\n stress\nend\n";
 
 }  // namespace velt::fesolver::test
