@@ -2,6 +2,7 @@
 
 #include "RunContext.h"
 #include "prepost/Reader.h"
+#include "prepost/Stage.h"
 #include "share/Problem.h"
 
 namespace velt::fesolver {
@@ -20,7 +21,7 @@ std::function<void(const BreakFlag*, const Progress&)> MissingDriver(const char*
 
 AnalysisDrivers DefaultDrivers() {
   AnalysisDrivers d;
-  d.assign_stage = Missing("AssignStage");
+  d.assign_stage = AssignStage;
   d.assign_stage_homogenization = Missing("AssignStageHomogenization");
   d.assign_stage_unitcell = Missing("AssignStageUnitCell");
   d.newton_raphson = MissingDriver("NewtonRaphsonAnalysis");
