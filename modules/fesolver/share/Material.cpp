@@ -122,7 +122,7 @@ void ElasticModuli(double& E, double& G) {
       Require(K, "Bulk modulus (K)");
     } else {
       Require(m.kappa, "kappa modulus (kappa)");
-      const double mean = (p.stress[0] + p.stress[1] + p.stress[3]) / 3;
+      const double mean = p.stress.size() >= 4 ? (p.stress[0] + p.stress[1] + p.stress[3]) / 3 : 0.0;
       K = -mean / m.kappa / (1 + p.void_ratio);
     }
     E = 3 * K * (1 - 2 * m.nua);
