@@ -171,6 +171,13 @@ double ParseReal(const std::string& text) {
   return negative ? -value : value;
 }
 
+int ToNumber(double value) {
+  if (!(value == value)) return INT_MIN;
+  if (value >= 2147483647.0) return INT_MAX;
+  if (value <= -2147483648.0) return INT_MIN;
+  return static_cast<int>(value);
+}
+
 int ParseInteger(const std::string& text) {
   size_t i = 0, n = text.size();
   bool negative = false;

@@ -58,6 +58,9 @@ std::vector<double> ReadValues(const std::string& text, long long max_range);
 // Numbers as the input file writes them: a real in decimal notation (reading stops at the first
 // character that does not fit; no number gives 0), and an integer as sign and digits.
 double ParseReal(const std::string& text);
+// An object number from a list value: truncated, and held to the int range (so that a number no
+// object can have is reported by its lookup).
+int ToNumber(double value);
 int ParseInteger(const std::string& text);
 
 }  // namespace velt::fesolver

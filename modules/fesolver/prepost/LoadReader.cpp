@@ -68,19 +68,19 @@ bool ForceKeyword(Lexer& lexer, double* value) {
 
 std::vector<Node*> NodeList(Lexer& lexer) {
   std::vector<Node*> nodes;
-  for (double v : NextList(lexer)) nodes.push_back(GetNodeByNumber(static_cast<int>(v)));
+  for (double v : NextList(lexer)) nodes.push_back(GetNodeByNumber(ToNumber(v)));
   return nodes;
 }
 std::vector<Element*> ElementList(Lexer& lexer) {
   std::vector<Element*> elements;
-  for (double v : NextList(lexer)) elements.push_back(GetElementByNumber(static_cast<int>(v)));
+  for (double v : NextList(lexer)) elements.push_back(GetElementByNumber(ToNumber(v)));
   return elements;
 }
 std::vector<FreeElement*> FreeElementList(Lexer& lexer, const char* routine) {
   std::vector<FreeElement*> list;
   for (double v : NextList(lexer)) {
-    FreeElement* fe = GetFreeElementByNumber(static_cast<int>(v));
-    if (!fe) FE_STOP(Format("Function %s() : free element #%d cannot be found ", routine, static_cast<int>(v)));
+    FreeElement* fe = GetFreeElementByNumber(ToNumber(v));
+    if (!fe) FE_STOP(Format("Function %s() : free element #%d cannot be found ", routine, ToNumber(v)));
     list.push_back(fe);
   }
   return list;
@@ -175,7 +175,7 @@ void ReadLoadFaces(Lexer& lexer) {
   ForEachLoadLine(lexer, [&] {
     std::vector<Face*> faces;
     auto face_list = [&] {
-      for (double v : NextList(lexer)) faces.push_back(GetFaceByNumber(static_cast<int>(v)));
+      for (double v : NextList(lexer)) faces.push_back(GetFaceByNumber(ToNumber(v)));
     };
     if (lexer.IsKeyword("concentrated")) {
       PointLoad& load = a.faceconcforces.emplace_back();
@@ -280,7 +280,7 @@ void ReadLoadElements(Lexer& lexer) {
   });
 }
 
-void ReadLoadExcavations(Lexer& lexer) {
+void ReadLoadExcavations(Lexer&) {
   if (!auxiliary->counts.load_excavations) return;
   // Excavations are carried from stage to stage by the excavation records, which this build does
   // not hold yet: a stage that excavates is refused rather than computed without its excavation.
@@ -326,8 +326,8 @@ void ReadActiveFields(Lexer& lexer) {
         }
       } else if (lexer.IsKeyword("freeelementsets")) {
         for (double v : NextList(lexer)) {
-          FreeElementSet* set = GetFreeElementSetByNumber(static_cast<int>(v));
-          if (!set) FE_STOP(Format("Function ReadActiveFields() : free element set #%d cannot be found ", static_cast<int>(v)));
+          FreeElementSet* set = GetFreeElementSetByNumber(ToNumber(v));
+          if (!set) FE_STOP(Format("Function ReadActiveFields() : free element set #%d cannot be found ", ToNumber(v)));
           set->flags |= kFreeActive;
           p.freeelementsets.push_back(set);
         }
@@ -350,7 +350,7 @@ void ReadActiveFields(Lexer& lexer) {
     } else if (lexer.IsKeyword("substitute_node")) {
       std::vector<double> v = NextList(lexer);
       if (v.size() != 2) FE_STOP(Format("Function ReadSubstNode() : num_nodes = %d is invalid ", static_cast<int>(v.size())));
-      a.subst_nodes.emplace_back(GetNodeByNumber(static_cast<int>(v[1])), GetNodeByNumber(static_cast<int>(v[0])));
+      a.subst_nodes.emplace_back(GetNodeByNumber(ToNumber(v[1])), GetNodeByNumber(ToNumber(v[0])));
     } else if (lexer.IsKeyword("new_beam_elements")) {
       for (Element* e : ElementList(lexer)) p.new_beam_elements.push_back(e);
     } else if (lexer.IsKeyword("new_contact_elements")) {

@@ -227,13 +227,13 @@ void ReadMaterials(Lexer& lexer) {
       current->flags |= 1;
     } else if (lexer.IsKeyword("elements")) {
       for (double v : NextList(lexer)) {
-        Element* e = GetElementByNumber(static_cast<int>(v));
+        Element* e = GetElementByNumber(ToNumber(v));
         e->material = current;
       }
     } else if (lexer.IsKeyword("freeelements")) {
       for (double v : NextList(lexer)) {
-        FreeElement* fe = GetFreeElementByNumber(static_cast<int>(v));
-        if (!fe) FE_STOP(Format("Function ReadMaterials() : cannot find free element #%d ", static_cast<int>(v)));
+        FreeElement* fe = GetFreeElementByNumber(ToNumber(v));
+        if (!fe) FE_STOP(Format("Function ReadMaterials() : cannot find free element #%d ", ToNumber(v)));
         fe->material = current;
       }
     }
@@ -251,7 +251,7 @@ void ReadConstraints(Lexer& lexer) {
     const ConstraintType* fixed = GetConstraintByName(name);
     const SpringType* spring = fixed ? nullptr : GetSpringByName(name);
     for (double v : NextList(lexer)) {
-      Node* node = GetNodeByNumber(static_cast<int>(v));
+      Node* node = GetNodeByNumber(ToNumber(v));
       if (fixed)
         node->constraints.push_back(fixed);
       else

@@ -165,7 +165,7 @@ void ReadFaces(Lexer& lexer) {
     while (NextOnLine(lexer)) {
       if (!lexer.IsKeyword("nodes")) continue;
       face.node.clear();
-      for (double v : NextList(lexer)) face.node.push_back(GetNodeByNumber(static_cast<int>(v)));
+      for (double v : NextList(lexer)) face.node.push_back(GetNodeByNumber(ToNumber(v)));
     }
   }
   SortByNumber(faces);
@@ -185,10 +185,10 @@ void ReadElements(Lexer& lexer) {
     while (NextOnLine(lexer)) {
       if (lexer.IsKeyword("nodes")) {
         element.node.clear();
-        for (double v : NextList(lexer)) element.node.push_back(GetNodeByNumber(static_cast<int>(v)));
+        for (double v : NextList(lexer)) element.node.push_back(GetNodeByNumber(ToNumber(v)));
       } else if (lexer.IsKeyword("faces")) {
         element.face.clear();
-        for (double v : NextList(lexer)) element.face.push_back(GetFaceByNumber(static_cast<int>(v)));
+        for (double v : NextList(lexer)) element.face.push_back(GetFaceByNumber(ToNumber(v)));
       } else if (lexer.IsKeyword("trans")) {
         std::vector<double> values = NextList(lexer);
         if (static_cast<int>(values.size()) != d * d)
@@ -217,7 +217,7 @@ int Single(Lexer& lexer, const char* what) {
   if (values.size() != 1)
     FE_STOP(Format("Function ReadFreeNodes : only 1 %s allowed in freenode definition, not #%d ", what,
                    static_cast<int>(values.size())));
-  return static_cast<int>(values[0]);
+  return ToNumber(values[0]);
 }
 
 // Reads the lines of a free-object section; each line starts with the object's number.
@@ -275,8 +275,8 @@ void ReadFreeElements(Lexer& lexer) {
                              "p_freeelem->freenode", SourceName(__FILE__), __LINE__));
         fe->freenode.clear();
         for (double v : NextList(lexer)) {
-          FreeNode* fn = GetFreeNodeByNumber(static_cast<int>(v));
-          if (!fn) FE_STOP(Format("Function ReadFreeElements() : cannot find freenode #%d ", static_cast<int>(v)));
+          FreeNode* fn = GetFreeNodeByNumber(ToNumber(v));
+          if (!fn) FE_STOP(Format("Function ReadFreeElements() : cannot find freenode #%d ", ToNumber(v)));
           fe->freenode.push_back(fn);
         }
       } else if (lexer.IsKeyword("prop")) {
@@ -304,8 +304,8 @@ void ReadFreeElementsSets(Lexer& lexer) {
                            "p_freeelemset->freeelements", SourceName(__FILE__), __LINE__));
       set->freeelements.clear();
       for (double v : NextList(lexer)) {
-        FreeElement* fe = GetFreeElementByNumber(static_cast<int>(v));
-        if (!fe) FE_STOP(Format("Function ReadFreeElementsSets() : cannot find freenode #%d ", static_cast<int>(v)));
+        FreeElement* fe = GetFreeElementByNumber(ToNumber(v));
+        if (!fe) FE_STOP(Format("Function ReadFreeElementsSets() : cannot find freenode #%d ", ToNumber(v)));
         if (!(fe->flags & kFreeGeoreinforcement))
           FE_STOP(Format("Function ReadFreeElementsSets() : freeelement %d is not a georeinforcement ", fe->number));
         set->freeelements.push_back(fe);
@@ -326,7 +326,7 @@ void ReadFaceTypes(Lexer& lexer) {
         lexer.FindMode(kValue);
         def = GetFaceDefinitionByName(lexer.Word());
       } else if (lexer.IsKeyword("faces")) {
-        for (double v : NextList(lexer)) GetFaceByNumber(static_cast<int>(v))->definition = &def;
+        for (double v : NextList(lexer)) GetFaceByNumber(ToNumber(v))->definition = &def;
       }
     }
   }
@@ -371,7 +371,7 @@ void ReadElemTypes(Lexer& lexer) {
         if (def && free_type) FE_STOP(Format("Function ReadElemTypes() : type %s suggests freeelement ", def->name.c_str()));
         if (!def) FE_STOP(Format("Function ReadElemTypes : no (free)element type %s", "assigned"));
         for (double v : values) {
-          Element* e = GetElementByNumber(static_cast<int>(v));
+          Element* e = GetElementByNumber(ToNumber(v));
           if (e->definition)
             FE_STOP(Format("Function ReadElemTypes : element #%d has two definitions assigned ", e->number));
           e->definition = def;
@@ -381,8 +381,8 @@ void ReadElemTypes(Lexer& lexer) {
         if (def && !free_type) FE_STOP(Format("Function ReadElemTypes() : type %s suggests element ", def->name.c_str()));
         if (!def) FE_STOP(Format("Function ReadElemTypes : no (free)element type %s", "assigned"));
         for (double v : values) {
-          FreeElement* fe = GetFreeElementByNumber(static_cast<int>(v));
-          if (!fe) FE_STOP(Format("Function ReadElemTypes() : cannot find free element #%d ", static_cast<int>(v)));
+          FreeElement* fe = GetFreeElementByNumber(ToNumber(v));
+          if (!fe) FE_STOP(Format("Function ReadElemTypes() : cannot find free element #%d ", ToNumber(v)));
           if (fe->definition)
             FE_STOP(Format("Function ReadElemTypes : free element #%d has two definitions assigned ", fe->number));
           fe->definition = def;
