@@ -145,7 +145,9 @@ HRESULT GetInprocServerClassObject(const CLSID& clsid, const IID& iid, void** ob
 
 HRESULT RegisterInprocServer(const CLSID& clsid, const std::string& library_path,
                              const std::string& description, const std::string& prog_id,
-                             const std::string& threading_model) {
+                             const std::string& threading_model,
+                             const std::string& version_independent_prog_id,
+                             const std::string& type_lib) {
   registry::Registry reg(registry::RootKey::ClassesRoot);
   bool ok = reg.OpenKey(ClassKey(clsid), true) && reg.WriteString("", description);
   ok = ok && reg.OpenKey(ClassKey(clsid) + "\\InprocServer32", true) &&
@@ -155,13 +157,26 @@ HRESULT RegisterInprocServer(const CLSID& clsid, const std::string& library_path
          reg.OpenKey("\\" + prog_id, true) && reg.WriteString("", description) &&
          reg.OpenKey("\\" + prog_id + "\\CLSID", true) && reg.WriteString("", GuidToString(clsid));
   }
+  const std::string& vi = version_independent_prog_id;
+  if (ok && !vi.empty()) {
+    ok = reg.OpenKey(ClassKey(clsid) + "\\VersionIndependentProgID", true) &&
+         reg.WriteString("", vi) && reg.OpenKey("\\" + vi, true) &&
+         reg.WriteString("", description) && reg.OpenKey("\\" + vi + "\\CLSID", true) &&
+         reg.WriteString("", GuidToString(clsid));
+    if (ok && !prog_id.empty())
+      ok = reg.OpenKey("\\" + vi + "\\CurVer", true) && reg.WriteString("", prog_id);
+  }
+  if (ok && !type_lib.empty())
+    ok = reg.OpenKey(ClassKey(clsid) + "\\TypeLib", true) && reg.WriteString("", type_lib);
   return ok ? S_OK : E_FAIL;
 }
 
-HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id) {
+HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id,
+                               const std::string& version_independent_prog_id) {
   registry::Registry reg(registry::RootKey::ClassesRoot);
   reg.DeleteKey(ClassKey(clsid));
   if (!prog_id.empty()) reg.DeleteKey("\\" + prog_id);
+  if (!version_independent_prog_id.empty()) reg.DeleteKey("\\" + version_independent_prog_id);
   return S_OK;
 }
 

@@ -39,11 +39,16 @@ using DllRegisterServerProc = HRESULT (*)();
 
 // The usual in-process server entries of a class: HKCR "CLSID\{id}" with the description,
 // its "InprocServer32" with the library's path and threading model, and the program id (key
-// "ProgID" and HKCR "<progid>\CLSID"). Unregistering removes them again.
+// "ProgID" and HKCR "<progid>\CLSID"). A version-independent program id adds the class's
+// "VersionIndependentProgID" and HKCR "<vi-progid>" with its "CLSID" and "CurVer" (the versioned
+// id); a type library id adds the class's "TypeLib". Unregistering removes them again.
 HRESULT RegisterInprocServer(const CLSID& clsid, const std::string& library_path,
                              const std::string& description, const std::string& prog_id,
-                             const std::string& threading_model);
-HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id);
+                             const std::string& threading_model,
+                             const std::string& version_independent_prog_id = {},
+                             const std::string& type_lib = {});
+HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id,
+                               const std::string& version_independent_prog_id = {});
 
 // The component classes a stream may name where its reader expects an interface. A component
 // that stores itself in the program's files registers its class for the interface its readers

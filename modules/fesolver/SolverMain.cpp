@@ -1,0 +1,153 @@
+#include "SolverMain.h"
+
+#include "RunContext.h"
+#include "prepost/Reader.h"
+#include "prepost/Stage.h"
+#include "share/Problem.h"
+
+namespace velt::fesolver {
+
+namespace {
+
+std::function<void()> Missing(const char* name) {
+  return [name] { FE_STOP(Format("Analysis routine %s is not available in this build ", name)); };
+}
+
+std::function<void(const BreakFlag*, const Progress&)> MissingDriver(const char* name) {
+  return [name](const BreakFlag*, const Progress&) {
+    FE_STOP(Format("Analysis routine %s is not available in this build ", name));
+  };
+}
+
+AnalysisDrivers DefaultDrivers() {
+  AnalysisDrivers d;
+  d.assign_stage = AssignStage;
+  d.assign_stage_homogenization = Missing("AssignStageHomogenization");
+  d.assign_stage_unitcell = Missing("AssignStageUnitCell");
+  d.newton_raphson = MissingDriver("NewtonRaphsonAnalysis");
+  d.arc_length = MissingDriver("ArcLengthAnalysis");
+  d.safety_newton_raphson = MissingDriver("SafetyFactorNewtonRaphson");
+  d.safety_arc_length = MissingDriver("SafetyFactorArcLength");
+  d.k0_procedure = Missing("K0Procedure");
+  d.homogenization = Missing("HomogenizationAnalysis");
+  d.newton_raphson_quiet = Missing("NewtonRaphsonAnalysisQuiet");
+  d.arc_length_quiet = Missing("ArcLengthAnalysisQuiet");
+  d.failure_analysis = Missing("FailureStressAnalysis");
+  return d;
+}
+
+// "\nError in file %s line %d.\n" to standard output.
+#define FE_ERROR_LINE() Log().Output(Format("\nError in file %s line %d.\n", SourceName(__FILE__), __LINE__))
+
+}  // namespace
+
+AnalysisDrivers& Drivers() {
+  static AnalysisDrivers drivers = DefaultDrivers();
+  return drivers;
+}
+
+void ResetDrivers() { Drivers() = DefaultDrivers(); }
+
+void FatalError(int code) {
+  static const char* const texts[] = {
+      "", "General input file reading error.",
+      "General solution error: No acceptable solution procedure selected. Exiting ...",
+      "General solution error: <Arc length> method cannot be used with viscoelastic analysis. Exiting ..."};
+  Log().Error(Format("Error #%d:%s", code, code >= 1 && code <= 3 ? texts[code] : ""));
+  Log().Output("\nExiting...\n");
+}
+
+namespace {
+
+std::int32_t Dispatch(const BreakFlag* stop, const Progress& progress) {
+  AnalysisDrivers& d = Drivers();
+  Problem& p = *problem;
+  switch (p.solution_mode) {
+    case 0:
+      d.assign_stage();
+      progress.To(1, 1, 2.0);
+      if (p.solution_method == 0) {
+        d.arc_length(stop, progress);
+        if (problem->status == 14) {
+          FE_ERROR_LINE();
+          FatalError(3);
+          return 3;
+        }
+      } else if (p.solution_method == 1) {
+        d.newton_raphson(stop, progress);
+      } else if (p.solution_method == 2) {
+        d.k0_procedure();
+      } else {
+        FE_ERROR_LINE();
+        FatalError(2);
+        return 2;
+      }
+      return 0;
+    case 1:
+      d.assign_stage();
+      progress.To(1, 1, 2.0);
+      if (p.solution_method == 1)
+        d.safety_newton_raphson(stop, progress);
+      else
+        d.safety_arc_length(stop, progress);
+      return 0;
+    case 2:
+      d.assign_stage_homogenization();
+      d.homogenization();
+      return 0;
+    case 3:
+      if (p.model == 2)
+        FE_STOP(Format("Internal Error in Unit cell problem: unallowable model mode %d\n", p.model));
+      d.assign_stage_unitcell();
+      if (p.solution_method == 1)
+        d.newton_raphson_quiet();
+      else
+        d.arc_length_quiet();
+      return 0;
+    case 4:
+      d.assign_stage_unitcell();
+      if (p.periodic != 1)
+        FE_STOP(Format("FailureAnalysis : periodic strain analysis %d not supported ", p.periodic));
+      d.failure_analysis();
+      return 0;
+    default:
+      FE_ERROR_LINE();
+      FatalError(2);
+      return 2;
+  }
+}
+
+}  // namespace
+
+std::int32_t SolverMain(const char* input_file, const char* output_file, const BreakFlag* stop,
+                        IBrenzoProgressInfo* sink) {
+  Log().Clear();
+  Progress progress(sink);
+  progress.Clear(2.0);
+  progress.Send({});
+  std::int32_t result = 1;
+  try {
+    bool read = false;
+    try {
+      read = ReadCommon(input_file, output_file) == 1;
+    } catch (const RunStop&) {
+    }
+    if (!read) {
+      FE_ERROR_LINE();
+      FatalError(1);
+    } else {
+      progress.To(1, 1, 1.0);
+      result = Dispatch(stop, progress);
+    }
+  } catch (const RunStop& stopped) {
+    result = stopped.code;
+  } catch (const std::bad_alloc&) {
+    Log().Error("Cannot allocate memory, stack's capacity exceeded\n");
+    result = 1;
+  }
+  FreeProblem();
+  FreeAuxiliary();
+  return result;
+}
+
+}  // namespace velt::fesolver

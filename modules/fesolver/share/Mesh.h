@@ -1,0 +1,149 @@
+#pragma once
+// The mesh records of one run: nodes, faces and elements with their type definitions, the support
+// types hung on nodes, and the free nodes, free elements and free-element sets that are placed in
+// the mesh without sharing its nodes.
+
+#include <string>
+#include <vector>
+
+namespace velt::fesolver {
+
+struct Element;
+struct Material;
+struct VectorLoad;
+struct TemperatureLoad;
+struct ScalarLoad;
+struct PointLoad;
+struct DistributedLoad;
+struct ElementDefinition;
+
+// A support type: one code per DOF kind, 'c' holds the DOF.
+struct ConstraintType {
+  std::string name;
+  char constraint[6] = {'u', 'u', 'u', 'u', 'u', 'u'};
+};
+
+struct SpringType {
+  std::string name;
+  double spring[6] = {};
+};
+
+enum NodeFlag : int { kNodeActive = 1, kNodeBoundary = 2, kNodeBeam = 4, kNodeVertex = 8, kNodeMark = 16 };
+
+struct Node {
+  int number = 0;
+  std::vector<const ConstraintType*> constraints;
+  const SpringType* spring = nullptr;
+  double force[6] = {}, face_force[6] = {};
+  const ScalarLoad* k0gravity = nullptr;
+  const VectorLoad* concentrated = nullptr;
+  const VectorLoad* forced_disp = nullptr;
+  const TemperatureLoad* temperature = nullptr;
+  const ScalarLoad* porepressure = nullptr;
+  std::vector<Element*> attached_elements;
+  double x = 0, y = 0, z = 0;
+  std::vector<double> u, du;
+  std::vector<int> ID;
+  int num_dofs = 0;
+  int flags = 0;
+};
+
+struct FaceDefinition {
+  std::string name;
+  int num_nodes = 0, num_top_nodes = 0, num_node_dofs = 0, num_int_points = 0, shape_class = 0;
+  int space_dim = 2;
+};
+
+struct Face {
+  int number = 0;
+  std::vector<Node*> node;
+  const FaceDefinition* definition = nullptr;
+  std::vector<const PointLoad*> cforces;
+  const DistributedLoad* distributed = nullptr;
+  int flags = 0;
+  std::vector<Element*> attached_elements;
+};
+
+// Element modes.
+enum ElementMode : int {
+  kRod = 0, kAnchor = 1, kBeam = 2, kAxiBeam = 3, kPlaneStrain = 4, kPlaneStress = 5,
+  kAxisymmetric = 6, kPlaneInterface = 7, kAxiInterface = 8, kInterface3D = 9, kSolid3D = 10,
+};
+
+struct ElementDefinition {
+  std::string name;
+  int num_nodes = 0, num_faces = 0, num_dofs = 0, num_components = 0, num_int_points = 0;
+  std::vector<int> node_dofs;
+  // dofs_pos[i][j]: the node DOF position of the element's j-th DOF at node i, or -1.
+  std::vector<std::vector<int>> dofs_pos;
+  int shape_class = 0, num_corner_nodes = 0, mode = 0;
+};
+
+// Fills the definition of a mesh element type by its exact name; false (untouched) for any other.
+bool FillElementDefinition(ElementDefinition& definition, const std::string& name, int node_dof_kinds);
+// The free-element type "A2D"; any other name stops the run.
+void GetFreeElementDefinitionByName(ElementDefinition& definition, const std::string& name,
+                                    int node_dof_kinds);
+bool IsElementTypeName(const std::string& name);
+// The constant face definition of a name; any other name stops the run.
+FaceDefinition GetFaceDefinitionByName(const std::string& name);
+
+enum ElementFlag : int { kElementActive = 1, kTotalStressUnloading = 2, kHingeFirst = 0x400, kHingeSecond = 0x800 };
+
+struct Element {
+  int number = 0;
+  std::vector<Node*> node;
+  std::vector<Face*> face;
+  const Material* material = nullptr;
+  const ElementDefinition* definition = nullptr;
+  const ScalarLoad* gravity = nullptr;
+  const ScalarLoad* unloading = nullptr;
+  const VectorLoad* istress = nullptr;
+  std::vector<const PointLoad*> cforces;
+  std::vector<int> LM;
+  int flags = 0;
+  // The local axes: empty while the element uses the shared identity.
+  std::vector<double> trans_matrix;
+  int trans_size = 0;
+  double psi = 0, phi = 0, theta = 0;
+};
+
+enum FreeElementFlag : int {
+  kFreeWorking = 1, kFreeActive = 2, kFreeProp = 4, kFreeAnchor = 8, kFreeGeoreinforcement = 16,
+  kFreeNoCompression = 32,
+};
+
+struct FreeNode {
+  int number = 0;
+  double x = 0, y = 0, z = 0;
+  Node* masternode = nullptr;
+  Node* node = nullptr;
+  Face* face = nullptr;
+  Element* element = nullptr;
+  int tying_object = 1;  // 0 node, 1 face, 2 element
+  std::vector<int> ID, LM;
+  int num_dofs = 0, num_tie_dofs = 0;
+  int flags = 0;
+};
+
+struct FreeElement {
+  int number = 0;
+  std::vector<FreeNode*> freenode;
+  std::vector<int> freenode_num;
+  const Material* material = nullptr;
+  const ElementDefinition* definition = nullptr;
+  const ScalarLoad* unloading = nullptr;
+  const VectorLoad* istress = nullptr;
+  std::vector<int> LM;
+  int num_dofs = 0;
+  int flags = 0;
+};
+
+struct FreeElementSet {
+  int number = 0;
+  int flags = 0;
+  std::vector<int> freeelementsnumbers;
+  std::vector<FreeElement*> freeelements;
+};
+
+}  // namespace velt::fesolver
