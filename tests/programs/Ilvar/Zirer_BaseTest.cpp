@@ -4,10 +4,12 @@
 #include "Zirer_Base.h"
 
 #include "ByteFixture.h"
+#include "ConvertedFileFixture.h"
 #include "IlvarTestSupport.h"
 #include "MemVystup.h"
 #include "RtlStreams.h"
 #include "TL_Vrstva.h"
+#include "WRStream.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,37 @@ TEST(ZirerPosouzeni, StoredFormAndRoundTrip) {
   ASSERT_NE(back2, nullptr);
   EXPECT_TRUE(back2->Checks);
   EXPECT_EQ(Written(*back2), with_checks);
+}
+
+// A variant of an older file: its coefficients are 10-byte extended reals.
+TEST(ZirerPosouzeni, OlderFileCoefficientsAreExtendedReals) {
+  Bytes b;
+  b.i32(15).raw("TZirerPosouzeni", 15).i32(0).i32(0);
+  b.i32(1).u8(0x0A).i32(1).u8(0x11).i32(3).i32(2);
+  b.i32(10).raw("TFloatList", 10).i32(0).i32(0);
+  b.i32(2).i32(2).i32(10).i32(1);  // count, capacity, item size, base index
+  convtest::ext(convtest::ext(b, 1.0), 1.35);
+  b.i32(0);                          // the float list's own level
+  for (int i = 0; i < 16; ++i) b.u8(0);  // no output checks: the null class id
+  RealsAreDoubles = false;
+  std::unique_ptr<TVeltObject> read;
+  try {
+    read = ReadBack(b.data);
+  } catch (...) {
+    RealsAreDoubles = true;
+    throw;
+  }
+  RealsAreDoubles = true;
+  auto* v = dynamic_cast<TZirerPosouzeni*>(read.get());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Volby, 0x0A);
+  EXPECT_EQ(v->Kresleni, 0x11);
+  EXPECT_EQ(v->VelikostPopisu, 3);
+  EXPECT_EQ(v->DruhTlaku, 2);
+  ASSERT_EQ(v->GetKoeficienty().GetCount(), 2);
+  EXPECT_EQ(At(v->GetKoeficienty(), 1), 1.0);
+  EXPECT_NEAR(At(v->GetKoeficienty(), 2), 1.35, 1e-15);
+  EXPECT_FALSE(v->Checks);
 }
 
 TEST(ZirerBase, DocumentRoundTripKeepsShapeVariantsAndFlags) {
