@@ -211,7 +211,6 @@ class TQLProgramDocument : public Base,
 VELT_PROGRAM_DOCUMENT(TUZedBase, TQLBase1D, 2, 0)
 VELT_PROGRAM_DOCUMENT(TVudidBase, TQLBase1D, 4, 0)
 VELT_PROGRAM_DOCUMENT(TZaruroBase, TQLBase1D, 15, 0)
-VELT_PROGRAM_DOCUMENT(TZirerBase, TQLBase1D, 1, 0)
 VELT_PROGRAM_DOCUMENT(TDud2Base, TQLBase1D, 8, 0)
 VELT_PROGRAM_DOCUMENT(TTZedBase, TQLBase1D, 3, 0)
 VELT_PROGRAM_DOCUMENT(TVoviBase, TQLBase1D, 10, 0)
@@ -235,7 +234,7 @@ const std::vector<TDocumentClass>& DocumentClasses() {
   static const std::vector<TDocumentClass> classes = {
       {"TDediraBase", TDediraBase::StaticClass()}, {"TUZedBase", TUZedBase::StaticClass()},
       {"TVudidBase", TVudidBase::StaticClass()},   {"TBrenzoBase", TBrenzoBase::StaticClass()},
-      {"TZaruroBase", TZaruroBase::StaticClass()}, {"TZirerBase", TZirerBase::StaticClass()},
+      {"TZaruroBase", TZaruroBase::StaticClass()},
       {"TDud2Base", TDud2Base::StaticClass()},     {"TTZedBase", TTZedBase::StaticClass()},
       {"TVoviBase", TVoviBase::StaticClass()},     {"TDeviruBase", TDeviruBase::StaticClass()},
       {"TPZedBase", TPZedBase::StaticClass()},     {"TPilotaBase", TPilotaBase::StaticClass()},
@@ -245,8 +244,16 @@ const std::vector<TDocumentClass>& DocumentClasses() {
   return classes;
 }
 
+// The document classes a program module brings of its own; they answer before the stand-ins.
+std::vector<TVeltClass>& OwnDocumentClasses() {
+  static std::vector<TVeltClass> classes;
+  return classes;
+}
+
 TVeltClass DocumentClassOf(const velt::TProgramInfo& Program) {
   if (!Program.DocumentClass) return nullptr;
+  for (TVeltClass c : OwnDocumentClasses())
+    if (std::string(c->Name) == Program.DocumentClass) return c;
   for (const TDocumentClass& c : DocumentClasses())
     if (std::string(c.Name) == Program.DocumentClass) return c.Class;
   return nullptr;
@@ -255,6 +262,11 @@ TVeltClass DocumentClassOf(const velt::TProgramInfo& Program) {
 }  // namespace
 
 namespace velt {
+
+void UseProgramDocumentClass(TVeltClass Class) {
+  OwnDocumentClasses().push_back(Class);
+  RegisterPersistentClassReplacing(Class);
+}
 
 void RegisterProgramDocuments() {
   RegisterPersistentClasses({TQLProgramFaze1D::StaticClass(), TQLProgramFaze2D::StaticClass()});

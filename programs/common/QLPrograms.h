@@ -5,6 +5,7 @@
 // built from the shared module source (QLProgramModule.cpp) takes its row by launcher name; a
 // program that has grown its own module keeps its row for the tests and the registry data.
 
+#include "FClasses.h"
 #include "QL_Driver.h"
 
 #include <QMainWindow>
@@ -66,6 +67,10 @@ extern std::int32_t FileType;
 // own choice).
 extern std::int32_t DialogInputFrame;
 
+// A program module with a document class of its own (the earth-pressure program's TZirerBase)
+// names it before DeclareProgramModule: it is registered for reading and made for the program's
+// row in place of any stand-in of that name.
+void UseProgramDocumentClass(TVeltClass Class);
 // Registers every program's document class for reading: a program run as a dialog reads the task
 // document of the program that runs it.
 void RegisterProgramDocuments();

@@ -29,6 +29,8 @@
 #include "TL_VyslednyTlak.h"
 #include "TL_ZadanaSila.h"
 #include "TL_ZedInc.h"
+#include "Zirer_Base.h"
+#include "Zirer_Posouzeni.h"
 
 namespace velt::outtexts {
 
@@ -113,6 +115,8 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_PILOTAZ_SVISLAUNOS_PAS", 3, "", "", {}},
       {"OBI_PILOTAZ_SVISLAUNOSMKP_PAS", 7, "", "", {}},
       {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},
+      {"OBI_ZIRER_POSOUZENI_PAS", 1, "ZirerPosouzeniTextBase", "ZirerPosouzeniTextBase", {{0, &ZirerPosouzeniCzechTexts}}},
+      {"OBI_ZIRER_BASE_PAS", 9, "ZirerBaseTextBase", "ZirerBaseTextBase", {{0, &ZirerBaseCzechTexts}}},
   };
   return units;
 }
