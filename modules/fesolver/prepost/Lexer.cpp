@@ -222,4 +222,19 @@ std::vector<double> ReadValues(const std::string& text, long long max_range) {
   return values;
 }
 
+void EndOfFile() {
+  FE_STOP(Format("Function FindMode() : cannot find mode %d : end of file encountered ", kWord));
+}
+
+bool NextOnLine(Lexer& lexer) {
+  int mode = lexer.ReadToken();
+  if (mode == kEndOfFile) EndOfFile();
+  return mode != kEndOfLine;
+}
+
+double NextReal(Lexer& lexer) {
+  lexer.FindMode(kValue);
+  return ParseReal(lexer.Word());
+}
+
 }  // namespace velt::fesolver

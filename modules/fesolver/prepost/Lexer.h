@@ -63,4 +63,12 @@ double ParseReal(const std::string& text);
 int ToNumber(double value);
 int ParseInteger(const std::string& text);
 
+// The token helpers every section reader uses. The next token of the current line: false at the
+// line end; the end of the file stops the run.
+bool NextOnLine(Lexer& lexer);
+// Stops the run: the file ended inside a section.
+[[noreturn]] void EndOfFile();
+// The next value token as a real.
+double NextReal(Lexer& lexer);
+
 }  // namespace velt::fesolver

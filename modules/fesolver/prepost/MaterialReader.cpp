@@ -10,26 +10,6 @@ namespace velt::fesolver {
 
 namespace {
 
-[[noreturn]] void EndOfFile() {
-  FE_STOP(Format("Function FindMode() : cannot find mode %d : end of file encountered ", kWord));
-}
-
-bool NextOnLine(Lexer& lexer) {
-  int mode = lexer.ReadToken();
-  if (mode == kEndOfFile) EndOfFile();
-  return mode != kEndOfLine;
-}
-
-double NextReal(Lexer& lexer) {
-  lexer.FindMode(kValue);
-  return ParseReal(lexer.Word());
-}
-
-std::vector<double> NextList(Lexer& lexer) {
-  lexer.FindMode(kValue);
-  return ReadValues(lexer.Word(), ObjectCount());
-}
-
 // A name as the file gives it: compared with "end" first, which lowers its first characters.
 std::string StoredName(Lexer& lexer) {
   lexer.IsKeyword("end");

@@ -7,28 +7,12 @@
 
 namespace velt::fesolver {
 
-namespace {
-
-[[noreturn]] void EndOfFile() {
-  FE_STOP(Format("Function FindMode() : cannot find mode %d : end of file encountered ", kWord));
-}
-
-// Reads the next token of the current line; false at the line end.
-bool NextOnLine(Lexer& lexer) {
-  int mode = lexer.ReadToken();
-  if (mode == kEndOfFile) EndOfFile();
-  return mode != kEndOfLine;
-}
-
-double NextReal(Lexer& lexer) {
-  lexer.FindMode(kValue);
-  return ParseReal(lexer.Word());
-}
-
 std::vector<double> NextList(Lexer& lexer) {
   lexer.FindMode(kValue);
   return ReadValues(lexer.Word(), ObjectCount());
 }
+
+namespace {
 
 // Skips a section's lines up to its "end".
 void SkipSection(Lexer& lexer) {

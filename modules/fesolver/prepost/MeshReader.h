@@ -20,4 +20,7 @@ void ReadElemTypes(Lexer& lexer);
 // The number of objects the file can name: the bound of an integer range in a value list.
 long long ObjectCount();
 
+// The next value token as a value list, its ranges bounded by the object count.
+std::vector<double> NextList(Lexer& lexer);
+
 }  // namespace velt::fesolver

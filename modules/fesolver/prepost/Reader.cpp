@@ -42,10 +42,6 @@ void SetName(Lexer& lexer, Name& field, const char* field_name) {
   field = lexer.Word();
 }
 
-double NextReal(Lexer& lexer) {
-  lexer.FindMode(kValue);
-  return ParseReal(lexer.Word());
-}
 
 int NextInteger(Lexer& lexer) {
   lexer.FindMode(kValue);
