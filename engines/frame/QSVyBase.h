@@ -310,6 +310,12 @@ class TVysledky : public TVeltObject {
   // Combination lists of the second-order and stability results; stores of those analyses give them.
   virtual TVypKombinaceList* SecondOrderCombinations() const { return nullptr; }
   virtual TVypKombinaceList* StabilityCombinations() const { return nullptr; }
+  // Mode words of those analyses (same bits as Modus).
+  virtual std::uint16_t SecondOrderModus() const { return 0; }
+  virtual std::uint16_t StabilityModus() const { return 0; }
+
+  // Runs the whole analysis and its post-processing; answers the error code (0 success).
+  std::uint16_t Compute();
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
