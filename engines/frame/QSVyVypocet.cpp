@@ -147,6 +147,10 @@ std::uint16_t TVysledky::Compute() {
         } else {
           TVypKombinace* k = Combination(idx);
           if (k->Stav != 2) RaiseInternalError("QSVyBase", 3);
+          // Solved alone, the combination needs deformations of its own even where the store
+          // does not otherwise keep them.
+          if (k->FDeformace.size() < static_cast<std::size_t>(PocetUzlu))
+            k->FDeformace.assign(static_cast<std::size_t>(PocetUzlu), TSix{});
           semi = &k->FPolotuhe;
         }
         AktDruh = static_cast<std::int16_t>(pass);
