@@ -5,6 +5,7 @@
 #include "HXMaTuh.h"
 #include "HXPom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -33,13 +34,13 @@ const TOsm* SemiRigidOf(std::vector<TOsm>& Values, std::int32_t Member) {
 
 // The member's end displacements from the node deformations, in local axes.
 TDvanact LocalFromNodes(const TVysledky& S, std::int32_t Member, const std::vector<TSix>& Def) {
-  const TVypPrut& p = S.Prut(Member);
-  if (p.Zac < 1 || p.Kon < 1 || static_cast<std::int32_t>(Def.size()) < std::max(p.Zac, p.Kon))
+  const std::int32_t a = S.Prut(Member).Zac, b = S.Prut(Member).Kon;
+  if (a < 1 || b < 1 || static_cast<std::int32_t>(Def.size()) < std::max(a, b))
     throw EVeltException("Chybí deformace uzlů");
   double g[12];
   for (int i = 0; i < 6; ++i) {
-    g[i] = Def[Z(p.Zac - 1)][Z(i)];
-    g[i + 6] = Def[Z(p.Kon - 1)][Z(i)];
+    g[i] = Def[Z(a - 1)][Z(i)];
+    g[i + 6] = Def[Z(b - 1)][Z(i)];
   }
   TMatice12 Tt;
   MemberTransformationTransposed(S, Member, Tt);
@@ -128,8 +129,8 @@ struct TEffective {
 };
 
 // The two-parameter subsoil seen by a strip of the member's width.
-TEffective EffectiveSubsoil(const double* Podlozi) {
-  const double C1 = Podlozi[0], C2 = Podlozi[1], b = Podlozi[2] * 0.5 / 1000.0;
+TEffective EffectiveSubsoil(double C1, double C2, double B) {
+  const double b = B * 0.5 / 1000.0;
   TEffective e;
   if (C1 * C2 >= 0 && b > 0.00009) e.C1 = C1 + std::sqrt(C1 * C2) / b;
   if (C1 * C2 > 0 && std::fabs(C1) > 0.000001 && b > 0.00009) e.C2 = C2 + std::sqrt(C2 * C2 * C2 / C1) / (2.0 * b);
@@ -141,7 +142,7 @@ void ContactStress(const TVypPrut& p, const TDvanact& u, double L, double V2[2],
   const TShear sh = ShearFactors(p, L);
   V2[0] = V2[1] = V3[0] = V3[1] = 0.0;
   if (p.Podlozi2[0] != 0.0) {
-    const TEffective e = EffectiveSubsoil(p.Podlozi2);
+    const TEffective e = EffectiveSubsoil(p.Podlozi2[0], p.Podlozi2[1], p.Podlozi2[2]);
     const double g = 1.0 / (L * (2.0 * sh.Phi2 + 1.0)), F = sh.Phi2;
     const double wa = u[1] / 1000, fa = u[5] / 1000, wb = u[7] / 1000, fb = u[11] / 1000;
     const double ka = g * (-6 * wa / L - 2 * (F + 2) * fa + 6 * wb / L - 2 * (1 - F) * fb);
@@ -151,7 +152,7 @@ void ContactStress(const TVypPrut& p, const TDvanact& u, double L, double V2[2],
     if (SideBits && (p.Priznaky & 32)) V2[0] = -V2[0], V2[1] = -V2[1];
   }
   if (p.Podlozi3[0] != 0.0) {
-    const TEffective e = EffectiveSubsoil(p.Podlozi3);
+    const TEffective e = EffectiveSubsoil(p.Podlozi3[0], p.Podlozi3[1], p.Podlozi3[2]);
     const double g = 1.0 / (L * (2.0 * sh.Phi3 + 1.0)), F = sh.Phi3;
     const double wa = u[2] / 1000, fa = u[4] / 1000, wb = u[8] / 1000, fb = u[10] / 1000;
     const double ka = g * (-6 * wa / L + 2 * (F + 2) * fa + 6 * wb / L + 2 * (1 - F) * fb);

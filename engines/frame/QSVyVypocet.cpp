@@ -11,6 +11,7 @@
 #include "Qin3DS.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -91,8 +92,10 @@ bool UpdateJoints(const TVypPrut& p, const TDvanact& F, TOsm& St, int Plane) {
   const bool semiZ = p.ZacPodm[c] == 3, semiK = p.KonPodm[c] == 3;
   if (!semiZ && !semiK) return true;
   const std::size_t th = Plane == 0 ? 0 : 1, tk = Plane == 0 ? 2 : 3, mz = Plane == 0 ? 4 : 5, mk = Plane == 0 ? 6 : 7;
-  const double* pz = p.ZacPolotuhy + 3 * Plane;
-  const double* pk = p.KonPolotuhy + 3 * Plane;
+  // The member record is packed: copy the joint parameters out before they are read.
+  double pz[3], pk[3];
+  std::memcpy(pz, reinterpret_cast<const char*>(&p.ZacPolotuhy) + 3 * Plane * sizeof(double), sizeof pz);
+  std::memcpy(pk, reinterpret_cast<const char*>(&p.KonPolotuhy) + 3 * Plane * sizeof(double), sizeof pk);
   const double kZ = St[th] != 0.0 ? std::fabs(St[mz] / St[th]) : pz[0];
   const double kK = St[tk] != 0.0 ? std::fabs(St[mk] / St[tk]) : pk[0];
   const double fZ = F[static_cast<std::size_t>(c)], fK = F[static_cast<std::size_t>(c + 6)];

@@ -304,3 +304,110 @@ TEST(Evaluation, EulerLoadOfAPinnedColumnFromTheGeometricStiffness) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cantilever of length 3 whose clamp is a semi-rigid joint in bending about local 2, 10 kN at
+// the tip: the joint moment is PL = 30 kNm whatever the joint does.
+std::unique_ptr<TVysledky> SemiRigidCantilever(double K1, double K2, double TH, int Limit) {
+  auto s = Beam(3.0, 1, true);
+  s->JePolotuhy = 1;
+  s->MaxIteraciPolotuhe = Limit;
+  TVypPrut& p = s->Prut(1);
+  p.ZacPodm[4] = 3;
+  p.ZacPolotuhy[0] = K1;
+  p.ZacPolotuhy[1] = K2;
+  p.ZacPolotuhy[2] = TH;
+  TVypZatStav* z = AddCase(*s);
+  z->SetNodeLoad(2, {0, 0, -10, 0, 0, 0});
+  z->CreateResults();
+  return s;
+}
+
+TEST(Evaluation, SemiRigidJointSettlesOnTheBilinearLaw) {
+  const double K1 = 10, K2 = 2, TH = 2, P = 10, L = 3;
+  auto s = SemiRigidCantilever(K1, K2, TH, 100);
+  ASSERT_EQ(s->Compute(), 0);
+  // Joint rotation from M = K1·TH + K2·(θ − TH) with M = PL (mrad).
+  const double theta = TH + (P * L - K1 * TH) / K2;
+  const TOsm& st = s->LoadCase(1)->Polotuhe(1);
+  EXPECT_NEAR(std::fabs(st[0]), theta, 1e-3);
+  EXPECT_NEAR(st[4], P * L, 1e-3);
+  // The tip: the joint's rigid-body turn plus the elastic cantilever.
+  const TSix& u = s->LoadCase(1)->Deformace(2);
+  EXPECT_NEAR(std::fabs(u[4]), theta + P * L * L / (2 * EIy()) * 1000, 2e-3);
+  EXPECT_NEAR(std::fabs(u[2]), theta * L + P * L * L * L / (3 * EIy()) * 1000, 5e-3);
+  EXPECT_NEAR(s->LoadCase(1)->Reakce(1)[2], P, 1e-3);
+}
+
+TEST(Evaluation, SemiRigidJointThatNeverSettlesEndsAtTheLimit) {
+  // No stiffness beyond TH and K1·TH below PL: the rotation grows without end.
+  for (auto [limit, code] : {std::pair{100, 405}, std::pair{200, 404}}) {
+    auto s = SemiRigidCantilever(14, 0, 2, limit);
+    EXPECT_EQ(s->Compute(), code);
+    EXPECT_EQ(s->Stav, 0);
+    EXPECT_EQ(s->AktDruh, 1);
+  }
+}
+
+TEST(Evaluation, FixedStructureTakesThePrescribedDeformations) {
+  auto s = Beam(2.0, 1, true);
+  FixNode(*s, 2);
+  TVypZatStav* z = AddCase(*s, 1);
+  z->SetNodeLoad(2, {0, 0, 4, 0, 1, 0});
+  z->CreateResults();
+  ASSERT_EQ(s->Compute(), 0);
+  EXPECT_DOUBLE_EQ(z->Deformace(2)[2], 4.0);
+  EXPECT_DOUBLE_EQ(z->Deformace(2)[4], 1.0);
+  EXPECT_DOUBLE_EQ(z->Deformace(1)[2], 0.0);
+}
+
+TEST(Evaluation, ContactStressOfLoadCasesAndCombinations) {
+  // A free beam in 4 members on subsoil C1 in direction 3 under a uniform load: it settles
+  // evenly by w = q/(C1·B), and the contact stress is C1·w.
+  const double L = 4.0, C1 = 20, B = 1000, q = 50;  // MN/m³, mm, kN/m
+  auto s = NewStore(5, 4);
+  for (int i = 1; i <= 5; ++i) SetNode(*s, i, L * (i - 1) / 4, 0, 0);
+  FixNode(*s, 1, {1, 1, 0, 1, 0, 1});
+  for (int m = 1; m <= 4; ++m) {
+    SetMember(*s, m, m, m + 1);
+    TVypPrut& p = s->Prut(m);
+    p.Typ = 1;
+    p.Podlozi3[0] = C1;
+    p.Podlozi3[2] = B;
+  }
+  TVypZatStav* z = AddCase(*s, 0, 1.35);
+  for (int m = 1; m <= 4; ++m) AddLoad(*s, *z, {m, 2, 5, -q, 0, 0, 0, 0, 0, 0});
+  z->CreateResults();
+  TVypKombinace* k = AddCombination(*s, {{1, 2.0}});
+  ASSERT_EQ(s->Compute(), 0);
+  const double w = q / (C1 * 1000 * B / 1000);  // m; the stress C1·w in MN/m² is q/B
+  EXPECT_NEAR(z->Deformace(3)[2], -w * 1000, 1e-6);
+  TBodPrubehuList c2, c3;
+  TExtremPrubehu e2, e3;
+  CaseSubsoilCourses(*z, 2, false, e3, e2, &c3, &c2, true, 0.0);
+  ASSERT_EQ(c3.GetCount(), 2);
+  EXPECT_NEAR(std::fabs(c3.GetPoint(1).Hodnota), 1.35 * C1 * w, 1e-6);
+  EXPECT_NEAR(std::fabs(e3.Max.Hodnota - e3.Min.Hodnota), 0.0, 1e-6);
+  EXPECT_NEAR(c2.GetPoint(2).Hodnota, 0.0, 1e-12);  // no subsoil in direction 2
+  s->Modus |= kModusBezSoucinitelu;
+  CaseSubsoilCourses(*z, 2, false, e3, e2, &c3, &c2, true, 0.0);
+  EXPECT_NEAR(std::fabs(c3.GetPoint(2).Hodnota), C1 * w, 1e-6);
+  s->Modus = 0;
+  // The combination superposes with the coefficient and the factor.
+  CombinationSubsoilCourses(*k, 2, false, e3, e2, &c3, &c2, false, 5.0);
+  EXPECT_NEAR(std::fabs(c3.GetPoint(1).Hodnota), 2 * 1.35 * C1 * w, 1e-6);
+  EXPECT_NEAR(c3.GetPoint(2).X, 6.0, 1e-12);
+  // Side bit 64 turns the stress in the load case and in the combination alike.
+  const double before = c3.GetPoint(1).Hodnota;
+  s->Prut(2).Priznaky |= 64;
+  CombinationSubsoilCourses(*k, 2, false, e3, e2, &c3, &c2, false, 0.0);
+  EXPECT_NEAR(c3.GetPoint(1).Hodnota, -before, 1e-9);
+  // A beam member gives empty courses.
+  s->Prut(3).Typ = 0;
+  CaseSubsoilCourses(*z, 3, false, e3, e2, &c3, &c2, true, 0.0);
+  EXPECT_EQ(c3.GetCount(), 0);
+  EXPECT_DOUBLE_EQ(e3.Max.Hodnota, 0.0);
+}
+
+}  // namespace
