@@ -399,4 +399,9 @@ void SplitTorsion(TVysledky& Store, std::int32_t Member, bool Mirrored, TExtremP
 // Local end forces D and nodal actions L of every member in every load case and combination.
 void PrepareMemberEndForces(TVysledky& Store, TVypKombinaceList* Combinations);
 void ComputeCaseReactions(TVysledky& Store);
+// Courses of every member in every load case: its sixteen extremes and, for members not on
+// subsoil, its point table.
+void ComputeCaseExtremes(TVysledky& Store);
+// Puts an entry into a sorted division-point list; an entry at an x already there adds its kinds.
+void InsertDivisionPoint(TVysledky& Store, PDelBody& List, const TDelBod& Entry);
 void ComputeCombinationReactions(TVysledky& Store, TVypKombinaceList* Combinations);

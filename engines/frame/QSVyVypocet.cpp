@@ -197,6 +197,7 @@ std::uint16_t TVysledky::Compute() {
   }
   if (ChybaKod == 0) {
     PrepareMemberEndForces(*this, Kombinace.get());
+    if (!(Modus & kModusJenUzly)) ComputeCaseExtremes(*this);
     ComputeCaseReactions(*this);
     if (CombinationCount() > 0) ComputeCombinationReactions(*this, Kombinace.get());
   }

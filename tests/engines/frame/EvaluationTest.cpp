@@ -411,3 +411,62 @@ TEST(Evaluation, ContactStressOfLoadCasesAndCombinations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CaseExtremes, CantileverWithAPointLoadAndTension) {
+  // Cantilever of length 4: a point force of 10 kN (local 3) at x = 2 as a member load, and a
+  // tension of 6 kN at the tip, with a load-case factor 1.35.
+  auto s = Beam(4.0, 1, true);
+  TVypZatStav* z = AddCase(*s, 0, 1.35);
+  AddLoad(*s, *z, {1, 0, 5, -10, 0, 0, 2.0, 0, 0, 0});
+  z->SetNodeLoad(2, {6, 0, 0, 0, 0, 0});
+  TVypZatStav* plain = AddCase(*s);
+  plain->SetNodeLoad(2, {0, 0.0009, 0, 0, 0, 0});
+  z->CreateResults();
+  plain->CreateResults();
+  ASSERT_EQ(s->Compute(), 0);
+  const TSestnact& x = z->Extremy(1);
+  EXPECT_NEAR(x[0], 1.35 * 6, 1e-9);     // Ntah
+  EXPECT_DOUBLE_EQ(x[1], 0.0);           // Ntlak: tension everywhere
+  EXPECT_NEAR(x[3], 1.35 * 10, 1e-9);    // Q3
+  EXPECT_NEAR(x[5], 1.35 * 20, 1e-9);    // M2 at the clamp
+  EXPECT_NEAR(x[2], 0.0, 1e-9);          // Q2
+  // The point table: the load's position, with the point-load bit and the Q3 jump bits.
+  const PDelBody& t = z->Body(1);
+  ASSERT_TRUE(t);
+  ASSERT_GE(t->Count, 1);
+  bool atLoad = false;
+  for (std::int32_t i = 0; i < t->Count; ++i) {
+    if (i > 0) {
+      const double before = t->Items[static_cast<std::size_t>(i - 1)].X, here = t->Items[static_cast<std::size_t>(i)].X;
+      EXPECT_LT(before, here);
+    }
+    if (t->Items[static_cast<std::size_t>(i)].X == 2.0) {
+      atLoad = true;
+      EXPECT_EQ(t->Items[static_cast<std::size_t>(i)].Druh & (1 | 8), 1 | 8);
+    }
+  }
+  EXPECT_TRUE(atLoad);
+  // Without loads on the member: an empty table, and a shear of 0.0009 counts as nothing.
+  ASSERT_TRUE(plain->Body(1));
+  EXPECT_EQ(plain->Body(1)->Count, 0);
+  EXPECT_DOUBLE_EQ(plain->Extremy(1)[2], 0.0);
+}
+
+TEST(CaseExtremes, DivisionPointsMergeAndStaySorted) {
+  TVysledky s;
+  PDelBody list;
+  for (auto [x, k] : {std::pair{2.0, 1}, std::pair{1.0, 4}, std::pair{2.0, 8}, std::pair{3.0, 2}, std::pair{0.5, 16}})
+    InsertDivisionPoint(s, list, TDelBod{x, k});
+  ASSERT_EQ(list->Count, 4);
+  const double xs[4] = {0.5, 1.0, 2.0, 3.0};
+  for (int i = 0; i < 4; ++i) {
+    const double x = list->Items[static_cast<std::size_t>(i)].X;
+    EXPECT_DOUBLE_EQ(x, xs[i]);
+  }
+  const std::int32_t kinds = list->Items[2].Druh;
+  EXPECT_EQ(kinds, 1 | 8);
+}
+
+}  // namespace
