@@ -402,6 +402,9 @@ void ComputeCaseReactions(TVysledky& Store);
 // Courses of every member in every load case: its sixteen extremes and, for members not on
 // subsoil, its point table.
 void ComputeCaseExtremes(TVysledky& Store);
+// The same in every combination of the list, with the combination's end forces and the loads of
+// its items.
+void ComputeCombinationExtremes(TVysledky& Store, TVypKombinaceList* Combinations);
 // Puts an entry into a sorted division-point list; an entry at an x already there adds its kinds.
 void InsertDivisionPoint(TVysledky& Store, PDelBody& List, const TDelBod& Entry);
 void ComputeCombinationReactions(TVysledky& Store, TVypKombinaceList* Combinations);

@@ -65,154 +65,206 @@ void InsertDivisionPoint(TVysledky& /*Store*/, PDelBody& List, const TDelBod& En
   }
 }
 
+namespace {
+
+// The member loads one load case brings into the courses, with their weight.
+struct TContribution {
+  const std::vector<TLokZatizeni>* Table;
+  double Weight;
+};
+
+// The fifteen courses of a member from its end forces D and nodal actions L (times U) and from the
+// loads of the contributions; fills the sixteen member extremes and, for a member not on
+// subsoil, its point table. Subsoil fills courses 14 and 15 for a member on subsoil.
+template <class Subsoil>
+void MemberCourses(TVysledky& S, std::int32_t m, const TDvanact& D, const TDvanact& L, double U,
+                   const std::vector<TContribution>& Loads, bool ExtremesAlways, std::array<TBodPrubehuList, 15>& C,
+                   TSestnact& X, PDelBody& Points, Subsoil&& SubsoilCourses) {
+  const TVypPrut& pr = S.Prut(m);
+  const double len = pr.Delka, beta = pr.Natoceni;
+  double F[12];
+  for (int i = 0; i < 12; ++i) F[i] = D[Z(i)] - L[Z(i)];
+  const double start[6] = {-F[0] * U, -F[1] * U, -F[2] * U, -F[3] * U, F[4] * U, -F[5] * U};
+  const double end[6] = {F[6] * U, F[7] * U, F[8] * U, F[9] * U, -F[10] * U, F[11] * U};
+  std::array<TExtremPrubehu, 15> E{};
+  const bool subsoil = pr.Typ == 1;
+  if (subsoil) {
+    for (int k = 0; k < 15; ++k) C[Z(k)].Clear();
+    for (int k = 0; k < 6; ++k) {
+      AddPt(C[Z(k)], 0.0, start[k], 1);
+      AddPt(C[Z(k)], len, end[k], 1);
+    }
+  } else {
+    Points = NewPointList();
+    for (const TContribution& c : Loads)
+      for (const TLokZatizeni& e : *c.Table) {
+        std::int32_t kind = 1;
+        if (e.Typ == 0) {
+          if (e.P[0] != 0) kind |= 2;
+          if (e.P[1] != 0) kind |= 4 | 128 | 256;
+          if (e.P[2] != 0) kind |= 8 | 128 | 256;
+        } else if (e.Typ == 1) {
+          if (e.P[0] != 0) kind |= 16;
+          if (e.P[1] != 0) kind |= 32 | 512 | 1024;
+          if (e.P[2] != 0) kind |= 64 | 512 | 1024;
+        } else {
+          continue;
+        }
+        InsertDivisionPoint(S, Points, TDelBod{e.X1, kind});
+      }
+    for (auto& c : C) c.Clear();
+    const double s = len / 30;
+    double p = 0.0;
+    const auto add = [&](double x, std::uint8_t mark) {
+      for (int k = 0; k < 6; ++k) AddPt(C[Z(k)], x, 0.0, mark);
+      p = x;
+    };
+    const auto subdivide = [&](double x) {
+      const double k = std::nearbyint((x - p) / s);
+      if (k > 1) {
+        const double from = p, step = (x - p) / k;
+        for (int j = 1; j < static_cast<int>(k); ++j) add(from + j * step, 0);
+      }
+    };
+    add(0.0, 1);
+    if (Points->Count == 0) {
+      for (int j = 0; j < 29; ++j) add(p + s, 0);
+    } else {
+      for (std::int32_t i = 0; i < Points->Count; ++i) {
+        const double x = Points->Items[Z(i)].X;
+        subdivide(x);
+        if (i == 0 && x == 0.0)
+          for (int k = 0; k < 6; ++k) C[Z(k)].Clear();
+        add(x, 1);
+        add(x, 1);
+        double jump[6] = {};
+        for (const TContribution& c : Loads)
+          for (const TLokZatizeni& e : *c.Table) {
+            if (e.X1 != x) continue;
+            if (e.Typ == 0) {
+              jump[0] -= c.Weight * e.P[0];
+              jump[1] -= c.Weight * e.P[1];
+              jump[2] -= c.Weight * e.P[2];
+            } else if (e.Typ == 1) {
+              jump[3] -= c.Weight * e.P[0];
+              jump[4] += c.Weight * e.P[1];
+              jump[5] -= c.Weight * e.P[2];
+            }
+          }
+        for (int k = 0; k < 6; ++k) SetValue(C[Z(k)], C[Z(k)].GetLastIndex(), jump[k]);
+      }
+      if (p < len) subdivide(len);
+    }
+    add(len, 1);
+    const std::int32_t cnt = C[0].GetCount();
+    for (int k = 0; k < 6; ++k) SetValue(C[Z(k)], 1, C[Z(k)].GetPoint(1).Hodnota + start[k]);
+    static const int kQuantity[6] = {1, 2, 4, 8, 16, 32};
+    for (std::int32_t i = 2; i < cnt; ++i) {
+      const double x = C[0].GetPoint(i).X;
+      for (int k = 0; k < 6; ++k) {
+        double val = C[Z(k)].GetPoint(1).Hodnota + C[Z(k)].GetPoint(i).Hodnota;
+        if (k == 4) val += U * F[2] * x;
+        if (k == 5) val += U * F[1] * x;
+        for (const TContribution& c : Loads)
+          val += c.Weight * LoadCourseValue(kQuantity[k], c.Table, static_cast<std::int32_t>(c.Table->size()), x);
+        SetValue(C[Z(k)], i, val);
+      }
+    }
+    for (int k = 0; k < 6; ++k) SetValue(C[Z(k)], cnt, C[Z(k)].GetPoint(cnt).Hodnota + end[k]);
+    // Round-off of the subtraction D − L must not pass for a force.
+    for (int k = 0; k < 6; ++k)
+      for (std::int32_t i = 1; i <= cnt; ++i)
+        if (std::fabs(C[Z(k)].GetPoint(i).Hodnota) < 0.001) SetValue(C[Z(k)], i, 0.0);
+  }
+  Rotated(C, beta);
+  for (int k = 0; k < 10; ++k) CourseExtremes(C[Z(k)], E[Z(k)]);
+  SplitTorsion(S, m, false, E[10], E[11], E[12], C[10], C[11], C[12], C[3], true, 0.0);
+  if (subsoil) SubsoilCourses(E[14], E[13], C[14], C[13]);
+  if (!subsoil && (ExtremesAlways || !Loads.empty()))
+    for (int k = 0; k < 13; ++k) {
+      InsertDivisionPoint(S, Points, TDelBod{E[Z(k)].Min.X, 2 << k});
+      InsertDivisionPoint(S, Points, TDelBod{E[Z(k)].Max.X, 2 << k});
+    }
+  if (E[0].Min.Hodnota > 0) E[0].Min.Hodnota = 0;
+  if (E[0].Max.Hodnota < 0) E[0].Max.Hodnota = 0;
+  X = TSestnact{};
+  X[0] = E[0].Max.Hodnota;
+  X[1] = E[0].Min.Hodnota;
+  for (int k = 1; k <= 9; ++k) X[Z(k + 1)] = Largest(E[Z(k)]);
+  X[11] = Largest(E[12]);
+  X[12] = Largest(E[10]);
+  X[13] = Largest(E[11]);
+  if (subsoil) {
+    X[14] = Largest(E[13]);
+    X[15] = Largest(E[14]);
+  }
+  if (Points) TrimPointList(Points);
+}
+
+}  // namespace
+
 void ComputeCaseExtremes(TVysledky& S) {
   const std::int32_t n = S.LoadCaseCount(), M = S.PocetPrutu;
   TVypInfo& info = VypInfo();
   info.SetMax(static_cast<double>(M) * n);
   info.SetText("Výpočet extrémů v zatěžovacích stavech ...");
   std::array<TBodPrubehuList, 15> C;
-  std::array<TExtremPrubehu, 15> E{};
   for (std::int32_t m = 1; m <= M; ++m) {
-    const TVypPrut& pr = S.Prut(m);
-    const double len = pr.Delka, beta = pr.Natoceni;
     for (std::int32_t v = 1; v <= n; ++v) {
       TVypZatStav* z = S.LoadCase(v);
       const double u = (S.Modus & kModusBezSoucinitelu) ? 1.0 : z->Soucinitel;
       const std::vector<TLokZatizeni>* table = z->LocalLoads(m);
-      const std::int32_t g = z->LocalLoadCount(m);
-      const TDvanact& D = z->KoncoveSily(m);
-      const TDvanact L = g > 0 ? z->UzloveAkce(m) : TDvanact{};
-      double F[12];
-      for (int i = 0; i < 12; ++i) F[i] = D[Z(i)] - L[Z(i)];
-      const double start[6] = {-F[0] * u, -F[1] * u, -F[2] * u, -F[3] * u, F[4] * u, -F[5] * u};
-      const double end[6] = {F[6] * u, F[7] * u, F[8] * u, F[9] * u, -F[10] * u, F[11] * u};
-      for (auto& e : E) e = TExtremPrubehu{};
+      const bool loaded = z->LocalLoadCount(m) > 0 && table && !table->empty();
+      std::vector<TContribution> loads;
+      if (loaded) loads.push_back({table, u});
       PDelBody points;
-      const bool subsoil = pr.Typ == 1;
-      if (subsoil) {
-        for (int k = 0; k < 15; ++k) C[Z(k)].Clear();
-        for (int k = 0; k < 6; ++k) {
-          AddPt(C[Z(k)], 0.0, start[k], 1);
-          AddPt(C[Z(k)], len, end[k], 1);
-        }
-      } else {
-        points = NewPointList();
-        if (table)
-          for (const TLokZatizeni& e : *table) {
-            std::int32_t kind = 1;
-            if (e.Typ == 0) {
-              if (e.P[0] != 0) kind |= 2;
-              if (e.P[1] != 0) kind |= 4 | 128 | 256;
-              if (e.P[2] != 0) kind |= 8 | 128 | 256;
-            } else if (e.Typ == 1) {
-              if (e.P[0] != 0) kind |= 16;
-              if (e.P[1] != 0) kind |= 32 | 512 | 1024;
-              if (e.P[2] != 0) kind |= 64 | 512 | 1024;
-            } else {
-              continue;
-            }
-            InsertDivisionPoint(S, points, TDelBod{e.X1, kind});
-          }
-        for (auto& c : C) c.Clear();
-        const double s = len / 30;
-        double p = 0.0;
-        const auto add = [&](double x, std::uint8_t mark) {
-          for (int k = 0; k < 6; ++k) AddPt(C[Z(k)], x, 0.0, mark);
-          p = x;
-        };
-        const auto subdivide = [&](double x) {
-          const double k = std::nearbyint((x - p) / s);
-          if (k > 1) {
-            const double from = p, step = (x - p) / k;
-            for (int j = 1; j < static_cast<int>(k); ++j) add(from + j * step, 0);
-          }
-        };
-        add(0.0, 1);
-        if (points->Count == 0) {
-          for (int j = 0; j < 29; ++j) add(p + s, 0);
-        } else {
-          for (std::int32_t i = 0; i < points->Count; ++i) {
-            const double x = points->Items[Z(i)].X;
-            subdivide(x);
-            if (i == 0 && x == 0.0)
-              for (int k = 0; k < 6; ++k) C[Z(k)].Clear();
-            add(x, 1);
-            add(x, 1);
-            double jump[6] = {};
-            for (const TLokZatizeni& e : *table) {
-              if (e.X1 != x) continue;
-              if (e.Typ == 0) {
-                jump[0] -= u * e.P[0];
-                jump[1] -= u * e.P[1];
-                jump[2] -= u * e.P[2];
-              } else if (e.Typ == 1) {
-                jump[3] -= u * e.P[0];
-                jump[4] += u * e.P[1];
-                jump[5] -= u * e.P[2];
-              }
-            }
-            for (int k = 0; k < 6; ++k) SetValue(C[Z(k)], C[Z(k)].GetLastIndex(), jump[k]);
-          }
-          if (p < len) subdivide(len);
-        }
-        add(len, 1);
-        const std::int32_t cnt = C[0].GetCount();
-        for (int k = 0; k < 6; ++k) SetValue(C[Z(k)], 1, C[Z(k)].GetPoint(1).Hodnota + start[k]);
-        static const int kQuantity[6] = {1, 2, 4, 8, 16, 32};
-        for (std::int32_t i = 2; i < cnt; ++i) {
-          const double x = C[0].GetPoint(i).X;
-          for (int k = 0; k < 6; ++k) {
-            const double a = C[Z(k)].GetPoint(1).Hodnota, b = C[Z(k)].GetPoint(i).Hodnota;
-            double val;
-            if (g > 0) {
-              double lc = LoadCourseValue(kQuantity[k], table, g, x);
-              if (k == 4) lc += F[2] * x;
-              if (k == 5) lc += F[1] * x;
-              val = a + b + u * lc;
-            } else {
-              val = a;
-              if (k == 4) val += F[2] * u * x;
-              if (k == 5) val += F[1] * u * x;
-            }
-            SetValue(C[Z(k)], i, val);
-          }
-        }
-        for (int k = 0; k < 6; ++k) SetValue(C[Z(k)], cnt, C[Z(k)].GetPoint(cnt).Hodnota + end[k]);
-        // Round-off of the subtraction D − L must not pass for a force.
-        for (int k = 0; k < 6; ++k)
-          for (std::int32_t i = 1; i <= cnt; ++i)
-            if (std::fabs(C[Z(k)].GetPoint(i).Hodnota) < 0.001) SetValue(C[Z(k)], i, 0.0);
-      }
-      Rotated(C, beta);
-      for (int k = 0; k < 10; ++k) CourseExtremes(C[Z(k)], E[Z(k)]);
-      SplitTorsion(S, m, false, E[10], E[11], E[12], C[10], C[11], C[12], C[3], true, 0.0);
-      if (subsoil) CaseSubsoilCourses(*z, m, false, E[14], E[13], &C[14], &C[13], true, 0.0);
-      if (!subsoil && g > 0)
-        for (int k = 0; k < 13; ++k) {
-          InsertDivisionPoint(S, points, TDelBod{E[Z(k)].Min.X, 2 << k});
-          InsertDivisionPoint(S, points, TDelBod{E[Z(k)].Max.X, 2 << k});
-        }
-      if (E[0].Min.Hodnota > 0) E[0].Min.Hodnota = 0;
-      if (E[0].Max.Hodnota < 0) E[0].Max.Hodnota = 0;
       TSestnact x{};
-      x[0] = E[0].Max.Hodnota;
-      x[1] = E[0].Min.Hodnota;
-      for (int k = 1; k <= 9; ++k) x[Z(k + 1)] = Largest(E[Z(k)]);
-      x[11] = Largest(E[12]);
-      x[12] = Largest(E[10]);
-      x[13] = Largest(E[11]);
-      if (subsoil) {
-        x[14] = Largest(E[13]);
-        x[15] = Largest(E[14]);
-      }
+      MemberCourses(S, m, z->KoncoveSily(m), loaded ? z->UzloveAkce(m) : TDvanact{}, u, loads, false, C, x, points,
+                    [&](TExtremPrubehu& E3, TExtremPrubehu& E2, TBodPrubehuList& C3, TBodPrubehuList& C2) {
+                      CaseSubsoilCourses(*z, m, false, E3, E2, &C3, &C2, true, 0.0);
+                    });
       z->Extremy(m) = x;
-      if (!subsoil) {
-        TrimPointList(points);
+      if (points) {
         PDelBody& slot = z->Body(m);
         if (slot) RaiseInternalError("QSVyPrip_inc", 6);
         slot = std::move(points);
       }
       info.SetPos(static_cast<double>(n) * (m - 1) + v);
+    }
+  }
+}
+
+void ComputeCombinationExtremes(TVysledky& S, TVypKombinaceList* Combinations) {
+  const std::int32_t c = Combinations ? Combinations->GetCount() : 0, M = S.PocetPrutu;
+  TVypInfo& info = VypInfo();
+  info.SetMax(static_cast<double>(M) * c);
+  info.SetText("Výpočet extrémů v celých kombinacích ...");
+  std::array<TBodPrubehuList, 15> C;
+  for (std::int32_t m = 1; m <= M; ++m) {
+    for (std::int32_t k = 1; k <= c; ++k) {
+      TVypKombinace* kb = Combinations->Get(k);
+      std::vector<TContribution> loads;
+      for (const TPolozkaKombinace& item : kb->Polozky) {
+        if (!item.ZS) continue;
+        double e = item.Soucinitel;
+        if (!(S.Modus & kModusBezSoucinitelu) && (kb->Priznaky & 1)) e *= item.ZS->Soucinitel;
+        const std::vector<TLokZatizeni>* table = item.ZS->LocalLoads(m);
+        if (e != 0.0 && table && !table->empty()) loads.push_back({table, e});
+      }
+      PDelBody points;
+      TSestnact x{};
+      MemberCourses(S, m, kb->KoncoveSily(m), kb->UzloveAkce(m), 1.0, loads, true, C, x, points,
+                    [&](TExtremPrubehu& E3, TExtremPrubehu& E2, TBodPrubehuList& C3, TBodPrubehuList& C2) {
+                      CombinationSubsoilCourses(*kb, m, false, E3, E2, &C3, &C2, true, 0.0);
+                    });
+      if (!kb->FExtremy.empty()) kb->FExtremy[Z(m - 1)] = x;
+      if (points) {
+        if (kb->FBody.size() < Z(M)) kb->FBody.resize(Z(M));
+        PDelBody& slot = kb->FBody[Z(m - 1)];
+        if (slot) RaiseInternalError("QSVyPrip_inc", 12);
+        slot = std::move(points);
+      }
+      info.SetPos(static_cast<double>(c) * (m - 1) + k);
     }
   }
 }

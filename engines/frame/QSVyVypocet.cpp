@@ -197,7 +197,10 @@ std::uint16_t TVysledky::Compute() {
   }
   if (ChybaKod == 0) {
     PrepareMemberEndForces(*this, Kombinace.get());
-    if (!(Modus & kModusJenUzly)) ComputeCaseExtremes(*this);
+    if (!(Modus & kModusJenUzly)) {
+      ComputeCaseExtremes(*this);
+      if (CombinationCount() > 0) ComputeCombinationExtremes(*this, Kombinace.get());
+    }
     ComputeCaseReactions(*this);
     if (CombinationCount() > 0) ComputeCombinationReactions(*this, Kombinace.get());
   }

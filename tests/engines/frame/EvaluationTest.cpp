@@ -164,11 +164,24 @@ struct TPointLoadBeam {
 TEST(Evaluation, ForceCourseSubdivisionJumpAndOffset) {
   TPointLoadBeam b;
   TCourses c;
-  // Without a table: n = 45 counts as 30 (31 points), n = 0 as 1 (the two ends).
+  // The run kept the combination's point table: the load's position, with the jump bit.
+  const TDelBodyBlok* kept = b.k->FBody[0].get();
+  ASSERT_TRUE(kept);
+  bool jump = false;
+  for (std::int32_t i = 0; i < kept->Count; ++i) {
+    const double x = kept->Items[static_cast<std::size_t>(i)].X;
+    const std::int32_t kind = kept->Items[static_cast<std::size_t>(i)].Druh;
+    jump = jump || (x == 2.0 && (kind & 1));
+  }
+  EXPECT_TRUE(jump);
+  EXPECT_NEAR(b.k->FExtremy[0][5], 1.5 * 20, 1e-9);  // M2 at the clamp
+  // Nodes only: n + 1 equal points, n = 45 counting as 30 and n = 0 as 1.
+  b.s->Modus |= kModusJenUzly;
   CombinationForceCourses(*b.k, 1, 63, false, c.ex, c.Ptrs(), false, nullptr, 0.0, 45);
   EXPECT_EQ(c.c[4].GetCount(), 31);
   CombinationForceCourses(*b.k, 1, 63, false, c.ex, c.Ptrs(), false, nullptr, 0.0, 0);
   EXPECT_EQ(c.c[4].GetCount(), 2);
+  b.s->Modus = 0;
   // With a table entry at x = 2 carrying the concentrated load: two points there, and the shear
   // of the second differs by −1.5·P (P the local direction-3 component).
   TDelBodyBlok table;
@@ -189,7 +202,9 @@ TEST(Evaluation, ForceCourseSubdivisionJumpAndOffset) {
   EXPECT_NEAR(std::fabs(c.c[4].GetPoint(1).Hodnota), 30.0, 1e-9);
   EXPECT_NEAR(c.c[4].GetPoint(4).Hodnota, 0.0, 1e-9);
   // Reversed with offset 10: positions run from 10 to 14 with the former end first.
+  b.s->Modus |= kModusJenUzly;
   CombinationForceCourses(*b.k, 1, 16 | 64, false, c.ex, c.Ptrs(), false, nullptr, 10.0, 4);
+  b.s->Modus = 0;
   const TBodPrubehuList& M = c.c[4];
   ASSERT_EQ(M.GetCount(), 5);
   EXPECT_NEAR(M.GetPoint(1).X, 10.0, 1e-12);
