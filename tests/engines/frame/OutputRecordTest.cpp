@@ -100,3 +100,55 @@ TEST(OutputRecord, EnvelopesTakeTheExtremesOfBothRecords) {
 }
 
 }  // namespace
+
+#include "QL_PrubehTabulka.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& Text) {
+  std::vector<std::string> out;
+  std::string line;
+  for (char c : Text) {
+    if (c == '\n') {
+      out.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+TEST(CourseTable, StepsGiveTwoLinesAndShortRowsDashes) {
+  TQLRadaBodu depth, moment;
+  Fill(depth, {{0, 0}, {2, 0}, {4, 0}});
+  // The moment row jumps at x = 2 (two points there, their sides by the flag) and ends at x = 2.
+  const TBodRady a = MakeBodRady(true, 0, 1.5), b = MakeBodRady(true, 2, 3.0), c = MakeBodRady(false, 2, -1.0);
+  moment.Add(&a);
+  moment.Add(&b);
+  moment.Add(&c);
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  std::array<std::string, 16> h{};
+  h[0] = "z";
+  h[1] = "h";
+  h[2] = "M";
+  WriteCourseTable(depth, &moment, nullptr, doc.Get(), false, h, nullptr, nullptr, nullptr);
+  std::string text;
+  doc->GetText(&text);
+  const auto lines = Lines(text);
+  int at2 = 0, dashes = 0, three = 0, minusOne = 0;
+  for (const std::string& l : lines) {
+    if (l.find("2.00") != std::string::npos && l.find("2.00") < 8) ++at2;
+    if (l.find(" - ") != std::string::npos || (l.size() > 1 && l.substr(l.size() - 2) == " -")) ++dashes;
+    if (l.find("3.00") != std::string::npos) ++three;
+    if (l.find("-1.00") != std::string::npos) ++minusOne;
+  }
+  EXPECT_EQ(at2, 2) << text;      // the step's two sides
+  EXPECT_EQ(three, 1) << text;
+  EXPECT_EQ(minusOne, 1) << text;
+  EXPECT_EQ(dashes, 2) << text;   // x = 4 lies beyond the moment row; the step's far side has
+                                  // no depth point of its flag
+}
+
+}  // namespace
