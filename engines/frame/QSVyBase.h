@@ -310,6 +310,12 @@ class TVysledky : public TVeltObject {
   // Combination lists of the second-order and stability results; stores of those analyses give them.
   virtual TVypKombinaceList* SecondOrderCombinations() const { return nullptr; }
   virtual TVypKombinaceList* StabilityCombinations() const { return nullptr; }
+  // Mode words of those analyses (same bits as Modus).
+  virtual std::uint16_t SecondOrderModus() const { return 0; }
+  virtual std::uint16_t StabilityModus() const { return 0; }
+
+  // Runs the whole analysis and its post-processing; answers the error code (0 success).
+  std::uint16_t Compute();
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -393,4 +399,12 @@ void SplitTorsion(TVysledky& Store, std::int32_t Member, bool Mirrored, TExtremP
 // Local end forces D and nodal actions L of every member in every load case and combination.
 void PrepareMemberEndForces(TVysledky& Store, TVypKombinaceList* Combinations);
 void ComputeCaseReactions(TVysledky& Store);
+// Courses of every member in every load case: its sixteen extremes and, for members not on
+// subsoil, its point table.
+void ComputeCaseExtremes(TVysledky& Store);
+// The same in every combination of the list, with the combination's end forces and the loads of
+// its items.
+void ComputeCombinationExtremes(TVysledky& Store, TVypKombinaceList* Combinations);
+// Puts an entry into a sorted division-point list; an entry at an x already there adds its kinds.
+void InsertDivisionPoint(TVysledky& Store, PDelBody& List, const TDelBod& Entry);
 void ComputeCombinationReactions(TVysledky& Store, TVypKombinaceList* Combinations);
