@@ -10,13 +10,6 @@ namespace {
 
 [[noreturn]] void Fail(int Number) { RaiseInternalError("QSVyBase_inc", Number); }
 
-template <class T>
-T& At(std::vector<T>& Items, std::int32_t I, const char* What) {
-  if (I < 1 || I > static_cast<std::int32_t>(Items.size()))
-    throw EVeltException(std::string("Index mimo rozsah: ") + What + " " + std::to_string(I));
-  return Items[static_cast<std::size_t>(I - 1)];
-}
-
 }  // namespace
 
 VELT_DEFINE_CLASS(TVypKombinace, TVeltObject)
@@ -145,11 +138,11 @@ void TVypKombinace::FreeTemporary() {
   Docasne = false;
 }
 
-TSix& TVypKombinace::Deformace(std::int32_t Node) { return At(FDeformace, Node, "deformace"); }
-TDvanact& TVypKombinace::KoncoveSily(std::int32_t Member) { return At(FKoncoveSily, Member, "koncové síly"); }
-TDvanact& TVypKombinace::UzloveAkce(std::int32_t Member) { return At(FUzloveAkce, Member, "uzlové akce"); }
-TSix& TVypKombinace::Reakce(std::int32_t Support) { return At(FReakce, Support, "reakce"); }
-TPolozkaKombinace& TVypKombinace::Polozka(std::int32_t I) { return At(Polozky, I, "položka"); }
+TSix& TVypKombinace::Deformace(std::int32_t Node) { return ItemAt(FDeformace, Node, "deformace"); }
+TDvanact& TVypKombinace::KoncoveSily(std::int32_t Member) { return ItemAt(FKoncoveSily, Member, "koncové síly"); }
+TDvanact& TVypKombinace::UzloveAkce(std::int32_t Member) { return ItemAt(FUzloveAkce, Member, "uzlové akce"); }
+TSix& TVypKombinace::Reakce(std::int32_t Support) { return ItemAt(FReakce, Support, "reakce"); }
+TPolozkaKombinace& TVypKombinace::Polozka(std::int32_t I) { return ItemAt(Polozky, I, "položka"); }
 
 void TVypKombinace::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);

@@ -36,6 +36,15 @@ inline std::int32_t CheckVersion(std::int32_t Version, std::int32_t Max, const c
   return Version;
 }
 
+// A numbered item (counting from 1) of a load case's or combination's list; another number is the
+// caller's error.
+template <class T>
+T& ItemAt(std::vector<T>& Items, std::int32_t I, const char* What) {
+  if (I < 1 || I > static_cast<std::int32_t>(Items.size()))
+    throw EVeltException(std::string("Index mimo rozsah: ") + What + " " + std::to_string(I));
+  return Items[static_cast<std::size_t>(I - 1)];
+}
+
 inline void ExpectZero(TStream& Stream) {
   if (ReadInteger(Stream) != 0) throw EReadError("Chybná verze dat výsledků");
 }

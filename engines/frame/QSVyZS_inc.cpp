@@ -10,13 +10,6 @@ namespace {
 
 [[noreturn]] void Fail(int Number) { RaiseInternalError("QSVyBase_inc", Number); }
 
-template <class T>
-T& At(std::vector<T>& Items, std::int32_t I, const char* What) {
-  if (I < 1 || I > static_cast<std::int32_t>(Items.size()))
-    throw EVeltException(std::string("Index mimo rozsah: ") + What + " " + std::to_string(I));
-  return Items[static_cast<std::size_t>(I - 1)];
-}
-
 }  // namespace
 
 VELT_DEFINE_CLASS(TVypZatStav, TVeltObject)
@@ -65,33 +58,33 @@ void TVypZatStav::FreeResults() {
 }
 
 void TVypZatStav::SetNodeLoad(std::int32_t Node, const TSix& Values) {
-  At(UzlZat, Node, "uzel") = std::make_unique<TSix>(Values);
+  ItemAt(UzlZat, Node, "uzel") = std::make_unique<TSix>(Values);
 }
 const TSix* TVypZatStav::NodeLoad(std::int32_t Node) const {
-  return At(const_cast<std::vector<std::unique_ptr<TSix>>&>(UzlZat), Node, "uzel").get();
+  return ItemAt(const_cast<std::vector<std::unique_ptr<TSix>>&>(UzlZat), Node, "uzel").get();
 }
-void TVypZatStav::AddMemberLoad(const TZatizeniPrutu& Load) { At(PrutZat, Load.Prut, "prut").push_back(Load); }
+void TVypZatStav::AddMemberLoad(const TZatizeniPrutu& Load) { ItemAt(PrutZat, Load.Prut, "prut").push_back(Load); }
 const std::vector<TZatizeniPrutu>& TVypZatStav::MemberLoads(std::int32_t Member) const {
-  return At(const_cast<std::vector<std::vector<TZatizeniPrutu>>&>(PrutZat), Member, "prut");
+  return ItemAt(const_cast<std::vector<std::vector<TZatizeniPrutu>>&>(PrutZat), Member, "prut");
 }
 void TVypZatStav::SetLocalLoads(std::int32_t Member, std::vector<TLokZatizeni> Table) {
-  At(LokZat, Member, "prut") = std::make_unique<std::vector<TLokZatizeni>>(std::move(Table));
+  ItemAt(LokZat, Member, "prut") = std::make_unique<std::vector<TLokZatizeni>>(std::move(Table));
 }
 const std::vector<TLokZatizeni>* TVypZatStav::LocalLoads(std::int32_t Member) const {
-  return At(const_cast<std::vector<std::unique_ptr<std::vector<TLokZatizeni>>>&>(LokZat), Member, "prut").get();
+  return ItemAt(const_cast<std::vector<std::unique_ptr<std::vector<TLokZatizeni>>>&>(LokZat), Member, "prut").get();
 }
 std::int32_t TVypZatStav::LocalLoadCount(std::int32_t Member) const {
   const auto* t = LocalLoads(Member);
   return t ? static_cast<std::int32_t>(t->size()) : 0;
 }
 
-TSix& TVypZatStav::Deformace(std::int32_t Node) { return At(FDeformace, Node, "deformace"); }
-TOsm& TVypZatStav::Polotuhe(std::int32_t Member) { return At(FPolotuhe, Member, "polotuhé"); }
-TDvanact& TVypZatStav::KoncoveSily(std::int32_t Member) { return At(FKoncoveSily, Member, "koncové síly"); }
-TDvanact& TVypZatStav::UzloveAkce(std::int32_t Member) { return At(FUzloveAkce, Member, "uzlové akce"); }
-TSix& TVypZatStav::Reakce(std::int32_t Support) { return At(FReakce, Support, "reakce"); }
-TSestnact& TVypZatStav::Extremy(std::int32_t Member) { return At(FExtremy, Member, "extrémy"); }
-PDelBody& TVypZatStav::Body(std::int32_t Member) { return At(FBody, Member, "body"); }
+TSix& TVypZatStav::Deformace(std::int32_t Node) { return ItemAt(FDeformace, Node, "deformace"); }
+TOsm& TVypZatStav::Polotuhe(std::int32_t Member) { return ItemAt(FPolotuhe, Member, "polotuhé"); }
+TDvanact& TVypZatStav::KoncoveSily(std::int32_t Member) { return ItemAt(FKoncoveSily, Member, "koncové síly"); }
+TDvanact& TVypZatStav::UzloveAkce(std::int32_t Member) { return ItemAt(FUzloveAkce, Member, "uzlové akce"); }
+TSix& TVypZatStav::Reakce(std::int32_t Support) { return ItemAt(FReakce, Support, "reakce"); }
+TSestnact& TVypZatStav::Extremy(std::int32_t Member) { return ItemAt(FExtremy, Member, "extrémy"); }
+PDelBody& TVypZatStav::Body(std::int32_t Member) { return ItemAt(FBody, Member, "body"); }
 
 void TVypZatStav::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
