@@ -202,6 +202,26 @@ struct KeyedPoint {
 void SortPointsByKey(int first, int last, std::vector<KeyedPoint>& table);
 std::pair<int, int> KeyRange(int n, const std::vector<KeyedPoint>& sorted, double v, double tol);
 
+// ---- Interior points and triangulation ---------------------------------------------------------
+
+// Fills the region bounded by `outer` and `inner` (ordered point pairs) with points spaced by the
+// size field for element length h. 0, or -1 when a row crosses the boundary more than 4,000
+// times, a row needs more than 3,999 positions or the point table is full.
+int GenerateInteriorPoints(const Model& model, double h, int kind, const EdgeTable& outer,
+                           const std::vector<EdgeTable>& inner, PointList& points,
+                           I2DGenProgress* progress);
+
+// Turns a hole's counter-clockwise loop round, so that the region around it lies on its left.
+void ReverseLoop(EdgeTable& edges);
+
+// Triangulates the region by an advancing front from its boundary edges, appending
+// counter-clockwise triangles of region number `region`. The points in `skipped` never become
+// corners. 0, or -1 when the front or the element table is full or an edge finds no corner.
+int AdvancingFront(const PointList& points, const EdgeTable& outer,
+                   const std::vector<EdgeTable>& inner, ElementList& elements, int region, double h,
+                   const std::vector<std::int32_t>& skipped, int expected,
+                   I2DGenProgress* progress);
+
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 
 bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);
