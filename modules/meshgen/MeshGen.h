@@ -222,6 +222,13 @@ int AdvancingFront(const PointList& points, const EdgeTable& outer,
                    const std::vector<std::int32_t>& skipped, int expected,
                    I2DGenProgress* progress);
 
+// ---- Smoothing ---------------------------------------------------------------------------------
+
+// Moves the free points of the mesh towards their neighbours in up to `sweeps` sweeps; a sweep
+// that inverts an element or lowers the mean quality is undone and ends the smoothing. Always 0.
+int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int sweeps,
+               I2DGenProgress* progress);
+
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 
 bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);
