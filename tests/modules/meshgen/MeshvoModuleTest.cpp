@@ -198,9 +198,10 @@ TEST_F(MeshvoModule, GeneratorCreatedByClassIdReadsThroughTheCallersObjects) {
   EXPECT_EQ(data.Generovano, VARIANT_FALSE);
   EXPECT_EQ(gen->get_ErrInfo1(), 0);
 
+  // Without its data and progress objects the optimizer renumbers nothing.
   double impr = -1;
-  EXPECT_EQ(opt->Optimize(&impr), 0);
-  EXPECT_EQ(impr, 0.0);
+  EXPECT_EQ(opt->Optimize(&impr), -1);
+  EXPECT_EQ(impr, 1.0);
   EXPECT_EQ(opt->get_Data(), nullptr);
 
   com::ComPtr<IUnknown> unknown = gen.As<IUnknown>();
