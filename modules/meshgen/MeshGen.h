@@ -237,6 +237,14 @@ bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, cons
 int StructuredQuadMesh(Model& model, const RegionRecord& region, PointList& points,
                        ElementList& elements);
 
+// ---- Hand-back -----------------------------------------------------------------------------------
+
+// Writes the mesh into the caller's data object in caller units (the points are divided by the
+// scale in place): points, elements, each macro-element's elements, each line's points in order
+// along it, each node's mesh point, and Generovano. Always 0.
+int WriteMeshBack(I2DGenData* data, const Model& model, PointList& points,
+                  const ElementList& elements);
+
 // ---- Quality ------------------------------------------------------------------------------------
 
 double TriangleQuality(Point p1, Point p2, Point p3);
