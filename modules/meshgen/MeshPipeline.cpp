@@ -32,11 +32,11 @@ class Run {
           RegionRecord& r = model_.regions[i];
           if (r.done) continue;
           const bool quads = r.kind == kKindMixed || r.kind == kKindQuads;
-          if (pass == 0 && quads && !QualifiesForStructuredScheme(model_, r, points_)) {
+          if (pass == 0 && quads && !Structured(r)) {
             chosen = static_cast<int>(i);
           } else if (pass == 1 && quads) {
             chosen = static_cast<int>(i);
-            if (QualifiesForStructuredScheme(model_, r, points_)) {
+            if (Structured(r)) {
               r.kind = kKindStructured;
               structured = true;
             }
@@ -73,6 +73,11 @@ class Run {
     progress_->ClearProgress(100);
     progress_->ProgressTo(0);
     progress_->ChangeText(FormatProgressText(a, b, c, d, e).c_str());
+  }
+
+  // A grid cannot leave a hole out, whatever the region's own lists say.
+  bool Structured(RegionRecord& r) {
+    return r.holes.empty() && QualifiesForStructuredScheme(model_, r, points_);
   }
 
   int MeshRegion(int index) {
