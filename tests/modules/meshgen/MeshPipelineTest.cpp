@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 namespace velt::meshgen::test {
@@ -181,6 +182,41 @@ TEST(Generation, NeighbouringRegionsWithAHoleCoverTheirAreaAndShareTheirLine) {
       if (!used.count({e.second, e.first})) boundary += std::hypot(d.BX[e.second] - d.BX[e.first], d.BY[e.second] - d.BY[e.first]);
     EXPECT_NEAR(boundary, 28 + 7, 1e-9);
   }
+}
+
+TEST(Generation, RandomPolygonsWithHolesAreCoveredExactly) {
+  std::mt19937 random(45);
+  std::uniform_real_distribution<double> radius(6, 10), hole(1, 2.5), unit(0, 1);
+  for (int trial = 0; trial < 4; ++trial)
+    for (int s = 0; s < 3; ++s) {
+      SCOPED_TRACE("polygon " + std::to_string(trial) + ", " + kSiteNames[s]);
+      // A star-shaped outline about the origin and a hole about it, both with random corners.
+      const int n = 5 + trial * 2, m = 3 + trial;
+      std::vector<XY> outer, inner;
+      double area = 0;
+      for (int k = 0; k < n; ++k) {
+        const double a = 2 * M_PI * (k + 0.3 * unit(random)) / n, r = radius(random);
+        outer.emplace_back(std::round(r * std::cos(a) * 100) / 100, std::round(r * std::sin(a) * 100) / 100);
+      }
+      for (int k = 0; k < m; ++k) {
+        const double a = 2 * M_PI * (k + 0.3 * unit(random)) / m, r = hole(random);
+        inner.emplace_back(std::round(r * std::cos(a) * 100) / 100, std::round(r * std::sin(a) * 100) / 100);
+      }
+      for (const auto* p : {&outer, &inner}) {
+        double a2 = 0;
+        for (std::size_t i = 0; i < p->size(); ++i)
+          a2 += (*p)[i].first * (*p)[(i + 1) % p->size()].second - (*p)[(i + 1) % p->size()].first * (*p)[i].second;
+        area += (p == &outer ? 1 : -1) * a2 / 2;
+      }
+      MockData d;
+      const int r = Polygon(d, outer, 0.8, kSites[s]);
+      Polygon(d, inner, 0.8, kSites[s], r);
+      const Outcome o = Generate(d);
+      ASSERT_EQ(o.code, 0);
+      EXPECT_TRUE(o.report.all_ccw);
+      EXPECT_EQ(o.report.overused_edges, 0);
+      EXPECT_NEAR(o.report.area, area, 1e-9 * area);
+    }
 }
 
 TEST(Generation, QualityOfTypicalModels) {
