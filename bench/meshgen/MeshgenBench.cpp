@@ -54,8 +54,8 @@ int Polygon(MockData& d, const std::vector<std::pair<double, double>>& pts, doub
 }
 
 // The slope: 60 wide; layers up to 8 and 16; the top layer rises from 20 to 30 over the crest;
-// a tunnel of radius 3 centred at (30, 5).
-constexpr double kTunnelX = 30, kTunnelY = 5, kTunnelR = 3;
+// a tunnel of radius 3 centred at (30, 4).
+constexpr double kTunnelX = 30, kTunnelY = 4, kTunnelR = 3;
 void Slope(MockData& d, double h) {
   const int bottom = Polygon(d, {{0, 0}, {60, 0}, {60, 8}, {0, 8}}, h);
   Polygon(d, {{0, 8}, {60, 8}, {60, 16}, {0, 16}}, h);
@@ -88,7 +88,7 @@ GmshFigures RunGmsh(double h) {
     << "Point(1)={0,0,0,h}; Point(2)={60,0,0,h}; Point(3)={60,8,0,h}; Point(4)={0,8,0,h};\n"
     << "Point(5)={60,16,0,h}; Point(6)={0,16,0,h}; Point(7)={60,20,0,h}; Point(8)={40,20,0,h};\n"
     << "Point(9)={25,30,0,h}; Point(10)={0,30,0,h};\n"
-    << "Point(11)={30,5,0,h}; Point(12)={33,5,0,h}; Point(13)={27,5,0,h};\n"
+    << "Point(11)={30,4,0,h}; Point(12)={33,4,0,h}; Point(13)={27,4,0,h};\n"
     << "Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1}; Line(5)={3,5}; Line(6)={5,6};\n"
     << "Line(7)={6,4}; Line(8)={5,7}; Line(9)={7,8}; Line(10)={8,9}; Line(11)={9,10}; Line(12)={10,6};\n"
     << "Circle(13)={12,11,13}; Circle(14)={13,11,12};\n"
