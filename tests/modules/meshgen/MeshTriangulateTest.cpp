@@ -77,30 +77,26 @@ double PolygonArea(const std::vector<Point>& p) {
 }
 
 TEST(AdvancingFront, SquareOfFourCornersGivesTwoTrianglesKeepingTheFirstInX) {
-  // The four corners are cocircular: the first candidate in x order is kept, so from the last
-  // boundary edge (0,1)->(0,0) the corner is (1,0)... the diagonal joins (0,0)-(1,1) or the
-  // other; whichever, both triangles use the candidate of smallest x that is admissible.
+  // A square turned by 10 degrees: its corners lie on the unit circle with distinct x. The base
+  // is the last boundary edge, 4 -> 1; corners 3 and 2 both complete a Delaunay triangle (all
+  // four are cocircular), and the one first in x order, corner 3, is kept.
   PointList points;
   EdgeTable edges;
-  for (Point p : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}) AddPoint(points, p.x, p.y, 1);
+  const double d = std::acos(-1.0) / 180;
+  for (double a : {10.0, 100.0, 190.0, 280.0}) AddPoint(points, std::cos(a * d), std::sin(a * d), 1);
   for (int i = 1; i <= 4; ++i) AddEdge(edges, i, i % 4 + 1);
   ElementList elements;
   ASSERT_EQ(AdvancingFront(points, edges, {}, elements, 7, 1.0, {}, 2, nullptr), 0);
   ASSERT_EQ(elements.Count(), 2);
-  // Base (4,1): candidates in x order are 2 (x=1) and 3 (x=1); the sorted order by x keeps 4 and
-  // 1 out. Point 2 (1,0) or 3 (1,1) come first by the sort; the cocircular one after is not
-  // taken, so the first triangle is (4, 1, first-in-x) and both share the diagonal.
   const Element& e = elements.elements[0];
-  EXPECT_EQ(e.nodes[0], 4);
-  EXPECT_EQ(e.nodes[1], 1);
-  EXPECT_TRUE(e.nodes[2] == 2 || e.nodes[2] == 3);
+  EXPECT_EQ((std::array<int, 4>{e.nodes[0], e.nodes[1], e.nodes[2], e.nodes[3]}), (std::array<int, 4>{4, 1, 3, 0}));
   EXPECT_EQ(e.region, 7);
-  EXPECT_EQ(e.nodes[3], 0);
   Meshed m;
   m.points = points, m.elements = elements;
   const MeshReport r = m.Report();
   EXPECT_TRUE(r.all_ccw);
-  EXPECT_NEAR(r.area, 1.0, 1e-12);
+  EXPECT_NEAR(r.area, 2.0, 1e-12);  // the square of diagonal 2
+  EXPECT_EQ(r.overused_edges, 0);
 }
 
 TEST(AdvancingFront, NearlyCollinearPointIsNeverACornerAndEmptyBoundarySucceeds) {
