@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace velt::meshgen::test {
 namespace {
@@ -132,6 +133,17 @@ TEST(Converter, ArcMidpointsLieOnTheArcAndLabelsKeepTrianglesApart) {
     }
   EXPECT_EQ(on_diagonal, 1);
   EXPECT_EQ(out.labels, (std::vector<std::int32_t>{1, 1, 1, 2, 2, 2}));
+}
+
+TEST(Converter, AMidpointOnAnEmptyLineEntryTakesTheChordsMidpoint) {
+  // Every node on line 1, an entry of kind 0: its midpoints are the plain ones, recorded on it.
+  ConverterInput in = Input({{0, 0}, {2, 0}, {0, 2}}, {{1, 2, 3}}, {{0, {0, 0, 0}}}, {1, 1, 1});
+  ConverterOutput out;
+  ASSERT_EQ(ConvertToQuadrilaterals(in, out), "");
+  std::set<std::pair<double, double>> mids;
+  for (int p = 4; p <= out.node_count; ++p)
+    if (out.node_line[p] == 1) mids.insert({out.x[p], out.y[p]});
+  EXPECT_EQ(mids, (std::set<std::pair<double, double>>{{1, 0}, {1, 1}, {0, 1}}));
 }
 
 TEST(Converter, EachCheckStopsWithItsMessage) {

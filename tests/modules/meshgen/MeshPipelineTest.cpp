@@ -184,6 +184,18 @@ TEST(Generation, NeighbouringRegionsWithAHoleCoverTheirAreaAndShareTheirLine) {
   }
 }
 
+TEST(Generation, AGridBeyondTheTablesEndsTheRunInsteadOfLeavingHoles) {
+  // A four-sided patch of quadrilaterals divided 300 x 300: the grid needs 90,601 points.
+  MockData d;
+  const int r = Polygon(d, {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, 0.1, ts_JenCtyruhelniky);
+  for (MockLine& l : d.Lines) l.Typ = dl_Poctem, l.Pocet = 300;
+  const Outcome o = Generate(d);
+  EXPECT_EQ(o.code, kStructuredStopped);
+  EXPECT_EQ(d.Generovano, VARIANT_FALSE);
+  EXPECT_TRUE(d.Prvky.empty());
+  EXPECT_TRUE(d.Regions[r].Prvky.empty());
+}
+
 TEST(Generation, RandomPolygonsWithHolesAreCoveredExactly) {
   std::mt19937 random(45);
   std::uniform_real_distribution<double> radius(6, 10), hole(1, 2.5), unit(0, 1);
