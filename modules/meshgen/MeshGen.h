@@ -202,6 +202,33 @@ struct KeyedPoint {
 void SortPointsByKey(int first, int last, std::vector<KeyedPoint>& table);
 std::pair<int, int> KeyRange(int n, const std::vector<KeyedPoint>& sorted, double v, double tol);
 
+// ---- Interior points and triangulation ---------------------------------------------------------
+
+// Fills the region bounded by `outer` and `inner` (ordered point pairs) with points spaced by the
+// size field for element length h. 0, or -1 when a row crosses the boundary more than 4,000
+// times, a row needs more than 3,999 positions or the point table is full.
+int GenerateInteriorPoints(const Model& model, double h, int kind, const EdgeTable& outer,
+                           const std::vector<EdgeTable>& inner, PointList& points,
+                           I2DGenProgress* progress);
+
+// Turns a hole's counter-clockwise loop round, so that the region around it lies on its left.
+void ReverseLoop(EdgeTable& edges);
+
+// Triangulates the region by an advancing front from its boundary edges, appending
+// counter-clockwise triangles of region number `region`. The points in `skipped` never become
+// corners. 0, or -1 when the front or the element table is full or an edge finds no corner.
+int AdvancingFront(const PointList& points, const EdgeTable& outer,
+                   const std::vector<EdgeTable>& inner, ElementList& elements, int region, double h,
+                   const std::vector<std::int32_t>& skipped, int expected,
+                   I2DGenProgress* progress);
+
+// ---- Smoothing ---------------------------------------------------------------------------------
+
+// Moves the free points of the mesh towards their neighbours in up to `sweeps` sweeps; a sweep
+// that inverts an element or lowers the mean quality is undone and ends the smoothing. Always 0.
+int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int sweeps,
+               I2DGenProgress* progress);
+
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 
 bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);
@@ -209,6 +236,14 @@ bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, cons
 // full or the sides do not match (the elements made so far stay).
 int StructuredQuadMesh(Model& model, const RegionRecord& region, PointList& points,
                        ElementList& elements);
+
+// ---- Hand-back -----------------------------------------------------------------------------------
+
+// Writes the mesh into the caller's data object in caller units (the points are divided by the
+// scale in place): points, elements, each macro-element's elements, each line's points in order
+// along it, each node's mesh point, and Generovano. Always 0.
+int WriteMeshBack(I2DGenData* data, const Model& model, PointList& points,
+                  const ElementList& elements);
 
 // ---- Quality ------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "ComObject.h"
 #include "MeshPipeline.h"
+#include "MeshRenumber.h"
 #include "Registry.h"
 
 #include <atomic>
@@ -53,13 +54,10 @@ class VeltOptimizer final : public com::ComObject<VeltOptimizer, IVeltOptimizer>
   VeltOptimizer() { ++g_objects; }
   ~VeltOptimizer() override { --g_objects; }
 
-  // Until the renumbering is built the numbering stays as it is: no node is renumbered and the
-  // improvement is 0.
   std::int32_t Optimize(double* Impr) override {
     hidden1_ = 0;
     hidden2_ = 0;
-    if (Impr) *Impr = 0;
-    return 0;
+    return OptimizeNumbering(data_, progress_, Impr);
   }
   IVeltOptimizerData* get_Data() override { return data_; }
   void put_Data(IVeltOptimizerData* value) override { data_ = value; }

@@ -184,23 +184,27 @@ TEST_F(MeshvoModule, GeneratorCreatedByClassIdReadsThroughTheCallersObjects) {
                            "Linie0.11", "Linie0.20"})
     EXPECT_NE(std::find(log.begin(), log.end(), call), log.end()) << call;
   // Uncounted: the generator never adds or releases a reference to the caller's objects.
-  for (const std::string& call : log) {
-    EXPECT_FALSE(call.ends_with(".1") || call.ends_with(".2")) << call;
-    // It only reads (slots of "get" halves); nothing is written into a model object.
-    EXPECT_FALSE(call == "Uzel0.18" || call == "Data.36") << call;
-  }
+  for (const std::string& call : log) EXPECT_FALSE(call.ends_with(".1") || call.ends_with(".2")) << call;
+  // No region to mesh: an empty mesh is handed back, and the nodes lie on no mesh point.
+  EXPECT_EQ(data.Generovano, VARIANT_TRUE);
+  EXPECT_TRUE(data.Prvky.empty());
+  EXPECT_EQ(data.Nodes[0].BodSite, 0);  // the free node is a mesh point of its own
+  EXPECT_EQ(data.Nodes[1].BodSite, 1);
 
-  // A region to mesh cannot be meshed by this build: a failure code, nothing handed back.
+  // A rectangle is meshed and handed back.
   log.clear();
-  AddRectangle(data, 0, 0, 2, 1, 0.5);
+  data.Generovano = VARIANT_FALSE;
+  AddRectangle(data, 5, 0, 7, 1, 0.5);
   data.Record(&log);
-  EXPECT_LT(gen->Generuj(), 0);
-  EXPECT_EQ(data.Generovano, VARIANT_FALSE);
+  EXPECT_EQ(gen->Generuj(), 0);
+  EXPECT_EQ(data.Generovano, VARIANT_TRUE);
+  EXPECT_FALSE(data.Prvky.empty());
   EXPECT_EQ(gen->get_ErrInfo1(), 0);
 
+  // Without its data and progress objects the optimizer renumbers nothing.
   double impr = -1;
-  EXPECT_EQ(opt->Optimize(&impr), 0);
-  EXPECT_EQ(impr, 0.0);
+  EXPECT_EQ(opt->Optimize(&impr), -1);
+  EXPECT_EQ(impr, 1.0);
   EXPECT_EQ(opt->get_Data(), nullptr);
 
   com::ComPtr<IUnknown> unknown = gen.As<IUnknown>();

@@ -1,0 +1,271 @@
+// Mesh generation and node renumbering speed.
+//
+// Generation: a three-layer slope with a circular tunnel opening in its lowest layer, at element
+// lengths giving about 10^4, 3*10^4 and 6*10^4 triangles, and one asking for about 10^5 (beyond
+// the tables' 64,000 elements: it must end in a defined failure, quickly). Counters: elements
+// per second, elements, smallest angle and the run's result code.
+//
+// Renumbering: a shuffled grid of 60,501 nodes; nodes per second, and the profile after the
+// renumbering beside that of a reverse Cuthill-McKee numbering of the same mesh.
+//
+// When a `gmsh` executable is on the path, the same slope is meshed by it at the same element
+// length (its own geometry file, written here) and the ratios of elements per second and of
+// smallest angles are reported beside ours.
+
+#include "MeshChecks.h"
+#include "MeshPipeline.h"
+#include "MeshRenumber.h"
+#include "MockModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+#include <queue>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace velt::meshgen::test {
+namespace {
+
+int Node(MockData& d, double x, double y) {
+  for (std::size_t i = 0; i < d.Nodes.size(); ++i)
+    if (d.Nodes[i].X == x && d.Nodes[i].Y == y) return static_cast<int>(i);
+  return AddNode(d, x, y);
+}
+int Line(MockData& d, int a, int b) {
+  for (std::size_t i = 0; i < d.Lines.size(); ++i)
+    if (d.Lines[i].Kind == 0 && ((d.Lines[i].Start == a && d.Lines[i].End == b) ||
+                                 (d.Lines[i].Start == b && d.Lines[i].End == a)))
+      return static_cast<int>(i);
+  return AddStraight(d, a, b);
+}
+int Polygon(MockData& d, const std::vector<std::pair<double, double>>& pts, double h) {
+  std::vector<int> nodes, lines;
+  for (auto [x, y] : pts) nodes.push_back(Node(d, x, y));
+  for (std::size_t i = 0; i < nodes.size(); ++i) lines.push_back(Line(d, nodes[i], nodes[(i + 1) % nodes.size()]));
+  return AddRegion(d, lines, pts, h);
+}
+
+// The slope: 60 wide; layers up to 8 and 16; the top layer rises from 20 to 30 over the crest;
+// a tunnel of radius 3 centred at (30, 4).
+constexpr double kTunnelX = 30, kTunnelY = 4, kTunnelR = 3;
+void Slope(MockData& d, double h) {
+  const int bottom = Polygon(d, {{0, 0}, {60, 0}, {60, 8}, {0, 8}}, h);
+  Polygon(d, {{0, 8}, {60, 8}, {60, 16}, {0, 16}}, h);
+  Polygon(d, {{0, 16}, {60, 16}, {60, 20}, {40, 20}, {25, 30}, {0, 30}}, h);
+  MockLine c;
+  c.Kind = 2, c.CX = kTunnelX, c.CY = kTunnelY, c.Radius = kTunnelR;
+  d.Lines.push_back(c);
+  std::vector<std::pair<double, double>> outline;
+  for (int k = 0; k < 32; ++k)
+    outline.emplace_back(kTunnelX + kTunnelR * std::cos(k * M_PI / 16), kTunnelY + kTunnelR * std::sin(k * M_PI / 16));
+  const int hole = AddRegion(d, {static_cast<int>(d.Lines.size()) - 1}, outline, h, to_Otvor);
+  d.Regions[hole].Parent = bottom;
+  d.Regions[bottom].Inner.push_back(hole);
+}
+double SlopeArea() { return 480 + 480 + 240 + 300 + 75 - M_PI * kTunnelR * kTunnelR; }
+double LengthFor(double triangles) { return std::sqrt(SlopeArea() / (0.433 * triangles)); }
+
+struct GmshFigures {
+  bool ran = false;
+  double elements = 0, seconds = 0, min_angle = 0;
+};
+
+// Meshes the slope with the outside mesher, when there is one, and reads its triangles back.
+GmshFigures RunGmsh(double h) {
+  GmshFigures g;
+  if (std::system("command -v gmsh > /dev/null 2>&1") != 0) return g;
+  const std::string geo = "/tmp/velt-meshgen-bench.geo", msh = "/tmp/velt-meshgen-bench.msh";
+  std::ofstream f(geo);
+  f << "h = " << h << ";\n"
+    << "Point(1)={0,0,0,h}; Point(2)={60,0,0,h}; Point(3)={60,8,0,h}; Point(4)={0,8,0,h};\n"
+    << "Point(5)={60,16,0,h}; Point(6)={0,16,0,h}; Point(7)={60,20,0,h}; Point(8)={40,20,0,h};\n"
+    << "Point(9)={25,30,0,h}; Point(10)={0,30,0,h};\n"
+    << "Point(11)={30,4,0,h}; Point(12)={33,4,0,h}; Point(13)={27,4,0,h};\n"
+    << "Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1}; Line(5)={3,5}; Line(6)={5,6};\n"
+    << "Line(7)={6,4}; Line(8)={5,7}; Line(9)={7,8}; Line(10)={8,9}; Line(11)={9,10}; Line(12)={10,6};\n"
+    << "Circle(13)={12,11,13}; Circle(14)={13,11,12};\n"
+    << "Curve Loop(1)={1,2,3,4}; Curve Loop(2)={13,14}; Plane Surface(1)={1,2};\n"
+    << "Curve Loop(3)={-3,5,6,7}; Plane Surface(2)={3};\n"
+    << "Curve Loop(4)={-6,8,9,10,11,12}; Plane Surface(3)={4};\n";
+  f.close();
+  const auto start = std::chrono::steady_clock::now();
+  const std::string cmd = "gmsh -2 -format msh2 -v 0 " + geo + " -o " + msh + " > /dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) return g;
+  g.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::ifstream in(msh);
+  std::string line;
+  std::vector<double> x, y;
+  std::vector<Quad> tris;
+  while (std::getline(in, line)) {
+    if (line == "$Nodes") {
+      int n = 0;
+      in >> n;
+      x.resize(n + 1), y.resize(n + 1);
+      for (int i = 0; i < n; ++i) {
+        int id;
+        double z;
+        in >> id >> x[i], in >> y[i] >> z;
+        x[i] = x[i], y[i] = y[i];
+        if (id != i + 1) return g;
+      }
+    } else if (line == "$Elements") {
+      int n = 0;
+      in >> n;
+      std::getline(in, line);
+      for (int i = 0; i < n; ++i) {
+        std::getline(in, line);
+        std::istringstream s(line);
+        int id, type, tags;
+        s >> id >> type >> tags;
+        for (int t = 0; t < tags; ++t) s >> id;
+        if (type != 2) continue;
+        Quad q;
+        s >> q.n[0] >> q.n[1] >> q.n[2];
+        for (int k = 0; k < 3; ++k) --q.n[k];
+        q.n[3] = -1;
+        tris.push_back(q);
+      }
+    }
+  }
+  g.ran = true;
+  g.elements = static_cast<double>(tris.size());
+  const MeshReport r = CheckMesh(x, y, tris);
+  g.min_angle = r.min_angle;
+  return g;
+}
+
+void BM_GenerateSlope(benchmark::State& state) {
+  const double h = LengthFor(static_cast<double>(state.range(0)));
+  std::size_t elements = 0;
+  int code = 0;
+  double min_angle = 0, seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MockData d;
+    Slope(d, h);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    code = RunGeneration(&d, nullptr);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    elements = d.Prvky.size();
+    std::vector<Quad> q;
+    for (const auto& p : d.Prvky) q.push_back({{p[0], p[1], p[2], p[3]}});
+    min_angle = q.empty() ? 0 : CheckMesh(d.BX, d.BY, q).min_angle;
+    state.ResumeTiming();
+  }
+  state.counters["elements"] = static_cast<double>(elements);
+  state.counters["elements_per_s"] = benchmark::Counter(static_cast<double>(elements) * state.iterations(),
+                                                        benchmark::Counter::kIsRate);
+  state.counters["min_angle"] = min_angle;
+  state.counters["code"] = code;
+  if (state.range(1) != 0) {
+    const GmshFigures g = RunGmsh(h);
+    if (g.ran && g.seconds > 0 && seconds > 0) {
+      state.counters["other_elements"] = g.elements;
+      state.counters["rate_ratio"] = (static_cast<double>(elements) / seconds) / (g.elements / g.seconds);
+      state.counters["angle_ratio"] = min_angle / g.min_angle;
+    }
+  }
+}
+BENCHMARK(BM_GenerateSlope)
+    ->Args({10000, 1})->Args({30000, 1})->Args({60000, 1})->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+struct GridData final : IVeltOptimizerData {
+  HRESULT QueryInterface(const IID&, void** o) override { return *o = nullptr, com::E_NOINTERFACE; }
+  com::ULONG AddRef() override { return 1; }
+  com::ULONG Release() override { return 1; }
+  int nodes = 0;
+  std::vector<std::array<int, 4>> elements;
+  std::vector<int> number;
+  std::int32_t get_Node_Count() override { return nodes; }
+  std::int32_t get_Element_Count() override { return static_cast<std::int32_t>(elements.size()); }
+  std::int32_t get_Element_NodeCount(std::int32_t) override { return 4; }
+  std::int32_t get_Element_Node(std::int32_t e, std::int32_t k) override { return elements[e][k]; }
+  void Node_Renumber(std::int32_t o, std::int32_t n) override { number[o] = n; }
+};
+struct NoProgress final : I2DGenProgress {
+  HRESULT QueryInterface(const IID&, void** o) override { return *o = nullptr, com::E_NOINTERFACE; }
+  com::ULONG AddRef() override { return 1; }
+  com::ULONG Release() override { return 1; }
+  HRESULT ChangeText(const char*) override { return com::S_OK; }
+  HRESULT ClearProgress(double) override { return com::S_OK; }
+  HRESULT ProgressTo(double) override { return com::S_OK; }
+};
+
+long long Profile(const GridData& d, const std::vector<int>& number) {
+  std::vector<int> low(number);
+  for (const auto& e : d.elements)
+    for (int a : e)
+      for (int b : e) low[a] = std::min(low[a], number[b]);
+  long long p = d.nodes;
+  for (int i = 0; i < d.nodes; ++i) p += number[i] - low[i];
+  return p;
+}
+std::vector<int> ReverseCuthillMcKee(const GridData& d) {
+  std::vector<std::vector<int>> adj(d.nodes);
+  for (const auto& e : d.elements)
+    for (int a : e)
+      for (int b : e)
+        if (a != b && std::find(adj[a].begin(), adj[a].end(), b) == adj[a].end()) adj[a].push_back(b);
+  std::vector<int> order, seen(d.nodes, 0);
+  int s = 0;
+  for (int i = 0; i < d.nodes; ++i)
+    if (adj[i].size() < adj[s].size()) s = i;
+  std::queue<int> q;
+  q.push(s), seen[s] = 1;
+  while (!q.empty()) {
+    const int i = q.front();
+    q.pop();
+    order.push_back(i);
+    std::vector<int> next;
+    for (int j : adj[i])
+      if (!seen[j]) next.push_back(j), seen[j] = 1;
+    std::sort(next.begin(), next.end(), [&](int a, int b) { return adj[a].size() < adj[b].size(); });
+    for (int j : next) q.push(j);
+  }
+  std::vector<int> number(d.nodes);
+  for (int k = 0; k < d.nodes; ++k) number[order[k]] = d.nodes - 1 - k;
+  return number;
+}
+
+void BM_RenumberGrid(benchmark::State& state) {
+  const int nx = 300, ny = 200, n = (nx + 1) * (ny + 1);
+  std::vector<int> label(n);
+  std::iota(label.begin(), label.end(), 0);
+  std::shuffle(label.begin(), label.end(), std::mt19937(1));
+  GridData d;
+  d.nodes = n;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      auto at = [&](int a, int b) { return label[b * (nx + 1) + a]; };
+      d.elements.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+    }
+  NoProgress progress;
+  int code = 0;
+  for (auto _ : state) {
+    d.number.assign(n, 0);
+    double impr = 0;
+    code = OptimizeNumbering(&d, &progress, &impr);
+  }
+  std::vector<int> identity(n);
+  std::iota(identity.begin(), identity.end(), 0);
+  state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["code"] = code;
+  state.counters["profile_before"] = static_cast<double>(Profile(d, identity));
+  state.counters["profile_after"] = static_cast<double>(Profile(d, d.number));
+  state.counters["profile_rcm"] = static_cast<double>(Profile(d, ReverseCuthillMcKee(d)));
+}
+BENCHMARK(BM_RenumberGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace velt::meshgen::test

@@ -1,0 +1,123 @@
+// Smoothing of the whole mesh: free points move towards a weighted mean of their neighbours,
+// points on straight model lines slide along them, everything else keeps its place.
+
+#include "MeshGen.h"
+#include "MeshMath.h"
+
+#include <cmath>
+
+namespace velt::meshgen {
+
+namespace {
+
+int Corners(const Element& e) { return e.nodes[3] != 0 ? 4 : 3; }
+
+double Rating(const Element& e, const PointList& points) {
+  const Point& a = points[e.nodes[0]];
+  const Point& b = points[e.nodes[1]];
+  const Point& c = points[e.nodes[2]];
+  if (Corners(e) == 3) return TriangleQuality(a, b, c);
+  return QuadCornerQuality(a, b, c, points[e.nodes[3]]);
+}
+
+}  // namespace
+
+int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int sweeps,
+               I2DGenProgress* progress) {
+  auto Progress = [&](double v) {
+    if (progress) progress->ProgressTo(v);
+  };
+  const int n = points.Count();
+  std::vector<int> status(n + 1, 0);  // 0 free, -1 fixed, k > 0 sliding on straight line k
+  for (int i = 1; i <= n; ++i)
+    for (const NodeRecord& node : model.nodes)
+      if (PointsCoincide(points[i], {node.x, node.y}, model.scale)) {
+        status[i] = -1;
+        break;
+      }
+  for (const Element& e : elements.elements) {
+    const bool smoothed = e.region >= 1 && e.region <= static_cast<int>(model.regions.size()) &&
+                          model.regions[e.region - 1].smoothing;
+    if (!smoothed)
+      for (int k = 0; k < Corners(e); ++k) status[e.nodes[k]] = -1;
+  }
+  Progress(5);
+  for (const LineRecord& line : model.lines)
+    for (int i = 1; i <= n; ++i) {
+      if (status[i] != 0) continue;
+      if (PointOnLine(model, line, points[i]).result == 1)
+        status[i] = line.kind == kLineStraight ? line.number : -1;
+    }
+  Progress(10);
+  std::vector<Point> direction(model.lines.size());
+  for (const LineRecord& line : model.lines) {
+    if (line.kind != kLineStraight || line.start < 1 || line.end < 1) continue;
+    const NodeRecord &s = model.Node(line.start), &e = model.Node(line.end);
+    const double len = std::hypot(e.x - s.x, e.y - s.y);
+    if (len > 0) direction[line.number - 1] = {(e.x - s.x) / len, (e.y - s.y) / len};
+  }
+  Progress(15);
+  // The elements at every point; a point may be used by any number of them.
+  std::vector<std::vector<int>> used(n + 1);
+  for (int j = 0; j < elements.Count(); ++j) {
+    const Element& e = elements.elements[j];
+    for (int k = 0; k < Corners(e); ++k) used[e.nodes[k]].push_back(j);
+  }
+  Progress(80);
+
+  std::vector<Point> backup;
+  double previous = 0;
+  for (int sweep = 1; sweep <= sweeps; ++sweep) {
+    backup = points.points;
+    for (int i = 1; i <= n; ++i) {
+      if (status[i] == -1 || used[i].empty()) continue;
+      double tx = 0, ty = 0;
+      for (int j : used[i]) {
+        const Element& e = elements.elements[j];
+        const int k = Corners(e);
+        int at = 0;
+        while (e.nodes[at] != i) ++at;
+        const Point& prev = points[e.nodes[(at + k - 1) % k]];
+        const Point& next = points[e.nodes[(at + 1) % k]];
+        if (k == 3) {
+          tx += 2 * (prev.x + next.x), ty += 2 * (prev.y + next.y);
+        } else {
+          const Point& opp = points[e.nodes[(at + 2) % 4]];
+          tx += prev.x + next.x + 2 * opp.x, ty += prev.y + next.y + 2 * opp.y;
+        }
+      }
+      const double count = 4.0 * static_cast<double>(used[i].size());
+      Point& p = points.points[i - 1];
+      Point d{tx / count - p.x, ty / count - p.y};
+      if (status[i] > 0) {
+        const LineRecord& line = model.Line(status[i]);
+        const Point u = direction[status[i] - 1];
+        const double along = d.x * u.x + d.y * u.y;
+        d = {along * u.x, along * u.y};
+        const OnLine on = PointOnLine(model, line, {p.x + 0.9 * d.x, p.y + 0.9 * d.y});
+        if (on.result != 1 || on.t < 0.03 || on.t > 0.97) d = {0, 0};
+      }
+      p.x += 0.9 * d.x;
+      p.y += 0.9 * d.y;
+    }
+    Progress(80 + std::floor(20.0 * sweep / sweeps));
+    double sum = 0;
+    bool inverted = false;
+    for (const Element& e : elements.elements) {
+      const double q = Rating(e, points);
+      if (q == 0) inverted = true;
+      sum += q;
+    }
+    const double mean = elements.Count() > 0 ? sum / elements.Count() : 0;
+    // A sweep that turns an element inside out, or makes the mesh worse on average, is undone
+    // and ends the smoothing with the best mesh so far.
+    if (inverted || (sweep > 1 && mean < previous)) {
+      points.points = backup;
+      break;
+    }
+    previous = mean;
+  }
+  return 0;
+}
+
+}  // namespace velt::meshgen

@@ -1,0 +1,118 @@
+// Smoothing of a finished mesh: where points go, what keeps them, and when the sweeps stop.
+
+#include "MeshGen.h"
+#include "ModelBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velt::meshgen::test {
+namespace {
+
+// A fan of triangles from a free point P to a ring of fixed model nodes.
+struct Fan {
+  ModelBuilder b;
+  PointList points;
+  ElementList elements;
+  Fan(const std::vector<Point>& ring, Point p, bool smoothing = true) {
+    AddPoint(points, p.x, p.y, 1);
+    for (const Point& q : ring) {
+      b.Node(q.x, q.y);
+      AddPoint(points, q.x, q.y, 1);
+    }
+    b.Region(kKindTriangles, 1.0, {});
+    b.R(1).smoothing = smoothing;
+    const int n = static_cast<int>(ring.size());
+    for (int i = 0; i < n; ++i) {
+      Element e;
+      e.nodes[0] = 1, e.nodes[1] = i + 2, e.nodes[2] = (i + 1) % n + 2;
+      e.region = 1;
+      elements.elements.push_back(e);
+    }
+  }
+  Point P() const { return points[1]; }
+};
+
+// Mean triangle quality of the fan with P at p, computed here from its definition.
+double FanQuality(const std::vector<Point>& ring, Point p) {
+  double sum = 0;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point a = ring[i], b = ring[(i + 1) % ring.size()];
+    const double area2 = (a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x);
+    auto l2 = [](Point u, Point v) { return (u.x - v.x) * (u.x - v.x) + (u.y - v.y) * (u.y - v.y); };
+    sum += 2 * std::sqrt(3.0) * area2 / (l2(a, b) + l2(b, p) + l2(p, a));
+  }
+  return sum / static_cast<double>(ring.size());
+}
+
+TEST(Smoothing, AFreePointMovesNineTenthsTowardsTheMeanOfItsRing) {
+  const std::vector<Point> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  Fan one(square, {0.5, 0.3});
+  ASSERT_EQ(SmoothMesh(one.b.m, one.points, one.elements, 1, nullptr), 0);
+  EXPECT_NEAR(one.P().x, 0.5 + 0.9 * 0.5, 1e-12);
+  EXPECT_NEAR(one.P().y, 0.3 + 0.9 * 0.7, 1e-12);
+  Fan many(square, {0.5, 0.3});
+  SmoothMesh(many.b.m, many.points, many.elements, 22, nullptr);
+  EXPECT_NEAR(many.P().x, 1.0, 1e-6);
+  EXPECT_NEAR(many.P().y, 1.0, 1e-6);
+  // A region without smoothing keeps every point of its elements.
+  Fan off(square, {0.5, 0.3}, false);
+  SmoothMesh(off.b.m, off.points, off.elements, 22, nullptr);
+  EXPECT_EQ(off.P().x, 0.5);
+  EXPECT_EQ(off.P().y, 0.3);
+}
+
+TEST(Smoothing, AnInvertingSweepIsUndoneCompletely) {
+  // An L-shaped ring: the mean of its corners lies in the notch, outside the ring.
+  Fan l({{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 10}, {0, 10}}, {0.5, 0.5});
+  SmoothMesh(l.b.m, l.points, l.elements, 5, nullptr);
+  EXPECT_EQ(l.P().x, 0.5);
+  EXPECT_EQ(l.P().y, 0.5);
+}
+
+TEST(Smoothing, SweepsStopAtTheFirstDropKeepingTheBestMeshSoFar) {
+  // The ring's best position for P is near (2.5, 0.86), between the start and the ring's mean
+  // (2, 1): the first sweep brings P close to it, the second would go past and lower the mean.
+  const std::vector<Point> ring{{0, 0}, {4, 0}, {4, 1}, {0, 3}};
+  const Point m{2, 1}, p0{3.5, 0.58};
+  const Point p1{m.x + 0.1 * (p0.x - m.x), m.y + 0.1 * (p0.y - m.y)};
+  const Point p2{m.x + 0.01 * (p0.x - m.x), m.y + 0.01 * (p0.y - m.y)};
+  ASSERT_GT(FanQuality(ring, p1), FanQuality(ring, p0));
+  ASSERT_LT(FanQuality(ring, p2), FanQuality(ring, p1));
+  Fan f(ring, p0);
+  SmoothMesh(f.b.m, f.points, f.elements, 22, nullptr);
+  EXPECT_NEAR(f.P().x, p1.x, 1e-12);
+  EXPECT_NEAR(f.P().y, p1.y, 1e-12);
+}
+
+TEST(Smoothing, PointsOnLinesSlideOnStraightOnesAndStayOnArcs) {
+  // A point on the bottom line of a square pulled towards its far end: it slides along the line
+  // and never passes 97 % of it; a point on an arc stays where it is.
+  ModelBuilder b;
+  const int n1 = b.Node(0, 0), n2 = b.Node(10, 0);
+  b.Straight(n1, n2);
+  const int c = b.Node(0, 5), s = b.Node(5, 5), e = b.Node(0, 10);
+  b.Arc(s, e, c);
+  b.Region(kKindTriangles, 1.0, {});
+  b.R(1).smoothing = true;
+  PointList points;
+  AddPoint(points, 9.0, 0, 1);                       // 1: on the line, its mean at x = 10.5
+  AddPoint(points, 10, 0, 1), AddPoint(points, 11, 1, 1);  // 2 fixed (node), 3 free
+  AddPoint(points, 5 * std::cos(0.5), 5 + 5 * std::sin(0.5), 1);  // 4: on the arc
+  ElementList elements;
+  Element t;
+  t.nodes[0] = 1, t.nodes[1] = 2, t.nodes[2] = 3, t.region = 1;
+  elements.elements.push_back(t);
+  t.nodes[0] = 4, t.nodes[1] = 2, t.nodes[2] = 3;
+  elements.elements.push_back(t);
+  const Point arc = points[4];
+  SmoothMesh(b.m, points, elements, 1, nullptr);
+  EXPECT_EQ(points[1].y, 0);
+  EXPECT_EQ(points[1].x, 9.0);  // 9 + 0.9 * 1.5 would pass 97 %: the step is dropped
+  EXPECT_EQ(points[4].x, arc.x);
+  EXPECT_EQ(points[4].y, arc.y);
+}
+
+}  // namespace
+}  // namespace velt::meshgen::test
