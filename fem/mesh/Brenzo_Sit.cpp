@@ -1,0 +1,696 @@
+#include "Brenzo_Sit.h"
+
+#include "ComUtils.h"
+#include "FConst.h"
+#include "StreamAdapter.h"
+#include "WRStream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velt::fem {
+
+namespace {
+
+[[noreturn]] void Assertion(int Line) { RaiseInternalError(kMeshUnit, Line); }
+
+[[noreturn]] void ReadFault(const char* What) {
+  throw EReadError(std::string("TQMKData: ") + What);
+}
+
+std::int64_t Remaining(TStream& Stream) { return Stream.GetSize() - Stream.GetPosition(); }
+
+void WriteIntArray(TStream& Stream, const TIntArray& A) {
+  WriteInteger(Stream, static_cast<std::int32_t>(A.size()));
+  for (std::int32_t V : A) WriteInteger(Stream, V);
+}
+
+// A count is checked against what the stream still holds before anything is allocated.
+std::int32_t ReadCount(TStream& Stream, std::int64_t ItemSize) {
+  const std::int32_t N = ReadInteger(Stream);
+  if (N < 0 || N * ItemSize > Remaining(Stream)) ReadFault("count beyond the data");
+  return N;
+}
+
+TIntArray ReadIntArray(TStream& Stream) {
+  TIntArray A(static_cast<std::size_t>(ReadCount(Stream, 4)));
+  for (std::int32_t& V : A) V = ReadInteger(Stream);
+  return A;
+}
+
+// Regions keep their lines in the order of the lines' positions in the mesh.
+int CompareLinePositions(const TVeltObject* A, const TVeltObject* B) {
+  const auto* La = static_cast<const TQMKLinie*>(A);
+  const auto* Lb = static_cast<const TQMKLinie*>(B);
+  const std::int32_t Pa = La->Data ? La->Data->Lines->IndexOf(La) : La->Index;
+  const std::int32_t Pb = Lb->Data ? Lb->Data->Lines->IndexOf(Lb) : Lb->Index;
+  return Pa < Pb ? -1 : (Pa > Pb ? 1 : 0);
+}
+
+std::unique_ptr<TWRCollection> NewLineRefs() {
+  auto L = NewRefCollection();
+  L->SetCompare(CompareLinePositions);
+  return L;
+}
+
+com::ComPtr<errorlist::IVeltErrorList> NewErrorList() {
+  return com::ComPtr<errorlist::IVeltErrorList>(errorlist::ErrorList::Create().Get());
+}
+
+}  // namespace
+
+// ---- TQMKBase ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQMKBase, TVeltObject)
+
+void TQMKBase::ResetSort() { SetUnsetInt(ParentRegion); }
+
+void TQMKBase::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  ParentRegion = ReadInteger(Stream);
+}
+
+void TQMKBase::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteInteger(Stream, ParentRegion);
+}
+
+std::unique_ptr<TVeltObject> TQMKBase::Clone(std::int32_t Context) const {
+  auto Copy = TVeltObject::Clone(Context);
+  static_cast<TQMKBase*>(Copy.get())->Data = Data;
+  return Copy;
+}
+
+// ---- TQMKUzel ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQMKUzel, TQMKBase)
+
+void TQMKUzel::ResetSort() {
+  TQMKBase::ResetSort();
+  ListA.clear();
+  ListB.clear();
+}
+
+void TQMKUzel::Load(TStream& Stream, std::int32_t Context) {
+  TQMKBase::Load(Stream, Context);
+  const std::int32_t V = ReadVersion(Stream, 2);
+  const TXYPt P = ReadXYPoint(Stream);
+  X = P.X;
+  Y = P.Y;
+  ListA = ReadIntArray(Stream);
+  ListB = ReadIntArray(Stream);
+  if (V == 1) ReadIntArray(Stream);
+  else if (V == 0) ReadInteger(Stream);
+  Zahusteni_Delka = ReadDouble(Stream);
+  Zahusteni_Dosah = ReadDouble(Stream);
+}
+
+void TQMKUzel::Store(TStream& Stream, std::int32_t Context) const {
+  TQMKBase::Store(Stream, Context);
+  WriteVersion(Stream, 2);
+  WriteXYPoint(Stream, Point());
+  WriteIntArray(Stream, ListA);
+  WriteIntArray(Stream, ListB);
+  WriteDouble(Stream, Zahusteni_Delka);
+  WriteDouble(Stream, Zahusteni_Dosah);
+}
+
+// ---- TQMKLinie ---------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQMKLinie, TQMKBase)
+
+TQMKLinie::TQMKLinie() : Polyline(std::make_unique<TXYPtList>()) {}
+TQMKLinie::TQMKLinie(TQMKData* Owner) : TQMKBase(Owner), Polyline(std::make_unique<TXYPtList>()) {}
+
+void TQMKLinie::ResetSort() {
+  TQMKBase::ResetSort();
+  Polyline->Clear();
+  SetUnsetInt(Region1);
+  SetUnsetInt(Region2);
+}
+
+void TQMKLinie::ResetMesh() {
+  TQMKBase::ResetMesh();
+  for (TIntArray* A : {&BeamElements, &TransitionElements1, &TransitionElements2, &EdgeChain1, &EdgeChain2,
+                       &BeamEdgeChain, &ReservedChains[0], &ReservedChains[1], &ReservedChains[2],
+                       &ReservedChains[3]})
+    A->clear();
+}
+
+void TQMKLinie::Load(TStream& Stream, std::int32_t Context) {
+  TQMKBase::Load(Stream, Context);
+  const std::int32_t V = ReadVersion(Stream, 4);
+  FStartRead = ReadInteger(Stream);
+  FEndRead = ReadInteger(Stream);
+  StartNode = EndNode = nullptr;
+  if (V >= 4) {
+    LineKind = ReadInteger(Stream);
+    Centre = ReadXYPoint(Stream);
+    Radius = ReadDouble(Stream);
+    PositiveSense = ReadByte(Stream) != 0;
+    StartAngle = ReadDouble(Stream);
+  } else {
+    LineKind = 0;
+  }
+  Region1 = ReadInteger(Stream);
+  Region2 = ReadInteger(Stream);
+  if (V < 3) ReadIntArray(Stream);
+  if (V >= 1) EdgeChain1 = ReadIntArray(Stream);
+  if (V >= 3) EdgeChain2 = ReadIntArray(Stream);
+  if (V < 2) ReadByte(Stream);
+  Zahusteni_Delka = ReadDouble(Stream);
+  Zahusteni_Dosah = ReadDouble(Stream);
+  if (V >= 2) {
+    Polyline = ReadXYPtList(Stream, Context);
+    if (!Polyline) Polyline = std::make_unique<TXYPtList>();
+  } else {
+    Polyline = std::make_unique<TXYPtList>();
+  }
+  if (V >= 3) {
+    IsBeam = ReadByte(Stream) != 0;
+    BeamElements = ReadIntArray(Stream);
+    HasTransition1 = ReadByte(Stream) != 0;
+    TransitionElements1 = ReadIntArray(Stream);
+    HasTransition2 = ReadByte(Stream) != 0;
+    TransitionElements2 = ReadIntArray(Stream);
+    BeamEdgeChain = ReadIntArray(Stream);
+    for (TIntArray& R : ReservedChains) R = ReadIntArray(Stream);
+  } else {
+    ClearLineFlags();
+  }
+}
+
+void TQMKLinie::Store(TStream& Stream, std::int32_t Context) const {
+  TQMKBase::Store(Stream, Context);
+  WriteVersion(Stream, 4);
+  WriteInteger(Stream, StartNode && Data ? Data->Nodes->IndexOf(StartNode) : -1);
+  WriteInteger(Stream, EndNode && Data ? Data->Nodes->IndexOf(EndNode) : -1);
+  WriteInteger(Stream, LineKind);
+  WriteXYPoint(Stream, Centre);
+  WriteDouble(Stream, Radius);
+  WriteByte(Stream, PositiveSense ? 1 : 0);
+  WriteDouble(Stream, StartAngle);
+  WriteInteger(Stream, Region1);
+  WriteInteger(Stream, Region2);
+  WriteIntArray(Stream, EdgeChain1);
+  WriteIntArray(Stream, EdgeChain2);
+  WriteDouble(Stream, Zahusteni_Delka);
+  WriteDouble(Stream, Zahusteni_Dosah);
+  WriteObject(Stream, Polyline.get(), Context);
+  WriteByte(Stream, IsBeam ? 1 : 0);
+  WriteIntArray(Stream, BeamElements);
+  WriteByte(Stream, HasTransition1 ? 1 : 0);
+  WriteIntArray(Stream, TransitionElements1);
+  WriteByte(Stream, HasTransition2 ? 1 : 0);
+  WriteIntArray(Stream, TransitionElements2);
+  WriteIntArray(Stream, BeamEdgeChain);
+  for (const TIntArray& R : ReservedChains) WriteIntArray(Stream, R);
+}
+
+std::unique_ptr<TVeltObject> TQMKLinie::Clone(std::int32_t Context) const {
+  auto Copy = TQMKBase::Clone(Context);
+  auto* L = static_cast<TQMKLinie*>(Copy.get());
+  L->StartNode = StartNode;
+  L->EndNode = EndNode;
+  return Copy;
+}
+
+// ---- TQMKOblast --------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQMKOblast, TQMKBase)
+
+TQMKOblast::TQMKOblast() : Lines(NewLineRefs()), Polygon(std::make_unique<THXPolygon>()) {}
+TQMKOblast::TQMKOblast(TQMKData* Owner, bool MacroElement)
+    : TQMKBase(Owner), Lines(NewLineRefs()), IsMacroElement(MacroElement), Polygon(std::make_unique<THXPolygon>()) {}
+
+void TQMKOblast::AddLine(TQMKLinie* L) {
+  if (Lines->IndexOf(L) < 0) Lines->Add(L);
+}
+
+void TQMKOblast::ResetSort() {
+  TQMKBase::ResetSort();
+  ListA.clear();
+  ListB.clear();
+  InnerLines.clear();
+  InnerRegions.clear();
+  Polygon->Clear();
+}
+
+void TQMKOblast::ResetMesh() {
+  TQMKBase::ResetMesh();
+  VysledneSchemaSite = 0;
+  Elements.clear();
+}
+
+void TQMKOblast::Load(TStream& Stream, std::int32_t Context) {
+  TQMKBase::Load(Stream, Context);
+  const std::int32_t V = ReadVersion(Stream, 2);
+  FLinesRead.clear();
+  if (auto L = ReadObjectAs<TLongintList>(Stream, Context))
+    for (std::int32_t I = 0; I < L->GetCount(); ++I) FLinesRead.push_back(L->GetValue(L->GetBaseIndex() + I));
+  Polygon = ReadObjectAs<THXPolygon>(Stream, Context);
+  if (!Polygon) Polygon = std::make_unique<THXPolygon>();
+  ListA = ReadIntArray(Stream);
+  ListB = ReadIntArray(Stream);
+  InnerLines = ReadIntArray(Stream);
+  InnerRegions = ReadIntArray(Stream);
+  ZadaneSchemaSite = ReadInteger(Stream);
+  VysledneSchemaSite = ReadInteger(Stream);
+  Elements = ReadIntArray(Stream);
+  IsMacroElement = V >= 2 ? ReadByte(Stream) != 0 : true;
+}
+
+void TQMKOblast::Store(TStream& Stream, std::int32_t Context) const {
+  TQMKBase::Store(Stream, Context);
+  WriteVersion(Stream, 2);
+  TLongintList Positions;
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I)
+    Positions.Add(Data ? Data->Lines->IndexOf(Line(I)) : -1);
+  WriteObject(Stream, &Positions, Context);
+  WriteObject(Stream, Polygon.get(), Context);
+  WriteIntArray(Stream, ListA);
+  WriteIntArray(Stream, ListB);
+  WriteIntArray(Stream, InnerLines);
+  WriteIntArray(Stream, InnerRegions);
+  WriteInteger(Stream, ZadaneSchemaSite);
+  WriteInteger(Stream, VysledneSchemaSite);
+  WriteIntArray(Stream, Elements);
+  WriteByte(Stream, IsMacroElement ? 1 : 0);
+}
+
+std::unique_ptr<TVeltObject> TQMKOblast::Clone(std::int32_t Context) const {
+  auto Copy = TQMKBase::Clone(Context);
+  auto* R = static_cast<TQMKOblast*>(Copy.get());
+  R->Lines = NewLineRefs();
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I) R->Lines->Add(Line(I));
+  return Copy;
+}
+
+// ---- TQMKSkupiny -------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQMKSkupiny, TVeltObject)
+
+void TQMKSkupiny::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  Skupiny.assign(static_cast<std::size_t>(ReadCount(Stream, 4)), {});
+  for (TIntArray& G : Skupiny) G = ReadIntArray(Stream);
+}
+
+void TQMKSkupiny::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteInteger(Stream, static_cast<std::int32_t>(Skupiny.size()));
+  for (const TIntArray& G : Skupiny) WriteIntArray(Stream, G);
+}
+
+// ---- TQMKData ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TQMKData, TVeltObject)
+
+void RegisterMeshClasses() {
+  static const bool Registered = [] {
+    RegisterPersistentClasses({TQMKData::StaticClass(), TQMKUzel::StaticClass(), TQMKLinie::StaticClass(),
+                               TQMKOblast::StaticClass(), TQMKSkupiny::StaticClass()});
+    errorlist::RegisterErrorListClass();
+    return true;
+  }();
+  (void)Registered;
+}
+
+TQMKData::TQMKData()
+    : Nodes(NewCollection()),
+      Lines(NewCollection()),
+      Regions(NewCollection()),
+      SortErrors(NewErrorList()),
+      MeshErrors(NewErrorList()) {
+  RegisterMeshClasses();
+}
+
+TQMKData::~TQMKData() {
+  // The tree asks this object for its items; it goes first.
+  QuadTree.reset();
+}
+
+std::int32_t TQMKData::FindNode(const TXYPt& P) const {
+  for (std::int32_t I = 0; I < Nodes->GetCount(); ++I)
+    if (XYDistance(Node(I)->Point(), P) <= CompareTolerance) return I;
+  return -1;
+}
+
+std::int32_t TQMKData::AddNode(const TXYPt& P) {
+  auto* N = new TQMKUzel(this);
+  N->X = P.X;
+  N->Y = P.Y;
+  return Nodes->Add(N);
+}
+
+std::int32_t TQMKData::FindOrAddNode(const TXYPt& P) {
+  for (std::int32_t I = 0; I < Nodes->GetCount(); ++I)
+    if (SameXYPoint(Node(I)->Point(), P)) return I;
+  return AddNode(P);
+}
+
+std::int32_t TQMKData::FindOrAddLine(TQMKUzel* A, TQMKUzel* B) {
+  if (Nodes->IndexOf(B) < Nodes->IndexOf(A)) std::swap(A, B);
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I)
+    if (Line(I)->StartNode == A && Line(I)->EndNode == B) return I;
+  auto* L = new TQMKLinie(this);
+  L->StartNode = A;
+  L->EndNode = B;
+  return Lines->Add(L);
+}
+
+std::int32_t TQMKData::AddRegion(const TXYPtList& Points) {
+  if (Points.GetBaseIndex() != 0) Assertion(__LINE__);
+  std::vector<TXYPt> P;
+  for (std::int32_t I = 0; I < Points.GetCount(); ++I) P.push_back(Points.GetPoint(I));
+  if (P.empty()) Assertion(__LINE__);
+  if (!SameXYPoint(P.back(), P.front())) P.push_back(P.front());
+  std::vector<TQMKUzel*> N;
+  for (std::size_t I = 0; I + 1 < P.size(); ++I) N.push_back(Node(FindOrAddNode(P[I])));
+  auto R = std::make_unique<TQMKOblast>(this, true);
+  for (std::size_t I = 0; I < N.size(); ++I) {
+    TQMKUzel* B = N[(I + 1) % N.size()];
+    if (B == N[I]) continue;  // a repeated point makes no line
+    R->AddLine(Line(FindOrAddLine(N[I], B)));
+  }
+  return Regions->Add(R.release());
+}
+
+std::int32_t TQMKData::AddLine(const TXYPt& A, const TXYPt& B) {
+  const std::int32_t Na = FindNode(A), Nb = FindNode(B);
+  if (Na < 0 || Nb < 0) Assertion(__LINE__);
+  auto* L = new TQMKLinie(this);
+  L->StartNode = Node(Na);
+  L->EndNode = Node(Nb);
+  return Lines->Add(L);
+}
+
+std::int32_t TQMKData::AddArc(const TXYPt& A, const TXYPt& B, const TXYPt& Centre, double Radius,
+                              bool PositiveSense) {
+  const std::int32_t Na = FindNode(A), Nb = FindNode(B);
+  if (Na < 0 || Nb < 0) Assertion(__LINE__);
+  auto* L = new TQMKLinie(this);
+  L->StartNode = Node(Na);
+  L->EndNode = Node(Nb);
+  L->LineKind = 1;
+  L->Centre = Centre;
+  L->Radius = Radius;
+  L->PositiveSense = PositiveSense;
+  return Lines->Add(L);
+}
+
+std::int32_t TQMKData::AddCircle(const TXYPt& Centre, double Radius, double StartAngle, bool PositiveSense) {
+  auto* L = new TQMKLinie(this);
+  L->LineKind = 2;
+  L->Centre = Centre;
+  L->Radius = Radius;
+  L->StartAngle = StartAngle;
+  L->PositiveSense = PositiveSense;
+  return Lines->Add(L);
+}
+
+void TQMKData::SetNodeZahusteni(std::int32_t I, double Dosah, double Delka) {
+  Node(I)->Zahusteni_Dosah = Dosah;
+  Node(I)->Zahusteni_Delka = Delka;
+}
+
+void TQMKData::SetLineZahusteni(std::int32_t I, double Dosah, double Delka) {
+  Line(I)->Zahusteni_Dosah = Dosah;
+  Line(I)->Zahusteni_Delka = Delka;
+}
+
+std::int32_t TQMKData::AddMeshNode(const TXYPt& P) {
+  MeshNodes.push_back(P);
+  return static_cast<std::int32_t>(MeshNodes.size()) - 1;
+}
+
+void TQMKData::ClearMesh() {
+  for (auto* C : {Nodes.get(), Lines.get(), Regions.get()})
+    for (std::int32_t I = 0; I < C->GetCount(); ++I) static_cast<TQMKBase*>(C->GetItem(I))->ResetMesh();
+  QuadTree.reset();
+  MeshNodes.clear();
+  Edges.clear();
+  Elements.clear();
+  NodePairs.clear();
+  MeshValid = false;
+  PlaneFirst = BeamFirst = TransitionFirst = -1;
+  PlaneCount = BeamCount = TransitionCount = 0;
+}
+
+void TQMKData::ClearAll() {
+  ClearMesh();
+  for (auto* C : {Nodes.get(), Lines.get(), Regions.get()})
+    for (std::int32_t I = 0; I < C->GetCount(); ++I) static_cast<TQMKBase*>(C->GetItem(I))->ResetSort();
+  Sorted = false;
+}
+
+void TQMKData::Renumber() {
+  for (auto* C : {Nodes.get(), Lines.get(), Regions.get()})
+    for (std::int32_t I = 0; I < C->GetCount(); ++I) static_cast<TQMKBase*>(C->GetItem(I))->Index = I;
+}
+
+void TQMKData::RebuildQuadTree() {
+  QuadTree.reset();
+  QuadTree = std::make_unique<TQuadTreeNode>(this, true, 8, 5);
+}
+
+// ---- streams -----------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+std::unique_ptr<TWRCollection> ReadItems(TStream& Stream, std::int32_t Context) {
+  auto C = ReadObjectAs<TWRCollection>(Stream, Context);
+  if (!C) ReadFault("missing collection");
+  C->SetDispMode(dmiDispItem);
+  for (std::int32_t I = 0; I < C->GetCount(); ++I) {
+    TVeltObject* Item = C->ItemOrNil(C->GetBaseIndex() + I);
+    if (!Item || !Item->ClassType()->InheritsFrom(T::StaticClass())) ReadFault("foreign item in a collection");
+  }
+  if (C->GetBaseIndex() != 0) ReadFault("collection base index");
+  return C;
+}
+
+com::ComPtr<errorlist::IVeltErrorList> ReadErrorList(TStream& Stream) {
+  TStreamAdapter Adapter(Stream);
+  com::ComPtr<com::IUnknown> Intf;
+  ReadPersistIntf(&Adapter, errorlist::IVeltErrorList::iid(), &Intf);
+  com::ComPtr<errorlist::IVeltErrorList> List;
+  if (Intf) Intf->QueryInterface(errorlist::IVeltErrorList::iid(), List.PutVoid());
+  return List ? List : NewErrorList();
+}
+
+}  // namespace
+
+void TQMKData::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  const std::int32_t V = ReadVersion(Stream, 9);
+  QuadTree.reset();
+  Nodes = ReadItems<TQMKUzel>(Stream, Context);
+  Lines = ReadItems<TQMKLinie>(Stream, Context);
+  Regions = ReadItems<TQMKOblast>(Stream, Context);
+  TypSite = ReadInteger(Stream);
+  Smoothing = ReadByte(Stream) != 0;
+  Sit_Delka = ReadDouble(Stream);
+  MeshNodes.assign(static_cast<std::size_t>(ReadCount(Stream, 16)), {});
+  for (TXYPt& P : MeshNodes) P = ReadXYPoint(Stream);
+  const auto NodeCount = static_cast<std::int32_t>(MeshNodes.size());
+  Edges.assign(static_cast<std::size_t>(ReadCount(Stream, 8)), {});
+  for (TEdge& E : Edges) {
+    E.NodeA = ReadInteger(Stream);
+    E.NodeB = ReadInteger(Stream);
+    if (E.NodeA < 0 || E.NodeA >= NodeCount || E.NodeB < 0 || E.NodeB >= NodeCount) ReadFault("edge node index");
+  }
+  const auto EdgeCount = static_cast<std::int32_t>(Edges.size());
+  Elements.assign(static_cast<std::size_t>(ReadCount(Stream, 48)), {});
+  for (TPrvek& E : Elements) {
+    E.Nodes.resize(static_cast<std::size_t>(V >= 3 ? ReadCount(Stream, 4) : 4));
+    for (std::int32_t& N : E.Nodes) {
+      N = ReadInteger(Stream);
+      if (N < 0 || N >= NodeCount) ReadFault("element node index");
+    }
+    E.Makroprvek = ReadInteger(Stream);
+    E.Reserved = ReadInteger(Stream);
+    E.Kind = V >= 3 ? ReadInteger(Stream) : 0;
+    E.Edges.resize(static_cast<std::size_t>(V >= 3 ? ReadCount(Stream, 4) : 4));
+    for (std::int32_t& Ed : E.Edges) {
+      Ed = ReadInteger(Stream);
+      if (Ed < 0 || Ed >= EdgeCount) ReadFault("element edge index");
+    }
+    E.Extent = ReadXYRect(Stream);
+  }
+  MeshValid = ReadByte(Stream) != 0;
+  if (V >= 1) {
+    if (V < 3) ReadInteger(Stream);
+    for (TEdge& E : Edges) {
+      E.MidNode = ReadInteger(Stream);
+      if (E.MidNode < -1 || E.MidNode >= NodeCount) ReadFault("mid-side node index");
+    }
+  } else {
+    for (TEdge& E : Edges) E.MidNode = -1;
+  }
+  Sorted = V >= 2 ? ReadByte(Stream) != 0 : false;
+  QuadraticElements = V >= 3 ? ReadByte(Stream) != 0 : true;
+  if (V >= 3 && V <= 8) {
+    const std::int32_t N = ReadCount(Stream, 8);
+    for (std::int32_t I = 0; I < 2 * N; ++I) ReadInteger(Stream);
+  }
+  if (V >= 4) {
+    SortErrors = ReadErrorList(Stream);
+    MeshErrors = ReadErrorList(Stream);
+  } else {
+    SortErrors = NewErrorList();
+    MeshErrors = NewErrorList();
+  }
+  OptimizeNumbering = V >= 5 ? ReadByte(Stream) != 0 : true;
+  if (V >= 6) {
+    PlaneFirst = ReadInteger(Stream);
+    PlaneCount = ReadInteger(Stream);
+    BeamFirst = ReadInteger(Stream);
+    BeamCount = ReadInteger(Stream);
+    TransitionFirst = ReadInteger(Stream);
+    TransitionCount = ReadInteger(Stream);
+  } else {
+    PlaneFirst = BeamFirst = TransitionFirst = -1;
+    PlaneCount = BeamCount = TransitionCount = 0;
+  }
+  if (V == 7) {
+    const std::int32_t N = ReadCount(Stream, 4);
+    for (std::int32_t I = 0; I < N; ++I) {
+      const std::int32_t M = ReadCount(Stream, 4);
+      for (std::int32_t K = 0; K < M; ++K) ReadInteger(Stream);
+    }
+  }
+  FixUp();
+}
+
+void TQMKData::FixUp() {
+  const std::int32_t NodeCount = Nodes->GetCount(), LineCount = Lines->GetCount();
+  for (std::int32_t I = 0; I < NodeCount; ++I) Node(I)->Data = this;
+  for (std::int32_t I = 0; I < LineCount; ++I) {
+    TQMKLinie* L = Line(I);
+    L->Data = this;
+    for (std::int32_t P : {L->FStartRead, L->FEndRead})
+      if (P < -1 || P >= NodeCount) ReadFault("line node index");
+    L->StartNode = L->FStartRead >= 0 ? Node(L->FStartRead) : nullptr;
+    L->EndNode = L->FEndRead >= 0 ? Node(L->FEndRead) : nullptr;
+  }
+  for (std::int32_t I = 0; I < Regions->GetCount(); ++I) {
+    TQMKOblast* R = Region(I);
+    R->Data = this;
+    R->Lines = NewLineRefs();
+    for (std::int32_t P : R->FLinesRead) {
+      if (P < 0 || P >= LineCount) ReadFault("region line index");
+      R->AddLine(Line(P));
+    }
+    R->FLinesRead.clear();
+  }
+  RebuildQuadTree();
+}
+
+void TQMKData::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, 9);
+  WriteObject(Stream, Nodes.get(), Context);
+  WriteObject(Stream, Lines.get(), Context);
+  WriteObject(Stream, Regions.get(), Context);
+  WriteInteger(Stream, TypSite);
+  WriteByte(Stream, Smoothing ? 1 : 0);
+  WriteDouble(Stream, Sit_Delka);
+  WriteInteger(Stream, static_cast<std::int32_t>(MeshNodes.size()));
+  for (const TXYPt& P : MeshNodes) WriteXYPoint(Stream, P);
+  WriteInteger(Stream, static_cast<std::int32_t>(Edges.size()));
+  for (const TEdge& E : Edges) {
+    WriteInteger(Stream, E.NodeA);
+    WriteInteger(Stream, E.NodeB);
+  }
+  WriteInteger(Stream, static_cast<std::int32_t>(Elements.size()));
+  for (const TPrvek& E : Elements) {
+    WriteIntArray(Stream, E.Nodes);
+    WriteInteger(Stream, E.Makroprvek);
+    WriteInteger(Stream, E.Reserved);
+    WriteInteger(Stream, E.Kind);
+    WriteIntArray(Stream, E.Edges);
+    WriteXYRect(Stream, E.Extent);
+  }
+  WriteByte(Stream, MeshValid ? 1 : 0);
+  for (const TEdge& E : Edges) WriteInteger(Stream, E.MidNode);
+  WriteByte(Stream, Sorted ? 1 : 0);
+  WriteByte(Stream, QuadraticElements ? 1 : 0);
+  TStreamAdapter Adapter(Stream);
+  WritePersistIntf(&Adapter, SortErrors.Get());
+  WritePersistIntf(&Adapter, MeshErrors.Get());
+  WriteByte(Stream, OptimizeNumbering ? 1 : 0);
+  for (std::int32_t X : {PlaneFirst, PlaneCount, BeamFirst, BeamCount, TransitionFirst, TransitionCount})
+    WriteInteger(Stream, X);
+}
+
+// ---- the quad tree's view ----------------------------------------------------------------------
+
+void TQMKData::ItemOutline(std::int32_t Item, TXYPtList& Outline) const {
+  for (std::int32_t N : Elements.at(static_cast<std::size_t>(Item)).Nodes)
+    Outline.Add(MeshNodes.at(static_cast<std::size_t>(N)));
+}
+
+TXYRect TQMKData::ItemBounds(std::int32_t Item) const { return Elements.at(static_cast<std::size_t>(Item)).Extent; }
+
+namespace {
+
+// The corner nodes of an element in order around it: a quadratic element lists its corners first.
+std::vector<TXYPt> Corners(const TQMKData& D, const TPrvek& E) {
+  std::size_t N = E.Nodes.size();
+  if (E.Kind == 1) N = 3;
+  else if (E.Kind == 3) N = 4;
+  std::vector<TXYPt> P;
+  for (std::size_t I = 0; I < std::min(N, E.Nodes.size()); ++I)
+    P.push_back(D.MeshNodes.at(static_cast<std::size_t>(E.Nodes[I])));
+  return P;
+}
+
+double Cross(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
+  return (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
+}
+
+}  // namespace
+
+bool TQMKData::ItemContainsPoint(std::int32_t Item, const TXYPt& P) const {
+  const std::vector<TXYPt> C = Corners(*this, Elements.at(static_cast<std::size_t>(Item)));
+  if (C.size() < 3) return false;
+  bool Pos = false, Neg = false;
+  for (std::size_t I = 0; I < C.size(); ++I) {
+    const double S = Cross(C[I], C[(I + 1) % C.size()], P);
+    if (S > 0) Pos = true;
+    if (S < 0) Neg = true;
+  }
+  return !(Pos && Neg);
+}
+
+bool TQMKData::ItemMeetsLine(std::int32_t Item, const TXYPt& A, const TXYPt& B) const {
+  const std::vector<TXYPt> C = Corners(*this, Elements.at(static_cast<std::size_t>(Item)));
+  bool Pos = false, Neg = false;
+  for (const TXYPt& P : C) {
+    const double S = Cross(A, B, P);
+    if (S >= 0) Pos = true;
+    if (S <= 0) Neg = true;
+  }
+  return Pos && Neg;
+}
+
+void TQMKData::ReduceToSegment(TLongintList& Items, const TXYPt& A, const TXYPt& B) const {
+  TLongintList Kept;
+  const TXYRect S = NormalizeXYRect(TXYRect{A.X, A.Y, B.X, B.Y});
+  for (std::int32_t I = 0; I < Items.GetCount(); ++I) {
+    const std::int32_t E = Items.GetValue(Items.GetBaseIndex() + I);
+    const TXYRect R = ItemBounds(E);
+    if (R.X2 < S.X1 || R.X1 > S.X2 || R.Y2 < S.Y1 || R.Y1 > S.Y2) continue;
+    if (ItemMeetsLine(E, A, B)) Kept.Add(E);
+  }
+  Items.Clear();
+  for (std::int32_t I = 0; I < Kept.GetCount(); ++I) Items.Add(Kept.GetValue(I));
+}
+
+}  // namespace velt::fem
