@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "FConst.h"
+#include "HXGeom2D.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 [[noreturn]] void ReadFault(const char* What) {
   throw EReadError(std::string("TQMKData: ") + What);
+}
+
+double Cross(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
+  return (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
 }
 
 std::int64_t Remaining(TStream& Stream) { return Stream.GetSize() - Stream.GetPosition(); }
@@ -288,6 +293,279 @@ std::unique_ptr<TVeltObject> TQMKOblast::Clone(std::int32_t Context) const {
   return Copy;
 }
 
+
+// ---- geometry of lines and regions -------------------------------------------------------------
+
+namespace {
+
+constexpr double kTwoPi = 2 * M_PI;
+
+double AngleAt(const TXYPt& C, const TXYPt& P) { return std::atan2(P.Y - C.Y, P.X - C.X); }
+
+// The counter-clockwise angle from the start to the end around the centre, in [0, 2π).
+double CounterClockwiseSweep(const TXYPt& C, const TXYPt& A, const TXYPt& B) {
+  const double A0 = AngleAt(C, A);
+  double A1 = AngleAt(C, B);
+  while (A1 < A0) A1 += kTwoPi;
+  return A1 - A0;
+}
+
+// Pieces of a curved line: 20 without a densification length, else length over it, at least Min.
+std::int32_t Pieces(double Length, double Delka, std::int32_t Min) {
+  if (Delka == 0) return 20;
+  const double N = std::nearbyint(Length / Delka);
+  return N < Min ? Min : static_cast<std::int32_t>(std::min(N, 1e6));
+}
+
+}  // namespace
+
+double TQMKLinie::Length() const {
+  switch (LineKind) {
+    case 0:
+      return XYDistance(StartPoint(), EndPoint());
+    case 1:
+      if (StartNode != EndNode && !SameXYPoint(StartPoint(), EndPoint()))
+        return CounterClockwiseSweep(Centre, StartPoint(), EndPoint()) * Radius;
+      return kTwoPi * Radius;
+    case 2:
+      return kTwoPi * Radius;
+    default:
+      Assertion(__LINE__);
+  }
+}
+
+void TQMKLinie::BuildPolyline() {
+  Polyline->Clear();
+  if (Data && Data->TempData) {
+    const TQMKTempData& T = *Data->TempData;
+    const auto Self = static_cast<std::size_t>(Data->Lines->IndexOf(this));
+    for (std::int32_t G : T.LineGenNodes.at(Self)) Polyline->Add(T.GenPoints.at(static_cast<std::size_t>(G)));
+    return;
+  }
+  switch (LineKind) {
+    case 0:
+      Polyline->Add(StartPoint());
+      Polyline->Add(EndPoint());
+      return;
+    case 1: {
+      const TXYPt A = StartPoint(), B = EndPoint();
+      double Sweep = kTwoPi;
+      if (StartNode != EndNode && !SameXYPoint(A, B)) {
+        Sweep = CounterClockwiseSweep(Centre, A, B);
+        if (!PositiveSense) Sweep = kTwoPi - Sweep;
+      }
+      const std::int32_t N = Pieces(Length(), Zahusteni_Delka, 2);
+      const double Step = (PositiveSense ? Sweep : -Sweep) / N;
+      const double A0 = AngleAt(Centre, A);
+      Polyline->Add(A);
+      for (std::int32_t K = 1; K < N; ++K)
+        Polyline->Add({Centre.X + Radius * std::cos(A0 + K * Step), Centre.Y + Radius * std::sin(A0 + K * Step)});
+      Polyline->Add(B);
+      return;
+    }
+    case 2: {
+      const std::int32_t N = Pieces(Length(), Zahusteni_Delka, 3);
+      const double Step = (PositiveSense ? kTwoPi : -kTwoPi) / N;
+      const double A0 = StartAngle * M_PI / 180;
+      for (std::int32_t K = 0; K <= N; ++K)
+        Polyline->Add({Centre.X + Radius * std::cos(A0 + K * Step), Centre.Y + Radius * std::sin(A0 + K * Step)});
+      return;
+    }
+    default:
+      Assertion(__LINE__);
+  }
+}
+
+bool TQMKLinie::SameAs(const TQMKLinie& O) const {
+  if (LineKind != O.LineKind) return false;
+  const bool SameCircle =
+      SameValueEps(Centre.X, O.Centre.X) && SameValueEps(Centre.Y, O.Centre.Y) && SameValueEps(Radius, O.Radius);
+  switch (LineKind) {
+    case 0:
+      return (StartNode == O.StartNode && EndNode == O.EndNode) || (StartNode == O.EndNode && EndNode == O.StartNode);
+    case 1:
+      return SameCircle && ((StartNode == O.StartNode && EndNode == O.EndNode && PositiveSense == O.PositiveSense) ||
+                            (StartNode == O.EndNode && EndNode == O.StartNode && PositiveSense != O.PositiveSense));
+    case 2:
+      return SameCircle;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The node of the edge that lies at P, NodeA tested first; -1 when neither does.
+std::int32_t EdgeNodeAt(const TQMKData& D, std::int32_t Edge, const TXYPt& P) {
+  const TEdge& E = D.Edges.at(static_cast<std::size_t>(Edge));
+  for (std::int32_t N : {E.NodeA, E.NodeB})
+    if (SameXYPoint(D.MeshNodes.at(static_cast<std::size_t>(N)), P)) return N;
+  return -1;
+}
+
+}  // namespace
+
+void TQMKLinie::StartMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const {
+  Node1 = Node2 = -1;
+  if (!StartNode) return;
+  if (Region1 != -1 && !EdgeChain1.empty()) Node1 = EdgeNodeAt(*Data, EdgeChain1.front(), StartPoint());
+  if (Region2 != -1 && !EdgeChain2.empty()) Node2 = EdgeNodeAt(*Data, EdgeChain2.front(), StartPoint());
+}
+
+void TQMKLinie::EndMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const {
+  Node1 = Node2 = -1;
+  if (!EndNode) return;
+  if (Region1 != -1 && !EdgeChain1.empty()) Node1 = EdgeNodeAt(*Data, EdgeChain1.back(), EndPoint());
+  if (Region2 != -1 && !EdgeChain2.empty()) Node2 = EdgeNodeAt(*Data, EdgeChain2.back(), EndPoint());
+}
+
+std::int32_t TQMKLinie::FirstBeamNode() const {
+  if (!IsBeam) return -1;
+  if (BeamElements.empty()) Assertion(__LINE__);
+  return Data->Elements.at(static_cast<std::size_t>(BeamElements.front())).Nodes.at(0);
+}
+
+std::int32_t TQMKLinie::LastBeamNode() const {
+  if (!IsBeam) return -1;
+  if (BeamElements.empty()) Assertion(__LINE__);
+  return Data->Elements.at(static_cast<std::size_t>(BeamElements.back())).Nodes.at(1);
+}
+
+void TQMKOblast::BuildPolygon() {
+  Polygon->Clear();
+  const std::int32_t N = Lines->GetCount();
+  if (N == 0) return;
+  if (N == 1) {
+    TQMKLinie* L = Line(0);
+    if (L->LineKind == 0) Assertion(__LINE__);
+    for (std::int32_t I = 1; I < L->Polyline->GetCount(); ++I) Polygon->Add(L->Polyline->GetPoint(I));
+    return;
+  }
+  std::vector<TQMKLinie*> Rest;
+  for (std::int32_t I = 0; I < N; ++I) Rest.push_back(Line(I));
+  TQMKLinie* First = Rest.front();
+  if (!First->StartNode || !First->EndNode) Assertion(__LINE__);
+  Rest.erase(Rest.begin());
+  for (std::int32_t I = 0; I < First->Polyline->GetCount(); ++I) Polygon->Add(First->Polyline->GetPoint(I));
+  TQMKUzel* End = First->EndNode;
+  while (End != First->StartNode) {
+    auto Next = std::find_if(Rest.begin(), Rest.end(), [&](TQMKLinie* L) {
+      if (!L->StartNode || !L->EndNode) Assertion(__LINE__);
+      return L->StartNode == End || L->EndNode == End;
+    });
+    if (Next == Rest.end()) return;  // an open chain: nothing continues it
+    TQMKLinie* L = *Next;
+    const std::int32_t M = L->Polyline->GetCount();
+    if (L->StartNode == End) {
+      for (std::int32_t I = 1; I < M; ++I) Polygon->Add(L->Polyline->GetPoint(I));
+      End = L->EndNode;
+    } else {
+      for (std::int32_t I = M - 2; I >= 0; --I) Polygon->Add(L->Polyline->GetPoint(I));
+      End = L->StartNode;
+    }
+    Rest.erase(Next);
+  }
+}
+
+bool TQMKOblast::BoundarySegments(TSegmentArray& Segments) const {
+  Segments.clear();
+  const std::int32_t N = Lines->GetCount();
+  if (N == 0) return true;
+  if (N == 1) {
+    const TQMKLinie* L = Line(0);
+    if (L->LineKind == 0) return false;
+    Segments.push_back({3, L->Centre, L->Centre, L->Radius, L->PositiveSense});
+    return true;
+  }
+  std::vector<TQMKLinie*> Chain;
+  for (std::int32_t I = 0; I < N; ++I) {
+    if (Line(I)->LineKind == 2) Assertion(__LINE__);
+    Chain.push_back(Line(I));
+  }
+  const TQMKUzel* Start = Chain[0]->StartNode;
+  Segments.push_back({0, Chain[0]->StartPoint(), {0, 0}, 0, true});
+  const TQMKUzel* End = Start;
+  for (std::size_t I = 0; I < Chain.size(); ++I) {
+    // The first later line with an end node at the chain's end takes this position.
+    auto Next = std::find_if(Chain.begin() + static_cast<std::ptrdiff_t>(I), Chain.end(),
+                             [&](const TQMKLinie* L) { return L->StartNode == End || L->EndNode == End; });
+    if (Next == Chain.end()) {
+      Segments.clear();
+      return false;
+    }
+    std::iter_swap(Chain.begin() + static_cast<std::ptrdiff_t>(I), Next);
+    const TQMKLinie* L = Chain[I];
+    const bool Forwards = L->StartNode == End;
+    End = Forwards ? L->EndNode : L->StartNode;
+    if (L->LineKind == 0) Segments.push_back({1, End->Point(), {0, 0}, 0, true});
+    else Segments.push_back({2, End->Point(), L->Centre, L->Radius, Forwards ? L->PositiveSense : !L->PositiveSense});
+  }
+  return End == Start;
+}
+
+bool TQMKOblast::SameLines(const TQMKOblast& O) const {
+  if (Lines->GetCount() != O.Lines->GetCount()) return false;
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I)
+    if (Line(I) != O.Line(I)) return false;
+  return true;
+}
+
+namespace {
+
+// The change of direction from P towards A to P towards B, in (-π, π].
+double Turn(const TXYPt& P, const TXYPt& A, const TXYPt& B) {
+  return std::atan2((A.X - P.X) * (B.Y - P.Y) - (A.Y - P.Y) * (B.X - P.X),
+                    (A.X - P.X) * (B.X - P.X) + (A.Y - P.Y) * (B.Y - P.Y));
+}
+
+bool OnArc(const TXYPt& C, double R, const TXYPt& A, const TXYPt& B, bool Positive, const TXYPt& P) {
+  if (std::fabs(XYDistance(C, P) - R) > CompareTolerance) return false;
+  const double Whole = Positive ? CounterClockwiseSweep(C, A, B) : CounterClockwiseSweep(C, B, A);
+  const double Part = Positive ? CounterClockwiseSweep(C, A, P) : CounterClockwiseSweep(C, B, P);
+  return Part <= Whole || SameXYPoint(P, A) || SameXYPoint(P, B);
+}
+
+}  // namespace
+
+int PointInSegments(const TSegmentArray& S, const TXYPt& P) {
+  if (S.empty()) return -1;
+  // The winding number: the turn seen from P along each piece. An arc turns as its chord does,
+  // plus one whole turn (in its sense) when P lies between the chord and the arc.
+  double Winding = 0;
+  TXYPt Prev = S.front().P;
+  for (const TSegment& G : S) {
+    if (G.Kind == 3) {
+      const double D = XYDistance(G.Centre, P);
+      if (std::fabs(D - G.Radius) <= CompareTolerance) return 0;
+      if (D < G.Radius) Winding += G.Positive ? kTwoPi : -kTwoPi;
+      continue;
+    }
+    if (G.Kind == 0) {
+      Prev = G.P;
+      continue;
+    }
+    if (SameXYPoint(P, Prev) || SameXYPoint(P, G.P)) return 0;
+    if (G.Kind == 1) {
+      double D = 0;
+      if (PtLineDistance(Prev, G.P, P, D) && D <= CompareTolerance) return 0;
+    } else if (OnArc(G.Centre, G.Radius, Prev, G.P, G.Positive, P)) {
+      return 0;
+    }
+    Winding += Turn(P, Prev, G.P);
+    if (G.Kind == 2 && XYDistance(G.Centre, P) < G.Radius) {
+      // The arc's middle says on which side of the chord the arc bulges.
+      const double A0 = AngleAt(G.Centre, Prev);
+      const double Sweep = G.Positive ? CounterClockwiseSweep(G.Centre, Prev, G.P)
+                                      : -CounterClockwiseSweep(G.Centre, G.P, Prev);
+      const TXYPt Mid{G.Centre.X + G.Radius * std::cos(A0 + Sweep / 2), G.Centre.Y + G.Radius * std::sin(A0 + Sweep / 2)};
+      const double SideP = Cross(Prev, G.P, P), SideMid = Cross(Prev, G.P, Mid);
+      if (SideP * SideMid > 0) Winding += G.Positive ? kTwoPi : -kTwoPi;
+    }
+    Prev = G.P;
+  }
+  return std::fabs(Winding) > M_PI ? 1 : -1;
+}
+
 // ---- TQMKSkupiny -------------------------------------------------------------------------------
 
 VELT_DEFINE_CLASS(TQMKSkupiny, TVeltObject)
@@ -428,6 +706,21 @@ std::int32_t TQMKData::AddMeshNode(const TXYPt& P) {
   return static_cast<std::int32_t>(MeshNodes.size()) - 1;
 }
 
+std::int32_t TQMKData::MeshNodeOfGenPoint(std::int32_t GenPoint, TIntArray& Memo) {
+  std::int32_t& Known = Memo.at(static_cast<std::size_t>(GenPoint));
+  if (Known == -1) Known = AddMeshNode(TempData->GenPoints.at(static_cast<std::size_t>(GenPoint)));
+  return Known;
+}
+
+TQMKTempData::TQMKTempData(TQMKData* Owner) : Data(Owner) {
+  if (!Owner) Assertion(__LINE__);
+  NodeMeshNode.assign(static_cast<std::size_t>(Owner->Nodes->GetCount()), -1);
+  const auto N = static_cast<std::size_t>(Owner->Lines->GetCount());
+  LineSide1Nodes.resize(N);
+  LineSide2Nodes.resize(N);
+  LineGenNodes.resize(N);
+}
+
 void TQMKData::ClearMesh() {
   for (auto* C : {Nodes.get(), Lines.get(), Regions.get()})
     for (std::int32_t I = 0; I < C->GetCount(); ++I) static_cast<TQMKBase*>(C->GetItem(I))->ResetMesh();
@@ -439,6 +732,8 @@ void TQMKData::ClearMesh() {
   MeshValid = false;
   PlaneFirst = BeamFirst = TransitionFirst = -1;
   PlaneCount = BeamCount = TransitionCount = 0;
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I) Line(I)->BuildPolyline();
+  for (std::int32_t I = 0; I < Regions->GetCount(); ++I) Region(I)->BuildPolygon();
 }
 
 void TQMKData::ClearAll() {
@@ -649,10 +944,6 @@ std::vector<TXYPt> Corners(const TQMKData& D, const TPrvek& E) {
   for (std::size_t I = 0; I < std::min(N, E.Nodes.size()); ++I)
     P.push_back(D.MeshNodes.at(static_cast<std::size_t>(E.Nodes[I])));
   return P;
-}
-
-double Cross(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
-  return (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
 }
 
 }  // namespace

@@ -28,6 +28,22 @@ using TIntArray = std::vector<std::int32_t>;
 
 class TQMKData;
 
+// One piece of a closed boundary: kind 0 the start point, 1 a straight segment ending at P, 2 an
+// arc about Centre ending at P (counter-clockwise in the walking direction when Positive), 3 a
+// full circle about Centre.
+struct TSegment {
+  std::int32_t Kind = 0;
+  TXYPt P{0, 0};
+  TXYPt Centre{0, 0};
+  double Radius = 0;
+  bool Positive = true;
+};
+using TSegmentArray = std::vector<TSegment>;
+
+// Where a point lies against a closed boundary: 1 inside, 0 on it (within the point tolerance),
+// -1 outside. An empty boundary holds nothing.
+int PointInSegments(const TSegmentArray& Segments, const TXYPt& P);
+
 // What every input object has: its mesh, its position and the region the sorter put it in.
 class TQMKBase : public TVeltObject {
   VELT_CLASS(TQMKBase)
@@ -87,6 +103,20 @@ class TQMKLinie : public TQMKBase {
   TIntArray EdgeChain1, EdgeChain2, BeamEdgeChain;
   TIntArray ReservedChains[4];
 
+  // Geometry of the line.
+  double Length() const;
+  // Fills Polyline: the generator's points along the line while a generation runs, otherwise
+  // the line divided by its own densification length (20 pieces of an arc without one).
+  void BuildPolyline();
+  bool SameAs(const TQMKLinie& Other) const;
+  // The mesh nodes at the start (end) of the line on side 1 and side 2, -1 where none.
+  void StartMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const;
+  void EndMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const;
+  std::int32_t FirstBeamNode() const;
+  std::int32_t LastBeamNode() const;
+  TXYPt StartPoint() const { return StartNode->Point(); }
+  TXYPt EndPoint() const { return EndNode->Point(); }
+
   void ResetSort() override;
   void ResetMesh() override;
   void ClearLineFlags() { IsBeam = HasTransition1 = HasTransition2 = false; }
@@ -119,6 +149,15 @@ class TQMKOblast : public TQMKBase {
   TQMKLinie* Line(std::int32_t I) const { return static_cast<TQMKLinie*>(Lines->GetItem(I)); }
   // Adds a line in its place of the order; a line already held is not added again.
   void AddLine(TQMKLinie* Line);
+
+  // Fills Polygon by walking the boundary lines from the first one. Lines that do not close into
+  // one loop leave the walk where no remaining line continues it: Polygon then holds the open
+  // chain traced so far (a region built from a closed outline always closes).
+  void BuildPolygon();
+  // The closed boundary as segments; false (with an empty array) when the lines do not form
+  // one closed chain from the first line.
+  bool BoundarySegments(TSegmentArray& Segments) const;
+  bool SameLines(const TQMKOblast& Other) const;
 
   void ResetSort() override;
   void ResetMesh() override;
@@ -164,6 +203,18 @@ struct TNodePair {
   std::int32_t A = 0, B = 0;
 };
 
+// What exists only while a mesh is generated: the generator's points and where they lie.
+class TQMKTempData {
+ public:
+  // Sizes the per-node and per-line arrays to the mesh's input; no mesh is an internal error.
+  explicit TQMKTempData(TQMKData* Owner);
+  TQMKData* Data;
+  bool Generovano = false;
+  std::vector<TXYPt> GenPoints;
+  TIntArray NodeMeshNode;  // per input node: the generator's point placed at it
+  std::vector<TIntArray> LineSide1Nodes, LineSide2Nodes, LineGenNodes;
+};
+
 class TQMKData : public TVeltObject, public IQuadTreeData {
   VELT_CLASS(TQMKData)
   TQMKData();
@@ -187,6 +238,7 @@ class TQMKData : public TVeltObject, public IQuadTreeData {
   std::int32_t TransitionFirst = -1, TransitionCount = 0;
   std::vector<TNodePair> NodePairs;     // work array of generation; not stored
   std::vector<TNodePair> RenumberPairs;  // old and new node numbers from the optimizer; not stored
+  std::unique_ptr<TQMKTempData> TempData;  // only while a mesh is generated
 
   TQMKUzel* Node(std::int32_t I) const { return static_cast<TQMKUzel*>(Nodes->GetItem(I)); }
   TQMKLinie* Line(std::int32_t I) const { return static_cast<TQMKLinie*>(Lines->GetItem(I)); }
@@ -205,6 +257,9 @@ class TQMKData : public TVeltObject, public IQuadTreeData {
   static void ClearNodeZahusteni(TQMKUzel& Node) { Node.Zahusteni_Dosah = Node.Zahusteni_Delka = 0; }
   static void ClearLineZahusteni(TQMKLinie& Line) { Line.Zahusteni_Dosah = Line.Zahusteni_Delka = 0; }
   std::int32_t AddMeshNode(const TXYPt& P);
+  // The mesh node of a generator point, added on its first request; Memo holds one entry per
+  // generator point, -1 for not yet.
+  std::int32_t MeshNodeOfGenPoint(std::int32_t GenPoint, TIntArray& Memo);
 
   // Resets.
   void ClearMesh();
