@@ -753,6 +753,183 @@ void TQMKData::RebuildQuadTree() {
   QuadTree = std::make_unique<TQuadTreeNode>(this, true, 8, 5);
 }
 
+// ---- what the corrector asks ------------------------------------------------------------------
+
+com::HRESULT TQMKData::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == meshgen::IVeltOptimizerData::iid()) {
+    *object = static_cast<meshgen::IVeltOptimizerData*>(this);
+    return com::S_OK;
+  }
+  return TVeltObject::QueryInterface(iid, object);
+}
+
+void TQMKData::MergeNodes() {
+  for (std::int32_t I = 0; I < Nodes->GetCount(); ++I) {
+    TQMKUzel* Kept = Node(I);
+    for (std::int32_t J = Nodes->GetCount() - 1; J > I; --J) {
+      TQMKUzel* Other = Node(J);
+      if (!SameXYPoint(Kept->Point(), Other->Point())) continue;
+      for (std::int32_t K = 0; K < Lines->GetCount(); ++K) {
+        if (Line(K)->StartNode == Other) Line(K)->StartNode = Kept;
+        if (Line(K)->EndNode == Other) Line(K)->EndNode = Kept;
+      }
+      Nodes->AtDelete(J);
+      delete Other;
+    }
+  }
+}
+
+void TQMKData::MergeLines() {
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I) {
+    TQMKLinie* Kept = Line(I);
+    for (std::int32_t J = Lines->GetCount() - 1; J > I; --J) {
+      TQMKLinie* Other = Line(J);
+      if (!Kept->SameAs(*Other)) continue;
+      for (std::int32_t R = 0; R < Regions->GetCount(); ++R) {
+        TWRCollection& L = *Region(R)->Lines;
+        const std::int32_t At = L.IndexOf(Other);
+        if (At < 0) continue;
+        L.AtDelete(At);
+        Region(R)->AddLine(Kept);
+      }
+      Lines->AtDelete(J);
+      delete Other;
+    }
+  }
+}
+
+void TQMKData::MergeRegions() {
+  for (std::int32_t I = 0; I < Regions->GetCount(); ++I)
+    for (std::int32_t J = Regions->GetCount() - 1; J > I; --J)
+      if (Region(I)->SameLines(*Region(J))) {
+        TQMKOblast* Other = Region(J);
+        Regions->AtDelete(J);
+        delete Other;
+      }
+}
+
+std::int32_t TQMKData::NodeAt(double X, double Y) {
+  for (std::int32_t I = 0; I < Nodes->GetCount(); ++I)
+    if (SameXYPoint(Node(I)->Point(), {X, Y})) return I;
+  return AddNode({X, Y});
+}
+
+std::int32_t TQMKData::SplitLine(std::int32_t LineIndex, std::int32_t NodeIndex) {
+  if (!Lines->ValidIndex(LineIndex) || !Nodes->ValidIndex(NodeIndex)) Assertion(__LINE__);
+  TQMKLinie* L = Line(LineIndex);
+  TQMKUzel* N = Node(NodeIndex);
+  if (L->LineKind > 2 || L->LineKind < 0) Assertion(__LINE__);
+  if (L->LineKind == 2) {
+    L->LineKind = 1;
+    L->StartNode = L->EndNode = N;
+    return LineIndex;
+  }
+  std::unique_ptr<TQMKLinie> Copy(static_cast<TQMKLinie*>(L->Clone(0).release()));
+  Copy->StartNode = N;
+  std::int32_t Result = -1;
+  for (std::int32_t I = 0; I < Lines->GetCount() && Result < 0; ++I)
+    if (Line(I)->SameAs(*Copy)) Result = I;
+  if (Result < 0) Result = Lines->Add(Copy.release());
+  L->EndNode = N;
+  for (std::int32_t R = 0; R < Regions->GetCount(); ++R)
+    if (Region(R)->Lines->IndexOf(L) >= 0) Region(R)->AddLine(Line(Result));
+  return Result;
+}
+
+std::int32_t TQMKData::RegionWithLines(const TIntArray& Wanted) const {
+  TIntArray W = Wanted;
+  std::sort(W.begin(), W.end());
+  W.erase(std::unique(W.begin(), W.end()), W.end());
+  for (std::int32_t R = 0; R < Regions->GetCount(); ++R) {
+    TIntArray Held;
+    for (std::int32_t I = 0; I < Region(R)->Lines->GetCount(); ++I) Held.push_back(Lines->IndexOf(Region(R)->Line(I)));
+    std::sort(Held.begin(), Held.end());
+    if (Held == W) return R;
+  }
+  return -1;
+}
+
+void TQMKData::SetRegionLines(std::int32_t R, const TIntArray& L) {
+  Region(R)->Lines = NewLineRefs();
+  for (std::int32_t I : L) {
+    if (!Lines->ValidIndex(I)) Assertion(__LINE__);
+    Region(R)->AddLine(Line(I));
+  }
+}
+
+std::int32_t TQMKData::AppendRegionCopy(std::int32_t R, const TIntArray& L) {
+  std::unique_ptr<TQMKOblast> Copy(static_cast<TQMKOblast*>(Region(R)->Clone(0).release()));
+  const std::int32_t At = Regions->Add(Copy.release());
+  SetRegionLines(At, L);
+  return At;
+}
+
+std::int32_t TQMKData::SplitRegion(std::int32_t R, const TIntArray& A, const TIntArray& B, std::int32_t& NewRegion) {
+  if (!Regions->ValidIndex(R)) Assertion(__LINE__);
+  NewRegion = -1;
+  const std::int32_t RA = RegionWithLines(A), RB = RegionWithLines(B);
+  if (R == RA || R == RB) {
+    const std::int32_t Other = R == RA ? RB : RA;
+    if (Other >= 0) return 4;
+    NewRegion = AppendRegionCopy(R, R == RA ? B : A);
+    return 5;
+  }
+  if (RA < 0 && RB < 0) {
+    SetRegionLines(R, A);
+    NewRegion = AppendRegionCopy(R, B);
+    return 0;
+  }
+  if (RA < 0) {
+    SetRegionLines(R, A);
+    NewRegion = RB;
+    return 1;
+  }
+  if (RB < 0) {
+    SetRegionLines(R, B);
+    NewRegion = RA;
+    return 2;
+  }
+  TQMKOblast* Gone = Region(R);
+  Regions->AtDelete(R);
+  delete Gone;
+  return 3;
+}
+
+std::int32_t TQMKData::PointInRegion(std::int32_t R, double X, double Y) const {
+  if (!Regions->ValidIndex(R)) Assertion(__LINE__);
+  TSegmentArray S;
+  if (!Region(R)->BoundarySegments(S)) return -1;
+  return PointInSegments(S, {X, Y});
+}
+
+std::int32_t TQMKData::get_Element_Count() {
+  return static_cast<std::int32_t>(Elements.size() + NodePairs.size());
+}
+
+std::int32_t TQMKData::get_Element_NodeCount(std::int32_t E) {
+  const auto N = static_cast<std::int32_t>(Elements.size());
+  if (E >= 0 && E < N) return static_cast<std::int32_t>(Elements[static_cast<std::size_t>(E)].Nodes.size());
+  if (E >= N && E < get_Element_Count()) return 2;
+  Assertion(__LINE__);
+}
+
+std::int32_t TQMKData::get_Element_Node(std::int32_t E, std::int32_t K) {
+  const auto N = static_cast<std::int32_t>(Elements.size());
+  if (E >= 0 && E < N) {
+    const TIntArray& Nodes = Elements[static_cast<std::size_t>(E)].Nodes;
+    if (K < 0 || K >= static_cast<std::int32_t>(Nodes.size())) Assertion(__LINE__);
+    return Nodes[static_cast<std::size_t>(K)];
+  }
+  if (E < N || E >= get_Element_Count() || K < 0 || K > 1) Assertion(__LINE__);
+  const TNodePair& P = NodePairs[static_cast<std::size_t>(E - N)];
+  return K == 0 ? P.A : P.B;
+}
+
+void TQMKData::Node_Renumber(std::int32_t Old, std::int32_t New) {
+  if (Old != New) RenumberPairs.push_back({Old, New});
+}
+
 // ---- streams -----------------------------------------------------------------------------------
 
 namespace {

@@ -12,6 +12,7 @@
 #include "FClasses.h"
 #include "HXOPoly.h"
 #include "KVTypes.h"
+#include "Meshvo.h"
 #include "VeltErrorList.h"
 #include "WRSystem.h"
 #include "YMTree.h"
@@ -215,10 +216,14 @@ class TQMKTempData {
   std::vector<TIntArray> LineSide1Nodes, LineSide2Nodes, LineGenNodes;
 };
 
-class TQMKData : public TVeltObject, public IQuadTreeData {
+class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVeltOptimizerData {
   VELT_CLASS(TQMKData)
   TQMKData();
   ~TQMKData() override;
+
+  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
+  com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  com::ULONG Release() override { return TVeltObject::Release(); }
 
   std::unique_ptr<TWRCollection> Nodes, Lines, Regions;
   com::ComPtr<errorlist::IVeltErrorList> SortErrors, MeshErrors;
@@ -261,6 +266,31 @@ class TQMKData : public TVeltObject, public IQuadTreeData {
   // generator point, -1 for not yet.
   std::int32_t MeshNodeOfGenPoint(std::int32_t GenPoint, TIntArray& Memo);
 
+  // What the corrector asks of the input. Merging keeps the first of equal items: every later
+  // node at the same point, line equal to it or region with the same lines is replaced by it
+  // where it is used and deleted.
+  void MergeNodes();
+  void MergeLines();
+  void MergeRegions();
+  // The node at the point, appended when there is none.
+  std::int32_t NodeAt(double X, double Y);
+  // Splits a line at a node and answers the position of the part from the node on (a full
+  // circle becomes an arc from the node round to it and answers its own position).
+  std::int32_t SplitLine(std::int32_t Line, std::int32_t Node);
+  // Divides a region into the regions of lines A and of lines B; answers the case code 0 to 5
+  // and the position of the other region concerned in NewRegion (-1 none).
+  std::int32_t SplitRegion(std::int32_t Region, const TIntArray& LinesA, const TIntArray& LinesB,
+                           std::int32_t& NewRegion);
+  // 1 inside, 0 on the boundary, -1 outside or a boundary that does not close.
+  std::int32_t PointInRegion(std::int32_t Region, double X, double Y) const;
+
+  // The optimizer's view: the elements, then every node pair as a two-node element.
+  std::int32_t get_Node_Count() override { return static_cast<std::int32_t>(MeshNodes.size()); }
+  std::int32_t get_Element_Count() override;
+  std::int32_t get_Element_NodeCount(std::int32_t ElementIndex) override;
+  std::int32_t get_Element_Node(std::int32_t ElementIndex, std::int32_t NodeIndex) override;
+  void Node_Renumber(std::int32_t OldNumber, std::int32_t NewNumber) override;
+
   // Resets.
   void ClearMesh();
   void ClearAll();
@@ -283,6 +313,9 @@ class TQMKData : public TVeltObject, public IQuadTreeData {
  private:
   std::int32_t FindOrAddNode(const TXYPt& P);
   std::int32_t FindOrAddLine(TQMKUzel* A, TQMKUzel* B);
+  std::int32_t RegionWithLines(const TIntArray& Lines) const;
+  std::int32_t AppendRegionCopy(std::int32_t Region, const TIntArray& Lines);
+  void SetRegionLines(std::int32_t Region, const TIntArray& Lines);
   // Gives the read objects their mesh and turns stored positions into references; a position
   // outside the collections refuses the stream.
   void FixUp();
