@@ -518,6 +518,14 @@ double Turn(const TXYPt& P, const TXYPt& A, const TXYPt& B) {
                     (A.X - P.X) * (B.X - P.X) + (A.Y - P.Y) * (B.Y - P.Y));
 }
 
+// Within the tolerance of the segment between its ends (the ends themselves are tested apart).
+bool NearSegment(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
+  const double Dx = B.X - A.X, Dy = B.Y - A.Y, L2 = Dx * Dx + Dy * Dy;
+  if (L2 <= 0) return false;
+  const double T = ((P.X - A.X) * Dx + (P.Y - A.Y) * Dy) / L2;
+  return T > 0 && T < 1 && std::fabs((P.X - A.X) * Dy - (P.Y - A.Y) * Dx) / std::sqrt(L2) <= CompareTolerance;
+}
+
 bool OnArc(const TXYPt& C, double R, const TXYPt& A, const TXYPt& B, bool Positive, const TXYPt& P) {
   if (std::fabs(XYDistance(C, P) - R) > CompareTolerance) return false;
   const double Whole = Positive ? CounterClockwiseSweep(C, A, B) : CounterClockwiseSweep(C, B, A);
@@ -546,8 +554,7 @@ int PointInSegments(const TSegmentArray& S, const TXYPt& P) {
     }
     if (SameXYPoint(P, Prev) || SameXYPoint(P, G.P)) return 0;
     if (G.Kind == 1) {
-      double D = 0;
-      if (PtLineDistance(Prev, G.P, P, D) && D <= CompareTolerance) return 0;
+      if (NearSegment(Prev, G.P, P)) return 0;
     } else if (OnArc(G.Centre, G.Radius, Prev, G.P, G.Positive, P)) {
       return 0;
     }
