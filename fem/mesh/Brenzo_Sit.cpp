@@ -1156,16 +1156,26 @@ bool TQMKData::ItemMeetsLine(std::int32_t Item, const TXYPt& A, const TXYPt& B) 
 }
 
 void TQMKData::ReduceToSegment(TLongintList& Items, const TXYPt& A, const TXYPt& B) const {
-  TLongintList Kept;
-  const TXYRect S = NormalizeXYRect(TXYRect{A.X, A.Y, B.X, B.Y});
+  // Keeps the elements with at least two nodes on the segment; of two that share two such nodes
+  // (the two sides of a contact, say) only the first stays.
+  std::vector<std::pair<std::int32_t, TIntArray>> Kept;
   for (std::int32_t I = 0; I < Items.GetCount(); ++I) {
     const std::int32_t E = Items.GetValue(Items.GetBaseIndex() + I);
-    const TXYRect R = ItemBounds(E);
-    if (R.X2 < S.X1 || R.X1 > S.X2 || R.Y2 < S.Y1 || R.Y1 > S.Y2) continue;
-    if (ItemMeetsLine(E, A, B)) Kept.Add(E);
+    TIntArray On;
+    for (std::int32_t N : Elements.at(static_cast<std::size_t>(E)).Nodes) {
+      const TXYPt& P = MeshNodes.at(static_cast<std::size_t>(N));
+      if (SameXYPoint(P, A) || SameXYPoint(P, B) || NearSegment(A, B, P)) On.push_back(N);
+    }
+    if (On.size() < 2) continue;
+    const bool Twin = std::any_of(Kept.begin(), Kept.end(), [&](const auto& K) {
+      std::size_t Common = 0;
+      for (std::int32_t N : On) Common += static_cast<std::size_t>(std::count(K.second.begin(), K.second.end(), N));
+      return Common >= 2;
+    });
+    if (!Twin) Kept.emplace_back(E, std::move(On));
   }
   Items.Clear();
-  for (std::int32_t I = 0; I < Kept.GetCount(); ++I) Items.Add(Kept.GetValue(I));
+  for (const auto& K : Kept) Items.Add(K.first);
 }
 
 }  // namespace velt::fem

@@ -250,3 +250,17 @@ TEST_F(MeshData, NodeGroupsRoundTrip) {
   auto R = velt::ReadObjectAs<TQMKSkupiny>(S, 0);
   EXPECT_EQ(R->Skupiny, G.Skupiny);
 }
+
+TEST_F(MeshData, ElementsAlongASegment) {
+  TQMKData D;
+  for (TXYPt P : {TXYPt{0, 0}, TXYPt{1, 0}, TXYPt{0.5, 1}, TXYPt{0.5, -1}, TXYPt{2, 0}}) D.AddMeshNode(P);
+  // 0 and 1 lie on both sides of the segment's first part, 2 beside its second part, 3 touches it once.
+  for (TIntArray N : {TIntArray{0, 1, 2}, TIntArray{1, 0, 3}, TIntArray{1, 4, 2}, TIntArray{2, 3, 0}})
+    D.Elements.push_back({0, N, {}, 0, 0, {}});
+  TLongintList Items;
+  for (int E = 0; E < 4; ++E) Items.Add(E);
+  D.ReduceToSegment(Items, {0, 0}, {2, 0});
+  ASSERT_EQ(Items.GetCount(), 2);
+  EXPECT_EQ(Items.GetValue(0), 0);
+  EXPECT_EQ(Items.GetValue(1), 2);
+}
