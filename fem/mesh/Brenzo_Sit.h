@@ -1,0 +1,327 @@
+#pragma once
+// The finite-element mesh of the document. It holds the generator input built from the model
+// (nodes, lines and regions of the plane model), the finished mesh (mesh nodes, edges, elements)
+// with the index ranges of each element family, the messages of the last sorting and of the last
+// generation, and a quad tree over the elements for point location.
+//
+// The input objects are model objects whose interface reference counting never frees them, so
+// the components that receive their interfaces never own them: the mesh owns them through its
+// three collections.
+
+#include "ComPtr.h"
+#include "FClasses.h"
+#include "HXOPoly.h"
+#include "KVTypes.h"
+#include "Meshvo.h"
+#include "VeltErrorList.h"
+#include "WRSystem.h"
+#include "YMTree.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace velt::fem {
+
+inline constexpr const char* kMeshUnit = "Brenzo_Sit";
+
+using TIntArray = std::vector<std::int32_t>;
+
+class TQMKData;
+
+// One piece of a closed boundary: kind 0 the start point, 1 a straight segment ending at P, 2 an
+// arc about Centre ending at P (counter-clockwise in the walking direction when Positive), 3 a
+// full circle about Centre.
+struct TSegment {
+  std::int32_t Kind = 0;
+  TXYPt P{0, 0};
+  TXYPt Centre{0, 0};
+  double Radius = 0;
+  bool Positive = true;
+};
+using TSegmentArray = std::vector<TSegment>;
+
+// Where a point lies against a closed boundary: 1 inside, 0 on it (within the point tolerance),
+// -1 outside. An empty boundary holds nothing.
+int PointInSegments(const TSegmentArray& Segments, const TXYPt& P);
+
+// What every input object has: its mesh, its position and the region the sorter put it in.
+class TQMKBase : public TVeltObject {
+  VELT_CLASS(TQMKBase)
+  TQMKBase() = default;
+  explicit TQMKBase(TQMKData* Owner) : Data(Owner) {}
+
+  TQMKData* Data = nullptr;  // not stored; set by the constructor and by the mesh after reading
+  std::int32_t Index = -1;   // own position; set by Renumber; not stored
+  std::int32_t ParentRegion = -1;
+
+  // Clears what the sorter wrote.
+  virtual void ResetSort();
+  // Clears what mesh generation wrote.
+  virtual void ResetMesh() {}
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+};
+
+// A node of the generator input.
+class TQMKUzel : public TQMKBase {
+  VELT_CLASS(TQMKUzel)
+  TQMKUzel() = default;
+  explicit TQMKUzel(TQMKData* Owner) : TQMKBase(Owner) {}
+
+  double X = 0, Y = 0;
+  TIntArray ListA, ListB;
+  double Zahusteni_Dosah = 0;  // reach of the densification around the node; 0 none
+  double Zahusteni_Delka = 0;  // element length wanted at the node; 0 none
+
+  TXYPt Point() const { return {X, Y}; }
+  void ResetSort() override;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+};
+
+// A line of the generator input: a straight segment, a circular arc or a full circle.
+class TQMKLinie : public TQMKBase {
+  VELT_CLASS(TQMKLinie)
+  TQMKLinie();
+  explicit TQMKLinie(TQMKData* Owner);
+
+  TQMKUzel* StartNode = nullptr;  // nil for a full circle
+  TQMKUzel* EndNode = nullptr;
+  std::int32_t LineKind = 0;  // 0 straight, 1 arc, 2 full circle
+  TXYPt Centre{0, 0};
+  double Radius = 0;
+  bool PositiveSense = false;  // the arc runs counter-clockwise from start to end
+  double StartAngle = 0;       // degrees, where a full circle starts
+  std::unique_ptr<TXYPtList> Polyline;
+  std::int32_t Region1 = -1, Region2 = -1;
+  bool IsBeam = false, HasTransition1 = false, HasTransition2 = false;
+  double Zahusteni_Dosah = 0, Zahusteni_Delka = 0;
+  TIntArray BeamElements, TransitionElements1, TransitionElements2;
+  TIntArray EdgeChain1, EdgeChain2, BeamEdgeChain;
+  TIntArray ReservedChains[4];
+
+  // Geometry of the line.
+  double Length() const;
+  // Fills Polyline: the generator's points along the line while a generation runs, otherwise
+  // the line divided by its own densification length (20 pieces of an arc without one).
+  void BuildPolyline();
+  bool SameAs(const TQMKLinie& Other) const;
+  // The mesh nodes at the start (end) of the line on side 1 and side 2, -1 where none.
+  void StartMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const;
+  void EndMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const;
+  std::int32_t FirstBeamNode() const;
+  std::int32_t LastBeamNode() const;
+  TXYPt StartPoint() const { return StartNode->Point(); }
+  TXYPt EndPoint() const { return EndNode->Point(); }
+
+  void ResetSort() override;
+  void ResetMesh() override;
+  void ClearLineFlags() { IsBeam = HasTransition1 = HasTransition2 = false; }
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+
+ private:
+  friend class TQMKData;
+  // The node positions as read, until the mesh turns them into references.
+  std::int32_t FStartRead = -1, FEndRead = -1;
+};
+
+// A region of the generator input: a macro-element to be meshed or an opening.
+class TQMKOblast : public TQMKBase {
+  VELT_CLASS(TQMKOblast)
+  TQMKOblast();
+  TQMKOblast(TQMKData* Owner, bool MacroElement);
+
+  // Boundary lines, not owned, kept in the order of their positions in the mesh's lines.
+  std::unique_ptr<TWRCollection> Lines;
+  bool IsMacroElement = true;
+  std::unique_ptr<THXPolygon> Polygon;
+  TIntArray ListA, ListB, InnerLines, InnerRegions;
+  std::int32_t ZadaneSchemaSite = 0;    // scheme asked for: 0 general, 1 structured quadrilaterals
+  std::int32_t VysledneSchemaSite = 0;  // scheme the generator used
+  TIntArray Elements;
+
+  TQMKLinie* Line(std::int32_t I) const { return static_cast<TQMKLinie*>(Lines->GetItem(I)); }
+  // Adds a line in its place of the order; a line already held is not added again.
+  void AddLine(TQMKLinie* Line);
+
+  // Fills Polygon by walking the boundary lines from the first one. Lines that do not close into
+  // one loop leave the walk where no remaining line continues it: Polygon then holds the open
+  // chain traced so far (a region built from a closed outline always closes).
+  void BuildPolygon();
+  // The closed boundary as segments; false (with an empty array) when the lines do not form
+  // one closed chain from the first line.
+  bool BoundarySegments(TSegmentArray& Segments) const;
+  bool SameLines(const TQMKOblast& Other) const;
+
+  void ResetSort() override;
+  void ResetMesh() override;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+
+ private:
+  friend class TQMKData;
+  std::vector<std::int32_t> FLinesRead;
+};
+
+// Groups of mesh nodes that a construction stage ties together, each sorted ascending.
+class TQMKSkupiny : public TVeltObject {
+  VELT_CLASS(TQMKSkupiny)
+  TQMKSkupiny() = default;
+  std::vector<TIntArray> Skupiny;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+};
+
+// An element of the mesh.
+struct TPrvek {
+  // 0 triangle, 1 six-node triangle, 2 quadrilateral, 3 eight-node quadrilateral, 4 two-node beam,
+  // 5 three-node beam, 6 four-node transition, 7 six-node transition; -1 not yet filled.
+  std::int32_t Kind = -1;
+  TIntArray Nodes;
+  TIntArray Edges;
+  std::int32_t Reserved = 0;
+  std::int32_t Makroprvek = 0;
+  TXYRect Extent{0, 0, 0, 0};  // minimum x, minimum y, maximum x, maximum y
+};
+
+struct TEdge {
+  std::int32_t NodeA = 0;  // the lower node index
+  std::int32_t NodeB = 0;  // the higher
+  std::int32_t MidNode = -1;
+};
+
+struct TNodePair {
+  std::int32_t A = 0, B = 0;
+};
+
+// What exists only while a mesh is generated: the generator's points and where they lie.
+class TQMKTempData {
+ public:
+  // Sizes the per-node and per-line arrays to the mesh's input; no mesh is an internal error.
+  explicit TQMKTempData(TQMKData* Owner);
+  TQMKData* Data;
+  bool Generovano = false;
+  std::vector<TXYPt> GenPoints;
+  TIntArray NodeMeshNode;  // per input node: the generator's point placed at it
+  std::vector<TIntArray> LineSide1Nodes, LineSide2Nodes, LineGenNodes;
+};
+
+class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVeltOptimizerData {
+  VELT_CLASS(TQMKData)
+  TQMKData();
+  ~TQMKData() override;
+
+  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
+  com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  com::ULONG Release() override { return TVeltObject::Release(); }
+
+  std::unique_ptr<TWRCollection> Nodes, Lines, Regions;
+  com::ComPtr<errorlist::IVeltErrorList> SortErrors, MeshErrors;
+  bool Sorted = false;
+  std::int32_t TypSite = 0;  // 0 triangles only, 1 mixed, 2 quadrilaterals only
+  bool Smoothing = true;
+  double Sit_Delka = 2.0;
+  bool QuadraticElements = true;
+  bool OptimizeNumbering = true;
+  std::vector<TXYPt> MeshNodes;
+  std::vector<TEdge> Edges;
+  std::vector<TPrvek> Elements;
+  bool MeshValid = false;
+  std::unique_ptr<TQuadTreeNode> QuadTree;
+  std::int32_t PlaneFirst = -1, PlaneCount = 0;
+  std::int32_t BeamFirst = -1, BeamCount = 0;
+  std::int32_t TransitionFirst = -1, TransitionCount = 0;
+  std::vector<TNodePair> NodePairs;     // work array of generation; not stored
+  std::vector<TNodePair> RenumberPairs;  // old and new node numbers from the optimizer; not stored
+  std::unique_ptr<TQMKTempData> TempData;  // only while a mesh is generated
+
+  TQMKUzel* Node(std::int32_t I) const { return static_cast<TQMKUzel*>(Nodes->GetItem(I)); }
+  TQMKLinie* Line(std::int32_t I) const { return static_cast<TQMKLinie*>(Lines->GetItem(I)); }
+  TQMKOblast* Region(std::int32_t I) const { return static_cast<TQMKOblast*>(Regions->GetItem(I)); }
+
+  // Building the generator input.
+  std::int32_t AddRegion(const TXYPtList& Points);
+  std::int32_t AddNode(const TXYPt& P);
+  std::int32_t AddLine(const TXYPt& A, const TXYPt& B);
+  std::int32_t AddArc(const TXYPt& A, const TXYPt& B, const TXYPt& Centre, double Radius, bool PositiveSense);
+  std::int32_t AddCircle(const TXYPt& Centre, double Radius, double StartAngle, bool PositiveSense);
+  // The first node within the point tolerance of P, -1 when none.
+  std::int32_t FindNode(const TXYPt& P) const;
+  void SetNodeZahusteni(std::int32_t I, double Dosah, double Delka);
+  void SetLineZahusteni(std::int32_t I, double Dosah, double Delka);
+  static void ClearNodeZahusteni(TQMKUzel& Node) { Node.Zahusteni_Dosah = Node.Zahusteni_Delka = 0; }
+  static void ClearLineZahusteni(TQMKLinie& Line) { Line.Zahusteni_Dosah = Line.Zahusteni_Delka = 0; }
+  std::int32_t AddMeshNode(const TXYPt& P);
+  // The mesh node of a generator point, added on its first request; Memo holds one entry per
+  // generator point, -1 for not yet.
+  std::int32_t MeshNodeOfGenPoint(std::int32_t GenPoint, TIntArray& Memo);
+
+  // What the corrector asks of the input. Merging keeps the first of equal items: every later
+  // node at the same point, line equal to it or region with the same lines is replaced by it
+  // where it is used and deleted.
+  void MergeNodes();
+  void MergeLines();
+  void MergeRegions();
+  // The node at the point, appended when there is none.
+  std::int32_t NodeAt(double X, double Y);
+  // Splits a line at a node and answers the position of the part from the node on (a full
+  // circle becomes an arc from the node round to it and answers its own position).
+  std::int32_t SplitLine(std::int32_t Line, std::int32_t Node);
+  // Divides a region into the regions of lines A and of lines B; answers the case code 0 to 5
+  // and the position of the other region concerned in NewRegion (-1 none).
+  std::int32_t SplitRegion(std::int32_t Region, const TIntArray& LinesA, const TIntArray& LinesB,
+                           std::int32_t& NewRegion);
+  // 1 inside, 0 on the boundary, -1 outside or a boundary that does not close.
+  std::int32_t PointInRegion(std::int32_t Region, double X, double Y) const;
+
+  // The optimizer's view: the elements, then every node pair as a two-node element.
+  std::int32_t get_Node_Count() override { return static_cast<std::int32_t>(MeshNodes.size()); }
+  std::int32_t get_Element_Count() override;
+  std::int32_t get_Element_NodeCount(std::int32_t ElementIndex) override;
+  std::int32_t get_Element_Node(std::int32_t ElementIndex, std::int32_t NodeIndex) override;
+  void Node_Renumber(std::int32_t OldNumber, std::int32_t NewNumber) override;
+
+  // Resets.
+  void ClearMesh();
+  void ClearAll();
+  void Renumber();
+  // A new quad tree over the elements.
+  void RebuildQuadTree();
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The quad tree's view of the elements.
+  std::int32_t FirstIndex() const override { return 0; }
+  std::int32_t ItemCount() const override { return static_cast<std::int32_t>(Elements.size()); }
+  void ItemOutline(std::int32_t Item, TXYPtList& Outline) const override;
+  TXYRect ItemBounds(std::int32_t Item) const override;
+  bool ItemContainsPoint(std::int32_t Item, const TXYPt& P) const override;
+  bool ItemMeetsLine(std::int32_t Item, const TXYPt& A, const TXYPt& B) const override;
+  void ReduceToSegment(TLongintList& Items, const TXYPt& A, const TXYPt& B) const override;
+
+ private:
+  std::int32_t FindOrAddNode(const TXYPt& P);
+  std::int32_t FindOrAddLine(TQMKUzel* A, TQMKUzel* B);
+  std::int32_t RegionWithLines(const TIntArray& Lines) const;
+  std::int32_t AppendRegionCopy(std::int32_t Region, const TIntArray& Lines);
+  void SetRegionLines(std::int32_t Region, const TIntArray& Lines);
+  // Gives the read objects their mesh and turns stored positions into references; a position
+  // outside the collections refuses the stream.
+  void FixUp();
+};
+
+// Registers the mesh classes for reading (once).
+void RegisterMeshClasses();
+
+}  // namespace velt::fem

@@ -1,0 +1,181 @@
+#include "MeshSorter.h"
+
+#include "FConst.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace velt::fem;
+
+namespace {
+
+class MeshSorter : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterMeshClasses(); }
+};
+
+// Ray casting over a plain vertex list, written apart from the sorter's own boundary test.
+bool InsidePolygon(const std::vector<TXYPt>& V, const TXYPt& P) {
+  bool In = false;
+  for (std::size_t I = 0, J = V.size() - 1; I < V.size(); J = I++)
+    if ((V[I].Y > P.Y) != (V[J].Y > P.Y) &&
+        P.X < (V[J].X - V[I].X) * (P.Y - V[I].Y) / (V[J].Y - V[I].Y) + V[I].X)
+      In = !In;
+  return In;
+}
+
+double Area(const std::vector<TXYPt>& V) {
+  double A = 0;
+  for (std::size_t I = 0, J = V.size() - 1; I < V.size(); J = I++) A += V[J].X * V[I].Y - V[I].X * V[J].Y;
+  return std::fabs(A) / 2;
+}
+
+int Orientation(const TXYPt& A, const TXYPt& B, const TXYPt& C) {
+  const double V = (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
+  return V > 1e-9 ? 1 : (V < -1e-9 ? -1 : 0);
+}
+
+// Whether the closed segments AB and CD have a point in common.
+bool SegmentsMeet(const TXYPt& A, const TXYPt& B, const TXYPt& C, const TXYPt& D) {
+  const int O1 = Orientation(A, B, C), O2 = Orientation(A, B, D), O3 = Orientation(C, D, A), O4 = Orientation(C, D, B);
+  if (O1 * O2 < 0 && O3 * O4 < 0) return true;
+  auto OnSeg = [](const TXYPt& P, const TXYPt& Q, const TXYPt& R) {
+    return std::min(P.X, Q.X) - 1e-9 <= R.X && R.X <= std::max(P.X, Q.X) + 1e-9 && std::min(P.Y, Q.Y) - 1e-9 <= R.Y &&
+           R.Y <= std::max(P.Y, Q.Y) + 1e-9;
+  };
+  return (O1 == 0 && OnSeg(A, B, C)) || (O2 == 0 && OnSeg(A, B, D)) || (O3 == 0 && OnSeg(C, D, A)) ||
+         (O4 == 0 && OnSeg(C, D, B));
+}
+
+std::int32_t Highest(TQMKData& D) {
+  std::int32_t S = 0;
+  D.SortErrors->get_MaxSeverity(&S);
+  return S;
+}
+
+}  // namespace
+
+TEST_F(MeshSorter, TwoLayerProfileIsCorrectedAndSorted) {
+  const std::vector<std::vector<TXYPt>> Outlines = {
+      {{0, 0}, {10, 0}, {10, 3}, {0, 3}},  // lower layer
+      {{0, 3}, {10, 3}, {10, 6}, {0, 6}},  // upper layer
+      {{4, 1}, {5, 1}, {5, 2}, {4, 2}},    // a lens inside the lower layer
+  };
+  TQMKData D;
+  for (const auto& O : Outlines) D.AddRegion(*NewXYPtList(O));
+  D.AddNode({2, 2});
+  D.AddNode({2, 4});
+  D.AddLine({2, 2}, {2, 4});  // a free line across the layer boundary
+  D.AddNode({7, 1});
+  D.AddNode({7, 1});  // a duplicate node
+  D.AddNode({6, 0});  // a node on the bottom line
+
+  EXPECT_LT(TMeshCorrector::Correct(D), 3);
+  EXPECT_LT(Highest(D), 3);
+  EXPECT_TRUE(D.Sorted);
+  // 12 corners, 2 ends of the free line, the merged pair, the node on the bottom and the crossing
+  // at (2, 3); 11 outline lines and the free one, one more for the bottom split and two for the
+  // crossing.
+  EXPECT_EQ(D.Nodes->GetCount(), 15);
+  EXPECT_EQ(D.Lines->GetCount(), 15);
+  EXPECT_GE(D.FindNode({2, 3}), 0);
+  EXPECT_EQ(D.Region(2)->ParentRegion, 0);
+  EXPECT_EQ(D.Region(0)->InnerRegions, (TIntArray{2}));
+  EXPECT_EQ(D.Region(0)->ParentRegion, -1);
+  EXPECT_EQ(D.Region(1)->ParentRegion, -1);
+  EXPECT_EQ(D.Node(D.FindNode({7, 1}))->ParentRegion, 0);
+
+  // Every line's sides against an independent test beside its midpoint: the smallest outline
+  // that holds the point, -1 outside all.
+  auto RegionAt = [&](const TXYPt& P) {
+    std::int32_t Best = -1;
+    for (std::size_t R = 0; R < Outlines.size(); ++R)
+      if (InsidePolygon(Outlines[R], P) && (Best < 0 || Area(Outlines[R]) < Area(Outlines[Best]))) Best = std::int32_t(R);
+    return Best;
+  };
+  std::int32_t Inner = 0;
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I) {
+    const TQMKLinie* L = D.Line(I);
+    const TXYPt A = L->StartPoint(), B = L->EndPoint();
+    const double Len = std::hypot(B.X - A.X, B.Y - A.Y), H = 1e-3;
+    const TXYPt M{(A.X + B.X) / 2, (A.Y + B.Y) / 2}, N{-(B.Y - A.Y) / Len, (B.X - A.X) / Len};
+    EXPECT_EQ(L->Region1, RegionAt({M.X + H * N.X, M.Y + H * N.Y})) << "line " << I;
+    EXPECT_EQ(L->Region2, RegionAt({M.X - H * N.X, M.Y - H * N.Y})) << "line " << I;
+    if (L->Region1 == L->Region2 && L->Region1 >= 0) ++Inner;
+  }
+  // The free line, split at the layer boundary, lies inside each layer with one part.
+  EXPECT_EQ(Inner, 2);
+  EXPECT_EQ(D.Region(0)->InnerLines.size(), 1u);
+  EXPECT_EQ(D.Region(1)->InnerLines.size(), 1u);
+}
+
+TEST_F(MeshSorter, RandomSegmentsEndPlain) {
+  for (unsigned Seed = 1; Seed <= 12; ++Seed) {
+    SCOPED_TRACE(Seed);
+    std::mt19937 Gen(Seed);
+    std::uniform_int_distribution<int> Coord(0, 20);  // a coarse grid makes touching and overlap common
+    TQMKData D;
+    for (int K = 0; K < 14; ++K) {
+      const TXYPt A{Coord(Gen) / 2.0, Coord(Gen) / 2.0}, B{Coord(Gen) / 2.0, Coord(Gen) / 2.0};
+      if (SameXYPoint(A, B)) continue;
+      D.AddNode(A);
+      D.AddNode(B);
+      D.AddLine(A, B);
+      if (K % 5 == 0) D.AddLine(B, A);  // a duplicate the other way round
+    }
+    ASSERT_LT(TMeshCorrector::Correct(D), 3);
+    for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
+      for (std::int32_t J = I + 1; J < D.Nodes->GetCount(); ++J)
+        ASSERT_FALSE(SameXYPoint(D.Node(I)->Point(), D.Node(J)->Point())) << I << " " << J;
+    for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I)
+      for (std::int32_t J = I + 1; J < D.Lines->GetCount(); ++J) {
+        const TQMKLinie *L = D.Line(I), *M = D.Line(J);
+        const std::vector<TQMKUzel*> Shared = [&] {
+          std::vector<TQMKUzel*> S;
+          for (TQMKUzel* P : {L->StartNode, L->EndNode})
+            if (P == M->StartNode || P == M->EndNode) S.push_back(P);
+          return S;
+        }();
+        ASSERT_LT(Shared.size(), 2u) << "lines " << I << " and " << J << " repeat each other";
+        if (Shared.empty()) {
+          EXPECT_FALSE(SegmentsMeet(L->StartPoint(), L->EndPoint(), M->StartPoint(), M->EndPoint()))
+              << "lines " << I << " and " << J << " meet away from a node";
+        } else {
+          // Lines at one shared node meet only there: they do not run over each other.
+          const TQMKUzel* S = Shared[0];
+          const TXYPt FarL = (L->StartNode == S ? L->EndNode : L->StartNode)->Point();
+          const TXYPt FarM = (M->StartNode == S ? M->EndNode : M->StartNode)->Point();
+          const bool Overlap = Orientation(S->Point(), FarL, FarM) == 0 &&
+                               (FarL.X - S->X) * (FarM.X - S->X) + (FarL.Y - S->Y) * (FarM.Y - S->Y) > 0;
+          EXPECT_FALSE(Overlap) << "lines " << I << " and " << J << " overlap";
+        }
+      }
+  }
+}
+
+TEST_F(MeshSorter, InputThatCannotBeSortedGivesMessages) {
+  {
+    TQMKData D;
+    for (TXYPt P : {TXYPt{0, 0}, TXYPt{1, 0}, TXYPt{1, 1}}) D.AddNode(P);
+    D.AddLine({0, 0}, {1, 0});
+    D.AddLine({1, 0}, {1, 1});
+    auto* R = new TQMKOblast(&D, true);
+    R->AddLine(D.Line(0));
+    R->AddLine(D.Line(1));
+    D.Regions->Add(R);
+    EXPECT_GE(TMeshCorrector::Correct(D), 3);
+    EXPECT_FALSE(D.Sorted);
+    std::int32_t N = 0;
+    D.SortErrors->get_Count(&N);
+    EXPECT_GT(N, 0);
+  }
+  {
+    TQMKData D;
+    D.AddNode({0, 0});
+    D.AddNode({1, 0});
+    D.AddArc({0, 0}, {1, 0}, {0.5, 0}, 0, true);  // an arc without a radius
+    EXPECT_GE(TMeshCorrector::Correct(D), 3);
+    EXPECT_EQ(Highest(D), 3);
+  }
+}
