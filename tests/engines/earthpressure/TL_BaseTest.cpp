@@ -54,6 +54,22 @@ class TTestTask : public TStabTaskPlaceholder {
 };
 VELT_DEFINE_CLASS(TTestTask, TStabTaskPlaceholder)
 
+// A task that carries a whole stage inside its block, so that stages and blocks can nest.
+class TTestNestingTask : public TStabTaskPlaceholder {
+  VELT_CLASS(TTestNestingTask)
+  TTestNestingTask() = default;
+  void Load(TStream& Stream, std::int32_t Context) override {
+    TVeltObject::Load(Stream, Context);
+    Inner = ReadObject(Stream, Context);
+  }
+  void Store(TStream& Stream, std::int32_t Context) const override {
+    TVeltObject::Store(Stream, Context);
+    WriteObject(Stream, Inner.get(), Context);
+  }
+  std::unique_ptr<TVeltObject> Inner;
+};
+VELT_DEFINE_CLASS(TTestNestingTask, TStabTaskPlaceholder)
+
 // A registered persistent class that is no stability task; it counts how often it is built.
 class TSpyObject : public TVeltObject {
   VELT_CLASS(TSpyObject)
@@ -64,7 +80,7 @@ VELT_DEFINE_CLASS(TSpyObject, TVeltObject)
 
 const bool registered = [] {
   RegisterPersistentClasses({TTestWallFaze::StaticClass(), TTestWallBase::StaticClass(),
-                             TTestNewerTask::StaticClass(), TTestTask::StaticClass(),
+                             TTestNewerTask::StaticClass(), TTestTask::StaticClass(), TTestNestingTask::StaticClass(),
                              TSpyObject::StaticClass()});
   return true;
 }();
@@ -357,17 +373,19 @@ TEST(TLBase, NewerStabilityTaskIsDroppedAndTheDocumentStillLoads) {
 // Blocks gets the position of each nested block's end (outermost first).
 std::vector<std::uint8_t> NestedStages(int Levels, std::vector<std::size_t>& Blocks) {
   (void)registered;
-  std::unique_ptr<TVeltObject> inner;
-  for (int level = 0; level <= Levels; ++level) {
+  std::unique_ptr<TVeltObject> inner = std::make_unique<TTestWallFaze>();
+  for (int level = 1; level <= Levels; ++level) {
+    auto task = std::make_unique<TTestNestingTask>();
+    task->Inner = std::move(inner);
     auto stage = std::make_unique<TTestWallFaze>();
-    if (inner) stage->SetStabTask(0, std::move(inner));
+    stage->SetStabTask(0, std::move(task));
     inner = std::move(stage);
   }
   TMemoryStream s;
   WriteObject(s, inner.get(), 0);
   std::vector<std::uint8_t> bytes = Contents(s);
-  // Each nested stage follows its block's end directly: its class name, after the int32 length.
-  const std::string name = "TTestWallFaze";
+  // Each nested task follows its block's end directly: its class name, after the int32 length.
+  const std::string name = "TTestNestingTask";
   Blocks.clear();
   for (std::size_t i = 8; i + name.size() <= bytes.size(); ++i)
     if (std::memcmp(bytes.data() + i, name.data(), name.size()) == 0) Blocks.push_back(i - 8);
@@ -403,7 +421,9 @@ TEST(TLBase, NestedStabilityBlocksReadOnceAndEndWithinTheirBlock) {
   const TVeltObject* task = static_cast<TTLFaze&>(*read).GetStabTask(0);
   for (int level = 1; level <= 3; ++level) {
     ASSERT_NE(task, nullptr) << level;
-    task = static_cast<const TTLFaze*>(task)->GetStabTask(0);
+    const TVeltObject* stage = static_cast<const TTestNestingTask*>(task)->Inner.get();
+    ASSERT_NE(stage, nullptr) << level;
+    task = static_cast<const TTLFaze*>(stage)->GetStabTask(0);
   }
   EXPECT_EQ(task, nullptr);
 
