@@ -159,6 +159,14 @@ TEST(MetafileExport, BracketsRefuseWhatIsNotOpenOrAlreadyOpen) {
 
   TCustomVGLPrint p;
   EXPECT_EQ(message([&] { p.EndDoc(); }), "TCustomVGLPrint.EndDoc: Internal error");
+  // A printer that cannot start the job reports it, and no document is left open.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QStringLiteral("/nonexistent-folder/out.pdf"));
+  p.SetPrinter(&printer);
+  EXPECT_THROW(p.BeginDoc(TRect{0, 0, 1000, 1000}, "x", false), Exception);
+  EXPECT_FALSE(p.InDoc());
+  EXPECT_EQ(p.GetWorld(), nullptr);
 }
 
 // The schema drawn into a section of the picture appears there on the clipboard's 300 dpi image,
