@@ -460,9 +460,10 @@ TDesktop::TDesktop(QMdiArea* MdiClient, const TShortStorageInfoClass& Info, TAut
     last_width_ = mdi_client_->width();
     last_height_ = mdi_client_->height();
     mdi_client_->installEventFilter(this);
-    connect(mdi_client_, &QMdiArea::subWindowActivated, this, &TDesktop::SubWindowActivated);
+    connect(MdiClient, &QMdiArea::subWindowActivated, this, &TDesktop::SubWindowActivated);
     // The client area frees its child windows; the items let go of them first and stay.
-    connect(mdi_client_, &QObject::destroyed, this, [this] {
+    connect(mdi_client_, &QObject::destroyed, this, [this](QObject* client) {
+      client->removeEventFilter(this);
       for (TDesktopItem* item : items_) item->DestroyForm();
     });
   }
@@ -551,7 +552,7 @@ TDesktopItem* TDesktop::Items(int Index) const {
 
 TDesktopItem* TDesktop::ActiveItem() const {
   if (!mdi_client_) return nullptr;
-  auto* form = qobject_cast<TDesktopForm*>(mdi_client_->currentSubWindow());
+  auto* form = qobject_cast<TDesktopForm*>(MdiClient()->currentSubWindow());
   if (!form || !form->Item() || form->Item()->desktop_ != this) return nullptr;
   return form->Item();
 }
@@ -560,9 +561,9 @@ void TDesktop::ActivateItem(TDesktopItem* Item) {
   if (!visible_ || !mdi_client_) return;
   if (Item && Item->Enabled()) {
     Item->Restore();
-    if (Item->Form()) mdi_client_->setActiveSubWindow(Item->Form());
+    if (Item->Form()) MdiClient()->setActiveSubWindow(Item->Form());
   } else if (!Item) {
-    mdi_client_->setActiveSubWindow(nullptr);
+    MdiClient()->setActiveSubWindow(nullptr);
   }
 }
 
@@ -601,7 +602,7 @@ void TDesktop::ClientResized() {
 
 TRect TDesktop::GetClientArea() const {
   if (!mdi_client_) return TRect{0, 0, 0, 0};
-  const QSize size = mdi_client_->viewport()->size();
+  const QSize size = MdiClient()->viewport()->size();
   return TRect{0, 0, size.width(), size.height()};
 }
 
@@ -1155,6 +1156,6 @@ void TDesktop::ShowMoreWindows(const std::vector<TDesktopItem*>& Items) {
       Items, selected, mdi_client_ ? mdi_client_->window() : nullptr));
   if (dialog->exec() == QDialog::Accepted && selected) {
     selected->Restore();
-    if (mdi_client_ && selected->Form()) mdi_client_->setActiveSubWindow(selected->Form());
+    if (mdi_client_ && selected->Form()) MdiClient()->setActiveSubWindow(selected->Form());
   }
 }

@@ -272,7 +272,7 @@ class TDesktop : public QObject {
            TAutoLoad AutoLoad, TDesktopEvents Events, TMinimizePanel* MinimizePanel, QMenu* WindowMenu);
   ~TDesktop() override;
 
-  QMdiArea* MdiClient() const { return mdi_client_; }
+  QMdiArea* MdiClient() const { return static_cast<QMdiArea*>(mdi_client_.data()); }
   TMinimizePanel* MinimizePanel() const { return minimize_panel_; }
   QMenu* WindowMenu() const { return window_menu_; }
   TShortStorageInfoClass StorageInfo{rkCurrentUser, "", "", ""};
@@ -357,7 +357,8 @@ class TDesktop : public QObject {
   void ClientSizeChanged();
   void SubWindowActivated(QMdiSubWindow* Window);
 
-  QPointer<QMdiArea> mdi_client_;
+  // Kept as a plain widget: it is compared while the client area is being destroyed.
+  QPointer<QWidget> mdi_client_;
   QPointer<QMenu> window_menu_;
   QPointer<TMinimizePanel> minimize_panel_;
   TDesktopEvents events_;

@@ -175,7 +175,7 @@ TCustomStatusBarMinimizePanel::~TCustomStatusBarMinimizePanel() {
 }
 
 void TCustomStatusBarMinimizePanel::SetStatusBar(QStatusBar* Value) {
-  if (Value == status_bar_) return;
+  if (Value == StatusBar()) return;
   if (status_bar_) {
     status_bar_->removeEventFilter(this);
     disconnect(status_bar_, &QObject::destroyed, this, nullptr);
@@ -189,7 +189,8 @@ void TCustomStatusBarMinimizePanel::SetStatusBar(QStatusBar* Value) {
     raise();
     status_bar_->installEventFilter(this);
     // A status bar frees its child widgets; the panel goes back to its form first.
-    connect(status_bar_, &QObject::destroyed, this, [this] {
+    connect(status_bar_, &QObject::destroyed, this, [this](QObject* bar) {
+      bar->removeEventFilter(this);
       hide();
       setParent(form_parent_);
     });

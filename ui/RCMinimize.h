@@ -109,7 +109,7 @@ class TCustomStatusBarMinimizePanel : public TMinimizePanel {
   explicit TCustomStatusBarMinimizePanel(QWidget* Parent = nullptr);
   ~TCustomStatusBarMinimizePanel() override;
 
-  QStatusBar* StatusBar() const { return status_bar_; }
+  QStatusBar* StatusBar() const { return static_cast<QStatusBar*>(status_bar_.data()); }
   void SetStatusBar(QStatusBar* Value);
   int StatusPanel() const { return status_panel_; }
   void SetStatusPanel(int Value);
@@ -120,7 +120,8 @@ class TCustomStatusBarMinimizePanel : public TMinimizePanel {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  QPointer<QStatusBar> status_bar_;
+  // Kept as a plain widget: it is compared while the status bar is being destroyed.
+  QPointer<QWidget> status_bar_;
   QPointer<QWidget> form_parent_;
   int status_panel_ = 0;
   bool align_queued_ = false;
