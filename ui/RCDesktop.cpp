@@ -324,6 +324,7 @@ TDesktopForm::~TDesktopForm() {
   SetActivationMonitor(nullptr);
   TDesktopItem* item = item_;
   if (!item) return;
+  if (item->desktop_ && item->desktop_->active_form_ == this) item->desktop_->active_form_ = nullptr;
   item_ = nullptr;
   item->form_ = nullptr;
   if (!item->freeing_form_) delete item;  // the user closed the window: the item leaves too

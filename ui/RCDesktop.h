@@ -352,6 +352,7 @@ class TDesktop : public QObject {
 
  private:
   friend class TDesktopItem;
+  friend class TDesktopForm;
   void SaveTo(bool Reg);
   void LoadFrom(bool Reg);
   void ClientSizeChanged();
@@ -373,7 +374,7 @@ class TDesktop : public QObject {
   std::vector<TDesktopItem*> items_;
   bool visible_ = false;
   bool shut_down_ = false;
-  QPointer<TDesktopForm> active_form_;
+  TDesktopForm* active_form_ = nullptr;  // cleared by the window's destructor
 };
 
 // A desktop whose one table window (flag bit 0) is arranged in a band along the bottom.
