@@ -1100,8 +1100,8 @@ TDesktopMenuItem* TDesktopMenuItem::CreateMore(TDesktop* Desktop, std::vector<TD
 }
 
 TDesktopMenuItem* TDesktopMenuItem::CreateSeparator(TDesktop* Desktop, QObject* Owner) {
+  // A separator without text: a separator with text is drawn as a titled section.
   auto* m = new TDesktopMenuItem(mkSeparator, Desktop, Owner);
-  m->setText("-");
   m->setSeparator(true);
   return m;
 }

@@ -83,7 +83,9 @@ TDesktopItemListDialog* TDesktopItemListDialog::ExecuteItemList(const std::vecto
 
 void TDesktopItemListDialog::Loaded() {
   const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LV_ItemList);
-  LV_ItemList->setColumnWidth(0, LV_ItemList->viewport()->width() - scroll);
+  // The viewport is not laid out yet; its width is the list's less the frame.
+  const int client = LV_ItemList->width() - 2 * LV_ItemList->frameWidth();
+  LV_ItemList->setColumnWidth(0, client - scroll);
   LV_ItemList->header()->setStretchLastSection(false);
 }
 
