@@ -188,7 +188,7 @@ void TDesktopItem::SetBounds(std::int32_t L, std::int32_t T, std::int32_t W, std
     if (std::find(desktop_->pending_.begin(), desktop_->pending_.end(), this) == desktop_->pending_.end())
       desktop_->pending_.push_back(this);
   } else {
-    QueueWindowMove();
+    PlaceWindow();
   }
 }
 
@@ -198,7 +198,7 @@ void TDesktopItem::SetEdges(std::int32_t L, std::int32_t T, std::int32_t R, std:
 
 // Puts the window, as a normal window, at the item's bounds; the window's own notifications are
 // ignored meanwhile and the item then takes the result once.
-void TDesktopItem::QueueWindowMove() {
+void TDesktopItem::PlaceWindow() {
   if (!form_) return;
   placing_ = true;
   if (form_->isMaximized() || form_->isMinimized()) form_->showNormal();
@@ -591,7 +591,7 @@ void TDesktop::EndUpdate() {
   if (--update_count_ > 0) return;
   const std::vector<TDesktopItem*> pending = std::move(pending_);
   pending_.clear();
-  for (TDesktopItem* item : pending) item->QueueWindowMove();
+  for (TDesktopItem* item : pending) item->PlaceWindow();
 }
 
 void TDesktop::ClientResized() {

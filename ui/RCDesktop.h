@@ -133,7 +133,7 @@ class TDesktopItem : public TVeltObject, public IMinimizable {
   friend class TDesktop;
   friend class TDesktopForm;
   void IconChanged();
-  void QueueWindowMove();
+  void PlaceWindow();
 
   bool shown_ = false;
   QPointer<TMinimizeButton> button_;
