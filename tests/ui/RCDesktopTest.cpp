@@ -382,12 +382,12 @@ TEST_F(DesktopTest, LiveResizeStretchesOnceAfterTheQuietTime) {
   const int frame_w = area_->width() - client.Right, frame_h = area_->height() - client.Bottom;
 
   area_->resize(700, 500);
-  QTest::qWait(150);
-  area_->resize(900, 650);  // the quiet time starts again
-  QTest::qWait(150);
-  EXPECT_EQ(a->Left() + a->Width(), client.Right / 2) << "stretched before the size settled";
   EXPECT_TRUE(desktop_->ResizeTimer().isActive());
-  QTest::qWait(200);
+  QTest::qWait(100);
+  area_->resize(900, 650);  // the quiet time starts again
+  EXPECT_GT(desktop_->ResizeTimer().remainingTime(), 200);
+  EXPECT_EQ(a->Left() + a->Width(), client.Right / 2) << "stretched before the size settled";
+  QTest::qWait(400);
   EXPECT_FALSE(desktop_->ResizeTimer().isActive());
   const int w = 900 - frame_w, h = 650 - frame_h;
   // The union (0, 0, client) maps onto (0, 0, w, h).
