@@ -29,10 +29,8 @@ std::vector<TDesktopFormClass>& FormClassList() {
 // The item whose window is being constructed: the window's constructor takes it from here.
 TDesktopItem* g_creating_item = nullptr;
 
-void RegisterItemClass() {
-  static const bool registered = (RegisterPersistentClass(TDesktopItem::StaticClass()), true);
-  (void)registered;
-}
+// Stored layouts name the item class; it is readable as soon as this unit is part of a program.
+[[maybe_unused]] const bool ItemClassRegistered = (RegisterPersistentClass(TDesktopItem::StaticClass()), true);
 
 // Nearest integer, halves to even (the default rounding mode).
 std::int32_t Near(double X) { return static_cast<std::int32_t>(std::lrint(X)); }
@@ -67,7 +65,6 @@ TDesktopFormClass FindDesktopFormClass(std::string_view Name) {
 VELT_DEFINE_CLASS(TDesktopItem, TVeltObject)
 
 TDesktopItem::TDesktopItem() {
-  RegisterItemClass();
   const int frame = StyleMetric(QStyle::PM_MdiSubWindowFrameWidth, 4);
   MinWidth = 112 + 2 * frame;
   MinHeight = StyleMetric(QStyle::PM_TitleBarHeight, 22) + 2 * frame;
@@ -452,7 +449,6 @@ TDesktop::TDesktop(QMdiArea* MdiClient, const TShortStorageInfoClass& Info, TAut
                    TAutoLoad AutoLoad, TDesktopEvents Events, TMinimizePanel* Panel, QMenu* WindowMenu, TDeferLoad)
     : mdi_client_(MdiClient), window_menu_(WindowMenu), minimize_panel_(Panel), events_(std::move(Events)),
       auto_load_(AutoLoad), auto_store_(AutoStore) {
-  RegisterItemClass();
   StorageInfo.Assign(Info);
   resize_timer_.setSingleShot(true);
   resize_timer_.setInterval(kResizeQuietMs);
