@@ -45,8 +45,11 @@ void TMinimizeButton::EnterState(int State) {
 
 void TMinimizeButton::Click() {
   TAbstractButton::Click();
+  // The restore frees this button, so the queued call is not delivered to the button itself.
+  QPointer<TMinimizeButton> self(this);
   QMetaObject::invokeMethod(
-      this, [this] { if (item_) item_->Restore(); }, Qt::QueuedConnection);
+      QCoreApplication::instance(), [self] { if (self && self->item_) self->item_->Restore(); },
+      Qt::QueuedConnection);
 }
 
 void TMinimizeButton::paintEvent(QPaintEvent*) {

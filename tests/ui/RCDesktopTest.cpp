@@ -167,6 +167,23 @@ TEST_F(DesktopTest, ClosingTheWindowRemovesTheItemUnlessNoClose) {
   EXPECT_EQ(desktop_->ItemCount(), 0);
 }
 
+TEST_F(DesktopTest, ClientAreaGoingFirstKeepsTheItems) {
+  // A main window may free its client area before the desktop: the layout stays.
+  desktop_ = Make();
+  desktop_->Show();
+  Add(*desktop_, "A")->SetBounds(1, 2, 100, 50);
+  Add(*desktop_, "B");
+  area_.reset();
+  ASSERT_EQ(desktop_->ItemCount(), 2);
+  EXPECT_EQ(desktop_->Items(0)->Form(), nullptr);
+  EXPECT_EQ(desktop_->Items(0)->Width(), 100);
+  TMemoryStream stream;
+  desktop_->SaveToStream(stream);
+  desktop_->Hide();
+  desktop_->Show();  // no client area: no windows, no crash
+  EXPECT_EQ(desktop_->Items(1)->Form(), nullptr);
+}
+
 TEST_F(DesktopTest, MinimizeIntoThePanelAndBack) {
   desktop_ = Make();
   desktop_->Show();
