@@ -190,7 +190,11 @@ void TDesktopItem::SetBounds(std::int32_t L, std::int32_t T, std::int32_t W, std
 }
 
 void TDesktopItem::SetEdges(std::int32_t L, std::int32_t T, std::int32_t R, std::int32_t B) {
-  SetBounds(L, T, R - L, B - T);
+  // Edges stretched from a damaged layout may lie far apart; the size must not overflow.
+  auto span = [](std::int32_t lo, std::int32_t hi) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{hi} - lo, INT32_MIN, INT32_MAX));
+  };
+  SetBounds(L, T, span(L, R), span(T, B));
 }
 
 // Puts the window, as a normal window, at the item's bounds; the window's own notifications are

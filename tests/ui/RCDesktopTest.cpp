@@ -458,6 +458,12 @@ TEST_F(DesktopTest, StretchLeavesMaximizedAndDisabledWindows) {
   EXPECT_FALSE(a->Form()->isMaximized());
   EXPECT_EQ(a->Form()->geometry(), QRect(5, 5, 200, 150));
   EXPECT_EQ(a->WindowState(), 0);
+  // Bounds from a damaged layout stretch without overflowing.
+  TDesktopItem* wild = Add(*desktop_, "W");
+  wild->SetBounds(-2147483647, -5, 2147483647, 2147483647);
+  desktop_->FitToClient();
+  EXPECT_EQ(wild->Left(), 0);
+  EXPECT_EQ(wild->Top(), 0);
 }
 
 // --- Arrangement
