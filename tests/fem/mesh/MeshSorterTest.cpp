@@ -1,4 +1,4 @@
-#include "MeshSorter.h"
+#include "Brenzo_Sit.h"
 
 #include "FConst.h"
 
@@ -48,6 +48,15 @@ bool SegmentsMeet(const TXYPt& A, const TXYPt& B, const TXYPt& C, const TXYPt& D
          (O4 == 0 && OnSeg(C, D, B));
 }
 
+// What the mesh's corrector answers, called as the mesh calls it.
+std::int32_t CorrectorResult(TQMKData& D) {
+  D.ClearAll();
+  std::int32_t Result = -1;
+  EXPECT_EQ(D.Corrector->Correct(D.SortErrors.Get(), nullptr, 1, &Result), velt::com::S_OK);
+  EXPECT_FALSE(D.Correct(nullptr));
+  return Result;
+}
+
 std::int32_t Highest(TQMKData& D) {
   std::int32_t S = 0;
   D.SortErrors->get_MaxSeverity(&S);
@@ -71,7 +80,7 @@ TEST_F(MeshSorter, TwoLayerProfileIsCorrectedAndSorted) {
   D.AddNode({7, 1});  // a duplicate node
   D.AddNode({6, 0});  // a node on the bottom line
 
-  EXPECT_LT(TMeshCorrector::Correct(D), 3);
+  EXPECT_TRUE(D.Correct(nullptr));
   EXPECT_LT(Highest(D), 3);
   EXPECT_TRUE(D.Sorted);
   // 12 corners, 2 ends of the free line, the merged pair, the node on the bottom and the crossing
@@ -124,7 +133,7 @@ TEST_F(MeshSorter, RandomSegmentsEndPlain) {
       D.AddLine(A, B);
       if (K % 5 == 0) D.AddLine(B, A);  // a duplicate the other way round
     }
-    ASSERT_LT(TMeshCorrector::Correct(D), 3);
+    ASSERT_TRUE(D.Correct(nullptr));
     for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
       for (std::int32_t J = I + 1; J < D.Nodes->GetCount(); ++J)
         ASSERT_FALSE(SameXYPoint(D.Node(I)->Point(), D.Node(J)->Point())) << I << " " << J;
@@ -164,7 +173,7 @@ TEST_F(MeshSorter, InputThatCannotBeSortedGivesMessages) {
     R->AddLine(D.Line(0));
     R->AddLine(D.Line(1));
     D.Regions->Add(R);
-    EXPECT_GE(TMeshCorrector::Correct(D), 3);
+    EXPECT_GE(CorrectorResult(D), 3);
     EXPECT_FALSE(D.Sorted);
     std::int32_t N = 0;
     D.SortErrors->get_Count(&N);
@@ -175,7 +184,7 @@ TEST_F(MeshSorter, InputThatCannotBeSortedGivesMessages) {
     D.AddNode({0, 0});
     D.AddNode({1, 0});
     D.AddArc({0, 0}, {1, 0}, {0.5, 0}, 0, true);  // an arc without a radius
-    EXPECT_GE(TMeshCorrector::Correct(D), 3);
+    EXPECT_GE(CorrectorResult(D), 3);
     EXPECT_EQ(Highest(D), 3);
   }
 }
