@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 using namespace velt::fem;
@@ -187,4 +188,70 @@ TEST_F(MeshSorter, InputThatCannotBeSortedGivesMessages) {
     EXPECT_GE(CorrectorResult(D), 3);
     EXPECT_EQ(Highest(D), 3);
   }
+}
+
+namespace {
+
+// The mesh seen through its base data interface alone, as a model that cannot test points
+// exactly: the sorter falls back on the outline polygons.
+struct BaseOnly final : velt::sorter2d::I2DBaseData {
+  explicit BaseOnly(velt::sorter2d::I2DBaseData* To) : D(To) {}
+  velt::sorter2d::I2DBaseData* D;
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override {
+    *object = iid == velt::sorter2d::I2DBaseData::iid() ? this : nullptr;
+    return *object ? velt::com::S_OK : velt::com::E_NOINTERFACE;
+  }
+  velt::com::ULONG AddRef() override { return 1; }
+  velt::com::ULONG Release() override { return 1; }
+  std::int32_t get_Nodes_Count() override { return D->get_Nodes_Count(); }
+  std::int32_t get_Lines_Count() override { return D->get_Lines_Count(); }
+  std::int32_t get_Regions_Count() override { return D->get_Regions_Count(); }
+  velt::com::HRESULT get_Nodes_Data(std::int32_t I, velt::sorter2d::I2DBaseUzel** P) override {
+    return D->get_Nodes_Data(I, P);
+  }
+  velt::com::HRESULT get_Lines_Data(std::int32_t I, velt::sorter2d::I2DBaseLinie** P) override {
+    return D->get_Lines_Data(I, P);
+  }
+  velt::com::HRESULT get_Regions_Data(std::int32_t I, velt::sorter2d::I2DBaseOblast** P) override {
+    return D->get_Regions_Data(I, P);
+  }
+  velt::sorter2d::VARIANT_BOOL get_Sorted() override { return D->get_Sorted(); }
+  void put_Sorted(velt::sorter2d::VARIANT_BOOL V) override { D->put_Sorted(V); }
+  double get_Epsilon() override { return D->get_Epsilon(); }
+};
+
+}  // namespace
+
+TEST_F(MeshSorter, OutlinePolygonsSortStraightLinesAsTheExactTestDoes) {
+  TQMKData D;
+  for (const std::vector<TXYPt>& O : {std::vector<TXYPt>{{0, 0}, {10, 0}, {10, 3}, {0, 3}},
+                                      std::vector<TXYPt>{{0, 3}, {10, 3}, {10, 6}, {0, 6}},
+                                      std::vector<TXYPt>{{4, 1}, {5, 1}, {5, 2}, {4, 2}}})
+    D.AddRegion(*NewXYPtList(O));
+  D.AddNode({2, 2});
+  D.AddNode({2, 4});
+  D.AddLine({2, 2}, {2, 4});
+  ASSERT_TRUE(D.Correct(nullptr));
+  std::vector<std::array<std::int32_t, 3>> Exact;
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I)
+    Exact.push_back({D.Line(I)->Region1, D.Line(I)->Region2, D.Line(I)->ParentRegion});
+
+  D.ClearAll();
+  D.Renumber();
+  D.RebuildPolylines();
+  velt::sorter2d::I2DBaseData* Base = nullptr;
+  ASSERT_EQ(D.QueryInterface(velt::sorter2d::I2DBaseData::iid(), reinterpret_cast<void**>(&Base)), velt::com::S_OK);
+  BaseOnly Model(Base);
+  auto Sorter = velt::sorter2d::TVelt2DSorter::Create();
+  Sorter->put_Data(&Model);
+  std::int32_t Result = -1;
+  ASSERT_EQ(Sorter->Sort(nullptr, 0, &Result), velt::com::S_OK);
+  EXPECT_EQ(Result, 0);
+  EXPECT_TRUE(D.Sorted);
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I)
+    EXPECT_EQ((std::array<std::int32_t, 3>{D.Line(I)->Region1, D.Line(I)->Region2, D.Line(I)->ParentRegion}),
+              Exact[static_cast<std::size_t>(I)])
+        << "line " << I;
+  EXPECT_EQ(D.Region(2)->ParentRegion, 0);
+  Sorter->put_Data(nullptr);
 }
