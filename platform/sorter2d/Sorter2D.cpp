@@ -284,6 +284,68 @@ bool ClosesFromFirst(const Model& M, const std::vector<std::int32_t>& Lines) {
   return End == First.Start;
 }
 
+// The first simple loop met when walking a region's lines from its first line: the lines from
+// the first node the walk comes back to. Empty when the walk runs into an open end first or the
+// region has a single line.
+std::vector<std::int32_t> FirstLoop(const Model& M, const std::vector<std::int32_t>& Lines) {
+  if (Lines.size() < 2) return {};
+  for (std::int32_t I : Lines)
+    if (I < 0 || I >= static_cast<std::int32_t>(M.Lines.size()) || !Valid(M, M.Lines[static_cast<std::size_t>(I)]))
+      return {};
+  // A whole circle among other lines is a loop of its own.
+  for (std::int32_t I : Lines)
+    if (Closed(M, M.Lines[static_cast<std::size_t>(I)])) return {I};
+  const LineGeo& First = M.Lines[static_cast<std::size_t>(Lines[0])];
+  std::vector<std::int32_t> PathNodes{First.Start, First.End}, PathLines{Lines[0]};
+  for (;;) {
+    const std::int32_t End = PathNodes.back();
+    const auto Back = std::find(PathNodes.begin(), PathNodes.end() - 1, End);
+    if (Back != PathNodes.end() - 1) return {PathLines.begin() + (Back - PathNodes.begin()), PathLines.end()};
+    auto Next = std::find_if(Lines.begin(), Lines.end(), [&](std::int32_t I) {
+      const LineGeo& L = M.Lines[static_cast<std::size_t>(I)];
+      return std::find(PathLines.begin(), PathLines.end(), I) == PathLines.end() && (L.Start == End || L.End == End);
+    });
+    if (Next == Lines.end()) return {};
+    const LineGeo& L = M.Lines[static_cast<std::size_t>(*Next)];
+    PathLines.push_back(*Next);
+    PathNodes.push_back(L.Start == End ? L.End : L.Start);
+  }
+}
+
+// Whether two sets of lines have an end node in common.
+bool Touch(const Model& M, const std::vector<std::int32_t>& A, const std::vector<std::int32_t>& B) {
+  for (std::int32_t I : A)
+    for (std::int32_t J : B) {
+      const LineGeo &L = M.Lines[static_cast<std::size_t>(I)], &N = M.Lines[static_cast<std::size_t>(J)];
+      if (L.Kind == 2 || N.Kind == 2) continue;
+      if (L.Start == N.Start || L.Start == N.End || L.End == N.Start || L.End == N.End) return true;
+    }
+  return false;
+}
+
+// A region whose outline touches or crosses itself holds several loops of lines meeting at a
+// node: each loop becomes a region of its own. Loops that do not meet are left as they are (the
+// sorter reports such a region as not closed).
+void SplitSelfTouchingRegions(I2DBaseData& D, I2DCorrectorData& C) {
+  Model M = Read(D);
+  std::int64_t Guard = 100 + 10 * static_cast<std::int64_t>(M.Regions.size() + M.Lines.size());
+  for (std::int32_t R = 0; R < static_cast<std::int32_t>(M.Regions.size()) && Guard-- > 0;) {
+    const std::vector<std::int32_t>& Lines = M.Regions[static_cast<std::size_t>(R)];
+    const std::vector<std::int32_t> Loop = FirstLoop(M, Lines);
+    std::vector<std::int32_t> Rest;
+    for (std::int32_t I : Lines)
+      if (std::find(Loop.begin(), Loop.end(), I) == Loop.end()) Rest.push_back(I);
+    if (Loop.empty() || Rest.empty() || !Touch(M, Loop, Rest)) {
+      ++R;
+      continue;
+    }
+    std::int32_t Other = -1;
+    // The region itself changes (or goes) in every case but 4: look at it again.
+    if (C.SplitRegion(R, Loop, Rest, &Other) == 4) ++R;
+    M = Read(D);
+  }
+}
+
 double PolygonArea(const std::vector<Pt>& V) {
   double A = 0;
   for (std::size_t I = 0, J = V.empty() ? 0 : V.size() - 1; I < V.size(); J = I++) A += V[J].X * V[I].Y - V[I].X * V[J].Y;
@@ -511,6 +573,8 @@ HRESULT TVelt2DCorrector::Correct(errorlist::IVeltErrorList* Errors, I2DSortProg
     }
     C->MergeNodes();
     C->MergeLines();
+    C->MergeRegions();
+    SplitSelfTouchingRegions(*FData, *C);
     C->MergeRegions();
 
     TSortContext* Raw = new TSortContext(List.Get(), Progress, Mode);

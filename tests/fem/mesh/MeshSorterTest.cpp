@@ -255,3 +255,47 @@ TEST_F(MeshSorter, OutlinePolygonsSortStraightLinesAsTheExactTestDoes) {
   EXPECT_EQ(D.Region(2)->ParentRegion, 0);
   Sorter->put_Data(nullptr);
 }
+
+TEST_F(MeshSorter, AnOutlineCrossingItselfBecomesTwoRegions) {
+  // The bow tie (0,0), (2,2), (2,0), (0,2) crosses itself at (1,1): a triangle on the left and
+  // one on the right, each of area 1.
+  TQMKData D;
+  D.AddRegion(*NewXYPtList(std::vector<TXYPt>{{0, 0}, {2, 2}, {2, 0}, {0, 2}}));
+  ASSERT_TRUE(D.Correct(nullptr));
+  ASSERT_EQ(D.Regions->GetCount(), 2);
+  EXPECT_EQ(D.Lines->GetCount(), 6);
+  const std::vector<std::vector<TXYPt>> Triangles = {{{0, 0}, {1, 1}, {0, 2}}, {{1, 1}, {2, 2}, {2, 0}}};
+  for (std::int32_t R = 0; R < 2; ++R) {
+    EXPECT_EQ(D.Region(R)->Lines->GetCount(), 3);
+    EXPECT_NEAR(D.Region(R)->Polygon->Area(), 1.0, 1e-12);
+    EXPECT_EQ(D.Region(R)->ParentRegion, -1);
+  }
+  // Each region is one of the triangles, and every line has it on the side the triangle lies.
+  auto TriangleAt = [&](const TXYPt& P) {
+    for (std::size_t T = 0; T < Triangles.size(); ++T)
+      if (InsidePolygon(Triangles[T], P)) return std::int32_t(T);
+    return -1;
+  };
+  std::vector<std::int32_t> RegionOfTriangle(2, -1);
+  for (std::int32_t R = 0; R < 2; ++R) {
+    // The centre of the region's outline (three corners, then the first again).
+    TQMKOblast* O = D.Region(R);
+    ASSERT_EQ(O->get_Points_Count(), 4);
+    TXYPt C{0, 0};
+    for (std::int32_t K = 0; K < 3; ++K) C = {C.X + O->get_Points_X(K) / 3, C.Y + O->get_Points_Y(K) / 3};
+    ASSERT_GE(TriangleAt(C), 0);
+    RegionOfTriangle[static_cast<std::size_t>(TriangleAt(C))] = R;
+  }
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I) {
+    const TQMKLinie* L = D.Line(I);
+    const TXYPt A = L->StartPoint(), B = L->EndPoint();
+    const double Len = std::hypot(B.X - A.X, B.Y - A.Y), H = 1e-3;
+    const TXYPt M{(A.X + B.X) / 2, (A.Y + B.Y) / 2}, N{-(B.Y - A.Y) / Len, (B.X - A.X) / Len};
+    auto Expected = [&](const TXYPt& P) {
+      const std::int32_t T = TriangleAt(P);
+      return T < 0 ? -1 : RegionOfTriangle[static_cast<std::size_t>(T)];
+    };
+    EXPECT_EQ(L->Region1, Expected({M.X + H * N.X, M.Y + H * N.Y})) << "line " << I;
+    EXPECT_EQ(L->Region2, Expected({M.X - H * N.X, M.Y - H * N.Y})) << "line " << I;
+  }
+}
