@@ -323,6 +323,16 @@ std::int32_t Pieces(double Length, double Delka, std::int32_t Min) {
 
 }  // namespace
 
+TXYPt TQMKLinie::StartPoint() const {
+  if (!StartNode) Assertion(__LINE__);
+  return StartNode->Point();
+}
+
+TXYPt TQMKLinie::EndPoint() const {
+  if (!EndNode) Assertion(__LINE__);
+  return EndNode->Point();
+}
+
 double TQMKLinie::Length() const {
   switch (LineKind) {
     case 0:
@@ -483,7 +493,7 @@ bool TQMKOblast::BoundarySegments(TSegmentArray& Segments) const {
   }
   std::vector<TQMKLinie*> Chain;
   for (std::int32_t I = 0; I < N; ++I) {
-    if (Line(I)->LineKind == 2) Assertion(__LINE__);
+    if (Line(I)->LineKind == 2 || !Line(I)->StartNode || !Line(I)->EndNode) Assertion(__LINE__);
     Chain.push_back(Line(I));
   }
   const TQMKUzel* Start = Chain[0]->StartNode;

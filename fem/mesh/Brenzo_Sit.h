@@ -155,8 +155,10 @@ class TQMKLinie : public TQMKBase, public meshgen::I2DGenLinie {
   TIntArray MeshNodesOnSide1() const;
   TIntArray MeshNodesOnSide2() const;
   TIntArray BeamMeshNodes() const;
-  TXYPt StartPoint() const { return StartNode->Point(); }
-  TXYPt EndPoint() const { return EndNode->Point(); }
+  // The positions of the end nodes; a line without the node (a damaged file can hold a straight
+  // line or an arc without one) is an internal error, never a read of nothing.
+  TXYPt StartPoint() const;
+  TXYPt EndPoint() const;
 
   void ResetSort() override;
   void ResetMesh() override;
