@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace velt::fem;
@@ -277,4 +278,40 @@ TEST_F(MeshInterfaces, StartUpTakesTheToleranceFromTheLengthFormat) {
   BrenzoSitInit();  // before the units exist it leaves the tolerance alone
   EXPECT_DOUBLE_EQ(CompareTolerance, 0.25);
   CompareTolerance = Saved;
+}
+
+TEST_F(MeshInterfaces, TheGeneratorMeshesASortedSquareThroughTheTables) {
+  // A 2 × 2 square with an element length of 1: the generator reads the corrected and sorted
+  // input through the mesh's tables and hands triangles back.
+  D.AddRegion(*NewXYPtList(std::vector<TXYPt>{{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+  D.Sit_Delka = 1;
+  ASSERT_TRUE(D.Correct(nullptr));
+  D.Renumber();
+  D.TempData = std::make_unique<TQMKTempData>(&D);
+  ASSERT_EQ(D.Generator->Generuj(), 0);
+  EXPECT_EQ(As<meshgen::I2DGenData>(&D)->get_Generovano(), VARIANT_TRUE);
+  ASSERT_FALSE(D.Elements.empty());
+  const auto Points = static_cast<std::int32_t>(D.TempData->GenPoints.size());
+  double Area = 0;
+  for (const TPrvek& E : D.Elements) {
+    ASSERT_EQ(E.Kind, 0);
+    ASSERT_EQ(E.Nodes.size(), 3u);
+    TXYPt P[3];
+    for (int K = 0; K < 3; ++K) {
+      ASSERT_GE(E.Nodes[K], 0);
+      ASSERT_LT(E.Nodes[K], Points);
+      P[K] = D.TempData->GenPoints[static_cast<std::size_t>(E.Nodes[K])];
+    }
+    Area += std::fabs((P[1].X - P[0].X) * (P[2].Y - P[0].Y) - (P[1].Y - P[0].Y) * (P[2].X - P[0].X)) / 2;
+  }
+  // The triangles tile the square exactly.
+  EXPECT_NEAR(Area, 4.0, 1e-9);
+  // Every corner node has its generator point on it.
+  for (std::int32_t N = 0; N < D.Nodes->GetCount(); ++N) {
+    const std::int32_t G = D.TempData->NodeMeshNode[static_cast<std::size_t>(N)];
+    ASSERT_GE(G, 0);
+    EXPECT_TRUE(SameXYPoint(D.TempData->GenPoints[static_cast<std::size_t>(G)], D.Node(N)->Point())) << N;
+  }
+  EXPECT_EQ(D.Region(0)->Elements.size(), D.Elements.size());
+  D.TempData.reset();
 }
