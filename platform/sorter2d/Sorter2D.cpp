@@ -352,6 +352,13 @@ double PolygonArea(const std::vector<Pt>& V) {
   return std::fabs(A) / 2;
 }
 
+// Within the tolerance of the segment AB, its ends included.
+bool NearSegment(const Pt& A, const Pt& B, const Pt& P, double Eps) {
+  const double Dx = B.X - A.X, Dy = B.Y - A.Y, L2 = Dx * Dx + Dy * Dy;
+  const double T = L2 > 0 ? std::clamp(((P.X - A.X) * Dx + (P.Y - A.Y) * Dy) / L2, 0.0, 1.0) : 0.0;
+  return std::hypot(A.X + T * Dx - P.X, A.Y + T * Dy - P.Y) <= Eps;
+}
+
 // Ray casting over an outline polygon: where the model cannot test a point exactly.
 bool InsidePolygon(const std::vector<Pt>& V, const Pt& P) {
   bool In = false;
@@ -397,15 +404,20 @@ std::int32_t SortModel(I2DBaseData& D, Messages& Out) {
   // The exact test of the model where it answers it, else the outline polygon.
   com::ComPtr<I2DCorrectorData> Exact;
   D.QueryInterface(I2DCorrectorData::iid(), Exact.PutVoid());
-  auto Inside = [&](std::int32_t R, const Pt& P) {
-    if (Exact) return Exact->PointInRegion(R, P.X, P.Y) == 1;
-    return InsidePolygon(M.Outlines[static_cast<std::size_t>(R)], P);
+  // 1 inside, 0 on the outline, -1 outside.
+  auto Where = [&](std::int32_t R, const Pt& P) -> std::int32_t {
+    if (Exact) return Exact->PointInRegion(R, P.X, P.Y);
+    const std::vector<Pt>& V = M.Outlines[static_cast<std::size_t>(R)];
+    for (std::size_t I = 0; I + 1 < V.size(); ++I)
+      if (NearSegment(V[I], V[I + 1], P, M.Eps)) return 0;
+    return InsidePolygon(V, P) ? 1 : -1;
   };
-  // The smallest region holding a point strictly inside, -1 none; Except is left out.
-  auto Smallest = [&](const Pt& P, std::int32_t Except) {
+  // The smallest region holding a point (strictly inside, or also on its outline when Closure),
+  // -1 none; Except is left out.
+  auto Smallest = [&](const Pt& P, std::int32_t Except, bool Closure = false) {
     std::int32_t Best = -1;
     for (std::int32_t R = 0; R < NR; ++R) {
-      if (R == Except || !Inside(R, P)) continue;
+      if (R == Except || Where(R, P) < (Closure ? 0 : 1)) continue;
       if (Best < 0 || Area[static_cast<std::size_t>(R)] < Area[static_cast<std::size_t>(Best)]) Best = R;
     }
     return Best;
@@ -467,10 +479,12 @@ std::int32_t SortModel(I2DBaseData& D, Messages& Out) {
     for (std::size_t K = 0; K < Regions.size(); ++K)
       H->put_InnerRegions_Data(static_cast<std::int32_t>(K), Regions[K]);
   }
+  // A node on an outline belongs to the smallest region it bounds; only a node outside every
+  // region has none.
   for (std::int32_t N = 0; N < static_cast<std::int32_t>(M.Nodes.size()); ++N) {
     Held<I2DBaseUzel> H;
     com::OleCheck(D.get_Nodes_Data(N, &H.P));
-    H->put_ParentRegion(Smallest(M.Nodes[static_cast<std::size_t>(N)], -1));
+    H->put_ParentRegion(Smallest(M.Nodes[static_cast<std::size_t>(N)], -1, true));
   }
   D.put_Sorted(VARIANT_TRUE);
   return Out.Highest();

@@ -224,7 +224,7 @@ TEST_F(MeshInterfaces, CorrectionReportsItsProgressAndSortsThroughTheMesh) {
   EXPECT_TRUE(D.Sorted);
   EXPECT_EQ(D.Lines->GetCount(), 5);
   EXPECT_EQ(D.Region(0)->Lines->GetCount(), 5);
-  EXPECT_EQ(D.Node(4)->ParentRegion, -1);  // on the boundary, not inside
+  EXPECT_EQ(D.Node(4)->ParentRegion, 0);  // on the outline: the region it bounds
   EXPECT_EQ(D.Sorter->get_LastResult(), 0);
 
   // A sort whose context fails to start reaches the corrector as a failed call.

@@ -95,6 +95,9 @@ TEST_F(MeshSorter, TwoLayerProfileIsCorrectedAndSorted) {
   EXPECT_EQ(D.Region(0)->ParentRegion, -1);
   EXPECT_EQ(D.Region(1)->ParentRegion, -1);
   EXPECT_EQ(D.Node(D.FindNode({7, 1}))->ParentRegion, 0);
+  // A node on an outline belongs to the smallest region it bounds.
+  EXPECT_EQ(D.Node(D.FindNode({4, 1}))->ParentRegion, 2);
+  EXPECT_EQ(D.Node(D.FindNode({6, 0}))->ParentRegion, 0);
 
   // Every line's sides against an independent test beside its midpoint: the smallest outline
   // that holds the point, -1 outside all.
@@ -232,9 +235,12 @@ TEST_F(MeshSorter, OutlinePolygonsSortStraightLinesAsTheExactTestDoes) {
   D.AddNode({2, 4});
   D.AddLine({2, 2}, {2, 4});
   ASSERT_TRUE(D.Correct(nullptr));
+  D.AddNode({20, 20});  // outside every region
   std::vector<std::array<std::int32_t, 3>> Exact;
   for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I)
     Exact.push_back({D.Line(I)->Region1, D.Line(I)->Region2, D.Line(I)->ParentRegion});
+  std::vector<std::int32_t> ExactNodes;
+  for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I) ExactNodes.push_back(D.Node(I)->ParentRegion);
 
   D.ClearAll();
   D.Renumber();
@@ -252,6 +258,9 @@ TEST_F(MeshSorter, OutlinePolygonsSortStraightLinesAsTheExactTestDoes) {
     EXPECT_EQ((std::array<std::int32_t, 3>{D.Line(I)->Region1, D.Line(I)->Region2, D.Line(I)->ParentRegion}),
               Exact[static_cast<std::size_t>(I)])
         << "line " << I;
+  for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
+    EXPECT_EQ(D.Node(I)->ParentRegion, ExactNodes[static_cast<std::size_t>(I)]) << "node " << I;
+  EXPECT_EQ(ExactNodes.back(), -1);
   EXPECT_EQ(D.Region(2)->ParentRegion, 0);
   Sorter->put_Data(nullptr);
 }
