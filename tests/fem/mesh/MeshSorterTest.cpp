@@ -308,3 +308,69 @@ TEST_F(MeshSorter, AnOutlineCrossingItselfBecomesTwoRegions) {
     EXPECT_EQ(L->Region2, Expected({M.X - H * N.X, M.Y - H * N.Y})) << "line " << I;
   }
 }
+
+TEST_F(MeshSorter, RandomModelsWithCurvesEndSortedOrWithMessages) {
+  // Outlines, free lines, arcs and circles thrown together on a coarse grid: the correction either
+  // sorts the result or says why not, and never stops on an error of its own.
+  int Sorted = 0, Refused = 0;
+  for (unsigned Seed = 1; Seed <= 40; ++Seed) {
+    SCOPED_TRACE(Seed);
+    std::mt19937 Gen(Seed);
+    std::uniform_int_distribution<int> Coord(0, 8), Pick(0, 3);
+    auto P = [&] { return TXYPt{double(Coord(Gen)), double(Coord(Gen))}; };
+    TQMKData D;
+    for (int K = 0; K < 6; ++K) {
+      switch (Pick(Gen)) {
+        case 0: {
+          std::vector<TXYPt> O{P(), P(), P()};
+          if (Pick(Gen) > 1) O.push_back(P());
+          D.AddRegion(*NewXYPtList(O));
+          break;
+        }
+        case 1: {
+          const TXYPt A = P(), B = P();
+          if (SameXYPoint(A, B)) break;
+          D.AddNode(A);
+          D.AddNode(B);
+          D.AddLine(A, B);
+          break;
+        }
+        case 2: {
+          // A half circle between two grid points.
+          const TXYPt A = P(), B = P();
+          if (SameXYPoint(A, B)) break;
+          D.AddNode(A);
+          D.AddNode(B);
+          D.AddArc(A, B, {(A.X + B.X) / 2, (A.Y + B.Y) / 2}, XYDistance(A, B) / 2, Pick(Gen) > 1);
+          break;
+        }
+        default:
+          D.AddCircle(P(), 0.5 + Coord(Gen) / 4.0, 0, true);
+      }
+    }
+    bool Ok = false;
+    ASSERT_NO_THROW(Ok = D.Correct(nullptr));
+    std::int32_t Count = 0, Highest = 0;
+    D.SortErrors->get_Count(&Count);
+    D.SortErrors->get_MaxSeverity(&Highest);
+    if (!Ok) {
+      ++Refused;
+      EXPECT_GT(Count, 0);
+      EXPECT_GE(Highest, 3);
+      continue;
+    }
+    ++Sorted;
+    EXPECT_TRUE(D.Sorted);
+    EXPECT_LT(Highest, 3);
+    for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
+      for (std::int32_t J = I + 1; J < D.Nodes->GetCount(); ++J)
+        EXPECT_FALSE(SameXYPoint(D.Node(I)->Point(), D.Node(J)->Point())) << I << " " << J;
+    for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I) {
+      EXPECT_GE(D.Line(I)->Region1, -1);
+      EXPECT_LT(D.Line(I)->Region1, D.Regions->GetCount());
+    }
+  }
+  // Both outcomes occur (outlines whose corners fall in one line enclose nothing and are refused).
+  EXPECT_GT(Sorted, 0);
+  EXPECT_GT(Refused, 0);
+}
