@@ -1186,7 +1186,11 @@ double TQMKOblast::get_Sit_Delka() { return Data ? Data->Sit_Delka : 0; }
 
 com::HRESULT TQMKData::get_Nodes_Data(std::int32_t Index, sorter2d::I2DBaseUzel** Out) {
   if (!Nodes->ValidIndex(Index)) throw ERangeError();
-  return HandOut<meshgen::I2DGenUzel>(Node(Index), reinterpret_cast<meshgen::I2DGenUzel**>(Out));
+  if (!Out) return com::E_POINTER;
+  meshgen::I2DGenUzel* U = Node(Index);
+  *Out = U;
+  U->AddRef();
+  return com::S_OK;
 }
 
 com::HRESULT TQMKData::get_Lines_Data(std::int32_t Index, sorter2d::I2DBaseLinie** Out) {
