@@ -1,8 +1,12 @@
 #include "Brenzo_Sit.h"
 
+#include "ComCreate.h"
 #include "ComUtils.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
+#include "KVInitExit.h"
+#include "QL_Units.h"
+#include "RtlMathErrors.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -319,6 +323,16 @@ std::int32_t Pieces(double Length, double Delka, std::int32_t Min) {
 
 }  // namespace
 
+TXYPt TQMKLinie::StartPoint() const {
+  if (!StartNode) Assertion(__LINE__);
+  return StartNode->Point();
+}
+
+TXYPt TQMKLinie::EndPoint() const {
+  if (!EndNode) Assertion(__LINE__);
+  return EndNode->Point();
+}
+
 double TQMKLinie::Length() const {
   switch (LineKind) {
     case 0:
@@ -479,7 +493,7 @@ bool TQMKOblast::BoundarySegments(TSegmentArray& Segments) const {
   }
   std::vector<TQMKLinie*> Chain;
   for (std::int32_t I = 0; I < N; ++I) {
-    if (Line(I)->LineKind == 2) Assertion(__LINE__);
+    if (Line(I)->LineKind == 2 || !Line(I)->StartNode || !Line(I)->EndNode) Assertion(__LINE__);
     Chain.push_back(Line(I));
   }
   const TQMKUzel* Start = Chain[0]->StartNode;
@@ -591,6 +605,24 @@ void TQMKSkupiny::Store(TStream& Stream, std::int32_t Context) const {
   for (const TIntArray& G : Skupiny) WriteIntArray(Stream, G);
 }
 
+// ---- start-up ----------------------------------------------------------------------------------
+
+void BrenzoSitInit() {
+  // The point tolerance follows the number format of lengths. The units' own start-up sets it
+  // too; whichever of the two runs last, the tolerance is the same.
+  const com::ComPtr<units::IFU_Base> Length = QLUnit(ql_unit::kMainLength);
+  if (!Length) return;
+  com::ComPtr<format::IFloatFormatAttr> Format;
+  if (com::SUCCEEDED(Length->GetFormat(Format.Put())) && Format) SetCompareTolerance(Format.Get());
+}
+
+namespace {
+const bool StartUpRegistered = [] {
+  RegisterUnitProcs(&BrenzoSitInit, nullptr, kMeshUnit);
+  return true;
+}();
+}  // namespace
+
 // ---- TQMKData ----------------------------------------------------------------------------------
 
 VELT_DEFINE_CLASS(TQMKData, TVeltObject)
@@ -612,11 +644,45 @@ TQMKData::TQMKData()
       SortErrors(NewErrorList()),
       MeshErrors(NewErrorList()) {
   RegisterMeshClasses();
+  Connect();
 }
 
 TQMKData::~TQMKData() {
+  Disconnect();
   // The tree asks this object for its items; it goes first.
   QuadTree.reset();
+}
+
+void TQMKData::Connect() {
+  // The sorter and the corrector are the program's own and are made directly: they are never
+  // looked up by class id, so no registration on the machine can put another object in their
+  // place with the mesh in its hands.
+  auto* Base = static_cast<sorter2d::I2DBaseData*>(static_cast<meshgen::I2DGenData*>(this));
+  try {
+    Sorter = sorter2d::TVelt2DSorter::Create();
+    Sorter->put_Data(Base);
+    Corrector = sorter2d::TVelt2DCorrector::Create();
+    Corrector->put_Data(Base);
+    com::OleCheck(com::CoCreateInstance(meshgen::CLSID_Velt2DGenerator(), &Generator));
+    Generator->put_Data(static_cast<meshgen::I2DGenData*>(this));
+    com::OleCheck(com::CoCreateInstance(meshgen::CLSID_VeltOptimizer(), &Optimizer));
+    Optimizer->put_Data(static_cast<meshgen::IVeltOptimizerData*>(this));
+  } catch (...) {
+    Disconnect();
+    throw;
+  }
+}
+
+void TQMKData::Disconnect() {
+  // The components keep the data pointers without counting them: each is told to let go first.
+  if (Sorter) Sorter->put_Data(nullptr);
+  if (Corrector) Corrector->put_Data(nullptr);
+  if (Generator) Generator->put_Data(nullptr);
+  if (Optimizer) Optimizer->put_Data(nullptr);
+  Sorter.Reset();
+  Corrector.Reset();
+  Generator.Reset();
+  Optimizer.Reset();
 }
 
 std::int32_t TQMKData::FindNode(const TXYPt& P) const {
@@ -768,6 +834,14 @@ com::HRESULT TQMKData::QueryInterface(const com::IID& iid, void** object) {
     *object = static_cast<meshgen::IVeltOptimizerData*>(this);
     return com::S_OK;
   }
+  if (iid == sorter2d::I2DBaseData::iid() || iid == meshgen::I2DGenData::iid()) {
+    *object = static_cast<meshgen::I2DGenData*>(this);
+    return com::S_OK;
+  }
+  if (iid == sorter2d::I2DCorrectorData::iid()) {
+    *object = static_cast<sorter2d::I2DCorrectorData*>(this);
+    return com::S_OK;
+  }
   return TVeltObject::QueryInterface(iid, object);
 }
 
@@ -872,8 +946,10 @@ std::int32_t TQMKData::AppendRegionCopy(std::int32_t R, const TIntArray& L) {
   return At;
 }
 
-std::int32_t TQMKData::SplitRegion(std::int32_t R, const TIntArray& A, const TIntArray& B, std::int32_t& NewRegion) {
+std::int32_t TQMKData::SplitRegion(std::int32_t R, const TIntArray& A, const TIntArray& B, std::int32_t* Out) {
   if (!Regions->ValidIndex(R)) Assertion(__LINE__);
+  std::int32_t Ignored = -1;
+  std::int32_t& NewRegion = Out ? *Out : Ignored;
   NewRegion = -1;
   const std::int32_t RA = RegionWithLines(A), RB = RegionWithLines(B);
   if (R == RA || R == RB) {
@@ -903,7 +979,7 @@ std::int32_t TQMKData::SplitRegion(std::int32_t R, const TIntArray& A, const TIn
   return 3;
 }
 
-std::int32_t TQMKData::PointInRegion(std::int32_t R, double X, double Y) const {
+std::int32_t TQMKData::PointInRegion(std::int32_t R, double X, double Y) {
   if (!Regions->ValidIndex(R)) Assertion(__LINE__);
   TSegmentArray S;
   if (!Region(R)->BoundarySegments(S)) return -1;
@@ -936,6 +1012,356 @@ std::int32_t TQMKData::get_Element_Node(std::int32_t E, std::int32_t K) {
 void TQMKData::Node_Renumber(std::int32_t Old, std::int32_t New) {
   if (Old != New) RenumberPairs.push_back({Old, New});
 }
+
+// ---- the interfaces of the input objects --------------------------------------------------------
+
+namespace {
+
+// A checked position in an array: the run-time range error outside it.
+template <class V>
+auto& At(V& Array, std::int32_t Index) {
+  if (Index < 0 || static_cast<std::size_t>(Index) >= Array.size()) throw ERangeError();
+  return Array[static_cast<std::size_t>(Index)];
+}
+
+void Resize(TIntArray& Array, std::int32_t Count) {
+  if (Count < 0) throw ERangeError();
+  Array.resize(static_cast<std::size_t>(Count), 0);
+}
+
+TXYPt PointAt(const TXYPtList& List, std::int32_t Index) {
+  if (Index < 0 || Index >= List.GetCount()) throw ERangeError();
+  return List.GetPoint(List.GetBaseIndex() + Index);
+}
+
+template <class I, class T>
+com::HRESULT HandOut(T* Item, I** Out) {
+  if (!Out) return com::E_POINTER;
+  *Out = static_cast<I*>(Item);
+  (*Out)->AddRef();
+  return com::S_OK;
+}
+
+}  // namespace
+
+com::HRESULT TQMKBase::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == sorter2d::I2DItemIdent::iid()) {
+    *object = static_cast<sorter2d::I2DItemIdent*>(this);
+    return com::S_OK;
+  }
+  return TVeltObject::QueryInterface(iid, object);
+}
+
+com::HRESULT TQMKBase::get_Ident(std::u16string* Text) {
+  if (!Text) return com::E_POINTER;
+  Text->clear();
+  for (char C : std::to_string(Index)) Text->push_back(static_cast<char16_t>(C));
+  return com::S_OK;
+}
+
+com::HRESULT TQMKUzel::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == sorter2d::I2DBaseUzel::iid() || iid == meshgen::I2DGenUzel::iid()) {
+    *object = static_cast<meshgen::I2DGenUzel*>(this);
+    return com::S_OK;
+  }
+  return TQMKBase::QueryInterface(iid, object);
+}
+
+std::int32_t TQMKUzel::get_ListA_Count() { return static_cast<std::int32_t>(ListA.size()); }
+void TQMKUzel::put_ListA_Count(std::int32_t Value) { Resize(ListA, Value); }
+std::int32_t TQMKUzel::get_ListA_Data(std::int32_t Index) { return At(ListA, Index); }
+void TQMKUzel::put_ListA_Data(std::int32_t Index, std::int32_t Value) { At(ListA, Index) = Value; }
+std::int32_t TQMKUzel::get_ListB_Count() { return static_cast<std::int32_t>(ListB.size()); }
+void TQMKUzel::put_ListB_Count(std::int32_t Value) { Resize(ListB, Value); }
+std::int32_t TQMKUzel::get_ListB_Data(std::int32_t Index) { return At(ListB, Index); }
+void TQMKUzel::put_ListB_Data(std::int32_t Index, std::int32_t Value) { At(ListB, Index) = Value; }
+
+std::int32_t TQMKUzel::get_BodSite() {
+  if (!Data || !Data->TempData) Assertion(__LINE__);
+  return At(Data->TempData->NodeMeshNode, Index);
+}
+
+void TQMKUzel::put_BodSite(std::int32_t Value) {
+  if (!Data || !Data->TempData) Assertion(__LINE__);
+  At(Data->TempData->NodeMeshNode, Index) = Value;
+}
+
+com::HRESULT TQMKLinie::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == sorter2d::I2DBaseLinie::iid() || iid == meshgen::I2DGenLinie::iid()) {
+    *object = static_cast<meshgen::I2DGenLinie*>(this);
+    return com::S_OK;
+  }
+  return TQMKBase::QueryInterface(iid, object);
+}
+
+std::int32_t TQMKLinie::get_StartNode() { return StartNode && Data ? Data->Nodes->IndexOf(StartNode) : -1; }
+std::int32_t TQMKLinie::get_EndNode() { return EndNode && Data ? Data->Nodes->IndexOf(EndNode) : -1; }
+double TQMKLinie::get_Points_X(std::int32_t Index) { return PointAt(*Polyline, Index).X; }
+double TQMKLinie::get_Points_Y(std::int32_t Index) { return PointAt(*Polyline, Index).Y; }
+
+meshgen::TTypDeleniLinie TQMKLinie::get_TypDeleni() {
+  return SameValueEps(Zahusteni_Dosah, 0) || SameValueEps(Zahusteni_Delka, 0) ? meshgen::dl_Nezadano
+                                                                              : meshgen::dl_Delkou;
+}
+
+std::int32_t TQMKLinie::get_BodySite_Pocet() {
+  if (!Data || !Data->TempData) Assertion(__LINE__);
+  return static_cast<std::int32_t>(At(Data->TempData->LineGenNodes, Index).size());
+}
+
+void TQMKLinie::put_BodySite_Pocet(std::int32_t Value) {
+  if (!Data || !Data->TempData) Assertion(__LINE__);
+  Resize(At(Data->TempData->LineGenNodes, Index), Value);
+}
+
+std::int32_t TQMKLinie::get_BodySite_Data(std::int32_t I) {
+  if (!Data || !Data->TempData) Assertion(__LINE__);
+  return At(At(Data->TempData->LineGenNodes, Index), I);
+}
+
+void TQMKLinie::put_BodySite_Data(std::int32_t I, std::int32_t Value) {
+  if (!Data || !Data->TempData) Assertion(__LINE__);
+  At(At(Data->TempData->LineGenNodes, Index), I) = Value;
+}
+
+com::HRESULT TQMKOblast::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == sorter2d::I2DBaseOblast::iid() || iid == meshgen::I2DGenOblast::iid()) {
+    *object = static_cast<meshgen::I2DGenOblast*>(this);
+    return com::S_OK;
+  }
+  return TQMKBase::QueryInterface(iid, object);
+}
+
+std::int32_t TQMKOblast::get_Lines_Data(std::int32_t Index) {
+  if (!Lines->ValidIndex(Index)) throw ERangeError();
+  return Data ? Data->Lines->IndexOf(Line(Index)) : Line(Index)->Index;
+}
+
+double TQMKOblast::get_Points_X(std::int32_t Index) { return PointAt(*Polygon, Index).X; }
+double TQMKOblast::get_Points_Y(std::int32_t Index) { return PointAt(*Polygon, Index).Y; }
+
+#define VELT_MESH_LIST(Name, Field)                                                                      \
+  std::int32_t TQMKOblast::get_##Name##_Count() { return static_cast<std::int32_t>(Field.size()); }     \
+  void TQMKOblast::put_##Name##_Count(std::int32_t Value) { Resize(Field, Value); }                      \
+  std::int32_t TQMKOblast::get_##Name##_Data(std::int32_t Index) { return At(Field, Index); }           \
+  void TQMKOblast::put_##Name##_Data(std::int32_t Index, std::int32_t Value) { At(Field, Index) = Value; }
+VELT_MESH_LIST(ListA, ListA)
+VELT_MESH_LIST(ListB, ListB)
+VELT_MESH_LIST(ListC, InnerLines)
+VELT_MESH_LIST(InnerRegions, InnerRegions)
+#undef VELT_MESH_LIST
+
+std::int32_t TQMKOblast::get_PrvkySite_Pocet() { return static_cast<std::int32_t>(Elements.size()); }
+void TQMKOblast::put_PrvkySite_Pocet(std::int32_t Value) { Resize(Elements, Value); }
+std::int32_t TQMKOblast::get_PrvkySite_Data(std::int32_t Index) { return At(Elements, Index); }
+void TQMKOblast::put_PrvkySite_Data(std::int32_t Index, std::int32_t Value) { At(Elements, Index) = Value; }
+
+meshgen::T2DGenTypOblasti TQMKOblast::get_TypOblasti() {
+  return IsMacroElement ? meshgen::to_Makroprvek : meshgen::to_Otvor;
+}
+
+meshgen::T2DGenTypSite TQMKOblast::get_TypSite() {
+  return static_cast<meshgen::T2DGenTypSite>(Data ? Data->TypSite : 0);
+}
+
+meshgen::T2DGenSchemaOblasti TQMKOblast::get_ZadaneSchemaSite() {
+  return static_cast<meshgen::T2DGenSchemaOblasti>(ZadaneSchemaSite);
+}
+
+meshgen::T2DGenSchemaOblasti TQMKOblast::get_VysledneSchemaSite() {
+  return static_cast<meshgen::T2DGenSchemaOblasti>(VysledneSchemaSite);
+}
+
+void TQMKOblast::put_VysledneSchemaSite(meshgen::T2DGenSchemaOblasti Value) { VysledneSchemaSite = Value; }
+
+VARIANT_BOOL TQMKOblast::get_Smoothing() { return Data && Data->Smoothing ? VARIANT_TRUE : VARIANT_FALSE; }
+
+double TQMKOblast::get_Sit_Delka() { return Data ? Data->Sit_Delka : 0; }
+
+// ---- the mesh's interfaces ---------------------------------------------------------------------
+
+com::HRESULT TQMKData::get_Nodes_Data(std::int32_t Index, sorter2d::I2DBaseUzel** Out) {
+  if (!Nodes->ValidIndex(Index)) throw ERangeError();
+  if (!Out) return com::E_POINTER;
+  meshgen::I2DGenUzel* U = Node(Index);
+  *Out = U;
+  U->AddRef();
+  return com::S_OK;
+}
+
+com::HRESULT TQMKData::get_Lines_Data(std::int32_t Index, sorter2d::I2DBaseLinie** Out) {
+  if (!Lines->ValidIndex(Index)) throw ERangeError();
+  if (!Out) return com::E_POINTER;
+  meshgen::I2DGenLinie* L = Line(Index);
+  *Out = L;
+  L->AddRef();
+  return com::S_OK;
+}
+
+com::HRESULT TQMKData::get_Regions_Data(std::int32_t Index, sorter2d::I2DBaseOblast** Out) {
+  if (!Regions->ValidIndex(Index)) throw ERangeError();
+  if (!Out) return com::E_POINTER;
+  meshgen::I2DGenOblast* R = Region(Index);
+  *Out = R;
+  R->AddRef();
+  return com::S_OK;
+}
+
+double TQMKData::get_Epsilon() { return CompareTolerance; }
+
+com::HRESULT TQMKData::get_GenUzly_Data(std::int32_t Index, meshgen::I2DGenUzel** Out) {
+  if (!Out) return com::E_POINTER;
+  *Out = nullptr;
+  if (!Nodes->ValidIndex(Index)) throw ERangeError();
+  return HandOut<meshgen::I2DGenUzel>(Node(Index), Out);
+}
+
+com::HRESULT TQMKData::get_GenLinie_Data(std::int32_t Index, meshgen::I2DGenLinie** Out) {
+  if (!Out) return com::E_POINTER;
+  *Out = nullptr;
+  if (!Lines->ValidIndex(Index)) throw ERangeError();
+  return HandOut<meshgen::I2DGenLinie>(Line(Index), Out);
+}
+
+com::HRESULT TQMKData::get_GenOblasti_Data(std::int32_t Index, meshgen::I2DGenOblast** Out) {
+  if (!Out) return com::E_POINTER;
+  *Out = nullptr;
+  if (!Regions->ValidIndex(Index)) throw ERangeError();
+  return HandOut<meshgen::I2DGenOblast>(Region(Index), Out);
+}
+
+std::int32_t TQMKData::get_BodySite_Pocet() {
+  if (!TempData) Assertion(__LINE__);
+  return static_cast<std::int32_t>(TempData->GenPoints.size());
+}
+
+void TQMKData::put_BodySite_Pocet(std::int32_t Value) {
+  if (!TempData) Assertion(__LINE__);
+  if (Value < 0) throw ERangeError();
+  TempData->GenPoints.resize(static_cast<std::size_t>(Value), TXYPt{0, 0});
+}
+
+double TQMKData::get_BodySite_Data_X(std::int32_t Index) {
+  if (!TempData) Assertion(__LINE__);
+  return At(TempData->GenPoints, Index).X;
+}
+
+void TQMKData::put_BodySite_Data_X(std::int32_t Index, double Value) {
+  if (!TempData) Assertion(__LINE__);
+  At(TempData->GenPoints, Index).X = Value;
+}
+
+double TQMKData::get_BodySite_Data_Y(std::int32_t Index) {
+  if (!TempData) Assertion(__LINE__);
+  return At(TempData->GenPoints, Index).Y;
+}
+
+void TQMKData::put_BodySite_Data_Y(std::int32_t Index, double Value) {
+  if (!TempData) Assertion(__LINE__);
+  At(TempData->GenPoints, Index).Y = Value;
+}
+
+TPrvek& TQMKData::Element(std::int32_t Index) { return At(Elements, Index); }
+
+void TQMKData::put_PrvkySite_Pocet(std::int32_t Value) {
+  if (Value < 0) throw ERangeError();
+  Elements.resize(static_cast<std::size_t>(Value));
+  for (TPrvek& E : Elements)
+    if (E.Nodes.empty()) {
+      E.Nodes.assign(4, 0);
+      E.Kind = -1;
+    }
+}
+
+std::int32_t TQMKData::get_PrvkySite_Data_Bod1(std::int32_t I) { return At(Element(I).Nodes, 0); }
+void TQMKData::put_PrvkySite_Data_Bod1(std::int32_t I, std::int32_t V) { At(Element(I).Nodes, 0) = V; }
+std::int32_t TQMKData::get_PrvkySite_Data_Bod2(std::int32_t I) { return At(Element(I).Nodes, 1); }
+void TQMKData::put_PrvkySite_Data_Bod2(std::int32_t I, std::int32_t V) { At(Element(I).Nodes, 1) = V; }
+std::int32_t TQMKData::get_PrvkySite_Data_Bod3(std::int32_t I) { return At(Element(I).Nodes, 2); }
+void TQMKData::put_PrvkySite_Data_Bod3(std::int32_t I, std::int32_t V) { At(Element(I).Nodes, 2) = V; }
+
+std::int32_t TQMKData::get_PrvkySite_Data_Bod4(std::int32_t I) {
+  const TPrvek& E = Element(I);
+  return E.Nodes.size() == 4 ? E.Nodes[3] : -1;
+}
+
+void TQMKData::put_PrvkySite_Data_Bod4(std::int32_t I, std::int32_t V) {
+  TPrvek& E = Element(I);
+  if (V == -1) {
+    E.Nodes.resize(3, 0);
+    E.Kind = 0;
+  } else {
+    E.Nodes.resize(4, 0);
+    E.Nodes[3] = V;
+    E.Kind = 2;
+  }
+}
+
+std::int32_t TQMKData::get_PrvkySite_Data_Makroprvek(std::int32_t I) { return Element(I).Makroprvek; }
+void TQMKData::put_PrvkySite_Data_Makroprvek(std::int32_t I, std::int32_t V) { Element(I).Makroprvek = V; }
+
+VARIANT_BOOL TQMKData::get_Generovano() { return TempData && TempData->Generovano ? VARIANT_TRUE : VARIANT_FALSE; }
+
+void TQMKData::put_Generovano(VARIANT_BOOL Value) {
+  if (!TempData) Assertion(__LINE__);
+  TempData->Generovano = Value != 0;
+}
+
+com::HRESULT TQMKData::SortData(sorter2d::I2DSortContext* Context, std::int32_t Mode, std::int32_t* Result) {
+  if (!Result) return com::E_POINTER;
+  return com::Guarded([&] { *Result = Sort(Context, Mode); });
+}
+
+void TQMKData::RebuildPolylines() {
+  for (std::int32_t I = 0; I < Lines->GetCount(); ++I) Line(I)->BuildPolyline();
+  for (std::int32_t I = 0; I < Regions->GetCount(); ++I) Region(I)->BuildPolygon();
+}
+
+std::int32_t TQMKData::Sort(sorter2d::I2DSortContext* Context, std::int32_t Mode) {
+  ClearAll();
+  Renumber();
+  RebuildPolylines();
+  if (Context) com::OleCheck(Context->BeginSort());
+  std::int32_t Result = 3;
+  com::OleCheck(Sorter->Sort(Context, Mode, &Result));
+  return Result;
+}
+
+bool TQMKData::Correct(sorter2d::I2DSortProgress* Progress) {
+  if (Progress) Progress->ChangeText("Korekce dat...");
+  std::int32_t Result = 3;
+  try {
+    ClearAll();
+    com::OleCheck(Corrector->Correct(SortErrors.Get(), Progress, 1, &Result));
+  } catch (...) {
+    if (Progress) Progress->ChangeText(nullptr);
+    throw;
+  }
+  if (Progress) Progress->ChangeText(nullptr);
+  return Result < 3;
+}
+
+TIntArray TQMKData::EdgeChainNodes(const TIntArray& Chain) const {
+  TIntArray Out;
+  auto Meet = [&](std::int32_t N) {
+    if (N != -1 && std::find(Out.begin(), Out.end(), N) == Out.end()) Out.push_back(N);
+  };
+  for (std::int32_t E : Chain) {
+    const TEdge& Edge = At(Edges, E);
+    Meet(Edge.NodeA);
+    Meet(Edge.NodeB);
+    Meet(Edge.MidNode);
+  }
+  return Out;
+}
+
+TIntArray TQMKLinie::MeshNodesOnSide1() const { return Region1 == -1 ? TIntArray{} : Data->EdgeChainNodes(EdgeChain1); }
+TIntArray TQMKLinie::MeshNodesOnSide2() const { return Region2 == -1 ? TIntArray{} : Data->EdgeChainNodes(EdgeChain2); }
+TIntArray TQMKLinie::BeamMeshNodes() const { return IsBeam ? Data->EdgeChainNodes(BeamEdgeChain) : TIntArray{}; }
 
 // ---- streams -----------------------------------------------------------------------------------
 

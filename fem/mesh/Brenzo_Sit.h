@@ -13,6 +13,7 @@
 #include "HXOPoly.h"
 #include "KVTypes.h"
 #include "Meshvo.h"
+#include "Sorter2D.h"
 #include "VeltErrorList.h"
 #include "WRSystem.h"
 #include "YMTree.h"
@@ -26,6 +27,9 @@ namespace velt::fem {
 inline constexpr const char* kMeshUnit = "Brenzo_Sit";
 
 using TIntArray = std::vector<std::int32_t>;
+using sorter2d::VARIANT_BOOL;
+using sorter2d::VARIANT_FALSE;
+using sorter2d::VARIANT_TRUE;
 
 class TQMKData;
 
@@ -45,11 +49,21 @@ using TSegmentArray = std::vector<TSegment>;
 // -1 outside. An empty boundary holds nothing.
 int PointInSegments(const TSegmentArray& Segments, const TXYPt& P);
 
-// What every input object has: its mesh, its position and the region the sorter put it in.
-class TQMKBase : public TVeltObject {
+// The reference counting of an input object, shared by its interfaces: inert, as for every
+// model object (the mesh owns the object).
+#define VELT_MESH_ITEM_UNKNOWN                                                           \
+  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;             \
+  com::ULONG AddRef() override { return TVeltObject::AddRef(); }                         \
+  com::ULONG Release() override { return TVeltObject::Release(); }
+
+// What every input object has: its mesh, its position and the region the sorter put it in. It
+// names itself in the sorter's messages by its position.
+class TQMKBase : public TVeltObject, public sorter2d::I2DItemIdent {
   VELT_CLASS(TQMKBase)
   TQMKBase() = default;
   explicit TQMKBase(TQMKData* Owner) : Data(Owner) {}
+  VELT_MESH_ITEM_UNKNOWN
+  com::HRESULT get_Ident(std::u16string* Text) override;
 
   TQMKData* Data = nullptr;  // not stored; set by the constructor and by the mesh after reading
   std::int32_t Index = -1;   // own position; set by Renumber; not stored
@@ -66,10 +80,11 @@ class TQMKBase : public TVeltObject {
 };
 
 // A node of the generator input.
-class TQMKUzel : public TQMKBase {
+class TQMKUzel : public TQMKBase, public meshgen::I2DGenUzel {
   VELT_CLASS(TQMKUzel)
   TQMKUzel() = default;
   explicit TQMKUzel(TQMKData* Owner) : TQMKBase(Owner) {}
+  VELT_MESH_ITEM_UNKNOWN
 
   double X = 0, Y = 0;
   TIntArray ListA, ListB;
@@ -79,15 +94,35 @@ class TQMKUzel : public TQMKBase {
   TXYPt Point() const { return {X, Y}; }
   void ResetSort() override;
 
+  // What the sorter and the generator read and write.
+  double get_X() override { return X; }
+  double get_Y() override { return Y; }
+  std::int32_t get_ParentRegion() override { return ParentRegion; }
+  void put_ParentRegion(std::int32_t Value) override { ParentRegion = Value; }
+  std::int32_t get_ListA_Count() override;
+  void put_ListA_Count(std::int32_t Value) override;
+  std::int32_t get_ListA_Data(std::int32_t Index) override;
+  void put_ListA_Data(std::int32_t Index, std::int32_t Value) override;
+  std::int32_t get_ListB_Count() override;
+  void put_ListB_Count(std::int32_t Value) override;
+  std::int32_t get_ListB_Data(std::int32_t Index) override;
+  void put_ListB_Data(std::int32_t Index, std::int32_t Value) override;
+  double get_Zahusteni_Dosah() override { return Zahusteni_Dosah; }
+  double get_Zahusteni_Delka() override { return Zahusteni_Delka; }
+  // The generator's point at the node: valid only while a mesh is generated.
+  std::int32_t get_BodSite() override;
+  void put_BodSite(std::int32_t Value) override;
+
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 };
 
 // A line of the generator input: a straight segment, a circular arc or a full circle.
-class TQMKLinie : public TQMKBase {
+class TQMKLinie : public TQMKBase, public meshgen::I2DGenLinie {
   VELT_CLASS(TQMKLinie)
   TQMKLinie();
   explicit TQMKLinie(TQMKData* Owner);
+  VELT_MESH_ITEM_UNKNOWN
 
   TQMKUzel* StartNode = nullptr;  // nil for a full circle
   TQMKUzel* EndNode = nullptr;
@@ -115,12 +150,48 @@ class TQMKLinie : public TQMKBase {
   void EndMeshNodes(std::int32_t& Node1, std::int32_t& Node2) const;
   std::int32_t FirstBeamNode() const;
   std::int32_t LastBeamNode() const;
-  TXYPt StartPoint() const { return StartNode->Point(); }
-  TXYPt EndPoint() const { return EndNode->Point(); }
+  // The mesh nodes along side 1 and side 2 (none where no region lies there) and along the beam
+  // (none when the line carries none), in the order of the edge chains.
+  TIntArray MeshNodesOnSide1() const;
+  TIntArray MeshNodesOnSide2() const;
+  TIntArray BeamMeshNodes() const;
+  // The positions of the end nodes; a line without the node (a damaged file can hold a straight
+  // line or an arc without one) is an internal error, never a read of nothing.
+  TXYPt StartPoint() const;
+  TXYPt EndPoint() const;
 
   void ResetSort() override;
   void ResetMesh() override;
   void ClearLineFlags() { IsBeam = HasTransition1 = HasTransition2 = false; }
+
+  // What the sorter and the generator read and write.
+  std::int32_t get_LineKind() override { return LineKind; }
+  std::int32_t get_StartNode() override;
+  std::int32_t get_EndNode() override;
+  double get_Centre_X() override { return Centre.X; }
+  double get_Centre_Y() override { return Centre.Y; }
+  double get_Radius() override { return Radius; }
+  VARIANT_BOOL get_PositiveSense() override { return PositiveSense ? VARIANT_TRUE : VARIANT_FALSE; }
+  double get_StartAngle() override { return StartAngle; }
+  std::int32_t get_LineTag() override { return ParentRegion; }
+  void put_LineTag(std::int32_t Value) override { ParentRegion = Value; }
+  std::int32_t get_Points_Count() override { return Polyline->GetCount(); }
+  double get_Points_X(std::int32_t Index) override;
+  double get_Points_Y(std::int32_t Index) override;
+  std::int32_t get_Region1() override { return Region1; }
+  void put_Region1(std::int32_t Value) override { Region1 = Value; }
+  std::int32_t get_Region2() override { return Region2; }
+  void put_Region2(std::int32_t Value) override { Region2 = Value; }
+  // Divided by length when both densification values are given, else as the generator chooses.
+  meshgen::TTypDeleniLinie get_TypDeleni() override;
+  double get_Zahusteni_Dosah() override { return Zahusteni_Dosah; }
+  double get_Zahusteni_Delka() override { return Zahusteni_Delka; }
+  std::int32_t get_Pocet_Dilu() override { return 0; }
+  // The generator's points along the line: valid only while a mesh is generated.
+  std::int32_t get_BodySite_Pocet() override;
+  void put_BodySite_Pocet(std::int32_t Value) override;
+  std::int32_t get_BodySite_Data(std::int32_t Index) override;
+  void put_BodySite_Data(std::int32_t Index, std::int32_t Value) override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -133,10 +204,11 @@ class TQMKLinie : public TQMKBase {
 };
 
 // A region of the generator input: a macro-element to be meshed or an opening.
-class TQMKOblast : public TQMKBase {
+class TQMKOblast : public TQMKBase, public meshgen::I2DGenOblast {
   VELT_CLASS(TQMKOblast)
   TQMKOblast();
   TQMKOblast(TQMKData* Owner, bool MacroElement);
+  VELT_MESH_ITEM_UNKNOWN
 
   // Boundary lines, not owned, kept in the order of their positions in the mesh's lines.
   std::unique_ptr<TWRCollection> Lines;
@@ -162,6 +234,36 @@ class TQMKOblast : public TQMKBase {
 
   void ResetSort() override;
   void ResetMesh() override;
+
+  // What the sorter and the generator read and write; list C holds the inner lines.
+  std::int32_t get_ParentRegion() override { return ParentRegion; }
+  void put_ParentRegion(std::int32_t Value) override { ParentRegion = Value; }
+  std::int32_t get_Lines_Count() override { return Lines->GetCount(); }
+  std::int32_t get_Lines_Data(std::int32_t Index) override;
+  std::int32_t get_Points_Count() override { return Polygon->GetCount(); }
+  double get_Points_X(std::int32_t Index) override;
+  double get_Points_Y(std::int32_t Index) override;
+#define VELT_MESH_LIST(Name)                                                  \
+  std::int32_t get_##Name##_Count() override;                                 \
+  void put_##Name##_Count(std::int32_t Value) override;                       \
+  std::int32_t get_##Name##_Data(std::int32_t Index) override;                \
+  void put_##Name##_Data(std::int32_t Index, std::int32_t Value) override;
+  VELT_MESH_LIST(ListA)
+  VELT_MESH_LIST(ListB)
+  VELT_MESH_LIST(ListC)
+  VELT_MESH_LIST(InnerRegions)
+#undef VELT_MESH_LIST
+  meshgen::T2DGenTypOblasti get_TypOblasti() override;
+  meshgen::T2DGenTypSite get_TypSite() override;
+  meshgen::T2DGenSchemaOblasti get_ZadaneSchemaSite() override;
+  meshgen::T2DGenSchemaOblasti get_VysledneSchemaSite() override;
+  void put_VysledneSchemaSite(meshgen::T2DGenSchemaOblasti Value) override;
+  VARIANT_BOOL get_Smoothing() override;
+  double get_Sit_Delka() override;
+  std::int32_t get_PrvkySite_Pocet() override;
+  void put_PrvkySite_Pocet(std::int32_t Value) override;
+  std::int32_t get_PrvkySite_Data(std::int32_t Index) override;
+  void put_PrvkySite_Data(std::int32_t Index, std::int32_t Value) override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -216,7 +318,15 @@ class TQMKTempData {
   std::vector<TIntArray> LineSide1Nodes, LineSide2Nodes, LineGenNodes;
 };
 
-class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVeltOptimizerData {
+// The mesh answers the sorter and the generator (one method table for the base data interface
+// and the generator's), the corrector, the optimizer and the quad tree. At construction it makes
+// its sorter and corrector (part of the program) and has the generator and the optimizer created
+// by class id; a class that cannot be created raises the COM error and the mesh is not built.
+class TQMKData : public TVeltObject,
+                 public IQuadTreeData,
+                 public meshgen::IVeltOptimizerData,
+                 public meshgen::I2DGenData,
+                 public sorter2d::I2DCorrectorData {
   VELT_CLASS(TQMKData)
   TQMKData();
   ~TQMKData() override;
@@ -226,6 +336,10 @@ class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVelt
   com::ULONG Release() override { return TVeltObject::Release(); }
 
   std::unique_ptr<TWRCollection> Nodes, Lines, Regions;
+  com::ComPtr<sorter2d::IVelt2DSorter2> Sorter;
+  com::ComPtr<sorter2d::IVelt2DCorrector2> Corrector;
+  com::ComPtr<meshgen::IVelt2DGenerator> Generator;
+  com::ComPtr<meshgen::IVeltOptimizer> Optimizer;
   com::ComPtr<errorlist::IVeltErrorList> SortErrors, MeshErrors;
   bool Sorted = false;
   std::int32_t TypSite = 0;  // 0 triangles only, 1 mixed, 2 quadrilaterals only
@@ -269,20 +383,73 @@ class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVelt
   // What the corrector asks of the input. Merging keeps the first of equal items: every later
   // node at the same point, line equal to it or region with the same lines is replaced by it
   // where it is used and deleted.
-  void MergeNodes();
-  void MergeLines();
-  void MergeRegions();
+  void MergeNodes() override;
+  void MergeLines() override;
+  void MergeRegions() override;
   // The node at the point, appended when there is none.
-  std::int32_t NodeAt(double X, double Y);
+  std::int32_t NodeAt(double X, double Y) override;
   // Splits a line at a node and answers the position of the part from the node on (a full
   // circle becomes an arc from the node round to it and answers its own position).
-  std::int32_t SplitLine(std::int32_t Line, std::int32_t Node);
+  std::int32_t SplitLine(std::int32_t Line, std::int32_t Node) override;
   // Divides a region into the regions of lines A and of lines B; answers the case code 0 to 5
   // and the position of the other region concerned in NewRegion (-1 none).
   std::int32_t SplitRegion(std::int32_t Region, const TIntArray& LinesA, const TIntArray& LinesB,
-                           std::int32_t& NewRegion);
+                           std::int32_t* NewRegion) override;
   // 1 inside, 0 on the boundary, -1 outside or a boundary that does not close.
-  std::int32_t PointInRegion(std::int32_t Region, double X, double Y) const;
+  std::int32_t PointInRegion(std::int32_t Region, double X, double Y) override;
+  // Sorts on the corrector's behalf; a failure of the sort answers E_UNEXPECTED.
+  com::HRESULT SortData(sorter2d::I2DSortContext* Context, std::int32_t Mode, std::int32_t* Result) override;
+
+  // Corrects and sorts the input (the messages in SortErrors); true when the corrector's result
+  // is below 3. The progress may be nullptr.
+  bool Correct(sorter2d::I2DSortProgress* Progress);
+  // Sorts the input through the sorter and answers its result; the corrector calls it back.
+  std::int32_t Sort(sorter2d::I2DSortContext* Context, std::int32_t Mode);
+  // Every line's polyline and every region's polygon anew.
+  void RebuildPolylines();
+
+  // The distinct mesh nodes met along an edge chain, in order of first appearance.
+  TIntArray EdgeChainNodes(const TIntArray& Chain) const;
+
+  // The base data and the generator's view of the input and of the mesh handed back.
+  std::int32_t get_Nodes_Count() override { return Nodes->GetCount(); }
+  std::int32_t get_Lines_Count() override { return Lines->GetCount(); }
+  std::int32_t get_Regions_Count() override { return Regions->GetCount(); }
+  com::HRESULT get_Nodes_Data(std::int32_t Index, sorter2d::I2DBaseUzel** Uzel) override;
+  com::HRESULT get_Lines_Data(std::int32_t Index, sorter2d::I2DBaseLinie** Linie) override;
+  com::HRESULT get_Regions_Data(std::int32_t Index, sorter2d::I2DBaseOblast** Oblast) override;
+  VARIANT_BOOL get_Sorted() override { return Sorted ? VARIANT_TRUE : VARIANT_FALSE; }
+  void put_Sorted(VARIANT_BOOL Value) override { Sorted = Value != 0; }
+  double get_Epsilon() override;
+  VARIANT_BOOL get_Smoothing() override { return Smoothing ? VARIANT_TRUE : VARIANT_FALSE; }
+  VARIANT_BOOL get_Renumbering() override { return VARIANT_TRUE; }
+  com::HRESULT get_GenUzly_Data(std::int32_t Index, meshgen::I2DGenUzel** Uzel) override;
+  com::HRESULT get_GenLinie_Data(std::int32_t Index, meshgen::I2DGenLinie** Linie) override;
+  com::HRESULT get_GenOblasti_Data(std::int32_t Index, meshgen::I2DGenOblast** Oblast) override;
+  // The generator's points: valid only while a mesh is generated.
+  std::int32_t get_BodySite_Pocet() override;
+  void put_BodySite_Pocet(std::int32_t Value) override;
+  double get_BodySite_Data_X(std::int32_t Index) override;
+  void put_BodySite_Data_X(std::int32_t Index, double Value) override;
+  double get_BodySite_Data_Y(std::int32_t Index) override;
+  void put_BodySite_Data_Y(std::int32_t Index, double Value) override;
+  std::int32_t get_PrvkySite_Pocet() override { return static_cast<std::int32_t>(Elements.size()); }
+  // New elements get four node entries and no kind yet.
+  void put_PrvkySite_Pocet(std::int32_t Value) override;
+  std::int32_t get_PrvkySite_Data_Bod1(std::int32_t Index) override;
+  void put_PrvkySite_Data_Bod1(std::int32_t Index, std::int32_t Value) override;
+  std::int32_t get_PrvkySite_Data_Bod2(std::int32_t Index) override;
+  void put_PrvkySite_Data_Bod2(std::int32_t Index, std::int32_t Value) override;
+  std::int32_t get_PrvkySite_Data_Bod3(std::int32_t Index) override;
+  void put_PrvkySite_Data_Bod3(std::int32_t Index, std::int32_t Value) override;
+  // -1 unless the element has exactly four nodes; putting -1 makes it a triangle, another node
+  // a quadrilateral.
+  std::int32_t get_PrvkySite_Data_Bod4(std::int32_t Index) override;
+  void put_PrvkySite_Data_Bod4(std::int32_t Index, std::int32_t Value) override;
+  std::int32_t get_PrvkySite_Data_Makroprvek(std::int32_t Index) override;
+  void put_PrvkySite_Data_Makroprvek(std::int32_t Index, std::int32_t Value) override;
+  VARIANT_BOOL get_Generovano() override;
+  void put_Generovano(VARIANT_BOOL Value) override;
 
   // The optimizer's view: the elements, then every node pair as a two-node element.
   std::int32_t get_Node_Count() override { return static_cast<std::int32_t>(MeshNodes.size()); }
@@ -311,6 +478,10 @@ class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVelt
   void ReduceToSegment(TLongintList& Items, const TXYPt& A, const TXYPt& B) const override;
 
  private:
+  // Creates the four components and hands each its data interface; takes them back.
+  void Connect();
+  void Disconnect();
+  TPrvek& Element(std::int32_t Index);
   std::int32_t FindOrAddNode(const TXYPt& P);
   std::int32_t FindOrAddLine(TQMKUzel* A, TQMKUzel* B);
   std::int32_t RegionWithLines(const TIntArray& Lines) const;
@@ -323,5 +494,9 @@ class TQMKData : public TVeltObject, public IQuadTreeData, public meshgen::IVelt
 
 // Registers the mesh classes for reading (once).
 void RegisterMeshClasses();
+
+// The unit's start-up (registered under its name): the point tolerance from the number format of
+// lengths, once the units exist.
+void BrenzoSitInit();
 
 }  // namespace velt::fem

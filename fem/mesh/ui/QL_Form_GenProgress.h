@@ -5,6 +5,7 @@
 // words here.
 
 #include "Meshvo.h"
+#include "Sorter2D.h"
 
 #include <QWidget>
 
@@ -16,18 +17,7 @@ class QProgressBar;
 namespace velt::fem {
 
 // The corrector's progress interface: the same three methods, failures answered as HRESULTs.
-struct I2DSortProgress : com::IUnknown {
-  static const com::IID& iid() {
-    static const com::IID id = com::MakeGuid("{1AC08620-62AD-11D3-ACFA-004F4C05DC50}");
-    return id;
-  }
-  virtual com::HRESULT ChangeText(const char* AText) = 0;  // 3
-  virtual com::HRESULT ClearProgress(double AValue) = 0;   // 4
-  virtual com::HRESULT ProgressTo(double AValue) = 0;      // 5
-
- protected:
-  ~I2DSortProgress() = default;
-};
+using sorter2d::I2DSortProgress;
 
 // The text a message shows. Plain: unchanged. Coded: exactly 25 characters in five fields of 5;
 // fields 1, 3 and 5 are word codes, fields 2 and 4 numbers ("0" shows nothing); another length

@@ -98,31 +98,31 @@ TEST_F(CorrectorData, SplittingRegions) {
 
   // A is another region's lines, B is new: the region takes B.
   std::int32_t W = Whole();
-  EXPECT_EQ(D.SplitRegion(W, A, Other, Out), 2);
+  EXPECT_EQ(D.SplitRegion(W, A, Other, &Out), 2);
   EXPECT_EQ(Out, Left);
   EXPECT_EQ(LinesOf(W), Other);
 
   // Both exist and the region is neither: the region goes.
   W = Whole();
   const std::int32_t Before = D.Regions->GetCount();
-  EXPECT_EQ(D.SplitRegion(W, A, B, Out), 3);
+  EXPECT_EQ(D.SplitRegion(W, A, B, &Out), 3);
   EXPECT_EQ(D.Regions->GetCount(), Before - 1);
 
   // The region is A and B exists: nothing changes; B missing: a copy with B is appended.
-  EXPECT_EQ(D.SplitRegion(Left, A, B, Out), 4);
+  EXPECT_EQ(D.SplitRegion(Left, A, B, &Out), 4);
   EXPECT_EQ(Out, -1);
-  EXPECT_EQ(D.SplitRegion(Left, A, TIntArray{1, 5}, Out), 5);
+  EXPECT_EQ(D.SplitRegion(Left, A, TIntArray{1, 5}, &Out), 5);
   EXPECT_EQ(LinesOf(Out), (TIntArray{1, 5}));
 
   // Neither exists: the region takes A, a copy takes B.
   W = Whole();
   const TIntArray A2 = {0, 1}, B2 = {2, 3};
-  EXPECT_EQ(D.SplitRegion(W, A2, B2, Out), 0);
+  EXPECT_EQ(D.SplitRegion(W, A2, B2, &Out), 0);
   EXPECT_EQ(LinesOf(W), A2);
   EXPECT_EQ(LinesOf(Out), B2);
   // Only B exists: the region takes A and answers B's region.
   W = Whole();
-  EXPECT_EQ(D.SplitRegion(W, TIntArray{0, 3}, B2, Out), 1);
+  EXPECT_EQ(D.SplitRegion(W, TIntArray{0, 3}, B2, &Out), 1);
   EXPECT_EQ(LinesOf(W), (TIntArray{0, 3}));
   EXPECT_EQ(LinesOf(Out), B2);
 }

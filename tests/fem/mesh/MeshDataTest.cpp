@@ -171,6 +171,15 @@ TEST_F(MeshData, DamagedIndicesAreRefused) {
   TMemoryStream S;
   WriteObject(S, D.get(), 0);
   EXPECT_THROW(ReadBack(S), EReadError);
+
+  // A boundary line stored without its start node reads back so; correcting such input stops
+  // with the internal error instead of reaching for a node that is not there.
+  auto Open = SmallMesh();
+  Open->Line(0)->StartNode = nullptr;
+  auto Back = ReadBack(*Open);
+  EXPECT_EQ(Back->Line(0)->StartNode, nullptr);
+  EXPECT_THROW(Back->Correct(nullptr), EVeltException);
+  EXPECT_THROW(Back->Region(0)->BuildPolygon(), EVeltException);
 }
 
 TEST_F(MeshData, NewerDataIsRefused) {

@@ -1,9 +1,10 @@
-#include "MeshSorter.h"
+#include "Brenzo_Sit.h"
 
 #include "FConst.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 using namespace velt::fem;
@@ -48,6 +49,15 @@ bool SegmentsMeet(const TXYPt& A, const TXYPt& B, const TXYPt& C, const TXYPt& D
          (O4 == 0 && OnSeg(C, D, B));
 }
 
+// What the mesh's corrector answers, called as the mesh calls it.
+std::int32_t CorrectorResult(TQMKData& D) {
+  D.ClearAll();
+  std::int32_t Result = -1;
+  EXPECT_EQ(D.Corrector->Correct(D.SortErrors.Get(), nullptr, 1, &Result), velt::com::S_OK);
+  EXPECT_FALSE(D.Correct(nullptr));
+  return Result;
+}
+
 std::int32_t Highest(TQMKData& D) {
   std::int32_t S = 0;
   D.SortErrors->get_MaxSeverity(&S);
@@ -71,7 +81,7 @@ TEST_F(MeshSorter, TwoLayerProfileIsCorrectedAndSorted) {
   D.AddNode({7, 1});  // a duplicate node
   D.AddNode({6, 0});  // a node on the bottom line
 
-  EXPECT_LT(TMeshCorrector::Correct(D), 3);
+  EXPECT_TRUE(D.Correct(nullptr));
   EXPECT_LT(Highest(D), 3);
   EXPECT_TRUE(D.Sorted);
   // 12 corners, 2 ends of the free line, the merged pair, the node on the bottom and the crossing
@@ -85,6 +95,9 @@ TEST_F(MeshSorter, TwoLayerProfileIsCorrectedAndSorted) {
   EXPECT_EQ(D.Region(0)->ParentRegion, -1);
   EXPECT_EQ(D.Region(1)->ParentRegion, -1);
   EXPECT_EQ(D.Node(D.FindNode({7, 1}))->ParentRegion, 0);
+  // A node on an outline belongs to the smallest region it bounds.
+  EXPECT_EQ(D.Node(D.FindNode({4, 1}))->ParentRegion, 2);
+  EXPECT_EQ(D.Node(D.FindNode({6, 0}))->ParentRegion, 0);
 
   // Every line's sides against an independent test beside its midpoint: the smallest outline
   // that holds the point, -1 outside all.
@@ -124,7 +137,7 @@ TEST_F(MeshSorter, RandomSegmentsEndPlain) {
       D.AddLine(A, B);
       if (K % 5 == 0) D.AddLine(B, A);  // a duplicate the other way round
     }
-    ASSERT_LT(TMeshCorrector::Correct(D), 3);
+    ASSERT_TRUE(D.Correct(nullptr));
     for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
       for (std::int32_t J = I + 1; J < D.Nodes->GetCount(); ++J)
         ASSERT_FALSE(SameXYPoint(D.Node(I)->Point(), D.Node(J)->Point())) << I << " " << J;
@@ -164,7 +177,7 @@ TEST_F(MeshSorter, InputThatCannotBeSortedGivesMessages) {
     R->AddLine(D.Line(0));
     R->AddLine(D.Line(1));
     D.Regions->Add(R);
-    EXPECT_GE(TMeshCorrector::Correct(D), 3);
+    EXPECT_GE(CorrectorResult(D), 3);
     EXPECT_FALSE(D.Sorted);
     std::int32_t N = 0;
     D.SortErrors->get_Count(&N);
@@ -175,7 +188,189 @@ TEST_F(MeshSorter, InputThatCannotBeSortedGivesMessages) {
     D.AddNode({0, 0});
     D.AddNode({1, 0});
     D.AddArc({0, 0}, {1, 0}, {0.5, 0}, 0, true);  // an arc without a radius
-    EXPECT_GE(TMeshCorrector::Correct(D), 3);
+    EXPECT_GE(CorrectorResult(D), 3);
     EXPECT_EQ(Highest(D), 3);
   }
+}
+
+namespace {
+
+// The mesh seen through its base data interface alone, as a model that cannot test points
+// exactly: the sorter falls back on the outline polygons.
+struct BaseOnly final : velt::sorter2d::I2DBaseData {
+  explicit BaseOnly(velt::sorter2d::I2DBaseData* To) : D(To) {}
+  velt::sorter2d::I2DBaseData* D;
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override {
+    *object = iid == velt::sorter2d::I2DBaseData::iid() ? this : nullptr;
+    return *object ? velt::com::S_OK : velt::com::E_NOINTERFACE;
+  }
+  velt::com::ULONG AddRef() override { return 1; }
+  velt::com::ULONG Release() override { return 1; }
+  std::int32_t get_Nodes_Count() override { return D->get_Nodes_Count(); }
+  std::int32_t get_Lines_Count() override { return D->get_Lines_Count(); }
+  std::int32_t get_Regions_Count() override { return D->get_Regions_Count(); }
+  velt::com::HRESULT get_Nodes_Data(std::int32_t I, velt::sorter2d::I2DBaseUzel** P) override {
+    return D->get_Nodes_Data(I, P);
+  }
+  velt::com::HRESULT get_Lines_Data(std::int32_t I, velt::sorter2d::I2DBaseLinie** P) override {
+    return D->get_Lines_Data(I, P);
+  }
+  velt::com::HRESULT get_Regions_Data(std::int32_t I, velt::sorter2d::I2DBaseOblast** P) override {
+    return D->get_Regions_Data(I, P);
+  }
+  velt::sorter2d::VARIANT_BOOL get_Sorted() override { return D->get_Sorted(); }
+  void put_Sorted(velt::sorter2d::VARIANT_BOOL V) override { D->put_Sorted(V); }
+  double get_Epsilon() override { return D->get_Epsilon(); }
+};
+
+}  // namespace
+
+TEST_F(MeshSorter, OutlinePolygonsSortStraightLinesAsTheExactTestDoes) {
+  TQMKData D;
+  for (const std::vector<TXYPt>& O : {std::vector<TXYPt>{{0, 0}, {10, 0}, {10, 3}, {0, 3}},
+                                      std::vector<TXYPt>{{0, 3}, {10, 3}, {10, 6}, {0, 6}},
+                                      std::vector<TXYPt>{{4, 1}, {5, 1}, {5, 2}, {4, 2}}})
+    D.AddRegion(*NewXYPtList(O));
+  D.AddNode({2, 2});
+  D.AddNode({2, 4});
+  D.AddLine({2, 2}, {2, 4});
+  ASSERT_TRUE(D.Correct(nullptr));
+  D.AddNode({20, 20});  // outside every region
+  std::vector<std::array<std::int32_t, 3>> Exact;
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I)
+    Exact.push_back({D.Line(I)->Region1, D.Line(I)->Region2, D.Line(I)->ParentRegion});
+  std::vector<std::int32_t> ExactNodes;
+  for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I) ExactNodes.push_back(D.Node(I)->ParentRegion);
+
+  D.ClearAll();
+  D.Renumber();
+  D.RebuildPolylines();
+  velt::sorter2d::I2DBaseData* Base = nullptr;
+  ASSERT_EQ(D.QueryInterface(velt::sorter2d::I2DBaseData::iid(), reinterpret_cast<void**>(&Base)), velt::com::S_OK);
+  BaseOnly Model(Base);
+  auto Sorter = velt::sorter2d::TVelt2DSorter::Create();
+  Sorter->put_Data(&Model);
+  std::int32_t Result = -1;
+  ASSERT_EQ(Sorter->Sort(nullptr, 0, &Result), velt::com::S_OK);
+  EXPECT_EQ(Result, 0);
+  EXPECT_TRUE(D.Sorted);
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I)
+    EXPECT_EQ((std::array<std::int32_t, 3>{D.Line(I)->Region1, D.Line(I)->Region2, D.Line(I)->ParentRegion}),
+              Exact[static_cast<std::size_t>(I)])
+        << "line " << I;
+  for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
+    EXPECT_EQ(D.Node(I)->ParentRegion, ExactNodes[static_cast<std::size_t>(I)]) << "node " << I;
+  EXPECT_EQ(ExactNodes.back(), -1);
+  EXPECT_EQ(D.Region(2)->ParentRegion, 0);
+  Sorter->put_Data(nullptr);
+}
+
+TEST_F(MeshSorter, AnOutlineCrossingItselfBecomesTwoRegions) {
+  // The bow tie (0,0), (2,2), (2,0), (0,2) crosses itself at (1,1): a triangle on the left and
+  // one on the right, each of area 1.
+  TQMKData D;
+  D.AddRegion(*NewXYPtList(std::vector<TXYPt>{{0, 0}, {2, 2}, {2, 0}, {0, 2}}));
+  ASSERT_TRUE(D.Correct(nullptr));
+  ASSERT_EQ(D.Regions->GetCount(), 2);
+  EXPECT_EQ(D.Lines->GetCount(), 6);
+  const std::vector<std::vector<TXYPt>> Triangles = {{{0, 0}, {1, 1}, {0, 2}}, {{1, 1}, {2, 2}, {2, 0}}};
+  for (std::int32_t R = 0; R < 2; ++R) {
+    EXPECT_EQ(D.Region(R)->Lines->GetCount(), 3);
+    EXPECT_NEAR(D.Region(R)->Polygon->Area(), 1.0, 1e-12);
+    EXPECT_EQ(D.Region(R)->ParentRegion, -1);
+  }
+  // Each region is one of the triangles, and every line has it on the side the triangle lies.
+  auto TriangleAt = [&](const TXYPt& P) {
+    for (std::size_t T = 0; T < Triangles.size(); ++T)
+      if (InsidePolygon(Triangles[T], P)) return std::int32_t(T);
+    return -1;
+  };
+  std::vector<std::int32_t> RegionOfTriangle(2, -1);
+  for (std::int32_t R = 0; R < 2; ++R) {
+    // The centre of the region's outline (three corners, then the first again).
+    TQMKOblast* O = D.Region(R);
+    ASSERT_EQ(O->get_Points_Count(), 4);
+    TXYPt C{0, 0};
+    for (std::int32_t K = 0; K < 3; ++K) C = {C.X + O->get_Points_X(K) / 3, C.Y + O->get_Points_Y(K) / 3};
+    ASSERT_GE(TriangleAt(C), 0);
+    RegionOfTriangle[static_cast<std::size_t>(TriangleAt(C))] = R;
+  }
+  for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I) {
+    const TQMKLinie* L = D.Line(I);
+    const TXYPt A = L->StartPoint(), B = L->EndPoint();
+    const double Len = std::hypot(B.X - A.X, B.Y - A.Y), H = 1e-3;
+    const TXYPt M{(A.X + B.X) / 2, (A.Y + B.Y) / 2}, N{-(B.Y - A.Y) / Len, (B.X - A.X) / Len};
+    auto Expected = [&](const TXYPt& P) {
+      const std::int32_t T = TriangleAt(P);
+      return T < 0 ? -1 : RegionOfTriangle[static_cast<std::size_t>(T)];
+    };
+    EXPECT_EQ(L->Region1, Expected({M.X + H * N.X, M.Y + H * N.Y})) << "line " << I;
+    EXPECT_EQ(L->Region2, Expected({M.X - H * N.X, M.Y - H * N.Y})) << "line " << I;
+  }
+}
+
+TEST_F(MeshSorter, RandomModelsWithCurvesEndSortedOrWithMessages) {
+  // Outlines, free lines, arcs and circles thrown together on a coarse grid: the correction either
+  // sorts the result or says why not, and never stops on an error of its own.
+  int Sorted = 0, Refused = 0;
+  for (unsigned Seed = 1; Seed <= 40; ++Seed) {
+    SCOPED_TRACE(Seed);
+    std::mt19937 Gen(Seed);
+    std::uniform_int_distribution<int> Coord(0, 8), Pick(0, 3);
+    auto P = [&] { return TXYPt{double(Coord(Gen)), double(Coord(Gen))}; };
+    TQMKData D;
+    for (int K = 0; K < 6; ++K) {
+      switch (Pick(Gen)) {
+        case 0: {
+          std::vector<TXYPt> O{P(), P(), P()};
+          if (Pick(Gen) > 1) O.push_back(P());
+          D.AddRegion(*NewXYPtList(O));
+          break;
+        }
+        case 1: {
+          const TXYPt A = P(), B = P();
+          if (SameXYPoint(A, B)) break;
+          D.AddNode(A);
+          D.AddNode(B);
+          D.AddLine(A, B);
+          break;
+        }
+        case 2: {
+          // A half circle between two grid points.
+          const TXYPt A = P(), B = P();
+          if (SameXYPoint(A, B)) break;
+          D.AddNode(A);
+          D.AddNode(B);
+          D.AddArc(A, B, {(A.X + B.X) / 2, (A.Y + B.Y) / 2}, XYDistance(A, B) / 2, Pick(Gen) > 1);
+          break;
+        }
+        default:
+          D.AddCircle(P(), 0.5 + Coord(Gen) / 4.0, 0, true);
+      }
+    }
+    bool Ok = false;
+    ASSERT_NO_THROW(Ok = D.Correct(nullptr));
+    std::int32_t Count = 0, Highest = 0;
+    D.SortErrors->get_Count(&Count);
+    D.SortErrors->get_MaxSeverity(&Highest);
+    if (!Ok) {
+      ++Refused;
+      EXPECT_GT(Count, 0);
+      EXPECT_GE(Highest, 3);
+      continue;
+    }
+    ++Sorted;
+    EXPECT_TRUE(D.Sorted);
+    EXPECT_LT(Highest, 3);
+    for (std::int32_t I = 0; I < D.Nodes->GetCount(); ++I)
+      for (std::int32_t J = I + 1; J < D.Nodes->GetCount(); ++J)
+        EXPECT_FALSE(SameXYPoint(D.Node(I)->Point(), D.Node(J)->Point())) << I << " " << J;
+    for (std::int32_t I = 0; I < D.Lines->GetCount(); ++I) {
+      EXPECT_GE(D.Line(I)->Region1, -1);
+      EXPECT_LT(D.Line(I)->Region1, D.Regions->GetCount());
+    }
+  }
+  // Both outcomes occur (outlines whose corners fall in one line enclose nothing and are refused).
+  EXPECT_GT(Sorted, 0);
+  EXPECT_GT(Refused, 0);
 }

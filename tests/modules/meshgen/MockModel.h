@@ -35,16 +35,16 @@ struct MockNode final : I2DGenUzel {
 
   double get_X() override { return Note(3), X; }
   double get_Y() override { return Note(4), Y; }
-  void put_X(double v) override { Note(5), X = v; }
-  void put_Y(double v) override { Note(6), Y = v; }
-  std::int32_t get_NodeTag() override { return Note(7), 0; }
-  void put_NodeTag(std::int32_t) override { Note(8); }
-  std::int32_t get_NodeFlags() override { return Note(9), 0; }
-  void put_NodeFlags(std::int32_t) override { Note(10); }
-  std::int32_t get_Lines_Count() override { return Note(11), 0; }
-  void put_Lines_Count(std::int32_t) override { Note(12); }
-  std::int32_t get_Lines_Data(std::int32_t) override { return Note(13), 0; }
-  void put_Lines_Data(std::int32_t, std::int32_t) override { Note(14); }
+  std::int32_t get_ParentRegion() override { return Note(5), -1; }
+  void put_ParentRegion(std::int32_t) override { Note(6); }
+  std::int32_t get_ListA_Count() override { return Note(7), 0; }
+  void put_ListA_Count(std::int32_t) override { Note(8); }
+  std::int32_t get_ListA_Data(std::int32_t) override { return Note(9), 0; }
+  void put_ListA_Data(std::int32_t, std::int32_t) override { Note(10); }
+  std::int32_t get_ListB_Count() override { return Note(11), 0; }
+  void put_ListB_Count(std::int32_t) override { Note(12); }
+  std::int32_t get_ListB_Data(std::int32_t) override { return Note(13), 0; }
+  void put_ListB_Data(std::int32_t, std::int32_t) override { Note(14); }
   double get_Zahusteni_Dosah() override { return Note(15), Dosah; }
   double get_Zahusteni_Delka() override { return Note(16), Delka; }
   std::int32_t get_BodSite() override { return Note(17), BodSite; }
@@ -70,14 +70,14 @@ struct MockLine final : I2DGenLinie {
   VARIANT_BOOL get_PositiveSense() override { return Note(9), Sense; }
   double get_StartAngle() override { return Note(10), StartAngle; }
   std::int32_t get_LineTag() override { return Note(11), Tag; }
-  void put_LineKind(std::int32_t) override { Note(12); }
-  void put_StartNode(std::int32_t) override { Note(13); }
-  void put_EndNode(std::int32_t) override { Note(14); }
-  void put_Centre(double, double) override { Note(15); }
-  void put_Radius(double) override { Note(16); }
-  void put_PositiveSense(VARIANT_BOOL) override { Note(17); }
-  void put_StartAngle(double) override { Note(18); }
-  void put_LineTag(std::int32_t) override { Note(19); }
+  void put_LineTag(std::int32_t v) override { Note(12), Tag = v; }
+  std::int32_t get_Points_Count() override { return Note(13), 0; }
+  double get_Points_X(std::int32_t) override { return Note(14), 0; }
+  double get_Points_Y(std::int32_t) override { return Note(15), 0; }
+  std::int32_t get_Region1() override { return Note(16), -1; }
+  void put_Region1(std::int32_t) override { Note(17); }
+  std::int32_t get_Region2() override { return Note(18), -1; }
+  void put_Region2(std::int32_t) override { Note(19); }
   TTypDeleniLinie get_TypDeleni() override { return Note(20), Typ; }
   double get_Zahusteni_Dosah() override { return Note(21), Dosah; }
   double get_Zahusteni_Delka() override { return Note(22), Delka; }
@@ -159,9 +159,9 @@ struct MockData final : I2DGenData {
   HRESULT get_Nodes_Data(std::int32_t i, sorter2d::I2DBaseUzel** p) override { Note(6); *p = &Nodes.at(i); return com::S_OK; }
   HRESULT get_Lines_Data(std::int32_t i, sorter2d::I2DBaseLinie** p) override { Note(7); *p = &Lines.at(i); return com::S_OK; }
   HRESULT get_Regions_Data(std::int32_t i, sorter2d::I2DBaseOblast** p) override { Note(8); *p = &Regions.at(i); return com::S_OK; }
-  double get_Tolerance() override { return Note(9), 0; }
-  void put_Tolerance(double) override { Note(10); }
-  void Changed() override { Note(11); }
+  VARIANT_BOOL get_Sorted() override { return Note(9), VARIANT_TRUE; }
+  void put_Sorted(VARIANT_BOOL) override { Note(10); }
+  double get_Epsilon() override { return Note(11), 1e-6; }
   VARIANT_BOOL get_Smoothing() override { return Note(12), VARIANT_FALSE; }
   VARIANT_BOOL get_Renumbering() override { return Note(13), Renumbering; }
   HRESULT get_GenUzly_Data(std::int32_t i, I2DGenUzel** p) override { Note(14); *p = &Nodes.at(i); return com::S_OK; }
