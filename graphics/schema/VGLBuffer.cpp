@@ -146,6 +146,7 @@ void TSchemaBuffer::Paint(const TRect& ClipRect) {
   }
   DrawXorLayers(R);
   if (simple) ReleaseBitmap();
+  if (OnScreenComposed) OnScreenComposed(R);
   ShowRect(R);
 }
 
@@ -184,6 +185,8 @@ void TSchemaBuffer::DrawOnScreen(const TRect& DeviceRect, TDrawType DrawType,
                                  const std::function<void(TWorld&)>& Draw) {
   TWorld* world = view_->GetWorld();
   if (!world) return;
+  // Pending paints first: the figure is drawn over the finished picture.
+  Flush();
   EnsureScreen();
   {
     AttachedCanvas target(*world, screen_);
