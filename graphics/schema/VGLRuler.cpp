@@ -131,8 +131,11 @@ void TSchemaRuler::ComputeScale() {
   direction_ = vR > vL ? 1 : -1;
   decadePixels_ = bw / std::abs(vR - vL);
   decadeExp_ = 0;
-  while (decadePixels_ > 10) decadePixels_ /= 10, --decadeExp_;
-  while (decadePixels_ < 10) decadePixels_ *= 10, ++decadeExp_;
+  // A step of ten pixels give or take rounding stays ten pixels: zooming by ten moves exactly one
+  // decade, never a decade and back.
+  constexpr double kLow = 10 * (1 - 1e-9), kHigh = 10 * (1 + 1e-9);
+  while (decadePixels_ > kHigh) decadePixels_ /= 10, --decadeExp_;
+  while (decadePixels_ < kLow) decadePixels_ *= 10, ++decadeExp_;
   subdivisions_ = RulerSubdivisions(decadePixels_);
   const QFontMetrics fm(font());
   const double t = std::max(fm.horizontalAdvance(QString::fromStdString(LabelText(vL))),
