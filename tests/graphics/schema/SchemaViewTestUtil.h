@@ -13,6 +13,7 @@ class SquaresSchema : public TCustomSchema {
  public:
   int Draws = 0;
   bool WithXor = false;
+  bool Swapped = false;  // the squares' two colours exchanged
   double Left = 0, Top = 0;
   TXYRect Band{20, 20, 60, 50};
   SquaresSchema() { DispatchFlags = sdItems | sdEvents; }
@@ -33,7 +34,7 @@ class SquaresSchema : public TCustomSchema {
       return;
     }
     ++Draws;
-    W->SetBrushColor(I % 3 ? clBlue : clGreen);
+    W->SetBrushColor((I % 3 != 0) != Swapped ? clBlue : clGreen);
     W->RectangleXY(dfBrush, GetItemRect(W, L, I), false);
   }
   void InitializeWorld(TWorld* W) override {
