@@ -62,8 +62,12 @@ void TSchemaScrollBar::Action(int A) {
   if (code != scThumbTrack) setSliderPosition(std::clamp(pos_, minimum(), maximum()));
 }
 
+// Called from the bar's signals: no exception may leave them.
 void TSchemaScrollBar::Scroll(std::int32_t ScrollCode, std::int32_t Pos) {
-  if (OnScroll) OnScroll(this, ScrollCode, Pos);
+  try {
+    if (OnScroll) OnScroll(this, ScrollCode, Pos);
+  } catch (...) {
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

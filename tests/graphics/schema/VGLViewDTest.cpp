@@ -16,13 +16,13 @@ using velt::test::SquaresSchema;
 
 namespace {
 
-// A double-buffered cross-hair view of the squares, 160 x 120 pixels, cross-hair cursor on.
+// A cross-hair view of the squares, 160 x 120 pixels, cross-hair cursor on.
 struct CrossView {
   SquaresSchema S;
   TSchemaView V;
-  explicit CrossView(bool Xor = false) {
+  explicit CrossView(bool Xor = false, TDrawTechnology Technology = dtDoubleBuffered) {
     S.WithXor = Xor;
-    V.SetDrawTechnology(dtDoubleBuffered);
+    V.SetDrawTechnology(Technology);
     V.SetSchema(&S);
     V.resize(160, 120);
     V.show();
@@ -101,22 +101,25 @@ TEST(XYCross, OtherCursorsTrackTheLocationButDrawNothing) {
 }
 
 TEST(XYCross, CrossHairOverARubberBandLeavesNoTrace) {
-  CrossView C(true);
-  C.S.Band = TXYRect{20, 20, 90, 70};
-  const QImage base = Screen(C.V);
-  C.V.XYCrossAppereance().SetActiveCursor(ccEntryLine1Add);
-  C.V.XYCrossAppereance().SetLine(0, ls50);
-  C.V.XYCrossAppereance().SetColor(0, clRed);
-  C.MoveMouse(10, 10);
-  C.S.XorItem(1, 0);  // the band appears under the cross-hair
-  const QImage withBand = Screen(C.V);
-  for (int i = 0; i < 12; ++i) C.MoveMouse(12 + 8 * i, 8 + 6 * i);  // across the band's edges
-  C.MoveMouse(10, 10);
-  EXPECT_EQ(Screen(C.V), withBand);
-  C.S.XorItem(1, 0);  // and goes
-  C.V.XYCrossAppereance().SetActiveCursor(ccNone);
-  C.V.RemoveXYCross();
-  EXPECT_EQ(Screen(C.V), base);
+  for (TDrawTechnology technology : {dtDoubleBuffered, dtSimple}) {
+    SCOPED_TRACE(int(technology));
+    CrossView C(true, technology);
+    C.S.Band = TXYRect{20, 20, 90, 70};
+    const QImage base = Screen(C.V);
+    C.V.XYCrossAppereance().SetActiveCursor(ccEntryLine1Add);
+    C.V.XYCrossAppereance().SetLine(0, ls50);
+    C.V.XYCrossAppereance().SetColor(0, clRed);
+    C.MoveMouse(10, 10);
+    C.S.XorItem(1, 0);  // the band appears under the cross-hair
+    const QImage withBand = Screen(C.V);
+    for (int i = 0; i < 12; ++i) C.MoveMouse(12 + 8 * i, 8 + 6 * i);  // across the band's edges
+    C.MoveMouse(10, 10);
+    EXPECT_EQ(Screen(C.V), withBand);
+    C.S.XorItem(1, 0);  // and goes
+    C.V.XYCrossAppereance().SetActiveCursor(ccNone);
+    C.V.RemoveXYCross();
+    EXPECT_EQ(Screen(C.V), base);
+  }
 }
 
 TEST(XYCross, RepaintUnderThePictureKeepsItsBackgroundTrue) {
@@ -144,22 +147,25 @@ TEST(XYCross, RepaintUnderThePictureKeepsItsBackgroundTrue) {
 }
 
 TEST(XYCross, ArrowKeyScrollingKeepsTheCrossHairAtItsWorldPoint) {
-  CrossView C;
-  C.V.Scroller().SetScrollMethods(ScrollMethodBit(smKey));
-  C.V.Scroller().ScrollStep().SetUnitsPt(TUnitsPt{TXYPt{7, 5}, unWorld});
-  C.V.PlaceXYCross(TXYPt{60, 40});
-  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left}) {
-    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-    QCoreApplication::sendEvent(&C.V, &e);
+  for (TDrawTechnology technology : {dtDoubleBuffered, dtSimple}) {
+    SCOPED_TRACE(int(technology));
+    CrossView C(false, technology);
+    C.V.Scroller().SetScrollMethods(ScrollMethodBit(smKey));
+    C.V.Scroller().ScrollStep().SetUnitsPt(TUnitsPt{TXYPt{7, 5}, unWorld});
+    C.V.PlaceXYCross(TXYPt{60, 40});
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left}) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+      QCoreApplication::sendEvent(&C.V, &e);
+    }
+    const TPoint pos = C.PixelOf(60, 40);
+    EXPECT_EQ(C.V.CrossViewer()->DrawInfo().Pos.X, pos.X);
+    EXPECT_EQ(C.V.CrossViewer()->DrawInfo().Pos.Y, pos.Y);
+    EXPECT_EQ(Screen(C.V).pixel(pos.X, 2), qRgb(0, 0, 0));
+    C.V.RemoveXYCross();
+    const QImage scrolled = Screen(C.V);
+    C.V.Buffer().RefreshAll();
+    EXPECT_EQ(scrolled, Screen(C.V));
   }
-  const TPoint pos = C.PixelOf(60, 40);
-  EXPECT_EQ(C.V.CrossViewer()->DrawInfo().Pos.X, pos.X);
-  EXPECT_EQ(C.V.CrossViewer()->DrawInfo().Pos.Y, pos.Y);
-  EXPECT_EQ(Screen(C.V).pixel(pos.X, 2), qRgb(0, 0, 0));
-  C.V.RemoveXYCross();
-  const QImage scrolled = Screen(C.V);
-  C.V.Buffer().RefreshAll();
-  EXPECT_EQ(scrolled, Screen(C.V));
 }
 
 TEST(XYCross, SnappingSchemaSeesMovesOnlyBetweenCellsAndPressesAtTheSnappedPoint) {
