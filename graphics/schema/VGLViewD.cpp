@@ -399,6 +399,7 @@ TCustomSchemaView::TCustomSchemaView(QWidget* Parent) : TCustomStaticSchemaView(
 
 TCustomSchemaView::~TCustomSchemaView() {
   // The monitor's last leave must find the view whole and without a schema.
+  ViewDestroying();
   SetSchema(nullptr);
   if (TMouseMonitor* m = ExistingMouseMonitor()) m->Remove(crossViewer_);
   appearance_.OnChange = nullptr;

@@ -392,6 +392,7 @@ TCustomStaticSchemaView::TCustomStaticSchemaView(QWidget* Parent)
 }
 
 TCustomStaticSchemaView::~TCustomStaticSchemaView() {
+  ViewDestroying();
   // The schema must not reach a half-destroyed view.
   SetSchema(nullptr);
   ready_ = false;
@@ -408,6 +409,16 @@ TCustomStaticSchemaView::~TCustomStaticSchemaView() {
   hRuler_ = vRuler_ = nullptr;
   delete viewer_;
   viewer_ = nullptr;
+}
+
+void TCustomStaticSchemaView::ViewDestroying() {
+  ready_ = false;
+  if (!firstSizeDone_ || destroyNotified_) return;
+  destroyNotified_ = true;
+  try {
+    NotifySchema(snViewDestroy, this);
+  } catch (...) {
+  }
 }
 
 void TCustomStaticSchemaView::ReplaceViewer(TSchemaViewer* Viewer) {
@@ -627,6 +638,8 @@ void TCustomStaticSchemaView::SetFilterRulerLabels(const TEventSchemaRulerFilter
 void TCustomStaticSchemaView::resizeEvent(QResizeEvent* Event) {
   TSchemaControl::resizeEvent(Event);
   try {
+    // The first size is the moment the view's window is there for good.
+    if (!firstSizeDone_) NotifySchema(snViewCreate, this);
     ready_ = true;
     UpdateLayout();
     if (!firstSizeDone_) {

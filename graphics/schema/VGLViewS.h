@@ -230,6 +230,8 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
  protected:
   // Made by the constructor; a derived view replaces the viewer before the view is first sized.
   void ReplaceViewer(TSchemaViewer* Viewer);
+  // Tells the schema once that the view goes; the most derived view calls it first.
+  void ViewDestroying();
   void resizeEvent(QResizeEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
@@ -239,6 +241,7 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
  private:
   bool ready_ = false;
   bool firstSizeDone_ = false;
+  bool destroyNotified_ = false;
   TColor paperColor_ = clWhite;
   TXYRect border_{};
   QFont font_;

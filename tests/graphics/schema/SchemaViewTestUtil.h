@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace velt::test {
 
 // 10 x 10 squares of 4 units (x and y from 10i + 3 to 10i + 7), world Y downward, one unit a
@@ -16,7 +18,12 @@ class SquaresSchema : public TCustomSchema {
   bool Swapped = false;  // the squares' two colours exchanged
   double Left = 0, Top = 0;
   TXYRect Band{20, 20, 60, 50};
+  std::vector<TSchemaNotify> Notes;
   SquaresSchema() { DispatchFlags = sdItems | sdEvents; }
+  void Notify(TSchemaNotify Kind, TSchemaControl* Root) override {
+    Notes.push_back(Kind);
+    TCustomSchema::Notify(Kind, Root);
+  }
   std::int32_t GetLayerCount() override { return WithXor ? 2 : 1; }
   TLayerAttributes GetLayerAttributes(std::int32_t L) override {
     return L == 0 ? laVisible | laPrintable : laVisible | laXOR;

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <memory>
+
 using namespace velt;
 using velt::test::SquaresSchema;
 
@@ -209,4 +212,31 @@ TEST(StaticSchemaView, GrowingDrawsOnlyTheUncoveredStrips) {
   const QImage grown = velt::test::Screen(V);
   V.Buffer().RefreshAll();
   EXPECT_EQ(grown, velt::test::Screen(V));
+}
+
+TEST(StaticSchemaView, TellsTheSchemaOfItsLife) {
+  for (bool cross : {false, true}) {
+    SquaresSchema S;
+    {
+      std::unique_ptr<TCustomStaticSchemaView> V;
+      if (cross) V = std::make_unique<TSchemaView>();
+      else V = std::make_unique<TCustomStaticSchemaView>();
+      V->SetSchema(&S);
+      V->resize(100, 80);
+      V->show();
+      S.Notes.clear();
+      V->resize(120, 80);
+      EXPECT_EQ(std::count(S.Notes.begin(), S.Notes.end(), snViewCreate), 0);
+      EXPECT_GT(std::count(S.Notes.begin(), S.Notes.end(), snWorldSettingsChanged), 0);
+      S.Notes.clear();
+    }
+    EXPECT_EQ(std::count(S.Notes.begin(), S.Notes.end(), snViewDestroy), 1) << cross;
+    EXPECT_EQ(S.View(), nullptr);
+  }
+  SquaresSchema S;
+  TCustomStaticSchemaView V;
+  V.SetSchema(&S);
+  V.resize(100, 80);
+  V.show();
+  EXPECT_EQ(std::count(S.Notes.begin(), S.Notes.end(), snViewCreate), 1);
 }
