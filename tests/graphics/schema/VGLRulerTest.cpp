@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using namespace velt;
 
 namespace {
@@ -146,4 +152,24 @@ TEST(SchemaViewRulers, RulersShowTheViewersEdgesAndFollowTheZoom) {
   V.Rulers().RulersScale().SetXYPt(TXYPt{-1, 1});
   const TXYRect z = V.GetWorld()->GetDrawWorldRect();
   EXPECT_DOUBLE_EQ(V.HorzRuler()->WorldRange1(), -std::max(z.X1, z.X2));
+}
+
+TEST(SchemaRuler, LongLabelsAreThinnedAndFiltered) {
+  TopRuler T;
+  T.R.Format().SetDecPlaces(6);  // "10.000000": far wider than a 30-pixel step
+  std::vector<double> labels;
+  T.R.OnFilterLabels = [&](TSchemaRuler*, double Value, bool& Draw) {
+    labels.push_back(Value);
+    Draw = Value != 0;  // the handler may refuse a label
+  };
+  T.R.SetWorldRange(0, 10);  // 30 pixels a unit
+  const QFontMetrics fm(T.R.font());
+  const double widest = std::max(fm.horizontalAdvance("0.000000"), fm.horizontalAdvance("10.000000"));
+  const int every = static_cast<int>(std::ceil((widest + fm.horizontalAdvance("00")) / 30));
+  ASSERT_GT(every, 1);
+  EXPECT_EQ(T.R.LabelEvery(), every);
+  ASSERT_GE(labels.size(), 2u);
+  for (double v : labels) EXPECT_NEAR(std::fmod(v, every), 0, 1e-9) << v;
+  std::sort(labels.begin(), labels.end());
+  EXPECT_NEAR(labels[1] - labels[0], every, 1e-9);
 }
