@@ -242,7 +242,7 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
   bool ready_ = false;
   bool firstSizeDone_ = false;
   bool destroyNotified_ = false;
-  TColor paperColor_ = clWhite;
+  TColor paperColor_ = clWindow;
   TXYRect border_{};
   QFont font_;
   QFont smallFont_;

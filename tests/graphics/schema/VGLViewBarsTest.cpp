@@ -240,3 +240,11 @@ TEST(StaticSchemaView, TellsTheSchemaOfItsLife) {
   V.show();
   EXPECT_EQ(std::count(S.Notes.begin(), S.Notes.end(), snViewCreate), 1);
 }
+
+TEST(StaticSchemaView, PaperIsTheWindowColourByDefault) {
+  TCustomStaticSchemaView V;
+  V.resize(60, 40);
+  V.show();
+  EXPECT_EQ(V.GetPaperColor(), clWindow);
+  EXPECT_EQ(QColor(velt::test::Screen(V).pixel(30, 20)), ColorToQColor(clWindow));
+}
