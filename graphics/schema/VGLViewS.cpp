@@ -611,6 +611,11 @@ void TCustomStaticSchemaView::SetPaperColor(TColor Value) {
   buffer_->RefreshAll();
 }
 
+bool TCustomStaticSchemaView::InvalidateWorldRect(const TXYRect& Rect) {
+  buffer_->InvalidateRect(Rect);
+  return true;
+}
+
 void TCustomStaticSchemaView::SetBorderSize(const TXYRect& MM) {
   border_ = MM;
   UpdateWorldDevice();

@@ -172,6 +172,9 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
   TWorld* GetWorld() override { return world_.get(); }
   QWidget* GetViewerHandle() override { return viewer_; }
   TColor GetPaperColor() override { return paperColor_; }
+  // The same answers to the drawing world, which draws in paper colour and repaints the view.
+  TColor GetPaperColor() const override { return paperColor_; }
+  bool InvalidateWorldRect(const TXYRect& Rect) override;
   QFont* GetFont() override { return &font_; }
   TSchemaEditInterface* GetEditInterface() override { return buffer_.get(); }
   void InitializeView() override;

@@ -246,5 +246,6 @@ TEST(StaticSchemaView, PaperIsTheWindowColourByDefault) {
   V.resize(60, 40);
   V.show();
   EXPECT_EQ(V.GetPaperColor(), clWindow);
+  EXPECT_EQ(V.GetWorld()->GetPaperColor(), clWindow);  // the drawing world asks the view too
   EXPECT_EQ(QColor(velt::test::Screen(V).pixel(30, 20)), ColorToQColor(clWindow));
 }
