@@ -24,7 +24,8 @@ TRect Intersect(const TRect& A, const TRect& B) {
 
 bool Empty(const TRect& R) { return R.Left >= R.Right || R.Top >= R.Bottom; }
 
-QColor PaperColour(TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+// System colours (the window colour by default) resolve through the platform's table.
+QColor PaperColour(TColor C) { return ColorToQColor(C); }
 
 // Moves every pixel of Image by (Dx, Dy); the uncovered part keeps its old pixels until repainted.
 void ShiftImage(QImage& Image, std::int32_t Dx, std::int32_t Dy) {
@@ -146,6 +147,7 @@ void TSchemaBuffer::Paint(const TRect& ClipRect) {
   }
   DrawXorLayers(R);
   if (simple) ReleaseBitmap();
+  if (OnScreenComposed) OnScreenComposed(R);
   ShowRect(R);
 }
 
@@ -184,6 +186,8 @@ void TSchemaBuffer::DrawOnScreen(const TRect& DeviceRect, TDrawType DrawType,
                                  const std::function<void(TWorld&)>& Draw) {
   TWorld* world = view_->GetWorld();
   if (!world) return;
+  // Pending paints first: the figure is drawn over the finished picture.
+  Flush();
   EnsureScreen();
   {
     AttachedCanvas target(*world, screen_);

@@ -68,6 +68,14 @@ class TSchemaBuffer : public TSchemaEditInterface {
   // the rectangle it touched; Draw gets the world attached to the screen image.
   void DrawOnScreen(const TRect& DeviceRect, TDrawType DrawType, const std::function<void(TWorld&)>& Draw);
   const QImage& ScreenImage() const { return screen_; }
+  // The screen image to draw on directly (a cross-hair); the caller shows what it changed.
+  QImage& MutableScreenImage() {
+    EnsureScreen();
+    return screen_;
+  }
+  // Told after a rectangle of the screen image was composed afresh, so that whatever lies over
+  // the picture (a cross-hair) is drawn there again.
+  std::function<void(const TRect&)> OnScreenComposed;
   const QImage& BufferImage() const { return bitmap_.Image(); }
 
  private:
