@@ -86,17 +86,31 @@ std::string GetModuleFileNameLong() {
   return name;
 }
 
-std::string GetFileVersionText(const std::string& file_name) {
+namespace {
+// One entry of a module's declaration: of this module directly, of another loaded module through
+// its exported entry; empty when there is none.
+std::string VersionEntry(const std::string& file_name, const char* TModuleVersionInfo::*entry) {
   if (file_name.empty()) return "";
-  if (GetLongPathForm(file_name) == GetModuleFileNameLong()) return OwnInfo().FileVersion;
+  if (GetLongPathForm(file_name) == GetModuleFileNameLong()) {
+    const char* own = OwnInfo().*entry;
+    return own ? own : "";
+  }
   void* handle = dlopen(file_name.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
   if (!handle) return "";
   std::string text;
   if (auto proc = reinterpret_cast<VersionInfoProc>(dlsym(handle, "VeltGetVersionInfo")))
-    if (const TModuleVersionInfo* info = proc(); info && info->FileVersion)
-      text = info->FileVersion;
+    if (const TModuleVersionInfo* info = proc(); info && info->*entry) text = info->*entry;
   dlclose(handle);
   return text;
+}
+}  // namespace
+
+std::string GetFileVersionText(const std::string& file_name) {
+  return VersionEntry(file_name, &TModuleVersionInfo::FileVersion);
+}
+
+std::string GetFileCompanyName(const std::string& file_name) {
+  return VersionEntry(file_name, &TModuleVersionInfo::CompanyName);
 }
 
 int CountDots(const std::string& text) {

@@ -35,6 +35,8 @@ std::string GetLongPathForm(const std::string& path);
 // The file-version text of a module: of this module from its declaration, of another module
 // already loaded into the process from its declaration; empty otherwise.
 std::string GetFileVersionText(const std::string& file_name);
+// The company-name entry of a module, found as GetFileVersionText finds the version.
+std::string GetFileCompanyName(const std::string& file_name);
 // The own module's version shortened to two parts ("4.0.0.5" gives "4.0"); "0.0" when none.
 std::string GetModuleVersionShort();
 int CountDots(const std::string& text);

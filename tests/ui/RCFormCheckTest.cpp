@@ -1,0 +1,82 @@
+#include "RCFormCheck.h"
+
+#include "KVMessage.h"
+#include "RCEdits.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// An edit that refuses an empty text: invalid while empty.
+TTextEdit* Edit(QWidget* parent, bool valid) {
+  auto* edit = new TTextEdit(parent);
+  edit->AttrRange()->SetAllowEmpty(false);
+  if (valid) edit->setText("x");
+  return edit;
+}
+
+struct Form {
+  // Pages: 0 valid, 1 hidden tab with an invalid edit, 2 disabled page with an invalid edit,
+  // 3 empty, 4 the edit under test.
+  explicit Form(bool last_valid) {
+    pages = new QTabWidget(&window);
+    for (int i = 0; i < 5; ++i) pages->addTab(new QWidget, QString::number(i));
+    Edit(pages->widget(0), true);
+    Edit(pages->widget(1), false);
+    pages->setTabVisible(1, false);
+    Edit(pages->widget(2), false);
+    pages->widget(2)->setEnabled(false);
+    last = Edit(pages->widget(4), last_valid);
+    // Outside the pages: a hidden and a disabled invalid edit never fail the walk.
+    Edit(&window, false)->hide();
+    Edit(&window, false)->setEnabled(false);
+    pages->setCurrentIndex(3);
+    window.show();
+    QObject::connect(pages, &QTabWidget::currentChanged, [this](int i) { made_current.push_back(i); });
+  }
+  QWidget window;
+  QTabWidget* pages;
+  TTextEdit* last;
+  std::vector<int> made_current;
+};
+
+struct QuietBoxes {
+  QuietBoxes() {
+    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& r) {
+      texts.push_back(r.text);
+      return int(velt::mrOk);
+    });
+  }
+  ~QuietBoxes() { velt::SetMessageBoxAnswerer(nullptr); }
+  std::vector<std::string> texts;
+};
+
+}  // namespace
+
+TEST(CheckControlsValid, WalksVisibleEnabledPagesInOrderAndRestoresTheActiveOne) {
+  QuietBoxes boxes;
+  Form form(true);
+  EXPECT_TRUE(CheckControlsValid(&form.window));
+  EXPECT_EQ(form.pages->currentIndex(), 3);
+  // Only pages with controls were made current (0 and 4), then the old page again.
+  EXPECT_EQ(form.made_current, (std::vector<int>{0, 4, 3}));
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(CheckControlsValid, StopsOnTheFirstInvalidEditWithItsPageCurrent) {
+  QuietBoxes boxes;
+  Form form(false);
+  QApplication::setActiveWindow(&form.window);
+  EXPECT_FALSE(CheckControlsValid(&form.window));
+  EXPECT_EQ(form.pages->currentIndex(), 4);
+  EXPECT_EQ(QApplication::focusWidget(), form.last);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Je očekávána neprázdná hodnota.");
+}

@@ -1,0 +1,40 @@
+#include "RCFormCheck.h"
+
+#include "RCEdits.h"
+
+#include <QTabWidget>
+
+namespace {
+
+// The child widgets of a control in creation order, without separate windows.
+QList<QWidget*> ChildControls(QWidget* Control) {
+  QList<QWidget*> list;
+  for (QObject* child : Control->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) list.push_back(w);
+  return list;
+}
+
+}  // namespace
+
+bool CheckControlsValid(QWidget* Control) {
+  if (!Control) return true;
+  if (auto* edit = qobject_cast<TCustomTextEdit*>(Control);
+      edit && !edit->isHidden() && edit->isEnabled() && !edit->CheckValid())
+    return false;
+  if (auto* pages = qobject_cast<QTabWidget*>(Control)) {
+    const int active = pages->currentIndex();
+    for (int i = 0; i < pages->count(); ++i) {
+      QWidget* page = pages->widget(i);
+      if (!pages->isTabVisible(i) || !pages->isTabEnabled(i) || !page->isEnabled()) continue;
+      for (QWidget* child : ChildControls(page)) {
+        pages->setCurrentIndex(i);
+        if (!CheckControlsValid(child)) return false;
+      }
+    }
+    pages->setCurrentIndex(active);
+    return true;
+  }
+  for (QWidget* child : ChildControls(Control))
+    if (!CheckControlsValid(child)) return false;
+  return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The check that dialogs run before they accept their input: every visible, enabled validated
+// edit of a control's tree must hold a valid value. The walk visits a tab widget's pages in index
+// order (hidden and disabled pages are skipped), making each page current while its controls are
+// checked; when every page passes, the page that was current before is current again, when an
+// edit fails its page stays current and the edit has the focus (the edit has told the user why).
+// Main thread only.
+
+class QWidget;
+
+bool CheckControlsValid(QWidget* Control);
