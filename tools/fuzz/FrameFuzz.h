@@ -1,11 +1,12 @@
 #pragma once
 // One input of the frame result-store fuzzer: arbitrary bytes are read as a result store (and as
-// its load cases and combinations alone). Whatever the bytes, reading either builds the objects or
+// its load cases and combinations alone) and as a beam-analysis output record. Whatever the bytes, reading either builds the objects or
 // raises the system's exceptions; what was read must write and read back to the same bytes, and a
 // store that was read writes its protocol or ends it with the system's exceptions.
 
 #include "FClasses.h"
 #include "HXPom.h"
+#include "QL_VystupyMKP.h"
 #include "QSVyBase.h"
 #include "WRStream.h"
 
@@ -58,6 +59,12 @@ inline void OneFrameInput(const std::uint8_t* data, std::size_t size) {
       CheckFrameRoundTrip(*store);
       CheckFrameDump(*store);
     }
+  } catch (const Exception&) {
+  }
+  try {
+    stream.SetPosition(0);
+    std::unique_ptr<TVystupy_MKP> record = velt::ReadObjectAs<TVystupy_MKP>(stream, 0);
+    if (record) CheckFrameRoundTrip(*record);
   } catch (const Exception&) {
   }
 }
