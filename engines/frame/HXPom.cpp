@@ -35,7 +35,12 @@ std::string IntTextWidth(std::int64_t Value, int Width) {
 }
 
 std::string RealText(double Value) {
-  // " d.ddddddddddddddE+dddd": sign or blank, one digit, 14 decimals, a four-digit exponent.
+  // " d.ddddddddddddddE+dddd": sign or blank, one digit, 14 decimals, a four-digit exponent. A value
+  // that is not a number has no digits to show; its name stands in the same width.
+  if (!std::isfinite(Value)) {
+    const std::string name = std::isnan(Value) ? "NAN" : Value < 0 ? "-INF" : "INF";
+    return std::string(23 - name.size(), ' ') + name;
+  }
   char mantissa[64];
   std::snprintf(mantissa, sizeof mantissa, "%.14E", Value);
   const char* e = std::strchr(mantissa, 'E');

@@ -101,6 +101,15 @@ TQLZatizeniBodove* TQLMKP::Zatizeni(std::int32_t I) const {
   return static_cast<TQLZatizeniBodove*>(RariruZatizeni->GetItem(I));
 }
 
+void SetMemberSection(TVypPrut& Member, const TQLUsek& Section) {
+  Member.A = Section.A * 1e6;
+  Member.IIyh = Member.IIzh = Section.I * 1e12;
+  Member.IIk = Member.A * Member.A * Member.A * Member.A / (40 * (Member.IIyh + Member.IIzh));
+  Member.E = Section.E;
+  Member.G = Section.G;
+  Member.Podlozi3[2] = Section.B * 1000;
+}
+
 TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
   TInfoGuard guard;
   const auto conditions = [&] {
@@ -212,12 +221,7 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
       if (end >= mid) break;
     }
     if (!sec) Fail(1, "Oprav zadání úseků pro MKP!");
-    p.A = sec->A * 1e6;
-    p.IIyh = p.IIzh = sec->I * 1e12;
-    p.IIk = p.A * p.A * p.A * p.A / (40 * (p.IIyh + p.IIzh));
-    p.E = sec->E;
-    p.G = sec->G;
-    p.Podlozi3[2] = sec->B * 1000;
+    SetMemberSection(p, *sec);
     for (int j = 0; j < 6; ++j) p.ZacPodm[j] = p.KonPodm[j] = 1;
     if (k == 1 && !conditions.empty() && Same(conditions.front()->X, 0.0) && conditions.front()->Kloub)
       p.ZacPodm[4] = 0;

@@ -26,6 +26,10 @@ class TQLUsek : public TVeltObject {
   double Delka = 0.0;  // length along x
 };
 
+// A member of the frame model takes its section in the store's units: areas in mm², second
+// moments in mm⁴, a torsion constant estimated from them, the subsoil width in mm.
+void SetMemberSection(TVypPrut& Member, const TQLUsek& Section);
+
 class TQLOkrajovaPodminka : public TVeltObject {
   VELT_CLASS(TQLOkrajovaPodminka)
   TQLOkrajovaPodminka() = default;

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace velt::com {
-class IUnknown;
+struct IUnknown;
 }
 
 // ---- records (stream form = memory form) ----------------------------------------------------
@@ -127,6 +127,7 @@ using PDelBody = std::unique_ptr<TDelBodyBlok>;
 
 class TVysledky;
 class TVypZatStav;
+struct TTextWriter;
 class TVypKombinace;
 
 class EVypZatStavList : public Exception {
@@ -316,6 +317,14 @@ class TVysledky : public TVeltObject {
 
   // Runs the whole analysis and its post-processing; answers the error code (0 success).
   std::uint16_t Compute();
+
+  // Writes the whole state (settings, errors of the last run, topology, load cases with loads and
+  // results, combinations) as a plain text protocol for whoever maintains the solver. Reads only,
+  // at any state of the store; a code it cannot name ends the protocol with an exception, and
+  // what was written stays in the file.
+  virtual void Dump(TTextWriter& W) const;
+  // The blocks of every combination of the list; nothing for a missing or empty list.
+  void DumpCombinations(TTextWriter& W, const TVypKombinaceList* List) const;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

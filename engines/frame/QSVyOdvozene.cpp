@@ -1,6 +1,8 @@
-// Streams of the second-order, stability and dynamic result stores and of an eigen shape.
+// Streams and protocol sections of the second-order, stability and dynamic result stores and the
+// stream of an eigen shape.
 #include "QSVyOdvozene.h"
 
+#include "HXPom.h"
 #include "QSVyStream.h"
 #include "WRStream.h"
 
@@ -184,4 +186,52 @@ void RegisterFrameAnalysisClasses() {
     RegisterPersistentClasses({TVypVlastniTvar::StaticClass(), TVyslDruhyRad::StaticClass(),
                                TVyslLinStab::StaticClass(), TVyslDyn::StaticClass()});
   });
+}
+
+// The protocol of the further analyses follows the store's own, in the same layout.
+void TVyslDruhyRad::Dump(TTextWriter& W) const {
+  TVysledky::Dump(W);
+  WriteLine(W, {"7. Druhý řád"});
+  WriteLine(W, {"------------"});
+  WriteLine(W, {"Obecné údaje"});
+  WriteLine(W, {"------------"});
+  WriteTexts(W, {"Modus: "});
+  WriteModusText(W, ModusDR);
+  WriteLine(W, {});
+  WriteLine(W, {"Pomocné výsledky výpočtu"});
+  WriteLine(W, {"Chyba       : ", IntText(Chyba)});
+  WriteLine(W, {"MSChyba     : ", IntText(MSChyba)});
+  WriteLine(W, {"ErrStyc     : ", IntText(ErrStyc)});
+  WriteLine(W, {"ErrPrut     : ", IntText(ErrPrut)});
+  WriteLine(W, {"ErrZS       : ", IntText(ErrZS)});
+  WriteLine(W, {"IdentChyby  : ", IntText(IdentChyby)});
+  WriteLine(W, {"status      : ", IntText(StatusDR)});
+  WriteLine(W, {"Počet KO    : ", IntText(PocetKO)});
+  WriteLine(W, {"Počet KB    : ", IntText(PocetKB)});
+  WriteLine(W, {});
+  DumpCombinations(W, KombinaceDR.get());
+}
+
+void TVyslLinStab::Dump(TTextWriter& W) const {
+  TVyslDruhyRad::Dump(W);
+  WriteLine(W, {"8. Lineární daridovuv"});
+  WriteLine(W, {"---------------------"});
+  WriteLine(W, {"Obecné údaje"});
+  WriteLine(W, {"------------"});
+  WriteTexts(W, {"Modus: "});
+  WriteModusText(W, ModusLS);
+  WriteLine(W, {});
+  WriteLine(W, {"Pomocné výsledky výpočtu"});
+  WriteLine(W, {"Chyba       : ", IntText(ChybaLS)});
+  WriteLine(W, {"MSChyba     : ", IntText(MSChybaLS)});
+  WriteLine(W, {"ErrStyc     : ", IntText(ErrStycLS)});
+  WriteLine(W, {"ErrPrut     : ", IntText(ErrPrutLS)});
+  WriteLine(W, {"ErrZS       : ", IntText(ErrZSLS)});
+  WriteLine(W, {"ErrKomb     : ", IntText(ErrKomb)});
+  WriteLine(W, {"IdentChyby  : ", IntText(IdentChybyLS)});
+  WriteLine(W, {"status      : ", IntText(StatusLS)});
+  WriteLine(W, {"Počet iter. : ", IntText(PocetIteraci)});
+  WriteLine(W, {"Dos.přesnost: ", RealText(DosazenaPresnost)});
+  WriteLine(W, {});
+  DumpCombinations(W, KombinaceLS.get());
 }

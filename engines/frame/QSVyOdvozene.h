@@ -1,8 +1,9 @@
 #pragma once
 // Result stores of the further analyses of a frame: second order, linear stability (derived from
 // it) and dynamics (derived from that), and one eigen shape. They hold and stream the state of
-// those analyses. This system runs no second-order, stability or eigenvalue solution: the stores
-// keep what they are given or read, and the eigen-shape slots stay empty otherwise.
+// those analyses and add their sections to the result protocol. This system runs no second-order,
+// stability or eigenvalue solution: the stores keep what they are given or read, and the
+// eigen-shape slots stay empty otherwise.
 
 #include "QSVyBase.h"
 
@@ -29,6 +30,7 @@ class TVyslDruhyRad : public TVysledky {
   TVyslDruhyRad();
   TVypKombinaceList* SecondOrderCombinations() const override { return KombinaceDR.get(); }
   std::uint16_t SecondOrderModus() const override { return ModusDR; }
+  void Dump(TTextWriter& W) const override;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
@@ -45,6 +47,7 @@ class TVyslLinStab : public TVyslDruhyRad {
   TVyslLinStab() = default;
   TVypKombinaceList* StabilityCombinations() const override { return KombinaceLS.get(); }
   std::uint16_t StabilityModus() const override { return ModusLS; }
+  void Dump(TTextWriter& W) const override;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 

@@ -61,6 +61,26 @@ struct TBeam {
   std::string Message;
 };
 
+TEST(BeamModel, SectionEntersTheModelInMillimetres) {
+  // 0.01 m² and 2e-4 m⁴ are 1e4 mm² and 2e8 mm⁴; the torsion estimate A⁴ / (40·(Iy + Iz)) is
+  // 1e16 / 1.6e10 = 625000 mm⁴; a width of 0.8 m is 800 mm.
+  TQLUsek u;
+  u.A = 0.01;
+  u.I = 2e-4;
+  u.B = 0.8;
+  u.E = 210000;
+  u.G = 81000;
+  TVypPrut p{};
+  SetMemberSection(p, u);
+  EXPECT_DOUBLE_EQ(double{p.A}, 1e4);
+  EXPECT_DOUBLE_EQ(double{p.IIyh}, 2e8);
+  EXPECT_DOUBLE_EQ(double{p.IIzh}, 2e8);
+  EXPECT_NEAR(double{p.IIk}, 625000, 1e-6);
+  EXPECT_DOUBLE_EQ(double{p.Podlozi3[2]}, 800);
+  EXPECT_DOUBLE_EQ(double{p.E}, 210000);
+  EXPECT_DOUBLE_EQ(double{p.G}, 81000);
+}
+
 TEST(BeamModel, CantileverUnderTipForce) {
   const double L = 4.0, P = 20.0;
   TBeam b(L);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -30,6 +31,9 @@ TEST(SupportRoutines, NumberForms) {
   EXPECT_EQ(RealText(-1234.5), "-1.23450000000000E+0003");
   EXPECT_EQ(RealText(0.00125), " 1.25000000000000E-0003");
   EXPECT_EQ(RealText(0.0).size(), 23u);
+  // Not a number: no digits, the name in the same width.
+  EXPECT_EQ(RealText(std::nan("")), std::string(20, ' ') + "NAN");
+  EXPECT_EQ(RealText(-HUGE_VAL), std::string(19, ' ') + "-INF");
   EXPECT_EQ(IntTextWidth(42, 5), "   42");
   EXPECT_EQ(IntTextWidth(123456, 3), "123456");
   EXPECT_EQ(RealTextFixed(3.14159, 8, 3), "   3.142");
