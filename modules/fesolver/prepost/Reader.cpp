@@ -359,10 +359,10 @@ int ReadCommonFrom(const char* input_file, const char* output_file,
     if (mode == 0) ReadLoadExcavations(lexer);
     ReadActiveFields(lexer);
   } else {
+    if (mode == 3 || mode == 4) ReadLoadElements(lexer);
     SetAllElementsActive();
+    if (mode == 3 || mode == 4) ReadLoadCases(lexer);
   }
-  if (mode == 3)
-    FE_STOP(Format("Function ReadLoadCases() : unit-cell load cases are not available in this build "));
   if (mode != 2) ReadSolverParameters(lexer);
   if (mode != 2) ReadOutputFields(lexer);
   if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);

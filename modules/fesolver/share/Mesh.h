@@ -3,6 +3,8 @@
 // types hung on nodes, and the free nodes, free elements and free-element sets that are placed in
 // the mesh without sharing its nodes.
 
+#include "IntPoint.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,13 @@ struct ScalarLoad;
 struct PointLoad;
 struct DistributedLoad;
 struct ElementDefinition;
+struct Face;
+
+// The operation slots of an element type: what the assembly, the stress update and the
+// post-processing ask of every element. A slot whose routine this build lacks ends the run.
+using ElementOperation = void (*)(Element&);
+using AverageFieldOperation = void (*)(Element&, int field_type, double* out, int length, double* measure);
+using FaceOperation = void (*)(Face&);
 
 // A support type: one code per DOF kind, 'c' holds the DOF.
 struct ConstraintType {
@@ -50,6 +59,7 @@ struct Node {
 
 struct FaceDefinition {
   std::string name;
+  FaceOperation FaceEquivForces = nullptr;
   int num_nodes = 0, num_top_nodes = 0, num_node_dofs = 0, num_int_points = 0, shape_class = 0;
   int space_dim = 2;
 };
@@ -72,6 +82,9 @@ enum ElementMode : int {
 
 struct ElementDefinition {
   std::string name;
+  ElementOperation EquivForces = nullptr, ElementSetup = nullptr, StressSetup = nullptr;
+  AverageFieldOperation AverageFieldSetup = nullptr;
+  ElementOperation Smoothing = nullptr;
   int num_nodes = 0, num_faces = 0, num_dofs = 0, num_components = 0, num_int_points = 0;
   std::vector<int> node_dofs;
   // dofs_pos[i][j]: the node DOF position of the element's j-th DOF at node i, or -1.
@@ -81,6 +94,22 @@ struct ElementDefinition {
 
 // Fills the definition of a mesh element type by its exact name; false (untouched) for any other.
 bool FillElementDefinition(ElementDefinition& definition, const std::string& name, int node_dof_kinds);
+// The operation routines of an element type, installed by the unit that implements the type;
+// definitions filled afterwards carry them.
+struct ElementOperations {
+  ElementOperation EquivForces = nullptr, ElementSetup = nullptr, StressSetup = nullptr;
+  AverageFieldOperation AverageFieldSetup = nullptr;
+  ElementOperation Smoothing = nullptr;
+};
+void SetElementOperations(const std::string& name, const ElementOperations& operations);
+void SetFaceOperation(const std::string& name, FaceOperation operation);
+
+// The element's equivalent forces of the problem's current load kind into its eq_force.
+void CallEquivForces(Element& element);
+
+// Integration points, code vector and force vectors of an element before its analysis.
+void SetupElement(Element& element);
+
 // The free-element type "A2D"; any other name stops the run.
 void GetFreeElementDefinitionByName(ElementDefinition& definition, const std::string& name,
                                     int node_dof_kinds);
@@ -100,8 +129,13 @@ struct Element {
   const ScalarLoad* unloading = nullptr;
   const VectorLoad* istress = nullptr;
   std::vector<const PointLoad*> cforces;
+  std::vector<IntPoint> int_points;
   std::vector<int> LM;
   int flags = 0;
+  // Output forces of the element operations, the stiffness while it is assembled (packed upper
+  // triangle), residual, applied equivalent forces and, for beams, their increment.
+  std::vector<double> eq_force, stiffmat, R, Rp, dRp;
+  double energy = 0;
   // The local axes: empty while the element uses the shared identity.
   std::vector<double> trans_matrix;
   int trans_size = 0;
