@@ -163,7 +163,6 @@ void AssignMultiNodesBySymmetry() {
   Auxiliary& a = *auxiliary;
   if (p.model != 5) FE_STOP(Format("AssignMultiNodesBySymmetry() : only model %d supported ", p.model));
   const int periodics = a.num_multi_nodes;
-  const int M = ++a.num_multi_nodes;
   const auto& nodes = a.nodes;
   const long count = static_cast<long>(nodes.size());
   // The boundary, numbered counter-clockwise from the bottom-left corner, comes first among the
@@ -171,7 +170,9 @@ void AssignMultiNodesBySymmetry() {
   auto misfit = [periodics]() {
     FE_STOP(Format("AssignMultiNodesBySymmetry() : periodics %d does not fit the boundary of the cell ", periodics));
   };
-  if (periodics < 0 || count < 2L * M + 2) misfit();
+  if (periodics < 0 || periodics >= count) misfit();
+  const int M = ++a.num_multi_nodes;
+  if (count < 2L * M + 2) misfit();
   int r = -1;
   for (int i = 0; i + 1 < count; ++i)
     if (std::fabs(nodes[i + 1].y - nodes[i].y) >= 0.000001) {

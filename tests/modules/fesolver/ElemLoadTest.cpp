@@ -73,7 +73,7 @@ TEST_F(ElementLoads, UniformInitialStressGivesSelfEquilibratedNodalForces) {
   element_.istress = &istress;
   double R[6];
   InitialStressLoading(element_, point_, B_, R);
-  // Node 2 (at x = 1) takes A (sxx, txy) in x and A syy from node 3's column, by hand.
+  // Node 2 takes A sxx in x and A txy in y; node 3 takes A syy in y (by hand).
   EXPECT_DOUBLE_EQ(R[2] * area_, -10 * 0.5);
   EXPECT_DOUBLE_EQ(R[3] * area_, 4 * 0.5);
   EXPECT_DOUBLE_EQ(R[5] * area_, -20 * 0.5);

@@ -1,5 +1,5 @@
 // The input reader fuzzer's seed files, replayed: each is read as the fuzzer reads it, and the
-// two complete stage files among them are read without a stop.
+// complete stage files among them are read without a stop.
 
 #include "prepost/Reader.h"
 #include "RunContext.h"
@@ -22,7 +22,7 @@ TEST(SolverInputFuzzSeeds, Replay) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int result = ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     std::string name = entry.path().filename().string();
-    if (name == "standard.in" || name == "homogenization.in") {
+    if (name == "standard.in" || name == "homogenization.in" || name == "excavation.in" || name == "unitcell.in") {
       EXPECT_EQ(result, 0) << name << Log().Errors();
     }
     ++files;
