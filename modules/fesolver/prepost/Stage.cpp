@@ -218,7 +218,10 @@ std::map<std::string, InterfaceTractionOperation>& TractionOperations() {
 }  // namespace
 
 void SetInterfaceInitialTractions(const std::string& type, InterfaceTractionOperation operation) {
-  TractionOperations()[type] = operation;
+  if (operation)
+    TractionOperations()[type] = operation;
+  else
+    TractionOperations().erase(type);
 }
 
 void InitNewContactElements() {
@@ -228,7 +231,7 @@ void InitNewContactElements() {
     const int* point_of = type == "C4n2D" ? kC4 : type == "C6n2D" ? kC6 : nullptr;
     if (!point_of) FE_STOP(Format("Function InitNewContactElements() : unsupported element type %s ", type.c_str()));
     auto op = TractionOperations().find(type);
-    if (op == TractionOperations().end())
+    if (op == TractionOperations().end() || !op->second)
       FE_STOP(Format("Function InterfaceInitialTractions() : element type %s is not available in this build ", type.c_str()));
     const int h = static_cast<int>(e->node.size()) / 2;
     std::vector<int> contributors(e->int_points.size(), 0);
@@ -267,6 +270,50 @@ void InitElements() {
   for (Element* e : problem->elements) SetupElement(*e);
   for (Element& e : auxiliary->elements)
     if (!(e.flags & kElementActive) && e.material && e.definition) SetupElement(e);
+}
+
+void CollectFreeElementLoads() {
+  Problem& p = *problem;
+  p.istress_freeelements.clear();
+  for (FreeElement* fe : p.freeelements)
+    if (fe->istress) p.istress_freeelements.push_back(fe);
+  p.unloaded_freeelements.clear();
+  auto tied_to_stage = [](const FreeNode* f) {
+    switch (f->tying_object) {
+      case 0: return f->node && (f->node->flags & kNodeActive);
+      case 1: return f->face && (f->face->flags & 1);
+      case 2: return f->element && (f->element->flags & kElementActive);
+      default: return false;
+    }
+  };
+  for (FreeElement& fe : auxiliary->freeelements)
+    if (fe.unloading && std::all_of(fe.freenode.begin(), fe.freenode.end(), tied_to_stage))
+      p.unloaded_freeelements.push_back(&fe);
+}
+
+void AssignFreeNodeCodeNumbers() {
+  auto append = [](FreeNode& f, const Node& n) {
+    for (int j = 0; j < f.num_dofs; ++j) f.ID.push_back(j < static_cast<int>(n.ID.size()) ? n.ID[j] : -2);
+  };
+  for (FreeNode* f : problem->freenodes) {
+    f->ID.clear();
+    switch (f->tying_object) {
+      case 0:
+        if (f->node) append(*f, *f->node);
+        break;
+      case 1:
+        if (f->face)
+          for (const Node* n : f->face->node) append(*f, *n);
+        break;
+      case 2:
+        if (f->element && f->element->definition)
+          for (int j = 0; j < f->element->definition->num_dofs && j < static_cast<int>(f->element->LM.size()); ++j)
+            f->ID.push_back(f->element->LM[j]);
+        break;
+      default:
+        FE_STOP(Format("Error in Subroutine: AssignFreeNodeCodeNumbers() - unknown tying_object. FreeNode #%d\n", f->number));
+    }
+  }
 }
 
 void SetupExcavations() {
@@ -482,6 +529,8 @@ void AssignStage() {
   if (!p.beam_elements.empty()) AssignHingeNodes();
   AssignCodeNumbers();
   AssignIntervals();
+  CollectFreeElementLoads();
+  AssignFreeNodeCodeNumbers();
   SetupExcavations();
   if (!p.new_contact_elements.empty()) InitNewContactElements();
 }

@@ -27,6 +27,11 @@ void AssignElementCodeNumbers(Element& element);
 // The pairs of opposite boundary nodes of a rectangular plane cell; a "periodics" count that does
 // not fit the cell's boundary ends the run.
 void AssignMultiNodesBySymmetry();
+// The free elements with initial stress among the stage's, and those unloaded whose free nodes
+// are all tied to the stage.
+void CollectFreeElementLoads();
+// A free node's code numbers are those of the node, face nodes or element it is tied to.
+void AssignFreeNodeCodeNumbers();
 // Drops the removed elements no longer attached to the stage and numbers the rest.
 void SetupExcavations();
 

@@ -4,6 +4,8 @@
 // boundary; the crack list of the stage activation.
 
 #include "RunContext.h"
+#include "SolverMain.h"
+#include "elements/misc/ElemLoad.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
 #include "share/Problem.h"
@@ -38,7 +40,8 @@ const char kParameters[] =
 
 // Triangle 1 is the stage; triangle 2 shares its edge 2-3 and is excavated with triangle 3,
 // which no longer touches the stage.
-std::string ExcavationStage(const std::string& excavation_line, const std::string& active_extra = "") {
+std::string ExcavationStage(const std::string& excavation_line, const std::string& active_extra = "",
+                            const std::string& element_loads = "") {
   return std::string("problem description\n 2d standard restart_out=\"s.rst\" restart_step=\"s.stp\" log_file=\"s.log\"\nend\n") +
          "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\n 4 x=1 y=1 z=0\n 5 x=5 y=0 z=0\n"
          " 6 x=6 y=0 z=0\n 7 x=5 y=1 z=0\nend\n"
@@ -46,7 +49,7 @@ std::string ExcavationStage(const std::string& excavation_line, const std::strin
          "elemtypes\n type=T3s_PlaneStrain elements=[1-3]\nend\n" +
          kMaterials + "materials\n \"Clay1\" elements=[1-3]\nend\nconstraints\nend\n" +
          "load-nodes\n concentrated F1=5 nodes=[2]\n concentrated F2=3 nodes=[1]\nend\n"
-         "load-elements\n gravity rho=-20 elements=[1]\nend\n"
+         "load-elements\n gravity rho=-20 elements=[1]\n" + element_loads + "end\n"
          "load-excavations\n" + excavation_line + "\nend\n"
          "active-fields\n active elements=[1]\n" + active_extra + "end\n" + kParameters;
 }
@@ -123,6 +126,22 @@ TEST_F(StageFile, LoadVectorWithAnExcavationFraction) {
   EXPECT_EQ(F[1], 0);
 }
 
+TEST_F(StageFile, UnloadedElementsReachOnlyTheStagesNodes) {
+  Read(ExcavationStage(" 1 rho=20 elements=[3]", "", " elementunloading rho=18 elements=[2,3]\n"));
+  ASSERT_NO_THROW(AssignStage()) << Log().Errors();
+  ASSERT_EQ(problem->unloaded_elements.size(), 1u);
+  EXPECT_EQ(problem->unloaded_elements[0]->number, 2);
+  EXPECT_EQ(GetElementByNumber(2)->LM, (std::vector<int>{2, 3, -2, -2, 4, 5}));
+  EXPECT_TRUE(auxiliary->excavations[0].elements.empty());
+  for (LoadHistory& h : auxiliary->load_histories) h.factor = 1;
+  problem->gravity_elements.clear();
+  problem->forced_nodes.clear();
+  std::vector<double> F(6), F_ext(6);
+  GetGlobalForceVector(F.data(), F_ext.data());
+  EXPECT_EQ(F, (std::vector<double>{0, 0, 18, 36, 90, 108}));
+  EXPECT_EQ(F_ext, F);
+}
+
 TEST_F(StageFile, ExcavationRestartPiece) {
   Read(ExcavationStage(" 4 fraction=0.5 rho=20 elements=[2]"));
   ASSERT_NO_THROW(AssignStage()) << Log().Errors();
@@ -182,6 +201,68 @@ TEST_F(StageFile, CrackListPositionsStayInsideTheirFaces) {
   EXPECT_EQ(auxiliary->crack_path, 1);
   EXPECT_EQ(auxiliary->icrack_face_ids, (std::vector<int>{11, 12, 13}));
   EXPECT_EQ(auxiliary->icrack_pos, (std::vector<double>{0.000001, 0.25, 0.999999}));
+}
+
+// Gives an interface point the node's number in both components.
+void NumberTraction(Element&, Node& node, IntPoint& point) {
+  point.stress.resize(2);
+  point.stress[0] += node.number;
+  point.stress[1] += 10.0 * node.number;
+}
+
+TEST_F(StageFile, NewInterfacesTakeTheMeanTractionOfTheirNodes) {
+  SetInterfaceInitialTractions("C4n2D", NumberTraction);
+  const std::string text =
+      "problem description\n 2d standard restart_out=\"s.rst\" restart_step=\"s.stp\" log_file=\"s.log\"\nend\n"
+      "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=1 y=1 z=0\n 4 x=1 y=0 z=0\n 5 x=1 y=1 z=0\n"
+      " 6 x=2 y=0 z=0\n 7 x=1 y=-1 z=0\n 8 x=1 y=-1 z=0\nend\n"
+      "elements\n 1 nodes=[1,2,3] faces=[]\n 2 nodes=[4,6,5] faces=[]\n 3 nodes=[2,3,4,5] faces=[]\n"
+      " 4 nodes=[2,7] faces=[]\n 5 nodes=[4,8] faces=[]\nend\n"
+      "elemtypes\n type=T3s_PlaneStrain elements=[1-2]\n type=C4n2D elements=[3]\n type=B2n2D elements=[4-5]\nend\n"
+      "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\n type=Beam E=2e8 G=8e7 A=0.01 Iz=1e-4\nend\n"
+      "constrainttypes\nend\n"
+      "materials\n \"Clay1\" elements=[1-3]\n \"Beam\" elements=[4-5]\nend\nconstraints\nend\n"
+      "active-fields\n active elements=[1-5]\n new_contact_elements=[3]\nend\n" + std::string(kParameters);
+  Read(text);
+  ASSERT_NO_THROW(AssignStage()) << Log().Errors();
+  SetInterfaceInitialTractions("C4n2D", nullptr);
+  const Element& contact = *GetElementByNumber(3);
+  ASSERT_EQ(contact.int_points.size(), 2u);
+  // Point 0 belongs to nodes 2 and 4, both on beams: no traction. Point 1: nodes 3 and 5.
+  EXPECT_EQ(contact.int_points[0].stress, (std::vector<double>{0, 0}));
+  EXPECT_EQ(contact.int_points[1].stress, (std::vector<double>{4, 40}));
+}
+
+TEST_F(StageFile, K0StageSetsTheGeostaticStressesThenWritesTheResults) {
+  SetElementOperations("T3s_PlaneStrain", {[](Element& e) {
+                         if (problem->load_type != 10) return;
+                         const double N[6] = {1.0 / 3, 0, 1.0 / 3, 0, 1.0 / 3, 0};
+                         for (IntPoint& point : e.int_points) K0GravityLoading(e, point, N);
+                       }});
+  std::string text = ExcavationStage(" 1 rho=20 elements=[3]");
+  text.replace(text.find("2d standard"), 11, "2d standard k0_procedure");
+  text.replace(text.find("Edef=10000"), 10, "Edef=10000 k0=0.4");
+  text.replace(text.find("load-nodes\n"), 11, "load-nodes\n k0gravity stress=-10 nodes=[1,2]\n k0gravity stress=-40 nodes=[3]\n");
+  std::ofstream(path_) << text;
+  std::vector<std::string> steps;
+  std::vector<double> stress;
+  Drivers().post_process = [&] { steps.push_back("PostProcess"); };
+  Drivers().write_output = [&] {
+    steps.push_back("WriteResults");
+    stress = GetElementByNumber(1)->int_points.at(0).stress;
+    EXPECT_EQ(problem->current_time, problem->timestep);
+  };
+  Drivers().write_restart = [&] { steps.push_back("WriteRestart"); };
+  const std::int32_t result = SolverMain(path_.c_str(), nullptr, nullptr, nullptr);
+  ResetDrivers();
+  EXPECT_EQ(result, 0) << Log().Errors();
+  EXPECT_EQ(steps, (std::vector<std::string>{"PostProcess", "WriteResults", "WriteRestart"}));
+  // sv = (-10 - 10 - 40) / 3 at the centroid, sh = K0 sv.
+  ASSERT_EQ(stress.size(), 4u);
+  EXPECT_NEAR(stress[1], -20, 1e-12);
+  EXPECT_NEAR(stress[0], -8, 1e-12);
+  EXPECT_NEAR(stress[3], -8, 1e-12);
+  EXPECT_EQ(stress[2], 0);
 }
 
 // A square cell of 2 x 2, its boundary numbered counter-clockwise from the bottom-left corner
