@@ -535,6 +535,69 @@ void AssignStage() {
   if (!p.new_contact_elements.empty()) InitNewContactElements();
 }
 
+namespace {
+void ResetPoints(Element& e) {
+  const int chains = e.material ? e.material->viscoelastic.num_mu : 0;
+  for (IntPoint& point : e.int_points) ResetIntPoint(point, chains, e.definition->num_components);
+}
+void ZeroDisplacements(Node& n) {
+  std::fill(n.u.begin(), n.u.end(), 0.0);
+  std::fill(n.du.begin(), n.du.end(), 0.0);
+}
+}  // namespace
+
+void ResetUnloadedElements() {
+  for (Element& e : auxiliary->elements)
+    if (e.unloading && e.definition) ResetPoints(e);
+  for (Node& n : auxiliary->nodes)
+    if (!(n.flags & kNodeActive)) ZeroDisplacements(n);
+}
+
+void ResetActiveState() {
+  for (Element* e : problem->elements) ResetPoints(*e);
+  for (Node* n : problem->nodes) ZeroDisplacements(*n);
+}
+
+void ClearInitialStresses() {
+  for (Element* e : problem->elements)
+    for (IntPoint& point : e->int_points) std::fill(point.stress_in.begin(), point.stress_in.end(), 0.0);
+}
+
+void ClearElementDRp() {
+  for (Element* e : problem->elements) std::fill(e->dRp.begin(), e->dRp.end(), 0.0);
+}
+
+void ClearFixedNodeReactions() {
+  for (Node* n : problem->fixed_nodes) std::fill(n->force, n->force + 6, 0.0);
+}
+
+void AssignFaceAttachedElements() {
+  for (Face* f : problem->faces) {
+    if (!f->attached_elements.empty())
+      Log().Error(Format("You tried to allocate not NULL variable %s in file %s line %d\n",
+                         "problem->faces[ iface ]->attached_elements", SourceName(__FILE__), __LINE__));
+    f->attached_elements.clear();
+    for (Element* e : problem->elements)
+      if (std::find(e->face.begin(), e->face.end(), f) != e->face.end()) f->attached_elements.push_back(e);
+  }
+}
+
+void AssignAllIntegrationPointCoordinates() {
+  for (Element* e : problem->elements) {
+    const std::string& type = e->definition->name;
+    if (type != "T3s_PlaneStrain" && type != "T3s_PlaneStress")
+      FE_STOP(Format("Function AssignIntegrationPointCorrdinates() : unsupported element definition %s ", type.c_str()));
+    if (e->int_points.empty() || e->node.size() < 3) continue;
+    double x = 0, y = 0;
+    for (int k = 0; k < 3; ++k) {
+      x += e->node[k]->x;
+      y += e->node[k]->y;
+    }
+    e->int_points[0].x = x / 3;
+    e->int_points[0].y = y / 3;
+  }
+}
+
 void GetNewLoadFraction() {
   Problem& p = *problem;
   const int k = p.current_interval;

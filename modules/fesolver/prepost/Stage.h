@@ -43,6 +43,18 @@ void SetupLoadsHomogenization();
 // The initial traction of a new interface at one of its nodes, given by the interface type.
 using InterfaceTractionOperation = void (*)(Element& element, Node& node, IntPoint& point);
 void SetInterfaceInitialTractions(const std::string& type, InterfaceTractionOperation operation);
+// Between stages and steps: integration points of unloaded elements and displacements of inactive
+// nodes back to zero; the same for the whole active state; initial stresses, beam load increments
+// and support reactions cleared.
+void ResetUnloadedElements();
+void ResetActiveState();
+void ClearInitialStresses();
+void ClearElementDRp();
+void ClearFixedNodeReactions();
+// Every active face's elements, and the centroid points of the stage's triangles.
+void AssignFaceAttachedElements();
+void AssignAllIntegrationPointCoordinates();
+
 // New interfaces start with the mean of the tractions their nodes give them.
 void InitNewContactElements();
 
