@@ -265,11 +265,16 @@ void AllocatePoreStresses() {
 }
 
 void InitElements() {
-  // Elements of the stage must have a material; the others are prepared where they can be, so
-  // that unloaded and excavated elements carry their points.
+  // Unloaded and excavated elements outside the stage carry their points too: their unloading
+  // comes from the stresses they held.
   for (Element* e : problem->elements) SetupElement(*e);
-  for (Element& e : auxiliary->elements)
+  auto outside = [](Element& e) {
     if (!(e.flags & kElementActive) && e.material && e.definition) SetupElement(e);
+  };
+  for (Element& e : auxiliary->elements)
+    if (e.unloading) outside(e);
+  for (Excavation& excavation : auxiliary->excavations)
+    for (ExcavatedElement& removed : excavation.elements) outside(*GetElementByNumber(removed.number));
 }
 
 void CollectFreeElementLoads() {
