@@ -5,7 +5,6 @@
 #include "prepost/Stage.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace velt::fesolver {
 
@@ -113,74 +112,36 @@ int AdvanceExcavations() {
   return left;
 }
 
-namespace {
-
-template <class T>
-void Put(std::string& out, T value) {
-  char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  out.append(bytes, sizeof(T));
-}
-
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::size_t& pos;
-  template <class T>
-  T Get() {
-    if (size - pos < sizeof(T)) FE_STOP(Format("Function ReadExcavation() : the restart file ends inside an excavation "));
-    T value;
-    std::memcpy(&value, data + pos, sizeof(T));
-    pos += sizeof(T);
-    return value;
-  }
-  // A count of items of `item` bytes each that must fit the bytes left.
-  int Count(std::size_t item) {
-    const int n = Get<std::int32_t>();
-    if (n < 0 || static_cast<std::size_t>(n) > (size - pos) / item)
-      FE_STOP(Format("Function ReadExcavation() : invalid count %d in the restart file ", n));
-    return n;
-  }
-};
-
-}  // namespace
-
-void WriteExcavation(const Excavation& excavation, std::string& out) {
+void WriteExcavation(const Excavation& excavation, ByteWriter& out) {
   if (!(excavation.remaining > 1e-16)) return;
-  Put<std::int32_t>(out, excavation.number);
-  Put<double>(out, excavation.remaining);
-  Put<std::int32_t>(out, static_cast<std::int32_t>(excavation.elements.size()));
+  out.Int(excavation.number);
+  out.Real(excavation.remaining);
+  out.Int(static_cast<std::int32_t>(excavation.elements.size()));
   for (const ExcavatedElement& removed : excavation.elements) {
-    Put<std::int32_t>(out, removed.number);
-    Put<double>(out, removed.rho);
-    Put<std::int32_t>(out, static_cast<std::int32_t>(removed.updated_nodes.size()));
-    for (int n : removed.updated_nodes) Put<std::int32_t>(out, n);
-    Put<std::int32_t>(out, static_cast<std::int32_t>(removed.eq_force.size()));
-    for (double f : removed.eq_force) Put<double>(out, f);
+    out.Int(removed.number);
+    out.Real(removed.rho);
+    out.Int(static_cast<std::int32_t>(removed.updated_nodes.size()));
+    for (int n : removed.updated_nodes) out.Int(n);
+    out.Int(static_cast<std::int32_t>(removed.eq_force.size()));
+    out.Reals(removed.eq_force.data(), static_cast<int>(removed.eq_force.size()));
   }
 }
 
-void ReadExcavation(Excavation& excavation, const std::uint8_t* data, std::size_t size, std::size_t& pos) {
+void ReadExcavation(Excavation& excavation, ByteReader& in) {
   InitExcavation(excavation);
-  Bytes in{data, size, pos};
-  excavation.number = in.Get<std::int32_t>();
-  excavation.remaining = in.Get<double>();
-  const int count = in.Count(4 + 8 + 4 + 4);
+  excavation.number = in.Int();
+  excavation.remaining = in.Real();
+  const int count = in.Count(4 + 8 + 4 + 4, static_cast<int>(auxiliary->elements.size()));
   excavation.elements.resize(count);
   for (ExcavatedElement& removed : excavation.elements) {
-    removed.number = in.Get<std::int32_t>();
-    removed.rho = in.Get<double>();
+    removed.number = in.Int();
+    removed.rho = in.Real();
     const Element& e = *GetElementByNumber(removed.number);
-    const int nodes = in.Count(4);
-    if (static_cast<std::size_t>(nodes) > e.node.size())
-      FE_STOP(Format("Function ReadExcavation() : element #%d has %d nodes, not %d ", e.number,
-                     static_cast<int>(e.node.size()), nodes));
-    for (int k = 0; k < nodes; ++k) removed.updated_nodes.push_back(GetNodeByNumber(in.Get<std::int32_t>())->number);
-    const int dofs = in.Count(8);
+    const int nodes = in.Count(4, static_cast<int>(e.node.size()));
+    for (int k = 0; k < nodes; ++k) removed.updated_nodes.push_back(GetNodeByNumber(in.Int())->number);
     const int own = e.definition ? e.definition->num_dofs + auxiliary->num_cell_components : 0;
-    if (dofs > own)
-      FE_STOP(Format("Function ReadExcavation() : element #%d has %d degrees of freedom, not %d ", e.number, own, dofs));
-    for (int k = 0; k < dofs; ++k) removed.eq_force.push_back(in.Get<double>());
+    const int dofs = in.Count(8, own);
+    in.Reals(removed.eq_force, dofs);
   }
   excavation.restored = 1;
 }

@@ -4,6 +4,8 @@
 // excavated element are computed once and kept, so that a later stage (through the restart file)
 // applies the same forces.
 
+#include "Binary.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,10 +49,10 @@ void ExcavatedElementForces(ExcavatedElement& removed, double* load, double* loa
 // Takes one fraction off every excavation; returns how many still have some left.
 int AdvanceExcavations();
 
-// The excavation's piece of the restart file (nothing once fully applied), little-endian.
-void WriteExcavation(const Excavation& excavation, std::string& out);
-// Reads one piece from data[pos...], advancing pos; a piece that does not fit the bytes left or
-// names more nodes or forces than its element has is a reading error that ends the run.
-void ReadExcavation(Excavation& excavation, const std::uint8_t* data, std::size_t size, std::size_t& pos);
+// The excavation's piece of the restart file (nothing once fully applied).
+void WriteExcavation(const Excavation& excavation, ByteWriter& out);
+// A piece that does not fit the bytes left, or names more nodes or forces than its element has,
+// is a reading error that ends the run.
+void ReadExcavation(Excavation& excavation, ByteReader& in);
 
 }  // namespace velt::fesolver

@@ -150,12 +150,17 @@ TEST_F(StageFile, ExcavationRestartPiece) {
   GetGlobalForceVector(F.data(), F_ext.data());
 
   Excavation& x = auxiliary->excavations[0];
-  std::string bytes;
-  WriteExcavation(x, bytes);
+  ByteWriter out;
+  WriteExcavation(x, out);
+  const std::string bytes = out.Bytes();
+  auto read = [](Excavation& into, const std::string& b, std::size_t size) {
+    std::size_t pos = 0;
+    ByteReader in(reinterpret_cast<const std::uint8_t*>(b.data()), size, pos);
+    ReadExcavation(into, in);
+    return pos;
+  };
   Excavation back;
-  std::size_t pos = 0;
-  ReadExcavation(back, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), pos);
-  EXPECT_EQ(pos, bytes.size());
+  EXPECT_EQ(read(back, bytes, bytes.size()), bytes.size());
   EXPECT_EQ(back.number, 4);
   EXPECT_EQ(back.remaining, 1.0);
   EXPECT_EQ(back.restored, 1);
@@ -165,21 +170,18 @@ TEST_F(StageFile, ExcavationRestartPiece) {
   EXPECT_EQ(back.elements[0].eq_force, x.elements[0].eq_force);
 
   // A piece cut short, or naming more nodes than its element has, is a reading error.
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  pos = 0;
-  EXPECT_THROW(ReadExcavation(back, data, bytes.size() - 1, pos), RunStop);
+  EXPECT_THROW(read(back, bytes, bytes.size() - 1), RunStop);
   std::string more = bytes;
   const std::int32_t four = 4;
   std::memcpy(more.data() + 4 + 8 + 4 + 4 + 8, &four, 4);  // the node count of element 2
-  pos = 0;
-  EXPECT_THROW(ReadExcavation(back, reinterpret_cast<const std::uint8_t*>(more.data()), more.size(), pos), RunStop);
+  EXPECT_THROW(read(back, more, more.size()), RunStop);
 
   // Two fractions of one half use the excavation up: it is no longer carried on.
   EXPECT_EQ(AdvanceExcavations(), 1);
   EXPECT_EQ(AdvanceExcavations(), 0);
-  std::string none;
+  ByteWriter none;
   WriteExcavation(x, none);
-  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(none.Bytes().empty());
 }
 
 TEST_F(StageFile, ExcavationAndCrackLinesThatStop) {
