@@ -6,6 +6,7 @@
 #include "IntPoint.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velt::fesolver {
@@ -39,6 +40,14 @@ struct SpringType {
 
 enum NodeFlag : int { kNodeActive = 1, kNodeBoundary = 2, kNodeBeam = 4, kNodeVertex = 8, kNodeMark = 16 };
 
+// A node's smoothed fields and the values post-processing derives from them.
+struct Smoothed {
+  std::vector<double> strain, stress, strain_pl, strain_cr, strain_princ, stress_princ;
+  double strain_angle = 0, stress_angle = 0, volumetric_strain = 0, mean_stress = 0, equivalent_stress = 0,
+         equivalent_strain = 0, equivalent_plastic_strain = 0;
+  int num_components = 0;
+};
+
 struct Node {
   int number = 0;
   std::vector<const ConstraintType*> constraints;
@@ -49,6 +58,7 @@ struct Node {
   const VectorLoad* forced_disp = nullptr;
   const TemperatureLoad* temperature = nullptr;
   const ScalarLoad* porepressure = nullptr;
+  Smoothed smoothed;
   std::vector<Element*> attached_elements;
   double x = 0, y = 0, z = 0;
   std::vector<double> u, du;
@@ -109,6 +119,26 @@ void CallEquivForces(Element& element);
 
 // Integration points, code vector and force vectors of an element before its analysis.
 void SetupElement(Element& element);
+
+// Prepares the node's smoothed array of a field type (0 strain, 1 stress, 2 plastic strain,
+// 3 creep strain) with n zeros, and the principal values of strain and stress.
+void InitSmoothed(Node& node, int field_type, int n);
+
+// The restart code under which a material law's point state is stored.
+int MatLawToCode(int law);
+// The edges of a triangle or tetrahedron as pairs of local node indices.
+std::vector<std::pair<int, int>> GetElementEdges(const Element& element);
+
+// The pieces of nodes and elements in the restart file (with the element's law code) and in the
+// step file (without it).
+void WriteBinaryNode(const Node& node, ByteWriter& out);
+void ReadBinaryNode(Node& node, ByteReader& in);
+void WriteNodeStep(const Node& node, ByteWriter& out);
+void ReadNodeStep(Node& node, ByteReader& in);
+void WriteBinaryElement(const Element& element, ByteWriter& out);
+void ReadBinaryElement(Element& element, ByteReader& in);
+void WriteElementStep(const Element& element, ByteWriter& out);
+void ReadElementStep(Element& element, ByteReader& in);
 
 // The free-element type "A2D"; any other name stops the run.
 void GetFreeElementDefinitionByName(ElementDefinition& definition, const std::string& name,
