@@ -297,7 +297,7 @@ int ReadCommon(const char* input_file, const char* output_file) {
   });
 }
 
-int ReadInputBuffer(const std::uint8_t* data, std::size_t size) {
+int ReadInputBuffer(const std::uint8_t* data, std::size_t size, const std::function<void()>& then) {
   std::string text(reinterpret_cast<const char*>(data), size);
   Log().Clear();
   bool echo = Log().Echo();
@@ -307,6 +307,7 @@ int ReadInputBuffer(const std::uint8_t* data, std::size_t size) {
     ReadCommonFrom("/stage/input.in", nullptr, [&text]() -> std::FILE* {
       return text.empty() ? std::fopen("/dev/null", "r") : fmemopen(text.data(), text.size(), "r");
     });
+    if (then) then();
     result = 0;
   } catch (const RunStop& stop) {
     result = stop.code;

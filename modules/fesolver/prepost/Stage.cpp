@@ -360,6 +360,26 @@ void SetupLoadsHomogenization() {
   }
 }
 
+void SetUpStageOfMode() {
+  switch (problem->solution_mode) {
+    case 0:
+    case 1:
+      AssignStage();
+      break;
+    case 2:
+      SetupLoadsHomogenization();
+      break;
+    case 3:
+      if (problem->model != 2) AssignCellStage();
+      break;
+    case 4:
+      AssignCellStage();
+      break;
+    default:
+      break;
+  }
+}
+
 void AssignCellStage() {
   Problem& p = *problem;
   AssignNodeDofCounts();

@@ -35,6 +35,10 @@ void AssignFreeNodeCodeNumbers();
 // Drops the removed elements no longer attached to the stage and numbers the rest.
 void SetupExcavations();
 
+// The set-up that a run of the problem's solution mode does after reading its file (none for a
+// one-dimensional unit cell, which the run refuses first).
+void SetUpStageOfMode();
+
 // Unit-cell and failure problems.
 void AssignCellStage();
 // Homogenization: the set-up and the unit load cases.
