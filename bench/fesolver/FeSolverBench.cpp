@@ -145,8 +145,17 @@ std::string StageFile(int elements) {
     }
   std::snprintf(line, sizeof line, "end\nelemtypes\n type=T3s_PlaneStrain elements=[1-%d]\nend\n", number);
   text += line;
+  text += "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\nend\n"
+          "constrainttypes\n type=Pevne fixed t1=c t2=c\nend\n";
+  std::snprintf(line, sizeof line, "materials\n \"Clay1\" elements=[1-%d]\nend\n", number);
+  text += line;
+  std::snprintf(line, sizeof line, "constraints\n \"Pevne\" nodes=[1-%d]\nend\n", columns + 1);
+  text += line;
+  std::snprintf(line, sizeof line, "active-fields\n active elements=[1-%d]\nend\n", number);
+  text += line;
   text += "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
-          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n";
+          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
+          "output-fields\n stress\nend\n";
   return text;
 }
 

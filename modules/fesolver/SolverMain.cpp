@@ -22,13 +22,16 @@ std::function<void(const BreakFlag*, const Progress&)> MissingDriver(const char*
 AnalysisDrivers DefaultDrivers() {
   AnalysisDrivers d;
   d.assign_stage = AssignStage;
-  d.assign_stage_homogenization = Missing("AssignStageHomogenization");
-  d.assign_stage_unitcell = Missing("AssignStageUnitCell");
+  d.assign_stage_homogenization = SetupLoadsHomogenization;
+  d.assign_stage_unitcell = AssignCellStage;
   d.newton_raphson = MissingDriver("NewtonRaphsonAnalysis");
   d.arc_length = MissingDriver("ArcLengthAnalysis");
   d.safety_newton_raphson = MissingDriver("SafetyFactorNewtonRaphson");
   d.safety_arc_length = MissingDriver("SafetyFactorArcLength");
-  d.k0_procedure = Missing("K0Procedure");
+  d.k0_procedure = K0Procedure;
+  d.post_process = Missing("PostProcess");
+  d.write_output = Missing("WriteResults");
+  d.write_restart = Missing("WriteRestart");
   d.homogenization = Missing("HomogenizationAnalysis");
   d.newton_raphson_quiet = Missing("NewtonRaphsonAnalysisQuiet");
   d.arc_length_quiet = Missing("ArcLengthAnalysisQuiet");
@@ -47,6 +50,19 @@ AnalysisDrivers& Drivers() {
 }
 
 void ResetDrivers() { Drivers() = DefaultDrivers(); }
+
+void K0Procedure() {
+  Problem& p = *problem;
+  GetNewLoadFraction();
+  p.current_time = p.timestep;
+  // The geostatic stresses come straight from the K0 loads: there is no equilibrium iteration.
+  p.load_type = 10;
+  for (Element* e : p.k0gravity_elements) CallEquivForces(*e);
+  AnalysisDrivers& d = Drivers();
+  d.post_process();
+  d.write_output();
+  d.write_restart();
+}
 
 void FatalError(int code) {
   static const char* const texts[] = {

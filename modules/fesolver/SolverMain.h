@@ -48,12 +48,18 @@ struct AnalysisDrivers {
   std::function<void(const BreakFlag*, const Progress&)> safety_newton_raphson, safety_arc_length;
   std::function<void()> k0_procedure, homogenization, newton_raphson_quiet, arc_length_quiet,
       failure_analysis;
+  // What closes a run that has its results: nodal post-processing, the output file and the
+  // restart file for the next stage.
+  std::function<void()> post_process, write_output, write_restart;
 };
 
 // The drivers in use (a test may replace them); a driver this build lacks ends the run with a
 // message.
 AnalysisDrivers& Drivers();
 void ResetDrivers();
+
+// The geostatic stage: the K0 stresses of every element under K0 gravity, then the results.
+void K0Procedure();
 
 // Writes "Error #%d:" and the code's text to the error stream and "\nExiting...\n" to standard
 // output.

@@ -1,5 +1,6 @@
 #include "LoadReader.h"
 
+#include "MaterialReader.h"
 #include "MeshReader.h"
 #include "RunContext.h"
 #include "share/Problem.h"
@@ -260,11 +261,76 @@ void ReadLoadElements(Lexer& lexer) {
   });
 }
 
-void ReadLoadExcavations(Lexer&) {
+void ReadLoadExcavations(Lexer& lexer) {
   if (!auxiliary->counts.load_excavations) return;
-  // Excavations are carried from stage to stage by the excavation records, which this build does
-  // not hold yet: a stage that excavates is refused rather than computed without its excavation.
-  FE_STOP(Format("Function ReadLoadExcavations() : excavations are not available in this build "));
+  lexer.FindSection("load-excavations");
+  ForEachLoadLine(lexer, [&] {
+    const int number = ParseInteger(lexer.Word());
+    Excavation* excavation = GetOrAddExcavation(number);
+    // Records found before stay valid: the list is not resized while the line is read.
+    LineHistory h;
+    while (NextOnLine(lexer)) {
+      if (lexer.IsKeyword("history")) {
+        h.slot = ReadLoadHistory(lexer);
+      } else if (lexer.IsKeyword("fraction")) {
+        excavation->fraction = NextReal(lexer);
+      } else if (lexer.IsKeyword("rho")) {
+        const double rho = NextReal(lexer);
+        if (lexer.ReadToken() == kEndOfFile) EndOfFile();
+        if (!lexer.IsKeyword("elements"))
+          FE_STOP(Format("Function ReadLoadExcavations() : keyword \"elements\" expected instead of \"%s\" ",
+                         lexer.Word().c_str()));
+        std::vector<int> numbers;
+        for (double v : NextList(lexer)) numbers.push_back(GetElementByNumber(ToNumber(v))->number);
+        AddExcavatedElements(*excavation, numbers, rho);
+      }
+    }
+    h.Finish(excavation->history);
+  });
+}
+
+void ReadLoadCases(Lexer& lexer) {
+  lexer.FindSection("loads");
+  Problem& p = *problem;
+  p.loadcases.clear();
+  static const char* const k2d[] = {"exx", "eyy", "exy", "ezz"};
+  static const char* const s2d[] = {"sxx", "syy", "sxy", "szz"};
+  static const char* const k3d[] = {"exx", "eyy", "ezz", "eyz", "exz", "exy"};
+  static const char* const s3d[] = {"sxx", "syy", "szz", "syz", "sxz", "sxy"};
+  for (;;) {
+    int mode = lexer.ReadToken();
+    if (mode == kEndOfFile) EndOfFile();
+    if (mode == kEndOfLine) continue;
+    if (lexer.IsKeyword("end")) break;
+    LoadCase& lc = p.loadcases.emplace_back();
+    LineHistory h;
+    // The first token of the line is tested like every other.
+    bool first = true;
+    while (first || NextOnLine(lexer)) {
+      first = false;
+      if (lexer.IsKeyword("history")) {
+        h.slot = ReadLoadHistory(lexer);
+        continue;
+      }
+      const int count = p.model == 5 ? 4 : p.model == 6 ? 6 : 0;
+      const char* const* strains = p.model == 5 ? k2d : k3d;
+      const char* const* stresses = p.model == 5 ? s2d : s3d;
+      for (int i = 0; i < count; ++i) {
+        if (lexer.IsKeyword(strains[i])) {
+          lc.strain[i] = NextReal(lexer);
+          break;
+        }
+        if (lexer.IsKeyword(stresses[i])) {
+          lc.stress[i] = NextReal(lexer);
+          break;
+        }
+      }
+    }
+    h.Finish(lc.history);
+    const int flag = p.periodic == 1 ? 0 : p.periodic == 2 ? 1 : -1;
+    if (flag >= 0) std::fill(lc.flags, lc.flags + 6, flag);
+  }
+  p.num_loadcases = static_cast<int>(p.loadcases.size());
 }
 
 void ReadActiveFields(Lexer& lexer) {
@@ -278,8 +344,24 @@ void ReadActiveFields(Lexer& lexer) {
     if (mode == kEndOfFile) EndOfFile();
     if (lexer.IsKeyword("end")) break;
     bool reread = false;  // the next token was read as part of this one and is tested anew
-    if (lexer.IsKeyword("crack_faces") || lexer.IsKeyword("crack_path") || lexer.IsKeyword("materials")) {
-      FE_STOP(Format("Function ReadActiveFields() : crack data are not available in this build "));
+    if (lexer.IsKeyword("crack_faces") || lexer.IsKeyword("crack_path")) {
+      if (lexer.IsKeyword("crack_path")) a.crack_path = 1;
+      std::vector<double> v = NextList(lexer);
+      if (v.size() % 2 != 0)
+        FE_STOP(Format("Function ReadSolutionParameters() : num_crack_faces must be %s ", "even"));
+      a.num_crack_faces = static_cast<int>(v.size() / 2);
+      a.icrack_face_ids.clear();
+      a.icrack_pos.clear();
+      for (size_t i = 0; i < v.size(); i += 2) {
+        a.icrack_face_ids.push_back(ToNumber(v[i]));
+        a.icrack_pos.push_back(std::clamp(v[i + 1], 0.000001, 0.999999));
+      }
+    } else if (lexer.IsKeyword("materials")) {
+      a.crack_materials.clear();
+      for (int i = 0; i + 1 < a.num_crack_faces; ++i) {
+        if (lexer.ReadToken() == kEndOfFile) EndOfFile();
+        a.crack_materials.push_back(GetMaterialByName(lexer.Word()));
+      }
     }
     if (lexer.IsKeyword("boundary")) {
       mode = lexer.ReadToken();

@@ -9,6 +9,8 @@ void ReadLoadNodes(Lexer& lexer);
 void ReadLoadFaces(Lexer& lexer);
 void ReadLoadElements(Lexer& lexer);
 void ReadLoadExcavations(Lexer& lexer);
+// The load cases of a periodic cell ("loads").
+void ReadLoadCases(Lexer& lexer);
 void ReadActiveFields(Lexer& lexer);
 void ReadOutputFields(Lexer& lexer);
 

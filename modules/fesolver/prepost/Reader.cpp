@@ -297,7 +297,7 @@ int ReadCommon(const char* input_file, const char* output_file) {
   });
 }
 
-int ReadInputBuffer(const std::uint8_t* data, std::size_t size) {
+int ReadInputBuffer(const std::uint8_t* data, std::size_t size, const std::function<void()>& then) {
   std::string text(reinterpret_cast<const char*>(data), size);
   Log().Clear();
   bool echo = Log().Echo();
@@ -307,6 +307,7 @@ int ReadInputBuffer(const std::uint8_t* data, std::size_t size) {
     ReadCommonFrom("/stage/input.in", nullptr, [&text]() -> std::FILE* {
       return text.empty() ? std::fopen("/dev/null", "r") : fmemopen(text.data(), text.size(), "r");
     });
+    if (then) then();
     result = 0;
   } catch (const RunStop& stop) {
     result = stop.code;
@@ -359,10 +360,10 @@ int ReadCommonFrom(const char* input_file, const char* output_file,
     if (mode == 0) ReadLoadExcavations(lexer);
     ReadActiveFields(lexer);
   } else {
+    if (mode == 3 || mode == 4) ReadLoadElements(lexer);
     SetAllElementsActive();
+    if (mode == 3 || mode == 4) ReadLoadCases(lexer);
   }
-  if (mode == 3)
-    FE_STOP(Format("Function ReadLoadCases() : unit-cell load cases are not available in this build "));
   if (mode != 2) ReadSolverParameters(lexer);
   if (mode != 2) ReadOutputFields(lexer);
   if (std::fclose(stream.release()) != 0) FileFailure("close", input_file, SourceName(__FILE__), __LINE__);

@@ -18,8 +18,10 @@ int ReadCommonFrom(const char* input_file, const char* output_file,
                    const std::function<std::FILE*()>& open);
 
 // Reads an input file held in memory, as a whole run would, and releases the run's records
-// again: the result of the reader (1) or of its stop. Diagnostics are kept, not printed.
-int ReadInputBuffer(const std::uint8_t* data, std::size_t size);
+// again: 0 when it was read, else the code of its stop. Diagnostics are kept, not printed.
+// `then` runs on the records read before they are released (a stop in it counts likewise).
+int ReadInputBuffer(const std::uint8_t* data, std::size_t size, const std::function<void()>& then = nullptr);
+
 
 // The sections of the file head, on an open lexer (also used on their own by the fuzz target).
 void ReadProblemDescription(Lexer& lexer);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace velt::fesolver {
 
@@ -63,6 +64,8 @@ void ShareWithPartners(const Node& first, const std::vector<Node*>& group) {
   p.num_equations += extra;
 }
 
+}  // namespace
+
 void AssignElementCodeNumbers(Element& e) {
   const ElementDefinition& d = *e.definition;
   e.LM.clear();
@@ -80,7 +83,6 @@ void AssignElementCodeNumbers(Element& e) {
   for (int c = 0; c < auxiliary->num_cell_components; ++c) e.LM.push_back(problem->num_equations + c);
 }
 
-}  // namespace
 
 void AssignNodeDofCounts() {
   for (Node& n : auxiliary->nodes) n.num_dofs = 0;
@@ -127,6 +129,7 @@ void AssignHingeNodes() {
 void AssignCodeNumbers() {
   Problem& p = *problem;
   Auxiliary& a = *auxiliary;
+  if (p.solution_mode >= 2 && p.solution_mode <= 4 && a.multi_nodes.empty()) AssignMultiNodesBySymmetry();
   p.num_equations = 0;
   // A group's supports hold all of its nodes.
   for (auto& group : a.multi_nodes) {
@@ -151,6 +154,243 @@ void AssignCodeNumbers() {
   for (auto& [replaced, substitute] : a.subst_nodes)
     if (substitute->ID.size() < replaced->ID.size()) substitute->ID.resize(replaced->ID.size(), -2);
   for (Element* e : p.elements) AssignElementCodeNumbers(*e);
+  // Unloaded elements take the numbers of their nodes that have them.
+  for (Element* e : p.unloaded_elements) AssignElementCodeNumbers(*e);
+}
+
+void AssignMultiNodesBySymmetry() {
+  Problem& p = *problem;
+  Auxiliary& a = *auxiliary;
+  if (p.model != 5) FE_STOP(Format("AssignMultiNodesBySymmetry() : only model %d supported ", p.model));
+  const int periodics = a.num_multi_nodes;
+  const auto& nodes = a.nodes;
+  const long count = static_cast<long>(nodes.size());
+  // The boundary, numbered counter-clockwise from the bottom-left corner, comes first among the
+  // nodes; a count of pairs that does not fit it would pair nodes that are not opposite.
+  auto misfit = [periodics]() {
+    FE_STOP(Format("AssignMultiNodesBySymmetry() : periodics %d does not fit the boundary of the cell ", periodics));
+  };
+  if (periodics < 0 || periodics >= count) misfit();
+  const int M = ++a.num_multi_nodes;
+  if (count < 2L * M + 2) misfit();
+  int r = -1;
+  for (int i = 0; i + 1 < count; ++i)
+    if (std::fabs(nodes[i + 1].y - nodes[i].y) >= 0.000001) {
+      r = i;
+      break;
+    }
+  if (r < 1 || r > M) misfit();
+  auto at = [&](long i) -> Node* { return const_cast<Node*>(&nodes[i]); };
+  double size = 0;
+  for (long i = 0; i < 2L * M + 2; ++i) size = std::max({size, std::fabs(nodes[i].x - nodes[0].x), std::fabs(nodes[i].y - nodes[0].y)});
+  const double tol = 1e-6 * std::max(size, 1.0);
+  std::vector<std::vector<Node*>> groups(M);
+  groups[0] = {at(0), at(r), at(M + 1), at(M + r + 1)};
+  for (int s = 1; s <= r - 1; ++s) {
+    groups[s] = {at(s), at(M + r + 1 - s)};
+    if (std::fabs(nodes[s].x - nodes[M + r + 1 - s].x) > tol) misfit();
+  }
+  for (int s = r + 1; s <= M; ++s) {
+    groups[s - 1] = {at(s), at(r + 2L * M + 2 - s)};
+    if (std::fabs(nodes[s].y - nodes[r + 2L * M + 2 - s].y) > tol) misfit();
+  }
+  // The corners must be those of a rectangle.
+  const Node &c0 = nodes[0], &c1 = nodes[r], &c2 = nodes[M + 1], &c3 = nodes[M + r + 1];
+  if (std::fabs(c0.y - c1.y) > tol || std::fabs(c1.x - c2.x) > tol || std::fabs(c2.y - c3.y) > tol ||
+      std::fabs(c3.x - c0.x) > tol)
+    misfit();
+  for (auto& g : groups)
+    std::sort(g.begin(), g.end(), [](Node* x, Node* y) { return x->number < y->number; });
+  std::sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
+    const size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i)
+      if (x[i]->number != y[i]->number) return x[i]->number < y[i]->number;
+    return false;
+  });
+  a.multi_nodes = std::move(groups);
+}
+
+namespace {
+std::map<std::string, InterfaceTractionOperation>& TractionOperations() {
+  static std::map<std::string, InterfaceTractionOperation> operations;
+  return operations;
+}
+}  // namespace
+
+void SetInterfaceInitialTractions(const std::string& type, InterfaceTractionOperation operation) {
+  if (operation)
+    TractionOperations()[type] = operation;
+  else
+    TractionOperations().erase(type);
+}
+
+void InitNewContactElements() {
+  for (Element* e : problem->new_contact_elements) {
+    const std::string& type = e->definition->name;
+    static const int kC4[] = {0, 1}, kC6[] = {0, 2, 1};
+    const int* point_of = type == "C4n2D" ? kC4 : type == "C6n2D" ? kC6 : nullptr;
+    if (!point_of) FE_STOP(Format("Function InitNewContactElements() : unsupported element type %s ", type.c_str()));
+    auto op = TractionOperations().find(type);
+    if (op == TractionOperations().end() || !op->second)
+      FE_STOP(Format("Function InterfaceInitialTractions() : element type %s is not available in this build ", type.c_str()));
+    const int h = static_cast<int>(e->node.size()) / 2;
+    std::vector<int> contributors(e->int_points.size(), 0);
+    for (int side = 0; side < 2; ++side)
+      for (int i = 0; i < h; ++i) {
+        Node& node = *e->node[side * h + i];
+        const bool on_beam = std::any_of(node.attached_elements.begin(), node.attached_elements.end(),
+                                         [](const Element* a) { return a->definition->mode == kBeam; });
+        if (on_beam) continue;
+        const int pt = point_of[i];
+        if (pt >= static_cast<int>(e->int_points.size())) continue;
+        op->second(*e, node, e->int_points[pt]);
+        ++contributors[pt];
+      }
+    for (size_t pt = 0; pt < e->int_points.size(); ++pt) {
+      auto& stress = e->int_points[pt].stress;
+      // A point that no node could give a traction starts without one.
+      for (double& v : stress) v = contributors[pt] ? v / contributors[pt] : 0.0;
+    }
+  }
+}
+
+void AllocatePoreStresses() {
+  for (Element* e : problem->pore_elements) {
+    const int n = e->definition->num_components;
+    for (IntPoint& point : e->int_points) {
+      if (point.stress_pore.empty()) point.stress_pore.assign(n, 0.0);
+      if (point.dstress_pore.empty()) point.dstress_pore.assign(n, 0.0);
+    }
+  }
+}
+
+void InitElements() {
+  // Unloaded and excavated elements outside the stage carry their points too: their unloading
+  // comes from the stresses they held.
+  for (Element* e : problem->elements) SetupElement(*e);
+  auto outside = [](Element& e) {
+    if (!(e.flags & kElementActive) && e.material && e.definition) SetupElement(e);
+  };
+  for (Element& e : auxiliary->elements)
+    if (e.unloading) outside(e);
+  for (Excavation& excavation : auxiliary->excavations)
+    for (ExcavatedElement& removed : excavation.elements) outside(*GetElementByNumber(removed.number));
+}
+
+void CollectFreeElementLoads() {
+  Problem& p = *problem;
+  p.istress_freeelements.clear();
+  for (FreeElement* fe : p.freeelements)
+    if (fe->istress) p.istress_freeelements.push_back(fe);
+  p.unloaded_freeelements.clear();
+  auto tied_to_stage = [](const FreeNode* f) {
+    switch (f->tying_object) {
+      case 0: return f->node && (f->node->flags & kNodeActive);
+      case 1: return f->face && (f->face->flags & 1);
+      case 2: return f->element && (f->element->flags & kElementActive);
+      default: return false;
+    }
+  };
+  for (FreeElement& fe : auxiliary->freeelements)
+    if (fe.unloading && std::all_of(fe.freenode.begin(), fe.freenode.end(), tied_to_stage))
+      p.unloaded_freeelements.push_back(&fe);
+}
+
+void AssignFreeNodeCodeNumbers() {
+  auto append = [](FreeNode& f, const Node& n) {
+    for (int j = 0; j < f.num_dofs; ++j) f.ID.push_back(j < static_cast<int>(n.ID.size()) ? n.ID[j] : -2);
+  };
+  for (FreeNode* f : problem->freenodes) {
+    f->ID.clear();
+    switch (f->tying_object) {
+      case 0:
+        if (f->node) append(*f, *f->node);
+        break;
+      case 1:
+        if (f->face)
+          for (const Node* n : f->face->node) append(*f, *n);
+        break;
+      case 2:
+        if (f->element && f->element->definition)
+          for (int j = 0; j < f->element->definition->num_dofs && j < static_cast<int>(f->element->LM.size()); ++j)
+            f->ID.push_back(f->element->LM[j]);
+        break;
+      default:
+        FE_STOP(Format("Error in Subroutine: AssignFreeNodeCodeNumbers() - unknown tying_object. FreeNode #%d\n", f->number));
+    }
+  }
+}
+
+void SetupExcavations() {
+  for (Excavation& excavation : auxiliary->excavations) {
+    PruneExcavation(excavation);
+    AssignExcavationCodeNumbers(excavation);
+  }
+}
+
+void SetupLoadsHomogenization() {
+  Problem& p = *problem;
+  Auxiliary& a = *auxiliary;
+  a.load_histories[0].factor = 1.0;
+  p.loadcases.resize(static_cast<size_t>(std::max(p.num_loadcases, 0)));
+  for (LoadCase& lc : p.loadcases) lc.history = 0;
+  AssignNodeDofCounts();
+  for (Node* n : p.nodes) n->ID.assign(n->num_dofs, -2);
+  InitElements();
+  AssignCodeNumbers();
+  if (p.problem_type == 1) {
+    if (a.temperatures.empty()) a.temperatures.emplace_back();
+    a.temperatures[0] = TemperatureLoad{1.0, 0, 0};
+    for (Node* n : p.nodes) n->temperature = &a.temperatures[0];
+    p.temp_elements = p.elements;
+  } else if (p.problem_type == 0) {
+    for (size_t k = 0; k < p.loadcases.size() && k < 6; ++k) {
+      LoadCase& lc = p.loadcases[k];
+      if (p.periodic == 1) {
+        lc.stress[k] = 1.0;
+      } else if (p.periodic == 2) {
+        std::fill(lc.flags, lc.flags + 6, 1);
+        lc.strain[k] = 1.0;
+      } else {
+        FE_STOP(Format("Function SetupLoadsHomogenization () : unsupported periodic %d ", p.periodic));
+      }
+    }
+  } else {
+    FE_STOP(Format("Function SetupLoadsHomogenization () : unsupported problem_type %d\n", p.problem_type));
+  }
+}
+
+void SetUpStageOfMode() {
+  switch (problem->solution_mode) {
+    case 0:
+    case 1:
+      AssignStage();
+      break;
+    case 2:
+      SetupLoadsHomogenization();
+      break;
+    case 3:
+      if (problem->model != 2) AssignCellStage();
+      break;
+    case 4:
+      AssignCellStage();
+      break;
+    default:
+      break;
+  }
+}
+
+void AssignCellStage() {
+  Problem& p = *problem;
+  AssignNodeDofCounts();
+  for (Node* n : p.nodes) n->ID.assign(n->num_dofs, -2);
+  InitElements();
+  p.materials.clear();
+  for (Material& m : auxiliary->materials)
+    if (m.flags & 1) p.materials.push_back(&m);
+  BuildElementLists();
+  AssignCodeNumbers();
+  AssignIntervals();
 }
 
 void AssignIntervals() {
@@ -216,44 +456,9 @@ void AssignIntervals() {
   }
 }
 
-void AssignStage() {
+void BuildElementLists() {
   Problem& p = *problem;
   Auxiliary& a = *auxiliary;
-  for (Element* e : p.elements) RequireDefinition(*e);
-  p.nodes.clear();
-  for (Node& n : a.nodes)
-    if (n.flags & kNodeActive) p.nodes.push_back(&n);
-  p.unloaded_elements.clear();
-  for (Element& e : a.elements) {
-    if (!e.unloading) continue;
-    for (auto& [replaced, substitute] : a.subst_nodes)
-      std::replace(e.node.begin(), e.node.end(), replaced, substitute);
-    if (std::any_of(e.node.begin(), e.node.end(), [](Node* n) { return n->flags & kNodeActive; }))
-      p.unloaded_elements.push_back(&e);
-  }
-  p.faces.clear();
-  for (Face& f : a.faces)
-    if (f.flags & 1) p.faces.push_back(&f);
-  p.freenodes.clear();
-  for (FreeNode& f : a.freenodes)
-    if (f.flags & 1) p.freenodes.push_back(&f);
-  p.materials.clear();
-  for (Material& m : a.materials)
-    if (m.flags & 1) p.materials.push_back(&m);
-
-  AssignNodeDofCounts();
-  for (Node* n : p.nodes) n->ID.assign(n->num_dofs, -2);
-
-  for (Node* n : p.nodes) {
-    if (!n->constraints.empty()) p.fixed_nodes.push_back(n);
-    if (n->spring) p.spring_nodes.push_back(n);
-    if (n->concentrated) p.forced_nodes.push_back(n);
-    if (n->forced_disp) p.forceddisp_nodes.push_back(n);
-  }
-  for (Face* f : p.faces) {
-    if (!f->cforces.empty()) p.forced_faces.push_back(f);
-    if (f->distributed) p.distrib_faces.push_back(f);
-  }
   for (Element* e : p.elements) {
     if (!e->cforces.empty()) p.forced_elements.push_back(e);
     if (e->gravity) p.gravity_elements.push_back(e);
@@ -282,6 +487,50 @@ void AssignStage() {
     if (IsContact(*e)) p.contact_elements.push_back(e);
   }
 
+  AllocatePoreStresses();
+}
+
+void AssignStage() {
+  Problem& p = *problem;
+  Auxiliary& a = *auxiliary;
+  for (Element* e : p.elements) RequireDefinition(*e);
+  p.nodes.clear();
+  for (Node& n : a.nodes)
+    if (n.flags & kNodeActive) p.nodes.push_back(&n);
+  p.unloaded_elements.clear();
+  for (Element& e : a.elements) {
+    if (!e.unloading) continue;
+    for (auto& [replaced, substitute] : a.subst_nodes)
+      std::replace(e.node.begin(), e.node.end(), replaced, substitute);
+    if (std::any_of(e.node.begin(), e.node.end(), [](Node* n) { return n->flags & kNodeActive; }))
+      p.unloaded_elements.push_back(&e);
+  }
+  p.faces.clear();
+  for (Face& f : a.faces)
+    if (f.flags & 1) p.faces.push_back(&f);
+  p.freenodes.clear();
+  for (FreeNode& f : a.freenodes)
+    if (f.flags & 1) p.freenodes.push_back(&f);
+  p.materials.clear();
+  for (Material& m : a.materials)
+    if (m.flags & 1) p.materials.push_back(&m);
+
+  AssignNodeDofCounts();
+  for (Node* n : p.nodes) n->ID.assign(n->num_dofs, -2);
+  InitElements();
+
+  for (Node* n : p.nodes) {
+    if (!n->constraints.empty()) p.fixed_nodes.push_back(n);
+    if (n->spring) p.spring_nodes.push_back(n);
+    if (n->concentrated) p.forced_nodes.push_back(n);
+    if (n->forced_disp) p.forceddisp_nodes.push_back(n);
+  }
+  for (Face* f : p.faces) {
+    if (!f->cforces.empty()) p.forced_faces.push_back(f);
+    if (f->distributed) p.distrib_faces.push_back(f);
+  }
+  BuildElementLists();
+
   for (Node& n : a.nodes) n.attached_elements.clear();
   for (Element* e : p.elements)
     if (IsAttachedMode(e->definition->mode))
@@ -305,6 +554,73 @@ void AssignStage() {
   if (!p.beam_elements.empty()) AssignHingeNodes();
   AssignCodeNumbers();
   AssignIntervals();
+  CollectFreeElementLoads();
+  AssignFreeNodeCodeNumbers();
+  SetupExcavations();
+  if (!p.new_contact_elements.empty()) InitNewContactElements();
+}
+
+namespace {
+void ResetPoints(Element& e) {
+  const int chains = e.material ? e.material->viscoelastic.num_mu : 0;
+  for (IntPoint& point : e.int_points) ResetIntPoint(point, chains, e.definition->num_components);
+}
+void ZeroDisplacements(Node& n) {
+  std::fill(n.u.begin(), n.u.end(), 0.0);
+  std::fill(n.du.begin(), n.du.end(), 0.0);
+}
+}  // namespace
+
+void ResetUnloadedElements() {
+  for (Element& e : auxiliary->elements)
+    if (e.unloading && e.definition) ResetPoints(e);
+  for (Node& n : auxiliary->nodes)
+    if (!(n.flags & kNodeActive)) ZeroDisplacements(n);
+}
+
+void ResetActiveState() {
+  for (Element* e : problem->elements) ResetPoints(*e);
+  for (Node* n : problem->nodes) ZeroDisplacements(*n);
+}
+
+void ClearInitialStresses() {
+  for (Element* e : problem->elements)
+    for (IntPoint& point : e->int_points) std::fill(point.stress_in.begin(), point.stress_in.end(), 0.0);
+}
+
+void ClearElementDRp() {
+  for (Element* e : problem->elements) std::fill(e->dRp.begin(), e->dRp.end(), 0.0);
+}
+
+void ClearFixedNodeReactions() {
+  for (Node* n : problem->fixed_nodes) std::fill(n->force, n->force + 6, 0.0);
+}
+
+void AssignFaceAttachedElements() {
+  for (Face* f : problem->faces) {
+    if (!f->attached_elements.empty())
+      Log().Error(Format("You tried to allocate not NULL variable %s in file %s line %d\n",
+                         "problem->faces[ iface ]->attached_elements", SourceName(__FILE__), __LINE__));
+    f->attached_elements.clear();
+    for (Element* e : problem->elements)
+      if (std::find(e->face.begin(), e->face.end(), f) != e->face.end()) f->attached_elements.push_back(e);
+  }
+}
+
+void AssignAllIntegrationPointCoordinates() {
+  for (Element* e : problem->elements) {
+    const std::string& type = e->definition->name;
+    if (type != "T3s_PlaneStrain" && type != "T3s_PlaneStress")
+      FE_STOP(Format("Function AssignIntegrationPointCorrdinates() : unsupported element definition %s ", type.c_str()));
+    if (e->int_points.empty() || e->node.size() < 3) continue;
+    double x = 0, y = 0;
+    for (int k = 0; k < 3; ++k) {
+      x += e->node[k]->x;
+      y += e->node[k]->y;
+    }
+    e->int_points[0].x = x / 3;
+    e->int_points[0].y = y / 3;
+  }
 }
 
 void GetNewLoadFraction() {

@@ -1,8 +1,10 @@
 #include "Mesh.h"
 
+#include "Problem.h"
 #include "RunContext.h"
 
 #include <cstring>
+#include <map>
 
 namespace velt::fesolver {
 
@@ -40,6 +42,84 @@ const TypeRow kElementTypes[] = {
 
 const TypeRow kAnchorType = {"A2D", 2, 0, 4, 1, 1, 2, 0, 2, kAnchor};
 
+// The routines of the types that do not smooth or average their fields.
+void SmoothingNotImplemented(Element& e) {
+  FE_STOP(Format("Function Smoothing() : Not implemented. Element #%d ", e.number));
+}
+void SmoothingNotImplementedYet(Element& e) {
+  FE_STOP(Format("Function Smoothing() : Not implemented yet, element #%d ", e.number));
+}
+void RodSmoothingNotImplemented(Element& e) {
+  FE_STOP(Format("Function Smoothing() : Not implemented. Element #%d", e.number));
+}
+void AnchorSmoothingNotImplemented(Element& e) {
+  FE_STOP(Format("Function Smoothing() : Not implemented. Anchor #%d ", e.number));
+}
+void AverageFieldNotImplemented(Element& e, int, double*, int, double*) {
+  FE_STOP(Format("Function AverageField() : Not implemented. Element #%d ", e.number));
+}
+void AnchorAverageFieldNotImplemented(Element& e, int, double*, int, double*) {
+  FE_STOP(Format("Function AverageFieldSetup() : Not implemented. Anchor #%d ", e.number));
+}
+void CrackEquivForces(Element&) { FE_WARN(Format("Function %s : not implemented yet ", "EquivForces()")); }
+void CrackAverageField(Element&, int, double*, int, double*) {
+  FE_WARN(Format("Function %s : not implemented yet ", "AverageFieldsSetup()"));
+}
+void NoSmoothing(Element&) {}
+
+ElementOperations PlaceholderOperations(const std::string& name) {
+  ElementOperations ops;
+  const bool solid_triangle = name.rfind("T3s_", 0) == 0 || name.rfind("T6s_", 0) == 0;
+  if (name == "T3p_PlaneStrain" || name == "T4p") {
+    ops.Smoothing = SmoothingNotImplemented;
+  } else if (name == "T4s") {
+    ops.AverageFieldSetup = AverageFieldNotImplemented;
+    ops.Smoothing = SmoothingNotImplementedYet;
+  } else if (name == "R1D" || name == "Rc1D") {
+    ops.AverageFieldSetup = AverageFieldNotImplemented;
+    ops.Smoothing = RodSmoothingNotImplemented;
+  } else if (name == "T3sC") {
+    ops.EquivForces = CrackEquivForces;
+    ops.AverageFieldSetup = CrackAverageField;
+    ops.Smoothing = NoSmoothing;
+  } else if (name == "A2D") {
+    ops.AverageFieldSetup = AnchorAverageFieldNotImplemented;
+    ops.Smoothing = AnchorSmoothingNotImplemented;
+  } else if (!solid_triangle) {
+    // Beams and interfaces.
+    ops.AverageFieldSetup = AverageFieldNotImplemented;
+    ops.Smoothing = SmoothingNotImplemented;
+  }
+  return ops;
+}
+
+std::map<std::string, ElementOperations>& InstalledOperations() {
+  static std::map<std::string, ElementOperations> installed;
+  return installed;
+}
+std::map<std::string, FaceOperation>& InstalledFaceOperations() {
+  static std::map<std::string, FaceOperation> installed;
+  return installed;
+}
+
+void ApplyOperations(ElementDefinition& d) {
+  ElementOperations ops = PlaceholderOperations(d.name);
+  auto it = InstalledOperations().find(d.name);
+  if (it != InstalledOperations().end()) {
+    const ElementOperations& own = it->second;
+    if (own.EquivForces) ops.EquivForces = own.EquivForces;
+    if (own.ElementSetup) ops.ElementSetup = own.ElementSetup;
+    if (own.StressSetup) ops.StressSetup = own.StressSetup;
+    if (own.AverageFieldSetup) ops.AverageFieldSetup = own.AverageFieldSetup;
+    if (own.Smoothing) ops.Smoothing = own.Smoothing;
+  }
+  d.EquivForces = ops.EquivForces;
+  d.ElementSetup = ops.ElementSetup;
+  d.StressSetup = ops.StressSetup;
+  d.AverageFieldSetup = ops.AverageFieldSetup;
+  d.Smoothing = ops.Smoothing;
+}
+
 void Fill(ElementDefinition& d, const TypeRow& row, int node_dof_kinds) {
   d = ElementDefinition{};
   d.name = row.name;
@@ -55,6 +135,7 @@ void Fill(ElementDefinition& d, const TypeRow& row, int node_dof_kinds) {
   d.shape_class = row.shape_class;
   d.num_corner_nodes = row.corners;
   d.mode = row.mode;
+  ApplyOperations(d);
 }
 
 }  // namespace
@@ -83,11 +164,47 @@ void GetFreeElementDefinitionByName(ElementDefinition& definition, const std::st
 
 FaceDefinition GetFaceDefinitionByName(const std::string& name) {
   static const FaceDefinition kFaces[] = {
-      {"FL2", 2, 2, 2, 2, 0, 2}, {"FL3", 3, 2, 2, 3, 0, 2}, {"FL2A", 2, 2, 2, 2, 0, 2},
-      {"FL3A", 3, 2, 2, 3, 0, 2}, {"FP3", 3, 3, 3, 1, 1, 3}};
-  for (const auto& f : kFaces)
-    if (name == f.name) return f;
+      {"FL2", nullptr, 2, 2, 2, 2, 0, 2}, {"FL3", nullptr, 3, 2, 2, 3, 0, 2},
+      {"FL2A", nullptr, 2, 2, 2, 2, 0, 2}, {"FL3A", nullptr, 3, 2, 2, 3, 0, 2},
+      {"FP3", nullptr, 3, 3, 3, 1, 1, 3}};
+  for (FaceDefinition f : kFaces)
+    if (name == f.name) {
+      // The axisymmetric faces share the plane faces' routine.
+      std::string base = name == "FL2A" ? "FL2" : name == "FL3A" ? "FL3" : name;
+      auto it = InstalledFaceOperations().find(base);
+      if (it != InstalledFaceOperations().end()) f.FaceEquivForces = it->second;
+      return f;
+    }
   FE_STOP(Format("Uknown face type %s ", name.c_str()));
+}
+
+void SetElementOperations(const std::string& name, const ElementOperations& operations) {
+  InstalledOperations()[name] = operations;
+}
+
+void SetFaceOperation(const std::string& name, FaceOperation operation) {
+  InstalledFaceOperations()[name] = operation;
+}
+
+void CallEquivForces(Element& element) {
+  if (!element.definition || !element.definition->EquivForces)
+    FE_STOP(Format("Function EquivForces() : element type %s is not available in this build. Element #%d ",
+                   element.definition ? element.definition->name.c_str() : "(null)", element.number));
+  element.definition->EquivForces(element);
+}
+
+void SetupElement(Element& element) {
+  if (!element.material) FE_STOP(Format("Element %d has no material assigned ", element.number));
+  if (element.definition) {
+    const ElementDefinition& d = *element.definition;
+    if (element.int_points.empty()) element.int_points.resize(d.num_int_points);
+    for (IntPoint& point : element.int_points)
+      InitIntPointState(point, d, *element.material, problem->solution_method == 2);
+    const size_t n = static_cast<size_t>(d.num_dofs + auxiliary->num_cell_components);
+    for (auto* v : {&element.R, &element.Rp, &element.eq_force})
+      if (v->size() != n) v->assign(n, 0.0);
+    if ((d.mode == kBeam || d.mode == kAxiBeam) && element.dRp.size() != n) element.dRp.assign(n, 0.0);
+  }
 }
 
 }  // namespace velt::fesolver

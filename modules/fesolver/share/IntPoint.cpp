@@ -95,4 +95,131 @@ void InitIntPointState(IntPoint& p, const ElementDefinition& definition, const M
   }
 }
 
+namespace {
+void WriteVector(ByteWriter& out, const std::vector<double>& v, int n) {
+  for (int i = 0; i < n; ++i) out.Real(i < static_cast<int>(v.size()) ? v[i] : 0.0);
+}
+void WriteRows(ByteWriter& out, const std::vector<std::vector<double>>& rows, int chains, int n) {
+  out.Int(chains);
+  for (int c = 0; c < chains; ++c) WriteVector(out, c < static_cast<int>(rows.size()) ? rows[c] : std::vector<double>{}, n);
+}
+void ReadRows(ByteReader& in, std::vector<std::vector<double>>& rows, int n) {
+  const int chains = in.Count(static_cast<std::size_t>(n) * 8, static_cast<int>(rows.size()));
+  if (chains != static_cast<int>(rows.size()))
+    FE_STOP(Format("Function ReadBinaryIntPoint() : %d chain units instead of %d ", chains, static_cast<int>(rows.size())));
+  for (auto& row : rows) in.Reals(row, n);
+}
+}  // namespace
+
+void WriteBinaryIntPoint(int n, int code, int chains, const IntPoint& p, ByteWriter& out) {
+  WriteVector(out, p.strain, n);
+  WriteVector(out, p.stress, n);
+  out.Int(p.stress_pore.empty() ? 0 : 1);
+  if (!p.stress_pore.empty()) WriteVector(out, p.stress_pore, n);
+  switch (code) {
+    case 1:
+      break;
+    case 2:
+      out.Real(p.visco_state[0]);
+      break;
+    case 3:
+      WriteRows(out, p.strain_mu, chains, n);
+      WriteVector(out, p.strain_cr, n);
+      break;
+    case 4:
+    case 5:
+      WriteRows(out, p.stress_mu, chains, n);
+      if (code == 5) {
+        out.Real(p.visco_state[1]);
+        out.Real(p.visco_state[2]);
+      }
+      WriteVector(out, p.strain_cr, n);
+      break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      out.Real(p.plastic_state[0]);
+      out.Real(p.plastic_state[1]);
+      if (code == 9) out.Real(p.plastic_state[2]);
+      out.Int(p.state);
+      if (code == 6) {
+        out.Real(p.mises_state[0]);
+        out.Real(p.mises_state[1]);
+      } else if (code == 7) {
+        out.Real(p.bulk_modulus);
+        out.Real(p.friction_angle);
+        out.Real(p.precons_pressure);
+      } else if (code == 8) {
+        out.Real(p.void_ratio);
+        out.Real(p.cohesion);
+        out.Real(p.friction_angle);
+        out.Real(p.dilatancy_angle);
+      } else {
+        out.Real(p.cohesion);
+        out.Real(p.friction_angle);
+        out.Real(p.dilatancy_angle);
+        out.Real(p.joint_angle);
+      }
+      WriteVector(out, p.strain_pl, n);
+      break;
+    default:
+      FE_STOP(Format("Function WriteBinaryIntPoint() : mat_law = %d is not supported ", code));
+  }
+}
+
+void ReadBinaryIntPoint(int n, int code, IntPoint& p, ByteReader& in) {
+  if (code < 1 || code > 9) FE_STOP(Format("Function ReadBinaryIntPoint() : mat_law = %d is not supported ", code));
+  in.Reals(p.strain, n);
+  in.Reals(p.stress, n);
+  const std::int32_t pore = in.Int();
+  if (pore != 0 && pore != 1) FE_STOP(Format("Function ReadBinaryIntPoint() : invalid pore stress flag %d ", pore));
+  if (pore) in.Reals(p.stress_pore, n);
+  switch (code) {
+    case 1:
+      break;
+    case 2:
+      p.visco_state[0] = in.Real();
+      break;
+    case 3:
+      ReadRows(in, p.strain_mu, n);
+      in.Reals(p.strain_cr, n);
+      break;
+    case 4:
+    case 5:
+      ReadRows(in, p.stress_mu, n);
+      if (code == 5) {
+        p.visco_state[1] = in.Real();
+        p.visco_state[2] = in.Real();
+      }
+      in.Reals(p.strain_cr, n);
+      break;
+    default:
+      p.plastic_state[0] = in.Real();
+      p.plastic_state[1] = in.Real();
+      if (code == 9) p.plastic_state[2] = in.Real();
+      p.state = in.Int();
+      if (code == 6) {
+        p.mises_state[0] = in.Real();
+        p.mises_state[1] = in.Real();
+      } else if (code == 7) {
+        p.bulk_modulus = in.Real();
+        p.friction_angle = in.Real();
+        p.precons_pressure = in.Real();
+      } else if (code == 8) {
+        p.void_ratio = in.Real();
+        p.cohesion = in.Real();
+        p.friction_angle = in.Real();
+        p.dilatancy_angle = in.Real();
+      } else {
+        p.cohesion = in.Real();
+        p.friction_angle = in.Real();
+        p.dilatancy_angle = in.Real();
+        p.joint_angle = in.Real();
+      }
+      in.Reals(p.strain_pl, n);
+      break;
+  }
+}
+
 }  // namespace velt::fesolver

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "Binary.h"
+
 namespace velt::fesolver {
 
 struct Material;
@@ -33,5 +35,11 @@ void ResetIntPoint(IntPoint& point, int chain_count, int n);
 // run's solution method is the K0 procedure, whose gravity loading sets the bulk modulus.
 void InitIntPointState(IntPoint& point, const ElementDefinition& definition, const Material& material,
                        bool k0_procedure);
+
+// The point's piece of the restart and step files; `code` is the element's restart code of its
+// material law (MatLawToCode), `chains` the material's chain count. Reading a count that differs
+// from the chains the point holds, or a code without a layout, ends the run.
+void WriteBinaryIntPoint(int n, int code, int chains, const IntPoint& point, ByteWriter& out);
+void ReadBinaryIntPoint(int n, int code, IntPoint& point, ByteReader& in);
 
 }  // namespace velt::fesolver

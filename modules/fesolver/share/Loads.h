@@ -40,4 +40,10 @@ struct DistributedLoad {
 // history over the step, otherwise 1.
 void GetNewLoadFraction();
 
+// The step's complete load vector into F (n = equations plus cell unknowns, cleared first); its
+// external part is added to what F_ext holds.
+void GetGlobalForceVector(double* F, double* F_ext);
+// The load vector of a homogenization or unit-cell analysis.
+void GetGlobalForceVectorPeriodic(double* F, double* F_ext);
+
 }  // namespace velt::fesolver

@@ -3,7 +3,10 @@
 // types hung on nodes, and the free nodes, free elements and free-element sets that are placed in
 // the mesh without sharing its nodes.
 
+#include "IntPoint.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velt::fesolver {
@@ -16,6 +19,13 @@ struct ScalarLoad;
 struct PointLoad;
 struct DistributedLoad;
 struct ElementDefinition;
+struct Face;
+
+// The operation slots of an element type: what the assembly, the stress update and the
+// post-processing ask of every element. A slot whose routine this build lacks ends the run.
+using ElementOperation = void (*)(Element&);
+using AverageFieldOperation = void (*)(Element&, int field_type, double* out, int length, double* measure);
+using FaceOperation = void (*)(Face&);
 
 // A support type: one code per DOF kind, 'c' holds the DOF.
 struct ConstraintType {
@@ -30,6 +40,14 @@ struct SpringType {
 
 enum NodeFlag : int { kNodeActive = 1, kNodeBoundary = 2, kNodeBeam = 4, kNodeVertex = 8, kNodeMark = 16 };
 
+// A node's smoothed fields and the values post-processing derives from them.
+struct Smoothed {
+  std::vector<double> strain, stress, strain_pl, strain_cr, strain_princ, stress_princ;
+  double strain_angle = 0, stress_angle = 0, volumetric_strain = 0, mean_stress = 0, equivalent_stress = 0,
+         equivalent_strain = 0, equivalent_plastic_strain = 0;
+  int num_components = 0;
+};
+
 struct Node {
   int number = 0;
   std::vector<const ConstraintType*> constraints;
@@ -40,6 +58,7 @@ struct Node {
   const VectorLoad* forced_disp = nullptr;
   const TemperatureLoad* temperature = nullptr;
   const ScalarLoad* porepressure = nullptr;
+  Smoothed smoothed;
   std::vector<Element*> attached_elements;
   double x = 0, y = 0, z = 0;
   std::vector<double> u, du;
@@ -50,6 +69,7 @@ struct Node {
 
 struct FaceDefinition {
   std::string name;
+  FaceOperation FaceEquivForces = nullptr;
   int num_nodes = 0, num_top_nodes = 0, num_node_dofs = 0, num_int_points = 0, shape_class = 0;
   int space_dim = 2;
 };
@@ -72,6 +92,9 @@ enum ElementMode : int {
 
 struct ElementDefinition {
   std::string name;
+  ElementOperation EquivForces = nullptr, ElementSetup = nullptr, StressSetup = nullptr;
+  AverageFieldOperation AverageFieldSetup = nullptr;
+  ElementOperation Smoothing = nullptr;
   int num_nodes = 0, num_faces = 0, num_dofs = 0, num_components = 0, num_int_points = 0;
   std::vector<int> node_dofs;
   // dofs_pos[i][j]: the node DOF position of the element's j-th DOF at node i, or -1.
@@ -81,6 +104,42 @@ struct ElementDefinition {
 
 // Fills the definition of a mesh element type by its exact name; false (untouched) for any other.
 bool FillElementDefinition(ElementDefinition& definition, const std::string& name, int node_dof_kinds);
+// The operation routines of an element type, installed by the unit that implements the type;
+// definitions filled afterwards carry them.
+struct ElementOperations {
+  ElementOperation EquivForces = nullptr, ElementSetup = nullptr, StressSetup = nullptr;
+  AverageFieldOperation AverageFieldSetup = nullptr;
+  ElementOperation Smoothing = nullptr;
+};
+void SetElementOperations(const std::string& name, const ElementOperations& operations);
+void SetFaceOperation(const std::string& name, FaceOperation operation);
+
+// The element's equivalent forces of the problem's current load kind into its eq_force.
+void CallEquivForces(Element& element);
+
+// Integration points, code vector and force vectors of an element before its analysis.
+void SetupElement(Element& element);
+
+// Prepares the node's smoothed array of a field type (0 strain, 1 stress, 2 plastic strain,
+// 3 creep strain) with n zeros, and the principal values of strain and stress.
+void InitSmoothed(Node& node, int field_type, int n);
+
+// The restart code under which a material law's point state is stored.
+int MatLawToCode(int law);
+// The edges of a triangle or tetrahedron as pairs of local node indices.
+std::vector<std::pair<int, int>> GetElementEdges(const Element& element);
+
+// The pieces of nodes and elements in the restart file (with the element's law code) and in the
+// step file (without it).
+void WriteBinaryNode(const Node& node, ByteWriter& out);
+void ReadBinaryNode(Node& node, ByteReader& in);
+void WriteNodeStep(const Node& node, ByteWriter& out);
+void ReadNodeStep(Node& node, ByteReader& in);
+void WriteBinaryElement(const Element& element, ByteWriter& out);
+void ReadBinaryElement(Element& element, ByteReader& in);
+void WriteElementStep(const Element& element, ByteWriter& out);
+void ReadElementStep(Element& element, ByteReader& in);
+
 // The free-element type "A2D"; any other name stops the run.
 void GetFreeElementDefinitionByName(ElementDefinition& definition, const std::string& name,
                                     int node_dof_kinds);
@@ -100,8 +159,13 @@ struct Element {
   const ScalarLoad* unloading = nullptr;
   const VectorLoad* istress = nullptr;
   std::vector<const PointLoad*> cforces;
+  std::vector<IntPoint> int_points;
   std::vector<int> LM;
   int flags = 0;
+  // Output forces of the element operations, the stiffness while it is assembled (packed upper
+  // triangle), residual, applied equivalent forces and, for beams, their increment.
+  std::vector<double> eq_force, stiffmat, R, Rp, dRp;
+  double energy = 0;
   // The local axes: empty while the element uses the shared identity.
   std::vector<double> trans_matrix;
   int trans_size = 0;

@@ -3,6 +3,7 @@
 // its state) and Auxiliary (input-time data). Both exist from the start of the input reader to the
 // end of the run and are reached through the module-wide pointers `problem` and `auxiliary`.
 
+#include "Excavation.h"
 #include "Loads.h"
 #include "Material.h"
 #include "Mesh.h"
@@ -51,6 +52,14 @@ struct Norms {
 };
 
 using Name = std::optional<std::string>;
+
+// A load case of a periodic cell: which components are prescribed as strains (flag 1) or
+// stresses (flag 0), the prescribed values and the cell's averages, scaled by its history.
+struct LoadCase {
+  int flags[6] = {};
+  double strain[6] = {}, stress[6] = {}, avg_strain[6] = {}, avg_stress[6] = {};
+  int history = 0;
+};
 
 struct Problem {
   // Problem description.
@@ -107,6 +116,7 @@ struct Problem {
   std::vector<FreeElementSet*> freeelementsets;
   std::vector<Material*> materials;
   std::vector<int> output_fields;
+  std::vector<LoadCase> loadcases;
 
   // Run data.
   std::vector<double> interval_times;
@@ -148,6 +158,12 @@ struct Auxiliary {
   // Groups of nodes that share their unknowns, and (replaced, substitute) node pairs.
   std::vector<std::vector<Node*>> multi_nodes;
   std::vector<std::pair<Node*, Node*>> subst_nodes;
+  std::vector<Excavation> excavations;
+  // The crack of the stage: face identifiers, positions on them and the materials between.
+  std::vector<int> icrack_face_ids;
+  std::vector<double> icrack_pos;
+  std::vector<const Material*> crack_materials;
+  int num_crack_faces = 0, crack_path = 0;
 
   int num_multi_nodes = 0;
   int default_history_used = 0;

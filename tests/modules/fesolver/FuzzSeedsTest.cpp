@@ -1,7 +1,8 @@
-// The input reader fuzzer's seed files, replayed: each is read as the fuzzer reads it, and the
-// two complete stage files among them are read without a stop.
+// The input reader fuzzer's seed files, replayed: each is read and set up as the fuzzer does it,
+// and the complete stage files among them are read and set up without a stop.
 
 #include "prepost/Reader.h"
+#include "prepost/Stage.h"
 #include "RunContext.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,15 @@ TEST(SolverInputFuzzSeeds, Replay) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int result = ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     std::string name = entry.path().filename().string();
-    if (name == "standard.in" || name == "homogenization.in") {
+    const bool complete = name == "standard.in" || name == "homogenization.in" || name == "excavation.in" ||
+                          name == "unitcell.in";
+    if (complete) {
+      EXPECT_EQ(result, 0) << name << Log().Errors();
+    }
+    // The stage set-up runs on whatever was read; the complete plane files set up without a stop
+    // (a solid cell has no symmetric pairs of its own).
+    result = ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), SetUpStageOfMode);
+    if (complete && name != "homogenization.in") {
       EXPECT_EQ(result, 0) << name << Log().Errors();
     }
     ++files;

@@ -3,6 +3,7 @@
 #include "RunContext.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
+#include "problem/Assembly.h"
 #include "share/Problem.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,18 @@ TEST_F(Stage, CodeNumbers) {
   EXPECT_EQ(problem->fixed_nodes.size(), 1u);
   EXPECT_EQ(problem->forced_nodes.size(), 2u);
   EXPECT_EQ(problem->beam_elements.size(), 2u);
+}
+
+TEST_F(Stage, MultiNodeLookups) {
+  ReadAndAssign(kStage);
+  // The group [3, 4] is found by its first node directly and by its second node in the scan.
+  const auto* group = GetMultiNodeByFirstNode(3);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(GetMultiNodeOfNode(3), group);
+  EXPECT_EQ(GetMultiNodeOfNode(4), group);
+  EXPECT_EQ(GetMultiNodeByFirstNode(4), nullptr);
+  EXPECT_EQ(GetMultiNodeOfNode(2), nullptr);
+  EXPECT_EQ(GetSubstituteNode(2), nullptr);
 }
 
 TEST_F(Stage, HistoriesOnACommonGrid) {
