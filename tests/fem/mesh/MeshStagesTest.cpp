@@ -218,3 +218,47 @@ TEST_F(MeshStages, NodesTakenOverBetweenStages) {
     }
   }
 }
+
+TEST_F(MeshStages, MidsideNodesAreTiedWithTheirEdges) {
+  HandMesh M;
+  BuildTwoRegions(M, false);
+  M.Finish();
+  TQMKData& D = M.D;
+  // Midside nodes 12 to 15 on the shared line's edges: 12, 13 at (1,0.5) and 14, 15 at (1,1.5).
+  const TQMKLinie& L = *D.Line(kSharedLine);
+  for (std::size_t I = 0; I < 2; ++I) {
+    const double Y = 0.5 + static_cast<double>(I);
+    D.Edges[static_cast<std::size_t>(L.EdgeChain1[I])].MidNode = M.Node({1, Y});
+    D.Edges[static_cast<std::size_t>(L.EdgeChain2[I])].MidNode = M.Node({1, Y});
+  }
+  EXPECT_EQ(D.StageNodeGroups(AllRegions(D), AllLines(D))->Skupiny,
+            (Groups{{2, 8}, {4, 10}, {12, 13}, {0, 6}, {14, 15}}));
+  // A midside node on one side only is a broken mesh.
+  D.Edges[static_cast<std::size_t>(L.EdgeChain2[1])].MidNode = -1;
+  EXPECT_EQ(FailureText([&] { D.StageNodeGroups(AllRegions(D), AllLines(D)); }), "Assertion failure");
+}
+
+TEST_F(MeshStages, ABeamBetweenTwoContactsIsTiedAtAnEndOnlyWhereItsSidesMeet) {
+  HandMesh M;
+  BuildTwoRegions(M, true);
+  // Region 2 under both, meshed with nodes 15 (0,-1), 16 (1,-1), 17 (2,-1), 18 (0,0), 19 (1,0),
+  // 20 (2,0): through it the two sides of the shared line meet at (1,0), not at (1,2).
+  M.Region({{0, -1}, {2, -1}, {2, 0}, {1, 0}, {0, 0}});
+  for (TXYPt P : {TXYPt{0, -1}, {1, -1}, {2, -1}, {0, 0}, {1, 0}, {2, 0}}) M.Node(P);
+  M.Triangle(2, 15, 16, 19);
+  M.Triangle(2, 15, 19, 18);
+  M.Triangle(2, 16, 17, 20);
+  M.Triangle(2, 16, 20, 19);
+  M.Finish();
+  TQMKData& D = M.D;
+  D.Line(kSharedLine)->HasTransition1 = D.Line(kSharedLine)->HasTransition2 = true;
+  TQMKAktivitaLinieArr Lines = AllLines(D);
+  Lines[kSharedLine].Transition1Active = Lines[kSharedLine].Transition2Active = 1;
+  // Ties along y = 0: (4,19) (5,18) under region 0, (10,19) (11,20) under region 1; then the
+  // beam's start 12 joins side 1's node 4, which is tied to side 2's node 10 through 19.
+  EXPECT_EQ(D.StageNodeGroups(AllRegions(D), Lines)->Skupiny, (Groups{{4, 10, 12, 19}, {5, 18}, {11, 20}}));
+  // Without region 2 the sides do not meet and the beam is tied to nothing.
+  TArrOfBoolean Regions = AllRegions(D);
+  Regions[2] = false;
+  EXPECT_EQ(D.StageNodeGroups(Regions, Lines)->Skupiny, Groups{});
+}
