@@ -231,8 +231,10 @@ std::unique_ptr<TQMKSkupiny> TQMKData::StageNodeGroups(const TArrOfBoolean& Regi
       continue;
     std::int32_t Left = -1, Right = -1;
     L.StartMeshNodes(Left, Right);
+    VELT_MESH_ASSERT(Left != -1 && Right != -1);  // both regions are usable: their chains end here
     if (Ties.Connected(Left, Right)) Ties.Pair(L.FirstBeamNode(), Left);
     L.EndMeshNodes(Left, Right);
+    VELT_MESH_ASSERT(Left != -1 && Right != -1);
     if (Ties.Connected(Left, Right)) Ties.Pair(L.LastBeamNode(), Left);
   }
 
