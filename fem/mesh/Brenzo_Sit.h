@@ -306,6 +306,25 @@ struct TNodePair {
   std::int32_t A = 0, B = 0;
 };
 
+// ---- Stage activity and node substitution ------------------------------------------------------
+
+// One entry per region of the mesh, in its order: set when the region is active in a stage.
+using TArrOfBoolean = std::vector<bool>;
+
+// What is active on one mesh line in a stage; a line carrying nothing active has all fields 0.
+struct TQMKAktivitaLinie {
+  std::uint8_t BeamActive = 0;
+  std::uint8_t Transition1Active = 0;  // the transition element on side 1 (a beam's first contact, a contact)
+  std::uint8_t Transition2Active = 0;  // the transition element on side 2 (a beam's second contact)
+  std::uint8_t StartHinge = 0;         // the active beam's start is a hinge
+  std::uint8_t EndHinge = 0;
+};
+// One record per line of the mesh, in its order.
+using TQMKAktivitaLinieArr = std::vector<TQMKAktivitaLinie>;
+
+// Node substitutions between two stages: A the node no longer in use, B the node that takes over.
+using TParBoduArray = std::vector<TNodePair>;
+
 // What exists only while a mesh is generated: the generator's points and where they lie.
 class TQMKTempData {
  public:
@@ -410,6 +429,71 @@ class TQMKData : public TVeltObject,
 
   // The distinct mesh nodes met along an edge chain, in order of first appearance.
   TIntArray EdgeChainNodes(const TIntArray& Chain) const;
+
+  // ---- Look-ups on the finished mesh -----------------------------------------------------------
+  // A node lies at a point within the point tolerance; lists and polygons returned are the
+  // caller's. None of them changes the mesh, except ClearData.
+
+  // Empties everything: the input, the mesh, both message lists and the element ranges.
+  void ClearData();
+  // The corner points of an element: 3 for triangles, 4 for quadrilaterals, the first face (2)
+  // of beams and transition elements.
+  std::unique_ptr<THXPolygon> ElementOutline(std::int32_t Element) const;
+  // The first mesh node at the point, -1 when none; MeshNodesAt gives all of them, ascending.
+  std::int32_t FindMeshNode(const TXYPt& P) const;
+  std::unique_ptr<TLongintList> MeshNodesAt(const TXYPt& P) const;
+  // The element holding the point, through the quad tree; -1 when none or no tree.
+  std::int32_t FindElementAt(const TXYPt& P) const;
+  // The first beam element with the point on its segment; -1 when none.
+  std::int32_t FindBeamElementAt(const TXYPt& P) const;
+  // The edges with the point on their segment, ascending.
+  std::unique_ptr<TLongintList> EdgesThrough(const TXYPt& P) const;
+  // The triangles of the plane range holding the point inside or on their boundary, ascending.
+  std::unique_ptr<TLongintList> TrianglesAt(const TXYPt& P) const;
+  // The node's place in the first triangle of the plane range that has it, -1 when none.
+  std::int32_t TriangleCornerOfNode(std::int32_t Node) const;
+  // The first region one of whose elements has the node, -1 when none.
+  std::int32_t RegionOfNode(std::int32_t Node) const;
+  bool IsBeamNode(std::int32_t Node) const;
+  // The first line that carries the beam element (both its end nodes on the line), -1 when none.
+  std::int32_t LineOfBeamElement(std::int32_t Element) const;
+
+  // ---- Stage node groups, connectivity and substitutions -----------------------------------------
+  // The activity arrays hold one entry per region and one record per line of the mesh.
+
+  // The groups of coincident nodes that act as one node in the stage, in the order of their first
+  // tie, each ascending. A beam end tied to nothing active raises the assertion failure.
+  std::unique_ptr<TQMKSkupiny> StageNodeGroups(const TArrOfBoolean& RegionActive,
+                                               const TQMKAktivitaLinieArr& LineActive) const;
+  // Whether the active regions and beams of the stage form one connected body.
+  bool StageIsConnected(const TArrOfBoolean& RegionActive, const TQMKAktivitaLinieArr& LineActive);
+  // Which nodes in use in the previous stage and no longer in this one are taken over by which
+  // node that stays (the list is emptied first).
+  void StageSubstituteNodes(const TArrOfBoolean& PrevRegionActive, TParBoduArray& Substitutions,
+                            const TQMKAktivitaLinieArr& LineActive, const TArrOfBoolean& RegionActive,
+                            const TQMKAktivitaLinieArr& PrevLineActive);
+
+  // ---- Region outlines and line chains -------------------------------------------------------------
+
+  // The outline of the union of the regions (islands left out) with its lines in walking order.
+  // Closed is false where the chain breaks off; BranchNode is the first input node met by other
+  // than two outline lines (-1 none), NodeCount that node's count.
+  void RegionsOutline(const TIntArray& RegionList, std::unique_ptr<THXPolygon>& Polygon,
+                      std::unique_ptr<TLongintList>& LineList, bool& Closed, std::int32_t& BranchNode,
+                      std::int32_t& NodeCount) const;
+  // A copy of the polygon of each island of the region, in its order.
+  std::vector<std::unique_ptr<THXPolygon>> IslandPolygons(std::int32_t Region) const;
+  // The regions on either side of the lines, without those left out.
+  std::unique_ptr<TLongintList> RegionsBesideLines(const TIntArray& LineList, const TIntArray& LeaveOut) const;
+  // The mesh lines (not owned by the collection) making up a model segment, arc or circle, in
+  // order from its start.
+  std::unique_ptr<TWRCollection> LinesAlongSegment(const TXYPt& A, const TXYPt& B) const;
+  std::unique_ptr<TWRCollection> LinesAlongArc(const TXYPt& A, const TXYPt& B, bool PositiveSense, double Radius,
+                                               const TXYPt& C) const;
+  std::unique_ptr<TWRCollection> LinesAlongCircle(const TXYPt& C, bool PositiveSense, double Radius) const;
+  // The regions (not owned) none of whose lines lies outside or across the polygon.
+  std::unique_ptr<TWRCollection> RegionsInsidePolygon(const THXPolygon* Polygon);
+  // ---- end of look-ups, stages and chains ----------------------------------------------------------
 
   // The base data and the generator's view of the input and of the mesh handed back.
   std::int32_t get_Nodes_Count() override { return Nodes->GetCount(); }
