@@ -676,10 +676,13 @@ void TQMKData::CollectNodePairs() {
       if (MacroSide(*this, Line.Region1) && !Line.HasTransition1) P.PairChains(Line.EdgeChain1, Line.BeamEdgeChain);
       if (MacroSide(*this, Line.Region2) && !Line.HasTransition2) P.PairChains(Line.EdgeChain2, Line.BeamEdgeChain);
       if (Line.LineKind == 0 || Line.LineKind == 1) {
+        // A beam on a region's side or inside a region always has that region's nodes at its
+        // ends (tied above, or through its transition elements); only a beam outside every
+        // region can end in the air.
         const bool Free = Line.Region1 == -1 && Line.Region2 == -1;
         auto Join = [&](std::int32_t N, const char* Message) {
           if (JoinToBeamEnds(L, N)) return;
-          if (Free && JoinToLineEnds(L, N)) return;
+          if (!Free || JoinToLineEnds(L, N)) return;
           RaiseMeshAssertion(__LINE__, Message);
         };
         Join(Line.FirstBeamNode(), "Volný počátek nosníku!");
