@@ -141,27 +141,41 @@ TEST(MeshRun, AFailedGeneratorLeavesOneErrorAndNoMesh) {
 }
 
 TEST(MeshRun, AnExceptionInAPhaseIsReportedWithThePhaseAndTheMeshDiscarded) {
-  FakeGenerator G;
-  HandMesh H;
-  handmesh::TwoSquares(H);
-  // A beam off every region whose line the generator gave no points: no polyline to lay it on.
-  const std::int32_t L = H.Line({5, 5}, {6, 6});
-  H.Sort();
-  H.D->Line(L)->IsBeam = true;
-  G.Body = [&] {
-    H.HandBack();
-    return 0;
+  struct Case {
+    const char* Name;
+    TXYPt A, B;                   // a beam off the two squares
+    std::vector<TXYPt> Points;    // the generator's points along it
+    std::string Start;
   };
-  UseGenerator(*H.D, G);
-  EXPECT_TRUE(H.D->Generate(nullptr));
-  const auto E = Entries(H.D->MeshErrors.Get());
-  ASSERT_EQ(E.size(), 1u);
-  EXPECT_EQ(E[0].Severity, 3);
-  EXPECT_EQ(E[0].Text.rfind("Interní výjimka (fáze 3): Assertion failure (Brenzo_Sit, line ", 0), 0u) << E[0].Text;
-  EXPECT_FALSE(H.D->MeshValid);
-  EXPECT_TRUE(Empty(*H.D));
-  // The lines are back to the model's own division.
-  EXPECT_EQ(H.D->Line(H.LineAt({1, 0}, {1, 1}))->Polyline->GetCount(), 2);
+  for (const Case& C : {
+           // No points along the beam's line: no polyline to lay the beam on.
+           Case{"beam without points", {5, 5}, {6, 6}, {}, "Interní výjimka (fáze 3): Assertion failure (Brenzo_Sit, line "},
+           // From the top of the shared line up into the air.
+           Case{"free beam end", {1, 1}, {1, 3}, {{1, 2}, {1, 3}}, "Interní výjimka (fáze 8): Volný konec nosníku! (Brenzo_Sit, line "},
+       }) {
+    SCOPED_TRACE(C.Name);
+    FakeGenerator G;
+    HandMesh H;
+    handmesh::TwoSquares(H);
+    const std::int32_t L = H.Line(C.A, C.B);
+    H.Sort();
+    H.D->Line(L)->IsBeam = true;
+    for (TXYPt P : C.Points) H.Point(P);
+    G.Body = [&] {
+      H.HandBack();
+      return 0;
+    };
+    UseGenerator(*H.D, G);
+    EXPECT_TRUE(H.D->Generate(nullptr));
+    const auto E = Entries(H.D->MeshErrors.Get());
+    ASSERT_EQ(E.size(), 1u);
+    EXPECT_EQ(E[0].Severity, 3);
+    EXPECT_EQ(E[0].Text.rfind(C.Start, 0), 0u) << E[0].Text;
+    EXPECT_FALSE(H.D->MeshValid);
+    EXPECT_TRUE(Empty(*H.D));
+    // The lines are back to the model's own division.
+    EXPECT_EQ(H.D->Line(H.LineAt({1, 0}, {1, 1}))->Polyline->GetCount(), 2);
+  }
 }
 
 TEST(MeshRun, ASuccessfulRunKeepsNodesAtTheirPlacesWithAndWithoutRenumbering) {
