@@ -94,6 +94,7 @@ class TRegionNumbering {
   std::vector<TTempPrvek> Els;
   std::unordered_map<std::int32_t, std::int32_t> LocalOf;
   TIntArray Prepared;
+  std::unordered_map<std::int32_t, std::unordered_map<std::int32_t, TIntArray>> PositionsOf;
 
   void MakeRecords() {
     Els.resize(R.Elements.size());
@@ -231,13 +232,33 @@ class TRegionNumbering {
     Rec.Done = true;
   }
 
+  // Where each generated point stands in a line's list (twice for the closing point of a
+  // closed line); made once per line, so that long lines cost no search per side.
+  const std::unordered_map<std::int32_t, TIntArray>& Positions(std::int32_t L) {
+    auto [It, New] = PositionsOf.try_emplace(L);
+    if (New) {
+      const TIntArray& G = T.LineGenNodes[Z(L)];
+      for (std::size_t J = 0; J < G.size(); ++J) It->second[G[J]].push_back(static_cast<std::int32_t>(J));
+    }
+    return It->second;
+  }
+
   void RecordOnLine(const TTempPrvek& Rec, std::size_t K, std::int32_t L) {
     const std::size_t N = Rec.Gen.size();
     const std::int32_t C0 = Rec.Gen[K], C1 = Rec.Gen[(K + 1) % N], After = Rec.Gen[(K + 2) % N];
     const TIntArray& G = T.LineGenNodes[Z(L)];
-    std::size_t J = 0;
-    for (; J + 1 < G.size(); ++J)
-      if ((G[J] == C0 && G[J + 1] == C1) || (G[J] == C1 && G[J + 1] == C0)) break;
+    const auto& Pos = Positions(L);
+    static const TIntArray None;
+    const auto F0 = Pos.find(C0), F1 = Pos.find(C1);
+    const TIntArray& At0 = F0 == Pos.end() ? None : F0->second;
+    const TIntArray& At1 = F1 == Pos.end() ? None : F1->second;
+    // The first consecutive pair j, j + 1 holding the side's two points in either order.
+    std::size_t J = G.size();
+    for (const TIntArray* A : {&At0, &At1})
+      for (std::int32_t I : *A) {
+        const std::int32_t Other = A == &At0 ? C1 : C0;
+        if (Z(I) + 1 < G.size() && G[Z(I) + 1] == Other) J = std::min(J, Z(I));
+      }
     MESH_CHECK(J + 1 < G.size());
     const TQMKLinie* Line = D.Line(L);
     const int Side =
@@ -252,10 +273,8 @@ class TRegionNumbering {
     } else {
       RaiseMeshAssertion(__LINE__);
     }
-    for (std::size_t I = 0; I < G.size(); ++I) {
-      if (G[I] == C0) (*List)[I] = Rec.Nodes[K];
-      if (G[I] == C1) (*List)[I] = Rec.Nodes[(K + 1) % N];
-    }
+    for (std::int32_t I : At0) (*List)[Z(I)] = Rec.Nodes[K];
+    for (std::int32_t I : At1) (*List)[Z(I)] = Rec.Nodes[(K + 1) % N];
   }
 
   // Depth first from P: each element's neighbours across plain sides are numbered in side order

@@ -291,3 +291,34 @@ TEST(MeshPhases, AFreeBeamEndTouchingNothingFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip of 2 N triangles with an inner line across it near one end: numbering the long side
+// goes N elements deep, beyond what a walk on the call stack would survive.
+TEST(MeshPhases, ALongRegionWithAnInnerLineIsNumberedWhole) {
+  constexpr std::int32_t N = 50000;
+  HandMesh H;
+  H.Region({{0, 0}, {1, 0}, {N, 0}, {N, 1}, {1, 1}, {0, 1}});
+  H.Line({1, 0}, {1, 1});
+  H.Sort();
+  for (std::int32_t I = 0; I <= N; ++I) {
+    H.Point({static_cast<double>(I), 0});
+    H.Point({static_cast<double>(I), 1});
+  }
+  for (std::int32_t I = 0; I < N; ++I) {
+    const std::int32_t B = 2 * I, T = 2 * I + 1, B1 = 2 * I + 2, T1 = 2 * I + 3;
+    H.Element(0, {B, B1, T1});
+    H.Element(0, {B, T1, T});
+  }
+  H.Start();
+  H.D->NumberRegionNodes(nullptr);
+  const TQMKData& D = *H.D;
+  // Every point once, the line's two points twice.
+  EXPECT_EQ(D.MeshNodes.size(), static_cast<std::size_t>(2 * (N + 1) + 2));
+  EXPECT_EQ(NodesAt(D, {1, 0}).size(), 2u);
+  EXPECT_EQ(NodesAt(D, {2, 1}).size(), 1u);
+  EXPECT_EQ(D.Elements.back().Nodes.size(), 3u);
+}
+
+}  // namespace
