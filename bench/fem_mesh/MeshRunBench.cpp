@@ -1,5 +1,5 @@
 // The whole mesh generation run of the finite-element document on a layered model with beams
-// on the layer boundaries and a contact down the lowest layer, at element lengths giving about
+// on the layer boundaries, a wall into the top layer and a contact down the lowest layer, at element lengths giving about
 // 15,000 and near the generator's 64,000 elements. The run is timed whole; the counters give
 // the generator call and every phase of the program's own in milliseconds, and the element
 // and node counts.
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cfenv>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,10 @@ std::unique_ptr<TQMKData> Layered(double Length) {
   Add({{50, 0}, {100, 0}, {100, 10}, {50, 10}});
   Add({{0, 10}, {100, 10}, {100, 20}, {0, 20}});
   Add({{0, 20}, {100, 20}, {100, 30}, {0, 30}});
+  // A wall from the surface into the top layer: an inner line with nodes on both of its sides.
+  D->AddNode({30, 24});
+  D->AddNode({30, 30});
+  D->AddLine({30, 30}, {30, 24});
   D->Sit_Delka = Length;
   D->QuadraticElements = true;
   D->OptimizeNumbering = true;
@@ -68,7 +73,8 @@ std::unique_ptr<TQMKData> Layered(double Length) {
   for (std::int32_t L = 0; L < D->Lines->GetCount(); ++L) {
     TQMKLinie& Line = *D->Line(L);
     const TXYPt A = Line.StartPoint(), B = Line.EndPoint();
-    if (A.Y == B.Y && (A.Y == 10 || A.Y == 20)) Line.IsBeam = true;
+    if ((A.Y == B.Y && (A.Y == 10 || A.Y == 20)) || (A.X == 30 && B.X == 30 && std::min(A.Y, B.Y) >= 24))
+      Line.IsBeam = true;
     if (A.X == 50 && B.X == 50) Line.HasTransition1 = true;
   }
   return D;
