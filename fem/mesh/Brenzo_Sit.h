@@ -542,6 +542,28 @@ class TQMKData : public TVeltObject,
   std::int32_t get_Element_Node(std::int32_t ElementIndex, std::int32_t NodeIndex) override;
   void Node_Renumber(std::int32_t OldNumber, std::int32_t NewNumber) override;
 
+  // ---- The generation run and its phases (MeshRun.cpp, MeshPhases.cpp) ----------------------
+  // Warnings about the input geometry (severity 2, each with its check item) appended to Errors;
+  // a new list is made when Errors is empty.
+  void CheckInput(com::ComPtr<errorlist::IVeltErrorList>& Errors);
+  // Generates the mesh from the sorted input: the generator, then the phases. True when the
+  // generator itself succeeded; MeshValid tells whether the whole run did. Improvement takes
+  // the optimizer's figure (may be nullptr). Messages go to MeshErrors; a failed run leaves no
+  // mesh.
+  bool Generate(meshgen::I2DGenProgress* Progress, double* Improvement = nullptr);
+  // The phases, in the order the run calls them; each needs TempData and raises EMeshAssertion
+  // (or a range error) when the data do not hold together.
+  void NumberRegionNodes(meshgen::I2DGenProgress* Progress);
+  void CreateBeamElements();
+  void CreateTransitionElements();
+  void CreateEdges();
+  void ComputeElementExtents();
+  void AddMidsideNodes();
+  void CollectNodePairs();
+  // Renumbers the mesh nodes through the optimizer; its result, 0 on success.
+  std::int32_t RunOptimizer(meshgen::I2DGenProgress* Progress, double* Improvement);
+  // ---- end of the generation run ------------------------------------------------------------
+
   // Resets.
   void ClearMesh();
   void ClearAll();
