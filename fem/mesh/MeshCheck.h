@@ -1,17 +1,15 @@
 #pragma once
 // The checks of the mesh's look-ups, stage routines and line chains: a violated check raises the
-// assertion failure with the unit, the source line and the check's own text, which the caller
-// (the generation run, the stage's input writer) reports.
+// mesh's assertion exception with the unit, the source line and the check's own text, which the
+// caller (the generation run, the stage's input writer) reports.
 
 #include "Brenzo_Sit.h"
-#include "BsCommon.h"
+#include "MeshAssertion.h"
 
 namespace velt::fem {
 
-inline constexpr const char* kAssertionFailure = "Assertion failure";
-
-[[noreturn]] inline void MeshCheckFailed(const char* File, int Line, const char* Text) {
-  throw EAssertionFailed(kMeshUnit, Line, Text, File, Line);
+[[noreturn]] inline void MeshCheckFailed(const char* /*File*/, int Line, const char* Text) {
+  RaiseMeshAssertion(Line, Text);
 }
 
 }  // namespace velt::fem

@@ -1,5 +1,5 @@
 #include "Brenzo_Sit.h"
-#include "BsCommon.h"
+#include "MeshAssertion.h"
 #include "TwoRegions.h"
 
 #include <gtest/gtest.h>
@@ -98,9 +98,9 @@ TEST_F(MeshChains, StraightLinesAlongASegment) {
   EXPECT_EQ(Positions(*D.LinesAlongSegment({0, 0}, {0, 1}), *D.Lines), (std::vector<std::int32_t>{L3}));
   EXPECT_EQ(Positions(*D.LinesAlongSegment({0, 0}, {4, 0}), *D.Lines), (std::vector<std::int32_t>{L0, L1, L2, L4}));
   // The segment ends inside a mesh line, or reaches beyond the last one, or meets none.
-  EXPECT_THROW(D.LinesAlongSegment({0, 0}, {3.5, 0}), velt::EAssertionFailed);
-  EXPECT_THROW(D.LinesAlongSegment({0, 0}, {5, 0}), velt::EAssertionFailed);
-  EXPECT_THROW(D.LinesAlongSegment({0, 2}, {4, 2}), velt::EAssertionFailed);
+  EXPECT_THROW(D.LinesAlongSegment({0, 0}, {3.5, 0}), velt::fem::EMeshAssertion);
+  EXPECT_THROW(D.LinesAlongSegment({0, 0}, {5, 0}), velt::fem::EMeshAssertion);
+  EXPECT_THROW(D.LinesAlongSegment({0, 2}, {4, 2}), velt::fem::EMeshAssertion);
 }
 
 TEST_F(MeshChains, ArcsAlongAnArcAndACircle) {
@@ -137,5 +137,5 @@ TEST_F(MeshChains, RegionsInsideAPolygon) {
   EXPECT_EQ(Positions(*D.RegionsInsidePolygon(&Same), *D.Regions), (std::vector<std::int32_t>{0}));
   const THXPolygon Both{{-1, -1}, {3, -1}, {3, 3}, {-1, 3}};
   EXPECT_EQ(Positions(*D.RegionsInsidePolygon(&Both), *D.Regions), (std::vector<std::int32_t>{0, 1}));
-  EXPECT_THROW(D.RegionsInsidePolygon(nullptr), velt::EAssertionFailed);
+  EXPECT_THROW(D.RegionsInsidePolygon(nullptr), velt::fem::EMeshAssertion);
 }

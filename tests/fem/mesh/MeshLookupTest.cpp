@@ -1,5 +1,5 @@
 #include "Brenzo_Sit.h"
-#include "BsCommon.h"
+#include "MeshAssertion.h"
 #include "FConst.h"
 #include "TwoRegions.h"
 
@@ -108,16 +108,16 @@ TEST_F(MeshLookup, ElementsEdgesRegionsAndLinesOfNodes) {
   EXPECT_TRUE(D.IsBeamNode(13));
   EXPECT_FALSE(D.IsBeamNode(2));
   EXPECT_EQ(D.LineOfBeamElement(9), kSharedLine);
-  EXPECT_THROW(D.LineOfBeamElement(0), velt::EAssertionFailed);
+  EXPECT_THROW(D.LineOfBeamElement(0), velt::fem::EMeshAssertion);
 
   EXPECT_EQ(D.ElementOutline(4)->GetCount(), 3);
   EXPECT_DOUBLE_EQ(D.ElementOutline(4)->Area(), 0.5);
   EXPECT_EQ(D.ElementOutline(8)->GetCount(), 2);
   D.Elements[8].Kind = 6;  // a transition element: the two nodes of its first face
   EXPECT_EQ(D.ElementOutline(8)->GetCount(), 2);
-  EXPECT_THROW(D.ElementOutline(10), velt::EAssertionFailed);
+  EXPECT_THROW(D.ElementOutline(10), velt::fem::EMeshAssertion);
   D.Elements[8].Kind = 9;
-  EXPECT_THROW(D.ElementOutline(8), velt::EAssertionFailed);
+  EXPECT_THROW(D.ElementOutline(8), velt::fem::EMeshAssertion);
 }
 
 TEST_F(MeshLookup, ClearDataEmptiesEverything) {

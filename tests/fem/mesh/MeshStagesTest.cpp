@@ -1,5 +1,5 @@
 #include "Brenzo_Sit.h"
-#include "BsCommon.h"
+#include "MeshAssertion.h"
 #include "TwoRegions.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ void AddFreeBeams(HandMesh& M) {
 std::string FailureText(const std::function<void()>& Call) {
   try {
     Call();
-  } catch (const velt::EAssertionFailed& E) {
+  } catch (const velt::fem::EMeshAssertion& E) {
     return E.Text();
   }
   return "";
