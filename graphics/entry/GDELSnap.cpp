@@ -213,9 +213,17 @@ void SnapArcCentreByAngle(const TLinearSnapRec& S, const TXYRect& W, bool SnapOn
 
   bool Snap = SnapOn;
   double T = SteppedSnapValue(S, Sweep, Snap);
+  // Neither a full circle nor no sweep at all is an arc: one step back from the one, one step on
+  // from the other (a pointer far out on the flat side of the chord snaps to no sweep).
   if (Snap && T == 360.0) {
     T -= S.Frequency;
     if (T < S.Min) {
+      T = Sweep;
+      Snap = false;
+    }
+  } else if (Snap && T == 0.0) {
+    T += S.Frequency;
+    if (T > S.Max) {
       T = Sweep;
       Snap = false;
     }

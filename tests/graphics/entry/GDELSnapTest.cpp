@@ -165,6 +165,8 @@ TEST(LinearSnap, ArcCentreByAngleStepsTheSweep) {
       {"clockwise 92.4 becomes 90", 1, 92.4, true, -1.0},
       {"clockwise 200 stays", 1, 200, true, 1 / TanDeg(80)},
       {"no snapping keeps the sweep", 0, 92.4, false, 1 / TanDeg(46.2)},
+      // 1.1 degrees (the pointer far out) would snap to no arc at all: one step on, 5 degrees.
+      {"1.1 becomes 5, not nothing", 0, 1.1, true, 1 / TanDeg(2.5)},
   };
   for (const Case& c : cases) {
     const TXYPt P{5, y_of(c.Orientation, c.PointerSweep)};
