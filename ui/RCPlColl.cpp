@@ -228,4 +228,5 @@ void TPolyCollection::LoadElements(const std::vector<TPolyElement>& Elements) {
     // An element must name its class first; one that names none is dropped.
     if (!adapter->Item()) delete adapter;
   }
+  Changed();
 }

@@ -427,6 +427,9 @@ void TCustomGDEAdmin::SetupMode(const TGDEModeInfo& Info, bool Destroying) {
   } else if (TGDEEntry* M = MachineOfMode(Info)) {
     M->BeginEnter();
   }
+  // Whether a view takes no entry depends on the mode as well as on the look.
+  for (std::int32_t I = 0; I < ClientCount(); ++I)
+    if (auto* C = dynamic_cast<TCustomGDEClient*>(GetClient(I))) C->UpdateViewAppearance(1 | 4);
   DoSetupMode(Info, Destroying);
 }
 
@@ -444,6 +447,13 @@ void TCustomGDEAdmin::CleanupMode(const TGDEModeInfo& Info, bool Destroying) {
   }
   if (TGDEEntry* M = MachineOfMode(Info); M && M->Progress()) M->EndEnter();
   DoCleanupMode(Info, Destroying);
+}
+
+void TCustomGDEAdmin::LayerDestroying(TCustomGDESchemaLayer* Layer) {
+  if (!Layer || modeInfo_.Layer != Layer) return;
+  CleanupMode(modeInfo_, destroying_);
+  modeInfo_.Layer = nullptr;
+  modeInfo_.LayerMode = nullptr;
 }
 
 void TCustomGDEAdmin::SetModeProperties(const TGDEModeProperties& Props) {

@@ -162,6 +162,8 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   const TGDEModeInfo& ModeInfo() const { return modeInfo_; }
   const TGDEModeProperties& ModeProps() const { return modeProps_; }
   void SetModeProperties(const TGDEModeProperties& Props);
+  // A layer goes: the mode that serves it ends while the layer and its modes still exist.
+  void LayerDestroying(TCustomGDESchemaLayer* Layer);
 
   // --- Operations: input gestures of several presses that clicks elsewhere cancel. Kind 1 may
   // continue in any client view, 2 only in Root, 0 is not watched.

@@ -178,15 +178,17 @@ TCustomGDESchemaLayer::TCustomGDESchemaLayer(TPolyCollectionAdapter* Adapter) : 
 
 TCustomGDESchemaLayer::~TCustomGDESchemaLayer() {
   DoDestroy();
+  if (TCustomGDEAdmin* A = GetAdmin()) A->LayerDestroying(this);
   // The user modes go first: each hands the current mode back to the add mode as it goes.
   userModes_.reset();
   currentMode_ = nullptr;
   addMode_.reset();
-  if (TCustomGDESchema* S = GetSchema()) {
+  // Through the collection itself: the schema may be dropping its reference to it right now.
+  auto* Ls = dynamic_cast<TGDESchemaLayers*>(GetCollection());
+  if (TCustomGDESchema* S = Ls ? Ls->GetOwner() : nullptr) {
     if (S->activeLayer_ == this) S->activeLayer_ = nullptr;
-    TGDESchemaLayers& Ls = S->Layers();
-    for (int I = 0; I < Ls.Count(); ++I) {
-      TCustomGDESchemaLayer* L = Ls.GetLayer(I);
+    for (int I = 0; I < Ls->Count(); ++I) {
+      TCustomGDESchemaLayer* L = Ls->GetLayer(I);
       if (L != this && L->link_ == this) {
         L->link_ = nullptr;
         L->AttributesChanged(lcLink);
