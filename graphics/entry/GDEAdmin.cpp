@@ -96,6 +96,18 @@ std::map<std::int32_t, TGDEEntryMaker>& EntryMakers() {
   return makers;
 }
 
+// Nothing may leave a timer or an event filter: a failure is shown as any other is.
+template <class Body>
+void Guarded(Body body) {
+  try {
+    body();
+  } catch (const std::exception& E) {
+    AppMessageDlg(E.what(), mkError, mbOK, -1, -1);
+  } catch (...) {
+    // Only the library's own exceptions are told to the user; nothing else is thrown here.
+  }
+}
+
 // One cancel at a time for all administrators: the cancel itself may bring up further presses.
 bool gHookCancelling = false;
 
@@ -542,12 +554,7 @@ bool TCustomGDEAdmin::HookMouse(QObject* Window, QEvent* Event) {
                (B == Qt::MiddleButton && (CancelMethods & cmMiddleMouseButton)))) {
     return false;
   }
-  try {
-    CancelFromHook();
-  } catch (const std::exception& E) {
-    // Nothing may leave the event filter; the user hears of it as of any other failure.
-    AppMessageDlg(E.what(), mkError, mbOK, -1, -1);
-  }
+  Guarded([this] { CancelFromHook(); });
   return true;
 }
 
@@ -557,7 +564,8 @@ void TCustomGDEAdmin::PollCtrl() {
   const bool Ctrl = (GetAsyncShiftStateBits() & 4) != 0;
   if (Ctrl == ctrlHeld_) return;
   ctrlHeld_ = Ctrl;
-  UpdateGridSnap();
+  // The snap handlers run from here when the pointer is looked at again.
+  Guarded([this] { UpdateGridSnap(); });
 }
 
 void TCustomGDEAdmin::UpdateGridSnap() {

@@ -411,3 +411,100 @@ TEST(GDEAdmin, CursorsEnterTheTableAtUnitStart) {
     EXPECT_TRUE(HasCursorEntry(id)) << id;
   EXPECT_NE(CursorEntry(16400).pixmap().toImage(), CursorEntry(16401).pixmap().toImage());
 }
+
+TEST(GDEAdmin, GridIsDrawnOnlyInViewsThatWantIt) {
+  Canvas C;
+  C.M.AddNode(TXYPt{50, 50});
+  C.M.schema.Grid().Frequency().SetXYPt(TXYPt{10, 10});
+  C.M.schema.SetGridColor(clBlack);
+  C.A.client.SetGridShow(true);
+  C.M.schema.SetGridShow(true);
+  const QImage a = C.A.Screen(), b = C.B.Screen();
+  a.save("/tmp/gde_grid.png");
+  int aDots = 0, bDots = 0;
+  for (int i = 1; i <= 10; ++i) {
+    const TPoint p = C.A.Pixel(TXYPt{10.0 * i, 20});  // grid nodes away from the node
+    aDots += QColor(a.pixel(p.X, p.Y)) == QColor(Qt::black);
+    bDots += QColor(b.pixel(p.X, p.Y)) == QColor(Qt::black);
+  }
+  EXPECT_EQ(aDots, 10);
+  EXPECT_EQ(bDots, 0);
+  // Between the nodes there is paper.
+  const TPoint mid = C.A.Pixel(TXYPt{15, 25});
+  EXPECT_NE(QColor(a.pixel(mid.X, mid.Y)), QColor(Qt::black));
+}
+
+TEST(GDEAdmin, SelectAllActsOnMarkedLayersAndSelectEveryOnAllSelectable) {
+  Canvas C;
+  C.M.AddNode(TXYPt{50, 50});
+  C.M.AddNode(TXYPt{60, 50});
+  C.M.AddLine(TXYPt{20, 50}, TXYPt{90, 50});
+  C.Admin.SelectAll(saSelect);  // nothing marked: nothing happens, nobody is told
+  EXPECT_EQ(C.Before + C.After, 0);
+  C.M.nodeLayer->SetMarked(true);
+  C.Admin.SelectAll(saSelect);
+  EXPECT_EQ(C.M.nodeSel, (std::vector<bool>{true, true}));
+  EXPECT_EQ(C.M.lineSel, std::vector<bool>{false});
+  EXPECT_EQ(C.Before, 1);
+  EXPECT_EQ(C.After, 1);
+  C.Admin.SelectEvery(saInvert);
+  EXPECT_EQ(C.M.nodeSel, (std::vector<bool>{false, false}));
+  EXPECT_EQ(C.M.lineSel, std::vector<bool>{true});
+  EXPECT_EQ(C.Before, 2);
+}
+
+namespace {
+
+// An add machine of the node layer as a program module would register it.
+struct FakeNodeMachine : TGDEEntry {
+  using TGDEEntry::TGDEEntry;
+  static inline std::vector<std::string> Log;
+  bool Active() override { return Progress(); }
+  void BeginEnter() override {
+    TGDEEntry::BeginEnter();
+    Log.push_back("begin");
+  }
+  void EndEnter() override {
+    TGDEEntry::EndEnter();
+    Log.push_back("end");
+  }
+  bool Cancel() override {
+    Log.push_back("cancel");
+    return true;
+  }
+  bool MouseDown(TSchemaControl* Root, TMouseButton, TXYPt, TShiftState) override {
+    Log.push_back("down");
+    if (!Admin()->OperationInProgress()) Admin()->BeginOperation(1, Root);
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(GDEAdmin, EntryModesStartTheMachineOfTheActiveLayer) {
+  RegisterGDEEntryMachine(esNode, [](TCustomGDEAdmin* A) { return std::make_unique<FakeNodeMachine>(A); });
+  {
+    Canvas C;
+    FakeNodeMachine::Log.clear();
+    std::vector<std::int32_t> Setups;
+    C.Admin.OnSetupMode = [&](TCustomGDEAdmin*, const TGDEModeInfo& I, bool) { Setups.push_back(I.Mode); };
+    C.Admin.SetMode(3);  // the node layer is active
+    EXPECT_EQ(FakeNodeMachine::Log, std::vector<std::string>{"begin"});
+    C.A.Click(TXYPt{30, 30});
+    EXPECT_TRUE(C.Admin.OperationInProgress());
+    // Esc: the machine cancels and asks to leave the mode; selection follows.
+    QTest::keyClick(&C.A.view, Qt::Key_Escape);
+    EXPECT_FALSE(C.Admin.OperationInProgress());
+    EXPECT_EQ(FakeNodeMachine::Log, (std::vector<std::string>{"begin", "down", "cancel", "end"}));
+    EXPECT_EQ(C.Admin.GetMode(), 2);
+    // The line layer has no machine here: its mode starts nothing.
+    C.M.lineLayer->Activate();
+    C.Admin.SetMode(3);
+    C.M.nodeLayer->Activate();  // the node layer's machine takes over
+    EXPECT_EQ(FakeNodeMachine::Log.back(), "begin");
+    C.Admin.SetMode(2);
+    EXPECT_EQ(FakeNodeMachine::Log.back(), "end");
+    EXPECT_EQ(Setups, (std::vector<std::int32_t>{3, 2, 3, 3, 2}));
+  }
+  RegisterGDEEntryMachine(esNode, nullptr);
+}
