@@ -700,10 +700,7 @@ void TCustomGDESchema::SetGrid(const TGridClass& Value) {
 void TCustomGDESchema::SetGridInFront(bool Value) {
   if (Value == gridInFront_) return;
   gridInFront_ = Value;
-  if (gridShow_) {
-    if (admin_) admin_->InvalidateAll();
-    InvalidateGridLayers();
-  }
+  if (gridShow_) InvalidateGridLayers();
 }
 void TCustomGDESchema::SetGridColor(TColor Value) {
   if (Value == gridColor_) return;
