@@ -129,7 +129,22 @@ TPolyCollectionItem* TPolyCollection::Add(TPolyItemClass ItemClass) {
   auto* adapter = new TPolyCollectionAdapter(this, next_id_++);
   adapters_.push_back(adapter);
   adapter->item_ = ItemClass->Create(adapter);
+  Changed();
   return adapter->item_;
+}
+
+void TPolyCollection::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0 && pending_) {
+    pending_ = false;
+    Update();
+  }
+}
+
+void TPolyCollection::Changed() {
+  if (updating_ > 0)
+    pending_ = true;
+  else
+    Update();
 }
 
 TPolyCollectionItem* TPolyCollection::GetItem(int Index) const {
@@ -167,10 +182,12 @@ void TPolyCollection::Move(int From, int To) {
   TPolyCollectionAdapter* a = adapters_[static_cast<size_t>(From)];
   adapters_.erase(adapters_.begin() + From);
   adapters_.insert(adapters_.begin() + To, a);
+  Changed();
 }
 
 void TPolyCollection::Remove(TPolyCollectionAdapter* Adapter) {
   adapters_.erase(std::remove(adapters_.begin(), adapters_.end(), Adapter), adapters_.end());
+  Changed();
 }
 
 std::vector<TPolyElement> TPolyCollection::Elements() const {
@@ -187,6 +204,11 @@ std::vector<TPolyElement> TPolyCollection::Elements() const {
 }
 
 void TPolyCollection::LoadElements(const std::vector<TPolyElement>& Elements) {
+  BeginUpdate();
+  struct EndGuard {
+    TPolyCollection* c;
+    ~EndGuard() { c->EndUpdate(); }
+  } guard{this};
   Clear();
   const std::string prefix = kItemDataPrefix;
   for (const TPolyElement& e : Elements) {
@@ -206,4 +228,5 @@ void TPolyCollection::LoadElements(const std::vector<TPolyElement>& Elements) {
     // An element must name its class first; one that names none is dropped.
     if (!adapter->Item()) delete adapter;
   }
+  Changed();
 }

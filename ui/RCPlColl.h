@@ -149,6 +149,12 @@ class TPolyCollection {
 
   // The stored form: one element per item.
   std::vector<TPolyElement> Elements() const;
+
+  // Called after items were added, removed or reordered (once for a whole load); changes made
+  // between BeginUpdate and EndUpdate are announced once at EndUpdate.
+  virtual void Update() {}
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
   // Replaces the items by the stored ones; a class outside the allowed list raises EClassNotFound.
   void LoadElements(const std::vector<TPolyElement>& Elements);
 
@@ -158,6 +164,9 @@ class TPolyCollection {
 
   std::vector<TPolyItemClass> classes_;
   std::vector<TPolyCollectionAdapter*> adapters_;
+  void Changed();
   int next_id_ = 0;
+  int updating_ = 0;
+  bool pending_ = false;
   std::string name_path_;
 };
