@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "XYPoints.h"
+
 class TBrenzo_VolnyUzelList;
 class TBrenzo_VolnaLinieList;
 class TQLRozhrani2DList;
@@ -44,5 +46,10 @@ inline bool IsUndefinedFloat(double D) {
   const double u = UndefinedFloat();
   return std::memcmp(&D, &u, 8) == 0;
 }
+
+// The point of a free point (NaVolnemBode) or of an interface of the document; the origin when
+// the document, the list, the interface or the point does not exist.
+TXYPt DocumentPoint(const IBrenzoDocument* Owner, bool NaVolnemBode, std::int32_t IndexRozhrani,
+                    std::int32_t IndexBodu);
 
 }  // namespace velt::fem

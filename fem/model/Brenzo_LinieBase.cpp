@@ -210,18 +210,11 @@ std::unique_ptr<TVeltObject> TBrenzo_LinieBase::Clone(std::int32_t Context) cons
 // ----- end points
 
 TXYPt TBrenzo_LinieBase::FreePoint(std::int32_t Index) const {
-  TBrenzo_VolnyUzelList* points = Owner ? Owner->GetVolneUzly() : nullptr;
-  if (!points || !points->ValidIndex(Index)) return {0, 0};
-  return points->GetItem(Index)->Bod;
+  return velt::fem::DocumentPoint(Owner, true, 0, Index);
 }
 
 TXYPt TBrenzo_LinieBase::InterfacePoint(std::int32_t Interface, std::int32_t Index) const {
-  TQLRozhrani2DList* interfaces = Owner ? Owner->GetRozhrani() : nullptr;
-  if (!interfaces || !interfaces->ValidIndex(Interface)) return {0, 0};
-  const TQLRozhrani2D* row = interfaces->GetItem(Interface);
-  if (!row || !row->ValidIndex(Index)) return {0, 0};
-  const TBodRady p = row->GetPoint(Index);
-  return {p.X, p.Y};
+  return velt::fem::DocumentPoint(Owner, false, Interface, Index);
 }
 
 TXYPt TBrenzo_LinieBase::MeshNode(std::int32_t Index) const {

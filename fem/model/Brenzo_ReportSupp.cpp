@@ -29,7 +29,7 @@ std::string QuantityText(TBrenzoQuantity Quantity, double Value) {
     q->GetFormat(format.Put());
     if (format) return FormatFloatValue(format.Get(), true, Value);
   }
-  return velt::FloatToFixedStr(0, 2, Value);
+  return velt::FloatToFixedStr(0, Quantity == TBrenzoQuantity::Rotation ? 4 : 2, Value);
 }
 
 std::string QuantityUnit(TBrenzoQuantity Quantity) {
@@ -40,10 +40,25 @@ std::string QuantityUnit(TBrenzoQuantity Quantity) {
   switch (Quantity) {
     case TBrenzoQuantity::Length: return "m";
     case TBrenzoQuantity::Displacement: return "mm";
+    case TBrenzoQuantity::Rotation: return "rad";
     case TBrenzoQuantity::SpringStiffness: return "kN/m";
     case TBrenzoQuantity::RotationalStiffness: return "kNm/rad";
   }
   return "";
+}
+
+std::string FillText(const std::string& Fmt, const std::vector<std::string>& Values) {
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < Fmt.size(); ++i) {
+    if (Fmt[i] == '%' && i + 1 < Fmt.size() && Fmt[i + 1] == 's' && next < Values.size()) {
+      out += Values[next++];
+      ++i;
+    } else {
+      out += Fmt[i];
+    }
+  }
+  return out;
 }
 
 bool SameLength(double A, double B) {

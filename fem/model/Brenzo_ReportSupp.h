@@ -12,7 +12,7 @@
 
 namespace velt::fem {
 
-enum class TBrenzoQuantity { Length, Displacement, SpringStiffness, RotationalStiffness };
+enum class TBrenzoQuantity { Length, Displacement, Rotation, SpringStiffness, RotationalStiffness };
 
 // The value in the quantity's number format, trimmed; two decimals before the quantity objects
 // exist.
@@ -22,6 +22,10 @@ std::string QuantityUnit(TBrenzoQuantity Quantity);
 // "[unit]" and "[unit] " of the length quantity, as the header rows show it.
 inline std::string LengthText(double Value) { return QuantityText(TBrenzoQuantity::Length, Value); }
 inline std::string LengthUnitCell() { return "[" + QuantityUnit(TBrenzoQuantity::Length) + "] "; }
+
+// Fmt with its "%s" places filled in order: a text from a report-text module is never handed to
+// printf as a format.
+std::string FillText(const std::string& Fmt, const std::vector<std::string>& Values);
 
 // Two lengths equal at the length format's precision.
 bool SameLength(double A, double B);
