@@ -91,6 +91,9 @@ class TBrenzo_LinieBase : public TVeltObject {
   // Every field to its default; the lists, the segment collection and the results emptied.
   virtual void SetDefaults();
   virtual bool HitTest(const TXYPt& P, double Tolerance) const;
+  // Called after a renumbering changed the line's references: a line that repeats them in
+  // records of its own (a beam's end records) brings those up to date.
+  virtual void RefreshEndRecords() {}
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
