@@ -115,7 +115,8 @@ void TBrenzoRozhraniExList::TakeInterfaces(const TQLRozhrani2DList& Base) {
     row->TQLRozhrani2D::Load(stream, 0);
     row->Zemina = source->Zemina;
     row->RawSoilRef = source->RawSoilRef;
-    AtInsert(GetBaseIndex() + GetCount(), row.release());
+    // The list sorts its interfaces as the base list does, so they keep the base's order.
+    Add(row.release());
   }
 }
 
