@@ -64,6 +64,14 @@ class Bytes {
   Bytes& Object(const std::string& ClassName) { return Str(ClassName).I32(0); }
   Bytes& EmptyLongintList() { return Object("TLongintList").I32(0).I32(0).I32(0).I32(4).I32(0).I32(0); }
   Bytes& EmptyResults() { return Object("TDataVector").I32(0).I32(0).I32(0).I32(224).I32(0).I32(0); }
+  // The line level of a new line (every field at its default), version 3.
+  Bytes& DefaultLine(const std::string& ClassName) {
+    Object(ClassName).I32(3).Set1(0).I32(0).I32(-1).I32(-1);
+    EmptyLongintList().EmptyLongintList().EmptyLongintList();
+    U8(0).U8(0).U8(0).U8(0).Pt(0, 0).Pt(0, 0).I32(0).I32(0).I32(1).I32(2).I32(0);
+    Pt(0, 0).F64(velt::fem::UndefinedFloat()).U8(1).U8(0).I32(-1).EmptyResults().EmptyResults();
+    return I32(2).Pt(0, 0).F64(0).F64(0).I32(0);
+  }
   Bytes& Append(const Bytes& Other) {
     data_.insert(data_.end(), Other.data_.begin(), Other.data_.end());
     return *this;
