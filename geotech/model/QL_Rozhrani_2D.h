@@ -43,7 +43,8 @@ class TQLRozhrani2D : public TQLRadaBodu {
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
 
- private:
+ protected:
+  // The interface's own defaults (the soil and the stored fields).
   void SetDefaults();
 };
 
