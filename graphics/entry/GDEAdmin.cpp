@@ -3,7 +3,6 @@
 #include "FConstUi.h"
 #include "FClasses.h"
 #include "KVInitExit.h"
-#include "KVMessage.h"
 #include "RCHooks.h"
 #include "VGLViewD.h"
 #include "VGLViewS.h"
@@ -94,18 +93,6 @@ constexpr std::int32_t kCursorIds[] = {16384, 16385, 16386, 16387, 16388, 16400,
 std::map<std::int32_t, TGDEEntryMaker>& EntryMakers() {
   static std::map<std::int32_t, TGDEEntryMaker> makers;
   return makers;
-}
-
-// Nothing may leave a timer or an event filter: a failure is shown as any other is.
-template <class Body>
-void Guarded(Body body) {
-  try {
-    body();
-  } catch (const std::exception& E) {
-    AppMessageDlg(E.what(), mkError, mbOK, -1, -1);
-  } catch (...) {
-    // Only the library's own exceptions are told to the user; nothing else is thrown here.
-  }
 }
 
 // One cancel at a time for all administrators: the cancel itself may bring up further presses.
@@ -542,7 +529,7 @@ bool TCustomGDEAdmin::HookMouse(QObject* Window, QEvent* Event) {
                (B == Qt::MiddleButton && (CancelMethods & cmMiddleMouseButton)))) {
     return false;
   }
-  Guarded([this] { CancelFromHook(); });
+  RunInHandler([this] { CancelFromHook(); });
   return true;
 }
 
@@ -553,7 +540,7 @@ void TCustomGDEAdmin::PollCtrl() {
   if (Ctrl == ctrlHeld_) return;
   ctrlHeld_ = Ctrl;
   // The snap handlers run from here when the pointer is looked at again.
-  Guarded([this] { UpdateGridSnap(); });
+  RunInHandler([this] { UpdateGridSnap(); });
 }
 
 void TCustomGDEAdmin::UpdateGridSnap() {
