@@ -3,7 +3,6 @@
 #include "FConstUi.h"
 #include "FClasses.h"
 #include "KVInitExit.h"
-#include "KVMessage.h"
 #include "RCHooks.h"
 #include "VGLViewD.h"
 #include "VGLViewS.h"
@@ -96,18 +95,6 @@ std::map<std::int32_t, TGDEEntryMaker>& EntryMakers() {
   return makers;
 }
 
-// Nothing may leave a timer or an event filter: a failure is shown as any other is.
-template <class Body>
-void Guarded(Body body) {
-  try {
-    body();
-  } catch (const std::exception& E) {
-    AppMessageDlg(E.what(), mkError, mbOK, -1, -1);
-  } catch (...) {
-    // Only the library's own exceptions are told to the user; nothing else is thrown here.
-  }
-}
-
 // One cancel at a time for all administrators: the cancel itself may bring up further presses.
 bool gHookCancelling = false;
 
@@ -147,50 +134,38 @@ void RegisterGDEEntryMachine(std::int32_t Slot, TGDEEntryMaker Maker) {
   if (Slot > esWindow && Slot < esCount) EntryMakers()[Slot] = std::move(Maker);
 }
 
-// --- Toolbar set ------------------------------------------------------------------------------------
+// --- What the toolbars see --------------------------------------------------------------------------
 
-TGDEAdminToolbars::~TGDEAdminToolbars() {
-  for (int I = 0; I < 3; ++I) SetBar(I, nullptr);
+TGDEAdminToolbars& TGDEToolbarAdminLink::GetGDEToolbars() { return admin_.GDEToolbars(); }
+std::int32_t TGDEToolbarAdminLink::GetMode() const { return admin_.GetMode(); }
+void TGDEToolbarAdminLink::SetMode(std::int32_t Mode) { admin_.SetMode(Mode); }
+void TGDEToolbarAdminLink::ResetMode() { admin_.ResetMode(); }
+std::int32_t TGDEToolbarAdminLink::GetZoomMoveKind() const { return admin_.ZoomMoveKind(); }
+void TGDEToolbarAdminLink::SetZoomMoveKind(std::int32_t Kind) { admin_.SetZoomMoveKind(Kind); }
+void TGDEToolbarAdminLink::Zoom(std::int32_t Direction) { admin_.Zoom(nullptr, nullptr, Direction); }
+void TGDEToolbarAdminLink::ZoomToAll() { admin_.ZoomToAll(nullptr); }
+void TGDEToolbarAdminLink::ZoomPrevious() { admin_.ZoomPrevious(nullptr); }
+bool TGDEToolbarAdminLink::HasActiveClient() const { return admin_.ActiveClient() != nullptr; }
+TSchemaControl* TGDEToolbarAdminLink::GetActiveView() const {
+  return admin_.ActiveClient() ? admin_.ActiveClient()->View() : nullptr;
 }
-
-void TGDEAdminToolbars::Assign(const TGDEAdminToolbars& Source) {
-  for (int I = 0; I < 3; ++I) SetBar(I, Source.bars_[static_cast<std::size_t>(I)]);
+std::int32_t TGDEToolbarAdminLink::GetSelectSubKind() const { return admin_.SelectSubKind(); }
+std::int32_t TGDEToolbarAdminLink::GetSelectBy() const { return admin_.SelectBy(); }
+void TGDEToolbarAdminLink::SetSelectBy(std::int32_t Value) { admin_.SetSelectBy(static_cast<TSelectBy>(Value)); }
+bool TGDEToolbarAdminLink::GetSelectOverlaps() const { return admin_.SelectOverlaps(); }
+void TGDEToolbarAdminLink::SetSelectOverlaps(bool Value) { admin_.SetSelectOverlaps(Value); }
+std::int32_t TGDEToolbarAdminLink::GetSelectAction() const { return admin_.SelectAction(); }
+void TGDEToolbarAdminLink::SetSelectAction(std::int32_t Value) {
+  admin_.SetSelectAction(static_cast<TSelectAction>(Value));
 }
-
-void TGDEAdminToolbars::Forget(TGDEAdminToolbar* Bar) {
-  for (auto& B : bars_)
-    if (B == Bar) B = nullptr;
+void TGDEToolbarAdminLink::SelectAll(std::int32_t Action) { admin_.SelectAll(static_cast<TSelectAction>(Action)); }
+void TGDEToolbarAdminLink::SelectEvery(std::int32_t Action) {
+  admin_.SelectEvery(static_cast<TSelectAction>(Action));
 }
-
-void TGDEAdminToolbars::SetBar(int Index, TGDEAdminToolbar* Value) {
-  TGDEAdminToolbar*& Slot = bars_[static_cast<std::size_t>(Index)];
-  if (Slot == Value) return;
-  if (Slot) Slot->SetAdmin(nullptr);
-  if (Value) {
-    TCustomGDEAdmin* Other = Value->GetAdmin();
-    if (Other && Other != admin_) Other->GDEToolbars().Forget(Value);
-    Value->SetAdmin(admin_);
-  }
-  Slot = Value;
-}
-
-void TGDEAdminToolbars::UpdateVisible(std::int32_t Bits) {
-  for (int I = 0; I < 3; ++I)
-    if ((Bits & (1 << I)) && bars_[static_cast<std::size_t>(I)]) bars_[static_cast<std::size_t>(I)]->UpdateVisible();
-}
-void TGDEAdminToolbars::UpdateEnabled(std::int32_t Bits) {
-  for (int I = 0; I < 3; ++I)
-    if ((Bits & (1 << I)) && bars_[static_cast<std::size_t>(I)]) bars_[static_cast<std::size_t>(I)]->UpdateEnabled();
-}
-void TGDEAdminToolbars::UpdateDown(std::int32_t Bits) {
-  for (int I = 0; I < 3; ++I)
-    if ((Bits & (1 << I)) && bars_[static_cast<std::size_t>(I)]) bars_[static_cast<std::size_t>(I)]->UpdateDown();
-}
-void TGDEAdminToolbars::RefreshLayerButtons(std::int32_t Bits) {
-  if ((Bits & 4) && bars_[2]) bars_[2]->RefreshLayerButtons();
-}
-void TGDEAdminToolbars::RelistLayers(std::int32_t Bits) {
-  if ((Bits & 4) && bars_[2]) bars_[2]->RelistLayers();
+std::int32_t TGDEToolbarAdminLink::GetLayerCount() const { return admin_.SchemaLayerCount(); }
+IGDEToolbarLayer* TGDEToolbarAdminLink::GetLayer(std::int32_t Index) {
+  TCustomGDESchema* S = admin_.GDESchema();
+  return S && Index >= 0 && Index < S->GetLayerCount() ? S->Layers().GetLayer(Index) : nullptr;
 }
 
 // --- Administrator: life --------------------------------------------------------------------------
@@ -202,7 +177,7 @@ TCustomGDEAdmin::TCustomGDEAdmin(QObject* Owner) : TCustomAdministrator(Owner) {
   timer_->setInterval(100);
   QObject::connect(timer_, &QTimer::timeout, this, [this] { PollCtrl(); });
   timer_->start();
-  toolbars_ = std::make_unique<TGDEAdminToolbars>(this);
+  toolbars_ = std::make_unique<TGDEAdminToolbars>(&toolbarLink_);
   machines_[esWindow] = std::make_unique<TGDEEntryWindow>(this);
   for (const auto& [Slot, Maker] : EntryMakers())
     if (Maker) machines_[static_cast<std::size_t>(Slot)] = Maker(this);
@@ -385,7 +360,7 @@ TGDEModeInfo TCustomGDEAdmin::WantedModeInfo() const {
   if (I.Mode <= 1) {
     I.Param = zoomMoveKind_;
   } else if (I.Mode == 2) {
-    I.Param = schema_ && schema_->Layers().HasMarkedLayer() ? 1 + selectBy_ : 0;
+    I.Param = SelectSubKind();
   } else {
     I.Layer = schema_ ? schema_->ActiveLayer() : nullptr;
     I.LayerMode = I.Layer ? I.Layer->CurrentMode() : nullptr;
@@ -554,7 +529,7 @@ bool TCustomGDEAdmin::HookMouse(QObject* Window, QEvent* Event) {
                (B == Qt::MiddleButton && (CancelMethods & cmMiddleMouseButton)))) {
     return false;
   }
-  Guarded([this] { CancelFromHook(); });
+  RunInHandler([this] { CancelFromHook(); });
   return true;
 }
 
@@ -565,7 +540,7 @@ void TCustomGDEAdmin::PollCtrl() {
   if (Ctrl == ctrlHeld_) return;
   ctrlHeld_ = Ctrl;
   // The snap handlers run from here when the pointer is looked at again.
-  Guarded([this] { UpdateGridSnap(); });
+  RunInHandler([this] { UpdateGridSnap(); });
 }
 
 void TCustomGDEAdmin::UpdateGridSnap() {
@@ -676,6 +651,10 @@ static void SelectLayers(TCustomGDEAdmin& Admin, TCustomGDESchema* Schema, TSele
   }
   if (Any) After();
   (void)Admin;
+}
+
+std::int32_t TCustomGDEAdmin::SelectSubKind() const {
+  return schema_ && schema_->Layers().HasMarkedLayer() ? 1 + selectBy_ : 0;
 }
 
 void TCustomGDEAdmin::SelectAll(TSelectAction Action) {

@@ -14,7 +14,9 @@
 
 #include "GDEClass.h"
 #include "GDEEntry.h"
+#include "GDELSnap.h"
 #include "GDESchem.h"
+#include "GDETools.h"
 #include "VGLAdmin.h"
 
 #include <array>
@@ -68,49 +70,36 @@ using TNotifyActions = std::uint8_t;
 enum TCancelMethod : std::uint8_t { cmEscKey = 1, cmMiddleMouseButton = 2, cmRightMouseButton = 4 };
 using TCancelMethods = std::uint8_t;
 
-// What the administrator asks of a toolbar that serves it; the entry toolbars implement it.
-class TGDEAdminToolbar {
+// The administrator as its entry toolbars see it: every question and command goes to the
+// administrator that owns this link.
+class TGDEToolbarAdminLink final : public IGDEToolbarAdmin {
  public:
-  virtual ~TGDEAdminToolbar() = default;
-  virtual void SetAdmin(TCustomGDEAdmin* Admin) = 0;
-  virtual TCustomGDEAdmin* GetAdmin() const = 0;
-  virtual void UpdateVisible() = 0;
-  virtual void UpdateEnabled() = 0;
-  virtual void UpdateDown() = 0;
-  // The select toolbar's layer buttons: their glyphs and hints, and the list of layers itself.
-  virtual void RefreshLayerButtons() {}
-  virtual void RelistLayers() {}
-};
-
-// The administrator's three toolbars (none owned). Refresh requests name them by bits: 1 zoom and
-// move, 2 scroll, 4 select.
-class TGDEAdminToolbars {
- public:
-  explicit TGDEAdminToolbars(TCustomGDEAdmin* Admin) : admin_(Admin) {}
-  ~TGDEAdminToolbars();
-  TGDEAdminToolbars(const TGDEAdminToolbars&) = delete;
-  TGDEAdminToolbars& operator=(const TGDEAdminToolbars&) = delete;
-  void Assign(const TGDEAdminToolbars& Source);
-
-  TGDEAdminToolbar* ZoomMove() const { return bars_[0]; }
-  TGDEAdminToolbar* Scroll() const { return bars_[1]; }
-  TGDEAdminToolbar* Select() const { return bars_[2]; }
-  void SetZoomMove(TGDEAdminToolbar* Value) { SetBar(0, Value); }
-  void SetScroll(TGDEAdminToolbar* Value) { SetBar(1, Value); }
-  void SetSelect(TGDEAdminToolbar* Value) { SetBar(2, Value); }
-  // Takes a toolbar out of this set (its reference becomes nil) without telling it.
-  void Forget(TGDEAdminToolbar* Bar);
-
-  void UpdateVisible(std::int32_t Bits);
-  void UpdateEnabled(std::int32_t Bits);
-  void UpdateDown(std::int32_t Bits);
-  void RefreshLayerButtons(std::int32_t Bits);
-  void RelistLayers(std::int32_t Bits);
+  explicit TGDEToolbarAdminLink(TCustomGDEAdmin& Admin) : admin_(Admin) {}
+  TGDEAdminToolbars& GetGDEToolbars() override;
+  std::int32_t GetMode() const override;
+  void SetMode(std::int32_t Mode) override;
+  void ResetMode() override;
+  std::int32_t GetZoomMoveKind() const override;
+  void SetZoomMoveKind(std::int32_t Kind) override;
+  void Zoom(std::int32_t Direction) override;
+  void ZoomToAll() override;
+  void ZoomPrevious() override;
+  bool HasActiveClient() const override;
+  TSchemaControl* GetActiveView() const override;
+  std::int32_t GetSelectSubKind() const override;
+  std::int32_t GetSelectBy() const override;
+  void SetSelectBy(std::int32_t Value) override;
+  bool GetSelectOverlaps() const override;
+  void SetSelectOverlaps(bool Value) override;
+  std::int32_t GetSelectAction() const override;
+  void SetSelectAction(std::int32_t Value) override;
+  void SelectAll(std::int32_t Action) override;
+  void SelectEvery(std::int32_t Action) override;
+  std::int32_t GetLayerCount() const override;
+  IGDEToolbarLayer* GetLayer(std::int32_t Index) override;
 
  private:
-  void SetBar(int Index, TGDEAdminToolbar* Value);
-  TCustomGDEAdmin* admin_;
-  std::array<TGDEAdminToolbar*, 3> bars_{};
+  TCustomGDEAdmin& admin_;
 };
 
 // Makes the entry machine of a slot (1 user, 2 node, 3 line, 4 arc, 5 circle, 6 polyline,
@@ -189,6 +178,8 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   void RemoveClient(TCustomAdminClient* Client) override;
 
   // --- Selection and zoom
+  // 0 while no layer is marked for selection (or no schema is attached), else 1 + SelectBy.
+  std::int32_t SelectSubKind() const;
   void SelectAll(TSelectAction Action);
   void SelectEvery(TSelectAction Action);
   // Direction 0 in, 1 out, otherwise the scale stays; without Pt the centre keeps its place.
@@ -235,6 +226,8 @@ class TCustomGDEAdmin : public TCustomAdministrator {
 
   // --- Settings
   TGDEAdminToolbars& GDEToolbars() { return *toolbars_; }
+  // What the toolbars of GDEToolbars are served by.
+  IGDEToolbarAdmin& ToolbarAdmin() { return toolbarLink_; }
   double ZoomFactor() const { return zoomFactor_; }
   void SetZoomFactor(double Value);
   TNotifyActions NotifyActions = 0;
@@ -268,6 +261,13 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   void SetEntryPolyClosed(bool Value);
   TEntryPolySegments EntryPolySegments() const { return polySegments_; }
   void SetEntryPolySegments(TEntryPolySegments Value);
+  // The steps of arc and circle entry: sweep angle (degrees), height and radius.
+  TLinearSnapClass& EntrySnapAngle() { return entrySnapAngle_; }
+  TLinearSnapClass& EntrySnapHeight() { return entrySnapHeight_; }
+  TLinearSnapClass& EntrySnapRadius() { return entrySnapRadius_; }
+  void SetEntrySnapAngle(const TLinearSnapClass& Value) { entrySnapAngle_.Assign(Value); }
+  void SetEntrySnapHeight(const TLinearSnapClass& Value) { entrySnapHeight_.Assign(Value); }
+  void SetEntrySnapRadius(const TLinearSnapClass& Value) { entrySnapRadius_.Assign(Value); }
 
   TEventClientNotify OnClientNotify;
   TEventMode OnSetupMode, OnCleanupMode;
@@ -301,6 +301,7 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   TGDEModeInfo modeInfo_;
   bool panning_ = false;
   TCustomGDESchema* schema_ = nullptr;
+  TGDEToolbarAdminLink toolbarLink_{*this};
   std::unique_ptr<TGDEAdminToolbars> toolbars_;
   TCustomGDEClient* activeClient_ = nullptr;
   TGDEModeProperties modeProps_;
@@ -321,6 +322,9 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   double circleStartAngle_ = 0;
   bool polyClosed_ = false;
   TEntryPolySegments polySegments_ = psLine;
+  TLinearSnapClass entrySnapAngle_{kEntrySnapAngleDefault};
+  TLinearSnapClass entrySnapHeight_{kEntrySnapHeightDefault};
+  TLinearSnapClass entrySnapRadius_{kEntrySnapRadiusDefault};
   double zoomFactor_ = 0.8;
   bool ctrlHeld_ = false;
   TSnapHandler snapHandler_;

@@ -1,6 +1,22 @@
 #include "GDEClass.h"
 
+#include "KVMessage.h"
+
+#include <exception>
+
 namespace velt {
+
+bool RunInHandler(const std::function<void()>& Body) {
+  try {
+    Body();
+    return true;
+  } catch (const std::exception& E) {
+    AppMessage(E.what(), mkError, mbOK);
+  } catch (...) {
+    // Only the system's own exceptions carry a text for the user; anything else ends quietly.
+  }
+  return false;
+}
 
 TWindowAppereanceClass::TWindowAppereanceClass() {
   width_.OnChange = [this](TRecordClass&) { Changed(); };

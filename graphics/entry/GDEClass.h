@@ -4,7 +4,13 @@
 
 #include "VGLClass.h"
 
+#include <functional>
+
 namespace velt {
+
+// Runs Body inside an input-event, timer or hook handler, which no exception may leave: an error
+// Body raises is shown in the message box instead. Answers whether Body finished.
+bool RunInHandler(const std::function<void()>& Body);
 
 class TWindowAppereanceClass : public TRecordClass {
  public:

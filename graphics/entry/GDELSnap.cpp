@@ -1,10 +1,11 @@
 #include "GDELSnap.h"
 
+#include "GDEClass.h"
+
 #include "FClasses.h"
 #include "HXGeom2D.h"
 #include "HXMath.h"
 #include "HXOblouk.h"
-#include "KVMessage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -418,15 +419,8 @@ void SnapCircleRadiusPoint(const TLinearSnapRec& S, const TXYRect& W, bool SnapO
 }
 
 bool PlaceGuarded(TXYPt& R, TXYPt P, const std::function<void()>& Place) {
-  try {
-    Place();
-    return true;
-  } catch (const std::exception& E) {
-    R = P;
-    AppMessage(E.what(), mkError, mbOK);
-  } catch (...) {
-    R = P;
-  }
+  if (RunInHandler(Place)) return true;
+  R = P;
   return false;
 }
 

@@ -9,6 +9,7 @@
 // The schema owns its grid settings and its layer collection; the collection owns the layers; a
 // layer owns its glyph, its add mode and its user modes. Main thread only.
 
+#include "GDETools.h"
 #include "RCPlColl.h"
 #include "VGLClass.h"
 #include "VGLSchem.h"
@@ -241,7 +242,7 @@ enum : std::uint16_t {
   lcGlyphOrder = 128, lcHint = 256
 };
 
-class TCustomGDESchemaLayer : public TPolyCollectionItem {
+class TCustomGDESchemaLayer : public TPolyCollectionItem, public IGDEToolbarLayer {
  public:
   using TEventNotify = std::function<void(TCustomGDESchemaLayer*)>;
   using TEventChanged = std::function<void(TCustomGDESchemaLayer*, std::uint16_t Flags)>;
@@ -325,13 +326,20 @@ class TCustomGDESchemaLayer : public TPolyCollectionItem {
   void SetSelectable(bool Value);
   bool Marked() const { return marked_; }
   // Only a selectable layer can be marked.
-  void SetMarked(bool Value);
+  void SetMarked(bool Value) override;
   const QImage& Glyph() const { return glyph_; }
   void SetGlyph(const QImage& Value);
   std::int32_t GlyphOrder() const { return glyphOrder_; }
   void SetGlyphOrder(std::int32_t Value);
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& Value);
+
+  // The layer as the select toolbar sees it.
+  bool GetSelectable() const override { return selectable_; }
+  bool GetMarked() const override { return marked_; }
+  std::int32_t GetGlyphOrder() const override { return glyphOrder_; }
+  QImage GetGlyph() const override { return glyph_; }
+  std::string GetHint() const override { return hint_; }
   bool GetVisible() const { return (attributes_ & laVisible) != 0; }
   // Without notice or redraw.
   void SetVisibleFlag(bool Value);

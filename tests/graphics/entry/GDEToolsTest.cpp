@@ -1,6 +1,8 @@
 // The data-entry toolbars driven as a user drives them (clicks on their buttons) against a
-// stand-in administrator that keeps the state the toolbars show and records the commands.
+// stand-in administrator that keeps the state the toolbars show and records the commands, and
+// against the real administrator of a small model, whose changes must reach the toolbars.
 
+#include "GDETestModel.h"
 #include "GDETools.h"
 
 #include "VGLScroll.h"
@@ -370,6 +372,153 @@ TEST(EntryToolbars, ToolbarsRenderTheirPictures) {
     sheet.save(QDir(dir).filePath("entry_toolbars.png"));
     sheet.scaled(sheet.size() * 3).save(QDir(dir).filePath("entry_toolbars_3x.png"));
   }
+}
+
+// The real administrator of a node and a line layer shown in two views.
+struct RealCanvas {
+  test::Model M;
+  TGDEAdmin Admin;
+  test::ClientView A{Admin}, B{Admin};
+  RealCanvas() {
+    Admin.SetGDESchema(&M.schema);
+    for (auto* V : {&A, &B}) V->client.ReinitializeWorld(V->view.GetWorld());
+  }
+};
+
+TEST(EntryToolbarsWithAdmin, ModeAndActiveClientReachTheZoomMoveToolbar) {
+  RealCanvas C;
+  TToolbarZoomMove bar;
+  C.Admin.GDEToolbars().SetZoomMove(&bar);
+  EXPECT_EQ(bar.Admin(), &C.Admin.ToolbarAdmin());
+  EXPECT_EQ(Enabled(bar), "11110000");  // no active client: nothing to zoom
+  C.Admin.SetActiveClient(&C.A.client);
+  EXPECT_EQ(Enabled(bar), "11111111");
+  EXPECT_EQ(C.Admin.ToolbarAdmin().GetActiveView(), &C.A.view);
+
+  // The administrator's own mode changes show as down buttons.
+  C.Admin.SetZoomMoveKind(2);
+  C.Admin.SetMode(0);
+  EXPECT_EQ(Down(bar), "00100000");
+  C.Admin.SetZoomMoveKind(3);
+  EXPECT_EQ(Down(bar), "00010000");
+  C.Admin.ResetMode();
+  EXPECT_EQ(C.Admin.GetMode(), 2);
+  EXPECT_EQ(Down(bar), "00000000");
+
+  // Clicks drive the administrator: a zoom-window mode started and ended by its button.
+  Button(bar, tbzmZoomRect)->click();
+  EXPECT_EQ(C.Admin.GetMode(), 0);
+  EXPECT_EQ(C.Admin.ZoomMoveKind(), 2);
+  Button(bar, tbzmZoomRect)->click();
+  EXPECT_EQ(C.Admin.GetMode(), 2);
+  EXPECT_EQ(Down(bar), "00000000");
+  // Zoom in about the centre scales the active view alone by 1 / ZoomFactor; the previous
+  // scale comes back.
+  const double sA = C.A.view.GetWorld()->GetScale(), sB = C.B.view.GetWorld()->GetScale();
+  Button(bar, tbzmZoomInCenter)->click();
+  EXPECT_NEAR(C.A.view.GetWorld()->GetScale(), sA * 1.25, 1e-9 * sA);
+  EXPECT_EQ(C.B.view.GetWorld()->GetScale(), sB);
+  Button(bar, tbzmZoomPrevious)->click();
+  EXPECT_NEAR(C.A.view.GetWorld()->GetScale(), sA, 1e-9 * sA);
+
+  C.Admin.SetActiveClient(nullptr);
+  EXPECT_EQ(Enabled(bar), "11110000");
+}
+
+TEST(EntryToolbarsWithAdmin, MarkedLayersSelectSubKindAndTheSelectToolbar) {
+  RealCanvas C;
+  TToolbarSelect bar;
+  IGDEToolbarAdmin& T = C.Admin.ToolbarAdmin();
+  C.Admin.GDEToolbars().SetSelect(&bar);
+  // Equal glyph order: the later (line) layer first.
+  ASSERT_EQ(bar.LayerCount(), 2);
+  EXPECT_EQ(bar.ListedLayer(0), 1);
+  EXPECT_EQ(bar.ListedLayer(1), 0);
+  EXPECT_EQ(T.GetLayerCount(), 2);
+  EXPECT_EQ(T.GetLayer(0), C.M.nodeLayer);
+  EXPECT_EQ(T.GetLayer(2), nullptr);
+
+  EXPECT_EQ(T.GetSelectSubKind(), 0);
+  EXPECT_EQ(Enabled(bar).substr(25, 3), "000");  // nothing marked: the "all" buttons idle
+  C.M.nodeLayer->SetMarked(true);
+  EXPECT_EQ(T.GetSelectSubKind(), 1);  // by point
+  EXPECT_EQ(Enabled(bar).substr(25, 3), "111");
+  EXPECT_EQ(Down(bar).substr(0, 3), "001");
+  // The way of selecting counts in any mode.
+  C.Admin.SetSelectBy(sbRectangle);
+  EXPECT_EQ(Down(bar).substr(17, 4), "0010");
+  C.Admin.SetZoomMoveKind(0);
+  C.Admin.SetMode(0);
+  EXPECT_EQ(T.GetSelectSubKind(), 3);
+  C.Admin.ResetMode();
+
+  // The layer button marks the real layer; the arrow unmarks every one.
+  Button(bar, 1)->click();
+  EXPECT_TRUE(C.M.lineLayer->Marked());
+  Button(bar, 0)->click();
+  EXPECT_FALSE(C.M.lineLayer->Marked());
+  EXPECT_FALSE(C.M.nodeLayer->Marked());
+  EXPECT_EQ(T.GetSelectSubKind(), 0);
+  EXPECT_EQ(Enabled(bar).substr(25, 3), "000");
+
+  // "Select all" acts on the marked layer's items through the administrator.
+  C.M.AddNode(TXYPt{10, 10});
+  C.M.AddLine(TXYPt{0, 0}, TXYPt{20, 0});
+  Button(bar, 2)->click();
+  Button(bar, tbslSelectAll + kToolbarSelectLayers)->click();
+  EXPECT_TRUE(C.M.nodeSel[0]);
+  EXPECT_FALSE(C.M.lineSel[0]);
+
+  // Without a schema there is nothing to list or to select by.
+  C.Admin.SetGDESchema(nullptr);
+  EXPECT_EQ(T.GetLayerCount(), 0);
+  EXPECT_EQ(T.GetSelectSubKind(), 0);
+  EXPECT_EQ(bar.LayerCount(), 0);
+}
+
+TEST(EntryToolbarsWithAdmin, LayerChangesRelistOrRefreshTheLayerButtons) {
+  RealCanvas C;
+  TToolbarSelect bar;
+  C.Admin.GDEToolbars().SetSelect(&bar);
+  ASSERT_EQ(bar.ListedLayer(0), 1);
+  // A new glyph order lists the layers again: the node layer (order 0) before the line (5).
+  C.M.lineLayer->SetGlyphOrder(5);
+  EXPECT_EQ(bar.ListedLayer(0), 0);
+  EXPECT_EQ(bar.ListedLayer(1), 1);
+  // A new hint or glyph reaches the button of that layer.
+  C.M.nodeLayer->SetHint("Uzly sítě");
+  EXPECT_EQ(Button(bar, 1)->toolTip(), QString::fromUtf8("Uzly sítě"));
+  QImage g(16, 16, QImage::Format_ARGB32);
+  g.fill(QColor(10, 200, 30));
+  C.M.lineLayer->SetGlyph(g);
+  EXPECT_EQ(Button(bar, 2)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(10, 200, 30));
+  // A layer no longer selectable loses its button.
+  EXPECT_TRUE(bar.IsControlVisible(2));
+  C.M.nodeLayer->SetSelectable(false);
+  EXPECT_FALSE(bar.IsControlVisible(2));
+  // Layers added or removed are listed again.
+  C.M.schema.Layers().AddLayer();
+  EXPECT_EQ(bar.LayerCount(), 3);
+}
+
+TEST(EntryToolbarsWithAdmin, AdministratorKeepsItsOwnCopiesOfTheSnapSteps) {
+  TGDEAdmin admin;
+  const std::pair<TLinearSnapClass*, TLinearSnapRec> defaults[] = {
+      {&admin.EntrySnapAngle(), {0, 5, 0, 360}},
+      {&admin.EntrySnapHeight(), {0, 1, 0, 1000}},
+      {&admin.EntrySnapRadius(), {0, 1, 0, 1000}}};
+  for (const auto& [s, r] : defaults) {
+    EXPECT_EQ(s->Origin(), r.Origin);
+    EXPECT_EQ(s->Frequency(), r.Frequency);
+    EXPECT_EQ(s->Min(), r.Min);
+    EXPECT_EQ(s->Max(), r.Max);
+  }
+  TLinearSnapClass other(TLinearSnapRec{1, 0.5, 2, 50});
+  admin.SetEntrySnapRadius(other);
+  other.SetMax(99);
+  EXPECT_EQ(admin.EntrySnapRadius().Frequency(), 0.5);
+  EXPECT_EQ(admin.EntrySnapRadius().Min(), 2);
+  EXPECT_EQ(admin.EntrySnapRadius().Max(), 50);
 }
 
 }  // namespace
