@@ -117,6 +117,23 @@ void TBrenzo_DediraPrvek::SetNosnikDefaults() {
   SoucRoztaznosti = 0.00001;
 }
 
+void TBrenzo_DediraPrvek::RefreshEndRecords() {
+  for (TBrenzo_Kontakt* side : {ParametryVlevo.get(), ParametryVpravo.get()}) {
+    side->GeometrickyTyp = GeometrickyTyp;
+    side->Volna = Volna;
+    side->Bod1Volny = Bod1Volny;
+    side->Bod2Volny = Bod2Volny;
+    side->IndexRozhr1 = IndexRozhr1;
+    side->IndexRozhr2 = IndexRozhr2;
+    side->Index1 = Index1;
+    side->Index2 = Index2;
+    side->IndexLinie = IndexLinie;
+    side->Stred = Stred;
+    side->Polomer = Polomer;
+    side->KladnySmysl = KladnySmysl;
+  }
+}
+
 void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   TBrenzo_LinieBase::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, 10);

@@ -73,6 +73,8 @@ class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
 
   // The line's defaults, then the beam's own.
   void SetNosnikDefaults();
+  // The side contacts repeat the beam's references: after a renumbering they take them again.
+  void RefreshEndRecords() override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

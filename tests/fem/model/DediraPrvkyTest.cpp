@@ -1,4 +1,5 @@
 #include "Brenzo_DediraPrvky.h"
+#include "Brenzo_Support.h"
 #include "ModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -501,4 +502,30 @@ TEST_F(DediraPrvekReports, ParametersAndList) {
   given->TypPrurezu = 7;
   modeltest::TextReport failed;
   EXPECT_NE(list.WriteVypis(&failed, 0), velt::com::S_OK);
+}
+
+TEST(DediraPrvekList, RenumberingRefreshesTheSideContacts) {
+  TestDocument doc;
+  TBrenzo_DediraPrvekList list;
+  auto* b = new TBrenzo_DediraPrvek(&doc);
+  b->TopologickyTyp = 2;
+  b->Volna = true;  // on a free line that carries its free point's reference
+  b->Bod1Volny = true;
+  b->Index1 = 4;
+  b->IndexRozhr2 = 2;
+  b->Index2 = 6;
+  list.Add(b);
+  RenumberAfterFreePointDelete(list, 1);
+  EXPECT_EQ(b->Index1, 3);
+  for (const TBrenzo_Kontakt* side : {b->ParametryVlevo.get(), b->ParametryVpravo.get()}) {
+    EXPECT_TRUE(side->Volna);
+    EXPECT_TRUE(side->Bod1Volny);
+    EXPECT_EQ(side->Index1, 3);
+    EXPECT_EQ(side->IndexRozhr2, 2);
+    EXPECT_EQ(side->Index2, 6);
+  }
+  RenumberAfterInterfacePointDelete(list, 2, 0);
+  EXPECT_EQ(b->ParametryVpravo->Index2, 5);
+  RenumberAfterInterfaceDelete(list, 0);
+  EXPECT_EQ(b->ParametryVlevo->IndexRozhr2, 1);
 }
