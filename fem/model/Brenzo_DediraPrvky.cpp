@@ -260,6 +260,7 @@ TBrenzoTuhost TBrenzo_DediraPrvek::GetStiffness() const {
     case kPilotovaStena: {
       const double d = ProfilZivira;
       const double s = std::max(OsovaVzdalPilot, d);
+      if (s <= 0) break;  // no pile: no section rather than a division by zero
       t.A = d * d * std::numbers::pi / 4 / s;
       t.I = d * d * d * d * std::numbers::pi / 64 / s;
       break;

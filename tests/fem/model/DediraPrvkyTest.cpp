@@ -79,6 +79,9 @@ TEST(DediraPrvekSections, AreasAndMomentsAgainstClosedForms) {
   ExpectRel(t.I, 0.003375 * kPi);   // π 0.1296 / 64 / 0.6
   b->OsovaVzdalPilot = 1.2;
   ExpectRel(b->GetArea(), 0.075 * kPi);
+  b->ProfilZivira = b->OsovaVzdalPilot = 0;  // no pile at all: no section, not NaN
+  EXPECT_EQ(b->GetStiffness().A, 0);
+  EXPECT_EQ(b->GetStiffness().I, 0);
 
   // Values given directly.
   b->TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
