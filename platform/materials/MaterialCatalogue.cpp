@@ -45,25 +45,28 @@ struct CatalogueItem {
   double modulus;      // [MPa]
   double compressive;  // design strengths [MPa]; 0 for structural steel
   double tensile;
+  double shear;        // [MPa]: E / (2 (1 + nu)), nu 0.2 for concrete and 0.3 for steel
+  double unit_weight;  // [kN/m³]
+  double alpha;        // [1/K]
 };
 
 // The items the design standards take as defaults, with the code of the standard each is filed
 // under.
 constexpr std::array<CatalogueItem, 14> kItems{{
-    {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 0.0},
-    {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 0.0},
-    {kKindConcrete, 303, 1, "B 20", 27000.0, 11.5, 0.9},
-    {kKindConcrete, 354, 3, "C 20/25", 30000.0, 13.33, 1.0},
-    {kKindConcrete, 324, 5, "C 20/25", 30000.0, 13.33, 1.0},
-    {kKindConcrete, 338, 6, "C 20/25", 30000.0, 13.33, 1.0},
-    {kKindConcrete, 312, 4, "C 20/25", 30000.0, 13.33, 1.0},
-    {kKindConcrete, 361, 7, "C 20/25", 30000.0, 13.33, 1.0},
-    {kKindReinforcement, 401, 1, "10 425 (V)", 210000.0, 375.0, 375.0},
-    {kKindReinforcement, 421, 3, "B500", 200000.0, 434.78, 434.78},
-    {kKindReinforcement, 424, 5, "B500", 200000.0, 434.78, 434.78},
-    {kKindReinforcement, 427, 6, "B500", 200000.0, 434.78, 434.78},
-    {kKindReinforcement, 410, 4, "B500", 200000.0, 434.78, 434.78},
-    {kKindReinforcement, 433, 7, "B500", 200000.0, 434.78, 434.78},
+    {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 0.0, 80769.2, 78.5, 1.2e-5},
+    {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 0.0, 80769.2, 78.5, 1.2e-5},
+    {kKindConcrete, 303, 1, "B 20", 27000.0, 11.5, 0.9, 11250.0, 25.0, 1.0e-5},
+    {kKindConcrete, 354, 3, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
+    {kKindConcrete, 324, 5, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
+    {kKindConcrete, 338, 6, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
+    {kKindConcrete, 312, 4, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
+    {kKindConcrete, 361, 7, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
+    {kKindReinforcement, 401, 1, "10 425 (V)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5},
+    {kKindReinforcement, 421, 3, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
+    {kKindReinforcement, 424, 5, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
+    {kKindReinforcement, 427, 6, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
+    {kKindReinforcement, 410, 4, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
+    {kKindReinforcement, 433, 7, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
 }};
 
 const CatalogueItem* FindItem(std::int32_t kind, std::int32_t number) {
@@ -102,6 +105,9 @@ class Material : public com::ComObject<Material, IMaterialBase, IBeton, IOcBeton
     return com::S_OK;
   }
   HRESULT GetModulus(double* modulus) override { return Answer(modulus, item_->modulus); }
+  HRESULT GetShearModulus(double* modulus) override { return Answer(modulus, item_->shear); }
+  HRESULT GetUnitWeight(double* weight) override { return Answer(weight, item_->unit_weight); }
+  HRESULT GetThermalExpansion(double* alpha) override { return Answer(alpha, item_->alpha); }
   // IBeton and IOcBetonarska share the two strengths; the orders of their methods differ.
   HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, item_->compressive); }
   HRESULT GetTensileStrength(double* strength) override { return Answer(strength, item_->tensile); }

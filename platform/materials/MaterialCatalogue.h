@@ -31,6 +31,11 @@ struct IMaterialBase : com::IUnknown {
   // The catalogue name shown in reports, and the modulus of elasticity [MPa].
   virtual HRESULT GetName(std::string* name) = 0;
   virtual HRESULT GetModulus(double* modulus) = 0;
+  // The shear modulus [MPa], the unit weight [kN/m³] and the coefficient of thermal expansion
+  // [1/K], which the beams of the finite-element model take from their material.
+  virtual HRESULT GetShearModulus(double* modulus) = 0;
+  virtual HRESULT GetUnitWeight(double* weight) = 0;
+  virtual HRESULT GetThermalExpansion(double* alpha) = 0;
 
  protected:
   ~IMaterialBase() = default;

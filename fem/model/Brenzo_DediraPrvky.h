@@ -1,0 +1,143 @@
+#pragma once
+// A beam: a model line that the mesh turns into a chain of two-node beam elements. It carries its
+// cross-section (a reinforced-concrete rectangle, a pile wall, a sheet pile, a rotated steel
+// I-section, or values given directly), its material, end conditions, self weight, temperature
+// load and a contact on each side, and answers the stiffness values the solver input needs.
+// Each stage holds its own beam list; a beam cloned into a later stage is linked to its copy
+// (`Dalsi`, `Predchozi`), through which it answers values relative to earlier stages.
+
+#include "Brenzo_Kontakty.h"
+#include "Brenzo_LinieBase.h"
+#include "Brenzo_Prurez.h"
+#include "ComPtr.h"
+#include "MaterialCatalogue.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr char kDediraPrvkyUnit[] = "Brenzo_DediraPrvky";
+inline constexpr char kDediraPrvkyTextUnit[] = "OBI_BRENZO_DEDIRAPRVKY_PAS";
+extern std::int32_t DediraPrvkyTextBase;
+
+// The stiffness values of a beam per metre run.
+struct TBrenzoTuhost {
+  double A = 0;           // area
+  double I = 0;           // moment of inertia
+  double ObjemovaTiha = 0;  // unit weight, 0 without self weight
+  double G = 0;
+  double E = 0;
+};
+
+class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
+  VELT_CLASS(TBrenzo_DediraPrvek)
+  // What reading builds: no owner; two contacts of default parameters without owner.
+  TBrenzo_DediraPrvek();
+  explicit TBrenzo_DediraPrvek(IBrenzoDocument* AOwner);
+  ~TBrenzo_DediraPrvek() override;
+
+  enum : std::int32_t { kObdelnik = 0, kPilotovaStena = 1, kStetovnice = 2, kOcelovyI = 3, kVlastni = 4 };
+  static constexpr std::uint8_t kVybran = 2;  // mark of a selected beam in `PriznakyNosniku`
+
+  std::uint8_t PriznakyNosniku = 0;
+  TBrenzo_DediraPrvek* Dalsi = nullptr;      // copy in the next stage; not stored
+  TBrenzo_DediraPrvek* Predchozi = nullptr;  // copy in the previous stage; not stored
+  std::int32_t TypPrurezu = kObdelnik;
+  std::int32_t TypStetovnice = 0;
+  double A = 0;
+  double Rezerva1 = 0;  // kept and streamed only
+  double I = 0;
+  double Rezerva2 = 0, Rezerva3 = 0;  // kept and streamed only
+  double Sirka = 1.0;
+  double Vyska = 0.3;
+  double E = 27000.0;
+  double G = 11300.0;
+  std::unique_ptr<TXYPtList> Body0[3];  // stress-analysis results; cleared with them
+  velt::com::ComPtr<velt::com::IUnknown> Material;  // a catalogue material (IMaterialBase)
+  std::unique_ptr<TBrenzoPrurez> Prurez;
+  bool Zmena = false;
+  double ObjemovaTiha = 25.0;
+  std::unique_ptr<TXYPtList> Body1[3];  // stability-analysis results
+  bool KontaktVlevo = false, KontaktVpravo = false;
+  std::unique_ptr<TBrenzo_Kontakt> ParametryVlevo, ParametryVpravo;
+  bool VlastniTiha = true;
+  double ProfilZivira = 1.0;       // pile diameter D
+  double OsovaVzdalPilot = 3.0;    // axial spacing of the piles
+  double OsovaVzdalProfilu = 2.0;  // axial spacing of the steel sections
+  std::int32_t Ulozeni = 0;        // 0 I---I, 1 o---I, 2 I---o, 3 o---o
+  bool Teplota = false;
+  double T1Zac = 0, T1Kon = 0, T2Zac = 0, T2Kon = 0;
+  double Natoceni = 0;  // rotation of the steel section [°]
+  double SoucRoztaznosti = 0.00001;
+
+  // The line's defaults, then the beam's own.
+  void SetNosnikDefaults();
+  // The side contacts repeat the beam's references: after a renumbering they take them again.
+  void RefreshEndRecords() override;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // The stream copy; both contacts of the copy belong to the same document.
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+
+  TBrenzoTuhost GetStiffness() const;
+  double GetArea() const { return GetStiffness().A; }
+  double GetUnitWeight() const { return GetStiffness().ObjemovaTiha; }
+  double GetThermalExpansion() const;
+  // The unit weight that the beam's area carries over the stages: an area added since the
+  // previous stage weighs with this beam's unit weight.
+  double GetEffectiveWeight() const;
+  // The section depth for the temperature gradient; false when the section has none (a
+  // rectangle or I-section without its section object).
+  bool SectionDepth(double& Depth) const;
+  // Mean temperature T and gradient gt at a point of the beam; false (and both 0) when the
+  // section has no depth, so that the beam carries no temperature load.
+  bool GetTemperature(const TXYPt& P, double& T, double& Gt) const;
+  void SetUlozeni(bool HingeStart, bool HingeEnd);
+  bool HingeAtStart() const;
+  bool HingeAtEnd() const;
+  // Averages N and Q over the joints of consecutive element records of analysis kind 0 or 1.
+  void CompleteResults(std::int32_t Kind);
+  void ClearBeamResults(std::int32_t Kind);
+
+  static std::string SectionKindName(std::int32_t Kind);
+  static std::string UlozeniSymbol(std::int32_t Ulozeni);
+  // The parameter block of the beam in the report.
+  void WriteParameters(velt::report::IVeltVystup* Doc) const;
+
+ private:
+  velt::com::ComPtr<velt::materials::IMaterialBase> MaterialBase() const;
+};
+
+// The list's own level after the line list's: int32 version 0, `Rezerva`, `Tisk` (one byte).
+class TBrenzo_DediraPrvekList : public TBrenzo_LinieBaseList {
+  VELT_CLASS(TBrenzo_DediraPrvekList)
+  TBrenzo_DediraPrvekList();
+
+  std::int32_t Rezerva = 0;
+  bool Tisk = true;
+  bool ZobrazitTopologii = false;  // report mode; not stored
+
+  TBrenzo_DediraPrvek* GetItem(std::int32_t Index) const {
+    return static_cast<TBrenzo_DediraPrvek*>(TWRCollection::GetItem(Index));
+  }
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  void Clear() override;
+  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+
+  void ClearResults(std::int32_t Kind) override;
+  void CompleteResults(TBrenzo_DediraPrvek* Beam, std::int32_t Kind);
+  // The drawing lengths (millimetres on paper) of the four temperatures of the beam at Index.
+  void TemperatureArrows(std::int32_t Index, double Lengths[4]) const;
+  // Empties Target, then appends a clone of every beam of the document.
+  void CopyTo(TBrenzo_DediraPrvekList& Target, const IBrenzoDocument* Document) const;
+
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
+  std::string GetTitleText() const override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+};
+
+const std::vector<std::string>& DediraPrvkyCzechTexts();

@@ -1,0 +1,42 @@
+#pragma once
+// The cross-section of a beam of the finite-element model: area, the three second moments of
+// area, height, width, a geometry code and a name, in metres. The rectangle of a reinforced-
+// concrete beam and the rolled steel I-sections are made here; a section writes itself into its
+// beam's stream as a framework object.
+
+#include "FClasses.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+inline constexpr char kPrurezUnit[] = "Brenzo_Prurez";
+
+class TBrenzoPrurez : public TVeltObject {
+  VELT_CLASS(TBrenzoPrurez)
+  TBrenzoPrurez() = default;
+
+  // Geometry codes: a solid rectangle, a rolled I-section.
+  enum : std::int32_t { kObdelnik = 2000, kIProfil = 2100 };
+
+  std::string Nazev;
+  std::int32_t KodGeometrie = 0;
+  double A = 0;             // [m²]
+  double Iy = 0, Iz = 0;    // [m⁴] about the horizontal and the vertical axis
+  double Iyz = 0;           // [m⁴] product moment
+  double Vyska = 0, Sirka = 0;  // [m]
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+};
+
+// A rectangle of width B and height H ("Obdélník").
+std::unique_ptr<TBrenzoPrurez> RectangleSection(double B, double H);
+// A rolled steel section of a series by its number within the series (from 1). Series 100 is
+// the IPE series from IPE 80 (number 1) to IPE 300 (number 11); anything else gives nothing.
+std::unique_ptr<TBrenzoPrurez> SteelSection(std::int32_t Series, std::int32_t Number);
+
+// The second moments of area in axes turned by Alpha degrees:
+// I1 = Iy cos²a + Iz sin²a + 2 Iyz sin a cos a, I2 = Iy sin²a + Iz cos²a − 2 Iyz sin a cos a,
+// I12 = sin a cos a (Iz − Iy) + Iyz (cos²a − sin²a).
+void RotateSecondMoments(double& I1, double& I2, double& I12, double Alpha, double Iyz, double Iz, double Iy);
