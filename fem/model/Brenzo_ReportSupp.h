@@ -12,7 +12,15 @@
 
 namespace velt::fem {
 
-enum class TBrenzoQuantity { Length, Displacement, Rotation, SpringStiffness, RotationalStiffness };
+enum class TBrenzoQuantity {
+  Length,
+  Displacement,
+  Rotation,
+  SpringStiffness,
+  RotationalStiffness,
+  Surcharge,  // a distributed surcharge (kPa)
+  PointLoad,  // a line load of the plane-strain model (kN/m)
+};
 
 // The value in the quantity's number format, trimmed; two decimals before the quantity objects
 // exist.
