@@ -46,6 +46,7 @@ std::string QuantityUnit(TBrenzoQuantity Quantity) {
     case TBrenzoQuantity::RotationalStiffness: return "kNm/rad";
     case TBrenzoQuantity::Surcharge: return "kPa";
     case TBrenzoQuantity::PointLoad: return "kN/m";
+    case TBrenzoQuantity::Force: return "kN";
   }
   return "";
 }

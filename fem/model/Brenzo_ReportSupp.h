@@ -20,6 +20,7 @@ enum class TBrenzoQuantity {
   RotationalStiffness,
   Surcharge,  // a distributed surcharge (kPa)
   PointLoad,  // a line load of the plane-strain model (kN/m)
+  Force,      // a force (kN)
 };
 
 // The value in the quantity's number format, trimmed; two decimals before the quantity objects
