@@ -184,8 +184,9 @@ velt::com::HRESULT TBrenzoPritizeniList::WriteVypis(velt::report::IVeltVystup* D
                                       {"1234567", AlignRight},
                                       {"123456789", AlignRight},
                                       {"123456789", AlignRight}});
-    velt::WriteReportRow(Doc, velt::kOutputBlue,
-                         {OutText(kTyp), OutText(kNazev), OutText(kChytat), OutText(kRozhr), OutText(kZ1), OutText(kZ2)});
+    velt::WriteReportRow(
+        Doc, velt::kOutputBlue,
+        {OutText(kTyp), OutText(kNazev), OutText(kChytat), OutText(kRozhr), OutText(kZ1), OutText(kZ2)});
     velt::WriteReportRow(Doc, velt::kOutputBlue, {"", "", OutText(kNaRozh), OutText(kCislo), length, length});
     velt::com::OleCheck(Doc->EndHeader());
     for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {

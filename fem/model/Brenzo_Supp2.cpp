@@ -147,7 +147,8 @@ std::u16string Utf16(const std::string& S) {
     if (b >= 0xF0) cp = b & 0x07, n = 4;
     else if (b >= 0xE0) cp = b & 0x0F, n = 3;
     else if (b >= 0xC0) cp = b & 0x1F, n = 2;
-    for (std::size_t k = 1; k < n && i + k < S.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(S[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n && i + k < S.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(S[i + k]) & 0x3F);
     i += n;
     if (cp >= 0x10000) {
       cp -= 0x10000;

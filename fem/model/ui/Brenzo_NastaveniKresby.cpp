@@ -168,8 +168,8 @@ void TBrenzoNastaveniKresby::Load(TStream& S, std::int32_t Context) {
   Pohled.Value = RD(S);
   // What an older file lacks takes the values the sets of its time had.
   if (v >= 1) {
-    for (std::uint8_t* b : {&KreslitHranySite, &PopisPrvkySite, &PopisHranySite, &PopisUzlySite,
-                            &KreslitDeviruKotlina, &KreslitZnackyBoduDeviruKotlina, &KreslitHodnotySednutiDeviruKotlina})
+    for (std::uint8_t* b : {&KreslitHranySite, &PopisPrvkySite, &PopisHranySite, &PopisUzlySite, &KreslitDeviruKotlina,
+                            &KreslitZnackyBoduDeviruKotlina, &KreslitHodnotySednutiDeviruKotlina})
       *b = RB(S);
     for (std::int32_t* c : {&BarvaPrvkySite, &BarvaHranySite, &BarvaUzlySite, &BarvaDeviruovaKotlina,
                             &BarvaZnackyBoduDeviruKotlina, &BarvaHodnotySednutiDeviruKotlina})

@@ -163,7 +163,8 @@ TEST(ResultDrawingSettings, SchemesDifferOnlyInTheirColours) {
   EXPECT_EQ(one.BarvaHranySite, two.BarvaHranySite);
   EXPECT_THROW(one.SetScheme(3), EVeltException);
 
-  for (std::int32_t paper : {0, 0x000080, 0x800000, 0xFF0000}) EXPECT_EQ(TBrenzoNastaveniKresby::SchemeForPaper(paper), 1);
+  for (std::int32_t paper : {0, 0x000080, 0x800000, 0xFF0000})
+    EXPECT_EQ(TBrenzoNastaveniKresby::SchemeForPaper(paper), 1);
   EXPECT_EQ(TBrenzoNastaveniKresby::SchemeForPaper(0xFFFFFF), 2);
 }
 
