@@ -12,7 +12,8 @@ namespace velt::fem {
 namespace {
 
 // The geotechnical quantity objects that carry the length and the displacement (millimetres);
-// the spring stiffnesses have no object of their own among them and keep a fixed form.
+// the spring stiffnesses and the surcharges have no object of their own among them and keep a
+// fixed form.
 int QLUnitNumber(TBrenzoQuantity Quantity) {
   switch (Quantity) {
     case TBrenzoQuantity::Length: return velt::ql_unit::kMainLength;
@@ -43,6 +44,9 @@ std::string QuantityUnit(TBrenzoQuantity Quantity) {
     case TBrenzoQuantity::Rotation: return "rad";
     case TBrenzoQuantity::SpringStiffness: return "kN/m";
     case TBrenzoQuantity::RotationalStiffness: return "kNm/rad";
+    case TBrenzoQuantity::Surcharge: return "kPa";
+    case TBrenzoQuantity::PointLoad: return "kN/m";
+    case TBrenzoQuantity::Force: return "kN";
   }
   return "";
 }

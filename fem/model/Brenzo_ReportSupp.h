@@ -12,7 +12,16 @@
 
 namespace velt::fem {
 
-enum class TBrenzoQuantity { Length, Displacement, Rotation, SpringStiffness, RotationalStiffness };
+enum class TBrenzoQuantity {
+  Length,
+  Displacement,
+  Rotation,
+  SpringStiffness,
+  RotationalStiffness,
+  Surcharge,  // a distributed surcharge (kPa)
+  PointLoad,  // a line load of the plane-strain model (kN/m)
+  Force,      // a force (kN)
+};
 
 // The value in the quantity's number format, trimmed; two decimals before the quantity objects
 // exist.

@@ -1,0 +1,123 @@
+#include "Deviru_NastaveniKresby.h"
+#include "FClasses.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> Written(const TVeltObject& Object) {
+  TMemoryStream out;
+  WriteObject(out, &Object, 0);
+  const auto* p = static_cast<const std::uint8_t*>(out.Memory());
+  return {p, p + out.GetSize()};
+}
+
+template <class T>
+void Put(std::vector<std::uint8_t>& B, T V) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&V);
+  B.insert(B.end(), p, p + sizeof V);
+}
+
+TEST(SettlementDrawingSettings, StoredFormByLayout) {
+  // A user set "A" with flags 0x05, the scheme-1 values and a view.
+  std::vector<std::uint8_t> b;
+  const std::string cls = "TDeviruNastaveniKresby";
+  Put<std::int32_t>(b, static_cast<std::int32_t>(cls.size()));
+  b.insert(b.end(), cls.begin(), cls.end());
+  Put<std::int32_t>(b, 0);  // object root
+  Put<std::int32_t>(b, 1);  // setting set: version, kind 2, enabled, name, description
+  Put<std::int32_t>(b, 2);
+  b.push_back(1);
+  Put<std::int32_t>(b, 1);
+  b.push_back('A');
+  Put<std::int32_t>(b, 0);
+  Put<std::int32_t>(b, 0);  // version
+  Put<std::int32_t>(b, 1);
+  b.push_back(0x05);
+  b.push_back(0);  // Platne
+  b.push_back(1);  // Zobrazit
+  for (int i = 0; i < 44; ++i)
+    b.push_back(i == 0 || i == 6 || i == 14 || i == 18 || i == 26 || i == 28 || i == 32 || i == 36 ? 1 : 0);
+  for (std::int32_t c : {0xFFFF00, 0x00FF00, 0x00FFFF, 0x00FF00, 0x00FFFF, 0xFFFF00, 0x00FFFF, 0x00FF00, 0xFFFF00,
+                         0xFFFFFF, 0x00FF00, 0x0000FF, 0xC0C0C0, 0xFFFF00, 0xC0C0C0, 0x00FFFF, 0x00FFFF, 0x0000FF,
+                         0x00FF00})
+    Put(b, c);
+  Put<std::int32_t>(b, 3);
+  Put(b, 0.5);
+  Put(b, 0.2);
+  Put<std::int32_t>(b, 4);
+  Put<std::int32_t>(b, 5);
+  for (double d : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}) Put(b, d);
+
+  TMemoryStream s;
+  s.WriteBuffer(b.data(), static_cast<std::int64_t>(b.size()));
+  s.SetPosition(0);
+  auto set = velt::ReadObjectAs<TDeviruNastaveniKresby>(s, 0);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(Written(*set), b);
+  EXPECT_EQ(set->Name(), "A");
+  EXPECT_EQ(set->Priznaky, 0x05);
+  EXPECT_EQ(set->Platne, 0);
+  EXPECT_EQ(set->Pohled.Value, 7.0);
+
+  // The same values as a new set, apart from the fields the file set differently.
+  TDeviruNastaveniKresby fresh;
+  EXPECT_TRUE(fresh.SameSettings(*set) == false);
+  fresh.Pohled = set->Pohled;
+  EXPECT_TRUE(fresh.SameSettings(*set));
+}
+
+TEST(SettlementDrawingSettings, ComparisonCopyAndSchemes) {
+  TDeviruNastaveniKresby a, b;
+  b.Platne = 0;
+  b.Priznaky = 3;
+  EXPECT_TRUE(a.SameSettings(b));
+  b.Prepinace[43] = 1;
+  EXPECT_FALSE(a.SameSettings(b));
+  b.Prepinace[43] = 0;
+  b.Meritko2 = 0.2 + 1e-12;  // exact comparison
+  EXPECT_FALSE(a.SameSettings(b));
+  b.Barvy[18] = 7;
+  int changes = 0;
+  a.AddHandler([&](TSettings*, TSettingsChangeType, std::uint32_t) { ++changes; });
+  a.AssignSettings(b);
+  EXPECT_TRUE(a.SameSettings(b));
+  EXPECT_EQ(a.Barvy[18], 7);
+  EXPECT_EQ(a.Platne, 1);
+  EXPECT_EQ(a.Priznaky, 0);
+  EXPECT_EQ(changes, 1);
+
+  TDeviruNastaveniKresby two;
+  two.SetScheme(2);
+  EXPECT_EQ(two.Barvy[0], 0x800000);
+  EXPECT_EQ(two.Barvy[6], 0x000000);
+  EXPECT_EQ(two.Barvy[17], 0xFF00FF);
+  TDeviruNastaveniKresby one;
+  EXPECT_EQ(one.Prepinace, two.Prepinace);
+  EXPECT_EQ(one.Barvy[8], two.Barvy[8]);
+  EXPECT_THROW(one.SetScheme(0), EVeltException);
+}
+
+TEST(SettlementDrawingSettings, BranchCountsFromTheListsBase) {
+  TDeviruNastaveniKresbyList list;
+  list.SetBaseIndex(1);
+  auto* first = new TDeviruNastaveniKresby;
+  list.Add(first);
+  list.Add(new TDeviruNastaveniKresby);
+  velt::com::IUnknown* item = nullptr;
+  EXPECT_EQ(list.GetItem(0, &item), velt::com::S_OK);
+  EXPECT_EQ(item, static_cast<velt::com::IUnknown*>(first));
+  if (item) item->Release();
+  EXPECT_EQ(list.GetItem(2, &item), velt::com::S_OK);
+  EXPECT_EQ(item, nullptr);
+  std::int32_t count = 0;
+  list.GetCount(&count);
+  EXPECT_EQ(count, 2);
+}
+
+}  // namespace
