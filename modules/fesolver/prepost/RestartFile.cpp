@@ -2,6 +2,7 @@
 
 #include "Reader.h"
 #include "RunContext.h"
+#include "Stage.h"
 #include "share/Binary.h"
 #include "share/Problem.h"
 
@@ -207,27 +208,19 @@ void WriteRestartFile() {
   if (!WriteWholeFile(*name, out.Bytes())) FileFailure("open", *name, SourceName(__FILE__), __LINE__);
 }
 
-void WriteRestartFileStep(const double* first, const double* second) {
-  RequireStepName("ReadRestartFileStep");
+void WriteStepSections(ByteWriter& out, const double* first, const double* second) {
   Problem& p = *problem;
   const int n = StepLength();
-  ByteWriter out;
   if (first) out.Reals(first, n);
   if (second) out.Reals(second, n);
   for (const Node* node : p.nodes) WriteNodeStep(*node, out);
   for (const Element* element : p.elements) WriteElementStep(*element, out);
   for (const FreeElement* f : p.freeelements) WriteFreeElementStep(*f, out);
   for (const FreeElementSet* set : p.freeelementsets) out.Int(set->flags);
-  if (!WriteWholeFile(*StepName(), out.Bytes())) FileFailure("open", *StepName(), SourceName(__FILE__), __LINE__);
 }
 
-void ReadRestartFileStep(double* first, double* second) {
-  RequireStepName("ReadRestartFileStep");
+void ReadStepSections(ByteReader& in, double* first, double* second) {
   Problem& p = *problem;
-  std::string bytes;
-  if (!ReadWholeFile(*StepName(), bytes)) FileFailure("open", *StepName(), SourceName(__FILE__), __LINE__);
-  std::size_t pos = 0;
-  ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), pos);
   const int n = StepLength();
   std::vector<double> v;
   for (double* target : {first, second}) {
@@ -240,6 +233,37 @@ void ReadRestartFileStep(double* first, double* second) {
   for (FreeElement* f : p.freeelements) ReadFreeElementStep(*f, in);
   for (FreeElementSet* set : p.freeelementsets) set->flags = in.Int();
   RequireEnd(in, "ReadRestartFileStep");
+}
+
+void WriteRestartFileStep(const double* first, const double* second) {
+  RequireStepName("ReadRestartFileStep");
+  ByteWriter out;
+  WriteStepSections(out, first, second);
+  if (!WriteWholeFile(*StepName(), out.Bytes())) FileFailure("open", *StepName(), SourceName(__FILE__), __LINE__);
+}
+
+void ReadRestartFileStep(double* first, double* second) {
+  RequireStepName("ReadRestartFileStep");
+  std::string bytes;
+  if (!ReadWholeFile(*StepName(), bytes)) FileFailure("open", *StepName(), SourceName(__FILE__), __LINE__);
+  std::size_t pos = 0;
+  ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), pos);
+  ReadStepSections(in, first, second);
+}
+
+int ReadStateBuffers(const std::string& input, const std::string& restart, const std::string& step) {
+  return ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(input.data()), input.size(), [&] {
+    AssignStage();
+    std::size_t pos = 0;
+    ByteReader in(reinterpret_cast<const std::uint8_t*>(restart.data()), restart.size(), pos);
+    ReadRestartHead(in);
+    ReadRestartMesh(in);
+    const int n = StepLength();
+    std::vector<double> first(n), second(n);
+    std::size_t step_pos = 0;
+    ByteReader step_in(reinterpret_cast<const std::uint8_t*>(step.data()), step.size(), step_pos);
+    ReadStepSections(step_in, first.data(), second.data());
+  });
 }
 
 }  // namespace velt::fesolver

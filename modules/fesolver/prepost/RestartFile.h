@@ -30,6 +30,13 @@ void ReadRestartFileStep(double* first, double* second);
 void WriteRestartSections(ByteWriter& out);
 void ReadRestartHead(ByteReader& in);
 void ReadRestartMesh(ByteReader& in);
+void WriteStepSections(ByteWriter& out, const double* first, const double* second);
+void ReadStepSections(ByteReader& in, double* first, double* second);
+
+// Reads a standard stage file held in memory and sets its stage up, then a restart file's and a
+// step file's bytes (with both vectors) into it, as a run would; releases the records again.
+// 0 when all three were read, else the code of the stop.
+int ReadStateBuffers(const std::string& input, const std::string& restart, const std::string& step);
 
 // Whole-file helpers: the bytes of a file, and writing bytes so that a failure leaves no file.
 bool ReadWholeFile(const std::string& name, std::string& bytes);
