@@ -100,7 +100,6 @@ bool WriteWholeFile(const std::string& name, const std::string& bytes) {
 }
 
 void WriteRestartSections(ByteWriter& out) {
-  Problem& p = *problem;
   Auxiliary& a = *auxiliary;
   out.Int(AdvanceExcavations());
   for (const Excavation& excavation : a.excavations) WriteExcavation(excavation, out);
@@ -126,7 +125,6 @@ void WriteRestartSections(ByteWriter& out) {
     out.Int(static_cast<std::int32_t>(set.freeelementsnumbers.size()));
     for (int number : set.freeelementsnumbers) out.Int(number);
   }
-  (void)p;
 
   for (const Node& node : a.nodes) WriteBinaryNode(node, out);
   for (const Element& element : a.elements) WriteBinaryElement(element, out);
