@@ -1,8 +1,11 @@
 #include "SolverMain.h"
 
 #include "RunContext.h"
+#include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
+#include "prepost/RestartFile.h"
 #include "prepost/Stage.h"
+#include "problem/PostProcess.h"
 #include "share/Problem.h"
 
 namespace velt::fesolver {
@@ -29,9 +32,9 @@ AnalysisDrivers DefaultDrivers() {
   d.safety_newton_raphson = MissingDriver("SafetyFactorNewtonRaphson");
   d.safety_arc_length = MissingDriver("SafetyFactorArcLength");
   d.k0_procedure = K0Procedure;
-  d.post_process = Missing("PostProcess");
-  d.write_output = Missing("WriteResults");
-  d.write_restart = Missing("WriteRestart");
+  d.post_process = PostProcess;
+  d.write_output = WriteResults;
+  d.write_restart = WriteRestartFile;
   d.homogenization = Missing("HomogenizationAnalysis");
   d.newton_raphson_quiet = Missing("NewtonRaphsonAnalysisQuiet");
   d.arc_length_quiet = Missing("ArcLengthAnalysisQuiet");
@@ -138,6 +141,7 @@ std::int32_t Dispatch(const BreakFlag* stop, const Progress& progress) {
 std::int32_t SolverMain(const char* input_file, const char* output_file, const BreakFlag* stop,
                         IBrenzoProgressInfo* sink) {
   Log().Clear();
+  CloseOutputStreams();
   Progress progress(sink);
   progress.Clear(2.0);
   progress.Send({});
@@ -161,6 +165,8 @@ std::int32_t SolverMain(const char* input_file, const char* output_file, const B
     Log().Error("Cannot allocate memory, stack's capacity exceeded\n");
     result = 1;
   }
+  // The output, log and iteration files are complete only once their streams are closed.
+  CloseOutputStreams();
   FreeProblem();
   FreeAuxiliary();
   return result;

@@ -1,5 +1,7 @@
 #include "Reader.h"
 
+#include "RestartFile.h"
+
 #include "LoadReader.h"
 #include "MaterialReader.h"
 #include "MeshReader.h"
@@ -353,6 +355,8 @@ int ReadCommonFrom(const char* input_file, const char* output_file,
   ReadConstraintTypes(lexer);
   ReadMaterials(lexer);
   ReadConstraints(lexer);
+  // The previous stage's excavations and free objects, before this stage's loads refer to them.
+  ReadRestartFile(1);
   if (mode == 0 || mode == 1) {
     ReadLoadNodes(lexer);
     ReadLoadFaces(lexer);

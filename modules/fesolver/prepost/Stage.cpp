@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include "RestartFile.h"
+
 #include "RunContext.h"
 #include "share/Problem.h"
 
@@ -530,6 +532,8 @@ void AssignStage() {
     if (f->distributed) p.distrib_faces.push_back(f);
   }
   BuildElementLists();
+  // The state the previous stage left in every node and element.
+  ReadRestartFile(2);
 
   for (Node& n : a.nodes) n.attached_elements.clear();
   for (Element* e : p.elements)

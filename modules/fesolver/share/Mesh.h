@@ -199,6 +199,8 @@ struct FreeElement {
   const ScalarLoad* unloading = nullptr;
   const VectorLoad* istress = nullptr;
   std::vector<int> LM;
+  // The element's points (the axial stress first), once its type has set them up.
+  std::vector<IntPoint> int_points;
   int num_dofs = 0;
   int flags = 0;
 };
