@@ -7,6 +7,7 @@
 #include "RecordingProgress.h"
 #include "RunContext.h"
 #include "analysis/NewtonRaphson.h"
+#include "elements/types/T3s.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
 #include "share/Problem.h"
@@ -71,6 +72,9 @@ class NewtonRaphson : public ::testing::Test {
     path_ = fs::temp_directory_path() / ("fesolver_nr_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
+    // Other tests in the same process may have swapped the triangle's routines for stand-ins.
+    SetElementOperations("T3s_PlaneStrain",
+                         {T3s_EquivForces, T3s_ElementSetup, T3s_StressSetup, T3s_AverageFieldSetup, T3s_Smoothing});
     Drivers().post_process = [] {};
     Drivers().write_output = [] {};
     Drivers().write_restart = [this] {
