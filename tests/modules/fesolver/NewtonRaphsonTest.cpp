@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -189,6 +190,34 @@ TEST_F(NewtonRaphson, LoadStepThatIsNotPositiveIsRefused) {
     FreeProblem();
     FreeAuxiliary();
   }
+}
+
+// Plane-strain biaxial compression of a Mohr-Coulomb triangle: confinement q from a force on its
+// free corner, the top pushed down far past the elastic limit through Newton-Raphson with the
+// law's tangent. The homogeneous state ends on the strength sigma1 = Nphi sigma3 + 2 c sqrt(Nphi)
+// (compression magnitudes).
+TEST_F(NewtonRaphson, BiaxialTestPeaksAtTheMohrCoulombStrength) {
+  const std::string text =
+      "problem description\n 2d standard newtonraphson restart_out=\"s.rst\" restart_step=\"s.stp\" "
+      "log_file=\"s.log\"\nend\n"
+      "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\nend\n"
+      "elements\n 1 nodes=[1,2,3] faces=[]\nend\n"
+      "elemtypes\n type=T3s_PlaneStrain elements=[1]\nend\n"
+      "materialtypes\n type=Soil mohrcoulomb Edef=30000 nu=0.25 c_in=10 phi_in=30 psi=30\nend\n"
+      "constrainttypes\n type=Pevne fixed t1=c t2=c\n type=Svisle fixed t2=c\nend\n"
+      "materials\n \"Soil\" elements=[1]\nend\n"
+      "constraints\n \"Pevne\" nodes=[1,3]\n \"Svisle\" nodes=[2]\nend\n"
+      "load-nodes\n forceddisp u2=-0.02 nodes=[3] history=[1,1]\n concentrated F1=-50 nodes=[2] history=[1,1]\nend\n"
+      "active-fields\n active elements=[1]\nend\n"
+      "solver-general-parameters\n timestep=0.05\nend\nsolver-method-parameters\nend\n"
+      "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+  ASSERT_NO_THROW(Run(text)) << Log().Errors();
+  EXPECT_EQ(results_.status, 0);
+  const double Nphi = 3, c = 10, q = 100;
+  const std::vector<double>& s = results_.stress[1];
+  EXPECT_NEAR(s[0], -q, 0.01 * q);
+  EXPECT_NEAR(s[2], 0, 1e-9);
+  EXPECT_NEAR(s[1], -(Nphi * q + 2 * c * std::sqrt(Nphi)), 0.01 * (Nphi * q));
 }
 
 }  // namespace

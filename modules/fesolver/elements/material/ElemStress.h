@@ -14,5 +14,9 @@ using LawStressUpdate = void (*)(const Element& element, IntPoint& point, double
 void StressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain);
 // D dstrain + the committed stress + the first-iteration share of the initial stress.
 void ElasticStressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+// The Kelvin and Maxwell chains: in the first iteration of a step each chain's strain or stress
+// decays over the step and takes its share of the new stress increment.
+void StressUpdate_Kelvin(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+void StressUpdate_Maxwell(const Element& element, IntPoint& point, double* stress, const double* dstrain);
 
 }  // namespace velt::fesolver
