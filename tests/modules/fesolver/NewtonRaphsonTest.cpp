@@ -128,6 +128,22 @@ TEST_F(NewtonRaphson, ConfinedColumnCarriesItsOverburdenAndSettlesByTheConstrain
   EXPECT_NEAR(results_.u[2 * H + 1][0], 0, 1e-15);
 }
 
+// Line searches, the nonsymmetric solver and the stiffness-update options reach the same state.
+TEST_F(NewtonRaphson, SolutionOptionsGiveTheSameSettlement) {
+  const double M = E * (1 - nu) / ((1 + nu) * (1 - 2 * nu));
+  for (const char* option : {" linesearch", " iterlinesearch", " nonsymmetric", " updatenone", " updatestep"}) {
+    SCOPED_TRACE(option);
+    std::string text = Column(" timestep=0.5\n", kSides, " history=[1,1]");
+    text.insert(text.find(" restart_out"), option);
+    ASSERT_NO_THROW(Run(text)) << Log().Errors();
+    EXPECT_EQ(results_.status, 0);
+    const double top = (results_.u[2 * H + 1][1] + results_.u[2 * H + 2][1]) / 2;
+    EXPECT_NEAR(top, -gamma * H * H / (2 * M), 0.01 * gamma * H * H / (2 * M));
+    FreeProblem();
+    FreeAuxiliary();
+  }
+}
+
 TEST_F(NewtonRaphson, TwoStepRunSendsTheProgressCallsInOrder) {
   com::ComPtr<RecordingProgress> progress(new RecordingProgress);
   ASSERT_NO_THROW(Run(Column(" timestep=0.5\n", kSides, " history=[1,1]"), nullptr, progress.Get()))
@@ -211,13 +227,20 @@ TEST_F(NewtonRaphson, BiaxialTestPeaksAtTheMohrCoulombStrength) {
       "active-fields\n active elements=[1]\nend\n"
       "solver-general-parameters\n timestep=0.05\nend\nsolver-method-parameters\nend\n"
       "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
-  ASSERT_NO_THROW(Run(text)) << Log().Errors();
-  EXPECT_EQ(results_.status, 0);
-  const double Nphi = 3, c = 10, q = 100;
-  const std::vector<double>& s = results_.stress[1];
-  EXPECT_NEAR(s[0], -q, 0.01 * q);
-  EXPECT_NEAR(s[2], 0, 1e-9);
-  EXPECT_NEAR(s[1], -(Nphi * q + 2 * c * std::sqrt(Nphi)), 0.01 * (Nphi * q));
+  for (const char* option : {"", " iterlinesearch"}) {
+    SCOPED_TRACE(option);
+    std::string run_text = text;
+    run_text.insert(run_text.find(" restart_out"), option);
+    ASSERT_NO_THROW(Run(run_text)) << Log().Errors();
+    EXPECT_EQ(results_.status, 0);
+    const double Nphi = 3, c = 10, q = 100;
+    const std::vector<double>& s = results_.stress[1];
+    EXPECT_NEAR(s[0], -q, 0.01 * q);
+    EXPECT_NEAR(s[2], 0, 1e-9);
+    EXPECT_NEAR(s[1], -(Nphi * q + 2 * c * std::sqrt(Nphi)), 0.01 * (Nphi * q));
+    FreeProblem();
+    FreeAuxiliary();
+  }
 }
 
 }  // namespace
