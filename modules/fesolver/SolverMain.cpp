@@ -1,6 +1,7 @@
 #include "SolverMain.h"
 
 #include "RunContext.h"
+#include "analysis/NewtonRaphson.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
 #include "prepost/RestartFile.h"
@@ -27,7 +28,7 @@ AnalysisDrivers DefaultDrivers() {
   d.assign_stage = AssignStage;
   d.assign_stage_homogenization = SetupLoadsHomogenization;
   d.assign_stage_unitcell = AssignCellStage;
-  d.newton_raphson = MissingDriver("NewtonRaphsonAnalysis");
+  d.newton_raphson = NewtonRaphsonAnalysis;
   d.arc_length = MissingDriver("ArcLengthAnalysis");
   d.safety_newton_raphson = MissingDriver("SafetyFactorNewtonRaphson");
   d.safety_arc_length = MissingDriver("SafetyFactorArcLength");

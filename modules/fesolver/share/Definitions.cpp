@@ -2,6 +2,7 @@
 
 #include "Problem.h"
 #include "RunContext.h"
+#include "elements/types/T3s.h"
 
 #include <cstring>
 #include <map>
@@ -93,12 +94,18 @@ ElementOperations PlaceholderOperations(const std::string& name) {
   return ops;
 }
 
+// The element types this build implements; a test may replace any of them.
 std::map<std::string, ElementOperations>& InstalledOperations() {
-  static std::map<std::string, ElementOperations> installed;
+  static std::map<std::string, ElementOperations> installed = [] {
+    const ElementOperations t3s = {T3s_EquivForces, T3s_ElementSetup, T3s_StressSetup, T3s_AverageFieldSetup,
+                                   T3s_Smoothing};
+    return std::map<std::string, ElementOperations>{
+        {"T3s_PlaneStrain", t3s}, {"T3s_PlaneStress", t3s}, {"T3s_Axisymmetric", t3s}};
+  }();
   return installed;
 }
 std::map<std::string, FaceOperation>& InstalledFaceOperations() {
-  static std::map<std::string, FaceOperation> installed;
+  static std::map<std::string, FaceOperation> installed = {{"FL2", FL2_FaceEquivForces}};
   return installed;
 }
 

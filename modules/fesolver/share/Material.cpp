@@ -3,6 +3,7 @@
 #include "IntPoint.h"
 #include "Mesh.h"
 #include "RunContext.h"
+#include "elements/material/plastic/MohrCoulomb.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,11 @@ namespace velt::fesolver {
 namespace {
 
 std::array<TangentOperator, 12>& Operators() {
-  static std::array<TangentOperator, 12> ops;
+  static std::array<TangentOperator, 12> ops = [] {
+    std::array<TangentOperator, 12> builtin;
+    builtin[kMohrCoulomb] = TangentOperator_MohrCoulomb;
+    return builtin;
+  }();
   return ops;
 }
 

@@ -1,0 +1,411 @@
+#include "NewtonRaphson.h"
+
+#include "RunContext.h"
+#include "prepost/OutputFile.h"
+#include "prepost/Stage.h"
+#include "problem/Assembly.h"
+#include "share/Problem.h"
+#include "solvers/Skyline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velt::fesolver {
+
+namespace {
+
+// The state of the last converged step when no step-file service is installed.
+std::string& MemoryStepState() {
+  static std::string bytes;
+  return bytes;
+}
+
+void WriteMemoryStepState(const double* load, const double* disp, int n) {
+  ByteWriter out;
+  out.Reals(load, n);
+  out.Reals(disp, n);
+  for (const Node* node : problem->nodes) WriteNodeStep(*node, out);
+  for (const Element* e : problem->elements) WriteElementStep(*e, out);
+  MemoryStepState() = std::move(out.Bytes());
+}
+
+void ReadMemoryStepState(double* load, double* disp, int n) {
+  const std::string& bytes = MemoryStepState();
+  std::size_t pos = 0;
+  ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), pos);
+  std::vector<double> v;
+  in.Reals(v, n);
+  std::copy(v.begin(), v.end(), load);
+  in.Reals(v, n);
+  std::copy(v.begin(), v.end(), disp);
+  for (Node* node : problem->nodes) ReadNodeStep(*node, in);
+  for (Element* e : problem->elements) ReadElementStep(*e, in);
+}
+
+NewtonRaphsonServices DefaultServices() {
+  return {WriteMemoryStepState, ReadMemoryStepState, WriteIterProcess};
+}
+
+double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+  double s = 0;
+  for (size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+void Difference(std::vector<double>& out, const std::vector<double>& a, const std::vector<double>& b) {
+  for (size_t i = 0; i < out.size(); ++i) out[i] = a[i] - b[i];
+}
+
+class Driver {
+ public:
+  Driver(const BreakFlag* stop, const Progress& progress) : stop_(stop), progress_(progress), p_(*problem) {}
+
+  void Run() {
+    Start();
+    const int intervals = static_cast<int>(p_.interval_times.size());
+    bool ended = false;
+    for (int i = 0; i < intervals && !ended; ++i) {
+      BeginLoadInterval(i);
+      Report(1);
+      do {
+        BeginLoadStep();
+        Report(2);
+        const Outcome outcome = Iterate();
+        if (outcome == kStopped) {
+          ended = true;
+          break;
+        }
+        if (outcome == kFailed) {
+          RelaxLoadStep();
+          Log(5);
+          Report(5);
+          if (p_.relaxation_count > p_.maxrelaxations) {
+            p_.status = 1;
+            ended = true;
+            break;
+          }
+        } else {
+          Hooks().write_step_state(ALoad.data(), ADisp.data(), neq_);
+          Log(4);
+          Report(4);
+          if (p_.iteration < p_.minstepiterations) p_.time_increment *= p_.relaxation;
+        }
+      } while (std::fabs(p_.current_time - target_) > Closeness());
+    }
+    Finish();
+  }
+
+ private:
+  enum Outcome { kConverged, kFailed, kStopped };
+
+  static NewtonRaphsonServices& Hooks() { return NewtonRaphsonHooks(); }
+  void Log(int kind) { Hooks().write_iter_log(kind); }
+
+  void Start() {
+    p_.solution_flags |= kAssembleStiffness;
+    p_.current_loadcase = 0;
+    p_.load_step = 0;
+    p_.time_increment = p_.timestep;
+    // A load step that is not positive never reaches the end of an interval.
+    if (!p_.interval_times.empty() && !(p_.timestep > 0))
+      FE_STOP(Format("Error in subroutine: NewtonRaphsonAnalysis - load step timestep = %f is not positive\n",
+                     p_.timestep));
+    Allocate();
+  }
+
+  void Allocate() {
+    neq_ = p_.num_equations + auxiliary->num_cell_components;
+    std::vector<std::vector<int>> codes;
+    for (const Element* e : p_.elements) codes.push_back(e->LM);
+    maxa_ = SkylineAddresses(neq_, codes);
+    const size_t profile = static_cast<size_t>(maxa_[neq_]) * ((p_.solution_flags & kSymmetric) ? 1 : 2);
+    for (auto* v : {&DLoad, &DDisp, &ALoad, &CLoad, &ADisp, &DForce, &AForce, &ADDisp}) v->assign(neq_, 0.0);
+    K_.assign(std::max<size_t>(profile, 1), 0.0);
+    p_.eta = 0;
+    UpdateStresses();
+    GatherDisplacements(ADisp.data());
+    AssembleInternalForces(ALoad.data(), ADisp.data(), DDisp.data());
+    p_.eta = 1.0;
+    Hooks().write_step_state(ALoad.data(), ADisp.data(), neq_);
+  }
+
+  // How near the end level a step must come to end its interval: 0.001 of load time, but never
+  // more than a thousandth of the interval, so that a short interval (the default history ends
+  // at 1e-6) is not taken as done after a failed step that applied nothing.
+  double Closeness() const { return std::min(0.001, 0.001 * (target_ - start_)); }
+
+  void BeginLoadInterval(int i) {
+    if (!(p_.solution_flags & kUpdateNone)) p_.solution_flags |= kAssembleStiffness;
+    p_.status = 0;
+    p_.current_interval = i;
+    p_.relaxation_count = 0;
+    p_.time_increment = p_.timestep;
+    p_.current_time = i > 0 ? p_.interval_times[i - 1] : 0.0;
+    start_ = p_.current_time;
+    target_ = p_.interval_times[i];
+    if (target_ - p_.current_time < p_.time_increment) p_.time_increment = target_ - p_.current_time;
+  }
+
+  void BeginLoadStep() {
+    progress_.Clear(10);
+    progress_.To(2, 2, 3);
+    if (!(p_.solution_flags & kUpdateNone)) p_.solution_flags |= kAssembleStiffness;
+    p_.solution_flags &= ~kStructureChanged;
+    p_.solution_flags |= kFirstIteration;
+    previous_gi_ = 1e10;
+    growth_total_ = growth_run_ = 0;
+    failed_ = false;
+    p_.status = 0;
+    p_.forceddisp_factor = 1.0;
+    p_.load_step += 1;
+    p_.iteration = 0;
+    p_.current_time += p_.time_increment;
+    if (p_.current_time > target_) {
+      p_.current_time -= p_.time_increment;
+      p_.time_increment = target_ - p_.current_time;
+      p_.current_time += p_.time_increment;
+    }
+    // No crack geometry changes in this build, so the numbering stays.
+    std::fill(DForce.begin(), DForce.end(), 0.0);
+    std::fill(ADDisp.begin(), ADDisp.end(), 0.0);
+    Log(2);
+    if (p_.solution_flags & kViscous)
+      FE_STOP(Format("Function NewtonRaphsonAnalysis() : viscoelastic relaxation is not available in this build "));
+    GetNewLoadFraction();
+    ClearInitialStresses();
+    CLoad = ALoad;
+    progress_.To(2, 2, 7);
+    GetGlobalForceVector(DLoad.data(), ALoad.data());
+    Difference(CLoad, ALoad, CLoad);
+    progress_.To(2, 2, 10);
+  }
+
+  Outcome Iterate() {
+    for (;;) {
+      if (stop_ && stop_->load(std::memory_order_relaxed) != 0) {
+        p_.status = 16;
+        RelaxLoadStep();
+        return kStopped;
+      }
+      if (p_.iteration > p_.maxstepiterations || growth_total_ > 2 || growth_run_ > 1) return kFailed;
+      NewtonRaphsonIteration();
+      Report(3);
+      if (p_.status == 3) return kFailed;
+      if (p_.status == 4) {
+        RelaxLoadStep();
+        return kStopped;
+      }
+      // A residual that is no longer a number is divergence, whatever the ratios say.
+      const Norms& n = p_.norms;
+      if (!std::isfinite(n.norm_force) || !std::isfinite(n.norm_disp) || !std::isfinite(n.norm_energy)) return kFailed;
+      p_.iteration += 1;
+      failed_ = false;
+      if (n.ratio_disp <= p_.tolerance_disp && n.ratio_force <= p_.tolerance_force &&
+          n.ratio_energy <= p_.tolerance_energy)
+        return kConverged;
+    }
+  }
+
+  int Solve(int kind) {
+    if (p_.solution_flags & kSymmetric)
+      return SolveSymmetric(K_.data(), DDisp.data(), DLoad.data(), maxa_.data(), kPivotTolerance, neq_, kind);
+    return SolveNonsymmetric(K_.data(), DDisp.data(), DLoad.data(), maxa_.data(), kPivotTolerance, neq_, kind);
+  }
+
+  void NewtonRaphsonIteration() {
+    progress_.Clear(12);
+    bool rebuilt = false;
+    if (p_.solution_flags & kAssembleStiffness) {
+      progress_.To(2, 3, 3);
+      AssembleStiffness(K_.data(), maxa_.data());
+      progress_.To(2, 4, 6);
+      if (neq_ > 0) Solve(2);
+      if (p_.status == 4) return;
+      if (!(p_.solution_flags & kUpdateFull)) p_.solution_flags &= ~kAssembleStiffness;
+      rebuilt = true;
+    } else {
+      progress_.To(2, 5, 2);
+    }
+    if (neq_ > 0) Solve(3);
+    if (p_.status == 4) return;
+    if (p_.solution_flags & kLineSearch) {
+      progress_.To(2, 6, rebuilt ? 9 : 6);
+      LineSearch();
+    }
+    if (p_.status == 3) return;
+    progress_.To(2, 7, 11);
+    UpdateIterationState();
+    if (p_.status == 3) return;
+    progress_.To(2, 8, 12);
+    UpdateResidualAndNorms();
+  }
+
+  void UpdateIterationState() {
+    p_.solution_flags |= kFinalUpdate;
+    DistributeIncrement(DDisp.data());
+    UpdateStresses();
+    p_.forceddisp_factor = 0;
+    if (p_.status == 3) return;
+    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
+  }
+
+  void UpdateResidualAndNorms() {
+    p_.internal_energy += SumElementEnergy();
+    p_.external_work -= Dot(CLoad, DDisp);
+    p_.total_energy = p_.external_work + p_.internal_energy;
+    if (p_.solution_flags & kFirstIteration) {
+      ClearElementDRp();
+      DForce = CLoad;
+      p_.solution_flags &= ~kFirstIteration;
+    }
+    Difference(DLoad, ALoad, AForce);
+    for (int i = 0; i < neq_; ++i) {
+      DDisp[i] *= p_.eta;
+      ADisp[i] += DDisp[i];
+      ADDisp[i] += DDisp[i];
+    }
+    p_.norms = ComputeNorms(CLoad.data(), DLoad.data(), DForce.data(), DDisp.data(), ADDisp.data(), neq_);
+    CLoad = DLoad;
+    if (p_.norms.norm_force > previous_gi_) {
+      growth_run_ += 1;
+      if (!(p_.solution_flags & kStructureChanged)) growth_total_ += 1;
+    } else {
+      growth_run_ = 0;
+    }
+    previous_gi_ = p_.norms.norm_force;
+    Log(3);
+  }
+
+  void LineSearch() {
+    if (!p_.forceddisp_nodes.empty() && (p_.solution_flags & kFirstIteration)) {
+      p_.eta = 1.0;
+      return;
+    }
+    p_.solution_flags &= ~kFinalUpdate;
+    DistributeIncrement(DDisp.data());
+    p_.eta = 0;
+    UpdateStresses();
+    if (p_.status == 3) return;
+    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
+    Difference(DLoad, ALoad, AForce);
+    s0_ = Dot(DLoad, DDisp);
+    g0_ = std::sqrt(Dot(DLoad, DLoad));
+    ratio_ = 1.0;
+    estimate_ = 1.0;
+    p_.eta = 1.0;
+    // Each line search has its own budget of accepted trials.
+    accepted_ = 0;
+    while (ratio_ > p_.lstol) {
+      LineSearchTrial();
+      if (p_.status == 3) return;
+      if ((p_.solution_flags & kLineSearchEveryStep) || accepted_ >= p_.maxlsiterations) break;
+    }
+  }
+
+  void LineSearchTrial() {
+    UpdateStresses();
+    if (p_.status == 3) return;
+    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
+    Difference(DLoad, ALoad, AForce);
+    const double s1 = Dot(DLoad, DDisp), g1 = std::sqrt(Dot(DLoad, DLoad));
+    ratio_ = 0;
+    if (g0_ > 1e-10 && g1 > 1e-10) {
+      ratio_ = g1 / g0_;
+      if (ratio_ > p_.lstol) estimate_ = s0_ * estimate_ / (s0_ - s1);
+    }
+    if (!(estimate_ >= p_.etamin)) {
+      p_.eta = p_.etamin;
+      ratio_ = 0;
+    } else if (estimate_ >= p_.etamax) {
+      p_.eta = p_.etamax;
+      ratio_ = 0;
+    } else {
+      p_.eta = estimate_;
+      accepted_ += 1;
+    }
+  }
+
+  void RelaxLoadStep() {
+    p_.current_time -= p_.time_increment;
+    p_.time_increment /= p_.relaxation;
+    p_.relaxation_count += 1;
+    p_.load_step -= 1;
+    Hooks().read_step_state(ALoad.data(), ADisp.data(), neq_);
+    growth_total_ = growth_run_ = 0;
+    failed_ = true;
+  }
+
+  void Finish() {
+    AnalysisDrivers& d = Drivers();
+    progress_.Clear(10);
+    progress_.To(2, 9, 3);
+    d.post_process();
+    progress_.To(2, 9, 6);
+    d.write_output();
+    progress_.To(2, 9, 9);
+    d.write_restart();
+    progress_.To(2, 9, 10);
+  }
+
+  void Report(int id) {
+    Progress::Message m;
+    m.id = id;
+    switch (id) {
+      case 1: m.p1 = p_.current_interval + 1; break;
+      case 2:
+        m.p2 = p_.load_step;
+        m.p3 = p_.current_time * 100.0;
+        m.p4 = p_.time_increment;
+        m.p5 = p_.relaxation_count;
+        break;
+      case 3:
+        m.p6 = p_.iteration + 1;
+        m.p8 = p_.eta;
+        m.p9 = p_.norms.ratio_disp;
+        m.p10 = p_.norms.ratio_force;
+        m.p11 = p_.norms.ratio_energy;
+        break;
+      case 4:
+        m.p6 = p_.iteration;
+        if (!p_.print_nodes.empty()) {
+          const Node& node = *p_.print_nodes[0];
+          m.p12 = p_.current_time;
+          m.p13 = node.u.size() > 0 ? node.u[0] : 0.0;
+          m.p14 = node.u.size() > 1 ? node.u[1] : 0.0;
+        }
+        break;
+      case 5: m.p15 = 1; break;
+    }
+    progress_.Send(m);
+  }
+
+  const BreakFlag* stop_;
+  const Progress& progress_;
+  Problem& p_;
+  int neq_ = 0;
+  std::vector<int> maxa_;
+  std::vector<double> K_;
+  std::vector<double> DLoad, DDisp, ALoad, CLoad, ADisp, DForce, AForce, ADDisp;
+  double start_ = 0, target_ = 0, previous_gi_ = 1e10;
+  int growth_total_ = 0, growth_run_ = 0;
+  bool failed_ = false;
+  double s0_ = 0, g0_ = 0, estimate_ = 1, ratio_ = 1;
+  int accepted_ = 0;
+};
+
+}  // namespace
+
+NewtonRaphsonServices& NewtonRaphsonHooks() {
+  static NewtonRaphsonServices hooks = DefaultServices();
+  return hooks;
+}
+
+void ResetNewtonRaphsonHooks() { NewtonRaphsonHooks() = DefaultServices(); }
+
+void NewtonRaphsonAnalysis(const BreakFlag* break_flag, const Progress& progress) {
+  Driver(break_flag, progress).Run();
+  MemoryStepState().clear();
+}
+
+}  // namespace velt::fesolver

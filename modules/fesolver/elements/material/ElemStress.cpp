@@ -1,0 +1,155 @@
+#include "ElemStress.h"
+
+#include "RunContext.h"
+#include "elements/material/plastic/MohrCoulomb.h"
+#include "share/Problem.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace velt::fesolver {
+
+namespace {
+
+void NotAvailable(const Element& element, const char* routine) {
+  FE_STOP(Format("Function %s() : material law %d is not available in this build. Element #%d ", routine,
+                 element.material->law, element.number));
+}
+
+// The chains of a viscoelastic law for the current step: their time factors and moduli.
+struct ViscoContext {
+  const Viscoelastic* v = nullptr;
+  double t = 0, dt = 0, q = 1, modulus = 0;
+};
+
+ViscoContext InitGlobal(const Element& e) {
+  const Material& m = *e.material;
+  if (m.flow_kind != 0 && m.flow_kind != 1)
+    FE_STOP(Format("Function InitGlobal: Unknown compliance function. Element #%d\n", e.number));
+  if (m.law != kKelvin && m.law != kMaxwell && m.law != kLeonov)
+    FE_STOP(Format("Function InitGlobalVisco: Unsupported type of Viscoelastic law for Element #%d", e.number));
+  return {&m.viscoelastic, problem->current_time, problem->time_increment, m.flow_kind == 0 ? 1.0 : 2.0 / 3.0,
+          m.viscoelastic.modulus};
+}
+
+// exp(-x) and the share l = (1 - exp(-x)) / x of chain i over the step.
+std::pair<double, double> ChainFactors(const ViscoContext& c, int i) {
+  const double tau = c.v->time_mu.at(i);
+  const double x = std::pow(c.t / tau, c.q) - std::pow((c.t - c.dt) / tau, c.q);
+  double l = x > 0.001 ? (1 - std::exp(-x)) / x : 1 - x / 2 + x * x / 6;
+  if (l < 1e-10) l = 1;
+  return {std::exp(-x), l};
+}
+
+// stress = D dstrain + f stress_in with the law's viscoelastic matrix.
+std::vector<double> ViscousIncrement(const Element& e, IntPoint& point, double* stress, const double* dstrain) {
+  const int n = e.definition->num_components;
+  std::vector<double> D(static_cast<size_t>(n) * n);
+  GetD(e, point, D.data(), true);
+  const double f = problem->forceddisp_factor;
+  for (int i = 0; i < n; ++i) {
+    double s = 0;
+    for (int j = 0; j < n; ++j) s += D[i * n + j] * dstrain[j];
+    if (i < static_cast<int>(point.stress_in.size())) s += f * point.stress_in[i];
+    stress[i] = s;
+  }
+  return D;
+}
+
+// x = D^-1 b by Gauss elimination with partial pivoting.
+std::vector<double> SolveDense(std::vector<double> A, std::vector<double> b, int n) {
+  for (int c = 0; c < n; ++c) {
+    int piv = c;
+    for (int r = c + 1; r < n; ++r)
+      if (std::fabs(A[r * n + c]) > std::fabs(A[piv * n + c])) piv = r;
+    for (int k = 0; k < n; ++k) std::swap(A[c * n + k], A[piv * n + k]);
+    std::swap(b[c], b[piv]);
+    for (int r = c + 1; r < n; ++r) {
+      const double f = A[r * n + c] / A[c * n + c];
+      for (int k = c; k < n; ++k) A[r * n + k] -= f * A[c * n + k];
+      b[r] -= f * b[c];
+    }
+  }
+  for (int r = n - 1; r >= 0; --r) {
+    for (int k = r + 1; k < n; ++k) b[r] -= A[r * n + k] * b[k];
+    b[r] /= A[r * n + r];
+  }
+  return b;
+}
+
+void AddCommitted(const IntPoint& point, double* stress, int n) {
+  for (int i = 0; i < n && i < static_cast<int>(point.stress.size()); ++i) stress[i] += point.stress[i];
+}
+
+}  // namespace
+
+void StressUpdate_Kelvin(const Element& e, IntPoint& point, double* stress, const double* dstrain) {
+  const ViscoContext c = InitGlobal(e);
+  const int n = e.definition->num_components;
+  const std::vector<double> D = ViscousIncrement(e, point, stress, dstrain);
+  if (problem->solution_flags & kFirstIteration) {
+    const std::vector<double> strain = SolveDense(D, std::vector<double>(stress, stress + n), n);
+    for (int i = 0; i < c.v->num_mu; ++i) {
+      const auto [decay, l] = ChainFactors(c, i);
+      std::vector<double>& row = point.strain_mu.at(i);
+      for (int k = 0; k < n && k < static_cast<int>(row.size()); ++k)
+        row[k] = decay * row[k] + l * strain[k] * c.modulus / c.v->Cmu.at(i);
+    }
+  }
+  AddCommitted(point, stress, n);
+}
+
+void StressUpdate_Maxwell(const Element& e, IntPoint& point, double* stress, const double* dstrain) {
+  const ViscoContext c = InitGlobal(e);
+  const int n = e.definition->num_components;
+  ViscousIncrement(e, point, stress, dstrain);
+  if (problem->solution_flags & kFirstIteration) {
+    const double f = problem->forceddisp_factor;
+    for (int i = 0; i < c.v->num_mu; ++i) {
+      const auto [decay, l] = ChainFactors(c, i);
+      std::vector<double>& row = point.stress_mu.at(i);
+      for (int k = 0; k < n && k < static_cast<int>(row.size()); ++k) {
+        const double ck = stress[k] - (k < static_cast<int>(point.dstress_cr.size()) ? f * point.dstress_cr[k] : 0.0);
+        row[k] = decay * row[k] + ck * c.v->Emu.at(i) * l / c.modulus;
+      }
+    }
+  }
+  AddCommitted(point, stress, n);
+}
+
+void ElasticStressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain) {
+  const int n = element.definition->num_components;
+  std::vector<double> D(static_cast<size_t>(n) * n);
+  GetD(element, point, D.data(), true);
+  const double f = problem->forceddisp_factor;
+  for (int i = 0; i < n; ++i) {
+    double s = 0;
+    for (int j = 0; j < n; ++j) s += D[i * n + j] * dstrain[j];
+    if (i < static_cast<int>(point.stress.size())) s += point.stress[i];
+    if (i < static_cast<int>(point.stress_in.size())) s += f * point.stress_in[i];
+    stress[i] = s;
+  }
+}
+
+void StressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain) {
+  switch (element.material->law) {
+    case kElastic: return ElasticStressUpdate(element, point, stress, dstrain);
+    case kMohrCoulomb: return StressUpdate_MohrCoulomb(element, point, stress, dstrain);
+    case kDoubleHook: return NotAvailable(element, "StressUpdate_DoubleHook");
+    case kKelvin: return StressUpdate_Kelvin(element, point, stress, dstrain);
+    case kMaxwell: return StressUpdate_Maxwell(element, point, stress, dstrain);
+    case kLeonov: return NotAvailable(element, "SU_Leonov");
+    case kMises: return NotAvailable(element, "StressUpdate_Mises");
+    case kDruckerPrager: return NotAvailable(element, "StressUpdate_DruckerPrager");
+    case kBoer: return NotAvailable(element, "StressUpdate_Boer");
+    case kCamClay: return NotAvailable(element, "StressUpdate_CamClay");
+    case kContactMC: return NotAvailable(element, "StressUpdate_ContactMC");
+    case kContactJoint: return NotAvailable(element, "StressUpdate_ContactJoint");
+    default:
+      FE_STOP(Format("Internal error in subroutine: StressUpdate - Unsupported material type. Element #%d\n",
+                     element.number));
+  }
+}
+
+}  // namespace velt::fesolver

@@ -1,0 +1,22 @@
+#pragma once
+// The stress update of one integration point, dispatched on the element material's law. The
+// elastic update lives here; the plastic, contact and viscous laws install their own routines.
+
+namespace velt::fesolver {
+
+struct Element;
+struct IntPoint;
+
+// stress (n values) receives the new stress of the point for the strain increment dstrain; the
+// point's committed state is written only in the final update of an iteration.
+using LawStressUpdate = void (*)(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+
+void StressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+// D dstrain + the committed stress + the first-iteration share of the initial stress.
+void ElasticStressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+// The Kelvin and Maxwell chains: in the first iteration of a step each chain's strain or stress
+// decays over the step and takes its share of the new stress increment.
+void StressUpdate_Kelvin(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+void StressUpdate_Maxwell(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+
+}  // namespace velt::fesolver
