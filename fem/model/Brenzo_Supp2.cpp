@@ -1,10 +1,12 @@
 #include "Brenzo_Supp2.h"
 
+#include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Pritizeni.h"
 #include "Brenzo_ReportSupp.h"
 #include "Brenzo_Sit.h"
 #include "FClasses.h"
 #include "FConst.h"
+#include "QL_Norma.h"
 
 #include <cmath>
 #include <utility>
@@ -239,3 +241,12 @@ void QuantityList(std::int32_t ResultKind, std::int32_t Offer, bool FromFirstSta
     default: RaiseInternalError(kBrenzoSupportUnit, 42);
   }
 }
+
+void SetBeamTemplateDefaults(TBrenzo_DediraPrvek& Template) {
+  Template.Prurez = DefaultRectangleSection();
+  DefaultConcreteForCountry(velt::GetAppCountry(), Template.Material);
+}
+
+std::unique_ptr<TBrenzoPrurez> DefaultRectangleSection() { return RectangleSection(1.0, 0.5); }
+
+std::unique_ptr<TBrenzoPrurez> DefaultSteelSection() { return SteelSection(100, 11); }

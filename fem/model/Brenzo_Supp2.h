@@ -2,18 +2,21 @@
 // Small services that the stage's load preparation, the solver-input writer, the result readers
 // and the input and result forms share: the comparison of a surcharge with its copy in the
 // previous stage, node lists of a meshed line, a running minimum and maximum of result values,
-// short texts of index lists, the warning for a load that found no element, and the result
-// quantities the forms offer. No Qt: the combo-box fillers are in the model's ui library.
+// short texts of index lists, the warning for a load that found no element, the default
+// cross-sections of a beam, and the result quantities the forms offer. No Qt: the combo-box fillers are in the model's ui library.
 
 #include "Brenzo_Document.h"
+#include "Brenzo_Prurez.h"
 #include "VeltErrorList.h"
 #include "XYPoints.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TBrenzoPritizeni;
+class TBrenzo_DediraPrvek;
 namespace velt::fem {
 class TQMKLinie;
 }
@@ -82,3 +85,12 @@ std::string ResultQuantityName(std::int32_t Velicina);
 // separator) or 1 (factor of safety); another kind is internal error 42. FromFirstStage offers
 // the deformations computed from the first stage in place of the total ones.
 void QuantityList(std::int32_t ResultKind, std::int32_t Offer, bool FromFirstStage, TQMKTypVelicinyRecArr& Out);
+
+// What the beam dialog's standard button and a new document give the template beam: the default
+// rectangle as its section and the default concrete of the application's country as its
+// material; both replace what the template held.
+void SetBeamTemplateDefaults(TBrenzo_DediraPrvek& Template);
+// The rectangle 1.0 m wide and 0.5 m high.
+std::unique_ptr<TBrenzoPrurez> DefaultRectangleSection();
+// IPE 300 (number 11 of the IPE series 100).
+std::unique_ptr<TBrenzoPrurez> DefaultSteelSection();

@@ -1,15 +1,73 @@
+#include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Document.h"
 #include "Brenzo_Pritizeni.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_Supp2.h"
 #include "FClasses.h"
+#include "MaterialCatalogue.h"
 #include "ModelTestSupport.h"
+#include "QL_Norma.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
+
+void ExpectRel(double Got, double Want) { EXPECT_NEAR(Got, Want, 1e-12 * std::abs(Want)); }
+
+TEST(SupportHelpers, DefaultSectionsOfABeam) {
+  // The rectangle b = 1.0, h = 0.5: A = b h, Iy = b h³/12, Iz = h b³/12.
+  const auto rect = DefaultRectangleSection();
+  ASSERT_TRUE(rect);
+  EXPECT_EQ(rect->KodGeometrie, TBrenzoPrurez::kObdelnik);
+  EXPECT_EQ(rect->Nazev, "Obdélník");
+  ExpectRel(rect->Sirka, 1.0);
+  ExpectRel(rect->Vyska, 0.5);
+  ExpectRel(rect->A, 0.5);
+  ExpectRel(rect->Iy, 0.125 / 12);
+  ExpectRel(rect->Iz, 0.5 / 12);
+  EXPECT_EQ(rect->Iyz, 0.0);
+
+  // IPE 300 from the steel tables: h 300 mm, b 150 mm, A 53.8 cm², Iy 8356 cm⁴, Iz 604 cm⁴.
+  const auto ipe = DefaultSteelSection();
+  ASSERT_TRUE(ipe);
+  EXPECT_EQ(ipe->KodGeometrie, TBrenzoPrurez::kIProfil);
+  EXPECT_EQ(ipe->Nazev, "IPE 300");
+  ExpectRel(ipe->Vyska, 0.3);
+  ExpectRel(ipe->Sirka, 0.15);
+  ExpectRel(ipe->A, 53.8e-4);
+  ExpectRel(ipe->Iy, 8356e-8);
+  ExpectRel(ipe->Iz, 604e-8);
+  EXPECT_EQ(ipe->Iyz, 0.0);
+}
+
+TEST(SupportHelpers, BeamTemplateTakesTheRectangleAndTheCountrysConcrete) {
+  const std::int32_t saved = velt::GetAppCountry();
+  struct Case {
+    std::int32_t Country, Number;
+  };
+  for (const Case c : {Case{2852, 303}, Case{8611, 324}, Case{15819, 312}, Case{0, 354}, Case{4242, 354}}) {
+    SCOPED_TRACE(c.Country);
+    velt::SetAppCountry(c.Country);
+    TBrenzo_DediraPrvek beam;
+    beam.Prurez = DefaultSteelSection();  // what the standard button replaces
+    beam.Material.Reset();
+    SetBeamTemplateDefaults(beam);
+    ASSERT_TRUE(beam.Prurez);
+    EXPECT_EQ(beam.Prurez->KodGeometrie, TBrenzoPrurez::kObdelnik);
+    ExpectRel(beam.Prurez->A, 0.5);
+    ExpectRel(beam.Prurez->Iy, 0.125 / 12);
+    auto material = beam.Material.As<velt::materials::IMaterialBase>();
+    ASSERT_TRUE(material);
+    std::int32_t kind = 0, number = 0;
+    material->GetKind(&kind);
+    material->GetNumber(&number);
+    EXPECT_EQ(kind, velt::materials::kKindConcrete);
+    EXPECT_EQ(number, c.Number);
+  }
+  velt::SetAppCountry(saved);
+}
 
 TEST(SupportHelpers, SurchargeComparisonLooksOnlyAtWhatLoads) {
   TBrenzoPritizeni a, b;
