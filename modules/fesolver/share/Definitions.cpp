@@ -3,6 +3,8 @@
 #include "Problem.h"
 #include "RunContext.h"
 #include "elements/types/T3s.h"
+#include "elements/types/T6s.h"
+#include "elements/types/Beam.h"
 
 #include <cstring>
 #include <map>
@@ -99,13 +101,23 @@ std::map<std::string, ElementOperations>& InstalledOperations() {
   static std::map<std::string, ElementOperations> installed = [] {
     const ElementOperations t3s = {T3s_EquivForces, T3s_ElementSetup, T3s_StressSetup, T3s_AverageFieldSetup,
                                    T3s_Smoothing};
+    const ElementOperations t6s = {T6s_EquivForces, T6s_ElementSetup, T6s_StressSetup, T6s_AverageFieldSetup,
+                                   T6s_Smoothing};
+    // Beams keep the "not implemented" averaging and smoothing of the placeholders.
+    const ElementOperations beam = {Beam_EquivForces, Beam_ElementSetup, Beam_StressSetup, nullptr, nullptr};
     return std::map<std::string, ElementOperations>{
-        {"T3s_PlaneStrain", t3s}, {"T3s_PlaneStress", t3s}, {"T3s_Axisymmetric", t3s}};
+        {"T3s_PlaneStrain", t3s}, {"T3s_PlaneStress", t3s}, {"T3s_Axisymmetric", t3s},
+        {"T6s_PlaneStrain", t6s}, {"T6s_PlaneStress", t6s}, {"T6s_Axisymmetric", t6s},
+        {"B2n2D", beam}, {"B3n2D", beam}, {"B2n2DAxi", beam}, {"B3n2DAxi", beam},
+    };
   }();
   return installed;
 }
 std::map<std::string, FaceOperation>& InstalledFaceOperations() {
-  static std::map<std::string, FaceOperation> installed = {{"FL2", FL2_FaceEquivForces}};
+  static std::map<std::string, FaceOperation> installed = {
+      {"FL2", FL2_FaceEquivForces},
+      {"FL3", FL3_FaceEquivForces},
+  };
   return installed;
 }
 
