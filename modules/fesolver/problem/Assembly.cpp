@@ -61,7 +61,7 @@ void AssembleInternalForces(double* F, const double* u, const double* du) {
     for (size_t j = 0; j < m; ++j)
       if (e->LM[j] >= 0) F[e->LM[j]] += e->eq_force[j] / V;
   }
-  AssembleFreeInternalForces(F);
+  AssembleFreeInternalForces(F, u, du);
   if (Springs())
     for (Node* node : p.spring_nodes)
       for (size_t j = 0; j < node->ID.size() && j < 6; ++j) {

@@ -178,6 +178,17 @@ TEST_F(FreeElements, GeoreinforcementStripInAnActiveSet) {
   EXPECT_NEAR(Force(), P, 1e-6 * P);
 }
 
+TEST_F(FreeElements, MasterNodeFollowsTheFreeNodeItIsCoupledTo) {
+  // Node 4 is held to free node 2 (node 2) by the penalty: pulled by P it drags the anchor's end.
+  std::string text = Stage("anchor", "E=2e8 A=0.001 Rt=100", NodeLoad(P, 0, 4), "active freeelements=[1]", false, true);
+  text.replace(text.find("2 x=1 y=0 node=[2]"), 18, "2 x=1 y=0 node=[2] masternode=[4]");
+  text.replace(text.find("\"Kloub\" nodes=[1,3,4]"), 21, "\"Kloub\" nodes=[1,3]\n \"Svisle\" nodes=[4]");
+  Run(text);
+  EXPECT_NEAR(U(2, 0), P / EA, 1e-6 * P / EA);
+  EXPECT_NEAR(U(4, 0), P / EA, 1e-6 * P / EA);
+  EXPECT_NEAR(Force(), P, 1e-6 * P);
+}
+
 TEST_F(FreeElements, MissingMaterialValuesStopTheRun) {
   Read(Stage("anchor", "E=2e8 A=0.001", NodeLoad(P, 0, 2), "active freeelements=[1]", false, true));
   EXPECT_ANY_THROW(FreeElementSetup(Bar()));

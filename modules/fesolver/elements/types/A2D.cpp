@@ -6,6 +6,7 @@
 #include "solvers/Skyline.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velt::fesolver {
 
@@ -371,9 +372,30 @@ void AssembleFreeStiffness(double* K, const int* addresses, int n) {
   }
 }
 
-// The internal forces of every free element that carries force: working ones and slack ones.
-void AssembleFreeInternalForces(double* F) {
+// The internal forces of every free element that carries force (working ones and slack ones), and
+// of the master-node couplings: a penalty that is in the stiffness but not in the residual would
+// leave an out-of-balance force that no iteration removes.
+void AssembleFreeInternalForces(double* F, const double* u, const double* du) {
   Problem& p = *problem;
+  const bool symmetric = p.solution_flags & kSymmetric;
+  for (const FreeNode* f : p.freenodes) {
+    if (!f->masternode || f->stiff_mat.empty()) continue;
+    const int a = static_cast<int>(f->LM.size());
+    std::vector<double> v(static_cast<size_t>(a), 0.0);
+    for (int j = 0; j < a; ++j)
+      if (f->LM[j] >= 0) v[j] = u[f->LM[j]] + du[f->LM[j]] * p.eta;
+    auto entry = [&](int i, int j) {
+      if (!symmetric) return f->stiff_mat[static_cast<size_t>(i) * a + j];
+      if (i > j) std::swap(i, j);
+      return f->stiff_mat[static_cast<size_t>(i) * a - static_cast<size_t>(i) * (i - 1) / 2 + (j - i)];
+    };
+    for (int i = 0; i < a; ++i) {
+      if (f->LM[i] < 0) continue;
+      double r = 0;
+      for (int j = 0; j < a; ++j) r += entry(i, j) * v[j];
+      F[f->LM[i]] += r;
+    }
+  }
   auto add = [&](FreeElement& fe) {
     for (int j = 0; j < fe.num_dofs && j < static_cast<int>(fe.eq_force.size()); ++j)
       if (fe.LM[j] >= 0) F[fe.LM[j]] += fe.eq_force[j] / p.volume;

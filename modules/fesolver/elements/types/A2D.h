@@ -35,7 +35,7 @@ void ActivateFreeElements();
 // The stage's free elements in the global operations: stiffness (with master-node couplings),
 // internal forces, force update, and their loads (prestress and unloading).
 void AssembleFreeStiffness(double* K, const int* addresses, int n);
-void AssembleFreeInternalForces(double* F);
+void AssembleFreeInternalForces(double* F, const double* u, const double* du);
 void UpdateFreeStresses();
 void AddFreeElementLoads(double* F, double* F_ext);
 // The code vectors the global matrix profile must hold for the stage's free elements and couplings.
