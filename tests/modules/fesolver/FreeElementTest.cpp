@@ -189,6 +189,22 @@ TEST_F(FreeElements, MasterNodeFollowsTheFreeNodeItIsCoupledTo) {
   EXPECT_NEAR(Force(), P, 1e-6 * P);
 }
 
+TEST_F(FreeElements, ASetLosesAllItsMembersOnlyAtTheFinalUpdate) {
+  Run(Stage("georeinforcement", "EAA=2e5 Rt=100", NodeLoad(P, 0, 2), "active freeelements=[1]\n active freeelementsets=[1]",
+            false, true));
+  FreeElementSet& set = *GetFreeElementSetByNumber(1);
+  Bar().flags &= ~kFreeActive;  // the member has ruptured
+  problem->solution_flags &= ~kFinalUpdate;
+  UpdateFreeStresses();
+  EXPECT_TRUE(set.flags & kFreeActive);
+  EXPECT_NEAR(Force(), P, 1e-6 * P);
+  problem->solution_flags |= kFinalUpdate;
+  UpdateFreeStresses();
+  EXPECT_FALSE(set.flags & kFreeActive);
+  EXPECT_EQ(Force(), 0.0);
+  EXPECT_EQ(Bar().flags & (kFreeWorking | kFreeActive), 0);
+}
+
 TEST_F(FreeElements, MissingMaterialValuesStopTheRun) {
   Read(Stage("anchor", "E=2e8 A=0.001", NodeLoad(P, 0, 2), "active freeelements=[1]", false, true));
   EXPECT_ANY_THROW(FreeElementSetup(Bar()));
