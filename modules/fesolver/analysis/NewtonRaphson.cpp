@@ -1,6 +1,7 @@
 #include "NewtonRaphson.h"
 
 #include "RunContext.h"
+#include "elements/types/A2D.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Stage.h"
 #include "problem/Assembly.h"
@@ -118,6 +119,7 @@ class Driver {
     neq_ = p_.num_equations + auxiliary->num_cell_components;
     std::vector<std::vector<int>> codes;
     for (const Element* e : p_.elements) codes.push_back(e->LM);
+    AppendFreeCodeVectors(codes);
     maxa_ = SkylineAddresses(neq_, codes);
     const size_t profile = static_cast<size_t>(maxa_[neq_]) * ((p_.solution_flags & kSymmetric) ? 1 : 2);
     for (auto* v : {&DLoad, &DDisp, &ALoad, &CLoad, &ADisp, &DForce, &AForce, &ADDisp}) v->assign(neq_, 0.0);

@@ -77,6 +77,165 @@ void ReadFreeElementStep(FreeElement& f, ByteReader& in) {
   for (IntPoint& point : f.int_points) ReadBinaryIntPoint(FreeElementComponents(f), code, point, in);
 }
 
+// Index of a record in its array, for the restart file.
+template <class T>
+int IndexIn(const std::vector<T>& records, const T* record) {
+  return static_cast<int>(record - records.data());
+}
+
+// Marks the free nodes of the active free elements; returns their count and the active elements'.
+std::pair<int, int> MarkRestartFreeNodes() {
+  Auxiliary& a = *auxiliary;
+  for (FreeNode& f : a.freenodes) f.flags &= ~1;
+  int elements = 0;
+  for (FreeElement& fe : a.freeelements) {
+    if (!FreeElementActive(fe)) continue;
+    ++elements;
+    for (FreeNode* f : fe.freenode) f->flags |= 1;
+  }
+  int nodes = 0;
+  for (const FreeNode& f : a.freenodes)
+    if (f.flags & 1) ++nodes;
+  return {nodes, elements};
+}
+
+void WriteBinaryFreeNode(const FreeNode& f, ByteWriter& out) {
+  Auxiliary& a = *auxiliary;
+  out.Int(f.number);
+  out.Real(f.x);
+  out.Real(f.y);
+  out.Real(f.z);
+  out.Int(f.masternode ? 1 : 0);
+  if (f.masternode) out.Int(IndexIn(a.nodes, f.masternode));
+  out.Int(f.tying_object);
+  switch (f.tying_object) {
+    case 0: out.Int(IndexIn(a.nodes, f.node)); break;
+    case 1: out.Int(IndexIn(a.faces, f.face)); break;
+    case 2: out.Int(IndexIn(a.elements, f.element)); break;
+    default: FE_STOP(Format("Function WriteBinaryFreeNode : unsupported tying_object %d ", f.tying_object));
+  }
+  out.Int(f.num_dofs);
+  out.Int(f.num_tie_dofs);
+  for (const auto& row : f.L) out.Reals(row.data(), f.num_tie_dofs);
+}
+
+// An index of a record of the input's mesh; anything else is a damaged file.
+int ReadIndex(ByteReader& in, std::size_t size, const char* what) {
+  const int index = in.Int();
+  if (index < 0 || static_cast<std::size_t>(index) >= size)
+    FE_STOP(Format("Function ReadRestartFile() : %s index %d is not in the input's mesh ", what, index));
+  return index;
+}
+
+void ReadBinaryFreeNode(ByteReader& in) {
+  Auxiliary& a = *auxiliary;
+  const int number = in.Int();
+  // Only free nodes of the input are restored: a new record would move those the input's free
+  // elements refer to.
+  FreeNode* f = GetFreeNodeByNumber(number);
+  if (!f) FE_STOP(Format("Function ReadRestartFile() : free node %d is not in the input ", number));
+  FreeNode read;
+  read.number = number;
+  read.x = in.Real();
+  read.y = in.Real();
+  read.z = in.Real();
+  if (in.Int() != 0) read.masternode = &a.nodes[ReadIndex(in, a.nodes.size(), "master node")];
+  read.tying_object = in.Int();
+  int nodes = 0;
+  switch (read.tying_object) {
+    case 0:
+      read.node = &a.nodes[ReadIndex(in, a.nodes.size(), "node")];
+      nodes = 1;
+      break;
+    case 1:
+      read.face = &a.faces[ReadIndex(in, a.faces.size(), "face")];
+      nodes = static_cast<int>(read.face->node.size());
+      break;
+    case 2:
+      read.element = &a.elements[ReadIndex(in, a.elements.size(), "element")];
+      nodes = static_cast<int>(read.element->node.size());
+      break;
+    default: FE_STOP(Format("Function ReadBinaryFreeNode : unsupported tying_object %d ", read.tying_object));
+  }
+  read.num_dofs = in.Int();
+  read.num_tie_dofs = in.Int();
+  if (read.num_dofs < 1 || read.num_dofs > 6 || read.num_tie_dofs != read.num_dofs * nodes)
+    FE_STOP(Format("Function ReadRestartFile() : free node %d has %d and %d degrees of freedom for %d tying nodes ",
+                   number, read.num_dofs, read.num_tie_dofs, nodes));
+  if (in.Left() / 8 < static_cast<std::size_t>(read.num_tie_dofs) * static_cast<std::size_t>(read.num_dofs))
+    FE_STOP(Format("Function ReadRestartFile() : the tying matrix of free node %d is cut short ", number));
+  read.ID.assign(static_cast<std::size_t>(read.num_tie_dofs), 0);
+  read.L.resize(static_cast<std::size_t>(read.num_dofs));
+  for (auto& row : read.L) in.Reals(row, read.num_tie_dofs);
+  *f = std::move(read);
+}
+
+void WriteBinaryFreeElement(FreeElement& fe, ByteWriter& out) {
+  const int code = FreeElementCode(fe);
+  const int points = fe.definition ? fe.definition->num_int_points : static_cast<int>(fe.int_points.size());
+  const int n = FreeElementComponents(fe);
+  out.Int(fe.number);
+  out.Int(static_cast<std::int32_t>(fe.freenode.size()));
+  for (const FreeNode* f : fe.freenode) out.Int(f->number);
+  out.Int(points);
+  out.Int(n);
+  // The next stage's active fields activate it anew.
+  fe.flags &= ~kFreeActive;
+  out.Int(fe.flags);
+  out.Int(1);
+  for (const IntPoint& point : fe.int_points) WriteBinaryIntPoint(n, code, 0, point, out);
+}
+
+void ReadBinaryFreeElement(ByteReader& in) {
+  const int number = in.Int();
+  FreeElement* fe = GetFreeElementByNumber(number);
+  if (!fe) FE_STOP(Format("Function ReadRestartFile() : free element %d is not in the input ", number));
+  const int code = FreeElementCode(*fe);
+  const int count = in.Count(4, static_cast<int>(auxiliary->freenodes.size()));
+  fe->freenode_num.clear();
+  for (int k = 0; k < count; ++k) fe->freenode_num.push_back(in.Int());
+  const int points = in.Int(), n = in.Int();
+  if (!fe->definition || points != fe->definition->num_int_points || n != fe->definition->num_components)
+    FE_STOP(Format("Function ReadRestartFile() : free element %d has %d points of %d components, not its type's ",
+                   number, points, n));
+  std::vector<IntPoint> read(static_cast<std::size_t>(points));
+  for (IntPoint& point : read)
+    for (auto* v : {&point.stress, &point.strain, &point.stress_in}) v->assign(static_cast<std::size_t>(n), 0.0);
+  fe->flags = in.Int();
+  in.Int();
+  for (IntPoint& point : read) ReadBinaryIntPoint(n, code, point, in);
+  fe->int_points = std::move(read);
+  // The free nodes came first in the file: their numbers are resolved at once.
+  fe->freenode.clear();
+  for (int k : fe->freenode_num) {
+    FreeNode* f = GetFreeNodeByNumber(k);
+    if (!f) FE_STOP(Format("Function ReadRestartFile() : free element %d names free node %d ", number, k));
+    fe->freenode.push_back(f);
+  }
+  fe->freenode_num.clear();
+}
+
+void WriteFreeObjects(ByteWriter& out) {
+  Auxiliary& a = *auxiliary;
+  const auto [nodes, elements] = MarkRestartFreeNodes();
+  out.Int(nodes);
+  for (const FreeNode& f : a.freenodes)
+    if (f.flags & 1) WriteBinaryFreeNode(f, out);
+  out.Int(elements);
+  for (FreeElement& fe : a.freeelements)
+    if (FreeElementActive(fe)) WriteBinaryFreeElement(fe, out);
+}
+
+void ReadFreeObjects(ByteReader& in) {
+  Auxiliary& a = *auxiliary;
+  // A free-node record holds at least its number, coordinates, master flag, tying kind and index
+  // and its two counts.
+  const int freenodes = in.Count(4 + 3 * 8 + 4 * 5, static_cast<int>(a.freenodes.size()));
+  for (int k = 0; k < freenodes; ++k) ReadBinaryFreeNode(in);
+  const int freeelements = in.Count(7 * 4, static_cast<int>(a.freeelements.size()));
+  for (int k = 0; k < freeelements; ++k) ReadBinaryFreeElement(in);
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& name, std::string& bytes) {
@@ -104,14 +263,7 @@ void WriteRestartSections(ByteWriter& out) {
   out.Int(AdvanceExcavations());
   for (const Excavation& excavation : a.excavations) WriteExcavation(excavation, out);
 
-  // Active free elements and their free nodes carry a tying matrix that this build does not
-  // keep: writing them would leave a file the next stage cannot use.
-  for (const FreeElement& f : a.freeelements)
-    if (FreeElementActive(f))
-      FE_STOP(Format("Function WriteRestartFile() : free element %d cannot be carried to the next stage in this build ",
-                     f.number));
-  out.Int(0);  // free nodes of active free elements
-  out.Int(0);  // active free elements
+  WriteFreeObjects(out);
   int sets = 0;
   for (const FreeElementSet& set : a.freeelementsets)
     if (set.flags & 2) ++sets;
@@ -148,11 +300,7 @@ void ReadRestartHead(ByteReader& in) {
       FE_STOP(Format("Function ReadRestartFile() : excavation %d is stored twice ", read[i].number));
   a.excavations = std::move(read);
 
-  const int freenodes = in.Count(4, 1 << 24);
-  const int freeelements = in.Count(4, 1 << 24);
-  if (freenodes != 0 || freeelements != 0)
-    FE_STOP(Format("Function ReadRestartFile() : %d free nodes and %d free elements cannot be restored in this build ",
-                   freenodes, freeelements));
+  ReadFreeObjects(in);
   const int sets = in.Count(3 * 4, 1 << 24);
   for (int s = 0; s < sets; ++s) {
     const int number = in.Int();

@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include "elements/types/A2D.h"
+
 #include "RestartFile.h"
 
 #include "RunContext.h"
@@ -520,6 +522,8 @@ void AssignStage() {
   AssignNodeDofCounts();
   for (Node* n : p.nodes) n->ID.assign(n->num_dofs, -2);
   InitElements();
+  for (FreeNode& f : a.freenodes) InitFreeNode(f);
+  for (FreeElement& fe : a.freeelements) InitFreeElement(fe);
 
   for (Node* n : p.nodes) {
     if (!n->constraints.empty()) p.fixed_nodes.push_back(n);
@@ -560,6 +564,12 @@ void AssignStage() {
   AssignIntervals();
   CollectFreeElementLoads();
   AssignFreeNodeCodeNumbers();
+  for (FreeElement* fe : p.freeelements) AssignFreeElementCodeNumbers(*fe);
+  for (FreeElementSet* set : p.freeelementsets)
+    for (FreeElement* fe : set->freeelements) AssignFreeElementCodeNumbers(*fe);
+  for (FreeElement* fe : p.unloaded_freeelements) AssignFreeElementCodeNumbers(*fe);
+  for (FreeNode* f : p.freenodes)
+    if (f->masternode) MasterNodeCouplingSetup(*f);
   SetupExcavations();
   if (!p.new_contact_elements.empty()) InitNewContactElements();
 }

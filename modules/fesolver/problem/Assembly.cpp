@@ -1,6 +1,7 @@
 #include "Assembly.h"
 
 #include "RunContext.h"
+#include "elements/types/A2D.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
 
@@ -18,19 +19,6 @@ void Require(ElementOperation op, const char* slot, const Element& e) {
   if (!op)
     FE_STOP(Format("Function %s() : element type %s is not available in this build. Element #%d ", slot,
                    e.definition->name.c_str(), e.number));
-}
-
-bool Working(const FreeElement& fe) { return (fe.flags & kFreeWorking) && (fe.flags & kFreeActive); }
-
-// Props, anchors and georeinforcements take part in assembly through the free-element types,
-// which this build lacks: a stage that has working ones is refused rather than computed without
-// them.
-void RefuseWorkingFreeElements(const char* routine) {
-  const Problem& p = *problem;
-  bool any = std::any_of(p.freeelements.begin(), p.freeelements.end(), [](const FreeElement* fe) { return Working(*fe); });
-  for (const FreeElementSet* set : p.freeelementsets)
-    if (set->flags & kFreeActive) any = any || !set->freeelements.empty();
-  if (any) FE_STOP(Format("Function %s() : free elements are not available in this build ", routine));
 }
 
 bool Springs() { return problem->solution_mode == 0 || problem->solution_mode == 1; }
@@ -57,13 +45,11 @@ void AssembleStiffness(double* K, const int* addresses) {
     e->stiffmat.clear();
     e->stiffmat.shrink_to_fit();
   }
-  RefuseWorkingFreeElements("AssembleStiffness");
+  AssembleFreeStiffness(K, addresses, n);
   if (Springs())
     for (Node* node : p.spring_nodes)
       for (size_t j = 0; j < node->ID.size() && j < 6; ++j)
         if (node->ID[j] >= 0) K[addresses[node->ID[j]]] += node->spring->spring[j];
-  for (const FreeNode* f : p.freenodes)
-    if (f->masternode) FE_STOP(Format("Function AssembleStiffness() : master nodes are not available in this build "));
 }
 
 void AssembleInternalForces(double* F, const double* u, const double* du) {
@@ -75,7 +61,7 @@ void AssembleInternalForces(double* F, const double* u, const double* du) {
     for (size_t j = 0; j < m; ++j)
       if (e->LM[j] >= 0) F[e->LM[j]] += e->eq_force[j] / V;
   }
-  RefuseWorkingFreeElements("AssembleInternalForces");
+  AssembleFreeInternalForces(F, u, du);
   if (Springs())
     for (Node* node : p.spring_nodes)
       for (size_t j = 0; j < node->ID.size() && j < 6; ++j) {
@@ -150,7 +136,7 @@ void UpdateStresses() {
           if (other != node) other->force[pos] += r;
     }
   }
-  RefuseWorkingFreeElements("UpdateStresses");
+  UpdateFreeStresses();
 }
 
 double SumElementEnergy() {

@@ -1,6 +1,7 @@
 // The global load vectors of a step, from every load active in the stage.
 
 #include "RunContext.h"
+#include "elements/types/A2D.h"
 #include "share/Problem.h"
 
 #include <algorithm>
@@ -74,10 +75,7 @@ void GetGlobalForceVector(double* F, double* F_ext) {
   AddFaceList(6, p.forced_faces, F, F_ext);
   AddElementList(5, p.forced_elements, 1, F, F_ext);
   AddElementList(1, p.temp_elements, -1, F, nullptr);
-  // Loads on props and anchors need the free-element forces, which this build lacks: such a stage
-  // is refused rather than computed without them.
-  if (!p.istress_freeelements.empty() || !p.unloaded_freeelements.empty())
-    FE_STOP(Format("Function GetGlobalForceVector() : loads of free elements are not available in this build "));
+  AddFreeElementLoads(F, F_ext);
   AddElementList(2, p.gravity_elements, 1, F, F_ext);
   AddElementList(4, p.istress_elements, -1, F, nullptr);
   AddElementList(3, p.pore_elements, 1, F, nullptr);

@@ -186,6 +186,10 @@ struct FreeNode {
   Element* element = nullptr;
   int tying_object = 1;  // 0 node, 1 face, 2 element
   std::vector<int> ID, LM;
+  // Tying matrix: the free node's displacement is L times the tying degrees of freedom.
+  std::vector<std::vector<double>> L;
+  // Master-node penalty coupling at LM (packed upper triangle when the global matrix is symmetric).
+  std::vector<double> stiff_mat;
   int num_dofs = 0, num_tie_dofs = 0;
   int flags = 0;
 };
@@ -201,6 +205,8 @@ struct FreeElement {
   std::vector<int> LM;
   // The element's points (the axial stress first), once its type has set them up.
   std::vector<IntPoint> int_points;
+  // Equivalent or internal forces in the element's DOF order; the stiffness while it is assembled.
+  std::vector<double> eq_force, stiffmat;
   int num_dofs = 0;
   int flags = 0;
 };
