@@ -16,7 +16,8 @@ namespace velt {
 
 namespace {
 
-// The three settings live as a child of the administrator, so they go with it.
+// Where the administrator does not keep the three settings itself, they live as its child
+// object, so they go with it.
 class TGDEEntrySnapSettings : public QObject {
  public:
   explicit TGDEEntrySnapSettings(QObject* Parent) : QObject(Parent) {}
@@ -24,6 +25,19 @@ class TGDEEntrySnapSettings : public QObject {
   TLinearSnapClass Height{kEntrySnapHeightDefault};
   TLinearSnapClass Radius{kEntrySnapRadiusDefault};
 };
+
+template <class Admin>
+TLinearSnapClass& AdminSnapSetting(Admin* A, std::int32_t Which) {
+  if constexpr (requires { A->EntrySnapAngle(); A->EntrySnapHeight(); A->EntrySnapRadius(); }) {
+    return Which == 0 ? A->EntrySnapAngle() : Which == 1 ? A->EntrySnapHeight() : A->EntrySnapRadius();
+  } else {
+    TGDEEntrySnapSettings* S = nullptr;
+    for (QObject* Child : A->children())
+      if ((S = dynamic_cast<TGDEEntrySnapSettings*>(Child))) break;
+    if (!S) S = new TGDEEntrySnapSettings(A);
+    return Which == 0 ? S->Angle : Which == 1 ? S->Height : S->Radius;
+  }
+}
 
 TLinearSnapRec SnapRec(TCustomGDEAdmin* Admin, std::int32_t Which) { return GDEEntrySnapSetting(Admin, Which).Rec(); }
 
@@ -48,11 +62,7 @@ void DrawArc(TWorld* World, TXYPt Centre, double Radius, bool Positive, TXYPt S,
 }  // namespace
 
 TLinearSnapClass& GDEEntrySnapSetting(TCustomGDEAdmin* Admin, std::int32_t Which) {
-  TGDEEntrySnapSettings* S = nullptr;
-  for (QObject* Child : Admin->children())
-    if ((S = dynamic_cast<TGDEEntrySnapSettings*>(Child))) break;
-  if (!S) S = new TGDEEntrySnapSettings(Admin);
-  return Which == 0 ? S->Angle : Which == 1 ? S->Height : S->Radius;
+  return AdminSnapSetting(Admin, Which);
 }
 
 // --- Arc machine ---------------------------------------------------------------------------------------

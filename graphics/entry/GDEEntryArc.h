@@ -18,7 +18,7 @@ class QTimer;
 namespace velt {
 
 // The administrator's linear snap settings of arc and circle entry (Which: 0 angle, 1 height,
-// 2 radius), kept with the administrator and made with their defaults at first use.
+// 2 radius): its EntrySnapAngle, EntrySnapHeight and EntrySnapRadius.
 TLinearSnapClass& GDEEntrySnapSetting(TCustomGDEAdmin* Admin, std::int32_t Which);
 
 class TGDEEntryAddArc : public TGDEEntryAddLinie {
