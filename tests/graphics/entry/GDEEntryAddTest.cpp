@@ -20,8 +20,13 @@ using namespace velt;
 
 namespace {
 
+// The machines are made for administrators created while registered; the other tests of this
+// program expect an administrator without them.
 struct Registered {
   Registered() { RegisterGDEEntryMachines(); }
+  ~Registered() {
+    for (std::int32_t S = esUser; S < esCount; ++S) RegisterGDEEntryMachine(S, nullptr);
+  }
 };
 
 struct Added {
@@ -463,4 +468,42 @@ TEST(GDEEntryPoly, ShiftTurnsTheRubberSegmentIntoAnArcAndCancelErasesIt) {
   EXPECT_EQ(P->Count(), 0);
   EXPECT_TRUE(C.Adds.empty());
   EXPECT_EQ(C.V.Screen(), Before);
+}
+
+// --- User modes ------------------------------------------------------------------------------------------
+
+TEST(GDEEntryUser, ClicksReachTheUserModeWithTheTopmostItemAndTheCursorFollowsIt) {
+  Canvas C;
+  C.M.AddLine(TXYPt{20, 50}, TXYPt{180, 50});
+  C.M.AddLine(TXYPt{100, 20}, TXYPt{100, 120});  // crosses the first at (100, 50), drawn later
+  TGDESchemaLayerUserMode* U = C.M.lineLayer->UserModes().Add();
+  U->Cursor = crGDESelect;
+  U->ActiveCursor = crGDEZoomIn;
+  std::vector<std::int32_t> Clicked, DblClicked;
+  U->OnModeMouseClick = [&Clicked](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
+                                   TShiftState, TXYPt, bool&) { Clicked.push_back(Item); };
+  U->OnModeMouseDblClick = [&DblClicked](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item,
+                                         TMouseButton, TShiftState, TXYPt, bool&) { DblClicked.push_back(Item); };
+  C.M.lineLayer->Activate();
+  U->Activate();
+  C.Admin.SetMode(3);
+  auto* M = C.Machine<TGDEEntryUser>(esUser);
+  ASSERT_TRUE(M->Active());
+  C.V.Move(TXYPt{60, 100});
+  EXPECT_EQ(M->Item(), -1);
+  EXPECT_EQ(C.Admin.ModeProps().Cursor, crGDESelect);
+  C.Press(TXYPt{60, 100});  // empty canvas: consumed, nothing told
+  EXPECT_TRUE(Clicked.empty());
+  C.V.Move(TXYPt{100, 50});
+  EXPECT_EQ(M->Item(), 1);
+  EXPECT_EQ(C.Admin.ModeProps().Cursor, crGDEZoomIn);
+  C.Press(TXYPt{100, 50});
+  EXPECT_EQ(Clicked, (std::vector<std::int32_t>{1}));
+  C.V.Send(QEvent::MouseButtonDblClick, TXYPt{100, 50}, Qt::LeftButton);
+  EXPECT_EQ(DblClicked, (std::vector<std::int32_t>{1}));
+  // The mode may change the look it is given.
+  U->OnModeProperties = [](TGDESchemaLayerUserMode*, TGDEModeProperties& P, bool) { P.Cursor = crGDEMoving; };
+  C.V.Move(TXYPt{60, 50});
+  EXPECT_EQ(M->Item(), 0);
+  EXPECT_EQ(C.Admin.ModeProps().Cursor, crGDEMoving);
 }
