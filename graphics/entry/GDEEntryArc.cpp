@@ -4,6 +4,7 @@
 #include "GDEAdmin.h"
 #include "HXGeom2D.h"
 #include "HXOblouk.h"
+#include "KVMessage.h"
 
 #include <QObject>
 #include <QTimer>
@@ -411,7 +412,15 @@ void TGDEEntryAddCircle::DrawRubber(TWorld* World) {
 TGDEEntryAddPoly::TGDEEntryAddPoly(TCustomGDEAdmin* Admin) : TGDEEntryAddLinie(Admin), timer_(new QTimer) {
   ResetSegments();
   timer_->setInterval(100);
-  QObject::connect(timer_.get(), &QTimer::timeout, [this] { Poll(); });
+  // Nothing may leave a timer's handler: a failure is shown and the next tick tries again.
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    try {
+      Poll();
+    } catch (const std::exception& E) {
+      AppMessage(E.what(), mkError, mbOK);
+    } catch (...) {
+    }
+  });
   timer_->start();
 }
 
