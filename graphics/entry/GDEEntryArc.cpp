@@ -1,5 +1,7 @@
 #include "GDEEntryArc.h"
 
+#include "GDEClass.h"
+
 #include "FConstUi.h"
 #include "GDEAdmin.h"
 #include "HXGeom2D.h"
@@ -19,27 +21,6 @@ namespace {
 
 // Where the administrator does not keep the three settings itself, they live as its child
 // object, so they go with it.
-class TGDEEntrySnapSettings : public QObject {
- public:
-  explicit TGDEEntrySnapSettings(QObject* Parent) : QObject(Parent) {}
-  TLinearSnapClass Angle{kEntrySnapAngleDefault};
-  TLinearSnapClass Height{kEntrySnapHeightDefault};
-  TLinearSnapClass Radius{kEntrySnapRadiusDefault};
-};
-
-template <class Admin>
-TLinearSnapClass& AdminSnapSetting(Admin* A, std::int32_t Which) {
-  if constexpr (requires { A->EntrySnapAngle(); A->EntrySnapHeight(); A->EntrySnapRadius(); }) {
-    return Which == 0 ? A->EntrySnapAngle() : Which == 1 ? A->EntrySnapHeight() : A->EntrySnapRadius();
-  } else {
-    TGDEEntrySnapSettings* S = nullptr;
-    for (QObject* Child : A->children())
-      if ((S = dynamic_cast<TGDEEntrySnapSettings*>(Child))) break;
-    if (!S) S = new TGDEEntrySnapSettings(A);
-    return Which == 0 ? S->Angle : Which == 1 ? S->Height : S->Radius;
-  }
-}
-
 TLinearSnapRec SnapRec(TCustomGDEAdmin* Admin, std::int32_t Which) { return GDEEntrySnapSetting(Admin, Which).Rec(); }
 
 bool WithinLimits(const TLinearSnapRec& S, double V) {
@@ -63,7 +44,7 @@ void DrawArc(TWorld* World, TXYPt Centre, double Radius, bool Positive, TXYPt S,
 }  // namespace
 
 TLinearSnapClass& GDEEntrySnapSetting(TCustomGDEAdmin* Admin, std::int32_t Which) {
-  return AdminSnapSetting(Admin, Which);
+  return Which == 0 ? Admin->EntrySnapAngle() : Which == 1 ? Admin->EntrySnapHeight() : Admin->EntrySnapRadius();
 }
 
 // --- Arc machine ---------------------------------------------------------------------------------------
@@ -413,14 +394,7 @@ TGDEEntryAddPoly::TGDEEntryAddPoly(TCustomGDEAdmin* Admin) : TGDEEntryAddLinie(A
   ResetSegments();
   timer_->setInterval(100);
   // Nothing may leave a timer's handler: a failure is shown and the next tick tries again.
-  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-    try {
-      Poll();
-    } catch (const std::exception& E) {
-      AppMessage(E.what(), mkError, mbOK);
-    } catch (...) {
-    }
-  });
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] { RunInHandler([this] { Poll(); }); });
   timer_->start();
 }
 
