@@ -5,7 +5,7 @@
 // arithmetic is the same, to 1e-12 relative where only the order of the operations changed.
 #include "TL_Base.h"
 
-#include "CzechReportTexts.h"
+#include "../../support/CzechReportTexts.h"
 #include "QL_Zeminy.h"
 #include "TL_PritizeniInc.h"
 #include "TL_ZedInc.h"
@@ -186,10 +186,10 @@ void Record(const StageCase& C, golden::Recorder& r) {
 
 struct Texts {
   Texts() {
-    eptest::InstallCzechTexts({{&TlakIncTextBase, &TlakIncCzechTexts()},
+    reporttest::InstallCzechTexts({{&TlakIncTextBase, &TlakIncCzechTexts()},
                                {&PritizeniIncTextBase, &PritizeniIncCzechTexts()}});
   }
-  ~Texts() { eptest::RemoveCzechTexts(); }
+  ~Texts() { reporttest::RemoveCzechTexts(); }
 };
 
 TEST(GoldenStages, EveryRecordedValueHolds) {

@@ -1,7 +1,7 @@
 #include "TL_Konstrukce.h"
 
 #include "ByteFixture.h"
-#include "CzechReportTexts.h"
+#include "../../support/CzechReportTexts.h"
 #include "MemVystup.h"
 #include "QL_Units.h"
 #include "TLTestSupport.h"
@@ -147,10 +147,10 @@ class TLKonstrukceReport : public testing::Test {
  protected:
   void SetUp() override {
     velt::QLUnitsInit();
-    eptest::InstallCzechTexts({{&KonstrukceTextBase, &KonstrukceCzechTexts()}});
+    reporttest::InstallCzechTexts({{&KonstrukceTextBase, &KonstrukceCzechTexts()}});
   }
   void TearDown() override {
-    eptest::RemoveCzechTexts();
+    reporttest::RemoveCzechTexts();
     velt::QLUnitsExit();
   }
   std::vector<std::string> Report(TTLKonstrukce& k) {

@@ -1,7 +1,7 @@
 // The analysis settings and the terrain shape behind the structure: defaults, mode changes,
 // streams against hand-built bytes, heights and polylines, and their report sections.
 #include "ByteFixture.h"
-#include "CzechReportTexts.h"
+#include "../../support/CzechReportTexts.h"
 #include "MemVystup.h"
 #include "QL_Norma.h"
 #include "TL_Nastaveni.h"
@@ -38,10 +38,10 @@ std::string ReportOf(velt::report::IProvideVypis& Section) {
 class EngineSettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    eptest::InstallCzechTexts({{&NastaveniTextBase, &NastaveniCzechTexts()}, {&RiruzTextBase, &RiruzCzechTexts()}});
+    reporttest::InstallCzechTexts({{&NastaveniTextBase, &NastaveniCzechTexts()}, {&RiruzTextBase, &RiruzCzechTexts()}});
   }
   void TearDown() override {
-    eptest::RemoveCzechTexts();
+    reporttest::RemoveCzechTexts();
     velt::SetAppCountry(0);
   }
 };

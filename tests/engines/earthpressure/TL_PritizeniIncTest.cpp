@@ -1,7 +1,7 @@
 // Surcharge pressures against closed forms: the Coulomb wedge with a line load (the extra thrust
 // Q sin(theta - phi) / cos(theta - phi - delta)), the elastic strip load on a rigid wall
 // (2q/pi (beta - sin beta cos 2 alpha), and its resultant by Jarquio), and Boussinesq's point load.
-#include "CzechReportTexts.h"
+#include "../../support/CzechReportTexts.h"
 #include "QL_Pritizeni.h"
 #include "TL_Nastaveni.h"
 #include "TL_PritizeniInc.h"
@@ -49,10 +49,10 @@ std::unique_ptr<TQLPritizeni> Strip(double Q, double X, double B) {
 class SurchargePressures : public ::testing::Test {
  protected:
   void SetUp() override {
-    eptest::InstallCzechTexts({{&PritizeniIncTextBase, &PritizeniIncCzechTexts()}});
+    reporttest::InstallCzechTexts({{&PritizeniIncTextBase, &PritizeniIncCzechTexts()}});
     settings.SetMethod(TTLNastaveni::kMetodaKlasicka);
   }
-  void TearDown() override { eptest::RemoveCzechTexts(); }
+  void TearDown() override { reporttest::RemoveCzechTexts(); }
   TTLNastaveni settings;
   TTLRiruz flat;
 };

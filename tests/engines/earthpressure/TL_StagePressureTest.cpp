@@ -3,7 +3,7 @@
 // and the offsets and copies the computation promises.
 #include "TL_Base.h"
 
-#include "CzechReportTexts.h"
+#include "../../support/CzechReportTexts.h"
 #include "QL_Zeminy.h"
 #include "TL_PritizeniInc.h"
 #include "TL_Vrstva.h"
@@ -42,7 +42,7 @@ const bool registered = [] {
 struct Fixture {
   Fixture() {
     (void)registered;
-    eptest::InstallCzechTexts({{&TlakIncTextBase, &TlakIncCzechTexts()},
+    reporttest::InstallCzechTexts({{&TlakIncTextBase, &TlakIncCzechTexts()},
                                {&PritizeniIncTextBase, &PritizeniIncCzechTexts()}});
     doc.GetFazeList().Add(new TPressureFaze(&doc));
     doc.AktFaze = doc.GetFazeList().GetFaze(1);
@@ -70,7 +70,7 @@ struct Fixture {
     k.H = 4;
     stage().OnWarning = [this](const std::string& text) { warnings.push_back(text); };
   }
-  ~Fixture() { eptest::RemoveCzechTexts(); }
+  ~Fixture() { reporttest::RemoveCzechTexts(); }
   TTLFaze& stage() { return *doc.GetFazeList().GetFaze(1); }
   const TTLSpoctenaSila* Named(const std::string& name) {
     TTLSpoctenaSilaList& f = stage().GetSpocteneSily();

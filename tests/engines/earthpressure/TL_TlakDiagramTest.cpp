@@ -1,6 +1,6 @@
 // Pressure diagrams of a stage against hand calculations (Rankine with water, tension-crack depth,
 // submerged weights, water above the top) and the layer tables of the report.
-#include "CzechReportTexts.h"
+#include "../../support/CzechReportTexts.h"
 #include "MemVystup.h"
 #include "TL_Nastaveni.h"
 #include "TL_PritizeniInc.h"
@@ -51,10 +51,10 @@ double ValueAtBottom(const TXYPtList& D) { return D.GetPoint(D.GetBaseIndex() + 
 class PressureDiagrams : public ::testing::Test {
  protected:
   void SetUp() override {
-    eptest::InstallCzechTexts({{&TlakIncTextBase, &TlakIncCzechTexts()}, {&PritizeniIncTextBase, &PritizeniIncCzechTexts()}});
+    reporttest::InstallCzechTexts({{&TlakIncTextBase, &TlakIncCzechTexts()}, {&PritizeniIncTextBase, &PritizeniIncCzechTexts()}});
     settings.SetMethod(TTLNastaveni::kMetodaKlasicka);
   }
-  void TearDown() override { eptest::RemoveCzechTexts(); }
+  void TearDown() override { reporttest::RemoveCzechTexts(); }
 
   TPressureMarks Build(std::int32_t Kind, bool FrontSide = false, velt::report::IVeltVystup* Report = nullptr,
                        const std::string& Suffix = "za konstrukcí") {

@@ -12,6 +12,7 @@
 #include "RtlStreams.h"
 #include "String_Common.h"
 #include "VeltVystup.h"
+#include "../../support/CzechReportTexts.h"
 
 #include <cstdint>
 #include <cstring>
@@ -218,30 +219,8 @@ class TextReport : public velt::report::IVeltVystup {
 };
 
 // The report texts of the given units, each unit in a block of its own.
-struct TextBlock {
-  std::int32_t* Base;
-  const std::vector<std::string>* Texts;
-};
-inline std::vector<TextBlock>& Blocks() {
-  static std::vector<TextBlock> blocks;
-  return blocks;
-}
-inline std::string CzechLookup(std::int32_t Id) {
-  for (const TextBlock& b : Blocks()) {
-    const std::int32_t k = Id - *b.Base;
-    if (k >= 1 && k <= static_cast<std::int32_t>(b.Texts->size())) return (*b.Texts)[k - 1];
-  }
-  return "(No Index text " + std::to_string(Id) + ")";
-}
-inline void InstallCzechTexts(std::vector<TextBlock> Units) {
-  Blocks() = std::move(Units);
-  std::int32_t base = 1000;
-  for (TextBlock& b : Blocks()) {
-    *b.Base = base;
-    base += 1000;
-  }
-  velt::SetReportTextLookup(CzechLookup);
-}
-inline void RemoveCzechTexts() { velt::SetReportTextLookup(nullptr); }
+using reporttest::InstallCzechTexts;
+using reporttest::RemoveCzechTexts;
+using reporttest::TextBlock;
 
 }  // namespace modeltest

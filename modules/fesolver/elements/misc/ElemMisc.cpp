@@ -229,4 +229,23 @@ void RotateMatrix6(const double* T6, const double* D, double* out) {
     }
 }
 
+const std::vector<double>* IntPointField(const IntPoint& p, int field_type) {
+  switch (field_type) {
+    case 0: return &p.strain;
+    case 1: return &p.stress;
+    case 2: return &p.strain_pl;
+    case 3: return &p.strain_cr;
+    default: return nullptr;
+  }
+}
+
+std::vector<double>* SmoothedNodeField(Node& node, int field_type) {
+  switch (field_type) {
+    case 0: return &node.smoothed.strain;
+    case 1: return &node.smoothed.stress;
+    case 2: return &node.smoothed.strain_pl;
+    default: return &node.smoothed.strain_cr;
+  }
+}
+
 }  // namespace velt::fesolver

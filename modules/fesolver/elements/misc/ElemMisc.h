@@ -6,10 +6,14 @@
 // B is n x d row-major (n the type's stress components, d its DOFs plus the cell unknowns), D is
 // n x n row-major.
 
+#include <vector>
+
 namespace velt::fesolver {
 
 struct Element;
 struct Face;
+struct IntPoint;
+struct Node;
 
 // stiffmat += w B^T D B, packed upper triangle row by row (row j from column j on).
 void AddBtDB_Sym(Element& element, const double* D, const double* B, double w);
@@ -26,6 +30,11 @@ void ElementNodalValues_D2(const Element& element, double x, double y, double* o
 // One value per face node at the global point (x, y, z).
 void GetNodalValues_Face(const Face& face, double x, double y, double z, double* out);
 void FaceNodalValues_D3(const Face& face, double x, double y, double z, double* out);
+
+// The result fields by their numbers (0 strain, 1 stress, 2 plastic strain, 3 creep strain): of an
+// integration point (null for another number), and the node's smoothed one (creep for any other).
+const std::vector<double>* IntPointField(const IntPoint& p, int field_type);
+std::vector<double>* SmoothedNodeField(Node& node, int field_type);
 
 // The element's own local axes from three angles (radians); size 2 or 3.
 void ComputeTransMatrixFromAngles(Element& element, double a, double b, double c, int size);

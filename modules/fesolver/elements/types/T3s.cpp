@@ -96,25 +96,6 @@ void Stiffness(Element& e, bool elastic, bool packed) {
     AddBtDB_Full(e, w.D.data(), w.B.data(), PointFactor(e, w));
 }
 
-const std::vector<double>* Field(const IntPoint& p, int field_type) {
-  switch (field_type) {
-    case 0: return &p.strain;
-    case 1: return &p.stress;
-    case 2: return &p.strain_pl;
-    case 3: return &p.strain_cr;
-    default: return nullptr;
-  }
-}
-
-std::vector<double>* SmoothedField(Node& node, int field_type) {
-  switch (field_type) {
-    case 0: return &node.smoothed.strain;
-    case 1: return &node.smoothed.stress;
-    case 2: return &node.smoothed.strain_pl;
-    default: return &node.smoothed.strain_cr;
-  }
-}
-
 }  // namespace
 
 void T3s_ElementSetup(Element& e) { Stiffness(e, false, problem->solution_flags & kSymmetric); }
@@ -230,7 +211,7 @@ void T3s_AverageFieldSetup(Element& e, int field_type, double* values, int lengt
   for (int i = 0; i < length; ++i) values[i] = 0;
   const Work w = Geometry(e);
   *measure = w.detJ / 2;
-  const std::vector<double>* v = Field(e.int_points.at(0), field_type);
+  const std::vector<double>* v = IntPointField(e.int_points.at(0), field_type);
   if (!v) FE_STOP(Format("Function InitSmoothed : unsupported problem field type %d ", field_type));
   const int n = e.definition->num_components;
   for (int i = 0; i < n && i < length && i < static_cast<int>(v->size()); ++i) values[i] = (*v)[i];
@@ -238,14 +219,14 @@ void T3s_AverageFieldSetup(Element& e, int field_type, double* values, int lengt
 
 void T3s_Smoothing(Element& e) {
   const int type = problem->field_type;
-  const std::vector<double>* v = Field(e.int_points.at(0), type);
+  const std::vector<double>* v = IntPointField(e.int_points.at(0), type);
   if (!v) FE_STOP(Format("Error in soubroutine: SmoothedFieldsSetup. Element #%d\n", e.number));
   if (v->empty()) return;
   const int n = e.definition->num_components;
   for (int k = 0; k < 3; ++k) {
     Node& node = *e.node[k];
     const double attached = static_cast<double>(std::max<size_t>(node.attached_elements.size(), 1));
-    std::vector<double>& s = *SmoothedField(node, type);
+    std::vector<double>& s = *SmoothedNodeField(node, type);
     if (s.size() < static_cast<size_t>(n)) s.resize(n, 0.0);
     for (int i = 0; i < n && i < static_cast<int>(v->size()); ++i) s[i] += (*v)[i] / attached;
   }

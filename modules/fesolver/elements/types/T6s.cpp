@@ -116,25 +116,6 @@ void Stiffness(Element& e, bool elastic, bool packed) {
   }
 }
 
-const std::vector<double>* Field(const IntPoint& p, int field_type) {
-  switch (field_type) {
-    case 0: return &p.strain;
-    case 1: return &p.stress;
-    case 2: return &p.strain_pl;
-    case 3: return &p.strain_cr;
-    default: return nullptr;
-  }
-}
-
-std::vector<double>* SmoothedField(Node& node, int field_type) {
-  switch (field_type) {
-    case 0: return &node.smoothed.strain;
-    case 1: return &node.smoothed.stress;
-    case 2: return &node.smoothed.strain_pl;
-    default: return &node.smoothed.strain_cr;
-  }
-}
-
 }  // namespace
 
 void T6s_ElementSetup(Element& e) { Stiffness(e, false, problem->solution_flags & kSymmetric); }
@@ -265,7 +246,7 @@ void T6s_AverageFieldSetup(Element& e, int field_type, double* values, int lengt
     const Work w = Geometry(e, ip);
     const double a = w.weight * w.detJ / 2;
     *measure += a;
-    const std::vector<double>& v = *Field(e.int_points.at(ip), field_type);
+    const std::vector<double>& v = *IntPointField(e.int_points.at(ip), field_type);
     for (int i = 0; i < n && i < static_cast<int>(v.size()); ++i) values[i] += a * v[i];
   }
   for (int i = 0; i < n; ++i) values[i] /= *measure;
@@ -281,7 +262,7 @@ void T6s_Smoothing(Element& e) {
   for (int k = 0; k < kNodes; ++k) {
     Node& node = *e.node[k];
     const double attached = static_cast<double>(std::max<size_t>(node.attached_elements.size(), 1));
-    std::vector<double>& s = *SmoothedField(node, type);
+    std::vector<double>& s = *SmoothedNodeField(node, type);
     if (s.size() < static_cast<size_t>(n)) s.resize(n, 0.0);
     for (int i = 0; i < n; ++i) s[i] += avg_vector[i] / attached;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Report texts for the engine's tests: every unit's base is set to a block of its own and the
+// Report texts for tests: every unit's base is set to a block of its own and the
 // lookup answers the unit's Czech texts, so that a test reads what the user reads.
 
 #include "String_Common.h"
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace eptest {
+namespace reporttest {
 
 struct TextBlock {
   std::int32_t* Base;
@@ -42,4 +42,4 @@ inline void InstallCzechTexts(std::vector<TextBlock> Units) {
 
 inline void RemoveCzechTexts() { velt::SetReportTextLookup(nullptr); }
 
-}  // namespace eptest
+}  // namespace reporttest
