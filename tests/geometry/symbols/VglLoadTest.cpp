@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,8 +135,8 @@ TEST(ForceArrow, KeepsItsPaperLengthAtEveryZoomWithHeadsBackAlongItsDirection) {
     const TXYPt h1 = s.W().ResolveWorldPt(p[2]), h2 = s.W().ResolveWorldPt(p[3]);
     EXPECT_NEAR(Angle(tip, h1), 290, 1e-9);
     EXPECT_NEAR(Angle(tip, h2), 250, 1e-9);
-    EXPECT_NEAR(std::hypot(s.MM(TXYPt{h1.X - tip.X, h1.Y - tip.Y}).X, s.MM(TXYPt{h1.X - tip.X, h1.Y - tip.Y}).Y), 3,
-                1e-9);
+    const TXYPt head = s.MM(TXYPt{h1.X - tip.X, h1.Y - tip.Y});
+    EXPECT_NEAR(std::hypot(head.X, head.Y), 3, 1e-9);
     // Two head lines and the shaft, all from the tip or to it; the label at the tip.
     ASSERT_EQ(s.W().lines.size(), 3u);
     ASSERT_EQ(s.W().texts.size(), 1u);
