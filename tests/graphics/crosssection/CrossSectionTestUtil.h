@@ -15,7 +15,7 @@
 namespace velt::test {
 
 struct DrawnShape {
-  enum Kind { Region, Circle, Line, Text } What;
+  enum Kind { Region, Circle, Line, Text } What = Region;
   std::uint8_t Flags = 0;
   TColor Pen = 0, Brush = 0;
   TUnitsValue PenWidth{};
@@ -78,7 +78,8 @@ class RecordingWorld : public TDrawWorld {
 
  private:
   DrawnShape Note(DrawnShape::Kind K, std::uint8_t Flags) const {
-    DrawnShape s{K};
+    DrawnShape s;
+    s.What = K;
     s.Flags = Flags;
     s.Pen = GetPenColor();
     s.Brush = GetBrushColor();

@@ -220,7 +220,9 @@ TEST(CrossSectionDrawing, FaultsRaiseAndWhatWasDrawnStays) {
     } catch (const EVeltException& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
     }
-    if (!c.nilWorld) EXPECT_FALSE(d.world->Of(DrawnShape::Region).empty()) << c.name;
+    if (!c.nilWorld) {
+      EXPECT_FALSE(d.world->Of(DrawnShape::Region).empty()) << c.name;
+    }
   }
 
   // A failing call of the geometry raises its result; the elements before it stay drawn.

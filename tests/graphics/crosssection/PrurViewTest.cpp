@@ -141,7 +141,9 @@ TEST(CrossSectionView, SectionsInTheirOrderFilledOnlyOnTheScreen) {
       EXPECT_EQ(regions[i].Flags, c.flags) << c.name;
       EXPECT_EQ(regions[i].PenWidth, (TUnitsValue{0, unWorld})) << c.name;
     }
-    if (c.pens.empty()) EXPECT_TRUE(d->world->Shapes.empty()) << c.name;  // the failure also stops the axes
+    if (c.pens.empty()) {
+      EXPECT_TRUE(d->world->Shapes.empty()) << c.name;  // the failure also stops the axes
+    }
   }
 }
 
@@ -210,8 +212,9 @@ TEST(CrossSectionView, ShowsTheFittedSectionWithItsOpeningInPaperColour) {
   auto g = NewSection();
   g->AddRectangle(1, -1, -2, 3, 4);
   g->AddRectangle(10, 0.5, 0.5, 2, 3);  // an opening
-  g->AddDimension(SectionDimension{0, -1, -2, 3, -2, 1});
-  g->AddDimension(SectionDimension{3, 3, -2, 3, 4, 1});
+  // Below and right of the section: the dimension line lies left of the direction P1 to P2.
+  g->AddDimension(SectionDimension{0, 3, -2, -1, -2, 1});
+  g->AddDimension(SectionDimension{3, 3, 4, 3, -2, 1});
   v.SetGeometry(g.Get());
   const QImage img = Screen(v);
   img.save(QDir::temp().filePath("velt_crosssection_view.png"));
@@ -228,7 +231,9 @@ TEST(CrossSectionView, ShowsTheFittedSectionWithItsOpeningInPaperColour) {
   // Turning the rotated section redraws the view.
   v.Natoceny().Kreslit = true;
   v.SetNatoceni(45);
-  EXPECT_NE(Screen(v), img);
+  const QImage turned = Screen(v);
+  turned.save(QDir::temp().filePath("velt_crosssection_view_turned.png"));
+  EXPECT_NE(turned, img);
 }
 
 TEST(CrossSectionView, AnExportedPictureShowsWhatTheScreenShows) {
