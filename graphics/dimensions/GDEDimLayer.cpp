@@ -1,0 +1,265 @@
+#include "GDEDimLayer.h"
+
+#include "BsCommon.h"
+#include "GDEAdmin.h"
+#include "HXOPoly.h"
+#include "RCHooks.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+
+namespace velt {
+
+namespace {
+
+// Schemas made from now on may hold dimension layers.
+const bool LayerRegistered = (RegisterGDESchemaLayer(TGDEDimensionLayer::StaticClass()), true);
+
+constexpr int kEditWidth = 57;
+
+bool IsPress(const QEvent* E) {
+  return E->type() == QEvent::MouseButtonPress || E->type() == QEvent::NonClientAreaMouseButtonPress;
+}
+
+bool Within(const QWidget* Control, const QObject* Window) {
+  if (!Control || !Window || !Window->isWidgetType()) return false;
+  const auto* w = static_cast<const QWidget*>(Window);
+  return w == Control || Control->isAncestorOf(w);
+}
+
+}  // namespace
+
+TGDEDimensionLayer::TGDEDimensionLayer(TPolyCollectionAdapter* Adapter)
+    : TGDESchemaLayer(Adapter), dimension_(std::make_unique<TGDEDimension>()) {
+  QWidget* control = nullptr;
+  if (TCustomGDESchema* s = GetSchema(); s && s->parent() && s->parent()->isWidgetType())
+    control = static_cast<QWidget*>(s->parent());
+  auto* panel = new QFrame(control);
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->hide();
+  panel_ = panel;
+  edit_ = new TKotaFloatEdit(panel);
+  edit_->OnKeyDown = [this](TKotaFloatEdit* Sender, int& Key, Qt::KeyboardModifiers Shift) {
+    EditKeyDown(Sender, Key, Shift);
+  };
+  // The layer runs the checks itself when the value is confirmed.
+  edit_->SetExitChecks(0);
+  edit_->SetCapturedTab(true);
+  edit_->setGeometry(1, 1, kEditWidth, edit_->sizeHint().height());
+}
+
+TGDEDimensionLayer::~TGDEDimensionLayer() {
+  // A handler left on the hook would call into a layer that is gone.
+  if (hookHandle_) SingleThreadHooks().MouseHook()->RemoveHandler(hookHandle_);
+  hookHandle_ = 0;
+  stornoControls_.clear();
+  delete panel_.data();
+}
+
+void TGDEDimensionLayer::EnsureCompleted() {
+  if (completed_) return;
+  completed_ = true;
+  edit_->SetCapturedEnter(EditCapturesEnter());
+  RegisterStornoControls([this](std::initializer_list<QWidget*> C) { AddStornoControls(C); });
+}
+
+void TGDEDimensionLayer::AddStornoControls(std::initializer_list<QWidget*> Controls) {
+  for (QWidget* c : Controls) {
+    BS_ASSERT(c != nullptr, "GDEDimLayer", 1,
+              "TGDEDimensionLayer.AddStornoControls: Controls[" + std::to_string(stornoControls_.size()) +
+                  "] is nil");
+    stornoControls_.emplace_back(c);
+  }
+}
+
+// --- Drawing and hit tests ------------------------------------------------------------------------
+
+void TGDEDimensionLayer::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  TGDESchemaLayer::ItemDraw(World, Item, UpdateRect);
+  DrawDimensions(World, Item);
+}
+
+void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
+  dimension_->SetWorld(World);
+  const std::int32_t n = GetDimensionCount(Item);
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (!IsDimensionShown(Item, i)) continue;
+    // A format stays with the dimension object for the following dimensions until another is given.
+    if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
+    DrawItemDimension(Item, i);
+    // Only screen worlds get the frame: printed and exported drawings show the plain text.
+    if (dimension_->Draw && IsDimensionEditable(Item, i) && (Attributes() & laMouseButton) && World &&
+        World->Tag() == 0) {
+      World->SetPenStyle(psDot);
+      World->SetPenWidthWorld(0);
+      World->SetPenColor(FrameColor);
+      World->PolygonWorldPts(dfPen, dimension_->Geometry.TextBox, GetDimensionFrameFlag());
+    }
+  }
+}
+
+bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, TXYPt Pt) {
+  if (!IsDimensionShown(Item, Index) || !IsDimensionEditable(Item, Index)) return false;
+  dimension_->Draw = false;
+  try {
+    DrawItemDimension(Item, Index);
+  } catch (...) {
+    dimension_->Draw = true;
+    throw;
+  }
+  dimension_->Draw = true;
+  if (!World) return false;
+  std::vector<TXYPt> box;
+  for (const TWorldPt& p : dimension_->Geometry.TextBox) box.push_back(World->ResolveWorldPt(p));
+  const THXPolygon polygon(box);
+  // A dimension that drew nothing leaves a box of no area; it has no text to hit.
+  if (polygon.Area() == 0) return false;
+  return polygon.ContainsPoint(Pt) != 2;
+}
+
+bool TGDEDimensionLayer::DimensionTextHit(TWorld*, std::int32_t Item, TXYPt Pt) {
+  for (std::int32_t i = GetDimensionCount(Item) - 1; i >= 0; --i)
+    if (HitsText(dimension_->World(), Item, i, Pt)) return true;
+  return false;
+}
+
+bool TGDEDimensionLayer::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
+  return DimensionTextHit(World, Item, Pt) || TGDESchemaLayer::ItemContainsPt(World, Item, Pt);
+}
+
+bool TGDEDimensionLayer::ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button,
+                                        TShiftState Shift, TXYPt Pt) {
+  // The click goes to the item's mouse-down step; the plain click step is not run for dimension
+  // layers.
+  if (!TCustomGDESchemaLayer::ItemMouseDown(Root, Item, Button, Shift, Pt)) return false;
+  return StartDimensionEdit(Root, Item, Pt, Button);
+}
+
+// --- The in-place edit ----------------------------------------------------------------------------
+
+bool TGDEDimensionLayer::StartDimensionEdit(TSchemaControl* Root, std::int32_t Item, TXYPt Pt, TMouseButton Button) {
+  EnsureCompleted();
+  if (Root && panel_->parentWidget() != Root) panel_->setParent(Root);
+  if (Button != Qt::LeftButton || !Root || !Root->GetWorld()) return true;
+  TWorld* world = Root->GetWorld();
+  // The texts are measured in the clicked view, whichever view drew last.
+  dimension_->SetWorld(world);
+  std::int32_t hit = -1;
+  const std::int32_t n = GetDimensionCount(Item);
+  for (std::int32_t i = 0; i < n && hit < 0; ++i)
+    if (HitsText(world, Item, i, Pt)) hit = i;
+  if (hit < 0) return true;
+
+  editItem_ = Item;
+  editIndex_ = hit;
+  TFloatFormatAttr* format = GetDimensionFormat(Item, hit);
+  edit_->SetAttrFormat(format ? format : dimension_->AttrFormat());
+  TFloatRangeAttr* range = GetDimensionRange(Item, hit);
+  edit_->SetAttrRange(range ? range : dimension_->AttrRange());
+
+  // Over the text's centre, kept inside the view.
+  const TPoint px = world->WorldToPixel(dimension_->Geometry.TextCentre);
+  QPoint origin(0, 0);
+  if (QWidget* viewer = Root->GetViewerHandle(); viewer && viewer != Root && Root->isAncestorOf(viewer))
+    origin = viewer->mapTo(Root, QPoint(0, 0));
+  const int w = edit_->width() + 2, h = edit_->height() + 2;
+  int left = origin.x() + px.X - w / 2, top = origin.y() + px.Y - h / 2;
+  if (left < 0) left = 0;
+  if (left + w > Root->width()) left = Root->width() - w;
+  if (top < 0) top = 0;
+  if (top + h > Root->height()) top = Root->height() - h;
+  panel_->setGeometry(left, top, w, h);
+
+  edit_->SetValue(GetDimensionValue(Item, hit));
+  editStartValue_ = edit_->Value();
+  DimensionEditBegin(Item, hit);
+  panel_->show();
+  panel_->raise();
+  if (!hookHandle_)
+    hookHandle_ = SingleThreadHooks().MouseHook()->AddHandler(
+        [this](QObject* W, QEvent* E) { return EditMouseHook(W, E); });
+  edit_->setFocus(Qt::MouseFocusReason);
+  return false;
+}
+
+bool TGDEDimensionLayer::CommitDimensionEdit(TSchemaControl*) {
+  committing_ = true;
+  bool result = false;
+  try {
+    if (editItem_ >= 0 && editIndex_ >= 0 && edit_->CheckAndFocus(GetDimensionEditChecks())) {
+      const double value = edit_->Value();
+      if (value != editStartValue_) SetDimensionValue(editItem_, editIndex_, value);
+      result = true;
+    }
+  } catch (...) {
+    committing_ = false;
+    throw;
+  }
+  committing_ = false;
+  return result;
+}
+
+void TGDEDimensionLayer::CloseDimensionEdit(TSchemaControl*) {
+  if (committing_) return;
+  if (panel_->isHidden()) return;
+  if (hookHandle_) SingleThreadHooks().MouseHook()->RemoveHandler(hookHandle_);
+  hookHandle_ = 0;
+  panel_->hide();
+  DimensionEditEnd(editItem_, editIndex_);
+  editItem_ = -1;
+  editIndex_ = -1;
+}
+
+void TGDEDimensionLayer::EditKeyDown(QObject*, int& Key, TShiftState) {
+  auto* root = dynamic_cast<TSchemaControl*>(panel_->parentWidget());
+  if (Key == Qt::Key_Escape) {
+    CloseDimensionEdit(root);
+    Key = 0;
+  } else if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+    if (CommitDimensionEdit(root)) CloseDimensionEdit(root);
+    Key = 0;
+  }
+}
+
+TSchemaControl* TGDEDimensionLayer::ViewOfWindow(QObject* Window) const {
+  TCustomGDEAdmin* admin = GetAdmin();
+  if (!admin) return nullptr;
+  for (std::int32_t i = 0; i < admin->ClientCount(); ++i) {
+    TSchemaControl* v = admin->GetClient(i)->View();
+    if (Within(v, Window)) return v;
+  }
+  return nullptr;
+}
+
+bool TGDEDimensionLayer::EditMouseHook(QObject* Window, QEvent* Event) {
+  // A press reaches the hook for the window-system window and then for each widget it
+  // propagates to; the widgets decide.
+  if (!IsPress(Event) || !Window->isWidgetType()) return false;
+  if (Within(edit_, Window)) return false;
+  const auto* me = static_cast<QMouseEvent*>(Event);
+  if (Event->type() == QEvent::NonClientAreaMouseButtonPress || me->button() == Qt::RightButton ||
+      me->button() == Qt::MiddleButton) {
+    CloseDimensionEdit(nullptr);
+    return false;
+  }
+  if (me->button() != Qt::LeftButton) return false;
+  if (!stornoControls_.empty()) {
+    for (const QPointer<QWidget>& c : stornoControls_)
+      if (c && Within(c, Window)) {
+        CloseDimensionEdit(nullptr);
+        return false;
+      }
+    if (!CommitDimensionEdit(nullptr)) return true;
+    CloseDimensionEdit(nullptr);
+    return false;
+  }
+  if (TSchemaControl* view = ViewOfWindow(Window)) {
+    if (!CommitDimensionEdit(view)) return true;
+    CloseDimensionEdit(view);
+    return false;
+  }
+  CloseDimensionEdit(nullptr);
+  return false;
+}
+
+}  // namespace velt

@@ -1,0 +1,135 @@
+#pragma once
+// The editable layer every program's drawing canvas derives its layers from. On top of the item
+// protocol of the plain layer it gives each item a set of numbered dimensions: the program layer
+// says how many an item has, draws each through the layer's own dimensioning object, and supplies
+// and receives their values. Editable dimension texts get a dotted frame on the screen, count as
+// points of their item, and open a small float edit over the text when clicked; the typed value
+// goes back to the program layer when it is confirmed.
+//
+// With the hooks at their defaults the layer behaves like a plain layer. The layer owns its
+// dimensioning object and its edit (on a borderless panel that follows the last clicked view);
+// while the edit is open a handler on the thread's mouse hook watches every press: a press
+// elsewhere confirms or abandons the edit, and the press that tried to confirm a bad value is
+// discarded. Main thread only.
+
+#include "GDESchem.h"
+#include "VKota.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace velt {
+
+class TGDEDimensionLayer : public TGDESchemaLayer {
+  VELT_POLY_ITEM(TGDEDimensionLayer)
+ public:
+  explicit TGDEDimensionLayer(TPolyCollectionAdapter* Adapter);
+  ~TGDEDimensionLayer() override;
+
+  // Read once, when the layer first needs its edit: the edit's CapturedEnter.
+  virtual bool EditCapturesEnter() { return false; }
+  // Called once, when the layer first needs its edit, with the layer's AddStornoControls: the
+  // program layer names the controls (buttons of its frame) a click on which abandons the edit.
+  virtual void RegisterStornoControls(const std::function<void(std::initializer_list<QWidget*>)>& Add) {
+    (void)Add;
+  }
+
+  // The dimension hooks of the program layer. Item is the layer's item, Index the dimension's
+  // index within it (from 0).
+  virtual void DimensionEditBegin(std::int32_t Item, std::int32_t Index) { (void)Item, (void)Index; }
+  virtual void DimensionEditEnd(std::int32_t Item, std::int32_t Index) { (void)Item, (void)Index; }
+  // The extent flag of the frame around an editable text.
+  virtual bool GetDimensionFrameFlag() { return false; }
+  virtual TExitChecks GetDimensionEditChecks() { return ecFormat | ecRange; }
+  // Nil: keep the current format, or the dimension object's range.
+  virtual TFloatFormatAttr* GetDimensionFormat(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return nullptr;
+  }
+  virtual TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return nullptr;
+  }
+  virtual double GetDimensionValue(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return 0.0;
+  }
+  virtual void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) {
+    (void)Item, (void)Index, (void)Value;
+  }
+  virtual std::int32_t GetDimensionCount(std::int32_t Item) {
+    (void)Item;
+    return 0;
+  }
+  // A dimension not shown is neither drawn, hit nor edited.
+  virtual bool IsDimensionShown(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return false;
+  }
+  // Only editable dimensions get the frame, the hit test and the edit.
+  virtual bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return true;
+  }
+  // Draws the dimension by one drawing operation of Dimension(). The layer also calls it with
+  // Dimension()->Draw false, only to have the text's geometry computed.
+  virtual void DrawItemDimension(std::int32_t Item, std::int32_t Index) { (void)Item, (void)Index; }
+
+  // The item protocol: the item, then its dimensions; a point on an editable text belongs to the
+  // item; a click runs the item's mouse-down step and, when that lets it go on, may open the edit.
+  void ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  bool ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  bool ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
+                      TXYPt Pt) override;
+
+  void DrawDimensions(TWorld* World, std::int32_t Item);
+  // From the highest index down; the dimension object keeps the world of its last drawing.
+  bool DimensionTextHit(TWorld* World, std::int32_t Item, TXYPt Pt);
+  // Whether processing of the click goes on: false when an edit was opened.
+  bool StartDimensionEdit(TSchemaControl* Root, std::int32_t Item, TXYPt Pt, TMouseButton Button);
+  // True when the typed value was accepted (and handed on when it changed).
+  bool CommitDimensionEdit(TSchemaControl* Root);
+  void CloseDimensionEdit(TSchemaControl* Root);
+  void EditKeyDown(QObject* Sender, int& Key, TShiftState Shift);
+  // True discards the press.
+  bool EditMouseHook(QObject* Window, QEvent* Event);
+  // A nil control is a programming error.
+  void AddStornoControls(std::initializer_list<QWidget*> Controls);
+
+  TGDEDimension* Dimension() const { return dimension_.get(); }
+  TKotaFloatEdit* Edit() const { return edit_; }
+  QWidget* EditPanel() const { return panel_; }
+  std::int32_t EditItem() const { return editItem_; }
+  std::int32_t EditIndex() const { return editIndex_; }
+  double EditStartValue() const { return editStartValue_; }
+  std::int32_t HookHandle() const { return hookHandle_; }
+  bool Committing() const { return committing_; }
+  std::int32_t StornoCount() const { return static_cast<std::int32_t>(stornoControls_.size()); }
+  TColor FrameColor = 0xC0C0C0;
+
+ private:
+  // The reads of the program layer's overrides that the layer makes once it is complete.
+  void EnsureCompleted();
+  bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, TXYPt Pt);
+  TSchemaControl* ViewOfWindow(QObject* Window) const;
+
+  std::int32_t hookHandle_ = 0;
+  bool committing_ = false;
+  QPointer<QWidget> panel_;
+  TKotaFloatEdit* edit_ = nullptr;
+  double editStartValue_ = 0;
+  std::vector<QPointer<QWidget>> stornoControls_;
+  std::unique_ptr<TGDEDimension> dimension_;
+  std::int32_t editItem_ = -1;
+  std::int32_t editIndex_ = -1;
+  bool completed_ = false;
+};
+
+}  // namespace velt

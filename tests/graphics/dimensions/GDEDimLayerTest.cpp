@@ -1,0 +1,302 @@
+// The dimension layer on a canvas with an administrator and a view: frames around editable texts
+// only on the screen, texts as points of their item, the in-place edit opened by a click on a
+// text, confirmed by Enter or a click elsewhere, abandoned by Esc, a right click or a storno
+// control, and a bad value that keeps the edit open and swallows the click that tried to confirm.
+
+#include "BsCommon.h"
+#include "GDEDimLayer.h"
+#include "GDETestModel.h"
+
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace velt {
+namespace {
+
+// A program layer with one item whose dimensions are horizontal dimensions between given points.
+class DimLayer : public TGDEDimensionLayer {
+  VELT_POLY_ITEM(DimLayer)
+ public:
+  using TGDEDimensionLayer::TGDEDimensionLayer;
+
+  struct Dim {
+    TXYPt a, b;
+    double value;
+    bool shown = true, editable = true;
+  };
+  std::vector<Dim> dims;
+  std::vector<int> drawn;  // indexes in the order DrawItemDimension was asked for them
+  std::vector<std::tuple<int, int, double>> set;
+  std::vector<std::pair<int, int>> begun, ended;
+  std::vector<QWidget*> storno;
+  TFloatRangeAttr* range = nullptr;
+
+  std::int32_t GetDimensionCount(std::int32_t) override { return static_cast<std::int32_t>(dims.size()); }
+  bool IsDimensionShown(std::int32_t, std::int32_t I) override { return dims[std::size_t(I)].shown; }
+  bool IsDimensionEditable(std::int32_t, std::int32_t I) override { return dims[std::size_t(I)].editable; }
+  void DrawItemDimension(std::int32_t, std::int32_t I) override {
+    drawn.push_back(I);
+    TDimensionGeometry g;
+    Dimension()->DrawHorizontal(dims[std::size_t(I)].a, dims[std::size_t(I)].b, "", 1, 0, false, g);
+  }
+  double GetDimensionValue(std::int32_t, std::int32_t I) override { return dims[std::size_t(I)].value; }
+  void SetDimensionValue(std::int32_t Item, std::int32_t I, double V) override { set.emplace_back(Item, I, V); }
+  TFloatRangeAttr* GetDimensionRange(std::int32_t, std::int32_t) override { return range; }
+  void DimensionEditBegin(std::int32_t Item, std::int32_t I) override { begun.emplace_back(Item, I); }
+  void DimensionEditEnd(std::int32_t Item, std::int32_t I) override { ended.emplace_back(Item, I); }
+  void RegisterStornoControls(const std::function<void(std::initializer_list<QWidget*>)>& Add) override {
+    for (QWidget* w : storno) Add({w});
+  }
+};
+
+// A world that records the frames drawn around texts.
+class FrameWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  int frames = 0;
+  void Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) override {
+    if (GetPenStyle() == psDot && Flags == dfPen) ++frames;
+    TWorld::Polygon(Flags, Points, Hit);
+  }
+};
+
+// One item with its dimensions in a 200 x 150 view at one world unit a pixel, y downward.
+struct Canvas {
+  test::Model model;  // only for its world mapping
+  TGDEAdmin admin;
+  test::ClientView view{admin};
+  DimLayer* layer = nullptr;
+  QPushButton outside{"outside"};
+
+  explicit Canvas(std::vector<DimLayer::Dim> Dims, std::vector<QWidget*> Storno = {}) {
+    layer = static_cast<DimLayer*>(model.schema.Layers().AddLayer(DimLayer::StaticClass()));
+    layer->dims = std::move(Dims);
+    layer->storno = std::move(Storno);
+    layer->SetAttributes(layer->Attributes() | laMouseButton);
+    layer->OnGetItemCount = [](TCustomGDESchemaLayer*, std::int32_t& N) { N = 1; };
+    admin.SetGDESchema(&model.schema);
+    admin.SetActiveClient(&view.client);
+    view.client.ReinitializeWorld(view.view.GetWorld());
+    outside.show();
+  }
+  ~Canvas() { admin.SetGDESchema(nullptr); }
+  TWorld* World() { return view.view.GetWorld(); }
+  // Where the text of dimension I stands, measured as the layer does.
+  TXYPt TextCentre(int I) {
+    layer->Dimension()->SetWorld(World());
+    layer->DrawItemDimension(0, I);
+    return layer->Dimension()->Geometry.TextCentre;
+  }
+  bool Open() const { return layer->EditItem() >= 0 && !layer->EditPanel()->isHidden(); }
+  void PressOn(QWidget* W, Qt::MouseButton B = Qt::LeftButton) { QTest::mousePress(W, B, {}, QPoint(3, 3)); }
+};
+
+TEST(GDEDimensionLayer, WithDefaultHooksItIsAPlainLayer) {
+  Canvas c({});
+  TGDEDimensionLayer& L = *c.layer;
+  int downs = 0, clicks = 0;
+  L.OnItemContainsPt = [](TCustomGDESchemaLayer*, TWorld*, std::int32_t, TXYPt P, bool& R) { R = P.X < 10; };
+  L.OnItemMouseDown = [&](TCustomGDESchemaLayer*, TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt,
+                          bool&) { ++downs; };
+  L.OnItemMouseClick = [&](TCustomGDESchemaLayer*, TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt,
+                           bool&) { ++clicks; };
+  EXPECT_TRUE(L.ItemContainsPt(c.World(), 0, TXYPt{5, 5}));
+  EXPECT_FALSE(L.ItemContainsPt(c.World(), 0, TXYPt{50, 5}));
+  EXPECT_TRUE(L.ItemMouseClick(&c.view.view, 0, Qt::LeftButton, {}, TXYPt{5, 5}));
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(c.Open());
+  EXPECT_EQ(L.EditItem(), -1);
+  EXPECT_EQ(L.FrameColor, 0xC0C0C0);
+  EXPECT_EQ(L.StornoCount(), 0);
+  // A mouse-down step that stops the click opens nothing either.
+  L.OnItemMouseDown = [](TCustomGDESchemaLayer*, TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt,
+                         bool& Continue) { Continue = false; };
+  EXPECT_FALSE(L.ItemMouseClick(&c.view.view, 0, Qt::LeftButton, {}, TXYPt{5, 5}));
+}
+
+TEST(GDEDimensionLayer, FramesOnlyAroundEditableTextsOnTheScreen) {
+  struct Case {
+    bool mouseButton, editable, shown;
+    int tag, frames;
+  };
+  const Case cases[] = {{true, true, true, 0, 1},  {false, true, true, 0, 0}, {true, false, true, 0, 0},
+                        {true, true, false, 0, 0}, {true, true, true, 1, 0},  {true, true, true, 3, 0}};
+  for (const Case& k : cases) {
+    Canvas c({{{20, 100}, {120, 100}, 5, k.shown, k.editable}});
+    if (!k.mouseButton) c.layer->SetAttributes(c.layer->Attributes() & ~laMouseButton);
+    QImage image(50, 50, QImage::Format_RGB32);
+    TCanvas canvas(&image);
+    FrameWorld w(&canvas, nullptr, TDeviceParams{k.tag, 96, 96});
+    c.layer->drawn.clear();
+    c.layer->ItemDraw(&w, 0, TXYRect{});
+    EXPECT_EQ(w.frames, k.frames) << k.mouseButton << k.editable << k.shown << k.tag;
+    EXPECT_EQ(c.layer->drawn.size(), k.shown ? 1u : 0u);
+  }
+}
+
+TEST(GDEDimensionLayer, TextsArePointsOfTheirItemHighestIndexFirst) {
+  // Two dimensions whose texts lie on each other, and a third that is not editable.
+  Canvas c({{{20, 100}, {120, 100}, 5}, {{20, 100}, {120, 100}, 6}, {{20, 40}, {120, 40}, 7, true, false}});
+  c.layer->DrawDimensions(c.World(), 0);
+  const TXYPt t0 = c.TextCentre(0);
+  c.layer->drawn.clear();
+  EXPECT_TRUE(c.layer->ItemContainsPt(c.World(), 0, t0));
+  EXPECT_EQ(c.layer->drawn, std::vector<int>{1});  // the highest index hit first
+  EXPECT_FALSE(c.layer->ItemContainsPt(c.World(), 0, c.TextCentre(2)));
+  EXPECT_FALSE(c.layer->ItemContainsPt(c.World(), 0, TXYPt{70, 60}));
+  EXPECT_TRUE(c.layer->Dimension()->Draw);
+
+  // The edit takes the lowest index.
+  EXPECT_FALSE(c.layer->StartDimensionEdit(&c.view.view, 0, t0, Qt::LeftButton));
+  EXPECT_EQ(c.layer->EditIndex(), 0);
+}
+
+TEST(GDEDimensionLayer, ClickOpensTheEditEnterConfirmsOnlyAChange) {
+  Canvas c({{{20, 100}, {120, 100}, 2.26}});
+  const TXYPt t = c.TextCentre(0);
+  // A right click on the text opens nothing.
+  c.view.Click(t, Qt::RightButton);
+  EXPECT_FALSE(c.Open());
+
+  c.view.Click(t);
+  ASSERT_TRUE(c.Open());
+  EXPECT_EQ(c.layer->EditItem(), 0);
+  EXPECT_EQ(c.layer->EditIndex(), 0);
+  EXPECT_EQ(c.layer->begun, (std::vector<std::pair<int, int>>{{0, 0}}));
+  EXPECT_NE(c.layer->HookHandle(), 0);
+  // The value in the dimension format (one decimal), read back as the start value.
+  EXPECT_EQ(c.layer->Edit()->text().trimmed(), "2.3");
+  EXPECT_DOUBLE_EQ(c.layer->EditStartValue(), 2.3);
+  // The panel is centred on the text.
+  const TPoint px = c.World()->WorldToPixel(t);
+  const QPoint centre = c.layer->EditPanel()->geometry().center();
+  const QPoint expected = c.view.Viewer()->mapTo(&c.view.view, QPoint(px.X, px.Y));
+  EXPECT_LE(std::abs(centre.x() - expected.x()), 1);
+  EXPECT_LE(std::abs(centre.y() - expected.y()), 1);
+
+  QTest::keyClick(c.layer->Edit(), Qt::Key_Return);
+  EXPECT_FALSE(c.Open());
+  EXPECT_TRUE(c.layer->set.empty());
+  EXPECT_EQ(c.layer->ended, (std::vector<std::pair<int, int>>{{0, 0}}));
+  EXPECT_EQ(c.layer->HookHandle(), 0);
+
+  c.view.Click(t);
+  ASSERT_TRUE(c.Open());
+  c.layer->Edit()->setText("4.5");
+  QTest::keyClick(c.layer->Edit(), Qt::Key_Enter);
+  EXPECT_EQ(c.layer->set, (std::vector<std::tuple<int, int, double>>{{0, 0, 4.5}}));
+  EXPECT_FALSE(c.Open());
+
+  // Esc abandons a change.
+  c.view.Click(t);
+  c.layer->Edit()->setText("7");
+  QTest::keyClick(c.layer->Edit(), Qt::Key_Escape);
+  EXPECT_FALSE(c.Open());
+  EXPECT_EQ(c.layer->set.size(), 1u);
+  EXPECT_EQ(c.layer->EditItem(), -1);
+  EXPECT_EQ(c.layer->EditIndex(), -1);
+}
+
+TEST(GDEDimensionLayer, BadValueKeepsTheEditAndSwallowsTheClick) {
+  Canvas c({{{20, 100}, {120, 100}, 2}});
+  TFloatRangeAttr range;
+  range.SetMax(10);
+  c.layer->range = &range;
+  const TXYPt t = c.TextCentre(0);
+  c.view.Click(t);
+  ASSERT_TRUE(c.Open());
+  c.layer->Edit()->setText("20");
+  QTest::keyClick(c.layer->Edit(), Qt::Key_Return);
+  EXPECT_TRUE(c.Open());
+  EXPECT_TRUE(c.layer->set.empty());
+  EXPECT_TRUE(c.layer->Edit()->hasSelectedText());
+
+  // A press in the view tries to confirm, fails, and never reaches the view.
+  int presses = 0;
+  c.layer->OnItemMouseDown = [&](TCustomGDESchemaLayer*, TSchemaControl*, std::int32_t, TMouseButton, TShiftState,
+                                 TXYPt, bool&) { ++presses; };
+  c.view.Move(TXYPt{20, 20});
+  c.view.Send(QEvent::MouseButtonPress, TXYPt{20, 20}, Qt::LeftButton);
+  EXPECT_TRUE(c.Open());
+  EXPECT_EQ(presses, 0);
+
+  // A good value confirmed by a press in the view; the press goes on.
+  c.layer->Edit()->setText("3");
+  c.view.Send(QEvent::MouseButtonPress, TXYPt{20, 20}, Qt::LeftButton);
+  c.view.Send(QEvent::MouseButtonRelease, TXYPt{20, 20}, Qt::LeftButton);
+  EXPECT_FALSE(c.Open());
+  EXPECT_EQ(c.layer->set, (std::vector<std::tuple<int, int, double>>{{0, 0, 3}}));
+
+  // Outside the views a press abandons the edit, a right press anywhere too.
+  for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+    c.view.Click(t);
+    ASSERT_TRUE(c.Open());
+    c.layer->Edit()->setText("5");
+    c.PressOn(b == Qt::LeftButton ? static_cast<QWidget*>(&c.outside) : c.view.Viewer(), b);
+    EXPECT_FALSE(c.Open()) << b;
+    EXPECT_EQ(c.layer->set.size(), 1u);
+  }
+}
+
+TEST(GDEDimensionLayer, StornoControlsAbandonOtherClicksConfirm) {
+  QPushButton cancel("cancel");
+  cancel.show();
+  Canvas c({{{20, 100}, {120, 100}, 2}}, {&cancel});
+  const TXYPt t = c.TextCentre(0);
+  c.view.Click(t);
+  ASSERT_TRUE(c.Open());
+  EXPECT_EQ(c.layer->StornoCount(), 1);
+  c.layer->Edit()->setText("8");
+  c.PressOn(&cancel);
+  EXPECT_FALSE(c.Open());
+  EXPECT_TRUE(c.layer->set.empty());
+
+  // With storno controls, a click on any other control confirms.
+  c.view.Click(t);
+  c.layer->Edit()->setText("8");
+  c.PressOn(&c.outside);
+  EXPECT_FALSE(c.Open());
+  EXPECT_EQ(c.layer->set, (std::vector<std::tuple<int, int, double>>{{0, 0, 8}}));
+  EXPECT_EQ(c.layer->StornoCount(), 1);  // registered once
+
+  EXPECT_THROW(c.layer->AddStornoControls({nullptr}), EAssertionFailed);
+}
+
+TEST(GDEDimensionLayer, PanelStaysInsideTheView) {
+  // Texts at the left and right edges and at the top and bottom of the 200 x 150 view.
+  struct Case {
+    TXYPt a, b;
+    bool right, bottom;
+  };
+  const Case cases[] = {{{-60, 100}, {0, 100}, false, false}, {{200, 100}, {260, 100}, true, false},
+                        {{40, -40}, {140, -40}, false, false}, {{40, 160}, {140, 160}, false, true}};
+  for (const Case& k : cases) {
+    Canvas c({{k.a, k.b, 1}});
+    ASSERT_FALSE(c.layer->StartDimensionEdit(&c.view.view, 0, c.TextCentre(0), Qt::LeftButton));
+    const QRect r = c.layer->EditPanel()->geometry();
+    const int W = c.view.view.width(), H = c.view.view.height();
+    EXPECT_EQ(r.width(), c.layer->Edit()->width() + 2);
+    if (k.a.X < 0) {
+      EXPECT_EQ(r.left(), 0);
+    }
+    if (k.right) {
+      EXPECT_EQ(r.left() + r.width(), W);
+    }
+    if (k.a.Y < 0) {
+      EXPECT_EQ(r.top(), 0);
+    }
+    if (k.bottom) {
+      EXPECT_EQ(r.top() + r.height(), H);
+    }
+    EXPECT_EQ(c.layer->EditPanel()->parentWidget(), &c.view.view);
+  }
+}
+
+}  // namespace
+}  // namespace velt
