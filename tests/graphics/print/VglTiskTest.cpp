@@ -243,6 +243,31 @@ TEST_F(Print, ViewLandsInThePrintAreaUnderTheDecorationWithTheDialogsSettings) {
   ExpectNear(BlackIn(pages[0]), Fitted(kArea, v.Visible(), model.boxes[0], false));
 }
 
+TEST_F(Print, FittedToTheItemsOnlyWhatTheyCoverFillsTheArea) {
+  ClientView v(gde, 240, 180);
+  model.boxes = {TXYRect{40, 30, 160, 120}, TXYRect{150, 110, 400, 300}};  // the second beyond the view
+  TColorConversions conversions;
+  int made = 0;
+  const TVeltVglTiskMaker fitted = [&made] {
+    ++made;
+    auto p = std::make_unique<TVeltVglTisk>();
+    p->FitToExtent = true;
+    return p;
+  };
+  ASSERT_TRUE(PrintSchemaView(&v.client, &conversions, UnitsRect(TXYRect{}, unMM), fitted));
+  EXPECT_EQ(made, 1);
+  const std::vector<QImage> pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  // The items cover (40, 30)..(400, 300), of which the view shows up to its own edge: that part
+  // fills the area's width; the rest of the second box runs on to the area's bottom.
+  const TXYRect shown = XYRectIntersect(v.Visible(), TXYRect{40, 30, 400, 300});
+  MMRect want = Fitted(kArea, shown, TXYRect{40, 30, 400, 300}, false);
+  want.R = std::min(want.R, kArea.R);
+  want.B = std::min(want.B, kArea.B);
+  EXPECT_NEAR(want.L, kArea.L, 1e-9);
+  ExpectNear(BlackIn(pages[0]), want);
+}
+
 TEST_F(Print, LandscapeViewIsTurnedOnAPortraitSheetAndItsMarginsWithIt) {
   admin->SetOrientation(0, 1);
   ClientView v(gde, 240, 180);
