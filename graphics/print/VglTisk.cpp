@@ -55,7 +55,7 @@ std::int64_t WeightTotal(std::int32_t Weight1, std::int32_t Weight2) {
   return T;
 }
 
-std::int32_t Part(std::int64_t Length, std::int64_t Weight, std::int64_t Total) {
+std::int32_t Share(std::int64_t Length, std::int64_t Weight, std::int64_t Total) {
   return static_cast<std::int32_t>(Length * Weight / Total);
 }
 
@@ -328,24 +328,24 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
                       const TUnitsRect& Margins, std::int32_t Weight1, std::int32_t Weight2, bool AutoLayout,
                       bool Stacked, void* Arg1, void* Arg2) {
   return RunPrint({}, Conversions, [&](TVeltVglTisk& P) {
+    const std::int64_t T = WeightTotal(Weight1, Weight2);
     P.SetClients({Client1, Client2});
     P.BeginDoc(TRect{0, 0, 0, 0}, "", false);
-    const std::int64_t T = WeightTotal(Weight1, Weight2);
     const TRect Page = P.PageRect();
     const std::int64_t cx = Page.Right - Page.Left, cy = Page.Bottom - Page.Top;
     const bool Landscape = P.IsLandscape();
     const bool OneAbove = AutoLayout ? (P.IsPortrait() || P.ViewClients()) : Stacked;
     TRect R1 = Page, R2 = Page;
     if (!Landscape) {
-      const std::int32_t Cut = Page.Top + Part(cy, Weight1, T);
+      const std::int32_t Cut = Page.Top + Share(cy, Weight1, T);
       R1.Bottom = Cut - kHalfGap;
       R2.Top = Cut + kHalfGap;
     } else if (OneAbove) {
-      const std::int32_t Cut = Page.Top + Part(cy, Weight2, T);
+      const std::int32_t Cut = Page.Top + Share(cy, Weight2, T);
       R1.Top = Cut + kHalfGap;
       R2.Bottom = Cut - kHalfGap;
     } else {
-      const std::int32_t Cut = Page.Right - Part(cx, Weight2, T);
+      const std::int32_t Cut = Page.Right - Share(cx, Weight2, T);
       R1.Right = Cut - kHalfGap;
       R2.Left = Cut + kHalfGap;
     }
@@ -438,9 +438,9 @@ void CopyTwoSchemasToClipboard(TCustomStaticSchema* Schema1, TCustomStaticSchema
     const std::int32_t H = Stacked ? 16000 : 12000;
     TRect R1{0, 0, W, H}, R2{0, 0, W, H};
     if (Stacked) {
-      R1.Bottom = R2.Top = Part(H, Weight1, T);
+      R1.Bottom = R2.Top = Share(H, Weight1, T);
     } else {
-      R1.Right = R2.Left = Part(W, Weight1, T);
+      R1.Right = R2.Left = Share(W, Weight1, T);
     }
     E.BeginDoc(TRect{0, 0, W, H}, ClipboardTarget(), false);
     TDrawWorld* World = E.GetWorld();

@@ -293,12 +293,25 @@ TEST_F(Print, TwoViewsShareThePageByTheirWeights) {
   ASSERT_TRUE(PrintSchemaViews(&a.client, &b.client, &conversions, UnitsRect(TXYRect{}, unMM), 1, 3, true, false,
                                &one, &two));
   EXPECT_EQ(model.userValues, (std::vector<void*>{&one, &two}));
-  const std::vector<QImage> pages = PdfPages(pdf);
+  std::vector<QImage> pages = PdfPages(pdf);
   ASSERT_EQ(pages.size(), 1u);
   const MMRect Upper{kArea.L, kArea.T, kArea.R, kArea.T + 61.75 - 0.5};
   const MMRect Lower{kArea.L, kArea.T + 61.75 + 0.5, kArea.R, kArea.B};
   ExpectNear(BlackIn(pages[0], 0, Upper.B), Fitted(Upper, a.Visible(), model.boxes[0], false));
   ExpectNear(BlackIn(pages[0], Lower.T, 1e9), Fitted(Lower, b.Visible(), model.boxes[0], false));
+
+  // A landscape page of views is still stacked, on the portrait sheet turned: the first view
+  // takes the sheet's lower quarter (its left on the turned page), the second the upper rest.
+  admin->SetOrientation(0, 1);
+  QFile::remove(pdf);
+  ASSERT_TRUE(PrintSchemaViews(&a.client, &b.client, &conversions, UnitsRect(TXYRect{}, unMM), 1, 3, true, false));
+  pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_LT(pages[0].width(), pages[0].height());
+  const MMRect Top{kArea.L, kArea.T, kArea.R, kArea.T + 185.25 - 0.5};
+  const MMRect Bottom{kArea.L, kArea.T + 185.25 + 0.5, kArea.R, kArea.B};
+  ExpectNear(BlackIn(pages[0], 0, Top.B), Fitted(Top, b.Visible(), model.boxes[0], true));
+  ExpectNear(BlackIn(pages[0], Bottom.T, 1e9), Fitted(Bottom, a.Visible(), model.boxes[0], true));
 
   // Zero weights cannot be divided: an error, not a crash, and the command answers false.
   messages.clear();
