@@ -206,6 +206,7 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
   void SetPaperColor(TColor Value);
   // Paper margins in millimetres around the drawing rectangle.
   void SetBorderSize(const TXYRect& MM);
+  const TXYRect& BorderSize() const { return border_; }
   TSchemaViewScroller& Scroller() { return *scroller_; }
   TSchemaViewRulers& Rulers() { return *rulers_; }
   const QFont& SmallFont() const { return smallFont_; }
