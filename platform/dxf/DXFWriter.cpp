@@ -6,9 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fcntl.h>
+#include <initializer_list>
 #include <new>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
