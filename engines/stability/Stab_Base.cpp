@@ -10,6 +10,7 @@
 #include "WRStream.h"
 
 #include <cstdio>
+#include <type_traits>
 
 using velt::com::HRESULT;
 
@@ -171,6 +172,9 @@ void TStabFaze::RebuildRozhrani() {
     }
   }
 }
+
+// Readers of the stage's slip surface take the circle as five Doubles.
+static_assert(std::is_standard_layout_v<SmPlochaKruh> && sizeof(SmPlochaKruh) == 5 * sizeof(double));
 
 std::int32_t TStabFaze::GetSlipSurface(const void*& First, const void*& Second) const {
   First = Second = nullptr;

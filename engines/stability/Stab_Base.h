@@ -57,7 +57,7 @@ class TStabFaze : public TQLFaze2D, public TQLReportItem, public velt::report::I
 
   // The selected task's slip surface: 1 a circle (First is its record), 2 a polygon (First the
   // polygon row, Second the dividing-plane row), 0 none.
-  std::int32_t GetSlipSurface(const void*& First, const void*& Second) const;
+  std::int32_t GetSlipSurface(const void*& First, const void*& Second) const override;
 
   // The input check of the task at Index: an empty Text means valid; Mirrored tells whether the
   // analysis must mirror the section (the surface's left end is not lower than its right end).

@@ -80,6 +80,15 @@ class TQLFaze2D : public TQLFaze {
 
   // The program recomputes the stage's water (VodaChanged calls it).
   virtual void UpdateVoda() = 0;
+  // The slip surface of the stage's current analysis task: 0 none (both nil); 1 a circle, First
+  // pointing to five Doubles (centre x, centre y, radius above 0, first and second angle in
+  // degrees); 2 a polygon, First the surface's point row (a TQLRadaBodu with at least one point)
+  // and Second a second row of the dividing planes or nil. The stage itself has none; the
+  // stages of the slope programs answer theirs. The data belongs to the stage.
+  virtual std::int32_t GetSlipSurface(const void*& First, const void*& Second) const {
+    First = Second = nullptr;
+    return 0;
+  }
   // A program's query of two integers; the base answers 0 and 0.
   virtual void GetStageValues(std::int32_t& A, std::int32_t& B) const {
     A = 0;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,34 @@ TEST(StabBase, TwoStagesWithBothTaskKindsRoundTripByteForByte) {
   EXPECT_FALSE(read->GetStabFaze(2)->Tisknout);
   EXPECT_DOUBLE_EQ(read->GetStabFaze(2)->GetVypocty().GetVypocet(2)->Kruh.R, 20);
   EXPECT_DOUBLE_EQ(read->GetStabFaze(2)->GetVypocty().GetVypocet(1)->Sarma.StupenSarma, 1.3);
+}
+
+// What the DXF output reads of a slope stage, asked through the cross-section stage's query.
+TEST(StabBase, SlipSurfaceOfTheCurrentTaskThroughTheStageQuery) {
+  auto doc = Slope();
+  TStabFaze& stage = Stage(*doc);
+  TStabDataVypocet& task = Task(*doc);
+  stage.GetVypocty().AktVypocet = 1;
+  const TQLFaze2D& faze = stage;
+  const void* first = nullptr;
+  const void* second = nullptr;
+
+  SetPolygon(task, {{5, 0}, {15, 2}, {25, 10}});
+  EXPECT_EQ(faze.GetSlipSurface(first, second), 2);
+  EXPECT_EQ(first, &task.GetZadanaPlocha());
+  EXPECT_EQ(second, &task.GetVyslednaPlocha());
+
+  task.Nastaveni.TypSmPlochy = 0;
+  task.Kruh = SmPlochaKruh{{14, 18}, 20, 30, -20};
+  ASSERT_EQ(faze.GetSlipSurface(first, second), 1);
+  double circle[5];
+  std::memcpy(circle, first, sizeof circle);
+  EXPECT_EQ(std::vector<double>(circle, circle + 5), (std::vector<double>{14, 18, 20, 30, -20}));
+
+  stage.GetVypocty().AktVypocet = -1;
+  EXPECT_EQ(faze.GetSlipSurface(first, second), 0);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(second, nullptr);
 }
 
 TEST(StabBase, VersionZeroLevelsReadWithTheOutputFlagsSet) {
