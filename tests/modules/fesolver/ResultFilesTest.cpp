@@ -7,8 +7,10 @@
 #include "elements/misc/ElemLoad.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
+#include "prepost/RestartFile.h"
 #include "prepost/Stage.h"
 #include "problem/PostProcess.h"
+#include "share/Binary.h"
 #include "share/Problem.h"
 
 #include <gtest/gtest.h>
@@ -219,9 +221,10 @@ const char kModel[] =
     "elements\n 1 nodes=[1,2,3] faces=[]\n 2 nodes=[2,4,3] faces=[]\n 3 nodes=[3,4] faces=[]\n"
     " 4 nodes=[5,6,2,1] faces=[]\nend\n"
     "elemtypes\n type=T3s_PlaneStrain elements=[1-2]\n type=B2n2D elements=[3]\n type=C4n2D elements=[4]\nend\n"
-    "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\n type=Beam E=2e8 G=8e7 A=0.01 Iz=1e-4\nend\n"
+    "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\n type=Beam E=2e8 G=8e7 A=0.01 Iz=1e-4\n"
+    " type=Skluz contact_mc tc11=1000 tc22=2000 c_in=10 phi_in=30 psi=0\nend\n"
     "constrainttypes\n type=Kloub fixed t1=c t2=c\n type=Pero spring s1=100 s2=50\nend\n"
-    "materials\n \"Clay1\" elements=[1,2,4]\n \"Beam\" elements=[3]\nend\n"
+    "materials\n \"Clay1\" elements=[1,2]\n \"Beam\" elements=[3]\n \"Skluz\" elements=[4]\nend\n"
     "constraints\n \"Kloub\" nodes=[5,6]\n \"Pero\" nodes=[4]\nend\n"
     "active-fields\n active elements=[1-4]\nend\n"
     "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
@@ -314,6 +317,57 @@ TEST_F(ResultFiles, SmallModelWritesTheHandWrittenOutputAndSummary) {
   EXPECT_EQ(Slurp(output), expected);
   EXPECT_EQ(Slurp(dir_ / "m.log"),
             "\n\n ===== ANALYSIS SUMMARY ===== \n ****************************\n\n COMPUTATION SUCCESSFULLY COMPLETED \n");
+
+  // The restart file: no excavations, free nodes, free elements or sets; then every node (its
+  // DOFs, displacements and smoothed stress) and every element (its law's layout per point, Rp).
+  ASSERT_NO_THROW(WriteRestartFile()) << Log().Errors();
+  ByteWriter hand;
+  for (int section = 0; section < 4; ++section) hand.Int(0);
+  const std::vector<double> none;
+  const std::vector<double> node_u[] = {u[0], u[1], u[2], u[3], {0, 0}, {0, 0}};
+  for (int k = 0; k < 6; ++k) {
+    hand.Int(static_cast<int>(node_u[k].size()));  // the beam's nodes carry a rotation
+    for (double v : node_u[k]) hand.Real(v);
+    hand.Int(4);
+    hand.Int(1);
+    for (double v : k == 1 ? std::vector<double>{0, 0, 10, 0} : std::vector<double>{-10, -20, 0, -5}) hand.Real(v);
+  }
+  auto elastic_points = [&hand](int points, int n, int dofs) {
+    hand.Int(1);
+    for (int ip = 0; ip < points; ++ip) {
+      for (int i = 0; i < 2 * n; ++i) hand.Real(0);
+      hand.Int(0);
+    }
+    for (int j = 0; j < dofs; ++j) hand.Real(0);
+  };
+  elastic_points(1, 4, 6);  // the triangles
+  elastic_points(1, 4, 6);
+  elastic_points(2, 3, 6);  // the beam: N, M, Q at two points
+  hand.Int(9);              // the interface: tractions and its contact state
+  for (const std::vector<double>& traction : {std::vector<double>{1.5, -2.5}, std::vector<double>{3.5, -4.5}}) {
+    for (double v : {0.0, 0.0, traction[0], traction[1]}) hand.Real(v);
+    hand.Int(0);
+    for (double v : {0.0, 0.0, 0.0}) hand.Real(v);  // H, λ, opening indicator
+    hand.Int(8);                                    // never yielded, on the loading branch
+    for (double v : {10.0, 30 * kDegree, 0.0, 0.0, 0.0, 0.0}) hand.Real(v);
+  }
+  for (int j = 0; j < 8; ++j) hand.Real(0);
+  const std::string restart = Slurp(dir_ / "m.rst");
+  EXPECT_EQ(restart, hand.Bytes());
+
+  // Read back into the same model, it writes the same bytes.
+  CloseOutputStreams();
+  FreeProblem();
+  FreeAuxiliary();
+  ASSERT_NO_THROW(ReadCommon(input.c_str(), output.c_str())) << Log().Errors();
+  ASSERT_NO_THROW(AssignStage()) << Log().Errors();
+  std::size_t pos = 0;
+  ByteReader in(reinterpret_cast<const std::uint8_t*>(restart.data()), restart.size(), pos);
+  ASSERT_NO_THROW(ReadRestartHead(in)) << Log().Errors();
+  ASSERT_NO_THROW(ReadRestartMesh(in)) << Log().Errors();
+  ByteWriter again;
+  WriteRestartSections(again);
+  EXPECT_EQ(again.Bytes(), restart);
 }
 
 TEST_F(ResultFiles, StatusDecidesTheSummaryAndFieldBlocks) {
