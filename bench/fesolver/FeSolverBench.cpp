@@ -179,11 +179,11 @@ void BM_ReadStageFile(benchmark::State& state) {
 
 BENCHMARK(BM_ReadStageFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A quarter of a circular opening of radius 3 in ground 60 wide, held along its outer arc and on
-// the two symmetry axes. The ground starts under the hydrostatic stress p, which the opening
-// releases over two load steps; a thin shotcrete lining of three-node beams along the opening
-// takes part of it and the ground around it yields. Rings grow geometrically outwards; nodes are
-// numbered ring after ring, so the skyline is two rings of nodes wide.
+// A quarter of a circular opening of radius 3 in ground of radius 60, held along its outer arc
+// and on the two symmetry axes. The ground starts under the hydrostatic stress p, which the
+// opening releases over two load steps; a thin shotcrete lining of three-node beams along the
+// opening takes part of it and the ground next to it starts to yield. Rings grow geometrically
+// outwards; nodes are numbered ring after ring, so the skyline is two rings of nodes wide.
 std::string LinedOpeningStage(int rings, int sectors) {
   const double r0 = 3, R = 60, p = 500;
   const int ni = 2 * rings + 1, nj = 2 * sectors + 1;
@@ -270,7 +270,6 @@ void BM_LinedOpeningStage(benchmark::State& state) {
     WriteRestartFile();
   };
   Log().SetEcho(false);
-  fs::current_path(dir);
   for (auto _ : state) {
     Log().Clear();
     if (SolverMain(input.c_str(), output.c_str(), nullptr, nullptr) != 0) state.SkipWithError(Log().Errors().c_str());
