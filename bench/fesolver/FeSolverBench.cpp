@@ -1,9 +1,14 @@
 // The skyline LDLᵀ on plane-strain meshes of linear triangles (a strip 50 nodes wide, nodes
 // numbered across it, the bottom row held), 10^4 to 2·10^5 equations, beside Eigen's
-// SimplicialLDLT of the same matrix; and reading a stage file of 10^5 elements.
+// SimplicialLDLT of the same matrix; reading a stage file of 10^5 elements; and one stage of a
+// lined circular opening in Mohr-Coulomb ground (2·10^4 quadratic triangles) by Newton-Raphson.
 
 #include "RunContext.h"
+#include "SolverMain.h"
+#include "analysis/NewtonRaphson.h"
 #include "prepost/Reader.h"
+#include "prepost/RestartFile.h"
+#include "share/Problem.h"
 #include "solvers/Skyline.h"
 
 #include <Eigen/Sparse>
@@ -11,8 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -169,5 +178,114 @@ void BM_ReadStageFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadStageFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A quarter of a circular opening of radius 3 in ground of radius 60, held along its outer arc
+// and on the two symmetry axes. The ground starts under the hydrostatic stress p, which the
+// opening releases over two load steps; a thin shotcrete lining of three-node beams along the
+// opening takes part of it and the ground next to it starts to yield. Rings grow geometrically
+// outwards; nodes are numbered ring after ring, so the skyline is two rings of nodes wide.
+std::string LinedOpeningStage(int rings, int sectors) {
+  const double r0 = 3, R = 60, p = 500;
+  const int ni = 2 * rings + 1, nj = 2 * sectors + 1;
+  auto number = [nj](int i, int j) { return i * nj + j + 1; };
+  std::string text = "problem description\n title=\"opening\" 2d mechanical standard newtonraphson\n"
+                     " restart_out=\"o.rst\" restart_step=\"o.stp\" log_file=\"o.log\"\nend\nnodes\n";
+  char line[200];
+  for (int i = 0; i < ni; ++i)
+    for (int j = 0; j < nj; ++j) {
+      const double r = r0 * std::pow(R / r0, 0.5 * i / rings), t = 0.5 * M_PI * j / (nj - 1);
+      std::snprintf(line, sizeof line, " %d x=%.9f y=%.9f z=0\n", number(i, j), r * std::cos(t), r * std::sin(t));
+      text += line;
+    }
+  text += "end\nelements\n";
+  int element = 0;
+  for (int a = 0; a < rings; ++a)
+    for (int b = 0; b < sectors; ++b) {
+      const int i = 2 * a, j = 2 * b;
+      const int A = number(i, j), B = number(i + 2, j), C = number(i + 2, j + 2), D = number(i, j + 2);
+      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, B, C,
+                    number(i + 1, j), number(i + 2, j + 1), number(i + 1, j + 1));
+      text += line;
+      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, C, D,
+                    number(i + 1, j + 1), number(i + 1, j + 2), number(i, j + 1));
+      text += line;
+    }
+  const int soil = element;
+  for (int b = 0; b < sectors; ++b) {
+    std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d] faces=[]\n", ++element, number(0, 2 * b),
+                  number(0, 2 * b + 2), number(0, 2 * b + 1));
+    text += line;
+  }
+  auto list = [](const std::vector<int>& v) {
+    std::string s = "[";
+    for (size_t k = 0; k < v.size(); ++k) {
+      if (k) s += ',';
+      s += std::to_string(v[k]);
+    }
+    return s + "]";
+  };
+  std::vector<int> bottom, side, outer;
+  for (int i = 0; i < ni; ++i) bottom.push_back(number(i, 0)), side.push_back(number(i, nj - 1));
+  for (int j = 0; j < nj; ++j) outer.push_back(number(ni - 1, j));
+  std::snprintf(line, sizeof line, "end\nelemtypes\n type=T6s_PlaneStrain elements=[1-%d]\n type=B3n2D elements=[%d-%d]\nend\n",
+                soil, soil + 1, element);
+  text += line;
+  text += "materialtypes\n type=Ground mohrcoulomb isotropic Edef=50000 nu=0.3 c_in=50 phi_in=30 psi=0\n"
+          " type=Shotcrete E=1e6 G=4e5 A=0.05 Iz=1e-5\nend\n"
+          "constrainttypes\n type=Held fixed t1=c t2=c\n type=Roller fixed t2=c\n type=Wall fixed t1=c\nend\n";
+  std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\n \"Shotcrete\" elements=[%d-%d]\nend\n", soil,
+                soil + 1, element);
+  text += line;
+  text += "constraints\n \"Held\" nodes=" + list(outer) + "\n \"Roller\" nodes=" + list(bottom) +
+          "\n \"Wall\" nodes=" + list(side) + "\nend\n";
+  std::snprintf(line, sizeof line, "load-elements\n stress sxx=%g syy=%g szz=%g elements=[1-%d] history=[0,0,1,1]\nend\n",
+                -p, -p, -p, soil);
+  text += line;
+  std::snprintf(line, sizeof line, "active-fields\n active elements=[1-%d]\nend\n", element);
+  text += line;
+  text += "solver-general-parameters\n timestep=0.5\nend\nsolver-method-parameters\nend\n"
+          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
+          "output-fields\n stress\n strain\nend\n";
+  return text;
+}
+
+void BM_LinedOpeningStage(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const int rings = static_cast<int>(state.range(0)), sectors = static_cast<int>(state.range(1));
+  const fs::path dir = fs::temp_directory_path() / ("fesolver_bench_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path input = dir / "o.in", output = dir / "o.out";
+  std::ofstream(input) << LinedOpeningStage(rings, sectors);
+  int iterations = 0, steps = 0;
+  NewtonRaphsonHooks().write_iter_log = [&](int kind) {
+    if (kind == 3) ++iterations;
+    if (kind == 4) ++steps;
+  };
+  // How much of the ground has yielded, counted where the stage's state is written.
+  int yielded = 0;
+  Drivers().write_restart = [&] {
+    yielded = 0;
+    for (const Element* e : problem->elements)
+      for (const IntPoint& point : e->int_points) yielded += (point.state & 2) ? 1 : 0;
+    WriteRestartFile();
+  };
+  Log().SetEcho(false);
+  for (auto _ : state) {
+    Log().Clear();
+    if (SolverMain(input.c_str(), output.c_str(), nullptr, nullptr) != 0) state.SkipWithError(Log().Errors().c_str());
+  }
+  ResetNewtonRaphsonHooks();
+  ResetDrivers();
+  Log().SetEcho(true);
+  fs::remove_all(dir);
+  state.counters["elements"] = 2.0 * rings * sectors;
+  state.counters["nodes"] = (2.0 * rings + 1) * (2 * sectors + 1);
+  state.counters["yielded_points"] = yielded;
+  state.counters["load_steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
+  state.counters["iterations"] = benchmark::Counter(iterations, benchmark::Counter::kAvgIterations);
+  state.counters["iterations_per_s"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_LinedOpeningStage)->Args({20, 10})->Args({200, 50})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include "elements/types/A2D.h"
+#include "elements/types/Interface.h"
 
 #include "RestartFile.h"
 
@@ -215,15 +216,25 @@ void AssignMultiNodesBySymmetry() {
 }
 
 namespace {
+const std::map<std::string, InterfaceTractionOperation>& BuiltinTractionOperations() {
+  static const std::map<std::string, InterfaceTractionOperation> builtin = {
+      {"C4n2D", InterfaceInitialTractions}, {"C6n2D", InterfaceInitialTractions}};
+  return builtin;
+}
 std::map<std::string, InterfaceTractionOperation>& TractionOperations() {
-  static std::map<std::string, InterfaceTractionOperation> operations;
+  static std::map<std::string, InterfaceTractionOperation> operations = BuiltinTractionOperations();
   return operations;
 }
 }  // namespace
 
 void SetInterfaceInitialTractions(const std::string& type, InterfaceTractionOperation operation) {
-  if (operation)
+  if (operation) {
     TractionOperations()[type] = operation;
+    return;
+  }
+  auto builtin = BuiltinTractionOperations().find(type);
+  if (builtin != BuiltinTractionOperations().end())
+    TractionOperations()[type] = builtin->second;
   else
     TractionOperations().erase(type);
 }

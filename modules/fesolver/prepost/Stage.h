@@ -44,7 +44,8 @@ void AssignCellStage();
 // Homogenization: the set-up and the unit load cases.
 void SetupLoadsHomogenization();
 
-// The initial traction of a new interface at one of its nodes, given by the interface type.
+// The initial traction of a new interface at one of its nodes, given by the interface type; a
+// null operation puts the type's own routine back.
 using InterfaceTractionOperation = void (*)(Element& element, Node& node, IntPoint& point);
 void SetInterfaceInitialTractions(const std::string& type, InterfaceTractionOperation operation);
 // Between stages and steps: integration points of unloaded elements and displacements of inactive

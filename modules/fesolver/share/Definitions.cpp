@@ -5,6 +5,7 @@
 #include "elements/types/T3s.h"
 #include "elements/types/T6s.h"
 #include "elements/types/Beam.h"
+#include "elements/types/Interface.h"
 
 #include <cstring>
 #include <map>
@@ -105,10 +106,15 @@ std::map<std::string, ElementOperations>& InstalledOperations() {
                                    T6s_Smoothing};
     // Beams keep the "not implemented" averaging and smoothing of the placeholders.
     const ElementOperations beam = {Beam_EquivForces, Beam_ElementSetup, Beam_StressSetup, nullptr, nullptr};
+    // Interfaces likewise; the axisymmetric ones share the plane routines.
+    const ElementOperations contact = {Interface_EquivForces, Interface_ElementSetup, Interface_StressSetup, nullptr,
+                                       nullptr};
     return std::map<std::string, ElementOperations>{
         {"T3s_PlaneStrain", t3s}, {"T3s_PlaneStress", t3s}, {"T3s_Axisymmetric", t3s},
         {"T6s_PlaneStrain", t6s}, {"T6s_PlaneStress", t6s}, {"T6s_Axisymmetric", t6s},
         {"B2n2D", beam}, {"B3n2D", beam}, {"B2n2DAxi", beam}, {"B3n2DAxi", beam},
+        {"C4n2D", contact}, {"C6n2D", contact}, {"C4n2DAxi", contact}, {"C6n2DAxi", contact},
+        {"C6n3D", contact},
     };
   }();
   return installed;

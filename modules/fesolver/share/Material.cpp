@@ -3,6 +3,7 @@
 #include "IntPoint.h"
 #include "Mesh.h"
 #include "RunContext.h"
+#include "elements/material/plastic/Contact.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ std::array<TangentOperator, 12>& Operators() {
   static std::array<TangentOperator, 12> ops = [] {
     std::array<TangentOperator, 12> builtin;
     builtin[kMohrCoulomb] = TangentOperator_MohrCoulomb;
+    builtin[kContactMC] = TangentOperator_ContactMC;
+    builtin[kContactJoint] = TangentOperator_ContactJoint;
     return builtin;
   }();
   return ops;

@@ -247,6 +247,79 @@ TEST_F(RestartFiles, StepFileUndoesTheStateOfAFailedStep) {
   EXPECT_NE(Log().Errors().find("Function WriteRestartFile() : file name is set to"), std::string::npos);
 }
 
+// The two triangles on a Mohr-Coulomb interface over two held nodes.
+const char kInterfaceStage[] =
+    "problem description\n 2d standard restart_out=\"s.rst\" restart_step=\"s.stp\" log_file=\"s.log\"\nend\n"
+    "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\n 4 x=1 y=1 z=0\n 5 x=0 y=0 z=0\n 6 x=1 y=0 z=0\nend\n"
+    "elements\n 1 nodes=[1,2,3] faces=[]\n 2 nodes=[2,4,3] faces=[]\n 3 nodes=[5,6,1,2] faces=[]\nend\n"
+    "elemtypes\n type=T3s_PlaneStrain elements=[1-2]\n type=C4n2D elements=[3]\nend\n"
+    "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\n"
+    " type=Skluz contact_mc tc11=1000 tc22=2000 c_in=10 phi_in=30 psi=5 rt=1\nend\n"
+    "constrainttypes\n type=Kloub fixed t1=c t2=c\nend\n"
+    "materials\n \"Clay1\" elements=[1-2]\n \"Skluz\" elements=[3]\nend\nconstraints\n \"Kloub\" nodes=[5,6]\nend\n"
+    "active-fields\n active elements=[1-3]\nend\n"
+    "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
+    "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+
+TEST_F(RestartFiles, InterfaceStateIsCarriedAndReadBackToTheSameBytes) {
+  Stage(kInterfaceStage);
+  Element& contact = *GetElementByNumber(3);
+  // Point 0 has slid, point 1 has failed in tension and stands open.
+  const int states[2] = {0x2 | 0x8, 0x2 | 0x8 | 0x4};
+  for (int ip = 0; ip < 2; ++ip) {
+    IntPoint& p = contact.int_points.at(ip);
+    p.strain = {0.01 * (ip + 1), -0.002};
+    p.stress = ip == 0 ? std::vector<double>{67.5, -100} : std::vector<double>{0, 0};
+    p.state = states[ip];
+    p.plastic_state[1] = 0.03 * (ip + 1);
+    p.plastic_state[2] = ip;
+  }
+  contact.Rp.assign(8, 0.0);
+  contact.Rp[3] = -4;
+  const std::string bytes = Restart();
+  ByteWriter piece;
+  piece.Int(9);  // the contact laws' layout
+  for (int ip = 0; ip < 2; ++ip) {
+    const IntPoint& p = contact.int_points[ip];
+    for (double v : {p.strain[0], p.strain[1], p.stress[0], p.stress[1]}) piece.Real(v);
+    piece.Int(0);  // no pore stress
+    piece.Real(0);  // H
+    piece.Real(0.03 * (ip + 1));  // λ
+    piece.Real(ip);  // opening indicator
+    piece.Int(states[ip]);
+    piece.Real(10);  // cohesion, friction and dilatancy angles as the material gives them, no joint angle
+    piece.Real(30 * kDegree);
+    piece.Real(5 * kDegree);
+    piece.Real(0);
+    piece.Real(0);  // plastic strain
+    piece.Real(0);
+  }
+  for (int j = 0; j < 8; ++j) piece.Real(j == 3 ? -4 : 0);
+  ASSERT_GE(bytes.size(), piece.Bytes().size());
+  EXPECT_EQ(bytes.substr(bytes.size() - piece.Bytes().size()), piece.Bytes());
+
+  Stage(kInterfaceStage);
+  std::size_t pos = 0;
+  ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), pos);
+  ASSERT_NO_THROW(ReadRestartHead(in)) << Log().Errors();
+  ASSERT_NO_THROW(ReadRestartMesh(in)) << Log().Errors();
+  const IntPoint& open = GetElementByNumber(3)->int_points.at(1);
+  EXPECT_EQ(open.state, 0x2 | 0x8 | 0x4);
+  EXPECT_EQ(open.plastic_state[2], 1.0);
+  EXPECT_EQ(Restart(), bytes);
+
+  // Every cut of the file is a reading error.
+  std::vector<double> F(problem->num_equations, 1.0), U(problem->num_equations, 2.0);
+  ByteWriter step_out;
+  WriteStepSections(step_out, F.data(), U.data());
+  const std::string step = step_out.Bytes();
+  FreeProblem();
+  FreeAuxiliary();
+  ASSERT_EQ(ReadStateBuffers(kInterfaceStage, bytes, step), 0) << Log().Errors();
+  for (std::size_t cut = bytes.size() - piece.Bytes().size(); cut < bytes.size(); ++cut)
+    ASSERT_EQ(ReadStateBuffers(kInterfaceStage, bytes.substr(0, cut), step), 1) << "restart cut at " << cut;
+}
+
 TEST(RestartFuzzSeed, TheStateSeedIsAReadableStage) {
   const fs::path seed = fs::path(VELT_TEST_DATA_DIR) / "fuzz" / "state.seed";
   const std::string bytes = Slurp(seed);

@@ -1,14 +1,17 @@
-// The nodal measures of post-processing checked against closed forms, and the output file, log
-// and iteration log of a hand-built small model compared with hand-written text; the K0 stage run
-// end to end, with its horizontal stress K0 times the vertical one in the output.
+// The nodal measures of post-processing checked against closed forms, and the output file, log,
+// iteration log and restart file of a hand-built small model compared with hand-written text and
+// bytes; the K0 stage run end to end, with its horizontal stress K0 times the vertical one in the
+// output.
 
 #include "RunContext.h"
 #include "SolverMain.h"
 #include "elements/misc/ElemLoad.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
+#include "prepost/RestartFile.h"
 #include "prepost/Stage.h"
 #include "problem/PostProcess.h"
+#include "share/Binary.h"
 #include "share/Problem.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace velt::fesolver {
@@ -211,19 +215,23 @@ class ResultFiles : public ::testing::Test {
 };
 
 // Two triangles, a beam along their top edge and an interface under their bottom edge, which
-// lies on two supported nodes; a spring at node 4.
+// lies on two supported nodes; a spring at node 4 and an anchor across the square from node 1 to
+// node 4.
 const char kModel[] =
     "problem description\n 2d standard restart_out=\"m.rst\" restart_step=\"m.stp\" log_file=\"m.log\" "
     "iter_file=\"m.itr\"\nend\n"
     "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\n 4 x=1 y=1 z=0\n 5 x=0 y=0 z=0\n 6 x=1 y=0 z=0\nend\n"
     "elements\n 1 nodes=[1,2,3] faces=[]\n 2 nodes=[2,4,3] faces=[]\n 3 nodes=[3,4] faces=[]\n"
     " 4 nodes=[5,6,2,1] faces=[]\nend\n"
-    "elemtypes\n type=T3s_PlaneStrain elements=[1-2]\n type=B2n2D elements=[3]\n type=C4n2D elements=[4]\nend\n"
-    "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\n type=Beam E=2e8 G=8e7 A=0.01 Iz=1e-4\nend\n"
+    "freenodes\n 1 x=0 y=0 node=[1]\n 2 x=1 y=1 node=[4]\nend\nfreeelements\n 1 freenodes=[1,2] anchor\nend\n"
+    "elemtypes\n type=T3s_PlaneStrain elements=[1-2]\n type=B2n2D elements=[3]\n type=C4n2D elements=[4]\n"
+    " type=A2D freeelements=[1]\nend\n"
+    "materialtypes\n type=Clay1 hook isotropic Edef=10000 nu=0.3\n type=Beam E=2e8 G=8e7 A=0.01 Iz=1e-4\n"
+    " type=Skluz contact_mc tc11=1000 tc22=2000 c_in=10 phi_in=30 psi=0\n type=Tyc E=2e8 A=0.001 Rt=100\nend\n"
     "constrainttypes\n type=Kloub fixed t1=c t2=c\n type=Pero spring s1=100 s2=50\nend\n"
-    "materials\n \"Clay1\" elements=[1,2,4]\n \"Beam\" elements=[3]\nend\n"
+    "materials\n \"Clay1\" elements=[1,2]\n \"Beam\" elements=[3]\n \"Skluz\" elements=[4]\n \"Tyc\" freeelements=[1]\nend\n"
     "constraints\n \"Kloub\" nodes=[5,6]\n \"Pero\" nodes=[4]\nend\n"
-    "active-fields\n active elements=[1-4]\nend\n"
+    "active-fields\n active elements=[1-4]\n active freeelements=[1]\nend\n"
     "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
     "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
     "output-fields\n stress\n strain\nend\n";
@@ -249,6 +257,11 @@ TEST_F(ResultFiles, SmallModelWritesTheHandWrittenOutputAndSummary) {
   Element& contact = *GetElementByNumber(4);
   contact.int_points.at(0).stress = {1.5, -2.5};
   contact.int_points.at(1).stress = {3.5, -4.5};
+  // A working anchor: its axial stress and both flags go out, the active one is not carried on.
+  FreeElement& anchor = *GetFreeElementByNumber(1);
+  ASSERT_EQ(anchor.int_points.size(), 1u);
+  anchor.int_points[0].stress = {12.5};
+  anchor.flags = kFreeAnchor | kFreeWorking | kFreeActive;
   GetNodeByNumber(5)->force[0] = 7;
   GetNodeByNumber(5)->force[1] = 8;
   GetNodeByNumber(6)->force[0] = -9;
@@ -302,6 +315,7 @@ TEST_F(ResultFiles, SmallModelWritesTheHandWrittenOutputAndSummary) {
       "1 5 1.500000e+00 -2.500000e+00\n"
       "2 6 3.500000e+00 -4.500000e+00\n"
       "ANCHOR STRESS\n"
+      "1 1.250000e+01 1 2\n"
       "PROP STRESS\n"
       "GEOREINFORCEMENT STRESS\n"
       "SPRING FORCES\n"
@@ -314,6 +328,67 @@ TEST_F(ResultFiles, SmallModelWritesTheHandWrittenOutputAndSummary) {
   EXPECT_EQ(Slurp(output), expected);
   EXPECT_EQ(Slurp(dir_ / "m.log"),
             "\n\n ===== ANALYSIS SUMMARY ===== \n ****************************\n\n COMPUTATION SUCCESSFULLY COMPLETED \n");
+
+  // The restart file: no excavations, free nodes, free elements or sets; then every node (its
+  // DOFs, displacements and smoothed stress) and every element (its law's layout per point, Rp).
+  ASSERT_NO_THROW(WriteRestartFile()) << Log().Errors();
+  ByteWriter hand;
+  hand.Int(0);  // no excavations
+  hand.Int(2);  // the anchor's free nodes, each tied to its node by the unit matrix
+  for (const auto& [number, x, index] : {std::tuple{1, 0.0, 0}, std::tuple{2, 1.0, 3}}) {
+    hand.Int(number);
+    for (double v : {x, x, 0.0}) hand.Real(v);
+    for (int v : {0, 0, index, 2, 2}) hand.Int(v);  // no master, tied to a node, two by two DOFs
+    for (double v : {1.0, 0.0, 0.0, 1.0}) hand.Real(v);
+  }
+  hand.Int(1);  // the anchor: its free nodes, one point of one component, flags, then the point
+  for (int v : {1, 2, 1, 2, 1, 1, kFreeAnchor | kFreeWorking, 1}) hand.Int(v);
+  for (double v : {0.0, 12.5}) hand.Real(v);
+  hand.Int(0);
+  hand.Int(0);  // no free element sets
+  const std::vector<double> node_u[] = {u[0], u[1], u[2], u[3], {0, 0}, {0, 0}};
+  for (int k = 0; k < 6; ++k) {
+    hand.Int(static_cast<int>(node_u[k].size()));  // the beam's nodes carry a rotation
+    for (double v : node_u[k]) hand.Real(v);
+    hand.Int(4);
+    hand.Int(1);
+    for (double v : k == 1 ? std::vector<double>{0, 0, 10, 0} : std::vector<double>{-10, -20, 0, -5}) hand.Real(v);
+  }
+  auto elastic_points = [&hand](int points, int n, int dofs) {
+    hand.Int(1);
+    for (int ip = 0; ip < points; ++ip) {
+      for (int i = 0; i < 2 * n; ++i) hand.Real(0);
+      hand.Int(0);
+    }
+    for (int j = 0; j < dofs; ++j) hand.Real(0);
+  };
+  elastic_points(1, 4, 6);  // the triangles
+  elastic_points(1, 4, 6);
+  elastic_points(2, 3, 6);  // the beam: N, M, Q at two points
+  hand.Int(9);              // the interface: tractions and its contact state
+  for (const std::vector<double>& traction : {std::vector<double>{1.5, -2.5}, std::vector<double>{3.5, -4.5}}) {
+    for (double v : {0.0, 0.0, traction[0], traction[1]}) hand.Real(v);
+    hand.Int(0);
+    for (double v : {0.0, 0.0, 0.0}) hand.Real(v);  // H, λ, opening indicator
+    hand.Int(8);                                    // never yielded, on the loading branch
+    for (double v : {10.0, 30 * kDegree, 0.0, 0.0, 0.0, 0.0}) hand.Real(v);
+  }
+  for (int j = 0; j < 8; ++j) hand.Real(0);
+  const std::string restart = Slurp(dir_ / "m.rst");
+  EXPECT_EQ(restart, hand.Bytes());
+
+  // The next stage of the same model starts from it and, changing nothing, writes the same bytes.
+  CloseOutputStreams();
+  FreeProblem();
+  FreeAuxiliary();
+  std::string next = kModel;
+  next.replace(next.find("restart_out=\"m.rst\""), 19, "restart_in=\"m.rst\" restart_out=\"m2.rst\"");
+  std::ofstream(input) << next;
+  ASSERT_NO_THROW(ReadCommon(input.c_str(), output.c_str())) << Log().Errors();
+  ASSERT_NO_THROW(AssignStage()) << Log().Errors();
+  EXPECT_EQ(GetElementByNumber(4)->int_points[1].stress, (std::vector<double>{3.5, -4.5}));
+  ASSERT_NO_THROW(WriteRestartFile()) << Log().Errors();
+  EXPECT_EQ(Slurp(dir_ / "m2.rst"), restart);
 }
 
 TEST_F(ResultFiles, StatusDecidesTheSummaryAndFieldBlocks) {

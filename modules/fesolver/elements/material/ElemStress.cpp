@@ -1,6 +1,7 @@
 #include "ElemStress.h"
 
 #include "RunContext.h"
+#include "elements/material/plastic/Contact.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 #include "share/Problem.h"
 
@@ -144,8 +145,8 @@ void StressUpdate(const Element& element, IntPoint& point, double* stress, const
     case kDruckerPrager: return NotAvailable(element, "StressUpdate_DruckerPrager");
     case kBoer: return NotAvailable(element, "StressUpdate_Boer");
     case kCamClay: return NotAvailable(element, "StressUpdate_CamClay");
-    case kContactMC: return NotAvailable(element, "StressUpdate_ContactMC");
-    case kContactJoint: return NotAvailable(element, "StressUpdate_ContactJoint");
+    case kContactMC: return StressUpdate_ContactMC(element, point, stress, dstrain);
+    case kContactJoint: return StressUpdate_ContactJoint(element, point, stress, dstrain);
     default:
       FE_STOP(Format("Internal error in subroutine: StressUpdate - Unsupported material type. Element #%d\n",
                      element.number));
