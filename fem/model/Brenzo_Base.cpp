@@ -1,6 +1,5 @@
 #include "Brenzo_Base.h"
 
-#include "Brenzo_Supp2.h"
 #include "HXOblouk.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
@@ -14,6 +13,10 @@
 
 std::int32_t BrenzoBaseTextBase = 0;
 std::int32_t ProgramVariant = 1;
+
+// The default section of a new template beam; declared here because the helpers' header names a
+// result-choice type that the results unit also names.
+std::unique_ptr<TBrenzoPrurez> DefaultRectangleSection();
 
 namespace {
 
@@ -260,7 +263,7 @@ velt::com::HRESULT TBrenzoFazeList::GetTitle(std::string* Title) {
 
 velt::com::HRESULT TBrenzoFazeList::GetCount(std::int32_t* Count) {
   if (!Count) return velt::com::E_POINTER;
-  *Count = GetCount();
+  *Count = TWRCollection::GetCount();
   return velt::com::S_OK;
 }
 
@@ -290,8 +293,9 @@ TBrenzoBase::TBrenzoBase() : TQLBase2D(std::make_unique<TBrenzoFazeList>()) {
   auto* first = new TBrenzoFaze(this);
   GetFazeList().Add(first);
   AktFaze = first;
-  first->GetPritizeni().Druhy = 0x00FE;
-  first->GetKotvy().Druhy = 0x00F6;
+  // The inherited surcharge and anchor lists offer these report columns.
+  first->TQLFaze::GetPritizeni().Druhy = 0x00FE;
+  first->TQLFaze::GetKotvy().Druhy = 0x00F6;
   SetItemOwners();
   TQLBase::SetModified(false);
 }
@@ -311,7 +315,7 @@ void TBrenzoBase::CreateOwned() {
   VzorZahusLinie = std::make_unique<TBrenzo_ZahusLinie>(this);
   VzorPodepreni = std::make_unique<TBrenzoPodepreni>(this);
   VzorDedira = std::make_unique<TBrenzo_DediraPrvek>(this);
-  VzorDedira->Prurez = velt::fem::DefaultRectangleSection();
+  VzorDedira->Prurez = ::DefaultRectangleSection();
   RozhraniEx = std::make_unique<TBrenzoRozhraniExList>(XMin, XMax);
   VzorKontakt = std::make_unique<TBrenzo_Kontakt>(this);
   VzorKotva = std::make_unique<TBrenzoKotva>();
@@ -588,7 +592,11 @@ void TBrenzoBase::Loaded() {
   TQLBase::SetModified(false);
 }
 
-void TBrenzoBase::RebuildRozhraniEx() { RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani()); }
+void TBrenzoBase::RebuildRozhraniEx() {
+  RozhraniEx->Clear();
+  RozhraniEx->SetRange(XMin, XMax);
+  RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani());
+}
 
 void TBrenzoBase::RebuildFreeArc(TBrenzo_VolnaLinie& Line) const {
   velt::TObloukDef def;
@@ -619,7 +627,8 @@ void TBrenzoBase::Clear() {
 
 void TBrenzoBase::CheckData(std::string& Text) {
   TQLBase2D::CheckData(Text);
-  if (Text.empty()) Text = RozhraniEx->CheckData();
+  // The extended interfaces are checked for crossings; before the first mesh there are none.
+  if (Text.empty() && RozhraniEx->GetCount() > 0) Text = RozhraniEx->CheckData();
   if (Text.empty() && GetZeminy().GetCount() == 0 && GetTuhaTelesa().GetCount() == 0)
     Text = "Nejsou zadány žádné zeminy ani tuhá tělesa!";
 }

@@ -160,6 +160,9 @@ class TBrenzoFaze : public TQLFaze2D,
   // The finite-element stage keeps its water as entered: no update of its own (internal error 63).
   void UpdateVoda() override;
   void FinishOutput() override {}
+  // The stage's input check: its water. The tests of regions, supports and placement need the
+  // mesh and come with it.
+  void CheckData(std::string& Text) override;
 
   // Drops the results of analysis kind 0 or 1 (internal error 65 for another), with the anchors'
   // and supports' results and the solver files of that kind.
@@ -194,7 +197,9 @@ class TBrenzoFaze : public TQLFaze2D,
   velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
 
   // What the output reader asks of the stage.
-  velt::fem::TQMKData* GetSitData() const override;
+  velt::fem::TQMKData* GetSitData() const;
+  std::vector<std::int32_t> MeshNodesAt(const TXYPt& P) const override;
+  std::int32_t MeshElementCount() const override;
   TBrenzoDataVypocet* GetDataVypocet(std::int32_t Kind) const override;
   TBrenzoPodepreniList* GetPodepreni(std::int32_t Which) const override;
   TBrenzoPodepreniLinieList* GetPodepreniLinie() const override { return PodepreniLinieSit.get(); }
@@ -221,6 +226,7 @@ class TBrenzoFazeList : public TQLFazeList, public TQLReportItem, public velt::r
   static constexpr std::int32_t kVersion = 1;
 
   TBrenzoFaze* GetItem(std::int32_t Index) const { return static_cast<TBrenzoFaze*>(TWRCollection::GetItem(Index)); }
+  using TWRCollection::GetCount;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -208,6 +208,21 @@ velt::fem::TQMKData* TBrenzoFaze::GetSitData() const {
   return base ? base->SitData.get() : nullptr;
 }
 
+std::vector<std::int32_t> TBrenzoFaze::MeshNodesAt(const TXYPt& P) const {
+  std::vector<std::int32_t> nodes;
+  const velt::fem::TQMKData* mesh = GetSitData();
+  if (!mesh) return nodes;
+  const std::unique_ptr<TLongintList> found = mesh->MeshNodesAt(P);
+  if (found)
+    for (std::int32_t i = found->GetBaseIndex(); i <= found->GetLastIndex(); ++i) nodes.push_back(found->GetValue(i));
+  return nodes;
+}
+
+std::int32_t TBrenzoFaze::MeshElementCount() const {
+  const velt::fem::TQMKData* mesh = GetSitData();
+  return mesh ? static_cast<std::int32_t>(mesh->Elements.size()) : 0;
+}
+
 TBrenzoDataVypocet* TBrenzoFaze::GetDataVypocet(std::int32_t Kind) const {
   return Kind == 0 ? DataVypocet.get() : Kind == 1 ? DataVypocetStab.get() : nullptr;
 }
@@ -394,6 +409,8 @@ void TBrenzoFaze::Loaded() {
   SetSectionOwners();
   ChybyVstupu = velt::com::ComPtr<velt::errorlist::IVeltErrorList>(velt::errorlist::ErrorList::Create().Get());
 }
+
+void TBrenzoFaze::CheckData(std::string& Text) { Text = GetVoda().CheckData(); }
 
 void TBrenzoFaze::UpdateVoda() { RaiseInternalError(kBrenzoBaseUnit, 63); }
 
