@@ -50,7 +50,7 @@
 #include <vector>
 
 inline constexpr char kBrenzoBaseUnit[] = "Brenzo_Base";
-inline constexpr char kBrenzoBaseTextUnit[] = "OBI_Brenzo_BASE_PAS";
+inline constexpr char kBrenzoBaseTextUnit[] = "OBI_BRENZO_BASE_PAS";
 extern std::int32_t BrenzoBaseTextBase;
 
 // Which program runs: 1 the finite-element program, 2 the tunnel program. The program driver sets
