@@ -3,6 +3,7 @@
 // solver files, the pore pressure and the summary of a safety-factor analysis.
 
 #include "Brenzo_Base.h"
+#include "BrenzoTestDocument.h"
 #include "ModelTestSupport.h"
 #include "QL_Zeminy.h"
 #include "WRStream.h"
@@ -67,16 +68,6 @@ class BrenzoBase : public ::testing::Test {
     velt::fem::SetBrenzoQuestionHandler(nullptr);
   }
 };
-
-// A document whose stages have a terrain, so that their own check passes.
-void GiveTerrain(TBrenzoBase& Doc) {
-  Doc.XMin = Doc.GetRozhrani()->XMin = 0;
-  Doc.XMax = Doc.GetRozhrani()->XMax = 20;
-  auto* terrain = new TQLRozhrani2D(0, 20);
-  for (const TBodRady& p : {MakeBodRady(true, 0, 0), MakeBodRady(true, 20, 0)}) terrain->Add(&p);
-  Doc.GetRozhrani()->Add(terrain);
-  Doc.ProfilChanged();
-}
 
 TEST_F(BrenzoBase, NewDocumentHasOneStageAndAsksForSoils) {
   TBrenzoBase doc;
@@ -545,68 +536,7 @@ TEST_F(BrenzoBase, RenamingStageFilesKeepsTheNameOfAFileThatCouldNotMove) {
 
 TEST_F(BrenzoBase, TwoStageDocumentSavesReopensAndSavesTheSameBytes) {
   TBrenzoBase doc;
-  GiveTerrain(doc);
-  doc.RebuildRozhraniEx();
-  auto* soil = new TQLZemina();
-  soil->fi = 28;
-  std::int32_t index = -1;
-  doc.SetZemina(index, soil);
-  auto* body = new TQLZemina();
-  body->SetTuheTeleso(true);
-  index = -1;
-  doc.SetTuheTeleso(index, body);
-  doc.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{2, -1}));
-  doc.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{8, -1}));
-  auto* line = new TBrenzo_VolnaLinie(&doc);
-  line->Bod1Volny = line->Bod2Volny = true;
-  line->Index1 = 0;
-  line->Index2 = 1;
-  line->Volna = true;  // every free line lies on itself
-  doc.VolneLinie->Add(line);
-  doc.ZahusUzly->Add(new TBrenzo_ZahusUzlu(&doc));
-  doc.ZahusLinie->Add(new TBrenzo_ZahusLinie(&doc));
-  doc.SitData->MeshNodes = {{0, 0}, {1, 0}, {0, 1}};
-  velt::fem::TPrvek triangle;
-  triangle.Kind = 0;
-  triangle.Nodes = {0, 1, 2};
-  triangle.Extent = {0, 0, 1, 1};
-  doc.SitData->Elements = {triangle};
-  doc.PocitadloKotev = 3;
-
-  TBrenzoFaze& first = *doc.GetFaze(1);
-  first.Pritizeni->Add(new TBrenzoPritizeni());
-  first.Kotvy->Add(new TBrenzoKotva());
-  first.Dediray->Add(new TBrenzo_DediraPrvek(&doc));
-  first.DediraySit->Add(new TBrenzo_DediraPrvek(&doc));
-  first.Podepreni->Add(new TBrenzoPodepreni(&doc));
-  first.PodepreniGener->Add(new TBrenzoPodepreni(&doc));
-  first.Kontakty->Add(new TBrenzo_Kontakt(&doc));
-  first.KontaktySit->Add(new TBrenzo_Kontakt(&doc));
-  first.PodepreniLinie->Add(new TBrenzoPodepreniLinie(&doc));
-  first.PodepreniLinieSit->Add(new TBrenzoPodepreniLinie(&doc));
-  auto* region = new TBrenzo_Oblast();
-  region->Zemina = soil;
-  first.Oblasti->Add(region);
-  auto* rigid = new TBrenzo_Oblast();
-  rigid->Zemina = body;
-  first.Oblasti->Add(rigid);
-  first.StatusUzlu.resize(3);
-  first.StatusUzlu[1].Volny = 1;
-  first.StatusUzlu[2].Oblast = 1;
-  first.UzlyTerenu->Add(2);
-  first.VystupniUzly->Add(1);
-  for (TQMKVysledky* r : {first.Vysledky.get(), first.VysledkyStab.get()}) {
-    r->AllocateValues(3);
-    r->StoreNodeValue(2, 1, 4.5);
-    r->StoreNodeValue(35, 2, -120.0);
-    r->Stav = TQMKVysledky::kComputed;
-  }
-  first.VysledkyStab->StupenStability = 1.4;
-  first.DataVypocet->KodVysledku = 0;
-  TBrenzoFaze* second = doc.AddFaze();
-  second->Kotvy->GetItem(1)->Predpeti = 250;
-  second->UzlyTerenu->Add(1);
-
+  brenzotest::FillDocument(doc);
   const std::vector<std::uint8_t> saved = Saved(doc);
   std::unique_ptr<TBrenzoBase> read = Opened(saved);
   ASSERT_TRUE(read);
