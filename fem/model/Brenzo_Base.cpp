@@ -230,13 +230,10 @@ TVeltObject* TBrenzoFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TBrenzoFaze> stage;
   if (ProgramVariant == 2 && TunnelStageClass()) {
     // Files of the finite-element program open in the tunnel program: every stored stage becomes a
-    // tunnel stage, whatever class it names; "NIL" is still no stage.
-    const std::string name = ReadString(Stream);
-    if (name != "NIL") {
-      std::unique_ptr<TVeltObject> read = ReadObjectOfClass(Stream, TunnelStageClass(), Context);
-      stage.reset(dynamic_cast<TBrenzoFaze*>(read.get()));
-      if (stage) read.release();
-    }
+    // tunnel stage, whatever class it names.
+    std::unique_ptr<TVeltObject> read = ReadObjectOfClass(Stream, TunnelStageClass(), Context);
+    stage.reset(dynamic_cast<TBrenzoFaze*>(read.get()));
+    if (stage) read.release();
   } else {
     stage = velt::ReadObjectAs<TBrenzoFaze>(Stream, Context);
   }
@@ -543,8 +540,7 @@ void TBrenzoBase::Loaded() {
   try {
     RebuildRozhraniEx();
     SyncMeshLineItems();
-  } catch (const EVeltException&) {
-  } catch (const EReadError&) {
+  } catch (const Exception&) {
   }
   RebuildVsechnyBody();
   RebuildVsechnyLinie();

@@ -595,4 +595,48 @@ TEST_F(BrenzoBase, ReportTreeOfDocumentAndStage) {
   EXPECT_EQ(title, "Fáze budování 1");
 }
 
+// A stage class as the tunnel program brings one.
+class TTunnelStage : public TBrenzoFaze {
+  VELT_CLASS(TTunnelStage)
+  TTunnelStage() = default;
+};
+VELT_DEFINE_CLASS(TTunnelStage, TBrenzoFaze)
+
+TEST_F(BrenzoBase, TunnelProgramReadsEveryStageAsItsOwn) {
+  RegisterPersistentClass(TTunnelStage::StaticClass());
+  TBrenzoBase doc;
+  doc.AddFaze();
+  const std::vector<std::uint8_t> data = Saved(doc);
+  velt::fem::SetTunnelStageClass(TTunnelStage::StaticClass());
+  ProgramVariant = 2;
+  std::unique_ptr<TBrenzoBase> tunnel = Opened(data);
+  ProgramVariant = 1;
+  std::unique_ptr<TBrenzoBase> plain = Opened(data);
+  velt::fem::SetTunnelStageClass(nullptr);
+  ASSERT_TRUE(tunnel && plain);
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    EXPECT_NE(dynamic_cast<TTunnelStage*>(tunnel->GetFaze(s)), nullptr);
+    EXPECT_EQ(dynamic_cast<TTunnelStage*>(plain->GetFaze(s)), nullptr);
+  }
+}
+
+// After reading, a model whose extended interfaces cannot be rebuilt still opens; a fault that is
+// not the model's own is not hidden.
+class FailingRebuild : public TBrenzoBase {
+ public:
+  bool ModelError = true;
+  void RebuildRozhraniEx() override {
+    if (ModelError) RaiseInternalError(kBrenzoBaseUnit, 99);
+    throw std::logic_error("fault");
+  }
+};
+
+TEST_F(BrenzoBase, LoadedSwallowsOnlyTheModelsOwnErrors) {
+  FailingRebuild doc;
+  doc.StareVysledky = false;
+  EXPECT_NO_THROW(doc.Loaded());
+  doc.ModelError = false;
+  EXPECT_THROW(doc.Loaded(), std::logic_error);
+}
+
 }  // namespace
