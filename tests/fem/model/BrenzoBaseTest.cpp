@@ -494,6 +494,26 @@ TEST_F(BrenzoBase, WorkingFolderIsPrivateAndGoesWithTheDocument) {
   EXPECT_FALSE(Exists(folder));
 }
 
+// Solver file names that cannot be made are told once, one line per file; the stage is made.
+TEST_F(BrenzoBase, UnwritableWorkingFolderIsToldOnceWithEveryFile) {
+  TBrenzoBase doc;
+  doc.TakeNotices();
+  const std::string own = doc.PracovniSlozka;
+  doc.PracovniSlozka = "/nonexistent-velt-folder/";
+  TBrenzoFaze& stage = *doc.GetFaze(1);
+  const std::string before = stage.SouborLog;
+  stage.CreateSolverFileNames();
+  const std::vector<std::string> notices = doc.TakeNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].rfind("Nepodařilo se založit restart soubory pro výpočet!\r(\r", 0), 0u);
+  for (const char* label : {"Restart_OUT: ", "Restart_STEP: ", "Restart_Standard_LOG: ", "Restart_Stab_LOG: ",
+                            "Restart_ITER: "})
+    EXPECT_NE(notices[0].find(std::string(label) + "/nonexistent-velt-folder/"), std::string::npos) << label;
+  EXPECT_EQ(stage.SouborLog.rfind("/nonexistent-velt-folder/~LN", 0), 0u);
+  fs::remove(before);
+  doc.PracovniSlozka = own;
+}
+
 TEST_F(BrenzoBase, WorkingFolderSetFromOutsideIsNotRemoved) {
   const fs::path other = fs::temp_directory_path() / ("velt-brenzo-keep-" + std::to_string(getpid()));
   fs::create_directories(other);
