@@ -57,7 +57,9 @@ TEST(BrenzoDocumentFuzzCorpus, SeedsAreDocuments) {
     s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
     s.SetPosition(0);
     std::int32_t version = 0;
-    if (std::string(name).ends_with(".dat")) ASSERT_EQ(CheckDataFileHeader(s, velt::fuzz::brenzo::kFileKind, version), 0);
+    if (std::string(name).ends_with(".dat")) {
+      ASSERT_EQ(CheckDataFileHeader(s, velt::fuzz::brenzo::kFileKind, version), 0);
+    }
     std::unique_ptr<TBrenzoBase> document = velt::ReadObjectAs<TBrenzoBase>(s, 0);
     ASSERT_TRUE(document);
     EXPECT_EQ(s.GetPosition(), s.GetSize());
