@@ -602,7 +602,13 @@ void TBrenzoBase::RebuildFreeArc(TBrenzo_VolnaLinie& Line) const {
   def.Arc.Centre = Line.Stred;
   def.Arc.Radius = Line.Polomer;
   def.Arc.Direction = Line.KladnySmysl ? 1 : 0;
-  velt::ComputeArcDef(def);
+  // An arc the computation cannot make from these (its radius shorter than half the chord, say)
+  // keeps what was stored: the user sees it and mends it.
+  try {
+    if (velt::ComputeArcDef(def) != 0) return;
+  } catch (const Exception&) {
+    return;
+  }
   TBrenzoArcDefinition arc = Line.GetArcDefinition();
   arc.ZpusobOblouku = def.Method;
   arc.Stred = def.Arc.Centre;

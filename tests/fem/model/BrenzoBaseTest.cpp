@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using modeltest::Bytes;
 using modeltest::StreamBytes;
 
-std::vector<std::uint8_t> Saved(const TBrenzoBase& Doc) {
+std::vector<std::uint8_t> Saved(const TVeltObject& Doc) {
   TMemoryStream s;
   WriteObject(s, &Doc, 0);
   return StreamBytes(s);
@@ -158,6 +158,39 @@ TEST_F(BrenzoBase, VersionZeroGetsTheDefaultsAndTheOldDataWork) {
   std::memcpy(&version, again.data() + inherited.size(), 4);
   EXPECT_EQ(version, 20);
   ASSERT_TRUE(Opened(again));
+}
+
+// Data of version 16 and older keep free arcs whose centre is rebuilt from their radius: of the
+// two centres of a 2.5 m arc over the chord (0,0)-(4,0), (2, ±1.5), the one nearer the stored
+// centre.
+TEST_F(BrenzoBase, OldFreeArcsAreRebuiltFromTheirRadius) {
+  TBrenzoBase doc;
+  doc.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{0, 0}));
+  doc.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{4, 0}));
+  auto* arc = new TBrenzo_VolnaLinie(&doc);
+  arc->GeometrickyTyp = TBrenzo_LinieBase::kOblouk;
+  arc->Bod1Volny = arc->Bod2Volny = arc->Volna = true;
+  arc->Index1 = 0;
+  arc->Index2 = 1;
+  arc->Polomer = 2.5;
+  arc->Stred = {2.2, 1.3};
+  doc.VolneLinie->Add(arc);
+  std::vector<std::uint8_t> data = Saved(doc);
+  // Version 16 ends before the line supports' report section, their links and the keep-logs flag.
+  const std::size_t tail = Saved(*doc.VystupPodepreniLinie).size() + 1;
+  data.resize(data.size() - tail);
+  const std::int32_t v16 = 16;
+  std::memcpy(data.data() + InheritedLevels(doc).size(), &v16, 4);
+
+  for (const bool old : {true, false}) {
+    SCOPED_TRACE(old);
+    std::unique_ptr<TBrenzoBase> read = Opened(old ? data : Saved(doc));
+    ASSERT_TRUE(read);
+    const TBrenzo_VolnaLinie& line = *read->VolneLinie->GetItem(0);
+    EXPECT_NEAR(line.Stred.X, old ? 2.0 : 2.2, 1e-9);
+    EXPECT_NEAR(line.Stred.Y, old ? 1.5 : 1.3, 1e-9);
+    EXPECT_DOUBLE_EQ(line.Polomer, 2.5);
+  }
 }
 
 // A document with a line support in both of two stages, linked, and the keep-logs flag set.
