@@ -277,6 +277,42 @@ TEST_F(BrenzoBase, AddingAndRemovingTheLastStageLinksAndUnlinks) {
   EXPECT_TRUE(doc.GetModified());
 }
 
+TEST_F(BrenzoBase, NewStageTakesOverTheFilesOfAComputedStage) {
+  TBrenzoBase doc;
+  TBrenzoFaze& first = *doc.GetFaze(1);
+  std::ofstream(first.SouborRestartOut) << "restart of stage 1";
+  first.Vysledky->Stav = TQMKVysledky::kComputed;
+  TBrenzoFaze* second = doc.AddFaze();
+  std::ifstream in(second->SouborRestartOut);
+  const std::string copied{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(copied, "restart of stage 1");
+  // The copy of a stage whose last stress analysis failed starts without its results.
+  EXPECT_TRUE(second->Vysledky->IsComputed());
+  second->DataVypocet->KodVysledku = 4;
+  TBrenzoFaze* third = doc.AddFaze();
+  EXPECT_FALSE(third->Vysledky->IsComputed());
+}
+
+TEST_F(BrenzoBase, SharedSettingAndResultsReset) {
+  TBrenzoBase doc;
+  doc.AddFaze();
+  doc.AddFaze();
+  int told = 0;
+  doc.OnZmenaVysledku = [&] { ++told; };
+  for (std::int32_t s = 1; s <= 3; ++s) doc.GetFaze(s)->VysledkyStab->Stav = TQMKVysledky::kComputed;
+  doc.GetFaze(1)->DataVypocetStab->SpolecnaHodnota = 7;
+  doc.SetCurrentStage(doc.GetFaze(2));
+  doc.ShareFirstFazeSetting(1);
+  EXPECT_EQ(doc.GetFaze(3)->DataVypocetStab->SpolecnaHodnota, 7);
+  EXPECT_EQ(doc.GetFaze(3)->DataVypocet->SpolecnaHodnota, 0);
+  EXPECT_TRUE(doc.GetFaze(1)->VysledkyStab->IsComputed());  // before the current stage
+  EXPECT_FALSE(doc.GetFaze(2)->VysledkyStab->IsComputed());
+  EXPECT_EQ(told, 1);
+  EXPECT_THROW(doc.ShareFirstFazeSetting(2), EVeltException);
+  EXPECT_THROW(doc.GetFaze(1)->ClearResults(2), EVeltException);
+  EXPECT_THROW(doc.GetFaze(1)->DeleteSolverFiles(2), EVeltException);
+}
+
 TEST_F(BrenzoBase, PorePressureBelowTheWaterTable) {
   TBrenzoBase doc;
   doc.XMin = 0;
