@@ -757,12 +757,6 @@ velt::com::HRESULT TQMKVysledky::GetTitle(std::string* Title) {
   return velt::ReportGuard([&] { *Title = OutText(6); });
 }
 
-velt::com::HRESULT TQMKVysledky::GetSubCount(std::int32_t* Kind) {
-  if (!Kind) return velt::com::E_POINTER;
-  *Kind = 0;
-  return velt::com::S_OK;
-}
-
 velt::com::HRESULT TQMKVysledky::GetCount(std::int32_t* Count) {
   if (!Count) return velt::com::E_POINTER;
   *Count = static_cast<std::int32_t>(Vystupy.size());

@@ -166,7 +166,6 @@ class TQMKVysledky : public TVeltObject,
   velt::com::ULONG Release() override { return TVeltObject::Release(); }
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetCount(std::int32_t* Count) override;
   velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
 
