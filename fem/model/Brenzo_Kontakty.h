@@ -23,6 +23,8 @@ class TBrenzo_Kontakt : public TBrenzo_LinieBase {
   enum : std::int32_t { kElasticky = 0, kMohrCoulomb = 1, kSawTooth = 2 };
 
   std::uint8_t PriznakyKontaktu = 0;  // kept and streamed only
+  TBrenzo_Kontakt* Dalsi = nullptr;      // copy in the next stage; not stored
+  TBrenzo_Kontakt* Predchozi = nullptr;  // copy in the previous stage; not stored
   double Soudrznost = 0;
   double KoefTreni = 0.5773502691896257;  // tan 30°
   double PevnostTah = 0;

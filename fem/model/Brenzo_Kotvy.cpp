@@ -13,12 +13,12 @@
 namespace {
 
 const bool g_registered = [] {
-  velt::RegisterOutTextUnit(kKotvyTextUnit, &KotvyTextBase);
+  velt::RegisterOutTextUnit(kBrenzoKotvyTextUnit, &BrenzoKotvyTextBase);
   RegisterPersistentClasses({TBrenzoKotva::StaticClass(), TBrenzoKotvaList::StaticClass()});
   return true;
 }();
 
-std::string OutText(std::int32_t N) { return velt::ReportText(KotvyTextBase + N); }
+std::string OutText(std::int32_t N) { return velt::ReportText(BrenzoKotvyTextBase + N); }
 
 constexpr std::int64_t kRecordBytes = 4 * 4 + 2 * 16 + 6 * 8 + 2 * 4;
 
@@ -40,7 +40,7 @@ std::string Plain(double V) { return velt::FloatToFixedStr(0, 2, V); }
 
 }  // namespace
 
-std::int32_t KotvyTextBase = 0;
+std::int32_t BrenzoKotvyTextBase = 0;
 
 VELT_DEFINE_CLASS(TBrenzoKotva, TVeltObject)
 
@@ -453,7 +453,7 @@ velt::com::HRESULT TBrenzoKotvaList::WriteVypis(velt::report::IVeltVystup* Doc, 
   });
 }
 
-const std::vector<std::string>& KotvyCzechTexts() {
+const std::vector<std::string>& BrenzoKotvyCzechTexts() {
   static const std::vector<std::string> texts = {
       "Kotvy", "Kotva", "Rozpěra", "Geovýztuha", "Kotvy", "Rozpěry", "Geovýztuhy", "Číslo", "kotvy", "Nová",
       "kotva", "Rozhr.", "číslo", "Počátek", "Délka", "Sklon ", "[st.]", "Vzd.mezi", " ANO", " NE", "----",

@@ -18,8 +18,8 @@
 #include <vector>
 
 inline constexpr char kKotvyUnit[] = "Brenzo_Kotvy";
-inline constexpr char kKotvyTextUnit[] = "OBI_BRENZO_KOTVY_PAS";
-extern std::int32_t KotvyTextBase;
+inline constexpr char kBrenzoKotvyTextUnit[] = "OBI_BRENZO_KOTVY_PAS";
+extern std::int32_t BrenzoKotvyTextBase;
 
 // One piece of a geo-reinforcement between two mesh edges.
 struct TInfoFreeElemChild {
@@ -123,4 +123,4 @@ class TBrenzoKotvaList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& KotvyCzechTexts();
+const std::vector<std::string>& BrenzoKotvyCzechTexts();

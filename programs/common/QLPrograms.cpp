@@ -221,7 +221,6 @@ VELT_PROGRAM_DOCUMENT(TMPBase, TQLBase1D, 21, 0)
 VELT_PROGRAM_DOCUMENT(TZar1Base, TQLBase1D, 7, 0)
 // The two-dimensional programs.
 VELT_PROGRAM_DOCUMENT(TDediraBase, TQLBase2D, 12, 0)
-VELT_PROGRAM_DOCUMENT(TBrenzoBase, TQLBase2D, 17, 0)
 VELT_PROGRAM_DOCUMENT(TDeviruBase, TQLBase2D, 14, 0)
 VELT_PROGRAM_DOCUMENT(TVozevBase, TQLBase2D, 17, 1)
 
@@ -233,7 +232,7 @@ struct TDocumentClass {
 const std::vector<TDocumentClass>& DocumentClasses() {
   static const std::vector<TDocumentClass> classes = {
       {"TDediraBase", TDediraBase::StaticClass()}, {"TUZedBase", TUZedBase::StaticClass()},
-      {"TVudidBase", TVudidBase::StaticClass()},   {"TBrenzoBase", TBrenzoBase::StaticClass()},
+      {"TVudidBase", TVudidBase::StaticClass()},
       {"TZaruroBase", TZaruroBase::StaticClass()},
       {"TDud2Base", TDud2Base::StaticClass()},     {"TTZedBase", TTZedBase::StaticClass()},
       {"TVoviBase", TVoviBase::StaticClass()},     {"TDeviruBase", TDeviruBase::StaticClass()},

@@ -50,7 +50,7 @@ class ProgramFile : public ::testing::Test {
 };
 
 TEST_F(ProgramFile, FailedOpenLeavesTheOpenDocumentAndItsSettingsAsTheyWere) {
-  for (const char* launcher : {"Zarvok", "Osmir"}) {  // a one- and a two-dimensional document
+  for (const char* launcher : {"Zarvok", "Garnek"}) {  // a one- and a two-dimensional document
     SCOPED_TRACE(launcher);
     TProgramMainForm form(*FindProgram(launcher));
     form.SetDocument(NewProgramDocument(*FindProgram(launcher)));
@@ -99,8 +99,8 @@ TEST_F(ProgramFile, FailedOpenLeavesTheOpenDocumentAndItsSettingsAsTheyWere) {
 // 1. The open refuses it with the read error, not with an internal error of the list it points
 // past, and keeps the open document.
 TEST_F(ProgramFile, DamagedCrossSectionIsRefusedWithTheReadError) {
-  TProgramMainForm form(*FindProgram("Osmir"));
-  form.SetDocument(NewProgramDocument(*FindProgram("Osmir")));
+  TProgramMainForm form(*FindProgram("Garnek"));
+  form.SetDocument(NewProgramDocument(*FindProgram("Garnek")));
   auto& section = static_cast<TQLBase2D&>(*form.GetDocument());
   section.XMin = section.GetRozhrani().XMin = 0;
   section.XMax = section.GetRozhrani().XMax = 20;

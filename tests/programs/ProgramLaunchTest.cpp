@@ -71,6 +71,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
   std::vector<std::string> modules;
   for (const auto& p : programs)
     modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
+  // The finite-element document's mesh has its generator created by class id.
+  modules.push_back(std::string(VELT_BIN_DIR) + "/libMeshvo.so");
   ASSERT_EQ(Wait(Start("veltregsvr", modules, "register", false)), 0);
 
   // Registering made the program-registry entries of the programs that take part.

@@ -223,7 +223,7 @@ TEST(KotvaList, KindsAndStates) {
 
 class KotvaReports : public ::testing::Test {
  protected:
-  void SetUp() override { modeltest::InstallCzechTexts({{&KotvyTextBase, &KotvyCzechTexts()}}); }
+  void SetUp() override { modeltest::InstallCzechTexts({{&BrenzoKotvyTextBase, &BrenzoKotvyCzechTexts()}}); }
   void TearDown() override { modeltest::RemoveCzechTexts(); }
 };
 

@@ -1,0 +1,376 @@
+#pragma once
+// The finite-element document and its construction stages.
+//
+// The document (`TBrenzoBase`) is the root of a data file of the finite-element program (and,
+// through its descendant, of the tunnel program): the cross-section model it inherits (soils,
+// rigid bodies, base interfaces, world x-range), the stages, and the geometry every stage shares:
+// free points and lines, densification, the mesh, the extended interfaces, the templates the
+// input dialogs start from and the report sections of the input data.
+//
+// A stage (`TBrenzoFaze`) holds what may change from stage to stage: which regions are active and
+// their soils, surcharges, anchors, beams, contacts and supports, the analysis settings and
+// results of the stress analysis (kind 0) and of the safety factor by strength reduction (kind 1),
+// the per-node status for the solver input and its report sections. Copies of an item in
+// consecutive stages are linked both ways; the document writes the links as indexes.
+//
+// Every stage owns five solver work files in the document's working folder, a private folder
+// (mode 0700) that the document makes when it is created and removes with everything in it when
+// it is freed. File names inside it are made with mkstemp, so no other process can claim them.
+//
+// The model shows no window: the question about old results goes through the question handler,
+// warnings become the document's notices. Everything runs on the main thread.
+
+#include "Brenzo_DataVypocet.h"
+#include "Brenzo_DediraPrvky.h"
+#include "Brenzo_Document.h"
+#include "Brenzo_Kontakty.h"
+#include "Brenzo_Kotvy.h"
+#include "Brenzo_LinieBase.h"
+#include "Brenzo_Oblasti.h"
+#include "Brenzo_Podepreni.h"
+#include "Brenzo_PodepreniLinie.h"
+#include "Brenzo_Pritizeni.h"
+#include "Brenzo_RozhraniEx.h"
+#include "Brenzo_Sit.h"
+#include "Brenzo_VolneLinie.h"
+#include "Brenzo_VolneUzly.h"
+#include "Brenzo_Vysledky.h"
+#include "Brenzo_Vystupy.h"
+#include "Brenzo_ZahusLinie.h"
+#include "Brenzo_ZahusUzlu.h"
+#include "ComPtr.h"
+#include "KVTypes.h"
+#include "QL_Base_2D.h"
+#include "VeltErrorList.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr char kBrenzoBaseUnit[] = "Brenzo_Base";
+inline constexpr char kBrenzoBaseTextUnit[] = "OBI_BRENZO_BASE_PAS";
+extern std::int32_t BrenzoBaseTextBase;
+
+// Which program runs: 1 the finite-element program, 2 the tunnel program. The program driver sets
+// it once at start.
+extern std::int32_t ProgramVariant;
+
+class TBrenzoBase;
+
+namespace velt::fem {
+
+// The question the document asks while it is opened ("Yes" answers true). Without a handler the
+// answer is No: nothing is discarded without the user's word.
+using TBrenzoQuestion = std::function<bool(const std::string& Text)>;
+void SetBrenzoQuestionHandler(TBrenzoQuestion Handler);
+
+// In the tunnel program every stored stage is read as a tunnel stage; the tunnel subsystem gives
+// its stage class here. Without it the stored class name decides.
+void SetTunnelStageClass(TVeltClass Class);
+
+// The user's named setting sets of the document in their stored form: the names of the fixed
+// sets that are shown, then the user's own sets as objects. The settings keeper of the user
+// interface loads itself from it and saves itself into it.
+class TBrenzoSettingsBlock {
+ public:
+  std::vector<std::string> ShownFixed;
+  std::vector<std::unique_ptr<TVeltObject>> UserSets;
+
+  void Load(TStream& Stream);
+  void Save(TStream& Stream) const;
+};
+
+}  // namespace velt::fem
+
+// One mesh node's status in a stage, kept for the solver input.
+struct TStatusUzlu {
+  std::uint8_t Volny = 0;          // belongs to an element of the free-element range
+  std::uint8_t AktivniOblast = 0;  // the region containing it is active
+  std::uint8_t Podepreny = 0;      // a point support stands on it
+  std::int32_t Oblast = 0;         // zero-based region index
+  std::int32_t PoziceVPrvku = 0;   // position in the first continuum element holding it
+  // Carried through the stream only.
+  double Rezerva1 = 0, Rezerva2 = 0;
+  std::int32_t Rezerva3 = 0, Rezerva4 = 0;
+  std::uint8_t Rezerva5 = 0, Rezerva6 = 0;
+};
+
+class TBrenzoFaze : public TQLFaze2D,
+                    public TQLReportItem,
+                    public velt::report::IReportChildren,
+                    public IBrenzoAnalysisStage {
+  VELT_CLASS(TBrenzoFaze)
+  // Reading builds a stage without a document; the document sets it after reading.
+  TBrenzoFaze();
+  explicit TBrenzoFaze(TBrenzoBase* ABase);
+  ~TBrenzoFaze() override;
+
+  static constexpr std::int32_t kVersion = 13;
+
+  std::unique_ptr<TQMKVysledky> Vysledky;
+  std::unique_ptr<TQMKVysledky> VysledkyStab;
+  std::string SouborRestartOut, SouborRestartStep, SouborLog, SouborRestartIter;
+  std::unique_ptr<TBrenzoPritizeniList> Pritizeni;
+  std::unique_ptr<TBrenzoKotvaList> Kotvy;
+  std::unique_ptr<TBrenzo_DediraPrvekList> Dediray;
+  std::unique_ptr<TBrenzoPodepreniList> Podepreni;
+  std::unique_ptr<TBrenzoDataVypocet> DataVypocet;
+  std::unique_ptr<TLongintList> VystupniUzly;
+  std::unique_ptr<TBrenzoDataVypocet> DataVypocetStab;
+  std::string SouborLogStab;
+  std::unique_ptr<TBrenzoPodepreniList> PodepreniGener;
+  std::unique_ptr<TBrenzo_OblastiList> Oblasti;
+  std::unique_ptr<TBrenzo_KontaktList> Kontakty;
+  std::unique_ptr<TBrenzo_DediraPrvekList> DediraySit;
+  std::unique_ptr<TBrenzo_KontaktList> KontaktySit;
+  std::unique_ptr<velt::fem::TQMKSkupiny> Skupiny;
+  std::unique_ptr<TBrenzoVystupAktivaceRozhr> VystupAktivace;
+  std::unique_ptr<TBrenzoVystupPodepreni> VystupPodepreni;
+  std::unique_ptr<TBrenzoVystupNastaveniVypoctu> VystupNastaveni;
+  std::unique_ptr<TBrenzoVystupNastaveniVypoctu> VystupNastaveniStab;
+  std::unique_ptr<TBrenzoVystupVysledkyFaze> VystupVysledky;
+  std::unique_ptr<TBrenzoVystupVysledkyVypocetFaze> VystupVypocet;
+  std::unique_ptr<TBrenzoVystupVysledkyStabFaze> VystupStab;
+  std::unique_ptr<TBrenzoVystupVysledkyMasivFaze> VystupMasiv;
+  std::unique_ptr<TBrenzoVystupVysledkyDedirayFaze> VystupDediray;
+  std::unique_ptr<TBrenzoVystupVysledkyKotvyFaze> VystupKotvy;
+  std::unique_ptr<TBrenzoVystupVysledkyReakceFaze> VystupReakce;
+  std::vector<TStatusUzlu> StatusUzlu;
+  std::unique_ptr<TLongintList> UzlyTerenu;
+  std::unique_ptr<TBrenzoVystupVysledkyKontaktyFaze> VystupKontakty;
+  std::unique_ptr<TBrenzoPodepreniLinieList> PodepreniLinie;
+  std::unique_ptr<TBrenzoPodepreniLinieList> PodepreniLinieSit;
+  std::unique_ptr<TBrenzoVystupRozpery_Verizay> VystupTypKotev0, VystupTypKotev1, VystupTypKotev2;
+  std::unique_ptr<TBrenzoVystupVysledkyKotvyFaze> VystupKotvy1, VystupKotvy2;
+  std::unique_ptr<TBrenzoVystupVysledkyKotvyFaze> VystupKotvyStab1, VystupKotvyStab2;
+  std::unique_ptr<TBrenzoVystupPodepreni> VystupPodepreniLinie;
+  // Warnings collected while the solver input is made; not stored.
+  velt::com::ComPtr<velt::errorlist::IVeltErrorList> ChybyVstupu;
+
+  TBrenzoBase* GetBrenzoBase() const;
+  std::int32_t GetIndex() const { return GetFazeIndex(); }
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // The stream copy; the copy belongs to the same document and has run its Loaded.
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+  void Loaded() override;
+  // The finite-element stage keeps its water as entered: no update of its own (internal error 63).
+  void UpdateVoda() override;
+  void FinishOutput() override {}
+  // The stage's input check: its water. The tests of regions, supports and placement need the
+  // mesh and come with it.
+  void CheckData(std::string& Text) override;
+
+  // Drops the results of analysis kind 0 or 1 (internal error 65 for another), with the anchors'
+  // and supports' results and the solver files of that kind.
+  virtual void ClearResults(std::int32_t Kind);
+  TQMKVysledky& GetVysledky(std::int32_t Kind) const;
+  TBrenzoDataVypocet& GetNastaveni(std::int32_t Kind) const;
+
+  // The solver work files.
+  // Chooses the five names in the document's working folder; a name that cannot be made is
+  // reported once, in one notice, and the stage is still made.
+  void CreateSolverFileNames();
+  // Deletes the files of analysis kind 0 or 1 that exist (internal error 87 for another).
+  void DeleteSolverFiles(std::int32_t Kind) const;
+  // Copies the previous stage's files that exist onto this stage's names.
+  void TakeOverSolverFiles() const;
+  // The summary of the last analysis of Kind into the report; nothing without a report.
+  void WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystup* Doc, bool Heading) const;
+
+  // After-read hooks of the stage that later work fills: the node status and the terrain nodes.
+  virtual void BuildNodeStatus() {}
+  virtual void FillTerrainNodes() {}
+
+  // Report tree.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+
+  // What the output reader asks of the stage.
+  velt::fem::TQMKData* GetSitData() const;
+  std::vector<std::int32_t> MeshNodesAt(const TXYPt& P) const override;
+  std::int32_t MeshElementCount() const override;
+  TBrenzoDataVypocet* GetDataVypocet(std::int32_t Kind) const override;
+  TBrenzoPodepreniList* GetPodepreni(std::int32_t Which) const override;
+  TBrenzoPodepreniLinieList* GetPodepreniLinie() const override { return PodepreniLinieSit.get(); }
+  TBrenzoKotvaList* GetKotvy() const override { return Kotvy.get(); }
+  TBrenzo_DediraPrvekList* GetVypocetniNosniky() const override { return DediraySit.get(); }
+  TBrenzo_KontaktList* GetVypocetniKontakty() const override { return KontaktySit.get(); }
+  TLongintList* GetVysledkoveUzly() const override { return VystupniUzly.get(); }
+  // Which mesh elements an analysis beam or contact covers is known once the mesh items are
+  // split along the mesh; until then no element belongs to one.
+  std::int32_t BeamOfElement(std::int32_t) const override { return -1; }
+  TBrenzo_Kontakt* ContactOfElement(std::int32_t) const override { return nullptr; }
+
+ private:
+  void CreateParts();
+  void CreateSections();
+  void SetSectionOwners();
+};
+
+// The stages of the document, from 1, owning them.
+class TBrenzoFazeList : public TQLFazeList, public TQLReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TBrenzoFazeList)
+  TBrenzoFazeList() { Tisknout = false; }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  TBrenzoFaze* GetItem(std::int32_t Index) const { return static_cast<TBrenzoFaze*>(TWRCollection::GetItem(Index)); }
+  using TWRCollection::GetCount;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
+  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+
+ protected:
+  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+};
+
+class TBrenzoBase : public TQLBase2D,
+                    public IBrenzoDocument,
+                    public IBrenzoAnalysisDocument,
+                    public TQLReportItem,
+                    public velt::report::IReportChildren {
+  VELT_CLASS(TBrenzoBase)
+  TBrenzoBase();
+  ~TBrenzoBase() override;
+
+  static constexpr std::int32_t kVersion = 20;
+
+  std::unique_ptr<velt::fem::TQMKData> SitData;
+  std::function<void()> OnZmenaVysledku;
+  std::function<void(const std::string& Text)> OnTextPrubehu;
+  bool PredVerzi15 = false;
+  bool PredVerzi17 = false;
+  bool StareVysledky = false;
+  std::int32_t PocitadloKotev = 0;
+  // The drawing settings: a setting set of the user interface, stored as its object.
+  std::unique_ptr<TVeltObject> NastaveniKresby;
+  std::unique_ptr<TXYPtList> VsechnyBody;
+  std::unique_ptr<TBrenzo_LinieBaseList> VsechnyLinie;
+  std::unique_ptr<TBrenzo_VolnyUzelList> VolneUzly;
+  std::unique_ptr<TBrenzo_VolnaLinieList> VolneLinie;
+  std::unique_ptr<TBrenzo_ZahusUzluList> ZahusUzly;
+  std::unique_ptr<TBrenzo_ZahusLinieList> ZahusLinie;
+  std::unique_ptr<TBrenzo_VolnyUzel> VzorVolnyUzel;
+  std::unique_ptr<TBrenzo_VolnaLinie> VzorVolnaLinie;
+  std::unique_ptr<TBrenzo_ZahusUzlu> VzorZahusUzlu;
+  std::unique_ptr<TBrenzo_ZahusLinie> VzorZahusLinie;
+  std::unique_ptr<TBrenzoPodepreni> VzorPodepreni;
+  std::unique_ptr<TBrenzo_DediraPrvek> VzorDedira;
+  std::string Soubor;
+  std::string PracovniSlozka;  // ends with "/"
+  bool UlozitPredVypoctem = false;
+  std::unique_ptr<TBrenzoRozhraniExList> RozhraniEx;
+  std::unique_ptr<TBrenzo_Kontakt> VzorKontakt;
+  std::unique_ptr<TBrenzoKotva> VzorKotva;
+  std::unique_ptr<TBrenzoVystupTopo> VystupTopo;
+  std::unique_ptr<TBrenzoVystupRozhrani> VystupRozhrani;
+  std::unique_ptr<TBrenzoVystupPrirazeni> VystupPrirazeni;
+  std::unique_ptr<TBrenzoVystupPodepreni> VystupPodepreni;
+  std::unique_ptr<TBrenzoVystupNastaveniSite> VystupNastaveniSite;
+  velt::fem::TBrenzoSettingsBlock SpravceNastaveni;
+  std::unique_ptr<TBrenzoPodepreniLinie> VzorPodepreniLinie;
+  std::unique_ptr<TBrenzoVystupPodepreni> VystupPodepreniLinie;
+  bool UkladatInfoOVypoctu = false;
+
+  TBrenzoFazeList& GetStages() const { return static_cast<TBrenzoFazeList&>(GetFazeList()); }
+  TBrenzoFaze* GetFaze(std::int32_t Index) const { return GetStages().GetItem(Index); }
+  TBrenzoFaze* GetCurrentStage() const { return static_cast<TBrenzoFaze*>(AktFaze); }
+  void SetCurrentStage(TBrenzoFaze* Faze) { AktFaze = Faze; }
+  TBrenzoFaze* GetPrevStage() const;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  void Loaded() override;
+  void Clear() override;
+  std::int32_t GetProgramKind() const override { return 17; }
+  void CheckData(std::string& Text) override;
+  // Kinds 0 and 2 are always allowed; kind 1 asks whether the mesh may be lost.
+  bool IsEnabled(std::int32_t Kind) const override;
+  // Every result of every stage is dropped.
+  void UpdateFazes() { ResetAllFazeResults(1); }
+  void DeleteZemina(std::int32_t Index) override;
+  void DeleteTuheTeleso(std::int32_t Index) override;
+  // Removes the anchors and surcharges that leave the range from every stage, then moves it.
+  bool SetWorldRange(double AXMin, double AXMax) override;
+  using TQLBase::SetModified;
+  void SetModified(std::int32_t Value) override { TQLBase::SetModified(Value != 0); }
+
+  void SetSoilReportKinds();
+  void ResetFazeResults(std::int32_t From, std::int32_t Kind);
+  void ResetAllFazeResults(std::int32_t From);
+  void ShareFirstFazeSetting(std::int32_t Kind);
+  // Appends a linked copy of the last stage and answers it.
+  TBrenzoFaze* AddFaze();
+  void DeleteLastFaze();
+
+  // The working folder and the stages' solver files.
+  void CreateWorkFolder();
+  void RemoveWorkFolder();
+  void DeleteTransientFiles();
+  void RenameFazeFiles();
+  // The path of a stage file's name in the working folder.
+  std::string InWorkFolder(const std::string& Path) const;
+
+  // Pore pressure in kPa at P in the stage.
+  double PorePressureAt(const TXYPt& P, const TBrenzoFaze& Faze) const;
+
+  // Hooks of the geometry and mesh work run after reading; until that work joins they keep the
+  // derived lists as they are.
+  virtual void RebuildRozhraniEx();
+  virtual void SyncMeshLineItems() {}
+  virtual void RebuildVsechnyBody() {}
+  virtual void RebuildVsechnyLinie() {}
+  virtual void TopologyChanged(bool, bool) {}
+  virtual bool ConfirmMeshLoss() const { return true; }
+  // Rebuilds a free arc line's definition from its stored centre, radius and direction.
+  void RebuildFreeArc(TBrenzo_VolnaLinie& Line) const;
+
+  // What the model items ask of their document.
+  TBrenzo_VolnyUzelList* GetVolneUzly() const override { return VolneUzly.get(); }
+  TBrenzo_VolnaLinieList* GetVolneLinie() const override { return VolneLinie.get(); }
+  TQLRozhrani2DList* GetRozhrani() const override { return &TQLBase2D::GetRozhrani(); }
+  velt::fem::TQMKData* GetSitData() const override { return SitData.get(); }
+  IBrenzoAnalysisStage* GetCurrentAnalysisStage() const override { return GetCurrentStage(); }
+
+  // Report tree.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+
+ private:
+  void CreateOwned();
+  void SetItemOwners();
+  void LinkLastFaze();
+  void UnlinkLastFaze();
+  void WriteLinksA(TStream& Stream) const;
+  void WriteLinksB(TStream& Stream) const;
+  void ReadLinksA(TStream& Stream, std::int32_t Version);
+  void ReadLinksB(TStream& Stream);
+  std::string FMadeWorkFolder;  // the folder this document made; the only one it removes
+};
+
+// The unit's report texts in the Czech report language, text n at index n - 1.
+const std::vector<std::string>& BrenzoBaseCzechTexts();

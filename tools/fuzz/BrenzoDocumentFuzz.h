@@ -1,0 +1,82 @@
+#pragma once
+// One input of the finite-element document fuzzer: arbitrary bytes read as the finite-element
+// document, once as an object stream and once as a data file of the finite-element program.
+// Whatever the bytes, reading either raises the system's exceptions or gives a document that
+// resolves its references, saves, and whose saved form opens again to the end of its bytes,
+// without touching memory it does not own.
+//
+// The document's mesh has its generator created by class id: the caller registers it (the fuzzer
+// compiles the generator in, the tests register the built module).
+
+#include "Brenzo_Base.h"
+#include "FClasses.h"
+#include "WRStream.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace velt::fuzz::brenzo {
+
+inline constexpr std::int32_t kFileKind = 0x10000010;
+
+inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
+  TMemoryStream stream;
+  WriteObject(stream, &Object, 0);
+  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
+  return std::vector<std::uint8_t>(p, p + stream.GetSize());
+}
+
+// What the program does with a document it has read: resolve it (a failure there is the open's
+// read error), then save it; what it saved must open again, to its last byte, and save again.
+inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
+  auto* document = dynamic_cast<TBrenzoBase*>(Read.get());
+  if (!document) return;
+  try {
+    document->Loaded();
+  } catch (const std::exception&) {
+    return;
+  }
+  try {
+    const std::vector<std::uint8_t> first = Written(*document);
+    TMemoryStream again;
+    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
+    again.SetPosition(0);
+    std::unique_ptr<TBrenzoBase> reread = velt::ReadObjectAs<TBrenzoBase>(again, 0);
+    if (!reread || again.GetPosition() != again.GetSize()) std::abort();
+    reread->Loaded();
+    Written(*reread);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "saving a document that opened: %s\n", e.what());
+    std::abort();
+  }
+}
+
+inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
+  ProgramVariant = 1;
+  velt::fem::SetBrenzoQuestionHandler([](const std::string&) { return true; });
+  TMemoryStream stream;
+  if (Size) stream.WriteBuffer(Data, static_cast<std::int64_t>(Size));
+  // The object stream, as the document travels inside the program.
+  try {
+    stream.SetPosition(0);
+    UseDocument(ReadObjectExpecting(stream, TBrenzoBase::StaticClass(), 0));
+  } catch (const std::exception&) {
+  }
+  // A data file: its header names the program's kind (its checksum is not what is tried here).
+  try {
+    stream.SetPosition(0);
+    std::int32_t version = 0;
+    if (CheckDataFileHeader(stream, kFileKind, version) != 1) {
+      RealsAreDoubles = version > 0;
+      UseDocument(ReadObjectExpecting(stream, TBrenzoBase::StaticClass(), 0));
+    }
+  } catch (const std::exception&) {
+  }
+  RealsAreDoubles = true;
+  velt::fem::SetBrenzoQuestionHandler(nullptr);
+}
+
+}  // namespace velt::fuzz::brenzo
