@@ -5,6 +5,7 @@
 #include "RCEdits.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -59,6 +60,15 @@ TEST(PlaceFormAtPoint, TakesTheFormsOwnSizeAndOpensUnderOrOverTheTable) {
   PlaceFormAtPoint(&form, QPoint(0, screen.bottom() + 1 - 150), QPoint(0, 400), 151, 100);
   EXPECT_EQ(form.pos(), QPoint((screen.width() - 100) / 2, 400 - 151));
   EXPECT_EQ(form.size(), QSize(240, 150));
+
+  // A dialog opens where it was placed, not over its parent.
+  QWidget owner;
+  owner.setGeometry(0, 0, 300, 200);
+  QDialog dialog(&owner);
+  dialog.resize(200, 100);
+  PlaceFormAtPoint(&dialog, QPoint(10, 300), QPoint(10, 250));
+  dialog.show();
+  EXPECT_EQ(dialog.pos(), QPoint((screen.width() - 200) / 2, 300));
 }
 
 TEST(ControlGroups, EnableDisableShowHideShiftSkipNullEntries) {
