@@ -1,13 +1,23 @@
 #include "QLZ_Dlg_KresbaVypoctu.h"
 
+#include "QL_FormSupp.h"
 #include "QL_Vystup_Supp.h"
+
+#include "ComUtils.h"
+#include "VGLDraw.h"
+#include "VGLFill.h"
+#include "VGLGraph.h"
+#include "VGLUtil.h"
+#include "VeltVystup.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +41,10 @@ TQLZ_Dlg_KresbaVypoctu::TQLZ_Dlg_KresbaVypoctu(QWidget* Parent) : QDialog(Parent
   buttons->addWidget(BB_OK);
   buttons->addWidget(BB_Storno);
   layout->addLayout(buttons);
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
+  // The dialog closes on OK only when every edit it holds has a valid value.
+  connect(BB_OK, &QPushButton::clicked, this, [this] {
+    if (CheckControlsValid(this)) accept();
+  });
   connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -71,6 +84,121 @@ void ShowNotComputed(QLabel* Verdict, QLabel* Percent) {
   ShowNotComputed(verdict, percent);
   Apply(Verdict, verdict);
   if (Percent) Percent->clear();
+}
+
+namespace {
+
+constexpr TColor kReportGreen = 0x008000;
+constexpr TColor kReportRed = 0x0000FF;
+constexpr TColor kPatternStroke = 0x00FFFF;  // yellow: the strokes of a pattern picture
+constexpr TColor kMagenta = 0xFF00FF;
+
+struct TOutputLine {
+  std::string Text;
+  TColor Colour = 0;
+  std::uint8_t Style = 0;
+};
+
+std::vector<TOutputLine> ReadLines(report::IVeltStringList* Lines) {
+  std::vector<TOutputLine> lines;
+  if (!Lines) return lines;
+  std::int32_t count = 0;
+  com::OleCheck(Lines->GetCount(&count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    TOutputLine line;
+    bool bold = false, italic = false, underline = false;
+    com::OleCheck(Lines->GetLine(i, &line.Text));
+    com::OleCheck(Lines->GetColor(i, &line.Colour));
+    com::OleCheck(Lines->GetStyle(i, &bold, &italic, &underline));
+    line.Style = (bold ? fsBold : 0) | (italic ? fsItalic : 0) | (underline ? fsUnderline : 0);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The picture of a gallery fill: yellow strokes on black, Size pixels at Dpi.
+QImage PatternBitmap(TFill& Fill, QSize Size, int Dpi) {
+  QImage bitmap(Size, QImage::Format_RGB32);
+  bitmap.fill(Qt::black);
+  TCanvas canvas(&bitmap);
+  TDrawWorld world(&canvas, nullptr, TDeviceParams{0, Dpi, Dpi});
+  world.SetDeviceRect(TRect{0, 0, Size.width(), Size.height()}, TXYRect{});
+  const TXYRect area{0, 0, double(Size.width()), double(Size.height())};
+  world.FitWorldRect(area, 0, 0, nullptr, nullptr);
+  world.SetTextColor(kPatternStroke);
+  world.SetTextHeight(TUnitsValue{0, unMM});
+  world.BeginDraw(world.GetWorldRect(), dtDirect);
+  // An area's region leaves out its right and bottom edge: the hatched area overlaps the picture
+  // by a pixel all round so that the strokes reach every edge.
+  const TXYPt corners[] = {{area.X1 - 1, area.Y1 - 1}, {area.X2 + 1, area.Y1 - 1}, {area.X2 + 1, area.Y2 + 1},
+                           {area.X1 - 1, area.Y2 + 1}};
+  world.FillPolygonPts(0, Fill, corners, false);
+  world.EndDraw(dtDirect);
+  return bitmap;
+}
+
+}  // namespace
+
+void DrawOutputText(TWorld& World, const TXYRect& Area, report::IVeltStringList* Lines,
+                    const TOutputTextColours& Colours) {
+  const std::vector<TOutputLine> lines = ReadLines(Lines);
+  // Heights in tenths of a millimetre, so that the shrinking ends exactly on 2.0 mm.
+  std::int32_t tenths = 51;
+  TTextFont font = MakeTextFont("Courier new", 238, 0, TUnitsValue{tenths / 10.0, unMM}, TUnitsValue{0, unMM},
+                                0xFFFFFF);
+  World.SetTextAlign(TextAlign(0, 0));
+  World.SetTextAngle(0);
+  const TXYRect shown = World.GetDrawWorldRect();
+  const double available = std::abs(shown.X2 - shown.X1);
+  double widest = 0;
+  do {
+    --tenths;
+    font.Height = TUnitsValue{tenths / 10.0, unMM};
+    widest = 0;
+    for (const TOutputLine& line : lines) {
+      font.Style = line.Style;
+      World.SetTextFont(font);
+      widest = std::max(widest, World.TextWidth(" " + line.Text));
+    }
+  } while (tenths > 20 && widest >= available);
+  font.Style = 0;
+  World.SetTextFont(font);
+  const double step = World.TextHeight("0");
+  TXYPt at{Area.X1, Area.Y1};
+  for (const TOutputLine& line : lines) {
+    font.Color = line.Colour == kReportGreen ? Colours.Green : line.Colour == kReportRed ? Colours.Red : Colours.Other;
+    font.Style = line.Style;
+    World.SetTextFont(font);
+    World.TextOutXY(at, " " + line.Text, true);
+    at.Y += step;
+  }
+}
+
+void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, TColor Background) {
+  if (!Image) return;
+  const TGraphicGallery* gallery = GetGraphicGallery();
+  const std::unique_ptr<TGraphicObject> object = gallery ? gallery->LoadObject(gkFill, Pattern) : nullptr;
+  auto* fill = dynamic_cast<TFill*>(object.get());
+  if (!fill) {
+    Image->clear();
+    return;
+  }
+  const QSize size = Image->contentsRect().size().isEmpty() ? QSize(64, 64) : Image->contentsRect().size();
+  QImage bitmap = PatternBitmap(*fill, size, Image->logicalDpiX());
+  // A black soil would vanish into the black background: the background is parked on magenta
+  // first, so that the strokes can turn black and the background still find its colour.
+  std::vector<TColor> from, to;
+  if (Colour == 0) {
+    from.push_back(clBlack);
+    to.push_back(kMagenta);
+  }
+  from.push_back(kPatternStroke);
+  to.push_back(Colour);
+  from.push_back(Colour == 0 ? kMagenta : clBlack);
+  to.push_back(Background);
+  for (std::size_t i = 0; i < from.size(); ++i)
+    RecolorBitmap(&bitmap, std::span<const TColor>(&from[i], 1), std::span<const TColor>(&to[i], 1));
+  Image->setPixmap(QPixmap::fromImage(bitmap));
 }
 
 }  // namespace velt

@@ -1,0 +1,95 @@
+#include "QL_FormSupp.h"
+
+#include "ComUtils.h"
+#include "RCEdits.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace velt {
+
+TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Above, int Height, int Width) {
+  TFormPlacement p;
+  // Integer division truncates toward zero, also for a form wider than the screen.
+  p.Left = Screen.left() + (Screen.width() - Width) / 2;
+  if (Below.y() + Height <= Screen.top() + Screen.height()) {
+    p.Top = Below.y();
+  } else if (Above.y() - Height >= Screen.top()) {
+    p.Top = Above.y() - Height;
+  } else {
+    p.Centred = true;
+    // A form taller than the screen keeps its title bar on the screen.
+    p.Top = Screen.top() + std::max(0, (Screen.height() - Height) / 2);
+  }
+  return p;
+}
+
+void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width) {
+  if (!Form) return;
+  // Before the form is shown its frame is its own geometry; after, the frame counts as the
+  // form's outer size, as the caller sees it on the screen.
+  const QRect frame = Form->frameGeometry();
+  if (Height == 0) Height = frame.height();
+  if (Width == 0) Width = frame.width();
+  QScreen* screen = QGuiApplication::screenAt(Below);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 0, 0);
+  const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width);
+  Form->move(p.Left, p.Top);
+}
+
+namespace {
+
+template <class F>
+void ForEach(TControlList Controls, F&& Apply) {
+  for (QWidget* control : Controls)
+    if (control) Apply(control);
+}
+
+}  // namespace
+
+void EnableControls(TControlList Controls) {
+  ForEach(Controls, [](QWidget* c) { c->setEnabled(true); });
+}
+
+void DisableControls(TControlList Controls) {
+  ForEach(Controls, [](QWidget* c) { c->setEnabled(false); });
+}
+
+void SetControlsEnabled(bool Enabled, TControlList Controls) {
+  if (Enabled)
+    EnableControls(Controls);
+  else
+    DisableControls(Controls);
+}
+
+void ShowControls(TControlList Controls) {
+  ForEach(Controls, [](QWidget* c) { c->setVisible(true); });
+}
+
+void HideControls(TControlList Controls) {
+  ForEach(Controls, [](QWidget* c) { c->setVisible(false); });
+}
+
+void ShiftControls(TControlList Controls, int Dx, int Dy) {
+  ForEach(Controls, [Dx, Dy](QWidget* c) { c->move(c->x() + Dx, c->y() + Dy); });
+}
+
+void ClearEditControls(TControlList Controls) {
+  ForEach(Controls, [](QWidget* c) {
+    if (auto* edit = qobject_cast<TFloatEdit*>(c)) {
+      edit->SetValue(UnsetDouble());
+      edit->setText(QString());
+    }
+    if (auto* edit = qobject_cast<TIntEdit*>(c)) {
+      edit->SetValue(UnsetInt());
+      edit->setText(QString());
+    }
+    if (auto* edit = qobject_cast<TTextEdit*>(c)) edit->setText(QString());
+  });
+}
+
+}  // namespace velt
