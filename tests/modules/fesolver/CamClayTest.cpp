@@ -159,6 +159,12 @@ TEST(CamClay, ElasticInsideTheEllipseAndTheLoadingCheck) {
   EXPECT_NE(Log().Errors().find("Warning : Function LoadingConditionPlastic: unloading with incorrect direction, element #1 "),
             std::string::npos);
   EXPECT_EQ(run.point().state, 0x2);
+
+  // Without a critical-state slope (none given, no friction angle to derive it from) the
+  // ellipse has no size: the update stops with a clear message.
+  run.material.mcs = 0;
+  EXPECT_THROW(run.Update(de, false), RunStop);
+  EXPECT_NE(Log().Errors().find("Element 1 has 0.0 for slope of the critical state line (Mcs)"), std::string::npos);
 }
 
 TEST(CamClay, TooManyLocalIterationsFailTheStepAndWriteNothing) {

@@ -58,6 +58,7 @@ struct Law {
 
 void StressUpdate_CamClay(const Element& e, IntPoint& point, double* stress, const double* dstrain) {
   Problem& pr = *problem;
+  if (e.material->mcs == 0) FE_STOP(Format("Element %d has 0.0 for slope of the critical state line (Mcs)", e.number));
   const Law law(e, point);  // from the void ratio the previous update left
   const int n = law.n;
   const double pcn = point.precons_pressure;
