@@ -1,6 +1,7 @@
 #include "NewtonRaphson.h"
 
 #include "RunContext.h"
+#include "elements/material/Viscoelastic.h"
 #include "elements/types/A2D.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Stage.h"
@@ -172,8 +173,11 @@ class Driver {
     std::fill(DForce.begin(), DForce.end(), 0.0);
     std::fill(ADDisp.begin(), ADDisp.end(), 0.0);
     Log(2);
-    if (p_.solution_flags & kViscous)
-      FE_STOP(Format("Function NewtonRaphsonAnalysis() : viscoelastic relaxation is not available in this build "));
+    if (p_.solution_flags & kViscous) {
+      int changed = (p_.solution_flags & kAssembleStiffness) ? 1 : 0;
+      UpdateViscoelasticModuli(changed);
+      if (changed) p_.solution_flags |= kAssembleStiffness;
+    }
     GetNewLoadFraction();
     ClearInitialStresses();
     CLoad = ALoad;

@@ -3,6 +3,8 @@
 #include "IntPoint.h"
 #include "Mesh.h"
 #include "RunContext.h"
+#include "elements/material/Viscoelastic.h"
+#include "elements/material/plastic/CamClay.h"
 #include "elements/material/plastic/Contact.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 
@@ -18,6 +20,7 @@ std::array<TangentOperator, 12>& Operators() {
   static std::array<TangentOperator, 12> ops = [] {
     std::array<TangentOperator, 12> builtin;
     builtin[kMohrCoulomb] = TangentOperator_MohrCoulomb;
+    builtin[kCamClay] = TangentOperator_CamClay;
     builtin[kContactMC] = TangentOperator_ContactMC;
     builtin[kContactJoint] = TangentOperator_ContactJoint;
     return builtin;
@@ -244,9 +247,12 @@ void LeonovMatrix(double* D, int n) {
                           : "Error in subroutine: DLeonovPStrain - only isotropic material is allowed with Leonov model. Element #%d\n",
                    ctx.number()));
   Require(m.nua, "Poisson ratio");
+  if (ctx.point->visco_state[1] == 0) {
+    GetLeonovShearModulus(*ctx.element, *ctx.point);
+    m.ea = 2 * (1 + m.nua) * ctx.point->visco_state[1];
+    if (m.ks_in == 0) m.ks_in = m.ea / (3 * (1 - 2 * m.nua));
+  }
   const double G = ctx.point->visco_state[1];
-  if (G == 0)
-    FE_STOP(Format("Leonov shear modulus is not available in this build. Element #%d ", ctx.number()));
   const double K = m.ks_in;
   Zero(D, n);
   if (n == 3) {
@@ -288,9 +294,9 @@ void MaterialSetup(Material& m) {
     case kKelvin:
     case kMaxwell:
     case kLeonov:
-      // The chain data belong to the viscoelastic preparation.
       axes();
       m.viscoelastic.set_moduli = 1;
+      PrepareViscoelasticChains(m);
       break;
     case kContactMC:
       m.phi_in *= kDegree;

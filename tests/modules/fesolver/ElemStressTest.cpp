@@ -17,7 +17,7 @@ struct PointRun : HandRun {
     material.law = law;
     material.viscoelastic.modulus = 1000;
     material.viscoelastic.num_mu = 1;
-    material.viscoelastic.time_mu = {1};
+    material.viscoelastic.time_mu = {1 / 0.014732466};  // one unit of the scaled chain time
     material.viscoelastic.Cmu = {500};
     material.viscoelastic.Emu = {250};
     AddNode(0, 0), AddNode(1, 0), AddNode(0, 1);

@@ -243,5 +243,39 @@ TEST_F(NewtonRaphson, BiaxialTestPeaksAtTheMohrCoulombStrength) {
   }
 }
 
+// A Kelvin chain of the fixed table under a constant vertical stress (a load ramped over the
+// first step, then held): the settlement follows the chain's compliance summed unit by unit,
+// eps_yy(t) = sigma_yy (1 - nu^2) sum_i (1/C_i) [1 - (tau_i/dt)(e^-(t - dt)/tau_i - e^-t/tau_i)],
+// the plane-strain correspondence of a constant Poisson ratio.
+TEST_F(NewtonRaphson, KelvinChainCreepsByItsCompliance) {
+  const std::string text =
+      "problem description\n 2d standard newtonraphson restart_out=\"s.rst\" restart_step=\"s.stp\" "
+      "log_file=\"s.log\"\nend\n"
+      "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\nend\n"
+      "elements\n 1 nodes=[1,2,3] faces=[]\nend\n"
+      "elemtypes\n type=T3s_PlaneStrain elements=[1]\nend\n"
+      "materialtypes\n type=Clay kelvin isotropic nu=0.25\nend\n"
+      "constrainttypes\n type=Pevne fixed t1=c t2=c\n type=Svisle fixed t2=c\n type=Vodorovne fixed t1=c\nend\n"
+      "materials\n \"Clay\" elements=[1]\nend\n"
+      "constraints\n \"Pevne\" nodes=[1]\n \"Svisle\" nodes=[2]\n \"Vodorovne\" nodes=[3]\nend\n"
+      "load-nodes\n concentrated F2=-50 nodes=[3] history=[1,1,40,1]\nend\n"
+      "active-fields\n active elements=[1]\nend\n"
+      "solver-general-parameters\n timestep=1\nend\nsolver-method-parameters\nend\n"
+      "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+  ASSERT_NO_THROW(Run(text)) << Log().Errors();
+  EXPECT_EQ(results_.status, 0);
+  EXPECT_EQ(results_.steps, 40);
+  const double C[10] = {3020, 2842512, 314502, 127285, 104520, 91476, 61462, 47708, 34009, 16332};
+  const double t = 40, dt = 1, sigma = -100;  // F2 on the top node of a half-unit triangle
+  double J = 0;
+  for (int i = 0; i < 10; ++i) {
+    const double tau = 0.014732466 * std::pow(10.0, i);
+    J += (1 - tau / dt * (std::exp(-(t - dt) / tau) - std::exp(-t / tau))) / C[i];
+  }
+  const double expected = sigma * (1 - nu * nu) * J;
+  EXPECT_NEAR(results_.u[3][1], expected, 1e-6 * std::fabs(expected));
+  EXPECT_NEAR(results_.stress[1][1], sigma, 1e-6);
+}
+
 }  // namespace
 }  // namespace velt::fesolver

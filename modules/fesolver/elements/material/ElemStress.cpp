@@ -1,9 +1,13 @@
 #include "ElemStress.h"
 
 #include "RunContext.h"
+#include "elements/material/Viscoelastic.h"
+#include "elements/material/plastic/CamClay.h"
 #include "elements/material/plastic/Contact.h"
+#include "elements/material/plastic/DoubleHook.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 #include "share/Problem.h"
+#include "solvers/Invariants.h"
 
 #include <cmath>
 #include <utility>
@@ -34,9 +38,10 @@ ViscoContext InitGlobal(const Element& e) {
           m.viscoelastic.modulus};
 }
 
-// exp(-x) and the share l = (1 - exp(-x)) / x of chain i over the step.
+// exp(-x) and the share l = (1 - exp(-x)) / x of chain i over the step. The chain times are
+// scaled as in the incremental modulus and the creep load, so that the three agree on one unit.
 std::pair<double, double> ChainFactors(const ViscoContext& c, int i) {
-  const double tau = c.v->time_mu.at(i);
+  const double tau = 0.014732466 * c.v->time_mu.at(i);
   const double x = std::pow(c.t / tau, c.q) - std::pow((c.t - c.dt) / tau, c.q);
   double l = x > 0.001 ? (1 - std::exp(-x)) / x : 1 - x / 2 + x * x / 6;
   if (l < 1e-10) l = 1;
@@ -119,6 +124,60 @@ void StressUpdate_Maxwell(const Element& e, IntPoint& point, double* stress, con
   AddCommitted(point, stress, n);
 }
 
+void SU_Leonov(const Element& e, IntPoint& point, double* stress, const double* dstrain) {
+  InitGlobal(e);
+  const Material& m = *e.material;
+  const int n = e.definition->num_components;
+  std::vector<double> D(static_cast<size_t>(n) * n);
+  GetD(e, point, D.data(), true);
+  const double f = problem->forceddisp_factor;
+  for (int i = 0; i < n; ++i) {
+    double s = 0;
+    for (int j = 0; j < n; ++j) s += D[i * n + j] * dstrain[j];
+    if (i < static_cast<int>(point.stress_in.size())) s += f * point.stress_in[i];
+    if (i < static_cast<int>(point.stress.size())) s += point.stress[i];
+    stress[i] = s;
+  }
+  if (!(problem->solution_flags & kFirstIteration)) return;
+  const int mode = e.definition->mode;
+  if (mode != kPlaneStrain && mode != kPlaneStress && mode != kAxisymmetric && mode != kSolid3D)
+    FE_STOP(Format("Error in subroutine: SU_Leonov - unsupported type of Element #%d ", e.number));
+  const Projections pq = GetMatrices_PQm(mode, e.number);
+  // Eyring shift of the chain times by the shear and mean stress.
+  const double tau0 = m.eyring[1], beta = m.eyring[2];
+  if (tau0 == 0) FE_STOP(Format("Material %s has 0.0 for the Eyring stress (tau0)", m.name.c_str()));
+  double sm = 0, ss = 0;
+  std::vector<double> Ps(n, 0.0);
+  for (int i = 0; i < n; ++i) {
+    sm += pq.m[i] * stress[i];
+    for (int j = 0; j < n; ++j) Ps[i] += pq.P[i * n + j] * stress[j];
+  }
+  for (int i = 0; i < n; ++i) ss += stress[i] * Ps[i];
+  const double x = std::sqrt(std::fabs(ss) / 2) / tau0;
+  // x / sinh x tends to 1 without shear stress.
+  const double a = (x < 1e-8 ? 1.0 : x / std::sinh(x)) / std::exp(beta * sm / tau0);
+  point.visco_state[2] = a;
+  GetLeonovShearModulus(e, point);
+  // The deviatoric strain increment with true shear entries.
+  std::vector<double> Pd(n, 0.0), dev(n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) Pd[i] += pq.P[i * n + j] * dstrain[j];
+  for (int i = 0; i < n; ++i) dev[i] = pq.Q[i * n + i] * Pd[i];
+  if (mode == kSolid3D)
+    for (int i = 3; i < 6; ++i) dev[i] /= 2;
+  else
+    dev[2] /= 2;
+  const Viscoelastic& v = m.viscoelastic;
+  for (int i = 0; i < v.num_mu && i < static_cast<int>(point.stress_mu.size()); ++i) {
+    const double y = problem->time_increment / (a * v.time_mu.at(i));
+    double l = y > 0.001 ? (1 - std::exp(-y)) / y : 1 - y / 2 + y * y / 6;
+    if (l < 1e-10) l = 1;
+    std::vector<double>& row = point.stress_mu[i];
+    for (int k = 0; k < n && k < static_cast<int>(row.size()); ++k)
+      row[k] = std::exp(-y) * row[k] + 2 * v.Gmu.at(i) * l * dev[k];
+  }
+}
+
 void ElasticStressUpdate(const Element& element, IntPoint& point, double* stress, const double* dstrain) {
   const int n = element.definition->num_components;
   std::vector<double> D(static_cast<size_t>(n) * n);
@@ -137,14 +196,14 @@ void StressUpdate(const Element& element, IntPoint& point, double* stress, const
   switch (element.material->law) {
     case kElastic: return ElasticStressUpdate(element, point, stress, dstrain);
     case kMohrCoulomb: return StressUpdate_MohrCoulomb(element, point, stress, dstrain);
-    case kDoubleHook: return NotAvailable(element, "StressUpdate_DoubleHook");
+    case kDoubleHook: return StressUpdate_DoubleHook(element, point, stress, dstrain);
     case kKelvin: return StressUpdate_Kelvin(element, point, stress, dstrain);
     case kMaxwell: return StressUpdate_Maxwell(element, point, stress, dstrain);
-    case kLeonov: return NotAvailable(element, "SU_Leonov");
+    case kLeonov: return SU_Leonov(element, point, stress, dstrain);
     case kMises: return NotAvailable(element, "StressUpdate_Mises");
     case kDruckerPrager: return NotAvailable(element, "StressUpdate_DruckerPrager");
     case kBoer: return NotAvailable(element, "StressUpdate_Boer");
-    case kCamClay: return NotAvailable(element, "StressUpdate_CamClay");
+    case kCamClay: return StressUpdate_CamClay(element, point, stress, dstrain);
     case kContactMC: return StressUpdate_ContactMC(element, point, stress, dstrain);
     case kContactJoint: return StressUpdate_ContactJoint(element, point, stress, dstrain);
     default:

@@ -18,5 +18,8 @@ void ElasticStressUpdate(const Element& element, IntPoint& point, double* stress
 // decays over the step and takes its share of the new stress increment.
 void StressUpdate_Kelvin(const Element& element, IntPoint& point, double* stress, const double* dstrain);
 void StressUpdate_Maxwell(const Element& element, IntPoint& point, double* stress, const double* dstrain);
+// The Leonov law: in the first iteration of a step the chain stresses relax over the step with
+// times shifted by the Eyring factor of the present stress and take the deviatoric increment.
+void SU_Leonov(const Element& element, IntPoint& point, double* stress, const double* dstrain);
 
 }  // namespace velt::fesolver
