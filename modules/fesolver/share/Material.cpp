@@ -3,7 +3,10 @@
 #include "IntPoint.h"
 #include "Mesh.h"
 #include "RunContext.h"
+#include "elements/material/plastic/Boer.h"
 #include "elements/material/plastic/Contact.h"
+#include "elements/material/plastic/DruckerPrager.h"
+#include "elements/material/plastic/Mises.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 
 #include <algorithm>
@@ -17,7 +20,10 @@ namespace {
 std::array<TangentOperator, 12>& Operators() {
   static std::array<TangentOperator, 12> ops = [] {
     std::array<TangentOperator, 12> builtin;
+    builtin[kMises] = TangentOperator_Mises;
+    builtin[kDruckerPrager] = TangentOperator_DruckerPrager;
     builtin[kMohrCoulomb] = TangentOperator_MohrCoulomb;
+    builtin[kBoer] = TangentOperator_Boer;
     builtin[kContactMC] = TangentOperator_ContactMC;
     builtin[kContactJoint] = TangentOperator_ContactJoint;
     return builtin;

@@ -1,7 +1,10 @@
 #include "ElemStress.h"
 
 #include "RunContext.h"
+#include "elements/material/plastic/Boer.h"
 #include "elements/material/plastic/Contact.h"
+#include "elements/material/plastic/DruckerPrager.h"
+#include "elements/material/plastic/Mises.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 #include "share/Problem.h"
 
@@ -141,9 +144,9 @@ void StressUpdate(const Element& element, IntPoint& point, double* stress, const
     case kKelvin: return StressUpdate_Kelvin(element, point, stress, dstrain);
     case kMaxwell: return StressUpdate_Maxwell(element, point, stress, dstrain);
     case kLeonov: return NotAvailable(element, "SU_Leonov");
-    case kMises: return NotAvailable(element, "StressUpdate_Mises");
-    case kDruckerPrager: return NotAvailable(element, "StressUpdate_DruckerPrager");
-    case kBoer: return NotAvailable(element, "StressUpdate_Boer");
+    case kMises: return StressUpdate_Mises(element, point, stress, dstrain);
+    case kDruckerPrager: return StressUpdate_DruckerPrager(element, point, stress, dstrain);
+    case kBoer: return StressUpdate_Boer(element, point, stress, dstrain);
     case kCamClay: return NotAvailable(element, "StressUpdate_CamClay");
     case kContactMC: return StressUpdate_ContactMC(element, point, stress, dstrain);
     case kContactJoint: return StressUpdate_ContactJoint(element, point, stress, dstrain);
