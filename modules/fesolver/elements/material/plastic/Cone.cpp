@@ -95,10 +95,41 @@ void ConeStressUpdate(ConeLaw& law, PlasticUpdate& u, double* stress, const char
     for (int j = 0; j < n; ++j) Dg[i] += u.D[i * n + j] * gv[j];
     nDg += nv[i] * Dg[i];
   }
-  const double lambda = Ftr / (nDg + H);
+  double lambda = Ftr / (nDg + H);
+  const double rate_c = law.kc * law.h_c, rate_phi = ConeLaw::kRate * law.h_phi;
+  // A value that would pass its residual value hardens only up to it: the multiplier then
+  // follows from the plastic modulus split into the parts of c and phi, the part of a bounded
+  // value acting only up to the multiplier where it reaches the bound.
+  auto reach = [&](double start, double rate, double residual) {
+    const double end = start + lambda * rate;
+    return rate != 0 && Bound(start, end, residual) != end ? (residual - start) / rate : -1.0;
+  };
+  double limit_c = reach(c0, rate_c, m.c_res), limit_phi = reach(phi0, rate_phi, m.phi_res);
+  if (limit_c >= 0 || limit_phi >= 0) {
+    const std::vector<double> at = point.stress.size() >= static_cast<size_t>(n) ? point.stress : std::vector<double>(n, 0.0);
+    const double h_phi = law.h_phi;
+    law.h_phi = 0;
+    const double H_c = law.Modulus(at.data());
+    law.h_phi = h_phi;
+    const double H_phi = law.Modulus(at.data()) - H_c;
+    for (int pass = 0; pass < 2; ++pass) {
+      double bounded = 0, free = nDg;
+      if (limit_c >= 0)
+        bounded += H_c * limit_c;
+      else
+        free += H_c;
+      if (limit_phi >= 0)
+        bounded += H_phi * limit_phi;
+      else
+        free += H_phi;
+      lambda = (Ftr - bounded) / free;
+      if (limit_c < 0) limit_c = reach(c0, rate_c, m.c_res);
+      if (limit_phi < 0) limit_phi = reach(phi0, rate_phi, m.phi_res);
+    }
+  }
   for (int i = 0; i < n; ++i) stress[i] = u.trial[i] - lambda * Dg[i];
-  law.c = Bound(c0, c0 + lambda * law.kc * law.h_c, m.c_res);
-  law.SetFriction(Bound(phi0, phi0 + lambda * ConeLaw::kRate * law.h_phi, m.phi_res));
+  law.c = Bound(c0, c0 + lambda * rate_c, m.c_res);
+  law.SetFriction(Bound(phi0, phi0 + lambda * rate_phi, m.phi_res));
   const double H_new = law.Modulus(stress);
   if (law.Yield(stress) > problem->ystol) {
     problem->status = 3;
