@@ -289,6 +289,9 @@ void MaterialSetup(Material& m) {
       axes();
       break;
     case kMises:
+      // A point that unloads after yielding uses the unloading modulus; without one given it
+      // unloads as it loaded, as every other plastic law does.
+      if (m.eur == 0) m.eur = m.ea;
       axes();
       break;
     case kKelvin:
