@@ -4,8 +4,11 @@
 #include "Mesh.h"
 #include "RunContext.h"
 #include "elements/material/Viscoelastic.h"
+#include "elements/material/plastic/Boer.h"
 #include "elements/material/plastic/CamClay.h"
 #include "elements/material/plastic/Contact.h"
+#include "elements/material/plastic/DruckerPrager.h"
+#include "elements/material/plastic/Mises.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 
 #include <algorithm>
@@ -19,8 +22,11 @@ namespace {
 std::array<TangentOperator, 12>& Operators() {
   static std::array<TangentOperator, 12> ops = [] {
     std::array<TangentOperator, 12> builtin;
+    builtin[kMises] = TangentOperator_Mises;
+    builtin[kDruckerPrager] = TangentOperator_DruckerPrager;
     builtin[kMohrCoulomb] = TangentOperator_MohrCoulomb;
     builtin[kCamClay] = TangentOperator_CamClay;
+    builtin[kBoer] = TangentOperator_Boer;
     builtin[kContactMC] = TangentOperator_ContactMC;
     builtin[kContactJoint] = TangentOperator_ContactJoint;
     return builtin;
@@ -289,6 +295,9 @@ void MaterialSetup(Material& m) {
       axes();
       break;
     case kMises:
+      // A point that unloads after yielding uses the unloading modulus; without one given it
+      // unloads as it loaded, as every other plastic law does.
+      if (m.eur == 0) m.eur = m.ea;
       axes();
       break;
     case kKelvin:

@@ -279,3 +279,72 @@ TEST_F(NewtonRaphson, KelvinChainCreepsByItsCompliance) {
 
 }  // namespace
 }  // namespace velt::fesolver
+
+namespace velt::fesolver {
+namespace {
+
+// The same biaxial plane-strain test with the single-step laws: every run converges at the
+// confinement with the final stress on the law's surface (to what the equilibrium iterations
+// leave), worked out here from the invariants.
+// Von Mises also reaches its plane-strain limit: the plastic flow then has no out-of-plane part
+// (s_zz = 0), so J = (sigma1 - sigma3) / 2 and the peak is sigma1 - sigma3 = 2 y / sqrt 3.
+TEST_F(NewtonRaphson, BiaxialTestEndsOnTheSurfaceOfEachSingleStepLaw) {
+  const double q = 100, c = 10, phi = 30 * kDegree, y = 50;
+  const double sn = std::sin(phi), dp = 2 * std::sqrt(3.0) * sn / (3 - sn), pa = c / std::tan(phi);
+  const double b = std::pow((3 + sn) / (3 - sn), 1 / 0.175), beta = (b - 1) / (b + 1);
+  enum { kVonMises, kCone, kRounded };
+  struct Case {
+    const char* material;
+    int kind;
+  };
+  const Case cases[] = {
+      {"mises Edef=30000 nu=0.25 y=50 inscribedmises", kVonMises},
+      {"druckerprager Edef=30000 nu=0.25 c_in=10 phi_in=30 psi=0", kCone},
+      {"druckerprager Edef=30000 nu=0.25 c_in=10 phi_in=30 psi=30", kCone},
+      {"boer Edef=30000 nu=0.25 c_in=10 phi_in=30 psi=0", kRounded},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.material);
+    const std::string text =
+        "problem description\n 2d standard newtonraphson restart_out=\"s.rst\" restart_step=\"s.stp\" "
+        "log_file=\"s.log\"\nend\n"
+        "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\nend\n"
+        "elements\n 1 nodes=[1,2,3] faces=[]\nend\n"
+        "elemtypes\n type=T3s_PlaneStrain elements=[1]\nend\n"
+        "materialtypes\n type=Soil " + std::string(k.material) + "\nend\n"
+        "constrainttypes\n type=Pevne fixed t1=c t2=c\n type=Svisle fixed t2=c\nend\n"
+        "materials\n \"Soil\" elements=[1]\nend\n"
+        "constraints\n \"Pevne\" nodes=[1,3]\n \"Svisle\" nodes=[2]\nend\n"
+        "load-nodes\n forceddisp u2=-0.04 nodes=[3] history=[1,1]\n concentrated F1=-50 nodes=[2] history=[1,1]\n"
+        "end\n"
+        "active-fields\n active elements=[1]\nend\n"
+        "solver-general-parameters\n timestep=0.05\nend\nsolver-method-parameters\nend\n"
+        "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+    ASSERT_NO_THROW(Run(text)) << Log().Errors();
+    EXPECT_EQ(results_.status, 0);
+    const std::vector<double>& s = results_.stress[1];
+    EXPECT_NEAR(s[0], -q, 0.01 * q);
+    const double p = (s[0] + s[1] + s[3]) / 3, dx = s[0] - p, dy = s[1] - p, dz = s[3] - p;
+    const double J = std::sqrt((dx * dx + dy * dy + dz * dz) / 2 + s[2] * s[2]);
+    const double s3 = -1.5 * std::sqrt(3.0) * (dx * dy * dz - s[2] * s[2] * dz) / (J * J * J);
+    double F = 0;
+    switch (k.kind) {
+      case kVonMises:
+        F = J - y / std::sqrt(3.0);
+        EXPECT_NEAR(s[1], -(q + 2 * y / std::sqrt(3.0)), 0.01 * q);
+        break;
+      case kCone: F = J + dp * (p - pa); break;
+      case kRounded: F = J + dp * std::pow((1 - beta) / (1 - beta * s3), 0.175) * (p - pa); break;
+    }
+    // Within what the equilibrium iterations leave of the last step.
+    EXPECT_NEAR(F, 0, 0.005 * q);
+    if (k.kind != kVonMises) {
+      EXPECT_GT(J, 2 * q / 3);  // far past the elastic limit
+    }
+    FreeProblem();
+    FreeAuxiliary();
+  }
+}
+
+}  // namespace
+}  // namespace velt::fesolver

@@ -2,9 +2,12 @@
 
 #include "RunContext.h"
 #include "elements/material/Viscoelastic.h"
+#include "elements/material/plastic/Boer.h"
 #include "elements/material/plastic/CamClay.h"
 #include "elements/material/plastic/Contact.h"
 #include "elements/material/plastic/DoubleHook.h"
+#include "elements/material/plastic/DruckerPrager.h"
+#include "elements/material/plastic/Mises.h"
 #include "elements/material/plastic/MohrCoulomb.h"
 #include "share/Problem.h"
 #include "solvers/Invariants.h"
@@ -200,9 +203,9 @@ void StressUpdate(const Element& element, IntPoint& point, double* stress, const
     case kKelvin: return StressUpdate_Kelvin(element, point, stress, dstrain);
     case kMaxwell: return StressUpdate_Maxwell(element, point, stress, dstrain);
     case kLeonov: return SU_Leonov(element, point, stress, dstrain);
-    case kMises: return NotAvailable(element, "StressUpdate_Mises");
-    case kDruckerPrager: return NotAvailable(element, "StressUpdate_DruckerPrager");
-    case kBoer: return NotAvailable(element, "StressUpdate_Boer");
+    case kMises: return StressUpdate_Mises(element, point, stress, dstrain);
+    case kDruckerPrager: return StressUpdate_DruckerPrager(element, point, stress, dstrain);
+    case kBoer: return StressUpdate_Boer(element, point, stress, dstrain);
     case kCamClay: return StressUpdate_CamClay(element, point, stress, dstrain);
     case kContactMC: return StressUpdate_ContactMC(element, point, stress, dstrain);
     case kContactJoint: return StressUpdate_ContactJoint(element, point, stress, dstrain);
