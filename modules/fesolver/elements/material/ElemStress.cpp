@@ -20,11 +20,6 @@ namespace velt::fesolver {
 
 namespace {
 
-void NotAvailable(const Element& element, const char* routine) {
-  FE_STOP(Format("Function %s() : material law %d is not available in this build. Element #%d ", routine,
-                 element.material->law, element.number));
-}
-
 // The chains of a viscoelastic law for the current step: their time factors and moduli.
 struct ViscoContext {
   const Viscoelastic* v = nullptr;
