@@ -159,6 +159,14 @@ TEST(ProfilColumn, ThickCurveOnlyWithItsFlagsAndThinLinesAfterwards) {
     EXPECT_EQ(s.W().lines[0].Width, expected);
     EXPECT_EQ(s.W().GetPenWidth(), (TUnitsValue{0, unWorld}));  // a screen: hairlines
   }
+  // Printers and pictures draw thin lines of 0.1 mm.
+  for (int tag : {1, 3}) {
+    test::ImageWorldOf<RecordingWorld> printer(100, 100, 254, 254, tag);
+    double sx = 0, sy = 0;
+    DrawProfilColumn(*printer.world, kRect, *ExampleRow(), sx, sy, "", kColors, pfDraw, -1);
+    EXPECT_EQ(printer.world->lines[0].Width, (TUnitsValue{0.1, unMM}));
+    EXPECT_EQ(printer.world->GetPenWidth(), (TUnitsValue{0.1, unMM}));
+  }
 }
 
 TEST(ProfilColumn, NothingDrawnAndScalesKeptWithoutAnythingToScale) {
