@@ -73,9 +73,13 @@ void TWorld::SetTextFontStyle(std::uint8_t Style) {
 TColor TWorld::ConvertColor(TColor Color) const {
   if (!conversions_ || mode_ != 0) return Color;
   TColor c = Color;
+  const auto colorHigh = static_cast<std::uint32_t>(Color) >> 24;
+  const bool real = colorHigh == 0 || colorHigh == 0x80;
   for (const TColorPair& pair : conversions_->Map) {
     const auto high = static_cast<std::uint32_t>(pair.FromColor) >> 24;
-    const bool match = (high == 0 && ColorToRGB(c) == pair.FromColor) || (high == 0x80 && c == pair.FromColor);
+    // A pair from clDefault stands for every colour not matched by an earlier pair.
+    const bool match = (high == 0 && ColorToRGB(c) == pair.FromColor) || (high == 0x80 && c == pair.FromColor) ||
+                       (real && pair.FromColor == clDefault);
     if (match) {
       c = pair.ToColor;
       break;

@@ -42,7 +42,8 @@ struct TColorPair {
   TColor ToColor;
 };
 using TColorMap = std::vector<TColorPair>;
-// BlackParts bits: 1 pens, 2 brushes, 4 texts are drawn black.
+// BlackParts bits: 1 pens, 2 brushes, 4 texts are drawn black. The map's pairs are tried in order;
+// a pair from clDefault matches every colour (not clNone) that no earlier pair matched.
 struct TColorConversions {
   TColorMap Map;
   bool Invert = false;
