@@ -3,6 +3,7 @@
 #include "Dlg_Barvy.h"
 #include "GDEAdmin.h"
 #include "KVNumber.h"
+#include "QLZ_GrSupp.h"
 #include "QL_Base.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -24,7 +25,12 @@ namespace {
 
 constexpr const char* kUnit = "QLZ_NastaveniKresby";
 
-const bool unitStarted = (RegisterGDESchemaLayer(TLayer_Common::StaticClass()), true);
+const bool unitStarted = [] {
+  RegisterGDESchemaLayer(TLayer_Common::StaticClass());
+  // The settings keep the drawing routines' height exaggeration.
+  SetHeightExaggerationAccess(&NasobitelVysky, &SetNasobitelVysky);
+  return true;
+}();
 
 // Where the rows of the first page stand: labels at the given top, edits and buttons 3 pixels
 // higher so that their text lines up with the label's.
@@ -71,7 +77,7 @@ TLayer_Common::~TLayer_Common() {
 
 std::int32_t TLayer_Common::GetItemCount() { return Frame && Frame->ProgramKind == 9 ? 1 : 0; }
 
-void TLayer_Common::ItemDraw(TWorld* World, std::int32_t, const TXYRect&) { (void)World; }
+void TLayer_Common::ItemDraw(TWorld* World, std::int32_t, const TXYRect&) { DrawHeightExaggeration(*World); }
 
 // --- Paper colour ----------------------------------------------------------------------------------
 
