@@ -68,6 +68,8 @@ TLayer_Common* LayerCommon = nullptr;
 
 TLayer_Common::TLayer_Common(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniCommon>()) {
+  // The note stands in the corner of whatever the view shows and adds nothing to the model's extent.
+  SetAttributes(Attributes() | laInfinite);
   SetCommonSettings(Settings.get());
 }
 

@@ -32,7 +32,8 @@ TFrameHost::TFrameHost() {
     TRect d;
     TXYRect m;
     W->GetDeviceRect(d, m);
-    W->SetMapping(TXYPt{(d.Right - d.Left - 1) / 2.0, (d.Bottom - d.Top - 1) / 2.0}, W->GetMMPerPixel().X, 1, 0);
+    // Geotechnical drawings have y upward.
+    W->SetMapping(TXYPt{0, 0}, W->GetMMPerPixel().X, 0, 0);
   };
   Common = static_cast<TLayer_Common*>(Schema.Layers().AddLayer(TLayer_Common::StaticClass()));
   LayerCommon = Common;

@@ -230,18 +230,43 @@ TEST(NastaveniKresby, ControlsStoreIntoTheSettings) {
   host.Common->Settings->Reset(1);
 }
 
+// The slope-stability program shows the exaggeration in the corner of its drawing while the
+// settings are shown; at 1.0 there is nothing to say.
+TEST(NastaveniKresby, TheCommonLayerWritesTheExaggerationNote) {
+  TFrameHost host;
+  // The program fills the note's font; white on the black paper.
+  SharedTextFont(kNoteFont) = MakeTextFont("DejaVu Sans", 238, 0, UnitsValue(unMM, 4.0), UnitsValue(unMM, 0), 0xFFFFFF);
+  host.Window.show();
+  ASSERT_TRUE(host.SelectSettingsMode(9));
+  auto shot = [&] {
+    host.Client.Refresh();
+    host.View.Buffer().Flush();
+    return host.View.Buffer().ScreenImage().copy();
+  };
+  const QImage plain = shot();
+  SetHeightExaggeration(2.5);
+  const QImage noted = shot();
+  EXPECT_NE(plain, noted);
+  SetHeightExaggeration(1.0);
+  EXPECT_EQ(shot(), plain);
+}
+
 // What a user sees of the frame of the slope-stability program; the picture is left in the build
 // folder to be looked at.
 TEST(NastaveniKresby, ScreenshotOfTheHostShowsTheGlobalPage) {
   TFrameHost host;
+  SharedTextFont(kNoteFont) = MakeTextFont("DejaVu Sans", 238, 0, UnitsValue(unMM, 4.0), UnitsValue(unMM, 0), 0xFFFFFF);
+  SetHeightExaggeration(2.0);
   ASSERT_TRUE(host.SelectSettingsMode(9));
   host.Window.show();
   auto* f = static_cast<TSubForm_NastaveniKresby*>(host.Frame);
+  EXPECT_EQ(f->FE_NasobitelVysky->text(), "2.00");
   EXPECT_EQ(f->PC_Nastaveni->tabText(0), QString::fromUtf8("Globální"));
   EXPECT_EQ(f->PC_Nastaveni->currentWidget(), f->TS_Globalni);
   const QImage shot = host.Window.grab().toImage();
   EXPECT_FALSE(shot.isNull());
   shot.save(QStringLiteral(VELT_BIN_DIR "/../nastaveni_kresby_9.png"));
+  SetHeightExaggeration(1.0);
 }
 
 // A data file holds the document and then the desktop; what was read is written back unchanged.
