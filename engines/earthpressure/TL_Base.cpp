@@ -12,6 +12,7 @@
 #include "TL_VyslednyTlak.h"
 #include "TL_ZemniKlin.h"
 #include "TL_Vrstva.h"
+#include "QLZ_NastaveniKresby.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
@@ -21,8 +22,6 @@
 #include <numbers>
 
 std::int32_t TLBaseTextBase = 0;
-
-double velt::tl::KonstantaRoztazeni = 10.0;
 
 namespace {
 
@@ -406,7 +405,7 @@ double TTLBase::DrawingSize() const {
   double w = box.X2 - box.X1;
   const double h = box.Y2 - box.Y1;
   if (w <= 1e-5) w = 0.3 * h;
-  return std::max(w, 0.7 * h) * velt::tl::KonstantaRoztazeni / 10.0;
+  return std::max(w, 0.7 * h) * KonstantaRoztazeni / 10.0;
 }
 
 TXYRect TTLBase::GetLabelBox() const {

@@ -48,10 +48,6 @@ class TStabTaskPlaceholder : public TVeltObject {
 
 namespace velt::tl {
 
-// The drawing stretch constant of the drawing-wide settings (5..25, 10 by default): the drawing
-// settings set it; the drawing geometry of the stages reads it.
-extern double KonstantaRoztazeni;
-
 // What a wall program's verification asks of its stage (GetVerificationOptions).
 struct VerificationOptions {
   double ForceFactor = 1.0;

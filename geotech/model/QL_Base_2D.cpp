@@ -1,5 +1,7 @@
 #include "QL_Base_2D.h"
 
+#include "QLZ_NastaveniKresby.h"
+
 #include "KVTypes.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
@@ -53,11 +55,6 @@ void HorizontalCrossings(const TQLRadaBodu& Row, double Y, std::vector<double>& 
 }  // namespace
 
 std::int32_t Base2DTextBase = 0;
-
-double& velt::CommonDrawingY() {
-  static double y = 0.0;
-  return y;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The assignment
@@ -742,7 +739,10 @@ void TQLBase2D::RecomputeYRange() {
 }
 
 void TQLBase2D::KeepCommonY() {
-  double& y = velt::CommonDrawingY();
+  // The reference level of the drawing settings stays within the drawn model.
+  TNastaveniCommon* settings = velt::CommonSettings();
+  if (!settings) return;
+  double& y = settings->SrovRovina;
   if (y < YMin || y > YMax) y = (YMin + YMax) / 2;
 }
 

@@ -162,12 +162,6 @@ class TQLFaze2DList : public TQLFazeList {
   TQLFaze2D* GetFaze2D(std::int32_t Index) const { return static_cast<TQLFaze2D*>(GetItem(Index)); }
 };
 
-namespace velt {
-// The y-value of the common drawing settings that the frames' canvas layers share; the document
-// keeps it inside its y-range.
-double& CommonDrawingY();
-}  // namespace velt
-
 class TQLBase2D : public TQLBase {
   VELT_CLASS(TQLBase2D)
   explicit TQLBase2D(std::unique_ptr<TQLFazeList> FazeList);

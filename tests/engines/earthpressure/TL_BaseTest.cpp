@@ -1,6 +1,7 @@
 #include "TL_Base.h"
 
 #include "ByteFixture.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QL_Norma.h"
 #include "QL_Zeminy.h"
 #include "TL_Vrstva.h"
@@ -200,9 +201,9 @@ TEST(TLBase, DrawingGeometryOfTheStructure) {
   k.H = 10;
   EXPECT_DOUBLE_EQ(doc->DrawingSize(), 7.0);
   EXPECT_DOUBLE_EQ(doc->GetLabelPoint().X, -0.8 * 7);
-  velt::tl::KonstantaRoztazeni = 20;
+  KonstantaRoztazeni = 20;
   EXPECT_DOUBLE_EQ(doc->DrawingSize(), 14.0);
-  velt::tl::KonstantaRoztazeni = 10;
+  KonstantaRoztazeni = 10;
 
   // A gravity wall 2 m wide, 3 m high: size = max(2, 2.1) = 2.1.
   k.SetKind(0);

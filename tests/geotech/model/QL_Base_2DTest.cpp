@@ -1,4 +1,5 @@
 #include "QL_Base_2D.h"
+#include "QLZ_NastaveniKresby.h"
 #include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
@@ -858,12 +859,15 @@ TEST(Document2D, NewDocumentAndTheYRange) {
   auto d = Document(1);
   Add(d->GetRozhrani(), Polyline({{0, 1}, {10, 3}, {20, 1}}, nullptr));
   Add(d->GetRozhrani(), Flat(-6, nullptr));
-  velt::CommonDrawingY() = 50;
+  TNastaveniCommon common;
+  velt::SetCommonSettings(&common);
+  common.SrovRovina = 50;
   d->ProfilChanged();
   d->KeepCommonY();
   EXPECT_EQ(d->YMin, -16.0);
   EXPECT_EQ(d->YMax, 3.0);
-  EXPECT_EQ(velt::CommonDrawingY(), -6.5);
+  EXPECT_EQ(common.SrovRovina, -6.5);
+  velt::SetCommonSettings(nullptr);
   double start = 1, end = 1;
   Stage(*d, 1).GetTerrainExtent(start, end);
   EXPECT_EQ(start, 0);

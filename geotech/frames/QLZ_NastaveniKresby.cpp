@@ -1,0 +1,218 @@
+#include "QLZ_NastaveniKresby.h"
+
+#include "WRStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kUnit = "QLZ_NastaveniKresby";
+
+constexpr TColor kBlack = 0x000000, kWhite = 0xFFFFFF, kSilver = 0xC0C0C0, kGrey = 0x808080;
+constexpr TColor kLime = 0x00FF00, kGreen = 0x008000, kRed = 0x0000FF;
+
+TNastaveniCommon* commonSettings = nullptr;
+
+double standInExaggeration = 1.0;
+double (*getExaggeration)() = [] { return standInExaggeration; };
+void (*setExaggeration)(double) = [](double V) { standInExaggeration = V; };
+
+// A read-only window on the bytes of one chunk, so that a settings object cannot read into the
+// next chunk: positions count from the chunk's first data byte.
+class TChunkStream final : public TStream {
+ public:
+  TChunkStream(TStream& Parent, std::int64_t Start, std::int64_t Size)
+      : parent_(Parent), start_(Start), size_(Size) {}
+
+  std::int64_t Read(void* Buffer, std::int64_t Count) override {
+    const std::int64_t n = std::clamp<std::int64_t>(std::min(Count, size_ - pos_), 0, size_);
+    if (n == 0) return 0;
+    parent_.SetPosition(start_ + pos_);
+    const std::int64_t got = parent_.Read(Buffer, n);
+    pos_ += got;
+    return got;
+  }
+  std::int64_t Write(const void*, std::int64_t) override { return 0; }
+  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
+    const std::int64_t base = Origin == soBeginning ? 0 : Origin == soCurrent ? pos_ : size_;
+    const std::int64_t to = base + Offset;
+    if (to < 0) throw EStreamError("Stream seek error");
+    pos_ = to;
+    return pos_;
+  }
+  std::int64_t GetSize() override { return size_; }
+  void SetSize(std::int64_t) override { throw EStreamError("Stream size error"); }
+
+ private:
+  TStream& parent_;
+  std::int64_t start_, size_, pos_ = 0;
+};
+
+}  // namespace
+
+TColor BarvaPozadi = kBlack;
+TColor ColorSleepZadavani = kSilver;
+std::int16_t KonstantaRoztazeni = 10;
+TColor ColorTextVystupuOther = kWhite;
+TColor ColorTextVystupuGreen = kLime;
+TColor ColorTextVystupuRed = kRed;
+bool KreslitZadani = false;
+
+void velt::SetHeightExaggerationAccess(double (*Get)(), void (*Set)(double)) {
+  if (!Get || !Set) return;
+  getExaggeration = Get;
+  setExaggeration = Set;
+}
+double velt::HeightExaggeration() { return getExaggeration(); }
+void velt::SetHeightExaggeration(double Factor) { setExaggeration(Factor); }
+
+void SetDrawingWideColors(std::int32_t Scheme) {
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(kUnit, 2);
+  const bool dark = Scheme == 1;
+  BarvaPozadi = dark ? kBlack : kWhite;
+  ColorSleepZadavani = dark ? kSilver : kGrey;
+  ColorTextVystupuOther = dark ? kWhite : kBlack;
+  ColorTextVystupuGreen = dark ? kLime : kGreen;
+  ColorTextVystupuRed = kRed;
+}
+
+// --- TNastaveniCommon ------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TNastaveniCommon, TQelNastaveni)
+
+TNastaveniCommon::TNastaveniCommon() { Reset(1); }
+
+TNastaveniCommon::~TNastaveniCommon() {
+  if (commonSettings == this) commonSettings = nullptr;
+}
+
+void TNastaveniCommon::Reset(std::int32_t Scheme) {
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(kUnit, 2);
+  SetDrawingWideColors(1);
+  KonstantaRoztazeni = 10;
+  velt::SetHeightExaggeration(1.0);
+  KrokMeritka = 10.0;
+  SrovRovina = 0.0;
+  DeleniMeritka = 10;
+  KreslitMeritko = {true, false};
+  KreslitSrovRovina = {false, false};
+  BarvaMeritka = Scheme == 1 ? 0x00FFFF : 0xFF0000;
+  BarvaSrovRovina = Scheme == 1 ? 0xFFFF00 : 0xFF00FF;
+}
+
+void TNastaveniCommon::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, BarvaPozadi);
+  WriteSmallint(Stream, KonstantaRoztazeni);
+  WriteReal(Stream, velt::HeightExaggeration());
+  WriteInteger(Stream, ColorSleepZadavani);
+  WriteInteger(Stream, ColorTextVystupuGreen);
+  WriteInteger(Stream, ColorTextVystupuRed);
+  WriteInteger(Stream, ColorTextVystupuOther);
+  WriteDouble(Stream, KrokMeritka);
+  WriteDouble(Stream, SrovRovina);
+  WriteInteger(Stream, DeleniMeritka);
+  WriteDrawFlags(Stream, KreslitMeritko);
+  WriteDrawFlags(Stream, KreslitSrovRovina);
+  WriteInteger(Stream, BarvaMeritka);
+  WriteInteger(Stream, BarvaSrovRovina);
+}
+
+void TNastaveniCommon::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  BarvaPozadi = ReadInteger(Stream);
+  KonstantaRoztazeni = ReadSmallint(Stream);
+  if (version < 2) {
+    velt::SetHeightExaggeration(1.0);
+    ColorSleepZadavani = kSilver;
+    ColorTextVystupuGreen = kLime;
+    ColorTextVystupuRed = kRed;
+    ColorTextVystupuOther = kWhite;
+  } else {
+    const double exaggeration = ReadReal(Stream);
+    if (!(exaggeration >= 0.01 && exaggeration <= 100)) throw EReadError();
+    velt::SetHeightExaggeration(exaggeration);
+    ColorSleepZadavani = ReadInteger(Stream);
+    ColorTextVystupuGreen = ReadInteger(Stream);
+    ColorTextVystupuRed = ReadInteger(Stream);
+    ColorTextVystupuOther = ReadInteger(Stream);
+  }
+  if (version < 3) {
+    KrokMeritka = 10.0;
+    SrovRovina = 0.0;
+    DeleniMeritka = 10;
+    KreslitMeritko = {true, false};
+    KreslitSrovRovina = {false, false};
+    BarvaMeritka = 0x00FFFF;
+    BarvaSrovRovina = 0xFFFF00;
+    return;
+  }
+  KrokMeritka = ReadDouble(Stream);
+  SrovRovina = ReadDouble(Stream);
+  DeleniMeritka = ReadInteger(Stream);
+  KreslitMeritko = ReadDrawFlags(Stream);
+  KreslitSrovRovina = ReadDrawFlags(Stream);
+  BarvaMeritka = ReadInteger(Stream);
+  BarvaSrovRovina = ReadInteger(Stream);
+}
+
+TNastaveniCommon* velt::CommonSettings() { return commonSettings; }
+void velt::SetCommonSettings(TNastaveniCommon* Settings) { commonSettings = Settings; }
+
+// --- TNastaveniDesktop -----------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TNastaveniDesktop, TVeltObject)
+
+TNastaveniDesktop::TNastaveniDesktop() {
+  Items.SetDispMode(dmiNoDispItem);
+  Items.SetBaseIndex(0);
+}
+
+TNastaveniDesktop::~TNastaveniDesktop() = default;
+
+void TNastaveniDesktop::Store(TStream& Stream) const {
+  WriteInteger(Stream, Items.GetCount());
+  for (std::int32_t i = 0; i < Items.GetCount(); ++i) {
+    const TQelNastaveni* item = GetItem(i);
+    WriteString(Stream, item->ClassName());
+    const std::int64_t p = Stream.GetPosition();
+    WriteInteger(Stream, 0);
+    item->SaveSettings(Stream);
+    const std::int64_t e = Stream.GetPosition();
+    Stream.SetPosition(p);
+    WriteInteger(Stream, static_cast<std::int32_t>(e - p));
+    Stream.SetPosition(e);
+  }
+}
+
+void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
+  const std::int32_t count = ReadInteger(Stream);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::string name = ReadString(Stream);
+    const std::int64_t p = Stream.GetPosition();
+    const std::int32_t size = ReadInteger(Stream);
+    if (size < 4 || size > Stream.GetSize() - p) throw EReadError();
+    const std::int64_t end = p + size;
+    bool known = false;
+    for (std::int32_t k = 0; k < Items.GetCount() && !known; ++k) known = GetItem(k)->ClassName() == name;
+    // A chunk beyond the entries comes from a build with more settings objects: nobody takes it.
+    if (known && i < Items.GetCount()) {
+      TQelNastaveni* item = GetItem(i);
+      TMemoryStream before;
+      item->SaveSettings(before);
+      TChunkStream chunk(Stream, p + 4, size - 4);
+      try {
+        item->LoadSettings(chunk);
+      } catch (const EReadError&) {
+        before.SetPosition(0);
+        item->LoadSettings(before);
+      }
+    }
+    Stream.SetPosition(end);
+  }
+}
+
+void TNastaveniDesktop::NotifyAll(std::int32_t Scheme) {
+  for (std::int32_t i = 0; i < Items.GetCount(); ++i) GetItem(i)->Reset(Scheme);
+}

@@ -1,0 +1,262 @@
+// The drawing-settings desktop block and the common settings, against bytes laid out by hand.
+#include "QLZ_NastaveniKresby.h"
+
+#include "../../framework/ByteFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr TColor kSilver = 0xC0C0C0, kLime = 0x00FF00, kRed = 0x0000FF, kWhite = 0xFFFFFF;
+
+Bytes DrawFlags(bool Always, bool WhenActive) { return Bytes().i32(0).u8(Always).u8(WhenActive); }
+
+// The settings of a version-3 chunk, with the fields that tell two objects apart as arguments.
+struct Common3 {
+  TColor Pozadi = 0x112233;
+  std::int16_t Roztazeni = 17;
+  double Nasobitel = 2.5;
+  TColor Sleep = 0x010203, Green = 0x040506, Red = 0x070809, Other = 0x0A0B0C;
+  double Krok = 25.0, SrovRovina = 312.5;
+  std::int32_t Deleni = 4;
+  bool MeritkoAlways = false, MeritkoActive = true, SrovAlways = true, SrovActive = false;
+  TColor BarvaMeritka = 0x00AA00, BarvaSrov = 0x0000AA;
+
+  Bytes Data() const {
+    return Bytes()
+        .i32(3)
+        .i32(Pozadi)
+        .i16(Roztazeni)
+        .f64(Nasobitel)
+        .i32(Sleep)
+        .i32(Green)
+        .i32(Red)
+        .i32(Other)
+        .f64(Krok)
+        .f64(SrovRovina)
+        .i32(Deleni)
+        .append(DrawFlags(MeritkoAlways, MeritkoActive))
+        .append(DrawFlags(SrovAlways, SrovActive))
+        .i32(BarvaMeritka)
+        .i32(BarvaSrov);
+  }
+};
+
+// One chunk: class name, size from the size field on, data.
+Bytes Chunk(const std::string& Name, const Bytes& Data, std::int32_t Size = -1) {
+  if (Size < 0) Size = static_cast<std::int32_t>(Data.data.size()) + 4;
+  return Bytes().str(Name).i32(Size).append(Data);
+}
+
+void Load(TNastaveniDesktop& Desktop, const Bytes& Block) {
+  TMemoryStream s;
+  Fill(s, Block);
+  Desktop.LoadFromStream(s);
+}
+
+TEST(DrawFlags, SixBytesWithTheReservedWordIgnoredOnReading) {
+  TMemoryStream s;
+  WriteDrawFlags(s, {false, true});
+  EXPECT_EQ(Contents(s), DrawFlags(false, true).data);
+  Fill(s, Bytes().i32(-7).u8(1).u8(0));
+  EXPECT_EQ(ReadDrawFlags(s), (TDrawFlags{true, false}));
+  EXPECT_EQ(s.GetPosition(), 6);
+}
+
+TEST(NastaveniCommon, WritesVersionThreeInTheLaidDownOrder) {
+  TNastaveniCommon common;
+  const Common3 v;
+  BarvaPozadi = v.Pozadi;
+  KonstantaRoztazeni = v.Roztazeni;
+  velt::SetHeightExaggeration(v.Nasobitel);
+  ColorSleepZadavani = v.Sleep, ColorTextVystupuGreen = v.Green, ColorTextVystupuRed = v.Red;
+  ColorTextVystupuOther = v.Other;
+  common.KrokMeritka = v.Krok, common.SrovRovina = v.SrovRovina, common.DeleniMeritka = v.Deleni;
+  common.KreslitMeritko = {false, true}, common.KreslitSrovRovina = {true, false};
+  common.BarvaMeritka = v.BarvaMeritka, common.BarvaSrovRovina = v.BarvaSrov;
+  TMemoryStream s;
+  common.SaveSettings(s);
+  EXPECT_EQ(Contents(s), v.Data().data);
+  common.Reset(1);
+}
+
+// A desktop with one object registered twice writes two identical chunks and reads both into it.
+TEST(NastaveniDesktop, AnObjectRegisteredTwiceHasTwoIdenticalChunks) {
+  TNastaveniCommon common;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  desktop.Add(&common);
+  common.KrokMeritka = 25.0;
+  TMemoryStream s;
+  desktop.Store(s);
+  Common3 v;
+  v.Pozadi = 0, v.Roztazeni = 10, v.Nasobitel = 1.0, v.Sleep = kSilver, v.Green = kLime, v.Red = kRed;
+  v.Other = kWhite, v.SrovRovina = 0, v.Deleni = 10, v.MeritkoAlways = true, v.MeritkoActive = false;
+  v.SrovAlways = false, v.BarvaMeritka = 0x00FFFF, v.BarvaSrov = 0xFFFF00;
+  const Bytes chunk = Chunk("TNastaveniCommon", v.Data(), 78);
+  EXPECT_EQ(Contents(s), Bytes().i32(2).append(chunk).append(chunk).data);
+
+  common.KrokMeritka = 1.0;
+  s.SetPosition(0);
+  desktop.LoadFromStream(s);
+  EXPECT_EQ(common.KrokMeritka, 25.0);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+}
+
+TEST(NastaveniDesktop, TwoObjectsOfOneClassAreRestoredByPosition) {
+  TNastaveniCommon first, second;
+  TNastaveniDesktop desktop;
+  desktop.Add(&first);
+  desktop.Add(&second);
+  Common3 a, b;
+  a.Krok = 5.0, b.Krok = 50.0;
+  a.SrovRovina = -3.0, b.SrovRovina = 7.0;
+  Load(desktop, Bytes().i32(2).append(Chunk("TNastaveniCommon", a.Data())).append(Chunk("TNastaveniCommon", b.Data())));
+  EXPECT_EQ(first.KrokMeritka, 5.0);
+  EXPECT_EQ(first.SrovRovina, -3.0);
+  EXPECT_EQ(second.KrokMeritka, 50.0);
+  EXPECT_EQ(second.SrovRovina, 7.0);
+  // The drawing-wide settings are the last chunk's.
+  EXPECT_EQ(BarvaPozadi, 0x112233);
+  EXPECT_EQ(KonstantaRoztazeni, 17);
+  EXPECT_EQ(velt::HeightExaggeration(), 2.5);
+  EXPECT_EQ(second.KreslitMeritko, (TDrawFlags{false, true}));
+  EXPECT_EQ(second.KreslitSrovRovina, (TDrawFlags{true, false}));
+  EXPECT_EQ(second.BarvaMeritka, 0x00AA00);
+  EXPECT_EQ(second.BarvaSrovRovina, 0x0000AA);
+  first.Reset(1);
+}
+
+TEST(NastaveniDesktop, VersionOneGivesTheDefaultsOfWhatItLacks) {
+  TNastaveniCommon common;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  Common3 other;
+  other.Krok = 77;
+  Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", other.Data())));
+  ColorTextVystupuRed = 0x123456;
+  ASSERT_EQ(common.KrokMeritka, 77);
+  Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", Bytes().i32(1).i32(0x0000FF).i16(12))));
+  EXPECT_EQ(BarvaPozadi, 0x0000FF);
+  EXPECT_EQ(KonstantaRoztazeni, 12);
+  EXPECT_EQ(velt::HeightExaggeration(), 1.0);
+  EXPECT_EQ(ColorSleepZadavani, kSilver);
+  EXPECT_EQ(ColorTextVystupuGreen, kLime);
+  EXPECT_EQ(ColorTextVystupuRed, kRed);
+  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+  EXPECT_EQ(common.KrokMeritka, 10.0);
+  EXPECT_EQ(common.DeleniMeritka, 10);
+  EXPECT_EQ(common.SrovRovina, 0.0);
+  EXPECT_EQ(common.KreslitMeritko, (TDrawFlags{true, false}));
+  EXPECT_EQ(common.KreslitSrovRovina, (TDrawFlags{false, false}));
+  EXPECT_EQ(common.BarvaMeritka, 0x00FFFF);     // yellow
+  EXPECT_EQ(common.BarvaSrovRovina, 0xFFFF00);  // aqua
+  common.Reset(1);
+}
+
+// A short chunk leaves its object as it was, a long one and an unknown one are passed over, and a
+// chunk beyond the entries is skipped: the chunks after each are read all the same.
+TEST(NastaveniDesktop, ShortLongUnknownAndSurplusChunksDoNotDisturbTheOthers) {
+  TNastaveniCommon first, second;
+  TNastaveniDesktop desktop;
+  desktop.Add(&first);
+  desktop.Add(&second);
+  Common3 a, b;
+  a.Krok = 5.0, b.Krok = 50.0;
+  const Bytes full = a.Data();
+  Bytes cut;
+  cut.data.assign(full.data.begin(), full.data.begin() + 40);
+  Bytes longer = b.Data();
+  longer.i32(99).i32(98);
+
+  first.KrokMeritka = 3.0;
+  Load(desktop, Bytes()
+                    .i32(4)
+                    .append(Chunk("TNastaveniCommon", cut))
+                    .append(Chunk("TNastaveniCommon", longer))
+                    .append(Chunk("TNastaveniCommon", a.Data()))
+                    .append(Chunk("TNastaveniCommon", a.Data())));
+  EXPECT_EQ(first.KrokMeritka, 3.0);
+  EXPECT_EQ(second.KrokMeritka, 50.0);
+
+  // An unknown class is skipped unread, though it takes its position.
+  second.KrokMeritka = 1.0;
+  Load(desktop, Bytes()
+                    .i32(3)
+                    .append(Chunk("TNastaveniNeznamy", Bytes().i32(0).i32(1)))
+                    .append(Chunk("TNastaveniCommon", b.Data()))
+                    .append(Chunk("TNastaveniCommon", a.Data())));
+  EXPECT_EQ(first.KrokMeritka, 3.0);
+  EXPECT_EQ(second.KrokMeritka, 50.0);
+  first.Reset(1);
+}
+
+TEST(NastaveniDesktop, BadSizesAndNewerVersionsAreErrors) {
+  TNastaveniCommon common;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  const Common3 v;
+  struct Case {
+    const char* what;
+    Bytes block;
+  };
+  const Case reads[] = {
+      {"size below 4", Bytes().i32(1).str("TNastaveniCommon").i32(3).append(v.Data())},
+      {"size past the data", Bytes().i32(1).append(Chunk("TNastaveniCommon", v.Data(), 200))},
+      {"negative size", Bytes().i32(1).str("TNastaveniCommon").i32(-8)},
+      {"count past the data", Bytes().i32(2).append(Chunk("TNastaveniCommon", v.Data()))},
+  };
+  for (const Case& c : reads) {
+    EXPECT_THROW(Load(desktop, c.block), EReadError) << c.what;
+  }
+  Bytes newer = v.Data();
+  newer.data[0] = 4;
+  EXPECT_THROW(Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", newer))), EVeltNovejsiVerzeDat);
+  EXPECT_NO_THROW(Load(desktop, Bytes().i32(0)));
+  EXPECT_NO_THROW(Load(desktop, Bytes().i32(-5)));
+  common.Reset(1);
+}
+
+// Dividing by a zero exaggeration would throw every point off the canvas: such a chunk is refused
+// and the object keeps what it had.
+TEST(NastaveniDesktop, AnExaggerationOutOfItsRangeKeepsTheSettingsAsTheyWere) {
+  TNastaveniCommon common;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  velt::SetHeightExaggeration(3.0);
+  BarvaPozadi = 0x445566;
+  Common3 v;
+  for (double bad : {0.0, -1.0, 1000.0}) {
+    v.Nasobitel = bad;
+    Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", v.Data())));
+    EXPECT_EQ(velt::HeightExaggeration(), 3.0) << bad;
+    EXPECT_EQ(BarvaPozadi, 0x445566) << bad;
+  }
+  common.Reset(1);
+}
+
+TEST(NastaveniCommon, SchemesSetTheirColours) {
+  TNastaveniCommon common;
+  common.Reset(2);
+  EXPECT_EQ(common.BarvaMeritka, 0xFF0000);
+  EXPECT_EQ(common.BarvaSrovRovina, 0xFF00FF);
+  EXPECT_EQ(BarvaPozadi, 0x000000);  // Reset leaves the drawing-wide colours at scheme 1
+  SetDrawingWideColors(2);
+  EXPECT_EQ(BarvaPozadi, 0xFFFFFF);
+  EXPECT_EQ(ColorSleepZadavani, 0x808080);
+  EXPECT_EQ(ColorTextVystupuOther, 0x000000);
+  EXPECT_EQ(ColorTextVystupuGreen, 0x008000);
+  EXPECT_EQ(ColorTextVystupuRed, 0x0000FF);
+  try {
+    common.Reset(3);
+    FAIL();
+  } catch (const EVeltException& e) {
+    EXPECT_STREQ(e.what(), "Interní chyba: QLZ_NastaveniKresby (2)");
+  }
+  common.Reset(1);
+}
+
+}  // namespace
