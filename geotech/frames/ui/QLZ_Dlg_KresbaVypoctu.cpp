@@ -1,5 +1,6 @@
 #include "QLZ_Dlg_KresbaVypoctu.h"
 
+#include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
 #include "QL_Vystup_Supp.h"
 
@@ -199,6 +200,15 @@ void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, 
   for (std::size_t i = 0; i < from.size(); ++i)
     RecolorBitmap(&bitmap, std::span<const TColor>(&from[i], 1), std::span<const TColor>(&to[i], 1));
   Image->setPixmap(QPixmap::fromImage(bitmap));
+}
+
+void DrawOutputText(TWorld& World, const TXYRect& Area, report::IVeltStringList* Lines) {
+  DrawOutputText(World, Area, Lines,
+                 TOutputTextColours{ColorTextVystupuOther, ColorTextVystupuGreen, ColorTextVystupuRed});
+}
+
+void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image) {
+  LoadPatternImage(Colour, Pattern, Image, BarvaPozadi);
 }
 
 }  // namespace velt

@@ -58,9 +58,13 @@ struct TOutputTextColours {
 // unsatisfactory one, every other the plain one; bold, italic and underline follow the line.
 void DrawOutputText(TWorld& World, const TXYRect& Area, report::IVeltStringList* Lines,
                     const TOutputTextColours& Colours);
+// The same in the screen-output colours of the drawing-wide settings.
+void DrawOutputText(TWorld& World, const TXYRect& Area, report::IVeltStringList* Lines);
 
 // Shows the fill pattern Pattern of the graphic gallery in the image at the image's size, its
 // strokes in the soil's colour on the paper colour Background (black strokes for a black soil).
 // A pattern the gallery lacks leaves the image empty.
 void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, TColor Background);
+// The same on the drawing-wide paper colour.
+void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image);
 }  // namespace velt

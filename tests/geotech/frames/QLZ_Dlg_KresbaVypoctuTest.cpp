@@ -1,6 +1,7 @@
 // The analysis-drawing dialog driven by its buttons, the verdict labels, output lines drawn on the
 // canvas and soil patterns shown in an image.
 #include "QLZ_Dlg_KresbaVypoctu.h"
+#include "QLZ_NastaveniKresby.h"
 
 #include "GraphicsTestUtil.h"
 #include "KVMessage.h"
@@ -246,6 +247,13 @@ TEST(LoadPatternImage, StrokesInTheSoilsColourOnTheBackgroundAlsoForBlack) {
   // Rows 2 mm apart at the label's resolution: 48 pixels hold 48 / (2 mm in pixels) rows, within one.
   const double rowsExpected = 48 / (2 / 25.4 * image.logicalDpiY());
   EXPECT_NEAR(blackCounts.at(0x000000) / 48.0, rowsExpected, 1.0);
+
+  // Without a background, the drawing-wide paper colour is the background.
+  const TColor paper = BarvaPozadi;
+  BarvaPozadi = 0xFFFFFF;
+  velt::LoadPatternImage(0x000000, "JIL", &image);
+  BarvaPozadi = paper;
+  EXPECT_EQ(image.pixmap().toImage(), black);
 
   // A pattern the gallery lacks leaves the image empty.
   velt::LoadPatternImage(0x0000FF, "NEEXISTUJE", &image, 0);
