@@ -7,7 +7,6 @@
 #include "analysis/ArcLength.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace velt::fesolver {
 namespace {
@@ -49,9 +48,6 @@ class SafetyFactor : public StrengthRun {
       else
         SafetyFactorArcLength(nullptr, Progress(progress));
     });
-    if (std::getenv("DBG"))
-      std::printf("method %d status %d SF %.9g f %.9g relax %d\n", method, r_.status, r_.safety_factor,
-                  r_.reductionfactor, problem ? problem->relaxation_count : -1);
   }
 };
 
