@@ -339,7 +339,7 @@ std::string SlopeStage(int columns, int rows, bool newton_raphson) {
   for (int j = 1; j < nj; ++j) sides.push_back(number(0, j)), sides.push_back(number(ni - 1, j));
   std::snprintf(line, sizeof line, "end\nelemtypes\n type=T6s_PlaneStrain elements=[1-%d]\nend\n", element);
   text += line;
-  text += "materialtypes\n type=Ground mohrcoulomb isotropic Edef=100000 nu=0.3 c_in=10 phi_in=25 psi=0\nend\n"
+  text += "materialtypes\n type=Ground mohrcoulomb isotropic Edef=100000 nu=0.3 c_in=20 phi_in=30 psi=0\nend\n"
           "constrainttypes\n type=Held fixed t1=c t2=c\n type=Wall fixed t1=c\nend\n";
   std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\nend\n", element);
   text += line;

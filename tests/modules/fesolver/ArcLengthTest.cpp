@@ -76,6 +76,18 @@ TEST_F(ArcLength, ElasticBlockReachesTheFullLoadAfterShorteningAnOvershootingSte
   EXPECT_EQ(iterations.front().p6, 1);
 }
 
+TEST_F(ArcLength, OvershootingFirstStepIsRepeatedWithTheLengthThatReachesTheLoad) {
+  // A first step of 1.5 times the load: its length is L0·1.5, the repeat (1 - 0)/1.5 of it.
+  com::ComPtr<MessageLog> progress(new MessageLog);
+  ASSERT_NO_THROW(RunArc(PressedBlock(" timestep=1.5\n", " maxarclengthsteps=5\n"), progress.Get())) << Log().Errors();
+  EXPECT_EQ(r_.status, 0);
+  EXPECT_EQ(r_.load_step, 1);
+  EXPECT_NEAR(r_.lambda, 1.0, 1e-9);
+  const std::vector<Message> starts = progress->Of(2);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NEAR(starts[1].p4, starts[0].p4 / 1.5, 1e-12 * starts[0].p4);
+}
+
 TEST_F(ArcLength, StepLimitEndsTheAnalysisUnlessTheLoadIsReachedInTheLastStep) {
   struct Case {
     int max_steps;
