@@ -1,11 +1,15 @@
 // The skyline LDLᵀ on plane-strain meshes of linear triangles (a strip 50 nodes wide, nodes
 // numbered across it, the bottom row held), 10^4 to 2·10^5 equations, beside Eigen's
 // SimplicialLDLT of the same matrix; reading a stage file of 10^5 elements; and one stage of a
-// lined circular opening in Mohr-Coulomb ground (2·10^4 quadratic triangles) by Newton-Raphson.
+// lined circular opening in Mohr-Coulomb ground (2·10^4 quadratic triangles) by Newton-Raphson;
+// the factor of safety of a Mohr-Coulomb slope (5·10^3 quadratic triangles) by strength
+// reduction with either stepping method.
 
 #include "RunContext.h"
 #include "SolverMain.h"
+#include "analysis/ArcLength.h"
 #include "analysis/NewtonRaphson.h"
+#include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
 #include "prepost/RestartFile.h"
 #include "share/Problem.h"
@@ -287,5 +291,113 @@ void BM_LinedOpeningStage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LinedOpeningStage)->Args({20, 10})->Args({200, 50})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// A slope 10 high at 1:2 between a toe plain and a crest plain, on ground 10 deep: columns of
+// cells 55 wide, each column's surface on the ground line, numbered column by column so that the
+// skyline spans two columns of nodes. Gravity only; the sides slide, the base is held.
+std::string SlopeStage(int columns, int rows, bool newton_raphson) {
+  const double width = 55, toe = 15, crest = 35, height = 10, depth = 10;
+  const int ni = 2 * columns + 1, nj = 2 * rows + 1;
+  auto number = [nj](int i, int j) { return i * nj + j + 1; };
+  auto surface = [&](double x) {
+    return x <= toe ? 0.0 : x >= crest ? height : height * (x - toe) / (crest - toe);
+  };
+  std::string text = std::string("problem description\n title=\"slope\" 2d mechanical safetyfactor ") +
+                     (newton_raphson ? "newtonraphson" : "arclength_salm") +
+                     "\n restart_out=\"s.rst\" restart_step=\"s.stp\" log_file=\"s.log\"\nend\nnodes\n";
+  char line[200];
+  for (int i = 0; i < ni; ++i)
+    for (int j = 0; j < nj; ++j) {
+      const double x = width * i / (ni - 1), top = surface(x);
+      const double y = -depth + (top + depth) * j / (nj - 1);
+      std::snprintf(line, sizeof line, " %d x=%.9f y=%.9f z=0\n", number(i, j), x, y);
+      text += line;
+    }
+  text += "end\nelements\n";
+  int element = 0;
+  for (int a = 0; a < columns; ++a)
+    for (int b = 0; b < rows; ++b) {
+      const int i = 2 * a, j = 2 * b;
+      const int A = number(i, j), B = number(i + 2, j), C = number(i + 2, j + 2), D = number(i, j + 2);
+      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, B, C,
+                    number(i + 1, j), number(i + 2, j + 1), number(i + 1, j + 1));
+      text += line;
+      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, C, D,
+                    number(i + 1, j + 1), number(i + 1, j + 2), number(i, j + 1));
+      text += line;
+    }
+  auto list = [](const std::vector<int>& v) {
+    std::string s = "[";
+    for (size_t k = 0; k < v.size(); ++k) {
+      if (k) s += ',';
+      s += std::to_string(v[k]);
+    }
+    return s + "]";
+  };
+  std::vector<int> base, sides;
+  for (int i = 0; i < ni; ++i) base.push_back(number(i, 0));
+  for (int j = 1; j < nj; ++j) sides.push_back(number(0, j)), sides.push_back(number(ni - 1, j));
+  std::snprintf(line, sizeof line, "end\nelemtypes\n type=T6s_PlaneStrain elements=[1-%d]\nend\n", element);
+  text += line;
+  text += "materialtypes\n type=Ground mohrcoulomb isotropic Edef=100000 nu=0.3 c_in=20 phi_in=30 psi=0\nend\n"
+          "constrainttypes\n type=Held fixed t1=c t2=c\n type=Wall fixed t1=c\nend\n";
+  std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\nend\n", element);
+  text += line;
+  text += "constraints\n \"Held\" nodes=" + list(base) + "\n \"Wall\" nodes=" + list(sides) + "\nend\n";
+  std::snprintf(line, sizeof line, "load-elements\n gravity rho=-20 elements=[1-%d]\nend\n", element);
+  text += line;
+  std::snprintf(line, sizeof line, "active-fields\n active elements=[1-%d]\nend\n", element);
+  text += line;
+  // Newton-Raphson applies one time step of the default load history (full at 1e-6); arc length
+  // starts with a fifth of the load along the first tangent.
+  text += std::string("solver-general-parameters\n timestep=") + (newton_raphson ? "0.000001" : "0.2") +
+          " maxstepiterations=60 minreductionfactor=0.99\nend\nsolver-method-parameters\n maxarclengthsteps=40\nend\n"
+          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+  return text;
+}
+
+void BM_SlopeSafetyFactor(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const bool newton_raphson = state.range(0) == 1;
+  const int columns = static_cast<int>(state.range(1)), rows = static_cast<int>(state.range(2));
+  const fs::path dir = fs::temp_directory_path() / ("fesolver_slope_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path input = dir / "s.in", output = dir / "s.out";
+  std::ofstream(input) << SlopeStage(columns, rows, newton_raphson);
+  // A reduction step starts with log entry 2 (Newton-Raphson) or 1 (arc length).
+  int reductions = 0;
+  NewtonRaphsonHooks().write_iter_log = [&](int kind) {
+    if (kind == (newton_raphson ? 2 : 1)) ++reductions;
+  };
+  double factor = 0;
+  int status = -1;
+  Drivers().write_output = [&] {
+    factor = problem->safety_factor;
+    status = problem->status;
+    WriteResults();
+  };
+  Log().SetEcho(false);
+  for (auto _ : state) {
+    Log().Clear();
+    if (SolverMain(input.c_str(), output.c_str(), nullptr, nullptr) != 0) state.SkipWithError(Log().Errors().c_str());
+  }
+  ResetNewtonRaphsonHooks();
+  ResetDrivers();
+  Log().SetEcho(true);
+  fs::remove_all(dir);
+  state.SetLabel(newton_raphson ? "newton-raphson" : "arc length");
+  state.counters["elements"] = 2.0 * columns * rows;
+  state.counters["safety_factor"] = factor;
+  state.counters["status"] = status;
+  state.counters["reduction_steps"] = benchmark::Counter(reductions, benchmark::Counter::kAvgIterations);
+  state.counters["reduction_steps_per_s"] = benchmark::Counter(reductions, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_SlopeSafetyFactor)
+    ->Args({1, 100, 25})
+    ->Args({0, 100, 25})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "SolverMain.h"
 
 #include "RunContext.h"
+#include "analysis/ArcLength.h"
 #include "analysis/NewtonRaphson.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
@@ -17,28 +18,23 @@ std::function<void()> Missing(const char* name) {
   return [name] { FE_STOP(Format("Analysis routine %s is not available in this build ", name)); };
 }
 
-std::function<void(const BreakFlag*, const Progress&)> MissingDriver(const char* name) {
-  return [name](const BreakFlag*, const Progress&) {
-    FE_STOP(Format("Analysis routine %s is not available in this build ", name));
-  };
-}
-
 AnalysisDrivers DefaultDrivers() {
   AnalysisDrivers d;
   d.assign_stage = AssignStage;
   d.assign_stage_homogenization = SetupLoadsHomogenization;
   d.assign_stage_unitcell = AssignCellStage;
   d.newton_raphson = NewtonRaphsonAnalysis;
-  d.arc_length = MissingDriver("ArcLengthAnalysis");
-  d.safety_newton_raphson = MissingDriver("SafetyFactorNewtonRaphson");
-  d.safety_arc_length = MissingDriver("SafetyFactorArcLength");
+  d.arc_length = ArcLengthAnalysis;
+  d.safety_newton_raphson = SafetyFactorNewtonRaphson;
+  d.safety_arc_length = SafetyFactorArcLength;
   d.k0_procedure = K0Procedure;
   d.post_process = PostProcess;
   d.write_output = WriteResults;
   d.write_restart = WriteRestartFile;
+  d.write_elastic = [] { WriteNodalDisplacements(0); };
   d.homogenization = Missing("HomogenizationAnalysis");
   d.newton_raphson_quiet = Missing("NewtonRaphsonAnalysisQuiet");
-  d.arc_length_quiet = Missing("ArcLengthAnalysisQuiet");
+  d.arc_length_quiet = ArcLengthAnalysisQuiet;
   d.failure_analysis = Missing("FailureStressAnalysis");
   return d;
 }

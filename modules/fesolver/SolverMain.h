@@ -51,6 +51,8 @@ struct AnalysisDrivers {
   // What closes a run that has its results: nodal post-processing, the output file and the
   // restart file for the next stage.
   std::function<void()> post_process, write_output, write_restart;
+  // The elastic block a safety-factor run writes before its reduction steps.
+  std::function<void()> write_elastic;
 };
 
 // The drivers in use (a test may replace them); a driver this build lacks ends the run with a

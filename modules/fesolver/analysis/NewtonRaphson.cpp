@@ -1,6 +1,7 @@
 #include "NewtonRaphson.h"
 
 #include "RunContext.h"
+#include "analysis/SafetyFactor.h"
 #include "elements/material/Viscoelastic.h"
 #include "elements/types/A2D.h"
 #include "prepost/OutputFile.h"
@@ -98,6 +99,63 @@ class Driver {
     Finish();
   }
 
+  // Strength reduction: every reduction step is one load step from zero under the full stage
+  // load; a step that fails undoes its reduction and moves the factor towards 1.
+  void RunSafetyFactor() {
+    safety_ = true;
+    p_.solution_flags |= kAssembleStiffness;
+    p_.eta = 1.0;
+    p_.current_loadcase = 0;
+    p_.reduction_step = 0;
+    p_.relaxation_count = 0;
+    f_ = p_.reductionfactor;
+    p_.time_increment = p_.timestep;
+    Allocate();
+    // Once the unreduced model has failed, each pass strengthens the material by 1/f until one
+    // carries the load; that state (status 8) must outlive a failure of the plastic update.
+    bool weakened = false;
+    for (;;) {
+      BeginReductionStep();
+      Report(2);
+      const Outcome outcome = Iterate();
+      if (outcome == kStopped) {
+        RelaxReductionFactor(f_, false);
+        FinishSafetyFactor(progress_, ALoad.data(), ADisp.data(), neq_);
+        return;
+      }
+      if (outcome == kFailed) {
+        if (weakened) p_.status = 8;
+        RelaxReductionFactor(f_, false);
+        if (p_.status == 8) {
+          weakened = true;
+          EvaluateSafetyFactor();
+          p_.reduction_step += 1;
+        }
+        Log(5);
+        Report(5);
+        if (p_.status == 1) break;
+      } else {
+        if (p_.status != 8) EvaluateSafetyFactor();
+        if (p_.safety_factor > 5.0) p_.status = 7;
+        Log(4);
+        Report(4);
+        Hooks().write_step_state(ALoad.data(), ADisp.data(), neq_);
+        if (p_.status == 8) break;
+        p_.reduction_step += 1;
+      }
+      if (p_.status != 8) ReduceStrength(f_);
+      if (p_.status == 7) break;
+      ResetActiveState();
+      ActivateFreeElements();
+      if (f_ >= p_.minreductionfactor) break;
+    }
+    if (p_.status != 1 && p_.status != 7 && p_.status != 8) {
+      RestoreStrength(f_);
+      p_.status = 2;
+    }
+    FinishSafetyFactor(progress_, ALoad.data(), ADisp.data(), neq_);
+  }
+
  private:
   enum Outcome { kConverged, kFailed, kStopped };
 
@@ -187,19 +245,43 @@ class Driver {
     progress_.To(2, 2, 10);
   }
 
+  void BeginReductionStep() {
+    progress_.Clear(10);
+    progress_.To(2, 2, 3);
+    if (!(p_.solution_flags & kUpdateNone)) p_.solution_flags |= kAssembleStiffness;
+    p_.solution_flags &= ~kStructureChanged;
+    p_.solution_flags |= kFirstIteration;
+    previous_gi_ = 1e10;
+    growth_total_ = growth_run_ = 0;
+    rate_ok_ = true;
+    p_.forceddisp_factor = 1.0;
+    p_.iteration = 0;
+    // A plastic-update failure of the previous reduction step must not fail this one too.
+    if (p_.status == 3) p_.status = 0;
+    Log(2);
+    std::fill(ADisp.begin(), ADisp.end(), 0.0);
+    std::fill(ALoad.begin(), ALoad.end(), 0.0);
+    GetNewLoadFraction();
+    progress_.To(2, 2, 7);
+    GetGlobalForceVector(DLoad.data(), ALoad.data());
+    CLoad = ALoad;
+    progress_.To(2, 2, 10);
+  }
+
   Outcome Iterate() {
     for (;;) {
       if (stop_ && stop_->load(std::memory_order_relaxed) != 0) {
         p_.status = 16;
-        RelaxLoadStep();
+        if (!safety_) RelaxLoadStep();
         return kStopped;
       }
       if (p_.iteration > p_.maxstepiterations || growth_total_ > 2 || growth_run_ > 1) return kFailed;
+      if (safety_ && !rate_ok_) return kFailed;
       NewtonRaphsonIteration();
       Report(3);
       if (p_.status == 3) return kFailed;
       if (p_.status == 4) {
-        RelaxLoadStep();
+        if (!safety_) RelaxLoadStep();
         return kStopped;
       }
       // A residual that is no longer a number is divergence, whatever the ratios say.
@@ -244,7 +326,10 @@ class Driver {
     UpdateIterationState();
     if (p_.status == 3) return;
     progress_.To(2, 8, 12);
-    UpdateResidualAndNorms();
+    if (safety_)
+      UpdateReductionResidual();
+    else
+      UpdateResidualAndNorms();
   }
 
   void UpdateIterationState() {
@@ -252,6 +337,7 @@ class Driver {
     DistributeIncrement(DDisp.data());
     UpdateStresses();
     p_.forceddisp_factor = 0;
+    if (safety_) p_.solution_flags &= ~kFirstIteration;
     if (p_.status == 3) return;
     AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
   }
@@ -278,6 +364,32 @@ class Driver {
       if (!(p_.solution_flags & kStructureChanged)) growth_total_ += 1;
     } else {
       growth_run_ = 0;
+    }
+    previous_gi_ = p_.norms.norm_force;
+    Log(3);
+  }
+
+  // The residual of a reduction step: the equilibrium load is the applied load alone, and the
+  // force ratio is measured against it.
+  void UpdateReductionResidual() {
+    ClearElementDRp();
+    Difference(DLoad, ALoad, AForce);
+    for (int i = 0; i < neq_; ++i) {
+      DDisp[i] *= p_.eta;
+      ADisp[i] += DDisp[i];
+    }
+    p_.norms = ComputeNorms(CLoad.data(), DLoad.data(), ALoad.data(), DDisp.data(), ADisp.data(), neq_);
+    CLoad = DLoad;
+    const double previous = previous_gi_;
+    if (p_.norms.norm_force > previous) {
+      growth_run_ += 1;
+      if (!(p_.solution_flags & kStructureChanged)) growth_total_ += 1;
+    } else {
+      growth_run_ = 0;
+      // A step that cannot reach the force tolerance at its present rate in the iterations left
+      // is given up early.
+      const int left = p_.maxstepiterations - p_.iteration;
+      if (left > 0) rate_ok_ = !((previous - p_.tolerance_force) / left > previous - p_.norms.ratio_force);
     }
     previous_gi_ = p_.norms.norm_force;
     Log(3);
@@ -360,6 +472,12 @@ class Driver {
     switch (id) {
       case 1: m.p1 = p_.current_interval + 1; break;
       case 2:
+        if (safety_) {
+          m.p2 = p_.reduction_step + 1;
+          m.p4 = p_.status == 8 ? 1.0 / f_ : f_;
+          m.p5 = p_.relaxation_count;
+          break;
+        }
         m.p2 = p_.load_step;
         m.p3 = p_.current_time * 100.0;
         m.p4 = p_.time_increment;
@@ -374,14 +492,18 @@ class Driver {
         break;
       case 4:
         m.p6 = p_.iteration;
+        if (safety_) m.p12 = p_.safety_factor;
         if (!p_.print_nodes.empty()) {
           const Node& node = *p_.print_nodes[0];
-          m.p12 = p_.current_time;
+          m.p12 = safety_ ? p_.safety_factor : p_.current_time;
           m.p13 = node.u.size() > 0 ? node.u[0] : 0.0;
           m.p14 = node.u.size() > 1 ? node.u[1] : 0.0;
         }
         break;
-      case 5: m.p15 = 1; break;
+      case 5:
+        if (safety_) m.p12 = p_.safety_factor;
+        m.p15 = 1;
+        break;
     }
     progress_.Send(m);
   }
@@ -398,6 +520,8 @@ class Driver {
   bool failed_ = false;
   double s0_ = 0, g0_ = 0, estimate_ = 1, ratio_ = 1;
   int accepted_ = 0;
+  bool safety_ = false, rate_ok_ = true;
+  double f_ = 0;
 };
 
 }  // namespace
@@ -413,5 +537,14 @@ void NewtonRaphsonAnalysis(const BreakFlag* break_flag, const Progress& progress
   Driver(break_flag, progress).Run();
   MemoryStepState().clear();
 }
+
+void SafetyFactorNewtonRaphson(const BreakFlag* break_flag, const Progress& progress) {
+  RequireStrengthElement();
+  ElasticPreSolution(progress, true);
+  Driver(break_flag, progress).RunSafetyFactor();
+  MemoryStepState().clear();
+}
+
+void DiscardMemoryStepState() { MemoryStepState().clear(); }
 
 }  // namespace velt::fesolver

@@ -23,5 +23,10 @@ NewtonRaphsonServices& NewtonRaphsonHooks();
 void ResetNewtonRaphsonHooks();
 
 void NewtonRaphsonAnalysis(const BreakFlag* break_flag, const Progress& progress);
+// The factor of safety by strength reduction, each reduction step one Newton-Raphson load step
+// under the full stage load.
+void SafetyFactorNewtonRaphson(const BreakFlag* break_flag, const Progress& progress);
+// Forgets the in-memory state of the last converged step at the end of a run.
+void DiscardMemoryStepState();
 
 }  // namespace velt::fesolver

@@ -1,0 +1,166 @@
+// Arc-length load stepping on a block of constant-strain triangles pressed on its top with free
+// sides and a smooth base: the stress is uniaxial, so the elastic top settles q(1 - ν²)H/E
+// exactly; the load factor, the step lengths and the driver's outcomes are checked against
+// values worked out by hand from the constraint and the step-length rules.
+
+#include "StrengthFixture.h"
+#include "analysis/ArcLength.h"
+
+#include <cmath>
+
+namespace velt::fesolver {
+namespace {
+
+using namespace test;
+
+constexpr double E = 30000, nu = 0.25, q = 100, W = 1, H = 2;
+
+const Grid& Block() {
+  static const Grid g(2, 4, false, [](double xi, double eta) { return Pt{W * xi, H * eta}; });
+  return g;
+}
+
+Model PressedBlock(const std::string& general, const std::string& method) {
+  const Grid& g = Block();
+  Model m;
+  m.fix_y = g.Row(0);
+  m.fix_x = {g.N(0, 0)};
+  AddEdgeTraction(g, g.Row(g.Top()), 0, -q, m.forces);
+  m.general = general;
+  m.method = method;
+  return m;
+}
+
+class ArcLength : public StrengthRun {
+ protected:
+  void RunArc(const Model& m, MessageLog* progress = nullptr) {
+    Run(InputText(Block(), m), [&] { ArcLengthAnalysis(nullptr, Progress(progress)); });
+  }
+  double TopSettlement() const { return r_.u.at(Block().N(Block().Right(), Block().Top())).y; }
+};
+
+TEST_F(ArcLength, ElasticBlockReachesTheFullLoadAfterShorteningAnOvershootingStep) {
+  // Steps of 0.3 of the load along the tangent: 0.3, 0.6, 0.9, then 1.2 overshoots and is
+  // repeated with the length that reaches 1.0, (1 - 0.9)/0.3 of the previous one.
+  com::ComPtr<MessageLog> progress(new MessageLog);
+  ASSERT_NO_THROW(RunArc(PressedBlock(" timestep=0.3\n", " maxarclengthsteps=20\n"), progress.Get()))
+      << Log().Errors();
+  EXPECT_EQ(r_.status, 0);
+  EXPECT_EQ(r_.load_step, 4);
+  EXPECT_NEAR(r_.lambda, 1.0, 0.01);
+  const double linear = -q * (1 - nu * nu) * H / E;
+  EXPECT_NEAR(TopSettlement(), r_.lambda * linear, 1e-8 * std::abs(linear));
+  // Lateral expansion of the uniaxial plane-strain state, ν(1 + ν)qW/E.
+  EXPECT_NEAR(r_.u.at(Block().N(Block().Right(), 0)).x, r_.lambda * nu * (1 + nu) * q * W / E, 1e-8);
+
+  const std::vector<Message> starts = progress->Of(2);
+  ASSERT_EQ(starts.size(), 5u);
+  const double L0 = starts[0].p4 / 0.3;
+  const double lambda_at_start[] = {0, 0.3, 0.6, 0.9, 0.9};
+  const double length[] = {0.3, 0.3, 0.3, 0.3, 0.1};
+  const int step_number[] = {1, 2, 3, 4, 4};
+  for (size_t k = 0; k < starts.size(); ++k) {
+    EXPECT_EQ(starts[k].p2, step_number[k]) << k;
+    EXPECT_NEAR(starts[k].p3, 100 * lambda_at_start[k], 1e-6) << k;
+    EXPECT_NEAR(starts[k].p4, length[k] * L0, 1e-9 * L0) << k;
+  }
+  EXPECT_EQ(progress->Of(4).size(), 4u);
+  const std::vector<Message> failed = progress->Of(5);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].p15, 3);
+  EXPECT_EQ(r_.failed_status, std::vector<int>{13});
+  // Iteration messages carry the load factor reached.
+  const std::vector<Message> iterations = progress->Of(3);
+  ASSERT_FALSE(iterations.empty());
+  EXPECT_NEAR(iterations.front().p7, 0.3, 1e-9);
+  EXPECT_EQ(iterations.front().p6, 1);
+}
+
+TEST_F(ArcLength, OvershootingFirstStepIsRepeatedWithTheLengthThatReachesTheLoad) {
+  // A first step of 1.5 times the load: its length is L0·1.5, the repeat (1 - 0)/1.5 of it.
+  com::ComPtr<MessageLog> progress(new MessageLog);
+  ASSERT_NO_THROW(RunArc(PressedBlock(" timestep=1.5\n", " maxarclengthsteps=5\n"), progress.Get())) << Log().Errors();
+  EXPECT_EQ(r_.status, 0);
+  EXPECT_EQ(r_.load_step, 1);
+  EXPECT_NEAR(r_.lambda, 1.0, 1e-9);
+  const std::vector<Message> starts = progress->Of(2);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NEAR(starts[1].p4, starts[0].p4 / 1.5, 1e-12 * starts[0].p4);
+}
+
+TEST_F(ArcLength, StepLimitEndsTheAnalysisUnlessTheLoadIsReachedInTheLastStep) {
+  struct Case {
+    int max_steps;
+    int status, steps;
+    double lambda;
+  } cases[] = {
+      {0, 15, 0, 0.0},   // the default: no step at all
+      {3, 15, 3, 0.75},  // stopped short of the load
+      {4, 0, 4, 1.0},    // the load reached in the last allowed step is a normal end
+  };
+  for (const Case& c : cases) {
+    com::ComPtr<MessageLog> progress(new MessageLog);
+    ASSERT_NO_THROW(RunArc(PressedBlock(" timestep=0.25\n", " maxarclengthsteps=" + std::to_string(c.max_steps) + "\n"),
+                           progress.Get()))
+        << Log().Errors();
+    EXPECT_EQ(r_.status, c.status) << c.max_steps;
+    EXPECT_EQ(r_.load_step, c.steps) << c.max_steps;
+    EXPECT_NEAR(r_.lambda, c.lambda, 1e-9) << c.max_steps;
+    EXPECT_EQ(progress->Of(2).size(), static_cast<size_t>(c.steps)) << c.max_steps;
+  }
+}
+
+TEST_F(ArcLength, AdaptedStepLengthFollowsTheIterationCountAndNeverExceedsTheFullLoadLength) {
+  // Every elastic step converges in its second iteration, so the length scales by
+  // sqrt(optimstepiterations / 2) after each step: 32 quadruples it (capped at L0) and 1 divides
+  // it by √2.
+  struct Case {
+    int optim;
+    double timestep;
+    std::vector<double> lengths;  // of the step starts, in units of L0
+  } cases[] = {
+      // 0.1 → 0.4 → 1.6 capped at 1.0: λ 0.1, 0.5, 1.5 overshoots and is redone with 0.5.
+      {32, 0.1, {0.1, 0.4, 1.0, 0.5}},
+      {1, 0.4, {0.4, 0.4 / std::sqrt(2.0), 0.2}},
+  };
+  for (const Case& c : cases) {
+    com::ComPtr<MessageLog> progress(new MessageLog);
+    Model m = PressedBlock(" timestep=" + std::to_string(c.timestep) + "\n",
+                           " maxarclengthsteps=20 optimstepiterations=" + std::to_string(c.optim) + "\n");
+    m.description += " arclength_optim";
+    ASSERT_NO_THROW(RunArc(m, progress.Get())) << Log().Errors();
+    const std::vector<Message> starts = progress->Of(2);
+    ASSERT_GE(starts.size(), c.lengths.size()) << c.optim;
+    const double L0 = starts[0].p4 / c.timestep;
+    for (size_t k = 0; k < c.lengths.size(); ++k)
+      EXPECT_NEAR(starts[k].p4, c.lengths[k] * L0, 1e-9 * L0) << c.optim << " step " << k;
+    EXPECT_EQ(r_.status, 0) << c.optim;
+    EXPECT_NEAR(r_.lambda, 1.0, 0.01) << c.optim;
+  }
+}
+
+TEST_F(ArcLength, QuietVariantAllowsOneRelaxationMore) {
+  // No step can converge when only one iteration is allowed: each failure halves the length.
+  const Model m = PressedBlock(" timestep=0.5 maxstepiterations=0\n", " maxarclengthsteps=20\n");
+  ASSERT_NO_THROW(RunArc(m)) << Log().Errors();
+  EXPECT_EQ(r_.status, 1);
+  EXPECT_EQ(problem->relaxation_count, 10);
+  EXPECT_EQ(r_.load_step, 0);
+  EXPECT_NEAR(r_.lambda, 0, 1e-12);
+  ASSERT_NO_THROW(Run(InputText(Block(), m), [] { ArcLengthAnalysisQuiet(); })) << Log().Errors();
+  EXPECT_EQ(r_.status, 1);
+  EXPECT_EQ(problem->relaxation_count, 11);
+}
+
+TEST_F(ArcLength, StopRequestRollsTheStepBack) {
+  BreakFlag stop{1};
+  ASSERT_NO_THROW(Run(InputText(Block(), PressedBlock(" timestep=0.5\n", " maxarclengthsteps=20\n")),
+                      [&] { ArcLengthAnalysis(&stop, Progress(nullptr)); }))
+      << Log().Errors();
+  EXPECT_EQ(r_.status, 16);
+  EXPECT_EQ(r_.load_step, 0);
+  EXPECT_NEAR(TopSettlement(), 0, 1e-15);
+}
+
+}  // namespace
+}  // namespace velt::fesolver
