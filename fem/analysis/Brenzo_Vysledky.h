@@ -91,7 +91,6 @@ struct TQMKVelicina {
   std::int32_t MaxIndex = 0;
   std::vector<double> Values;
 };
-using TQMKTypVelicinyRecArr = std::vector<double>;
 
 // The report section that lists one quantity at all nodes.
 class TBrenzoVystupVysledky : public TVeltObject, public TQLReportItem {
