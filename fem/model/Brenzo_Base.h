@@ -217,6 +217,59 @@ class TBrenzoFaze : public TQLFaze2D,
   void CreateParts();
   void CreateSections();
   void SetSectionOwners();
+
+  // Stage items across stages: an item added here gets a linked copy in every later stage, an
+  // edit travels down the copies, a deletion removes the item from here on.
+ public:
+  std::int32_t AddPritizeni(TBrenzoPritizeni* Item);
+  void PritizeniChanged(std::int32_t Index);
+  void DeletePritizeni(std::int32_t Index);
+  // Numbers the anchor from the document's counter: element n, nodes 2n - 1 and 2n.
+  std::int32_t AddKotva(TBrenzoKotva* Item);
+  void KotvaChanged(std::int32_t Index);
+  void DeleteKotva(std::int32_t Index);
+  using TQLFaze2D::AddKotva;
+  void UpdateKotva(std::int32_t Index) override;
+  void UpdateKotvy() override;
+  // Beams and line supports are entered in the first stage only.
+  std::int32_t AddDedira(TBrenzo_DediraPrvek* Item);
+  void DediraChanged(std::int32_t Index);
+  void DeleteDedira(std::int32_t Index);
+  std::int32_t AddKontakt(TBrenzo_Kontakt* Item);
+  void KontaktChanged(std::int32_t Index);
+  void DeleteKontakt(std::int32_t Index);
+  std::int32_t AddPodepreni(TBrenzoPodepreni* Item);
+  void PodepreniChanged(std::int32_t Index, bool All);
+  void DeletePodepreni(std::int32_t Index);
+  std::int32_t AddPodepreniLinie(TBrenzoPodepreniLinie* Item);
+  void PodepreniLinieChanged(std::int32_t Index);
+  void DeletePodepreniLinie(std::int32_t Index);
+  std::int32_t AddDediraSit(TBrenzo_DediraPrvek* Item);
+  void DediraSitChanged(std::int32_t Index, bool All);
+  std::int32_t AddKontaktSit(TBrenzo_Kontakt* Item);
+  void KontaktSitChanged(std::int32_t Index, bool All);
+  std::int32_t AddPodepreniLinieSit(TBrenzoPodepreniLinie* Item);
+  void PodepreniLinieSitChanged(std::int32_t Index, bool All);
+  // The copies that held the item's old value follow the new one, up to the first that did not;
+  // Force sets every copy.
+  void SetKontaktActive(TBrenzo_Kontakt* Item, bool Value, bool Force);
+  void SetDediraActive(TBrenzo_DediraPrvek* Item, bool Value, bool Force);
+  void SetPodepreniActive(TBrenzoPodepreni* Item, bool Value, bool Force);
+  void SetPodepreniLinieActive(TBrenzoPodepreniLinie* Item, bool Value, bool Force);
+  // A region's soil or activity, handed on to later stages as the user chooses; false when the
+  // user cancelled (nothing changed).
+  bool SetOblastZemina(std::int32_t Region, TQLZemina* Soil);
+  bool SetOblastAktivita(std::int32_t Region, std::int32_t Activity);
+  void VodaChanged() override;
+  // Hands this stage's water on to later stages; Old is the water as it was before the edit.
+  void VodaEdited(const TQLVoda2D& Old);
+  // Position checks of the input dialogs: empty Text accepts; Index is the edited item's own.
+  void CheckKontakt(const TBrenzo_Kontakt& Item, std::int32_t Index, std::string& Text) const;
+  void CheckDedira(const TBrenzo_DediraPrvek& Item, std::int32_t Index, std::string& Text) const;
+  void CheckPodepreni(const TBrenzoPodepreni& Item, std::int32_t Index, std::string& Text) const;
+  void CheckPodepreniLinie(const TBrenzoPodepreniLinie& Item, std::int32_t Index, std::string& Text) const;
+  // Only the results from this stage on are dropped.
+  void ItemsChanged();
 };
 
 // The stages of the document, from 1, owning them.
@@ -409,6 +462,19 @@ class TBrenzoBase : public TQLBase2D,
   void ReadLinksA(TStream& Stream, std::int32_t Version);
   void ReadLinksB(TStream& Stream);
   std::string FMadeWorkFolder;  // the folder this document made; the only one it removes
+
+  // Deleting geometry deletes the stage items that stand on it (with their later copies); each
+  // scan starts again after a deletion, since a deletion shifts the list.
+ public:
+  // The first stage's beams, contacts and line supports on free line K.
+  void DeleteStageItemsOnFreeLine(std::int32_t K);
+  // Every stage's point supports on free point K.
+  void DeleteSupportsOnFreePoint(std::int32_t K);
+  // Every stage's point supports on interface point (I, K), and the first stage's beams,
+  // contacts and line supports with an end on it.
+  void DeleteStageItemsOnInterfacePoint(std::int32_t I, std::int32_t K);
+  // The same for every point of interface I.
+  void DeleteStageItemsOnInterface(std::int32_t I);
 };
 
 // The unit's report texts in the Czech report language, text n at index n - 1.
