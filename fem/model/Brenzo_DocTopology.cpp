@@ -276,7 +276,8 @@ void TBrenzoBase::RebuildRozhraniEx() {
 }
 
 const TWRCollection* TBrenzoBase::MeshLinesUnder(const TBrenzo_LinieBase& Line) const {
-  if (Line.Volna || Line.KorigTopo) return Line.KorigUseky.get();
+  // Anything not on an interface segment (a free line, free points, mesh nodes) keeps its own.
+  if (Line.Volna || Line.KorigTopo || Line.Bod1Volny || Line.Bod2Volny) return Line.KorigUseky.get();
   if (!RozhraniEx->ValidIndex(Line.IndexRozhr1)) return Line.KorigUseky.get();
   const TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(Line.IndexRozhr1);
   const std::int32_t segment = Line.IndexLinie;

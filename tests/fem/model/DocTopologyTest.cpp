@@ -4,6 +4,7 @@
 
 #include "Brenzo_Base.h"
 #include "Brenzo_LineRecords.h"
+#include "Brenzo_Topology.h"
 #include "HXOPoly.h"
 #include "KVMessage.h"
 #include "QL_Zeminy.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,8 +148,11 @@ TEST_F(DocTopology, AnEditSortsTheTopologyAtOnceOnlyWithBeamsOrContacts) {
     TwoLayers m;
     m.AddBeam();
     m.Doc.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{16, -7}));
+    std::vector<std::string> shown;
+    m.Doc.OnTextPrubehu = [&](const std::string& T) { shown.push_back(T); };
     m.Doc.TopologyChanged(true, true);
     EXPECT_TRUE(m.Doc.SitData->Sorted);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Třídění a korekce topologie", ""}));
     // The free point became a node of the sorted topology.
     EXPECT_GE(m.Doc.SitData->FindNode(TXYPt{16, -7}), 0);
   }
@@ -161,7 +166,18 @@ TEST_F(DocTopology, GeneratingGivesEveryStageItsRegionsSoilsAndMeshItems) {
   m.AddContact();
   m.Doc.TopologyChanged(true, true);
   m.MarkResultsComputed();
-  ASSERT_TRUE(m.Doc.GenerateMesh()) << (Messages.empty() ? "" : Messages.front());
+  std::vector<std::string> progress;
+  velt::fem::SetBrenzoProgressHandler([&](const std::string& Caption, const std::string& Text, bool Closed) {
+    if (Caption == "Generování sítě konečných prvků") progress.push_back(Closed ? "closed" : Text);
+  });
+  const bool generated = m.Doc.GenerateMesh();
+  velt::fem::SetBrenzoProgressHandler(nullptr);
+  ASSERT_TRUE(generated) << (Messages.empty() ? "" : Messages.front());
+  ASSERT_GE(progress.size(), 4u);
+  EXPECT_EQ(progress.front(), "");
+  EXPECT_EQ(progress.back(), "closed");
+  EXPECT_EQ(progress[progress.size() - 3], "Příprava předání parametrů zemin (rozhraní 1 z 2)...");
+  EXPECT_EQ(progress[progress.size() - 2], "Příprava předání parametrů zemin (rozhraní 2 z 2)...");
   const velt::fem::TQMKData& mesh = *m.Doc.SitData;
   ASSERT_TRUE(mesh.MeshValid);
   EXPECT_FALSE(AnyResults(m));
@@ -226,6 +242,80 @@ TEST_F(DocTopology, GeneratingGivesEveryStageItsRegionsSoilsAndMeshItems) {
   // The mesh items know their mesh line again after the new mesh.
   ASSERT_TRUE(firstBeam->KorigUseky);
   EXPECT_EQ(firstBeam->KorigUseky->GetCount(), 1);
+}
+
+// A beam on the terrain has ground only on its right (below it, walking left to right).
+TEST_F(DocTopology, ABeamOnTheTerrainKeepsOnlyTheSideWithGround) {
+  TwoLayers m;
+  auto* beam = new TBrenzo_DediraPrvek(&m.Doc);
+  beam->IndexRozhr1 = beam->IndexRozhr2 = 0;
+  beam->Index1 = 1;
+  beam->Index2 = 2;
+  beam->IndexLinie = 0;
+  beam->Aktivni = true;
+  beam->KontaktVlevo = beam->KontaktVpravo = true;
+  m.Stage(1).Dediray->Add(beam);
+  m.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(m.Doc.GenerateMesh());
+  EXPECT_FALSE(m.Doc.HasRegionOnSide(*beam, 1));
+  EXPECT_TRUE(m.Doc.HasRegionOnSide(*beam, 0));
+  // The generator was told so: every terrain line under the beam has a transition on one side.
+  const TWRCollection* lines = m.Doc.MeshLinesUnder(*beam);
+  ASSERT_TRUE(lines && lines->GetCount() > 0);
+  for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
+    const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(lines->GetItem(j));
+    EXPECT_TRUE(edge.IsBeam);
+    EXPECT_EQ(edge.HasTransition1 + edge.HasTransition2, 1);
+  }
+  ClearUnmatchedBeamSides(*beam, m.Doc);
+  EXPECT_FALSE(beam->KontaktVlevo);
+  EXPECT_TRUE(beam->KontaktVpravo);
+}
+
+// A generator that breaks down.
+struct BrokenGenerator final : velt::meshgen::IVelt2DGenerator {
+  velt::meshgen::I2DGenProgress* Lent = nullptr;
+  velt::com::HRESULT QueryInterface(const velt::com::IID&, void** object) override {
+    *object = nullptr;
+    return velt::com::E_NOINTERFACE;
+  }
+  velt::com::ULONG AddRef() override { return 1; }
+  velt::com::ULONG Release() override { return 1; }
+  std::int32_t Generuj() override { throw std::runtime_error("broken"); }
+  void Dump(velt::report::IVeltVystup*) override {}
+  velt::meshgen::I2DGenData* get_Data() override { return nullptr; }
+  void put_Data(velt::meshgen::I2DGenData*) override {}
+  velt::meshgen::I2DGenProgress* get_Progress() override { return Lent; }
+  void put_Progress(velt::meshgen::I2DGenProgress* Value) override { Lent = Value; }
+  std::int32_t get_ErrInfo1() override { return 0; }
+  std::int32_t get_ErrInfo2() override { return 0; }
+};
+
+// A failed generation is shown with its messages and leaves the sorted topology without a mesh
+// and without stage items.
+TEST_F(DocTopology, AFailedRunLeavesNoMesh) {
+  TwoLayers m;
+  m.AddBeam();
+  m.Doc.TopologyChanged(true, true);
+  BrokenGenerator broken;
+  m.Doc.SitData->Generator->put_Data(nullptr);
+  m.Doc.SitData->Generator = velt::com::ComPtr<velt::meshgen::IVelt2DGenerator>(&broken);
+  std::vector<std::string> lists;
+  velt::fem::SetBrenzoErrorListHandler([&](const std::string& Title, velt::errorlist::IVeltErrorList*) {
+    lists.push_back(Title);
+  });
+  const bool generated = m.Doc.GenerateMesh();
+  velt::fem::SetBrenzoErrorListHandler(nullptr);
+  EXPECT_FALSE(generated);
+  EXPECT_FALSE(m.Doc.SitData->MeshValid);
+  EXPECT_TRUE(m.Doc.SitData->Sorted);
+  EXPECT_GT(m.Doc.SitData->Lines->GetCount(), 0);
+  EXPECT_EQ(m.Stage(1).Oblasti->GetCount(), 0);
+  EXPECT_EQ(m.Stage(1).DediraySit->GetCount(), 0);
+  EXPECT_EQ(lists, std::vector<std::string>{"Chyba generace dat"});
+  // Without a handler the failure still reaches the user.
+  ASSERT_FALSE(m.Doc.GenerateMesh());
+  EXPECT_EQ(Messages, std::vector<std::string>{"Chyba generace dat"});
 }
 
 TEST_F(DocTopology, ADensificationEditDropsOnlyTheMesh) {
