@@ -256,7 +256,10 @@ bool TBrenzoBase::GenerateMesh() {
 
 void TBrenzoBase::RebuildRozhraniEx() {
   if (SitData->Lines->GetCount() == 0) return;
+  // The user's report choice of the list stays.
+  const bool print = RozhraniEx->Tisk;
   RozhraniEx = std::make_unique<TBrenzoRozhraniExList>(XMin, XMax);
+  RozhraniEx->Tisk = print;
   RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani());
   for (std::int32_t i = RozhraniEx->GetBaseIndex(); i <= RozhraniEx->GetLastIndex(); ++i) {
     TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(i);
