@@ -6,6 +6,7 @@
 #include "Brenzo_StageItems.h"
 
 #include "Brenzo_Base.h"
+#include "Brenzo_LineRecords.h"
 #include "QL_Voda_2D.h"
 #include "RtlMathErrors.h"
 
@@ -97,28 +98,6 @@ auto* ItemAt(TBrenzoFaze& Stage, std::unique_ptr<List> TBrenzoFaze::*Member, std
   return (Stage.*Member)->GetItem(Index);
 }
 
-// Empties one kind of mesh item in every stage: they are made again at the next meshing.
-template <class List>
-void DropMeshItems(TBrenzoBase& Doc, std::unique_ptr<List> TBrenzoFaze::*Member) {
-  for (std::int32_t s = Doc.GetStages().GetBaseIndex(); s <= Doc.GetStages().GetLastIndex(); ++s)
-    (Doc.GetFaze(s)->*Member)->Clear();
-}
-
-void CopyContactParameters(TBrenzo_Kontakt& To, const TBrenzo_Kontakt& From) {
-  To.PriznakyKontaktu = From.PriznakyKontaktu;
-  To.Soudrznost = From.Soudrznost;
-  To.KoefTreni = From.KoefTreni;
-  To.PevnostTah = From.PevnostTah;
-  To.Ks = From.Ks;
-  To.Kn = From.Kn;
-  To.Model = From.Model;
-  To.Redukce = From.Redukce;
-  To.Dilatance = From.Dilatance;
-  To.RedukceC = From.RedukceC;
-  To.RedukceTreni = From.RedukceTreni;
-  To.Drsnost = From.Drsnost;
-}
-
 void CopyBeamValues(TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
   To.TypPrurezu = From.TypPrurezu;
   To.TypStetovnice = From.TypStetovnice;
@@ -146,8 +125,8 @@ void CopyBeamValues(TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
   if (From.Prurez) To.Prurez.reset(static_cast<TBrenzoPrurez*>(From.Prurez->Clone(0).release()));
   To.KontaktVlevo = From.KontaktVlevo;
   To.KontaktVpravo = From.KontaktVpravo;
-  if (To.ParametryVlevo && From.ParametryVlevo) CopyContactParameters(*To.ParametryVlevo, *From.ParametryVlevo);
-  if (To.ParametryVpravo && From.ParametryVpravo) CopyContactParameters(*To.ParametryVpravo, *From.ParametryVpravo);
+  if (To.ParametryVlevo && From.ParametryVlevo) CopyContactParameters(*From.ParametryVlevo, *To.ParametryVlevo);
+  if (To.ParametryVpravo && From.ParametryVpravo) CopyContactParameters(*From.ParametryVpravo, *To.ParametryVpravo);
 }
 
 // What a point support hands on besides its placement (also the record of a line support).
@@ -189,6 +168,19 @@ void SetActiveAlong(Item* Start, bool Value, bool Force, Get Active, Set Assign)
     if (!Force && Active(*c) != old) break;
     Assign(*c, Value);
   }
+}
+
+// A beam keeps a side contact only where a mesh region lies on that side. Until a mesh line under
+// the beam knows its regions (the topology sorted) nothing tells where they lie, and the user's
+// switches stay.
+void KeepMatchedBeamSides(TBrenzo_DediraPrvek& Beam, const TBrenzoBase& Doc) {
+  const TWRCollection* lines = Doc.MeshLinesUnder(Beam);
+  bool known = false;
+  for (std::int32_t j = 0; lines && j < lines->GetCount() && !known; ++j) {
+    const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(lines->GetItem(j));
+    known = edge.Region1 != -1 || edge.Region2 != -1 || edge.ParentRegion != -1;
+  }
+  if (known) ClearUnmatchedBeamSides(Beam, Doc);
 }
 
 bool SamePoint(const TXYPt& A, const TXYPt& B) { return A.X == B.X && A.Y == B.Y; }
@@ -302,11 +294,10 @@ std::int32_t TBrenzoFaze::AddDedira(TBrenzo_DediraPrvek* Item) {
     delete Item;
     RaiseInternalError(kBrenzoBaseUnit, 72);
   }
+  if (doc) KeepMatchedBeamSides(*Item, *doc);
   const std::int32_t index = AppendWithCopies(*this, &TBrenzoFaze::Dediray, Item, kKindBeam);
   if (doc) {
-    DropMeshItems(*doc, &TBrenzoFaze::DediraySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsBeams, false);
   }
   return index;
 }
@@ -315,6 +306,7 @@ void TBrenzoFaze::DediraChanged(std::int32_t Index) {
   TBrenzoBase* doc = GetBrenzoBase();
   if (doc && GetIndex() != doc->GetStages().GetBaseIndex()) RaiseInternalError(kBrenzoBaseUnit, 62);
   TBrenzo_DediraPrvek* d = ItemAt(*this, &TBrenzoFaze::Dediray, Index);
+  if (doc) KeepMatchedBeamSides(*d, *doc);
   for (TBrenzo_DediraPrvek* c = d->Dalsi; c && c != d; c = c->Dalsi) CopyBeamValues(*c, *d);
   ItemsChanged();
 }
@@ -322,9 +314,7 @@ void TBrenzoFaze::DediraChanged(std::int32_t Index) {
 void TBrenzoFaze::DeleteDedira(std::int32_t Index) {
   if (!DeleteWithCopies(*this, &TBrenzoFaze::Dediray, Index)) return;
   if (TBrenzoBase* doc = GetBrenzoBase()) {
-    DropMeshItems(*doc, &TBrenzoFaze::DediraySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsBeams, false);
   }
 }
 
@@ -333,25 +323,21 @@ void TBrenzoFaze::DeleteDedira(std::int32_t Index) {
 std::int32_t TBrenzoFaze::AddKontakt(TBrenzo_Kontakt* Item) {
   const std::int32_t index = AppendWithCopies(*this, &TBrenzoFaze::Kontakty, Item, kKindContact);
   if (TBrenzoBase* doc = GetBrenzoBase()) {
-    DropMeshItems(*doc, &TBrenzoFaze::KontaktySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsContacts, false);
   }
   return index;
 }
 
 void TBrenzoFaze::KontaktChanged(std::int32_t Index) {
   TBrenzo_Kontakt* k = ItemAt(*this, &TBrenzoFaze::Kontakty, Index);
-  for (TBrenzo_Kontakt* c = k->Dalsi; c && c != k; c = c->Dalsi) CopyContactParameters(*c, *k);
+  for (TBrenzo_Kontakt* c = k->Dalsi; c && c != k; c = c->Dalsi) CopyContactParameters(*k, *c);
   ItemsChanged();
 }
 
 void TBrenzoFaze::DeleteKontakt(std::int32_t Index) {
   if (!DeleteWithCopies(*this, &TBrenzoFaze::Kontakty, Index)) return;
   if (TBrenzoBase* doc = GetBrenzoBase()) {
-    DropMeshItems(*doc, &TBrenzoFaze::KontaktySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsContacts, false);
   }
 }
 
@@ -390,7 +376,8 @@ namespace {
 void LineSupportsChanged(TBrenzoFaze& Stage) {
   TBrenzoBase* doc = Stage.GetBrenzoBase();
   if (!doc) return;
-  DropMeshItems(*doc, &TBrenzoFaze::PodepreniLinieSit);
+  doc->ClearFazeMeshItems(TBrenzoBase::kMeshItemsLineSupports);
+  doc->CreateMeshLineSupports();
 }
 }  // namespace
 
@@ -451,7 +438,7 @@ void TBrenzoFaze::KontaktSitChanged(std::int32_t Index, bool All) {
   TBrenzo_Kontakt* k = ItemAt(*this, &TBrenzoFaze::KontaktySit, Index);
   for (TBrenzo_Kontakt* c = k->Dalsi; c && c != k; c = c->Dalsi) {
     if (!All && c->Zmena) break;
-    CopyContactParameters(*c, *k);
+    CopyContactParameters(*k, *c);
   }
   ItemsChanged();
 }
@@ -588,6 +575,19 @@ void TBrenzoFaze::CheckKontakt(const TBrenzo_Kontakt& Item, std::int32_t Index, 
     return;
   }
   const TBrenzoBase* doc = GetBrenzoBase();
+  if (doc) {
+    // A contact needs a face on both sides of every mesh edge it covers. An edge that knows no
+    // region at all has not been sorted yet and tells nothing.
+    std::unique_ptr<TWRCollection> edges = FindMeshSegments(Item, *doc);
+    for (std::int32_t j = 0; edges && j < edges->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(edges->GetItem(j));
+      if (edge.Region1 == -1 && edge.Region2 == -1 && edge.ParentRegion == -1) continue;
+      if (edge.Region1 == -1 || edge.Region2 == -1) {
+        Text = Refused("V této poloze kontakt nemůže být zadán!");
+        return;
+      }
+    }
+  }
   const TBrenzoFaze* first = doc ? doc->GetFaze(doc->GetStages().GetBaseIndex()) : this;
   if (SamePositionInList(*first->Dediray, Item, -1)) Text = Refused("Ve stejné poloze je již zadán nosník!");
 }

@@ -3,6 +3,7 @@
 // region values are handed on as the user chooses, and deleting geometry deletes what stands on it.
 
 #include "Brenzo_Base.h"
+#include "Brenzo_LineRecords.h"
 #include "Brenzo_StageItems.h"
 #include "BrenzoTestDocument.h"
 #include "ModelTestSupport.h"
@@ -370,6 +371,7 @@ void FreePoints(TBrenzoBase& Doc) {
     line->IndexLinie = k;
     Doc.VolneLinie->Add(line);
   }
+  Doc.TopologyChanged(TBrenzoBase::kMeshItemsAll, true);  // the topology knows the new geometry
 }
 
 template <class Line>
@@ -477,6 +479,20 @@ TEST_F(StageItems, PositionChecksRefuseAnItemWhereAnotherStands) {
   second.CheckKontakt(*onBeam, -1, text);
   EXPECT_EQ(text, "Ve stejné poloze je již zadán nosník!" + fix);
 
+  // A contact along free line 2 where the mesh edge has a region on one side only.
+  std::unique_ptr<TBrenzo_Kontakt> edgeOfModel(OnFreeLine<TBrenzo_Kontakt>(doc, 2, 2, 3));
+  second.CheckKontakt(*edgeOfModel, -1, text);
+  EXPECT_EQ(text, "");  // an unsorted topology knows no regions yet
+  std::unique_ptr<TWRCollection> edges = FindMeshSegments(*edgeOfModel, doc);
+  ASSERT_TRUE(edges && edges->GetCount() > 0);
+  auto& edge = *static_cast<velt::fem::TQMKLinie*>(edges->GetItem(0));
+  edge.Region1 = 0;
+  second.CheckKontakt(*edgeOfModel, -1, text);
+  EXPECT_EQ(text, "V této poloze kontakt nemůže být zadán!" + fix);
+  edge.Region2 = 0;
+  second.CheckKontakt(*edgeOfModel, -1, text);
+  EXPECT_EQ(text, "");
+
   std::unique_ptr<TBrenzo_DediraPrvek> beam(OnFreeLine<TBrenzo_DediraPrvek>(doc, 0, 0, 1));
   first.CheckDedira(*beam, -1, text);
   EXPECT_EQ(text, "Nosníkový prvek ve stejné poloze je již zadán!" + fix);
@@ -543,6 +559,35 @@ TEST_F(StageItems, FourStageDocumentEditedThroughTheStagesSavesAndReopensLinked)
   EXPECT_EQ(read->GetFaze(4)->Kotvy->GetItem(2)->UzelKonce, 8);
   EXPECT_EQ(read->GetFaze(4)->Podepreni->GetItem(0)->IndexBodu, 3);
   EXPECT_EQ(read->GetFaze(4)->Dediray->GetItem(0)->IndexLinie, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageItems, NewBeamKeepsASideContactOnlyWhereARegionLies) {
+  TBrenzoBase doc;
+  FreePoints(doc);
+  auto newBeam = [&] {
+    auto* beam = OnFreeLine<TBrenzo_DediraPrvek>(doc, 0, 0, 1);
+    beam->KontaktVlevo = beam->KontaktVpravo = true;
+    beam->KorigUseky = FindMeshSegments(*beam, doc);
+    return beam;
+  };
+  TBrenzoFaze& first = *doc.GetFaze(1);
+  // Unsorted, the mesh line knows no regions: the switches stay as entered.
+  TBrenzo_DediraPrvek* unknown = first.Dediray->GetItem(first.AddDedira(newBeam()));
+  EXPECT_TRUE(unknown->KontaktVlevo);
+  EXPECT_TRUE(unknown->KontaktVpravo);
+  first.DeleteDedira(0);
+
+  TBrenzo_DediraPrvek* beam = newBeam();
+  ASSERT_TRUE(beam->KorigUseky && beam->KorigUseky->GetCount() == 1);
+  auto& edge = *static_cast<velt::fem::TQMKLinie*>(beam->KorigUseky->GetItem(0));
+  edge.Region1 = 0;  // a region on the left of the beam's run only
+  first.AddDedira(beam);
+  EXPECT_TRUE(beam->KontaktVlevo);
+  EXPECT_FALSE(beam->KontaktVpravo);
 }
 
 }  // namespace
