@@ -540,6 +540,13 @@ bool TBrenzoFaze::SetOblastAktivita(std::int32_t Region, std::int32_t Activity) 
   return true;
 }
 
+// ---- Layer soils
+
+void TBrenzoFaze::PrirazeniChanged() {
+  TakePrirazeni();
+  if (TBrenzoBase* doc = GetBrenzoBase()) doc->ResetAllFazeResults(GetIndex());
+}
+
 // ---- Water
 
 namespace {

@@ -773,3 +773,22 @@ TEST_F(StageItems, EditedWaterIsHandedOnAsTheUserChooses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageItems, LayerSoilOfTheFirstStageGoesToTheDocumentAndDropsTheResults) {
+  TBrenzoBase doc;
+  brenzotest::GiveTerrain(doc);
+  Stages(doc, 2);
+  TQLZemina soil;
+  TBrenzoFaze& first = *doc.GetFaze(1);
+  ASSERT_GT(first.GetRozhrani().GetCount(), 0);
+  first.GetRozhrani().GetItem(0)->Zemina = &soil;
+  Computed(doc);
+  first.PrirazeniChanged();
+  EXPECT_EQ(doc.GetRozhrani()->GetItem(0)->Zemina, &soil);
+  EXPECT_EQ(WithResults(doc), "00");
+  EXPECT_TRUE(doc.GetModified());
+}
+
+}  // namespace
