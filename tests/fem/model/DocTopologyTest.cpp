@@ -26,13 +26,18 @@ using velt::TMessageRequest;
 class DocTopology : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The stage's contact check words its messages in the report language.
+    modeltest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()}});
     ProgramVariant = 1;
     velt::SetMessageBoxAnswerer([this](const TMessageRequest& R) {
       Messages.push_back(R.text);
       return Answer;
     });
   }
-  void TearDown() override { velt::SetMessageBoxAnswerer(nullptr); }
+  void TearDown() override {
+    velt::SetMessageBoxAnswerer(nullptr);
+    modeltest::RemoveCzechTexts();
+  }
 
   std::vector<std::string> Messages;
   int Answer = velt::mrYes;
