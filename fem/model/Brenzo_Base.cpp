@@ -204,6 +204,20 @@ const std::vector<std::string>& BrenzoBaseCzechTexts() {
     set(32, "Zvětšete maximální počet výpočtových kroků (současná hodnota = %d).");
     set(33, "Fáze budování ");
     set(34, "Výpočet napjatosti proveden Ko procedurou.");
+    set(35, "Aktivní kontakt č. %d leží v neaktivní oblasti! Ve výpočtu neuvažován.");
+    set(36, "Aktivní kontakt leží v neaktivní oblasti! Ve výpočtu neuvažován.");
+    set(37, "Aktivní kontakt č. %d neleží mezi aktivními oblastmi! Ve výpočtu neuvažován.");
+    set(38, "Aktivní kontakt neleží mezi aktivními oblastmi! Ve výpočtu neuvažován.");
+    set(39, "Aktivní dedira č. %d leží mimo oblasti (nemá kontakty)!");
+    set(40, "Aktivní dedira leží mimo oblasti (nemá kontakty)!");
+    set(41, "Aktivní dedira č. %d leží v neaktivní oblasti! Ve výpočtu neuvažován.");
+    set(42, "Aktivní dedira leží v neaktivní oblasti! Ve výpočtu neuvažován.");
+    set(43, "Dedira č. %d nemá vlevo oblast! Kontakt neuvažován.");
+    set(44, "Kontakt vlevo na nosníku zadán u neaktivní oblasti! Ve výpočtu neuvažován.");
+    set(45, "Dedira č. %d nemá vpravo oblast! Kontakt neuvažován.");
+    set(46, "Kontakt vpravo na nosníku zadán u neaktivní oblasti! Ve výpočtu neuvažován.");
+    set(47, "Dedira č. %d není aktivní! Ve výpočtu neuvažován.");
+    set(48, "Dedira není aktivní! Ve výpočtu neuvažován.");
     set(49, "Fáze budování");
     return t;
   }();
@@ -586,12 +600,6 @@ void TBrenzoBase::Loaded() {
   }
   SetSoilReportKinds();
   TQLBase::SetModified(false);
-}
-
-void TBrenzoBase::RebuildRozhraniEx() {
-  RozhraniEx->Clear();
-  RozhraniEx->SetRange(XMin, XMax);
-  RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani());
 }
 
 void TBrenzoBase::RebuildFreeArc(TBrenzo_VolnaLinie& Line) const {

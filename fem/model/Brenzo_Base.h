@@ -42,6 +42,7 @@
 #include "KVTypes.h"
 #include "QL_Base_2D.h"
 #include "VeltErrorList.h"
+#include "Brenzo_Topology.h"
 
 #include <cstdint>
 #include <functional>
@@ -216,6 +217,72 @@ class TBrenzoFaze : public TQLFaze2D,
   void CreateParts();
   void CreateSections();
   void SetSectionOwners();
+
+  // Stage items across stages: an item added here gets a linked copy in every later stage, an
+  // edit travels down the copies, a deletion removes the item from here on.
+ public:
+  std::int32_t AddPritizeni(TBrenzoPritizeni* Item);
+  void PritizeniChanged(std::int32_t Index);
+  void DeletePritizeni(std::int32_t Index);
+  // Numbers the anchor from the document's counter: element n, nodes 2n - 1 and 2n.
+  std::int32_t AddKotva(TBrenzoKotva* Item);
+  void KotvaChanged(std::int32_t Index);
+  void DeleteKotva(std::int32_t Index);
+  using TQLFaze2D::AddKotva;
+  void UpdateKotva(std::int32_t Index) override;
+  void UpdateKotvy() override;
+  // Beams and line supports are entered in the first stage only.
+  std::int32_t AddDedira(TBrenzo_DediraPrvek* Item);
+  void DediraChanged(std::int32_t Index);
+  void DeleteDedira(std::int32_t Index);
+  std::int32_t AddKontakt(TBrenzo_Kontakt* Item);
+  void KontaktChanged(std::int32_t Index);
+  void DeleteKontakt(std::int32_t Index);
+  std::int32_t AddPodepreni(TBrenzoPodepreni* Item);
+  void PodepreniChanged(std::int32_t Index, bool All);
+  void DeletePodepreni(std::int32_t Index);
+  std::int32_t AddPodepreniLinie(TBrenzoPodepreniLinie* Item);
+  void PodepreniLinieChanged(std::int32_t Index);
+  void DeletePodepreniLinie(std::int32_t Index);
+  std::int32_t AddDediraSit(TBrenzo_DediraPrvek* Item);
+  void DediraSitChanged(std::int32_t Index, bool All);
+  std::int32_t AddKontaktSit(TBrenzo_Kontakt* Item);
+  void KontaktSitChanged(std::int32_t Index, bool All);
+  std::int32_t AddPodepreniLinieSit(TBrenzoPodepreniLinie* Item);
+  void PodepreniLinieSitChanged(std::int32_t Index, bool All);
+  // The copies that held the item's old value follow the new one, up to the first that did not;
+  // Force sets every copy.
+  void SetKontaktActive(TBrenzo_Kontakt* Item, bool Value, bool Force);
+  void SetDediraActive(TBrenzo_DediraPrvek* Item, bool Value, bool Force);
+  void SetPodepreniActive(TBrenzoPodepreni* Item, bool Value, bool Force);
+  void SetPodepreniLinieActive(TBrenzoPodepreniLinie* Item, bool Value, bool Force);
+  // A region's soil or activity, handed on to later stages as the user chooses; false when the
+  // user cancelled (nothing changed).
+  bool SetOblastZemina(std::int32_t Region, TQLZemina* Soil);
+  bool SetOblastAktivita(std::int32_t Region, std::int32_t Activity);
+  void VodaChanged() override;
+  // After a soil was given to a layer: the soils go to the layers, the results from here on go;
+  // the stages' geometry stays, the layer outlines being unchanged.
+  void PrirazeniChanged() override;
+  // Hands this stage's water on to later stages; Old is the water as it was before the edit.
+  void VodaEdited(const TQLVoda2D& Old);
+  // Position checks of the input dialogs: empty Text accepts; Index is the edited item's own.
+  void CheckKontakt(const TBrenzo_Kontakt& Item, std::int32_t Index, std::string& Text) const;
+  void CheckDedira(const TBrenzo_DediraPrvek& Item, std::int32_t Index, std::string& Text) const;
+  void CheckPodepreni(const TBrenzoPodepreni& Item, std::int32_t Index, std::string& Text) const;
+  void CheckPodepreniLinie(const TBrenzoPodepreniLinie& Item, std::int32_t Index, std::string& Text) const;
+  // Only the results from this stage on are dropped.
+  void ItemsChanged();
+  // Why a mesh contact or one side (1 left, 0 right) of a mesh beam takes no part in the analysis
+  // (empty Text when it does); Code 1 a missing or inactive item, 2 an inactive region.
+  void CheckKontaktSit(const TBrenzo_Kontakt& Item, std::string& Text) const;
+  void CheckDediraSit(const TBrenzo_DediraPrvek& Item, std::int32_t Side, std::string& Text, std::int32_t& Code) const;
+  // The mesh region on that side of a mesh beam (-1 none) and its soil in this stage.
+  TQLZemina* GetSideRegion(const TBrenzo_DediraPrvek& Item, std::int32_t Side, std::int32_t& Region) const;
+  bool IsPlasticAnalysis() const;
+  // The mesh beam (-1 none) or contact (nil none) an element of the solver output belongs to.
+  std::int32_t FindDediraSitOfElement(std::int32_t Element) const;
+  TBrenzo_Kontakt* FindKontaktOfElement(std::int32_t Element) const;
 };
 
 // The stages of the document, from 1, owning them.
@@ -333,14 +400,16 @@ class TBrenzoBase : public TQLBase2D,
   // Pore pressure in kPa at P in the stage.
   double PorePressureAt(const TXYPt& P, const TBrenzoFaze& Faze) const;
 
-  // Hooks of the geometry and mesh work run after reading; until that work joins they keep the
-  // derived lists as they are.
+  // The derived geometry rebuilt after reading and after edits. The extended interfaces and the
+  // mesh lines of the line items exist only once the topology has lines.
   virtual void RebuildRozhraniEx();
-  virtual void SyncMeshLineItems() {}
+  virtual void SyncMeshLineItems();
   virtual void RebuildVsechnyBody() {}
   virtual void RebuildVsechnyLinie() {}
-  virtual void TopologyChanged(bool, bool) {}
-  virtual bool ConfirmMeshLoss() const { return true; }
+  // The reaction to every edit: drops the mesh (and the topology with Rebuild, refilling it),
+  // empties the stages' mesh items of ClearItems (flags below; true is all); always false.
+  virtual bool TopologyChanged(std::int32_t ClearItems, bool Rebuild);
+  virtual bool ConfirmMeshLoss() const;
   // Rebuilds a free arc line's definition from its stored centre, radius and direction.
   void RebuildFreeArc(TBrenzo_VolnaLinie& Line) const;
 
@@ -360,6 +429,42 @@ class TBrenzoBase : public TQLBase2D,
   velt::com::HRESULT GetCount(std::int32_t* Count) override;
   velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
 
+  // Topology and mesh generation, and the stages' items made from the mesh.
+  // Flags of ClearFazeMeshItems: bit 0 everything, 1 regions, 2 mesh beams, 3 mesh contacts,
+  // 4 mesh line supports.
+  enum : std::int32_t { kMeshItemsAll = 1, kMeshItemsRegions = 2, kMeshItemsBeams = 4, kMeshItemsContacts = 8,
+                        kMeshItemsLineSupports = 16 };
+  // The generator's input from the base interfaces, the free points and the free lines.
+  void FillTopology();
+  // Full drops the topology too; either way all results go and the document is modified.
+  void ClearMesh(bool Full);
+  void ClearMeshData(bool Full);
+  void ClearFazeMeshItems(std::int32_t Flags);
+  // Sorts and corrects the topology unless it is already; answers the sorted flag.
+  bool SortTopology(velt::sorter2d::I2DSortProgress* Progress);
+  bool SortTopologyShown(bool ShowProgress);
+  // The tunnel document asks its own question first.
+  virtual bool BeforeGenerateMesh() { return true; }
+  // Sorts, generates and makes the stages' mesh items; answers whether a mesh exists afterwards.
+  bool GenerateMesh();
+  // Beam, side and densification values of the topology lines and nodes for the generator.
+  void MarkMeshLines();
+  virtual void AfterMeshGenerated();
+  void CreateRegions();
+  void CreateMeshLineSupports();
+  void AssignRegionSoils(velt::fem::TBrenzoProgress* Progress = nullptr);
+  // Whether a mesh region lies on side 1 (left) or 0 (right) of a line item.
+  bool HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const;
+  // The topology lines under a line item: its own list on a free line, else the extended
+  // interface's segment list; nil when there is none.
+  const TWRCollection* MeshLinesUnder(const TBrenzo_LinieBase& Line) const;
+  // Region and line activity of stage Stage for the mesh.
+  void BuildActivity(std::int32_t Stage, velt::fem::TArrOfBoolean& RegionActive,
+                     velt::fem::TQMKAktivitaLinieArr& LineActive) const;
+  void ShowMeshInfo() const;
+  void ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const;
+  void ShowElementInfo(std::int32_t Element) const;
+
  private:
   void CreateOwned();
   void SetItemOwners();
@@ -370,6 +475,19 @@ class TBrenzoBase : public TQLBase2D,
   void ReadLinksA(TStream& Stream, std::int32_t Version);
   void ReadLinksB(TStream& Stream);
   std::string FMadeWorkFolder;  // the folder this document made; the only one it removes
+
+  // Deleting geometry deletes the stage items that stand on it (with their later copies); each
+  // scan starts again after a deletion, since a deletion shifts the list.
+ public:
+  // The first stage's beams, contacts and line supports on free line K.
+  void DeleteStageItemsOnFreeLine(std::int32_t K);
+  // Every stage's point supports on free point K.
+  void DeleteSupportsOnFreePoint(std::int32_t K);
+  // Every stage's point supports on interface point (I, K), and the first stage's beams,
+  // contacts and line supports with an end on it.
+  void DeleteStageItemsOnInterfacePoint(std::int32_t I, std::int32_t K);
+  // The same for every point of interface I.
+  void DeleteStageItemsOnInterface(std::int32_t I);
 };
 
 // The unit's report texts in the Czech report language, text n at index n - 1.
