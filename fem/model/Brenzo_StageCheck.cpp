@@ -208,9 +208,10 @@ void TBrenzoFaze::PlaceAnchorHeads() {
 
 std::unique_ptr<TXYPtList> TBrenzoFaze::GetTerrainLine(bool Detail) {
   auto result = std::make_unique<TXYPtList>();
+  TBrenzoBase* base = GetBrenzoBase();
   TQMKData* mesh = GetSitData();
-  if (!mesh || mesh->Nodes->GetCount() == 0) return result;
-  if (!mesh->Sorted) mesh->Correct(nullptr);
+  if (!base || !mesh || mesh->Nodes->GetCount() == 0) return result;
+  base->SortTopology(nullptr);
   const std::int32_t nodeCount = mesh->Nodes->GetCount();
   if (nodeCount == 0) return result;
   double xmin = mesh->Node(0)->X, xmax = xmin;
@@ -285,13 +286,11 @@ std::int32_t TBrenzoFaze::BeamElementAt(const TXYPt& P) const {
     const TXYPt b = mesh->MeshNodes.at(static_cast<std::size_t>(element.Nodes[1]));
     const int near = velt::PtNearSegment(a, b, P, 1e-6);
     if (near < 0 || near > 2) continue;
-    const std::int32_t lineIndex = mesh->LineOfBeamElement(e);
-    const TQMKLinie* line = lineIndex >= 0 ? mesh->Line(lineIndex) : nullptr;
+    const std::int32_t line = mesh->LineOfBeamElement(e);
     bool underInactiveBeam = false;
-    for (std::int32_t b2 = DediraySit->GetBaseIndex(); line && b2 <= DediraySit->GetLastIndex(); ++b2) {
-      const TBrenzo_DediraPrvek* beam = DediraySit->GetItem(b2);
-      if (beam->Aktivni || !beam->KorigUseky) continue;
-      if (beam->KorigUseky->IndexOf(line) != -1) underInactiveBeam = true;
+    for (std::int32_t b = DediraySit->GetBaseIndex(); line >= 0 && b <= DediraySit->GetLastIndex(); ++b) {
+      const TBrenzo_DediraPrvek* beam = DediraySit->GetItem(b);
+      if (!beam->Aktivni && beam->IndLinie == line) underInactiveBeam = true;
     }
     if (!underInactiveBeam) return e;
   }

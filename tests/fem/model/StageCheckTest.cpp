@@ -69,6 +69,7 @@ class StageCheck : public ::testing::Test {
     for (velt::fem::TQMKLinie* line : lines) {
       auto* beam = new TBrenzo_DediraPrvek(&doc);
       beam->Aktivni = true;
+      beam->IndLinie = mesh.Lines->IndexOf(line);
       beam->KorigUseky->Add(line);
       stage->DediraySit->Add(beam);
     }
