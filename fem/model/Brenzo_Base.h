@@ -161,8 +161,9 @@ class TBrenzoFaze : public TQLFaze2D,
   // The finite-element stage keeps its water as entered: no update of its own (internal error 63).
   void UpdateVoda() override;
   void FinishOutput() override {}
-  // The stage's input check: its water. The tests of regions, supports and placement need the
-  // mesh and come with it.
+  // The stage's input check before its solver input is written: an empty text when the stage
+  // may be analysed, else the first error found. It moves the heads of anchors entered in this
+  // stage onto the excavation face first.
   void CheckData(std::string& Text) override;
 
   // Drops the results of analysis kind 0 or 1 (internal error 65 for another), with the anchors'
@@ -283,6 +284,27 @@ class TBrenzoFaze : public TQLFaze2D,
   // The mesh beam (-1 none) or contact (nil none) an element of the solver output belongs to.
   std::int32_t FindDediraSitOfElement(std::int32_t Element) const;
   TBrenzo_Kontakt* FindKontaktOfElement(std::int32_t Element) const;
+
+ public:
+  // Input check: anchor heads, the terrain line of the active model and points against the mesh.
+  // Moves the head of every anchor (not strut or geo-reinforcement) entered in this stage to the
+  // nearest point where the anchor's line meets an inactive region, and its copies with it.
+  void PlaceAnchorHeads();
+  // The upper boundary of the active model, left to right (the caller owns the list); empty when
+  // no boundary is found. With Detail the lines' own geometry points, else their end nodes.
+  std::unique_ptr<TXYPtList> GetTerrainLine(bool Detail);
+  // Where a point lies in the mesh: 0 on an element of an active beam (" element=[n]"), 1 on a
+  // mesh node (" node=[n]"), 2 on an edge of an element of an active region (" face=[n]"), 3 in
+  // an element (" element=[n]"), -1 nowhere (empty text). Numbers are indexes plus 1.
+  std::int32_t ClassifyPoint(const TXYPt& P, std::string& Text) const;
+  // The first beam element with the point on it whose mesh line carries no inactive mesh beam
+  // of this stage; -1 when none.
+  std::int32_t BeamElementAt(const TXYPt& P) const;
+  // Whether the mesh region holding the element (by its element range) is active in this stage.
+  bool ElementInActiveRegion(std::int32_t Element) const;
+  // The first mesh edge through the point that belongs to a continuum element of an active
+  // region; -1 when none.
+  std::int32_t FaceAt(const TXYPt& P) const;
 };
 
 // The stages of the document, from 1, owning them.

@@ -410,8 +410,6 @@ void TBrenzoFaze::Loaded() {
   ChybyVstupu = velt::com::ComPtr<velt::errorlist::IVeltErrorList>(velt::errorlist::ErrorList::Create().Get());
 }
 
-void TBrenzoFaze::CheckData(std::string& Text) { Text = GetVoda().CheckData(); }
-
 void TBrenzoFaze::UpdateVoda() { RaiseInternalError(kBrenzoBaseUnit, 63); }
 
 void TBrenzoFaze::ClearResults(std::int32_t Kind) {

@@ -79,7 +79,12 @@ TEST_F(BrenzoBase, NewDocumentHasOneStageAndAsksForSoils) {
   EXPECT_EQ(doc.GetProgramKind(), 17);
   EXPECT_EQ(doc.VolneUzly->GetCount(), 0);
   EXPECT_EQ(doc.VolneLinie->GetCount(), 0);
+  // The current stage is checked first: a new document has no mesh and so no active region.
   std::string text;
+  doc.CheckData(text);
+  EXPECT_EQ(text, "Žádná oblast není aktivní pro výpočet!");
+  // The document's own checks follow the stage's.
+  doc.SetCurrentStage(nullptr);
   doc.CheckData(text);
   EXPECT_EQ(text, "Nejsou zadány žádné zeminy ani tuhá tělesa!");
 
@@ -88,6 +93,7 @@ TEST_F(BrenzoBase, NewDocumentHasOneStageAndAsksForSoils) {
   text.clear();
   doc.CheckData(text);
   EXPECT_EQ(text, "");
+  doc.SetCurrentStage(doc.GetFaze(1));
   // The report sections of the first stage's supports belong to the document.
   EXPECT_TRUE(doc.VystupPodepreni->ZaDokument && doc.VystupPodepreni->Bodove);
   EXPECT_TRUE(doc.VystupPodepreniLinie->ZaDokument && !doc.VystupPodepreniLinie->Bodove);
