@@ -792,3 +792,23 @@ TEST_F(StageItems, LayerSoilOfTheFirstStageGoesToTheDocumentAndDropsTheResults) 
 }
 
 }  // namespace
+
+namespace {
+
+// A deletion in a stage other than the current one (as the geometry cascades do) cuts the chain
+// at the deleted item's own predecessor.
+TEST_F(StageItems, DeletingOutsideTheCurrentStageCutsTheRightChain) {
+  TBrenzoBase doc;
+  Stages(doc, 4);
+  doc.GetFaze(1)->AddPodepreni(new TBrenzoPodepreni(&doc));
+  doc.GetFaze(3)->AddPodepreni(new TBrenzoPodepreni(&doc));
+  doc.SetCurrentStage(doc.GetFaze(4));
+  doc.GetFaze(2)->DeletePodepreni(0);
+  EXPECT_EQ(doc.GetFaze(1)->Podepreni->GetItem(0)->Dalsi, nullptr);
+  EXPECT_EQ(doc.GetFaze(2)->Podepreni->GetCount(), 0);
+  ASSERT_EQ(doc.GetFaze(3)->Podepreni->GetCount(), 1);
+  EXPECT_EQ(doc.GetFaze(3)->Podepreni->GetItem(0)->Dalsi, doc.GetFaze(4)->Podepreni->GetItem(0));
+  EXPECT_EQ(doc.GetFaze(4)->Podepreni->GetCount(), 1);
+}
+
+}  // namespace
