@@ -211,8 +211,8 @@ class TBrenzoFaze : public TQLFaze2D,
   TLongintList* GetVysledkoveUzly() const override { return VystupniUzly.get(); }
   // Which mesh elements an analysis beam or contact covers is known once the mesh items are
   // split along the mesh; until then no element belongs to one.
-  std::int32_t BeamOfElement(std::int32_t) const override { return -1; }
-  TBrenzo_Kontakt* ContactOfElement(std::int32_t) const override { return nullptr; }
+  std::int32_t BeamOfElement(std::int32_t Element) const override { return FindDediraSitOfElement(Element); }
+  TBrenzo_Kontakt* ContactOfElement(std::int32_t Element) const override { return FindKontaktOfElement(Element); }
 
  private:
   void CreateParts();
