@@ -80,7 +80,9 @@ inline void FillDocument(TBrenzoBase& Doc) {
   TBrenzoFaze* second = Doc.AddFaze();
   second->Kotvy->GetItem(1)->Predpeti = 250;
   second->UzlyTerenu->Add(1);
-
+  // The lists of every point and line follow the geometry, as after any edit of the document.
+  Doc.RebuildVsechnyBody();
+  Doc.RebuildVsechnyLinie();
 }
 
 }  // namespace brenzotest
