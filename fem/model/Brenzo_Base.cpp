@@ -588,12 +588,6 @@ void TBrenzoBase::Loaded() {
   TQLBase::SetModified(false);
 }
 
-void TBrenzoBase::RebuildRozhraniEx() {
-  RozhraniEx->Clear();
-  RozhraniEx->SetRange(XMin, XMax);
-  RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani());
-}
-
 void TBrenzoBase::RebuildFreeArc(TBrenzo_VolnaLinie& Line) const {
   velt::TObloukDef def;
   def.Method = 2;

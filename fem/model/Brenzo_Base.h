@@ -42,6 +42,7 @@
 #include "KVTypes.h"
 #include "QL_Base_2D.h"
 #include "VeltErrorList.h"
+#include "Brenzo_Topology.h"
 
 #include <cstdint>
 #include <functional>
@@ -386,14 +387,16 @@ class TBrenzoBase : public TQLBase2D,
   // Pore pressure in kPa at P in the stage.
   double PorePressureAt(const TXYPt& P, const TBrenzoFaze& Faze) const;
 
-  // Hooks of the geometry and mesh work run after reading; until that work joins they keep the
-  // derived lists as they are.
+  // The derived geometry rebuilt after reading and after edits. The extended interfaces and the
+  // mesh lines of the line items exist only once the topology has lines.
   virtual void RebuildRozhraniEx();
-  virtual void SyncMeshLineItems() {}
+  virtual void SyncMeshLineItems();
   virtual void RebuildVsechnyBody();
   virtual void RebuildVsechnyLinie();
-  virtual void TopologyChanged(bool, bool) {}
-  virtual bool ConfirmMeshLoss() const { return true; }
+  // The reaction to every edit: drops the mesh (and the topology with Rebuild, refilling it),
+  // empties the stages' mesh items of ClearItems (flags below; true is all); always false.
+  virtual bool TopologyChanged(std::int32_t ClearItems, bool Rebuild);
+  virtual bool ConfirmMeshLoss() const;
   // Rebuilds a free arc line's definition from its stored centre, radius and direction.
   void RebuildFreeArc(TBrenzo_VolnaLinie& Line) const;
 
@@ -412,6 +415,42 @@ class TBrenzoBase : public TQLBase2D,
   velt::com::HRESULT GetTitle(std::string* Title) override;
   velt::com::HRESULT GetCount(std::int32_t* Count) override;
   velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+
+  // Topology and mesh generation, and the stages' items made from the mesh.
+  // Flags of ClearFazeMeshItems: bit 0 everything, 1 regions, 2 mesh beams, 3 mesh contacts,
+  // 4 mesh line supports.
+  enum : std::int32_t { kMeshItemsAll = 1, kMeshItemsRegions = 2, kMeshItemsBeams = 4, kMeshItemsContacts = 8,
+                        kMeshItemsLineSupports = 16 };
+  // The generator's input from the base interfaces, the free points and the free lines.
+  void FillTopology();
+  // Full drops the topology too; either way all results go and the document is modified.
+  void ClearMesh(bool Full);
+  void ClearMeshData(bool Full);
+  void ClearFazeMeshItems(std::int32_t Flags);
+  // Sorts and corrects the topology unless it is already; answers the sorted flag.
+  bool SortTopology(velt::sorter2d::I2DSortProgress* Progress);
+  bool SortTopologyShown(bool ShowProgress);
+  // The tunnel document asks its own question first.
+  virtual bool BeforeGenerateMesh() { return true; }
+  // Sorts, generates and makes the stages' mesh items; answers whether a mesh exists afterwards.
+  bool GenerateMesh();
+  // Beam, side and densification values of the topology lines and nodes for the generator.
+  void MarkMeshLines();
+  virtual void AfterMeshGenerated();
+  void CreateRegions();
+  void CreateMeshLineSupports();
+  void AssignRegionSoils(velt::fem::TBrenzoProgress* Progress = nullptr);
+  // Whether a mesh region lies on side 1 (left) or 0 (right) of a line item.
+  bool HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const;
+  // The topology lines under a line item: its own list on a free line, else the extended
+  // interface's segment list; nil when there is none.
+  const TWRCollection* MeshLinesUnder(const TBrenzo_LinieBase& Line) const;
+  // Region and line activity of stage Stage for the mesh.
+  void BuildActivity(std::int32_t Stage, velt::fem::TArrOfBoolean& RegionActive,
+                     velt::fem::TQMKAktivitaLinieArr& LineActive) const;
+  void ShowMeshInfo() const;
+  void ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const;
+  void ShowElementInfo(std::int32_t Element) const;
 
  private:
   void CreateOwned();

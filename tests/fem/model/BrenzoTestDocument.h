@@ -12,9 +12,8 @@ namespace brenzotest {
 inline void GiveTerrain(TBrenzoBase& Doc) {
   Doc.XMin = Doc.GetRozhrani()->XMin = 0;
   Doc.XMax = Doc.GetRozhrani()->XMax = 20;
-  auto* terrain = new TQLRozhrani2D(0, 20);
-  for (const TBodRady& p : {MakeBodRady(true, 0, 0), MakeBodRady(true, 20, 0)}) terrain->Add(&p);
-  Doc.GetRozhrani()->Add(terrain);
+  // A through row over the range has its two end points already.
+  Doc.GetRozhrani()->Add(new TQLRozhrani2D(0, 20));
   Doc.ProfilChanged();
 }
 

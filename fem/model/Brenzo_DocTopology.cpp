@@ -1,0 +1,597 @@
+// The finite-element document's topology and mesh work: filling the generator's input from the
+// model, keeping the input, the mesh and the stages' mesh items consistent after an edit, driving
+// sorting and generation, making the stages' regions and mesh items after a new mesh, the
+// activity arrays of a stage, and the diagnostics of the mesh frame.
+
+#include "Brenzo_Base.h"
+#include "Brenzo_LineRecords.h"
+#include "Brenzo_ReportSupp.h"
+#include "Brenzo_Topology.h"
+#include "HXOPoly.h"
+#include "KVMessage.h"
+#include "QL_Zeminy.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+using velt::fem::TQMKData;
+using velt::fem::TQMKLinie;
+
+namespace velt::fem {
+namespace {
+
+TBrenzoProgressHandler& ProgressHandler() {
+  static TBrenzoProgressHandler handler;
+  return handler;
+}
+
+TBrenzoErrorListHandler& ErrorListHandler() {
+  static TBrenzoErrorListHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void SetBrenzoProgressHandler(TBrenzoProgressHandler Handler) { ProgressHandler() = std::move(Handler); }
+void SetBrenzoErrorListHandler(TBrenzoErrorListHandler Handler) { ErrorListHandler() = std::move(Handler); }
+
+void ShowBrenzoErrorList(const std::string& Title, errorlist::IVeltErrorList* Errors) {
+  std::int32_t count = 0;
+  if (!Errors || Errors->get_Count(&count) != com::S_OK || count == 0) return;
+  if (ErrorListHandler()) {
+    ErrorListHandler()(Title, Errors);
+    return;
+  }
+  AppMessage(Title, mkError, mbOK);
+}
+
+TBrenzoProgress::TBrenzoProgress(std::string Caption) : FCaption(std::move(Caption)) {
+  if (ProgressHandler()) ProgressHandler()(FCaption, std::string(), false);
+}
+
+TBrenzoProgress::~TBrenzoProgress() {
+  if (ProgressHandler()) ProgressHandler()(FCaption, std::string(), true);
+}
+
+void TBrenzoProgress::SetText(const std::string& Text) {
+  if (ProgressHandler()) ProgressHandler()(FCaption, Text, false);
+}
+
+com::HRESULT TBrenzoProgress::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == meshgen::I2DGenProgress::iid() || iid == com::IUnknown::iid()) {
+    *object = static_cast<meshgen::I2DGenProgress*>(this);
+    return com::S_OK;
+  }
+  if (iid == sorter2d::I2DSortProgress::iid()) {
+    *object = static_cast<sorter2d::I2DSortProgress*>(this);
+    return com::S_OK;
+  }
+  *object = nullptr;
+  return com::E_NOINTERFACE;
+}
+
+com::HRESULT TBrenzoProgress::ChangeText(const char* AText) {
+  SetText(AText ? AText : "");
+  return com::S_OK;
+}
+
+}  // namespace velt::fem
+
+namespace {
+
+template <class F>
+void ForEachStage(const TBrenzoBase& Doc, F&& Fn) {
+  for (std::int32_t s = Doc.GetStages().GetBaseIndex(); s <= Doc.GetStages().GetLastIndex(); ++s) Fn(*Doc.GetFaze(s));
+}
+
+template <class L, class F>
+void ForEachItem(const L& List, F&& Fn) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) Fn(*List.GetItem(i));
+}
+
+TBrenzoFaze* FirstStage(const TBrenzoBase& Doc) {
+  if (Doc.GetStages().GetCount() == 0) return nullptr;
+  return Doc.GetFaze(Doc.GetStages().GetBaseIndex());
+}
+
+std::string Printf(const char* Format, auto... Args) {
+  char buffer[1024];
+  std::snprintf(buffer, sizeof buffer, Format, Args...);
+  return buffer;
+}
+
+// The region on side s (1 left, 0 right) of a topology line seen in the direction of a line item.
+std::int32_t RegionOnSide(const TQMKLinie& Edge, const TBrenzo_LinieBase& Line, std::int32_t Side) {
+  const bool alike = EdgeRunsLikeLine(Edge, Line);
+  const bool left = (Side == 1) == alike;
+  return left ? Edge.Region1 : Edge.Region2;
+}
+
+
+// A mesh item made from an entered line item over one topology line: a clone lying on the mesh
+// line, with the entered item's index, the line's index, its end nodes and its shape.
+template <class T>
+T* MakeMeshItem(const T& Source, std::int32_t SourceIndex, const TQMKData& Mesh, std::int32_t Edge,
+                std::int32_t Kind) {
+  T* item = static_cast<T*>(Source.Clone(0).release());
+  const TQMKLinie& line = *Mesh.Line(Edge);
+  item->KorigTopo = true;
+  item->TopologickyTyp = Kind;
+  item->IndexParent = SourceIndex;
+  item->IndLinie = Edge;
+  item->GeometrickyTyp = line.LineKind;
+  item->Index1 = line.StartNode ? Mesh.Nodes->IndexOf(line.StartNode) : -1;
+  item->Index2 = line.EndNode ? Mesh.Nodes->IndexOf(line.EndNode) : -1;
+  item->Stred = line.Centre;
+  item->Polomer = line.Radius;
+  item->KladnySmysl = line.PositiveSense;
+  item->KorigUseky = NewRefCollection();
+  item->KorigUseky->Add(const_cast<TQMKLinie*>(&line));
+  return item;
+}
+
+// Appends the item to the list of stage From and a linked copy of it to every later stage.
+template <class T, class L>
+void AddLinked(const TBrenzoBase& Doc, std::int32_t From, T* Item, std::unique_ptr<L> TBrenzoFaze::*List) {
+  (Doc.GetFaze(From)->*List)->Add(Item);
+  T* member = Item;
+  for (std::int32_t s = From + 1; s <= Doc.GetStages().GetLastIndex(); ++s) {
+    T* copy = static_cast<T*>(member->Clone(0).release());
+    member->Dalsi = copy;
+    copy->Predchozi = member;
+    (Doc.GetFaze(s)->*List)->Add(copy);
+    member = copy;
+  }
+}
+
+// Whether an active mesh contact takes part: it must lie between active regions (or inside one
+// active region).
+bool MeshContactUsable(const TBrenzoFaze& Stage, const TBrenzo_Kontakt& Contact, const TQMKData& Mesh) {
+  if (!Contact.Aktivni || !Mesh.Lines->ValidIndex(Contact.IndLinie)) return false;
+  const TQMKLinie& line = *Mesh.Line(Contact.IndLinie);
+  auto active = [&](std::int32_t Region) {
+    return Region >= 0 && Region < Stage.Oblasti->GetCount() &&
+           Stage.Oblasti->GetItem(Stage.Oblasti->GetBaseIndex() + Region)->Aktivni == TBrenzo_Oblast::kAktivni;
+  };
+  if (line.Region1 == line.Region2 && line.Region1 == line.ParentRegion) return active(line.Region1);
+  return active(line.Region1) && active(line.Region2);
+}
+
+}  // namespace
+
+void TBrenzoBase::FillTopology() {
+  std::vector<std::unique_ptr<velt::THXPolygon>> polygons;
+  GetRozhrani()->GetAllRegions(polygons, YMin);
+  for (auto& polygon : polygons) {
+    if (polygon && polygon->GetCount() >= 3) SitData->AddRegion(*polygon);
+    polygon.reset();
+  }
+  ForEachItem(*VolneUzly, [&](const TBrenzo_VolnyUzel& p) { SitData->AddNode(p.Bod); });
+  ForEachItem(*VolneLinie, [&](const TBrenzo_VolnaLinie& line) {
+    switch (line.GeometrickyTyp) {
+      case TBrenzo_LinieBase::kUsecka:
+        SitData->AddLine(line.GetStartPoint(), line.GetEndPoint());
+        break;
+      case TBrenzo_LinieBase::kOblouk:
+        SitData->AddArc(line.GetStartPoint(), line.GetEndPoint(), line.Stred, line.Polomer, line.KladnySmysl);
+        break;
+      case TBrenzo_LinieBase::kKruznice:
+        SitData->AddCircle(line.Stred, line.Polomer, 0, line.KladnySmysl);
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+bool TBrenzoBase::TopologyChanged(std::int32_t ClearItems, bool Rebuild) {
+  ClearMesh(Rebuild);
+  if (Rebuild) FillTopology();
+  ClearFazeMeshItems(ClearItems);
+  if (Rebuild) {
+    const TBrenzoFaze* first = FirstStage(*this);
+    if (first && (first->Dediray->GetCount() > 0 || first->Kontakty->GetCount() > 0)) SortTopologyShown(false);
+  }
+  return false;
+}
+
+void TBrenzoBase::ClearMeshData(bool Full) {
+  if (Full)
+    SitData->ClearData();
+  else
+    SitData->ClearMesh();
+}
+
+void TBrenzoBase::ClearMesh(bool Full) {
+  ClearMeshData(Full);
+  UpdateFazes();
+  SetModified(true);
+  ForEachStage(*this, [](TBrenzoFaze& stage) {
+    ForEachItem(*stage.Kotvy, [](TBrenzoKotva& anchor) {
+      anchor.Prvky.clear();
+      anchor.UzelHlavy = anchor.UzelKonce = -1;
+    });
+    stage.PodepreniLinie->ClearReactions();
+    stage.PodepreniLinieSit->ClearReactions();
+  });
+}
+
+void TBrenzoBase::ClearFazeMeshItems(std::int32_t Flags) {
+  const bool all = (Flags & kMeshItemsAll) != 0;
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    if (all || (Flags & kMeshItemsRegions)) stage.Oblasti->Clear();
+    if (all || (Flags & kMeshItemsBeams)) stage.DediraySit->Clear();
+    if (all || (Flags & kMeshItemsContacts)) stage.KontaktySit->Clear();
+    if (all || (Flags & kMeshItemsLineSupports)) stage.PodepreniLinieSit->Clear();
+  });
+}
+
+bool TBrenzoBase::SortTopology(velt::sorter2d::I2DSortProgress* Progress) {
+  if (!SitData->Sorted) SitData->Correct(Progress);
+  return SitData->Sorted;
+}
+
+bool TBrenzoBase::SortTopologyShown(bool ShowProgress) {
+  static const std::string caption = "Třídění a korekce topologie";
+  std::unique_ptr<velt::fem::TBrenzoProgress> progress;
+  if (ShowProgress)
+    progress = std::make_unique<velt::fem::TBrenzoProgress>(caption);
+  else if (OnTextPrubehu)
+    OnTextPrubehu(caption);
+  if (!SortTopology(progress.get())) velt::fem::ShowBrenzoErrorList("Chyba korekce dat", SitData->SortErrors.Get());
+  progress.reset();
+  if (!ShowProgress && OnTextPrubehu) OnTextPrubehu(std::string());
+  return SitData->Sorted;
+}
+
+bool TBrenzoBase::GenerateMesh() {
+  velt::fem::TBrenzoProgress progress("Generování sítě konečných prvků");
+  if (!SortTopology(&progress)) {
+    velt::fem::ShowBrenzoErrorList("Chyba korekce dat", SitData->SortErrors.Get());
+    return false;
+  }
+  RebuildRozhraniEx();
+  MarkMeshLines();
+  SitData->Generate(&progress);
+  if (!SitData->MeshValid) {
+    velt::fem::ShowBrenzoErrorList("Chyba generace dat", SitData->MeshErrors.Get());
+    return false;
+  }
+  AfterMeshGenerated();
+  AssignRegionSoils(&progress);
+  SyncMeshLineItems();
+  UpdateFazes();
+  SetModified(true);
+  return true;
+}
+
+void TBrenzoBase::RebuildRozhraniEx() {
+  if (SitData->Lines->GetCount() == 0) return;
+  RozhraniEx = std::make_unique<TBrenzoRozhraniExList>(XMin, XMax);
+  RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani());
+  for (std::int32_t i = RozhraniEx->GetBaseIndex(); i <= RozhraniEx->GetLastIndex(); ++i) {
+    TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(i);
+    row.RebuildSegments([&](std::int32_t Segment, TWRCollection& Lines) {
+      const std::int32_t k = row.GetBaseIndex() + Segment;
+      const TBodRady a = row.GetPoint(k), b = row.GetPoint(k + 1);
+      const auto found = SitData->LinesAlongSegment(TXYPt{a.X, a.Y}, TXYPt{b.X, b.Y});
+      for (std::int32_t j = 0; j < found->GetCount(); ++j) Lines.Add(found->GetItem(j));
+    });
+  }
+  RebuildMeshSegments(*VolneLinie, *this);
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    RebuildMeshSegments(*stage.Dediray, *this);
+    RebuildMeshSegments(*stage.Kontakty, *this);
+    RebuildMeshSegments(*stage.PodepreniLinie, *this);
+  });
+}
+
+const TWRCollection* TBrenzoBase::MeshLinesUnder(const TBrenzo_LinieBase& Line) const {
+  if (Line.Volna || Line.KorigTopo) return Line.KorigUseky.get();
+  if (!RozhraniEx->ValidIndex(Line.IndexRozhr1)) return Line.KorigUseky.get();
+  const TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(Line.IndexRozhr1);
+  const std::int32_t segment = Line.IndexLinie;
+  if (segment < 0 || segment >= row.SegmentCount()) return Line.KorigUseky.get();
+  return &row.Segment(segment);
+}
+
+void TBrenzoBase::MarkMeshLines() {
+  for (std::int32_t i = 0; i < SitData->Lines->GetCount(); ++i) SitData->Line(i)->ClearLineFlags();
+  if (const TBrenzoFaze* first = FirstStage(*this)) {
+    ForEachItem(*first->Dediray, [&](const TBrenzo_DediraPrvek& beam) {
+      const TWRCollection* lines = MeshLinesUnder(beam);
+      if (!lines) return;
+      const bool left = HasRegionOnSide(beam, 1), right = HasRegionOnSide(beam, 0);
+      for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
+        auto* edge = static_cast<TQMKLinie*>(lines->GetItem(j));
+        edge->IsBeam = true;
+        const bool alike = EdgeRunsLikeLine(*edge, beam);
+        edge->HasTransition1 = alike ? left : right;
+        edge->HasTransition2 = alike ? right : left;
+      }
+    });
+    ForEachItem(*first->Kontakty, [&](const TBrenzo_Kontakt& contact) {
+      if (const TWRCollection* lines = MeshLinesUnder(contact))
+        for (std::int32_t j = 0; j < lines->GetCount(); ++j) static_cast<TQMKLinie*>(lines->GetItem(j))->HasTransition1 = true;
+    });
+  }
+  for (std::int32_t i = 0; i < SitData->Nodes->GetCount(); ++i) TQMKData::ClearNodeZahusteni(*SitData->Node(i));
+  ForEachItem(*ZahusUzly, [&](const TBrenzo_ZahusUzlu& point) {
+    const std::int32_t node = SitData->FindNode(point.GetPoint());
+    if (node >= 0) SitData->SetNodeZahusteni(node, point.Polomer, point.DelkaPrvku);
+  });
+  for (std::int32_t i = 0; i < SitData->Lines->GetCount(); ++i) TQMKData::ClearLineZahusteni(*SitData->Line(i));
+  ForEachItem(*ZahusLinie, [&](const TBrenzo_ZahusLinie& line) {
+    const TWRCollection* lines = MeshLinesUnder(line);
+    if (!lines) return;
+    for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
+      const std::int32_t index = SitData->Lines->IndexOf(lines->GetItem(j));
+      if (index >= 0) SitData->SetLineZahusteni(index, line.Polomer, line.Delka);
+    }
+  });
+}
+
+bool TBrenzoBase::HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const {
+  const TWRCollection* lines = MeshLinesUnder(Line);
+  if (!lines) return false;
+  for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
+    const auto& edge = *static_cast<const TQMKLinie*>(lines->GetItem(j));
+    if (edge.Region1 == -1 && edge.Region2 == -1 && edge.ParentRegion == -1) continue;
+    if (edge.Region1 == edge.Region2 && edge.Region1 == edge.ParentRegion) return true;
+    if (RegionOnSide(edge, Line, Side) != -1) return true;
+  }
+  return false;
+}
+
+void TBrenzoBase::AfterMeshGenerated() {
+  if (!SitData->Sorted) return;
+  CreateRegions();
+  CreateMeshLineSupports();
+  TBrenzoFaze* first = FirstStage(*this);
+  if (!first) return;
+  if (first->DediraySit->GetCount() == 0) {
+    ForEachStage(*this, [](TBrenzoFaze& stage) { stage.DediraySit->Clear(); });
+    for (std::int32_t b = first->Dediray->GetBaseIndex(); b <= first->Dediray->GetLastIndex(); ++b) {
+      const TWRCollection* lines = MeshLinesUnder(*first->Dediray->GetItem(b));
+      for (std::int32_t j = 0; lines && j < lines->GetCount(); ++j) {
+        const std::int32_t edge = SitData->Lines->IndexOf(lines->GetItem(j));
+        const TBrenzo_DediraPrvek& source = *first->Dediray->GetItem(b);
+        TBrenzo_DediraPrvek* beam = MakeMeshItem(source, b, *SitData, edge, 4);
+        for (TBrenzo_Kontakt* side : {beam->ParametryVlevo.get(), beam->ParametryVpravo.get()}) {
+          if (!side) continue;
+          CopyBeamEnds(*beam, *side);
+          side->KorigTopo = true;
+          side->IndexParent = b;
+        }
+        OrientLikeSource(*beam, source);
+        TransferBeamJoints(*beam, source);
+        AddLinked(*this, first->GetIndex(), beam, &TBrenzoFaze::DediraySit);
+      }
+    }
+  }
+  if (first->KontaktySit->GetCount() == 0) {
+    ForEachStage(*this, [](TBrenzoFaze& stage) { stage.KontaktySit->Clear(); });
+    for (std::int32_t c = first->Kontakty->GetBaseIndex(); c <= first->Kontakty->GetLastIndex(); ++c) {
+      const TWRCollection* lines = MeshLinesUnder(*first->Kontakty->GetItem(c));
+      for (std::int32_t j = 0; lines && j < lines->GetCount(); ++j) {
+        const std::int32_t edge = SitData->Lines->IndexOf(lines->GetItem(j));
+        AddLinked(*this, first->GetIndex(), MakeMeshItem(*first->Kontakty->GetItem(c), c, *SitData, edge, 5),
+                  &TBrenzoFaze::KontaktySit);
+      }
+    }
+  }
+}
+
+void TBrenzoBase::CreateRegions() {
+  TBrenzoFaze* first = FirstStage(*this);
+  if (!first || first->Oblasti->GetCount() > 0) return;
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    stage.Oblasti->Clear();
+    for (std::int32_t r = 0; r < SitData->Regions->GetCount(); ++r) stage.Oblasti->Add(new TBrenzo_Oblast());
+  });
+}
+
+void TBrenzoBase::CreateMeshLineSupports() {
+  TBrenzoFaze* first = FirstStage(*this);
+  if (!first || first->PodepreniLinieSit->GetCount() > 0) return;
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    RebuildMeshSegments(*stage.PodepreniLinie, *this);
+    RebuildMeshSegments(*stage.PodepreniLinieSit, *this);
+    stage.PodepreniLinieSit->Clear();
+  });
+  for (std::int32_t p = first->PodepreniLinie->GetBaseIndex(); p <= first->PodepreniLinie->GetLastIndex(); ++p) {
+    const TWRCollection* lines = MeshLinesUnder(*first->PodepreniLinie->GetItem(p));
+    for (std::int32_t j = 0; lines && j < lines->GetCount(); ++j) {
+      const std::int32_t edge = SitData->Lines->IndexOf(lines->GetItem(j));
+      AddLinked(*this, first->GetIndex(), MakeMeshItem(*first->PodepreniLinie->GetItem(p), p, *SitData, edge, 7),
+                &TBrenzoFaze::PodepreniLinieSit);
+    }
+  }
+}
+
+void TBrenzoBase::SyncMeshLineItems() {
+  const TBrenzoFaze* first = FirstStage(*this);
+  if (!first) return;
+  const bool beams = first->DediraySit->GetCount() > 0, contacts = first->KontaktySit->GetCount() > 0,
+             supports = first->PodepreniLinieSit->GetCount() > 0;
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    if (beams) RebuildMeshSegments(*stage.DediraySit, *this);
+    if (contacts) RebuildMeshSegments(*stage.KontaktySit, *this);
+    if (supports) RebuildMeshSegments(*stage.PodepreniLinieSit, *this);
+  });
+}
+
+void TBrenzoBase::AssignRegionSoils(velt::fem::TBrenzoProgress* Progress) {
+  const TQLRozhrani2DList& interfaces = TQLBase2D::GetRozhrani();
+  std::vector<std::unique_ptr<velt::THXPolygon>> polygons;
+  const std::int32_t count = interfaces.GetCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (Progress)
+      Progress->SetText(Printf("Příprava předání parametrů zemin (rozhraní %d z %d)...", static_cast<int>(i + 1),
+                               static_cast<int>(count)));
+    std::unique_ptr<velt::THXPolygon> polygon;
+    TQLRadaBoduList::GetRozhraniRegion(interfaces, interfaces.GetBaseIndex() + i, polygon, YMin);
+    polygons.push_back(std::move(polygon));
+  }
+  // A point inside each mesh region: the centre of its first element.
+  std::vector<std::pair<bool, TXYPt>> reference(static_cast<std::size_t>(SitData->Regions->GetCount()));
+  for (std::int32_t r = 0; r < SitData->Regions->GetCount(); ++r) {
+    const velt::fem::TQMKOblast& region = *SitData->Region(r);
+    if (region.Elements.empty()) continue;
+    const auto outline = SitData->ElementOutline(region.Elements.front());
+    if (!outline || outline->GetCount() == 0) continue;
+    TXYPt c{0, 0};
+    for (std::int32_t k = 0; k < outline->GetCount(); ++k) {
+      c.X += outline->GetPoint(k).X;
+      c.Y += outline->GetPoint(k).Y;
+    }
+    reference[static_cast<std::size_t>(r)] = {true, TXYPt{c.X / outline->GetCount(), c.Y / outline->GetCount()}};
+  }
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    for (std::int32_t r = 0; r < stage.Oblasti->GetCount() && r < SitData->Regions->GetCount(); ++r) {
+      TBrenzo_Oblast& region = *stage.Oblasti->GetItem(stage.Oblasti->GetBaseIndex() + r);
+      if (region.Zemina || !reference[static_cast<std::size_t>(r)].first) continue;
+      for (std::int32_t i = 0; i < count; ++i) {
+        const velt::THXPolygon* polygon = polygons[static_cast<std::size_t>(i)].get();
+        if (!polygon || polygon->GetCount() < 3) continue;
+        std::int32_t edge = 0;
+        if (polygon->PointPosition(reference[static_cast<std::size_t>(r)].second, edge) != 2) {
+          region.Zemina = interfaces.GetItem(interfaces.GetBaseIndex() + i)->Zemina;
+          break;
+        }
+      }
+    }
+  });
+}
+
+void TBrenzoBase::BuildActivity(std::int32_t Stage, velt::fem::TArrOfBoolean& RegionActive,
+                                velt::fem::TQMKAktivitaLinieArr& LineActive) const {
+  const TBrenzoFaze& stage = *GetFaze(Stage);
+  RegionActive.assign(static_cast<std::size_t>(SitData->Regions->GetCount()), false);
+  for (std::int32_t r = 0; r < SitData->Regions->GetCount() && r < stage.Oblasti->GetCount(); ++r)
+    RegionActive[static_cast<std::size_t>(r)] =
+        stage.Oblasti->GetItem(stage.Oblasti->GetBaseIndex() + r)->Aktivni == TBrenzo_Oblast::kAktivni;
+  LineActive.assign(static_cast<std::size_t>(SitData->Lines->GetCount()), velt::fem::TQMKAktivitaLinie{});
+  auto record = [&](std::int32_t Line) -> velt::fem::TQMKAktivitaLinie* {
+    if (Line < 0 || Line >= static_cast<std::int32_t>(LineActive.size())) return nullptr;
+    return &LineActive[static_cast<std::size_t>(Line)];
+  };
+  ForEachItem(*stage.DediraySit, [&](const TBrenzo_DediraPrvek& beam) {
+    velt::fem::TQMKAktivitaLinie* rec = beam.Aktivni ? record(beam.IndLinie) : nullptr;
+    if (!rec) return;
+    rec->BeamActive = 1;
+    rec->Transition1Active = beam.KontaktVlevo;
+    rec->Transition2Active = beam.KontaktVpravo;
+    rec->StartHinge = beam.Ulozeni == 1 || beam.Ulozeni == 3;
+    rec->EndHinge = beam.Ulozeni == 2 || beam.Ulozeni == 3;
+  });
+  ForEachItem(*stage.KontaktySit, [&](const TBrenzo_Kontakt& contact) {
+    velt::fem::TQMKAktivitaLinie* rec = record(contact.IndLinie);
+    if (!rec) return;
+    rec->Transition1Active = MeshContactUsable(stage, contact, *SitData);
+    rec->StartHinge = rec->EndHinge = 0;
+  });
+}
+
+bool TBrenzoBase::ConfirmMeshLoss() const {
+  if (!SitData->MeshValid) return true;
+  return velt::AppMessage("Následující operace zruší síť a výsledky výpočtu!\rPokračovat?", velt::mkConfirmation,
+                          velt::mbYesNo) == velt::mrYes;
+}
+
+void TBrenzoBase::ShowMeshInfo() const {
+  const TBrenzoFaze* first = FirstStage(*this);
+  auto firstCount = [&](const TWRCollection* List) { return first ? static_cast<int>(List->GetCount()) : 0; };
+  std::string text = "Status sítě: ";
+  text += SitData->MeshValid ? "vygenerováno" : "nevygenerováno";
+  text += SitData->Sorted ? " + setříděno" : " + nesetříděno";
+  text += "\r";
+  text += Printf(
+      "Zadaná topologie:\r - volných uzlů = %d; volných linií = %d\r - zahuštění uzlů : %d; zahuštění linií = %d\r"
+      " - nosníků = %d; kontaktů = %d\r - okr. podm. = %d; oblastí = %d",
+      static_cast<int>(VolneUzly->GetCount()), static_cast<int>(VolneLinie->GetCount()),
+      static_cast<int>(ZahusUzly->GetCount()), static_cast<int>(ZahusLinie->GetCount()),
+      firstCount(first ? first->Dediray.get() : nullptr), firstCount(first ? first->Kontakty.get() : nullptr),
+      firstCount(first ? first->Podepreni.get() : nullptr), firstCount(first ? first->Oblasti.get() : nullptr));
+  text += "\r";
+  text += Printf(
+      "Počty od sítě:\r - uzlů = %d; linií = %d; oblastí : %d\r - bodů = %d; hran = %d; prvků = %d\r"
+      " - první plošný = %d; počet plošných = %d\r - první nosníkový = %d; počet nosníkových = %d\r"
+      " - první přechodový = %d; počet přechodových = %d",
+      static_cast<int>(SitData->Nodes->GetCount()), static_cast<int>(SitData->Lines->GetCount()),
+      static_cast<int>(SitData->Regions->GetCount()), static_cast<int>(SitData->MeshNodes.size()),
+      static_cast<int>(SitData->Edges.size()), static_cast<int>(SitData->Elements.size()),
+      static_cast<int>(SitData->PlaneFirst), static_cast<int>(SitData->PlaneCount),
+      static_cast<int>(SitData->BeamFirst), static_cast<int>(SitData->BeamCount),
+      static_cast<int>(SitData->TransitionFirst), static_cast<int>(SitData->TransitionCount));
+  velt::AppMessage(text, velt::mkInformation, velt::mbOK);
+}
+
+void TBrenzoBase::ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const {
+  std::string text;
+  const TWRCollection* lines = nullptr;
+  bool exists = false;
+  if (OnFreeLine) {
+    text = Printf("Volná linie; index %d", static_cast<int>(Line));
+    if (VolneLinie->ValidIndex(Line)) {
+      exists = VolneLinie->GetItem(Line)->KorigUseky != nullptr;
+      lines = VolneLinie->GetItem(Line)->KorigUseky.get();
+    }
+  } else {
+    text = Printf("Linie na rozhraní; index linie %d; index rozhraní %d", static_cast<int>(Line),
+                  static_cast<int>(Interface));
+    if (RozhraniEx->ValidIndex(Interface)) {
+      const TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(Interface);
+      if (Line >= 0 && Line < row.SegmentCount()) {
+        exists = true;
+        lines = &row.Segment(Line);
+      }
+    }
+  }
+  text += "\r";
+  if (!exists) {
+    text += "Korigované linie nejsou založeny!";
+  } else if (lines->GetCount() == 0) {
+    text += "Korigované linie nejsou naplněny (Count=0)!";
+  } else {
+    text += "Korigované linie č.: ";
+    for (std::int32_t j = 0; j < lines->GetCount(); ++j)
+      text += std::to_string(SitData->Lines->IndexOf(lines->GetItem(j))) + ",";
+    text.pop_back();
+  }
+  velt::AppMessage(text, velt::mkInformation, velt::mbOK);
+}
+
+void TBrenzoBase::ShowElementInfo(std::int32_t Element) const {
+  const std::int32_t last = static_cast<std::int32_t>(SitData->Elements.size()) - 1;
+  if (Element < 0 || Element > last) {
+    velt::AppMessage(Printf("Indexprvku (%d) mimo rozsah <%d;%d>!", static_cast<int>(Element), 0, static_cast<int>(last)),
+                     velt::mkError, velt::mbOK);
+    return;
+  }
+  static const char* const kinds[] = {"trojúhelníkový (3-uzlový)", "trojúhelníkový (6-uzlový)",
+                                      "čtyřúhelníkový (4-uzlový)", "čtyřúhelníkový (6-uzlový)",
+                                      "nosníkový (2-uzlový)",      "nosníkový (3-uzlový)",
+                                      "přechodový (4-uzlový)",     "přechodový (6-uzlový)"};
+  const velt::fem::TPrvek& element = SitData->Elements[static_cast<std::size_t>(Element)];
+  std::string text = Printf("Index prvku: %d (počet prvků %d)", static_cast<int>(Element), static_cast<int>(last + 1));
+  text += "\r";
+  text += element.Kind >= 0 && element.Kind <= 7 ? kinds[element.Kind] : "neznámý typ";
+  text += "\rIndexy bodů: ";
+  std::string coordinates;
+  for (std::int32_t node : element.Nodes) {
+    text += std::to_string(node) + ",";
+    if (node >= 0 && node < static_cast<std::int32_t>(SitData->MeshNodes.size())) {
+      const TXYPt& p = SitData->MeshNodes[static_cast<std::size_t>(node)];
+      coordinates += "[" + velt::fem::LengthText(p.X) + ";" + velt::fem::LengthText(p.Y) + "],";
+    }
+  }
+  if (!element.Nodes.empty()) text.pop_back();
+  if (!coordinates.empty()) coordinates.pop_back();
+  text += "\rSouřadnice bodů: " + coordinates + "\rIndexy hran: ";
+  for (std::int32_t edge : element.Edges) text += "\r" + std::to_string(edge);
+  velt::AppMessage(text, velt::mkInformation, velt::mbOK);
+}
