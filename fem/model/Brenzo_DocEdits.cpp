@@ -97,7 +97,11 @@ void TakeFreeLineGeometry(TBrenzo_LinieBase& Item, const TBrenzo_LinieBase& Line
   Item.VyskaOblouku = Line.VyskaOblouku;
   Item.SevrenyUhel = Line.SevrenyUhel;
   Item.StranaOblouku = Line.StranaOblouku;
-  Item.RefreshEndRecords();
+  // A beam's side contacts lie on the beam's line.
+  if (auto* beam = dynamic_cast<TBrenzo_DediraPrvek*>(&Item)) {
+    if (beam->ParametryVlevo) TakeFreeLineGeometry(*beam->ParametryVlevo, Line);
+    if (beam->ParametryVpravo) TakeFreeLineGeometry(*beam->ParametryVpravo, Line);
+  }
 }
 
 // The decimals the angle format shows; two before the quantity objects exist.
