@@ -133,20 +133,6 @@ T* MakeMeshItem(const T& Source, std::int32_t SourceIndex, const TQMKData& Mesh,
   return item;
 }
 
-// Appends the item to the list of stage From and a linked copy of it to every later stage.
-template <class T, class L>
-void AddLinked(const TBrenzoBase& Doc, std::int32_t From, T* Item, std::unique_ptr<L> TBrenzoFaze::*List) {
-  (Doc.GetFaze(From)->*List)->Add(Item);
-  T* member = Item;
-  for (std::int32_t s = From + 1; s <= Doc.GetStages().GetLastIndex(); ++s) {
-    T* copy = static_cast<T*>(member->Clone(0).release());
-    member->Dalsi = copy;
-    copy->Predchozi = member;
-    (Doc.GetFaze(s)->*List)->Add(copy);
-    member = copy;
-  }
-}
-
 // Whether an active mesh contact takes part: it must lie between active regions (or inside one
 // active region).
 bool MeshContactUsable(const TBrenzoFaze& Stage, const TBrenzo_Kontakt& Contact, const TQMKData& Mesh) {
@@ -290,7 +276,8 @@ void TBrenzoBase::RebuildRozhraniEx() {
 }
 
 const TWRCollection* TBrenzoBase::MeshLinesUnder(const TBrenzo_LinieBase& Line) const {
-  if (Line.Volna || Line.KorigTopo) return Line.KorigUseky.get();
+  // Anything not on an interface segment (a free line, free points, mesh nodes) keeps its own.
+  if (Line.Volna || Line.KorigTopo || Line.Bod1Volny || Line.Bod2Volny) return Line.KorigUseky.get();
   if (!RozhraniEx->ValidIndex(Line.IndexRozhr1)) return Line.KorigUseky.get();
   const TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(Line.IndexRozhr1);
   const std::int32_t segment = Line.IndexLinie;
@@ -368,7 +355,7 @@ void TBrenzoBase::AfterMeshGenerated() {
         }
         OrientLikeSource(*beam, source);
         TransferBeamJoints(*beam, source);
-        AddLinked(*this, first->GetIndex(), beam, &TBrenzoFaze::DediraySit);
+        first->AddDediraSit(beam);
       }
     }
   }
@@ -378,8 +365,7 @@ void TBrenzoBase::AfterMeshGenerated() {
       const TWRCollection* lines = MeshLinesUnder(*first->Kontakty->GetItem(c));
       for (std::int32_t j = 0; lines && j < lines->GetCount(); ++j) {
         const std::int32_t edge = SitData->Lines->IndexOf(lines->GetItem(j));
-        AddLinked(*this, first->GetIndex(), MakeMeshItem(*first->Kontakty->GetItem(c), c, *SitData, edge, 5),
-                  &TBrenzoFaze::KontaktySit);
+        first->AddKontaktSit(MakeMeshItem(*first->Kontakty->GetItem(c), c, *SitData, edge, 5));
       }
     }
   }
@@ -406,8 +392,7 @@ void TBrenzoBase::CreateMeshLineSupports() {
     const TWRCollection* lines = MeshLinesUnder(*first->PodepreniLinie->GetItem(p));
     for (std::int32_t j = 0; lines && j < lines->GetCount(); ++j) {
       const std::int32_t edge = SitData->Lines->IndexOf(lines->GetItem(j));
-      AddLinked(*this, first->GetIndex(), MakeMeshItem(*first->PodepreniLinie->GetItem(p), p, *SitData, edge, 7),
-                &TBrenzoFaze::PodepreniLinieSit);
+      first->AddPodepreniLinieSit(MakeMeshItem(*first->PodepreniLinie->GetItem(p), p, *SitData, edge, 7));
     }
   }
 }

@@ -93,9 +93,8 @@ bool DeleteWithCopies(TBrenzoFaze& Stage, std::unique_ptr<List> TBrenzoFaze::*Me
 
 template <class List>
 auto* ItemAt(TBrenzoFaze& Stage, std::unique_ptr<List> TBrenzoFaze::*Member, std::int32_t Index) {
-  List& list = *(Stage.*Member);
-  if (!list.ValidIndex(Index)) RaiseInternalError(kBrenzoBaseUnit, 96, "stage item index out of range");
-  return list.GetItem(Index);
+  // The list's own range check refuses an index that names no item.
+  return (Stage.*Member)->GetItem(Index);
 }
 
 // Empties one kind of mesh item in every stage: they are made again at the next meshing.
@@ -507,9 +506,8 @@ namespace {
 // Hands a region value on to later stages; false when the user cancelled.
 template <class Value, class Get, class Set>
 bool TransferRegionValue(TBrenzoFaze& Stage, std::int32_t Region, Value New, Get Read, Set Write) {
-  if (!Stage.Oblasti->ValidIndex(Region)) RaiseInternalError(kBrenzoBaseUnit, 97, "region index out of range");
   TBrenzoBase* doc = Stage.GetBrenzoBase();
-  const Value old = Read(*Stage.Oblasti->GetItem(Region));
+  const Value old = Read(*Stage.Oblasti->GetItem(Region));  // the list refuses a foreign index
   std::vector<TBrenzo_Oblast*> later;
   if (doc)
     for (std::int32_t s = Stage.GetIndex() + 1; s <= doc->GetStages().GetLastIndex(); ++s) {
