@@ -270,6 +270,16 @@ class TBrenzoFaze : public TQLFaze2D,
   void CheckPodepreniLinie(const TBrenzoPodepreniLinie& Item, std::int32_t Index, std::string& Text) const;
   // Only the results from this stage on are dropped.
   void ItemsChanged();
+  // Why a mesh contact or one side (1 left, 0 right) of a mesh beam takes no part in the analysis
+  // (empty Text when it does); Code 1 a missing or inactive item, 2 an inactive region.
+  void CheckKontaktSit(const TBrenzo_Kontakt& Item, std::string& Text) const;
+  void CheckDediraSit(const TBrenzo_DediraPrvek& Item, std::int32_t Side, std::string& Text, std::int32_t& Code) const;
+  // The mesh region on that side of a mesh beam (-1 none) and its soil in this stage.
+  TQLZemina* GetSideRegion(const TBrenzo_DediraPrvek& Item, std::int32_t Side, std::int32_t& Region) const;
+  bool IsPlasticAnalysis() const;
+  // The mesh beam (-1 none) or contact (nil none) an element of the solver output belongs to.
+  std::int32_t FindDediraSitOfElement(std::int32_t Element) const;
+  TBrenzo_Kontakt* FindKontaktOfElement(std::int32_t Element) const;
 };
 
 // The stages of the document, from 1, owning them.

@@ -6,8 +6,11 @@
 #include "Brenzo_StageItems.h"
 
 #include "Brenzo_Base.h"
+#include "Brenzo_LineRecords.h"
 #include "QL_Voda_2D.h"
+#include "QL_Zeminy.h"
 #include "RtlMathErrors.h"
+#include "String_Common.h"
 
 #include <cmath>
 #include <cstdio>
@@ -97,28 +100,6 @@ auto* ItemAt(TBrenzoFaze& Stage, std::unique_ptr<List> TBrenzoFaze::*Member, std
   return (Stage.*Member)->GetItem(Index);
 }
 
-// Empties one kind of mesh item in every stage: they are made again at the next meshing.
-template <class List>
-void DropMeshItems(TBrenzoBase& Doc, std::unique_ptr<List> TBrenzoFaze::*Member) {
-  for (std::int32_t s = Doc.GetStages().GetBaseIndex(); s <= Doc.GetStages().GetLastIndex(); ++s)
-    (Doc.GetFaze(s)->*Member)->Clear();
-}
-
-void CopyContactParameters(TBrenzo_Kontakt& To, const TBrenzo_Kontakt& From) {
-  To.PriznakyKontaktu = From.PriznakyKontaktu;
-  To.Soudrznost = From.Soudrznost;
-  To.KoefTreni = From.KoefTreni;
-  To.PevnostTah = From.PevnostTah;
-  To.Ks = From.Ks;
-  To.Kn = From.Kn;
-  To.Model = From.Model;
-  To.Redukce = From.Redukce;
-  To.Dilatance = From.Dilatance;
-  To.RedukceC = From.RedukceC;
-  To.RedukceTreni = From.RedukceTreni;
-  To.Drsnost = From.Drsnost;
-}
-
 void CopyBeamValues(TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
   To.TypPrurezu = From.TypPrurezu;
   To.TypStetovnice = From.TypStetovnice;
@@ -146,8 +127,8 @@ void CopyBeamValues(TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
   if (From.Prurez) To.Prurez.reset(static_cast<TBrenzoPrurez*>(From.Prurez->Clone(0).release()));
   To.KontaktVlevo = From.KontaktVlevo;
   To.KontaktVpravo = From.KontaktVpravo;
-  if (To.ParametryVlevo && From.ParametryVlevo) CopyContactParameters(*To.ParametryVlevo, *From.ParametryVlevo);
-  if (To.ParametryVpravo && From.ParametryVpravo) CopyContactParameters(*To.ParametryVpravo, *From.ParametryVpravo);
+  if (To.ParametryVlevo && From.ParametryVlevo) CopyContactParameters(*From.ParametryVlevo, *To.ParametryVlevo);
+  if (To.ParametryVpravo && From.ParametryVpravo) CopyContactParameters(*From.ParametryVpravo, *To.ParametryVpravo);
 }
 
 // What a point support hands on besides its placement (also the record of a line support).
@@ -189,6 +170,19 @@ void SetActiveAlong(Item* Start, bool Value, bool Force, Get Active, Set Assign)
     if (!Force && Active(*c) != old) break;
     Assign(*c, Value);
   }
+}
+
+// A beam keeps a side contact only where a mesh region lies on that side. Until a mesh line under
+// the beam knows its regions (the topology sorted) nothing tells where they lie, and the user's
+// switches stay.
+void KeepMatchedBeamSides(TBrenzo_DediraPrvek& Beam, const TBrenzoBase& Doc) {
+  const TWRCollection* lines = Doc.MeshLinesUnder(Beam);
+  bool known = false;
+  for (std::int32_t j = 0; lines && j < lines->GetCount() && !known; ++j) {
+    const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(lines->GetItem(j));
+    known = edge.Region1 != -1 || edge.Region2 != -1 || edge.ParentRegion != -1;
+  }
+  if (known) ClearUnmatchedBeamSides(Beam, Doc);
 }
 
 bool SamePoint(const TXYPt& A, const TXYPt& B) { return A.X == B.X && A.Y == B.Y; }
@@ -302,11 +296,10 @@ std::int32_t TBrenzoFaze::AddDedira(TBrenzo_DediraPrvek* Item) {
     delete Item;
     RaiseInternalError(kBrenzoBaseUnit, 72);
   }
+  if (doc) KeepMatchedBeamSides(*Item, *doc);
   const std::int32_t index = AppendWithCopies(*this, &TBrenzoFaze::Dediray, Item, kKindBeam);
   if (doc) {
-    DropMeshItems(*doc, &TBrenzoFaze::DediraySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsBeams, false);
   }
   return index;
 }
@@ -315,6 +308,7 @@ void TBrenzoFaze::DediraChanged(std::int32_t Index) {
   TBrenzoBase* doc = GetBrenzoBase();
   if (doc && GetIndex() != doc->GetStages().GetBaseIndex()) RaiseInternalError(kBrenzoBaseUnit, 62);
   TBrenzo_DediraPrvek* d = ItemAt(*this, &TBrenzoFaze::Dediray, Index);
+  if (doc) KeepMatchedBeamSides(*d, *doc);
   for (TBrenzo_DediraPrvek* c = d->Dalsi; c && c != d; c = c->Dalsi) CopyBeamValues(*c, *d);
   ItemsChanged();
 }
@@ -322,9 +316,7 @@ void TBrenzoFaze::DediraChanged(std::int32_t Index) {
 void TBrenzoFaze::DeleteDedira(std::int32_t Index) {
   if (!DeleteWithCopies(*this, &TBrenzoFaze::Dediray, Index)) return;
   if (TBrenzoBase* doc = GetBrenzoBase()) {
-    DropMeshItems(*doc, &TBrenzoFaze::DediraySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsBeams, false);
   }
 }
 
@@ -333,25 +325,21 @@ void TBrenzoFaze::DeleteDedira(std::int32_t Index) {
 std::int32_t TBrenzoFaze::AddKontakt(TBrenzo_Kontakt* Item) {
   const std::int32_t index = AppendWithCopies(*this, &TBrenzoFaze::Kontakty, Item, kKindContact);
   if (TBrenzoBase* doc = GetBrenzoBase()) {
-    DropMeshItems(*doc, &TBrenzoFaze::KontaktySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsContacts, false);
   }
   return index;
 }
 
 void TBrenzoFaze::KontaktChanged(std::int32_t Index) {
   TBrenzo_Kontakt* k = ItemAt(*this, &TBrenzoFaze::Kontakty, Index);
-  for (TBrenzo_Kontakt* c = k->Dalsi; c && c != k; c = c->Dalsi) CopyContactParameters(*c, *k);
+  for (TBrenzo_Kontakt* c = k->Dalsi; c && c != k; c = c->Dalsi) CopyContactParameters(*k, *c);
   ItemsChanged();
 }
 
 void TBrenzoFaze::DeleteKontakt(std::int32_t Index) {
   if (!DeleteWithCopies(*this, &TBrenzoFaze::Kontakty, Index)) return;
   if (TBrenzoBase* doc = GetBrenzoBase()) {
-    DropMeshItems(*doc, &TBrenzoFaze::KontaktySit);
-    doc->ResetAllFazeResults(1);
-    doc->TopologyChanged(false, false);
+    doc->TopologyChanged(TBrenzoBase::kMeshItemsContacts, false);
   }
 }
 
@@ -390,7 +378,8 @@ namespace {
 void LineSupportsChanged(TBrenzoFaze& Stage) {
   TBrenzoBase* doc = Stage.GetBrenzoBase();
   if (!doc) return;
-  DropMeshItems(*doc, &TBrenzoFaze::PodepreniLinieSit);
+  doc->ClearFazeMeshItems(TBrenzoBase::kMeshItemsLineSupports);
+  doc->CreateMeshLineSupports();
 }
 }  // namespace
 
@@ -451,7 +440,7 @@ void TBrenzoFaze::KontaktSitChanged(std::int32_t Index, bool All) {
   TBrenzo_Kontakt* k = ItemAt(*this, &TBrenzoFaze::KontaktySit, Index);
   for (TBrenzo_Kontakt* c = k->Dalsi; c && c != k; c = c->Dalsi) {
     if (!All && c->Zmena) break;
-    CopyContactParameters(*c, *k);
+    CopyContactParameters(*k, *c);
   }
   ItemsChanged();
 }
@@ -588,6 +577,19 @@ void TBrenzoFaze::CheckKontakt(const TBrenzo_Kontakt& Item, std::int32_t Index, 
     return;
   }
   const TBrenzoBase* doc = GetBrenzoBase();
+  if (doc) {
+    // A contact needs a face on both sides of every mesh edge it covers. An edge that knows no
+    // region at all has not been sorted yet and tells nothing.
+    std::unique_ptr<TWRCollection> edges = FindMeshSegments(Item, *doc);
+    for (std::int32_t j = 0; edges && j < edges->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(edges->GetItem(j));
+      if (edge.Region1 == -1 && edge.Region2 == -1 && edge.ParentRegion == -1) continue;
+      if (edge.Region1 == -1 || edge.Region2 == -1) {
+        Text = Refused("V této poloze kontakt nemůže být zadán!");
+        return;
+      }
+    }
+  }
   const TBrenzoFaze* first = doc ? doc->GetFaze(doc->GetStages().GetBaseIndex()) : this;
   if (SamePositionInList(*first->Dediray, Item, -1)) Text = Refused("Ve stejné poloze je již zadán nosník!");
 }
@@ -625,6 +627,166 @@ void TBrenzoFaze::CheckPodepreniLinie(const TBrenzoPodepreniLinie& Item, std::in
 
 void TBrenzoFaze::ItemsChanged() {
   if (TBrenzoBase* doc = GetBrenzoBase()) doc->ResetAllFazeResults(GetIndex());
+}
+
+// ---- Mesh items in the analysis
+
+namespace {
+// Output text N of the unit, with the item's number where the text has one.
+std::string MeshItemText(std::int32_t N, std::int32_t Number) {
+  const std::string format = velt::ReportText(BrenzoBaseTextBase + N);
+  if (format.find("%d") == std::string::npos) return format;
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format.c_str(), Number);
+  return buffer;
+}
+
+// The one mesh line of a generated mesh item; the internal errors name what is wrong with it.
+const velt::fem::TQMKLinie* MeshLineOf(const TBrenzo_LinieBase& Item, const TBrenzoBase* Doc,
+                                       std::int32_t NotGenerated, std::int32_t Several) {
+  if (!Item.KorigTopo) RaiseInternalError(kBrenzoBaseUnit, NotGenerated);
+  if (Item.KorigUseky && Item.KorigUseky->GetCount() > 1) RaiseInternalError(kBrenzoBaseUnit, Several);
+  if (Item.KorigUseky && Item.KorigUseky->GetCount() == 1)
+    return static_cast<const velt::fem::TQMKLinie*>(Item.KorigUseky->GetItem(Item.KorigUseky->GetBaseIndex()));
+  const velt::fem::TQMKData* mesh = Doc ? Doc->GetSitData() : nullptr;
+  return mesh && mesh->Lines->ValidIndex(Item.IndLinie) ? mesh->Line(Item.IndLinie) : nullptr;
+}
+
+// A region (zero-based mesh region) that exists and is active in the stage.
+bool RegionActive(const TBrenzoFaze& Stage, std::int32_t Region) {
+  if (Region < 0 || Region >= Stage.Oblasti->GetCount()) return false;
+  return Stage.Oblasti->GetItem(Stage.Oblasti->GetBaseIndex() + Region)->Aktivni == TBrenzo_Oblast::kAktivni;
+}
+
+// The region on a side (1 left, 0 right) of a mesh beam: the mesh line's left one when the line
+// runs like the beam.
+std::int32_t BeamSideRegion(const velt::fem::TQMKLinie& Edge, const TBrenzo_DediraPrvek& Beam, std::int32_t Side) {
+  const bool alike = EdgeRunsLikeLine(Edge, Beam);
+  return (Side == 1) == alike ? Edge.Region1 : Edge.Region2;
+}
+
+bool Lists(const velt::fem::TIntArray& Elements, std::int32_t Element) {
+  for (std::int32_t e : Elements)
+    if (e == Element) return true;
+  return false;
+}
+}  // namespace
+
+void TBrenzoFaze::CheckKontaktSit(const TBrenzo_Kontakt& Item, std::string& Text) const {
+  Text.clear();
+  const velt::fem::TQMKLinie* edge = MeshLineOf(Item, GetBrenzoBase(), 73, 74);
+  if (!Item.Aktivni || !edge) return;
+  const std::int32_t index = KontaktySit->IndexOf(&Item);
+  const bool listed = KontaktySit->ValidIndex(index);
+  if (edge->Region1 == edge->Region2 && edge->Region1 == edge->ParentRegion) {
+    if (!RegionActive(*this, edge->Region1)) Text = MeshItemText(listed ? 35 : 36, index + 1);
+  } else if (!RegionActive(*this, edge->Region1) || !RegionActive(*this, edge->Region2)) {
+    Text = MeshItemText(listed ? 37 : 38, index + 1);
+  }
+}
+
+void TBrenzoFaze::CheckDediraSit(const TBrenzo_DediraPrvek& Item, std::int32_t Side, std::string& Text,
+                                 std::int32_t& Code) const {
+  Text.clear();
+  Code = 0;
+  const velt::fem::TQMKLinie* edge = MeshLineOf(Item, GetBrenzoBase(), 75, 76);
+  const std::int32_t index = DediraySit->IndexOf(&Item);
+  const bool listed = DediraySit->ValidIndex(index);
+  if (!Item.Aktivni) {
+    Code = 1;
+    Text = MeshItemText(listed ? 47 : 48, index + 1);
+    return;
+  }
+  if (!edge) return;
+  if (edge->Region1 == -1 && edge->Region2 == -1 && edge->ParentRegion == -1) {
+    Code = 1;
+    Text = MeshItemText(listed ? 39 : 40, index + 1);
+    return;
+  }
+  if (edge->Region1 == edge->Region2 && edge->Region1 == edge->ParentRegion) {
+    if (!RegionActive(*this, edge->Region1)) {
+      Code = 2;
+      Text = MeshItemText(listed ? 41 : 42, index + 1);
+    }
+    return;
+  }
+  const std::int32_t region = BeamSideRegion(*edge, Item, Side);
+  const bool contact = Side == 1 ? Item.KontaktVlevo : Item.KontaktVpravo;
+  if (region == -1) {
+    Code = 1;
+    Text = MeshItemText(Side == 1 ? 43 : 45, index + 1);
+  } else if (contact && !RegionActive(*this, region)) {
+    Code = 2;
+    Text = MeshItemText(Side == 1 ? 44 : 46, index + 1);
+  }
+}
+
+TQLZemina* TBrenzoFaze::GetSideRegion(const TBrenzo_DediraPrvek& Item, std::int32_t Side, std::int32_t& Region) const {
+  Region = -1;
+  const velt::fem::TQMKLinie* edge = MeshLineOf(Item, GetBrenzoBase(), 75, 76);
+  if (!edge) return nullptr;
+  Region = BeamSideRegion(*edge, Item, Side);
+  if (Region < 0 || Region >= Oblasti->GetCount()) return nullptr;
+  return Oblasti->GetItem(Oblasti->GetBaseIndex() + Region)->Zemina;
+}
+
+bool TBrenzoFaze::IsPlasticAnalysis() const {
+  for (std::int32_t r = 0; r < Oblasti->GetCount(); ++r) {
+    const TBrenzo_Oblast& region = *Oblasti->GetItem(Oblasti->GetBaseIndex() + r);
+    if (region.Aktivni == TBrenzo_Oblast::kAktivni && region.Zemina && region.Zemina->MaterModel != 0 &&
+        region.Zemina->MaterModel != 4)
+      return true;
+  }
+  std::string text;
+  std::int32_t code = 0;
+  for (std::int32_t i = DediraySit->GetBaseIndex(); i <= DediraySit->GetLastIndex(); ++i) {
+    const TBrenzo_DediraPrvek& beam = *DediraySit->GetItem(i);
+    for (const std::int32_t side : {1, 0}) {
+      const TBrenzo_Kontakt* contact = side == 1 ? beam.ParametryVlevo.get() : beam.ParametryVpravo.get();
+      CheckDediraSit(beam, side, text, code);
+      if (text.empty() && contact && contact->Model == TBrenzo_Kontakt::kMohrCoulomb) return true;
+    }
+  }
+  for (std::int32_t i = KontaktySit->GetBaseIndex(); i <= KontaktySit->GetLastIndex(); ++i) {
+    const TBrenzo_Kontakt& contact = *KontaktySit->GetItem(i);
+    if (!contact.Aktivni) continue;
+    CheckKontaktSit(contact, text);
+    if (text.empty() && contact.Model == TBrenzo_Kontakt::kMohrCoulomb) return true;
+  }
+  return false;
+}
+
+std::int32_t TBrenzoFaze::FindDediraSitOfElement(std::int32_t Element) const {
+  for (std::int32_t i = DediraySit->GetBaseIndex(); i <= DediraySit->GetLastIndex(); ++i) {
+    const TBrenzo_DediraPrvek& beam = *DediraySit->GetItem(i);
+    for (std::int32_t j = 0; beam.KorigUseky && j < beam.KorigUseky->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(beam.KorigUseky->GetItem(beam.KorigUseky->GetBaseIndex() + j));
+      if (Lists(edge.BeamElements, Element)) return i;
+    }
+  }
+  return -1;
+}
+
+TBrenzo_Kontakt* TBrenzoFaze::FindKontaktOfElement(std::int32_t Element) const {
+  // The interface elements of a mesh line lie along its two sides.
+  for (std::int32_t i = KontaktySit->GetBaseIndex(); i <= KontaktySit->GetLastIndex(); ++i) {
+    TBrenzo_Kontakt* contact = KontaktySit->GetItem(i);
+    for (std::int32_t j = 0; contact->KorigUseky && j < contact->KorigUseky->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(contact->KorigUseky->GetItem(contact->KorigUseky->GetBaseIndex() + j));
+      if (Lists(edge.TransitionElements1, Element) || Lists(edge.TransitionElements2, Element)) return contact;
+    }
+  }
+  for (std::int32_t i = DediraySit->GetBaseIndex(); i <= DediraySit->GetLastIndex(); ++i) {
+    TBrenzo_DediraPrvek* beam = DediraySit->GetItem(i);
+    for (std::int32_t j = 0; beam->KorigUseky && j < beam->KorigUseky->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(beam->KorigUseky->GetItem(beam->KorigUseky->GetBaseIndex() + j));
+      // Side 1 of the mesh line is the beam's left where the line runs like the beam.
+      const bool alike = EdgeRunsLikeLine(edge, *beam);
+      if (Lists(edge.TransitionElements1, Element)) return alike ? beam->ParametryVlevo.get() : beam->ParametryVpravo.get();
+      if (Lists(edge.TransitionElements2, Element)) return alike ? beam->ParametryVpravo.get() : beam->ParametryVlevo.get();
+    }
+  }
+  return nullptr;
 }
 
 // ---- Deletion cascades of the document

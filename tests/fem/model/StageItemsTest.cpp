@@ -3,6 +3,7 @@
 // region values are handed on as the user chooses, and deleting geometry deletes what stands on it.
 
 #include "Brenzo_Base.h"
+#include "Brenzo_LineRecords.h"
 #include "Brenzo_StageItems.h"
 #include "BrenzoTestDocument.h"
 #include "ModelTestSupport.h"
@@ -370,6 +371,7 @@ void FreePoints(TBrenzoBase& Doc) {
     line->IndexLinie = k;
     Doc.VolneLinie->Add(line);
   }
+  Doc.TopologyChanged(TBrenzoBase::kMeshItemsAll, true);  // the topology knows the new geometry
 }
 
 template <class Line>
@@ -477,6 +479,20 @@ TEST_F(StageItems, PositionChecksRefuseAnItemWhereAnotherStands) {
   second.CheckKontakt(*onBeam, -1, text);
   EXPECT_EQ(text, "Ve stejné poloze je již zadán nosník!" + fix);
 
+  // A contact along free line 2 where the mesh edge has a region on one side only.
+  std::unique_ptr<TBrenzo_Kontakt> edgeOfModel(OnFreeLine<TBrenzo_Kontakt>(doc, 2, 2, 3));
+  second.CheckKontakt(*edgeOfModel, -1, text);
+  EXPECT_EQ(text, "");  // an unsorted topology knows no regions yet
+  std::unique_ptr<TWRCollection> edges = FindMeshSegments(*edgeOfModel, doc);
+  ASSERT_TRUE(edges && edges->GetCount() > 0);
+  auto& edge = *static_cast<velt::fem::TQMKLinie*>(edges->GetItem(0));
+  edge.Region1 = 0;
+  second.CheckKontakt(*edgeOfModel, -1, text);
+  EXPECT_EQ(text, "V této poloze kontakt nemůže být zadán!" + fix);
+  edge.Region2 = 0;
+  second.CheckKontakt(*edgeOfModel, -1, text);
+  EXPECT_EQ(text, "");
+
   std::unique_ptr<TBrenzo_DediraPrvek> beam(OnFreeLine<TBrenzo_DediraPrvek>(doc, 0, 0, 1));
   first.CheckDedira(*beam, -1, text);
   EXPECT_EQ(text, "Nosníkový prvek ve stejné poloze je již zadán!" + fix);
@@ -543,6 +559,187 @@ TEST_F(StageItems, FourStageDocumentEditedThroughTheStagesSavesAndReopensLinked)
   EXPECT_EQ(read->GetFaze(4)->Kotvy->GetItem(2)->UzelKonce, 8);
   EXPECT_EQ(read->GetFaze(4)->Podepreni->GetItem(0)->IndexBodu, 3);
   EXPECT_EQ(read->GetFaze(4)->Dediray->GetItem(0)->IndexLinie, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageItems, NewBeamKeepsASideContactOnlyWhereARegionLies) {
+  TBrenzoBase doc;
+  FreePoints(doc);
+  auto newBeam = [&] {
+    auto* beam = OnFreeLine<TBrenzo_DediraPrvek>(doc, 0, 0, 1);
+    beam->KontaktVlevo = beam->KontaktVpravo = true;
+    beam->KorigUseky = FindMeshSegments(*beam, doc);
+    return beam;
+  };
+  TBrenzoFaze& first = *doc.GetFaze(1);
+  // Unsorted, the mesh line knows no regions: the switches stay as entered.
+  TBrenzo_DediraPrvek* unknown = first.Dediray->GetItem(first.AddDedira(newBeam()));
+  EXPECT_TRUE(unknown->KontaktVlevo);
+  EXPECT_TRUE(unknown->KontaktVpravo);
+  first.DeleteDedira(0);
+
+  TBrenzo_DediraPrvek* beam = newBeam();
+  ASSERT_TRUE(beam->KorigUseky && beam->KorigUseky->GetCount() == 1);
+  auto& edge = *static_cast<velt::fem::TQMKLinie*>(beam->KorigUseky->GetItem(0));
+  edge.Region1 = 0;  // a region on the left of the beam's run only
+  first.AddDedira(beam);
+  EXPECT_TRUE(beam->KontaktVlevo);
+  EXPECT_FALSE(beam->KontaktVpravo);
+}
+
+}  // namespace
+
+namespace {
+
+// A stage with two regions and mesh items over the mesh line under free line 0, whose regions
+// each case sets.
+class MeshItemChecks : public StageItems {
+ protected:
+  void SetUp() override {
+    StageItems::SetUp();
+    modeltest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()}});
+    FreePoints(doc);
+    for (std::int32_t r = 0; r < 2; ++r) stage.Oblasti->Add(new TBrenzo_Oblast());
+    contact = Generated(OnFreeLine<TBrenzo_Kontakt>(doc, 0, 0, 1));
+    beam = Generated(OnFreeLine<TBrenzo_DediraPrvek>(doc, 0, 0, 1));
+    ASSERT_TRUE(contact->KorigUseky && contact->KorigUseky->GetCount() == 1);
+    edge = static_cast<velt::fem::TQMKLinie*>(contact->KorigUseky->GetItem(0));
+    contact->Aktivni = beam->Aktivni = true;
+    stage.KontaktySit->Add(contact);
+    stage.DediraySit->Add(beam);
+  }
+  void TearDown() override {
+    modeltest::RemoveCzechTexts();
+    StageItems::TearDown();
+  }
+  template <class T>
+  T* Generated(T* Item) {
+    Item->KorigTopo = true;
+    Item->KorigUseky = FindMeshSegments(*Item, doc);
+    return Item;
+  }
+  void Regions(std::int32_t Left, std::int32_t Right, std::int32_t Own) {
+    edge->Region1 = Left;
+    edge->Region2 = Right;
+    edge->ParentRegion = Own;
+  }
+  void Active(bool First, bool Second) {
+    stage.Oblasti->GetItem(0)->Aktivni = First ? TBrenzo_Oblast::kAktivni : TBrenzo_Oblast::kNeaktivni;
+    stage.Oblasti->GetItem(1)->Aktivni = Second ? TBrenzo_Oblast::kAktivni : TBrenzo_Oblast::kNeaktivni;
+  }
+
+  TBrenzoBase doc;
+  TBrenzoFaze& stage = *doc.GetFaze(1);
+  TBrenzo_Kontakt* contact = nullptr;
+  TBrenzo_DediraPrvek* beam = nullptr;
+  velt::fem::TQMKLinie* edge = nullptr;
+};
+
+TEST_F(MeshItemChecks, ContactOutsideActiveRegionsIsLeftOut) {
+  struct Case {
+    std::int32_t Left, Right, Own;
+    bool First, Second;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {0, 0, 0, true, true, ""},
+      {0, 0, 0, false, true, "Aktivní kontakt č. 1 leží v neaktivní oblasti! Ve výpočtu neuvažován."},
+      {0, 1, -1, true, true, ""},
+      {0, 1, -1, true, false, "Aktivní kontakt č. 1 neleží mezi aktivními oblastmi! Ve výpočtu neuvažován."},
+      {0, -1, -1, true, true, "Aktivní kontakt č. 1 neleží mezi aktivními oblastmi! Ve výpočtu neuvažován."},
+  };
+  std::string text;
+  for (const Case& c : cases) {
+    Regions(c.Left, c.Right, c.Own);
+    Active(c.First, c.Second);
+    stage.CheckKontaktSit(*contact, text);
+    EXPECT_EQ(text, c.Text) << c.Left << c.Right << c.Own << c.First << c.Second;
+  }
+  contact->Aktivni = false;  // an inactive contact is not reported here
+  stage.CheckKontaktSit(*contact, text);
+  EXPECT_EQ(text, "");
+  contact->KorigTopo = false;
+  EXPECT_THROW(stage.CheckKontaktSit(*contact, text), EVeltException);
+}
+
+TEST_F(MeshItemChecks, BeamSidesAreCheckedAgainstTheRegionsBesideThem) {
+  struct Case {
+    std::int32_t Left, Right, Own;
+    bool First, Second;
+    std::int32_t Side;
+    std::int32_t Code;
+    const char* Text;
+  };
+  // Free line 0 runs like the beam: side 1 of the beam is the mesh line's left region.
+  const Case cases[] = {
+      {-1, -1, -1, true, true, 1, 1, "Aktivní dedira č. 1 leží mimo oblasti (nemá kontakty)!"},
+      {0, 0, 0, false, true, 1, 2, "Aktivní dedira č. 1 leží v neaktivní oblasti! Ve výpočtu neuvažován."},
+      {0, 0, 0, true, true, 0, 0, ""},
+      {-1, 1, -1, true, true, 1, 1, "Dedira č. 1 nemá vlevo oblast! Kontakt neuvažován."},
+      {0, -1, -1, true, true, 0, 1, "Dedira č. 1 nemá vpravo oblast! Kontakt neuvažován."},
+      {0, 1, -1, false, true, 1, 2, "Kontakt vlevo na nosníku zadán u neaktivní oblasti! Ve výpočtu neuvažován."},
+      {0, 1, -1, true, false, 0, 2, "Kontakt vpravo na nosníku zadán u neaktivní oblasti! Ve výpočtu neuvažován."},
+      {0, 1, -1, true, false, 1, 0, ""},
+  };
+  beam->KontaktVlevo = beam->KontaktVpravo = true;
+  std::string text;
+  std::int32_t code = -1;
+  for (const Case& c : cases) {
+    Regions(c.Left, c.Right, c.Own);
+    Active(c.First, c.Second);
+    stage.CheckDediraSit(*beam, c.Side, text, code);
+    EXPECT_EQ(text, c.Text) << c.Left << c.Right << c.Own << " side " << c.Side;
+    EXPECT_EQ(code, c.Code) << c.Left << c.Right << c.Own << " side " << c.Side;
+  }
+  // A switched-off side contact beside an inactive region is no fault.
+  beam->KontaktVlevo = false;
+  Regions(0, 1, -1);
+  Active(false, true);
+  stage.CheckDediraSit(*beam, 1, text, code);
+  EXPECT_EQ(text, "");
+  beam->Aktivni = false;
+  stage.CheckDediraSit(*beam, 1, text, code);
+  EXPECT_EQ(text, "Dedira č. 1 není aktivní! Ve výpočtu neuvažován.");
+  EXPECT_EQ(code, 1);
+
+  std::int32_t region = -2;
+  Active(true, true);
+  TQLZemina soil;
+  stage.Oblasti->GetItem(1)->Zemina = &soil;
+  EXPECT_EQ(stage.GetSideRegion(*beam, 0, region), &soil);
+  EXPECT_EQ(region, 1);
+}
+
+TEST_F(MeshItemChecks, PlasticityAndTheItemsOfSolverElements) {
+  TQLZemina elastic, plastic;
+  elastic.MaterModel = 4;
+  plastic.MaterModel = 1;
+  stage.Oblasti->GetItem(0)->Zemina = &elastic;
+  stage.Oblasti->GetItem(1)->Zemina = &plastic;
+  Regions(0, 0, 0);
+  contact->Model = TBrenzo_Kontakt::kElasticky;
+  beam->KontaktVlevo = beam->KontaktVpravo = false;
+  beam->ParametryVlevo->Model = beam->ParametryVpravo->Model = TBrenzo_Kontakt::kElasticky;
+  Active(true, false);
+  EXPECT_FALSE(stage.IsPlasticAnalysis());
+  Active(true, true);
+  EXPECT_TRUE(stage.IsPlasticAnalysis());
+  Active(true, false);
+  contact->Model = TBrenzo_Kontakt::kMohrCoulomb;
+  EXPECT_TRUE(stage.IsPlasticAnalysis());
+
+  edge->BeamElements = {7};
+  edge->TransitionElements1 = {9};
+  EXPECT_EQ(stage.FindDediraSitOfElement(7), 0);
+  EXPECT_EQ(stage.FindDediraSitOfElement(8), -1);
+  EXPECT_EQ(stage.FindKontaktOfElement(9), contact);
+  stage.KontaktySit->AtDelete(0);  // the beam's side contacts are looked at after the contacts
+  EXPECT_EQ(stage.FindKontaktOfElement(9), beam->ParametryVlevo.get());
+  delete contact;
+  EXPECT_EQ(stage.FindKontaktOfElement(10), nullptr);
 }
 
 }  // namespace
