@@ -43,7 +43,7 @@ TBrenzo_VolnaLinie* FreeLine(TBrenzoBase& Doc, std::int32_t From, std::int32_t T
   line->Index1 = From;
   line->Index2 = To;
   std::int32_t index = -1;
-  Doc.AddVolnaLinie(index, line, false);
+  Doc.AddVolnaLinie(index, line, true);
   return line;
 }
 
