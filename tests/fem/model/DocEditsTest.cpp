@@ -5,6 +5,7 @@
 #include "Brenzo_Base.h"
 #include "Brenzo_StringCommon.h"
 #include "ModelTestSupport.h"
+#include "WRStream.h"
 
 #include <gtest/gtest.h>
 
@@ -607,6 +608,52 @@ TEST_F(DocEdits, MovedPointsRecomputeTheArcsOnThem) {
   // An arc on other points, or ends of the other kind, is not touched.
   doc.RecomputeArcs(0, 1, 0);
   EXPECT_TRUE(doc.TakeNotices().empty());
+}
+
+// A four-stage document edited through the document's operations keeps its links and references
+// when it is saved and opened again.
+TEST_F(DocEdits, EditedFourStageDocumentReopensWithItsLinksAndReferences) {
+  TBrenzoBase doc;
+  GiveLayers(doc);
+  GiveFreePoints(doc);
+  FreeLine(doc, 1, 2);
+  FreeLine(doc, 3, 4);
+  for (std::int32_t s = 2; s <= 4; ++s) doc.AddFaze();
+  doc.GetFaze(1)->AddDedira(OnFreeLine<TBrenzo_DediraPrvek>(doc, 1));
+  doc.GetFaze(2)->AddKontakt(OnInterface<TBrenzo_Kontakt>(doc, 2, 1, 2, 2));
+  doc.GetFaze(3)->AddPodepreni(PointSupport(doc, true, -1, 6));
+  doc.DeleteVolnyUzel(2, true);
+  doc.RozhraniAdded(2);  // the references as if an interface had come in above the third
+
+  TMemoryStream stream;
+  WriteObject(stream, &doc, 0);
+  stream.SetPosition(0);
+  std::unique_ptr<TBrenzoBase> read = velt::ReadObjectAs<TBrenzoBase>(stream, 0);
+  ASSERT_TRUE(read);
+  read->Loaded();
+
+  ASSERT_EQ(read->VolneLinie->GetCount(), 1);
+  ExpectEnds(*read->VolneLinie->GetItem(0), {true, -1, 2, true, -1, 3});
+  EXPECT_EQ(read->VolneLinie->GetItem(0)->IndexLinie, 0);
+  for (std::int32_t s = 1; s <= 4; ++s) {
+    SCOPED_TRACE(s);
+    const TBrenzoFaze& stage = *read->GetFaze(s);
+    ASSERT_EQ(stage.Dediray->GetCount(), 1);
+    EXPECT_EQ(stage.Dediray->GetItem(0)->IndexLinie, 0);
+    ExpectEnds(*stage.Dediray->GetItem(0)->ParametryVlevo, {true, -1, 2, true, -1, 3});
+    if (s > 1) {
+      EXPECT_EQ(stage.Dediray->GetItem(0)->Predchozi, read->GetFaze(s - 1)->Dediray->GetItem(0));
+      ASSERT_EQ(stage.Kontakty->GetCount(), 1);
+      ExpectEnds(*stage.Kontakty->GetItem(0), {false, 3, 1, false, 3, 2});
+    }
+    if (s > 2) {
+      ASSERT_EQ(stage.Podepreni->GetCount(), 1);
+      EXPECT_EQ(stage.Podepreni->GetItem(0)->IndexBodu, 5);
+    }
+  }
+  EXPECT_EQ(read->GetFaze(3)->Kontakty->GetItem(0)->Predchozi, read->GetFaze(2)->Kontakty->GetItem(0));
+  EXPECT_EQ(read->GetFaze(4)->Podepreni->GetItem(0)->Predchozi, read->GetFaze(3)->Podepreni->GetItem(0));
+  EXPECT_EQ(read->GetFaze(2)->Kontakty->GetItem(0)->Predchozi, nullptr);
 }
 
 TEST(BrenzoStringCommon, ElementTypesAndArcMessages) {
