@@ -261,6 +261,9 @@ class TBrenzoFaze : public TQLFaze2D,
   bool SetOblastZemina(std::int32_t Region, TQLZemina* Soil);
   bool SetOblastAktivita(std::int32_t Region, std::int32_t Activity);
   void VodaChanged() override;
+  // After a soil was given to a layer: the soils go to the layers, the results from here on go;
+  // the stages' geometry stays, the layer outlines being unchanged.
+  void PrirazeniChanged() override;
   // Hands this stage's water on to later stages; Old is the water as it was before the edit.
   void VodaEdited(const TQLVoda2D& Old);
   // Position checks of the input dialogs: empty Text accepts; Index is the edited item's own.

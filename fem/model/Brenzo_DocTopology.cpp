@@ -133,19 +133,6 @@ T* MakeMeshItem(const T& Source, std::int32_t SourceIndex, const TQMKData& Mesh,
   return item;
 }
 
-// Whether an active mesh contact takes part: it must lie between active regions (or inside one
-// active region).
-bool MeshContactUsable(const TBrenzoFaze& Stage, const TBrenzo_Kontakt& Contact, const TQMKData& Mesh) {
-  if (!Contact.Aktivni || !Mesh.Lines->ValidIndex(Contact.IndLinie)) return false;
-  const TQMKLinie& line = *Mesh.Line(Contact.IndLinie);
-  auto active = [&](std::int32_t Region) {
-    return Region >= 0 && Region < Stage.Oblasti->GetCount() &&
-           Stage.Oblasti->GetItem(Stage.Oblasti->GetBaseIndex() + Region)->Aktivni == TBrenzo_Oblast::kAktivni;
-  };
-  if (line.Region1 == line.Region2 && line.Region1 == line.ParentRegion) return active(line.Region1);
-  return active(line.Region1) && active(line.Region2);
-}
-
 }  // namespace
 
 void TBrenzoBase::FillTopology() {
@@ -256,7 +243,10 @@ bool TBrenzoBase::GenerateMesh() {
 
 void TBrenzoBase::RebuildRozhraniEx() {
   if (SitData->Lines->GetCount() == 0) return;
+  // The user's report choice of the list stays.
+  const bool print = RozhraniEx->Tisk;
   RozhraniEx = std::make_unique<TBrenzoRozhraniExList>(XMin, XMax);
+  RozhraniEx->Tisk = print;
   RozhraniEx->TakeInterfaces(TQLBase2D::GetRozhrani());
   for (std::int32_t i = RozhraniEx->GetBaseIndex(); i <= RozhraniEx->GetLastIndex(); ++i) {
     TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(i);
@@ -476,7 +466,9 @@ void TBrenzoBase::BuildActivity(std::int32_t Stage, velt::fem::TArrOfBoolean& Re
   ForEachItem(*stage.KontaktySit, [&](const TBrenzo_Kontakt& contact) {
     velt::fem::TQMKAktivitaLinie* rec = record(contact.IndLinie);
     if (!rec) return;
-    rec->Transition1Active = MeshContactUsable(stage, contact, *SitData);
+    std::string text;
+    stage.CheckKontaktSit(contact, text);
+    rec->Transition1Active = text.empty() && contact.Aktivni;
     rec->StartHinge = rec->EndHinge = 0;
   });
 }

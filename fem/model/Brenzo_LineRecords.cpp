@@ -183,7 +183,7 @@ bool PickLine(const TXYPt& P1, const TXYPt& P2, std::int32_t Picked, const TBren
       }
     }
   }
-  velt::AppMessage("Linie nebyla nalezena!\nOpravte zadání!", velt::mkError, velt::mbOK);
+  velt::AppMessage("Linie nebyla nalezena!\rOpravte zadání!", velt::mkError, velt::mbOK);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "QL_Zeminy.h"
 #include "RtlMathErrors.h"
 #include "String_Common.h"
+#include "WRStream.h"
 
 #include <cmath>
 #include <cstdio>
@@ -539,7 +540,25 @@ bool TBrenzoFaze::SetOblastAktivita(std::int32_t Region, std::int32_t Activity) 
   return true;
 }
 
+// ---- Layer soils
+
+void TBrenzoFaze::PrirazeniChanged() {
+  TakePrirazeni();
+  if (TBrenzoBase* doc = GetBrenzoBase()) doc->ResetAllFazeResults(GetIndex());
+}
+
 // ---- Water
+
+namespace {
+// The later stage's water becomes a copy of this stage's, through the stream like every copy.
+void CopyWater(const TQLVoda2D& From, TQLVoda2D& To) {
+  TMemoryStream stream;
+  From.Store(stream, 0);
+  stream.SetPosition(0);
+  ReadString(stream);  // the class name
+  To.Load(stream, 0);
+}
+}  // namespace
 
 void TBrenzoFaze::VodaChanged() {
   TBrenzoBase* doc = GetBrenzoBase();
@@ -554,7 +573,7 @@ void TBrenzoFaze::VodaEdited(const TQLVoda2D& Old) {
   if (!doc) return;
   const std::int32_t last = doc->GetStages().GetLastIndex();
   bool differs = false;
-  for (std::int32_t s = GetIndex() + 1; s <= last; ++s) differs = differs || doc->GetFaze(s)->GetVoda().Differs(Old) != 0;
+  for (std::int32_t s = GetIndex() + 1; s <= last; ++s) differs = differs || !doc->GetFaze(s)->GetVoda().Equals(Old);
   TTransferChoice choice = TTransferChoice::All;
   if (differs) {
     choice = velt::fem::AskTransfer();
@@ -562,8 +581,8 @@ void TBrenzoFaze::VodaEdited(const TQLVoda2D& Old) {
   }
   for (std::int32_t s = GetIndex() + 1; s <= last; ++s) {
     TQLVoda2D& water = doc->GetFaze(s)->GetVoda();
-    if (choice == TTransferChoice::Unchanged && water.Differs(Old) != 0) break;
-    water.Assign(GetVoda(), 0);
+    if (choice == TTransferChoice::Unchanged && !water.Equals(Old)) break;
+    CopyWater(GetVoda(), water);
   }
   doc->ResetAllFazeResults(doc->GetCurrentStage() ? doc->GetCurrentStage()->GetIndex() : GetIndex());
 }

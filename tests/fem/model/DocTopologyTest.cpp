@@ -9,6 +9,7 @@
 #include "KVMessage.h"
 #include "QL_Zeminy.h"
 #include "ModelTestSupport.h"
+#include "WRStream.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,18 @@ using velt::TMessageRequest;
 class DocTopology : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The stage's contact check words its messages in the report language.
+    modeltest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()}});
     ProgramVariant = 1;
     velt::SetMessageBoxAnswerer([this](const TMessageRequest& R) {
       Messages.push_back(R.text);
       return Answer;
     });
   }
-  void TearDown() override { velt::SetMessageBoxAnswerer(nullptr); }
+  void TearDown() override {
+    velt::SetMessageBoxAnswerer(nullptr);
+    modeltest::RemoveCzechTexts();
+  }
 
   std::vector<std::string> Messages;
   int Answer = velt::mrYes;
@@ -318,6 +324,37 @@ TEST_F(DocTopology, AFailedRunLeavesNoMesh) {
   EXPECT_EQ(Messages, std::vector<std::string>{"Chyba generace dat"});
 }
 
+// After reading, the extended interfaces and every mesh item find their mesh lines again.
+TEST_F(DocTopology, AMeshedDocumentReopensWithItsMeshLines) {
+  TwoLayers m;
+  m.AddBeam();
+  m.AddContact();
+  m.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(m.Doc.GenerateMesh());
+  TMemoryStream out;
+  WriteObject(out, &m.Doc, 0);
+  out.SetPosition(0);
+  std::unique_ptr<TBrenzoBase> read = velt::ReadObjectAs<TBrenzoBase>(out, 0);
+  ASSERT_TRUE(read);
+  read->Loaded();
+  EXPECT_TRUE(read->SitData->MeshValid);
+  ASSERT_EQ(read->RozhraniEx->GetCount(), 2);
+  EXPECT_EQ(read->RozhraniEx->GetItem(1)->Segment(0).GetCount(), m.Doc.RozhraniEx->GetItem(1)->Segment(0).GetCount());
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    const TBrenzoFaze& stage = *read->GetFaze(s);
+    ASSERT_EQ(stage.DediraySit->GetCount(), m.Stage(s).DediraySit->GetCount());
+    for (std::int32_t i = 0; i < stage.DediraySit->GetCount(); ++i) {
+      const TBrenzo_DediraPrvek& piece = *stage.DediraySit->GetItem(i);
+      ASSERT_TRUE(piece.KorigUseky);
+      ASSERT_EQ(piece.KorigUseky->GetCount(), 1);
+      EXPECT_EQ(read->SitData->Lines->IndexOf(piece.KorigUseky->GetItem(0)), piece.IndLinie);
+    }
+    ASSERT_EQ(stage.KontaktySit->GetCount(), m.Stage(s).KontaktySit->GetCount());
+    EXPECT_EQ(stage.KontaktySit->GetItem(0)->KorigUseky->GetCount(), 1);
+  }
+  EXPECT_EQ(read->GetFaze(1)->DediraySit->GetItem(0)->Dalsi, read->GetFaze(2)->DediraySit->GetItem(0));
+}
+
 TEST_F(DocTopology, ADensificationEditDropsOnlyTheMesh) {
   TwoLayers m;
   m.AddBeam();
@@ -465,7 +502,7 @@ TEST_F(DocTopology, PickingALine) {
   const IO_Linie_Rec before = rec;
   EXPECT_FALSE(PickLine(TXYPt{0, -1}, TXYPt{20, -1}, 0, m.Doc, rec));
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0], "Linie nebyla nalezena!\nOpravte zadání!");
+  EXPECT_EQ(Messages[0], "Linie nebyla nalezena!\rOpravte zadání!");
   EXPECT_EQ(rec.ZacRozhrani, before.ZacRozhrani);
 
   // A record written into a line and read back is the same line.

@@ -181,6 +181,8 @@ TEST_F(StageItems, BeamsAndLineSupportsOutsideTheFirstStageAreRefusedAndChangeNo
   const Case cases[] = {
       {"(72)", [&] { second.AddDedira(new TBrenzo_DediraPrvek(&doc)); }},
       {"(93)", [&] { second.AddPodepreniLinie(new TBrenzoPodepreniLinie(&doc)); }},
+      {"(62)", [&] { second.DediraChanged(0); }},
+      {"(94)", [&] { second.PodepreniLinieChanged(0); }},
   };
   for (const Case& c : cases) {
     try {
@@ -740,6 +742,53 @@ TEST_F(MeshItemChecks, PlasticityAndTheItemsOfSolverElements) {
   EXPECT_EQ(stage.FindKontaktOfElement(9), beam->ParametryVlevo.get());
   delete contact;
   EXPECT_EQ(stage.FindKontaktOfElement(10), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageItems, EditedWaterIsHandedOnAsTheUserChooses) {
+  struct Case {
+    TTransferChoice Choice;
+    const char* Kinds;  // water kinds of stages 1..4 afterwards
+  };
+  for (const Case& t : {Case{TTransferChoice::Cancel, "0102"}, Case{TTransferChoice::Unchanged, "0112"},
+                        Case{TTransferChoice::All, "0111"}}) {
+    TBrenzoBase doc;
+    Stages(doc, 4);
+    doc.GetFaze(4)->GetVoda().TypVody = 2;  // stage 4 has water of its own
+    TBrenzoFaze& second = *doc.GetFaze(2);
+    const TQLVoda2D old = TQLVoda2D();
+    second.GetVoda().TypVody = 1;
+    velt::fem::SetTransferQuestionHandler([&] { return t.Choice; });
+    doc.SetCurrentStage(&second);
+    Computed(doc);
+    second.VodaEdited(old);
+    std::string kinds;
+    for (std::int32_t s = 1; s <= 4; ++s) kinds += static_cast<char>('0' + doc.GetFaze(s)->GetVoda().TypVody);
+    EXPECT_EQ(kinds, t.Kinds);
+    EXPECT_EQ(WithResults(doc), t.Choice == TTransferChoice::Cancel ? "1111" : "1000");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageItems, LayerSoilOfTheFirstStageGoesToTheDocumentAndDropsTheResults) {
+  TBrenzoBase doc;
+  brenzotest::GiveTerrain(doc);
+  Stages(doc, 2);
+  TQLZemina soil;
+  TBrenzoFaze& first = *doc.GetFaze(1);
+  ASSERT_GT(first.GetRozhrani().GetCount(), 0);
+  first.GetRozhrani().GetItem(0)->Zemina = &soil;
+  Computed(doc);
+  first.PrirazeniChanged();
+  EXPECT_EQ(doc.GetRozhrani()->GetItem(0)->Zemina, &soil);
+  EXPECT_EQ(WithResults(doc), "00");
+  EXPECT_TRUE(doc.GetModified());
 }
 
 }  // namespace
