@@ -154,6 +154,9 @@ TEST_F(DocEdits, DeletingAFreePointDeletesItsLinesAndRenumbersTheRest) {
   first.AddPodepreniLinie(OnFreeLine<TBrenzoPodepreniLinie>(doc, 0));
   first.AddPodepreni(PointSupport(doc, true, -1, 6));
   second.AddPodepreni(PointSupport(doc, true, -1, 2));
+  // Entered in the second stage on a line that goes: it must not be left on whichever line takes
+  // that line's index.
+  second.AddKontakt(OnFreeLine<TBrenzo_Kontakt>(doc, 3));
   ComputedAndSaved(doc);
 
   // An index that names no free point is refused before anything changes.
