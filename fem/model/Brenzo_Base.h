@@ -426,8 +426,8 @@ class TBrenzoBase : public TQLBase2D,
   // mesh lines of the line items exist only once the topology has lines.
   virtual void RebuildRozhraniEx();
   virtual void SyncMeshLineItems();
-  virtual void RebuildVsechnyBody() {}
-  virtual void RebuildVsechnyLinie() {}
+  virtual void RebuildVsechnyBody();
+  virtual void RebuildVsechnyLinie();
   // The reaction to every edit: drops the mesh (and the topology with Rebuild, refilling it),
   // empties the stages' mesh items of ClearItems (flags below; true is all); always false.
   virtual bool TopologyChanged(std::int32_t ClearItems, bool Rebuild);
@@ -510,6 +510,55 @@ class TBrenzoBase : public TQLBase2D,
   void DeleteStageItemsOnInterfacePoint(std::int32_t I, std::int32_t K);
   // The same for every point of interface I.
   void DeleteStageItemsOnInterface(std::int32_t I);
+
+  // Editing the shared geometry (free points and lines, densification, the base interfaces): every
+  // reference of the document and of every stage follows the edit, and the topology is told.
+  // Rebuild decides whether the topology is made again at once.
+ public:
+  // Where a clicked point lies: on a free point (Volny, its index, interface -1) or on a point of
+  // a base interface (its interface and point index).
+  struct TPointRef {
+    bool Volny = false;
+    std::int32_t Index = -1;
+    std::int32_t Rozhrani = -1;
+  };
+  // Add takes the item over and answers its index.
+  void AddVolnyUzel(std::int32_t& Index, TBrenzo_VolnyUzel* Item, bool Rebuild);
+  void VolnyUzelChanged(std::int32_t Index);
+  void DeleteVolnyUzel(std::int32_t Index, bool Rebuild);
+  void AddVolnaLinie(std::int32_t& Index, TBrenzo_VolnaLinie* Item, bool Rebuild);
+  void VolnaLinieChanged(std::int32_t Index);
+  void DeleteVolnaLinie(std::int32_t Index, bool Rebuild);
+  void AddZahusUzel(std::int32_t& Index, TBrenzo_ZahusUzlu* Item);
+  void ZahusUzelChanged(std::int32_t Index);
+  void DeleteZahusUzel(std::int32_t Index);
+  void AddZahusLinie(std::int32_t& Index, TBrenzo_ZahusLinie* Item);
+  void ZahusLinieChanged(std::int32_t Index);
+  void DeleteZahusLinie(std::int32_t Index);
+  // Position checks of the input: an empty Text accepts; Index is the edited item's own (-1 new).
+  void CheckVolnyUzel(const TXYPt& P, std::string& Text) const;
+  void CheckVolnaLinie(const TBrenzo_VolnaLinie& Line, std::int32_t Index, std::string& Text) const;
+  void CheckZahusUzel(const TBrenzo_ZahusUzlu& Item, std::int32_t Index, std::string& Text) const;
+  void CheckZahusLinie(const TBrenzo_ZahusLinie& Line, std::int32_t Index, std::string& Text) const;
+  // Looking points up.
+  bool ResolvePoint(const TXYPt& P, TPointRef& Ref) const;
+  bool ResolveLineEnds(std::int32_t Kind, const TXYPt& Start, const TXYPt& End, TPointRef& StartRef,
+                       TPointRef& EndRef) const;
+  bool FindVolnyUzelAt(const TXYPt& P, std::int32_t& Index) const;
+  bool FindInterfacePointAt(const TXYPt& P, std::int32_t& Interface, std::int32_t& Point) const;
+  bool IsInterfacePoint(const TXYPt& P, std::int32_t Interface) const;
+  bool FindCommonInterface(const TXYPt& A, const TXYPt& B, std::int32_t& Interface, std::int32_t& Point) const;
+  // Computes again the free arcs with an end on the point (end kind 0 an interface point, 1 a free
+  // point); an arc that cannot be made keeps its values and is told as a notice.
+  void RecomputeArcs(std::int32_t EndKind, std::int32_t Point, std::int32_t Interface);
+  void MarkModified() { SetModified(true); }
+  // The base-interface frame's hooks.
+  void ProfilChanged() override;
+  void RozhraniPointChanged(std::int32_t Rozhrani, std::int32_t Point) override;
+  void RozhraniPointInserted(std::int32_t Rozhrani, std::int32_t Point, const TBodRady& P) override;
+  void RozhraniPointDeleted(std::int32_t Rozhrani, std::int32_t Point, const TBodRady& Removed) override;
+  void RozhraniAdded(std::int32_t Rozhrani) override;
+  void RozhraniDeleting(std::int32_t Rozhrani) override;
 };
 
 // The unit's report texts in the Czech report language, text n at index n - 1.

@@ -12,9 +12,8 @@ namespace brenzotest {
 inline void GiveTerrain(TBrenzoBase& Doc) {
   Doc.XMin = Doc.GetRozhrani()->XMin = 0;
   Doc.XMax = Doc.GetRozhrani()->XMax = 20;
-  auto* terrain = new TQLRozhrani2D(0, 20);
-  for (const TBodRady& p : {MakeBodRady(true, 0, 0), MakeBodRady(true, 20, 0)}) terrain->Add(&p);
-  Doc.GetRozhrani()->Add(terrain);
+  // A through row over the range has its two end points already.
+  Doc.GetRozhrani()->Add(new TQLRozhrani2D(0, 20));
   Doc.ProfilChanged();
 }
 
@@ -80,7 +79,9 @@ inline void FillDocument(TBrenzoBase& Doc) {
   TBrenzoFaze* second = Doc.AddFaze();
   second->Kotvy->GetItem(1)->Predpeti = 250;
   second->UzlyTerenu->Add(1);
-
+  // The lists of every point and line follow the geometry, as after any edit of the document.
+  Doc.RebuildVsechnyBody();
+  Doc.RebuildVsechnyLinie();
 }
 
 }  // namespace brenzotest
