@@ -35,6 +35,8 @@ class StageCheck : public ::testing::Test {
     doc.SetZemina(index, soil);
     stage = doc.GetFaze(1);
     velt::fem::TQMKData& mesh = *doc.SitData;
+    // The terrain has filled the topology from the document; this model is laid out by hand.
+    mesh.ClearData();
     mesh.AddRegion(*NewXYPtList(std::vector<TXYPt>{{0, -10}, {20, -10}, {20, -4}, {10, -4}, {10, 0}, {0, 0}}));
     mesh.AddRegion(*NewXYPtList(std::vector<TXYPt>{{10, -4}, {20, -4}, {20, 0}, {10, 0}}));
     mesh.AddRegion(*NewXYPtList(std::vector<TXYPt>{{4, -8}, {6, -8}, {6, -6}, {4, -6}}));
