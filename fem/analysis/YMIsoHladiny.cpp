@@ -2,6 +2,7 @@
 
 #include "YMSkala.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,7 +80,12 @@ void CutFace(const TPolygon& Corners, const std::vector<double>& Values, const s
 
   auto CutOne = [&](const TXYZPt P[3], const double V[3]) {
     TPolygon Polygon, Line;
+    // Bands wholly above or below the triangle's values give nothing; the boundaries ascend,
+    // so only the run of bands that meet [VMin, VMax] is cut.
+    const double VMin = std::min({V[0], V[1], V[2]}), VMax = std::max({V[0], V[1], V[2]});
     for (std::size_t J = 0; J < Bands; ++J) {
+      if (Boundaries[J + 1] < VMin) continue;
+      if (Boundaries[J] > VMax) break;
       Polygon.clear();
       Line.clear();
       CutTriangle(P, V, Boundaries[J], Boundaries[J + 1], BandMode, Polygon, Line);
