@@ -152,6 +152,69 @@ TEST_F(ArcLength, QuietVariantAllowsOneRelaxationMore) {
   EXPECT_EQ(problem->relaxation_count, 11);
 }
 
+// A wide, low block of weightless Tresca soil (φ = ψ = 0) pressed on its top, stiffness kept from
+// the step start: every state is homogeneous, so each displacement vector is the field
+// (εx·x, εy·y), and a dot product weighs εx by Sx = Σx² over the free x freedoms and εy by
+// Sy = Σy² over the free y ones. A predictor far past the yield load leaves a residual that mostly
+// pushes the sides out; its correction U, nearly square to the tangent V, carries C = dλ·V + U off
+// the cylinder of radius Dl = dλ|V|: the discriminant 4|V|²(Dl² − |U⊥|²) is negative whatever the
+// load factor, so the step has to be shortened.
+TEST_F(ArcLength, ImaginaryRootsRelaxTheStepUntilTheConstraintHasARoot) {
+  constexpr double Ws = 8, Hs = 0.5, nus = 0.05, c = 78;  // yield at λ = 2c/q = 1.56
+  static const Grid g(8, 1, false, [](double xi, double eta) { return Pt{Ws * xi, Hs * eta}; });
+  Model m;
+  m.description += " updatestep";
+  m.material = "type=Soil mohrcoulomb Edef=30000 nu=" + std::to_string(nus) + " c_in=" + std::to_string(c) +
+               " phi_in=0 psi=0";
+  m.fix_y = g.Row(0);
+  m.fix_x = {g.N(0, 0)};
+  AddEdgeTraction(g, g.Row(g.Top()), 0, -q, m.forces);
+  m.general = " timestep=6\n";
+  m.method = " maxarclengthsteps=20\n";
+  com::ComPtr<MessageLog> progress(new MessageLog);
+  ASSERT_NO_THROW(Run(InputText(g, m), [&] { ArcLengthAnalysis(nullptr, Progress(progress.Get())); }))
+      << Log().Errors();
+
+  const double Sx = 2 * (1 + 4 + 9 + 16 + 25 + 36 + 49 + 64), Sy = 9 * Hs * Hs;
+  // Elastic tangent per unit load factor: strains (1 + ν)q/E·(ν, −(1 − ν)).
+  const double L0 = (1 + nus) * q / E * std::sqrt(nus * nus * Sx + (1 - nus) * (1 - nus) * Sy);
+  // The trial (σx, σy, σz) = (0, −dλq, −νdλq) returns to the edge σx = σz = σy + 2c, moving σx by
+  // a1 = (dλq(1 + ν) − 2c)/3; then |U⊥|/Dl = a1(1 − 2ν)√(SxSy) / (dλq(ν²Sx + (1 − ν)²Sy)):
+  // 2.35 at dλ = 6 and 1.58 at 3, both well clear of 1 however the surface is rounded at the edge.
+  // At 1.5 the block stays elastic, U ∥ V, and the step reaches λ = 1.5, overshooting to a last
+  // step of length L0.
+  const double length[] = {6, 3, 1.5, 1};
+  const int relaxations[] = {0, 1, 2, 2};
+  const std::vector<Message> starts = progress->Of(2);
+  ASSERT_EQ(starts.size(), 4u);
+  for (size_t n = 0; n < starts.size(); ++n) {
+    EXPECT_EQ(starts[n].p2, 1) << n;
+    EXPECT_NEAR(starts[n].p3, 0, 1e-12) << n;
+    EXPECT_NEAR(starts[n].p4, length[n] * L0, 1e-9 * L0) << n;
+    EXPECT_EQ(starts[n].p5, relaxations[n]) << n;
+  }
+  EXPECT_EQ(r_.failed_status, (std::vector<int>{12, 12, 13}));
+  const std::vector<Message> failed = progress->Of(5);
+  ASSERT_EQ(failed.size(), 3u);
+  EXPECT_EQ(failed[0].p15, 1);
+  EXPECT_EQ(failed[1].p15, 1);
+  // An imaginary step fails at its first correction, the load factor still the predictor's.
+  const std::vector<Message> iterations = progress->Of(3);
+  ASSERT_GE(iterations.size(), 4u);
+  EXPECT_NEAR(iterations[0].p7, 6, 1e-9);
+  EXPECT_EQ(iterations[1].p6, 2);
+  EXPECT_NEAR(iterations[1].p7, 6, 1e-9);
+  EXPECT_NEAR(iterations[2].p7, 3, 1e-9);
+
+  // The yielding of the failed steps is rolled back with them: the top settles elastically,
+  // q(1 − ν²)H/E.
+  EXPECT_EQ(r_.status, 0);
+  EXPECT_EQ(r_.load_step, 1);
+  EXPECT_NEAR(r_.lambda, 1.0, 1e-9);
+  const double linear = -q * (1 - nus * nus) * Hs / E;
+  EXPECT_NEAR(r_.u.at(g.N(8, 1)).y, linear, 1e-8 * std::abs(linear));
+}
+
 TEST_F(ArcLength, StopRequestRollsTheStepBack) {
   BreakFlag stop{1};
   ASSERT_NO_THROW(Run(InputText(Block(), PressedBlock(" timestep=0.5\n", " maxarclengthsteps=20\n")),
