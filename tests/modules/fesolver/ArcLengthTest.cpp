@@ -215,6 +215,51 @@ TEST_F(ArcLength, ImaginaryRootsRelaxTheStepUntilTheConstraintHasARoot) {
   EXPECT_NEAR(r_.u.at(g.N(8, 1)).y, linear, 1e-8 * std::abs(linear));
 }
 
+// A node pulled along x, held by an anchor (EA/L = kA, tensile strength Rt) and a spring kB side by
+// side: the load rises on kA + kB until the anchor ruptures at u* = Rt/kA, drops at that
+// displacement to kB·u*, then rises on kB alone. Load control cannot follow the drop; the
+// arc-length steps must lie on this path and pass its peak.
+TEST_F(ArcLength, StepsFollowTheLoadPathDownFromItsPeakWhenAnAnchorRuptures) {
+  constexpr double kA = 2e5, kB = 5e4, Rt = 10, P = 20;
+  const std::string text =
+      "problem description\n 2d mechanical standard arclength_salm restart_out=\"a.rst\" restart_step=\"a.stp\""
+      " log_file=\"a.log\"\nend\n"
+      "nodes\n 1 x=0 y=0 z=0\n 2 x=1 y=0 z=0\n 3 x=0 y=1 z=0\n 4 x=1 y=1 z=0\nend\n"
+      "elements\n 1 nodes=[1,2,3] faces=[]\n 2 nodes=[2,4,3] faces=[]\nend\n"
+      "freenodes\n 1 x=0 y=0 node=[1]\n 2 x=1 y=0 node=[2]\nend\n"
+      "freeelements\n 1 freenodes=[1,2] anchor\nend\n"
+      "elemtypes\n type=T3s_PlaneStrain elements=[1-2]\n type=A2D freeelements=[1]\nend\n"
+      "materialtypes\n type=Clay hook isotropic Edef=1e-6 nu=0.3 t=1\n type=Bar E=2e8 A=0.001 Rt=10\nend\n"
+      "constrainttypes\n type=XY fixed t1=c t2=c\n type=Y fixed t2=c\n type=Spring spring s1=50000\nend\n"
+      "materials\n \"Clay\" elements=[1-2]\n \"Bar\" freeelements=[1]\nend\n"
+      "constraints\n \"XY\" nodes=[1,3,4]\n \"Y\" nodes=[2]\n \"Spring\" nodes=[2]\nend\n"
+      "load-nodes\n concentrated F1=20 F2=0 nodes=[2] history=[0,0,1,1]\nend\n"
+      "active-fields\n active elements=[1,2]\n active freeelements=[1]\nend\n"
+      "solver-general-parameters\n timestep=0.25\nend\nsolver-method-parameters\n maxarclengthsteps=30\nend\n"
+      "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+  std::vector<std::pair<double, double>> path;  // (u, λ) of each accepted step
+  NewtonRaphsonHooks().write_iter_log = [&](int kind) {
+    if (kind == 4) path.emplace_back(GetNodeByNumber(2)->u.at(0), problem->lambda);
+  };
+  ASSERT_NO_THROW(Run(text, [] { ArcLengthAnalysis(nullptr, Progress(nullptr)); })) << Log().Errors();
+
+  // Steps of a quarter of P/(kA + kB) = 8e-5 move the node by 2e-5 each: the third crosses
+  // u* = 5e-5 and ends at 6e-5 on the spring alone (λ 0.15, down from 0.5), and seventeen more
+  // climb by 0.05 to the full load at u = P/kB = 4e-4.
+  const double u_star = Rt / kA;
+  ASSERT_EQ(path.size(), 20u);
+  for (size_t n = 0; n < path.size(); ++n) {
+    const double u = 2e-5 * static_cast<double>(n + 1);
+    EXPECT_NEAR(path[n].first, u, 1e-12) << n;
+    const double stiffness = u < u_star ? kA + kB : kB;
+    EXPECT_NEAR(path[n].second, stiffness * u / P, 1e-6) << n;
+  }
+  EXPECT_LT(path[2].second, path[1].second);
+  EXPECT_EQ(r_.status, 0);
+  EXPECT_NEAR(r_.lambda, 1.0, 1e-6);
+  EXPECT_EQ(GetFreeElementByNumber(1)->flags & kFreeActive, 0);
+}
+
 TEST_F(ArcLength, StopRequestRollsTheStepBack) {
   BreakFlag stop{1};
   ASSERT_NO_THROW(Run(InputText(Block(), PressedBlock(" timestep=0.5\n", " maxarclengthsteps=20\n")),
