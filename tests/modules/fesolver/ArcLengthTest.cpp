@@ -1,7 +1,9 @@
 // Arc-length load stepping on a block of constant-strain triangles pressed on its top with free
 // sides and a smooth base: the stress is uniaxial, so the elastic top settles q(1 - ν²)H/E
 // exactly; the load factor, the step lengths and the driver's outcomes are checked against
-// values worked out by hand from the constraint and the step-length rules.
+// values worked out by hand from the constraint and the step-length rules. A wide yielding block
+// drives the constraint to imaginary roots, and an anchor that ruptures beside a spring gives a
+// load path with a peak to pass.
 
 #include "StrengthFixture.h"
 #include "analysis/ArcLength.h"
@@ -198,6 +200,7 @@ TEST_F(ArcLength, ImaginaryRootsRelaxTheStepUntilTheConstraintHasARoot) {
   ASSERT_EQ(failed.size(), 3u);
   EXPECT_EQ(failed[0].p15, 1);
   EXPECT_EQ(failed[1].p15, 1);
+  EXPECT_EQ(failed[2].p15, 3);
   // An imaginary step fails at its first correction, the load factor still the predictor's.
   const std::vector<Message> iterations = progress->Of(3);
   ASSERT_GE(iterations.size(), 4u);
