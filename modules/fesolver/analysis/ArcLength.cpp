@@ -1,6 +1,7 @@
 #include "ArcLength.h"
 
 #include "RunContext.h"
+#include "analysis/LineSearch.h"
 #include "analysis/NewtonRaphson.h"
 #include "analysis/SafetyFactor.h"
 #include "elements/types/A2D.h"
@@ -20,12 +21,6 @@ namespace velt::fesolver {
 namespace {
 
 using Vector = std::vector<double>;
-
-double Dot(const Vector& a, const Vector& b) {
-  double s = 0;
-  for (size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-  return s;
-}
 
 // The stiffness values that stand for "not measurable".
 constexpr double kUnmeasured = 999999999.0;
@@ -467,45 +462,11 @@ class ArcLengthDriver {
     }
     p_.solution_flags &= ~kFinalUpdate;
     DistributeIncrement(DDisp.data());
-    p_.eta = 0;
-    UpdateStresses();
-    if (p_.status == 3) return;
-    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
-    TrialResidual();
-    s0_ = Dot(CLoad, DDisp);
-    g0_ = std::sqrt(Dot(CLoad, CLoad));
-    ratio_ = 1.0;
-    estimate_ = 1.0;
-    p_.eta = 1.0;
-    accepted_ = 0;
-    while (ratio_ > p_.lstol) {
-      LineSearchTrial();
-      if (p_.status == 3) return;
-      if ((p_.solution_flags & kLineSearchEveryStep) || accepted_ >= p_.maxlsiterations) break;
-    }
-  }
-
-  void LineSearchTrial() {
-    UpdateStresses();
-    if (p_.status == 3) return;
-    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
-    TrialResidual();
-    const double s1 = Dot(CLoad, DDisp), g1 = std::sqrt(Dot(CLoad, CLoad));
-    ratio_ = 0;
-    if (g0_ > 1e-10 && g1 > 1e-10) {
-      ratio_ = g1 / g0_;
-      if (ratio_ > p_.lstol) estimate_ = s0_ * estimate_ / (s0_ - s1);
-    }
-    if (!(estimate_ >= p_.etamin)) {
-      p_.eta = p_.etamin;
-      ratio_ = 0;
-    } else if (estimate_ >= p_.etamax) {
-      p_.eta = p_.etamax;
-      ratio_ = 0;
-    } else {
-      p_.eta = estimate_;
-      accepted_ += 1;
-    }
+    line_search_.Run(DDisp, [this]() -> const Vector& {
+      AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
+      TrialResidual();
+      return CLoad;
+    });
   }
 
   void Relax() {
@@ -664,8 +625,7 @@ class ArcLengthDriver {
   double previous_gi_ = 1e10;
   bool first_iteration_ = true, failed_ = false, rate_ok_ = true;
   int growth_total_ = 0, growth_run_ = 0, overshoots_ = 0;
-  double s0_ = 0, g0_ = 0, estimate_ = 1, ratio_ = 1;
-  int accepted_ = 0;
+  SecantLineSearch line_search_;
 };
 
 }  // namespace

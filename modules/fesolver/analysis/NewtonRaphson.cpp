@@ -1,6 +1,7 @@
 #include "NewtonRaphson.h"
 
 #include "RunContext.h"
+#include "analysis/LineSearch.h"
 #include "analysis/SafetyFactor.h"
 #include "elements/material/Viscoelastic.h"
 #include "elements/types/A2D.h"
@@ -48,12 +49,6 @@ void ReadMemoryStepState(double* load, double* disp, int n) {
 
 NewtonRaphsonServices DefaultServices() {
   return {WriteMemoryStepState, ReadMemoryStepState, WriteIterProcess};
-}
-
-double Dot(const std::vector<double>& a, const std::vector<double>& b) {
-  double s = 0;
-  for (size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-  return s;
 }
 
 void Difference(std::vector<double>& out, const std::vector<double>& a, const std::vector<double>& b) {
@@ -402,46 +397,11 @@ class Driver {
     }
     p_.solution_flags &= ~kFinalUpdate;
     DistributeIncrement(DDisp.data());
-    p_.eta = 0;
-    UpdateStresses();
-    if (p_.status == 3) return;
-    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
-    Difference(DLoad, ALoad, AForce);
-    s0_ = Dot(DLoad, DDisp);
-    g0_ = std::sqrt(Dot(DLoad, DLoad));
-    ratio_ = 1.0;
-    estimate_ = 1.0;
-    p_.eta = 1.0;
-    // Each line search has its own budget of accepted trials.
-    accepted_ = 0;
-    while (ratio_ > p_.lstol) {
-      LineSearchTrial();
-      if (p_.status == 3) return;
-      if ((p_.solution_flags & kLineSearchEveryStep) || accepted_ >= p_.maxlsiterations) break;
-    }
-  }
-
-  void LineSearchTrial() {
-    UpdateStresses();
-    if (p_.status == 3) return;
-    AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
-    Difference(DLoad, ALoad, AForce);
-    const double s1 = Dot(DLoad, DDisp), g1 = std::sqrt(Dot(DLoad, DLoad));
-    ratio_ = 0;
-    if (g0_ > 1e-10 && g1 > 1e-10) {
-      ratio_ = g1 / g0_;
-      if (ratio_ > p_.lstol) estimate_ = s0_ * estimate_ / (s0_ - s1);
-    }
-    if (!(estimate_ >= p_.etamin)) {
-      p_.eta = p_.etamin;
-      ratio_ = 0;
-    } else if (estimate_ >= p_.etamax) {
-      p_.eta = p_.etamax;
-      ratio_ = 0;
-    } else {
-      p_.eta = estimate_;
-      accepted_ += 1;
-    }
+    line_search_.Run(DDisp, [this]() -> const std::vector<double>& {
+      AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
+      Difference(DLoad, ALoad, AForce);
+      return DLoad;
+    });
   }
 
   void RelaxLoadStep() {
@@ -518,8 +478,7 @@ class Driver {
   double start_ = 0, target_ = 0, previous_gi_ = 1e10;
   int growth_total_ = 0, growth_run_ = 0;
   bool failed_ = false;
-  double s0_ = 0, g0_ = 0, estimate_ = 1, ratio_ = 1;
-  int accepted_ = 0;
+  SecantLineSearch line_search_;
   bool safety_ = false, rate_ok_ = true;
   double f_ = 0;
 };
