@@ -159,8 +159,8 @@ std::vector<TXYPt> HingeCentres(const TBrenzo_LinieBase& Line, std::int32_t Join
   switch (Line.GeometrickyTyp) {
     case TBrenzo_LinieBase::kUsecka: {
       TXYPt q;
-      if (atStart && PointAlongLine(s.Start, s.End, q, 0, Distance) == 0) out.push_back(q);
-      if (atEnd && PointAlongLine(s.End, s.Start, q, 0, Distance) == 0) out.push_back(q);
+      if (atStart && PointAlongLine(s.Start, s.End, q, 1, Distance) == 0) out.push_back(q);
+      if (atEnd && PointAlongLine(s.End, s.Start, q, 1, Distance) == 0) out.push_back(q);
       break;
     }
     case TBrenzo_LinieBase::kOblouk:
@@ -407,7 +407,7 @@ void DrawElementDiagram(TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t 
   const TLoadSymbolSettings saved = LoadSymbolSettings();
   // A diagram is drawn as ordinate lines only, without arrow heads.
   LoadSymbolSettings().ShowArrowHeads = false;
-  DrawLineLoadCore(W, Style.Fill ? 2 : 3, 1, a, b, Mm(ha), Mm(hb), Mm(3.0), Mm(0.05), saved.SupportGap, 90, 20, Style.Fill,
+  DrawLineLoadCore(W, 2, 1, a, b, Mm(ha), Mm(hb), Mm(3.0), Mm(0.05), saved.SupportGap, 90, 20, Style.Fill,
                    0, la, lb, true);
   LoadSymbolSettings() = saved;
 }
