@@ -407,7 +407,7 @@ void DrawElementDiagram(TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t 
   const TLoadSymbolSettings saved = LoadSymbolSettings();
   // A diagram is drawn as ordinate lines only, without arrow heads.
   LoadSymbolSettings().ShowArrowHeads = false;
-  DrawLineLoadCore(W, 2, 1, a, b, Mm(ha), Mm(hb), Mm(3.0), Mm(0.05), saved.SupportGap, 90, 20, Style.Fill,
+  DrawLineLoadCore(W, 1, 1, a, b, Mm(ha), Mm(hb), Mm(3.0), Mm(0.05), saved.SupportGap, 90, 20, Style.Fill,
                    0, la, lb, true);
   LoadSymbolSettings() = saved;
 }

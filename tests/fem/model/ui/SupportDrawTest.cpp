@@ -273,3 +273,70 @@ TEST(SupportDraw, AnchorLineStylesAreMadeOnceAndFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small model drawn the way its layers draw it: a wall with hinges and a bending-moment diagram,
+// a loaded beam, an arc and a circle, a support with its reactions and a region label.
+TEST(SupportDraw, SmallModelPicture) {
+  test::DrawImage d(800, 500);
+  TWorld& w = *d.world;
+  w.SetMapping(TXYPt{10, -3}, 3.5, 0, 0);
+  Model m;
+  w.SetPenWidth(TUnitsValue{0.3, unMM});
+
+  auto& wall = m.Segment({2, 0}, {2, -8});
+  w.SetColor(clBlack);
+  std::vector<TXYPt> outline;
+  ASSERT_TRUE(BeamOutlinePolygon(wall, 0.4, outline));
+  w.PolygonPts(dfPen, outline, true);
+  wall.Ulozeni = 3;
+  DrawBeamHinges(w, wall, clBlack);
+  DrawLineDirectionArrow(w, wall, clBlue);
+  TDiagramStyle style;
+  style.Colors[0] = 0x808000;
+  const double moments[5] = {0, 12, 20, 8, -6};
+  for (int i = 0; i < 4; ++i)
+    DrawElementDiagram(w, {2, -2.0 * i}, {2, -2.0 * (i + 1)}, 1, moments[i], moments[i + 1], 12, 20, style);
+
+  auto& beam = m.Segment({6, 0}, {14, 0});
+  w.SetColor(clBlack);
+  w.LineXY(dfPen, {6, 0}, {14, 0}, true);
+  DrawLineDirectionArrow(w, beam, clBlue);
+  DrawBeamLoads(w, beam, TBeamLoads{10, 20, 0, 0}, 20, true, true, clRed);
+
+  auto& arc = m.Shape(TBrenzo_LinieBase::kOblouk, {8, -4}, {12, -4}, {10, -4}, 2, false);
+  w.SetColor(clGreen);
+  DrawArcPolyline(w, nullptr, 1, false, {8, -4}, {12, -4}, 2, {10, -4});
+  DrawLineDirectionArrow(w, arc, clBlue);
+  auto& circle = m.Shape(TBrenzo_LinieBase::kKruznice, {0, 0}, {0, 0}, {16, -5}, 1.5, true);
+  w.SetColor(clGreen);
+  DrawArcPolyline(w, nullptr, 2, true, {}, {}, 1.5, {16, -5});
+  DrawLineDirectionArrow(w, circle, clBlue);
+
+  w.SetColor(clBlack);
+  DrawSupportSymbol(w, {2, -8}, 1, 180, "", true);
+  TBrenzoPodepreni support;
+  support.ReakceX = -2;
+  support.ReakceZ = 3;
+  DrawSupportReactions(w, {2, -8}, support, clBlue);
+
+  w.SetColor(clBlack);
+  const std::vector<TXYPt> region{{5, -6}, {14, -6}, {14, -9}, {5, -9}, {5, -6}};
+  w.PolygonPts(dfPen, region, true);
+  DrawRegionLabel(w, region, clBlack, nullptr, 3);
+
+  const QImage image = d.Snapshot();
+  image.save(QString::fromStdString(::testing::TempDir() + "fem_model_drawing.png"));
+  // The load stands above the beam (world up is image up) in the load colour.
+  const auto red = [&](int X0, int Y0, int X1, int Y1) {
+    int n = 0;
+    for (int y = Y0; y < Y1; ++y)
+      for (int x = X0; x < X1; ++x) n += image.pixel(x, y) == 0xFFFF0000u;
+    return n;
+  };
+  EXPECT_GT(red(200, 0, 800, 200), 0);
+  EXPECT_EQ(red(0, 220, 800, 500), 0);
+}
+
+}  // namespace
