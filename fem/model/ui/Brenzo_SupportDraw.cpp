@@ -464,6 +464,97 @@ double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_K
   return max;
 }
 
+// ---- displacements of beams --------------------------------------------------------------------
+
+TLocalDisplacement LocalDisplacementComponents(const TXYPt& Previous, const TXYPt& Node, const TXYPt& Next, double Dx,
+                                               double Dz) {
+  const bool noPrev = PtDistance(Previous, Node) <= 1e-10, noNext = PtDistance(Node, Next) <= 1e-10;
+  TLocalDisplacement r;
+  if (noPrev && noNext) return r;
+  if (noPrev) {
+    r.Angle = PtAngle(Node, Next) - 90;
+  } else if (noNext) {
+    r.Angle = PtAngle(Previous, Node) - 90;
+  } else {
+    const double a1 = PtAngle(Node, Previous);
+    double a2 = PtAngle(Node, Next);
+    if (a1 >= a2) a2 += 360;
+    r.Angle = (a1 + a2) / 2;
+  }
+  const double a = std::fmod(r.Angle, 360.0) * kPi / 180;
+  r.Along = std::cos(a) * Dx + std::sin(a) * Dz;
+  r.Across = -std::sin(a) * Dx + std::cos(a) * Dz;
+  return r;
+}
+
+std::vector<TNodeDisplacement> BeamNodeDisplacements(const velt::fem::TQMKLinie& MeshLine,
+                                                     const IBrenzoDocument& Document, const std::vector<double>& Dx,
+                                                     const std::vector<double>& Dz) {
+  std::vector<TNodeDisplacement> out;
+  const velt::fem::TQMKData* mesh = Document.GetSitData();
+  if (!mesh) return out;
+  const std::vector<std::int32_t> nodes =
+      NodesInPolylineOrder(MeshLine, MeshLineNodeNumbers(MeshLine, Document, true, true), Document);
+  std::vector<TXYPt> p;
+  for (std::int32_t n : nodes) p.push_back(ExaggeratedPoint(mesh->MeshNodes[n]));
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::size_t n = static_cast<std::size_t>(nodes[i]);
+    const double dx = n < Dx.size() ? Dx[n] / 1000 : 0, dz = n < Dz.size() ? Dz[n] / 1000 : 0;
+    const TLocalDisplacement l =
+        LocalDisplacementComponents(i == 0 ? p[i] : p[i - 1], p[i], i + 1 == p.size() ? p[i] : p[i + 1], dx, dz);
+    out.push_back(TNodeDisplacement{p[i], l.Angle, l.Along});
+  }
+  return out;
+}
+
+double MaxBeamDisplacement(const velt::fem::TQMKLinie& MeshLine, const IBrenzoDocument& Document,
+                           const std::vector<double>& Dx, const std::vector<double>& Dz) {
+  double max = 0;
+  for (const TNodeDisplacement& d : BeamNodeDisplacements(MeshLine, Document, Dx, Dz))
+    max = std::max(max, std::fabs(d.Value));
+  return max;
+}
+
+void DrawBeamDisplacements(TWorld& W, const velt::fem::TQMKLinie& MeshLine, const IBrenzoDocument& Document,
+                           const std::vector<double>& Dx, const std::vector<double>& Dz, double Scale, double Max,
+                           const TDiagramStyle& Style, TColor Color) {
+  if (std::fabs(Max) < 1e-6) return;
+  W.SetColor(Color);
+  W.SetTextColor(Color);
+  W.SetPenWidth(Mm(Style.Thick ? 0.8 : 0.1));
+  W.SetTextFont(SharedTextFont(kNoteFont));
+  W.SetTextHeight(Mm(Style.LabelSize));
+  W.SetTextAlign(TextAlign(0, 2));
+  const double mm = W.MMToWorld(1.0);
+  TXYPt prevBase{}, prevTip{};
+  bool first = true;
+  for (const TNodeDisplacement& d : BeamNodeDisplacements(MeshLine, Document, Dx, Dz)) {
+    const double h = d.Value * Scale / Max;
+    const TXYPt tip = Polar(d.Point, d.Angle + (h < 0 ? 180 : 0), std::fabs(h) * mm);
+    W.LineXY(dfPen, d.Point, tip, true);
+    if (!first) {
+      W.LineXY(dfPen, prevTip, tip, true);
+      if (Style.Fill) {
+        // Hatch lines 2 mm apart across the quadrilateral between the two ordinates.
+        const int k = static_cast<int>(std::lround(PtDistance(prevBase, d.Point) / (2 * mm)));
+        for (int i = 1; i < k; ++i) {
+          const double f = double(i) / k;
+          W.LineXY(dfPen, TXYPt{prevBase.X + f * (d.Point.X - prevBase.X), prevBase.Y + f * (d.Point.Y - prevBase.Y)},
+                   TXYPt{prevTip.X + f * (tip.X - prevTip.X), prevTip.Y + f * (tip.Y - prevTip.Y)}, true);
+        }
+      }
+    }
+    if (Style.ShowValues && std::fabs(h) > 1e-6)
+      W.TextOutXY(tip,
+                  " " + velt::fem::QuantityText(velt::fem::TBrenzoQuantity::Displacement, d.Value * 1000) +
+                      velt::fem::QuantityUnit(velt::fem::TBrenzoQuantity::Displacement),
+                  true);
+    prevBase = d.Point;
+    prevTip = tip;
+    first = false;
+  }
+}
+
 // ---- regions --------------------------------------------------------------------------------------
 
 std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions) {

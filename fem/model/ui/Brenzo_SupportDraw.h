@@ -143,6 +143,37 @@ void DrawLineResultDiagram(velt::TWorld& W, const TBrenzo_LinieBase& Line, std::
 double MaxBeamResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_DediraPrvekList& Beams);
 double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_KontaktList& Contacts);
 
+// ---- displacements of beams --------------------------------------------------------------------
+
+// The direction at a node of a polyline (degrees) across which displacements are shown, and the
+// displacement's components along it and across it. At an end (Previous or Next equal to Node)
+// the direction of the end piece minus 90 degrees, inside the bisector of the directions towards
+// the two neighbours; all three points equal give zeros.
+struct TLocalDisplacement {
+  double Angle = 0;
+  double Along = 0;
+  double Across = 0;
+};
+TLocalDisplacement LocalDisplacementComponents(const TXYPt& Previous, const TXYPt& Node, const TXYPt& Next, double Dx,
+                                               double Dz);
+// The normal displacements (model units) of the beam's mesh line at its nodes in polyline order,
+// from the node displacements Dx, Dz (millimetres, indexed by mesh node).
+struct TNodeDisplacement {
+  TXYPt Point{};
+  double Angle = 0;
+  double Value = 0;
+};
+std::vector<TNodeDisplacement> BeamNodeDisplacements(const velt::fem::TQMKLinie& MeshLine,
+                                                     const IBrenzoDocument& Document, const std::vector<double>& Dx,
+                                                     const std::vector<double>& Dz);
+double MaxBeamDisplacement(const velt::fem::TQMKLinie& MeshLine, const IBrenzoDocument& Document,
+                           const std::vector<double>& Dx, const std::vector<double>& Dz);
+// The displacement diagram: ordinates value * Scale / Max (mm) across the beam, joined from node
+// to node and hatched when the style fills; labels in millimetres. Nothing when |Max| < 1e-6.
+void DrawBeamDisplacements(velt::TWorld& W, const velt::fem::TQMKLinie& MeshLine, const IBrenzoDocument& Document,
+                           const std::vector<double>& Dx, const std::vector<double>& Dz, double Scale, double Max,
+                           const TDiagramStyle& Style, TColor Color);
+
 // ---- regions --------------------------------------------------------------------------------------
 
 // "(n):soil" with the region's index + 1; "(nepřiřazeno)" in place of the soil when the list is

@@ -4,6 +4,7 @@
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Podepreni.h"
+#include "Brenzo_Sit.h"
 #include "GraphicsTestUtil.h"
 #include "HXGeom2D.h"
 #include "QLZ_GrSupp.h"
@@ -337,6 +338,65 @@ TEST(SupportDraw, SmallModelPicture) {
   };
   EXPECT_GT(red(200, 0, 800, 200), 0);
   EXPECT_EQ(red(0, 220, 800, 500), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SupportDraw, DisplacementComponentsAcrossThePolyline) {
+  const double r = std::sqrt(0.5);
+  const struct {
+    TXYPt prev, node, next;
+    double dx, dz, angle, along, across;
+  } cases[] = {
+      // A horizontal beam settling by 0.01: downwards is the positive normal at either end and inside.
+      {{0, 0}, {0, 0}, {1, 0}, 0, -0.01, -90, 0.01, 0},
+      {{0, 0}, {1, 0}, {1, 0}, 0, -0.01, -90, 0.01, 0},
+      {{-1, 0}, {0, 0}, {1, 0}, 0, -0.01, 270, 0.01, 0},
+      // A corner between up and right: the bisector points outwards (225 degrees).
+      {{0, 1}, {0, 0}, {1, 0}, 1, 0, 225, -r, r},
+      {{2, 2}, {2, 2}, {2, 2}, 1, 1, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    const TLocalDisplacement d = LocalDisplacementComponents(c.prev, c.node, c.next, c.dx, c.dz);
+    EXPECT_NEAR(d.Angle, c.angle, 1e-12);
+    EXPECT_NEAR(d.Along, c.along, 1e-12);
+    EXPECT_NEAR(d.Across, c.across, 1e-12);
+  }
+}
+
+class MeshDocument : public TestDocument {
+ public:
+  velt::fem::TQMKData Mesh;
+  velt::fem::TQMKData* GetSitData() const override { return const_cast<velt::fem::TQMKData*>(&Mesh); }
+};
+
+TEST(SupportDraw, BeamDisplacementsFollowTheMeshLineAndScaleToTheirMaximum) {
+  MeshDocument doc;
+  doc.Mesh.MeshNodes = {{0, 0}, {4, 0}, {2, 0}};
+  doc.Mesh.Edges = {{0, 2, -1}, {2, 1, -1}};
+  velt::fem::TQMKLinie line;
+  line.BeamEdgeChain = {0, 1};
+  line.Polyline = std::make_unique<TXYPtList>();
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{4, 0}}) line.Polyline->Add(p);
+  const std::vector<double> dx{0, 0, 0}, dz{-2, -4, -10};  // millimetres, node 2 in the middle
+  const auto d = BeamNodeDisplacements(line, doc, dx, dz);
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_NEAR(d[1].Value, 0.010, 1e-15);  // the middle node, 10 mm down
+  EXPECT_NEAR(d[2].Value, 0.004, 1e-15);
+  EXPECT_NEAR(MaxBeamDisplacement(line, doc, dx, dz), 0.010, 1e-15);
+
+  Fixture f;
+  DrawBeamDisplacements(f.W(), line, doc, dx, dz, 10, 0, TDiagramStyle{}, clBlue);
+  EXPECT_TRUE(f.W().lines.empty());
+  TDiagramStyle style;
+  style.Fill = false;
+  DrawBeamDisplacements(f.W(), line, doc, dx, dz, 10, 0.010, style, clBlue);
+  // Three ordinates and two joins; the middle ordinate is the full 10 mm (100 world units) down.
+  ASSERT_EQ(f.W().lines.size(), 5u);
+  EXPECT_NEAR(Dist(f.W().lines[2].B, {2, -100}), 0, 1e-9);
 }
 
 }  // namespace
