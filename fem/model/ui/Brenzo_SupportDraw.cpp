@@ -2,6 +2,7 @@
 
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kontakty.h"
+#include "Brenzo_Kotvy.h"
 #include "Brenzo_LinieBase.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Podepreni.h"
@@ -368,6 +369,19 @@ void DrawSupportReactions(TWorld& W, const TXYPt& Point, const TBrenzoPodepreni&
 
 // ---- result diagrams ------------------------------------------------------------------------------
 
+namespace {
+// The diagram between two drawn points with the ordinates in paper millimetres.
+void DrawOrdinates(TWorld& W, const TXYPt& A, const TXYPt& B, double Ha, double Hb, const std::string& La,
+                   const std::string& Lb, const TDiagramStyle& Style) {
+  const TLoadSymbolSettings saved = LoadSymbolSettings();
+  // A diagram is drawn as ordinate lines only, without arrow heads.
+  LoadSymbolSettings().ShowArrowHeads = false;
+  DrawLineLoadCore(W, 1, 1, A, B, Mm(Ha), Mm(Hb), Mm(3.0), Mm(0.05), saved.SupportGap, 90, 20, Style.Fill, 0, La, Lb,
+                   true);
+  LoadSymbolSettings() = saved;
+}
+}  // namespace
+
 TDiagramStyle DiagramStyleFromSettings(const TBrenzoNastaveniKresby& S) {
   TDiagramStyle d;
   d.Colors[0] = S.BarvaOhybMoment;
@@ -404,12 +418,7 @@ void DrawElementDiagram(TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t 
   W.SetTextFont(SharedTextFont(kNoteFont));
   W.SetTextHeight(Mm(Style.LabelSize));
   const std::string la = Style.ShowValues ? " " + ForceText(Va) : "", lb = Style.ShowValues ? " " + ForceText(Vb) : "";
-  const TLoadSymbolSettings saved = LoadSymbolSettings();
-  // A diagram is drawn as ordinate lines only, without arrow heads.
-  LoadSymbolSettings().ShowArrowHeads = false;
-  DrawLineLoadCore(W, 1, 1, a, b, Mm(ha), Mm(hb), Mm(3.0), Mm(0.05), saved.SupportGap, 90, 20, Style.Fill,
-                   0, la, lb, true);
-  LoadSymbolSettings() = saved;
+  DrawOrdinates(W, a, b, ha, hb, la, lb, Style);
 }
 
 void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_t Quantity, std::int32_t Set,
@@ -461,6 +470,39 @@ double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_K
   if (Quantity < 1 || Quantity > 2) RaiseInternalError(kBrenzoSupportUnit, 14);
   double max = 0;
   for (std::int32_t i = 0; i < Contacts.GetCount(); ++i) max = MaxOfRecords(*Contacts.GetItem(i), Set, Quantity - 1, max);
+  return max;
+}
+
+void DrawAnchorResults(TWorld& W, const TBrenzoKotva& Anchor, std::int32_t Quantity, double Scale, double Max,
+                       const TDiagramStyle& Style, TColor Color) {
+  if (Quantity != 0 && Quantity != 1) RaiseInternalError(kBrenzoSupportUnit, 41);
+  if (std::fabs(Max) < 1e-6) return;
+  W.SetColor(Color);
+  W.SetTextColor(Color);
+  W.SetPenWidth(Mm(Style.Thick ? 0.8 : 0.1));
+  W.SetTextFont(SharedTextFont(kNoteFont));
+  W.SetTextHeight(Mm(Style.LabelSize));
+  for (const TInfoFreeElemChild& e : Anchor.Prvky) {
+    const double va = Quantity == 0 ? e.Sila0Zac : e.Sila1Zac, vb = Quantity == 0 ? e.Sila0Kon : e.Sila1Kon;
+    const double ha = va * Scale / Max, hb = vb * Scale / Max;
+    if (std::fabs(ha) <= 1e-6 && std::fabs(hb) <= 1e-6) continue;
+    const TXYPt a = ExaggeratedPoint(e.Zacatek), b = ExaggeratedPoint(e.Konec);
+    if (PtDistance(a, b) <= 1e-10) continue;
+    DrawOrdinates(W, a, b, ha, hb, Style.ShowValues ? " " + ForceText(va) : "",
+                  Style.ShowValues ? " " + ForceText(vb) : "", Style);
+  }
+}
+
+double MaxAnchorResult(std::int32_t Quantity, const TBrenzoKotvaList& Anchors) {
+  if (Quantity != 0 && Quantity != 1) RaiseInternalError(kBrenzoSupportUnit, 39);
+  double max = 0;
+  for (std::int32_t i = Anchors.GetBaseIndex(); i <= Anchors.GetLastIndex(); ++i) {
+    const auto* a = static_cast<const TBrenzoKotva*>(Anchors.GetItem(i));
+    if (!a || a->Druh != TBrenzoKotva::kGeovyztuha) continue;
+    for (const TInfoFreeElemChild& e : a->Prvky)
+      max = std::max({max, std::fabs(Quantity == 0 ? e.Sila0Zac : e.Sila1Zac),
+                      std::fabs(Quantity == 0 ? e.Sila0Kon : e.Sila1Kon)});
+  }
   return max;
 }
 

@@ -21,6 +21,8 @@ class TBrenzo_DediraPrvek;
 class TBrenzo_DediraPrvekList;
 class TBrenzo_KontaktList;
 class TBrenzoPodepreni;
+class TBrenzoKotva;
+class TBrenzoKotvaList;
 class TBrenzo_OblastiList;
 class TBrenzoNastaveniKresby;
 
@@ -142,6 +144,14 @@ void DrawLineResultDiagram(velt::TWorld& W, const TBrenzo_LinieBase& Line, std::
 // over the beams' side contacts) or contact, for scaling.
 double MaxBeamResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_DediraPrvekList& Beams);
 double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_KontaktList& Contacts);
+
+// The force diagram along a geo-reinforcement from the forces of its pieces, of the stress (0)
+// or stability (1) analysis (internal error 41 else). Nothing when |Max| < 1e-6.
+void DrawAnchorResults(velt::TWorld& W, const TBrenzoKotva& Anchor, std::int32_t Quantity, double Scale, double Max,
+                       const TDiagramStyle& Style, TColor Color);
+// The largest absolute piece force over the geo-reinforcements of the list (internal error 39
+// for a quantity other than 0 or 1).
+double MaxAnchorResult(std::int32_t Quantity, const TBrenzoKotvaList& Anchors);
 
 // ---- displacements of beams --------------------------------------------------------------------
 

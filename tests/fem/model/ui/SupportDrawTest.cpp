@@ -2,6 +2,7 @@
 
 #include "../ModelTestSupport.h"
 #include "Brenzo_DediraPrvky.h"
+#include "Brenzo_Kotvy.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Podepreni.h"
 #include "Brenzo_Sit.h"
@@ -397,6 +398,37 @@ TEST(SupportDraw, BeamDisplacementsFollowTheMeshLineAndScaleToTheirMaximum) {
   // Three ordinates and two joins; the middle ordinate is the full 10 mm (100 world units) down.
   ASSERT_EQ(f.W().lines.size(), 5u);
   EXPECT_NEAR(Dist(f.W().lines[2].B, {2, -100}), 0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SupportDraw, AnchorDiagramsScaleOverGeoReinforcementsOnly) {
+  TBrenzoKotvaList list;
+  auto* grid = new TBrenzoKotva();
+  grid->Druh = TBrenzoKotva::kGeovyztuha;
+  TInfoFreeElemChild piece;
+  piece.Zacatek = {0, 0};
+  piece.Konec = {200, 0};
+  piece.Sila0Zac = 4;
+  piece.Sila0Kon = -7;
+  piece.Sila1Kon = 3;
+  grid->Prvky = {piece};
+  auto* anchor = new TBrenzoKotva();  // an anchor's forces take no part
+  anchor->Prvky = {piece};
+  anchor->Prvky[0].Sila0Zac = 100;
+  list.Add(grid);
+  list.Add(anchor);
+  EXPECT_EQ(MaxAnchorResult(0, list), 7);
+  EXPECT_EQ(MaxAnchorResult(1, list), 3);
+  EXPECT_THROW(MaxAnchorResult(2, list), EVeltException);
+
+  Fixture none, drawn;
+  DrawAnchorResults(none.W(), *grid, 0, 10, 0, TDiagramStyle{}, clBlue);
+  EXPECT_TRUE(none.W().lines.empty());
+  DrawAnchorResults(drawn.W(), *grid, 0, 10, 7, TDiagramStyle{}, clBlue);
+  EXPECT_FALSE(drawn.W().lines.empty());
 }
 
 }  // namespace
