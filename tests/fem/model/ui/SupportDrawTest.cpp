@@ -432,3 +432,31 @@ TEST(SupportDraw, AnchorDiagramsScaleOverGeoReinforcementsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SupportDraw, BeamScalingMaximumTakesForcesFromBeamsAndStressesFromTheirContacts) {
+  TestDocument doc;
+  TBrenzo_DediraPrvekList beams;
+  const auto record = [](double M0, double M1, double Tau) {
+    TBrenzoVysledekPrvku r;
+    r.Zacatek[0] = M0;
+    r.Konec[0] = M1;
+    r.Konec[3] = Tau;
+    return r;
+  };
+  auto* a = new TBrenzo_DediraPrvek(&doc);
+  auto* b = new TBrenzo_DediraPrvek(&doc);
+  TBrenzoVysledekPrvku ra = record(3, -9, 50), rb = record(5, 2, 0), rc = record(0, 0, -11);
+  a->Vysledky[0]->Add(&ra);  // a beam's own tau slot is not what its diagram of quantity 4 shows
+  b->Vysledky[0]->Add(&rb);
+  b->ParametryVlevo->Vysledky[0]->Add(&rc);
+  beams.Add(a);
+  beams.Add(b);
+  EXPECT_EQ(MaxBeamResult(0, 1, beams), 9);
+  EXPECT_EQ(MaxBeamResult(0, 4, beams), 11);
+  EXPECT_EQ(MaxBeamResult(1, 1, beams), 0);
+  EXPECT_THROW(MaxBeamResult(2, 1, beams), EVeltException);
+}
+
+}  // namespace
