@@ -11,6 +11,7 @@
 #include "Brenzo_Sit.h"
 #include "FClasses.h"
 #include "HXGeom2D.h"
+#include "HXOPoly.h"
 #include "HXOblouk.h"
 #include "KVInitExit.h"
 #include "QLZ_GrSupp.h"
@@ -606,6 +607,25 @@ std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions) {
     if (r && r->Zemina) soil = r->Zemina->Nazev;
   }
   return "(" + std::to_string(Index + 1) + "):" + soil;
+}
+
+bool PointInRegion(std::int32_t Index, const TXYPt& P, const IBrenzoDocument& Document) {
+  const velt::fem::TQMKData* mesh = Document.GetSitData();
+  if (!mesh || !mesh->Regions || !mesh->Regions->ValidIndex(Index)) return false;
+  // Inside (0) or on the outline (1), not outside (2), measured on the drawing.
+  const auto contains = [&](const velt::fem::TQMKOblast* Region) {
+    if (!Region || !Region->Polygon || Region->Polygon->GetCount() < 3) return false;
+    std::vector<TXYPt> pts;
+    for (std::int32_t i = Region->Polygon->GetBaseIndex(); i <= Region->Polygon->GetLastIndex(); ++i)
+      pts.push_back(Region->Polygon->GetPoint(i));
+    ExaggeratePoints(pts);
+    return THXPolygon(pts).ContainsPoint(P) != 2;
+  };
+  const velt::fem::TQMKOblast* region = mesh->Region(Index);
+  if (!contains(region)) return false;
+  for (std::int32_t hole : region->InnerRegions)
+    if (mesh->Regions->ValidIndex(hole) && contains(mesh->Region(hole))) return false;
+  return true;
 }
 
 void DrawRegionLabel(TWorld& W, const std::vector<TXYPt>& Outline, TColor Color, const std::string* Name,

@@ -189,6 +189,9 @@ void DrawBeamDisplacements(velt::TWorld& W, const velt::fem::TQMKLinie& MeshLine
 // "(n):soil" with the region's index + 1; "(nepřiřazeno)" in place of the soil when the list is
 // missing, the index outside it or the region without soil.
 std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions);
+// Whether a drawn point lies inside or on the outline of the meshed region Index, and inside or on
+// none of its openings. False without a mesh or for an index the mesh does not hold.
+bool PointInRegion(std::int32_t Index, const TXYPt& P, const IBrenzoDocument& Document);
 // Writes Name, or " n " with Number, at 3 mm just inside the outline left of its inner point, on
 // a box of the background colour. Nothing when no place is found.
 void DrawRegionLabel(velt::TWorld& W, const std::vector<TXYPt>& Outline, TColor Color, const std::string* Name,

@@ -460,3 +460,27 @@ TEST(SupportDraw, BeamScalingMaximumTakesForcesFromBeamsAndStressesFromTheirCont
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SupportDraw, PointInRegionOnTheDrawingAndOutsideItsOpenings) {
+  MeshDocument doc;
+  const auto region = [&](std::initializer_list<TXYPt> Points) {
+    auto* r = new velt::fem::TQMKOblast(&doc.Mesh, true);
+    r->Polygon = std::make_unique<THXPolygon>(Points);
+    doc.Mesh.Regions->Add(r);
+    return r;
+  };
+  region({{0, 0}, {10, 0}, {10, 10}, {0, 10}})->InnerRegions = {1};
+  region({{4, 4}, {6, 4}, {6, 6}, {4, 6}});
+  ExaggerationGuard g(2.0);  // the square is drawn 20 high
+  const struct {
+    TXYPt p;
+    bool in;
+  } cases[] = {{{1, 15}, true}, {{0, 10}, true}, {{5, 10}, false}, {{5, 21}, false}, {{11, 5}, false}};
+  for (const auto& c : cases) EXPECT_EQ(PointInRegion(0, c.p, doc), c.in) << c.p;
+  EXPECT_TRUE(PointInRegion(1, {5, 10}, doc));
+  EXPECT_FALSE(PointInRegion(2, {1, 1}, doc));
+}
+
+}  // namespace
