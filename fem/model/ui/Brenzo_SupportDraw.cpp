@@ -151,6 +151,32 @@ void DrawArcPolyline(TWorld& W, TLine* Style, std::int32_t Kind, bool Ccw, const
   DrawPolyline(W, p, Style);
 }
 
+void DrawOffsetLine(TWorld& W, const TBrenzo_LinieBase& Line, TLine* Style, double OffsetMM) {
+  const std::int32_t kind = Line.GeometrickyTyp;
+  if (kind < TBrenzo_LinieBase::kUsecka || kind > TBrenzo_LinieBase::kKruznice)
+    RaiseInternalError(kBrenzoSupportUnit, 10);
+  const double d = W.MMToWorld(std::fabs(OffsetMM));
+  if (kind == TBrenzo_LinieBase::kUsecka) {
+    TXYPt a = ExaggeratedPoint(Line.GetStartPoint()), b = ExaggeratedPoint(Line.GetEndPoint());
+    if (OffsetMM != 0) {
+      TXYPt al, bl, ar, br;
+      if (PtDistance(a, b) <= 1e-10 || OffsetCorners(a, b, d, al, bl, ar, br) != 0) return;
+      a = OffsetMM > 0 ? al : ar;
+      b = OffsetMM > 0 ? bl : br;
+    }
+    DrawPolyline(W, {a, b}, Style);
+    return;
+  }
+  // Left of a counter-clockwise arc is towards its centre.
+  const double toLeft = Line.KladnySmysl ? -1 : 1;
+  const double r = Line.Polomer + (OffsetMM > 0 ? toLeft : OffsetMM < 0 ? -toLeft : 0) * d;
+  if (!(r > 0)) return;
+  const auto shifted = [&](const TXYPt& P) { return Polar(Line.Stred, PtAngle(Line.Stred, P), r); };
+  const TXYPt s = kind == TBrenzo_LinieBase::kOblouk ? shifted(Line.GetStartPoint()) : TXYPt{};
+  const TXYPt e = kind == TBrenzo_LinieBase::kOblouk ? shifted(Line.GetEndPoint()) : TXYPt{};
+  DrawArcPolyline(W, Style, kind, Line.KladnySmysl, s, e, r, Line.Stred);
+}
+
 // ---- beams --------------------------------------------------------------------------------------
 
 std::vector<TXYPt> HingeCentres(const TBrenzo_LinieBase& Line, std::int32_t JointCode, double Distance) {

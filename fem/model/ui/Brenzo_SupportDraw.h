@@ -56,6 +56,12 @@ std::vector<TXYPt> ArcPolylinePoints(std::int32_t Kind, bool Ccw, const TXYPt& S
 void DrawArcPolyline(velt::TWorld& W, velt::TLine* Style, std::int32_t Kind, bool Ccw, const TXYPt& Start,
                      const TXYPt& End, double Radius, const TXYPt& Centre);
 
+// The line, or its parallel OffsetMM paper millimetres to its left (positive) or right
+// (negative), stroked with Style (a plain line without one). An arc keeps its centre and changes
+// its radius, a circle likewise, the side following its direction. A parallel that cannot be
+// built is not drawn; a bad kind is internal error 10.
+void DrawOffsetLine(velt::TWorld& W, const TBrenzo_LinieBase& Line, velt::TLine* Style, double OffsetMM);
+
 // ---- beams --------------------------------------------------------------------------------------
 
 // Where the hinge circles of a line stand on the drawing: Distance (world) along the line from the

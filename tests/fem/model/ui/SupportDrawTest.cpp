@@ -484,3 +484,38 @@ TEST(SupportDraw, PointInRegionOnTheDrawingAndOutsideItsOpenings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SupportDraw, OffsetLineIsTheParallelOnTheSideOfItsSign) {
+  Model m;
+  auto& seg = m.Segment({0, 0}, {100, 0});
+  const struct {
+    double offset, y;
+  } segs[] = {{0, 0}, {1, 10}, {-1, -10}};  // 1 mm is 10 world units
+  for (const auto& c : segs) {
+    Fixture f;
+    DrawOffsetLine(f.W(), seg, nullptr, c.offset);
+    ASSERT_EQ(f.W().lines.size(), 1u);
+    EXPECT_NEAR(Dist(f.W().lines[0].A, {0, c.y}), 0, 1e-9);
+    EXPECT_NEAR(Dist(f.W().lines[0].B, {100, c.y}), 0, 1e-9);
+  }
+  // Left of a counter-clockwise arc is its inside, of a clockwise one its outside.
+  const struct {
+    bool ccw;
+    double offset, r;
+  } arcs[] = {{true, 1, 40}, {true, -1, 60}, {false, 1, 60}, {false, -1, 40}};
+  for (const auto& c : arcs) {
+    auto& arc = c.ccw ? m.Shape(TBrenzo_LinieBase::kOblouk, {50, 0}, {0, 50}, {0, 0}, 50, true)
+                      : m.Shape(TBrenzo_LinieBase::kOblouk, {0, 50}, {50, 0}, {0, 0}, 50, false);
+    Fixture f;
+    DrawOffsetLine(f.W(), arc, nullptr, c.offset);
+    ASSERT_EQ(f.W().lines.size(), std::size_t(kArcPolylinePoints - 1));
+    for (const auto& l : f.W().lines) EXPECT_NEAR(Dist(l.A, {0, 0}), c.r, 1e-9);
+  }
+  Fixture f;
+  DrawOffsetLine(f.W(), m.Shape(TBrenzo_LinieBase::kKruznice, {}, {}, {0, 0}, 5, true), nullptr, 1);
+  EXPECT_TRUE(f.W().lines.empty());  // a circle of radius 5 has no parallel 10 inside
+}
+
+}  // namespace
