@@ -332,6 +332,16 @@ void DrawLoadTrapezoid(TWorld& W, TXYPt A, TXYPt B, double Ha, double Hb, const 
   W.SetTextAngle(0);
 }
 
+std::vector<double> BeamLoadOrdinates(std::size_t Points, double Start, double End, double MaxLoad) {
+  std::vector<double> h(Points, 0.0);
+  if (!(std::fabs(MaxLoad) > 0) || Points < 2) return h;
+  for (std::size_t i = 0; i < Points; ++i) {
+    const double v = Start + (End - Start) * double(i) / double(Points - 1);
+    h[i] = 10.0 * v / std::fabs(MaxLoad);
+  }
+  return h;
+}
+
 void DrawBeamLoads(TWorld& W, const TBrenzo_LinieBase& Line, const TBeamLoads& Loads, double MaxLoad, bool Hatch,
                    bool Labels, TColor Color) {
   if (Line.GeometrickyTyp < 0 || Line.GeometrickyTyp > 2) RaiseInternalError(kBrenzoSupportUnit, 33);
@@ -342,7 +352,6 @@ void DrawBeamLoads(TWorld& W, const TBrenzo_LinieBase& Line, const TBeamLoads& L
   W.SetTextColor(Color);
   std::vector<TXYPt> p = LinePolyline(Line);
   ExaggeratePoints(p);
-  const auto ordinate = [&](double V) { return 10.0 * V / std::fabs(MaxLoad); };
   const struct {
     double a, b;
     std::int32_t side;
@@ -350,17 +359,11 @@ void DrawBeamLoads(TWorld& W, const TBrenzo_LinieBase& Line, const TBeamLoads& L
   for (const auto& d : dirs) {
     if (d.a == 0 && d.b == 0) continue;
     const std::string la = Labels ? LoadText(d.a) : "", lb = Labels ? LoadText(d.b) : "";
+    const std::vector<double> h = BeamLoadOrdinates(p.size(), d.a, d.b, MaxLoad);
     const std::size_t n = p.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      // Magnitudes run linearly along the polyline; each end keeps its own sign.
-      const double fa = double(i) / (n - 1), fb = double(i + 1) / (n - 1);
-      const double ma = std::fabs(d.a) + fa * (std::fabs(d.b) - std::fabs(d.a));
-      const double mb = std::fabs(d.a) + fb * (std::fabs(d.b) - std::fabs(d.a));
-      const double va = (i == 0 ? (d.a < 0 ? -1 : 1) : (d.b < 0 ? -1 : 1)) * ma;
-      const double vb = (i + 2 == n ? (d.b < 0 ? -1 : 1) : (d.a < 0 ? -1 : 1)) * mb;
-      DrawLoadTrapezoid(W, p[i], p[i + 1], ordinate(va), ordinate(vb), i == 0 ? la : "", i + 2 == n ? lb : "",
-                        i == 0, i + 2 == n, Hatch, d.side);
-    }
+    for (std::size_t i = 0; i + 1 < n; ++i)
+      DrawLoadTrapezoid(W, p[i], p[i + 1], h[i], h[i + 1], i == 0 ? la : "", i + 2 == n ? lb : "", i == 0, i + 2 == n,
+                        Hatch, d.side);
   }
 }
 

@@ -103,6 +103,9 @@ void DrawLoadTrapezoid(velt::TWorld& W, TXYPt A, TXYPt B, double Ha, double Hb, 
 struct TBeamLoads {
   double Q1a = 0, Q1b = 0, Q2a = 0, Q2b = 0;
 };
+// The ordinates (paper mm) at the points of a load's polyline: the value runs linearly from Start
+// at the first point to End at the last, and MaxLoad in absolute value is 10 mm.
+std::vector<double> BeamLoadOrdinates(std::size_t Points, double Start, double End, double MaxLoad);
 // Ordinates: the largest absolute value MaxLoad gives 10 mm, the others in proportion. The first
 // direction stands on the left of the axis, the second on the right; an arc or circle is drawn
 // piece by piece along its polyline, the ordinate running linearly from start to end. A bad kind

@@ -519,3 +519,19 @@ TEST(SupportDraw, OffsetLineIsTheParallelOnTheSideOfItsSign) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SupportDraw, LoadAlongAnArcRunsLinearlyFromStartToEnd) {
+  // 10 to 20 with 20 the largest load: 5 mm at the start, 10 mm at the end, 7.5 mm half-way.
+  for (const auto& [a, b] : {std::pair{10.0, 20.0}, std::pair{20.0, 10.0}}) {
+    const auto h = BeamLoadOrdinates(kArcPolylinePoints, a, b, 20);
+    ASSERT_EQ(h.size(), std::size_t(kArcPolylinePoints));
+    EXPECT_NEAR(h.front(), a / 2, 1e-12);
+    EXPECT_NEAR(h.back(), b / 2, 1e-12);
+    for (std::size_t i = 0; i < h.size(); ++i) EXPECT_NEAR(h[i], (a + (b - a) * i / 49.0) / 2, 1e-12);
+  }
+  EXPECT_EQ(BeamLoadOrdinates(2, 5, -5, 5), (std::vector<double>{10, -10}));
+}
+
+}  // namespace
