@@ -265,6 +265,11 @@ class TBrenzoFaze : public TQLFaze2D,
   // After a soil was given to a layer: the soils go to the layers, the results from here on go;
   // the stages' geometry stays, the layer outlines being unchanged.
   void PrirazeniChanged() override;
+  // After a soil was given to the layer under base interface Index: the meshed regions of that
+  // layer take the soil in every stage; when the stages' regions there differ, only with the
+  // user's word. Reached through the stage's per-interface hook.
+  void RozhraniZeminaChanged(std::int32_t Index);
+  void PrirazeniChangedAt(std::int32_t Index) override { RozhraniZeminaChanged(Index); }
   // Hands this stage's water on to later stages; Old is the water as it was before the edit.
   void VodaEdited(const TQLVoda2D& Old);
   // Position checks of the input dialogs: empty Text accepts; Index is the edited item's own.
@@ -475,6 +480,9 @@ class TBrenzoBase : public TQLBase2D,
   void CreateRegions();
   void CreateMeshLineSupports();
   void AssignRegionSoils(velt::fem::TBrenzoProgress* Progress = nullptr);
+  // For each mesh region, the position (from 0) in the base interfaces of the layer it lies in;
+  // -1 for a region outside every layer or not meshed yet.
+  std::vector<std::int32_t> RegionLayers(velt::fem::TBrenzoProgress* Progress = nullptr) const;
   // Whether a mesh region lies on side 1 (left) or 0 (right) of a line item.
   bool HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const;
   // The topology lines under a line item: its own list on a free line, else the extended

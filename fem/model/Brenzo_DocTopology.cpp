@@ -371,6 +371,9 @@ void TBrenzoBase::CreateRegions() {
 }
 
 void TBrenzoBase::CreateMeshLineSupports() {
+  // Lines are matched only against a sorted topology: one out of date (free lines added since)
+  // would not hold them. They are made once the topology is sorted for the next mesh.
+  if (!SitData->Sorted) return;
   TBrenzoFaze* first = FirstStage(*this);
   if (!first || first->PodepreniLinieSit->GetCount() > 0) return;
   ForEachStage(*this, [&](TBrenzoFaze& stage) {
@@ -399,7 +402,7 @@ void TBrenzoBase::SyncMeshLineItems() {
   });
 }
 
-void TBrenzoBase::AssignRegionSoils(velt::fem::TBrenzoProgress* Progress) {
+std::vector<std::int32_t> TBrenzoBase::RegionLayers(velt::fem::TBrenzoProgress* Progress) const {
   const TQLRozhrani2DList& interfaces = TQLBase2D::GetRozhrani();
   std::vector<std::unique_ptr<velt::THXPolygon>> polygons;
   const std::int32_t count = interfaces.GetCount();
@@ -411,8 +414,9 @@ void TBrenzoBase::AssignRegionSoils(velt::fem::TBrenzoProgress* Progress) {
     TQLRadaBoduList::GetRozhraniRegion(interfaces, interfaces.GetBaseIndex() + i, polygon, YMin);
     polygons.push_back(std::move(polygon));
   }
-  // A point inside each mesh region: the centre of its first element.
-  std::vector<std::pair<bool, TXYPt>> reference(static_cast<std::size_t>(SitData->Regions->GetCount()));
+  // A region lies in the first layer that holds the centre of its first element; a region not
+  // meshed yet has no element and no layer.
+  std::vector<std::int32_t> layers(static_cast<std::size_t>(SitData->Regions->GetCount()), -1);
   for (std::int32_t r = 0; r < SitData->Regions->GetCount(); ++r) {
     const velt::fem::TQMKOblast& region = *SitData->Region(r);
     if (region.Elements.empty()) continue;
@@ -423,21 +427,28 @@ void TBrenzoBase::AssignRegionSoils(velt::fem::TBrenzoProgress* Progress) {
       c.X += outline->GetPoint(k).X;
       c.Y += outline->GetPoint(k).Y;
     }
-    reference[static_cast<std::size_t>(r)] = {true, TXYPt{c.X / outline->GetCount(), c.Y / outline->GetCount()}};
-  }
-  ForEachStage(*this, [&](TBrenzoFaze& stage) {
-    for (std::int32_t r = 0; r < stage.Oblasti->GetCount() && r < SitData->Regions->GetCount(); ++r) {
-      TBrenzo_Oblast& region = *stage.Oblasti->GetItem(stage.Oblasti->GetBaseIndex() + r);
-      if (region.Zemina || !reference[static_cast<std::size_t>(r)].first) continue;
-      for (std::int32_t i = 0; i < count; ++i) {
-        const velt::THXPolygon* polygon = polygons[static_cast<std::size_t>(i)].get();
-        if (!polygon || polygon->GetCount() < 3) continue;
-        std::int32_t edge = 0;
-        if (polygon->PointPosition(reference[static_cast<std::size_t>(r)].second, edge) != 2) {
-          region.Zemina = interfaces.GetItem(interfaces.GetBaseIndex() + i)->Zemina;
-          break;
-        }
+    c = TXYPt{c.X / outline->GetCount(), c.Y / outline->GetCount()};
+    for (std::int32_t i = 0; i < count; ++i) {
+      const velt::THXPolygon* polygon = polygons[static_cast<std::size_t>(i)].get();
+      if (!polygon || polygon->GetCount() < 3) continue;
+      std::int32_t edge = 0;
+      if (polygon->PointPosition(c, edge) != 2) {
+        layers[static_cast<std::size_t>(r)] = i;
+        break;
       }
+    }
+  }
+  return layers;
+}
+
+void TBrenzoBase::AssignRegionSoils(velt::fem::TBrenzoProgress* Progress) {
+  const TQLRozhrani2DList& interfaces = TQLBase2D::GetRozhrani();
+  const std::vector<std::int32_t> layers = RegionLayers(Progress);
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    for (std::int32_t r = 0; r < stage.Oblasti->GetCount() && r < static_cast<std::int32_t>(layers.size()); ++r) {
+      TBrenzo_Oblast& region = *stage.Oblasti->GetItem(stage.Oblasti->GetBaseIndex() + r);
+      const std::int32_t layer = layers[static_cast<std::size_t>(r)];
+      if (!region.Zemina && layer >= 0) region.Zemina = interfaces.GetItem(interfaces.GetBaseIndex() + layer)->Zemina;
     }
   });
 }

@@ -7,6 +7,7 @@
 
 #include "Brenzo_Base.h"
 #include "Brenzo_LineRecords.h"
+#include "KVMessage.h"
 #include "QL_Voda_2D.h"
 #include "QL_Zeminy.h"
 #include "RtlMathErrors.h"
@@ -545,6 +546,48 @@ bool TBrenzoFaze::SetOblastAktivita(std::int32_t Region, std::int32_t Activity) 
 void TBrenzoFaze::PrirazeniChanged() {
   TakePrirazeni();
   if (TBrenzoBase* doc = GetBrenzoBase()) doc->ResetAllFazeResults(GetIndex());
+}
+
+void TBrenzoFaze::RozhraniZeminaChanged(std::int32_t Index) {
+  TQLFaze2D::PrirazeniChangedAt(Index);
+  TBrenzoBase* doc = GetBrenzoBase();
+  if (!doc || doc->SitData->Regions->GetCount() == 0) return;
+  doc->SortTopologyShown(true);
+  doc->CreateRegions();
+  const TQLRozhrani2DList& interfaces = *doc->GetRozhrani();
+  if (!interfaces.ValidIndex(Index)) return;
+  const std::vector<std::int32_t> layers = doc->RegionLayers();
+  std::vector<std::int32_t> collected;
+  for (std::size_t r = 0; r < layers.size(); ++r)
+    if (layers[r] == Index - interfaces.GetBaseIndex()) collected.push_back(static_cast<std::int32_t>(r));
+  if (collected.empty()) return;
+  const std::int32_t firstStage = doc->GetStages().GetBaseIndex(), lastStage = doc->GetStages().GetLastIndex();
+  auto regionOf = [&](std::int32_t Stage, std::int32_t Region) -> TBrenzo_Oblast* {
+    TBrenzo_OblastiList& list = *doc->GetFaze(Stage)->Oblasti;
+    const std::int32_t i = list.GetBaseIndex() + Region;
+    return list.ValidIndex(i) ? list.GetItem(i) : nullptr;
+  };
+  const TBrenzo_Oblast* reference = regionOf(firstStage, collected.front());
+  const TQLZemina* old = reference ? reference->Zemina : nullptr;
+  bool differs = false;
+  for (std::int32_t s = firstStage; s <= lastStage; ++s)
+    for (std::int32_t r : collected)
+      if (const TBrenzo_Oblast* region = regionOf(s, r)) differs = differs || region->Zemina != old;
+  // Soils given to single regions in some stage are overwritten only with the user's word.
+  if (differs && velt::AppMessage("Ve fázích byly zjištěny změny v přiřazení.\r"
+                                  "Aktuální zeminu přiřadit do oblastí v následujících fázích?",
+                                  velt::mkConfirmation, velt::mbYesNo) != velt::mrYes)
+    return;
+  TQLZemina* soil = interfaces.GetItem(Index)->Zemina;
+  bool changed = false;
+  for (std::int32_t s = firstStage; s <= lastStage; ++s)
+    for (std::int32_t r : collected)
+      if (TBrenzo_Oblast* region = regionOf(s, r); region && region->Zemina != soil) {
+        region->Zemina = soil;
+        changed = true;
+      }
+  // The regions of every stage may have changed: no result computed with the old soils stays.
+  if (changed) doc->ResetAllFazeResults(firstStage);
 }
 
 // ---- Water

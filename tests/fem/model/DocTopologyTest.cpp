@@ -379,6 +379,104 @@ TEST_F(DocTopology, ADensificationEditDropsOnlyTheMesh) {
   EXPECT_EQ(m.Stage(2).Oblasti->GetCount(), regions);
 }
 
+// Whether a mesh region lies in the upper layer (terrain 0 down to -4): the centre of its first
+// element is above the layer boundary.
+bool InUpperLayer(const velt::fem::TQMKData& Mesh, std::int32_t Region) {
+  const auto outline = Mesh.ElementOutline(Mesh.Region(Region)->Elements.front());
+  double y = 0;
+  for (std::int32_t k = 0; k < outline->GetCount(); ++k) y += outline->GetPoint(k).Y / outline->GetCount();
+  return y > -4;
+}
+
+// A new soil of the upper layer reaches its meshed regions in all three stages and no region of
+// the lower layer; a region given its own soil in some stage is overwritten only with Yes.
+TEST_F(DocTopology, ALayersNewSoilGoesToItsRegionsInEveryStage) {
+  const std::string question =
+      "Ve fázích byly zjištěny změny v přiřazení.\rAktuální zeminu přiřadit do oblastí v následujících fázích?";
+  struct Case {
+    const char* Name;
+    bool OwnSoilInStage3;
+    int Answer;
+    bool Asked, Applied;
+  } cases[] = {
+      {"regions alike", false, velt::mrNo, false, true},
+      {"stage 3 differs, Yes", true, velt::mrYes, true, true},
+      {"stage 3 differs, No", true, velt::mrNo, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Messages.clear();
+    Answer = c.Answer;
+    TwoLayers m;
+    m.Doc.AddFaze();
+    m.Doc.TopologyChanged(true, true);
+    ASSERT_TRUE(m.Doc.GenerateMesh());
+    const velt::fem::TQMKData& mesh = *m.Doc.SitData;
+    std::vector<std::int32_t> upper, lower;
+    for (std::int32_t r = 0; r < mesh.Regions->GetCount(); ++r) (InUpperLayer(mesh, r) ? upper : lower).push_back(r);
+    ASSERT_FALSE(upper.empty());
+    ASSERT_FALSE(lower.empty());
+    auto* soilC = new TQLZemina();
+    std::int32_t index = -1;
+    m.Doc.SetZemina(index, soilC);
+    m.Doc.GetRozhrani()->GetItem(0)->Zemina = soilC;
+    if (c.OwnSoilInStage3) m.Stage(3).Oblasti->GetItem(upper.front())->Zemina = m.SoilB;
+    m.MarkResultsComputed();
+
+    // The soil-assignment frame reaches the stage through its per-interface hook.
+    static_cast<TQLFaze2D&>(m.Stage(2)).PrirazeniChangedAt(0);
+
+    EXPECT_EQ(Messages, c.Asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+    for (std::int32_t s = 1; s <= 3; ++s) {
+      for (std::int32_t r : upper) {
+        TQLZemina* expected = c.Applied ? soilC : (s == 3 && r == upper.front() ? m.SoilB : m.SoilA);
+        EXPECT_EQ(m.Stage(s).Oblasti->GetItem(r)->Zemina, expected) << "stage " << s << " region " << r;
+      }
+      for (std::int32_t r : lower) EXPECT_EQ(m.Stage(s).Oblasti->GetItem(r)->Zemina, m.SoilB);
+    }
+    EXPECT_EQ(AnyResults(m), !c.Applied);
+  }
+}
+
+// Without a mesh there are no meshed regions to take the soil: the regions are made and take
+// their layers' soils at the next generation.
+TEST_F(DocTopology, ALayersNewSoilBeforeMeshingChangesNoRegion) {
+  TwoLayers m;
+  m.Doc.TopologyChanged(true, true);
+  m.MarkResultsComputed();
+  static_cast<TQLFaze2D&>(m.Stage(1)).PrirazeniChangedAt(0);
+  static_cast<TQLFaze2D&>(m.Stage(1)).PrirazeniChangedAt(7);  // no such interface
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(AnyResults(m));
+  ASSERT_GT(m.Stage(2).Oblasti->GetCount(), 0);
+  EXPECT_EQ(m.Stage(2).Oblasti->GetItem(0)->Zemina, nullptr);
+}
+
+// A line support entered while the topology does not yet hold its free line (entered without a
+// rebuild) is kept; its mesh line supports come with the next mesh and cover its 8 m.
+TEST_F(DocTopology, ALineSupportOnAnOutdatedTopologyWaitsForTheMesh) {
+  TwoLayers m;
+  auto* support = new TBrenzoPodepreniLinie(&m.Doc);
+  support->Volna = true;
+  support->IndexLinie = 0;
+  support->Bod1Volny = support->Bod2Volny = true;
+  support->Index1 = 0;
+  support->Index2 = 1;
+  EXPECT_EQ(m.Stage(1).AddPodepreniLinie(support), 0);
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    EXPECT_EQ(m.Stage(s).PodepreniLinie->GetCount(), 1);
+    EXPECT_EQ(m.Stage(s).PodepreniLinieSit->GetCount(), 0);
+  }
+  m.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(m.Doc.GenerateMesh());
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    double length = 0;
+    for (std::int32_t i = 0; i < m.Stage(s).PodepreniLinieSit->GetCount(); ++i)
+      length += m.Stage(s).PodepreniLinieSit->GetItem(i)->GetLength();
+    EXPECT_NEAR(length, 8.0, 1e-9) << "stage " << s;
+  }
+}
+
 TEST_F(DocTopology, ActivityOfAStageForTheMesh) {
   TwoLayers m;
   m.AddBeam(/*hinge at both ends*/ 3);
