@@ -188,6 +188,24 @@ BENCHMARK(BM_ReadStageFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 // opening releases over two load steps; a thin shotcrete lining of three-node beams along the
 // opening takes part of it and the ground next to it starts to yield. Rings grow geometrically
 // outwards; nodes are numbered ring after ring, so the skyline is two rings of nodes wide.
+// The six-node triangles of a structured grid of cells: grid node (i, j) is number(i, j), cell
+// (a, b) spans nodes 2a..2a+2 by 2b..2b+2 and is cut along its diagonal into two triangles.
+template <class Number>
+void AppendT6Cells(std::string& text, int& element, int cells_i, int cells_j, const Number& number) {
+  char line[200];
+  for (int a = 0; a < cells_i; ++a)
+    for (int b = 0; b < cells_j; ++b) {
+      const int i = 2 * a, j = 2 * b;
+      const int A = number(i, j), B = number(i + 2, j), C = number(i + 2, j + 2), D = number(i, j + 2);
+      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, B, C,
+                    number(i + 1, j), number(i + 2, j + 1), number(i + 1, j + 1));
+      text += line;
+      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, C, D,
+                    number(i + 1, j + 1), number(i + 1, j + 2), number(i, j + 1));
+      text += line;
+    }
+}
+
 std::string LinedOpeningStage(int rings, int sectors) {
   const double r0 = 3, R = 60, p = 500;
   const int ni = 2 * rings + 1, nj = 2 * sectors + 1;
@@ -203,17 +221,7 @@ std::string LinedOpeningStage(int rings, int sectors) {
     }
   text += "end\nelements\n";
   int element = 0;
-  for (int a = 0; a < rings; ++a)
-    for (int b = 0; b < sectors; ++b) {
-      const int i = 2 * a, j = 2 * b;
-      const int A = number(i, j), B = number(i + 2, j), C = number(i + 2, j + 2), D = number(i, j + 2);
-      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, B, C,
-                    number(i + 1, j), number(i + 2, j + 1), number(i + 1, j + 1));
-      text += line;
-      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, C, D,
-                    number(i + 1, j + 1), number(i + 1, j + 2), number(i, j + 1));
-      text += line;
-    }
+  AppendT6Cells(text, element, rings, sectors, number);
   const int soil = element;
   for (int b = 0; b < sectors; ++b) {
     std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d] faces=[]\n", ++element, number(0, 2 * b),
@@ -315,17 +323,7 @@ std::string SlopeStage(int columns, int rows, bool newton_raphson) {
     }
   text += "end\nelements\n";
   int element = 0;
-  for (int a = 0; a < columns; ++a)
-    for (int b = 0; b < rows; ++b) {
-      const int i = 2 * a, j = 2 * b;
-      const int A = number(i, j), B = number(i + 2, j), C = number(i + 2, j + 2), D = number(i, j + 2);
-      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, B, C,
-                    number(i + 1, j), number(i + 2, j + 1), number(i + 1, j + 1));
-      text += line;
-      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, C, D,
-                    number(i + 1, j + 1), number(i + 1, j + 2), number(i, j + 1));
-      text += line;
-    }
+  AppendT6Cells(text, element, columns, rows, number);
   auto list = [](const std::vector<int>& v) {
     std::string s = "[";
     for (size_t k = 0; k < v.size(); ++k) {
