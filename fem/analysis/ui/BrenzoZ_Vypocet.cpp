@@ -237,7 +237,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   w.SetTextFont(SharedTextFont(kNoteFont));
   w.SetTextHeight(Mm(textMm));
   w.SetTextAngle(0);
-  w.SetTextAlign(TextAlign(1, 1));
+  w.SetTextAlign(TextAlign(1, 2));
   w.SetBrushStyle(bsClear);
   // A label near a vertex sits the offset (drawing millimetres) towards the element's centre.
   auto nearVertex = [&](const TXYPt& p) {

@@ -15,7 +15,8 @@ namespace {
 constexpr double kBoxLeft = 2.0;
 constexpr double kBoxWidth = 8.0;
 constexpr double kTextLeft = kBoxLeft + kBoxWidth + 2.0;
-constexpr double kTextHeight = 4.0;
+constexpr double kTextMm = 2.5;  // texts keep their paper size however large the panel is
+constexpr double kTopRoom = 4.0;
 
 std::string LevelText(double V, TFloatFormatAttr* Format) {
   if (Format) return FormatFloatByAttr(Format, true, V);
@@ -32,10 +33,10 @@ void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, 
   const TSkalaLegend legend = Scale.LegendLayout(DrawKind, ShowMaximum, ShowMinimum, LabelStep, TotalLength, ItemLength);
   if (legend.Boxes.empty() && legend.Labels.empty()) return;
   World.SetTextFont(Font ? *Font : SharedTextFont(kNoteFont));
-  World.SetTextHeightWorld(kTextHeight);
+  World.SetTextHeight(TUnitsValue{kTextMm, unMM});
   World.SetTextAngle(0);
   World.SetTextColor(static_cast<TColor>(PenColour));
-  World.SetTextAlign(TextAlign(0, 1));
+  World.SetTextAlign(TextAlign(0, 2));
   World.SetPenWidth(TUnitsValue{0, unPixels});
   for (const TSkalaLegendBox& b : legend.Boxes) {
     World.SetPenColor(static_cast<TColor>(PenColour));
@@ -55,5 +56,5 @@ void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, 
 void InitLegendWorld(TWorld& World, std::int32_t DrawKind) {
   if (DrawKind < 0 || DrawKind > 3) return;
   // A little above the first box so that the first label, centred on the top edge, is whole.
-  World.FitWorldRect(TXYRect{0, -kTextHeight, kLegendWorldWidth, kLegendWorldHeight}, 1, 0, nullptr, nullptr);
+  World.FitWorldRect(TXYRect{0, -kTopRoom, kLegendWorldWidth, kLegendWorldHeight}, 1, 0, nullptr, nullptr);
 }
