@@ -194,13 +194,29 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
       std::vector<TPolygon> tri(1);
       for (int k = 0; k < 3; ++k) tri[0].push_back(TXYZPt{Mesh->MeshNodes[e.Nodes[k]].X, Mesh->MeshNodes[e.Nodes[k]].Y, 0});
       fill(tri[0], static_cast<TColor>(0xC0C0C0), false);
-      if (const TIsoHladinyPlochy* f = Frame->Plocha(2, Item); f && s)
-        for (const TIsoLinie& l : f->IsoLinie) {
-          // In level mode a band's segments lie on its lower level.
-          const std::int32_t level = std::clamp(l.Pasmo, 0, s->ColourCount() - 1);
-          w.SetPenColor(static_cast<TColor>(s->Colours()[level]));
-          segments(l.Linie);
-        }
+      if (const TIsoHladinyPlochy* f = Frame->Plocha(2, Item); f && s && s->ColourCount() > 0) {
+        // A band's segments may lie on either of its two levels: each segment takes the colour
+        // of the level nearest to the value at its middle, linear over the triangle.
+        const TXYPt a = Mesh->MeshNodes[e.Nodes[0]], b = Mesh->MeshNodes[e.Nodes[1]], c = Mesh->MeshNodes[e.Nodes[2]];
+        const double va = Frame->Velicina(e.Nodes[0]), vb = Frame->Velicina(e.Nodes[1]), vc = Frame->Velicina(e.Nodes[2]);
+        const double det = (b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y);
+        for (const TIsoLinie& l : f->IsoLinie)
+          for (std::size_t k = 0; k + 1 < l.Linie.size(); k += 2) {
+            const double mx = (l.Linie[k].X + l.Linie[k + 1].X) / 2, my = (l.Linie[k].Y + l.Linie[k + 1].Y) / 2;
+            double v = va;
+            if (det != 0) {
+              const double u = ((mx - a.X) * (c.Y - a.Y) - (c.X - a.X) * (my - a.Y)) / det;
+              const double t = ((b.X - a.X) * (my - a.Y) - (mx - a.X) * (b.Y - a.Y)) / det;
+              v = va + u * (vb - va) + t * (vc - va);
+            }
+            std::int32_t level = 0;
+            for (std::int32_t j = 1; j < std::min(s->LevelCount(), s->ColourCount()); ++j)
+              if (std::fabs(s->Level(j) - v) < std::fabs(s->Level(level) - v)) level = j;
+            w.SetPenColor(static_cast<TColor>(s->Colours()[level]));
+            w.LineXY(dfPen, XYPtToDisplay({l.Linie[k].X, l.Linie[k].Y}), XYPtToDisplay({l.Linie[k + 1].X, l.Linie[k + 1].Y}),
+                     true);
+          }
+      }
     }
   }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 using namespace velt;
@@ -30,6 +32,7 @@ class RecordingWorld : public TWorld {
   using TWorld::TWorld;
   void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
     lines.push_back({ResolveWorldPt(A), ResolveWorldPt(B)});
+    colours.push_back(GetPenColor());
     TWorld::Line(Flags, A, B, Hit);
   }
   void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
@@ -38,6 +41,7 @@ class RecordingWorld : public TWorld {
   }
   std::vector<std::pair<TXYPt, TXYPt>> lines;
   std::vector<std::string> texts;
+  std::vector<TColor> colours;
 };
 
 // Triangles side by side along x, 100 pixels wide, 80 high, in pixel world units (y downward).
@@ -77,15 +81,17 @@ class Frame : public IVypocetZobrazeni {
   bool VysledkyVypocteny() const override { return computed; }
   bool PolygonyPripraveny() const override { return true; }
   const TIsoHladinyPlochy* Plocha(std::int32_t, std::int32_t Prvek) const override { return &faces.at(Prvek); }
-  const TSkalaBarev* Skala(std::int32_t) const override { return &scale; }
+  const TSkalaBarev* Skala(std::int32_t) const override { return shown ? shown : &scale; }
   double PosunX(std::int32_t) const override { return 10.0; }
   double PosunZ(std::int32_t) const override { return -20.0; }
-  double Velicina(std::int32_t) const override { return 0.5; }
+  double Velicina(std::int32_t Uzel) const override { return value ? value(Uzel) : 0.5; }
   std::string HodnotaText(double) const override { return "v"; }
   bool KreslitVsechnyPrvky() const override { return false; }
 
   bool computed = false;
+  std::function<double(std::int32_t)> value;
   TSkalaBarev scale;
+  const TSkalaBarev* shown = nullptr;  // another scale in place of the band scale
   std::vector<TIsoHladinyPlochy> faces;
 };
 
@@ -232,6 +238,42 @@ TEST(LayerVypocet, DeformedMeshMovesVerticesByScaledDisplacementsAndExaggeration
   ASSERT_EQ(scene.canvas.world->lines.size(), 3u);
   EXPECT_NEAR(scene.canvas.world->lines[0].first.X, 25, 1e-9);
   EXPECT_NEAR(scene.canvas.world->lines[0].first.Y, 180, 1e-9);
+}
+
+TEST(LayerVypocet, IsoLinesTakeTheColourOfTheirOwnLevel) {
+  // Values 0 at x = 20, 10 at x = 120: a level v crosses the triangle on the vertical x = 20 + 10 v.
+  Scene<RecordingWorld> scene;
+  scene.frame.computed = true;
+  scene.kresba.Plosne = 3;
+  scene.kresba.KreslitHranySite = 0;
+  TSkalaBarev levels(false);
+  levels.Setup(6, 10.0, 0.0);
+  ASSERT_TRUE(levels.Valid());
+  const auto& m = scene.mesh.data;
+  scene.frame.value = [&](std::int32_t n) { return (m.MeshNodes[n].X - 20) / 10; };
+  scene.frame.shown = &levels;
+  TIsoHladinyPlochy& f = scene.frame.faces[0];
+  f.IsoPlochy.clear();
+  std::vector<double> v;
+  TPolygon corners;
+  for (std::int32_t n : m.Elements[0].Nodes) {
+    corners.push_back({m.MeshNodes[n].X, m.MeshNodes[n].Y, 0});
+    v.push_back(scene.frame.value(n));
+  }
+  CutFace(corners, v, levels.Levels(), false, f.IsoPlochy, f.IsoLinie);
+  scene.Draw();
+  const auto& w = *scene.canvas.world;
+  int checked = 0;
+  for (std::size_t i = 0; i < w.lines.size(); ++i) {
+    const double x = w.lines[i].first.X;
+    ASSERT_NEAR(w.lines[i].second.X, x, 1e-9);  // iso-lines of a field linear in x are vertical
+    for (std::int32_t j = 0; j < levels.LevelCount(); ++j)
+      if (std::fabs(20 + 10 * levels.Level(j) - x) < 1e-9) {
+        EXPECT_EQ(static_cast<std::int32_t>(w.colours[i]), levels.Colours()[j]) << x;
+        ++checked;
+      }
+  }
+  EXPECT_GE(checked, levels.LevelCount() - 2);  // the end levels may touch only a corner
 }
 
 }  // namespace
