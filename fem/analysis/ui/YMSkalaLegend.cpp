@@ -1,0 +1,60 @@
+#include "YMSkalaLegend.h"
+
+#include "KVNumber.h"
+#include "QLZ_GrSupp.h"
+#include "VGLWorld.h"
+#include "YMSkala.h"
+
+#include <cstdio>
+
+using namespace velt;
+
+namespace {
+
+// Where the legend's parts stand across its length, in legend world units.
+constexpr double kBoxLeft = 2.0;
+constexpr double kBoxWidth = 8.0;
+constexpr double kTextLeft = kBoxLeft + kBoxWidth + 2.0;
+constexpr double kTextMm = 2.5;  // texts keep their paper size however large the panel is
+constexpr double kTopRoom = 4.0;
+
+std::string LevelText(double V, TFloatFormatAttr* Format) {
+  if (Format) return FormatFloatByAttr(Format, true, V);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", V);
+  return buffer;
+}
+
+}  // namespace
+
+void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, std::int32_t PenColour,
+                const TTextFont* Font, bool ShowMaximum, bool ShowMinimum, TFloatFormatAttr* Format,
+                std::int32_t LabelStep, double TotalLength, double ItemLength) {
+  const TSkalaLegend legend = Scale.LegendLayout(DrawKind, ShowMaximum, ShowMinimum, LabelStep, TotalLength, ItemLength);
+  if (legend.Boxes.empty() && legend.Labels.empty()) return;
+  World.SetTextFont(Font ? *Font : SharedTextFont(kNoteFont));
+  World.SetTextHeight(TUnitsValue{kTextMm, unMM});
+  World.SetTextAngle(0);
+  World.SetTextColor(static_cast<TColor>(PenColour));
+  World.SetTextAlign(TextAlign(0, 2));
+  World.SetPenWidth(TUnitsValue{0, unPixels});
+  for (const TSkalaLegendBox& b : legend.Boxes) {
+    World.SetPenColor(static_cast<TColor>(PenColour));
+    World.SetPenStyle(b.Framed ? psSolid : psClear);
+    World.SetBrushStyle(bsSolid);
+    World.SetBrushColor(static_cast<TColor>(b.Colour));
+    World.RectangleXY(b.Framed ? (dfPen | dfBrush) : dfBrush,
+                      TXYRect{kBoxLeft, b.Position, kBoxLeft + kBoxWidth, b.Position + b.Length}, false);
+    if (b.Text) World.TextOutXY(TXYPt{kTextLeft, b.Position + b.Length / 2}, b.Text, false);
+  }
+  World.SetPenStyle(psSolid);
+  World.SetBrushStyle(bsClear);
+  for (const TSkalaLegendLabel& l : legend.Labels)
+    World.TextOutXY(TXYPt{kTextLeft, l.Position}, LevelText(Scale.Level(l.Level), Format), false);
+}
+
+void InitLegendWorld(TWorld& World, std::int32_t DrawKind) {
+  if (DrawKind < 0 || DrawKind > 3) return;
+  // A little above the first box so that the first label, centred on the top edge, is whole.
+  World.FitWorldRect(TXYRect{0, -kTopRoom, kLegendWorldWidth, kLegendWorldHeight}, 1, 0, nullptr, nullptr);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The legend of a colour scale, drawn through a drawing world so that the legend panel, the
+// printout and an exported picture look the same.
+
+#include <cstdint>
+#include <string>
+
+class TFloatFormatAttr;
+class TSkalaBarev;
+
+namespace velt {
+class TWorld;
+struct TTextFont;
+}  // namespace velt
+
+// Draws the scale's legend for a draw kind (0 none, 1 smooth transition, 2 iso-areas, 3
+// iso-lines) top down from world (0, 0): boxes along the length in the scale's colours, the level
+// values written beside them in Format (plain when nullptr), the extreme boxes "Abs. min." and
+// "Abs. max." after the last level when asked. Lengths are in world units of the legend world.
+void DrawLegend(const TSkalaBarev& Scale, velt::TWorld& World, std::int32_t DrawKind, std::int32_t PenColour,
+                const velt::TTextFont* Font, bool ShowMaximum, bool ShowMinimum, TFloatFormatAttr* Format,
+                std::int32_t LabelStep, double TotalLength, double ItemLength);
+
+// The legend view's world: a fixed extent that holds a legend of total length 100 with its texts,
+// for draw kinds 0 to 3; other kinds leave the view as it is.
+void InitLegendWorld(velt::TWorld& World, std::int32_t DrawKind);
+
+// The extent InitLegendWorld gives the legend world.
+inline constexpr double kLegendWorldWidth = 60.0;
+inline constexpr double kLegendWorldHeight = 120.0;

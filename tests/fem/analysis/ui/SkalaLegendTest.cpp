@@ -1,0 +1,110 @@
+#include "YMSkalaLegend.h"
+
+#include "GraphicsTestUtil.h"
+#include "YMSkala.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace velt;
+
+namespace {
+
+class TextWorld : public TDrawWorld {
+ public:
+  using TDrawWorld::TDrawWorld;
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.push_back(S);
+    TDrawWorld::Text(P, S, Hit);
+  }
+  std::vector<std::string> texts;
+};
+
+constexpr std::int32_t kGrey = 0x808080;
+
+struct Legend {
+  test::ImageWorldOf<TextWorld> canvas{240, 480};
+  Legend() { InitLegendWorld(*canvas.world, 2); }
+  void Draw(const TSkalaBarev& S, std::int32_t Kind, bool Extremes = false) {
+    DrawLegend(S, *canvas.world, Kind, kGrey, nullptr, Extremes, Extremes, nullptr, 10, 100, 5);
+  }
+  // The colour in the middle of the legend's box that starts at Position (length Length).
+  QRgb BoxPixel(double Position, double Length) const {
+    const TPoint p = canvas.world->WorldToPixel(TXYPt{6, Position + Length / 2});
+    return canvas.image.pixel(p.X, p.Y);
+  }
+};
+
+std::string Text(double V) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", V);
+  return b;
+}
+
+QRgb Rgb(std::int32_t C) { return qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
+
+TEST(SkalaLegend, NothingForNoAreaDrawingAnInvalidScaleOrATransitionInLevelMode) {
+  TSkalaBarev bands, levels(false);
+  bands.Setup(12, 10.0, 0.0);
+  levels.Setup(12, 10.0, 0.0);
+  TSkalaBarev invalid;
+  invalid.SetLevelCount(5);  // levels changed, colours not recomputed
+  ASSERT_FALSE(invalid.Valid());
+  const struct {
+    const TSkalaBarev* scale;
+    std::int32_t kind;
+  } cases[] = {{&bands, 0}, {&invalid, 2}, {&levels, 1}};
+  for (const auto& c : cases) {
+    Legend l;
+    l.Draw(*c.scale, c.kind, true);
+    EXPECT_EQ(test::CountNonWhite(l.canvas.Snapshot()), 0) << c.kind;
+  }
+}
+
+TEST(SkalaLegend, BoxesInTheScaleColoursWithEveryLevelWritten) {
+  TSkalaBarev bands;
+  bands.Setup(12, 10.0, 0.0);
+  const std::int32_t L = bands.LevelCount();
+  ASSERT_GT(L, 5);
+  Legend l;
+  l.Draw(bands, 2, true);
+  // Iso-areas: one framed box per interval, 5 long, then the two extremes.
+  for (std::int32_t i = 0; i < bands.ColourCount(); ++i)
+    EXPECT_EQ(l.BoxPixel(5.0 * i, 5), Rgb(bands.Colours()[i])) << i;
+  std::vector<std::string> expected;
+  expected.push_back("Abs. min.");
+  expected.push_back("Abs. max.");
+  for (double v : bands.Levels()) expected.push_back(Text(v));
+  EXPECT_EQ(l.canvas.world->texts, expected);
+  // The extremes follow after one free item: minimum at L, maximum at L + 2 items.
+  EXPECT_EQ(l.BoxPixel(5.0 * L, 5), Rgb(bands.UnderColour()));
+  EXPECT_EQ(l.BoxPixel(5.0 * (L + 2), 5), Rgb(bands.OverColour()));
+
+  // Iso-lines: one box per level, no extremes.
+  TSkalaBarev levels(false);
+  levels.Setup(12, 10.0, 0.0);
+  Legend k;
+  k.Draw(levels, 3, true);
+  for (std::int32_t i = 0; i < levels.LevelCount(); ++i)
+    EXPECT_EQ(k.BoxPixel(5.0 * i, 5), Rgb(levels.Colours()[i])) << i;
+  EXPECT_EQ(k.canvas.world->texts.size(), static_cast<std::size_t>(levels.LevelCount()));
+}
+
+TEST(SkalaLegend, TransitionWritesOnlyEveryTenthLevelAndTheEnds) {
+  TSkalaBarev smooth;
+  smooth.Setup(120, 1.0, 0.0);
+  const std::int32_t L = smooth.LevelCount();
+  ASSERT_GT(L, 100);
+  Legend l;
+  l.Draw(smooth, 1);
+  std::vector<std::string> expected;
+  for (std::int32_t i = 0; i < L; ++i)
+    if (i % 10 == 0 || i == L - 1) expected.push_back(Text(smooth.Level(i)));
+  EXPECT_EQ(l.canvas.world->texts, expected);
+  // Boxes of a transition have no frame: the first box shows its colour right to its edge.
+  const TPoint p = l.canvas.world->WorldToPixel(TXYPt{2.2, 0.25});
+  EXPECT_EQ(l.canvas.image.pixel(p.X, p.Y), Rgb(smooth.Colours()[0]));
+}
+
+}  // namespace
