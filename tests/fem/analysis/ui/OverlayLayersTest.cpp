@@ -247,6 +247,7 @@ TEST(OverlayLayers, TroughFromTheSecondStageWhileTheStressAnalysisIsShown) {
   TBrenzoFaze* second = m.doc.AddFaze();
   m.doc.SetCurrentStage(second);
   m.Prepare(*second);
+  second->UzlyTerenu->Clear();  // the new stage starts with the first one's list
   for (std::int32_t n : {0, 1, 2}) second->UzlyTerenu->Add(n);
   second->UzlyTerenu->Add(7);  // not a mesh node: left out
   m.Set(1, 0, -1), m.Set(1, 1, -3), m.Set(1, 2, -1);
@@ -303,7 +304,7 @@ TEST(OverlayLayers, InactiveLayersDrawGreyUnlessEveryLayerIsInColour) {
 TEST(OverlayLayers, PictureOfVectorsAndStressCrosses) {
   // A row of nodes with growing settlement and alternating stresses, drawn as the user sees it.
   std::vector<TXYPt> nodes;
-  for (int i = 0; i < 5; ++i) nodes.push_back({-150.0 + 75 * i, 0});
+  for (int i = 0; i < 5; ++i) nodes.push_back({50.0 + 75 * i, 150});
   Model m(nodes);
   for (int i = 0; i < 5; ++i) {
     m.Set(0, i, 0.5 * i), m.Set(1, i, -1.0 * i);
@@ -318,10 +319,11 @@ TEST(OverlayLayers, PictureOfVectorsAndStressCrosses) {
   vectors.Frame = crosses.Frame = &m.frame;
   vectors.SetActive(true);
   crosses.SetActive(true);
-  Canvas c;
-  DrawAll(vectors, c.W());
-  DrawAll(crosses, c.W());
-  const QImage img = c.Snapshot();
+  test::DrawImage d(400, 300);
+  d.PixelMapping();
+  DrawAll(vectors, *d.world);
+  DrawAll(crosses, *d.world);
+  const QImage img = d.Snapshot();
   int red = 0, blue = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
