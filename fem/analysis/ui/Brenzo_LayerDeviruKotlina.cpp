@@ -66,14 +66,14 @@ void TLayer_DeviruKotlina::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
     W.SetTextFont(font);
   }
   if (s.KreslitZnackyBoduDeviruKotlina) {
-    // The markers take the trough's colours for this drawing only.
-    TLoadSymbolSettings& symbols = LoadSymbolSettings();
-    const TSymbolColors savedColours = symbols.PointColors;
-    const std::uint8_t savedParts = symbols.PointParts;
-    symbols.PointColors = MakeSymbolColors4(marker, line, savedColours.Spare, line);
-    symbols.PointParts |= 1;
+    // The markers take the trough's colours for this drawing only, restored even if a symbol fails.
+    struct Restore {
+      TLoadSymbolSettings& Symbols;
+      const TLoadSymbolSettings Saved = Symbols;
+      ~Restore() { Symbols = Saved; }
+    } restore{LoadSymbolSettings()};
+    restore.Symbols.PointColors = MakeSymbolColors4(marker, line, restore.Saved.PointColors.Spare, line);
+    restore.Symbols.PointParts |= 1;
     for (const TXYPt& p : points) DrawPointSymbolDefault(W, p, false);
-    symbols.PointColors = savedColours;
-    symbols.PointParts = savedParts;
   }
 }

@@ -7,6 +7,7 @@
 #include "GraphicsTestUtil.h"
 #include "KVTypes.h"
 #include "VGLWorld.h"
+#include "VglLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,18 @@ TEST(OverlayLayers, TroughFromTheSecondStageWhileTheStressAnalysisIsShown) {
     EXPECT_EQ(c.W().texts[i].front(), ' ');
     EXPECT_NEAR(c.W().angles[i], M_PI / 2, 1e-12);
   }
+
+  // Markers are crosses in the marker colour; the shared symbol colours come back afterwards.
+  m.settings->KreslitDeviruKotlina = m.settings->KreslitHodnotySednutiDeviruKotlina = 0;
+  m.settings->KreslitZnackyBoduDeviruKotlina = 1;
+  m.settings->BarvaZnackyBoduDeviruKotlina = 0x00FF00;
+  layer.SetActive(true);
+  const TSymbolColors before = LoadSymbolSettings().PointColors;
+  Canvas k;
+  DrawAll(layer, k.W());
+  ASSERT_FALSE(k.W().lines.empty());
+  for (const auto& s : k.W().lines) EXPECT_EQ(s.Colour, static_cast<TColor>(0x00FF00));
+  EXPECT_EQ(LoadSymbolSettings().PointColors.Cross, before.Cross);
 }
 
 TEST(OverlayLayers, InactiveLayersDrawGreyUnlessEveryLayerIsInColour) {
