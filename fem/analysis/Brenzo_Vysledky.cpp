@@ -175,6 +175,8 @@ TBrenzoVysledekPrvku* AppendRecord(std::unique_ptr<TDataVector>& Vector) {
 
 // ---- Quantity formats -------------------------------------------------------------------------
 
+}  // namespace
+
 std::string FormatValue(TQMKFormat F, double V) {
   const int unit = F == TQMKFormat::Displacement ? 5 : F == TQMKFormat::Stress ? velt::ql_unit::kStress : -1;
   if (unit >= 0)
@@ -185,6 +187,8 @@ std::string FormatValue(TQMKFormat F, double V) {
     }
   return FloatToStrWD(0, F == TQMKFormat::Strain ? 4 : 2, true, V);
 }
+
+namespace {
 
 std::string FormatUnit(TQMKFormat F) {
   const int unit = F == TQMKFormat::Displacement ? 5 : F == TQMKFormat::Stress ? velt::ql_unit::kStress : -1;

@@ -183,6 +183,8 @@ std::string QuantityName(std::int32_t Number, bool Report);
 // 0 displacement, 1 strain, 2 stress: which shared number format shows quantity 0-43.
 enum class TQMKFormat { Displacement, Strain, Stress };
 TQMKFormat QuantityFormatKind(std::int32_t Number);
+// V in the shared number format of its kind (two decimals, four for strains, without one).
+std::string FormatValue(TQMKFormat F, double V);
 std::string ResultReferenceName(std::int32_t Index);
 std::string QuantitySetName(std::int32_t Index);
 std::string AreaDrawModeName(std::int32_t Index);
