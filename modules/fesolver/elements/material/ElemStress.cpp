@@ -1,6 +1,7 @@
 #include "ElemStress.h"
 
 #include "RunContext.h"
+#include "elements/misc/ElemMisc.h"
 #include "elements/material/Viscoelastic.h"
 #include "elements/material/plastic/Boer.h"
 #include "elements/material/plastic/CamClay.h"
@@ -208,6 +209,45 @@ void StressUpdate(const Element& element, IntPoint& point, double* stress, const
       FE_STOP(Format("Internal error in subroutine: StressUpdate - Unsupported material type. Element #%d\n",
                      element.number));
   }
+}
+
+bool SolidPointStressSetup(Element& e, IntPoint& point, const double* B, int n, int d, const std::vector<double>& u,
+                           double f, std::vector<double>& r) {
+  Problem& p = *problem;
+  const bool final_update = p.solution_flags & kFinalUpdate;
+  if (point.stress.size() < static_cast<size_t>(n)) point.stress.resize(n, 0.0);
+  std::vector<double> sigma(point.stress.begin(), point.stress.begin() + n), de(n, 0.0);
+  if (p.eta != 0) {
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < d; ++j) de[i] += B[i * d + j] * u[j];
+    if (final_update) {
+      if (point.strain.size() < static_cast<size_t>(n)) point.strain.resize(n, 0.0);
+      for (int i = 0; i < n; ++i) point.strain[i] += de[i];
+    }
+    StressUpdate(e, point, sigma.data(), de.data());
+    if (p.status == 3) return false;
+    if (final_update) {
+      std::vector<double> ds(n);
+      for (int i = 0; i < n; ++i) ds[i] = sigma[i] - point.stress[i];
+      if (p.solution_method != 0) {
+        for (int i = 0; i < n && i < static_cast<int>(point.dstress_pore.size()); ++i) ds[i] -= point.dstress_pore[i];
+      } else {
+        for (int i = 0; i < n && i < static_cast<int>(point.stress_pore.size()); ++i)
+          ds[i] -= p.forceddisp_factor * point.stress_pore[i];
+      }
+      for (int i = 0; i < n; ++i) point.stress[i] = sigma[i];
+      double work = 0;
+      for (int i = 0; i < n; ++i) work += ds[i] * de[i];
+      e.energy += 0.5 * work * f;
+    }
+  }
+  const double pore_scale = p.solution_method == 0 ? p.lambda : 1.0;
+  for (int i = 0; i < n && i < static_cast<int>(point.stress_pore.size()); ++i)
+    sigma[i] -= pore_scale * point.stress_pore[i];
+  r.assign(d, 0.0);
+  MultiplyBt(B, sigma.data(), r.data(), d, n);
+  for (int j = 0; j < d; ++j) e.eq_force[j] += f * r[j];
+  return true;
 }
 
 }  // namespace velt::fesolver

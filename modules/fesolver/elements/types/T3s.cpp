@@ -166,41 +166,8 @@ void T3s_StressSetup(Element& e) {
   IntPoint& point = e.int_points.at(0);
   StorePoint(point, w);
   FillB(e, w);
-  const double f = PointFactor(e, w);
-  const int n = w.n;
-  if (point.stress.size() < static_cast<size_t>(n)) point.stress.resize(n, 0.0);
-  std::vector<double> sigma(point.stress.begin(), point.stress.begin() + n), de(n, 0.0);
-  const bool final_update = p.solution_flags & kFinalUpdate;
-  if (eta != 0) {
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < d; ++j) de[i] += w.B[i * d + j] * u[j];
-    if (final_update) {
-      if (point.strain.size() < static_cast<size_t>(n)) point.strain.resize(n, 0.0);
-      for (int i = 0; i < n; ++i) point.strain[i] += de[i];
-    }
-    StressUpdate(e, point, sigma.data(), de.data());
-    if (p.status == 3) return;
-    if (final_update) {
-      std::vector<double> ds(n);
-      for (int i = 0; i < n; ++i) ds[i] = sigma[i] - point.stress[i];
-      if (p.solution_method != 0) {
-        for (int i = 0; i < n && i < static_cast<int>(point.dstress_pore.size()); ++i) ds[i] -= point.dstress_pore[i];
-      } else {
-        for (int i = 0; i < n && i < static_cast<int>(point.stress_pore.size()); ++i)
-          ds[i] -= p.forceddisp_factor * point.stress_pore[i];
-      }
-      for (int i = 0; i < n; ++i) point.stress[i] = sigma[i];
-      double work = 0;
-      for (int i = 0; i < n; ++i) work += ds[i] * de[i];
-      e.energy = 0.5 * work * f;
-    }
-  }
-  const double pore_scale = p.solution_method == 0 ? p.lambda : 1.0;
-  for (int i = 0; i < n && i < static_cast<int>(point.stress_pore.size()); ++i)
-    sigma[i] -= pore_scale * point.stress_pore[i];
-  std::vector<double> r(d);
-  MultiplyBt(w.B.data(), sigma.data(), r.data(), d, n);
-  for (int j = 0; j < d; ++j) e.eq_force[j] += f * r[j];
+  std::vector<double> r;
+  if (!SolidPointStressSetup(e, point, w.B.data(), w.n, d, u, PointFactor(e, w), r)) return;
   if (eta != 0) {
     e.R.resize(d, 0.0);
     for (int j = 0; j < d; ++j) e.R[j] = e.eq_force[j] - (j < static_cast<int>(e.Rp.size()) ? e.Rp[j] : 0.0);

@@ -188,47 +188,14 @@ void T6s_StressSetup(Element& e) {
       if (static_cast<size_t>(j) < e.node[k]->du.size()) u[2 * k + j] = eta * e.node[k]->du[j];
   e.eq_force.assign(d, 0.0);
   e.energy = 0;
-  const bool final_update = p.solution_flags & kFinalUpdate;
   std::vector<double> r(d);
   for (int ip = 0; ip < kPoints; ++ip) {
     Work w = Geometry(e, ip);
     IntPoint& point = e.int_points.at(ip);
     StorePoint(point, w);
     FillB(e, w);
-    const double f = PointFactor(e, w);
-    const int n = w.n;
-    if (point.stress.size() < static_cast<size_t>(n)) point.stress.resize(n, 0.0);
-    std::vector<double> sigma(point.stress.begin(), point.stress.begin() + n), de(n, 0.0);
-    if (eta != 0) {
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < d; ++j) de[i] += w.B[i * d + j] * u[j];
-      if (final_update) {
-        if (point.strain.size() < static_cast<size_t>(n)) point.strain.resize(n, 0.0);
-        for (int i = 0; i < n; ++i) point.strain[i] += de[i];
-      }
-      StressUpdate(e, point, sigma.data(), de.data());
-      // A failed return leaves the later points as they were; the step is repeated anyway.
-      if (p.status == 3) return;
-      if (final_update) {
-        std::vector<double> ds(n);
-        for (int i = 0; i < n; ++i) ds[i] = sigma[i] - point.stress[i];
-        if (p.solution_method != 0) {
-          for (int i = 0; i < n && i < static_cast<int>(point.dstress_pore.size()); ++i) ds[i] -= point.dstress_pore[i];
-        } else {
-          for (int i = 0; i < n && i < static_cast<int>(point.stress_pore.size()); ++i)
-            ds[i] -= p.forceddisp_factor * point.stress_pore[i];
-        }
-        for (int i = 0; i < n; ++i) point.stress[i] = sigma[i];
-        double work = 0;
-        for (int i = 0; i < n; ++i) work += ds[i] * de[i];
-        e.energy += 0.5 * work * f;
-      }
-    }
-    const double pore_scale = p.solution_method == 0 ? p.lambda : 1.0;
-    for (int i = 0; i < n && i < static_cast<int>(point.stress_pore.size()); ++i)
-      sigma[i] -= pore_scale * point.stress_pore[i];
-    MultiplyBt(w.B.data(), sigma.data(), r.data(), d, n);
-    for (int j = 0; j < d; ++j) e.eq_force[j] += f * r[j];
+    // A failed return leaves the later points as they were; the step is repeated anyway.
+    if (!SolidPointStressSetup(e, point, w.B.data(), w.n, d, u, PointFactor(e, w), r)) return;
   }
   if (eta != 0) {
     e.R.resize(d, 0.0);
