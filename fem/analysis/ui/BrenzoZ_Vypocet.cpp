@@ -2,7 +2,9 @@
 
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Sit.h"
+#include "Brenzo_Vysledky.h"
 #include "GDESchem.h"
+#include "HXLabel.h"
 #include "QLZ_GrSupp.h"
 #include "VGLWorld.h"
 #include "WRStream.h"
@@ -220,15 +222,33 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
     }
   }
 
+  // Displacements of the deformed mesh: in mode 2 those of the stage's stress analysis, else the
+  // frame's current ones.
+  const TQMKVysledky* napjatost = Mode == 2 && VysledkyNapjatosti ? VysledkyNapjatosti() : nullptr;
+  if (napjatost && !napjatost->IsComputed()) napjatost = nullptr;
+  auto posun = [&](std::int32_t n, TXYPt& d) {
+    if (napjatost) {
+      const std::vector<double>& x = napjatost->GetQuantity(0).Values;
+      const std::vector<double>& z = napjatost->GetQuantity(1).Values;
+      if (n < 0 || static_cast<std::size_t>(n) >= x.size() || static_cast<std::size_t>(n) >= z.size()) return false;
+      d = TXYPt{x[n], z[n]};
+      return true;
+    }
+    if (!computed) return false;
+    d = TXYPt{Frame->PosunX(n), Frame->PosunZ(n)};
+    return true;
+  };
+
   // Vertex positions, moved by the displacements when the deformed mesh is asked for.
   std::array<TXYPt, 3> v;
-  const bool deformed = computed && Kresba && Kresba->DeformovanaSit;
+  const bool deformed = (napjatost || computed) && Kresba && Kresba->DeformovanaSit;
   for (int k = 0; k < 3; ++k) {
     const std::int32_t n = e.Nodes[k];
     TXYPt p = Mesh->MeshNodes[n];
-    if (deformed) {
-      p.X += Frame->PosunX(n) * Kresba->NasobekZkresleni;
-      p.Y += Frame->PosunZ(n) * Kresba->NasobekZkresleni;
+    TXYPt d;
+    if (deformed && posun(n, d)) {
+      p.X += d.X * Kresba->NasobekZkresleni;
+      p.Y += d.Y * Kresba->NasobekZkresleni;
     }
     v[k] = XYPtToDisplay(p);
   }
@@ -241,9 +261,8 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   const bool nodeNumbers = useKresba ? Kresba->PopisUzlySite != 0 : IsDrawn(Settings->UzlyPopis);
   const bool edgeNumbers = useKresba ? Kresba->PopisHranySite != 0 : IsDrawn(Settings->HranyPopis);
   const bool elementNumbers = useKresba ? Kresba->PopisPrvkySite != 0 : IsDrawn(Settings->PrvkyPopis);
-  const double offset = Frame && Kresba ? Kresba->OdstupOdVrcholu : Settings->OdstupOdVrcholu;
+  const double offset = w.MMToWorld(Frame && Kresba ? Kresba->OdstupOdVrcholu : Settings->OdstupOdVrcholu);
   const double textMm = Kresba ? Kresba->VelikostPopisu : 3.0;
-  const TXYPt centre{(v[0].X + v[1].X + v[2].X) / 3, (v[0].Y + v[1].Y + v[2].Y) / 3};
 
   if (edges) {
     w.SetPenStyle(psSolid);
@@ -255,30 +274,30 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   w.SetTextAngle(0);
   w.SetTextAlign(TextAlign(1, 2));
   w.SetBrushStyle(bsClear);
-  // A label near a vertex sits the offset (drawing millimetres) towards the element's centre.
-  auto nearVertex = [&](const TXYPt& p) {
-    const double dx = centre.X - p.X, dy = centre.Y - p.Y, d = std::hypot(dx, dy);
-    if (d <= 0) return p;
-    const double s = w.MMToWorld(offset) / d;
-    return TXYPt{p.X + dx * s, p.Y + dy * s};
+  // A number is written only where its box finds room inside the element, so that a coarse zoom
+  // does not pile the numbers of neighbouring elements over each other.
+  const double textHeight = w.MMToWorld(textMm);
+  auto atVertex = [&](int k, const std::string& text) {
+    if (auto p = PlaceLabelAtVertex(v, k, offset, w.TextWidth(text), textHeight)) w.TextOutXY(*p, text, true);
   };
   if (nodeNumbers) {
     w.SetTextColor(static_cast<TColor>(Settings->BarvaUzly));
-    for (int k = 0; k < 3; ++k) w.TextOutXY(nearVertex(v[k]), std::to_string(e.Nodes[k] + 1), true);
+    for (int k = 0; k < 3; ++k) atVertex(k, std::to_string(e.Nodes[k] + 1));
   }
   if (edgeNumbers && e.Edges.size() >= 3) {
     w.SetTextColor(static_cast<TColor>(Settings->BarvaHrany));
     for (int k = 0; k < 3; ++k) {
-      const TXYPt m{(v[k].X + v[(k + 1) % 3].X) / 2, (v[k].Y + v[(k + 1) % 3].Y) / 2};
-      w.TextOutXY(m, std::to_string(e.Edges[k] + 1), true);
+      const std::string text = std::to_string(e.Edges[k] + 1);
+      if (auto p = PlaceLabelOnEdge(v, k, w.TextWidth(text), textHeight)) w.TextOutXY(*p, text, true);
     }
   }
   if (elementNumbers) {
     w.SetTextColor(static_cast<TColor>(Settings->BarvaPrvky));
-    w.TextOutXY(centre, ElementLabel(Item + 1), true);
+    const std::string text = ElementLabel(Item + 1);
+    if (auto p = PlaceLabel(v, TriangleLabelAnchor(v), w.TextWidth(text), textHeight)) w.TextOutXY(*p, text, true);
   }
   if (computed && Kresba && Kresba->Hodnoty == 1) {
     w.SetTextColor(static_cast<TColor>(Settings->BarvaUzly));
-    for (int k = 0; k < 3; ++k) w.TextOutXY(nearVertex(v[k]), Frame->HodnotaText(Frame->Velicina(e.Nodes[k])), true);
+    for (int k = 0; k < 3; ++k) atVertex(k, Frame->HodnotaText(Frame->Velicina(e.Nodes[k])));
   }
 }

@@ -20,6 +20,7 @@ class TBrenzoNastaveniKresby;
 namespace velt::fem {
 class TQMKData;
 }
+class TQMKVysledky;
 class TSkalaBarev;
 struct TIsoHladinyPlochy;
 
@@ -99,6 +100,9 @@ class TLayer_Vypocet : public TQelLayer {
   const TBrenzoNastaveniKresby* Kresba = nullptr;  // not owned: the document's drawing settings
   // Whether the element's region is active in the current stage; unset counts as active.
   std::function<bool(std::int32_t Element)> PrvekAktivni;
+  // The current stage's stress-analysis results (kind 0), whose displacements deform the mesh in
+  // mode 2; unset or answering nullptr when the stage has none.
+  std::function<const TQMKVysledky*()> VysledkyNapjatosti;
   // Drawing switched off by the main window.
   bool KreslitVypnuto = false;
   // 1 in the analysis and the other result modes, 2 in the further result mode, 0 otherwise.

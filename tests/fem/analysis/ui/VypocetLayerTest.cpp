@@ -2,6 +2,7 @@
 
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Sit.h"
+#include "Brenzo_Vysledky.h"
 #include "GraphicsTestUtil.h"
 #include "QLZ_GrSupp.h"
 #include "RtlStreams.h"
@@ -187,7 +188,9 @@ TEST(LayerVypocet, ElementNumbersOfOneDigitGetAnExtraBlank) {
   const std::map<std::int32_t, std::string> cases{{1, "  1 "}, {9, "  9 "}, {10, " 10 "}, {123, " 123 "}};
   for (const auto& [n, text] : cases) EXPECT_EQ(TLayer_Vypocet::ElementLabel(n), text);
   // The layer writes the element's 1-based number: elements 8 and 9 are "  9 " and " 10 ".
+  // Triangles three times the usual size give the 3 mm numbers room at 10 pixels a millimetre.
   Scene<RecordingWorld> scene(10);
+  for (TXYPt& p : scene.mesh.data.MeshNodes) p = TXYPt{p.X * 3, p.Y * 3};
   scene.kresba.PopisPrvkySite = 1;
   scene.Draw(8);
   scene.Draw(9);
@@ -274,6 +277,48 @@ TEST(LayerVypocet, IsoLinesTakeTheColourOfTheirOwnLevel) {
       }
   }
   EXPECT_GE(checked, levels.LevelCount() - 2);  // the end levels may touch only a corner
+}
+
+TEST(LayerVypocet, NumbersOnlyWhereTheyFindRoomInsideTheElement) {
+  // The 300 x 240 triangle holds its 3 mm element number and its three node numbers (10 pixels a
+  // millimetre); the same triangle at a tenth holds none of them, while its edges are still drawn.
+  for (double size : {3.0, 0.3}) {
+    Scene<RecordingWorld> scene;
+    for (TXYPt& p : scene.mesh.data.MeshNodes) p = TXYPt{20 + (p.X - 20) * size, 100 - (100 - p.Y) * size};
+    scene.kresba.PopisPrvkySite = 1;
+    scene.kresba.PopisUzlySite = 1;
+    scene.Draw();
+    const auto& w = *scene.canvas.world;
+    if (size > 1)
+      EXPECT_EQ(w.texts, (std::vector<std::string>{"1", "2", "3", "  1 "}));
+    else
+      EXPECT_TRUE(w.texts.empty());
+    EXPECT_EQ(w.lines.size(), 3u);
+  }
+}
+
+TEST(LayerVypocet, ModeTwoDeformsByTheStageStressAnalysis) {
+  // Without a frame, mode 2 takes quantities 0 and 1 of the stage's computed stress analysis.
+  for (std::int32_t state : {TQMKVysledky::kComputed, TQMKVysledky::kAllocated}) {
+    Scene<RecordingWorld> scene;
+    scene.layer.Frame = nullptr;
+    scene.layer.Mode = 2;
+    scene.kresba.DeformovanaSit = 1;
+    scene.kresba.NasobekZkresleni = 2.0;
+    TQMKVysledky results;
+    results.AllocateValues(3);
+    results.GetQuantity(0).Values = {1.5, 0, 0};
+    results.GetQuantity(1).Values = {-4, 0, 0};
+    results.Stav = state;
+    scene.layer.VysledkyNapjatosti = [&] { return &results; };
+    scene.Draw();
+    const auto& w = *scene.canvas.world;
+    ASSERT_EQ(w.lines.size(), 3u);
+    // (20, 100) + 2 * (1.5, -4) = (23, 92) over computed results, unmoved otherwise.
+    const bool moved = state == TQMKVysledky::kComputed;
+    EXPECT_NEAR(w.lines[0].first.X, moved ? 23 : 20, 1e-9) << state;
+    EXPECT_NEAR(w.lines[0].first.Y, moved ? 92 : 100, 1e-9) << state;
+  }
 }
 
 }  // namespace
