@@ -19,6 +19,7 @@ constexpr double kTextMm = 2.5;  // texts keep their paper size however large th
 constexpr double kTopRoom = 4.0;
 
 std::string LevelText(double V, TFloatFormatAttr* Format) {
+  if (V == 0) V = 0;  // a level computed as -0 is written "0", not "-0"
   if (Format) return FormatFloatByAttr(Format, true, V);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%g", V);

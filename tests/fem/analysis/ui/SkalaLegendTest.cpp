@@ -91,6 +91,17 @@ TEST(SkalaLegend, BoxesInTheScaleColoursWithEveryLevelWritten) {
   EXPECT_EQ(k.canvas.world->texts.size(), static_cast<std::size_t>(levels.LevelCount()));
 }
 
+TEST(SkalaLegend, AZeroLevelOfANegativeRangeIsWrittenWithoutSign) {
+  TSkalaBarev compression;
+  compression.Setup(12, 0.0, -80.0);  // stresses: all compression up to zero at the surface
+  ASSERT_EQ(compression.Level(compression.LevelCount() - 1), 0.0);
+  Legend l;
+  l.Draw(compression, 2);
+  ASSERT_FALSE(l.canvas.world->texts.empty());
+  EXPECT_EQ(l.canvas.world->texts.back(), "0");
+  for (const std::string& t : l.canvas.world->texts) EXPECT_NE(t, "-0");
+}
+
 TEST(SkalaLegend, TransitionWritesOnlyEveryTenthLevelAndTheEnds) {
   TSkalaBarev smooth;
   smooth.Setup(120, 1.0, 0.0);
