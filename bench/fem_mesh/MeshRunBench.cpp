@@ -6,8 +6,7 @@
 
 #include "Brenzo_Sit.h"
 
-#include "ComCreate.h"
-#include "Meshvo.h"
+#include "MeshModuleRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,23 +22,6 @@ namespace com = velt::com;
 namespace meshgen = velt::meshgen;
 
 namespace {
-
-// The module registered in a registry of the benchmark's own, as an installation has it.
-struct Registered {
-  Registered() {
-    char Pattern[] = "/tmp/velt-meshbench-XXXXXX";
-    Dir = mkdtemp(Pattern);
-    setenv("VELT_REGISTRY_DIR", (Dir / "registry").c_str(), 1);
-    com::CoInitialize();
-    const std::string Module = std::string(VELT_BIN_DIR) + "/libMeshvo.so";
-    com::RegisterInprocServer(meshgen::CLSID_Velt2DGenerator(), Module, "generator", "Meshvo.Velt2DGenerator.1",
-                              "Apartment");
-    com::RegisterInprocServer(meshgen::CLSID_VeltOptimizer(), Module, "optimizer", "Meshvo.VeltOptimizer.1",
-                              "Apartment");
-  }
-  ~Registered() { std::filesystem::remove_all(Dir); }
-  std::filesystem::path Dir;
-};
 
 struct NoProgress final : meshgen::I2DGenProgress {
   com::HRESULT QueryInterface(const com::IID&, void** object) override {
@@ -84,7 +66,7 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point A, Clock::time_point B) { return std::chrono::duration<double, std::milli>(B - A).count(); }
 
 void BM_MeshRun(benchmark::State& State) {
-  static Registered Registry;
+  static velt::bench::MeshModuleRegistry Registry;
   const double Length = static_cast<double>(State.range(0)) / 1000;
   NoProgress Progress;
   double Phase[11] = {};
