@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -52,6 +53,12 @@ void Choose(QComboBox* Box, int Item) {
   emit Box->activated(Item);
 }
 
+// VELT_SCREENSHOT_DIR keeps a picture of the dialog for a look by eye.
+void KeepShot(QWidget* Dialog, const char* Name) {
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR"))
+    Dialog->grab().save(QString(dir) + "/" + Name + ".png");
+}
+
 std::string ViewText(TDlg_Zatrideni* Dialog) {
   std::string text;
   Dialog->RE_Zatrideni->GetVystup()->GetText(&text);
@@ -66,6 +73,7 @@ TEST_F(Classification, ManualDialogKeepsFractionsAndLimitsConsistent) {
     // The soil list's initial values: a sandy clay F4 of stiff consistency, with the rows of
     // water contents shown and the grading coefficients hidden.
     EXPECT_EQ(d->LA_ZatridenaZemina->text(), QString::fromUtf8("Třída F4 ,konzistence tuhá"));
+    KeepShot(d, "manual_dialog");
     EXPECT_FALSE(d->FE_w->isHidden());
     EXPECT_FALSE(d->FE_wp->isHidden());
     EXPECT_TRUE(d->FE_Cu->isHidden());
@@ -135,6 +143,7 @@ TEST_F(Classification, SoilModeListsFollowTheClass) {
     EXPECT_EQ(d->CX_Key2->currentIndex(), 1);
     EXPECT_NE(ViewText(d).find("Třída F1 ,konzistence tuhá"), std::string::npos);
     EXPECT_NE(ViewText(d).find("10 - 20"), std::string::npos);  // row 2's Edef
+    KeepShot(d, "classification_soil");
 
     Choose(d->CX_Key1, 1);  // F2
     Choose(d->CX_Key2, 3);
@@ -211,6 +220,7 @@ TEST_F(Classification, RockModeStoresOnlyTheRockPair) {
     EXPECT_EQ(d->CX_Key1->currentIndex(), 2);
     EXPECT_EQ(d->CX_Key2->currentIndex(), 1);
     EXPECT_NE(ViewText(d).find("Třída R3, přetváření střední"), std::string::npos);
+    KeepShot(d, "classification_rock");
     Choose(d->CX_Key1, 5);
     Choose(d->CX_Key2, 0);
     EXPECT_DOUBLE_EQ(d->Vysledek().Edef, 130);

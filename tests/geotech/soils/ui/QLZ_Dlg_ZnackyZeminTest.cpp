@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 using namespace velt;
@@ -97,6 +98,27 @@ TEST_F(PatternDialog, FortyDistinctPicturesInThreeGroups) {
     ADD_FAILURE() << "no button pressed must be an internal error";
   } catch (const EVeltException& e) {
     EXPECT_NE(std::string(e.what()).find("QLZ_Dlg_ZnackyZemin (3)"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(PatternDialog, PicturesShowOnTheButtons) {
+  TQL_Dlg_1_Vzorek dialog;
+  const QImage shot = dialog.grab().toImage();
+  // VELT_SCREENSHOT_DIR keeps the picture for a look by eye.
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) shot.save(QString(dir) + "/pattern_dialog.png");
+  for (int i = 0; i < TQL_Dlg_1_Vzorek::kPocetVzorku; ++i) {
+    const TPushRadioButton* b = dialog.Buttons[i];
+    const QPoint origin = b->mapTo(&dialog, QPoint(0, 0));
+    int black = 0, white = 0;
+    for (int y = 8; y < 41; ++y)
+      for (int x = 8; x < 73; ++x) {
+        const QRgb p = shot.pixel(origin + QPoint(x, y)) & 0xFFFFFF;
+        black += p == 0;
+        white += p == 0xFFFFFF;
+      }
+    // Black strokes on white paper, neither colour alone.
+    EXPECT_GT(black, 30) << TQL_Dlg_1_Vzorek::PatternNames()[i];
+    EXPECT_GT(white, 300) << TQL_Dlg_1_Vzorek::PatternNames()[i];
   }
 }
 
