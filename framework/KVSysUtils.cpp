@@ -18,6 +18,8 @@
 namespace velt {
 
 namespace {
+std::int32_t g_app_country = 0;
+
 std::string Trim(const std::string& s) {
   auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
@@ -236,5 +238,8 @@ bool CheckDisplay(const TScreenMetrics& screen, int min_colors, int min_width, i
   }
   return ok;
 }
+
+std::int32_t GetAppCountry() { return g_app_country; }
+void SetAppCountry(std::int32_t Country) { g_app_country = Country; }
 
 }  // namespace velt

@@ -12,6 +12,11 @@
 
 namespace velt {
 
+// The country code that the host application reports; 0 until the host sets it. Callers compare
+// its low 16 bits.
+std::int32_t GetAppCountry();
+void SetAppCountry(std::int32_t Country);
+
 std::string GetCommonPath();
 std::string GetTempDir();
 std::string GetTempFileNameEx(const std::string& prefix);

@@ -63,19 +63,12 @@ void FromCatalogue(std::int32_t kind, std::int32_t number, ComPtr<IUnknown>& mat
   mat::GetMaterialEditor()->CreateMaterial(kind, number, material.Put());
 }
 
-std::int32_t g_app_country = 0;
-
 const bool g_registered = [] {
   velt::RegisterOutTextUnit("OBI_QL_NORMA_PAS", &NormaTextBase);
   return true;
 }();
 
 }  // namespace
-
-namespace velt {
-std::int32_t GetAppCountry() { return g_app_country; }
-void SetAppCountry(std::int32_t Country) { g_app_country = Country; }
-}  // namespace velt
 
 std::string GetNormaName(std::int32_t Norma, bool Report) {
   if (!ValidNorma(Norma)) RaiseInternalError(kUnit, Report ? 4 : 5);

@@ -5,16 +5,13 @@
 // each standard, and the catalogue materials that are each standard's defaults. It holds no state.
 
 #include "ComPtr.h"
+#include "KVSysUtils.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace velt {
-
-// The country code that the host application reports; 0 until the host sets it.
-std::int32_t GetAppCountry();
-void SetAppCountry(std::int32_t Country);
 
 // The list part of a combo box that offers standards; the forms adapt their combo to it.
 class INormaCombo {

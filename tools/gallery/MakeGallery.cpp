@@ -111,9 +111,9 @@ void AddFills(TGraphicGallery& G) {
   add("HLINA_PISCITA", List(Rows(45, 2, Plain(psSolid)), Rows(0, 2, Dots(1.5), 0.7)));
   add("HLINA_STERKOVITA", List(Rows(45, 2.5, Plain(psSolid)), Rows(0, 4, Circles(4, 0.6), 2)));
   add("JIL", List(Rows(0, 1.5, Plain(psSolid))));
-  add("JIL_PISCITY", List(Rows(0, 2, Plain(psSolid)), Rows(0, 2, Dots(1.5), 0.7)));
+  add("JIL_PISCITY", List(Rows(0, 2.5, Plain(psSolid)), Rows(0, 2.5, ScatteredDots(2), 1.25)));
   add("JIL_STERKOVITY", List(Rows(0, 2.5, Plain(psSolid)), Rows(0, 5, Circles(4, 0.6), 2)));
-  add("NAVAZKA_JEMNOZRNNA", List(Rows(45, 2.5, Plain(psDash)), Rows(135, 2.5, Plain(psDash))));
+  add("NAVAZKA_JEMNOZRNNA", List(Rows(45, 3, Plain(psDash)), Rows(135, 3, Plain(psDash)), Rows(0, 3, Dots(1.5), 1.5)));
   add("NAVAZKA_HRUBOZRNNA", List(Rows(45, 3, Plain(psDash)), Rows(135, 3, Plain(psDash)), Rows(0, 5, Circles(5, 0.7), 2.5)));
   add("PISEK", List(Rows(0, 1.5, ScatteredDots(1.5), 0.75)));
   add("PISEK_HLINITY", List(Rows(0, 1.5, ScatteredDots(1.5), 0.75), Rows(45, 4, Plain(psSolid))));
@@ -129,7 +129,7 @@ void AddFills(TGraphicGallery& G) {
   add("GABRO", List(Rows(0, 3, Crosses(3, 1.2), 1.5)));
   add("GRANULIT", List(Rows(60, 2, Dots(1)), Rows(150, 3, Plain(psSolid))));
   add("JILOVEC", List(Rows(0, 1.5, Plain(psSolid)), Rows(90, 4, Plain(psDot))));
-  add("PRACHOVEC", List(Rows(0, 2, Plain(psSolid)), Rows(0, 2, Dots(1), 0.5)));
+  add("PRACHOVEC", List(Rows(0, 3, Plain(psDash)), Rows(0, 3, ScatteredDots(2.5), 1.5)));
   add("PISKOVEC", List(Rows(0, 3, Plain(psSolid)), Rows(0, 1.5, ScatteredDots(1.5), 0.75)));
   add("SVOR", List(Rows(20, 1.5, Plain(psSolid)), Rows(20, 3, Plain(psDashDotDot))));
   add("TRACHYT", List(Rows(0, 3, Vees(3, 1.2), 1.5)));
@@ -140,9 +140,10 @@ void AddFills(TGraphicGallery& G) {
   add("ULTRABAZICKE_HORNINY", List(Rows(45, 2, Plain(psSolid)), Rows(135, 2, Plain(psSolid))));
   add("TUHE_TELESO", List(Rows(45, 1, Plain(psSolid))));
   add("JINA_HORNINA", List(Rows(45, 3, Plain(psDashDotDot)), Rows(0, 3, Dots(2), 1)));
-  // Plain hatches by angle and line kind.
-  add("ZEMINA_45_PLNA", List(Rows(45, 2, Plain(psSolid))));
-  add("ZEMINA_135_PLNA", List(Rows(135, 2, Plain(psSolid))));
+  // Plain hatches by angle and line kind, spaced apart from the soil hatches of the same angle so
+  // that each picture of the pattern dialog tells itself apart at its button size.
+  add("ZEMINA_45_PLNA", List(Rows(45, 3.5, Plain(psSolid))));
+  add("ZEMINA_135_PLNA", List(Rows(135, 3.5, Plain(psSolid))));
   add("ZEMINA_0_TECKOVANA", List(Rows(0, 2, Plain(psDot))));
   add("ZEMINA_45_TECKOVANA", List(Rows(45, 2, Plain(psDot))));
   add("ZEMINA_45_135_CARKOVANA", List(Rows(45, 2.5, Plain(psDash)), Rows(135, 2.5, Plain(psDash))));

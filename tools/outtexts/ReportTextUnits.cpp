@@ -12,6 +12,7 @@
 #include "QL_Rozhrani_2D.h"
 #include "QL_Voda_2D.h"
 #include "QL_Vystup_Supp.h"
+#include "QL_Zatrideni.h"
 #include "QL_Zarez.h"
 #include "QL_Zeminy.h"
 #include "Ql_Material.h"
@@ -69,7 +70,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_TL_ZEDINC_PAS", 2, "TLBaseTextBase", "", {}},
       {"OBI_TL_BASE_PAS", 83, "TLBaseTextBase", "TLBaseTextBase", {{velt::tl::kZedIncTexts, &velt::tl::ZedIncCzechTexts}}},
       {"OBI_TL_TLAKINC_PAS", 48, "TLBaseTextBase", "TlakIncTextBase", {{0, &TlakIncCzechTexts}, {velt::tl::kVyslednyTlakTexts, &velt::tl::VyslednyTlakCzechTexts}}},
-      {"OBI_QL_ZATRIDENI_PAS", 122, "", "", {}},
+      {"OBI_QL_ZATRIDENI_PAS", 122, "ZatrideniTextBase", "ZatrideniTextBase", {{0, &ZatrideniCzechTexts}}},
       {"OBI_STAB_DATAVYPOCET_PAS", 33, "StabDataVypocetTextBase", "StabDataVypocetTextBase", {{0, &StabDataVypocetCzechTexts}}},
       {"OBI_BRENZO_DATAVYPOCET_PAS", 58, "", "", {}},
       {"OBI_BRENZO_PRITIZENI_PAS", 21, "", "", {}},
