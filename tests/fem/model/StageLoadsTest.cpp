@@ -83,9 +83,12 @@ class StageLoads : public ::testing::Test {
     doc.SetZemina(index, lower);
     AddInterface(0, upper);
     AddInterface(-4, lower);
+    doc.ProfilChanged();  // the stages take the interfaces over
+    doc.YMin = -10;       // which has moved the world bottom
     doc.TopologyChanged(true, true);
     ASSERT_TRUE(doc.GenerateMesh());
     ASSERT_GT(Mesh().MeshNodes.size(), 20u);
+    ASSERT_EQ(doc.YMin, -10);
   }
   void TearDown() override {
     velt::SetMessageBoxAnswerer(nullptr);
@@ -170,6 +173,25 @@ TEST_F(StageLoads, AStripSurchargeSumsToItsResultant) {
       EXPECT_LE(Mesh().ElementOutline(z.Prvek - 1)->ContainsPoint({z.X, z.Y}), 1) << z.X;
     }
   }
+}
+
+// On an inclined interface a load given per horizontal metre is scaled by the slope's cosine
+// along the slope: q × the horizontal extent in all, acting on the interface.
+TEST_F(StageLoads, ASurchargeOnAnInclinedInterfaceKeepsItsHorizontalResultant) {
+  TQLRozhrani2D& row = *Stage(1).GetRozhrani().GetItem(Stage(1).GetRozhrani().GetBaseIndex() + 1);
+  row.SetPointY(row.GetBaseIndex(), -3);
+  row.SetPointY(row.GetLastIndex(), -5);
+  TBrenzoPritizeni* s = Surcharge(TBrenzoPritizeni::kLichobeznikove, 4, 12, 10, 30, 0, true);
+  s->Rozhrani = 1;
+  Stage(1).Pritizeni->Add(s);
+  TBrenzoZatizeniArray loads, unplaced;
+  Stage(1).PritizeniNaZatizeni(0, loads, true, unplaced);
+  loads.insert(loads.end(), unplaced.begin(), unplaced.end());
+  const Sum total = Total(loads);
+  EXPECT_NEAR(total.Fy, -(10 + 30) * 8 / 2.0, 1e-9);
+  EXPECT_NEAR(total.Fx, 0, 1e-12);
+  EXPECT_NEAR(total.Mx / total.Fy, 4 + 8 * (10 + 60) / (3.0 * 40), 1e-9);
+  for (const TBrenzoZatizeni& z : loads) EXPECT_NEAR(z.Y, -3 - 0.1 * z.X, 1e-9) << z.X;
 }
 
 // Each piece between consecutive terrain nodes carries (qa + qb)|ab|/2 at
