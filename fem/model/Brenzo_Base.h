@@ -32,6 +32,7 @@
 #include "Brenzo_Pritizeni.h"
 #include "Brenzo_RozhraniEx.h"
 #include "Brenzo_Sit.h"
+#include "Brenzo_StageLoads.h"
 #include "Brenzo_VolneLinie.h"
 #include "Brenzo_VolneUzly.h"
 #include "Brenzo_Vysledky.h"
@@ -183,9 +184,47 @@ class TBrenzoFaze : public TQLFaze2D,
   // The summary of the last analysis of Kind into the report; nothing without a report.
   void WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystup* Doc, bool Heading) const;
 
-  // After-read hooks of the stage that later work fills: the node status and the terrain nodes.
-  virtual void BuildNodeStatus() {}
-  virtual void FillTerrainNodes() {}
+  // After-read hooks of the stage: the node status and the terrain nodes of a computed stage.
+  virtual void BuildNodeStatus() { VytvorStatusUzlu(nullptr); }
+  virtual void FillTerrainNodes() { NajdiUzlyTerenu(*UzlyTerenu); }
+
+  // The mesh-level data of the solver input. Messages about items that cannot take part go into
+  // `ChybyVstupu` and never stop the writer. Kind is the analysis kind: 0 stress, 1 safety factor.
+  // Anchor prestress (anchors of kind 0) as loads at their heads.
+  void KotvyNaZatizeni(TBrenzoZatizeniArray& Prvky, TBrenzoZatizeniArray& Neumistene);
+  // Surcharges as element loads: in a stress analysis the change against the previous stage,
+  // with Odtezene the surcharges removed in this stage as negative loads.
+  void PritizeniNaZatizeni(std::int32_t Kind, TBrenzoZatizeniArray& Prvky, bool Odtezene,
+                           TBrenzoZatizeniArray& Neumistene);
+  // The change of the pore-water pressure on the terrain against the previous stage as loads.
+  void VodaNaZatizeni(std::int32_t Kind, TBrenzoZatizeniArray& Prvky, TBrenzoZatizeniArray& Neumistene);
+  // Fills List with the supports of the model's bottom (x and z) and sides (x).
+  void GenerujPodepreni(TBrenzoPodepreniList& List);
+  // The mesh nodes (zero-based) of the terrain line of the active model, at most one per point.
+  void NajdiUzlyTerenu(TLongintList& List);
+  // Rebuilds `StatusUzlu`, one record per mesh node.
+  void VytvorStatusUzlu(velt::fem::TBrenzoProgress* Progress);
+  // The free-element pieces of the geo-reinforcements, and the empty reaction records of the
+  // mesh line supports.
+  void KotvyNaVolnePrvky();
+  void PodepreniLinieNaReakce();
+  // The constraint node lists. Node is a zero-based mesh node; at a point, every mesh node there.
+  // A rigid support adds the node to the list of its restraints; a spring support adds nothing.
+  void AddSupportNode(TBrenzoVazbyUzlu& Lists, const TBrenzoPodepreni& Support, std::int32_t Node);
+  void AddSupportNodesAt(TBrenzoVazbyUzlu& Lists, const TBrenzoPodepreni& Support, const TXYPt& P);
+  // Adds the node to one given list (a `TBrenzoTypVazby`).
+  void AddListNode(TBrenzoVazbyUzlu& Lists, std::int32_t List, std::int32_t Node);
+  void AddListNodesAt(TBrenzoVazbyUzlu& Lists, std::int32_t List, const TXYPt& P);
+  // Whether mesh region Region, excavated, is unloaded with total stress.
+  bool IsTotalStressUnloading(std::int32_t Region) const;
+  // The element (zero-based) that takes a load at P: an active beam's element under it, else
+  // the first element of an active region holding it; -1 none.
+  std::int32_t FindLoadElement(const TXYPt& P) const;
+
+  // Completes the results of analysis Kind just read: displacements against the first stage,
+  // stress changes, total stresses, the first stage's displacements, the terrain nodes and the
+  // anchors' results.
+  void DopocetVysledku(std::int32_t Kind, TQMKVysledky& Results, IBrenzoDopocetProgress* Progress);
 
   // Report tree.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
