@@ -3,6 +3,7 @@
 #include "elements/types/A2D.h"
 #include "elements/types/Interface.h"
 
+#include "Renumber.h"
 #include "RestartFile.h"
 
 #include "RunContext.h"
@@ -158,6 +159,7 @@ void AssignCodeNumbers() {
   }
   for (auto& [replaced, substitute] : a.subst_nodes)
     if (substitute->ID.size() < replaced->ID.size()) substitute->ID.resize(replaced->ID.size(), -2);
+  if (p.options & 1) RenumberEquations();
   for (Element* e : p.elements) AssignElementCodeNumbers(*e);
   // Unloaded elements take the numbers of their nodes that have them.
   for (Element* e : p.unloaded_elements) AssignElementCodeNumbers(*e);
