@@ -24,6 +24,11 @@ void WriteStandardResults();
 void WriteNodalDisplacements(int current);
 void WriteIterProcess(int kind);
 void WriteIterProcessStandard(int kind);
+// Periodic cells: the homogenization's load-case lines and results (the output file is emptied
+// at every call), and the unit cell's iteration log with one line per converged step in each of
+// the two average-history files.
+void WriteIterProcessHomogenization(int kind);
+void WriteIterProcessUnitCell(int kind);
 void WriteAnalysisSummary();
 
 // The common values of the multi-node groups for output_fields[index].
