@@ -159,11 +159,13 @@ void RotateEffectiveStiffness() {
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j)
       for (int k = 0; k < 6; ++k) rotated[i][j] += T[k][i] * LT[k][j];
+  // The inversion works on a copy: it does not keep the matrix it inverts.
+  double work[6][6];
   double* rows[6];
   double* inverse[6];
   for (int i = 0; i < 6; ++i) {
-    for (int j = 0; j < 6; ++j) p.L_eff[i][j] = rotated[i][j];
-    rows[i] = p.L_eff[i];
+    for (int j = 0; j < 6; ++j) p.L_eff[i][j] = work[i][j] = rotated[i][j];
+    rows[i] = work[i];
     inverse[i] = p.M_eff[i];
   }
   // A two-dimensional cell fills only its first four rows and columns: the inverse is of that block.

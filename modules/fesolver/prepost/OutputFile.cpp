@@ -1,6 +1,7 @@
 #include "OutputFile.h"
 
 #include "Reader.h"
+#include "share/Crack.h"
 #include "analysis/Homogenization.h"
 #include "RunContext.h"
 #include "share/Problem.h"
@@ -216,6 +217,8 @@ double PrintedReductionFactor() {
 }
 
 }  // namespace
+
+std::FILE* OutputStream() { return Out(); }
 
 void CloseOutputStreams() {
   Streams& s = Open();
@@ -479,8 +482,9 @@ void WriteResults() {
   switch (p.solution_mode) {
     case 0:
       if (p.options & 2)
-        FE_STOP(Format("Analysis routine %s is not available in this build ", "WriteCrackResults"));
-      WriteStandardResults();
+        WriteCrackResults();
+      else
+        WriteStandardResults();
       break;
     case 1: WriteStandardResults(); break;
     case 2:

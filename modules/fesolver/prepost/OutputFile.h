@@ -49,6 +49,9 @@ void WriteErrorCode();
 // block, 1 the first only. Returns the orientation sign: +1 pointing right (or straight up).
 int BeamTransformationMatrix(const Element& element, double* T, int variant);
 
+// The output file's stream of the run (opened on first use).
+std::FILE* OutputStream();
+
 // Closes the three streams of the run (the next run empties its files anew).
 void CloseOutputStreams();
 

@@ -4,6 +4,7 @@
 #include "elements/types/Interface.h"
 
 #include "Renumber.h"
+#include "share/Crack.h"
 #include "RestartFile.h"
 
 #include "RunContext.h"
@@ -584,6 +585,7 @@ void AssignStage() {
   for (FreeNode* f : p.freenodes)
     if (f->masternode) MasterNodeCouplingSetup(*f);
   SetupExcavations();
+  if (p.options & 2) InitCrackData();
   if (!p.new_contact_elements.empty()) InitNewContactElements();
 }
 

@@ -9,6 +9,7 @@
 #include "elements/types/CellElements.h"
 #include "elements/types/Rod.h"
 #include "elements/types/T4s.h"
+#include "elements/types/T3sC.h"
 
 #include <cstring>
 #include <map>
@@ -121,8 +122,9 @@ std::map<std::string, ElementOperations>& InstalledOperations() {
                                    nullptr};
     const ElementOperations t4p = {T4p_EquivForces, T4p_ElementSetup, T4p_StressSetup, T4p_AverageFieldSetup,
                                    nullptr};
+    const ElementOperations t3sc = {T3sC_EquivForces, T3sC_ElementSetup, T3sC_StressSetup, nullptr, nullptr};
     return std::map<std::string, ElementOperations>{
-        {"R1D", r1d}, {"Rc1D", rc1d}, {"T4s", t4s}, {"T3p_PlaneStrain", t3p}, {"T4p", t4p},
+        {"T3sC", t3sc}, {"R1D", r1d}, {"Rc1D", rc1d}, {"T4s", t4s}, {"T3p_PlaneStrain", t3p}, {"T4p", t4p},
         {"T3s_PlaneStrain", t3s}, {"T3s_PlaneStress", t3s}, {"T3s_Axisymmetric", t3s},
         {"T6s_PlaneStrain", t6s}, {"T6s_PlaneStress", t6s}, {"T6s_Axisymmetric", t6s},
         {"B2n2D", beam}, {"B3n2D", beam}, {"B2n2DAxi", beam}, {"B3n2DAxi", beam},
