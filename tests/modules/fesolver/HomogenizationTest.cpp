@@ -5,7 +5,9 @@
 // per converged step.
 
 #include "CellFixture.h"
+#include "analysis/ArcLength.h"
 #include "analysis/Homogenization.h"
+#include "analysis/NewtonRaphson.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Stage.h"
 
@@ -264,6 +266,59 @@ TEST(UnitCell, AveragesOfAStrainedCellSplitByPhase) {
   EXPECT_NEAR(problem->A_f[1][1], reuss / 3000, 1e-12);
   EXPECT_NEAR(problem->A_m[1][1], reuss / 1000, 1e-12);
   fs::remove(*problem->output_file);
+}
+
+}  // namespace
+}  // namespace velt::fesolver
+
+namespace velt::fesolver {
+namespace {
+
+// A cell loaded by average stress through the arc-length stepping of unit cells.
+TEST(UnitCell, ArcLengthRunLeavesOneHistoryLinePerConvergedStep) {
+  test::PeriodicCell cell(5, 1, 2, 2, One);
+  Problem& p = *problem;
+  p.solution_mode = 3;
+  p.solution_method = 0;
+  p.num_loadcases = 1;
+  p.loadcases.resize(1);
+  p.loadcases[0].stress[0] = 10;
+  p.timestep = 0.25;
+  p.maxarclengthsteps = 40;
+  p.log_file = Temp("uc_log.txt");
+  p.output_file = Temp("uc_out.txt");
+  auxiliary->avg_stress = Temp("uc_stress.txt");
+  auxiliary->avg_strain = Temp("uc_strain.txt");
+  p.restart_out = Temp("uc_restart.bin");
+  AssignCellStage();
+  int converged = 0;
+  NewtonRaphsonHooks().write_iter_log = [&converged](int kind) {
+    if (kind == kIterConverged) ++converged;
+    WriteIterProcess(kind);
+  };
+  try {
+    ArcLengthAnalysisQuiet();
+  } catch (const RunStop&) {
+    ADD_FAILURE() << Log().Errors();
+  }
+  ResetNewtonRaphsonHooks();
+  CloseOutputStreams();
+  EXPECT_GT(converged, 1) << Log().Errors() << Log().Outputs();
+  for (const Name& name : {auxiliary->avg_stress, auxiliary->avg_strain}) {
+    const std::string text = Slurp(*name);
+    EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), converged) << text;
+  }
+  // The cell's average stress follows the load factor up to the prescribed 10, all in the matrix.
+  const std::string stress = Slurp(*auxiliary->avg_stress);
+  const std::string last = stress.substr(stress.rfind('\n', stress.size() - 2) + 1);
+  double t = 0, s = -1, f = -1, m = -1;
+  ASSERT_EQ(std::sscanf(last.c_str(), "%lf,\t %lf,\t %lf,\t %lf", &t, &s, &f, &m), 4) << stress;
+  EXPECT_NEAR(s, 10 * p.lambda, 1e-9);
+  EXPECT_NEAR(p.lambda, 1.0, 1e-9);
+  EXPECT_EQ(f, 0.0);
+  EXPECT_NEAR(m, s, 1e-9);
+  for (const Name& name : {p.log_file, p.output_file, auxiliary->avg_stress, auxiliary->avg_strain, p.restart_out})
+    fs::remove(*name);
 }
 
 }  // namespace
