@@ -2,6 +2,7 @@
 
 #include "RunContext.h"
 #include "analysis/ArcLength.h"
+#include "analysis/Homogenization.h"
 #include "analysis/NewtonRaphson.h"
 #include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
@@ -32,10 +33,10 @@ AnalysisDrivers DefaultDrivers() {
   d.write_output = WriteResults;
   d.write_restart = WriteRestartFile;
   d.write_elastic = [] { WriteNodalDisplacements(0); };
-  d.homogenization = Missing("HomogenizationAnalysis");
+  d.homogenization = HomogenizationAnalysis;
   d.newton_raphson_quiet = Missing("NewtonRaphsonAnalysisQuiet");
   d.arc_length_quiet = ArcLengthAnalysisQuiet;
-  d.failure_analysis = Missing("FailureStressAnalysis");
+  d.failure_analysis = [] { FailureStressAnalysis(); };
   return d;
 }
 

@@ -1,6 +1,7 @@
 #include "ArcLength.h"
 
 #include "RunContext.h"
+#include "analysis/Homogenization.h"
 #include "analysis/LineSearch.h"
 #include "analysis/NewtonRaphson.h"
 #include "analysis/SafetyFactor.h"
@@ -411,6 +412,9 @@ class ArcLengthDriver {
     UpdateStresses();
     p_.forceddisp_factor = 0;
     if (p_.status == 3) return;
+    // A unit cell traces its averages after every stress update, so that a converged step
+    // leaves those of its converged state.
+    if (p_.solution_mode == 3) GetAverageFields();
     AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
   }
 

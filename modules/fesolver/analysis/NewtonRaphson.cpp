@@ -1,6 +1,7 @@
 #include "NewtonRaphson.h"
 
 #include "RunContext.h"
+#include "analysis/Homogenization.h"
 #include "analysis/LineSearch.h"
 #include "analysis/SafetyFactor.h"
 #include "elements/material/Viscoelastic.h"
@@ -334,6 +335,9 @@ class Driver {
     p_.forceddisp_factor = 0;
     if (safety_) p_.solution_flags &= ~kFirstIteration;
     if (p_.status == 3) return;
+    // A unit cell traces its averages after every stress update, so that a converged step
+    // leaves those of its converged state.
+    if (p_.solution_mode == 3) GetAverageFields();
     AssembleInternalForces(AForce.data(), ADisp.data(), DDisp.data());
   }
 

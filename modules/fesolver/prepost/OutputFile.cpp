@@ -1,6 +1,8 @@
 #include "OutputFile.h"
 
 #include "Reader.h"
+#include "share/Crack.h"
+#include "analysis/Homogenization.h"
 #include "RunContext.h"
 #include "share/Problem.h"
 
@@ -17,6 +19,8 @@ struct Streams {
   std::FILE* output = nullptr;
   std::FILE* log = nullptr;
   std::FILE* iter = nullptr;
+  std::FILE* avg_stress = nullptr;
+  std::FILE* avg_strain = nullptr;
 };
 Streams& Open() {
   static Streams streams;
@@ -214,9 +218,11 @@ double PrintedReductionFactor() {
 
 }  // namespace
 
+std::FILE* OutputStream() { return Out(); }
+
 void CloseOutputStreams() {
   Streams& s = Open();
-  for (std::FILE** f : {&s.output, &s.log, &s.iter}) {
+  for (std::FILE** f : {&s.output, &s.log, &s.iter, &s.avg_stress, &s.avg_strain}) {
     if (*f) std::fclose(*f);
     *f = nullptr;
   }
@@ -476,8 +482,9 @@ void WriteResults() {
   switch (p.solution_mode) {
     case 0:
       if (p.options & 2)
-        FE_STOP(Format("Analysis routine %s is not available in this build ", "WriteCrackResults"));
-      WriteStandardResults();
+        WriteCrackResults();
+      else
+        WriteStandardResults();
       break;
     case 1: WriteStandardResults(); break;
     case 2:
@@ -490,8 +497,8 @@ void WriteIterProcess(int kind) {
   switch (problem->solution_mode) {
     case 0:
     case 1: WriteIterProcessStandard(kind); break;
-    case 2: FE_STOP(Format("Analysis routine %s is not available in this build ", "WriteIterProcessHomogenization"));
-    case 3: FE_STOP(Format("Analysis routine %s is not available in this build ", "WriteIterProcessUnitCell"));
+    case 2: WriteIterProcessHomogenization(kind); break;
+    case 3: WriteIterProcessUnitCell(kind); break;
     default: FE_STOP(Format("Function WriteIterProcess() : unsupported analysis #%d ", problem->solution_mode));
   }
 }
@@ -593,6 +600,143 @@ void WriteIterProcessStandard(int kind) {
   std::fflush(LogStream());
   // The iteration file is only ever created; without a name there is nothing to create.
   if (p.iter_file) Stream(Open().iter, p.iter_file);
+}
+
+namespace {
+void WriteMatrix(std::FILE* f, const double (*m)[6], int n, int columns) {
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < columns; ++c) std::fprintf(f, "%e\t", m[r][c]);
+    std::fprintf(f, "\n");
+  }
+}
+
+}  // namespace
+
+void WriteIterProcessHomogenization(int kind) {
+  Problem& p = *problem;
+  if (!p.output_file) FileFailure("open", "(null)", SourceName(__FILE__), __LINE__);
+  std::FILE* f = OpenRunFile(*p.output_file, "w");
+  if (!f) FileFailure("open", *p.output_file, SourceName(__FILE__), __LINE__);
+  const Norms& nm = p.norms;
+  if (kind == kIterInterval) {
+    const std::string line =
+        Format("Unbalanced forces:\t\t %f  %f  %f\n", nm.ratio_disp, nm.ratio_force, nm.ratio_energy);
+    // The input does not require a log file in this mode: without one the line goes to
+    // standard output only.
+    if (p.log_file) {
+      LogLine(false, "\n\n ===== LOAD CASE ===== \n");
+      LogLine(false, line);
+    }
+    Log().Output(line);
+  } else if (kind == kIterLoadStep) {
+    const int n = p.model == 6 ? 6 : 4, cases = static_cast<int>(p.loadcases.size());
+    std::fprintf(f, "Volume fractions:\n=================\n");
+    std::fprintf(f, "Matrix:\t%f\n", p.matrix_fraction);
+    std::fprintf(f, "Fiber:\t%f\n", p.fiber_fraction);
+    std::fprintf(f, "\nAverage stress\n");
+    for (const LoadCase& lc : p.loadcases)
+      for (int k = 0; k < 4; ++k) std::fprintf(f, "S[%d]=%f\n", k, lc.avg_stress[k]);
+    std::fprintf(f, "\nAverage strain\n");
+    for (const LoadCase& lc : p.loadcases)
+      for (int k = 0; k < 4; ++k) std::fprintf(f, "E[%d]=%f\n", k, lc.avg_strain[k]);
+    if (p.periodic == 2) {
+      std::fprintf(f, "\nStiffness matrix\n================\n");
+      std::fprintf(f, "\nL_eff:\n");
+      WriteMatrix(f, p.L_eff, n, cases);
+      std::fprintf(f, "\nA_f:\n");
+      WriteMatrix(f, p.A_f, n, cases);
+      std::fprintf(f, "\nA_m:\n");
+      WriteMatrix(f, p.A_m, n, cases);
+      if (p.global_rotation) {
+        RotateEffectiveStiffness();
+        std::fprintf(f, "\nRotated stiffness matrix : psi = %f, theta = %f, phi=%f\n========================\n", p.psi,
+                     p.theta, p.phi);
+        std::fprintf(f, "\nL_eff:\n");
+        WriteMatrix(f, p.L_eff, n, cases);
+        std::fprintf(f, "\nM_eff:\n");
+        WriteMatrix(f, p.M_eff, n, cases);
+      }
+    } else {
+      std::fprintf(f, "\nCompliance matrix\n================\n");
+      std::fprintf(f, "M_eff:\n");
+      WriteMatrix(f, p.M_eff, n, cases);
+      std::fprintf(f, "\nB_f:\n");
+      WriteMatrix(f, p.B_f, n, cases);
+      std::fprintf(f, "\nB_m:\n");
+      WriteMatrix(f, p.B_m, n, cases);
+    }
+  }
+  if (std::fclose(f) != 0) FileFailure("close", *p.output_file, SourceName(__FILE__), __LINE__);
+}
+
+void WriteIterProcessUnitCell(int kind) {
+  Problem& p = *problem;
+  const bool nr = NewtonRaphson();
+  const Norms& n = p.norms;
+  LogStream();
+  switch (kind) {
+    case kIterInterval:
+      LogLine(false, "\n\n ===== LOAD INTERVAL ===== \n");
+      LogLine(false, Format("Current interval = %d\n", p.current_interval + 1));
+      break;
+    case kIterLoadStep:
+      LogLine(false, "\n ===== LOAD STEP ===== \n");
+      if (nr) {
+        LogLine(false, Format("Load_step             = %d\n", p.load_step + 1));
+        LogLine(false, Format("Current time          = %f\n", p.current_time));
+        LogLine(false, Format("Current step          = %f\n", p.time_increment));
+        LogLine(false, Format("Relaxation step          = %d\n", p.relaxation_count));
+        LogLine(false, "                  \t      IterNo   eta      DNorm    OBFNorm    ENorm\n");
+        Log().Output(Format("Current time          = %f\n", p.current_time));
+      } else {
+        LogLine(false, Format("Load_step                = %d\n", p.load_step + 1));
+        LogLine(false, Format("Initial lambda           = %f\n", p.lambda));
+        LogLine(false, Format("Current beta ratio       = %f\n", p.beta));
+        LogLine(false, Format("Current step length      = %f\n", p.arclength));
+        LogLine(false, Format("Current bergan stiffness = %f\n", p.bergan_stiffness));
+        LogLine(false, Format("Relaxation step          = %d\n", p.relaxation_count));
+        LogLine(false, "                  \t      IterNo   lambda     eta      DNorm    OBFNorm    ENorm\n");
+        Log().Output(Format("Load_step              = %d\n", p.load_step));
+      }
+      break;
+    case kIterIteration:
+      if (nr)
+        LogLine(false, Format("Unbalanced forces:\t\t %d   %f  %f  %f  %f\n", p.iteration + 1, p.eta, n.ratio_disp,
+                              n.ratio_force, n.ratio_energy));
+      else
+        LogLine(false, Format("Unbalanced forces:\t\t %d   %f  %f  %f  %f  %f\n", p.iteration + 1, p.lambda, p.eta,
+                              n.ratio_disp, n.ratio_force, n.ratio_energy));
+      Log().Output(Format("Unbalanced forces:\t\t %d   %f  %f  %e  %e  %e\n", p.iteration + 1, p.lambda, p.eta,
+                          n.ratio_disp, n.ratio_force, n.ratio_energy));
+      break;
+    case kIterConverged: {
+      LogLine(false, Format("Number of iterations  = %d\n", p.iteration));
+      std::FILE* strain = Stream(Open().avg_strain, auxiliary->avg_strain);
+      std::FILE* stress = Stream(Open().avg_stress, auxiliary->avg_stress);
+      const LoadCase* lc = p.loadcases.empty() ? nullptr : &p.loadcases[0];
+      Print(strain, "%e,\t %e,\t %e,\t %e\n", p.current_time, lc ? lc->avg_strain[0] : 0.0, p.A_f[0][0], p.A_m[0][0]);
+      Print(stress, "%e,\t %e,\t %e,\t %e\n", p.current_time, lc ? lc->avg_stress[0] : 0.0, p.B_f[0][0], p.B_m[0][0]);
+      std::fflush(strain);
+      std::fflush(stress);
+      break;
+    }
+    case kIterFailed:
+      LogLine(false, Format("Number of iterations  = %d\n", p.iteration));
+      if (p.status == 3)
+        LogLine(false, "CONVERGENCE FAILURE ... unable to converge when computing a new plastic strain increment for a "
+                       "given load step \n");
+      else if (p.status == 12)
+        LogLine(false, "CONVERGENCE FAILURE ... error when computing step length <SAM or CAM> method: Imaginary roots  \n");
+      else
+        LogLine(false, "CONVERGENCE FAILURE ... program is diverging or the maximum number of iterations for a given "
+                       "load step exceeded\n");
+      break;
+    default: break;
+  }
+  std::fflush(LogStream());
+  Out();
+  if (auxiliary->avg_stress) Stream(Open().avg_stress, auxiliary->avg_stress);
+  if (auxiliary->avg_strain) Stream(Open().avg_strain, auxiliary->avg_strain);
 }
 
 }  // namespace velt::fesolver

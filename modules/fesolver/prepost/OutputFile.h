@@ -24,6 +24,11 @@ void WriteStandardResults();
 void WriteNodalDisplacements(int current);
 void WriteIterProcess(int kind);
 void WriteIterProcessStandard(int kind);
+// Periodic cells: the homogenization's load-case lines and results (the output file is emptied
+// at every call), and the unit cell's iteration log with one line per converged step in each of
+// the two average-history files.
+void WriteIterProcessHomogenization(int kind);
+void WriteIterProcessUnitCell(int kind);
 void WriteAnalysisSummary();
 
 // The common values of the multi-node groups for output_fields[index].
@@ -43,6 +48,9 @@ void WriteErrorCode();
 // T (3n x 3n, row-major, n the element's node count) of a plane beam; variant 0 every node's
 // block, 1 the first only. Returns the orientation sign: +1 pointing right (or straight up).
 int BeamTransformationMatrix(const Element& element, double* T, int variant);
+
+// The output file's stream of the run (opened on first use).
+std::FILE* OutputStream();
 
 // Closes the three streams of the run (the next run empties its files anew).
 void CloseOutputStreams();

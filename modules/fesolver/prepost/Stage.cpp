@@ -3,6 +3,8 @@
 #include "elements/types/A2D.h"
 #include "elements/types/Interface.h"
 
+#include "Renumber.h"
+#include "share/Crack.h"
 #include "RestartFile.h"
 
 #include "RunContext.h"
@@ -158,6 +160,7 @@ void AssignCodeNumbers() {
   }
   for (auto& [replaced, substitute] : a.subst_nodes)
     if (substitute->ID.size() < replaced->ID.size()) substitute->ID.resize(replaced->ID.size(), -2);
+  if (p.options & 1) RenumberEquations();
   for (Element* e : p.elements) AssignElementCodeNumbers(*e);
   // Unloaded elements take the numbers of their nodes that have them.
   for (Element* e : p.unloaded_elements) AssignElementCodeNumbers(*e);
@@ -582,6 +585,7 @@ void AssignStage() {
   for (FreeNode* f : p.freenodes)
     if (f->masternode) MasterNodeCouplingSetup(*f);
   SetupExcavations();
+  if (p.options & 2) InitCrackData();
   if (!p.new_contact_elements.empty()) InitNewContactElements();
 }
 

@@ -6,6 +6,10 @@
 #include "elements/types/T6s.h"
 #include "elements/types/Beam.h"
 #include "elements/types/Interface.h"
+#include "elements/types/CellElements.h"
+#include "elements/types/Rod.h"
+#include "elements/types/T4s.h"
+#include "elements/types/T3sC.h"
 
 #include <cstring>
 #include <map>
@@ -109,7 +113,18 @@ std::map<std::string, ElementOperations>& InstalledOperations() {
     // Interfaces likewise; the axisymmetric ones share the plane routines.
     const ElementOperations contact = {Interface_EquivForces, Interface_ElementSetup, Interface_StressSetup, nullptr,
                                        nullptr};
+    // Rods, the tetrahedron and the periodic cell elements keep the placeholders' refusals where
+    // they have no routine of their own.
+    const ElementOperations r1d = {R1D_EquivForces, R1D_ElementSetup, R1D_StressSetup, nullptr, nullptr};
+    const ElementOperations rc1d = {Rc1D_EquivForces, Rc1D_ElementSetup, Rc1D_StressSetup, nullptr, nullptr};
+    const ElementOperations t4s = {T4s_EquivForces, T4s_ElementSetup, T4s_StressSetup, nullptr, nullptr};
+    const ElementOperations t3p = {T3p_EquivForces, T3p_ElementSetup, T3p_StressSetup, T3p_AverageFieldSetup,
+                                   nullptr};
+    const ElementOperations t4p = {T4p_EquivForces, T4p_ElementSetup, T4p_StressSetup, T4p_AverageFieldSetup,
+                                   nullptr};
+    const ElementOperations t3sc = {T3sC_EquivForces, T3sC_ElementSetup, T3sC_StressSetup, nullptr, nullptr};
     return std::map<std::string, ElementOperations>{
+        {"T3sC", t3sc}, {"R1D", r1d}, {"Rc1D", rc1d}, {"T4s", t4s}, {"T3p_PlaneStrain", t3p}, {"T4p", t4p},
         {"T3s_PlaneStrain", t3s}, {"T3s_PlaneStress", t3s}, {"T3s_Axisymmetric", t3s},
         {"T6s_PlaneStrain", t6s}, {"T6s_PlaneStress", t6s}, {"T6s_Axisymmetric", t6s},
         {"B2n2D", beam}, {"B3n2D", beam}, {"B2n2DAxi", beam}, {"B3n2DAxi", beam},
@@ -123,6 +138,7 @@ std::map<std::string, FaceOperation>& InstalledFaceOperations() {
   static std::map<std::string, FaceOperation> installed = {
       {"FL2", FL2_FaceEquivForces},
       {"FL3", FL3_FaceEquivForces},
+      {"FP3", FP3_FaceEquivForces},
   };
   return installed;
 }

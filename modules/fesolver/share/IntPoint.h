@@ -27,6 +27,8 @@ struct IntPoint {
   double plastic_state[3] = {};
   int state = kLoadingModulus;
   int extra = 0;
+  // Bit 0x20: the point lies on the positive side of a crack.
+  int flags = 0;
 };
 
 // Zeroes the vectors the point has and its history; state back to 8.

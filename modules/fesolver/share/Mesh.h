@@ -82,6 +82,8 @@ struct Face {
   const DistributedLoad* distributed = nullptr;
   int flags = 0;
   std::vector<Element*> attached_elements;
+  // Where a crack crosses the face: first node + crack_pos (second node - first node).
+  double crack_pos = 0;
 };
 
 // Element modes.

@@ -61,6 +61,15 @@ struct LoadCase {
   int history = 0;
 };
 
+// The crack carried through the mesh: its faces in crack order (the first on the boundary), the
+// element ahead of its tip (null once it reached the boundary), and whether an element was cut.
+struct CrackData {
+  Element* front = nullptr;
+  std::vector<Face*> faces;
+  int updated = 0;
+  int num_faces() const { return static_cast<int>(faces.size()); }
+};
+
 struct Problem {
   // Problem description.
   double total_energy = 0, internal_energy = 0, external_work = 0;
@@ -102,6 +111,10 @@ struct Problem {
   double ystol = 1e-4, crack_tolerance = 1e-4;
   int solution_method = 1;
   double volume = 1.0;
+  // The periodic cell: phase volume fractions and the effective matrices, row a component and
+  // column a load case.
+  double fiber_fraction = 0, matrix_fraction = 0;
+  double L_eff[6][6] = {}, A_f[6][6] = {}, A_m[6][6] = {}, M_eff[6][6] = {}, B_f[6][6] = {}, B_m[6][6] = {};
 
   // The stage: active objects and the lists the stage set-up builds.
   std::vector<Node*> nodes, print_nodes, vertex_nodes, boundary_nodes, singleelement_nodes;
@@ -164,6 +177,7 @@ struct Auxiliary {
   std::vector<double> icrack_pos;
   std::vector<const Material*> crack_materials;
   int num_crack_faces = 0, crack_path = 0;
+  std::optional<CrackData> crack_data;
 
   int num_multi_nodes = 0;
   int default_history_used = 0;
