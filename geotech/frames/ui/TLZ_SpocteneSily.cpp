@@ -21,6 +21,8 @@
 
 using namespace velt;
 
+TLayer_SpocteneSily* LayerSpocteneSily = nullptr;
+
 namespace {
 
 const bool unitStarted = [] {
@@ -52,7 +54,9 @@ TUnitsValue BasePenWidth(const TWorld& World) {
 TLayer_SpocteneSily::TLayer_SpocteneSily(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniSpocteneSily>()) {}
 
-TLayer_SpocteneSily::~TLayer_SpocteneSily() = default;
+TLayer_SpocteneSily::~TLayer_SpocteneSily() {
+  if (LayerSpocteneSily == this) LayerSpocteneSily = nullptr;
+}
 
 void TLayer_SpocteneSily::SetForces(const TTLSpoctenaSilaList* AForces, const TFloatList* ACoefficients) {
   scaled_.reset();

@@ -65,6 +65,10 @@ class TLayer_SpocteneSily : public TQelLayer {
   std::unique_ptr<Scaled> scaled_;
 };
 
+// The main window's computed-forces layer (or its program's layer derived from it), which the
+// analysis frames hand their forces; nullptr while there is none.
+extern TLayer_SpocteneSily* LayerSpocteneSily;
+
 // The settings page of the computed-forces layer ("Spočtené síly").
 class TSubForm_NastaveniSpocteneSily : public QWidget {
   Q_OBJECT
