@@ -51,6 +51,15 @@ TUnitsValue BasePenWidth(const TWorld& World) {
 
 }  // namespace
 
+double ZoomedSymbolSize(TWorld& World, double Size, double MinSize) {
+  try {
+    return World.ZoomedSize(Size, 1, MinSize);
+  } catch (const EVGLException&) {
+    // A view that keeps no reference scale draws symbols at their paper size.
+    return Size != 0 && std::fabs(Size) < MinSize ? std::copysign(MinSize, Size) : Size;
+  }
+}
+
 TLayer_SpocteneSily::TLayer_SpocteneSily(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniSpocteneSily>()) {}
 
@@ -137,7 +146,7 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   const TTLSpoctenaSila& force = *Forces->GetSila(index);
   const TXYPt f = scaled.F[Item];
   const double m = std::hypot(f.X, f.Y);
-  const double length = W.ZoomedSize(ArrowLengthMM(Item), 1, 1);
+  const double length = ZoomedSymbolSize(W, ArrowLengthMM(Item), 1);
   const double theta = AngleDeg(f.X, f.Y);
 
   TSymbolColors colours = MakeSymbolColors(ColorSleepZadavani);

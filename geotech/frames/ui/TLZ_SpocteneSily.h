@@ -26,6 +26,10 @@ class TFloatList;
 class TTLBase;
 class TTLSpoctenaSilaList;
 
+// A symbol's paper size [mm] grown with the zoom against the view's reference scale (damping 1), at
+// least MinSize; a world without a reference scale answers the size itself, at least MinSize.
+double ZoomedSymbolSize(velt::TWorld& World, double Size, double MinSize);
+
 class TLayer_SpocteneSily : public TQelLayer {
   VELT_POLY_ITEM(TLayer_SpocteneSily)
  public:

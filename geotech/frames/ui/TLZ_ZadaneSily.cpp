@@ -10,6 +10,7 @@
 #include "RCCells.h"
 #include "RCGrid.h"
 #include "TL_Base.h"
+#include "TLZ_SpocteneSily.h"
 #include "TL_ReportValues.h"
 #include "VGLSchem.h"
 #include "VGLUtil.h"
@@ -112,7 +113,7 @@ void TLayer_ZadaneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
   if (lit && IsDrawn(S.KreslitPopisBodu)) parts |= 2;
   if (lit && IsDrawn(S.KreslitCisloSily)) parts |= 32;
   const double m = std::hypot(force->Fx, force->Fz);
-  const double length = W.ZoomedSize(ArrowLengthMM(m, MaxSila, MinSila), 1, 1);
+  const double length = ZoomedSymbolSize(W, ArrowLengthMM(m, MaxSila, MinSila), 1);
   const TXYPt anchor = force->Bod;
   const double theta = AngleDeg(force->Fx, force->Fz);
 
@@ -137,7 +138,7 @@ void TLayer_ZadaneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
   W.SetTextFontColor(textColour);
   const bool values = lit && IsDrawn(S.KreslitHodnota);
   auto text = [values](double V) { return values ? FloatToStrWD(0, 2, true, V) : std::string(); };
-  const TUnitsValue head{W.ZoomedSize(3, 1, 1), unMM};
+  const TUnitsValue head{ZoomedSymbolSize(W, 3, 1), unMM};
   if (IsDrawn(S.KreslitSlozkySil)) {
     DrawForce(W, 0, anchor, TUnitsValue{std::cos(Rad(theta)) * length, unMM}, head, 0, 20, 0, text(force->Fx), false,
               points);
@@ -156,7 +157,7 @@ bool TLayer_ZadaneSily::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt P
   if (Item == GetItemCount() - 1) return false;
   if (const TTLZadanaSila* force = ForceOfItem(Item)) {
     const double m = std::hypot(force->Fx, force->Fz);
-    const double length = World->MMToWorld(World->ZoomedSize(ArrowLengthMM(m, MaxSila, MinSila), 1, 1));
+    const double length = World->MMToWorld(ZoomedSymbolSize(*World, ArrowLengthMM(m, MaxSila, MinSila), 1));
     const double back = Rad(AngleDeg(force->Fx, force->Fz) + 180);
     const TXYPt a = force->Bod;
     const double tol = World->MMToWorld(1);

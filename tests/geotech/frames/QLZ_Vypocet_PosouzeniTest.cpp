@@ -4,6 +4,8 @@
 #include "QLZ_Vypocet_Base.h"
 
 #include "../../engines/earthpressure/TLTestSupport.h"
+#include "FrameHost.h"
+#include "VGLWorld.h"
 #include "GDEAdmin.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -207,4 +210,67 @@ TEST(VypocetPosouzeni, GravityWallVerdictsEqualTheHandComputationAndTheReport) {
   v.Enter(v.frame.FE_Rd, 120);
   EXPECT_EQ(v.Verdict(3), "NEVYHOVUJE");
   EXPECT_EQ(v.Percent(3), "(120.0%)");
+}
+
+// Tried as a user would: the frame beside the drawn forces of the wall; a smaller psi and a
+// smaller coefficient of the weight change the arrows and the verdicts. The two pictures are left
+// in the build folder to be looked at.
+TEST(VypocetPosouzeni, ScreenshotOfTheFrameBesideTheDrawnForces) {
+  tltest::CzechReportTexts texts;
+  walltest::TWallDocument doc;
+  test::TFrameHost host;
+  host.Window.resize(1240, 460);
+  host.Panel->setFixedWidth(700);
+  host.Schema.OnInitializeWorld = [](TCustomStaticSchema*, TWorld* W) {
+    // Metres, depth downward, the wall's footing base in the middle of the view.
+    W->SetMapping(TXYPt{-0.5, 2.5}, 14.0, 1, 0);
+  };
+  auto* layer = static_cast<TLayer_SpocteneSily*>(host.Schema.Layers().AddLayer(TLayer_SpocteneSily::StaticClass()));
+  LayerSpocteneSily = layer;
+  layer->Document = &doc;
+  layer->Settings->KreslitCisloSily = {true, true};
+  layer->OnBeforeDraw = [&doc](TWorld* W) {
+    W->SetPenColor(0xC0C0C0);
+    const TXYPtList& outline = doc.Stage().GetKonstrukce().GetObrys();
+    for (std::int32_t i = 0; i < outline.GetCount(); ++i) {
+      const TXYPt a = outline.GetPoint(outline.GetBaseIndex() + i);
+      const TXYPt b = outline.GetPoint(outline.GetBaseIndex() + (i + 1) % outline.GetCount());
+      W->Line(0, WorldPt(a), WorldPt(b), false);
+    }
+  };
+  TFrame* frame = nullptr;
+  test::TInputMode mode;
+  mode.CreateFrame = [&frame](QWidget* Panel) { return frame = new TFrame(Panel); };
+  mode.Layers = {layer};
+  ASSERT_TRUE(host.SelectMode(mode));
+  frame->SetDocument(&doc);
+  frame->hide();
+  frame->show();
+  host.Window.show();
+  frame->CB_UpravitParametryZeminy->click();
+  frame->FE_Rd->SetValue(200);
+  frame->FE_ChangedValue();
+  auto shot = [&] {
+    host.Client.Refresh();
+    QApplication::processEvents();
+    return host.Window.grab().toImage();
+  };
+  const QImage before = shot();
+  const QString sliding = frame->LA_Posunuti_3->text();
+  EXPECT_EQ(frame->LA_Posunuti_2->text(), "VYHOVUJE");
+
+  frame->FE_Fi->SetValue(10);
+  frame->FE_ChangedValue();
+  frame->FC_Koef->SetValue(0.5);
+  frame->CG_SpocteneSily->OnDataWrite(frame->CG_SpocteneSily, 0, 5, frame->FC_Koef.get());
+  const QImage after = shot();
+  // psi 10 deg and half the weight: 96 tan 10 / 48 = 0.35, far below the required 1.5.
+  EXPECT_EQ(frame->LA_Posunuti_2->text(), "NEVYHOVUJE");
+  EXPECT_NE(frame->LA_Posunuti_3->text(), sliding);
+  EXPECT_EQ(layer->Coefficient(1), 0.5);
+  EXPECT_NE(before, after);
+  before.save(QStringLiteral(VELT_BIN_DIR "/../posouzeni_before.png"));
+  after.save(QStringLiteral(VELT_BIN_DIR "/../posouzeni_after.png"));
+  host.SelectSettingsMode(9);
+  LayerSpocteneSily = nullptr;
 }
