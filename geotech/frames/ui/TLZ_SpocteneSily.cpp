@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <numbers>
 
 using namespace velt;
 
@@ -32,7 +33,7 @@ const bool unitStarted = [] {
 
 constexpr TColor kLime = 0x00FF00;
 
-std::unique_ptr<TFloatList> CopyCoefficients(const TCustomDataVector& Source, bool Doubles) {
+std::unique_ptr<TFloatList> CopyCoefficients(const TCustomDataVector& Source) {
   auto copy = std::make_unique<TFloatList>();
   copy->SetBaseIndex(Source.GetBaseIndex());
   for (std::int32_t i = Source.GetBaseIndex(); i <= Source.GetLastIndex(); ++i) {
@@ -40,7 +41,6 @@ std::unique_ptr<TFloatList> CopyCoefficients(const TCustomDataVector& Source, bo
     Source.GetItemTo(i, &v);
     copy->Add(&v);
   }
-  (void)Doubles;
   return copy;
 }
 
@@ -72,7 +72,7 @@ void TLayer_SpocteneSily::SetForces(const TTLSpoctenaSilaList* AForces, const TF
   Coefficients.reset();
   Forces.reset();
   if (AForces) Forces = AForces->CloneList();
-  if (ACoefficients) Coefficients = CopyCoefficients(*ACoefficients, false);
+  if (ACoefficients) Coefficients = CopyCoefficients(*ACoefficients);
 }
 
 void TLayer_SpocteneSily::SetForcesDoubles(const TTLSpoctenaSilaList* AForces, const TDoubleList* ACoefficients) {
@@ -80,7 +80,7 @@ void TLayer_SpocteneSily::SetForcesDoubles(const TTLSpoctenaSilaList* AForces, c
   Coefficients.reset();
   Forces.reset();
   if (AForces) Forces = AForces->CloneList();
-  if (ACoefficients) Coefficients = CopyCoefficients(*ACoefficients, true);
+  if (ACoefficients) Coefficients = CopyCoefficients(*ACoefficients);
 }
 
 std::int32_t TLayer_SpocteneSily::GetItemCount() { return Forces ? Forces->GetCount() : 0; }
@@ -168,7 +168,7 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   const bool values = IsDrawn(S.KreslitHodnota);
   auto text = [values](double V) { return values ? FloatToStrWD(0, 2, true, V) : std::string(); };
   if (m > 1e-6) {
-    const double rad = theta * M_PI / 180;
+    const double rad = theta * std::numbers::pi / 180;
     if (IsDrawn(S.KreslitSlozkySil)) {
       DrawForce(W, 0, anchor, TUnitsValue{std::cos(rad) * length, unMM}, TUnitsValue{2, unMM}, 0, 20, 0,
                 text(f.X), false, points);

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -200,4 +202,25 @@ TEST(LayerZadaneSily, ArrowLengthsCursorAndButtons) {
   g.layer->ItemMouseClick(&control, 1, Qt::LeftButton, {}, p);
   EXPECT_EQ(g.panel.CG_ZadaneSily->Cells()->FocusedRow(), 1);
   EXPECT_FALSE(g.layer->ItemMouseDblClick(&control, 1, Qt::RightButton, {}, p));
+}
+
+TEST(NastaveniZadaneSily, ForcesOffClearsAndDisablesTheRowsBelow) {
+  TNastaveniZadaneSily s;
+  EXPECT_EQ(s.KreslitOsy, (TDrawFlags{false, true}));
+  EXPECT_THROW(s.Reset(0), std::exception);
+  GivenForces g;
+  TSubForm_NastaveniZadaneSily page;
+  page.Layer = g.layer;
+  page.LoadControls();
+  ASSERT_TRUE(page.CB_KreslitHodnota->isChecked());
+  page.CB_KreslitZadaneSily->click();
+  EXPECT_FALSE(g.layer->Settings->KreslitZadaneSily.Always);
+  EXPECT_FALSE(g.layer->Settings->KreslitHodnota.Always);
+  EXPECT_FALSE(g.layer->Settings->KreslitZnackyBodu.Always);
+  EXPECT_FALSE(page.CB_KreslitHodnota->isEnabled());
+  EXPECT_FALSE(page.RB_KreslitSlozkySil->isEnabled());
+  page.CB_KreslitZadaneSily->click();
+  EXPECT_TRUE(page.CB_KreslitOsy->isEnabled());
+  page.RB_KreslitSlozkySil->click();
+  EXPECT_TRUE(g.layer->Settings->KreslitSlozkySil.Always);
 }
