@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "RCLabels.h"
+#include "RCWinGDI.h"
 
 class QPainter;
 class QScrollBar;
@@ -40,8 +41,8 @@ enum TTextAlign { taLeft, taCenter, taRight };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle { bsNone, bsSingle };
 
-// Font styles added to a caption (bits).
-enum : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Font styles added to a caption: the canvas's style bits (fsBold, fsItalic, fsUnderline,
+// fsStrikeOut of RCWinGDI.h), so that a grid and a drawing can share one translation unit.
 
 // Flags of a cell's state, computed when it is painted or its editor recoloured.
 enum : int {

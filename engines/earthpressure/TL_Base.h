@@ -130,7 +130,10 @@ class TTLFaze : public TQLFaze1D {
   virtual double GetPressureForceFactor() const { return 1.0; }
   virtual bool IsSurchargeActive(std::int32_t /*Index*/) const { return true; }
   virtual void PrepareLayers(TQLVrstva1DList& /*Layers*/) {}
-  virtual void AnalyseStage(std::int32_t /*A*/, std::int32_t /*B*/, std::int32_t /*C*/) {}
+  // The program's stage analysis: recomputes the stage's computed forces and verifies record
+  // Record (from 1), leaving its check flags and utilisations set; with a report document it also
+  // writes the detailed analysis and verification into it. Reserved is passed as nullptr.
+  virtual void AnalyseStage(std::int32_t /*Record*/, velt::report::IVeltVystup* /*Report*/, void* /*Reserved*/) {}
   virtual bool PorePressureBarred() const { return false; }
   virtual bool WaterHidden() const { return false; }
 

@@ -93,11 +93,12 @@ int IndexOfNorma(std::int32_t Norma, const velt::INormaCombo& Combo) {
 
 std::vector<std::int32_t> NormaToVariant(std::int32_t Norma) { return {Row(Norma).catalogue_code}; }
 std::vector<std::int32_t> NormaToReinforcementVariant(std::int32_t Norma) { return NormaToVariant(Norma); }
+std::vector<std::int32_t> SteelNormaToVariant(std::int32_t Norma) { return NormaToReinforcementVariant(Norma); }
 std::vector<std::int32_t> NormaToSteelVariant(std::int32_t Norma) { return {Norma == 0 ? 1 : 3}; }
 
-void MatchMaterialToNorma(ComPtr<IUnknown>& Material, std::int32_t Norma) {
+bool MatchMaterialToNorma(ComPtr<IUnknown>& Material, std::int32_t Norma) {
   ComPtr<mat::IMaterialBase> base = Material.As<mat::IMaterialBase>();
-  if (!base) return;
+  if (!base) return false;
   std::int32_t kind = 0;
   velt::com::OleCheck(base->GetKind(&kind));
   if (kind != mat::kKindSteel && kind != mat::kKindConcrete && kind != mat::kKindReinforcement)
@@ -105,13 +106,14 @@ void MatchMaterialToNorma(ComPtr<IUnknown>& Material, std::int32_t Norma) {
   if (!ValidNorma(Norma)) RaiseInternalError(kUnit, kind == mat::kKindSteel ? 6 : kind == mat::kKindConcrete ? 1 : 2);
   std::int32_t code = 0;
   velt::com::OleCheck(base->GetNormaCode(&code));
-  if (code == kNormy[Norma].catalogue_code) return;
+  if (code == kNormy[Norma].catalogue_code) return false;
   if (kind == mat::kKindSteel)
     DefaultSteelForNorma(Norma, Material);
   else if (kind == mat::kKindConcrete)
     DefaultConcreteForNorma(Norma, Material);
   else
     DefaultReinforcementForNorma(Norma, Material);
+  return true;
 }
 
 void DefaultConcreteForNorma(std::int32_t Norma, ComPtr<IUnknown>& Material) {

@@ -43,11 +43,14 @@ int IndexOfNorma(std::int32_t Norma, const velt::INormaCombo& Combo);
 // The catalogue filter of a standard: one catalogue standard code (1 for a number outside the table).
 std::vector<std::int32_t> NormaToVariant(std::int32_t Norma);
 std::vector<std::int32_t> NormaToReinforcementVariant(std::int32_t Norma);
+// The catalogue filter of a reinforcing steel for a standard (the material frame's steel filter).
+std::vector<std::int32_t> SteelNormaToVariant(std::int32_t Norma);
 // The same for structural steel, which the catalogue files under two codes only.
 std::vector<std::int32_t> NormaToSteelVariant(std::int32_t Norma);
 
-// Replaces a catalogue material filed under another standard by its kind's default for Norma.
-void MatchMaterialToNorma(velt::com::ComPtr<velt::com::IUnknown>& Material, std::int32_t Norma);
+// Replaces a material filed under another standard by its kind's default for Norma; an own
+// material, filed under none, is replaced too. Answers whether the material was replaced.
+bool MatchMaterialToNorma(velt::com::ComPtr<velt::com::IUnknown>& Material, std::int32_t Norma);
 
 // New catalogue materials: the defaults of a standard or of a country. The out reference is
 // cleared first, so a failing catalogue leaves it empty.

@@ -5,6 +5,7 @@
 #include "ComCreate.h"
 #include "ComObject.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velt::materials {
@@ -28,6 +29,14 @@ const IID& IBeton::iid() {
 }
 const IID& IOcBetonarska::iid() {
   static const IID id = com::MakeGuid("{6C1E4A13-5B2D-4F7E-9A51-3D0B8C2E7F41}");
+  return id;
+}
+const IID& IMaterialPropertyNames::iid() {
+  static const IID id = com::MakeGuid("{7A6DA531-B8AA-11D5-A911-0000E86499C0}");
+  return id;
+}
+const com::CLSID& OwnMaterialClassId() {
+  static const com::CLSID id = com::MakeGuid("{6C1E4A15-5B2D-4F7E-9A51-3D0B8C2E7F41}");
   return id;
 }
 const com::CLSID& MaterialClassId() {
@@ -81,8 +90,30 @@ HRESULT Answer(double* out, double value) {
   return com::S_OK;
 }
 
+HRESULT PropertyName(std::int32_t kind, std::int32_t number, std::string* name) {
+  if (!name) return com::E_POINTER;
+  const char* text = nullptr;
+  if (kind == kKindConcrete)
+    text = number == 35 ? "R\\_bd\\N" : number == 36 ? "R\\_btd\\N" : number == 0 ? "E\\_b\\N" : nullptr;
+  if (kind == kKindReinforcement)
+    text = number == 32 ? "R\\_sd\\N" : number == 33 ? "R\\_scd\\N" : number == 34 ? "E\\_s\\N" : nullptr;
+  if (!text) return com::E_INVALIDARG;
+  *name = text;
+  return com::S_OK;
+}
+
+CatalogueChooser& Chooser() {
+  static CatalogueChooser chooser;
+  return chooser;
+}
+OwnMaterialDialog& OwnDialog() {
+  static OwnMaterialDialog dialog;
+  return dialog;
+}
+
 // A catalogue material; only a concrete answers IBeton and only a reinforcing steel IOcBetonarska.
-class Material : public com::ComObject<Material, IMaterialBase, IBeton, IOcBetonarska, com::IPersistStream> {
+class Material
+    : public com::ComObject<Material, IMaterialBase, IBeton, IOcBetonarska, IMaterialPropertyNames, com::IPersistStream> {
  public:
   Material() : item_(&kItems[0]) {}
   explicit Material(const CatalogueItem& item) : item_(&item) {}
@@ -111,6 +142,9 @@ class Material : public com::ComObject<Material, IMaterialBase, IBeton, IOcBeton
   // IBeton and IOcBetonarska share the two strengths; the orders of their methods differ.
   HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, item_->compressive); }
   HRESULT GetTensileStrength(double* strength) override { return Answer(strength, item_->tensile); }
+  HRESULT GetPropertyName(std::int32_t number, std::string* name) override {
+    return PropertyName(item_->kind, number, name);
+  }
 
   HRESULT GetClassID(com::CLSID* clsid) override {
     if (!clsid) return com::E_POINTER;
@@ -151,6 +185,112 @@ class Material : public com::ComObject<Material, IMaterialBase, IBeton, IOcBeton
   const CatalogueItem* item_;
 };
 
+// A material the user entered: its values are its own, it is filed under no standard.
+class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IOcBetonarska, IMaterialPropertyNames,
+                                          com::IPersistStream> {
+ public:
+  OwnMaterial() = default;
+  explicit OwnMaterial(const OwnMaterialValues& values) : v_(values) {}
+
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    if (object && ((iid == IBeton::iid() && v_.kind != kKindConcrete) ||
+                   (iid == IOcBetonarska::iid() && v_.kind != kKindReinforcement))) {
+      *object = nullptr;
+      return com::E_NOINTERFACE;
+    }
+    return ComObject::QueryInterface(iid, object);
+  }
+  HRESULT GetKind(std::int32_t* kind) override { return AnswerInt(kind, v_.kind); }
+  HRESULT GetNormaCode(std::int32_t* code) override { return AnswerInt(code, 0); }
+  HRESULT GetNumber(std::int32_t* number) override { return AnswerInt(number, 0); }
+  HRESULT GetName(std::string* name) override {
+    if (!name) return com::E_POINTER;
+    *name = v_.name;
+    return com::S_OK;
+  }
+  HRESULT GetModulus(double* modulus) override { return Answer(modulus, v_.modulus); }
+  HRESULT GetShearModulus(double* modulus) override { return Answer(modulus, v_.shear); }
+  HRESULT GetUnitWeight(double* weight) override { return Answer(weight, v_.unit_weight); }
+  HRESULT GetThermalExpansion(double* alpha) override { return Answer(alpha, v_.alpha); }
+  HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, v_.compressive); }
+  HRESULT GetTensileStrength(double* strength) override { return Answer(strength, v_.tensile); }
+  HRESULT GetPropertyName(std::int32_t number, std::string* name) override {
+    return PropertyName(v_.kind, number, name);
+  }
+
+  HRESULT GetClassID(com::CLSID* clsid) override {
+    if (!clsid) return com::E_POINTER;
+    *clsid = OwnMaterialClassId();
+    return com::S_OK;
+  }
+  HRESULT IsDirty() override { return com::S_FALSE; }
+  // int32 kind, int32 name length and the name's bytes (UTF-8), then compressive and tensile
+  // strength, modulus, shear modulus, unit weight and thermal expansion as doubles.
+  HRESULT Load(com::IStream* stream) override {
+    if (!stream) return com::STG_E_READFAULT;
+    std::int32_t head[2] = {0, 0};
+    if (!ReadAll(stream, head, sizeof head)) return com::STG_E_READFAULT;
+    if ((head[0] != kKindConcrete && head[0] != kKindReinforcement && head[0] != kKindSteel) || head[1] < 0 ||
+        head[1] > kMaxName)
+      return com::STG_E_READFAULT;
+    OwnMaterialValues v;
+    v.kind = head[0];
+    v.name.resize(static_cast<std::size_t>(head[1]));
+    double values[6];
+    if ((head[1] > 0 && !ReadAll(stream, v.name.data(), static_cast<com::ULONG>(head[1]))) ||
+        !ReadAll(stream, values, sizeof values))
+      return com::STG_E_READFAULT;
+    v.compressive = values[0], v.tensile = values[1], v.modulus = values[2];
+    v.shear = values[3], v.unit_weight = values[4], v.alpha = values[5];
+    v_ = v;
+    return com::S_OK;
+  }
+  HRESULT Save(com::IStream* stream, bool) override {
+    if (!stream) return com::STG_E_WRITEFAULT;
+    const std::int32_t head[2] = {v_.kind, static_cast<std::int32_t>(std::min<std::size_t>(v_.name.size(), kMaxName))};
+    const double values[6] = {v_.compressive, v_.tensile, v_.modulus, v_.shear, v_.unit_weight, v_.alpha};
+    if (!WriteAll(stream, head, sizeof head) ||
+        (head[1] > 0 && !WriteAll(stream, v_.name.data(), static_cast<com::ULONG>(head[1]))) ||
+        !WriteAll(stream, values, sizeof values))
+      return com::STG_E_WRITEFAULT;
+    return com::S_OK;
+  }
+  HRESULT GetSizeMax(std::uint64_t* size) override {
+    if (!size) return com::E_POINTER;
+    *size = 8 + v_.name.size() + 48;
+    return com::S_OK;
+  }
+
+ private:
+  static constexpr std::int32_t kMaxName = 4096;
+  static HRESULT AnswerInt(std::int32_t* out, std::int32_t value) {
+    if (!out) return com::E_POINTER;
+    *out = value;
+    return com::S_OK;
+  }
+  static bool ReadAll(com::IStream* stream, void* data, com::ULONG size) {
+    com::ULONG read = 0;
+    return com::SUCCEEDED(stream->Read(data, size, &read)) && read == size;
+  }
+  static bool WriteAll(com::IStream* stream, const void* data, com::ULONG size) {
+    com::ULONG written = 0;
+    return com::SUCCEEDED(stream->Write(data, size, &written)) && written == size;
+  }
+  OwnMaterialValues v_;
+};
+
+class OwnMaterialFactory final : public com::ComObject<OwnMaterialFactory, com::IClassFactory> {
+ public:
+  HRESULT CreateInstance(com::IUnknown* outer, const IID& iid, void** object) override {
+    if (!object) return com::E_POINTER;
+    *object = nullptr;
+    if (outer) return com::CLASS_E_NOAGGREGATION;
+    com::ComPtr<IMaterialBase> made(new OwnMaterial);
+    return made->QueryInterface(iid, object);
+  }
+  HRESULT LockServer(bool) override { return com::S_OK; }
+};
+
 class MaterialFactory final : public com::ComObject<MaterialFactory, com::IClassFactory> {
  public:
   HRESULT CreateInstance(com::IUnknown* outer, const IID& iid, void** object) override {
@@ -171,13 +311,20 @@ class MaterialClassRegistration {
     com::ComPtr<com::IClassFactory> factory(new MaterialFactory);
     cookie_ = com::CoRegisterClassObject(MaterialClassId(), factory.Get());
     com::RegisterStoredClass(IMaterialBase::iid(), MaterialClassId());
+    com::ComPtr<com::IClassFactory> own(new OwnMaterialFactory);
+    ownCookie_ = com::CoRegisterClassObject(OwnMaterialClassId(), own.Get());
+    com::RegisterStoredClass(IMaterialBase::iid(), OwnMaterialClassId());
   }
-  ~MaterialClassRegistration() { com::CoRevokeClassObject(cookie_); }
+  ~MaterialClassRegistration() {
+    com::CoRevokeClassObject(ownCookie_);
+    com::CoRevokeClassObject(cookie_);
+  }
   MaterialClassRegistration(const MaterialClassRegistration&) = delete;
   MaterialClassRegistration& operator=(const MaterialClassRegistration&) = delete;
 
  private:
   com::ULONG cookie_ = 0;
+  com::ULONG ownCookie_ = 0;
 };
 
 const bool g_material_class_registered = [] {
@@ -202,6 +349,33 @@ class Catalogue : public com::ComObject<Catalogue, IMaterialEditor, IMaterialUni
     *material = made;
     return com::S_OK;
   }
+  HRESULT ChooseFromCatalogue(com::IUnknown** material, const std::vector<std::int32_t>& kinds,
+                              const std::vector<std::int32_t>& filter, bool* chosen) override {
+    if (!material || !chosen) return com::E_POINTER;
+    *chosen = false;
+    const std::vector<CatalogueEntry> items = CatalogueItems(kinds, filter);
+    std::size_t at = 0;
+    if (!Chooser() || items.empty() || !Chooser()(items, at) || at >= items.size()) return com::S_FALSE;
+    com::IUnknown* made = nullptr;
+    const HRESULT hr = CreateMaterial(items[at].kind, items[at].number, &made);
+    if (com::FAILED(hr)) return hr;
+    if (*material) (*material)->Release();
+    *material = made;
+    *chosen = true;
+    return com::S_OK;
+  }
+  HRESULT EditOwnMaterial(com::IUnknown** material, bool* confirmed) override {
+    if (!material || !confirmed) return com::E_POINTER;
+    *confirmed = false;
+    OwnMaterialValues values = ValuesOf(*material);
+    if (values.kind == 0) return com::E_INVALIDARG;
+    if (!OwnDialog() || !OwnDialog()(values)) return com::S_FALSE;
+    com::ComPtr<com::IUnknown> made = CreateOwnMaterial(values);
+    if (*material) (*material)->Release();
+    *material = made.Detach();
+    *confirmed = true;
+    return com::S_OK;
+  }
   HRESULT SetModulusUnits(com::IUnknown* quantity) override { return Hand(0, quantity); }
   HRESULT SetThermalUnits(com::IUnknown* quantity) override { return Hand(1, quantity); }
   HRESULT SetWeightUnits(com::IUnknown* quantity) override { return Hand(2, quantity); }
@@ -214,6 +388,52 @@ class Catalogue : public com::ComObject<Catalogue, IMaterialEditor, IMaterialUni
 };
 
 }  // namespace
+
+std::vector<CatalogueEntry> CatalogueItems(const std::vector<std::int32_t>& kinds,
+                                           const std::vector<std::int32_t>& filter) {
+  std::vector<CatalogueEntry> out;
+  auto has = [](const std::vector<std::int32_t>& list, std::int32_t v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+  };
+  for (const CatalogueItem& item : kItems)
+    if (has(kinds, item.kind) && (filter.empty() || has(filter, item.norma_code)))
+      out.push_back({item.kind, item.number, item.norma_code, item.name});
+  return out;
+}
+
+OwnMaterialValues ValuesOf(com::IUnknown* material) {
+  OwnMaterialValues v;
+  v.kind = 0;
+  if (!material) return v;
+  com::ComPtr<IMaterialBase> base;
+  if (com::FAILED(material->QueryInterface(IMaterialBase::iid(), base.PutVoid())) || !base) return v;
+  base->GetKind(&v.kind);
+  base->GetName(&v.name);
+  base->GetModulus(&v.modulus);
+  base->GetShearModulus(&v.shear);
+  base->GetUnitWeight(&v.unit_weight);
+  base->GetThermalExpansion(&v.alpha);
+  com::ComPtr<IBeton> concrete;
+  com::ComPtr<IOcBetonarska> steel;
+  if (com::SUCCEEDED(material->QueryInterface(IBeton::iid(), concrete.PutVoid())) && concrete) {
+    concrete->GetCompressiveStrength(&v.compressive);
+    concrete->GetTensileStrength(&v.tensile);
+  } else if (com::SUCCEEDED(material->QueryInterface(IOcBetonarska::iid(), steel.PutVoid())) && steel) {
+    steel->GetCompressiveStrength(&v.compressive);
+    steel->GetTensileStrength(&v.tensile);
+  }
+  return v;
+}
+
+com::ComPtr<com::IUnknown> CreateOwnMaterial(const OwnMaterialValues& values) {
+  com::ComPtr<IMaterialBase> made(new OwnMaterial(values));
+  return com::ComPtr<com::IUnknown>(made.Get());
+}
+
+void SetCatalogueDialogs(CatalogueChooser chooser, OwnMaterialDialog own) {
+  Chooser() = std::move(chooser);
+  OwnDialog() = std::move(own);
+}
 
 com::ComPtr<IMaterialEditor> GetMaterialEditor() {
   static com::ComPtr<IMaterialEditor> shared(new Catalogue);

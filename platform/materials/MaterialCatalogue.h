@@ -5,13 +5,20 @@
 // standards name as their defaults are known here; the catalogue's selection dialog and editor
 // belong to the forms.
 //
+// Besides the catalogue items a user may enter own materials: they store themselves under a class
+// id of their own (name and values), answer the same interfaces and are filed under no standard
+// (code 0). The catalogue chooses and edits through two dialogs that the forms install.
+//
 // Kinds: 1 structural steel, 3 concrete, 4 reinforcing steel. Used on the main thread only.
 
 #include "Com.h"
 #include "ComPtr.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace velt::materials {
 
@@ -78,16 +85,72 @@ struct IMaterialUnits : com::IUnknown {
   ~IMaterialUnits() = default;
 };
 
+// The name of a material's characteristic by its number: a concrete names 35 (design compressive
+// strength), 36 (design tensile strength) and 0 (modulus), a reinforcing steel 32 (design tensile
+// strength), 33 (design compressive strength) and 34 (modulus). Another number answers E_INVALIDARG.
+struct IMaterialPropertyNames : com::IUnknown {
+  static const IID& iid();
+  virtual HRESULT GetPropertyName(std::int32_t number, std::string* name) = 0;
+
+ protected:
+  ~IMaterialPropertyNames() = default;
+};
+
 // The catalogue itself.
 struct IMaterialEditor : com::IUnknown {
   static const IID& iid();
   // A new material of the kind with the catalogue number; an unknown item answers E_INVALIDARG
   // and leaves *material nullptr.
   virtual HRESULT CreateMaterial(std::int32_t kind, std::int32_t number, com::IUnknown** material) = 0;
+  // The selection dialog over the items of the given kinds filed under one of the standard codes
+  // of filter (all codes when empty). When the user chose, *material is replaced by a new material
+  // of the item and *chosen is true; otherwise both stay as they were.
+  virtual HRESULT ChooseFromCatalogue(com::IUnknown** material, const std::vector<std::int32_t>& kinds,
+                                      const std::vector<std::int32_t>& filter, bool* chosen) = 0;
+  // The own-material dialog on the values of *material (a concrete or a reinforcing steel, from
+  // the catalogue or own). When the user confirmed, *material is replaced by an own material with
+  // the entered values and *confirmed is true; otherwise both stay as they were.
+  virtual HRESULT EditOwnMaterial(com::IUnknown** material, bool* confirmed) = 0;
 
  protected:
   ~IMaterialEditor() = default;
 };
+
+// One catalogue item as the selection dialog lists it.
+struct CatalogueEntry {
+  std::int32_t kind = 0;
+  std::int32_t number = 0;
+  std::int32_t norma_code = 0;
+  std::string name;
+};
+// The items of the kinds filed under one of the codes of filter (every code when it is empty).
+std::vector<CatalogueEntry> CatalogueItems(const std::vector<std::int32_t>& kinds,
+                                           const std::vector<std::int32_t>& filter);
+
+// The values of an own material; strengths and moduli in MPa.
+struct OwnMaterialValues {
+  std::int32_t kind = kKindConcrete;
+  std::string name;
+  double compressive = 0;  // R_bd of a concrete, R_scd of a steel
+  double tensile = 0;      // R_btd of a concrete, R_sd of a steel
+  double modulus = 0;
+  double shear = 0;
+  double unit_weight = 0;
+  double alpha = 0;
+};
+// The values of any material of the catalogue's interfaces (kind 0 when it answers none).
+OwnMaterialValues ValuesOf(com::IUnknown* material);
+// A new own material with the values.
+com::ComPtr<com::IUnknown> CreateOwnMaterial(const OwnMaterialValues& values);
+// The class id under which own materials store themselves.
+const com::CLSID& OwnMaterialClassId();
+
+// The two dialogs of the catalogue, installed by the forms. The selection dialog answers the
+// position of the chosen entry (or false); the own-material dialog edits the values in place and
+// answers whether they were confirmed. Without a dialog nothing is chosen or confirmed.
+using CatalogueChooser = std::function<bool(const std::vector<CatalogueEntry>& items, std::size_t& chosen)>;
+using OwnMaterialDialog = std::function<bool(OwnMaterialValues& values)>;
+void SetCatalogueDialogs(CatalogueChooser chooser, OwnMaterialDialog own);
 
 // The process's shared catalogue, created on first use.
 com::ComPtr<IMaterialEditor> GetMaterialEditor();
