@@ -295,8 +295,8 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   zm->addWidget(L_ZmenaQ2, 1, 0);
   zm->addWidget(FE_ZmenaQ2, 1, 1);
   outer->addWidget(GB_Zmena);
-  CB_ZmenaPritizeni->hide();
-  GB_Zmena->hide();
+  // The change row's controls are hidden themselves, so that no check of the dialog reads them.
+  HideControls({CB_ZmenaPritizeni, GB_Zmena, L_ZmenaQ1, FE_ZmenaQ1, L_ZmenaQ2, FE_ZmenaQ2});
   connect(CB_ZmenaPritizeni, &QCheckBox::clicked, this, [this] { CB_ZmenaPritizeniClick(); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -385,6 +385,7 @@ void TQL_Dlg_1_Pritizeni::Setup(int AMode, const IO_Pritizeni_Rec& Rec, std::int
   for (std::size_t k = 0; k < 4; ++k) RB_Typ[k]->SetBitmap(pictures[k]);
   GB_ZS->setVisible(HasOffer(Kinds, pritizeni_offer::kZSGroup));
   GB_Pusobiste->setVisible(HasOffer(Kinds, pritizeni_offer::kPusobiste));
+  if (GB_Pusobiste->isHidden()) HideControls({FE_Hloubka, U_Hloubka});
   if (Rec.Typ < 0 || Rec.Typ > 3) RaiseInternalError(kUnit, 2);
   RB_Typ[std::size_t(Rec.Typ)]->setChecked(true);
   Kind = Rec.Typ;
@@ -399,8 +400,7 @@ void TQL_Dlg_1_Pritizeni::Setup(int AMode, const IO_Pritizeni_Rec& Rec, std::int
     if (IsCrossSectionOffer(Kinds) && p && p->Prev) {
       DisableControls({GB_Typ, L_X, FE_X, U_X, L_Delka, FE_Delka, U_Delka, L_Sirka, FE_Sirka, U_Sirka, L_Sklon,
                        FE_Sklon, U_Sklon});
-      CB_ZmenaPritizeni->show();
-      GB_Zmena->show();
+      ShowControls({CB_ZmenaPritizeni, GB_Zmena, L_ZmenaQ1, FE_ZmenaQ1});
       const bool trapezoid = Rec.Typ == 2;
       L_ZmenaQ2->setVisible(trapezoid);
       FE_ZmenaQ2->setVisible(trapezoid);
@@ -603,6 +603,14 @@ bool TQL_Dlg_1_Pritizeni::CheckInput() {
 }
 
 void TQL_Dlg_1_Pritizeni::WriteToSurcharge(TQLPritizeni& P) const {
+  // An inherited surcharge keeps the geometry of the stage that passed it on: its greyed-out
+  // fields would otherwise write empty values over it.
+  if (Mode == 2 && !IsGeometryEditable()) {
+    P.ZmenaPritizeni = CB_ZmenaPritizeni->isChecked();
+    P.Velikost = ValueOf(FE_ZmenaQ1);
+    if (P.Typ == 2) P.VelikostVpravo = ValueOf(FE_ZmenaQ2);
+    return;
+  }
   auto value = [](const TFloatEdit* E) { return E->isEnabled() ? ValueOf(E) : UnsetDouble(); };
   P.Nazev = E_Nazev->text().toStdString();
   P.Typ = GetKind();
@@ -618,10 +626,6 @@ void TQL_Dlg_1_Pritizeni::WriteToSurcharge(TQLPritizeni& P) const {
   P.SetNaPovrchu(RB_NaPovrchu->isChecked());
   P.Hloubka = value(FE_Hloubka);
   P.ZmenaPritizeni = CB_ZmenaPritizeni->isChecked();
-  if (Mode == 2 && !IsGeometryEditable()) {
-    P.Velikost = ValueOf(FE_ZmenaQ1);
-    P.VelikostVpravo = ValueOf(FE_ZmenaQ2);
-  }
 }
 
 bool TQL_Dlg_1_Pritizeni::BB_PridejClick() {

@@ -203,8 +203,9 @@ void TLayer_Pritizeni::BasePoints(TWorld* World, const TQLPritizeni& P, bool Hit
     x2 = HitTest ? extent - start : extent;
     y1 = y2 = r * std::max(Terrain(start), Terrain(extent));
   } else {
+    // A length the kind does not use is stored empty; it spans nothing.
     x1 = P.PoradniceX;
-    x2 = P.PoradniceX + P.Delka;
+    x2 = P.PoradniceX + (IsUnsetDouble(P.Delka) ? 0.0 : P.Delka);
     if (P.GetNaPovrchu()) {
       y1 = y2 = r * std::max(Terrain(x1), Terrain(x2));
     } else {
