@@ -175,7 +175,7 @@ bool RunDialog(TSubForm_Pritizeni* Frame, TPritizeniOffer Kinds, int Mode, const
     dialog.Kinds = Kinds;
     dialog.Setup(Mode, Rec, Index);
     if (Frame) {
-      const QWidget* grid = velt::pritizeni_grid::Widget(Frame->CG_Pritizeni);
+      const QWidget* grid = velt::list_grid::Widget(Frame->CG_Pritizeni);
       PlaceFormAtPoint(&dialog, grid->mapToGlobal(grid->rect().bottomLeft()), grid->mapToGlobal(QPoint(0, 0)));
     }
     if (OnSurchargeDialogShown) {

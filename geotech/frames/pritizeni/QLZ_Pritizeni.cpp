@@ -442,33 +442,34 @@ TSubForm_Pritizeni::TSubForm_Pritizeni(QWidget* Parent) : QWidget(Parent) {
   connect(TB_Odstranit, &QAction::triggered, this, [this] { BB_OdstranitClick(); });
 
   // FormCreate: the twelve columns with their cells and the units' formats.
-  using pritizeni_grid::TColumnDef;
+  using list_grid::TColumnDef;
   const QString stress = QString::fromStdString("[" + UnitName(ql_unit::kStress) + "]"),
                 length = QString::fromStdString("[" + UnitName(ql_unit::kMainLength) + "]"),
                 angle = QString::fromStdString("[" + UnitName(ql_unit::kAngle) + "]");
+  QStringList kinds;
+  for (int k = 0; k < 4; ++k) kinds << QString::fromStdString(SurchargeKindName(k));
+  const auto F = TColumnDef::kFloat;
   const std::vector<TColumnDef> defs{
-      {QStringLiteral("Typ"), {}, 90, TColumnDef::kKindList},
+      {QStringLiteral("Typ"), {}, 90, TColumnDef::kKindList, 0, kinds},
       {QString::fromUtf8("Název přitížení"), {}, 120, TColumnDef::kText},
-      {QStringLiteral("Vel. 1"), {}, 70, TColumnDef::kStress},
-      {QStringLiteral("Vel 2."), stress, 70, TColumnDef::kStress},
-      {QStringLiteral("x"), length, 50, TColumnDef::kLength},
-      {QString::fromUtf8("Délka"), length, 50, TColumnDef::kLength},
-      {QString::fromUtf8("Šířka"), length, 50, TColumnDef::kLength},
-      {QStringLiteral("Hloub."), length, 50, TColumnDef::kLength},
-      {QStringLiteral("Sklon"), angle, 50, TColumnDef::kAngle},
+      {QStringLiteral("Vel. 1"), {}, 70, F, ql_unit::kStress},
+      {QStringLiteral("Vel 2."), stress, 70, F, ql_unit::kStress},
+      {QStringLiteral("x"), length, 50, F, ql_unit::kMainLength},
+      {QString::fromUtf8("Délka"), length, 50, F, ql_unit::kMainLength},
+      {QString::fromUtf8("Šířka"), length, 50, F, ql_unit::kMainLength},
+      {QStringLiteral("Hloub."), length, 50, F, ql_unit::kMainLength},
+      {QStringLiteral("Sklon"), angle, 50, F, ql_unit::kAngle},
       {QStringLiteral("ZS"), QStringLiteral("1"), 18, TColumnDef::kCheck},
       {QString(), QStringLiteral("2"), 18, TColumnDef::kCheck},
       {QString(), QStringLiteral("3"), 18, TColumnDef::kCheck}};
-  QStringList kinds;
-  for (int k = 0; k < 4; ++k) kinds << QString::fromStdString(SurchargeKindName(k));
-  pritizeni_grid::TEvents events;
+  list_grid::TEvents events;
   events.Read = [this](int Row, int Column) { return CG_PritizeniDataRead(Row, Column); };
   events.Focus = [this](int Row) { CG_PritizeniLFocus(Row); };
   events.Select = [this](int Row, bool Selected) { CG_PritizeniLSelect(Row, Selected); };
   events.DoubleClick = [this] { CG_PritizeniLDblClick(); };
-  CG_Pritizeni = pritizeni_grid::CreateGrid(this, QString::fromUtf8("Č. přitíž."), defs, kinds, std::move(events));
-  row->insertWidget(0, pritizeni_grid::Widget(CG_Pritizeni), 1);
-  pritizeni_grid::SpanHeader(CG_Pritizeni, kZS1, QStringLiteral("ZS"), 3);
+  CG_Pritizeni = list_grid::CreateGrid(this, QString::fromUtf8("Č. přitíž."), defs, std::move(events));
+  row->insertWidget(0, list_grid::Widget(CG_Pritizeni), 1);
+  list_grid::SpanHeader(CG_Pritizeni, kZS1, QStringLiteral("ZS"), 3);
   for (int i = 0; i < 12; ++i) ColumnMap.push_back(i);
   UpdateButtons();
 }
@@ -478,7 +479,7 @@ TSubForm_Pritizeni::~TSubForm_Pritizeni() {
 }
 
 void TSubForm_Pritizeni::RemoveColumn(int N) {
-  pritizeni_grid::DeleteColumn(CG_Pritizeni, N);
+  list_grid::DeleteColumn(CG_Pritizeni, N);
   ColumnMap.erase(ColumnMap.begin() + N);
 }
 
@@ -493,7 +494,7 @@ void TSubForm_Pritizeni::SetKinds(TPritizeniOffer Value) {
   // Whichever of the three load-case columns is left first carries the "ZS" heading over them.
   for (int i = 0; i < static_cast<int>(ColumnMap.size()); ++i)
     if (ColumnMap[i] >= kZS1) {
-      pritizeni_grid::SpanHeader(CG_Pritizeni, i, QStringLiteral("ZS"), static_cast<int>(ColumnMap.size()) - i);
+      list_grid::SpanHeader(CG_Pritizeni, i, QStringLiteral("ZS"), static_cast<int>(ColumnMap.size()) - i);
       break;
     }
 }
@@ -508,9 +509,9 @@ TQLPritizeni* TSubForm_Pritizeni::SurchargeAt(std::int32_t Row) const {
   return list->GetPritizeni(list->GetBaseIndex() + Row);
 }
 
-std::int32_t TSubForm_Pritizeni::CurrentRow() const { return pritizeni_grid::FocusedRow(CG_Pritizeni); }
+std::int32_t TSubForm_Pritizeni::CurrentRow() const { return list_grid::FocusedRow(CG_Pritizeni); }
 
-void TSubForm_Pritizeni::SetCurrentRow(std::int32_t Row) { pritizeni_grid::SetFocusedRow(CG_Pritizeni, Row); }
+void TSubForm_Pritizeni::SetCurrentRow(std::int32_t Row) { list_grid::SetFocusedRow(CG_Pritizeni, Row); }
 
 void TSubForm_Pritizeni::SetDocument(TQLBase* Value) {
   Document = Value;
@@ -533,18 +534,18 @@ void TSubForm_Pritizeni::showEvent(QShowEvent* Event) {
 void TSubForm_Pritizeni::ReloadRows() {
   TQLPritizeniList* list = List();
   const std::int32_t n = list ? list->GetCount() : 0;
-  pritizeni_grid::SetRowCount(CG_Pritizeni, n);
+  list_grid::SetRowCount(CG_Pritizeni, n);
   UpdateButtons();
   for (std::int32_t row = 0; row < n; ++row) {
     const TQLPritizeni* p = SurchargeAt(row);
     if (p->Flags & c_PritizeniFocus) SetCurrentRow(row);
-    pritizeni_grid::SetSelected(CG_Pritizeni, row, p->Flags & c_PritizeniSelect);
+    list_grid::SetSelected(CG_Pritizeni, row, p->Flags & c_PritizeniSelect);
   }
-  pritizeni_grid::Repaint(CG_Pritizeni);
+  list_grid::Repaint(CG_Pritizeni);
 }
 
 void TSubForm_Pritizeni::UpdateButtons() {
-  const bool rows = pritizeni_grid::RowCount(CG_Pritizeni) > 0;
+  const bool rows = list_grid::RowCount(CG_Pritizeni) > 0;
   for (QPushButton* b : {BB_Vsunout, BB_Editovat, BB_Odstranit}) b->setEnabled(rows);
   for (QAction* a : {TB_Vsunout, TB_Editovat, TB_Odstranit}) a->setEnabled(rows);
   BB_Pridat->setEnabled(true);
@@ -577,29 +578,29 @@ void TSubForm_Pritizeni::SetFocusedSurcharge(std::int32_t Row) {
 }
 
 void TSubForm_Pritizeni::RowAppended() {
-  pritizeni_grid::InsertRow(CG_Pritizeni, pritizeni_grid::RowCount(CG_Pritizeni));
-  SetCurrentRow(pritizeni_grid::RowCount(CG_Pritizeni) - 1);
+  list_grid::InsertRow(CG_Pritizeni, list_grid::RowCount(CG_Pritizeni));
+  SetCurrentRow(list_grid::RowCount(CG_Pritizeni) - 1);
   UpdateButtons();
 }
 
 void TSubForm_Pritizeni::RowInserted(std::int32_t Row) {
   const std::int32_t current = CurrentRow();
-  pritizeni_grid::InsertRow(CG_Pritizeni, Row);
+  list_grid::InsertRow(CG_Pritizeni, Row);
   // The grid keeps its current row number; the selection marks follow the surcharges.
-  for (std::int32_t r = 0; r < pritizeni_grid::RowCount(CG_Pritizeni); ++r)
-    if (const TQLPritizeni* p = SurchargeAt(r)) pritizeni_grid::SetSelected(CG_Pritizeni, r, p->Flags & c_PritizeniSelect);
+  for (std::int32_t r = 0; r < list_grid::RowCount(CG_Pritizeni); ++r)
+    if (const TQLPritizeni* p = SurchargeAt(r)) list_grid::SetSelected(CG_Pritizeni, r, p->Flags & c_PritizeniSelect);
   if (current >= 0) SetCurrentRow(current);
   UpdateButtons();
 }
 
-void TSubForm_Pritizeni::RepaintRow(std::int32_t) { pritizeni_grid::Repaint(CG_Pritizeni); }
+void TSubForm_Pritizeni::RepaintRow(std::int32_t) { list_grid::Repaint(CG_Pritizeni); }
 
 void TSubForm_Pritizeni::RedrawSchema() {
   if (Layer && Layer->GetSchema()) Layer->GetSchema()->InvalidateAll();
 }
 
-pritizeni_grid::TCellValue TSubForm_Pritizeni::CG_PritizeniDataRead(int Row, int Column) {
-  using V = pritizeni_grid::TCellValue;
+list_grid::TCellValue TSubForm_Pritizeni::CG_PritizeniDataRead(int Row, int Column) {
+  using V = list_grid::TCellValue;
   const TQLPritizeni* p = SurchargeAt(Row);
   if (!p || Column < 0 || Column >= static_cast<int>(ColumnMap.size())) return V{};
   const double none = UnsetDouble();
@@ -639,11 +640,11 @@ void TSubForm_Pritizeni::CG_PritizeniLSelect(int Row, bool Selected) {
 
 void TSubForm_Pritizeni::CG_PritizeniLDblClick() {
   const std::int32_t row = CurrentRow();
-  if (row >= 0 && row < pritizeni_grid::RowCount(CG_Pritizeni)) BB_EditovatClick();
+  if (row >= 0 && row < list_grid::RowCount(CG_Pritizeni)) BB_EditovatClick();
 }
 
 void TSubForm_Pritizeni::BB_PridatClick() {
-  IO_Pritizeni_Rec rec = SurchargeToRecord(pritizeni_grid::RowCount(CG_Pritizeni) > 0 ? SurchargeAt(CurrentRow()) : nullptr,
+  IO_Pritizeni_Rec rec = SurchargeToRecord(list_grid::RowCount(CG_Pritizeni) > 0 ? SurchargeAt(CurrentRow()) : nullptr,
                                            Document, Kinds);
   ShowNewSurchargeDialog(rec, this, Kinds);
   UpdateButtons();
@@ -651,7 +652,7 @@ void TSubForm_Pritizeni::BB_PridatClick() {
 
 void TSubForm_Pritizeni::BB_VsunoutClick() {
   TQLPritizeniList* list = List();
-  if (!list || pritizeni_grid::RowCount(CG_Pritizeni) == 0) return;
+  if (!list || list_grid::RowCount(CG_Pritizeni) == 0) return;
   IO_Pritizeni_Rec rec = SurchargeToRecord(SurchargeAt(CurrentRow()), Document, Kinds);
   ShowInsertSurchargeDialog(rec, this, list->GetBaseIndex() + std::max(CurrentRow(), 0), Kinds);
   UpdateButtons();
@@ -666,8 +667,8 @@ void TSubForm_Pritizeni::BB_EditovatClick() {
 void TSubForm_Pritizeni::BB_OdstranitClick() {
   TQLPritizeniList* list = List();
   if (!list) return;
-  const std::int32_t rows = pritizeni_grid::RowCount(CG_Pritizeni);
-  const std::int32_t selected = pritizeni_grid::SelectedCount(CG_Pritizeni);
+  const std::int32_t rows = list_grid::RowCount(CG_Pritizeni);
+  const std::int32_t selected = list_grid::SelectedCount(CG_Pritizeni);
   std::vector<std::uint8_t> saved;
   for (std::int32_t r = 0; r < rows; ++r) saved.push_back(SurchargeAt(r) ? SurchargeAt(r)->Flags : 0);
   auto mark = [&](std::int32_t Row) {
@@ -699,10 +700,10 @@ void TSubForm_Pritizeni::BB_OdstranitClick() {
       return;
     }
     Stage()->DeletePritizeni(list->GetBaseIndex() + row);
-    pritizeni_grid::DeleteRow(CG_Pritizeni, row);
+    list_grid::DeleteRow(CG_Pritizeni, row);
   } else {
     for (std::int32_t r = 0; r < rows; ++r)
-      if (pritizeni_grid::Selected(CG_Pritizeni, r)) mark(r);
+      if (list_grid::Selected(CG_Pritizeni, r)) mark(r);
     char text[200];
     std::snprintf(text, sizeof text, "Chcete odstranit všechna vybraná přitížení (aktuální počet: %d z %d)", selected,
                   rows);
@@ -710,10 +711,10 @@ void TSubForm_Pritizeni::BB_OdstranitClick() {
       restore();
       return;
     }
-    for (std::int32_t r = 0; r < pritizeni_grid::RowCount(CG_Pritizeni);) {
-      if (pritizeni_grid::Selected(CG_Pritizeni, r)) {
+    for (std::int32_t r = 0; r < list_grid::RowCount(CG_Pritizeni);) {
+      if (list_grid::Selected(CG_Pritizeni, r)) {
         Stage()->DeletePritizeni(list->GetBaseIndex() + r);
-        pritizeni_grid::DeleteRow(CG_Pritizeni, r);
+        list_grid::DeleteRow(CG_Pritizeni, r);
       } else {
         ++r;
       }

@@ -15,7 +15,7 @@
 #include "QLZ_LayerUi.h"
 #include "QLZ_Layer.h"
 #include "QL_Base.h"
-#include "QLZ_PritizeniGrid.h"
+#include "QLZ_ListGrid.h"
 
 #include <QWidget>
 
@@ -190,7 +190,7 @@ class TSubForm_Pritizeni : public QWidget, public TQelFrame {
   void showEvent(QShowEvent* Event) override;
 
  private:
-  velt::pritizeni_grid::TCellValue CG_PritizeniDataRead(int Row, int Column);
+  velt::list_grid::TCellValue CG_PritizeniDataRead(int Row, int Column);
   void CG_PritizeniLFocus(int Row);
   void CG_PritizeniLSelect(int Row, bool Selected);
   void CG_PritizeniLDblClick();

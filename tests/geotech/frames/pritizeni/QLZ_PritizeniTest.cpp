@@ -24,7 +24,7 @@
 namespace velt {
 namespace {
 
-namespace g = pritizeni_grid;
+namespace g = list_grid;
 using test::TFrameHost;
 
 // A stage whose terrain rises 0.1 m per metre over x 0..10.

@@ -1,4 +1,4 @@
-#include "QLZ_PritizeniGrid.h"
+#include "QLZ_ListGrid.h"
 
 #include "ComUtils.h"
 #include "QL_Units.h"
@@ -7,22 +7,8 @@
 
 #include <memory>
 
-namespace velt::pritizeni_grid {
+namespace velt::list_grid {
 namespace {
-
-// The cells of one grid, owned by it (they are the grid's children).
-struct TGridCells {
-  TDropDownCell* kind;
-  TTextEditCell* text;
-  TFloatEditCell* stress;
-  TFloatEditCell* length;
-  TFloatEditCell* angle;
-  TCheckCell* check;
-};
-
-TGridCells& CellsOf(TCellGrid* Grid) {
-  return *static_cast<TGridCells*>(Grid->property("PritizeniCells").value<void*>());
-}
 
 void Format(TFloatEditCell* Cell, int Quantity) {
   if (const auto unit = QLUnit(Quantity)) {
@@ -37,41 +23,41 @@ void Format(TFloatEditCell* Cell, int Quantity) {
 }
 
 void Apply(TCellGrid* Grid, int Column, const TCellValue& V) {
-  TGridCells& c = CellsOf(Grid);
   TCell* cell = Grid->Columns().Items(Column)->Cell();
-  switch (V.Type) {
-    case TCellValue::kKind: c.kind->SetItemIndex(V.Item); break;
-    case TCellValue::kText: c.text->SetText(V.Text); break;
-    case TCellValue::kNumber: static_cast<TFloatEditCell*>(cell)->SetValue(V.Number); break;
-    case TCellValue::kCheck: c.check->SetChecked(V.Checked); break;
-  }
+  if (auto* list = dynamic_cast<TDropDownCell*>(cell)) list->SetItemIndex(V.Item);
+  else if (auto* number = dynamic_cast<TFloatEditCell*>(cell)) number->SetValue(V.Number);
+  else if (auto* text = dynamic_cast<TEditCell*>(cell)) text->SetText(V.Text);
+  else if (auto* check = dynamic_cast<TCheckCell*>(cell)) check->SetChecked(V.Checked);
+  else if (auto* label = dynamic_cast<TLabelCell*>(cell)) label->Caption = V.Text;
 }
+
+TEvents* EventsOf(TCellGrid* Grid) { return static_cast<TEvents*>(Grid->property("ListGridEvents").value<void*>()); }
 
 }  // namespace
 
-TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector<TColumnDef>& Columns,
-                      const QStringList& Kinds, TEvents Events) {
+TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector<TColumnDef>& Columns, TEvents Events) {
   auto* grid = new TCellGrid(Parent);
-  auto* cells = new TGridCells{new TDropDownCell(grid), new TTextEditCell(grid), new TFloatEditCell(grid),
-                               new TFloatEditCell(grid), new TFloatEditCell(grid), new TCheckCell(grid)};
-  QObject::connect(grid, &QObject::destroyed, [cells] { delete cells; });
-  grid->setProperty("PritizeniCells", QVariant::fromValue(static_cast<void*>(cells)));
-  cells->kind->SetItems(Kinds);
-  Format(cells->stress, ql_unit::kStress);
-  Format(cells->length, ql_unit::kMainLength);
-  Format(cells->angle, ql_unit::kAngle);
   grid->Appereance().SetHeaderRowCount(2);
   for (const TColumnDef& d : Columns) {
-    TColumn* c = grid->Columns().Add();
     TCell* cell = nullptr;
     switch (d.Cell) {
-      case TColumnDef::kKindList: cell = cells->kind; break;
-      case TColumnDef::kText: cell = cells->text; break;
-      case TColumnDef::kStress: cell = cells->stress; break;
-      case TColumnDef::kLength: cell = cells->length; break;
-      case TColumnDef::kAngle: cell = cells->angle; break;
-      case TColumnDef::kCheck: cell = cells->check; break;
+      case TColumnDef::kKindList: {
+        auto* list = new TDropDownCell(grid);
+        list->SetItems(d.Items);
+        cell = list;
+        break;
+      }
+      case TColumnDef::kText: cell = new TTextEditCell(grid); break;
+      case TColumnDef::kFloat: {
+        auto* number = new TFloatEditCell(grid);
+        Format(number, d.Quantity);
+        cell = number;
+        break;
+      }
+      case TColumnDef::kCheck: cell = new TCheckCell(grid); break;
+      case TColumnDef::kLabel: cell = new TLabelCell(grid); break;
     }
+    TColumn* c = grid->Columns().Add();
     c->SetCell(cell);
     c->SetWidth(d.Width);
     c->SetEnabled(true);
@@ -81,7 +67,9 @@ TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector
   grid->Description().Row0()->SetCaption(Caption);
   grid->Rows().SetLSelectableAll(true);
   grid->SetMode(cmListbox);
-  auto events = std::make_shared<TEvents>(std::move(Events));
+  auto* events = new TEvents(std::move(Events));
+  QObject::connect(grid, &QObject::destroyed, [events] { delete events; });
+  grid->setProperty("ListGridEvents", QVariant::fromValue(static_cast<void*>(events)));
   grid->OnDataRead = [events](TCustomCellGrid* G, int Row, int Column, TCell*) {
     if (events->Read) Apply(static_cast<TCellGrid*>(G), Column, events->Read(Row, Column));
   };
@@ -96,8 +84,6 @@ TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector
   grid->OnLDblClick = [events](TCustomCellGrid*) {
     if (events->DoubleClick) events->DoubleClick();
   };
-  grid->setProperty("PritizeniRead", QVariant::fromValue(static_cast<void*>(events.get())));
-  // The events live as long as the grid's handlers hold them.
   return grid;
 }
 
@@ -115,15 +101,20 @@ int ColumnCount(TCellGrid* Grid) { return Grid->Columns().Count(); }
 QString Header(TCellGrid* Grid, int Column, int HeaderRow) {
   return Grid->Columns().Items(Column)->Header().Items(HeaderRow)->Caption();
 }
+void SetHeader(TCellGrid* Grid, int Column, int HeaderRow, const QString& Caption) {
+  Grid->Columns().Items(Column)->Header().Items(HeaderRow)->SetCaption(Caption);
+}
 void SpanHeader(TCellGrid* Grid, int Column, const QString& Caption, int Size) {
   Grid->Columns().Items(Column)->Header().Row0()->SetCaption(Caption);
   Grid->Columns().Items(Column)->Header().Row0()->SetSize(Size);
 }
 void DeleteColumn(TCellGrid* Grid, int Column) { Grid->Columns().Delete(Column); }
+void SetColumnVisible(TCellGrid* Grid, int Column, bool Visible) { Grid->Columns().Items(Column)->SetVisible(Visible); }
+bool ColumnVisible(TCellGrid* Grid, int Column) { return Grid->Columns().Items(Column)->Visible(); }
 TCellValue CellValue(TCellGrid* Grid, int Row, int Column) {
-  auto* events = static_cast<TEvents*>(Grid->property("PritizeniRead").value<void*>());
+  TEvents* events = EventsOf(Grid);
   return events && events->Read ? events->Read(Row, Column) : TCellValue{};
 }
 void Repaint(TCellGrid* Grid) { Grid->Cells()->update(); }
 
-}  // namespace velt::pritizeni_grid
+}  // namespace velt::list_grid
