@@ -191,19 +191,19 @@ void TLayer_Kotvy2D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& U
   }
   World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
   const TUnitsValue arm{2.0, unMM};
-  std::uint8_t headParts = 1, endParts = 1;
-  if (headCoords) headParts |= 4;
-  if (number) headParts |= 32;
-  if (endCoords) endParts |= 4;
-  World->SetPenColor(colour(s.BarvaKotvy));
-  DrawPointSymbol(*World, head, Item + 1, arm, arm, headParts,
-                  MakeSymbolColors4(colour(s.BarvaKotvy), colour(s.BarvaSourZacatkuKotvy), 0,
-                                    colour(s.BarvaCislaKotvy)),
-                  headCoords ? XYPtToText(k->Pocatek, 2) : std::string(), false, 0);
-  DrawPointSymbol(*World, end, 0, arm, arm, endMark || endCoords ? endParts : 0,
-                  MakeSymbolColors4(colour(s.BarvaZnackaKonceKotvy), colour(s.BarvaSourKonceKotvy), 0, 0),
-                  endCoords ? XYPtToText(IsElevationSet(Properties) ? k->Konec2 : k->Konec1, 2) : std::string(), false,
-                  0);
+  // The head's symbol carries only its number and coordinates; the end's its mark and coordinates.
+  const std::uint8_t headParts = (headCoords ? 4 : 0) | (number ? 32 : 0);
+  const std::uint8_t endParts = (endMark ? 1 : 0) | (endCoords ? 4 : 0);
+  if (headParts)
+    DrawPointSymbol(*World, head, Item + 1, arm, arm, headParts,
+                    MakeSymbolColors4(colour(s.BarvaKotvy), colour(s.BarvaSourZacatkuKotvy), 0,
+                                      colour(s.BarvaCislaKotvy)),
+                    headCoords ? XYPtToText(k->Pocatek, 2) : std::string(), false, 0);
+  if (endParts)
+    DrawPointSymbol(*World, end, 0, arm, arm, endParts,
+                    MakeSymbolColors4(colour(s.BarvaZnackaKonceKotvy), colour(s.BarvaSourKonceKotvy), 0, 0),
+                    endCoords ? XYPtToText(IsElevationSet(Properties) ? k->Konec2 : k->Konec1, 2) : std::string(),
+                    false, 0);
 }
 
 bool TLayer_Kotvy2D::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
@@ -372,12 +372,7 @@ TSubForm_Kotvy2D::TSubForm_Kotvy2D(QWidget* Parent) : QWidget(Parent) {
   UpdateButtons();
 }
 
-TSubForm_Kotvy2D::~TSubForm_Kotvy2D() {
-  if (Layer && Layer->Frame == this) {
-    if (Layer->Entry()) Layer->SetEntry(false);
-    Layer->Frame = nullptr;
-  }
-}
+TSubForm_Kotvy2D::~TSubForm_Kotvy2D() = default;
 
 TQLFaze* TSubForm_Kotvy2D::Stage() const { return Document ? Document->GetAktFaze() : nullptr; }
 

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 using namespace velt;
@@ -63,31 +64,32 @@ double ValueOf(const TFloatEdit* E) {
   }
 }
 
-// The labels on the strip/trapezoid and on the concentrated pictures per program kind.
+// The picture set of a program kind (resource names) and the labels on its strip and trapezoid
+// pictures and on its concentrated one.
 struct TPictureSet {
-  QColor tint;
+  const char* name;
   std::vector<const char*> strip;
   std::vector<const char*> point;
 };
 
 bool PictureSet(std::int32_t Kind, TPictureSet& Set) {
-  static const std::vector<const char*> full{"x", "Délka"}, fullPoint{"x", "Délka", "Šířka"};
-  static const std::vector<const char*> shortened{"x", "Dél."}, shortPoint{"x", "Dél.", "Šířka"};
+  const std::vector<const char*> full{"x", "Délka"}, fullPoint{"x", "Délka", "Šířka"};
+  const std::vector<const char*> shortened{"x", "Dél."}, shortPoint{"x", "Dél.", "Šířka"};
   switch (Kind) {
-    case 1: case 10: Set = {QColor(150, 110, 60), full, fullPoint}; return true;
-    case 2: Set = {QColor(120, 120, 120), full, fullPoint}; return true;
-    case 3: Set = {QColor(140, 140, 110), full, fullPoint}; return true;
-    case 7: Set = {QColor(90, 90, 150), full, fullPoint}; return true;
-    case 8: Set = {QColor(90, 120, 150), full, fullPoint}; return true;
-    case 9: Set = {QColor(110, 150, 80), shortened, shortPoint}; return true;
-    case 17: Set = {QColor(110, 150, 80), full, fullPoint}; return true;
-    case 11: Set = {QColor(150, 90, 90), full, fullPoint}; return true;
-    case 14: Set = {QColor(100, 140, 140), shortened, shortPoint}; return true;
-    case 15: Set = {QColor(130, 100, 140), full, fullPoint}; return true;
-    case 19: Set = {QColor(80, 130, 100), full, {"x"}}; return true;
-    case 22: Set = {QColor(80, 130, 100), shortened, shortPoint}; return true;
-    case 25: Set = {QColor(140, 120, 90), full, fullPoint}; return true;
-    case 26: Set = {QColor(120, 110, 100), full, fullPoint}; return true;
+    case 1: case 10: Set = {"zemni_tlak", full, fullPoint}; return true;
+    case 2: Set = {"uhlova_zed", full, fullPoint}; return true;
+    case 3: Set = {"gravitacni_zed", full, fullPoint}; return true;
+    case 7: Set = {"navrh_pazeni", full, fullPoint}; return true;
+    case 8: Set = {"posudek_pazeni", full, fullPoint}; return true;
+    case 9: Set = {"stabilita", shortened, shortPoint}; return true;
+    case 17: Set = {"stabilita", full, fullPoint}; return true;
+    case 11: Set = {"operna", full, fullPoint}; return true;
+    case 14: Set = {"sedani", shortened, shortPoint}; return true;
+    case 15: Set = {"zaruro", full, fullPoint}; return true;
+    case 19: Set = {"vyztuzeny_svah", full, {"x"}}; return true;
+    case 22: Set = {"vyztuzeny_svah", shortened, shortPoint}; return true;
+    case 25: Set = {"program25", full, fullPoint}; return true;
+    case 26: Set = {"prefabrikovana", full, fullPoint}; return true;
     default: return false;
   }
 }
@@ -95,48 +97,34 @@ bool PictureSet(std::int32_t Kind, TPictureSet& Set) {
 }  // namespace
 
 std::array<QImage, 4> TQL_Dlg_1_Pritizeni::KindPictures(std::int32_t ProgramKind) {
+  // The pictures live in this library's resources, which a static library registers by hand.
+  static const bool resources = [] {
+    Q_INIT_RESOURCE(pritizeni);
+    return true;
+  }();
+  (void)resources;
   TPictureSet set;
   if (!PictureSet(ProgramKind, set)) RaiseInternalError(kUnit, 1);
-  try {
-    std::array<QImage, 4> pictures;
-    for (int k = 0; k < 4; ++k) {
-      QImage image(110, 110, QImage::Format_RGB32);
-      image.fill(QColor(192, 192, 192));
-      QPainter p(&image);
-      p.setRenderHint(QPainter::Antialiasing);
-      // The ground below the terrain line, the load above it.
-      p.fillRect(QRect(0, 70, 110, 40), set.tint);
-      p.setPen(QPen(Qt::black, 2));
-      p.drawLine(0, 70, 110, 70);
-      p.setPen(QPen(Qt::darkBlue, 1.5));
-      const int x1 = k == 0 ? 5 : 30, x2 = k == 0 ? 105 : 85;
-      auto arrow = [&](int X, int Top) {
-        p.drawLine(X, Top, X, 66);
-        p.drawLine(X, 66, X - 3, 60);
-        p.drawLine(X, 66, X + 3, 60);
-      };
-      if (k == 3) {
-        arrow(57, 35);
-      } else {
-        const int top1 = k == 2 ? 52 : 45, top2 = 45;
-        for (int x = x1; x <= x2; x += 11) arrow(x, top1 + (top2 - top1) * (x - x1) / std::max(1, x2 - x1));
-        p.drawLine(x1, top1, x2, top2);
-      }
+  std::array<QImage, 4> pictures;
+  for (int k = 0; k < 4; ++k) {
+    QSvgRenderer svg(QStringLiteral(":/pritizeni/pictures/%1_%2.svg").arg(QLatin1String(set.name)).arg(k));
+    if (!svg.isValid()) RaiseInternalError(kUnit, 1);
+    QImage image(110, 110, QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    QPainter p(&image);
+    svg.render(&p);
+    if (k > 0) {
+      QFont font(QStringLiteral("DejaVu Sans"));
+      font.setPixelSize(14);
+      p.setFont(font);
+      p.setPen(Qt::black);
       const std::vector<const char*>& labels = k == 3 ? set.point : set.strip;
-      if (k > 0) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(14);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        const QPoint places[3] = {{8, 100}, {45, 100}, {60, 28}};
-        for (std::size_t i = 0; i < labels.size() && i < 3; ++i) p.drawText(places[i], QString::fromUtf8(labels[i]));
-      }
-      pictures[std::size_t(k)] = image;
+      const QPoint places[3] = {{24, 64}, {44, 100}, {62, 26}};
+      for (std::size_t i = 0; i < labels.size() && i < 3; ++i) p.drawText(places[i], QString::fromUtf8(labels[i]));
     }
-    return pictures;
-  } catch (...) {
-    RaiseInternalError(kUnit, 1);
+    pictures[std::size_t(k)] = image;
   }
+  return pictures;
 }
 
 IO_Pritizeni_Rec SurchargeToRecord(const TQLPritizeni* Surcharge, const TQLBase*, TPritizeniOffer Kinds) {

@@ -235,8 +235,7 @@ void TLayer_Pritizeni::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   World->SetPenStyle(psSolid);
   TColor color = ColorSleepZadavani;
   if (input) {
-    if ((p->Flags & c_PritizeniFocus) && !desktop) World->SetPenWidth(TUnitsValue{0.8, unMM});
-    else if (World->Tag() != 0) World->SetPenWidth(TUnitsValue{0.1, unMM});
+    World->SetPenWidth(TUnitsValue{(p->Flags & c_PritizeniFocus) && !desktop ? 0.8 : 0.1, unMM});
     color = Settings->BarvaPritizeni;
     if (!desktop && (p->Flags & c_PritizeniSelect)) color = 0x00FF00;
     if (!desktop && (p->Flags & c_PritizeniToDelete)) color = 0x0000FF;
@@ -474,9 +473,7 @@ TSubForm_Pritizeni::TSubForm_Pritizeni(QWidget* Parent) : QWidget(Parent) {
   UpdateButtons();
 }
 
-TSubForm_Pritizeni::~TSubForm_Pritizeni() {
-  if (Layer && Layer->Frame == this) Layer->Frame = nullptr;
-}
+TSubForm_Pritizeni::~TSubForm_Pritizeni() = default;
 
 void TSubForm_Pritizeni::RemoveColumn(int N) {
   list_grid::DeleteColumn(CG_Pritizeni, N);

@@ -229,6 +229,7 @@ TEST(SurchargeDialog, SwitchingKindsKeepsWhatWasTyped) {
     d.RB_Typ[2]->click();
     EXPECT_TRUE(d.FE_Q2->isEnabled());
     EXPECT_DOUBLE_EQ(d.FE_Q2->Value(), 7.5);
+    d.grab().save(QStringLiteral(VELT_BIN_DIR "/../pritizeni_dialog.png"));
   });
   m.panel->BB_PridatClick();
 }
