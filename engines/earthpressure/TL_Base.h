@@ -119,7 +119,7 @@ class TTLFaze : public TQLFaze1D {
   virtual double SeepageGradient(double X) const;
 
   // The terrain drawn behind the structure: x from Start over Extent.
-  virtual void GetTerrainExtent(double& Start, double& Extent) const;
+  void GetTerrainExtent(double& Start, double& Extent) const override;
   double TerrainAt(double X) override;
 
   // Hooks of the programs; the base answers as commented.

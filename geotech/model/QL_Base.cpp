@@ -109,6 +109,36 @@ void DeleteLinked(TQLFaze& Stage, std::int32_t Index, List& (*ListOf)(TQLFaze&))
 }
 
 TQLPritizeniList& PritizeniOf(TQLFaze& Stage) { return Stage.GetPritizeni(); }
+
+// Inserts Added at Index of the stage's list and a linked clone into every later stage, each
+// clone before the first copy, in that stage, of the items that follow in the stage before; so
+// every stage keeps the order of the stage of entry.
+template <class Item, class List>
+void InsertLinked(TQLFaze& Stage, std::int32_t Index, Item* Added, List& (*ListOf)(TQLFaze&)) {
+  ListOf(Stage).AtInsert(Index, Added);
+  Item* last = Added;
+  for (TQLFaze* next = Stage.GetNextFaze(); next; next = next->GetNextFaze()) {
+    List& here = ListOf(*next);
+    std::int32_t at = here.GetLastIndex() + 1;
+    List& before = ListOf(*next->GetPrevFaze());
+    for (std::int32_t i = before.IndexOf(last) + 1; i <= before.GetLastIndex(); ++i) {
+      const Item* follower = static_cast<const Item*>(before.GetItem(i));
+      if (!follower->Next) continue;
+      const std::int32_t found = here.IndexOf(follower->Next);
+      if (found != -1) {
+        at = found;
+        break;
+      }
+    }
+    std::unique_ptr<TVeltObject> cloned = last->Clone(0);
+    auto* copy = static_cast<Item*>(cloned.get());
+    copy->Next = nullptr;
+    copy->Prev = last;
+    last->Next = copy;
+    here.AtInsert(at, cloned.release());
+    last = copy;
+  }
+}
 TQLKotvaList& KotvyOf(TQLFaze& Stage) { return Stage.GetKotvy(); }
 
 // Keeps only the links that both ends agree on, so that a damaged file can never leave two items
@@ -206,6 +236,15 @@ void TQLFaze::ItemsChanged() {
   if (!Base) return;
   Base->FazeChanged(GetFazeIndex());
   Base->SetModified(true);
+}
+
+void TQLFaze::InsertPritizeni(std::int32_t& Index, TQLPritizeni* Item) {
+  if (Index < Pritizeni->GetBaseIndex() || Index > Pritizeni->GetLastIndex()) {
+    AddPritizeni(Index, Item);
+    return;
+  }
+  InsertLinked<TQLPritizeni>(*this, Index, Item, &PritizeniOf);
+  ItemsChanged();
 }
 
 void TQLFaze::AddPritizeni(std::int32_t& Index, TQLPritizeni* Item) {

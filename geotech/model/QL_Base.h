@@ -62,6 +62,10 @@ class TQLFaze : public TVeltObject {
   // Takes Item over, appends it, and links a copy of it into every later stage. Index gets its
   // position in this stage's list.
   virtual void AddPritizeni(std::int32_t& Index, TQLPritizeni* Item);
+  // As AddPritizeni, but an Index within the list inserts Item there, and each later copy goes
+  // before the copy of the surcharge that follows it, so that every stage keeps one order. Any
+  // other Index appends through AddPritizeni. Index gets the position of Item.
+  virtual void InsertPritizeni(std::int32_t& Index, TQLPritizeni* Item);
   // Carries the geometry of the edited surcharge forward along its chain.
   virtual void PritizeniChanged(std::int32_t Index);
   // Frees the surcharge at Index and its copies in the later stages.
@@ -72,7 +76,13 @@ class TQLFaze : public TVeltObject {
   virtual void DeleteKotva(std::int32_t Index);
   // The input check; an empty text means valid.
   virtual void CheckData(std::string& Text);
-  virtual void GetTerrainExtent() {}
+  // Where the terrain runs in x: from Start over Extent; both 0 in the base.
+  virtual void GetTerrainExtent(double& Start, double& Extent) const {
+    Start = 0.0;
+    Extent = 0.0;
+  }
+  // True where the stage's surcharges take no part (the surcharge layer then shows none).
+  virtual bool SurchargesIgnored() const { return false; }
   virtual void UpdateKotvy() {}
   // Lets a stage fit a newly added anchor to its terrain.
   virtual void UpdateKotva(std::int32_t /*Index*/) {}

@@ -100,8 +100,7 @@ class TQLFaze2D : public TQLFaze {
   // The inherited check, then the interfaces', then the water's; the first message is the answer.
   void CheckData(std::string& Text) override;
   // Start 0 and End the x of the last terrain point; both 0 without interfaces.
-  using TQLFaze::GetTerrainExtent;
-  void GetTerrainExtent(double& Start, double& End) const;
+  void GetTerrainExtent(double& Start, double& End) const override;
   // An anchor whose line misses the terrain is refused (Index -1, a notice) and freed.
   void AddKotva(std::int32_t& Index, TQLKotva* Item) override;
   void UpdateKotvy() override;

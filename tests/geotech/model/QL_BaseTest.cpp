@@ -108,6 +108,32 @@ TEST_F(FourStages, SurchargeAddedInStage2IsLinkedIntoTheLaterStages) {
   EXPECT_EQ(Surcharges(*doc, 3).GetCount(), 1);
 }
 
+// Inserting keeps one order in every stage: the new surcharge and its copies stand before the
+// surcharge (and its copies) that was at the position; stage 4's own surcharge stays last there.
+TEST_F(FourStages, InsertedSurchargeStandsAtItsPositionInEveryLaterStage) {
+  std::int32_t own = -1;
+  Stage(*doc, 4).AddPritizeni(own, Strip(9, 1, 1));
+  std::int32_t index = 1;
+  Stage(*doc, 2).InsertPritizeni(index, Strip(5, 1, 7));
+  EXPECT_EQ(index, 1);
+  for (int s = 2; s <= 4; ++s) {
+    EXPECT_EQ(Surcharges(*doc, s).GetPritizeni(1)->Velikost, 7) << s;
+    EXPECT_EQ(Surcharges(*doc, s).GetPritizeni(2)->Velikost, 10) << s;
+  }
+  EXPECT_EQ(Surcharges(*doc, 4).GetPritizeni(3)->Velikost, 1);
+  EXPECT_EQ(Surcharges(*doc, 2).GetPritizeni(1)->Next, Surcharges(*doc, 3).GetPritizeni(1));
+  EXPECT_EQ(Surcharges(*doc, 4).GetPritizeni(1)->Prev, Surcharges(*doc, 3).GetPritizeni(1));
+  // A position past the list appends.
+  index = 5;
+  Stage(*doc, 2).InsertPritizeni(index, Strip(0, 1, 3));
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(Surcharges(*doc, 4).GetPritizeni(4)->Velikost, 3);
+  // Deleting the inserted one removes exactly its chain.
+  Stage(*doc, 2).DeletePritizeni(1);
+  EXPECT_EQ(Surcharges(*doc, 4).GetCount(), 3);
+  EXPECT_EQ(Surcharges(*doc, 4).GetPritizeni(1)->Velikost, 10);
+}
+
 TEST_F(FourStages, EditsRunForwardAndKeepLaterMagnitudes) {
   At(4)->Velikost = 25;  // stage 4 changed its magnitude beforehand
   At(4)->ZmenaPritizeni = true;
