@@ -17,6 +17,8 @@
 // Created, used and destroyed on the main thread; the form owns the grid, the grid owns its
 // clients, columns, rows and looks; the cell components belong to the form.
 
+#include "RCWinGDI.h"
+
 #include <QAbstractButton>
 #include <QFont>
 #include <QFrame>
@@ -40,8 +42,8 @@ enum TTextAlign { taLeft, taCenter, taRight };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle { bsNone, bsSingle };
 
-// Font styles added to a caption (bits).
-enum : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Font styles added to a caption: the canvas's bits (fsBold 1, fsItalic 2, fsUnderline 4,
+// fsStrikeOut 8), shared so that a form may use the grid and the drawing world together.
 
 // Flags of a cell's state, computed when it is painted or its editor recoloured.
 enum : int {
