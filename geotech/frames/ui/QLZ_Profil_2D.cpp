@@ -73,6 +73,12 @@ QString ColourStyle(TColor C) {
       .arg((C >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
 }
 
+void SetColourStyle(QWidget* Button, TColor C) {
+  // Only a change restyles: a page reloads its controls on every paint.
+  const QString style = ColourStyle(C);
+  if (Button->styleSheet() != style) Button->setStyleSheet(style);
+}
+
 }  // namespace
 
 // --- drawing --------------------------------------------------------------------------------------
@@ -713,10 +719,10 @@ void TSubForm_NastaveniRozhrani_2D::LoadControls() {
   CB_KreslitZnackaBodu->setChecked(s.KreslitZnackaBodu.Always);
   CB_KreslitCislaBodu->setChecked(s.KreslitCislaBodu.Always);
   CB_KreslitVzorekZeminy->setChecked(s.KreslitVzorekZeminy.Always);
-  BB_BarvaRozhrani->setStyleSheet(ColourStyle(s.BarvaRozhrani));
-  BB_BarvaSouradnice->setStyleSheet(ColourStyle(s.BarvaSouradnice));
-  BB_BarvaZnackaBodu->setStyleSheet(ColourStyle(s.BarvaZnackaBodu));
-  BB_BarvaCislaBodu->setStyleSheet(ColourStyle(s.BarvaCislaBodu));
+  SetColourStyle(BB_BarvaRozhrani, s.BarvaRozhrani);
+  SetColourStyle(BB_BarvaSouradnice, s.BarvaSouradnice);
+  SetColourStyle(BB_BarvaZnackaBodu, s.BarvaZnackaBodu);
+  SetColourStyle(BB_BarvaCislaBodu, s.BarvaCislaBodu);
   Updating = false;
 }
 
