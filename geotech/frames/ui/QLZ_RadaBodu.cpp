@@ -126,8 +126,9 @@ void TLayer_RadaBodu::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&)
   World->SetPenStyle(psSolid);
   World->SetPenColor(colour);
   World->SetPenWidth(TUnitsValue{width, unMM});
-  // The outer edge of the ring lies 2 mm from the point, whatever the pen.
-  World->CircleXY(dfPen, XYPtToDisplay(TXYPt{p.X, p.Y}), World->MMToWorld(2 - width / 2), true);
+  // The outer edge of the ring lies 2 mm from the point, whatever the pen: the drawing world
+  // strokes a closed shape inside its outline, so the radius is the outer edge itself.
+  World->CircleXY(dfPen, XYPtToDisplay(TXYPt{p.X, p.Y}), World->MMToWorld(2), true);
 }
 
 bool TLayer_RadaBodu::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
