@@ -516,8 +516,8 @@ void TSubForm_Profil2D::UpdateState(std::int32_t S) {
       TB_Rozsahy->setEnabled(false);
       TB_RozhraniEdit->setEnabled(false);
       TB_RozhraniDel->setEnabled(false);
+      // Empty: the user enters every point, and an entry without points is dropped silently.
       NewRow = std::make_unique<TQLRozhrani2D>();
-      NewRow->InitRange(Document->XMin, Document->XMax);
       RadaBodu->SetRadaBodu(1, NewRow.get(), Document);
       LA_JednoRozhrani->setText(QStringLiteral("Nové rozhraní"));
       RefreshSchema();
