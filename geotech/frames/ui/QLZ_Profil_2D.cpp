@@ -225,25 +225,27 @@ bool TLayer_Profil2D::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMou
 
 TLayer_Rozhrani::TLayer_Rozhrani(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {}
 
-void TLayer_Rozhrani::SetInterfaces(const TQLRadaBoduList* Value) {
+void TLayer_Rozhrani::SetInterfaces(const TQLFaze2D* Value) {
   if (Interfaces) Invalidate();
   Interfaces = Value;
   Refresh();
 }
 
-std::int32_t TLayer_Rozhrani::GetItemCount() { return Interfaces ? Interfaces->GetCount() : 0; }
+std::int32_t TLayer_Rozhrani::GetItemCount() { return Interfaces ? Interfaces->GetRozhrani().GetCount() : 0; }
 
 void TLayer_Rozhrani::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
-  if (!Interfaces || !Settings || Item < 0 || Item >= Interfaces->GetCount()) return;
+  if (!Interfaces || !Settings) return;
+  const TQLRozhrani2DList& list = Interfaces->GetRozhrani();
+  if (Item < 0 || Item >= list.GetCount()) return;
   World->SetPenWidth(ThinPen(*World));
-  const TQLRadaBodu& row = *Interfaces->GetRow(Interfaces->GetBaseIndex() + Item);
+  const TQLRadaBodu& row = *list.GetRow(list.GetBaseIndex() + Item);
   if (KreslitZadani)
     DrawInterface(*World, row, *Settings, Settings->BarvaRozhrani, true, 0, true, *this);
   else
     DrawInterface(*World, row, *Settings, ColorSleepZadavani, false, ColorSleepZadavani, false, *this);
-  if (Item == Interfaces->GetCount() - 1 && Document) {
+  if (Item == list.GetCount() - 1 && Document) {
     World->SetPenColor(KreslitZadani ? Settings->BarvaRozhrani : ColorSleepZadavani);
-    DrawWorldBox(*World, *Document, *Interfaces);
+    DrawWorldBox(*World, *Document, list);
   }
 }
 

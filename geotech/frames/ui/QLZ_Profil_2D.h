@@ -26,6 +26,7 @@ class TCellGrid;
 class TFloatEdit;
 class TLabelCell;
 class TQLBase2D;
+class TQLFaze2D;
 class TQLRadaBodu;
 class TQLRadaBoduList;
 class TQLRozhrani2D;
@@ -69,11 +70,13 @@ class TLayer_Rozhrani : public TQelLayer {
   explicit TLayer_Rozhrani(TPolyCollectionAdapter* Adapter);
 
   void SetDocument(TQLBase2D* Value) { Document = Value; }
-  void SetInterfaces(const TQLRadaBoduList* Value);
+  // The stage whose interfaces are drawn; the layer reads its list at every drawing, since the
+  // stage derives a new list whenever its input changes.
+  void SetInterfaces(const TQLFaze2D* Value);
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
 
-  const TQLRadaBoduList* Interfaces = nullptr;
+  const TQLFaze2D* Interfaces = nullptr;
   TNastaveniRozhrani_2D* Settings = nullptr;  // the main window's (the profile layer's) object
   TQLBase2D* Document = nullptr;
 };
