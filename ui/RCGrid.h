@@ -17,6 +17,8 @@
 // Created, used and destroyed on the main thread; the form owns the grid, the grid owns its
 // clients, columns, rows and looks; the cell components belong to the form.
 
+#include "RCWinGDI.h"
+
 #include <QAbstractButton>
 #include <QFont>
 #include <QFrame>

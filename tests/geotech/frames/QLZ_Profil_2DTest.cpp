@@ -1,0 +1,231 @@
+// The cross-section profile frame on a small document: its states and questions, the interface
+// list, the world-size dialog, the settings page and the settings chunk.
+#include "FrameHost.h"
+#include "GDEEntryAdd.h"
+#include "ProfilDocs.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_RadaBodu.h"
+#include "RCCells.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace velt;
+using namespace velt::test;
+
+namespace {
+
+struct EntryMachines {
+  EntryMachines() { RegisterGDEEntryMachines(); }
+};
+
+struct Profile : EntryMachines {
+  TFrameHost host;
+  TTestBase2D doc;
+  TLayer_Profil2D* layer;
+  TSubForm_Profil2D* frame;
+  Profile(std::initializer_list<double> Heights) {
+    doc.SetInterfaces(Heights);
+    layer = static_cast<TLayer_Profil2D*>(host.Schema.Layers().AddLayer(TLayer_Profil2D::StaticClass()));
+    layer->SetDocument(&doc);
+    frame = new TSubForm_Profil2D(host.Panel);
+    frame->SetSchema(&host.Schema, &host.Admin, &host.View);
+    frame->SetDocument(&doc);
+    frame->Layer = layer;
+    layer->Frame = frame;
+    layer->SetActive(true);
+  }
+  ~Profile() {
+    layer->Frame = nullptr;
+    delete frame;
+  }
+};
+
+TEST(Profil2D, TheLastInterfaceCannotBeDeleted) {
+  Profile f({0});
+  MessageLog log;
+  f.frame->UpdateState(3);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Nelze smazat všechna zadaná rozhraní!"});
+  EXPECT_EQ(f.doc.GetRozhrani().GetCount(), 1);
+  EXPECT_EQ(f.frame->State, 0);
+
+  // Nor every interface at once.
+  Profile g({0, -3});
+  g.frame->CG_SeznamRozhrani->Rows().SetLSelected(0, true);
+  g.frame->CG_SeznamRozhrani->Rows().SetLSelected(1, true);
+  log.Texts.clear();
+  g.frame->UpdateState(3);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Nelze smazat všechna zadaná rozhraní!"});
+  EXPECT_EQ(g.doc.GetRozhrani().GetCount(), 2);
+}
+
+TEST(Profil2D, DeletingTheFocusedInterfaceAsksAndMarksItRed) {
+  Profile f({0, -3, -6});
+  f.frame->SetFocusedRow(1);
+  MessageLog log;
+  std::uint8_t flagsWhileAsked = 0;
+  log.Answer = [&](const TMessageRequest&) {
+    flagsWhileAsked = f.doc.GetRozhrani().GetRow(f.doc.GetRozhrani().GetBaseIndex() + 1)->Flags;
+    return int(mrYes);
+  };
+  f.frame->UpdateState(3);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Opravdu odstranit vybrané rozhraní?"});
+  EXPECT_TRUE(flagsWhileAsked & kRozhraniToDelete);
+  ASSERT_EQ(f.doc.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(f.doc.GetRozhrani().GetRow(f.doc.GetRozhrani().GetBaseIndex() + 1)->GetPoint(1).Y, -6);
+  EXPECT_EQ(f.frame->CG_SeznamRozhrani->Rows().Count(), 2);
+  EXPECT_EQ(f.frame->State, 0);
+}
+
+TEST(Profil2D, RefusingDocumentKeepsEditAndDeleteInBrowsing) {
+  Profile f({0, -3});
+  f.doc.Enabled = false;
+  MessageLog log;
+  f.frame->UpdateState(2);
+  EXPECT_EQ(f.frame->State, 0);
+  f.frame->UpdateState(3);
+  EXPECT_EQ(f.frame->State, 0);
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_EQ(f.doc.GetRozhrani().GetCount(), 2);
+}
+
+TEST(Profil2D, LeavingANewInterfaceWithPointsAsksAndNoKeepsTheEntry) {
+  Profile f({0});
+  MessageLog log;
+  f.frame->UpdateState(1);
+  EXPECT_EQ(f.frame->RadaBodu->Mode, 1);
+  EXPECT_EQ(f.frame->RadaBodu->EntryMode, 1);
+  f.frame->RadaBodu->AddPoint(TXYPt{0, -4});
+  ASSERT_EQ(f.frame->NewRow->GetCount(), 1);
+  log.Answer = [](const TMessageRequest&) { return int(mrNo); };
+  EXPECT_FALSE(f.frame->CanLeave());
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Opravdu zrušit zadávání rozhraní?"});
+  EXPECT_EQ(f.frame->State, 1);
+  EXPECT_TRUE(f.frame->TB_RozhraniAdd->isChecked());
+  ASSERT_TRUE(f.frame->NewRow);
+
+  log.Answer = [](const TMessageRequest&) { return int(mrYes); };
+  EXPECT_TRUE(f.frame->CanLeave());
+  EXPECT_EQ(f.frame->State, 0);
+  EXPECT_FALSE(f.frame->NewRow);
+
+  // A new interface without points goes without a question.
+  log.Texts.clear();
+  f.frame->UpdateState(1);
+  f.frame->UpdateState(0);
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_EQ(f.frame->State, 0);
+  EXPECT_EQ(f.doc.GetRozhrani().GetCount(), 1);
+}
+
+TEST(Profil2D, OkOfANewInterfaceHandsItToTheList) {
+  Profile f({0});
+  MessageLog log;
+  f.frame->UpdateState(1);
+  f.frame->RadaBodu->AddPoint(TXYPt{0, -4});
+  f.frame->RadaBodu->AddPoint(TXYPt{20, -5});
+  f.frame->TB_OK->click();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_EQ(f.doc.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(f.frame->CG_SeznamRozhrani->Rows().Count(), 2);
+  EXPECT_EQ(f.frame->State, 0);
+  EXPECT_FALSE(f.frame->NewRow);
+  // With one point the list refuses and the entry goes on.
+  f.frame->UpdateState(1);
+  f.frame->RadaBodu->AddPoint(TXYPt{3, -8});
+  f.frame->TB_OK->click();
+  EXPECT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(f.frame->State, 1);
+  EXPECT_EQ(f.doc.GetRozhrani().GetCount(), 2);
+}
+
+TEST(Profil2D, SingleInterfaceRefusesASecond) {
+  Profile f({0});
+  f.frame->SingleInterface = true;
+  MessageLog log;
+  f.frame->UpdateState(1);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Jde zadávat pouze jediné rozhraní!"});
+  EXPECT_EQ(f.frame->State, 0);
+  EXPECT_TRUE(f.frame->TB_RozhraniSel->isChecked());
+}
+
+TEST(Profil2D, ListNamesTheTerrainVuverAndTheOthersByNumber) {
+  Profile f({0, -3, -6});
+  QStringList names;
+  for (int r = 0; r < 3; ++r) {
+    f.frame->CG_SeznamRozhrani->OnDataRead(f.frame->CG_SeznamRozhrani, r, 0, f.frame->LC_Nazev);
+    names << f.frame->LC_Nazev->Caption;
+  }
+  EXPECT_EQ(names, (QStringList{"Vuver", "Rozhraní 1", "Rozhraní 2"}));
+}
+
+TEST(Profil2D, WorldSizeDialogRefusesLimitsThatDoNotIncrease) {
+  MessageLog log;
+  TQLZ_Dlg_RozmerySveta dialog;
+  dialog.FE_MinZ->SetValue(10);
+  for (double max : {5.0, 4.0}) {
+    dialog.FE_MinX->SetValue(5);
+    dialog.FE_MaxX->SetValue(max);
+    EXPECT_FALSE(dialog.CheckValues()) << max;
+  }
+  EXPECT_EQ(log.Texts.back(), "Maximální X musí být větší než minimální X!");
+  dialog.FE_MaxX->SetValue(5.01);
+  EXPECT_TRUE(dialog.CheckValues());
+}
+
+TEST(Profil2D, RockSlopePageSpeaksOfTheTerrainAndHidesTheHatch) {
+  TFrameHost host;
+  auto* layer = static_cast<TLayer_Profil2D*>(host.Schema.Layers().AddLayer(TLayer_Profil2D::StaticClass()));
+  TSubForm_NastaveniRozhrani_2D page;
+  page.Setup(layer, 22, host.Document.get());
+  EXPECT_EQ(page.GB_Rozhrani->title(), QStringLiteral("Kreslení terénu"));
+  EXPECT_EQ(page.LA_Rozhrani->text(), QStringLiteral("Vuver"));
+  EXPECT_TRUE(page.CB_KreslitVzorekZeminy->isHidden());
+  page.Setup(layer, 9, host.Document.get());
+  EXPECT_EQ(page.GB_Rozhrani->title(), QStringLiteral("Kreslení rozhraní"));
+  EXPECT_FALSE(page.CB_KreslitVzorekZeminy->isHidden());
+  // A box stores every Always member into the layer's settings.
+  page.CB_KreslitCislaBodu->click();
+  EXPECT_TRUE(layer->Settings->KreslitCislaBodu.Always);
+  EXPECT_TRUE(host.Document->GetModified());
+}
+
+TEST(Profil2D, SettingsChunkOfVersionZeroKeepsTheHatchWhileAssigning) {
+  TNastaveniRozhrani_2D s;
+  s.KreslitVzorekPriPrirazeni = false;
+  s.BarvaCislaBodu = 0x123456;
+  TMemoryStream stream;
+  WriteInteger(stream, 0);
+  for (int i = 0; i < 4; ++i) WriteDrawFlags(stream, TDrawFlags{i == 1, true});
+  for (TColor c : {0x111111, 0x222222, 0x333333, 0x444444}) WriteInteger(stream, c);
+  stream.SetPosition(0);
+  s.LoadSettings(stream);
+  EXPECT_TRUE(s.KreslitVzorekPriPrirazeni);
+  EXPECT_EQ(s.BarvaCislaBodu, 0x444444);
+  EXPECT_EQ(s.KreslitZnackaBodu, (TDrawFlags{true, true}));
+  EXPECT_EQ(stream.GetPosition(), stream.GetSize());
+
+  // Version 1 carries the flag, one byte after the colours.
+  s.KreslitVzorekPriPrirazeni = false;
+  TMemoryStream out;
+  s.SaveSettings(out);
+  EXPECT_EQ(out.GetSize(), 4 + 4 * 6 + 4 * 4 + 1);
+  out.SetPosition(0);
+  TNastaveniRozhrani_2D back;
+  back.LoadSettings(out);
+  EXPECT_FALSE(back.KreslitVzorekPriPrirazeni);
+  EXPECT_THROW(back.Reset(3), Exception);
+  back.Reset(2);
+  EXPECT_EQ(back.BarvaRozhrani, 0x800080);
+  EXPECT_EQ(back.KreslitVzorekZeminy, (TDrawFlags{false, true}));
+}
+
+}  // namespace
