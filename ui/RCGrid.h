@@ -32,7 +32,6 @@
 #include <vector>
 
 #include "RCLabels.h"
-#include "RCWinGDI.h"
 
 class QPainter;
 class QScrollBar;
