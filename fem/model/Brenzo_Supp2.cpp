@@ -169,6 +169,8 @@ std::string NumberText(const char* Fmt, std::int32_t Number) {
 
 }  // namespace
 
+std::u16string BrenzoUtf16(const std::string& Text) { return Utf16(Text); }
+
 void ReportUnplacedLoad(velt::errorlist::IVeltErrorList* Errors, std::int32_t Kind, std::int32_t Number,
                         std::int32_t SourceKind, double X, double Y, double Fx, double Fy) {
   std::string title;

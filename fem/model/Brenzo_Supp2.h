@@ -67,6 +67,9 @@ std::string IndexListText(const std::vector<std::int32_t>& Values, std::int32_t 
 std::string ElementNodesText(const std::vector<std::int32_t>& Elements, std::int32_t High,
                              const IBrenzoDocument& Document);
 
+// The text in the message lists' UTF-16 form.
+std::u16string BrenzoUtf16(const std::string& Text);
+
 // Adds to Errors, with the entry kind Kind, the warning that a load found no active element.
 // SourceKind: 1 excavated surcharge, 2 surcharge, 3 anchor, 4 water (internal error 29 else).
 void ReportUnplacedLoad(velt::errorlist::IVeltErrorList* Errors, std::int32_t Kind, std::int32_t Number,
