@@ -39,6 +39,9 @@ struct Column {
     // The terrain: a through row at y = 0 over the range.
     Doc.GetRozhrani()->Add(new TQLRozhrani2D(0, Width));
     Doc.ProfilChanged();
+    // The mesh is laid by hand in place of the topology the edit filled in.
+    Mesh().ClearData();
+    Doc.YMin = -Height;  // the bottom of the model, which the edit may have moved
     BuildMesh();
     Doc.AddFaze();
     for (std::int32_t s = 1; s <= 2; ++s) {

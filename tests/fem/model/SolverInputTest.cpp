@@ -269,3 +269,206 @@ TEST_F(SolverInput, WholeFilesOfASmallModelMatchTheFilesWrittenByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SolverInput, ThreeAndSixNodeTrianglesWriteTheirOwnFaceAndElementTypes) {
+  struct Case {
+    bool quadratic;
+    const char* faces;
+    const char* elements;
+    const char* firstFace;
+  } cases[] = {{false, " type=FL2 faces=[1-5]", " type=T3s_PlaneStrain elements=[1-2]", " 1 nodes=[1,2]"},
+               {true, " type=FL3 faces=[1-5]", " type=T6s_PlaneStrain elements=[1-2]", " 1 nodes=[1,3,2]"}};
+  for (const Case& c : cases) {
+    Column m(1, 1, 1, 1, c.quadratic);
+    const auto lines = Write(m.Stage(1), 0);
+    EXPECT_EQ(Section(lines, "facetypes"), std::vector<std::string>{c.faces});
+    EXPECT_EQ(Section(lines, "elemtypes"), std::vector<std::string>{c.elements});
+    EXPECT_EQ(Section(lines, "faces").front(), c.firstFace);
+    CheckReadBack(lines);
+  }
+}
+
+// The soil's type line by its model and the stage: words, the limit on ν and the K0 rules.
+TEST_F(SolverInput, SoilTypeLinesFollowTheModelAndTheStage) {
+  struct Case {
+    const char* what;
+    std::int32_t model;
+    double ny;
+    bool k0flag;
+    double k0;
+    std::int32_t stage;
+    const char* expected;
+  } cases[] = {
+      {"Drucker-Prager", 2, 0.3, false, 0, 1,
+       " type=Zem1 druckerprager extension phi_in=30.00 c_in=10.00 E=10000.00 nu=0.30 psi=0.00 K0=0.429  t=1.00"},
+      {"Mohr-Coulomb", 1, 0.3, false, 0, 2,
+       " type=Zem1 mohrcoulomb  phi_in=30.00 c_in=10.00 E=10000.00 nu=0.30 psi=0.00 K0=0.429  t=1.00"},
+      // 0.499 / (1 - 0.499) = 0.996.
+      {"nu limited in stage 1", 0, 0.499, false, 0, 1, " type=Zem1 hook Edef=10000.00 nu=0.49 K0=0.996  t=1.00"},
+      {"nu limited in stage 2", 0, 0.499, false, 0, 2, " type=Zem1 hook Edef=10000.00 nu=0.49 K0=0.996  t=1.00"},
+      // K0 1.0 for the geostatic stress: ν = K0 / (1 + K0) = 0.5, limited; K0 from the soil's own ν.
+      {"entered K0 on the first stage", 0, 0.25, true, 1.0, 1, " type=Zem1 hook Edef=10000.00 nu=0.49 K0=0.333  t=1.00"},
+      {"entered K0 on a later stage", 0, 0.25, true, 1.0, 2, " type=Zem1 hook Edef=10000.00 nu=0.25 K0=0.333  t=1.00"},
+      {"double hook", 4, 0.3, false, 0, 1, " type=Zem1 doublehook Edef=5000.00 Eur=10000.00 nu=0.30 K0=0.429  t=1.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Column m(1, 1, 1, 1, false);
+    m.Soil->MaterModel = c.model;
+    m.Soil->ny = c.ny;
+    m.Soil->fi = 30;
+    m.Soil->c = 10;
+    m.Soil->Edef = 5;
+    m.Soil->KoProVypocetGeostatNapjatosti = c.k0flag;
+    m.Soil->SoucBocnihoTlakuKo = c.k0;
+    EXPECT_EQ(Section(Write(m.Stage(c.stage), 0), "materialtypes"), std::vector<std::string>{c.expected});
+  }
+  // In a K0 step the entered K0 itself is written, with the soil's own ν.
+  Column m(1, 1, 1, 1, false);
+  m.Stage(1).DataVypocet->GeostatickaStandardni = false;
+  m.Soil->ny = 0.25;
+  m.Soil->KoProVypocetGeostatNapjatosti = true;
+  m.Soil->SoucBocnihoTlakuKo = 0.6;
+  EXPECT_EQ(Section(Write(m.Stage(1), 0), "materialtypes"),
+            std::vector<std::string>{" type=Zem1 hook Edef=10000.00 nu=0.25 K0=0.600  t=1.00"});
+}
+
+// A region excavated in stage 2 is unloaded there, gets no gravity, and is reported.
+TEST_F(SolverInput, AnExcavatedRegionIsUnloadedAndReported) {
+  Column m(1, 1, 1, 1, false);
+  m.Stage(2).Oblasti->GetItem(0)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  const auto first = Write(m.Stage(1), 0, "s1.in");
+  EXPECT_EQ(Section(first, "load-elements"),
+            std::vector<std::string>{" gravity rho=-20.00 elements=[1-2] history=[1,1]"});
+  const auto second = Write(m.Stage(2), 0, "s2.in");
+  EXPECT_EQ(Section(second, "load-elements"),
+            std::vector<std::string>{" elementunloading_totalstress rho=-20.00 elements=[1-2] history=[1,1]"});
+  EXPECT_TRUE(Section(second, "active-fields").empty());
+  std::int32_t count = 0;
+  m.Stage(2).ChybyVstupu->get_Count(&count);
+  ASSERT_EQ(count, 1);
+  std::u16string text;
+  m.Stage(2).ChybyVstupu->get_Text(0, &text);
+  EXPECT_EQ(text, u"Oblast č. 1 není aktivní pro výpočet!");
+  CheckReadBack(second);
+}
+
+TEST_F(SolverInput, SolverSettingsChooseTheirWordsAndSections) {
+  Column m(1, 1, 1, 1, false);
+  TBrenzoDataVypocet& set = *m.Stage(1).DataVypocet;
+  // Line search off: no word, the line ends in a blank, and the section is empty.
+  set.LineSearch = false;
+  set.UpdateStiffness = 2;
+  auto lines = Write(m.Stage(1), 0);
+  const auto description = Section(lines, "problem description");
+  EXPECT_EQ(description[2], " updatestep ");
+  EXPECT_TRUE(Section(lines, "solver-linesearch-parameters").empty());
+  // Elastic soil: the time step is 1.00 whatever the setting, no plasticity parameters.
+  EXPECT_EQ(Find(Section(lines, "solver-general-parameters"), " timestep="), " timestep=1.00");
+  EXPECT_TRUE(Section(lines, "solver-plasticity-parameters").empty());
+  EXPECT_EQ(Section(lines, "output-fields"), (std::vector<std::string>{" strain", " stress"}));
+  // Arc length controlled by load, nothing optimised: the method section starts with beta.
+  set.MetodaVypoctu = 1;
+  set.ArcLengthMethod = 1;
+  lines = Write(m.Stage(1), 0);
+  EXPECT_EQ(Section(lines, "problem description")[3], " arclength_lalm arclength_load");
+  EXPECT_EQ(Section(lines, "solver-method-parameters"),
+            (std::vector<std::string>{" beta=0.000", " relaxation=2", " maxrelaxations=2", " maxarclengthsteps=10"}));
+  // A given arc length comes first, in the exponent form.
+  set.ArcLengthDelkaOblouku = 2;
+  set.ArcLengthOptimalizovatDelkuOblouku = true;
+  lines = Write(m.Stage(1), 0);
+  EXPECT_EQ(Section(lines, "problem description")[3], " arclength_lalm arclength_set arclength_optim");
+  EXPECT_EQ(Section(lines, "solver-method-parameters")[0], " arclength=2.000E-03");
+  EXPECT_EQ(Section(lines, "solver-method-parameters")[1], " optimstepiterations=8");
+  // A safety factor needs its prerequisite.
+  EXPECT_THROW(m.Stage(1).WriteSolverInput(1, Path("sf.in"), nullptr), std::exception);
+  EXPECT_FALSE(fs::exists(Path("sf.in")));
+}
+
+// The title must stay one quoted token on its line, whatever it holds.
+TEST_F(SolverInput, ATitleWithQuotesAndLineBreaksStaysOneLine) {
+  Column m(1, 1, 1, 1, false);
+  m.Doc.JobName = "Pit \"A\"\r\n log_file=\"/etc/x\"\tend";
+  const auto lines = Write(m.Stage(1), 0);
+  const auto description = Section(lines, "problem description");
+  EXPECT_EQ(description[0], " title=\"Pit  A    log_file= /etc/x  end\"");
+  EXPECT_EQ(Find(description, " log_file="), " log_file=\"/tmp/work/f1.log\"");
+  CheckReadBack(lines);
+}
+
+TEST_F(SolverInput, NumbersUseThePointWhateverTheLocale) {
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new Comma));
+  struct Case {
+    double value;
+    std::int32_t decimals;
+    const char* fixed;
+  } cases[] = {{0.25, 2, "0.25"}, {-0.001, 2, "0.00"}, {1234.56789, 4, "1234.5679"}, {-20, 2, "-20.00"}, {0.0001, 4, "0.0001"}};
+  for (const Case& c : cases) EXPECT_EQ(velt::fem::SolverFixed(c.value, c.decimals), c.fixed) << c.value;
+  EXPECT_EQ(velt::fem::SolverFixedW(-20, 2, 10), "    -20.00");
+  EXPECT_EQ(velt::fem::SolverExp(0.002, 3, 1e-10), "2.000E-03");
+  EXPECT_EQ(velt::fem::SolverExp(1e-11, 3, 1e-10), "0.000E+00");
+  EXPECT_EQ(velt::fem::SolverExp(-3.14159e-5, 4, 1e-15), "-3.1416E-05");
+  Column m(1, 1, 1, 1, false);
+  const auto nodes = Section(Write(m.Stage(1), 0), "nodes");
+  std::locale::global(saved);
+  EXPECT_EQ(nodes[0], " 1 x=0.0000 y=-1.0000 z=0");
+}
+
+// What the writer tells while it works, in its order.
+TEST_F(SolverInput, ProgressReportsEachStepBeforeIt) {
+  struct Recorder : velt::fem::ISolverInputProgress {
+    std::vector<double> positions;
+    std::vector<std::u16string> texts;
+    void Text(const std::u16string& T) override { texts.push_back(T); }
+    void Position(double P) override { positions.push_back(P); }
+  } recorder;
+  Column m(1, 1, 1, 1, false);
+  m.Stage(1).WriteSolverInput(0, Path(), &recorder);
+  EXPECT_EQ(recorder.positions,
+            (std::vector<double>{5, 10, 13, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 82, 85, 95}));
+  ASSERT_EQ(recorder.texts.size(), recorder.positions.size());
+  EXPECT_EQ(recorder.texts.front(), u"Dopočet vstupů pro výpočet...");
+  EXPECT_EQ(recorder.texts[11], u"Materiály...");
+  EXPECT_EQ(recorder.texts.back(), u"Nastavení výpočtu...");
+}
+
+// A full disk: the file that cannot be written whole is not left behind, and the caller hears.
+TEST_F(SolverInput, AFullDiskLeavesNoFileAndAnError) {
+  Column m(4, 4, 8, 8, true);  // big enough to pass the limit below
+  const std::string path = Path();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    int code = 3;
+    try {
+      m.Stage(1).WriteSolverInput(0, path, nullptr);
+      code = 1;
+    } catch (const std::system_error& e) {
+      code = e.code().value() == EFBIG ? 0 : 2;
+    } catch (...) {
+      code = 4;
+    }
+    ::_exit(code + (fs::exists(path) ? 10 : 0));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 written, 2 another error, 1x a file left";
+  EXPECT_FALSE(fs::exists(path));
+  // Without the limit the same stage writes its file.
+  m.Stage(1).WriteSolverInput(0, path, nullptr);
+  EXPECT_GT(fs::file_size(path), 4096u);
+  // A folder that does not exist is an error too, and nothing is made.
+  EXPECT_THROW(m.Stage(1).WriteSolverInput(0, Path("missing/stage.in"), nullptr), std::system_error);
+}
+
+}  // namespace
