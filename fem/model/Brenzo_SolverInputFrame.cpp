@@ -5,6 +5,7 @@
 #include "Brenzo_SolverInputParts.h"
 #include "QL_Zeminy.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace velt::fem {
@@ -124,7 +125,18 @@ void TSolverInputWriter::Header() {
   counter("KOTVY_COUNT............. ", anchors);
   counter("FREENODES_COUNT......... ", 2 * anchors);
   counter("FREEELEMENTS_COUNT...... ", anchors);
-  if (anchors > 0) counter("LAST_FREEELEMENTS_NUMBER ", S.Kotvy->GetItem(S.Kotvy->GetLastIndex())->CisloReseni);
+  // The highest free-element number in use: a geo-reinforcement's pieces are numbered after
+  // the anchor items, so the last item's own number would leave them out.
+  if (anchors > 0) {
+    std::int32_t last = S.Kotvy->GetItem(S.Kotvy->GetLastIndex())->CisloReseni;
+    for (const TBrenzoFaze* stage : {&S, Prev})
+      for (std::int32_t i = stage ? stage->Kotvy->GetBaseIndex() : 0; stage && i <= stage->Kotvy->GetLastIndex(); ++i) {
+        const TBrenzoKotva& a = *stage->Kotvy->GetItem(i);
+        last = std::max(last, a.CisloReseni);
+        for (const TInfoFreeElemChild& c : a.Prvky) last = std::max(last, c.Cislo);
+      }
+    counter("LAST_FREEELEMENTS_NUMBER ", last);
+  }
   counter("DEDIRAY_COUNT........... ", S.Dediray->GetCount());
   counter("DEDIRAY_KORIG_COUNT..... ", S.DediraySit->GetCount());
   counter("KONTAKTY_COUNT.......... ", S.Kontakty->GetCount());

@@ -3,6 +3,7 @@
 // title that must stay one line, numbers whatever the locale, and a full disk.
 
 #include "Brenzo_SolverInput.h"
+#include "ModelTestSupport.h"
 #include "SolverInputFixtures.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,13 @@ class SolverInput : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("solverinput_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
+    // The stage's checks word their messages in the report language.
+    modeltest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()}});
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    modeltest::RemoveCzechTexts();
+    fs::remove_all(dir_);
+  }
 
   std::string Path(const std::string& Name = "stage.in") const { return (dir_ / Name).string(); }
 
@@ -469,6 +475,146 @@ TEST_F(SolverInput, AFullDiskLeavesNoFileAndAnError) {
   EXPECT_GT(fs::file_size(path), 4096u);
   // A folder that does not exist is an error too, and nothing is made.
   EXPECT_THROW(m.Stage(1).WriteSolverInput(0, Path("missing/stage.in"), nullptr), std::system_error);
+}
+
+}  // namespace
+
+namespace {
+
+// A point spring raised from 1000 to 1500 adds 500 in the later stage; an unchanged component
+// adds nothing.
+TEST_F(SolverInput, SpringsAreWrittenAsIncrementsOverThePreviousStage) {
+  Column m(1, 1, 1, 1, false);
+  const std::int32_t point = m.Doc.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{1, 0}));
+  auto* spring = new TBrenzoPodepreni(&m.Doc);
+  spring->NaVolnemBode = true;
+  spring->IndexBodu = point;
+  spring->Typ = TBrenzoPodepreni::kPruzne;
+  spring->Aktivni = true;
+  spring->PruzinaX = spring->PruzinaZ = true;
+  spring->TuhostX = 1000;
+  spring->TuhostZ = 200;
+  m.Stage(1).AddPodepreni(spring);
+  TBrenzoPodepreni& later = *m.Stage(2).Podepreni->GetItem(m.Stage(2).Podepreni->GetBaseIndex());
+  ASSERT_EQ(later.Predchozi, spring);
+  later.TuhostX = 1500;
+  const auto first = Write(m.Stage(1), 0, "s1.in");
+  EXPECT_EQ(Section(first, "constrainttypes").back(), " type=Pruzina1 spring s1=1000000.00 s2=200000.00");
+  EXPECT_EQ(Section(first, "constraints").back(), " \"Pruzina1\" nodes=[4]");
+  const auto second = Write(m.Stage(2), 0, "s2.in");
+  EXPECT_EQ(Section(second, "constrainttypes").back(), " type=Pruzina1 spring s1=500000.00 s2=0.00");
+  EXPECT_EQ(Section(second, "constraints").back(), " \"Pruzina1\" nodes=[4]");
+  CheckReadBack(second);
+}
+
+// A mesh beam of one element along the terrain, hinged at both ends.
+TEST_F(SolverInput, AOneElementBeamHingedAtBothEndsWritesBothHinges) {
+  Column m(1, 1, 1, 1, false);
+  velt::fem::TQMKData& mesh = m.Mesh();
+  // Without a mesh beam of the stage the beam family of the mesh is not declared.
+  velt::fem::TPrvek element;
+  element.Kind = 4;
+  element.Nodes = {2, 3};
+  element.Edges = {3};
+  mesh.Elements.push_back(element);
+  mesh.BeamFirst = 2;
+  mesh.BeamCount = 1;
+  EXPECT_EQ(Section(Write(m.Stage(1), 0), "elemtypes"),
+            std::vector<std::string>{" type=T3s_PlaneStrain elements=[1-2]"});
+
+  // The beam's mesh line; a mesh item's ends are nodes of the mesh's topology.
+  const std::int32_t a = mesh.AddNode(TXYPt{0, 0});
+  const std::int32_t b = mesh.AddNode(TXYPt{1, 0});
+  // Kept out of the mesh's own lines, which the stage's node groups walk.
+  auto owned = std::make_unique<velt::fem::TQMKLinie>(&mesh);
+  velt::fem::TQMKLinie* line = owned.get();
+  line->StartNode = mesh.Node(a);
+  line->EndNode = mesh.Node(b);
+  line->IsBeam = true;
+  line->BeamElements = {2};
+  line->BeamEdgeChain = line->EdgeChain1 = {3};  // the top edge, soil on its first side only
+  line->Region1 = 0;
+  line->Region2 = line->ParentRegion = -1;
+  auto* beam = new TBrenzo_DediraPrvek(&m.Doc);
+  beam->IndLinie = -1;
+  beam->Index1 = a;
+  beam->Index2 = b;
+  beam->Aktivni = true;
+  beam->Ulozeni = 3;
+  beam->KorigTopo = true;
+  beam->KorigUseky = NewRefCollection();
+  beam->KorigUseky->Add(line);
+  m.Stage(1).DediraySit->Add(beam);
+  const auto lines = Write(m.Stage(1), 0);
+  EXPECT_EQ(Section(lines, "elemtypes"),
+            (std::vector<std::string>{" type=T3s_PlaneStrain elements=[1-2]", " type=B2n2D elements=[3-3]"}));
+  EXPECT_EQ(Find(Section(lines, "materials"), " \"Sheeting1\""), " \"Sheeting1\" elements=[3]");
+  EXPECT_EQ(Find(Section(lines, "active-fields"), " hinge="), " hinge=[1,1] elements=[3]");
+  // Hinged at the start only: the element's first node is the start; with the beam turned
+  // round, its second.
+  beam->Ulozeni = 1;
+  EXPECT_EQ(Find(Section(Write(m.Stage(1), 0), "active-fields"), " hinge="), " hinge=[1,0] elements=[3]");
+  std::swap(beam->Index1, beam->Index2);
+  EXPECT_EQ(Find(Section(Write(m.Stage(1), 0), "active-fields"), " hinge="), " hinge=[0,1] elements=[3]");
+  // An element that touches neither end of the beam's line has no hinge.
+  mesh.Node(a)->X = -5;
+  mesh.Node(b)->X = 5;
+  EXPECT_EQ(Find(Section(Write(m.Stage(1), 0), "active-fields"), " hinge="), " hinge=[0,0] elements=[3]");
+}
+
+// Anchors, props and geo-reinforcements: new ones are written with their free nodes, elements
+// and sets; a safety-factor file leaves the anchors out.
+TEST_F(SolverInput, AnchorItemsAreWrittenAsFreeElements) {
+  Column m(2, 1, 2, 1, false);
+  auto add = [&m](std::int32_t Druh, TXYPt Head, double Length, double Slope) {
+    auto* item = new TBrenzoKotva();
+    item->Druh = Druh;
+    item->Hlava = Head;
+    item->Delka = Length;
+    item->Sklon = Slope;
+    item->CalcKonec();
+    m.Stage(1).AddKotva(item);
+    return item;
+  };
+  TBrenzoKotva* anchor = add(TBrenzoKotva::kKotva, {0, -0.25}, 0.5, 0);
+  anchor->Predpeti = 150;
+  anchor->Rozestup = 2;
+  TBrenzoKotva* prop = add(TBrenzoKotva::kRozpera, {0, -0.9}, 0.2, 0);
+  TBrenzoKotva* reinforcement = add(TBrenzoKotva::kGeovyztuha, {0, -0.5}, 2, 0);
+  ASSERT_EQ(anchor->CisloReseni, 1);
+  ASSERT_EQ(prop->CisloReseni, 2);
+  ASSERT_EQ(reinforcement->CisloReseni, 3);
+  m.Stage(2).DataVypocetStab->JeDaridovuv = true;
+
+  const auto lines = Write(m.Stage(1), 0);
+  const auto elements = Section(lines, "freeelements");
+  // Anchor, prop, then one line per piece of the geo-reinforcement.
+  ASSERT_GE(elements.size(), 3u);
+  EXPECT_EQ(elements[0], " 1 freenodes=[1,2] anchor nocompression");
+  EXPECT_EQ(elements[1], " 2 freenodes=[3,4] prop ");
+  const std::size_t pieces = elements.size() - 2;
+  EXPECT_EQ(pieces, reinforcement->Prvky.size());
+  EXPECT_GE(pieces, 2u);  // the mesh's edges cut it
+  EXPECT_EQ(Section(lines, "freenodes").size(), 4 + pieces + 1);
+  ASSERT_EQ(Section(lines, "freeelementsets").size(), 1u);
+  EXPECT_EQ(Section(lines, "freeelementsets")[0].rfind(" 3 freeelements=[", 0), 0u);
+  // The anchor's prestress per metre run.
+  EXPECT_EQ(Find(Section(lines, "load-elements"), " stress"), " stress Sxx=75.00 freeelements=[1] history=[1,1]");
+  CheckReadBack(lines);
+
+  // In stage 2 nothing is new: no free nodes or elements, no prestress again.
+  const auto later = Write(m.Stage(2), 0, "s2.in");
+  EXPECT_TRUE(Section(later, "freenodes").empty());
+  EXPECT_TRUE(Section(later, "freeelements").empty());
+  EXPECT_EQ(Find(Section(later, "load-elements"), " stress"), "");
+
+  // The safety factor writes the prop and the geo-reinforcement, never the anchor.
+  const auto safety = Write(m.Stage(2), 1, "sf.in");
+  EXPECT_EQ(Section(safety, "freeelements")[0], " 2 freenodes=[3,4] prop ");
+  EXPECT_EQ(Find(Section(safety, "materialtypes"), " type=Anchor"), "");
+  EXPECT_EQ(Find(Section(safety, "materialtypes"), " type=Prop2 "), " type=Prop2 E=210000000.00 A=" +
+            velt::fem::SolverExp(prop->Plocha / 1e6, 4, 1e-15) + " Rc=0.00");
+  CheckReadBack(safety);
 }
 
 }  // namespace
