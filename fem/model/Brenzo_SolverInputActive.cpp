@@ -130,6 +130,7 @@ void TSolverInputWriter::ActiveFields() {
     std::vector<std::int32_t> byCode[4];
     const auto& part = beams.front();
     for (std::int32_t element : part) {
+      if (element < 0 || element >= static_cast<std::int32_t>(M.Elements.size())) Raise(96);
       const TPrvek& e = M.Elements[static_cast<std::size_t>(element)];
       std::int32_t a = 0, b = 0;
       // The element's own end nodes, in its order: the solver reads the hinge pair in that order.

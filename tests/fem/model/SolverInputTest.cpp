@@ -535,6 +535,7 @@ TEST_F(SolverInput, AOneElementBeamHingedAtBothEndsWritesBothHinges) {
   line->BeamEdgeChain = line->EdgeChain1 = {3};  // the top edge, soil on its first side only
   line->Region1 = 0;
   line->Region2 = line->ParentRegion = -1;
+  mesh.Sorted = true;  // a meshed topology is sorted; the terrain search would sort it again
   auto* beam = new TBrenzo_DediraPrvek(&m.Doc);
   beam->IndLinie = -1;
   beam->Index1 = a;
