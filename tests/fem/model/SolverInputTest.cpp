@@ -619,3 +619,43 @@ TEST_F(SolverInput, AnchorItemsAreWrittenAsFreeElements) {
 }
 
 }  // namespace
+
+namespace {
+
+// The F2 values of the element loads.
+std::vector<double> VerticalLoads(const std::vector<std::string>& Section) {
+  std::vector<double> values;
+  for (const std::string& line : Section) {
+    if (line.rfind(" concentrated ", 0) != 0) continue;
+    const std::size_t at = line.find(" F2=");
+    values.push_back(std::stod(line.substr(at + 4)));
+  }
+  return values;
+}
+
+// A strip of 10 kPa over the whole terrain of a column three elements wide: its element loads add
+// up to q × length; an unchanged copy in stage 2 adds nothing, a removed one takes it off again.
+TEST_F(SolverInput, AStripSurchargeBecomesElementLoadsThatAddUpToItsResultant) {
+  Column m(3, 1, 3, 1, false);
+  auto* strip = new TBrenzoPritizeni();
+  strip->Typ = TBrenzoPritizeni::kPasove;
+  strip->Vel1 = 10;
+  strip->X1 = 0;
+  strip->X2 = 3;
+  m.Stage(1).AddPritizeni(strip);
+  const auto first = Section(Write(m.Stage(1), 0, "s1.in"), "load-elements");
+  const auto loads = VerticalLoads(first);
+  ASSERT_GE(loads.size(), 3u);
+  double sum = 0;
+  for (double f : loads) sum += f;
+  EXPECT_NEAR(sum, -30.0, 0.01 * loads.size());
+  // The forces keep the blanks of their field width.
+  EXPECT_NE(first.front().find(" F1=      0.00 "), std::string::npos) << first.front();
+  EXPECT_TRUE(VerticalLoads(Section(Write(m.Stage(2), 0, "s2.in"), "load-elements")).empty());
+  m.Stage(2).DeletePritizeni(m.Stage(2).Pritizeni->GetBaseIndex());
+  double removed = 0;
+  for (double f : VerticalLoads(Section(Write(m.Stage(2), 0, "s3.in"), "load-elements"))) removed += f;
+  EXPECT_NEAR(removed, 30.0, 0.01 * loads.size());
+}
+
+}  // namespace
