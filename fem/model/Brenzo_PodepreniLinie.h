@@ -21,6 +21,7 @@ struct TInfoReakceLinie {
   double Hodnoty[5] = {};       // reaction in x, reaction in z, then three kept only
   std::int32_t Rezerva[2] = {};  // kept only
 };
+using TInfoReakceLinieArr = std::vector<TInfoReakceLinie>;
 
 class TBrenzoPodepreniLinie : public TBrenzo_LinieBase {
   VELT_CLASS(TBrenzoPodepreniLinie)
@@ -31,7 +32,7 @@ class TBrenzoPodepreniLinie : public TBrenzo_LinieBase {
   TBrenzoPodepreniLinie* Dalsi = nullptr;  // not stored
   TBrenzoPodepreniLinie* Predchozi = nullptr;
   std::unique_ptr<TBrenzoPodepreni> Parametry;
-  std::vector<TInfoReakceLinie> Reakce;
+  TInfoReakceLinieArr Reakce;
 
   void SetDefaults() override;
   void Load(TStream& Stream, std::int32_t Context) override;

@@ -355,6 +355,9 @@ void TBrenzoFaze::NajdiUzlyTerenu(TLongintList& List) {
   List.Clear();
   const TQMKData* mesh = GetSitData();
   if (!mesh || mesh->MeshNodes.empty()) return;
+  // The status says which nodes stand in active regions; one left from another mesh would pick
+  // wrong nodes or none.
+  if (StatusUzlu.size() != mesh->MeshNodes.size()) VytvorStatusUzlu(nullptr);
   const std::unique_ptr<TXYPtList> terrain = GetTerrainLine(true);
   for (std::int32_t i = terrain->GetBaseIndex(); i <= terrain->GetLastIndex(); ++i) {
     const std::unique_ptr<TLongintList> at = mesh->MeshNodesAt(terrain->GetPoint(i));
