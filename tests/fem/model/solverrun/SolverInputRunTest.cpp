@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,28 @@ class SolverInputRun : public ::testing::Test {
     Log().SetEcho(true);
     fs::remove_all(dir_);
   }
+  // Keeps the document and its input under the fixtures folder when asked to.
+  static void Keep(solverinput::Column& M, const std::string& Name) {
+    const char* write = std::getenv("VELT_WRITE_SOLVERINPUT_FIXTURES");
+    if (!write || std::string(write) != "1") return;
+    fs::create_directories(VELT_FIXTURES_DIR);
+    const std::string folder = M.Doc.PracovniSlozka;
+    M.Doc.PracovniSlozka = "/tmp/work/";
+    M.Stage(1).WriteSolverInput(0, std::string(VELT_FIXTURES_DIR) + "/" + Name + ".in", nullptr);
+    fs::permissions(std::string(VELT_FIXTURES_DIR) + "/" + Name + ".in", fs::perms::owner_read | fs::perms::owner_write |
+                    fs::perms::group_read | fs::perms::others_read);
+    TMemoryStream s;
+    WriteObject(s, &M.Doc, 0);
+    std::ofstream(std::string(VELT_FIXTURES_DIR) + "/" + Name + ".doc", std::ios::binary)
+        .write(static_cast<const char*>(s.Memory()), static_cast<std::streamsize>(s.GetSize()));
+    M.Doc.PracovniSlozka = folder;
+  }
+  const Sample& Nearest(double X, double Y) const {
+    const Sample* best = &samples_.front();
+    for (const Sample& s : samples_)
+      if (std::hypot(s.x - X, s.y - Y) < std::hypot(best->x - X, best->y - Y)) best = &s;
+    return *best;
+  }
   void Run(const std::string& Path) {
     ASSERT_EQ(ReadCommon(Path.c_str(), nullptr), 1) << Log().Errors();
     AssignStage();
@@ -81,17 +104,7 @@ TEST_F(SolverInputRun, TheGeostaticColumnCarriesItsOwnWeight) {
   const std::string path = (dir_ / "column.in").string();
   m.Stage(1).WriteSolverInput(0, path, nullptr);
 
-  if (const char* write = std::getenv("VELT_WRITE_SOLVERINPUT_FIXTURES"); write && std::string(write) == "1") {
-    fs::create_directories(VELT_FIXTURES_DIR);
-    m.Doc.PracovniSlozka = "/tmp/work/";
-    const std::string kept = std::string(VELT_FIXTURES_DIR) + "/geostatic-column.in";
-    m.Stage(1).WriteSolverInput(0, kept, nullptr);
-    TMemoryStream s;
-    WriteObject(s, &m.Doc, 0);
-    std::ofstream(std::string(VELT_FIXTURES_DIR) + "/geostatic-column.doc", std::ios::binary)
-        .write(static_cast<const char*>(s.Memory()), static_cast<std::streamsize>(s.GetSize()));
-    m.Doc.PracovniSlozka = dir_.string() + "/";
-  }
+  Keep(m, "geostatic-column");
 
   Run(path);
   ASSERT_EQ(status_, 0) << Log().Errors();
@@ -152,6 +165,36 @@ TEST_F(SolverInputRun, TheKeptColumnDocumentWritesTheKeptInput) {
     return all;
   };
   EXPECT_EQ(lines(path), lines(std::string(VELT_FIXTURES_DIR) + "/geostatic-column.in"));
+}
+
+// A strip of q = 100 kPa, 2 m wide, on a weightless elastic layer 10 m deep and 20 m wide: under
+// the strip the vertical stress follows the half-space's closed form
+// σz = (q/π)(α + sin α cos(θ1 + θ2)), which under the centre is (q/π)(α + sin α).
+TEST_F(SolverInputRun, AStripFootingSpreadsItsLoadAsInTheHalfSpace) {
+  constexpr double q = 100, b = 1;
+  solverinput::Column m(20, 10, 40, 20, true);
+  m.Soil->gama = 0;
+  m.Doc.JobName = "Strip footing";
+  auto* strip = new TBrenzoPritizeni();
+  strip->Typ = TBrenzoPritizeni::kPasove;
+  strip->Vel1 = q;
+  strip->X1 = 10 - b;
+  strip->X2 = 10 + b;
+  m.Stage(1).AddPritizeni(strip);
+  m.Doc.PracovniSlozka = dir_.string() + "/";
+  const std::string path = (dir_ / "strip.in").string();
+  m.Stage(1).WriteSolverInput(0, path, nullptr);
+  Keep(m, "strip-footing");
+  Run(path);
+  ASSERT_EQ(status_, 0) << Log().Errors();
+  for (const double depth : {1.0, 2.0, 3.0}) {
+    const Sample& s = Nearest(10, -depth);
+    const double x = s.x - 10, z = -s.y;
+    const double t1 = std::atan((x - b) / z), t2 = std::atan((x + b) / z), alpha = t2 - t1;
+    const double exact = -q / std::numbers::pi * (alpha + std::sin(alpha) * std::cos(t1 + t2));
+    // Under the centre at 1 m: α = π/2 and σz = −(q/π)(π/2 + 1) = −81.8 kPa.
+    EXPECT_NEAR(s.stress[1], exact, 0.02 * q) << "at depth " << depth << " (" << s.x << ", " << s.y << ")";
+  }
 }
 
 }  // namespace
