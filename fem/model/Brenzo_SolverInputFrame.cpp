@@ -125,18 +125,19 @@ void TSolverInputWriter::Header() {
   counter("KOTVY_COUNT............. ", anchors);
   counter("FREENODES_COUNT......... ", 2 * anchors);
   counter("FREEELEMENTS_COUNT...... ", anchors);
-  // The highest free-element number in use: a geo-reinforcement's pieces are numbered after
-  // the anchor items, so the last item's own number would leave them out.
-  if (anchors > 0) {
-    std::int32_t last = S.Kotvy->GetItem(S.Kotvy->GetLastIndex())->CisloReseni;
-    for (const TBrenzoFaze* stage : {&S, Prev})
-      for (std::int32_t i = stage ? stage->Kotvy->GetBaseIndex() : 0; stage && i <= stage->Kotvy->GetLastIndex(); ++i) {
-        const TBrenzoKotva& a = *stage->Kotvy->GetItem(i);
-        last = std::max(last, a.CisloReseni);
-        for (const TInfoFreeElemChild& c : a.Prvky) last = std::max(last, c.Cislo);
-      }
-    counter("LAST_FREEELEMENTS_NUMBER ", last);
-  }
+  // The highest free-element number the file names: a geo-reinforcement's pieces are numbered
+  // after the anchor items, and an item removed in this stage is still named to unload it, so
+  // the last item's own number would leave them out.
+  std::int32_t last = 0;
+  auto take = [&last](const TBrenzoKotva& A) {
+    last = std::max(last, A.CisloReseni);
+    for (const TInfoFreeElemChild& c : A.Prvky) last = std::max(last, c.Cislo);
+  };
+  for (std::int32_t i = S.Kotvy->GetBaseIndex(); i <= S.Kotvy->GetLastIndex(); ++i) take(*S.Kotvy->GetItem(i));
+  if (Kind == 0 && Prev)
+    for (std::int32_t i = Prev->Kotvy->GetBaseIndex(); i <= Prev->Kotvy->GetLastIndex(); ++i)
+      if (!Prev->Kotvy->GetItem(i)->Dalsi) take(*Prev->Kotvy->GetItem(i));
+  if (last > 0) counter("LAST_FREEELEMENTS_NUMBER ", last);
   counter("DEDIRAY_COUNT........... ", S.Dediray->GetCount());
   counter("DEDIRAY_KORIG_COUNT..... ", S.DediraySit->GetCount());
   counter("KONTAKTY_COUNT.......... ", S.Kontakty->GetCount());

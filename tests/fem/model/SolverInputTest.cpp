@@ -659,3 +659,36 @@ TEST_F(SolverInput, AStripSurchargeBecomesElementLoadsThatAddUpToItsResultant) {
 }
 
 }  // namespace
+
+namespace {
+
+// An anchor removed in stage 2 is named there once more, to be taken out of the model; in a
+// stage after its state came back as 2 an anchor is named again.
+TEST_F(SolverInput, ARemovedAnchorIsUnloadedInItsStage) {
+  Column m(1, 1, 1, 1, false);
+  m.Doc.AddFaze();
+  auto* anchor = new TBrenzoKotva();
+  anchor->Hlava = {0, -0.25};
+  anchor->Delka = 0.5;
+  anchor->CalcKonec();
+  m.Stage(1).AddKotva(anchor);
+  TBrenzoKotva& second = *m.Stage(2).Kotvy->GetItem(m.Stage(2).Kotvy->GetBaseIndex());
+  EXPECT_EQ(Find(Section(Write(m.Stage(2), 0, "s2.in"), "elemtypes"), " type=A2D"), "");
+  anchor->Stav0 = 2;
+  const auto again = Write(m.Stage(2), 0, "s2b.in");
+  EXPECT_EQ(Find(Section(again, "elemtypes"), " type=A2D"), " type=A2D freeelements=[1]");
+  EXPECT_EQ(Find(Section(again, "active-fields"), " active freeelements"), " active freeelements=[1]");
+  second.Stav0 = -1;
+  m.Stage(3).DeleteKotva(m.Stage(3).Kotvy->GetBaseIndex());
+  const auto removed = Write(m.Stage(3), 0, "s3.in");
+  EXPECT_EQ(Find(Section(removed, "elemtypes"), " type=A2D"), " type=A2D freeelements=[1]");
+  EXPECT_EQ(Find(Section(removed, "materialtypes"), " type=Anchor1 "), " type=Anchor1 E=210000000.00 A=" +
+            velt::fem::SolverExp(anchor->Plocha / 1e6, 4, 1e-15) + " Rt=1000.00 Rc=0.00");
+  EXPECT_EQ(Find(Section(removed, "materials"), " \"Anchor1\""), " \"Anchor1\" freeelements=[1]");
+  EXPECT_EQ(Find(Section(removed, "load-elements"), " elementunloading"),
+            " elementunloading freeelements=[1] history=[1,1]");
+  EXPECT_TRUE(Section(removed, "freeelements").empty());
+  CheckReadBack(removed);
+}
+
+}  // namespace
