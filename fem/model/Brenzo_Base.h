@@ -62,6 +62,8 @@ extern std::int32_t ProgramVariant;
 class TBrenzoBase;
 
 namespace velt::fem {
+class ISolverInputProgress;
+class TSolverInputFile;
 
 // The question the document asks while it is opened ("Yes" answers true). Without a handler the
 // answer is No: nothing is discarded without the user's word.
@@ -220,6 +222,16 @@ class TBrenzoFaze : public TQLFaze2D,
   // The element (zero-based) that takes a load at P: an active beam's element under it, else
   // the first element of an active region holding it; -1 none.
   std::int32_t FindLoadElement(const TXYPt& P) const;
+
+  // Writes the solver input of analysis Kind (0 stress, 1 safety factor) to FileName. Raises on an
+  // internal or I/O error, and then leaves no file; messages stay in `ChybyVstupu`.
+  void WriteSolverInput(std::int32_t Kind, const std::string& FileName, velt::fem::ISolverInputProgress* Progress);
+  // Hooks of the solver input that the tunnel stage fills: lines of the "load-excavations" section,
+  // further node and element loads, and whether an excavated region's unloading is left out.
+  virtual void WriteExcavationLoads(velt::fem::TSolverInputFile& /*File*/, const std::string& /*History*/) {}
+  virtual void WriteTunnelNodeLoads(velt::fem::TSolverInputFile& /*File*/, const std::string& /*History*/) {}
+  virtual void WriteTunnelElementLoads(velt::fem::TSolverInputFile& /*File*/, const std::string& /*History*/) {}
+  virtual bool SkipRegionUnloading(std::int32_t /*Region*/) const { return false; }
 
   // Completes the results of analysis Kind just read: displacements against the first stage,
   // stress changes, total stresses, the first stage's displacements, the terrain nodes and the
