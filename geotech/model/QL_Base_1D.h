@@ -111,6 +111,14 @@ class TQLBase1D : public TQLBase {
   // elevation is the task's unless the task has none. A task without a vertical profile raises
   // the internal error "QL_Base_1D" 1.
   void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
+  // The inherited transfer, the terrain elevation and the active stage's interfaces (flags,
+  // depths, soils as positions in the transfer's soils).
+  std::unique_ptr<TQLProfilConnect> CreateProfilConnect() const override;
+  // With Geometry the active stage's profile becomes the transfer's depths (with Assignment the
+  // soils at the same positions of the taken soils), later stages follow the first, and the
+  // terrain elevation is the transfer's unless it is not given. Geometry from a transfer without
+  // a vertical profile raises the internal error "QL_Base_1D" 1 before anything changes.
+  void ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) override;
 
   virtual void MarkModified() { SetModified(true); }
   virtual void DataChanged();
