@@ -89,9 +89,11 @@ void TQLFaze1D::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemin
   layer->Fi = Soil->fi;
   layer->C = Soil->c;
   layer->Gama = Soil->gama;
-  if (Soil->gama_sat < Soil->gama) Soil->gama_sat = Soil->gama;
+  // A saturated weight entered below the unit weight counts as the unit weight; the soil itself
+  // stays as the user entered it.
+  const double gama_sat = std::max(Soil->gama_sat, Soil->gama);
   if (Soil->GetVztlak10())
-    layer->GamaSu = std::max(0.001, Soil->gama_sat - kWaterWeight);
+    layer->GamaSu = std::max(0.001, gama_sat - kWaterWeight);
   else
     layer->GamaSu = (1 - Soil->Porovitost) * (Soil->gama_sk - kWaterWeight);
 }

@@ -46,7 +46,8 @@ class TQLFaze1D : public TQLFaze {
   void CheckData(std::string& Text) override;
 
   // Copies Soil's strength and weights into layer Index (from 1) of Layers; nothing without Soil.
-  // A saturated unit weight below the unit weight is raised to it in the soil record itself.
+  // A saturated unit weight below the unit weight counts as the unit weight; the soil is not
+  // changed.
   virtual void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil);
   // Adds an interface at Depth with the soil of the interface above it and answers its index; a
   // depth above the terrain interface raises the list's index error and changes nothing.
