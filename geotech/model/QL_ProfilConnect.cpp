@@ -5,7 +5,10 @@
 #include "QL_Rozhrani_1D.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Zeminy.h"
+#include "RtlStreams.h"
 #include "WRStream.h"
+
+#include <exception>
 
 namespace {
 
@@ -71,4 +74,15 @@ void TQLProfilConnect::Store(TStream& Stream, std::int32_t Context) const {
   WriteRadaBodu(Stream, Linie.get());
   WriteBoolean(Stream, Priznak1);
   WriteBoolean(Stream, Priznak2);
+}
+
+std::unique_ptr<TQLProfilConnect> ReadProfilConnect(const void* Data, std::size_t Size) {
+  try {
+    TMemoryStream stream;
+    stream.Write(Data, static_cast<std::int64_t>(Size));
+    stream.Seek(0, soBeginning);
+    return velt::ReadObjectAs<TQLProfilConnect>(stream, 0);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }

@@ -11,6 +11,7 @@
 #include "FClasses.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -43,3 +44,8 @@ class TQLProfilConnect : public TVeltObject {
   bool Priznak1 = false;  // the transfer carries a water table (HPV, Hodnoty[2] as its depth)
   bool Priznak2 = false;
 };
+
+// The transfer in Data (the object stream of one TQLProfilConnect, as the clipboard holds it), or
+// nullptr when the bytes are anything else: another class, damaged or cut data, or a newer
+// version. Reading never goes beyond Size.
+std::unique_ptr<TQLProfilConnect> ReadProfilConnect(const void* Data, std::size_t Size);
