@@ -85,41 +85,6 @@ void ComputeCorners(TSedPritizeni& Surcharge) {
   }
 }
 
-TSedPritizeniList::TSedPritizeniList() {
-  SetBaseIndex(1);
-  Clear();
-}
-
-void TSedPritizeniList::Clear() {
-  TWRCollection::Clear();
-  Extra = 0;
-  Tisknout = true;
-}
-
-TVeltObject* TSedPritizeniList::ReadItem(TStream& Stream, std::int32_t Context) {
-  std::unique_ptr<TSedPritizeni> item = velt::ReadObjectAs<TSedPritizeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a surcharge list holds no surcharge");
-  return item.release();
-}
-
-void TSedPritizeniList::Load(TStream& Stream, std::int32_t Context) {
-  TWRCollection::Load(Stream, Context);
-  ReadVersion(Stream, kVersion);
-  Tisknout = ReadBoolean(Stream);
-}
-
-void TSedPritizeniList::Store(TStream& Stream, std::int32_t Context) const {
-  TWRCollection::Store(Stream, Context);
-  WriteVersion(Stream, kVersion);
-  WriteBoolean(Stream, Tisknout);
-}
-
-velt::com::HRESULT TSedPritizeniList::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  return TWRCollection::QueryInterface(iid, object);
-}
-
 velt::com::HRESULT TSedPritizeniList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });

@@ -4,10 +4,7 @@
 // corners are derived (ComputeCorners) whenever a stage adds or changes a surcharge. Every stage
 // of the settlement document owns one list. Main thread only.
 
-#include "FClasses.h"
-#include "QL_ReportItem.h"
-#include "VeltVystup.h"
-#include "WRSystem.h"
+#include "QL_ItemList.h"
 #include "gg_geom.h"
 
 #include <array>
@@ -46,28 +43,15 @@ class TSedPritizeni : public TVeltObject {
 // The corners of the rectangle, rotated about its centre.
 void ComputeCorners(TSedPritizeni& Surcharge);
 
-class TSedPritizeniList : public TWRCollection, public TQLReportItem {
+class TSedPritizeniList : public TQLItemList<TSedPritizeni> {
   VELT_CLASS(TSedPritizeniList)
-  TSedPritizeniList();
-
-  static constexpr std::int32_t kVersion = 0;
-
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
-  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+  TSedPritizeniList() {
+    SetBaseIndex(1);
+    Clear();
+  }
   // The report table; nothing for an empty list.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
-
-  void Load(TStream& Stream, std::int32_t Context) override;
-  void Store(TStream& Stream, std::int32_t Context) const override;
-  void Clear() override;
-  TSedPritizeni* GetItem(std::int32_t Index) const override { return static_cast<TSedPritizeni*>(TWRCollection::GetItem(Index)); }
-
-  std::int32_t Extra = 0;  // not stored
-
- protected:
-  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
 
 const std::vector<std::string>& SedPritizeniCzechTexts();

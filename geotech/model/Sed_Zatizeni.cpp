@@ -76,41 +76,6 @@ void TSedZatizeni::Store(TStream& Stream, std::int32_t Context) const {
   for (std::int32_t v : ExtraInts) WriteInteger(Stream, v);
 }
 
-TSedZatizeniList::TSedZatizeniList() {
-  SetBaseIndex(1);
-  Clear();
-}
-
-void TSedZatizeniList::Clear() {
-  TWRCollection::Clear();
-  Extra = 0;
-  Tisknout = true;
-}
-
-TVeltObject* TSedZatizeniList::ReadItem(TStream& Stream, std::int32_t Context) {
-  std::unique_ptr<TSedZatizeni> item = velt::ReadObjectAs<TSedZatizeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a load list holds no load");
-  return item.release();
-}
-
-void TSedZatizeniList::Load(TStream& Stream, std::int32_t Context) {
-  TWRCollection::Load(Stream, Context);
-  ReadVersion(Stream, kVersion);
-  Tisknout = ReadBoolean(Stream);
-}
-
-void TSedZatizeniList::Store(TStream& Stream, std::int32_t Context) const {
-  TWRCollection::Store(Stream, Context);
-  WriteVersion(Stream, kVersion);
-  WriteBoolean(Stream, Tisknout);
-}
-
-velt::com::HRESULT TSedZatizeniList::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  return TWRCollection::QueryInterface(iid, object);
-}
-
 velt::com::HRESULT TSedZatizeniList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });

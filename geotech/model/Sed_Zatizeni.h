@@ -4,10 +4,7 @@
 // or service. Moments are kept in two sign conventions: Mx, My as entered, and MxOld = Mx,
 // MyOld = -My of the older files; the load input keeps both consistent. Main thread only.
 
-#include "FClasses.h"
-#include "QL_ReportItem.h"
-#include "VeltVystup.h"
-#include "WRSystem.h"
+#include "QL_ItemList.h"
 
 #include <array>
 #include <cstdint>
@@ -41,30 +38,15 @@ class TSedZatizeni : public TVeltObject {
   std::array<std::int32_t, 5> ExtraInts{};
 };
 
-class TSedZatizeniList : public TWRCollection, public TQLReportItem {
+class TSedZatizeniList : public TQLItemList<TSedZatizeni> {
   VELT_CLASS(TSedZatizeniList)
-  TSedZatizeniList();
-
-  static constexpr std::int32_t kVersion = 0;
-
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
-  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+  TSedZatizeniList() {
+    SetBaseIndex(1);
+    Clear();
+  }
   // The report table; nothing for an empty list.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
-
-  void Load(TStream& Stream, std::int32_t Context) override;
-  void Store(TStream& Stream, std::int32_t Context) const override;
-  void Clear() override;
-  TSedZatizeni* GetItem(std::int32_t Index) const override {
-    return static_cast<TSedZatizeni*>(TWRCollection::GetItem(Index));
-  }
-
-  std::int32_t Extra = 0;  // not stored
-
- protected:
-  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
 
 const std::vector<std::string>& SedZatizeniCzechTexts();
