@@ -252,7 +252,12 @@ TEST(QLProfilConnectApply, VerticalProfileTakesSoilsInterfacesAndTerrain) {
     auto doc = std::make_unique<TPcBase1D>();
     AddSoil(*doc, "Rašelina");
     doc->KotaTerenu = 100;
+    // The program's parameter set stays with the taken soils.
+    const ZeminaParamSet own = ZeminaParamSet::Of({{0, 2}, {12, 12}});
+    doc->GetZeminy().ParamSet = own;
+    connect->Zeminy->ParamSet = ZeminaParamSet::Of({{0, 40}});
     doc->ApplyProfilConnect(*connect, true, true, true);
+    EXPECT_TRUE(doc->GetZeminy().ParamSet == own);
     const std::vector<std::string> expected = {"0:Hlína", "25:Štěrk", "60:-"};
     EXPECT_EQ(Interfaces1D(*doc, 1), expected);
     EXPECT_EQ(Interfaces1D(*doc, 2), expected);

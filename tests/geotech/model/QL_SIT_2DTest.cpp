@@ -299,6 +299,36 @@ TEST_F(Grid, APointAboveTheLoadedSurfaceGetsNothingAndAnotherGridIsAnInputMessag
   EXPECT_NE(text.find("11 sloupců"), std::string::npos) << text;
 }
 
+TEST_F(Grid, SoilAboveTheGridsTerrainBecomesTrapezoidalSurchargesBetweenColumns) {
+  auto doc = LoadedLayer();
+  TQLFazeSit2D& stage = Stage(*doc, 1);
+  ASSERT_TRUE(stage.BuildGrid(false));
+  // The grid's terrain 2 m below the stage's ground from x 4 to 6, sloping to it at 3 and 7.
+  TQLRadaBodu& terrain = stage.GetTerrain();
+  terrain.Clear();
+  bool first = true;
+  for (velt::TXYPt p : {velt::TXYPt{0, 0}, {3, 0}, {4, -2}, {6, -2}, {7, 0}, {10, 0}}) {
+    const TBodRady r = MakeBodRady(first, p.X, p.Y);
+    first = false;
+    terrain.Add(&r);
+  }
+  std::unique_ptr<TQLPritizeniList> list = stage.CreateExcavationSurcharges();
+  // 2 m of 20 kN/m3 over columns 4, 5 and 6; the ends start and stop where the two surfaces part.
+  EXPECT_DOUBLE_EQ(stage.GetColumn(5)->RemovedWeight, 40);
+  EXPECT_DOUBLE_EQ(stage.GetColumn(4)->RemovedWeight, 0);
+  ASSERT_EQ(list->GetCount(), 4);
+  const double expected[4][4] = {{0, 40, 3.1, 0.9}, {40, 40, 4.001, 1}, {40, 40, 5.001, 1}, {40, 0, 6.001, 0.899}};
+  for (int i = 0; i < 4; ++i) {
+    const TQLPritizeni& p = *list->GetPritizeni(i + 1);
+    EXPECT_EQ(p.Typ, TQLPritizeni::kLichobeznikove);
+    EXPECT_TRUE(p.GetNaPovrchu());
+    EXPECT_NEAR(p.Velikost, expected[i][0], 1e-9) << i;
+    EXPECT_NEAR(p.VelikostVpravo, expected[i][1], 1e-9) << i;
+    EXPECT_NEAR(p.PoradniceX, expected[i][2], 1e-9) << i;
+    EXPECT_NEAR(p.Delka, expected[i][3], 1e-9) << i;
+  }
+}
+
 TEST(GridColumn, StreamsItsHeaderAnd113BytesPerPointAndRoundTrips) {
   TSloupecSite empty(2.5);
   TSloupecSite full(2.5);
