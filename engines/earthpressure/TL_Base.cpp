@@ -1,6 +1,7 @@
 #include "TL_Base.h"
 
 #include "KVMessage.h"
+#include "QL_ProfilConnect.h"
 #include "QL_Norma.h"
 #include "QL_Zeminy.h"
 #include "RtlMathErrors.h"
@@ -370,6 +371,30 @@ void TTLBase::Loaded() {
 void TTLBase::Clear() {
   TQLBase1D::Clear();
   Nastaveni->Reset();
+}
+
+void TTLBase::ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) {
+  TQLBase1D::ApplyProfilConnect(Connect, Geometry, Assignment, Soils);
+  if (!Geometry) return;
+  // Differences within the tolerance of two entered elevations are no change of the terrain.
+  constexpr double kElevationTolerance = 0.011;
+  const double reference = Connect.Hodnoty[0];
+  double d = 0.0;
+  if (!IsUnsetDouble(Connect.KotaTerenu) && !IsUnsetDouble(reference)) d = Connect.KotaTerenu - reference;
+  if (d < -kElevationTolerance)
+    ChangeTerrainElevation(true, -d);
+  else if (d > kElevationTolerance)
+    ChangeTerrainElevation(false, d);
+  TTLFazeList& stages = GetFazeList();
+  if (stages.GetCount() == 0) return;
+  TTLVoda& water = stages.GetFaze(stages.GetBaseIndex())->GetVoda();
+  if (Connect.Priznak1 && !IsUnsetDouble(Connect.Hodnoty[2])) {
+    water.Typ = TTLVoda::kZaKonstrukci;
+    water.HladinaZa = Connect.Hodnoty[2] - d;
+  } else {
+    water.Typ = TTLVoda::kBezVody;
+  }
+  SetModified(true);
 }
 
 void TTLBase::DataChanged() {

@@ -234,6 +234,11 @@ class TTLBase : public TQLBase1D {
   void Loaded() override;
   void Clear() override;
   void DataChanged() override;
+  // The inherited transfer; with Geometry a profile whose terrain elevation and reference
+  // elevation (the transfer's first value) are both given is cut or raised to the reference
+  // elevation, and the first stage's water becomes the transferred water table behind the
+  // structure (its depth, the third value, measured from the new terrain), or none.
+  void ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) override;
   virtual void StructureChanged();
   void SetModified() { TQLBase::SetModified(true); }
   using TQLBase::SetModified;

@@ -2,6 +2,7 @@
 
 #include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "QL_ProfilConnect.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -520,10 +521,37 @@ void TQLBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni
   // checked here, before anything changes.
   if (Prirazeni && !(Zeminy && Rozhrani)) RaiseInternalError("QL_Base", 1);
   if (!Zeminy) return;
-  while (this->Zeminy->GetCount() > 0) DeleteZemina(this->Zeminy->GetBaseIndex());
-  this->Zeminy.reset(static_cast<TQLZeminaList*>(Task.GetZeminy().Clone(0).release()));
+  ReplaceSoils(&Task.GetZeminy(), &Task.GetTuhaTelesa());
+  SetModified(true);
+}
+
+void TQLBase::ReplaceSoils(const TQLZeminaList* Soils, const TQLZeminaList* RigidBodies) {
+  const auto copy_of = [](const TQLZeminaList* Source, const TQLZeminaList& Own) {
+    std::unique_ptr<TQLZeminaList> list;
+    if (Source)
+      list.reset(static_cast<TQLZeminaList*>(Source->Clone(0).release()));
+    else
+      list = std::make_unique<TQLZeminaList>();
+    list->ParamSet = Own.ParamSet;
+    return list;
+  };
+  while (Zeminy->GetCount() > 0) DeleteZemina(Zeminy->GetBaseIndex());
+  Zeminy = copy_of(Soils, *Zeminy);
   while (TuhaTelesa->GetCount() > 0) DeleteTuheTeleso(TuhaTelesa->GetBaseIndex());
-  TuhaTelesa.reset(static_cast<TQLZeminaList*>(Task.GetTuhaTelesa().Clone(0).release()));
+  TuhaTelesa = copy_of(RigidBodies, *TuhaTelesa);
+}
+
+std::unique_ptr<TQLProfilConnect> TQLBase::CreateProfilConnect() const {
+  auto connect = std::make_unique<TQLProfilConnect>(GetProgramKind());
+  connect->Zeminy.reset(static_cast<TQLZeminaList*>(Zeminy->Clone(0).release()));
+  connect->TuhaTelesa.reset(static_cast<TQLZeminaList*>(TuhaTelesa->Clone(0).release()));
+  return connect;
+}
+
+void TQLBase::ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) {
+  if (Assignment && !(Geometry && Soils)) RaiseInternalError("QL_Base", 1);
+  if (!Soils) return;
+  ReplaceSoils(Connect.Zeminy.get(), Connect.TuhaTelesa.get());
   SetModified(true);
 }
 

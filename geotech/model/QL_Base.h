@@ -31,6 +31,7 @@ extern std::int32_t QLBaseTextBase;
 
 class TQLBase;
 class TQLFazeList;
+class TQLProfilConnect;
 
 // One construction stage. Its document sets Base when it creates the stage and after reading.
 class TQLFaze : public TVeltObject {
@@ -209,6 +210,13 @@ class TQLBase : public TVeltObject {
   // descendants take the interfaces (Rozhrani) and the assignment of soils to layers (Prirazeni).
   // Prirazeni without both Rozhrani and Zeminy is the internal error "QL_Base" 1.
   virtual void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy);
+  // A transfer of this document's ground profile (copies of the soils and rigid bodies; the
+  // descendants add their interfaces); the caller owns it.
+  virtual std::unique_ptr<TQLProfilConnect> CreateProfilConnect() const;
+  // Takes parts of a transfer: with Soils the soils and rigid bodies as TakeOverProfile takes
+  // them; the descendants take the interfaces (Geometry) and the assignment (Assignment).
+  // Assignment without both Geometry and Soils is the internal error "QL_Base" 1.
+  virtual void ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils);
   // Computes every stage in stage order while the document is marked busy, then answers what
   // AllStagesComputed answers.
   virtual bool ComputeAllStages();
@@ -225,6 +233,12 @@ class TQLBase : public TVeltObject {
   std::string ProjectText;
   std::vector<std::string> Notes;
   std::int32_t Norma = 0;
+
+ protected:
+  // Replaces the soils by copies of Soils and the rigid bodies by copies of RigidBodies (none when
+  // nil), deleting each own record through DeleteZemina / DeleteTuheTeleso first so that every
+  // reference to it is cleared. The lists keep this program's parameter set.
+  void ReplaceSoils(const TQLZeminaList* Soils, const TQLZeminaList* RigidBodies);
 
  private:
   friend class TQLFaze;

@@ -1,6 +1,7 @@
 #include "QL_Base_1D.h"
 
 #include "ComUtils.h"
+#include "QL_ProfilConnect.h"
 #include "QL_Zeminy.h"
 #include "WRStream.h"
 
@@ -88,9 +89,11 @@ void TQLFaze1D::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemin
   layer->Fi = Soil->fi;
   layer->C = Soil->c;
   layer->Gama = Soil->gama;
-  if (Soil->gama_sat < Soil->gama) Soil->gama_sat = Soil->gama;
+  // A saturated weight entered below the unit weight counts as the unit weight; the soil itself
+  // stays as the user entered it.
+  const double gama_sat = std::max(Soil->gama_sat, Soil->gama);
   if (Soil->GetVztlak10())
-    layer->GamaSu = std::max(0.001, Soil->gama_sat - kWaterWeight);
+    layer->GamaSu = std::max(0.001, gama_sat - kWaterWeight);
   else
     layer->GamaSu = (1 - Soil->Porovitost) * (Soil->gama_sk - kWaterWeight);
 }
@@ -246,6 +249,45 @@ void TQLBase1D::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Priraze
   FazeChanged(GetFazeList().GetBaseIndex());
   CopyProfilToFazes();
   if (!IsUnsetDouble(task->KotaTerenu)) KotaTerenu = task->KotaTerenu;
+  SetModified(true);
+}
+
+std::unique_ptr<TQLProfilConnect> TQLBase1D::CreateProfilConnect() const {
+  std::unique_ptr<TQLProfilConnect> connect = TQLBase::CreateProfilConnect();
+  connect->KotaTerenu = KotaTerenu;
+  connect->Rozhrani1D = std::make_unique<TQLRozhrani1DList>();
+  if (!GetAktFaze()) return connect;
+  const TQLRozhrani1DList& source = GetAktFaze()->GetRozhrani();
+  for (std::int32_t i = source.GetBaseIndex(); i <= source.GetLastIndex(); ++i) {
+    const TQLRozhrani1D* from = source.GetRozhrani(i);
+    auto to = std::make_unique<TQLRozhrani1D>();
+    to->Flags = from->Flags;
+    to->Hloubka = from->Hloubka;
+    const std::int32_t at = from->Zemina ? GetZeminy().IndexOf(from->Zemina) : -1;
+    to->Zemina = static_cast<TQLZemina*>(connect->Zeminy->ItemOrNil(at));
+    connect->Rozhrani1D->Add(to.release());
+  }
+  return connect;
+}
+
+void TQLBase1D::ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) {
+  if (Geometry && !Connect.Rozhrani1D) RaiseInternalError("QL_Base_1D", 1);
+  TQLBase::ApplyProfilConnect(Connect, Geometry, Assignment, Soils);
+  if (!Geometry || !GetAktFaze()) return;
+  const TQLRozhrani1DList& source = *Connect.Rozhrani1D;
+  auto profile = std::make_unique<TQLRozhrani1DList>();
+  for (std::int32_t i = source.GetBaseIndex(); i <= source.GetLastIndex(); ++i) {
+    const TQLRozhrani1D* from = source.GetRozhrani(i);
+    auto to = std::make_unique<TQLRozhrani1D>();
+    to->Hloubka = from->Hloubka;
+    if (Assignment && from->Zemina && Connect.Zeminy)
+      to->Zemina = static_cast<TQLZemina*>(GetZeminy().ItemOrNil(Connect.Zeminy->IndexOf(from->Zemina)));
+    profile->Add(to.release());
+  }
+  GetAktFaze()->SetRozhrani(std::move(profile));
+  FazeChanged(GetFazeList().GetBaseIndex());
+  CopyProfilToFazes();
+  if (!IsUnsetDouble(Connect.KotaTerenu)) KotaTerenu = Connect.KotaTerenu;
   SetModified(true);
 }
 

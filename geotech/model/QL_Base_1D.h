@@ -46,7 +46,8 @@ class TQLFaze1D : public TQLFaze {
   void CheckData(std::string& Text) override;
 
   // Copies Soil's strength and weights into layer Index (from 1) of Layers; nothing without Soil.
-  // A saturated unit weight below the unit weight is raised to it in the soil record itself.
+  // A saturated unit weight below the unit weight counts as the unit weight; the soil is not
+  // changed.
   virtual void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil);
   // Adds an interface at Depth with the soil of the interface above it and answers its index; a
   // depth above the terrain interface raises the list's index error and changes nothing.
@@ -111,6 +112,14 @@ class TQLBase1D : public TQLBase {
   // elevation is the task's unless the task has none. A task without a vertical profile raises
   // the internal error "QL_Base_1D" 1.
   void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
+  // The inherited transfer, the terrain elevation and the active stage's interfaces (flags,
+  // depths, soils as positions in the transfer's soils).
+  std::unique_ptr<TQLProfilConnect> CreateProfilConnect() const override;
+  // With Geometry the active stage's profile becomes the transfer's depths (with Assignment the
+  // soils at the same positions of the taken soils), later stages follow the first, and the
+  // terrain elevation is the transfer's unless it is not given. Geometry from a transfer without
+  // a vertical profile raises the internal error "QL_Base_1D" 1 before anything changes.
+  void ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) override;
 
   virtual void MarkModified() { SetModified(true); }
   virtual void DataChanged();

@@ -4,6 +4,7 @@
 
 #include "KVTypes.h"
 #include "OutputStyles.h"
+#include "QL_ProfilConnect.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -658,6 +659,84 @@ void TQLBase2D::DeleteTuheTeleso(std::int32_t Index) {
   for (std::int32_t i = GetFazeList().GetBaseIndex(); i <= GetFazeList().GetLastIndex(); ++i)
     GetFaze2D(i)->ZeminaDeleted(body);
   TQLBase::DeleteTuheTeleso(Index);
+}
+
+std::unique_ptr<TQLProfilConnect> TQLBase2D::CreateProfilConnect() const {
+  std::unique_ptr<TQLProfilConnect> connect = TQLBase::CreateProfilConnect();
+  connect->Rozhrani2D = std::make_unique<TQLRozhrani2DList>(Rozhrani->XMin, Rozhrani->XMax);
+  for (std::int32_t i = 0; i <= Rozhrani->GetLastIndex(); ++i) {
+    const TQLRozhrani2D* from = Rozhrani->GetItem(i);
+    std::unique_ptr<TVeltObject> copy = from->Clone(0);
+    auto* to = static_cast<TQLRozhrani2D*>(copy.get());
+    to->Zemina = nullptr;
+    if (from->Zemina) {
+      const std::int32_t soil = GetZeminy().IndexOf(from->Zemina);
+      if (soil >= 0)
+        to->Zemina = static_cast<TQLZemina*>(connect->Zeminy->ItemOrNil(soil));
+      else
+        to->Zemina = static_cast<TQLZemina*>(connect->TuhaTelesa->ItemOrNil(GetTuhaTelesa().IndexOf(from->Zemina)));
+    }
+    connect->Rozhrani2D->Add(copy.release());
+  }
+  return connect;
+}
+
+namespace {
+
+// The document's soil or rigid body at the position that Soil has in the transfer's lists.
+TQLZemina* OwnSoilOf(const TQLZemina* Soil, const TQLProfilConnect& Connect, const TQLBase& Base) {
+  if (!Soil) return nullptr;
+  if (Connect.Zeminy) {
+    const std::int32_t at = Connect.Zeminy->IndexOf(Soil);
+    if (at >= 0) return static_cast<TQLZemina*>(Base.GetZeminy().ItemOrNil(at));
+  }
+  if (Connect.TuhaTelesa) {
+    const std::int32_t at = Connect.TuhaTelesa->IndexOf(Soil);
+    if (at >= 0) return static_cast<TQLZemina*>(Base.GetTuhaTelesa().ItemOrNil(at));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TQLBase2D::ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) {
+  if (Geometry && !Connect.Rozhrani2D) RaiseInternalError("QL_Base_2D", 5);
+  TQLBase::ApplyProfilConnect(Connect, Geometry, Assignment, Soils);
+  if (Geometry) {
+    const TQLRozhrani2DList& source = *Connect.Rozhrani2D;
+    SetWorldRange(source.XMin, source.XMax);
+    std::string msg;
+    while (Rozhrani->GetCount() > 0) Rozhrani->DeleteRow(0, msg);
+    std::unique_ptr<TQLRozhrani2DList> copy = source.CloneRozhrani();
+    for (std::int32_t i = 0; i <= copy->GetLastIndex(); ++i) {
+      TQLRozhrani2D* row = copy->GetItem(i);
+      row->Zemina = Assignment ? OwnSoilOf(row->Zemina, Connect, *this) : nullptr;
+      row->RawSoilRef = 0;
+    }
+    Rozhrani = std::move(copy);
+    ProfilChanged();
+    TQLFazeList& stages = GetFazeList();
+    if (stages.GetCount() > 0) {
+      TQLVoda2D& water = GetFaze2D(stages.GetBaseIndex())->GetVoda();
+      if (Connect.HPV && Connect.HPV->GetCount() > 1) {
+        water.TypVody = 1;
+        water.HPV = Connect.HPV->CloneRow();
+      } else {
+        water.TypVody = 0;
+      }
+    }
+  }
+  if (Assignment) {
+    if (auto* stage = static_cast<TQLFaze2D*>(AktFaze)) {
+      TQLRozhrani2DList& own = stage->GetRozhrani();
+      const TQLRozhrani2DList& source = *Connect.Rozhrani2D;
+      for (std::int32_t i = 0; i <= source.GetLastIndex() && i <= own.GetLastIndex(); ++i) {
+        const TQLZemina* soil = source.GetItem(i)->Zemina;
+        if (soil) own.GetItem(i)->Zemina = OwnSoilOf(soil, Connect, *this);
+      }
+      stage->PrirazeniChanged();
+    }
+  }
 }
 
 void TQLBase2D::ProfilChanged() {

@@ -184,6 +184,15 @@ class TQLBase2D : public TQLBase {
   void Clear() override;
   void DeleteZemina(std::int32_t Index) override;
   void DeleteTuheTeleso(std::int32_t Index) override;
+  // The inherited transfer and a copy of the base interfaces over the world x-range, each with the
+  // transfer's soil (or rigid body) at the position of its own.
+  std::unique_ptr<TQLProfilConnect> CreateProfilConnect() const override;
+  // With Geometry the world range and the base interfaces become the transfer's (soils with
+  // Assignment, else none), and the first stage's water the transfer's water table (none unless
+  // it has two points); with Assignment the active stage's interfaces take the transfer's soils.
+  // Geometry from a transfer without cross-section interfaces raises the internal error
+  // "QL_Base_2D" 5 before anything changes.
+  void ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) override;
   void GetWorldRange(double& Min, double& Max) const {
     Min = XMin;
     Max = XMax;

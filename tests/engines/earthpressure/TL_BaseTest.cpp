@@ -1,8 +1,10 @@
 #include "TL_Base.h"
 
 #include "ByteFixture.h"
+#include "ComUtils.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Norma.h"
+#include "QL_ProfilConnect.h"
 #include "QL_Zeminy.h"
 #include "TL_Vrstva.h"
 #include "WRStream.h"
@@ -621,6 +623,82 @@ TEST(TLPressureSteps, DesignCoefficientsFollowTheForces) {
   for (double v : {1.0, 1.0, 1.0}) ones.Add(&v);
   EXPECT_FALSE(velt::tl::FitCoefficients(ones, 2));
   EXPECT_EQ(ones.GetCount(), 2);
+}
+
+// A borehole transfer: terrain 250 with interfaces at 0 (loam), 1 (sand) and 4 (loam), the
+// reference elevation and the water-table depth as given.
+std::unique_ptr<TQLProfilConnect> Borehole(double reference, bool water) {
+  auto connect = std::make_unique<TQLProfilConnect>(11);
+  connect->Zeminy = std::make_unique<TQLZeminaList>();
+  for (const char* name : {"Hlína", "Písek"}) {
+    auto* z = new TQLZemina;
+    z->Nazev = name;
+    connect->Zeminy->Add(z);
+  }
+  connect->Rozhrani1D = std::make_unique<TQLRozhrani1DList>();
+  for (auto [depth, soil] : {std::pair{0.0, 1}, std::pair{1.0, 2}, std::pair{4.0, 1}}) {
+    auto* r = new TQLRozhrani1D;
+    r->Hloubka = depth;
+    r->Zemina = connect->Zeminy->GetZemina(soil);
+    connect->Rozhrani1D->Add(r);
+  }
+  connect->KotaTerenu = 250.0;
+  connect->Hodnoty[0] = reference;
+  connect->Hodnoty[2] = 3.0;
+  connect->Priznak1 = water;
+  return connect;
+}
+
+TEST(TLBase, TransferredBoreholeIsFittedToTheReferenceElevationWithItsWaterBehindTheStructure) {
+  struct Case {
+    double reference;
+    bool water;
+    double terrain;          // the document's elevation afterwards
+    std::vector<double> depths;  // the first stage's interfaces afterwards
+    std::int32_t typ;
+    double behind;
+  };
+  // Cut 2 m off: the interface at 1 goes, 4 becomes 2, the water 3 - 2. Raise by 1.5: a soil-less
+  // top layer, the water 3 + 1.5. Within 0.011 nothing moves, the water keeps 3 - d.
+  const Case cases[] = {
+      {248.0, true, 248.0, {0.0, 2.0}, TTLVoda::kZaKonstrukci, 1.0},
+      {251.5, true, 251.5, {0.0, 1.5, 2.5, 5.5}, TTLVoda::kZaKonstrukci, 4.5},
+      {249.995, true, 250.0, {0.0, 1.0, 4.0}, TTLVoda::kZaKonstrukci, 2.995},
+      {248.0, false, 248.0, {0.0, 2.0}, TTLVoda::kBezVody, 1.0},
+  };
+  for (const Case& c : cases) {
+    auto doc = Document(2);
+    doc->ApplyProfilConnect(*Borehole(c.reference, c.water), true, true, true);
+    EXPECT_NEAR(doc->KotaTerenu, c.terrain, 1e-9) << c.reference;
+    const TQLRozhrani1DList& list = Stage(*doc, 1).GetRozhrani();
+    std::vector<double> depths;
+    for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i) depths.push_back(list.GetRozhrani(i)->Hloubka);
+    ASSERT_EQ(depths.size(), c.depths.size()) << c.reference;
+    for (std::size_t i = 0; i < depths.size(); ++i) EXPECT_NEAR(depths[i], c.depths[i], 1e-9) << c.reference;
+    const TTLVoda& water = Stage(*doc, 1).GetVoda();
+    EXPECT_EQ(water.Typ, c.typ) << c.reference;
+    if (c.typ == TTLVoda::kZaKonstrukci) {
+      EXPECT_NEAR(water.HladinaZa, c.behind, 1e-9) << c.reference;
+    }
+  }
+  // The terrain is cut to the soil of the deepest interface removed.
+  auto doc = Document(1);
+  doc->ApplyProfilConnect(*Borehole(248.0, true), true, true, true);
+  EXPECT_EQ(Stage(*doc, 1).GetRozhrani().GetRozhrani(0)->Zemina->Nazev, "Písek");
+
+  // Without geometry neither the elevation nor the water changes.
+  auto kept = Document(1);
+  kept->KotaTerenu = 100.0;
+  Stage(*kept, 1).GetVoda().Typ = TTLVoda::kProudeni;
+  kept->ApplyProfilConnect(*Borehole(248.0, false), false, false, true);
+  EXPECT_DOUBLE_EQ(kept->KotaTerenu, 100.0);
+  EXPECT_EQ(Stage(*kept, 1).GetVoda().Typ, TTLVoda::kProudeni);
+
+  // An elevation not given leaves the profile where it stands.
+  auto unset = Document(1);
+  unset->ApplyProfilConnect(*Borehole(UnsetDouble(), true), true, false, false);
+  EXPECT_NEAR(unset->KotaTerenu, 250.0, 1e-9);
+  EXPECT_NEAR(Stage(*unset, 1).GetVoda().HladinaZa, 3.0, 1e-9);
 }
 
 }  // namespace

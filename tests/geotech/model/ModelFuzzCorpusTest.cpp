@@ -3,6 +3,7 @@
 // without a crash.
 #include "../../../tools/fuzz/DataFileFuzz.h"
 #include "../../../tools/fuzz/PackDirFuzz.h"
+#include "../../../tools/fuzz/ProfilConnectFuzz.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,22 @@ TEST(ModelFuzzCorpus, ConvertedFileSeedsReadWithoutCrashing) {
 
 TEST(ModelFuzzCorpus, PackedFolderSeedsUnpackWithoutCrashing) {
   EXPECT_GE(Replay("fuzz-packdir", velt::fuzz::PackDirInput), 7);
+}
+
+TEST(ModelFuzzCorpus, ProfileTransferSeedsReadAndRoundTrip) {
+  EXPECT_GE(Replay("fuzz-profilconnect", velt::fuzz::ProfilConnectInput), 2);
+  // The seeds are whole transfers of both document kinds.
+  for (const char* name : {"cross-section", "vertical"}) {
+    std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz-profilconnect" / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::unique_ptr<TQLProfilConnect> connect = ReadProfilConnect(bytes.data(), bytes.size());
+    ASSERT_TRUE(connect) << name;
+    EXPECT_TRUE(connect->Rozhrani1D || connect->Rozhrani2D) << name;
+    // Any other class under the transfer's format is no transfer.
+    std::string other = bytes;
+    other[4] = 'X';
+    EXPECT_FALSE(ReadProfilConnect(other.data(), other.size())) << name;
+  }
 }
 
 }  // namespace

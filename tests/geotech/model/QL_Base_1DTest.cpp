@@ -152,9 +152,9 @@ TEST(QLBase1D, FillVrstvaCopiesStrengthAndSubmergedWeight) {
   EXPECT_DOUBLE_EQ(l->C, 5);
   EXPECT_DOUBLE_EQ(l->Gama, 20);
   EXPECT_NEAR(l->GamaSu, 9.9, 1e-12);
-  EXPECT_DOUBLE_EQ(soil->gama_sat, 20);  // raised in the soil record itself
+  EXPECT_DOUBLE_EQ(soil->gama_sat, 18);  // the soil stays as entered
 
-  // With uplift: the saturated weight (raised to 20) less the water, 10; never below 0.001.
+  // With uplift: the saturated weight (taken as 20) less the water, 10; never below 0.001.
   soil->SetVztlak10(true);
   EXPECT_DOUBLE_EQ(Stage(*doc, 1).CreateVrstvy(3)->GetVrstva(1)->GamaSu, 10);
   soil->gama = 9.5;

@@ -1,0 +1,41 @@
+#pragma once
+// The supports of the sheeting-check program: depth, spacing and an optional forced deformation.
+
+#include "QL_ItemList.h"
+
+#include <vector>
+
+inline constexpr char kDud2PodporaTextUnit[] = "OBI_DUD2_PODPORA_PAS";
+extern std::int32_t Dud2PodporaTextBase;
+
+class TDud2_Podpora : public TVeltObject {
+  VELT_CLASS(TDud2_Podpora)
+  TDud2_Podpora() { SetDefaults(); }
+  static constexpr std::int32_t kVersion = 0;
+  static constexpr std::uint8_t c_Dud2PodporaFocus = 1u << 0;
+  static constexpr std::uint8_t c_Dud2PodporaSelect = 1u << 1;
+  static constexpr std::uint8_t c_Dud2PodporaToDelete = 1u << 2;
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+
+  std::uint8_t Flags = 0;
+  double Hloubka = 0;             // depth of the support [m]
+  double Rozestup = 1.0;          // spacing of the supports [m]
+  double VynucenaDeformace = 0;   // forced deformation [mm]
+  double ExtraValue = 0;
+  bool DeformaceVynucena = false; // the forced deformation is switched on
+};
+
+class TDud2_PodporyList : public TQLItemList<TDud2_Podpora> {
+  VELT_CLASS(TDud2_PodporyList)
+  TDud2_PodporyList() {
+    SetBaseIndex(1);
+    Clear();
+  }
+  // Written also for an empty list: the heading and the header rows.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+};
+
+const std::vector<std::string>& Dud2PodporaCzechTexts();

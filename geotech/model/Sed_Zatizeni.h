@@ -1,0 +1,52 @@
+#pragma once
+// The foundation loads of the settlement-based programs (pile, spread footing, micropile; the
+// bridge abutment uses them too): a vertical force, two moments and two horizontal forces, design
+// or service. Moments are kept in two sign conventions: Mx, My as entered, and MxOld = Mx,
+// MyOld = -My of the older files; the load input keeps both consistent. Main thread only.
+
+#include "QL_ItemList.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr char kSedZatizeniTextUnit[] = "OBI_SED_ZATIZENI_PAS";
+extern std::int32_t SedZatizeniTextBase;
+
+class TSedZatizeni : public TVeltObject {
+  VELT_CLASS(TSedZatizeni)
+  TSedZatizeni() { SetDefaults(); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+
+  std::uint8_t Flags = 0;
+  std::string Nazev;
+  double N = 0;      // vertical force [kN]
+  double MyOld = 0;  // -My [kNm]
+  double MxOld = 0;  // Mx [kNm]
+  double Hx = 0;     // [kN]
+  double Hy = 0;     // [kN]
+  bool Vypoctove = true;  // design load; false: service load
+  double Mx = 0;     // as entered [kNm]
+  double My = 0;     // as entered [kNm]
+  std::array<double, 5> ExtraValues{};
+  std::array<std::int32_t, 5> ExtraInts{};
+};
+
+class TSedZatizeniList : public TQLItemList<TSedZatizeni> {
+  VELT_CLASS(TSedZatizeniList)
+  TSedZatizeniList() {
+    SetBaseIndex(1);
+    Clear();
+  }
+  // The report table; nothing for an empty list.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+};
+
+const std::vector<std::string>& SedZatizeniCzechTexts();

@@ -1,0 +1,70 @@
+#include "Vozev_Material2D.h"
+
+#include "ComUtils.h"
+#include "MaterialCatalogue.h"
+#include "OutputStyles.h"
+#include "StreamAdapter.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kVozevMaterial2DTextUnit, &VozevMaterial2DTextBase);
+  RegisterPersistentClasses({TVozevMaterial2D::StaticClass(), TVozevMaterialy2DList::StaticClass()});
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(VozevMaterial2DTextBase + N); }
+
+}  // namespace
+
+std::int32_t VozevMaterial2DTextBase = 0;
+
+VELT_DEFINE_CLASS(TVozevMaterial2D, TVeltObject)
+VELT_DEFINE_CLASS(TVozevMaterialy2DList, TWRCollection)
+
+void TVozevMaterial2D::SetDefaults() {
+  (void)registered;
+  Flags = 0;
+  Material.Reset();
+}
+
+void TVozevMaterial2D::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  velt::TStreamAdapter adapter(Stream);
+  Material.Reset();
+  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
+}
+
+void TVozevMaterial2D::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  velt::TStreamAdapter adapter(Stream);
+  WritePersistObject(&adapter, Material.Get());
+}
+
+velt::com::HRESULT TVozevMaterialy2DList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
+
+velt::com::HRESULT TVozevMaterialy2DList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (!Doc) return;
+    if (GetCount() > 0)
+      WriteOutputHeading(Doc, OutText(1));
+    else
+      WriteOutputWarning(Doc, OutText(2));
+    Doc->WriteLine("");
+  });
+}
+
+const std::vector<std::string>& VozevMaterial2DCzechTexts() {
+  static const std::vector<std::string> texts = {"Materiály 2D", "Prozatím nebyl zadán žádný materiál."};
+  return texts;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The two-dimensional concrete materials of the tunnel program. The material itself is an object
+// of the outside material component, stored as its class id and its own stream (the null id for
+// no material). The list counts from 0.
+
+#include "QL_ItemList.h"
+#include "Com.h"
+#include "ComPtr.h"
+
+#include <vector>
+
+inline constexpr char kVozevMaterial2DTextUnit[] = "OBI_VOZEV_MATERIAL2D_PAS";
+extern std::int32_t VozevMaterial2DTextBase;
+
+class TVozevMaterial2D : public TVeltObject {
+  VELT_CLASS(TVozevMaterial2D)
+  TVozevMaterial2D() { SetDefaults(); }
+  static constexpr std::int32_t kVersion = 0;
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+
+  std::uint8_t Flags = 0;
+  velt::com::ComPtr<velt::com::IUnknown> Material;  // the outside material (IMaterialBase), or none
+};
+
+class TVozevMaterialy2DList : public TQLItemList<TVozevMaterial2D> {
+  VELT_CLASS(TVozevMaterialy2DList)
+  TVozevMaterialy2DList() { Clear(); }
+  // The heading with materials; without any the warning line.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+};
+
+const std::vector<std::string>& VozevMaterial2DCzechTexts();
