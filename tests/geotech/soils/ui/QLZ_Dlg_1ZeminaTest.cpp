@@ -13,6 +13,10 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "SoilsUiTestTexts.h"
+#include "MemVystup.h"
+#include "ReportUi.h"
+#include "String_Common.h"
+#include "../../../support/CzechReportTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +27,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -462,6 +468,38 @@ TEST_F(SoilPanel, PictureDoubleClickChangesTheColourAndTellsTheDocument) {
   panel.IM_VzorekDblClick();
   EXPECT_EQ(doc.GetZeminy().GetZemina(1)->Barva, TDlg_1_Barva::ButtonColour(3));
   EXPECT_TRUE(doc.GetModified());
+}
+
+// The soil block printed to PDF reads as the user reads it.
+TEST(SoilReportPdf, HeadingAndSoilNamesReachThePdf) {
+  velt::QLUnitsInit();
+  reporttest::InstallCzechTexts(
+      {{&ZeminyTextBase, &ZeminyCzechTexts()}, {&StringCommonTextBase, &StringCommonCzechTexts()}});
+  TQLZeminaList list;
+  list.ParamSet = sets::EarthPressure();
+  for (const char* name : {"Jílovitá hlína", "Písek hlinitý"}) {
+    auto soil = std::make_unique<TQLZemina>();
+    soil->Nazev = name;
+    list.Add(std::move(soil));
+  }
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  velt::com::IUnknown* unknown = static_cast<TVeltObject*>(&list);
+  void* object = nullptr;
+  ASSERT_EQ(unknown->QueryInterface(velt::report::IProvideVypis::iid(), &object), velt::com::S_OK);
+  ASSERT_EQ(static_cast<velt::report::IProvideVypis*>(object)->Write(doc.Get()), velt::com::S_OK);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zeminy.pdf");
+  ASSERT_GE(velt::report::WriteReportPdf(*velt::report::BodyOf(doc.Get()), path, nullptr, "Zeminy"), 1);
+  QProcess process;
+  process.start("pdftotext", {"-layout", path, "-"});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_TRUE(text.contains("Parametry zemin")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Jílovitá hlína")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Písek hlinitý")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Parametry zemin pro výpočet vztlaku")));
+  reporttest::RemoveCzechTexts();
+  velt::QLUnitsExit();
 }
 
 }  // namespace
