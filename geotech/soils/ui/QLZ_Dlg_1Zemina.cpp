@@ -31,7 +31,7 @@
 // The pattern picture helper of the drawing dialogs (its header's graphics names clash with the
 // grid's).
 namespace velt {
-void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image);
+void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, TColor Background);
 }
 
 namespace {
@@ -240,8 +240,8 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   IM_Vzorek = new QLabel(PA_Obrazek);
   IM_Vzorek->setGeometry(1, 1, 246, 44);
   IM_Vzorek->installEventFilter(this);
-  connect(BB_Barva, &QPushButton::clicked, this, [this] { BB_BarvaClick(); });
-  connect(BB_ZmenaVzorku, &QPushButton::clicked, this, [this] { BB_ZmenaVzorkuClick(); });
+  connect(BB_Barva, &QPushButton::clicked, this, [this] { Guarded([this] { BB_BarvaClick(); }); });
+  connect(BB_ZmenaVzorku, &QPushButton::clicked, this, [this] { Guarded([this] { BB_ZmenaVzorkuClick(); }); });
 
   // Classification.
   GB_Zatrideni = new QGroupBox(QString::fromUtf8("Zatřídění"), this);
@@ -251,8 +251,8 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   BB_Zeminy->setGeometry(4, 20, kButtonWidth, 28);
   BB_Horniny = new QPushButton(QString::fromUtf8("&Horniny"), GB_Zatrideni);
   BB_Horniny->setGeometry(4, 54, kButtonWidth, 28);
-  connect(BB_Zeminy, &QPushButton::clicked, this, [this] { BB_ZeminyClick(); });
-  connect(BB_Horniny, &QPushButton::clicked, this, [this] { BB_HorninyClick(); });
+  connect(BB_Zeminy, &QPushButton::clicked, this, [this] { Guarded([this] { BB_ZeminyClick(); }); });
+  connect(BB_Horniny, &QPushButton::clicked, this, [this] { Guarded([this] { BB_HorninyClick(); }); });
 
   GB_Parametry = new QGroupBox(this);
   GB_Parametry->setGeometry(8, 0, kGroupWidth, 100);
@@ -261,10 +261,9 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   TE_Nazev = new TTextEdit(g);
   TE_Nazev->AttrRange()->SetAllowEmpty(false);
   TE_Nazev->SetExitChecks(ecFormat | ecRange);
-  TE_Nazev->resize(kGroupWidth - kEditLeft + 120, kEditHeight);
   AddRow(g, TE_Nazev, "Název:", nullptr, kNoQuantity);
   LA_Nazev = rows_.back().Caption;
-  TE_Nazev->resize(kGroupWidth - 70 - 8, kEditHeight);
+  TE_Nazev->resize(kGroupWidth - kEditLeft - 8, kEditHeight);
 
   auto radioPair = [&](QFrame*& Panel, QRadioButton*& First, const char* FirstText, QRadioButton*& Second,
                        const char* SecondText) {
@@ -345,7 +344,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   combo(CX_TypOCR, "Typ OCR", nullptr, {"OCR <= 2   ", "2 < OCR < 4", "OCR >= 4   "}, true);
   combo(CX_TypZrn, "Typ zrn", nullptr,
         {"písek menší než 600nm", "písek větší než 600nm", "štěrk menší než 2mm", "štěrk větší než 2mm"}, true);
-  connect(CX_TypZeminy, &QComboBox::activated, this, [this] { CX_TypZeminyChange(); });
+  connect(CX_TypZeminy, &QComboBox::activated, this, [this] { Guarded([this] { CX_TypZeminyChange(); }); });
 
   // The finite-element panel.
   PN_Brenzo = new QFrame(g);
@@ -362,7 +361,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
            {0, "Elastický"}, {4, "Elastický modifikovaný"}, {2, "Drucker-Prager"}, {1, "Mohr-Coulomb"},
            {5, "Mohr-Coulomb modifikovaný"}, {3, "Modifikovaný Cam clay"}})
     velt::AddComboObject(CX_MaterModel, QString::fromUtf8(name), number);
-  connect(CX_MaterModel, &QComboBox::activated, this, [this] { CX_MaterModelChange(); });
+  connect(CX_MaterModel, &QComboBox::activated, this, [this] { Guarded([this] { CX_MaterModelChange(); }); });
 
   PC_1 = new QTabWidget(p);
   PC_1->setGeometry(0, 200, kGroupWidth - 16, 170);
@@ -428,8 +427,8 @@ void TQL_Dlg_1_Zemina::FormCreate() {
 
   // Radio and check handlers: both buttons of a pair run the pair's rule.
   auto both = [this](QRadioButton* A, QRadioButton* B, void (TQL_Dlg_1_Zemina::*Handler)()) {
-    connect(A, &QRadioButton::clicked, this, [this, Handler] { (this->*Handler)(); });
-    connect(B, &QRadioButton::clicked, this, [this, Handler] { (this->*Handler)(); });
+    connect(A, &QRadioButton::clicked, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
+    connect(B, &QRadioButton::clicked, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
   };
   both(RB_Vztlak10, RB_VztlakPresne, &D::RB_Vztlak10Click);
   both(RB_Nesoudrzna, RB_Soudrzna, &D::RB_NesoudrznaClick);
@@ -438,7 +437,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   both(RB_Hornina, RB_Zemina, &D::RB_HorninaClick);
   both(RB_StandardniVypocet, RB_KoProcedura, &D::RB_StandardniVypocetClick);
   connect(CB_KoProVypocetGeostatNapjatosti, &QCheckBox::clicked, this,
-          [this] { CB_KoProVypocetGeostatNapjatostiClick(); });
+          [this] { Guarded([this] { CB_KoProVypocetGeostatNapjatostiClick(); }); });
 
   // Commands.
   BB_OK_Predch = new QPushButton(QString::fromUtf8("OK +"), this);
@@ -453,9 +452,9 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   BB_OK->setDefault(true);
   connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BB_Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  connect(BB_OK_Predch, &QPushButton::clicked, this, [this] { BB_OK_PredchClick(); });
-  connect(BB_OK_Dalsi, &QPushButton::clicked, this, [this] { BB_OK_DalsiClick(); });
+  connect(BB_Pridej, &QPushButton::clicked, this, [this] { Guarded([this] { BB_PridejClick(); }); });
+  connect(BB_OK_Predch, &QPushButton::clicked, this, [this] { Guarded([this] { BB_OK_PredchClick(); }); });
+  connect(BB_OK_Dalsi, &QPushButton::clicked, this, [this] { Guarded([this] { BB_OK_DalsiClick(); }); });
 }
 
 TQL_Dlg_1_Zemina::TRow TQL_Dlg_1_Zemina::RowOf(const QWidget* Edit) const {
@@ -703,14 +702,14 @@ void TQL_Dlg_1_Zemina::StoreToZemina(TQLZemina& Soil) const {
 
 bool TQL_Dlg_1_Zemina::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == IM_Vzorek && Event->type() == QEvent::MouseButtonDblClick) {
-    BB_BarvaClick();
+    Guarded([this] { BB_BarvaClick(); });
     return true;
   }
   return QDialog::eventFilter(Watched, Event);
 }
 
 void TQL_Dlg_1_Zemina::DrawPicture() {
-  velt::LoadPatternImage(barva_, vzorek_, IM_Vzorek);
+  velt::LoadPatternImage(barva_, vzorek_, IM_Vzorek, 0xFFFFFF);
 }
 
 void TQL_Dlg_1_Zemina::ApplyClassification(bool Apply) {
@@ -968,6 +967,20 @@ void TQL_Dlg_1_Zemina::done(int Result) {
     QDialog::done(Result);
     return;
   }
+  Guarded([this, Result] { CloseWithOk(Result); });
+}
+
+void TQL_Dlg_1_Zemina::Guarded(const std::function<void()>& Step) {
+  // An error must not cross the event loop: it ends the run, which then answers false.
+  try {
+    Step();
+  } catch (...) {
+    failed_ = true;
+    QDialog::done(QDialog::Rejected);
+  }
+}
+
+void TQL_Dlg_1_Zemina::CloseWithOk(int Result) {
   if (!AcceptCurrent(true)) return;
   if (mode_ == kEdit) {
     if (velt::Layer_Prirazeni1D) velt::Layer_Prirazeni1D->Invalidate();
@@ -1045,7 +1058,7 @@ bool RunDialog(IO_Zemina_Rec& Rec, TSubForm_Zeminy* Panel, std::int32_t Mode, st
     dialog.Prepare(Mode, Rec, Index);
     QWidget* grid = Panel->CG_SeznamZemin;
     velt::PlaceFormAtPoint(&dialog, grid->mapToGlobal(QPoint(0, grid->height())), grid->mapToGlobal(QPoint(0, 0)));
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted && !dialog.Failed();
   } catch (...) {
     return false;
   }

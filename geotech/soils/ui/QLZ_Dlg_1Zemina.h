@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ class TQL_Dlg_1_Zemina : public QDialog {
   void RB_UvazovatFoliaciClick();
   void RB_HorninaClick();
 
+  // True once an error ended the run.
+  bool Failed() const { return failed_; }
   std::int32_t GetMode() const { return mode_; }
   std::int32_t GetIndex() const { return index_; }
   std::int32_t GetBarva() const { return barva_; }
@@ -164,6 +167,8 @@ class TQL_Dlg_1_Zemina : public QDialog {
 
  private:
   void FormCreate();
+  void Guarded(const std::function<void()>& Step);
+  void CloseWithOk(int Result);
   TRow& AddRow(QWidget* Parent, QWidget* Edit, const char* Caption, const char* Unit, int Quantity);
   TFloatEdit* NewFloat(QWidget* Parent, double Min, double Max, int Decimals);
   void PlaceRow(QWidget* Edit, int& Top, int Kind);
@@ -191,6 +196,7 @@ class TQL_Dlg_1_Zemina : public QDialog {
   std::string vzorek_;
   std::vector<TRow> rows_;
   bool moved_ = false;
+  bool failed_ = false;
 };
 
 // Opens the dialog for new soils (mode 1) or for soils inserted at Index (mode 3); true exactly

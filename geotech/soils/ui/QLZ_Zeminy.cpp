@@ -26,7 +26,7 @@ ISoilAssignmentLayer* Layer_Prirazeni1D = nullptr;
 // The pattern picture helper of the drawing dialogs (its header's graphics names clash with the
 // grid's).
 namespace velt {
-void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image);
+void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, TColor Background);
 }
 
 namespace {
@@ -200,7 +200,7 @@ void TSubForm_Zeminy::RefreshInfo() {
   const int row = FocusedRow();
   if (!list || row < 0 || row >= list->GetCount()) return;
   const TQLZemina& z = *list->GetZemina(row + 1);
-  velt::LoadPatternImage(z.Barva, z.Vzorek, IM_Vzorek);
+  velt::LoadPatternImage(z.Barva, z.Vzorek, IM_Vzorek, 0xFFFFFF);
   using namespace velt::ql_unit;
   LA_FiValue->setText(QString::fromStdString(QuantityText(kAngle, z.fi)));
   LA_cValue->setText(QString::fromStdString(QuantityText(kStress, z.c)));

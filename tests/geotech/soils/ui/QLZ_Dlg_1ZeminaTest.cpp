@@ -13,9 +13,11 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "SoilsUiTestTexts.h"
+#include "KVSysUtils.h"
 #include "MemVystup.h"
 #include "ReportUi.h"
 #include "String_Common.h"
+#include "SoilsUiGallery.h"
 #include "../../../support/CzechReportTexts.h"
 
 #include <QApplication>
@@ -500,6 +502,52 @@ TEST(SoilReportPdf, HeadingAndSoilNamesReachThePdf) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("Parametry zemin pro výpočet vztlaku")));
   reporttest::RemoveCzechTexts();
   velt::QLUnitsExit();
+}
+
+template <class Dialog>
+void OnModal(std::function<void(Dialog*)> Step) {
+  QTimer::singleShot(0, [Step] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    Step(dialog);
+  });
+}
+
+// A new user adds a soil: classifies it and takes the class's values, picks a pattern and a
+// colour, adds it and closes. VELT_SCREENSHOT_DIR keeps a picture of the filled dialog.
+TEST_F(SoilPanel, NewSoilClassifiedPatternedAndColoured) {
+  const std::int32_t country = velt::GetAppCountry();
+  velt::SetAppCountry(2852);
+  UseSuiteGallery();
+  panel.Setup(sets::EarthPressure(), false);
+  panel.SetBase(&doc);
+  panel.resize(panel.sizeHint());
+  panel.show();
+  std::string shownName;
+  OnModal<TQL_Dlg_1_Zemina>([&](TQL_Dlg_1_Zemina* dlg) {
+    OnModal<TDlg_Zatrideni>([](TDlg_Zatrideni* z) { z->BB_OK_Prirad->click(); });
+    dlg->BB_Zeminy->click();
+    OnModal<TQL_Dlg_1_Vzorek>([](TQL_Dlg_1_Vzorek* v) { v->Buttons[5]->click(); });
+    dlg->BB_ZmenaVzorku->click();
+    OnModal<TDlg_1_Barva>([](TDlg_1_Barva* b) { b->RB_Barva[4]->click(); });
+    dlg->BB_Barva->click();
+    shownName = dlg->TE_Nazev->text().toStdString();
+    if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR"))
+      dlg->grab().save(QString(dir) + "/soil_dialog.png");
+    dlg->BB_Pridej->click();
+    dlg->BB_Storno->click();
+  });
+  panel.BB_PridatClick();
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) panel.grab().save(QString(dir) + "/soil_panel.png");
+  velt::SetAppCountry(country);
+  DropGallery();
+  ASSERT_EQ(doc.GetZeminy().GetCount(), 1) << (messages.empty() ? "" : messages[0]);
+  const TQLZemina& z = *doc.GetZeminy().GetZemina(1);
+  EXPECT_EQ(z.Nazev, shownName);
+  EXPECT_NE(z.Nazev.find("F1"), std::string::npos) << z.Nazev;  // the class's name
+  EXPECT_EQ(z.Vzorek, TQL_Dlg_1_Vzorek::PatternNames()[5]);
+  EXPECT_EQ(z.Barva, TDlg_1_Barva::ButtonColour(4));
+  EXPECT_TRUE(panel.BB_Editovat->isEnabled());
 }
 
 }  // namespace
