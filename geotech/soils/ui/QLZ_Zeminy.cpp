@@ -60,6 +60,7 @@ TSubForm_Zeminy::TSubForm_Zeminy(QWidget* Parent) : QWidget(Parent) {
   column->SetWidth(-1);
   column->SetCell(TC_NazevZeminy);
   CG_SeznamZemin->SetMode(cmListbox);
+  CG_SeznamZemin->Appereance().SetHeaderRowCount(1);
   CG_SeznamZemin->OnCaptionColumn = [this](TCustomCellGrid*, int Column, QString& Caption) {
     if (Column == 0)
       Caption = ShortString(QString::fromUtf8(rigid_ ? "Název tuhého tělesa" : "Název zeminy"));
@@ -157,6 +158,8 @@ void TSubForm_Zeminy::Setup(const ZeminaParamSet& Set, bool Rigid) {
   GB_Info->setTitle(QString::fromUtf8(Rigid ? "Info o tuhém tělesu" : "Info o zemině"));
   setWindowTitle(QString::fromUtf8(Rigid ? "Tuhá tělesa" : "Zeminy"));
   TP_Edit->setWindowTitle(QString::fromUtf8(Rigid ? "Tuhá tělesa" : "Zeminy"));
+  if (THeaderCell* header = CG_SeznamZemin->Columns().Items(0)->Header().Items(0))
+    header->SetCaption(QString::fromUtf8(Rigid ? "Název tuhého tělesa" : "Název zeminy"));
   CG_SeznamZemin->HeaderBar()->update();
   for (QWidget* w : std::initializer_list<QWidget*>{LA_Fi, LA_FiValue, LA_FiUnit, LA_c, LA_cValue, LA_cUnit,
                                                    LA_Gama, LA_GamaValue, LA_GamaUnit, LA_GamaSu,

@@ -521,7 +521,6 @@ TEST_F(SoilPanel, NewSoilClassifiedPatternedAndColoured) {
   UseSuiteGallery();
   panel.Setup(sets::EarthPressure(), false);
   panel.SetBase(&doc);
-  panel.resize(panel.sizeHint());
   panel.show();
   std::string shownName;
   OnModal<TQL_Dlg_1_Zemina>([&](TQL_Dlg_1_Zemina* dlg) {
