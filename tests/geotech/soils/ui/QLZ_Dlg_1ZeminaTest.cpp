@@ -107,6 +107,16 @@ class SoilDialog : public ::testing::Test {
 
 bool Shown(const QWidget* W) { return !W->isHidden(); }
 
+template <class Dialog>
+void OnModal(std::function<void(Dialog*)> Step) {
+  QTimer::singleShot(0, [Step] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    Step(dialog);
+  });
+}
+
+
 void Choose(QComboBox* Box, std::int32_t Number, TQL_Dlg_1_Zemina& Dlg) {
   for (int i = 0; i < Box->count(); ++i)
     if (Box->itemData(i).toInt() == Number) Box->setCurrentIndex(i);
@@ -397,6 +407,37 @@ TEST_F(SoilDialog, AModeOutsideTheThreeIsAnInternalError) {
   EXPECT_ANY_THROW(dlg.Prepare(4, rec, 0));
 }
 
+TEST_F(SoilDialog, ClassificationWithoutApplyingFillsOnlyRangesPatternAndGrainSize) {
+  const std::int32_t country = velt::GetAppCountry();
+  velt::SetAppCountry(2852);
+  auto dlg = Open(sets::ReinforcedSlope(), TQL_Dlg_1_Zemina::kNew);
+  const std::string name = dlg->TE_Nazev->text().toStdString();
+  OnModal<TDlg_Zatrideni>([](TDlg_Zatrideni* z) { z->BB_OK->click(); });
+  dlg->BB_ZeminyClick();
+  velt::SetAppCountry(country);
+  EXPECT_EQ(dlg->TE_Nazev->text().toStdString(), name);
+  EXPECT_EQ(dlg->FE_Fi->text().toStdString(), "30.00");  // the default soil's
+  EXPECT_FALSE(dlg->RowOf(dlg->FE_Fi).Range->Caption().isEmpty());
+  EXPECT_NE(dlg->GetVzorek(), "PISEK");
+  EXPECT_EQ(dlg->CX_VelikostZrn_d50->currentIndex(), 0);  // a fine-grained class: "< 0.006"
+}
+
+TEST_F(SoilDialog, ClayAndPeatDisableTheOcrAndGrainTypes) {
+  AddSoils({"Jíl"});
+  doc.GetZeminy().GetZemina(1)->TypZeminy = 1;
+  auto dlg = Open(sets::SoilTypes(), TQL_Dlg_1_Zemina::kEdit, 1);
+  EXPECT_TRUE(Shown(dlg->CX_TypZeminy));
+  EXPECT_FALSE(dlg->CX_TypOCR->isEnabled());
+  EXPECT_FALSE(dlg->CX_TypZrn->isEnabled());
+  dlg->CX_TypZeminy->setCurrentIndex(0);
+  dlg->CX_TypZeminyChange();
+  EXPECT_TRUE(dlg->CX_TypOCR->isEnabled());
+  dlg->CX_TypOCR->setCurrentIndex(2);
+  dlg->accept();
+  EXPECT_EQ(doc.GetZeminy().GetZemina(1)->TypZeminy, 0);
+  EXPECT_EQ(doc.GetZeminy().GetZemina(1)->TypOCR, 2);
+}
+
 class SoilPanel : public SoilDialog {};
 
 TEST_F(SoilPanel, DeletingSelectedRowsAsksWithTheCountsAndKeepsTheOrder) {
@@ -502,15 +543,6 @@ TEST(SoilReportPdf, HeadingAndSoilNamesReachThePdf) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("Parametry zemin pro výpočet vztlaku")));
   reporttest::RemoveCzechTexts();
   velt::QLUnitsExit();
-}
-
-template <class Dialog>
-void OnModal(std::function<void(Dialog*)> Step) {
-  QTimer::singleShot(0, [Step] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    Step(dialog);
-  });
 }
 
 // A new user adds a soil: classifies it and takes the class's values, picks a pattern and a
