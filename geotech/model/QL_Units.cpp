@@ -2,7 +2,9 @@
 
 #include "FConst.h"
 #include "KVInitExit.h"
+#include "KVNumber.h"
 #include "MaterialCatalogue.h"
+#include "QL_Zeminy.h"
 
 #include <array>
 #include <optional>
@@ -154,6 +156,19 @@ void ReleaseRange(int first, int last) {
   for (int i = first; i <= last; ++i) Objects()[i].Reset();
 }
 
+// The soil report's values and unit names, in the quantities' own formats.
+std::string SoilQuantityText(int Number, double Value) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (auto q = QLUnit(Number)) q->GetFormat(format.Put());
+  return format ? FormatFloatValue(format.Get(), true, Value) : std::string();
+}
+
+std::string SoilQuantityUnit(int Number) {
+  std::string name;
+  if (auto q = QLUnit(Number)) q->GetUnitName(&name);
+  return name;
+}
+
 const bool registered = [] {
   RegisterUnitProcs(&QLUnitsInit, &QLUnitsExit, "QL_Units");
   return true;
@@ -168,6 +183,7 @@ com::ComPtr<units::IFU_Base> QLUnit(int Number) {
 
 void QLUnitsInit() {
   for (int i = 0; i < kQLUnitCount; ++i) Objects()[i] = Create(kRows[i]);
+  zeminy::SetQuantityFormatter(&SoilQuantityText, &SoilQuantityUnit);
 
   com::ComPtr<format::IFloatFormatAttr> length;
   com::OleCheck(Objects()[ql_unit::kMainLength]->GetFormat(length.Put()));
@@ -182,6 +198,7 @@ void QLUnitsInit() {
 }
 
 void QLUnitsExit() {
+  zeminy::SetQuantityFormatter(nullptr, nullptr);
   // The groups in which the objects were declared: 0..18 with 20..25, 19, 26..48, 49, 50..87, 88.
   ReleaseRange(0, 18);
   ReleaseRange(20, 25);

@@ -140,7 +140,9 @@ extern std::int32_t ZeminyTextBase;
 
 // The soils (or the rigid bodies) of a document, positions from 1, owning its records; with the
 // classification dialogs' last choices and the program's parameter set.
-class TQLZeminaList : public TWRCollection, public velt::report::IReportItem {
+class TQLZeminaList : public TWRCollection,
+                      public velt::report::IProvideVypis,
+                      public velt::report::IReportItem {
   VELT_CLASS(TQLZeminaList)
   TQLZeminaList();
 
@@ -155,6 +157,9 @@ class TQLZeminaList : public TWRCollection, public velt::report::IReportItem {
   velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
   velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
+  // The soil block of the report: a heading and the tables of the list's parameter set. Writing
+  // leaves the soils unchanged; a set that has no tables fails after the heading.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -198,8 +203,18 @@ inline ZeminaParamSet Micropile() { return ZeminaParamSet::Of({{0, 4}, {7, 8}, {
 inline ZeminaParamSet SpreadFooting() { return ZeminaParamSet::Of({{0, 8}, {12, 12}, {14, 16}, {19, 27}}); }
 inline ZeminaParamSet Settlement() { return ZeminaParamSet::Of({{0, 4}, {12, 12}, {14, 15}, {19, 27}}); }
 inline ZeminaParamSet ExcavationSettlement() { return ZeminaParamSet::Of({{0, 4}, {7, 7}, {12, 12}}); }
+inline ZeminaParamSet SoilTypes() { return ZeminaParamSet::Of({{0, 2}, {4, 4}, {7, 7}, {12, 12}, {14, 14}, {38, 40}}); }
 inline ZeminaParamSet Terrain() { return ZeminaParamSet::Of({{0, 4}, {7, 8}, {12, 12}, {14, 15}, {19, 27}, {34, 34}}); }
 }  // namespace zemina_sets
+
+namespace zeminy {
+// How the soil report writes a value of one of the program's quantities (its number in the
+// quantity list) and names the quantity's unit. The quantity list installs both when it starts
+// and removes them when it ends; without them a value has two decimals and a unit no name.
+using QuantityTextFn = std::string (*)(int Quantity, double Value);
+using QuantityUnitFn = std::string (*)(int Quantity);
+void SetQuantityFormatter(QuantityTextFn Text, QuantityUnitFn Unit);
+}  // namespace zeminy
 
 }  // namespace velt
 
