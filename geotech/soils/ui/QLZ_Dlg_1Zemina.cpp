@@ -3,6 +3,7 @@
 #include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_ComboObjects.h"
 #include "QLZ_Dlg_Zatrideni.h"
 #include "QLZ_Dlg_ZnackyZemin.h"
@@ -27,12 +28,6 @@
 
 #include <cmath>
 #include <memory>
-
-// The pattern picture helper of the drawing dialogs (its header's graphics names clash with the
-// grid's).
-namespace velt {
-void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, TColor Background);
-}
 
 namespace {
 

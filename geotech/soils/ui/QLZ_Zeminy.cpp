@@ -1,6 +1,7 @@
 #include "QLZ_Zeminy.h"
 
 #include "Dlg_Barvy.h"
+#include "QLZ_Dlg_KresbaVypoctu.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
 #include "QLZ_Dlg_1Zemina.h"
@@ -21,12 +22,6 @@
 
 namespace velt {
 ISoilAssignmentLayer* Layer_Prirazeni1D = nullptr;
-}
-
-// The pattern picture helper of the drawing dialogs (its header's graphics names clash with the
-// grid's).
-namespace velt {
-void LoadPatternImage(TColor Colour, const std::string& Pattern, QLabel* Image, TColor Background);
 }
 
 namespace {

@@ -1,5 +1,4 @@
-// The suite's graphic gallery for the form tests that open the pattern dialog; apart from the
-// tests because the gallery's graphics names clash with the grid's.
+// The suite's graphic gallery for the form tests that open the pattern dialog.
 #include "SoilsUiGallery.h"
 
 #include "VGLFill.h"
