@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -107,11 +108,15 @@ class TBrenzo_Dlg_NastaveniVypoctu : public QDialog {
   void EditChanged();
   // The row widgets (caption, edit, unit) of an edit, for showing, hiding and enabling together.
   QWidget* Row(QWidget* Edit) const;
+  // Puts a control's row directly above another's on the same page.
+  void MoveRow(QWidget* Control, QWidget* Before);
+  bool IsFirstStage() const;
 
   TBrenzoBase* document_;
   std::int32_t kind_;
   std::int32_t mode_ = 0;
   bool loading_ = false;
+  std::map<QWidget*, QWidget*> rows_;
 };
 
 // Opens the dialog modally in mode 2 on the document's current stage; true on OK.
