@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 
 #include <cmath>
@@ -68,7 +69,10 @@ TQL_Dlg_1VodaTlak::TQL_Dlg_1VodaTlak(TSubForm_Voda* AFrame, QWidget* Parent) : Q
   BB_OK->setDefault(true);
   BB_OK_Dalsi = button("OK +");
   BB_OK_Predchozi = button("OK +");
-  BB_OK_Predchozi->setText(QString::fromUtf8("OK −"));
+  // The two step buttons share their caption; the arrow on the right says which way they go.
+  BB_OK_Dalsi->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  BB_OK_Predchozi->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  for (QPushButton* b : {BB_OK_Dalsi, BB_OK_Predchozi}) b->setLayoutDirection(Qt::RightToLeft);
   BB_Storno = button("&Storno");
   BB_OK_Predchozi->move(5, 76);
   BB_OK_Dalsi->move(85, 76);
