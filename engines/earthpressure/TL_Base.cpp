@@ -476,6 +476,38 @@ void TTLBase::GetDrawingRange(double& XMin, double& XMax, TXYRect& Rect, double&
   TextOffset = 0.5 * size;
 }
 
+TTLBase::TSlopeLabel TTLBase::GetSlopeLabel() const {
+  TSlopeLabel r;
+  const TTLFaze* stage = GetAktFaze();
+  if (!stage) return r;
+  const TTLRiruz& t = stage->GetRiruz();
+  const double size = DrawingSize();
+  const double h = stage->GetKonstrukce().H;
+  const double d = 2.1 * size;
+  auto on_terrain = [&t](double X) { return TXYPt{X, -t.HeightAt(X)}; };
+  r.P0 = TXYPt{0, 0};
+  r.Q1 = on_terrain(0.7 * size);
+  r.Q2 = on_terrain(0.72 * size);
+  r.Visible = t.HeightAt(d) > 0.5 * h;
+  double x1 = d;
+  switch (t.Typ) {
+    case TTLRiruz::kSklon:
+      if (r.Visible) x1 = 1.3 * size;
+      break;
+    case TTLRiruz::kNasep:
+    case TTLRiruz::kVykop:
+      r.Visible = r.Visible || t.D > d;
+      x1 = r.Visible ? 0.82 * size : t.D;
+      break;
+    default:
+      r.Visible = false;
+      break;
+  }
+  r.P1 = on_terrain(x1);
+  r.P2 = (t.Typ == TTLRiruz::kNasep || t.Typ == TTLRiruz::kVykop) ? TXYPt{d, r.P1.Y} : r.P1;
+  return r;
+}
+
 // ---- Overburden and the steps of the pressure computation --------------------------------------
 
 double TTLFaze::OverburdenAt(double Depth) {

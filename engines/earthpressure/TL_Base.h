@@ -251,6 +251,17 @@ class TTLBase : public TQLBase1D {
   std::unique_ptr<TXYPtList> GetFrontSoilPolygon() const;
   void GetDrawingRange(double& XMin, double& XMax, TXYRect& Rect, double& TextOffset) const;
 
+  // The shortened terrain line of the active stage: from the origin P0 through the label point P1
+  // to the end point P2; when Visible (the terrain climbs high or a ramp runs far), the stretch
+  // between the base-line ends Q1 and Q2 is left out and marked by break ticks. P0, P1, Q1 and Q2
+  // lie on the real terrain; P2 is P1 for flat and sloped terrain and (2.1 size, depth of P1) for
+  // a ramp, so the level part of a shortened ramp is drawn at the height it reaches at P1.
+  struct TSlopeLabel {
+    TXYPt P0, P1, P2, Q1, Q2;
+    bool Visible = false;
+  };
+  TSlopeLabel GetSlopeLabel() const;
+
  private:
   std::unique_ptr<TTLNastaveni> Nastaveni;
 };

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -702,3 +704,49 @@ TEST(TLBase, TransferredBoreholeIsFittedToTheReferenceElevationWithItsWaterBehin
 }
 
 }  // namespace
+
+// A face 10 m high without width: size 7, the shortened line ends at d = 2.1 size = 14.7 and a
+// climb of more than H / 2 = 5 there (or a ramp longer than d) leaves out 0.7 size .. 0.72 size.
+TEST(TLBase, SlopeLabelOfTheShortenedTerrain) {
+  auto doc = Document(1);
+  TTLKonstrukce& k = Stage(*doc, 1).GetKonstrukce();
+  k.SetKind(2);
+  k.SetRub(Points({{0, 0}, {0, 10}}));
+  k.H = 10;
+  ASSERT_DOUBLE_EQ(doc->DrawingSize(), 7.0);
+  const double deg = 180 / std::numbers::pi;
+  struct Case {
+    std::int32_t typ;
+    double d, h, tan_beta;
+    bool visible;
+    TXYPt p1, p2;
+  };
+  const Case cases[] = {
+      {TTLRiruz::kRovny, 5, 1, 0, false, {14.7, 0}, {14.7, 0}},
+      {TTLRiruz::kSklon, 5, 1, 1, true, {9.1, -9.1}, {9.1, -9.1}},            // 14.7 m up at d
+      {TTLRiruz::kSklon, 5, 1, 0.1, false, {14.7, -1.47}, {14.7, -1.47}},     // 1.47 m only
+      {TTLRiruz::kNasep, 4, 2, 0.5, false, {4, -2}, {14.7, -2}},              // short, low ramp
+      {TTLRiruz::kNasep, 20, 2, 0.1, true, {5.74, -0.574}, {14.7, -0.574}},   // longer than d
+      {TTLRiruz::kNasep, 8, 8, 1, true, {5.74, -5.74}, {14.7, -5.74}},        // 8 m > 5 m
+      {TTLRiruz::kVykop, 4, 2, 0.5, false, {4, 2}, {14.7, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.typ << " d " << c.d << " v " << c.h);
+    TTLRiruz& t = Stage(*doc, 1).GetRiruz();
+    t.Typ = c.typ, t.D = c.d, t.H = c.h, t.Beta = std::atan(c.tan_beta) * deg;
+    const TTLBase::TSlopeLabel l = doc->GetSlopeLabel();
+    EXPECT_EQ(l.Visible, c.visible);
+    EXPECT_EQ(l.P0.X, 0);
+    EXPECT_EQ(l.P0.Y, 0);
+    EXPECT_NEAR(l.P1.X, c.p1.X, 1e-9);
+    EXPECT_NEAR(l.P1.Y, c.p1.Y, 1e-9);
+    EXPECT_NEAR(l.P2.X, c.p2.X, 1e-9);
+    EXPECT_NEAR(l.P2.Y, c.p2.Y, 1e-9);
+    if (c.visible) {  // base line on the terrain at 4.9 and 5.04
+      EXPECT_NEAR(l.Q1.X, 4.9, 1e-9);
+      EXPECT_NEAR(l.Q1.Y, -t.HeightAt(4.9), 1e-9);
+      EXPECT_NEAR(l.Q2.X, 5.04, 1e-9);
+      EXPECT_NEAR(l.Q2.Y, -std::min(5.04 * c.tan_beta, c.typ == TTLRiruz::kSklon ? 1e9 : c.h), 1e-9);
+    }
+  }
+}
