@@ -81,7 +81,10 @@ void TLayer_Nasep::DrawBrowseMarks(TWorld& World) {
   TArrowPoints points;
   DrawForceDefault(World, 1, foot, 0, TUnitsValue{10, unMM}, "", false, points);
   DrawForceDefault(World, 1, foot, 180, TUnitsValue{10, unMM}, "", false, points);
-  DrawForceDefault(World, 1, foot, 90, TUnitsValue{20, unMM}, "+z", false, points);
+  DrawForceDefault(World, 1, foot, 90, TUnitsValue{20, unMM}, "", false, points);
+  // The label stands upright beside the tip, readable like the heights in the panel.
+  const double mm = World.MMToWorld(1);
+  World.TextOutXY(TXYPt{foot.X + mm, foot.Y + 20 * mm}, "+z", true);
 }
 
 // --- TLayer_VrstvyNaspu ---------------------------------------------------------------------------

@@ -73,13 +73,13 @@ std::string HeightText(double Value, std::int32_t Width, std::int32_t Decimals) 
   return s;
 }
 
-void DrawOutlineRow(TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrysu& Settings, bool Labels,
+void DrawOutlineRow(TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrysu& Settings, TColor Line, bool Labels,
                     const TQelLayer& Layer, std::int64_t Other, bool MarksOnly) {
   const std::int32_t n = Row.GetCount();
   const bool marks = Labels && Layer.IsDrawn(Settings.KreslitZnackaBodu);
   const bool numbers = Labels && !MarksOnly && Layer.IsDrawn(Settings.KreslitCislaBodu);
   const bool coords = Labels && !MarksOnly && Layer.IsDrawn(Settings.KreslitSouradnice);
-  const TColor line = World.GetPenColor();
+  const TColor line = Line;
   auto colour = [&](TColor Own) { return Other >= 0 ? static_cast<TColor>(Other) : Own; };
   World.SetTextHeight(TUnitsValue{kVelikostZnacky, unMM});
   const double half = World.MMToWorld(kVelikostZnacky / 2);
@@ -129,9 +129,8 @@ void TLayer_Obrys::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   if (Item == 0) {
     const TQLRadaBodu* stored = StoredRow();
     if (!stored) return;
-    World->SetPenColor(Settings->BarvaObrysu);
     World->SetPenWidth(ThinLine(*World));
-    DrawOutlineRow(*World, *stored, *Settings, true, *this);
+    DrawOutlineRow(*World, *stored, *Settings, Settings->BarvaObrysu, true, *this);
     return;
   }
   const TQLRadaBodu* row = Frame->RadaBodu->RadaBodu;
@@ -139,9 +138,9 @@ void TLayer_Obrys::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   const std::int32_t mode = Frame->Mode;
   if (mode == 0) DrawBrowseMarks(*World);
   World->SetPenStyle(psSolid);
-  World->SetPenColor(ModeColour(mode, Settings->BarvaObrysu, UnitName(), ColourError()));
   World->SetPenWidth(TUnitsValue{kSirkaPracovni, unMM});
-  DrawOutlineRow(*World, *row, *Settings, mode == 0, *this);
+  DrawOutlineRow(*World, *row, *Settings, ModeColour(mode, Settings->BarvaObrysu, UnitName(), ColourError()), mode == 0,
+                 *this);
 }
 
 bool TLayer_Obrys::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {

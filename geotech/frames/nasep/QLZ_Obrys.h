@@ -37,10 +37,10 @@ inline constexpr double kVelikostZnacky = 2.0;  // mm, point marks and labels
 velt::TUnitsValue ThinLine(const velt::TWorld& World);
 // The mode's colour (0: Line); another mode is internal error Error of Unit.
 TColor ModeColour(std::int32_t Mode, TColor Line, const char* Unit, std::int32_t Error);
-// Segments of the row in the world's current pen, then each point's labels when Labels holds:
+// Segments of the row in Line with the world's current pen, then each point's labels when Labels holds:
 // marks, coordinates and numbers as the settings and the layer's state say, in the settings'
 // colours, or all in Other when Other is not -1; MarksOnly leaves the texts out.
-void DrawOutlineRow(velt::TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrysu& Settings, bool Labels,
+void DrawOutlineRow(velt::TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrysu& Settings, TColor Line, bool Labels,
                     const TQelLayer& Layer, std::int64_t Other = -1, bool MarksOnly = false);
 // True when P lies within 0.75 mm of a segment of the drawn row.
 bool NearOutline(velt::TWorld& World, const TQLRadaBodu& Row, TXYPt P);

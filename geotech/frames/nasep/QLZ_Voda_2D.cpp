@@ -98,12 +98,12 @@ void TLayer_Voda2D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
       World->SetPenStyle(style);
       World->SetPenColor(colour);
       World->SetPenWidth(ThinLine(*World));
-      DrawOutlineRow(*World, table, s, lively, *this);
+      DrawOutlineRow(*World, table, s, colour, lively, *this);
     } else if (Item == 1 && Active() && Frame && mode == 1 && Frame->RadaBodu->RadaBodu) {
       World->SetPenStyle(psDash);
       World->SetPenColor(kBarvaZadavani);
       World->SetPenWidth(TUnitsValue{kSirkaPracovni, unMM});
-      DrawOutlineRow(*World, *Frame->RadaBodu->RadaBodu, s, false, *this);
+      DrawOutlineRow(*World, *Frame->RadaBodu->RadaBodu, s, kBarvaZadavani, false, *this);
     }
     World->SetPenStyle(psSolid);
     return;
@@ -117,7 +117,7 @@ void TLayer_Voda2D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
     World->SetTextHeight(TUnitsValue{kVelikostZnacky, unMM});
     if (lively) {
       World->SetPenColor(s.BarvaObrysu);
-      DrawOutlineRow(*World, row, s, true, *this);
+      DrawOutlineRow(*World, row, s, s.BarvaObrysu, true, *this);
       if (row.GetCount() > 0) {
         const TBodRady last = row.GetPoint(row.GetCount());
         TXYPt at = XYPtToDisplay(TXYPt{last.X, last.Y});
@@ -127,13 +127,13 @@ void TLayer_Voda2D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
       }
     } else {
       World->SetPenColor(ColorSleepZadavani);
-      DrawOutlineRow(*World, row, s, true, *this, ColorSleepZadavani, true);
+      DrawOutlineRow(*World, row, s, ColorSleepZadavani, true, *this, ColorSleepZadavani, true);
     }
   } else if (Item == list.GetCount() && Active() && Frame && Frame->RadaBodu->RadaBodu) {
     const TColor colour = ModeColour(mode, s.BarvaObrysu, kUnit, 3);
     World->SetPenColor(colour);
     World->SetPenWidth(TUnitsValue{kSirkaPracovni, unMM});
-    DrawOutlineRow(*World, *Frame->RadaBodu->RadaBodu, s, true, *this, colour);
+    DrawOutlineRow(*World, *Frame->RadaBodu->RadaBodu, s, colour, true, *this, colour);
   }
   World->SetPenStyle(psSolid);
 }
