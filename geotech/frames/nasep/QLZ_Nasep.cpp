@@ -84,6 +84,7 @@ void TLayer_Nasep::DrawBrowseMarks(TWorld& World) {
   DrawForceDefault(World, 1, foot, 90, TUnitsValue{20, unMM}, "", false, points);
   // The label stands upright beside the tip, readable like the heights in the panel.
   const double mm = World.MMToWorld(1);
+  World.SetTextAngle(0);
   World.TextOutXY(TXYPt{foot.X + mm, foot.Y + 20 * mm}, "+z", true);
 }
 
@@ -224,6 +225,8 @@ TSubForm_Nasep::TSubForm_Nasep(QWidget* Parent)
     if (!Loading) RefreshInterfaces();
   };
   CG_1D_Body->OnLDblClick = [this](TCustomCellGrid*) { BB_EditovatClick(); };
+  // The heights need little room; the outline's points get the rest.
+  CG_1D_Body->setMaximumWidth(190);
   Body->addWidget(CG_1D_Body, 1);
   auto* buttons = new QHBoxLayout;
   BB_Pridat = new QPushButton(QStringLiteral("&Přidat"), this);

@@ -82,6 +82,7 @@ void DrawOutlineRow(TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrys
   const TColor line = Line;
   auto colour = [&](TColor Own) { return Other >= 0 ? static_cast<TColor>(Other) : Own; };
   World.SetTextHeight(TUnitsValue{kVelikostZnacky, unMM});
+  World.SetTextAngle(0);
   const double half = World.MMToWorld(kVelikostZnacky / 2);
   for (std::int32_t i = 1; i <= n; ++i) {
     const TXYPt p = Shown(Row, i);
@@ -234,11 +235,11 @@ TSubForm_Obrys::TSubForm_Obrys(QWidget* Parent, const char* Unit, std::int32_t M
   RadaBodu->SetShowTyp(false);
   editor->addWidget(RadaBodu, 1);
   if (PanelOnLeft) {
-    columns->addWidget(PN_Editor, 1);
-    columns->addLayout(Body);
+    columns->addWidget(PN_Editor, 3);
+    columns->addLayout(Body, 1);
   } else {
-    columns->addLayout(Body);
-    columns->addWidget(PN_Editor, 1);
+    columns->addLayout(Body, 1);
+    columns->addWidget(PN_Editor, 3);
   }
   layout->addLayout(columns, 1);
 

@@ -123,6 +123,7 @@ void TLayer_Voda2D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
         TXYPt at = XYPtToDisplay(TXYPt{last.X, last.Y});
         at.Y += World->MMToWorld(1);
         World->SetTextFontColor(s.BarvaSouradnice);
+        World->SetTextAngle(0);
         World->TextOutXY(at, Voda2DValueText(row.Hodnota), true);
       }
     } else {
@@ -215,12 +216,12 @@ TSubForm_Voda2D::TSubForm_Voda2D(QWidget* Parent)
   TColumn* name = CG_SeznamRozhrani->Columns().Add();
   name->SetEnabled(false);
   name->SetCell(LC_Nazev);
-  name->SetWidth(110);
+  name->SetWidth(90);
   name->Header().Row0()->SetCaption(QStringLiteral("Název rozhraní"));
   TColumn* value = CG_SeznamRozhrani->Columns().Add();
   value->SetEnabled(true);
   value->SetCell(FC_RuDelta);
-  value->SetWidth(80);
+  value->SetWidth(70);
   CG_SeznamRozhrani->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row); };
   CG_SeznamRozhrani->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     if (Column == 0) {
@@ -243,6 +244,7 @@ TSubForm_Voda2D::TSubForm_Voda2D(QWidget* Parent)
   CG_SeznamRozhrani->OnLFocus = [this](TCustomCellGrid*, int Row) {
     if (!Loading && isVisible() && Mode == 0) ShowInterface(Row);
   };
+  CG_SeznamRozhrani->setMinimumWidth(230);
   left->addWidget(CG_SeznamRozhrani, 1);
   Body->addWidget(PN_Left, 1);
   LA_VodaNeni = new QLabel(QStringLiteral("Voda není..."), this);
