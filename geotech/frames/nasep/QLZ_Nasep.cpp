@@ -506,7 +506,9 @@ TQL_Dlg_1D_Bod_Naspu::TQL_Dlg_1D_Bod_Naspu(QWidget* Parent, std::int32_t AMode) 
   row->addWidget(LA_Unit);
   layout->addWidget(group);
   auto* buttons = new QHBoxLayout;
+  // The visible action button 5 pixels left of "&Storno", which stands 5 pixels from the edge.
   buttons->setSpacing(5);
+  buttons->setContentsMargins(0, 0, 1, 0);
   buttons->addStretch();
   BB_Pridej = new QPushButton(QStringLiteral("&Přidej"), this);
   BB_OK = new QPushButton(QStringLiteral("&OK"), this);

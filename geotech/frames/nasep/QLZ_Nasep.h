@@ -118,7 +118,7 @@ class TQL_Dlg_1D_Bod_Naspu : public QDialog {
   void accept() override;
 
   std::int32_t DlgMode;
-  // Mode 1: takes a checked height and answers false to keep the dialog open without it.
+  // Mode 1: takes each height that passed the edit's check; the dialog stays open for more.
   std::function<void(double Z)> OnAdd;
   TFloatEdit* FE_Y;
   QLabel* LA_Y;

@@ -327,6 +327,14 @@ TEST(NasepDrawing, FootArrowsOnlyWhileBrowsingAndTheEditedRowWideWithoutLabels) 
   // The browsed outline: the outline colour 0.8 mm wide across the crest.
   EXPECT_NEAR(VerticalRun(f.host, image, 0xFF00FF, 10), 0.8 * pxPerMM, 1.5);
 
+  // Scheme 2's defaults draw no labels either: no marks (green), no numbers (red).
+  f.layer->Settings->Reset(2);
+  image = Rendered(f.host);
+  EXPECT_GT(CountAll(image, 0x000080), 0);
+  EXPECT_EQ(CountAll(image, 0x008000), 0);
+  EXPECT_EQ(CountAll(image, 0x0000FF), 0);
+  f.layer->Settings->Reset(1);
+
   // Mode 2: no arrows, the row in the editing colour 0.8 mm wide.
   const auto arrows = [&](const QImage& Image) {
     return CountIn(f.host, Image, 0x00FFFF, TXYPt{6 - mm, 12 * mm}, TXYPt{6 + mm, 18 * mm}) +
