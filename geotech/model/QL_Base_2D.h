@@ -119,6 +119,9 @@ class TQLFaze2D : public TQLFaze {
   virtual void NasepChanged();
   virtual void ZarezChanged();
   virtual void VodaChanged();
+  // After VodaChanged, with the water as it was before the change; programs that keep derived
+  // data of the water compare against it. The base keeps nothing.
+  virtual void VodaChangedFrom(const TQLVoda2D& /*Before*/) {}
   virtual void StageHook(std::int32_t /*Value*/) {}
   // Adds a layer at Height; it takes the soil of the layer above it, or the embankment's soil
   // when it is the highest. Answers its index.
