@@ -336,7 +336,7 @@ TVeltObject* TBrenzoVystupVysledkyVypocetFaze::ItemAt(std::int32_t Index) const 
     case 5: return read && f.Kotvy->CountOfKind(1) > 0 ? f.VystupKotvy1.get() : nullptr;
     case 6: return read && f.Kotvy->CountOfKind(2) > 0 ? f.VystupKotvy2.get() : nullptr;
     case 7: {
-      for (std::int32_t i = 0; i < f.Podepreni->GetCount(); ++i)
+      for (std::int32_t i = f.Podepreni->GetBaseIndex(); i <= f.Podepreni->GetLastIndex(); ++i)
         if (f.Podepreni->GetItem(i)->Aktivni) return read ? f.VystupReakce.get() : nullptr;
       return nullptr;
     }

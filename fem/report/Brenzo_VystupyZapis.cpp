@@ -125,6 +125,12 @@ std::vector<TReportColumn> Numbers(std::initializer_list<const char*> Samples) {
   return c;
 }
 
+// The items of a model list in order with their ordinal from 0, whatever index the list counts from.
+template <class List, class Body>
+void ForEachItem(const List& L, Body&& Run) {
+  for (std::int32_t i = L.GetBaseIndex(); i <= L.GetLastIndex(); ++i) Run(*L.GetItem(i), i - L.GetBaseIndex());
+}
+
 const TBrenzoVysledekPrvku* Record(const TDataVector* V, std::int32_t R) {
   return static_cast<const TBrenzoVysledekPrvku*>(V->GetItem(V->GetBaseIndex() + R));
 }
@@ -153,8 +159,9 @@ void WriteTopo(Out& O) {
 
 void WriteRozhrani(Out& O, TBrenzoBase& Doc) {
   TQLRozhrani2DList& list = *Doc.GetRozhrani();
-  for (std::int32_t i = 0; i < list.GetCount(); ++i)
-    list.GetItem(i)->WriteTable(O.Doc(), i == 0 ? T(3) : T(4) + std::to_string(i) + ":", "");
+  ForEachItem(list, [&](const TQLRozhrani2D& row, std::int32_t i) {
+    row.WriteTable(O.Doc(), i == 0 ? T(3) : T(4) + std::to_string(i) + ":", "");
+  });
 }
 
 std::string SoilName(const TQLZemina* Soil) { return Soil ? Soil->Nazev : T(11); }
@@ -165,7 +172,7 @@ void WritePrirazeni(Out& O, TBrenzoBase& Doc) {
   O.Header({T(8), std::string(17, ' ')}, {T(9), T(10)});
   TQLRozhrani2DList& list = *Doc.GetRozhrani();
   std::int32_t number = 0;
-  for (std::int32_t i = list.GetCount() - 1; i >= 0; --i)
+  for (std::int32_t i = list.GetLastIndex(); i >= list.GetBaseIndex(); --i)
     O.Row(kBlack, {std::to_string(++number) + "   ", " " + SoilName(list.GetItem(i)->Zemina)});
   O.EndTable();
   O.Empty();
@@ -175,10 +182,9 @@ void WriteAktivace(Out& O, TBrenzoFaze& F) {
   O.Heading(T(13));
   O.Table({{"123456", AlignRight}, {"123456789012345", AlignLeft}, {"12345679890123456478901234567890", AlignLeft}});
   O.Header({T(14), T(15), T(16)}, {T(9), T(17), ""});
-  for (std::int32_t i = 0; i < F.Oblasti->GetCount(); ++i) {
-    const TBrenzo_Oblast* r = F.Oblasti->GetItem(i);
-    O.Row(kBlack, {std::to_string(i + 1) + "  ", T(r->Aktivni == TBrenzo_Oblast::kAktivni ? 18 : 19), SoilName(r->Zemina)});
-  }
+  ForEachItem(*F.Oblasti, [&](const TBrenzo_Oblast& r, std::int32_t i) {
+    O.Row(kBlack, {std::to_string(i + 1) + "  ", T(r.Aktivni == TBrenzo_Oblast::kAktivni ? 18 : 19), SoilName(r.Zemina)});
+  });
   O.EndTable();
   O.Empty();
 }
@@ -293,9 +299,8 @@ void WriteDediray(Out& O, TBrenzoFaze& F) {
   TBrenzo_DediraPrvekList& beams = *F.DediraySit;
   O.Heading(T(54));
   bool anyContact = false;
-  for (std::int32_t b = 0; b < beams.GetCount(); ++b) {
-    const TBrenzo_DediraPrvek& beam = *beams.GetItem(b);
-    if (!beam.Aktivni) continue;
+  ForEachItem(beams, [&](const TBrenzo_DediraPrvek& beam, std::int32_t b) {
+    if (!beam.Aktivni) return;
     if (ValidSide(F, beam, 1) || ValidSide(F, beam, 0)) anyContact = true;
     O.Heading(T(55) + std::to_string(b + 1));
     O.Table(Numbers({"1234", "12345", "12345678901", "12345678901", "12345678901", "12345678901"}));
@@ -314,16 +319,15 @@ void WriteDediray(Out& O, TBrenzoFaze& F) {
       }
     }
     O.EndTable();
-  }
+  });
   O.Empty();
   if (!anyContact) return;
 
   O.Heading(T(81));
-  for (std::int32_t b = 0; b < beams.GetCount(); ++b) {
-    const TBrenzo_DediraPrvek& beam = *beams.GetItem(b);
-    if (!beam.Aktivni) continue;
+  ForEachItem(beams, [&](const TBrenzo_DediraPrvek& beam, std::int32_t b) {
+    if (!beam.Aktivni) return;
     const bool left = ValidSide(F, beam, 1), right = ValidSide(F, beam, 0);
-    if (!left && !right) continue;
+    if (!left && !right) return;
     O.Heading(T(55) + std::to_string(b + 1));
     O.Table(Numbers({"1234", "12345", "12345678", "12345678", "1234567890", "1234567890", "1234567890", "1234567890"}));
     O.Header({T(56), T(45), T(82), "", T(83), StressUnit() + "    ", T(84), StressUnit() + "    "},
@@ -350,7 +354,7 @@ void WriteDediray(Out& O, TBrenzoFaze& F) {
       }
     }
     O.EndTable();
-  }
+  });
   O.Empty();
 }
 
@@ -358,9 +362,8 @@ void WriteKontakty(Out& O, TBrenzoFaze& F) {
   TBrenzoBase& doc = DocOf(F);
   O.Heading(T(88));
   TBrenzo_KontaktList& contacts = *F.KontaktySit;
-  for (std::int32_t c = 0; c < contacts.GetCount(); ++c) {
-    const TBrenzo_Kontakt& k = *contacts.GetItem(c);
-    if (!k.Aktivni) continue;
+  ForEachItem(contacts, [&](const TBrenzo_Kontakt& k, std::int32_t c) {
+    if (!k.Aktivni) return;
     O.Heading(T(89) + std::to_string(c + 1));
     O.Table(Numbers({"1234", "12345", "12345678901", "12345678901", "12345678901", "12345678901"}));
     O.Header({T(56), T(45), T(57), "", T(86), T(85)},
@@ -378,7 +381,7 @@ void WriteKontakty(Out& O, TBrenzoFaze& F) {
       }
     }
     O.EndTable();
-  }
+  });
   O.Empty();
 }
 
@@ -387,8 +390,9 @@ void WriteKotvyResults(Out& O, TBrenzoVystupVysledkyKotvyFaze& S) {
   if (S.Typ < 0 || S.Typ > 2) RaiseInternalError(kVystupyUnit, 9);
   TBrenzoKotvaList& list = *S.Faze->Kotvy;
   std::vector<const TBrenzoKotva*> items;
-  for (std::int32_t i = 0; i < list.GetCount(); ++i)
-    if (list.GetItem(i)->Druh == S.Typ) items.push_back(list.GetItem(i));
+  ForEachItem(list, [&](const TBrenzoKotva& k, std::int32_t) {
+    if (k.Druh == S.Typ) items.push_back(&k);
+  });
   const std::string force = Cell(QuantityUnit(TBrenzoQuantity::Force));
   if (S.Typ == 0) {
     O.Heading(T(63));
@@ -463,13 +467,12 @@ void WriteReakce(Out& O, TBrenzoFaze& F) {
   O.Header({T(64), T(45), T(90), T(91), T(74), "", T(75), T(76)},
            {T(92), T(52), "", T(93), T(60) + LenUnit() + " ", T(61) + LenUnit() + " ", force, force});
   TBrenzoPodepreniList& list = *F.Podepreni;
-  for (std::int32_t i = 0; i < list.GetCount(); ++i) {
-    const TBrenzoPodepreni& p = *list.GetItem(i);
+  ForEachItem(list, [&](const TBrenzoPodepreni& p, std::int32_t i) {
     const TXYPt at = p.GetSupportRect();
     O.Row(kBlack, {std::to_string(i + 1) + " ", std::to_string(p.Uzel + 1) + " ", T(p.Aktivni ? 94 : 95),
                    TBrenzoPodepreni::TypeName(p.Typ, true), Len(at.X) + " ", Len(at.Y) + " ",
                    p.Aktivni ? Force(p.ReakceX) + " " : " ", p.Aktivni ? Force(p.ReakceZ) + " " : " "});
-  }
+  });
   O.EndTable();
   O.Empty();
 }
