@@ -1,12 +1,17 @@
 #include "Brenzo_Vystupy.h"
 
+#include "Brenzo_Base.h"
+
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
 std::int32_t VystupyTextBase = 0;
+std::function<bool(const TBrenzoBase&)> VozevLiningShape;
 
 namespace {
+
+TBrenzoVystupyWriter writer = nullptr;
 
 const bool registered = [] {
   velt::RegisterOutTextUnit(kVystupyTextUnit, &VystupyTextBase);
@@ -18,7 +23,8 @@ const bool registered = [] {
        TBrenzoVystupVysledkyFaze::StaticClass(), TBrenzoVystupVysledkyVypocetFaze::StaticClass(),
        TBrenzoVystupVysledkyStabFaze::StaticClass(), TBrenzoVystupVysledkyMasivFaze::StaticClass(),
        TBrenzoVystupVysledkyDedirayFaze::StaticClass(), TBrenzoVystupVysledkyKontaktyFaze::StaticClass(),
-       TBrenzoVystupVysledkyKotvyFaze::StaticClass(), TBrenzoVystupVysledkyReakceFaze::StaticClass()});
+       TBrenzoVystupVysledkyKotvyFaze::StaticClass(), TBrenzoVystupVysledkyReakceFaze::StaticClass(),
+       TVozevVystupMonitoryFaze::StaticClass()});
   return true;
 }();
 
@@ -26,23 +32,135 @@ const bool registered = [] {
 
 const std::vector<std::string>& VystupyCzechTexts() {
   static const std::vector<std::string> texts = [] {
-    std::vector<std::string> t(99);
+    std::vector<std::string> t(140);
     auto set = [&](std::int32_t k, const char* text) { t[static_cast<std::size_t>(k - 1)] = text; };
     set(1, "Topologie");
     set(2, "Rozhraní");
+    set(3, "Souřadnice terénu:");
+    set(4, "Rozhraní vrstev čís. ");
     set(6, "Přirazení");
+    set(7, "Přiřazení zemin do rozhraní (od nejspodnější vrstvy nahoru):");
+    set(8, "Vrstva");
+    set(9, "číslo ");
+    set(10, " Přiřazená zemina");
+    set(11, "Nezadána");
     set(12, "Aktivace+přiřazení");
+    set(13, "Aktivace rozhraní pro výpočet:");
     set(14, "Oblast");
+    set(15, "  Aktivní pro");
+    set(16, "Přiřazená zemina");
+    set(17, "    výpočet");
+    set(18, "     ANO");
+    set(19, "      NE");
     set(20, "Nastavení výpočtu");
     set(21, "Gener. sítě");
+    set(22, "Nastavení generace sítě:");
+    set(23, "Délka strany prvků   = %s%s");
+    set(24, "ANO");
+    set(25, "NE");
+    set(26, "Vyhlazovat sítˇ      : ");
+    set(27, "tříuzlový trojúhelník");
+    set(28, "šestiuzlový trojúhelník");
+    set(29, "Typ prvku pro výpočet: ");
+    set(30, "vygenerováno");
+    set(31, "nevygenerováno");
+    set(32, " + setříděno");
+    set(33, " + nesetříděno");
+    set(34, "(Status sítě: %s)");
     set(35, "Výsledky");
+    set(36, "Výsledky výpočtu");
+    set(37, "Výpočet");
     set(38, "Výsledky výpočtu napjatosti");
+    set(39, "Výpočet proveden podle uživatelského nastavení.");
+    set(40, "Výpočet proveden podle standardního nastavení.");
     set(41, "Daridovuv");
+    set(42, "Výsledky výpočtu stability");
+    set(43, "Výsledky masív");
+    set(44, "Výsledky výpočtu masívu");
+    set(45, "Uzel ");
+    set(46, "   X   ");
+    set(47, "   Z   ");
+    set(48, " DefX  ");
+    set(49, " DefZ  ");
+    set(50, " SigmaX ");
+    set(51, " SigmaZ ");
+    set(52, "číslo");
+    set(53, "Nosníky");
+    set(54, "Výsledky výpočtu nosníků");
+    set(55, "Nosník číslo: ");
+    set(56, "Bod ");
+    set(57, "      Souřad.");
+    set(58, "Moment   ");
+    set(59, "Pos. síla    ");
+    set(60, " X ");
+    set(61, " Z ");
     set(62, "Kotvy");
+    set(63, "Výsledky výpočtu kotev");
+    set(64, "Číslo");
+    set(65, "Předp. síla");
+    set(66, "Spočtená síla");
+    set(67, "Status");
+    set(68, "kotvy");
+    set(69, "kotva vyřazena");
+    set(70, "kotva spočtena");
+    set(71, "Reakce");
+    set(72, "Výsledné reakce");
+    set(74, "        Souřad.");
+    set(75, "Fx      ");
+    set(76, "Fy      ");
+    set(81, "Výsledky výpočtu kontaktů na nosnících");
+    set(82, "   Souřad.");
+    set(83, "Kont. L");
+    set(84, "Kont. P");
+    set(85, "Norm.nap.");
+    set(86, "Smyk.nap.");
+    set(87, "Kontakty");
+    set(88, "Výsledky výpočtu kontaktů");
+    set(89, "Kontakt číslo: ");
+    set(90, "Akt.");
+    set(91, "Typ  ");
+    set(92, "podp.");
+    set(93, " podp. ");
+    set(94, "ANO ");
+    set(95, "NE  ");
     set(96, "Rozpěry");
     set(97, "Geovýztuhy");
     set(98, "Okraj. podm. bodové");
     set(99, "Okraj. podm. liniové");
+    set(100, "Výsledky výpočtu rozpěr");
+    set(101, "Číslo ");
+    set(102, "Spočtená síla ");
+    set(103, "rozpěry");
+    set(104, "rozpěra vyřazena");
+    set(105, "rozpěra spočtena");
+    set(106, "Výsledky výpočtu geovýztuh");
+    set(107, "(vyřazena)");
+    set(108, "(spočtena)");
+    set(109, "Geovýztuha č. %d %s");
+    set(110, "Souřad.    ");
+    set(111, "Síla  ");
+    set(112, "Informace o síti");
+    set(113, "Počet uzlů               = %d");
+    set(114, "Počet prvků              = %d");
+    set(115, "Počet plošných prvků     = %d");
+    set(116, "Počet nosníkových prvků  = %d");
+    set(117, "Počet přechodových prvků = %d");
+    set(125, "Výsledky monitorů");
+    set(126, "Bodové monitory");
+    set(127, "Čís.");
+    set(128, "Název");
+    set(129, "   Bod  ");
+    set(130, "mon.");
+    set(131, "Spojnicové monitory");
+    set(132, "   Zač.  ");
+    set(133, "   Kon.");
+    set(134, "Delta1");
+    set(135, "Delta2");
+    set(136, "Legenda:");
+    set(137, "Delta1 - deformace od počátku zadání monitoru");
+    set(138, "Delta2 - deformace oproti předchozí fázi");
+    set(139, "N      - hodnota není k dispozici (např. monitor není aktivní)");
+    set(140, "Monitory");
     return t;
   }();
   return texts;
@@ -67,6 +185,7 @@ VELT_DEFINE_CLASS(TBrenzoVystupPodepreni, TBrenzoVystup)
 VELT_DEFINE_CLASS(TBrenzoVystupRozpery_Verizay, TBrenzoVystupFaze)
 VELT_DEFINE_CLASS(TBrenzoVystupNastaveniVypoctu, TBrenzoVystupFaze)
 VELT_DEFINE_CLASS(TBrenzoVystupVysledkyKotvyFaze, TBrenzoVystupFaze)
+VELT_DEFINE_CLASS(TVozevVystupMonitoryFaze, TBrenzoVystupFaze)
 
 velt::com::HRESULT TBrenzoVystup::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
@@ -86,7 +205,12 @@ void TBrenzoVystup::Store(TStream& Stream, std::int32_t Context) const {
   WriteBoolean(Stream, Tisknout);
 }
 
-velt::com::HRESULT TBrenzoVystup::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
+void SetBrenzoVystupyWriter(TBrenzoVystupyWriter Writer) { writer = Writer; }
+
+velt::com::HRESULT TBrenzoVystup::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  if (!Doc || !writer) return velt::com::S_OK;
+  return velt::ReportGuard([&] { writer(*this, Doc); });
+}
 
 velt::com::HRESULT TBrenzoVystup::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
@@ -94,4 +218,145 @@ velt::com::HRESULT TBrenzoVystup::GetTitle(std::string* Title) {
     const std::int32_t k = TitleText();
     *Title = k > 0 ? velt::ReportText(VystupyTextBase + k) : std::string();
   });
+}
+
+std::int32_t TBrenzoVystupRozpery_Verizay::TitleText() const {
+  if (Typ < 0 || Typ > 2) RaiseInternalError(kVystupyUnit, 11);
+  return Typ == 1 ? 96 : Typ == 2 ? 97 : 62;
+}
+
+std::int32_t TBrenzoVystupVysledkyKotvyFaze::TitleText() const {
+  if (Typ < 0 || Typ > 2) RaiseInternalError(kVystupyUnit, 10);
+  return Typ == 1 ? 96 : Typ == 2 ? 97 : 62;
+}
+
+// ---- Report tree
+
+velt::com::HRESULT TBrenzoVystupVetev::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 0;
+  return velt::ReportGuard([&] { *Count = ItemCount(); });
+}
+
+velt::com::HRESULT TBrenzoVystupVetev::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TVeltObject* child = ItemAt(Index);
+    if (!child) return;
+    void* p = nullptr;
+    if (child->QueryInterface(velt::report::IReportItem::iid(), &p) == velt::com::S_OK)
+      *Item = static_cast<velt::report::IReportItem*>(p);
+  });
+}
+
+#define VELT_BRANCH_QI(Name)                                                           \
+  velt::com::HRESULT Name::QueryInterface(const velt::com::IID& iid, void** object) { \
+    if (!object) return velt::com::E_POINTER;                                          \
+    if (iid == velt::report::IReportChildren::iid()) {                                 \
+      *object = static_cast<velt::report::IReportChildren*>(this);                     \
+      AddRef();                                                                        \
+      return velt::com::S_OK;                                                          \
+    }                                                                                  \
+    return TBrenzoVystup::QueryInterface(iid, object);                                 \
+  }
+VELT_BRANCH_QI(TBrenzoVystupTopo)
+VELT_BRANCH_QI(TBrenzoVystupVysledkyFaze)
+VELT_BRANCH_QI(TBrenzoVystupVysledkyStabFaze)
+VELT_BRANCH_QI(TBrenzoVystupVysledkyVypocetFaze)
+#undef VELT_BRANCH_QI
+
+namespace {
+
+bool LiningShape(const TBrenzoBase* Doc) {
+  return ProgramVariant == 2 && Doc && VozevLiningShape && VozevLiningShape(*Doc);
+}
+
+}  // namespace
+
+std::int32_t TBrenzoVystupTopo::ItemCount() const {
+  if (ProgramVariant != 1 && ProgramVariant != 2) RaiseInternalError(kVystupyUnit, 20);
+  return LiningShape(Dokument) ? 5 : 13;
+}
+
+TVeltObject* TBrenzoVystupTopo::ItemAt(std::int32_t Index) const {
+  if (!Dokument) return nullptr;
+  const bool lining = LiningShape(Dokument);
+  if (lining) {
+    if (Index < 0 || Index > 4) RaiseInternalError(kVystupyUnit, 21);
+    Index += 4;
+  } else if (Index < 0 || Index > 12) {
+    RaiseInternalError(kVystupyUnit, 1);
+  }
+  TBrenzoBase& doc = *Dokument;
+  TBrenzoFaze* first = doc.GetStages().GetCount() > 0 ? doc.GetFaze(1) : nullptr;
+  const bool interfaces = doc.GetRozhrani()->GetCount() > 0;
+  switch (Index) {
+    case 0: return &doc.GetZeminy();
+    case 1: return doc.GetTuhaTelesa().GetCount() > 0 ? &doc.GetTuhaTelesa() : nullptr;
+    case 2: return interfaces ? doc.VystupRozhrani.get() : nullptr;
+    case 3: return interfaces ? doc.VystupPrirazeni.get() : nullptr;
+    case 4: return doc.VolneUzly->GetCount() > 0 ? doc.VolneUzly.get() : nullptr;
+    case 5: return doc.VolneLinie->GetCount() > 0 ? doc.VolneLinie.get() : nullptr;
+    case 6: return doc.ZahusUzly->GetCount() > 0 ? doc.ZahusUzly.get() : nullptr;
+    case 7: return doc.ZahusLinie->GetCount() > 0 ? doc.ZahusLinie.get() : nullptr;
+    case 8:
+      if (!first || first->Dediray->GetCount() == 0) return nullptr;
+      first->Dediray->ZobrazitTopologii = true;
+      return first->Dediray.get();
+    case 9:
+      if (!first || first->Kontakty->GetCount() == 0) return nullptr;
+      first->Kontakty->ZobrazitTopologii = true;
+      return first->Kontakty.get();
+    case 10: return first && first->Podepreni->GetCount() > 0 ? doc.VystupPodepreni.get() : nullptr;
+    case 11: return first && first->PodepreniLinie->GetCount() > 0 ? doc.VystupPodepreniLinie.get() : nullptr;
+    default: return doc.VystupNastaveniSite.get();
+  }
+}
+
+std::int32_t TBrenzoVystupVysledkyFaze::ItemCount() const { return 2; }
+
+TVeltObject* TBrenzoVystupVysledkyFaze::ItemAt(std::int32_t Index) const {
+  if (Index < 0 || Index > 1) RaiseInternalError(kVystupyUnit, 2);
+  if (!Faze) return nullptr;
+  return Index == 0 ? static_cast<TVeltObject*>(Faze->VystupVypocet.get()) : Faze->VystupStab.get();
+}
+
+TVeltObject* TBrenzoVystupVysledkyVypocetFaze::ItemAt(std::int32_t Index) const {
+  if (Index < 0 || Index > 8) RaiseInternalError(kVystupyUnit, 3);
+  if (!Faze) return nullptr;
+  TBrenzoFaze& f = *Faze;
+  const bool read = f.Vysledky->IsComputed();
+  switch (Index) {
+    case 0: return f.DataVypocet->IsNonStandard(0) ? nullptr : f.VystupNastaveni.get();
+    case 1: return read ? f.VystupMasiv.get() : nullptr;
+    case 2: return read && f.DediraySit->CountActive() > 0 ? f.VystupDediray.get() : nullptr;
+    case 3: return read && f.KontaktySit->CountActive() > 0 ? f.VystupKontakty.get() : nullptr;
+    case 4: return read && f.Kotvy->CountOfKind(0) > 0 ? f.VystupKotvy.get() : nullptr;
+    case 5: return read && f.Kotvy->CountOfKind(1) > 0 ? f.VystupKotvy1.get() : nullptr;
+    case 6: return read && f.Kotvy->CountOfKind(2) > 0 ? f.VystupKotvy2.get() : nullptr;
+    case 7: {
+      for (std::int32_t i = f.Podepreni->GetBaseIndex(); i <= f.Podepreni->GetLastIndex(); ++i)
+        if (f.Podepreni->GetItem(i)->Aktivni) return read ? f.VystupReakce.get() : nullptr;
+      return nullptr;
+    }
+    default:
+      return ProgramVariant == 2 && read && Monitory && Monitory->Monitory && Monitory->Monitory->Count() > 0
+                 ? Monitory
+                 : nullptr;
+  }
+}
+
+std::int32_t TBrenzoVystupVysledkyStabFaze::ItemCount() const { return 3; }
+
+TVeltObject* TBrenzoVystupVysledkyStabFaze::ItemAt(std::int32_t Index) const {
+  if (Index < 0 || Index > 2) RaiseInternalError(kVystupyUnit, 7);
+  if (!Faze) return nullptr;
+  TBrenzoFaze& f = *Faze;
+  const bool read = f.VysledkyStab->IsComputed();
+  switch (Index) {
+    case 0: return f.DataVypocetStab->IsNonStandard(1) ? nullptr : f.VystupNastaveniStab.get();
+    case 1: return read && f.Kotvy->CountOfKind(1) > 0 ? f.VystupKotvyStab1.get() : nullptr;
+    default: return read && f.Kotvy->CountOfKind(2) > 0 ? f.VystupKotvyStab2.get() : nullptr;
+  }
 }

@@ -5,14 +5,16 @@
 // (version 0, one byte). The owner creates its sections with itself, frees them with itself and,
 // after reading, points every section at itself again and sets the kinds.
 //
-// The captions are here; the tables a section writes when it is printed belong to the result
-// report and answer nothing yet. Main thread only.
+// The captions and the report tree are here; the tables a section writes when it is printed
+// belong to the report (fem/report), which installs its writer with SetBrenzoVystupyWriter.
+// Without a writer a section writes nothing. Main thread only.
 
 #include "FClasses.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ extern std::int32_t VystupyTextBase;
 
 class TBrenzoBase;
 class TBrenzoFaze;
+class TBrenzoVystup;
+
+inline constexpr char kVystupyUnit[] = "Brenzo_Vystupy";
+
+// Writes one section into the report document; raises on a failing call of the document.
+using TBrenzoVystupyWriter = void (*)(TBrenzoVystup& Section, velt::report::IVeltVystup* Doc);
+void SetBrenzoVystupyWriter(TBrenzoVystupyWriter Writer);
+
+// Whether a document of the tunnel edition is a lining-shape document; the tunnel extension sets
+// it. Unset, no document is one.
+extern std::function<bool(const TBrenzoBase&)> VozevLiningShape;
 
 // What every section shares: the print flag in its stream and the two report interfaces.
 class TBrenzoVystup : public TVeltObject, public TQLReportItem {
@@ -66,20 +79,104 @@ class TBrenzoVystupFaze : public TBrenzoVystup {
     std::int32_t TitleText() const override { return Title; } \
   };
 
-VELT_BRENZO_SECTION(TBrenzoVystupTopo, TBrenzoVystupDokument, 1)
 VELT_BRENZO_SECTION(TBrenzoVystupRozhrani, TBrenzoVystupDokument, 2)
 VELT_BRENZO_SECTION(TBrenzoVystupPrirazeni, TBrenzoVystupDokument, 6)
 VELT_BRENZO_SECTION(TBrenzoVystupNastaveniSite, TBrenzoVystupDokument, 21)
 VELT_BRENZO_SECTION(TBrenzoVystupAktivaceRozhr, TBrenzoVystupFaze, 12)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyFaze, TBrenzoVystupFaze, 35)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyVypocetFaze, TBrenzoVystupFaze, 38)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyStabFaze, TBrenzoVystupFaze, 41)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyMasivFaze, TBrenzoVystupFaze, 14)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyDedirayFaze, TBrenzoVystupFaze, 0)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyKontaktyFaze, TBrenzoVystupFaze, 0)
-VELT_BRENZO_SECTION(TBrenzoVystupVysledkyReakceFaze, TBrenzoVystupFaze, 0)
+VELT_BRENZO_SECTION(TBrenzoVystupVysledkyMasivFaze, TBrenzoVystupFaze, 43)
+VELT_BRENZO_SECTION(TBrenzoVystupVysledkyDedirayFaze, TBrenzoVystupFaze, 53)
+VELT_BRENZO_SECTION(TBrenzoVystupVysledkyKontaktyFaze, TBrenzoVystupFaze, 87)
+VELT_BRENZO_SECTION(TBrenzoVystupVysledkyReakceFaze, TBrenzoVystupFaze, 71)
 
 #undef VELT_BRENZO_SECTION
+
+// A section with items of its own in the report tree; a missing item is answered as nil.
+class TBrenzoVystupVetev : public velt::report::IReportChildren {
+ public:
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+
+ protected:
+  ~TBrenzoVystupVetev() = default;
+  virtual std::int32_t ItemCount() const = 0;
+  // The item at Index, nullptr when it is not offered now; a bad index raises.
+  virtual TVeltObject* ItemAt(std::int32_t Index) const = 0;
+};
+
+#define VELT_BRENZO_BRANCH(Name, Base, Title)                                   \
+  class Name : public Base, public TBrenzoVystupVetev {                         \
+    VELT_CLASS(Name)                                                            \
+    using Base::Base;                                                           \
+    velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override; \
+    velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }       \
+    velt::com::ULONG Release() override { return TVeltObject::Release(); }     \
+                                                                                \
+   protected:                                                                   \
+    std::int32_t TitleText() const override { return Title; }                   \
+    std::int32_t ItemCount() const override;                                    \
+    TVeltObject* ItemAt(std::int32_t Index) const override;                     \
+  };
+
+// The topology: 13 items (5 for a lining-shape document of the tunnel edition).
+VELT_BRENZO_BRANCH(TBrenzoVystupTopo, TBrenzoVystupDokument, 1)
+// The results of a stage: the stress analysis and the safety factor.
+VELT_BRENZO_BRANCH(TBrenzoVystupVysledkyFaze, TBrenzoVystupFaze, 35)
+VELT_BRENZO_BRANCH(TBrenzoVystupVysledkyStabFaze, TBrenzoVystupFaze, 41)
+
+#undef VELT_BRENZO_BRANCH
+
+// What the report reads of a tunnel stage's monitors; the tunnel stage answers it.
+class IVozevMonitorList {
+ public:
+  struct Monitor {
+    std::int32_t Kind = 0;  // 0 point, 1 line
+    std::string Name;
+    double X1 = 0, Z1 = 0, X2 = 0, Z2 = 0;
+    bool Active = true;
+  };
+  virtual std::int32_t Count() const = 0;
+  virtual Monitor Item(std::int32_t Index) const = 0;
+  virtual std::int32_t CountActiveOfKind(std::int32_t Kind) const = 0;
+  // The monitor's number within its kind, from 1.
+  virtual std::int32_t NumberInKind(std::int32_t Kind, std::int32_t Index) const = 0;
+  // A point monitor's value of result quantity Q; Flag is the drawing settings' exponent flag.
+  virtual std::string ValueText(std::int32_t Index, std::int32_t Q, bool Flag) const = 0;
+  // A line monitor's change of distance since it was given and against the previous stage.
+  virtual std::string Delta1Text(std::int32_t Index) const = 0;
+  virtual std::string Delta2Text(std::int32_t Index) const = 0;
+  // The result quantities marked as shown in the monitors layer, in display order.
+  virtual std::vector<std::int32_t> ShownQuantities() const = 0;
+  virtual bool ExponentFlag() const { return false; }
+
+ protected:
+  ~IVozevMonitorList() = default;
+};
+
+// The monitors of a tunnel stage; Monitory is set by the tunnel stage (not owned, not stored).
+class TVozevVystupMonitoryFaze : public TBrenzoVystupFaze {
+  VELT_CLASS(TVozevVystupMonitoryFaze)
+  using TBrenzoVystupFaze::TBrenzoVystupFaze;
+  const IVozevMonitorList* Monitory = nullptr;
+
+ protected:
+  std::int32_t TitleText() const override { return 140; }
+};
+
+// The stress analysis of a stage, with its settings, tables and, in the tunnel edition, the
+// monitors (Monitory: set by the tunnel stage; not owned, not stored).
+class TBrenzoVystupVysledkyVypocetFaze : public TBrenzoVystupFaze, public TBrenzoVystupVetev {
+  VELT_CLASS(TBrenzoVystupVysledkyVypocetFaze)
+  using TBrenzoVystupFaze::TBrenzoVystupFaze;
+  TVozevVystupMonitoryFaze* Monitory = nullptr;
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+
+ protected:
+  std::int32_t TitleText() const override { return 37; }
+  std::int32_t ItemCount() const override { return 9; }
+  TVeltObject* ItemAt(std::int32_t Index) const override;
+};
 
 // The point supports (Bodove) or line supports of the first stage (ZaDokument, owned by the
 // document) or of one stage.
@@ -103,7 +200,7 @@ class TBrenzoVystupRozpery_Verizay : public TBrenzoVystupFaze {
   std::int32_t Typ = 0;
 
  protected:
-  std::int32_t TitleText() const override { return Typ == 1 ? 96 : Typ == 2 ? 97 : 62; }
+  std::int32_t TitleText() const override;
 };
 
 // The analysis settings of a stage: Typ 0 the stress analysis, 1 the safety factor. Not ticked in
@@ -127,7 +224,7 @@ class TBrenzoVystupVysledkyKotvyFaze : public TBrenzoVystupFaze {
   std::int32_t Daridovuv = 0;
 
  protected:
-  std::int32_t TitleText() const override { return Typ == 1 ? 96 : Typ == 2 ? 97 : 62; }
+  std::int32_t TitleText() const override;
 };
 
 // The unit's report texts in the Czech report language, text n at index n - 1.
