@@ -151,8 +151,8 @@ struct Column : HandMesh {
 
 // A circular opening of radius A centred at (0, -R) in the quarter x >= 0, y >= -R of a square
 // block of half-width R, whose top is the terrain at y = 0. Six-node triangles in Nr rings of
-// Nt cells each, graded geometrically from the wall out to the block's edges (the same ratio
-// along each ray, so cells near the wall stay near-square), then the opening's disc as a fan of
+// Nt cells each, graded geometrically along each ray from the wall out to the block's edges, so
+// that the cells stay near-square as they grow, then the opening's disc as a fan of
 // Nt triangles (region 2) around its centre. The two cut lines are lines of symmetry: x = 0 slides
 // along y, y = -R along x. Stage 1 strains the block uniformly by moving its right edge by Dx and
 // its top by Dz (mm): with no weight, the whole block, disc included, carries one uniform stress.
