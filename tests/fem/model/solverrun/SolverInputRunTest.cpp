@@ -12,6 +12,7 @@
 #include "analysis/NewtonRaphson.h"
 #include "elements/types/T6s.h"
 #include "prepost/Reader.h"
+#include "prepost/RestartFile.h"
 #include "prepost/Stage.h"
 #include "share/Problem.h"
 #include "RtlStreams.h"
@@ -20,8 +21,11 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,16 +65,21 @@ class SolverInputRun : public ::testing::Test {
     Log().SetEcho(true);
     fs::remove_all(dir_);
   }
-  // Keeps the document and its input under the fixtures folder when asked to.
-  static void Keep(solverinput::Column& M, const std::string& Name) {
+  // Keeps the document and the input of each of its stages (Name.in for one stage, Name-1.in,
+  // Name-2.in, ... for more) under the fixtures folder when asked to.
+  static void Keep(solverinput::HandMesh& M, const std::string& Name, std::int32_t Stages = 1) {
     const char* write = std::getenv("VELT_WRITE_SOLVERINPUT_FIXTURES");
     if (!write || std::string(write) != "1") return;
     fs::create_directories(VELT_FIXTURES_DIR);
     const std::string folder = M.Doc.PracovniSlozka;
     M.Doc.PracovniSlozka = "/tmp/work/";
-    M.Stage(1).WriteSolverInput(0, std::string(VELT_FIXTURES_DIR) + "/" + Name + ".in", nullptr);
-    fs::permissions(std::string(VELT_FIXTURES_DIR) + "/" + Name + ".in", fs::perms::owner_read | fs::perms::owner_write |
-                    fs::perms::group_read | fs::perms::others_read);
+    for (std::int32_t k = 1; k <= Stages; ++k) {
+      const std::string path = std::string(VELT_FIXTURES_DIR) + "/" + Name +
+                               (Stages > 1 ? "-" + std::to_string(k) : std::string()) + ".in";
+      M.Stage(k).WriteSolverInput(0, path, nullptr);
+      fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    }
     TMemoryStream s;
     WriteObject(s, &M.Doc, 0);
     std::ofstream(std::string(VELT_FIXTURES_DIR) + "/" + Name + ".doc", std::ios::binary)
@@ -89,7 +98,24 @@ class SolverInputRun : public ::testing::Test {
     NewtonRaphsonAnalysis(nullptr, Progress(nullptr));
   }
 
+  // Runs a stage whose restart file the next stage starts from, keeping the nodes' displacements.
+  void RunKeepingRestart(const std::string& Path) {
+    Drivers().write_restart = [this] {
+      WriteRestartFile();
+      status_ = problem->status;
+      for (const Element* e : problem->elements)
+        for (const IntPoint& p : e->int_points) samples_.push_back({p.x, p.y, p.stress});
+      for (const Node* n : problem->nodes) u_[n->number] = {n->u[0], n->u[1]};
+    };
+    samples_.clear();
+    status_ = -1;
+    Run(Path);
+    FreeProblem();
+    FreeAuxiliary();
+  }
+
   fs::path dir_;
+  std::map<int, std::array<double, 2>> u_;  // by node number
   int status_ = -1;
   std::vector<Sample> samples_;
 };
@@ -142,21 +168,15 @@ TEST_F(SolverInputRun, TheK0ProcedureGivesTheGeostaticStress) {
   EXPECT_LT(worst, 1e-3 * gamma * height);
 }
 
-// The kept document still writes the kept input file (the file name in its header aside), and
-// that file runs.
-TEST_F(SolverInputRun, TheKeptColumnDocumentWritesTheKeptInput) {
-  std::ifstream in(std::string(VELT_FIXTURES_DIR) + "/geostatic-column.doc", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_FALSE(bytes.empty());
-  TMemoryStream s;
-  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-  s.SetPosition(0);
-  std::unique_ptr<TBrenzoBase> doc = velt::ReadObjectAs<TBrenzoBase>(s, 0);
-  ASSERT_TRUE(doc);
-  doc->Loaded();
-  doc->PracovniSlozka = "/tmp/work/";
-  const std::string path = (dir_ / "again.in").string();
-  doc->GetFaze(doc->GetStages().GetBaseIndex())->WriteSolverInput(0, path, nullptr);
+// The kept documents still write the kept input files (the file name in their headers aside):
+// the column's first stage, and the opening's second, whose supports must still know their
+// first-stage copies to add no displacement.
+TEST_F(SolverInputRun, TheKeptDocumentsWriteTheKeptInputs) {
+  const struct {
+    const char* doc;
+    std::int32_t stage;  // counted from the first
+    const char* input;
+  } cases[] = {{"geostatic-column.doc", 0, "geostatic-column.in"}, {"circular-opening.doc", 1, "circular-opening-2.in"}};
   auto lines = [](const std::string& Path) {
     std::ifstream f(Path, std::ios::binary);
     std::vector<std::string> all;
@@ -164,7 +184,24 @@ TEST_F(SolverInputRun, TheKeptColumnDocumentWritesTheKeptInput) {
       if (l.rfind("% INPUT_FILE", 0) != 0) all.push_back(l);
     return all;
   };
-  EXPECT_EQ(lines(path), lines(std::string(VELT_FIXTURES_DIR) + "/geostatic-column.in"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.doc);
+    std::ifstream in(std::string(VELT_FIXTURES_DIR) + "/" + c.doc, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(bytes.empty());
+    TMemoryStream s;
+    s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    s.SetPosition(0);
+    std::unique_ptr<TBrenzoBase> doc = velt::ReadObjectAs<TBrenzoBase>(s, 0);
+    ASSERT_TRUE(doc);
+    doc->Loaded();
+    doc->PracovniSlozka = "/tmp/work/";
+    const std::string path = (dir_ / "again.in").string();
+    doc->GetFaze(doc->GetStages().GetBaseIndex() + c.stage)->WriteSolverInput(0, path, nullptr);
+    const auto written = lines(path), kept = lines(std::string(VELT_FIXTURES_DIR) + "/" + c.input);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(written, kept);
+  }
 }
 
 // A strip of q = 100 kPa, 2 m wide, on a weightless elastic layer 10 m deep and 20 m wide: under
@@ -194,6 +231,86 @@ TEST_F(SolverInputRun, AStripFootingSpreadsItsLoadAsInTheHalfSpace) {
     const double exact = -q / std::numbers::pi * (alpha + std::sin(alpha) * std::cos(t1 + t2));
     // Under the centre at 1 m: α = π/2 and σz = −(q/π)(π/2 + 1) = −81.8 kPa.
     EXPECT_NEAR(s.stress[1], exact, 0.02 * q) << "at depth " << depth << " (" << s.x << ", " << s.y << ")";
+  }
+}
+
+// Kirsch's stresses {xx, yy, xy} around a circular opening of radius a centred at the origin in
+// ground whose stress far away is Sx horizontally and Sy vertically (compression negative).
+std::array<double, 3> Kirsch(double X, double Y, double A, double Sx, double Sy) {
+  const double r = std::hypot(X, Y), t = std::atan2(Y, X), q2 = A * A / (r * r), q4 = q2 * q2;
+  const double mean = (Sx + Sy) / 2, dev = (Sx - Sy) / 2, c2 = std::cos(2 * t), s2 = std::sin(2 * t);
+  const double srr = mean * (1 - q2) + dev * (1 - 4 * q2 + 3 * q4) * c2;
+  const double stt = mean * (1 + q2) - dev * (1 + 3 * q4) * c2;
+  const double srt = -dev * (1 + 2 * q2 - 3 * q4) * s2;
+  const double c = std::cos(t), n = std::sin(t);
+  return {srr * c * c + stt * n * n - 2 * srt * c * n, srr * n * n + stt * c * c + 2 * srt * c * n,
+          (srr - stt) * c * n + srt * (c * c - n * n)};
+}
+
+// A circular opening (a = 1) dug in stage 2 out of ground that stage 1 strained uniformly by
+// moving the block's edges, 20 radii from the centre. In plane strain with E = 10 MPa, ν = 0.25
+// the edges moved by 100 mm each give σh = σv = p = E·ε/((1 + ν)(1 − 2ν)) = 80 kPa; the right edge
+// moved by 50 mm and the top by 100 mm give σh = 16000·(0.75·0.0025 + 0.25·0.005) = 50 kPa and
+// σv = 16000·(0.25·0.0025 + 0.75·0.005) = 70 kPa. At the wall the hoop stress is then 2p, or
+// 3σh − σv at the crown and 3σv − σh at the side, and the wall moves in radially by
+// a/(4G)·((σh + σv) + (σh − σv)(3 − 4ν)cos 2θ), which for σh = σv is p·a·(1 + ν)/E = 10 mm.
+// Tolerances: 2 % of the peak for the stresses at the integration points next to the wall
+// (compared with the closed form at the point itself), 2 % for the wall's displacement. The cells
+// at the wall are 0.1 a square six-node triangles, and the edges held at 20 a make the all-round
+// case's wall displacement 0.75 % smaller than in unbounded ground.
+TEST_F(SolverInputRun, AnOpeningDugInStrainedGroundFollowsKirsch) {
+  constexpr double a = 1, R = 20, E = 10000, nu = 0.25, G = E / (2 * (1 + nu));
+  struct Case {
+    double dx, dz;       // the edges' displacements, mm
+    double sh, sv;       // the ground's stress before the opening, kPa, compression positive
+    double crown, side;  // the hoop stress at the wall
+    double u_crown, u_side;
+  } cases[] = {{-100, -100, 80, 80, 160, 160, 0.01, 0.01}, {-50, -100, 50, 70, 80, 160, 0.01, 0.005}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sh);
+    solverinput::Opening m(a, R, 30, 16, c.dx, c.dz);
+    m.Doc.PracovniSlozka = dir_.string() + "/";
+    const std::string first = (dir_ / "opening1.in").string(), second = (dir_ / "opening2.in").string();
+    m.Stage(1).WriteSolverInput(0, first, nullptr);
+    m.Stage(2).WriteSolverInput(0, second, nullptr);
+    if (c.sh == c.sv) Keep(m, "circular-opening", 2);
+
+    // Stage 1: one uniform stress everywhere.
+    RunKeepingRestart(first);
+    ASSERT_EQ(status_, 0) << Log().Errors();
+    ASSERT_FALSE(samples_.empty());
+    double worst = 0;
+    for (const Sample& s : samples_)
+      worst = std::max({worst, std::abs(s.stress[0] + c.sh), std::abs(s.stress[1] + c.sv), std::abs(s.stress[2])});
+    EXPECT_LT(worst, 1e-3 * c.sv);
+    const std::map<int, std::array<double, 2>> before = u_;
+
+    // Stage 2: the opening.
+    RunKeepingRestart(second);
+    ASSERT_EQ(status_, 0) << Log().Errors();
+    const double yc = -R;
+    // The closed form's wall values, worked out by hand above.
+    ASSERT_NEAR(Kirsch(0, a, a, -c.sh, -c.sv)[0], -c.crown, 1e-9);
+    ASSERT_NEAR(Kirsch(a, 0, a, -c.sh, -c.sv)[1], -c.side, 1e-9);
+    const double peak = std::max(c.crown, c.side);
+    for (const auto& [x, y, component] : {std::tuple{0.0, a, 0}, std::tuple{a, 0.0, 1}}) {
+      const Sample& s = Nearest(x, yc + y);
+      ASSERT_LT(std::hypot(s.x - x, s.y - yc - y), 0.1 * a);
+      const auto exact = Kirsch(s.x, s.y - yc, a, -c.sh, -c.sv);
+      EXPECT_NEAR(s.stress[component], exact[component], 0.02 * peak) << "at (" << s.x << ", " << s.y << ")";
+    }
+    // The wall's radial displacement in this stage, inwards: at the crown and at the side.
+    const auto inward = [&](std::int32_t Node, double Nx, double Ny) {
+      const auto& u1 = u_.at(Node + 1);
+      const auto& u0 = before.at(Node + 1);
+      return -((u1[0] - u0[0]) * Nx + (u1[1] - u0[1]) * Ny);
+    };
+    const double closed_crown = a / (4 * G) * ((c.sh + c.sv) - (c.sh - c.sv) * (3 - 4 * nu));
+    const double closed_side = a / (4 * G) * ((c.sh + c.sv) + (c.sh - c.sv) * (3 - 4 * nu));
+    ASSERT_NEAR(closed_crown, c.u_crown, 1e-12);
+    ASSERT_NEAR(closed_side, c.u_side, 1e-12);
+    EXPECT_NEAR(inward(m.Node(0, 2 * m.Nt), 0, 1), c.u_crown, 0.02 * c.u_crown);
+    EXPECT_NEAR(inward(m.Node(0, 0), 1, 0), c.u_side, 0.02 * c.u_side);
   }
 }
 
