@@ -2,6 +2,7 @@
 // the panel's columns and deleting, the layer's drawing, depth dimensions and drawn anchors, and
 // the settings' stream.
 #include "FrameHost.h"
+#include "GraphicsTestUtil.h"
 
 #include "KVMessage.h"
 #include "QLN_Kotvy.h"
@@ -20,6 +21,7 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace velt {
 namespace {
@@ -314,6 +316,42 @@ TEST(AnchorLayer, TheForceLabelIsDrawnInItsColourExceptInTheSheetingDesign) {
     shot.save(QString(VELT_BIN_DIR "/../kotvy_%1.png").arg(set));
   }
   QLUnitsExit();
+}
+
+// Keeps every straight line the layer draws, in world coordinates.
+class LineLog : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
+    lines.push_back({ResolveWorldPt(A), ResolveWorldPt(B)});
+    TWorld::Line(Flags, A, B, Hit);
+  }
+  std::vector<std::pair<TXYPt, TXYPt>> lines;
+};
+
+TEST(AnchorLayer, TheHeadPlateIsTwoStrokesOfTwoMillimetresAcrossTheAnchor) {
+  Mode m(kp::kSlopes);
+  m.Add(Anchor(3, 6));  // 5 m long
+  m.layer->Settings->KreslitKotvy = {true, true};
+  // 10 pixels a paper millimetre and one world unit a pixel: 2 mm are 20 world units.
+  test::ImageWorldOf<LineLog> canvas(600, 600);
+  canvas.PixelMapping();
+  canvas.world->FixedSizes = true;
+  m.layer->ItemDraw(canvas.world.get(), 0, TXYRect{});
+  const auto& l = canvas.world->lines;
+  ASSERT_GE(l.size(), 3u);
+  const TXYPt plate = l[0].first, end = l[0].second;
+  auto dist = [](TXYPt A, TXYPt B) { return std::hypot(A.X - B.X, A.Y - B.Y); };
+  // The line starts 2 mm behind the head, so it is the anchor's length and 2 mm long.
+  EXPECT_NEAR(dist(plate, end), 5.0 + 20.0, 1e-9);
+  const double ux = (end.X - plate.X) / dist(plate, end), uy = (end.Y - plate.Y) / dist(plate, end);
+  for (int i : {1, 2}) {
+    EXPECT_NEAR(dist(l[i].first, plate), 0.0, 1e-9) << i;
+    EXPECT_NEAR(dist(l[i].second, plate), 20.0, 1e-9) << i;
+    EXPECT_NEAR((l[i].second.X - plate.X) * ux + (l[i].second.Y - plate.Y) * uy, 0.0, 1e-9) << i;
+  }
+  // One stroke to each side.
+  EXPECT_NEAR(dist(l[1].second, l[2].second), 40.0, 1e-9);
 }
 
 TEST(AnchorSettings, RoundTripRefuseNewerDataAndHideDimensioningInTheSlopes) {
