@@ -5,6 +5,7 @@
 #include "GDEAdmin.h"
 #include "GDEEntryAdd.h"
 #include "GDESchem.h"
+#include "GDETools.h"
 #include "KVClipbrd.h"
 #include "KVDriver.h"
 #include "KVMessage.h"
@@ -30,6 +31,7 @@
 #include "QL_Units.h"
 #include "QL_Vystup_Supp.h"
 #include "RCFormCheck.h"
+#include "RCHelpMenu.h"
 #include "Stab_Base.h"
 #include "VGLViewD.h"
 #include "VglTisk.h"
@@ -246,6 +248,10 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   TP_Soubory = new QToolBar(Q("Soubory"), this);
   TP_Soubory->setObjectName(QStringLiteral("TP_Soubory"));
   addToolBar(Qt::TopToolBarArea, TP_Soubory);
+  ToolbarZoomMove = new TToolbarZoomMove(this);
+  ToolbarZoomMove->setObjectName(QStringLiteral("ToolbarZoomMove"));
+  addToolBar(Qt::TopToolBarArea, ToolbarZoomMove);
+  GDEAdmin->GDEToolbars().SetZoomMove(ToolbarZoomMove);
 
   TP_Faze = new QToolBar(Q("Fáze budování"), this);
   TP_Faze->setObjectName(QStringLiteral("TP_Faze"));
@@ -326,6 +332,7 @@ TForm_Main::~TForm_Main() {
   FCurrentFrame = nullptr;
   BindLayers(nullptr);
   LayerRozhrani->SetInterfaces(nullptr);
+  GDEAdmin->GDEToolbars().SetZoomMove(nullptr);
   SchemaView->SetSchema(nullptr);
   SV_Vysledky->SetSchema(nullptr);
   GDEClient->SetGDEAdmin(nullptr);
@@ -421,6 +428,7 @@ void TForm_Main::CreateMenus() {
     connect(a, &QAction::toggled, Target, &QWidget::setVisible);
   };
   toggle("MI_Nastaveni_PanelyNastroju_Soubory", "&Soubory", TP_Soubory);
+  toggle("MI_Nastaveni_PanelyNastroju_Zobrazeni", "&Zobrazení", ToolbarZoomMove);
   toggle("MI_Nastaveni_PanelyNastroju_Data", "&Data", TW_Daridovuv);
   QMenu* zadavani = nastaveni->addMenu(Q("&Zadávání"));
   MI_Nastaveni_Zadavani_Krok = zadavani->addAction(Q("Z&arovnávat do mřížky"));
@@ -446,6 +454,10 @@ void TForm_Main::CreateMenus() {
   AddPrintSetupMenu(nastaveni);
 
   QMenu* napoveda = bar->addMenu(Q("Nápo&věda"));
+  QAction* obsah = napoveda->addAction(Q("&Obsah"));
+  obsah->setObjectName(QStringLiteral("MI_NapovedaObsah"));
+  QAction* separator = napoveda->addSeparator();
+  InitHelpMenu(obsah, separator);
   action(napoveda, "MI_Napoveda_OStab", "O aplikaci...", [this] {
     const QStringList lines{QString::fromStdString("* " + GetAppTitle() + " *")};
     ShowAboutBox(&lines, QString(), this);
@@ -560,7 +572,8 @@ void TForm_Main::ReinitializeWorld() {
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TStabBase> Document) {
-  SelectMode(kModeNone);
+  // The frame goes whatever it would answer: it must not outlive the document it edits.
+  LeaveCurrentMode();
   LayerRozhrani->SetInterfaces(nullptr);
   // The layers leave the old document before it goes.
   BindLayers(nullptr);
@@ -898,19 +911,8 @@ void TForm_Main::SelectMode(std::int32_t Mode) {
       return;
     }
   }
-  // Leaving the old mode: nothing of its frame survives.
-  if (FCurrentMode != kModeNone) {
-    if (FCurrentMode > kModeVypocet) RaiseInternalError(kUnit, 8);
-    SetModeLayersFrame(FCurrentMode, nullptr);
-    FCurrentFrame->hide();
-    delete FCurrentFrame;
-    FCurrentFrame = nullptr;
-    FCurrentMode = kModeNone;
-  }
-  if (Mode == kModeNone) {
-    for (QToolButton* b : ModeButtons) b->setChecked(false);
-    return;
-  }
+  LeaveCurrentMode();
+  if (Mode == kModeNone) return;
   if (Mode < 0 || Mode >= kModeCount || !FDocument) RaiseInternalError(kUnit, 10);
   QWidget* frame = CreateFrame(Mode);
   frame->setWindowFlags(Qt::Widget);
@@ -923,6 +925,19 @@ void TForm_Main::SelectMode(std::int32_t Mode) {
   TB_Editace->setMinimumWidth(8 * caption.size());
   FCurrentMode = Mode;
   UpdateLayers();
+}
+
+// Nothing of the old mode's frame survives.
+void TForm_Main::LeaveCurrentMode() {
+  if (FCurrentMode != kModeNone) {
+    if (FCurrentMode > kModeVypocet) RaiseInternalError(kUnit, 8);
+    SetModeLayersFrame(FCurrentMode, nullptr);
+    FCurrentFrame->hide();
+    delete FCurrentFrame;
+    FCurrentFrame = nullptr;
+    FCurrentMode = kModeNone;
+  }
+  for (QToolButton* b : ModeButtons) b->setChecked(false);
 }
 
 void TForm_Main::HideLayer(TCustomGDESchemaLayer* Layer) {
@@ -1274,8 +1289,9 @@ void TForm_Main::TextovyTiskExecute() {
 }
 
 void TForm_Main::GrafickyTiskExecute() {
+  // The paper's colour prints white, and white in its place.
   TColorConversions conversions;
-  SetColorConversions(true, conversions);
+  MakeColorConversion(BarvaPozadi, conversions);
   const TUnitsRect margins = UnitsRect(SchemaView->BorderSize(), unMM);
   if (ModeButtons[kModeVypocet]->isChecked()) {
     SV_Vysledky->show();
@@ -1289,7 +1305,10 @@ void TForm_Main::GrafickyTiskExecute() {
 
 void TForm_Main::CopyImageExecute() {
   TColorConversions conversions;
-  SetColorConversions(ClipboardInColor, conversions);
+  if (ClipboardInColor)
+    MakeColorConversion(BarvaPozadi, conversions);
+  else
+    SetColorConversions(false, conversions);
   CopySchemaViewToClipboard(SchemaView, &conversions);
   RefreshSchema();
 }

@@ -54,6 +54,7 @@ class TGDESchema;
 class TGDEAdmin;
 class TGDEClient;
 class TSchemaView;
+class TToolbarZoomMove;
 class TCustomGDESchemaLayer;
 }  // namespace velt
 
@@ -185,6 +186,7 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   QToolButton* TB_Faze_Add;
   QToolButton* TB_Faze_Del;
   QToolBar* TP_Soubory;
+  TToolbarZoomMove* ToolbarZoomMove;
   QStatusBar* SB_Main;
   std::array<QLabel*, 3> SB_Panels{};
   QPushButton* BB_OK;
@@ -244,6 +246,7 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   QWidget* CreateFrame(std::int32_t Mode);
   void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame);
   void ShowStageInterfaces(bool Previous);
+  void LeaveCurrentMode();
   void HideLayer(TCustomGDESchemaLayer* Layer);
   void ShowLayer(TCustomGDESchemaLayer* Layer);
   void SetupDesktopFrame(TSubForm_NastaveniKresby& Frame);

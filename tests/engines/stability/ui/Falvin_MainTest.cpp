@@ -20,6 +20,7 @@
 #include "StabTestSupport.h"
 #include "VGLClass.h"
 #include "VGLViewD.h"
+#include "QLZ_LayerUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +193,94 @@ TEST(StabMainWindow, AStageIsAddedOnlyWithInterfacesAndThenTheFirstStageModesAre
   EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(1));
   EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
   EXPECT_FALSE(w.ModeButton(kModeNasep)->isEnabled());
+}
+
+TEST(StabMainWindow, TheProfileIsCopiedOnlyFromTheFirstStage) {
+  Window w;
+  w.UseSection();
+  w.Form->TimerTimer();
+  EXPECT_TRUE(w.Form->ActCopy->isEnabled());
+  w.Form->TB_Faze_Add->click();
+  w.Form->TimerTimer();
+  EXPECT_FALSE(w.Form->ActCopy->isEnabled());
+  EXPECT_FALSE(w.Form->ActPaste->isEnabled());
+}
+
+TEST(StabMainWindow, TheDesktopKeepsTheLayersSettingsInTheDataFilesOrder) {
+  Window w;
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < w.Form->Desktop->Items.GetCount(); ++i)
+    names.push_back(w.Form->Desktop->GetItem(i)->ClassName());
+  // The analysis settings join last once the analysis layer is connected.
+  EXPECT_EQ(names, (std::vector<std::string>{"TNastaveniCommon", "TNastaveniRozhrani_2D", "TNastaveniNasep",
+                                             "TNastaveniZarez", "TNastaveniKotev", "TNastaveniPritizeni",
+                                             "TNastaveniVoda_2D"}));
+}
+
+TEST(StabMainWindow, TheAnalysisModeGoesThroughItsConnection) {
+  velt::stab::TAnalysisConnection& c = velt::stab::AnalysisConnection();
+  std::vector<QWidget*> frames;
+  TStabBase* bound = nullptr;
+  c.CreateFrame = [](QWidget* Parent, TForm_Main&) -> QWidget* {
+    auto* frame = new QWidget(Parent);
+    frame->setWindowTitle(QStringLiteral("Výpočet"));
+    return frame;
+  };
+  c.SetLayersFrame = [&](TQelLayer*, TQelLayer*, QWidget* Frame) { frames.push_back(Frame); };
+  c.SetLayersDocument = [&](TQelLayer*, TQelLayer*, TStabBase* Document) { bound = Document; };
+  {
+    Window w;
+    w.UseSection();
+    EXPECT_EQ(bound, w.Form->GetDocument());
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], w.Form->CurrentFrame());
+    EXPECT_TRUE(w.Form->LayerVypocet->Active());
+    w.ModeButton(velt::stab::kModeVoda)->click();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], nullptr);
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+// An analysis frame in the middle of an entry that cannot be ended.
+class TBusyFrame : public QWidget, public TQelFrame {
+ public:
+  using QWidget::QWidget;
+  void SetDocument(TQLBase* Value) override { Document = Value; }
+  bool CanLeave() override { return !Busy; }
+  TQLBase* Document = nullptr;
+  bool Busy = true;
+};
+
+TEST(StabMainWindow, AFrameThatRefusesKeepsItsModeAndStageButNotAReplacedDocument) {
+  velt::stab::TAnalysisConnection& c = velt::stab::AnalysisConnection();
+  c.CreateFrame = [](QWidget* Parent, TForm_Main&) -> QWidget* { return new TBusyFrame(Parent); };
+  {
+    Window w;
+    MessageLog log;
+    w.UseSection();
+    w.Form->TB_Faze_Add->click();
+    w.StageButtons()[0]->click();
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TBusyFrame*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Document, w.Form->GetDocument());
+    w.ModeButton(velt::stab::kModeVoda)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeVypocet);
+    EXPECT_TRUE(w.ModeButton(velt::stab::kModeVypocet)->isChecked());
+    w.StageButtons()[1]->click();
+    EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(1));
+    EXPECT_TRUE(w.StageButtons()[0]->isChecked());
+    EXPECT_FALSE(w.StageButtons()[1]->isChecked());
+    w.Form->TB_Faze_Add->click();
+    EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+    EXPECT_TRUE(log.Texts.empty());
+    // A new document does not leave the frame on the freed one.
+    w.UseSection();
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
+  }
+  velt::stab::ResetAnalysisConnection();
 }
 
 TEST(StabMainWindow, TheLastStageIsRemovedAfterTheQuestionButNeverTheOnlyOne) {
