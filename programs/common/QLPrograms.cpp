@@ -501,7 +501,14 @@ TVeltDriverFactory::Creator CreatorOf(const std::string& DriverClass) {
                                   return nullptr;
 }
 
+TVeltDriverFactory::Creator& OwnDriver() {
+  static TVeltDriverFactory::Creator creator;
+  return creator;
+}
+
 }  // namespace
+
+void UseProgramDriver(TVeltDriverFactory::Creator Creator) { OwnDriver() = std::move(Creator); }
 
 void DeclareProgramModule(const char* Launcher) {
   const TProgramInfo* program = FindProgram(Launcher);
@@ -516,7 +523,7 @@ void DeclareProgramModule(const char* Launcher) {
   if (program->OutsideUnits & kConcreteSectionEditor) RegisterDalvossBetonStartup();
   if (program->OutsideUnits & kPirell) RegisterPirellStartup();
   const com::CLSID clsid = com::MakeGuid(program->DriverClsid);
-  new TVeltDriverFactory(CreatorOf(program->DriverClass), program->DriverClass, clsid);
+  new TVeltDriverFactory(OwnDriver() ? OwnDriver() : CreatorOf(program->DriverClass), program->DriverClass, clsid);
   // The program-registry entries of the programs that take part, under the driver's class id.
   CreateConnectFactories(std::string(program->Launcher) + "mod", clsid);
 }

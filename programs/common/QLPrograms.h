@@ -113,6 +113,10 @@ class TProgramMainForm : public QMainWindow {
   std::int32_t FMode = 0;
 };
 
+// A program module whose driver makes the program's own main window names the driver's maker
+// before DeclareProgramModule; the program table's stand-in driver is used otherwise.
+void UseProgramDriver(TVeltDriverFactory::Creator Creator);
+
 // Registers the module's driver class and, for the programs that take part, its program-registry
 // entries; sets the module's version entries. Called while the module loads.
 void DeclareProgramModule(const char* Launcher);

@@ -96,8 +96,12 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     SCOPED_TRACE(p.Launcher);
     const pid_t pid = running[p.Launcher];
     EXPECT_EQ(Wait(pid), 0);
+    // A program with a main window of its own names its product, its title and its file.
+    const std::string caption = std::string(p.Launcher) == "Falvin"
+                                    ? "VELT Roda - Roda [nepojmenovaný]"
+                                    : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
-              std::vector<std::string>{"main " + titles.at(p.Launcher)});
+              std::vector<std::string>{"main " + caption});
     EXPECT_TRUE(Lines(dir_ / (std::string(p.Launcher) + ".messages")).empty());
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);

@@ -16,6 +16,7 @@
 #include "QL_Zarez.h"
 #include "QL_Zeminy.h"
 #include "Ql_Material.h"
+#include "Stab_Base.h"
 #include "Stab_DataVypocet.h"
 #include "String_Common.h"
 #include "TL_Konstrukce.h"
@@ -118,6 +119,8 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},
       {"OBI_ZIRER_POSOUZENI_PAS", 1, "ZirerPosouzeniTextBase", "ZirerPosouzeniTextBase", {{0, &ZirerPosouzeniCzechTexts}}},
       {"OBI_ZIRER_BASE_PAS", 9, "ZirerBaseTextBase", "ZirerBaseTextBase", {{0, &ZirerBaseCzechTexts}}},
+      {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},
+      {"OBI_ST_BISHOPINC_PAS", 1, "StabBaseTextBase", "StabBishopTextBase", {}},
   };
   return units;
 }

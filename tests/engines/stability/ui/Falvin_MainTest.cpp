@@ -1,0 +1,499 @@
+#include "Falvin_Main.h"
+
+#include "Dlg_Grid_Snap.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "MemVystup.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_Voda_2D.h"
+#include "QLZ_Zeminy.h"
+#include "RCEdits.h"
+#include "ReportUi.h"
+#include "CzechReportTexts.h"
+#include "QL_Base_2D.h"
+#include "QL_RadaBodu.h"
+#include "QL_Voda_2D.h"
+#include "StabTestSupport.h"
+#include "VGLClass.h"
+#include "VGLViewD.h"
+#include "QLZ_LayerUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace stabtest;
+using namespace velt;
+using velt::stab::TForm_Main;
+
+struct MessageLog {
+  std::vector<std::string> Texts;
+  std::function<int(const TMessageRequest&)> Answer;
+  MessageLog() {
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Texts.push_back(R.text);
+      return Answer ? Answer(R) : DefaultMessageResult(R.buttons);
+    });
+  }
+  ~MessageLog() { SetMessageBoxAnswerer(nullptr); }
+};
+
+// The window as the program shows it: a new document once it is shown.
+struct Window {
+  Window() {
+    velt::stab::RegisterStabClasses();
+    SetCommandLineArgs({"Falvin"});
+    Form = std::make_unique<TForm_Main>();
+    Form->show();
+    QApplication::processEvents();
+  }
+  ~Window() {
+    Form.reset();
+    SetCommandLineArgs({});
+  }
+  TStabBase& Doc() { return *Form->GetDocument(); }
+  // A section with one interface over the new document's range, taken over as the open document.
+  void UseSection() {
+    auto doc = Document(-15, 15);
+    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+    AddInterface(*doc, {{-15, 0}, {-3, 0}, {3, 6}, {15, 6}}, soil);
+    Form->SetDocument(std::move(doc));
+  }
+  QToolButton* ModeButton(std::int32_t Mode) { return Form->ModeButtons[Mode]; }
+  std::vector<QToolButton*> StageButtons() {
+    std::vector<QToolButton*> buttons;
+    for (QToolButton* b : Form->TP_Faze->findChildren<QToolButton*>())
+      if (b->text().startsWith('[')) buttons.push_back(b);
+    return buttons;
+  }
+  std::unique_ptr<TForm_Main> Form;
+};
+
+TEST(StabMainWindow, ANewDocumentOpensInTheInterfaceModeWithOneStageOverTheDefaultWorld) {
+  Window w;
+  ASSERT_NE(w.Form->GetDocument(), nullptr);
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 1);
+  EXPECT_EQ(w.Doc().XMin, -15);
+  EXPECT_EQ(w.Doc().XMax, 15);
+  EXPECT_FALSE(w.Doc().GetModified());
+  EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
+  EXPECT_TRUE(w.ModeButton(velt::stab::kModeRozhrani)->isChecked());
+  EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]"))) << w.Form->windowTitle().toStdString();
+  ASSERT_EQ(w.StageButtons().size(), 1u);
+  EXPECT_EQ(w.StageButtons()[0]->text(), QStringLiteral("[1]"));
+  EXPECT_TRUE(w.StageButtons()[0]->isChecked());
+  // The edit window holds the interface frame; the mode's layer takes the mouse.
+  EXPECT_TRUE(w.Form->TW_Edit->isAncestorOf(w.Form->CurrentFrame()));
+  EXPECT_TRUE(w.Form->TW_Daridovuv->isVisible());
+  // The first stage enters no embankment and no cut.
+  EXPECT_FALSE(w.ModeButton(velt::stab::kModeNasep)->isEnabled());
+  EXPECT_FALSE(w.ModeButton(velt::stab::kModeZarez)->isEnabled());
+}
+
+TEST(StabMainWindow, ModesThatNeedInterfacesAreRefusedWithoutAnyAndTheOthersOpen) {
+  Window w;
+  MessageLog log;
+  using namespace velt::stab;
+  for (std::int32_t mode : {kModePrirazeni, kModeKotvy, kModePritizeni, kModeVoda, kModeVypocet}) {
+    log.Texts.clear();
+    w.ModeButton(mode)->click();
+    ASSERT_EQ(log.Texts, std::vector<std::string>{"Není zadáno žádné rozhraní!"}) << mode;
+    EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani) << mode;
+    EXPECT_TRUE(w.ModeButton(kModeRozhrani)->isChecked()) << mode;
+    EXPECT_FALSE(w.ModeButton(mode)->isChecked()) << mode;
+  }
+  log.Texts.clear();
+  for (std::int32_t mode : {kModeDesktop, kModeZeminy, kModeTuhaTelesa, kModeRozhrani}) {
+    w.ModeButton(mode)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), mode);
+    ASSERT_NE(w.Form->CurrentFrame(), nullptr);
+    EXPECT_TRUE(w.ModeButton(mode)->isChecked());
+  }
+  EXPECT_TRUE(log.Texts.empty());
+  // The rigid-body mode edits the rigid bodies, the soil mode the soils.
+  w.ModeButton(kModeTuhaTelesa)->click();
+  EXPECT_NE(dynamic_cast<TSubForm_Zeminy*>(w.Form->CurrentFrame()), nullptr);
+}
+
+TEST(StabMainWindow, WithInterfacesEveryModeOpensAndOnlyItsLayersAreActive) {
+  Window w;
+  MessageLog log;
+  w.UseSection();
+  using namespace velt::stab;
+  for (std::int32_t mode : {kModePrirazeni, kModeKotvy, kModePritizeni, kModeVoda, kModeVypocet, kModeDesktop}) {
+    w.ModeButton(mode)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), mode);
+  }
+  EXPECT_TRUE(log.Texts.empty());
+  w.ModeButton(kModeVoda)->click();
+  EXPECT_TRUE(w.Form->LayerVoda->Active());
+  EXPECT_TRUE(w.Form->LayerVoda->Attributes() & laMouseButton);
+  EXPECT_FALSE(w.Form->LayerProfil->Active());
+  EXPECT_FALSE(w.Form->LayerProfil->GetVisible());
+  EXPECT_TRUE(w.Form->LayerRozhrani->GetVisible());
+  // The mode's layer is the topmost.
+  EXPECT_EQ(w.Form->GDESchema->Layers().GetLayer(w.Form->GDESchema->Layers().Count() - 1),
+            static_cast<TCustomGDESchemaLayer*>(w.Form->LayerVoda));
+  // The analysis mode's stand-in tells that the analyses are not in this build.
+  w.ModeButton(kModeVypocet)->click();
+  EXPECT_NE(w.Form->CurrentFrame()->findChild<QLabel*>(QStringLiteral("LA_NotAvailable")), nullptr);
+}
+
+TEST(StabMainWindow, AStageIsAddedOnlyWithInterfacesAndThenTheFirstStageModesAreOff) {
+  Window w;
+  MessageLog log;
+  w.Form->TB_Faze_Add->click();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Není zadáno žádné rozhraní!"});
+  EXPECT_EQ(w.StageButtons().size(), 1u);
+
+  w.UseSection();
+  log.Texts.clear();
+  ASSERT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
+  w.Form->TB_Faze_Add->click();
+  EXPECT_TRUE(log.Texts.empty());
+  ASSERT_EQ(w.StageButtons().size(), 2u);
+  EXPECT_EQ(w.StageButtons()[1]->text(), QStringLiteral("[2]"));
+  EXPECT_TRUE(w.StageButtons()[1]->isChecked());
+  EXPECT_FALSE(w.StageButtons()[0]->isChecked());
+  EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(2));
+  using namespace velt::stab;
+  for (std::int32_t mode : {kModeRozhrani, kModeZeminy, kModeTuhaTelesa}) {
+    EXPECT_FALSE(w.ModeButton(mode)->isEnabled()) << mode;
+    EXPECT_FALSE(w.Form->ModeItems[mode]->isEnabled()) << mode;
+  }
+  EXPECT_TRUE(w.ModeButton(kModeNasep)->isEnabled());
+  // The interface mode was current: the embankment mode takes over.
+  EXPECT_EQ(w.Form->CurrentMode(), kModeNasep);
+
+  // Back in the first stage the embankment mode gives way to the interfaces.
+  w.StageButtons()[0]->click();
+  EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(1));
+  EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
+  EXPECT_FALSE(w.ModeButton(kModeNasep)->isEnabled());
+}
+
+TEST(StabMainWindow, TheProfileIsCopiedOnlyFromTheFirstStage) {
+  Window w;
+  w.UseSection();
+  w.Form->TimerTimer();
+  EXPECT_TRUE(w.Form->ActCopy->isEnabled());
+  w.Form->TB_Faze_Add->click();
+  w.Form->TimerTimer();
+  EXPECT_FALSE(w.Form->ActCopy->isEnabled());
+  EXPECT_FALSE(w.Form->ActPaste->isEnabled());
+}
+
+TEST(StabMainWindow, TheDesktopKeepsTheLayersSettingsInTheDataFilesOrder) {
+  Window w;
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < w.Form->Desktop->Items.GetCount(); ++i)
+    names.push_back(w.Form->Desktop->GetItem(i)->ClassName());
+  // The analysis settings join last once the analysis layer is connected.
+  EXPECT_EQ(names, (std::vector<std::string>{"TNastaveniCommon", "TNastaveniRozhrani_2D", "TNastaveniNasep",
+                                             "TNastaveniZarez", "TNastaveniKotev", "TNastaveniPritizeni",
+                                             "TNastaveniVoda_2D"}));
+}
+
+TEST(StabMainWindow, TheAnalysisModeGoesThroughItsConnection) {
+  velt::stab::TAnalysisConnection& c = velt::stab::AnalysisConnection();
+  std::vector<QWidget*> frames;
+  TStabBase* bound = nullptr;
+  c.CreateFrame = [](QWidget* Parent, TForm_Main&) -> QWidget* {
+    auto* frame = new QWidget(Parent);
+    frame->setWindowTitle(QStringLiteral("Výpočet"));
+    return frame;
+  };
+  c.SetLayersFrame = [&](TQelLayer*, TQelLayer*, QWidget* Frame) { frames.push_back(Frame); };
+  c.SetLayersDocument = [&](TQelLayer*, TQelLayer*, TStabBase* Document) { bound = Document; };
+  {
+    Window w;
+    w.UseSection();
+    EXPECT_EQ(bound, w.Form->GetDocument());
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], w.Form->CurrentFrame());
+    EXPECT_TRUE(w.Form->LayerVypocet->Active());
+    w.ModeButton(velt::stab::kModeVoda)->click();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], nullptr);
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+// An analysis frame in the middle of an entry that cannot be ended.
+class TBusyFrame : public QWidget, public TQelFrame {
+ public:
+  using QWidget::QWidget;
+  void SetDocument(TQLBase* Value) override { Document = Value; }
+  bool CanLeave() override { return !Busy; }
+  TQLBase* Document = nullptr;
+  bool Busy = true;
+};
+
+TEST(StabMainWindow, AFrameThatRefusesKeepsItsModeAndStageButNotAReplacedDocument) {
+  velt::stab::TAnalysisConnection& c = velt::stab::AnalysisConnection();
+  c.CreateFrame = [](QWidget* Parent, TForm_Main&) -> QWidget* { return new TBusyFrame(Parent); };
+  {
+    Window w;
+    MessageLog log;
+    w.UseSection();
+    w.Form->TB_Faze_Add->click();
+    w.StageButtons()[0]->click();
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TBusyFrame*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Document, w.Form->GetDocument());
+    w.ModeButton(velt::stab::kModeVoda)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeVypocet);
+    EXPECT_TRUE(w.ModeButton(velt::stab::kModeVypocet)->isChecked());
+    w.StageButtons()[1]->click();
+    EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(1));
+    EXPECT_TRUE(w.StageButtons()[0]->isChecked());
+    EXPECT_FALSE(w.StageButtons()[1]->isChecked());
+    w.Form->TB_Faze_Add->click();
+    EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+    EXPECT_TRUE(log.Texts.empty());
+    // A new document does not leave the frame on the freed one.
+    w.UseSection();
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+TEST(StabMainWindow, TheLastStageIsRemovedAfterTheQuestionButNeverTheOnlyOne) {
+  Window w;
+  MessageLog log;
+  w.Form->TB_Faze_Del->click();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Musí být zadána aspoň jedna fáze budování!"});
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 1);
+
+  w.UseSection();
+  w.Form->TB_Faze_Add->click();
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  log.Texts.clear();
+  log.Answer = [](const TMessageRequest&) { return static_cast<int>(mrNo); };
+  w.Form->TB_Faze_Del->click();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Opravdu odstranit poslední fázi budování?"});
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+
+  log.Answer = [](const TMessageRequest&) { return static_cast<int>(mrYes); };
+  w.Form->TB_Faze_Del->click();
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 1);
+  EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(1));
+  ASSERT_EQ(w.StageButtons().size(), 1u);
+  EXPECT_TRUE(w.StageButtons()[0]->isChecked());
+  EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
+}
+
+TEST(StabMainWindow, AStageWithACutRefusesTheEmbankmentMode) {
+  Window w;
+  MessageLog log;
+  w.UseSection();
+  w.Form->TB_Faze_Add->click();
+  ASSERT_EQ(w.Form->CurrentMode(), velt::stab::kModeNasep);
+  // A cut into the crest of the second stage.
+  w.Form->ModeButtons[velt::stab::kModeDesktop]->click();
+  auto cut = Row({{5, 6}, {7, 3}, {10, 3}, {12, 6}});
+  std::string text;
+  w.Doc().GetStabFaze(2)->SetZarez(cut.get(), text);
+  ASSERT_GT(w.Doc().GetStabFaze(2)->GetZarez().GetCount(), 0) << text;
+  log.Texts.clear();
+  w.ModeButton(velt::stab::kModeNasep)->click();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"V aktuální fázi je již zadán zářez - nelze v ní zadat násep!"});
+  EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeDesktop);
+  EXPECT_TRUE(w.ModeButton(velt::stab::kModeDesktop)->isChecked());
+  w.ModeButton(velt::stab::kModeZarez)->click();
+  EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeZarez);
+}
+
+TEST(StabMainWindow, TheExportItemShowsOnlyForTheExportSwitchInAnyCase) {
+  velt::stab::RegisterStabClasses();
+  struct Case {
+    std::vector<std::string> Args;
+    bool Visible;
+  };
+  for (const Case& c : std::vector<Case>{{{"Falvin"}, false},
+                                         {{"Falvin", "EXPORTROZHR"}, true},
+                                         {{"Falvin", "exportRozhr"}, true},
+                                         {{"Falvin", "EXPORTROZHRANI"}, false}}) {
+    SetCommandLineArgs(c.Args);
+    TForm_Main form;
+    EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("MI_Soubor_ExportovatRozhrani"))->isVisible(), c.Visible)
+        << c.Args.back();
+    // The switch is not a file: the window opens a new document.
+    form.show();
+    QApplication::processEvents();
+    ASSERT_NE(form.GetDocument(), nullptr);
+    EXPECT_EQ(form.GetFileName(), "");
+  }
+  SetCommandLineArgs({});
+}
+
+TEST(StabMainWindow, ThePrintClientGivesTheTitleAndTheProjectAndMarksTheDocument) {
+  Window w;
+  std::string text;
+  ASSERT_EQ(w.Form->GetDocumentText(0, &text), com::S_OK);
+  EXPECT_EQ(text, "nepojmenovaný");
+  w.Doc().ProjectText = "Sesuv u Zbraslavi";
+  ASSERT_EQ(w.Form->GetDocumentText(1, &text), com::S_OK);
+  EXPECT_EQ(text, "Sesuv u Zbraslavi");
+  ASSERT_EQ(w.Form->GetDocumentText(5, &text), com::S_OK);
+  EXPECT_EQ(text, "");
+  ASSERT_EQ(w.Form->MarkModified(), com::S_OK);
+  EXPECT_TRUE(w.Doc().GetModified());
+  EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný*]"))) << w.Form->windowTitle().toStdString();
+  w.Doc().SetModified(false);
+  EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]")));
+}
+
+TEST(StabMainWindow, TheStatusBarShowsThePointerInTheModelsHeights) {
+  Window w;
+  const double old = HeightExaggeration();
+  SetHeightExaggeration(2.0);
+  TStatusInfo info;
+  info.Kind = 2;
+  info.Pt = {3.14159, 5.0};
+  w.Form->GDEAdmin->OnStatusInfo(w.Form->GDEAdmin, info);
+  EXPECT_EQ(w.Form->SB_Panels[0]->text(), QStringLiteral("X: 3.14 [m]"));
+  EXPECT_EQ(w.Form->SB_Panels[1]->text(), QStringLiteral("Z: 2.50 [m]"));
+  info.Kind = 1;
+  w.Form->GDEAdmin->OnStatusInfo(w.Form->GDEAdmin, info);
+  EXPECT_TRUE(w.Form->SB_Panels[0]->text().isEmpty());
+  SetHeightExaggeration(old);
+  info.Kind = 7;
+  EXPECT_THROW(w.Form->GDEAdmin->OnStatusInfo(w.Form->GDEAdmin, info), std::exception);
+}
+
+// The rows of the canvas picture that hold a colour (BGR order as the settings keep it).
+std::vector<int> RowsWithColour(const QImage& Image, TColor Colour) {
+  const QColor want(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+  std::vector<int> rows;
+  for (int y = 0; y < Image.height(); ++y) {
+    int count = 0;
+    for (int x = 0; x < Image.width(); ++x)
+      if (Image.pixelColor(x, y) == want) ++count;
+    if (count > Image.width() / 4) rows.push_back(y);
+  }
+  return rows;
+}
+
+TEST(StabMainWindow, TheAuxiliaryLayerDrawsTheScaleAtMinus15WithoutInterfaces) {
+  {
+    // Before a document exists the layer has no items.
+    velt::stab::RegisterStabClasses();
+    SetCommandLineArgs({"Falvin"});
+    TForm_Main form;
+    EXPECT_EQ(form.GDESchema->GetItemCount(form.LayerPomocny->GetIndex()), 0);
+  }
+  Window w;
+  w.Form->resize(1000, 800);
+  QApplication::processEvents();
+  w.Form->ReinitializeWorld();
+  EXPECT_EQ(w.Form->GDESchema->GetItemCount(w.Form->LayerPomocny->GetIndex()), 3);
+  TNastaveniCommon& common = *w.Form->LayerCommon->Settings;
+  ASSERT_TRUE(common.KreslitMeritko.Always);
+  const QImage image = w.Form->SchemaView->grab().toImage();
+  const std::vector<int> rows = RowsWithColour(image, common.BarvaMeritka);
+  ASSERT_FALSE(rows.empty());
+  // The scale line lies where the view's world puts y = -15 (no interfaces, no exaggeration).
+  const TPoint at = w.Form->SchemaView->GetWorld()->WorldToPixel(TXYPt{0, -15});
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](int Row) { return std::abs(Row - at.Y) <= 2; }))
+      << at.Y << " " << rows.front();
+}
+
+TEST(StabMainWindow, TheGridDialogChangesTheSchemaOnlyWhenConfirmed) {
+  Window w;
+  auto answer = [](bool Ok, double Step) {
+    QTimer::singleShot(0, [Ok, Step] {
+      auto* dialog = qobject_cast<TDlg_GridSnap*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->FE_Velikost_X->SetValue(Step);
+      dialog->CB_Zarovnavat->setChecked(true);
+      (Ok ? dialog->BB_OK : dialog->BB_Storno)->click();
+    });
+  };
+  const double before = w.Form->GDESchema->Grid().Frequency().X();
+  answer(false, 2.5);
+  w.Form->GridDialogClick();
+  EXPECT_EQ(w.Form->GDESchema->Grid().Frequency().X(), before);
+  EXPECT_FALSE(w.Form->GDESchema->GridSnap());
+  answer(true, 2.5);
+  w.Form->GridDialogClick();
+  EXPECT_EQ(w.Form->GDESchema->Grid().Frequency().X(), 2.5);
+  EXPECT_TRUE(w.Form->GDESchema->GridSnap());
+}
+
+QString PdfText(const QString& Path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(StabMainWindow, TheTextOutputOfAComputedCircleHoldsBothFactors) {
+  Window w;
+  auto doc = Document(0, 30);
+  TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+  AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
+  TStabDataVypocet& circle = Task(*doc);
+  circle.Nastaveni.TypSmPlochy = 0;
+  circle.Kruh.Stred = {8, 20};
+  circle.Kruh.R = 21;
+  std::string message;
+  velt::stab::SlipCircleTerrainAngles(circle.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, circle.Kruh.Alfa1,
+                                      circle.Kruh.Alfa2, message);
+  ASSERT_EQ(message, "");
+  Stage(*doc).ComputeTask(1);
+  const double bishop = circle.Bishop.StupenBishop, petterson = circle.Bishop.StupenPetterson;
+  ASSERT_GT(bishop, 0.5);
+  ASSERT_LT(bishop, 10);
+  w.Form->SetDocument(std::move(doc));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), path, nullptr, QStringLiteral("Výstup"));
+  };
+  // The report texts as the Czech report module gives them.
+  reporttest::InstallCzechTexts({{&StabBaseTextBase, &StabBaseCzechTexts()},
+                                 {&StabDataVypocetTextBase, &StabDataVypocetCzechTexts()},
+                                 {&StringCommonTextBase, &StringCommonCzechTexts()},
+                                 {&ZeminyTextBase, &ZeminyCzechTexts()},
+                                 {&Base2DTextBase, &Base2DCzechTexts()},
+                                 {&Rozhrani2DTextBase, &Rozhrani2DCzechTexts()},
+                                 {&RadaBoduTextBase, &RadaBoduCzechTexts()},
+                                 {&Voda2DTextBase, &Voda2DCzechTexts()}});
+  w.Form->TextovyTiskExecute();
+  reporttest::RemoveCzechTexts();
+  ASSERT_GE(pages, 1);
+  const QString text = PdfText(path);
+  for (double factor : {bishop, petterson})
+    EXPECT_TRUE(text.contains(QString::number(factor, 'f', 2))) << factor << "\n" << text.toStdString();
+}
+
+}  // namespace
