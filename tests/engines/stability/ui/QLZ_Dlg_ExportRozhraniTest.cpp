@@ -8,11 +8,13 @@
 #include "Stab_ExportRozhrani.h"
 #include "VeltVystup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,15 @@ TEST_F(ExportRozhraniDialog, CloseAndOkResults) {
   dialog.done(QDialog::Accepted);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  // The modal run closed with "Zavři" answers false.
+  QTimer::singleShot(0, [] {
+    auto* shown = qobject_cast<TQLZ_Dlg_ExportRozhrani*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->CX_Soubor->count(), 3);
+    shown->BB_Zavri->click();
+  });
+  EXPECT_FALSE(ExecuteExportRozhrani(doc.get()));
 }
 
 }  // namespace
