@@ -488,6 +488,7 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
     EndsOntoTerrain(*Row);
     TQLRadaBodu& target = task->GetZadanaPlocha();
     target.Clear();
+    target.Kind = 1;
     for (std::int32_t i = Row->GetBaseIndex(); i <= Row->GetLastIndex(); ++i) {
       const TBodRady p = Row->GetPoint(i);
       target.Add(&p);
@@ -529,7 +530,6 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
 }
 
 TSubForm_Vypocet::~TSubForm_Vypocet() {
-  if (Document && Document->OnAnalysisProgress) Document->OnAnalysisProgress = nullptr;
   // The point-row panel must not keep a row that goes with this frame.
   RadaBodu->SetEntryMode(0);
   RadaBodu->SetRadaBodu(4, nullptr, nullptr);
@@ -814,6 +814,9 @@ bool TSubForm_Vypocet::SetMode(std::int32_t NewMode) {
       CX_TypSmPlochy->setEnabled(false);
       BB_Vypocet->setEnabled(false);
       PointTools(true);
+      // Both ends of a slip surface move freely along the terrain (an interface's stay on the
+      // world's edges).
+      task->GetZadanaPlocha().Kind = 1;
       RadaBodu->SetRadaBodu(2, &task->GetZadanaPlocha(), Document);
       LA_Polygon->setText(QStringLiteral("Smyková plocha"));
       TB_BodEdit->setChecked(true);

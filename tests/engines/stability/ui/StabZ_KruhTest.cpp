@@ -4,6 +4,7 @@
 #include "AnalysisMode.h"
 
 #include "QL_Rozhrani_2D.h"
+#include "QLZ_RadaBodu.h"
 #include "RCEdits.h"
 #include "RtlStreams.h"
 #include "StabZ_Dlg_Kruh.h"
@@ -143,6 +144,125 @@ TEST(PolygonEntry, OnePointIsRefusedAndTheEndsOfAnAcceptedRowLieOnTheTerrain) {
   EXPECT_EQ(row.GetPoint(row.GetBaseIndex()).Y, 0);      // x 4 on the bottom
   EXPECT_EQ(row.GetPoint(row.GetBaseIndex() + 1).Y, -3);  // inner points stay
   EXPECT_EQ(row.GetPoint(row.GetLastIndex()).Y, 10);     // x 24 on the crest
+}
+
+// A polygonal task with a stored polygon and a result.
+void PolygonTask(AnalysisMode& F) {
+  F.task().Nastaveni.TypSmPlochy = 1;
+  SetPolygon(F.task(), {{4, 0}, {14, -4}, {24, 10}});
+  F.task().Sarma.StupenSarma = 1.3;
+  F.frame->Refresh();
+}
+
+TEST(PolygonEntry, AMovedEndPointGoesBackOntoTheTerrainAndDropsTheResults) {
+  AnalysisMode f;
+  PolygonTask(f);
+  ASSERT_TRUE(f.layer->ItemMouseDblClick(nullptr, 0, Qt::LeftButton, {}, TXYPt{14, -4}));
+  ASSERT_EQ(f.frame->Mode(), 2);
+  EXPECT_EQ(f.frame->RadaBodu->Mode, 2);
+  EXPECT_FALSE(f.frame->BB_Vypocet->isEnabled());
+  OnNextDialog<TDlg_GEBod>([](TDlg_GEBod* Dialog) {
+    Dialog->FE_X->SetValue(26);
+    Dialog->FE_Y->SetValue(3);
+    Dialog->BB_OK->click();
+  });
+  f.frame->RadaBodu->EditPoint(2);
+  const TQLRadaBodu& row = f.task().GetZadanaPlocha();
+  EXPECT_EQ(row.GetPoint(row.GetLastIndex()).X, 26);
+  EXPECT_EQ(row.GetPoint(row.GetLastIndex()).Y, 10);
+  EXPECT_FALSE(f.task().HasResults());
+  f.frame->TB_EndEdit->click();
+  EXPECT_EQ(f.frame->Mode(), 0);
+  EXPECT_TRUE(f.frame->BB_Vypocet->isEnabled());
+}
+
+TEST(PolygonEntry, AnUnfinishedNewPolygonAsksBeforeItIsLeft) {
+  AnalysisMode f;
+  PolygonTask(f);
+  f.frame->BB_Vypocet_AddClick();
+  f.frame->TC_Vypocet->setCurrentIndex(0);
+  ASSERT_TRUE(f.frame->SetMode(1));
+  f.frame->RadaBodu->AddPoint(TXYPt{5, 2});
+
+  f.log.Answer = [](const TMessageRequest&) { return int(mrNo); };
+  EXPECT_FALSE(f.frame->CanLeave());
+  f.frame->TC_Vypocet->setCurrentIndex(1);
+  EXPECT_EQ(f.frame->TC_Vypocet->currentIndex(), 0);
+  EXPECT_EQ(f.frame->Number(), 1);
+  EXPECT_EQ(f.frame->Mode(), 1);
+  ASSERT_EQ(f.log.Texts.size(), 2u);
+  EXPECT_EQ(f.log.Texts[0], "Opravdu zrušit zadávání smykové plochy?");
+
+  f.log.Answer = [](const TMessageRequest&) { return int(mrYes); };
+  EXPECT_TRUE(f.frame->CanLeave());
+  EXPECT_EQ(f.frame->Mode(), 0);
+  EXPECT_EQ(f.task().GetZadanaPlocha().GetCount(), 3) << "the stored polygon stays";
+  EXPECT_TRUE(f.task().HasResults());
+}
+
+TEST(SlipSurfaceDelete, YesRemovesTheSurfaceAndItsResultsNoKeepsThem) {
+  for (const bool polygonal : {false, true}) {
+    AnalysisMode f;
+    if (polygonal) PolygonTask(f);
+    else f.task().Bishop.StupenBishop = 1.4;
+    f.frame->Refresh();
+    f.log.Answer = [](const TMessageRequest&) { return int(mrNo); };
+    f.frame->TB_SmPlochaOdstranit->click();
+    EXPECT_EQ(f.frame->Mode(), 0);
+    EXPECT_TRUE(f.task().HasResults());
+    ASSERT_EQ(f.log.Texts.size(), 1u);
+    EXPECT_EQ(f.log.Texts[0], "Opravdu odstranit smykovou plochu?");
+
+    f.log.Answer = [](const TMessageRequest&) { return int(mrYes); };
+    f.frame->TB_SmPlochaOdstranit->click();
+    EXPECT_FALSE(f.task().HasResults()) << polygonal;
+    EXPECT_EQ(f.task().GetZadanaPlocha().GetCount(), 0);
+    EXPECT_EQ(f.task().Kruh.R, polygonal ? 21 : 0);
+    EXPECT_EQ(f.frame->TB_SmPlochaNahradit->text(), QStringLiteral("Zadat"));
+    EXPECT_FALSE(f.frame->TB_SmPlochaOdstranit->isEnabled());
+  }
+}
+
+TEST(SlipSurfaceLayer, TheArcIsHitOnlyBetweenItsCrossings) {
+  AnalysisMode f;
+  f.host.Window.show();
+  f.host.Admin.ZoomToWindow(&f.host.Client, TXYRect{-6, -6, 36, 44});
+  TWorld* world = f.host.View.GetWorld();
+  const double mm = world->MMToWorld(1);
+  EXPECT_TRUE(f.layer->ItemContainsPt(world, 0, TXYPt{8, -1 + 0.5 * mm}));
+  EXPECT_FALSE(f.layer->ItemContainsPt(world, 0, TXYPt{8, -1 + 2 * mm}));
+  EXPECT_FALSE(f.layer->ItemContainsPt(world, 0, TXYPt{8, 41}));  // the upper half
+  EXPECT_FALSE(f.layer->ItemContainsPt(world, 0, TXYPt{29, 20}));  // beyond the right crossing
+  f.layer->SetActive(false);
+  EXPECT_FALSE(f.layer->ItemContainsPt(world, 0, TXYPt{8, -1}));
+  EXPECT_EQ(f.layer->GetItemCount(), 0);
+}
+
+TEST(ResultLayer, TheTextBoxStartsWithTheFactorsOfAComputedTask) {
+  AnalysisMode f;
+  auto* out = static_cast<TLayer_Vypocet_Vystup*>(f.host.Schema.Layers().AddLayer(TLayer_Vypocet_Vystup::StaticClass()));
+  EXPECT_EQ(out->GetItemCount(), 0);
+  out->SetDocument(f.doc.get());
+  EXPECT_EQ(out->GetItemCount(), 2);
+  EXPECT_FALSE(out->Attributes() & laAutoGetExtent);
+  auto first = [&] {
+    out->FillLines();
+    std::string line;
+    out->Lines->GetLine(0, &line);
+    return line;
+  };
+  EXPECT_EQ(first().find("Fs="), std::string::npos);
+  f.task().Bishop.StupenBishop = 1.234;
+  f.task().Bishop.StupenPetterson = 0.9;
+  EXPECT_EQ(first(), "Fs=1.23(Bishop), Fs=0.90(Petterson)");
+  std::int32_t count = 0;
+  out->Lines->GetCount(&count);
+  EXPECT_GT(count, 3);
+  f.task().Nastaveni.TypSmPlochy = 1;
+  f.task().Sarma.StupenSarma = 2.5;
+  EXPECT_EQ(first(), "Fs=2.50(Sarma)");
+  f.list().Clear();
+  EXPECT_EQ(out->GetItemCount(), 0);
 }
 
 // Version 0; flags (int32 0, always, when active) for coordinates, marks and numbers; the colours

@@ -5,6 +5,7 @@
 
 #include "ComUtils.h"
 #include "KVSysUtils.h"
+#include "QLZ_Dlg_KresbaVypoctu.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
 
@@ -218,6 +219,24 @@ TEST(AnalysisFrame, CountryCodeDecidesTheEarthquakeInputsOfACircle) {
   EXPECT_TRUE(f.frame->FE_Faktor->isEnabled());
   EXPECT_TRUE(f.frame->CB_DeliciRoviny->isEnabled());
   SetAppCountry(country);
+}
+
+TEST(AnalysisFrame, TheDrawingSwitchGoesToTheStageAndTheProgramWideCopy) {
+  AnalysisMode f;
+  f.list().KreslitVse = true;
+  stab::KreslitVse = false;
+  f.host.Window.show();
+  EXPECT_TRUE(stab::KreslitVse) << "showing the frame takes the stage's switch";
+
+  OnNextDialog<TQLZ_Dlg_KresbaVypoctu>([](TQLZ_Dlg_KresbaVypoctu* Dialog) {
+    EXPECT_TRUE(Dialog->CB_KreslitBarevne->isChecked());
+    Dialog->CB_KreslitBarevne->setChecked(false);
+    Dialog->BB_OK->click();
+  });
+  f.frame->BB_Kresba->click();
+  EXPECT_FALSE(f.list().KreslitVse);
+  EXPECT_FALSE(stab::KreslitVse);
+  EXPECT_TRUE(f.doc->GetModified());
 }
 
 }  // namespace
