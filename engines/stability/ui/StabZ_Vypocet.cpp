@@ -420,6 +420,7 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
     e->AttrFormat()->SetDecPlaces(3);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetExitChecks(ecFormat | ecRange);
+    e->setMinimumWidth(70);
   }
   CB_DeliciRoviny = new QCheckBox(QStringLiteral("Dělící roviny"), GB_Parametry);
   CB_DopocitatKotvy = new QCheckBox(QStringLiteral("Dopočítat délky kotev"), GB_Parametry);

@@ -378,10 +378,13 @@ TEST(SlipSurfaceDrawing, TheLowerArcAndTheDottedDividingPlanesInTheSettingsColou
   }
   EXPECT_GT(gaps, 0);
 
-  // While a point is entered the planes are not drawn.
+  // While the polygon is edited the planes are not drawn, and the polygon is drawn over in the
+  // editing colour.
   f.frame->SetMode(2);
   image = Rendered(f.host);
   EXPECT_LT(OnLine(f.host, image, 0x00FF00, TXYPt{16, 6}, TXYPt{15, 1}).first, 2);
+  const auto [editHits, editN] = OnLine(f.host, image, 0x008000, TXYPt{4, 0}, TXYPt{14, -4});
+  EXPECT_GT(editHits, editN * 3 / 4);
   f.frame->SetMode(0);
 }
 

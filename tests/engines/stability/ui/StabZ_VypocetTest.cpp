@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace stabuitest;
@@ -167,6 +169,12 @@ TEST(AnalysisFrame, RunShowsTheEnginesFactorsAndRepaintsOncePerProgressEvent) {
   EXPECT_EQ(f.frame->LA_Fs1->text().toStdString(), "Fs (Bishop) : " + stab::FactorText(r.StupenBishop, false));
   EXPECT_EQ(f.frame->LA_Fs2->text().toStdString(), "Fs (Petterson) : " + stab::FactorText(r.StupenPetterson, false));
   EXPECT_FALSE(f.frame->RE_Vysledky->toPlainText().isEmpty());
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) {
+    f.host.Panel->setFixedWidth(700);
+    f.host.Window.resize(1300, 500);
+    QCoreApplication::processEvents();
+    f.host.Window.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/stab_frame.png"));
+  }
 
   // Without drawing during the optimisation the event is not set at all.
   f.frame->Events = 0;
