@@ -941,6 +941,8 @@ void TSubForm_Vypocet::BB_Vypocet_DelClick() {
   if (n == 0 || running_ || !SetMode(0)) return;
   if (!Confirm("Opravdu odstranit aktuální výpočet?")) return;
   TStabDataVypocetList& list = Stage()->GetVypocty();
+  // The point-row panel shows the polygon of the task that goes.
+  RadaBodu->SetRadaBodu(4, nullptr, Document);
   list.AtClear(list.GetBaseIndex() + n - 1);
   Document->SetModified(true);
   RebuildTabs();
