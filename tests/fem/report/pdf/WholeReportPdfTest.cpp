@@ -7,13 +7,22 @@
 // printed to PDF and read back with pdftotext.
 
 #include "Brenzo_Base.h"
+#include "Brenzo_DataVypocet.h"
+#include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kotvy.h"
+#include "Brenzo_LinieBase.h"
+#include "Brenzo_Oblasti.h"
 #include "Brenzo_Podepreni.h"
 #include "Brenzo_VolneUzly.h"
+#include "Brenzo_Vysledky.h"
 #include "Brenzo_VystupyZapis.h"
 #include "MemVystup.h"
 #include "ModelTestSupport.h"
+#include "QL_Base.h"
+#include "QL_Base_2D.h"
 #include "QL_RadaBodu.h"
+#include "QL_Rozhrani_2D.h"
+#include "QL_Voda_2D.h"
 #include "QL_Zeminy.h"
 #include "ReportUi.h"
 #include "WRSystem.h"
@@ -71,11 +80,23 @@ void WriteTree(velt::com::IUnknown* Node, velt::report::IVeltVystup* Doc) {
 class WholeReport : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The report texts of every unit the tree reaches, so that the PDF reads as the user's would.
     modeltest::InstallCzechTexts({{&VystupyTextBase, &VystupyCzechTexts()},
                                   {&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
                                   {&PodepreniTextBase, &PodepreniCzechTexts()},
                                   {&BrenzoKotvyTextBase, &BrenzoKotvyCzechTexts()},
-                                  {&RadaBoduTextBase, &RadaBoduCzechTexts()}});
+                                  {&RadaBoduTextBase, &RadaBoduCzechTexts()},
+                                  {&Rozhrani2DTextBase, &Rozhrani2DCzechTexts()},
+                                  {&ZeminyTextBase, &ZeminyCzechTexts()},
+                                  {&QLBaseTextBase, &QLBaseCzechTexts()},
+                                  {&Base2DTextBase, &Base2DCzechTexts()},
+                                  {&VolneUzlyTextBase, &VolneUzlyCzechTexts()},
+                                  {&DediraPrvkyTextBase, &DediraPrvkyCzechTexts()},
+                                  {&LinieBaseTextBase, &LinieBaseCzechTexts()},
+                                  {&OblastiTextBase, &OblastiCzechTexts()},
+                                  {&VysledkyTextBase, &VysledkyCzechTexts()},
+                                  {&DataVypocetTextBase, &DataVypocetCzechTexts()},
+                                  {&Voda2DTextBase, &Voda2DCzechTexts()}});
     ProgramVariant = 1;
     velt::fem::InstallBrenzoReport();
     ASSERT_NO_FATAL_FAILURE(BuildModel());
@@ -256,8 +277,9 @@ TEST_F(WholeReport, TwoStageModelReachesThePdf) {
         "Výsledky výpočtu masívu", "Výsledky výpočtu nosníků", "Nosník číslo: 1", "Výsledky výpočtu kotev",
         "Výsledné reakce", "Výsledky výpočtu stability", "Hlína", "kotva spočtena", "kotva vyřazena"})
     EXPECT_NE(pdf.find(heading), std::string::npos) << heading;
-  // The safety factor of the stability run.
-  EXPECT_NE(pdf.find("1.37"), std::string::npos) << pdf;
+  EXPECT_EQ(pdf.find("(No Index text"), std::string::npos) << pdf;
+  // The safety factor of the stability run (the summary line of the stage's results).
+  EXPECT_NE(pdf.find("Stupeň stability Fs = 1.37"), std::string::npos) << pdf;
 }
 
 }  // namespace
