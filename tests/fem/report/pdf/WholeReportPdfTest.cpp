@@ -188,6 +188,30 @@ class WholeReport : public ::testing::Test {
       anchor->CalcKonec();
       second.Kotvy->Add(anchor);
     }
+    // A strut of 2 m spacing, and a geo-reinforcement of two pieces (free elements 5 and 6).
+    auto* strut = new TBrenzoKotva();
+    strut->Druh = TBrenzoKotva::kRozpera;
+    strut->CisloReseni = 3;
+    strut->Rozestup = 2;
+    strut->Hlava = {2, -0.25};
+    strut->Delka = 1;
+    strut->NaRozhrani = false;
+    strut->CalcKonec();
+    second.Kotvy->Add(strut);
+    auto* geo = new TBrenzoKotva();
+    geo->Druh = TBrenzoKotva::kGeovyztuha;
+    geo->CisloReseni = 4;
+    geo->Hlava = {0, -1.5};
+    geo->Delka = 2;
+    geo->NaRozhrani = false;
+    geo->CalcKonec();
+    geo->Prvky.resize(2);
+    for (std::int32_t k = 0; k < 2; ++k) {
+      geo->Prvky[k].Cislo = 5 + k;
+      geo->Prvky[k].Zacatek = {double(k), -1.5};
+      geo->Prvky[k].Konec = {double(k + 1), -1.5};
+    }
+    second.Kotvy->Add(geo);
 
     for (TBrenzoFaze* stage : {&first, &second}) {
       stage->StatusUzlu.assign(mesh.MeshNodes.size(), TStatusUzlu{});
@@ -224,7 +248,9 @@ class WholeReport : public ::testing::Test {
 // Expected texts worked out by hand: displacements are read in metres and shown in millimetres
 // against the first stage (x: 0.5 mm a metre, z: 1 mm a metre above the base), stresses in kPa;
 // the shear force at the joint of the beam's two elements is the mean of the two ends (-2 and -1);
-// the computed anchor force is the solver's 75 kN/m times the 2 m spacing.
+// the computed anchor and strut forces are the solver's forces per metre run times the 2 m
+// spacing (75 kN/m, -40 and -30 kN/m); the geo-reinforcement's joint of its two pieces carries the
+// mean of their forces (10 and 20, 6 and 8).
 TEST_F(WholeReport, SectionsWriteTheTextsWorkedOutByHand) {
   const struct {
     TBrenzoVystup* Section;
@@ -238,9 +264,15 @@ TEST_F(WholeReport, SectionsWriteTheTextsWorkedOutByHand) {
       {doc.VystupPodepreni.get(), "supports-document.txt"},
       {Stage(2).VystupPodepreni.get(), "supports-stage2.txt"},
       {Stage(2).VystupTypKotev0.get(), "anchors-input-stage2.txt"},
+      {Stage(2).VystupTypKotev1.get(), "struts-input-stage2.txt"},
+      {Stage(2).VystupTypKotev2.get(), "geo-input-stage2.txt"},
       {Stage(2).VystupMasiv.get(), "continuum-stage2.txt"},
       {Stage(2).VystupDediray.get(), "beams-stage2.txt"},
       {Stage(2).VystupKotvy.get(), "anchors-stage2.txt"},
+      {Stage(2).VystupKotvy1.get(), "struts-stage2.txt"},
+      {Stage(2).VystupKotvy2.get(), "geo-stage2.txt"},
+      {Stage(2).VystupKotvyStab1.get(), "struts-stability-stage2.txt"},
+      {Stage(2).VystupKotvyStab2.get(), "geo-stability-stage2.txt"},
       {Stage(2).VystupReakce.get(), "reactions-stage2.txt"},
   };
   for (const auto& c : cases) {
@@ -275,7 +307,7 @@ TEST_F(WholeReport, TwoStageModelReachesThePdf) {
         "Přiřazení zemin do rozhraní (od nejspodnější vrstvy nahoru):", "Nastavení generace sítě:",
         "Informace o síti", "Aktivace rozhraní pro výpočet:", "Výsledky výpočtu", "Výsledky výpočtu napjatosti",
         "Výsledky výpočtu masívu", "Výsledky výpočtu nosníků", "Nosník číslo: 1", "Výsledky výpočtu kotev",
-        "Výsledné reakce", "Výsledky výpočtu stability", "Hlína", "kotva spočtena", "kotva vyřazena"})
+        "Výsledky výpočtu rozpěr", "Výsledky výpočtu geovýztuh", "Geovýztuha č. 1 (spočtena)", "Výsledné reakce", "Výsledky výpočtu stability", "Hlína", "kotva spočtena", "kotva vyřazena"})
     EXPECT_NE(pdf.find(heading), std::string::npos) << heading;
   EXPECT_EQ(pdf.find("(No Index text"), std::string::npos) << pdf;
   // The safety factor of the stability run (the summary line of the stage's results).
