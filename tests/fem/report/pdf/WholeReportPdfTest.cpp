@@ -107,6 +107,8 @@ class WholeReport : public ::testing::Test {
   void BuildModel() {
     soil = new TQLZemina();
     soil->Nazev = "Hlína";
+    soil->fi = 30;
+    soil->c = 5;
     std::int32_t index = -1;
     doc.SetZemina(index, soil);
     // The terrain across the model's width: its two end points (0, 0) and (2, 0).
@@ -250,7 +252,8 @@ class WholeReport : public ::testing::Test {
 // the shear force at the joint of the beam's two elements is the mean of the two ends (-2 and -1);
 // the computed anchor and strut forces are the solver's forces per metre run times the 2 m
 // spacing (75 kN/m, -40 and -30 kN/m); the geo-reinforcement's joint of its two pieces carries the
-// mean of their forces (10 and 20, 6 and 8).
+// mean of their forces (10 and 20, 6 and 8); Fs = 1.37 on a soil of phi = 30 degrees and c = 5 kPa
+// gives the reduced arctan(tan 30° / 1.37) = arctan(0.421424) = 22.85° and 5 / 1.37 = 3.65 kPa.
 TEST_F(WholeReport, SectionsWriteTheTextsWorkedOutByHand) {
   const struct {
     TBrenzoVystup* Section;
@@ -266,6 +269,10 @@ TEST_F(WholeReport, SectionsWriteTheTextsWorkedOutByHand) {
       {Stage(2).VystupTypKotev0.get(), "anchors-input-stage2.txt"},
       {Stage(2).VystupTypKotev1.get(), "struts-input-stage2.txt"},
       {Stage(2).VystupTypKotev2.get(), "geo-input-stage2.txt"},
+      {Stage(2).VystupNastaveni.get(), "settings-stage2.txt"},
+      {Stage(2).VystupNastaveniStab.get(), "settings-stability-stage2.txt"},
+      {Stage(2).VystupVypocet.get(), "analysis-stage2.txt"},
+      {Stage(2).VystupStab.get(), "stability-stage2.txt"},
       {Stage(2).VystupMasiv.get(), "continuum-stage2.txt"},
       {Stage(2).VystupDediray.get(), "beams-stage2.txt"},
       {Stage(2).VystupKotvy.get(), "anchors-stage2.txt"},
