@@ -1,10 +1,11 @@
 // The whole report of a computed two-stage model. The results are read from solver output files
 // written by hand (tests/fixtures/femreport/*.out): a layer of 20 kN/m³ on a grid of 1 m squares
 // (ground at z = 0, base at z = -2) whose stresses and settlements are known in closed form, with
-// a beam of two elements along the ground, two anchors and two supports at the base corners in
-// the second stage. The plain text of the sections is checked against texts written out by hand
-// beside them; then the ticked sections of the whole tree go into the report document, are
-// printed to PDF and read back with pdftotext.
+// a beam of two elements along the ground, two anchors, a strut, a geo-reinforcement and two
+// supports at the base corners in the second stage. The plain text of the sections is checked
+// against texts written out by hand beside them (tests/fixtures/femreport/*.txt, in the form of
+// modeltest::TextReport; trailing blanks are part of the cells); then the ticked sections of the
+// whole tree go into the report document, are printed to PDF and read back with pdftotext.
 
 #include "Brenzo_Base.h"
 #include "Brenzo_DataVypocet.h"
