@@ -545,9 +545,11 @@ void TBrenzoFaze::WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystu
     return;
   }
   if (Heading) WriteOutputHeading(Doc, OutText(16));
+  const double fs = results.StupenStability;
+  // The safety factor is the result of the run whichever strength is reduced; the table of the
+  // reduced parameters is written when both are.
+  Doc->WriteLine((OutText(17) + Fixed2(fs)).c_str());
   if (settings.RedukceParametruZeminy == 2) {
-    const double fs = results.StupenStability;
-    Doc->WriteLine((OutText(17) + Fixed2(fs)).c_str());
     line(18);
     if (std::fabs(fs) > 1e-6) {
       const TBrenzoBase* base = GetBrenzoBase();

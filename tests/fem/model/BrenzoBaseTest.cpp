@@ -497,6 +497,16 @@ TEST_F(BrenzoBase, SafetyFactorSummaryShowsTheReducedSoilParameters) {
   EXPECT_NE(report.Text.find("black: 1  |24.79 |8.00 "), std::string::npos) << report.Text;
   EXPECT_NE(report.Text.find("Byl překročen max. počet zadaných relaxací"), std::string::npos) << report.Text;
 
+  // Reducing c alone still reports the safety factor, without the table of both parameters.
+  for (const std::int32_t reduction : {0, 1}) {
+    stage.DataVypocetStab->RedukceParametruZeminy = reduction;
+    modeltest::TextReport one;
+    stage.WriteResultSummary(1, &one, false);
+    EXPECT_NE(one.Text.find("Stupeň stability Fs = 1.25\n"), std::string::npos) << one.Text;
+    EXPECT_EQ(one.Text.find("Fs spočten pro redukované"), std::string::npos) << one.Text;
+    EXPECT_EQ(one.Text.find("black: "), std::string::npos) << one.Text;
+  }
+
   // Without a safety factor only the warning.
   modeltest::TextReport none;
   stage.VysledkyStab->StupenStability = velt::fem::UndefinedFloat();
