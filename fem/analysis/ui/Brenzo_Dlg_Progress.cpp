@@ -176,11 +176,11 @@ TForm_Progress::TForm_Progress(QWidget* Parent) : QDialog(Parent) {
   BB_Stop->setAutoDefault(false);
   connect(BB_Stop, &QPushButton::clicked, this, &TForm_Progress::StopClick);
 
+  IL_ProgressInfo1->setMinimumWidth(90);
+  IL_ProgressInfo2->setMinimumWidth(190);
   auto* bottom = new QHBoxLayout;
-  auto* labels = new QVBoxLayout;
-  labels->addWidget(IL_ProgressInfo1);
-  labels->addWidget(IL_ProgressInfo2);
-  bottom->addLayout(labels);
+  bottom->addWidget(IL_ProgressInfo1);
+  bottom->addWidget(IL_ProgressInfo2);
   bottom->addWidget(PB_Progress, 1);
   bottom->addWidget(BB_Stop);
   auto* layout = new QVBoxLayout(this);

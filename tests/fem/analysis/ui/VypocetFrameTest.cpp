@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -183,12 +185,16 @@ TEST(VypocetFrame, PrintedPageHoldsTheLegendLines) {
   f.frame.Okno.Vrstva = &layer;
   layer.Frame = &f.frame;
 
+  ASSERT_TRUE(f.frame.PolygonyPripraveny());
+  ASSERT_NE(f.frame.Plocha(2, 0), nullptr);
+  EXPECT_FALSE(f.frame.Plocha(2, 0)->IsoPlochy.empty());
   QTemporaryDir dir;
   const QString path = dir.filePath("vypocet.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   ASSERT_TRUE(f.frame.Tisk(printer));
+  if (const char* keep = std::getenv("VELT_TEST_PNG_DIR")) QFile::copy(path, QDir(keep).filePath("vypocet_tisk.pdf"));
   QProcess pdf;
   pdf.start("pdftotext", {"-layout", path, "-"});
   ASSERT_TRUE(pdf.waitForFinished(20000));

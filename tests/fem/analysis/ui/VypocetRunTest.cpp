@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -177,6 +178,10 @@ TEST(VypocetRun, SuccessfulRunReadsTheStageAndClearsTheKindInLaterStagesOnly) {
   // The frame now shows the computed stage: the bands are cut, the result toolbar's legend has
   // the quantity.
   EXPECT_TRUE(f.frame.PolygonyPripraveny());
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) {
+    f.frame.resize(260, 520);
+    f.frame.grab().save(QDir(dir).filePath("vypocet_frame.png"));
+  }
 }
 
 TEST(VypocetRun, KindZeroRunNeedsAValidMesh) {
@@ -280,6 +285,7 @@ TEST(ProgressWindow, CallbacksFromTheWorkerAndStop) {
     auto* w = qobject_cast<TForm_Progress*>(QApplication::activeModalWidget());
     if (!w || stopped || w->PB_Progress->value() != 38) return;
     barSeen = w->PB_Progress->value();
+    if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) w->grab().save(QDir(dir).filePath("progress_window.png"));
     stopped = true;
     w->BB_Stop->click();
   });
