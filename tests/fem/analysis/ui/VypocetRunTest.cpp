@@ -7,6 +7,7 @@
 
 #include "Brenzo_Base.h"
 #include "Brenzo_DataVypocet.h"
+#include "Brenzo_Oblasti.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_Vysledky.h"
 #include "FakeSolver.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -31,6 +34,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -207,6 +211,112 @@ TEST(VypocetRun, ViewerShowsTheInputAndAnEmptyOutputAfterAFailedRun) {
     if (auto* d = qobject_cast<TQLZ_Dlg_VstupyVystupy*>(QApplication::activeModalWidget())) d->BB_OK->click();
   });
   EXPECT_TRUE(ShowSolverFiles(&input, &input));
+}
+
+TEST(VypocetRun, OutsideExecutableRunsOnTheTwoFilesAndRefreshesLikeTheModule) {
+  Model m;
+  QuietBoxes boxes;
+  QTemporaryDir dir;
+  const QString canned = dir.filePath("canned.out");
+  {
+    QFile out(canned);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(m.Output()));
+  }
+  auto script = [&](const QString& Name, const QString& Body) {
+    const QString path = dir.filePath(Name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(("#!/bin/sh\n" + Body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path.toStdString();
+  };
+  Frame f(m.Doc);
+  int refreshed = 0;
+  f.frame.Okno.ObnovitRam = [&] { ++refreshed; };
+  f.frame.CB_PouzitEXE->setChecked(true);
+  // The program gets the input and the output file as its two arguments.
+  f.frame.SolverExecutable = script("solver.sh", "test -s \"$1\" || exit 5\ncp '" + canned + "' \"$2\"");
+  f.frame.BB_PocitejClick();
+  ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  EXPECT_EQ(m.Stage(1).GetVysledky(0).Stav, TQMKVysledky::kComputed);
+  EXPECT_DOUBLE_EQ(m.Stage(1).GetVysledky(0).GetQuantity(kSigmaZ).Min, -40.0);
+  EXPECT_EQ(refreshed, 1);
+  f.frame.RE_Vysledky->Refresh();
+  EXPECT_FALSE(f.frame.RE_Vysledky->toPlainText().isEmpty());
+
+  // A failing program writes nothing and leaves the results cleared.
+  f.frame.SolverExecutable = script("failing.sh", "exit 3");
+  f.frame.BB_PocitejClick();
+  EXPECT_EQ(m.Stage(1).GetVysledky(0).Stav, TQMKVysledky::kEmpty);
+  EXPECT_EQ(refreshed, 1);
+  f.frame.RE_Vysledky->Refresh();
+  EXPECT_TRUE(f.frame.RE_Vysledky->toPlainText().isEmpty());
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(VypocetRun, InputChecksStopTheRun) {
+  struct Case {
+    const char* name;
+    std::int32_t kind, stage;
+    std::function<void(Model&)> edit;
+    std::string expected;
+  };
+  const std::string ko =
+      "Výpočet napjatosti Ko procedurou není přípustný pro dané zadání!\r(V této fázi nemohou být zadány kotvy, "
+      "rospěry, geovýztuhy, přitížení,\raktivní nosníky, voda, aktivní podepření, všechny oblasti musí být aktivní "
+      "pro výpočet).";
+  const std::string quadratic = "Stabilitu lze počítat se šestiuzlovými prvky v síti KP!";
+  const Case cases[] = {
+      {"ok", 0, 1, [](Model&) {}, ""},
+      {"previous stage failed", 0, 2, [](Model& M) { M.Stage(1).GetNastaveni(0).KodVysledku = 1; },
+       "Nejsou k dispozici výsledky z předchozí fáze!\rVýpočet nelze spustit!"},
+      {"previous stage of the other kind failed", 0, 2, [](Model& M) { M.Stage(1).GetNastaveni(1).KodVysledku = 1; },
+       ""},
+      {"Ko with all regions active", 0, 1, [](Model& M) { M.Stage(1).GetNastaveni(0).GeostatickaStandardni = 0; }, ""},
+      {"Ko with an inactive region", 0, 1,
+       [](Model& M) {
+         M.Stage(1).GetNastaveni(0).GeostatickaStandardni = 0;
+         auto* region = new TBrenzo_Oblast();
+         region->Zemina = M.Soil;
+         region->Aktivni = TBrenzo_Oblast::kNeaktivni;
+         M.Stage(1).Oblasti->Add(region);
+       },
+       ko},
+      {"elastic soil in a stability analysis", 1, 1,
+       [](Model& M) {
+         M.Soil->Nazev = "Jíl";
+         M.Soil->MaterModel = 0;
+       },
+       "Zemina: \"Jíl\" má zadaný špatný materiálový model!\rAktuální     : Elastický\rPožadovaný: Mohr-Coulomb, "
+       "Mohr-Coulomb modifikovaný, Drucker-Prager"},
+      {"rigid body is not reduced", 1, 1,
+       [](Model& M) {
+         M.Soil->MaterModel = 0;
+         M.Soil->Priznaky |= TQLZemina::kTuheTeleso;
+       },
+       quadratic},
+      {"three-node triangles", 1, 1, [](Model& M) { M.Soil->MaterModel = 1; }, quadratic},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    c.edit(m);
+    m.Doc.SetCurrentStage(&m.Stage(c.stage));
+    QuietBoxes boxes;
+    Frame f(m.Doc);
+    f.frame.SetTypVypoctu(c.kind);
+    f.frame.BB_KontrolaDatClick();
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.name;
+    EXPECT_EQ(boxes.texts[0], c.expected.empty() ? "Kontrola dat OK!" : c.expected) << c.name;
+    if (c.expected.empty()) continue;
+    // A run stops at the finding before anything is written.
+    fakesolver::Registration fake;
+    f.frame.BB_PocitejClick();
+    ASSERT_EQ(boxes.texts.size(), 2u) << c.name;
+    EXPECT_EQ(boxes.texts[1], c.expected + "\rOpravte zadání!") << c.name;
+    EXPECT_EQ(fakesolver::Current().Calls, 0) << c.name;
+  }
 }
 
 // ---- The progress window
