@@ -188,6 +188,43 @@ TEST(VypocetRun, SuccessfulRunReadsTheStageAndClearsTheKindInLaterStagesOnly) {
   }
 }
 
+TEST(VypocetRun, ResultsOfAnOlderVersionAreDroppedOnlyWhenTheUserAgrees) {
+  for (const int answer : {int(velt::mrNo), int(velt::mrYes)}) {
+    Model m;
+    m.Doc.StareVysledky = true;
+    m.Doc.SetCurrentStage(&m.Stage(2));
+    fakesolver::Registration fake;
+    fakesolver::Current().Result = 2;
+    std::vector<std::string> asked;
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& r) {
+      asked.push_back(r.text);
+      return answer;
+    });
+    Frame f(m.Doc);
+    int firstStage = 0;
+    f.frame.Okno.PrvniFaze = [&] {
+      ++firstStage;
+      m.Doc.SetCurrentStage(&m.Stage(1));
+    };
+    f.frame.BB_PocitejClick();
+    velt::SetMessageBoxAnswerer(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Předchozí výsledky jsou spočtené starší verzí programu!", 0), 0u);
+    if (answer == velt::mrNo) {
+      EXPECT_TRUE(m.Doc.StareVysledky);
+      EXPECT_EQ(m.Stage(3).GetVysledky(1).Stav, TQMKVysledky::kComputed);
+      EXPECT_EQ(fakesolver::Current().Calls, 0);
+    } else {
+      EXPECT_FALSE(m.Doc.StareVysledky);
+      for (std::int32_t s = 1; s <= 3; ++s)
+        for (std::int32_t k : {0, 1}) EXPECT_EQ(m.Stage(s).GetVysledky(k).Stav, TQMKVysledky::kEmpty) << s << k;
+      // The computation starts again from the first stage.
+      EXPECT_EQ(firstStage, 1);
+      EXPECT_EQ(fakesolver::Current().Calls, 1);
+    }
+  }
+}
+
 TEST(VypocetRun, KindZeroRunNeedsAValidMesh) {
   Model m;
   m.Mesh().MeshValid = false;
