@@ -316,8 +316,9 @@ void TSubForm_Vypocet::SynchronizujNastroje() {
   if (!k) return;
   const bool was = Aktualizace;
   SetBusy(true);
-  if (k->DeformovanaSit ? Okno.SB_DeformovanaSit : Okno.SB_NedeformovanaSit)
-    (k->DeformovanaSit ? Okno.SB_DeformovanaSit : Okno.SB_NedeformovanaSit)->setChecked(true);
+  // The two mesh buttons are a pair: pressing one releases the other.
+  QAbstractButton* pressed = k->DeformovanaSit ? Okno.SB_DeformovanaSit : Okno.SB_NedeformovanaSit;
+  if (pressed) pressed->setChecked(true);
   if (Okno.SB_DeformovanaSit && !Okno.SB_NedeformovanaSit) Okno.SB_DeformovanaSit->setChecked(k->DeformovanaSit != 0);
   if (Okno.FE_NasobekZkresleni) Okno.FE_NasobekZkresleni->SetValue(k->NasobekZkresleni * 1000);
   if (Okno.CX_Velicina) Okno.CX_Velicina->setCurrentIndex(Okno.CX_Velicina->findData(k->Velicina));

@@ -134,7 +134,6 @@ class TSubForm_Vypocet : public QWidget,
   // IBrenzoVypocetFrame
   std::int32_t GetAnalysisKind() const override { return TypVypoctu; }
 
-  // The lines of the last run's input and output files while the run is shown in the viewer.
   TVypocetOkno Okno;
   TBrenzoBase* Dokument = nullptr;
   bool Aktualizace = false;

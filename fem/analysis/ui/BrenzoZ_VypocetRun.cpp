@@ -186,6 +186,14 @@ void TSubForm_Vypocet::RunAnalysis() {
       faze->WriteSolverInput(kind, files.Input, &progress);
       std::unique_ptr<TSolverFileLines> inputLines = ReadLines(files.Input), outputLines;
       const bool exe = CB_PouzitEXE->isChecked();
+      // The viewer comes after the run however it ended, with the lines kept from the two files.
+      auto showFiles = [&] {
+        if (!CB_ZobrazitVstupyVystupy->isChecked()) return;
+        if (ShowFiles)
+          ShowFiles(inputLines.get(), outputLines.get());
+        else
+          ShowSolverFiles(inputLines.get(), outputLines.get(), this);
+      };
       try {
         bool ok = false;
         if (exe) {
@@ -219,20 +227,10 @@ void TSubForm_Vypocet::RunAnalysis() {
           RE_Vysledky->Refresh();
         }
       } catch (...) {
-        if (CB_ZobrazitVstupyVystupy->isChecked()) {
-          if (ShowFiles)
-            ShowFiles(inputLines.get(), outputLines.get());
-          else
-            ShowSolverFiles(inputLines.get(), outputLines.get(), this);
-        }
+        showFiles();
         throw;
       }
-      if (CB_ZobrazitVstupyVystupy->isChecked()) {
-        if (ShowFiles)
-          ShowFiles(inputLines.get(), outputLines.get());
-        else
-          ShowSolverFiles(inputLines.get(), outputLines.get(), this);
-      }
+      showFiles();
     }
 
     // The refresh, also when nothing ran.

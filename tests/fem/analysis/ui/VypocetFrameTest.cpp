@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,31 @@ TEST(VypocetFrame, DisplayedValuesAgainstAReferenceStage) {
   EXPECT_DOUBLE_EQ(f.frame.VelicinaHodnoty.Max, -5.0);
   EXPECT_TRUE(f.frame.PolygonyPripraveny());
   EXPECT_DOUBLE_EQ(f.frame.HodnotaVUzlu(0), -45.0);  // node 0 lies on the base
+}
+
+TEST(VypocetFrame, DeformedFacesMoveByTheScaledDisplacement) {
+  Model m;
+  m.Compute(1);
+  m.Kresba().Velicina = kSigmaZEff;
+  m.Kresba().UvazDefOd1Faze = 1;  // the computed displacements as read
+  m.Kresba().NasobekZkresleni = 0.1;
+  m.Kresba().DeformovanaSit = 1;
+  QCheckBox deformed, undeformed;
+  deformed.setCheckable(true);
+  QComboBox velicina, vysledky, plosne;
+  TSubForm_Vypocet frame(TVypocetOkno{nullptr, &deformed, nullptr, nullptr, &velicina, &vysledky, &plosne});
+  frame.SetDocument(&m.Doc);
+  frame.Obnovit();
+  ASSERT_TRUE(deformed.isChecked());
+  // Element 0 of the bottom row has its corners on the base, which does not move, and one above
+  // it at y = -1 m, which settles 1 mm: drawn 1 × 0.1 lower.
+  const TIsoHladinyPlochy* face = frame.Plocha(1, 0);
+  ASSERT_NE(face, nullptr);
+  ASSERT_EQ(face->Body.size(), 3u);
+  EXPECT_DOUBLE_EQ(face->Body[0].Y, -2.0);
+  EXPECT_DOUBLE_EQ(face->Body[1].Y, -2.0);
+  EXPECT_NEAR(face->Body[2].Y, -1.0 - 0.1 * 1.0, 1e-9);
+  EXPECT_EQ(face->Uzly, (std::vector<std::int32_t>{m.Node(0, 0), m.Node(1, 0), m.Node(1, 1)}));
 }
 
 TEST(VypocetFrame, NothingIsDrawnOrPrintedWithoutComputedResults) {
