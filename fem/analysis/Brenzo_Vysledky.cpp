@@ -188,8 +188,6 @@ std::string FormatValue(TQMKFormat F, double V) {
   return FloatToStrWD(0, F == TQMKFormat::Strain ? 4 : 2, true, V);
 }
 
-namespace {
-
 std::string FormatUnit(TQMKFormat F) {
   const int unit = F == TQMKFormat::Displacement ? 5 : F == TQMKFormat::Stress ? velt::ql_unit::kStress : -1;
   if (unit >= 0)
@@ -204,6 +202,8 @@ std::string FormatUnit(TQMKFormat F) {
   }
   return "";
 }
+
+namespace {
 
 std::string IndexedName(std::int32_t Index, std::initializer_list<const char*> Names, int Error) {
   if (Index < 0 || Index >= static_cast<std::int32_t>(Names.size())) RaiseInternalError(kVysledkyUnit, Error);

@@ -185,6 +185,8 @@ enum class TQMKFormat { Displacement, Strain, Stress };
 TQMKFormat QuantityFormatKind(std::int32_t Number);
 // V in the shared number format of its kind (two decimals, four for strains, without one).
 std::string FormatValue(TQMKFormat F, double V);
+// The unit name of that format ("mm", "%", "kPa" unless the program's units say otherwise).
+std::string FormatUnit(TQMKFormat F);
 std::string ResultReferenceName(std::int32_t Index);
 std::string QuantitySetName(std::int32_t Index);
 std::string AreaDrawModeName(std::int32_t Index);

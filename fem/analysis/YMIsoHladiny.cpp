@@ -156,6 +156,7 @@ void TIsoHladiny::ClearFaces() {
   }
   Faces_.reset();
   Computed_ = false;
+  Filled_ = -1;
 }
 
 void TIsoHladiny::Recompute() {
@@ -172,14 +173,18 @@ void TIsoHladiny::Recompute() {
     Boundaries = Scale_->Levels();
   }
   std::vector<double> Values;
+  // Two objects may share one face table, one cutting bands and one levels: each replaces only
+  // what it cut itself (both parts when its own scale changed mode).
+  const bool clearBands = BandMode || Filled_ == 1, clearLevels = !BandMode || Filled_ == 0;
   for (TIsoHladinyPlochy& F : *Faces_) {
-    F.IsoPlochy.clear();
-    F.IsoLinie.clear();
+    if (clearBands) F.IsoPlochy.clear();
+    if (clearLevels) F.IsoLinie.clear();
     // A face whose node list does not match its corners cannot be given values; it stays empty.
     if (F.Uzly.size() != F.Body.size()) continue;
     Values.clear();
     for (std::int32_t Uzel : F.Uzly) Values.push_back(Source_->HodnotaVUzlu(Uzel));
     CutFace(F.Body, Values, Boundaries, BandMode, F.IsoPlochy, F.IsoLinie);
   }
+  Filled_ = BandMode ? 1 : 0;
   Computed_ = true;
 }

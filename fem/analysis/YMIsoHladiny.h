@@ -100,5 +100,6 @@ class TIsoHladiny : public TVeltObject {
   const TSkalaBarev* Scale_ = nullptr;
   IVysledkyVUzlech* Source_ = nullptr;
   bool Computed_ = false;
+  std::int8_t Filled_ = -1;  // what the last cut filled in the table: -1 nothing, 0 levels, 1 bands
   TPoleIsoHladinPloch Faces_;
 };

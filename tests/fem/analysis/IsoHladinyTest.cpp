@@ -150,6 +150,33 @@ TEST(IsoHladinyTest, TheObjectCutsItsTableOnlyWhenEverythingIsThere) {
   EXPECT_TRUE((*faces)[1].IsoLinie.empty());
 }
 
+// The analysis frame lets an iso-area object and an iso-line object cut the same face table: the
+// second cut must leave the first one's pieces alone.
+TEST(IsoHladinyTest, ABandAndALevelObjectShareOneTable) {
+  TSkalaBarev bands(true), levels(false);
+  bands.Setup(12, 1.1, 0.0);
+  levels.Setup(12, 1.1, 0.0);
+  Values source;
+  source.V = {0.0, 1.1, 0.55};
+  auto faces = std::make_shared<std::vector<TIsoHladinyPlochy>>(1);
+  (*faces)[0].Body = kTriangle;
+  (*faces)[0].Uzly = {0, 1, 2};
+  TIsoHladiny areas, lines;
+  for (TIsoHladiny* iso : {&areas, &lines}) iso->SetSource(&source);
+  areas.SetScale(&bands);
+  lines.SetScale(&levels);
+  areas.SetFaces(faces);
+  const std::size_t pieces = (*faces)[0].IsoPlochy.size();
+  ASSERT_GT(pieces, 1u);
+  lines.SetFaces(faces);
+  EXPECT_EQ((*faces)[0].IsoPlochy.size(), pieces);
+  EXPECT_EQ((*faces)[0].IsoLinie.size(), 11u);
+  // Cutting the areas again keeps the lines.
+  areas.Recompute();
+  EXPECT_EQ((*faces)[0].IsoPlochy.size(), pieces);
+  EXPECT_EQ((*faces)[0].IsoLinie.size(), 11u);
+}
+
 // Random triangles with random corner values, some of them exactly on levels. The values are
 // linear over the triangle, so each point's value follows from its barycentric coordinates.
 TEST(IsoHladinyTest, RandomTrianglesAreCoveredExactlyByPiecesInTheirBands) {
