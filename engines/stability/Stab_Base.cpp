@@ -55,16 +55,6 @@ void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
 
 }  // namespace
 
-const std::vector<std::string>& StabBaseCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Fáze budování ",                    // 1
-      "Fáze budování %d (",                // 2
-      "Stabilita svahu",                   // 3
-      "Stabilita svahu (",                 // 4
-  };
-  return texts;
-}
-
 namespace velt::stab {
 void RegisterStabClasses() { (void)registered; }
 }  // namespace velt::stab

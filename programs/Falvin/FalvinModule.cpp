@@ -5,10 +5,6 @@
 #include "KVDriver.h"
 #include "ProgramModule.h"
 #include "QLPrograms.h"
-#include "QLZ_Dlg_ExportRozhrani.h"
-#include "QLZ_NastaveniKresbyUi.h"
-#include "StabZ_NastaveniSmykPlocha.h"
-#include "StabZ_Vypocet.h"
 #include "Stab_Base.h"
 
 namespace {
@@ -25,47 +21,9 @@ class TVeltStab4 final : public velt::TAppDlgDriver {
   }
 };
 
-// The analysis mode's frame, its two layers and their drawing settings, and the interface export.
-void ConnectAnalysis() {
-  velt::stab::TAnalysisConnection& c = velt::stab::AnalysisConnection();
-  c.CreateLayers = [](velt::TGDESchema& Schema, TQelLayer*& Analysis, TQelLayer*& Output, TQelNastaveni*& Settings) {
-    auto* layer = static_cast<TLayer_Vypocet*>(Schema.Layers().AddLayer(TLayer_Vypocet::StaticClass()));
-    Analysis = layer;
-    Output = static_cast<TQelLayer*>(Schema.Layers().AddLayer(TLayer_Vypocet_Vystup::StaticClass()));
-    Settings = layer->Settings.get();
-  };
-  c.SetLayersDocument = [](TQelLayer* Analysis, TQelLayer* Output, TStabBase* Document) {
-    if (auto* a = dynamic_cast<TLayer_Vypocet*>(Analysis)) a->SetDocument(Document);
-    if (auto* o = dynamic_cast<TLayer_Vypocet_Vystup*>(Output)) o->SetDocument(Document);
-  };
-  // The frame and the layer know each other before the frame is given the document.
-  c.CreateFrame = [](QWidget* Parent, velt::stab::TForm_Main& Form) -> QWidget* {
-    auto* frame = new TSubForm_Vypocet(Parent);
-    if (auto* layer = dynamic_cast<TLayer_Vypocet*>(Form.LayerVypocet)) {
-      frame->Layer = layer;
-      layer->Frame = frame;
-    }
-    return frame;
-  };
-  c.SetLayersFrame = [](TQelLayer* Analysis, TQelLayer*, QWidget* Frame) {
-    auto* layer = dynamic_cast<TLayer_Vypocet*>(Analysis);
-    if (!layer) return;
-    auto* frame = dynamic_cast<TSubForm_Vypocet*>(Frame);
-    layer->Frame = frame;
-    if (frame) frame->Layer = layer;
-  };
-  c.AddSettingsPage = [](TSubForm_NastaveniKresby& Frame, TQelLayer* Analysis) {
-    auto* layer = dynamic_cast<TLayer_Vypocet*>(Analysis);
-    if (!layer) return;
-    Frame.AddPage<TSubForm_NastaveniSmykPlocha>(QStringLiteral("Smyková plocha"))
-        ->Setup(layer, layer->Settings.get(), layer->Document);
-  };
-  c.ExecuteExport = [](QWidget*, TStabBase& Document) { ExecuteExportRozhrani(&Document); };
-}
-
 void DeclareModule() {
   velt::stab::RegisterStabClasses();
-  ConnectAnalysis();
+  velt::stab::ConnectAnalysisMode();
   velt::UseProgramDriver(velt::DriverCreator<TVeltStab4>());
   velt::DeclareProgramModule("Falvin");
 }

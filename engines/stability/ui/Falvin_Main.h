@@ -87,6 +87,9 @@ TAnalysisConnection& AnalysisConnection();
 // The defaults: empty layers, a panel that says the analyses are not available, no settings page
 // and an export command that says the same.
 void ResetAnalysisConnection();
+// Connects the analysis frame, its slip-surface layers and their settings page, and the interface
+// export dialog.
+void ConnectAnalysisMode();
 
 // The window's mode numbers.
 enum TStabMode : std::int32_t {

@@ -18,6 +18,7 @@
 #include "QL_RadaBodu.h"
 #include "QL_Voda_2D.h"
 #include "StabTestSupport.h"
+#include "StabZ_Vypocet.h"
 #include "VGLClass.h"
 #include "VGLViewD.h"
 #include "QLZ_LayerUi.h"
@@ -494,6 +495,49 @@ TEST(StabMainWindow, TheTextOutputOfAComputedCircleHoldsBothFactors) {
   const QString text = PdfText(path);
   for (double factor : {bishop, petterson})
     EXPECT_TRUE(text.contains(QString::number(factor, 'f', 2))) << factor << "\n" << text.toStdString();
+}
+
+
+// The program's own connection: the analysis mode shows the analysis frame linked with the
+// slip-surface layer, and its run gives the factors of the same task analysed on its own.
+TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
+  auto slope = [] {
+    auto doc = Document(0, 30);
+    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
+    TStabDataVypocet& task = Task(*doc);
+    task.Nastaveni.TypSmPlochy = 0;
+    task.Kruh.Stred = {8, 20};
+    task.Kruh.R = 21;
+    std::string message;
+    stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
+                                  task.Kruh.Alfa2, message);
+    return doc;
+  };
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    w.Form->SetDocument(slope());
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(static_cast<TQelLayer*>(frame->Layer), w.Form->LayerVypocet);
+    ASSERT_NE(frame->Task(), nullptr);
+    frame->BB_VypocetClick();
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+    ASSERT_TRUE(frame->Task()->HasResults());
+
+    auto reference = slope();
+    Stage(*reference).ComputeTask(1);
+    EXPECT_EQ(frame->Task()->Bishop.StupenBishop, Task(*reference).Bishop.StupenBishop);
+    EXPECT_EQ(frame->LA_Fs1->text().toStdString(),
+              "Fs (Bishop) : " + stab::FactorText(Task(*reference).Bishop.StupenBishop, false));
+    // Leaving the mode unlinks the layer from the frame that goes.
+    w.ModeButton(velt::stab::kModeRozhrani)->click();
+    EXPECT_EQ(static_cast<TLayer_Vypocet*>(w.Form->LayerVypocet)->Frame, nullptr);
+  }
+  velt::stab::ResetAnalysisConnection();
 }
 
 }  // namespace
