@@ -117,14 +117,6 @@ std::u16string ToUtf16(const std::string& s) {
   return out;
 }
 
-// At most the first n characters of a UTF-8 text.
-std::string FirstChars(const std::string& s, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && count++ == n) return s.substr(0, i);
-  return s;
-}
-
 std::string WithoutExtension(const std::string& file_name) {
   const auto slash = file_name.find_last_of('/');
   const auto dot = file_name.find_last_of('.');
@@ -430,6 +422,13 @@ void FinalizeOutLang() {
   state.index_applied = false;
   state.initialized = false;
   SetOutLangList(nullptr);
+}
+
+std::string FirstChars(const std::string& s, std::size_t n) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && count++ == n) return s.substr(0, i);
+  return s;
 }
 
 }  // namespace velt

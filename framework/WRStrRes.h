@@ -27,6 +27,10 @@ struct TResIndexEntry {
 };
 using TResIndexTable = std::vector<TResIndexEntry>;
 
+// At most the first Count characters of a UTF-8 text, never cutting a character in two (report
+// texts and names in report cells are shortened by characters, not bytes).
+std::string FirstChars(const std::string& Text, std::size_t Count);
+
 // The registered name of a report-writing unit ("String_Common" gives "OBI_STRING_COMMON_PAS").
 std::string OutTextUnitName(const std::string& unit_name);
 // Appends a unit; each report-writing unit calls it while the module loads. A name registered

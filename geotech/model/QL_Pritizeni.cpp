@@ -197,16 +197,6 @@ std::string LengthUnit() {
   return "[" + unit + "] ";
 }
 
-// The first Count characters of a UTF-8 text (a character never cut in two).
-std::string FirstChars(const std::string& Text, std::size_t Count) {
-  std::size_t pos = 0;
-  for (std::size_t n = 0; pos < Text.size() && n < Count; ++n) {
-    ++pos;
-    while (pos < Text.size() && (static_cast<unsigned char>(Text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return Text.substr(0, pos);
-}
-
 constexpr std::uint16_t kDruhyOporove = 47230;
 constexpr std::uint16_t kDruhySklon = 254;
 constexpr std::uint16_t kDruhyOpery = 65406;
@@ -244,7 +234,7 @@ void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
   using velt::ql_unit::kStress;
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TQLPritizeni* p = GetPritizeni(i);
-    std::vector<std::string> cells{KindText(p->Typ, 1), FirstChars(p->Nazev, 20)};
+    std::vector<std::string> cells{KindText(p->Typ, 1), velt::FirstChars(p->Nazev, 20)};
     const std::string last = slope ? QuantityText(velt::ql_unit::kAngle, p->Sklon)
                                    : (p->GetNaPovrchu() ? "" : QuantityText(kMainLength, p->Hloubka));
     switch (p->Typ) {
@@ -287,7 +277,7 @@ void TQLPritizeniList::WriteReport(velt::report::IVeltVystup* Doc) const {
     const TQLPritizeni* p = GetPritizeni(i);
     const auto mark = [](bool Set) { return Set ? OutText(21) : std::string("  - "); };
     velt::WriteReportRow(Doc, velt::kOutputBlack,
-             {KindText(p->Typ, 2), FirstChars(p->Nazev, 20), mark(p->GetZS1()), mark(p->GetZS2()), mark(p->GetZS3())});
+             {KindText(p->Typ, 2), velt::FirstChars(p->Nazev, 20), mark(p->GetZS1()), mark(p->GetZS2()), mark(p->GetZS3())});
   }
   Doc->EndTable();
   Doc->WriteParagraph("");

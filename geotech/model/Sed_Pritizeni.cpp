@@ -18,16 +18,6 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(SedPritizeniTextBase + N); }
 
-// The first Count characters of a UTF-8 text (a character never cut in two).
-std::string FirstChars(const std::string& Text, std::size_t Count) {
-  std::size_t pos = 0;
-  for (std::size_t n = 0; pos < Text.size() && n < Count; ++n) {
-    ++pos;
-    while (pos < Text.size() && (static_cast<unsigned char>(Text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return Text.substr(0, pos);
-}
-
 }  // namespace
 
 std::int32_t SedPritizeniTextBase = 0;
@@ -107,7 +97,7 @@ velt::com::HRESULT TSedPritizeniList::WriteVypis(velt::report::IVeltVystup* Doc,
     for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
       const TSedPritizeni* p = GetItem(i);
       velt::WriteReportRow(Doc, velt::kOutputBlack,
-                           {FirstChars(p->Nazev, 20), number(p->Stred.X), number(p->Stred.Y), number(p->RozmerX),
+                           {velt::FirstChars(p->Nazev, 20), number(p->Stred.X), number(p->Stred.Y), number(p->RozmerX),
                             number(p->RozmerY), number(p->Natoceni) + " ", number(p->Velikost),
                             number(p->Hloubka) + " "});
     }

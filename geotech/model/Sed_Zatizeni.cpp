@@ -16,15 +16,6 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(SedZatizeniTextBase + N); }
 
-std::string FirstChars(const std::string& Text, std::size_t Count) {
-  std::size_t pos = 0;
-  for (std::size_t n = 0; pos < Text.size() && n < Count; ++n) {
-    ++pos;
-    while (pos < Text.size() && (static_cast<unsigned char>(Text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return Text.substr(0, pos);
-}
-
 }  // namespace
 
 std::int32_t SedZatizeniTextBase = 0;
@@ -99,7 +90,7 @@ velt::com::HRESULT TSedZatizeniList::WriteVypis(velt::report::IVeltVystup* Doc, 
     for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
       const TSedZatizeni* z = GetItem(i);
       velt::WriteReportRow(Doc, velt::kOutputBlack,
-                           {FirstChars(z->Nazev, 20), z->Vypoctove ? OutText(9) : OutText(10), number(z->N),
+                           {velt::FirstChars(z->Nazev, 20), z->Vypoctove ? OutText(9) : OutText(10), number(z->N),
                             number(z->MxOld), number(-z->MyOld), number(z->Hx), number(z->Hy)});
     }
     Doc->EndTable();
