@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -492,6 +494,9 @@ TEST(StabMainWindow, TheTextOutputOfAComputedCircleHoldsBothFactors) {
   w.Form->TextovyTiskExecute();
   reporttest::RemoveCzechTexts();
   ASSERT_GE(pages, 1);
+  // VELT_SCREENSHOT_DIR keeps the printed output for a look by eye.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    QFile::copy(path, QString::fromLocal8Bit(keep) + QStringLiteral("/falvin_vystup.pdf"));
   const QString text = PdfText(path);
   for (double factor : {bishop, petterson})
     EXPECT_TRUE(text.contains(QString::number(factor, 'f', 2))) << factor << "\n" << text.toStdString();
