@@ -9,6 +9,19 @@
 
 namespace velt::stab {
 
+namespace {
+
+// The analysis layer and its frame know each other; a null frame unlinks the layer.
+void LinkFrame(TQelLayer* Analysis, QWidget* Frame) {
+  auto* layer = dynamic_cast<TLayer_Vypocet*>(Analysis);
+  if (!layer) return;
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(Frame);
+  layer->Frame = frame;
+  if (frame) frame->Layer = layer;
+}
+
+}  // namespace
+
 // The analysis mode's frame, its two layers and their drawing settings, and the interface export.
 void ConnectAnalysisMode() {
   TAnalysisConnection& c = velt::stab::AnalysisConnection();
@@ -25,19 +38,10 @@ void ConnectAnalysisMode() {
   // The frame and the layer know each other before the frame is given the document.
   c.CreateFrame = [](QWidget* Parent, TForm_Main& Form) -> QWidget* {
     auto* frame = new TSubForm_Vypocet(Parent);
-    if (auto* layer = dynamic_cast<TLayer_Vypocet*>(Form.LayerVypocet)) {
-      frame->Layer = layer;
-      layer->Frame = frame;
-    }
+    LinkFrame(Form.LayerVypocet, frame);
     return frame;
   };
-  c.SetLayersFrame = [](TQelLayer* Analysis, TQelLayer*, QWidget* Frame) {
-    auto* layer = dynamic_cast<TLayer_Vypocet*>(Analysis);
-    if (!layer) return;
-    auto* frame = dynamic_cast<TSubForm_Vypocet*>(Frame);
-    layer->Frame = frame;
-    if (frame) frame->Layer = layer;
-  };
+  c.SetLayersFrame = [](TQelLayer* Analysis, TQelLayer*, QWidget* Frame) { LinkFrame(Analysis, Frame); };
   c.AddSettingsPage = [](TSubForm_NastaveniKresby& Frame, TQelLayer* Analysis) {
     auto* layer = dynamic_cast<TLayer_Vypocet*>(Analysis);
     if (!layer) return;
