@@ -662,12 +662,19 @@ bool TForm_Main::LoadFromFile(const std::string& Name) {
   }
 }
 
-void TForm_Main::SaveToFile(const std::string& Name) {
-  if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + Name + "!");
-  SaveDataFile(Name, {0x10000005, 1, "Roda"}, [&](TStream& Stream) {
-    WriteObject(Stream, FDocument.get(), 0);
-    Desktop->Store(Stream);
-  });
+bool TForm_Main::SaveToFile(const std::string& Name) {
+  // Written beside the target and renamed, so a failed save keeps the previous good file.
+  try {
+    if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + Name + "!");
+    SaveDataFile(Name, {0x10000005, 1, "Roda"}, [&](TStream& Stream) {
+      WriteObject(Stream, FDocument.get(), 0);
+      Desktop->Store(Stream);
+    });
+    return true;
+  } catch (const std::exception&) {
+    Error("Chyba při zápisu do souboru " + Name + "!");
+    return false;
+  }
 }
 
 void TForm_Main::NewExecute() {
@@ -703,11 +710,7 @@ void TForm_Main::SaveExecute() {
     SaveAsExecute();
     return;
   }
-  try {
-    SaveToFile(FFileName);
-  } catch (const std::exception&) {
-    Error("Chyba při zápisu do souboru " + FFileName + "!");
-  }
+  SaveToFile(FFileName);
 }
 
 void TForm_Main::SaveAsExecute() {

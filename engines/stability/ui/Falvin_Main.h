@@ -145,8 +145,8 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   void SetFileName(const std::string& Name);
   const std::string& GetFileName() const { return FFileName; }
   bool LoadFromFile(const std::string& Name);
-  // Raises EDataFileError when the file cannot be written.
-  void SaveToFile(const std::string& Name);
+  // Answers false after showing the writing error; the previous file is then as it was.
+  bool SaveToFile(const std::string& Name);
 
   // The world of a view's world object is set up again (the canvas after a new document).
   void ReinitializeWorld();
