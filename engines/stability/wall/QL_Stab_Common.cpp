@@ -105,6 +105,8 @@ void RunSlopeStability(TTLBase& Document, QWidget* MainForm, const TStabTaskBuil
       memory.SetPosition(0);
       std::unique_ptr<TVeltObject> returned = ReadObjectExpecting(memory, TStabBase::StaticClass(), 0);
       if (!returned) throw EReadError("Stream read error: no slope-stability document came back");
+      // Its soil references resolve against its own lists.
+      static_cast<TStabBase*>(returned.get())->Loaded();
       stage.SetModified(true);
       stage.SetStabTask(0, std::move(returned));
     }
