@@ -24,7 +24,7 @@
 #include "RtlStreams.h"
 #include "Stab_Base.h"
 #include "WallTestDocument.h"
-#include "../support/ChildProcess.h"
+#include "../../support/ChildProcess.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
