@@ -389,8 +389,7 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
     EXPECT_NE(driver->SetString(3, "x"), com::S_OK);
     std::string caption;
     driver->GetCaption(&caption);
-    EXPECT_EQ(caption.rfind("RIvo - ", 0), 0u) << caption;
-    EXPECT_NE(caption.find(" [Zeď Z1]"), std::string::npos) << caption;
+    EXPECT_EQ(caption, "RIvo - Roda [Zeď Z1]");
     WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
     std::int16_t changed = 0;
     EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);
@@ -405,7 +404,13 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
     driver->FinishDialog();
   }
   // The data file: the transferred soils and the caption's text as the job name.
-  ASSERT_TRUE(fs::exists(data));
+  {
+    std::unique_ptr<TQLBase> saved = OpenDocument(data.string(), "Falvin");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ClassName(), "TStabBase");
+    EXPECT_EQ(SoilNames(*saved), (std::vector<std::string>{"Hlína", "Písek"}));
+    EXPECT_EQ(saved->JobName, "Zeď Z1");
+  }
   {
     // The report reads back through the report component.
     const std::vector<std::uint8_t> bytes = FileBytes(report);
