@@ -70,6 +70,7 @@ void RunSlopeStability(TTLBase& Document, QWidget* MainForm, const TStabTaskBuil
       return;
     }
     if (!Builder) RaiseInternalError("QL_Stab_Common", 1);
+    if (!Document.GetAktFaze()) RaiseInternalError("QL_Stab_Common", 3);
     TTLFaze& stage = *Document.GetAktFaze();
     std::unique_ptr<TVeltObject> roda;
     if (const TVeltObject* kept = stage.GetStabTask(0)) roda = kept->Clone(0);

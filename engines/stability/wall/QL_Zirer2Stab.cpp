@@ -1,5 +1,6 @@
 #include "QL_Zirer2Stab.h"
 
+#include "FClasses.h"
 #include "KVTypes.h"
 #include "QL_Kotvy.h"
 #include "QL_Pritizeni.h"
@@ -222,6 +223,7 @@ std::int32_t AddInterface(TStabBase& Roda, double E0, Pts Points) {
 void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::string& Msg) {
   (void)registered;
   if (Roda) return;
+  if (!Document.GetAktFaze()) RaiseInternalError("QL_Zirer2Stab", 1);
   TTLFaze& stage = *Document.GetAktFaze();
   const TTLKonstrukce& structure = stage.GetKonstrukce();
   const THXPolygon& obrys = structure.GetObrys();

@@ -140,6 +140,21 @@ TEST_F(BuildStabTaskTest, OutlineOfTooFewPointsIsRefusedWithAMessage) {
   EXPECT_FALSE(msg.empty());
 }
 
+// Outlines no wall program draws (flat, collapsed onto a line, running the wrong way round) still
+// give a document over the standard world range and no failure.
+TEST_F(BuildStabTaskTest, OddOutlinesStillGiveADocument) {
+  const std::vector<std::vector<TXYPt>> outlines = {{{0, 0}, {1, 0}, {2, 0}},
+                                                    {{0, 0}, {0, 3}, {0, 3}, {0, 0}},
+                                                    {{0, 0}, {-1, 0}, {-1, 3}, {0, 3}}};
+  for (const std::vector<TXYPt>& outline : outlines) {
+    auto wall = WallDocument({"Hlína"}, {{0, 1}}, outline);
+    auto doc = Build(*wall);
+    ASSERT_TRUE(doc);
+    EXPECT_DOUBLE_EQ(doc->XMin, -10);
+    EXPECT_DOUBLE_EQ(doc->XMax, 10);
+  }
+}
+
 // Case 1 (the back face ends at the deepest point), no soil in front: the terrain runs at the
 // toe's depth up to the toe, up the front face, over the top and on behind the wall.
 TEST_F(BuildStabTaskTest, SimpleWallWithoutSoilInFront) {
