@@ -49,8 +49,8 @@ int RunTool(const std::string& program, std::vector<std::string> args) {
   return WaitChild(StartChild(std::string(VELT_BIN_DIR) + "/" + program, std::move(args), {}));
 }
 
-std::unique_ptr<walltest::TTestWallBase> Wall() {
-  return walltest::WallDocument({"Hlína", "Písek"}, {{0, 1}, {2, 2}}, {{0, 0}, {0, 3}, {-1, 3}, {-1, 0}});
+std::unique_ptr<walltest::TTestWallBase> Wall(std::vector<std::string> Soils = {"Hlína", "Písek"}) {
+  return walltest::WallDocument(Soils, {{0, 1}, {2, 2}}, {{0, 0}, {0, 3}, {-1, 3}, {-1, 0}});
 }
 
 std::vector<std::uint8_t> Bytes(TMemoryStream& Stream) {
@@ -309,8 +309,8 @@ ComPtr<IVeltDialogDriver> StabDriver() {
   return driver;
 }
 
-std::unique_ptr<TStabBase> BuiltDocument() {
-  auto wall = Wall();
+std::unique_ptr<TStabBase> BuiltDocument(std::vector<std::string> Soils = {"Hlína", "Písek"}) {
+  auto wall = Wall(Soils);
   std::unique_ptr<TVeltObject> roda;
   std::string msg;
   stab::BuildStabTask(*wall, roda, msg);
@@ -366,9 +366,9 @@ TEST_F(HandOver, DriverByStreamAnswersAnUnreadableStreamAsNotChanged) {
   driver->FinishDialog();
 }
 
-// The profile of a slope-stability document as a transfer: soils "Hlína" and "Písek".
-ComPtr<com::IStream> Transfer() {
-  std::unique_ptr<TStabBase> source = BuiltDocument();
+// The profile of a slope-stability document as a transfer.
+ComPtr<com::IStream> Transfer(std::vector<std::string> Soils = {"Hlína", "Písek"}) {
+  std::unique_ptr<TStabBase> source = BuiltDocument(Soils);
   std::unique_ptr<TQLProfilConnect> connect = source->CreateProfilConnect();
   TMemoryStream bytes;
   WriteObject(bytes, connect.get(), 0);
@@ -425,28 +425,42 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
     EXPECT_NE(text.find("Písek"), std::string::npos) << text;
   }
 
-  // Again with the data file there: it is opened, and a transfer whose soils are unticked in
-  // "Předání dat" applies no assignment and answers the transfer flag 0.
-  {
+  // Again with the data file there: it is opened, and a transfer of other soils comes with it.
+  // Unticking the soils in "Předání dat" takes the interfaces without any assignment; cancelling
+  // the dialog takes nothing. Either way the transfer flag is 0.
+  for (const bool cancel : {true, false}) {
     ComPtr<IVeltDialogDriver> driver = StabDriver();
     ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
-    ASSERT_EQ(driver->LoadFromStream(Transfer().Get()), com::S_OK);
+    ASSERT_EQ(driver->LoadFromStream(Transfer({"Jíl", "Štěrk"}).Get()), com::S_OK);
     ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(1, report.string()), com::S_OK);
-    WhenShown(Named("QL_Dlg_Clipboard"), [](QWidget* w) {
+    WhenShown(Named("QL_Dlg_Clipboard"), [cancel](QWidget* w) {
       if (auto* soils = w->findChild<QCheckBox*>(QStringLiteral("CB_Zeminy"))) soils->setChecked(false);
-      Click(w, "BB_OK");
+      Click(w, cancel ? "BB_Storno" : "BB_OK");
     });
-    WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultCancel); });
+    WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
     std::int16_t changed = 5;
     EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);
-    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(changed, -1);
     std::int16_t transfer = 5, opened = 0;
     driver->GetFlag(0, &transfer);
     driver->GetFlag(1, &opened);
     EXPECT_EQ(transfer, 0);
     EXPECT_EQ(opened, -1);
     driver->FinishDialog();
+
+    std::unique_ptr<TQLBase> saved = OpenDocument(data.string(), "Falvin");
+    ASSERT_TRUE(saved);
+    saved->Loaded();
+    EXPECT_EQ(SoilNames(*saved), (std::vector<std::string>{"Hlína", "Písek"}));
+    const TQLRozhrani2DList& rows = static_cast<TStabBase&>(*saved).GetRozhrani();
+    ASSERT_GT(rows.GetCount(), 0);
+    std::int32_t with_soil = 0;
+    for (std::int32_t i = 0; i <= rows.GetLastIndex(); ++i) with_soil += rows.GetItem(i)->Zemina ? 1 : 0;
+    if (cancel)
+      EXPECT_GT(with_soil, 0);  // the file's own assignment
+    else
+      EXPECT_EQ(with_soil, 0);  // the transfer's interfaces, no assignment
   }
   EXPECT_TRUE(Messages().empty());
 }
