@@ -146,12 +146,12 @@ class TStandInDriver final : public TAppDlgDriver {
   TStandInLog& log_;
 };
 
-// Registers the stand-in under the pair id, in the registry's category "Daridovuv" and as a class
-// object of this process, for the time of one test.
+// Registers the stand-in under a class id (the pair id unless told), in the registry's category
+// "Daridovuv" and as a class object of this process, for the time of one test.
 class StandIn {
  public:
-  StandIn(TAnswer Answer, TStandInLog& Log) {
-    const com::CLSID id = com::MakeGuid(stab::kStabPairId);
+  StandIn(TAnswer Answer, TStandInLog& Log, const char* ClassId = stab::kStabPairId) {
+    const com::CLSID id = com::MakeGuid(ClassId);
     (new TVeltConnectFactory(0, 0, id, id))->RegisterProgram();
     auto* factory = new TVeltDriverFactory([Answer, &Log] { return new TStandInDriver(Answer, Log); }, "TStandIn", id);
     cookie_ = com::CoRegisterClassObject(id, factory);
@@ -299,6 +299,26 @@ TEST_F(HandOver, RefusalsAreShownAndNothingIsHandedOver) {
     EXPECT_NE(messages[0].find("QL_Stab_Common"), std::string::npos) << messages[0];
     EXPECT_TRUE(log.Calls.empty());
   }
+}
+
+// Another program registered in the same category is never created: only the slope-stability
+// program's own ids are.
+TEST_F(HandOver, OnlyTheSlopeStabilityProgramsIdsAreCreated) {
+  TStandInLog other, own;
+  StandIn stranger(TAnswer::Confirm, other, "{0A1B2C3D-0000-4000-8000-000000000001}");
+  {
+    auto wall = Wall();
+    stab::RunSlopeStability(*wall, nullptr, stab::BuildStabTask, 1);
+    EXPECT_TRUE(other.Calls.empty());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{std::string("Chyba\t") + kNoProgram}));
+    fs::remove(dir_ / "messages");
+  }
+  StandIn driver(TAnswer::Confirm, own);
+  auto wall = Wall();
+  stab::RunSlopeStability(*wall, nullptr, stab::BuildStabTask, 1);
+  EXPECT_TRUE(other.Calls.empty());
+  EXPECT_FALSE(own.Calls.empty());
+  EXPECT_TRUE(Kept(*wall));
 }
 
 // ---- The slope-stability program's driver --------------------------------------------------------
