@@ -72,8 +72,12 @@ TVeltStab4::TOutcome TVeltStab4::ExecuteWithFiles() {
   FTransferFlag = false;
   Form()->SelectMode(kModeNone);
   if (!Form()->GetDocument()) {
+    // A new document spans the world the window gives its own new documents, unless the
+    // transferred profile brings its own.
     auto document = std::make_unique<TStabBase>();
+    document->SetWorldRange(-15, 15);
     if (FTransfer) document->ApplyProfilConnect(*FTransfer, true, true, true);
+    document->SetModified(false);
     Form()->SetDocument(std::move(document));
     FTransferFlag = true;
   } else if (FTransfer) {

@@ -485,6 +485,33 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// Without a data file and without a transfer the window shows a new document of one stage over
+// the new document's world range, -15 to 15.
+TEST_F(HandOver, DriverByFilesWithNothingHandedOverStartsANewDocument) {
+  RegisterFalvin();
+  const fs::path data = dir_ / "novy.qst";
+  ComPtr<IVeltDialogDriver> driver = StabDriver();
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
+  ASSERT_EQ(driver->SetString(1, (dir_ / "novy.out").string()), com::S_OK);
+  WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
+  std::int16_t changed = 0, transfer = 0, opened = 5;
+  EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);
+  EXPECT_EQ(changed, -1);
+  driver->GetFlag(0, &transfer);
+  driver->GetFlag(1, &opened);
+  EXPECT_EQ(transfer, -1);
+  EXPECT_EQ(opened, 0);
+  driver->FinishDialog();
+  std::unique_ptr<TQLBase> saved = OpenDocument(data.string(), "Falvin");
+  ASSERT_TRUE(saved);
+  auto& doc = static_cast<TStabBase&>(*saved);
+  EXPECT_EQ(doc.GetFazeList().GetCount(), 1);
+  EXPECT_DOUBLE_EQ(doc.XMin, -15);
+  EXPECT_DOUBLE_EQ(doc.XMax, 15);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(HandOver, DriverByFilesAnswersAFailedSaveAsNotChanged) {
   RegisterFalvin();
   ComPtr<IVeltDialogDriver> driver = StabDriver();
