@@ -141,11 +141,6 @@ Pts Concat(std::initializer_list<Pts> Parts) {
   return out;
 }
 
-// The piece-wise indexes of the outline (see BuildStabTask).
-struct TOutlineIndexes {
-  std::int32_t ia = 0, ib = 0, i1 = 0, i2 = 0;
-};
-
 void FindAB(const TOutline& O, TXYPt& A, TXYPt& B, std::int32_t& ia, std::int32_t& ib) {
   TXYPtList list;
   list.SetBaseIndex(1);

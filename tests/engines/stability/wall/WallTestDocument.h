@@ -36,12 +36,12 @@ inline void RegisterWallTestClasses() {
 // A wall document with one stage, the soils named, a profile of the given interfaces (depth and
 // soil position from 1; the first at depth 0), the wall's outline (x into the backfill, depth
 // downward) and the terrain elevation 100 m.
-struct TLayerSpec {
+struct TProfileLayer {
   double Depth;
   int Soil;
 };
 inline std::unique_ptr<TTestWallBase> WallDocument(const std::vector<std::string>& Soils,
-                                                  const std::vector<TLayerSpec>& Profile,
+                                                  const std::vector<TProfileLayer>& Profile,
                                                   const std::vector<TXYPt>& Outline) {
   RegisterWallTestClasses();
   auto doc = std::make_unique<TTestWallBase>();
