@@ -45,7 +45,7 @@ bool Same(const TXYPt& A, const TXYPt& B) {
   return std::fabs(A.X - B.X) < kTol && std::fabs(A.Y - B.Y) < kTol;
 }
 
-// The wall's outline with the indexes the steps speak of: points 1..n, edges i -> i + 1 and the
+// The wall's outline, its points named by index: points 1..n, edges i -> i + 1 and the
 // closing edge n -> 1.
 class TOutline {
  public:
@@ -215,6 +215,12 @@ std::int32_t AddInterface(TStabBase& Roda, double E0, Pts Points) {
   return err == 0 && msg.empty() ? index : -1;
 }
 
+// The outline's points by name: P1 where the top meets the terrain behind; A the leftmost point
+// (the toe) and B the deepest, H its depth; C1 the foot of the back face (the last point before
+// the outline first turns left), C2 the last point before it then first turns right again (B
+// when that comes after B). The wall is of case 1 when the back face ends at B, of case 2 when it
+// turns right again before the toe (a slab reaching under the backfill), else of case 0 (a base
+// falling from the heel to the toe).
 void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::string& Msg) {
   (void)registered;
   if (Roda) return;
@@ -233,7 +239,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
   TStabFaze& first = *doc->GetStabFaze(doc->GetFazeList().GetBaseIndex());
   const double E0 = Document.KotaTerenu;
 
-  // 2. The outline and its points.
+  // The outline and its points.
   TOutline O(std::move(points));
   const TXYPt P1 = O.At(1);
   TXYPt A{}, B{};
@@ -247,7 +253,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
   if (i2 > ib) i2 = ib;
   const TXYPt C2 = O.At(i2);
 
-  // 3. World range.
+  // World range.
   double xs = 0;
   const TQLPritizeniList& surcharges = stage.GetPritizeni();
   for (std::int32_t i = surcharges.GetBaseIndex(); i <= surcharges.GetLastIndex(); ++i) {
@@ -261,15 +267,15 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
   doc->GetRozhrani().XMin = xmin;
   doc->GetRozhrani().XMax = xmax;
 
-  // 4. Front and Back (Base follows the indexes found again in step 13).
+  // The back face (the base and the heel follow once the outline holds every inserted point).
   const Pts Back = O.Range(1, i1);
 
-  // 5. Layers down to H, split where the wall's steps lie.
+  // Layers down to H, split where the wall's steps lie.
   std::unique_ptr<TQLVrstva1DList> layers = stage.CreateVrstvy(H);
   if (i1 != ib) layers->SplitAt(C1.Y);
   if (i2 < ia) layers->SplitAt(C2.Y);
 
-  // 6. Soils, anchors and surcharges.
+  // Soils, anchors and surcharges.
   const TQLZeminaList& soils = Document.GetZeminy();
   for (std::int32_t i = soils.GetBaseIndex(); i <= soils.GetLastIndex(); ++i) {
     std::unique_ptr<TVeltObject> copy = soils.GetItem(i)->Clone(0);
@@ -298,7 +304,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     first.GetPritizeni().Add(q);
   }
 
-  // 7. The wall as a rigid body.
+  // The wall as a rigid body.
   auto* body = new TQLZemina;
   body->SetTuheTeleso(true);
   body->gama = body->gama_sat = Document.GetMaterial().Gama;
@@ -306,7 +312,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
   body->Nazev = RigidBodyName();
   doc->GetTuhaTelesa().Add(body);
 
-  // 8. The front contact point.
+  // The front contact point.
   const TTLOdporNaLici& odpor = stage.GetOdporNaLici();
   const bool noFront = odpor.Typ == TTLOdporNaLici::kNeuvazovan;
   const double hr = odpor.Vyska;
@@ -323,7 +329,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
   ia = O.Find(A);
   const TXYPt L = O.At(iL);
 
-  // 9. Top, FrontFace and TerrainBehind.
+  // Top, FrontFace and TerrainBehind.
   const Pts Top = Concat({O.Range(iL, O.Count()), {P1}});
   const Pts FrontFace = O.Range(ia, iL);
   const TTLRiruz& terrain = stage.GetRiruz();
@@ -340,19 +346,19 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     return hits.empty() ? kFar : hits.front().X;
   };
 
-  // 10. The ground surface.
+  // The ground surface.
   const double beta = odpor.Sklon * std::numbers::pi / 180.0;
   const TXYPt T = noFront ? TXYPt{xmin, A.Y} : TXYPt{xmin, A.Y - hr - std::fabs(L.X - xmin) * std::tan(beta)};
   AddInterface(*doc, E0, Concat({{T}, Top, TerrainBehind}));
 
-  // 11. The soil in front.
+  // The soil in front.
   if (!noFront) {
     const TXYPt F = FrontLeftEnd(T, L, A.Y);
     const std::int32_t V = AddInterface(*doc, E0, Concat({{F}, FrontFace}));
     setAbove(V, soilOf(odpor.Zemina));
   }
 
-  // 12. The layers behind the wall.
+  // The layers behind the wall.
   for (std::int32_t k = layers->GetBaseIndex(); k <= layers->GetLastIndex(); ++k) {
     const TQLVrstva1D& layer = *layers->GetVrstva(k);
     if (!(layer.Stred < C1.Y)) continue;
@@ -374,14 +380,14 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     setAbove(V, soilOf(layer.Zemina));
   }
 
-  // 13. The indexes again, and Heel.
+  // The indexes again, and Heel.
   ib = O.Find(B);
   i1 = O.Find(C1);
   ia = O.Find(A);
   const Pts Base = O.Range(ia, ib);
   const Pts Heel = O.Range(ib, i1);
 
-  // 14. The underside of the wall.
+  // The underside of the wall.
   std::optional<TXYPt> K;
   Pts underside;
   if (kase == 1) {
@@ -407,7 +413,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
   if (underside.empty()) underside = Concat({Base, Heel});
   setAbove(AddInterface(*doc, E0, underside), body);
 
-  // 15. Layers beside the heel.
+  // Layers beside the heel.
   if (kase != 1) {
     for (std::int32_t k = layers->GetBaseIndex(); k < layers->GetLastIndex(); ++k) {
       const TQLVrstva1D& layer = *layers->GetVrstva(k);
@@ -421,7 +427,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     }
   }
 
-  // 16. Case 2: the heel's underside beyond the step, and the layers beside it.
+  // Case 2: the heel's underside beyond the step, and the layers beside it.
   if (kase == 2 && K) {
     Pts beyond{*K};
     for (const TXYPt& p : Base)
@@ -439,12 +445,12 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     }
   }
 
-  // 17. The last interface takes the last layer's soil.
+  // The last interface takes the last layer's soil.
   if (layers->GetCount() > 0 && doc->GetRozhrani().GetCount() > 0)
     doc->GetRozhrani().GetItem(doc->GetRozhrani().GetLastIndex())->Zemina =
         soilOf(layers->GetVrstva(layers->GetLastIndex())->Zemina);
 
-  // 18. Water.
+  // Water.
   const TTLVoda& voda = stage.GetVoda();
   TQLVoda2D& water = first.GetVoda();
   if (voda.Typ == TTLVoda::kProudeni || voda.Typ == TTLVoda::kZaKonstrukci || voda.Typ == TTLVoda::kNepropustne) {
@@ -467,7 +473,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     water.TypVody = 0;
   }
 
-  // 19. Layers below the wall.
+  // Layers below the wall.
   std::unique_ptr<TQLVrstva1DList> deep = stage.CreateVrstvy(3 * H);
   for (std::int32_t k = deep->GetBaseIndex(); k <= deep->GetLastIndex(); ++k) {
     const TQLVrstva1D& layer = *deep->GetVrstva(k);
@@ -477,7 +483,7 @@ void BuildStabTask(TTLBase& Document, std::unique_ptr<TVeltObject>& Roda, std::s
     if (V >= 0) doc->GetRozhrani().GetItem(V)->Zemina = soilOf(layer.Zemina);
   }
 
-  // 20. The stage takes the interfaces.
+  // The stage takes the interfaces.
   doc->GetRozhrani().FixCrossings();
   first.RebuildRozhrani();
   doc->SetModified(false);
