@@ -2,6 +2,7 @@
 
 #include "ConvertedFileFixture.h"
 #include "FClasses.h"
+#include "KVMessage.h"
 #include "QL_Kotvy.h"
 #include "QL_Pritizeni.h"
 #include "QL_Rozhrani_2D.h"
@@ -132,8 +133,10 @@ ConvertedFile WholeFile() {
   settings.u8(0);
   Reals(settings, {9, 16, 10, 40, -30});
 
+  // Two ru regions, the lower one first.
   Bytes water;
-  water.i32(2).i32(1);
+  water.i32(2).i32(2);
+  ext(Points(water, {0, 3, 20, 1}), 0.5);
   ext(Points(water, {0, 6, 20, 3}), 0.3);
 
   Bytes foliation;
@@ -249,9 +252,11 @@ TEST(StabImport, SettingsWaterAndFoliationLandOnTheFirstStage) {
 
   const TQLVoda2D& voda = stage.GetVoda();
   EXPECT_EQ(voda.TypVody, 2);
-  ASSERT_EQ(voda.RuIzolinie->GetCount(), 2) << "the terrain isoline and the imported one";
-  EXPECT_EQ(voda.RuIzolinie->GetItem(1)->Hodnota, 0.3);
+  ASSERT_EQ(voda.RuIzolinie->GetCount(), 3) << "the terrain isoline and the imported ones, top down";
   EXPECT_EQ(voda.RuIzolinie->GetItem(1)->GetY(1), 6);
+  EXPECT_EQ(voda.RuIzolinie->GetItem(1)->Hodnota, 0.3);
+  EXPECT_EQ(voda.RuIzolinie->GetItem(2)->GetY(1), 3);
+  EXPECT_EQ(voda.RuIzolinie->GetItem(2)->Hodnota, 0.5);
 
   const TQLZemina& hlina = *SoilAt(f.doc->GetZeminy(), 1);
   const TQLZemina& skala = *SoilAt(f.doc->GetTuhaTelesa(), 1);
@@ -343,6 +348,17 @@ TEST(StabImport, FilesThatAreNoConvertedDataAnswerNoDocument) {
   EXPECT_EQ(ImportConvertedStabData(other.write(dir / "other.dat")), nullptr);
   std::ofstream(dir / "short.dat") << "not a converted file";
   EXPECT_EQ(ImportConvertedStabData((dir / "short.dat").string()), nullptr);
+
+  // More soils than the old programs had: their reader refuses them and tells the user.
+  std::vector<std::string> shown;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& r) {
+    shown.push_back(r.text);
+    return int(velt::mrOk);
+  });
+  EXPECT_EQ(ImportConvertedStabData(Base().entry(3, Soils(std::vector<Soil>(51, Soil{"x"}))).write(dir / "many.dat")),
+            nullptr);
+  velt::SetMessageBoxAnswerer(nullptr);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST(StabImport, DamagedDataRaise) {
