@@ -331,20 +331,26 @@ std::unique_ptr<TStabBase> ImportConvertedStabData(const std::string& Name) {
   if (nasep) {
     TStabFaze* stage = document->AddFaze();
     document->SetAktFaze(stage);
-    std::string text;
-    stage->SetNasep(nasep->Obrys.get(), text);
+    // The stage refuses an outline of fewer than three points with a message that nobody reads
+    // here: such an outline is not offered at all, and the new stage stays without embankment.
+    if (nasep->Obrys->GetCount() >= 3) {
+      std::string text;
+      stage->SetNasep(nasep->Obrys.get(), text);
+    }
     stage->RebuildRozhrani();
     TQLNasep& embankment = stage->GetNasep();
-    // Each layer keeps the soil of its own record; a layer the embankment cannot hold is gone
-    // after the rebuild that adding it runs.
+    // Layers and soils belong to an embankment the stage took (three points or more, within the
+    // world). Each layer keeps the soil of its own record; a layer the embankment cannot hold is
+    // gone after the rebuild that adding it runs.
+    const bool taken = embankment.Obrys->GetCount() > 0;
     const TQLVrstvaNaspuList& layers = *nasep->Vrstvy;
-    for (std::int32_t i = layers.GetBaseIndex(); i <= layers.GetLastIndex(); ++i) {
+    for (std::int32_t i = layers.GetBaseIndex(); taken && i <= layers.GetLastIndex(); ++i) {
       const std::int32_t at = stage->AddVrstvaNaspu(layers.GetItem(i)->Vyska - embankment.ZakladniBod.Y);
       const std::size_t k = static_cast<std::size_t>(i - layers.GetBaseIndex());
       if (embankment.Vrstvy->ValidIndex(at))
         embankment.Vrstvy->GetItem(at)->Zemina = ImportedSoil(*document, table, nasep->Zeminy[k]);
     }
-    if (!nasep->Zeminy.empty()) embankment.Zemina = ImportedSoil(*document, table, nasep->Zeminy.back());
+    if (taken && !nasep->Zeminy.empty()) embankment.Zemina = ImportedSoil(*document, table, nasep->Zeminy.back());
   }
   document->GetAktStabFaze()->RebuildRozhrani();
   file->Close();

@@ -300,6 +300,20 @@ TEST(StabImport, TheEmbankmentIsASecondStageWithItsLayersAndSoils) {
   EXPECT_EQ(f.doc->GetStabFaze(2)->GetKotvy().GetCount(), 2);
 }
 
+TEST(StabImport, AnOutlineTooShortGivesAStageWithoutEmbankment) {
+  Bytes embankment;
+  embankment.u8(1);
+  Points(embankment, {3, 10, 4, 12});
+  ext(embankment.i32(2).i32(1), 11.0).i32(3);
+  Imported f(Base().entry(13, embankment));
+  ASSERT_TRUE(f.doc);
+  ASSERT_EQ(f.doc->GetFazeList().GetCount(), 2);
+  const TQLNasep& nasep = f.doc->GetStabFaze(2)->GetNasep();
+  EXPECT_EQ(nasep.Obrys->GetCount(), 0);
+  EXPECT_EQ(nasep.Vrstvy->GetCount(), 0) << "no layers of an embankment that is not there";
+  EXPECT_EQ(nasep.Zemina, nullptr);
+}
+
 TEST(StabImport, WithoutTheProgramsEntriesOnlyTheSectionComes) {
   Imported f(Base());
   ASSERT_TRUE(f.doc);
