@@ -32,7 +32,8 @@ std::unique_ptr<TStabBase> ImportConvertedStabData(const std::string& Name);
 
 // Entry 11 into the active stage. A point load becomes a 1 m square around its x; one outside the
 // world x-range is dropped. A strip or trapezoid is cut to the world x-range, a trapezoid's
-// magnitudes interpolated linearly at the cuts; one wholly outside is dropped.
+// magnitudes interpolated linearly at the cuts; one wholly outside is dropped. A load whose end
+// lies left of its start covers the ground between the two, each magnitude at its own end.
 void ReadStabPritizeni(TReaderDataFile& File, TStabBase& Document);
 // Entry 12 into the active stage: slope and length from the head and end points, spacing 1 m.
 // The stage refuses an anchor whose line misses its terrain, so read it after the interfaces.
@@ -50,7 +51,7 @@ std::unique_ptr<TStabImportNasep> ReadStabNasep(TReaderDataFile& File);
 // Entry 14 into the first task of the active stage (added when the stage has none).
 void ReadStabNastaveni(TReaderDataFile& File, TStabBase& Document);
 // Entry 15 into the water of the active stage: a water table, or ru isolines fitted to the
-// stage's terrain.
+// stage's terrain, each value on the isoline it was read with, whatever the list's order.
 void ReadStabVoda(TReaderDataFile& File, TStabBase& Document);
 // Entry 16: the foliation of the soils, record i for old soil number i through Table.
 void ReadStabFoliace(TReaderDataFile& File, TStabBase& Document, const TSoilImportTable& Table);
