@@ -415,6 +415,30 @@ TEST(DediraPrvekList, TemperatureArrowsAndCopy) {
   EXPECT_EQ(target.GetItem(0)->Owner, &doc);
 }
 
+TEST(DediraPrvekList, OwnLevelRoundTripsByteForByte) {
+  TestDocument doc;
+  TBrenzo_DediraPrvekList list;
+  list.Add(new TBrenzo_DediraPrvek(&doc));
+  list.Rezerva = 6;
+  list.Tisk = false;
+  TMemoryStream s;
+  WriteObject(s, &list, 0);
+  const std::vector<std::uint8_t> bytes = modeltest::StreamBytes(s);
+  // The list's own level closes the stream: version 0, the kept int32, the print flag.
+  ASSERT_GE(bytes.size(), 9u);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 9, bytes.end()),
+            (std::vector<std::uint8_t>{0, 0, 0, 0, 6, 0, 0, 0, 0}));
+  s.SetPosition(0);
+  auto back = velt::ReadObjectAs<TBrenzo_DediraPrvekList>(s, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetCount(), 1);
+  EXPECT_EQ(back->Rezerva, 6);
+  EXPECT_FALSE(back->Tisk);
+  TMemoryStream again;
+  WriteObject(again, back.get(), 0);
+  EXPECT_EQ(modeltest::StreamBytes(again), bytes);
+}
+
 class DediraPrvekReports : public ::testing::Test {
  protected:
   void SetUp() override {
