@@ -491,6 +491,13 @@ TEST_F(DediraPrvekReports, ParametersAndList) {
             "Smyková tuhost     ks =  10000.00 kN/m3\n"
             "Normálová tuhost   kn =  10000.00 kN/m3\n");
 
+  // Without a region on its left the beam's left contact block is left out.
+  doc.RegionOnSide[1] = false;
+  modeltest::TextReport noRegion;
+  rc->WriteParameters(&noRegion);
+  EXPECT_TRUE(noRegion.Text.ends_with("Objemová tíha               =  25.00 kN/m3\n\n")) << noRegion.Text;
+  doc.RegionOnSide[1] = true;
+
   modeltest::TextReport plain;
   EXPECT_EQ(list.WriteVypis(&plain, 0), velt::com::S_OK);
   EXPECT_TRUE(plain.Text.starts_with("Geometrie nosníků\ncolumns: 12345>")) << plain.Text;
