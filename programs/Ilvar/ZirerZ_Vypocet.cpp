@@ -48,7 +48,7 @@ namespace {
 
 constexpr char kUnit[] = "ZirerZ_Vypocet";
 constexpr double kNormalWidth = 0.1;  // mm
-constexpr double kTitleHeight = 3.0;  // mm
+constexpr double kTitleHeight = 2.5;  // mm
 
 const bool unitStarted = [] {
   RegisterOutTextUnit(kTlakyzVypocetTextUnit, &TlakyzVypocetTextBase);
@@ -198,7 +198,7 @@ void TLayer_ZirerVypocet::DrawScheme(TWorld& World, const TXYRect& Panel, double
   auto toStructure = [&](double Depth, double FromX) {
     const double y = top + Depth * sy;
     std::unique_ptr<TXYPtList> hits;
-    if (IntersectSegmentPolyline(TXYPt{c + h, y}, TXYPt{c - h, y}, polyline, hits) > 0 && hits &&
+    if (IntersectSegmentPolyline(TXYPt{c + h, y}, TXYPt{c - h, y}, polyline, hits) == 0 && hits &&
         hits->GetCount() > 0)
       World.LineXY(dfPen, TXYPt{FromX, y}, hits->GetPoint(hits->GetBaseIndex()), true);
   };
