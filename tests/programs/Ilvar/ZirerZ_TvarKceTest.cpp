@@ -6,6 +6,7 @@
 #include "RCGrid.h"
 #include "ZirerZ_Dlg_1_TvarKce.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,56 @@ TEST(ZirerTvarKceLayer, ItemsDimensionAndHitTest) {
   // Point 2 lies at (X 0, z 5).
   EXPECT_TRUE(host.Tvar->ItemContainsPt(canvas.world.get(), 2, TXYPt{0, 5 + 20}));
   EXPECT_FALSE(host.Tvar->ItemContainsPt(canvas.world.get(), 2, TXYPt{0, 5 + 40}));
+}
+
+}  // namespace
+
+namespace {
+
+// A world that keeps its lines and texts with their colours.
+class ColourWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
+    lineColours.push_back(GetPenColor());
+    TWorld::Line(Flags, A, B, Hit);
+  }
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.push_back(S);
+    TWorld::Text(P, S, Hit);
+  }
+  std::vector<TColor> lineColours;
+  std::vector<std::string> texts;
+};
+
+TEST(ZirerTvarKceLayer, AnInactiveLayerDrawsInTheInactiveColourAndThePageSwitchesNumbersOn) {
+  FormHost host;
+  TLayer_Zirer_TvarKce& layer = *host.Tvar;
+  layer.SetActive(false);
+  KreslitZadani = false;
+  auto draw = [&](std::int32_t Item) {
+    ImageWorldOf<ColourWorld> canvas(400, 400);
+    canvas.PixelMapping();
+    layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
+    return std::make_pair(canvas.world->lineColours, canvas.world->texts);
+  };
+  for (std::int32_t item : {0, 1, 2})
+    for (TColor c : draw(item).first) EXPECT_EQ(c, ColorSleepZadavani) << "item " << item;
+  // Numbers are off by default, so point 2 writes no "2".
+  auto texts = draw(2).second;
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "2"), 0);
+
+  TSubForm_NastaveniZirer_TvarKce page;
+  page.Setup(&layer, &host.d.doc);
+  host.d.doc.SetModified(false);
+  page.CB_CislaBodu->click();
+  EXPECT_EQ(layer.Settings->KreslitCislaBodu, (TDrawFlags{true, false}));
+  EXPECT_TRUE(host.d.doc.GetModified());
+  texts = draw(2).second;
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "2"), 1);
+  // The active layer draws the face in the structure colour.
+  layer.SetActive(true);
+  for (TColor c : draw(0).first) EXPECT_EQ(c, layer.Settings->BarvaKonstrukce);
 }
 
 }  // namespace
