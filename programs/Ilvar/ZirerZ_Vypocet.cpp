@@ -3,6 +3,7 @@
 #include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "HXGeom2D.h"
+#include "KVMessage.h"
 #include "KVNumber.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -528,7 +529,14 @@ void TSubForm_ZirerVypocet::Recompute() {
   TZirerPosouzeni* variant = CurrentVariant();
   if (!stage || !variant) return;
   TZirerPosouzeniList& list = stage->GetZirerPosouzeni();
-  stage->ComputeEarthPressure(list.GetBaseIndex() + TC_Posouzeni->currentIndex());
+  // An error of the engine is shown, and the frame stays usable with what the stage holds.
+  std::string error;
+  try {
+    stage->ComputeEarthPressure(list.GetBaseIndex() + TC_Posouzeni->currentIndex());
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!error.empty()) AppMessageDlg(error, mkError, mbOK, 0, -1);
   const std::int32_t forces = stage->GetSpocteneSily().GetCount();
   for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i) {
     TFloatList& coefficients = list.GetPosouzeni(i)->GetKoeficienty();

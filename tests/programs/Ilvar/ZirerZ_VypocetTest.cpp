@@ -232,3 +232,20 @@ TEST_F(Analysis, TheRenderedSheetHatchesBothDiagrams) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Analysis, AnErrorOfTheEngineIsShownAndTheFrameStaysUsable) {
+  // A pressure kind the engine refuses: its internal error comes up as a message, not a crash.
+  variants().GetPosouzeni(1)->DruhTlaku = 7;
+  MessageLog log;
+  EXPECT_NO_THROW(frame->Recompute());
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("TL_Base"), std::string::npos);
+  variants().GetPosouzeni(1)->DruhTlaku = 0;
+  frame->Recompute();
+  EXPECT_EQ(log.Texts.size(), 1u);
+  EXPECT_GT(Total(), 0);
+}
+
+}  // namespace
