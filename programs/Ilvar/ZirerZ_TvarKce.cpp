@@ -34,7 +34,6 @@ using namespace velt;
 
 namespace {
 
-constexpr char kUnit[] = "ZirerZ_TvarKce";
 constexpr double kSymbolSize = 2.0;     // mm, markers and labels
 constexpr double kHighlightWidth = 0.8;  // mm, the current point
 constexpr double kNormalWidth = 0.1;     // mm
