@@ -316,7 +316,7 @@ TSubForm_ZirerVypocet::TSubForm_ZirerVypocet(QWidget* Parent) : TSubForm_Vypocet
     return b;
   };
   GB_Pocitat = new QGroupBox(QStringLiteral("Počítat"), PN_2);
-  GB_Pocitat->setGeometry(0, 0, 170, 200);
+  GB_Pocitat->setGeometry(0, 0, 190, 200);
   auto* pocitat = new QVBoxLayout(GB_Pocitat);
   RB_TlakAktivni = radio(GB_Pocitat, "&Aktivní tlak", "RB_TlakAktivni");
   RB_TlakVKlidu = radio(GB_Pocitat, "&Tlak v klidu", "RB_TlakVKlidu");
@@ -331,7 +331,7 @@ TSubForm_ZirerVypocet::TSubForm_ZirerVypocet(QWidget* Parent) : TSubForm_Vypocet
   pocitat->addStretch();
 
   GB_Kresba = new QGroupBox(QStringLiteral("Kresba"), PN_2);
-  GB_Kresba->setGeometry(172, 0, 170, 200);
+  GB_Kresba->setGeometry(192, 0, 170, 200);
   auto* kresba = new QGridLayout(GB_Kresba);
   RB_KreslitVsechnyHodnoty = radio(GB_Kresba, "&Kreslit všechny hod.", "RB_KreslitVsechnyHodnoty");
   RB_NereslitHodnoty = radio(GB_Kresba, "&Nekreslit hodnoty", "RB_NereslitHodnoty");

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace velt;
 using namespace velt::test;
@@ -121,6 +122,10 @@ TEST(ZirerTvarKceDialog, EditingTheFootChangesTheStructureLengthOfEveryStage) {
   EXPECT_EQ(host.Shape(), (Shape{{0, 0}, {6, 0.3}}));
   EXPECT_EQ(dialog.Index, 2);
   EXPECT_DOUBLE_EQ(host.d.stage().GetKonstrukce().H, 6.0);
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) {
+    dialog.grab().save(QString(dir) + "/ilvar_tvar_dialog.png");
+    panel->grab().save(QString(dir) + "/ilvar_tvar_panel.png");
+  }
   EXPECT_NE(TvarKceState(host.d.doc.GetTvarKce(), 2) & kTvarKceAktualni, 0);
 }
 

@@ -63,6 +63,7 @@ TEST_F(Analysis, ANewDocumentShowsItsFirstVariantComputed) {
   EXPECT_EQ(variants().GetPosouzeni(1)->GetKoeficienty().GetCount(), forces);
   EXPECT_EQ(host.Vypocet->GetItemCount(), 4);
   EXPECT_TRUE(host.d.doc.GetModified());
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) frame->grab().save(QString(dir) + "/ilvar_vypocet_frame.png");
 }
 
 TEST_F(Analysis, PressureKindsStoreTheirNumbersAndGateTheActiveOnlyOptions) {
