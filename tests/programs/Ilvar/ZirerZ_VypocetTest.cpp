@@ -250,3 +250,21 @@ TEST_F(Analysis, AnErrorOfTheEngineIsShownAndTheFrameStaysUsable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZirerVypocetLayer, WithoutAVariantShownTheLayerHasNoItems) {
+  FormHost host;
+  EXPECT_EQ(host.Vypocet->GetItemCount(), 0);
+  host.Vypocet->SetDiagrams(&host.d.stage());
+  EXPECT_EQ(host.Vypocet->GetItemCount(), 0);
+  // The diagrams close on the axis at the top and at the structure's foot.
+  ASSERT_TRUE(host.Vypocet->TlakX);
+  const TXYPtList& list = *host.Vypocet->TlakX;
+  EXPECT_EQ(list.GetPoint(list.GetBaseIndex()), (TXYPt{0, 0}));
+  EXPECT_EQ(list.GetPoint(list.GetLastIndex()), (TXYPt{0, 5}));
+  host.Vypocet->SetDiagrams(nullptr);
+  EXPECT_FALSE(host.Vypocet->RadaX);
+}
+
+}  // namespace
