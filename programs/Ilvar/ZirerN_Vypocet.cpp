@@ -1,11 +1,23 @@
 #include "ZirerN_Vypocet.h"
 
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 VELT_DEFINE_CLASS(TNastaveniZirer_Vypocet, TQelNastaveni)
 
+std::int32_t TlakyzVypocetTextBase = 0;
+
+const std::vector<std::string>& TlakyzVypocetCzechTexts() {
+  static const std::vector<std::string> texts{
+      " kN/m",  // 1 after the totals of the diagrams
+      "kPa",    // 2 the unit of the diagrams
+  };
+  return texts;
+}
+
 namespace {
 const bool unitStarted = [] {
+  velt::RegisterOutTextUnit(kTlakyzVypocetTextUnit, &TlakyzVypocetTextBase);
   RegisterPersistentClasses({TNastaveniZirer_Vypocet::StaticClass()});
   return true;
 }();

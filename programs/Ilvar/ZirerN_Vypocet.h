@@ -6,6 +6,16 @@
 #include "QLZ_NastaveniKresby.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The report texts of the result drawing, registered with the settings so that the report-text
+// tools reach them without the forms: 1 the force unit after the totals, 2 the diagrams' unit.
+inline constexpr char kTlakyzVypocetTextUnit[] = "OBI_TLAKYZ_VYPOCET_PAS";
+extern std::int32_t TlakyzVypocetTextBase;
+// The unit's Czech report texts, text n at index n - 1.
+const std::vector<std::string>& TlakyzVypocetCzechTexts();
 
 class TNastaveniZirer_Vypocet : public TQelNastaveni {
   VELT_CLASS(TNastaveniZirer_Vypocet)

@@ -6,7 +6,6 @@
 #include "KVMessage.h"
 #include "KVNumber.h"
 #include "String_Common.h"
-#include "WRStrRes.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base_1D.h"
 #include "QL_NumSupp.h"
@@ -33,16 +32,6 @@
 
 using namespace velt;
 
-std::int32_t TlakyzVypocetTextBase = 0;
-
-const std::vector<std::string>& TlakyzVypocetCzechTexts() {
-  static const std::vector<std::string> texts{
-      " kN/m",  // 1 after the totals of the diagrams
-      "kPa",    // 2 the unit of the diagrams
-  };
-  return texts;
-}
-
 TLayer_ZirerVypocet* LayerZirerVypocet = nullptr;
 
 namespace {
@@ -52,7 +41,6 @@ constexpr double kNormalWidth = 0.1;  // mm
 constexpr double kTitleHeight = 2.5;  // mm
 
 const bool unitStarted = [] {
-  RegisterOutTextUnit(kTlakyzVypocetTextUnit, &TlakyzVypocetTextBase);
   RegisterGDESchemaLayer(TLayer_ZirerVypocet::StaticClass());
   return true;
 }();

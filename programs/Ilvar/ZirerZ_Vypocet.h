@@ -36,12 +36,6 @@ class TZirerFaze;
 class TZirerPosouzeni;
 
 
-// The report texts of the result drawing: 1 the force unit after the totals, 2 the diagrams' unit.
-inline constexpr char kTlakyzVypocetTextUnit[] = "OBI_TLAKYZ_VYPOCET_PAS";
-extern std::int32_t TlakyzVypocetTextBase;
-// The unit's Czech report texts, text n at index n - 1.
-const std::vector<std::string>& TlakyzVypocetCzechTexts();
-
 class TLayer_ZirerVypocet : public TQelLayer {
   VELT_POLY_ITEM(TLayer_ZirerVypocet)
  public:
