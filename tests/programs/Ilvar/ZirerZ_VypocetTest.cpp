@@ -268,3 +268,24 @@ TEST(ZirerVypocetLayer, WithoutAVariantShownTheLayerHasNoItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Analysis, ChangingTabsShowsAndComputesThatVariant) {
+  OptionsOff();
+  frame->BB_Posouzeni_AddClick();
+  frame->RB_TlakPasivni->click();
+  // Kp = tan^2(45 + phi/2) = 3 on the smooth face: Ep = 1/2 18 5^2 3 = 675 kN/m; the engine reads
+  // its passive coefficient from a table, within 0.1 %.
+  constexpr double kEp = 9 * kEa;
+  EXPECT_NEAR(std::fabs(Total()), kEp, 1e-3 * kEp);
+  frame->TC_Posouzeni->setCurrentIndex(0);
+  EXPECT_TRUE(frame->RB_TlakAktivni->isChecked());
+  EXPECT_NEAR(Total(), kEa, 1e-6);
+  frame->TC_Posouzeni->setCurrentIndex(1);
+  EXPECT_TRUE(frame->RB_TlakPasivni->isChecked());
+  EXPECT_FALSE(frame->CB_MinimDimenzTlak->isEnabled());
+  EXPECT_NEAR(std::fabs(Total()), kEp, 1e-3 * kEp);
+}
+
+}  // namespace
