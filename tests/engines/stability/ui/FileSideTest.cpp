@@ -3,6 +3,9 @@
 // converter. Each test runs with its own registry, temporary folder and host whose title the
 // messages name.
 
+// Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "ConvertedFileFixture.h"
+
 #include "Falvin_Main.h"
 
 #include "FClasses.h"
@@ -12,6 +15,7 @@
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
+#include "QL_Nasep.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "RCRecent.h"
@@ -24,6 +28,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -58,14 +63,14 @@ using namespace velt;
 using namespace stabtest;
 using velt::stab::TForm_Main;
 
-using Bytes = std::string;
+using FileBytes = std::string;
 
-Bytes ReadBytes(const fs::path& File) {
+FileBytes ReadBytes(const fs::path& File) {
   std::ifstream in(File, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  return FileBytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const fs::path& File, const Bytes& Data) { std::ofstream(File, std::ios::binary) << Data; }
+void WriteBytes(const fs::path& File, const FileBytes& Data) { std::ofstream(File, std::ios::binary) << Data; }
 
 // A data file of the program from its parts: the header, then Body, then the checksum.
 void WriteDataFile(const fs::path& File, std::int32_t Kind, std::int32_t Version,
@@ -74,7 +79,7 @@ void WriteDataFile(const fs::path& File, std::int32_t Kind, std::int32_t Version
   WriteDataFileHeader(stream, Kind, Version);
   Body(stream);
   PatchDataFileCRC(stream);
-  WriteBytes(File, Bytes(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
+  WriteBytes(File, FileBytes(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
 }
 
 std::size_t FilesIn(const fs::path& Folder) {
@@ -196,7 +201,7 @@ TEST_F(FileSide, ASavedFileReopensAndSavesAgainByteForByte) {
   for (const auto& entry : fs::directory_iterator(dir_))
     if (entry.path().filename().string().rfind("svah", 0) == 0) beside.push_back(entry.path().filename().string());
   EXPECT_EQ(beside, std::vector<std::string>{"svah.qst"});
-  const Bytes saved = ReadBytes(file);
+  const FileBytes saved = ReadBytes(file);
 
   // Through a new document, so that the file's content is what comes back.
   Form->SetDocument(Document(-15, 15));
@@ -218,15 +223,15 @@ TEST_F(FileSide, AFileThatCannotBeTakenKeepsTheDocumentAndTellsWhy) {
   UseSection();
   const fs::path good = dir_ / "dobry.qst";
   ASSERT_TRUE(Form->SaveToFile(good.string()));
-  const Bytes bytes = ReadBytes(good);
+  const FileBytes bytes = ReadBytes(good);
   auto patched = [&](std::size_t At, char Value) {
-    Bytes b = bytes;
+    FileBytes b = bytes;
     b[At] = Value;
     return b;
   };
   struct Case {
     const char* name;
-    Bytes data;
+    FileBytes data;
     std::string message;
     bool listed;
   };
@@ -237,7 +242,7 @@ TEST_F(FileSide, AFileThatCannotBeTakenKeepsTheDocumentAndTellsWhy) {
        "Chybné CRC souboru - soubor je poškozen!", true},
       {"novejsi.qst", patched(36, 0x02), "Data novější verze programu Roda!", true},
       {"kratky.qst", bytes.substr(0, 30), "Chyba při čtení souboru!", false},
-      {"chybi.qst", Bytes(), "Chyba při čtení souboru!", false},
+      {"chybi.qst", FileBytes(), "Chyba při čtení souboru!", false},
   };
   Form->SetFileName(good.string());
   Doc().SetModified(true);
@@ -285,7 +290,7 @@ TEST_F(FileSide, ANewerClassVersionResetsTheDesktopSettingsAndOtherFailuresKeepT
   common.KrokMeritka = 50;
   const fs::path good = dir_ / "dobry.qst";
   ASSERT_TRUE(Form->SaveToFile(good.string()));
-  const Bytes bytes = ReadBytes(good);
+  const FileBytes bytes = ReadBytes(good);
   const fs::path cut = dir_ / "useknuty.qst";
   WriteDataFile(cut, 0x10000005, 1, [&](TStream& S) {
     S.WriteBuffer(bytes.data() + kDataFileHeaderSize, static_cast<std::int64_t>(bytes.size()) - kDataFileHeaderSize - 4);
@@ -300,7 +305,7 @@ TEST_F(FileSide, ANewerClassVersionResetsTheDesktopSettingsAndOtherFailuresKeepT
 TEST_F(FileSide, AVersionZeroFileIsReadWithOldRealsAndTheSwitchComesBack) {
   Open();
   // 2.5 as a 10-byte extended real: mantissa 0xA000000000000000, exponent 16383 + 1.
-  const Bytes extended{'\0', '\0', '\0', '\0', '\0', '\0', '\0', '\xA0', '\x00', '\x40'};
+  const FileBytes extended{'\0', '\0', '\0', '\0', '\0', '\0', '\0', '\xA0', '\x00', '\x40'};
   const fs::path old = dir_ / "stary.qst";
   WriteDataFile(old, 0x10000005, 0, [&](TStream& S) {
     WriteString(S, "TRealsProbe");
@@ -333,7 +338,7 @@ TEST_F(FileSide, AFailedSaveKeepsThePreviousFileAndTheModifiedMark) {
   fs::create_directories(folder);
   const fs::path file = folder / "svah.qst";
   ASSERT_TRUE(Form->SaveToFile(file.string()));
-  const Bytes before = ReadBytes(file);
+  const FileBytes before = ReadBytes(file);
   AddSoil(Doc(), 30, 0, 19, 21);
   Doc().SetModified(true);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -594,6 +599,71 @@ TEST_F(FileSide, AMissingOrFailingConverterChangesNothingAndLeavesNoTemporaryFil
   EXPECT_EQ(from, source.string());
   EXPECT_EQ(fs::path(to).parent_path(), tmp_);
   EXPECT_EQ(RecentFiles().front(), known.string());
+}
+
+// A converted file of a slope over x = 0 to 20: the header entry (soils present, slope data), two
+// soils, the soils and points of two interfaces and an embankment on the crest, each value as
+// the old programs stored it.
+convtest::ConvertedFile ConvertedSlope() {
+  using convtest::ext;
+  Bytes header;
+  header.i32(0).i16(0).i32(1).i32(0).i32(4);
+  Bytes soils;
+  soils.i32(2);
+  for (const char* name : {"Hl\xA1na", "P\xA1sek"}) {
+    soils.i32(0).i16(0).str(name).u8(0).u8(0);
+    for (double v : {30.0, 5.0, 10.0, 15.0, 12.0, 0.3, 20.0, 19.0, 0.0}) ext(soils, v);
+    for (double v : {0.0, 0.0, 2650.0, 0.4, 9.0, 21.0, 0.0, 0.0, 0.0}) ext(soils, v);
+    soils.u8(0).u8(0).u8(0).u8(0);
+  }
+  Bytes soilsOfInterfaces;
+  soilsOfInterfaces.i32(2);
+  ext(soilsOfInterfaces, 0).i32(1);
+  ext(soilsOfInterfaces, 0).i32(2);
+  Bytes interfaces;
+  ext(ext(interfaces, 0), 20).i32(2);
+  for (const std::vector<double>& row : {std::vector<double>{0, 10, 8, 10, 14, 5, 20, 5}, std::vector<double>{0, 2, 20, 2}}) {
+    interfaces.i32(static_cast<std::int32_t>(row.size() / 2));
+    for (double v : row) ext(interfaces, v);
+  }
+  // An embankment of one body in soil 2.
+  Bytes embankment;
+  embankment.u8(1).i32(4);
+  for (double v : {3.0, 10.0, 4.0, 12.0, 6.0, 12.0, 7.5, 10.0}) ext(embankment, v);
+  embankment.i32(1).i32(2);
+  convtest::ConvertedFile file;
+  file.count = 17;
+  return file.entry(2, header).entry(3, soils).entry(4, soilsOfInterfaces).entry(10, interfaces).entry(13, embankment);
+}
+
+TEST_F(FileSide, OldDataComeThroughTheConverterIntoANewDocumentNamedAfterThem) {
+  Open();
+  UseSection();
+  const fs::path folder = dir_ / "konvertory";
+  SetConvertPath(folder.string());
+  const std::string converted = ConvertedSlope().write(dir_ / "prevedeny.dat");
+  // Our stand-in of the converter: it writes the converted file where its input says and reports
+  // success as the converters do.
+  Script(folder / "FalvinDos", "read source\nread target\ncp '" + converted +
+                                   "' \"$target\"\necho 'DOSEXITCODE: 0'\n");
+  const fs::path old = dir_ / "svah.q11";
+  WriteBytes(old, "old");
+  Form->OpenAnyFile(old.string());
+  ASSERT_TRUE(Messages.empty()) << Messages[0];
+  const std::string qst = (dir_ / "svah.qst").string();
+  EXPECT_EQ(Form->GetFileName(), qst);
+  EXPECT_EQ(Caption().rfind("VELT Roda - Roda [" + qst, 0), 0u) << Caption();
+  EXPECT_EQ(Doc().JobName, "svah");
+  EXPECT_EQ(Doc().XMin, 0);
+  EXPECT_EQ(Doc().XMax, 20);
+  EXPECT_EQ(Doc().GetRozhrani().GetCount(), 2);
+  // The embankment made a second stage, which the window shows.
+  ASSERT_EQ(Doc().GetFazeList().GetCount(), 2);
+  EXPECT_EQ(Doc().GetAktStabFaze(), Doc().GetStabFaze(2));
+  EXPECT_TRUE(Form->TP_Faze->findChildren<QToolButton*>().last()->isChecked());
+  EXPECT_EQ(Form->CurrentMode(), stab::kModeNasep);
+  EXPECT_EQ(RecentFiles().front(), old.string());
+  EXPECT_EQ(FilesIn(tmp_), 0u);
 }
 
 TEST_F(FileSide, AConverterResultThatIsNoConvertedFileIsRefused) {
