@@ -47,7 +47,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -334,8 +333,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   Timer->start();
 
   // The data files: dialogs, recent files and folders.
-  const std::string openFilter = "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11";
-  OpenDialog.Filter = openFilter;
+  OpenDialog.Filter = "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11";
   OpenDialog.DefaultExt = "qst";
   SaveDialog.Save = true;
   SaveDialog.Filter = "Soubory QEL Daridovuv (*.qst)|*.qst";

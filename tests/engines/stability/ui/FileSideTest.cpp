@@ -599,6 +599,15 @@ TEST_F(FileSide, AMissingOrFailingConverterChangesNothingAndLeavesNoTemporaryFil
   EXPECT_EQ(from, source.string());
   EXPECT_EQ(fs::path(to).parent_path(), tmp_);
   EXPECT_EQ(RecentFiles().front(), known.string());
+
+  // Without a temporary folder there is no name for the converted file: nothing is run.
+  fs::remove(log);
+  setenv("TMPDIR", (dir_ / "chybi").c_str(), 1);
+  ClearLog();
+  Form->OpenAnyFile(source.string());
+  EXPECT_EQ(Messages, std::vector<std::string>{"Interní chyba: StabZ_Main (5)"});
+  EXPECT_FALSE(fs::exists(log));
+  EXPECT_EQ(Form->GetFileName(), known.string());
 }
 
 // A converted file of a slope over x = 0 to 20: the header entry (soils present, slope data), two
