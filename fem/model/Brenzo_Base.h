@@ -535,7 +535,7 @@ class TBrenzoBase : public TQLBase2D,
   // -1 for a region outside every layer or not meshed yet.
   std::vector<std::int32_t> RegionLayers(velt::fem::TBrenzoProgress* Progress = nullptr) const;
   // Whether a mesh region lies on side 1 (left) or 0 (right) of a line item.
-  bool HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const;
+  bool HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const override;
   // The topology lines under a line item: its own list on a free line, else the extended
   // interface's segment list; nil when there is none.
   const TWRCollection* MeshLinesUnder(const TBrenzo_LinieBase& Line) const;

@@ -436,12 +436,13 @@ void TBrenzo_DediraPrvek::WriteParameters(velt::report::IVeltVystup* Doc) const 
   line(FillText(OutText(kModulG), {Plain(t.G), kModulusUnit}));
   line(FillText(OutText(kTiha), {Plain(t.ObjemovaTiha), WeightUnit()}));
   line("");
+  // A side's contact block only where that side borders a region of the model.
   if (!Owner) return;
-  if (KontaktVlevo) {
+  if (KontaktVlevo && Owner->HasRegionOnSide(*this, 1)) {
     line(OutText(kKontaktVlevo));
     ParametryVlevo->WriteParameters(Doc);
   }
-  if (KontaktVpravo) {
+  if (KontaktVpravo && Owner->HasRegionOnSide(*this, 0)) {
     line(OutText(kKontaktVpravo));
     ParametryVpravo->WriteParameters(Doc);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // What the model objects of the finite-element program ask of their document: the lists their
 // point and line references point into, the mesh data for lines made by the topology correction,
-// and the modified mark. The finite-element document implements it; the objects hold it as their
-// `Owner` and never own it.
+// the modified mark and which sides of a line border a region. The finite-element document
+// implements it; the objects hold it as their `Owner` and never own it.
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +10,7 @@
 
 #include "XYPoints.h"
 
+class TBrenzo_LinieBase;
 class TBrenzo_VolnyUzelList;
 class TBrenzo_VolnaLinieList;
 class TQLRozhrani2DList;
@@ -28,6 +29,8 @@ class IBrenzoDocument {
   virtual velt::fem::TQMKData* GetSitData() const = 0;
   // Sets the document's modified mark (1: modified).
   virtual void SetModified(std::int32_t Value) = 0;
+  // Whether side 1 (left) or 0 (right) of a line item borders a region of the model.
+  virtual bool HasRegionOnSide(const TBrenzo_LinieBase& Line, std::int32_t Side) const = 0;
 
  protected:
   ~IBrenzoDocument() = default;

@@ -210,6 +210,14 @@ void TSolverInputWriter::LoadNodes() {
   for (std::int32_t i = S.DediraySit->GetBaseIndex(); i <= S.DediraySit->GetLastIndex(); ++i) {
     const TBrenzo_DediraPrvek& beam = *S.DediraySit->GetItem(i);
     if (!beam.Aktivni || !beam.Teplota) continue;
+    // A rectangle or I-section without its section object has no depth for the gradient: the
+    // beam carries no temperature load, and the user is told why.
+    double depth = 0;
+    if (!beam.SectionDepth(depth) || depth <= 0) {
+      Message(2, "Nosník č. " + std::to_string(i - S.DediraySit->GetBaseIndex() + 1) +
+                     " nemá zadaný průřez: teplotní zatížení není uvažováno do výpočtu.");
+      continue;
+    }
     const TBrenzo_DediraPrvek* prev = beam.Predchozi && beam.Predchozi->Aktivni && beam.Predchozi->Teplota ? beam.Predchozi : nullptr;
     for (std::int32_t node : LineNodes(beam)) {
       const TXYPt& at = M.MeshNodes[static_cast<std::size_t>(node)];

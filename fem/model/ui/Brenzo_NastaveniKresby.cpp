@@ -3,6 +3,8 @@
 #include "FClasses.h"
 #include "WRStream.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 namespace {
@@ -303,6 +305,24 @@ void TBrenzoNastaveniKresby::AssignSettings(const TSettings& Source) {
   ForCompared(*this, *s, [](auto& A, const auto& B) { A = B; });
   Changed(0);
 }
+
+void TBrenzoNastaveniKresby::NotifyHandlers(TSettingsChangeType Change, std::uint32_t Param) {
+  TSettings::NotifyHandlers(Change, Param);
+  if (Change != sctSettings) return;
+  velt::fem::IDrawingSettingsWindow* window = velt::fem::DrawingSettingsWindow(*this);
+  if (!window || !window->ShowsResultDrawing()) return;
+  velt::fem::TDrawingRedrawLock lock(*window);
+  window->RedrawResultLayers();
+  window->SetDrawingView(Pohled);
+}
+
+namespace velt::fem {
+
+IDrawingSettingsWindow* DrawingSettingsWindow(const TSettings& Set) {
+  return dynamic_cast<IDrawingSettingsWindow*>(Set.MainForm());
+}
+
+}  // namespace velt::fem
 
 VELT_DEFINE_CLASS(TBrenzoNastaveniKresbyList, TWRCollection)
 

@@ -23,6 +23,42 @@ struct TBrenzoPohled {
   double Value = 0;
 };
 
+namespace velt::fem {
+
+// What a main window offers to the current drawing-settings set it owns (the set's main form),
+// so that a changed or newly chosen set shows at once: whether its result drawing is on view, a
+// redraw of the result layers, the drawing's view taken from a stored view record, and the
+// program's redraw lock, held while these steps run.
+class IDrawingSettingsWindow {
+ public:
+  virtual ~IDrawingSettingsWindow() = default;
+  // The finite-element window answers whether it shows the analysis frame and redraws the
+  // frame's result layers; a window without such a frame keeps these two as they are.
+  virtual bool ShowsResultDrawing() const { return true; }
+  virtual void RedrawResultLayers() {}
+  // The finite-element window takes the view's rectangle and its two integers.
+  virtual void SetDrawingView(const TBrenzoPohled& View) = 0;
+  virtual void LockRedraw() = 0;
+  virtual void UnlockRedraw() = 0;
+};
+
+// Holds a window's redraw lock for its lifetime, so that a failing step never leaves it locked.
+class TDrawingRedrawLock {
+ public:
+  explicit TDrawingRedrawLock(IDrawingSettingsWindow& Window) : window_(Window) { window_.LockRedraw(); }
+  ~TDrawingRedrawLock() { window_.UnlockRedraw(); }
+  TDrawingRedrawLock(const TDrawingRedrawLock&) = delete;
+  TDrawingRedrawLock& operator=(const TDrawingRedrawLock&) = delete;
+
+ private:
+  IDrawingSettingsWindow& window_;
+};
+
+// The window of a set's main form, when that form offers one.
+IDrawingSettingsWindow* DrawingSettingsWindow(const TSettings& Set);
+
+}  // namespace velt::fem
+
 class TBrenzoNastaveniKresby : public TSettings {
   VELT_CLASS(TBrenzoNastaveniKresby)
  public:
@@ -76,6 +112,10 @@ class TBrenzoNastaveniKresby : public TSettings {
   bool SameSettings(const TSettings& Other) const override;
   // Copies what SameSettings compares, then tells the handlers.
   void AssignSettings(const TSettings& Source) override;
+  // The handlers; then, for changed settings of the set its main window owns while that window
+  // shows the analysis frame, the result layers are redrawn and the drawing takes the stored view,
+  // under the window's redraw lock.
+  void NotifyHandlers(TSettingsChangeType Change, std::uint32_t Param) override;
 };
 
 // A list of result drawing sets that is also a node of the report tree (it writes nothing itself).

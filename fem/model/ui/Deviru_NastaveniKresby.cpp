@@ -107,6 +107,15 @@ void TDeviruNastaveniKresby::AssignSettings(const TSettings& Source) {
   Changed(0);
 }
 
+void TDeviruNastaveniKresby::NotifyHandlers(TSettingsChangeType Change, std::uint32_t Param) {
+  TSettings::NotifyHandlers(Change, Param);
+  if (Change != sctSettings) return;
+  velt::fem::IDrawingSettingsWindow* window = velt::fem::DrawingSettingsWindow(*this);
+  if (!window) return;
+  velt::fem::TDrawingRedrawLock lock(*window);
+  window->SetDrawingView(Pohled);
+}
+
 VELT_DEFINE_CLASS(TDeviruNastaveniKresbyList, TWRCollection)
 
 velt::com::HRESULT TDeviruNastaveniKresbyList::QueryInterface(const velt::com::IID& iid, void** object) {

@@ -45,6 +45,9 @@ class TDeviruNastaveniKresby : public TSettings {
   bool SameSettings(const TSettings& Other) const override;
   // Copies what SameSettings compares, then tells the handlers.
   void AssignSettings(const TSettings& Source) override;
+  // The handlers; then, for changed settings of the set its main window owns, the drawing takes
+  // the stored view under the window's redraw lock.
+  void NotifyHandlers(TSettingsChangeType Change, std::uint32_t Param) override;
 };
 
 // The sets as a branch of the settlement program's report tree. Stored as the collection only.

@@ -415,6 +415,30 @@ TEST(DediraPrvekList, TemperatureArrowsAndCopy) {
   EXPECT_EQ(target.GetItem(0)->Owner, &doc);
 }
 
+TEST(DediraPrvekList, OwnLevelRoundTripsByteForByte) {
+  TestDocument doc;
+  TBrenzo_DediraPrvekList list;
+  list.Add(new TBrenzo_DediraPrvek(&doc));
+  list.Rezerva = 6;
+  list.Tisk = false;
+  TMemoryStream s;
+  WriteObject(s, &list, 0);
+  const std::vector<std::uint8_t> bytes = modeltest::StreamBytes(s);
+  // The list's own level closes the stream: version 0, the kept int32, the print flag.
+  ASSERT_GE(bytes.size(), 9u);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 9, bytes.end()),
+            (std::vector<std::uint8_t>{0, 0, 0, 0, 6, 0, 0, 0, 0}));
+  s.SetPosition(0);
+  auto back = velt::ReadObjectAs<TBrenzo_DediraPrvekList>(s, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetCount(), 1);
+  EXPECT_EQ(back->Rezerva, 6);
+  EXPECT_FALSE(back->Tisk);
+  TMemoryStream again;
+  WriteObject(again, back.get(), 0);
+  EXPECT_EQ(modeltest::StreamBytes(again), bytes);
+}
+
 class DediraPrvekReports : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -466,6 +490,13 @@ TEST_F(DediraPrvekReports, ParametersAndList) {
             "Typ kontaktu: Elastický\n"
             "Smyková tuhost     ks =  10000.00 kN/m3\n"
             "Normálová tuhost   kn =  10000.00 kN/m3\n");
+
+  // Without a region on its left the beam's left contact block is left out.
+  doc.RegionOnSide[1] = false;
+  modeltest::TextReport noRegion;
+  rc->WriteParameters(&noRegion);
+  EXPECT_TRUE(noRegion.Text.ends_with("Objemová tíha               =  25.00 kN/m3\n\n")) << noRegion.Text;
+  doc.RegionOnSide[1] = true;
 
   modeltest::TextReport plain;
   EXPECT_EQ(list.WriteVypis(&plain, 0), velt::com::S_OK);

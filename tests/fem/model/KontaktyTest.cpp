@@ -94,6 +94,9 @@ TEST(Kontakt, NewContactDefaultsAndNames) {
   EXPECT_EQ(back->GetCount(), 1);
   EXPECT_FALSE(back->Tisk);
   EXPECT_EQ(back->Rezerva, 7);
+  TMemoryStream again;
+  WriteObject(again, back.get(), 0);
+  EXPECT_EQ(modeltest::StreamBytes(again), modeltest::StreamBytes(s));
   // A contact list that holds a plain line is refused.
   Bytes fixture;
   fixture.Object("TBrenzo_KontaktList").I32(0).I32(1).I32(1);

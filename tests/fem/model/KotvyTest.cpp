@@ -219,6 +219,9 @@ TEST(KotvaList, KindsAndStates) {
   EXPECT_FALSE(back->Tisknout);
   EXPECT_EQ(back->Rezerva, 3);
   EXPECT_EQ(back->GetItem(6)->Druh, 1);
+  TMemoryStream again;
+  WriteObject(again, back.get(), 0);
+  EXPECT_EQ(modeltest::StreamBytes(again), modeltest::StreamBytes(s));
 }
 
 class KotvaReports : public ::testing::Test {

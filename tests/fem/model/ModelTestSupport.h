@@ -34,6 +34,9 @@ class TestDocument : public IBrenzoDocument {
   TQLRozhrani2DList* GetRozhrani() const override { return const_cast<TQLRozhrani2DList*>(&Rozhrani); }
   velt::fem::TQMKData* GetSitData() const override { return nullptr; }
   void SetModified(std::int32_t Value) override { Modified = Value; }
+  // Whether the right (0) and the left (1) side of every line borders a region.
+  bool RegionOnSide[2] = {true, true};
+  bool HasRegionOnSide(const TBrenzo_LinieBase&, std::int32_t Side) const override { return RegionOnSide[Side == 1]; }
 
   std::int32_t AddPoint(double X, double Z) { return Uzly.Add(new TBrenzo_VolnyUzel(TXYPt{X, Z})); }
   // An interface through the points (its points count from 1).

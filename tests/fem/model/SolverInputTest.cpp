@@ -2,6 +2,8 @@
 // the single sections, a read-back of every written file against its header's counters, the
 // title that must stay one line, numbers whatever the locale, and a full disk.
 
+#include "Brenzo_DediraPrvky.h"
+#include "Brenzo_Prurez.h"
 #include "Brenzo_SolverInput.h"
 #include "ModelTestSupport.h"
 #include "SolverInputFixtures.h"
@@ -12,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <csignal>
@@ -689,6 +692,94 @@ TEST_F(SolverInput, ARemovedAnchorIsUnloadedInItsStage) {
             " elementunloading freeelements=[1] history=[1,1]");
   EXPECT_TRUE(Section(removed, "freeelements").empty());
   CheckReadBack(removed);
+}
+
+}  // namespace
+
+namespace {
+
+// A beam of one mesh element along the top of a one-cell column, from (0, 0) to (1, 0), with the
+// same temperatures in both stages: t1 from 10 to 20, t2 from 0 to −10, taken over a depth of 0.3.
+TEST_F(SolverInput, TemperatureLoadsAreWrittenAsIncrementsOverThePreviousStage) {
+  Column m(1, 1, 1, 1, false);
+  velt::fem::TQMKData& mesh = m.Mesh();
+  velt::fem::TPrvek element;
+  element.Kind = 4;
+  element.Nodes = {2, 3};
+  element.Edges = {3};
+  mesh.Elements.push_back(element);
+  mesh.BeamFirst = 2;
+  mesh.BeamCount = 1;
+  const std::int32_t a = mesh.AddNode(TXYPt{0, 0});
+  const std::int32_t b = mesh.AddNode(TXYPt{1, 0});
+  auto owned = std::make_unique<velt::fem::TQMKLinie>(&mesh);
+  velt::fem::TQMKLinie* line = owned.get();
+  line->StartNode = mesh.Node(a);
+  line->EndNode = mesh.Node(b);
+  line->IsBeam = true;
+  line->BeamElements = {2};
+  line->BeamEdgeChain = line->EdgeChain1 = {3};
+  line->Region1 = 0;
+  line->Region2 = line->ParentRegion = -1;
+  mesh.Sorted = true;
+  TBrenzo_DediraPrvek* beams[2] = {};
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    auto* beam = new TBrenzo_DediraPrvek(&m.Doc);
+    beam->IndLinie = -1;
+    beam->Index1 = a;
+    beam->Index2 = b;
+    beam->Aktivni = true;
+    beam->KorigTopo = true;
+    beam->KorigUseky = NewRefCollection();
+    beam->KorigUseky->Add(line);
+    beam->TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
+    beam->Teplota = true;
+    beam->T1Zac = 10;
+    beam->T1Kon = 20;
+    beam->T2Zac = 0;
+    beam->T2Kon = -10;
+    m.Stage(s).DediraySit->Add(beam);
+    beams[s - 1] = beam;
+  }
+  beams[1]->Predchozi = beams[0];
+  beams[0]->Dalsi = beams[1];
+  const auto temperatures = [&](std::int32_t Stage) {
+    std::vector<std::string> found;
+    for (const std::string& l : Section(Write(m.Stage(Stage), 0, "t" + std::to_string(Stage) + ".in"), "load-nodes"))
+      if (l.rfind(" temperature", 0) == 0) found.push_back(l);
+    return found;
+  };
+  // At the start T = (10 + 0) / 2 and gt = 10 / 0.3; at the end T = (20 − 10) / 2 and gt = 30 / 0.3.
+  EXPECT_EQ(temperatures(1), (std::vector<std::string>{" temperature T=5.00 gt=33.33 nodes=[3] history=[1,1]",
+                                                       " temperature T=5.00 gt=100.00 nodes=[4] history=[1,1]"}));
+  // The same load in the next stage adds nothing.
+  EXPECT_TRUE(temperatures(2).empty());
+  // Warmer first face at the end only: the end node takes ΔT = 5 and Δgt = 10 / 0.3.
+  beams[1]->T1Kon = 30;
+  EXPECT_EQ(temperatures(2), std::vector<std::string>{" temperature T=5.00 gt=33.33 nodes=[4] history=[1,1]"});
+  // Without the load in stage 1, stage 2 carries its whole load.
+  beams[0]->Teplota = false;
+  EXPECT_EQ(temperatures(2).size(), 2u);
+  beams[0]->Teplota = true;
+
+  // A rectangle without its section object has no depth: no temperature load, and a warning in
+  // the stage's list instead of a gradient divided by nothing.
+  beams[0]->TypPrurezu = TBrenzo_DediraPrvek::kObdelnik;
+  EXPECT_TRUE(temperatures(1).empty());
+  std::int32_t count = 0;
+  m.Stage(1).ChybyVstupu->get_Count(&count);
+  std::vector<std::u16string> messages;
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::u16string text;
+    m.Stage(1).ChybyVstupu->get_Text(i, &text);
+    messages.push_back(text);
+  }
+  EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                       u"Nosník č. 1 nemá zadaný průřez: teplotní zatížení není uvažováno do výpočtu."),
+            1);
+  // Its section object gives the depth, and the load comes back (gt over 0.4 at the start).
+  beams[0]->Prurez = RectangleSection(1.0, 0.4);
+  EXPECT_EQ(temperatures(1).front(), " temperature T=5.00 gt=25.00 nodes=[3] history=[1,1]");
 }
 
 }  // namespace
