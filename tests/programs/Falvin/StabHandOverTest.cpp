@@ -350,7 +350,7 @@ TEST_F(HandOver, DriverByStreamWritesTheEditedDocumentBackOnlyOnOk) {
     WhenShown(Named("Form_Main"), [ok](QWidget* w) {
       // The user adds a construction stage, then confirms or cancels.
       Click(w, "TB_Faze_Add");
-      SetModalResult(w, ok ? kModalResultOK : kModalResultCancel);
+      Click(w, ok ? "BB_OK" : "BB_Storno");
     });
     std::int16_t changed = 5;
     EXPECT_EQ(driver->ExecuteDialog(stream.Get(), &changed), com::S_OK);
@@ -370,7 +370,8 @@ TEST_F(HandOver, DriverByStreamWritesTheEditedDocumentBackOnlyOnOk) {
     EXPECT_EQ(edited->GetFazeList().GetCount(), 2);
     EXPECT_EQ(back.GetPosition(), back.GetSize());
   }
-  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  // Storno asked before the window closed without handing the data back; OK asked nothing.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Varování\tOpravdu skončit bez předání dat do programu RIvo?"}));
 }
 
 TEST_F(HandOver, DriverByStreamAnswersAnUnreadableStreamAsNotChanged) {
@@ -410,7 +411,7 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
     std::string caption;
     driver->GetCaption(&caption);
     EXPECT_EQ(caption, "RIvo - Roda [Zeď Z1]");
-    WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
+    WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
     std::int16_t changed = 0;
     EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);
     EXPECT_EQ(changed, -1);
@@ -458,7 +459,7 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
       if (auto* soils = w->findChild<QCheckBox*>(QStringLiteral("CB_Zeminy"))) soils->setChecked(false);
       Click(w, cancel ? "BB_Storno" : "BB_OK");
     });
-    WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
+    WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
     std::int16_t changed = 5;
     EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);
     EXPECT_EQ(changed, -1);
@@ -494,7 +495,7 @@ TEST_F(HandOver, DriverByFilesWithNothingHandedOverStartsANewDocument) {
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
   ASSERT_EQ(driver->SetString(1, (dir_ / "novy.out").string()), com::S_OK);
-  WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
+  WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
   std::int16_t changed = 0, transfer = 0, opened = 5;
   EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);
   EXPECT_EQ(changed, -1);
@@ -519,7 +520,7 @@ TEST_F(HandOver, DriverByFilesAnswersAFailedSaveAsNotChanged) {
   const fs::path data = dir_ / "chybi" / "svah.qst";  // a folder that does not exist
   ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
   ASSERT_EQ(driver->SetString(1, (dir_ / "svah.out").string()), com::S_OK);
-  WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultOK); });
+  WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
   std::int16_t changed = 5;
   EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_FALSE);
   EXPECT_EQ(changed, 0);
@@ -539,7 +540,7 @@ TEST_F(HandOver, WallStageGoesToTheSlopeStabilityProgramAndComesBack) {
   main.setGeometry(50, 40, 900, 700);
   WhenShown(Named("Form_Main"), [](QWidget* w) {
     Click(w, "TB_Faze_Add");
-    SetModalResult(w, kModalResultOK);
+    Click(w, "BB_OK");
   });
   stab::RunSlopeStability(*wall, &main, stab::BuildStabTask, 1);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
@@ -553,7 +554,7 @@ TEST_F(HandOver, WallStageGoesToTheSlopeStabilityProgramAndComesBack) {
   // Cancel on the next hand-over changes nothing.
   TStabBase* before = Kept(*wall);
   wall->GetAktFaze()->SetModified(false);
-  WhenShown(Named("Form_Main"), [](QWidget* w) { SetModalResult(w, kModalResultCancel); });
+  WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_Storno"); });
   stab::RunSlopeStability(*wall, &main, stab::BuildStabTask, 1);
   EXPECT_EQ(Kept(*wall), before);
   EXPECT_FALSE(wall->GetAktFaze()->GetModified());
