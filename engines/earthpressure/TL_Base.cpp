@@ -105,6 +105,15 @@ std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Co
   if (Stream.GetPosition() > end) throw EReadError("Stream read error: a block read past its end");
   Stream.SetPosition(end);
   if (task && task->ClassType() == TStabTaskPlaceholder::StaticClass()) task.reset();
+  // A kept slope-stability document resolves its soil references against its own lists once read;
+  // one that cannot is dropped like an unreadable one.
+  if (auto* document = dynamic_cast<TQLBase*>(task.get())) {
+    try {
+      document->Loaded();
+    } catch (const Exception&) {
+      task.reset();
+    }
+  }
   return task;
 }
 

@@ -1,30 +1,19 @@
 // The slope-stability program's module: its row of the program table, with the slope-stability
-// document and the program's own main window.
+// document, the program's own main window and its driver.
 
 #include "Falvin_Main.h"
 #include "KVDriver.h"
 #include "ProgramModule.h"
 #include "QLPrograms.h"
 #include "Stab_Base.h"
+#include "Stab_Driver.h"
 
 namespace {
-
-// The program's driver: it makes and frees the main window, which makes its own document when it
-// is first shown.
-class TVeltStab4 final : public velt::TAppDlgDriver {
- protected:
-  void CreateMainForm() override { SetMainWindow(new velt::stab::TForm_Main); }
-  void DestroyMainForm() override {
-    QWidget* window = MainWindow();
-    SetMainWindow(nullptr);
-    delete window;
-  }
-};
 
 void DeclareModule() {
   velt::stab::RegisterStabClasses();
   velt::stab::ConnectAnalysisMode();
-  velt::UseProgramDriver(velt::DriverCreator<TVeltStab4>());
+  velt::UseProgramDriver(velt::DriverCreator<velt::stab::TVeltStab4>());
   velt::DeclareProgramModule("Falvin");
 }
 

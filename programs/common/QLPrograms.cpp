@@ -472,7 +472,6 @@ VELT_QL_DRIVER(TVeltViziv4, "Yselt")
 VELT_QL_DRIVER(TVeltZurudedoder4, "Kelmor")
 VELT_QL_DRIVER(TVeltVozev4, "Kavrin")
 VELT_QL_DRIVER(TVeltPaz14, "Wermit")
-VELT_APP_DRIVER(TVeltStab4, TAppDlgDriver, "Falvin")
 VELT_APP_DRIVER(TVeltDiDodi4, TAppDlgDriver, "Jorvek")
 VELT_APP_DRIVER(TVeltVeriza4, TAppDlgDriver, "Hestrov")
 VELT_APP_DRIVER(TVeltVavov2, TAppDriver, "Pelvar")
@@ -494,7 +493,7 @@ TVeltDriverFactory::Creator CreatorOf(const std::string& DriverClass) {
           VELT_CREATOR(TVeltVovi4) VELT_CREATOR(TVeltDeviru4) VELT_CREATOR(TVeltVAda4)
               VELT_CREATOR(TVeltZivira4) VELT_CREATOR(TVeltViziv4) VELT_CREATOR(TVeltZurudedoder4)
                   VELT_CREATOR(TVeltVozev4) VELT_CREATOR(TVeltPaz14) VELT_CREATOR(TVeltPaz24)
-                      VELT_CREATOR(TVeltStab4) VELT_CREATOR(TVeltDiDodi4) VELT_CREATOR(TVeltVeriza4)
+                      VELT_CREATOR(TVeltDiDodi4) VELT_CREATOR(TVeltVeriza4)
                           VELT_CREATOR(TVeltVavov2) VELT_CREATOR(TVeltRiruz4)
                               VELT_CREATOR(TVeltRodid4)
 #undef VELT_CREATOR
@@ -523,7 +522,11 @@ void DeclareProgramModule(const char* Launcher) {
   if (program->OutsideUnits & kConcreteSectionEditor) RegisterDalvossBetonStartup();
   if (program->OutsideUnits & kPirell) RegisterPirellStartup();
   const com::CLSID clsid = com::MakeGuid(program->DriverClsid);
-  new TVeltDriverFactory(OwnDriver() ? OwnDriver() : CreatorOf(program->DriverClass), program->DriverClass, clsid);
+  // The slope-stability program brings its own driver (UseProgramDriver); the table holds the
+  // stand-ins of the others.
+  TVeltDriverFactory::Creator creator = OwnDriver() ? OwnDriver() : CreatorOf(program->DriverClass);
+  if (!creator) throw Exception(std::string("No driver is known for ") + Launcher + ".");
+  new TVeltDriverFactory(std::move(creator), program->DriverClass, clsid);
   // The program-registry entries of the programs that take part, under the driver's class id.
   CreateConnectFactories(std::string(program->Launcher) + "mod", clsid);
 }

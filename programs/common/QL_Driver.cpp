@@ -25,31 +25,6 @@ using com::E_UNEXPECTED;
 using com::S_FALSE;
 using com::S_OK;
 
-// A program's own stream over the caller's IStream, from its current position.
-class TIStreamReader final : public TStream {
- public:
-  explicit TIStreamReader(com::IStream* Stream) : stream_(Stream) {}
-  std::int64_t Read(void* Buffer, std::int64_t Count) override {
-    if (Count <= 0) return 0;
-    com::ULONG read = 0;
-    if (com::FAILED(stream_->Read(Buffer, static_cast<com::ULONG>(Count), &read))) return 0;
-    return read;
-  }
-  std::int64_t Write(const void*, std::int64_t) override { return 0; }
-  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
-    const com::SeekOrigin origin = Origin == soBeginning ? com::SeekOrigin::Set
-                                   : Origin == soCurrent ? com::SeekOrigin::Current
-                                                         : com::SeekOrigin::End;
-    std::uint64_t position = 0;
-    com::OleCheck(stream_->Seek(Offset, origin, &position));
-    return static_cast<std::int64_t>(position);
-  }
-  void SetSize(std::int64_t) override { throw EStreamError("The task stream cannot be resized."); }
-
- private:
-  com::IStream* stream_;
-};
-
 void WriteNode(com::IUnknown* Object, report::IVeltVystup* Output, int Depth) {
   if (!Object) return;
   if (Depth > 64) throw Exception("Report tree is nested too deeply.");
@@ -78,6 +53,38 @@ void WriteNode(com::IUnknown* Object, report::IVeltVystup* Output, int Depth) {
 }
 
 }  // namespace
+
+TIStreamReader::TIStreamReader(com::IStream* Stream) : stream_(Stream) {}
+
+std::int64_t TIStreamReader::Read(void* Buffer, std::int64_t Count) {
+  if (Count <= 0) return 0;
+  com::ULONG read = 0;
+  if (com::FAILED(stream_->Read(Buffer, static_cast<com::ULONG>(Count), &read))) return 0;
+  return read;
+}
+
+std::int64_t TIStreamReader::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+  const com::SeekOrigin origin = Origin == soBeginning ? com::SeekOrigin::Set
+                                 : Origin == soCurrent ? com::SeekOrigin::Current
+                                                       : com::SeekOrigin::End;
+  std::uint64_t position = 0;
+  com::OleCheck(stream_->Seek(Offset, origin, &position));
+  return static_cast<std::int64_t>(position);
+}
+
+void TIStreamReader::SetSize(std::int64_t) { throw EStreamError("The task stream cannot be resized."); }
+
+void ReplaceIStreamContent(com::IStream* Stream, TMemoryStream& Content) {
+  com::OleCheck(Stream->Seek(0, com::SeekOrigin::Set, nullptr));
+  const std::int64_t size = Content.GetSize();
+  com::ULONG written = 0;
+  if (size > 0) {
+    com::OleCheck(Stream->Write(Content.Memory(), static_cast<com::ULONG>(size), &written));
+    if (written != static_cast<com::ULONG>(size)) throw EStreamError("Stream write error");
+  }
+  com::OleCheck(Stream->SetSize(static_cast<std::uint64_t>(size)));
+  com::OleCheck(Stream->Seek(0, com::SeekOrigin::Set, nullptr));
+}
 
 void PlaceDialogButtons(QWidget* TD_Right, QWidget* SB_Main, QWidget* BB_OK, QWidget* BB_Storno) {
   const int status = SB_Main ? SB_Main->height() : 0;

@@ -12,6 +12,7 @@
 // task for its own lifetime.
 
 #include "KVDriver.h"
+#include "RtlStreams.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
@@ -28,6 +29,24 @@ namespace velt {
 // OK at panel height - status-bar height - 2 x button height - 16, Storno (captioned "Storno")
 // at panel height - status-bar height - button height - 8. Both are shown.
 void PlaceDialogButtons(QWidget* TD_Right, QWidget* SB_Main, QWidget* BB_OK, QWidget* BB_Storno);
+
+// A program's own stream over a caller's IStream, from its current position; it does not own the
+// IStream and writes nothing (the caller's bytes are replaced with ReplaceIStreamContent).
+class TIStreamReader final : public TStream {
+ public:
+  explicit TIStreamReader(com::IStream* Stream);
+  std::int64_t Read(void* Buffer, std::int64_t Count) override;
+  std::int64_t Write(const void*, std::int64_t) override { return 0; }
+  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
+  void SetSize(std::int64_t) override;
+
+ private:
+  com::IStream* stream_;
+};
+
+// Replaces what the caller's stream holds by Content, from position 0 (the stream shrinks or
+// grows to its size), and leaves the stream at position 0.
+void ReplaceIStreamContent(com::IStream* Stream, TMemoryStream& Content);
 
 }  // namespace velt
 
