@@ -35,6 +35,9 @@ class FileActions {
   bool Open(int fd, const std::string& path, int flags) {
     return ok_ && posix_spawn_file_actions_addopen(&actions_, fd, path.c_str(), flags, 0666) == 0;
   }
+  bool ChangeFolder(const std::string& path) {
+    return ok_ && posix_spawn_file_actions_addchdir_np(&actions_, path.c_str()) == 0;
+  }
   bool ok() const { return ok_; }
   posix_spawn_file_actions_t* get() { return &actions_; }
 
@@ -48,7 +51,8 @@ class FileActions {
 bool ExecDosProgram(const std::string& program, const std::string& input_file,
                     const std::string& output_file, bool /*close_when_done*/,
                     std::uint16_t /*show_state*/, const std::string& /*console_title*/,
-                    const std::vector<std::string>& arguments) {
+                    const std::vector<std::string>& arguments,
+                    const std::string& working_folder) {
   const std::string path = TrimText(program);
   if (path.empty()) return false;
   std::vector<std::string> args{path};
@@ -68,6 +72,8 @@ bool ExecDosProgram(const std::string& program, const std::string& input_file,
   const std::string out = TrimText(output_file);
   if (!in.empty() && !actions.Open(0, in, O_RDONLY)) return false;
   if (!out.empty() && !actions.Open(1, out, O_WRONLY | O_CREAT | O_TRUNC)) return false;
+  // Last, so that the redirected files are opened where the caller named them.
+  if (!working_folder.empty() && !actions.ChangeFolder(working_folder)) return false;
 
   pid_t pid = 0;
   if (posix_spawnp(&pid, path.c_str(), actions.get(), nullptr, argv.data(), environ) != 0)

@@ -15,14 +15,16 @@ namespace velt {
 
 // Runs the program (trimmed; looked up in PATH when it holds no "/") with the trimmed non-empty
 // arguments, its standard input read from the input file and its standard output written to the
-// output file when those names are not empty, and waits without time limit for its end. True
-// exactly when it was started and ended normally with exit code 0.
+// output file when those names are not empty, and waits without time limit for its end. It runs
+// in the working folder when one is given (the redirected files are opened before it changes
+// there). True exactly when it was started and ended normally with exit code 0.
 // The close flag, show state and console title belonged to the console window of the original
 // platform; here no console window is opened, and the program always ends with its own end.
 bool ExecDosProgram(const std::string& program, const std::string& input_file,
                     const std::string& output_file, bool close_when_done,
                     std::uint16_t show_state, const std::string& console_title,
-                    const std::vector<std::string>& arguments);
+                    const std::vector<std::string>& arguments,
+                    const std::string& working_folder = "");
 
 // The code after the marker "DOSEXITCODE:" (any letter case, one separator after the colon) in
 // the first line of the file that holds it; -1 when no line holds it. A file that cannot be

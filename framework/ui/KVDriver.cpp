@@ -16,6 +16,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
+#include <QVariant>
 #include <QScreen>
 #include <exception>
 #include <filesystem>
@@ -29,6 +31,8 @@ using com::E_UNEXPECTED;
 using com::S_OK;
 
 bool g_dialog_mode = false;
+// The window property that holds the modal result of a window shown modally.
+constexpr char kModalResultProperty[] = "veltModalResult";
 std::atomic<std::int32_t> g_objects{0};
 
 using com::Guarded;
@@ -70,6 +74,37 @@ std::vector<TVeltDriverFactory*>& Factories() {
 }  // namespace
 
 bool DialogMode() { return g_dialog_mode; }
+
+void SetModalResult(QWidget* Form, int Result) {
+  if (!Form) return;
+  Form->setProperty(kModalResultProperty, Result);
+  Form->close();
+}
+
+int GetModalResult(const QWidget* Form) {
+  return Form ? Form->property(kModalResultProperty).toInt() : kModalResultNone;
+}
+
+void WaitWhileShown(QWidget* Form) {
+  if (!Form || !Form->isVisible()) return;
+  QEventLoop loop;
+  TCloseWatcher watcher(Form, &loop);
+  loop.exec();
+}
+
+int ShowModal(QWidget* Form) {
+  if (!Form) return kModalResultNone;
+  QPointer<QWidget> form(Form);
+  Form->setProperty(kModalResultProperty, kModalResultNone);
+  const Qt::WindowModality modality = Form->windowModality();
+  Form->setWindowModality(Qt::ApplicationModal);
+  Form->show();
+  WaitWhileShown(Form);
+  if (!form) return kModalResultNone;
+  form->hide();
+  form->setWindowModality(modality);
+  return form->property(kModalResultProperty).toInt();
+}
 std::int32_t ModuleObjectCount() { return g_objects; }
 
 void InstallFrameworkForms() {
@@ -141,9 +176,7 @@ HRESULT TBaseDriver::Run() {
     QWidget* window = main_window_;
     if (!window) return;
     if (!window->isVisible()) window->show();
-    QEventLoop loop;
-    TCloseWatcher watcher(window, &loop);
-    loop.exec();
+    WaitWhileShown(window);
   });
 }
 

@@ -19,6 +19,23 @@ namespace velt {
 // it to choose their dialog-mode appearance.
 bool DialogMode();
 
+// Modal results of a window shown modally (the values the message box answers too).
+inline constexpr int kModalResultNone = 0;
+inline constexpr int kModalResultOK = 1;
+inline constexpr int kModalResultCancel = 2;
+
+// Ends the modal showing of Form with Result (the form is asked to close and is hidden when it
+// agrees; the caller frees it).
+void SetModalResult(QWidget* Form, int Result);
+// The modal result Form holds at present: kModalResultNone until SetModalResult gives one.
+int GetModalResult(const QWidget* Form);
+// Shows Form application-modal and waits until it is closed; answers the modal result set by
+// SetModalResult, kModalResultNone when it was closed otherwise.
+int ShowModal(QWidget* Form);
+// Runs the event loop while Form is shown: until the program hides it (closes it) or it is
+// destroyed. Returns at once when it is not visible.
+void WaitWhileShown(QWidget* Form);
+
 class TBaseDriver : public IVeltProgramDriver, public IVeltDialogDriver {
  public:
   TBaseDriver();

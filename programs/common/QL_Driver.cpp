@@ -10,9 +10,6 @@
 #include "QL_Base.h"
 #include "StreamAdapter.h"
 
-#include <QEvent>
-#include <QEventLoop>
-#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,25 +24,6 @@ namespace {
 using com::E_UNEXPECTED;
 using com::S_FALSE;
 using com::S_OK;
-
-constexpr char kModalResultProperty[] = "veltModalResult";
-
-// Ends the modal loop when the form is hidden by the program (closed) or destroyed.
-class TModalWatcher final : public QObject {
- public:
-  TModalWatcher(QWidget* Form, QEventLoop* Loop) : form_(Form), loop_(Loop) {
-    Form->installEventFilter(this);
-    connect(Form, &QObject::destroyed, Loop, &QEventLoop::quit);
-  }
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Watched == form_ && Event->type() == QEvent::Hide && !Event->spontaneous()) loop_->quit();
-    return false;
-  }
-
- private:
-  QWidget* form_;
-  QEventLoop* loop_;
-};
 
 // A program's own stream over the caller's IStream, from its current position.
 class TIStreamReader final : public TStream {
@@ -101,30 +79,6 @@ void WriteNode(com::IUnknown* Object, report::IVeltVystup* Output, int Depth) {
 
 }  // namespace
 
-void SetModalResult(QWidget* Form, int Result) {
-  if (!Form) return;
-  Form->setProperty(kModalResultProperty, Result);
-  Form->close();
-}
-
-int ShowModal(QWidget* Form) {
-  if (!Form) return kModalResultNone;
-  QPointer<QWidget> form(Form);
-  Form->setProperty(kModalResultProperty, kModalResultNone);
-  const Qt::WindowModality modality = Form->windowModality();
-  Form->setWindowModality(Qt::ApplicationModal);
-  Form->show();
-  {
-    QEventLoop loop;
-    TModalWatcher watcher(Form, &loop);
-    if (Form->isVisible()) loop.exec();
-  }
-  if (!form) return kModalResultNone;
-  form->hide();
-  form->setWindowModality(modality);
-  return form->property(kModalResultProperty).toInt();
-}
-
 void PlaceDialogButtons(QWidget* TD_Right, QWidget* SB_Main, QWidget* BB_OK, QWidget* BB_Storno) {
   const int status = SB_Main ? SB_Main->height() : 0;
   const int panel = TD_Right->height();
@@ -158,9 +112,7 @@ HRESULT TQLDriver::Run() {
     QWidget* window = MainWindow();
     if (!window) return S_OK;
     if (!window->isVisible()) window->show();
-    QEventLoop loop;
-    velt::TModalWatcher watcher(window, &loop);
-    loop.exec();
+    velt::WaitWhileShown(window);
     return S_OK;
   } catch (const std::exception&) {
     return E_UNEXPECTED;

@@ -24,17 +24,6 @@ class TVeltObject;
 
 namespace velt {
 
-// Modal results of a window shown modally (the values the message box answers too).
-inline constexpr int kModalResultNone = 0;
-inline constexpr int kModalResultOK = 1;
-inline constexpr int kModalResultCancel = 2;
-
-// Ends the modal showing of Form with Result (the form is hidden; the caller frees it).
-void SetModalResult(QWidget* Form, int Result);
-// Shows Form application-modal and waits until it is closed; answers the modal result set by
-// SetModalResult, kModalResultNone when it was closed otherwise.
-int ShowModal(QWidget* Form);
-
 // Places the two dialog buttons at the bottom of the right-hand panel, above the status bar:
 // OK at panel height - status-bar height - 2 x button height - 16, Storno (captioned "Storno")
 // at panel height - status-bar height - button height - 8. Both are shown.

@@ -66,6 +66,16 @@ TEST_F(DosExec, ArgumentsStayWholeWhateverTheyHold) {
   EXPECT_FALSE(fs::exists("pwned"));
 }
 
+TEST_F(DosExec, TheProgramRunsInTheWorkingFolderGiven) {
+  const fs::path folder = dir_ / "konvertor";
+  fs::create_directories(folder);
+  const std::string conv = Script("where.sh", "pwd\n");
+  const std::string out = (dir_ / "out").string();
+  EXPECT_TRUE(ExecDosProgram(conv, "", out, true, 0, "", {}, folder.string()));
+  EXPECT_EQ(Read(out), fs::canonical(folder).string() + "\n");
+  EXPECT_FALSE(ExecDosProgram(conv, "", out, true, 0, "", {}, (dir_ / "missing").string()));
+}
+
 TEST_F(DosExec, FailuresAnswerFalse) {
   const std::string fail = Script("fail.sh", "exit 3\n");
   const std::string ok = Script("ok.sh", "exit 0\n");

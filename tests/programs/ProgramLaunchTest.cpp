@@ -102,7 +102,12 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                     : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
-    EXPECT_TRUE(Lines(dir_ / (std::string(p.Launcher) + ".messages")).empty());
+    // The slope-stability window asks before the program ends; the others close at once.
+    const std::vector<std::string> messages =
+        std::string(p.Launcher) == "Falvin"
+            ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
+            : std::vector<std::string>{};
+    EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);
   }

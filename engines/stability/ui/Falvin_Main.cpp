@@ -8,6 +8,7 @@
 #include "GDETools.h"
 #include "KVClipbrd.h"
 #include "KVDriver.h"
+#include "KVDosExec.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVSysUtils.h"
@@ -28,21 +29,27 @@
 #include "QL_Clipboard.h"
 #include "QL_ProfilConnect.h"
 #include "QL_Dxf.h"
+#include "QL_Import_Supp.h"
 #include "QL_Units.h"
 #include "QL_Vystup_Supp.h"
+#include "RCAppInfo.h"
+#include "RCClass.h"
 #include "RCFormCheck.h"
 #include "RCHelpMenu.h"
+#include "RCRecent.h"
 #include "Stab_Base.h"
+#include "Stab_Import.h"
 #include "VGLViewD.h"
 #include "VglTisk.h"
 #include "ZXAbout.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -55,6 +62,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 namespace velt::stab {
 
@@ -86,6 +95,24 @@ constexpr std::array<TModeRow, kModeCount> kModes = {{
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+// The message of a data file that could not be read; a file that failed with any other message
+// had its header read.
+constexpr char kReadError[] = "Chyba při čtení souboru!";
+
+std::string UpperAscii(std::string Text) {
+  for (char& c : Text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return Text;
+}
+
+// The converter's standard input: the old file, then the converted file it is to write.
+void WriteConverterInput(const std::string& Input, const std::string& Source, const std::string& Converted) {
+  std::ofstream file(Input, std::ios::binary | std::ios::trunc);
+  file << Source << '\n' << Converted << '\n';
+  file.close();
+  if (!file) throw EFCreateError("Soubor " + Input + " nelze vytvořit.");
+}
 
 std::string LengthUnitName() {
   std::string name;
@@ -305,19 +332,44 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
   Timer->start();
 
+  // The data files: dialogs, recent files and folders.
+  OpenDialog.Filter = "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11";
+  OpenDialog.DefaultExt = "qst";
+  SaveDialog.Save = true;
+  SaveDialog.Filter = "Soubory QEL Daridovuv (*.qst)|*.qst";
+  SaveDialog.DefaultExt = "qst";
+  AppInfo = new TAppInfo(this);
+  AppInfo->AppName = kStabAppName;
+  RecentFiles = new TRecentFiles(this);
+  RecentFiles->StorageInfo.SetAppInfo(AppInfo);
+  RecentFiles->SetFilesRoot(MI_Soubor_ZnovuOtevrit);
+  RecentFiles->SetFoldersRoot(MI_Soubor_Slozky);
+  RecentFiles->OnReopenFile = [this](QObject*, const std::string& Name) { RecentFileClick(Name); };
+  RecentFiles->OnReopenFolder = [this](QObject*, const std::string& Folder) { RecentFolderClick(Folder); };
+
+  connect(BB_OK, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultOK); });
+  connect(BB_Storno, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultCancel); });
   BB_OK->setEnabled(false);
   BB_Storno->setEnabled(false);
+  MI_SouborDlg->menuAction()->setVisible(DialogMode());
   if (DialogMode()) {
+    // The caller's data: nothing of this run goes to the recent files.
+    RecentFiles->AutoLoad = alInitializeEmpty;
+    RecentFiles->AutoStore = asNone;
     setWindowTitle(QString::fromStdString("Daridovuv - " + GetAppTitle()));
+    MI_Soubor->menuAction()->setVisible(false);
     BB_OK->show();
     BB_Storno->show();
     BB_OK->setEnabled(true);
     BB_Storno->setEnabled(true);
     for (QAction* a : {ActNew, ActOpen, ActSave}) a->setVisible(false);
   }
+  RecentFiles->Loaded();
 }
 
 TForm_Main::~TForm_Main() {
+  // The recent files store while the window's members live.
+  StoreComponents(this);
   Timer->stop();
   // The docks hide while the window goes: nothing of the window may answer them.
   disconnect(TW_Edit, nullptr, this, nullptr);
@@ -386,6 +438,7 @@ void TForm_Main::CreateMenus() {
 
   QMenu* soubor = bar->addMenu(Q("&Soubor"));
   soubor->setObjectName(QStringLiteral("MI_Soubor"));
+  MI_Soubor = soubor;
   ActNew = action(soubor, "New", "&Nový", [this] { NewExecute(); });
   ActNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
   ActOpen = action(soubor, "Open", "&Otevřít...", [this] { OpenExecute(); });
@@ -393,6 +446,11 @@ void TForm_Main::CreateMenus() {
   ActSave = action(soubor, "Save", "&Uložit", [this] { SaveExecute(); });
   ActSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   ActSaveAs = action(soubor, "SaveAs", "Uložit &jako...", [this] { SaveAsExecute(); });
+  soubor->addSeparator();
+  MI_Soubor_ZnovuOtevrit = soubor->addMenu(Q("&Znovu otevřít"));
+  MI_Soubor_ZnovuOtevrit->setObjectName(QStringLiteral("MI_Soubor_ZnovuOtevrit"));
+  MI_Soubor_Slozky = soubor->addMenu(Q("&Složky"));
+  MI_Soubor_Slozky->setObjectName(QStringLiteral("MI_Soubor_Slozky"));
   soubor->addSeparator();
   ActTextovyTisk = action(soubor, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
   ActGrafickyTisk = action(soubor, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
@@ -402,6 +460,16 @@ void TForm_Main::CreateMenus() {
   soubor->addSeparator();
   action(soubor, "MI_Soubor_Konec", "&Konec", [this] { close(); });
   for (QAction* a : {ActNew, ActOpen, ActSave}) TP_Soubory->addAction(a);
+
+  // The file menu of dialog mode: the data go back to the caller, a copy may be saved as a job.
+  MI_SouborDlg = new QMenu(Q("&Soubor"), bar);
+  MI_SouborDlg->setObjectName(QStringLiteral("MI_SouborDlg"));
+  bar->insertMenu(soubor->menuAction(), MI_SouborDlg);
+  MI_SouborDlg_UlozitJako =
+      action(MI_SouborDlg, "MI_SouborDlg_UlozitJako", "&Uložit jako novou akci...", [this] { MI_SouborDlg_UlozitJakoClick(); });
+  MI_SouborDlg->addSeparator();
+  MI_SouborDlg->addAction(ActTextovyTisk);
+  MI_SouborDlg->addAction(ActGrafickyTisk);
 
   QMenu* upravy = bar->addMenu(Q("Ú&pravy"));
   ActCopyImage = action(upravy, "CopyImage", "Kopírovat &obrázek", [this] { CopyImageExecute(); });
@@ -638,52 +706,96 @@ void TForm_Main::SetFileName(const std::string& Name) {
 }
 
 bool TForm_Main::LoadFromFile(const std::string& Name) {
+  // The desktop settings are read into the layers' own objects; a file that fails half-way
+  // must not leave them half-read, so they are put back unless the file says otherwise.
+  TMemoryStream before;
+  Desktop->Store(before);
+  bool newerClass = false;
+  std::unique_ptr<TStabBase> owned;
   try {
     std::unique_ptr<TVeltObject> read;
-    auto desktop = std::make_unique<TNastaveniDesktop>();
-    OpenDataFile(Name, {0x10000005, 1, "Roda"}, [&](TStream& Stream, std::int32_t) {
-      read = ReadObjectExpecting(Stream, TStabBase::StaticClass(), 0);
-      Desktop->LoadFromStream(Stream);
-    });
+    // The header version is checked here rather than by the opening itself: its message names
+    // the host's title, while a file of another kind names the program.
+    OpenDataFile(Name, {kStabFileKind, std::numeric_limits<std::int32_t>::max(), GetProductTitleText()},
+                 [&](TStream& Stream, std::int32_t Version) {
+                   if (Version > kStabFileVersion)
+                     throw EDataFileError("Data novější verze programu " + GetAppTitle() + "!");
+                   try {
+                     read = ReadObjectExpecting(Stream, TStabBase::StaticClass(), 0);
+                     Desktop->LoadFromStream(Stream);
+                   } catch (const EVeltNovejsiVerzeDat&) {
+                     newerClass = true;
+                     throw;
+                   }
+                 });
     auto* document = dynamic_cast<TStabBase*>(read.get());
-    if (!document) throw EDataFileError("Chyba při čtení souboru!");
+    if (!document) throw EDataFileError(kReadError);
     read.release();
-    std::unique_ptr<TStabBase> owned(document);
+    owned.reset(document);
     try {
       owned->Loaded();
     } catch (const std::exception&) {
-      throw EDataFileError("Chyba při čtení souboru!");
+      throw EDataFileError(kReadError);
     }
-    SetDocument(std::move(owned));
-    return true;
   } catch (const std::exception& e) {
+    owned.reset();
     Error(e.what());
+    if (newerClass) {
+      Desktop->NotifyAll(1);
+    } else {
+      before.SetPosition(0);
+      Desktop->LoadFromStream(before);
+    }
+    ApplyPaperColor({SchemaView, SV_Vysledky}, GDESchema);
+    RefreshSchema();
+    // A file whose header was read stays in the list, whatever its header said.
+    if (std::string(e.what()) != kReadError) RecentFiles->AddFile(Name);
     return false;
   }
+  RecentFiles->AddFile(Name);
+  SetDocument(std::move(owned));
+  return true;
 }
 
 bool TForm_Main::SaveToFile(const std::string& Name) {
   // Written beside the target and renamed, so a failed save keeps the previous good file.
+  // Storing the document clears its modified mark; a save that did not reach the disk puts it
+  // back, or the data would pass for saved.
+  const bool modified = FDocument && FDocument->GetModified();
   try {
     if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + Name + "!");
-    SaveDataFile(Name, {0x10000005, 1, "Roda"}, [&](TStream& Stream) {
+    SaveDataFile(Name, {kStabFileKind, kStabFileVersion, GetProductTitleText()}, [&](TStream& Stream) {
       WriteObject(Stream, FDocument.get(), 0);
       Desktop->Store(Stream);
     });
-    return true;
   } catch (const std::exception&) {
+    if (modified) FDocument->SetModified(true);
     Error("Chyba při zápisu do souboru " + Name + "!");
     return false;
   }
+  RecentFiles->AddFile(Name);
+  return true;
+}
+
+void TForm_Main::OpenAnyFile(const std::string& Name) {
+  std::filesystem::path path(Name);
+  if (UpperAscii(path.extension().string()) == ".Q11") {
+    if (ImportOldData(Name)) SetFileName(path.replace_extension("." + OpenDialog.DefaultExt).string());
+  } else if (LoadFromFile(Name)) {
+    SetFileName(Name);
+  }
+}
+
+bool TForm_Main::QuerySaveChanges() {
+  if (!FDocument || !FDocument->GetModified()) return true;
+  if (AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation, mbYesNo, 0, -1) != mrYes)
+    return true;
+  SaveExecute();
+  return !FDocument->GetModified();
 }
 
 void TForm_Main::NewExecute() {
-  if (FDocument && FDocument->GetModified()) {
-    if (AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation, mbYesNo, 0, -1) == mrYes) {
-      SaveExecute();
-      if (FDocument->GetModified()) return;
-    }
-  }
+  if (!QuerySaveChanges()) return;
   auto document = std::make_unique<TStabBase>();
   document->SetWorldRange(-15, 15);
   SetDocument(std::move(document));
@@ -694,14 +806,9 @@ void TForm_Main::NewExecute() {
 }
 
 void TForm_Main::OpenExecute() {
-  if (FDocument && FDocument->GetModified()) {
-    if (AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation, mbYesNo, 0, -1) == mrYes) {
-      SaveExecute();
-      if (FDocument->GetModified()) return;
-    }
-  }
-  const QString name = QFileDialog::getOpenFileName(this, QString(), QString(), Q("Soubory QEL Daridovuv (*.qst)"));
-  if (!name.isEmpty() && LoadFromFile(name.toStdString())) SetFileName(name.toStdString());
+  if (!QuerySaveChanges()) return;
+  OpenDialog.FileName.clear();
+  if (OpenDialog.Execute(this)) OpenAnyFile(OpenDialog.FileName);
   ReinitializeWorld();
 }
 
@@ -714,12 +821,127 @@ void TForm_Main::SaveExecute() {
 }
 
 void TForm_Main::SaveAsExecute() {
-  QString name = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(FFileName),
-                                              Q("Soubory QEL Daridovuv (*.qst)"));
-  if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".qst");
-  SetFileName(name.toStdString());
-  SaveExecute();
+  SaveDialog.FileName = FFileName;
+  if (!SaveDialog.Execute(this)) return;
+  const std::string name = SaveDialog.FileName;
+  SetFileName(name);
+  SaveToFile(name);
+}
+
+void TForm_Main::RecentFileClick(const std::string& Name) {
+  if (!QuerySaveChanges()) return;
+  OpenAnyFile(Name);
+  ReinitializeWorld();
+}
+
+void TForm_Main::RecentFolderClick(const std::string& Folder) {
+  if (!QuerySaveChanges()) return;
+  OpenDialog.InitialDir = Folder;
+  OpenDialog.FileName.clear();
+  if (!OpenDialog.Execute(this)) return;
+  OpenAnyFile(OpenDialog.FileName);
+  ReinitializeWorld();
+}
+
+void TForm_Main::MI_SouborDlg_UlozitJakoClick() {
+  SaveDialog.FileName.clear();
+  if (SaveDialog.Execute(this)) SaveToFile(SaveDialog.FileName);
+}
+
+// --- Closing ----------------------------------------------------------------------------------------
+
+bool TForm_Main::FormCloseQuery() {
+  if (!CanLeaveMode()) return false;
+  const std::string title = GetAppTitle();
+  if (DialogMode()) {
+    // Closing through OK hands the data over; any other way loses them, so it is asked.
+    if (GetModalResult(this) == kModalResultOK) return true;
+    return AppMessageDlg("Opravdu skončit bez předání dat do programu " + title + "?", mkWarning, mbYesNo, 0, -1) ==
+           mrYes;
+  }
+  if (!FDocument || !FDocument->GetModified())
+    return AppMessageDlg("Opravdu ukončit program " + title + "?", mkConfirmation, mbYesNo, 0, -1) == mrYes;
+  constexpr int kCancelButton = 3;  // the position of Cancel among the buttons: Escape answers it
+  switch (AppMessageDlg("Konec programu " + title + ". Uložit data [" + GetFileTitle() + "]?", mkConfirmation,
+                        mbYesNoCancel, 0, kCancelButton)) {
+    case mrYes:
+      SaveExecute();
+      return !FDocument->GetModified();
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm_Main::closeEvent(QCloseEvent* Event) {
+  bool close = false;
+  try {
+    close = FormCloseQuery();
+  } catch (const std::exception& e) {
+    Error(e.what());
+  }
+  if (close)
+    QMainWindow::closeEvent(Event);
+  else
+    Event->ignore();
+}
+
+// --- Old DOS data -------------------------------------------------------------------------------------
+
+bool TForm_Main::ImportOldData(const std::string& Name) {
+  bool result = false;
+  // The converter's files: its result, its standard input and its standard output.
+  std::array<std::string, 3> temporary;
+  try {
+    temporary = {GetTempFileNameEx("~CV"), GetTempFileNameEx("~IN"), GetTempFileNameEx("~OU")};
+    const auto& [converted, input, output] = temporary;
+    if (converted.empty() || input.empty() || output.empty()) RaiseInternalError(kUnit, 5);
+    std::string folder;
+    GetConvertPath(folder);
+    // Without a converter folder there is no converter: nothing is looked for where the program
+    // happens to run.
+    std::error_code ec;
+    const std::string converter =
+        folder.empty() ? std::string() : std::filesystem::absolute(folder + kStabConverter, ec).string();
+    if (converter.empty() || ec || !std::filesystem::is_regular_file(converter, ec)) {
+      Error("Import dat: Nebyl nalezen konvertor dat DOS->Windows\rSoubor: " + folder + kStabConverter);
+    } else {
+      const std::string source = std::filesystem::absolute(Name).string();
+      // The converter reads one name a line: a line break inside a name would hand it a name of
+      // the caller's making instead of ours.
+      if (source.find_first_of("\r\n") != std::string::npos)
+        throw Exception("Import dat: Název souboru nesmí obsahovat konec řádku.\rSoubor: " + Name);
+      WriteConverterInput(input, source, converted);
+      // Started directly, never through a command interpreter, from its own folder.
+      if (!ExecDosProgram(converter, input, output, true, 0, "", {},
+                          std::filesystem::path(converter).parent_path().string())) {
+        Error("Import dat: Nepodařilo se spustit konvertor dat DOS->Windows\rSoubor: " + converter);
+      } else if (CheckConvertedFile(converted, ReadDosExitCode(output)) && ImportConvertedData(converted)) {
+        RecentFiles->AddFile(Name);
+        result = true;
+      }
+    }
+  } catch (const std::exception& e) {
+    Error(e.what());
+  }
+  for (const std::string& file : temporary) {
+    std::error_code ec;
+    if (!file.empty()) std::filesystem::remove(file, ec);
+  }
+  return result;
+}
+
+bool TForm_Main::ImportConvertedData(const std::string& Name) {
+  std::unique_ptr<TStabBase> document = ImportConvertedStabData(Name);
+  if (!document) {
+    Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
+    return false;
+  }
+  SetDocument(std::move(document));
+  StageChanged();
+  ReinitializeWorld();
+  return true;
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
