@@ -516,7 +516,7 @@ bool TForm_Main::LoadFromFile(const std::string& Name) {
   }
 }
 
-bool TForm_Main::SaveToFile(const std::string& Name) {
+bool TForm_Main::SaveToFile(const std::string& Name, std::string* ErrorText) {
   // Written beside the target and renamed, so a failed save keeps the previous good file.
   try {
     if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + Name + "!");
@@ -527,7 +527,11 @@ bool TForm_Main::SaveToFile(const std::string& Name) {
     FDocument->SetModified(false);
     return true;
   } catch (const std::exception&) {
-    Error("Chyba při zápisu do souboru " + Name + "!");
+    const std::string text = "Chyba při zápisu do souboru " + Name + "!";
+    if (ErrorText)
+      *ErrorText = text;
+    else
+      Error(text);
     return false;
   }
 }

@@ -113,8 +113,9 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   const std::string& GetFileName() const { return FFileName; }
   // Errors are shown and answered with false; the open document then stays.
   bool LoadFromFile(const std::string& Name);
-  // Answers false after showing the writing error; the previous file is then as it was.
-  bool SaveToFile(const std::string& Name);
+  // Answers false after showing the writing error (or, given ErrorText, putting it there instead);
+  // the previous file is then as it was.
+  bool SaveToFile(const std::string& Name, std::string* ErrorText = nullptr);
   void DocumentModifiedChanged();
 
   // The world of the canvas is set up again (after a new document).

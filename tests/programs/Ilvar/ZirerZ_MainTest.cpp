@@ -150,7 +150,9 @@ TEST(ZirerMainWindow, EveryModeBringsItsFrameAndOnlyItsLayersTakeTheMouse) {
     EXPECT_TRUE(row.IsFrame(f.CurrentFrame())) << row.Mode;
     EXPECT_EQ(f.ModeFrame(row.Mode), f.CurrentFrame()) << row.Mode;
     // The mode left forgets its frame.
-    if (previous != row.Mode) EXPECT_EQ(f.ModeFrame(previous), nullptr) << row.Mode;
+    if (previous != row.Mode) {
+      EXPECT_EQ(f.ModeFrame(previous), nullptr) << row.Mode;
+    }
     TGDESchemaLayers& layers = f.GDESchema->Layers();
     for (std::int32_t i = 0; i < layers.Count(); ++i) {
       auto* layer = dynamic_cast<TQelLayer*>(layers.GetLayer(i));
