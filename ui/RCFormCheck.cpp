@@ -18,8 +18,10 @@ QList<QWidget*> ChildControls(QWidget* Control) {
 
 bool CheckControlsValid(QWidget* Control) {
   if (!Control) return true;
+  // A grid keeps the editor of its current cell shown but sized to nothing until an edit opens;
+  // its text is the cell's and is checked when that edit ends, not here.
   if (auto* edit = qobject_cast<TCustomTextEdit*>(Control);
-      edit && !edit->isHidden() && edit->isEnabled() && !edit->CheckValid())
+      edit && !edit->isHidden() && edit->isEnabled() && !edit->size().isEmpty() && !edit->CheckValid())
     return false;
   if (auto* pages = qobject_cast<QTabWidget*>(Control)) {
     const int active = pages->currentIndex();

@@ -1,6 +1,7 @@
 #pragma once
 // The check that dialogs run before they accept their input: every visible, enabled validated
-// edit of a control's tree must hold a valid value. The walk visits a tab widget's pages in index
+// edit of a control's tree must hold a valid value (an edit sized to nothing, a grid cell's editor
+// while no edit is open, is not one). The walk visits a tab widget's pages in index
 // order (hidden and disabled pages are skipped), making each page current while its controls are
 // checked; when every page passes, the page that was current before is current again, when an
 // edit fails its page stays current and the edit has the focus (the edit has told the user why).

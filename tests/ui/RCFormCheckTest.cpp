@@ -80,3 +80,16 @@ TEST(CheckControlsValid, StopsOnTheFirstInvalidEditWithItsPageCurrent) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "Je očekávána neprázdná hodnota.");
 }
+
+TEST(CheckControlsValid, AnEditSizedToNothingIsAClosedCellEditorAndPasses) {
+  QuietBoxes boxes;
+  Form form(true);
+  TTextEdit* closed = Edit(form.pages->widget(4), false);
+  closed->setGeometry(0, 0, 0, 0);
+  closed->show();
+  EXPECT_TRUE(CheckControlsValid(&form.window));
+  // Opened to its cell's size it is checked like any edit.
+  closed->setGeometry(0, 0, 60, 20);
+  EXPECT_FALSE(CheckControlsValid(&form.window));
+  EXPECT_EQ(boxes.texts.size(), 1u);
+}

@@ -33,6 +33,7 @@
 #include "TL_ZedInc.h"
 #include "Zirer_Base.h"
 #include "Zirer_Posouzeni.h"
+#include "ZirerN_Vypocet.h"
 
 namespace velt::outtexts {
 
@@ -119,6 +120,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},
       {"OBI_ZIRER_POSOUZENI_PAS", 1, "ZirerPosouzeniTextBase", "ZirerPosouzeniTextBase", {{0, &ZirerPosouzeniCzechTexts}}},
       {"OBI_ZIRER_BASE_PAS", 9, "ZirerBaseTextBase", "ZirerBaseTextBase", {{0, &ZirerBaseCzechTexts}}},
+      {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},
       {"OBI_ST_BISHOPINC_PAS", 1, "StabBaseTextBase", "StabBishopTextBase", {}},
   };

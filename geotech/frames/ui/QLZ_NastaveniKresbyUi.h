@@ -13,6 +13,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 #include <memory>
 #include <vector>
 
@@ -65,10 +67,11 @@ class TSubForm_NastaveniKresby : public QWidget, public TQelFrame {
   // PaperViews) are filled before.
   void Setup(velt::TCustomGDESchema* ASchema, TNastaveniDesktop* ADesktop, TQLBase* ADocument,
              std::int32_t AProgramKind);
-  // A new page with the caption holding a new form of the class, which the frame owns.
-  template <class Form>
-  Form* AddPage(const QString& Caption) {
-    auto* form = new Form(this);
+  // A new page with the caption holding a new form of the class, which the frame owns; Args go
+  // before the form's parent.
+  template <class Form, class... Args>
+  Form* AddPage(const QString& Caption, Args&&... FormArgs) {
+    auto* form = new Form(std::forward<Args>(FormArgs)..., this);
     InsertPage(Caption, form);
     return form;
   }

@@ -109,7 +109,7 @@ class Companions : public ::testing::Test {
 }  // namespace
 
 TEST_F(Companions, TheModuleFindsItsIndexAndLoadsItsCzechTexts) {
-  ASSERT_EQ(units_.size(), 31u);
+  ASSERT_EQ(units_.size(), 33u);
   InitializeOutLang();
   EXPECT_TRUE(shown_.empty()) << shown_.front();
   ASSERT_TRUE(IndexApplied());
@@ -166,15 +166,18 @@ TEST(CompanionLibraries, IndexStreamAndVersionOfTheGeneratedLibraries) {
   EXPECT_EQ(IndexStreamOf(Bin("libVeltTestmodOut.so")), expected);
 
   const TResIndexTable index = ReadResIndexStream(IndexStreamOf(Bin("libIlvarmodOut.so")));
-  ASSERT_EQ(index.size(), 31u);
+  ASSERT_EQ(index.size(), 33u);
   EXPECT_EQ(index[0].name, "OBI_QL_NORMA_PAS");
   EXPECT_EQ(index[0].base, 0);
   EXPECT_EQ(index[11].name, "OBI_QL_BASE_PAS");
   EXPECT_EQ(index[11].base, 216);
-  // The program's own units come last: the variants' one text, then the document's block.
-  EXPECT_EQ(index[29].name, "OBI_ZIRER_POSOUZENI_PAS");
-  EXPECT_EQ(index[30].name, "OBI_ZIRER_BASE_PAS");
-  EXPECT_EQ(index[30].base, index[29].base + 1);
+  // The program's own units come last: the variants' one text, the document's block of nine,
+  // then the result drawing's.
+  EXPECT_EQ(index[30].name, "OBI_ZIRER_POSOUZENI_PAS");
+  EXPECT_EQ(index[31].name, "OBI_ZIRER_BASE_PAS");
+  EXPECT_EQ(index[31].base, index[30].base + 1);
+  EXPECT_EQ(index[32].name, "OBI_TLAKYZ_VYPOCET_PAS");
+  EXPECT_EQ(index[32].base, index[31].base + 9);
 
   // Both companions of every program module carry one version, that of the program modules.
   for (const char* program : {"Vandor", "Jorvek", "Corvel", "Zarvok", "Osmir", "Rudok", "Dunmar",
