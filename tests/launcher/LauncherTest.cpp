@@ -176,7 +176,8 @@ TEST_F(Launcher, AnotherProgramRunsAsADialogInsideTheProcess) {
   EXPECT_TRUE(out.messages.empty()) << ::testing::PrintToString(out.messages);
   ASSERT_EQ(out.trace.size(), 14u);
   EXPECT_EQ(out.trace[6], "dialog left=-1");
-  EXPECT_EQ(out.trace[7], "dialog caption=Zirer left=17 clients=2 title=Zkouška splash=0");
+  // The program's own window takes its caption from the caller in dialog mode, not from its file.
+  EXPECT_EQ(out.trace[7], "dialog caption= left=17 clients=2 title=Zkouška splash=0");
   EXPECT_EQ(out.trace[8], "main Zkouška");
 }
 

@@ -97,9 +97,10 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     const pid_t pid = running[p.Launcher];
     EXPECT_EQ(Wait(pid), 0);
     // A program with a main window of its own names its product, its title and its file.
-    const std::string caption = std::string(p.Launcher) == "Falvin"
-                                    ? "VELT Roda - Roda [nepojmenovaný]"
-                                    : titles.at(p.Launcher);
+    const std::string launcher = p.Launcher;
+    const std::string caption = launcher == "Falvin"  ? "VELT Roda - Roda [nepojmenovaný]"
+                                : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
+                                                      : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
     // The slope-stability window asks before the program ends; the others close at once.
