@@ -284,8 +284,11 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   auto* right = new QVBoxLayout;
   GB_KotaTerenu = new QGroupBox(this);
   auto* kota = new QHBoxLayout(GB_KotaTerenu);
-  kota->addWidget(new QLabel(QStringLiteral("&Kóta povrchu :"), GB_KotaTerenu));
+  auto* kotaLabel = new QLabel(QStringLiteral("&Kóta povrchu :"), GB_KotaTerenu);
+  kota->addWidget(kotaLabel);
   FE_KotaTerenu = new TFloatEdit(GB_KotaTerenu);
+  // The label's accelerator moves the focus to the elevation edit.
+  kotaLabel->setBuddy(FE_KotaTerenu);
   FE_KotaTerenu->AttrFormat()->SetDecPlaces(2);
   LengthFormatInto(FE_KotaTerenu->AttrFormat());
   FE_KotaTerenu->AttrRange()->SetMin(-1000);
