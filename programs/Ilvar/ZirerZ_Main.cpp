@@ -39,6 +39,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include "QL_FileSide.h"
+#include "Zirer_Import.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -416,7 +419,17 @@ void TForm_Main::FirstShow() {
 }
 
 void TForm_Main::closeEvent(QCloseEvent* Event) {
-  if (!DialogMode() && !QuerySaveChanges()) {
+  bool close = false;
+  try {
+    close = DialogMode() ? QueryCloseDialog(this)
+                         : QueryCloseProgram(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
+                             SaveExecute();
+                             return FDocument->GetModified();
+                           });
+  } catch (const std::exception& e) {
+    Error(e.what());
+  }
+  if (!close) {
     Event->ignore();
     return;
   }
@@ -424,15 +437,10 @@ void TForm_Main::closeEvent(QCloseEvent* Event) {
 }
 
 bool TForm_Main::QuerySaveChanges() {
-  if (!FDocument || !FDocument->GetModified()) return true;
-  const int answer = AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation,
-                                   mbYesNoCancel, 0, -1);
-  if (answer == mrCancel) return false;
-  if (answer == mrYes) {
+  return QuerySaveChangesOf(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
     SaveExecute();
-    return !FDocument->GetModified();
-  }
-  return true;
+    return FDocument->GetModified();
+  });
 }
 
 void TForm_Main::ReinitializeWorld() {
@@ -481,13 +489,13 @@ void TForm_Main::DocumentModifiedChanged() {
   setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string TForm_Main::GetFileTitle() const { return FFileName.empty() ? std::string("nepojmenovaný") : FFileName; }
+std::string TForm_Main::GetFileTitle() const { return FileTitleOf(FFileName); }
 
 void TForm_Main::SetFileName(const std::string& Name) {
   if (DialogMode()) return;
   FFileName = Name;
   if (FDocument) FDocument->JobName = std::filesystem::path(Name).stem().string();
-  setWindowTitle(QString::fromStdString(GetProductNameText() + " - " + GetAppTitle() + " [" + GetFileTitle() + "]"));
+  setWindowTitle(QString::fromStdString(MainWindowCaption(FFileName)));
   DocumentModifiedChanged();
 }
 
@@ -549,12 +557,32 @@ void TForm_Main::OpenExecute() {
   if (!QuerySaveChanges()) return;
   const QString name = QFileDialog::getOpenFileName(this, QString(), QString(), Q(kOpenFilter));
   if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().compare(QStringLiteral("qe3"), Qt::CaseInsensitive) == 0) {
-    Error("Import starých dat není v tomto sestavení k dispozici.");
-    return;
-  }
-  if (LoadFromFile(name.toStdString())) SetFileName(name.toStdString());
+  OpenAnyFile(name.toStdString());
   ReinitializeWorld();
+}
+
+void TForm_Main::OpenAnyFile(const std::string& Name) {
+  if (HasExtension(Name, ".QE3")) {
+    if (ImportOldData(Name)) SetFileName(std::filesystem::path(Name).replace_extension(".qtl").string());
+  } else if (LoadFromFile(Name)) {
+    SetFileName(Name);
+  }
+}
+
+bool TForm_Main::ImportOldData(const std::string& Name) {
+  return ImportOldDataFile(Name, kZirerConverter, kUnit, 2,
+                           [this](const std::string& Converted) { return ImportConvertedData(Converted); });
+}
+
+bool TForm_Main::ImportConvertedData(const std::string& Name) {
+  std::unique_ptr<TZirerBase> document = ImportConvertedZirerData(Name);
+  if (!document) {
+    Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
+    return false;
+  }
+  SetDocument(std::move(document));
+  ReinitializeWorld();
+  return true;
 }
 
 void TForm_Main::SaveExecute() {

@@ -73,6 +73,8 @@ inline constexpr std::int32_t kZirerPritizeniKinds = 0xB87E;
 // The data file and the per-user settings.
 inline constexpr std::int32_t kZirerFileKind = 0x10000003;
 inline constexpr char kZirerAppName[] = "QEL_Zirer";
+// The converter of old DOS data, in the converter folder.
+inline constexpr char kZirerConverter[] = "IlvarDos";
 
 class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   Q_OBJECT
@@ -117,6 +119,13 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   // the previous file is then as it was.
   bool SaveToFile(const std::string& Name, std::string* ErrorText = nullptr);
   void DocumentModifiedChanged();
+  // A data file, or old DOS data (".qe3") through the converter; the imported data take the old
+  // name with ".qtl".
+  void OpenAnyFile(const std::string& Name);
+  // Runs the converter on old DOS data and imports its result; true when a document was imported.
+  bool ImportOldData(const std::string& Name);
+  // Builds a new document from a converted file; true when it was built.
+  bool ImportConvertedData(const std::string& Name);
 
   // The world of the canvas is set up again (after a new document).
   void ReinitializeWorld();

@@ -1,5 +1,8 @@
 #include "Zirer_Import.h"
 
+#include "QL_Import.h"
+#include "QL_Import_Supp.h"
+#include "TL_Import.h"
 #include "WDataFil.h"
 #include "Zirer_Base.h"
 
@@ -22,4 +25,35 @@ void ReadTvarKceBlock(TReaderDataFile& File, TZirerBase& Document) {
   }
   File.CloseEntry();
   Document.InvalidateResults();
+}
+
+std::unique_ptr<TZirerBase> ImportConvertedZirerData(const std::string& Name) {
+  constexpr std::int16_t kEntryHeader = 2;
+  constexpr std::int32_t kStructureBlock = 3;
+  std::unique_ptr<TReaderDataFile> file;
+  try {
+    std::int16_t version = 0;
+    file = TReaderDataFile::Open(Name, version, kConvertedFileId);
+  } catch (const EStreamError&) {
+    return nullptr;
+  }
+  if (!file) return nullptr;
+  auto document = std::make_unique<TZirerBase>();
+  std::int32_t soils = -1, surcharges = -1, structure = -1;
+  if (TDataEntry entry(*file, kEntryHeader); entry) {
+    TDataStream& s = *entry;
+    s.ReadInt32();
+    s.ReadInt16();
+    soils = s.ReadInt32();
+    surcharges = s.ReadInt32();
+    structure = s.ReadInt32();
+  }
+  if (soils == 1) {
+    TSoilImportTable table;
+    if (!ReadSoils(*file, *document, table)) return nullptr;
+    ReadProfile1D(*file, *document);
+  }
+  if (surcharges == 1) ReadSurchargesBlock(*file, *document);
+  if (structure == kStructureBlock) ReadTvarKceBlock(*file, *document);
+  return document;
 }

@@ -11,3 +11,11 @@ class TZirerBase;
 // A point the shape refuses (one already there) is dropped; one at the depth of an existing point
 // is placed before it without asking.
 void ReadTvarKceBlock(TReaderDataFile& File, TZirerBase& Document);
+
+#include <memory>
+#include <string>
+
+// Builds a new document from a converted file: the header entry 2 says which blocks follow; the
+// soils and the one-dimensional profile, then the surcharges, then the structure shape are read
+// in that order. Answers nullptr when the file is not a converted file or its soils cannot be read.
+std::unique_ptr<TZirerBase> ImportConvertedZirerData(const std::string& Name);

@@ -11,6 +11,7 @@
 #include "KVDosExec.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "QL_FileSide.h"
 #include "KVSysUtils.h"
 #include "Orvand_Startup.h"
 #include "QLN_Kotvy.h"
@@ -99,20 +100,6 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 // The message of a data file that could not be read; a file that failed with any other message
 // had its header read.
 constexpr char kReadError[] = "Chyba při čtení souboru!";
-
-std::string UpperAscii(std::string Text) {
-  for (char& c : Text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return Text;
-}
-
-// The converter's standard input: the old file, then the converted file it is to write.
-void WriteConverterInput(const std::string& Input, const std::string& Source, const std::string& Converted) {
-  std::ofstream file(Input, std::ios::binary | std::ios::trunc);
-  file << Source << '\n' << Converted << '\n';
-  file.close();
-  if (!file) throw EFCreateError("Soubor " + Input + " nelze vytvořit.");
-}
 
 std::string LengthUnitName() {
   std::string name;
@@ -695,13 +682,13 @@ void TForm_Main::DocumentModifiedChanged() {
   setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string TForm_Main::GetFileTitle() const { return FFileName.empty() ? std::string("nepojmenovaný") : FFileName; }
+std::string TForm_Main::GetFileTitle() const { return FileTitleOf(FFileName); }
 
 void TForm_Main::SetFileName(const std::string& Name) {
   if (DialogMode()) return;
   FFileName = Name;
   if (FDocument) FDocument->JobName = std::filesystem::path(Name).stem().string();
-  setWindowTitle(QString::fromStdString(GetProductNameText() + " - " + GetAppTitle() + " [" + GetFileTitle() + "]"));
+  setWindowTitle(QString::fromStdString(MainWindowCaption(FFileName)));
   DocumentModifiedChanged();
 }
 
@@ -779,7 +766,7 @@ bool TForm_Main::SaveToFile(const std::string& Name) {
 
 void TForm_Main::OpenAnyFile(const std::string& Name) {
   std::filesystem::path path(Name);
-  if (UpperAscii(path.extension().string()) == ".Q11") {
+  if (HasExtension(Name, ".Q11")) {
     if (ImportOldData(Name)) SetFileName(path.replace_extension("." + OpenDialog.DefaultExt).string());
   } else if (LoadFromFile(Name)) {
     SetFileName(Name);
@@ -787,11 +774,10 @@ void TForm_Main::OpenAnyFile(const std::string& Name) {
 }
 
 bool TForm_Main::QuerySaveChanges() {
-  if (!FDocument || !FDocument->GetModified()) return true;
-  if (AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation, mbYesNo, 0, -1) != mrYes)
-    return true;
-  SaveExecute();
-  return !FDocument->GetModified();
+  return QuerySaveChangesOf(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
+    SaveExecute();
+    return FDocument->GetModified();
+  });
 }
 
 void TForm_Main::NewExecute() {
@@ -852,26 +838,11 @@ void TForm_Main::MI_SouborDlg_UlozitJakoClick() {
 
 bool TForm_Main::FormCloseQuery() {
   if (!CanLeaveMode()) return false;
-  const std::string title = GetAppTitle();
-  if (DialogMode()) {
-    // Closing through OK hands the data over; any other way loses them, so it is asked.
-    if (GetModalResult(this) == kModalResultOK) return true;
-    return AppMessageDlg("Opravdu skončit bez předání dat do programu " + title + "?", mkWarning, mbYesNo, 0, -1) ==
-           mrYes;
-  }
-  if (!FDocument || !FDocument->GetModified())
-    return AppMessageDlg("Opravdu ukončit program " + title + "?", mkConfirmation, mbYesNo, 0, -1) == mrYes;
-  constexpr int kCancelButton = 3;  // the position of Cancel among the buttons: Escape answers it
-  switch (AppMessageDlg("Konec programu " + title + ". Uložit data [" + GetFileTitle() + "]?", mkConfirmation,
-                        mbYesNoCancel, 0, kCancelButton)) {
-    case mrYes:
-      SaveExecute();
-      return !FDocument->GetModified();
-    case mrNo:
-      return true;
-    default:
-      return false;
-  }
+  if (DialogMode()) return QueryCloseDialog(this);
+  return QueryCloseProgram(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
+    SaveExecute();
+    return FDocument->GetModified();
+  });
 }
 
 void TForm_Main::closeEvent(QCloseEvent* Event) {
@@ -890,46 +861,11 @@ void TForm_Main::closeEvent(QCloseEvent* Event) {
 // --- Old DOS data -------------------------------------------------------------------------------------
 
 bool TForm_Main::ImportOldData(const std::string& Name) {
-  bool result = false;
-  // The converter's files: its result, its standard input and its standard output.
-  std::array<std::string, 3> temporary;
-  try {
-    temporary = {GetTempFileNameEx("~CV"), GetTempFileNameEx("~IN"), GetTempFileNameEx("~OU")};
-    const auto& [converted, input, output] = temporary;
-    if (converted.empty() || input.empty() || output.empty()) RaiseInternalError(kUnit, 5);
-    std::string folder;
-    GetConvertPath(folder);
-    // Without a converter folder there is no converter: nothing is looked for where the program
-    // happens to run.
-    std::error_code ec;
-    const std::string converter =
-        folder.empty() ? std::string() : std::filesystem::absolute(folder + kStabConverter, ec).string();
-    if (converter.empty() || ec || !std::filesystem::is_regular_file(converter, ec)) {
-      Error("Import dat: Nebyl nalezen konvertor dat DOS->Windows\rSoubor: " + folder + kStabConverter);
-    } else {
-      const std::string source = std::filesystem::absolute(Name).string();
-      // The converter reads one name a line: a line break inside a name would hand it a name of
-      // the caller's making instead of ours.
-      if (source.find_first_of("\r\n") != std::string::npos)
-        throw Exception("Import dat: Název souboru nesmí obsahovat konec řádku.\rSoubor: " + Name);
-      WriteConverterInput(input, source, converted);
-      // Started directly, never through a command interpreter, from its own folder.
-      if (!ExecDosProgram(converter, input, output, true, 0, "", {},
-                          std::filesystem::path(converter).parent_path().string())) {
-        Error("Import dat: Nepodařilo se spustit konvertor dat DOS->Windows\rSoubor: " + converter);
-      } else if (CheckConvertedFile(converted, ReadDosExitCode(output)) && ImportConvertedData(converted)) {
-        RecentFiles->AddFile(Name);
-        result = true;
-      }
-    }
-  } catch (const std::exception& e) {
-    Error(e.what());
-  }
-  for (const std::string& file : temporary) {
-    std::error_code ec;
-    if (!file.empty()) std::filesystem::remove(file, ec);
-  }
-  return result;
+  if (!ImportOldDataFile(Name, kStabConverter, kUnit, 5,
+                         [this](const std::string& Converted) { return ImportConvertedData(Converted); }))
+    return false;
+  RecentFiles->AddFile(Name);
+  return true;
 }
 
 bool TForm_Main::ImportConvertedData(const std::string& Name) {

@@ -1,6 +1,7 @@
 // The earth-pressure main window: a new document opens in the profile mode, every mode brings its
 // frame and layers, an invalid edit keeps its frame, the analysis mode checks the input first and
 // then shows its layer alone, and the ".qtl" data file.
+#include "ConvertedFileFixture.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "GDETools.h"
@@ -14,6 +15,7 @@
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "Registry.h"
 #include "TLZ_Nastaveni.h"
 #include "TLZ_Riruz.h"
 #include "TLZ_Voda.h"
@@ -34,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -313,3 +317,72 @@ TEST(ZirerMainWindow, AnotherProgramsFileIsRefusedAndTheOpenDocumentStays) {
 }
 
 }  // namespace
+
+namespace {
+
+void SetConvertPath(const std::string& Folder) {
+  velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+  reg.WriteString("QeloConvertPath", Folder);
+}
+
+}  // namespace
+
+// Old data: without a converter the open document stays and the message names the converter;
+// with our stand-in converter (it copies a converted file with only its header where its input
+// says) the old data become a new document named after the old file with ".qtl", and no
+// temporary file stays. The modified document is asked about first.
+TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  const fs::path tmp = root / "tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const fs::path folder = root / "konvertory";
+  fs::create_directories(folder);
+  SetConvertPath(folder.string() + "/");
+  MessageLog log;
+  {
+    Window w;
+    TZirerBase* before = w.Form->GetDocument();
+    const fs::path old = root / "stena.qe3";
+    std::ofstream(old) << "old";
+    w.Form->OpenAnyFile(old.string());
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_EQ(log.Texts[0].rfind("Import dat: Nebyl nalezen konvertor dat DOS->Windows", 0), 0u) << log.Texts[0];
+    EXPECT_NE(log.Texts[0].find("IlvarDos"), std::string::npos);
+    EXPECT_EQ(w.Form->GetDocument(), before);
+
+    Bytes header;
+    header.i32(0).i16(0).i32(0).i32(0).i32(0);
+    convtest::ConvertedFile file;
+    file.count = 17;
+    const std::string converted = file.entry(2, header).write(root / "prevedeny.dat");
+    const fs::path script = folder / "IlvarDos";
+    std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
+                          << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    log.Texts.clear();
+    w.Form->OpenAnyFile(old.string());
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts[0];
+    EXPECT_NE(w.Form->GetDocument(), before);
+    const std::string qtl = (root / "stena.qtl").string();
+    EXPECT_EQ(w.Form->GetFileName(), qtl);
+    EXPECT_NE(w.Form->windowTitle().toStdString().find("[" + qtl + "]"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+
+    // Modified data are asked about before the window closes; Storno keeps it open.
+    w.Doc().SetModified(true);
+    std::vector<std::string> asked;
+    SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+      asked.push_back(R.text);
+      return static_cast<int>(mrCancel);
+    });
+    EXPECT_FALSE(w.Form->close());
+    SetMessageBoxAnswerer(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("Konec programu ", 0), 0u) << asked[0];
+  }
+  unsetenv("TMPDIR");
+}
