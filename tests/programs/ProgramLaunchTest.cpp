@@ -103,11 +103,11 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                                       : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
-    // The slope-stability window asks before the program ends; the others close at once.
+    // The two windows of their own ask before the program ends; the others close at once.
     const std::vector<std::string> messages =
-        std::string(p.Launcher) == "Falvin"
-            ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
-            : std::vector<std::string>{};
+        launcher == "Falvin"  ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
+        : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
+                              : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);
