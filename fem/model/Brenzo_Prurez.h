@@ -2,9 +2,12 @@
 // The cross-section of a beam of the finite-element model: area, the three second moments of
 // area, height, width, a geometry code and a name, in metres. The rectangle of a reinforced-
 // concrete beam and the rolled steel I-sections are made here; a section writes itself into its
-// beam's stream as a framework object.
+// beam's stream as a framework object. For the cross-section drawing a section hands over its
+// outline (SectionOutline).
 
+#include "ComPtr.h"
 #include "FClasses.h"
+#include "SectionGeometry.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +38,13 @@ std::unique_ptr<TBrenzoPrurez> RectangleSection(double B, double H);
 // A rolled steel section of a series by its number within the series (from 1). Series 100 is
 // the IPE series from IPE 80 (number 1) to IPE 300 (number 11); anything else gives nothing.
 std::unique_ptr<TBrenzoPrurez> SteelSection(std::int32_t Series, std::int32_t Number);
+
+// The outline of a section for the cross-section drawing, in metres about the section's centre:
+// the Sirka × Vyska rectangle, or for a rolled I-section of the steel table its flanges, web and
+// the four root fillets (clockwise arcs). One element, of the material kind 3 (concrete) for the
+// rectangle and 1 (steel) for the I-section, the kinds the material catalogue uses. Nothing for
+// another geometry code or an I-section the table does not hold, whose thicknesses are unknown.
+velt::com::ComPtr<velt::editors::SectionGeometry> SectionOutline(const TBrenzoPrurez& Section);
 
 // The second moments of area in axes turned by Alpha degrees:
 // I1 = Iy cos²a + Iz sin²a + 2 Iyz sin a cos a, I2 = Iy sin²a + Iz cos²a − 2 Iyz sin a cos a,

@@ -81,7 +81,9 @@ class TBrenzoNastaveniKresby : public TSettings {
   double ZkresleniPrubehu = 20.0, OdstupOdVrcholu = 0;
   double Rezerva2 = 1.0, Rezerva3 = 0;  // kept, compared and copied
   std::int32_t BarvaSmeryVektoru = 0;
-  std::int32_t Rezerva4 = 1;  // kept, compared and copied; 1 for sets from the oldest files
+  // Kept, compared and copied; no scheme sets it. A new set holds 0, one read from a file older
+  // than version 3 holds 1.
+  std::int32_t Rezerva4 = 0;
   std::int32_t BarvaSmeryNapeti = 0;
   std::int32_t VelikostPopisu = 3;  // 3 small, 4 medium, 5 large
   std::int32_t VektoryPosunu = 0, Vysledky = 0, NabidkaVelicin = 0;

@@ -61,6 +61,17 @@ TEST(KotvaStream, Version6RoundTripsAndVersion0TakesDefaults) {
   EXPECT_EQ(old->SoucRoztaznosti, 0.00001);
   EXPECT_EQ(old->ElementList(), "");
 
+  // Version 1 carries the stress-analysis state and force, but not yet the tensile strength.
+  Bytes v1 = AnchorHead(1);
+  v1.I32(2).F64(12.5);
+  auto first = modeltest::ReadBack<TBrenzoKotva>(v1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Stav0, 2);
+  EXPECT_EQ(first->Sila0, 12.5);
+  EXPECT_EQ(first->PevnostTah, 100000.0);
+  EXPECT_DOUBLE_EQ(first->Plocha, 256 * std::numbers::pi);
+  EXPECT_EQ(first->TuhostTah, 100.0);
+
   // A new anchor.
   TBrenzoKotva fresh;
   EXPECT_EQ(fresh.PevnostTah, 1000.0);

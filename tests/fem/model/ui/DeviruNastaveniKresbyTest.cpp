@@ -103,6 +103,31 @@ TEST(SettlementDrawingSettings, ComparisonCopyAndSchemes) {
   EXPECT_THROW(one.SetScheme(0), EVeltException);
 }
 
+TEST(SettlementDrawingSettings, ListRoundTripsByteForByte) {
+  TDeviruNastaveniKresbyList list;
+  list.Add(new TDeviruNastaveniKresby);
+  auto* dark = new TDeviruNastaveniKresby;
+  dark->SetScheme(2);
+  dark->Priznaky = 2;
+  dark->Prepinace[43] = 1;
+  dark->Pohled.Rect[1] = 4.5;
+  list.Add(dark);
+  const std::vector<std::uint8_t> bytes = Written(list);
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  auto back = velt::ReadObjectAs<TDeviruNastaveniKresbyList>(s, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(Written(*back), bytes);
+  ASSERT_EQ(back->TWRCollection::GetCount(), 2);
+  const auto* second = static_cast<const TDeviruNastaveniKresby*>(back->GetItem(back->GetBaseIndex() + 1));
+  EXPECT_EQ(second->Barvy[0], 0x800000);
+  EXPECT_EQ(second->Priznaky, 2);
+  EXPECT_EQ(second->Prepinace[43], 1);
+  EXPECT_EQ(second->Pohled.Rect[1], 4.5);
+}
+
 TEST(SettlementDrawingSettings, BranchCountsFromTheListsBase) {
   TDeviruNastaveniKresbyList list;
   list.SetBaseIndex(1);

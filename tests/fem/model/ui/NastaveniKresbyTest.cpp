@@ -134,6 +134,9 @@ TEST(ResultDrawingSettings, ComparisonAndCopyLeaveTheLaterFieldsAlone) {
   EXPECT_EQ(a.Rezerva4, 9);
   EXPECT_EQ(a.BarvaDeformaceDedirau, 5);
   EXPECT_EQ(a.KreslitSmykNap, 0);
+  EXPECT_EQ(a.KreslitDeformDediray, 0);
+  EXPECT_EQ(a.BarvaNapetiGeoverizay, 0xFF00FF);
+  EXPECT_EQ(a.SilaVRozpere, 0);
   EXPECT_EQ(a.BarvaPopisStupnice, 0xFFFFFF);
   EXPECT_EQ(a.Platne, 1);
   EXPECT_EQ(changes, 1);
@@ -161,6 +164,11 @@ TEST(ResultDrawingSettings, SchemesDifferOnlyInTheirColours) {
   EXPECT_EQ(Written(two), Written(expected));
   EXPECT_NE(Written(one), Written(two));
   EXPECT_EQ(one.BarvaHranySite, two.BarvaHranySite);
+  // The kept integer belongs to no scheme: a new set holds 0 and choosing a scheme keeps it.
+  EXPECT_EQ(one.Rezerva4, 0);
+  one.Rezerva4 = 5;
+  one.SetScheme(2);
+  EXPECT_EQ(one.Rezerva4, 5);
   EXPECT_THROW(one.SetScheme(3), EVeltException);
 
   for (std::int32_t paper : {0, 0x000080, 0x800000, 0xFF0000})
