@@ -507,9 +507,9 @@ void TBrenzo_DediraPrvekList::TemperatureArrows(std::int32_t Index, double Lengt
   for (int k = 0; k < 4; ++k) {
     const double t = temps[k];
     if (t == 0) Lengths[k] = 0;
-    // All temperatures of one size (or a beam without load among loaded ones) draw at full
-    // length, whatever their sign.
-    else if (tmax - tmin <= 1e-5 || tmax <= 0) Lengths[k] = 10;
+    // Temperatures all of one size draw at full length; the arrow still points the way its sign
+    // says, or a cold face would be drawn as a warm one.
+    else if (tmax - tmin <= 1e-5) Lengths[k] = t > 0 ? 10 : -10;
     else Lengths[k] = 10 * t / tmax;
   }
 }

@@ -405,7 +405,7 @@ TEST(DediraPrvekList, TemperatureArrowsAndCopy) {
   hot->T2Kon = -7;
   list.TemperatureArrows(0, l);
   EXPECT_EQ(l[0], 10);
-  EXPECT_EQ(l[3], 10);  // temperatures of one size all draw at full length, a negative one too
+  EXPECT_EQ(l[3], -10);  // of one size: full length, a cold face still pointing its own way
 
   TBrenzo_DediraPrvekList target;
   target.Add(new TBrenzo_DediraPrvek(&other));
