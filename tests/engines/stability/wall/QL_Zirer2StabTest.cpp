@@ -1,6 +1,7 @@
 // The slope-stability section built from a wall stage, checked against sections worked by hand:
-// the world range, the terrain line, which soil fills which part of the section (the wall itself
-// is the rigid body), the water table and the parts copied over.
+// the world range, every interface point by point with the soil under it, which soil fills which
+// part of the section (the wall itself is the rigid body), the water table and the parts copied
+// over.
 
 #include "CzechReportTexts.h"
 #include "QL_Pritizeni.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -61,6 +63,24 @@ void ExpectPoints(const std::vector<TXYPt>& Actual, const std::vector<TXYPt>& Ex
 }
 
 constexpr char kBody[] = "Tuhé těleso - konstrukce";
+
+// One interface of the section as the builder should leave it: its points (x, elevation) from left
+// to right and the name of the soil under it ("-" for none).
+struct TInterface {
+  std::string Soil;
+  std::vector<TXYPt> Points;
+};
+
+void ExpectInterfaces(const TStabBase& Doc, const std::vector<TInterface>& Expected) {
+  const TQLRozhrani2DList& rows = Doc.GetRozhrani();
+  ASSERT_EQ(rows.GetCount(), static_cast<std::int32_t>(Expected.size()));
+  for (std::size_t i = 0; i < Expected.size(); ++i) {
+    SCOPED_TRACE("interface " + std::to_string(i));
+    const TQLRozhrani2D& row = *rows.GetItem(static_cast<std::int32_t>(i));
+    ExpectPoints(RowPoints(row), Expected[i].Points);
+    EXPECT_EQ(row.Zemina ? row.Zemina->Nazev : "-", Expected[i].Soil);
+  }
+}
 
 TEST(IntersectHorizontal, MeetsTheLineOrAnswersTheLevelPointWhenParallel) {
   const TXYPt p = IntersectHorizontal({0, 0}, {2, 1}, {-5, 3});
@@ -161,8 +181,24 @@ TEST_F(BuildStabTaskTest, SimpleWallWithoutSoilInFront) {
   auto wall = WallDocument({"Hlína", "Písek"}, {{0, 1}, {1.5, 2}}, Rectangle(3));
   wall->GetMaterial().Gama = 24;
   auto doc = Build(*wall);
-  const TQLRozhrani2DList& rows = doc->GetRozhrani();
-  ExpectPoints(RowPoints(*rows.GetItem(0)), {{-10, 97}, {-1, 97}, {-1, 100}, {0, 100}, {10, 100}});
+  // A = toe (-1, 3), B = heel (0, 3), C1 = B; layers [0, 1.5] and [1.5, 3].
+  ExpectInterfaces(*doc, {
+      // The ground: T at the toe's depth, the front face, the top and the terrain behind.
+      {"Hlína", {{-10, 97}, {-1, 97}, {-1, 100}, {0, 100}, {10, 100}}},
+      // The first layer's bottom: from P1 down the back face to (0, 1.5) and on to the right edge;
+      // its free end rests on the ground.
+      {"Písek", {{-10, 97}, {-1, 97}, {-1, 100}, {0, 100}, {0, 98.5}, {10, 98.5}}},
+      // The second layer's bottom: (0, 1.5) down to the heel and on; (0, 98.5) stands in the
+      // middle of one vertical and goes.
+      {kBody, {{-10, 97}, {-1, 97}, {-1, 100}, {0, 100}, {0, 97}, {10, 97}}},
+      // The underside (the base from the toe to the heel), carried on along the row above.
+      {"Písek", {{-10, 97}, {-1, 97}, {0, 97}, {10, 97}}},
+  });
+  // Nothing but the ground lies in front of the wall: every interface runs along it there, so no
+  // band of soil in front is formed.
+  for (std::int32_t r = 0; r <= doc->GetRozhrani().GetLastIndex(); ++r)
+    for (const TXYPt& p : RowPoints(*doc->GetRozhrani().GetItem(r)))
+      if (p.X < -1 - 1e-6) EXPECT_NEAR(p.Y, 97, 1e-9) << "interface " << r << " at x " << p.X;
   // The wall is the one rigid body, with the structure's unit weight.
   ASSERT_EQ(doc->GetTuhaTelesa().GetCount(), 1);
   const TQLZemina& body = *doc->GetTuhaTelesa().GetZemina(doc->GetTuhaTelesa().GetBaseIndex());
@@ -270,6 +306,105 @@ TEST_F(BuildStabTaskTest, HeelStepOverNoPartOfTheBaseUsesTheLowerEnvelope) {
   for (const Probe& p : {Probe{-1, 1, kBody}, Probe{-1, 3.4, kBody}, Probe{0.5, 3.2, kBody}, Probe{0.5, 3.4, "Hlína"},
                          Probe{5, 1, "Hlína"}, Probe{0, 6, "Hlína"}})
     EXPECT_EQ(SoilAt(*doc, p.X, p.Depth), p.Soil) << p.X << ", " << p.Depth;
+}
+
+// The whole section of one outline of each case, worked out step by step from the wall, its
+// profile and the soil in front. Points are (x, elevation 100 - depth); each interface's free ends
+// are carried along the interface above it, and a point in the middle of one vertical goes.
+TEST_F(BuildStabTaskTest, InterfacesOfEachCaseMatchTheSectionWorkedByHand) {
+  const double t = std::tan(10 * std::numbers::pi / 180);
+  // Case 1, the rectangle 1 m wide and 3 m deep with 1 m of soil in front, ground falling away
+  // at 10°: L = (-1, 2) on the front face; T = (-10, 2 + 9 tan 10°); the front soil's bottom F
+  // lies where the ground line comes down to the toe's depth 3, x = -1 - 1 / tan 10°; the layer
+  // below the wall at depth 4 meets that line at x = -1 - 2 / tan 10° < -10: it starts at the
+  // left edge.
+  const double tz = 100 - 2 - 9 * t, fx = -1 - 1 / t;
+  {
+    auto wall = WallDocument({"Hlína", "Písek", "Štěrk", "Jíl"}, {{0, 1}, {1.5, 2}, {4, 4}}, Rectangle(3));
+    TTLOdporNaLici& odpor = wall->GetAktFaze()->GetOdporNaLici();
+    odpor.Typ = TTLOdporNaLici::kPasivni;
+    odpor.Vyska = 1;
+    odpor.Sklon = -10;
+    odpor.Zemina = wall->GetZeminy().GetZemina(3);
+    auto doc = Build(*wall);
+    SCOPED_TRACE("case 1");
+    ExpectInterfaces(*doc, {
+        // The ground: T, L, up the front face, over the top, behind; the front soil under it.
+        {"Štěrk", {{-10, tz}, {-1, 98}, {-1, 100}, {0, 100}, {10, 100}}},
+        // The front soil's bottom: F, the toe, up the face to L; the first layer under it.
+        {"Hlína", {{-10, tz}, {fx, 97}, {-1, 97}, {-1, 100}, {0, 100}, {10, 100}}},
+        // Layer [0, 1.5]: P1, (0, 1.5), (1e6, 1.5) cut at the right edge.
+        {"Písek", {{-10, tz}, {fx, 97}, {-1, 97}, {-1, 100}, {0, 100}, {0, 98.5}, {10, 98.5}}},
+        // Layer [1.5, 3]: (0, 1.5), the heel, (1e6, 3); the wall under it.
+        {kBody, {{-10, tz}, {fx, 97}, {-1, 97}, {-1, 100}, {0, 100}, {0, 97}, {10, 97}}},
+        // The underside (the base), the last layer to H under it.
+        {"Písek", {{-10, tz}, {fx, 97}, {-1, 97}, {0, 97}, {10, 97}}},
+        // Below the wall: the profile's interface at depth 4.
+        {"Jíl", {{-10, 96}, {10, 96}}},
+    });
+  }
+  // Case 0, the base falling from the heel C1 = (0, 3) to the toe A = B = (-1, 3.5), no soil in
+  // front: H = 3.5, world -10 to 10.5. The layers down to H, split at C1's depth: [0, 2] Hlína,
+  // [2, 3] and [3, 3.25] Písek, [3.25, 3.5] Štěrk. The heel runs from B to C1; the layer
+  // [3, 3.25] lying beside it ends on it at (-0.5, 3.25).
+  {
+    auto wall = WallDocument({"Hlína", "Písek", "Štěrk", "Jíl"}, {{0, 1}, {2, 2}, {3.25, 3}, {5, 4}},
+                             {{0, 0}, {0, 3}, {-1, 3.5}, {-1, 0}});
+    auto doc = Build(*wall);
+    SCOPED_TRACE("case 0");
+    ExpectInterfaces(*doc, {
+        {"Hlína", {{-10, 96.5}, {-1, 96.5}, {-1, 100}, {0, 100}, {10.5, 100}}},
+        // Layers behind the back face: [0, 2] and [2, 3].
+        {"Písek", {{-10, 96.5}, {-1, 96.5}, {-1, 100}, {0, 100}, {0, 98}, {10.5, 98}}},
+        {kBody, {{-10, 96.5}, {-1, 96.5}, {-1, 100}, {0, 100}, {0, 97}, {10.5, 97}}},
+        // The underside: the base (the toe alone) and the heel up to C1; [3, 3.25] under it.
+        {"Písek", {{-10, 96.5}, {-1, 96.5}, {0, 97}, {10.5, 97}}},
+        // Beside the heel: its crossing at depth 3.25 and on to the right; the last layer's soil.
+        {"Štěrk", {{-10, 96.5}, {-1, 96.5}, {-0.5, 96.75}, {10.5, 96.75}}},
+        // Below the wall: the profile's interface at depth 5.
+        {"Jíl", {{-10, 95}, {10.5, 95}}},
+    });
+  }
+  // Case 2, the heel slab under the backfill below a notch of the stem: C1 = (0, 2),
+  // C2 = (-0.5, 3), A = (-2, 3.5), B = (1, 3.5). The layers down to H = 3.5, split at both steps:
+  // [0, 2] and [2, 2.5] Hlína, [2.5, 3] and [3, 3.25] Písek, [3.25, 3.5] Štěrk. The line from C2
+  // towards (-10000.5, 1e6) meets the base at K, depth 3.5.
+  {
+    auto wall = WallDocument({"Hlína", "Písek", "Štěrk", "Jíl"}, {{0, 1}, {2.5, 2}, {3.25, 3}, {5, 4}},
+                             {{0, 0}, {0, 2}, {-0.5, 2}, {-0.5, 3}, {1, 3}, {1, 3.5}, {-2, 3.5}, {-2, 0}});
+    auto doc = Build(*wall);
+    SCOPED_TRACE("case 2");
+    const double kx = -0.5 - 10000 * 0.5 / (1e6 - 3);
+    ExpectInterfaces(*doc, {
+        {"Hlína", {{-10, 96.5}, {-2, 96.5}, {-2, 100}, {0, 100}, {10.5, 100}}},
+        // The one layer above C1: [0, 2].
+        {kBody, {{-10, 96.5}, {-2, 96.5}, {-2, 100}, {0, 100}, {0, 98}, {10.5, 98}}},
+        // The underside: A, K, C2, up the notch to C1; [2, 2.5] under it.
+        {"Hlína", {{-10, 96.5}, {-2, 96.5}, {kx, 96.5}, {-0.5, 97}, {-0.5, 98}, {0, 98}, {10.5, 98}}},
+        // Beside the notch, from the last crossing with the heel: depth 2.5, then depth 3.
+        {"Písek", {{-10, 96.5}, {-2, 96.5}, {kx, 96.5}, {-0.5, 97}, {-0.5, 97.5}, {10.5, 97.5}}},
+        {kBody, {{-10, 96.5}, {-2, 96.5}, {kx, 96.5}, {-0.5, 97}, {10.5, 97}}},
+        // The slab beyond K: K, the base's points to its right, (B.x, C2's depth); [3, 3.25] under it.
+        {"Písek", {{-10, 96.5}, {-2, 96.5}, {kx, 96.5}, {1, 96.5}, {1, 97}, {10.5, 97}}},
+        // Beside the slab's end, from the first crossing with the heel at depth 3.25.
+        {"Štěrk", {{-10, 96.5}, {-2, 96.5}, {kx, 96.5}, {1, 96.5}, {1, 96.75}, {10.5, 96.75}}},
+        {"Jíl", {{-10, 95}, {10.5, 95}}},
+    });
+  }
+}
+
+// The layers below the wall go down to three times its depth: under the 3 m wall the profile's
+// interfaces at 4 m and 8.99 m are kept, the one at 9.01 m is left out.
+TEST_F(BuildStabTaskTest, LayersBelowTheWallReachThreeTimesItsDepth) {
+  auto wall = WallDocument({"Hlína", "Písek", "Štěrk", "Jíl"}, {{0, 1}, {4, 2}, {8.99, 3}, {9.01, 4}}, Rectangle(3));
+  auto doc = Build(*wall);
+  ExpectInterfaces(*doc, {
+      {"Hlína", {{-10, 97}, {-1, 97}, {-1, 100}, {0, 100}, {10, 100}}},
+      {kBody, {{-10, 97}, {-1, 97}, {-1, 100}, {0, 100}, {0, 97}, {10, 97}}},
+      {"Hlína", {{-10, 97}, {-1, 97}, {0, 97}, {10, 97}}},
+      {"Písek", {{-10, 96}, {10, 96}}},
+      {"Štěrk", {{-10, 91.01}, {10, 91.01}}},
+  });
 }
 
 // The water: level behind 1 m deep; in front 2 m deep for the seepage types, the wall's lowest
