@@ -198,7 +198,9 @@ TEST_F(BuildStabTaskTest, SimpleWallWithoutSoilInFront) {
   // band of soil in front is formed.
   for (std::int32_t r = 0; r <= doc->GetRozhrani().GetLastIndex(); ++r)
     for (const TXYPt& p : RowPoints(*doc->GetRozhrani().GetItem(r)))
-      if (p.X < -1 - 1e-6) EXPECT_NEAR(p.Y, 97, 1e-9) << "interface " << r << " at x " << p.X;
+      if (p.X < -1 - 1e-6) {
+        EXPECT_NEAR(p.Y, 97, 1e-9) << "interface " << r << " at x " << p.X;
+      }
   // The wall is the one rigid body, with the structure's unit weight.
   ASSERT_EQ(doc->GetTuhaTelesa().GetCount(), 1);
   const TQLZemina& body = *doc->GetTuhaTelesa().GetZemina(doc->GetTuhaTelesa().GetBaseIndex());
