@@ -810,8 +810,14 @@ void TForm_Main::SaveAsExecute() {
   SaveDialog.FileName = FFileName;
   if (!SaveDialog.Execute(this)) return;
   const std::string name = SaveDialog.FileName;
+  // The file carries the job name of its own file name; a save that did not reach the disk
+  // leaves the window on the file it had, or it would name a file that was never written.
+  const std::string previous = FFileName;
+  const std::string jobName = FDocument ? FDocument->JobName : std::string();
   SetFileName(name);
-  SaveToFile(name);
+  if (SaveToFile(name)) return;
+  SetFileName(previous);
+  if (FDocument) FDocument->JobName = jobName;
 }
 
 void TForm_Main::RecentFileClick(const std::string& Name) {

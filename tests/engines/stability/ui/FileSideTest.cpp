@@ -4,7 +4,7 @@
 // messages name.
 
 // Before any Qt header, whose keyword macros would meet the fixture's names.
-#include "ConvertedFileFixture.h"
+#include "StabConvertedFile.h"
 
 #include "Falvin_Main.h"
 
@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -84,6 +85,43 @@ void WriteDataFile(const fs::path& File, std::int32_t Kind, std::int32_t Version
 
 std::size_t FilesIn(const fs::path& Folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()));
+}
+
+// The superuser writes into any folder: while this lives, a process of the superuser acts as an
+// ordinary user, so that a folder's permissions hold for it. It is the superuser again however
+// the scope is left; should that fail, no later test may run as the wrong user.
+class TOrdinaryUser {
+ public:
+  TOrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {
+    EXPECT_NE(::geteuid(), 0u) << "the process is still the superuser";
+  }
+  ~TOrdinaryUser() {
+    if (switched_ && ::seteuid(0) != 0) {
+      std::perror("seteuid(0)");
+      std::abort();
+    }
+  }
+  TOrdinaryUser(const TOrdinaryUser&) = delete;
+  TOrdinaryUser& operator=(const TOrdinaryUser&) = delete;
+
+ private:
+  const bool switched_;
+};
+
+// Runs Save with Folder readable but not writable for anyone.
+template <class F>
+auto WithReadOnlyFolder(const fs::path& Folder, F Save) {
+  fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  struct Restore {
+    const fs::path& folder;
+    ~Restore() {
+      std::error_code ec;
+      fs::permissions(folder, fs::perms::owner_all, ec);
+    }
+  } restore{Folder};
+  TOrdinaryUser user;
+  return Save();
 }
 
 class FileSide : public ::testing::Test {
@@ -218,7 +256,14 @@ TEST_F(FileSide, ASavedFileReopensAndSavesAgainByteForByte) {
   EXPECT_EQ(ReadBytes(file), saved);
 }
 
-TEST_F(FileSide, AFileThatCannotBeTakenKeepsTheDocumentAndTellsWhy) {
+// A host whose title is not the program's internal name: a file of another kind names the
+// program, a newer header the host.
+class FileSideUnderAnotherHost : public FileSide {
+ protected:
+  FileSideUnderAnotherHost() { HostTitle = "Hostitel"; }
+};
+
+TEST_F(FileSideUnderAnotherHost, AFileThatCannotBeTakenKeepsTheDocumentAndTellsWhy) {
   Open();
   UseSection();
   const fs::path good = dir_ / "dobry.qst";
@@ -240,7 +285,7 @@ TEST_F(FileSide, AFileThatCannotBeTakenKeepsTheDocumentAndTellsWhy) {
       {"jiny.qst", patched(32, 0x03), "Tento soubor nebyl vytvořen programem Roda!", true},
       {"crc.qst", patched(bytes.size() - 1, static_cast<char>(bytes.back() ^ 0x5A)),
        "Chybné CRC souboru - soubor je poškozen!", true},
-      {"novejsi.qst", patched(36, 0x02), "Data novější verze programu Roda!", true},
+      {"novejsi.qst", patched(36, 0x02), "Data novější verze programu Hostitel!", true},
       {"kratky.qst", bytes.substr(0, 30), "Chyba při čtení souboru!", false},
       {"chybi.qst", FileBytes(), "Chyba při čtení souboru!", false},
   };
@@ -267,6 +312,11 @@ TEST_F(FileSide, AFileThatCannotBeTakenKeepsTheDocumentAndTellsWhy) {
 
 TEST_F(FileSide, ANewerClassVersionResetsTheDesktopSettingsAndOtherFailuresKeepThem) {
   Open();
+  UseSection();
+  const fs::path known = dir_ / "znamy.qst";
+  Form->SetFileName(known.string());
+  TStabBase* before = Form->GetDocument();
+  const std::string caption = Caption();
   TNastaveniCommon& common = *Form->LayerCommon->Settings;
   // The root level of a stored object is version 0; a file that says 1 is of a newer program.
   const fs::path newer = dir_ / "trida.qst";
@@ -279,6 +329,10 @@ TEST_F(FileSide, ANewerClassVersionResetsTheDesktopSettingsAndOtherFailuresKeepT
   EXPECT_FALSE(Form->LoadFromFile(newer.string()));
   EXPECT_EQ(Messages, std::vector<std::string>{"Čtená data (TStabBase) byla vytvořena novější verzí programu - "
                                                "kontaktujte distributora pro upgrade!"});
+  EXPECT_EQ(Form->GetDocument(), before);
+  EXPECT_TRUE(Doc().GetModified());
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_EQ(Form->GetFileName(), known.string());
   EXPECT_EQ(RecentFiles().front(), newer.string());
   // The standard set 1 (black paper).
   EXPECT_EQ(common.KrokMeritka, 10);
@@ -341,19 +395,35 @@ TEST_F(FileSide, AFailedSaveKeepsThePreviousFileAndTheModifiedMark) {
   const FileBytes before = ReadBytes(file);
   AddSoil(Doc(), 30, 0, 19, 21);
   Doc().SetModified(true);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  // The superuser writes into any folder: for the save, the process acts as another user.
-  const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::seteuid(65534), 0);
-  const bool saved = Form->SaveToFile(file.string());
-  if (root) ASSERT_EQ(::seteuid(0), 0);
-  fs::permissions(folder, fs::perms::owner_all);
+  const bool saved = WithReadOnlyFolder(folder, [&] { return Form->SaveToFile(file.string()); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(Messages, std::vector<std::string>{"Chyba při zápisu do souboru " + file.string() + "!"});
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(FilesIn(folder), 1u);
   EXPECT_TRUE(Doc().GetModified());
+}
+
+TEST_F(FileSide, AFailedSaveAsKeepsTheFileNameCaptionAndModifiedMark) {
+  Open();
+  UseSection();
+  const fs::path known = dir_ / "znamy.qst";
+  ASSERT_TRUE(Form->SaveToFile(known.string()));
+  Form->SetFileName(known.string());
+  Doc().SetModified(true);
+  const std::string caption = "VELT Roda - Roda [" + known.string() + "*]";
+  ASSERT_EQ(Caption(), caption);
+  const fs::path folder = dir_ / "jen_cteni";
+  fs::create_directories(folder);
+  const fs::path file = folder / "novy.qst";
+  Chosen = {file.string()};
+  WithReadOnlyFolder(folder, [&] { Form->SaveAsExecute(); });
+  EXPECT_EQ(Messages, std::vector<std::string>{"Chyba při zápisu do souboru " + file.string() + "!"});
+  EXPECT_EQ(FilesIn(folder), 0u);
+  EXPECT_EQ(Form->GetFileName(), known.string());
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_TRUE(Doc().GetModified());
+  EXPECT_EQ(Doc().JobName, "znamy");
+  EXPECT_EQ(RecentFiles().front(), known.string());
 }
 
 // --- Questions -------------------------------------------------------------------------------------
@@ -610,47 +680,12 @@ TEST_F(FileSide, AMissingOrFailingConverterChangesNothingAndLeavesNoTemporaryFil
   EXPECT_EQ(Form->GetFileName(), known.string());
 }
 
-// A converted file of a slope over x = 0 to 20: the header entry (soils present, slope data), two
-// soils, the soils and points of two interfaces and an embankment on the crest, each value as
-// the old programs stored it.
-convtest::ConvertedFile ConvertedSlope() {
-  using convtest::ext;
-  Bytes header;
-  header.i32(0).i16(0).i32(1).i32(0).i32(4);
-  Bytes soils;
-  soils.i32(2);
-  for (const char* name : {"Hl\xA1na", "P\xA1sek"}) {
-    soils.i32(0).i16(0).str(name).u8(0).u8(0);
-    for (double v : {30.0, 5.0, 10.0, 15.0, 12.0, 0.3, 20.0, 19.0, 0.0}) ext(soils, v);
-    for (double v : {0.0, 0.0, 2650.0, 0.4, 9.0, 21.0, 0.0, 0.0, 0.0}) ext(soils, v);
-    soils.u8(0).u8(0).u8(0).u8(0);
-  }
-  Bytes soilsOfInterfaces;
-  soilsOfInterfaces.i32(2);
-  ext(soilsOfInterfaces, 0).i32(1);
-  ext(soilsOfInterfaces, 0).i32(2);
-  Bytes interfaces;
-  ext(ext(interfaces, 0), 20).i32(2);
-  for (const std::vector<double>& row : {std::vector<double>{0, 10, 8, 10, 14, 5, 20, 5}, std::vector<double>{0, 2, 20, 2}}) {
-    interfaces.i32(static_cast<std::int32_t>(row.size() / 2));
-    for (double v : row) ext(interfaces, v);
-  }
-  // An embankment of one body in soil 2.
-  Bytes embankment;
-  embankment.u8(1).i32(4);
-  for (double v : {3.0, 10.0, 4.0, 12.0, 6.0, 12.0, 7.5, 10.0}) ext(embankment, v);
-  embankment.i32(1).i32(2);
-  convtest::ConvertedFile file;
-  file.count = 17;
-  return file.entry(2, header).entry(3, soils).entry(4, soilsOfInterfaces).entry(10, interfaces).entry(13, embankment);
-}
-
 TEST_F(FileSide, OldDataComeThroughTheConverterIntoANewDocumentNamedAfterThem) {
   Open();
   UseSection();
   const fs::path folder = dir_ / "konvertory";
   SetConvertPath(folder.string());
-  const std::string converted = ConvertedSlope().write(dir_ / "prevedeny.dat");
+  const std::string converted = stabimport::WholeFile().write(dir_ / "prevedeny.dat");
   // Our stand-in of the converter: it writes the converted file where its input says and reports
   // success as the converters do.
   Script(folder / "FalvinDos", "read source\nread target\ncp '" + converted +
@@ -666,9 +701,9 @@ TEST_F(FileSide, OldDataComeThroughTheConverterIntoANewDocumentNamedAfterThem) {
   EXPECT_EQ(Doc().XMin, 0);
   EXPECT_EQ(Doc().XMax, 20);
   EXPECT_EQ(Doc().GetRozhrani().GetCount(), 2);
+  stabimport::ExpectWholeFileDocument(Doc());
   // The embankment made a second stage, which the window shows.
   ASSERT_EQ(Doc().GetFazeList().GetCount(), 2);
-  EXPECT_EQ(Doc().GetAktStabFaze(), Doc().GetStabFaze(2));
   EXPECT_TRUE(Form->TP_Faze->findChildren<QToolButton*>().last()->isChecked());
   EXPECT_EQ(Form->CurrentMode(), stab::kModeNasep);
   EXPECT_EQ(RecentFiles().front(), old.string());
