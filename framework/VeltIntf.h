@@ -124,8 +124,10 @@ struct IVeltDialogDriver : IUnknown {
     return id;
   }
   virtual HRESULT InitializeDialog() = 0;
-  virtual HRESULT DialogReserved1() = 0;
-  virtual HRESULT DialogReserved2() = 0;
+  // A modal run of the window as it stands, without a stream.
+  virtual HRESULT ShowDialog() = 0;
+  // The window takes the document read from the stream.
+  virtual HRESULT LoadDocument(com::IStream* stream) = 0;
   virtual HRESULT FinishDialog() = 0;
   virtual HRESULT GetCaption(std::string* caption) = 0;
   virtual HRESULT SetCaption(const std::string& caption) = 0;

@@ -53,8 +53,9 @@ class TBaseDriver : public IVeltProgramDriver, public IVeltDialogDriver {
   HRESULT Finish() override;
 
   HRESULT InitializeDialog() override;
-  HRESULT DialogReserved1() override { return com::S_OK; }
-  HRESULT DialogReserved2() override { return com::S_OK; }
+  // A program with a document of its own overrides these two; the base does nothing.
+  HRESULT ShowDialog() override { return com::S_OK; }
+  HRESULT LoadDocument(com::IStream*) override { return com::S_OK; }
   HRESULT FinishDialog() override;
   HRESULT GetCaption(std::string* caption) override;
   HRESULT SetCaption(const std::string& caption) override;

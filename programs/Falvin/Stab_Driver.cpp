@@ -51,7 +51,7 @@ int TVeltStab4::RunModal() {
   return ShowModal(Form());
 }
 
-TVeltStab4::TOutcome TVeltStab4::ExecuteWithStream(com::IStream* Stream) {
+void TVeltStab4::ShowDocumentOf(com::IStream* Stream) {
   std::unique_ptr<TStabBase> document;
   {
     TIStreamReader reader(Stream);
@@ -61,6 +61,27 @@ TVeltStab4::TOutcome TVeltStab4::ExecuteWithStream(com::IStream* Stream) {
   document->Loaded();
   Form()->SetDocument(std::move(document));
   Form()->SelectMode(kModeRozhrani);
+}
+
+HRESULT TVeltStab4::ShowDialog() {
+  if (!Form()) return S_OK;
+  try {
+    RunModal();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  }
+  return S_OK;
+}
+
+HRESULT TVeltStab4::LoadDocument(com::IStream* Stream) {
+  if (!Stream) return com::E_POINTER;
+  // Without a window there is nothing to show the document in.
+  if (!Form()) return com::E_UNEXPECTED;
+  return com::Guarded([&] { ShowDocumentOf(Stream); });
+}
+
+TVeltStab4::TOutcome TVeltStab4::ExecuteWithStream(com::IStream* Stream) {
+  ShowDocumentOf(Stream);
   if (RunModal() != kModalResultOK) return TOutcome::Cancelled;
   TMemoryStream written;
   WriteObject(written, Form()->GetDocument(), 0);
@@ -187,9 +208,13 @@ void TVeltStab4::WriteOutputFile(const std::string& FileName) {
     com::ComPtr<com::IStream> bytes = com::CreateMemoryStream();
     WritePersistIntf(bytes.Get(), output.Get());
     const std::vector<std::uint8_t> content = com::MemoryStreamBytes(bytes.Get());
-    SaveFileSafely(FileName, [&](TStream& Stream) {
-      if (!content.empty()) Stream.WriteBuffer(content.data(), static_cast<std::int64_t>(content.size()));
-    });
+    try {
+      SaveFileSafely(FileName, [&](TStream& Stream) {
+        if (!content.empty()) Stream.WriteBuffer(content.data(), static_cast<std::int64_t>(content.size()));
+      });
+    } catch (const std::exception&) {
+      throw Exception("Chyba při zápisu do souboru " + FileName + "!");
+    }
   } catch (...) {
     document->FinishOutputFazes();
     throw;

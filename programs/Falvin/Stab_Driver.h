@@ -12,6 +12,9 @@
 // A failure to read the stream, to save the data file or to write the output file is shown and
 // answered with changed 0 and S_FALSE.
 //
+// A caller may also hand the window a document by itself (LoadDocument) and show the window
+// modally without taking anything back (ShowDialog).
+//
 // One driver serves one run on the main thread; it owns the profile handed over until it is
 // released.
 
@@ -31,12 +34,20 @@ class TVeltStab4 final : public TAppDlgDriver {
  public:
   TVeltStab4();
 
+  // Shows the window modally as it stands; its modal result is not used. A failure is shown and
+  // answered with S_OK.
+  HRESULT ShowDialog() override;
+  // The window shows the slope-stability document read from Stream, in the interface mode. A
+  // stream without one answers E_UNEXPECTED and leaves the window's document as it was.
+  HRESULT LoadDocument(com::IStream* Stream) override;
   HRESULT ExecuteDialog(com::IStream* Document, std::int16_t* Changed) override;
   HRESULT LoadFromStream(com::IStream* Stream) override;
   HRESULT SetString(std::int32_t Kind, const std::string& Text) override;
   HRESULT GetFlag(std::int32_t Kind, std::int16_t* Flag) override;
 
   // Writes the document's report into FileName: the report document's class id, then its data.
+  // A file that cannot be written raises "Chyba při zápisu do souboru <FileName>!" and is not
+  // left behind.
   void WriteOutputFile(const std::string& FileName);
 
  protected:
@@ -48,6 +59,8 @@ class TVeltStab4 final : public TAppDlgDriver {
   enum class TOutcome { Confirmed, Cancelled, Failed };
 
   TForm_Main* Form() const;
+  // Reads the slope-stability document from Stream into the window, in the interface mode.
+  void ShowDocumentOf(com::IStream* Stream);
   TOutcome ExecuteWithStream(com::IStream* Stream);
   TOutcome ExecuteWithFiles();
   int RunModal();

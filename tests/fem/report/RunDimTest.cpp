@@ -121,8 +121,8 @@ Calls calls;
 class FakeDriver final : public com::ComObject<FakeDriver, IVeltDialogDriver, fem::IVeltDimDriver> {
  public:
   HRESULT InitializeDialog() override { return Note("Initialize"); }
-  HRESULT DialogReserved1() override { return com::S_OK; }
-  HRESULT DialogReserved2() override { return com::S_OK; }
+  HRESULT ShowDialog() override { return com::S_OK; }
+  HRESULT LoadDocument(com::IStream*) override { return com::S_OK; }
   HRESULT FinishDialog() override { return Note("Finish"); }
   HRESULT GetCaption(std::string*) override { return com::S_OK; }
   HRESULT SetCaption(const std::string&) override { return com::S_OK; }

@@ -28,13 +28,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -387,6 +391,60 @@ TEST_F(HandOver, DriverByStreamAnswersAnUnreadableStreamAsNotChanged) {
   driver->FinishDialog();
 }
 
+// The stage buttons of the window, "[1]", "[2]", ...
+std::vector<std::string> StageButtons(QWidget* Window) {
+  std::vector<std::string> stages;
+  if (auto* bar = Window->findChild<QWidget*>(QStringLiteral("TP_Faze")))
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+      if (b->text().startsWith('[')) stages.push_back(b->text().toStdString());
+  return stages;
+}
+
+bool ModeChecked(QWidget* Window, const char* Button) {
+  auto* b = Window->findChild<QToolButton*>(QLatin1String(Button));
+  return b && b->isChecked();
+}
+
+// A caller hands the window a document, then shows the window without taking anything back.
+TEST_F(HandOver, DriverShowsALoadedDocumentAndHandsNothingBack) {
+  RegisterFalvin();
+  ComPtr<IVeltDialogDriver> driver = StabDriver();
+  ASSERT_TRUE(driver);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  std::unique_ptr<TStabBase> document = BuiltDocument();
+  document->AddFaze();
+  document->SetAktFaze(document->GetStabFaze(document->GetFazeList().GetBaseIndex()));
+  TMemoryStream source;
+  WriteObject(source, document.get(), 0);
+  const std::vector<std::uint8_t> before = Bytes(source);
+  ComPtr<com::IStream> stream = com::CreateMemoryStream(before);
+  EXPECT_EQ(driver->LoadDocument(stream.Get()), com::S_OK);
+  // A stream without a document fails and leaves the window's document as it was.
+  EXPECT_EQ(driver->LoadDocument(com::CreateMemoryStream({1, 2, 3}).Get()), com::E_UNEXPECTED);
+  EXPECT_EQ(driver->LoadDocument(nullptr), com::E_POINTER);
+
+  for (const char* button : {"BB_OK", "BB_Storno"}) {
+    std::vector<std::string> stages;
+    bool interfaces = false;
+    WhenShown(Named("Form_Main"), [&](QWidget* w) {
+      stages = StageButtons(w);
+      interfaces = ModeChecked(w, "TB_Rozhrani");
+      Click(w, button);
+    });
+    EXPECT_EQ(driver->ShowDialog(), com::S_OK);
+    EXPECT_EQ(stages, (std::vector<std::string>{"[1]", "[2]"})) << button;
+    EXPECT_TRUE(interfaces) << button;
+  }
+  EXPECT_EQ(com::MemoryStreamBytes(stream.Get()), before);
+  // Only Storno asked before the window closed without handing the data back.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Varování\tOpravdu skončit bez předání dat do programu RIvo?"}));
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+
+  // Without a window nothing is shown and a document has nowhere to go.
+  EXPECT_EQ(driver->ShowDialog(), com::S_OK);
+  EXPECT_EQ(driver->LoadDocument(stream.Get()), com::E_UNEXPECTED);
+}
+
 // The profile of a slope-stability document as a transfer.
 ComPtr<com::IStream> Transfer(std::vector<std::string> Soils = {"Hlína", "Písek"}) {
   std::unique_ptr<TStabBase> source = BuiltDocument(Soils);
@@ -407,7 +465,8 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
     ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(1, report.string()), com::S_OK);
     ASSERT_EQ(driver->SetString(2, "Zeď Z1"), com::S_OK);
-    EXPECT_NE(driver->SetString(3, "x"), com::S_OK);
+    // Any other kind is the driver's internal error, answered as a failing result.
+    EXPECT_EQ(driver->SetString(3, "x"), com::E_UNEXPECTED);
     std::string caption;
     driver->GetCaption(&caption);
     EXPECT_EQ(caption, "RIvo - Roda [Zeď Z1]");
@@ -531,33 +590,129 @@ TEST_F(HandOver, DriverByFilesAnswersAFailedSaveAsNotChanged) {
   driver->FinishDialog();
 }
 
+// The superuser writes into any folder: while this lives, the process acts as an ordinary user,
+// so that a folder's permissions hold for it. It is the superuser again however the scope is
+// left; should that fail, no later test may run as the wrong user.
+class TOrdinaryUser {
+ public:
+  TOrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {
+    EXPECT_NE(::geteuid(), 0u) << "the process is still the superuser";
+  }
+  ~TOrdinaryUser() {
+    if (switched_ && ::seteuid(0) != 0) {
+      std::perror("seteuid(0)");
+      std::abort();
+    }
+  }
+  TOrdinaryUser(const TOrdinaryUser&) = delete;
+  TOrdinaryUser& operator=(const TOrdinaryUser&) = delete;
+
+ private:
+  const bool switched_;
+};
+
+// The data file is saved, the output file cannot be written: the caller takes nothing back.
+TEST_F(HandOver, DriverByFilesAnswersAFailedOutputFileAsNotChanged) {
+  RegisterFalvin();
+  // The test's folder, the message log and the data folder are the ordinary user's to write; the
+  // output folder is not.
+  fs::permissions(dir_, fs::perms::all);
+  const fs::path data = dir_ / "data" / "svah.qst";
+  const fs::path output = dir_ / "vystup" / "svah.out";
+  fs::create_directories(data.parent_path());
+  fs::permissions(data.parent_path(), fs::perms::all);
+  fs::create_directories(output.parent_path());
+  fs::permissions(output.parent_path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  ComPtr<IVeltDialogDriver> driver = StabDriver();
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  ASSERT_EQ(driver->SetString(0, data.string()), com::S_OK);
+  ASSERT_EQ(driver->SetString(1, output.string()), com::S_OK);
+  WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
+  std::int16_t changed = 5;
+  {
+    TOrdinaryUser user;
+    EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_FALSE);
+  }
+  EXPECT_EQ(changed, 0);
+  driver->FinishDialog();
+  std::unique_ptr<TQLBase> saved = OpenDocument(data.string(), "Falvin");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->ClassName(), "TStabBase");
+  // Neither the output file nor a temporary one is left in the output folder.
+  EXPECT_TRUE(fs::is_empty(output.parent_path()));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Chyba\tChyba při zápisu do souboru " + output.string() + "!"}));
+  fs::permissions(output.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+}
+
 // ---- The whole path ---------------------------------------------------------------------------
+
+// Saves the wall document and reads it back, as the wall program's file does with its stages.
+std::unique_ptr<walltest::TTestWallBase> SavedAndReopened(walltest::TTestWallBase& Wall) {
+  TMemoryStream file;
+  WriteObject(file, &Wall, 0);
+  file.SetPosition(0);
+  std::unique_ptr<TVeltObject> read = ReadObject(file, 0);
+  auto* reopened = dynamic_cast<walltest::TTestWallBase*>(read.get());
+  if (!reopened) return nullptr;
+  read.release();
+  reopened->Loaded();
+  return std::unique_ptr<walltest::TTestWallBase>(reopened);
+}
 
 TEST_F(HandOver, WallStageGoesToTheSlopeStabilityProgramAndComesBack) {
   RegisterFalvin();
   auto wall = Wall();
   QWidget main;
   main.setGeometry(50, 40, 900, 700);
-  WhenShown(Named("Form_Main"), [](QWidget* w) {
+  std::vector<std::string> shown;
+  // The user adds a construction stage to the model and confirms.
+  const auto add_stage = [&](QWidget* w) {
+    shown = StageButtons(w);
     Click(w, "TB_Faze_Add");
     Click(w, "BB_OK");
-  });
+  };
+  WhenShown(Named("Form_Main"), add_stage);
   stab::RunSlopeStability(*wall, &main, stab::BuildStabTask, 1);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(shown, (std::vector<std::string>{"[1]"}));
   ASSERT_TRUE(Kept(*wall));
   EXPECT_EQ(Kept(*wall)->GetFazeList().GetCount(), 2);
+  EXPECT_TRUE(wall->GetAktFaze()->GetModified());
   // The model came back whole: the wall is still the rigid body in it.
   const TQLZemina* body = Kept(*wall)->GetStabFaze(1)->GetRozhrani().SoilAt({-0.5, 98});
   ASSERT_TRUE(body);
   EXPECT_TRUE(body->GetTuheTeleso());
 
+  // The stage keeps the returned model through saving and reopening the wall document.
+  std::unique_ptr<walltest::TTestWallBase> reopened = SavedAndReopened(*wall);
+  ASSERT_TRUE(reopened);
+  ASSERT_TRUE(Kept(*reopened));
+  EXPECT_EQ(Kept(*reopened)->GetFazeList().GetCount(), 2);
+  body = Kept(*reopened)->GetStabFaze(1)->GetRozhrani().SoilAt({-0.5, 98});
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->GetTuheTeleso());
+
+  // The next hand-over of the reopened stage starts from the kept model: the window shows its two
+  // stages, and a third one comes back.
+  WhenShown(Named("Form_Main"), add_stage);
+  stab::RunSlopeStability(*reopened, &main, stab::BuildStabTask, 1);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(shown, (std::vector<std::string>{"[1]", "[2]"}));
+  ASSERT_TRUE(Kept(*reopened));
+  EXPECT_EQ(Kept(*reopened)->GetFazeList().GetCount(), 3);
+
   // Cancel on the next hand-over changes nothing.
-  TStabBase* before = Kept(*wall);
-  wall->GetAktFaze()->SetModified(false);
-  WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_Storno"); });
-  stab::RunSlopeStability(*wall, &main, stab::BuildStabTask, 1);
-  EXPECT_EQ(Kept(*wall), before);
-  EXPECT_FALSE(wall->GetAktFaze()->GetModified());
+  TStabBase* before = Kept(*reopened);
+  reopened->GetAktFaze()->SetModified(false);
+  WhenShown(Named("Form_Main"), [&](QWidget* w) {
+    shown = StageButtons(w);
+    Click(w, "BB_Storno");
+  });
+  stab::RunSlopeStability(*reopened, &main, stab::BuildStabTask, 1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"[1]", "[2]", "[3]"}));
+  EXPECT_EQ(Kept(*reopened), before);
+  EXPECT_FALSE(reopened->GetAktFaze()->GetModified());
 }
 
 }  // namespace
