@@ -181,6 +181,8 @@ class TQLBase : public TVeltObject {
   TQLZeminaList& GetZeminy() const { return *Zeminy; }
   TQLZeminaList& GetTuhaTelesa() const { return *TuhaTelesa; }
   bool GetOutputBusy() const { return OutputBusy; }
+  // Marks the document busy with its output while a window shows it and computes again after it.
+  void SetOutputBusy(bool Busy) { OutputBusy = Busy; }
 
   // Runs every stage's Loaded, then clears the modified flag; the opener calls it once the
   // whole document has been read.

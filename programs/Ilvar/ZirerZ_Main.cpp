@@ -22,6 +22,7 @@
 #include "QL_Clipboard.h"
 #include "QL_ProfilConnect.h"
 #include "QL_Vystup_Supp.h"
+#include "RCClass.h"
 #include "RCFormCheck.h"
 #include "RCHelpMenu.h"
 #include "TLN_Pages.h"
@@ -39,11 +40,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include "QL_FileSide.h"
 #include "Zirer_Import.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -62,9 +60,6 @@ namespace velt::zirer {
 namespace {
 
 constexpr char kUnit[] = "ZirerZ_Main";
-constexpr char kProgramName[] = "Zirer";
-constexpr char kOpenFilter[] = "Soubory QEL Zirer (*.qtl);;Soubory QEL Dos (*.qe3)";
-constexpr char kSaveFilter[] = "Soubory QEL Zirer (*.qtl)";
 
 struct TModeRow {
   const char* Button;
@@ -90,9 +85,21 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-const TDataFileKind& FileKind() {
-  static const TDataFileKind kind{kZirerFileKind, 1, kProgramName};
-  return kind;
+// What this program's file side is: its data file, old data and converter, its settings name.
+TFileSideKind ZirerFileKind() {
+  return {kZirerFileKind,
+          kZirerFileVersion,
+          TZirerBase::StaticClass(),
+          "qtl",
+          ".QE3",
+          "Soubory QEL Zirer (*.qtl)|*.qtl|Soubory QEL Dos (*.qe3)|*.qe3",
+          "Soubory QEL Zirer (*.qtl)|*.qtl",
+          kZirerAppName,
+          kZirerConverter,
+          kUnit,
+          2,
+          // In dialog mode the driver or the caller gives the caption.
+          ""};
 }
 
 void HideLayer(TCustomGDESchemaLayer* Layer) {
@@ -138,6 +145,24 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   SchemaView->SetSchema(GDEClient);
 
   ReadRegFlag(kZirerAppName, "1.0", "ClipboardInColor", ClipboardInColor);
+
+  TFileSideHooks hooks;
+  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
+  // The file side reads and imports only this program's documents.
+  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
+    SetDocument(std::unique_ptr<TZirerBase>(static_cast<TZirerBase*>(Document.release())));
+  };
+  // A new document keeps its defaults.
+  hooks.NewDocument = [] { return std::make_unique<TZirerBase>(); };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
+    return ImportConvertedZirerData(Name);
+  };
+  hooks.DesktopRestored = [this] {
+    ApplyPaperColor({SchemaView}, GDESchema);
+    GDESchema->Refresh();
+  };
+  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  FileSide = std::make_unique<TQLFileSide>(*this, ZirerFileKind(), *Desktop, std::move(hooks));
 
   TW_Buttony = new QDockWidget(Q("Data"), this);
   TW_Buttony->setObjectName(QStringLiteral("TW_Buttony"));
@@ -194,18 +219,12 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
 
   BB_OK->setEnabled(false);
   BB_Storno->setEnabled(false);
-  if (DialogMode()) {
-    // The caption is the driver's or the caller's.
-    BB_OK->show();
-    BB_Storno->show();
-    BB_OK->setEnabled(true);
-    BB_Storno->setEnabled(true);
-    for (QAction* a : {ActNew, ActOpen, ActSave}) a->setVisible(false);
-    TP_Soubory->hide();
-  }
+  FileSide->Loaded({BB_OK, BB_Storno, TW_Buttony, TP_Soubory});
 }
 
 TForm_Main::~TForm_Main() {
+  // The recent files store while the window's members live.
+  StoreComponents(this);
   Timer->stop();
   disconnect(TW_Edit, nullptr, this, nullptr);
   if (auto* admin = GetPrintAdmin()) {
@@ -269,21 +288,10 @@ void TForm_Main::CreateMenus() {
     return a;
   };
 
-  QMenu* soubor = bar->addMenu(Q("&Soubor"));
-  soubor->setObjectName(QStringLiteral("MI_Soubor"));
-  ActNew = action(soubor, "New", "&Nový", [this] { NewExecute(); });
-  ActNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  ActOpen = action(soubor, "Open", "&Otevřít...", [this] { OpenExecute(); });
-  ActOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  ActSave = action(soubor, "Save", "&Uložit", [this] { SaveExecute(); });
-  ActSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  ActSaveAs = action(soubor, "SaveAs", "Uložit &jako...", [this] { SaveAsExecute(); });
-  soubor->addSeparator();
-  ActTextovyTisk = action(soubor, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
-  ActGrafickyTisk = action(soubor, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
-  soubor->addSeparator();
-  action(soubor, "MI_Soubor_Konec", "&Konec", [this] { close(); });
-  for (QAction* a : {ActNew, ActOpen, ActSave}) TP_Soubory->addAction(a);
+  // The output commands stand in both file menus.
+  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
+  ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
+  FileSide->CreateMenus(*bar, *TP_Soubory, {ActTextovyTisk, ActGrafickyTisk}, {ActTextovyTisk, ActGrafickyTisk});
 
   QMenu* upravy = bar->addMenu(Q("Ú&pravy"));
   ActCopyImage = action(upravy, "CopyImage", "Kopírovat &obrázek", [this] { CopyImageExecute(); });
@@ -421,11 +429,7 @@ void TForm_Main::FirstShow() {
 void TForm_Main::closeEvent(QCloseEvent* Event) {
   bool close = false;
   try {
-    close = DialogMode() ? QueryCloseDialog(this)
-                         : QueryCloseProgram(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
-                             SaveExecute();
-                             return FDocument->GetModified();
-                           });
+    close = FileSide->CloseQuery();
   } catch (const std::exception& e) {
     Error(e.what());
   }
@@ -434,13 +438,6 @@ void TForm_Main::closeEvent(QCloseEvent* Event) {
     return;
   }
   QMainWindow::closeEvent(Event);
-}
-
-bool TForm_Main::QuerySaveChanges() {
-  return QuerySaveChangesOf(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
-    SaveExecute();
-    return FDocument->GetModified();
-  });
 }
 
 void TForm_Main::ReinitializeWorld() {
@@ -481,124 +478,6 @@ void TForm_Main::BindLayers(TZirerBase* Document) {
   LayerVoda->SetDocument(Document);
   LayerPritizeni->SetDocument(Document);
   LayerVypocet->SetDocument(Document);
-}
-
-void TForm_Main::DocumentModifiedChanged() {
-  std::string caption = windowTitle().toStdString();
-  SetModifiedMark(caption, FDocument && FDocument->GetModified());
-  setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string TForm_Main::GetFileTitle() const { return FileTitleOf(FFileName); }
-
-void TForm_Main::SetFileName(const std::string& Name) {
-  if (DialogMode()) return;
-  FFileName = Name;
-  if (FDocument) FDocument->JobName = std::filesystem::path(Name).stem().string();
-  setWindowTitle(QString::fromStdString(MainWindowCaption(FFileName)));
-  DocumentModifiedChanged();
-}
-
-bool TForm_Main::LoadFromFile(const std::string& Name) {
-  try {
-    std::unique_ptr<TVeltObject> read;
-    OpenDataFile(Name, FileKind(), [&](TStream& Stream, std::int32_t) {
-      read = ReadObjectExpecting(Stream, TZirerBase::StaticClass(), 0);
-      Desktop->LoadFromStream(Stream);
-    });
-    auto* document = dynamic_cast<TZirerBase*>(read.get());
-    if (!document) throw EDataFileError("Chyba při čtení souboru!");
-    read.release();
-    std::unique_ptr<TZirerBase> owned(document);
-    try {
-      owned->Loaded();
-    } catch (const std::exception&) {
-      throw EDataFileError("Chyba při čtení souboru!");
-    }
-    SetDocument(std::move(owned));
-    FDocument->SetModified(false);
-    return true;
-  } catch (const std::exception& e) {
-    Error(e.what());
-    return false;
-  }
-}
-
-bool TForm_Main::SaveToFile(const std::string& Name, std::string* ErrorText) {
-  // Written beside the target and renamed, so a failed save keeps the previous good file.
-  try {
-    if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + Name + "!");
-    SaveDataFile(Name, FileKind(), [&](TStream& Stream) {
-      WriteObject(Stream, FDocument.get(), 0);
-      Desktop->Store(Stream);
-    });
-    FDocument->SetModified(false);
-    return true;
-  } catch (const std::exception&) {
-    const std::string text = "Chyba při zápisu do souboru " + Name + "!";
-    if (ErrorText)
-      *ErrorText = text;
-    else
-      Error(text);
-    return false;
-  }
-}
-
-void TForm_Main::NewExecute() {
-  if (!QuerySaveChanges()) return;
-  SetDocument(std::make_unique<TZirerBase>());
-  PopisProjektuClick();
-  FDocument->SetModified(false);
-  SetFileName("");
-  ReinitializeWorld();
-}
-
-void TForm_Main::OpenExecute() {
-  if (!QuerySaveChanges()) return;
-  const QString name = QFileDialog::getOpenFileName(this, QString(), QString(), Q(kOpenFilter));
-  if (name.isEmpty()) return;
-  OpenAnyFile(name.toStdString());
-  ReinitializeWorld();
-}
-
-void TForm_Main::OpenAnyFile(const std::string& Name) {
-  if (HasExtension(Name, ".QE3")) {
-    if (ImportOldData(Name)) SetFileName(std::filesystem::path(Name).replace_extension(".qtl").string());
-  } else if (LoadFromFile(Name)) {
-    SetFileName(Name);
-  }
-}
-
-bool TForm_Main::ImportOldData(const std::string& Name) {
-  return ImportOldDataFile(Name, kZirerConverter, kUnit, 2,
-                           [this](const std::string& Converted) { return ImportConvertedData(Converted); });
-}
-
-bool TForm_Main::ImportConvertedData(const std::string& Name) {
-  std::unique_ptr<TZirerBase> document = ImportConvertedZirerData(Name);
-  if (!document) {
-    Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
-    return false;
-  }
-  SetDocument(std::move(document));
-  ReinitializeWorld();
-  return true;
-}
-
-void TForm_Main::SaveExecute() {
-  if (FFileName.empty()) {
-    SaveAsExecute();
-    return;
-  }
-  SaveToFile(FFileName);
-}
-
-void TForm_Main::SaveAsExecute() {
-  QString name = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(FFileName), Q(kSaveFilter));
-  if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".qtl");
-  SetFileName(name.toStdString());
-  SaveExecute();
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -910,23 +789,10 @@ void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
 
 void TForm_Main::TextovyTiskExecute() {
   if (!FDocument) return;
-  FDocument->PrepareOutput();
-  try {
-    auto* root = static_cast<report::IReportItem*>(FDocument.get());
-    if (OnShowOutput) {
-      OnShowOutput(root);
-    } else if (auto document = report::CoVeltVystupDokument::Create()) {
-      std::int32_t result = 0;
-      document->ShowVystupy(root, &result);
-    }
-  } catch (...) {
-    FDocument->FinishOutputFazes();
-    RefreshAnalysisFrame();
-    throw;
-  }
-  FDocument->FinishOutputFazes();
-  // The output computed every variant into its own report: the frame computes its own again.
-  RefreshAnalysisFrame();
+  // The output computed every variant into its own report: the frame computes its own again,
+  // without repeating the warnings the report holds.
+  RunTextOutput(*FDocument, static_cast<report::IReportItem*>(FDocument.get()), OnShowOutput,
+                [this] { RefreshAnalysisFrame(); });
 }
 
 void TForm_Main::GrafickyTiskExecute() {
@@ -970,11 +836,6 @@ void TForm_Main::PasteExecute() {
 
 void TForm_Main::TimerTimer() {
   ActPaste->setEnabled(FDocument && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
-}
-
-void TForm_Main::PopisProjektuClick() {
-  if (!FDocument) return;
-  if (ExecuteDlgObecnaData(FDocument->ProjectText, FDocument->Notes, this)) FDocument->SetModified(true);
 }
 
 }  // namespace velt::zirer

@@ -9,6 +9,7 @@
 // main thread, once per run.
 
 #include "FClasses.h"
+#include "QL_FileSide.h"
 #include "VGLSchem.h"
 #include "VGLWorld.h"
 #include "VeltVystup.h"
@@ -72,11 +73,12 @@ inline constexpr std::int32_t kModeCount = 10;
 inline constexpr std::int32_t kZirerPritizeniKinds = 0xB87E;
 // The data file and the per-user settings.
 inline constexpr std::int32_t kZirerFileKind = 0x10000003;
+inline constexpr std::int32_t kZirerFileVersion = 1;
 inline constexpr char kZirerAppName[] = "QEL_Zirer";
 // The converter of old DOS data, in the converter folder.
 inline constexpr char kZirerConverter[] = "IlvarDos";
 
-class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
+class TForm_Main : public QMainWindow, public report::IVeltPrintClient, public TQLFileCommands {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -109,23 +111,9 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   QWidget* CurrentFrame() const { return FCurrentFrame; }
   QWidget* ModeFrame(std::int32_t Mode) const { return Mode >= 0 && Mode < kModeCount ? FFrames[Mode] : nullptr; }
 
-  // The file name and the caption.
-  std::string GetFileTitle() const;
-  void SetFileName(const std::string& Name);
-  const std::string& GetFileName() const { return FFileName; }
-  // Errors are shown and answered with false; the open document then stays.
-  bool LoadFromFile(const std::string& Name);
-  // Answers false after showing the writing error (or, given ErrorText, putting it there instead);
-  // the previous file is then as it was.
-  bool SaveToFile(const std::string& Name, std::string* ErrorText = nullptr);
-  void DocumentModifiedChanged();
-  // A data file, or old DOS data (".qe3") through the converter; the imported data take the old
-  // name with ".qtl".
-  void OpenAnyFile(const std::string& Name);
-  // Runs the converter on old DOS data and imports its result; true when a document was imported.
-  bool ImportOldData(const std::string& Name);
-  // Builds a new document from a converted file; true when it was built.
-  bool ImportConvertedData(const std::string& Name);
+  // The file operations (TQLFileCommands) are the file side's, shared with the slope-stability
+  // window: the ".qtl" data file, old DOS data (".qe3") through the converter, the recent files
+  // and folders, the questions before data are lost and the dialog-mode file menu.
 
   // The world of the canvas is set up again (after a new document).
   void ReinitializeWorld();
@@ -137,13 +125,10 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   void CopyExecute();
   void PasteExecute();
   void TimerTimer();
-  void PopisProjektuClick();
-  void NewExecute();
-  void OpenExecute();
-  void SaveExecute();
-  void SaveAsExecute();
 
   // The text-output command hands its report tree here; by default the report dialog shows it.
+  // While it is shown and the analysis frame computes again afterwards, the document is busy
+  // with its output.
   std::function<void(report::IReportItem* Root)> OnShowOutput;
   // The graphic-output command hands its margins (mm) here; by default the print dialog runs.
   std::function<void(const TXYRect& Margins)> OnPrintGraphic;
@@ -167,10 +152,6 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   std::array<QToolButton*, kModeCount> ModeButtons{};
   std::array<QAction*, kModeCount> ModeItems{};
   QAction* MI_Nastaveni_Schranka_Barvy;
-  QAction* ActNew;
-  QAction* ActOpen;
-  QAction* ActSave;
-  QAction* ActSaveAs;
   QAction* ActCopyImage;
   QAction* ActCopy;
   QAction* ActPaste;
@@ -210,11 +191,9 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   void SetupDesktopFrame(TSubForm_NastaveniKresby& Frame);
   void PressModeButton(std::int32_t Mode);
   void FreeCurrentFrame();
-  bool QuerySaveChanges();
   void FirstShow();
 
   std::unique_ptr<TZirerBase> FDocument;
-  std::string FFileName;
   std::array<QWidget*, kModeCount> FFrames{};
   QWidget* FCurrentFrame = nullptr;
   std::int32_t FCurrentMode = kModeNone;

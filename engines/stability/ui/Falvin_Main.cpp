@@ -1,17 +1,14 @@
 #include "Falvin_Main.h"
 
 #include "Dlg_Grid_Snap.h"
-#include "Dlg_ObecnaData.h"
 #include "GDEAdmin.h"
 #include "GDEEntryAdd.h"
 #include "GDESchem.h"
 #include "GDETools.h"
 #include "KVClipbrd.h"
 #include "KVDriver.h"
-#include "KVDosExec.h"
 #include "KVMessage.h"
 #include "KVModule.h"
-#include "QL_FileSide.h"
 #include "KVSysUtils.h"
 #include "Orvand_Startup.h"
 #include "QLN_Kotvy.h"
@@ -30,14 +27,11 @@
 #include "QL_Clipboard.h"
 #include "QL_ProfilConnect.h"
 #include "QL_Dxf.h"
-#include "QL_Import_Supp.h"
 #include "QL_Units.h"
 #include "QL_Vystup_Supp.h"
-#include "RCAppInfo.h"
 #include "RCClass.h"
 #include "RCFormCheck.h"
 #include "RCHelpMenu.h"
-#include "RCRecent.h"
 #include "Stab_Base.h"
 #include "Stab_Import.h"
 #include "VGLViewD.h"
@@ -63,8 +57,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 
 namespace velt::stab {
 
@@ -96,10 +88,6 @@ constexpr std::array<TModeRow, kModeCount> kModes = {{
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
-
-// The message of a data file that could not be read; a file that failed with any other message
-// had its header read.
-constexpr char kReadError[] = "Chyba při čtení souboru!";
 
 std::string LengthUnitName() {
   std::string name;
@@ -232,6 +220,33 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   // 3. The clipboard-colour flag.
   ReadRegFlag(kStabAppName, "1.0", "ClipboardInColor", ClipboardInColor);
 
+  // The data files: dialogs, recent files and folders, old data.
+  TFileSideHooks hooks;
+  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
+  // The file side reads and imports only this program's documents.
+  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
+    SetDocument(std::unique_ptr<TStabBase>(static_cast<TStabBase*>(Document.release())));
+  };
+  hooks.NewDocument = [] {
+    auto document = std::make_unique<TStabBase>();
+    document->SetWorldRange(-15, 15);
+    return std::unique_ptr<TQLBase>(std::move(document));
+  };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
+    return ImportConvertedStabData(Name);
+  };
+  hooks.DesktopRestored = [this] {
+    ApplyPaperColor({SchemaView, SV_Vysledky}, GDESchema);
+    RefreshSchema();
+  };
+  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  FileSide = std::make_unique<TQLFileSide>(
+      *this,
+      TFileSideKind{kStabFileKind, kStabFileVersion, TStabBase::StaticClass(), "qst", ".Q11",
+                    "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11",
+                    "Soubory QEL Daridovuv (*.qst)|*.qst", kStabAppName, kStabConverter, kUnit, 5, "Daridovuv"},
+      *Desktop, std::move(hooks));
+
   // Docks, toolbars, status bar.
   TW_Daridovuv = new QDockWidget(Q("Data"), this);
   TW_Daridovuv->setObjectName(QStringLiteral("TW_Daridovuv"));
@@ -319,39 +334,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
   Timer->start();
 
-  // The data files: dialogs, recent files and folders.
-  OpenDialog.Filter = "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11";
-  OpenDialog.DefaultExt = "qst";
-  SaveDialog.Save = true;
-  SaveDialog.Filter = "Soubory QEL Daridovuv (*.qst)|*.qst";
-  SaveDialog.DefaultExt = "qst";
-  AppInfo = new TAppInfo(this);
-  AppInfo->AppName = kStabAppName;
-  RecentFiles = new TRecentFiles(this);
-  RecentFiles->StorageInfo.SetAppInfo(AppInfo);
-  RecentFiles->SetFilesRoot(MI_Soubor_ZnovuOtevrit);
-  RecentFiles->SetFoldersRoot(MI_Soubor_Slozky);
-  RecentFiles->OnReopenFile = [this](QObject*, const std::string& Name) { RecentFileClick(Name); };
-  RecentFiles->OnReopenFolder = [this](QObject*, const std::string& Folder) { RecentFolderClick(Folder); };
-
   connect(BB_OK, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultOK); });
   connect(BB_Storno, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultCancel); });
   BB_OK->setEnabled(false);
   BB_Storno->setEnabled(false);
-  MI_SouborDlg->menuAction()->setVisible(DialogMode());
-  if (DialogMode()) {
-    // The caller's data: nothing of this run goes to the recent files.
-    RecentFiles->AutoLoad = alInitializeEmpty;
-    RecentFiles->AutoStore = asNone;
-    setWindowTitle(QString::fromStdString("Daridovuv - " + GetAppTitle()));
-    MI_Soubor->menuAction()->setVisible(false);
-    BB_OK->show();
-    BB_Storno->show();
-    BB_OK->setEnabled(true);
-    BB_Storno->setEnabled(true);
-    for (QAction* a : {ActNew, ActOpen, ActSave}) a->setVisible(false);
-  }
-  RecentFiles->Loaded();
+  FileSide->Loaded({BB_OK, BB_Storno, TW_Daridovuv, TP_Soubory});
 }
 
 TForm_Main::~TForm_Main() {
@@ -423,40 +410,14 @@ void TForm_Main::CreateMenus() {
     return a;
   };
 
-  QMenu* soubor = bar->addMenu(Q("&Soubor"));
-  soubor->setObjectName(QStringLiteral("MI_Soubor"));
-  MI_Soubor = soubor;
-  ActNew = action(soubor, "New", "&Nový", [this] { NewExecute(); });
-  ActNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  ActOpen = action(soubor, "Open", "&Otevřít...", [this] { OpenExecute(); });
-  ActOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  ActSave = action(soubor, "Save", "&Uložit", [this] { SaveExecute(); });
-  ActSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  ActSaveAs = action(soubor, "SaveAs", "Uložit &jako...", [this] { SaveAsExecute(); });
-  soubor->addSeparator();
-  MI_Soubor_ZnovuOtevrit = soubor->addMenu(Q("&Znovu otevřít"));
-  MI_Soubor_ZnovuOtevrit->setObjectName(QStringLiteral("MI_Soubor_ZnovuOtevrit"));
-  MI_Soubor_Slozky = soubor->addMenu(Q("&Složky"));
-  MI_Soubor_Slozky->setObjectName(QStringLiteral("MI_Soubor_Slozky"));
-  soubor->addSeparator();
-  ActTextovyTisk = action(soubor, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
-  ActGrafickyTisk = action(soubor, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
-  ActExportDXF = action(soubor, "ExportDXF", "Export do &DXF...", [this] { ExportDXFExecute(); });
-  MI_Soubor_ExportovatRozhrani =
-      action(soubor, "MI_Soubor_ExportovatRozhrani", "E&xportovat rozhraní...", [this] { ExportovatRozhraniClick(); });
-  soubor->addSeparator();
-  action(soubor, "MI_Soubor_Konec", "&Konec", [this] { close(); });
-  for (QAction* a : {ActNew, ActOpen, ActSave}) TP_Soubory->addAction(a);
-
-  // The file menu of dialog mode: the data go back to the caller, a copy may be saved as a job.
-  MI_SouborDlg = new QMenu(Q("&Soubor"), bar);
-  MI_SouborDlg->setObjectName(QStringLiteral("MI_SouborDlg"));
-  bar->insertMenu(soubor->menuAction(), MI_SouborDlg);
-  MI_SouborDlg_UlozitJako =
-      action(MI_SouborDlg, "MI_SouborDlg_UlozitJako", "&Uložit jako novou akci...", [this] { MI_SouborDlg_UlozitJakoClick(); });
-  MI_SouborDlg->addSeparator();
-  MI_SouborDlg->addAction(ActTextovyTisk);
-  MI_SouborDlg->addAction(ActGrafickyTisk);
+  // The output and export commands of the file menu; the first two stand in dialog mode's too.
+  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
+  ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
+  ActExportDXF = MakeAction(*this, "ExportDXF", "Export do &DXF...", [this] { ExportDXFExecute(); });
+  MI_Soubor_ExportovatRozhrani = MakeAction(*this, "MI_Soubor_ExportovatRozhrani", "E&xportovat rozhraní...",
+                                            [this] { ExportovatRozhraniClick(); });
+  FileSide->CreateMenus(*bar, *TP_Soubory, {ActTextovyTisk, ActGrafickyTisk, ActExportDXF, MI_Soubor_ExportovatRozhrani},
+                        {ActTextovyTisk, ActGrafickyTisk});
 
   QMenu* upravy = bar->addMenu(Q("Ú&pravy"));
   ActCopyImage = action(upravy, "CopyImage", "Kopírovat &obrázek", [this] { CopyImageExecute(); });
@@ -676,180 +637,9 @@ void TForm_Main::UpdateRulers() {
   rulers.SetUnits(QString::fromStdString("[" + LengthUnitName() + "]"));
 }
 
-void TForm_Main::DocumentModifiedChanged() {
-  std::string caption = windowTitle().toStdString();
-  SetModifiedMark(caption, FDocument && FDocument->GetModified());
-  setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string TForm_Main::GetFileTitle() const { return FileTitleOf(FFileName); }
-
-void TForm_Main::SetFileName(const std::string& Name) {
-  if (DialogMode()) return;
-  FFileName = Name;
-  if (FDocument) FDocument->JobName = std::filesystem::path(Name).stem().string();
-  setWindowTitle(QString::fromStdString(MainWindowCaption(FFileName)));
-  DocumentModifiedChanged();
-}
-
-bool TForm_Main::LoadFromFile(const std::string& Name) {
-  // The desktop settings are read into the layers' own objects; a file that fails half-way
-  // must not leave them half-read, so they are put back unless the file says otherwise.
-  TMemoryStream before;
-  Desktop->Store(before);
-  bool newerClass = false;
-  std::unique_ptr<TStabBase> owned;
-  try {
-    std::unique_ptr<TVeltObject> read;
-    // The header version is checked here rather than by the opening itself: its message names
-    // the host's title, while a file of another kind names the program.
-    OpenDataFile(Name, {kStabFileKind, std::numeric_limits<std::int32_t>::max(), GetProductTitleText()},
-                 [&](TStream& Stream, std::int32_t Version) {
-                   if (Version > kStabFileVersion)
-                     throw EDataFileError("Data novější verze programu " + GetAppTitle() + "!");
-                   try {
-                     read = ReadObjectExpecting(Stream, TStabBase::StaticClass(), 0);
-                     Desktop->LoadFromStream(Stream);
-                   } catch (const EVeltNovejsiVerzeDat&) {
-                     newerClass = true;
-                     throw;
-                   }
-                 });
-    auto* document = dynamic_cast<TStabBase*>(read.get());
-    if (!document) throw EDataFileError(kReadError);
-    read.release();
-    owned.reset(document);
-    try {
-      owned->Loaded();
-    } catch (const std::exception&) {
-      throw EDataFileError(kReadError);
-    }
-  } catch (const std::exception& e) {
-    owned.reset();
-    Error(e.what());
-    if (newerClass) {
-      Desktop->NotifyAll(1);
-    } else {
-      before.SetPosition(0);
-      Desktop->LoadFromStream(before);
-    }
-    ApplyPaperColor({SchemaView, SV_Vysledky}, GDESchema);
-    RefreshSchema();
-    // A file whose header was read stays in the list, whatever its header said.
-    if (std::string(e.what()) != kReadError) RecentFiles->AddFile(Name);
-    return false;
-  }
-  RecentFiles->AddFile(Name);
-  SetDocument(std::move(owned));
-  return true;
-}
-
-bool TForm_Main::SaveToFile(const std::string& Name) {
-  // Written beside the target and renamed, so a failed save keeps the previous good file.
-  // Storing the document clears its modified mark; a save that did not reach the disk puts it
-  // back, or the data would pass for saved.
-  const bool modified = FDocument && FDocument->GetModified();
-  try {
-    if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + Name + "!");
-    SaveDataFile(Name, {kStabFileKind, kStabFileVersion, GetProductTitleText()}, [&](TStream& Stream) {
-      WriteObject(Stream, FDocument.get(), 0);
-      Desktop->Store(Stream);
-    });
-  } catch (const std::exception&) {
-    if (modified) FDocument->SetModified(true);
-    Error("Chyba při zápisu do souboru " + Name + "!");
-    return false;
-  }
-  RecentFiles->AddFile(Name);
-  return true;
-}
-
-void TForm_Main::OpenAnyFile(const std::string& Name) {
-  std::filesystem::path path(Name);
-  if (HasExtension(Name, ".Q11")) {
-    if (ImportOldData(Name)) SetFileName(path.replace_extension("." + OpenDialog.DefaultExt).string());
-  } else if (LoadFromFile(Name)) {
-    SetFileName(Name);
-  }
-}
-
-bool TForm_Main::QuerySaveChanges() {
-  return QuerySaveChangesOf(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
-    SaveExecute();
-    return FDocument->GetModified();
-  });
-}
-
-void TForm_Main::NewExecute() {
-  if (!QuerySaveChanges()) return;
-  auto document = std::make_unique<TStabBase>();
-  document->SetWorldRange(-15, 15);
-  SetDocument(std::move(document));
-  PopisProjektuClick();
-  FDocument->SetModified(false);
-  SetFileName("");
-  ReinitializeWorld();
-}
-
-void TForm_Main::OpenExecute() {
-  if (!QuerySaveChanges()) return;
-  OpenDialog.FileName.clear();
-  if (OpenDialog.Execute(this)) OpenAnyFile(OpenDialog.FileName);
-  ReinitializeWorld();
-}
-
-void TForm_Main::SaveExecute() {
-  if (FFileName.empty()) {
-    SaveAsExecute();
-    return;
-  }
-  SaveToFile(FFileName);
-}
-
-void TForm_Main::SaveAsExecute() {
-  SaveDialog.FileName = FFileName;
-  if (!SaveDialog.Execute(this)) return;
-  const std::string name = SaveDialog.FileName;
-  // The file carries the job name of its own file name; a save that did not reach the disk
-  // leaves the window on the file it had, or it would name a file that was never written.
-  const std::string previous = FFileName;
-  const std::string jobName = FDocument ? FDocument->JobName : std::string();
-  SetFileName(name);
-  if (SaveToFile(name)) return;
-  SetFileName(previous);
-  if (FDocument) FDocument->JobName = jobName;
-}
-
-void TForm_Main::RecentFileClick(const std::string& Name) {
-  if (!QuerySaveChanges()) return;
-  OpenAnyFile(Name);
-  ReinitializeWorld();
-}
-
-void TForm_Main::RecentFolderClick(const std::string& Folder) {
-  if (!QuerySaveChanges()) return;
-  OpenDialog.InitialDir = Folder;
-  OpenDialog.FileName.clear();
-  if (!OpenDialog.Execute(this)) return;
-  OpenAnyFile(OpenDialog.FileName);
-  ReinitializeWorld();
-}
-
-void TForm_Main::MI_SouborDlg_UlozitJakoClick() {
-  SaveDialog.FileName.clear();
-  if (SaveDialog.Execute(this)) SaveToFile(SaveDialog.FileName);
-}
-
 // --- Closing ----------------------------------------------------------------------------------------
 
-bool TForm_Main::FormCloseQuery() {
-  if (!CanLeaveMode()) return false;
-  if (DialogMode()) return QueryCloseDialog(this);
-  return QueryCloseProgram(FDocument && FDocument->GetModified(), GetFileTitle(), [this] {
-    SaveExecute();
-    return FDocument->GetModified();
-  });
-}
+bool TForm_Main::FormCloseQuery() { return CanLeaveMode() && FileSide->CloseQuery(); }
 
 void TForm_Main::closeEvent(QCloseEvent* Event) {
   bool close = false;
@@ -862,28 +652,6 @@ void TForm_Main::closeEvent(QCloseEvent* Event) {
     QMainWindow::closeEvent(Event);
   else
     Event->ignore();
-}
-
-// --- Old DOS data -------------------------------------------------------------------------------------
-
-bool TForm_Main::ImportOldData(const std::string& Name) {
-  if (!ImportOldDataFile(Name, kStabConverter, kUnit, 5,
-                         [this](const std::string& Converted) { return ImportConvertedData(Converted); }))
-    return false;
-  RecentFiles->AddFile(Name);
-  return true;
-}
-
-bool TForm_Main::ImportConvertedData(const std::string& Name) {
-  std::unique_ptr<TStabBase> document = ImportConvertedStabData(Name);
-  if (!document) {
-    Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
-    return false;
-  }
-  SetDocument(std::move(document));
-  StageChanged();
-  ReinitializeWorld();
-  return true;
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -1438,21 +1206,7 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
 // --- Output and clipboard ---------------------------------------------------------------------------
 
 void TForm_Main::TextovyTiskExecute() {
-  if (!FDocument) return;
-  FDocument->PrepareOutput();
-  try {
-    auto* root = static_cast<report::IReportItem*>(FDocument.get());
-    if (OnShowOutput) {
-      OnShowOutput(root);
-    } else if (auto document = report::CoVeltVystupDokument::Create()) {
-      std::int32_t result = 0;
-      document->ShowVystupy(root, &result);
-    }
-  } catch (...) {
-    FDocument->FinishOutputFazes();
-    throw;
-  }
-  FDocument->FinishOutputFazes();
+  if (FDocument) RunTextOutput(*FDocument, static_cast<report::IReportItem*>(FDocument.get()), OnShowOutput, {});
 }
 
 void TForm_Main::GrafickyTiskExecute() {
@@ -1502,11 +1256,6 @@ void TForm_Main::TimerTimer() {
 
 void TForm_Main::ExportDXFExecute() {
   if (FDocument && FDocument->GetAktStabFaze()) WriteDxf(FDocument->GetAktStabFaze());
-}
-
-void TForm_Main::PopisProjektuClick() {
-  if (!FDocument) return;
-  if (ExecuteDlgObecnaData(FDocument->ProjectText, FDocument->Notes, this)) FDocument->SetModified(true);
 }
 
 void TForm_Main::ExportovatRozhraniClick() {

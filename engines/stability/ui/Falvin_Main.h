@@ -4,9 +4,10 @@
 // auxiliary layer (world limits, scale, reference plane), text and graphic output, copying of the
 // picture and of the profile, and the header texts the print administration asks for.
 //
-// Its file side: the ".qst" data file (header, document, desktop settings), the file name and the
-// caption, the recent files and folders, the question before modified data are lost (new, open,
-// recent file, closing) and the import of old DOS data through the outside converter.
+// Its file side, the one the earth-pressure window has too (TQLFileSide): the ".qst" data file
+// (header, document, desktop settings), the file name and the caption, the recent files and
+// folders, the question before modified data are lost (new, open, recent file, closing), the
+// dialog-mode file menu and the import of old DOS data through the outside converter.
 //
 // The analysis mode and the interface export use classes of their own (the analysis frame, its
 // two canvas layers and their drawing settings, the export dialog); the window reaches them
@@ -15,7 +16,7 @@
 // Created and freed by the program's driver on the main thread, once per run.
 
 #include "FClasses.h"
-#include "FileDialogs.h"
+#include "QL_FileSide.h"
 #include "VGLSchem.h"
 #include "VGLWorld.h"
 #include "VeltVystup.h"
@@ -49,9 +50,7 @@ class TLayer_Rozhrani;
 class TLayer_VrstvyNaspu;
 class TLayer_Voda2D;
 class TLayer_Zarez;
-class TAppInfo;
 class TNastaveniDesktop;
-class TRecentFiles;
 class TQelLayer;
 class TQelNastaveni;
 class TStabBase;
@@ -119,7 +118,7 @@ inline constexpr std::int32_t kModeCount = 11;
 inline constexpr std::int32_t kStabKotvyColumns = 246;
 inline constexpr std::int32_t kStabPritizeniKinds = 254;
 
-class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
+class TForm_Main : public QMainWindow, public report::IVeltPrintClient, public TQLFileCommands {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -146,28 +145,9 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   void RebuildStageButtons();
   void StageChanged();
   void UpdateRulers();
-  void DocumentModifiedChanged();
 
-  // The file name, "nepojmenovaný" while there is none.
-  std::string GetFileTitle() const;
-  // Stores the name, names the document's job after it and sets the caption; nothing in dialog
-  // mode, where the caller gives the caption.
-  void SetFileName(const std::string& Name);
-  const std::string& GetFileName() const { return FFileName; }
-  // Reads a data file into a new document that replaces the open one; every failure is shown and
-  // answered false, the open document, the file name and the caption staying as they were.
-  bool LoadFromFile(const std::string& Name);
-  // Answers false after showing the writing error; the previous file is then as it was, and the
-  // document keeps its modified mark.
-  bool SaveToFile(const std::string& Name);
-  // A data file, or old DOS data (".q11") through the converter.
-  void OpenAnyFile(const std::string& Name);
-  // Asks to save modified data; true when the caller may go on.
-  bool QuerySaveChanges();
-  // Runs the converter on old DOS data and imports its result; true when a document was imported.
-  bool ImportOldData(const std::string& Name);
-  // Builds a new document from a converted file; true when it was built.
-  bool ImportConvertedData(const std::string& Name);
+  // The file operations (TQLFileCommands) are the file side's, shared with the earth-pressure
+  // window.
   // Whether the window may close (the frame, then the questions of normal or dialog mode).
   bool FormCloseQuery();
 
@@ -182,15 +162,6 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   void PasteExecute();
   void ExportDXFExecute();
   void TimerTimer();
-  void PopisProjektuClick();
-  void NewExecute();
-  void OpenExecute();
-  void SaveExecute();
-  void SaveAsExecute();
-  void RecentFileClick(const std::string& Name);
-  void RecentFolderClick(const std::string& Folder);
-  // Dialog mode: saves the handed-over data as a new job; the window's file name stays.
-  void MI_SouborDlg_UlozitJakoClick();
   void TB_Faze_AddClick();
   void TB_Faze_DelClick();
   void TB_FazeClick(std::int32_t Position);
@@ -223,19 +194,10 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   QPushButton* BB_Storno;
   std::array<QToolButton*, kModeCount> ModeButtons{};
   std::array<QAction*, kModeCount> ModeItems{};
-  QMenu* MI_Soubor;
-  QMenu* MI_SouborDlg;
-  QMenu* MI_Soubor_ZnovuOtevrit;
-  QMenu* MI_Soubor_Slozky;
-  QAction* MI_SouborDlg_UlozitJako;
   QAction* MI_Soubor_ExportovatRozhrani;
   QAction* MI_Nastaveni_Zadavani_Krok;
   QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku;
   QAction* MI_Nastaveni_Schranka_Barvy;
-  QAction* ActNew;
-  QAction* ActOpen;
-  QAction* ActSave;
-  QAction* ActSaveAs;
   QAction* ActCopyImage;
   QAction* ActCopy;
   QAction* ActPaste;
@@ -243,10 +205,6 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   QAction* ActGrafickyTisk;
   QAction* ActExportDXF;
   QTimer* Timer;
-  TAppInfo* AppInfo;
-  TRecentFiles* RecentFiles;
-  TFileDialog OpenDialog;
-  TFileDialog SaveDialog;
 
   // The canvas layers, in the order they stand in the schema.
   TLayer_Common* LayerCommon = nullptr;
@@ -298,7 +256,6 @@ class TForm_Main : public QMainWindow, public report::IVeltPrintClient {
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);
 
   std::unique_ptr<TStabBase> FDocument;
-  std::string FFileName;
   QWidget* FCurrentFrame = nullptr;
   std::int32_t FCurrentMode = kModeNone;
   std::vector<QToolButton*> FStageButtons;

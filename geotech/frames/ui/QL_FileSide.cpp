@@ -1,16 +1,35 @@
 #include "QL_FileSide.h"
 
+#include "Dlg_ObecnaData.h"
 #include "FClasses.h"
 #include "KVDosExec.h"
 #include "KVDriver.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVSysUtils.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QL_Base.h"
 #include "QL_Import_Supp.h"
+#include "QL_Vystup_Supp.h"
+#include "RCAppInfo.h"
+#include "RCRecent.h"
+#include "VeltVystup.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace velt {
 
@@ -31,6 +50,24 @@ void WriteConverterInput(const std::string& Input, const std::string& Source, co
   file.close();
   if (!file) throw EFCreateError("Soubor " + Input + " nelze vytvořit.");
 }
+
+// The message of a data file that could not be read; a file that failed with any other message
+// had its header read.
+constexpr char kReadError[] = "Chyba při čtení souboru!";
+
+std::string WriteError(const std::string& Name) { return "Chyba při zápisu do souboru " + Name + "!"; }
+
+// The document's output mark, set for the life of the object.
+class TOutputBusy {
+ public:
+  explicit TOutputBusy(TQLBase& Document) : FDocument(Document) { FDocument.SetOutputBusy(true); }
+  ~TOutputBusy() { FDocument.SetOutputBusy(false); }
+  TOutputBusy(const TOutputBusy&) = delete;
+  TOutputBusy& operator=(const TOutputBusy&) = delete;
+
+ private:
+  TQLBase& FDocument;
+};
 
 }  // namespace
 
@@ -116,6 +153,330 @@ bool ImportOldDataFile(const std::string& Name, const std::string& Converter, st
     if (!file.empty()) std::filesystem::remove(file, ec);
   }
   return result;
+}
+
+QAction* MakeAction(QObject& Owner, const char* Name, const char* Text, std::function<void()> Slot) {
+  auto* a = new QAction(QString::fromUtf8(Text), &Owner);
+  a->setObjectName(QString::fromLatin1(Name));
+  QObject::connect(a, &QAction::triggered, &Owner, std::move(Slot));
+  return a;
+}
+
+void RunTextOutput(TQLBase& Document, report::IReportItem* Root,
+                   const std::function<void(report::IReportItem* Root)>& Show, const std::function<void()>& Afterwards) {
+  Document.PrepareOutput();
+  TOutputBusy busy(Document);
+  try {
+    if (Show) {
+      Show(Root);
+    } else if (auto output = report::CoVeltVystupDokument::Create()) {
+      std::int32_t result = 0;
+      output->ShowVystupy(Root, &result);
+    }
+  } catch (...) {
+    Document.FinishOutputFazes();
+    if (Afterwards) Afterwards();
+    throw;
+  }
+  Document.FinishOutputFazes();
+  if (Afterwards) Afterwards();
+}
+
+// --- The file side of a main window -----------------------------------------------------------------
+
+TQLFileSide::TQLFileSide(QMainWindow& Form, TFileSideKind Kind, TNastaveniDesktop& Desktop, TFileSideHooks Hooks)
+    : FForm(Form), FKind(std::move(Kind)), FDesktop(Desktop), FHooks(std::move(Hooks)) {
+  OpenDialog.Filter = FKind.OpenFilter;
+  OpenDialog.DefaultExt = FKind.Extension;
+  SaveDialog.Save = true;
+  SaveDialog.Filter = FKind.SaveFilter;
+  SaveDialog.DefaultExt = FKind.Extension;
+  // The application name first: the recent files are kept under it.
+  AppInfo = new TAppInfo(&Form);
+  AppInfo->AppName = FKind.AppName;
+  RecentFiles = new TRecentFiles(&Form);
+  RecentFiles->StorageInfo.SetAppInfo(AppInfo);
+  RecentFiles->OnReopenFile = [this](QObject*, const std::string& Name) { RecentFileClick(Name); };
+  RecentFiles->OnReopenFolder = [this](QObject*, const std::string& Folder) { RecentFolderClick(Folder); };
+}
+
+void TQLFileSide::CreateMenus(QMenuBar& Bar, QToolBar& Files, const std::vector<QAction*>& Output,
+                              const std::vector<QAction*>& DialogOutput) {
+  auto action = [this](QMenu* Menu, const char* Name, const char* Text, std::function<void()> Slot) {
+    QAction* a = MakeAction(FForm, Name, Text, std::move(Slot));
+    Menu->addAction(a);
+    return a;
+  };
+  MI_Soubor = Bar.addMenu(QString::fromUtf8("&Soubor"));
+  MI_Soubor->setObjectName(QStringLiteral("MI_Soubor"));
+  ActNew = action(MI_Soubor, "New", "&Nový", [this] { NewExecute(); });
+  ActNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  ActOpen = action(MI_Soubor, "Open", "&Otevřít...", [this] { OpenExecute(); });
+  ActOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  ActSave = action(MI_Soubor, "Save", "&Uložit", [this] { SaveExecute(); });
+  ActSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  ActSaveAs = action(MI_Soubor, "SaveAs", "Uložit &jako...", [this] { SaveAsExecute(); });
+  MI_Soubor->addSeparator();
+  MI_Soubor_ZnovuOtevrit = MI_Soubor->addMenu(QString::fromUtf8("&Znovu otevřít"));
+  MI_Soubor_ZnovuOtevrit->setObjectName(QStringLiteral("MI_Soubor_ZnovuOtevrit"));
+  MI_Soubor_Slozky = MI_Soubor->addMenu(QString::fromUtf8("&Složky"));
+  MI_Soubor_Slozky->setObjectName(QStringLiteral("MI_Soubor_Slozky"));
+  MI_Soubor->addSeparator();
+  for (QAction* a : Output) MI_Soubor->addAction(a);
+  MI_Soubor->addSeparator();
+  action(MI_Soubor, "MI_Soubor_Konec", "&Konec", [this] { FForm.close(); });
+  for (QAction* a : {ActNew, ActOpen, ActSave}) Files.addAction(a);
+  RecentFiles->SetFilesRoot(MI_Soubor_ZnovuOtevrit);
+  RecentFiles->SetFoldersRoot(MI_Soubor_Slozky);
+
+  // The file menu of dialog mode: the data go back to the caller, a copy may be saved as a job.
+  MI_SouborDlg = new QMenu(QString::fromUtf8("&Soubor"), &Bar);
+  MI_SouborDlg->setObjectName(QStringLiteral("MI_SouborDlg"));
+  Bar.insertMenu(MI_Soubor->menuAction(), MI_SouborDlg);
+  MI_SouborDlg_UlozitJako = action(MI_SouborDlg, "MI_SouborDlg_UlozitJako", "&Uložit jako novou akci...",
+                                   [this] { SaveAsNewJobClick(); });
+  MI_SouborDlg->addSeparator();
+  for (QAction* a : DialogOutput) MI_SouborDlg->addAction(a);
+}
+
+void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
+  MI_SouborDlg->menuAction()->setVisible(DialogMode());
+  if (DialogMode()) {
+    // The caller's data: nothing of this run goes to the recent files.
+    RecentFiles->AutoLoad = alInitializeEmpty;
+    RecentFiles->AutoStore = asNone;
+    if (!FKind.DialogCaption.empty())
+      FForm.setWindowTitle(QString::fromStdString(FKind.DialogCaption + " - " + GetAppTitle()));
+    // A single border with only the system menu, in its normal state, in the screen's centre.
+    FForm.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    FForm.setWindowState(Qt::WindowNoState);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      FForm.move(screen->availableGeometry().center() - FForm.rect().center());
+    MI_Soubor->menuAction()->setVisible(false);
+    for (QPushButton* b : {Parts.OK, Parts.Cancel}) {
+      if (!b) continue;
+      b->show();
+      b->setEnabled(true);
+    }
+    // The buttons stay where the caller placed them.
+    if (Parts.Buttons)
+      Parts.Buttons->setFeatures(Parts.Buttons->features() &
+                                 ~(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable));
+    for (QAction* a : {ActNew, ActOpen, ActSave}) a->setVisible(false);
+    // The file toolbar narrows by the hidden buttons; without any left it goes.
+    if (Parts.Files) {
+      bool left = false;
+      for (QAction* a : Parts.Files->actions()) left = left || (a->isVisible() && !a->isSeparator());
+      if (!left) Parts.Files->hide();
+    }
+  }
+  RecentFiles->Loaded();
+}
+
+bool TQLFileSide::Modified() const {
+  const TQLBase* document = FHooks.Document();
+  return document && document->GetModified();
+}
+
+bool TQLFileSide::SaveLeftModified() {
+  SaveExecute();
+  return Modified();
+}
+
+std::string TQLFileSide::GetFileTitle() const { return FileTitleOf(FFileName); }
+
+void TQLFileSide::SetFileName(const std::string& Name) {
+  if (DialogMode()) return;
+  FFileName = Name;
+  if (TQLBase* document = FHooks.Document()) document->JobName = std::filesystem::path(Name).stem().string();
+  FForm.setWindowTitle(QString::fromStdString(MainWindowCaption(FFileName)));
+  DocumentModifiedChanged();
+}
+
+void TQLFileSide::DocumentModifiedChanged() {
+  std::string caption = FForm.windowTitle().toStdString();
+  SetModifiedMark(caption, Modified());
+  FForm.setWindowTitle(QString::fromStdString(caption));
+}
+
+bool TQLFileSide::LoadFromFile(const std::string& Name) {
+  // The desktop settings are read into the layers' own objects; a file that fails half-way
+  // must not leave them half-read, so they are put back unless the file says otherwise.
+  TMemoryStream before;
+  FDesktop.Store(before);
+  bool newerClass = false;
+  std::unique_ptr<TQLBase> owned;
+  try {
+    std::unique_ptr<TVeltObject> read;
+    // The header version is checked here rather than by the opening itself: its message names
+    // the host's title, while a file of another kind names the program.
+    OpenDataFile(Name, {FKind.KindId, std::numeric_limits<std::int32_t>::max(), GetProductTitleText()},
+                 [&](TStream& Stream, std::int32_t Version) {
+                   if (Version > FKind.Version)
+                     throw EDataFileError("Data novější verze programu " + GetAppTitle() + "!");
+                   try {
+                     read = ReadObjectExpecting(Stream, FKind.DocumentClass, 0);
+                     FDesktop.LoadFromStream(Stream);
+                   } catch (const EVeltNovejsiVerzeDat&) {
+                     newerClass = true;
+                     throw;
+                   }
+                 });
+    auto* document = dynamic_cast<TQLBase*>(read.get());
+    if (!document) throw EDataFileError(kReadError);
+    read.release();
+    owned.reset(document);
+    try {
+      owned->Loaded();
+    } catch (const std::exception&) {
+      throw EDataFileError(kReadError);
+    }
+  } catch (const std::exception& e) {
+    owned.reset();
+    Error(e.what());
+    if (newerClass) {
+      FDesktop.NotifyAll(1);
+    } else {
+      before.SetPosition(0);
+      FDesktop.LoadFromStream(before);
+    }
+    if (FHooks.DesktopRestored) FHooks.DesktopRestored();
+    // A file whose header was read stays in the list, whatever its header said.
+    if (std::string(e.what()) != kReadError) RecentFiles->AddFile(Name);
+    return false;
+  }
+  RecentFiles->AddFile(Name);
+  FHooks.SetDocument(std::move(owned));
+  // Taking the document may touch it (the first mode's frame binds to it): it is as read.
+  if (TQLBase* document = FHooks.Document()) document->SetModified(false);
+  return true;
+}
+
+bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
+  // Written beside the target and renamed, so a failed save keeps the previous good file.
+  // Storing the document clears its modified mark; a save that did not reach the disk puts it
+  // back, or the data would pass for saved.
+  TQLBase* document = FHooks.Document();
+  const bool modified = document && document->GetModified();
+  try {
+    if (!document) throw EDataFileError(WriteError(Name));
+    SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText()}, [&](TStream& Stream) {
+      WriteObject(Stream, document, 0);
+      FDesktop.Store(Stream);
+    });
+  } catch (const std::exception&) {
+    if (modified) document->SetModified(true);
+    if (ErrorText)
+      *ErrorText = WriteError(Name);
+    else
+      Error(WriteError(Name));
+    return false;
+  }
+  RecentFiles->AddFile(Name);
+  return true;
+}
+
+void TQLFileSide::OpenAnyFile(const std::string& Name) {
+  std::filesystem::path path(Name);
+  if (HasExtension(Name, FKind.OldExtension)) {
+    if (ImportOldData(Name)) SetFileName(path.replace_extension("." + FKind.Extension).string());
+  } else if (LoadFromFile(Name)) {
+    SetFileName(Name);
+  }
+}
+
+bool TQLFileSide::QuerySaveChanges() {
+  return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
+}
+
+bool TQLFileSide::ImportOldData(const std::string& Name) {
+  if (!ImportOldDataFile(Name, FKind.Converter, FKind.Unit, FKind.ImportError,
+                         [this](const std::string& Converted) { return ImportConvertedData(Converted); }))
+    return false;
+  RecentFiles->AddFile(Name);
+  return true;
+}
+
+bool TQLFileSide::ImportConvertedData(const std::string& Name) {
+  std::unique_ptr<TQLBase> document = FHooks.ReadConverted(Name);
+  if (!document) {
+    Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
+    return false;
+  }
+  FHooks.SetDocument(std::move(document));
+  FHooks.ReinitializeWorld();
+  return true;
+}
+
+bool TQLFileSide::CloseQuery() {
+  if (DialogMode()) return QueryCloseDialog(&FForm);
+  return QueryCloseProgram(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
+}
+
+void TQLFileSide::DescribeProject() {
+  TQLBase* document = FHooks.Document();
+  if (!document) return;
+  if (ExecuteDlgObecnaData(document->ProjectText, document->Notes, &FForm)) document->SetModified(true);
+}
+
+void TQLFileSide::NewExecute() {
+  if (!QuerySaveChanges()) return;
+  FHooks.SetDocument(FHooks.NewDocument());
+  DescribeProject();
+  if (TQLBase* document = FHooks.Document()) document->SetModified(false);
+  SetFileName("");
+  FHooks.ReinitializeWorld();
+}
+
+void TQLFileSide::OpenExecute() {
+  if (!QuerySaveChanges()) return;
+  OpenDialog.FileName.clear();
+  if (OpenDialog.Execute(&FForm)) OpenAnyFile(OpenDialog.FileName);
+  FHooks.ReinitializeWorld();
+}
+
+void TQLFileSide::SaveExecute() {
+  if (FFileName.empty()) {
+    SaveAsExecute();
+    return;
+  }
+  SaveToFile(FFileName);
+}
+
+void TQLFileSide::SaveAsExecute() {
+  SaveDialog.FileName = FFileName;
+  if (!SaveDialog.Execute(&FForm)) return;
+  const std::string name = SaveDialog.FileName;
+  // The file carries the job name of its own file name; a save that did not reach the disk
+  // leaves the window on the file it had, or it would name a file that was never written.
+  const std::string previous = FFileName;
+  TQLBase* document = FHooks.Document();
+  const std::string jobName = document ? document->JobName : std::string();
+  SetFileName(name);
+  if (SaveToFile(name)) return;
+  SetFileName(previous);
+  if (document) document->JobName = jobName;
+}
+
+void TQLFileSide::RecentFileClick(const std::string& Name) {
+  if (!QuerySaveChanges()) return;
+  OpenAnyFile(Name);
+  FHooks.ReinitializeWorld();
+}
+
+void TQLFileSide::RecentFolderClick(const std::string& Folder) {
+  if (!QuerySaveChanges()) return;
+  OpenDialog.InitialDir = Folder;
+  OpenDialog.FileName.clear();
+  if (!OpenDialog.Execute(&FForm)) return;
+  OpenAnyFile(OpenDialog.FileName);
+  FHooks.ReinitializeWorld();
+}
+
+void TQLFileSide::SaveAsNewJobClick() {
+  SaveDialog.FileName.clear();
+  if (SaveDialog.Execute(&FForm)) SaveToFile(SaveDialog.FileName);
 }
 
 }  // namespace velt

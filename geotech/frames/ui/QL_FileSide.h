@@ -1,16 +1,43 @@
 #pragma once
-// The file side both program windows share: the file title, the question before modified data
-// are lost, the closing questions and the import of old DOS data through an outside converter.
-// Each window keeps its own document and desktop reading; it hands the differences (converter
-// name, internal-error source, how to save and how to build a document from a converted file) as
-// parameters.
+// The file side both program windows share: the data file (header, document, desktop settings),
+// the file name and the caption, the recent files and folders, the question before modified data
+// are lost (new, open, recent file, closing), the dialog-mode file menu with its "save as a new
+// job", the import of old DOS data through an outside converter, and the window's changes in
+// dialog mode. Also the text output, which both windows run alike.
+//
+// Each window hands what is its own as parameters: its file kind, extensions, converter and
+// settings name (TFileSideKind), and how it takes, makes and repaints a document (TFileSideHooks).
+// A window derives from TQLFileCommands, which holds its TQLFileSide and offers the file operations
+// under the window's own names; the window makes the file side in its constructor, it lives as
+// long as the window and is used on the main thread only.
+
+#include "FClasses.h"
+#include "FileDialogs.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class QAction;
+class QDockWidget;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QPushButton;
+class QToolBar;
 class QWidget;
+class TAppInfo;
+class TNastaveniDesktop;
+class TQLBase;
+class TRecentFiles;
+
+namespace velt::report {
+struct IReportItem;
+}
 
 namespace velt {
 
@@ -39,5 +66,174 @@ bool QueryCloseDialog(QWidget* Form);
 // answered true. Unit names the internal error of a missing temporary folder.
 bool ImportOldDataFile(const std::string& Name, const std::string& Converter, std::string_view Unit,
                        std::int32_t InternalErrorNumber, const std::function<bool(const std::string&)>& ImportConverted);
+
+// An action of the window Owner named Name, with the menu text Text, that runs Slot.
+QAction* MakeAction(QObject& Owner, const char* Name, const char* Text, std::function<void()> Slot);
+
+// The text output of a main window: the document prepares its output, Show gets the report tree
+// (the report dialog shows it when Show is empty), the document finishes its output in every case
+// and Afterwards runs (may be empty). From the showing to the end of Afterwards the document is
+// marked busy with its output, so that what is computed again meanwhile shows no messages; the
+// mark goes also when a step throws.
+void RunTextOutput(TQLBase& Document, report::IReportItem* Root,
+                   const std::function<void(report::IReportItem* Root)>& Show, const std::function<void()>& Afterwards);
+
+// What one program's file side is.
+struct TFileSideKind {
+  std::int32_t KindId;          // the data file's kind in its header
+  std::int32_t Version;         // the header version written, and the highest read
+  TVeltClass DocumentClass;     // the document class a data file holds
+  std::string Extension;        // of the data file, without its dot ("qst")
+  std::string OldExtension;     // of old DOS data, with its dot, in any case (".Q11")
+  std::string OpenFilter;       // "description|patterns|..." of the open dialog
+  std::string SaveFilter;
+  std::string AppName;          // the per-user settings and the recent files ("QEL_Stab")
+  std::string Converter;        // the old-data converter in the converter folder
+  std::string Unit;             // the source of the internal errors
+  std::int32_t ImportError;     // the internal error of a missing temporary file
+  std::string DialogCaption;    // dialog mode's caption before " - " and the caller's title; empty: the
+                                // caller gives the caption
+};
+
+// How the window takes part. Document answers the open document (nullptr only while starting);
+// SetDocument takes a read or imported one (of Kind.DocumentClass); NewDocument makes the one of
+// the New command; ReadConverted builds one from a converted file (nullptr when it cannot);
+// DesktopRestored repaints after the desktop settings were put back; ReinitializeWorld sets the
+// canvas world up again after a document changed.
+struct TFileSideHooks {
+  std::function<TQLBase*()> Document;
+  std::function<void(std::unique_ptr<TQLBase> Document)> SetDocument;
+  std::function<std::unique_ptr<TQLBase>()> NewDocument;
+  std::function<std::unique_ptr<TQLBase>(const std::string& Converted)> ReadConverted;
+  std::function<void()> DesktopRestored;
+  std::function<void()> ReinitializeWorld;
+};
+
+// The window's parts that dialog mode changes besides the file menus.
+struct TDialogModeParts {
+  QPushButton* OK = nullptr;
+  QPushButton* Cancel = nullptr;
+  QDockWidget* Buttons = nullptr;  // the mode tool window that holds OK and Cancel
+  QToolBar* Files = nullptr;       // the file toolbar
+};
+
+class TQLFileSide {
+ public:
+  TQLFileSide(QMainWindow& Form, TFileSideKind Kind, TNastaveniDesktop& Desktop, TFileSideHooks Hooks);
+  TQLFileSide(const TQLFileSide&) = delete;
+  TQLFileSide& operator=(const TQLFileSide&) = delete;
+
+  // The file menu "&Soubor" (new, open, save, save as, the recent files and folders, then the
+  // Output actions, then "&Konec") and the dialog-mode file menu before it ("&Uložit jako novou
+  // akci...", then the DialogOutput actions); new, open and save go onto Files as well.
+  void CreateMenus(QMenuBar& Bar, QToolBar& Files, const std::vector<QAction*>& Output,
+                   const std::vector<QAction*>& DialogOutput);
+  // Once the window is made: not in dialog mode the dialog-mode menu is hidden; in dialog mode the
+  // recent lists start empty and store nothing, the window gets a single border with only the
+  // system menu, its normal state and the screen's centre, the file menu and the file buttons go,
+  // OK and Cancel show and the mode tool window stays where it is. Then the recent lists are read.
+  void Loaded(const TDialogModeParts& Parts);
+
+  const std::string& GetFileName() const { return FFileName; }
+  std::string GetFileTitle() const;
+  // Nothing in dialog mode, where the caller gives the caption.
+  void SetFileName(const std::string& Name);
+  // The caption's modified mark from the document.
+  void DocumentModifiedChanged();
+  // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;
+  // a failed read leaves the document, the file name, the caption and the desktop settings as they
+  // were, a failed save the previous file and the document's modified mark.
+  bool LoadFromFile(const std::string& Name);
+  bool SaveToFile(const std::string& Name, std::string* ErrorText = nullptr);
+  void OpenAnyFile(const std::string& Name);
+  bool QuerySaveChanges();
+  bool ImportOldData(const std::string& Name);
+  bool ImportConvertedData(const std::string& Name);
+  // The closing questions of normal or dialog mode; true when the window may close.
+  bool CloseQuery();
+  // The project description dialog on the document.
+  void DescribeProject();
+
+  void NewExecute();
+  void OpenExecute();
+  void SaveExecute();
+  void SaveAsExecute();
+  void RecentFileClick(const std::string& Name);
+  void RecentFolderClick(const std::string& Folder);
+  void SaveAsNewJobClick();
+
+  TAppInfo* AppInfo;
+  TRecentFiles* RecentFiles;
+  TFileDialog OpenDialog;
+  TFileDialog SaveDialog;
+  QMenu* MI_Soubor = nullptr;
+  QMenu* MI_SouborDlg = nullptr;
+  QMenu* MI_Soubor_ZnovuOtevrit = nullptr;
+  QMenu* MI_Soubor_Slozky = nullptr;
+  QAction* ActNew = nullptr;
+  QAction* ActOpen = nullptr;
+  QAction* ActSave = nullptr;
+  QAction* ActSaveAs = nullptr;
+  QAction* MI_SouborDlg_UlozitJako = nullptr;
+
+ private:
+  bool Modified() const;
+  // Runs the Save command; true when the data are still modified afterwards.
+  bool SaveLeftModified();
+
+  QMainWindow& FForm;
+  TFileSideKind FKind;
+  TNastaveniDesktop& FDesktop;
+  TFileSideHooks FHooks;
+  std::string FFileName;
+};
+
+// The file operations of a main window, each the file side's: a window derives from this and
+// makes FileSide in its constructor, before anything may ask for them.
+class TQLFileCommands {
+ public:
+  // The file name, "nepojmenovaný" while there is none.
+  std::string GetFileTitle() const { return FileSide->GetFileTitle(); }
+  // Stores the name, names the document's job after it and sets the caption; nothing in dialog
+  // mode, where the caller gives the caption.
+  void SetFileName(const std::string& Name) { FileSide->SetFileName(Name); }
+  const std::string& GetFileName() const { return FileSide->GetFileName(); }
+  // Reads a data file into a new document that replaces the open one; every failure is shown and
+  // answered false, the open document, the file name, the caption and the desktop settings
+  // staying as they were.
+  bool LoadFromFile(const std::string& Name) { return FileSide->LoadFromFile(Name); }
+  // Answers false after showing the writing error (or, given ErrorText, putting it there
+  // instead); the previous file is then as it was, and the document keeps its modified mark.
+  bool SaveToFile(const std::string& Name, std::string* ErrorText = nullptr) {
+    return FileSide->SaveToFile(Name, ErrorText);
+  }
+  // A data file, or old DOS data through the converter; imported data take the old name with the
+  // data file's extension.
+  void OpenAnyFile(const std::string& Name) { FileSide->OpenAnyFile(Name); }
+  // Asks to save modified data; true when the caller may go on.
+  bool QuerySaveChanges() { return FileSide->QuerySaveChanges(); }
+  // Runs the converter on old DOS data and imports its result; true when a document was imported.
+  bool ImportOldData(const std::string& Name) { return FileSide->ImportOldData(Name); }
+  // Builds a new document from a converted file; true when it was built.
+  bool ImportConvertedData(const std::string& Name) { return FileSide->ImportConvertedData(Name); }
+  // The document's change event: the caption's modified mark.
+  void DocumentModifiedChanged() { FileSide->DocumentModifiedChanged(); }
+
+  void PopisProjektuClick() { FileSide->DescribeProject(); }
+  void NewExecute() { FileSide->NewExecute(); }
+  void OpenExecute() { FileSide->OpenExecute(); }
+  void SaveExecute() { FileSide->SaveExecute(); }
+  void SaveAsExecute() { FileSide->SaveAsExecute(); }
+  void RecentFileClick(const std::string& Name) { FileSide->RecentFileClick(Name); }
+  void RecentFolderClick(const std::string& Folder) { FileSide->RecentFolderClick(Folder); }
+  // Dialog mode: saves the handed-over data as a new job; the window's file name stays.
+  void MI_SouborDlg_UlozitJakoClick() { FileSide->SaveAsNewJobClick(); }
+
+  std::unique_ptr<TQLFileSide> FileSide;
+
+ protected:
+  TQLFileCommands() = default;
+  ~TQLFileCommands() = default;
+};
 
 }  // namespace velt

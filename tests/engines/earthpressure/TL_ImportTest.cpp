@@ -15,6 +15,7 @@ namespace {
 
 using convtest::ConvertedFile;
 using convtest::ext;
+using convtest::Surcharges;
 
 class TImpWallFaze : public TTLFaze {
   VELT_CLASS(TImpWallFaze)
@@ -49,28 +50,6 @@ std::unique_ptr<TImpWallBase> Document() {
     doc->SetZemina(index, z);
   }
   return doc;
-}
-
-struct Surcharge {
-  std::string name;
-  std::int16_t kind;
-  double q, x, length, width;
-  bool surface;
-  double depth;
-};
-
-Bytes& Record(Bytes& b, const Surcharge& s) {
-  b.str(s.name).i16(s.kind);
-  for (double v : {s.q, s.x, s.length, s.width}) ext(b, v);
-  b.u8(s.surface ? 1 : 0);
-  return ext(b, s.depth);
-}
-
-Bytes Surcharges(const std::vector<Surcharge>& list) {
-  Bytes b;
-  b.i32(static_cast<std::int32_t>(list.size()));
-  for (const Surcharge& s : list) Record(b, s);
-  return b;
 }
 
 struct Converted {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace convtest {
@@ -31,6 +32,63 @@ inline Bytes& ext(Bytes& b, double v) {
   if (std::signbit(v)) top |= 0x8000;
   b.raw(&mantissa, 8);
   return b.raw(&top, 2);
+}
+
+// One old soil record of entry 3 (the soils): pattern and colour codes, the name, then the
+// parameters; the values not named here are fixed.
+struct SoilRecord {
+  std::int32_t pattern = 0;
+  std::int16_t colour = 0;
+  std::string name;  // bytes of the old code page
+  bool rigid = false;
+  double gama = 19, gama_sk = 2650, gama_sat = 21;
+};
+
+// Entry 3: the record count (count, when given, in place of the true one), then the records.
+inline Bytes SoilsEntry(const std::vector<SoilRecord>& soils, std::int32_t count = -1) {
+  Bytes b;
+  b.i32(count >= 0 ? count : static_cast<std::int32_t>(soils.size()));
+  for (const SoilRecord& s : soils) {
+    b.i32(s.pattern).i16(s.colour).str(s.name).u8(1).u8(0);
+    for (double v : {28.5, 5.0, 12.0, 14.0, 16.0, 0.3, 18.0, s.gama, 99.0}) ext(b, v);
+    for (double v : {1.0, 2.0, s.gama_sk, 0.4, 9.0, s.gama_sat, 0.0, 0.0, 0.0}) ext(b, v);
+    b.u8(0).u8(0).u8(s.rigid ? 1 : 0).u8(0);
+  }
+  return b;
+}
+
+// Entry 4 of a vertical profile: the layer count, each layer's (depth, soil number) as given,
+// then the terrain elevation.
+inline Bytes Profile1DEntry(const std::vector<std::pair<double, std::int32_t>>& layers, double terrain) {
+  Bytes b;
+  b.i32(static_cast<std::int32_t>(layers.size()));
+  for (const auto& [depth, soil] : layers) ext(b, depth).i32(soil);
+  return ext(b, terrain);
+}
+
+// One old surcharge record of entry 5: name, kind code, magnitude, position, length, width, on
+// the surface, depth.
+struct Surcharge {
+  std::string name;
+  std::int16_t kind;
+  double q, x, length, width;
+  bool surface;
+  double depth;
+};
+
+inline Bytes& SurchargeRecord(Bytes& b, const Surcharge& s) {
+  b.str(s.name).i16(s.kind);
+  for (double v : {s.q, s.x, s.length, s.width}) ext(b, v);
+  b.u8(s.surface ? 1 : 0);
+  return ext(b, s.depth);
+}
+
+// Entry 5: the record count, then the records.
+inline Bytes Surcharges(const std::vector<Surcharge>& list) {
+  Bytes b;
+  b.i32(static_cast<std::int32_t>(list.size()));
+  for (const Surcharge& s : list) SurchargeRecord(b, s);
+  return b;
 }
 
 // An item of an entry in the sized-items mode: its int32 length, then its bytes.

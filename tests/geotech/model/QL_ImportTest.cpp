@@ -18,6 +18,8 @@
 namespace {
 
 using convtest::ConvertedFile;
+using convtest::SoilRecord;
+using convtest::SoilsEntry;
 using convtest::TempDir;
 
 class TImpFaze2D : public TQLFaze2D {
@@ -75,26 +77,6 @@ class Messages {
   ~Messages() { velt::SetMessageBoxAnswerer(nullptr); }
   std::vector<std::string> shown;
 };
-
-struct SoilRecord {
-  std::int32_t pattern = 0;
-  std::int16_t colour = 0;
-  std::string name;  // bytes of the old code page
-  bool rigid = false;
-  double gama = 19, gama_sk = 2650, gama_sat = 21;
-};
-
-Bytes SoilsEntry(const std::vector<SoilRecord>& soils, std::int32_t count = -1) {
-  Bytes b;
-  b.i32(count >= 0 ? count : static_cast<std::int32_t>(soils.size()));
-  for (const SoilRecord& s : soils) {
-    b.i32(s.pattern).i16(s.colour).str(s.name).u8(1).u8(0);
-    for (double v : {28.5, 5.0, 12.0, 14.0, 16.0, 0.3, 18.0, s.gama, 99.0}) convtest::ext(b, v);
-    for (double v : {1.0, 2.0, s.gama_sk, 0.4, 9.0, s.gama_sat, 0.0, 0.0, 0.0}) convtest::ext(b, v);
-    b.u8(0).u8(0).u8(s.rigid ? 1 : 0).u8(0);
-  }
-  return b;
-}
 
 struct Converted {
   TempDir dir{"qlimport"};
@@ -332,13 +314,7 @@ TEST(Import, VerticalProfileWithTerrainElevation) {
   }
   Bytes soils;
   soils.i32(2);
-  Bytes profile;
-  profile.i32(3);
-  convtest::ext(profile, 0).i32(1);
-  convtest::ext(profile, 4.0).i32(0);
-  convtest::ext(profile, 2.5).i32(2);
-  convtest::ext(profile, 310.5);
-  Converted f(ConvertedFile().entry(3, soils).entry(4, profile));
+  Converted f(ConvertedFile().entry(3, soils).entry(4, convtest::Profile1DEntry({{0, 1}, {4.0, 0}, {2.5, 2}}, 310.5)));
   ReadProfile1D(*f.reader, *doc);
   auto& list = static_cast<TQLFaze1D*>(doc->AktFaze)->GetRozhrani();
   ASSERT_EQ(list.GetCount(), 3);

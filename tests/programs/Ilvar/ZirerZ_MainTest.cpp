@@ -1,20 +1,30 @@
 // The earth-pressure main window: a new document opens in the profile mode, every mode brings its
 // frame and layers, an invalid edit keeps its frame, the analysis mode checks the input first and
-// then shows its layer alone, and the ".qtl" data file.
-#include "ConvertedFileFixture.h"
+// then shows its layer alone, the ".qtl" data file and what a failed save or opening leaves, the
+// recent files, dialog mode's file menu, the text output and old data through the converter.
+
+// Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "ZirerConvertedFile.h"
+
+#include "FileDialogs.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "GDETools.h"
 #include "IlvarTestSupport.h"
+#include "KVDriver.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "QLZ_Layer.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Pritizeni.h"
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Zeminy.h"
+#include "QL_Pritizeni.h"
 #include "RCEdits.h"
+#include "RCRecent.h"
 #include "Registry.h"
 #include "TLZ_Nastaveni.h"
 #include "TLZ_Riruz.h"
@@ -29,6 +39,9 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -36,31 +49,63 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+// Drawing settings that cannot be written: a save fails after the document was stored.
+class TUnwritableSettings : public TQelNastaveni {
+  VELT_CLASS(TUnwritableSettings)
+  void Reset(std::int32_t) override {}
+  void SaveSettings(TStream&) const override { throw EWriteError(); }
+  void LoadSettings(TStream&) override {}
+};
+VELT_DEFINE_CLASS(TUnwritableSettings, TQelNastaveni)
+
 namespace {
 
 using namespace velt;
 using namespace velt::zirer;
 
+// Every message box, answered by the next of Answers, else by its default button.
 struct MessageLog {
   std::vector<std::string> Texts;
+  std::deque<int> Answers;
   MessageLog() {
     SetMessageBoxAnswerer([this](const TMessageRequest& R) {
       Texts.push_back(R.text);
-      return DefaultMessageResult(R.buttons);
+      if (Answers.empty()) return DefaultMessageResult(R.buttons);
+      const int answer = Answers.front();
+      Answers.pop_front();
+      return answer;
     });
   }
   ~MessageLog() { SetMessageBoxAnswerer(nullptr); }
 };
 
+// Every file dialog, confirmed with the next of Chosen, else cancelled.
+struct FileDialogLog {
+  std::vector<TFileDialog> Shown;
+  std::deque<std::string> Chosen;
+  FileDialogLog() {
+    SetFileDialogAnswerer([this](TFileDialog& D) {
+      Shown.push_back(D);
+      if (Chosen.empty()) return false;
+      D.FileName = Chosen.front();
+      Chosen.pop_front();
+      return true;
+    });
+  }
+  ~FileDialogLog() { SetFileDialogAnswerer(nullptr); }
+};
+
 // The window as the program shows it: a new document once it is shown.
 struct Window {
   Window() {
+    SetModuleVersionInfo({"VELT", "Zirer", "VELT Zirer", "1.0.0.0"});
     SetCommandLineArgs({"Ilvar"});
     Form = std::make_unique<TForm_Main>();
     Form->show();
@@ -90,6 +135,15 @@ struct Window {
     Doc().GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
     Doc().InvalidateResults();
   }
+  // The face from the top down to Depth, vertical.
+  void SetFoot(double Depth) {
+    TQLRadaBodu& shape = Doc().GetTvarKce();
+    shape.Clear();
+    const TBodRady top = MakeBodRady(true, 0.0, 0.0), foot = MakeBodRady(true, Depth, 0.0);
+    shape.Add(&top);
+    shape.Add(&foot);
+    Doc().InvalidateResults();
+  }
   std::vector<TCustomGDESchemaLayer*> VisibleLayers() {
     std::vector<TCustomGDESchemaLayer*> out;
     TGDESchemaLayers& layers = Form->GDESchema->Layers();
@@ -114,6 +168,8 @@ TEST(ZirerMainWindow, ANewDocumentOpensInTheProfileModeInsideTheEditWindow) {
   EXPECT_EQ(w.Form->LayerProfil->Frame, frame);
   EXPECT_TRUE(w.Form->TW_Edit->isAncestorOf(frame));
   EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]"))) << w.Form->windowTitle().toStdString();
+  EXPECT_TRUE(w.Form->FileSide->MI_Soubor->menuAction()->isVisible());
+  EXPECT_FALSE(w.Form->FileSide->MI_SouborDlg->menuAction()->isVisible());
   // The edit window holds the widest and the tallest frame of the table.
   EXPECT_EQ(w.Form->FrameWidth, 774);
   EXPECT_EQ(w.Form->FrameHeight, 240);
@@ -277,12 +333,7 @@ TEST(ZirerMainWindow, AQtlFileSavesReopensAndSavesAgainToTheSameBytes) {
   Window w;
   MessageLog log;
   w.AssignSoil();
-  const TBodRady foot = MakeBodRady(true, 6.0, 0.0);
-  w.Doc().GetTvarKce().Clear();
-  const TBodRady top = MakeBodRady(true, 0.0, 0.0);
-  w.Doc().GetTvarKce().Add(&top);
-  w.Doc().GetTvarKce().Add(&foot);
-  w.Doc().InvalidateResults();
+  w.SetFoot(6.0);
   const QString first = dir.filePath(QStringLiteral("a.qtl")), second = dir.filePath(QStringLiteral("b.qtl"));
   ASSERT_TRUE(w.Form->SaveToFile(first.toStdString()));
   EXPECT_FALSE(w.Doc().GetModified());
@@ -316,6 +367,218 @@ TEST(ZirerMainWindow, AnotherProgramsFileIsRefusedAndTheOpenDocumentStays) {
   EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při zápisu do souboru " + bad + "!"});
 }
 
+std::size_t FilesIn(const QTemporaryDir& Dir) {
+  namespace fs = std::filesystem;
+  const fs::path folder = Dir.path().toStdString();
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Storing the document clears its modified mark before the file is complete: a save that fails
+// afterwards must put the mark back, or the questions before data are lost would let them go.
+TEST(ZirerMainWindow, AFailedSaveKeepsThePreviousFileAndTheModifiedMarkAndNothingGoesOn) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  FileDialogLog dialogs;
+  const std::string file = dir.filePath(QStringLiteral("opera.qtl")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  w.Form->SetFileName(file);
+  const std::string before = ReadBytes(QString::fromStdString(file));
+  TUnwritableSettings unwritable;
+  w.Form->Desktop->Add(&unwritable);
+  w.Doc().ProjectText = "Opěrná zeď";
+  w.Doc().SetModified(true);
+  EXPECT_FALSE(w.Form->SaveToFile(file));
+  const std::string error = "Chyba při zápisu do souboru " + file + "!";
+  EXPECT_EQ(log.Texts, std::vector<std::string>{error});
+  EXPECT_TRUE(w.Doc().GetModified());
+  EXPECT_TRUE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+  EXPECT_EQ(ReadBytes(QString::fromStdString(file)), before);
+  EXPECT_EQ(FilesIn(dir), 1u);
+
+  // "Yes, save" before closing, a new document or opening another: the save fails, and nothing
+  // goes on.
+  const std::string question = "Data byla změněna. Uložit [" + file + "]?";
+  const std::vector<std::pair<const char*, std::function<bool()>>> commands = {
+      {"close", [&] { return w.Form->close(); }},
+      {"new", [&] { w.Form->NewExecute(); return false; }},
+      {"open", [&] { w.Form->OpenExecute(); return false; }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    TZirerBase* document = w.Form->GetDocument();
+    log.Texts.clear();
+    log.Answers = {mrYes};
+    EXPECT_FALSE(command());
+    ASSERT_EQ(log.Texts.size(), 2u);
+    if (std::string(name) == "close")
+      EXPECT_EQ(log.Texts[0].rfind("Konec programu ", 0), 0u) << log.Texts[0];
+    else
+      EXPECT_EQ(log.Texts[0], question);
+    EXPECT_EQ(log.Texts[1], error);
+    EXPECT_TRUE(w.Form->isVisible());
+    EXPECT_EQ(w.Form->GetDocument(), document);
+    EXPECT_TRUE(w.Doc().GetModified());
+  }
+  EXPECT_TRUE(dialogs.Shown.empty());
+  w.Form->Desktop->Items.SetCount(w.Form->Desktop->Items.GetCount() - 1);
+}
+
+// A file whose document reads but whose last settings chunk is cut short: the desktop settings
+// read before the fault are put back, and the open document, its name and the caption stay.
+TEST(ZirerMainWindow, AFailedOpenKeepsTheDocumentItsNameAndTheDesktopSettings) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TNastaveniCommon& common = *w.Form->LayerCommon->Settings;
+  common.KrokMeritka = 25;
+  const std::string good = dir.filePath(QStringLiteral("dobry.qtl")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(good));
+  w.Form->SetFileName(good);
+  const std::string bytes = ReadBytes(QString::fromStdString(good));
+  const std::string cut = dir.filePath(QStringLiteral("useknuty.qtl")).toStdString();
+  SaveDataFile(cut, {kZirerFileKind, 1, "Zirer"}, [&](TStream& Stream) {
+    Stream.WriteBuffer(bytes.data() + kDataFileHeaderSize, static_cast<std::int64_t>(bytes.size()) - kDataFileHeaderSize - 4);
+  });
+  common.KrokMeritka = 50;
+  w.Doc().SetModified(true);
+  TZirerBase* before = w.Form->GetDocument();
+  const QString caption = w.Form->windowTitle();
+  EXPECT_FALSE(w.Form->LoadFromFile(cut));
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+  EXPECT_EQ(common.KrokMeritka, 50);
+  EXPECT_EQ(w.Form->GetDocument(), before);
+  EXPECT_TRUE(w.Doc().GetModified());
+  EXPECT_EQ(w.Form->windowTitle(), caption);
+  EXPECT_EQ(w.Form->GetFileName(), good);
+}
+
+TEST(ZirerMainWindow, ARecentFileReopensFromTheMenuOnceModifiedDataWereAskedAbout) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  FileDialogLog dialogs;
+  w.SetFoot(6.0);
+  const std::string file = dir.filePath(QStringLiteral("opera.qtl")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  ASSERT_FALSE(w.Form->FileSide->RecentFiles->Files().Items.empty());
+  EXPECT_EQ(w.Form->FileSide->RecentFiles->Files().Items.front(), file);
+  w.Form->SetDocument(std::make_unique<TZirerBase>());
+  w.Doc().SetModified(true);
+  const std::string question = "Data byla změněna. Uložit [nepojmenovaný]?";
+
+  // Yes, and the save dialog is cancelled: nothing is opened.
+  TZirerBase* before = w.Form->GetDocument();
+  log.Answers = {mrYes};
+  ASSERT_FALSE(w.Form->FileSide->MI_Soubor_ZnovuOtevrit->actions().isEmpty());
+  w.Form->FileSide->MI_Soubor_ZnovuOtevrit->actions().front()->trigger();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{question});
+  ASSERT_EQ(dialogs.Shown.size(), 1u);
+  EXPECT_TRUE(dialogs.Shown[0].Save);
+  EXPECT_EQ(w.Form->GetDocument(), before);
+
+  // No: the file opens without saving.
+  log.Texts.clear();
+  log.Answers = {mrNo};
+  w.Form->FileSide->MI_Soubor_ZnovuOtevrit->actions().front()->trigger();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{question});
+  EXPECT_EQ(w.Form->GetFileName(), file);
+  EXPECT_EQ(w.Doc().GetTvarKce().GetPoint(2).X, 6.0);
+  EXPECT_FALSE(w.Doc().GetModified());
+  ASSERT_FALSE(w.Form->FileSide->MI_Soubor_Slozky->actions().isEmpty());
+  EXPECT_TRUE(w.Form->FileSide->MI_Soubor_Slozky->actions().front()->text().endsWith(dir.path()));
+}
+
+// The window runs as the dialog of another program while this lives.
+class DialogModeRun {
+ public:
+  DialogModeRun() : driver_(new Driver) {
+    driver_->AddRef();
+    EXPECT_EQ(driver_->InitializeDialog(), com::S_OK);
+  }
+  ~DialogModeRun() {
+    driver_->FinishDialog();
+    // A normal run ends dialog mode.
+    driver_->Initialize();
+    driver_->Finish();
+    driver_->Release();
+  }
+
+ private:
+  class Driver final : public TAppDlgDriver {
+   protected:
+    void CreateMainForm() override {}
+    void DestroyMainForm() override {}
+    bool UseStartupScreen() override { return false; }
+  };
+  Driver* driver_;
+};
+
+TEST(ZirerMainWindow, InDialogModeTheReducedFileMenuSavesACopyAsANewJob) {
+  QTemporaryDir dir;
+  DialogModeRun run;
+  ASSERT_TRUE(DialogMode());
+  Window w;
+  MessageLog log;
+  FileDialogLog dialogs;
+  TForm_Main& f = *w.Form;
+  EXPECT_TRUE(f.FileSide->MI_SouborDlg->menuAction()->isVisible());
+  EXPECT_FALSE(f.FileSide->MI_Soubor->menuAction()->isVisible());
+  EXPECT_TRUE(f.BB_OK->isVisible() && f.BB_OK->isEnabled());
+  EXPECT_TRUE(f.BB_Storno->isVisible() && f.BB_Storno->isEnabled());
+  EXPECT_FALSE(f.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(f.TW_Buttony->features() & QDockWidget::DockWidgetMovable);
+  EXPECT_TRUE(f.TP_Soubory->isHidden());
+  EXPECT_TRUE(f.FileSide->RecentFiles->Files().Items.empty());
+
+  // "Uložit jako novou akci...": the file is written, the window keeps its name and caption.
+  const QString caption = f.windowTitle();
+  const std::string copy = dir.filePath(QStringLiteral("kopie.qtl")).toStdString();
+  dialogs.Chosen = {copy};
+  f.FileSide->MI_SouborDlg_UlozitJako->trigger();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_EQ(dialogs.Shown.size(), 1u);
+  EXPECT_EQ(dialogs.Shown[0].FileName, "");
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  EXPECT_EQ(f.GetFileName(), "");
+  EXPECT_EQ(f.windowTitle(), caption);
+}
+
+// The output computes every variant into its report; the frame then computes its own again. The
+// document is busy with its output meanwhile, also when the output fails.
+TEST(ZirerMainWindow, TheTextOutputMarksTheDocumentBusyAndTheFrameShowsItsVariantAgain) {
+  Window w;
+  MessageLog log;
+  w.AssignSoil();
+  TZirerFaze& stage = *w.Doc().GetAktZirerFaze();
+  w.Button(kModeVypocet)->click();
+  auto* frame = dynamic_cast<TSubForm_ZirerVypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  // A second variant, the pressure at rest, and the first shown.
+  frame->BB_Posouzeni_AddClick();
+  frame->RB_TlakVKlidu->click();
+  frame->SelectVariant(1);
+  // phi 30 on the default 5 m face: Ea = 1/2 18 5^2 tan^2 30 = 75 kN/m.
+  ASSERT_NEAR(stage.GetSpocteneSily().CelkovaSilaX, 75.0, 1e-6);
+  std::vector<bool> busy;
+  double shown = 0;
+  w.Form->OnShowOutput = [&](report::IReportItem*) {
+    busy.push_back(w.Doc().GetOutputBusy());
+    shown = stage.GetSpocteneSily().CelkovaSilaX;
+  };
+  w.Form->TextovyTiskExecute();
+  EXPECT_EQ(busy, std::vector<bool>{true});
+  EXPECT_GT(shown, 75.0 + 1e-3) << "the stage holds the last variant's forces while the output is shown";
+  EXPECT_FALSE(w.Doc().GetOutputBusy());
+  EXPECT_NEAR(stage.GetSpocteneSily().CelkovaSilaX, 75.0, 1e-6);
+
+  w.Form->OnShowOutput = [&](report::IReportItem*) { throw Exception("Tisk se nezdařil."); };
+  EXPECT_THROW(w.Form->TextovyTiskExecute(), Exception);
+  EXPECT_FALSE(w.Doc().GetOutputBusy());
+  EXPECT_NEAR(stage.GetSpocteneSily().CelkovaSilaX, 75.0, 1e-6);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 }  // namespace
 
 namespace {
@@ -329,9 +592,9 @@ void SetConvertPath(const std::string& Folder) {
 }  // namespace
 
 // Old data: without a converter the open document stays and the message names the converter;
-// with our stand-in converter (it copies a converted file with only its header where its input
-// says) the old data become a new document named after the old file with ".qtl", and no
-// temporary file stays. The modified document is asked about first.
+// with our stand-in converter (it copies a hand-made converted file where its input says) the old
+// soils, profile, surcharges and structure shape become a new document named after the old file
+// with ".qtl", and no temporary file stays. Modified data are asked about before closing.
 TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
   namespace fs = std::filesystem;
   QTemporaryDir dir;
@@ -354,11 +617,15 @@ TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
     EXPECT_NE(log.Texts[0].find("IlvarDos"), std::string::npos);
     EXPECT_EQ(w.Form->GetDocument(), before);
 
-    Bytes header;
-    header.i32(0).i16(0).i32(0).i32(0).i32(0);
+    // The converted file: the header marks soils and profile, surcharges and the structure.
     convtest::ConvertedFile file;
-    file.count = 17;
-    const std::string converted = file.entry(2, header).write(root / "prevedeny.dat");
+    file.count = 18;
+    file.entry(2, ilvartest::HeaderEntry(1, 1, 3))
+        .entry(3, convtest::SoilsEntry({{0, 0, "Jil"}, {13, 4, "Pisek"}}))
+        .entry(4, convtest::Profile1DEntry({{0, 1}, {2.5, 2}}, 310.5))
+        .entry(5, convtest::Surcharges({{"Sklad", 1, 5.0, 0.0, 8.0, 3.0, true, 0.0}}))
+        .entry(17, ilvartest::ShapeEntry({{0, 0}, {0.3, 6.0}}));
+    const std::string converted = file.write(root / "prevedeny.dat");
     const fs::path script = folder / "IlvarDos";
     std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
                           << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
@@ -369,8 +636,31 @@ TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
     EXPECT_NE(w.Form->GetDocument(), before);
     const std::string qtl = (root / "stena.qtl").string();
     EXPECT_EQ(w.Form->GetFileName(), qtl);
-    EXPECT_NE(w.Form->windowTitle().toStdString().find("[" + qtl + "]"), std::string::npos);
+    // The imported data are not saved yet.
+  EXPECT_NE(w.Form->windowTitle().toStdString().find("[" + qtl), std::string::npos) << w.Form->windowTitle().toStdString();
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+
+    // What the old data held: two soils, the profile over them, a surcharge and a face whose foot
+    // lies 6 m deep and 0.3 m out.
+    TZirerBase& doc = w.Doc();
+    ASSERT_EQ(doc.GetZeminy().GetCount(), 2);
+    EXPECT_EQ(static_cast<TQLZemina*>(doc.GetZeminy().GetItem(1))->Nazev, "Jil");
+    EXPECT_EQ(static_cast<TQLZemina*>(doc.GetZeminy().GetItem(2))->Nazev, "Pisek");
+    TZirerFaze& stage = *doc.GetAktZirerFaze();
+    ASSERT_EQ(stage.GetRozhrani().GetCount(), 2);
+    EXPECT_EQ(stage.GetRozhrani().GetRozhrani(0)->Zemina, doc.GetZeminy().GetItem(1));
+    EXPECT_EQ(stage.GetRozhrani().GetRozhrani(1)->Hloubka, 2.5);
+    EXPECT_EQ(stage.GetRozhrani().GetRozhrani(1)->Zemina, doc.GetZeminy().GetItem(2));
+    EXPECT_EQ(doc.KotaTerenu, 310.5);
+    const TQLPritizeniList& surcharges = stage.GetPritizeni();
+    ASSERT_EQ(surcharges.GetCount(), 1);
+    const auto* surcharge = static_cast<const TQLPritizeni*>(surcharges.GetItem(surcharges.GetBaseIndex()));
+    EXPECT_EQ(surcharge->Nazev, "Sklad");
+    EXPECT_EQ(surcharge->Velikost, 5.0);
+    ASSERT_EQ(doc.GetTvarKce().GetCount(), 2);
+    EXPECT_EQ(doc.GetTvarKce().GetPoint(2).X, 6.0);
+    EXPECT_EQ(doc.GetTvarKce().GetPoint(2).Y, 0.3);
+    EXPECT_EQ(w.Form->FileSide->RecentFiles->Files().Items.front(), old.string());
 
     // Modified data are asked about before the window closes; Storno keeps it open.
     w.Doc().SetModified(true);

@@ -61,6 +61,12 @@ TEST_F(Analysis, ANewDocumentShowsItsFirstVariantComputed) {
   EXPECT_GT(forces, 0);
   EXPECT_EQ(frame->CG_SpocteneSily->Rows().Count(), forces);
   EXPECT_EQ(variants().GetPosouzeni(1)->GetKoeficienty().GetCount(), forces);
+  frame->CG_SpocteneSilyDataRead(0, 5);
+  EXPECT_FALSE(frame->FC_Koef->Text().isEmpty());
+  // A row without a coefficient of its own shows an empty cell.
+  variants().GetPosouzeni(1)->GetKoeficienty().SetCount(0);
+  frame->CG_SpocteneSilyDataRead(0, 5);
+  EXPECT_TRUE(frame->FC_Koef->Text().isEmpty()) << frame->FC_Koef->Text().toStdString();
   EXPECT_EQ(host.Vypocet->GetItemCount(), 4);
   EXPECT_TRUE(host.d.doc.GetModified());
   if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) frame->grab().save(QString(dir) + "/ilvar_vypocet_frame.png");

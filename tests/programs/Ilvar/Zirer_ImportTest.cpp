@@ -1,10 +1,10 @@
 // Entry 17 of converted older data: the structure shape, from hand-built converted files.
 #include "Zirer_Import.h"
 
-#include "ConvertedFileFixture.h"
 #include "IlvarTestSupport.h"
 #include "QL_Import_Supp.h"
 #include "WDataFil.h"
+#include "ZirerConvertedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,7 @@
 namespace {
 
 using convtest::ConvertedFile;
-using convtest::ext;
-
-// (X, z) records as the old program stored them.
-Bytes ShapeEntry(const std::vector<std::pair<double, double>>& records, std::int32_t count = -1) {
-  Bytes b;
-  b.i32(count >= 0 ? count : static_cast<std::int32_t>(records.size()));
-  for (auto [x, z] : records) ext(ext(b, x), z);
-  return b;
-}
+using ilvartest::ShapeEntry;
 
 struct Row {
   double z, x;

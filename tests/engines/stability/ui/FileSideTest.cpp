@@ -193,7 +193,7 @@ class FileSide : public ::testing::Test {
     Doc().SetModified(true);
   }
   std::string Caption() const { return Form->windowTitle().toStdString(); }
-  std::vector<std::string> RecentFiles() const { return Form->RecentFiles->Files().Items; }
+  std::vector<std::string> RecentFiles() const { return Form->FileSide->RecentFiles->Files().Items; }
   void SetConvertPath(const std::string& Folder) {
     registry::Registry reg(registry::RootKey::LocalMachine);
     ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
@@ -535,14 +535,14 @@ TEST_F(FileSide, RecentFilesAreKeptUnderTheProgramsNameAndReopenFromTheMenu) {
 
   Open();
   ASSERT_EQ(RecentFiles(), (std::vector<std::string>{b.string(), a.string()}));
-  const QList<QAction*> items = Form->MI_Soubor_ZnovuOtevrit->actions();
+  const QList<QAction*> items = Form->FileSide->MI_Soubor_ZnovuOtevrit->actions();
   ASSERT_EQ(items.size(), 2);
   items[1]->trigger();
   EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(Form->GetFileName(), a.string());
   EXPECT_EQ(RecentFiles().front(), a.string());
-  ASSERT_EQ(Form->MI_Soubor_Slozky->actions().size(), 1);
-  EXPECT_TRUE(Form->MI_Soubor_Slozky->actions()[0]->text().endsWith(QString::fromStdString(dir_.string())));
+  ASSERT_EQ(Form->FileSide->MI_Soubor_Slozky->actions().size(), 1);
+  EXPECT_TRUE(Form->FileSide->MI_Soubor_Slozky->actions()[0]->text().endsWith(QString::fromStdString(dir_.string())));
 }
 
 // --- Dialog mode -------------------------------------------------------------------------------------
@@ -575,13 +575,13 @@ TEST_F(FileSideInDialog, TheCloseBoxAsksOKClosesAndACopyIsSavedAsANewJob) {
   UseSection();
   EXPECT_TRUE(RecentFiles().empty());
   EXPECT_EQ(Caption(), "Daridovuv - RIvo");
-  EXPECT_FALSE(Form->MI_Soubor->menuAction()->isVisible());
-  EXPECT_TRUE(Form->MI_SouborDlg->menuAction()->isVisible());
+  EXPECT_FALSE(Form->FileSide->MI_Soubor->menuAction()->isVisible());
+  EXPECT_TRUE(Form->FileSide->MI_SouborDlg->menuAction()->isVisible());
 
   // "Uložit jako novou akci...": the file is written, the window keeps its name and caption.
   const fs::path copy = dir_ / "kopie.qst";
   Chosen = {copy.string()};
-  Form->MI_SouborDlg_UlozitJako->trigger();
+  Form->FileSide->MI_SouborDlg_UlozitJako->trigger();
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_EQ(Form->GetFileName(), "");
   EXPECT_EQ(Caption(), "Daridovuv - RIvo");
