@@ -112,8 +112,10 @@ void TZirerFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemi
   TTLFaze::FillVrstva(Layers, Index, Soil);
   if (!Soil) return;
   TQLVrstva1D& layer = *Layers.GetVrstva(Index);
-  velt::tl::Delta(layer) = Soil->delta_a;
-  velt::tl::DeltaP(layer) = -Soil->delta_a;
+  // The program's soils carry one friction angle between structure and soil, the one its soil
+  // dialog offers; it works on the active side and, negated, on the passive side.
+  velt::tl::Delta(layer) = Soil->delta;
+  velt::tl::DeltaP(layer) = -Soil->delta;
   const bool cohesionless = Soil->GetNesoudrzna();
   SetNesoudrzna(layer, cohesionless);
   velt::tl::Ny(layer) = cohesionless ? 0.3 : Soil->ny;

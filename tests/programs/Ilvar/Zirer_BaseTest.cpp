@@ -117,8 +117,9 @@ TEST(ZirerFaze, LayerTakesTheProgramsFrictionAndPoissonRule) {
   for (const Case& c : std::vector<Case>{{true, 0.25, 0.3}, {false, 0.25, 0.25}}) {
     Document d(30, c.nu, c.cohesionless);
     TQLZemina* soil = d.doc.GetZeminy().GetZemina(1);
-    soil->delta_a = 20;
-    soil->delta_p = 7;  // the program ignores the soil's separate passive value
+    soil->delta = 20;
+    soil->delta_a = 11;  // the program ignores the soil's separate active and passive values
+    soil->delta_p = 7;
     TQLVrstva1DList layers;
     auto* layer = new TQLVrstva1D;
     layer->Flags = c.cohesionless ? 0 : 1;  // whatever the layer held before
