@@ -96,6 +96,9 @@ void TLayer_Zirer_TvarKce::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
   World->SetPenWidth(TUnitsValue{Settings->TlCary, unMM});
   World->SetPenStyle(psSolid);
   World->SetTextHeight(TUnitsValue{kSymbolSize, unMM});
+  // The labels are written in the drawings' common font, sized in paper millimetres, so that
+  // they keep their size whatever font the item drawn before left in the world.
+  World->SetTextFont(SharedTextFont(kNoteFont));
   if (Item == 0) {
     for (std::int32_t k = 1; k < n; ++k) World->LineXY(dfPen, Drawn(row, k), Drawn(row, k + 1), true);
   } else if (Item >= 1 && Item <= n) {
@@ -178,8 +181,9 @@ void TLayer_Zirer_TvarKce::DrawItemDimension(std::int32_t Item, std::int32_t) {
   Dimension()->Attr.Font.Color = colour;
   const double length = Document->GetAktZirerFaze() ? Document->GetAktZirerFaze()->GetKonstrukce().H : row.LastX();
   TDimensionGeometry g;
+  // The dimension is part of the picture the view is fitted to.
   Dimension()->DrawDimension(TXYPt{xmin, 0.0}, TXYPt{xmin, row.LastX()},
-                             FormatFloatByAttr(Dimension()->AttrFormat(), true, length), 1, 0, false, g);
+                             FormatFloatByAttr(Dimension()->AttrFormat(), true, length), 1, 0, true, g);
 }
 
 // --- TSubForm_Zirer_TvarKce ----------------------------------------------------------------------

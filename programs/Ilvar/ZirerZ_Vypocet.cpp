@@ -38,7 +38,6 @@ namespace {
 
 constexpr char kUnit[] = "ZirerZ_Vypocet";
 constexpr double kNormalWidth = 0.1;  // mm
-constexpr double kTitleHeight = 2.5;  // mm
 
 const bool unitStarted = [] {
   RegisterGDESchemaLayer(TLayer_ZirerVypocet::StaticClass());
@@ -46,6 +45,13 @@ const bool unitStarted = [] {
 }();
 
 std::string OutText(std::int32_t N) { return ReportText(TlakyzVypocetTextBase + N); }
+
+// The drawings' common font at a height of paper millimetres.
+TTextFont CommonFont(double Height) {
+  TTextFont font = SharedTextFont(kNoteFont);
+  font.Height = TUnitsValue{Height, unMM};
+  return font;
+}
 
 // The largest magnitude of a row's values.
 double MaxMagnitude(const TQLRadaBodu& Row) { return std::max(std::fabs(Row.MinY()), std::fabs(Row.MaxY())); }
@@ -115,7 +121,9 @@ std::int32_t TLayer_ZirerVypocet::CommonScale() const {
 void TLayer_ZirerVypocet::DrawPanelTitle(TWorld& World, const TXYRect& Panel, const std::string& First,
                                          const std::string& Second, const std::string& Third) {
   World.SetTextAngle(0);
-  World.SetTextHeight(TUnitsValue{World.Tag() == 3 ? kTitleHeight - 0.5 : kTitleHeight, unMM});
+  // The common font; a metafile gets it one millimetre smaller.
+  const TUnitsValue common = SharedTextFont(kNoteFont).Height;
+  World.SetTextFont(CommonFont(World.Tag() == 3 ? common.Value - 1 : common.Value));
   World.SetTextAlign(TextAlign(1, 4));
   const double line = World.TextHeight("0");
   const TXYPt anchor{(Panel.X1 + Panel.X2) / 2, Panel.Y1};
@@ -136,6 +144,7 @@ void TLayer_ZirerVypocet::DrawScheme(TWorld& World, const TXYRect& Panel, double
   World.SetPenWidth(World.Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kNormalWidth, unMM});
   World.SetPenStyle(psDash);
   World.SetTextHeight(TUnitsValue{static_cast<double>(variant->VelikostPopisu), unMM});
+  World.SetTextFont(CommonFont(variant->VelikostPopisu));
   const TXYRect p{Panel.X1 + Gap / 2, Panel.Y1, Panel.X2 - Gap / 2, Panel.Y2};
   const double c = (p.X1 + p.X2) / 2, h = (p.X2 - p.X1) / 2, top = p.Y1;
   const TTLKonstrukce& structure = stage->GetKonstrukce();
@@ -269,6 +278,7 @@ void TLayer_ZirerVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
                        "Posun. těžiště =" + tl::QuantityText(tl::kLengthQuantity, forces.VyslBod.X) +
                            tl::QuantityUnit(tl::kLengthQuantity));
       World->SetTextHeight(TUnitsValue{static_cast<double>(variant->VelikostPopisu), unMM});
+      World->SetTextFont(CommonFont(variant->VelikostPopisu));
       double sx = 1, sy = 1;
       DrawProfilColumn(*World, p, *row, sx, sy, OutText(2), colours, style, common);
       break;

@@ -214,6 +214,50 @@ TEST(ZirerTvarKceLayer, ItemsDimensionAndHitTest) {
   EXPECT_FALSE(host.Tvar->ItemContainsPt(canvas.world.get(), 2, TXYPt{0, 5 + 40}));
 }
 
+// The view is fitted to what the items' extents hold: labels and the overall dimension must count
+// as paper around the model point, the same at every zoom and whatever font the item drawn before
+// left in the world, or every fit would chase the scale of the one before.
+TEST(ZirerTvarKceLayer, ThePointsExtentIsPaperAroundTheModelPointAtEveryZoom) {
+  FormHost host;
+  struct Item {
+    TXYPt World, Paper;
+  };
+  auto extent = [&](double Scale) {
+    ImageWorld canvas(400, 400, 96, 96);
+    canvas.world->SetMapping(TXYPt{0, 2.5}, Scale, 1, 0);
+    // A font a world unit high, as a model drawing before might leave it.
+    TTextFont font = canvas.world->GetTextFont();
+    font.Height = TUnitsValue{1, unWorld};
+    canvas.world->SetTextFont(font);
+    canvas.world->FixedSizes = true;
+    canvas.world->BeginExtent();
+    host.Tvar->ItemDraw(canvas.world.get(), 2, TXYRect{});
+    const std::unique_ptr<TXYExtent> e = canvas.world->EndExtent();
+    std::vector<Item> items;
+    for (std::int32_t i = 0; i < e->GetCount(); ++i) {
+      TXYExtentItem it;
+      e->GetItem(i, it);
+      items.push_back({it.World, it.Paper});
+    }
+    return items;
+  };
+  const std::vector<Item> close = extent(20), far = extent(0.5);
+  ASSERT_EQ(close.size(), far.size());
+  double left = 0, right = 0;
+  for (std::size_t i = 0; i < close.size(); ++i) {
+    EXPECT_EQ(close[i].World, far[i].World) << i;
+    EXPECT_NEAR(close[i].Paper.X, far[i].Paper.X, 1e-9) << i;
+    EXPECT_NEAR(close[i].Paper.Y, far[i].Paper.Y, 1e-9) << i;
+    // Every part stands at the foot (X 0, z 5) or on the dimension line down to it.
+    EXPECT_EQ(close[i].World.X, 0) << i;
+    left = std::min(left, close[i].Paper.X);
+    right = std::max(right, close[i].Paper.X);
+  }
+  // The label reaches right of the point, the overall dimension left of the face.
+  EXPECT_GT(right, 5);
+  EXPECT_LT(left, -2);
+}
+
 }  // namespace
 
 namespace {

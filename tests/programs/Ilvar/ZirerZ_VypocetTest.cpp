@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 using namespace velt;
 using namespace velt::test;
@@ -114,7 +115,18 @@ TEST_F(Analysis, AnAddedVariantCopiesTheCurrentOneAndDeletingTheLastSelectsThePr
   EXPECT_FALSE(frame->BB_Posouzeni_Del->isEnabled());
 }
 
-TEST_F(Analysis, LabelSizesSetTheViewMargins) {
+// A world that keeps the height of the font each text is written in.
+class FontWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    heights[S] = GetTextFont().Height;
+    TWorld::Text(P, S, Hit);
+  }
+  std::map<std::string, TUnitsValue> heights;
+};
+
+TEST_F(Analysis, LabelSizesSetTheViewMarginsAndTheDiagramsLabels) {
   struct Case {
     QRadioButton* button;
     std::int32_t size;
@@ -128,6 +140,16 @@ TEST_F(Analysis, LabelSizesSetTheViewMargins) {
     const TXYRect& m = host.View.BorderSize();
     EXPECT_EQ((std::vector<double>{m.X1, m.Y1, m.X2, m.Y2}),
               (std::vector<double>{c.margins.X1, c.margins.Y1, c.margins.X2, c.margins.Y2}));
+    // The values at the diagram are written at the chosen size, the panel's title in the common
+    // font whatever the size.
+    ImageWorldOf<FontWorld> canvas(1200, 450, 96, 96);
+    canvas.world->FitWorldRect(TXYRect{0, 0, 10, 10}, 1, 0, nullptr, nullptr);
+    host.Vypocet->ItemDraw(canvas.world.get(), 2, TXYRect{});
+    const auto& h = canvas.world->heights;
+    ASSERT_TRUE(h.count("0.00") && h.count("Vodorovná složka"));
+    EXPECT_EQ(h.at("0.00").Units, unMM);
+    EXPECT_EQ(h.at("0.00").Value, c.size);
+    EXPECT_EQ(h.at("Vodorovná složka").Value, SharedTextFont(kNoteFont).Height.Value);
   }
 }
 
@@ -211,7 +233,7 @@ TEST_F(Analysis, TheRenderedSheetHatchesBothDiagrams) {
   VGLFillInit();
   SetGraphicGallery(TGraphicGallery::LoadFromFile(std::string(VELT_BIN_DIR) + "/Volkar.gal"));
   // Wall friction gives the vertical component a diagram of its own.
-  host.d.stage().GetRozhrani().GetRozhrani(0)->Zemina->delta_a = 20;
+  host.d.stage().GetRozhrani().GetRozhrani(0)->Zemina->delta = 20;
   OptionsOff();
   constexpr TColor kFill = 0x00A000;
   host.Vypocet->Settings->Reset(2);
