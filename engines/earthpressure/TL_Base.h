@@ -247,6 +247,10 @@ class TTLBase : public TQLBase1D {
   double DrawingSize() const;
   TXYRect GetLabelBox() const;
   TXYPt GetLabelPoint() const;
+  // The one-dimensional profile frames draw the profile column in the label box and the
+  // terrain-elevation mark at the label point.
+  void GetElevationMarkPoint(TXYPt& Point) override { Point = GetLabelPoint(); }
+  void GetProfileRect(TXYRect& Rect) override { Rect = GetLabelBox(); }
   // The soil in front of the structure as four points; empty without a structure outline.
   std::unique_ptr<TXYPtList> GetFrontSoilPolygon() const;
   void GetDrawingRange(double& XMin, double& XMax, TXYRect& Rect, double& TextOffset) const;

@@ -441,7 +441,8 @@ void TForm_Main::closeEvent(QCloseEvent* Event) {
 }
 
 void TForm_Main::ReinitializeWorld() {
-  GDEClient->InitializeWorld(SchemaView->GetWorld());
+  // Fitted to the whole drawing, keeping the axes the world was initialised with.
+  GDEClient->ReinitializeWorld(SchemaView->GetWorld());
   SchemaView->update();
 }
 

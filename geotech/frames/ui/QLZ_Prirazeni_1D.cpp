@@ -125,9 +125,11 @@ void TLayer_Prirazeni1D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
     World->SetBrushStyle(bsSolid);
     World->SetBrushColor(Settings ? Settings->BarvaOkrajProfil : 0x0000FF);
     World->CircleXY(dfPen | dfBrush, TXYPt{x0, 0}, 0.02 * w, true);
-    World->LineXY(dfPen, TXYPt{x0, 0}, TXYPt{x0, World->MMToWorld(20)}, true);
+    // The arrow is 20 mm of paper at any zoom: a paper offset, so that the picture's extent does
+    // not depend on the scale it is measured at.
+    World->Line(dfPen, WorldPt(TXYPt{x0, 0}), WorldPaperPt(TXYPt{x0, 0}, TXYPt{0, 20}, unMM), true);
     World->SetTextHeight(TUnitsValue{4, unMM});
-    World->TextOutXY(TXYPt{x0 + World->MMToWorld(1), World->MMToWorld(20)}, "+z", true);
+    World->Text(WorldPaperPt(TXYPt{x0, 0}, TXYPt{1, 20}, unMM), "+z", true);
   }
   const TQLRozhrani1D* interface_ = Stage(Document)->GetRozhrani().GetRozhrani(
       Stage(Document)->GetRozhrani().GetBaseIndex() + Item);

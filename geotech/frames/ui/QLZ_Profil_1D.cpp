@@ -225,7 +225,7 @@ void TLayer_Profil1D::DrawItemDimension(std::int32_t Item, std::int32_t Index) {
     world->SetPenWidth(world->Tag() == 1 || world->Tag() == 3 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
   TXYPt mark{0, 0};
   Document->GetElevationMarkPoint(mark);
-  Dimension()->DrawElevationMark(mark, Fixed2(Document->KotaTerenu), 0, false, g);
+  Dimension()->DrawElevationMark(mark, Fixed2(Document->KotaTerenu), 0, true, g);
 }
 
 // --- TSubForm_Profil1D ----------------------------------------------------------------------------
