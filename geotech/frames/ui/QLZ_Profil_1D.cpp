@@ -253,6 +253,9 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   column->Header().Row0()->SetCaption(QStringLiteral("Hloubka"));
   column->Header().Row1()->SetCaption(QStringLiteral("[%1]").arg(LengthUnitName()));
   CG_1D_Body->SetScrollbars(ssVertical);
+  // The side panels take the stretch, so the grid keeps room for its number column, the depth
+  // column and the scroll bar.
+  CG_1D_Body->setMinimumWidth(180);
   CG_1D_Body->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row); };
   CG_1D_Body->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
   CG_1D_Body->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
