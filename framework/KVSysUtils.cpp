@@ -95,10 +95,22 @@ bool ReadRegFlag(const std::string& section, const std::string& sub_key, const s
   return true;
 }
 
+namespace {
+// Switches may start with '/' as well as '-', but here an absolute path starts with '/' too: an
+// argument that names something on disk is a path, whatever it starts with.
+bool IsSwitchArg(const std::string& a) {
+  if (a.empty()) return false;
+  if (a[0] == '-') return true;
+  if (a[0] != '/') return false;
+  std::error_code error;
+  return !std::filesystem::exists(a, error);
+}
+}  // namespace
+
 std::string FirstFileParam() {
   auto args = CommandLineArgs();
   for (std::size_t i = 1; i < args.size(); ++i)
-    if (!args[i].empty() && args[i][0] != '/' && args[i][0] != '-') return args[i];
+    if (!args[i].empty() && !IsSwitchArg(args[i])) return args[i];
   return "";
 }
 
@@ -106,7 +118,7 @@ bool HasSwitch(const std::string& name, bool case_sensitive) {
   auto args = CommandLineArgs();
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a.empty() || (a[0] != '/' && a[0] != '-') || a.size() - 1 < name.size()) continue;
+    if (!IsSwitchArg(a) || a.size() - 1 < name.size()) continue;
     bool same = true;
     for (std::size_t k = 0; k < name.size() && same; ++k) {
       char x = a[k + 1], y = name[k];

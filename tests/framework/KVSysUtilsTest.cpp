@@ -101,6 +101,15 @@ TEST_F(Messages, CommandLineSwitchesAndFileParameter) {
   EXPECT_EQ(FirstFileParam(), "DEBUG");
   SetCommandLineArgs({"/opt/velt/Ilvar"});
   EXPECT_EQ(FirstFileParam(), "");
+  // An absolute path starts with '/' as a switch does; one that names a file is the file.
+  const std::string file = ::testing::TempDir() + "Debugdata.qtl";
+  { std::ofstream(file) << "x"; }
+  ASSERT_EQ(file[0], '/');
+  SetCommandLineArgs({"/opt/velt/Ilvar", "/DEBUG", file});
+  EXPECT_EQ(FirstFileParam(), file);
+  SetCommandLineArgs({"/opt/velt/Ilvar", file});
+  EXPECT_FALSE(HasSwitch(file.substr(1, 3)));
+  std::remove(file.c_str());
 }
 
 TEST(SysUtils, TextAndArithmeticHelpers) {
