@@ -1108,10 +1108,10 @@ void TForm_Main::InitializeResultWorld(TWorld* World, bool& AdminProcessing) {
   GDESchema->SetWorldReferenceScale(World);
   const std::int32_t kind = World->Tag();
   if (kind == 0) {
-    World->FitWorldRect(TXYRect{-101, -101, 101, 101}, 1, 1, nullptr, nullptr);
+    World->FitWorldRect(TXYRect{-101, -101, 101, 101}, 1, 0, nullptr, nullptr);
     AdminProcessing = false;
   } else if (kind >= 1 && kind <= 3) {
-    World->FitWorldRect(SV_Vysledky->GetWorld()->GetWorldRect(), 1, 1, nullptr, nullptr);
+    World->FitWorldRect(SV_Vysledky->GetWorld()->GetWorldRect(), 1, 0, nullptr, nullptr);
     AdminProcessing = false;
   }
 }
