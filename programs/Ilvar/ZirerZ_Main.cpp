@@ -53,7 +53,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace velt::zirer {
 
@@ -369,36 +368,6 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVypocet->Settings.get());
 }
 
-// --- Print client ---------------------------------------------------------------------------------
-
-com::HRESULT TForm_Main::QueryInterface(const com::IID& iid, void** object) {
-  if (!object) return com::E_POINTER;
-  if (iid == report::IVeltPrintClient::iid() || iid == com::IUnknown::iid()) {
-    *object = static_cast<report::IVeltPrintClient*>(this);
-    return com::S_OK;
-  }
-  *object = nullptr;
-  return com::E_NOINTERFACE;
-}
-
-com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t, std::string* Text) {
-  if (!Text) return com::E_POINTER;
-  return com::Guarded([&] {
-    if (Kind == 0)
-      *Text = GetFileTitle();
-    else if (Kind == 1 && FDocument)
-      *Text = FDocument->ProjectText;
-    else
-      Text->clear();
-  });
-}
-
-com::HRESULT TForm_Main::PrintDataChanged() {
-  return com::Guarded([&] {
-    if (FDocument) FDocument->SetModified(true);
-  });
-}
-
 // --- Document ---------------------------------------------------------------------------------------
 
 void TForm_Main::showEvent(QShowEvent* Event) {
@@ -410,14 +379,7 @@ void TForm_Main::showEvent(QShowEvent* Event) {
 }
 
 void TForm_Main::FirstShow() {
-  if (!DialogMode()) {
-    const std::string first = FirstFileParam();
-    if (!first.empty()) {
-      std::error_code ec;
-      const std::string full = std::filesystem::absolute(first, ec).string();
-      if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full)) SetFileName(full);
-    }
-  }
+  FileSide->OpenFirstFileParam();
   if (!FDocument) {
     // A new document keeps its defaults.
     SetDocument(std::make_unique<TZirerBase>());

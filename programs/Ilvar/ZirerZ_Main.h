@@ -78,18 +78,14 @@ inline constexpr char kZirerAppName[] = "QEL_Zirer";
 // The converter of old DOS data, in the converter folder.
 inline constexpr char kZirerConverter[] = "IlvarDos";
 
-class TForm_Main : public QMainWindow, public report::IVeltPrintClient, public TQLFileCommands {
+class TForm_Main : public QMainWindow, public TQLMainCommands {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
 
-  // IVeltPrintClient: index 0 the file title, 1 the project description.
-  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
-  com::ULONG AddRef() override { return 1; }
-  com::ULONG Release() override { return 1; }
-  com::HRESULT GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) override;
-  com::HRESULT PrintDataChanged() override;
+  // The print client (index 0 the file title, 1 the project description) and the file
+  // operations are the shared main-window commands' (TQLMainCommands).
 
   TZirerBase* GetDocument() const { return FDocument.get(); }
   // Frees the shown frame and the old document, binds the layers and opens the profile mode.

@@ -56,7 +56,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace velt::stab {
 
@@ -522,36 +521,6 @@ void TForm_Main::CreateLayers() {
   if (analysisSettings) Desktop->Add(analysisSettings);
 }
 
-// --- Print client ---------------------------------------------------------------------------------
-
-com::HRESULT TForm_Main::QueryInterface(const com::IID& iid, void** object) {
-  if (!object) return com::E_POINTER;
-  if (iid == report::IVeltPrintClient::iid() || iid == com::IUnknown::iid()) {
-    *object = static_cast<report::IVeltPrintClient*>(this);
-    return com::S_OK;
-  }
-  *object = nullptr;
-  return com::E_NOINTERFACE;
-}
-
-com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t, std::string* Text) {
-  if (!Text) return com::E_POINTER;
-  return com::Guarded([&] {
-    if (Kind == 0)
-      *Text = GetFileTitle();
-    else if (Kind == 1 && FDocument)
-      *Text = FDocument->ProjectText;
-    else
-      Text->clear();
-  });
-}
-
-com::HRESULT TForm_Main::PrintDataChanged() {
-  return com::Guarded([&] {
-    if (FDocument) FDocument->SetModified(true);
-  });
-}
-
 // --- Document ---------------------------------------------------------------------------------------
 
 void TForm_Main::showEvent(QShowEvent* Event) {
@@ -563,14 +532,7 @@ void TForm_Main::showEvent(QShowEvent* Event) {
 }
 
 void TForm_Main::FirstShow() {
-  if (!DialogMode()) {
-    const std::string first = FirstFileParam();
-    if (!first.empty()) {
-      std::error_code ec;
-      const std::string full = std::filesystem::absolute(first, ec).string();
-      if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full)) SetFileName(full);
-    }
-  }
+  FileSide->OpenFirstFileParam();
   if (!FDocument) {
     auto document = std::make_unique<TStabBase>();
     document->SetWorldRange(-15, 15);

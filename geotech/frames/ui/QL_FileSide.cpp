@@ -479,4 +479,44 @@ void TQLFileSide::SaveAsNewJobClick() {
   if (SaveDialog.Execute(&FForm)) SaveToFile(SaveDialog.FileName);
 }
 
+void TQLFileSide::OpenFirstFileParam() {
+  if (DialogMode()) return;
+  const std::string first = FirstFileParam();
+  if (first.empty()) return;
+  std::error_code ec;
+  const std::string full = std::filesystem::absolute(first, ec).string();
+  if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full)) SetFileName(full);
+}
+
+// --- Print client ---------------------------------------------------------------------------------
+
+com::HRESULT TQLMainCommands::QueryInterface(const com::IID& iid, void** object) {
+  if (!object) return com::E_POINTER;
+  if (iid == report::IVeltPrintClient::iid() || iid == com::IUnknown::iid()) {
+    *object = static_cast<report::IVeltPrintClient*>(this);
+    return com::S_OK;
+  }
+  *object = nullptr;
+  return com::E_NOINTERFACE;
+}
+
+com::HRESULT TQLMainCommands::GetPrintText(std::int32_t Kind, std::int32_t, std::string* Text) {
+  if (!Text) return com::E_POINTER;
+  return com::Guarded([&] {
+    TQLBase* document = FileSide->Document();
+    if (Kind == 0)
+      *Text = GetFileTitle();
+    else if (Kind == 1 && document)
+      *Text = document->ProjectText;
+    else
+      Text->clear();
+  });
+}
+
+com::HRESULT TQLMainCommands::PrintDataChanged() {
+  return com::Guarded([&] {
+    if (TQLBase* document = FileSide->Document()) document->SetModified(true);
+  });
+}
+
 }  // namespace velt

@@ -13,6 +13,7 @@
 
 #include "FClasses.h"
 #include "FileDialogs.h"
+#include "VeltVystup.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,10 +35,6 @@ class TAppInfo;
 class TNastaveniDesktop;
 class TQLBase;
 class TRecentFiles;
-
-namespace velt::report {
-struct IReportItem;
-}
 
 namespace velt {
 
@@ -162,6 +159,12 @@ class TQLFileSide {
   void RecentFolderClick(const std::string& Folder);
   void SaveAsNewJobClick();
 
+  // The open document (nullptr only while starting).
+  TQLBase* Document() const { return FHooks.Document(); }
+  // Outside dialog mode: the first file named on the command line, when it is a file there, is
+  // read and becomes the window's file.
+  void OpenFirstFileParam();
+
   TAppInfo* AppInfo;
   TRecentFiles* RecentFiles;
   TFileDialog OpenDialog;
@@ -234,6 +237,23 @@ class TQLFileCommands {
  protected:
   TQLFileCommands() = default;
   ~TQLFileCommands() = default;
+};
+
+// The file operations of a main window together with the header texts it gives the print
+// administration: index 0 the file title, 1 the open document's project description; a change
+// of the print data marks the document modified. The window lives as long as the program, so
+// the reference count is not kept.
+class TQLMainCommands : public report::IVeltPrintClient, public TQLFileCommands {
+ public:
+  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
+  com::ULONG AddRef() override { return 1; }
+  com::ULONG Release() override { return 1; }
+  com::HRESULT GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) override;
+  com::HRESULT PrintDataChanged() override;
+
+ protected:
+  TQLMainCommands() = default;
+  ~TQLMainCommands() = default;
 };
 
 }  // namespace velt

@@ -25,6 +25,7 @@
 #include "Stab_Base.h"
 #include "WallTestDocument.h"
 #include "../../support/ChildProcess.h"
+#include "../../support/OrdinaryUser.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -590,26 +591,7 @@ TEST_F(HandOver, DriverByFilesAnswersAFailedSaveAsNotChanged) {
   driver->FinishDialog();
 }
 
-// The superuser writes into any folder: while this lives, the process acts as an ordinary user,
-// so that a folder's permissions hold for it. It is the superuser again however the scope is
-// left; should that fail, no later test may run as the wrong user.
-class TOrdinaryUser {
- public:
-  TOrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {
-    EXPECT_NE(::geteuid(), 0u) << "the process is still the superuser";
-  }
-  ~TOrdinaryUser() {
-    if (switched_ && ::seteuid(0) != 0) {
-      std::perror("seteuid(0)");
-      std::abort();
-    }
-  }
-  TOrdinaryUser(const TOrdinaryUser&) = delete;
-  TOrdinaryUser& operator=(const TOrdinaryUser&) = delete;
-
- private:
-  const bool switched_;
-};
+using velt::test::TOrdinaryUser;
 
 // The data file is saved, the output file cannot be written: the caller takes nothing back.
 TEST_F(HandOver, DriverByFilesAnswersAFailedOutputFileAsNotChanged) {

@@ -23,6 +23,7 @@
 #include "RtlStreams.h"
 #include "StabTestSupport.h"
 #include "WRStream.h"
+#include "../../../support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,26 +88,7 @@ std::size_t FilesIn(const fs::path& Folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()));
 }
 
-// The superuser writes into any folder: while this lives, a process of the superuser acts as an
-// ordinary user, so that a folder's permissions hold for it. It is the superuser again however
-// the scope is left; should that fail, no later test may run as the wrong user.
-class TOrdinaryUser {
- public:
-  TOrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {
-    EXPECT_NE(::geteuid(), 0u) << "the process is still the superuser";
-  }
-  ~TOrdinaryUser() {
-    if (switched_ && ::seteuid(0) != 0) {
-      std::perror("seteuid(0)");
-      std::abort();
-    }
-  }
-  TOrdinaryUser(const TOrdinaryUser&) = delete;
-  TOrdinaryUser& operator=(const TOrdinaryUser&) = delete;
-
- private:
-  const bool switched_;
-};
+using velt::test::TOrdinaryUser;
 
 // Runs Save with Folder readable but not writable for anyone.
 template <class F>
