@@ -168,26 +168,10 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
   addDockWidget(Qt::RightDockWidgetArea, TW_Buttony);
   CreateModeButtons();
 
-  TW_Edit = new QDockWidget(Q("Editace"), this);
-  TW_Edit->setObjectName(QStringLiteral("TW_Edit"));
-  TW_Edit->setWidget(new QWidget(TW_Edit));
-  new QVBoxLayout(TW_Edit->widget());
-  TW_Edit->widget()->layout()->setContentsMargins(0, 0, 0, 0);
-  addDockWidget(Qt::BottomDockWidgetArea, TW_Edit);
-  TP_Edit = new QToolBar(Q("Editace"), this);
-  TP_Edit->setObjectName(QStringLiteral("TP_Edit"));
-  TB_Editace = new QToolButton(TP_Edit);
-  TB_Editace->setObjectName(QStringLiteral("TB_Editace"));
-  TP_Edit->addWidget(TB_Editace);
-  addToolBar(Qt::BottomToolBarArea, TP_Edit);
-  TP_Edit->hide();
-  connect(TB_Editace, &QToolButton::clicked, this, [this] {
-    TW_Edit->show();
-    TP_Edit->hide();
-  });
-  connect(TW_Edit, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
-    if (!Visible && !TW_Edit->isVisible() && isVisible()) TP_Edit->show();
-  });
+  const TEditDock editDock = CreateEditDock(*this);
+  TW_Edit = editDock.Edit;
+  TP_Edit = editDock.Toolbar;
+  TB_Editace = editDock.Button;
 
   TP_Soubory = new QToolBar(Q("Soubory"), this);
   TP_Soubory->setObjectName(QStringLiteral("TP_Soubory"));

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <array>
 #include <filesystem>
@@ -486,6 +488,30 @@ void TQLFileSide::OpenFirstFileParam() {
   std::error_code ec;
   const std::string full = std::filesystem::absolute(first, ec).string();
   if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full)) SetFileName(full);
+}
+
+TEditDock CreateEditDock(QMainWindow& Form) {
+  auto* edit = new QDockWidget(QString::fromUtf8("Editace"), &Form);
+  edit->setObjectName(QStringLiteral("TW_Edit"));
+  edit->setWidget(new QWidget(edit));
+  new QVBoxLayout(edit->widget());
+  edit->widget()->layout()->setContentsMargins(0, 0, 0, 0);
+  Form.addDockWidget(Qt::BottomDockWidgetArea, edit);
+  auto* toolbar = new QToolBar(QString::fromUtf8("Editace"), &Form);
+  toolbar->setObjectName(QStringLiteral("TP_Edit"));
+  auto* button = new QToolButton(toolbar);
+  button->setObjectName(QStringLiteral("TB_Editace"));
+  toolbar->addWidget(button);
+  Form.addToolBar(Qt::BottomToolBarArea, toolbar);
+  toolbar->hide();
+  QObject::connect(button, &QToolButton::clicked, &Form, [edit, toolbar] {
+    edit->show();
+    toolbar->hide();
+  });
+  QObject::connect(edit, &QDockWidget::visibilityChanged, &Form, [&Form, edit, toolbar](bool Visible) {
+    if (!Visible && !edit->isVisible() && Form.isVisible()) toolbar->show();
+  });
+  return {edit, toolbar, button};
 }
 
 // --- Print client ---------------------------------------------------------------------------------

@@ -30,6 +30,7 @@ class QMenuBar;
 class QObject;
 class QPushButton;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class TAppInfo;
 class TNastaveniDesktop;
@@ -66,6 +67,16 @@ bool ImportOldDataFile(const std::string& Name, const std::string& Converter, st
 
 // An action of the window Owner named Name, with the menu text Text, that runs Slot.
 QAction* MakeAction(QObject& Owner, const char* Name, const char* Text, std::function<void()> Slot);
+
+// A main window's docked edit window "Editace" (at the bottom, with an empty frame area) and the
+// hidden toolbar "Editace" whose button shows the edit window again; the toolbar appears when the
+// edit window is closed while the window is shown.
+struct TEditDock {
+  QDockWidget* Edit;
+  QToolBar* Toolbar;
+  QToolButton* Button;
+};
+TEditDock CreateEditDock(QMainWindow& Form);
 
 // The text output of a main window: the document prepares its output, Show gets the report tree
 // (the report dialog shows it when Show is empty), the document finishes its output in every case
