@@ -404,8 +404,8 @@ TEST_F(DesktopTest, LiveResizeStretchesOnceAfterTheQuietTime) {
   area_->resize(900, 650);  // the quiet time starts again
   EXPECT_GT(desktop_->ResizeTimer().remainingTime(), 200);
   EXPECT_EQ(a->Left() + a->Width(), client.Right / 2) << "stretched before the size settled";
-  QTest::qWait(400);
-  EXPECT_FALSE(desktop_->ResizeTimer().isActive());
+  // A loaded machine may fire the timer late: wait for it rather than for a fixed time.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop_->ResizeTimer().isActive(); }, 5000));
   const int w = 900 - frame_w, h = 650 - frame_h;
   // The union (0, 0, client) maps onto (0, 0, w, h).
   EXPECT_EQ(b->Left() + b->Width(), w);
