@@ -200,6 +200,8 @@ TQLFileSide::TQLFileSide(QMainWindow& Form, TFileSideKind Kind, TNastaveniDeskto
   RecentFiles->StorageInfo.SetAppInfo(AppInfo);
   RecentFiles->OnReopenFile = [this](QObject*, const std::string& Name) { RecentFileClick(Name); };
   RecentFiles->OnReopenFolder = [this](QObject*, const std::string& Folder) { RecentFolderClick(Folder); };
+  WindowPlacer = new TWindowPlacer(&Form);
+  WindowPlacer->StorageInfo.SetAppInfo(AppInfo);
 }
 
 void TQLFileSide::CreateMenus(QMenuBar& Bar, QToolBar& Files, const std::vector<QAction*>& Output,
@@ -244,9 +246,11 @@ void TQLFileSide::CreateMenus(QMenuBar& Bar, QToolBar& Files, const std::vector<
 void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
   MI_SouborDlg->menuAction()->setVisible(DialogMode());
   if (DialogMode()) {
-    // The caller's data: nothing of this run goes to the recent files.
+    // The caller's data: nothing of this run goes to the recent files or the window's place.
     RecentFiles->AutoLoad = alInitializeEmpty;
     RecentFiles->AutoStore = asNone;
+    WindowPlacer->AutoLoad = alInitializeEmpty;
+    WindowPlacer->AutoStore = asNone;
     if (!FKind.DialogCaption.empty())
       FForm.setWindowTitle(QString::fromStdString(FKind.DialogCaption + " - " + GetAppTitle()));
     // A single border with only the system menu, in its normal state, in the screen's centre.
@@ -274,6 +278,7 @@ void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
     }
   }
   RecentFiles->Loaded();
+  WindowPlacer->Loaded();
 }
 
 bool TQLFileSide::Modified() const {

@@ -36,6 +36,7 @@ class TAppInfo;
 class TNastaveniDesktop;
 class TQLBase;
 class TRecentFiles;
+class TWindowPlacer;
 
 namespace velt {
 
@@ -178,6 +179,8 @@ class TQLFileSide {
 
   TAppInfo* AppInfo;
   TRecentFiles* RecentFiles;
+  // The window's place and size, kept under the application name from one run to the next.
+  TWindowPlacer* WindowPlacer;
   TFileDialog OpenDialog;
   TFileDialog SaveDialog;
   QMenu* MI_Soubor = nullptr;

@@ -527,6 +527,19 @@ TEST_F(FileSide, RecentFilesAreKeptUnderTheProgramsNameAndReopenFromTheMenu) {
   EXPECT_TRUE(Form->FileSide->MI_Soubor_Slozky->actions()[0]->text().endsWith(QString::fromStdString(dir_.string())));
 }
 
+TEST_F(FileSide, TheWindowsPlaceIsKeptFromOneRunToTheNext) {
+  Open();
+  Form->setGeometry(140, 90, 1010, 720);
+  Form.reset();
+  registry::Registry reg(registry::RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\Software\\VELT\\QEL_Stab\\1.0\\MainWindow"));
+  EXPECT_EQ(reg.ReadInteger("Size.X").value_or(0), 1010);
+  EXPECT_EQ(reg.ReadInteger("Size.Y").value_or(0), 720);
+
+  Open();
+  EXPECT_EQ(Form->geometry(), QRect(140, 90, 1010, 720));
+}
+
 // --- Dialog mode -------------------------------------------------------------------------------------
 
 // Runs the window in dialog mode as a program driver does, and ends it again.
@@ -547,6 +560,7 @@ TEST_F(FileSideInDialog, TheCloseBoxAsksOKClosesAndACopyIsSavedAsANewJob) {
   const fs::path earlier = dir_ / "drivejsi.qst";
   Open();
   ASSERT_TRUE(Form->SaveToFile(earlier.string()));
+  const int normalWidth = Form->width();
   Form.reset();
 
   auto* driver = new TDialogModeDriver;
@@ -556,6 +570,7 @@ TEST_F(FileSideInDialog, TheCloseBoxAsksOKClosesAndACopyIsSavedAsANewJob) {
   Open();
   UseSection();
   EXPECT_TRUE(RecentFiles().empty());
+  Form->resize(normalWidth + 37, Form->height());
   EXPECT_EQ(Caption(), "Daridovuv - RIvo");
   EXPECT_FALSE(Form->FileSide->MI_Soubor->menuAction()->isVisible());
   EXPECT_TRUE(Form->FileSide->MI_SouborDlg->menuAction()->isVisible());
@@ -594,6 +609,9 @@ TEST_F(FileSideInDialog, TheCloseBoxAsksOKClosesAndACopyIsSavedAsANewJob) {
   ASSERT_TRUE(reg.OpenKeyReadOnly("\\Software\\VELT\\QEL_Stab\\1.0\\RecentFiles"));
   EXPECT_EQ(reg.ReadString("File00").value_or(""), earlier.string());
   EXPECT_FALSE(reg.ReadString("File01"));
+  // Nor does the dialog's window leave its place for the next normal run.
+  ASSERT_TRUE(reg.OpenKeyReadOnly("\\Software\\VELT\\QEL_Stab\\1.0\\MainWindow"));
+  EXPECT_EQ(reg.ReadInteger("Size.X").value_or(0), normalWidth);
 }
 
 // --- Old DOS data ------------------------------------------------------------------------------------
