@@ -387,6 +387,10 @@ void SaveFileSafely(const std::string& FileName, const std::function<void(TStrea
   SyncFolderOf(target);
 }
 
+std::string WriteErrorText(const std::string& FileName) {
+  return Format1("Chyba při zápisu do souboru %s!", FileName);
+}
+
 void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
                   const std::function<void(TStream&)>& Body) {
   try {
@@ -396,7 +400,7 @@ void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
       PatchDataFileCRC(content);
     });
   } catch (...) {
-    throw EDataFileError(Format1("Chyba při zápisu do souboru %s!", FileName));
+    throw EDataFileError(WriteErrorText(FileName));
   }
 }
 

@@ -185,6 +185,9 @@ class EDataFileError : public Exception {
 // A failure removes the temporary file and raises the error that occurred.
 void SaveFileSafely(const std::string& FileName, const std::function<void(TStream&)>& Body);
 
+// The message of a file that could not be written: "Chyba při zápisu do souboru <file>!".
+std::string WriteErrorText(const std::string& FileName);
+
 // Saves a data file: header, then Body writes the document and settings, then the checksum. The
 // file is written beside the target under a temporary name, flushed, closed and renamed over the
 // target, so the previous file stays as it was until the new one is complete. Any failure removes

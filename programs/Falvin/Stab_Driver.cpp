@@ -200,7 +200,7 @@ HRESULT TVeltStab4::GetFlag(std::int32_t Kind, std::int16_t* Flag) {
 
 void TVeltStab4::WriteOutputFile(const std::string& FileName) {
   TStabBase* document = Form() ? Form()->GetDocument() : nullptr;
-  if (!document) throw Exception("Chyba při zápisu do souboru " + FileName + "!");
+  if (!document) throw Exception(WriteErrorText(FileName));
   document->PrepareOutput();
   try {
     com::ComPtr<report::IVeltMemVystup> output = report::CoVeltMemVystup::Create();
@@ -213,7 +213,7 @@ void TVeltStab4::WriteOutputFile(const std::string& FileName) {
         if (!content.empty()) Stream.WriteBuffer(content.data(), static_cast<std::int64_t>(content.size()));
       });
     } catch (const std::exception&) {
-      throw Exception("Chyba při zápisu do souboru " + FileName + "!");
+      throw Exception(WriteErrorText(FileName));
     }
   } catch (...) {
     document->FinishOutputFazes();

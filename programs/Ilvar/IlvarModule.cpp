@@ -34,7 +34,7 @@ class TVeltZirer4 final : public TQLDriver {
   }
   bool OpenDataFile(const std::string& FileName) override { return Form() && Form()->LoadFromFile(FileName); }
   void SaveDataFile(const std::string& FileName) override {
-    std::string error = "Chyba při zápisu do souboru " + FileName + "!";
+    std::string error = velt::WriteErrorText(FileName);
     if (!Form() || !Form()->SaveToFile(FileName, &error)) throw velt::EDataFileError(error);
   }
   std::unique_ptr<TQLBase> NewDocument() override { return std::make_unique<TZirerBase>(); }

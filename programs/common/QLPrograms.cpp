@@ -356,7 +356,7 @@ bool TProgramMainForm::LoadFromFile(const std::string& FileName) {
 }
 
 void TProgramMainForm::SaveToFile(const std::string& FileName) {
-  if (!FDocument) throw EDataFileError("Chyba při zápisu do souboru " + FileName + "!");
+  if (!FDocument) throw EDataFileError(WriteErrorText(FileName));
   SaveDataFile(FileName, {FProgram.FileKindId, FProgram.FileVersion, FProgram.Title},
                [&](TStream& Stream) { WriteObject(Stream, FDocument.get(), 0); });
 }
@@ -406,7 +406,7 @@ class TQLProgramDriver : public TQLDriver {
     return Form() && Form()->LoadFromFile(FileName);
   }
   void SaveDataFile(const std::string& FileName) override {
-    if (!Form()) throw EDataFileError("Chyba při zápisu do souboru " + FileName + "!");
+    if (!Form()) throw EDataFileError(WriteErrorText(FileName));
     Form()->SaveToFile(FileName);
   }
   std::unique_ptr<TQLBase> NewDocument() override { return NewProgramDocument(FProgram); }

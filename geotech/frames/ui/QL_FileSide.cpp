@@ -57,8 +57,6 @@ void WriteConverterInput(const std::string& Input, const std::string& Source, co
 // had its header read.
 constexpr char kReadError[] = "Chyba při čtení souboru!";
 
-std::string WriteError(const std::string& Name) { return "Chyba při zápisu do souboru " + Name + "!"; }
-
 // The document's output mark, set for the life of the object.
 class TOutputBusy {
  public:
@@ -367,7 +365,7 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
   TQLBase* document = FHooks.Document();
   const bool modified = document && document->GetModified();
   try {
-    if (!document) throw EDataFileError(WriteError(Name));
+    if (!document) throw EDataFileError(WriteErrorText(Name));
     SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText()}, [&](TStream& Stream) {
       WriteObject(Stream, document, 0);
       FDesktop.Store(Stream);
@@ -375,9 +373,9 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
   } catch (const std::exception&) {
     if (modified) document->SetModified(true);
     if (ErrorText)
-      *ErrorText = WriteError(Name);
+      *ErrorText = WriteErrorText(Name);
     else
-      Error(WriteError(Name));
+      Error(WriteErrorText(Name));
     return false;
   }
   RecentFiles->AddFile(Name);
