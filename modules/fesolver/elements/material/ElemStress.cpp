@@ -232,9 +232,11 @@ const IntPoint* StepStart(const Element& e, const IntPoint& point) {
 void StressUpdateFromStepStart(const Element& e, IntPoint& point, const IntPoint& start, double* stress,
                                const double* de, int n, bool final_update) {
   Problem& p = *problem;
-  IntPoint work = start;
-  std::vector<double> step(n, 0.0);
-  for (int i = 0; i < n; ++i) {
+  // A scratch point kept between calls: assigning into it reuses its vectors' storage.
+  static thread_local IntPoint work;
+  work = start;
+  double step[6] = {};  // a solid point has at most six components
+  for (int i = 0; i < n && i < 6; ++i) {
     const double now = i < static_cast<int>(point.strain.size()) ? point.strain[i] : 0.0;
     const double was = i < static_cast<int>(start.strain.size()) ? start.strain[i] : 0.0;
     step[i] = now - was + (final_update ? 0.0 : de[i]);
@@ -244,12 +246,12 @@ void StressUpdateFromStepStart(const Element& e, IntPoint& point, const IntPoint
   for (int i = 0; i < n; ++i) stress[i] = work.stress[i];
   const double share = p.forceddisp_factor;
   p.forceddisp_factor = p.step_initial_share;
-  StressUpdate(e, work, stress, step.data());
+  StressUpdate(e, work, stress, step);
   p.forceddisp_factor = share;
   if (p.status == 3 || !final_update) return;
-  const std::vector<double> previous = point.stress;
-  point = std::move(work);
-  point.stress = previous;  // the caller stores the new stress and counts its work
+  // The caller stores the new stress and counts its work against the last iterate's.
+  work.stress.swap(point.stress);
+  point = work;
 }
 
 }  // namespace

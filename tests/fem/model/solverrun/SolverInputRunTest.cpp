@@ -115,6 +115,21 @@ class SolverInputRun : public ::testing::Test {
     FreeAuxiliary();
   }
 
+  // A strip of q over 10 ± b on the column, its ground weightless: the input file it writes.
+  std::string WriteStrip(solverinput::Column& m, double q, double b) {
+    m.Soil->gama = 0;
+    auto* strip = new TBrenzoPritizeni();
+    strip->Typ = TBrenzoPritizeni::kPasove;
+    strip->Vel1 = q;
+    strip->X1 = 10 - b;
+    strip->X2 = 10 + b;
+    m.Stage(1).AddPritizeni(strip);
+    m.Doc.PracovniSlozka = dir_.string() + "/";
+    const std::string path = (dir_ / "strip.in").string();
+    m.Stage(1).WriteSolverInput(0, path, nullptr);
+    return path;
+  }
+
   fs::path dir_;
   std::map<int, std::array<double, 2>> u_;  // by node number
   int status_ = -1;
@@ -211,17 +226,8 @@ TEST_F(SolverInputRun, TheKeptDocumentsWriteTheKeptInputs) {
 TEST_F(SolverInputRun, AStripFootingSpreadsItsLoadAsInTheHalfSpace) {
   constexpr double q = 100, b = 1;
   solverinput::Column m(20, 10, 40, 20, true);
-  m.Soil->gama = 0;
   m.Doc.JobName = "Strip footing";
-  auto* strip = new TBrenzoPritizeni();
-  strip->Typ = TBrenzoPritizeni::kPasove;
-  strip->Vel1 = q;
-  strip->X1 = 10 - b;
-  strip->X2 = 10 + b;
-  m.Stage(1).AddPritizeni(strip);
-  m.Doc.PracovniSlozka = dir_.string() + "/";
-  const std::string path = (dir_ / "strip.in").string();
-  m.Stage(1).WriteSolverInput(0, path, nullptr);
+  const std::string path = WriteStrip(m, q, b);
   Keep(m, "strip-footing");
   Run(path);
   ASSERT_EQ(status_, 0) << Log().Errors();
@@ -242,16 +248,7 @@ TEST_F(SolverInputRun, AStripFootingSpreadsItsLoadAsInTheHalfSpace) {
 TEST_F(SolverInputRun, AStripOnSixNodeEdgesLoadsTheNodesOneSixthTwoThirdsOneSixth) {
   constexpr double q = 100, b = 1, h = 0.5;
   solverinput::Column m(20, 10, 40, 20, true);
-  m.Soil->gama = 0;
-  auto* strip = new TBrenzoPritizeni();
-  strip->Typ = TBrenzoPritizeni::kPasove;
-  strip->Vel1 = q;
-  strip->X1 = 10 - b;
-  strip->X2 = 10 + b;
-  m.Stage(1).AddPritizeni(strip);
-  m.Doc.PracovniSlozka = dir_.string() + "/";
-  const std::string path = (dir_ / "strip.in").string();
-  m.Stage(1).WriteSolverInput(0, path, nullptr);
+  const std::string path = WriteStrip(m, q, b);
   ASSERT_EQ(ReadCommon(path.c_str(), nullptr), 1) << Log().Errors();
   AssignStage();
   std::map<int, double> fy;  // by node number
