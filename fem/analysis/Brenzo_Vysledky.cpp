@@ -679,9 +679,11 @@ bool TQMKVysledky::ReadOutputFile(std::int32_t Kind, const std::string& FileName
       TBrenzoVysledekPrvku* r = AppendRecord(beams->GetItem(beamIndex)->Vysledky[Kind]);
       r->UzelZac = a;
       r->UzelKon = b;
+      // The solver gives each end as N, Q, M (tokens 4 to 6); the record keeps M, N, Q.
       for (int s = 0; s < 3; ++s) {
-        r->Zacatek[Kind * 5 + s] = va[2 + s];
-        r->Konec[Kind * 5 + s] = vb[2 + s];
+        const std::size_t from = s == 0 ? 4 : static_cast<std::size_t>(s + 1);
+        r->Zacatek[Kind * 5 + s] = va[from];
+        r->Konec[Kind * 5 + s] = vb[from];
       }
     }
     if (has("INTERFACE ELEMENT NUMBER")) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <limits>
 #include <numbers>
 #include <set>
@@ -158,6 +159,28 @@ std::int32_t TBrenzoFaze::FindLoadElement(const TXYPt& P) const {
 
 namespace {
 
+// A load varying linearly from qa at A to qb at B (per unit length) as two point loads at the
+// Gauss points of A-B, each carrying half the length times the magnitude there. The solver spreads
+// a point load on an element over its nodes by the element's shape functions, so these two give
+// each node of the edge its consistent share: 1/2, 1/2 of a uniform load on a three-node edge,
+// 1/6, 2/3, 1/6 on a six-node one, and the consistent integrals of a linear load (exact, the
+// integrands being at most cubic). One resultant at the centroid would put the whole of a uniform
+// load on the mid-side node of a six-node edge.
+struct TEdgePointLoad {
+  TXYPt At;
+  double Magnitude;  // resultant share, in the load's direction
+};
+std::array<TEdgePointLoad, 2> EdgePointLoads(const TXYPt& A, const TXYPt& B, double Qa, double Qb) {
+  const double half = Distance(A, B) / 2;
+  const double g = 0.5 / std::sqrt(3.0);
+  std::array<TEdgePointLoad, 2> out{};
+  for (int k = 0; k < 2; ++k) {
+    const double t = 0.5 + (k == 0 ? -g : g);
+    out[static_cast<std::size_t>(k)] = {{A.X + t * (B.X - A.X), A.Y + t * (B.Y - A.Y)}, half * (Qa + t * (Qb - Qa))};
+  }
+  return out;
+}
+
 // What one surcharge hands to the load arrays.
 struct TLoadSink {
   TBrenzoFaze* Stage;
@@ -168,16 +191,35 @@ struct TLoadSink {
   std::int32_t Cislo;   // its number in the list, for the messages
   double Sklon;         // degrees
 
-  void Put(const TXYPt& At, const TXYPt& LookUp, double R) {
-    const double beta = Sklon * std::numbers::pi / 180;
-    const double fx = -R * std::sin(beta), fy = -R * std::cos(beta);
-    const std::int32_t element = Stage->FindLoadElement(LookUp);
+  // A point surcharge: one load R at At.
+  void Put(const TXYPt& At, double R) {
+    const std::int32_t element = Stage->FindLoadElement(At);
     if (element >= 0) {
-      AppendZatizeni(Prvky, element, Zdroj, At.X, At.Y, fx, fy);
+      AppendZatizeni(Prvky, element, Zdroj, At.X, At.Y, Fx(R), Fy(R));
       return;
     }
-    ReportUnplacedLoad(Stage->ChybyVstupu.Get(), Odtezene ? 1 : 3, Cislo, Odtezene ? 1 : 2, At.X, At.Y, fx, fy);
-    if (!Odtezene) AppendZatizeni(Neumistene, -1, Zdroj, At.X, At.Y, fx, fy);
+    Unplaced(At, R);
+  }
+
+  // A piece a-b of a distributed surcharge on the element under its midpoint, as its edge point
+  // loads; a piece off the mesh is reported and kept as its resultant at its centroid.
+  void PutPiece(const TXYPt& A, const TXYPt& B, double Qa, double Qb) {
+    const std::int32_t element = Stage->FindLoadElement({(A.X + B.X) / 2, (A.Y + B.Y) / 2});
+    if (element >= 0) {
+      for (const TEdgePointLoad& p : EdgePointLoads(A, B, Qa, Qb))
+        AppendZatizeni(Prvky, element, Zdroj, p.At.X, p.At.Y, Fx(p.Magnitude), Fy(p.Magnitude));
+      return;
+    }
+    const double t = (Qa + 2 * Qb) / (3 * (Qa + Qb));
+    Unplaced({A.X + t * (B.X - A.X), A.Y + t * (B.Y - A.Y)}, (Qa + Qb) * Distance(A, B) / 2);
+  }
+
+  double Fx(double R) const { return -R * std::sin(Sklon * std::numbers::pi / 180); }
+  double Fy(double R) const { return -R * std::cos(Sklon * std::numbers::pi / 180); }
+
+  void Unplaced(const TXYPt& At, double R) {
+    ReportUnplacedLoad(Stage->ChybyVstupu.Get(), Odtezene ? 1 : 3, Cislo, Odtezene ? 1 : 2, At.X, At.Y, Fx(R), Fy(R));
+    if (!Odtezene) AppendZatizeni(Neumistene, -1, Zdroj, At.X, At.Y, Fx(R), Fy(R));
   }
 
   // A distributed piece from S (magnitude Qs) to E (Qe), split along the mesh.
@@ -191,9 +233,7 @@ struct TLoadSink {
       const TXYPt a = points[i], b = points[i + 1];
       const double qa = magnitude(a), qb = magnitude(b);
       if (CarriesNothing(qa, qb)) continue;
-      const double r = (qa + qb) * Distance(a, b) / 2;
-      const double t = (qa + 2 * qb) / (3 * (qa + qb));
-      Put({a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, r);
+      PutPiece(a, b, qa, qb);
     }
   }
 
@@ -223,7 +263,7 @@ void TBrenzoFaze::PritizeniNaZatizeni(std::int32_t Kind, TBrenzoZatizeniArray& P
       switch (S.Typ) {
         case TBrenzoPritizeni::kPasove: sink.Trapezoid({S.X1, S.Z1}, {S.X2, S.Z2}, Q1, Q1); return;
         case TBrenzoPritizeni::kLichobeznikove: sink.Trapezoid({S.X1, S.Z1}, {S.X2, S.Z2}, Q1, Q2); return;
-        case TBrenzoPritizeni::kPrimkove: sink.Put({S.X1, S.Z1}, {S.X1, S.Z1}, Q1); return;
+        case TBrenzoPritizeni::kPrimkove: sink.Put({S.X1, S.Z1}, Q1); return;
         default: RaiseInternalError(kBrenzoBaseUnit, 13);
       }
     }
@@ -245,7 +285,7 @@ void TBrenzoFaze::PritizeniNaZatizeni(std::int32_t Kind, TBrenzoZatizeniArray& P
       const TXYPt a{pa.X, pa.Y}, b{pb.X, pb.Y};
       if (S.Typ == TBrenzoPritizeni::kPrimkove) {
         if ((a.X < S.X1 && S.X1 <= b.X) || (k == first && S.X1 == a.X)) {
-          sink.Put({S.X1, S.Z1}, {S.X1, S.Z1}, Q1);
+          sink.Put({S.X1, S.Z1}, Q1);
           return;
         }
         continue;
@@ -334,16 +374,17 @@ void TBrenzoFaze::VodaNaZatizeni(std::int32_t Kind, TBrenzoZatizeniArray& Prvky,
     const double qa = pressure(pa), qb = pressure(pb);
     if (std::fabs(qa) <= 1e-5 && std::fabs(qb) <= 1e-5) continue;
     if (CarriesNothing(qa, qb)) continue;
-    const double r = Distance(a, b) * (qa + qb) / 2;
     const double phi = std::atan2(b.Y - a.Y, b.X - a.X);
+    const std::int32_t element = FindLoadElement({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    if (element >= 0) {
+      for (const TEdgePointLoad& p : EdgePointLoads(a, b, qa, qb))
+        AppendZatizeni(Prvky, element, -1, p.At.X, p.At.Y, p.Magnitude * std::sin(phi), -p.Magnitude * std::cos(phi));
+      continue;
+    }
+    const double r = Distance(a, b) * (qa + qb) / 2;
     const double fx = r * std::sin(phi), fy = -r * std::cos(phi);
     const double t = (qa + 2 * qb) / (3 * (qa + qb));
     const TXYPt at{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
-    const std::int32_t element = FindLoadElement({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
-    if (element >= 0) {
-      AppendZatizeni(Prvky, element, -1, at.X, at.Y, fx, fy);
-      continue;
-    }
     ReportUnplacedLoad(ChybyVstupu.Get(), 3, 0, 4, at.X, at.Y, fx, fy);
     AppendZatizeni(Neumistene, -1, -1, at.X, at.Y, fx, fy);
   }

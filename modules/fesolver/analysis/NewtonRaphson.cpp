@@ -71,6 +71,7 @@ class Driver {
         BeginLoadStep();
         Report(2);
         const Outcome outcome = Iterate();
+        DropStepStartState();
         if (outcome == kStopped) {
           ended = true;
           break;
@@ -95,8 +96,11 @@ class Driver {
     Finish();
   }
 
-  // Strength reduction: every reduction step is one load step from zero under the full stage
-  // load; a step that fails undoes its reduction and moves the factor towards 1.
+  // Strength reduction: the first reduction step loads the full stage load from zero; each
+  // further one starts from the converged state of the step before under the reduced strength, so
+  // the factor is the strength at which equilibrium is lost, not where one Newton run from zero
+  // stops converging. A step that fails goes back to that state, undoes its reduction and moves
+  // the factor towards 1.
   void RunSafetyFactor() {
     safety_ = true;
     p_.solution_flags |= kAssembleStiffness;
@@ -110,17 +114,21 @@ class Driver {
     // Once the unreduced model has failed, each pass strengthens the material by 1/f until one
     // carries the load; that state (status 8) must outlive a failure of the plastic update.
     bool weakened = false;
+    // A reduction step has converged: the next starts from its state.
+    bool carried = false;
     for (;;) {
-      BeginReductionStep();
+      BeginReductionStep(carried);
       Report(2);
       const Outcome outcome = Iterate();
       if (outcome == kStopped) {
+        DropStepStartState();
         RelaxReductionFactor(f_, false);
         FinishSafetyFactor(progress_, ALoad.data(), ADisp.data(), neq_);
         return;
       }
       if (outcome == kFailed) {
         if (weakened) p_.status = 8;
+        if (carried) RestoreReductionStart();
         RelaxReductionFactor(f_, false);
         if (p_.status == 8) {
           weakened = true;
@@ -138,13 +146,17 @@ class Driver {
         Hooks().write_step_state(ALoad.data(), ADisp.data(), neq_);
         if (p_.status == 8) break;
         p_.reduction_step += 1;
+        carried = true;
       }
       if (p_.status != 8) ReduceStrength(f_);
       if (p_.status == 7) break;
-      ResetActiveState();
-      ActivateFreeElements();
+      if (!carried) {
+        ResetActiveState();
+        ActivateFreeElements();
+      }
       if (f_ >= p_.minreductionfactor) break;
     }
+    DropStepStartState();
     if (p_.status != 1 && p_.status != 7 && p_.status != 8) {
       RestoreStrength(f_);
       p_.status = 2;
@@ -238,10 +250,11 @@ class Driver {
     progress_.To(2, 2, 7);
     GetGlobalForceVector(DLoad.data(), ALoad.data());
     Difference(CLoad, ALoad, CLoad);
+    KeepStepStartState();
     progress_.To(2, 2, 10);
   }
 
-  void BeginReductionStep() {
+  void BeginReductionStep(bool carried) {
     progress_.Clear(10);
     progress_.To(2, 2, 3);
     if (!(p_.solution_flags & kUpdateNone)) p_.solution_flags |= kAssembleStiffness;
@@ -255,13 +268,38 @@ class Driver {
     // A plastic-update failure of the previous reduction step must not fail this one too.
     if (p_.status == 3) p_.status = 0;
     Log(2);
-    std::fill(ADisp.begin(), ADisp.end(), 0.0);
-    std::fill(ALoad.begin(), ALoad.end(), 0.0);
-    GetNewLoadFraction();
-    progress_.To(2, 2, 7);
-    GetGlobalForceVector(DLoad.data(), ALoad.data());
-    CLoad = ALoad;
+    // The first iteration of a step that goes on from a converged state only answers that
+    // state's residual and returns the stresses to the reduced strength: the step is judged on
+    // the iterations that restore equilibrium after it.
+    min_iterations_ = carried ? 2 : 1;
+    if (carried) {
+      // The stage load, its forced displacements and initial stresses are in the converged state
+      // already; what is left to carry is its residual.
+      p_.forceddisp_factor = 0;
+      CLoad = DLoad;
+    } else {
+      std::fill(ADisp.begin(), ADisp.end(), 0.0);
+      std::fill(ALoad.begin(), ALoad.end(), 0.0);
+      GetNewLoadFraction();
+      progress_.To(2, 2, 7);
+      GetGlobalForceVector(DLoad.data(), ALoad.data());
+      CLoad = ALoad;
+    }
+    KeepStepStartState();
+    start_disp_ = ADisp;
+    start_residual_ = DLoad;
+    start_nodes_.clear();
+    for (const Node* node : p_.nodes) start_nodes_.push_back(node->u);
     progress_.To(2, 2, 10);
+  }
+
+  // Back to the state a reduction step started from, its trial strength kept for the relaxation
+  // to undo.
+  void RestoreReductionStart() {
+    RestoreStepStartState();
+    ADisp = start_disp_;
+    DLoad = start_residual_;
+    for (size_t k = 0; k < p_.nodes.size() && k < start_nodes_.size(); ++k) p_.nodes[k]->u = start_nodes_[k];
   }
 
   Outcome Iterate() {
@@ -285,8 +323,8 @@ class Driver {
       if (!std::isfinite(n.norm_force) || !std::isfinite(n.norm_disp) || !std::isfinite(n.norm_energy)) return kFailed;
       p_.iteration += 1;
       failed_ = false;
-      if (n.ratio_disp <= p_.tolerance_disp && n.ratio_force <= p_.tolerance_force &&
-          n.ratio_energy <= p_.tolerance_energy)
+      if (p_.iteration >= min_iterations_ && n.ratio_disp <= p_.tolerance_disp &&
+          n.ratio_force <= p_.tolerance_force && n.ratio_energy <= p_.tolerance_energy)
         return kConverged;
     }
   }
@@ -484,6 +522,9 @@ class Driver {
   bool failed_ = false;
   SecantLineSearch line_search_;
   bool safety_ = false, rate_ok_ = true;
+  int min_iterations_ = 1;
+  std::vector<double> start_disp_, start_residual_;
+  std::vector<std::vector<double>> start_nodes_;
   double f_ = 0;
 };
 

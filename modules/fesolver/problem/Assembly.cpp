@@ -139,6 +139,20 @@ void UpdateStresses() {
   UpdateFreeStresses();
 }
 
+void KeepStepStartState() {
+  problem->step_initial_share = problem->forceddisp_factor;
+  for (Element* e : problem->elements) e->step_points = e->int_points;
+}
+
+void RestoreStepStartState() {
+  for (Element* e : problem->elements)
+    if (e->step_points.size() == e->int_points.size()) e->int_points = e->step_points;
+}
+
+void DropStepStartState() {
+  for (Element* e : problem->elements) e->step_points.clear();
+}
+
 double SumElementEnergy() {
   double sum = 0;
   for (const Element* e : problem->elements) sum += e->energy;

@@ -26,6 +26,13 @@ void GatherDisplacements(double* u);
 void UpdateStresses();
 double SumElementEnergy();
 
+// The state at the start of a load step, from which the stress update of every iterate starts:
+// kept for each element's points (and the share of the step's initial stresses), until the step
+// ends. Restoring gives the points back that state after a step that failed.
+void KeepStepStartState();
+void RestoreStepStartState();
+void DropStepStartState();
+
 // Every active node's and active element's code numbers back to -2.
 void ResetNodeCodes();
 void ResetElementCodes();

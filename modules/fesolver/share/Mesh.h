@@ -162,6 +162,9 @@ struct Element {
   const VectorLoad* istress = nullptr;
   std::vector<const PointLoad*> cforces;
   std::vector<IntPoint> int_points;
+  // While a load step is under way: the points as the last converged step left them, from which
+  // every iterate's stress update starts (empty when the driver keeps no such state).
+  std::vector<IntPoint> step_points;
   std::vector<int> LM;
   int flags = 0;
   // Output forces of the element operations, the stiffness while it is assembled (packed upper

@@ -103,6 +103,9 @@ struct Problem {
   int maxrelaxations = 10, relaxation_count = 0;
   double relaxation = 2.0;
   double forceddisp_factor = 0;
+  // The share of the step's initial stresses that its first iteration takes (forceddisp_factor
+  // then), for a stress update made again from the state at the start of the step.
+  double step_initial_share = 1;
   int maxlsiterations = 3;
   double lstol = 0.8, eta = 1.0, etamax = 3.0, etamin = 0.1;
   int optimstepiterations = 10, maxarclengthsteps = 0;

@@ -229,9 +229,10 @@ TEST_F(VysledkyTest, StabilityAnalysisSkipsAnchorsAndFillsItsOwnSlots) {
   const auto& b = *static_cast<TBrenzoVysledekPrvku*>(beam.Vysledky[1]->GetItem(beam.Vysledky[1]->GetBaseIndex()));
   EXPECT_EQ(b.UzelZac, 1);
   EXPECT_EQ(b.UzelKon, 2);
+  // The lines give N, Q, M; the record's slots of the kind are M, N, Q.
   EXPECT_EQ((std::vector<double>(b.Zacatek, b.Zacatek + 10)),
-            (std::vector<double>{0, 0, 0, 0, 0, 10, 20, 30, 0, 0}));
-  EXPECT_EQ((std::vector<double>(b.Konec, b.Konec + 10)), (std::vector<double>{0, 0, 0, 0, 0, 11, 21, 31, 0, 0}));
+            (std::vector<double>{0, 0, 0, 0, 0, 30, 10, 20, 0, 0}));
+  EXPECT_EQ((std::vector<double>(b.Konec, b.Konec + 10)), (std::vector<double>{0, 0, 0, 0, 0, 31, 11, 21, 0, 0}));
   // The beam's ends also give displacements, with the extremes and the absolute maximum.
   EXPECT_DOUBLE_EQ(Values(2)[1], 1.0);
   EXPECT_DOUBLE_EQ(Values(2)[2], 3.0);

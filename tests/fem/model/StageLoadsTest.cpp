@@ -194,21 +194,26 @@ TEST_F(StageLoads, ASurchargeOnAnInclinedInterfaceKeepsItsHorizontalResultant) {
   for (const TBrenzoZatizeni& z : loads) EXPECT_NEAR(z.Y, -3 - 0.1 * z.X, 1e-9) << z.X;
 }
 
-// Each piece between consecutive terrain nodes carries (qa + qb)|ab|/2 at
-// t = (qa + 2qb)/(3(qa + qb)) from its start.
+// Each piece between consecutive terrain nodes carries (qa + qb)|ab|/2 with its resultant at
+// t = (qa + 2qb)/(3(qa + qb)) from its start, as two loads inside the piece (its edge point loads).
 TEST_F(StageLoads, ATrapezoidGivesEachSegmentItsTrapezoidResultant) {
   Stage(1).Pritizeni->Add(Surcharge(TBrenzoPritizeni::kLichobeznikove, 2, 14, 0, 30));
   TBrenzoZatizeniArray loads, unplaced;
   Stage(1).PritizeniNaZatizeni(0, loads, true, unplaced);
   const std::vector<double> cuts = TerrainCuts(2, 14);
   // The first piece starts at zero: it still carries a load, acting at two thirds.
-  ASSERT_EQ(loads.size(), cuts.size() - 1);
+  ASSERT_EQ(loads.size(), 2 * (cuts.size() - 1));
   const auto q = [](double X) { return 30 * (X - 2) / 12; };
   for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double a = cuts[i], b = cuts[i + 1], qa = q(a), qb = q(b);
-    EXPECT_NEAR(loads[i].Fy, -(qa + qb) * (b - a) / 2, 1e-9) << i;
-    EXPECT_NEAR(loads[i].X, a + (qa + 2 * qb) / (3 * (qa + qb)) * (b - a), 1e-9) << i;
-    EXPECT_NEAR(loads[i].Y, 0, 1e-12);
+    const Sum piece = Total({loads[2 * i], loads[2 * i + 1]});
+    EXPECT_NEAR(piece.Fy, -(qa + qb) * (b - a) / 2, 1e-9) << i;
+    EXPECT_NEAR(piece.Mx / piece.Fy, a + (qa + 2 * qb) / (3 * (qa + qb)) * (b - a), 1e-9) << i;
+    for (const TBrenzoZatizeni& z : {loads[2 * i], loads[2 * i + 1]}) {
+      EXPECT_GT(z.X, a);
+      EXPECT_LT(z.X, b);
+      EXPECT_NEAR(z.Y, 0, 1e-12);
+    }
   }
   // The whole: 180 kN/m at two thirds of the 12 m.
   const Sum s = Total(loads);

@@ -273,6 +273,7 @@ TEST_F(ClosedForm, KirschHoleTriplesAUniaxialStressAndDoublesAnAllRoundOne) {
     const double scale = std::abs(c.peak);
     EXPECT_LT(WorstDeviation([&](double x, double y) { return Kirsch(x, y, c.s, c.p); }, 3), 0.03 * scale);
     const Sample& hole = Nearest(c.peak_at.x, c.peak_at.y);
+    ::testing::Test::RecordProperty("kirsch_peak_over_" + std::to_string(static_cast<int>(c.peak)), std::to_string(hole.stress[c.component] / c.peak));
 
     EXPECT_NEAR(hole.stress[c.component], c.peak, 0.03 * scale);
     FreeProblem();
@@ -304,6 +305,7 @@ TEST_F(ClosedForm, ExcavatedHoleInPrestressedGroundClosesByPaOnePlusNuOverE) {
     const Pt& u = u_[mesh.N(0, j)];
     const double radial = (u.x * at.x + u.y * at.y) / a;
     EXPECT_NEAR(radial, ua, 0.03 * std::abs(ua)) << j;
+    ::testing::Test::RecordProperty("excavated_wall_ratio_" + std::to_string(j), std::to_string(radial / ua));
 
   }
 }
@@ -328,6 +330,7 @@ TEST_F(ClosedForm, LameThickCylinderUnderInternalPressureInAxisymmetry) {
   for (double r : {a, 2.0, b}) {
     const int i = static_cast<int>(std::lround((r - a) / (b - a) * 2 * mesh.nx));
     EXPECT_NEAR(u_[mesh.N(i, 1)].x, u(r), 0.02 * u(a)) << r;
+    ::testing::Test::RecordProperty("lame_u_ratio_r" + std::to_string(r), std::to_string(u_[mesh.N(i, 1)].x / u(r)));
   }
   // Radial (xx) and hoop (the fourth component) stresses.
   const double worst = WorstDeviation(
@@ -365,6 +368,7 @@ TEST_F(ClosedForm, RigidStripOnWeightlessUndrainedGroundCarriesPrandtlsLoad) {
   EXPECT_EQ(status_, 0);
   // The reaction on the held strip nodes, downwards.
   EXPECT_NEAR(-strip_force_ / half, qu, 0.1 * qu);
+  ::testing::Test::RecordProperty("strip_limit_over_prandtl", std::to_string(-strip_force_ / half / qu));
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(NewtonRaphson, ConfinedColumnCarriesItsOverburdenAndSettlesByTheConstrain
   }
   const double top = (results_.u[2 * H + 1][1] + results_.u[2 * H + 2][1]) / 2;
   EXPECT_NEAR(top, -gamma * H * H / (2 * M), 0.01 * gamma * H * H / (2 * M));
+  ::testing::Test::RecordProperty("column_settlement_ratio", std::to_string(top / (-gamma * H * H / (2 * M))));
   EXPECT_NEAR(results_.u[2 * H + 1][0], 0, 1e-15);
 }
 
@@ -227,10 +228,14 @@ TEST_F(NewtonRaphson, BiaxialTestPeaksAtTheMohrCoulombStrength) {
       "active-fields\n active elements=[1]\nend\n"
       "solver-general-parameters\n timestep=0.05\nend\nsolver-method-parameters\nend\n"
       "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
-  for (const char* option : {"", " iterlinesearch"}) {
+  // The limit does not depend on the step size: steps of 0.05 and of 0.25 of the push.
+  for (const char* option : {"", " iterlinesearch", "0.25"}) {
     SCOPED_TRACE(option);
     std::string run_text = text;
-    run_text.insert(run_text.find(" restart_out"), option);
+    if (std::string(option) == "0.25")
+      run_text.replace(run_text.find("timestep=0.05"), 13, "timestep=0.25");
+    else
+      run_text.insert(run_text.find(" restart_out"), option);
     ASSERT_NO_THROW(Run(run_text)) << Log().Errors();
     EXPECT_EQ(results_.status, 0);
     const double Nphi = 3, c = 10, q = 100;
@@ -238,6 +243,7 @@ TEST_F(NewtonRaphson, BiaxialTestPeaksAtTheMohrCoulombStrength) {
     EXPECT_NEAR(s[0], -q, 0.01 * q);
     EXPECT_NEAR(s[2], 0, 1e-9);
     EXPECT_NEAR(s[1], -(Nphi * q + 2 * c * std::sqrt(Nphi)), 0.01 * (Nphi * q));
+    ::testing::Test::RecordProperty(std::string("biaxial_mc_peak_ratio") + option, std::to_string(s[1] / -(Nphi * q + 2 * c * std::sqrt(Nphi))));
     FreeProblem();
     FreeAuxiliary();
   }
@@ -338,6 +344,7 @@ TEST_F(NewtonRaphson, BiaxialTestEndsOnTheSurfaceOfEachSingleStepLaw) {
     }
     // Within what the equilibrium iterations leave of the last step.
     EXPECT_NEAR(F, 0, 0.005 * q);
+    ::testing::Test::RecordProperty(std::string("biaxial_surface_F_over_q ") + k.material, std::to_string(F / q));
     if (k.kind != kVonMises) {
       EXPECT_GT(J, 2 * q / 3);  // far past the elastic limit
     }

@@ -34,34 +34,70 @@ class SafetyClosedForm : public StrengthRun {
         SafetyFactorArcLength(nullptr, Progress(nullptr));
     });
   }
+  void RunStrip(Method method, int nx, int ny, const std::string& options);
 };
 
+// Half of a smooth strip 2 wide on weightless undrained ground (c = 10, φ = 0) 6 wide and 4 deep,
+// nx × ny cells of six-node triangles finer towards the strip's edge, under the pressure that
+// Prandtl's (2 + π)c carries at a factor of 1.5.
+constexpr double kStripCohesion = 10, kStripHalf = 1, kStripFactor = 1.5;
+
+void SafetyClosedForm::RunStrip(Method method, int nx, int ny, const std::string& options) {
+  const double q = (2 + pi) * kStripCohesion / kStripFactor;
+  const Grid g(nx, ny, true, [](double xi, double eta) {
+    const double x =
+        xi < 0.25 ? 4 * xi * kStripHalf : kStripHalf + (6 - kStripHalf) * std::pow((xi - 0.25) / 0.75, 1.6);
+    return Pt{x, -4 * std::pow(1 - eta, 1.4)};
+  });
+  Model m;
+  m.material = "type=Soil mohrcoulomb Edef=30000 nu=0.45 c_in=10 phi_in=0 psi=0";
+  m.fix_x = g.Column(0);
+  for (int n : g.Column(g.Right())) m.fix_x.push_back(n);
+  m.fix_both = g.Row(0);
+  std::vector<int> strip;
+  for (int i = 0; i <= g.Right() / 4; ++i) strip.push_back(g.N(i, g.Top()));
+  AddEdgeTraction(g, strip, 0, -q, m.forces);
+  ASSERT_NO_THROW(RunSafety(method, g, m, options)) << Log().Errors();
+}
+
 TEST_F(SafetyClosedForm, StripLoadOnUndrainedGroundHasPrandtlsFactor) {
-  // Half of a strip 2 wide on ground 6 wide and 4 deep, finer towards the strip's edge. A
-  // reduction step by arc length fails at the first diverging iteration, so near the limit it
+  // A reduction step by arc length fails at the first diverging iteration, so near the limit it
   // needs the line search to carry its steps; a coarser mesh keeps that affordable.
-  constexpr double c = 10, half = 1, expected = 1.5, q = (2 + pi) * c / expected;
   const struct {
     Method method;
     int nx, ny;
     const char* options;
   } cases[] = {{kNewtonRaphson, 12, 8, ""}, {kArcLength, 8, 6, " linesearch"}};
   for (const auto& k : cases) {
-    const Grid g(k.nx, k.ny, true, [](double xi, double eta) {
-      const double x = xi < 0.25 ? 4 * xi * half : half + (6 - half) * std::pow((xi - 0.25) / 0.75, 1.6);
-      return Pt{x, -4 * std::pow(1 - eta, 1.4)};
-    });
-    Model m;
-    m.material = "type=Soil mohrcoulomb Edef=30000 nu=0.45 c_in=10 phi_in=0 psi=0";
-    m.fix_x = g.Column(0);
-    for (int n : g.Column(g.Right())) m.fix_x.push_back(n);
-    m.fix_both = g.Row(0);
-    std::vector<int> strip;
-    for (int i = 0; i <= g.Right() / 4; ++i) strip.push_back(g.N(i, g.Top()));
-    AddEdgeTraction(g, strip, 0, -q, m.forces);
-    ASSERT_NO_THROW(RunSafety(k.method, g, m, k.options)) << Log().Errors();
+    ASSERT_NO_FATAL_FAILURE(RunStrip(k.method, k.nx, k.ny, k.options));
     EXPECT_EQ(r_.status, 2) << k.method;
-    EXPECT_NEAR(r_.safety_factor, expected, 0.1 * expected) << k.method;
+    // Newton-Raphson within 5 %; the coarser arc-length mesh within 10 %.
+    EXPECT_NEAR(r_.safety_factor, kStripFactor, (k.method == kNewtonRaphson ? 0.05 : 0.1) * kStripFactor) << k.method;
+    RecordProperty("strip_factor_method" + std::to_string(k.method), std::to_string(r_.safety_factor));
+  }
+}
+
+// Each reduction step goes on from the converged state of the one before, so the factor is where
+// the reduced ground can no longer carry the load: on the mesh above and on two refinements it
+// lies within 5 % of Prandtl's and comes no farther from it as the cells get smaller (up to the
+// discretisation's own wobble of a few thousandths). The refined meshes take minutes under the
+// sanitizers: the study runs in optimised builds.
+TEST_F(SafetyClosedForm, StripFactorHoldsPrandtlsOnRefinedMeshes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "mesh refinement study: run it in an optimised build";
+#endif
+  const int meshes[][2] = {{12, 8}, {16, 11}, {20, 14}};
+  double previous = 1e9;
+  for (const auto& mesh : meshes) {
+    SCOPED_TRACE(testing::Message() << mesh[0] << " x " << mesh[1]);
+    ASSERT_NO_FATAL_FAILURE(RunStrip(kNewtonRaphson, mesh[0], mesh[1], ""));
+    EXPECT_EQ(r_.status, 2);
+    EXPECT_NEAR(r_.safety_factor, kStripFactor, 0.05 * kStripFactor);
+    const double off = std::fabs(r_.safety_factor - kStripFactor);
+    EXPECT_LE(off, previous + 0.005);
+    previous = off;
+    RecordProperty("strip_factor_" + std::to_string(mesh[0]) + "x" + std::to_string(mesh[1]),
+                   std::to_string(r_.safety_factor));
   }
 }
 
@@ -84,6 +120,8 @@ TEST_F(SafetyClosedForm, InfiniteSlopeHasTheLimitEquilibriumFactor) {
     ASSERT_NO_THROW(RunSafety(method, g, m)) << Log().Errors();
     EXPECT_EQ(r_.status, 2) << method;
     EXPECT_NEAR(r_.safety_factor, expected, 0.05 * expected) << method;
+    ::testing::Test::RecordProperty("slope_factor_method" + std::to_string(method), std::to_string(r_.safety_factor));
+    ::testing::Test::RecordProperty("slope_factor_expected", std::to_string(expected));
   }
 }
 

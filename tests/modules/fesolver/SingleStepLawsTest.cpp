@@ -9,10 +9,12 @@
 #include "elements/material/ElemStress.h"
 #include "elements/material/plastic/Boer.h"
 #include "elements/material/plastic/Cone.h"
+#include "elements/types/T3s.h"
 #include "solvers/Invariants.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velt::fesolver {
@@ -445,6 +447,45 @@ TEST(ConeLaws, RoundedConeNeedsPlaneStrainOrAxisymmetricPoints) {
   run.Build();
   EXPECT_THROW(run.Return({-10, -50, 5}), RunStop);
   EXPECT_NE(Log().Errors().find("Internal error in function: GetI3s_Boer. Element #1"), std::string::npos);
+}
+
+
+// Newton's iterates of one load step on a block in one-dimensional compression (εyy only, so
+// q = 2G|εyy| and von Mises yields at εy = y/(2G)): the first overshoots to 1.25 εy, the second
+// comes back to εy/1.2, which the block carries elastically. The step's result is the elastic
+// state D·ε exactly, without plastic strain: the update starts from the state at the start of the
+// step, not from the rejected iterate.
+TEST(StepStart, AnIterateBeyondYieldLeavesNothingWhenTheStepEndsBelowIt) {
+  for (const bool from_start : {true, false}) {
+    SCOPED_TRACE(from_start);
+    LawRun run(kMises);
+    run.material.y = 100, run.material.h = 0;
+    run.Build();
+    problem->eta = 1;
+    Element& e = run.element();
+    if (from_start) e.step_points = e.int_points;
+    const double G = run.G(), yield = run.material.y / (2 * G), target = -yield / 1.2, overshoot = -1.25 * yield;
+    run.nodes[2].du = {0, overshoot};
+    T3s_StressSetup(e);
+    ASSERT_EQ(problem->status, 0);
+    ASSERT_TRUE(run.point().state & 0x2);  // the iterate yielded
+    run.nodes[2].du = {0, target - overshoot};
+    T3s_StressSetup(e);
+    ASSERT_EQ(problem->status, 0);
+    const IntPoint& p = run.point();
+    double plastic = 0;
+    for (double v : p.strain_pl) plastic = std::max(plastic, std::fabs(v));
+    const double elastic[4] = {run.Dps(0, 1) * target, run.Dps(1, 1) * target, 0, run.Dps(3, 1) * target};
+    if (!from_start) {
+      // The incremental update that every iterate commits keeps the rejected iterate's yielding.
+      EXPECT_GT(plastic, 1e-6);
+      continue;
+    }
+    EXPECT_EQ(plastic, 0.0);
+    EXPECT_FALSE(p.state & 0x2);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(p.stress[i], elastic[i], 1e-9 * run.material.y) << i;
+    EXPECT_NEAR(p.strain[1], target, 1e-15);
+  }
 }
 
 }  // namespace

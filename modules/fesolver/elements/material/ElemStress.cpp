@@ -211,6 +211,51 @@ void StressUpdate(const Element& element, IntPoint& point, double* stress, const
   }
 }
 
+namespace {
+
+// The point's state at the start of the load step, when the driver keeps one and the law's
+// update depends only on the strain increment from there: the viscous laws step their chains in
+// the first iteration of a step and keep their own incremental update.
+const IntPoint* StepStart(const Element& e, const IntPoint& point) {
+  if (e.step_points.size() != e.int_points.size() || e.int_points.empty()) return nullptr;
+  const int law = e.material ? e.material->law : -1;
+  if (law == kKelvin || law == kMaxwell || law == kLeonov) return nullptr;
+  const std::ptrdiff_t k = &point - e.int_points.data();
+  if (k < 0 || k >= static_cast<std::ptrdiff_t>(e.int_points.size())) return nullptr;
+  return &e.step_points[static_cast<size_t>(k)];
+}
+
+// The stress update of an iterate from the converged state: the law is given the whole strain
+// increment of the step so far (the state the last iterate left is the start state plus that
+// increment less this iteration's), and the step's initial stresses in full. The point itself
+// becomes the result only in the final update, so no iterate's yielding outlives the next one.
+void StressUpdateFromStepStart(const Element& e, IntPoint& point, const IntPoint& start, double* stress,
+                               const double* de, int n, bool final_update) {
+  Problem& p = *problem;
+  // A scratch point kept between calls: assigning into it reuses its vectors' storage.
+  static thread_local IntPoint work;
+  work = start;
+  double step[6] = {};  // a solid point has at most six components
+  for (int i = 0; i < n && i < 6; ++i) {
+    const double now = i < static_cast<int>(point.strain.size()) ? point.strain[i] : 0.0;
+    const double was = i < static_cast<int>(start.strain.size()) ? start.strain[i] : 0.0;
+    step[i] = now - was + (final_update ? 0.0 : de[i]);
+  }
+  work.strain = point.strain;
+  if (work.stress.size() < static_cast<size_t>(n)) work.stress.resize(n, 0.0);
+  for (int i = 0; i < n; ++i) stress[i] = work.stress[i];
+  const double share = p.forceddisp_factor;
+  p.forceddisp_factor = p.step_initial_share;
+  StressUpdate(e, work, stress, step);
+  p.forceddisp_factor = share;
+  if (p.status == 3 || !final_update) return;
+  // The caller stores the new stress and counts its work against the last iterate's.
+  work.stress.swap(point.stress);
+  point = work;
+}
+
+}  // namespace
+
 bool SolidPointStressSetup(Element& e, IntPoint& point, const double* B, int n, int d, const std::vector<double>& u,
                            double f, std::vector<double>& r) {
   Problem& p = *problem;
@@ -224,7 +269,10 @@ bool SolidPointStressSetup(Element& e, IntPoint& point, const double* B, int n, 
       if (point.strain.size() < static_cast<size_t>(n)) point.strain.resize(n, 0.0);
       for (int i = 0; i < n; ++i) point.strain[i] += de[i];
     }
-    StressUpdate(e, point, sigma.data(), de.data());
+    if (const IntPoint* start = StepStart(e, point))
+      StressUpdateFromStepStart(e, point, *start, sigma.data(), de.data(), n, final_update);
+    else
+      StressUpdate(e, point, sigma.data(), de.data());
     if (p.status == 3) return false;
     if (final_update) {
       std::vector<double> ds(n);

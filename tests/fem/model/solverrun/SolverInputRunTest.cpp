@@ -10,6 +10,7 @@
 #include "SolverInputFixtures.h"
 #include "SolverMain.h"
 #include "analysis/NewtonRaphson.h"
+#include "elements/misc/ElemMisc.h"
 #include "elements/types/T6s.h"
 #include "prepost/Reader.h"
 #include "prepost/RestartFile.h"
@@ -114,6 +115,21 @@ class SolverInputRun : public ::testing::Test {
     FreeAuxiliary();
   }
 
+  // A strip of q over 10 ± b on the column, its ground weightless: the input file it writes.
+  std::string WriteStrip(solverinput::Column& m, double q, double b) {
+    m.Soil->gama = 0;
+    auto* strip = new TBrenzoPritizeni();
+    strip->Typ = TBrenzoPritizeni::kPasove;
+    strip->Vel1 = q;
+    strip->X1 = 10 - b;
+    strip->X2 = 10 + b;
+    m.Stage(1).AddPritizeni(strip);
+    m.Doc.PracovniSlozka = dir_.string() + "/";
+    const std::string path = (dir_ / "strip.in").string();
+    m.Stage(1).WriteSolverInput(0, path, nullptr);
+    return path;
+  }
+
   fs::path dir_;
   std::map<int, std::array<double, 2>> u_;  // by node number
   int status_ = -1;
@@ -210,17 +226,8 @@ TEST_F(SolverInputRun, TheKeptDocumentsWriteTheKeptInputs) {
 TEST_F(SolverInputRun, AStripFootingSpreadsItsLoadAsInTheHalfSpace) {
   constexpr double q = 100, b = 1;
   solverinput::Column m(20, 10, 40, 20, true);
-  m.Soil->gama = 0;
   m.Doc.JobName = "Strip footing";
-  auto* strip = new TBrenzoPritizeni();
-  strip->Typ = TBrenzoPritizeni::kPasove;
-  strip->Vel1 = q;
-  strip->X1 = 10 - b;
-  strip->X2 = 10 + b;
-  m.Stage(1).AddPritizeni(strip);
-  m.Doc.PracovniSlozka = dir_.string() + "/";
-  const std::string path = (dir_ / "strip.in").string();
-  m.Stage(1).WriteSolverInput(0, path, nullptr);
+  const std::string path = WriteStrip(m, q, b);
   Keep(m, "strip-footing");
   Run(path);
   ASSERT_EQ(status_, 0) << Log().Errors();
@@ -231,6 +238,46 @@ TEST_F(SolverInputRun, AStripFootingSpreadsItsLoadAsInTheHalfSpace) {
     const double exact = -q / std::numbers::pi * (alpha + std::sin(alpha) * std::cos(t1 + t2));
     // Under the centre at 1 m: α = π/2 and σz = −(q/π)(π/2 + 1) = −81.8 kPa.
     EXPECT_NEAR(s.stress[1], exact, 0.02 * q) << "at depth " << depth << " (" << s.x << ", " << s.y << ")";
+  }
+}
+
+// The strip's written edge loads, spread over the nodes as the solver spreads a point load on an
+// element (by its shape functions): on the six-node edges under the strip each mid-side node takes
+// 2/3 of its edge's share q·h and each corner 1/6 from each edge it ends, the whole sums to q·2b
+// and acts at the strip's centre.
+TEST_F(SolverInputRun, AStripOnSixNodeEdgesLoadsTheNodesOneSixthTwoThirdsOneSixth) {
+  constexpr double q = 100, b = 1, h = 0.5;
+  solverinput::Column m(20, 10, 40, 20, true);
+  const std::string path = WriteStrip(m, q, b);
+  ASSERT_EQ(ReadCommon(path.c_str(), nullptr), 1) << Log().Errors();
+  AssignStage();
+  std::map<int, double> fy;  // by node number
+  double total = 0, moment = 0;
+  for (const Element* e : problem->elements)
+    for (const PointLoad* load : e->cforces) {
+      double N[6];
+      GetNodalValues_Element(*e, load->x, load->y, N);
+      for (std::size_t j = 0; j < e->node.size(); ++j) {
+        const double f = N[j] * load->value[1];
+        if (std::fabs(f) < 1e-12) continue;
+        fy[e->node[j]->number] += f;
+        total += f;
+        moment += f * e->node[j]->x;
+      }
+    }
+  EXPECT_NEAR(total, -q * 2 * b, 1e-6 * q);
+  EXPECT_NEAR(moment / total, 10, 1e-6);
+  ASSERT_FALSE(fy.empty());
+  for (const auto& [number, f] : fy) {
+    const Node& node = *GetNodeByNumber(number);
+    SCOPED_TRACE(node.x);
+    ASSERT_NEAR(node.y, 0, 1e-9);
+    const double k = (node.x - (10 - b)) / (h / 2);  // quarter cells from the strip's start
+    const long i = std::lround(k);
+    ASSERT_NEAR(k, static_cast<double>(i), 1e-6);
+    const double share = i % 2 != 0 ? 2.0 / 3 : (i == 0 || i == 8 ? 1.0 / 6 : 1.0 / 3);
+    // The points of action are written to 0.1 mm, which moves a share by some 1e-4 of q·h.
+    EXPECT_NEAR(f, -share * q * h, 1e-3 * q * h);
   }
 }
 
