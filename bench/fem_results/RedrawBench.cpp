@@ -1,6 +1,6 @@
 // A full redraw of the results layer into a 1920 x 1080 picture: iso-areas of 12 bands over the
 // deformed mesh with its edges, then the displacement vector at every node, as the analysis mode
-// repaints after a zoom. Meshes of 10^4 and 6·10^4 three-node triangles on a structured grid.
+// repaints after a zoom, in one drawing pass. Meshes of 10^4 and 6·10^4 three-node triangles on a structured grid.
 
 #include "MeshModuleRegistry.h"
 #include "ResultsScene.h"
@@ -38,7 +38,10 @@ void BM_ResultsRedraw1920x1080(benchmark::State& State) {
   world.FitWorldRect(scene.Extent(), 0, 0, nullptr, nullptr);
   for (auto _ : State) {
     image.fill(Qt::white);
+    // One drawing pass over the whole picture, as the view's repaint makes it.
+    world.BeginDraw(world.GetWorldRect(), velt::dtDirect);
     scene.Draw(world);
+    world.EndDraw(velt::dtDirect);
     benchmark::DoNotOptimize(image.constBits());
   }
   State.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
