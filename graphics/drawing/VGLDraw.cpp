@@ -84,47 +84,29 @@ std::span<const QPoint> TDrawWorld::DevicePoints(std::span<const TWorldPt> Point
 
 // A thin solid pen draws each line of a drawLines call exactly as alone; wider and patterned pens
 // join or continue their pattern across the lines, and not-xor lines must meet each other's pixels.
+// Only the screen's raster images get them: a printer or a picture records what it is given.
 bool TDrawWorld::MayHoldLine(const TCanvas& C, std::uint8_t Flags) const {
-  if (!InDrawPass() || C.PenWidth() > 1 || C.PenColor() == clNone) return false;
+  if (!InDrawPass() || Tag() == 1 || Tag() == 3 || C.PenWidth() > 1 || C.PenColor() == clNone) return false;
+  const QPaintEngine* engine = C.Painter().paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return false;
   if (C.PenStyle() != psSolid && C.PenStyle() != psInsideFrame) return false;
   return !(Flags & dfXor) || !RasterDevice();
 }
-
-TColor TDrawWorld::DevicePenColor() const {
-  const TColorConversions* conv = GetColorConversions();
-  return conv && (conv->BlackParts & 1) ? clBlack : ConvertColor(GetPenColor());
-}
-
-TColor TDrawWorld::DeviceBrushColor() const {
-  const TColorConversions* conv = GetColorConversions();
-  return conv && (conv->BlackParts & 2) ? clBlack : ConvertColor(GetBrushColor());
-}
-
-std::int32_t TDrawWorld::DevicePenWidth() const { return std::max(1, WorldToPixelsLength(GetPenWidthWorld())); }
 
 // The canvas pen and brush are made again only for a value that changed.
 void TDrawWorld::SyncPen() const {
   const std::uint8_t what = std::exchange(penPending_, 0);
   TCanvas& c = DeviceCanvas();
-  if (what & 1) {
-    const TColor colour = DevicePenColor();
-    if (colour != c.PenColor()) c.SetPenColor(colour);
-  }
-  if (what & 2) {
-    const std::int32_t width = DevicePenWidth();
-    if (width != c.PenWidth()) c.SetPenWidth(width);
-  }
-  if ((what & 4) && GetPenStyle() != c.PenStyle()) c.SetPenStyle(GetPenStyle());
+  if ((what & 1) && pendingPenColor_ != c.PenColor()) c.SetPenColor(pendingPenColor_);
+  if ((what & 2) && pendingPenWidth_ != c.PenWidth()) c.SetPenWidth(pendingPenWidth_);
+  if ((what & 4) && pendingPenStyle_ != c.PenStyle()) c.SetPenStyle(pendingPenStyle_);
 }
 
 void TDrawWorld::SyncBrush() const {
   const std::uint8_t what = std::exchange(brushPending_, 0);
   TCanvas& c = DeviceCanvas();
-  if (what & 1) {
-    const TColor colour = DeviceBrushColor();
-    if (colour != c.BrushColor()) c.SetBrushColor(colour);
-  }
-  if ((what & 4) && GetBrushStyle() != c.BrushStyle()) c.SetBrushStyle(GetBrushStyle());
+  if ((what & 1) && pendingBrushColor_ != c.BrushColor()) c.SetBrushColor(pendingBrushColor_);
+  if ((what & 4) && pendingBrushStyle_ != c.BrushStyle()) c.SetBrushStyle(pendingBrushStyle_);
 }
 
 void TDrawWorld::HoldCanvas() const {
@@ -211,27 +193,39 @@ void TDrawWorld::BeginDraw(const TXYRect& UpdateRect, TDrawType DrawType) { TWor
 // set and set back in between makes no new pen or brush; outside a pass it reaches it at once.
 void TDrawWorld::SetPenColor(TColor C) {
   TWorld::SetPenColor(C);
-  if (IsDrawing()) PenChanged(1);
+  if (!IsDrawing()) return;
+  const TColorConversions* conv = GetColorConversions();
+  pendingPenColor_ = conv && (conv->BlackParts & 1) ? clBlack : ConvertColor(C);
+  PenChanged(1);
 }
 
 void TDrawWorld::SetPenWidth(TUnitsValue W) {
   TWorld::SetPenWidth(W);
-  if (IsDrawing()) PenChanged(2);
+  if (!IsDrawing()) return;
+  pendingPenWidth_ = std::max(1, WorldToPixelsLength(ToWorld(W)));
+  PenChanged(2);
 }
 
 void TDrawWorld::SetPenStyle(TPenStyle S) {
   TWorld::SetPenStyle(S);
-  if (IsDrawing()) PenChanged(4);
+  if (!IsDrawing()) return;
+  pendingPenStyle_ = S;
+  PenChanged(4);
 }
 
 void TDrawWorld::SetBrushColor(TColor C) {
   TWorld::SetBrushColor(C);
-  if (IsDrawing()) BrushChanged(1);
+  if (!IsDrawing()) return;
+  const TColorConversions* conv = GetColorConversions();
+  pendingBrushColor_ = conv && (conv->BlackParts & 2) ? clBlack : ConvertColor(C);
+  BrushChanged(1);
 }
 
 void TDrawWorld::SetBrushStyle(TBrushStyle S) {
   TWorld::SetBrushStyle(S);
-  if (IsDrawing()) BrushChanged(4);
+  if (!IsDrawing()) return;
+  pendingBrushStyle_ = S;
+  BrushChanged(4);
 }
 
 void TDrawWorld::SetBrushBitmap(const QImage* B) {

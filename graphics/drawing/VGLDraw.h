@@ -132,9 +132,6 @@ class TDrawWorld : public TWorld {
   void SyncPen() const;
   void SyncBrush() const;
   void DrawHeldLines() const;
-  TColor DevicePenColor() const;
-  TColor DeviceBrushColor() const;
-  std::int32_t DevicePenWidth() const;
 
   std::vector<QPoint> points_;
   // The held-back lines, the pen and the composition mode they are drawn with.
@@ -152,6 +149,12 @@ class TDrawWorld : public TWorld {
   // Bits of the attributes set but not yet made on the canvas: 1 colour, 2 width, 4 style.
   mutable std::uint8_t penPending_ = 0;
   mutable std::uint8_t brushPending_ = 0;
+  // The device values of those attributes, worked out when they were set.
+  TColor pendingPenColor_ = clBlack;
+  std::int32_t pendingPenWidth_ = 1;
+  TPenStyle pendingPenStyle_ = psSolid;
+  TColor pendingBrushColor_ = clWhite;
+  TBrushStyle pendingBrushStyle_ = bsSolid;
 };
 
 }  // namespace velt

@@ -116,7 +116,7 @@ void DrawPrimitives(TDrawWorld& w) {
   for (int i = 0; i < 24; ++i)
     w.LineXY(dfPen, TXYPt{110, 2}, TXYPt{92 + 1.5 * i, 30}, true);
   w.MoveToXY(TXYPt{2, 34});
-  for (int i = 1; i < 12; ++i) w.LineTo(dfPen, WorldPt(TXYPt{2 + 3.0 * i, 34 + (i % 2 ? 4 : 0)}), true);
+  for (int i = 1; i < 12; ++i) w.LineTo(dfPen, WorldPt(TXYPt{2 + 3.0 * i, 34.0 + (i % 2 ? 4 : 0)}), true);
   w.LineRelXY(dfPen, TXYPt{0, 5}, true);
   w.LineRel(dfPen, PaperPt(TXYPt{-5, 0}, unMM), true);
   const TXYPt zig[] = {{40, 34}, {44, 40}, {48, 34}, {52, 40}, {56, 34}};
