@@ -153,7 +153,8 @@ void TDrawWorld::PrepareFigure(std::uint8_t Flags, bool CanvasPen) {
   else
     p.setBrush(outerBrushIsCanvas_ ? c.MakeBrush() : outerBrush_);
   p.setCompositionMode((Flags & dfXor) && RasterDevice() ? QPainter::RasterOp_NotSourceXorDestination : outerMode_);
-  p.setBackgroundMode(Qt::TransparentMode);
+  // The painter checks its emulation on every background change, even one to the same mode.
+  if (p.backgroundMode() != Qt::TransparentMode) p.setBackgroundMode(Qt::TransparentMode);
   c.Transparent = true;
 }
 
@@ -167,7 +168,7 @@ void TDrawWorld::SettleCanvas() const {
     p.setPen(outerPen_);
     p.setBrush(outerBrush_);
     p.setCompositionMode(outerMode_);
-    p.setBackgroundMode(outerBackground_);
+    if (p.backgroundMode() != outerBackground_) p.setBackgroundMode(outerBackground_);
     c.Transparent = outerTransparent_;
     outerPen_ = QPen();
     outerBrush_ = QBrush();
