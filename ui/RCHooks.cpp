@@ -179,7 +179,21 @@ TMouseMonitor::~TMouseMonitor() {
   if (hook_id_ != 0 && HooksInstance()) HooksInstance()->MouseHook()->RemoveHandler(hook_id_);
 }
 
-bool TMouseMonitor::Active() const { return timer_->isActive() && hook_id_ != 0; }
+bool TMouseMonitor::Polling() const { return timer_->isActive(); }
+
+bool TMouseMonitor::NeedsPolling() const {
+  if (entries_.empty()) return false;
+  return current_ >= 0 || QGuiApplication::mouseButtons() != Qt::NoButton || QWidget::mouseGrabber() ||
+         QApplication::activePopupWidget();
+}
+
+void TMouseMonitor::UpdateTimer() {
+  const bool needed = NeedsPolling();
+  if (needed && !timer_->isActive())
+    timer_->start();
+  else if (!needed && timer_->isActive())
+    timer_->stop();
+}
 
 int TMouseMonitor::IndexOf(const QObject* Window) const {
   if (!Window) return -1;
@@ -191,7 +205,8 @@ int TMouseMonitor::IndexOf(const QObject* Window) const {
 void TMouseMonitor::Add(QWidget* Window, int EnterMsg, int LeaveMsg) {
   if (!Window || IndexOf(Window) >= 0) return;
   entries_.push_back({Window, EnterMsg, LeaveMsg});
-  if (!timer_->isActive()) timer_->start();
+  // One look now: the pointer may already be over the new widget or a button held.
+  UpdateTimer();
   if (hook_id_ == 0)
     hook_id_ = SingleThreadHooks().MouseHook()->AddHandler(
         [this](QObject* w, QEvent* e) { return OnMouse(w, e); });
@@ -207,8 +222,8 @@ void TMouseMonitor::Remove(QWidget* Window) {
     if (current_ == last) current_ = index;
   }
   entries_.pop_back();
+  UpdateTimer();
   if (entries_.empty()) {
-    timer_->stop();
     if (hook_id_ != 0) SingleThreadHooks().MouseHook()->RemoveHandler(hook_id_);
     hook_id_ = 0;
   }
@@ -239,6 +254,7 @@ void TMouseMonitor::Poll() {
   QWidget* window = QWidget::mouseGrabber();
   if (!window) window = QApplication::widgetAt(QCursor::pos());
   SetCurrent(IndexOf(window));
+  UpdateTimer();
 }
 
 bool TMouseMonitor::OnMouse(QObject* Window, QEvent* Event) {
@@ -246,6 +262,8 @@ bool TMouseMonitor::OnMouse(QObject* Window, QEvent* Event) {
     SetCurrent(IndexOf(Window));
   else if (Event->type() == QEvent::NonClientAreaMouseMove)
     SetCurrent(-1);
+  // A press may start a grab and a release end it; a move may have made a widget current.
+  UpdateTimer();
   return false;
 }
 

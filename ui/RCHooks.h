@@ -129,6 +129,12 @@ TSingleThreadHooks& SingleThreadHooks();
 
 // Sends a registered widget an event of its enter type when the pointer comes over it and of its
 // leave type when the pointer goes away; a leave always comes before the next enter.
+//
+// The pointer coming over a registered widget is seen by the mouse hook (a move over it). Only
+// going away can happen without an event the hook sees (out of the program's windows, under a
+// popup, a widget that grabs the mouse), so the 10 ms look at the pointer runs only while it can
+// find something: a registered widget is current, a button is held or a popup (a drop-down's list)
+// is open. Otherwise the program does no work while the user does nothing.
 class TMouseMonitor {
  public:
   TMouseMonitor();
@@ -140,10 +146,13 @@ class TMouseMonitor {
   void Remove(QWidget* Window);
   int Count() const { return static_cast<int>(entries_.size()); }
   int Current() const { return current_; }
-  bool Active() const;
+  // Watching: something is registered and the mouse hook listens.
+  bool Active() const { return hook_id_ != 0; }
+  // The 10 ms timer runs.
+  bool Polling() const;
 
   // One look at the pointer, as the 10 ms timer does: the widget that grabs the mouse, else the
-  // widget under the pointer.
+  // widget under the pointer. The timer stops when it finds nothing that needs it.
   void Poll();
 
  private:
@@ -154,6 +163,8 @@ class TMouseMonitor {
   int IndexOf(const QObject* Window) const;
   void SetCurrent(int Index);
   bool OnMouse(QObject* Window, QEvent* Event);
+  bool NeedsPolling() const;
+  void UpdateTimer();
 
   std::vector<Entry> entries_;
   int current_ = -1;

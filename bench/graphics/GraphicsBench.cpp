@@ -8,6 +8,8 @@
 #include "VGLLines.h"
 
 #include <QImage>
+#include <QLine>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +36,10 @@ struct Frame {
 
 // Arg: the largest segment length in pixels (0: both ends anywhere on the image, about 700
 // pixels long on average).
-void BM_Segments(benchmark::State& state) {
-  Frame f(0);
+std::vector<TXYPt> SegmentEnds(std::int64_t MaxPixels) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> x(0, 192), y(0, 108), u(0, 1);
-  const double maxLength = static_cast<double>(state.range(0)) / 10;
+  const double maxLength = static_cast<double>(MaxPixels) / 10;
   std::vector<TXYPt> ends(200000);
   for (std::size_t i = 0; i < ends.size(); i += 2) {
     ends[i] = TXYPt{x(rng), y(rng)};
@@ -49,6 +50,12 @@ void BM_Segments(benchmark::State& state) {
       ends[i + 1] = TXYPt{x(rng), y(rng)};
     }
   }
+  return ends;
+}
+
+void BM_Segments(benchmark::State& state) {
+  Frame f(0);
+  const std::vector<TXYPt> ends = SegmentEnds(state.range(0));
   for (auto _ : state) {
     f.image.fill(Qt::white);
     f.world->BeginDraw(f.world->GetWorldRect(), dtDirect);
@@ -58,6 +65,26 @@ void BM_Segments(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Segments)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The reference for BM_Segments: the same segments, rounded to the same pixels, in one
+// QPainter::drawLines call with the canvas pen.
+void BM_SegmentsDrawLines(benchmark::State& state) {
+  Frame f(0);
+  const std::vector<TXYPt> ends = SegmentEnds(state.range(0));
+  std::vector<QLine> lines;
+  for (std::size_t i = 0; i < ends.size(); i += 2) {
+    const TPoint a = f.world->WorldToPixel(ends[i]), b = f.world->WorldToPixel(ends[i + 1]);
+    lines.emplace_back(a.X, a.Y, b.X, b.Y);
+  }
+  QPainter& p = f.canvas->Painter();
+  for (auto _ : state) {
+    f.image.fill(Qt::white);
+    p.setPen(f.canvas->MakePen());
+    p.drawLines(lines.data(), static_cast<int>(lines.size()));
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SegmentsDrawLines)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<TFill> Hatch() {
   TLineStyle solid;

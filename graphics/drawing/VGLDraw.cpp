@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <cmath>
+#include <utility>
 
 namespace velt {
 
@@ -24,11 +25,8 @@ const QBrush& NullBrush() {
   return brush;
 }
 
-QPolygon ToQPolygon(const std::vector<TPoint>& Points) {
-  QPolygon poly(static_cast<int>(Points.size()));
-  for (std::size_t i = 0; i < Points.size(); ++i) poly.setPoint(static_cast<int>(i), Points[i].X, Points[i].Y);
-  return poly;
-}
+// Lines held back at most before they are drawn.
+constexpr std::size_t kMaxHeldLines = 4096;
 
 // The pixel arithmetic of rectangle figures (one past the corners, twice the corner sizes) must
 // stay within the 32-bit coordinates of the device; checked before anything is drawn.
@@ -45,43 +43,190 @@ double DeviceAngle(QPointF C, QPointF P) { return std::atan2(-(P.y() - C.y()), P
 
 }  // namespace
 
+// One figure's device calls. The painter gets the pen, brush and modes the figure wants; within a
+// drawing pass they stay for the next figure, which changes only what differs, and the state that
+// others expect comes back when anything else reaches the canvas. Outside a pass it comes back at
+// once, as nothing else would bring it back.
+class TDrawWorld::TShapeScope {
+ public:
+  // CanvasPen: the figure draws with the canvas pen even without dfPen (a line).
+  TShapeScope(TDrawWorld& World, std::uint8_t Flags, bool CanvasPen = false) : world_(World) {
+    World.PrepareFigure(Flags, CanvasPen);
+  }
+  ~TShapeScope() {
+    if (!world_.InDrawPass()) world_.SettleCanvas();
+  }
+  TShapeScope(const TShapeScope&) = delete;
+  TShapeScope& operator=(const TShapeScope&) = delete;
+  TCanvas& Canvas() const { return world_.DeviceCanvas(); }
+  QPainter& Painter() const { return world_.DeviceCanvas().Painter(); }
+
+ private:
+  TDrawWorld& world_;
+};
+
 bool TDrawWorld::RasterDevice() const {
   if (Tag() == 1 || Tag() == 3) return false;
-  QPaintEngine* engine = Canvas().Painter().paintEngine();
+  QPaintEngine* engine = DeviceCanvas().Painter().paintEngine();
   return engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+std::span<const QPoint> TDrawWorld::DevicePoints(std::span<const TWorldPt> Points) {
+  points_.resize(Points.size());
+  for (std::size_t i = 0; i < Points.size(); ++i) {
+    const TPoint p = PixelOf(Points[i]);
+    points_[i] = QPoint(p.X, p.Y);
+  }
+  return points_;
+}
+
+// --- Held-back lines -----------------------------------------------------------------------------
+
+// A thin solid pen draws each line of a drawLines call exactly as alone; wider and patterned pens
+// join or continue their pattern across the lines, and not-xor lines must meet each other's pixels.
+// Only the screen's raster images get them: a printer or a picture records what it is given.
+bool TDrawWorld::MayHoldLine(const TCanvas& C, std::uint8_t Flags) const {
+  if (!InDrawPass() || Tag() == 1 || Tag() == 3 || C.PenWidth() > 1 || C.PenColor() == clNone) return false;
+  const QPaintEngine* engine = C.Painter().paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return false;
+  if (C.PenStyle() != psSolid && C.PenStyle() != psInsideFrame) return false;
+  return !(Flags & dfXor) || !RasterDevice();
+}
+
+// The canvas pen and brush are made again only for a value that changed.
+void TDrawWorld::SyncPen() const {
+  const std::uint8_t what = std::exchange(penPending_, 0);
+  TCanvas& c = DeviceCanvas();
+  if ((what & 1) && pendingPenColor_ != c.PenColor()) c.SetPenColor(pendingPenColor_);
+  if ((what & 2) && pendingPenWidth_ != c.PenWidth()) c.SetPenWidth(pendingPenWidth_);
+  if ((what & 4) && pendingPenStyle_ != c.PenStyle()) c.SetPenStyle(pendingPenStyle_);
+}
+
+void TDrawWorld::SyncBrush() const {
+  const std::uint8_t what = std::exchange(brushPending_, 0);
+  TCanvas& c = DeviceCanvas();
+  if ((what & 1) && pendingBrushColor_ != c.BrushColor()) c.SetBrushColor(pendingBrushColor_);
+  if ((what & 4) && pendingBrushStyle_ != c.BrushStyle()) c.SetBrushStyle(pendingBrushStyle_);
+}
+
+void TDrawWorld::HoldCanvas() const {
+  canvasHeld_ = true;
+  if (held_) return;
+  const TCanvas& c = DeviceCanvas();
+  const QPainter& p = c.Painter();
+  outerPen_ = p.pen();
+  outerBrush_ = p.brush();
+  outerMode_ = p.compositionMode();
+  outerBackground_ = p.backgroundMode();
+  outerTransparent_ = c.Transparent;
+  outerPenIsCanvas_ = outerBrushIsCanvas_ = false;
+  held_ = true;
+}
+
+void TDrawWorld::DrawHeldLines() const {
+  if (lines_.empty()) return;
+  QPainter& p = DeviceCanvas().Painter();
+  p.setPen(linesPen_);
+  p.setCompositionMode(linesMode_);
+  p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  lines_.clear();
+}
+
+// A figure's pen as BeginShape left it: the null pen without dfPen, else the pen the painter had
+// (the canvas pen when an attribute has been set since).
+void TDrawWorld::PrepareFigure(std::uint8_t Flags, bool CanvasPen) {
+  DrawHeldLines();
+  const bool usesPen = CanvasPen || (Flags & dfPen), usesBrush = (Flags & dfBrush) != 0;
+  if (usesPen && penPending_) SyncPen();
+  if (usesBrush && brushPending_) SyncBrush();
+  HoldCanvas();
+  TCanvas& c = DeviceCanvas();
+  QPainter& p = c.Painter();
+  if (CanvasPen)
+    p.setPen(c.MakePen());
+  else if (!(Flags & dfPen))
+    p.setPen(NullPen());
+  else
+    p.setPen(outerPenIsCanvas_ ? c.MakePen() : outerPen_);
+  if (!usesBrush)
+    p.setBrush(NullBrush());
+  else
+    p.setBrush(outerBrushIsCanvas_ ? c.MakeBrush() : outerBrush_);
+  p.setCompositionMode((Flags & dfXor) && RasterDevice() ? QPainter::RasterOp_NotSourceXorDestination : outerMode_);
+  // The painter checks its emulation on every background change, even one to the same mode.
+  if (p.backgroundMode() != Qt::TransparentMode) p.setBackgroundMode(Qt::TransparentMode);
+  c.Transparent = true;
+}
+
+void TDrawWorld::SettleCanvas() const {
+  canvasHeld_ = false;
+  DrawHeldLines();
+  TCanvas& c = DeviceCanvas();
+  QPainter& p = c.Painter();
+  if (held_) {
+    held_ = false;
+    p.setPen(outerPen_);
+    p.setBrush(outerBrush_);
+    p.setCompositionMode(outerMode_);
+    if (p.backgroundMode() != outerBackground_) p.setBackgroundMode(outerBackground_);
+    c.Transparent = outerTransparent_;
+    outerPen_ = QPen();
+    outerBrush_ = QBrush();
+    // An attribute set since the state was kept selected the canvas pen or brush.
+    if (outerPenIsCanvas_) {
+      if (penPending_) SyncPen();
+      c.SelectPen();
+    }
+    if (outerBrushIsCanvas_) {
+      if (brushPending_) SyncBrush();
+      c.SelectBrush();
+    }
+  }
+  if (penPending_) SyncPen();
+  if (brushPending_) SyncBrush();
 }
 
 void TDrawWorld::BeginDraw(const TXYRect& UpdateRect, TDrawType DrawType) { TWorld::BeginDraw(UpdateRect, DrawType); }
 
 // --- Attributes ----------------------------------------------------------------------------------
 
+// Within a drawing pass an attribute reaches the canvas when a figure needs it, so that a value
+// set and set back in between makes no new pen or brush; outside a pass it reaches it at once.
 void TDrawWorld::SetPenColor(TColor C) {
   TWorld::SetPenColor(C);
   if (!IsDrawing()) return;
   const TColorConversions* conv = GetColorConversions();
-  Canvas().SetPenColor(conv && (conv->BlackParts & 1) ? clBlack : ConvertColor(C));
+  pendingPenColor_ = conv && (conv->BlackParts & 1) ? clBlack : ConvertColor(C);
+  PenChanged(1);
 }
 
 void TDrawWorld::SetPenWidth(TUnitsValue W) {
   TWorld::SetPenWidth(W);
-  if (IsDrawing()) Canvas().SetPenWidth(std::max(1, WorldToPixelsLength(ToWorld(W))));
+  if (!IsDrawing()) return;
+  pendingPenWidth_ = std::max(1, WorldToPixelsLength(ToWorld(W)));
+  PenChanged(2);
 }
 
 void TDrawWorld::SetPenStyle(TPenStyle S) {
   TWorld::SetPenStyle(S);
-  if (IsDrawing()) Canvas().SetPenStyle(S);
+  if (!IsDrawing()) return;
+  pendingPenStyle_ = S;
+  PenChanged(4);
 }
 
 void TDrawWorld::SetBrushColor(TColor C) {
   TWorld::SetBrushColor(C);
   if (!IsDrawing()) return;
   const TColorConversions* conv = GetColorConversions();
-  Canvas().SetBrushColor(conv && (conv->BlackParts & 2) ? clBlack : ConvertColor(C));
+  pendingBrushColor_ = conv && (conv->BlackParts & 2) ? clBlack : ConvertColor(C);
+  BrushChanged(1);
 }
 
 void TDrawWorld::SetBrushStyle(TBrushStyle S) {
   TWorld::SetBrushStyle(S);
-  if (IsDrawing()) Canvas().SetBrushStyle(S);
+  if (!IsDrawing()) return;
+  pendingBrushStyle_ = S;
+  BrushChanged(4);
 }
 
 void TDrawWorld::SetBrushBitmap(const QImage* B) {
@@ -89,17 +234,31 @@ void TDrawWorld::SetBrushBitmap(const QImage* B) {
   if (IsDrawing()) Canvas().SetBrushBitmap(B);
 }
 
-// --- Shape brackets ------------------------------------------------------------------------------
-
-void TDrawWorld::BeginShape(std::uint8_t Flags) {
-  SaveCanvasState(csAll);
-  QPainter& p = Canvas().Painter();
-  if (!(Flags & dfPen)) p.setPen(NullPen());
-  if (!(Flags & dfBrush)) p.setBrush(NullBrush());
-  if ((Flags & dfXor) && RasterDevice()) p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setBackgroundMode(Qt::TransparentMode);
-  Canvas().Transparent = true;
+void TDrawWorld::PenChanged(std::uint8_t What) {
+  penPending_ |= What;
+  if (!InDrawPass()) {
+    Canvas();  // settles, making the change
+    SyncPen();
+    DeviceCanvas().SelectPen();
+    return;
+  }
+  HoldCanvas();
+  outerPenIsCanvas_ = true;
 }
+
+void TDrawWorld::BrushChanged(std::uint8_t What) {
+  brushPending_ |= What;
+  if (!InDrawPass()) {
+    Canvas();
+    SyncBrush();
+    DeviceCanvas().SelectBrush();
+    return;
+  }
+  HoldCanvas();
+  outerBrushIsCanvas_ = true;
+}
+
+// --- Shape brackets ------------------------------------------------------------------------------
 
 void TDrawWorld::BeginPattern(std::uint8_t Flags) {
   SaveCanvasState(csAll);
@@ -146,37 +305,53 @@ void TDrawWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, 
   TWorld::Line(Flags, A, B, Hit);
   if (!IsDrawing()) return;
   const TPoint a = PixelOf(A), b = PixelOf(B);
-  BeginShape(Flags);
-  TCanvas& c = Canvas();
-  c.SelectPen();  // a line is drawn with the pen even without dfPen
-  if (a.X == b.X && a.Y == b.Y && c.PenWidth() > 1)
-    c.Painter().drawPoint(a.X, a.Y);
+  if (penPending_) SyncPen();
+  TCanvas& c = DeviceCanvas();
+  if (MayHoldLine(c, Flags)) {
+    // A line is drawn with the canvas pen even without dfPen, in the composition mode the painter
+    // has for others.
+    HoldCanvas();
+    if (!lines_.empty() && (lines_.size() >= kMaxHeldLines || outerMode_ != linesMode_ || !(linesPen_ == c.MakePen())))
+      DrawHeldLines();
+    if (lines_.empty()) {
+      linesPen_ = c.MakePen();
+      linesMode_ = outerMode_;
+    }
+    lines_.emplace_back(a.X, a.Y, b.X, b.Y);
+    c.PenPos = b;
+    return;
+  }
+  DrawOneLine(Flags, a, b);
+}
+
+void TDrawWorld::DrawOneLine(std::uint8_t Flags, TPoint A, TPoint B) {
+  const TShapeScope shape(*this, Flags, true);  // a line is drawn with the pen even without dfPen
+  TCanvas& c = shape.Canvas();
+  if (A.X == B.X && A.Y == B.Y && c.PenWidth() > 1)
+    c.Painter().drawPoint(A.X, A.Y);
   else
-    c.Painter().drawLine(a.X, a.Y, b.X, b.Y);
-  c.PenPos = b;
-  EndShape();
+    c.Painter().drawLine(A.X, A.Y, B.X, B.Y);
+  c.PenPos = B;
 }
 
 void TDrawWorld::LineTo(std::uint8_t Flags, const TWorldPt& B, bool Hit) {
   TWorld::LineTo(Flags, B, Hit);
   if (!IsDrawing()) return;
   const TPoint b = PixelOf(GetCurrentWorldPt());
-  BeginShape(Flags);
-  TCanvas& c = Canvas();
+  const TShapeScope shape(*this, Flags);
+  TCanvas& c = shape.Canvas();
   c.Painter().drawLine(c.PenPos.X, c.PenPos.Y, b.X, b.Y);
   c.PenPos = b;
-  EndShape();
 }
 
 void TDrawWorld::LineRel(std::uint8_t Flags, const TWorldPt& D, bool Hit) {
   TWorld::LineRel(Flags, D, Hit);
   if (!IsDrawing()) return;
   const TPoint b = PixelOf(GetCurrentWorldPt());
-  BeginShape(Flags);
-  TCanvas& c = Canvas();
+  const TShapeScope shape(*this, Flags);
+  TCanvas& c = shape.Canvas();
   c.Painter().drawLine(c.PenPos.X, c.PenPos.Y, b.X, b.Y);
   c.PenPos = b;
-  EndShape();
 }
 
 void TDrawWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, const TWorldCoord& Distance,
@@ -194,10 +369,9 @@ void TDrawWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldP
 void TDrawWorld::Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
   TWorld::Polyline(Flags, Points, Hit);
   if (!IsDrawing() || Points.GetCount() == 0) return;
-  const std::vector<TPoint> px = WorldToPixels(ResolveWorldPts(*this, Points.Items()));
-  BeginShape(Flags);
-  Canvas().Painter().drawPolyline(ToQPolygon(px));
-  EndShape();
+  const std::span<const QPoint> px = DevicePoints(Points.Items());
+  const TShapeScope shape(*this, Flags);
+  shape.Painter().drawPolyline(px.data(), static_cast<int>(px.size()));
 }
 
 void TDrawWorld::Arc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
@@ -215,9 +389,8 @@ void TDrawWorld::Arc(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoo
   double span = DeviceAngle(rect.center(), QPointF(t.X, t.Y)) - a;
   while (span <= 1e-9) span += 360;
   while (span > 360) span -= 360;
-  BeginShape(Flags);
-  Canvas().Painter().drawArc(rect, static_cast<int>(std::lround(a * 16)), static_cast<int>(std::lround(span * 16)));
-  EndShape();
+  const TShapeScope shape(*this, Flags);
+  shape.Painter().drawArc(rect, static_cast<int>(std::lround(a * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void TDrawWorld::ArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
@@ -242,7 +415,7 @@ void TDrawWorld::CircleArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, c
 
 // The figure covers the pixel rows and columns of both corners.
 void TDrawWorld::DrawFilledRect(const TRect& R, bool Round, TPoint Corner, bool Ellipse) {
-  QPainter& p = Canvas().Painter();
+  QPainter& p = DeviceCanvas().Painter();
   const QPen pen = p.pen();
   const QBrush brush = p.brush();
   auto draw = [&](const QRect& q) {
@@ -271,9 +444,8 @@ void TDrawWorld::Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit) {
   if (!IsDrawing()) return;
   const TRect r = WorldRectToPixels(ResolveWorldRect(R));
   CheckPixelArithmetic(r);
-  BeginShape(Flags);
+  const TShapeScope shape(*this, Flags);
   DrawFilledRect(r, false, TPoint{0, 0}, false);
-  EndShape();
 }
 
 void TDrawWorld::RoundRect(std::uint8_t Flags, const TWorldRect& R, const TWorldPt& Corner, bool Hit) {
@@ -282,9 +454,8 @@ void TDrawWorld::RoundRect(std::uint8_t Flags, const TWorldRect& R, const TWorld
   const TRect r = WorldRectToPixels(ResolveWorldRect(R));
   const TPoint corner = WorldToPixelsSize(ResolveWorldPt(Corner));
   CheckPixelArithmetic(r, corner);
-  BeginShape(Flags);
+  const TShapeScope shape(*this, Flags);
   DrawFilledRect(r, true, corner, false);
-  EndShape();
 }
 
 void TDrawWorld::CentredRectangle(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Width,
@@ -295,9 +466,8 @@ void TDrawWorld::CentredRectangle(std::uint8_t Flags, const TWorldPt& Centre, co
   const double w = CoordValue(*this, Width) / 2, h = CoordValue(*this, Height) / 2;
   const TRect r = WorldRectToPixels(TXYRect{c.X - w, c.Y - h, c.X + w, c.Y + h});
   CheckPixelArithmetic(r);
-  BeginShape(Flags);
+  const TShapeScope shape(*this, Flags);
   DrawFilledRect(r, false, TPoint{0, 0}, false);
-  EndShape();
 }
 
 void TDrawWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Width,
@@ -309,9 +479,8 @@ void TDrawWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, co
   const TRect r = WorldRectToPixels(TXYRect{c.X - w, c.Y - h, c.X + w, c.Y + h});
   const TPoint corner = WorldToPixelsSize(ResolveWorldPt(Corner));
   CheckPixelArithmetic(r, corner);
-  BeginShape(Flags);
+  const TShapeScope shape(*this, Flags);
   DrawFilledRect(r, true, corner, false);
-  EndShape();
 }
 
 void TDrawWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
@@ -322,9 +491,8 @@ void TDrawWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorl
   const double rx = CoordValue(*this, Rx), ry = CoordValue(*this, Ry);
   const TRect r = WorldRectToPixels(TXYRect{c.X - rx, c.Y - ry, c.X + rx, c.Y + ry});
   CheckPixelArithmetic(r);
-  BeginShape(Flags);
+  const TShapeScope shape(*this, Flags);
   DrawFilledRect(r, false, TPoint{0, 0}, true);
-  EndShape();
 }
 
 void TDrawWorld::Circle(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& R, bool Hit) {
@@ -350,19 +518,18 @@ void TDrawWorld::RegularPolygon(std::uint8_t Flags, const TWorldPt& Centre, cons
 void TDrawWorld::Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
   TWorld::Polygon(Flags, Points, Hit);
   if (!IsDrawing() || Points.GetCount() == 0) return;
-  const std::vector<TPoint> px = WorldToPixels(ResolveWorldPts(*this, Points.Items()));
-  BeginShape(Flags);
-  Canvas().Painter().drawPolygon(ToQPolygon(px), Canvas().Winding ? Qt::WindingFill : Qt::OddEvenFill);
-  EndShape();
+  const std::span<const QPoint> px = DevicePoints(Points.Items());
+  const TShapeScope shape(*this, Flags);
+  shape.Painter().drawPolygon(px.data(), static_cast<int>(px.size()),
+                              shape.Canvas().Winding ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
 void TDrawWorld::PaintRegion(std::uint8_t Flags, const TGDIRegion& Region) {
-  BeginShape(Flags);
-  QPainter& p = Canvas().Painter();
+  const TShapeScope shape(*this, Flags);
+  QPainter& p = shape.Painter();
   const QBrush brush = p.brush();
   if (brush.style() != Qt::NoBrush)
     for (const QRect& r : Region.Handle()) p.fillRect(r, brush);
-  EndShape();
 }
 
 void TDrawWorld::PolygonWithHoles(std::uint8_t Flags, const TXYPtRelList& Outer,

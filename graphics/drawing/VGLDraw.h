@@ -1,17 +1,28 @@
 #pragma once
 // The drawing world that puts pixels on a device: the views' images (device kind 0), printers
 // (kind 1) and pictures (kind 3). Every primitive first does TWorld's work (current position,
-// bounds, extent) and paints only in draw mode; each shape saves the canvas state before its
-// device calls and restores it afterwards. Not-xor figures and xor marks use raster operations,
+// bounds, extent) and paints only in draw mode; each shape keeps the painter's pen, brush and modes
+// it changes and puts them back afterwards. Not-xor figures and xor marks use raster operations,
 // which only the raster engine has: printers and pictures never get them.
+//
+// Within a drawing pass, runs of thin solid lines of one pen are held back and drawn in one
+// drawLines call (the same pixels as one call a line): anything else that reaches the canvas
+// (another figure, an attribute, a state, the end of the pass, the canvas itself asked for) draws
+// them first. Attribute setters that change nothing leave the canvas alone.
 //
 // Hatch patterns are clipped by a clip region on the screen and cut geometrically (TLineList) on
 // printers and pictures. Main thread only; the world shares the canvas with its view.
 
 #include "VGLWorld.h"
 
+#include <QLine>
+#include <QPen>
+#include <QPainter>
+#include <QPoint>
+
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace velt {
 
@@ -89,14 +100,20 @@ class TDrawWorld : public TWorld {
 
  protected:
   TXYRect StyledLineBounds(TLine& Line, TXYPt A, TXYPt B) override;
+  void SettleCanvas() const override;
 
  private:
+  class TShapeScope;
   bool RasterDevice() const;
-  void BeginShape(std::uint8_t Flags);
   void BeginPattern(std::uint8_t Flags);
   void BeginText();
   void EndShape();
   TPoint PixelOf(const TWorldPt& P) const { return WorldToPixel(ResolveWorldPt(P)); }
+  // The device points of a figure, in a buffer the world keeps for the next one.
+  std::span<const QPoint> DevicePoints(std::span<const TWorldPt> Points);
+  // Whether a line of these flags may wait in the run of held-back lines.
+  bool MayHoldLine(const TCanvas& C, std::uint8_t Flags) const;
+  void DrawOneLine(std::uint8_t Flags, TPoint A, TPoint B);
   std::vector<TXYPt> Flatten(const TRegionNodeRelList& Nodes) const;
   void DrawFilledRect(const TRect& R, bool Round, TPoint Corner, bool Ellipse);
   void PaintRegion(std::uint8_t Flags, const TGDIRegion& Region);
@@ -105,6 +122,39 @@ class TDrawWorld : public TWorld {
   void PaintFill(std::uint8_t Flags, TFill& Fill, const TGDIRegion& Region, std::span<const TXYPt> Area,
                  std::span<const TXYPtList* const> Holes);
   void DrawTextAt(const TWorldPt& P, const std::string& S, bool Outline, std::uint8_t Flags);
+
+  // Held state: the painter's state as others expect it, kept while the painter holds what the
+  // figures want; attribute changes not yet made on the canvas.
+  void HoldCanvas() const;
+  void PenChanged(std::uint8_t What);
+  void BrushChanged(std::uint8_t What);
+  void PrepareFigure(std::uint8_t Flags, bool CanvasPen);
+  void SyncPen() const;
+  void SyncBrush() const;
+  void DrawHeldLines() const;
+
+  std::vector<QPoint> points_;
+  // The held-back lines, the pen and the composition mode they are drawn with.
+  mutable std::vector<QLine> lines_;
+  mutable QPen linesPen_;
+  mutable QPainter::CompositionMode linesMode_ = QPainter::CompositionMode_SourceOver;
+  mutable bool held_ = false;
+  mutable QPen outerPen_;
+  mutable QBrush outerBrush_;
+  mutable QPainter::CompositionMode outerMode_ = QPainter::CompositionMode_SourceOver;
+  mutable Qt::BGMode outerBackground_ = Qt::TransparentMode;
+  mutable bool outerTransparent_ = false;
+  mutable bool outerPenIsCanvas_ = false;
+  mutable bool outerBrushIsCanvas_ = false;
+  // Bits of the attributes set but not yet made on the canvas: 1 colour, 2 width, 4 style.
+  mutable std::uint8_t penPending_ = 0;
+  mutable std::uint8_t brushPending_ = 0;
+  // The device values of those attributes, worked out when they were set.
+  TColor pendingPenColor_ = clBlack;
+  std::int32_t pendingPenWidth_ = 1;
+  TPenStyle pendingPenStyle_ = psSolid;
+  TColor pendingBrushColor_ = clWhite;
+  TBrushStyle pendingBrushStyle_ = bsSolid;
 };
 
 }  // namespace velt

@@ -86,12 +86,6 @@ double CoordValue(const TWorldUnits& W, TWorldCoord C) {
   return C.World + W.MMToWorld(C.Paper);
 }
 
-TXYPt TWorldUnits::ResolveWorldPt(const TWorldPt& P) const {
-  const TWorldPt q = PixelsToPaperPt(*this, P);
-  const TXYPt paper = UnitsPtToWorld(TUnitsPt{q.Paper, unMM});
-  return TXYPt{q.World.X + paper.X, q.World.Y + paper.Y};
-}
-
 TXYRect TWorldUnits::ResolveWorldRect(const TWorldRect& R) const {
   const TWorldRect n = NormalizeWorldRect(R);
   const TXYPt a = ResolveWorldPt(TWorldPt{{n.World.X1, n.World.Y1}, {n.Pixels.X1, n.Pixels.Y1}, {n.Paper.X1, n.Paper.Y1}, unMM});

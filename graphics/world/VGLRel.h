@@ -84,6 +84,25 @@ TWorldPt PixelsToPaperPt(const TWorldUnits& W, TWorldPt P);
 TWorldRect PixelsToPaperRect(const TWorldUnits& W, TWorldRect R);
 // A composite length in world units at W's scale.
 double CoordValue(const TWorldUnits& W, TWorldCoord C);
+
+// One coordinate of a composite point in world units: the world part, plus the paper part (and
+// the pixels as paper millimetres of the larger pixel size) at the scale. The same arithmetic, in
+// the same order, as normalizing the point, turning its pixels into paper and its paper into the
+// world; inline, as every point of every figure passes here.
+inline double ResolveWorldCoord(double World, double Pixels, double Paper, TUnits Units, double PixelMM,
+                                double Scale) {
+  if (Units == unWorld) World += Paper;
+  if (Units == unPixels) Pixels += Paper;
+  Paper *= PaperFactor(Units);
+  Paper += Pixels * PixelMM;
+  return World + Paper / Scale;
+}
+
+inline TXYPt TWorldUnits::ResolveWorldPt(const TWorldPt& P) const {
+  const double mm = GetPixelSizeMM(), scale = GetScale();
+  return TXYPt{ResolveWorldCoord(P.World.X, P.Pixels.X, P.Paper.X, P.PaperUnits, mm, scale),
+               ResolveWorldCoord(P.World.Y, P.Pixels.Y, P.Paper.Y, P.PaperUnits, mm, scale)};
+}
 std::vector<TXYPt> ResolveWorldPts(const TWorldUnits& W, std::span<const TWorldPt> Points);
 TRegionNode ResolveRegionNode(const TWorldUnits& W, const TRegionNodeRel& N);
 std::vector<TRegionNode> ResolveRegionNodes(const TWorldUnits& W, std::span<const TRegionNodeRel> Nodes);

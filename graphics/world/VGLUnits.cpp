@@ -7,17 +7,7 @@
 
 namespace velt {
 
-std::int32_t Nearest(double T) { return FloorInt(T + 0.5); }
-
-double PaperFactor(TUnits Units) {
-  switch (Units) {
-    case unMM: return 1;
-    case unCM: return 10;
-    case unM: return 1000;
-    case unPoints: return 25.4;
-    default: return 0;
-  }
-}
+void RaiseNearestRange() { throw ERangeError(); }
 
 TUnitsValue NormalizeUnitsValue(TUnitsValue V) {
   if (V.Units == unCM || V.Units == unM || V.Units == unPoints) return TUnitsValue{V.Value * PaperFactor(V.Units), unMM};
@@ -77,13 +67,18 @@ TWorldUnits::~TWorldUnits() = default;
 
 void TWorldUnits::BeginDraw(const TXYRect&, TDrawType) {
   SaveCanvasState(csClip);
+  ++drawPasses_;
   TCanvas& c = Canvas();
   c.SetClipRegion(c.Clipped() ? c.ClipRegion() : QRegion(c.Painter().viewport()));
 }
 
-void TWorldUnits::EndDraw(TDrawType) { RestoreCanvasState(-1); }
+void TWorldUnits::EndDraw(TDrawType) {
+  if (drawPasses_ > 0) --drawPasses_;
+  RestoreCanvasState(-1);
+}
 
 void TWorldUnits::AttachCanvas(TCanvas* Canvas) {
+  if (canvasHeld_) SettleCanvas();
   if (states_) states_->Pop(0);
   attached_ = Canvas;
   states_ = std::make_unique<TCanvasStates>(this->Canvas());
@@ -92,6 +87,7 @@ void TWorldUnits::AttachCanvas(TCanvas* Canvas) {
 void TWorldUnits::DetachCanvas() { AttachCanvas(nullptr); }
 
 TWorldUnits::TCanvasRedirect TWorldUnits::BeginRedirect(TCanvas& Temp) {
+  if (canvasHeld_) SettleCanvas();
   TCanvasRedirect saved{attached_, std::move(states_)};
   attached_ = &Temp;
   states_ = std::make_unique<TCanvasStates>(Temp);
@@ -99,13 +95,20 @@ TWorldUnits::TCanvasRedirect TWorldUnits::BeginRedirect(TCanvas& Temp) {
 }
 
 void TWorldUnits::EndRedirect(TCanvasRedirect& Saved) {
+  if (canvasHeld_) SettleCanvas();
   if (states_) states_->Pop(0);
   attached_ = Saved.Attached;
   states_ = std::move(Saved.States);
 }
 
-std::int32_t TWorldUnits::SaveCanvasState(std::uint8_t Mask) { return states_->Push(Mask); }
-void TWorldUnits::RestoreCanvasState(std::int32_t Index) { states_->Pop(Index); }
+std::int32_t TWorldUnits::SaveCanvasState(std::uint8_t Mask) {
+  if (canvasHeld_) SettleCanvas();
+  return states_->Push(Mask);
+}
+void TWorldUnits::RestoreCanvasState(std::int32_t Index) {
+  if (canvasHeld_) SettleCanvas();
+  states_->Pop(Index);
+}
 
 void TWorldUnits::SelectClipRegion(const TGDIRegion* Region) {
   if (!Region) return;
@@ -249,12 +252,6 @@ void TWorldUnits::PopMapping(std::int32_t How) {
     SetMapping(s.Centre, s.Scale, s.AxisModeA, s.AxisModeB);
   else if (How == 1)
     FitWorldRect(s.WorldRect, s.AxisModeA, s.AxisModeB, nullptr, nullptr);
-}
-
-TPoint TWorldUnits::WorldToPixel(TXYPt P) const {
-  double u = P.X * signX_, v = P.Y * signY_;
-  if (swap_) std::swap(u, v);
-  return TPoint{Nearest(ppuX_ * u + offsetX_), Nearest(ppuY_ * v + offsetY_)};
 }
 
 TXYPt TWorldUnits::PixelToWorld(TPoint Q) const {

@@ -14,10 +14,12 @@
 #include "RtlStreams.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velt {
@@ -30,7 +32,15 @@ class EVGLException : public Exception {
 // The unit of a length or position; stored as int32 0 to 5. unPoints counts 25.4 mm a unit.
 enum TUnits : std::int32_t { unWorld, unPixels, unMM, unCM, unM, unPoints };
 // Paper millimetres per unit (0 for the world and pixels, which need a mapping).
-double PaperFactor(TUnits Units);
+inline double PaperFactor(TUnits Units) {
+  switch (Units) {
+    case unMM: return 1;
+    case unCM: return 10;
+    case unM: return 1000;
+    case unPoints: return 25.4;
+    default: return 0;
+  }
+}
 
 enum TDrawType : std::int32_t { dtInvalidate, dtDirect };
 
@@ -117,7 +127,11 @@ class TWorldUnits {
   virtual void EndDraw(TDrawType DrawType);
   virtual bool IsDrawing() const { return true; }
 
-  TCanvas& Canvas() const { return attached_ ? *attached_ : *canvas_; }
+  // The canvas for drawing on it directly: whatever the world holds back is settled first.
+  TCanvas& Canvas() const {
+    if (canvasHeld_) SettleCanvas();
+    return DeviceCanvas();
+  }
   void AttachCanvas(TCanvas* Canvas);
   void DetachCanvas();
   // Draws into another canvas for a while (a layer that is composited afterwards); the states
@@ -205,7 +219,20 @@ class TWorldUnits {
   // result is at least MinSize in magnitude.
   double ZoomedSize(double Size, double Coef, double MinSize);
 
+ protected:
+  // The canvas without drawing what is held back, for the world's own drawing code.
+  TCanvas& DeviceCanvas() const { return attached_ ? *attached_ : *canvas_; }
+  // Inside BeginDraw ... EndDraw.
+  bool InDrawPass() const { return drawPasses_ > 0; }
+  // A drawing world may hold back runs of lines to draw them in one device call, and keep the
+  // painter's pen, brush and modes as its figures want them from one figure to the next. It draws
+  // the lines and gives the painter back the state that others expect here; the world calls this
+  // before anything else reaches the canvas or its states.
+  virtual void SettleCanvas() const {}
+  mutable bool canvasHeld_ = false;
+
  private:
+  std::int32_t drawPasses_ = 0;
   TCanvas* canvas_;
   TCanvas* attached_ = nullptr;
   std::unique_ptr<TCanvasStates> states_;
@@ -232,8 +259,21 @@ class TWorldUnits {
   TReferenceScaleSource refSource_;
 };
 
+[[noreturn]] void RaiseNearestRange();
+
 // floor(t + 0.5): halves go upward, also for negative values. A result outside the int32 range
 // raises ERangeError, so a figure mapped off the device's coordinates is not drawn.
-std::int32_t Nearest(double T);
+inline std::int32_t Nearest(double T) {
+  const double f = std::floor(T + 0.5);
+  if (!(f >= -2147483648.0 && f <= 2147483647.0)) RaiseNearestRange();
+  return static_cast<std::int32_t>(f);
+}
+
+// Every figure's points pass here: kept inline.
+inline TPoint TWorldUnits::WorldToPixel(TXYPt P) const {
+  double u = P.X * signX_, v = P.Y * signY_;
+  if (swap_) std::swap(u, v);
+  return TPoint{Nearest(ppuX_ * u + offsetX_), Nearest(ppuY_ * v + offsetY_)};
+}
 
 }  // namespace velt

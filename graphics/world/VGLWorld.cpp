@@ -400,8 +400,40 @@ void TWorld::Grid(const TGridRec&, const TWorldRect& R) {
 
 // --- World-point forms ---------------------------------------------------------------------------
 
+// The world's kept list filled with plain world points, or a list of its own when the kept one
+// is in use; no allocation once the kept list has grown to the figures' size.
+class TWorld::TPointsAsList {
+ public:
+  TPointsAsList(TWorld& World, std::span<const TXYPt> Points) : world_(World) {
+    if (World.pointsListBusy_) {
+      own_ = TXYPtRelList::FromXYPts(Points);
+      list_ = own_.get();
+      return;
+    }
+    if (!World.pointsList_) World.pointsList_ = std::make_unique<TXYPtRelList>();
+    World.pointsListBusy_ = true;
+    list_ = World.pointsList_.get();
+    list_->SetCount(0);
+    list_->SetCount(static_cast<std::int32_t>(Points.size()));
+    TWorldPt* d = list_->Data();
+    for (std::size_t i = 0; i < Points.size(); ++i) d[i] = WorldPt(Points[i]);
+  }
+  ~TPointsAsList() {
+    if (!own_) world_.pointsListBusy_ = false;
+  }
+  TPointsAsList(const TPointsAsList&) = delete;
+  TPointsAsList& operator=(const TPointsAsList&) = delete;
+  const TXYPtRelList& List() const { return *list_; }
+
+ private:
+  TWorld& world_;
+  std::unique_ptr<TXYPtRelList> own_;
+  TXYPtRelList* list_ = nullptr;
+};
+
 void TWorld::PolylinePts(std::uint8_t Flags, std::span<const TXYPt> Points, bool Hit) {
-  Polyline(Flags, *TXYPtRelList::FromXYPts(Points), Hit);
+  const TPointsAsList list(*this, Points);
+  Polyline(Flags, list.List(), Hit);
 }
 
 void TWorld::ArcXY(std::uint8_t Flags, TXYPt Centre, double R, double StartAngle, double EndAngle, bool Hit) {
@@ -414,7 +446,8 @@ void TWorld::CircleArcXY(std::uint8_t Flags, TXYPt Centre, double R, TXYPt S, TX
 }
 
 void TWorld::PolygonPts(std::uint8_t Flags, std::span<const TXYPt> Points, bool Hit) {
-  Polygon(Flags, *TXYPtRelList::FromXYPts(Points), Hit);
+  const TPointsAsList list(*this, Points);
+  Polygon(Flags, list.List(), Hit);
 }
 
 void TWorld::PolygonWorldPts(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
@@ -441,7 +474,8 @@ void TWorld::RegionXY(std::uint8_t Flags, const TRegionNodeList& Nodes, bool Hit
 }
 
 void TWorld::FillPolygonPts(std::uint8_t Flags, TFill& Fill, std::span<const TXYPt> Points, bool Hit) {
-  FillPolygon(Flags, Fill, *TXYPtRelList::FromXYPts(Points), Hit);
+  const TPointsAsList list(*this, Points);
+  FillPolygon(Flags, Fill, list.List(), Hit);
 }
 
 void TWorld::FillPolygonXY(std::uint8_t Flags, TFill& Fill, const TXYPtList& Points, bool Hit) {

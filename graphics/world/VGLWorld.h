@@ -315,7 +315,12 @@ class TWorld : public TWorldUnits {
   bool Counts(bool Hit, std::uint8_t Flags, std::uint8_t Need) const { return Hit && (Flags & Need) != 0; }
 
  private:
+  class TPointsAsList;
   TWorldOwner* owner_;
+  // The list the point-list forms hand to the primitives, kept for the next call; a call made
+  // while it is in use (from inside a primitive) gets a list of its own.
+  std::unique_ptr<TXYPtRelList> pointsList_;
+  bool pointsListBusy_ = false;
   std::int32_t mode_ = 0;
   std::int32_t savedMode_ = 0;
   TXYRect bounds_{};

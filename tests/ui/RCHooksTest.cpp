@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <string>
 #include <vector>
@@ -116,6 +118,37 @@ TEST_F(Hooks, MonitorSendsLeaveThenEnter) {
   m.Remove(&a);
   EXPECT_FALSE(m.Active());
   EXPECT_FALSE(SingleThreadHooks().MouseHook()->Installed());
+}
+
+// The timer looks at the pointer only while a look can find something: a registered widget is
+// current or a popup is open. A program that sits with its window shown does no work.
+TEST_F(Hooks, MonitorPollsOnlyWhileSomethingNeedsIt) {
+  std::string log;
+  Watched a('A', &log);  // never shown: the pointer cannot really be over it
+  TMouseMonitor& m = MouseMonitor();
+  m.Add(&a, QEvent::User + 1, QEvent::User + 2);
+  EXPECT_TRUE(m.Active());
+  EXPECT_FALSE(m.Polling());
+  MoveOver(a);
+  EXPECT_EQ(m.Current(), 0);
+  EXPECT_TRUE(m.Polling());
+  // The timer's own look finds the pointer elsewhere: the leave goes out and the timer stops.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m.Polling(); }, 2000));
+  EXPECT_EQ(m.Current(), -1);
+  EXPECT_EQ(log, "+A-A");
+  // An open popup keeps it looking until the popup closes.
+  QMenu popup;
+  popup.addAction("a");
+  popup.popup(QPoint(400, 400));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+  m.Poll();
+  EXPECT_TRUE(m.Polling());
+  popup.close();
+  m.Poll();
+  EXPECT_FALSE(m.Polling());
+  m.Remove(&a);
+  EXPECT_FALSE(m.Polling());
+  EXPECT_FALSE(m.Active());
 }
 
 TEST_F(Hooks, CursorIdMovesTheTableEntry) {
