@@ -16,6 +16,11 @@ namespace {
 const bool g_registered = [] {
   velt::RegisterOutTextUnit(kVozevBaseTextUnit, &VozevBaseTextBase);
   RegisterPersistentClasses({TVozevFaze::StaticClass(), TVozevFazeList::StaticClass(), TVozevBase::StaticClass()});
+  // The temporary documents of the lining designer report only the lining's part of the model.
+  VozevLiningShape = [](const TBrenzoBase& Document) {
+    const auto* tunnel = dynamic_cast<const TVozevBase*>(&Document);
+    return tunnel && tunnel->Auxiliary;
+  };
   return true;
 }();
 

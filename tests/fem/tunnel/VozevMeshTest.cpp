@@ -3,9 +3,12 @@
 // evaluated from results that are a linear function of the coordinates, and a lining handed over
 // into the model.
 
+#include "Brenzo_VystupyZapis.h"
 #include "KVMessage.h"
 #include "QL_Zeminy.h"
 #include "Vozev_Base.h"
+
+#include "../model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +30,7 @@ class VozevMesh : public ::testing::Test {
     doc = std::make_unique<TVozevBase>();
     doc->AddPhase();
     doc->AddPhase();
-    doc->XMin = doc->GetRozhrani()->XMin = 0;
-    doc->XMax = doc->GetRozhrani()->XMax = 20;
-    doc->YMin = -10;
-    for (double y : {0.0, -2.0, -4.0}) {
-      auto* soil = new TQLZemina();
-      soil->gama = 20;
-      std::int32_t index = -1;
-      doc->SetZemina(index, soil);
-      auto* row = new TQLRozhrani2D(doc->XMin, doc->XMax);
-      row->Clear();
-      for (const TBodRady& p : {MakeBodRady(true, doc->XMin, y), MakeBodRady(true, doc->XMax, y)}) row->Add(&p);
-      row->Zemina = soil;
-      doc->GetRozhrani()->Add(row);
-    }
-    doc->ProfilChanged();
-    doc->YMin = -10;
+    GiveLayers(*doc);
     Remesh();
     top = RegionAt({10, -1});
     middle = RegionAt({10, -3});
@@ -55,6 +43,25 @@ class VozevMesh : public ::testing::Test {
     velt::SetMessageBoxAnswerer(nullptr);
     ProgramVariant = 1;
     velt::fem::SetTunnelStageClass(nullptr);
+  }
+  // Three layers over 0..20 m, boundaries at 0, -2 and -4, the world bottom at -10.
+  static void GiveLayers(TBrenzoBase& Doc) {
+    Doc.XMin = Doc.GetRozhrani()->XMin = 0;
+    Doc.XMax = Doc.GetRozhrani()->XMax = 20;
+    Doc.YMin = -10;
+    for (double y : {0.0, -2.0, -4.0}) {
+      auto* soil = new TQLZemina();
+      soil->gama = 20;
+      std::int32_t index = -1;
+      Doc.SetZemina(index, soil);
+      auto* row = new TQLRozhrani2D(Doc.XMin, Doc.XMax);
+      row->Clear();
+      for (const TBodRady& p : {MakeBodRady(true, Doc.XMin, y), MakeBodRady(true, Doc.XMax, y)}) row->Add(&p);
+      row->Zemina = soil;
+      Doc.GetRozhrani()->Add(row);
+    }
+    Doc.ProfilChanged();
+    Doc.YMin = -10;
   }
   void Remesh() {
     doc->TopologyChanged(true, true);
@@ -180,8 +187,12 @@ TEST_F(VozevMesh, PointAndLineMonitorsAreEvaluatedFromTheResults) {
     ASSERT_TRUE(m.HasResults()) << p;
     ASSERT_EQ(m.Values.size(), Phase(p).ShownQuantities().size());
     for (const TVelicinaMonitoru& v : m.Values) {
-      if (v.Id == 7) EXPECT_NEAR(v.Value, 10.0 * 7.3 + 20.0 * -1.1 + 100.0, 1e-9);
-      if (v.Id == 0) EXPECT_NEAR(v.Value, 2.0 * p * 7.3 + 1.1 + 0.5, 1e-9);
+      if (v.Id == 7) {
+        EXPECT_NEAR(v.Value, 10.0 * 7.3 + 20.0 * -1.1 + 100.0, 1e-9);
+      }
+      if (v.Id == 0) {
+        EXPECT_NEAR(v.Value, 2.0 * p * 7.3 + 1.1 + 0.5, 1e-9);
+      }
     }
   }
   EXPECT_FALSE(Phase(3).Monitors->GetItem(0)->HasResults());
@@ -268,6 +279,73 @@ TEST_F(VozevMesh, RemainingLiningsAreHandedOverBeforeMeshingOnlyWithTheUsersWord
   doc->OnQuestion = [](const std::string&) { return true; };
   EXPECT_TRUE(doc->BeforeGenerateMesh());
   EXPECT_EQ(doc->Linings->GetCount(), 0);
+}
+
+// A meshed file of the finite-element program opens with default region loads in every phase.
+TEST_F(VozevMesh, AMeshedFiniteElementFileGetsDefaultRegionLoads) {
+  ProgramVariant = 1;
+  TBrenzoBase fe;
+  fe.AddFaze();
+  GiveLayers(fe);
+  fe.TopologyChanged(true, true);
+  ASSERT_TRUE(fe.GenerateMesh());
+  TMemoryStream s;
+  WriteObject(s, &fe, 0);
+  s.SetPosition(0);
+  ProgramVariant = 2;
+  std::unique_ptr<TVeltObject> object = ReadObjectOfClass(s, TVozevBase::StaticClass(), kVozevFileFE);
+  auto* read = dynamic_cast<TVozevBase*>(object.get());
+  ASSERT_NE(read, nullptr);
+  read->Loaded();
+  const std::int32_t regions = read->SitData->Regions->GetCount();
+  ASSERT_EQ(regions, 3);
+  for (std::int32_t p = 1; p <= 2; ++p) EXPECT_EQ(read->GetVozevFaze(p)->OblastiTunel->GetCount(), regions);
+}
+
+// The report of a phase: its heading, the region and excavation tables, the monitors' section and
+// the document's heading, as plain text.
+TEST_F(VozevMesh, ReportOfThePhaseAndTheDocument) {
+  modeltest::InstallCzechTexts({{&VozevBaseTextBase, &VozevBaseCzechTexts()},
+                                {&VozevExcavationTextBase, &VozevExcavationCzechTexts()},
+                                {&VozevOblastiTextBase, &VozevOblastiCzechTexts()},
+                                {&VozevMonitoryTextBase, &VozevMonitoryCzechTexts()},
+                                {&VozevMaterial2DTextBase, &VozevMaterial2DCzechTexts()},
+                                {&VystupyTextBase, &VystupyCzechTexts()}});
+  velt::fem::InstallBrenzoReport();
+  doc->JobName = "Ražba";
+  static_cast<TQLZemina*>(doc->GetZeminy().GetItem(doc->GetZeminy().GetBaseIndex()))->Nazev = "Jíl";
+  TVozevOblast& o = *Phase(2).OblastiTunel->GetItem(top);
+  o.Swelling = true;
+  o.SwellingChange = 5;
+  Phase(1).OblastiTunel->GetItem(top)->Swelling = true;
+  Phase(1).OblastiTunel->GetItem(top)->SwellingChange = 10;
+  Deactivate(2, middle);
+  Phase(2).AddExcavation(-1, Excavation(40, {middle}));
+  auto* line = new TVozev_Monitor();
+  line->Typ = TVozev_Monitor::kLine;
+  line->StartPoint = {2.5, -5.1};
+  line->EndPoint = {12.5, -7.7};
+  Phase(1).AddMonitor(-1, line);
+  for (std::int32_t p = 1; p <= 3; ++p) {
+    GiveResults(p, 0, 0.0, 0.0, 0.0);
+    GiveResults(p, 1, 0.0, 0.0, 0.0);
+    Phase(p).ResultsRead(0);
+  }
+  doc->Materials->Add(new TVozevMaterial2D());
+  modeltest::TextReport report;
+  doc->WriteVypis(&report, 0);
+  doc->Materials->WriteVypis(&report, 0);
+  Phase(2).WriteVypis(&report, 0);
+  Phase(2).OblastiTunel->WriteVypis(&report, 0);
+  Phase(2).Excavations->WriteVypis(&report, 0);
+  Phase(2).MonitorReport->WriteVypis(&report, 0);
+  const std::string& t = report.Text;
+  for (const char* text : {"Výpočet tunelu: (Akce - Ražba)", "Materiály 2D", "Fáze budování číslo 2:  (Akce - Ražba)",
+                           "Oblasti", "blue: Číslo|Přiřazená|Bobt.|Změna |Akt.hodn.|Tepl.|Změna |Akt.hodn.",
+                           "black: 1 |Jíl|ANO |5.00|15.00|NE ||\n", "blue: Číslo|Nová|Název|Seznam oblastí      |Aktuální |Zbývá    ",
+                           "black: 1 |ANO||", "|40.00  |60.00   ", "Spojnicové monitory", "|0.0|0.0\n"})
+    EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
+  modeltest::RemoveCzechTexts();
 }
 
 }  // namespace
