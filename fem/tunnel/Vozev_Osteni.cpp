@@ -125,14 +125,7 @@ velt::com::HRESULT TVozevOsteniList::GetTitle(std::string* Title) {
 }
 
 velt::com::HRESULT TVozevOsteniList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  return velt::ReportGuard([&] {
-    if (!Doc) return;
-    if (GetCount() > 0)
-      WriteOutputHeading(Doc, OutText(1));
-    else
-      WriteOutputWarning(Doc, OutText(2));
-    Doc->WriteLine("");
-  });
+  return WriteListHeadingOrWarning(Doc, GetCount() > 0, OutText);
 }
 
 bool PassLiningToTopology(TBrenzoBase& Document, const TVozevOsteni& Lining) {

@@ -97,14 +97,7 @@ velt::com::HRESULT TVozevMaterialy2DList::GetTitle(std::string* Title) {
 }
 
 velt::com::HRESULT TVozevMaterialy2DList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  return velt::ReportGuard([&] {
-    if (!Doc) return;
-    if (GetCount() > 0)
-      WriteOutputHeading(Doc, OutText(1));
-    else
-      WriteOutputWarning(Doc, OutText(2));
-    Doc->WriteLine("");
-  });
+  return WriteListHeadingOrWarning(Doc, GetCount() > 0, OutText);
 }
 
 const std::vector<std::string>& VozevMaterial2DCzechTexts() {

@@ -88,10 +88,10 @@ TEST(VozevStreams, RegionLoadsAndListsReadAndWriteTheirLayout) {
   auto read = RoundTrip<TVozevOblastiList>(list);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->GetCount(), 1);
-  EXPECT_EQ(read->Rezerva, 7);
+  EXPECT_EQ(read->Extra, 7);
   EXPECT_FALSE(read->Tisknout);
   read->Clear();
-  EXPECT_EQ(read->Rezerva, 0);
+  EXPECT_EQ(read->Extra, 0);
   EXPECT_TRUE(read->Tisknout);
 }
 
