@@ -774,36 +774,38 @@ void TVozevBase::Clear() {
   TQLBase::SetModified(false);
 }
 
-std::int32_t TVozevBase::AddLining(std::int32_t Index, TVozevOsteni* Lining) {
+namespace {
+
+// Index -1 (or one past the list) appends, another index inserts there; the document is modified.
+template <class List, class Item>
+std::int32_t AddToList(TVozevBase& Document, List& Items, std::int32_t Index, Item* Added) {
   std::int32_t at = Index;
-  if (Index < 0 || Index > Linings->GetCount())
-    at = Linings->Add(Lining);
+  if (Index < 0 || Index >= Items.GetCount())
+    at = Items.Add(Added);
   else
-    Linings->AtInsert(Index, Lining);
-  SetModified(true);
+    Items.AtInsert(Index, Added);
+  Document.SetModified(true);
   return at;
 }
 
-void TVozevBase::DeleteLining(std::int32_t Index) {
-  Linings->AtClear(Index);
-  SetModified(true);
+template <class List>
+void DeleteFromList(TVozevBase& Document, List& Items, std::int32_t Index) {
+  Items.AtClear(Index);
+  Document.SetModified(true);
 }
 
+}  // namespace
+
+std::int32_t TVozevBase::AddLining(std::int32_t Index, TVozevOsteni* Lining) {
+  return AddToList(*this, *Linings, Index, Lining);
+}
+void TVozevBase::DeleteLining(std::int32_t Index) { DeleteFromList(*this, *Linings, Index); }
 std::int32_t TVozevBase::AddLiningShape(std::int32_t, TVozevOsteni* Lining) {
-  const std::int32_t at = LiningShapes->Add(Lining);
-  SetModified(true);
-  return at;
+  return AddToList(*this, *LiningShapes, -1, Lining);
 }
-
-void TVozevBase::DeleteLiningShape(std::int32_t Index) {
-  LiningShapes->AtClear(Index);
-  SetModified(true);
-}
-
+void TVozevBase::DeleteLiningShape(std::int32_t Index) { DeleteFromList(*this, *LiningShapes, Index); }
 std::int32_t TVozevBase::AddMaterial2D(std::int32_t, TVozevMaterial2D* Material) {
-  const std::int32_t at = Materials->Add(Material);
-  SetModified(true);
-  return at;
+  return AddToList(*this, *Materials, -1, Material);
 }
 
 void TVozevBase::FillRegionLoads() {
