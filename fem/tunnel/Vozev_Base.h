@@ -40,6 +40,20 @@ std::int32_t VozevFileTypeOf(const std::string& FileName);
 
 class TVozevBase;
 
+// The report tree's check box of the tunnel document, phase list and phase: their own
+// `OutputSelected`.
+inline velt::com::HRESULT GetOutputSelected(bool Selected, std::int16_t* Printed) {
+  if (!Printed) return velt::com::E_POINTER;
+  *Printed = Selected ? -1 : 0;
+  return velt::com::S_OK;
+}
+#define VELT_VOZEV_CHECK_BOX                                                                               \
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override { return GetOutputSelected(OutputSelected, Printed); } \
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override {                                          \
+    OutputSelected = Printed != 0;                                                                         \
+    return velt::com::S_OK;                                                                                \
+  }
+
 // The value at (X, Y) of the linear function taking Values[i] at Points[i] (the first three of
 // each); a triangle of zero area gives the mean of the three values.
 double InterpolateInTriangle(std::span<const double> Values, std::span<const TXYPt> Points, double X, double Y);
@@ -111,6 +125,7 @@ class TVozevFaze : public TBrenzoFaze, public IVozevMonitorList {
   std::vector<std::int32_t> ShownQuantities() const override;
 
   // Report tree.
+  VELT_VOZEV_CHECK_BOX
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
   velt::com::HRESULT GetCount(std::int32_t* Count) override;
@@ -133,6 +148,7 @@ class TVozevFazeList : public TBrenzoFazeList {
   bool OutputSelected = false;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+  VELT_VOZEV_CHECK_BOX
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
@@ -186,6 +202,7 @@ class TVozevBase : public TBrenzoBase {
   void ClearFazeMeshItems(std::int32_t Flags) override;
   void SetSoilReportKinds() override;
 
+  VELT_VOZEV_CHECK_BOX
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
   velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;

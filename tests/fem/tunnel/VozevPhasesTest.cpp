@@ -482,6 +482,17 @@ TEST_F(VozevPhases, ReportTreeAndHeadings) {
   EXPECT_EQ(item, nullptr);
   EXPECT_NE(doc->GetItem(2, &item), velt::com::S_OK);
 
+  // The check boxes are the tunnel objects' own flags.
+  std::int16_t printed = 0;
+  phase.SetPrinted(0);
+  EXPECT_FALSE(phase.OutputSelected);
+  phase.GetPrinted(&printed);
+  EXPECT_EQ(printed, 0);
+  static_cast<TVozevFazeList&>(doc->GetStages()).SetPrinted(-1);
+  EXPECT_TRUE(static_cast<TVozevFazeList&>(doc->GetStages()).OutputSelected);
+  doc->SetPrinted(0);
+  EXPECT_FALSE(doc->OutputSelected);
+
   modeltest::TextReport report;
   phase.WriteVypis(&report, 0);
   phase.Excavations->WriteVypis(&report, 0);
