@@ -1,6 +1,7 @@
 #include "Vozev_Base.h"
 
 #include "Brenzo_Supp2.h"
+#include "KVMessage.h"
 #include "Brenzo_Vysledky.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
@@ -827,11 +828,12 @@ bool TVozevBase::BeforeGenerateMesh() {
   if (Linings->GetCount() == 0) return true;
   const std::string question = "Před generací budou předána zbývající ostění (počet " +
                                std::to_string(Linings->GetCount()) + ")!\rPokračovat v generaci?";
-  if (!OnQuestion || !OnQuestion(question)) return false;
+  if (velt::AppMessage(question, velt::mkConfirmation, velt::mbYesNo) != velt::mrYes) return false;
   for (std::int32_t i = Linings->GetCount() - 1; i >= 0; --i) {
     const TVozevOsteni& lining = *Linings->GetItem(i);
     if (!PassLiningToTopology(lining)) {
-      if (OnError) OnError("Ostění se nepodařilo předat do topologie (název " + lining.Name + ")!\rOpravte zadání!");
+      velt::AppMessage("Ostění se nepodařilo předat do topologie (název " + lining.Name + ")!\rOpravte zadání!",
+                       velt::mkError, velt::mbOK);
       return false;
     }
     Linings->AtClear(i);

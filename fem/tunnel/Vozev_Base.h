@@ -166,11 +166,6 @@ class TVozevBase : public TBrenzoBase {
   std::unique_ptr<TVozevOsteniList> LiningShapes;  // designed in this document
   std::unique_ptr<TVozevOblast> RegionTemplate;
 
-  // Asked before the remaining linings are handed over ahead of a mesh generation (Yes answers
-  // true); without a handler the answer is No. Errors go to the message handler.
-  std::function<bool(const std::string& Text)> OnQuestion;
-  std::function<void(const std::string& Text)> OnError;
-
   TVozevFaze* GetVozevFaze(std::int32_t Index) const { return static_cast<TVozevFaze*>(GetFaze(Index)); }
 
   void Load(TStream& Stream, std::int32_t Context) override;
@@ -197,6 +192,7 @@ class TVozevBase : public TBrenzoBase {
   // Fills every phase's region loads with defaults when a mesh exists and the first phase has none.
   void FillRegionLoads();
 
+  // Hands the remaining linings over when the user agrees in the framework's message box.
   bool BeforeGenerateMesh() override;
   void AfterMeshGenerated() override;
   void ClearFazeMeshItems(std::int32_t Flags) override;

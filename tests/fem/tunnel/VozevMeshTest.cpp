@@ -269,14 +269,14 @@ TEST_F(VozevMesh, ALiningHandedOverJoinsTheModelAfterItsItems) {
 TEST_F(VozevMesh, RemainingLiningsAreHandedOverBeforeMeshingOnlyWithTheUsersWord) {
   doc->AddLining(-1, new TVozevOsteni());
   std::string asked;
-  doc->OnQuestion = [&](const std::string& Text) {
-    asked = Text;
-    return false;
-  };
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& Request) {
+    asked = Request.text;
+    return velt::mrNo;
+  });
   EXPECT_FALSE(doc->BeforeGenerateMesh());
   EXPECT_EQ(asked, "Před generací budou předána zbývající ostění (počet 1)!\rPokračovat v generaci?");
   EXPECT_EQ(doc->Linings->GetCount(), 1);
-  doc->OnQuestion = [](const std::string&) { return true; };
+  velt::SetMessageBoxAnswerer([](const velt::TMessageRequest&) { return velt::mrYes; });
   EXPECT_TRUE(doc->BeforeGenerateMesh());
   EXPECT_EQ(doc->Linings->GetCount(), 0);
 }
