@@ -133,6 +133,18 @@ TEST_F(VozevMesh, ChecksOfTheExcavations) {
   EXPECT_EQ(Check(2), "Oblast číslo " + std::to_string(top + 1) + " je použita ve více exkavacích (č. 1,2)!");
 }
 
+TEST_F(VozevMesh, AContinuedExcavationMayNotBorderARegionDeactivatedNow) {
+  Deactivate(2, top);
+  Phase(2).AddExcavation(-1, Excavation(40, {top}));
+  EXPECT_EQ(Check(3), "");
+  Phase(3).Oblasti->GetItem(middle)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  EXPECT_EQ(Check(3), "Nově neaktivní oblast číslo " + std::to_string(middle + 1) +
+                          " sousedí s nevyčerpanou exkavací číslo 1!");
+  // In the excavation's first phase the neighbour may go with it.
+  Phase(2).Oblasti->GetItem(middle)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  EXPECT_EQ(Check(3), "");
+}
+
 TEST_F(VozevMesh, ARegionInsideTheOutlineMustBelongToTheExcavation) {
   Deactivate(1, top);
   Deactivate(1, middle);
