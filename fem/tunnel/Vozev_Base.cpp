@@ -238,17 +238,26 @@ void TVozevFaze::ExcavationChanged(std::int32_t Index) {
   if (base) base->InvalidateResultsFrom(GetIndex());
 }
 
+namespace {
+
+// Deletes the item at Index of the phase's list with every later copy, unlinking it from its copy
+// in the preceding phase; answers the document (nil for a phase without one).
+template <class List>
+TVozevBase* DeleteWithCopies(TVozevFaze& Phase, List TVozevFaze::*Member, std::int32_t Index) {
+  auto& list = *(Phase.*Member);
+  auto* item = list.GetItem(Index);
+  if (item->Prev) item->Prev->Next = nullptr;
+  item->Prev = nullptr;
+  TVozevBase* base = Phase.GetVozevBase();
+  if (base) DeleteLaterCopies(*item, Member, &Phase, *base);
+  list.AtClear(Index);
+  return base;
+}
+
+}  // namespace
+
 void TVozevFaze::DeleteExcavation(std::int32_t Index) {
-  TVozev_Excavation* e = Excavations->GetItem(Index);
-  if (e->Prev) e->Prev->Next = nullptr;
-  e->Prev = nullptr;
-  if (TVozevBase* base = GetVozevBase()) {
-    DeleteLaterCopies(*e, &TVozevFaze::Excavations, this, *base);
-    Excavations->AtClear(Index);
-    base->InvalidateResultsFrom(GetIndex());
-  } else {
-    Excavations->AtClear(Index);
-  }
+  if (TVozevBase* base = DeleteWithCopies(*this, &TVozevFaze::Excavations, Index)) base->InvalidateResultsFrom(GetIndex());
 }
 
 // ---- Monitors over phases
@@ -284,16 +293,7 @@ void TVozevFaze::MonitorChanged(std::int32_t Index) {
 }
 
 void TVozevFaze::DeleteMonitor(std::int32_t Index) {
-  TVozev_Monitor* m = Monitors->GetItem(Index);
-  if (m->Prev) m->Prev->Next = nullptr;
-  m->Prev = nullptr;
-  if (TVozevBase* base = GetVozevBase()) {
-    DeleteLaterCopies(*m, &TVozevFaze::Monitors, this, *base);
-    Monitors->AtClear(Index);
-    base->SetModified(true);
-  } else {
-    Monitors->AtClear(Index);
-  }
+  if (TVozevBase* base = DeleteWithCopies(*this, &TVozevFaze::Monitors, Index)) base->SetModified(true);
 }
 
 // ---- Monitor evaluation
