@@ -340,6 +340,46 @@ TEST_F(VozevPhases, ClearingResultsDropsTheMonitorsEvaluation) {
   EXPECT_TRUE(phase.Monitors->GetItem(0)->Values.empty());
 }
 
+// A quadrilateral is interpolated in the corner triangle that holds the point: a value given at
+// one corner only shows in the triangle that has that corner and nowhere else.
+TEST_F(VozevPhases, APointMonitorInAQuadrilateralTakesItsCornerTriangle) {
+  auto doc = Document(1);
+  velt::fem::TQMKData& mesh = *doc->SitData;
+  mesh.MeshNodes = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0}, {2, 1}, {1, 2}, {0, 1}};
+  for (std::int32_t kind : {2, 3}) {
+    SCOPED_TRACE(kind);
+    velt::fem::TPrvek quad;
+    quad.Kind = kind;
+    quad.Nodes = kind == 2 ? velt::fem::TIntArray{0, 1, 2, 3} : velt::fem::TIntArray{0, 1, 2, 3, 4, 5, 6, 7};
+    quad.Extent = {0, 0, 2, 2};
+    mesh.Elements = {quad};
+    mesh.PlaneFirst = 0;
+    mesh.PlaneCount = 1;
+    mesh.Regions->Clear();
+    auto* region = new velt::fem::TQMKOblast(&mesh, true);
+    region->Elements = {0};
+    mesh.Regions->Add(region);
+    mesh.RebuildQuadTree();
+    TVozevFaze& phase = *doc->GetVozevFaze(1);
+    phase.Oblasti->Clear();
+    phase.Oblasti->Add(new TBrenzo_Oblast());
+    phase.Vysledky->AllocateValues(8);
+    phase.Vysledky->GetQuantity(7).Values = {0, 0, 0, 4, 0, 0, 0, 0};
+    phase.Vysledky->Stav = TQMKVysledky::kComputed;
+    phase.Monitors->Clear();
+    phase.AddMonitor(-1, NewMonitor(0, {0.5, 1.5}));  // in the triangle 0-2-3
+    phase.AddMonitor(-1, NewMonitor(0, {1.5, 0.5}));  // in the triangle 0-1-2
+    const auto value = [&](std::int32_t M) {
+      for (const TVelicinaMonitoru& v : phase.Monitors->GetItem(M)->Values)
+        if (v.Id == 7) return v.Value;
+      return -1.0;
+    };
+    ASSERT_TRUE(phase.Monitors->GetItem(0)->HasResults());
+    EXPECT_NEAR(value(0), 2.0, 1e-12);  // barycentric weight 1/2 of corner 3
+    EXPECT_NEAR(value(1), 0.0, 1e-12);
+  }
+}
+
 // ---- Solver-input lines on a hand-made mesh
 
 class VozevSolverLines : public VozevPhases {
