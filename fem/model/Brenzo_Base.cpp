@@ -293,7 +293,11 @@ velt::com::HRESULT TBrenzoFazeList::GetItem(std::int32_t Index, velt::com::IUnkn
 
 VELT_DEFINE_CLASS(TBrenzoBase, TQLBase2D)
 
-TBrenzoBase::TBrenzoBase() : TQLBase2D(std::make_unique<TBrenzoFazeList>()) {
+TBrenzoBase::TBrenzoBase()
+    : TBrenzoBase(std::make_unique<TBrenzoFazeList>(), [](TBrenzoBase* Base) { return new TBrenzoFaze(Base); }) {}
+
+TBrenzoBase::TBrenzoBase(std::unique_ptr<TBrenzoFazeList> Stages, TBrenzoFaze* (*NewFirstStage)(TBrenzoBase*))
+    : TQLBase2D(std::move(Stages)) {
   CreateWorkFolder();
   SetSoilReportKinds();
   PocitadloKotev = 0;
@@ -301,7 +305,7 @@ TBrenzoBase::TBrenzoBase() : TQLBase2D(std::make_unique<TBrenzoFazeList>()) {
   CreateOwned();
   // The first stage is made once the document's parts exist: its solver files go into the
   // working folder.
-  auto* first = new TBrenzoFaze(this);
+  TBrenzoFaze* first = NewFirstStage(this);
   GetFazeList().Add(first);
   AktFaze = first;
   // The inherited surcharge and anchor lists offer these report columns.
@@ -740,10 +744,11 @@ void TBrenzoBase::ShareFirstFazeSetting(std::int32_t Kind) {
 
 TBrenzoFaze* TBrenzoBase::AddFaze() {
   TBrenzoFaze* last = GetFaze(GetStages().GetLastIndex());
-  std::unique_ptr<TVeltObject> copy = last->Clone(0);
+  std::unique_ptr<TVeltObject> copy = last->Clone(StageCloneKind());
   auto* stage = static_cast<TBrenzoFaze*>(copy.release());
   GetFazeList().Add(stage);
   LinkLastFaze();
+  PhaseAppended();
   TQLBase::SetModified(true);
   return stage;
 }
@@ -801,6 +806,7 @@ void TBrenzoBase::UnlinkLastFaze() {
 void TBrenzoBase::DeleteLastFaze() {
   const std::int32_t last = GetStages().GetLastIndex();
   if (last <= GetStages().GetBaseIndex()) return;  // the first stage stays
+  BeforeLastPhaseDeleted();
   UnlinkLastFaze();
   if (AktFaze == GetFaze(last)) AktFaze = GetFaze(last - 1);
   GetFazeList().AtClear(last);

@@ -237,6 +237,9 @@ class TBrenzoFaze : public TQLFaze2D,
   // stress changes, total stresses, the first stage's displacements, the terrain nodes and the
   // anchors' results.
   void DopocetVysledku(std::int32_t Kind, TQMKVysledky& Results, IBrenzoDopocetProgress* Progress);
+  // After the results of analysis Kind were read and completed; the tunnel stage evaluates its
+  // monitors.
+  virtual void ResultsRead(std::int32_t /*Kind*/) {}
 
   // Report tree.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
@@ -459,7 +462,7 @@ class TBrenzoBase : public TQLBase2D,
   using TQLBase::SetModified;
   void SetModified(std::int32_t Value) override { TQLBase::SetModified(Value != 0); }
 
-  void SetSoilReportKinds();
+  virtual void SetSoilReportKinds();
   void ResetFazeResults(std::int32_t From, std::int32_t Kind);
   void ResetAllFazeResults(std::int32_t From);
   void ShareFirstFazeSetting(std::int32_t Kind);
@@ -517,7 +520,7 @@ class TBrenzoBase : public TQLBase2D,
   // Full drops the topology too; either way all results go and the document is modified.
   void ClearMesh(bool Full);
   void ClearMeshData(bool Full);
-  void ClearFazeMeshItems(std::int32_t Flags);
+  virtual void ClearFazeMeshItems(std::int32_t Flags);
   // Sorts and corrects the topology unless it is already; answers the sorted flag.
   bool SortTopology(velt::sorter2d::I2DSortProgress* Progress);
   bool SortTopologyShown(bool ShowProgress);
@@ -545,6 +548,16 @@ class TBrenzoBase : public TQLBase2D,
   void ShowMeshInfo() const;
   void ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const;
   void ShowElementInfo(std::int32_t Element) const;
+
+ protected:
+  // The tunnel document gives its own stage list and first stage.
+  TBrenzoBase(std::unique_ptr<TBrenzoFazeList> Stages, TBrenzoFaze* (*NewFirstStage)(TBrenzoBase*));
+  // The stream kind the last stage is cloned with when a stage is appended.
+  virtual std::int32_t StageCloneKind() const { return 0; }
+  // After the appended stage was linked to the one before; before the last stage is unlinked
+  // and deleted.
+  virtual void PhaseAppended() {}
+  virtual void BeforeLastPhaseDeleted() {}
 
  private:
   void CreateOwned();

@@ -129,4 +129,5 @@ void TBrenzoFaze::DopocetVysledku(std::int32_t Kind, TQMKVysledky& Results, IBre
     for (std::int32_t n = 37; n <= 43; ++n) RebuildExtremes(q(n));
   if (Kind == 0) NajdiUzlyTerenu(*UzlyTerenu);
   for (std::int32_t k = Kotvy->GetBaseIndex(); k <= Kotvy->GetLastIndex(); ++k) Kotvy->GetItem(k)->CompleteResults(Kind);
+  ResultsRead(Kind);
 }

@@ -244,6 +244,14 @@ void QuantityList(std::int32_t ResultKind, std::int32_t Offer, bool FromFirstSta
   }
 }
 
+std::vector<std::int32_t> MonitorQuantities(bool FromFirstStage) {
+  TQMKTypVelicinyRecArr list;
+  QuantityList(0, 0, FromFirstStage, list);
+  std::vector<std::int32_t> ids;
+  for (const auto& entry : list) ids.push_back(entry.Velicina);
+  return ids;
+}
+
 void SetBeamTemplateDefaults(TBrenzo_DediraPrvek& Template) {
   Template.Prurez = DefaultRectangleSection();
   DefaultConcreteForCountry(velt::GetAppCountry(), Template.Material);

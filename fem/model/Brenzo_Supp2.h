@@ -88,6 +88,9 @@ std::string ResultQuantityName(std::int32_t Velicina);
 // separator) or 1 (factor of safety); another kind is internal error 42. FromFirstStage offers
 // the deformations computed from the first stage in place of the total ones.
 void QuantityList(std::int32_t ResultKind, std::int32_t Offer, bool FromFirstStage, TQMKTypVelicinyRecArr& Out);
+// The nodal result quantities that monitors report, in their order: the basic stress-analysis
+// offer, with the deformations from the first stage in place of the total ones when FromFirstStage.
+std::vector<std::int32_t> MonitorQuantities(bool FromFirstStage);
 
 // What the beam dialog's standard button and a new document give the template beam: the default
 // rectangle as its section and the default concrete of the application's country as its

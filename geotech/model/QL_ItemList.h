@@ -5,14 +5,30 @@
 // (version 0, one byte) after the collection. Each list writes its own report block.
 
 #include "FClasses.h"
+#include "OutputStyles.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRStream.h"
 #include "WRSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+// The report block of a list that shows only whether it holds anything: the heading when it
+// does, else the warning line; then the paragraph end.
+inline velt::com::HRESULT WriteListHeadingOrWarning(velt::report::IVeltVystup* Doc, bool HasItems,
+                                                    const std::function<std::string(std::int32_t)>& Text) {
+  return velt::ReportGuard([&] {
+    if (!Doc) return;
+    if (HasItems)
+      WriteOutputHeading(Doc, Text(1));
+    else
+      WriteOutputWarning(Doc, Text(2));
+    Doc->WriteLine("");
+  });
+}
 
 template <class Item>
 class TQLItemList : public TWRCollection, public TQLReportItem {

@@ -48,20 +48,56 @@ void TVozevMaterial2D::Store(TStream& Stream, std::int32_t Context) const {
   WritePersistObject(&adapter, Material.Get());
 }
 
+namespace {
+
+template <class Intf, class Call>
+auto AskMaterial(const velt::com::ComPtr<velt::com::IUnknown>& Material, Call&& Ask) {
+  velt::com::ComPtr<Intf> intf;
+  if (Material) Material->QueryInterface(Intf::iid(), reinterpret_cast<void**>(intf.Put()));
+  return Ask(intf.Get());
+}
+
+}  // namespace
+
+std::string TVozevMaterial2D::MaterialName() const {
+  return AskMaterial<velt::materials::IMaterialBase>(Material, [](velt::materials::IMaterialBase* m) {
+    std::string name;
+    if (m) m->GetName(&name);
+    return name;
+  });
+}
+
+double TVozevMaterial2D::MaterialEb() const {
+  return AskMaterial<velt::materials::IMaterialBase>(Material, [](velt::materials::IMaterialBase* m) {
+    double value = 0;
+    if (m) m->GetModulus(&value);
+    return value;
+  });
+}
+
+double TVozevMaterial2D::MaterialRbd() const {
+  return AskMaterial<velt::materials::IBeton>(Material, [](velt::materials::IBeton* m) {
+    double value = 0;
+    if (m) m->GetCompressiveStrength(&value);
+    return value;
+  });
+}
+
+double TVozevMaterial2D::MaterialRbtd() const {
+  return AskMaterial<velt::materials::IBeton>(Material, [](velt::materials::IBeton* m) {
+    double value = 0;
+    if (m) m->GetTensileStrength(&value);
+    return value;
+  });
+}
+
 velt::com::HRESULT TVozevMaterialy2DList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });
 }
 
 velt::com::HRESULT TVozevMaterialy2DList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  return velt::ReportGuard([&] {
-    if (!Doc) return;
-    if (GetCount() > 0)
-      WriteOutputHeading(Doc, OutText(1));
-    else
-      WriteOutputWarning(Doc, OutText(2));
-    Doc->WriteLine("");
-  });
+  return WriteListHeadingOrWarning(Doc, GetCount() > 0, OutText);
 }
 
 const std::vector<std::string>& VozevMaterial2DCzechTexts() {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-inline constexpr char kVozevMaterial2DTextUnit[] = "OBI_VOZEV_MATERIAL2D_PAS";
+inline constexpr char kVozevMaterial2DTextUnit[] = "OBI_VOZEV_MATERIALY2D_PAS";
 extern std::int32_t VozevMaterial2DTextBase;
 
 class TVozevMaterial2D : public TVeltObject {
@@ -19,6 +19,13 @@ class TVozevMaterial2D : public TVeltObject {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   virtual void SetDefaults();
+  // The values the materials frame shows, each asked of the material object anew: the name and
+  // modulus E_b of the base interface, the strengths R_bd and R_btd of the concrete interface. A
+  // material without the interface gives an empty name or 0.
+  std::string MaterialName() const;
+  double MaterialRbd() const;
+  double MaterialRbtd() const;
+  double MaterialEb() const;
 
   std::uint8_t Flags = 0;
   velt::com::ComPtr<velt::com::IUnknown> Material;  // the outside material (IMaterialBase), or none

@@ -22,17 +22,19 @@ namespace velt::fuzz::brenzo {
 
 inline constexpr std::int32_t kFileKind = 0x10000010;
 
-inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
+inline std::vector<std::uint8_t> Written(const TVeltObject& Object, std::int32_t Context = 0) {
   TMemoryStream stream;
-  WriteObject(stream, &Object, 0);
+  WriteObject(stream, &Object, Context);
   const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
   return std::vector<std::uint8_t>(p, p + stream.GetSize());
 }
 
 // What the program does with a document it has read: resolve it (a failure there is the open's
 // read error), then save it; what it saved must open again, to its last byte, and save again.
-inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
-  auto* document = dynamic_cast<TBrenzoBase*>(Read.get());
+// Document is the class the program reads, Context the file type it reads with.
+template <class Document = TBrenzoBase>
+inline void UseDocument(std::unique_ptr<TVeltObject> Read, std::int32_t Context = 0) {
+  auto* document = dynamic_cast<Document*>(Read.get());
   if (!document) return;
   try {
     document->Loaded();
@@ -40,14 +42,14 @@ inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
     return;
   }
   try {
-    const std::vector<std::uint8_t> first = Written(*document);
+    const std::vector<std::uint8_t> first = Written(*document, Context);
     TMemoryStream again;
     again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
     again.SetPosition(0);
-    std::unique_ptr<TBrenzoBase> reread = velt::ReadObjectAs<TBrenzoBase>(again, 0);
+    std::unique_ptr<Document> reread = velt::ReadObjectAs<Document>(again, Context);
     if (!reread || again.GetPosition() != again.GetSize()) std::abort();
     reread->Loaded();
-    Written(*reread);
+    Written(*reread, Context);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "saving a document that opened: %s\n", e.what());
     std::abort();
