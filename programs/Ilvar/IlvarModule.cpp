@@ -20,12 +20,8 @@ class TVeltZirer4 final : public TQLDriver {
   TForm_Main* Form() const { return static_cast<TForm_Main*>(MainWindow()); }
 
   void CreateMainForm() override {
-    auto* form = new TForm_Main;
-    QObject::connect(form->BB_OK, &QPushButton::clicked, form,
-                     [form] { velt::SetModalResult(form, velt::kModalResultOK); });
-    QObject::connect(form->BB_Storno, &QPushButton::clicked, form,
-                     [form] { velt::SetModalResult(form, velt::kModalResultCancel); });
-    SetMainWindow(form);
+    // OK and Storno end dialog mode through the window itself.
+    SetMainWindow(new TForm_Main);
   }
   void DestroyMainForm() override {
     QWidget* window = MainWindow();
