@@ -25,7 +25,6 @@
 #include "VglTisk.h"
 #include "ZXAbout.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QHBoxLayout>
@@ -214,9 +213,8 @@ void TProgramWindow::CreateModePanels() {
     layouts.push_back(layout);
     if (p == 0) ModePanel = widget;
   }
-  // One button down at a time among all the panels.
-  auto* group = new QButtonGroup(this);
-  group->setExclusive(true);
+  // One mode down at a time among all the panels: PressModeButton sets the buttons after every
+  // click, so that a mode standing in two panels is down in both.
   for (const TModeRow& row : FKind.Modes) {
     QVBoxLayout* layout = layouts.at(row.Panel);
     if (row.Mode == kModeSeparator) {
@@ -230,7 +228,6 @@ void TProgramWindow::CreateModePanels() {
     button->setAutoExclusive(false);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    group->addButton(button);
     layout->addWidget(button);
     if (!ModeButtons[row.Mode]) ModeButtons[row.Mode] = button;
     FButtons.emplace_back(row.Mode, button);
@@ -447,7 +444,10 @@ void TProgramWindow::ModeClick(std::int32_t Mode) {
     if (CanLeaveMode()) LeaveCurrentMode();
     return;
   }
-  if (!Document()) return;
+  if (!Document()) {
+    PressModeButton(FCurrentMode);
+    return;
+  }
   // The current mode keeps its frame and whatever the user has entered in it.
   if (Mode == FCurrentMode && FCurrentFrame) {
     PressModeButton(FCurrentMode);
