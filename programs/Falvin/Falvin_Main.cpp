@@ -378,9 +378,6 @@ bool TForm_Main::CanEnterMode(std::int32_t Mode) {
 
 void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
   switch (Mode) {
-    case kModeDesktop:
-      LayerCommon->Frame = static_cast<TSubForm_NastaveniKresby*>(Frame);
-      break;
     case kModeRozhrani:
       LayerProfil->Frame = static_cast<TSubForm_Profil2D*>(Frame);
       if (Frame) LayerProfil->Frame->Layer = LayerProfil;
@@ -418,13 +415,11 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       AnalysisConnection().SetLayersFrame(LayerVypocet, LayerVypocetVystup, Frame);
       break;
     default:
-      break;
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
 }
 
-void TForm_Main::SetupDesktopFrame(TSubForm_NastaveniKresby& Frame) {
-  Frame.Views = {SchemaView};
-  Frame.Setup(GDESchema, Desktop.get(), FDocument.get(), FDocument->GetProgramKind());
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniRozhrani_2D>(Q("Rozhraní"))->Setup(LayerProfil, 9, FDocument.get());
   Frame.AddPage<TSubForm_NastaveniNasep>(Q("Násep"))->Setup(LayerNasep, LayerNasep->Settings.get(), FDocument.get());
   Frame.AddPage<TSubForm_NastaveniZarez>(Q("Zářez"))->Setup(LayerZarez, LayerZarez->Settings.get(), FDocument.get());
@@ -444,12 +439,9 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   QWidget* frame = nullptr;
   auto schema = [this](TQelFrame* F) { F->SetSchema(GDESchema, GDEAdmin, SchemaView); };
   switch (Mode) {
-    case kModeDesktop: {
-      auto* f = new TSubForm_NastaveniKresby(parent);
-      frame = f;
-      SetupDesktopFrame(*f);
+    case kModeDesktop:
+      frame = CreateDesktopFrame(parent);
       break;
-    }
     case kModeRozhrani: {
       auto* f = new TSubForm_Profil2D(parent);
       frame = f;

@@ -148,6 +148,7 @@ class TForm_Main : public TProgramWindow {
   void CreateLayers() override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
+  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   // Besides the interfaces every mode but the first ones needs, a stage holds an embankment or a
   // cut, never both.
   bool CanEnterMode(std::int32_t Mode) override;
@@ -170,7 +171,6 @@ class TForm_Main : public TProgramWindow {
   void InitializeResultWorld(TWorld* World, bool& AdminProcessing);
   TLayerAttributes LocalAttributes(bool Canvas, std::int32_t Layer, TLayerAttributes Attributes);
   void ShowStageInterfaces(bool Previous);
-  void SetupDesktopFrame(TSubForm_NastaveniKresby& Frame);
   // The auxiliary layer.
   std::int32_t PomocnyItemCount();
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);

@@ -180,12 +180,9 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   TZirerBase* doc = FDocument.get();
   QWidget* frame = nullptr;
   switch (Mode) {
-    case kModeDesktop: {
-      auto* f = new TSubForm_NastaveniKresby(parent);
-      frame = f;
-      SetupDesktopFrame(*f);
+    case kModeDesktop:
+      frame = CreateDesktopFrame(parent);
       break;
-    }
     case kModeProfil: {
       auto* f = new TSubForm_Profil1D(parent);
       frame = f;
@@ -266,9 +263,6 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
 
 void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
   switch (Mode) {
-    case kModeDesktop:
-      LayerCommon->Frame = static_cast<TSubForm_NastaveniKresby*>(Frame);
-      break;
     case kModeProfil:
       LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
       break;
@@ -291,14 +285,12 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVypocet->Frame = static_cast<TSubForm_ZirerVypocet*>(Frame);
       break;
     default:
-      break;
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
 }
 
-void TForm_Main::SetupDesktopFrame(TSubForm_NastaveniKresby& Frame) {
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TZirerBase* doc = FDocument.get();
-  Frame.Views = {SchemaView};
-  Frame.Setup(GDESchema, Desktop.get(), doc, doc->GetProgramKind());
   Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
   Frame.AddPage<TSubForm_NastaveniZirer_TvarKce>(Q("Konstrukce"))->Setup(LayerTvarKce, doc);
   Frame.AddPage<TSubForm_NastaveniRiruz>(Q("Vuver"), LayerRiruz)->LoadControls();

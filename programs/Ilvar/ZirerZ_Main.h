@@ -89,6 +89,7 @@ class TForm_Main : public TProgramWindow {
   void CreateLayers() override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
+  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   // The analysis opens only on data that pass their check.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
@@ -101,7 +102,6 @@ class TForm_Main : public TProgramWindow {
  private:
   void BindLayers(TZirerBase* Document);
   void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
-  void SetupDesktopFrame(TSubForm_NastaveniKresby& Frame);
 
   std::unique_ptr<TZirerBase> FDocument;
 };

@@ -505,7 +505,18 @@ void TProgramWindow::PressModeButton(std::int32_t Mode) {
   for (const auto& [mode, button] : FButtons) button->setChecked(mode == Mode);
 }
 
-void TProgramWindow::SetModeLayersFrame(std::int32_t, QWidget*) {}
+void TProgramWindow::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  if (Mode == kDesktopMode && LayerCommon) LayerCommon->Frame = dynamic_cast<TSubForm_NastaveniKresby*>(Frame);
+}
+
+TSubForm_NastaveniKresby* TProgramWindow::CreateDesktopFrame(QWidget* Parent) {
+  TQLBase* document = Document();
+  auto* frame = new TSubForm_NastaveniKresby(Parent);
+  frame->Views = {SchemaView};
+  frame->Setup(GDESchema, Desktop.get(), document, document->GetProgramKind());
+  AddDesktopPages(*frame);
+  return frame;
+}
 
 void TProgramWindow::ModeEntered(std::int32_t) { RefreshSchema(); }
 

@@ -9,8 +9,8 @@
 //
 // A program window states its mode table and window kind, makes its layers and its frames, and
 // overrides a hook where its own window really differs. It calls CreateWindowParts from its own
-// constructor (the hooks are its own by then) and LeaveCurrentMode from its own destructor
-// (its frames refer to its layers). Used on the main thread only.
+// constructor (the hooks are its own by then) and CloseWindowParts from its own destructor (its
+// frames refer to its layers, which go before the skeleton's parts). Used on the main thread only.
 
 #include "FClasses.h"
 #include "QL_FileSide.h"
@@ -41,6 +41,7 @@ class QToolButton;
 class TLayer_Common;
 class TNastaveniDesktop;
 class TQelLayer;
+class TSubForm_NastaveniKresby;
 
 namespace velt {
 class TGDESchema;
@@ -50,8 +51,9 @@ class TSchemaView;
 class TToolbarZoomMove;
 class TCustomGDESchemaLayer;
 
-// No input mode.
+// No input mode; every program's mode 0 is the desktop (the drawing settings of the layers).
 inline constexpr std::int32_t kNoMode = -1;
+inline constexpr std::int32_t kDesktopMode = 0;
 
 // One row of a window's mode table: a button of a mode panel and, where Item is given, a menu
 // item of that panel's menu. Rows are listed in the panel's order; a mode may stand in several
@@ -217,8 +219,13 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   virtual void CreateLayers() = 0;
   // Makes and sets up the frame of Mode inside Parent.
   virtual QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) = 0;
-  // Writes Frame (nullptr when the mode is left) into the layers of Mode.
+  // Writes Frame (nullptr when the mode is left) into the layers of Mode; by default the desktop's
+  // into the common layer.
   virtual void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame);
+  // The desktop frame inside Parent: the settings of the whole picture on the canvas, then the
+  // program's pages (AddDesktopPages).
+  TSubForm_NastaveniKresby* CreateDesktopFrame(QWidget* Parent);
+  virtual void AddDesktopPages(TSubForm_NastaveniKresby&) {}
   // Whether Mode may open now; shows why not. By default, a mode that needs data opens when
   // HasBaseData answers true, else the message of MissingDataText.
   virtual bool CanEnterMode(std::int32_t Mode);
