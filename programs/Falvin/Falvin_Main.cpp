@@ -654,27 +654,11 @@ void TForm_Main::StageChanged() {
 // --- Canvas -----------------------------------------------------------------------------------------
 
 void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  GDESchema->SetWorldReferenceScale(World);
-  const std::int32_t kind = World->Tag();
-  if (kind == 0) {
-    World->FitWorldRect(TXYRect{-15, -15, 15, 15}, 0, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  } else if (kind >= 1 && kind <= 3) {
-    World->FitWorldRect(SchemaView->GetWorld()->GetWorldRect(), 0, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  }
+  FitViewWorld(World, AdminProcessing, TXYRect{-15, -15, 15, 15}, 0, SchemaView);
 }
 
 void TForm_Main::InitializeResultWorld(TWorld* World, bool& AdminProcessing) {
-  GDESchema->SetWorldReferenceScale(World);
-  const std::int32_t kind = World->Tag();
-  if (kind == 0) {
-    World->FitWorldRect(TXYRect{-101, -101, 101, 101}, 1, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  } else if (kind >= 1 && kind <= 3) {
-    World->FitWorldRect(SV_Vysledky->GetWorld()->GetWorldRect(), 1, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  }
+  FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, SV_Vysledky);
 }
 
 TLayerAttributes TForm_Main::LocalAttributes(bool Canvas, std::int32_t Layer, TLayerAttributes Attributes) {

@@ -390,15 +390,7 @@ void TForm_Main::RefreshAnalysisFrame() {
 // --- Canvas -----------------------------------------------------------------------------------------
 
 void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  GDESchema->SetWorldReferenceScale(World);
-  const std::int32_t kind = World->Tag();
-  if (kind == 0) {
-    World->FitWorldRect(TXYRect{-101, -101, 101, 101}, 1, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  } else if (kind >= 1 && kind <= 3) {
-    World->FitWorldRect(SchemaView->GetWorld()->GetWorldRect(), 1, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  }
+  FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, SchemaView);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------

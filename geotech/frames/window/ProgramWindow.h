@@ -214,6 +214,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   void CloseWindowParts();
   // The schema repaints.
   void RefreshSchema();
+  // A view's world on its initialisation: the screen's (tag 0) is fitted to Start, a print's or
+  // a picture's (tags 1 to 3) to what View shows; Axes as the world's fitting takes them.
+  void FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes, TSchemaView* View);
 
   // Hooks. The program's layers are made (CreateWindowParts calls it after the menus).
   virtual void CreateLayers() = 0;
