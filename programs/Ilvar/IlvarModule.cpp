@@ -9,51 +9,12 @@
 #include "ZirerZ_Main.h"
 #include "Zirer_Base.h"
 
-#include <QPushButton>
-
 namespace {
 
-using velt::zirer::TForm_Main;
-
-class TVeltZirer4 final : public TQLDriver {
- protected:
-  TForm_Main* Form() const { return static_cast<TForm_Main*>(MainWindow()); }
-
-  void CreateMainForm() override {
-    auto* form = new TForm_Main;
-    QObject::connect(form->BB_OK, &QPushButton::clicked, form,
-                     [form] { velt::SetModalResult(form, velt::kModalResultOK); });
-    QObject::connect(form->BB_Storno, &QPushButton::clicked, form,
-                     [form] { velt::SetModalResult(form, velt::kModalResultCancel); });
-    SetMainWindow(form);
-  }
-  void DestroyMainForm() override {
-    QWidget* window = MainWindow();
-    SetMainWindow(nullptr);
-    delete window;
-  }
-  bool OpenDataFile(const std::string& FileName) override { return Form() && Form()->LoadFromFile(FileName); }
-  void SaveDataFile(const std::string& FileName) override {
-    std::string error = velt::WriteErrorText(FileName);
-    if (!Form() || !Form()->SaveToFile(FileName, &error)) throw velt::EDataFileError(error);
-  }
-  std::unique_ptr<TQLBase> NewDocument() override { return std::make_unique<TZirerBase>(); }
-  TQLBase* GetDocument() override { return Form() ? Form()->GetDocument() : nullptr; }
-  void SetDocument(std::unique_ptr<TQLBase> Document) override {
-    auto* zirer = dynamic_cast<TZirerBase*>(Document.get());
-    if (!zirer) throw Exception("The earth-pressure window takes only its own document.");
-    Document.release();
-    Form()->SetDocument(std::unique_ptr<TZirerBase>(zirer));
-  }
-  void SetFileName(const std::string& FileName) override { Form()->SetFileName(FileName); }
-  void PrepareDialogMode() override {
-    TForm_Main* form = Form();
-    // The dialog opens in the profile mode.
-    if (form->CurrentMode() != velt::zirer::kModeProfil) form->ModeClick(velt::zirer::kModeProfil);
-    form->BB_Storno->setText(QStringLiteral("Storno"));
-    form->BB_OK->show();
-    form->BB_Storno->show();
-  }
+// The dialog opens in the profile mode.
+class TVeltZirer4 final : public TQLWindowDriver<velt::zirer::TForm_Main, TZirerBase> {
+ public:
+  TVeltZirer4() : TQLWindowDriver(velt::zirer::kModeProfil) {}
 };
 
 void DeclareModule() {

@@ -1,84 +1,35 @@
 #include "ZirerZ_Main.h"
 
-#include "Dlg_ObecnaData.h"
 #include "GDEAdmin.h"
-#include "GDEEntryAdd.h"
 #include "GDESchem.h"
 #include "GDETools.h"
-#include "KVClipbrd.h"
-#include "KVDriver.h"
 #include "KVMessage.h"
-#include "KVModule.h"
-#include "KVSysUtils.h"
-#include "Orvand_Startup.h"
 #include "QLN_Pritizeni.h"
-#include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Pritizeni.h"
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Zeminy.h"
-#include "QL_Clipboard.h"
-#include "QL_ProfilConnect.h"
-#include "QL_Vystup_Supp.h"
-#include "RCClass.h"
-#include "RCFormCheck.h"
-#include "RCHelpMenu.h"
 #include "TLN_Pages.h"
 #include "TLZ_Nastaveni.h"
 #include "TLZ_Riruz.h"
 #include "TLZ_Voda.h"
 #include "VGLViewD.h"
-#include "VglTisk.h"
-#include "ZXAbout.h"
 #include "Zirer_Base.h"
 #include "ZirerZ_TvarKce.h"
 #include "ZirerZ_Vypocet.h"
 
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCloseEvent>
-#include <QDockWidget>
 #include "Zirer_Import.h"
 
-#include <QHBoxLayout>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QShowEvent>
+#include <QDockWidget>
 #include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace velt::zirer {
 
 namespace {
 
 constexpr char kUnit[] = "ZirerZ_Main";
-
-struct TModeRow {
-  const char* Button;
-  const char* Caption;
-  const char* Item;
-};
-
-// The mode table: tool button, caption and menu item of each mode.
-constexpr std::array<TModeRow, kModeCount> kModes = {{
-    {"TB_Desktop", "Desktop", "Desktop1"},
-    {"TB_Profil1D", "Profil", "Profil1"},
-    {"TB_Zeminy", "Zeminy", "Zeminy1"},
-    {"TB_Prirazeni", "Přiřazení", "Piazen1"},
-    {"TB_Geometrie", "Geometrie", "Geometrie1"},
-    {"TB_Riruz", "Vuver", "Tern1"},
-    {"TB_Voda", "Voda", "Voda1"},
-    {"TB_Pritizeni", "Přitížení", "Piten1"},
-    {"TB_Nastaveni", "Nastavení", "Nastaven1"},
-    {"TB_Vypocet", "Výpočet", "Vsledky1"},
-}};
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
@@ -101,49 +52,36 @@ TFileSideKind ZirerFileKind() {
           ""};
 }
 
-void HideLayer(TCustomGDESchemaLayer* Layer) {
-  if (!Layer) return;
-  if (Layer->GetVisible()) Layer->Invalidate();
-  Layer->SetVisibleFlag(false);
-  Layer->SetAttributes(Layer->Attributes() & ~laPrintable);
-}
-
-void ShowLayer(TCustomGDESchemaLayer* Layer) {
-  if (!Layer) return;
-  const bool hidden = !Layer->GetVisible();
-  Layer->SetVisibleFlag(true);
-  Layer->SetAttributes(Layer->Attributes() | laPrintable);
-  if (hidden) Layer->Invalidate();
+// The mode table (mode, tool button, caption, menu item) and the rest of what the window is.
+TProgramWindowKind ZirerWindowKind() {
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "TB_Desktop", "Desktop", "Desktop1"},
+      {kModeProfil, "TB_Profil1D", "Profil", "Profil1"},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "Zeminy1"},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1"},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "Geometrie1"},
+      {kModeRiruz, "TB_Riruz", "Vuver", "Tern1"},
+      {kModeVoda, "TB_Voda", "Voda", "Voda1"},
+      {kModePritizeni, "TB_Pritizeni", "Přitížení", "Piten1"},
+      {kModeNastaveni, "TB_Nastaveni", "Nastavení", "Nastaven1"},
+      {kModeVypocet, "TB_Vypocet", "Výpočet", "Vsledky1"},
+  };
+  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.MenuBarName = "MM_Zirer";
+  kind.AboutName = "MI_Napoveda_OZirer";
+  kind.AboutCaption = "O aplikaci &Zirer...";
+  kind.AppName = kZirerAppName;
+  kind.File = ZirerFileKind();
+  return kind;
 }
 
 }  // namespace
 
-bool TForm_Main::ClipboardInColor = false;
-
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make_unique<TNastaveniDesktop>()) {
-  setObjectName(QStringLiteral("Form_Main"));
-  RegisterGDEEntryMachines();
-  resize(1100, 760);
-
-  if (auto* admin = GetPrintAdmin()) {
-    admin->RegisterTextProvider(0, this);
-    admin->RegisterTextProvider(1, this);
-  }
-
-  GDESchema = new TGDESchema(this);
-  GDEAdmin = new TGDEAdmin(this);
-  GDEAdmin->SetGDESchema(GDESchema);
-  GDEClient = new TGDEClient(this);
-  GDEClient->SetGDEAdmin(GDEAdmin);
-  SchemaView = new TSchemaView(this);
-  SchemaView->setObjectName(QStringLiteral("SchemaView"));
-  setCentralWidget(SchemaView);
+TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
-  SchemaView->SetSchema(GDEClient);
-
-  ReadRegFlag(kZirerAppName, "1.0", "ClipboardInColor", ClipboardInColor);
 
   TFileSideHooks hooks;
   hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
@@ -161,164 +99,20 @@ TForm_Main::TForm_Main(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make
     GDESchema->Refresh();
   };
   hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
-  FileSide = std::make_unique<TQLFileSide>(*this, ZirerFileKind(), *Desktop, std::move(hooks));
-
-  TW_Buttony = new QDockWidget(Q("Data"), this);
-  TW_Buttony->setObjectName(QStringLiteral("TW_Buttony"));
-  addDockWidget(Qt::RightDockWidgetArea, TW_Buttony);
-  CreateModeButtons();
-
-  const TEditDock editDock = CreateEditDock(*this);
-  TW_Edit = editDock.Edit;
-  TP_Edit = editDock.Toolbar;
-  TB_Editace = editDock.Button;
-
-  TP_Soubory = new QToolBar(Q("Soubory"), this);
-  TP_Soubory->setObjectName(QStringLiteral("TP_Soubory"));
-  addToolBar(Qt::TopToolBarArea, TP_Soubory);
-  ToolbarZoomMove = new TToolbarZoomMove(this);
-  ToolbarZoomMove->setObjectName(QStringLiteral("ToolbarZoomMove"));
-  addToolBar(Qt::TopToolBarArea, ToolbarZoomMove);
-  GDEAdmin->GDEToolbars().SetZoomMove(ToolbarZoomMove);
-
-  SB_Main = new QStatusBar(this);
-  SB_Main->setObjectName(QStringLiteral("SB_Main"));
-  setStatusBar(SB_Main);
-
-  CreateMenus();
-  CreateLayers();
-
   // The edit window holds the largest frame of the modes.
-  FrameWidth = std::max({525, 525, 525, 400, 640, 525, 774, 637, 750});
-  FrameHeight = std::max({142, 142, 200, 150, 193, 220, 163, 200, 240});
-  TW_Edit->widget()->setMinimumSize(FrameWidth, FrameHeight);
-
-  GDEAdmin->SetActiveClient(GDEClient);
-
-  Timer = new QTimer(this);
-  Timer->setInterval(250);
-  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-  Timer->start();
-
-  BB_OK->setEnabled(false);
-  BB_Storno->setEnabled(false);
-  FileSide->Loaded({BB_OK, BB_Storno, TW_Buttony, TP_Soubory});
+  CreateWindowParts(ZirerWindowKind(), std::move(hooks), {525, 525, 525, 400, 640, 525, 774, 637, 750},
+                    {142, 142, 200, 150, 193, 220, 163, 200, 240});
+  TW_Buttony = ModeDocks.front();
+  TD_Right = ModePanel;
 }
 
 TForm_Main::~TForm_Main() {
-  // The recent files store while the window's members live.
-  StoreComponents(this);
-  Timer->stop();
-  disconnect(TW_Edit, nullptr, this, nullptr);
-  if (auto* admin = GetPrintAdmin()) {
-    admin->RegisterTextProvider(0, nullptr);
-    admin->RegisterTextProvider(1, nullptr);
-  }
-  WriteRegFlag(kZirerAppName, "1.0", "ClipboardInColor", ClipboardInColor ? 1 : 0);
   // Frames first: they refer to the layers and the document.
-  FreeCurrentFrame();
+  CloseWindowParts();
   BindLayers(nullptr);
-  GDEAdmin->GDEToolbars().SetZoomMove(nullptr);
-  SchemaView->SetSchema(nullptr);
-  GDEClient->SetGDEAdmin(nullptr);
-  GDEAdmin->SetGDESchema(nullptr);
-  if (::LayerCommon == LayerCommon) ::LayerCommon = nullptr;
   if (::LayerRiruz == LayerRiruz) ::LayerRiruz = nullptr;
   if (::LayerVoda == LayerVoda) ::LayerVoda = nullptr;
   if (::LayerZirerVypocet == LayerVypocet) ::LayerZirerVypocet = nullptr;
-}
-
-void TForm_Main::CreateModeButtons() {
-  TD_Right = new QWidget(TW_Buttony);
-  TD_Right->setObjectName(QStringLiteral("TD_Right"));
-  auto* layout = new QVBoxLayout(TD_Right);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->setSpacing(2);
-  auto* group = new QButtonGroup(TD_Right);
-  group->setExclusive(true);
-  for (std::int32_t mode = 0; mode < kModeCount; ++mode) {
-    auto* button = new QToolButton(TD_Right);
-    button->setObjectName(QString::fromLatin1(kModes[mode].Button));
-    button->setText(Q(kModes[mode].Caption));
-    button->setCheckable(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    group->addButton(button, mode);
-    layout->addWidget(button);
-    ModeButtons[mode] = button;
-    connect(button, &QToolButton::clicked, this, [this, mode] { ModeClick(mode); });
-  }
-  layout->addSpacing(12);
-  BB_OK = new QPushButton(QStringLiteral("OK"), TD_Right);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_Storno = new QPushButton(Q("Storno"), TD_Right);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  layout->addWidget(BB_OK);
-  layout->addWidget(BB_Storno);
-  BB_OK->hide();
-  BB_Storno->hide();
-  layout->addStretch(1);
-  TW_Buttony->setWidget(TD_Right);
-}
-
-void TForm_Main::CreateMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MM_Zirer"));
-  auto action = [this](QMenu* Menu, const char* Name, const char* Text, auto Slot) {
-    QAction* a = Menu->addAction(Q(Text));
-    a->setObjectName(QString::fromLatin1(Name));
-    connect(a, &QAction::triggered, this, Slot);
-    return a;
-  };
-
-  // The output commands stand in both file menus.
-  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
-  ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
-  FileSide->CreateMenus(*bar, *TP_Soubory, {ActTextovyTisk, ActGrafickyTisk}, {ActTextovyTisk, ActGrafickyTisk});
-
-  QMenu* upravy = bar->addMenu(Q("Ú&pravy"));
-  ActCopyImage = action(upravy, "CopyImage", "Kopírovat &obrázek", [this] { CopyImageExecute(); });
-  ActCopyImage->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  ActCopy = action(upravy, "Copy", "&Kopírovat profil", [this] { CopyExecute(); });
-  ActPaste = action(upravy, "Paste", "&Vložit profil", [this] { PasteExecute(); });
-
-  QMenu* data = bar->addMenu(Q("&Data"));
-  data->setObjectName(QStringLiteral("MI_Data"));
-  for (std::int32_t mode = 0; mode < kModeCount; ++mode)
-    ModeItems[mode] = action(data, kModes[mode].Item, kModes[mode].Caption, [this, mode] { ModeClick(mode); });
-  data->addSeparator();
-  action(data, "MI_Data_PopisProjektu", "Popis pro&jektu...", [this] { PopisProjektuClick(); });
-
-  QMenu* nastaveni = bar->addMenu(Q("&Nastavení"));
-  nastaveni->setObjectName(QStringLiteral("MI_Nastaveni"));
-  QMenu* panely = nastaveni->addMenu(Q("&Panely nástrojů"));
-  auto toggle = [this, panely](const char* Name, const char* Text, QWidget* Target) {
-    QAction* a = panely->addAction(Q(Text));
-    a->setObjectName(QString::fromLatin1(Name));
-    a->setCheckable(true);
-    a->setChecked(true);
-    connect(a, &QAction::toggled, Target, &QWidget::setVisible);
-    return a;
-  };
-  toggle("MI_Nastaveni_PanelyNastroju_Soubory", "&Soubory", TP_Soubory);
-  MI_Zobrazeni = toggle("MI_Nastaveni_PanelyNastroju_Zobrazeni", "&Zobrazení", ToolbarZoomMove);
-  toggle("MI_Nastaveni_PanelyNastroju_Data", "&Data", TW_Buttony);
-  QMenu* schranka = nastaveni->addMenu(Q("&Schránka"));
-  MI_Nastaveni_Schranka_Barvy = schranka->addAction(Q("&Kopírovat obrázek barevně"));
-  MI_Nastaveni_Schranka_Barvy->setCheckable(true);
-  connect(MI_Nastaveni_Schranka_Barvy, &QAction::triggered, this, [] { ClipboardInColor = !ClipboardInColor; });
-  connect(schranka, &QMenu::aboutToShow, this, [this] { MI_Nastaveni_Schranka_Barvy->setChecked(ClipboardInColor); });
-  AddPrintSetupMenu(nastaveni);
-
-  QMenu* napoveda = bar->addMenu(Q("Nápo&věda"));
-  QAction* obsah = napoveda->addAction(Q("&Obsah"));
-  obsah->setObjectName(QStringLiteral("MI_NapovedaObsah"));
-  QAction* separator = napoveda->addSeparator();
-  InitHelpMenu(obsah, separator);
-  action(napoveda, "MI_Napoveda_OZirer", "O aplikaci &Zirer...", [this] {
-    const QStringList lines{QString::fromStdString("* " + GetAppTitle() + " *")};
-    ShowAboutBox(&lines, QString(), this);
-  });
 }
 
 void TForm_Main::CreateLayers() {
@@ -354,59 +148,11 @@ void TForm_Main::CreateLayers() {
 
 // --- Document ---------------------------------------------------------------------------------------
 
-void TForm_Main::showEvent(QShowEvent* Event) {
-  QMainWindow::showEvent(Event);
-  if (!FShown) {
-    FShown = true;
-    FirstShow();
-  }
-}
-
-void TForm_Main::FirstShow() {
-  FileSide->OpenFirstFileParam();
-  if (!FDocument) {
-    // A new document keeps its defaults.
-    SetDocument(std::make_unique<TZirerBase>());
-    SetFileName("");
-  }
-  QTimer::singleShot(0, this, [this] { ReinitializeWorld(); });
-}
-
-void TForm_Main::closeEvent(QCloseEvent* Event) {
-  bool close = false;
-  try {
-    close = FileSide->CloseQuery();
-  } catch (const std::exception& e) {
-    Error(e.what());
-  }
-  if (!close) {
-    Event->ignore();
-    return;
-  }
-  QMainWindow::closeEvent(Event);
-}
-
-void TForm_Main::ReinitializeWorld() {
-  // Fitted to the whole drawing, keeping the axes the world was initialised with.
-  GDEClient->ReinitializeWorld(SchemaView->GetWorld());
-  SchemaView->update();
-}
-
-void TForm_Main::FreeCurrentFrame() {
-  if (FCurrentMode != kModeNone) LeaveMode(FCurrentMode);
-  if (FCurrentFrame) {
-    FCurrentFrame->hide();
-    delete FCurrentFrame;
-    FCurrentFrame = nullptr;
-  }
-}
-
 void TForm_Main::SetDocument(std::unique_ptr<TZirerBase> Document) {
   // The frame goes whatever it would answer: it must not outlive the document it edits.
-  FreeCurrentFrame();
+  LeaveCurrentMode();
   BindLayers(nullptr);
   FDocument = std::move(Document);
-  FCurrentMode = kModeNone;
   TZirerBase* doc = FDocument.get();
   if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
   BindLayers(doc);
@@ -429,29 +175,14 @@ void TForm_Main::BindLayers(TZirerBase* Document) {
 
 // --- Modes ------------------------------------------------------------------------------------------
 
-void TForm_Main::ModeClick(std::int32_t Mode) {
-  if (Mode < 0 || Mode >= kModeCount) RaiseInternalError(kUnit, 4);
-  if (!FDocument) return;
-  // The current mode keeps its frame and whatever the user has entered in it.
-  if (Mode == FCurrentMode && FCurrentFrame) {
-    PressModeButton(FCurrentMode);
-    return;
-  }
-  QWidget* frame = CreateFrame(Mode);
-  SelectFrame(frame, Mode);
-}
-
-QWidget* TForm_Main::CreateFrame(std::int32_t Mode) {
-  QWidget* parent = TW_Edit->widget();
+QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
+  QWidget* parent = Parent;
   TZirerBase* doc = FDocument.get();
   QWidget* frame = nullptr;
   switch (Mode) {
-    case kModeDesktop: {
-      auto* f = new TSubForm_NastaveniKresby(parent);
-      frame = f;
-      SetupDesktopFrame(*f);
+    case kModeDesktop:
+      frame = CreateDesktopFrame(parent);
       break;
-    }
     case kModeProfil: {
       auto* f = new TSubForm_Profil1D(parent);
       frame = f;
@@ -526,20 +257,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode) {
       RaiseInternalError(kUnit, 4);
   }
   frame->hide();
-  // The edit window grows to the largest frame made.
-  const QSize minimum = frame->minimumSize();
-  FrameWidth = std::max(FrameWidth, minimum.width());
-  FrameHeight = std::max(FrameHeight, minimum.height());
-  FFrames[Mode] = frame;
-  SetModeLayerFrame(Mode, frame);
+  SetModeLayersFrame(Mode, frame);
   return frame;
 }
 
-void TForm_Main::SetModeLayerFrame(std::int32_t Mode, QWidget* Frame) {
+void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
   switch (Mode) {
-    case kModeDesktop:
-      LayerCommon->Frame = static_cast<TSubForm_NastaveniKresby*>(Frame);
-      break;
     case kModeProfil:
       LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
       break;
@@ -562,14 +285,12 @@ void TForm_Main::SetModeLayerFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVypocet->Frame = static_cast<TSubForm_ZirerVypocet*>(Frame);
       break;
     default:
-      break;
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
 }
 
-void TForm_Main::SetupDesktopFrame(TSubForm_NastaveniKresby& Frame) {
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TZirerBase* doc = FDocument.get();
-  Frame.Views = {SchemaView};
-  Frame.Setup(GDESchema, Desktop.get(), doc, doc->GetProgramKind());
   Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
   Frame.AddPage<TSubForm_NastaveniZirer_TvarKce>(Q("Konstrukce"))->Setup(LayerTvarKce, doc);
   Frame.AddPage<TSubForm_NastaveniRiruz>(Q("Vuver"), LayerRiruz)->LoadControls();
@@ -580,39 +301,11 @@ void TForm_Main::SetupDesktopFrame(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniZirer_Vypocet>(Q("Výpočet"))->Setup(LayerVypocet, doc);
 }
 
-bool TForm_Main::SelectFrame(QWidget* Frame, std::int32_t Mode) {
-  if (Frame && Frame == FCurrentFrame) return true;
-  // A refused change: the new frame goes, the current mode stays with its button pressed.
-  auto refuse = [&] {
-    if (Frame && Mode >= 0 && Mode < kModeCount && FFrames[Mode] == Frame && Mode != FCurrentMode) {
-      FFrames[Mode] = nullptr;
-      SetModeLayerFrame(Mode, nullptr);
-    }
-    delete Frame;
-    if (FCurrentMode != kModeNone) UpdateModeLayers(FCurrentMode);
-    else PressModeButton(kModeNone);
-    return false;
-  };
-  // An edit holding a value it cannot take keeps its frame and gets the focus.
-  if (FCurrentFrame && !CheckControlsValid(FCurrentFrame)) return refuse();
-  if (Mode == kModeVypocet && !CheckInputData()) return refuse();
-  if (!Frame) RaiseInternalError(kUnit, 3);
-  if (Mode != FCurrentMode && FCurrentMode != kModeNone) LeaveMode(FCurrentMode);
-  if (FCurrentFrame) {
-    FCurrentFrame->hide();
-    delete FCurrentFrame;
-  }
-  FCurrentFrame = Frame;
-  Frame->setWindowFlags(Qt::Widget);
-  TW_Edit->widget()->layout()->addWidget(Frame);
-  Frame->show();
-  const QString caption = Frame->windowTitle().isEmpty() ? Q(kModes[Mode].Caption) : Frame->windowTitle();
-  TW_Edit->setWindowTitle(Q("Editace") + QStringLiteral(" - ") + caption);
-  TB_Editace->setText(caption);
-  TB_Editace->setMinimumWidth(8 * caption.size());
+bool TForm_Main::CanEnterMode(std::int32_t Mode) { return Mode != kModeVypocet || CheckInputData(); }
+
+void TForm_Main::ModeEntered(std::int32_t Mode) {
   UpdateModeLayers(Mode);
   SchemaView->SetBorderSize(Mode == kModeVypocet ? TXYRect{2, 12, 10, 16} : TXYRect{2, 2, 2, 2});
-  return true;
 }
 
 bool TForm_Main::CheckInputData() {
@@ -625,10 +318,6 @@ bool TForm_Main::CheckInputData() {
     return false;
   }
   return true;
-}
-
-void TForm_Main::PressModeButton(std::int32_t Mode) {
-  for (std::int32_t mode = 0; mode < kModeCount; ++mode) ModeButtons[mode]->setChecked(mode == Mode);
 }
 
 void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
@@ -666,7 +355,6 @@ void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
     default:
       RaiseInternalError(kUnit, 4);
   }
-  PressModeButton(Mode);
   TGDESchemaLayers& layers = GDESchema->Layers();
   if (Mode != kModeVypocet) {
     ActivateLayers(active);
@@ -691,98 +379,34 @@ void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
     MI_Zobrazeni->setEnabled(false);
     ToolbarZoomMove->hide();
   }
-  FCurrentMode = Mode;
   GDESchema->Refresh();
 }
 
-void TForm_Main::ActivateLayers(const std::vector<TQelLayer*>& Layers) {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  for (TQelLayer* layer : Layers) layer->SetIndex(layers.Count() - 1);
-  for (std::int32_t i = 0; i < layers.Count(); ++i) {
-    auto* layer = dynamic_cast<TQelLayer*>(layers.GetLayer(i));
-    if (!layer) continue;
-    layer->SetActive(std::find(Layers.begin(), Layers.end(), layer) != Layers.end());
-    layer->SetAttributes(layer->Attributes() & ~laMouseButton);
-  }
-  if (!Layers.empty()) Layers.front()->SetAttributes(Layers.front()->Attributes() | laMouseButton);
-}
-
-void TForm_Main::LeaveMode(std::int32_t Mode) {
-  if (Mode < 0 || Mode >= kModeCount) RaiseInternalError(kUnit, 5);
-  FFrames[Mode] = nullptr;
-  SetModeLayerFrame(Mode, nullptr);
-}
-
 void TForm_Main::RefreshAnalysisFrame() {
-  if (FCurrentMode == kModeVypocet)
-    if (auto* frame = dynamic_cast<TSubForm_ZirerVypocet*>(FCurrentFrame)) frame->Refresh();
+  if (CurrentMode() == kModeVypocet)
+    if (auto* frame = dynamic_cast<TSubForm_ZirerVypocet*>(CurrentFrame())) frame->Refresh();
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------
 
 void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  GDESchema->SetWorldReferenceScale(World);
-  const std::int32_t kind = World->Tag();
-  if (kind == 0) {
-    World->FitWorldRect(TXYRect{-101, -101, 101, 101}, 1, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  } else if (kind >= 1 && kind <= 3) {
-    World->FitWorldRect(SchemaView->GetWorld()->GetWorldRect(), 1, 0, nullptr, nullptr);
-    AdminProcessing = false;
-  }
+  FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, SchemaView);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
 
-void TForm_Main::TextovyTiskExecute() {
-  if (!FDocument) return;
-  // The output computed every variant into its own report: the frame computes its own again,
-  // without repeating the warnings the report holds.
-  RunTextOutput(*FDocument, static_cast<report::IReportItem*>(FDocument.get()), OnShowOutput,
-                [this] { RefreshAnalysisFrame(); });
-}
-
-void TForm_Main::GrafickyTiskExecute() {
+TXYRect TForm_Main::GraphicMargins() {
   const double margin = ModeButtons[kModeVypocet]->isChecked() ? 20 : 2;
-  const TXYRect margins{margin, margin, margin, margin};
-  if (OnPrintGraphic) {
-    OnPrintGraphic(margins);
-  } else {
-    // The paper's colour prints white, and white in its place.
-    TColorConversions conversions;
-    MakeColorConversion(BarvaPozadi, conversions);
-    PrintSchemaView(GDEClient, &conversions, UnitsRect(margins, unMM));
-  }
-  GDESchema->Refresh();
+  return TXYRect{margin, margin, margin, margin};
 }
 
-void TForm_Main::CopyImageExecute() {
-  TColorConversions conversions;
-  if (ClipboardInColor)
-    MakeColorConversion(BarvaPozadi, conversions);
-  else
-    SetColorConversions(false, conversions);
-  CopySchemaViewToClipboard(SchemaView, &conversions);
-  GDESchema->Refresh();
-}
-
-void TForm_Main::CopyExecute() {
-  if (FDocument) CopyProfilToClipboard(*FDocument);
-}
-
-void TForm_Main::PasteExecute() {
-  if (!FDocument || !PasteProfilFromClipboard(*FDocument)) return;
-  if (auto* zeminy = static_cast<TSubForm_Zeminy*>(FFrames[kModeZeminy]))
+void TForm_Main::ProfilePasted() {
+  if (auto* zeminy = static_cast<TSubForm_Zeminy*>(ModeFrame(kModeZeminy)))
     zeminy->SetBase(FDocument.get());
-  else if (auto* profil = static_cast<TSubForm_Profil1D*>(FFrames[kModeProfil]))
+  else if (auto* profil = static_cast<TSubForm_Profil1D*>(ModeFrame(kModeProfil)))
     profil->SetDocument(FDocument.get());
-  else if (auto* prirazeni = static_cast<TSubForm_Prirazeni1D*>(FFrames[kModePrirazeni]))
+  else if (auto* prirazeni = static_cast<TSubForm_Prirazeni1D*>(ModeFrame(kModePrirazeni)))
     prirazeni->SetDocument(FDocument.get());
-  GDESchema->Refresh();
-}
-
-void TForm_Main::TimerTimer() {
-  ActPaste->setEnabled(FDocument && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
 }
 
 }  // namespace velt::zirer

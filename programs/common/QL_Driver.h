@@ -11,9 +11,13 @@
 // to its main window and document class. A driver serves one run on the main thread; it owns the
 // task for its own lifetime.
 
+#include "FClasses.h"
 #include "KVDriver.h"
 #include "RtlStreams.h"
 #include "VeltVystup.h"
+
+#include <QPushButton>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -119,3 +123,46 @@ namespace velt {
 void WriteReportTreeOf(com::IUnknown* Root, report::IVeltVystup* Output);
 
 }  // namespace velt
+
+// The driver of a program whose main window is its own (Form, on the program-window skeleton):
+// the window makes, opens and saves the program's Document, takes no other document, and in
+// dialog mode opens DialogMode with the dialog buttons shown; OK and Storno end dialog mode
+// through the window itself.
+template <class Form, class Document>
+class TQLWindowDriver : public TQLDriver {
+ protected:
+  explicit TQLWindowDriver(std::int32_t DialogMode) : FDialogMode(DialogMode) {}
+
+  Form* GetForm() const { return static_cast<Form*>(MainWindow()); }
+
+  void CreateMainForm() override { SetMainWindow(new Form); }
+  void DestroyMainForm() override {
+    QWidget* window = MainWindow();
+    SetMainWindow(nullptr);
+    delete window;
+  }
+  bool OpenDataFile(const std::string& FileName) override { return GetForm() && GetForm()->LoadFromFile(FileName); }
+  void SaveDataFile(const std::string& FileName) override {
+    std::string error = velt::WriteErrorText(FileName);
+    if (!GetForm() || !GetForm()->SaveToFile(FileName, &error)) throw velt::EDataFileError(error);
+  }
+  std::unique_ptr<TQLBase> NewDocument() override { return std::make_unique<Document>(); }
+  TQLBase* GetDocument() override { return GetForm() ? GetForm()->GetDocument() : nullptr; }
+  void SetDocument(std::unique_ptr<TQLBase> Given) override {
+    auto* own = dynamic_cast<Document*>(Given.get());
+    if (!own) throw Exception("The program's window takes only its own document.");
+    Given.release();
+    GetForm()->SetDocument(std::unique_ptr<Document>(own));
+  }
+  void SetFileName(const std::string& FileName) override { GetForm()->SetFileName(FileName); }
+  void PrepareDialogMode() override {
+    Form* form = GetForm();
+    if (form->CurrentMode() != FDialogMode) form->ModeClick(FDialogMode);
+    form->BB_Storno->setText(QStringLiteral("Storno"));
+    form->BB_OK->show();
+    form->BB_Storno->show();
+  }
+
+ private:
+  std::int32_t FDialogMode;
+};

@@ -100,13 +100,15 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     const std::string launcher = p.Launcher;
     const std::string caption = launcher == "Falvin"  ? "VELT Roda - Roda [nepojmenovaný]"
                                 : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
+                                : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
                                                       : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
-    // The two windows of their own ask before the program ends; the others close at once.
+    // The windows of their own ask before the program ends; the others close at once.
     const std::vector<std::string> messages =
         launcher == "Falvin"  ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
         : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
+        : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
                               : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

@@ -384,7 +384,8 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
 
 void TQLFileSide::OpenAnyFile(const std::string& Name) {
   std::filesystem::path path(Name);
-  if (HasExtension(Name, FKind.OldExtension)) {
+  // A program without old data (no old extension) reads every name as its data file.
+  if (!FKind.OldExtension.empty() && HasExtension(Name, FKind.OldExtension)) {
     if (ImportOldData(Name)) SetFileName(path.replace_extension("." + FKind.Extension).string());
   } else if (LoadFromFile(Name)) {
     SetFileName(Name);

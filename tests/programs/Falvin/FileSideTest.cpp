@@ -23,7 +23,7 @@
 #include "RtlStreams.h"
 #include "StabTestSupport.h"
 #include "WRStream.h"
-#include "../../../support/OrdinaryUser.h"
+#include "../../support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,13 +15,7 @@
 //
 // Created and freed by the program's driver on the main thread, once per run.
 
-#include "FClasses.h"
-#include "QL_FileSide.h"
-#include "VGLSchem.h"
-#include "VGLWorld.h"
-#include "VeltVystup.h"
-
-#include <QMainWindow>
+#include "ProgramWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -31,16 +25,7 @@
 #include <vector>
 
 class QAction;
-class QCloseEvent;
 class QDockWidget;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QStatusBar;
-class QTimer;
-class QToolBar;
-class QToolButton;
-class TLayer_Common;
 class TLayer_Kotvy2D;
 class TLayer_Nasep;
 class TLayer_Prirazeni2D;
@@ -50,20 +35,10 @@ class TLayer_Rozhrani;
 class TLayer_VrstvyNaspu;
 class TLayer_Voda2D;
 class TLayer_Zarez;
-class TNastaveniDesktop;
 class TQelLayer;
 class TQelNastaveni;
 class TStabBase;
 class TSubForm_NastaveniKresby;
-
-namespace velt {
-class TGDESchema;
-class TGDEAdmin;
-class TGDEClient;
-class TSchemaView;
-class TToolbarZoomMove;
-class TCustomGDESchemaLayer;
-}  // namespace velt
 
 namespace velt::stab {
 
@@ -118,92 +93,44 @@ inline constexpr std::int32_t kModeCount = 11;
 inline constexpr std::int32_t kStabKotvyColumns = 246;
 inline constexpr std::int32_t kStabPritizeniKinds = 254;
 
-class TForm_Main : public QMainWindow, public TQLMainCommands {
+class TForm_Main : public TProgramWindow {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
 
-  // The print client (index 0 the file title, 1 the project description) and the file
-  // operations are the shared main-window commands' (TQLMainCommands).
+  // The print client (index 0 the file title, 1 the project description), the file operations,
+  // the modes' frame life cycle, the stage buttons and the commands are the skeleton's.
   com::HRESULT GetDocumentText(std::int32_t Index, std::string* Text) { return GetPrintText(Index, 0, Text); }
   com::HRESULT MarkModified() { return PrintDataChanged(); }
 
   TStabBase* GetDocument() const { return FDocument.get(); }
   void SetDocument(std::unique_ptr<TStabBase> Document);
-  void SelectMode(std::int32_t Mode);
-  bool CanLeaveMode();
-  std::int32_t CurrentMode() const { return FCurrentMode; }
-  QWidget* CurrentFrame() const { return FCurrentFrame; }
+  void SelectMode(std::int32_t Mode) { ModeClick(Mode); }
   void UpdateLayers();
-  void ActivateLayers(const std::vector<TQelLayer*>& Layers);
-  void PressModeButton();
-  void RebuildStageButtons();
-  void StageChanged();
+  void StageChanged() override;
   void UpdateRulers();
 
-  // The file operations (TQLFileCommands) are the file side's, shared with the earth-pressure
-  // window.
-  // Whether the window may close (the frame, then the questions of normal or dialog mode).
-  bool FormCloseQuery();
+  // The slope's world is fitted afresh to its limits, not to the drawing.
+  void ReinitializeWorld() override;
 
-  // The world of a view's world object is set up again (the canvas after a new document).
-  void ReinitializeWorld();
-
-  // Commands.
-  void TextovyTiskExecute();
-  void GrafickyTiskExecute();
-  void CopyImageExecute();
-  void CopyExecute();
-  void PasteExecute();
+  // Commands of this program's own.
   void ExportDXFExecute();
-  void TimerTimer();
-  void TB_Faze_AddClick();
-  void TB_Faze_DelClick();
-  void TB_FazeClick(std::int32_t Position);
+  void TB_Faze_AddClick() override;
+  void TB_Faze_DelClick() override;
   void ExportovatRozhraniClick();
   void GridDialogClick();
 
-  // The text-output command hands its report tree here; by default the report dialog shows it.
-  std::function<void(report::IReportItem* Root)> OnShowOutput;
-
   // Components the logic and the tests use.
-  TGDESchema* GDESchema;
-  TGDEAdmin* GDEAdmin;
-  TGDEClient* GDEClient;
-  TSchemaView* SchemaView;
   TGDEClient* GDEClientVysledky;
   TSchemaView* SV_Vysledky;
-  QDockWidget* TW_Daridovuv;
-  QDockWidget* TW_Edit;
-  QToolBar* TP_Edit;
-  QToolButton* TB_Editace;
-  QToolBar* TP_Faze;
-  QLabel* LA_Faze;
-  QToolButton* TB_Faze_Add;
-  QToolButton* TB_Faze_Del;
-  QToolBar* TP_Soubory;
-  TToolbarZoomMove* ToolbarZoomMove;
-  QStatusBar* SB_Main;
-  std::array<QLabel*, 3> SB_Panels{};
-  QPushButton* BB_OK;
-  QPushButton* BB_Storno;
-  std::array<QToolButton*, kModeCount> ModeButtons{};
-  std::array<QAction*, kModeCount> ModeItems{};
-  QAction* MI_Soubor_ExportovatRozhrani;
-  QAction* MI_Nastaveni_Zadavani_Krok;
-  QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku;
-  QAction* MI_Nastaveni_Schranka_Barvy;
-  QAction* ActCopyImage;
-  QAction* ActCopy;
-  QAction* ActPaste;
-  QAction* ActTextovyTisk;
-  QAction* ActGrafickyTisk;
-  QAction* ActExportDXF;
-  QTimer* Timer;
+  QDockWidget* TW_Daridovuv = nullptr;
+  QAction* MI_Soubor_ExportovatRozhrani = nullptr;
+  QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
+  QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
+  QAction* ActExportDXF = nullptr;
 
   // The canvas layers, in the order they stand in the schema.
-  TLayer_Common* LayerCommon = nullptr;
   TCustomGDESchemaLayer* LayerPomocny = nullptr;
   TLayer_Rozhrani* LayerRozhrani = nullptr;
   TLayer_Profil2D* LayerProfil = nullptr;
@@ -216,46 +143,39 @@ class TForm_Main : public QMainWindow, public TQLMainCommands {
   TLayer_Voda2D* LayerVoda = nullptr;
   TQelLayer* LayerVypocet = nullptr;
   TQelLayer* LayerVypocetVystup = nullptr;
-  std::unique_ptr<TNastaveniDesktop> Desktop;
-
-  // The clipboard-colour flag ("Kopírovat obrázek barevně").
-  static bool ClipboardInColor;
-  // The minimum client size of the edit window.
-  std::int32_t FrameWidth = 0;
-  std::int32_t FrameHeight = 0;
 
  protected:
-  void showEvent(QShowEvent* Event) override;
-  void closeEvent(QCloseEvent* Event) override;
+  void CreateLayers() override;
+  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
+  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
+  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  // Besides the interfaces every mode but the first ones needs, a stage holds an embankment or a
+  // cut, never both.
+  bool CanEnterMode(std::int32_t Mode) override;
+  bool HasBaseData() const override;
+  std::string MissingDataText() const override;
+  void ModeEntered(std::int32_t) override { UpdateLayers(); }
+  // The export commands stand in the file menu besides the outputs.
+  std::vector<QAction*> FileOutputActions() override;
+  // The grid of the entry ("&Zadávání").
+  void AddSettingsMenus(QMenu& Nastaveni) override;
+  // The analysis mode prints the canvas and the result view side by side.
+  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
+  // The profile is copied and pasted in the first stage only.
+  bool ProfileCopyAllowed() override;
+  void ProfilePasted() override;
 
  private:
-  void CreateLayers();
   void BindLayers(TStabBase* Document);
-  void CreateMenus();
-  void CreateModeButtons();
   void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
   void InitializeResultWorld(TWorld* World, bool& AdminProcessing);
-  void StatusInfo(std::int32_t Kind, bool Valid, double X, double Y);
   TLayerAttributes LocalAttributes(bool Canvas, std::int32_t Layer, TLayerAttributes Attributes);
-  QWidget* CreateFrame(std::int32_t Mode);
-  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame);
   void ShowStageInterfaces(bool Previous);
-  void LeaveCurrentMode();
-  void HideLayer(TCustomGDESchemaLayer* Layer);
-  void ShowLayer(TCustomGDESchemaLayer* Layer);
-  void SetupDesktopFrame(TSubForm_NastaveniKresby& Frame);
-  void RefreshSchema();
-  std::int32_t StagePosition() const;
-  void FirstShow();
   // The auxiliary layer.
   std::int32_t PomocnyItemCount();
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);
 
   std::unique_ptr<TStabBase> FDocument;
-  QWidget* FCurrentFrame = nullptr;
-  std::int32_t FCurrentMode = kModeNone;
-  std::vector<QToolButton*> FStageButtons;
-  bool FShown = false;
 };
 
 // The application name under which the window keeps its settings (the clipboard-colour flag, the

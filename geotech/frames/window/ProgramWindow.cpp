@@ -1,0 +1,663 @@
+#include "ProgramWindow.h"
+
+#include "GDEAdmin.h"
+#include "GDEEntryAdd.h"
+#include "GDESchem.h"
+#include "GDETools.h"
+#include "KVClipbrd.h"
+#include "KVDriver.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "KVSysUtils.h"
+#include "Orvand_Startup.h"
+#include "QLZ_GrSupp.h"
+#include "QL_Base.h"
+#include "QLZ_LayerUi.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QL_Clipboard.h"
+#include "QL_ProfilConnect.h"
+#include "QL_Units.h"
+#include "RCClass.h"
+#include "RCFormCheck.h"
+#include "RCHelpMenu.h"
+#include "VGLViewD.h"
+#include "VglTisk.h"
+#include "ZXAbout.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace velt {
+
+namespace {
+
+constexpr char kUnit[] = "ProgramWindow";
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+}  // namespace
+
+std::string LengthUnitName() {
+  std::string name;
+  if (const auto unit = QLUnit(ql_unit::kMainLength)) unit->GetUnitName(&name);
+  return name.empty() ? std::string("m") : name;
+}
+
+std::string Fixed2(double Value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", Value);
+  return buffer;
+}
+
+void HideLayer(TCustomGDESchemaLayer* Layer) {
+  if (!Layer) return;
+  if (Layer->GetVisible()) Layer->Invalidate();
+  Layer->SetVisibleFlag(false);
+  Layer->SetAttributes(Layer->Attributes() & ~laPrintable);
+}
+
+void ShowLayer(TCustomGDESchemaLayer* Layer) {
+  if (!Layer) return;
+  const bool hidden = !Layer->GetVisible();
+  Layer->SetVisibleFlag(true);
+  Layer->SetAttributes(Layer->Attributes() | laPrintable);
+  if (hidden) Layer->Invalidate();
+}
+
+bool TProgramWindow::ClipboardInColor = false;
+
+// --- Creation -------------------------------------------------------------------------------------
+
+TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make_unique<TNastaveniDesktop>()) {
+  setObjectName(QStringLiteral("Form_Main"));
+  RegisterGDEEntryMachines();
+  resize(1100, 760);
+
+  // The print administration asks this window for the header texts of both print kinds.
+  if (auto* admin = GetPrintAdmin()) {
+    admin->RegisterTextProvider(0, this);
+    admin->RegisterTextProvider(1, this);
+  }
+
+  // The canvas.
+  GDESchema = new TGDESchema(this);
+  GDEAdmin = new TGDEAdmin(this);
+  GDEAdmin->SetGDESchema(GDESchema);
+  GDEClient = new TGDEClient(this);
+  GDEClient->SetGDEAdmin(GDEAdmin);
+  PN_Desktop = new QWidget(this);
+  PN_Desktop->setObjectName(QStringLiteral("PN_Desktop"));
+  auto* layout = new QHBoxLayout(PN_Desktop);
+  layout->setContentsMargins(0, 0, 0, 0);
+  SchemaView = new TSchemaView(PN_Desktop);
+  SchemaView->setObjectName(QStringLiteral("SchemaView"));
+  layout->addWidget(SchemaView, 1);
+  setCentralWidget(PN_Desktop);
+  SchemaView->SetSchema(GDEClient);
+}
+
+void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks Hooks,
+                                       const std::vector<std::int32_t>& FrameWidths,
+                                       const std::vector<std::int32_t>& FrameHeights) {
+  FKind = std::move(Kind);
+  ReadRegFlag(FKind.AppName, "1.0", "ClipboardInColor", ClipboardInColor);
+
+  // The data files: dialogs, recent files and folders, old data.
+  FHooks = Hooks;
+  FileSide = std::make_unique<TQLFileSide>(*this, FKind.File, *Desktop, std::move(Hooks));
+
+  CreateModePanels();
+
+  const TEditDock editDock = CreateEditDock(*this);
+  TW_Edit = editDock.Edit;
+  TP_Edit = editDock.Toolbar;
+  TB_Editace = editDock.Button;
+
+  TP_Soubory = new QToolBar(Q("Soubory"), this);
+  TP_Soubory->setObjectName(QStringLiteral("TP_Soubory"));
+  addToolBar(Qt::TopToolBarArea, TP_Soubory);
+  ToolbarZoomMove = new TToolbarZoomMove(this);
+  ToolbarZoomMove->setObjectName(QStringLiteral("ToolbarZoomMove"));
+  addToolBar(Qt::TopToolBarArea, ToolbarZoomMove);
+  GDEAdmin->GDEToolbars().SetZoomMove(ToolbarZoomMove);
+  if (FKind.StageCaption) CreateStageToolbar();
+
+  SB_Main = new QStatusBar(this);
+  SB_Main->setObjectName(QStringLiteral("SB_Main"));
+  if (FKind.CoordinatePanels) CreateCoordinatePanels();
+  setStatusBar(SB_Main);
+
+  CreateMenus();
+  CreateLayers();
+
+  // The edit window holds the largest frame of the modes.
+  if (!FrameWidths.empty()) FrameWidth = *std::max_element(FrameWidths.begin(), FrameWidths.end());
+  if (!FrameHeights.empty()) FrameHeight = *std::max_element(FrameHeights.begin(), FrameHeights.end());
+  TW_Edit->widget()->setMinimumSize(FrameWidth, FrameHeight);
+
+  GDEAdmin->SetActiveClient(GDEClient);
+
+  Timer = new QTimer(this);
+  Timer->setInterval(250);
+  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+  Timer->start();
+
+  connect(BB_OK, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultOK); });
+  connect(BB_Storno, &QPushButton::clicked, this, [this] { SetModalResult(this, kModalResultCancel); });
+  BB_OK->setEnabled(false);
+  BB_Storno->setEnabled(false);
+  FileSide->Loaded({BB_OK, BB_Storno, ModeDocks.front(), TP_Soubory});
+}
+
+void TProgramWindow::CloseWindowParts() {
+  if (FClosed) return;
+  FClosed = true;
+  // The recent files store while the window's members live.
+  StoreComponents(this);
+  if (Timer) Timer->stop();
+  // The docks hide while the window goes: nothing of the window may answer them.
+  if (TW_Edit) disconnect(TW_Edit, nullptr, this, nullptr);
+  if (auto* admin = GetPrintAdmin()) {
+    admin->RegisterTextProvider(0, nullptr);
+    admin->RegisterTextProvider(1, nullptr);
+  }
+  if (!FKind.AppName.empty()) WriteRegFlag(FKind.AppName, "1.0", "ClipboardInColor", ClipboardInColor ? 1 : 0);
+  // Frames first: they refer to the layers and the document.
+  LeaveCurrentMode();
+}
+
+TProgramWindow::~TProgramWindow() {
+  CloseWindowParts();
+  GDEAdmin->GDEToolbars().SetZoomMove(nullptr);
+  SchemaView->SetSchema(nullptr);
+  GDEClient->SetGDEAdmin(nullptr);
+  GDEAdmin->SetGDESchema(nullptr);
+  if (::LayerCommon == LayerCommon) ::LayerCommon = nullptr;
+}
+
+void TProgramWindow::CreateModePanels() {
+  std::int32_t count = 0;
+  for (const TModeRow& row : FKind.Modes) count = std::max(count, row.Mode + 1);
+  ModeButtons.assign(count, nullptr);
+  ModeItems.assign(count, nullptr);
+  std::vector<QVBoxLayout*> layouts;
+  for (std::size_t p = 0; p < FKind.Panels.size(); ++p) {
+    const TModePanel& panel = FKind.Panels[p];
+    auto* dock = new QDockWidget(Q(panel.DockCaption), this);
+    dock->setObjectName(QString::fromLatin1(panel.DockName));
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    auto* widget = new QWidget(dock);
+    if (panel.PanelName) widget->setObjectName(QString::fromLatin1(panel.PanelName));
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    dock->setWidget(widget);
+    ModeDocks.push_back(dock);
+    layouts.push_back(layout);
+    if (p == 0) ModePanel = widget;
+  }
+  // One mode down at a time among all the panels: PressModeButton sets the buttons after every
+  // click, so that a mode standing in two panels is down in both.
+  for (const TModeRow& row : FKind.Modes) {
+    QVBoxLayout* layout = layouts.at(row.Panel);
+    if (row.Mode == kModeSeparator) {
+      layout->addSpacing(5);
+      continue;
+    }
+    auto* button = new QToolButton(layout->parentWidget());
+    button->setObjectName(QString::fromLatin1(row.Button));
+    button->setText(Q(row.Caption));
+    button->setCheckable(true);
+    button->setAutoExclusive(false);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(button);
+    if (!ModeButtons[row.Mode]) ModeButtons[row.Mode] = button;
+    FButtons.emplace_back(row.Mode, button);
+    const std::int32_t mode = row.Mode;
+    connect(button, &QToolButton::clicked, this, [this, mode] { ModeClick(mode); });
+  }
+  QVBoxLayout* first = layouts.front();
+  first->addSpacing(12);
+  BB_OK = new QPushButton(QStringLiteral("OK"), ModePanel);
+  BB_OK->setObjectName(QStringLiteral("BB_OK"));
+  BB_Storno = new QPushButton(Q("Storno"), ModePanel);
+  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
+  first->addWidget(BB_OK);
+  first->addWidget(BB_Storno);
+  BB_OK->hide();
+  BB_Storno->hide();
+  for (QVBoxLayout* layout : layouts) layout->addStretch(1);
+}
+
+void TProgramWindow::CreateStageToolbar() {
+  TP_Faze = new QToolBar(Q(FKind.StageCaption), this);
+  TP_Faze->setObjectName(QStringLiteral("TP_Faze"));
+  LA_Faze = new QLabel(Q(FKind.StageLabel), TP_Faze);
+  TP_Faze->addWidget(LA_Faze);
+  TB_Faze_Add = new QToolButton(TP_Faze);
+  TB_Faze_Add->setObjectName(QStringLiteral("TB_Faze_Add"));
+  TB_Faze_Add->setText(QStringLiteral("+"));
+  TB_Faze_Add->setToolTip(Q("Přidat fázi budování"));
+  TP_Faze->addWidget(TB_Faze_Add);
+  TB_Faze_Del = new QToolButton(TP_Faze);
+  TB_Faze_Del->setObjectName(QStringLiteral("TB_Faze_Del"));
+  TB_Faze_Del->setText(QStringLiteral("-"));
+  TB_Faze_Del->setToolTip(Q("Odstranit poslední fázi budování"));
+  TP_Faze->addWidget(TB_Faze_Del);
+  TP_Faze->addSeparator();
+  addToolBar(Qt::TopToolBarArea, TP_Faze);
+  connect(TB_Faze_Add, &QToolButton::clicked, this, [this] { TB_Faze_AddClick(); });
+  connect(TB_Faze_Del, &QToolButton::clicked, this, [this] { TB_Faze_DelClick(); });
+}
+
+void TProgramWindow::CreateCoordinatePanels() {
+  for (std::size_t i = 0; i < SB_Panels.size(); ++i) {
+    SB_Panels[i] = new QLabel(SB_Main);
+    SB_Panels[i]->setFixedWidth(i < 2 ? 120 : 50);
+    if (i < 2) SB_Panels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SB_Main->addPermanentWidget(SB_Panels[i]);
+  }
+  GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
+    StatusInfo(Info.Kind, Info.Valid, Info.Pt.X, Info.Pt.Y);
+  };
+}
+
+void TProgramWindow::StatusInfo(std::int32_t Kind, bool Valid, double X, double Y) {
+  switch (Kind) {
+    case 0:
+      return;
+    case 1:
+      SB_Panels[0]->clear();
+      SB_Panels[1]->clear();
+      return;
+    case 2: {
+      if (!Valid) return;
+      const std::string unit = LengthUnitName();
+      SB_Panels[0]->setText(QString::fromStdString("X: " + Fixed2(X) + " [" + unit + "]"));
+      SB_Panels[1]->setText(QString::fromStdString("Z: " + Fixed2(Y / HeightExaggeration()) + " [" + unit + "]"));
+      return;
+    }
+    default:
+      RaiseInternalError(kUnit, 2);
+  }
+}
+
+void TProgramWindow::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QString::fromLatin1(FKind.MenuBarName));
+  auto action = [this](QMenu* Menu, const char* Name, const char* Text, auto Slot) {
+    QAction* a = Menu->addAction(Q(Text));
+    a->setObjectName(QString::fromLatin1(Name));
+    connect(a, &QAction::triggered, this, Slot);
+    return a;
+  };
+
+  // The output commands stand in both file menus; a program may add its own to the first.
+  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
+  ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
+  FileSide->CreateMenus(*bar, *TP_Soubory, FileOutputActions(), {ActTextovyTisk, ActGrafickyTisk});
+
+  QMenu* upravy = bar->addMenu(Q("Ú&pravy"));
+  ActCopyImage = action(upravy, "CopyImage", "Kopírovat &obrázek", [this] { CopyImageExecute(); });
+  ActCopyImage->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  ActCopy = action(upravy, "Copy", "&Kopírovat profil", [this] { CopyExecute(); });
+  ActPaste = action(upravy, "Paste", "&Vložit profil", [this] { PasteExecute(); });
+
+  for (std::size_t p = 0; p < FKind.Panels.size(); ++p) {
+    QMenu* data = bar->addMenu(Q(FKind.Panels[p].MenuCaption));
+    data->setObjectName(QString::fromLatin1(FKind.Panels[p].MenuName));
+    for (const TModeRow& row : FKind.Modes) {
+      if (row.Panel != static_cast<std::int32_t>(p) || row.Mode == kModeSeparator || !row.Item) continue;
+      const std::int32_t mode = row.Mode;
+      QAction* item = action(data, row.Item, row.Caption, [this, mode] { ModeClick(mode); });
+      if (!ModeItems[mode]) ModeItems[mode] = item;
+    }
+    if (p == 0) {
+      data->addSeparator();
+      action(data, "MI_Data_PopisProjektu", "Popis pro&jektu...", [this] { PopisProjektuClick(); });
+    }
+  }
+
+  QMenu* nastaveni = bar->addMenu(Q("&Nastavení"));
+  nastaveni->setObjectName(QStringLiteral("MI_Nastaveni"));
+  QMenu* panely = nastaveni->addMenu(Q("&Panely nástrojů"));
+  auto toggle = [this, panely](const char* Name, const char* Text, QWidget* Target) {
+    QAction* a = panely->addAction(Q(Text));
+    a->setObjectName(QString::fromLatin1(Name));
+    a->setCheckable(true);
+    a->setChecked(true);
+    connect(a, &QAction::toggled, Target, &QWidget::setVisible);
+    return a;
+  };
+  toggle("MI_Nastaveni_PanelyNastroju_Soubory", "&Soubory", TP_Soubory);
+  MI_Zobrazeni = toggle("MI_Nastaveni_PanelyNastroju_Zobrazeni", "&Zobrazení", ToolbarZoomMove);
+  for (std::size_t p = 0; p < FKind.Panels.size(); ++p)
+    toggle(FKind.Panels[p].ToggleName, FKind.Panels[p].ToggleCaption, ModeDocks[p]);
+  AddSettingsMenus(*nastaveni);
+  QMenu* schranka = nastaveni->addMenu(Q("&Schránka"));
+  MI_Nastaveni_Schranka_Barvy = schranka->addAction(Q("&Kopírovat obrázek barevně"));
+  MI_Nastaveni_Schranka_Barvy->setCheckable(true);
+  connect(MI_Nastaveni_Schranka_Barvy, &QAction::triggered, this, [] { ClipboardInColor = !ClipboardInColor; });
+  connect(schranka, &QMenu::aboutToShow, this, [this] { MI_Nastaveni_Schranka_Barvy->setChecked(ClipboardInColor); });
+  AddPrintSetupMenu(nastaveni);
+
+  QMenu* napoveda = bar->addMenu(Q("Nápo&věda"));
+  QAction* obsah = napoveda->addAction(Q("&Obsah"));
+  obsah->setObjectName(QStringLiteral("MI_NapovedaObsah"));
+  QAction* separator = napoveda->addSeparator();
+  InitHelpMenu(obsah, separator);
+  action(napoveda, FKind.AboutName, FKind.AboutCaption, [this] {
+    const QStringList lines{QString::fromStdString("* " + GetAppTitle() + " *")};
+    ShowAboutBox(&lines, QString(), this);
+  });
+}
+
+std::vector<QAction*> TProgramWindow::FileOutputActions() { return {ActTextovyTisk, ActGrafickyTisk}; }
+
+void TProgramWindow::AddSettingsMenus(QMenu&) {}
+
+// --- First show and closing -------------------------------------------------------------------------
+
+void TProgramWindow::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  if (!FShown) {
+    FShown = true;
+    FirstShow();
+  }
+}
+
+void TProgramWindow::FirstShow() {
+  FileSide->OpenFirstFileParam();
+  if (!Document()) {
+    FHooks.SetDocument(FHooks.NewDocument());
+    if (TQLBase* document = Document()) document->SetModified(false);
+    SetFileName("");
+  }
+  // The world once the window has its size.
+  QTimer::singleShot(0, this, [this] { ReinitializeWorld(); });
+}
+
+void TProgramWindow::ReinitializeWorld() {
+  GDEClient->ReinitializeWorld(SchemaView->GetWorld());
+  SchemaView->update();
+}
+
+bool TProgramWindow::FormCloseQuery() { return CanLeaveMode() && FileSide->CloseQuery(); }
+
+void TProgramWindow::closeEvent(QCloseEvent* Event) {
+  bool close = false;
+  try {
+    close = FormCloseQuery();
+  } catch (const std::exception& e) {
+    Error(e.what());
+  }
+  if (close)
+    QMainWindow::closeEvent(Event);
+  else
+    Event->ignore();
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+QString TProgramWindow::ModeCaption(std::int32_t Mode) const {
+  for (const TModeRow& row : FKind.Modes)
+    if (row.Mode == Mode) return Q(row.Caption);
+  return {};
+}
+
+bool TProgramWindow::CanLeaveMode() {
+  if (auto* frame = dynamic_cast<TQelFrame*>(FCurrentFrame)) return frame->CanLeave();
+  return true;
+}
+
+bool TProgramWindow::CanEnterMode(std::int32_t Mode) {
+  for (const TModeRow& row : FKind.Modes) {
+    if (row.Mode != Mode || !row.NeedsData) continue;
+    if (HasBaseData()) return true;
+    Error(MissingDataText());
+    return false;
+  }
+  return true;
+}
+
+void TProgramWindow::ModeClick(std::int32_t Mode) {
+  if (Mode < kNoMode || Mode >= ModeCount()) RaiseInternalError(kUnit, 4);
+  if (Mode == kNoMode) {
+    if (CanLeaveMode()) LeaveCurrentMode();
+    return;
+  }
+  if (!Document()) {
+    PressModeButton(FCurrentMode);
+    return;
+  }
+  // The current mode keeps its frame and whatever the user has entered in it.
+  if (Mode == FCurrentMode && FCurrentFrame) {
+    PressModeButton(FCurrentMode);
+    return;
+  }
+  // A refused change keeps the current mode with its button pressed. An edit holding a value it
+  // cannot take keeps its frame and gets the focus.
+  if (!CanLeaveMode() || (FCurrentFrame && !CheckControlsValid(FCurrentFrame)) || !CanEnterMode(Mode)) {
+    PressModeButton(FCurrentMode);
+    return;
+  }
+  // The old frame goes before the new one is made: no two frames hold the canvas at once.
+  LeaveCurrentMode();
+  QWidget* frame = CreateFrame(Mode, TW_Edit->widget());
+  if (!frame) RaiseInternalError(kUnit, 3);
+  SelectFrame(frame, Mode);
+}
+
+bool TProgramWindow::SelectFrame(QWidget* Frame, std::int32_t Mode) {
+  if (!Frame) RaiseInternalError(kUnit, 3);
+  if (Frame == FCurrentFrame) return true;
+  if (Mode < 0 || Mode >= ModeCount()) RaiseInternalError(kUnit, 4);
+  if (FCurrentFrame) LeaveCurrentMode();
+  // The edit window grows to the largest frame made.
+  const QSize minimum = Frame->minimumSize();
+  FrameWidth = std::max(FrameWidth, minimum.width());
+  FrameHeight = std::max(FrameHeight, minimum.height());
+  FCurrentFrame = Frame;
+  Frame->setWindowFlags(Qt::Widget);
+  TW_Edit->widget()->layout()->addWidget(Frame);
+  Frame->show();
+  const QString caption = Frame->windowTitle().isEmpty() ? ModeCaption(Mode) : Frame->windowTitle();
+  TW_Edit->setWindowTitle(Q("Editace") + QStringLiteral(" - ") + caption);
+  TB_Editace->setText(caption);
+  TB_Editace->setMinimumWidth(8 * caption.size());
+  FCurrentMode = Mode;
+  PressModeButton(Mode);
+  ModeEntered(Mode);
+  return true;
+}
+
+// Nothing of the old mode's frame survives.
+void TProgramWindow::LeaveCurrentMode() {
+  if (FCurrentMode != kNoMode) SetModeLayersFrame(FCurrentMode, nullptr);
+  if (FCurrentFrame) {
+    FCurrentFrame->hide();
+    delete FCurrentFrame;
+    FCurrentFrame = nullptr;
+  }
+  FCurrentMode = kNoMode;
+  PressModeButton(kNoMode);
+}
+
+void TProgramWindow::PressModeButton(std::int32_t Mode) {
+  for (const auto& [mode, button] : FButtons) button->setChecked(mode == Mode);
+}
+
+void TProgramWindow::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  if (Mode == kDesktopMode && LayerCommon) LayerCommon->Frame = dynamic_cast<TSubForm_NastaveniKresby*>(Frame);
+}
+
+TSubForm_NastaveniKresby* TProgramWindow::CreateDesktopFrame(QWidget* Parent) {
+  TQLBase* document = Document();
+  auto* frame = new TSubForm_NastaveniKresby(Parent);
+  frame->Views = {SchemaView};
+  frame->Setup(GDESchema, Desktop.get(), document, document->GetProgramKind());
+  AddDesktopPages(*frame);
+  return frame;
+}
+
+void TProgramWindow::ModeEntered(std::int32_t) { RefreshSchema(); }
+
+void TProgramWindow::ActivateLayers(const std::vector<TQelLayer*>& Layers) {
+  TGDESchemaLayers& layers = GDESchema->Layers();
+  for (TQelLayer* layer : Layers) layer->SetIndex(layers.Count() - 1);
+  for (std::int32_t i = 0; i < layers.Count(); ++i) {
+    auto* layer = dynamic_cast<TQelLayer*>(layers.GetLayer(i));
+    if (!layer) continue;
+    layer->SetActive(std::find(Layers.begin(), Layers.end(), layer) != Layers.end());
+    if (layer != LayerKeepingClicks) layer->SetAttributes(layer->Attributes() & ~laMouseButton);
+  }
+  if (ActiveLayersTakeClicks) {
+    for (TQelLayer* layer : Layers) layer->SetAttributes(layer->Attributes() | laMouseButton);
+  } else if (!Layers.empty()) {
+    Layers.front()->SetAttributes(Layers.front()->Attributes() | laMouseButton);
+  }
+}
+
+void TProgramWindow::RefreshSchema() { GDESchema->Refresh(); }
+
+void TProgramWindow::FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes,
+                                  TSchemaView* View) {
+  GDESchema->SetWorldReferenceScale(World);
+  const std::int32_t kind = World->Tag();
+  if (kind == 0) {
+    World->FitWorldRect(Start, Axes, 0, nullptr, nullptr);
+    AdminProcessing = false;
+  } else if (kind >= 1 && kind <= 3) {
+    World->FitWorldRect(View->GetWorld()->GetWorldRect(), Axes, 0, nullptr, nullptr);
+    AdminProcessing = false;
+  }
+}
+
+// --- Stages -----------------------------------------------------------------------------------------
+
+std::int32_t TProgramWindow::StagePosition() const {
+  TQLBase* document = Document();
+  if (!document || !document->GetAktFaze()) return 0;
+  const TQLFazeList& list = document->GetFazeList();
+  return list.IndexOf(document->GetAktFaze()) - list.GetBaseIndex() + 1;
+}
+
+void TProgramWindow::RebuildStageButtons() {
+  for (QToolButton* b : FStageButtons) delete b;
+  FStageButtons.clear();
+  TQLBase* document = Document();
+  if (!document || !TP_Faze) return;
+  const std::int32_t count = document->GetFazeList().GetCount();
+  for (std::int32_t i = 1; i <= count; ++i) {
+    auto* button = new QToolButton(TP_Faze);
+    button->setText(QStringLiteral("[%1]").arg(i));
+    button->setToolTip(Q("Fáze budování %1").arg(i));
+    button->setCheckable(true);
+    button->setAutoExclusive(false);
+    TP_Faze->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, i] { TB_FazeClick(i); });
+    FStageButtons.push_back(button);
+  }
+  StageChanged();
+}
+
+void TProgramWindow::TB_FazeClick(std::int32_t Position) {
+  TQLBase* document = Document();
+  if (!document) return;
+  if (Position == StagePosition()) {
+    StageChanged();
+    return;
+  }
+  if (CanLeaveMode()) {
+    TQLFazeList& list = document->GetFazeList();
+    document->AktFaze = list.GetFaze(list.GetBaseIndex() + Position - 1);
+    StageChanged();
+  } else {
+    for (std::size_t i = 0; i < FStageButtons.size(); ++i)
+      FStageButtons[i]->setChecked(static_cast<std::int32_t>(i) + 1 == StagePosition());
+  }
+}
+
+void TProgramWindow::StageChanged() {
+  const std::int32_t position = StagePosition();
+  for (std::size_t i = 0; i < FStageButtons.size(); ++i)
+    FStageButtons[i]->setChecked(static_cast<std::int32_t>(i) + 1 == position);
+}
+
+// --- Output and clipboard ---------------------------------------------------------------------------
+
+void TProgramWindow::TextovyTiskExecute() {
+  // The program's document is its report's root.
+  TQLBase* document = Document();
+  auto* root = dynamic_cast<report::IReportItem*>(document);
+  if (!root) return;
+  RunTextOutput(*document, root, OnShowOutput, [this] { TextOutputDone(); });
+}
+
+TXYRect TProgramWindow::GraphicMargins() { return SchemaView->BorderSize(); }
+
+void TProgramWindow::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
+  PrintSchemaView(GDEClient, &Conversions, UnitsRect(Margins, unMM));
+}
+
+void TProgramWindow::GrafickyTiskExecute() {
+  const TXYRect margins = GraphicMargins();
+  if (OnPrintGraphic) {
+    OnPrintGraphic(margins);
+  } else {
+    // The paper's colour prints white, and white in its place.
+    TColorConversions conversions;
+    MakeColorConversion(BarvaPozadi, conversions);
+    PrintGraphic(conversions, margins);
+  }
+  RefreshSchema();
+}
+
+void TProgramWindow::CopyImageExecute() {
+  TColorConversions conversions;
+  if (ClipboardInColor)
+    MakeColorConversion(BarvaPozadi, conversions);
+  else
+    SetColorConversions(false, conversions);
+  CopySchemaViewToClipboard(SchemaView, &conversions);
+  RefreshSchema();
+}
+
+void TProgramWindow::CopyExecute() {
+  if (TQLBase* document = Document()) CopyProfilToClipboard(*document);
+}
+
+void TProgramWindow::PasteExecute() {
+  TQLBase* document = Document();
+  if (!document || !PasteProfilFromClipboard(*document)) return;
+  ProfilePasted();
+  RefreshSchema();
+}
+
+bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
+
+void TProgramWindow::TimerTimer() {
+  const bool allowed = ProfileCopyAllowed();
+  ActPaste->setEnabled(allowed && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
+  ActCopy->setEnabled(allowed);
+}
+
+}  // namespace velt

@@ -1,0 +1,291 @@
+#pragma once
+// The skeleton every main window of the suite stands on: the canvas (schema, entry administrator,
+// client and view) with its zoom/move and file toolbars and the status bar, the docked mode
+// panels built from the program's mode table with the dialog-mode OK and Storno buttons, the
+// docked "Editace" window, the stage toolbar of the programs with construction stages, the frame
+// life cycle of the input modes with the activation of their layers, and the commands every
+// window has (text and graphic output, picture and profile copies, the print client, the file
+// commands, the timer, the first show and closing).
+//
+// A program window states its mode table and window kind, makes its layers and its frames, and
+// overrides a hook where its own window really differs. It calls CreateWindowParts from its own
+// constructor (the hooks are its own by then) and CloseWindowParts from its own destructor (its
+// frames refer to its layers, which go before the skeleton's parts). Used on the main thread only.
+
+#include "FClasses.h"
+#include "QL_FileSide.h"
+#include "VGLSchem.h"
+#include "VGLWorld.h"
+#include "VeltVystup.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCloseEvent;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QShowEvent;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TLayer_Common;
+class TNastaveniDesktop;
+class TQelLayer;
+class TSubForm_NastaveniKresby;
+
+namespace velt {
+class TGDESchema;
+class TGDEAdmin;
+class TGDEClient;
+class TSchemaView;
+class TToolbarZoomMove;
+class TCustomGDESchemaLayer;
+
+// No input mode; every program's mode 0 is the desktop (the drawing settings of the layers).
+inline constexpr std::int32_t kNoMode = -1;
+inline constexpr std::int32_t kDesktopMode = 0;
+
+// One row of a window's mode table: a button of a mode panel and, where Item is given, a menu
+// item of that panel's menu. Rows are listed in the panel's order; a mode may stand in several
+// panels (each row a button of its own); Mode kModeSeparator leaves a gap in the panel instead.
+struct TModeRow {
+  std::int32_t Mode;
+  const char* Button;       // the button's name
+  const char* Caption;      // button, menu item and "Editace - ..." caption
+  const char* Item;         // the menu item's name; nullptr: no menu item
+  bool NeedsData = false;   // the mode opens only once the program's base data are there
+  std::int32_t Panel = 0;   // index in TProgramWindowKind::Panels
+};
+inline constexpr std::int32_t kModeSeparator = -2;
+
+// A docked mode panel and the menu that lists its modes.
+struct TModePanel {
+  const char* DockName;     // the tool window's name ("TW_Buttony")
+  const char* DockCaption;  // its caption ("Data")
+  const char* PanelName;    // the panel inside it that holds the buttons; nullptr: unnamed
+  const char* MenuName;     // the menu's name ("MI_Data")
+  const char* MenuCaption;  // the menu's caption ("&Data")
+  const char* ToggleName;   // the item of "Panely nástrojů" that shows and hides it
+  const char* ToggleCaption;
+};
+
+// What one program's window is besides its frames and layers.
+struct TProgramWindowKind {
+  std::vector<TModeRow> Modes;
+  std::vector<TModePanel> Panels;  // the first holds OK and Storno
+  const char* MenuBarName;         // "MM_Zirer"
+  const char* AboutName;           // the help menu's "about" item and its text
+  const char* AboutCaption;
+  std::string AppName;             // the per-user settings ("QEL_Zirer")
+  TFileSideKind File;
+  // Programs with construction stages: the stage toolbar after the zoom toolbar, its caption and
+  // label; nullptr: none.
+  const char* StageCaption = nullptr;
+  const char* StageLabel = nullptr;
+  // The status bar's panels: two for the cursor's X and Z (the canvas's Y over the height
+  // exaggeration) and a third; false: the bare status bar.
+  bool CoordinatePanels = false;
+};
+
+class TProgramWindow : public QMainWindow, public TQLMainCommands {
+  Q_OBJECT
+ public:
+  explicit TProgramWindow(QWidget* Parent = nullptr);
+  ~TProgramWindow() override;
+
+  // The open document (nullptr only while starting).
+  TQLBase* Document() const { return FileSide ? FileSide->Document() : nullptr; }
+
+  // A mode's button or menu item. The current mode keeps its frame; a mode the current frame may
+  // not be left for, or that CanEnterMode refuses, leaves the current mode as it was. kNoMode
+  // leaves the current mode.
+  void ModeClick(std::int32_t Mode);
+  // Makes Frame (just made for Mode) the current frame in the edit window, freeing the frame it
+  // replaces; answers whether the change took place.
+  bool SelectFrame(QWidget* Frame, std::int32_t Mode);
+  // Whether the current frame may be left (a frame of the input layers answers itself).
+  bool CanLeaveMode();
+  // Frees the current frame; no mode is current afterwards.
+  void LeaveCurrentMode();
+  // Checks the buttons of Mode, and only those.
+  void PressModeButton(std::int32_t Mode);
+  // Activates Layers (drawn above the others, in their order) and deactivates every other input
+  // layer; the mouse goes to the first of Layers, or with ActiveLayersTakeClicks to all of them.
+  void ActivateLayers(const std::vector<TQelLayer*>& Layers);
+
+  std::int32_t CurrentMode() const { return FCurrentMode; }
+  QWidget* CurrentFrame() const { return FCurrentFrame; }
+  // The frame of Mode while Mode is current, else nullptr.
+  QWidget* ModeFrame(std::int32_t Mode) const { return Mode == FCurrentMode ? FCurrentFrame : nullptr; }
+  std::int32_t ModeCount() const { return static_cast<std::int32_t>(ModeButtons.size()); }
+  // The mode's caption in the mode table.
+  QString ModeCaption(std::int32_t Mode) const;
+
+  // Whether the window may close: the frame, then the questions of normal or dialog mode.
+  bool FormCloseQuery();
+  // The world of the canvas is set up again (after a new document); by default fitted to the
+  // whole drawing, keeping the axes the world was initialised with.
+  virtual void ReinitializeWorld();
+
+  // Commands.
+  void TextovyTiskExecute();
+  void GrafickyTiskExecute();
+  void CopyImageExecute();
+  void CopyExecute();
+  void PasteExecute();
+  void TimerTimer();
+
+  // Stages: the position of the active stage (1 the first, 0 without a document), a click on a
+  // stage button (the stage becomes active when the frame may be left) and the buttons made
+  // again from the document's stages.
+  std::int32_t StagePosition() const;
+  void TB_FazeClick(std::int32_t Position);
+  void RebuildStageButtons();
+  // The stage toolbar's add and delete buttons.
+  virtual void TB_Faze_AddClick() {}
+  virtual void TB_Faze_DelClick() {}
+
+  // The text-output command hands its report tree here; by default the report dialog shows it.
+  std::function<void(report::IReportItem* Root)> OnShowOutput;
+  // The graphic-output command hands its margins (mm) here; by default the print dialog runs.
+  std::function<void(const TXYRect& Margins)> OnPrintGraphic;
+
+  // Components the logic, the drivers and the tests use.
+  TGDESchema* GDESchema = nullptr;
+  TGDEAdmin* GDEAdmin = nullptr;
+  TGDEClient* GDEClient = nullptr;
+  TSchemaView* SchemaView = nullptr;
+  QWidget* PN_Desktop = nullptr;  // the canvas area: the view and whatever stands beside it
+  std::vector<QDockWidget*> ModeDocks;
+  QWidget* ModePanel = nullptr;   // the first panel, with OK and Storno
+  QDockWidget* TW_Edit = nullptr;
+  QToolBar* TP_Edit = nullptr;
+  QToolButton* TB_Editace = nullptr;
+  QToolBar* TP_Soubory = nullptr;
+  TToolbarZoomMove* ToolbarZoomMove = nullptr;
+  QAction* MI_Zobrazeni = nullptr;
+  QToolBar* TP_Faze = nullptr;
+  QLabel* LA_Faze = nullptr;
+  QToolButton* TB_Faze_Add = nullptr;
+  QToolButton* TB_Faze_Del = nullptr;
+  QStatusBar* SB_Main = nullptr;
+  std::array<QLabel*, 3> SB_Panels{};
+  QPushButton* BB_OK = nullptr;
+  QPushButton* BB_Storno = nullptr;
+  // The first button and menu item of each mode.
+  std::vector<QToolButton*> ModeButtons;
+  std::vector<QAction*> ModeItems;
+  QAction* MI_Nastaveni_Schranka_Barvy = nullptr;
+  QAction* ActCopyImage = nullptr;
+  QAction* ActCopy = nullptr;
+  QAction* ActPaste = nullptr;
+  QAction* ActTextovyTisk = nullptr;
+  QAction* ActGrafickyTisk = nullptr;
+  QTimer* Timer = nullptr;
+
+  TLayer_Common* LayerCommon = nullptr;
+  std::unique_ptr<TNastaveniDesktop> Desktop;
+
+  // The clipboard-colour flag ("Kopírovat obrázek barevně").
+  static bool ClipboardInColor;
+  // The edit window's frame size: the largest frame of the modes, grown by every frame made.
+  std::int32_t FrameWidth = 0;
+  std::int32_t FrameHeight = 0;
+
+ protected:
+  // Builds the window from Kind with the program's document hooks: the file side, the mode
+  // panels, the edit window, the toolbars, the status bar and the menus; then CreateLayers, the
+  // edit window's size from the frame sizes of the modes, the timer, and the file side's dialog
+  // mode. Called once from the program window's constructor.
+  void CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks Hooks,
+                         const std::vector<std::int32_t>& FrameWidths, const std::vector<std::int32_t>& FrameHeights);
+  // Frees the frame, stores the recent files and the clipboard flag, stops the timer and leaves
+  // the print administration. Called from the program window's destructor; once.
+  void CloseWindowParts();
+  // The schema repaints.
+  void RefreshSchema();
+  // A view's world on its initialisation: the screen's (tag 0) is fitted to Start, a print's or
+  // a picture's (tags 1 to 3) to what View shows; Axes as the world's fitting takes them.
+  void FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes, TSchemaView* View);
+
+  // Hooks. The program's layers are made (CreateWindowParts calls it after the menus).
+  virtual void CreateLayers() = 0;
+  // Makes and sets up the frame of Mode inside Parent.
+  virtual QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) = 0;
+  // Writes Frame (nullptr when the mode is left) into the layers of Mode; by default the desktop's
+  // into the common layer.
+  virtual void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame);
+  // The desktop frame inside Parent: the settings of the whole picture on the canvas, then the
+  // program's pages (AddDesktopPages).
+  TSubForm_NastaveniKresby* CreateDesktopFrame(QWidget* Parent);
+  virtual void AddDesktopPages(TSubForm_NastaveniKresby&) {}
+  // Whether Mode may open now; shows why not. By default, a mode that needs data opens when
+  // HasBaseData answers true, else the message of MissingDataText.
+  virtual bool CanEnterMode(std::int32_t Mode);
+  virtual bool HasBaseData() const { return true; }
+  virtual std::string MissingDataText() const { return {}; }
+  // The frame of Mode is current: the program shows, hides and activates the mode's layers.
+  virtual void ModeEntered(std::int32_t Mode);
+  // The output file menu's actions (the dialog-mode file menu holds the two outputs).
+  virtual std::vector<QAction*> FileOutputActions();
+  // Further submenus of "&Nastavení" before "&Schránka".
+  virtual void AddSettingsMenus(QMenu& Nastaveni);
+  // The graphic output's margins (mm) and its printing; by default the canvas alone.
+  virtual TXYRect GraphicMargins();
+  virtual void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins);
+  // Runs after the text output, while the document still counts as busy with its output.
+  virtual void TextOutputDone() {}
+  // Whether the profile may be copied and pasted now.
+  virtual bool ProfileCopyAllowed();
+  // The profile was pasted into the document: the frame shows it.
+  virtual void ProfilePasted() {}
+  // The stage buttons follow the active stage; a program with stages also refreshes its frame.
+  virtual void StageChanged();
+
+  void showEvent(QShowEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+
+  // Which layers take mouse clicks on activation (see ActivateLayers), and a layer that keeps
+  // its clicks whatever the mode.
+  bool ActiveLayersTakeClicks = false;
+  TQelLayer* LayerKeepingClicks = nullptr;
+
+  TProgramWindowKind FKind;
+  std::vector<QToolButton*> FStageButtons;
+
+ private:
+  void CreateModePanels();
+  void CreateMenus();
+  void CreateStageToolbar();
+  void CreateCoordinatePanels();
+  void StatusInfo(std::int32_t Kind, bool Valid, double X, double Y);
+  void FirstShow();
+
+  std::vector<std::pair<std::int32_t, QToolButton*>> FButtons;
+  TFileSideHooks FHooks;
+  QWidget* FCurrentFrame = nullptr;
+  std::int32_t FCurrentMode = kNoMode;
+  bool FShown = false;
+  bool FClosed = false;
+};
+
+// The name of the main length unit ("m" when it has none), and a number with two decimals, as
+// the status bar and the rulers show them.
+std::string LengthUnitName();
+std::string Fixed2(double Value);
+
+// A layer goes from the canvas and its print, or comes back.
+void HideLayer(TCustomGDESchemaLayer* Layer);
+void ShowLayer(TCustomGDESchemaLayer* Layer);
+
+}  // namespace velt
