@@ -1,5 +1,6 @@
 #include "St_Search.h"
 
+#include "IndependentBishop.h"
 #include "St_SarmaInc.h"
 #include "StabTestSupport.h"
 
@@ -149,6 +150,67 @@ TEST(PolygonSearch, NeverEndsAboveTheStartingPolygon) {
     if (f == f0) {
       EXPECT_EQ(searched.Points()[1].X, start[1].X);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The lowest independent Bishop factor over slip circles of the section: centres and radii on a
+// coarse grid, then a fine one around its best; a circle counts when both its ends lie inside the
+// section and its centre above them.
+double IndependentGridMinimum(const TIndependentSlope& S, double XMin, double XMax) {
+  auto factor = [&](double x, double y, double r) {
+    double xl = 0, xr = 0;
+    if (!S.Crossings(x, y, r, xl, xr) || xl < XMin || xr > XMax) return std::numeric_limits<double>::max();
+    if (y <= S.TerrainAt(xl) || y <= S.TerrainAt(xr)) return std::numeric_limits<double>::max();
+    const double f = S.Bishop(x, y, r, 200);
+    return f > 0 ? f : std::numeric_limits<double>::max();
+  };
+  double best = std::numeric_limits<double>::max(), bx = 0, by = 0, br = 0;
+  for (double x = XMin; x <= XMax; x += 2)
+    for (double y = 11; y <= 61; y += 2)
+      for (double r = 2; r <= 70; r += 2) {
+        const double f = factor(x, y, r);
+        if (f < best) {
+          best = f;
+          bx = x;
+          by = y;
+          br = r;
+        }
+      }
+  const double cx = bx, cy = by, cr = br;
+  for (double x = cx - 2; x <= cx + 2; x += 0.25)
+    for (double y = cy - 2; y <= cy + 2; y += 0.25)
+      for (double r = cr - 2; r <= cr + 2; r += 0.25) best = std::min(best, factor(x, y, r));
+  return best;
+}
+
+// Searches started from ordinary circles of a plain 10 m slope, some of them able to walk under
+// the depth the document draws: none may end below what an independent grid finds.
+TEST(CircleSearch, NeverEndsBelowAnIndependentBishopGrid) {
+  auto doc = Slope();
+  const TIndependentSlope independent{{0, 10, 20, 30}, {0, 0, 10, 10}, 20, 8, 19};
+  TStabSlope slope(Stage(*doc), Task(*doc), 0, 30);
+  const double grid = IndependentGridMinimum(independent, 0, 30);
+  ASSERT_GT(grid, 0.5);
+  ASSERT_LT(grid, 3);
+  struct Start {
+    double Xc, Yc, R;
+  };
+  for (const Start& s : {Start{14, 22, 20}, Start{10, 20, 19}, Start{12, 16, 14}, Start{16, 18, 15}}) {
+    SCOPED_TRACE(testing::Message() << s.Xc << " " << s.Yc << " " << s.R);
+    SmPlochaKruh circle{{s.Xc, s.Yc}, s.R, 0, 0};
+    VystupBishop result{};
+    ASSERT_LT(velt::stab::EvaluateCircle(slope, circle, result), 999);
+    velt::stab::SearchCircle(slope, circle, result, true, nullptr, nullptr);
+    SCOPED_TRACE(testing::Message() << "ends at " << circle.Stred.X << " " << circle.Stred.Y << " " << circle.R << " "
+                                    << circle.Alfa1 << " " << circle.Alfa2 << " grid " << grid);
+    // A pattern search may stop in a local minimum above the grid's, never below it.
+    EXPECT_GE(result.StupenBishop, grid * 0.99);
+    // The circle it ends with has that factor by the independent sum too.
+    EXPECT_NEAR(result.StupenBishop / independent.Bishop(circle.Stred.X, circle.Stred.Y, circle.R), 1, 0.01);
   }
 }
 
