@@ -50,6 +50,12 @@ class TQLPritizeni : public TVeltObject {
   // The magnitude of a trapezoid at x: linear from Velikost at PoradniceX to VelikostVpravo at its
   // end.
   double MagnitudeAt(double X) const;
+  // A concentrated surcharge's force spread over its length and width [kN/m2].
+  double PointIntensity() const { return Velikost / (Sirka * Delka); }
+  // Raises EReadError for a surcharge whose length (strip, trapezoid, concentrated) or width
+  // (concentrated) is zero or negative: its resultant would be infinite or meaningless. A size
+  // that was never entered (the unset value) passes.
+  void CheckSizes() const;
 
   std::uint8_t Flags = 0;
   TQLPritizeni* Next = nullptr;  // its linked copy in the next stage, not owned

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 TQLPritizeni* Surcharge(std::int32_t typ, double x0, double l, double q1, double q2 = 0, double sirka = 0) {
@@ -88,6 +91,43 @@ TEST(QLPritizeni, Version0HasNoChangeOfMagnitudeAndNewerIsRefused) {
   newer.data[4 + 12 + 4] = 2;
   Fill(s, newer);
   EXPECT_THROW(ReadObject(s, 0), EVeltNovejsiVerzeDat);
+}
+
+// A stored concentrated surcharge of width or length 0 spreads its force over nothing: its
+// resultant would be infinite. Reading refuses it, and a strip or trapezoid without a length.
+TEST(QLPritizeni, ReadingRefusesASurchargeWithoutAWidthOrLength) {
+  auto bytes = [](std::int32_t Typ, double Delka, double Sirka) {
+    Bytes b;
+    b.str("TQLPritizeni").i32(0).i32(1).str("P").i32(1).u8(0x40).i32(Typ);
+    for (double v : {40.0, 0.0, 1.0, Delka, Sirka, 0.0, 0.0}) b.f64(v);
+    b.u8(0);
+    return b;
+  };
+  struct Case {
+    std::int32_t Typ;
+    double Delka, Sirka;
+    bool Read;
+  };
+  const double unset = std::bit_cast<double>(~std::uint64_t{0});
+  for (const Case& c : {Case{3, 2, 4, true}, Case{3, 2, 0, false}, Case{3, 2, -1, false}, Case{3, 0, 4, false},
+                        Case{3, 2, unset, true}, Case{1, 0, 0, false}, Case{2, -3, 0, false}, Case{1, 3, 0, true},
+                        Case{0, 0, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.Typ << " " << c.Delka << " " << c.Sirka);
+    TMemoryStream s;
+    Fill(s, bytes(c.Typ, c.Delka, c.Sirka));
+    if (!c.Read) {
+      EXPECT_THROW(ReadObject(s, 0), EReadError);
+      continue;
+    }
+    auto p = velt::ReadObjectAs<TQLPritizeni>(s, 0);
+    ASSERT_TRUE(p);
+    if (c.Typ == 3 && c.Sirka > 0) {
+      // 40 kN over 2 m along the section and 4 m across it, on [0, 10].
+      TQLPritizeniList l;
+      l.Add(p.release());
+      EXPECT_NEAR(l.Vyslednice(0, 10), 40.0 / 4, 1e-12);
+    }
+  }
 }
 
 TEST(QLPritizeniList, ClearKeepsDruhy) {
