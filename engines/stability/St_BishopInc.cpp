@@ -1,5 +1,7 @@
 #include "St_BishopInc.h"
 
+#include "QL_Pritizeni.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -47,9 +49,9 @@ void SliceSurcharges(const TStabSlope& S, double Xa, double Xb, double& Fv, doub
         break;
       case 3:
         overlap = b - a;
-        // A point load is spread over its length and its width across the section (the document
-        // refuses a surcharge without either).
-        f = q.Length > 0 && q.Width > 0 ? overlap * q.Q1 / (q.Width * q.Length) : 0.0;
+        // A point load is spread over its length and its width across the section, as the
+        // surcharge's resultant spreads it.
+        f = q.Length > 0 ? overlap * q.Q1 / (TQLPritizeni::SpreadWidth(q.Width) * q.Length) : 0.0;
         break;
       default: break;
     }

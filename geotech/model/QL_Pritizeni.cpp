@@ -59,8 +59,8 @@ void TQLPritizeni::Load(TStream& Stream, std::int32_t Context) {
 
 void TQLPritizeni::CheckSizes() const {
   if (Typ != kPasove && Typ != kLichobeznikove && Typ != kBodove) return;
-  if (Delka <= 0) throw EReadError("Stream read error: a surcharge of length " + std::to_string(Delka));
-  if (Typ == kBodove && Sirka <= 0)
+  if (Delka < 0) throw EReadError("Stream read error: a surcharge of length " + std::to_string(Delka));
+  if (Typ == kBodove && Sirka < 0)
     throw EReadError("Stream read error: a concentrated surcharge of width " + std::to_string(Sirka));
 }
 

@@ -93,9 +93,10 @@ TEST(QLPritizeni, Version0HasNoChangeOfMagnitudeAndNewerIsRefused) {
   EXPECT_THROW(ReadObject(s, 0), EVeltNovejsiVerzeDat);
 }
 
-// A stored concentrated surcharge of width or length 0 spreads its force over nothing: its
-// resultant would be infinite. Reading refuses it, and a strip or trapezoid without a length.
-TEST(QLPritizeni, ReadingRefusesASurchargeWithoutAWidthOrLength) {
+// A concentrated surcharge spreads its force over its length and width; one without a width (0,
+// as old data have point loads, or never entered) counts one metre across, as the circular slope
+// analysis has it, so that its resultant is never infinite. A negative size is refused on reading.
+TEST(QLPritizeni, APointLoadWithoutAWidthCountsOneMetreAndNegativeSizesAreRefused) {
   auto bytes = [](std::int32_t Typ, double Delka, double Sirka) {
     Bytes b;
     b.str("TQLPritizeni").i32(0).i32(1).str("P").i32(1).u8(0x40).i32(Typ);
@@ -107,11 +108,13 @@ TEST(QLPritizeni, ReadingRefusesASurchargeWithoutAWidthOrLength) {
     std::int32_t Typ;
     double Delka, Sirka;
     bool Read;
+    double Resultant;  // on [0, 10]: 40 kN over the length and the width
   };
   const double unset = std::bit_cast<double>(~std::uint64_t{0});
-  for (const Case& c : {Case{3, 2, 4, true}, Case{3, 2, 0, false}, Case{3, 2, -1, false}, Case{3, 0, 4, false},
-                        Case{3, 2, unset, true}, Case{1, 0, 0, false}, Case{2, -3, 0, false}, Case{1, 3, 0, true},
-                        Case{0, 0, 0, true}}) {
+  for (const Case& c : {Case{3, 2, 4, true, 40.0 / 4}, Case{3, 2, 0, true, 40.0}, Case{3, 2, unset, true, 40.0},
+                        Case{3, 0, 0, true, 0.0}, Case{3, 2, -1, false, 0}, Case{3, -2, 4, false, 0},
+                        Case{1, -3, 0, false, 0}, Case{2, -3, 0, false, 0}, Case{1, 3, 0, true, 3 * 40.0},
+                        Case{0, -1, -1, true, 10 * 40.0}}) {
     SCOPED_TRACE(testing::Message() << c.Typ << " " << c.Delka << " " << c.Sirka);
     TMemoryStream s;
     Fill(s, bytes(c.Typ, c.Delka, c.Sirka));
@@ -121,12 +124,9 @@ TEST(QLPritizeni, ReadingRefusesASurchargeWithoutAWidthOrLength) {
     }
     auto p = velt::ReadObjectAs<TQLPritizeni>(s, 0);
     ASSERT_TRUE(p);
-    if (c.Typ == 3 && c.Sirka > 0) {
-      // 40 kN over 2 m along the section and 4 m across it, on [0, 10].
-      TQLPritizeniList l;
-      l.Add(p.release());
-      EXPECT_NEAR(l.Vyslednice(0, 10), 40.0 / 4, 1e-12);
-    }
+    TQLPritizeniList l;
+    l.Add(p.release());
+    EXPECT_NEAR(l.Vyslednice(0, 10), c.Resultant, 1e-12);
   }
 }
 
