@@ -12,13 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace velt {
 
 namespace {
-std::int32_t g_app_country = 0;
+std::optional<std::int32_t> g_app_country;
 
 std::string Trim(const std::string& s) {
   auto first = s.find_first_not_of(" \t\r\n");
@@ -47,7 +48,7 @@ const char* const kCannotStart = "Program nelze spustit:\r\n";
 
 std::string GetCommonPath() {
   registry::Registry reg(registry::RootKey::LocalMachine);
-  if (!reg.OpenKeyReadOnly("\\SOFTWARE\\Velt")) return "";
+  if (!reg.OpenKeyReadOnly(kSettingsKey)) return "";
   std::string path = Trim(reg.ReadString("CommonPath").value_or(""));
   if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '/';
   return path;
@@ -251,7 +252,14 @@ bool CheckDisplay(const TScreenMetrics& screen, int min_colors, int min_width, i
   return ok;
 }
 
-std::int32_t GetAppCountry() { return g_app_country; }
+std::int32_t GetAppCountry() {
+  if (g_app_country) return *g_app_country;
+  registry::Registry reg(registry::RootKey::LocalMachine);
+  std::optional<std::int32_t> stored;
+  if (reg.OpenKeyReadOnly(kSettingsKey)) stored = reg.ReadInteger(kCountryValue);
+  return stored.value_or(kHomeCountry);
+}
+
 void SetAppCountry(std::int32_t Country) { g_app_country = Country; }
 
 }  // namespace velt

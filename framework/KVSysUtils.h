@@ -12,8 +12,12 @@
 
 namespace velt {
 
-// The country code that the host application reports; 0 until the host sets it. Callers compare
-// its low 16 bits.
+// The edition's country code. Callers compare its low 16 bits; 2852 ("CZE") is the home edition.
+// Unless SetAppCountry gave one, it comes from the suite's settings (the integer value
+// kCountryValue under kSettingsKey of the machine's store), and is 2852 when none is stored.
+inline constexpr std::int32_t kHomeCountry = 2852;
+inline constexpr char kSettingsKey[] = "\\SOFTWARE\\Velt";
+inline constexpr char kCountryValue[] = "Country";
 std::int32_t GetAppCountry();
 void SetAppCountry(std::int32_t Country);
 

@@ -11,11 +11,41 @@
 #include "VeltIntf.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
+
+// The end signals of a session (a logout, a closed terminal, a plain kill) end the program in
+// order: the handler only writes into a pipe, the event loop reads it and quits, and the driver
+// then frees its documents, which remove their working folders.
+int g_end_pipe[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int) {
+  const char c = 1;
+  [[maybe_unused]] const ssize_t n = write(g_end_pipe[1], &c, 1);
+}
+
+void QuitOnEndSignals(QApplication& Application) {
+  if (pipe2(g_end_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(g_end_pipe[0], QSocketNotifier::Read, &Application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &Application, [] {
+    char c = 0;
+    while (read(g_end_pipe[0], &c, 1) > 0) {
+    }
+    // Every running event loop ends, the main window's and any modal one.
+    QCoreApplication::exit(0);
+  });
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 // The platform's fatal run-time error report: the code and the address it was raised at.
 void ReportRunError(int code) {
@@ -41,6 +71,7 @@ int main(int argc, char** argv) {
     // The process's application of the forms library, on the main thread; it outlives the
     // program module, which is unloaded when COM ends.
     QApplication application(argc, argv);
+    QuitOnEndSignals(application);
     InstallAppMessageBox();
 
     VeltApplication()->SetLanguage("cs");

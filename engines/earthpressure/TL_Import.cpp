@@ -50,6 +50,7 @@ void ReadOldSurcharge(TDataStream& Stream, TQLPritizeni& Surcharge, std::int32_t
   Surcharge.SetNaPovrchu(Stream.ReadByte() != 0);
   Surcharge.Hloubka = Stream.ReadReal();
   Surcharge.Sklon = 90.0;
+  Surcharge.CheckSizes();
 }
 
 void ReadOldWater(TDataStream& Stream, TTLVoda& Water) {

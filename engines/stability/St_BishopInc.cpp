@@ -1,5 +1,7 @@
 #include "St_BishopInc.h"
 
+#include "QL_Pritizeni.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -47,8 +49,9 @@ void SliceSurcharges(const TStabSlope& S, double Xa, double Xb, double& Fv, doub
         break;
       case 3:
         overlap = b - a;
-        // A point load is spread over its length and its width across the section.
-        f = q.Length > 0 ? overlap * q.Q1 / (q.Width > 0 ? q.Width : 1.0) / q.Length : 0.0;
+        // A point load is spread over its length and its width across the section, as the
+        // surcharge's resultant spreads it.
+        f = q.Length > 0 ? overlap * q.Q1 / (TQLPritizeni::SpreadWidth(q.Width) * q.Length) : 0.0;
         break;
       default: break;
     }
@@ -68,9 +71,10 @@ TPointData CirclePointData(const TStabSlope& S, double X, double Y) {
   const double t = std::isnan(ys[0]) ? S.TerrainAt(X) : ys[0];
   if (t + 1e-6 <= Y) return d;
   d.H = t - Y;
-  const std::int32_t k = S.RegionAt(Y, ys);
+  // The soil of the interface above the point; under the lowest interface its soil goes on.
+  const std::int32_t k = S.SoilRegionAt(Y, ys);
   if (k < 0) {
-    // Below the model's bottom: the column keeps its height and nothing else.
+    // No interface reaches this x: the column keeps its height and nothing else.
     d.Gama = d.H < 1e-6 ? 20.0 : 0.0;
     return d;
   }
@@ -223,13 +227,19 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
   double fp = driving < 1e-6 ? kNoDriving : (r * resisting + ma) / (r * driving + me);
   Result.StupenPetterson = fp;
 
+  // Without any strength the factor is the anchors' share alone and needs no iteration to hold;
+  // with strength, an iteration driven down to the lowest trial factor has found no factor.
+  bool strength = false;
+  for (int i = 0; i < kSlices; ++i) strength = strength || c[i] * len[i] > 0 || tanfi[i] > 0;
+  bool clamped = false;  // the last pass started from the lowest trial factor
   double f = fp, fnew = fp, sum_terms = 0;
   double sigma[kSlices] = {};
   Result.MAlfa = false;
   for (int pass = 0; pass < 101; ++pass) {
     sum_terms = 0;
+    clamped = f < 1e-6;
+    if (clamped) f = 1e-6;
     for (int i = 0; i < kSlices; ++i) {
-      f = std::max(1e-6, f);
       const double tf = tanfi[i], ca = cosa[i], sa = sina[i];
       const double m = tf * sa / f + ca;
       if (m > 1e-6 && 1 / m < 0.2) Result.MAlfa = true;
@@ -245,6 +255,15 @@ void ComputeCircle(TStabSlope& S, const SmPlochaKruh& Circle, VystupBishop& Resu
   double fb = fnew;
   if (std::fabs(fnew - f) > 0.001) fb = kNotSettled;
   if (fb < 0) fb = kNegative;
+  if (driving > 1e-6 && strength && fb != kNotSettled) {
+    // A resisting moment that is not positive gives no factor, nor does an iteration that ran
+    // into the lowest trial factor: near zero the terms lose their meaning and any tiny value
+    // looks settled.
+    if (r * sum_terms + ma <= 0)
+      fb = kNegative;
+    else if (clamped)
+      fb = kNotSettled;
+  }
   Result.StupenBishop = fb;
   Result.SumaAktivnich = driving;
   Result.SumaPasivnich = sum_terms;

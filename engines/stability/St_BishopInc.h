@@ -6,7 +6,8 @@
 // left.
 //
 // Special factors, results and not errors: 10000 when nothing drives the mass, 8000 when Bishop's
-// iteration does not settle, 5000 when it settles below zero.
+// iteration does not settle or settles only at its lowest trial factor, 5000 when it settles
+// below zero or the resisting moment is not positive. A mass without any strength has factor 0.
 
 #include "St_Slope.h"
 #include "Stab_DataVypocet.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace velt::stab {
@@ -21,6 +22,20 @@ void Mark(VystupBishop& Result, double Value) {
   Result.StupenPetterson = Value;
 }
 
+// Whether the circle, past its left end, dips under the terrain again inside the section (by the
+// degree, as its ends were found). Such a circle leaves out a mass that would have to slide with
+// it: its factors would be too low.
+bool ComesBack(const TStabSlope& Slope, const SmPlochaKruh& Circle) {
+  const TLine& terrain = Slope.Rozhrani[0];
+  constexpr double kDeg = std::numbers::pi / 180.0;
+  for (double t = std::floor(Circle.Alfa2) - 1; t >= -90; t -= 1) {
+    const double x = Circle.Stred.X + Circle.R * std::sin(t * kDeg);
+    const double y = Circle.Stred.Y - Circle.R * std::cos(t * kDeg);
+    if (terrain.Covers(x) && terrain.At(x) > y + 1e-6) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 double EvaluateCircle(TStabSlope& Slope, SmPlochaKruh& Circle, VystupBishop& Result) {
@@ -37,6 +52,10 @@ double EvaluateCircle(TStabSlope& Slope, SmPlochaKruh& Circle, VystupBishop& Res
   if (std::fabs(Circle.Alfa1) < std::fabs(Circle.Alfa2)) {
     Mark(Result, kTurnedCircle);
     return kTurnedCircle;
+  }
+  if (ComesBack(Slope, Circle)) {
+    Mark(Result, kNoCrossing);
+    return kNoCrossing;
   }
   ComputeCircle(Slope, Circle, Result);
   return Result.StupenBishop;

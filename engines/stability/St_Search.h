@@ -5,7 +5,7 @@
 //
 // Trial factors that mark an invalid circle: 1000 when no slip circle passes the three points,
 // 3000 when its right terrain angle is smaller in magnitude than its left one, 7000 when its
-// terrain angles cannot be found.
+// terrain angles cannot be found or when, past its left end, it dips under the terrain again.
 
 #include "St_BishopInc.h"
 

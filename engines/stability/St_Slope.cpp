@@ -172,7 +172,10 @@ void TStabSlope::InterfacesAt(double x, double* Ys) const {
 }
 
 std::int32_t TStabSlope::RegionAt(double y, const double* Ys) const {
-  if (y < YBottom) return -1;
+  return y < YBottom ? -1 : SoilRegionAt(y, Ys);
+}
+
+std::int32_t TStabSlope::SoilRegionAt(double y, const double* Ys) const {
   std::int32_t region = -1;
   for (std::size_t k = 0; k < Rozhrani.size(); ++k) {
     if (std::isnan(Ys[k])) continue;

@@ -90,7 +90,10 @@ class TStabSlope {
 
   double XMin = 0, XMax = 0;
   const TQLRadaBodu* TerrainRow = nullptr;  // the stage's terrain, for the circle helpers
-  double YBottom = 0;  // below it no region holds a point
+  // The depth the document draws below its lowest interface point, taken below that point. The
+  // polygonal analysis refuses a slice reaching under it; a slip circle has no bottom: below the
+  // lowest interface the lowest soil goes on.
+  double YBottom = 0;
   double Kh = 0, Kv = 0;
   bool AnchorLengths = false;
   std::int32_t WaterKind = 0;
@@ -111,6 +114,8 @@ class TStabSlope {
   // The region (interface index) holding (x, y) from heights InterfacesAt gave: the lowest
   // interface lying at or above y; -1 above the terrain or below the bottom.
   std::int32_t RegionAt(double y, const double* Ys) const;
+  // As RegionAt without the bottom: under the lowest interface, the lowest one.
+  std::int32_t SoilRegionAt(double y, const double* Ys) const;
   std::int32_t RegionAt(double x, double y) const;
   const TSoil& SoilOfRegion(std::int32_t Region) const { return Soils[Soil[Region]]; }
   // The ru or pore pressure at a point (kinds 2 and 3).

@@ -7,7 +7,9 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -826,14 +828,17 @@ void TBrenzoBase::CreateWorkFolder() {
     PracovniSlozka = FMadeWorkFolder;
     return;
   }
-  PracovniSlozka = pattern.substr(0, pattern.size() - 6) + "/";
-  Notice("Nepodařilo se založit složku se soubory pro výpočet!\r(\r" + PracovniSlozka +
-         "\r)\rVýpočet programu nemusí probíhat správně!");
+  // No shared folder in its place: one that another user made could hand this document stage
+  // files it never wrote. Without a folder of its own the document is not made.
+  const std::string reason = std::strerror(errno);
+  throw EVeltException("Nepodařilo se založit složku se soubory pro výpočet!\r(\r" + temp.string() + "\r" + reason +
+                       "\r)");
 }
 
 void TBrenzoBase::RemoveWorkFolder() {
-  // Only the folder this document made: a path read or set from outside is never emptied here.
-  if (FMadeWorkFolder.empty() || PracovniSlozka != FMadeWorkFolder) return;
+  // Only the folder this document made, also when its path was read or set from outside since:
+  // a folder it did not make is never emptied here.
+  if (FMadeWorkFolder.empty()) return;
   std::error_code ec;
   const fs::path folder(FMadeWorkFolder);
   if (!fs::is_directory(fs::symlink_status(folder, ec))) return;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +54,14 @@ void TQLPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Typ = ReadInteger(Stream);
   for (double* f : {&Velikost, &VelikostVpravo, &PoradniceX, &Delka, &Sirka, &Sklon, &Hloubka}) *f = ReadReal(Stream);
   ZmenaPritizeni = version >= 1 ? ReadBoolean(Stream) : false;
+  CheckSizes();
+}
+
+void TQLPritizeni::CheckSizes() const {
+  if (Typ != kPasove && Typ != kLichobeznikove && Typ != kBodove) return;
+  if (Delka < 0) throw EReadError("Stream read error: a surcharge of length " + std::to_string(Delka));
+  if (Typ == kBodove && Sirka < 0)
+    throw EReadError("Stream read error: a concentrated surcharge of width " + std::to_string(Sirka));
 }
 
 void TQLPritizeni::Store(TStream& Stream, std::int32_t Context) const {
@@ -126,7 +135,7 @@ double TQLPritizeniList::Vyslednice(double X1, double X2) const {
         sum += (b - a) * (p.MagnitudeAt(a) + p.MagnitudeAt(b)) / 2;
         break;
       case TQLPritizeni::kBodove:
-        sum += (b - a) * q1 / (p.Sirka * p.Delka);
+        sum += (b - a) * p.PointIntensity();
         break;
       default:
         break;

@@ -50,6 +50,15 @@ class TQLPritizeni : public TVeltObject {
   // The magnitude of a trapezoid at x: linear from Velikost at PoradniceX to VelikostVpravo at its
   // end.
   double MagnitudeAt(double X) const;
+  // The width across the section over which a concentrated surcharge spreads its force: its own,
+  // or one metre when it has none (zero, or never entered), as the circular slope analysis takes it.
+  static double SpreadWidth(double Sirka) { return Sirka > 0 ? Sirka : 1.0; }
+  // A concentrated surcharge's force spread over its length and width [kN/m2].
+  double PointIntensity() const { return Velikost / (SpreadWidth(Sirka) * Delka); }
+  // Raises EReadError for a surcharge whose length (strip, trapezoid, concentrated) or width
+  // (concentrated) is negative: no file of the programs holds one, and its resultant would turn
+  // against the load.
+  void CheckSizes() const;
 
   std::uint8_t Flags = 0;
   TQLPritizeni* Next = nullptr;  // its linked copy in the next stage, not owned

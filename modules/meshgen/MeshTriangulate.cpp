@@ -191,7 +191,8 @@ int AdvancingFront(const PointList& points, const EdgeTable& outer,
   const int first_element = elements.Count();
   std::vector<std::pair<int, int>> near;  // front edges with both ends in the search box
   while (!front.empty()) {
-    const auto [a, b] = front.back();
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const int a = front.back().first, b = front.back().second;
     const Point A = points[a], B = points[b];
     const Point M{(A.x + B.x) / 2, (A.y + B.y) / 2}, D{B.x - A.x, B.y - A.y};
     const double dlen = std::hypot(D.x, D.y);

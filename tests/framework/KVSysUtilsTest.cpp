@@ -163,6 +163,24 @@ TEST(SysUtils, RegistryFlagsCommonPathAndBackupNames) {
   std::filesystem::remove_all(dir);
 }
 
+// The edition's country: the home one (2852, "CZE") unless the suite's settings name another,
+// and a program's own choice over both.
+TEST(SysUtils, TheCountryComesFromTheSettingsAndIsTheHomeOneWithoutThem) {
+  char pattern[] = "/tmp/velt-country-XXXXXX";
+  const std::filesystem::path dir = mkdtemp(pattern);
+  setenv("VELT_REGISTRY_DIR", (dir / "registry").c_str(), 1);
+  EXPECT_EQ(GetAppCountry(), 2852);
+  registry::Registry lm(registry::RootKey::LocalMachine);
+  ASSERT_TRUE(lm.OpenKey("\\SOFTWARE\\Velt", true));
+  lm.WriteInteger("Country", 0x10000 | 420);
+  EXPECT_EQ(GetAppCountry(), 0x10000 | 420);
+  lm.WriteString("Country", "420");  // not an integer: as if none were stored
+  EXPECT_EQ(GetAppCountry(), 2852);
+  SetAppCountry(44);
+  EXPECT_EQ(GetAppCountry(), 44);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ModuleInfo, VersionTextsAndModules) {
   EXPECT_EQ(FormatWindowsVersionText(2, 5, 0, 2195, "Service Pack 4"),
             "Windows 2000 5.0 (Build 2195: Service Pack 4)");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -259,6 +260,41 @@ TEST_F(Launcher, UnregisteredModuleIsNoLongerFound) {
   EXPECT_EQ(out.messages,
             std::vector<std::string>{"Dedira\tError in instalation - please reinstall !"});
   EXPECT_TRUE(out.trace.empty());
+}
+
+// A session that ends (a logout, a closed terminal, a plain kill) ends the program in order: the
+// finite-element program's document, whose working folder holds its stage files, is freed and the
+// folder goes with it.
+TEST_F(Launcher, AnEndSignalEndsTheProgramInOrderAndLeavesNoWorkingFolder) {
+  ASSERT_EQ(Run("veltregsvr", {std::string(VELT_BIN_DIR) + "/libOsmirmod.so",
+                               std::string(VELT_BIN_DIR) + "/libMeshvo.so"})
+                .exit_code,
+            0);
+  const fs::path temp = dir_ / "tmp";
+  fs::create_directory(temp);
+  auto working_folders = [&] {
+    int count = 0;
+    for (const auto& e : fs::directory_iterator(temp))
+      if (e.path().filename().string().rfind("MKP", 0) == 0) ++count;
+    return count;
+  };
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::map<std::string, std::string> env{{"VELT_REGISTRY_DIR", (dir_ / "registry").string()},
+                                           {"VELT_MESSAGE_LOG", (dir_ / "messages").string()},
+                                           {"QT_QPA_PLATFORM", "offscreen"},
+                                           {"XDG_RUNTIME_DIR", dir_.string()},
+                                           {"TMPDIR", temp.string()}};
+    const pid_t pid = velt::test::StartChild(std::string(VELT_BIN_DIR) + "/Osmir", {"/NS"}, env);
+    // The window's new document has made its folder once the program runs.
+    for (int i = 0; i < 1200 && working_folders() == 0; ++i) usleep(50000);
+    ASSERT_EQ(working_folders(), 1);
+    usleep(300000);
+    kill(pid, signal);
+    EXPECT_EQ(velt::test::WaitChild(pid), 0);
+    EXPECT_EQ(working_folders(), 0);
+    EXPECT_FALSE(SharedBlockLeft(pid));
+  }
 }
 
 }  // namespace

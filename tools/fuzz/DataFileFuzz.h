@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace velt::fuzz {
 
@@ -40,6 +41,14 @@ inline void ReadEntry(TDataStream& s) {
 
 inline void DataFileInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path& path = DataFileFuzzPath();
+  // The file goes once the reader is done with it, on every path.
+  struct TRemove {
+    const std::filesystem::path& Path;
+    ~TRemove() {
+      std::error_code ec;
+      std::filesystem::remove(Path, ec);
+    }
+  } remove{path};
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   std::unique_ptr<TReaderDataFile> reader;

@@ -164,7 +164,22 @@ QAction* MakeAction(QObject& Owner, const char* Name, const char* Text, std::fun
 
 void RunTextOutput(TQLBase& Document, report::IReportItem* Root,
                    const std::function<void(report::IReportItem* Root)>& Show, const std::function<void()>& Afterwards) {
-  Document.PrepareOutput();
+  const auto finish = [&] {
+    Document.FinishOutputFazes();
+    if (Afterwards) Afterwards();
+  };
+  try {
+    Document.PrepareOutput();
+  } catch (...) {
+    // A stage failed to prepare: those prepared before it hold their outputs. They take their
+    // stored marks first, so that finishing them hands the same marks back, and are finished.
+    try {
+      Document.PrepareOutputFazes();
+    } catch (...) {
+    }
+    finish();
+    throw;
+  }
   TOutputBusy busy(Document);
   try {
     if (Show) {
@@ -174,12 +189,10 @@ void RunTextOutput(TQLBase& Document, report::IReportItem* Root,
       output->ShowVystupy(Root, &result);
     }
   } catch (...) {
-    Document.FinishOutputFazes();
-    if (Afterwards) Afterwards();
+    finish();
     throw;
   }
-  Document.FinishOutputFazes();
-  if (Afterwards) Afterwards();
+  finish();
 }
 
 // --- The file side of a main window -----------------------------------------------------------------

@@ -80,8 +80,8 @@ struct TEditDock {
 TEditDock CreateEditDock(QMainWindow& Form);
 
 // The text output of a main window: the document prepares its output, Show gets the report tree
-// (the report dialog shows it when Show is empty), the document finishes its output in every case
-// and Afterwards runs (may be empty). From the showing to the end of Afterwards the document is
+// (the report dialog shows it when Show is empty), the document finishes its output in every case,
+// also when one stage's preparation throws, and Afterwards runs (may be empty). From the showing to the end of Afterwards the document is
 // marked busy with its output, so that what is computed again meanwhile shows no messages; the
 // mark goes also when a step throws.
 void RunTextOutput(TQLBase& Document, report::IReportItem* Root,

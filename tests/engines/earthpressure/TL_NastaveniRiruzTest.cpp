@@ -2,6 +2,7 @@
 // streams against hand-built bytes, heights and polylines, and their report sections.
 #include "ByteFixture.h"
 #include "../../support/CzechReportTexts.h"
+#include "../../support/ScopedCountry.h"
 #include "MemVystup.h"
 #include "QL_Norma.h"
 #include "TL_Nastaveni.h"
@@ -142,6 +143,7 @@ TEST_F(EngineSettings, OptionSetLongerThanOneByteIsAReadError) {
 }
 
 TEST_F(EngineSettings, ReportOfTheModes) {
+  const velt::test::TScopedCountry abroad(0);  // without the lines of the home standard
   TTLNastaveni s;
   s.Metoda = 1;
   EXPECT_EQ(ReportOf(s), "Výpočet proveden dle klasické teorie bez redukce vstupních parametrů zemin.\n\n");

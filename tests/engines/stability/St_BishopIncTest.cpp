@@ -1,6 +1,7 @@
 #include "St_BishopInc.h"
 
 #include "ComUtils.h"
+#include "IndependentBishop.h"
 #include "QL_Voda_2D.h"
 #include "StabTestSupport.h"
 
@@ -184,6 +185,57 @@ TEST(CircleFactors, AnAnchorAcrossTheCircleAddsItsMomentAboutTheCentre) {
   const double dx = 12, dy = -6, len = std::hypot(dx, dy);
   const double d = std::fabs((kXc - 15) * dy - (kYc - 5) * dx) / len;
   EXPECT_NEAR((with.StupenPetterson - without.StupenPetterson) * kR * without.SumaAktivnich, d * 100, 1e-6);
+}
+
+// A plain slope 10 m high; the document draws 10 m below its lowest point (y -10), and circles
+// deeper than that still run through the same soil.
+TEST(CircleFactors, ACircleBelowTheDrawnDepthRunsThroughTheLowestSoil) {
+  auto doc = Document(-30, 60);
+  AddInterface(*doc, {{-30, 0}, {10, 0}, {20, 10}, {60, 10}}, AddSoil(*doc, 20, 10, 19, 19));
+  ASSERT_EQ(doc->HloubkaPod, 10.0);
+  const TIndependentSlope independent{{-30, 10, 20, 60}, {0, 0, 10, 10}, 20, 10, 19};
+  TStabSlope slope(Stage(*doc), Task(*doc), -30, 60);
+  struct Case {
+    double Xc, Yc, R;
+  };
+  // A toe circle, one reaching y -15 and one reaching y -27.
+  for (const Case& c : {Case{12, 22, 22}, Case{15, 25, 40}, Case{15, 15, 42}}) {
+    SCOPED_TRACE(c.R);
+    SmPlochaKruh k{{c.Xc, c.Yc}, c.R, 0, 0};
+    std::string message;
+    velt::stab::SlipCircleTerrainAngles(k.Stred, *Stage(*doc).GetRozhrani().GetItem(0), k.R, k.Alfa1, k.Alfa2,
+                                        message);
+    ASSERT_EQ(message, "");
+    VystupBishop r{};
+    ComputeCircle(slope, k, r);
+    const double expected = independent.Bishop(c.Xc, c.Yc, c.R);
+    EXPECT_GT(expected, 1.2);
+    EXPECT_NEAR(r.StupenBishop / expected, 1, 0.005);
+  }
+}
+
+// A mass whose pore pressure exceeds its weight (ru 1.5, no cohesion) has no resisting moment: the
+// iteration used to settle on its lowest trial factor and give 1e-6 or less as a factor.
+TEST(CircleFactors, NoFactorWithoutAResistingMoment) {
+  struct Case {
+    double Fi, C, Ru, Bishop;
+  };
+  for (const Case& c : {Case{30, 0, 1.5, velt::stab::kNegative}, Case{30, 0, 1.0, velt::stab::kNegative},
+                        Case{30, 2, 1.5, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.Fi << " " << c.C << " " << c.Ru);
+    Section s = Homogeneous(c.Fi, c.C, 18, 18);
+    TQLVoda2D& voda = Stage(*s.doc).GetVoda();
+    voda.TypVody = 2;
+    voda.RuIzolinie->Clear();
+    auto line = Row<TQLRozhraniRuNapeti>({{0, 0}, {10, 0}, {20, 10}, {30, 10}});
+    line->Hodnota = c.Ru;
+    voda.RuIzolinie->Add(std::unique_ptr<TVeltObject>(line.release()));
+    const double f = Factors(*s.doc).StupenBishop;
+    if (c.Bishop > 0)
+      EXPECT_EQ(f, c.Bishop);
+    else
+      EXPECT_TRUE(f == velt::stab::kNegative || f == velt::stab::kNotSettled || f > 0.01) << f;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "St_Search.h"
 
+#include "IndependentBishop.h"
 #include "St_SarmaInc.h"
 #include "StabTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -26,26 +28,19 @@ std::unique_ptr<TStabBase> GentleSlope() {
   return doc;
 }
 
-// The lowest Bishop factor over centres and radii, first on a coarse grid, then on a fine one
-// around the coarse grid's best. Only slip circles count: both ends inside the section, the centre
-// above both ends, the right terrain angle the larger, and no slice whose Bishop term blows up
-// (its m-alpha flag), where the method's factor means nothing.
-double GridMinimum(TStabSlope& Slope) {
-  auto factor = [&](double x, double y, double r) {
-    SmPlochaKruh k{{x, y}, r, 0, 0};
-    VystupBishop result{};
-    const double f = velt::stab::EvaluateCircle(Slope, k, result);
-    if (f >= 999 || result.MAlfa) return std::numeric_limits<double>::max();
-    velt::TXYPt l{0, 0}, m{0, 0}, rr{0, 0};
-    velt::stab::SlipCircleEndPoints(k, l, m, rr);
-    if (l.X < Slope.XMin || rr.X > Slope.XMax || y < l.Y || y < rr.Y) return std::numeric_limits<double>::max();
-    return f;
-  };
+// The centres and radii of a grid: a coarse one over the section, then a fine one around the
+// coarse grid's best.
+struct TGrid {
+  double Y0, Y1, YStep, R0, R1, RStep;  // the coarse grid's heights and radii (x steps by 2)
+  double FineStep, FineR;                // the fine grid: x and y within 2 of the best, r within FineR
+};
+
+double LowestOnGrid(const TGrid& G, double XMin, double XMax, const std::function<double(double, double, double)>& F) {
   double best = std::numeric_limits<double>::max(), bx = 0, by = 0, br = 0;
-  for (double x = Slope.XMin; x <= Slope.XMax; x += 2)
-    for (double y = 5; y <= 45; y += 2)
-      for (double r = 2; r <= 50; r += 1) {
-        const double f = factor(x, y, r);
+  for (double x = XMin; x <= XMax; x += 2)
+    for (double y = G.Y0; y <= G.Y1; y += G.YStep)
+      for (double r = G.R0; r <= G.R1; r += G.RStep) {
+        const double f = F(x, y, r);
         if (f < best) {
           best = f;
           bx = x;
@@ -54,10 +49,26 @@ double GridMinimum(TStabSlope& Slope) {
         }
       }
   const double cx = bx, cy = by, cr = br;
-  for (double x = cx - 2; x <= cx + 2; x += 0.2)
-    for (double y = cy - 2; y <= cy + 2; y += 0.2)
-      for (double r = cr - 1; r <= cr + 1; r += 0.1) best = std::min(best, factor(x, y, r));
+  for (double x = cx - 2; x <= cx + 2; x += G.FineStep)
+    for (double y = cy - 2; y <= cy + 2; y += G.FineStep)
+      for (double r = cr - G.FineR; r <= cr + G.FineR; r += G.FineStep * G.FineR / 2) best = std::min(best, F(x, y, r));
   return best;
+}
+
+// The lowest Bishop factor of the engine over the grid. Only slip circles count: both ends inside
+// the section, the centre above both ends, the right terrain angle the larger, and no slice whose
+// Bishop term blows up (its m-alpha flag), where the method's factor means nothing.
+double GridMinimum(TStabSlope& Slope) {
+  return LowestOnGrid({5, 45, 2, 2, 50, 1, 0.2, 1}, Slope.XMin, Slope.XMax, [&](double x, double y, double r) {
+    SmPlochaKruh k{{x, y}, r, 0, 0};
+    VystupBishop result{};
+    const double f = velt::stab::EvaluateCircle(Slope, k, result);
+    if (f >= 999 || result.MAlfa) return std::numeric_limits<double>::max();
+    velt::TXYPt l{0, 0}, m{0, 0}, rr{0, 0};
+    velt::stab::SlipCircleEndPoints(k, l, m, rr);
+    if (l.X < Slope.XMin || rr.X > Slope.XMax || y < l.Y || y < rr.Y) return std::numeric_limits<double>::max();
+    return f;
+  });
 }
 
 TEST(CircleSearch, EndsNearTheLowestFactorOfABruteGrid) {
@@ -150,6 +161,69 @@ TEST(PolygonSearch, NeverEndsAboveTheStartingPolygon) {
       EXPECT_EQ(searched.Points()[1].X, start[1].X);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The lowest independent Bishop factor over slip circles of the section; a circle counts when both
+// its ends lie inside the section and its centre above them.
+double IndependentGridMinimum(const TIndependentSlope& S, double XMin, double XMax) {
+  return LowestOnGrid({11, 61, 2, 2, 70, 2, 0.25, 2}, XMin, XMax, [&](double x, double y, double r) {
+    double xl = 0, xr = 0;
+    if (!S.Crossings(x, y, r, xl, xr) || xl < XMin || xr > XMax) return std::numeric_limits<double>::max();
+    if (y <= S.TerrainAt(xl) || y <= S.TerrainAt(xr)) return std::numeric_limits<double>::max();
+    const double f = S.Bishop(x, y, r, 200);
+    return f > 0 ? f : std::numeric_limits<double>::max();
+  });
+}
+
+// Searches started from ordinary circles of a plain 10 m slope, some of them able to walk under
+// the depth the document draws: none may end below what an independent grid finds.
+TEST(CircleSearch, NeverEndsBelowAnIndependentBishopGrid) {
+  auto doc = Slope();
+  const TIndependentSlope independent{{0, 10, 20, 30}, {0, 0, 10, 10}, 20, 8, 19};
+  TStabSlope slope(Stage(*doc), Task(*doc), 0, 30);
+  const double grid = IndependentGridMinimum(independent, 0, 30);
+  ASSERT_GT(grid, 0.5);
+  ASSERT_LT(grid, 3);
+  struct Start {
+    double Xc, Yc, R;
+  };
+  for (const Start& s : {Start{14, 22, 20}, Start{10, 20, 19}, Start{12, 16, 14}, Start{16, 18, 15}}) {
+    SCOPED_TRACE(testing::Message() << s.Xc << " " << s.Yc << " " << s.R);
+    SmPlochaKruh circle{{s.Xc, s.Yc}, s.R, 0, 0};
+    VystupBishop result{};
+    ASSERT_LT(velt::stab::EvaluateCircle(slope, circle, result), 999);
+    velt::stab::SearchCircle(slope, circle, result, true, nullptr, nullptr);
+    SCOPED_TRACE(testing::Message() << "ends at " << circle.Stred.X << " " << circle.Stred.Y << " " << circle.R << " "
+                                    << circle.Alfa1 << " " << circle.Alfa2 << " grid " << grid);
+    // A pattern search may stop in a local minimum above the grid's, never below it.
+    EXPECT_GE(result.StupenBishop, grid * 0.99);
+    // The circle it ends with has that factor by the independent sum too.
+    EXPECT_NEAR(result.StupenBishop / independent.Bishop(circle.Stred.X, circle.Stred.Y, circle.R), 1, 0.01);
+  }
+}
+
+// The same through the task's analysis with "Optimalizovat smykovou plochu" on, in the user's
+// coordinates of a slope that falls to the right (the analysis mirrors it).
+TEST(CircleSearch, TheOptimisedTaskEndsNoLowerThanTheIndependentGrid) {
+  auto doc = Document(0, 30);
+  AddInterface(*doc, {{0, 10}, {10, 10}, {20, 0}, {30, 0}}, AddSoil(*doc, 20, 8, 19, 19));
+  const TIndependentSlope independent{{0, 10, 20, 30}, {0, 0, 10, 10}, 20, 8, 19};
+  const double grid = IndependentGridMinimum(independent, 0, 30);
+  TStabDataVypocet& task = Task(*doc);
+  task.Nastaveni.TypSmPlochy = 0;
+  task.Nastaveni.Optimalizovat = true;
+  task.Kruh = SmPlochaKruh{{16, 22}, 19, 0, 0};
+  std::string message;
+  velt::stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), task.Kruh.R,
+                                      task.Kruh.Alfa1, task.Kruh.Alfa2, message);
+  ASSERT_EQ(message, "");
+  Stage(*doc).ComputeTask(1);
+  EXPECT_GE(task.Bishop.StupenBishop, grid * 0.99);
+  EXPECT_LT(task.Bishop.StupenBishop, 999);
 }
 
 }  // namespace

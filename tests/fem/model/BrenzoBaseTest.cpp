@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -579,6 +580,27 @@ TEST_F(BrenzoBase, WorkingFolderIsPrivateAndGoesWithTheDocument) {
   EXPECT_FALSE(Exists(folder));
 }
 
+// Where no private folder can be made, the document is not made either: it never falls back to a
+// shared folder that someone else may have made and filled.
+TEST_F(BrenzoBase, WithoutAFolderOfItsOwnTheDocumentIsRefusedWithTheReason) {
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  // A folder in which nobody, not even the administrator, can make another.
+  setenv("TMPDIR", "/proc", 1);
+  try {
+    TBrenzoBase doc;
+    ADD_FAILURE() << "made in " << doc.PracovniSlozka;
+  } catch (const EVeltException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Nepodařilo se založit složku se soubory pro výpočet!\r(\r/proc\r", 0), 0u)
+        << e.what();
+  }
+  if (old)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_FALSE(Exists("/proc/MKP/"));
+}
+
 // Solver file names that cannot be made are told once, one line per file; the stage is made.
 TEST_F(BrenzoBase, UnwritableWorkingFolderIsToldOnceWithEveryFile) {
   TBrenzoBase doc;
@@ -610,8 +632,9 @@ TEST_F(BrenzoBase, WorkingFolderSetFromOutsideIsNotRemoved) {
     doc.PracovniSlozka = other.string() + "/";
   }
   EXPECT_TRUE(Exists((other / "keep").string()));
+  // Its own folder went with it all the same.
+  EXPECT_FALSE(Exists(own));
   fs::remove_all(other);
-  fs::remove_all(own);
 }
 
 TEST_F(BrenzoBase, RenamingStageFilesKeepsTheNameOfAFileThatCouldNotMove) {

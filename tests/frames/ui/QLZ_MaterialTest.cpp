@@ -11,6 +11,7 @@
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "WallStage.h"
+#include "../../support/ScopedCountry.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ TEST(MaterialFrame, RowsFollowTheStandard) {
 }
 
 TEST(MaterialFrame, DecliningTheQuestionKeepsTheLongitudinalReinforcement) {
+  const velt::test::TScopedCountry abroad(0);  // the choice is offered outside the home country
   MaterialFrame f(11);
   ASSERT_TRUE(f.frame.CB_ZadavatPodelnouVyztuz->isChecked());
   {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 TQLPritizeni* Surcharge(std::int32_t typ, double x0, double l, double q1, double q2 = 0, double sirka = 0) {
@@ -88,6 +91,43 @@ TEST(QLPritizeni, Version0HasNoChangeOfMagnitudeAndNewerIsRefused) {
   newer.data[4 + 12 + 4] = 2;
   Fill(s, newer);
   EXPECT_THROW(ReadObject(s, 0), EVeltNovejsiVerzeDat);
+}
+
+// A concentrated surcharge spreads its force over its length and width; one without a width (0,
+// as old data have point loads, or never entered) counts one metre across, as the circular slope
+// analysis has it, so that its resultant is never infinite. A negative size is refused on reading.
+TEST(QLPritizeni, APointLoadWithoutAWidthCountsOneMetreAndNegativeSizesAreRefused) {
+  auto bytes = [](std::int32_t Typ, double Delka, double Sirka) {
+    Bytes b;
+    b.str("TQLPritizeni").i32(0).i32(1).str("P").i32(1).u8(0x40).i32(Typ);
+    for (double v : {40.0, 0.0, 1.0, Delka, Sirka, 0.0, 0.0}) b.f64(v);
+    b.u8(0);
+    return b;
+  };
+  struct Case {
+    std::int32_t Typ;
+    double Delka, Sirka;
+    bool Read;
+    double Resultant;  // on [0, 10]: 40 kN over the length and the width
+  };
+  const double unset = std::bit_cast<double>(~std::uint64_t{0});
+  for (const Case& c : {Case{3, 2, 4, true, 40.0 / 4}, Case{3, 2, 0, true, 40.0}, Case{3, 2, unset, true, 40.0},
+                        Case{3, 0, 0, true, 0.0}, Case{3, 2, -1, false, 0}, Case{3, -2, 4, false, 0},
+                        Case{1, -3, 0, false, 0}, Case{2, -3, 0, false, 0}, Case{1, 3, 0, true, 3 * 40.0},
+                        Case{0, -1, -1, true, 10 * 40.0}}) {
+    SCOPED_TRACE(testing::Message() << c.Typ << " " << c.Delka << " " << c.Sirka);
+    TMemoryStream s;
+    Fill(s, bytes(c.Typ, c.Delka, c.Sirka));
+    if (!c.Read) {
+      EXPECT_THROW(ReadObject(s, 0), EReadError);
+      continue;
+    }
+    auto p = velt::ReadObjectAs<TQLPritizeni>(s, 0);
+    ASSERT_TRUE(p);
+    TQLPritizeniList l;
+    l.Add(p.release());
+    EXPECT_NEAR(l.Vyslednice(0, 10), c.Resultant, 1e-12);
+  }
 }
 
 TEST(QLPritizeniList, ClearKeepsDruhy) {

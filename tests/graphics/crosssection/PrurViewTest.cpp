@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <cstdlib>
+
 using namespace velt;
 using namespace velt::test;
 using editors::SectionDimension;
@@ -217,7 +219,7 @@ TEST(CrossSectionView, ShowsTheFittedSectionWithItsOpeningInPaperColour) {
   g->AddDimension(SectionDimension{3, 3, 4, 3, -2, 1});
   v.SetGeometry(g.Get());
   const QImage img = Screen(v);
-  img.save(QDir::temp().filePath("velt_crosssection_view.png"));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) img.save(QDir(dir).filePath("velt_crosssection_view.png"));
   const TXYRect shown = v.GetWorld()->GetWorldRect();
   EXPECT_LE(shown.X1, -1);
   EXPECT_GE(shown.X2, 3);
@@ -232,7 +234,8 @@ TEST(CrossSectionView, ShowsTheFittedSectionWithItsOpeningInPaperColour) {
   v.Natoceny().Kreslit = true;
   v.SetNatoceni(45);
   const QImage turned = Screen(v);
-  turned.save(QDir::temp().filePath("velt_crosssection_view_turned.png"));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR"))
+    turned.save(QDir(dir).filePath("velt_crosssection_view_turned.png"));
   EXPECT_NE(turned, img);
 }
 

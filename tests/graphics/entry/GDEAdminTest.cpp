@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QWindow>
 #include <QTest>
 
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -420,7 +422,7 @@ TEST(GDEAdmin, GridIsDrawnOnlyInViewsThatWantIt) {
   C.A.client.SetGridShow(true);
   C.M.schema.SetGridShow(true);
   const QImage a = C.A.Screen(), b = C.B.Screen();
-  a.save("/tmp/gde_grid.png");
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) a.save(QDir(dir).filePath("gde_grid.png"));
   int aDots = 0, bDots = 0;
   for (int i = 1; i <= 10; ++i) {
     const TPoint p = C.A.Pixel(TXYPt{10.0 * i, 20});  // grid nodes away from the node

@@ -4,6 +4,7 @@
 // modes that have springs.
 
 #include "RunContext.h"
+#include "TestFolder.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
 #include "problem/Assembly.h"
@@ -65,7 +66,7 @@ const char kBars[] =
 class Bars : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() / ("fesolver_bars_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_bars_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
     SetElementOperations("T3s_PlaneStrain", {nullptr, BarSetup, BarStresses});
@@ -77,6 +78,7 @@ class Bars : public ::testing::Test {
     Log().SetEcho(true);
     fs::remove(path_);
   }
+  TTestFolder folder_;
   fs::path path_;
 };
 

@@ -5,6 +5,7 @@
 // on weightless undrained ground.
 
 #include "RunContext.h"
+#include "TestFolder.h"
 #include "analysis/NewtonRaphson.h"
 #include "elements/types/T6s.h"
 #include "prepost/Reader.h"
@@ -161,7 +162,7 @@ struct Sample {
 class ClosedForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() / ("fesolver_closed_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_closed_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
     SetElementOperations("T6s_PlaneStrain",
@@ -213,6 +214,7 @@ class ClosedForm : public ::testing::Test {
       if (std::hypot(s.x - x, s.y - y) < std::hypot(best->x - x, best->y - y)) best = &s;
     return *best;
   }
+  TTestFolder folder_;
   fs::path path_;
   int status_ = -1;
   double fraction_ = 0;

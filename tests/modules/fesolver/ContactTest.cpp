@@ -4,6 +4,7 @@
 // sticks below c + |σn| tan φ and slides at it.
 
 #include "ElementFixture.h"
+#include "TestFolder.h"
 #include "SolverMain.h"
 #include "analysis/NewtonRaphson.h"
 #include "elements/material/ElemStress.h"
@@ -257,7 +258,7 @@ std::string Block(double u) {
 class SlidingBlock : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() / ("fesolver_block_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_block_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
     SetElementOperations("T3s_PlaneStrain",
@@ -284,6 +285,7 @@ class SlidingBlock : public ::testing::Test {
     ASSERT_NO_THROW(AssignStage()) << Log().Errors();
     ASSERT_NO_THROW(NewtonRaphsonAnalysis(nullptr, Progress(nullptr))) << Log().Errors();
   }
+  TTestFolder folder_;
   std::filesystem::path path_;
   int status_ = -1;
   double held_shear_ = 0;

@@ -4,6 +4,7 @@
 // boundary; the crack list of the stage activation.
 
 #include "RunContext.h"
+#include "TestFolder.h"
 #include "SolverMain.h"
 #include "elements/misc/ElemLoad.h"
 #include "prepost/Reader.h"
@@ -57,7 +58,7 @@ std::string ExcavationStage(const std::string& excavation_line, const std::strin
 class StageFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() / ("fesolver_loads_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_loads_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
     SetElementOperations("T3s_PlaneStrain", {MarkedForces});
@@ -87,6 +88,7 @@ class StageFile : public ::testing::Test {
         RunStop);
     return Log().Errors();
   }
+  TTestFolder folder_;
   fs::path path_;
 };
 

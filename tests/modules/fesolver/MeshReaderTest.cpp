@@ -1,6 +1,7 @@
 // The mesh sections of hand-written stage files.
 
 #include "RunContext.h"
+#include "TestFolder.h"
 #include "StageFiles.h"
 #include "prepost/Reader.h"
 #include "share/Problem.h"
@@ -21,7 +22,7 @@ const char kHead[] = "% QELO MKP INPUT FILE\n\nproblem description\n 2d homogeni
 class MeshReader : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() / ("fesolver_mesh_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_mesh_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
   }
   void TearDown() override {
@@ -40,6 +41,7 @@ class MeshReader : public ::testing::Test {
       return false;
     }
   }
+  TTestFolder folder_;
   fs::path path_;
 };
 

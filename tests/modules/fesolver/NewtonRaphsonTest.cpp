@@ -5,6 +5,7 @@
 // on the same column.
 
 #include "RecordingProgress.h"
+#include "TestFolder.h"
 #include "RunContext.h"
 #include "analysis/NewtonRaphson.h"
 #include "elements/types/T3s.h"
@@ -70,7 +71,7 @@ struct Results {
 class NewtonRaphson : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() / ("fesolver_nr_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_nr_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
     // Other tests in the same process may have swapped the triangle's routines for stand-ins.
@@ -102,6 +103,7 @@ class NewtonRaphson : public ::testing::Test {
     AssignStage();
     NewtonRaphsonAnalysis(stop, Progress(sink));
   }
+  TTestFolder folder_;
   fs::path path_;
   Results results_;
 };

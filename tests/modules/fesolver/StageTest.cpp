@@ -1,6 +1,7 @@
 // Code numbers and the load-time grid of hand-written stage files.
 
 #include "RunContext.h"
+#include "TestFolder.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
 #include "problem/Assembly.h"
@@ -36,7 +37,7 @@ const char kStage[] =
 class Stage : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = fs::temp_directory_path() / ("fesolver_stage_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_stage_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
   }
   void TearDown() override {
@@ -49,6 +50,7 @@ class Stage : public ::testing::Test {
     ASSERT_NO_THROW(ReadCommon(path_.c_str(), nullptr)) << Log().Errors();
     ASSERT_NO_THROW(AssignStage()) << Log().Errors();
   }
+  TTestFolder folder_;
   fs::path path_;
 };
 

@@ -4,6 +4,7 @@
 // the run leaves is caught where its results would be written.
 
 #include "ComObject.h"
+#include "TestFolder.h"
 #include "ComPtr.h"
 #include "RunContext.h"
 #include "SolverMain.h"
@@ -180,7 +181,7 @@ struct RunResult {
 class StrengthRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() / ("fesolver_al_" + std::to_string(::getpid()) + ".in");
+    path_ = folder_.Path() / ("fesolver_al_" + std::to_string(::getpid()) + ".in");
     Log().Clear();
     Log().SetEcho(false);
     SetElementOperations("T3s_PlaneStrain",
@@ -226,6 +227,7 @@ class StrengthRun : public ::testing::Test {
     AssignStage();
     analysis();
   }
+  TTestFolder folder_;
   std::filesystem::path path_;
   RunResult r_;
 };

@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "../../../support/HomeEdition.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -543,6 +545,13 @@ TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
     EXPECT_EQ(static_cast<TLayer_Vypocet*>(w.Form->LayerVypocet)->Frame, nullptr);
   }
   velt::stab::ResetAnalysisConnection();
+}
+
+// The suite is the home edition unless its settings say otherwise: a new job takes the home
+// standard (0) and the home names of the fine-grained soil classes.
+TEST(StabMainWindow, ANewJobIsOfTheHomeEditionWithoutACountryInTheSettings) {
+  Window w;
+  velt::test::ExpectHomeEdition(w.Doc());
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "../../support/HomeEdition.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -675,4 +676,11 @@ TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
     EXPECT_EQ(asked[0].rfind("Konec programu ", 0), 0u) << asked[0];
   }
   unsetenv("TMPDIR");
+}
+
+// The suite is the home edition unless its settings say otherwise: a new job takes the home
+// standard (0) and the home names of the fine-grained soil classes.
+TEST(ZirerMainWindow, ANewJobIsOfTheHomeEditionWithoutACountryInTheSettings) {
+  Window w;
+  velt::test::ExpectHomeEdition(w.Doc());
 }

@@ -9,6 +9,9 @@
 #include "YMIsoHladiny.h"
 #include "YMSkala.h"
 
+#include <cstdlib>
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 
@@ -96,8 +99,10 @@ TEST(ResultPicture, MeshIsoAreasAndLegend) {
     DrawLegend(scale, legend, 2, 0x808080, nullptr, false, false, nullptr, 10, 100, 5);
   }
   QImage image = picture.Snapshot();
-  image.save(QString::fromStdString(::testing::TempDir() + "result_picture_mesh.png"));
-  legendImage.save(QString::fromStdString(::testing::TempDir() + "result_picture_legend.png"));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) {
+    image.save(QDir(dir).filePath("result_picture_mesh.png"));
+    legendImage.save(QDir(dir).filePath("result_picture_legend.png"));
+  }
 
   // Every band of the field shows: sample the middle row at the middle of each band.
   for (std::int32_t b = 0; b + 1 < scale.LevelCount(); ++b) {

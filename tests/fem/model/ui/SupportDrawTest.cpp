@@ -13,8 +13,11 @@
 #include "VGLLines.h"
 #include "VglLoad.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 
@@ -329,7 +332,7 @@ TEST(SupportDraw, SmallModelPicture) {
   DrawRegionLabel(w, region, clBlack, nullptr, 3);
 
   const QImage image = d.Snapshot();
-  image.save(QString::fromStdString(::testing::TempDir() + "fem_model_drawing.png"));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) image.save(QDir(dir).filePath("fem_model_drawing.png"));
   // The load stands above the beam (world up is image up) in the load colour.
   const auto red = [&](int X0, int Y0, int X1, int Y1) {
     int n = 0;

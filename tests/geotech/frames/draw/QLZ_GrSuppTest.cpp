@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -404,7 +406,7 @@ TEST(ProfilColumn, PaintedDiagramPutsTheCurveWhereTheScalesSay) {
                    pfDraw | pfMarkers | pfEveryPoint | pfZeroLine | pfHatch | pfScaleBar | pfThick, -1);
   img.world->EndDraw(dtDirect);
   const QImage shot = img.Snapshot();
-  shot.save(QString::fromStdString(::testing::TempDir() + "profil_column.png"));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) shot.save(QDir(dir).filePath("profil_column.png"));
   SetGraphicGallery(nullptr);
   EXPECT_DOUBLE_EQ(sx, 15);
   EXPECT_DOUBLE_EQ(sy, 10);
@@ -575,7 +577,7 @@ TEST(SharedLineStyles, PaintedPatternRepeatsAfterItsPeriod) {
     img.world->StyledLineXY(dfPen, SharedLineStyle(n), TXYPt{0, 0}, TXYPt{72, 0}, nullptr, true);
     img.world->EndDraw(dtDirect);
     const QImage shot = img.Snapshot();
-    if (n == 3) shot.save(QString::fromStdString(::testing::TempDir() + "line_style_3.png"));
+    if (const char* dir = std::getenv("VELT_TEST_PNG_DIR"); dir && n == 3) shot.save(QDir(dir).filePath("line_style_3.png"));
     auto column = [&](int X) {
       std::string c;
       for (int y = 20; y < 60; ++y) c += test::IsWhite(shot, X, y) ? '.' : '#';
