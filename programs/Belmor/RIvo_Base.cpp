@@ -1,0 +1,546 @@
+#include "RIvo_Base.h"
+
+#include "MemVystup.h"
+#include "OutputStyles.h"
+#include "QL_Beton.h"
+#include "QL_NumSupp.h"
+#include "QL_Vystup_Supp.h"
+#include "String_Common.h"
+#include "TL_Vrstva.h"
+#include "TL_VyslednyTlak.h"
+#include "TL_ZedInc.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+#include "gg_geom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kRIvoBaseTextUnit, &RIvoBaseTextBase);
+  RegisterPersistentClasses({TTZedFaze::StaticClass(), TTZedFazeList::StaticClass()});
+  // The program table's modules know the document only by name; where this program is linked
+  // its real document is the one read.
+  RegisterPersistentClassReplacing(TTZedBase::StaticClass());
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(RIvoBaseTextBase + N); }
+
+std::string FormatNumber(const std::string& Text, std::int32_t Number) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, Text.c_str(), Number);
+  return buffer;
+}
+
+template <class T>
+velt::com::IUnknown* Child(T* Object) {
+  void* p = nullptr;
+  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
+  return static_cast<velt::report::IReportItem*>(p);
+}
+
+void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
+  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
+  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
+  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
+}
+
+// Coefficient I of a list from 1; 1.0 beyond its end.
+double Coefficient(const TFloatList& List, std::int32_t I) {
+  double v = 1.0;
+  if (List.ValidIndex(I)) List.GetItemTo(I, &v);
+  return v;
+}
+
+// The section of the stem and the joint is taken this far above the base.
+constexpr double kAboveBase = 0.00123;
+
+}  // namespace
+
+std::int32_t RIvoBaseTextBase = 0;
+
+const std::vector<std::string>& RIvoBaseCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Vstupní data fáze",                                     // 1 the stage's node
+      "Tížná zeď (",                                           // 2 the stage's heading
+      "Posouzení č. %d",                                       // 3 a verification's report
+      "Posouzení tížné zdi č. %d (",                           // 4 its heading
+      "Dimenzace č. %d",                                       // 5 a design record's report
+      "Dimenzace tížné zdi č. %d (",                           // 6 its heading
+      "Zeď nemá přední výstupek, výstupek nelze posoudit.",    // 7
+      "Posouzení předního výstupku zdi",                       // 8
+      "Posouzení dříku zdi",                                   // 9
+      "Posouzení v pracovní spáře v hloubce ",                 // 10
+      " m",                                                    // 11
+      "Šířka posuzovaného průřezu = ",                         // 12
+      " m",                                                    // 13
+      "Napětí v základové spáře = ",                           // 14
+      " kPa",                                                  // 15
+      "",                                                      // 16
+      "",                                                      // 17
+      " kN/m",                                                 // 18
+      "",                                                      // 19
+      "",                                                      // 20
+      "",                                                      // 21
+      " kNm/m",                                                // 22
+      "",                                                      // 23
+      "",                                                      // 24
+      "",                                                      // 25
+      "",                                                      // 26
+      "",                                                      // 27
+      "",                                                      // 28
+      "Průřez",                                                // 29 the verdict line
+      "Dimenzace",                                             // 30 the result section
+      "Tížná zeď",                                             // 31 the document's node
+      "Posouzení na smyk:       ",                             // 32
+      " kN/m  <  ",                                            // 33
+      " kN/m  >=  ",                                           // 34
+      "Posouzení na ohyb:       ",                             // 35
+      " kNm/m  <  ",                                           // 36
+      " kNm/m  >=  ",                                          // 37
+      "Tlak s ohybem:           ",                             // 38 compression
+      "Tah s ohybem:            ",                             // 39 tension
+      " kN/m  >=  únosnost ",                                  // 40
+  };
+  return texts;
+}
+
+// ---- Stage -------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TTZedFaze, TTLFaze)
+
+TTZedFaze::TTZedFaze(TQLBase* ABase) : TTLFaze(ABase), Dimenzace(std::make_unique<TTZedDimenzaceList>()) {
+  (void)registered;
+  Clear();
+}
+
+TTZedFaze::~TTZedFaze() = default;
+
+TTZedBase* TTZedFaze::GetZedBase() const { return dynamic_cast<TTZedBase*>(TQLFaze::GetBase()); }
+
+void TTZedFaze::Load(TStream& Stream, std::int32_t Context) {
+  TTLFaze::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  std::unique_ptr<TTZedDimenzaceList> records = velt::ReadObjectAs<TTZedDimenzaceList>(Stream, Context);
+  Dimenzace = records ? std::move(records) : std::make_unique<TTZedDimenzaceList>();
+  Tisknout = ReadBoolean(Stream);
+}
+
+void TTZedFaze::Store(TStream& Stream, std::int32_t Context) const {
+  TTLFaze::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteObject(Stream, Dimenzace.get(), Context);
+  WriteBoolean(Stream, Tisknout);
+}
+
+void TTZedFaze::Clear() {
+  TTLFaze::Clear();
+  if (Dimenzace) Dimenzace->Clear();
+  Tisknout = true;
+}
+
+void TTZedFaze::GetXLimits(double& Min, double& Max) {
+  const TXYPtList& outline = GetKonstrukce().GetObrys();
+  Min = 0.0;
+  Max = 0.0;
+  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) {
+    Min = std::min(Min, outline.GetPoint(i).X);
+    Max = std::max(Max, outline.GetPoint(i).X);
+  }
+}
+
+void TTZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
+  TTLFaze::FillVrstva(Layers, Index, Soil);
+  if (!Soil) return;
+  velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
+}
+
+double TTZedFaze::SeepageGradient(double) const {
+  const TTLOdporNaLici& resistance = GetOdporNaLici();
+  return TTLFaze::SeepageGradient(resistance.Typ == TTLOdporNaLici::kNeuvazovan ? 0.0 : resistance.Vyska);
+}
+
+void TTZedFaze::SetVerificationOptions() {
+  TTZedBase* document = GetZedBase();
+  if (!document) velt::RaiseInternalError("RIvo_Base", 1, "the stage has no document");
+  TTLNastaveni& settings = document->GetNastaveni();
+  settings.SetOption0(true);
+  settings.SetOption4(true);
+  settings.SetOption2(false);
+  settings.SetOption3(false);
+}
+
+void TTZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) {
+  SetVerificationOptions();
+  TTLPosouzeniList& list = GetPosouzeni();
+  if (!list.ValidIndex(Index)) velt::RaiseInternalError("RIvo_Base", 2, "no such verification record");
+  TTLPosouzeni& record = *list.GetPosouzeni(Index);
+  if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
+  TFloatList* coefficients = record.Koeficienty.get();
+  ComputePressures(GetSpocteneSily(), 0, coefficients, Report, TXYPt{0.0, 0.0}, 0.0, GetKonstrukce().H);
+  velt::tl::ReportPressures(*this, coefficients, Report);
+  velt::tl::VerifyWall(*this, record, record.Checks.Get(), Report);
+}
+
+void TTZedFaze::AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void*) {
+  ComputeEarthPressure(Record, Report);
+}
+
+void TTZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* First,
+                             velt::report::IVeltVystup* Second) {
+  SetVerificationOptions();
+  TTZedBase& document = *GetZedBase();
+  if (!Dimenzace->ValidIndex(Index)) velt::RaiseInternalError("RIvo_Base", 3, "no such design record");
+  TTZedDimenzace& r = *Dimenzace->GetDimenzace(Index);
+  TTLKonstrukce& structure = GetKonstrukce();
+  TTLSpoctenaSilaList& forces = GetSpocteneSily();
+
+  TSectionState state;
+  state.Record = &r;
+  double a = 0, h = 0;
+  TXYPt root, base;
+  state.Toe = structure.FindToe(a, root, base, h);
+  forces.SirkaZakladu = h;
+  if (document.Norma == 5) {
+    state.Toe = false;
+    if (r.Misto == TTZedDimenzace::kVystupek) r.Misto = TTZedDimenzace::kDrik;
+  }
+  double limit = (state.Toe ? base.Y : structure.H) - kAboveBase;
+  if (r.Misto == TTZedDimenzace::kSpara) {
+    r.Hloubka = std::min(r.Hloubka, limit);
+    limit = r.Hloubka;
+  }
+  TFloatList& coefficients = r.GetKoeficienty();
+  ComputePressures(forces, 0, &coefficients, Second, TXYPt{0.0, 0.0}, 0.0,
+                   r.Misto == TTZedDimenzace::kVystupek ? structure.H : limit);
+  r.M = r.N = r.Q = 0;
+  for (std::int32_t i = 1; i <= forces.GetCount(); ++i) {
+    const TTLSpoctenaSila& f = *forces.GetSila(forces.GetBaseIndex() + i - 1);
+    const double c = Coefficient(coefficients, i);
+    r.M += c * f.M;
+    r.N += c * f.N;
+    r.Q += c * f.Q;
+  }
+  if (r.Misto == TTZedDimenzace::kVystupek) {
+    state.Toe = structure.FindToe(a, root, base, h);
+    forces.SirkaZakladu = h;
+    if (state.Toe) {
+      TTLPosouzeni temporary;
+      temporary.Koeficienty->Clear();
+      for (std::int32_t i = coefficients.GetBaseIndex(); i <= coefficients.GetLastIndex(); ++i) {
+        const double c = Coefficient(coefficients, i);
+        temporary.Koeficienty->Add(&c);
+      }
+      velt::tl::VerifyWall(*this, temporary, nullptr, nullptr);
+      state.Sigma = temporary.Vysledky[TTLPosouzeni::vSigma];
+      r.Q = a * state.Sigma;
+      r.M = a * a * state.Sigma / 2;
+      r.N = 0;
+    }
+  }
+  velt::tl::ReportPressures(*this, &coefficients, Second);
+
+  state.Width = forces.SirkaZakladu;
+  velt::com::IUnknown* concrete = document.GetMaterial().Beton.Get();
+  r.QRd = BetonPlainShear(document.Norma, concrete, state.Width);
+  velt::UtilisationPercent(r.VyuzitiSmyk, r.VyhovujeSmyk, r.Q, r.QRd);
+  if (std::fabs(r.N) < 0.001) {
+    r.MRd = BetonPlainBending(document.Norma, concrete, 1.0, state.Width);
+    velt::UtilisationPercent(r.VyuzitiTlakOhyb, r.VyhovujeTlakOhyb, r.M, r.MRd);
+  } else {
+    r.NRd = BetonPlainCompression(document.Norma, concrete, 1.0, state.Width, r.N, r.M);
+    velt::UtilisationPercent(r.VyuzitiTlakOhyb, r.VyhovujeTlakOhyb, r.N, r.NRd);
+  }
+
+  if (First) WriteSectionReport(First, state);
+  if (Second) {
+    velt::com::ComPtr<velt::report::IVeltVystup> section;
+    velt::com::OleCheck(Second->AddSection(OutText(30).c_str(), 7, section.Put()));
+    if (section) WriteSectionReport(section.Get(), state);
+  }
+}
+
+void TTZedFaze::WriteSectionReport(velt::report::IVeltVystup* Output, const TSectionState& State) const {
+  const TTZedDimenzace& r = *State.Record;
+  const TTZedBase* document = GetZedBase();
+  const std::int32_t norma = document ? document->Norma : 0;
+  auto S = [norma](velt::TBetonSymbol Symbol) { return velt::BetonSymbol(Symbol, norma); };
+  auto F = [](double V) { return velt::FloatToFixedStr(6, 2, V); };
+  switch (r.Misto) {
+    case TTZedDimenzace::kDrik: WriteOutputHeading(Output, OutText(9)); break;
+    case TTZedDimenzace::kSpara:
+      WriteOutputHeading(Output, OutText(10) + velt::FloatToFixedStr(2, 2, r.Hloubka) + OutText(11));
+      break;
+    default:
+      if (!State.Toe) {
+        WriteOutputHeading(Output, OutText(7));
+        return;
+      }
+      WriteOutputHeading(Output, OutText(8));
+      break;
+  }
+  Output->WriteParagraph((OutText(12) + F(State.Width) + OutText(13)).c_str());
+  if (r.Misto == TTZedDimenzace::kVystupek)
+    Output->WriteParagraph((OutText(14) + F(State.Sigma) + OutText(15)).c_str());
+  Output->WriteParagraph("");
+  Output->WriteParagraph((OutText(32) + S(velt::TBetonSymbol::Shear) + " = " + F(r.Q) +
+                          OutText(r.Q >= r.QRd ? 34 : 33) + S(velt::TBetonSymbol::ShearCapacity) + " = " + F(r.QRd) +
+                          OutText(18))
+                             .c_str());
+  if (std::fabs(r.N) < 0.001) {
+    Output->WriteParagraph((OutText(35) + S(velt::TBetonSymbol::Moment) + " = " + F(r.M) +
+                            OutText(std::fabs(r.M) >= std::fabs(r.MRd) ? 37 : 36) +
+                            S(velt::TBetonSymbol::MomentCapacity) + " = " + F(r.MRd) + OutText(22))
+                               .c_str());
+  } else {
+    Output->WriteParagraph(
+        (OutText(r.N > 0 ? 38 : 39) + S(velt::TBetonSymbol::Moment) + " = " + F(r.M) + OutText(22)).c_str());
+    std::string line = std::string(14, ' ') + S(velt::TBetonSymbol::Normal) + " = " + F(r.N);
+    if (std::fabs(r.N) >= std::fabs(r.NRd))
+      line += OutText(40) + F(r.NRd) + OutText(18);
+    else
+      line += OutText(33) + S(velt::TBetonSymbol::NormalCapacity) + " = " + F(r.NRd) + OutText(18);
+    Output->WriteParagraph(line.c_str());
+  }
+  velt::SetVerdictText(Output, OutText(29), r.VyhovujeSmyk && r.VyhovujeTlakOhyb);
+  Output->WriteParagraph("");
+}
+
+void TTZedFaze::PrepareOutput() {
+  TTLFaze::PrepareOutput();
+  std::string text;
+  CheckData(text);
+  if (!text.empty()) return;
+  TTZedBase* document = GetZedBase();
+  const std::string job = document ? document->JobName : std::string();
+  TTLPosouzeniList& checks = GetPosouzeni();
+  for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
+    TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
+    record.Vystup = velt::report::NewMemVystup();
+    record.Vystup->SetTitle(FormatNumber(OutText(3), i).c_str());
+    record.Vystup->SetKind(8);
+    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(4) + job + ")", i));
+    record.Vystup->WriteLine("");
+    ComputeEarthPressure(i, record.Vystup.Get());
+  }
+  for (std::int32_t j = 1; j <= Dimenzace->GetCount(); ++j) {
+    TTZedDimenzace& record = *Dimenzace->GetDimenzace(Dimenzace->GetBaseIndex() + j - 1);
+    record.Vystup = velt::report::NewMemVystup();
+    record.Vystup->SetTitle(FormatNumber(OutText(5), j).c_str());
+    record.Vystup->SetKind(9);
+    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(6) + job + ")", j));
+    record.Vystup->WriteLine("");
+    CheckSection(j, nullptr, record.Vystup.Get());
+  }
+}
+
+void TTZedFaze::PrepareOutput2() {
+  TTLPosouzeniList& checks = GetPosouzeni();
+  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
+    TTLPosouzeni& record = *checks.GetPosouzeni(i);
+    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
+  }
+  for (std::int32_t j = Dimenzace->GetBaseIndex(); j <= Dimenzace->GetLastIndex(); ++j) {
+    TTZedDimenzace& record = *Dimenzace->GetDimenzace(j);
+    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
+  }
+}
+
+void TTZedFaze::FinishOutput() {
+  TTLPosouzeniList& checks = GetPosouzeni();
+  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
+    TTLPosouzeni& record = *checks.GetPosouzeni(i);
+    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
+    record.Vystup = nullptr;
+  }
+  for (std::int32_t j = Dimenzace->GetBaseIndex(); j <= Dimenzace->GetLastIndex(); ++j) {
+    TTZedDimenzace& record = *Dimenzace->GetDimenzace(j);
+    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
+    record.Vystup = nullptr;
+  }
+}
+
+velt::com::HRESULT TTZedFaze::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TTLFaze::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TTZedFaze::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 11;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTZedFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TTZedBase* base = GetZedBase();
+    switch (Index) {
+      case 0: *Item = Child(&GetRozhrani()); break;
+      case 1:
+        if (base) *Item = Child(&base->GetZeminy());
+        break;
+      case 3: *Item = Child(&GetKonstrukce()); break;
+      case 4:
+        if (base) *Item = Child(&base->GetMaterial());
+        break;
+      case 5: *Item = Child(&GetRiruz()); break;
+      case 6: *Item = Child(&GetVoda()); break;
+      case 7: *Item = Child(&GetPritizeni()); break;
+      case 8: *Item = Child(&GetOdporNaLici()); break;
+      case 9: *Item = Child(&GetZadaneSily()); break;
+      case 10:
+        if (base) *Item = Child(&base->GetNastaveni());
+        break;
+      default: break;
+    }
+  });
+}
+
+velt::com::HRESULT TTZedFaze::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
+
+velt::com::HRESULT TTZedFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (!Doc) return;
+    TQLBase* base = TQLFaze::GetBase();
+    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
+    Doc->WriteLine("");
+    if (base) base->WriteProjectInfo(Doc);
+  });
+}
+
+// ---- Stage list --------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TTZedFazeList, TTLFazeList)
+
+void TTZedFazeList::Load(TStream& Stream, std::int32_t Context) {
+  TTLFazeList::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+}
+
+void TTZedFazeList::Store(TStream& Stream, std::int32_t Context) const {
+  TTLFazeList::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+}
+
+TVeltObject* TTZedFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TTZedFaze> stage = velt::ReadObjectAs<TTZedFaze>(Stream, Context);
+  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  return stage.release();
+}
+
+// ---- Document ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TTZedBase, TTLBase)
+
+TTZedBase::TTZedBase() : TTLBase(std::make_unique<TTZedFazeList>()) {
+  (void)registered;
+  auto* stage = new TTZedFaze(this);
+  GetFazeList().Add(stage);
+  AktFaze = stage;
+  Tisknout = true;
+  Clear();
+  SetSoilReportColumns();
+  stage->GetPritizeni().Druhy = 0xB87E;
+  GetMaterial().ProgramKind = GetProgramKind();
+  GetNastaveni().ProgramKind = GetProgramKind();
+  SetModified(false);
+}
+
+TTZedBase::~TTZedBase() = default;
+
+void TTZedBase::Load(TStream& Stream, std::int32_t Context) {
+  TTLBase::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Tisknout = ReadBoolean(Stream);
+  RIvoTvarLoad(Stream, TvarZdi);
+}
+
+void TTZedBase::Store(TStream& Stream, std::int32_t Context) const {
+  TTLBase::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteBoolean(Stream, Tisknout);
+  RIvoTvarStore(Stream, TvarZdi);
+}
+
+void TTZedBase::SetSoilReportColumns() { SetParamSet(GetZeminy().ParamSet, 0x0F00539Fu, 0); }
+
+void TTZedBase::Loaded() {
+  TTLBase::Loaded();
+  SetSoilReportColumns();
+}
+
+void TTZedBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
+  TTLBase::TakeOverProfile(Task, Rozhrani, Prirazeni, Zeminy);
+  SetSoilReportColumns();
+}
+
+void TTZedBase::Clear() {
+  TTLBase::Clear();
+  Tisknout = true;
+  TvarZdi.Typ = 1;
+  RIvoTvarReset(TvarZdi);
+  StructureChanged();
+}
+
+void TTZedBase::StructureChanged() {
+  TTLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+    TTLKonstrukce& structure = stages.GetFaze(i)->GetKonstrukce();
+    RIvoTvarToOutline(TvarZdi, structure.GetObrys());
+    structure.SetKind(0);
+  }
+  TTLBase::StructureChanged();
+}
+
+velt::com::HRESULT TTZedBase::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TTLBase::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TTZedBase::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 4;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTZedBase::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TTZedFaze* stage = GetAktZedFaze();
+    if (!stage) return;
+    switch (Index) {
+      case 0: *Item = Child(stage); break;
+      case 1: *Item = Child(&stage->GetPosouzeni()); break;
+      case 2: *Item = Child(&stage->GetDimenzace()); break;
+      case 3: *Item = Child(stage->GetStabTask(0)); break;
+      default: break;
+    }
+  });
+}
+
+velt::com::HRESULT TTZedBase::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(31); });
+}
+
+velt::com::HRESULT TTZedBase::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
