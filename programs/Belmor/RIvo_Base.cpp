@@ -166,7 +166,7 @@ double TTZedFaze::SeepageGradient(double) const {
 
 void TTZedFaze::SetVerificationOptions() {
   TTZedBase* document = GetZedBase();
-  if (!document) velt::RaiseInternalError("RIvo_Base", 1, "the stage has no document");
+  if (!document) RaiseInternalError("RIvo_Base", 1, "the stage has no document");
   TTLNastaveni& settings = document->GetNastaveni();
   settings.SetOption0(true);
   settings.SetOption4(true);
@@ -177,7 +177,7 @@ void TTZedFaze::SetVerificationOptions() {
 void TTZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) {
   SetVerificationOptions();
   TTLPosouzeniList& list = GetPosouzeni();
-  if (!list.ValidIndex(Index)) velt::RaiseInternalError("RIvo_Base", 2, "no such verification record");
+  if (!list.ValidIndex(Index)) RaiseInternalError("RIvo_Base", 2, "no such verification record");
   TTLPosouzeni& record = *list.GetPosouzeni(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   TFloatList* coefficients = record.Koeficienty.get();
@@ -194,7 +194,7 @@ void TTZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* Firs
                              velt::report::IVeltVystup* Second) {
   SetVerificationOptions();
   TTZedBase& document = *GetZedBase();
-  if (!Dimenzace->ValidIndex(Index)) velt::RaiseInternalError("RIvo_Base", 3, "no such design record");
+  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError("RIvo_Base", 3, "no such design record");
   TTZedDimenzace& r = *Dimenzace->GetDimenzace(Index);
   TTLKonstrukce& structure = GetKonstrukce();
   TTLSpoctenaSilaList& forces = GetSpocteneSily();

@@ -31,7 +31,7 @@ void RIvoTvarReset(TTZedTvarZdi& Tvar) {
 }
 
 void RIvoTvarSetType(std::int32_t Typ, TTZedTvarZdi& Tvar) {
-  if (!ValidType(Typ)) velt::RaiseInternalError("RIvo_Proc", 1, "a gravity-wall type outside 1..9");
+  if (!ValidType(Typ)) RaiseInternalError("RIvo_Proc", 1, "a gravity-wall type outside 1..9");
   Tvar.Typ = Typ;
   Tvar.k4 = Tvar.s1 <= kNone ? Tvar.k1 : Tvar.k2 / Tvar.s1 + Tvar.k1;
   TTZedTvarZdi& t = Tvar;
@@ -85,7 +85,7 @@ void RIvoTvarSetType(std::int32_t Typ, TTZedTvarZdi& Tvar) {
 
 void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
   const TTZedTvarZdi& t = Tvar;
-  if (!ValidType(t.Typ)) velt::RaiseInternalError("RIvo_Proc", 2, "a gravity-wall type outside 1..9");
+  if (!ValidType(t.Typ)) RaiseInternalError("RIvo_Proc", 2, "a gravity-wall type outside 1..9");
   const bool type9 = t.Typ == 9;
   const bool type48 = t.Typ == 4 || t.Typ == 8;
   const double d = !type9 && t.s1 > kNone ? t.k2 / t.s1 : 0.0;
@@ -121,7 +121,7 @@ void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
   const bool verticalBack = t.Typ == 3 || t.Typ == 7 || type9 || t.s3 <= kNone;
   const TXYPt backEnd = verticalBack ? TXYPt{P[6].X, P[6].Y + 100} : TXYPt{P[6].X + 100, P[6].Y - 100 * t.s3};
   if (velt::LinesIntersection(P[4], baseEnd, P[6], backEnd, P[5]) != 0)
-    velt::RaiseInternalError("RIvo_Proc", 3, "the wall's base does not meet its back face");
+    RaiseInternalError("RIvo_Proc", 3, "the wall's base does not meet its back face");
 
   Outline.Clear();
   Outline.Add(P[0]);

@@ -1,0 +1,175 @@
+#include "DUvu_Dimenzace.h"
+
+#include "ComUtils.h"
+#include "MemVystup.h"
+#include "StreamAdapter.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kDUvuDimenzaceTextUnit, &DUvuDimenzaceTextBase);
+  RegisterPersistentClasses({TUZedDimenzace::StaticClass(), TUZedDimenzaceList::StaticClass()});
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(DUvuDimenzaceTextBase + N); }
+
+}  // namespace
+
+std::int32_t DUvuDimenzaceTextBase = 0;
+
+const std::vector<std::string>& DUvuDimenzaceCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Dimenzace úhlové zdi",  // 1 the list's node
+  };
+  return texts;
+}
+
+// ---- Record ------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TUZedDimenzace, TVeltObject)
+
+TUZedDimenzace::TUZedDimenzace()
+    : Checks(velt::report::CoVeltMemVystupChecks::Create()), Koeficienty(std::make_unique<TFloatList>()) {
+  (void)registered;
+  Koeficienty->SetBaseIndex(1);
+  SetDefaults();
+}
+
+TUZedDimenzace::~TUZedDimenzace() = default;
+
+void TUZedDimenzace::SetDefaults() {
+  Flags = 0;
+  Misto = kDrik;
+  Hloubka = 0.1;
+  Koeficienty->Clear();
+  Kryti = 30;
+  ProfVyzt = 20;
+  SirkaPrur = 1.0;
+  NutnaPlocha = ZadanaPlocha = 0;
+  PocetVlozek = 5;
+  M = N = Q = MRd = Rezerva1 = Rezerva2 = 0;
+  VyhovujeOhyb = VyhovujeZasady = false;
+  VyuzitiOhyb = VyuzitiZasady = 0;
+  if (Checks) Checks->Clear();
+}
+
+void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  Misto = ReadInteger(Stream);
+  Hloubka = ReadReal(Stream);
+  // Older files keep the coefficients as 10-byte reals; the list reader converts them.
+  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
+  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
+  Koeficienty->SetBaseIndex(1);
+  for (double* v : {&M, &N, &Q, &MRd, &Rezerva1, &Rezerva2, &Kryti, &ProfVyzt, &SirkaPrur, &NutnaPlocha, &ZadanaPlocha})
+    *v = ReadReal(Stream);
+  PocetVlozek = ReadInteger(Stream);
+  velt::report::RegisterReportClasses();
+  velt::TStreamAdapter adapter(Stream);
+  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
+  try {
+    ReadPersistObject(&adapter, &checks);
+  } catch (const velt::com::ComError&) {
+    throw EReadError("Stream read error: the check marks of a design record cannot be read");
+  }
+  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
+  Vystup = nullptr;
+}
+
+void TUZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  WriteInteger(Stream, Misto);
+  WriteReal(Stream, Hloubka);
+  WriteObject(Stream, Koeficienty.get(), Context);
+  for (double v : {M, N, Q, MRd, Rezerva1, Rezerva2, Kryti, ProfVyzt, SirkaPrur, NutnaPlocha, ZadanaPlocha})
+    WriteReal(Stream, v);
+  WriteInteger(Stream, PocetVlozek);
+  velt::TStreamAdapter adapter(Stream);
+  WritePersistObject(&adapter, Checks.Get());
+}
+
+std::unique_ptr<TUZedDimenzace> TUZedDimenzace::CloneRecord() const {
+  return std::unique_ptr<TUZedDimenzace>(static_cast<TUZedDimenzace*>(Clone(0).release()));
+}
+
+// ---- List --------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TUZedDimenzaceList, TWRCollection)
+
+TUZedDimenzaceList::TUZedDimenzaceList() {
+  SetBaseIndex(1);
+  Clear();
+}
+
+void TUZedDimenzaceList::Clear() {
+  TWRCollection::Clear();
+  Rezerva = 0;
+  Tisknout = true;
+}
+
+TVeltObject* TUZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TUZedDimenzace> item = velt::ReadObjectAs<TUZedDimenzace>(Stream, Context);
+  if (!item) throw EReadError("Stream read error: a list of design records holds no record");
+  return item.release();
+}
+
+void TUZedDimenzaceList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Rezerva = ReadInteger(Stream);
+  Tisknout = ReadBoolean(Stream);
+}
+
+void TUZedDimenzaceList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, Rezerva);
+  WriteBoolean(Stream, Tisknout);
+}
+
+velt::com::HRESULT TUZedDimenzaceList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TUZedDimenzaceList::WriteVypis(velt::report::IVeltVystup*, std::int32_t) {
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TUZedDimenzaceList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
+
+velt::com::HRESULT TUZedDimenzaceList::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = TWRCollection::GetCount();
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TUZedDimenzaceList::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TUZedDimenzace* record = GetDimenzace(Index + GetBaseIndex());
+    // The output is a counted object: the walker releases what it is handed.
+    if (record->Vystup) {
+      record->Vystup->AddRef();
+      *Item = record->Vystup.Get();
+    }
+  });
+}
