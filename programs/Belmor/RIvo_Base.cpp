@@ -30,25 +30,6 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(RIvoBaseTextBase + N); }
 
-std::string FormatNumber(const std::string& Text, std::int32_t Number) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, Text.c_str(), Number);
-  return buffer;
-}
-
-template <class T>
-velt::com::IUnknown* Child(T* Object) {
-  void* p = nullptr;
-  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
-  return static_cast<velt::report::IReportItem*>(p);
-}
-
-void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
-  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
-  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
-  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
-}
-
 // Coefficient I of a list from 1; 1.0 beyond its end.
 double Coefficient(const TFloatList& List, std::int32_t I) {
   double v = 1.0;
@@ -111,9 +92,9 @@ const std::vector<std::string>& RIvoBaseCzechTexts() {
 
 // ---- Stage -------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TTZedFaze, TTLFaze)
+VELT_DEFINE_CLASS(TTZedFaze, TTLWallFaze)
 
-TTZedFaze::TTZedFaze(TQLBase* ABase) : TTLFaze(ABase), Dimenzace(std::make_unique<TTZedDimenzaceList>()) {
+TTZedFaze::TTZedFaze(TQLBase* ABase) : TTLWallFaze(ABase), Dimenzace(std::make_unique<TTZedDimenzaceList>()) {
   (void)registered;
   Clear();
 }
@@ -143,25 +124,10 @@ void TTZedFaze::Clear() {
   Tisknout = true;
 }
 
-void TTZedFaze::GetXLimits(double& Min, double& Max) {
-  const TXYPtList& outline = GetKonstrukce().GetObrys();
-  Min = 0.0;
-  Max = 0.0;
-  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) {
-    Min = std::min(Min, outline.GetPoint(i).X);
-    Max = std::max(Max, outline.GetPoint(i).X);
-  }
-}
-
 void TTZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
   TTLFaze::FillVrstva(Layers, Index, Soil);
   if (!Soil) return;
   velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
-}
-
-double TTZedFaze::SeepageGradient(double) const {
-  const TTLOdporNaLici& resistance = GetOdporNaLici();
-  return TTLFaze::SeepageGradient(resistance.Typ == TTLOdporNaLici::kNeuvazovan ? 0.0 : resistance.Vyska);
 }
 
 void TTZedFaze::SetVerificationOptions() {
@@ -184,10 +150,6 @@ void TTZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
   ComputePressures(GetSpocteneSily(), 0, coefficients, Report, TXYPt{0.0, 0.0}, 0.0, GetKonstrukce().H);
   velt::tl::ReportPressures(*this, coefficients, Report);
   velt::tl::VerifyWall(*this, record, record.Checks.Get(), Report);
-}
-
-void TTZedFaze::AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void*) {
-  ComputeEarthPressure(Record, Report);
 }
 
 void TTZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* First,
@@ -310,117 +272,7 @@ void TTZedFaze::WriteSectionReport(velt::report::IVeltVystup* Output, const TSec
   Output->WriteParagraph("");
 }
 
-void TTZedFaze::PrepareOutput() {
-  TTLFaze::PrepareOutput();
-  std::string text;
-  CheckData(text);
-  if (!text.empty()) return;
-  TTZedBase* document = GetZedBase();
-  const std::string job = document ? document->JobName : std::string();
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = velt::report::NewMemVystup();
-    record.Vystup->SetTitle(FormatNumber(OutText(3), i).c_str());
-    record.Vystup->SetKind(8);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(4) + job + ")", i));
-    record.Vystup->WriteLine("");
-    ComputeEarthPressure(i, record.Vystup.Get());
-  }
-  for (std::int32_t j = 1; j <= Dimenzace->GetCount(); ++j) {
-    TTZedDimenzace& record = *Dimenzace->GetDimenzace(Dimenzace->GetBaseIndex() + j - 1);
-    record.Vystup = velt::report::NewMemVystup();
-    record.Vystup->SetTitle(FormatNumber(OutText(5), j).c_str());
-    record.Vystup->SetKind(9);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(6) + job + ")", j));
-    record.Vystup->WriteLine("");
-    CheckSection(j, nullptr, record.Vystup.Get());
-  }
-}
-
-void TTZedFaze::PrepareOutput2() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
-  }
-  for (std::int32_t j = Dimenzace->GetBaseIndex(); j <= Dimenzace->GetLastIndex(); ++j) {
-    TTZedDimenzace& record = *Dimenzace->GetDimenzace(j);
-    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
-  }
-}
-
-void TTZedFaze::FinishOutput() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
-    record.Vystup = nullptr;
-  }
-  for (std::int32_t j = Dimenzace->GetBaseIndex(); j <= Dimenzace->GetLastIndex(); ++j) {
-    TTZedDimenzace& record = *Dimenzace->GetDimenzace(j);
-    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
-    record.Vystup = nullptr;
-  }
-}
-
-velt::com::HRESULT TTZedFaze::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TTLFaze::QueryInterface(iid, object);
-}
-
-velt::com::HRESULT TTZedFaze::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = 11;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TTZedFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    TTZedBase* base = GetZedBase();
-    switch (Index) {
-      case 0: *Item = Child(&GetRozhrani()); break;
-      case 1:
-        if (base) *Item = Child(&base->GetZeminy());
-        break;
-      case 3: *Item = Child(&GetKonstrukce()); break;
-      case 4:
-        if (base) *Item = Child(&base->GetMaterial());
-        break;
-      case 5: *Item = Child(&GetRiruz()); break;
-      case 6: *Item = Child(&GetVoda()); break;
-      case 7: *Item = Child(&GetPritizeni()); break;
-      case 8: *Item = Child(&GetOdporNaLici()); break;
-      case 9: *Item = Child(&GetZadaneSily()); break;
-      case 10:
-        if (base) *Item = Child(&base->GetNastaveni());
-        break;
-      default: break;
-    }
-  });
-}
-
-velt::com::HRESULT TTZedFaze::GetTitle(std::string* Title) {
-  if (!Title) return velt::com::E_POINTER;
-  return velt::ReportGuard([&] { *Title = OutText(1); });
-}
-
-velt::com::HRESULT TTZedFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  return velt::ReportGuard([&] {
-    if (!Doc) return;
-    TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
-    Doc->WriteLine("");
-    if (base) base->WriteProjectInfo(Doc);
-  });
-}
+std::string TTZedFaze::StageText(std::int32_t N) const { return OutText(N); }
 
 // ---- Stage list --------------------------------------------------------------------------------
 
@@ -444,20 +296,11 @@ TVeltObject* TTZedFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
 
 // ---- Document ----------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TTZedBase, TTLBase)
+VELT_DEFINE_CLASS(TTZedBase, TTLWallBase)
 
-TTZedBase::TTZedBase() : TTLBase(std::make_unique<TTZedFazeList>()) {
+TTZedBase::TTZedBase() : TTLWallBase(std::make_unique<TTZedFazeList>()) {
   (void)registered;
-  auto* stage = new TTZedFaze(this);
-  GetFazeList().Add(stage);
-  AktFaze = stage;
-  Tisknout = true;
-  Clear();
-  SetSoilReportColumns();
-  stage->GetPritizeni().Druhy = 0xB87E;
-  GetMaterial().ProgramKind = GetProgramKind();
-  GetNastaveni().ProgramKind = GetProgramKind();
-  SetModified(false);
+  StartDocument(new TTZedFaze(this));
 }
 
 TTZedBase::~TTZedBase() = default;
@@ -474,18 +317,6 @@ void TTZedBase::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, kVersion);
   WriteBoolean(Stream, Tisknout);
   RIvoTvarStore(Stream, TvarZdi);
-}
-
-void TTZedBase::SetSoilReportColumns() { SetParamSet(GetZeminy().ParamSet, 0x0F00539Fu, 0); }
-
-void TTZedBase::Loaded() {
-  TTLBase::Loaded();
-  SetSoilReportColumns();
-}
-
-void TTZedBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
-  TTLBase::TakeOverProfile(Task, Rozhrani, Prirazeni, Zeminy);
-  SetSoilReportColumns();
 }
 
 void TTZedBase::Clear() {
@@ -506,41 +337,4 @@ void TTZedBase::StructureChanged() {
   TTLBase::StructureChanged();
 }
 
-velt::com::HRESULT TTZedBase::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TTLBase::QueryInterface(iid, object);
-}
-
-velt::com::HRESULT TTZedBase::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = 4;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TTZedBase::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    TTZedFaze* stage = GetAktZedFaze();
-    if (!stage) return;
-    switch (Index) {
-      case 0: *Item = Child(stage); break;
-      case 1: *Item = Child(&stage->GetPosouzeni()); break;
-      case 2: *Item = Child(&stage->GetDimenzace()); break;
-      case 3: *Item = Child(stage->GetStabTask(0)); break;
-      default: break;
-    }
-  });
-}
-
-velt::com::HRESULT TTZedBase::GetTitle(std::string* Title) {
-  if (!Title) return velt::com::E_POINTER;
-  return velt::ReportGuard([&] { *Title = OutText(31); });
-}
-
-velt::com::HRESULT TTZedBase::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
+std::string TTZedBase::DocumentTitle() const { return OutText(31); }

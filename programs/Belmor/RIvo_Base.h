@@ -8,10 +8,9 @@
 // Results are not kept across edits: the frames recompute what they show, a report recomputes
 // every record into its own output. Created, used and destroyed on the main thread.
 
-#include "QL_ReportItem.h"
 #include "RIvo_Dimenzace.h"
 #include "RIvo_Proc.h"
-#include "TL_Base.h"
+#include "TL_WallProgram.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +28,7 @@ inline constexpr std::int32_t kRIvoFileVersion = 1;
 
 class TTZedBase;
 
-class TTZedFaze : public TTLFaze, public TQLReportItem, public velt::report::IReportChildren {
+class TTZedFaze : public TTLWallFaze {
   VELT_CLASS(TTZedFaze)
   explicit TTZedFaze(TQLBase* ABase = nullptr);
   ~TTZedFaze() override;
@@ -41,40 +40,25 @@ class TTZedFaze : public TTLFaze, public TQLReportItem, public velt::report::IRe
 
   TTZedBase* GetZedBase() const;
   TTZedDimenzaceList& GetDimenzace() const { return *Dimenzace; }
+  TTLDimenzaceList& GetDesignList() const override { return *Dimenzace; }
 
   // Empties the design records.
   void Clear() override;
-  // The horizontal extent of the wall's outline.
-  void GetXLimits(double& Min, double& Max) override;
   // The inherited fill; the active-side wall friction is the soil's structure-soil angle delta,
   // the one the program's soil input offers.
   void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
-  // The gradient at the height of the soil in front of the wall (0 without front-face resistance).
-  double SeepageGradient(double X) const override;
 
   // Verifies record Index (from 1): the settings the program needs, the pressures into the
   // computed forces, their report and the wall verification into the record's check object and
   // into Report (may be nil).
-  void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report);
-  void AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void* Reserved) override;
+  void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) override;
   // Checks design record Index (from 1): its section forces and the plain-concrete capacities.
   // First (may be nil) receives the result block directly, Second (may be nil) the pressures'
   // report and a section holding the block.
-  void CheckSection(std::int32_t Index, velt::report::IVeltVystup* First, velt::report::IVeltVystup* Second);
+  void CheckSection(std::int32_t Index, velt::report::IVeltVystup* First, velt::report::IVeltVystup* Second) override;
 
-  // A text output: every verification and design record gets an output of its own (nothing when
-  // the input check fails); their check marks are applied, then taken back.
-  void PrepareOutput() override;
-  void PrepareOutput2() override;
-  void FinishOutput() override;
-
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TTLFaze::AddRef(); }
-  velt::com::ULONG Release() override { return TTLFaze::Release(); }
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
-  velt::com::HRESULT GetTitle(std::string* Title) override;
-  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+ protected:
+  std::string StageText(std::int32_t N) const override;
 
  private:
   // What the check of one record found, for its result block.
@@ -104,7 +88,7 @@ class TTZedFazeList : public TTLFazeList {
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
 
-class TTZedBase : public TTLBase, public TQLReportItem, public velt::report::IReportChildren {
+class TTZedBase : public TTLWallBase {
   VELT_CLASS(TTZedBase)
   // A new document: one stage, the type-1 wall, unmodified.
   TTZedBase();
@@ -122,20 +106,12 @@ class TTZedBase : public TTLBase, public TQLReportItem, public velt::report::IRe
   // The wall's shape; every edit of it ends with StructureChanged.
   TTZedTvarZdi TvarZdi;
 
-  void Loaded() override;
   // The new-document state: the type-1 wall with its defaults.
   void Clear() override;
-  void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
   // Rebuilds every stage's outline from the shape (a wall body), then the inherited notice.
   void StructureChanged() override;
-  // The soil parameters the soil tables of the report print.
-  void SetSoilReportColumns();
 
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TTLBase::AddRef(); }
-  velt::com::ULONG Release() override { return TTLBase::Release(); }
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
-  velt::com::HRESULT GetTitle(std::string* Title) override;
-  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+ protected:
+  std::uint32_t SoilReportColumns() const override { return 0x0F00539Fu; }
+  std::string DocumentTitle() const override;
 };

@@ -1,8 +1,5 @@
 #include "RIvo_Dimenzace.h"
 
-#include "ComUtils.h"
-#include "MemVystup.h"
-#include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -30,10 +27,9 @@ const std::vector<std::string>& RIvoDimenzaceCzechTexts() {
 
 // ---- Record ------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TTZedDimenzace, TVeltObject)
+VELT_DEFINE_CLASS(TTZedDimenzace, TTLDimenzace)
 
-TTZedDimenzace::TTZedDimenzace()
-    : Checks(velt::report::CoVeltMemVystupChecks::Create()), Koeficienty(std::make_unique<TFloatList>()) {
+TTZedDimenzace::TTZedDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
   (void)registered;
   Koeficienty->SetBaseIndex(1);
   Reset();
@@ -64,16 +60,7 @@ void TTZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
   Koeficienty->SetBaseIndex(1);
   for (double* v : {&M, &N, &Q, &MRd, &NRd, &QRd}) *v = ReadReal(Stream);
-  velt::report::RegisterReportClasses();
-  velt::TStreamAdapter adapter(Stream);
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
-  try {
-    ReadPersistObject(&adapter, &checks);
-  } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the check marks of a design record cannot be read");
-  }
-  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
-  Vystup = nullptr;
+  ReadChecks(Stream);
 }
 
 void TTZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
@@ -84,8 +71,7 @@ void TTZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
   WriteReal(Stream, Hloubka);
   WriteObject(Stream, Koeficienty.get(), Context);
   for (double v : {M, N, Q, MRd, NRd, QRd}) WriteReal(Stream, v);
-  velt::TStreamAdapter adapter(Stream);
-  WritePersistObject(&adapter, Checks.Get());
+  WriteChecks(Stream);
 }
 
 std::unique_ptr<TTZedDimenzace> TTZedDimenzace::CloneRecord() const {
@@ -94,18 +80,7 @@ std::unique_ptr<TTZedDimenzace> TTZedDimenzace::CloneRecord() const {
 
 // ---- List --------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TTZedDimenzaceList, TWRCollection)
-
-TTZedDimenzaceList::TTZedDimenzaceList() {
-  SetBaseIndex(1);
-  Clear();
-}
-
-void TTZedDimenzaceList::Clear() {
-  TWRCollection::Clear();
-  Rezerva = 0;
-  Tisknout = true;
-}
+VELT_DEFINE_CLASS(TTZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TTZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TTZedDimenzace> item = velt::ReadObjectAs<TTZedDimenzace>(Stream, Context);
@@ -113,54 +88,7 @@ TVeltObject* TTZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context)
   return item.release();
 }
 
-void TTZedDimenzaceList::Load(TStream& Stream, std::int32_t Context) {
-  TWRCollection::Load(Stream, Context);
-  ReadVersion(Stream, kVersion);
-  Rezerva = ReadInteger(Stream);
-  Tisknout = ReadBoolean(Stream);
-}
-
-void TTZedDimenzaceList::Store(TStream& Stream, std::int32_t Context) const {
-  TWRCollection::Store(Stream, Context);
-  WriteVersion(Stream, kVersion);
-  WriteInteger(Stream, Rezerva);
-  WriteBoolean(Stream, Tisknout);
-}
-
-velt::com::HRESULT TTZedDimenzaceList::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TWRCollection::QueryInterface(iid, object);
-}
-
-velt::com::HRESULT TTZedDimenzaceList::WriteVypis(velt::report::IVeltVystup*, std::int32_t) {
-  return velt::com::S_OK;
-}
-
 velt::com::HRESULT TTZedDimenzaceList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });
-}
-
-velt::com::HRESULT TTZedDimenzaceList::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = TWRCollection::GetCount();
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TTZedDimenzaceList::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    TTZedDimenzace* record = GetDimenzace(Index + GetBaseIndex());
-    // The output is a counted object: the walker releases what it is handed.
-    if (record->Vystup) {
-      record->Vystup->AddRef();
-      *Item = record->Vystup.Get();
-    }
-  });
 }

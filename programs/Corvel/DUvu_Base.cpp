@@ -30,25 +30,6 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(DUvuBaseTextBase + N); }
 
-std::string FormatNumber(const std::string& Text, std::int32_t Number) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, Text.c_str(), Number);
-  return buffer;
-}
-
-template <class T>
-velt::com::IUnknown* Child(T* Object) {
-  void* p = nullptr;
-  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
-  return static_cast<velt::report::IReportItem*>(p);
-}
-
-void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
-  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
-  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
-  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
-}
-
 // Coefficient I of a list from 1; 1.0 beyond its end.
 double Coefficient(const TFloatList& List, std::int32_t I) {
   double v = 1.0;
@@ -94,9 +75,9 @@ const std::vector<std::string>& DUvuBaseCzechTexts() {
 
 // ---- Stage -------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TUZedFaze, TTLFaze)
+VELT_DEFINE_CLASS(TUZedFaze, TTLWallFaze)
 
-TUZedFaze::TUZedFaze(TQLBase* ABase) : TTLFaze(ABase), Dimenzace(std::make_unique<TUZedDimenzaceList>()) {
+TUZedFaze::TUZedFaze(TQLBase* ABase) : TTLWallFaze(ABase), Dimenzace(std::make_unique<TUZedDimenzaceList>()) {
   (void)registered;
   Clear();
 }
@@ -126,16 +107,6 @@ void TUZedFaze::Clear() {
   Tisknout = true;
 }
 
-void TUZedFaze::GetXLimits(double& Min, double& Max) {
-  const TXYPtList& outline = GetKonstrukce().GetObrys();
-  Min = 0.0;
-  Max = 0.0;
-  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) {
-    Min = std::min(Min, outline.GetPoint(i).X);
-    Max = std::max(Max, outline.GetPoint(i).X);
-  }
-}
-
 void TUZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
   TTLFaze::FillVrstva(Layers, Index, Soil);
   if (!Soil) return;
@@ -144,11 +115,6 @@ void TUZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemin
   SetNesoudrzna(layer, cohesionless);
   velt::tl::Ny(layer) = cohesionless ? 0.3 : Soil->ny;
   velt::tl::Delta(layer) = Soil->delta;
-}
-
-double TUZedFaze::SeepageGradient(double) const {
-  const TTLOdporNaLici& resistance = GetOdporNaLici();
-  return TTLFaze::SeepageGradient(resistance.Typ == TTLOdporNaLici::kNeuvazovan ? 0.0 : resistance.Vyska);
 }
 
 void TUZedFaze::SetVerificationOptions() {
@@ -173,10 +139,6 @@ void TUZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
   ComputePressures(GetSpocteneSily(), 0, coefficients, Report, velt::tl::UnsetPoint(), 0.0, GetKonstrukce().H);
   velt::tl::ReportPressures(*this, coefficients, Report);
   velt::tl::VerifyWall(*this, record, record.Checks.Get(), Report);
-}
-
-void TUZedFaze::AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void*) {
-  ComputeEarthPressure(Record, Report);
 }
 
 void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* Viewer,
@@ -302,117 +264,7 @@ void TUZedFaze::WriteSectionReport(velt::report::IVeltVystup* Output, const TSec
   Output->WriteParagraph("");
 }
 
-void TUZedFaze::PrepareOutput() {
-  TTLFaze::PrepareOutput();
-  std::string text;
-  CheckData(text);
-  if (!text.empty()) return;
-  TUZedBase* document = GetZedBase();
-  const std::string job = document ? document->JobName : std::string();
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = velt::report::NewMemVystup();
-    record.Vystup->SetTitle(FormatNumber(OutText(3), i).c_str());
-    record.Vystup->SetKind(8);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(4) + job + ")", i));
-    record.Vystup->WriteLine("");
-    ComputeEarthPressure(i, record.Vystup.Get());
-  }
-  for (std::int32_t j = 1; j <= Dimenzace->GetCount(); ++j) {
-    TUZedDimenzace& record = *Dimenzace->GetDimenzace(Dimenzace->GetBaseIndex() + j - 1);
-    record.Vystup = velt::report::NewMemVystup();
-    record.Vystup->SetTitle(FormatNumber(OutText(5), j).c_str());
-    record.Vystup->SetKind(9);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(6) + job + ")", j));
-    record.Vystup->WriteLine("");
-    CheckSection(j, nullptr, record.Vystup.Get());
-  }
-}
-
-void TUZedFaze::PrepareOutput2() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
-  }
-  for (std::int32_t j = Dimenzace->GetBaseIndex(); j <= Dimenzace->GetLastIndex(); ++j) {
-    TUZedDimenzace& record = *Dimenzace->GetDimenzace(j);
-    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
-  }
-}
-
-void TUZedFaze::FinishOutput() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
-    record.Vystup = nullptr;
-  }
-  for (std::int32_t j = Dimenzace->GetBaseIndex(); j <= Dimenzace->GetLastIndex(); ++j) {
-    TUZedDimenzace& record = *Dimenzace->GetDimenzace(j);
-    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
-    record.Vystup = nullptr;
-  }
-}
-
-velt::com::HRESULT TUZedFaze::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TTLFaze::QueryInterface(iid, object);
-}
-
-velt::com::HRESULT TUZedFaze::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = 11;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TUZedFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    TUZedBase* base = GetZedBase();
-    switch (Index) {
-      case 0: *Item = Child(&GetRozhrani()); break;
-      case 1:
-        if (base) *Item = Child(&base->GetZeminy());
-        break;
-      case 3: *Item = Child(&GetKonstrukce()); break;
-      case 4:
-        if (base) *Item = Child(&base->GetMaterial());
-        break;
-      case 5: *Item = Child(&GetRiruz()); break;
-      case 6: *Item = Child(&GetVoda()); break;
-      case 7: *Item = Child(&GetPritizeni()); break;
-      case 8: *Item = Child(&GetOdporNaLici()); break;
-      case 9: *Item = Child(&GetZadaneSily()); break;
-      case 10:
-        if (base) *Item = Child(&base->GetNastaveni());
-        break;
-      default: break;
-    }
-  });
-}
-
-velt::com::HRESULT TUZedFaze::GetTitle(std::string* Title) {
-  if (!Title) return velt::com::E_POINTER;
-  return velt::ReportGuard([&] { *Title = OutText(1); });
-}
-
-velt::com::HRESULT TUZedFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
-  return velt::ReportGuard([&] {
-    if (!Doc) return;
-    TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
-    Doc->WriteLine("");
-    if (base) base->WriteProjectInfo(Doc);
-  });
-}
+std::string TUZedFaze::StageText(std::int32_t N) const { return OutText(N); }
 
 // ---- Stage list --------------------------------------------------------------------------------
 
@@ -436,20 +288,11 @@ TVeltObject* TUZedFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
 
 // ---- Document ----------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TUZedBase, TTLBase)
+VELT_DEFINE_CLASS(TUZedBase, TTLWallBase)
 
-TUZedBase::TUZedBase() : TTLBase(std::make_unique<TUZedFazeList>()) {
+TUZedBase::TUZedBase() : TTLWallBase(std::make_unique<TUZedFazeList>()) {
   (void)registered;
-  auto* stage = new TUZedFaze(this);
-  GetFazeList().Add(stage);
-  AktFaze = stage;
-  Tisknout = true;
-  Clear();
-  SetSoilReportColumns();
-  stage->GetPritizeni().Druhy = 0xB87E;
-  GetMaterial().ProgramKind = GetProgramKind();
-  GetNastaveni().ProgramKind = GetProgramKind();
-  SetModified(false);
+  StartDocument(new TUZedFaze(this));
 }
 
 TUZedBase::~TUZedBase() = default;
@@ -466,18 +309,6 @@ void TUZedBase::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, kVersion);
   WriteBoolean(Stream, Tisknout);
   DUvuTvarStore(Stream, TvarZdi);
-}
-
-void TUZedBase::SetSoilReportColumns() { SetParamSet(GetZeminy().ParamSet, 0x0F86539Fu, 0); }
-
-void TUZedBase::Loaded() {
-  TTLBase::Loaded();
-  SetSoilReportColumns();
-}
-
-void TUZedBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
-  TTLBase::TakeOverProfile(Task, Rozhrani, Prirazeni, Zeminy);
-  SetSoilReportColumns();
 }
 
 void TUZedBase::Clear() {
@@ -499,41 +330,4 @@ void TUZedBase::StructureChanged() {
   TTLBase::StructureChanged();
 }
 
-velt::com::HRESULT TUZedBase::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TTLBase::QueryInterface(iid, object);
-}
-
-velt::com::HRESULT TUZedBase::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = 4;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TUZedBase::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    TUZedFaze* stage = GetAktZedFaze();
-    if (!stage) return;
-    switch (Index) {
-      case 0: *Item = Child(stage); break;
-      case 1: *Item = Child(&stage->GetPosouzeni()); break;
-      case 2: *Item = Child(&stage->GetDimenzace()); break;
-      case 3: *Item = Child(stage->GetStabTask(0)); break;
-      default: break;
-    }
-  });
-}
-
-velt::com::HRESULT TUZedBase::GetTitle(std::string* Title) {
-  if (!Title) return velt::com::E_POINTER;
-  return velt::ReportGuard([&] { *Title = OutText(23); });
-}
-
-velt::com::HRESULT TUZedBase::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
+std::string TUZedBase::DocumentTitle() const { return OutText(23); }

@@ -8,10 +8,9 @@
 // Results are not kept across edits: the frames recompute what they show, a report recomputes
 // every record into its own output. Created, used and destroyed on the main thread.
 
-#include "QL_ReportItem.h"
 #include "DUvu_Dimenzace.h"
 #include "DUvu_Proc.h"
-#include "TL_Base.h"
+#include "TL_WallProgram.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +28,7 @@ inline constexpr std::int32_t kDUvuFileVersion = 1;
 
 class TUZedBase;
 
-class TUZedFaze : public TTLFaze, public TQLReportItem, public velt::report::IReportChildren {
+class TUZedFaze : public TTLWallFaze {
   VELT_CLASS(TUZedFaze)
   explicit TUZedFaze(TQLBase* ABase = nullptr);
   ~TUZedFaze() override;
@@ -41,43 +40,28 @@ class TUZedFaze : public TTLFaze, public TQLReportItem, public velt::report::IRe
 
   TUZedBase* GetZedBase() const;
   TUZedDimenzaceList& GetDimenzace() const { return *Dimenzace; }
+  TTLDimenzaceList& GetDesignList() const override { return *Dimenzace; }
 
   // Empties the design records.
   void Clear() override;
-  // The horizontal extent of the wall's outline.
-  void GetXLimits(double& Min, double& Max) override;
   // The inherited fill, then: a cohesionless soil marks the layer (K0 = 1 - sin phi) with the
   // ratio 0.3, any other soil gives its own Poisson's ratio; the active-side wall friction is the
   // soil's structure-soil angle delta.
   void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
-  // The gradient at the height of the soil in front of the wall (0 without front-face resistance).
-  double SeepageGradient(double X) const override;
 
   // Verifies record Index (from 1): the settings the program needs, the pressures into the
   // computed forces, their report and the wall verification into the record's check object and
   // into Report (may be nil).
-  void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report);
-  void AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void* Reserved) override;
+  void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) override;
   // Checks design record Index (from 1): its section forces, the required reinforcement and the
   // entered one. The stem and the joint are checked under the pressure at rest, the toe under the
   // user's pressure kind, which is the same afterwards, also when the check raises. Viewer (may
   // be nil) receives the result block directly, Output (may be nil) the pressures' report and a
   // chapter holding the block. A design standard above 5 raises internal error 1 of "DUvu_Base".
-  void CheckSection(std::int32_t Index, velt::report::IVeltVystup* Viewer, velt::report::IVeltVystup* Output);
+  void CheckSection(std::int32_t Index, velt::report::IVeltVystup* Viewer, velt::report::IVeltVystup* Output) override;
 
-  // A text output: every verification and design record gets an output of its own (nothing when
-  // the input check fails); their check marks are applied, then taken back.
-  void PrepareOutput() override;
-  void PrepareOutput2() override;
-  void FinishOutput() override;
-
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TTLFaze::AddRef(); }
-  velt::com::ULONG Release() override { return TTLFaze::Release(); }
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
-  velt::com::HRESULT GetTitle(std::string* Title) override;
-  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+ protected:
+  std::string StageText(std::int32_t N) const override;
 
  private:
   // What the check of one record found, for its result block.
@@ -107,7 +91,7 @@ class TUZedFazeList : public TTLFazeList {
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
 
-class TUZedBase : public TTLBase, public TQLReportItem, public velt::report::IReportChildren {
+class TUZedBase : public TTLWallBase {
   VELT_CLASS(TUZedBase)
   // A new document: one stage, the type-1 wall, unmodified.
   TUZedBase();
@@ -125,20 +109,12 @@ class TUZedBase : public TTLBase, public TQLReportItem, public velt::report::IRe
   // The wall's shape; every edit of it ends with StructureChanged.
   TUZedTvarZdi TvarZdi;
 
-  void Loaded() override;
   // The new-document state: the type-1 wall with its defaults.
   void Clear() override;
-  void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
   // Rebuilds every stage's outline from the shape (a wall body), then the inherited notice.
   void StructureChanged() override;
-  // The soil parameters the soil tables of the report print.
-  void SetSoilReportColumns();
 
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TTLBase::AddRef(); }
-  velt::com::ULONG Release() override { return TTLBase::Release(); }
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
-  velt::com::HRESULT GetTitle(std::string* Title) override;
-  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+ protected:
+  std::uint32_t SoilReportColumns() const override { return 0x0F86539Fu; }
+  std::string DocumentTitle() const override;
 };

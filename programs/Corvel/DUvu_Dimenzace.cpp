@@ -1,8 +1,5 @@
 #include "DUvu_Dimenzace.h"
 
-#include "ComUtils.h"
-#include "MemVystup.h"
-#include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -30,10 +27,9 @@ const std::vector<std::string>& DUvuDimenzaceCzechTexts() {
 
 // ---- Record ------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TUZedDimenzace, TVeltObject)
+VELT_DEFINE_CLASS(TUZedDimenzace, TTLDimenzace)
 
-TUZedDimenzace::TUZedDimenzace()
-    : Checks(velt::report::CoVeltMemVystupChecks::Create()), Koeficienty(std::make_unique<TFloatList>()) {
+TUZedDimenzace::TUZedDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
   (void)registered;
   Koeficienty->SetBaseIndex(1);
   SetDefaults();
@@ -71,16 +67,7 @@ void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&M, &N, &Q, &MRd, &Rezerva1, &Rezerva2, &Kryti, &ProfVyzt, &SirkaPrur, &NutnaPlocha, &ZadanaPlocha})
     *v = ReadReal(Stream);
   PocetVlozek = ReadInteger(Stream);
-  velt::report::RegisterReportClasses();
-  velt::TStreamAdapter adapter(Stream);
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
-  try {
-    ReadPersistObject(&adapter, &checks);
-  } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the check marks of a design record cannot be read");
-  }
-  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
-  Vystup = nullptr;
+  ReadChecks(Stream);
 }
 
 void TUZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
@@ -93,8 +80,7 @@ void TUZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
   for (double v : {M, N, Q, MRd, Rezerva1, Rezerva2, Kryti, ProfVyzt, SirkaPrur, NutnaPlocha, ZadanaPlocha})
     WriteReal(Stream, v);
   WriteInteger(Stream, PocetVlozek);
-  velt::TStreamAdapter adapter(Stream);
-  WritePersistObject(&adapter, Checks.Get());
+  WriteChecks(Stream);
 }
 
 std::unique_ptr<TUZedDimenzace> TUZedDimenzace::CloneRecord() const {
@@ -103,18 +89,7 @@ std::unique_ptr<TUZedDimenzace> TUZedDimenzace::CloneRecord() const {
 
 // ---- List --------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TUZedDimenzaceList, TWRCollection)
-
-TUZedDimenzaceList::TUZedDimenzaceList() {
-  SetBaseIndex(1);
-  Clear();
-}
-
-void TUZedDimenzaceList::Clear() {
-  TWRCollection::Clear();
-  Rezerva = 0;
-  Tisknout = true;
-}
+VELT_DEFINE_CLASS(TUZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TUZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TUZedDimenzace> item = velt::ReadObjectAs<TUZedDimenzace>(Stream, Context);
@@ -122,54 +97,7 @@ TVeltObject* TUZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context)
   return item.release();
 }
 
-void TUZedDimenzaceList::Load(TStream& Stream, std::int32_t Context) {
-  TWRCollection::Load(Stream, Context);
-  ReadVersion(Stream, kVersion);
-  Rezerva = ReadInteger(Stream);
-  Tisknout = ReadBoolean(Stream);
-}
-
-void TUZedDimenzaceList::Store(TStream& Stream, std::int32_t Context) const {
-  TWRCollection::Store(Stream, Context);
-  WriteVersion(Stream, kVersion);
-  WriteInteger(Stream, Rezerva);
-  WriteBoolean(Stream, Tisknout);
-}
-
-velt::com::HRESULT TUZedDimenzaceList::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TWRCollection::QueryInterface(iid, object);
-}
-
-velt::com::HRESULT TUZedDimenzaceList::WriteVypis(velt::report::IVeltVystup*, std::int32_t) {
-  return velt::com::S_OK;
-}
-
 velt::com::HRESULT TUZedDimenzaceList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });
-}
-
-velt::com::HRESULT TUZedDimenzaceList::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = TWRCollection::GetCount();
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TUZedDimenzaceList::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    TUZedDimenzace* record = GetDimenzace(Index + GetBaseIndex());
-    // The output is a counted object: the walker releases what it is handed.
-    if (record->Vystup) {
-      record->Vystup->AddRef();
-      *Item = record->Vystup.Get();
-    }
-  });
 }

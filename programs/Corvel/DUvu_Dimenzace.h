@@ -5,11 +5,8 @@
 // required area, moment capacity, verdicts). A stage owns one list; the design frame edits the
 // records, the stage's CheckSection fills their results. Main thread only.
 
-#include "FClasses.h"
 #include "KVTypes.h"
-#include "QL_ReportItem.h"
-#include "VeltVystup.h"
-#include "WRSystem.h"
+#include "TL_WallProgram.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +18,7 @@ extern std::int32_t DUvuDimenzaceTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& DUvuDimenzaceCzechTexts();
 
-class TUZedDimenzace : public TVeltObject {
+class TUZedDimenzace : public TTLDimenzace {
   VELT_CLASS(TUZedDimenzace)
   TUZedDimenzace();
   ~TUZedDimenzace() override;
@@ -54,39 +51,18 @@ class TUZedDimenzace : public TVeltObject {
   // Not stored: the verdicts and utilisations [%] of the last check.
   bool VyhovujeOhyb = false, VyhovujeZasady = false;
   double VyuzitiOhyb = 0, VyuzitiZasady = 0;
-  // The record's report while a text output is prepared, else none; not stored.
-  velt::com::ComPtr<velt::report::IVeltMemVystup> Vystup;
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> Checks;
 
  private:
   std::unique_ptr<TFloatList> Koeficienty;  // coefficient i of computed force i, from 1
 };
 
-// The records of a stage, from index 1; a report node whose children are the records' reports.
-class TUZedDimenzaceList : public TWRCollection, public TQLReportItem, public velt::report::IReportChildren {
+// The records of a stage, from index 1 (the list's node and stream are the wall engine's).
+class TUZedDimenzaceList : public TTLDimenzaceList {
   VELT_CLASS(TUZedDimenzaceList)
-  TUZedDimenzaceList();
-
-  static constexpr std::int32_t kVersion = 0;
-
-  void Load(TStream& Stream, std::int32_t Context) override;
-  void Store(TStream& Stream, std::int32_t Context) const override;
-  void Clear() override;
+  TUZedDimenzaceList() = default;
 
   TUZedDimenzace* GetDimenzace(std::int32_t Index) const { return static_cast<TUZedDimenzace*>(GetItem(Index)); }
-
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
-  velt::com::ULONG Release() override { return TWRCollection::Release(); }
-  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  // Child I (from 0) is the report of record I + 1, nothing while it has none.
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
-  using TWRCollection::GetCount;
-  using TWRCollection::GetItem;
-
-  std::int32_t Rezerva = 0;  // stored, not used
 
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
