@@ -100,10 +100,13 @@ inline void ReadAndUse(TStream& Stream) {
     UseDocument<TUZedBase, TUZedFaze>(std::move(object));
 }
 
-// The bytes as a converted file, through both imports; a file of the process's own.
+// The bytes as a converted file, through both imports; in a folder of the process's own, removed
+// afterwards.
 inline void ReadConverted(const std::uint8_t* Data, std::size_t Size) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("velt-wall-fuzz-" + std::to_string(::getpid()) + ".zuz");
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velt-wall-fuzz-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path path = dir / "converted.zuz";
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
@@ -117,7 +120,7 @@ inline void ReadConverted(const std::uint8_t* Data, std::size_t Size) {
   } catch (const std::exception&) {
   }
   std::error_code ec;
-  std::filesystem::remove(path, ec);
+  std::filesystem::remove_all(dir, ec);
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
