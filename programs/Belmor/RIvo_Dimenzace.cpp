@@ -18,12 +18,6 @@ std::string OutText(std::int32_t N) { return velt::ReportText(RIvoDimenzaceTextB
 
 std::int32_t RIvoDimenzaceTextBase = 0;
 
-const std::vector<std::string>& RIvoDimenzaceCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Dimenzace zdi",  // 1 the list's node
-  };
-  return texts;
-}
 
 // ---- Record ------------------------------------------------------------------------------------
 

@@ -18,12 +18,6 @@ std::string OutText(std::int32_t N) { return velt::ReportText(DUvuDimenzaceTextB
 
 std::int32_t DUvuDimenzaceTextBase = 0;
 
-const std::vector<std::string>& DUvuDimenzaceCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Dimenzace úhlové zdi",  // 1 the list's node
-  };
-  return texts;
-}
 
 // ---- Record ------------------------------------------------------------------------------------
 

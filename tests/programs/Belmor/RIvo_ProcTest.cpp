@@ -4,9 +4,11 @@
 #include "RIvo_Proc.h"
 
 #include "ByteFixture.h"
+#include "ConvertedFileFixture.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
 #include "TL_Konstrukce.h"
+#include "WRStream.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,23 @@ TEST(RIvoProc, StoredFormAgainstHandBuiltBytes) {
   Fill(in, bad);
   EXPECT_THROW(RIvoTvarLoad(in, r), EReadError);
   EXPECT_EQ(r.Typ, 9);
+}
+
+TEST(RIvoProc, OldStreamFormReadsTenByteReals) {
+  Bytes old;
+  old.i16(0);
+  for (int i = 1; i <= 12; ++i) convtest::ext(old, i * 0.125);
+  old.i32(4);
+  TMemoryStream in;
+  Fill(in, old);
+  TTZedTvarZdi r = Defaults();
+  RealsAreDoubles = false;
+  RIvoTvarLoad(in, r);
+  RealsAreDoubles = true;
+  EXPECT_EQ(r.k1, 0.125);
+  EXPECT_EQ(r.s3, 1.5);
+  EXPECT_EQ(r.Typ, 4);
+  EXPECT_EQ(in.GetPosition(), in.GetSize());
 }
 
 TEST(RIvoProc, ToeOfTheGravityOutlines) {
