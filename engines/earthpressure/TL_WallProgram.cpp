@@ -5,6 +5,7 @@
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
+#include "TL_ZedInc.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -156,6 +157,31 @@ void TTLWallFaze::GetXLimits(double& Min, double& Max) {
 double TTLWallFaze::SeepageGradient(double) const {
   const TTLOdporNaLici& resistance = GetOdporNaLici();
   return TTLFaze::SeepageGradient(resistance.Typ == TTLOdporNaLici::kNeuvazovan ? 0.0 : resistance.Vyska);
+}
+
+void TTLWallFaze::SumSectionForces(const TFloatList& Coefficients, double& M, double& N, double& Q) const {
+  const TTLSpoctenaSilaList& forces = GetSpocteneSily();
+  M = N = Q = 0;
+  for (std::int32_t i = 1; i <= forces.GetCount(); ++i) {
+    const TTLSpoctenaSila& f = *forces.GetSila(forces.GetBaseIndex() + i - 1);
+    double c = 1.0;
+    if (Coefficients.ValidIndex(i)) Coefficients.GetItemTo(i, &c);
+    M += c * f.M;
+    N += c * f.N;
+    Q += c * f.Q;
+  }
+}
+
+double TTLWallFaze::ContactStress(const TFloatList& Coefficients) {
+  TTLPosouzeni temporary;
+  temporary.Koeficienty->Clear();
+  for (std::int32_t i = Coefficients.GetBaseIndex(); i <= Coefficients.GetLastIndex(); ++i) {
+    double c = 1.0;
+    Coefficients.GetItemTo(i, &c);
+    temporary.Koeficienty->Add(&c);
+  }
+  velt::tl::VerifyWall(*this, temporary, nullptr, nullptr);
+  return temporary.Vysledky[TTLPosouzeni::vSigma];
 }
 
 void TTLWallFaze::PrepareOutput() {

@@ -104,6 +104,13 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   explicit TTLWallFaze(TQLBase* ABase);
   // The program's report text N of its stage unit.
   virtual std::string StageText(std::int32_t N) const = 0;
+
+  // The sums over the computed forces of coefficient i times force i's moment, normal and shear
+  // component (the coefficient 1.0 beyond the list's end).
+  void SumSectionForces(const TFloatList& Coefficients, double& M, double& N, double& Q) const;
+  // The design contact stress under the base of a verification with these coefficients and no
+  // output (a record of its own, freed afterwards).
+  double ContactStress(const TFloatList& Coefficients);
 };
 
 // A wall program's document.
@@ -135,6 +142,9 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
 };
 
 namespace velt::tl {
+// A stem or joint section is taken this far above the base (or the toe's top).
+inline constexpr double kSectionAboveBase = 0.00123;
+
 // The report-tree node of an object, nil when it offers none.
 template <class T>
 velt::com::IUnknown* ReportChild(T* Object) {

@@ -30,15 +30,7 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(RIvoBaseTextBase + N); }
 
-// Coefficient I of a list from 1; 1.0 beyond its end.
-double Coefficient(const TFloatList& List, std::int32_t I) {
-  double v = 1.0;
-  if (List.ValidIndex(I)) List.GetItemTo(I, &v);
-  return v;
-}
-
-// The section of the stem and the joint is taken this far above the base.
-constexpr double kAboveBase = 0.00123;
+constexpr double kAboveBase = velt::tl::kSectionAboveBase;
 
 }  // namespace
 
@@ -134,26 +126,12 @@ void TTZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* Firs
   TFloatList& coefficients = r.GetKoeficienty();
   ComputePressures(forces, 0, &coefficients, Second, TXYPt{0.0, 0.0}, 0.0,
                    r.Misto == TTZedDimenzace::kVystupek ? structure.H : limit);
-  r.M = r.N = r.Q = 0;
-  for (std::int32_t i = 1; i <= forces.GetCount(); ++i) {
-    const TTLSpoctenaSila& f = *forces.GetSila(forces.GetBaseIndex() + i - 1);
-    const double c = Coefficient(coefficients, i);
-    r.M += c * f.M;
-    r.N += c * f.N;
-    r.Q += c * f.Q;
-  }
+  SumSectionForces(coefficients, r.M, r.N, r.Q);
   if (r.Misto == TTZedDimenzace::kVystupek) {
     state.Toe = structure.FindToe(a, root, base, h);
     forces.SirkaZakladu = h;
     if (state.Toe) {
-      TTLPosouzeni temporary;
-      temporary.Koeficienty->Clear();
-      for (std::int32_t i = coefficients.GetBaseIndex(); i <= coefficients.GetLastIndex(); ++i) {
-        const double c = Coefficient(coefficients, i);
-        temporary.Koeficienty->Add(&c);
-      }
-      velt::tl::VerifyWall(*this, temporary, nullptr, nullptr);
-      state.Sigma = temporary.Vysledky[TTLPosouzeni::vSigma];
+      state.Sigma = ContactStress(coefficients);
       r.Q = a * state.Sigma;
       r.M = a * a * state.Sigma / 2;
       r.N = 0;

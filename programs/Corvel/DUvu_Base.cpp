@@ -30,15 +30,7 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(DUvuBaseTextBase + N); }
 
-// Coefficient I of a list from 1; 1.0 beyond its end.
-double Coefficient(const TFloatList& List, std::int32_t I) {
-  double v = 1.0;
-  if (List.ValidIndex(I)) List.GetItemTo(I, &v);
-  return v;
-}
-
-// The section of the stem and the joint is taken this far above the base.
-constexpr double kAboveBase = 0.00123;
+constexpr double kAboveBase = velt::tl::kSectionAboveBase;
 
 }  // namespace
 
@@ -153,24 +145,9 @@ void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* View
     state.Depth = forces.SirkaZakladu;
   }
   r.M = r.N = r.Q = 0;
-  if (known) {
-    for (std::int32_t i = 1; i <= forces.GetCount(); ++i) {
-      const TTLSpoctenaSila& f = *forces.GetSila(forces.GetBaseIndex() + i - 1);
-      const double c = Coefficient(coefficients, i);
-      r.M += c * f.M;
-      r.N += c * f.N;
-      r.Q += c * f.Q;
-    }
-  }
+  if (known) SumSectionForces(coefficients, r.M, r.N, r.Q);
   if (r.Misto == TUZedDimenzace::kVystupek && state.Toe) {
-    TTLPosouzeni temporary;
-    temporary.Koeficienty->Clear();
-    for (std::int32_t i = coefficients.GetBaseIndex(); i <= coefficients.GetLastIndex(); ++i) {
-      const double c = Coefficient(coefficients, i);
-      temporary.Koeficienty->Add(&c);
-    }
-    velt::tl::VerifyWall(*this, temporary, nullptr, nullptr);
-    state.Sigma = temporary.Vysledky[TTLPosouzeni::vSigma];
+    state.Sigma = ContactStress(coefficients);
     r.Q = state.Sigma * length;
     r.M = state.Sigma * length * length / 2;
     r.N = 0;
