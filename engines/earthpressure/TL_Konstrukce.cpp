@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -169,6 +170,65 @@ bool TTLKonstrukce::StepBelowTop(double& Width, TXYPt& StepPoint, TXYPt& CrossPo
     CrossPoint = crossings->GetPoint(crossings->GetLastIndex());
     Depth = std::fabs(p.Y - CrossPoint.Y);
   }
+  return true;
+}
+
+bool TTLKonstrukce::FindToe(double& Length, TXYPt& Root, TXYPt& Base, double& Thickness) const {
+  Length = 0.0;
+  Thickness = 0.0;
+  Root = TXYPt{0, 0};
+  Base = TXYPt{0, 0};
+  constexpr double kLevel = 0.001;
+  const TXYPtList& outline = *Obrys;
+  // The outline's points from the last one backwards, repeated points left out.
+  std::vector<TXYPt> walk;
+  for (std::int32_t i = outline.GetLastIndex(); i >= outline.GetBaseIndex(); --i) {
+    const TXYPt p = outline.GetPoint(i);
+    if (walk.empty() || std::fabs(p.X - walk.back().X) > 1e-9 || std::fabs(p.Y - walk.back().Y) > 1e-9)
+      walk.push_back(p);
+  }
+  std::size_t root = walk.size();
+  for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
+    const TXYPt& here = walk[i];
+    const TXYPt& next = walk[i + 1];
+    if (std::fabs(next.Y - here.Y) <= kLevel && next.X < here.X - kLevel) {
+      root = i;
+      break;
+    }
+    // The front face goes down and towards the front (or straight down); anything else is the
+    // base or the back of the wall, and the wall has no toe.
+    if (next.Y < here.Y - kLevel || next.X > here.X + kLevel) return false;
+  }
+  if (root == walk.size()) return false;
+  std::size_t end = root + 1;
+  while (end + 1 < walk.size() && std::fabs(walk[end + 1].Y - walk[root].Y) <= kLevel &&
+         walk[end + 1].X < walk[end].X - 1e-9)
+    ++end;
+  const double length = walk[root].X - walk[end].X;
+  if (length <= kLevel) return false;
+
+  // The deepest crossing of the vertical through the root with the closed outline.
+  const TXYPt j = walk[root];
+  bool met = false;
+  double deepest = j.Y;
+  const std::int32_t n = outline.GetCount();
+  for (std::int32_t k = 0; k < n; ++k) {
+    const TXYPt a = outline.GetPoint(outline.GetBaseIndex() + k);
+    const TXYPt b = outline.GetPoint(outline.GetBaseIndex() + (k + 1) % n);
+    const double lo = std::min(a.X, b.X), hi = std::max(a.X, b.X);
+    if (j.X < lo - 1e-9 || j.X > hi + 1e-9) continue;
+    double y = std::max(a.Y, b.Y);
+    if (hi - lo > 1e-12) y = a.Y + (b.Y - a.Y) * (j.X - a.X) / (b.X - a.X);
+    if (y > deepest + 1e-9) {
+      deepest = y;
+      met = true;
+    }
+  }
+  if (!met) return false;
+  Length = length;
+  Root = j;
+  Base = TXYPt{j.X, deepest};
+  Thickness = std::fabs(deepest - j.Y);
   return true;
 }
 

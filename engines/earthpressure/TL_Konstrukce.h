@@ -63,6 +63,15 @@ class TTLKonstrukce : public TVeltObject, public TQLReportItem {
   // does not meet the outline). Without a step both points stay (0, 0).
   bool StepBelowTop(double& Width, TXYPt& StepPoint, TXYPt& CrossPoint, double& Depth) const;
 
+  // The toe projection of a wall outline that ends at the crown's front corner: walking back from
+  // the last point (repeated points skipped) down the front face, the first point after which the
+  // outline runs level (within 0.001) towards the front is the root of the toe, Root; the level
+  // run's length is Length. Base is the deepest point where the vertical through Root meets the
+  // outline and Thickness its distance below Root. True when the run is longer than 0.001 and the
+  // vertical meets the outline below the root; otherwise Length and Thickness are 0 and both
+  // points (0, 0).
+  bool FindToe(double& Length, TXYPt& Root, TXYPt& Base, double& Thickness) const;
+
   std::int32_t IntValue = 0;  // kept and stored; the record itself does not use it
   double H = 0.0;             // height of the structure (vertical extent of the outline) [m]
 

@@ -211,6 +211,8 @@ velt::com::HRESULT TTLPosouzeniList::ChecksFace::GetItem(std::int32_t Index, vel
   *Item = nullptr;
   const std::int32_t at = Index + List->GetBaseIndex();
   if (!List->ValidIndex(at)) return velt::com::E_INVALIDARG;
+  if (velt::report::IVeltMemVystup* output = List->GetPosouzeni(at)->Vystup.Get())
+    return output->QueryInterface(velt::com::IUnknown::iid(), reinterpret_cast<void**>(Item));
   velt::report::IVeltMemVystupChecks* checks = List->GetPosouzeni(at)->Checks.Get();
   if (!checks) return velt::com::S_OK;
   return checks->QueryInterface(velt::com::IUnknown::iid(), reinterpret_cast<void**>(Item));

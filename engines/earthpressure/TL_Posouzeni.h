@@ -79,6 +79,9 @@ class TTLPosouzeni : public TVeltObject {
   std::array<bool, 4> Vyhovuje{};
   std::array<double, 4> Vyuziti{};
   velt::com::ComPtr<velt::report::IVeltMemVystupChecks> Checks;
+  // The record's report while a text output is prepared, else none; not stored. While it is set
+  // it is the record's child in the report tree in place of the check object.
+  velt::com::ComPtr<velt::report::IVeltMemVystup> Vystup;
 
   // The soil index read from the stage's stream until ResolveZeminy (-1 none).
   std::int32_t ZeminaIndex = -1;
@@ -94,7 +97,8 @@ class TTLPosouzeniList : public TWRCollection, public TQLReportItem {
   velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
   velt::com::ULONG Release() override { return TWRCollection::Release(); }
 
-  // The list itself writes nothing: the records' check objects carry the report. The report-tree
+  // The list itself writes nothing: the records' reports (their check objects when they have no
+  // report being prepared) carry it. The report-tree
   // title is "Posouzení zdi"; the check objects are reached through IOutputChecksList.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;

@@ -153,3 +153,32 @@ void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
   }
   Document.KotaTerenu = s.ReadReal();
 }
+
+std::unique_ptr<TReaderDataFile> OpenConvertedFile(const std::string& Name) {
+  try {
+    std::int16_t version = 0;
+    return TReaderDataFile::Open(Name, version, kConvertedFileId);
+  } catch (const EStreamError&) {
+    return nullptr;
+  }
+}
+
+TConvertedHeader ReadConvertedHeader(TReaderDataFile& File) {
+  TConvertedHeader header;
+  if (TDataEntry entry(File, 2); entry) {
+    TDataStream& s = *entry;
+    s.ReadInt32();
+    s.ReadInt16();
+    header.Soils = s.ReadInt32();
+    header.Surcharges = s.ReadInt32();
+    header.Structure = s.ReadInt32();
+  }
+  return header;
+}
+
+bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
+  TSoilImportTable table;
+  if (!ReadSoils(File, Document, table)) return false;
+  ReadProfile1D(File, Document);
+  return true;
+}

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class TReaderDataFile;
 class TQLBase;
@@ -38,3 +40,15 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
 void AssignInterfaceSoils2D(TReaderDataFile& File, TQLBase2D& Document, const TSoilImportTable& Table);
 // The vertical profile of entry 4 into the active stage's interfaces, and the terrain elevation.
 void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document);
+
+// A converted file opened for reading; nullptr when it cannot be opened or is no converted file.
+std::unique_ptr<TReaderDataFile> OpenConvertedFile(const std::string& Name);
+// Entry 2 of a converted file: which blocks follow (each -1 when the entry is absent).
+struct TConvertedHeader {
+  std::int32_t Soils = -1;       // 1: soils (entry 3) and the profile (entry 4)
+  std::int32_t Surcharges = -1;  // 1: surcharges (entry 5)
+  std::int32_t Structure = -1;   // the program's structure block(s)
+};
+TConvertedHeader ReadConvertedHeader(TReaderDataFile& File);
+// The soils and the one-dimensional profile; false when the soils are refused.
+bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document);

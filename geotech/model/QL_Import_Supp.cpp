@@ -2,6 +2,8 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "MaterialCatalogue.h"
+#include "Ql_Material.h"
 #include "Registry.h"
 #include "RtlStreams.h"
 #include "WDataFil.h"
@@ -101,4 +103,21 @@ std::int32_t GetPatternColor(std::int32_t Code) {
       0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
   if (Code < 0 || Code > 15) RaiseInternalError(kUnit, 2);
   return kColors[static_cast<std::size_t>(Code)];
+}
+
+void ImportVzorekZeminy(std::int32_t Code, TQlMaterial& Material) {
+  if (Code < 1 || Code > 8) RaiseInternalError(kUnit, 3, "an old concrete code outside 1..8");
+  velt::com::ComPtr<velt::com::IUnknown> concrete;
+  velt::materials::GetMaterialEditor()->CreateMaterial(velt::materials::kKindConcrete, 301 + Code, concrete.Put());
+  if (!concrete) RaiseInternalError(kUnit, 3, "the catalogue lacks the concrete of an old code");
+  Material.Beton = concrete;
+}
+
+void ImportVzorekHorniny(std::int32_t Code, TQlMaterial& Material) {
+  static constexpr std::array<std::int32_t, 6> kItems{401, 403, 404, 404, 405, 406};
+  if (Code < 1 || Code > 6) RaiseInternalError(kUnit, 4, "an old reinforcement code outside 1..6");
+  velt::com::ComPtr<velt::com::IUnknown> steel;
+  velt::materials::GetMaterialEditor()->CreateMaterial(velt::materials::kKindReinforcement, kItems[Code - 1], steel.Put());
+  if (!steel) RaiseInternalError(kUnit, 4, "the catalogue lacks the reinforcement of an old code");
+  Material.OcelPodelna = steel;
 }

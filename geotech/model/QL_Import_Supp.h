@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class TQlMaterial;
+
 // The file identifier that every converter writes into its converted file.
 inline constexpr std::int32_t kConvertedFileId = static_cast<std::int32_t>(0xFEFA0035u);
 
@@ -22,3 +24,10 @@ bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResul
 // outside) and colours (0x00BBGGRR) of the old colour codes 0 to 15 (internal error 2 outside).
 void GetPatternName(std::int32_t Code, std::string& Name);
 std::int32_t GetPatternColor(std::int32_t Code);
+// The concrete and reinforcing-steel codes of the older data: concrete code 1 to 8 makes the
+// material's concrete catalogue item 301 + code (kind 3), another code raises internal error 3 of
+// "QL_Import_Supp"; steel code 1 to 6 makes its longitudinal reinforcement item 401, 403, 404,
+// 404, 405 or 406 (kind 4), another code raises internal error 4. The material is unchanged on
+// an error.
+void ImportVzorekZeminy(std::int32_t Code, TQlMaterial& Material);
+void ImportVzorekHorniny(std::int32_t Code, TQlMaterial& Material);

@@ -61,16 +61,30 @@ struct CatalogueItem {
 
 // The items the design standards take as defaults, with the code of the standard each is filed
 // under.
-constexpr std::array<CatalogueItem, 14> kItems{{
+// The items of the home standard's older concrete classes and reinforcing steels (with their
+// design strengths R_bd, R_btd and R_sd, R_scd by the standard's tables) are what converted older
+// data name by their codes.
+constexpr std::array<CatalogueItem, 25> kItems{{
     {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 0.0, 80769.2, 78.5, 1.2e-5},
     {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 0.0, 80769.2, 78.5, 1.2e-5},
+    {kKindConcrete, 302, 1, "B 15", 23000.0, 8.5, 0.75, 9583.3, 25.0, 1.0e-5},
     {kKindConcrete, 303, 1, "B 20", 27000.0, 11.5, 0.9, 11250.0, 25.0, 1.0e-5},
+    {kKindConcrete, 304, 1, "B 25", 30000.0, 14.5, 1.05, 12500.0, 25.0, 1.0e-5},
+    {kKindConcrete, 305, 1, "B 30", 32500.0, 17.0, 1.2, 13541.7, 25.0, 1.0e-5},
+    {kKindConcrete, 306, 1, "B 35", 34500.0, 19.5, 1.3, 14375.0, 25.0, 1.0e-5},
+    {kKindConcrete, 307, 1, "B 40", 36000.0, 22.0, 1.4, 15000.0, 25.0, 1.0e-5},
+    {kKindConcrete, 308, 1, "B 45", 37500.0, 25.0, 1.5, 15625.0, 25.0, 1.0e-5},
+    {kKindConcrete, 309, 1, "B 50", 39000.0, 27.5, 1.6, 16250.0, 25.0, 1.0e-5},
     {kKindConcrete, 354, 3, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
     {kKindConcrete, 324, 5, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
     {kKindConcrete, 338, 6, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
     {kKindConcrete, 312, 4, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
     {kKindConcrete, 361, 7, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
     {kKindReinforcement, 401, 1, "10 425 (V)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5},
+    {kKindReinforcement, 403, 1, "10 216 (E)", 210000.0, 190.0, 190.0, 80769.2, 78.5, 1.2e-5},
+    {kKindReinforcement, 404, 1, "10 335 (J)", 210000.0, 290.0, 290.0, 80769.2, 78.5, 1.2e-5},
+    {kKindReinforcement, 405, 1, "10 505 (R)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5},
+    {kKindReinforcement, 406, 1, "10 002 (KARI)", 210000.0, 350.0, 350.0, 80769.2, 78.5, 1.2e-5},
     {kKindReinforcement, 421, 3, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
     {kKindReinforcement, 424, 5, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
     {kKindReinforcement, 427, 6, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},

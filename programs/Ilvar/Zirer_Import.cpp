@@ -28,32 +28,13 @@ void ReadTvarKceBlock(TReaderDataFile& File, TZirerBase& Document) {
 }
 
 std::unique_ptr<TZirerBase> ImportConvertedZirerData(const std::string& Name) {
-  constexpr std::int16_t kEntryHeader = 2;
   constexpr std::int32_t kStructureBlock = 3;
-  std::unique_ptr<TReaderDataFile> file;
-  try {
-    std::int16_t version = 0;
-    file = TReaderDataFile::Open(Name, version, kConvertedFileId);
-  } catch (const EStreamError&) {
-    return nullptr;
-  }
+  std::unique_ptr<TReaderDataFile> file = OpenConvertedFile(Name);
   if (!file) return nullptr;
   auto document = std::make_unique<TZirerBase>();
-  std::int32_t soils = -1, surcharges = -1, structure = -1;
-  if (TDataEntry entry(*file, kEntryHeader); entry) {
-    TDataStream& s = *entry;
-    s.ReadInt32();
-    s.ReadInt16();
-    soils = s.ReadInt32();
-    surcharges = s.ReadInt32();
-    structure = s.ReadInt32();
-  }
-  if (soils == 1) {
-    TSoilImportTable table;
-    if (!ReadSoils(*file, *document, table)) return nullptr;
-    ReadProfile1D(*file, *document);
-  }
-  if (surcharges == 1) ReadSurchargesBlock(*file, *document);
-  if (structure == kStructureBlock) ReadTvarKceBlock(*file, *document);
+  const TConvertedHeader header = ReadConvertedHeader(*file);
+  if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
+  if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
+  if (header.Structure == kStructureBlock) ReadTvarKceBlock(*file, *document);
   return document;
 }

@@ -32,6 +32,8 @@
 #include "TL_ZadanaSila.h"
 #include "TL_ZedInc.h"
 #include "Zirer_Base.h"
+#include "RIvo_Base.h"
+#include "DUvu_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
 
@@ -121,6 +123,10 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZIRER_POSOUZENI_PAS", 1, "ZirerPosouzeniTextBase", "ZirerPosouzeniTextBase", {{0, &ZirerPosouzeniCzechTexts}}},
       {"OBI_ZIRER_BASE_PAS", 9, "ZirerBaseTextBase", "ZirerBaseTextBase", {{0, &ZirerBaseCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
+      {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
+      {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},
+      {"OBI_DUVU_DIMENZACE_PAS", 1, "DUvuDimenzaceTextBase", "DUvuDimenzaceTextBase", {{0, &DUvuDimenzaceCzechTexts}}},
+      {"OBI_DUVU_BASE_PAS", 23, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},
       {"OBI_ST_BISHOPINC_PAS", 1, "StabBaseTextBase", "StabBishopTextBase", {}},
   };

@@ -1,0 +1,359 @@
+#include "TL_WallProgram.h"
+
+#include "ComUtils.h"
+#include "MemVystup.h"
+#include "OutputStyles.h"
+#include "QL_Zeminy.h"
+#include "StreamAdapter.h"
+#include "TL_ZedInc.h"
+#include "WRStream.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::string FormatNumber(const std::string& Text, std::int32_t Number) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, Text.c_str(), Number);
+  return buffer;
+}
+
+// A fresh report of a record: its title and kind, then its heading and an empty line.
+velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::string& Title, std::int32_t Kind,
+                                                                const std::string& Heading) {
+  velt::com::ComPtr<velt::report::IVeltMemVystup> output = velt::report::NewMemVystup();
+  output->SetTitle(Title.c_str());
+  output->SetKind(Kind);
+  WriteOutputTitle(output.Get(), Heading);
+  output->WriteLine("");
+  return output;
+}
+
+}  // namespace
+
+// ---- Design record -----------------------------------------------------------------------------
+
+VELT_DEFINE_ABSTRACT_CLASS(TTLDimenzace, TVeltObject)
+
+TTLDimenzace::TTLDimenzace() : Checks(velt::report::CoVeltMemVystupChecks::Create()) {}
+
+void TTLDimenzace::ReadChecks(TStream& Stream) {
+  velt::report::RegisterReportClasses();
+  velt::TStreamAdapter adapter(Stream);
+  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
+  try {
+    ReadPersistObject(&adapter, &checks);
+  } catch (const velt::com::ComError&) {
+    throw EReadError("Stream read error: the check marks of a design record cannot be read");
+  }
+  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
+  Vystup = nullptr;
+}
+
+void TTLDimenzace::WriteChecks(TStream& Stream) const {
+  velt::TStreamAdapter adapter(Stream);
+  WritePersistObject(&adapter, Checks.Get());
+}
+
+// ---- Design list -------------------------------------------------------------------------------
+
+VELT_DEFINE_ABSTRACT_CLASS(TTLDimenzaceList, TWRCollection)
+
+TTLDimenzaceList::TTLDimenzaceList() {
+  SetBaseIndex(1);
+  Rezerva = 0;
+  Tisknout = true;
+}
+
+void TTLDimenzaceList::Clear() {
+  TWRCollection::Clear();
+  Rezerva = 0;
+  Tisknout = true;
+}
+
+void TTLDimenzaceList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Rezerva = ReadInteger(Stream);
+  Tisknout = ReadBoolean(Stream);
+}
+
+void TTLDimenzaceList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, Rezerva);
+  WriteBoolean(Stream, Tisknout);
+}
+
+void TTLDimenzaceList::ApplyOutputs() {
+  for (std::int32_t j = GetBaseIndex(); j <= GetLastIndex(); ++j) {
+    TTLDimenzace& record = *GetRecord(j);
+    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
+  }
+}
+
+void TTLDimenzaceList::TakeOutputs() {
+  for (std::int32_t j = GetBaseIndex(); j <= GetLastIndex(); ++j) {
+    TTLDimenzace& record = *GetRecord(j);
+    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
+    record.Vystup = nullptr;
+  }
+}
+
+velt::com::HRESULT TTLDimenzaceList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TTLDimenzaceList::WriteVypis(velt::report::IVeltVystup*, std::int32_t) {
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTLDimenzaceList::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = TWRCollection::GetCount();
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTLDimenzaceList::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TTLDimenzace* record = GetRecord(Index + GetBaseIndex());
+    // The output is a counted object: the walker releases what it is handed.
+    if (record->Vystup) {
+      record->Vystup->AddRef();
+      *Item = record->Vystup.Get();
+    }
+  });
+}
+
+// ---- Stage -------------------------------------------------------------------------------------
+
+VELT_DEFINE_ABSTRACT_CLASS(TTLWallFaze, TTLFaze)
+
+TTLWallFaze::TTLWallFaze(TQLBase* ABase) : TTLFaze(ABase) {}
+
+void TTLWallFaze::AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void*) {
+  ComputeEarthPressure(Record, Report);
+}
+
+void TTLWallFaze::GetXLimits(double& Min, double& Max) {
+  const TXYPtList& outline = GetKonstrukce().GetObrys();
+  Min = 0.0;
+  Max = 0.0;
+  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) {
+    Min = std::min(Min, outline.GetPoint(i).X);
+    Max = std::max(Max, outline.GetPoint(i).X);
+  }
+}
+
+double TTLWallFaze::SeepageGradient(double) const {
+  const TTLOdporNaLici& resistance = GetOdporNaLici();
+  return TTLFaze::SeepageGradient(resistance.Typ == TTLOdporNaLici::kNeuvazovan ? 0.0 : resistance.Vyska);
+}
+
+void TTLWallFaze::SumSectionForces(const TFloatList& Coefficients, double& M, double& N, double& Q) const {
+  const TTLSpoctenaSilaList& forces = GetSpocteneSily();
+  M = N = Q = 0;
+  for (std::int32_t i = 1; i <= forces.GetCount(); ++i) {
+    const TTLSpoctenaSila& f = *forces.GetSila(forces.GetBaseIndex() + i - 1);
+    double c = 1.0;
+    if (Coefficients.ValidIndex(i)) Coefficients.GetItemTo(i, &c);
+    M += c * f.M;
+    N += c * f.N;
+    Q += c * f.Q;
+  }
+}
+
+double TTLWallFaze::ContactStress(const TFloatList& Coefficients) {
+  TTLPosouzeni temporary;
+  temporary.Koeficienty->Clear();
+  for (std::int32_t i = Coefficients.GetBaseIndex(); i <= Coefficients.GetLastIndex(); ++i) {
+    double c = 1.0;
+    Coefficients.GetItemTo(i, &c);
+    temporary.Koeficienty->Add(&c);
+  }
+  velt::tl::VerifyWall(*this, temporary, nullptr, nullptr);
+  return temporary.Vysledky[TTLPosouzeni::vSigma];
+}
+
+void TTLWallFaze::PrepareOutput() {
+  TTLFaze::PrepareOutput();
+  std::string text;
+  CheckData(text);
+  if (!text.empty()) return;
+  const TQLBase* document = TQLFaze::GetBase();
+  const std::string job = document ? document->JobName : std::string();
+  TTLPosouzeniList& checks = GetPosouzeni();
+  for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
+    TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
+    record.Vystup = NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(StageText(4) + job + ")", i));
+    ComputeEarthPressure(i, record.Vystup.Get());
+  }
+  TTLDimenzaceList& designs = GetDesignList();
+  for (std::int32_t j = 1; j <= designs.GetCount(); ++j) {
+    TTLDimenzace& record = *designs.GetRecord(designs.GetBaseIndex() + j - 1);
+    record.Vystup = NewRecordOutput(FormatNumber(StageText(5), j), 9, FormatNumber(StageText(6) + job + ")", j));
+    CheckSection(j, nullptr, record.Vystup.Get());
+  }
+}
+
+void TTLWallFaze::PrepareOutput2() {
+  TTLPosouzeniList& checks = GetPosouzeni();
+  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
+    TTLPosouzeni& record = *checks.GetPosouzeni(i);
+    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
+  }
+  GetDesignList().ApplyOutputs();
+}
+
+void TTLWallFaze::FinishOutput() {
+  TTLPosouzeniList& checks = GetPosouzeni();
+  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
+    TTLPosouzeni& record = *checks.GetPosouzeni(i);
+    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
+    record.Vystup = nullptr;
+  }
+  GetDesignList().TakeOutputs();
+}
+
+velt::com::HRESULT TTLWallFaze::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TTLFaze::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TTLWallFaze::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 11;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTLWallFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    using velt::tl::ReportChild;
+    TTLBase* base = GetBase();
+    switch (Index) {
+      case 0: *Item = ReportChild(&GetRozhrani()); break;
+      case 1:
+        if (base) *Item = ReportChild(&base->GetZeminy());
+        break;
+      case 3: *Item = ReportChild(&GetKonstrukce()); break;
+      case 4:
+        if (base) *Item = ReportChild(&base->GetMaterial());
+        break;
+      case 5: *Item = ReportChild(&GetRiruz()); break;
+      case 6: *Item = ReportChild(&GetVoda()); break;
+      case 7: *Item = ReportChild(&GetPritizeni()); break;
+      case 8: *Item = ReportChild(&GetOdporNaLici()); break;
+      case 9: *Item = ReportChild(&GetZadaneSily()); break;
+      case 10:
+        if (base) *Item = ReportChild(&base->GetNastaveni());
+        break;
+      default: break;
+    }
+  });
+}
+
+velt::com::HRESULT TTLWallFaze::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = StageText(1); });
+}
+
+velt::com::HRESULT TTLWallFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (!Doc) return;
+    TQLBase* base = TQLFaze::GetBase();
+    WriteOutputTitle(Doc, StageText(2) + (base ? base->JobName : std::string()) + ")");
+    Doc->WriteLine("");
+    if (base) base->WriteProjectInfo(Doc);
+  });
+}
+
+// ---- Document ----------------------------------------------------------------------------------
+
+VELT_DEFINE_ABSTRACT_CLASS(TTLWallBase, TTLBase)
+
+TTLWallBase::TTLWallBase(std::unique_ptr<TTLFazeList> FazeList) : TTLBase(std::move(FazeList)) {}
+
+void TTLWallBase::StartDocument(TTLWallFaze* Stage) {
+  GetFazeList().Add(Stage);
+  AktFaze = Stage;
+  Tisknout = true;
+  Clear();
+  SetSoilReportColumns();
+  Stage->GetPritizeni().Druhy = 0xB87E;
+  GetMaterial().ProgramKind = GetProgramKind();
+  GetNastaveni().ProgramKind = GetProgramKind();
+  SetModified(false);
+}
+
+void TTLWallBase::SetSoilReportColumns() {
+  ZeminaParamSet& set = GetZeminy().ParamSet;
+  const std::uint32_t bits = SoilReportColumns();
+  for (int i = 0; i < 4; ++i) set.Bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  set.Bytes[4] = set.Bytes[5] = 0;
+}
+
+void TTLWallBase::Loaded() {
+  TTLBase::Loaded();
+  SetSoilReportColumns();
+}
+
+void TTLWallBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
+  TTLBase::TakeOverProfile(Task, Rozhrani, Prirazeni, Zeminy);
+  SetSoilReportColumns();
+}
+
+velt::com::HRESULT TTLWallBase::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TTLBase::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TTLWallBase::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 4;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTLWallBase::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    using velt::tl::ReportChild;
+    auto* stage = dynamic_cast<TTLWallFaze*>(AktFaze);
+    if (!stage) return;
+    switch (Index) {
+      case 0: *Item = ReportChild(stage); break;
+      case 1: *Item = ReportChild(&stage->GetPosouzeni()); break;
+      case 2: *Item = ReportChild(&stage->GetDesignList()); break;
+      case 3: *Item = ReportChild(stage->GetStabTask(0)); break;
+      default: break;
+    }
+  });
+}
+
+velt::com::HRESULT TTLWallBase::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = DocumentTitle(); });
+}
+
+velt::com::HRESULT TTLWallBase::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }

@@ -1,0 +1,155 @@
+#pragma once
+// What the wall programs (gravity wall, cantilever wall) add alike to the engine's stage and
+// document: the design records of wall sections with their report while a text output is
+// prepared, the stage's report node with its eleven children, the preparation of one report per
+// verification and design record, and the document's report node over the active stage.
+//
+// A program derives its design record, design list, stage and document from these and gives its
+// own texts, streams and checks. Main thread only.
+
+#include "QL_ReportItem.h"
+#include "TL_Base.h"
+#include "VeltVystup.h"
+#include "WRSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct ZeminaParamSet;
+
+// A design record of a wall section: the part every program's record shares. Its report while a
+// text output is prepared (none otherwise) and the check marks of that report, stored by the
+// program's record (ReadChecks, WriteChecks).
+class TTLDimenzace : public TVeltObject {
+  VELT_CLASS(TTLDimenzace)
+  velt::com::ComPtr<velt::report::IVeltMemVystup> Vystup;
+  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> Checks;
+
+ protected:
+  TTLDimenzace();
+  // The check-marks object through a stream adapter; a class that is no check-marks object, or
+  // bytes it cannot read, are a read error.
+  void ReadChecks(TStream& Stream);
+  void WriteChecks(TStream& Stream) const;
+};
+
+// The design records of a stage, from index 1: a report node whose children are the records'
+// reports. Stored after the collection: its version, an int32 that nothing uses and the print
+// flag.
+class TTLDimenzaceList : public TWRCollection, public TQLReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TTLDimenzaceList)
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // Frees the records; the stored number 0, the list printed.
+  void Clear() override;
+
+  TTLDimenzace* GetRecord(std::int32_t Index) const { return static_cast<TTLDimenzace*>(GetItem(Index)); }
+  // Every record's check marks go onto its report, and come back from it.
+  void ApplyOutputs();
+  void TakeOutputs();
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
+  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  // Child I (from 0) is the report of record I + 1, nothing while it has none.
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  using TWRCollection::GetCount;
+  using TWRCollection::GetItem;
+
+  std::int32_t Rezerva = 0;  // stored, not used
+
+ protected:
+  TTLDimenzaceList();
+};
+
+// A wall program's stage.
+class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TTLWallFaze)
+  virtual TTLDimenzaceList& GetDesignList() const = 0;
+  // Verifies record Index (from 1) into its check object and Report (may be nil).
+  virtual void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) = 0;
+  // Checks design record Index (from 1) into Viewer and Output (either may be nil).
+  virtual void CheckSection(std::int32_t Index, velt::report::IVeltVystup* Viewer,
+                            velt::report::IVeltVystup* Output) = 0;
+
+  // The verification frame's analysis: ComputeEarthPressure of the record.
+  void AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void* Reserved) override;
+  // The horizontal extent of the wall's outline.
+  void GetXLimits(double& Min, double& Max) override;
+  // The gradient at the height of the soil in front of the wall (0 without front-face resistance).
+  double SeepageGradient(double X) const override;
+
+  // A text output: every verification and design record gets a report of its own, titled and
+  // headed with the program's texts 3 to 6 (nothing when the input check fails); their check
+  // marks are applied, then taken back.
+  void PrepareOutput() override;
+  void PrepareOutput2() override;
+  void FinishOutput() override;
+
+  // The stage's node: title text 1, eleven children, heading text 2 with the job name.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TTLFaze::AddRef(); }
+  velt::com::ULONG Release() override { return TTLFaze::Release(); }
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+
+ protected:
+  explicit TTLWallFaze(TQLBase* ABase);
+  // The program's report text N of its stage unit.
+  virtual std::string StageText(std::int32_t N) const = 0;
+
+  // The sums over the computed forces of coefficient i times force i's moment, normal and shear
+  // component (the coefficient 1.0 beyond the list's end).
+  void SumSectionForces(const TFloatList& Coefficients, double& M, double& N, double& Q) const;
+  // The design contact stress under the base of a verification with these coefficients and no
+  // output (a record of its own, freed afterwards).
+  double ContactStress(const TFloatList& Coefficients);
+};
+
+// A wall program's document.
+class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TTLWallBase)
+  void Loaded() override;
+  void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
+  // The soil parameters the soil tables of the report print.
+  void SetSoilReportColumns();
+
+  // The document's node: four children of the active stage (the stage, its verification and
+  // design records, its first stability task).
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TTLBase::AddRef(); }
+  velt::com::ULONG Release() override { return TTLBase::Release(); }
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+
+ protected:
+  explicit TTLWallBase(std::unique_ptr<TTLFazeList> FazeList);
+  // The new document's set-up, from the program's constructor: the first stage, the new-document
+  // state (Clear), the report columns, the program kind; unmodified.
+  void StartDocument(TTLWallFaze* Stage);
+  // The first four bytes of the soil report's column set.
+  virtual std::uint32_t SoilReportColumns() const = 0;
+  virtual std::string DocumentTitle() const = 0;
+};
+
+namespace velt::tl {
+// A stem or joint section is taken this far above the base (or the toe's top).
+inline constexpr double kSectionAboveBase = 0.00123;
+
+// The report-tree node of an object, nil when it offers none.
+template <class T>
+velt::com::IUnknown* ReportChild(T* Object) {
+  void* p = nullptr;
+  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
+  return static_cast<velt::report::IReportItem*>(p);
+}
+}  // namespace velt::tl

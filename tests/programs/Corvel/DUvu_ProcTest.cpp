@@ -1,0 +1,150 @@
+// The cantilever wall's shapes: the defaults and their outline, the type changes, the stem forms,
+// the record's stored form against hand-built bytes, and the engine's toe finder on the outline.
+#include "DUvu_Proc.h"
+
+#include "ByteFixture.h"
+#include "FClasses.h"
+#include "RtlStreams.h"
+#include "TL_Konstrukce.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<TXYPt> Outline(TUZedTvarZdi& t) {
+  TXYPtList list;
+  DUvuTvarToOutline(t, list);
+  std::vector<TXYPt> out;
+  for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i) out.push_back(list.GetPoint(i));
+  return out;
+}
+
+TUZedTvarZdi Defaults() {
+  TUZedTvarZdi t;
+  t.Typ = 1;
+  DUvuTvarReset(t);
+  return t;
+}
+
+void ExpectPoints(const std::vector<TXYPt>& got, const std::vector<TXYPt>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].X, expected[i].X, 1e-9) << "point " << i + 1;
+    EXPECT_NEAR(got[i].Y, expected[i].Y, 1e-9) << "point " << i + 1;
+  }
+}
+
+TEST(DUvuProc, DefaultsGiveTheFourteenPoints) {
+  TUZedTvarZdi t = Defaults();
+  EXPECT_EQ(t.Drik, 0.6);
+  EXPECT_DOUBLE_EQ(t.s1, 12.5);
+  ExpectPoints(Outline(t), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 5}, {3, 5}, {3, 5.8}, {2.5, 5.8},
+                            {2.5, 5.6}, {-2.1, 5.6}, {-2.1, 5}, {-0.6, 5}, {-0.2, 0}});
+  EXPECT_DOUBLE_EQ(t.Drik, 0.6);
+  t.s1 = 0;
+  const std::vector<TXYPt> p = Outline(t);
+  EXPECT_EQ(p[12].X, -0.2);
+  EXPECT_EQ(t.Drik, 0.2);
+}
+
+TEST(DUvuProc, StemFormsAndSparePoints) {
+  // Type 3: the whole stem leans; its crest lies h/s2 further towards the soil than its foot.
+  TUZedTvarZdi t = Defaults();
+  DUvuTvarSetType(3, t);
+  t.s2 = 10;
+  std::vector<TXYPt> p = Outline(t);
+  EXPECT_NEAR(p[5].X, -0.5, 1e-12);           // the back face at the base: B = -h/s2
+  EXPECT_NEAR(p[12].X, -0.5 - 0.6, 1e-12);    // the front face at the base: B - k
+  EXPECT_EQ(p[13].X, -0.6);                   // the crest's front corner
+  t.s2 = 0;
+  p = Outline(t);
+  EXPECT_EQ(p[12].X, -0.6);
+  // Types 2 and 4 put their spare points at the crest, 6, 8 and 10 at the heel's end.
+  for (std::int32_t typ : {2, 4}) {
+    TUZedTvarZdi u = Defaults();
+    DUvuTvarSetType(typ, u);
+    p = Outline(u);
+    EXPECT_EQ(p[5].X, 0.0);
+    EXPECT_EQ(p[6].Y, 0.0);
+  }
+  for (std::int32_t typ : {6, 8, 10}) {
+    TUZedTvarZdi u = Defaults();
+    DUvuTvarSetType(typ, u);
+    p = Outline(u);
+    EXPECT_EQ(p[7].X, p[9].X) << typ;
+    EXPECT_EQ(p[7].Y, 5.6) << typ;
+    EXPECT_EQ(p[8].Y, 5.6) << typ;
+  }
+}
+
+TEST(DUvuProc, TypeChanges) {
+  TUZedTvarZdi t = Defaults();
+  DUvuTvarSetType(5, t);
+  EXPECT_DOUBLE_EQ(t.x1, 0.9);
+  EXPECT_EQ(t.x2, 0.5);
+  EXPECT_EQ((std::vector<double>{t.h1, t.h2, t.v3}), (std::vector<double>{1.0, 0.3, 0.8}));
+  const std::vector<TXYPt> p = Outline(t);
+  ExpectPoints({p[1], p[2], p[3], p[4]}, {{0, 1.0}, {0.8, 1.0}, {0.8, 1.3}, {0, 1.3}});
+  DUvuTvarSetType(4, t);
+  EXPECT_EQ(t.k, 0.6);
+  EXPECT_EQ(t.Drik, 0.6);
+  EXPECT_THROW(DUvuTvarSetType(11, t), Exception);
+  t.Typ = 0;
+  EXPECT_THROW(Outline(t), Exception);
+  EXPECT_THROW(DUvuTvarReset(t), Exception);
+}
+
+TEST(DUvuProc, StoredFormAgainstHandBuiltBytes) {
+  TUZedTvarZdi t = Defaults();
+  DUvuTvarSetType(9, t);
+  TMemoryStream out;
+  DUvuTvarStore(out, t);
+  Bytes expected;
+  expected.i16(0);
+  for (double v : {t.k, t.s1, t.s2, t.h, t.h1, t.h2, t.v1, t.v2, t.v3, t.x1, t.x2, t.xx, t.Drik}) expected.f64(v);
+  expected.i32(9);
+  EXPECT_EQ(Contents(out), expected.data);
+  EXPECT_EQ(expected.data.size(), 110u);
+
+  Bytes other;
+  other.i16(3);
+  for (int i = 1; i <= 13; ++i) other.f64(i * 0.5);
+  other.i32(10);
+  TMemoryStream in;
+  Fill(in, other);
+  TUZedTvarZdi r = Defaults();
+  DUvuTvarLoad(in, r);
+  EXPECT_EQ(r.k, 0.5);
+  EXPECT_EQ(r.Drik, 6.5);
+  EXPECT_EQ(r.Typ, 10);
+  other.data.resize(other.data.size() - 4);
+  other.i32(11);
+  Fill(in, other);
+  EXPECT_THROW(DUvuTvarLoad(in, r), EReadError);
+  EXPECT_EQ(r.Typ, 10);
+}
+
+TEST(DUvuProc, ToeOfTheDefaultOutline) {
+  TTLKonstrukce k;
+  TUZedTvarZdi t = Defaults();
+  DUvuTvarToOutline(t, k.GetObrys());
+  k.SetKind(0);
+  double a = 0, h = 0;
+  TXYPt j, b;
+  ASSERT_TRUE(k.FindToe(a, j, b, h));
+  EXPECT_NEAR(a, 1.5, 1e-12);
+  EXPECT_NEAR(j.X, -0.6, 1e-12);
+  EXPECT_NEAR(j.Y, 5.0, 1e-12);
+  EXPECT_NEAR(b.X, -0.6, 1e-12);
+  EXPECT_NEAR(b.Y, 5.6, 1e-12);
+  EXPECT_NEAR(h, 0.6, 1e-12);
+  t.v1 = 0;
+  DUvuTvarToOutline(t, k.GetObrys());
+  EXPECT_FALSE(k.FindToe(a, j, b, h));
+  EXPECT_EQ(a, 0.0);
+  EXPECT_EQ(h, 0.0);
+}
+
+}  // namespace
