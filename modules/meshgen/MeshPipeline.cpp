@@ -106,6 +106,7 @@ class Run {
     }
     MergeTouchingHoles(inner);
     for (EdgeTable& t : inner) ReverseLoop(t);
+    JoinHolesToOuter(outer, inner, points_, skipped_);
 
     if (r.kind == kKindStructured) {
       Progress(50);
