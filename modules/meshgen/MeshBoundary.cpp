@@ -14,6 +14,18 @@ namespace velt::meshgen {
 namespace {
 
 bool Doubled(int kind) { return kind == kKindMixed || kind == kKindQuads; }
+
+std::int64_t CellIndex(double v, double cell) {
+  const double c = std::floor(v / cell);
+  if (std::isnan(c)) return 0;
+  return static_cast<std::int64_t>(std::clamp(c, -1e15, 1e15));
+}
+std::uint64_t CellKey(std::int64_t i, std::int64_t j) {
+  return static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(j);
+}
+std::uint64_t CellKey(double x, double y, double cell) {
+  return CellKey(CellIndex(x, cell), CellIndex(y, cell));
+}
 Point At(const Model& model, int node) { return {model.Node(node).x, model.Node(node).y}; }
 double Angle(Point p, Point c) { return std::atan2(p.y - c.y, p.x - c.x); }
 
@@ -177,12 +189,53 @@ int OrientLoop(EdgeTable& table, const PointList& points) {
 
 int AddPoint(PointList& points, double x, double y, double tol) {
   const double limit = 2.5e-11 * tol * tol;
-  for (int k = 0; k < points.Count(); ++k) {
-    const double dx = points.points[k].x - x, dy = points.points[k].y - y;
-    if (dx * dx + dy * dy < limit) return -(k + 1);
+  const double cell = 5e-6 * tol;
+  // Cells as wide as the coincidence distance: a coincident point lies in one of the nine
+  // around (x, y). Points entered with another tolerance (or none yet) start the hash again.
+  if (points.cell != cell || static_cast<int>(points.cell_previous.size()) != points.Count()) {
+    points.cell = cell;
+    points.cell_last.clear();
+    points.cell_previous.clear();
+    points.cell_last.reserve(2 * kMaxPoints);
+    points.cell_previous.reserve(kMaxPoints);
+    for (int k = 0; k < points.Count(); ++k) {
+      const Point& p = points.points[k];
+      const auto key = CellKey(p.x, p.y, cell);
+      auto [it, fresh] = points.cell_last.emplace(key, k);
+      points.cell_previous.push_back(fresh ? -1 : it->second);
+      it->second = k;
+    }
+  }
+  if (cell > 0) {
+    const std::int64_t cx = CellIndex(x, cell), cy = CellIndex(y, cell);
+    int found = -1;
+    for (std::int64_t i = cx - 1; i <= cx + 1; ++i)
+      for (std::int64_t j = cy - 1; j <= cy + 1; ++j) {
+        const auto it = points.cell_last.find(CellKey(i, j));
+        if (it == points.cell_last.end()) continue;
+        for (int k = it->second; k >= 0; k = points.cell_previous[k]) {
+          const double dx = points.points[k].x - x, dy = points.points[k].y - y;
+          // The earliest coincident point, as a scan of the table in order would find.
+          if (dx * dx + dy * dy < limit && (found < 0 || k < found)) found = k;
+        }
+      }
+    if (found >= 0) return -(found + 1);
+  } else {
+    for (int k = 0; k < points.Count(); ++k) {
+      const double dx = points.points[k].x - x, dy = points.points[k].y - y;
+      if (dx * dx + dy * dy < limit) return -(k + 1);
+    }
   }
   if (points.Count() >= kMaxPoints) return 0;
   points.points.push_back({x, y});
+  const int k = points.Count() - 1;
+  if (cell > 0) {
+    auto [it, fresh] = points.cell_last.emplace(CellKey(x, y, cell), k);
+    points.cell_previous.push_back(fresh ? -1 : it->second);
+    it->second = k;
+  } else {
+    points.cell_previous.push_back(-1);
+  }
   return points.Count();
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,12 +106,19 @@ struct Model {
   const LineRecord& Line(int number) const { return lines[number - 1]; }
 };
 
-// The run's mesh points, numbered from 1 in order of entry.
+// The run's mesh points, numbered from 1 in order of entry. `AddPoint` finds a coincident
+// point through a hash of cells as wide as the coincidence distance; the points move (smoothing,
+// renumbering, hand-back) only after the last point has been added.
 struct PointList {
   PointList() { points.reserve(kMaxPoints); }
   std::vector<Point> points;
   int Count() const { return static_cast<int>(points.size()); }
   const Point& operator[](int number) const { return points[number - 1]; }
+
+  // The lookup: cell -> last point entered in it, and each point's predecessor in its cell.
+  std::unordered_map<std::uint64_t, std::int32_t> cell_last;
+  std::vector<std::int32_t> cell_previous;
+  double cell = 0;
 };
 
 // Boundary edges of a region or hole as ordered point pairs, without gaps.
