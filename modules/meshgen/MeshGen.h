@@ -75,6 +75,7 @@ struct RegionRecord {
   double h = 0;                                // element length
   bool done = false;
   std::int32_t estimate = 0, estimate2 = 0;
+  double area = 0;  // enclosed by the caller's outline, holes not taken off
   bool smoothing = false;
   bool candidate = false;  // may be meshed by the structured scheme
   std::vector<std::int32_t> holes;  // 0-based hole record positions

@@ -20,6 +20,7 @@ class Run {
   int Execute() {
     const ModelCounts counts = CountModel(data_);
     ReadModel(data_, counts, model_);
+    if (const int code = CapacityCheck(); code != 0) return code;
     if (AddFreePointsAndLines(model_, points_) != 0) return -1;
     // Passes A, B and C over the macro-elements; after each region the scan starts again from
     // the pass that region's method calls for.
@@ -73,6 +74,27 @@ class Run {
     progress_->ClearProgress(100);
     progress_->ProgressTo(0);
     progress_->ChangeText(FormatProgressText(a, b, c, d, e).c_str());
+  }
+
+  // A model beyond the tables ends at once with the code its run would end with, rather than
+  // after seconds of work: a full point table (-3) when it needs more points than there is room
+  // for (about half as many as elements), else a full element table (-4). The count is held low
+  // on purpose, so that no model that fits is refused: it takes the largest element length any
+  // source asks for, and four fifths of the area-based count (a run makes about nine tenths).
+  int CapacityCheck() const {
+    double largest = 0;
+    for (const LineRecord& l : model_.lines) largest = std::max(largest, l.length);
+    for (const NodeRecord& n : model_.nodes) largest = std::max(largest, n.length);
+    double elements = 0;
+    for (const RegionRecord& r : model_.regions) {
+      double area = r.area;
+      for (int h : r.holes) area -= model_.holes[h].area;
+      const double h = std::min(8 * r.h, std::max(r.h, largest));
+      if (area > 0 && h > 0) elements += 0.8 * area / ((r.kind == kKindTriangles ? 0.433 : 1) * h * h);
+    }
+    if (elements / 2 > kMaxPoints) return -3;
+    if (elements > kMaxElements) return -4;
+    return 0;
   }
 
   // A grid cannot leave a hole out, whatever the region's own lists say.

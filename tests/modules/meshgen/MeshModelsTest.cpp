@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <set>
@@ -127,6 +129,144 @@ TEST(EngineersModels, ATunnelTangentToALayerLineKeepsTheQualityFloors) {
       ExpectSoundMesh(d, o, 480 - 9 * M_PI, 0.002, 0);
       EXPECT_NEAR(CheckMesh(d.BX, d.BY, OfRegion(d, o, above)).area, 240, 1e-9 * 240);
     }
+}
+
+// A seeded random layered model: two to four layers between sloping interfaces, nodes inside
+// the interfaces (some with an anchor into the layer above), tunnels inside a layer or tangent
+// to its lines, and an excavation at the surface.
+struct RandomModel {
+  MockData d;
+  double area = 0;         // exact for the polygons
+  double curved_area = 0;  // the tunnels', which their outlines approximate
+  std::vector<int> line_nodes;
+  std::string what;
+};
+
+double PolygonArea(const std::vector<XY>& p) {
+  double a2 = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    a2 += p[i].first * p[(i + 1) % p.size()].second - p[(i + 1) % p.size()].first * p[i].second;
+  return a2 / 2;
+}
+double SegmentDistance(XY p, XY a, XY b) {
+  const double dx = b.first - a.first, dy = b.second - a.second;
+  const double t = std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(a.first + t * dx - p.first, a.second + t * dy - p.second);
+}
+
+RandomModel MakeRandomModel(unsigned seed) {
+  std::mt19937 random(seed);
+  auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+  auto chance = [&](double p) { return uniform(0, 1) < p; };
+  auto round = [](double v) { return std::round(v * 1000) / 1000; };
+  RandomModel m;
+  const double width = round(uniform(20, 50)), top = round(uniform(12, 25)), xm = round(uniform(0.3, 0.7) * width);
+  const int layers = 2 + static_cast<int>(random() % 3);
+  // Interface k runs through x = 0, xm, width; 0 is the base, `layers` the horizontal surface.
+  std::vector<std::vector<XY>> interfaces;
+  for (int k = 0; k <= layers; ++k) {
+    if (k == 0 || k == layers) {
+      const double y = k == 0 ? 0 : top;
+      interfaces.push_back({{0, y}, {xm, y}, {width, y}});
+      continue;
+    }
+    const double base = top * k / layers, band = 0.25 * top / layers;
+    interfaces.push_back({{0, round(base + uniform(-band, band))}, {xm, round(base + uniform(-band, band))},
+                          {width, round(base + uniform(-band, band))}});
+  }
+  const double h = round(uniform(0.7, 1.4) * std::sqrt(width * top / 900));
+  const T2DGenTypSite site = kSites[random() % 3];
+  m.what = std::to_string(layers) + " layers, h " + std::to_string(h).substr(0, 5) + ", " +
+           kSiteNames[site == ts_JenTrojuhelniky ? 0 : site == ts_Smisena ? 1 : 2];
+  // An excavation at the surface of the top layer.
+  const bool excavation = chance(0.3);
+  const double ea = round(uniform(0.15, 0.4) * width), eb = round(ea + uniform(0.1, 0.25) * width);
+  double min_top_thickness = HUGE_VAL;
+  for (int i = 0; i < 3; ++i) min_top_thickness = std::min(min_top_thickness, top - interfaces[layers - 1][i].second);
+  const double depth = round(0.4 * min_top_thickness);
+  std::vector<int> regions;
+  for (int k = 0; k < layers; ++k) {
+    std::vector<XY> outline(interfaces[k].begin(), interfaces[k].end());
+    std::vector<XY> upper(interfaces[k + 1].rbegin(), interfaces[k + 1].rend());
+    if (k == layers - 1 && excavation) upper = {{width, top}, {eb, top}, {ea, top}, {0, top}};
+    outline.insert(outline.end(), upper.begin(), upper.end());
+    // The base's middle node sits on a straight line: drop it from the base polygon's corners
+    // only when it would make a zero-length edge (never here).
+    regions.push_back(Polygon(m.d, outline, h, site));
+    m.area += PolygonArea(outline);
+  }
+  if (excavation) {
+    Polygon(m.d, {{ea, top}, {ea, top - depth}, {eb, top - depth}, {eb, top}}, h, site, regions.back());
+    m.area -= (eb - ea) * depth;
+    m.what += ", excavation";
+  }
+  // Nodes inside interface lines, some with an anchor into the layer above.
+  std::vector<char> anchored(layers, 0);
+  for (int k = 1; k < layers; ++k) {
+    if (!chance(0.6)) continue;
+    const int seg = static_cast<int>(random() % 2);
+    const XY a = interfaces[k][seg], b = interfaces[k][seg + 1];
+    const double t = uniform(0.25, 0.75);
+    const double x = a.first + t * (b.first - a.first);
+    const double y = a.second + (x - a.first) / (b.first - a.first) * (b.second - a.second);
+    const int node = AddNode(m.d, x, y);
+    m.line_nodes.push_back(node);
+    if (chance(0.5)) {
+      const double up = 0.5 * std::min({interfaces[k + 1][0].second - interfaces[k][0].second,
+                                        interfaces[k + 1][1].second - interfaces[k][1].second,
+                                        interfaces[k + 1][2].second - interfaces[k][2].second});
+      const int line = AddStraight(m.d, node, AddNode(m.d, x + uniform(-0.3, 0.3) * up, y + up));
+      m.d.Lines[line].Tag = regions[k];
+      anchored[k] = 1;
+    }
+  }
+  m.what += ", " + std::to_string(m.line_nodes.size()) + " nodes on lines";
+  // Tunnels in layers without anchors: inside, or tangent to the nearest line of the layer.
+  for (int k = 0; k < layers; ++k) {
+    if (anchored[k] || (k == layers - 1 && excavation) || !chance(0.5)) continue;
+    const XY c{round(uniform(0.3, 0.7) * width), 0};
+    auto y_at = [&](int i) {
+      const auto& l = interfaces[i];
+      const int s = c.first < xm ? 0 : 1;
+      return l[s].second + (c.first - l[s].first) / (l[s + 1].first - l[s].first) * (l[s + 1].second - l[s].second);
+    };
+    const double y0 = y_at(k), y1 = y_at(k + 1);
+    const XY centre{c.first, round(y0 + uniform(0.4, 0.6) * (y1 - y0))};
+    double clear = HUGE_VAL;
+    for (int i : {k, k + 1})
+      for (int s = 0; s < 2; ++s) clear = std::min(clear, SegmentDistance(centre, interfaces[i][s], interfaces[i][s + 1]));
+    const bool tangent = chance(0.4);
+    const double r = tangent ? clear : std::min(clear - 0.5 * h, round(uniform(0.2, 0.4) * (y1 - y0)));
+    if (r < 1.5 * h) continue;
+    Circle(m.d, centre.first, centre.second, r, h, regions[k], site);
+    m.curved_area += M_PI * r * r;
+    m.what += tangent ? ", tangent tunnel" : ", tunnel";
+  }
+  return m;
+}
+
+TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
+  std::printf("%4s  %-80s %5s %9s %9s\n", "seed", "model", "code", "elements", "min angle");
+  int failures = 0;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    RandomModel m = MakeRandomModel(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
+    const Outcome o = Generate(m.d);
+    std::printf("%4u  %-80s %5d %9zu %9.1f\n", seed, m.what.c_str(), o.code, o.elements.size(), o.report.min_angle);
+    if (o.code != 0) {
+      ++failures;
+      ADD_FAILURE() << "code " << o.code;
+      continue;
+    }
+    EXPECT_TRUE(o.report.all_ccw);
+    EXPECT_EQ(o.report.overused_edges, 0);
+    const double area = m.area - m.curved_area;
+    // A tunnel's outline is a polygon inside its circle, of at least nine sides.
+    EXPECT_NEAR(o.report.area, area, 1e-9 * m.area + 0.08 * m.curved_area);
+    for (int node : m.line_nodes) EXPECT_TRUE(Uses(o.elements, PointOf(m.d, node)));
+    EXPECT_GE(o.report.min_angle, 15.0);
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
