@@ -559,8 +559,10 @@ std::uint64_t EdgeKey(int a, int b) {
 
 }  // namespace
 
-void JoinHolesToOuter(EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
-                      std::vector<std::int32_t>& skipped) {
+std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
+    EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
+    std::vector<std::int32_t>& skipped) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> shared;
   auto& out = outer.edges;
   for (std::size_t h = 0; h < inner.size();) {
     auto& hole = inner[h].edges;
@@ -661,6 +663,7 @@ void JoinHolesToOuter(EdgeTable& outer, std::vector<EdgeTable>& inner, const Poi
       const auto it = outer_edge.find(EdgeKey(q, p));
       if (it != outer_edge.end() && !gone[it->second]) {
         gone[it->second] = 1;
+        shared.emplace_back(q, p);
         continue;
       }
       kept.emplace_back(p, q);
@@ -677,6 +680,7 @@ void JoinHolesToOuter(EdgeTable& outer, std::vector<EdgeTable>& inner, const Poi
     out = std::move(joined);
     inner.erase(inner.begin() + static_cast<std::ptrdiff_t>(h));
   }
+  return shared;
 }
 
 bool PointsCoincide(Point p, Point q, double h) {

@@ -87,6 +87,8 @@ class Run {
     for (const NodeRecord& n : model_.nodes) largest = std::max(largest, n.length);
     double elements = 0;
     for (const RegionRecord& r : model_.regions) {
+      // A region that may get the structured scheme counts its elements by its divisions.
+      if (r.candidate && r.kind != kKindTriangles) continue;
       double area = r.area;
       for (int h : r.holes) area -= model_.holes[h].area;
       const double h = std::min(8 * r.h, std::max(r.h, largest));
@@ -128,7 +130,7 @@ class Run {
     }
     MergeTouchingHoles(inner);
     for (EdgeTable& t : inner) ReverseLoop(t);
-    JoinHolesToOuter(outer, inner, points_, skipped_);
+    const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_);
 
     if (r.kind == kKindStructured) {
       Progress(50);
@@ -142,7 +144,28 @@ class Run {
     if (AdvancingFront(points_, outer, inner, elements_, r.number, r.h, skipped_, r.estimate,
                        progress_) != 0)
       return -4;
-    if (convert && elements_.Count() > first) return Convert(r, first);
+    if (convert && elements_.Count() > first) {
+      if (const int code = Convert(r, first); code != 0) return code;
+      return HalveSharedEdges(index, shared);
+    }
+    return 0;
+  }
+
+  // The conversion halves the edges of the region's triangles; a stretch of a line that a hole
+  // took over from the region has no triangle. When another region is bounded by that line, it
+  // takes every second point of it, so the stretch gets its middle point too.
+  int HalveSharedEdges(int index, const std::vector<std::pair<std::int32_t, std::int32_t>>& shared) {
+    for (auto [p, q] : shared) {
+      const Point m{(points_[p].x + points_[q].x) / 2, (points_[p].y + points_[q].y) / 2};
+      bool bounds_another = false;
+      for (std::size_t i = 0; i < model_.regions.size() && !bounds_another; ++i) {
+        if (static_cast<int>(i) == index) continue;
+        const RegionRecord& o = model_.regions[i];
+        for (int k = o.first_line; k >= 1 && k <= o.last_line && !bounds_another; ++k)
+          bounds_another = PointOnLine(model_, model_.Line(model_.region_lines[k - 1]), m).result == 1;
+      }
+      if (bounds_another && AddPoint(points_, m.x, m.y, model_.scale) == 0) return kConversionStopped;
+    }
     return 0;
   }
 
