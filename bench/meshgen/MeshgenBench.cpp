@@ -11,8 +11,8 @@
 // When a `gmsh` executable is on the path, the same slope is meshed by it at the same element
 // length (its own geometry file, written into a folder of the run's own and removed after), and
 // its elements per second, elements and smallest angle are reported beside ours, with the ratios
-// of both rates and of both smallest angles. Both rates are of wall-clock time, the outside
-// mesher's including its start.
+// of both rates and of both smallest angles. Both rates are of processor time (a shared machine
+// stretches wall-clock time), the outside mesher's including its start.
 
 #include "MeshRenumber.h"
 #include "MockShapes.h"
@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +30,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace velt::meshgen::test {
@@ -47,6 +48,18 @@ void Slope(MockData& d, double h) {
 }
 double SlopeArea() { return 480 + 480 + 240 + 300 + 75 - M_PI * kTunnelR * kTunnelR; }
 double LengthFor(double triangles) { return std::sqrt(SlopeArea() / (0.433 * triangles)); }
+
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+double ChildrenSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
 
 struct GmshFigures {
   bool ran = false;
@@ -81,10 +94,10 @@ GmshFigures RunGmsh(double h) {
     << "Curve Loop(3)={-3,5,6,7}; Plane Surface(2)={3};\n"
     << "Curve Loop(4)={-6,8,9,10,11,12}; Plane Surface(3)={4};\n";
   f.close();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ChildrenSeconds();
   const std::string cmd = "gmsh -2 -format msh2 -v 0 " + geo + " -o " + msh + " > /dev/null 2>&1";
   if (std::system(cmd.c_str()) != 0) return g;
-  g.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  g.seconds = ChildrenSeconds() - start;
   std::ifstream in(msh);
   std::string line;
   std::vector<double> x, y;
@@ -137,9 +150,9 @@ void BM_GenerateSlope(benchmark::State& state) {
     MockData d;
     Slope(d, h);
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessSeconds();
     code = RunGeneration(&d, nullptr);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds = ProcessSeconds() - start;
     state.PauseTiming();
     elements = d.Prvky.size();
     std::vector<Quad> q;
