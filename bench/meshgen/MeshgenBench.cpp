@@ -9,18 +9,17 @@
 // renumbering beside that of a reverse Cuthill-McKee numbering of the same mesh.
 //
 // When a `gmsh` executable is on the path, the same slope is meshed by it at the same element
-// length (its own geometry file, written here) and the ratios of elements per second and of
-// smallest angles are reported beside ours.
+// length (its own geometry file, written into a folder of the run's own and removed after), and
+// its elements per second, elements and smallest angle are reported beside ours, with the ratios
+// of both rates and of both smallest angles. Both rates are of processor time (a shared machine
+// stretches wall-clock time), the outside mesher's including its start.
 
-#include "MeshChecks.h"
-#include "MeshPipeline.h"
 #include "MeshRenumber.h"
-#include "MockModel.h"
+#include "MockShapes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,27 +30,12 @@
 #include <sstream>
 #include <string>
 
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
 namespace velt::meshgen::test {
 namespace {
-
-int Node(MockData& d, double x, double y) {
-  for (std::size_t i = 0; i < d.Nodes.size(); ++i)
-    if (d.Nodes[i].X == x && d.Nodes[i].Y == y) return static_cast<int>(i);
-  return AddNode(d, x, y);
-}
-int Line(MockData& d, int a, int b) {
-  for (std::size_t i = 0; i < d.Lines.size(); ++i)
-    if (d.Lines[i].Kind == 0 && ((d.Lines[i].Start == a && d.Lines[i].End == b) ||
-                                 (d.Lines[i].Start == b && d.Lines[i].End == a)))
-      return static_cast<int>(i);
-  return AddStraight(d, a, b);
-}
-int Polygon(MockData& d, const std::vector<std::pair<double, double>>& pts, double h) {
-  std::vector<int> nodes, lines;
-  for (auto [x, y] : pts) nodes.push_back(Node(d, x, y));
-  for (std::size_t i = 0; i < nodes.size(); ++i) lines.push_back(Line(d, nodes[i], nodes[(i + 1) % nodes.size()]));
-  return AddRegion(d, lines, pts, h);
-}
 
 // The slope: 60 wide; layers up to 8 and 16; the top layer rises from 20 to 30 over the crest;
 // a tunnel of radius 3 centred at (30, 4).
@@ -60,18 +44,22 @@ void Slope(MockData& d, double h) {
   const int bottom = Polygon(d, {{0, 0}, {60, 0}, {60, 8}, {0, 8}}, h);
   Polygon(d, {{0, 8}, {60, 8}, {60, 16}, {0, 16}}, h);
   Polygon(d, {{0, 16}, {60, 16}, {60, 20}, {40, 20}, {25, 30}, {0, 30}}, h);
-  MockLine c;
-  c.Kind = 2, c.CX = kTunnelX, c.CY = kTunnelY, c.Radius = kTunnelR;
-  d.Lines.push_back(c);
-  std::vector<std::pair<double, double>> outline;
-  for (int k = 0; k < 32; ++k)
-    outline.emplace_back(kTunnelX + kTunnelR * std::cos(k * M_PI / 16), kTunnelY + kTunnelR * std::sin(k * M_PI / 16));
-  const int hole = AddRegion(d, {static_cast<int>(d.Lines.size()) - 1}, outline, h, to_Otvor);
-  d.Regions[hole].Parent = bottom;
-  d.Regions[bottom].Inner.push_back(hole);
+  Circle(d, kTunnelX, kTunnelY, kTunnelR, h, bottom);
 }
 double SlopeArea() { return 480 + 480 + 240 + 300 + 75 - M_PI * kTunnelR * kTunnelR; }
 double LengthFor(double triangles) { return std::sqrt(SlopeArea() / (0.433 * triangles)); }
+
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+double ChildrenSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
 
 struct GmshFigures {
   bool ran = false;
@@ -82,7 +70,17 @@ struct GmshFigures {
 GmshFigures RunGmsh(double h) {
   GmshFigures g;
   if (std::system("command -v gmsh > /dev/null 2>&1") != 0) return g;
-  const std::string geo = "/tmp/velt-meshgen-bench.geo", msh = "/tmp/velt-meshgen-bench.msh";
+  char folder[] = "/tmp/velt-meshgen-bench-XXXXXX";
+  if (!mkdtemp(folder)) return g;
+  const std::string geo = std::string(folder) + "/slope.geo", msh = std::string(folder) + "/slope.msh";
+  struct Cleanup {
+    std::string folder, geo, msh;
+    ~Cleanup() {
+      std::remove(geo.c_str());
+      std::remove(msh.c_str());
+      rmdir(folder.c_str());
+    }
+  } cleanup{folder, geo, msh};
   std::ofstream f(geo);
   f << "h = " << h << ";\n"
     << "Point(1)={0,0,0,h}; Point(2)={60,0,0,h}; Point(3)={60,8,0,h}; Point(4)={0,8,0,h};\n"
@@ -96,10 +94,10 @@ GmshFigures RunGmsh(double h) {
     << "Curve Loop(3)={-3,5,6,7}; Plane Surface(2)={3};\n"
     << "Curve Loop(4)={-6,8,9,10,11,12}; Plane Surface(3)={4};\n";
   f.close();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ChildrenSeconds();
   const std::string cmd = "gmsh -2 -format msh2 -v 0 " + geo + " -o " + msh + " > /dev/null 2>&1";
   if (std::system(cmd.c_str()) != 0) return g;
-  g.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  g.seconds = ChildrenSeconds() - start;
   std::ifstream in(msh);
   std::string line;
   std::vector<double> x, y;
@@ -152,9 +150,9 @@ void BM_GenerateSlope(benchmark::State& state) {
     MockData d;
     Slope(d, h);
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessSeconds();
     code = RunGeneration(&d, nullptr);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds = ProcessSeconds() - start;
     state.PauseTiming();
     elements = d.Prvky.size();
     std::vector<Quad> q;
@@ -171,6 +169,9 @@ void BM_GenerateSlope(benchmark::State& state) {
     const GmshFigures g = RunGmsh(h);
     if (g.ran && g.seconds > 0 && seconds > 0) {
       state.counters["other_elements"] = g.elements;
+      state.counters["other_elements_per_s"] = g.elements / g.seconds;
+      state.counters["other_min_angle"] = g.min_angle;
+      state.counters["own_elements_per_s"] = static_cast<double>(elements) / seconds;
       state.counters["rate_ratio"] = (static_cast<double>(elements) / seconds) / (g.elements / g.seconds);
       state.counters["angle_ratio"] = min_angle / g.min_angle;
     }

@@ -7,12 +7,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace velt::meshgen {
 
 namespace {
 
 bool Doubled(int kind) { return kind == kKindMixed || kind == kKindQuads; }
+
+std::int64_t CellIndex(double v, double cell) {
+  const double c = std::floor(v / cell);
+  if (std::isnan(c)) return 0;
+  return static_cast<std::int64_t>(std::clamp(c, -1e15, 1e15));
+}
+std::uint64_t CellKey(std::int64_t i, std::int64_t j) {
+  return static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(j);
+}
+std::uint64_t CellKey(double x, double y, double cell) {
+  return CellKey(CellIndex(x, cell), CellIndex(y, cell));
+}
 Point At(const Model& model, int node) { return {model.Node(node).x, model.Node(node).y}; }
 double Angle(Point p, Point c) { return std::atan2(p.y - c.y, p.x - c.x); }
 
@@ -33,19 +46,63 @@ int CircleSegments(double h, double r) {
   return std::max(4, RoundCount(Pi() / std::asin(v)));
 }
 
-// The points already lying on a divided line, in ascending order of its parameter (after equal
-// ones), with their numbers.
+// The points already lying on a line, in ascending order of its parameter (equal ones in the
+// order of entry), with their numbers. A box test keeps the cost of the far points low.
 void GatherPoints(const Model& model, const LineRecord& line, const PointList& points,
                   std::vector<double>& params, std::vector<std::int32_t>& numbers) {
   params.clear();
   numbers.clear();
-  for (int k = 1; k <= points.Count(); ++k) {
-    const OnLine on = PointOnLine(model, line, points[k]);
-    if (on.result == 0) continue;
-    auto pos = std::upper_bound(params.begin(), params.end(), on.t);
-    numbers.insert(numbers.begin() + (pos - params.begin()), k);
-    params.insert(pos, on.t);
+  double x0 = -HUGE_VAL, x1 = HUGE_VAL, y0 = -HUGE_VAL, y1 = HUGE_VAL;
+  const double margin = 0.01 * model.scale;
+  if (line.kind == kLineStraight) {
+    const Point a = At(model, line.start), b = At(model, line.end);
+    x0 = std::min(a.x, b.x) - margin, x1 = std::max(a.x, b.x) + margin;
+    y0 = std::min(a.y, b.y) - margin, y1 = std::max(a.y, b.y) + margin;
+  } else if (line.centre >= 1) {
+    const Point c = At(model, line.centre);
+    const double r = line.radius + margin;
+    x0 = c.x - r, x1 = c.x + r, y0 = c.y - r, y1 = c.y + r;
   }
+  std::vector<std::pair<double, std::int32_t>> on;
+  for (int k = 1; k <= points.Count(); ++k) {
+    const Point& p = points[k];
+    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+    const OnLine o = PointOnLine(model, line, p);
+    if (o.result != 0) on.emplace_back(o.t, k);
+  }
+  std::stable_sort(on.begin(), on.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [t, k] : on) params.push_back(t), numbers.push_back(k);
+}
+
+// The points of the table lying on a straight line strictly between its end nodes: a node where
+// an anchor or a beam ends on the line, the points of a line lying along it. Their parameters,
+// ascending.
+std::vector<double> PointsInsideSegment(const Model& model, const LineRecord& line,
+                                        const PointList& points) {
+  std::vector<double> params;
+  std::vector<std::int32_t> numbers;
+  GatherPoints(model, line, points, params, numbers);
+  const Point s = At(model, line.start), e = At(model, line.end);
+  std::vector<double> inside;
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const Point& p = points[numbers[i]];
+    if (PointsCoincide(p, s, model.scale) || PointsCoincide(p, e, model.scale)) continue;
+    if (params[i] <= 0 || params[i] >= 1) continue;
+    if (inside.empty() || !PointsCoincide({s.x + inside.back() * (e.x - s.x), s.y + inside.back() * (e.y - s.y)},
+                                          p, model.scale))
+      inside.push_back(params[i]);
+  }
+  return inside;
+}
+
+// True when the stretch of a segment around `mid` is part of a line divided already: its
+// points are then the ones gathered, and no point goes between them.
+bool OnDividedLine(const Model& model, const LineRecord& self, Point mid) {
+  for (const LineRecord& other : model.lines)
+    if (&other != &self && other.divided && other.number != 0 &&
+        PointOnLine(model, other, mid).result == 1)
+      return true;
+  return false;
 }
 
 // A region that becomes quadrilaterals takes over a divided line with every second point: it is
@@ -132,12 +189,53 @@ int OrientLoop(EdgeTable& table, const PointList& points) {
 
 int AddPoint(PointList& points, double x, double y, double tol) {
   const double limit = 2.5e-11 * tol * tol;
-  for (int k = 0; k < points.Count(); ++k) {
-    const double dx = points.points[k].x - x, dy = points.points[k].y - y;
-    if (dx * dx + dy * dy < limit) return -(k + 1);
+  const double cell = 5e-6 * tol;
+  // Cells as wide as the coincidence distance: a coincident point lies in one of the nine
+  // around (x, y). Points entered with another tolerance (or none yet) start the hash again.
+  if (points.cell != cell || static_cast<int>(points.cell_previous.size()) != points.Count()) {
+    points.cell = cell;
+    points.cell_last.clear();
+    points.cell_previous.clear();
+    points.cell_last.reserve(2 * kMaxPoints);
+    points.cell_previous.reserve(kMaxPoints);
+    for (int k = 0; k < points.Count(); ++k) {
+      const Point& p = points.points[k];
+      const auto key = CellKey(p.x, p.y, cell);
+      auto [it, fresh] = points.cell_last.emplace(key, k);
+      points.cell_previous.push_back(fresh ? -1 : it->second);
+      it->second = k;
+    }
+  }
+  if (cell > 0) {
+    const std::int64_t cx = CellIndex(x, cell), cy = CellIndex(y, cell);
+    int found = -1;
+    for (std::int64_t i = cx - 1; i <= cx + 1; ++i)
+      for (std::int64_t j = cy - 1; j <= cy + 1; ++j) {
+        const auto it = points.cell_last.find(CellKey(i, j));
+        if (it == points.cell_last.end()) continue;
+        for (int k = it->second; k >= 0; k = points.cell_previous[k]) {
+          const double dx = points.points[k].x - x, dy = points.points[k].y - y;
+          // The earliest coincident point, as a scan of the table in order would find.
+          if (dx * dx + dy * dy < limit && (found < 0 || k < found)) found = k;
+        }
+      }
+    if (found >= 0) return -(found + 1);
+  } else {
+    for (int k = 0; k < points.Count(); ++k) {
+      const double dx = points.points[k].x - x, dy = points.points[k].y - y;
+      if (dx * dx + dy * dy < limit) return -(k + 1);
+    }
   }
   if (points.Count() >= kMaxPoints) return 0;
   points.points.push_back({x, y});
+  const int k = points.Count() - 1;
+  if (cell > 0) {
+    auto [it, fresh] = points.cell_last.emplace(CellKey(x, y, cell), k);
+    points.cell_previous.push_back(fresh ? -1 : it->second);
+    it->second = k;
+  } else {
+    points.cell_previous.push_back(-1);
+  }
   return points.Count();
 }
 
@@ -271,9 +369,28 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
         for (int i = 0; i <= n; ++i) params.push_back(static_cast<double>(i) / n);
         line.divided = 1;
       } else {
-        params = DistributeAlongSegment(model, targets, s, std::hypot(d.x, d.y), d, region.h,
-                                        region.kind);
-        if (params.empty()) return -1;
+        // Points already lying inside the line divide it: each stretch between them is
+        // distributed on its own, so that they become vertices of the boundary.
+        const std::vector<double> stops = PointsInsideSegment(model, line, points);
+        params.assign(1, 0.0);
+        double t0 = 0;
+        for (std::size_t k = 0; k <= stops.size(); ++k) {
+          const double t1 = k < stops.size() ? stops[k] : 1.0;
+          const Point a{s.x + t0 * d.x, s.y + t0 * d.y};
+          const Point span{(t1 - t0) * d.x, (t1 - t0) * d.y};
+          if (!stops.empty() &&
+              OnDividedLine(model, line, {a.x + span.x / 2, a.y + span.y / 2})) {
+            params.push_back(t1);
+          } else {
+            const std::vector<double> sub = DistributeAlongSegment(
+                model, targets, a, std::hypot(span.x, span.y), span, region.h, region.kind);
+            if (sub.empty()) return -1;
+            for (std::size_t i = 1; i < sub.size(); ++i) params.push_back(t0 + sub[i] * (t1 - t0));
+          }
+          if (params.size() > static_cast<std::size_t>(kMaxDistribution) + 1) return -1;
+          t0 = t1;
+        }
+        params.back() = 1.0;
         n = static_cast<int>(params.size()) - 1;
         line.divided = 1;
       }
@@ -423,6 +540,147 @@ int AddFreePointsAndLines(Model& model, PointList& points) {
     }
   }
   return 0;
+}
+
+namespace {
+
+double SegmentDistance2(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double qx = a.x + t * dx - p.x, qy = a.y + t * dy - p.y;
+  return qx * qx + qy * qy;
+}
+
+std::uint64_t EdgeKey(int a, int b) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
+    EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
+    std::vector<std::int32_t>& skipped) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> shared;
+  auto& out = outer.edges;
+  for (std::size_t h = 0; h < inner.size();) {
+    auto& hole = inner[h].edges;
+    if (hole.empty() || out.empty()) {
+      ++h;
+      continue;
+    }
+    std::unordered_map<int, int> on_outer;  // outer vertex -> its outgoing outer edge
+    for (std::size_t i = 0; i < out.size(); ++i) on_outer.emplace(std::abs(out[i].first), static_cast<int>(i));
+    // The shortest hole edge at each hole vertex sets how near counts as touching.
+    std::unordered_map<int, double> reach;
+    for (auto [a, b] : hole) {
+      const Point& p = points[std::abs(a)];
+      const Point& q = points[std::abs(b)];
+      const double len = std::hypot(q.x - p.x, q.y - p.y);
+      for (int v : {std::abs(a), std::abs(b)}) {
+        auto [it, fresh] = reach.emplace(v, len);
+        if (!fresh) it->second = std::min(it->second, len);
+      }
+    }
+    struct Near {
+      double line2 = HUGE_VAL, vertex2 = HUGE_VAL;
+      int vertex = 0;
+    };
+    auto nearest = [&](int v) {
+      const Point& p = points[v];
+      Near n;
+      for (auto [a, b] : out) {
+        const Point& pa = points[std::abs(a)];
+        n.line2 = std::min(n.line2, SegmentDistance2(p, pa, points[std::abs(b)]));
+        const double d2 = (pa.x - p.x) * (pa.x - p.x) + (pa.y - p.y) * (pa.y - p.y);
+        if (d2 < n.vertex2) n.vertex2 = d2, n.vertex = std::abs(a);
+      }
+      return n;
+    };
+    // A hole vertex nearly on the outer boundary moves to the outer vertex next to it.
+    std::unordered_map<int, int> moved;
+    for (const auto& [v, len] : reach) {
+      if (on_outer.count(v)) continue;
+      const Near n = nearest(v);
+      if (n.line2 < 0.09 * len * len && n.vertex2 < 0.36 * len * len) moved[v] = n.vertex;
+    }
+    // Beside a vertex that touches, the hole leaves the outer boundary in a wedge; a wedge
+    // narrower than 30 degrees would hold only slivers, so its far vertex moves too.
+    auto outer_at = [&](int v) {
+      if (auto it = moved.find(v); it != moved.end()) return it->second;
+      return on_outer.count(v) ? v : 0;
+    };
+    for (bool again = !moved.empty(); again;) {
+      again = false;
+      for (auto [a, b] : hole) {
+        int p = outer_at(std::abs(a)), w = std::abs(b);
+        if (p == 0 || outer_at(w) != 0) {
+          p = outer_at(std::abs(b)), w = std::abs(a);
+          if (p == 0 || outer_at(w) != 0) continue;
+        }
+        const Point& P = points[p];
+        const Point& W = points[w];
+        const double pw2 = (W.x - P.x) * (W.x - P.x) + (W.y - P.y) * (W.y - P.y);
+        const Near n = nearest(w);
+        if (n.line2 < 0.25 * pw2 && n.vertex2 < pw2) {
+          moved[w] = n.vertex;
+          again = true;
+        }
+      }
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+    for (auto [a, b] : hole) {
+      int p = std::abs(a), q = std::abs(b);
+      if (auto it = moved.find(p); it != moved.end()) p = it->second;
+      if (auto it = moved.find(q); it != moved.end()) q = it->second;
+      if (p == q) continue;
+      // An edge between two outer vertices that are not neighbours follows the outer chain
+      // between them, so that each of its pieces meets its outer twin.
+      if (on_outer.count(p) && on_outer.count(q)) {
+        std::vector<int> chain{q};
+        for (int at = q; chain.size() <= 4 && at != p;) {
+          at = std::abs(out[on_outer[at]].second);
+          if (!on_outer.count(at)) break;
+          chain.push_back(at);
+        }
+        if (chain.size() > 2 && chain.back() == p) {
+          for (std::size_t k = chain.size() - 1; k > 0; --k) edges.emplace_back(chain[k], chain[k - 1]);
+          continue;
+        }
+      }
+      edges.emplace_back(p, q);
+    }
+    for (const auto& [v, to] : moved)
+      if (static_cast<int>(skipped.size()) < kMaxSkipped) skipped.push_back(v);
+    // Edges the hole shares with the outer boundary, in opposite directions, bound nothing.
+    std::unordered_map<std::uint64_t, int> outer_edge;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      outer_edge.emplace(EdgeKey(std::abs(out[i].first), out[i].second), static_cast<int>(i));
+    std::vector<char> gone(out.size(), 0);
+    std::vector<std::pair<std::int32_t, std::int32_t>> kept;
+    for (auto [p, q] : edges) {
+      const auto it = outer_edge.find(EdgeKey(q, p));
+      if (it != outer_edge.end() && !gone[it->second]) {
+        gone[it->second] = 1;
+        shared.emplace_back(q, p);
+        continue;
+      }
+      kept.emplace_back(p, q);
+    }
+    if (kept.size() == edges.size()) {
+      hole = std::move(edges);
+      ++h;
+      continue;
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> joined;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      if (!gone[i]) joined.push_back(out[i]);
+    joined.insert(joined.end(), kept.begin(), kept.end());
+    out = std::move(joined);
+    inner.erase(inner.begin() + static_cast<std::ptrdiff_t>(h));
+  }
+  return shared;
 }
 
 bool PointsCoincide(Point p, Point q, double h) {

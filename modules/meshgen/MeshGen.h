@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct RegionRecord {
   double h = 0;                                // element length
   bool done = false;
   std::int32_t estimate = 0, estimate2 = 0;
+  double area = 0;  // enclosed by the caller's outline, holes not taken off
   bool smoothing = false;
   bool candidate = false;  // may be meshed by the structured scheme
   std::vector<std::int32_t> holes;  // 0-based hole record positions
@@ -105,12 +107,19 @@ struct Model {
   const LineRecord& Line(int number) const { return lines[number - 1]; }
 };
 
-// The run's mesh points, numbered from 1 in order of entry.
+// The run's mesh points, numbered from 1 in order of entry. `AddPoint` finds a coincident
+// point through a hash of cells as wide as the coincidence distance; the points move (smoothing,
+// renumbering, hand-back) only after the last point has been added.
 struct PointList {
   PointList() { points.reserve(kMaxPoints); }
   std::vector<Point> points;
   int Count() const { return static_cast<int>(points.size()); }
   const Point& operator[](int number) const { return points[number - 1]; }
+
+  // The lookup: cell -> last point entered in it, and each point's predecessor in its cell.
+  std::unordered_map<std::uint64_t, std::int32_t> cell_last;
+  std::vector<std::int32_t> cell_previous;
+  double cell = 0;
 };
 
 // Boundary edges of a region or hole as ordered point pairs, without gaps.
@@ -188,6 +197,14 @@ bool IsDegenerateSegment(const Model& model, const LineRecord& line);
 int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
                              const std::vector<std::int32_t>& line_list, PointList& points,
                              EdgeTable& edges, std::vector<std::int32_t>& skipped);
+
+// After the holes are turned round: a hole that shares edges with the outer boundary, or whose
+// vertices come nearer to it than a third of their edges (a tunnel tangent to a layer line),
+// joins the outer list; its vertices so moved onto outer vertices go to the skipped list.
+// Answers the outer edges that went (those the hole shared).
+std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
+    EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
+    std::vector<std::int32_t>& skipped);
 
 // Enters the model nodes and the points of free lines lying inside regions. 0, or -1.
 int AddFreePointsAndLines(Model& model, PointList& points);

@@ -20,12 +20,11 @@ int WriteMeshBack(I2DGenData* data, const Model& model, PointList& points,
     auto& list = on_line[i];
     for (int p = 1; p <= np; ++p) {
       const OnLine on = PointOnLine(model, line, points[p]);
-      if (on.result != 1) continue;
-      // After the equal ones, before the first larger one.
-      const auto at = std::upper_bound(list.begin(), list.end(), on.t,
-                                       [](double t, const std::pair<double, int>& e) { return t < e.first; });
-      list.insert(at, {on.t, p - 1});
+      if (on.result == 1) list.emplace_back(on.t, p - 1);
     }
+    // In the order along the line; equal parameters keep the order of the points.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
   }
   for (Point& p : points.points) p.x /= scale, p.y /= scale;
 

@@ -20,6 +20,7 @@ class Run {
   int Execute() {
     const ModelCounts counts = CountModel(data_);
     ReadModel(data_, counts, model_);
+    if (const int code = CapacityCheck(); code != 0) return code;
     if (AddFreePointsAndLines(model_, points_) != 0) return -1;
     // Passes A, B and C over the macro-elements; after each region the scan starts again from
     // the pass that region's method calls for.
@@ -75,6 +76,29 @@ class Run {
     progress_->ChangeText(FormatProgressText(a, b, c, d, e).c_str());
   }
 
+  // A model beyond the tables ends at once with the code its run would end with, rather than
+  // after seconds of work: a full point table (-3) when it needs more points than there is room
+  // for (about half as many as elements), else a full element table (-4). The count is held low
+  // on purpose, so that no model that fits is refused: it takes the largest element length any
+  // source asks for, and four fifths of the area-based count (a run makes about nine tenths).
+  int CapacityCheck() const {
+    double largest = 0;
+    for (const LineRecord& l : model_.lines) largest = std::max(largest, l.length);
+    for (const NodeRecord& n : model_.nodes) largest = std::max(largest, n.length);
+    double elements = 0;
+    for (const RegionRecord& r : model_.regions) {
+      // A region that may get the structured scheme counts its elements by its divisions.
+      if (r.candidate && r.kind != kKindTriangles) continue;
+      double area = r.area;
+      for (int h : r.holes) area -= model_.holes[h].area;
+      const double h = std::min(8 * r.h, std::max(r.h, largest));
+      if (area > 0 && h > 0) elements += 0.8 * area / ((r.kind == kKindTriangles ? 0.433 : 1) * h * h);
+    }
+    if (elements / 2 > kMaxPoints) return -3;
+    if (elements > kMaxElements) return -4;
+    return 0;
+  }
+
   // A grid cannot leave a hole out, whatever the region's own lists say.
   bool Structured(RegionRecord& r) {
     return r.holes.empty() && QualifiesForStructuredScheme(model_, r, points_);
@@ -106,6 +130,7 @@ class Run {
     }
     MergeTouchingHoles(inner);
     for (EdgeTable& t : inner) ReverseLoop(t);
+    const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_);
 
     if (r.kind == kKindStructured) {
       Progress(50);
@@ -119,7 +144,28 @@ class Run {
     if (AdvancingFront(points_, outer, inner, elements_, r.number, r.h, skipped_, r.estimate,
                        progress_) != 0)
       return -4;
-    if (convert && elements_.Count() > first) return Convert(r, first);
+    if (convert && elements_.Count() > first) {
+      if (const int code = Convert(r, first); code != 0) return code;
+      return HalveSharedEdges(index, shared);
+    }
+    return 0;
+  }
+
+  // The conversion halves the edges of the region's triangles; a stretch of a line that a hole
+  // took over from the region has no triangle. When another region is bounded by that line, it
+  // takes every second point of it, so the stretch gets its middle point too.
+  int HalveSharedEdges(int index, const std::vector<std::pair<std::int32_t, std::int32_t>>& shared) {
+    for (auto [p, q] : shared) {
+      const Point m{(points_[p].x + points_[q].x) / 2, (points_[p].y + points_[q].y) / 2};
+      bool bounds_another = false;
+      for (std::size_t i = 0; i < model_.regions.size() && !bounds_another; ++i) {
+        if (static_cast<int>(i) == index) continue;
+        const RegionRecord& o = model_.regions[i];
+        for (int k = o.first_line; k >= 1 && k <= o.last_line && !bounds_another; ++k)
+          bounds_another = PointOnLine(model_, model_.Line(model_.region_lines[k - 1]), m).result == 1;
+      }
+      if (bounds_another && AddPoint(points_, m.x, m.y, model_.scale) == 0) return kConversionStopped;
+    }
     return 0;
   }
 

@@ -64,6 +64,16 @@ void AppendLines(I2DGenOblast* region, int line_count, std::vector<std::int32_t>
   record.last_line = static_cast<int>(list.size());
 }
 
+// The area enclosed by a region's outline (a closed polygon: its last point repeats the first).
+double OutlineArea(I2DGenOblast* r, double scale) {
+  double area2 = 0;
+  const int n = r->get_Points_Count();
+  for (int k = 0; k + 1 < n; ++k)
+    area2 += r->get_Points_X(k) * scale * r->get_Points_Y(k + 1) * scale -
+             r->get_Points_X(k + 1) * scale * r->get_Points_Y(k) * scale;
+  return std::fabs(area2) / 2;
+}
+
 }  // namespace
 
 ModelCounts CountModel(I2DGenData* data) {
@@ -280,12 +290,8 @@ int ReadModel(I2DGenData* data, const ModelCounts& counts, Model& model) {
       }
       rec.candidate = candidate;
 
-      double area2 = 0;
-      const int n = r->get_Points_Count();
-      for (int k = 0; k + 1 < n; ++k)
-        area2 += r->get_Points_X(k) * scale * r->get_Points_Y(k + 1) * scale -
-                 r->get_Points_X(k + 1) * scale * r->get_Points_Y(k) * scale;
-      const double area = std::fabs(area2) / 2;
+      const double area = OutlineArea(r, scale);
+      rec.area = area;
       if (rec.kind == kKindTriangles) {
         rec.estimate = CeilCount(area / (0.433 * rec.h * rec.h));
         rec.estimate2 = rec.estimate / 2;
@@ -304,6 +310,7 @@ int ReadModel(I2DGenData* data, const ModelCounts& counts, Model& model) {
         rec.kind = p->get_TypSite() + 1;
         rec.h = p->get_Sit_Delka() * scale;
       }
+      rec.area = OutlineArea(r, scale);
       hole_parents.emplace_back(static_cast<int>(model.holes.size()), parent);
       model.holes.push_back(std::move(rec));
     }
@@ -326,6 +333,7 @@ int ReadModel(I2DGenData* data, const ModelCounts& counts, Model& model) {
       AppendLines(RegionAt(data, j), line_count, model.hole_lines, rec);
       rec.kind = outer.kind;
       rec.h = outer.h;
+      rec.area = OutlineArea(RegionAt(data, j), scale);
       outer.holes.push_back(static_cast<int>(model.holes.size()));
       model.holes.push_back(std::move(rec));
     }
