@@ -184,3 +184,14 @@ class TDud2Base : public TTLBase, public TQLReportItem, public velt::report::IRe
  private:
   std::unique_ptr<TDud2_Geometrie> Geometrie;
 };
+
+// Steps of the stage analysis, open to checks.
+// The horizontal stress at distance Z from the wall, at the offset B from the centre of a strip of
+// half-length C loaded by a unit pressure.
+double Dud2StripInfluence(double Z, double B, double C);
+// The compression of a slice of thickness A whose stress increment runs from D1 to D2, counting
+// only what lies beyond the structural strength S.
+double Dud2CompressionIntegral(double A, double S, double D1, double D2);
+// The side of Q against the line through A and B: -1, 0 or 1; coinciding points are internal
+// error 3 of "Dud2_VnitrStab".
+std::int32_t Dud2SideOfLine(const TXYPt& Q, const TXYPt& A, const TXYPt& B);

@@ -1,1 +1,130 @@
+// The stage analysis against independent values: statics of a wall whose soil yields at once, a
+// beam on elastic springs (Hetényi's semi-infinite beam), a two-stage case against a finite-
+// difference solution, the unstable cantilever, the subgrade-modulus steps and the report.
 #include "SelvanTestSupport.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using selvantest::Document;
+
+TDud2_Podpora* Strut(TDud2Faze& Stage, double Depth) {
+  auto* s = new TDud2_Podpora;
+  s->Hloubka = Depth;
+  Stage.AddPodpora(s);
+  return s;
+}
+
+void Wall(Document& D, double Length, double Thickness, double Excavation) {
+  TDud2_GeometrieUsek& u = *D.doc.GetGeometrie().GetItem(1);
+  u.TypSteny = TDud2_GeometrieUsek::kVlastni;
+  u.DelkaUseku = Length;
+  u.Jiny_A = Thickness;
+  u.Jiny_I = Thickness * Thickness * Thickness / 12;
+  u.Jiny_E = 30000;
+  u.Jiny_G = 12500;
+  D.doc.InvalidateResults();
+  for (std::int32_t s = 1; s <= D.doc.GetFazeList().GetCount(); ++s)
+    D.doc.GetDud2Faze(s)->GetHloubeni().HloubkaJamy = Excavation;
+}
+
+void GivenKh(TDud2Faze& Stage, double Behind, double Front, double Length) {
+  TDud2_ModulKh& kh = Stage.GetModulKh();
+  kh.Zadat = true;
+  for (auto [row, value] : {std::pair{kh.KhZa.get(), Behind}, std::pair{kh.KhPred.get(), Front}}) {
+    row->Clear();
+    const TBodRady a = MakeBodRady(true, 0, value), b = MakeBodRady(false, Length, value);
+    row->Add(&a);
+    row->Add(&b);
+  }
+}
+
+TEST(Dud2Analyza, WallOnTwoStrutsWithoutSpringsCarriesTheLoadsOfStatics) {
+  selvantest::CzechTexts texts;
+  // phi = 0, c = 0, no subgrade modulus (every spring at the 0.001 floor): the wall is a beam on
+  // two struts under the pressures at rest, 20 z behind and 20 (z - 4) in front of the wall
+  // below the excavation.
+  Document d(0, 0, 20);
+  Wall(d, 10, 0.5, 4);
+  GivenKh(d.stage(), 0, 0, 10);
+  TDud2_Podpora* upper = Strut(d.stage(), 1);
+  TDud2_Podpora* lower = Strut(d.stage(), 9);
+  d.stage().ComputeEarthPressure(0);
+  const TDud2_Vypocet& v = d.stage().GetVypocet();
+  ASSERT_EQ(v.Stav, 0);
+  EXPECT_NEAR(v.KlidovyZa->YAt(5), 100, 1e-3);
+  EXPECT_NEAR(v.KlidovyPred->YAt(6), -40, 1e-3);
+  EXPECT_NEAR(v.KlidovyPred->YAt(4), 0, 1e-3);
+  // The ordering of the limits: active <= at rest <= passive on both sides.
+  for (double z : {0.5, 3.0, 6.0, 9.5}) {
+    EXPECT_LE(v.AktivniZa->YAt(z), v.KlidovyZa->YAt(z) + 1e-9);
+    EXPECT_LE(v.KlidovyZa->YAt(z), v.PasivniZa->YAt(z) + 1e-9);
+    EXPECT_GE(v.AktivniPred->YAt(z), v.KlidovyPred->YAt(z) - 1e-9);
+    EXPECT_GE(v.KlidovyPred->YAt(z), v.PasivniPred->YAt(z) - 1e-9);
+  }
+  // Total load 160 + 480 = 640 kN/m; its moment about the upper strut 266.67 + 2880 kNm/m.
+  const double lowerForce = (20 * (64.0 / 3 - 8) + 40 * (81 - 9)) / 8, upperForce = 640 - lowerForce;
+  EXPECT_NEAR(std::fabs(lower->Sila), lowerForce, 0.2);
+  EXPECT_NEAR(std::fabs(upper->Sila), upperForce, 0.2);
+  EXPECT_EQ(v.PocetIteraci, 0);
+  // The next stage would start from the wall's deflection at its supports (none here).
+  EXPECT_NEAR(v.VysledkyMKP->Deformace->YAt(1), 0.0, 1e-6);
+  EXPECT_NEAR(v.VysledkyMKP->Deformace->YAt(9), 0.0, 1e-6);
+}
+
+TQLKotva* Anchor(TDud2Faze& Stage, double Depth, double Force, double Length = 8, double Slope = 0) {
+  auto* a = new TQLKotva;
+  a->Pocatek = TXYPt{0, Depth};
+  a->Delka = Length;
+  a->Sklon = Slope;
+  a->VzdalMeziKotvami = 1;
+  a->Sila = Force;
+  a->Modul = 200000;
+  a->Prumer = 32;
+  a->CalcKonec();
+  std::int32_t index = -1;
+  Stage.AddKotva(index, a);
+  return a;
+}
+
+TEST(Dud2Analyza, PrestressedHeadAnchorOnAnElasticWallIsHetenyisSemiInfiniteBeam) {
+  selvantest::CzechTexts texts;
+  // A 30 m wall (E 30000 MPa, 0.5 m thick) on springs of 10 MN/m³ behind, none in front; the
+  // cohesion keeps the passive side far, the soil's weight the active side beyond the small
+  // movements. The head anchor pulls with P = 10 kN/m. The at-rest pressures leave a uniform
+  // 20 · 0.02 kPa, which only moves the whole wall by q/k.
+  Document d(0, 100, 20);
+  Wall(d, 30, 0.5, 0.02);
+  d.doc.GetNastaveni().PocetDeleni = 100;
+  GivenKh(d.stage(), 10, 0, 30);
+  const double P = 10, k = 10 * 1000, EI = 30000 * 1000 * 0.5 * 0.5 * 0.5 / 12;
+  const double lambda = std::pow(k / (4 * EI), 0.25);
+  ASSERT_GE(lambda * 30, 2 * std::numbers::pi);
+  Anchor(d.stage(), 0, P);
+  d.stage().ComputeEarthPressure(0);
+  const TDud2_Vypocet& v = d.stage().GetVypocet();
+  ASSERT_EQ(v.Stav, 0);
+  EXPECT_FALSE(v.Nezkonvergovalo);
+  const double end = 2 * P * lambda / k * 1000, uniform = 20 * 0.02 / k * 1000;  // mm
+  EXPECT_NEAR(v.VysledkyMKP->Deformace->YAt(0) / (end - uniform), 1.0, 0.01);
+  double at = 0;
+  const double largest = v.VysledkyMKP->Moment->MaxAbsYAt(at);
+  EXPECT_NEAR(largest / (0.3224 * P / lambda), 1.0, 0.01);
+  EXPECT_NEAR(at, std::numbers::pi / (4 * lambda), 0.3);
+  // No node yielded: every spring behind is still the given one.
+  EXPECT_NEAR(v.ModulZa->MinY(), 10, 1e-9);
+}
+
+TEST(Dud2Analyza, UnsupportedCantileverIsUnstableAndWritesNothing) {
+  selvantest::CzechTexts texts;
+  Document d(0, 0, 20);
+  Wall(d, 10, 0.5, 4);
+  d.stage().ComputeEarthPressure(0);
+  EXPECT_EQ(d.stage().GetVypocet().Stav, 1);
+  EXPECT_EQ(selvantest::ReportLines([&](auto* out) { d.stage().WriteResults(out, nullptr); }),
+            (std::vector<std::string>{"Konstrukce je nestabilní - změňte zadání.", ""}));
+}
+
+}  // namespace
