@@ -127,4 +127,99 @@ TEST(Dud2Analyza, UnsupportedCantileverIsUnstableAndWritesNothing) {
             (std::vector<std::string>{"Konstrukce je nestabilní - změňte zadání.", ""}));
 }
 
+TEST(Dud2Kh, StripCoefficientIsFlamantsLineLoadOverTheStrip) {
+  // The stress along the load of a line load p at the surface: 2 p z³ / (π (x² + z²)²); over the
+  // strip b - c .. b + c by Simpson's rule.
+  for (auto [z, b, c] : {std::array{0.6, 0.0, 0.25}, std::array{1.2, 2.0, 0.5}, std::array{5.0, 0.3, 3.0}}) {
+    const int n = 2000;
+    const double h = 2 * c / n;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = b - c + i * h;
+      const double f = 2 * z * z * z / (std::numbers::pi * std::pow(x * x + z * z, 2));
+      sum += f * (i == 0 || i == n ? 1 : (i % 2 ? 4 : 2));
+    }
+    EXPECT_NEAR(Dud2StripInfluence(z, b, c), sum * h / 3, 1e-9) << z << " " << b << " " << c;
+  }
+}
+
+TEST(Dud2Kh, CompressionIntegralOnHandWorkedSlices) {
+  // Both ends beyond the strength 10: the trapezoid of (30 - 10) and (20 - 10) over 2 m.
+  EXPECT_DOUBLE_EQ(Dud2CompressionIntegral(2, 10, 30, 20), 2 * (20 + 10) / 2.0);
+  // Negative increments lose the strength with their sign.
+  EXPECT_DOUBLE_EQ(Dud2CompressionIntegral(2, 10, -30, -20), 2 * (-20 - 10) / 2.0);
+  // One end within the strength: nothing.
+  EXPECT_DOUBLE_EQ(Dud2CompressionIntegral(2, 10, 30, 5), 0.0);
+  // Opposite signs: the part up to the zero crossing, x2² a / (x2 - x1).
+  EXPECT_DOUBLE_EQ(Dud2CompressionIntegral(3, 0, -10, 20), 20.0 * 20 * 3 / 30);
+  // No strength (m = 0): every increment compresses.
+  EXPECT_DOUBLE_EQ(Dud2CompressionIntegral(1, 0, 4, 6), 5.0);
+}
+
+TEST(Dud2Kh, ScriptedIterationAndTheCapOfTenTimesE) {
+  selvantest::CzechTexts texts;
+  Document d(25, 5, 19, 12);
+  Wall(d, 8, 0.4, 3);
+  Strut(d.stage(), 0.5);
+  d.stage().GetModulKh().Zadat = false;
+  std::vector<std::int32_t> shown;
+  d.doc.IterationDialog = [&](std::int32_t& Every, bool& Finish) {
+    shown.push_back(Every);
+    EXPECT_EQ(d.stage().GetVypocet().Stav, 2);
+    Finish = shown.size() == 2;
+  };
+  d.stage().ComputeEarthPressure(0);
+  const TDud2_Vypocet& v = d.stage().GetVypocet();
+  ASSERT_EQ(v.Stav, 0);
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{10, 10}));
+  EXPECT_EQ(v.PocetIteraci, 11);
+  // Every computed modulus stays within 10 E; nodes above the excavation have no spring in front.
+  EXPECT_LE(v.ModulZaNovy->MaxY(), 10 * 12 + 1e-9);
+  EXPECT_LE(v.ModulPredNovy->MaxY(), 10 * 12 + 1e-9);
+  EXPECT_EQ(v.ModulPred->YAt(1.0), 0.0);
+  EXPECT_EQ(v.ModulPredNovy->YAt(2.5), 0.0);
+  // The relaxation: the new rows blend into the old ones by a quarter.
+  for (double z : {4.0, 6.0, 7.5}) {
+    const double old = v.ModulZaStary->YAt(z), fresh = v.ModulZaNovy->YAt(z);
+    EXPECT_NEAR(v.ModulZa->YAt(z), old + 0.25 * (fresh - old), 1e-6);
+  }
+}
+
+TEST(Dud2Analyza, SecondStageTurnsTheAnchorIntoASpringAndCarriesTheOffsets) {
+  selvantest::CzechTexts texts;
+  for (double wp : {0.0, 1.0}) {
+    Document d(30, 0, 19);
+    Wall(d, 10, 0.4, 3);
+    d.doc.GetNastaveni().Wp = wp;
+    GivenKh(d.stage(), 20, 20, 10);
+    TQLKotva* first = Anchor(d.stage(), 1, 100, 8);
+    d.stage().ComputeEarthPressure(0);
+    ASSERT_EQ(d.stage().GetVypocet().Stav, 0);
+    EXPECT_EQ(first->Sila, 100);  // a new anchor acts with its prestress only
+    TDud2Faze* second = d.doc.AddFaze();
+    second->GetHloubeni().HloubkaJamy = 6;
+    d.doc.AktFaze = second;
+    second->ComputeEarthPressure(0);
+    const TDud2_Vypocet& v = second->GetVypocet();
+    ASSERT_EQ(v.Stav, 0) << wp;
+    auto* anchor = static_cast<TQLKotva*>(second->GetKotvy().GetItem(1));
+    ASSERT_EQ(anchor->Prev, first);
+    // F = F_prev + (D_prev - D) · E A / L.
+    const double area = std::numbers::pi * 0.032 * 0.032 / 4, k = 200000 * area / 8;
+    const double dPrev = d.doc.GetDud2Faze(1)->GetVypocet().VysledkyMKP->Deformace->YAt(1);
+    const double dNow = v.VysledkyMKP->Deformace->YAt(1);
+    EXPECT_NEAR(anchor->Sila, 100 + (dPrev - dNow) * k, 1e-6);
+    EXPECT_GT(anchor->Sila, 100);  // the deeper excavation pushes the wall out and stretches the tie
+    // The wall is in equilibrium between the soil's final pressures and that force: the spring the
+    // solver carried is the anchor's.
+    EXPECT_NEAR(v.VysledkyMKP->Napeti->AreaBetween(0, 10), anchor->Sila, 0.01 * anchor->Sila) << wp;
+    // The offsets of the springs behind: none without back-pressing, never positive with it.
+    if (wp == 0) {
+      EXPECT_EQ(v.PosunZa->MaxAbsY(), 0.0);
+    } else {
+      EXPECT_LE(v.PosunZa->MaxY(), 1e-12);
+    }
+  }
+}
+
 }  // namespace
