@@ -87,6 +87,8 @@ struct Document {
     soil->ny = 0.5;
     soil->Edef = Edef;
     soil->m = M;
+    soil->delta_a = 0;
+    soil->delta_p = 0;
     soil->SetNesoudrzna(true);
     std::int32_t index = -1;
     doc.SetZemina(index, soil);
