@@ -355,10 +355,9 @@ void TDud2Faze::ComputeEarthPressure(std::int32_t, velt::report::IVeltVystup* Su
       SetRow(*model.RadaZatizeni, x, load);
       SetRow(*model.RadaC1, x, springs);
       model.RadaC2->Clear();
+      // Both a support fault and suspiciously large deflections mean the wall cannot stand.
       std::string message;
-      model.Compute(message);
-      if (!message.empty() && model.RadaW->GetCount() == 0) return false;
-      if (!message.empty() && message != "Podezřele velké deformace") return false;
+      if (model.Compute(message) != TQLMKPStav::Ok || !message.empty()) return false;
       for (std::size_t i = 0; i < supports.size(); ++i) {
         TDud2_Podpora& p = *Podpory->GetItem(Podpory->GetBaseIndex() + static_cast<std::int32_t>(i));
         p.Sila = p.Vzdalenost * supports[i]->Reakce;

@@ -155,7 +155,14 @@ void TDud2Faze::Clear() {
 void TDud2Faze::CheckData(std::string& Text) {
   TTLFaze::CheckData(Text);
   if (!Text.empty()) return;
-  if (Hloubeni->Navazka && !Hloubeni->Zemina) Text = "V navážce není přiřazena žádná zemina!";
+  if (Hloubeni->Navazka && !Hloubeni->Zemina) {
+    Text = "V navážce není přiřazena žádná zemina!";
+    return;
+  }
+  const TDud2Base* base = GetDud2Base();
+  const double G = Hloubeni->EffectiveDepth();
+  if (base && (G < 0.01 || G > base->GetGeometrie().DelkaSteny - 0.01))
+    Text = "Dno výkopu (bez navážky) musí ležet nejméně 0,01 m pod hlavou a nad patou stěny!";
 }
 
 void TDud2Faze::UpdateKotvy() {

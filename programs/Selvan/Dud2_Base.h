@@ -53,7 +53,8 @@ class TDud2Faze : public TTLFaze, public TQLReportItem, public velt::report::IRe
   // Resolves the fill soil's stored index.
   void Loaded() override;
   void Clear() override;
-  // The inherited check; then a fill without a soil.
+  // The inherited check; then a fill without a soil, and an excavation (less the fill) closer than
+  // 0.01 m to the wall top or toe, where the analysis has no nodes on both sides of it.
   void CheckData(std::string& Text) override;
   void UpdateKotvy() override;
   void UpdateKotva(std::int32_t Index) override;
@@ -76,6 +77,8 @@ class TDud2Faze : public TTLFaze, public TQLReportItem, public velt::report::IRe
   void ActivateAndInvalidate();
   // Layers of the given list whose middle lies within the fill get the fill soil.
   void AdjustFrontLayers(TQLVrstva1DList& Layers);
+  // The soil in front of the wall: the fill in the excavation replaces the layers it covers.
+  void PrepareLayers(TQLVrstva1DList& Layers) override { AdjustFrontLayers(Layers); }
 
   // The supports, kept in step with their copies in the later stages.
   std::int32_t AddPodpora(TDud2_Podpora* Support);

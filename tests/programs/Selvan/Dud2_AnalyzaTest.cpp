@@ -272,4 +272,40 @@ TEST(Dud2Report, SummaryAndReportOfAComputedStage) {
   EXPECT_THROW(d.stage().WriteResults(nullptr, nullptr), EVeltException);
 }
 
+TEST(Dud2Analyza, TwentySolutionsWithoutConvergenceStandButWarn) {
+  selvantest::CzechTexts texts;
+  // A thin wall on two struts whose springs keep yielding a few nodes per solution.
+  Document d(35, 0, 19);
+  Wall(d, 20, 0.05, 8);
+  d.doc.GetNastaveni().PocetDeleni = 100;
+  GivenKh(d.stage(), 300, 300, 20);
+  Strut(d.stage(), 0.5);
+  Strut(d.stage(), 4.8);
+  d.stage().ComputeEarthPressure(0);
+  const TDud2_Vypocet& v = d.stage().GetVypocet();
+  EXPECT_EQ(v.Stav, 0);
+  EXPECT_TRUE(v.Nezkonvergovalo);
+  const std::vector<std::string> summary =
+      selvantest::ReportLines([&](auto* out) { d.stage().WriteResults(out, nullptr); });
+  ASSERT_FALSE(summary.empty());
+  EXPECT_EQ(summary[0], Dud2BaseCzechTexts()[48]);
+  // The flag is not stored: a reopened record has no warning.
+  auto read = selvantest::ReadBack(selvantest::Written(v));
+  EXPECT_FALSE(dynamic_cast<TDud2_Vypocet&>(*read).Nezkonvergovalo);
+}
+
+TEST(Dud2Analyza, ExcavationTooCloseToTheWallEndsIsAnInputError) {
+  Document d(30, 0, 19);
+  Wall(d, 5, 0.5, 0.005);
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Dno výkopu (bez navážky) musí ležet nejméně 0,01 m pod hlavou a nad patou stěny!");
+  for (auto [depth, fails] : {std::pair{0.01, false}, std::pair{4.99, false}, std::pair{4.995, true}}) {
+    d.stage().GetHloubeni().HloubkaJamy = depth;
+    text.clear();
+    d.doc.CheckData(text);
+    EXPECT_EQ(text.empty(), !fails) << depth;
+  }
+}
+
 }  // namespace
