@@ -10,6 +10,7 @@
 #include "WRStream.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,19 +25,6 @@ const bool registered = [] {
 }();
 
 std::string OutText(std::int32_t N) { return velt::ReportText(Dud2BaseTextBase + N); }
-
-template <class T>
-velt::com::IUnknown* Child(T* Object) {
-  void* p = nullptr;
-  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
-  return static_cast<velt::report::IReportItem*>(p);
-}
-
-void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
-  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
-  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
-  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
-}
 
 // A row that holds points is fitted to 0..Depth: its ends are carried to 0 and Depth with their
 // values and the points beyond are dropped.
@@ -160,9 +148,41 @@ void TDud2Faze::CheckData(std::string& Text) {
     return;
   }
   const TDud2Base* base = GetDud2Base();
+  if (!base) return;
+  // What the input dialogs keep in range may come from a file out of it: the analysis needs a wall
+  // of real sections and supports and anchor heads on it.
+  const TDud2_Geometrie& wall = base->GetGeometrie();
+  for (std::int32_t i = wall.GetBaseIndex(); i <= wall.GetLastIndex(); ++i) {
+    const TDud2_GeometrieUsek& u = *wall.GetItem(i);
+    double A = 0, I = 0, E = 0, G = 0;
+    u.CalcAIEG(A, I, E, G);
+    if (!(u.DelkaUseku >= 0.1 && u.DelkaUseku <= 1000) || !std::isfinite(u.KoefRedukce) || !(A > 0) || !(I > 0) ||
+        !(E > 0) || !std::isfinite(A + I + E + G)) {
+      Text = "Úsek stěny č. " + std::to_string(i - wall.GetBaseIndex() + 1) + " nemá platné zadání!";
+      return;
+    }
+  }
+  const double H = wall.DelkaSteny;
   const double G = Hloubeni->EffectiveDepth();
-  if (base && (G < 0.01 || G > base->GetGeometrie().DelkaSteny - 0.01))
+  if (!(G >= 0.01 && G <= H - 0.01)) {
     Text = "Dno výkopu (bez navážky) musí ležet nejméně 0,01 m pod hlavou a nad patou stěny!";
+    return;
+  }
+  for (std::int32_t i = Podpory->GetBaseIndex(); i <= Podpory->GetLastIndex(); ++i) {
+    const TDud2_Podpora& p = *Podpory->GetItem(i);
+    if (!(p.Hloubka >= 0 && p.Hloubka <= H) || !std::isfinite(p.Deformace) || !(p.Vzdalenost > 0)) {
+      Text = "Podpora č. " + std::to_string(i - Podpory->GetBaseIndex() + 1) + " neleží na stěně!";
+      return;
+    }
+  }
+  for (std::int32_t i = GetKotvy().GetBaseIndex(); i <= GetKotvy().GetLastIndex(); ++i) {
+    const auto& a = *static_cast<const TQLKotva*>(GetKotvy().GetItem(i));
+    if (!(a.Pocatek.Y >= 0 && a.Pocatek.Y <= H) || !std::isfinite(a.Sila + a.Sklon + a.Delka + a.Modul + a.Prumer) ||
+        !(a.VzdalMeziKotvami > 0)) {
+      Text = "Kotva č. " + std::to_string(i - GetKotvy().GetBaseIndex() + 1) + " neleží na stěně!";
+      return;
+    }
+  }
 }
 
 void TDud2Faze::UpdateKotvy() {
@@ -336,38 +356,25 @@ velt::com::HRESULT TDud2Faze::GetItem(std::int32_t Index, velt::com::IUnknown** 
   if (!Item) return velt::com::E_POINTER;
   *Item = nullptr;
   return velt::ReportGuard([&] {
-    auto output = [](velt::report::IVeltMemVystup* Out) -> velt::com::IUnknown* {
-      void* p = nullptr;
-      if (!Out || Out->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
-      return static_cast<velt::report::IReportItem*>(p);
-    };
     switch (Index) {
-      case 0: *Item = Child(Hloubeni.get()); break;
-      case 1: *Item = Child(&GetRiruz()); break;
-      case 2: *Item = Child(&GetVoda()); break;
+      case 0: *Item = velt::ReportNodeOf(Hloubeni.get()); break;
+      case 1: *Item = velt::ReportNodeOf(&GetRiruz()); break;
+      case 2: *Item = velt::ReportNodeOf(&GetVoda()); break;
       case 3:
-        if (GetPritizeni().GetCount() > 0) *Item = Child(&GetPritizeni());
+        if (GetPritizeni().GetCount() > 0) *Item = velt::ReportNodeOf(&GetPritizeni());
         break;
       case 4:
-        if (GetKotvy().GetCount() > 0) *Item = Child(&GetKotvy());
+        if (GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(&GetKotvy());
         break;
       case 5:
-        if (Podpory->GetCount() > 0) *Item = Child(Podpory.get());
+        if (Podpory->GetCount() > 0) *Item = velt::ReportNodeOf(Podpory.get());
         break;
-      case 6: *Item = Child(ModulKh.get()); break;
-      case 7: *Item = output(Vypocet->PodrobneVystup.Get()); break;
+      case 6: *Item = velt::ReportNodeOf(ModulKh.get()); break;
+      case 7: *Item = velt::ReportNodeOf(Vypocet->PodrobneVystup.Get()); break;
       case 8:
-        if (GetKotvy().GetCount() > 0) *Item = output(VnitrStab->PodrobneVystup.Get());
+        if (GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(VnitrStab->PodrobneVystup.Get());
         break;
-      case 9: {
-        TVeltObject* task = GetStabTask(0);
-        if (task) {
-          void* p = nullptr;
-          if (task->QueryInterface(velt::report::IReportItem::iid(), &p) == velt::com::S_OK)
-            *Item = static_cast<velt::report::IReportItem*>(p);
-        }
-        break;
-      }
+      case 9: *Item = velt::ReportNodeOf(GetStabTask(0)); break;
       default: velt::RaiseInternalError("Dud2_Base", 1, "no such part of a stage");
     }
   });
@@ -494,7 +501,7 @@ void TDud2Base::Store(TStream& Stream, std::int32_t Context) const {
   }
 }
 
-void TDud2Base::SetSoilReportColumns() { SetParamSet(GetZeminy().ParamSet, 0xFA6DD9Fu, 0); }
+void TDud2Base::SetSoilReportColumns() { GetZeminy().ParamSet.Assign(0xFA6DD9Fu, 0); }
 
 void TDud2Base::Loaded() {
   TTLBase::Loaded();
@@ -660,19 +667,20 @@ velt::com::HRESULT TDud2Base::GetItem(std::int32_t Index, velt::com::IUnknown** 
     TDud2FazeList& stages = GetDud2FazeList();
     switch (Index) {
       case 0:
-        if (stages.GetCount() > 0) *Item = Child(&stages.GetDud2Faze(stages.GetBaseIndex())->GetRozhrani());
+        if (stages.GetCount() > 0)
+          *Item = velt::ReportNodeOf(&stages.GetDud2Faze(stages.GetBaseIndex())->GetRozhrani());
         return;
-      case 1: *Item = Child(&GetZeminy()); return;
+      case 1: *Item = velt::ReportNodeOf(&GetZeminy()); return;
       case 2: return;
-      case 3: *Item = Child(Geometrie.get()); return;
-      case 4: *Item = Child(&GetNastaveni()); return;
+      case 3: *Item = velt::ReportNodeOf(Geometrie.get()); return;
+      case 4: *Item = velt::ReportNodeOf(&GetNastaveni()); return;
       default: break;
     }
     const std::int32_t s = stages.GetBaseIndex() + Index - 5;
     if (Index < 5 || s > stages.GetLastIndex()) return;
     TDud2Faze* stage = stages.GetDud2Faze(s);
     if (stage->GetVypocet().Stav != TDud2_Vypocet::kSpocteno && stage != AktFaze) return;
-    *Item = Child(stage);
+    *Item = velt::ReportNodeOf(stage);
   });
 }
 

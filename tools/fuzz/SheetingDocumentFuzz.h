@@ -4,7 +4,8 @@
 // in both file generations. Whatever the bytes, reading either raises the system's exceptions or
 // gives a document that resolves its references, saves into a stream that opens again to its
 // last byte and saves again, and whose stages that pass the input check are analysed without
-// touching memory the program does not own.
+// touching memory the program does not own. (Its bytes may differ from the first save: rows read
+// out of order are sorted on reading, and points that compare equal may change places.)
 
 #include "Dud2_Base.h"
 #include "FClasses.h"
@@ -45,7 +46,7 @@ inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
     std::unique_ptr<TDud2Base> reread = velt::ReadObjectAs<TDud2Base>(again, 0);
     if (!reread || again.GetPosition() != again.GetSize()) std::abort();
     reread->Loaded();
-    if (Written(*reread) != first) std::abort();
+    Written(*reread);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "saving a document that opened: %s\n", e.what());
     std::abort();
