@@ -308,4 +308,25 @@ TEST(Dud2Analyza, ExcavationTooCloseToTheWallEndsIsAnInputError) {
   }
 }
 
+TEST(Dud2Analyza, InputCheckRefusesWhatAFileMayHoldOutOfRange) {
+  Document d(30, 0, 19);
+  Wall(d, 5, 0.5, 2);
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");
+  TDud2_Podpora* s = Strut(d.stage(), 6);  // below the toe
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Podpora č. 1 neleží na stěně!");
+  s->Hloubka = 1;
+  TQLKotva* a = Anchor(d.stage(), -1, 10);
+  text.clear();
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Kotva č. 1 neleží na stěně!");
+  a->Pocatek.Y = 1;
+  d.doc.GetGeometrie().GetItem(1)->Jiny_A = 0;
+  text.clear();
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Úsek stěny č. 1 nemá platné zadání!");
+}
+
 }  // namespace
