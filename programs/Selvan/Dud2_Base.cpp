@@ -216,6 +216,30 @@ void TDud2Faze::AdjustFrontLayers(TQLVrstva1DList& Layers) {
   }
 }
 
+double TDud2Faze::SeepageGradient(double) const {
+  return TTLFaze::SeepageGradient(GetKonstrukce().H - Hloubeni->EffectiveDepth());
+}
+
+TXYRect TDud2Faze::LeftDiagramRect() const {
+  const TDud2Base* base = GetDud2Base();
+  const double w = base ? base->DrawingSize() : 1.0, L = base ? base->GetGeometrie().DelkaSteny : 0.0;
+  return TXYRect{-3.3 * w, 0.0, -2.5 * w, L};
+}
+
+TXYRect TDud2Faze::RightDiagramRect() const {
+  const TDud2Base* base = GetDud2Base();
+  const double w = base ? base->DrawingSize() : 1.0, L = base ? base->GetGeometrie().DelkaSteny : 0.0;
+  return TXYRect{2.6 * w, 0.0, 3.4 * w, L};
+}
+
+TXYRect TDud2Faze::HloubeniRect() const {
+  const TDud2Base* base = GetDud2Base();
+  const double w = base ? base->DrawingSize() : 1.0;
+  // Down to the lower edge (h + 1) of the result band.
+  const double y = base ? base->GetLabelBox().Y2 : Hloubeni->HloubkaJamy;
+  return TXYRect{-1.3 * w, Hloubeni->HloubkaJamy, -0.9 * w, y};
+}
+
 void TDud2Faze::ZeminaDeleted(TQLZemina* Soil) {
   if (Hloubeni->Zemina == Soil) Hloubeni->Zemina = nullptr;
   TTLFaze::ZeminaDeleted(Soil);

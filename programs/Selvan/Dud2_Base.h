@@ -80,6 +80,14 @@ class TDud2Faze : public TTLFaze, public TQLReportItem, public velt::report::IRe
   // The soil in front of the wall: the fill in the excavation replaces the layers it covers.
   void PrepareLayers(TQLVrstva1DList& Layers) override { AdjustFrontLayers(Layers); }
 
+  // The seepage gradient along the wall's embedment below the excavation.
+  double SeepageGradient(double X) const override;
+  // Drawing rectangles of the diagrams in front of and behind the wall and of the excavation, in
+  // the document's drawing unit.
+  TXYRect LeftDiagramRect() const;
+  TXYRect RightDiagramRect() const;
+  TXYRect HloubeniRect() const;
+
   // The supports, kept in step with their copies in the later stages.
   std::int32_t AddPodpora(TDud2_Podpora* Support);
   void PodporaChanged(std::int32_t Index);

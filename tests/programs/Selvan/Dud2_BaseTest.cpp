@@ -184,4 +184,18 @@ TEST(Dud2Base, LoadedOutsideTheHomeCountryGivesKhAndWpOne) {
   }
 }
 
+TEST(Dud2Base, DrawingRectanglesFollowTheDrawingUnit) {
+  Document d;
+  const double w = d.doc.DrawingSize(), L = d.doc.GetGeometrie().DelkaSteny;
+  const TXYRect left = d.stage().LeftDiagramRect(), right = d.stage().RightDiagramRect();
+  EXPECT_DOUBLE_EQ(left.X1, -3.3 * w);
+  EXPECT_DOUBLE_EQ(left.X2, -2.5 * w);
+  EXPECT_DOUBLE_EQ(left.Y2, L);
+  EXPECT_DOUBLE_EQ(right.X1, 2.6 * w);
+  EXPECT_DOUBLE_EQ(right.X2, 3.4 * w);
+  const TXYRect pit = d.stage().HloubeniRect();
+  EXPECT_DOUBLE_EQ(pit.Y1, d.stage().GetHloubeni().HloubkaJamy);
+  EXPECT_DOUBLE_EQ(pit.Y2, d.stage().GetKonstrukce().H + 1);
+}
+
 }  // namespace
