@@ -329,4 +329,22 @@ TEST(Dud2Analyza, InputCheckRefusesWhatAFileMayHoldOutOfRange) {
   EXPECT_EQ(text, "Úsek stěny č. 1 nemá platné zadání!");
 }
 
+TEST(Dud2Kh, NoPressureChangeGivesTenTimesTheModulus) {
+  selvantest::CzechTexts texts;
+  // A support at every node holds the wall still: no pressure changes, so Kh = 10 Edef.
+  Document d(30, 0, 19, 12);
+  Wall(d, 10, 0.5, 4);
+  d.doc.GetNastaveni().PocetDeleni = 20;
+  for (int k = 0; k <= 20; ++k) Strut(d.stage(), 0.5 * k);
+  Strut(d.stage(), 3.99);
+  Strut(d.stage(), 4.01);
+  d.stage().GetModulKh().Zadat = false;
+  d.stage().ComputeEarthPressure(0);
+  const TDud2_Vypocet& v = d.stage().GetVypocet();
+  ASSERT_EQ(v.Stav, 0);
+  EXPECT_EQ(v.PocetIteraci, 1);  // without a dialog the iteration finishes after its first step
+  for (double z : {1.0, 3.0, 5.5, 9.5}) EXPECT_NEAR(v.ModulZaNovy->YAt(z), 120, 1e-6) << z;
+  for (double z : {5.5, 9.5}) EXPECT_NEAR(v.ModulPredNovy->YAt(z), 120, 1e-6) << z;
+}
+
 }  // namespace
