@@ -77,9 +77,3 @@ velt::com::HRESULT TDud2_PodporyList::WriteVypis(velt::report::IVeltVystup* Doc,
     Doc->EndTable();
   });
 }
-
-const std::vector<std::string>& Dud2PodporaCzechTexts() {
-  static const std::vector<std::string> texts = {"Podpory", "Podpory pažení", "Hloubka", "Vynucená", "Vynucená",
-                                                 "[m]", "def. [mm]", "def.", "Ano", "Ne"};
-  return texts;
-}

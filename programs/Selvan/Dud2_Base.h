@@ -9,6 +9,7 @@
 // Results flow from one stage to the next, so every input change sets the active stage and all
 // later ones back to not computed. Created, used and destroyed on the main thread.
 
+#include "Dud2_Texty.h"
 #include "Dud2_Geometrie.h"
 #include "Dud2_Podpory.h"
 #include "Dud2_Vstupy.h"
@@ -25,8 +26,6 @@
 inline constexpr char kDud2BaseTextUnit[] = "OBI_DUD2_BASE_PAS";
 inline constexpr char kDud2StabTextUnit[] = "OBI_DUD2_STAB_PAS";
 extern std::int32_t Dud2BaseTextBase, Dud2StabTextBase;
-const std::vector<std::string>& Dud2BaseCzechTexts();
-const std::vector<std::string>& Dud2StabCzechTexts();
 
 class TDud2Base;
 

@@ -5,6 +5,7 @@
 // wall belongs to the document and is the same in every stage; the stage analysis makes one beam
 // section of each. Main thread only.
 
+#include "Dud2_Texty.h"
 #include "ComPtr.h"
 #include "QL_ItemList.h"
 #include "SteelSections.h"
@@ -17,7 +18,6 @@
 
 inline constexpr char kDud2GeometrieTextUnit[] = "OBI_DUD2_GEOMETRIE_PAS";
 extern std::int32_t Dud2GeometrieTextBase;
-const std::vector<std::string>& Dud2GeometrieCzechTexts();
 
 // The name of a section kind 0..4 (those of kinds 3 and 4 end in a blank); another kind raises
 // internal error 1 of "Dud2_Geometrie".

@@ -128,17 +128,6 @@ velt::com::HRESULT TDud2_Hloubeni::WriteVypis(velt::report::IVeltVystup* Doc, st
   });
 }
 
-const std::vector<std::string>& Dud2HloubeniCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Hloubení",                               // 1 title
-      "Hloubka výkopu h = ",                    // 2
-      " m",                                     // 3
-      "Zemina navážky : ",                      // 4
-      "V navážce není přiřazena žádná zemina!",  // 5
-      "Mocnost navážky = ",                     // 6
-  };
-  return texts;
-}
 
 // ---- Subgrade modulus --------------------------------------------------------------------------
 
@@ -197,19 +186,6 @@ velt::com::HRESULT TDud2_ModulKh::WriteVypis(velt::report::IVeltVystup* Doc, std
   });
 }
 
-const std::vector<std::string>& Dud2ModulKhCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Modul reakce podloží",                                   // 1 title
-      "Modul reakce podloží se počítá z deformačních modulů zemin.",  // 2
-      "Zadaný průběh modulu reakce podloží",                    // 3
-      "Hloubka",                                                // 4
-      "Kh před stěnou",                                         // 5
-      "Kh za stěnou",                                           // 6
-      "[m]",                                                    // 7
-      "[MN/m3]",                                                // 8
-  };
-  return texts;
-}
 
 // ---- Internal stability ------------------------------------------------------------------------
 
@@ -265,9 +241,4 @@ velt::com::HRESULT TDud2_VnitrStab::WriteVypis(velt::report::IVeltVystup* Doc, s
     WriteOutputHeading(Doc, Text(Dud2VnitrStabTextBase, 1));
     Doc->WriteLine("");
   });
-}
-
-const std::vector<std::string>& Dud2VnitrStabCzechTexts() {
-  static const std::vector<std::string> texts{"Vnitřní stabilita kotev"};
-  return texts;
 }

@@ -4,6 +4,7 @@
 // internal-stability record of the anchors. Each is a report section of the stage. Main thread
 // only.
 
+#include "Dud2_Texty.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
@@ -19,9 +20,6 @@ inline constexpr char kDud2HloubeniTextUnit[] = "OBI_DUD2_HLOUBENI_PAS";
 inline constexpr char kDud2ModulKhTextUnit[] = "OBI_DUD2_MODULKH_PAS";
 inline constexpr char kDud2VnitrStabTextUnit[] = "OBI_DUD2_VNITRSTAB_PAS";
 extern std::int32_t Dud2HloubeniTextBase, Dud2ModulKhTextBase, Dud2VnitrStabTextBase;
-const std::vector<std::string>& Dud2HloubeniCzechTexts();
-const std::vector<std::string>& Dud2ModulKhCzechTexts();
-const std::vector<std::string>& Dud2VnitrStabCzechTexts();
 
 // A report section: a framework object with the two report interfaces.
 class TDud2ReportObject : public TVeltObject, public TQLReportItem {

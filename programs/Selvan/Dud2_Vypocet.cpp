@@ -138,8 +138,3 @@ velt::com::HRESULT TDud2_Vypocet::WriteVypis(velt::report::IVeltVystup* Doc, std
     Doc->WriteLine("");
   });
 }
-
-const std::vector<std::string>& Dud2VypocetCzechTexts() {
-  static const std::vector<std::string> texts{"Výpočet fáze"};
-  return texts;
-}

@@ -4,6 +4,7 @@
 // solver's results, the analysis state and the check marks of the detailed output. Everything
 // but the detailed output itself is stored, so an opened file shows its last results.
 
+#include "Dud2_Texty.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
 #include "QL_VystupyMKP.h"
@@ -17,7 +18,6 @@
 
 inline constexpr char kDud2VypocetTextUnit[] = "OBI_DUD2_VYPOCET_PAS";
 extern std::int32_t Dud2VypocetTextBase;
-const std::vector<std::string>& Dud2VypocetCzechTexts();
 
 class TDud2_Vypocet : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TDud2_Vypocet)

@@ -1,6 +1,7 @@
 #include "ReportTextUnits.h"
 
-#include "Dud2_Base.h"
+#include "Dud2_Podpory.h"
+#include "Dud2_Texty.h"
 #include "QL_Base.h"
 #include "QL_Base_2D.h"
 #include "QL_Beton.h"
