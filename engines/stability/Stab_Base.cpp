@@ -33,24 +33,10 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(StabBaseTextBase + N); }
 
-// The report-tree node of a child object, nil when it offers none.
-template <class T>
-velt::com::IUnknown* Child(T* Object) {
-  void* p = nullptr;
-  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
-  return static_cast<velt::report::IReportItem*>(p);
-}
-
 std::string FormatPosition(const std::string& Text, std::int32_t Position) {
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, Text.c_str(), Position);
   return buffer;
-}
-
-void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
-  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
-  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
-  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
 }
 
 }  // namespace
@@ -255,23 +241,23 @@ HRESULT TStabFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
   return velt::ReportGuard([&] {
     switch (Index) {
       case 0:
-        if (GetNasep().Obrys->GetCount() > 0) *Item = Child(&GetNasep());
+        if (GetNasep().Obrys->GetCount() > 0) *Item = velt::ReportNodeOf(&GetNasep());
         break;
       case 1:
-        if (GetZarez().GetCount() > 0) *Item = Child(&GetZarez());
+        if (GetZarez().GetCount() > 0) *Item = velt::ReportNodeOf(&GetZarez());
         break;
       case 2:
-        if (PrirazeniDiffers()) *Item = Child(&GetPrirazeni());
+        if (PrirazeniDiffers()) *Item = velt::ReportNodeOf(&GetPrirazeni());
         break;
       case 3:
-        if (GetKotvy().GetCount() > 0) *Item = Child(&GetKotvy());
+        if (GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(&GetKotvy());
         break;
       case 4:
-        if (GetPritizeni().GetCount() > 0) *Item = Child(&GetPritizeni());
+        if (GetPritizeni().GetCount() > 0) *Item = velt::ReportNodeOf(&GetPritizeni());
         break;
-      case 5: *Item = Child(&GetVoda()); break;
+      case 5: *Item = velt::ReportNodeOf(&GetVoda()); break;
       case 6:
-        if (Vypocty->GetCount() > 0) *Item = Child(Vypocty.get());
+        if (Vypocty->GetCount() > 0) *Item = velt::ReportNodeOf(Vypocty.get());
         break;
       default: RaiseInternalError(kUnit, 1);
     }
@@ -335,8 +321,8 @@ void TStabBase::Store(TStream& Stream, std::int32_t Context) const {
 }
 
 void TStabBase::SetReportKinds() {
-  SetParamSet(GetZeminy().ParamSet, 0xF000519Fu, 3);
-  SetParamSet(GetTuhaTelesa().ParamSet, 0x1017u, 0);
+  GetZeminy().ParamSet.Assign(0xF000519Fu, 3);
+  GetTuhaTelesa().ParamSet.Assign(0x1017u, 0);
 }
 
 void TStabBase::Loaded() {
@@ -437,26 +423,26 @@ HRESULT TStabBase::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
   return velt::ReportGuard([&] {
     TStabFaze* first = GetStabFaze(GetFazeList().GetBaseIndex());
     switch (Index) {
-      case 0: *Item = Child(&GetZeminy()); break;
+      case 0: *Item = velt::ReportNodeOf(&GetZeminy()); break;
       case 1:
-        if (GetTuhaTelesa().GetCount() > 0) *Item = Child(&GetTuhaTelesa());
+        if (GetTuhaTelesa().GetCount() > 0) *Item = velt::ReportNodeOf(&GetTuhaTelesa());
         break;
       case 2:
-        if (GetRozhrani().GetCount() > 0) *Item = Child(&GetRozhrani());
+        if (GetRozhrani().GetCount() > 0) *Item = velt::ReportNodeOf(&GetRozhrani());
         break;
-      case 3: *Item = Child(&first->GetVoda()); break;
+      case 3: *Item = velt::ReportNodeOf(&first->GetVoda()); break;
       case 4:
-        if (first->GetPritizeni().GetCount() > 0) *Item = Child(&first->GetPritizeni());
+        if (first->GetPritizeni().GetCount() > 0) *Item = velt::ReportNodeOf(&first->GetPritizeni());
         break;
       case 5:
-        if (first->GetKotvy().GetCount() > 0) *Item = Child(&first->GetKotvy());
+        if (first->GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(&first->GetKotvy());
         break;
       case 6:
-        if (first->GetVypocty().GetCount() > 0) *Item = Child(&first->GetVypocty());
+        if (first->GetVypocty().GetCount() > 0) *Item = velt::ReportNodeOf(&first->GetVypocty());
         break;
       default: {
         TStabFaze* stage = GetStabFaze(Index - 5);
-        *Item = Child(stage);
+        *Item = velt::ReportNodeOf(stage);
       }
     }
   });

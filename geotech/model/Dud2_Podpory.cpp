@@ -26,10 +26,10 @@ void TDud2_Podpora::SetDefaults() {
   (void)registered;
   Flags = 0;
   Hloubka = 0;
-  Rozestup = 1.0;
-  VynucenaDeformace = 0;
-  ExtraValue = 0;
-  DeformaceVynucena = false;
+  Vzdalenost = 1.0;
+  Deformace = 0;
+  Sila = 0;
+  VynucenaDeformace = false;
 }
 
 void TDud2_Podpora::Load(TStream& Stream, std::int32_t Context) {
@@ -37,16 +37,16 @@ void TDud2_Podpora::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Flags = 0;
   ReadSet(Stream, &Flags, 1);
-  for (double* v : {&Hloubka, &Rozestup, &VynucenaDeformace, &ExtraValue}) *v = ReadReal(Stream);
-  DeformaceVynucena = ReadBoolean(Stream);
+  for (double* v : {&Hloubka, &Vzdalenost, &Deformace, &Sila}) *v = ReadReal(Stream);
+  VynucenaDeformace = ReadBoolean(Stream);
 }
 
 void TDud2_Podpora::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
   WriteSet(Stream, &Flags, 1);
-  for (double v : {Hloubka, Rozestup, VynucenaDeformace, ExtraValue}) WriteReal(Stream, v);
-  WriteBoolean(Stream, DeformaceVynucena);
+  for (double v : {Hloubka, Vzdalenost, Deformace, Sila}) WriteReal(Stream, v);
+  WriteBoolean(Stream, VynucenaDeformace);
 }
 
 velt::com::HRESULT TDud2_PodporyList::GetTitle(std::string* Title) {
@@ -70,16 +70,10 @@ velt::com::HRESULT TDud2_PodporyList::WriteVypis(velt::report::IVeltVystup* Doc,
       const TDud2_Podpora* p = GetItem(i);
       velt::WriteReportRow(Doc, velt::kOutputBlack,
                            {velt::FloatToFixedStr(3, 2, p->Hloubka) + " ",
-                            velt::FloatToFixedStr(3, 2, p->VynucenaDeformace) + " ",
-                            (p->DeformaceVynucena ? OutText(9) : OutText(10)) + "  "});
+                            velt::FloatToFixedStr(3, 2, p->Deformace) + " ",
+                            (p->VynucenaDeformace ? OutText(9) : OutText(10)) + "  "});
     }
     Doc->WriteLine("");
     Doc->EndTable();
   });
-}
-
-const std::vector<std::string>& Dud2PodporaCzechTexts() {
-  static const std::vector<std::string> texts = {"Podpory", "Podpory pažení", "Hloubka", "Vynucená", "Vynucená",
-                                                 "[m]", "def. [mm]", "def.", "Ano", "Ne"};
-  return texts;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The supports of the sheeting-check program: depth, spacing and an optional forced deformation.
+// The supports of the sheeting-check program: depth, spacing, the wall's displacement there (forced
+// or carried over from the previous stage) and the force the last analysis found.
 
 #include "QL_ItemList.h"
 
 #include <vector>
 
-inline constexpr char kDud2PodporaTextUnit[] = "OBI_DUD2_PODPORA_PAS";
+inline constexpr char kDud2PodporaTextUnit[] = "OBI_DUD2_PODPORY_PAS";
 extern std::int32_t Dud2PodporaTextBase;
 
 class TDud2_Podpora : public TVeltObject {
@@ -21,10 +22,14 @@ class TDud2_Podpora : public TVeltObject {
 
   std::uint8_t Flags = 0;
   double Hloubka = 0;             // depth of the support [m]
-  double Rozestup = 1.0;          // spacing of the supports [m]
-  double VynucenaDeformace = 0;   // forced deformation [mm]
-  double ExtraValue = 0;
-  bool DeformaceVynucena = false; // the forced deformation is switched on
+  double Vzdalenost = 1.0;         // spacing of the supports along the wall [m]
+  double Deformace = 0;           // displacement of the wall at the support [mm]
+  double Sila = 0;                // force in one support from the last analysis [kN]
+  bool VynucenaDeformace = false; // the displacement is forced by the user
+  // The same support's copies in the previous and the next stage; not stored here (the sheeting
+  // document stores them as indexes), not owned.
+  TDud2_Podpora* Predchozi = nullptr;
+  TDud2_Podpora* Dalsi = nullptr;
 };
 
 class TDud2_PodporyList : public TQLItemList<TDud2_Podpora> {

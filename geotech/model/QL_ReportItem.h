@@ -42,6 +42,14 @@ velt::com::HRESULT ReportGuard(Body&& Run) {
   }
 }
 
+// The report-tree node of a child object, nil when it offers none.
+template <class T>
+velt::com::IUnknown* ReportNodeOf(T* Object) {
+  void* p = nullptr;
+  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
+  return static_cast<velt::report::IReportItem*>(p);
+}
+
 // One table row of texts, every cell in the given colour.
 void WriteReportRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts);
 

@@ -35,6 +35,12 @@ struct ZeminaParamSet {
       if (b) return false;
     return true;
   }
+  // The set as the programs give it: bits 0..31 in Low, 32..47 in High.
+  void Assign(std::uint32_t Low, std::uint16_t High) {
+    for (int i = 0; i < 4; ++i) Bytes[i] = static_cast<std::uint8_t>(Low >> (8 * i));
+    Bytes[4] = static_cast<std::uint8_t>(High);
+    Bytes[5] = static_cast<std::uint8_t>(High >> 8);
+  }
   // A set written as in the programs' tables: single bits and inclusive ranges.
   static ZeminaParamSet Of(std::initializer_list<std::pair<int, int>> Ranges) {
     ZeminaParamSet set;

@@ -29,20 +29,6 @@ std::string FormatNumber(const std::string& Text, std::int32_t Number) {
   return buffer;
 }
 
-// The report-tree node of a child object, nil when it offers none.
-template <class T>
-velt::com::IUnknown* Child(T* Object) {
-  void* p = nullptr;
-  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
-  return static_cast<velt::report::IReportItem*>(p);
-}
-
-void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
-  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
-  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
-  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
-}
-
 }  // namespace
 
 std::int32_t ZirerBaseTextBase = 0;
@@ -196,16 +182,16 @@ velt::com::HRESULT TZirerFaze::GetItem(std::int32_t Index, velt::com::IUnknown**
   *Item = nullptr;
   return velt::ReportGuard([&] {
     switch (Index) {
-      case 0: *Item = Child(&GetRozhrani()); break;
+      case 0: *Item = velt::ReportNodeOf(&GetRozhrani()); break;
       case 1:
-        if (TQLBase* base = TQLFaze::GetBase()) *Item = Child(&base->GetZeminy());
+        if (TQLBase* base = TQLFaze::GetBase()) *Item = velt::ReportNodeOf(&base->GetZeminy());
         break;
-      case 3: *Item = Child(&GetKonstrukce()); break;
-      case 4: *Item = Child(&GetRiruz()); break;
-      case 5: *Item = Child(&GetVoda()); break;
-      case 6: *Item = Child(&GetPritizeni()); break;
+      case 3: *Item = velt::ReportNodeOf(&GetKonstrukce()); break;
+      case 4: *Item = velt::ReportNodeOf(&GetRiruz()); break;
+      case 5: *Item = velt::ReportNodeOf(&GetVoda()); break;
+      case 6: *Item = velt::ReportNodeOf(&GetPritizeni()); break;
       case 7:
-        if (TZirerBase* base = GetZirerBase()) *Item = Child(&base->GetNastaveni());
+        if (TZirerBase* base = GetZirerBase()) *Item = velt::ReportNodeOf(&base->GetNastaveni());
         break;
       default: break;
     }
@@ -284,7 +270,7 @@ void TZirerBase::Store(TStream& Stream, std::int32_t Context) const {
   WriteBoolean(Stream, Tisknout);
 }
 
-void TZirerBase::SetReportKinds() { SetParamSet(GetZeminy().ParamSet, 0x0F86539Fu, 0); }
+void TZirerBase::SetReportKinds() { GetZeminy().ParamSet.Assign(0x0F86539Fu, 0); }
 
 void TZirerBase::Loaded() {
   TTLBase::Loaded();
@@ -347,8 +333,8 @@ velt::com::HRESULT TZirerBase::GetItem(std::int32_t Index, velt::com::IUnknown**
   return velt::ReportGuard([&] {
     TZirerFaze* stage = GetAktZirerFaze();
     if (!stage) return;
-    if (Index == 0) *Item = Child(stage);
-    if (Index == 1) *Item = Child(&stage->GetZirerPosouzeni());
+    if (Index == 0) *Item = velt::ReportNodeOf(stage);
+    if (Index == 1) *Item = velt::ReportNodeOf(&stage->GetZirerPosouzeni());
   });
 }
 

@@ -1,5 +1,7 @@
 #include "ReportTextUnits.h"
 
+#include "Dud2_Podpory.h"
+#include "Dud2_Texty.h"
 #include "QL_Base.h"
 #include "QL_Base_2D.h"
 #include "QL_Beton.h"
@@ -129,6 +131,14 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DUVU_BASE_PAS", 23, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},
       {"OBI_ST_BISHOPINC_PAS", 1, "StabBaseTextBase", "StabBishopTextBase", {}},
+      {"OBI_DUD2_STAB_PAS", 18, "Dud2StabTextBase", "Dud2StabTextBase", {{0, &Dud2StabCzechTexts}}},
+      {"OBI_DUD2_BASE_PAS", 49, "Dud2BaseTextBase", "Dud2BaseTextBase", {{0, &Dud2BaseCzechTexts}}},
+      {"OBI_DUD2_VYPOCET_PAS", 1, "Dud2VypocetTextBase", "Dud2VypocetTextBase", {{0, &Dud2VypocetCzechTexts}}},
+      {"OBI_DUD2_GEOMETRIE_PAS", 42, "Dud2GeometrieTextBase", "Dud2GeometrieTextBase", {{0, &Dud2GeometrieCzechTexts}}},
+      {"OBI_DUD2_PODPORY_PAS", 10, "Dud2PodporaTextBase", "Dud2PodporaTextBase", {{0, &Dud2PodporaCzechTexts}}},
+      {"OBI_DUD2_HLOUBENI_PAS", 6, "Dud2HloubeniTextBase", "Dud2HloubeniTextBase", {{0, &Dud2HloubeniCzechTexts}}},
+      {"OBI_DUD2_MODULKH_PAS", 8, "Dud2ModulKhTextBase", "Dud2ModulKhTextBase", {{0, &Dud2ModulKhCzechTexts}}},
+      {"OBI_DUD2_VNITRSTAB_PAS", 1, "Dud2VnitrStabTextBase", "Dud2VnitrStabTextBase", {{0, &Dud2VnitrStabCzechTexts}}},
   };
   return units;
 }

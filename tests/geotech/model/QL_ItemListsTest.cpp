@@ -74,8 +74,8 @@ TEST_F(ItemLists, DefaultsBaseIndexesAndByteForByteRoundTrips) {
   EXPECT_EQ(TDud2_PodporyList().GetBaseIndex(), 1);
   EXPECT_EQ(TZaruroMaterialList().GetBaseIndex(), 1);
   const TDud2_Podpora support;
-  EXPECT_DOUBLE_EQ(support.Rozestup, 1.0);
-  EXPECT_FALSE(support.DeformaceVynucena);
+  EXPECT_DOUBLE_EQ(support.Vzdalenost, 1.0);
+  EXPECT_FALSE(support.VynucenaDeformace);
   const TZaruroMaterial zaruro;
   EXPECT_EQ(std::vector<double>({zaruro.Gama, zaruro.Fi, zaruro.C, zaruro.Pevnost, zaruro.Spoj, zaruro.Rozestup}),
             std::vector<double>({20, 30, 0, 40, 40, 1}));
@@ -89,8 +89,8 @@ TEST_F(ItemLists, DefaultsBaseIndexesAndByteForByteRoundTrips) {
   TDud2_PodporyList supports;
   auto* s = new TDud2_Podpora;
   s->Hloubka = 2.5;
-  s->VynucenaDeformace = 12;
-  s->DeformaceVynucena = true;
+  s->Deformace = 12;
+  s->VynucenaDeformace = true;
   supports.Add(s);
   TZaruroMaterialList zaruros;
   auto* z = new TZaruroMaterial;
@@ -130,10 +130,10 @@ TEST_F(ItemLists, ReportsOfEmptyAndFilledLists) {
   EXPECT_EQ(ReportTexts(supports), expected);
   auto* s = new TDud2_Podpora;
   s->Hloubka = 2.5;
-  s->VynucenaDeformace = 12;
+  s->Deformace = 12;
   supports.Add(s);
   supports.Add(new TDud2_Podpora);
-  supports.GetItem(1)->DeformaceVynucena = true;
+  supports.GetItem(1)->VynucenaDeformace = true;
   expected = header;
   for (const char* cell : {"2.50 ", "12.00 ", "Ano  ", "0.00 ", "0.00 ", "Ne  ", ""}) expected.push_back(cell);
   EXPECT_EQ(ReportTexts(supports), expected);

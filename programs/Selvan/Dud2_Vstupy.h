@@ -1,0 +1,95 @@
+#pragma once
+// The stage inputs of the sheeting check besides the supports (geotech/model/Dud2_Podpory.h):
+// the excavation with its optional fill layer, the subgrade-modulus input and the
+// internal-stability record of the anchors. Each is a report section of the stage. Main thread
+// only.
+
+#include "Dud2_Texty.h"
+#include "QL_RadaBodu.h"
+#include "QL_ReportItem.h"
+#include "VeltVystup.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TQLZemina;
+
+inline constexpr char kDud2HloubeniTextUnit[] = "OBI_DUD2_HLOUBENI_PAS";
+inline constexpr char kDud2ModulKhTextUnit[] = "OBI_DUD2_MODULKH_PAS";
+inline constexpr char kDud2VnitrStabTextUnit[] = "OBI_DUD2_VNITRSTAB_PAS";
+extern std::int32_t Dud2HloubeniTextBase, Dud2ModulKhTextBase, Dud2VnitrStabTextBase;
+
+// A report section: a framework object with the two report interfaces.
+class TDud2ReportObject : public TVeltObject, public TQLReportItem {
+ public:
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+};
+
+// The excavation of one stage. The fill soil (Zemina) is a reference into the document's soils;
+// the stage stores it as an index after this object.
+class TDud2_Hloubeni : public TDud2ReportObject {
+  VELT_CLASS(TDud2_Hloubeni)
+  TDud2_Hloubeni() { SetDefaults(); }
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
+  // The depth the excavation reaches in the soil: with a fill, the bottom less the fill, at least 0.
+  double EffectiveDepth() const;
+
+  std::int32_t Rezerva = 0;  // stored and read, used nowhere
+  double HloubkaJamy = 1.0;
+  double MocnostVrstvy = 0.9;
+  bool Navazka = false;
+  TQLZemina* Zemina = nullptr;  // not owned, not stored here
+};
+
+// The subgrade modulus Kh of one stage: given rows (depth [m], Kh [MN/m³]) in front of and behind
+// the wall, or computed by the analysis.
+class TDud2_ModulKh : public TDud2ReportObject {
+  VELT_CLASS(TDud2_ModulKh)
+  TDud2_ModulKh();
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
+  bool Zadat = true;
+  std::unique_ptr<TQLRadaBodu> KhPred, KhZa, KhPocitanyPred, KhPocitanyZa;
+};
+
+// The internal-stability record of the anchors of one stage (filled by the check).
+class TDud2_VnitrStab : public TDud2ReportObject {
+  VELT_CLASS(TDud2_VnitrStab)
+  TDud2_VnitrStab();
+  static constexpr std::int32_t kVersion = 0;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  virtual void SetDefaults();
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
+  std::int32_t Rezerva = 0;
+  std::int32_t KotvaMin = 0;
+  bool Vyhovuje = true;
+  double StupenMin = 0.0;
+  double Rezerva2 = 0.0;
+  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> Podrobne;
+  velt::com::ComPtr<velt::report::IVeltMemVystup> PodrobneVystup;  // not stored
+};
+
+// Reads and writes an output-checks object of the report component as a persisted component.
+void ReadChecks(TStream& Stream, velt::com::ComPtr<velt::report::IVeltMemVystupChecks>& Checks, const char* Owner);
+void WriteChecks(TStream& Stream, const velt::com::ComPtr<velt::report::IVeltMemVystupChecks>& Checks);

@@ -1,0 +1,201 @@
+// The sheeting-check document: a new document, stages and their linked supports, the stored form
+// with its link table, older and damaged forms, invalidation and the report tree.
+#include "SelvanTestSupport.h"
+
+#include "KVSysUtils.h"
+
+namespace {
+
+using selvantest::Document;
+using selvantest::ReadBack;
+using selvantest::Written;
+
+std::vector<std::uint8_t> Saved(const TDud2Base& Doc) { return Written(Doc); }
+
+std::unique_ptr<TDud2Base> Opened(const std::vector<std::uint8_t>& Data) {
+  auto read = ReadBack(Data);
+  auto* doc = dynamic_cast<TDud2Base*>(read.get());
+  if (!doc) return nullptr;
+  read.release();
+  std::unique_ptr<TDud2Base> out(doc);
+  out->Loaded();
+  return out;
+}
+
+// A document of three stages; the first stage's two supports reach the last stage, the second
+// stage adds one.
+struct ThreeStages : Document {
+  ThreeStages() {
+    auto* a = new TDud2_Podpora;
+    a->Hloubka = 1;
+    auto* b = new TDud2_Podpora;
+    b->Hloubka = 3;
+    stage().AddPodpora(a);
+    stage().AddPodpora(b);
+    doc.AddFaze();
+    TDud2Faze* second = doc.GetDud2Faze(2);
+    auto* c = new TDud2_Podpora;
+    c->Hloubka = 5;
+    second->AddPodpora(c);
+    doc.AddFaze();
+  }
+};
+
+TEST(Dud2Base, NewDocument) {
+  Document d;
+  TDud2Base fresh;
+  EXPECT_FALSE(fresh.GetModified());
+  EXPECT_EQ(fresh.GetProgramKind(), 8);
+  EXPECT_EQ(fresh.GetFazeList().GetCount(), 1);
+  EXPECT_EQ(fresh.GetGeometrie().GetCount(), 1);
+  EXPECT_EQ(fresh.GetGeometrie().DelkaSteny, 5.0);
+  TDud2Faze& s = *fresh.GetAktDud2Faze();
+  EXPECT_EQ(s.GetPodpory().GetCount(), 0);
+  EXPECT_EQ(s.GetVypocet().Stav, 3);
+  ASSERT_EQ(s.GetModulKh().KhZa->GetCount(), 2);
+  EXPECT_EQ(s.GetModulKh().KhZa->GetPoint(2).X, 5.0);
+  EXPECT_EQ(s.GetModulKh().KhZa->GetPoint(2).Y, 10.0);
+  EXPECT_EQ(s.GetKonstrukce().GetKind(), 2);
+}
+
+TEST(Dud2Base, StagesCarryLinkedSupports) {
+  ThreeStages d;
+  TDud2Faze *s1 = d.doc.GetDud2Faze(1), *s2 = d.doc.GetDud2Faze(2), *s3 = d.doc.GetDud2Faze(3);
+  ASSERT_EQ(s3->GetPodpory().GetCount(), 3);
+  EXPECT_EQ(s1->GetPodpory().GetItem(1)->Dalsi, s2->GetPodpory().GetItem(1));
+  EXPECT_EQ(s3->GetPodpory().GetItem(3)->Predchozi, s2->GetPodpory().GetItem(3));
+  EXPECT_EQ(s2->GetPodpory().GetItem(3)->Predchozi, nullptr);
+  // An edit carries forward; the force stays.
+  s1->GetPodpory().GetItem(2)->Hloubka = 4;
+  s3->GetPodpory().GetItem(2)->Sila = 77;
+  s1->PodporaChanged(2);
+  EXPECT_EQ(s3->GetPodpory().GetItem(2)->Hloubka, 4);
+  EXPECT_EQ(s3->GetPodpory().GetItem(2)->Sila, 77);
+  // Deleting the last stage and editing the new last one changes only that one.
+  d.doc.DeleteLastFaze();
+  EXPECT_EQ(d.doc.GetFazeList().GetCount(), 2);
+  EXPECT_EQ(s2->GetPodpory().GetItem(1)->Dalsi, nullptr);
+  s2->GetPodpory().GetItem(1)->Hloubka = 0.5;
+  s2->PodporaChanged(1);
+  EXPECT_EQ(s1->GetPodpory().GetItem(1)->Hloubka, 1);
+  // A deleted support goes from its stage and the later ones.
+  s1->DeletePodpora(1);
+  EXPECT_EQ(s1->GetPodpory().GetCount(), 1);
+  EXPECT_EQ(s2->GetPodpory().GetCount(), 2);
+}
+
+TEST(Dud2Base, SavesReopensAndSavesTheSameBytes) {
+  ThreeStages d;
+  d.stage().GetHloubeni().Navazka = true;
+  d.stage().GetHloubeni().Zemina = d.soil;
+  const std::vector<std::uint8_t> bytes = Saved(d.doc);
+  std::unique_ptr<TDud2Base> again = Opened(bytes);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Saved(*again), bytes);
+  TDud2Faze *s1 = again->GetDud2Faze(1), *s2 = again->GetDud2Faze(2), *s3 = again->GetDud2Faze(3);
+  EXPECT_EQ(s1->GetPodpory().GetItem(2)->Dalsi, s2->GetPodpory().GetItem(2));
+  EXPECT_EQ(s3->GetPodpory().GetItem(3)->Predchozi, s2->GetPodpory().GetItem(3));
+  EXPECT_EQ(s1->GetHloubeni().Zemina, again->GetZeminy().GetItem(again->GetZeminy().GetBaseIndex()));
+
+  // The link table closes the stream: two int32 per support, stage by stage.
+  Bytes links;
+  for (auto [p, n] : std::initializer_list<std::pair<int, int>>{{-1, 1}, {-1, 2}, {1, 1}, {2, 2}, {-1, 3}, {1, -1}, {2, -1}, {3, -1}})
+    links.i32(p).i32(n);
+  ASSERT_GT(bytes.size(), links.data.size());
+  EXPECT_TRUE(std::equal(links.data.begin(), links.data.end(), bytes.end() - static_cast<long>(links.data.size())));
+
+  // A damaged link index is a read error.
+  std::vector<std::uint8_t> damaged = bytes;
+  damaged[damaged.size() - 8] = 9;
+  EXPECT_THROW(Opened(damaged), EReadError);
+
+  // Version 0 has no link table: its supports open unlinked.
+  const std::size_t wall = Written(d.doc.GetGeometrie()).size();
+  std::vector<std::uint8_t> older(bytes.begin(), bytes.end() - static_cast<long>(links.data.size()));
+  const std::size_t version = older.size() - wall - 1 - 4;
+  ASSERT_EQ(older[version], 1);
+  older[version] = 0;
+  std::unique_ptr<TDud2Base> old = Opened(older);
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->GetDud2Faze(3)->GetPodpory().GetCount(), 3);
+  EXPECT_EQ(old->GetDud2Faze(1)->GetPodpory().GetItem(1)->Dalsi, nullptr);
+  EXPECT_EQ(old->GetDud2Faze(2)->GetPodpory().GetItem(1)->Predchozi, nullptr);
+}
+
+TEST(Dud2Base, InvalidationAndInputCheck) {
+  ThreeStages d;
+  for (std::int32_t s = 1; s <= 3; ++s) d.doc.GetDud2Faze(s)->GetVypocet().Stav = 0;
+  int calls = 0;
+  d.doc.OnStagesInvalidated = [&] { ++calls; };
+  d.doc.GetDud2Faze(2)->ActivateAndInvalidate();
+  EXPECT_EQ(d.doc.GetDud2Faze(1)->GetVypocet().Stav, 0);
+  EXPECT_EQ(d.doc.GetDud2Faze(2)->GetVypocet().Stav, 3);
+  EXPECT_EQ(d.doc.GetDud2Faze(3)->GetVypocet().Stav, 3);
+  EXPECT_EQ(calls, 1);
+  // The excavation and fill are cut to the wall.
+  TDud2Faze& s = *d.doc.GetDud2Faze(2);
+  s.GetHloubeni().HloubkaJamy = 8;
+  s.GetHloubeni().MocnostVrstvy = 9;
+  d.doc.InvalidateResults();
+  EXPECT_EQ(s.GetHloubeni().HloubkaJamy, 5.0);
+  EXPECT_EQ(s.GetHloubeni().MocnostVrstvy, 5.0);
+  s.GetHloubeni().Navazka = true;
+  std::string text;
+  s.CheckData(text);
+  EXPECT_EQ(text, "V navážce není přiřazena žádná zemina!");
+}
+
+TEST(Dud2Base, ReportTreeListsComputedStagesAndTheActiveOne) {
+  selvantest::CzechTexts texts;
+  ThreeStages d;
+  d.doc.AktFaze = d.doc.GetDud2Faze(2);
+  d.doc.GetDud2Faze(1)->GetVypocet().Stav = 0;
+  std::int32_t count = 0;
+  d.doc.GetCount(&count);
+  EXPECT_EQ(count, 8);
+  auto item = [&](std::int32_t i) {
+    velt::com::IUnknown* p = nullptr;
+    d.doc.GetItem(i, &p);
+    return p;
+  };
+  EXPECT_TRUE(item(3));
+  EXPECT_TRUE(item(5));
+  EXPECT_TRUE(item(6));
+  EXPECT_FALSE(item(7));
+  EXPECT_FALSE(item(2));
+  velt::com::IUnknown* p = nullptr;
+  EXPECT_NE(d.stage().GetItem(10, &p), velt::com::S_OK);
+  std::string title;
+  d.doc.GetDud2Faze(2)->GetTitle(&title);
+  EXPECT_EQ(title, "Fáze 2");
+}
+
+TEST(Dud2Base, LoadedOutsideTheHomeCountryGivesKhAndWpOne) {
+  Document d;
+  d.doc.GetNastaveni().Wp = 0.5;
+  d.stage().GetModulKh().Zadat = false;
+  auto again = Opened(Saved(d.doc));
+  ASSERT_TRUE(again);
+  const std::int32_t country = velt::GetAppCountry();
+  if ((country & 0xFFFF) != 2852) {
+    EXPECT_EQ(again->GetNastaveni().Wp, 1.0);
+    EXPECT_TRUE(again->GetAktDud2Faze()->GetModulKh().Zadat);
+    EXPECT_TRUE(again->GetModified());
+  }
+}
+
+TEST(Dud2Base, DrawingRectanglesFollowTheDrawingUnit) {
+  Document d;
+  const double w = d.doc.DrawingSize(), L = d.doc.GetGeometrie().DelkaSteny;
+  const TXYRect left = d.stage().LeftDiagramRect(), right = d.stage().RightDiagramRect();
+  EXPECT_DOUBLE_EQ(left.X1, -3.3 * w);
+  EXPECT_DOUBLE_EQ(left.X2, -2.5 * w);
+  EXPECT_DOUBLE_EQ(left.Y2, L);
+  EXPECT_DOUBLE_EQ(right.X1, 2.6 * w);
+  EXPECT_DOUBLE_EQ(right.X2, 3.4 * w);
+  const TXYRect pit = d.stage().HloubeniRect();
+  EXPECT_DOUBLE_EQ(pit.Y1, d.stage().GetHloubeni().HloubkaJamy);
+  EXPECT_DOUBLE_EQ(pit.Y2, d.stage().GetKonstrukce().H + 1);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The wall's sections: their values per metre against hand-worked figures, the drawing
+// rectangles, the stored form against hand-built bytes and the report.
+#include "SelvanTestSupport.h"
+
+#include "ComUtils.h"
+#include "MaterialCatalogue.h"
+#include "ComCreate.h"
+#include "SteelSections.h"
+
+#include <cmath>
+
+namespace {
+
+using selvantest::Written;
+
+TEST(Dud2Geometrie, SectionValuesPerMetreOfWall) {
+  struct Case {
+    const char* Name;
+    std::int32_t Kind;
+    double A, I;
+  };
+  TDud2_GeometrieUsek pile, wall, own, steel, sheet;
+  pile.TypSteny = 0;
+  pile.ProfilZivira = 1.0;
+  pile.OsovaVzdal = 0.8;  // closer than the diameter: the diameter counts
+  wall.TypSteny = 1;
+  wall.TloustkaSteny = 0.5;
+  own.TypSteny = 4;
+  own.Jiny_A = 0.02;
+  own.Jiny_I = 0.0004;
+  own.Jiny_b1 = 0.5;
+  steel.TypSteny = 3;
+  steel.OsovaVzdalProfilu = 2.0;  // the default IPE 200: 28.5 cm², 1943 cm⁴
+  sheet.TypSteny = 2;
+  sheet.TypStetovnice = 1;
+  const std::pair<const TDud2_GeometrieUsek*, std::array<double, 2>> cases[] = {
+      {&pile, {0.7854, 0.04909}},   {&wall, {0.5, 0.0104167}},      {&own, {0.04, 0.0008}},
+      {&steel, {14.25e-4, 971.5e-8}}, {&sheet, {0.015525, 0.0001485}},
+  };
+  for (const auto& [section, expected] : cases) {
+    double A = 0, I = 0, E = 0, G = 0;
+    section->CalcAIEG(A, I, E, G);
+    EXPECT_NEAR(A, expected[0], 1e-4 * expected[0]) << section->TypSteny;
+    EXPECT_NEAR(I, expected[1], 1e-4 * expected[1]) << section->TypSteny;
+  }
+  double A = 0, I = 0, E = 0, G = 0;
+  own.CalcAIEG(A, I, E, G);
+  EXPECT_EQ(E, 27000.0);
+  EXPECT_EQ(G, 11300.0);
+  // Other kinds take E and G from their material.
+  velt::com::ComPtr<velt::materials::IMaterialBase> material;
+  ASSERT_TRUE(wall.Material);
+  wall.Material->QueryInterface(velt::materials::IMaterialBase::iid(), material.PutVoid());
+  double e = 0, g = 0;
+  material->GetModulus(&e);
+  material->GetShearModulus(&g);
+  wall.CalcAIEG(A, I, E, G);
+  EXPECT_EQ(E, e);
+  EXPECT_EQ(G, g);
+}
+
+TEST(Dud2Geometrie, KindNamesAndTheirInternalError) {
+  EXPECT_EQ(GetSectionKindName(0), "Pilotová stěna");
+  EXPECT_EQ(GetSectionKindName(3), "Ocelový I-průřez ");
+  EXPECT_EQ(GetSectionKindName(4), "Vlastní zadání A,I,E,G ");
+  try {
+    GetSectionKindName(5);
+    FAIL();
+  } catch (const EVeltException& e) {
+    EXPECT_NE(std::string(e.what()).find("Dud2_Geometrie (1)"), std::string::npos);
+  }
+}
+
+TEST(Dud2Geometrie, LengthAndRectanglesOfThreeSections) {
+  TDud2_Geometrie wall;
+  for (double l : {2.0, 3.0, 5.0}) {
+    auto* s = new TDud2_GeometrieUsek;
+    s->DelkaUseku = l;
+    wall.Add(s);
+  }
+  wall.CalcRohy();
+  EXPECT_DOUBLE_EQ(wall.DelkaSteny, 10.0);
+  const double tops[] = {0, 2, 5}, bottoms[] = {2, 5, 10};
+  for (int i = 0; i < 3; ++i) {
+    const auto& r = wall.GetItem(i + 1)->Rohy;
+    EXPECT_NEAR(r[0].X, -10.0 / 30, 1e-12);
+    EXPECT_NEAR(-r[0].X, 0.3333, 1e-4);
+    EXPECT_EQ(r[0].Y, bottoms[i]);
+    EXPECT_EQ(r[1].Y, tops[i]);
+    EXPECT_EQ(r[2].X, 0.0);
+    EXPECT_EQ(r[2].Y, bottoms[i]);
+    EXPECT_EQ(r[3].Y, tops[i]);
+  }
+  TDud2_Geometrie empty;
+  empty.CalcRohy();
+  EXPECT_EQ(empty.DelkaSteny, 0.0);
+}
+
+TEST(Dud2Geometrie, SectionStreamMatchesHandBuiltBytes) {
+  TDud2_GeometrieUsek s;
+  s.TypSteny = 4;
+  s.TypStetovnice = 3;
+  s.Flags = TDud2_GeometrieUsek::c_GeometrieUsekSelect;
+  s.DelkaUseku = 6.5;
+  s.Jiny_A = 0.02;
+  s.Rezerva = 7.0;
+  s.Jiny_I = 0.0004;
+  s.Material.Reset();
+  s.Rohy[2] = TXYPt{1.5, 2.5};
+  Bytes expected;
+  expected.str("TDud2_GeometrieUsek").i32(0).i32(0).i32(1).u8(2).i32(4).i32(3);
+  for (double v : {s.DelkaUseku, s.KoefRedukce, s.Jiny_A, s.Jiny_I, s.Jiny_b1, s.Rezerva, s.Jiny_E, s.Jiny_G,
+                   s.ProfilZivira, s.OsovaVzdal, s.TloustkaSteny, s.OsovaVzdalProfilu})
+    expected.f64(v);
+  for (const TXYPt& p : s.Rohy) expected.f64(p.X).f64(p.Y);
+  expected.raw(&velt::com::GUID_NULL, 16);  // no material
+  const velt::com::CLSID section = velt::editors::SteelSectionClassId();
+  expected.raw(&section, 16).i32(100).i32(7);  // IPE 200
+  EXPECT_EQ(Written(s), expected.data);
+
+  // Read back: every value, the reserved one too, and both components.
+  TDud2_GeometrieUsek t;
+  t.TypSteny = 2;
+  t.OsovaVzdalProfilu = 3;
+  t.Prurez = velt::editors::CreateSteelSection(100, 1);
+  t.Rezerva = -4;
+  auto read = selvantest::ReadBack(Written(t));
+  auto* u = dynamic_cast<TDud2_GeometrieUsek*>(read.get());
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->TypSteny, 2);
+  EXPECT_EQ(u->Rezerva, -4);
+  EXPECT_EQ(u->OsovaVzdalProfilu, 3);
+  ASSERT_TRUE(u->Prurez && u->Material);
+  std::string name;
+  u->Prurez->GetName(&name);
+  EXPECT_EQ(name, "IPE 80");
+  EXPECT_EQ(Written(*u), Written(t));
+
+  // A set wider than one byte is the stream's read error.
+  std::vector<std::uint8_t> wide = Written(t);
+  const std::size_t at = 4 + std::string("TDud2_GeometrieUsek").size() + 8;
+  wide[at] = 2;
+  EXPECT_THROW(selvantest::ReadBack(wide), EReadError);
+}
+
+TEST(Dud2Geometrie, WallStreamAndReport) {
+  selvantest::CzechTexts texts;
+  TDud2_Geometrie wall;
+  EXPECT_EQ(selvantest::ReportLines([&](auto* out) { wall.WriteVypis(out, 0); }),
+            (std::vector<std::string>{"Geometrie konstrukce"}));
+  auto* s = new TDud2_GeometrieUsek;
+  s->Material.Reset();
+  wall.Add(s);
+  wall.CalcRohy();
+  wall.Tisknout = false;
+  Bytes tail;
+  tail.i32(0).u8(0).f64(5.0);  // the list's level: version, print flag, wall length
+  const std::vector<std::uint8_t> bytes = Written(wall);
+  EXPECT_TRUE(std::equal(tail.data.begin(), tail.data.end(), bytes.end() - static_cast<long>(tail.data.size())));
+  auto read = selvantest::ReadBack(bytes);
+  EXPECT_EQ(Written(*read), bytes);
+  const std::vector<std::string> lines = selvantest::ReportLines([&](auto* out) { wall.WriteVypis(out, 0); });
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "Délka stěny l =  5.00 m");
+  EXPECT_EQ(lines[3], "Typ průřezu : Železobetonová obdélníková stěna");
+}
+
+TEST(SteelSections, TheTableServesTheBeamsAndTheSectionComponent) {
+  const auto& ipe = velt::editors::RolledISections(velt::editors::kIpeSeries);
+  ASSERT_EQ(ipe.size(), 11u);
+  EXPECT_STREQ(ipe[6].Name, "IPE 200");
+  EXPECT_TRUE(velt::editors::RolledISections(101).empty());
+  EXPECT_FALSE(velt::editors::CreateSteelSection(100, 12));
+  auto section = velt::editors::CreateSteelSection(100, 7);
+  double a = 0, i = 0;
+  section->GetArea(&a);
+  section->GetInertia(&i);
+  EXPECT_DOUBLE_EQ(a, 28.5e-4);
+  EXPECT_DOUBLE_EQ(i, 1943e-8);
+  EXPECT_TRUE(velt::com::IsStoredClass(velt::editors::IVeltSteelSection::iid(), velt::editors::SteelSectionClassId()));
+}
+
+}  // namespace
