@@ -5,9 +5,13 @@
 #include <QPaintDevice>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -190,12 +194,251 @@ QRegion CreateRectRegion(const TRect& R) {
   return QRegion(n.Left, n.Top, n.Right - n.Left, n.Bottom - n.Top);
 }
 
+namespace {
+
+// The winding-rule scan conversion of a polygon into the rectangles of a region, pixel for pixel
+// and rectangle for rectangle what QRegion makes of a polygon, but in time linear in the
+// rectangles: QRegion's own grows its rectangle list by one row at a time, which is quadratic
+// for the thousands of rows a many-vertex polygon over a screen gives. Each edge steps from
+// scanline to scanline with the integer midpoint arithmetic of the classic polygon fill (the
+// x of the first pixel centre at or right of the edge); the edges are kept in one list sorted
+// by that x, and a span runs from an edge that makes the winding number non-zero to the one
+// that brings it back to zero, its right end excluded.
+struct TScanEdge {
+  std::int64_t X = 0, D = 0, M = 0, M1 = 0, Incr1 = 0, Incr2 = 0;  // the edge's stepping state
+  std::int32_t YMax = 0;                                            // last scanline of the edge
+  bool ClockWise = false;                                           // runs downwards
+  TScanEdge* Next = nullptr;
+  TScanEdge* Back = nullptr;
+  TScanEdge* NextWinding = nullptr;  // the next edge where the winding number turns to or from 0
+};
+
+void InitScanEdge(TScanEdge& E, std::int64_t Dy, std::int64_t X1, std::int64_t X2) {
+  E.X = X1;
+  const std::int64_t dx = X2 - X1;
+  E.M = dx / Dy;
+  if (dx < 0) {
+    E.M1 = E.M - 1;
+    E.Incr1 = -2 * dx + 2 * Dy * E.M1;
+    E.Incr2 = -2 * dx + 2 * Dy * E.M;
+    E.D = 2 * E.M * Dy - 2 * dx - 2 * Dy;
+  } else {
+    E.M1 = E.M + 1;
+    E.Incr1 = 2 * dx - 2 * Dy * E.M1;
+    E.Incr2 = 2 * dx - 2 * Dy * E.M;
+    E.D = -2 * E.M * Dy + 2 * dx;
+  }
+}
+
+void StepScanEdge(TScanEdge& E) {
+  if (E.M1 > 0 ? E.D > 0 : E.D >= 0) {
+    E.X += E.M1;
+    E.D += E.Incr1;
+  } else {
+    E.X += E.M;
+    E.D += E.Incr2;
+  }
+}
+
+// Links the edges where the winding number turns from zero or back to it.
+void LinkWindingEdges(TScanEdge& Head) {
+  TScanEdge* last = &Head;
+  bool inside = true;
+  int winding = 0;
+  for (TScanEdge* e = Head.Next; e; e = e->Next) {
+    winding += e->ClockWise ? 1 : -1;
+    if (inside == (winding != 0)) {
+      last->NextWinding = e;
+      last = e;
+      inside = !inside;
+    }
+  }
+  last->NextWinding = nullptr;
+}
+
+// Re-sorts the active edges by x (stable); true when any moved.
+bool SortActiveEdges(TScanEdge& Head) {
+  bool changed = false;
+  for (TScanEdge* e = Head.Next; e;) {
+    TScanEdge* chase = e;
+    while (chase->Back->X > e->X) chase = chase->Back;
+    TScanEdge* const next = e->Next;
+    if (chase != e) {
+      TScanEdge* const chaseBack = chase->Back;
+      e->Back->Next = next;
+      if (next) next->Back = e->Back;
+      e->Next = chase;
+      chase->Back->Next = e;
+      chase->Back = e;
+      e->Back = chaseBack;
+      changed = true;
+    }
+    e = next;
+  }
+  return changed;
+}
+
+struct TRowSpan {
+  std::int32_t X1, X2;  // X2 excluded
+};
+
+// Appends one scanline's spans: as taller rectangles of the rows above when these have the very
+// same spans, else as a new row of one-pixel-high rectangles.
+class TRegionRows {
+ public:
+  void Flush(const std::vector<TRowSpan>& Spans, std::int32_t Y) {
+    const std::size_t n = Spans.size();
+    bool extend = rects_.size() - lastRow_ == n && !(extending_ && extendTo_ + 1 != Y) &&
+                  (extending_ || rects_[lastRow_].y() + rects_[lastRow_].height() == Y);
+    for (std::size_t i = 0; i < n && extend; ++i)
+      if (rects_[lastRow_ + i].x() != Spans[i].X1 || rects_[lastRow_ + i].right() != Spans[i].X2 - 1) extend = false;
+    if (extend) {
+      extendTo_ = Y;
+      extending_ = true;
+      return;
+    }
+    Settle();
+    lastRow_ = rects_.size();
+    for (const TRowSpan& s : Spans) rects_.emplace_back(s.X1, Y, s.X2 - s.X1, 1);
+  }
+  QRegion Region() {
+    Settle();
+    QRegion r;
+    if (!rects_.empty()) r.setRects(rects_.data(), static_cast<int>(rects_.size()));
+    return r;
+  }
+
+ private:
+  void Settle() {
+    if (!extending_) return;
+    for (std::size_t i = lastRow_; i < rects_.size(); ++i) rects_[i].setBottom(extendTo_);
+    extending_ = false;
+  }
+  std::vector<QRect> rects_;
+  std::size_t lastRow_ = 0;
+  std::int32_t extendTo_ = 0;
+  bool extending_ = false;
+};
+
+QRegion WindingPolygonRegion(const TPoint* Points, std::int32_t Count) {
+  if (Count <= 2) return QRegion();
+  const TPoint* p = Points;
+  // An axis-parallel rectangle is its own region.
+  if ((Count == 4 || (Count == 5 && p[4].X == p[0].X && p[4].Y == p[0].Y)) &&
+      ((p[0].Y == p[1].Y && p[1].X == p[2].X && p[2].Y == p[3].Y && p[3].X == p[0].X) ||
+       (p[0].X == p[1].X && p[1].Y == p[2].Y && p[2].X == p[3].X && p[3].Y == p[0].Y))) {
+    const std::int32_t x = std::min(p[0].X, p[2].X), y = std::min(p[0].Y, p[2].Y);
+    const std::int64_t w = std::int64_t{std::max(p[0].X, p[2].X)} - x, h = std::int64_t{std::max(p[0].Y, p[2].Y)} - y;
+    if (w <= 0 || h <= 0 || w > INT32_MAX || h > INT32_MAX) return QRegion();
+    return QRegion(x, y, static_cast<int>(w), static_cast<int>(h));
+  }
+
+  // The edges by their first scanline, each scanline's in the order of x (a later edge before an
+  // earlier one at the same x).
+  std::vector<TScanEdge> edges;
+  edges.reserve(static_cast<std::size_t>(Count));
+  std::int32_t yMin = INT32_MAX, yMax = INT32_MIN;
+  const TPoint* prev = &p[Count - 1];
+  std::vector<std::pair<std::int32_t, std::size_t>> starts;  // first scanline, edge
+  for (std::int32_t i = 0; i < Count; ++i) {
+    const TPoint* curr = &p[i];
+    const bool down = prev->Y <= curr->Y;
+    const TPoint* top = down ? prev : curr;
+    const TPoint* bottom = down ? curr : prev;
+    if (bottom->Y != top->Y) {
+      TScanEdge e;
+      e.ClockWise = down;
+      e.YMax = bottom->Y - 1;
+      InitScanEdge(e, std::int64_t{bottom->Y} - top->Y, top->X, bottom->X);
+      edges.push_back(e);
+      starts.emplace_back(top->Y, edges.size() - 1);
+      yMax = std::max(yMax, prev->Y);
+      yMin = std::min(yMin, prev->Y);
+    }
+    prev = curr;
+  }
+  if (edges.empty()) return QRegion();
+  // Very tall polygons give no region, as the painter's own regions do.
+  if (std::int64_t{yMax} - yMin > 100000) return QRegion();
+  std::stable_sort(starts.begin(), starts.end(), [&](const auto& A, const auto& B) {
+    if (A.first != B.first) return A.first < B.first;
+    return edges[A.second].X < edges[B.second].X;
+  });
+  // Equal x within a scanline: the later edge goes first.
+  for (std::size_t i = 0; i < starts.size();) {
+    std::size_t j = i;
+    while (j < starts.size() && starts[j].first == starts[i].first && edges[starts[j].second].X == edges[starts[i].second].X)
+      ++j;
+    std::reverse(starts.begin() + static_cast<std::ptrdiff_t>(i), starts.begin() + static_cast<std::ptrdiff_t>(j));
+    i = j;
+  }
+
+  TScanEdge head;
+  head.X = INT64_MIN;
+  std::vector<TRowSpan> row;
+  TRegionRows rows;
+  std::size_t nextStart = 0;
+  for (std::int32_t y = yMin; y < yMax; ++y) {
+    if (nextStart < starts.size() && starts[nextStart].first == y) {
+      // Merges the scanline's new edges into the active list, each before the first active edge
+      // not left of it.
+      TScanEdge* before = &head;
+      TScanEdge* at = head.Next;
+      for (; nextStart < starts.size() && starts[nextStart].first == y; ++nextStart) {
+        TScanEdge* e = &edges[starts[nextStart].second];
+        while (at && at->X < e->X) {
+          before = at;
+          at = at->Next;
+        }
+        e->Next = at;
+        if (at) at->Back = e;
+        e->Back = before;
+        before->Next = e;
+        before = e;
+      }
+      LinkWindingEdges(head);
+    }
+    row.clear();
+    bool fixWinding = false, open = false;
+    std::int64_t from = 0;
+    TScanEdge* before = &head;
+    TScanEdge* winding = head.Next;
+    for (TScanEdge* e = head.Next; e;) {
+      if (winding == e) {
+        if (!open) {
+          from = e->X;
+        } else if (e->X != from) {
+          const auto x1 = static_cast<std::int32_t>(from), x2 = static_cast<std::int32_t>(e->X);
+          if (!row.empty() && row.back().X2 == x1)
+            row.back().X2 = x2;
+          else
+            row.push_back({x1, x2});
+        }
+        open = !open;
+        winding = e->NextWinding;
+      }
+      if (e->YMax == y) {  // the edge ends on this scanline
+        before->Next = e->Next;
+        e = before->Next;
+        fixWinding = true;
+        if (e) e->Back = before;
+      } else {
+        StepScanEdge(*e);
+        before = e;
+        e = e->Next;
+      }
+    }
+    if (!row.empty()) rows.Flush(row, y);
+    if (SortActiveEdges(head) || fixWinding) LinkWindingEdges(head);
+  }
+  return rows.Region();
+}
+
+}  // namespace
+
 QRegion CreatePolygonRegion(const TPoint* Points, std::int32_t High) {
   if (High == INT32_MAX) throw EIntOverflow();  // High + 1 leaves the int32 range
-  const std::int32_t count = High + 1;
-  QPolygon polygon(count);
-  for (std::int32_t i = 0; i < count; ++i) polygon.setPoint(i, Points[i].X, Points[i].Y);
-  return QRegion(polygon, Qt::WindingFill);
+  return WindingPolygonRegion(Points, High + 1);
 }
 
 QRegion CreateEmptyRegion() { return QRegion(); }

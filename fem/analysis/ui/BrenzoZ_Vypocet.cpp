@@ -163,13 +163,17 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   const bool screen = World->Tag() == 0;
   TWorld& w = *World;
   const bool computed = Frame && Frame->VysledkyVypocteny();
+  // Heights as displayed: the exaggeration factor is the same for every point of the element.
+  const double exaggeration = NasobitelVysky();
+  auto display = [exaggeration](double X, double Y) { return TXYPt{X, Y * exaggeration}; };
 
   // Area display: on screen only and only over computed results.
   if (screen && computed && Frame->PolygonyPripraveny() && Kresba) {
     const std::int32_t mode = Kresba->Plosne;
     auto fill = [&](const TPolygon& p, TColor c, bool frame) {
-      std::vector<TXYPt> q;
-      for (const TXYZPt& z : p) q.push_back(XYPtToDisplay(TXYPt{z.X, z.Y}));
+      std::vector<TXYPt>& q = fillPoints_;
+      q.clear();
+      for (const TXYZPt& z : p) q.push_back(display(z.X, z.Y));
       w.SetPenStyle(frame ? psSolid : psClear);
       w.SetBrushStyle(bsSolid);
       w.SetBrushColor(c);
@@ -178,7 +182,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
     };
     auto segments = [&](const TPolygon& p) {
       for (std::size_t k = 0; k + 1 < p.size(); k += 2)
-        w.LineXY(dfPen, XYPtToDisplay({p[k].X, p[k].Y}), XYPtToDisplay({p[k + 1].X, p[k + 1].Y}), true);
+        w.LineXY(dfPen, display(p[k].X, p[k].Y), display(p[k + 1].X, p[k + 1].Y), true);
     };
     if (mode == 1) {
       const TSkalaBarev* s = Frame->Skala(1);
@@ -215,8 +219,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
             for (std::int32_t j = 1; j < std::min(s->LevelCount(), s->ColourCount()); ++j)
               if (std::fabs(s->Level(j) - v) < std::fabs(s->Level(level) - v)) level = j;
             w.SetPenColor(static_cast<TColor>(s->Colours()[level]));
-            w.LineXY(dfPen, XYPtToDisplay({l.Linie[k].X, l.Linie[k].Y}), XYPtToDisplay({l.Linie[k + 1].X, l.Linie[k + 1].Y}),
-                     true);
+            w.LineXY(dfPen, display(l.Linie[k].X, l.Linie[k].Y), display(l.Linie[k + 1].X, l.Linie[k + 1].Y), true);
           }
       }
     }
@@ -250,7 +253,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
       p.X += d.X * Kresba->NasobekZkresleni;
       p.Y += d.Y * Kresba->NasobekZkresleni;
     }
-    v[k] = XYPtToDisplay(p);
+    v[k] = display(p.X, p.Y);
   }
   if (!screen) return;
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TBrenzoNastaveniKresby;
 namespace velt::fem {
@@ -108,4 +109,8 @@ class TLayer_Vypocet : public TQelLayer {
   // 1 in the analysis and the other result modes, 2 in the further result mode, 0 otherwise.
   std::int32_t Mode = 0;
   std::unique_ptr<TNastaveniVysledkySit> Settings;
+
+ private:
+  // The display points of the area being filled, kept from one area to the next.
+  std::vector<TXYPt> fillPoints_;
 };

@@ -5,10 +5,14 @@
 #include "RCWinGDI.h"
 
 #include <QImage>
+#include <QPolygon>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,53 @@ TEST(GDIRegion, CombineModes) {
   EXPECT_FALSE(x.Handle().contains(QPoint(7, 5)));
   EXPECT_TRUE(CreateEmptyRegion().isEmpty());
   EXPECT_THROW(CreatePolygonRegion(nullptr, INT32_MAX), EIntOverflow);
+}
+
+// The painter's own polygon regions are the reference: the same pixels in the same rectangles
+// (QRegion equality compares the rectangle lists), for convex, self-crossing, degenerate,
+// axis-parallel and many-vertex polygons, and for coordinates far from the origin.
+TEST(GDIRegion, PolygonRegionIsThePaintersOwn) {
+  auto same = [](const std::vector<TPoint>& Points) {
+    QPolygon polygon;
+    for (const TPoint& p : Points) polygon << QPoint(p.X, p.Y);
+    const QRegion expected(polygon, Qt::WindingFill);
+    const QRegion got = CreatePolygonRegion(Points.data(), static_cast<std::int32_t>(Points.size()) - 1);
+    EXPECT_EQ(got, expected) << Points.size() << " points from " << Points[0].X << "," << Points[0].Y;
+    EXPECT_EQ(got.rectCount(), expected.rectCount());
+    EXPECT_EQ(got.boundingRect(), expected.boundingRect());
+  };
+  const std::vector<std::vector<TPoint>> fixed = {
+      {{0, 0}, {10, 0}},                                  // too few points
+      {{0, 0}, {10, 0}, {20, 0}},                         // all on one row
+      {{0, 0}, {10, 0}, {10, 10}, {0, 10}},               // rectangle
+      {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}},       // closed rectangle, the other way round
+      {{5, 5}, {5, 5}, {5, 9}, {5, 9}},                   // no width
+      {{0, 0}, {30, 30}, {0, 30}, {30, 0}},               // bow tie
+      {{0, 0}, {40, 0}, {40, 40}, {10, 40}, {10, 10}, {30, 10}, {30, 30}, {0, 30}},  // overlapping loop
+      {{0, 0}, {17, 3}, {5, 29}, {-9, 14}},               // slanted edges both ways
+      {{100000, -5}, {100300, 7}, {99990, 250}},          // far from the origin
+      {{0, 0}, {10, 0}, {10, 200000}},                    // taller than a region may be
+  };
+  for (const auto& points : fixed) same(points);
+  // Stars of many thin spikes give many rectangles in a row; rows repeat down the straight parts.
+  for (int n : {7, 50, 1000}) {
+    std::vector<TPoint> star;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * M_PI * i / n, r = i % 2 ? 500 : 350;
+      star.push_back({static_cast<std::int32_t>(std::lround(960 + r * std::cos(a))),
+                      static_cast<std::int32_t>(std::lround(540 + r * std::sin(a)))});
+    }
+    same(star);
+  }
+  std::mt19937 random(74);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 3 + static_cast<int>(random() % 12), range = trial % 3 == 0 ? 8 : 400;
+    std::vector<TPoint> points;
+    for (int i = 0; i < n; ++i)
+      points.push_back({static_cast<std::int32_t>(random() % range) - range / 4,
+                        static_cast<std::int32_t>(random() % range) - range / 4});
+    same(points);
+  }
 }
 
 TEST(CanvasStates, PopRestoresAndDropsLaterEntries) {
