@@ -314,8 +314,12 @@ void ReadFaceTypes(Lexer& lexer) {
       }
     }
   }
-  for (const Face& face : auxiliary->faces)
+  for (const Face& face : auxiliary->faces) {
     if (!face.definition) FE_STOP(Format("Function ReadFaceTypes() : face %d is without a type ", face.number));
+    // The shape functions read as many nodes as the type has: a shorter list is a damaged input.
+    if (static_cast<int>(face.node.size()) < face.definition->num_nodes)
+      FE_STOP(Format("Function ReadFaceTypes() : face %d has too few nodes ", face.number));
+  }
 }
 
 void ReadElemTypes(Lexer& lexer) {
@@ -376,6 +380,10 @@ void ReadElemTypes(Lexer& lexer) {
     if (!def) FE_STOP(Format("Function ReadElemTypes : no (free)element type %s", "assigned"));
   }
   // The definitions stay in line order: elements point at them.
+  // The element routines read as many nodes as the type has: a shorter list is a damaged input.
+  for (const Element& e : auxiliary->elements)
+    if (e.definition && static_cast<int>(e.node.size()) < e.definition->num_nodes)
+      FE_STOP(Format("Function ReadElemTypes : element #%d has too few nodes ", e.number));
 }
 
 }  // namespace velt::fesolver

@@ -157,6 +157,9 @@ TEST_F(MeshReader, Errors) {
       {"type=FL2", "type=FL9", "Uknown face type FL9 "},
       {"faces=[10,20]", "faces=[1-100000000]", "exceeds the"},
       {"elemtypes\n", "elemtypes\n\n", "Function ReadElemTypes : no (free)element type assigned"},
+      // Fewer nodes than the type has: the shape functions would read past the list.
+      {" 2 nodes=[1,3,5]", " 2 nodes=[1,3]", "Function ReadElemTypes : element #2 has too few nodes "},
+      {" 20 nodes=[5,1]", " 20 nodes=[5]", "Function ReadFaceTypes() : face 20 has too few nodes "},
   };
   for (const auto& c : cases) {
     std::string body = kMesh;
