@@ -6,11 +6,11 @@
 
 #include "ComCreate.h"
 #include "KVApplication.h"
+#include "KVGuardedApp.h"
 #include "KVMessage.h"
 #include "RCMsgBox.h"
 #include "VeltIntf.h"
 
-#include <QApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   {
     // The process's application of the forms library, on the main thread; it outlives the
     // program module, which is unloaded when COM ends.
-    QApplication application(argc, argv);
+    TGuardedApplication application(argc, argv);
     QuitOnEndSignals(application);
     InstallAppMessageBox();
 

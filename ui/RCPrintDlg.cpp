@@ -122,9 +122,18 @@ bool TCustomStandardPrintDialog::Execute() {
   QWidget* parent = velt::MainWindow();
   std::unique_ptr<QDialog> dialog;
   QPrintDialog* print = nullptr;
-  if (Mode == pdmPrinterSettings) {
+  // Without a printer the settings are those of a PDF file: the print dialog offers it, with
+  // its paper and orientation.
+  const bool settingsOfFile = Mode == pdmPrinterSettings && QPrinterInfo::availablePrinters().isEmpty();
+  if (Mode == pdmPrinterSettings && !settingsOfFile) {
     dialog = std::make_unique<QPageSetupDialog>(&work, parent);
     dialog->setWindowTitle(QString::fromUtf8("Nastavení tisku"));
+  } else if (settingsOfFile) {
+    work.setOutputFormat(QPrinter::PdfFormat);
+    print = new QPrintDialog(&work, parent);
+    dialog.reset(print);
+    dialog->setWindowTitle(QString::fromUtf8("Nastavení tisku"));
+    print->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   } else {
     for (std::int32_t v : {PrintRangeMin, PrintRangeMax, DocumentRangeMin, DocumentRangeMax, Copies})
       if (v < 0 || v > 65535) throw ERangeError();
@@ -151,7 +160,7 @@ bool TCustomStandardPrintDialog::Execute() {
   AfterExecute(*dialog, confirmed);
   if (!confirmed) return false;
   velt::CopyPrinter(work, velt::CurrentPrinter());
-  if (print) {
+  if (print && !settingsOfFile) {
     switch (print->printRange()) {
       case QAbstractPrintDialog::Selection: PrintRange = prSelected; break;
       case QAbstractPrintDialog::PageRange: PrintRange = prPages; break;

@@ -1,5 +1,7 @@
 #include "Stab_Base.h"
 
+#include "JobTitle.h"
+
 #include "ComUtils.h"
 #include "OutputStyles.h"
 #include "QL_Nasep.h"
@@ -269,7 +271,7 @@ void TStabFaze::WriteOutput(velt::report::IVeltVystup* Doc) const {
   const std::int32_t position = GetFazeIndex();
   const TQLBase* base = TQLFaze::GetBase();
   if (base && position != base->GetFazeList().GetBaseIndex())
-    WriteOutputHeading(Doc, FormatPosition(OutText(2), position) + base->JobName + ")");
+    WriteOutputHeading(Doc, velt::JobTitle(FormatPosition(OutText(2), position), base->JobName));
   Doc->WriteLine("");
 }
 
@@ -450,7 +452,7 @@ HRESULT TStabBase::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
 
 void TStabBase::WriteOutput(velt::report::IVeltVystup* Doc) const {
   if (!Doc) return;
-  WriteOutputHeading(Doc, OutText(4) + JobName + ")");
+  WriteOutputHeading(Doc, velt::JobTitle(OutText(4), JobName));
   Doc->WriteLine("");
   WriteProjectInfo(Doc);
 }

@@ -2,6 +2,7 @@
 
 #include "ComCreate.h"
 #include "KVConnect.h"
+#include "KVGuardedApp.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -113,10 +114,11 @@ void InstallFrameworkForms() {
     static int argc = 1;
     static char name[] = "velt";
     static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv);
+    auto* app = new TGuardedApplication(argc, argv);
     AddModuleUnloadHook([app] { delete app; });
   }
   InstallAppMessageBox();
+  InstallQtTranslations();
   InstallApplicationWindow();
   SetScreenMetricsProvider([] {
     TScreenMetrics m;

@@ -815,6 +815,11 @@ void TQLBase2D::RecomputeYRange() {
   take(*Rozhrani);
   for (std::int32_t s = GetFazeList().GetBaseIndex(); s <= GetFazeList().GetLastIndex(); ++s)
     take(GetFaze2D(s)->GetRozhrani());
+  // A job without a point yet: the depth below level 0, so that its world can still be drawn.
+  if (YMin > YMax) {
+    YMin = -HloubkaPod;
+    YMax = 0.0;
+  }
 }
 
 void TQLBase2D::KeepCommonY() {

@@ -36,6 +36,11 @@ inline constexpr int kMaterialModulus = 47;
 inline constexpr int kThermalExpansion = 49;
 }  // namespace ql_unit
 
+// The bounds of what an engineer can mean by a quantity where a field has no range of its own: a
+// length or coordinate within ±10^5 m, a pressure or surcharge within ±10^6 kPa.
+inline constexpr double kLengthLimit = 1e5;
+inline constexpr double kPressureLimit = 1e6;
+
 // The unit's INIT procedure: creates the 89 objects with their settings, sets the global
 // comparison tolerance from the main length's format and hands three objects to the material
 // catalogue. A failure to create an object raises com::ComError with the class factory's result.

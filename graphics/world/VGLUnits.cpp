@@ -277,12 +277,12 @@ TXYRect TWorldUnits::PixelRectToWorld(const TRect& R) const {
   return TXYRect{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
-std::int32_t TWorldUnits::WorldToPixelsLength(double L) const { return Nearest(std::min(ppuX_, ppuY_) * L); }
+std::int32_t TWorldUnits::WorldToPixelsLength(double L) const { return NearestClamped(std::min(ppuX_, ppuY_) * L); }
 
 TPoint TWorldUnits::WorldToPixelsSize(TXYPt V) const {
   double u = V.X * signX_, v = V.Y * signY_;
   if (swap_) std::swap(u, v);
-  return TPoint{std::abs(Nearest(ppuX_ * u)), std::abs(Nearest(ppuY_ * v))};
+  return TPoint{std::abs(NearestClamped(ppuX_ * u)), std::abs(NearestClamped(ppuY_ * v))};
 }
 
 double TWorldUnits::PixelsToWorldLength(std::int32_t N) const { return N / std::min(ppuX_, ppuY_); }

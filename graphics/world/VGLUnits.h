@@ -269,11 +269,23 @@ inline std::int32_t Nearest(double T) {
   return static_cast<std::int32_t>(f);
 }
 
-// Every figure's points pass here: kept inline.
+// A pixel coordinate no device can hold is drawn at this distance: far beyond every canvas edge,
+// yet small enough that sums and differences of two coordinates stay within int32.
+inline constexpr double kPixelLimit = 16777216.0;
+
+// Nearest, clamped to the pixel limit (a value that is not a number goes to the far edge too).
+inline std::int32_t NearestClamped(double T) {
+  const double f = std::floor(T + 0.5);
+  if (f >= -kPixelLimit && f <= kPixelLimit) return static_cast<std::int32_t>(f);
+  return static_cast<std::int32_t>(f < 0 ? -kPixelLimit : kPixelLimit);
+}
+
+// Every figure's points pass here: kept inline. A point far off the canvas is drawn beyond its
+// edge rather than refused, so one wild value never stops a drawing.
 inline TPoint TWorldUnits::WorldToPixel(TXYPt P) const {
   double u = P.X * signX_, v = P.Y * signY_;
   if (swap_) std::swap(u, v);
-  return TPoint{Nearest(ppuX_ * u + offsetX_), Nearest(ppuY_ * v + offsetY_)};
+  return TPoint{NearestClamped(ppuX_ * u + offsetX_), NearestClamped(ppuY_ * v + offsetY_)};
 }
 
 }  // namespace velt

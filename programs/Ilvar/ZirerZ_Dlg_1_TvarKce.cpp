@@ -49,10 +49,11 @@ TZirerZ_Dlg_1TvarKce::TZirerZ_Dlg_1TvarKce(TSubForm_Zirer_TvarKce* APanel) : QDi
   for (TFloatEdit* e : {FE_Y, FE_X}) {
     LengthFormatInto(e->AttrFormat());
     e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMax(1e99);
+    e->AttrRange()->SetMax(kLengthLimit);
+    e->AttrRange()->SetAllowEmpty(false);
   }
   FE_Y->AttrRange()->SetMin(0);
-  FE_X->AttrRange()->SetMin(-1e99);
+  FE_X->AttrRange()->SetMin(-kLengthLimit);
   LA_U_Y = new QLabel(unit, group);
   LA_U_X = new QLabel(unit, group);
   grid->addWidget(new QLabel(QStringLiteral("Hloubka :"), group), 0, 0);

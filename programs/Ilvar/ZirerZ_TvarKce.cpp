@@ -222,8 +222,8 @@ TSubForm_Zirer_TvarKce::TSubForm_Zirer_TvarKce(QWidget* Parent) : QWidget(Parent
   for (const auto& c : columns) {
     LengthFormatInto(c.cell->AttrFormat());
     c.cell->AttrFormat()->SetPlaces(11);
-    c.cell->AttrRange()->SetMin(-1e99);
-    c.cell->AttrRange()->SetMax(1e99);
+    c.cell->AttrRange()->SetMin(c.cell == FC_Y ? 0.0 : -kLengthLimit);
+    c.cell->AttrRange()->SetMax(kLengthLimit);
     c.cell->AttrRange()->SetAllowEmpty(false);
     TColumn* column = CG_GeometrieKce->Columns().Add();
     column->SetCell(c.cell);

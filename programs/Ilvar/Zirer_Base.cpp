@@ -1,5 +1,7 @@
 #include "Zirer_Base.h"
 
+#include "JobTitle.h"
+
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
@@ -123,7 +125,7 @@ void TZirerFaze::ComputeEarthPressure(std::int32_t Index) {
   velt::report::IVeltVystup* output = variant.Vystup.Get();
   settings.SetOption2(output == nullptr);
   if (output) {
-    WriteOutputTitle(output, FormatNumber(OutText(6), Index) + pressure + OutText(7) + document->JobName + ")");
+    WriteOutputTitle(output, velt::JobTitle(FormatNumber(OutText(6), Index) + pressure + OutText(7), document->JobName));
     output->WriteLine("");
   }
   TFloatList& coefficients = variant.GetKoeficienty();
@@ -207,7 +209,7 @@ velt::com::HRESULT TZirerFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::i
   return velt::ReportGuard([&] {
     if (!Doc) return;
     TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(2), base ? base->JobName : std::string()));
     Doc->WriteLine("");
     if (base) base->WriteProjectInfo(Doc);
   });

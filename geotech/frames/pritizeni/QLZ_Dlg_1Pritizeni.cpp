@@ -46,7 +46,8 @@ void FormatFromQuantity(TFloatEdit* Edit, int Quantity) {
   Edit->AttrFormat()->SetDecPlaces(2);
 }
 
-void SetRange(TFloatEdit* Edit, double Min, bool IncludeMin, double Max = 1e99, bool IncludeMax = true) {
+// Without a maximum of its own a field holds a surcharge, bounded by what a structure can carry.
+void SetRange(TFloatEdit* Edit, double Min, bool IncludeMin, double Max = kPressureLimit, bool IncludeMax = true) {
   Edit->AttrRange()->SetMin(Min);
   Edit->AttrRange()->SetIncludeMin(IncludeMin);
   Edit->AttrRange()->SetMax(Max);
@@ -303,10 +304,10 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   // FormCreate: ranges and the units' formats.
   SetRange(FE_Q1, 0, false);
   SetRange(FE_Q2, 0, false);
-  SetRange(FE_X, -1e99, true);
-  SetRange(FE_Delka, 0, false, 1e99, false);
-  SetRange(FE_Sirka, 0, false, 1e99, false);
-  SetRange(FE_Hloubka, 0, false, 1e99, false);
+  SetRange(FE_X, -kLengthLimit, true, kLengthLimit);
+  SetRange(FE_Delka, 0, false, kLengthLimit, true);
+  SetRange(FE_Sirka, 0, false, kLengthLimit, true);
+  SetRange(FE_Hloubka, 0, false, kLengthLimit, true);
   SetRange(FE_Sklon, 0, true, 360, true);
   for (auto [edit, unit] : {std::pair{FE_X, U_X}, {FE_Delka, U_Delka}, {FE_Sirka, U_Sirka}, {FE_Hloubka, U_Hloubka}}) {
     FormatFromQuantity(edit, ql_unit::kMainLength);
@@ -461,7 +462,7 @@ void TQL_Dlg_1_Pritizeni::UpdateRanges() {
   if (Kinds == pritizeni_offer::kWalls) {
     SetRange(FE_Q1, 0, Kind == 2);
     if (Kind == 2) SetRange(FE_Q2, 0, true);
-    if (Kind != 0) SetRange(FE_X, 0, true);
+    if (Kind != 0) SetRange(FE_X, 0, true, kLengthLimit);
   } else if (IsCrossSectionOffer(Kinds)) {
     SetRange(FE_Q1, 0, Kind == 2);
     SetRange(FE_ZmenaQ1, 0, Kind == 2);

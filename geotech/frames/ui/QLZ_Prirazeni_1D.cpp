@@ -73,6 +73,10 @@ QAbstractButton* MakeSoilButton(TQLZemina* Soil, QSize Size, QWidget* Parent) {
   image.setPixelColor(0, image.height() - 1, button->palette().color(QPalette::Button));
   button->setIcon(QIcon(QPixmap::fromImage(image)));
   button->setIconSize(Size);
+  // The pattern covers the whole face, so a pressed button shows by its frame in the selection
+  // colour: the soil that a click on a region assigns is always to be seen.
+  button->setStyleSheet(QStringLiteral("QToolButton { border: 3px solid transparent; padding: 0px; }"
+                                       "QToolButton:checked { border: 3px solid palette(highlight); }"));
   return button;
 }
 

@@ -10,6 +10,8 @@
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCEdits.h"
+#include "QLZ_ListGrid.h"
+#include "QL_FormSupp.h"
 #include "RCGrid.h"
 #include "RCHooks.h"
 #include "VGLWorld.h"
@@ -570,7 +572,12 @@ TDlg_GEBod::TDlg_GEBod(TSubForm_RadaBodu* AFrame, std::int32_t AMode, std::int32
   const QString unit = QStringLiteral("[%1]").arg(LengthUnitName());
   LA_U_X = new QLabel(unit, group);
   LA_U_Y = new QLabel(unit, group);
-  for (TFloatEdit* e : {FE_X, FE_Y}) LengthFormatInto(e->AttrFormat());
+  for (TFloatEdit* e : {FE_X, FE_Y}) {
+    LengthFormatInto(e->AttrFormat());
+    e->AttrRange()->SetMin(-kLengthLimit);
+    e->AttrRange()->SetMax(kLengthLimit);
+    e->AttrRange()->SetAllowEmpty(false);
+  }
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 0, 0);
   grid->addWidget(FE_X, 0, 1);
   grid->addWidget(LA_U_X, 0, 2);
@@ -691,13 +698,27 @@ void TDlg_GEBod::accept() {
   QDialog::accept();
 }
 
+namespace {
+
+// The point dialog opens under the frame's point table, or over it where the screen ends.
+void PlaceAtTable(TDlg_GEBod& Dialog, const TSubForm_RadaBodu* Frame) {
+  if (!Frame || !Frame->CG_Rozhrani2D) return;
+  const QWidget* grid = velt::list_grid::Widget(Frame->CG_Rozhrani2D);
+  if (!grid) return;
+  PlaceFormAtPoint(&Dialog, grid->mapToGlobal(grid->rect().bottomLeft()), grid->mapToGlobal(QPoint(0, 0)));
+}
+
+}  // namespace
+
 void NewPoints(TSubForm_RadaBodu* Frame) {
   TDlg_GEBod dialog(Frame, 1, 0);
+  PlaceAtTable(dialog, Frame);
   dialog.exec();
 }
 
 bool EditPointDialog(TSubForm_RadaBodu* Frame, std::int32_t Index) {
   TDlg_GEBod dialog(Frame, 2, Index);
+  PlaceAtTable(dialog, Frame);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -29,6 +29,9 @@ TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Ab
 
 void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width) {
   if (!Form) return;
+  // A form laid out but never sized takes its layout's size only when it is shown: take it now,
+  // so that the placement reckons with the size it opens at.
+  if (!Form->isVisible() && !Form->testAttribute(Qt::WA_Resized)) Form->adjustSize();
   // Before the form is shown its frame is its own geometry; after, the frame counts as the
   // form's outer size, as the caller sees it on the screen.
   const QRect frame = Form->frameGeometry();
@@ -36,7 +39,8 @@ void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int
   if (Width == 0) Width = frame.width();
   QScreen* screen = QGuiApplication::screenAt(Below);
   if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 0, 0);
+  // Inside the screen's available area: a form never opens under a panel of the desktop.
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
   const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width);
   Form->move(p.Left, p.Top);
 }

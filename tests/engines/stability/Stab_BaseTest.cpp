@@ -301,6 +301,14 @@ TEST(StabBase, TitlesAndHeadingsOfTheReport) {
   EXPECT_NE(text.find("Fáze budování 2 (Svah A)"), std::string::npos) << text;
   EXPECT_EQ(text.find("Fáze budování 1 ("), std::string::npos) << text;
   EXPECT_NE(text.find("Stabilita svahu (Svah A)"), std::string::npos) << text;
+  // Without a job name the headings leave the empty brackets out.
+  doc->JobName.clear();
+  auto unnamed = velt::report::CoVeltMemVystup::Create();
+  EXPECT_EQ(Stage(*doc, 2).WriteVypis(unnamed.Get(), 0), velt::com::S_OK);
+  EXPECT_EQ(doc->WriteVypis(unnamed.Get(), 0), velt::com::S_OK);
+  unnamed->GetText(&text);
+  EXPECT_EQ(text.find("()"), std::string::npos) << text;
+  EXPECT_NE(text.find("Stabilita svahu"), std::string::npos) << text;
   velt::SetReportTextLookup(nullptr);
 }
 

@@ -10,7 +10,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -173,3 +176,31 @@ TEST(Prirazeni2D, HatchWhileAssigningFollowsTheCheckBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The soil button's face as the user sees it, without the pattern that fills its middle.
+QImage ButtonFrame(QAbstractButton* Button) {
+  QApplication::processEvents();
+  QImage image = Button->grab().toImage();
+  return image.copy(0, 0, image.width(), 3);
+}
+
+}  // namespace
+
+// The pressed soil button shows that it is pressed: its face differs from the released one's.
+TEST(Prirazeni2D, ThePressedSoilButtonLooksPressed) {
+  Section f;
+  AddSoil(f.doc.GetZeminy(), "Jíl", 0x0000FF, "JIL");
+  AddSoil(f.doc.GetZeminy(), "Písek", 0x00FFFF, "PIS");
+  f.frame.SetDocument(&f.doc);
+  f.frame.show();
+  ASSERT_EQ(f.frame.Buttons.size(), 2u);
+  ASSERT_TRUE(f.frame.Buttons[0]->isChecked());
+  const QImage pressed = ButtonFrame(f.frame.Buttons[0]);
+  const QImage released = ButtonFrame(f.frame.Buttons[1]);
+  EXPECT_NE(pressed, released);
+  QTest::mouseClick(f.frame.Buttons[1], Qt::LeftButton);
+  EXPECT_EQ(ButtonFrame(f.frame.Buttons[1]), pressed);
+  EXPECT_EQ(ButtonFrame(f.frame.Buttons[0]), released);
+}

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -142,4 +144,24 @@ TEST(ControlGroups, ClearEditControlsEmptiesEditsOnly) {
   required->SetValue(1);
   ClearEditControls({required});
   EXPECT_TRUE(required->text().isEmpty());
+}
+
+// A dialog sized by its layout alone is placed at the size it opens at: too tall to hang below a
+// table near the screen's bottom, it opens over the table and its buttons stay on the screen.
+TEST(PlaceFormAtPoint, ALaidOutDialogOpensAtItsShownSizeInsideTheAvailableArea) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* body = new QWidget(&dialog);
+  body->setMinimumSize(300, 200);
+  layout->addWidget(body);
+  auto* button = new QPushButton(QStringLiteral("Přidej"), &dialog);
+  layout->addWidget(button);
+  const int tableTop = area.bottom() - 150, tableBottom = area.bottom() - 100;
+  PlaceFormAtPoint(&dialog, QPoint(0, tableBottom), QPoint(0, tableTop));
+  dialog.show();
+  EXPECT_GE(dialog.height(), 200);
+  EXPECT_LT(dialog.height(), 400);
+  EXPECT_EQ(dialog.y(), tableTop - dialog.height());
+  EXPECT_TRUE(area.contains(button->mapToGlobal(button->rect().bottomRight())));
 }

@@ -196,18 +196,23 @@ TEST(DrawWorld, ForcedGridIsThinnedToEveryKthPoint) {
   EXPECT_TRUE(IsWhite(d.image, 10, 10));
 }
 
-// A figure whose pixels leave the device's 32-bit coordinates raises the range or overflow error
-// and draws nothing; the canvas stays as it was for the next figure.
-TEST(DrawWorld, FiguresBeyondTheDeviceCoordinatesAreNotDrawn) {
+// A figure whose pixels leave the device's 32-bit coordinates is drawn up to the canvas edge
+// instead of raising; a value that is not a number is drawn off the canvas, not refused.
+TEST(DrawWorld, FiguresBeyondTheDeviceCoordinatesReachTheCanvasEdge) {
+  for (const double far : {3e9, 2147483647.0, 1e90}) {
+    DrawImage d(20, 20);
+    d.PixelMapping();
+    d.world->SetBrushColor(clRed);
+    EXPECT_NO_THROW(d.world->RectangleXY(dfBrush, TXYRect{2, 2, far, 4}, true)) << far;
+    EXPECT_FALSE(IsWhite(d.image, 19, 3)) << far;
+    EXPECT_TRUE(IsWhite(d.image, 1, 3)) << far;
+  }
   DrawImage d(20, 20);
   d.PixelMapping();
   d.world->SetBrushColor(clRed);
-  EXPECT_THROW(d.world->RectangleXY(dfPen | dfBrush, TXYRect{0, 0, 3e9, 10}, true), ERangeError);
-  EXPECT_THROW(d.world->RectangleXY(dfPen | dfBrush, TXYRect{0, 0, 2147483647.0, 10}, true), EIntOverflow);
-  EXPECT_EQ(CountNonWhite(d.image), 0);
+  EXPECT_NO_THROW(d.world->RectangleXY(dfPen | dfBrush, TXYRect{0, 0, std::nan(""), 10}, true));
   d.world->RectangleXY(dfBrush, TXYRect{2, 2, 4, 4}, true);
-  EXPECT_EQ(CountNonWhite(d.image), 9);
-  EXPECT_FALSE(d.canvas->Clipped());
+  EXPECT_FALSE(IsWhite(d.image, 3, 3));
 }
 
 TEST(DrawWorld, MeasuringModesPaintNothing) {

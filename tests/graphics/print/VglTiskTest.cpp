@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -440,3 +443,43 @@ TEST_F(Print, ViewCopiedToTheClipboardIsAPictureOfItsProportions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printer as a machine without any printer starts with: the native format, no file.
+void ForgetTheFile() {
+  QPrinter& p = CurrentPrinter();
+  p.setOutputFormat(QPrinter::NativeFormat);
+  p.setOutputFileName(QString());
+}
+
+}  // namespace
+
+// Without a printer the graphic output's dialog offers a PDF file: the file named in it holds the
+// drawing inside the page's print area.
+TEST_F(Print, WithoutAPrinterTheDrawingGoesToThePdfFileNamedInTheDialog) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  ClientView v(gde, 240, 180);
+  model.boxes = {TXYRect{40, 30, 160, 120}};
+  ForgetTheFile();
+  const QString chosen = dir.filePath(QStringLiteral("vykres.pdf"));
+  bool offered = false;
+  onDialog = [&](QDialog& D) {
+    auto* print = qobject_cast<QPrintDialog*>(&D);
+    ASSERT_NE(print, nullptr);
+    offered = print->printer()->outputFormat() == QPrinter::PdfFormat;
+    auto* name = D.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(name, nullptr);
+    name->setText(chosen);
+    print->printer()->setOutputFileName(chosen);
+    D.findChild<QCheckBox*>("1296")->setChecked(false);
+  };
+  TColorConversions conversions;
+  ASSERT_TRUE(PrintSchemaView(&v.client, &conversions, UnitsRect(v.view.BorderSize(), unMM)));
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  pdf = chosen;
+  const std::vector<QImage> pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  ExpectNear(BlackIn(pages[0]), Fitted(kArea, v.Visible(), model.boxes[0], false));
+}

@@ -22,6 +22,7 @@
 #include "VGLClass.h"
 #include "VGLViewD.h"
 #include "QLZ_LayerUi.h"
+#include "RtlMathErrors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "../../../support/HomeEdition.h"
 
@@ -45,6 +47,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -555,3 +558,55 @@ TEST(StabMainWindow, ANewJobIsOfTheHomeEditionWithoutACountryInTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers the next modal dialog of the given class once the event loop runs it.
+template <class Dialog, class Body>
+void AnswerDialog(Body body) {
+  QTimer::singleShot(0, [body] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    body(dialog);
+  });
+}
+
+}  // namespace
+
+// A new job's ranges confirmed as they stand: the world has no interface yet, and its heights
+// still map onto the canvas, which is drawn without an error.
+TEST(StabMainWindow, TheRangesOfANewJobConfirmedAsTheyStandKeepTheWorldDrawable) {
+  Window w;
+  MessageLog log;
+  w.Form->resize(1000, 800);
+  QApplication::processEvents();
+  auto* frame = w.Form->findChild<TSubForm_Profil2D*>();
+  ASSERT_NE(frame, nullptr);
+  AnswerDialog<TQLZ_Dlg_RozmerySveta>([](TQLZ_Dlg_RozmerySveta* d) { QTest::mouseClick(d->BB_OK, Qt::LeftButton); });
+  QTest::mouseClick(frame->TB_Rozsahy, Qt::LeftButton);
+  EXPECT_EQ(w.Doc().XMin, -15);
+  EXPECT_EQ(w.Doc().XMax, 15);
+  EXPECT_EQ(w.Doc().YMin, -10);
+  EXPECT_EQ(w.Doc().YMax, 0);
+  const QImage image = w.Form->SchemaView->grab().toImage();
+  EXPECT_FALSE(image.isNull());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  EXPECT_TRUE(w.Form->isVisible());
+}
+
+// An exception raised inside an event handler is shown in the error box and the window runs on:
+// no exception crosses the delivery of an event, a timer or a queued call.
+TEST(StabMainWindow, AnExceptionInAnEventHandlerIsShownAndTheProgramRunsOn) {
+  Window w;
+  MessageLog log;
+  QObject::connect(w.ModeButton(velt::stab::kModeDesktop), &QToolButton::clicked, w.Form.get(),
+                   [] { throw ERangeError(); });
+  QTest::mouseClick(w.ModeButton(velt::stab::kModeDesktop), Qt::LeftButton);
+  QTimer::singleShot(0, [] { throw ERangeError(); });
+  QMetaObject::invokeMethod(w.Form.get(), [] { throw std::runtime_error("Chyba ve frontě"); }, Qt::QueuedConnection);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(log.Texts, (std::vector<std::string>{"Range check error", "Range check error", "Chyba ve frontě"}));
+  EXPECT_TRUE(w.Form->isVisible());
+  EXPECT_NE(w.Form->GetDocument(), nullptr);
+}

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -309,3 +310,42 @@ TEST(ZirerTvarKceLayer, AnInactiveLayerDrawsInTheInactiveColourAndThePageSwitche
 }
 
 }  // namespace
+
+namespace {
+
+// Typed into a field as the user types: the old text selected and replaced, then Enter.
+void TypeInto(TFloatEdit* Edit, const QString& Text) {
+  Edit->setFocus();
+  Edit->selectAll();
+  QTest::keyClick(Edit, Qt::Key_Delete);
+  if (!Text.isEmpty()) QTest::keyClicks(Edit, Text);
+}
+
+}  // namespace
+
+// Values no wall has are refused with the range message and leave the shape as it was; the
+// dialog (and with it the program) goes on for the next value.
+TEST(ZirerTvarKceDialog, ValuesNoWallHasAreRefusedAndTheShapeStays) {
+  FormHost host;
+  TSubForm_Zirer_TvarKce* panel = host.ShapeFrame();
+  TZirerZ_Dlg_1TvarKce dialog(panel);
+  dialog.Init(1, 0.0, 0.0, 0);
+  dialog.show();
+  const Shape before = host.Shape();
+  for (TFloatEdit* field : {dialog.FE_Y, dialog.FE_X}) {
+    for (const QString& text : {QStringLiteral("1e90"), QStringLiteral("-1e90"), QStringLiteral("100001"), QString()}) {
+      MessageLog log;
+      TypeInto(dialog.FE_Y, QStringLiteral("2"));
+      TypeInto(dialog.FE_X, QStringLiteral("0,5"));
+      TypeInto(field, text);
+      QTest::mouseClick(dialog.BB_Pridej, Qt::LeftButton);
+      EXPECT_EQ(log.Texts.size(), 1u) << text.toStdString();
+      EXPECT_EQ(host.Shape(), before) << text.toStdString();
+    }
+  }
+  // At the bound the value is taken.
+  TypeInto(dialog.FE_Y, QStringLiteral("100000"));
+  TypeInto(dialog.FE_X, QStringLiteral("0"));
+  QTest::mouseClick(dialog.BB_Pridej, Qt::LeftButton);
+  EXPECT_EQ(host.Shape().size(), before.size() + 1);
+}

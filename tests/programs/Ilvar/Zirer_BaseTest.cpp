@@ -318,6 +318,13 @@ TEST(ZirerBase, ReportTreeAnswersTitlesChildrenAndCheckMarks) {
   std::string text;
   out->GetText(&text);
   EXPECT_NE(text.find("Most přes potok"), std::string::npos) << text;
+
+  // A job without a name: the heading leaves the empty brackets out.
+  d.doc.JobName.clear();
+  auto unnamed = velt::report::NewMemVystup();
+  ASSERT_EQ(static_cast<velt::report::IProvideVypis*>(writer)->WriteVypis(unnamed.Get(), 0), velt::com::S_OK);
+  ASSERT_FALSE(tltest::Lines(unnamed.Get()).empty());
+  EXPECT_EQ(tltest::Lines(unnamed.Get()).front(), "Zemní tlaky");
 }
 
 TEST(ZirerPosouzeni, NewVariantDefaults) {

@@ -275,6 +275,34 @@ TEST(SurchargeDialog, RefusesZeroTrapezoidsAndStripsOutsideTheWorld) {
   }
 }
 
+// A magnitude or a position no structure has is refused with a message and adds nothing; the
+// bounds themselves are taken.
+TEST(SurchargeDialog, MagnitudesAndPositionsBeyondAnyStructureAreRefused) {
+  struct Case {
+    const char* q1;
+    const char* x;
+    bool added;
+  } cases[] = {
+      {"1e90", "1", false}, {"-1e90", "1", false}, {"1000001", "1", false}, {"10", "1e90", false},
+      {"10", "100001", false}, {"1000000", "1", true},
+  };
+  for (const Case& c : cases) {
+    Mode m(pritizeni_offer::kWalls, 1);
+    DialogHook hook;
+    Messages box(mrOk);
+    WithDialog([&](TQL_Dlg_1_Pritizeni& d) {
+      d.RB_Typ[1]->click();  // strip
+      d.FE_Q1->setText(c.q1);
+      d.FE_X->setText(c.x);
+      d.FE_Delka->setText("3");
+      d.BB_Pridej->click();
+    });
+    m.panel->BB_PridatClick();
+    EXPECT_EQ(m.List().GetCount(), c.added ? 1 : 0) << c.q1 << " " << c.x;
+    EXPECT_EQ(box.texts.empty(), c.added) << c.q1 << " " << c.x;
+  }
+}
+
 // "&Vsuň" puts the surcharge where the current row stands, in the list and in the grid, and its
 // copies in the later stage in the same place.
 TEST(SurchargeDialog, InsertPutsTheSurchargeAtTheCurrentRowInEveryStage) {
