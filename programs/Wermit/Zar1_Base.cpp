@@ -1,0 +1,445 @@
+#include "Zar1_Base.h"
+
+#include "FClasses.h"
+#include "QL_MKP.h"
+#include "TL_TlakDiagram.h"
+#include "WRStream.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const bool registered = [] {
+  RegisterPersistentClasses({TZar1Faze::StaticClass(), TZar1FazeList::StaticClass()});
+  // The program table's modules know the document only by name; where this program is linked
+  // its real document is the one read.
+  RegisterPersistentClassReplacing(TZar1Base::StaticClass());
+  return true;
+}();
+
+void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
+  for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
+  Set.Bytes[4] = static_cast<std::uint8_t>(Value);
+  Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
+}
+
+// The vertical wall from the top down to Depth as the stage's structure.
+void SetWall(TTLFaze& Stage, double Depth) {
+  TTLKonstrukce& structure = Stage.GetKonstrukce();
+  structure.SetRub(TXYPtList(std::vector<TXYPt>{{0, 0}, {0, Depth}}));
+  structure.SetKind(2);
+}
+
+TBodRady Point(double X, double Y) { return MakeBodRady(true, X, Y); }
+
+// The beam of the design: the forces used do not depend on the section, so one nominal section.
+void AddSection(TQLMKP& Model, double L) {
+  auto section = std::make_unique<TQLUsek>();
+  section->E = section->G = 10000;
+  section->A = section->I = section->B = 1.0;
+  section->Delka = L;
+  Model.Useky->Add(std::unique_ptr<TVeltObject>(std::move(section)));
+}
+
+TQLOkrajovaPodminka* AddSupport(TQLMKP& Model, double X, bool Clamped) {
+  auto support = std::make_unique<TQLOkrajovaPodminka>();
+  support->X = X;
+  support->TypPosunu = 1;
+  support->TypPootoceni = Clamped ? 1 : 0;
+  TQLOkrajovaPodminka* result = support.get();
+  Model.Podminky->Add(std::unique_ptr<TVeltObject>(std::move(support)));
+  return result;
+}
+
+void AddPointLoad(TQLMKP& Model, double X, double Force, double Moment) {
+  auto load = std::make_unique<TQLZatizeniBodove>();
+  load->X = X;
+  load->Sila = Force;
+  load->Moment = Moment;
+  Model.RariruZatizeni->Add(std::unique_ptr<TVeltObject>(std::move(load)));
+}
+
+void Solve(TQLMKP& Model) {
+  std::string message;
+  Model.Compute(message);
+}
+
+}  // namespace
+
+// ---- Stage -------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TZar1Faze, TTLFaze)
+
+TZar1Faze::TZar1Faze(TQLBase* ABase) : TTLFaze(ABase), Posouzeni(std::make_unique<TZar1PosouzeniList>()) {
+  (void)registered;
+  GetKonstrukce().SetKind(2);
+  Clear();
+}
+
+TZar1Faze::~TZar1Faze() = default;
+
+TZar1Base* TZar1Faze::GetZar1Base() const { return dynamic_cast<TZar1Base*>(TQLFaze::GetBase()); }
+
+void TZar1Faze::Load(TStream& Stream, std::int32_t Context) {
+  TTLFaze::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  std::unique_ptr<TZar1PosouzeniList> variants = velt::ReadObjectAs<TZar1PosouzeniList>(Stream, Context);
+  Posouzeni = variants ? std::move(variants) : std::make_unique<TZar1PosouzeniList>();
+  Tisknout = ReadBoolean(Stream);
+}
+
+void TZar1Faze::Store(TStream& Stream, std::int32_t Context) const {
+  TTLFaze::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteObject(Stream, Posouzeni.get(), Context);
+  WriteBoolean(Stream, Tisknout);
+}
+
+void TZar1Faze::Loaded() {
+  TTLFaze::Loaded();
+  for (std::int32_t i = Posouzeni->GetBaseIndex(); i <= Posouzeni->GetLastIndex(); ++i)
+    Posouzeni->GetPosouzeni(i)->Owner = Posouzeni.get();
+}
+
+void TZar1Faze::Clear() {
+  TTLFaze::Clear();
+  if (Posouzeni) Posouzeni->Clear();
+  Tisknout = true;
+}
+
+void TZar1Faze::GetXLimits(double& Min, double& Max) {
+  Min = 0.0;
+  const TZar1Base* document = GetZar1Base();
+  Max = document ? document->GetGeometrie().HloubkaJamy : GetKonstrukce().H;
+}
+
+void TZar1Faze::UpdateKotvy() {
+  for (std::int32_t i = GetKotvy().GetLastIndex(); i >= GetKotvy().GetBaseIndex(); --i) UpdateKotva(i);
+}
+
+void TZar1Faze::UpdateKotva(std::int32_t Index) { GetKotvy().GetKotva(Index)->CalcKonec(); }
+
+void TZar1Faze::InvalidateVariants() {
+  if (TZar1Base* document = GetZar1Base()) document->InvalidateVariants();
+}
+
+void TZar1Faze::AddPritizeni(std::int32_t& Index, TQLPritizeni* Item) {
+  TTLFaze::AddPritizeni(Index, Item);
+  InvalidateVariants();
+}
+
+void TZar1Faze::PritizeniChanged(std::int32_t Index) {
+  TTLFaze::PritizeniChanged(Index);
+  InvalidateVariants();
+}
+
+void TZar1Faze::DeletePritizeni(std::int32_t Index) {
+  TTLFaze::DeletePritizeni(Index);
+  InvalidateVariants();
+}
+
+void TZar1Faze::AddKotva(std::int32_t& Index, TQLKotva* Item) {
+  TTLFaze::AddKotva(Index, Item);
+  InvalidateVariants();
+}
+
+void TZar1Faze::KotvaChanged(std::int32_t Index) {
+  TTLFaze::KotvaChanged(Index);
+  InvalidateVariants();
+}
+
+void TZar1Faze::DeleteKotva(std::int32_t Index) {
+  TTLFaze::DeleteKotva(Index);
+  InvalidateVariants();
+}
+
+void TZar1Faze::RozhraniChanged(std::int32_t Index) {
+  TTLFaze::RozhraniChanged(Index);
+  InvalidateVariants();
+}
+
+void TZar1Faze::DeleteRozhrani(std::int32_t Index) {
+  TTLFaze::DeleteRozhrani(Index);
+  InvalidateVariants();
+}
+
+void TZar1Faze::PrirazeniChanged() {
+  TTLFaze::PrirazeniChanged();
+  InvalidateVariants();
+}
+
+std::int32_t TZar1Faze::AddRozhrani(double Depth) {
+  const std::int32_t index = TTLFaze::AddRozhrani(Depth);
+  InvalidateVariants();
+  return index;
+}
+
+double TZar1Faze::SeepageGradient(double) const {
+  const TZar1Base* document = GetZar1Base();
+  const double h = document ? document->GetGeometrie().HloubkaJamy : 0.0;
+  return TTLFaze::SeepageGradient(GetKonstrukce().H - h);
+}
+
+double TZar1Faze::PressureAtDepth(std::int32_t Kind, std::int32_t Side, double Depth) {
+  const TZar1Base* document = GetZar1Base();
+  const double upper = Side == 1 && document ? document->GetGeometrie().HloubkaJamy : 0.0;
+  TQLRadaBodu row;
+  PrepareInternalStability(Kind, Side, true, row, upper, Depth);
+  return row.GetCount() > 0 ? row.GetY(row.GetLastIndex()) : 0.0;
+}
+
+double TZar1Faze::UnanchoredToeMoment(TZar1Posouzeni& Variant, double L, double& Reaction) {
+  TZar1Base* document = GetZar1Base();
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  const double h = document->GetGeometrie().HloubkaJamy;
+  TQLMKP model;
+  AddSection(model, L);
+  model.MaxDelkaPrvku = L / 15;
+  TQLOkrajovaPodminka* toe = AddSupport(model, L, true);
+  double force = 0, moment = 0;
+  GetVoda().WaterAboveTop(force, moment);
+  AddPointLoad(model, 0.0, force, moment);
+
+  auto active = std::make_unique<TQLRadaBodu>(0.0, L);
+  auto passive = std::make_unique<TQLRadaBodu>(0.0, L);
+  SetWall(*this, L);
+  if (GetVoda().Typ == 1) GetVoda().Gradient = SeepageGradient(0.0);
+  Variant.Gradient = GetVoda().Gradient;
+  PrepareInternalStability(TTLNastaveni::kAktivni, 0, true, *active, 0.0, L);
+  PrepareInternalStability(TTLNastaveni::kPasivni, 1, true, *passive, h, L);
+  passive->ScaleY(-Variant.SoucinitelRedukce);
+
+  model.RadaZatizeni->SetSum(*active, *passive);
+  model.RadaC1->Clear();
+  model.RadaC2->Clear();
+  Solve(model);
+
+  Variant.SetTlakAktivni(std::move(active));
+  Variant.SetTlakPasivni(std::move(passive));
+  Variant.SetPrubehQ(model.RadaQ->CloneRow());
+  Variant.SetPrubehM(model.RadaM->CloneRow());
+  Variant.SetZatizeni(model.RadaZatizeni->CloneRow());
+  Variant.Qmax = model.RadaQ->MaxAbsY();
+  Variant.Mmax = model.RadaM->MaxAbsY();
+  Reaction = toe->Reakce;
+  return toe->ReakceMoment;
+}
+
+void TZar1Faze::DesignUnanchored(TZar1Posouzeni& Variant) {
+  TZar1Base* document = GetZar1Base();
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  TZar1Geometrie& geometry = document->GetGeometrie();
+  const double h = geometry.HloubkaJamy;
+  Variant.Chyba = false;
+  geometry.HloubkaNulovehoBodu = 0.0;
+  double lower = h + 0.01, upper = 100.0, reaction = 0.0;
+  // A toe moment of one sign at both ends of the range has no root inside it: the wall would
+  // stop at one end of the search without standing there.
+  const bool shortTooLong = UnanchoredToeMoment(Variant, lower, reaction) > 0;
+  const bool longTooLong = UnanchoredToeMoment(Variant, upper, reaction) > 0;
+  if (shortTooLong == longTooLong) Variant.Chyba = true;
+  double L = upper;
+  do {
+    L = (lower + upper) / 2;
+    if (UnanchoredToeMoment(Variant, L, reaction) > 0)
+      upper = L;
+    else
+      lower = L;
+  } while (std::fabs(upper - lower) >= 0.01);
+  const double d = L + 0.01 - h;
+  Variant.HloubkaVetknuti = d;
+  const double passive = PressureAtDepth(TTLNastaveni::kPasivni, 0, h + d);
+  Variant.PridavnaHloubka = passive > 0 ? std::max(0.0, reaction / passive) : 0.0;
+  Variant.DelkaVetknuti = d + Variant.PridavnaHloubka;
+}
+
+// ---- Stage list --------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TZar1FazeList, TTLFazeList)
+
+void TZar1FazeList::Load(TStream& Stream, std::int32_t Context) {
+  TTLFazeList::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+}
+
+void TZar1FazeList::Store(TStream& Stream, std::int32_t Context) const {
+  TTLFazeList::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+}
+
+TVeltObject* TZar1FazeList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TZar1Faze> stage = velt::ReadObjectAs<TZar1Faze>(Stream, Context);
+  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  return stage.release();
+}
+
+// ---- Document ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TZar1Base, TTLBase)
+
+TZar1Base::TZar1Base()
+    : TTLBase(std::make_unique<TZar1FazeList>()),
+      Geometrie(std::make_unique<TZar1Geometrie>()),
+      ZadanyTlak(std::make_unique<TZar1ZadanyTlak>()) {
+  (void)registered;
+  auto* stage = new TZar1Faze(this);
+  GetFazeList().Add(stage);
+  AktFaze = stage;
+  Tisknout = true;
+  GetMaterial().ProgramKind = GetProgramKind();
+  GetNastaveni().ProgramKind = GetProgramKind();
+  Clear();
+  SetSoilReportColumns();
+  stage->GetPritizeni().Druhy = 47230;
+  stage->GetKotvy().Druhy = 116;
+}
+
+TZar1Base::~TZar1Base() = default;
+
+void TZar1Base::Load(TStream& Stream, std::int32_t Context) {
+  TTLBase::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Tisknout = ReadBoolean(Stream);
+  std::unique_ptr<TZar1Geometrie> geometry = velt::ReadObjectAs<TZar1Geometrie>(Stream, Context);
+  if (!geometry) throw EReadError("Stream read error: a sheeting design without its wall data");
+  std::unique_ptr<TZar1ZadanyTlak> pressure = velt::ReadObjectAs<TZar1ZadanyTlak>(Stream, Context);
+  if (!pressure) throw EReadError("Stream read error: a sheeting design without its given pressure");
+  Geometrie = std::move(geometry);
+  ZadanyTlak = std::move(pressure);
+  Loaded();
+}
+
+void TZar1Base::Store(TStream& Stream, std::int32_t Context) const {
+  TTLBase::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteBoolean(Stream, Tisknout);
+  WriteObject(Stream, Geometrie.get(), Context);
+  WriteObject(Stream, ZadanyTlak.get(), Context);
+}
+
+void TZar1Base::SetSoilReportColumns() { SetParamSet(GetZeminy().ParamSet, 0x0F005D9Fu, 0); }
+
+void TZar1Base::Loaded() {
+  TTLBase::Loaded();
+  SetSoilReportColumns();
+}
+
+void TZar1Base::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) {
+  TTLBase::TakeOverProfile(Task, Rozhrani, Prirazeni, Zeminy);
+  SetSoilReportColumns();
+}
+
+void TZar1Base::Clear() {
+  TTLBase::Clear();
+  Tisknout = true;
+  ZadanyTlak->Reset();
+  for (double z : {0.0, 6.0}) {
+    const TBodRady p = Point(z, z == 0.0 ? 0.0 : 100.0);
+    ZadanyTlak->GetBody().Add(&p);
+  }
+  InvalidateResults();
+  SetModified(false);
+}
+
+void TZar1Base::DataChanged() {
+  TTLBase::DataChanged();
+  UpdateZeroPoint();
+}
+
+void TZar1Base::SetZemina(std::int32_t& Index, TQLZemina* Soil) {
+  TTLBase::SetZemina(Index, Soil);
+  InvalidateVariants();
+}
+
+void TZar1Base::ZeminaChanged(std::int32_t Index) {
+  TTLBase::ZeminaChanged(Index);
+  InvalidateVariants();
+}
+
+void TZar1Base::DeleteZemina(std::int32_t Index) {
+  TTLBase::DeleteZemina(Index);
+  InvalidateVariants();
+}
+
+void TZar1Base::CheckData(std::string& Text) {
+  TTLBase::CheckData(Text);
+  if (Text.empty() && Geometrie->Kotvena && GetAktFaze() && GetAktFaze()->GetKotvy().GetCount() == 0)
+    Text = "Nejsou zadány žádné kotvy.\rOpravte zadání!";
+}
+
+void TZar1Base::InvalidateVariants() {
+  TTLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+    auto* stage = dynamic_cast<TZar1Faze*>(stages.GetFaze(i));
+    if (!stage) continue;
+    TZar1PosouzeniList& variants = stage->GetZar1Posouzeni();
+    for (std::int32_t k = variants.GetBaseIndex(); k <= variants.GetLastIndex(); ++k)
+      variants.GetPosouzeni(k)->Spocteno = false;
+  }
+}
+
+void TZar1Base::InvalidateResults() {
+  InvalidateVariants();
+  const double h = Geometrie->HloubkaJamy;
+  TTLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+    TTLFaze& stage = *stages.GetFaze(i);
+    SetWall(stage, h);
+    if (Geometrie->Kotvena) {
+      UpdateZeroPoint();
+    } else {
+      Geometrie->HloubkaNulovehoBodu = 0.0;
+      stage.GetKotvy().Clear();
+      if (stage.GetVoda().Typ == TTLVoda::kPorovyTlak) stage.GetVoda().Typ = TTLVoda::kBezVody;
+    }
+    TQLKotvaList& anchors = stage.GetKotvy();
+    for (std::int32_t k = anchors.GetLastIndex(); k >= anchors.GetBaseIndex(); --k)
+      if (anchors.GetKotva(k)->Pocatek.Y > h) anchors.AtDelete(k);
+  }
+  StructureChanged();
+}
+
+void TZar1Base::UpdateStructureShapes() {
+  const double h = Geometrie->HloubkaJamy;
+  TTLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+    TTLKonstrukce& structure = stages.GetFaze(i)->GetKonstrukce();
+    SetWall(*stages.GetFaze(i), h);
+    structure.H = h + Geometrie->HloubkaNulovehoBodu;
+  }
+}
+
+void TZar1Base::ComputeZeroPoint(double R) {
+  TZar1Geometrie& g = *Geometrie;
+  g.DeltaARad = g.DeltaA * std::numbers::pi / 180;
+  g.DeltaPRad = g.DeltaP * std::numbers::pi / 180;
+  const velt::tl::TPressureEnvironment environment{GetNastaveni()};
+  g.Ka = velt::tl::UnitLayerCoefficient(environment, TTLNastaveni::kAktivni, g.Fi, g.DeltaA);
+  g.Kp = velt::tl::UnitLayerCoefficient(environment, TTLNastaveni::kPasivni, g.Fi, g.DeltaP);
+  g.RozdilK = std::cos(g.DeltaPRad) * g.Kp - std::cos(g.DeltaARad) * g.Ka;
+  double pressure = ZadanyTlak->Ta;
+  if (!ZadanyTlak->Zadany) {
+    TTLNastaveni& settings = GetNastaveni();
+    settings.SetOption0(false);
+    settings.SetOption1(false);
+    settings.SetOption2(false);
+    settings.SetOption3(true);
+    settings.SetOption4(true);
+    auto* stage = dynamic_cast<TZar1Faze*>(GetFazeList().GetFaze(GetFazeList().GetBaseIndex()));
+    pressure = stage ? stage->PressureAtDepth(TTLNastaveni::kAktivni, 0, g.HloubkaJamy) : 0.0;
+  }
+  // Without a net passive surplus below the bottom there is no zero point; the analysis of an
+  // anchored variant then reports no solution.
+  g.HloubkaNulovehoBodu = g.RozdilK > 0 && g.Gama > 0 ? pressure / g.RozdilK / g.Gama : 0.0;
+  g.RozdilKRed = std::cos(g.DeltaPRad) * (R * g.Kp) - std::cos(g.DeltaARad) * g.Ka;
+  UpdateStructureShapes();
+}
+
+void TZar1Base::UpdateZeroPoint() {
+  InvalidateVariants();
+  ComputeZeroPoint(1.0);
+  if (ZadanyTlak->Zadany)
+    ZadanyTlak->GetBody().ClipToRange(0.0, Geometrie->HloubkaJamy + Geometrie->HloubkaNulovehoBodu);
+  SetModified(true);
+}
