@@ -390,12 +390,13 @@ void TZar1Base::InvalidateResults() {
       UpdateZeroPoint();
     } else {
       Geometrie->HloubkaNulovehoBodu = 0.0;
-      stage.GetKotvy().Clear();
+      for (std::int32_t k = stage.GetKotvy().GetLastIndex(); k >= stage.GetKotvy().GetBaseIndex(); --k)
+        stage.DeleteKotva(k);
       if (stage.GetVoda().Typ == TTLVoda::kPorovyTlak) stage.GetVoda().Typ = TTLVoda::kBezVody;
     }
     TQLKotvaList& anchors = stage.GetKotvy();
     for (std::int32_t k = anchors.GetLastIndex(); k >= anchors.GetBaseIndex(); --k)
-      if (anchors.GetKotva(k)->Pocatek.Y > h) anchors.AtDelete(k);
+      if (anchors.GetKotva(k)->Pocatek.Y > h) stage.DeleteKotva(k);
   }
   StructureChanged();
 }

@@ -1,3 +1,283 @@
+// The sheeting design's document and stage: a new document, the stored form, the normalisation of
+// the stages, the input check, the zero point of the net pressure and the cantilever design
+// against hand statics (Rankine pressures of one cohesionless soil).
 #include "Zar1_Base.h"
+
+#include "ByteFixture.h"
+#include "QL_Zeminy.h"
+#include "TLTestSupport.h"
+#include "WRStream.h"
+
 #include <gtest/gtest.h>
-TEST(Zar1Base, Placeholder) { SUCCEED(); }
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A new document over one soil (gamma 20, phi 30, no cohesion, no wall friction), computed by the
+// classical theory: Ka = 1/3 and Kp = 3.
+struct Document {
+  Document() {
+    soil = new TQLZemina;
+    soil->Nazev = "Písek";
+    soil->fi = 30;
+    soil->c = 0;
+    soil->gama = soil->gama_sat = 20;
+    soil->ny = 0.3;
+    soil->delta_a = soil->delta_p = 0;
+    soil->SetNesoudrzna(true);
+    std::int32_t index = -1;
+    doc.SetZemina(index, soil);
+    doc.Loaded();
+    stage().GetRozhrani().GetRozhrani(0)->Zemina = soil;
+    doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    doc.JobName = "Jáma";
+    stage().OnWarning = [this](const std::string& text) { warnings.push_back(text); };
+  }
+  TZar1Faze& stage() { return *doc.GetAktZar1Faze(); }
+  TZar1Posouzeni& AddVariant() {
+    auto* variant = new TZar1Posouzeni(&stage().GetZar1Posouzeni());
+    stage().GetZar1Posouzeni().Add(variant);
+    return *variant;
+  }
+  void AddAnchor(double Depth) {
+    auto* anchor = new TQLKotva;
+    anchor->Pocatek = {0, Depth};
+    anchor->Delka = 8;
+    anchor->Sklon = 15;
+    anchor->VzdalMeziKotvami = 1;
+    std::int32_t index = -1;
+    stage().AddKotva(index, anchor);
+  }
+
+  tltest::CzechReportTexts texts;  // the engine's units look their texts up
+  TZar1Base doc;
+  TQLZemina* soil = nullptr;  // owned by the document's soil list
+  std::vector<std::string> warnings;
+};
+
+std::vector<std::uint8_t> Written(const TVeltObject& object) {
+  TMemoryStream out;
+  WriteObject(out, &object, 0);
+  return Contents(out);
+}
+
+std::unique_ptr<TZar1Base> ReadBack(const std::vector<std::uint8_t>& bytes) {
+  TMemoryStream in;
+  in.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  in.SetPosition(0);
+  std::unique_ptr<TVeltObject> object = ReadObject(in, 0);
+  EXPECT_EQ(in.GetPosition(), in.GetSize());
+  auto* document = dynamic_cast<TZar1Base*>(object.get());
+  EXPECT_NE(document, nullptr);
+  object.release();
+  return std::unique_ptr<TZar1Base>(document);
+}
+
+TEST(Zar1Base, NewDocument) {
+  TZar1Base doc;
+  EXPECT_EQ(doc.GetProgramKind(), 7);
+  EXPECT_FALSE(doc.GetModified());
+  EXPECT_TRUE(doc.Tisknout);
+  ASSERT_EQ(doc.GetFazeList().GetCount(), 1);
+  TZar1Faze& stage = *doc.GetAktZar1Faze();
+  EXPECT_EQ(stage.GetZar1Posouzeni().GetCount(), 0);
+  EXPECT_TRUE(stage.Tisknout);
+  EXPECT_EQ(stage.GetKonstrukce().GetKind(), 2);
+  EXPECT_EQ(stage.GetPritizeni().Druhy, 47230);
+  EXPECT_EQ(stage.GetKotvy().Druhy, 116);
+  const TQLRadaBodu& body = doc.GetZadanyTlak().GetBody();
+  ASSERT_EQ(body.GetCount(), 2);
+  EXPECT_EQ(body.GetPoint(1).X, 0.0);
+  EXPECT_EQ(body.GetPoint(1).Y, 0.0);
+  EXPECT_EQ(body.GetPoint(2).X, 6.0);
+  EXPECT_EQ(body.GetPoint(2).Y, 100.0);
+  EXPECT_FALSE(doc.GetZadanyTlak().Zadany);
+  double min = -1, max = -1;
+  stage.GetXLimits(min, max);
+  EXPECT_EQ(min, 0.0);
+  EXPECT_EQ(max, 6.0);
+  doc.GetGeometrie().HloubkaJamy = 4.5;
+  stage.GetXLimits(min, max);
+  EXPECT_EQ(max, 4.5);
+}
+
+TEST(Zar1Base, TwoVariantsSaveReopenAndSaveToTheSameBytes) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& first = d.AddVariant();
+  first.SoucinitelRedukce = 0.6;
+  first.HloubkaVetknuti = 2.25;
+  first.Spocteno = true;
+  const TBodRady p = MakeBodRady(true, 3.0, -50.0);
+  first.GetPrubehM().Add(&p);
+  TZar1Posouzeni& second = d.AddVariant();
+  second.VetknutaPata = false;
+  d.doc.Tisknout = false;
+  d.stage().Tisknout = false;
+  d.doc.GetZadanyTlak().Ta = 80;
+
+  const std::vector<std::uint8_t> bytes = Written(d.doc);
+  std::unique_ptr<TZar1Base> back = ReadBack(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->Tisknout);
+  EXPECT_TRUE(back->GetGeometrie().Kotvena);
+  EXPECT_EQ(back->GetZadanyTlak().Ta, 80.0);
+  TZar1Faze& stage = *back->GetAktZar1Faze();
+  EXPECT_FALSE(stage.Tisknout);
+  ASSERT_EQ(stage.GetZar1Posouzeni().GetCount(), 2);
+  const TZar1Posouzeni& v1 = *stage.GetZar1Posouzeni().GetPosouzeni(1);
+  EXPECT_EQ(v1.Owner, &stage.GetZar1Posouzeni());
+  EXPECT_EQ(v1.SoucinitelRedukce, 0.6);
+  EXPECT_EQ(v1.HloubkaVetknuti, 2.25);
+  EXPECT_TRUE(v1.Spocteno);
+  EXPECT_EQ(v1.GetPrubehM().GetPoint(1).Y, -50.0);
+  EXPECT_FALSE(stage.GetZar1Posouzeni().GetPosouzeni(2)->VetknutaPata);
+  EXPECT_EQ(stage.GetKotvy().GetCount(), 1);
+  EXPECT_EQ(Written(*back), bytes);
+}
+
+TEST(Zar1Base, DocumentLevelsFollowTheirLayout) {
+  // The document's own level: version 0, the print flag, the wall data, the given pressure; the
+  // stage's: version 0, the variant list, the print flag; the stage list's: version 0 alone.
+  TZar1Base doc;
+  TMemoryStream tail;
+  WriteInteger(tail, 0);
+  WriteBoolean(tail, true);
+  WriteObject(tail, &doc.GetGeometrie(), 0);
+  WriteObject(tail, &doc.GetZadanyTlak(), 0);
+  const std::vector<std::uint8_t> own = Contents(tail);
+  const std::vector<std::uint8_t> all = Written(doc);
+  ASSERT_GE(all.size(), own.size());
+  EXPECT_TRUE(std::equal(own.begin(), own.end(), all.end() - static_cast<std::ptrdiff_t>(own.size())));
+}
+
+TEST(Zar1Base, InvalidationDropsAnchorsOfAnUnanchoredWallAndBelowTheBottom) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  d.AddAnchor(7.0);
+  TZar1Posouzeni& v = d.AddVariant();
+  v.Spocteno = true;
+  ASSERT_EQ(d.stage().GetKotvy().GetCount(), 2);
+  d.doc.InvalidateResults();
+  EXPECT_FALSE(v.Spocteno);
+  ASSERT_EQ(d.stage().GetKotvy().GetCount(), 1);  // the anchor below the 6 m excavation is gone
+  EXPECT_EQ(d.stage().GetKotvy().GetKotva(1)->Pocatek.Y, 1.5);
+  EXPECT_GT(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+
+  d.doc.GetGeometrie().Kotvena = false;
+  d.doc.InvalidateResults();
+  EXPECT_EQ(d.stage().GetKotvy().GetCount(), 0);
+  EXPECT_EQ(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+}
+
+TEST(Zar1Base, AnAnchoredWallNeedsAnAnchor) {
+  Document d;
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");  // an unanchored wall without anchors can be analysed
+  d.doc.GetGeometrie().Kotvena = true;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Nejsou zadány žádné kotvy.\rOpravte zadání!");
+  text.clear();
+  d.AddAnchor(1.5);
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");
+}
+
+TEST(Zar1Base, ZeroPointOfTheNetPressure) {
+  // Below the bottom the net pressure e_a - (Kp - Ka) gamma z vanishes at u = e_a / ((Kp - Ka) gamma):
+  // computed e_a = Ka gamma h = 40 kPa gives u = 40 / (8/3 * 20) = 0.75 m; a given Ta = 100 kPa
+  // gives 1.875 m. The engine's classical passive coefficient for 30 deg is 2.998, not quite
+  // Rankine's 3, which moves u by half a millimetre.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.doc.ComputeZeroPoint(1.0);
+  const TZar1Geometrie& g = d.doc.GetGeometrie();
+  EXPECT_NEAR(g.Ka, 1.0 / 3, 1e-6);
+  EXPECT_NEAR(g.Kp, 3.0, 0.002);
+  EXPECT_NEAR(g.RozdilK, g.Kp - g.Ka, 1e-12);
+  EXPECT_NEAR(g.RozdilKRed, g.RozdilK, 1e-12);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 0.75, 1e-3);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 40 / (g.RozdilK * 20), 1e-6);
+  EXPECT_NEAR(d.stage().GetKonstrukce().H, 6 + g.HloubkaNulovehoBodu, 1e-12);
+  const double u = g.HloubkaNulovehoBodu;
+  d.doc.ComputeZeroPoint(0.5);
+  EXPECT_NEAR(g.RozdilKRed, 0.5 * g.Kp - g.Ka, 1e-12);
+  EXPECT_EQ(g.HloubkaNulovehoBodu, u);  // r does not move the zero point
+
+  d.doc.GetZadanyTlak().Zadany = true;
+  d.doc.ComputeZeroPoint(1.0);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 1.875, 2e-3);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 100 / (g.RozdilK * 20), 1e-9);
+}
+
+TEST(Zar1Base, UpdateZeroPointCutsTheGivenDiagramAtItsDepth) {
+  // h = 4 m, Ta = 100 kPa: u = 1.875 m; the diagram (0, 0), (6, 100) ends at 5.875 m with
+  // 100 * 5.875 / 6 = 97.92 kPa.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.doc.GetGeometrie().HloubkaJamy = 4.0;
+  d.doc.GetZadanyTlak().Zadany = true;
+  TZar1Posouzeni& v = d.AddVariant();
+  v.Spocteno = true;
+  d.doc.SetModified(false);
+  d.doc.UpdateZeroPoint();
+  EXPECT_FALSE(v.Spocteno);
+  EXPECT_TRUE(d.doc.GetModified());
+  const double end = 4.0 + d.doc.GetGeometrie().HloubkaNulovehoBodu;
+  EXPECT_NEAR(end, 5.875, 2e-3);
+  const TQLRadaBodu& body = d.doc.GetZadanyTlak().GetBody();
+  ASSERT_EQ(body.GetCount(), 2);
+  EXPECT_EQ(body.GetPoint(1).X, 0.0);
+  EXPECT_DOUBLE_EQ(body.GetPoint(2).X, end);
+  EXPECT_NEAR(body.GetPoint(2).Y, 100 * end / 6, 1e-9);
+  EXPECT_NEAR(body.GetPoint(2).Y, 97.92, 0.03);
+}
+
+TEST(Zar1Base, CantileverByBlum) {
+  // Clamped at its toe L the wall carries Ka gamma z behind it and r Kp gamma (z - h) in front;
+  // a zero moment about the toe is Ka L^3 = r Kp (L - h)^3, so L = h c / (c - 1) with
+  // c = (r Kp / Ka)^(1/3). The toe force is the passive minus the active resultant and the
+  // additional depth Delta carries it at the passive pressure behind the wall at the toe.
+  const double h = 6, gamma = 20, Ka = 1.0 / 3, Kp = 3;
+  const double c = std::cbrt(Kp / Ka);
+  const double L = h * c / (c - 1);
+  const double R = gamma * (Kp * (L - h) * (L - h) - Ka * L * L) / 2;
+  const double delta = R / (Kp * gamma * L);
+  EXPECT_NEAR(L, 11.555, 5e-4);
+  EXPECT_NEAR(R, 480.7, 0.05);
+  EXPECT_NEAR(delta, 0.693, 5e-4);
+
+  Document d;
+  TZar1Posouzeni& v = d.AddVariant();
+  d.stage().DesignUnanchored(v);
+  EXPECT_FALSE(v.Chyba);
+  // d is the last trial's length plus the bisection's 0.01 m, less h.
+  EXPECT_NEAR(h + v.HloubkaVetknuti - 0.01, L, 0.01);
+  EXPECT_NEAR(v.PridavnaHloubka, delta, 0.004);
+  EXPECT_NEAR(v.DelkaVetknuti, v.HloubkaVetknuti + v.PridavnaHloubka, 1e-12);
+  EXPECT_EQ(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+  // The courses of the last trial: the largest moment lies where the shear vanishes.
+  EXPECT_GT(v.Mmax, 0.0);
+  EXPECT_GT(v.GetZatizeni().GetCount(), 2);
+  EXPECT_NEAR(v.GetTlakAktivni().GetY(v.GetTlakAktivni().GetLastIndex()), Ka * gamma * (h + v.HloubkaVetknuti - 0.01),
+              1e-6);
+}
+
+TEST(Zar1Base, CantileverWithoutARootIsNoSolution) {
+  // phi 1 deg with r = 0.2: r Kp < Ka, the active side wins at every length.
+  Document d;
+  d.soil->fi = 1;
+  TZar1Posouzeni& v = d.AddVariant();
+  v.SoucinitelRedukce = 0.2;
+  d.stage().DesignUnanchored(v);
+  EXPECT_TRUE(v.Chyba);
+}
+
+}  // namespace
