@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -254,6 +255,184 @@ void TZar1Faze::DesignUnanchored(TZar1Posouzeni& Variant) {
   Variant.DelkaVetknuti = d + Variant.PridavnaHloubka;
 }
 
+double TZar1Faze::SolveAnchoredModel(TZar1Posouzeni& Variant, std::int32_t Mode, double D, double Delta) {
+  TZar1Base* document = GetZar1Base();
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  const TZar1Geometrie& g = document->GetGeometrie();
+  const double top = g.HloubkaJamy + g.HloubkaNulovehoBodu;
+  const double L = Mode == 1 ? top : Mode == 3 ? top + D + Delta : top + D;
+  TQLKotvaList& anchors = GetKotvy();
+  TQLMKP model;
+  AddSection(model, L);
+  model.MaxDelkaPrvku = L / (3 * anchors.GetCount() + 17);
+  const bool hinged = Mode == 0 || Mode == 1;
+  std::vector<TQLOkrajovaPodminka*> supports;
+  if (hinged)
+    for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k)
+      supports.push_back(AddSupport(model, anchors.GetKotva(k)->Pocatek.Y, false));
+  TQLOkrajovaPodminka* toe = AddSupport(model, L, !hinged);
+  double force = 0, moment = 0;
+  GetVoda().WaterAboveTop(force, moment);
+  AddPointLoad(model, 0.0, force, moment);
+  if (!hinged)
+    for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
+      const TQLKotva& anchor = *anchors.GetKotva(k);
+      AddPointLoad(model, anchor.Pocatek.Y,
+                   -anchor.Sila * std::cos(anchor.Sklon * std::numbers::pi / 180) / anchor.VzdalMeziKotvami, 0.0);
+    }
+  model.RadaZatizeni = Variant.GetZatizeni().CloneRow();
+  model.RadaC1->Clear();
+  model.RadaC2->Clear();
+  Solve(model);
+  if (Mode <= 2) {
+    Variant.SetPrubehQ(model.RadaQ->CloneRow());
+    Variant.Qmax = model.RadaQ->MaxAbsY();
+  }
+  Variant.SetPrubehM(model.RadaM->CloneRow());
+  Variant.Mmax = model.RadaM->MaxAbsY();
+  if (hinged)
+    for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
+      TQLKotva& anchor = *anchors.GetKotva(k);
+      anchor.Sila = -supports[static_cast<std::size_t>(k - anchors.GetBaseIndex())]->Reakce /
+                    std::cos(anchor.Sklon * std::numbers::pi / 180) * anchor.VzdalMeziKotvami;
+    }
+  return toe->Reakce;
+}
+
+namespace {
+
+// The net pressure below the zero point of an embedment D: from 0 at the zero point down to
+// -gamma (r Kp - Ka) D at the toe, the variant's last load point.
+void SetToePoint(TQLRadaBodu& Load, const TZar1Geometrie& G, double D, bool Replace) {
+  const TBodRady p = MakeBodRady(false, G.HloubkaJamy + G.HloubkaNulovehoBodu + D, -G.Gama * G.RozdilKRed * D);
+  if (Replace)
+    Load.PutPoint(Load.GetLastIndex(), p);
+  else
+    Load.Add(&p);
+}
+
+}  // namespace
+
+void TZar1Faze::DesignAnchoredFree(TZar1Posouzeni& Variant) {
+  const TZar1Geometrie& g = GetZar1Base()->GetGeometrie();
+  Variant.Chyba = false;
+  // The trials and the interpolation use one step; each trial is loaded with the net-pressure
+  // triangle of its own depth, and the first bracket starts at the wall without embedment.
+  constexpr double step = 1.0 / 7;
+  double previous = SolveAnchoredModel(Variant, 0, 0.0, 0.0);
+  double d = 0.0, dPrevious = 0.0;
+  bool found = previous > 0;
+  for (std::int32_t k = 1; k <= 200 && !found; ++k) {
+    d = k * step;
+    SetToePoint(Variant.GetZatizeni(), g, d, k > 1);
+    const double reaction = SolveAnchoredModel(Variant, 0, d, 0.0);
+    if (reaction > 0) {
+      found = true;
+      d = std::fabs(reaction - previous) < 1e-6 ? dPrevious : dPrevious + step * previous / (previous - reaction);
+    } else {
+      previous = reaction;
+      dPrevious = d;
+    }
+  }
+  if (!found) {
+    // No free-earth support within 200 trials (about 28.6 m): no solution, not a wall that
+    // merely stopped at the last trial.
+    Variant.Chyba = true;
+  } else if (d > 0) {
+    SetToePoint(Variant.GetZatizeni(), g, d, Variant.GetZatizeni().GetLastIndex() > 0 &&
+                                                 Variant.GetZatizeni().LastX() > g.HloubkaJamy + g.HloubkaNulovehoBodu);
+    SolveAnchoredModel(Variant, 0, d, 0.0);
+  }
+  TQLRadaBodu& shear = Variant.GetPrubehQ();
+  if (shear.GetCount() > 0) shear.SetPointY(shear.GetLastIndex(), 0.0);
+  if (d < 0.05) {
+    d = 0.05;
+    Variant.Chyba = true;
+  }
+  Variant.HloubkaVetknuti = d;
+}
+
+void TZar1Faze::DesignAnchoredFixed(TZar1Posouzeni& Variant) {
+  TZar1Base& document = *GetZar1Base();
+  const TZar1Geometrie& g = document.GetGeometrie();
+  Variant.Chyba = false;
+  const double reaction = SolveAnchoredModel(Variant, 1, 0.0, 0.0);
+  if (reaction > 0) {
+    Variant.Chyba = true;
+    Variant.HloubkaVetknuti = Variant.PridavnaHloubka = 0.0;
+    return;
+  }
+  const double d = std::sqrt(std::fabs(6 * reaction / g.RozdilKRed / g.Gama));
+  SetToePoint(Variant.GetZatizeni(), g, d, false);
+  const double toe = SolveAnchoredModel(Variant, 2, d, 0.0);
+  double sigma = document.GetZadanyTlak().Zadany ? g.HloubkaJamy * g.Gama : OverburdenAt(g.HloubkaJamy);
+  sigma += (g.HloubkaNulovehoBodu + d) * g.Gama;
+  const double passive = std::cos(g.DeltaPRad) * g.Kp * sigma;
+  const double delta = passive > 0 ? 2 * std::max(0.0, toe / passive) : 0.0;
+  Variant.HloubkaVetknuti = d;
+  Variant.PridavnaHloubka = delta;
+  // The moment course below the theoretical toe: the parabola of the toe force spread over Delta.
+  const double o = g.HloubkaJamy + g.HloubkaNulovehoBodu + d;
+  for (auto [x, m] : {std::pair{o + delta / 4, -0.09375}, std::pair{o + delta / 2, -0.125},
+                      std::pair{o + 3 * delta / 4, -0.09375}, std::pair{o + delta, 0.0}}) {
+    const TBodRady p = MakeBodRady(false, x, m * passive * delta * delta);
+    Variant.GetPrubehM().Add(&p);
+  }
+}
+
+void TZar1Faze::ComputeEarthPressure(std::int32_t Index) {
+  TZar1Base* document = GetZar1Base();
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  TZar1Posouzeni& variant = *Posouzeni->GetPosouzeni(Index);
+  TTLNastaveni& settings = document->GetNastaveni();
+  settings.SetOption0(false);
+  settings.SetOption1(false);
+  settings.SetOption3(variant.GetMinimDimenzTlak());
+  settings.SetOption4(true);
+  settings.SetOption2(true);
+  if (!variant.Spocteno) {
+    TZar1Geometrie& g = document->GetGeometrie();
+    if (g.Kotvena) {
+      document->ComputeZeroPoint(variant.SoucinitelRedukce);
+      settings.SetOption3(variant.GetMinimDimenzTlak());
+      const TZar1ZadanyTlak& given = document->GetZadanyTlak();
+      auto load = std::make_unique<TQLRadaBodu>();
+      if (given.Zadany) {
+        load = given.GetBody().CloneRow();
+        if (load->GetCount() > 0) {
+          TBodRady last = load->GetPoint(load->GetLastIndex());
+          last.First = 1;
+          load->PutPoint(load->GetLastIndex(), last);
+        }
+      } else {
+        PrepareInternalStability(TTLNastaveni::kAktivni, 0, true, *load, 0.0, g.HloubkaJamy);
+      }
+      const TBodRady zero = MakeBodRady(false, g.HloubkaJamy + g.HloubkaNulovehoBodu, 0.0);
+      load->Add(&zero);
+      variant.SetZatizeni(std::move(load));
+      variant.Chyba = false;
+      if (g.RozdilK <= 0 || g.RozdilKRed <= 0) {
+        // No passive surplus below the bottom: nothing can hold the wall.
+        variant.Chyba = true;
+        variant.HloubkaVetknuti = variant.PridavnaHloubka = 0.0;
+      } else if (variant.VetknutaPata) {
+        DesignAnchoredFixed(variant);
+      } else {
+        DesignAnchoredFree(variant);
+        variant.PridavnaHloubka = 0.0;
+      }
+      variant.DelkaVetknuti = g.HloubkaNulovehoBodu + variant.HloubkaVetknuti + variant.PridavnaHloubka;
+    } else {
+      DesignUnanchored(variant);
+      g.HloubkaNulovehoBodu = 0.0;
+    }
+    // The results stand until the input changes, so that a repaint does not redesign the
+    // variant and rewrite the stage's anchor forces.
+    variant.Spocteno = true;
+  }
+  document->UpdateStructureShapes();
+}
+
 // ---- Stage list --------------------------------------------------------------------------------
 
 VELT_DEFINE_CLASS(TZar1FazeList, TTLFazeList)
@@ -366,6 +545,14 @@ void TZar1Base::CheckData(std::string& Text) {
   TTLBase::CheckData(Text);
   if (Text.empty() && Geometrie->Kotvena && GetAktFaze() && GetAktFaze()->GetKotvy().GetCount() == 0)
     Text = "Nejsou zadány žádné kotvy.\rOpravte zadání!";
+  if (Text.empty() && Geometrie->Kotvena && GetAktFaze()) {
+    // The anchor force is the support reaction divided by cos(slope): a vertical anchor holds
+    // nothing horizontally.
+    const TQLKotvaList& anchors = GetAktFaze()->GetKotvy();
+    for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex() && Text.empty(); ++k)
+      if (std::fabs(std::cos(anchors.GetKotva(k)->Sklon * std::numbers::pi / 180)) < 1e-9)
+        Text = "Svislá kotva nepřenese vodorovnou sílu.\rOpravte zadání!";
+  }
 }
 
 void TZar1Base::InvalidateVariants() {

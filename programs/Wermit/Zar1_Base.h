@@ -67,6 +67,21 @@ class TZar1Faze : public TTLFaze {
   // pressure in front: the moment reaction of the toe; Reaction gets its horizontal reaction.
   double UnanchoredToeMoment(TZar1Posouzeni& Variant, double L, double& Reaction);
 
+  // The anchored wall as a beam over the net-pressure diagram of the variant (Zatizeni), for
+  // the embedment D below the zero point and the additional depth Delta. Mode 0: hinged at
+  // every anchor and at the toe h + u + D; 1: the same with the toe at the zero point; 2: clamped
+  // at h + u + D with the anchor forces as loads; 3: the same clamped at h + u + D + Delta. Modes
+  // 0 and 1 set each anchor's force from its support. Answers the toe's horizontal reaction.
+  double SolveAnchoredModel(TZar1Posouzeni& Variant, std::int32_t Mode, double D, double Delta);
+  // Free at the toe (free-earth support): the embedment where the toe reaction vanishes, found
+  // in steps of 1/7 m and interpolated linearly between the last two trials.
+  void DesignAnchoredFree(TZar1Posouzeni& Variant);
+  // Fixed at the toe (equivalent beam): the reaction at the zero point of a beam hinged there
+  // gives the embedment, and the toe force of the beam clamped at that depth the additional depth.
+  void DesignAnchoredFixed(TZar1Posouzeni& Variant);
+  // Designs variant Index (from 1) unless its results are valid; no report is written yet.
+  void ComputeEarthPressure(std::int32_t Index);
+
   bool Tisknout = true;  // print flag of the stage as a report part
 
  private:

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,12 @@ struct Document {
     stage().GetZar1Posouzeni().Add(variant);
     return *variant;
   }
-  void AddAnchor(double Depth) {
+  void AddAnchor(double Depth, double Spacing = 1, double Slope = 0) {
     auto* anchor = new TQLKotva;
     anchor->Pocatek = {0, Depth};
     anchor->Delka = 8;
-    anchor->Sklon = 15;
-    anchor->VzdalMeziKotvami = 1;
+    anchor->Sklon = Slope;
+    anchor->VzdalMeziKotvami = Spacing;
     std::int32_t index = -1;
     stage().AddKotva(index, anchor);
   }
@@ -278,6 +279,140 @@ TEST(Zar1Base, CantileverWithoutARootIsNoSolution) {
   v.SoucinitelRedukce = 0.2;
   d.stage().DesignUnanchored(v);
   EXPECT_TRUE(v.Chyba);
+}
+
+// Statics of the anchored wall on the net-pressure diagram (h = 6 m, anchor at depth a): the
+// active triangle down to h, then the net pressure falling to 0 at the zero point u below the
+// bottom; further down the net passive triangle of slope gamma k (k = r Kp - Ka).
+struct AnchoredStatics {
+  AnchoredStatics(double Ka, double Kp, double A) : a(A), k(Kp - Ka) {
+    ea = Ka * gamma * h;
+    u = ea / (k * gamma);
+    load = ea * h / 2 + ea * u / 2;
+    moment = ea * h / 2 * (2 * h / 3 - a) + ea * u / 2 * (h + u / 3 - a);
+  }
+  double Toe(double d) const { return gamma * k * d * d / 2; }
+  double ToeMoment(double d) const { return Toe(d) * (h + u + 2 * d / 3 - a); }
+  // Free-earth support: the toe triangle balances the moment about the anchor.
+  double FreeDepth() const {
+    double lo = 0, hi = 20;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = (lo + hi) / 2;
+      (ToeMoment(mid) < moment ? lo : hi) = mid;
+    }
+    return lo;
+  }
+  const double h = 6, gamma = 20;
+  double a, k, ea, u, load, moment;
+};
+
+TEST(Zar1Base, AnchoredWallFreeAtTheToe) {
+  // With Ka = 1/3 and Kp = 3: 371.25 = (80/3) d^2 (5.25 + 2d/3), d = 1.4930 m, anchor
+  // 135 - (80/3) d^2 = 75.56 kN/m.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& v = d.AddVariant();
+  v.VetknutaPata = false;
+  d.stage().ComputeEarthPressure(1);
+  const TZar1Geometrie& g = d.doc.GetGeometrie();
+  const AnchoredStatics rankine(1.0 / 3, 3.0, 1.5);
+  EXPECT_NEAR(rankine.FreeDepth(), 1.4930, 1e-4);
+  EXPECT_NEAR(rankine.load - rankine.Toe(rankine.FreeDepth()), 75.56, 0.005);
+  const AnchoredStatics hand(g.Ka, g.Kp, 1.5);
+  const double depth = hand.FreeDepth();
+  EXPECT_FALSE(v.Chyba);
+  EXPECT_TRUE(v.Spocteno);
+  EXPECT_NEAR(v.HloubkaVetknuti, depth, 0.003);
+  EXPECT_EQ(v.PridavnaHloubka, 0.0);
+  EXPECT_NEAR(v.DelkaVetknuti, g.HloubkaNulovehoBodu + v.HloubkaVetknuti, 1e-12);
+  EXPECT_NEAR(v.DelkaVetknuti, 2.2430, 0.004);
+  const double anchor = hand.load - hand.Toe(depth);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, anchor, 0.001 * anchor);
+  EXPECT_EQ(v.GetPrubehQ().GetY(v.GetPrubehQ().GetLastIndex()), 0.0);
+  // The final model is free at its toe.
+  EXPECT_LT(std::fabs(d.stage().SolveAnchoredModel(v, 0, v.HloubkaVetknuti, 0.0)), 0.2);
+
+  // A valid variant is not designed again: its anchor force stays.
+  d.stage().GetKotvy().GetKotva(1)->Sila = 1;
+  d.stage().ComputeEarthPressure(1);
+  EXPECT_EQ(d.stage().GetKotvy().GetKotva(1)->Sila, 1.0);
+}
+
+TEST(Zar1Base, AnchorForcePerAnchorFollowsSpacingAndSlope) {
+  for (auto [spacing, slope] : {std::pair{1.0, 0.0}, std::pair{2.0, 0.0}, std::pair{2.0, 20.0}}) {
+    SCOPED_TRACE(spacing);
+    Document d;
+    d.doc.GetGeometrie().Kotvena = true;
+    d.AddAnchor(1.5, spacing, slope);
+    TZar1Posouzeni& v = d.AddVariant();
+    d.stage().ComputeEarthPressure(1);
+    const TZar1Geometrie& g = d.doc.GetGeometrie();
+    const AnchoredStatics hand(g.Ka, g.Kp, 1.5);
+    const double perMetre = hand.moment / (hand.h + hand.u - hand.a);
+    const double expected = (hand.load - perMetre) * spacing / std::cos(slope * std::numbers::pi / 180);
+    EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, expected, 1e-6 * expected);
+  }
+}
+
+TEST(Zar1Base, AnchoredWallFixedAtTheToe) {
+  // Equivalent beam: hinged at the anchor and the zero point, 371.25 / 5.25 = 70.71 kN/m at the
+  // zero point and 64.29 kN/m in the anchor; d = sqrt(6 R / (gamma (Kp - Ka))) = 2.821 m; the
+  // clamped beam of that depth leaves 2 R at its toe, which Delta = 2 * 2R / (Kp gamma (h + u + d))
+  // = 0.493 m carries; the embedment is u + d + Delta = 4.063 m.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& v = d.AddVariant();
+  d.stage().ComputeEarthPressure(1);
+  const TZar1Geometrie& g = d.doc.GetGeometrie();
+  const AnchoredStatics hand(g.Ka, g.Kp, 1.5);
+  const double r0 = hand.moment / (hand.h + hand.u - hand.a);
+  const double depth = std::sqrt(6 * r0 / (hand.gamma * hand.k));
+  const double delta = 2 * 2 * r0 / (g.Kp * hand.gamma * (hand.h + hand.u + depth));
+  EXPECT_NEAR(AnchoredStatics(1.0 / 3, 3.0, 1.5).moment / 5.25, 70.71, 0.005);
+  EXPECT_FALSE(v.Chyba);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, hand.load - r0, 1e-6 * r0);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, 64.29, 0.1);
+  EXPECT_NEAR(v.HloubkaVetknuti, depth, 1e-6);
+  EXPECT_NEAR(v.HloubkaVetknuti, 2.821, 0.003);
+  EXPECT_NEAR(v.PridavnaHloubka, delta, 1e-6);
+  EXPECT_NEAR(v.PridavnaHloubka, 0.493, 0.001);
+  EXPECT_NEAR(v.DelkaVetknuti, g.HloubkaNulovehoBodu + depth + delta, 1e-6);
+  EXPECT_NEAR(v.DelkaVetknuti, 4.063, 0.004);
+  // The moment course closes at the end of the additional depth.
+  const TQLRadaBodu& m = v.GetPrubehM();
+  EXPECT_NEAR(m.LastX(), hand.h + g.HloubkaNulovehoBodu + depth + delta, 1e-9);
+  EXPECT_EQ(m.GetY(m.GetLastIndex()), 0.0);
+}
+
+TEST(Zar1Base, AnAnchorBelowTheResultantHasNoSolution) {
+  // Anchored at 5.9 m the wall cantilevers above its anchor: the reaction at the zero point is
+  // positive, so the fixed toe has no solution and the free toe stops at once.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(5.9);
+  TZar1Posouzeni& fixed = d.AddVariant();
+  TZar1Posouzeni& free = d.AddVariant();
+  free.VetknutaPata = false;
+  d.stage().ComputeEarthPressure(1);
+  d.stage().ComputeEarthPressure(2);
+  const double u = d.doc.GetGeometrie().HloubkaNulovehoBodu;
+  EXPECT_TRUE(fixed.Chyba);
+  EXPECT_EQ(fixed.HloubkaVetknuti, 0.0);
+  EXPECT_EQ(fixed.PridavnaHloubka, 0.0);
+  EXPECT_EQ(fixed.DelkaVetknuti, u);
+  EXPECT_TRUE(free.Chyba);
+  EXPECT_EQ(free.HloubkaVetknuti, 0.05);
+}
+
+TEST(Zar1Base, AVerticalAnchorIsAnInputError) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5, 1, 90);
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Svislá kotva nepřenese vodorovnou sílu.\rOpravte zadání!");
 }
 
 }  // namespace
