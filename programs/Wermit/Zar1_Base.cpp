@@ -1,23 +1,33 @@
 #include "Zar1_Base.h"
 
 #include "FClasses.h"
+#include "OutputStyles.h"
 #include "QL_MKP.h"
+#include "QL_PrubehTabulka.h"
+#include "QL_ReportItem.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
+#include "gg_geom.h"
 #include "TL_TlakDiagram.h"
 #include "WRStream.h"
 
 #include <cmath>
+#include <array>
 #include <numbers>
 #include <vector>
 
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kZar1BaseTextUnit, &Zar1BaseTextBase);
   RegisterPersistentClasses({TZar1Faze::StaticClass(), TZar1FazeList::StaticClass()});
   // The program table's modules know the document only by name; where this program is linked
   // its real document is the one read.
   RegisterPersistentClassReplacing(TZar1Base::StaticClass());
   return true;
 }();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(Zar1BaseTextBase + N); }
 
 void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
   for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
@@ -67,6 +77,54 @@ void Solve(TQLMKP& Model) {
 }
 
 }  // namespace
+
+std::int32_t Zar1BaseTextBase = 0;
+
+const std::vector<std::string>& Zar1BaseCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Vstupní data fáze",                       // 1 the stage's node
+      "Návrh pažení (",                          // 2 the stage's heading, then the job name and ")"
+      "Kotvená stěna v patě vetknutá (",         // 3 a variant's title, then the job name and ")"
+      "Kotvená stěna v patě volně uložená (",    // 4
+      "Součinitel redukce pasivního tlaku : ",   // 5
+      "Výpočet s minimálním dimenzačním tlakem",  // 6
+      "Výpočet bez minimálního dimenzačního tlaku",  // 7
+      "Hloubka nulového bodu pod dnem jámy u = ",  // 8
+      " m",                                      // 9
+      "Součinitel aktivního tlaku Ka = ",        // 10
+      "Součinitel pasivního tlaku Kp = ",        // 11
+      "Konstrukce nebyla spočtena, nepodařilo se najít korektní řešení.",  // 12
+      "Průběhy po délce stěny",                  // 13 the section of the courses
+      "Zatížení, posouvající síla a moment po délce stěny",  // 14
+      "Hloubka",                                 // 15
+      "Zatížení",                                // 16
+      "Posouv. síla",                            // 17
+      "Moment",                                  // 18
+      "[m]",                                     // 19
+      "[kPa]",                                   // 20
+      "[kN/m]",                                  // 21
+      "[kNm/m]",                                 // 22
+      "Nekotvená stěna (",                       // 23
+      "Součinitel redukce pasivního tlaku : ",   // 24
+      "Hydraulický gradient : ",                 // 25
+      "Aktivní tlak",                            // 26
+      "Pasivní tlak",                            // 27
+      "Výsledky návrhu",                         // 28 the section of the results
+      "Síly v kotvách",                          // 29
+      "Číslo",                                   // 30
+      "Síla",                                    // 31
+      "[kN]",                                    // 32
+      "Maximální posouvající síla = ",           // 33
+      " kN/m",                                   // 34
+      "Maximální moment = ",                     // 35
+      " kNm/m",                                  // 36
+      "Délka vetknutí = ",                       // 37
+      "Délka stěny = ",                          // 38
+      "Posouzení č. %d",                         // 39 a variant's report in the report tree
+      "Návrh pažení",                            // 40 the document's node
+  };
+  return texts;
+}
 
 // ---- Stage -------------------------------------------------------------------------------------
 
@@ -380,7 +438,7 @@ void TZar1Faze::DesignAnchoredFixed(TZar1Posouzeni& Variant) {
   }
 }
 
-void TZar1Faze::ComputeEarthPressure(std::int32_t Index) {
+void TZar1Faze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Output) {
   TZar1Base* document = GetZar1Base();
   if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
   TZar1Posouzeni& variant = *Posouzeni->GetPosouzeni(Index);
@@ -389,7 +447,7 @@ void TZar1Faze::ComputeEarthPressure(std::int32_t Index) {
   settings.SetOption1(false);
   settings.SetOption3(variant.GetMinimDimenzTlak());
   settings.SetOption4(true);
-  settings.SetOption2(true);
+  settings.SetOption2(Output == nullptr);
   if (!variant.Spocteno) {
     TZar1Geometrie& g = document->GetGeometrie();
     if (g.Kotvena) {
@@ -431,6 +489,82 @@ void TZar1Faze::ComputeEarthPressure(std::int32_t Index) {
     variant.Spocteno = true;
   }
   document->UpdateStructureShapes();
+  if (Output) WriteReport(variant, Output);
+}
+
+void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output) {
+  const TZar1Base& document = *GetZar1Base();
+  const TZar1Geometrie& g = document.GetGeometrie();
+  const bool given = g.Kotvena && document.GetZadanyTlak().Zadany;
+  const auto line = [Output](const std::string& Text) { velt::com::OleCheck(Output->WriteLine(Text.c_str())); };
+  const std::string job = document.JobName + ")";
+  if (g.Kotvena) {
+    WriteOutputTitle(Output, OutText(Variant.VetknutaPata ? 3 : 4) + job);
+    line(OutText(5) + velt::FloatToFixedStr(4, 2, Variant.SoucinitelRedukce));
+    if (!given) line(OutText(Variant.GetMinimDimenzTlak() ? 6 : 7));
+    line("");
+    line(OutText(8) + velt::FloatToFixedStr(5, 2, g.HloubkaNulovehoBodu) + OutText(9));
+    line(OutText(10) + velt::FloatToFixedStr(5, 3, g.Ka));
+    line(OutText(11) + velt::FloatToFixedStr(5, 3, g.Kp));
+    line("");
+    if (Variant.Chyba) {
+      WriteOutputWarning(Output, OutText(12));
+      return;
+    }
+  } else {
+    WriteOutputTitle(Output, OutText(23) + job);
+    line(OutText(24) + velt::FloatToFixedStr(4, 2, Variant.SoucinitelRedukce));
+    line(OutText(Variant.GetMinimDimenzTlak() ? 6 : 7));
+    if (GetVoda().Typ == 1) line(OutText(25) + velt::FloatToFixedStr(3, 2, Variant.Gradient));
+    line("");
+  }
+  velt::com::OleCheck(Output->AddSection(OutText(13).c_str(), 26, nullptr));
+  WriteOutputHeading(Output, OutText(14));
+  std::array<std::string, 16> headers{};
+  if (g.Kotvena) {
+    const std::int32_t top[4] = {15, 16, 17, 18}, units[4] = {19, 20, 21, 22};
+    for (int c = 0; c < 4; ++c) {
+      headers[static_cast<std::size_t>(c)] = OutText(top[c]);
+      headers[static_cast<std::size_t>(8 + c)] = OutText(units[c]);
+    }
+    WriteCourseTable(Variant.GetZatizeni(), &Variant.GetPrubehQ(), &Variant.GetPrubehM(), Output, true, headers,
+                     nullptr, nullptr, nullptr);
+  } else {
+    const std::int32_t top[6] = {15, 26, 27, 16, 17, 18}, units[6] = {19, 20, 20, 20, 21, 22};
+    for (int c = 0; c < 6; ++c) {
+      headers[static_cast<std::size_t>(c)] = OutText(top[c]);
+      headers[static_cast<std::size_t>(8 + c)] = OutText(units[c]);
+    }
+    WriteCourseTable(Variant.GetTlakAktivni(), &Variant.GetTlakPasivni(), &Variant.GetZatizeni(), Output, true,
+                     headers, &Variant.GetPrubehQ(), &Variant.GetPrubehM(), nullptr);
+  }
+  velt::com::OleCheck(Output->EndSection());
+  velt::com::OleCheck(Output->AddSection(OutText(28).c_str(), 27, nullptr));
+  const TQLKotvaList& anchors = GetKotvy();
+  if (g.Kotvena && anchors.GetCount() > 0) {
+    WriteOutputHeading(Output, OutText(29));
+    velt::com::OleCheck(Output->BeginTable(0, 0, 1, 1));
+    velt::com::OleCheck(Output->SetColumnCount(3));
+    const char* const samples[3] = {"12345", "1234567", "1234567891233"};
+    for (std::int32_t c = 0; c < 3; ++c)
+      velt::com::OleCheck(Output->SetColumn(c, samples[c], c == 0 ? velt::report::AlignLeft : velt::report::AlignRight, 0));
+    velt::WriteReportRow(Output, velt::kOutputBlue, {OutText(30), OutText(15), OutText(31)});
+    velt::WriteReportRow(Output, velt::kOutputBlue, {"     ", OutText(19), OutText(32)});
+    for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
+      const TQLKotva& anchor = *anchors.GetKotva(k);
+      velt::WriteReportRow(Output, velt::kOutputBlack,
+                       {std::to_string(k - anchors.GetBaseIndex() + 1) + "  ",
+                        velt::FloatToFixedStr(3, 2, anchor.Pocatek.Y) + " ", velt::FloatToFixedStr(3, 2, anchor.Sila) + "   "});
+    }
+    velt::com::OleCheck(Output->EndTable());
+    line("");
+  }
+  line(OutText(33) + velt::FloatToFixedStr(7, 2, Variant.Qmax) + OutText(34));
+  line(OutText(35) + velt::FloatToFixedStr(7, 2, Variant.Mmax) + OutText(36));
+  line(OutText(37) + velt::FloatToFixedStr(7, 2, Variant.DelkaVetknuti) + OutText(9));
+  line(OutText(38) + velt::FloatToFixedStr(7, 2, g.HloubkaJamy + Variant.DelkaVetknuti) + OutText(9));
+  line("");
+  velt::com::OleCheck(Output->EndSection());
 }
 
 // ---- Stage list --------------------------------------------------------------------------------

@@ -10,11 +10,18 @@
 // change of the input clears the variants' results. Main thread only.
 
 #include "TL_Base.h"
+#include "VeltVystup.h"
 #include "Zar1_Posouzeni.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+inline constexpr char kZar1BaseTextUnit[] = "OBI_ZAR1_BASE_PAS";
+extern std::int32_t Zar1BaseTextBase;
+// The unit's Czech report texts, text n at index n - 1.
+const std::vector<std::string>& Zar1BaseCzechTexts();
 
 class TZar1Base;
 
@@ -79,8 +86,10 @@ class TZar1Faze : public TTLFaze {
   // Fixed at the toe (equivalent beam): the reaction at the zero point of a beam hinged there
   // gives the embedment, and the toe force of the beam clamped at that depth the additional depth.
   void DesignAnchoredFixed(TZar1Posouzeni& Variant);
-  // Designs variant Index (from 1) unless its results are valid; no report is written yet.
-  void ComputeEarthPressure(std::int32_t Index);
+  // Designs variant Index (from 1) unless its results are valid, and writes its report into
+  // Output when one is given.
+  void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Output = nullptr);
+  void WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output);
 
   bool Tisknout = true;  // print flag of the stage as a report part
 

@@ -4,12 +4,15 @@
 #include "Zar1_Base.h"
 
 #include "ByteFixture.h"
+#include "MemVystup.h"
+#include "gg_geom.h"
 #include "QL_Zeminy.h"
 #include "TLTestSupport.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -20,8 +23,24 @@ namespace {
 
 // A new document over one soil (gamma 20, phi 30, no cohesion, no wall friction), computed by the
 // classical theory: Ka = 1/3 and Kp = 3.
+// The program's texts beside the engine's, at fixed base ids.
+std::string CzechText(std::int32_t Id) {
+  const std::vector<std::string>& own = Zar1BaseCzechTexts();
+  if (Id > 5000 && Id <= 5000 + static_cast<std::int32_t>(own.size())) return own[static_cast<std::size_t>(Id - 5001)];
+  return tltest::CzechText(Id);
+}
+
+struct Texts {
+  Texts() {
+    Zar1BaseTextBase = 5000;
+    velt::SetReportTextLookup(CzechText);
+  }
+  tltest::CzechReportTexts engine;
+};
+
 struct Document {
   Document() {
+    velt::SetReportTextLookup(CzechText);
     soil = new TQLZemina;
     soil->Nazev = "Písek";
     soil->fi = 30;
@@ -54,7 +73,7 @@ struct Document {
     stage().AddKotva(index, anchor);
   }
 
-  tltest::CzechReportTexts texts;  // the engine's units look their texts up
+  Texts texts;  // the report texts of the engine's units and the program's
   TZar1Base doc;
   TQLZemina* soil = nullptr;  // owned by the document's soil list
   std::vector<std::string> warnings;
@@ -413,6 +432,57 @@ TEST(Zar1Base, AVerticalAnchorIsAnInputError) {
   std::string text;
   d.doc.CheckData(text);
   EXPECT_EQ(text, "Svislá kotva nepřenese vodorovnou sílu.\rOpravte zadání!");
+}
+
+bool Holds(const std::vector<std::string>& Lines, const std::string& Text) {
+  return std::find(Lines.begin(), Lines.end(), Text) != Lines.end();
+}
+
+TEST(Zar1Base, ReportOfACantilever) {
+  Document d;
+  TZar1Posouzeni& v = d.AddVariant();
+  auto output = velt::report::NewMemVystup();
+  d.stage().ComputeEarthPressure(1, output.Get());
+  const std::vector<std::string> lines = tltest::Lines(output.Get());
+  EXPECT_EQ(lines.front(), "Nekotvená stěna (Jáma)");
+  EXPECT_TRUE(Holds(lines, "Součinitel redukce pasivního tlaku : 1.00"));
+  EXPECT_TRUE(Holds(lines, "## Průběhy po délce stěny"));
+  EXPECT_TRUE(Holds(lines, "Hloubka|Aktivní tlak|Pasivní tlak|Zatížení|Posouv. síla|Moment"));
+  EXPECT_TRUE(Holds(lines, "## Výsledky návrhu"));
+  EXPECT_TRUE(Holds(lines, "Maximální posouvající síla = " + velt::FloatToFixedStr(7, 2, v.Qmax) + " kN/m"));
+  EXPECT_TRUE(Holds(lines, "Maximální moment = " + velt::FloatToFixedStr(7, 2, v.Mmax) + " kNm/m"));
+  EXPECT_TRUE(Holds(lines, "Délka vetknutí = " + velt::FloatToFixedStr(7, 2, v.DelkaVetknuti) + " m"));
+  EXPECT_TRUE(Holds(lines, "Délka stěny = " + velt::FloatToFixedStr(7, 2, 6 + v.DelkaVetknuti) + " m"));
+  // Near 6.26 m below the bottom (5.565 m + 0.693 m by Blum).
+  EXPECT_NEAR(v.DelkaVetknuti, 6.258, 0.015);
+}
+
+TEST(Zar1Base, ReportOfAnAnchoredWallAndOfNoSolution) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  d.AddVariant();
+  d.AddAnchor(0.5);
+  auto output = velt::report::NewMemVystup();
+  d.stage().ComputeEarthPressure(1, output.Get());
+  std::vector<std::string> lines = tltest::Lines(output.Get());
+  EXPECT_EQ(lines.front(), "Kotvená stěna v patě vetknutá (Jáma)");
+  EXPECT_TRUE(Holds(lines, "Hloubka|Zatížení|Posouv. síla|Moment"));
+  EXPECT_TRUE(Holds(lines, "Síly v kotvách"));
+  EXPECT_TRUE(Holds(lines, "Číslo|Hloubka|Síla"));
+  const TQLKotva& first = *d.stage().GetKotvy().GetKotva(1);
+  EXPECT_TRUE(Holds(lines, "1  |" + velt::FloatToFixedStr(3, 2, first.Pocatek.Y) + " |" + velt::FloatToFixedStr(3, 2, first.Sila) +
+                               "   "));
+
+  Document stuck;
+  stuck.doc.GetGeometrie().Kotvena = true;
+  stuck.AddAnchor(5.9);
+  stuck.AddVariant();
+  auto failed = velt::report::NewMemVystup();
+  stuck.stage().ComputeEarthPressure(1, failed.Get());
+  lines = tltest::Lines(failed.Get());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Konstrukce nebyla spočtena, nepodařilo se najít korektní řešení.");
 }
 
 }  // namespace
