@@ -1,6 +1,7 @@
 #include "Zar1_Base.h"
 
 #include "FClasses.h"
+#include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QL_MKP.h"
 #include "QL_PrubehTabulka.h"
@@ -12,6 +13,7 @@
 #include "WRStream.h"
 
 #include <cmath>
+#include <cstdio>
 #include <array>
 #include <numbers>
 #include <vector>
@@ -28,6 +30,20 @@ const bool registered = [] {
 }();
 
 std::string OutText(std::int32_t N) { return velt::ReportText(Zar1BaseTextBase + N); }
+
+std::string FormatNumber(const std::string& Text, std::int32_t Number) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, Text.c_str(), Number);
+  return buffer;
+}
+
+// The report-tree node of a child object, nil when it offers none.
+template <class T>
+velt::com::IUnknown* Child(T* Object) {
+  void* p = nullptr;
+  if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
+  return static_cast<velt::report::IReportItem*>(p);
+}
 
 void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
   for (int i = 0; i < 4; ++i) Set.Bytes[i] = static_cast<std::uint8_t>(Bits >> (8 * i));
@@ -567,6 +583,90 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
   velt::com::OleCheck(Output->EndSection());
 }
 
+void TZar1Faze::PrepareOutput() {
+  TTLFaze::PrepareOutput();
+  TZar1Base* document = GetZar1Base();
+  if (!document) return;
+  std::string text;
+  document->CheckData(text);
+  if (!text.empty()) return;
+  for (std::int32_t i = 1; i <= Posouzeni->GetCount(); ++i) {
+    TZar1Posouzeni& variant = *Posouzeni->GetPosouzeni(Posouzeni->GetBaseIndex() + i - 1);
+    variant.Vystup = velt::report::NewMemVystup();
+    variant.Vystup->SetTitle(FormatNumber(OutText(39), i).c_str());
+    ComputeEarthPressure(i, variant.Vystup.Get());
+  }
+}
+
+void TZar1Faze::FinishOutput() {
+  TTLFaze::FinishOutput();
+  for (std::int32_t i = Posouzeni->GetBaseIndex(); i <= Posouzeni->GetLastIndex(); ++i)
+    Posouzeni->GetPosouzeni(i)->Vystup = nullptr;
+}
+
+velt::com::HRESULT TZar1Faze::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TTLFaze::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TZar1Faze::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 10;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TZar1Faze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TZar1Base* document = GetZar1Base();
+    const bool anchored = document && document->GetGeometrie().Kotvena;
+    switch (Index) {
+      case 0: *Item = Child(&GetRozhrani()); break;
+      case 1:
+        if (document) *Item = Child(&document->GetZeminy());
+        break;
+      case 2: break;
+      case 3:
+        if (document) *Item = Child(&document->GetGeometrie());
+        break;
+      case 4:
+        if (anchored) *Item = Child(&GetKotvy());
+        break;
+      case 5:
+        if (anchored) *Item = Child(&document->GetZadanyTlak());
+        break;
+      case 6: *Item = Child(&GetRiruz()); break;
+      case 7: *Item = Child(&GetVoda()); break;
+      case 8: *Item = Child(&GetPritizeni()); break;
+      case 9:
+        if (document) *Item = Child(&document->GetNastaveni());
+        break;
+      default: velt::RaiseInternalError("Zar1_Base", 1);
+    }
+  });
+}
+
+velt::com::HRESULT TZar1Faze::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
+
+velt::com::HRESULT TZar1Faze::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (!Doc) return;
+    TQLBase* base = TQLFaze::GetBase();
+    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
+    velt::com::OleCheck(Doc->WriteLine(""));
+    if (base) base->WriteProjectInfo(Doc);
+  });
+}
+
 // ---- Stage list --------------------------------------------------------------------------------
 
 VELT_DEFINE_CLASS(TZar1FazeList, TTLFazeList)
@@ -765,3 +865,37 @@ void TZar1Base::UpdateZeroPoint() {
     ZadanyTlak->GetBody().ClipToRange(0.0, Geometrie->HloubkaJamy + Geometrie->HloubkaNulovehoBodu);
   SetModified(true);
 }
+
+velt::com::HRESULT TZar1Base::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TTLBase::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TZar1Base::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = 2;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TZar1Base::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TZar1Faze* stage = GetAktZar1Faze();
+    if (!stage) return;
+    if (Index == 0) *Item = Child(stage);
+    if (Index == 1) *Item = Child(&stage->GetZar1Posouzeni());
+  });
+}
+
+velt::com::HRESULT TZar1Base::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(40); });
+}
+
+velt::com::HRESULT TZar1Base::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }

@@ -25,7 +25,7 @@ const std::vector<std::string>& Zar1BaseCzechTexts();
 
 class TZar1Base;
 
-class TZar1Faze : public TTLFaze {
+class TZar1Faze : public TTLFaze, public TQLReportItem, public velt::report::IReportChildren {
   VELT_CLASS(TZar1Faze)
   explicit TZar1Faze(TQLBase* ABase = nullptr);
   ~TZar1Faze() override;
@@ -91,7 +91,19 @@ class TZar1Faze : public TTLFaze {
   void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Output = nullptr);
   void WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output);
 
-  bool Tisknout = true;  // print flag of the stage as a report part
+  // A text output: every variant gets an output of its own and is designed into it (nothing
+  // when the input check fails); FinishOutput releases them.
+  void PrepareOutput() override;
+  void FinishOutput() override;
+
+  // The report tree: the stage's heading, its ten children by index.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TTLFaze::AddRef(); }
+  velt::com::ULONG Release() override { return TTLFaze::Release(); }
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 
  private:
   void InvalidateVariants();
@@ -112,7 +124,7 @@ class TZar1FazeList : public TTLFazeList {
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
 
-class TZar1Base : public TTLBase {
+class TZar1Base : public TTLBase, public TQLReportItem, public velt::report::IReportChildren {
   VELT_CLASS(TZar1Base)
   // A new document: one stage without variants, an unanchored wall 6 m deep, the given diagram
   // (0 m, 0 kPa), (6 m, 100 kPa); not modified.
@@ -157,7 +169,14 @@ class TZar1Base : public TTLBase {
   // The soil parameters the soil tables of the report print.
   void SetSoilReportColumns();
 
-  bool Tisknout = true;  // print flag of the document as a report part
+  // The report tree: the document's node with the active stage and its variant list.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TTLBase::AddRef(); }
+  velt::com::ULONG Release() override { return TTLBase::Release(); }
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 
  private:
   std::unique_ptr<TZar1Geometrie> Geometrie;

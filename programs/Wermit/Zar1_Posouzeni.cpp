@@ -1,14 +1,27 @@
 #include "Zar1_Posouzeni.h"
 
+#include "OutputStyles.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
+#include "gg_geom.h"
 
 namespace {
 
 const bool registered = [] {
+  velt::RegisterOutTextUnit(kZar1GeometrieTextUnit, &Zar1GeometrieTextBase);
+  velt::RegisterOutTextUnit(kZar1ZadanyTlakTextUnit, &Zar1ZadanyTlakTextBase);
+  velt::RegisterOutTextUnit(kZar1PosouzeniTextUnit, &Zar1PosouzeniTextBase);
   RegisterPersistentClasses({TZar1Geometrie::StaticClass(), TZar1ZadanyTlak::StaticClass(),
                              TZar1Posouzeni::StaticClass(), TZar1PosouzeniList::StaticClass()});
   return true;
 }();
+
+std::string GeometrieText(std::int32_t N) { return velt::ReportText(Zar1GeometrieTextBase + N); }
+std::string ZadanyTlakText(std::int32_t N) { return velt::ReportText(Zar1ZadanyTlakTextBase + N); }
+std::string PosouzeniText(std::int32_t N) { return velt::ReportText(Zar1PosouzeniTextBase + N); }
+
+void Line(velt::report::IVeltVystup* Doc, const std::string& Text) { velt::com::OleCheck(Doc->WriteLine(Text.c_str())); }
 
 std::unique_ptr<TQLRadaBodu> EmptyRow() {
   auto row = std::make_unique<TQLRadaBodu>();
@@ -27,6 +40,52 @@ void SetRow(std::unique_ptr<TQLRadaBodu>& Slot, std::unique_ptr<TQLRadaBodu> Row
 }
 
 }  // namespace
+
+std::int32_t Zar1GeometrieTextBase = 0;
+std::int32_t Zar1ZadanyTlakTextBase = 0;
+std::int32_t Zar1PosouzeniTextBase = 0;
+
+const std::vector<std::string>& Zar1GeometrieCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Geometrie konstrukce",                      // 1 the node
+      "Geometrie konstrukce",                      // 2 the heading
+      "Hloubka jámy h = ",                         // 3
+      " m",                                        // 4
+      "Parametry zeminy pod dnem jámy :",          // 5
+      "Objemová tíha = ",                          // 6
+      " kN/m3",                                    // 7
+      "Úhel vnitřního tření = ",                   // 8
+      " °",                                        // 9
+      "Úhel tření konstrukce-zemina, aktivní = ",  // 10
+      "Úhel tření konstrukce-zemina, pasivní = ",  // 11
+      "Nekotvená stěna",                           // 12
+  };
+  return texts;
+}
+
+const std::vector<std::string>& Zar1ZadanyTlakCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Zadaný tlak",                         // 1 the node
+      "Zadaný průběh aktivního tlaku",       // 2 the heading
+      "Nejsou zadány body průběhu tlaku.",   // 3
+      "Tlak v úrovni dna jámy Ta = ",        // 4
+      " kPa",                                // 5
+      "Číslo",                               // 6
+      "Hloubka",                             // 7
+      "Tlak",                                // 8
+      "",                                    // 9
+      "[m]",                                 // 10
+      "[kPa]",                               // 11
+  };
+  return texts;
+}
+
+const std::vector<std::string>& Zar1PosouzeniCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Výsledky návrhu",  // 1 the variant list's node
+  };
+  return texts;
+}
 
 // ---- Wall and bottom soil ----------------------------------------------------------------------
 
@@ -67,6 +126,36 @@ void TZar1Geometrie::Store(TStream& Stream, std::int32_t Context) const {
     WriteReal(Stream, value);
 }
 
+velt::com::HRESULT TZar1Geometrie::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  return TVeltObject::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TZar1Geometrie::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = GeometrieText(1); });
+}
+
+velt::com::HRESULT TZar1Geometrie::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (!Doc) return;
+    WriteOutputHeading(Doc, GeometrieText(2));
+    Line(Doc, GeometrieText(3) + velt::FloatToFixedStr(3, 2, HloubkaJamy) + GeometrieText(4));
+    if (Kotvena) {
+      Line(Doc, "");
+      Line(Doc, GeometrieText(5));
+      Line(Doc, GeometrieText(6) + velt::FloatToFixedStr(5, 2, Gama) + GeometrieText(7));
+      Line(Doc, GeometrieText(8) + velt::FloatToFixedStr(5, 2, Fi) + GeometrieText(9));
+      Line(Doc, GeometrieText(10) + velt::FloatToFixedStr(5, 2, DeltaA) + GeometrieText(9));
+      Line(Doc, GeometrieText(11) + velt::FloatToFixedStr(5, 2, DeltaP) + GeometrieText(9));
+    } else {
+      Line(Doc, GeometrieText(12));
+    }
+    Line(Doc, "");
+  });
+}
+
 // ---- Given pressure diagram --------------------------------------------------------------------
 
 VELT_DEFINE_CLASS(TZar1ZadanyTlak, TVeltObject)
@@ -102,6 +191,44 @@ void TZar1ZadanyTlak::Store(TStream& Stream, std::int32_t Context) const {
   WriteBoolean(Stream, Zadany);
   WriteReal(Stream, Ta);
   WriteRadaBodu(Stream, Body.get());
+}
+
+velt::com::HRESULT TZar1ZadanyTlak::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  return TVeltObject::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TZar1ZadanyTlak::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = ZadanyTlakText(1); });
+}
+
+velt::com::HRESULT TZar1ZadanyTlak::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (!Doc || !Zadany) return;
+    WriteOutputHeading(Doc, ZadanyTlakText(2));
+    if (Body->GetCount() > 0) {
+      Line(Doc, ZadanyTlakText(4) + velt::FloatToFixedStr(3, 2, Ta) + ZadanyTlakText(5));
+      velt::com::OleCheck(Doc->BeginTable(0, 0, 1, 1));
+      velt::com::OleCheck(Doc->SetColumnCount(3));
+      const char* const samples[3] = {"1234", "12345678", "12345678"};
+      for (std::int32_t c = 0; c < 3; ++c)
+        velt::com::OleCheck(Doc->SetColumn(c, samples[c], c == 0 ? velt::report::AlignLeft : velt::report::AlignRight, 0));
+      velt::WriteReportRow(Doc, velt::kOutputBlue, {ZadanyTlakText(6), ZadanyTlakText(7), ZadanyTlakText(8)});
+      velt::WriteReportRow(Doc, velt::kOutputBlue, {ZadanyTlakText(9), ZadanyTlakText(10), ZadanyTlakText(11)});
+      for (std::int32_t i = Body->GetBaseIndex(); i <= Body->GetLastIndex(); ++i) {
+        const TBodRady p = Body->GetPoint(i);
+        velt::WriteReportRow(Doc, velt::kOutputBlack,
+                             {std::to_string(i - Body->GetBaseIndex() + 1) + "  ", velt::FloatToFixedStr(8, 2, p.X) + "  ",
+                              velt::FloatToFixedStr(8, 2, p.Y) + "  "});
+      }
+      velt::com::OleCheck(Doc->EndTable());
+    } else {
+      WriteOutputWarning(Doc, ZadanyTlakText(3));
+    }
+    Line(Doc, "");
+  });
 }
 
 // ---- Variant -----------------------------------------------------------------------------------
@@ -215,4 +342,40 @@ void TZar1PosouzeniList::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, kVersion);
   WriteInteger(Stream, Aktualni);
   WriteBoolean(Stream, Tisknout);
+}
+
+velt::com::HRESULT TZar1PosouzeniList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TZar1PosouzeniList::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
+
+velt::com::HRESULT TZar1PosouzeniList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = PosouzeniText(1); });
+}
+
+velt::com::HRESULT TZar1PosouzeniList::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = TWRCollection::GetCount();
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TZar1PosouzeniList::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return velt::ReportGuard([&] {
+    TZar1Posouzeni* variant = GetPosouzeni(Index + GetBaseIndex());
+    // The output is a counted object: the walker releases what it is handed.
+    if (variant->Vystup) {
+      variant->Vystup->AddRef();
+      *Item = variant->Vystup.Get();
+    }
+  });
 }

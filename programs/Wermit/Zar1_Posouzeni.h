@@ -8,12 +8,27 @@
 // edits the variants. Main thread only.
 
 #include "QL_RadaBodu.h"
+#include "QL_ReportItem.h"
+#include "VeltVystup.h"
 #include "WRSystem.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
-class TZar1Geometrie : public TVeltObject {
+inline constexpr char kZar1GeometrieTextUnit[] = "OBI_ZAR1_GEOMETRIE_PAS";
+inline constexpr char kZar1ZadanyTlakTextUnit[] = "OBI_ZAR1_ZADANYTLAK_PAS";
+inline constexpr char kZar1PosouzeniTextUnit[] = "OBI_ZAR1_POSOUZENI_PAS";
+extern std::int32_t Zar1GeometrieTextBase;
+extern std::int32_t Zar1ZadanyTlakTextBase;
+extern std::int32_t Zar1PosouzeniTextBase;
+// The units' Czech report texts, text n at index n - 1.
+const std::vector<std::string>& Zar1GeometrieCzechTexts();
+const std::vector<std::string>& Zar1ZadanyTlakCzechTexts();
+const std::vector<std::string>& Zar1PosouzeniCzechTexts();
+
+class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1Geometrie)
   TZar1Geometrie();
 
@@ -24,7 +39,13 @@ class TZar1Geometrie : public TVeltObject {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
-  bool Tisknout = true;
+  // A report part: its block and its title.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
   bool Kotvena = false;       // anchored wall, else unanchored (cantilever)
   double HloubkaJamy = 6.0;   // excavation depth h [m]
   // The soil below the excavation bottom (used for an anchored wall only).
@@ -43,7 +64,7 @@ class TZar1Geometrie : public TVeltObject {
   double DeltaPRad = 0.0;
 };
 
-class TZar1ZadanyTlak : public TVeltObject {
+class TZar1ZadanyTlak : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1ZadanyTlak)
   TZar1ZadanyTlak();
   ~TZar1ZadanyTlak() override;
@@ -57,7 +78,13 @@ class TZar1ZadanyTlak : public TVeltObject {
 
   TQLRadaBodu& GetBody() const { return *Body; }
 
-  bool Tisknout = true;
+  // A report part: its block and its title.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
   bool Zadany = false;  // the active pressure is the user's diagram (anchored wall only)
   double Ta = 100.0;    // active pressure at the excavation bottom for the zero point [kPa]
 
@@ -116,6 +143,8 @@ class TZar1Posouzeni : public TVeltObject {
   void SetTlakPasivni(std::unique_ptr<TQLRadaBodu> Row);
 
   TZar1PosouzeniList* Owner = nullptr;  // not stored; set again after reading
+  // The variant's report while a text output is prepared, else none; not stored.
+  velt::com::ComPtr<velt::report::IVeltMemVystup> Vystup;
   std::uint8_t Volby = kMinimDimenzTlak;
   std::uint8_t Kresba = kKreslitVyznamne | kSrafovat;
   std::int32_t VelikostPopisu = 4;  // label size 3, 4 or 5
@@ -139,8 +168,9 @@ class TZar1Posouzeni : public TVeltObject {
   std::unique_ptr<TQLRadaBodu> PrubehM, PrubehQ, Zatizeni, TlakAktivni, TlakPasivni;
 };
 
-// The variants of a stage, from index 1, owning.
-class TZar1PosouzeniList : public TWRCollection {
+// The variants of a stage, from index 1, owning; a node of the report tree whose children are
+// the variants' outputs.
+class TZar1PosouzeniList : public TWRCollection, public TQLReportItem, public velt::report::IReportChildren {
   VELT_CLASS(TZar1PosouzeniList)
   TZar1PosouzeniList();
 
@@ -153,8 +183,18 @@ class TZar1PosouzeniList : public TWRCollection {
 
   TZar1Posouzeni* GetPosouzeni(std::int32_t Index) const { return static_cast<TZar1Posouzeni*>(GetItem(Index)); }
 
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
+  velt::com::ULONG Release() override { return TWRCollection::Release(); }
+  // The list writes nothing of its own: its children are the variants' reports.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  using TWRCollection::GetCount;
+  using TWRCollection::GetItem;
+
   std::int32_t Aktualni = 0;  // stored with the list; nothing else uses it
-  bool Tisknout = true;
 
  protected:
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;

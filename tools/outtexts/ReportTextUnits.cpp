@@ -32,6 +32,7 @@
 #include "TL_ZadanaSila.h"
 #include "TL_ZedInc.h"
 #include "Zar1_Base.h"
+#include "Zar1_Posouzeni.h"
 #include "Zirer_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
@@ -121,6 +122,9 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},
       {"OBI_ZIRER_POSOUZENI_PAS", 1, "ZirerPosouzeniTextBase", "ZirerPosouzeniTextBase", {{0, &ZirerPosouzeniCzechTexts}}},
       {"OBI_ZIRER_BASE_PAS", 9, "ZirerBaseTextBase", "ZirerBaseTextBase", {{0, &ZirerBaseCzechTexts}}},
+      {"OBI_ZAR1_GEOMETRIE_PAS", 12, "Zar1GeometrieTextBase", "Zar1GeometrieTextBase", {{0, &Zar1GeometrieCzechTexts}}},
+      {"OBI_ZAR1_ZADANYTLAK_PAS", 11, "Zar1ZadanyTlakTextBase", "Zar1ZadanyTlakTextBase", {{0, &Zar1ZadanyTlakCzechTexts}}},
+      {"OBI_ZAR1_POSOUZENI_PAS", 1, "Zar1PosouzeniTextBase", "Zar1PosouzeniTextBase", {{0, &Zar1PosouzeniCzechTexts}}},
       {"OBI_ZAR1_BASE_PAS", 40, "Zar1BaseTextBase", "Zar1BaseTextBase", {{0, &Zar1BaseCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},

@@ -25,14 +25,24 @@ namespace {
 // classical theory: Ka = 1/3 and Kp = 3.
 // The program's texts beside the engine's, at fixed base ids.
 std::string CzechText(std::int32_t Id) {
-  const std::vector<std::string>& own = Zar1BaseCzechTexts();
-  if (Id > 5000 && Id <= 5000 + static_cast<std::int32_t>(own.size())) return own[static_cast<std::size_t>(Id - 5001)];
+  const auto in = [Id](std::int32_t base, const std::vector<std::string>& texts, std::string& text) {
+    if (Id <= base || Id > base + static_cast<std::int32_t>(texts.size())) return false;
+    text = texts[static_cast<std::size_t>(Id - base - 1)];
+    return true;
+  };
+  std::string text;
+  if (in(5000, Zar1BaseCzechTexts(), text) || in(5100, Zar1GeometrieCzechTexts(), text) ||
+      in(5200, Zar1ZadanyTlakCzechTexts(), text) || in(5300, Zar1PosouzeniCzechTexts(), text))
+    return text;
   return tltest::CzechText(Id);
 }
 
 struct Texts {
   Texts() {
     Zar1BaseTextBase = 5000;
+    Zar1GeometrieTextBase = 5100;
+    Zar1ZadanyTlakTextBase = 5200;
+    Zar1PosouzeniTextBase = 5300;
     velt::SetReportTextLookup(CzechText);
   }
   tltest::CzechReportTexts engine;
@@ -483,6 +493,72 @@ TEST(Zar1Base, ReportOfAnAnchoredWallAndOfNoSolution) {
   lines = tltest::Lines(failed.Get());
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Konstrukce nebyla spočtena, nepodařilo se najít korektní řešení.");
+}
+
+TEST(Zar1Base, ReportTreeAndTheOutputsOfTheVariants) {
+  Document d;
+  d.AddVariant();
+  d.AddVariant();
+  TZar1Faze& stage = d.stage();
+  std::int32_t count = 0;
+  ASSERT_EQ(stage.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 10);
+  velt::com::IUnknown* item = nullptr;
+  EXPECT_EQ(stage.GetItem(3, &item), velt::com::S_OK);
+  EXPECT_NE(item, nullptr);  // the wall data
+  for (std::int32_t index : {2, 4, 5}) {  // none, and no anchors or given pressure without anchoring
+    EXPECT_EQ(stage.GetItem(index, &item), velt::com::S_OK);
+    EXPECT_EQ(item, nullptr) << index;
+  }
+  EXPECT_NE(stage.GetItem(10, &item), velt::com::S_OK);
+  std::string title;
+  d.doc.GetTitle(&title);
+  EXPECT_EQ(title, "Návrh pažení");
+
+  stage.PrepareOutput();
+  TZar1PosouzeniList& variants = stage.GetZar1Posouzeni();
+  ASSERT_EQ(variants.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 2);
+  ASSERT_TRUE(variants.GetPosouzeni(2)->Vystup);
+  EXPECT_EQ(tltest::Lines(variants.GetPosouzeni(2)->Vystup.Get()).front(), "Nekotvená stěna (Jáma)");
+  EXPECT_TRUE(variants.GetPosouzeni(1)->Spocteno);
+  stage.FinishOutput();
+  EXPECT_FALSE(variants.GetPosouzeni(1)->Vystup);
+
+  // An anchored wall without anchors gets no outputs.
+  d.doc.GetGeometrie().Kotvena = true;
+  stage.PrepareOutput();
+  EXPECT_FALSE(variants.GetPosouzeni(1)->Vystup);
+}
+
+TEST(Zar1Base, ReportsOfTheWallDataAndTheGivenPressure) {
+  Texts texts;
+  TZar1Geometrie g;
+  auto output = velt::report::NewMemVystup();
+  g.WriteVypis(output.Get(), 0);
+  std::vector<std::string> lines = tltest::Lines(output.Get());
+  EXPECT_TRUE(Holds(lines, "Hloubka jámy h = 6.00 m"));
+  EXPECT_TRUE(Holds(lines, "Nekotvená stěna"));
+  g.Kotvena = true;
+  output = velt::report::NewMemVystup();
+  g.WriteVypis(output.Get(), 0);
+  lines = tltest::Lines(output.Get());
+  EXPECT_TRUE(Holds(lines, "Úhel vnitřního tření = 30.00 °"));
+  EXPECT_FALSE(Holds(lines, "Nekotvená stěna"));
+
+  TZar1ZadanyTlak p;
+  const TBodRady a = MakeBodRady(true, 0.0, 0.0), b = MakeBodRady(true, 6.0, 100.0);
+  p.GetBody().Add(&a);
+  p.GetBody().Add(&b);
+  output = velt::report::NewMemVystup();
+  p.WriteVypis(output.Get(), 0);
+  EXPECT_TRUE(tltest::Lines(output.Get()).empty());  // computed pressure: nothing, whatever the points
+  p.Zadany = true;
+  output = velt::report::NewMemVystup();
+  p.WriteVypis(output.Get(), 0);
+  lines = tltest::Lines(output.Get());
+  EXPECT_TRUE(Holds(lines, "Tlak v úrovni dna jámy Ta = 100.00 kPa"));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("2  |", 0) == 0; }), 1);
 }
 
 }  // namespace
