@@ -96,51 +96,6 @@ void Solve(TQLMKP& Model) {
 
 std::int32_t Zar1BaseTextBase = 0;
 
-const std::vector<std::string>& Zar1BaseCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Vstupní data fáze",                       // 1 the stage's node
-      "Návrh pažení (",                          // 2 the stage's heading, then the job name and ")"
-      "Kotvená stěna v patě vetknutá (",         // 3 a variant's title, then the job name and ")"
-      "Kotvená stěna v patě volně uložená (",    // 4
-      "Součinitel redukce pasivního tlaku : ",   // 5
-      "Výpočet s minimálním dimenzačním tlakem",  // 6
-      "Výpočet bez minimálního dimenzačního tlaku",  // 7
-      "Hloubka nulového bodu pod dnem jámy u = ",  // 8
-      " m",                                      // 9
-      "Součinitel aktivního tlaku Ka = ",        // 10
-      "Součinitel pasivního tlaku Kp = ",        // 11
-      "Konstrukce nebyla spočtena, nepodařilo se najít korektní řešení.",  // 12
-      "Průběhy po délce stěny",                  // 13 the section of the courses
-      "Zatížení, posouvající síla a moment po délce stěny",  // 14
-      "Hloubka",                                 // 15
-      "Zatížení",                                // 16
-      "Posouv. síla",                            // 17
-      "Moment",                                  // 18
-      "[m]",                                     // 19
-      "[kPa]",                                   // 20
-      "[kN/m]",                                  // 21
-      "[kNm/m]",                                 // 22
-      "Nekotvená stěna (",                       // 23
-      "Součinitel redukce pasivního tlaku : ",   // 24
-      "Hydraulický gradient : ",                 // 25
-      "Aktivní tlak",                            // 26
-      "Pasivní tlak",                            // 27
-      "Výsledky návrhu",                         // 28 the section of the results
-      "Síly v kotvách",                          // 29
-      "Číslo",                                   // 30
-      "Síla",                                    // 31
-      "[kN]",                                    // 32
-      "Maximální posouvající síla = ",           // 33
-      " kN/m",                                   // 34
-      "Maximální moment = ",                     // 35
-      " kNm/m",                                  // 36
-      "Délka vetknutí = ",                       // 37
-      "Délka stěny = ",                          // 38
-      "Posouzení č. %d",                         // 39 a variant's report in the report tree
-      "Návrh pažení",                            // 40 the document's node
-  };
-  return texts;
-}
 
 // ---- Stage -------------------------------------------------------------------------------------
 

@@ -45,47 +45,8 @@ std::int32_t Zar1GeometrieTextBase = 0;
 std::int32_t Zar1ZadanyTlakTextBase = 0;
 std::int32_t Zar1PosouzeniTextBase = 0;
 
-const std::vector<std::string>& Zar1GeometrieCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Geometrie konstrukce",                      // 1 the node
-      "Geometrie konstrukce",                      // 2 the heading
-      "Hloubka jámy h = ",                         // 3
-      " m",                                        // 4
-      "Parametry zeminy pod dnem jámy :",          // 5
-      "Objemová tíha = ",                          // 6
-      " kN/m3",                                    // 7
-      "Úhel vnitřního tření = ",                   // 8
-      " °",                                        // 9
-      "Úhel tření konstrukce-zemina, aktivní = ",  // 10
-      "Úhel tření konstrukce-zemina, pasivní = ",  // 11
-      "Nekotvená stěna",                           // 12
-  };
-  return texts;
-}
 
-const std::vector<std::string>& Zar1ZadanyTlakCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Zadaný tlak",                         // 1 the node
-      "Zadaný průběh aktivního tlaku",       // 2 the heading
-      "Nejsou zadány body průběhu tlaku.",   // 3
-      "Tlak v úrovni dna jámy Ta = ",        // 4
-      " kPa",                                // 5
-      "Číslo",                               // 6
-      "Hloubka",                             // 7
-      "Tlak",                                // 8
-      "",                                    // 9
-      "[m]",                                 // 10
-      "[kPa]",                               // 11
-  };
-  return texts;
-}
 
-const std::vector<std::string>& Zar1PosouzeniCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Výsledky návrhu",  // 1 the variant list's node
-  };
-  return texts;
-}
 
 // ---- Wall and bottom soil ----------------------------------------------------------------------
 
