@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 using Pt = velt::TXYPt;
 
@@ -805,6 +806,31 @@ void TQLRadaBodu::Subdivide(std::int32_t N) {
     std::int32_t index = -1, err = 0;
     InsertPointInRange(Pt{x, YAt(x)}, 1, msg, index, err);
   }
+}
+
+bool TQLRadaBodu::ClipToRange(double XMin, double XMax) {
+  std::vector<TBodRady> kept;
+  const std::int32_t first = GetBaseIndex(), last = GetLastIndex();
+  const auto cut = [](const TBodRady& A, const TBodRady& B, double X) {
+    TBodRady p = A;
+    p.X = X;
+    p.Y = A.Y + (B.Y - A.Y) * (X - A.X) / (B.X - A.X);
+    return p;
+  };
+  for (std::int32_t i = first; i <= last; ++i) {
+    const TBodRady p = GetPoint(i);
+    if (i > first) {
+      const TBodRady prev = GetPoint(i - 1);
+      if (prev.X < XMin && p.X > XMin) kept.push_back(cut(prev, p, XMin));
+      if (prev.X < XMax && p.X > XMax) kept.push_back(cut(prev, p, XMax));
+    }
+    if (p.X >= XMin && p.X <= XMax) kept.push_back(p);
+  }
+  const std::uint8_t flags = Flags;
+  Clear();
+  Flags = flags;
+  for (const TBodRady& p : kept) Add(&p);
+  return !kept.empty();
 }
 
 double TQLRadaBodu::MaxAbsY() const {

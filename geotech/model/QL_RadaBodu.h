@@ -149,6 +149,9 @@ class TQLRadaBodu : public TCustomDataVector {
   void ScaleYBetween(double X1, double X2, double Factor);
   double MaxAbsYAt(double& X) const;
   double AreaBetween(double A, double B) const;
+  // Cuts the row to XMin .. XMax, the values at a limit inside the row interpolated there; a row
+  // that ends inside the range keeps its end. False when no point remains.
+  bool ClipToRange(double XMin, double XMax);
 
   // The points as a report table: number, x and y. With a subtitle the title is a subheading and
   // the subtitle the heading. Nothing for a nil document.

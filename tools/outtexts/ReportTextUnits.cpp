@@ -33,6 +33,8 @@
 #include "TL_VyslednyTlak.h"
 #include "TL_ZadanaSila.h"
 #include "TL_ZedInc.h"
+#include "Zar1_Base.h"
+#include "Zar1_Posouzeni.h"
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
 #include "DUvu_Base.h"
@@ -124,6 +126,10 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},
       {"OBI_ZIRER_POSOUZENI_PAS", 1, "ZirerPosouzeniTextBase", "ZirerPosouzeniTextBase", {{0, &ZirerPosouzeniCzechTexts}}},
       {"OBI_ZIRER_BASE_PAS", 9, "ZirerBaseTextBase", "ZirerBaseTextBase", {{0, &ZirerBaseCzechTexts}}},
+      {"OBI_ZAR1_GEOMETRIE_PAS", 12, "Zar1GeometrieTextBase", "Zar1GeometrieTextBase", {{0, &Zar1GeometrieCzechTexts}}},
+      {"OBI_ZAR1_ZADANYTLAK_PAS", 11, "Zar1ZadanyTlakTextBase", "Zar1ZadanyTlakTextBase", {{0, &Zar1ZadanyTlakCzechTexts}}},
+      {"OBI_ZAR1_POSOUZENI_PAS", 1, "Zar1PosouzeniTextBase", "Zar1PosouzeniTextBase", {{0, &Zar1PosouzeniCzechTexts}}},
+      {"OBI_ZAR1_BASE_PAS", 40, "Zar1BaseTextBase", "Zar1BaseTextBase", {{0, &Zar1BaseCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
       {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
       {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},

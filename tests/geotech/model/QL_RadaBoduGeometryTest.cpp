@@ -187,3 +187,18 @@ TEST(PointRowGeometry, BreakPointMarks) {
   for (std::size_t k = 0; k < expected.size(); ++k)
     EXPECT_EQ(row->GetPoint(static_cast<std::int32_t>(k) + 1).Marks, expected[k]) << "point " << k + 1;
 }
+
+TEST(PointRowGeometry, ClipToRangeInterpolatesTheCutEnds) {
+  auto row = Row({{0, 0, 1}, {2, 20, 1}, {6, 100, 1}});
+  EXPECT_TRUE(row->ClipToRange(1.0, 4.0));
+  ASSERT_EQ(row->GetCount(), 3);
+  EXPECT_EQ(row->GetPoint(1).X, 1.0);
+  EXPECT_EQ(row->GetPoint(1).Y, 10.0);
+  EXPECT_EQ(row->GetPoint(2).X, 2.0);
+  EXPECT_EQ(row->GetPoint(3).X, 4.0);
+  EXPECT_EQ(row->GetPoint(3).Y, 60.0);
+  EXPECT_TRUE(row->ClipToRange(0.0, 10.0));  // a row inside the range stays as it is
+  EXPECT_EQ(row->GetCount(), 3);
+  EXPECT_FALSE(row->ClipToRange(5.0, 8.0));
+  EXPECT_EQ(row->GetCount(), 0);
+}

@@ -1,0 +1,564 @@
+// The sheeting design's document and stage: a new document, the stored form, the normalisation of
+// the stages, the input check, the zero point of the net pressure and the cantilever design
+// against hand statics (Rankine pressures of one cohesionless soil).
+#include "Zar1_Base.h"
+
+#include "ByteFixture.h"
+#include "MemVystup.h"
+#include "gg_geom.h"
+#include "QL_Zeminy.h"
+#include "TLTestSupport.h"
+#include "WRStream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A new document over one soil (gamma 20, phi 30, no cohesion, no wall friction), computed by the
+// classical theory: Ka = 1/3 and Kp = 3.
+// The program's texts beside the engine's, at fixed base ids.
+std::string CzechText(std::int32_t Id) {
+  const auto in = [Id](std::int32_t base, const std::vector<std::string>& texts, std::string& text) {
+    if (Id <= base || Id > base + static_cast<std::int32_t>(texts.size())) return false;
+    text = texts[static_cast<std::size_t>(Id - base - 1)];
+    return true;
+  };
+  std::string text;
+  if (in(5000, Zar1BaseCzechTexts(), text) || in(5100, Zar1GeometrieCzechTexts(), text) ||
+      in(5200, Zar1ZadanyTlakCzechTexts(), text) || in(5300, Zar1PosouzeniCzechTexts(), text))
+    return text;
+  return tltest::CzechText(Id);
+}
+
+struct Texts {
+  Texts() {
+    Zar1BaseTextBase = 5000;
+    Zar1GeometrieTextBase = 5100;
+    Zar1ZadanyTlakTextBase = 5200;
+    Zar1PosouzeniTextBase = 5300;
+    velt::SetReportTextLookup(CzechText);
+  }
+  tltest::CzechReportTexts engine;
+};
+
+struct Document {
+  Document() {
+    velt::SetReportTextLookup(CzechText);
+    soil = new TQLZemina;
+    soil->Nazev = "Písek";
+    soil->fi = 30;
+    soil->c = 0;
+    soil->gama = soil->gama_sat = 20;
+    soil->ny = 0.3;
+    soil->delta_a = soil->delta_p = 0;
+    soil->SetNesoudrzna(true);
+    std::int32_t index = -1;
+    doc.SetZemina(index, soil);
+    doc.Loaded();
+    stage().GetRozhrani().GetRozhrani(0)->Zemina = soil;
+    doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    doc.JobName = "Jáma";
+    stage().OnWarning = [this](const std::string& text) { warnings.push_back(text); };
+  }
+  TZar1Faze& stage() { return *doc.GetAktZar1Faze(); }
+  TZar1Posouzeni& AddVariant() {
+    auto* variant = new TZar1Posouzeni(&stage().GetZar1Posouzeni());
+    stage().GetZar1Posouzeni().Add(variant);
+    return *variant;
+  }
+  void AddAnchor(double Depth, double Spacing = 1, double Slope = 0) {
+    auto* anchor = new TQLKotva;
+    anchor->Pocatek = {0, Depth};
+    anchor->Delka = 8;
+    anchor->Sklon = Slope;
+    anchor->VzdalMeziKotvami = Spacing;
+    std::int32_t index = -1;
+    stage().AddKotva(index, anchor);
+  }
+
+  Texts texts;  // the report texts of the engine's units and the program's
+  TZar1Base doc;
+  TQLZemina* soil = nullptr;  // owned by the document's soil list
+  std::vector<std::string> warnings;
+};
+
+std::vector<std::uint8_t> Written(const TVeltObject& object) {
+  TMemoryStream out;
+  WriteObject(out, &object, 0);
+  return Contents(out);
+}
+
+std::unique_ptr<TZar1Base> ReadBack(const std::vector<std::uint8_t>& bytes) {
+  TMemoryStream in;
+  in.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  in.SetPosition(0);
+  std::unique_ptr<TVeltObject> object = ReadObject(in, 0);
+  EXPECT_EQ(in.GetPosition(), in.GetSize());
+  auto* document = dynamic_cast<TZar1Base*>(object.get());
+  EXPECT_NE(document, nullptr);
+  object.release();
+  return std::unique_ptr<TZar1Base>(document);
+}
+
+TEST(Zar1Base, NewDocument) {
+  TZar1Base doc;
+  EXPECT_EQ(doc.GetProgramKind(), 7);
+  EXPECT_FALSE(doc.GetModified());
+  EXPECT_TRUE(doc.Tisknout);
+  ASSERT_EQ(doc.GetFazeList().GetCount(), 1);
+  TZar1Faze& stage = *doc.GetAktZar1Faze();
+  EXPECT_EQ(stage.GetZar1Posouzeni().GetCount(), 0);
+  EXPECT_TRUE(stage.Tisknout);
+  EXPECT_EQ(stage.GetKonstrukce().GetKind(), 2);
+  EXPECT_EQ(stage.GetPritizeni().Druhy, 47230);
+  EXPECT_EQ(stage.GetKotvy().Druhy, 116);
+  const TQLRadaBodu& body = doc.GetZadanyTlak().GetBody();
+  ASSERT_EQ(body.GetCount(), 2);
+  EXPECT_EQ(body.GetPoint(1).X, 0.0);
+  EXPECT_EQ(body.GetPoint(1).Y, 0.0);
+  EXPECT_EQ(body.GetPoint(2).X, 6.0);
+  EXPECT_EQ(body.GetPoint(2).Y, 100.0);
+  EXPECT_FALSE(doc.GetZadanyTlak().Zadany);
+  double min = -1, max = -1;
+  stage.GetXLimits(min, max);
+  EXPECT_EQ(min, 0.0);
+  EXPECT_EQ(max, 6.0);
+  doc.GetGeometrie().HloubkaJamy = 4.5;
+  stage.GetXLimits(min, max);
+  EXPECT_EQ(max, 4.5);
+}
+
+TEST(Zar1Base, TwoVariantsSaveReopenAndSaveToTheSameBytes) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& first = d.AddVariant();
+  first.SoucinitelRedukce = 0.6;
+  first.HloubkaVetknuti = 2.25;
+  first.Spocteno = true;
+  const TBodRady p = MakeBodRady(true, 3.0, -50.0);
+  first.GetPrubehM().Add(&p);
+  TZar1Posouzeni& second = d.AddVariant();
+  second.VetknutaPata = false;
+  d.doc.Tisknout = false;
+  d.stage().Tisknout = false;
+  d.doc.GetZadanyTlak().Ta = 80;
+
+  const std::vector<std::uint8_t> bytes = Written(d.doc);
+  std::unique_ptr<TZar1Base> back = ReadBack(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->Tisknout);
+  EXPECT_TRUE(back->GetGeometrie().Kotvena);
+  EXPECT_EQ(back->GetZadanyTlak().Ta, 80.0);
+  TZar1Faze& stage = *back->GetAktZar1Faze();
+  EXPECT_FALSE(stage.Tisknout);
+  ASSERT_EQ(stage.GetZar1Posouzeni().GetCount(), 2);
+  const TZar1Posouzeni& v1 = *stage.GetZar1Posouzeni().GetPosouzeni(1);
+  EXPECT_EQ(v1.Owner, &stage.GetZar1Posouzeni());
+  EXPECT_EQ(v1.SoucinitelRedukce, 0.6);
+  EXPECT_EQ(v1.HloubkaVetknuti, 2.25);
+  EXPECT_TRUE(v1.Spocteno);
+  EXPECT_EQ(v1.GetPrubehM().GetPoint(1).Y, -50.0);
+  EXPECT_FALSE(stage.GetZar1Posouzeni().GetPosouzeni(2)->VetknutaPata);
+  EXPECT_EQ(stage.GetKotvy().GetCount(), 1);
+  EXPECT_EQ(Written(*back), bytes);
+}
+
+TEST(Zar1Base, DocumentLevelsFollowTheirLayout) {
+  // The document's own level: version 0, the print flag, the wall data, the given pressure; the
+  // stage's: version 0, the variant list, the print flag; the stage list's: version 0 alone.
+  TZar1Base doc;
+  TMemoryStream tail;
+  WriteInteger(tail, 0);
+  WriteBoolean(tail, true);
+  WriteObject(tail, &doc.GetGeometrie(), 0);
+  WriteObject(tail, &doc.GetZadanyTlak(), 0);
+  const std::vector<std::uint8_t> own = Contents(tail);
+  const std::vector<std::uint8_t> all = Written(doc);
+  ASSERT_GE(all.size(), own.size());
+  EXPECT_TRUE(std::equal(own.begin(), own.end(), all.end() - static_cast<std::ptrdiff_t>(own.size())));
+}
+
+TEST(Zar1Base, InvalidationDropsAnchorsOfAnUnanchoredWallAndBelowTheBottom) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  d.AddAnchor(7.0);
+  TZar1Posouzeni& v = d.AddVariant();
+  v.Spocteno = true;
+  ASSERT_EQ(d.stage().GetKotvy().GetCount(), 2);
+  d.doc.InvalidateResults();
+  EXPECT_FALSE(v.Spocteno);
+  ASSERT_EQ(d.stage().GetKotvy().GetCount(), 1);  // the anchor below the 6 m excavation is gone
+  EXPECT_EQ(d.stage().GetKotvy().GetKotva(1)->Pocatek.Y, 1.5);
+  EXPECT_GT(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+
+  d.doc.GetGeometrie().Kotvena = false;
+  d.doc.InvalidateResults();
+  EXPECT_EQ(d.stage().GetKotvy().GetCount(), 0);
+  EXPECT_EQ(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+}
+
+TEST(Zar1Base, AnAnchoredWallNeedsAnAnchor) {
+  Document d;
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");  // an unanchored wall without anchors can be analysed
+  d.doc.GetGeometrie().Kotvena = true;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Nejsou zadány žádné kotvy.\rOpravte zadání!");
+  text.clear();
+  d.AddAnchor(1.5);
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");
+}
+
+TEST(Zar1Base, ZeroPointOfTheNetPressure) {
+  // Below the bottom the net pressure e_a - (Kp - Ka) gamma z vanishes at u = e_a / ((Kp - Ka) gamma):
+  // computed e_a = Ka gamma h = 40 kPa gives u = 40 / (8/3 * 20) = 0.75 m; a given Ta = 100 kPa
+  // gives 1.875 m. The engine's classical passive coefficient for 30 deg is 2.998, not quite
+  // Rankine's 3, which moves u by half a millimetre.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.doc.ComputeZeroPoint(1.0);
+  const TZar1Geometrie& g = d.doc.GetGeometrie();
+  EXPECT_NEAR(g.Ka, 1.0 / 3, 1e-6);
+  EXPECT_NEAR(g.Kp, 3.0, 0.002);
+  EXPECT_NEAR(g.RozdilK, g.Kp - g.Ka, 1e-12);
+  EXPECT_NEAR(g.RozdilKRed, g.RozdilK, 1e-12);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 0.75, 1e-3);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 40 / (g.RozdilK * 20), 1e-6);
+  EXPECT_NEAR(d.stage().GetKonstrukce().H, 6 + g.HloubkaNulovehoBodu, 1e-12);
+  const double u = g.HloubkaNulovehoBodu;
+  d.doc.ComputeZeroPoint(0.5);
+  EXPECT_NEAR(g.RozdilKRed, 0.5 * g.Kp - g.Ka, 1e-12);
+  EXPECT_EQ(g.HloubkaNulovehoBodu, u);  // r does not move the zero point
+
+  d.doc.GetZadanyTlak().Zadany = true;
+  d.doc.ComputeZeroPoint(1.0);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 1.875, 2e-3);
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 100 / (g.RozdilK * 20), 1e-9);
+}
+
+TEST(Zar1Base, UpdateZeroPointCutsTheGivenDiagramAtItsDepth) {
+  // h = 4 m, Ta = 100 kPa: u = 1.875 m; the diagram (0, 0), (6, 100) ends at 5.875 m with
+  // 100 * 5.875 / 6 = 97.92 kPa.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.doc.GetGeometrie().HloubkaJamy = 4.0;
+  d.doc.GetZadanyTlak().Zadany = true;
+  TZar1Posouzeni& v = d.AddVariant();
+  v.Spocteno = true;
+  d.doc.SetModified(false);
+  d.doc.UpdateZeroPoint();
+  EXPECT_FALSE(v.Spocteno);
+  EXPECT_TRUE(d.doc.GetModified());
+  const double end = 4.0 + d.doc.GetGeometrie().HloubkaNulovehoBodu;
+  EXPECT_NEAR(end, 5.875, 2e-3);
+  const TQLRadaBodu& body = d.doc.GetZadanyTlak().GetBody();
+  ASSERT_EQ(body.GetCount(), 2);
+  EXPECT_EQ(body.GetPoint(1).X, 0.0);
+  EXPECT_DOUBLE_EQ(body.GetPoint(2).X, end);
+  EXPECT_NEAR(body.GetPoint(2).Y, 100 * end / 6, 1e-9);
+  EXPECT_NEAR(body.GetPoint(2).Y, 97.92, 0.03);
+}
+
+TEST(Zar1Base, CantileverByBlum) {
+  // Clamped at its toe L the wall carries Ka gamma z behind it and r Kp gamma (z - h) in front;
+  // a zero moment about the toe is Ka L^3 = r Kp (L - h)^3, so L = h c / (c - 1) with
+  // c = (r Kp / Ka)^(1/3). The toe force is the passive minus the active resultant and the
+  // additional depth Delta carries it at the passive pressure behind the wall at the toe.
+  const double h = 6, gamma = 20, Ka = 1.0 / 3, Kp = 3;
+  const double c = std::cbrt(Kp / Ka);
+  const double L = h * c / (c - 1);
+  const double R = gamma * (Kp * (L - h) * (L - h) - Ka * L * L) / 2;
+  const double delta = R / (Kp * gamma * L);
+  EXPECT_NEAR(L, 11.555, 5e-4);
+  EXPECT_NEAR(R, 480.7, 0.05);
+  EXPECT_NEAR(delta, 0.693, 5e-4);
+
+  Document d;
+  TZar1Posouzeni& v = d.AddVariant();
+  d.stage().DesignUnanchored(v);
+  EXPECT_FALSE(v.Chyba);
+  // d is the last trial's length plus the bisection's 0.01 m, less h.
+  EXPECT_NEAR(h + v.HloubkaVetknuti - 0.01, L, 0.01);
+  EXPECT_NEAR(v.PridavnaHloubka, delta, 0.004);
+  EXPECT_NEAR(v.DelkaVetknuti, v.HloubkaVetknuti + v.PridavnaHloubka, 1e-12);
+  EXPECT_EQ(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+  // The courses of the last trial: the largest moment lies where the shear vanishes.
+  EXPECT_GT(v.Mmax, 0.0);
+  EXPECT_GT(v.GetZatizeni().GetCount(), 2);
+  EXPECT_NEAR(v.GetTlakAktivni().GetY(v.GetTlakAktivni().GetLastIndex()), Ka * gamma * (h + v.HloubkaVetknuti - 0.01),
+              1e-6);
+}
+
+TEST(Zar1Base, CantileverWithoutARootIsNoSolution) {
+  // phi 1 deg with r = 0.2: r Kp < Ka, the active side wins at every length.
+  Document d;
+  d.soil->fi = 1;
+  TZar1Posouzeni& v = d.AddVariant();
+  v.SoucinitelRedukce = 0.2;
+  d.stage().DesignUnanchored(v);
+  EXPECT_TRUE(v.Chyba);
+}
+
+// Statics of the anchored wall on the net-pressure diagram (h = 6 m, anchor at depth a): the
+// active triangle down to h, then the net pressure falling to 0 at the zero point u below the
+// bottom; further down the net passive triangle of slope gamma k (k = r Kp - Ka).
+struct AnchoredStatics {
+  AnchoredStatics(double Ka, double Kp, double A) : a(A), k(Kp - Ka) {
+    ea = Ka * gamma * h;
+    u = ea / (k * gamma);
+    load = ea * h / 2 + ea * u / 2;
+    moment = ea * h / 2 * (2 * h / 3 - a) + ea * u / 2 * (h + u / 3 - a);
+  }
+  double Toe(double d) const { return gamma * k * d * d / 2; }
+  double ToeMoment(double d) const { return Toe(d) * (h + u + 2 * d / 3 - a); }
+  // Free-earth support: the toe triangle balances the moment about the anchor.
+  double FreeDepth() const {
+    double lo = 0, hi = 20;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = (lo + hi) / 2;
+      (ToeMoment(mid) < moment ? lo : hi) = mid;
+    }
+    return lo;
+  }
+  const double h = 6, gamma = 20;
+  double a, k, ea, u, load, moment;
+};
+
+TEST(Zar1Base, AnchoredWallFreeAtTheToe) {
+  // With Ka = 1/3 and Kp = 3: 371.25 = (80/3) d^2 (5.25 + 2d/3), d = 1.4930 m, anchor
+  // 135 - (80/3) d^2 = 75.56 kN/m.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& v = d.AddVariant();
+  v.VetknutaPata = false;
+  d.stage().ComputeEarthPressure(1);
+  const TZar1Geometrie& g = d.doc.GetGeometrie();
+  const AnchoredStatics rankine(1.0 / 3, 3.0, 1.5);
+  EXPECT_NEAR(rankine.FreeDepth(), 1.4930, 1e-4);
+  EXPECT_NEAR(rankine.load - rankine.Toe(rankine.FreeDepth()), 75.56, 0.005);
+  const AnchoredStatics hand(g.Ka, g.Kp, 1.5);
+  const double depth = hand.FreeDepth();
+  EXPECT_FALSE(v.Chyba);
+  EXPECT_TRUE(v.Spocteno);
+  EXPECT_NEAR(v.HloubkaVetknuti, depth, 0.003);
+  EXPECT_EQ(v.PridavnaHloubka, 0.0);
+  EXPECT_NEAR(v.DelkaVetknuti, g.HloubkaNulovehoBodu + v.HloubkaVetknuti, 1e-12);
+  EXPECT_NEAR(v.DelkaVetknuti, 2.2430, 0.004);
+  const double anchor = hand.load - hand.Toe(depth);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, anchor, 0.001 * anchor);
+  EXPECT_EQ(v.GetPrubehQ().GetY(v.GetPrubehQ().GetLastIndex()), 0.0);
+  // The final model is free at its toe.
+  EXPECT_LT(std::fabs(d.stage().SolveAnchoredModel(v, 0, v.HloubkaVetknuti, 0.0)), 0.2);
+
+  // A valid variant is not designed again: its anchor force stays.
+  d.stage().GetKotvy().GetKotva(1)->Sila = 1;
+  d.stage().ComputeEarthPressure(1);
+  EXPECT_EQ(d.stage().GetKotvy().GetKotva(1)->Sila, 1.0);
+}
+
+TEST(Zar1Base, AnchorForcePerAnchorFollowsSpacingAndSlope) {
+  for (auto [spacing, slope] : {std::pair{1.0, 0.0}, std::pair{2.0, 0.0}, std::pair{2.0, 20.0}}) {
+    SCOPED_TRACE(spacing);
+    Document d;
+    d.doc.GetGeometrie().Kotvena = true;
+    d.AddAnchor(1.5, spacing, slope);
+    TZar1Posouzeni& v = d.AddVariant();
+    d.stage().ComputeEarthPressure(1);
+    const TZar1Geometrie& g = d.doc.GetGeometrie();
+    const AnchoredStatics hand(g.Ka, g.Kp, 1.5);
+    const double perMetre = hand.moment / (hand.h + hand.u - hand.a);
+    const double expected = (hand.load - perMetre) * spacing / std::cos(slope * std::numbers::pi / 180);
+    EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, expected, 1e-6 * expected);
+  }
+}
+
+TEST(Zar1Base, AnchoredWallFixedAtTheToe) {
+  // Equivalent beam: hinged at the anchor and the zero point, 371.25 / 5.25 = 70.71 kN/m at the
+  // zero point and 64.29 kN/m in the anchor; d = sqrt(6 R / (gamma (Kp - Ka))) = 2.821 m; the
+  // clamped beam of that depth leaves 2 R at its toe, which Delta = 2 * 2R / (Kp gamma (h + u + d))
+  // = 0.493 m carries; the embedment is u + d + Delta = 4.063 m.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& v = d.AddVariant();
+  d.stage().ComputeEarthPressure(1);
+  const TZar1Geometrie& g = d.doc.GetGeometrie();
+  const AnchoredStatics hand(g.Ka, g.Kp, 1.5);
+  const double r0 = hand.moment / (hand.h + hand.u - hand.a);
+  const double depth = std::sqrt(6 * r0 / (hand.gamma * hand.k));
+  const double delta = 2 * 2 * r0 / (g.Kp * hand.gamma * (hand.h + hand.u + depth));
+  EXPECT_NEAR(AnchoredStatics(1.0 / 3, 3.0, 1.5).moment / 5.25, 70.71, 0.005);
+  EXPECT_FALSE(v.Chyba);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, hand.load - r0, 1e-6 * r0);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, 64.29, 0.1);
+  EXPECT_NEAR(v.HloubkaVetknuti, depth, 1e-6);
+  EXPECT_NEAR(v.HloubkaVetknuti, 2.821, 0.003);
+  EXPECT_NEAR(v.PridavnaHloubka, delta, 1e-6);
+  EXPECT_NEAR(v.PridavnaHloubka, 0.493, 0.001);
+  EXPECT_NEAR(v.DelkaVetknuti, g.HloubkaNulovehoBodu + depth + delta, 1e-6);
+  EXPECT_NEAR(v.DelkaVetknuti, 4.063, 0.004);
+  // The moment course closes at the end of the additional depth.
+  const TQLRadaBodu& m = v.GetPrubehM();
+  EXPECT_NEAR(m.LastX(), hand.h + g.HloubkaNulovehoBodu + depth + delta, 1e-9);
+  EXPECT_EQ(m.GetY(m.GetLastIndex()), 0.0);
+}
+
+TEST(Zar1Base, AnAnchorBelowTheResultantHasNoSolution) {
+  // Anchored at 5.9 m the wall cantilevers above its anchor: the reaction at the zero point is
+  // positive, so the fixed toe has no solution and the free toe stops at once.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(5.9);
+  TZar1Posouzeni& fixed = d.AddVariant();
+  TZar1Posouzeni& free = d.AddVariant();
+  free.VetknutaPata = false;
+  d.stage().ComputeEarthPressure(1);
+  d.stage().ComputeEarthPressure(2);
+  const double u = d.doc.GetGeometrie().HloubkaNulovehoBodu;
+  EXPECT_TRUE(fixed.Chyba);
+  EXPECT_EQ(fixed.HloubkaVetknuti, 0.0);
+  EXPECT_EQ(fixed.PridavnaHloubka, 0.0);
+  EXPECT_EQ(fixed.DelkaVetknuti, u);
+  EXPECT_TRUE(free.Chyba);
+  EXPECT_EQ(free.HloubkaVetknuti, 0.05);
+}
+
+TEST(Zar1Base, AVerticalAnchorIsAnInputError) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5, 1, 90);
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Svislá kotva nepřenese vodorovnou sílu.\rOpravte zadání!");
+}
+
+bool Holds(const std::vector<std::string>& Lines, const std::string& Text) {
+  return std::find(Lines.begin(), Lines.end(), Text) != Lines.end();
+}
+
+TEST(Zar1Base, ReportOfACantilever) {
+  Document d;
+  TZar1Posouzeni& v = d.AddVariant();
+  auto output = velt::report::NewMemVystup();
+  d.stage().ComputeEarthPressure(1, output.Get());
+  const std::vector<std::string> lines = tltest::Lines(output.Get());
+  EXPECT_EQ(lines.front(), "Nekotvená stěna (Jáma)");
+  EXPECT_TRUE(Holds(lines, "Součinitel redukce pasivního tlaku : 1.00"));
+  EXPECT_TRUE(Holds(lines, "## Průběhy po délce stěny"));
+  EXPECT_TRUE(Holds(lines, "Hloubka|Aktivní tlak|Pasivní tlak|Zatížení|Posouv. síla|Moment"));
+  EXPECT_TRUE(Holds(lines, "## Výsledky návrhu"));
+  EXPECT_TRUE(Holds(lines, "Maximální posouvající síla = " + velt::FloatToFixedStr(7, 2, v.Qmax) + " kN/m"));
+  EXPECT_TRUE(Holds(lines, "Maximální moment = " + velt::FloatToFixedStr(7, 2, v.Mmax) + " kNm/m"));
+  EXPECT_TRUE(Holds(lines, "Délka vetknutí = " + velt::FloatToFixedStr(7, 2, v.DelkaVetknuti) + " m"));
+  EXPECT_TRUE(Holds(lines, "Délka stěny = " + velt::FloatToFixedStr(7, 2, 6 + v.DelkaVetknuti) + " m"));
+  // Near 6.26 m below the bottom (5.565 m + 0.693 m by Blum).
+  EXPECT_NEAR(v.DelkaVetknuti, 6.258, 0.015);
+}
+
+TEST(Zar1Base, ReportOfAnAnchoredWallAndOfNoSolution) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  d.AddVariant();
+  d.AddAnchor(0.5);
+  auto output = velt::report::NewMemVystup();
+  d.stage().ComputeEarthPressure(1, output.Get());
+  std::vector<std::string> lines = tltest::Lines(output.Get());
+  EXPECT_EQ(lines.front(), "Kotvená stěna v patě vetknutá (Jáma)");
+  EXPECT_TRUE(Holds(lines, "Hloubka|Zatížení|Posouv. síla|Moment"));
+  EXPECT_TRUE(Holds(lines, "Síly v kotvách"));
+  EXPECT_TRUE(Holds(lines, "Číslo|Hloubka|Síla"));
+  const TQLKotva& first = *d.stage().GetKotvy().GetKotva(1);
+  EXPECT_TRUE(Holds(lines, "1  |" + velt::FloatToFixedStr(3, 2, first.Pocatek.Y) + " |" + velt::FloatToFixedStr(3, 2, first.Sila) +
+                               "   "));
+
+  Document stuck;
+  stuck.doc.GetGeometrie().Kotvena = true;
+  stuck.AddAnchor(5.9);
+  stuck.AddVariant();
+  auto failed = velt::report::NewMemVystup();
+  stuck.stage().ComputeEarthPressure(1, failed.Get());
+  lines = tltest::Lines(failed.Get());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Konstrukce nebyla spočtena, nepodařilo se najít korektní řešení.");
+}
+
+TEST(Zar1Base, ReportTreeAndTheOutputsOfTheVariants) {
+  Document d;
+  d.AddVariant();
+  d.AddVariant();
+  TZar1Faze& stage = d.stage();
+  std::int32_t count = 0;
+  ASSERT_EQ(stage.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 10);
+  velt::com::IUnknown* item = nullptr;
+  EXPECT_EQ(stage.GetItem(3, &item), velt::com::S_OK);
+  EXPECT_NE(item, nullptr);  // the wall data
+  for (std::int32_t index : {2, 4, 5}) {  // none, and no anchors or given pressure without anchoring
+    EXPECT_EQ(stage.GetItem(index, &item), velt::com::S_OK);
+    EXPECT_EQ(item, nullptr) << index;
+  }
+  EXPECT_NE(stage.GetItem(10, &item), velt::com::S_OK);
+  std::string title;
+  d.doc.GetTitle(&title);
+  EXPECT_EQ(title, "Návrh pažení");
+
+  stage.PrepareOutput();
+  TZar1PosouzeniList& variants = stage.GetZar1Posouzeni();
+  ASSERT_EQ(variants.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 2);
+  ASSERT_TRUE(variants.GetPosouzeni(2)->Vystup);
+  EXPECT_EQ(tltest::Lines(variants.GetPosouzeni(2)->Vystup.Get()).front(), "Nekotvená stěna (Jáma)");
+  EXPECT_TRUE(variants.GetPosouzeni(1)->Spocteno);
+  stage.FinishOutput();
+  EXPECT_FALSE(variants.GetPosouzeni(1)->Vystup);
+
+  // An anchored wall without anchors gets no outputs.
+  d.doc.GetGeometrie().Kotvena = true;
+  stage.PrepareOutput();
+  EXPECT_FALSE(variants.GetPosouzeni(1)->Vystup);
+}
+
+TEST(Zar1Base, ReportsOfTheWallDataAndTheGivenPressure) {
+  Texts texts;
+  TZar1Geometrie g;
+  auto output = velt::report::NewMemVystup();
+  g.WriteVypis(output.Get(), 0);
+  std::vector<std::string> lines = tltest::Lines(output.Get());
+  EXPECT_TRUE(Holds(lines, "Hloubka jámy h = 6.00 m"));
+  EXPECT_TRUE(Holds(lines, "Nekotvená stěna"));
+  g.Kotvena = true;
+  output = velt::report::NewMemVystup();
+  g.WriteVypis(output.Get(), 0);
+  lines = tltest::Lines(output.Get());
+  EXPECT_TRUE(Holds(lines, "Úhel vnitřního tření = 30.00 °"));
+  EXPECT_FALSE(Holds(lines, "Nekotvená stěna"));
+
+  TZar1ZadanyTlak p;
+  const TBodRady a = MakeBodRady(true, 0.0, 0.0), b = MakeBodRady(true, 6.0, 100.0);
+  p.GetBody().Add(&a);
+  p.GetBody().Add(&b);
+  output = velt::report::NewMemVystup();
+  p.WriteVypis(output.Get(), 0);
+  EXPECT_TRUE(tltest::Lines(output.Get()).empty());  // computed pressure: nothing, whatever the points
+  p.Zadany = true;
+  output = velt::report::NewMemVystup();
+  p.WriteVypis(output.Get(), 0);
+  lines = tltest::Lines(output.Get());
+  EXPECT_TRUE(Holds(lines, "Tlak v úrovni dna jámy Ta = 100.00 kPa"));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("2  |", 0) == 0; }), 1);
+}
+
+}  // namespace
