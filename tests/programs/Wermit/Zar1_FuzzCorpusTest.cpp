@@ -1,0 +1,104 @@
+// Replays the sheeting-design document fuzzer's seed corpus (and any finding added to it) under the
+// ordinary build, so that every input that once mattered keeps reading without a crash.
+#include "../../../tools/fuzz/SheetingDesignFuzz.h"
+
+#include "QL_Kotvy.h"
+#include "QL_Zeminy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using velt::fuzz::sheetingdesign::Written;
+
+std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begin(), V.end()); }
+
+// The seeds: a new document; an anchored wall with a free-toe and a fixed-toe variant, designed,
+// as a stream and as a data file.
+std::vector<std::pair<std::string, std::string>> Seeds() {
+  TZar1Base doc;
+  auto* soil = new TQLZemina;
+  soil->Nazev = "Písek";
+  soil->fi = 30;
+  soil->gama = soil->gama_sat = 20;
+  soil->SetNesoudrzna(true);
+  std::int32_t index = -1;
+  doc.SetZemina(index, soil);
+  doc.Loaded();
+  TZar1Faze& stage = *doc.GetAktZar1Faze();
+  stage.GetRozhrani().GetRozhrani(0)->Zemina = soil;
+  doc.GetGeometrie().Kotvena = true;
+  auto* anchor = new TQLKotva;
+  anchor->Pocatek = {0, 1.5};
+  anchor->Delka = 8;
+  anchor->VzdalMeziKotvami = 2;
+  index = -1;
+  stage.AddKotva(index, anchor);
+  for (bool fixed : {false, true}) {
+    auto* variant = new TZar1Posouzeni(&stage.GetZar1Posouzeni());
+    variant->VetknutaPata = fixed;
+    stage.GetZar1Posouzeni().Add(variant);
+  }
+  stage.OnWarning = [](const std::string&) {};
+  TZar1PosouzeniList& variants = stage.GetZar1Posouzeni();
+  for (std::int32_t v = variants.GetBaseIndex(); v <= variants.GetLastIndex(); ++v) stage.ComputeEarthPressure(v);
+  const std::vector<std::uint8_t> stream = Written(doc);
+  TMemoryStream file;
+  WriteDataFileHeader(file, velt::fuzz::sheetingdesign::kFileKind, 1);
+  WriteObject(file, &doc, 0);
+  PatchDataFileCRC(file);
+  const auto* p = static_cast<const char*>(file.Memory());
+  TZar1Base fresh;
+  return {{"new.stream", Text(Written(fresh))},
+          {"anchored.stream", Text(stream)},
+          {"anchored.dat", std::string(p, p + file.GetSize())}};
+}
+
+TEST(SheetingDesignFuzzCorpus, EveryInputReadsWithoutCrashing) {
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-document";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    velt::fuzz::sheetingdesign::OneInput(bytes.data(), bytes.size());
+    // A damaged copy of each: cut in half.
+    velt::fuzz::sheetingdesign::OneInput(bytes.data(), bytes.size() / 2);
+    ++files;
+  }
+  EXPECT_GE(files, 3);
+}
+
+// Run with VELT_WRITE_FUZZ_SEEDS set to write the seeds again after the layout changed.
+TEST(SheetingDesignFuzzCorpus, SeedsAreDocumentsOfTheProgram) {
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-document";
+  const auto seeds = Seeds();
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(dir);
+    for (const auto& [name, data] : seeds) std::ofstream(dir / name, std::ios::binary) << data;
+  }
+  for (const auto& [name, data] : seeds) {
+    SCOPED_TRACE(name);
+    std::ifstream in(dir / name, std::ios::binary);
+    ASSERT_TRUE(in) << "missing seed";
+    const std::string stored{std::istreambuf_iterator<char>(in), {}};
+    TMemoryStream s;
+    s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
+    s.SetPosition(0);
+    if (name.ends_with(".dat")) {
+      std::int32_t version = 0;
+      ASSERT_EQ(CheckDataFileHeader(s, velt::fuzz::sheetingdesign::kFileKind, version), 0);
+    }
+    auto read = velt::ReadObjectExpecting(s, TZar1Base::StaticClass(), 0);
+    ASSERT_TRUE(dynamic_cast<TZar1Base*>(read.get()));
+    EXPECT_EQ(s.GetPosition(), s.GetSize());
+  }
+}
+
+}  // namespace
