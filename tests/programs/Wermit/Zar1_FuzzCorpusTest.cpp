@@ -22,6 +22,7 @@ std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begi
 // The seeds: a new document; an anchored wall with a free-toe and a fixed-toe variant, designed,
 // as a stream and as a data file.
 std::vector<std::pair<std::string, std::string>> Seeds() {
+  velt::SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
   TZar1Base doc;
   auto* soil = new TQLZemina;
   soil->Nazev = "Písek";
@@ -55,6 +56,7 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   PatchDataFileCRC(file);
   const auto* p = static_cast<const char*>(file.Memory());
   TZar1Base fresh;
+  velt::SetReportTextLookup(nullptr);
   return {{"new.stream", Text(Written(fresh))},
           {"anchored.stream", Text(stream)},
           {"anchored.dat", std::string(p, p + file.GetSize())}};
