@@ -10,9 +10,11 @@
 #include "RtlMathErrors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace velt::fem {
 
@@ -404,6 +406,50 @@ struct TFaces {
   std::int32_t First, Second;
 };
 
+// The nodes of one list hashed by cells as wide as the comparison tolerance, so that the node at
+// a point is found among the nine cells around it instead of by a walk down the list. Of several
+// nodes at the point the one earliest in the list is taken, as the walk took it.
+class TNodesAtPoints {
+ public:
+  TNodesAtPoints(const std::vector<TXYPt>& Places, const TIntArray& List) : Places(Places), List(List) {
+    if (!(CompareTolerance > 0)) return;  // nothing is the same point then
+    for (std::size_t I = 0; I < List.size(); ++I) {
+      const TXYPt& P = At(Places, List[I]);
+      Cells[CellKey(Cell(P.X), Cell(P.Y))].push_back(I);
+    }
+  }
+
+  // The first node of the list at P; -1 when none lies there.
+  std::int32_t Find(const TXYPt& P) const {
+    if (Cells.empty()) return -1;
+    const std::int64_t CX = Cell(P.X), CY = Cell(P.Y);
+    std::size_t Best = List.size();
+    for (std::int64_t DX = -1; DX <= 1; ++DX)
+      for (std::int64_t DY = -1; DY <= 1; ++DY) {
+        const auto It = Cells.find(CellKey(CX + DX, CY + DY));
+        if (It == Cells.end()) continue;
+        for (std::size_t I : It->second)
+          if (I < Best && SameXYPoint(Places[Z(List[I])], P)) Best = I;
+      }
+    return Best < List.size() ? List[Best] : -1;
+  }
+
+ private:
+  static std::int64_t Cell(double V) {
+    // Far coordinates share the outermost cells; the distance test still decides.
+    const double C = std::floor(V / CompareTolerance);
+    return C < -4e18 ? std::int64_t(-4e18) : C > 4e18 ? std::int64_t(4e18) : static_cast<std::int64_t>(C);
+  }
+  static std::uint64_t CellKey(std::int64_t X, std::int64_t Y) {
+    // Cells whose keys collide only share a bucket: the distance test still decides.
+    return static_cast<std::uint64_t>(X) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(Y);
+  }
+
+  const std::vector<TXYPt>& Places;
+  const TIntArray& List;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> Cells;
+};
+
 }  // namespace
 
 void TQMKData::CreateTransitionElements() {
@@ -417,21 +463,21 @@ void TQMKData::CreateTransitionElements() {
     const TIntArray& Side1 = Line.Region1 >= 0 ? TempData->LineSide1Nodes[Z(L)] : None;
     const TIntArray& Side2 = Line.Region2 >= 0 ? TempData->LineSide2Nodes[Z(L)] : None;
     const TIntArray& Beam = Line.IsBeam ? Line.BeamElements : None;
-    auto ListNode = [&](const TIntArray& List, const TXYPt& P) {
-      for (std::int32_t N : List)
-        if (SameXYPoint(At(MeshNodes, N), P)) return N;
-      RaiseMeshAssertion(__LINE__);
+    if (!Line.HasTransition1 && !Line.HasTransition2) continue;
+    TIntArray BeamNodes;
+    for (std::int32_t E : Beam)
+      for (std::int32_t N : At(Elements, E).Nodes) BeamNodes.push_back(N);
+    const TNodesAtPoints OnSide1(MeshNodes, Side1), OnSide2(MeshNodes, Side2), OnBeam(MeshNodes, BeamNodes);
+    auto Found = [](std::int32_t N) {
+      if (N == -1) RaiseMeshAssertion(__LINE__);
+      return N;
     };
-    auto BeamNode = [&](const TXYPt& P) {
-      for (std::int32_t E : Beam)
-        for (std::int32_t N : At(Elements, E).Nodes)
-          if (SameXYPoint(At(MeshNodes, N), P)) return N;
-      RaiseMeshAssertion(__LINE__);
-    };
+    auto SideNode = [&](const TNodesAtPoints& Side, const TXYPt& P) { return Found(Side.Find(P)); };
+    auto BeamNode = [&](const TXYPt& P) { return Found(OnBeam.Find(P)); };
     // The first face lies towards side 2, the second towards side 1.
     auto FacesAt = [&](int Side, const TXYPt& P) -> TFaces {
-      if (Side == 1) return {Beam.empty() ? ListNode(Side2, P) : BeamNode(P), ListNode(Side1, P)};
-      return {ListNode(Side2, P), Beam.empty() ? ListNode(Side1, P) : BeamNode(P)};
+      if (Side == 1) return {Beam.empty() ? SideNode(OnSide2, P) : BeamNode(P), SideNode(OnSide1, P)};
+      return {SideNode(OnSide2, P), Beam.empty() ? SideNode(OnSide1, P) : BeamNode(P)};
     };
     auto Create = [&](int Side, TIntArray& Target) {
       const std::vector<TXYPt> P = PolylinePoints(Line);
@@ -589,7 +635,10 @@ namespace {
 class TPairing {
  public:
   explicit TPairing(TQMKData& D) : D(D) {
-    for (const TNodePair& P : D.NodePairs) Known.insert(Key(P.A, P.B));
+    for (const TNodePair& P : D.NodePairs) {
+      Known.insert(Key(P.A, P.B));
+      Join(P.A, P.B);
+    }
   }
 
   bool Same(std::int32_t A, std::int32_t B) const { return SameXYPoint(At(D.MeshNodes, A), At(D.MeshNodes, B)); }
@@ -597,6 +646,7 @@ class TPairing {
   void Pair(std::int32_t A, std::int32_t B) {
     if (A == B || !Known.insert(Key(A, B)).second) return;
     D.NodePairs.push_back({std::min(A, B), std::max(A, B)});
+    Join(A, B);
   }
 
   void PairEdges(std::int32_t EI, std::int32_t FI) {
@@ -623,26 +673,26 @@ class TPairing {
     for (std::size_t I = 0; I < E.size(); ++I) PairEdges(E[I], F[I]);
   }
 
-  bool Connected(std::int32_t A, std::int32_t B) const {
-    if (A == B) return true;
-    std::unordered_set<std::int32_t> Reached{A};
-    for (bool Grew = true; Grew;) {
-      Grew = false;
-      for (const TNodePair& P : D.NodePairs) {
-        const bool InA = Reached.count(P.A) != 0, InB = Reached.count(P.B) != 0;
-        if (InA != InB) {
-          Reached.insert(InA ? P.B : P.A);
-          Grew = true;
-        }
-      }
-      if (Reached.count(B)) return true;
-    }
-    return false;
-  }
+  // Whether a chain of pairs leads from A to B: the pairs are kept as sets of joined nodes.
+  bool Connected(std::int32_t A, std::int32_t B) { return A == B || Root(A) == Root(B); }
 
  private:
+  std::int32_t Root(std::int32_t N) {
+    std::int32_t R = N;
+    for (auto Up = Parent.find(R); Up != Parent.end(); Up = Parent.find(R)) R = Up->second;
+    // Every node on the way up now points at the root, so later look-ups stay short.
+    while (N != R) N = std::exchange(Parent[N], R);
+    return R;
+  }
+
+  void Join(std::int32_t A, std::int32_t B) {
+    const std::int32_t RA = Root(A), RB = Root(B);
+    if (RA != RB) Parent[RA] = RB;
+  }
+
   TQMKData& D;
   std::unordered_set<std::uint64_t> Known;
+  std::unordered_map<std::int32_t, std::int32_t> Parent;  // roots are absent
 };
 
 bool MacroSide(const TQMKData& D, std::int32_t Region) {

@@ -187,7 +187,7 @@ int OrientLoop(EdgeTable& table, const PointList& points) {
 
 }  // namespace
 
-int AddPoint(PointList& points, double x, double y, double tol) {
+int FindPoint(PointList& points, double x, double y, double tol) {
   const double limit = 2.5e-11 * tol * tol;
   const double cell = 5e-6 * tol;
   // Cells as wide as the coincidence distance: a coincident point lies in one of the nine
@@ -219,13 +219,19 @@ int AddPoint(PointList& points, double x, double y, double tol) {
           if (dx * dx + dy * dy < limit && (found < 0 || k < found)) found = k;
         }
       }
-    if (found >= 0) return -(found + 1);
-  } else {
-    for (int k = 0; k < points.Count(); ++k) {
-      const double dx = points.points[k].x - x, dy = points.points[k].y - y;
-      if (dx * dx + dy * dy < limit) return -(k + 1);
-    }
+    return found;
   }
+  for (int k = 0; k < points.Count(); ++k) {
+    const double dx = points.points[k].x - x, dy = points.points[k].y - y;
+    if (dx * dx + dy * dy < limit) return k;
+  }
+  return -1;
+}
+
+int AddPoint(PointList& points, double x, double y, double tol) {
+  const int found = FindPoint(points, x, y, tol);
+  if (found >= 0) return -(found + 1);
+  const double cell = 5e-6 * tol;
   if (points.Count() >= kMaxPoints) return 0;
   points.points.push_back({x, y});
   const int k = points.Count() - 1;

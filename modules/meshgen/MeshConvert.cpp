@@ -245,6 +245,17 @@ class Converter {
         const int s = l.nodes[0], e = l.kind == 1 ? l.nodes[1] : l.nodes[2];
         if ((s == a && e == b) || (s == b && e == a)) answer = static_cast<int>(i) + 1;
       }
+      // Two line ends joined by a side of a line that ends at neither: a tunnel touching a line
+      // at a corner leaves such a side. The side lies on the line both of its nodes lie on.
+      if (!answer && static_cast<int>(in_.node_lines.size()) > std::max(a, b))
+        for (int line : in_.node_lines[a])
+          if (!answer && std::find(in_.node_lines[b].begin(), in_.node_lines[b].end(), line) != in_.node_lines[b].end())
+            answer = line;
+      // On no common line the side is a chord across the narrow wedge a tunnel leaves beside a
+      // line it nearly touches: its midpoint is the chord's, as on a straight line.
+      if (!answer && !in_.node_lines.empty())
+        for (int line : {la, lb})
+          if (!answer && in_.lines[line - 1].kind != 2) answer = line;
       if (!answer) Fail("Boundary line search failure");
     }
     if (answer > static_cast<int>(in_.lines.size())) {

@@ -24,6 +24,9 @@ struct ConverterInput {
   std::vector<std::int32_t> labels;             // per triangle
   std::vector<ConverterLine> lines;             // boundary lines 1..m at positions 0..m-1
   std::vector<int> node_line;                   // 1..node_count: line number, 0 inside
+  // 1..node_count: every line the node lies on (a corner, or where a tunnel touches a line, lies
+  // on more than one); may be left empty, and then only node_line is known.
+  std::vector<std::vector<int>> node_lines;
   bool second_pass = false;
 };
 

@@ -109,7 +109,8 @@ struct Model {
 
 // The run's mesh points, numbered from 1 in order of entry. `AddPoint` finds a coincident
 // point through a hash of cells as wide as the coincidence distance; the points move (smoothing,
-// renumbering, hand-back) only after the last point has been added.
+// renumbering, hand-back) only after the last point has been added, and whoever looks a point up
+// after a move first calls `ForgetCells` so that the hash is built again.
 struct PointList {
   PointList() { points.reserve(kMaxPoints); }
   std::vector<Point> points;
@@ -120,6 +121,7 @@ struct PointList {
   std::unordered_map<std::uint64_t, std::int32_t> cell_last;
   std::vector<std::int32_t> cell_previous;
   double cell = 0;
+  void ForgetCells() { cell_previous.clear(); }
 };
 
 // Boundary edges of a region or hole as ordered point pairs, without gaps.
@@ -171,6 +173,8 @@ double LocalElementSize(const Model& model, const std::vector<double>& targets, 
 
 // ---- Boundaries and geometric helpers ----------------------------------------------------------
 
+// The 0-based index of the earliest point within 5e-6 * tol of (x, y), or -1.
+int FindPoint(PointList& points, double x, double y, double tol);
 // Enters a point unless one lies within 5e-6 * tol of it: answers the new (positive) number or
 // the existing one made negative; 0 when the list is full.
 int AddPoint(PointList& points, double x, double y, double tol);

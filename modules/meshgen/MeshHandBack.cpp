@@ -27,6 +27,7 @@ int WriteMeshBack(I2DGenData* data, const Model& model, PointList& points,
                      [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
   }
   for (Point& p : points.points) p.x /= scale, p.y /= scale;
+  points.ForgetCells();
 
   data->put_BodySite_Pocet(np);
   for (int i = 0; i < np; ++i) {
@@ -95,12 +96,8 @@ int WriteMeshBack(I2DGenData* data, const Model& model, PointList& points,
     I2DGenUzel* u = nullptr;
     if (data->get_GenUzly_Data(i, &u) != com::S_OK || !u) continue;
     u->put_BodSite(-1);
-    const Point at{u->get_X(), u->get_Y()};
-    for (int p = 0; p < np; ++p)
-      if (PointsCoincide(points.points[p], at, scale)) {
-        u->put_BodSite(p);
-        break;
-      }
+    const int p = FindPoint(points, u->get_X(), u->get_Y(), scale);
+    if (p >= 0) u->put_BodSite(p);
   }
   return 0;
 }

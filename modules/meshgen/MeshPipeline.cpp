@@ -254,10 +254,12 @@ class Run {
       in.lines.push_back(c);
     }
     in.node_line.assign(n + 1, 0);
+    in.node_lines.assign(n + 1, {});
     for (int p = 1; p <= n; ++p) {
-      for (std::size_t k = 0; k < lines.size() && !in.node_line[p]; ++k)
+      for (std::size_t k = 0; k < lines.size(); ++k)
         if (PointOnLine(model_, model_.Line(lines[k]), {in.x[p], in.y[p]}).result == 1)
-          in.node_line[p] = static_cast<int>(k) + 1;
+          in.node_lines[p].push_back(static_cast<int>(k) + 1);
+      if (!in.node_lines[p].empty()) in.node_line[p] = in.node_lines[p].front();
       if (in.node_line[p]) continue;
       for (const NodeRecord& node : model_.nodes)
         if (PointsCoincide({in.x[p], in.y[p]}, {node.x, node.y}, model_.scale)) {

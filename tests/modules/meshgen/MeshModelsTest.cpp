@@ -247,10 +247,9 @@ RandomModel MakeRandomModel(unsigned seed) {
   return m;
 }
 
-// Models whose conversion to quadrilaterals still stops (code -8, or -4) or folds an element
-// over where a tunnel touches a line or a node sits on one; each must still end in a defined
-// outcome.
-const std::set<unsigned> kQuadrilateralConversionFaults = {1, 21, 44, 78, 97, 119, 121, 128, 133, 159, 171, 192};
+// Models whose conversion to quadrilaterals still stops (code -4) or folds an element over where
+// a tunnel touches a line or a node sits on one; each must still end in a defined outcome.
+const std::set<unsigned> kQuadrilateralConversionFaults = {21, 44, 78, 119, 121};
 
 TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
   std::printf("%4s  %-80s %5s %9s %9s\n", "seed", "model", "code", "elements", "min angle");
