@@ -1,16 +1,11 @@
 #pragma once
-// One input of the sheeting-check document fuzzer: arbitrary bytes read as the sheeting document,
-// once as the task stream a calling program hands over and once as a data file of the program,
-// in both file generations. Whatever the bytes, reading either raises the system's exceptions or
-// gives a document that resolves its references, saves into a stream that opens again to its
-// last byte and saves again, and whose stages that pass the input check are analysed without
-// touching memory the program does not own. (Its bytes may differ from the first save: rows read
-// out of order are sorted on reading, and points that compare equal may change places.)
+// One input of the sheeting-check document fuzzer: arbitrary bytes read as the sheeting document
+// (DocumentRoundTrip.h). Whatever the bytes, reading either raises the system's exceptions or
+// gives a document that resolves its references, saves and opens again, and whose stages that
+// pass the input check are analysed without touching memory the program does not own.
 
 #include "Dud2_Base.h"
-#include "FClasses.h"
-#include "String_Common.h"
-#include "WRStream.h"
+#include "DocumentRoundTrip.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,34 +18,11 @@ namespace velt::fuzz::sheeting {
 
 inline constexpr std::int32_t kFileKind = 0x1000000A;
 
-inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
-  TMemoryStream stream;
-  WriteObject(stream, &Object, 0);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return std::vector<std::uint8_t>(p, p + stream.GetSize());
-}
+using velt::fuzz::Written;
 
 inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
-  auto* document = dynamic_cast<TDud2Base*>(Read.get());
+  TDud2Base* document = OpenedAndSavedAgain<TDud2Base>(Read);
   if (!document) return;
-  try {
-    document->Loaded();
-  } catch (const std::exception&) {
-    return;
-  }
-  try {
-    const std::vector<std::uint8_t> first = Written(*document);
-    TMemoryStream again;
-    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
-    again.SetPosition(0);
-    std::unique_ptr<TDud2Base> reread = velt::ReadObjectAs<TDud2Base>(again, 0);
-    if (!reread || again.GetPosition() != again.GetSize()) std::abort();
-    reread->Loaded();
-    Written(*reread);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "saving a document that opened: %s\n", e.what());
-    std::abort();
-  }
   // The analysis frame runs a stage only after its input check; the iteration dialog finishes.
   document->IterationDialog = [](std::int32_t&, bool& Finish) { Finish = true; };
   TDud2FazeList& stages = document->GetDud2FazeList();
@@ -72,30 +44,7 @@ inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  // A report language, as a running program has one.
-  SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
-  TMemoryStream stream;
-  if (Size) stream.WriteBuffer(Data, static_cast<std::int64_t>(Size));
-  for (bool doubles : {true, false}) {
-    RealsAreDoubles = doubles;
-    try {
-      stream.SetPosition(0);
-      UseDocument(ReadObjectExpecting(stream, TDud2Base::StaticClass(), 0));
-    } catch (const std::exception&) {
-    }
-    // A data file: its header names the program's kind (its checksum is not what is tried here).
-    try {
-      stream.SetPosition(0);
-      std::int32_t version = 0;
-      if (CheckDataFileHeader(stream, kFileKind, version) != 1) {
-        RealsAreDoubles = doubles && version > 0;
-        UseDocument(ReadObjectExpecting(stream, TDud2Base::StaticClass(), 0));
-      }
-    } catch (const std::exception&) {
-    }
-  }
-  RealsAreDoubles = true;
-  SetReportTextLookup(nullptr);
+  ReadAsTaskAndDataFile<TDud2Base>(Data, Size, kFileKind, UseDocument);
 }
 
 }  // namespace velt::fuzz::sheeting
