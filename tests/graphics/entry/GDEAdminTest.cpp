@@ -73,7 +73,7 @@ TEST(GDEAdmin, PointSelectionChangesOnlyTheTopmostItemOfTheLaterLayer) {
   const QImage S = C.A.Screen();
   const TPoint onLine = C.A.Pixel(TXYPt{80, 50});
   EXPECT_EQ(QColor(S.pixel(onLine.X, onLine.Y)), QColor(Qt::red));
-  S.save("/tmp/gde_point_selection.png");
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) S.save(QDir(dir).filePath("gde_point_selection.png"));
 
   // A click on empty canvas changes nothing and reports no change.
   C.A.Click(TXYPt{150, 120});
@@ -146,7 +146,7 @@ TEST(GDEAdmin, CancelledRectangleLeavesTheScreenAsBefore) {
   // The rubber rectangle's top edge runs through (60, 30) in the look's colour on white paper.
   const TPoint edge = C.A.Pixel(TXYPt{60, 30});
   EXPECT_EQ(QColor(Rubber.pixel(edge.X, edge.Y)), QColor(Qt::black));
-  Rubber.save("/tmp/gde_rubber_rectangle.png");
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) Rubber.save(QDir(dir).filePath("gde_rubber_rectangle.png"));
   C.Key(C.A, Qt::Key_Escape);
   EXPECT_FALSE(C.Admin.OperationInProgress());
   EXPECT_EQ(C.A.Screen(), Base);
