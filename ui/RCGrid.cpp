@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImage>
 #include <QPalette>
 #include <QScrollBar>
 #include <QToolTip>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -207,7 +209,11 @@ void TGridButton::paintEvent(QPaintEvent*) {
 // ---- TColumn, TColumns --------------------------------------------------------------------
 
 TColumn::TColumn(TColumns* owner, TCustomCellGrid* grid)
-    : owner_(owner), grid_(grid), header_([grid] { grid->HeaderBar()->update(); }) {
+    : owner_(owner), grid_(grid), header_([grid] {
+        // A caption bounds its column's width.
+        grid->Columns().Changed();
+        grid->HeaderBar()->update();
+      }) {
   button_ = new TGridButton(grid->HeaderBar());
   button_->setCheckable(true);
   button_->setEnabled(false);
@@ -1273,6 +1279,26 @@ void THorizontalBar::ColumnLayout() {
   TColumns& cols = Columns();
   TCells* cells = CellsArea();
   const int o = SeparatorWidth(a.SeparatorOutline()), n = cols.Count();
+  // A column is never narrower than the header captions it carries alone, so that a caption set
+  // for a narrower font or a longer translation is not cut.
+  std::vector<int> least(static_cast<std::size_t>(std::max(n, 0)), a.ColumnWidth());
+  {
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measure(&scratch);
+    for (int r = 0; r < a.HeaderRowCount(); ++r)
+      for (int e = 0; e < n;) {
+        const THeaderCell* h = cols.Items(e)->Header().Items(r);
+        if (!h) break;
+        const int g = std::max(e, std::min(n, e + h->Size()) - 1);
+        if (g == e && !h->Caption().isEmpty()) {
+          QRect extent(0, 0, 0, 0);
+          DrawIndexText(measure, h->Caption(), extent, QColor(), a.HeaderFonts(h->Style()), DT_CALCRECT);
+          least[static_cast<std::size_t>(e)] =
+              std::max(least[static_cast<std::size_t>(e)], extent.width() + 2 * a.IndentHorizontal() + 2);
+        }
+        e = g + 1;
+      }
+  }
   double fixed = 2 * o, weights = 0;
   for (int i = 0; i < n; ++i) {
     const TColumn* c = cols.Items(i);
@@ -1280,7 +1306,7 @@ void THorizontalBar::ColumnLayout() {
     if (c->Width() < 0)
       weights += -c->Width();
     else
-      fixed += std::max(c->Width(), a.ColumnWidth());
+      fixed += std::max(c->Width(), least[static_cast<std::size_t>(i)]);
     if (i != n - 1) fixed += SeparatorWidth(c->Separator());
   }
   const int view = width();
@@ -1289,10 +1315,10 @@ void THorizontalBar::ColumnLayout() {
     if (!c->Visible())
       c->ActualWidth = 0;
     else if (c->Width() >= 0)
-      c->ActualWidth = std::max(c->Width(), a.ColumnWidth());
+      c->ActualWidth = std::max(c->Width(), least[static_cast<std::size_t>(i)]);
     else {
       const double share = (view - fixed) * (-c->Width() / weights);
-      c->ActualWidth = std::max(static_cast<int>(std::trunc(share)), a.ColumnWidth());
+      c->ActualWidth = std::max(static_cast<int>(std::trunc(share)), least[static_cast<std::size_t>(i)]);
       fixed += c->ActualWidth;
       weights -= -c->Width();
     }

@@ -371,7 +371,11 @@ TSubForm_ZirerVypocet::TSubForm_ZirerVypocet(QWidget* Parent) : TSubForm_Vypocet
   connect(BB_Posouzeni_Del, &QPushButton::clicked, this, [this] { BB_Posouzeni_DelClick(); });
   // A change of tabs first ends an open edit of the grid.
   connect(TC_Posouzeni, &QTabBar::tabBarClicked, this, [this](int) { TC_Posouzeni->setFocus(); });
-  resize(750, 240);
+  // The option groups fill the frame below the variant bar: the frame is never so low that their
+  // rows are squeezed and the descenders and accents of their captions cut.
+  const int groups = std::max(GB_Pocitat->sizeHint().height(), GB_Kresba->sizeHint().height());
+  setMinimumSize(750, std::max(240, 34 + groups));
+  resize(750, minimumHeight());
 }
 
 TZirerBase* TSubForm_ZirerVypocet::ZirerDocument() const { return dynamic_cast<TZirerBase*>(Document); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -432,4 +433,32 @@ TEST(CellGridNavigation, ClickOnTheLineBelowARowEntersThatRow) {
   Click(cells, QPoint((c->Left + c->Right) / 2, lineBelowRow2));
   EXPECT_EQ(f.Current(), QPoint(1, 2));
   EXPECT_EQ(f.log.back(), "FocusEditor");  // a click opens the editor
+}
+
+// A fixed column narrower than a caption it carries alone is widened to the caption, whether the
+// caption comes before or after the width; a caption spanning two columns widens neither.
+TEST(CellGridLayout, AColumnIsNeverNarrowerThanItsOwnCaption) {
+  TCellGrid grid;
+  grid.SetBorderStyle(bsNone);
+  grid.show();
+  grid.resize(54 + 400, 200);
+  grid.Appereance().SetHeaderRowCount(1);
+  TColumn* named = grid.Columns().Add();
+  named->SetWidth(30);
+  named->Header().Row0()->SetCaption(QStringLiteral("Název rozhraní"));
+  const int text = QFontMetrics(grid.Appereance().HeaderFonts(named->Header().Row0()->Style()).NormalFont)
+                       .horizontalAdvance(QStringLiteral("Název rozhraní"));
+  EXPECT_GE(named->ActualWidth, text + 2 * grid.Appereance().IndentHorizontal());
+  named->SetWidth(500);
+  EXPECT_EQ(named->ActualWidth, 500);
+  named->SetWidth(30);
+  EXPECT_GE(named->ActualWidth, text);
+  TColumn* second = grid.Columns().Add();
+  second->SetWidth(30);
+  TColumn* third = grid.Columns().Add();
+  third->SetWidth(30);
+  second->Header().Row0()->SetCaption(QString(40, u'x'));
+  second->Header().Row0()->SetSize(2);
+  EXPECT_EQ(second->ActualWidth, 30);
+  EXPECT_EQ(third->ActualWidth, 30);
 }

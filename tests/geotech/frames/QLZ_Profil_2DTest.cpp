@@ -18,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <cstdlib>
+
 using namespace velt;
 using namespace velt::test;
 
@@ -229,3 +234,14 @@ TEST(Profil2D, SettingsChunkOfVersionZeroKeepsTheHatchWhileAssigning) {
 }
 
 }  // namespace
+
+// The interface list's name column carries its whole caption.
+TEST(Profil2D, TheNameColumnOfTheListCarriesItsWholeCaption) {
+  Profile f({0, -3});
+  TCellGrid* list = f.frame->CG_SeznamRozhrani;
+  list->show();
+  QApplication::processEvents();
+  THeaderCell* caption = list->Columns().Items(0)->Header().Row0();
+  const int text = QFontMetrics(list->Appereance().HeaderFonts(caption->Style()).NormalFont).horizontalAdvance(caption->Caption());
+  EXPECT_GE(list->Columns().Items(0)->ActualWidth, text + 2 * list->Appereance().IndentHorizontal());
+}

@@ -13,7 +13,9 @@
 #include "VGLGraph.h"
 #include "VGLLines.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -317,3 +319,22 @@ TEST_F(Analysis, ChangingTabsShowsAndComputesThatVariant) {
 }
 
 }  // namespace
+
+// Pressed to its lowest height, the frame still gives every option row of both groups its full
+// height inside the group, so no caption ("Šrafovat" with its caron and descender) is cut.
+TEST_F(Analysis, AtItsLowestTheFrameGivesEveryOptionRowItsFullHeight) {
+  host.Window.resize(1100, 120);
+  QApplication::processEvents();
+  ASSERT_EQ(frame->height(), frame->minimumHeight());
+  for (QGroupBox* group : {frame->GB_Pocitat, frame->GB_Kresba}) {
+    const auto buttons = group->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QAbstractButton* b : buttons) {
+      const QRect r(b->mapTo(group, QPoint(0, 0)), b->size());
+      EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
+      EXPECT_TRUE(group->contentsRect().contains(r)) << b->text().toStdString();
+    }
+  }
+  EXPECT_TRUE(frame->PN_2->rect().contains(frame->GB_Kresba->geometry()));
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) frame->grab().save(QString(dir) + "/ilvar_vypocet_lowest.png");
+}
