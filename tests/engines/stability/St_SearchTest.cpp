@@ -206,6 +206,30 @@ TEST(CircleSearch, NeverEndsBelowAnIndependentBishopGrid) {
   }
 }
 
+// A soil of no weight drives nothing: the start and every trial have the no-driving mark, so the
+// search keeps the user's circle (no broken trial becomes the best) and the mark has its message.
+TEST(CircleSearch, AWeightlessSoilKeepsTheUsersCircleAndHasItsError) {
+  auto doc = Document(0, 30);
+  AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, AddSoil(*doc, 20, 8, 0, 0));
+  TStabDataVypocet& task = Task(*doc);
+  task.Nastaveni.TypSmPlochy = 0;
+  task.Nastaveni.Optimalizovat = true;
+  task.Kruh = SmPlochaKruh{{14, 22}, 20, 0, 0};
+  std::string message;
+  velt::stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), task.Kruh.R,
+                                      task.Kruh.Alfa1, task.Kruh.Alfa2, message);
+  ASSERT_EQ(message, "");
+  Stage(*doc).ComputeTask(1);
+  EXPECT_EQ(task.Kruh.Stred.X, 14);
+  EXPECT_EQ(task.Kruh.Stred.Y, 22);
+  EXPECT_EQ(task.Kruh.R, 20);
+  EXPECT_EQ(task.Bishop.StupenBishop, velt::stab::kNoDriving);
+  EXPECT_NE(velt::stab::CircleFactorMessage(task.Bishop.StupenBishop), "");
+  // Results and the other marks have no message.
+  for (double f : {1.25, velt::stab::kNoCircle, velt::stab::kNoCrossing})
+    EXPECT_EQ(velt::stab::CircleFactorMessage(f), "") << f;
+}
+
 // The same through the task's analysis with "Optimalizovat smykovou plochu" on, in the user's
 // coordinates of a slope that falls to the right (the analysis mirrors it).
 TEST(CircleSearch, TheOptimisedTaskEndsNoLowerThanTheIndependentGrid) {
