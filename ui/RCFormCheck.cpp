@@ -36,7 +36,9 @@ bool CheckControlsValid(QWidget* Control) {
     pages->setCurrentIndex(active);
     return true;
   }
+  // A panel hidden by its form (the controls of another kind of input) shows the user nothing to
+  // mend: its edits are not checked.
   for (QWidget* child : ChildControls(Control))
-    if (!CheckControlsValid(child)) return false;
+    if (!child->isHidden() && !CheckControlsValid(child)) return false;
   return true;
 }

@@ -96,7 +96,9 @@ TCircleSearchStats SearchCircle(TStabSlope& Slope, SmPlochaKruh& Circle, VystupB
         Result = result;
         if (Copy) Copy();
         if (f < 999 && Event) Event();
-        if (f < fbest) {
+        // An invalid trial (a mark of 999 or more) never replaces the best circle, also where the
+        // best one's own factor is a mark: the user's circle is kept rather than a broken trial.
+        if (f < 999 && f < fbest) {
           best = trial;
           fbest = f;
           j = 1;
@@ -116,6 +118,13 @@ TCircleSearchStats SearchCircle(TStabSlope& Slope, SmPlochaKruh& Circle, VystupB
   if (Copy) Copy();
   if (Event) Event();
   return stats;
+}
+
+std::string CircleFactorMessage(double Factor) {
+  if (Factor == kNoDriving)
+    return "Smyková plocha neprochází zeminou s nenulovou objemovou tíhou, nic nepohání sesuv: stupeň stability "
+           "nelze určit!";
+  return {};
 }
 
 }  // namespace velt::stab

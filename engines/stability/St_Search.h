@@ -10,6 +10,7 @@
 #include "St_BishopInc.h"
 
 #include <functional>
+#include <string>
 
 namespace velt::stab {
 
@@ -33,5 +34,9 @@ struct TCircleSearchStats {
 // trial (factor below 999) and where the search reports its end.
 TCircleSearchStats SearchCircle(TStabSlope& Slope, SmPlochaKruh& Circle, VystupBishop& Result, bool Optimise,
                                 const std::function<void()>& Copy, const std::function<void()>& Event);
+
+// The error to show for a circle's final factor, empty when the factor is a result: a circle
+// whose mass has no weight (nothing drives it) has no factor of safety.
+std::string CircleFactorMessage(double Factor);
 
 }  // namespace velt::stab

@@ -13,6 +13,7 @@
 #include "RichEdit98X.h"
 #include "StabZ_Dlg_Kruh.h"
 #include "StabZ_KruhovaSmykovaPlocha.h"
+#include "St_Search.h"
 #include "Stab_Base.h"
 #include "VGLRel.h"
 #include "VGLWorld.h"
@@ -1009,6 +1010,7 @@ void TSubForm_Vypocet::BB_VypocetClick() {
   FreeRunCopies();
   running_ = false;
   QApplication::restoreOverrideCursor();
+  if (error.empty() && Task()->Nastaveni.TypSmPlochy == 0) error = stab::CircleFactorMessage(Task()->Bishop.StupenBishop);
   if (!error.empty()) ShowError(error);
   SetMode(0);
   ShowFactors();

@@ -37,6 +37,10 @@ struct Form {
     // Outside the pages: a hidden and a disabled invalid edit never fail the walk.
     Edit(&window, false)->hide();
     Edit(&window, false)->setEnabled(false);
+    // Nor does an invalid edit on a panel the form hides (the edit itself is not hidden).
+    auto* panel = new QWidget(&window);
+    Edit(panel, false);
+    panel->hide();
     pages->setCurrentIndex(3);
     window.show();
     QObject::connect(pages, &QTabWidget::currentChanged, [this](int i) { made_current.push_back(i); });

@@ -206,6 +206,36 @@ TEST(CircleSearch, NeverEndsBelowAnIndependentBishopGrid) {
   }
 }
 
+// The document's task as a circle to optimise, its terrain angles set.
+TStabDataVypocet& OptimisedCircleTask(TStabBase& Doc, velt::TXYPt Centre, double R) {
+  TStabDataVypocet& task = Task(Doc);
+  task.Nastaveni.TypSmPlochy = 0;
+  task.Nastaveni.Optimalizovat = true;
+  task.Kruh = SmPlochaKruh{Centre, R, 0, 0};
+  std::string message;
+  velt::stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(Doc).GetRozhrani().GetItem(0), task.Kruh.R,
+                                      task.Kruh.Alfa1, task.Kruh.Alfa2, message);
+  EXPECT_EQ(message, "");
+  return task;
+}
+
+// A soil of no weight drives nothing: the start and every trial have the no-driving mark, so the
+// search keeps the user's circle (no broken trial becomes the best) and the mark has its message.
+TEST(CircleSearch, AWeightlessSoilKeepsTheUsersCircleAndHasItsError) {
+  auto doc = Document(0, 30);
+  AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, AddSoil(*doc, 20, 8, 0, 0));
+  TStabDataVypocet& task = OptimisedCircleTask(*doc, {14, 22}, 20);
+  Stage(*doc).ComputeTask(1);
+  EXPECT_EQ(task.Kruh.Stred.X, 14);
+  EXPECT_EQ(task.Kruh.Stred.Y, 22);
+  EXPECT_EQ(task.Kruh.R, 20);
+  EXPECT_EQ(task.Bishop.StupenBishop, velt::stab::kNoDriving);
+  EXPECT_NE(velt::stab::CircleFactorMessage(task.Bishop.StupenBishop), "");
+  // Results and the other marks have no message.
+  for (double f : {1.25, velt::stab::kNoCircle, velt::stab::kNoCrossing})
+    EXPECT_EQ(velt::stab::CircleFactorMessage(f), "") << f;
+}
+
 // The same through the task's analysis with "Optimalizovat smykovou plochu" on, in the user's
 // coordinates of a slope that falls to the right (the analysis mirrors it).
 TEST(CircleSearch, TheOptimisedTaskEndsNoLowerThanTheIndependentGrid) {
@@ -213,14 +243,7 @@ TEST(CircleSearch, TheOptimisedTaskEndsNoLowerThanTheIndependentGrid) {
   AddInterface(*doc, {{0, 10}, {10, 10}, {20, 0}, {30, 0}}, AddSoil(*doc, 20, 8, 19, 19));
   const TIndependentSlope independent{{0, 10, 20, 30}, {0, 0, 10, 10}, 20, 8, 19};
   const double grid = IndependentGridMinimum(independent, 0, 30);
-  TStabDataVypocet& task = Task(*doc);
-  task.Nastaveni.TypSmPlochy = 0;
-  task.Nastaveni.Optimalizovat = true;
-  task.Kruh = SmPlochaKruh{{16, 22}, 19, 0, 0};
-  std::string message;
-  velt::stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), task.Kruh.R,
-                                      task.Kruh.Alfa1, task.Kruh.Alfa2, message);
-  ASSERT_EQ(message, "");
+  TStabDataVypocet& task = OptimisedCircleTask(*doc, {16, 22}, 19);
   Stage(*doc).ComputeTask(1);
   EXPECT_GE(task.Bishop.StupenBishop, grid * 0.99);
   EXPECT_LT(task.Bishop.StupenBishop, 999);

@@ -550,6 +550,28 @@ TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
   velt::stab::ResetAnalysisConnection();
 }
 
+// A new job's task is polygonal without a surface: opening the analysis mode the first time must
+// leave the mode buttons answering.
+TEST(StabMainWindow, TheFirstAnalysisModeOfANewJobLetsTheOtherModesOpen) {
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    w.UseSection();
+    ASSERT_EQ(Task(w.Doc()).Nastaveni.TypSmPlochy, 1);
+    ASSERT_EQ(Task(w.Doc()).GetZadanaPlocha().GetCount(), 0);
+    QTest::mouseClick(w.ModeButton(velt::stab::kModeVypocet), Qt::LeftButton);
+    ASSERT_EQ(w.Form->CurrentMode(), velt::stab::kModeVypocet);
+    QTest::mouseClick(w.ModeButton(velt::stab::kModePrirazeni), Qt::LeftButton);
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModePrirazeni);
+    QTest::mouseClick(w.ModeButton(velt::stab::kModeVypocet), Qt::LeftButton);
+    QTest::mouseClick(w.ModeButton(velt::stab::kModeRozhrani), Qt::LeftButton);
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
 // The suite is the home edition unless its settings say otherwise: a new job takes the home
 // standard (0) and the home names of the fine-grained soil classes.
 TEST(StabMainWindow, ANewJobIsOfTheHomeEditionWithoutACountryInTheSettings) {

@@ -8,12 +8,14 @@
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
+#include "St_Search.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,24 @@ TEST(AnalysisFrame, ACheckFailureRunsNothingAndAnExceptionLeavesTheFrameUsable) 
   f.frame->BB_VypocetClick();
   EXPECT_TRUE(f.task().HasResults());
   EXPECT_EQ(f.log.Texts.size(), 1u);
+}
+
+// A soil whose unit weight was set to 0: the optimised run keeps the user's circle and says why it
+// has no factor, instead of a silent 10000 on a circle moved to (0, 0) with radius 0.
+TEST(AnalysisFrame, AWeightlessSoilKeepsTheCircleAndShowsTheError) {
+  AnalysisMode f;
+  auto* soil = static_cast<TQLZemina*>(f.doc->GetZeminy().GetItem(f.doc->GetZeminy().GetBaseIndex()));
+  soil->gama = soil->gama_sat = 0;
+  f.task().Nastaveni.Optimalizovat = true;
+  f.frame->Refresh();
+  f.host.Window.show();
+  QTest::mouseClick(f.frame->BB_Vypocet, Qt::LeftButton);
+  ASSERT_EQ(f.log.Texts.size(), 1u);
+  EXPECT_EQ(f.log.Texts[0], stab::CircleFactorMessage(stab::kNoDriving));
+  EXPECT_EQ(f.task().Kruh.Stred.X, 8);
+  EXPECT_EQ(f.task().Kruh.Stred.Y, 20);
+  EXPECT_EQ(f.task().Kruh.R, 21);
+  EXPECT_FALSE(f.frame->Running());
 }
 
 TEST(AnalysisFrame, CountryCodeDecidesTheEarthquakeInputsOfACircle) {
