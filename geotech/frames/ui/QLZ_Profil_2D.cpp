@@ -14,6 +14,7 @@
 #include "RCGrid.h"
 #include "VGLViewD.h"
 #include "VGLWorld.h"
+#include "gg_geom.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -46,6 +47,10 @@ TUnitsValue ThinPen(const TWorld& World) {
 
 int Ask(const std::string& Text) { return AppMessageDlg(Text, mkConfirmation, mbYesNo, 0, -1); }
 void ShowError(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+std::string RangeText(double XMin, double XMax) {
+  return "<" + FloatToFixedStr(1, 2, XMin) + "; " + FloatToFixedStr(1, 2, XMax) + ">";
+}
 
 double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
   const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
@@ -623,6 +628,32 @@ void TSubForm_Profil2D::DeleteInterfaces() {
 void TSubForm_Profil2D::NewInterfaceOK(TQLRadaBodu*& Row, bool& Result) {
   Result = false;
   if (!Document || !Row) return;
+  // Ends beyond the world edges are how an interface is put on the edges; inner points beyond them
+  // would be dropped. Say so first, and let the user widen the world to keep them.
+  const double xMin = Document->XMin, xMax = Document->XMax;
+  constexpr double kEps = 1e-6;
+  std::int32_t left = 0, right = 0;
+  for (std::int32_t i = Row->GetBaseIndex() + 1; i < Row->GetLastIndex(); ++i) {
+    const double x = Row->GetPoint(i).X;
+    left += x < xMin - kEps;
+    right += x > xMax + kEps;
+  }
+  const std::int32_t outside = left + right;
+  if (outside > 0) {
+    const std::string text = "Bodů rozhraní mimo rozsah souřadnic x " + RangeText(xMin, xMax) + ": " +
+                             std::to_string(outside) +
+                             ". Takové body nelze uložit.\rRozšířit rozsah tak, aby obsáhl všechny zadané body?"
+                             "\r(Ne: body mimo rozsah se vynechají, Storno: pokračovat v zadávání.)";
+    switch (AppMessageDlg(text, mkConfirmation, mbYesNoCancel, 0, -1)) {
+      case mrYes:
+        // Only a side with inner points beyond it moves: an end clicked just past an edge still
+        // means the edge.
+        ApplyWorldRange(left ? Row->FirstX() : xMin, right ? Row->LastX() : xMax, Document->HloubkaPod);
+        break;
+      case mrNo: break;
+      default: return;
+    }
+  }
   std::int32_t index = -1, err = -1;
   std::string msg;
   Document->GetRozhrani().AddRowChecked(*Row, index, msg, err);
@@ -652,15 +683,19 @@ void TSubForm_Profil2D::RozsahyClick() {
   if (!Document) return;
   double minX = Document->XMin, maxX = Document->XMax, depth = Document->HloubkaPod;
   if (!ExecuteRozmerySveta(minX, maxX, depth)) return;
-  Document->HloubkaPod = depth;
-  Document->SetWorldRange(minX, maxX);
+  ApplyWorldRange(minX, maxX, depth);
+  UpdateState(0);
+}
+
+void TSubForm_Profil2D::ApplyWorldRange(double MinX, double MaxX, double Depth) {
+  Document->HloubkaPod = Depth;
+  Document->SetWorldRange(MinX, MaxX);
   Document->RecomputeYRange();
   if (View) {
     if (TWorld* world = View->GetWorld()) {
       if (auto* schema = dynamic_cast<TCustomStaticSchema*>(Schema)) schema->ReinitializeWorld(world);
     }
   }
-  UpdateState(0);
 }
 
 // --- TSubForm_NastaveniRozhrani_2D ----------------------------------------------------------------

@@ -143,6 +143,8 @@ class TSubForm_Profil2D : public QWidget, public TQelFrame {
   void DeleteInterfaces();
   void RefreshSchema();
   void NewInterfaceOK(TQLRadaBodu*& Row, bool& Result);
+  // Sets the world's x-range and depth and maps the view to it anew.
+  void ApplyWorldRange(double MinX, double MaxX, double Depth);
   std::int32_t old_ = 0;
 };
 

@@ -158,4 +158,64 @@ TEST(ProfilUser, TerrainAndInterfaceByClicksThenTwoSoilsHatchTheirRegions) {
   prirazeni->Settings = rozhrani->Settings = nullptr;
 }
 
+// The finding of a new user: an interface drawn past the world's right edge lost its inner points
+// without a word. Now the frame asks first: widen the world, drop the points, or go on entering.
+TEST(ProfilUser, InnerPointsBeyondTheWorldAreAskedAboutBeforeAnythingChanges) {
+  EntryMachines machines;
+  struct Case {
+    int answer;
+    std::int32_t rows, points;  // of the list after OK; points of its top row
+    double xMax;
+  };
+  for (const Case c : {Case{mrCancel, 0, 0, 20}, Case{mrNo, 1, 3, 20}, Case{mrYes, 1, 4, 40}}) {
+    SCOPED_TRACE(c.answer);
+    TFrameHost host;
+    MessageLog log;
+    log.Answer = [&c](const TMessageRequest&) { return c.answer; };
+    TTestBase2D doc;
+    auto* profil = static_cast<TLayer_Profil2D*>(host.Schema.Layers().AddLayer(TLayer_Profil2D::StaticClass()));
+    host.Desktop.Add(profil->Settings);
+    profil->SetDocument(&doc);
+    TInputMode profile;
+    profile.Layers = {profil};
+    profile.CreateFrame = [](QWidget* Panel) -> QWidget* { return new TSubForm_Profil2D(Panel); };
+    profile.SetLayersFrame = [&](QWidget* F) {
+      profil->Frame = static_cast<TSubForm_Profil2D*>(F);
+      if (F) profil->Frame->Layer = profil;
+    };
+    host.Window.resize(1000, 520);
+    host.Window.show();
+    ASSERT_TRUE(host.SelectMode(profile));
+    auto* frame = static_cast<TSubForm_Profil2D*>(host.Frame);
+    frame->SetDocument(&doc);
+    frame->RadaBodu->SetEnableKind(1);
+    host.Admin.ZoomToWindow(&host.Client, TXYRect{-3, -18, 43, 14});
+    QCoreApplication::processEvents();
+
+    // The world is 0..20: (30, 5) lies beyond it, the end (40, 5) too.
+    frame->TB_RozhraniAdd->click();
+    for (TXYPt p : {TXYPt{-0.5, 0}, TXYPt{10, 0}, TXYPt{30, 5}, TXYPt{40, 5}}) Click(host, p);
+    ASSERT_EQ(frame->NewRow->GetCount(), 4);
+    frame->TB_OK->click();
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_NE(log.Texts[0].find("<0.00; 20.00>"), std::string::npos) << log.Texts[0];
+    EXPECT_NE(log.Texts[0].find(": 1."), std::string::npos) << log.Texts[0];
+    const TQLRozhrani2DList& list = doc.GetRozhrani();
+    ASSERT_EQ(list.GetCount(), c.rows);
+    EXPECT_DOUBLE_EQ(doc.XMin, 0);  // the end just past the left edge still means the edge
+    EXPECT_NEAR(doc.XMax, c.xMax, 0.1);
+    if (c.rows == 0) {
+      EXPECT_EQ(frame->NewRow->GetCount(), 4);  // still being entered, nothing lost
+      continue;
+    }
+    const TQLRadaBodu& top = *list.GetItem(list.GetBaseIndex());
+    ASSERT_EQ(top.GetCount(), c.points);
+    EXPECT_DOUBLE_EQ(top.LastX(), doc.XMax);
+    EXPECT_NEAR(top.GetY(top.GetLastIndex()), 5, 0.1);
+    if (c.answer == mrYes) {
+      EXPECT_NEAR(top.GetPoint(top.GetBaseIndex() + 2).X, 30, 0.1);
+    }
+  }
+}
+
 }  // namespace
