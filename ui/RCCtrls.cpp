@@ -126,6 +126,7 @@ TDropDownList::TDropDownList(QWidget* parent, TCustomDropDown* owner)
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setMouseTracking(true);
+  viewport()->setMouseTracking(true);
   setUniformItemSizes(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -138,7 +139,7 @@ void TDropDownList::SetItemIndex(int index) {
 
 void TDropDownList::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
-  if (!viewport()->geometry().contains(p + QPoint(0, 0)) || count() == 0) return;
+  if (!viewport()->rect().contains(p) || count() == 0) return;
   const int top = indexAt(QPoint(1, 1)).row();
   const int index = std::clamp(std::max(top, 0) + p.y() / std::max(1, itemHeight_), 0, count() - 1);
   if (index != currentRow()) SetItemIndex(index);
@@ -146,10 +147,10 @@ void TDropDownList::mouseMoveEvent(QMouseEvent* e) {
 
 void TDropDownList::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
-  if (e->button() == Qt::LeftButton && rect().contains(p)) {
+  if (e->button() == Qt::LeftButton && viewport()->rect().contains(p)) {
     owner_->SelectIndex(currentRow(), true);
     owner_->CloseUp();
-  } else if (!rect().contains(p)) {
+  } else if (!viewport()->rect().contains(p)) {
     owner_->CloseUp();
   }
 }
@@ -181,7 +182,7 @@ TCustomDropDown::TCustomDropDown(QWidget* parent) : QWidget(parent) {
 }
 
 TCustomDropDown::~TCustomDropDown() {
-  if (dropped_) list_->releaseMouse();
+  if (dropped_) list_->viewport()->releaseMouse();
 }
 
 void TCustomDropDown::SetItems(const QStringList& Value) {
@@ -258,7 +259,9 @@ void TCustomDropDown::DropDown() {
   frame->setGeometry(g);
   list_->setGeometry(0, 0, g.width(), g.height());
   frame->show();
-  list_->grabMouse();
+  // The viewport takes the grab: a scroll area ignores mouse events sent to itself, so a grab on
+  // the list would swallow the click that picks an item.
+  list_->viewport()->grabMouse();
   button_->setChecked(true);
   dropped_ = true;
   update(TextArea());
@@ -268,7 +271,7 @@ void TCustomDropDown::CloseUp() {
   if (!dropped_) return;
   button_->setChecked(false);
   update(TextArea());
-  list_->releaseMouse();
+  list_->viewport()->releaseMouse();
   frame_.Handle()->hide();
   dropped_ = false;
 }
