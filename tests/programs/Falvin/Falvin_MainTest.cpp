@@ -550,6 +550,52 @@ TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
   velt::stab::ResetAnalysisConnection();
 }
 
+// A resize in the analysis mode repaints the whole view at the new mapping: what it shows is what a
+// full redraw at that size shows, with no copies of the drawing at the old scale left over.
+TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    auto doc = Document(0, 30);
+    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
+    TStabDataVypocet& task = Task(*doc);
+    task.Nastaveni.TypSmPlochy = 0;
+    task.Kruh.Stred = {8, 20};
+    task.Kruh.R = 21;
+    std::string message;
+    stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
+                                  task.Kruh.Alfa2, message);
+    w.Form->SetDocument(std::move(doc));
+    w.Form->resize(900, 700);
+    QApplication::processEvents();
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->BB_VypocetClick();
+    QApplication::processEvents();
+    for (QSize size : {QSize(1300, 900), QSize(800, 650), QSize(1100, 1000)}) {
+      w.Form->resize(size);
+      QApplication::processEvents();
+      const QImage resized = w.Form->SchemaView->grab().toImage();
+      w.Form->GDESchema->InvalidateAll();
+      QApplication::processEvents();
+      const QImage redrawn = w.Form->SchemaView->grab().toImage();
+      ASSERT_EQ(resized.size(), redrawn.size());
+      int differ = 0;
+      for (int y = 0; y < resized.height(); ++y)
+        for (int x = 0; x < resized.width(); ++x) differ += resized.pixel(x, y) != redrawn.pixel(x, y);
+      EXPECT_EQ(differ, 0) << size.width() << "x" << size.height();
+      if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+        resized.save(QString::fromLocal8Bit(keep) + QStringLiteral("/resized_%1.png").arg(size.width()));
+        redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/redrawn_%1.png").arg(size.width()));
+      }
+    }
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
 // A new job's task is polygonal without a surface: opening the analysis mode the first time must
 // leave the mode buttons answering.
 TEST(StabMainWindow, TheFirstAnalysisModeOfANewJobLetsTheOtherModesOpen) {
