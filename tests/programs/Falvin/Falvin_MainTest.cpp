@@ -1,6 +1,7 @@
 #include "Falvin_Main.h"
 
 #include "Dlg_Grid_Snap.h"
+#include "FeedFields.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -592,6 +593,38 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
         redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/redrawn_%1.png").arg(size.width()));
       }
     }
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+// No input ends the program: every field of every mode takes 1e90, -1e90, 0 and an empty text, the
+// window stays and answers, and no failure of the program's own is shown on the way.
+TEST(StabMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    w.UseSection();
+    int fed = 0, dialogs = 0;
+    for (std::int32_t mode = 0; mode < w.Form->ModeCount(); ++mode) {
+      if (!w.ModeButton(mode)->isEnabled()) continue;
+      w.ModeButton(mode)->click();
+      QApplication::processEvents();
+      fed += velt::test::FeedEveryField(w.Form.get());
+      dialogs += velt::test::FeedEveryDialog(w.Form->CurrentFrame());
+    }
+    // The feeding reached the frames' fields and tables and the dialogs of their add and edit buttons.
+    EXPECT_GE(fed, 3);
+    EXPECT_GE(dialogs, 5);
+    for (const std::string& text : log.Texts) {
+      EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
+      EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
+      EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;
+    }
+    ASSERT_TRUE(w.Form->isVisible());
+    w.ModeButton(velt::stab::kModeRozhrani)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), velt::stab::kModeRozhrani);
   }
   velt::stab::ResetAnalysisConnection();
 }

@@ -56,6 +56,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+// Last: it brings Qt's keywords, which the fixtures' own names would meet.
+#include "FeedFields.h"
 
 // Drawing settings that cannot be written: a save fails after the document was stored.
 class TUnwritableSettings : public TQelNastaveni {
@@ -683,4 +685,33 @@ TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
 TEST(ZirerMainWindow, ANewJobIsOfTheHomeEditionWithoutACountryInTheSettings) {
   Window w;
   velt::test::ExpectHomeEdition(w.Doc());
+}
+
+// No input ends the program: every field of every mode takes 1e90, -1e90, 0 and an empty text, the
+// window stays and answers, and no failure of the program's own is shown on the way.
+TEST(ZirerMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
+  Window w;
+  MessageLog log;
+  w.AssignSoil();
+  w.SetFoot(6);
+  int fed = 0, dialogs = 0;
+  for (std::int32_t mode = 0; mode < w.Form->ModeCount(); ++mode) {
+    if (!w.Button(mode)->isEnabled()) continue;
+    w.Button(mode)->click();
+    QApplication::processEvents();
+    fed += velt::test::FeedEveryField(w.Form.get());
+    dialogs += velt::test::FeedEveryDialog(w.Form->CurrentFrame());
+  }
+  // The feeding reached the frames' fields and tables and the dialogs of their add and edit buttons.
+  EXPECT_GE(fed, 3);
+  EXPECT_GE(dialogs, 5);
+  for (const std::string& text : log.Texts) {
+    EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;
+  }
+  ASSERT_TRUE(w.Form->isVisible());
+  w.Button(kModeProfil)->click();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
 }
