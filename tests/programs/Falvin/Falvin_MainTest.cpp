@@ -22,6 +22,7 @@
 #include "StabZ_Vypocet.h"
 #include "VGLClass.h"
 #include "VGLViewD.h"
+#include "QLZ_GrSupp.h"
 #include "QLZ_LayerUi.h"
 #include "RtlMathErrors.h"
 
@@ -549,6 +550,25 @@ TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
     EXPECT_EQ(static_cast<TLayer_Vypocet*>(w.Form->LayerVypocet)->Frame, nullptr);
   }
   velt::stab::ResetAnalysisConnection();
+}
+
+// "Fit all" shows the whole model wherever it lies, not the start square of an empty canvas: the
+// slope from x 0 to 60 and up to 20 m is inside the view afterwards, and the view is not much wider.
+TEST(StabMainWindow, FitAllShowsTheWholeModel) {
+  Window w;
+  auto doc = Document(0, 60);
+  TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+  AddInterface(*doc, {{0, 0}, {20, 0}, {40, 20}, {60, 20}}, soil);
+  w.Form->SetDocument(std::move(doc));
+  w.Form->resize(1000, 800);
+  QApplication::processEvents();
+  w.Form->GDEAdmin->ZoomToAll(nullptr);
+  const TXYRect shown = NormalizeXYRect(w.Form->SchemaView->GetWorld()->GetWorldRect());
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{60, 20}, TXYPt{40, 20}}) {
+    const TXYPt q = XYPtToDisplay(p);
+    EXPECT_TRUE(XYRectContains(shown, q)) << q.X << " " << q.Y;
+  }
+  EXPECT_LT(shown.X2 - shown.X1, 3 * 60.0);
 }
 
 // A resize in the analysis mode repaints the whole view at the new mapping: what it shows is what a
