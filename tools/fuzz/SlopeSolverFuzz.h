@@ -105,7 +105,7 @@ inline int OneSlopeInput(const std::uint8_t* data, std::size_t size) {
                                                     SOIL.data(), CONC.data(), DIST.data(), WATER.data(), SLIP.data(),
                                                     REINF.data(), &FSINIT, &FS, REINFOUT.data()});
   if (code < 0 || code > 7) std::abort();
-  const bool untouched = std::memcmp(before.data(), IFACE.data(), before.size() * sizeof(double)) == 0;
+  const bool untouched = before.empty() || std::memcmp(before.data(), IFACE.data(), before.size() * sizeof(double)) == 0;
   if (code == 3 || code == 7) {
     for (double v : REINFOUT)
       if (v != kUnwritten) std::abort();

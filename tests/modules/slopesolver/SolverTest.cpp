@@ -46,6 +46,24 @@ TEST(SolverCodes, ALoadJustBelowFiveChordsRejectsTheSurface) {
   }
 }
 
+// A horizontal base under a mound: nothing drives the body, and the quotient of the force
+// iteration has no value; the surface is rejected like one that carries no load.
+TEST(SolverCodes, NothingDrivingTheBodyRejectsTheSurface) {
+  SlopeFixture s;
+  s.interfaces = {{{0, 0}, {10, 0}, {15, 5}, {20, 0}, {30, 0}}};
+  s.soils = {{30, 10, 20, 20}};
+  s.slip = {{0, 1}, {30, 1}};
+  EXPECT_EQ(s.Solve(), kSolved);
+  EXPECT_EQ(s.FS, kRejectedSurface);
+}
+
+TEST(SolverCodes, AStartingValueOfZeroStartsFromOne) {
+  SlopeFixture from13 = StraightWedge(), from0 = StraightWedge();
+  from0.fsinit = 0.0;
+  EXPECT_EQ(from0.Solve(), from13.Solve());
+  EXPECT_NEAR(from0.FS, from13.FS, 0.002);
+}
+
 TEST(SolverCodes, AFactorBelowATenthAnswersNineThousand) {
   SlopeFixture s = StraightWedge();
   s.soils = {{1, 0, 20, 20}};  // tan 1 / tan a = 0.044
