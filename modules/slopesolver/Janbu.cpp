@@ -131,7 +131,8 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
   history.fill(100.0);
 
   const auto loads = slices::WEIGHTS(in.A, in.columns, in.soils, in.surcharges);
-  if (!loads) return {F, kWeightlessSlice};
+  // Failures before the first iteration leave the factor as it came.
+  if (!loads) return {F0, kWeightlessSlice};
   const std::size_t G = in.A.size(), N = G - 1;
   double sumW = 0.0;
   for (double w : loads->W) sumW += w;
@@ -143,7 +144,7 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
     tanAlpha[i] = (in.columns.Slip(i + 1) - in.columns.Slip(i)) / (in.A[i + 1] - in.A[i]);
   }
   for (std::size_t i = 1; i < N; ++i) {
-    if (tanAlpha[i] - tanAlpha[i - 1] < -0.2) return {F, kConvexKink};
+    if (tanAlpha[i] - tanAlpha[i - 1] < -0.2) return {F0, kConvexKink};
   }
 
   const ReinforcementTerms terms = reinforcement::REINFSLICES(in.A, in.f, in.layers, in.columns);
