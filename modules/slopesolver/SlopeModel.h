@@ -1,6 +1,6 @@
 // The working values of one solver call: the slope as read from the arguments, and what each
-// stage of the computation leaves for the next. One SlopeCall lives on the caller's stack for the
-// duration of one call and nothing of it survives the call, so calls on several threads do not
+// stage of the computation leaves for the next. Every value lives in objects of the call itself,
+// released when it returns; there is no static storage, so calls on several threads do not
 // disturb each other.
 
 #pragma once
@@ -53,8 +53,8 @@ struct DistributedLoad {
   double x1 = 0.0, q1 = 0.0, x2 = 0.0, q2 = 0.0;
 };
 
-// The ordinate columns at the slice boundaries. Column k holds rows + 0 ... rows - 1: row 0 the
-// slip ordinate, rows 1 ... n + 1 the interface ordinates and the water ordinate, sorted upwards
+// The ordinate columns at the slice boundaries. Column k holds `rows` ordinates: row 0 the slip
+// ordinate, rows 1 ... n + 1 the interface ordinates and the water ordinate, sorted upwards
 // and lowered to the ground surface. Rows 1 ... n + 1 of every column but the last carry the
 // soil variant of the layer beneath them in the slice to the right; every slice carries the soil
 // variant in which its base lies.

@@ -5,10 +5,11 @@
 // without a fault, write nothing on a broken contract, and answer a finite factor otherwise.
 //
 // Layout: 7 count bytes (NIF % 5, NIFPT % 8, NCONC % 4, NDIST % 4, NWAT % 6, NSLIP % 32,
-// NREINF % 12), a mode byte, then one value per table entry: 2 bytes read as a signed integer over
-// 16 (8 raw bytes of a double in mode bit 1). With mode bit 0 clear abscissas of polylines and the
-// right ends of loads and layers go forward from the previous one by the value's size. Bytes that
-// run out read as 0.
+// NREINF % 12), a mode byte, then per interface a byte for its vertex count (modulo NIFPT + 2) and
+// its values, then the other tables in argument order and FSINIT. A value is 2 bytes read as a
+// signed integer over 16 (8 raw bytes of a double in mode bit 1). With mode bit 0 clear the
+// abscissas of polylines and the right ends of loads and layers go forward from the previous one
+// by the value's size. Bytes that run out read as 0.
 
 #include "Stabvyzsvahu.h"
 
