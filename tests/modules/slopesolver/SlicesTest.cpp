@@ -115,6 +115,20 @@ TEST(Slices, TwoLayersAndWaterBetweenThem) {
   EXPECT_NEAR(loads->W[0], 10 * (4 * 19 + 2 * 20 + 4 * 18), 1e-9);
 }
 
+// A second interface at 9 under the crest passes above the slip line at 20 and below it at 32,
+// where the slip line leaves the ground: the last slice keeps the layer it cuts, judged at its
+// left side, and weighs its whole triangle (one unit weight for both soils).
+TEST(Slices, TheLastSliceJudgesItsLayersAtItsLeftSide) {
+  Wedge w;
+  w.interfaces.push_back({{0, -10}, {20, 9}, {40, 9}});
+  const auto soils = SoilVariants({{30, 10, 20, 20}, {30, 10, 20, 20}});
+  const std::vector<Point> water{{-1000, -1000}};
+  const Columns c = COLUMNS(w.interfaces, water, w.slip, w.A);
+  const auto loads = WEIGHTS(w.A, c, soils, std::vector<Surcharge>(2));
+  ASSERT_TRUE(loads);
+  EXPECT_NEAR(loads->W[1], 20 * 12 * 4.8 / 2, 1e-9);
+}
+
 TEST(Slices, ASliceWithoutLoadStopsTheWeights) {
   Wedge w;
   const std::vector<Point> above{{0, 20}, {40, 25}};
