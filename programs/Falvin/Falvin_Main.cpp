@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace velt::stab {
@@ -654,7 +655,18 @@ void TForm_Main::StageChanged() {
 // --- Canvas -----------------------------------------------------------------------------------------
 
 void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  FitViewWorld(World, AdminProcessing, TXYRect{-15, -15, 15, 15}, 0, SchemaView);
+  // An empty job starts on the square around the origin; a job with a section shows the whole
+  // section (with a margin), so that fitting the view and opening a job never cut the crest off.
+  TXYRect start{-15, -15, 15, 15};
+  const TStabFaze* stage = FDocument ? FDocument->GetAktStabFaze() : nullptr;
+  if (stage && stage->GetRozhrani().GetCount() > 0) {
+    FDocument->RecomputeYRange();
+    const TXYPt a = XYPtToDisplay(TXYPt{FDocument->XMin, FDocument->YMin});
+    const TXYPt b = XYPtToDisplay(TXYPt{FDocument->XMax, FDocument->YMax});
+    const double margin = 0.08 * std::max(b.X - a.X, b.Y - a.Y);
+    if (std::isfinite(margin) && margin > 0) start = TXYRect{a.X - margin, a.Y - margin, b.X + margin, b.Y + margin};
+  }
+  FitViewWorld(World, AdminProcessing, start, 0, SchemaView);
 }
 
 void TForm_Main::InitializeResultWorld(TWorld* World, bool& AdminProcessing) {

@@ -40,7 +40,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace velt {
@@ -544,14 +543,7 @@ void TProgramWindow::FitViewWorld(TWorld* World, bool& AdminProcessing, const TX
   GDESchema->SetWorldReferenceScale(World);
   const std::int32_t kind = World->Tag();
   if (kind == 0) {
-    // The start square on an empty canvas; once anything is drawn, fitting shows all of it, so that
-    // "fit all" and a job just opened show the whole model wherever it lies.
-    TXYRect rect = Start;
-    const TXYRect drawn = NormalizeXYRect(GDESchema->GetLayersRect(World, laVisible | laObjects, 0));
-    const TXYPt size = XYRectSize(drawn);
-    if (std::isfinite(size.X) && std::isfinite(size.Y) && size.X > 0 && size.Y > 0 && !XYRectIsEmpty(drawn))
-      rect = InflateXYRect(drawn, TXYPt{size.X * 0.05, size.Y * 0.05});
-    World->FitWorldRect(rect, Axes, 0, nullptr, nullptr);
+    World->FitWorldRect(Start, Axes, 0, nullptr, nullptr);
     AdminProcessing = false;
   } else if (kind >= 1 && kind <= 3) {
     World->FitWorldRect(View->GetWorld()->GetWorldRect(), Axes, 0, nullptr, nullptr);
