@@ -914,6 +914,8 @@ void TSubForm_Vypocet::FreeRunCopies() {
 }
 
 void TSubForm_Vypocet::Progress() {
+  // Where the last trial surface lies is repainted too, or pieces of it stay on the canvas.
+  if (Layer) Layer->Invalidate();
   TakeRunCopies();
   // The user watches the search: the layer is drawn now, not when the event loop comes by.
   if (Layer) Layer->Refresh();

@@ -552,6 +552,22 @@ TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
   velt::stab::ResetAnalysisConnection();
 }
 
+// Pixels that differ between two pictures of the view, the world's dotted edge lines aside: their
+// dots start wherever a partial repaint's clip begins.
+int DifferingPixels(const QImage& A, const QImage& B, TWorld& World, const TStabBase& Doc) {
+  if (A.size() != B.size()) return A.width() * A.height();
+  std::vector<int> edges;
+  for (double x : {Doc.XMin, Doc.XMax}) edges.push_back(World.WorldToPixel(TXYPt{x, 0}).X);
+  int differ = 0;
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x) {
+      bool edge = false;
+      for (int e : edges) edge = edge || std::abs(x - e) <= 1;
+      differ += !edge && A.pixel(x, y) != B.pixel(x, y);
+    }
+  return differ;
+}
+
 // "Fit all" shows the whole model wherever it lies, not the start square of an empty canvas: the
 // slope from x 0 to 60 and up to 20 m is inside the view afterwards, and the view is not much wider.
 TEST(StabMainWindow, FitAllShowsTheWholeModel) {
@@ -569,6 +585,49 @@ TEST(StabMainWindow, FitAllShowsTheWholeModel) {
     EXPECT_TRUE(XYRectContains(shown, q)) << q.X << " " << q.Y;
   }
   EXPECT_LT(shown.X2 - shown.X1, 3 * 60.0);
+}
+
+// The search drawn while it runs leaves no pieces of its trial circles on the program's canvas:
+// after the run the view holds what a full redraw of the final state holds.
+TEST(StabMainWindow, TheSearchDrawnWhileRunningLeavesNoTrialCirclesOnTheCanvas) {
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    auto doc = Document(0, 30);
+    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
+    TStabDataVypocet& task = Task(*doc);
+    task.Nastaveni.TypSmPlochy = 0;
+    task.Nastaveni.Optimalizovat = true;
+    task.Nastaveni.KreslitPriOptimalizaci = true;
+    task.Kruh.Stred = {8, 20};
+    task.Kruh.R = 21;
+    std::string message;
+    stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
+                                  task.Kruh.Alfa2, message);
+    w.Form->SetDocument(std::move(doc));
+    w.Form->resize(1100, 800);
+    QApplication::processEvents();
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    w.Form->GDEAdmin->ZoomToAll(nullptr);
+    QApplication::processEvents();
+    frame->BB_VypocetClick();
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+    QApplication::processEvents();
+    const QImage after = w.Form->SchemaView->grab().toImage();
+    w.Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    const QImage redrawn = w.Form->SchemaView->grab().toImage();
+    EXPECT_EQ(DifferingPixels(after, redrawn, *w.Form->SchemaView->GetWorld(), w.Doc()), 0);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+      after.save(QString::fromLocal8Bit(keep) + QStringLiteral("/search_after.png"));
+      redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/search_redrawn.png"));
+    }
+  }
+  velt::stab::ResetAnalysisConnection();
 }
 
 // A resize in the analysis mode repaints the whole view at the new mapping: what it shows is what a
@@ -600,14 +659,11 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
       w.Form->resize(size);
       QApplication::processEvents();
       const QImage resized = w.Form->SchemaView->grab().toImage();
-      w.Form->GDESchema->InvalidateAll();
+      w.Form->GDESchema->Refresh();
       QApplication::processEvents();
       const QImage redrawn = w.Form->SchemaView->grab().toImage();
-      ASSERT_EQ(resized.size(), redrawn.size());
-      int differ = 0;
-      for (int y = 0; y < resized.height(); ++y)
-        for (int x = 0; x < resized.width(); ++x) differ += resized.pixel(x, y) != redrawn.pixel(x, y);
-      EXPECT_EQ(differ, 0) << size.width() << "x" << size.height();
+      EXPECT_EQ(DifferingPixels(resized, redrawn, *w.Form->SchemaView->GetWorld(), w.Doc()), 0)
+          << size.width() << "x" << size.height();
       if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
         resized.save(QString::fromLocal8Bit(keep) + QStringLiteral("/resized_%1.png").arg(size.width()));
         redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/redrawn_%1.png").arg(size.width()));

@@ -142,6 +142,32 @@ TEST(AnalysisFrame, FactorsReadNotComputedInBlueAndOtherwiseGreenFromOneOn) {
   EXPECT_TRUE(f.frame->LA_Fs2->text().isEmpty());
 }
 
+// The search drawn while it runs leaves no pieces of its trial circles behind: after the run the
+// view holds what a full redraw of the final state holds.
+TEST(AnalysisFrame, TheSearchDrawnWhileRunningLeavesNoTrialCirclesBehind) {
+  AnalysisMode f;
+  f.task().Nastaveni.Optimalizovat = true;
+  f.task().Nastaveni.KreslitPriOptimalizaci = true;
+  f.frame->Refresh();
+  f.host.Window.show();
+  f.host.Admin.ZoomToWindow(&f.host.Client, TXYRect{-5, -15, 35, 45});
+  QCoreApplication::processEvents();
+  f.frame->BB_VypocetClick();
+  ASSERT_GT(f.frame->Events, 3);
+  QCoreApplication::processEvents();
+  f.host.View.Buffer().Flush();
+  const QImage after = f.host.View.Buffer().ScreenImage().copy();
+  f.host.Schema.InvalidateAll();
+  QCoreApplication::processEvents();
+  f.host.View.Buffer().Flush();
+  const QImage redrawn = f.host.View.Buffer().ScreenImage().copy();
+  ASSERT_EQ(after.size(), redrawn.size());
+  int differ = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) differ += after.pixel(x, y) != redrawn.pixel(x, y);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST(AnalysisFrame, RunShowsTheEnginesFactorsAndRepaintsOncePerProgressEvent) {
   AnalysisMode f;
   f.task().Nastaveni.Optimalizovat = true;
@@ -155,7 +181,9 @@ TEST(AnalysisFrame, RunShowsTheEnginesFactorsAndRepaintsOncePerProgressEvent) {
   };
   f.frame->BB_VypocetClick();
   EXPECT_GT(f.frame->Events, 3);
-  EXPECT_EQ(drawnWhileRunning, f.frame->Events);
+  // Each event repaints where the last trial lay and where the new one lies: one or two areas.
+  EXPECT_GE(drawnWhileRunning, f.frame->Events);
+  EXPECT_LE(drawnWhileRunning, 2 * f.frame->Events);
   EXPECT_FALSE(f.frame->Running());
   EXPECT_FALSE(f.doc->OnAnalysisProgress);
   EXPECT_TRUE(f.log.Texts.empty());
