@@ -253,6 +253,15 @@ TEST(PileStreams, AVersion0FiniteElementRecordReadsTheNewFieldsDefaults) {
   std::unique_ptr<TQL_MKP_Pilota_SvislaUnos> back = ReadBack<TQL_MKP_Pilota_SvislaUnos>(again);
   EXPECT_DOUBLE_EQ(back->HloubkaProSmyk, 4.0);
   EXPECT_EQ(Written(*back), again);
+  // The record's reals are doubles in the older file generation too (its empty row and layer
+  // list hold no reals of their own).
+  RealsAreDoubles = false;
+  std::unique_ptr<TQL_MKP_Pilota_SvislaUnos> old_file = ReadBack<TQL_MKP_Pilota_SvislaUnos>(Bytes(old));
+  RealsAreDoubles = true;
+  ASSERT_TRUE(old_file);
+  EXPECT_DOUBLE_EQ(old_file->MaxDeformace, 30.0);
+  EXPECT_DOUBLE_EQ(old_file->Prubehy[2].Hodnoty[0][1], 40.0);
+  EXPECT_EQ(Written(*old_file), again);
 }
 
 TEST(PileStreams, AValueTableLongerThanItsBytesIsRefusedBeforeAllocating) {
