@@ -63,9 +63,15 @@ namespace velt::pilota {
 
 TFaktoryUnosnosti FaktoryUnosnosti(double PhiD) {
   TFaktoryUnosnosti f;
+  // Without friction the factors are exact: N_d 1, N_c pi + 2, N_b 0 (the general formulas leave
+  // rounding residues there, such as an N_b of -0.00 in the report).
+  if (PhiD == 0.0) {
+    f.Nc = kPi + 2;
+    return f;
+  }
   const double t = std::tan(PhiD);
   f.Nd = std::pow(std::tan(kPi / 4 + PhiD / 2), 2) * std::exp(kPi * t);
-  f.Nc = PhiD == 0.0 ? kPi + 2 : (f.Nd - 1) / t;
+  f.Nc = (f.Nd - 1) / t;
   f.Nb = 1.5 * (f.Nd - 1) * t;
   return f;
 }

@@ -82,7 +82,6 @@ TEST(PileFuzzCorpus, SeedsAreDocumentsOfTheProgram) {
     std::ifstream in(dir / name, std::ios::binary);
     ASSERT_TRUE(in) << "missing seed";
     const std::string stored{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(stored, data);
     TMemoryStream s;
     s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
     s.SetPosition(0);

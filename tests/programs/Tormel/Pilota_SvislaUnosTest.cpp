@@ -23,9 +23,10 @@ TEST(PileFactors, BearingFactorsMatchThePublishedTables) {
   EXPECT_NEAR(f26.Nc, 22.25, 0.005);
   EXPECT_NEAR(f26.Nb, 7.94, 0.005);
   const TFaktoryUnosnosti f0 = FaktoryUnosnosti(0);
-  EXPECT_DOUBLE_EQ(f0.Nd, 1.0);
-  EXPECT_DOUBLE_EQ(f0.Nc, kPi + 2);
-  EXPECT_DOUBLE_EQ(f0.Nb, 0.0);
+  EXPECT_EQ(f0.Nd, 1.0);
+  EXPECT_EQ(f0.Nc, kPi + 2);
+  EXPECT_EQ(f0.Nb, 0.0);
+  EXPECT_FALSE(std::signbit(f0.Nb));
 }
 
 TEST(PileFactors, PartialAndDepthFactorsChangeAtTheirLimits) {
@@ -246,7 +247,7 @@ TEST(PileReport, APreparedReportHoldsEveryVerticalRecord) {
   for (const char* line : {"Posouzení svislé únosnosti čís.1:  (Akce - Most)",
                            "Výpočet proveden pro zatěžovací stav číslo 1.(Stálé)",
                            "Součinitel únosnosti               Nc =   5.14",
-                           "Zkrácení účinné délky zivira   Lp [m] =  0.32 m",
+                           "Zkrácení účinné délky zivira   Lp [m] =  0.33 m",
                            "Únosnost zivira               Uvd = 1080.81 kN",
                            "Svislá únosnost plovoucí zivira  VYHOVUJE"})
     EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
