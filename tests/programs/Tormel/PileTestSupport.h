@@ -27,6 +27,8 @@ class CzechTexts {
                                    {&PilotaGeometrieTextBase, &PilotaGeometrieCzechTexts()},
                                    {&PilotaVrstvyTextBase, &PilotaVrstvyCzechTexts()},
                                    {&PilotaSvislaUnosTextBase, &PilotaSvislaUnosCzechTexts()},
+                                   {&PilotaVodorUnosTextBase, &PilotaVodorUnosCzechTexts()},
+                                   {&PilotaMKPSvislaUnosTextBase, &PilotaMKPSvislaUnosCzechTexts()},
                                    {&VystupSuppTextBase, &velt::VystupSuppCzechTexts()}});
   }
   ~CzechTexts() { reporttest::RemoveCzechTexts(); }

@@ -4,6 +4,7 @@
 
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "QL_ProfilConnect.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -175,6 +176,66 @@ TEST(PileModel, ChangingTheHeadProjectionClipsAGivenKhRow) {
   p.doc.GetGeometrie().hz = 6.5;
   p.doc.UpdateGeometry();
   EXPECT_DOUBLE_EQ(p.stage().GetVoda().HloubkaNP, 6.5);
+}
+
+TEST(PileModel, ATransferredProfileWithBothElevationsSetsTheFinishedGround) {
+  struct Case {
+    double first, second, hz, terrain_raise;
+  };
+  for (const Case& c : {Case{105.5, 103.0, 2.5, 0.0}, Case{103.0, 104.5, 0.0, 1.5}}) {
+    SCOPED_TRACE(c.first - c.second);
+    Pile p;
+    std::unique_ptr<TQLProfilConnect> connect = p.doc.CreateProfilConnect();
+    connect->Hodnoty[0] = c.first;
+    connect->Hodnoty[1] = c.second;
+    const std::int32_t interfaces = p.stage().GetRozhrani().GetCount();
+    p.doc.ApplyProfilConnect(*connect, true, true, true);
+    EXPECT_DOUBLE_EQ(p.doc.GetGeometrie().hz, c.hz);
+    // A finished ground above the terrain puts a layer of that thickness over the profile.
+    EXPECT_EQ(p.stage().GetRozhrani().GetCount(), interfaces + (c.terrain_raise > 0 ? 1 : 0));
+    EXPECT_DOUBLE_EQ(p.doc.GetGeometrie().Obrys[1].Y, c.hz - 1.0);
+  }
+}
+
+TEST(PileModel, TheReportTreeShowsTheStageAndItsRecordLists) {
+  CzechTexts texts;
+  Pile p;
+  std::int32_t count = 0;
+  std::string title;
+  ASSERT_EQ(p.doc.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 4);
+  p.doc.GetTitle(&title);
+  EXPECT_EQ(title, "Pilota");
+  const auto titleOf = [](velt::com::IUnknown* node) {
+    void* item = nullptr;
+    std::string t;
+    if (node && node->QueryInterface(velt::report::IReportItem::iid(), &item) == velt::com::S_OK)
+      static_cast<velt::report::IReportItem*>(item)->GetTitle(&t);
+    return t;
+  };
+  const char* expected[] = {"Vstupní data", "Svislá únosnost", "Vodorovná únosnost", "Svislá ún. MKP"};
+  for (std::int32_t i = 0; i < 4; ++i) {
+    velt::com::IUnknown* node = nullptr;
+    p.doc.GetItem(i, &node);
+    EXPECT_EQ(titleOf(node), expected[i]);
+  }
+  velt::com::IUnknown* node = nullptr;
+  p.doc.GetItem(4, &node);
+  EXPECT_EQ(node, nullptr);
+  p.stage().GetCount(&count);
+  EXPECT_EQ(count, 8);
+  p.stage().GetItem(4, &node);
+  EXPECT_EQ(titleOf(node), "Geometrie zivira");
+  for (std::int32_t empty : {2, 6, 8}) {
+    p.stage().GetItem(empty, &node);
+    EXPECT_EQ(node, nullptr) << empty;
+  }
+  auto out = velt::report::NewMemVystup();
+  p.doc.GetGeometrie().WriteVypis(out.Get(), 0);
+  const std::string text = PlainText(out.Get());
+  for (const char* line : {"Geometrie zivira:", "Délka zivira                   =  8.00 m",
+                           "Šírka zivira v patě            =  1.30 m", "Vysazení zivira nad upr. terén =  1.00 m"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 // ---- Streams -----------------------------------------------------------------------------------
