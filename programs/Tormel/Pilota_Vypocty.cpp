@@ -74,22 +74,13 @@ void TPilotaVypocet::WriteFlags(TStream& Stream) const {
 }
 
 void TPilotaVypocet::ReadChecksAndLayers(TStream& Stream, std::int32_t Context) {
-  velt::report::RegisterReportClasses();
-  velt::TStreamAdapter adapter(Stream);
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
-  try {
-    ReadPersistObject(&adapter, &checks);
-  } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the check marks of a pile analysis cannot be read");
-  }
-  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
+  Checks = velt::ReadOutputChecks(Stream, "a pile analysis");
   std::unique_ptr<TVrstvyPilotList> layers = velt::ReadObjectAs<TVrstvyPilotList>(Stream, Context);
   Vrstvy = layers ? std::move(layers) : std::make_unique<TVrstvyPilotList>();
 }
 
 void TPilotaVypocet::WriteChecksAndLayers(TStream& Stream, std::int32_t Context) const {
-  velt::TStreamAdapter adapter(Stream);
-  WritePersistObject(&adapter, Checks.Get());
+  velt::WriteOutputChecks(Stream, Checks.Get());
   WriteObject(Stream, Vrstvy.get(), Context);
 }
 
