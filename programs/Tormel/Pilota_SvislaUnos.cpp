@@ -112,8 +112,9 @@ double CurveRh(std::int32_t Class, double Hr) {
   const auto row = std::find(classes.begin(), classes.end(), Class);
   if (row == classes.end()) RaiseInternalError("Pilota_VypoctySvInc", 1);
   const std::array<double, 8>& o = y[static_cast<std::size_t>(row - classes.begin())];
+  // Bounded: a depth that is no number (a damaged file) takes the last segment.
   std::size_t k = 1;
-  while (!(x[k] > Hr)) ++k;
+  while (k + 1 < x.size() && !(x[k] > Hr)) ++k;
   return o[k - 1] + std::max(0.0, (Hr - x[k - 1]) * (o[k] - o[k - 1]) / (x[k] - x[k - 1]));
 }
 

@@ -154,6 +154,8 @@ TEST(PileCurve, InfluenceFactorsFollowTheirTables) {
   for (std::int32_t c : {1, 2, 5, 10, 25}) EXPECT_DOUBLE_EQ(CurveRh(c, 100), 1.0);
   EXPECT_NEAR(CurveRh(5, 1.5), 0.65, 1e-12);
   EXPECT_NEAR(CurveRh(2, 3.0), 0.62 + 1.0 / 2 * (0.8 - 0.62), 1e-12);
+  EXPECT_NEAR(CurveRh(5, 7.0), 0.88 + 3.0 / 4 * 0.12, 1e-12);
+  CurveRh(5, std::nan(""));  // stays within its table
   EXPECT_DOUBLE_EQ(CurveRk(5, 50), 1.18);
   EXPECT_DOUBLE_EQ(CurveRk(5, 12000), 1.0);
   EXPECT_NEAR(CurveRk(25, 250), 1.5, 1e-12);
