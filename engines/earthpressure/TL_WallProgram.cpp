@@ -39,22 +39,11 @@ VELT_DEFINE_ABSTRACT_CLASS(TTLDimenzace, TVeltObject)
 TTLDimenzace::TTLDimenzace() : Checks(velt::report::CoVeltMemVystupChecks::Create()) {}
 
 void TTLDimenzace::ReadChecks(TStream& Stream) {
-  velt::report::RegisterReportClasses();
-  velt::TStreamAdapter adapter(Stream);
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
-  try {
-    ReadPersistObject(&adapter, &checks);
-  } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the check marks of a design record cannot be read");
-  }
-  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
+  Checks = velt::ReadOutputChecks(Stream, "a design record");
   Vystup = nullptr;
 }
 
-void TTLDimenzace::WriteChecks(TStream& Stream) const {
-  velt::TStreamAdapter adapter(Stream);
-  WritePersistObject(&adapter, Checks.Get());
-}
+void TTLDimenzace::WriteChecks(TStream& Stream) const { velt::WriteOutputChecks(Stream, Checks.Get()); }
 
 // ---- Design list -------------------------------------------------------------------------------
 

@@ -1,5 +1,10 @@
 #include "QL_ReportItem.h"
 
+#include "ComUtils.h"
+#include "MemVystup.h"
+#include "StreamAdapter.h"
+#include "WRStream.h"
+
 velt::com::HRESULT TQLReportItem::GetPrinted(std::int16_t* Printed) {
   if (!Printed) return velt::com::E_POINTER;
   *Printed = Tisknout ? -1 : 0;
@@ -39,6 +44,23 @@ velt::com::HRESULT ReportStatusOf(const std::exception_ptr& Error) {
   } catch (...) {
     return velt::com::E_FAIL;
   }
+}
+
+velt::com::ComPtr<velt::report::IVeltMemVystupChecks> ReadOutputChecks(TStream& Stream, const char* Owner) {
+  velt::report::RegisterReportClasses();
+  TStreamAdapter adapter(Stream);
+  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
+  try {
+    ReadPersistObject(&adapter, &checks);
+  } catch (const velt::com::ComError&) {
+    throw EReadError(std::string("Stream read error: the check marks of ") + Owner + " cannot be read");
+  }
+  return checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
+}
+
+void WriteOutputChecks(TStream& Stream, velt::report::IVeltMemVystupChecks* Checks) {
+  TStreamAdapter adapter(Stream);
+  WritePersistObject(&adapter, Checks);
 }
 
 void WriteReportRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts) {

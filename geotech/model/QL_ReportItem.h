@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ComPtr.h"
+#include "RtlStreams.h"
 #include "VeltVystup.h"
 
 class TQLReportItem : public velt::report::IProvideVypis, public velt::report::IReportItem {
@@ -49,6 +51,13 @@ velt::com::IUnknown* ReportNodeOf(T* Object) {
   if (!Object || Object->QueryInterface(velt::report::IReportItem::iid(), &p) != velt::com::S_OK) return nullptr;
   return static_cast<velt::report::IReportItem*>(p);
 }
+
+// The check marks of a report's sections, stored as a persisted component of the report library
+// (its class id, then its own stream): a stream that holds none gives new empty marks, anything
+// that cannot be read as them raises EReadError "Stream read error: the check marks of <Owner>
+// cannot be read".
+velt::com::ComPtr<velt::report::IVeltMemVystupChecks> ReadOutputChecks(TStream& Stream, const char* Owner);
+void WriteOutputChecks(TStream& Stream, velt::report::IVeltMemVystupChecks* Checks);
 
 // One table row of texts, every cell in the given colour.
 void WriteReportRow(velt::report::IVeltVystup* Doc, std::int32_t Colour, const std::vector<std::string>& Texts);

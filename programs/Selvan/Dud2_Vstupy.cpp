@@ -51,20 +51,11 @@ velt::com::HRESULT TDud2ReportObject::QueryInterface(const velt::com::IID& iid, 
 }
 
 void ReadChecks(TStream& Stream, velt::com::ComPtr<velt::report::IVeltMemVystupChecks>& Checks, const char* Owner) {
-  velt::report::RegisterReportClasses();
-  velt::TStreamAdapter adapter(Stream);
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;
-  try {
-    ReadPersistObject(&adapter, &checks);
-  } catch (const velt::com::ComError&) {
-    throw EReadError(std::string("Stream read error: the check marks of ") + Owner + " cannot be read");
-  }
-  Checks = checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
+  Checks = velt::ReadOutputChecks(Stream, Owner);
 }
 
 void WriteChecks(TStream& Stream, const velt::com::ComPtr<velt::report::IVeltMemVystupChecks>& Checks) {
-  velt::TStreamAdapter adapter(Stream);
-  WritePersistObject(&adapter, Checks.Get());
+  velt::WriteOutputChecks(Stream, Checks.Get());
 }
 
 // ---- Excavation --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "Dud2_Podpory.h"
 #include "Dud2_Texty.h"
+#include "Pilota_Texts.h"
 #include "QL_Base.h"
 #include "QL_Base_2D.h"
 #include "QL_Beton.h"
@@ -108,17 +109,17 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_BRENZO_PODEPRENI_PAS", 37, "", "", {}},
       {"OBI_BRENZO_LINIEBASE_PAS", 25, "", "", {}},
       {"OBI_BRENZO_KONTAKTY_PAS", 42, "", "", {}},
-      {"OBI_PILOTA_VRSTVY_PAS", 2, "", "", {}},
+      {"OBI_PILOTA_VRSTVY_PAS", 2, "PilotaVrstvyTextBase", "PilotaVrstvyTextBase", {{0, &PilotaVrstvyCzechTexts}}},
       {"OBI_SED_ZATIZENI_PAS", 10, "", "", {}},
       {"OBI_SED_PRITIZENI_PAS", 15, "", "", {}},
       {"OBI_SED_VODA_PAS", 5, "", "", {}},
-      {"OBI_PILOTA_VODORUNOS_PAS", 1, "", "", {}},
-      {"OBI_PILOTA_SVISLAUNOS_PAS", 1, "", "", {}},
-      {"OBI_PILOTA_GEOMETRIE_PAS", 8, "", "", {}},
-      {"OBI_PILOTAMKP_SVISLAUNOS_PAS", 1, "", "", {}},
-      {"OBI_PILOTA_BASE_PAS", 223, "", "", {}},
-      {"OBI_PILOTA_VYPOCTYSVINC_PAS", 59, "", "", {}},
-      {"OBI_PILOTA_VYPOCTYVDINC_PAS", 1, "", "", {}},
+      {"OBI_PILOTA_VODORUNOS_PAS", 1, "PilotaVodorUnosTextBase", "PilotaVodorUnosTextBase", {{0, &PilotaVodorUnosCzechTexts}}},
+      {"OBI_PILOTA_SVISLAUNOS_PAS", 1, "PilotaSvislaUnosTextBase", "PilotaSvislaUnosTextBase", {{0, &PilotaSvislaUnosCzechTexts}}},
+      {"OBI_PILOTA_GEOMETRIE_PAS", 8, "PilotaGeometrieTextBase", "PilotaGeometrieTextBase", {{0, &PilotaGeometrieCzechTexts}}},
+      {"OBI_PILOTAMKP_SVISLAUNOS_PAS", 1, "PilotaMKPSvislaUnosTextBase", "PilotaMKPSvislaUnosTextBase", {{0, &PilotaMKPSvislaUnosCzechTexts}}},
+      {"OBI_PILOTA_BASE_PAS", 223, "PilotaBaseTextBase", "PilotaBaseTextBase", {{0, &PilotaBaseCzechTexts}}},
+      {"OBI_PILOTA_VYPOCTYSVINC_PAS", 59, "PilotaVypoctySvIncTextBase", "PilotaVypoctySvIncTextBase", {{0, &PilotaVypoctySvIncCzechTexts}}},
+      {"OBI_PILOTA_VYPOCTYVDINC_PAS", 1, "PilotaVypoctyVdIncTextBase", "PilotaVypoctyVdIncTextBase", {{0, &PilotaVypoctyVdIncCzechTexts}}},
       {"OBI_TLZ_VODA_PAS", 1, "", "", {}},
       {"OBI_SEDZ_VODA_PAS", 2, "", "", {}},
       {"OBI_PILOTAZ_SVISLAUNOS_PAS", 3, "", "", {}},

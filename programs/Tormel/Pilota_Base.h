@@ -1,0 +1,199 @@
+#pragma once
+// The pile document and its construction stages. The document is a settlement document (a
+// vertical profile whose stages own their foundation loads and water) holding the one pile's
+// geometry; each stage adds three numbered lists of analysis records: vertical capacity,
+// horizontal capacity and the finite-element load-settlement curve.
+//
+// Every change of soils, interfaces, soil assignment, loads or water clears the results-valid
+// flag of the horizontal and finite-element records; vertical records are recomputed whenever
+// they are shown. Before a text report every stage computes every vertical record into a memory
+// output of the record's own, which the report document then reads. Main thread only.
+
+#include "Pilota_Geometrie.h"
+#include "Pilota_Texts.h"
+#include "Pilota_Vypocty.h"
+#include "QL_ReportItem.h"
+#include "VeltVystup.h"
+#include "sed_base.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+inline constexpr char kPilotaBaseTextUnit[] = "OBI_PILOTA_BASE_PAS";
+inline constexpr char kPilotaVypoctySvIncTextUnit[] = "OBI_PILOTA_VYPOCTYSVINC_PAS";
+inline constexpr char kPilotaVypoctyVdIncTextUnit[] = "OBI_PILOTA_VYPOCTYVDINC_PAS";
+extern std::int32_t PilotaBaseTextBase, PilotaVypoctySvIncTextBase, PilotaVypoctyVdIncTextBase;
+
+class TPilotaBase;
+
+class TPilotaFaze : public TSedFaze, public TQLReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TPilotaFaze)
+  explicit TPilotaFaze(TQLBase* ABase = nullptr);
+  ~TPilotaFaze() override;
+
+  static constexpr std::int32_t kVersion = 1;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  void Loaded() override;
+  void Clear() override;
+  // The profile's check, then a stage without foundation loads.
+  void CheckData(std::string& Text) override;
+  void GetXLimits(double& Min, double& Max) override;
+  double TerrainAt(double) override { return 0.0; }
+
+  TPilotaBase* GetPilotaBase() const;
+  TPilota_SvislaUnosList& GetSvislaUnos() const { return *SvislaUnos; }
+  TPilota_VodorUnosList& GetVodorUnos() const { return *VodorUnos; }
+  TQL_MKP_Pilota_SvislaUnosList& GetMKPSvislaUnos() const { return *MKPSvislaUnos; }
+
+  // Each edit of the profile, the loads or the water invalidates the results.
+  std::int32_t AddRozhrani(double Depth) override;
+  void RozhraniChanged(std::int32_t Index) override;
+  void DeleteRozhrani(std::int32_t Index) override;
+  void PrirazeniChanged() override;
+  void SetZatizeni(std::int32_t& Index, TSedZatizeni* Item) override;
+  void ZatizeniChanged(std::int32_t Index) override;
+  void VodaChanged() override;
+  // The records' references to loads above the deleted one move down with them; a reference to
+  // the deleted load becomes the automatic choice.
+  void DeleteZatizeni(std::int32_t Index) override;
+
+  // Computes every vertical record into a new memory output of its own (nothing while the input
+  // check fails); the second step hands them to the records' check marks, the last releases them.
+  void PrepareOutput() override;
+  void PrepareOutput2() override;
+  void FinishOutput() override;
+
+  // One vertical record (Index from 1): selects the design load, runs the method, rates the
+  // record and writes its results: the short form into Summary, the full one into Report (either
+  // may be nil).
+  void ComputeSvislaUnos(std::int32_t Index, velt::report::IVeltVystup* Summary, velt::report::IVeltVystup* Report);
+  // The largest vertical force of the loads Reference names (0 all of them), never below 0.
+  double DesignVerticalForce(std::int32_t Reference) const;
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TSedFaze::AddRef(); }
+  velt::com::ULONG Release() override { return TSedFaze::Release(); }
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+
+ private:
+  void Invalidate();
+  void FloatingPile(TPilota_SvislaUnos& Record, velt::report::IVeltVystup* Report);
+  void LoadSettlementCurve(TPilota_SvislaUnos& Record, velt::report::IVeltVystup* Report);
+  void EndBearingPile(TPilota_SvislaUnos& Record);
+  void WriteSvislaUnos(const TPilota_SvislaUnos& Record, velt::report::IVeltVystup* Output, bool Full);
+  void WriteLoadLine(const TPilota_SvislaUnos& Record, velt::report::IVeltVystup* Output);
+
+  std::unique_ptr<TPilota_SvislaUnosList> SvislaUnos;
+  std::unique_ptr<TPilota_VodorUnosList> VodorUnos;
+  std::unique_ptr<TQL_MKP_Pilota_SvislaUnosList> MKPSvislaUnos;
+};
+
+class TPilotaFazeList : public TSedFazeList {
+  VELT_CLASS(TPilotaFazeList)
+  TPilotaFazeList() = default;
+  static constexpr std::int32_t kVersion = 0;
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  TPilotaFaze* GetPilotaFaze(std::int32_t Index) const { return static_cast<TPilotaFaze*>(GetItem(Index)); }
+
+ protected:
+  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
+};
+
+class TPilotaBase : public TSedBase, public TQLReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TPilotaBase)
+  // A new document: one stage without records, the default pile, not modified.
+  TPilotaBase();
+  ~TPilotaBase() override;
+
+  static constexpr std::int32_t kVersion = 0;
+  static constexpr std::int32_t kCeskaZeme = 2852;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  std::int32_t GetProgramKind() const override { return 5; }
+
+  TPilotaFazeList& GetPilotaFazeList() const { return static_cast<TPilotaFazeList&>(GetFazeList()); }
+  TPilotaFaze* GetAktPilotaFaze() const { return static_cast<TPilotaFaze*>(AktFaze); }
+  TPilotaGeometrie& GetGeometrie() const { return *Geometrie; }
+
+  // A finite-element record's diagram depth below the pile's length becomes half the length.
+  void Loaded() override;
+  void Clear() override;
+  void SetZemina(std::int32_t& Index, TQLZemina* Soil) override;
+  void ZeminaChanged(std::int32_t Index) override;
+  void DeleteZemina(std::int32_t Index) override;
+  void DataChanged() override;
+  // The inherited transfer; with both elevations given their difference becomes the finished
+  // ground's depth, or a negative one raises the terrain by its size and the depth becomes 0.
+  void ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geometry, bool Assignment, bool Soils) override;
+  void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
+
+  // Clears the results-valid flag of the active stage's horizontal and finite-element records.
+  virtual void InvalidateResults();
+  // After any change of the geometry: the outline, the incompressible subsoil no higher than the
+  // finished ground, the given Kh rows clipped to the embedded pile, the results invalid.
+  void UpdateGeometry();
+  void SvislaUnosChanged() { SetModified(true); }
+  void VodorUnosChanged() { SetModified(true); }
+
+  // The layers along the pile: the count for the active stage's profile, and the list refitted
+  // to it (items appended with defaults or dropped from the end; the user's values stay).
+  std::int32_t CountLayersAlongPile() const;
+  void SyncPileLayers(TVrstvyPilotList& Layers) const;
+
+  // Drawing geometry (u = max(1.5 d, 0.35 L) * VelikostKresby / 10).
+  double GetDrawingUnit() override;
+  void GetProfileRect(TXYRect& Rect) override;
+  void GetElevationMarkPoint(TXYPt& Point) override;
+  void GetWaterExtent(double& Left, double& Right) override;
+  double GetWaterDimensionX() override;
+  virtual double GetFinishedGroundDepth() const { return Geometrie->hz; }
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TSedBase::AddRef(); }
+  velt::com::ULONG Release() override { return TSedBase::Release(); }
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+
+  double VelikostKresby = 10.0;  // the drawing-size setting
+
+ private:
+  void SetSoilReportColumns();
+  std::unique_ptr<TPilotaGeometrie> Geometrie;
+};
+
+namespace velt::pilota {
+
+// Bearing-capacity factors at the toe for the design friction angle PhiD [rad]: N_d (N_q), N_c
+// (pi + 2 at 0) and N_b (N_gamma).
+struct TFaktoryUnosnosti {
+  double Nd = 1, Nc = 0, Nb = 0;
+};
+TFaktoryUnosnosti FaktoryUnosnosti(double PhiD);
+// The partial factor of the friction angle Phi [deg]: 1.4 above 12 degrees, else 1.5.
+double GamaFi(double Phi);
+// The base factor K1 by the embedded length D [m].
+double K1(double D);
+// The shaft factor gamma_R2 by the depth of a layer's bottom below the finished ground [m].
+double GamaR2(double Depth);
+// The influence factors of the limit curve: I1 by slenderness, Rh of class Class (1, 2, 5, 10,
+// 25) for the relative depth Hr of the incompressible subsoil, Rk of a class for E/Es.
+double CurveI1(double Lambda);
+double CurveRh(std::int32_t Class, double Hr);
+double CurveRk(std::int32_t Class, double K);
+// Rh or Rk interpolated in slenderness between the two classes around Lambda.
+double CurveBetweenClasses(double Lambda, double (*Factor)(std::int32_t, double), double Value);
+// The settlement influence factor of an end-bearing pile; Code gets 2 when K lies below 100
+// (computed with 100), 1 when Lambda exceeds 25, else 4.
+double EndBearingIwp(double Lambda, double K, std::int32_t& Code);
+
+}  // namespace velt::pilota

@@ -1,0 +1,18 @@
+// The pile program's module: its row of the program table, with the program's own document in
+// place of the table's stand-in.
+
+#include "Pilota_Base.h"
+#include "ProgramModule.h"
+#include "QLPrograms.h"
+
+namespace {
+
+void DeclareModule() {
+  // Registered before the table's documents, so that the program's own class wins by its name.
+  velt::UseProgramDocumentClass(TPilotaBase::StaticClass());
+  velt::DeclareProgramModule("Tormel");
+}
+
+}  // namespace
+
+VELT_PROGRAM_MODULE(DeclareModule)

@@ -1,0 +1,98 @@
+// Replays the pile document fuzzer's seed corpus (and any finding added to it) under the ordinary
+// build, so that every input that once mattered keeps reading without a crash.
+#include "../../../tools/fuzz/PileDocumentFuzz.h"
+
+#include "PileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begin(), V.end()); }
+
+// The seeds: a new document; a document with two layers, water, loads and one record of each
+// kind (the vertical ones of all three methods computed), as a stream and as a data file.
+std::vector<std::pair<std::string, std::string>> Seeds() {
+  velt::SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
+  piletest::Pile p(20, 10, 19);
+  p.SetConcrete(20, 30000);
+  p.stage().AddRozhrani(5);
+  p.stage().GetVoda().JeHPV = true;
+  p.stage().GetVoda().HloubkaHPV = 4;
+  p.AddLoad(900, "Stálé");
+  p.AddLoad(1100, "Nahodilé");
+  for (std::int32_t method : {0, 1, 2}) p.AddVertical(method).ZatezStav = method;
+  auto& h = static_cast<TPilota_VodorUnos&>(*p.stage().GetVodorUnos().AddVypocet(nullptr));
+  for (double x : {1.0, 8.0}) {
+    const TBodRady point = MakeBodRady(false, x, 10 * x);
+    h.GetKh().Add(&point);
+  }
+  auto& m = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*p.stage().GetMKPSvislaUnos().AddVypocet(nullptr));
+  m.Prubehy[1].Zatizeni = {50, 100};
+  m.Prubehy[1].Uzly = {0, 8};
+  m.Prubehy[1].Hodnoty = {{1, 2}, {3, 4}};
+  p.stage().PrepareOutput();
+  p.stage().PrepareOutput2();
+  p.stage().FinishOutput();
+  const std::vector<std::uint8_t> stream = velt::fuzz::pile::Written(p.doc);
+  TMemoryStream file;
+  WriteDataFileHeader(file, velt::fuzz::pile::kFileKind, 1);
+  WriteObject(file, &p.doc, 0);
+  PatchDataFileCRC(file);
+  const auto* bytes = static_cast<const char*>(file.Memory());
+  TPilotaBase fresh;
+  velt::SetReportTextLookup(nullptr);
+  return {{"new.stream", Text(velt::fuzz::pile::Written(fresh))},
+          {"records.stream", Text(stream)},
+          {"records.qpi", std::string(bytes, bytes + file.GetSize())}};
+}
+
+TEST(PileFuzzCorpus, EveryInputReadsWithoutCrashing) {
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    velt::fuzz::pile::OneInput(bytes.data(), bytes.size());
+    velt::fuzz::pile::OneInput(bytes.data(), bytes.size() / 2);
+    ++files;
+  }
+  EXPECT_GE(files, 3);
+  velt::SetReportTextLookup(nullptr);
+}
+
+// Run with VELT_WRITE_FUZZ_SEEDS set to write the seeds again after the layout changed.
+TEST(PileFuzzCorpus, SeedsAreDocumentsOfTheProgram) {
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz";
+  const auto seeds = Seeds();
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(dir);
+    for (const auto& [name, data] : seeds) std::ofstream(dir / name, std::ios::binary) << data;
+  }
+  for (const auto& [name, data] : seeds) {
+    SCOPED_TRACE(name);
+    std::ifstream in(dir / name, std::ios::binary);
+    ASSERT_TRUE(in) << "missing seed";
+    const std::string stored{std::istreambuf_iterator<char>(in), {}};
+    TMemoryStream s;
+    s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
+    s.SetPosition(0);
+    if (name.ends_with(".qpi")) {
+      std::int32_t version = 0;
+      ASSERT_EQ(CheckDataFileHeader(s, velt::fuzz::pile::kFileKind, version), 0);
+    }
+    auto read = velt::ReadObjectExpecting(s, TPilotaBase::StaticClass(), 0);
+    ASSERT_TRUE(dynamic_cast<TPilotaBase*>(read.get()));
+    EXPECT_EQ(s.GetPosition(), s.GetSize());
+  }
+}
+
+}  // namespace
