@@ -382,3 +382,33 @@ TEST(Facing, HorizontalStripOfThreeFixedSpans) {
 }
 
 }  // namespace
+
+namespace {
+
+// An engine that raises midway (here its warning about changed force coefficients, which the
+// caller's hook turns into an exception) leaves the stage's own terrain and surcharges as they
+// were.
+TEST(NailedBlock, EngineFailureLeavesTheStageAsItWas) {
+  ulvektest::Document d;
+  TVoviFaze& stage = d.stage();
+  stage.GetRiruz().Typ = TTLRiruz::kNasep;
+  stage.GetRiruz().D = 4;
+  auto* strip = new TQLPritizeni;
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->Velikost = 20;
+  strip->PoradniceX = 0.5;
+  strip->Delka = 4;
+  std::int32_t index = -1;
+  stage.AddPritizeni(index, strip);
+  TTLPosouzeni& record = d.AddVerification();
+  record.Koeficienty->Clear();
+  const double two = 2.0;
+  record.Koeficienty->Add(&two);
+  stage.OnWarning = [](const std::string& Text) { throw std::runtime_error(Text); };
+  const std::vector<std::uint8_t> terrain = Written(stage.GetRiruz()), surcharges = Written(stage.GetPritizeni());
+  EXPECT_THROW(stage.AnalyseStage(1, nullptr, nullptr), std::runtime_error);
+  EXPECT_EQ(Written(stage.GetRiruz()), terrain);
+  EXPECT_EQ(Written(stage.GetPritizeni()), surcharges);
+}
+
+}  // namespace
