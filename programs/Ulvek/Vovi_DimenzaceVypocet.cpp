@@ -94,6 +94,10 @@ void TVoviFaze::ComputeFacing(std::int32_t Index, velt::report::IVeltVystup* Vie
       // The strip goes on beyond its end supports, which therefore keep their rotation.
       for (std::int32_t k = 0; k <= 3; ++k) AddSupport(model, k * s, k == 0 || k == 3);
     }
+    // Only a damaged file holds a strip without length (the input check and the dialogs keep the
+    // face and the spacings positive).
+    if (!(record.DelkaPasu > 1e-6) || !std::isfinite(record.DelkaPasu))
+      velt::RaiseInternalError(kUnit, 8, "the facing strip has no length");
     model.RadaZatizeni = record.GetZatizeni().CloneRow();
     model.RadaC1->Clear();
     model.RadaC2->Clear();
