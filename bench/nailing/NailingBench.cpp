@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Slope {
     velt::SetReportTextLookup([](std::int32_t) { return std::string("Text"); });
     TVoviFaze& stage = *doc.GetAktVoviFaze();
     stage.OnWarning = [](const std::string&) {};
+    std::vector<TQLZemina*> soils;
     for (int i = 0; i < 3; ++i) {
       auto* soil = new TQLZemina;
       soil->Nazev = "Zemina " + std::to_string(i + 1);
@@ -33,10 +35,13 @@ struct Slope {
       soil->SetNesoudrzna(i != 1);
       std::int32_t index = -1;
       doc.SetZemina(index, soil);
-      if (i > 0) stage.AddRozhrani(3.5 * i);
-      stage.GetRozhrani().GetRozhrani(i)->Zemina = soil;
+      soils.push_back(soil);
     }
     doc.Loaded();
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) stage.AddRozhrani(3.5 * i);
+      stage.GetRozhrani().GetRozhrani(i)->Zemina = soils[static_cast<std::size_t>(i)];
+    }
     doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
     stage.GetVoda().Typ = TTLVoda::kZaKonstrukci;
     stage.GetVoda().HladinaZa = 6.0;

@@ -43,15 +43,6 @@ void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
   Set.Bytes[5] = static_cast<std::uint8_t>(Value >> 8);
 }
 
-// A fresh report of a record: its title, then its heading and an empty line.
-velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::string& Title, const std::string& Heading) {
-  velt::com::ComPtr<velt::report::IVeltMemVystup> output = velt::report::NewMemVystup();
-  output->SetTitle(Title.c_str());
-  WriteOutputTitle(output.Get(), Heading);
-  output->WriteLine("");
-  return output;
-}
-
 }  // namespace
 
 std::int32_t VoviBaseTextBase = 0;
@@ -299,13 +290,13 @@ void TVoviFaze::PrepareOutput() {
   TTLPosouzeniList& checks = GetPosouzeni();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = NewRecordOutput(Format(OutText(3), i), Format(OutText(4) + job + ")", i));
+    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(3), i), 8, Format(OutText(4) + job + ")", i));
     ComputeEarthPressure(i, nullptr, record.Vystup.Get());
   }
   for (std::int32_t j = 1; j <= VnitrStab->GetCount(); ++j) {
     TVoviVnitrStab& record = *VnitrStab->GetVnitrStab(VnitrStab->GetBaseIndex() + j - 1);
     const std::int32_t kind = std::clamp(record.TypVypoctu, 0, 2);
-    record.Vystup = NewRecordOutput(OutText(5 + kind), OutText(8 + kind) + job + ")");
+    record.Vystup = velt::tl::NewRecordOutput(OutText(5 + kind), 11 + kind, OutText(8 + kind) + job + ")");
     ComputeInternalStability(j, nullptr, record.Vystup.Get());
   }
   const TVoviList& nails = document->GetHrebiky();
@@ -314,28 +305,19 @@ void TVoviFaze::PrepareOutput() {
     record.HrebikCislo = std::clamp(record.HrebikCislo, 1, std::max(1, nails.GetCount()));
     const double head = nails.GetCount() > 0 ? nails.GetVovi(nails.GetBaseIndex() + record.HrebikCislo - 1)->Hlava.Y : 0;
     const std::int32_t title = record.SvislaVyztuz ? 11 : 12, heading = record.SvislaVyztuz ? 13 : 14;
-    record.Vystup = NewRecordOutput(Format(OutText(title), head), Format(OutText(heading) + job + ")", head));
+    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(title), head), 9, Format(OutText(heading) + job + ")", head));
     ComputeFacing(k, nullptr, record.Vystup.Get());
   }
 }
 
 void TVoviFaze::PrepareOutput2() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
-  }
+  GetPosouzeni().ApplyOutputs();
   VnitrStab->ApplyOutputs();
   Dimenzace->ApplyOutputs();
 }
 
 void TVoviFaze::FinishOutput() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
-    record.Vystup = nullptr;
-  }
+  GetPosouzeni().TakeOutputs();
   VnitrStab->TakeOutputs();
   Dimenzace->TakeOutputs();
 }

@@ -13,12 +13,6 @@ const bool registered = [] {
   return true;
 }();
 
-std::unique_ptr<TQLRadaBodu> EmptyRow() {
-  auto row = std::make_unique<TQLRadaBodu>();
-  row->SetBaseIndex(1);
-  return row;
-}
-
 }  // namespace
 
 std::int32_t VoviDimenzaceTextBase = 0;
@@ -26,7 +20,7 @@ std::int32_t VoviDimenzaceTextBase = 0;
 VELT_DEFINE_CLASS(TVoviDimenzace, TTLDimenzace)
 
 TVoviDimenzace::TVoviDimenzace()
-    : Zatizeni(EmptyRow()), Vysledky(std::make_unique<TVystupy_MKP>()), Rezy(std::make_unique<TVoviRezList>()) {
+    : Zatizeni(TQLRadaBodu::CreateEmpty()), Vysledky(std::make_unique<TVystupy_MKP>()), Rezy(std::make_unique<TVoviRezList>()) {
   (void)registered;
   SetDefaults();
 }
@@ -48,7 +42,7 @@ void TVoviDimenzace::SetDefaults() {
   Checks = velt::report::CoVeltMemVystupChecks::Create();
 }
 
-void TVoviDimenzace::SetZatizeni(std::unique_ptr<TQLRadaBodu> Row) { Zatizeni = Row ? std::move(Row) : EmptyRow(); }
+void TVoviDimenzace::SetZatizeni(std::unique_ptr<TQLRadaBodu> Row) { Zatizeni = Row ? std::move(Row) : TQLRadaBodu::CreateEmpty(); }
 
 void TVoviDimenzace::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);

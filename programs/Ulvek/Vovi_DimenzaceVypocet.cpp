@@ -38,6 +38,21 @@ void AddHinge(TQLMKP& Model, double X) {
   Model.Podminky->Add(std::unique_ptr<TVeltObject>(std::move(hinge)));
 }
 
+// The bending check of the section, its verdicts and utilisations; Output (may be nil) receives
+// the check's lines.
+void CheckReinforcement(TVoviBase& Document, TVoviRez& Section, velt::report::IVeltVystup* Output) {
+  TQlMaterial& material = Document.GetMaterial();
+  velt::TCheckResult result;
+  Section.MomentUnosnosti = BetonCheckReinforcement(Document.Norma, material.Beton.Get(), material.OcelPodelna.Get(),
+                                                    Output, result, Section.Md, Section.Pocet, Section.Kryti,
+                                                    Section.Profil, Document.GetGeometrie().TloustkaKrytu, 1.0);
+  Section.Vyhovuje1 = result.Vyhovuje[0];
+  Section.Vyuziti1 = result.Vyuziti[0];
+  Section.Vyhovuje2 = result.Vyhovuje[1];
+  Section.Vyuziti2 = result.Vyuziti[1];
+  Section.Vyuziti = std::max(Section.Vyuziti1, Section.Vyuziti2);
+}
+
 }  // namespace
 
 void TVoviFaze::ComputeFacing(std::int32_t Index, velt::report::IVeltVystup* Viewer, velt::report::IVeltVystup* Report) {
@@ -164,15 +179,7 @@ void TVoviFaze::CheckSection(std::int32_t Index, TVoviRez& Section, velt::report
   if (BetonDesignReinforcement(document.Norma, material.Beton.Get(), material.OcelPodelna.Get(), std::fabs(Section.Md),
                                Section.Kryti, Section.Profil, t, b, area, minimum))
     Section.PotrebnaPlocha = area;
-  velt::TCheckResult result;
-  Section.MomentUnosnosti = BetonCheckReinforcement(document.Norma, material.Beton.Get(), material.OcelPodelna.Get(),
-                                                    nullptr, result, Section.Md, Section.Pocet, Section.Kryti,
-                                                    Section.Profil, t, b);
-  Section.Vyhovuje1 = result.Vyhovuje[0];
-  Section.Vyuziti1 = result.Vyuziti[0];
-  Section.Vyhovuje2 = result.Vyhovuje[1];
-  Section.Vyuziti2 = result.Vyuziti[1];
-  Section.Vyuziti = std::max(Section.Vyuziti1, Section.Vyuziti2);
+  CheckReinforcement(document, Section, nullptr);
   if (Viewer) WriteSectionReport(Index, Section, Viewer, false);
   if (Output) WriteSectionReport(Index, Section, Output, true);
 }
@@ -193,15 +200,6 @@ void TVoviFaze::WriteSectionReport(std::int32_t, TVoviRez& Section, velt::report
     if (Section.Md < 0) Line(Output, OutText(76));
     Line(Output, "");
   }
-  TQlMaterial& material = document.GetMaterial();
-  velt::TCheckResult result;
-  Section.MomentUnosnosti = BetonCheckReinforcement(document.Norma, material.Beton.Get(), material.OcelPodelna.Get(),
-                                                    Output, result, Section.Md, Section.Pocet, Section.Kryti,
-                                                    Section.Profil, t, b);
-  Section.Vyhovuje1 = result.Vyhovuje[0];
-  Section.Vyuziti1 = result.Vyuziti[0];
-  Section.Vyhovuje2 = result.Vyhovuje[1];
-  Section.Vyuziti2 = result.Vyuziti[1];
+  CheckReinforcement(document, Section, Output);
   Line(Output, "");
-  Section.Vyuziti = std::max(Section.Vyuziti1, Section.Vyuziti2);
 }

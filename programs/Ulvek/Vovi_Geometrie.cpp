@@ -17,19 +17,13 @@ const bool registered = [] {
 
 std::string OutText(std::int32_t N) { return velt::ReportText(VoviGeometrieTextBase + N); }
 
-std::unique_ptr<TQLRadaBodu> EmptyRow() {
-  auto row = std::make_unique<TQLRadaBodu>();
-  row->SetBaseIndex(1);
-  return row;
-}
-
 }  // namespace
 
 std::int32_t VoviGeometrieTextBase = 0;
 
 VELT_DEFINE_CLASS(TVoviGeometrie, TVeltObject)
 
-TVoviGeometrie::TVoviGeometrie() : Body(EmptyRow()) {
+TVoviGeometrie::TVoviGeometrie() : Body(TQLRadaBodu::CreateEmpty()) {
   (void)registered;
   Reset();
 }
@@ -51,7 +45,7 @@ void TVoviGeometrie::Load(TStream& Stream, std::int32_t Context) {
   Reserved = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TQLRadaBodu> row = ReadRadaBodu(Stream);
-  Body = row ? std::move(row) : EmptyRow();
+  Body = row ? std::move(row) : TQLRadaBodu::CreateEmpty();
   TloustkaKrytu = ReadReal(Stream);
 }
 

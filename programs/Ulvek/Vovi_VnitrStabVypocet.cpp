@@ -99,20 +99,31 @@ void TVoviFaze::ComputeInternalStability(std::int32_t Index, velt::report::IVelt
         record.Optimalizovano = true;
         double best = kCrossesFace, bestAngle = 45.0;
         std::int32_t bestRow = 1;
-        for (std::int32_t n = 1; n <= rows; ++n)
-          for (std::int32_t a = 10; a <= 89; ++a) {
-            record.HrebikCislo = n;
-            record.Uhel = a;
-            if (Trial) Trial(record, false);
-            SlipPlaneAnalysis(record, nullptr, false);
-            RestoreStructureShape();
-            if (Trial) Trial(record, true);
-            if (record.StupenBezpecnosti < best) {
-              best = record.StupenBezpecnosti;
-              bestAngle = record.Uhel;
-              bestRow = n;
+        const std::int32_t givenRow = record.HrebikCislo;
+        const double givenAngle = record.Uhel;
+        try {
+          for (std::int32_t n = 1; n <= rows; ++n)
+            for (std::int32_t a = 10; a <= 89; ++a) {
+              record.HrebikCislo = n;
+              record.Uhel = a;
+              if (Trial) Trial(record, false);
+              SlipPlaneAnalysis(record, nullptr, false);
+              RestoreStructureShape();
+              if (Trial) Trial(record, true);
+              if (record.StupenBezpecnosti < best) {
+                best = record.StupenBezpecnosti;
+                bestAngle = record.Uhel;
+                bestRow = n;
+              }
             }
-          }
+        } catch (...) {
+          // A search that stopped found nothing: the next request searches again from the
+          // surface the user gave, not from the trial that failed.
+          record.Optimalizovano = false;
+          record.HrebikCislo = givenRow;
+          record.Uhel = givenAngle;
+          throw;
+        }
         record.Uhel = bestAngle;
         record.HrebikCislo = bestRow;
       }

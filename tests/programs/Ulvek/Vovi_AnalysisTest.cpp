@@ -412,3 +412,22 @@ TEST(NailedBlock, EngineFailureLeavesTheStageAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A weightless soil and no surcharge: a trial surface without driving force is an internal
+// error, and the search it stopped is neither marked done nor leaves the failed trial behind.
+TEST(InternalStability, SearchStoppedByAnErrorSearchesAgainNextTime) {
+  ulvektest::Document d;
+  d.soil->gama = d.soil->gama_sat = 0;
+  auto& r = d.AddInternal(TVoviVnitrStab::kRovinna);
+  r.Optimalizace = true;
+  r.HrebikCislo = 2;
+  r.Uhel = 33;
+  EXPECT_THROW(d.stage().ComputeInternalStability(1, nullptr, nullptr), Exception);
+  EXPECT_FALSE(r.Optimalizovano);
+  EXPECT_EQ(r.HrebikCislo, 2);
+  EXPECT_EQ(r.Uhel, 33);
+}
+
+}  // namespace
