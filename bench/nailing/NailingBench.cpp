@@ -81,14 +81,17 @@ struct Slope {
 
 void BM_SlipPlaneTrial(benchmark::State& state) {
   Slope slope(static_cast<std::int32_t>(state.range(0)));
-  slope.record->HrebikCislo = 5;
-  slope.record->Uhel = 50;
+  // From the lift bottom 8 m down at 40 degrees: the broken surface meets the tips' line 2.5 m
+  // below the top, so both kinds run the whole analysis.
+  slope.record->HrebikCislo = 8;
+  slope.record->Uhel = 40;
   TVoviFaze& stage = *slope.doc.GetAktVoviFaze();
   for (auto _ : state) {
     stage.SlipPlaneAnalysis(*slope.record, nullptr, false);
     stage.RestoreStructureShape();
     benchmark::DoNotOptimize(slope.record->StupenBezpecnosti);
   }
+  if (slope.record->StupenBezpecnosti >= 20000) state.SkipWithError("the trial surface cannot be analysed");
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(state.range(0) == TVoviVnitrStab::kRovinna ? "planar" : "broken");
 }
