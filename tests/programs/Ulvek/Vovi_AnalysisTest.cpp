@@ -364,6 +364,10 @@ TEST(Facing, HorizontalStripOfThreeFixedSpans) {
   d.nails().GetVovi(2)->Vzdalenost = 1.5;
   auto& r = d.AddFacing(false);
   r.HrebikCislo = 2;
+  auto* midspan = new TVoviRez;
+  midspan->Maximum = false;
+  midspan->Hloubka = 0.75;
+  r.GetRezy().Add(midspan);
   auto report = velt::report::NewMemVystup();
   d.stage().ComputeFacing(1, nullptr, report.Get());
   EXPECT_DOUBLE_EQ(r.DelkaPasu, 4.5);
@@ -373,7 +377,10 @@ TEST(Facing, HorizontalStripOfThreeFixedSpans) {
   const double q = 12, s = 1.5;
   for (double x : {0.0, 1.5, 3.0, 4.5}) EXPECT_NEAR(m.YAt(x), q * s * s / 12, 1e-6) << x;
   for (double x : {0.75, 2.25, 3.75}) EXPECT_NEAR(m.YAt(x), -q * s * s / 24, 1e-6) << x;
-  EXPECT_FALSE(tltest::Lines(report.Get()).empty());
+  // A section where the moment is negative says so in the long report.
+  EXPECT_NEAR(midspan->Md, -q * s * s / 24, 1e-6);
+  const auto lines = tltest::Lines(report.Get());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Moment je záporný, výztuž je u rubu líce."), lines.end());
   // The last row's band reaches the toe: 6 (4^2 - 2.5^2) / 2 / 1.5.
   r.HrebikCislo = 3;
   r.Spocteno = false;

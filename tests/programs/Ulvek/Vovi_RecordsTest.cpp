@@ -2,6 +2,9 @@
 // from the layouts, the depth order of the rows and sections, and the construction rules.
 #include "UlvekTestSupport.h"
 
+#include "ComUtils.h"
+#include "StreamAdapter.h"
+
 #include <algorithm>
 
 namespace {
@@ -162,6 +165,44 @@ TEST(VoviRez, DefaultsStoredFormAndSortedList) {
   EXPECT_EQ(copy->GetRezy().GetRez(2), added);
   EXPECT_EQ(copy->GetRezy().GetRez(3)->Hloubka, 2.0);
   EXPECT_EQ(Written(*copy->Clone(0)), Written(*copy));
+}
+
+// The check marks a record keeps, as the report component stores a fresh one.
+Bytes FreshChecks() {
+  TMemoryStream out;
+  velt::TStreamAdapter adapter(out);
+  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks = velt::report::CoVeltMemVystupChecks::Create();
+  WritePersistObject(&adapter, checks.Get());
+  Bytes b;
+  b.data = Contents(out);
+  return b;
+}
+
+TEST(VoviVnitrStab, StoredForm) {
+  Bytes b = Head("TVoviVnitrStab");
+  b.i32(2).u8(0).u8(1).u8(1).u8(1).i32(1).u8(1).u8(1).u8(0).u8(1).u8(1).i32(3);
+  for (double v : {35.0, 1.3, 1.6, 0.9, 4.0, 50.0, 6.0, 2.5, 30.0, 3.0, 20.0, 1.0, 1.45, 0.0, 1.2, 40.0}) b.f64(v);
+  for (double v : {0.0, 3.2, 2.0, 1.2, 2.0, 0.0}) b.f64(v);
+  b.append(FreshChecks());
+  auto r = ReadAs<TVoviVnitrStab>(b.data);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->Tisknout);
+  EXPECT_EQ(r->TypVypoctu, TVoviVnitrStab::kLomena);
+  EXPECT_TRUE(r->Optimalizace);
+  EXPECT_TRUE(r->Vyhovuje);
+  EXPECT_FALSE(r->Optimalizovano);
+  EXPECT_EQ(r->HrebikCislo, 3);
+  EXPECT_EQ(r->Uhel, 35.0);
+  EXPECT_EQ(r->RedukceTlaku, 0.9);
+  EXPECT_EQ(r->Tiha, 50.0);
+  EXPECT_EQ(r->Eh, 2.5);
+  EXPECT_EQ(r->StupenBezpecnosti, 1.45);
+  EXPECT_EQ(r->Ev, 1.2);
+  EXPECT_EQ(r->WCos, 40.0);
+  EXPECT_EQ(r->BodPaty.Y, 3.2);
+  EXPECT_EQ(r->BodZlomu.X, 2.0);
+  ASSERT_TRUE(r->Checks);
+  EXPECT_EQ(Written(*r), b.data);
 }
 
 TEST(VoviVnitrStab, DefaultsRoundTripAndListClear) {
