@@ -30,11 +30,18 @@ constexpr char kUnit[] = "Vovi_Base";
 
 std::string OutText(std::int32_t N) { return velt::ReportText(VoviBaseTextBase + N); }
 
-template <class T>
-std::string Format(const std::string& Text, T Value) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, Text.c_str(), Value);
-  return buffer;
+// The text with its number placeholder ("%d" for a record number, "%.2f" for a depth) filled in.
+// The texts come from the language's report-text module, so they are never used as a format.
+std::string Format(const std::string& Text, std::int32_t Number) {
+  const std::size_t at = Text.find("%d");
+  return at == std::string::npos ? Text : Text.substr(0, at) + std::to_string(Number) + Text.substr(at + 2);
+}
+
+std::string Format(const std::string& Text, double Depth) {
+  const std::size_t at = Text.find("%.2f");
+  char value[64];
+  std::snprintf(value, sizeof value, "%.2f", Depth);
+  return at == std::string::npos ? Text : Text.substr(0, at) + value + Text.substr(at + 4);
 }
 
 void SetParamSet(ZeminaParamSet& Set, std::uint32_t Bits, std::uint16_t Value) {
@@ -290,7 +297,7 @@ void TVoviFaze::PrepareOutput() {
   TTLPosouzeniList& checks = GetPosouzeni();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(3), i), 8, Format(OutText(4) + job + ")", i));
+    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(3), i), 8, Format(OutText(4), i) + job + ")");
     ComputeEarthPressure(i, nullptr, record.Vystup.Get());
   }
   for (std::int32_t j = 1; j <= VnitrStab->GetCount(); ++j) {
@@ -305,7 +312,7 @@ void TVoviFaze::PrepareOutput() {
     record.HrebikCislo = std::clamp(record.HrebikCislo, 1, std::max(1, nails.GetCount()));
     const double head = nails.GetCount() > 0 ? nails.GetVovi(nails.GetBaseIndex() + record.HrebikCislo - 1)->Hlava.Y : 0;
     const std::int32_t title = record.SvislaVyztuz ? 11 : 12, heading = record.SvislaVyztuz ? 13 : 14;
-    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(title), head), 9, Format(OutText(heading) + job + ")", head));
+    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(title), head), 9, Format(OutText(heading), head) + job + ")");
     ComputeFacing(k, nullptr, record.Vystup.Get());
   }
 }

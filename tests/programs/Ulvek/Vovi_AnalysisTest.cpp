@@ -438,3 +438,60 @@ TEST(InternalStability, SearchStoppedByAnErrorSearchesAgainNextTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Terrain rising 1:2 behind a vertical 3.2 m face, level nails 2 m long: the plane from the toe at
+// 60 degrees meets the back line on its last segment, up to the terrain above the first tip, at
+// z = 3.2 - 2 tan 60 < 0. No pressure acts on a back above the top; the first layer is stretched
+// up to that depth, so cohesion and friction act over the whole inclined length.
+TEST(InternalStability, BrokenSurfaceEndingAboveTheTopOfTheFace) {
+  ulvektest::Document d(30, 5);
+  d.SetRows({{0.5, 1.0}, {1.5, 2.0}, {2.5, 3.0}}, 2.0, 0.0);
+  TTLRiruz& terrain = d.stage().GetRiruz();
+  terrain.Typ = TTLRiruz::kSklon;
+  terrain.S = 2;
+  terrain.Beta = std::atan(0.5) * 180 / std::numbers::pi;
+  auto& r = d.AddInternal(TVoviVnitrStab::kLomena);
+  r.HrebikCislo = 3;
+  r.Uhel = 60;
+  d.stage().ComputeInternalStability(1, nullptr, nullptr);
+  const double a = ulvektest::Rad(60), h = 2.0 * std::tan(a), z2 = 3.2 - h;
+  ASSERT_LT(z2, 0);
+  EXPECT_NEAR(r.BodZlomu.X, 2.0, 1e-9);
+  EXPECT_NEAR(r.BodZlomu.Y, z2, 1e-9);
+  EXPECT_NEAR(r.BodTerenu.Y, -terrain.HeightAt(2.0), 1e-9);
+  EXPECT_EQ(r.Eh, 0.0);
+  EXPECT_EQ(r.Ev, 0.0);
+  double t = 0;
+  for (double z0 : {0.5, 1.5, 2.5}) t += 10 * (2.0 - (3.2 - z0) / std::tan(a));
+  const double w = 18 * 3.2 * (3.2 / std::tan(a)) / 2;
+  EXPECT_NEAR(r.Tiha, w, 1e-9);
+  EXPECT_NEAR(r.SilaHrebu, t, 1e-9);
+  const double f = (t * std::cos(a) + (w * std::cos(a) + t * std::sin(a)) * std::tan(ulvektest::Rad(30)) +
+                    5 * h / std::sin(a)) /
+                   (w * std::sin(a));
+  EXPECT_NEAR(r.StupenBezpecnosti, f, 1e-9);
+}
+
+// A text output gives every record of the stage a report of its own, and takes it back.
+TEST(NailedBlock, ReportPreparationFillsEveryRecord) {
+  ulvektest::Document d;
+  d.AddVerification();
+  d.AddInternal(TVoviVnitrStab::kRovinna);
+  d.AddFacing(true).GetRezy().Add(new TVoviRez);
+  d.doc.PrepareOutput();
+  TVoviFaze& stage = d.stage();
+  ASSERT_TRUE(stage.GetPosouzeni().GetPosouzeni(1)->Vystup);
+  ASSERT_TRUE(stage.GetVnitrStab().GetVnitrStab(1)->Vystup);
+  ASSERT_TRUE(stage.GetDimenzace().GetDimenzace(1)->Vystup);
+  EXPECT_FALSE(tltest::Lines(stage.GetPosouzeni().GetPosouzeni(1)->Vystup.Get()).empty());
+  const auto facing = tltest::Lines(stage.GetDimenzace().GetDimenzace(1)->Vystup.Get());
+  EXPECT_NE(std::find(facing.begin(), facing.end(), "## Posouzení řezů"), facing.end());
+  EXPECT_NE(std::find(facing.begin(), facing.end(), "Dimenzace líce, svislá výztuž (Svah)"), facing.end());
+  d.doc.FinishOutputFazes();
+  EXPECT_FALSE(stage.GetPosouzeni().GetPosouzeni(1)->Vystup);
+  EXPECT_FALSE(stage.GetDimenzace().GetDimenzace(1)->Vystup);
+}
+
+}  // namespace
