@@ -711,10 +711,16 @@ const char kCoefficientMessage[] =
 void TTLFaze::ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
                                velt::report::IVeltVystup* Report, const TXYPt& Offset, double WeightlessDepth,
                                double Depth) {
+  ComputePressures(Forces, Variant, Coefficients, Report, Offset, WeightlessDepth, Depth, *Riruz, GetPritizeni());
+}
+
+void TTLFaze::ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
+                               velt::report::IVeltVystup* Report, const TXYPt& Offset, double WeightlessDepth,
+                               double Depth, const TTLRiruz& Terrain, const TQLPritizeniList& Surcharges) {
   TTLBase* base = GetBase();
   if (!base) RaiseInternalError(kUnit, 5);
   Voda->Gradient = SeepageGradient(0);
-  const TComputeInputs in{base->GetNastaveni(), *Riruz, *Voda, *Konstrukce, GetPritizeni()};
+  const TComputeInputs in{base->GetNastaveni(), Terrain, *Voda, *Konstrukce, Surcharges};
   Compute(in, Forces, Variant, Coefficients, Report, Offset, WeightlessDepth, Depth);
 }
 

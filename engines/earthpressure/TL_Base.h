@@ -98,6 +98,11 @@ class TTLFaze : public TQLFaze1D {
   // Variant 1 without weightless depth, an unknown structure kind or pressure kind.
   void ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
                         velt::report::IVeltVystup* Report, const TXYPt& Offset, double WeightlessDepth, double Depth);
+  // The same on the given terrain and surcharges in place of the stage's own, which stay
+  // untouched: nothing has to be put back when the engine raises midway.
+  void ComputePressures(TTLSpoctenaSilaList& Forces, std::int32_t Variant, TFloatList* Coefficients,
+                        velt::report::IVeltVystup* Report, const TXYPt& Offset, double WeightlessDepth, double Depth,
+                        const TTLRiruz& Terrain, const TQLPritizeniList& Surcharges);
   // The resulting horizontal pressure (depth, pressure) of a computation with the given pressure
   // kind, on the structure's face or (ReplaceFace) on a vertical face from the top down to Depth,
   // copied into Row. The stage, its forces and the settings stay as they were.

@@ -149,6 +149,21 @@ void TTLPosouzeniList::Store(TStream& Stream, std::int32_t Context) const {
   WriteBoolean(Stream, Tisknout);
 }
 
+void TTLPosouzeniList::ApplyOutputs() {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    TTLPosouzeni& record = *GetPosouzeni(i);
+    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
+  }
+}
+
+void TTLPosouzeniList::TakeOutputs() {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    TTLPosouzeni& record = *GetPosouzeni(i);
+    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
+    record.Vystup = nullptr;
+  }
+}
+
 std::unique_ptr<TTLPosouzeniList> TTLPosouzeniList::CloneList() const {
   auto copy = std::unique_ptr<TTLPosouzeniList>(static_cast<TTLPosouzeniList*>(Clone(0).release()));
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {

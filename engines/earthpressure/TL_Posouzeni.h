@@ -107,6 +107,10 @@ class TTLPosouzeniList : public TWRCollection, public TQLReportItem {
   void Store(TStream& Stream, std::int32_t Context) const override;
   void Clear() override;
   std::unique_ptr<TTLPosouzeniList> CloneList() const;
+  // While a text output is prepared: every record's check marks go onto its report, and come back
+  // from it (the reports are released).
+  void ApplyOutputs();
+  void TakeOutputs();
 
   TTLPosouzeni* GetPosouzeni(std::int32_t Index) const { return static_cast<TTLPosouzeni*>(GetItem(Index)); }
 

@@ -19,9 +19,10 @@ std::string FormatNumber(const std::string& Text, std::int32_t Number) {
   return buffer;
 }
 
-// A fresh report of a record: its title and kind, then its heading and an empty line.
-velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::string& Title, std::int32_t Kind,
-                                                                const std::string& Heading) {
+}  // namespace
+
+velt::com::ComPtr<velt::report::IVeltMemVystup> velt::tl::NewRecordOutput(const std::string& Title, std::int32_t Kind,
+                                                                          const std::string& Heading) {
   velt::com::ComPtr<velt::report::IVeltMemVystup> output = velt::report::NewMemVystup();
   output->SetTitle(Title.c_str());
   output->SetKind(Kind);
@@ -29,8 +30,6 @@ velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::strin
   output->WriteLine("");
   return output;
 }
-
-}  // namespace
 
 // ---- Design record -----------------------------------------------------------------------------
 
@@ -183,33 +182,24 @@ void TTLWallFaze::PrepareOutput() {
   TTLPosouzeniList& checks = GetPosouzeni();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(StageText(4) + job + ")", i));
+    record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(StageText(4) + job + ")", i));
     ComputeEarthPressure(i, record.Vystup.Get());
   }
   TTLDimenzaceList& designs = GetDesignList();
   for (std::int32_t j = 1; j <= designs.GetCount(); ++j) {
     TTLDimenzace& record = *designs.GetRecord(designs.GetBaseIndex() + j - 1);
-    record.Vystup = NewRecordOutput(FormatNumber(StageText(5), j), 9, FormatNumber(StageText(6) + job + ")", j));
+    record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(5), j), 9, FormatNumber(StageText(6) + job + ")", j));
     CheckSection(j, nullptr, record.Vystup.Get());
   }
 }
 
 void TTLWallFaze::PrepareOutput2() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Apply(record.Vystup.Get());
-  }
+  GetPosouzeni().ApplyOutputs();
   GetDesignList().ApplyOutputs();
 }
 
 void TTLWallFaze::FinishOutput() {
-  TTLPosouzeniList& checks = GetPosouzeni();
-  for (std::int32_t i = checks.GetBaseIndex(); i <= checks.GetLastIndex(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(i);
-    if (record.Checks && record.Vystup) record.Checks->Take(record.Vystup.Get());
-    record.Vystup = nullptr;
-  }
+  GetPosouzeni().TakeOutputs();
   GetDesignList().TakeOutputs();
 }
 

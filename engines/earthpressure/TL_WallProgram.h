@@ -142,6 +142,10 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
 };
 
 namespace velt::tl {
+// A fresh report of a record for a text output: its title and kind (the identifier its check
+// marks follow), then its heading and an empty line.
+velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::string& Title, std::int32_t Kind,
+                                                                const std::string& Heading);
 // A stem or joint section is taken this far above the base (or the toe's top).
 inline constexpr double kSectionAboveBase = 0.00123;
 

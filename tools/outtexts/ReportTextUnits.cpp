@@ -36,6 +36,7 @@
 #include "TL_ZedInc.h"
 #include "Zar1_Base.h"
 #include "Zar1_Posouzeni.h"
+#include "Vovi_Base.h"
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
 #include "DUvu_Base.h"
@@ -146,6 +147,12 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DUD2_HLOUBENI_PAS", 6, "Dud2HloubeniTextBase", "Dud2HloubeniTextBase", {{0, &Dud2HloubeniCzechTexts}}},
       {"OBI_DUD2_MODULKH_PAS", 8, "Dud2ModulKhTextBase", "Dud2ModulKhTextBase", {{0, &Dud2ModulKhCzechTexts}}},
       {"OBI_DUD2_VNITRSTAB_PAS", 1, "Dud2VnitrStabTextBase", "Dud2VnitrStabTextBase", {{0, &Dud2VnitrStabCzechTexts}}},
+      {"OBI_VOVI_GEOMETRIE_PAS", 9, "VoviGeometrieTextBase", "VoviGeometrieTextBase", {{0, &VoviGeometrieCzechTexts}}},
+      {"OBI_VOVI_HREBIKY_PAS", 31, "VoviHrebikyTextBase", "VoviHrebikyTextBase", {{0, &VoviHrebikyCzechTexts}}},
+      {"OBI_VOVI_VNITRSTAB_PAS", 1, "VoviVnitrStabTextBase", "VoviVnitrStabTextBase", {{0, &VoviVnitrStabCzechTexts}}},
+      {"OBI_VOVI_REZ_PAS", 1, "VoviRezTextBase", "VoviRezTextBase", {{0, &VoviRezCzechTexts}}},
+      {"OBI_VOVI_DIMENZACE_PAS", 1, "VoviDimenzaceTextBase", "VoviDimenzaceTextBase", {{0, &VoviDimenzaceCzechTexts}}},
+      {"OBI_VOVI_BASE_PAS", 78, "VoviBaseTextBase", "VoviBaseTextBase", {{0, &VoviBaseCzechTexts}}},
   };
   return units;
 }

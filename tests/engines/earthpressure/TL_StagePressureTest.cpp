@@ -4,6 +4,7 @@
 #include "TL_Base.h"
 
 #include "../../support/CzechReportTexts.h"
+#include "QL_Pritizeni.h"
 #include "QL_Zeminy.h"
 #include "TL_PritizeniInc.h"
 #include "TL_Vrstva.h"
@@ -114,6 +115,25 @@ TEST(StagePressure, OffsetMovesThePressureAndLeavesTheInputAlone) {
   EXPECT_EQ(f.stage().GetVoda().HladinaZa, 10);
   EXPECT_EQ(f.stage().GetKonstrukce().GetRub().GetCount(), 2);
   EXPECT_EQ(f.stage().GetKonstrukce().GetRub().GetPoint(1).Y, 4);
+}
+
+// The caller's terrain and surcharges stand in for the stage's own, which stay untouched: a
+// surcharge of 10 kPa over the whole terrain adds Ka q H = 13.33 kN/m; the stage's own list
+// (none) is not consulted and not changed.
+TEST(StagePressure, GivenTerrainAndSurchargesInPlaceOfTheStages) {
+  Fixture f;
+  TQLPritizeniList surcharges;
+  auto* area = new TQLPritizeni;
+  area->Typ = TQLPritizeni::kCeloplosne;
+  area->Velikost = 10;
+  surcharges.Add(area);
+  TTLRiruz terrain;
+  f.stage().ComputePressures(f.stage().GetSpocteneSily(), 0, nullptr, nullptr, TXYPt{0, 0}, 0.0, 4.0, terrain,
+                             surcharges);
+  EXPECT_NEAR(f.stage().GetSpocteneSily().CelkovaSilaX, 48.0 + 10.0 * 4 / 3, 1e-6);
+  EXPECT_EQ(f.stage().GetPritizeni().GetCount(), 0);
+  f.Compute();
+  EXPECT_NEAR(f.stage().GetSpocteneSily().CelkovaSilaX, 48.0, 1e-6);
 }
 
 TEST(StagePressure, WallWeightAndPassiveFrontResistance) {
