@@ -38,6 +38,7 @@
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
 #include "DUvu_Base.h"
+#include "DiDodi_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
 
@@ -145,6 +146,14 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DUD2_HLOUBENI_PAS", 6, "Dud2HloubeniTextBase", "Dud2HloubeniTextBase", {{0, &Dud2HloubeniCzechTexts}}},
       {"OBI_DUD2_MODULKH_PAS", 8, "Dud2ModulKhTextBase", "Dud2ModulKhTextBase", {{0, &Dud2ModulKhCzechTexts}}},
       {"OBI_DUD2_VNITRSTAB_PAS", 1, "Dud2VnitrStabTextBase", "Dud2VnitrStabTextBase", {{0, &Dud2VnitrStabCzechTexts}}},
+      {"OBI_DIDODI_BLOKY_PAS", 18, "DiDodiBlokyTextBase", "DiDodiBlokyTextBase", {{0, &DiDodiBlokyCzechTexts}}},
+      {"OBI_DIDODI_DATAVYPOCET_PAS", 28, "DiDodiDataVypocetTextBase", "DiDodiDataVypocetTextBase",
+       {{0, &DiDodiDataVypocetCzechTexts}}},
+      {"OBI_SKBLOK_DATAVYPOCET_PAS", 26, "SkBlokDataVypocetTextBase", "SkBlokDataVypocetTextBase",
+       {{0, &SkBlokDataVypocetCzechTexts}}},
+      {"OBI_DIDODI_SKALNIBLOK_PAS", 36, "DiDodiSkalniBlokTextBase", "DiDodiSkalniBlokTextBase",
+       {{0, &DiDodiSkalniBlokCzechTexts}}},
+      {"OBI_DIDODI_BASE_PAS", 11, "DiDodiBaseTextBase", "DiDodiBaseTextBase", {{0, &DiDodiBaseCzechTexts}}},
   };
   return units;
 }
