@@ -726,6 +726,13 @@ void TDiDodiBase::Store(TStream& Stream, std::int32_t Context) const {
 }
 
 void TDiDodiBase::Loaded() {
+  // Every stage of a rock-slope document is a rock-slope stage; a stream that holds another is no
+  // document of this program.
+  const TQLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i)
+    if (!dynamic_cast<TDiDodiFaze*>(stages.GetFaze(i)))
+      throw EReadError("Stream read error: a rock-slope document with a stage of another program");
+  if (stages.GetCount() == 0) throw EReadError("Stream read error: a rock-slope document without a stage");
   TQLBase2D::Loaded();
   ResetZeminaOutput();
   BindReportItems();

@@ -106,6 +106,9 @@ constexpr TAttempt kAttempts[4] = {
     {0.015, 1.4, 1.4, 0.9, 1e-4},
 };
 constexpr int kIterations = 50;
+// The working matrix is n x n: beyond this many blocks (far more than any slope is divided into) a
+// surface is refused rather than allowed to claim memory and time without bound.
+constexpr std::size_t kMaxBlocks = 1000;
 
 }  // namespace
 
@@ -120,7 +123,7 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
     if (a->size() < n) return -2;
   for (const std::span<const double>* a : {&In.SklonSpary, &In.SoudrznostSpary, &In.TreniSpary, &In.VodaSpary})
     if (a->size() < joints) return -2;
-  if (n == 0 || SilySpar.size() < joints || UhlySpar.size() < joints) return -2;
+  if (n == 0 || n > kMaxBlocks || SilySpar.size() < joints || UhlySpar.size() < joints) return -2;
 
   // Blocks and joints from 0 here; joint j lies between blocks j and j+1.
   std::vector<double> alfa(n), c(n), mu(n), w(n), p(n), beta(n);
