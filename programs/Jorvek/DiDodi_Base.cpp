@@ -553,6 +553,17 @@ HRESULT TDiDodiReportItem::QueryInterface(const velt::com::IID& iid, void** obje
   return TVeltObject::QueryInterface(iid, object);
 }
 
+HRESULT TDiDodiReportNode::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return velt::com::S_OK;
+  }
+  return TDiDodiReportItem::QueryInterface(iid, object);
+}
+
+VELT_DEFINE_ABSTRACT_CLASS(TDiDodiReportNode, TDiDodiReportItem)
+
 VELT_DEFINE_CLASS(TDiDodi_VystupRiruz, TDiDodiReportItem)
 
 TDiDodi_VystupRiruz::TDiDodi_VystupRiruz() { (void)registered; }
@@ -574,18 +585,9 @@ HRESULT TDiDodi_VystupRiruz::WriteVypis(velt::report::IVeltVystup* Doc, std::int
   });
 }
 
-VELT_DEFINE_CLASS(TDiDodi_VystupDaridovuvVstupy, TDiDodiReportItem)
+VELT_DEFINE_CLASS(TDiDodi_VystupDaridovuvVstupy, TDiDodiReportNode)
 
 TDiDodi_VystupDaridovuvVstupy::TDiDodi_VystupDaridovuvVstupy() { (void)registered; }
-
-HRESULT TDiDodi_VystupDaridovuvVstupy::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TDiDodiReportItem::QueryInterface(iid, object);
-}
 
 HRESULT TDiDodi_VystupDaridovuvVstupy::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
@@ -629,18 +631,9 @@ HRESULT TDiDodi_VystupDaridovuvVstupy::GetItem(std::int32_t Index, velt::com::IU
   });
 }
 
-VELT_DEFINE_CLASS(TDiDodi_VystupSkBlokVstupy, TDiDodiReportItem)
+VELT_DEFINE_CLASS(TDiDodi_VystupSkBlokVstupy, TDiDodiReportNode)
 
 TDiDodi_VystupSkBlokVstupy::TDiDodi_VystupSkBlokVstupy() { (void)registered; }
-
-HRESULT TDiDodi_VystupSkBlokVstupy::QueryInterface(const velt::com::IID& iid, void** object) {
-  if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IReportChildren::iid()) {
-    *object = static_cast<velt::report::IReportChildren*>(this);
-    return velt::com::S_OK;
-  }
-  return TDiDodiReportItem::QueryInterface(iid, object);
-}
 
 HRESULT TDiDodi_VystupSkBlokVstupy::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;

@@ -130,13 +130,19 @@ class TDiDodi_VystupRiruz : public TDiDodiReportItem {
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 };
 
-// The inputs of the slip analyses: the terrain and the first stage's blocks, anchors and surcharges.
-class TDiDodi_VystupDaridovuvVstupy : public TDiDodiReportItem, public velt::report::IReportChildren {
-  VELT_CLASS(TDiDodi_VystupDaridovuvVstupy)
-  TDiDodi_VystupDaridovuvVstupy();
+// A report item with children of its own.
+class TDiDodiReportNode : public TDiDodiReportItem, public velt::report::IReportChildren {
+  VELT_CLASS(TDiDodiReportNode)
+  TDiDodiReportNode() = default;
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
   velt::com::ULONG Release() override { return TVeltObject::Release(); }
+};
+
+// The inputs of the slip analyses: the terrain and the first stage's blocks, anchors and surcharges.
+class TDiDodi_VystupDaridovuvVstupy : public TDiDodiReportNode {
+  VELT_CLASS(TDiDodi_VystupDaridovuvVstupy)
+  TDiDodi_VystupDaridovuvVstupy();
   velt::com::HRESULT GetTitle(std::string* Title) override;
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetCount(std::int32_t* Count) override;
@@ -144,12 +150,9 @@ class TDiDodi_VystupDaridovuvVstupy : public TDiDodiReportItem, public velt::rep
 };
 
 // The inputs of the wedge analysis: the active stage's rock wedge.
-class TDiDodi_VystupSkBlokVstupy : public TDiDodiReportItem, public velt::report::IReportChildren {
+class TDiDodi_VystupSkBlokVstupy : public TDiDodiReportNode {
   VELT_CLASS(TDiDodi_VystupSkBlokVstupy)
   TDiDodi_VystupSkBlokVstupy();
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
-  velt::com::ULONG Release() override { return TVeltObject::Release(); }
   velt::com::HRESULT GetTitle(std::string* Title) override;
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
   velt::com::HRESULT GetCount(std::int32_t* Count) override;
