@@ -11,6 +11,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -324,6 +325,18 @@ void TDiDodiFaze::RunCase(std::int32_t Index, std::int32_t Kind) {
       double f = 0;
       std::int32_t blokA = -1, blokB = -1, flag = 0;
       const std::int32_t code = VypocetPolygonalniSmykovePlochy(n, in, f, forces, angles, blokA, blokB, flag);
+      // The copy of a slope falling to the right counts its joints and blocks from the other end
+      // and turns the horizontal: the results go back to the stage's own order and sense.
+      if (falls) {
+        std::reverse(forces.begin(), forces.end());
+        std::reverse(angles.begin(), angles.end());
+        for (double& angle : angles) angle = std::fmod(540.0 - angle, 360.0);
+        if (blokA != -1 && blokB != -1) {
+          const std::int32_t a = n + 1 - blokB, b = n + 1 - blokA;
+          blokA = a;
+          blokB = b;
+        }
+      }
       if (code == 0) {
         c.StupenBezpecnosti = f;
         for (std::size_t j = 0; j < forces.size(); ++j) {

@@ -127,7 +127,12 @@ TEST(RockSlopeStage, MirroredPolygonalSlopeGivesTheFactorOfItsMirrorImage) {
   EXPECT_NEAR(cb.StupenBezpecnosti, ca.StupenBezpecnosti, 1e-9);
   ASSERT_EQ(ca.GetSilySpar().GetCount(), 4);
   ASSERT_EQ(cb.GetSilySpar().GetCount(), 4);
-  for (int j = 1; j <= 4; ++j) EXPECT_NEAR(cb.GetSilySpar().GetValue(j), ca.GetSilySpar().GetValue(j), 1e-6);
+  // The joints in the stage's own order, from the left: the mirror image's first joint is the
+  // last of the rising slope, its force turned about the vertical.
+  for (int j = 1; j <= 4; ++j) {
+    EXPECT_NEAR(cb.GetSilySpar().GetValue(j), ca.GetSilySpar().GetValue(5 - j), 1e-6);
+    EXPECT_NEAR(cb.GetUhlySpar().GetValue(j), std::fmod(540 - ca.GetUhlySpar().GetValue(5 - j), 360), 1e-6);
+  }
   // The stage itself was not turned.
   EXPECT_EQ(b.GetPritizeni().GetPritizeni(1)->Sklon, 340);
   EXPECT_EQ(b.GetBloky().GetSmykovaPlocha().FirstX(), -50);
@@ -228,6 +233,22 @@ TEST(RockSlopeStage, WedgeCaseGivesTheVectorSolution) {
   EXPECT_NEAR(c.StupenBezpecnosti, 2.11096, 5e-6);
   EXPECT_NEAR(c.Tiha, 480 * 25, 1e-9);
   EXPECT_NEAR(c.PsiI, std::atan(0.5) * 180 / kPi, 1e-9);
+}
+
+TEST(RockSlopeStage, TheActiveCasesPolygonIsTheStagesSlipSurface) {
+  TDiDodiBase doc;
+  TDiDodiFaze& stage = Stage(doc);
+  const void* first = nullptr;
+  const void* second = nullptr;
+  EXPECT_EQ(stage.GetSlipSurface(first, second), 0);
+  TQLRadaBodu& polygon = SlipCase(stage).GetPolygon();
+  const TBodRady p = MakeBodRady(true, 1, 2);
+  polygon.Add(&p);
+  EXPECT_EQ(stage.GetSlipSurface(first, second), 0);  // no active case
+  stage.GetVypocty().AktualniVypocet = 1;
+  EXPECT_EQ(stage.GetSlipSurface(first, second), 2);
+  EXPECT_EQ(first, &polygon);
+  EXPECT_EQ(second, nullptr);
 }
 
 TEST(RockSlopeStage, StagesAndTheirLinks) {

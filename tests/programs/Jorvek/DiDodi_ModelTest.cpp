@@ -198,6 +198,21 @@ TEST(RockSlopeStreams, WedgeAndReportItem) {
   TDiDodi_VystupRiruz item;
   item.Tisknout = false;
   EXPECT_EQ(Written(item), Head("TDiDodi_VystupRiruz").i32(0).u8(0).data);
+  EXPECT_EQ(Written(TDiDodi_VystupDaridovuvVstupy()), Head("TDiDodi_VystupDaridovuvVstupy").i32(0).u8(1).data);
+  EXPECT_EQ(Written(TDiDodi_VystupSkBlokVstupy()), Head("TDiDodi_VystupSkBlokVstupy").i32(0).u8(1).data);
+  auto back = ReadAs<TDiDodi_VystupRiruz>(Head("TDiDodi_VystupRiruz").i32(0).u8(0));
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->Tisknout);
+
+  // The wedge cases' list: the slip cases' layout with its own class name.
+  TSkBlokDataVypocetList wedges;
+  wedges.AktualniVypocet = 1;
+  Bytes l = Head("TSkBlokDataVypocetList");
+  l.i32(0).i32(0).i32(wedges.GetCapacity()).i32(1).i32(0).i32(0).u8(1).i32(1).u8(0);
+  EXPECT_EQ(Written(wedges), l.data);
+  auto list = ReadAs<TSkBlokDataVypocetList>(l);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->AktualniVypocet, 1);
 }
 
 TEST(RockSlopeStreams, DocumentAndStageRoundTrip) {
@@ -226,6 +241,18 @@ TEST(RockSlopeStreams, DocumentAndStageRoundTrip) {
   EXPECT_EQ(back.GetSkalniBlok().A[2], 3);
   EXPECT_EQ(back.GetVypocty().GetCount(), 2);
   EXPECT_EQ(back.GetVypocty().GetCase(2)->Owner, &back.GetVypocty());
+  // The document's own level: version 0, its flag and the three report items in their order.
+  {
+    Bytes t;
+    t.i32(0).u8(1);
+    for (const TVeltObject* o : std::initializer_list<const TVeltObject*>{
+             &read->GetVystupRiruz(), &read->GetVystupVstupy(), &read->GetVystupSkBlok()}) {
+      const auto w = Written(*o);
+      t.raw(w.data(), w.size());
+    }
+    ASSERT_GE(bytes.size(), t.data.size());
+    EXPECT_TRUE(std::equal(t.data.begin(), t.data.end(), bytes.end() - static_cast<std::ptrdiff_t>(t.data.size())));
+  }
   // The stage's own level: version 0, its flag and the four objects in their order.
   const std::vector<std::uint8_t> stageBytes = Written(back);
   const std::vector<std::uint8_t> tail = [&] {
