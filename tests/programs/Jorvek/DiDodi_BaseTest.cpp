@@ -150,6 +150,21 @@ TEST(RockSlopeStage, PointSurchargeSpreadsOverItsLengthAndWidth) {
   q->Sirka = 1;
   stage.CalcBlockLoads();
   EXPECT_NEAR(Block(stage, 1).P, 50 * 2, 1e-12);
+  // An anchor whose head lies at the block's left end belongs to it, one at its right end not.
+  q->Velikost = 0;
+  for (const double x : {10.0, 35.0}) {
+    auto* anchor = new TQLKotva;
+    anchor->Pocatek = {x, 0};
+    anchor->Sklon = 30;
+    anchor->Sila = 100;
+    anchor->VzdalMeziKotvami = 2;
+    stage.GetKotvy().Add(anchor);
+  }
+  stage.CalcBlockLoads();
+  EXPECT_NEAR(Block(stage, 1).P, 50, 1e-12);
+  EXPECT_NEAR(Block(stage, 1).Beta, 30, 1e-12);
+  stage.GetKotvy().Clear();
+  q->Velikost = 100;
   // A strip starting exactly at the block's right end belongs to the next block.
   q->Typ = TQLPritizeni::kPasove;
   q->PoradniceX = 35;
