@@ -139,6 +139,27 @@ TEST(RockSlopeStage, MirroredPolygonalSlopeGivesTheFactorOfItsMirrorImage) {
   EXPECT_EQ(ca.DopocitatKotevniSilu, false);
 }
 
+TEST(RockSlopeStage, ANegativeJointForceNamesTheStagesOwnBlocks) {
+  // A steep toe block below two flat ones slides away from them and the joints pull; the
+  // computation names the joint between blocks 2 and 3. On the mirror image that joint lies
+  // between blocks 1 and 2.
+  auto rising = Document(0, 60, {{0, 0}, {10, 0}, {12, 10}, {60, 10}});
+  SetSlipSurface(Stage(*rising), {{10, 0}, {16, 6}, {35, 7}, {55, 10}});
+  Stage(*rising).RunCase(1, KindPolygonalni);
+  const TDiDodiDataVypocet& a = SlipCase(Stage(*rising));
+  ASSERT_EQ(a.Stav, 3);
+  EXPECT_EQ(a.BlokA, 2);
+  EXPECT_EQ(a.BlokB, 3);
+
+  auto falling = Document(-60, 0, {{-60, 10}, {-12, 10}, {-10, 0}, {0, 0}});
+  SetSlipSurface(Stage(*falling), {{-55, 10}, {-35, 7}, {-16, 6}, {-10, 0}});
+  Stage(*falling).RunCase(1, KindPolygonalni);
+  const TDiDodiDataVypocet& b = SlipCase(Stage(*falling));
+  ASSERT_EQ(b.Stav, 3);
+  EXPECT_EQ(b.BlokA, 1);
+  EXPECT_EQ(b.BlokB, 2);
+}
+
 TEST(RockSlopeStage, PointSurchargeSpreadsOverItsLengthAndWidth) {
   auto doc = RisingSlope();
   TDiDodiFaze& stage = Stage(*doc);
