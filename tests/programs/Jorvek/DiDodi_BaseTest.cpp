@@ -140,9 +140,8 @@ TEST(RockSlopeStage, MirroredPolygonalSlopeGivesTheFactorOfItsMirrorImage) {
 }
 
 TEST(RockSlopeStage, ANegativeJointForceNamesTheStagesOwnBlocks) {
-  // A steep toe block below two flat ones slides away from them and the joints pull; the
-  // computation names the joint between blocks 2 and 3. On the mirror image that joint lies
-  // between blocks 1 and 2.
+  // A steep toe block below two flat ones: a joint pulls, and the computation names the last such
+  // joint, between blocks 2 and 3. On the mirror image that joint lies between blocks 1 and 2.
   auto rising = Document(0, 60, {{0, 0}, {10, 0}, {12, 10}, {60, 10}});
   SetSlipSurface(Stage(*rising), {{10, 0}, {16, 6}, {35, 7}, {55, 10}});
   Stage(*rising).RunCase(1, KindPolygonalni);
