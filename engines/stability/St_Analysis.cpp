@@ -32,21 +32,6 @@ void WriteAnchors(const velt::stab::TStabSlope& Slope, TStabFaze& Stage, TStabDa
     lengths.Add(&anchors.GetKotva(i)->Vysledky[0]);
 }
 
-// The mirror image of a row, its points in ascending x also where the row does not sort itself.
-void MirrorRow(const TQLRadaBodu& From, TQLRadaBodu& To) {
-  From.CopyMirrored(To);
-  const std::int32_t first = To.GetBaseIndex(), last = To.GetLastIndex();
-  if (last <= first || To.GetPoint(first).X <= To.GetPoint(last).X) return;
-  std::vector<TBodRady> points;
-  for (std::int32_t i = last; i >= first; --i) points.push_back(To.GetPoint(i));
-  const std::int32_t kind = To.Kind;
-  const std::uint8_t flags = To.Flags;
-  To.Clear();
-  for (const TBodRady& p : points) To.Add(&p);
-  To.Kind = kind;
-  To.Flags = flags;
-}
-
 void CopyRow(const TQLRadaBodu& From, TQLRadaBodu& To) {
   To.Clear();
   for (std::int32_t i = From.GetBaseIndex(); i <= From.GetLastIndex(); ++i) {
@@ -61,7 +46,7 @@ void MirrorSection(const TStabFaze& Real, TStabFaze& Copy) {
   TQLRozhrani2DList& to = Copy.GetRozhrani();
   for (std::int32_t k = 0; k <= from.GetLastIndex() && k <= to.GetLastIndex(); ++k) {
     // Emptying a row forgets its soil; the mirrored interface keeps the real one's.
-    MirrorRow(*from.GetItem(k), *to.GetItem(k));
+    velt::MirrorRow(*from.GetItem(k), *to.GetItem(k));
     to.GetItem(k)->Zemina = from.GetItem(k)->Zemina;
   }
   const TQLVoda2D& water = Real.GetVoda();
@@ -69,25 +54,12 @@ void MirrorSection(const TStabFaze& Real, TStabFaze& Copy) {
   for (auto [a, b] : {std::pair{water.RuIzolinie.get(), mirrored.RuIzolinie.get()},
                       std::pair{water.PorovaIzolinie.get(), mirrored.PorovaIzolinie.get()}}) {
     for (std::int32_t k = 0; k <= a->GetLastIndex() && k <= b->GetLastIndex(); ++k) {
-      MirrorRow(*a->GetItem(k), *b->GetItem(k));
+      velt::MirrorRow(*a->GetItem(k), *b->GetItem(k));
       b->GetItem(k)->Hodnota = a->GetItem(k)->Hodnota;
     }
   }
-  MirrorRow(*water.HPV, *mirrored.HPV);
-  TQLKotvaList& anchors = Copy.GetKotvy();
-  for (std::int32_t i = anchors.GetLastIndex(); i >= anchors.GetBaseIndex(); --i) {
-    TQLKotva* k = anchors.GetKotva(i);
-    k->Pocatek.X = -k->Pocatek.X;
-    k->Konec2.X = -k->Konec2.X;
-    k->SetSlopeFromPoints();
-  }
-  TQLPritizeniList& loads = Copy.GetPritizeni();
-  for (std::int32_t i = loads.GetLastIndex(); i >= loads.GetBaseIndex(); --i) {
-    TQLPritizeni* q = loads.GetPritizeni(i);
-    q->PoradniceX = -(q->PoradniceX + q->Delka);
-    q->Sklon = 360 - q->Sklon;
-    if (q->Typ == TQLPritizeni::kLichobeznikove) std::swap(q->Velikost, q->VelikostVpravo);
-  }
+  velt::MirrorRow(*water.HPV, *mirrored.HPV);
+  velt::MirrorAnchorsAndSurcharges(Copy);
 }
 
 SmPlochaKruh UserCircle(const SmPlochaKruh& Working, bool Mirrored) {
@@ -161,7 +133,7 @@ void TStabFaze::ComputeTask(std::int32_t Index) {
     return;
   }
 
-  if (mirrored) MirrorRow(target.GetZadanaPlocha(), working.GetZadanaPlocha());
+  if (mirrored) velt::MirrorRow(target.GetZadanaPlocha(), working.GetZadanaPlocha());
   std::vector<velt::TXYPt> points;
   const TQLRadaBodu& row = working.GetZadanaPlocha();
   for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i) points.push_back(GetRadaXYPt(row, i));
@@ -172,8 +144,8 @@ void TStabFaze::ComputeTask(std::int32_t Index) {
       SetRow(working.GetVyslednaPlocha(), polygon.Tops());
     }
     if (mirrored) {
-      MirrorRow(working.GetZadanaPlocha(), target.GetZadanaPlocha());
-      MirrorRow(working.GetVyslednaPlocha(), target.GetVyslednaPlocha());
+      velt::MirrorRow(working.GetZadanaPlocha(), target.GetZadanaPlocha());
+      velt::MirrorRow(working.GetVyslednaPlocha(), target.GetVyslednaPlocha());
     } else {
       CopyRow(working.GetZadanaPlocha(), target.GetZadanaPlocha());
       CopyRow(working.GetVyslednaPlocha(), target.GetVyslednaPlocha());

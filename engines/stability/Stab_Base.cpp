@@ -359,20 +359,7 @@ TStabFaze* TStabBase::AddFaze() {
   TStabFaze* added = copy.get();
   stages.Add(copy.release());
   SetModified(true);
-  TQLKotvaList& kotvy = added->GetKotvy();
-  for (std::int32_t i = kotvy.GetBaseIndex(); i <= kotvy.GetLastIndex(); ++i) {
-    if (!last->GetKotvy().ValidIndex(i)) break;
-    TQLKotva* before = last->GetKotvy().GetKotva(i);
-    before->Next = kotvy.GetKotva(i);
-    kotvy.GetKotva(i)->Prev = before;
-  }
-  TQLPritizeniList& pritizeni = added->GetPritizeni();
-  for (std::int32_t i = pritizeni.GetBaseIndex(); i <= pritizeni.GetLastIndex(); ++i) {
-    if (!last->GetPritizeni().ValidIndex(i)) break;
-    TQLPritizeni* before = last->GetPritizeni().GetPritizeni(i);
-    before->Next = pritizeni.GetPritizeni(i);
-    pritizeni.GetPritizeni(i)->Prev = before;
-  }
+  velt::LinkStageCopies(*last, *added);
   return added;
 }
 
@@ -380,18 +367,7 @@ void TStabBase::DeleteLastFaze() {
   TQLFazeList& stages = GetFazeList();
   if (stages.GetCount() < 2) return;
   TStabFaze* before = GetStabFaze(stages.GetLastIndex() - 1);
-  TQLKotvaList& kotvy = before->GetKotvy();
-  for (std::int32_t i = kotvy.GetBaseIndex(); i <= kotvy.GetLastIndex(); ++i) {
-    TQLKotva* k = kotvy.GetKotva(i);
-    if (k->Next) k->Next->Prev = nullptr;
-    k->Next = nullptr;
-  }
-  TQLPritizeniList& pritizeni = before->GetPritizeni();
-  for (std::int32_t i = pritizeni.GetBaseIndex(); i <= pritizeni.GetLastIndex(); ++i) {
-    TQLPritizeni* p = pritizeni.GetPritizeni(i);
-    if (p->Next) p->Next->Prev = nullptr;
-    p->Next = nullptr;
-  }
+  velt::UnlinkStageCopies(*before);
   if (AktFaze == GetStabFaze(stages.GetLastIndex())) AktFaze = before;
   stages.AtClear(stages.GetLastIndex());
   SetModified(true);

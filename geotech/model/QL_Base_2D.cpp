@@ -857,3 +857,70 @@ const std::vector<std::string>& Base2DCzechTexts() {
       "Minimální počet bodů zářezu jsou tři."};
   return texts;
 }
+
+namespace velt {
+
+void MirrorRow(const TQLRadaBodu& From, TQLRadaBodu& To) {
+  From.CopyMirrored(To);
+  const std::int32_t first = To.GetBaseIndex(), last = To.GetLastIndex();
+  if (last <= first || To.GetPoint(first).X <= To.GetPoint(last).X) return;
+  std::vector<TBodRady> points;
+  for (std::int32_t i = last; i >= first; --i) points.push_back(To.GetPoint(i));
+  const std::int32_t kind = To.Kind;
+  const std::uint8_t flags = To.Flags;
+  To.Clear();
+  for (const TBodRady& p : points) To.Add(&p);
+  To.Kind = kind;
+  To.Flags = flags;
+}
+
+void MirrorAnchorsAndSurcharges(TQLFaze& Stage) {
+  TQLKotvaList& anchors = Stage.GetKotvy();
+  for (std::int32_t i = anchors.GetLastIndex(); i >= anchors.GetBaseIndex(); --i) {
+    TQLKotva* k = anchors.GetKotva(i);
+    k->Pocatek.X = -k->Pocatek.X;
+    k->Konec2.X = -k->Konec2.X;
+    k->SetSlopeFromPoints();
+  }
+  TQLPritizeniList& loads = Stage.GetPritizeni();
+  for (std::int32_t i = loads.GetLastIndex(); i >= loads.GetBaseIndex(); --i) {
+    TQLPritizeni* q = loads.GetPritizeni(i);
+    q->PoradniceX = -(q->PoradniceX + q->Delka);
+    q->Sklon = 360 - q->Sklon;
+    if (q->Typ == TQLPritizeni::kLichobeznikove) std::swap(q->Velikost, q->VelikostVpravo);
+  }
+}
+
+void LinkStageCopies(TQLFaze& Before, TQLFaze& After) {
+  TQLKotvaList& anchors = After.GetKotvy();
+  for (std::int32_t i = anchors.GetBaseIndex(); i <= anchors.GetLastIndex(); ++i) {
+    if (!Before.GetKotvy().ValidIndex(i)) break;
+    TQLKotva* before = Before.GetKotvy().GetKotva(i);
+    before->Next = anchors.GetKotva(i);
+    anchors.GetKotva(i)->Prev = before;
+  }
+  TQLPritizeniList& loads = After.GetPritizeni();
+  for (std::int32_t i = loads.GetBaseIndex(); i <= loads.GetLastIndex(); ++i) {
+    if (!Before.GetPritizeni().ValidIndex(i)) break;
+    TQLPritizeni* before = Before.GetPritizeni().GetPritizeni(i);
+    before->Next = loads.GetPritizeni(i);
+    loads.GetPritizeni(i)->Prev = before;
+  }
+}
+
+void UnlinkStageCopies(TQLFaze& Before) {
+  TQLKotvaList& anchors = Before.GetKotvy();
+  for (std::int32_t i = anchors.GetBaseIndex(); i <= anchors.GetLastIndex(); ++i) {
+    TQLKotva* k = anchors.GetKotva(i);
+    if (k->Next) k->Next->Prev = nullptr;
+    k->Next = nullptr;
+  }
+  TQLPritizeniList& loads = Before.GetPritizeni();
+  for (std::int32_t i = loads.GetBaseIndex(); i <= loads.GetLastIndex(); ++i) {
+    TQLPritizeni* p = loads.GetPritizeni(i);
+    if (p->Next) p->Next->Prev = nullptr;
+    p->Next = nullptr;
+  }
+}
+
+}  // namespace velt

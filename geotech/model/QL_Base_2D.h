@@ -229,3 +229,20 @@ class TQLBase2D : public TQLBase {
 
 // The unit's report texts in the Czech report language, text n at index n - 1.
 const std::vector<std::string>& Base2DCzechTexts();
+
+namespace velt {
+
+// The mirror image of a row about x = 0, its points in ascending x also where the row does not
+// sort itself.
+void MirrorRow(const TQLRadaBodu& From, TQLRadaBodu& To);
+// A stage's anchors and surcharges mirrored about x = 0, last to first: an anchor's head and end
+// change sides and its slope follows them; a surcharge covers the mirrored range, its slope turns
+// to 360 - slope and a trapezoid's two values change places.
+void MirrorAnchorsAndSurcharges(TQLFaze& Stage);
+// A stage appended as the copy of Before: each of its anchors and surcharges is linked with the
+// one at the same index of Before.
+void LinkStageCopies(TQLFaze& Before, TQLFaze& After);
+// Before's anchors and surcharges lose their links to copies in the following stage (both ways).
+void UnlinkStageCopies(TQLFaze& Before);
+
+}  // namespace velt

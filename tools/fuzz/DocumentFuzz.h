@@ -1,11 +1,13 @@
 #pragma once
 // One input of the document fuzzer: arbitrary bytes read as a geotechnical document (a vertical
-// profile, a cross-section) or a retaining-wall document, once as the task stream a calling
-// program hands over and once as a data file, in both file generations. Whatever the bytes,
-// reading either raises the system's exceptions or gives a document that resolves its
-// references, saves into a file that opens again, and computes its earth pressures without an
-// internal error and without touching memory it does not own.
+// profile, a cross-section), a retaining-wall document or a rock-slope document, once as the task
+// stream a calling program hands over and once as a data file, in both file generations. Whatever
+// the bytes, reading either raises the system's exceptions or gives a document that resolves its
+// references, saves into a file that opens again, and computes its earth pressures (the rock
+// slope: every analysis case of every stage) without an internal error and without touching
+// memory it does not own.
 
+#include "DiDodi_Base.h"
 #include "FClasses.h"
 #include "String_Common.h"
 #include "QL_Base_1D.h"
@@ -84,14 +86,15 @@ inline void RegisterDocuments() {
     SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
     RegisterPersistentClasses({TQLProgramFaze1D::StaticClass(), TQLProgramFaze2D::StaticClass(),
                                TVudidBase::StaticClass(), TBrenzoBase::StaticClass(),
-                               TTLFuzzFaze::StaticClass(), TTLFuzzBase::StaticClass()});
+                               TTLFuzzFaze::StaticClass(), TTLFuzzBase::StaticClass(),
+                               TDiDodiBase::StaticClass()});
     return true;
   }();
   (void)registered;
 }
 
 // The data-file kinds the documents are stored under.
-inline constexpr std::int32_t kDocumentKinds[] = {0x10000008, 0x10000010, 0x10000002};
+inline constexpr std::int32_t kDocumentKinds[] = {0x10000008, 0x10000010, 0x10000002, 0x10000014};
 
 inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
   TMemoryStream stream;
@@ -136,6 +139,25 @@ inline void UseDocument(TQLBase& Document) {
         std::abort();
       } catch (const std::exception&) {
         // The computation's own messages (a geometry it cannot handle, say) are the user's to read.
+      }
+    }
+  }
+
+  if (auto* rock = dynamic_cast<TDiDodiBase*>(&Document)) {
+    TQLFazeList& stages = rock->GetFazeList();
+    for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+      auto* stage = dynamic_cast<TDiDodiFaze*>(stages.GetFaze(i));
+      if (!stage) continue;
+      try {
+        const std::int32_t kind =
+            stage->GetBloky().GetSmykovaPlocha().GetCount() > 2 ? KindPolygonalni : KindRovinna;
+        for (std::int32_t c = stage->GetVypocty().GetBaseIndex(); c <= stage->GetVypocty().GetLastIndex(); ++c)
+          stage->RunCase(c, kind);
+        for (std::int32_t c = stage->GetSkVypocty().GetBaseIndex(); c <= stage->GetSkVypocty().GetLastIndex(); ++c)
+          stage->RunCase(c, KindSkalniBlok);
+      } catch (const EVeltException& e) {
+        std::fprintf(stderr, "analysing a rock-slope stage that opened: %s\n", e.what());
+        std::abort();
       }
     }
   }

@@ -132,5 +132,39 @@ int main(int argc, char** argv) {
   stage.SetZadanaSila(-1, force);
   stage.StructureChanged();
   Save(dir, "wall", wall, kDocumentKinds[2], 1);
+
+  // A rock slope of two stages: three blocks on a polygonal slip surface with an inclined joint, a
+  // strip surcharge on the middle block, the wedge given, each case computed.
+  TDiDodiBase rock;
+  rock.XMin = rock.GetRozhrani().XMin = 0;
+  rock.XMax = rock.GetRozhrani().XMax = 40;
+  auto terrain = std::make_unique<TQLRozhrani2D>();
+  for (const TXYPt& p : {TXYPt{0, 0}, TXYPt{10, 0}, TXYPt{20, 10}, TXYPt{40, 10}}) {
+    const TBodRady r = MakeBodRady(p.X == 0, p.X, p.Y);
+    terrain->Add(&r);
+  }
+  rock.GetRozhrani().Add(std::unique_ptr<TVeltObject>(terrain.release()));
+  rock.ProfilChanged();
+  TDiDodiFaze& slope = *rock.GetAktDiDodiFaze();
+  slope.GetBloky().SetSmykovaPlocha(Row({{10, 0}, {18, 2}, {26, 5}, {35, 10}}));
+  slope.GetBloky().GetUhlySpar().Add(0);
+  slope.GetBloky().GetUhlySpar().Add(10);
+  slope.GetBloky().SetBlockCount(3);
+  slope.BuildBlocks();
+  auto* strip = new TQLPritizeni;
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->PoradniceX = 19;
+  strip->Delka = 4;
+  strip->Velikost = 20;
+  slope.GetPritizeni().Add(strip);
+  TDiDodiSkalniBlok& wedge = slope.GetSkalniBlok();
+  wedge.A = {0, 20, 10};
+  wedge.B = {8, 2, 10};
+  wedge.C = {0, 0, 0};
+  wedge.D = {-8, 2, 10};
+  slope.RunCase(1, KindPolygonalni);
+  slope.RunCase(1, KindSkalniBlok);
+  rock.AddFaze();
+  Save(dir, "rockslope", rock, kDocumentKinds[3], 1);
   return 0;
 }

@@ -40,6 +40,7 @@
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
 #include "DUvu_Base.h"
+#include "DiDodi_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
 
@@ -153,6 +154,14 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_VOVI_REZ_PAS", 1, "VoviRezTextBase", "VoviRezTextBase", {{0, &VoviRezCzechTexts}}},
       {"OBI_VOVI_DIMENZACE_PAS", 1, "VoviDimenzaceTextBase", "VoviDimenzaceTextBase", {{0, &VoviDimenzaceCzechTexts}}},
       {"OBI_VOVI_BASE_PAS", 78, "VoviBaseTextBase", "VoviBaseTextBase", {{0, &VoviBaseCzechTexts}}},
+      {"OBI_DIDODI_BLOKY_PAS", 18, "DiDodiBlokyTextBase", "DiDodiBlokyTextBase", {{0, &DiDodiBlokyCzechTexts}}},
+      {"OBI_DIDODI_DATAVYPOCET_PAS", 28, "DiDodiDataVypocetTextBase", "DiDodiDataVypocetTextBase",
+       {{0, &DiDodiDataVypocetCzechTexts}}},
+      {"OBI_SKBLOK_DATAVYPOCET_PAS", 26, "SkBlokDataVypocetTextBase", "SkBlokDataVypocetTextBase",
+       {{0, &SkBlokDataVypocetCzechTexts}}},
+      {"OBI_DIDODI_SKALNIBLOK_PAS", 36, "DiDodiSkalniBlokTextBase", "DiDodiSkalniBlokTextBase",
+       {{0, &DiDodiSkalniBlokCzechTexts}}},
+      {"OBI_DIDODI_BASE_PAS", 11, "DiDodiBaseTextBase", "DiDodiBaseTextBase", {{0, &DiDodiBaseCzechTexts}}},
   };
   return units;
 }

@@ -28,7 +28,7 @@ TEST(DocumentFuzzCorpus, EveryInputReadsWithoutCrashing) {
 TEST(DocumentFuzzCorpus, SeedsAreDocumentsOfEachKind) {
   velt::fuzz::RegisterDocuments();
   const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
-  for (const char* name : {"profile.task", "section.task", "wall.task"}) {
+  for (const char* name : {"profile.task", "section.task", "wall.task", "rockslope.task"}) {
     SCOPED_TRACE(name);
     std::ifstream in(dir / name, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -41,6 +41,24 @@ TEST(DocumentFuzzCorpus, SeedsAreDocumentsOfEachKind) {
     document->Loaded();
     EXPECT_EQ(document->GetFazeList().GetCount(), 2);
   }
+}
+
+// The rock-slope seed holds computed cases: a polygonal slip case and a wedge case.
+TEST(DocumentFuzzCorpus, RockSlopeSeedIsComputed) {
+  velt::fuzz::RegisterDocuments();
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / "rockslope.task", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  std::unique_ptr<TDiDodiBase> document = velt::ReadObjectAs<TDiDodiBase>(s, 0);
+  ASSERT_TRUE(document);
+  document->Loaded();
+  const TDiDodiFaze& first = *document->GetFirstFaze();
+  EXPECT_EQ(first.GetBloky().GetCount(), 3);
+  EXPECT_EQ(first.GetVypocty().GetCase(1)->Stav, 2);
+  EXPECT_EQ(first.GetVypocty().GetCase(1)->GetSilySpar().GetCount(), 2);
+  EXPECT_EQ(first.GetSkVypocty().GetCase(1)->Stav, 2);
 }
 
 }  // namespace

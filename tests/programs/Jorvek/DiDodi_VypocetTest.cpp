@@ -1,0 +1,393 @@
+// The three rock-slope computations against closed forms and against independent solutions
+// written here: the plane-failure formula, a block-by-block force equilibrium with the factor
+// found by bisection, and the vector solution of the wedge.
+
+#include "DiDodi_Vypocet.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+double Rad(double d) { return d * kPi / 180.0; }
+
+struct TPlaneOut {
+  double F = 0, T = 0;
+  std::int32_t Flag = -1, Code = 99;
+};
+
+TPlaneOut Plane(double Alfa, double C, double Phi, double W, double P, double Beta, double T, double Theta,
+                double FReq, double U, double UT, double L) {
+  TPlaneOut out;
+  out.Code = VypocetRovinneSmykovePlochy(Alfa, C, Phi, W, P, Beta, T, Theta, FReq, U, UT, L, out.F, out.T, out.Flag);
+  return out;
+}
+
+// ---- Plane ----------------------------------------------------------------------------------------
+
+TEST(PlaneSlip, DryBlockWithBoltMatchesTheClosedForm) {
+  struct Case {
+    double alfa, c, phi, w, t, theta, l;
+  };
+  const Case cases[] = {{35, 20, 30, 8000, 0, 0, 30}, {35, 20, 30, 8000, 500, 10, 30}, {50, 0, 35, 1200, 150, -20, 12},
+                        {25, 5, 20, 300, 40, 45, 8}, {60, 15, 40, 5000, 1000, 0, 25}};
+  for (const Case& k : cases) {
+    const double a = Rad(k.alfa), t = Rad(k.theta), tp = std::tan(Rad(k.phi));
+    const double expected = (k.c * k.l + tp * (k.w * std::cos(a) + k.t * std::sin(a + t))) /
+                            (k.w * std::sin(a) - k.t * std::cos(a + t));
+    const TPlaneOut out = Plane(k.alfa, k.c, k.phi, k.w, 0, 0, k.t, k.theta, 0, 0, 0, k.l);
+    EXPECT_NEAR(out.F, expected, 1e-12 * expected) << k.alfa << " " << k.t;
+    EXPECT_EQ(out.Code, 0);
+    EXPECT_EQ(out.Flag, 0);
+    EXPECT_DOUBLE_EQ(out.T, k.t);
+  }
+}
+
+TEST(PlaneSlip, TextbookWaterForcesEnteredAsLoad) {
+  // Uplift U on the base and crack water V pushing outwards, as one load: the horizontal part
+  // -V - U sin(alpha) (out of the slope), the vertical part -U cos(alpha) (upwards).
+  const double alfa = Rad(35), u = 900, v = 200;
+  const double h = -v - u * std::sin(alfa), vert = -u * std::cos(alfa);
+  const double p = std::hypot(h, vert), beta = std::atan2(vert, h) * 180 / kPi;
+  const TPlaneOut out = Plane(35, 20, 30, 8000, p, beta, 0, 0, 0, 0, 0, 30);
+  const double tp = std::tan(Rad(30));
+  const double textbook =
+      (20 * 30 + tp * (8000 * std::cos(alfa) - u - v * std::sin(alfa))) / (8000 * std::sin(alfa) + v * std::cos(alfa));
+  EXPECT_NEAR(out.F, textbook, 1e-10);
+  EXPECT_NEAR(out.F, 0.79910, 5e-6);
+
+  // Without the uplift the textbook gives 0.90843; the crack water entered as U_T only reduces
+  // the cohesion and gives 0.93014.
+  const double h2 = -v;
+  const TPlaneOut noUplift = Plane(35, 20, 30, 8000, std::fabs(h2), 180, 0, 0, 0, 0, 0, 30);
+  EXPECT_NEAR(noUplift.F, 0.90843, 5e-6);
+  const TPlaneOut crack = Plane(35, 20, 30, 8000, 0, 0, 0, 0, 0, 0, 200, 30);
+  EXPECT_NEAR(crack.F, 0.93014, 5e-6);
+  EXPECT_EQ(crack.Flag, 0);
+}
+
+TEST(PlaneSlip, LimitsFlagsAndCodes) {
+  // A flat base or an anchor pulling harder than the weight drives: no sliding, factor 1000.
+  for (const TPlaneOut& out : {Plane(0, 10, 30, 100, 0, 0, 0, 0, 0, 0, 0, 5), Plane(20, 10, 30, 100, 0, 0, 200, 0, 0, 0, 0, 5)}) {
+    EXPECT_EQ(out.F, 1000.0);
+    EXPECT_EQ(out.Code, 0);
+  }
+  // A factor above 1000 is capped.
+  EXPECT_EQ(Plane(1, 1000, 30, 10, 0, 0, 0, 0, 0, 0, 0, 50).F, 1000.0);
+  // Crack water beyond the cohesion: cohesion 0 and the warning flag.
+  const TPlaneOut clamped = Plane(35, 1, 30, 8000, 0, 0, 0, 0, 0, 0, 500, 10);
+  const double a = Rad(35), tp = std::tan(Rad(30));
+  EXPECT_EQ(clamped.Flag, 1);
+  EXPECT_NEAR(clamped.F, tp / std::tan(a), 1e-12);
+  // The slip-surface water force takes the same road.
+  EXPECT_EQ(Plane(35, 1, 30, 8000, 0, 0, 0, 0, 0, 500, 0, 10).Flag, 1);
+  EXPECT_NEAR(Plane(35, 20, 30, 8000, 0, 0, 0, 0, 0, 200, 0, 30).F, 0.93014, 5e-6);
+}
+
+TEST(PlaneSlip, AnchorForceOfTheInverseReturnsTheRequiredFactor) {
+  struct Case {
+    double alfa, c, phi, w, p, beta, theta, u, ut, l, freq;
+  };
+  const Case cases[] = {{35, 20, 30, 8000, 0, 0, 0, 0, 0, 30, 1.5}, {35, 20, 30, 8000, 300, 70, 15, 100, 150, 30, 1.3},
+                        {48, 0, 32, 2500, 0, 0, -10, 0, 0, 14, 2.0}};
+  for (const Case& k : cases) {
+    const TPlaneOut inverse = Plane(k.alfa, k.c, k.phi, k.w, k.p, k.beta, 0, k.theta, k.freq, k.u, k.ut, k.l);
+    ASSERT_EQ(inverse.Code, 0);
+    EXPECT_GT(inverse.T, 0);
+    EXPECT_EQ(inverse.F, k.freq);
+    const TPlaneOut back = Plane(k.alfa, k.c, k.phi, k.w, k.p, k.beta, inverse.T, k.theta, 0, k.u, k.ut, k.l);
+    EXPECT_NEAR(back.F, k.freq, 1e-10);
+  }
+  // Already above the required factor: a negative force and -1.
+  const TPlaneOut above = Plane(20, 50, 40, 1000, 0, 0, 0, 0, 1.2, 0, 0, 10);
+  EXPECT_LT(above.T, 0);
+  EXPECT_EQ(above.Code, -1);
+}
+
+// ---- Polygonal ------------------------------------------------------------------------------------
+
+struct TBlock {
+  double alfa, cohesion, phi, w, p, beta, u;
+  double jointIncl = 0, jointCohesion = 0, jointPhi = 0, jointWater = 0;
+};
+
+struct TPolyOut {
+  double F = 0;
+  std::vector<double> forces, angles;
+  std::int32_t a = -1, b = -1, flag = -1, code = 99;
+};
+
+TPolyOut Polygonal(const std::vector<TBlock>& blocks) {
+  const std::size_t n = blocks.size();
+  std::vector<std::vector<double>> v(11, std::vector<double>(n, 0.0));
+  for (std::size_t i = 0; i < n; ++i) {
+    const TBlock& k = blocks[i];
+    const double values[11] = {k.alfa,      k.cohesion,      k.phi,      k.w,          k.p, k.beta,
+                               k.jointIncl, k.jointCohesion, k.jointPhi, k.jointWater, k.u};
+    for (int a = 0; a < 11; ++a) v[a][i] = values[a];
+  }
+  TPolygonalInput in{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
+  TPolyOut out;
+  out.forces.assign(n - 1, 0.0);
+  out.angles.assign(n - 1, 0.0);
+  out.code = VypocetPolygonalniSmykovePlochy(static_cast<std::int32_t>(n), in, out.F, out.forces, out.angles, out.a,
+                                             out.b, out.flag);
+  return out;
+}
+
+// Independent solution: x into the slope, y downwards. For a trial F the blocks are solved from
+// the top one down, each from its two force equations with the base and the left joint at limit
+// equilibrium (strength over F); what the lowest block leaves unbalanced is the residual whose zero
+// the bisection finds.
+struct TV {
+  double x, y;
+};
+TV operator+(TV a, TV b) { return {a.x + b.x, a.y + b.y}; }
+TV operator*(double s, TV a) { return {s * a.x, s * a.y}; }
+double Cross(TV a, TV b) { return a.x * b.y - a.y * b.x; }
+
+double Residual(const std::vector<TBlock>& blocks, double F) {
+  const std::size_t n = blocks.size();
+  TV right{0, 0};  // force on the current block from its right neighbour
+  for (std::size_t k = n; k-- > 0;) {
+    const TBlock& b = blocks[k];
+    const double a = Rad(b.alfa), mu = std::tan(Rad(b.phi));
+    const double c = std::max(b.cohesion - mu * b.u, 0.0);
+    const TV nIn{-std::sin(a), -std::cos(a)}, tUp{std::cos(a), -std::sin(a)};
+    const TV known = TV{b.p * std::cos(Rad(b.beta)), b.w + b.p * std::sin(Rad(b.beta))} + (c / F) * tUp + right;
+    const TV base = nIn + (mu / F) * tUp;
+    if (k == 0) return Cross(base, known);
+    const TBlock& left = blocks[k - 1];
+    const double th = 1.5 * kPi - Rad(left.jointIncl);
+    const double muj = std::tan(Rad(left.jointPhi));
+    const double cj = std::max(left.jointCohesion - left.jointWater * muj, 0.0);
+    const double s = b.alfa < left.alfa ? -1.0 : 1.0;
+    const TV en{std::cos(th), std::sin(th)}, et{std::sin(th), -std::cos(th)};
+    // N base - Nj (en + s muj/F et) = -(known) + s cj/F et
+    const TV joint = en + (s * muj / F) * et;
+    const TV rhs = (-1.0) * known + (s * cj / F) * et;
+    const double det = Cross(base, (-1.0) * joint);
+    const double nj = Cross(base, rhs) / det;
+    right = nj * joint + (s * cj / F) * et;
+  }
+  return 0;
+}
+
+// The largest root: scanning down from a factor no slope here reaches, the first change of sign
+// (the residual also jumps where a joint's equations turn singular at small factors).
+double Bisect(const std::vector<TBlock>& blocks) {
+  double hi = 20.0;
+  const bool above = Residual(blocks, hi) > 0;
+  double lo = hi - 0.01;
+  while (lo > 0.02 && (Residual(blocks, lo) > 0) == above) {
+    hi = lo;
+    lo -= 0.01;
+  }
+  for (int i = 0; i < 100; ++i) {
+    const double mid = (lo + hi) / 2;
+    if ((Residual(blocks, mid) > 0) == above)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+TEST(PolygonalSlip, OneBlockEqualsThePlaneCase) {
+  struct Case {
+    double alfa, c, phi, w, p, beta, u, l;
+  };
+  const Case cases[] = {{35, 20, 30, 8000, 0, 0, 0, 30}, {35, 20, 30, 8000, 400, 60, 200, 30}, {40, 5, 28, 900, 150, -10, 50, 9}};
+  for (const Case& k : cases) {
+    const TPlaneOut plane = Plane(k.alfa, k.c, k.phi, k.w, k.p, k.beta, 0, 0, 0, k.u, 0, k.l);
+    const TPolyOut poly = Polygonal({{k.alfa, k.c * k.l, k.phi, k.w, k.p, k.beta, k.u}});
+    ASSERT_EQ(poly.code, 0);
+    EXPECT_NEAR(poly.F, plane.F, 1e-6 * plane.F);
+  }
+}
+
+TEST(PolygonalSlip, ChainsEqualTheBlockByBlockEquilibrium) {
+  // A toe block on a flat part and a steep head block behind a vertical joint.
+  const std::vector<TBlock> two = {{10, 10 * 12, 30, 1500, 0, 0, 0, 90, 8 * 10, 30},
+                                   {50, 10 * 10, 30, 1800, 0, 0, 0}};
+  // Five blocks of a concave surface, with loads, uplift, joint water and inclined joints.
+  const std::vector<TBlock> five = {{5, 8 * 6, 32, 400, 30, 80, 20, 80, 6 * 5, 28, 10},
+                                    {15, 10 * 6, 30, 900, 0, 0, 40, 85, 9 * 5, 30, 0},
+                                    {25, 10 * 6, 30, 1300, 80, 45, 0, 90, 12 * 5, 30, 25},
+                                    {38, 12 * 6, 30, 1100, 0, 0, 60, 95, 11 * 5, 35, 0},
+                                    {55, 10 * 7, 35, 700, 50, 90, 0}};
+  // A convex surface: the head block flatter than the one below it.
+  // A convex surface: a weak head block on a flatter base pushes a strong steeper toe block, and
+  // the joint slips the other way.
+  const std::vector<TBlock> convex = {{35, 400, 40, 900, 0, 0, 0, 90, 30, 30, 0}, {20, 0, 10, 2000, 0, 0, 0}};
+  for (const auto* blocks : {&two, &five, &convex}) {
+    const TPolyOut out = Polygonal(*blocks);
+    ASSERT_EQ(out.code, 0) << blocks->size();
+    EXPECT_NEAR(out.F, Bisect(*blocks), 1e-4) << blocks->size();
+    EXPECT_EQ(out.forces.size(), blocks->size() - 1);
+    for (double e : out.forces) EXPECT_GT(e, 0);
+  }
+}
+
+TEST(PolygonalSlip, WaterCohesionAndFlag) {
+  // Without cohesion the uplift of the Part's model changes nothing.
+  std::vector<TBlock> dry = {{10, 0, 30, 1500, 0, 0, 0, 90, 0, 30}, {50, 0, 30, 1800, 0, 0, 0}};
+  std::vector<TBlock> wet = dry;
+  wet[0].u = 300;
+  wet[1].u = 500;
+  const TPolyOut a = Polygonal(dry), b = Polygonal(wet);
+  ASSERT_EQ(a.code, 0);
+  EXPECT_NEAR(a.F, b.F, 1e-9);
+  EXPECT_EQ(b.flag, 0);
+  // A block lighter than its uplift and without load raises the flag.
+  wet[1].u = 2000;
+  EXPECT_EQ(Polygonal(wet).flag, 1);
+}
+
+TEST(PolygonalSlip, FailureCodes) {
+  // A joint that must pull: the head block rests on a flat base, pulled back by a load.
+  const TPolyOut negative = Polygonal({{45, 0, 20, 2000, 0, 0, 0, 90, 0, 20}, {2, 50, 40, 100, 300, 180, 0}});
+  EXPECT_EQ(negative.code, -1);
+  EXPECT_EQ(negative.a, 1);
+  EXPECT_EQ(negative.b, 2);
+  // A weightless block without load or cohesion: the system is singular.
+  EXPECT_EQ(Polygonal({{30, 0, 30, 0, 0, 0, 0}}).code, -3);
+  // A horizontal joint without strength: its force would be vertical.
+  EXPECT_EQ(Polygonal({{10, 10, 30, 100, 0, 0, 0, 0, 0, 0}, {40, 10, 30, 100, 0, 0, 0}}).code, -4);
+  // A block pushed up its slope: no factor exists. The factor grows without end; the weight is
+  // large enough that the system stays regular over all four attempts, which then fail.
+  EXPECT_EQ(Polygonal({{30, 0, 30, 100, 500, 0, 0}}).code, -3);
+  const TPolyOut none = Polygonal({{30, 0, 30, 1e12, 1e13, 0, 0}});
+  EXPECT_EQ(none.code, -5);
+  EXPECT_EQ(none.F, 0);
+}
+
+TEST(PolygonalSlip, TwentyBlocksRunClean) {
+  std::vector<TBlock> blocks;
+  for (int i = 0; i < 20; ++i) blocks.push_back({10.0 + 2.0 * i, 60, 32, 500, 20, 90, 10, 90, 40, 30, 0});
+  const TPolyOut out = Polygonal(blocks);
+  EXPECT_EQ(out.code, 0);
+  EXPECT_NEAR(out.F, Bisect(blocks), 1e-4);
+}
+
+TEST(Gauss, SolvesAndRefusesZeroPivots) {
+  std::vector<double> a = {4, 1, 2, 2, 5, 1, 1, 1, 3}, b = {4 + 2 + 6, 2 + 10 + 3, 1 + 2 + 9};
+  ASSERT_EQ(ResSoustavuGauss(3, a, b), 0);
+  EXPECT_NEAR(b[0], 1, 1e-12);
+  EXPECT_NEAR(b[1], 2, 1e-12);
+  EXPECT_NEAR(b[2], 3, 1e-12);
+  std::vector<double> first = {0, 1, 1, 1}, rhs = {1, 1};
+  EXPECT_EQ(ResSoustavuGauss(2, first, rhs), 1);
+  std::vector<double> last = {1, 1, 1, 1}, rhs2 = {1, 1};
+  EXPECT_EQ(ResSoustavuGauss(2, last, rhs2), 1);
+}
+
+// ---- Wedge ----------------------------------------------------------------------------------------
+
+struct TP3 {
+  double x, y, z;
+};
+TP3 operator-(TP3 a, TP3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+TP3 CrossP(TP3 a, TP3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double DotP(TP3 a, TP3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Norm(TP3 a) { return std::sqrt(DotP(a, a)); }
+TP3 Unit(TP3 a) {
+  const double l = Norm(a);
+  return {a.x / l, a.y / l, a.z / l};
+}
+double Det(TP3 a, TP3 b, TP3 c) { return DotP(a, CrossP(b, c)); }
+
+// The vector solution: the weight resolved onto the outward normals of ABC and ACD and the line
+// AC; strength over driving force.
+double VectorSolution(TP3 A, TP3 B, TP3 C, TP3 D, double Gama, double Phi1, double Phi2, double C1, double C2) {
+  TP3 n1 = Unit(CrossP(B - A, C - A));
+  if (DotP(D - A, n1) > 0) n1 = {-n1.x, -n1.y, -n1.z};
+  TP3 n2 = Unit(CrossP(C - A, D - A));
+  if (DotP(B - A, n2) > 0) n2 = {-n2.x, -n2.y, -n2.z};
+  const TP3 i = Unit(C - A);
+  const double w = std::fabs(Det(A - C, B - C, D - C)) / 6 * Gama;
+  const TP3 g{0, 0, -w};
+  const double det = Det(n1, n2, i);
+  const double N1 = Det(g, n2, i) / det, N2 = Det(n1, g, i) / det, S = Det(n1, n2, g) / det;
+  const double a1 = Norm(CrossP(B - A, C - A)) / 2, a2 = Norm(CrossP(C - A, D - A)) / 2;
+  return (N1 * std::tan(Rad(Phi1)) + N2 * std::tan(Rad(Phi2)) + C1 * a1 + C2 * a2) / S;
+}
+
+struct TWedgeOut {
+  double F;
+  TWedgeResult r;
+  std::int32_t code;
+};
+
+TWedgeOut Wedge(TP3 A, TP3 B, TP3 C, TP3 D, double Gama, double Phi1, double Phi2, double C1, double C2, double FReq = 0,
+                double T = 0, double Theta = 0, double AlfaF = 0, double Load = 0, double LoadH = 0) {
+  auto yxz = [&](TP3 p) { return std::array<double, 3>{p.y - C.y, p.x - C.x, p.z - C.z}; };
+  const auto a = yxz(A), b = yxz(B), c = yxz(C), d = yxz(D);
+  TWedgeOut out{FReq, {}, 0};
+  out.code = VypocetSkalnihoKlinu(a.data(), b.data(), c.data(), d.data(), Gama, Phi1, Phi2, Theta, C1, C2, T, AlfaF,
+                                  Load, LoadH, out.F, out.r);
+  return out;
+}
+
+const TP3 kB{8, 2, 10}, kC{0, 0, 0}, kD{-8, 2, 10};
+
+TEST(RockWedge, SymmetricWedgeMatchesTheVectorSolution) {
+  const TP3 a{0, 20, 10};
+  EXPECT_NEAR(VectorSolution(a, kB, kC, kD, 25, 30, 30, 0, 0), 1.63809, 5e-6);
+  const TWedgeOut dry = Wedge(a, kB, kC, kD, 25, 30, 30, 0, 0);
+  EXPECT_EQ(dry.code, 0);
+  EXPECT_NEAR(dry.F, 1.63809, 5e-6);
+  EXPECT_NEAR(dry.r.W, 480 * 25, 1e-9);
+  const TWedgeOut cohesive = Wedge(a, kB, kC, kD, 25, 30, 30, 10, 10);
+  EXPECT_NEAR(cohesive.F, VectorSolution(a, kB, kC, kD, 25, 30, 30, 10, 10), 1e-6);
+  EXPECT_NEAR(cohesive.F, 2.11096, 5e-6);
+}
+
+TEST(RockWedge, MirrorImagesAndUnequalFriction) {
+  // The wedges of the mend: each answer is the vector solution's, and a mirror image with the
+  // frictions swapped gives the same factor.
+  struct Case {
+    double ax, phi1, phi2, expected;
+  };
+  const Case cases[] = {{-4, 30, 30, 1.69196}, {4, 30, 30, 1.69196}, {-4, 35, 25, 1.70342},
+                        {4, 25, 35, 1.70342}, {0, 35, 25, 1.65485}};
+  for (const Case& k : cases) {
+    const TP3 a{k.ax, 20, 10};
+    const TWedgeOut out = Wedge(a, kB, kC, kD, 25, k.phi1, k.phi2, 0, 0);
+    EXPECT_EQ(out.code, 0);
+    EXPECT_NEAR(out.F, k.expected, 5e-6) << k.ax << " " << k.phi1;
+    EXPECT_NEAR(out.F, VectorSolution(a, kB, kC, kD, 25, k.phi1, k.phi2, 0, 0), 1e-9) << k.ax << " " << k.phi1;
+  }
+}
+
+TEST(RockWedge, CapsAnchorForceAndCodes) {
+  const TP3 a{0, 20, 10};
+  // An anchor pulling far harder than the weight drives: D1 <= 1e-6 and the cap.
+  const TWedgeOut capped = Wedge(a, kB, kC, kD, 25, 30, 30, 0, 0, 0, 1e6, 0);
+  EXPECT_EQ(capped.code, 0);
+  EXPECT_EQ(capped.F, 1000.0);
+  // The required anchor force of a wedge that needs one is positive.
+  // The required anchor force, fed back as the anchor force, gives the required factor.
+  for (const double theta : {0.0, 15.0, -20.0}) {
+    const TWedgeOut need = Wedge(a, kB, kC, kD, 25, 30, 30, 10, 10, 2.5, 0, theta);
+    EXPECT_EQ(need.code, 0);
+    EXPECT_GT(need.r.Kotva, 0);
+    EXPECT_EQ(need.F, 2.5);
+    EXPECT_NEAR(Wedge(a, kB, kC, kD, 25, 30, 30, 10, 10, 0, need.r.Kotva, theta).F, 2.5, 1e-9) << theta;
+  }
+  // A required factor below the one it has: no anchor needed, -1.
+  const TWedgeOut enough = Wedge(a, kB, kC, kD, 25, 30, 30, 0, 0, 1.2, 0, 0);
+  EXPECT_EQ(enough.code, -1);
+  EXPECT_LE(enough.r.Kotva, 1e-6);
+  // A weightless wedge without surcharge: no factor, never NaN.
+  const TWedgeOut weightless = Wedge(a, kB, kC, kD, 0, 30, 30, 0, 0);
+  EXPECT_EQ(weightless.code, -6);
+  EXPECT_FALSE(std::isnan(weightless.F));
+}
+
+}  // namespace
