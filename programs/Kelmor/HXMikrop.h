@@ -6,6 +6,7 @@
 //
 // Lengths are millimetres and forces newtons inside; the caller passes kN, kNm and m. Main thread.
 
+#include "MP_Texts.h"
 #include "Com.h"
 #include "VeltVystup.h"
 
@@ -15,8 +16,6 @@
 
 inline constexpr char kHXMikropTextUnit[] = "OBI_HXMIKROP_PAS";
 extern std::int32_t HXMikropTextBase;
-// The unit's Czech report texts, text n at index n - 1.
-const std::vector<std::string>& HXMikropCzechTexts();
 
 // What one check found.
 struct THXMikropResult {

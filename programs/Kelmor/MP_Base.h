@@ -8,6 +8,7 @@
 // Results are not kept across edits: the frames recompute what they show, a report recomputes
 // every case into its own output. Created, used and destroyed on the main thread.
 
+#include "MP_Texts.h"
 #include "MP_Geometrie.h"
 #include "MP_Material.h"
 #include "MP_VypKoren.h"
@@ -23,8 +24,6 @@
 
 inline constexpr char kMPBaseTextUnit[] = "OBI_MP_BASE_PAS";
 extern std::int32_t MPBaseTextBase;
-// The unit's Czech report texts, text n at index n - 1.
-const std::vector<std::string>& MPBaseCzechTexts();
 
 // The data file of the program.
 inline constexpr std::int32_t kMPFileKind = 0x10000013;

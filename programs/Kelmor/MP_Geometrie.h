@@ -5,6 +5,7 @@
 // drawing frame of the section drawings: y positive downwards, the terrain at y = 0. Owned by the
 // document; main thread only.
 
+#include "MP_Texts.h"
 #include "ComPtr.h"
 #include "MP_Zaznam.h"
 #include "TubeSection.h"
@@ -17,7 +18,6 @@
 
 inline constexpr char kMPGeometrieTextUnit[] = "OBI_MP_GEOMETRIE_PAS";
 extern std::int32_t MPGeometrieTextBase;
-const std::vector<std::string>& MPGeometrieCzechTexts();
 
 class TMPGeometrie : public TMPZaznam {
   VELT_CLASS(TMPGeometrie)

@@ -3,6 +3,7 @@
 // objects of the material component made from the catalogue by the application's country or
 // replaced by the material frame. Owned by the document; main thread only.
 
+#include "MP_Texts.h"
 #include "ComPtr.h"
 #include "MP_Zaznam.h"
 
@@ -12,7 +13,6 @@
 
 inline constexpr char kMPMaterialTextUnit[] = "OBI_MP_MATERIAL_PAS";
 extern std::int32_t MPMaterialTextBase;
-const std::vector<std::string>& MPMaterialCzechTexts();
 
 class TMPMaterial : public TMPZaznam {
   VELT_CLASS(TMPMaterial)

@@ -1,7 +1,6 @@
 // The Czech report texts of the micropile's units, apart from the units themselves, so that the
 // report-text catalogue can hold them without registering the units.
-#include "HXMikrop.h"
-#include "MP_Base.h"
+#include "MP_Texts.h"
 
 const std::vector<std::string>& MPBaseCzechTexts() {
   static const std::vector<std::string> texts{

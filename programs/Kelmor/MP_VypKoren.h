@@ -4,6 +4,7 @@
 // selection of report parts; the stage computes it (TMPFaze::VypocetKoren). The methods' formulas
 // over the soil values at the root are here too. Main thread only.
 
+#include "MP_Texts.h"
 #include "TL_Dimenzace.h"
 
 #include <cstdint>
@@ -13,8 +14,6 @@
 
 inline constexpr char kMPVypKorenTextUnit[] = "OBI_MP_VYPKOREN_PAS";
 extern std::int32_t MPVypKorenTextBase;
-// The unit's Czech report texts, text n at index n - 1.
-const std::vector<std::string>& MPVypKorenCzechTexts();
 
 // The methods, in the order of the frame's list.
 enum TMPMetodaKoren : std::int32_t { mkBazant = 0, mkBowles = 1, mkZweck = 2, mkLittlejohn = 3, mkLizzi = 4 };

@@ -5,6 +5,7 @@
 // the stage computes it (TMPFaze::VypocetPrurez). The critical force of the micropile as a bar on
 // an elastic (Winkler) bedding is here too. Main thread only.
 
+#include "MP_Texts.h"
 #include "TL_Dimenzace.h"
 
 #include <cstdint>
@@ -14,8 +15,6 @@
 
 inline constexpr char kMPVypPrurezTextUnit[] = "OBI_MP_VYPPRUREZ_PAS";
 extern std::int32_t MPVypPrurezTextBase;
-// The unit's Czech report texts, text n at index n - 1.
-const std::vector<std::string>& MPVypPrurezCzechTexts();
 
 // The critical force of a bar of bending stiffness E I [MPa, m⁴] on a bedding of modulus k
 // [MN/m³] along a tube of outer diameter D [mm]: pin–pin over L = lp + lk / 2, or the other case

@@ -2,6 +2,7 @@
 // The micropile's load at the head: the axial force (compression positive) and the bending
 // moment. Owned by the document; main thread only.
 
+#include "MP_Texts.h"
 #include "MP_Zaznam.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 inline constexpr char kMPZatizeniTextUnit[] = "OBI_MP_ZATIZENI_PAS";
 extern std::int32_t MPZatizeniTextBase;
-const std::vector<std::string>& MPZatizeniCzechTexts();
 
 class TMPZatizeni : public TMPZaznam {
   VELT_CLASS(TMPZatizeni)

@@ -40,6 +40,7 @@
 #include "DUvu_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
+#include "MP_Texts.h"
 
 namespace velt::outtexts {
 
@@ -145,6 +146,13 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DUD2_HLOUBENI_PAS", 6, "Dud2HloubeniTextBase", "Dud2HloubeniTextBase", {{0, &Dud2HloubeniCzechTexts}}},
       {"OBI_DUD2_MODULKH_PAS", 8, "Dud2ModulKhTextBase", "Dud2ModulKhTextBase", {{0, &Dud2ModulKhCzechTexts}}},
       {"OBI_DUD2_VNITRSTAB_PAS", 1, "Dud2VnitrStabTextBase", "Dud2VnitrStabTextBase", {{0, &Dud2VnitrStabCzechTexts}}},
+      {"OBI_MP_MATERIAL_PAS", 9, "MPMaterialTextBase", "MPMaterialTextBase", {{0, &MPMaterialCzechTexts}}},
+      {"OBI_MP_GEOMETRIE_PAS", 10, "MPGeometrieTextBase", "MPGeometrieTextBase", {{0, &MPGeometrieCzechTexts}}},
+      {"OBI_MP_ZATIZENI_PAS", 6, "MPZatizeniTextBase", "MPZatizeniTextBase", {{0, &MPZatizeniCzechTexts}}},
+      {"OBI_HXMIKROP_PAS", 6, "HXMikropTextBase", "HXMikropTextBase", {{0, &HXMikropCzechTexts}}},
+      {"OBI_MP_VYPPRUREZ_PAS", 1, "MPVypPrurezTextBase", "MPVypPrurezTextBase", {{0, &MPVypPrurezCzechTexts}}},
+      {"OBI_MP_VYPKOREN_PAS", 4, "MPVypKorenTextBase", "MPVypKorenTextBase", {{0, &MPVypKorenCzechTexts}}},
+      {"OBI_MP_BASE_PAS", 93, "MPBaseTextBase", "MPBaseTextBase", {{0, &MPBaseCzechTexts}}},
   };
   return units;
 }
