@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -354,6 +356,39 @@ TEST(TMPBase, ReportBlocksOfTheInputRecords) {
   auto missing = velt::report::CoVeltMemVystup::Create();
   f.doc.GetGeometrie().WriteVypis(missing.Get(), 0);
   EXPECT_NE(kelmortest::Text(missing.Get()).find("Není zadán průřez mikrozivira"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TMPBase, WholeReportFollowsThePrintTree) {
+  Document f;
+  f.AddPrurez();
+  f.AddKoren(mkZweck);
+  f.doc.PrepareOutput();
+  auto out = velt::report::CoVeltMemVystup::Create();
+  ASSERT_EQ(velt::report::WriteReportTree(kelmortest::Face<velt::report::IReportItem>(&f.doc), out.Get()),
+            velt::com::S_OK);
+  f.doc.FinishOutputFazes();
+  const std::string text = kelmortest::Text(out.Get());
+  // The stage's title and input blocks, then each case's own report.
+  const char* order[] = {"Mikrozivir (Mikrozivir)", "Geometrie mikrozivira", "Materiál mikrozivira",
+                         "Zatížení hlavy mikrozivira", "Posouzení průřezu mikrozivira č. 1",
+                         "Únosnost kořene mikrozivira č. 1", "Metoda Zweck"};
+  std::size_t at = 0;
+  for (const char* heading : order) {
+    const std::size_t found = text.find(heading, at);
+    ASSERT_NE(found, std::string::npos) << heading << "\n" << text;
+    at = found;
+  }
+  if (const char* dump = std::getenv("VELT_DUMP_MP_REPORT")) {
+    std::FILE* file = std::fopen(dump, "w");
+    if (file) {
+      std::fputs(text.c_str(), file);
+      std::fclose(file);
+    }
+  }
 }
 
 }  // namespace
