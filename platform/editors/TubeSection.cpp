@@ -1,6 +1,6 @@
 #include "TubeSection.h"
 
-#include "ComCreate.h"
+#include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
 
@@ -117,34 +117,6 @@ class TubeSection final : public com::ComObject<TubeSection, ITubeSection, IGeom
   com::ComPtr<SectionGeometry> outline_;
 };
 
-class TubeSectionFactory final : public com::ComObject<TubeSectionFactory, com::IClassFactory> {
- public:
-  com::HRESULT CreateInstance(com::IUnknown* outer, const com::IID& iid, void** object) override {
-    if (!object) return com::E_POINTER;
-    *object = nullptr;
-    if (outer) return com::CLASS_E_NOAGGREGATION;
-    com::ComPtr<ITubeSection> made(new TubeSection);
-    return made->QueryInterface(iid, object);
-  }
-  com::HRESULT LockServer(bool) override { return com::S_OK; }
-};
-
-// Revoked among the module's last acts, before its class table goes.
-class Registration {
- public:
-  Registration() {
-    cookie_ = com::CoRegisterClassObject(TubeSectionClassId(),
-                                         com::ComPtr<com::IClassFactory>(new TubeSectionFactory).Get());
-    com::RegisterStoredClass(ITubeSection::iid(), TubeSectionClassId());
-  }
-  ~Registration() { com::CoRevokeClassObject(cookie_); }
-  Registration(const Registration&) = delete;
-  Registration& operator=(const Registration&) = delete;
-
- private:
-  com::ULONG cookie_ = 0;
-};
-
 }  // namespace
 
 const com::IID& ITubeSection::iid() {
@@ -157,7 +129,9 @@ const com::CLSID& TubeSectionClassId() {
   return id;
 }
 
-void RegisterTubeSectionClass() { ModuleStatic<Registration>(); }
+void RegisterTubeSectionClass() {
+  ModuleStatic<com::StoredClassRegistration<TubeSection, &TubeSectionClassId, &ITubeSection::iid>>();
+}
 
 com::ComPtr<ITubeSection> CreateTubeSection(double D, double T) {
   RegisterTubeSectionClass();

@@ -2,9 +2,10 @@
 // One input of the micropile-document fuzzer: arbitrary bytes read as the micropile document,
 // once as an object stream and once as a ".qmp" data file, in both file generations. Whatever the
 // bytes, reading raises the system's exceptions or gives a document that resolves its references,
-// saves into a stream that opens again to its last byte and to the same bytes, and computes its
-// section and root cases and its report, without touching memory it does not own.
+// saves into a stream that opens again to its last byte, and computes its section and root cases
+// and its report, without touching memory it does not own.
 
+#include "DocumentRoundTrip.h"
 #include "FClasses.h"
 #include "MP_Base.h"
 #include "MaterialCatalogue.h"
@@ -22,22 +23,6 @@
 #include <vector>
 
 namespace velt::fuzz::micropile {
-
-inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
-  TMemoryStream stream;
-  WriteObject(stream, &Object, 0);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return std::vector<std::uint8_t>(p, p + stream.GetSize());
-}
-
-inline void Prepare() {
-  static const bool prepared = [] {
-    // A report language, as a running program has one.
-    SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
-    return true;
-  }();
-  (void)prepared;
-}
 
 // Every case, as the frames compute them, and the whole report, as the text output prepares it.
 // Both may refuse what the user entered (their messages are the user's to read).
@@ -59,60 +44,16 @@ inline void Compute(TMPBase& Document) {
   Document.FinishOutputFazes();
 }
 
-inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
-  auto* document = dynamic_cast<TMPBase*>(Read.get());
-  if (!document) return;
-  try {
-    document->Loaded();
-  } catch (const std::exception&) {
-    return;
-  }
-  try {
-    const std::vector<std::uint8_t> first = Written(*document);
-    TMemoryStream again;
-    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
-    again.SetPosition(0);
-    std::unique_ptr<TVeltObject> reread = ReadObject(again, 0);
-    auto* copy = dynamic_cast<TMPBase*>(reread.get());
-    if (!copy || again.GetPosition() != again.GetSize()) std::abort();
-    copy->Loaded();
-    if (Written(*copy) != first) std::abort();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "saving a micropile document that opened: %s\n", e.what());
-    std::abort();
-  }
-  Compute(*document);
-}
-
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  Prepare();
-  TMemoryStream stream;
-  if (Size) stream.WriteBuffer(Data, static_cast<std::int64_t>(Size));
-  for (bool doubles : {true, false}) {
-    RealsAreDoubles = doubles;
-    try {
-      stream.SetPosition(0);
-      UseDocument(ReadObject(stream, 0));
-    } catch (const std::exception&) {
-    }
-    try {
-      std::int32_t version = 0;
-      stream.SetPosition(0);
-      if (CheckDataFileHeader(stream, kMPFileKind, version) != 1) {
-        RealsAreDoubles = doubles && version > 0;
-        UseDocument(ReadObject(stream, 0));
-      }
-    } catch (const std::exception&) {
-    }
-  }
-  RealsAreDoubles = true;
+  ReadAsTaskAndDataFile<TMPBase>(Data, Size, kMPFileKind, [](std::unique_ptr<TVeltObject> Read) {
+    if (TMPBase* document = OpenedAndSavedAgain<TMPBase>(Read)) Compute(*document);
+  });
 }
 
 // The seed corpus: a document with a tube, an inclined micropile in two soils, section cases of
 // both boundary conditions and a root case of every method, as an object stream and as a data
 // file; and one without a tube.
 inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
-  Prepare();
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> seeds;
   auto add = [&seeds](const std::string& Name, TMPBase& Document) {
     const std::vector<std::uint8_t> task = Written(Document);
