@@ -1,11 +1,13 @@
 #include "MP_Base.h"
 
 #include "HXMikrop.h"
+#include "KVInitExit.h"
 #include "MemVystup.h"
 #include "MP_Supp.h"
 #include "OutputStyles.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Rozhrani_1D.h"
+#include "QL_Units.h"
 #include "QL_Vrstva_1D.h"
 #include "QL_Vystup_Supp.h"
 #include "QL_Zeminy.h"
@@ -22,8 +24,16 @@ namespace {
 
 constexpr char kUnit[] = "MP_Base";
 
+// The unit's INIT: the tube's dimensions are millimetres, in the shared section-dimension unit as
+// everywhere the micropile shows them.
+void InitUnits() {
+  if (auto q = velt::QLUnit(velt::mp::kUnitSection)) q->SetUnit(2);
+}
+void ExitUnits() {}
+
 const bool registered = [] {
   velt::RegisterOutTextUnit(kMPBaseTextUnit, &MPBaseTextBase);
+  velt::RegisterUnitProcs(&InitUnits, &ExitUnits, "MP_Base");
   RegisterPersistentClasses({TMPFaze::StaticClass(), TMPFazeList::StaticClass()});
   RegisterPersistentClassReplacing(TMPBase::StaticClass());
   return true;

@@ -7,6 +7,7 @@
 #include "FClasses.h"
 #include "KVSysUtils.h"
 #include "KelmorTestSupport.h"
+#include "QLZ_NastaveniKresby.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
 
@@ -389,6 +390,35 @@ TEST(TMPBase, WholeReportFollowsThePrintTree) {
       std::fclose(file);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TMPBase, DrawingRangesFollowTheRootEnd) {
+  Document f;
+  TMPGeometrie& g = f.doc.GetGeometrie();
+  g.Alfa = 0;
+  const std::int16_t stretch = KonstantaRoztazeni;
+  KonstantaRoztazeni = 10;
+  // B = (0, 5): the drawing size 1.3 x 5; the profile column from x 2, down to 1 m below B.
+  const TXYRect r = f.doc.GetProfilRect();
+  EXPECT_NEAR(f.doc.GetDrawSize(), 6.5, 1e-12);
+  EXPECT_NEAR(r.X1, 2, 1e-12);
+  EXPECT_NEAR(r.X2, 2 + 0.3 * 6.5, 1e-12);
+  EXPECT_EQ(r.Y1, 0);
+  EXPECT_NEAR(r.Y2, 6, 1e-12);
+  // A deeper last interface reaches below the micropile.
+  f.stage().AddRozhrani(8);
+  EXPECT_NEAR(f.doc.GetProfilRect().Y2, 9, 1e-12);
+  EXPECT_NEAR(f.doc.GetProfilOrigin().X, -2, 1e-12);
+  double left = 0, right = 0;
+  f.doc.GetRezXRange(left, right);
+  EXPECT_NEAR(left, -0.4 * 6.5, 1e-12);
+  EXPECT_NEAR(right, 2, 1e-12);
+  EXPECT_NEAR(f.doc.GetProfilX(), -0.2 * 6.5, 1e-12);
+  KonstantaRoztazeni = stretch;
 }
 
 }  // namespace
