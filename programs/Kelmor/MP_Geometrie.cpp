@@ -58,7 +58,11 @@ void TMPGeometrie::Load(TStream& Stream, std::int32_t Context) {
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   velt::TStreamAdapter adapter(Stream);
   Trubka = nullptr;
-  ReadPersistObject(&adapter, &Trubka);
+  try {
+    ReadPersistObject(&adapter, &Trubka);
+  } catch (const velt::com::ComError&) {
+    throw EReadError("Stream read error: the tube of a micropile cannot be read");
+  }
 }
 
 void TMPGeometrie::Store(TStream& Stream, std::int32_t Context) const {

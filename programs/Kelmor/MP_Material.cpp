@@ -37,9 +37,13 @@ void TMPMaterial::Load(TStream& Stream, std::int32_t Context) {
   LoadZaznam(Stream, Context);
   // Only stored materials come back: a class id that is no material is a read error.
   velt::TStreamAdapter adapter(Stream);
-  for (auto* material : {&Beton, &Ocel}) {
-    material->Reset();
-    ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), material);
+  try {
+    for (auto* material : {&Beton, &Ocel}) {
+      material->Reset();
+      ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), material);
+    }
+  } catch (const velt::com::ComError&) {
+    throw EReadError("Stream read error: a material of a micropile cannot be read");
   }
 }
 

@@ -240,7 +240,7 @@ TEST(TMPBase, DamagedFilesGiveReadErrors) {
   ASSERT_NE(at, bad.end());
   const double thick[2] = {108, 60};
   std::memcpy(&*at, thick, 16);
-  EXPECT_ANY_THROW(ReadBack(bad));
+  EXPECT_THROW(ReadBack(bad), EReadError);
 }
 
 TEST(TMPBase, MissingTubeStopsTheOutputWithTheChecksText) {
