@@ -149,6 +149,52 @@ double StripPlasticMoment(double Rs, double Rb) {
   return M;
 }
 
+// The net force [N] and the moment about the centre [N mm] of the fully plastic section with its
+// neutral axis at Y0 (compressed above it), by strips: compression negative.
+void StripForces(double Rs, double Rb, double Y0, double& N, double& M) {
+  constexpr int kStrips = 100000;
+  auto width = [](double R, double y) { return std::fabs(y) < R ? 2 * std::sqrt(R * R - y * y) : 0.0; };
+  N = M = 0;
+  const double h = D / kStrips;
+  for (int i = 0; i < kStrips; ++i) {
+    const double y = -D / 2 + (i + 0.5) * h;
+    const double steel = (width(D / 2, y) - width(d / 2, y)) * h, grout = width(d / 2, y) * h;
+    const double s = y > Y0 ? -(Rs * steel + Rb * grout) : Rs * steel;
+    N += s;
+    M += -s * y;
+  }
+}
+
+TEST(HXMikrop, CompressionWithMomentScalesTheLoadOntoTheInteractionCurve) {
+  // The axis where the axial and the moment ratios agree: the load (F, M) divided by that ratio
+  // lies on the section's interaction curve.
+  const double F = -300, M = 8, Rs = 210, Rb = 11.5;
+  auto gap = [&](double y0) {
+    double n = 0, m = 0;
+    StripForces(Rs, Rb, y0, n, m);
+    return 1000 * F / n - M * 1e6 / m;
+  };
+  // Near either edge the moment ratio outgrows the axial one; the ratios agree between.
+  double lo = -D / 2 + 1e-3, hi = lo;
+  for (int k = 1; k < 200 && gap(hi) <= 0; ++k) hi = -D / 2 + k * D / 200;
+  ASSERT_GT(gap(hi), 0);
+  for (int k = 0; k < 50; ++k) {
+    const double mid = (lo + hi) / 2;
+    (gap(mid) * gap(lo) > 0 ? lo : hi) = mid;
+  }
+  double n = 0, m = 0;
+  StripForces(Rs, Rb, (lo + hi) / 2, n, m);
+  const double expected = 1000 * F / n;
+  // A short bar: no buckling reduction to speak of; the factor is divided out of F.
+  const THXMikropResult r = Check(F, M, 0.01, Rb);
+  ASSERT_NEAR(r.Chi, 1, 1e-3);
+  const THXMikropResult exact = MikropSectionCheck(Tube108x16().Get(), Steel().Get(), Grout(Rb).Get(), F * r.Chi, M,
+                                                   0.01, nullptr);
+  EXPECT_NEAR(exact.U, expected, 1e-4);
+  EXPECT_GT(exact.U, 300000 / (Rs * As + Rb * Ac));
+  EXPECT_LT(exact.U, 300000 / (Rs * As + Rb * Ac) + 8e6 / (210 * (std::pow(D, 3) - std::pow(d, 3)) / 6));
+}
+
 TEST(HXMikrop, MomentAloneAgainstThePlasticMoment) {
   // The tube alone (a grout without strength): Rs (D³ - d³) / 6.
   const double tube = 210 * (std::pow(D, 3) - std::pow(d, 3)) / 6;
