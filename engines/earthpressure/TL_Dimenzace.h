@@ -13,9 +13,8 @@
 
 #include <cstdint>
 
-// A design record of a wall section: the part every program's record shares. Its report while a
-// text output is prepared (none otherwise) and the check marks of that report, stored by the
-// program's record (ReadChecks, WriteChecks).
+// The part every such record shares: its report while a text output is prepared (none otherwise)
+// and the check marks of that report, stored by the program's record (ReadChecks, WriteChecks).
 class TTLDimenzace : public TVeltObject {
   VELT_CLASS(TTLDimenzace)
   velt::com::ComPtr<velt::report::IVeltMemVystup> Vystup;
@@ -29,8 +28,7 @@ class TTLDimenzace : public TVeltObject {
   void WriteChecks(TStream& Stream) const;
 };
 
-// The design records of a stage, from index 1: a report node whose children are the records'
-// reports. Stored after the collection: its version, an int32 that nothing uses and the print
+// The records of a stage, from index 1: a report node whose children are the records' reports. Stored after the collection: its version, an int32 that nothing uses and the print
 // flag.
 class TTLDimenzaceList : public TWRCollection, public TQLReportItem, public velt::report::IReportChildren {
   VELT_CLASS(TTLDimenzaceList)

@@ -59,8 +59,8 @@ class TMPVypPrurez : public TTLDimenzace {
   bool Vyhovuje = false;
 };
 
-// The cases of a stage, from index 1; the list's stream and report node are those of the record
-// lists of the wall programs, its title its own.
+// The cases of a stage, from index 1; its stream and report node are the shared record list's,
+// its title its own.
 class TMPVypPrurezList : public TTLDimenzaceList {
   VELT_CLASS(TMPVypPrurezList)
   TMPVypPrurezList() = default;
