@@ -54,6 +54,7 @@ TEST(TMPBase, NewDocumentHasTheDefaults) {
     std::int32_t Code, Concrete, Steel;
     double Rsd;
   } countries[] = {{2852, 303, 101, 210}, {21056, 354, 107, 235}, {1, 354, 107, 235}};
+  const std::int32_t country = velt::GetAppCountry();
   for (const TCountry& c : countries) {
     velt::SetAppCountry(c.Code);
     TMPBase doc;
@@ -85,7 +86,7 @@ TEST(TMPBase, NewDocumentHasTheDefaults) {
     steel->GetDesignStrength(&rsd);
     EXPECT_EQ(rsd, c.Rsd);
   }
-  velt::SetAppCountry(0);
+  velt::SetAppCountry(country);
 }
 
 TEST(TMPGeometrie, PointsFollowTheLengthsAndTheInclination) {
