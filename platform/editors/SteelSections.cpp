@@ -1,6 +1,6 @@
 #include "SteelSections.h"
 
-#include "ComCreate.h"
+#include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
 
@@ -94,34 +94,6 @@ class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection
   const RolledISection* item_;
 };
 
-class SteelSectionFactory final : public com::ComObject<SteelSectionFactory, com::IClassFactory> {
- public:
-  com::HRESULT CreateInstance(com::IUnknown* outer, const com::IID& iid, void** object) override {
-    if (!object) return com::E_POINTER;
-    *object = nullptr;
-    if (outer) return com::CLASS_E_NOAGGREGATION;
-    com::ComPtr<IVeltSteelSection> made(new SteelSection);
-    return made->QueryInterface(iid, object);
-  }
-  com::HRESULT LockServer(bool) override { return com::S_OK; }
-};
-
-// Revoked among the module's last acts, before its class table goes.
-class Registration {
- public:
-  Registration() {
-    cookie_ = com::CoRegisterClassObject(SteelSectionClassId(),
-                                         com::ComPtr<com::IClassFactory>(new SteelSectionFactory).Get());
-    com::RegisterStoredClass(IVeltSteelSection::iid(), SteelSectionClassId());
-  }
-  ~Registration() { com::CoRevokeClassObject(cookie_); }
-  Registration(const Registration&) = delete;
-  Registration& operator=(const Registration&) = delete;
-
- private:
-  com::ULONG cookie_ = 0;
-};
-
 }  // namespace
 
 const std::vector<RolledISection>& RolledISections(std::int32_t Series) {
@@ -172,7 +144,9 @@ const com::CLSID& SteelSectionClassId() {
   return id;
 }
 
-void RegisterSteelSectionClass() { ModuleStatic<Registration>(); }
+void RegisterSteelSectionClass() {
+  ModuleStatic<com::StoredClassRegistration<SteelSection, &SteelSectionClassId, &IVeltSteelSection::iid>>();
+}
 
 com::ComPtr<IVeltSteelSection> CreateSteelSection(std::int32_t Series, std::int32_t Number) {
   RegisterSteelSectionClass();

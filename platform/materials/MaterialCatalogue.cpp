@@ -31,6 +31,10 @@ const IID& IOcBetonarska::iid() {
   static const IID id = com::MakeGuid("{6C1E4A13-5B2D-4F7E-9A51-3D0B8C2E7F41}");
   return id;
 }
+const IID& IOcel::iid() {
+  static const IID id = com::MakeGuid("{6C1E4A16-5B2D-4F7E-9A51-3D0B8C2E7F41}");
+  return id;
+}
 const IID& IMaterialPropertyNames::iid() {
   static const IID id = com::MakeGuid("{7A6DA531-B8AA-11D5-A911-0000E86499C0}");
   return id;
@@ -53,20 +57,21 @@ struct CatalogueItem {
   const char* name;
   double modulus;      // [MPa]
   double compressive;  // design strengths [MPa]; 0 for structural steel
-  double tensile;
+  double tensile;      // R_sd of a structural steel
   double shear;        // [MPa]: E / (2 (1 + nu)), nu 0.2 for concrete and 0.3 for steel
   double unit_weight;  // [kN/m³]
   double alpha;        // [1/K]
 };
 
 // The items the design standards take as defaults, with the code of the standard each is filed
-// under.
+// under. The structural steel's design strength is that of its standard: 210 MPa by the home
+// standard's steel tables, f_y / gamma_M0 = 235 MPa by the Eurocode.
 // The items of the home standard's older concrete classes and reinforcing steels (with their
 // design strengths R_bd, R_btd and R_sd, R_scd by the standard's tables) are what converted older
 // data name by their codes.
 constexpr std::array<CatalogueItem, 25> kItems{{
-    {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 0.0, 80769.2, 78.5, 1.2e-5},
-    {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 0.0, 80769.2, 78.5, 1.2e-5},
+    {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 210.0, 80769.2, 78.5, 1.2e-5},
+    {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 235.0, 80769.2, 78.5, 1.2e-5},
     {kKindConcrete, 302, 1, "B 15", 23000.0, 8.5, 0.75, 9583.3, 25.0, 1.0e-5},
     {kKindConcrete, 303, 1, "B 20", 27000.0, 11.5, 0.9, 11250.0, 25.0, 1.0e-5},
     {kKindConcrete, 304, 1, "B 25", 30000.0, 14.5, 1.05, 12500.0, 25.0, 1.0e-5},
@@ -125,16 +130,22 @@ OwnMaterialDialog& OwnDialog() {
   return dialog;
 }
 
-// A catalogue material; only a concrete answers IBeton and only a reinforcing steel IOcBetonarska.
-class Material
-    : public com::ComObject<Material, IMaterialBase, IBeton, IOcBetonarska, IMaterialPropertyNames, com::IPersistStream> {
+// Whether a material of the kind answers the interface: only a concrete answers IBeton, only a
+// reinforcing steel IOcBetonarska and only a structural steel IOcel.
+bool KindRefuses(std::int32_t kind, const IID& iid) {
+  return (iid == IBeton::iid() && kind != kKindConcrete) || (iid == IOcBetonarska::iid() && kind != kKindReinforcement) ||
+         (iid == IOcel::iid() && kind != kKindSteel);
+}
+
+// A catalogue material.
+class Material : public com::ComObject<Material, IMaterialBase, IBeton, IOcBetonarska, IOcel, IMaterialPropertyNames,
+                                       com::IPersistStream> {
  public:
   Material() : item_(&kItems[0]) {}
   explicit Material(const CatalogueItem& item) : item_(&item) {}
 
   HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object && ((iid == IBeton::iid() && item_->kind != kKindConcrete) ||
-                   (iid == IOcBetonarska::iid() && item_->kind != kKindReinforcement))) {
+    if (object && KindRefuses(item_->kind, iid)) {
       *object = nullptr;
       return com::E_NOINTERFACE;
     }
@@ -156,6 +167,7 @@ class Material
   // IBeton and IOcBetonarska share the two strengths; the orders of their methods differ.
   HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, item_->compressive); }
   HRESULT GetTensileStrength(double* strength) override { return Answer(strength, item_->tensile); }
+  HRESULT GetDesignStrength(double* strength) override { return Answer(strength, item_->tensile); }
   HRESULT GetPropertyName(std::int32_t number, std::string* name) override {
     return PropertyName(item_->kind, number, name);
   }
@@ -200,15 +212,14 @@ class Material
 };
 
 // A material the user entered: its values are its own, it is filed under no standard.
-class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IOcBetonarska, IMaterialPropertyNames,
-                                          com::IPersistStream> {
+class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IOcBetonarska, IOcel,
+                                          IMaterialPropertyNames, com::IPersistStream> {
  public:
   OwnMaterial() = default;
   explicit OwnMaterial(const OwnMaterialValues& values) : v_(values) {}
 
   HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object && ((iid == IBeton::iid() && v_.kind != kKindConcrete) ||
-                   (iid == IOcBetonarska::iid() && v_.kind != kKindReinforcement))) {
+    if (object && KindRefuses(v_.kind, iid)) {
       *object = nullptr;
       return com::E_NOINTERFACE;
     }
@@ -228,6 +239,7 @@ class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IO
   HRESULT GetThermalExpansion(double* alpha) override { return Answer(alpha, v_.alpha); }
   HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, v_.compressive); }
   HRESULT GetTensileStrength(double* strength) override { return Answer(strength, v_.tensile); }
+  HRESULT GetDesignStrength(double* strength) override { return Answer(strength, v_.tensile); }
   HRESULT GetPropertyName(std::int32_t number, std::string* name) override {
     return PropertyName(v_.kind, number, name);
   }
@@ -429,12 +441,15 @@ OwnMaterialValues ValuesOf(com::IUnknown* material) {
   base->GetThermalExpansion(&v.alpha);
   com::ComPtr<IBeton> concrete;
   com::ComPtr<IOcBetonarska> steel;
+  com::ComPtr<IOcel> structural;
   if (com::SUCCEEDED(material->QueryInterface(IBeton::iid(), concrete.PutVoid())) && concrete) {
     concrete->GetCompressiveStrength(&v.compressive);
     concrete->GetTensileStrength(&v.tensile);
   } else if (com::SUCCEEDED(material->QueryInterface(IOcBetonarska::iid(), steel.PutVoid())) && steel) {
     steel->GetCompressiveStrength(&v.compressive);
     steel->GetTensileStrength(&v.tensile);
+  } else if (com::SUCCEEDED(material->QueryInterface(IOcel::iid(), structural.PutVoid())) && structural) {
+    structural->GetDesignStrength(&v.tensile);
   }
   return v;
 }

@@ -68,6 +68,15 @@ struct IOcBetonarska : com::IUnknown {
   ~IOcBetonarska() = default;
 };
 
+// The design strength R_sd of a structural steel [MPa] (a steel tube, a rolled section).
+struct IOcel : com::IUnknown {
+  static const IID& iid();
+  virtual HRESULT GetDesignStrength(double* strength) = 0;
+
+ protected:
+  ~IOcel() = default;
+};
+
 // The class id under which catalogue materials store themselves (IPersistStream: int32 kind, int32
 // catalogue number); the class object is registered while the catalogue library is loaded, so
 // reading a stored material recreates it from the catalogue.
@@ -107,7 +116,7 @@ struct IMaterialEditor : com::IUnknown {
   // of the item and *chosen is true; otherwise both stay as they were.
   virtual HRESULT ChooseFromCatalogue(com::IUnknown** material, const std::vector<std::int32_t>& kinds,
                                       const std::vector<std::int32_t>& filter, bool* chosen) = 0;
-  // The own-material dialog on the values of *material (a concrete or a reinforcing steel, from
+  // The own-material dialog on the values of *material (a concrete, a reinforcing or a structural steel, from
   // the catalogue or own). When the user confirmed, *material is replaced by an own material with
   // the entered values and *confirmed is true; otherwise both stay as they were.
   virtual HRESULT EditOwnMaterial(com::IUnknown** material, bool* confirmed) = 0;
@@ -131,8 +140,8 @@ std::vector<CatalogueEntry> CatalogueItems(const std::vector<std::int32_t>& kind
 struct OwnMaterialValues {
   std::int32_t kind = kKindConcrete;
   std::string name;
-  double compressive = 0;  // R_bd of a concrete, R_scd of a steel
-  double tensile = 0;      // R_btd of a concrete, R_sd of a steel
+  double compressive = 0;  // R_bd of a concrete, R_scd of a reinforcing steel, 0 for a structural steel
+  double tensile = 0;      // R_btd of a concrete, R_sd of a reinforcing or a structural steel
   double modulus = 0;
   double shear = 0;
   double unit_weight = 0;

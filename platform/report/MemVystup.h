@@ -4,6 +4,7 @@
 // walk of a report tree; the class registration. Objects are made with `new` (or the Co* creators)
 // and free themselves with their last reference.
 
+#include "ComFactory.h"
 #include "ComObject.h"
 #include "ComPtr.h"
 #include "ReportDocument.h"
@@ -64,20 +65,8 @@ ReportTreeNode ReadReportTree(IUnknown* root);
 // Hands the (changed) print flags of the snapshot back to the tree's nodes.
 void StoreReportTreeFlags(const ReportTreeNode& node);
 
-// The class object of one of the component's classes: makes a new T for each request (no
-// aggregation).
-template <class T>
-class ClassFactory final : public com::ComObject<ClassFactory<T>, com::IClassFactory> {
- public:
-  HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
-    if (!object) return com::E_POINTER;
-    *object = nullptr;
-    if (outer) return com::CLASS_E_NOAGGREGATION;
-    com::ComPtr<T> made(new T);
-    return made->QueryInterface(iid, object);
-  }
-  HRESULT LockServer(bool) override { return com::S_OK; }
-};
+// The class object of one of the component's classes: makes a new T for each request.
+using com::ClassFactory;
 
 // Class objects registered in this process, revoked when the holder goes.
 class ClassRegistrations {

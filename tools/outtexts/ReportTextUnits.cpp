@@ -43,6 +43,7 @@
 #include "DiDodi_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
+#include "MP_Texts.h"
 
 namespace velt::outtexts {
 
@@ -162,6 +163,13 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DIDODI_SKALNIBLOK_PAS", 36, "DiDodiSkalniBlokTextBase", "DiDodiSkalniBlokTextBase",
        {{0, &DiDodiSkalniBlokCzechTexts}}},
       {"OBI_DIDODI_BASE_PAS", 11, "DiDodiBaseTextBase", "DiDodiBaseTextBase", {{0, &DiDodiBaseCzechTexts}}},
+      {"OBI_MP_MATERIAL_PAS", 9, "MPMaterialTextBase", "MPMaterialTextBase", {{0, &MPMaterialCzechTexts}}},
+      {"OBI_MP_GEOMETRIE_PAS", 10, "MPGeometrieTextBase", "MPGeometrieTextBase", {{0, &MPGeometrieCzechTexts}}},
+      {"OBI_MP_ZATIZENI_PAS", 6, "MPZatizeniTextBase", "MPZatizeniTextBase", {{0, &MPZatizeniCzechTexts}}},
+      {"OBI_HXMIKROP_PAS", 6, "HXMikropTextBase", "HXMikropTextBase", {{0, &HXMikropCzechTexts}}},
+      {"OBI_MP_VYPPRUREZ_PAS", 1, "MPVypPrurezTextBase", "MPVypPrurezTextBase", {{0, &MPVypPrurezCzechTexts}}},
+      {"OBI_MP_VYPKOREN_PAS", 4, "MPVypKorenTextBase", "MPVypKorenTextBase", {{0, &MPVypKorenCzechTexts}}},
+      {"OBI_MP_BASE_PAS", 93, "MPBaseTextBase", "MPBaseTextBase", {{0, &MPBaseCzechTexts}}},
   };
   return units;
 }

@@ -1,6 +1,7 @@
 #include "MaterialCatalogue.h"
 
 #include "ComObject.h"
+#include "ComStreams.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,59 @@ TEST(MaterialCatalogue, KeepsTheQuantitiesHandedToIt) {
   EXPECT_FALSE(GetCatalogueUnits(3));
   units->SetModulusUnits(nullptr);
   EXPECT_FALSE(GetCatalogueUnits(0));
+}
+
+}  // namespace
+
+namespace {
+
+double DesignStrength(com::IUnknown* Material) {
+  com::ComPtr<IOcel> steel;
+  if (com::FAILED(Material->QueryInterface(IOcel::iid(), steel.PutVoid())) || !steel) return -1;
+  double r = 0;
+  EXPECT_EQ(steel->GetDesignStrength(&r), com::S_OK);
+  return r;
+}
+
+TEST(MaterialCatalogue, StructuralSteelsAnswerTheirDesignStrength) {
+  // S 235: 210 MPa by the home standard's tables, f_y / gamma_M0 = 235 MPa by the Eurocode.
+  struct TCase {
+    std::int32_t Number;
+    double Rsd;
+  } cases[] = {{101, 210}, {107, 235}};
+  for (const TCase& c : cases) {
+    com::ComPtr<com::IUnknown> steel;
+    ASSERT_EQ(GetMaterialEditor()->CreateMaterial(kKindSteel, c.Number, steel.Put()), com::S_OK);
+    EXPECT_EQ(DesignStrength(steel.Get()), c.Rsd) << c.Number;
+    EXPECT_EQ(ValuesOf(steel.Get()).tensile, c.Rsd);
+    EXPECT_EQ(ValuesOf(steel.Get()).compressive, 0);
+  }
+  // Only a structural steel answers it, and it answers neither concrete nor reinforcement.
+  com::ComPtr<com::IUnknown> concrete, bar, steel;
+  GetMaterialEditor()->CreateMaterial(kKindConcrete, 303, concrete.Put());
+  GetMaterialEditor()->CreateMaterial(kKindReinforcement, 401, bar.Put());
+  GetMaterialEditor()->CreateMaterial(kKindSteel, 101, steel.Put());
+  EXPECT_EQ(DesignStrength(concrete.Get()), -1);
+  EXPECT_EQ(DesignStrength(bar.Get()), -1);
+  EXPECT_FALSE(steel.As<IBeton>());
+  EXPECT_FALSE(steel.As<IOcBetonarska>());
+}
+
+TEST(MaterialCatalogue, OwnStructuralSteelKeepsItsStrengthThroughItsStream) {
+  OwnMaterialValues v;
+  v.kind = kKindSteel;
+  v.name = "S 355";
+  v.tensile = 355;
+  v.modulus = 210000;
+  com::ComPtr<com::IUnknown> own = CreateOwnMaterial(v);
+  EXPECT_EQ(DesignStrength(own.Get()), 355);
+  com::ComPtr<com::IStream> stream = com::CreateMemoryStream();
+  ASSERT_EQ(own.As<com::IPersistStream>()->Save(stream.Get(), true), com::S_OK);
+  com::ComPtr<com::IUnknown> back = CreateOwnMaterial({});
+  com::ComPtr<com::IStream> in = com::CreateMemoryStream(com::MemoryStreamBytes(stream.Get()));
+  ASSERT_EQ(back.As<com::IPersistStream>()->Load(in.Get()), com::S_OK);
+  EXPECT_EQ(DesignStrength(back.Get()), 355);
+  EXPECT_EQ(ValuesOf(back.Get()).name, "S 355");
 }
 
 }  // namespace
