@@ -60,6 +60,12 @@ std::uint8_t ReadFlags(TStream& Stream) {
   return flags;
 }
 
+// Removes the item from the owning collection and frees it.
+void FreeItemOf(TWRCollection& List, TVeltObject* Item) {
+  const std::int32_t index = List.IndexOf(Item);
+  if (index != -1) List.AtClear(index);
+}
+
 std::string Text(std::int32_t N) { return velt::ReportText(FZatStavTextBase + N); }
 
 }  // namespace
@@ -165,14 +171,14 @@ std::int32_t TFZatStavList::ReplaceZatStav(TFZatStavBase* Old, TFZatStavBase* Ne
       for (std::int32_t t = c->GetBaseIndex(); t <= c->GetLastIndex(); ++t)
         if (c->GetTerm(t)->ZatStav == Old) c->GetTerm(t)->ZatStav = New;
     }
-  Delete(Old);
+  FreeItemOf(*this, Old);
   return AddZatStav(New);
 }
 
 std::int32_t TFZatStavList::DeleteZatStav(TFZatStavBase* ZatStav) {
   if (KombinaceList) KombinaceList->RemoveLoadCase(ZatStav);
   const std::int32_t index = IndexOf(ZatStav);
-  Delete(ZatStav);
+  FreeItemOf(*this, ZatStav);
   if (KombinaceList) KombinaceList->ResolveAll();
   return index;
 }
@@ -373,13 +379,13 @@ std::int32_t TFKombinaceList::AddKombinace(TFKombinaceBase* Kombinace) {
 }
 
 std::int32_t TFKombinaceList::ReplaceKombinace(TFKombinaceBase* Old, TFKombinaceBase* New) {
-  Delete(Old);
+  FreeItemOf(*this, Old);
   return AddKombinace(New);
 }
 
 std::int32_t TFKombinaceList::DeleteKombinace(TFKombinaceBase* Kombinace) {
   const std::int32_t index = IndexOf(Kombinace);
-  Delete(Kombinace);
+  FreeItemOf(*this, Kombinace);
   return index;
 }
 
@@ -393,7 +399,7 @@ void TFKombinaceList::RemoveLoadCase(const TFZatStavBase* ZatStav) {
   for (std::int32_t k = GetBaseIndex(); k <= GetLastIndex(); ++k) {
     TFKombinaceBase* c = GetKombinace(k);
     for (std::int32_t t = c->GetLastIndex(); t >= c->GetBaseIndex(); --t)
-      if (c->GetTerm(t)->ZatStav == ZatStav) c->Delete(c->GetTerm(t));
+      if (c->GetTerm(t)->ZatStav == ZatStav) c->AtClear(t);
   }
 }
 
