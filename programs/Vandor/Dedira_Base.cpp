@@ -253,6 +253,10 @@ TDediraBase::TDediraBase()
   LinkLoadCases();
   NastaveniKresby->Document = this;
   GeometryChanged();
+  // The y range of the world as reading a file sets it, so that a new document saves the same
+  // bytes before and after it was reopened.
+  RecomputeYRange();
+  KeepCommonY();
   SetModified(false);
   Tisknout = true;
 }
