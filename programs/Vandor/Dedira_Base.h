@@ -11,6 +11,7 @@
 // analysis solves only while they are invalid. Created, used and destroyed on the main thread.
 
 #include "Dedira_Common.h"
+#include "Dedira_Texts.h"
 #include "Dedira_Geometrie.h"
 #include "Dedira_NastaveniKresby.h"
 #include "Dedira_Podpory.h"
@@ -28,7 +29,6 @@
 
 inline constexpr char kDediraBaseTextUnit[] = "OBI_DEDIRA_BASE_PAS";
 extern std::int32_t DediraBaseTextBase;
-const std::vector<std::string>& DediraBaseCzechTexts();
 // Text N of the document's report-text unit.
 std::string DediraBaseText(std::int32_t N);
 

@@ -7,6 +7,7 @@
 
 #include "ComPtr.h"
 #include "Dedira_Common.h"
+#include "Dedira_Texts.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -16,7 +17,6 @@
 
 inline constexpr char kDediraGeometrieTextUnit[] = "OBI_DEDIRA_GEOMETRIE_PAS";
 extern std::int32_t DediraGeometrieTextBase;
-const std::vector<std::string>& DediraGeometrieCzechTexts();
 
 class TDediraUsek : public TVeltObject {
   VELT_CLASS(TDediraUsek)

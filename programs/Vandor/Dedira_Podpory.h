@@ -4,6 +4,7 @@
 // document; main thread only.
 
 #include "Dedira_Common.h"
+#include "Dedira_Texts.h"
 #include "WRSystem.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 
 inline constexpr char kDediraPodporyTextUnit[] = "OBI_DEDIRA_PODPORY_PAS";
 extern std::int32_t DediraPodporyTextBase;
-const std::vector<std::string>& DediraPodporyCzechTexts();
 
 class TDediraPodpora : public TVeltObject {
   VELT_CLASS(TDediraPodpora)

@@ -6,6 +6,7 @@
 // document; main thread only.
 
 #include "Dedira_Common.h"
+#include "Dedira_Texts.h"
 #include "QL_RadaBodu.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@ class TDediraUsekList;
 
 inline constexpr char kDediraReakcePodlTextUnit[] = "OBI_DEDIRA_REAKCEPODL_PAS";
 extern std::int32_t DediraReakcePodlTextBase;
-const std::vector<std::string>& DediraReakcePodlCzechTexts();
 
 class TDediraReakcePodl : public TDediraReportObject<TVeltObject> {
   VELT_CLASS(TDediraReakcePodl)

@@ -1,6 +1,6 @@
 // The Czech report texts of the beam program's units, apart from the classes that register the
 // units: the report-text catalogue compiles this file in without registering them.
-#include "Dedira_Base.h"
+#include "Dedira_Texts.h"
 
 const std::vector<std::string>& DediraBaseCzechTexts() {
   static const std::vector<std::string> texts{

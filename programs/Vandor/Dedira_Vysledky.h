@@ -7,6 +7,7 @@
 // Owned by the beam document; main thread only.
 
 #include "Dedira_Common.h"
+#include "Dedira_Texts.h"
 #include "QL_RadaBodu.h"
 #include "QL_VystupyMKP.h"
 #include "WRSystem.h"
@@ -20,7 +21,6 @@ class TDediraVysledkyList;
 
 inline constexpr char kDediraVysledkyTextUnit[] = "OBI_DEDIRA_VYSLEDKY_PAS";
 extern std::int32_t DediraVysledkyTextBase;
-const std::vector<std::string>& DediraVysledkyCzechTexts();
 
 class TDediraVysledky : public TDediraReportObject<TVeltObject> {
   VELT_CLASS(TDediraVysledky)

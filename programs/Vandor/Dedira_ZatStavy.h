@@ -6,6 +6,7 @@
 // Owned by the beam document; main thread only.
 
 #include "Dedira_Common.h"
+#include "Dedira_Texts.h"
 #include "WRSystem.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 
 inline constexpr char kDediraZatStavyTextUnit[] = "OBI_DEDIRA_ZATSTAVY_PAS";
 extern std::int32_t DediraZatStavyTextBase;
-const std::vector<std::string>& DediraZatStavyCzechTexts();
 
 class TDediraPritizeni : public TDediraReportObject<TVeltObject> {
   VELT_CLASS(TDediraPritizeni)

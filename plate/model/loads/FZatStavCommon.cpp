@@ -43,12 +43,3 @@ std::string KombinaceFormula(const TFKombinaceBase& Kombinace) {
   }
   return text;
 }
-
-const std::vector<std::string>& FZatStavCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Kombinace č. ",     // 1 a combination's heading, then its position, ": " and its name
-      "Typ kombinace : ",  // 2 then the type label
-      "Předpis : ",        // 3 then the formula
-  };
-  return texts;
-}
