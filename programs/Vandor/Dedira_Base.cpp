@@ -142,6 +142,16 @@ void TDediraFaze::Compute() {
   AnalyseBeam(*document, nullptr, Output.Get());
 }
 
+velt::com::HRESULT TDediraFaze::ApplyOutputChecks() {
+  if (!Checks || !Output) return velt::com::S_FALSE;
+  return Checks->Apply(Output.Get());
+}
+
+void TDediraFaze::ReleaseOutput() {
+  if (Checks && Output) Checks->Take(Output.Get());
+  Output.Reset();
+}
+
 void TDediraFaze::NasepChanged() {
   TQLFazeSit2D::NasepChanged();
   if (TDediraBase* document = GetDediraBase()) document->InvalidateResults();

@@ -53,6 +53,11 @@ class TDediraFaze : public TQLFazeSit2D, public TQLReportItem, public velt::repo
   void NasepChanged() override;
   void VodaChanged() override;
   void UpdateVoda() override {}
+  // Hands the results output to the output checks and answers what they answer (which report
+  // parts are selected).
+  velt::com::HRESULT ApplyOutputChecks();
+  // The output checks take the results output over; the stage lets it go.
+  void ReleaseOutput();
 
   // The report output of the last analysis (none before the first).
   velt::com::ComPtr<velt::report::IVeltMemVystup> Output;

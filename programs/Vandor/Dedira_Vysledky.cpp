@@ -68,6 +68,12 @@ void TDediraVysledky::Reset() {
   Vystupy->Reset();
 }
 
+std::unique_ptr<TVeltObject> TDediraVysledky::Clone(std::int32_t Context) const {
+  std::unique_ptr<TVeltObject> copy = TVeltObject::Clone(Context);
+  if (auto* set = dynamic_cast<TDediraVysledky*>(copy.get())) set->Owner = Owner;
+  return copy;
+}
+
 void TDediraVysledky::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, kVersion);

@@ -31,6 +31,8 @@ class TDediraVysledky : public TDediraReportObject<TVeltObject> {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   void Reset() override;
+  // A copy keeps the owner list.
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
 
   std::string ReportTitle() const override;
   void WriteReport(velt::report::IVeltVystup*) const override {}

@@ -72,4 +72,46 @@ TEST(DediraVypocet, SimpleBeamWithoutSubsoilAndItsTwoRuns) {
   EXPECT_NEAR(beam.Result(1).Seznam2->GetValue(beam.Result(1).Seznam2->GetBaseIndex()), q * L / 2, 1e-6);
 }
 
+TEST(DediraVypocet, TensionExclusionRemovesTheSubsoilWhereTheBeamLiftsOff) {
+  // A stiff short beam tilted by an end moment: one end presses in, the other lifts.
+  const double L = 4;
+  Beam beam(L, kB, kH, kE, 20, 0, 20);
+  beam.doc.GetReakcePodl().VylouceniTahu = true;
+  TDediraZatStav& zs = beam.Case();
+  beam.Load(zs, TDediraPritizeni::kSpojite, 0, 20, L);
+  beam.Load(zs, TDediraPritizeni::kMoment, 0, 60);
+  beam.Combination(true, false);
+  beam.Analyse();
+  ASSERT_TRUE(beam.doc.VypocetOK);
+  const TQLRadaBodu& c1 = *beam.doc.GetVysledky().C1;
+  const TVystupy_MKP& r = beam.Result();
+  bool zero = false, kept = false;
+  for (std::int32_t i = c1.GetBaseIndex(); i <= c1.GetLastIndex(); ++i) {
+    zero = zero || c1.GetPoint(i).Y == 0;
+    kept = kept || c1.GetPoint(i).Y > 0;
+  }
+  EXPECT_TRUE(zero && kept);
+  // Without the exclusion the lifting end pulls on the soil; three passes leave little of it.
+  Beam pulling(L, kB, kH, kE, 20, 0, 20);
+  TDediraZatStav& same = pulling.Case();
+  pulling.Load(same, TDediraPritizeni::kSpojite, 0, 20, L);
+  pulling.Load(same, TDediraPritizeni::kMoment, 0, 60);
+  pulling.Combination(true, false);
+  pulling.Analyse();
+  ASSERT_LT(pulling.Result().Napeti->MinY(), -5);
+  EXPECT_GT(r.Napeti->MinY(), 0.1 * pulling.Result().Napeti->MinY());
+  // Equilibrium of the vertical forces: the contact stress carries the load q·L.
+  EXPECT_NEAR(r.Napeti->AreaBetween(0, L), 20 * L, 20 * L * 1e-3);
+}
+
+TEST(DediraVypocet, NothingLiftingLeavesTheCoursesAsBuilt) {
+  Beam beam(10, kB, kH, kE, 20, 5, 20);
+  beam.doc.GetReakcePodl().VylouceniTahu = true;
+  beam.Case(TDediraZatStav::kVlastniTiha);
+  beam.Combination(true, false);
+  beam.Analyse();
+  EXPECT_EQ(beam.doc.GetVysledky().C1->GetCount(), 2);
+  EXPECT_EQ(beam.doc.GetVysledky().C2->GetCount(), 2);
+}
+
 }  // namespace
