@@ -409,20 +409,13 @@ void TFKombinaceList::ResolveAll() {
 
 velt::com::HRESULT TFKombinaceList::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
-  if (iid == velt::report::IProvideVypis::iid()) {
-    *object = static_cast<velt::report::IProvideVypis*>(this);
-    return velt::com::S_OK;
-  }
-  if (iid == velt::report::IReportItem::iid()) {
-    *object = static_cast<velt::report::IReportItem*>(this);
-    return velt::com::S_OK;
-  }
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   return TWRCollection::QueryInterface(iid, object);
 }
 
 velt::com::HRESULT TFKombinaceList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   if (!Doc) return velt::com::S_OK;
-  try {
+  return velt::ReportGuard([&] {
     for (std::int32_t k = GetBaseIndex(); k <= GetLastIndex(); ++k) {
       const TFKombinaceBase& c = *GetKombinace(k);
       velt::detail::WriteStyledLine(Doc, false, 11, velt::kOutputBlue, false,
@@ -431,29 +424,7 @@ velt::com::HRESULT TFKombinaceList::WriteVypis(velt::report::IVeltVystup* Doc, s
       Doc->WriteLine((Text(3) + KombinaceFormula(c)).c_str());
       Doc->WriteLine("");
     }
-    return velt::com::S_OK;
-  } catch (const velt::com::ComError& e) {
-    return e.Code();
-  } catch (...) {
-    return velt::com::E_FAIL;
-  }
-}
-
-velt::com::HRESULT TFKombinaceList::GetPrinted(std::int16_t* Printed) {
-  if (!Printed) return velt::com::E_POINTER;
-  *Printed = InReport ? -1 : 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TFKombinaceList::SetPrinted(std::int16_t Printed) {
-  InReport = Printed != 0;
-  return velt::com::S_OK;
-}
-
-velt::com::HRESULT TFKombinaceList::GetSubCount(std::int32_t* Kind) {
-  if (!Kind) return velt::com::E_POINTER;
-  *Kind = 0;
-  return velt::com::S_OK;
+  });
 }
 
 velt::com::HRESULT TFKombinaceList::GetTitle(std::string* Title) {

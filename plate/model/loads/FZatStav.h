@@ -12,6 +12,7 @@
 // and destroyed on the main thread.
 
 #include "FClasses.h"
+#include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 
@@ -151,9 +152,7 @@ class TFKombinaceBase : public TWRCollection {
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
 };
 
-class TFKombinaceList : public TWRCollection,
-                        public velt::report::IProvideVypis,
-                        public velt::report::IReportItem {
+class TFKombinaceList : public TWRCollection, public TQLReportItem {
   VELT_CLASS(TFKombinaceList)
   explicit TFKombinaceList(TFZatStavList* AZatStavList = nullptr);
 
@@ -185,12 +184,10 @@ class TFKombinaceList : public TWRCollection,
   velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
   velt::com::ULONG Release() override { return TWRCollection::Release(); }
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
-  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
-  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
-  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
   velt::com::HRESULT GetTitle(std::string* Title) override;
 
-  bool InReport = true;
+  // The combinations are selected for the report: the report item's print flag.
+  bool& InReport = Tisknout;
   TFZatStavList* ZatStavList = nullptr;  // not stored
 
  protected:

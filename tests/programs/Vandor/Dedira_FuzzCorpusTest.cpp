@@ -3,13 +3,11 @@
 #include "../../../tools/fuzz/BeamDocumentFuzz.h"
 
 #include "DediraTestSupport.h"
+#include "FuzzCorpusReplay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -48,44 +46,12 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
 }
 
 TEST(BeamDocumentFuzzCorpus, EveryInputReadsWithoutCrashing) {
-  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz";
-  int files = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    velt::fuzz::beam::OneInput(bytes.data(), bytes.size());
-    // A damaged copy of each: cut in half.
-    velt::fuzz::beam::OneInput(bytes.data(), bytes.size() / 2);
-    ++files;
-  }
-  EXPECT_GE(files, 3);
+  EXPECT_GE(fuzzcorpus::Replay(fs::path(VELT_TEST_DATA_DIR) / "fuzz", velt::fuzz::beam::OneInput), 3);
 }
 
-// Run with VELT_WRITE_FUZZ_SEEDS set to write the seeds again after the layout changed.
 TEST(BeamDocumentFuzzCorpus, SeedsAreDocumentsOfTheProgram) {
-  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz";
-  const auto seeds = Seeds();
-  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
-    fs::create_directories(dir);
-    for (const auto& [name, data] : seeds) std::ofstream(dir / name, std::ios::binary) << data;
-  }
-  for (const auto& [name, data] : seeds) {
-    SCOPED_TRACE(name);
-    std::ifstream in(dir / name, std::ios::binary);
-    ASSERT_TRUE(in) << "missing seed";
-    const std::string stored{std::istreambuf_iterator<char>(in), {}};
-    TMemoryStream s;
-    s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
-    s.SetPosition(0);
-    if (name.ends_with(".qno")) {
-      std::int32_t version = 0;
-      ASSERT_EQ(CheckDataFileHeader(s, velt::fuzz::beam::kFileKind, version), 0);
-    }
-    auto read = velt::ReadObjectExpecting(s, TDediraBase::StaticClass(), 0);
-    ASSERT_TRUE(dynamic_cast<TDediraBase*>(read.get()));
-    EXPECT_EQ(s.GetPosition(), s.GetSize());
-  }
+  fuzzcorpus::CheckSeeds(fs::path(VELT_TEST_DATA_DIR) / "fuzz", Seeds(), TDediraBase::StaticClass(),
+                         velt::fuzz::beam::kFileKind, ".qno");
 }
 
 }  // namespace
