@@ -101,4 +101,20 @@ TEST(DediraBase, ModulusCoursesGiveTheSubsoilOfTheZone) {
   }
 }
 
+TEST(DediraBase, SubsoilBandsLieUnderTheBeam) {
+  Beam beam(8, 1, 0.4, 27000, 20, 0);
+  // L = 8: band height H = 1, gap g = 0.1.
+  const TXYRect c2 = beam.doc.SubsoilBandRect(2);
+  EXPECT_DOUBLE_EQ(c2.X1, 0);
+  EXPECT_DOUBLE_EQ(c2.X2, 8);
+  EXPECT_NEAR(c2.Y1, -1.2, 1e-12);
+  EXPECT_NEAR(c2.Y2, -2.2, 1e-12);
+  const TXYRect hz = beam.doc.SubsoilBandRect(5);
+  EXPECT_NEAR(hz.Y1, -2.3, 1e-12);
+  EXPECT_NEAR(hz.Y2, -3.3, 1e-12);
+  EXPECT_THROW(beam.doc.SubsoilBandRect(6), EVeltException);
+  beam.doc.GetReakcePodl().Mode = TDediraReakcePodl::kPocitat;
+  EXPECT_THROW(beam.doc.SubsoilBandRect(1), EVeltException);
+}
+
 }  // namespace
