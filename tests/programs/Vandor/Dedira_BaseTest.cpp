@@ -117,4 +117,21 @@ TEST(DediraBase, SubsoilBandsLieUnderTheBeam) {
   EXPECT_THROW(beam.doc.SubsoilBandRect(1), EVeltException);
 }
 
+TEST(DediraBase, ModulusJumpIsEvaluatedOnBothSides) {
+  Beam beam(10, 1, 0.4, 27000, 20, 0, 20);
+  TDediraReakcePodl& s = beam.doc.GetReakcePodl();
+  s.Edef = std::make_unique<TQLRadaBodu>(0, 10);
+  s.Edef->AssignXYPtList(TXYPtList(std::vector<TXYPt>{{0, 10}, {5, 10}, {5, 20}, {10, 20}}));
+  s.Ny = TQLRadaBodu::CreateAtHeight(0, 10, 0.3);
+  s.Hz = TQLRadaBodu::CreateAtHeight(0, 10, 5);
+  TQLRadaBodu c1, c2;
+  ComputeC1C2FromModulus(s, beam.doc.GetUseky(), c1, c2);
+  std::vector<double> at5;
+  for (std::int32_t i = c1.GetBaseIndex(); i <= c1.GetLastIndex(); ++i)
+    if (std::fabs(c1.GetPoint(i).X - 5) < 1e-9) at5.push_back(c1.GetPoint(i).Y);
+  ASSERT_EQ(at5.size(), 2u);
+  EXPECT_NEAR(at5[0], 3.8812, 5e-5);
+  EXPECT_NEAR(at5[1], 2 * 3.8812, 1e-4);
+}
+
 }  // namespace
