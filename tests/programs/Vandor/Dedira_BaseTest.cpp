@@ -134,4 +134,47 @@ TEST(DediraBase, ModulusJumpIsEvaluatedOnBothSides) {
   EXPECT_NEAR(at5[1], 2 * 3.8812, 1e-4);
 }
 
+TEST(DediraBase, ReportOutline) {
+  Beam beam(10, 1, 0.4, 27000, 20, 0);
+  using velt::report::IReportChildren;
+  using velt::report::IReportItem;
+  velt::com::IUnknown* item = nullptr;
+  std::int32_t count = 0;
+  std::string title;
+  IReportChildren& document = beam.doc;
+  ASSERT_EQ(document.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(document.GetItem(1, &item), velt::com::S_OK);
+  EXPECT_EQ(item, nullptr);  // no analysis yet
+  EXPECT_NE(document.GetItem(2, &item), velt::com::S_OK);
+  IReportChildren& stage = *beam.doc.GetDediraFaze();
+  ASSERT_EQ(stage.GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 9);
+  std::vector<std::string> titles;
+  for (std::int32_t i = 0; i < count; ++i) {
+    stage.GetItem(i, &item);
+    void* p = nullptr;
+    if (item && item->QueryInterface(IReportItem::iid(), &p) == velt::com::S_OK)
+      static_cast<IReportItem*>(p)->GetTitle(&title), titles.push_back(title);
+    else
+      titles.push_back("-");
+  }
+  // Segments and subsoil; no interfaces, load cases, combinations or supports; the ninth none.
+  EXPECT_EQ(titles[0], "Geometrie nosníku");
+  EXPECT_EQ(titles[1], "Parametry podloží");
+  EXPECT_EQ(titles[2], "-");
+  EXPECT_EQ(titles[5], "-");
+  EXPECT_EQ(titles[6], "-");
+  EXPECT_EQ(titles[7], "-");
+  EXPECT_EQ(titles[8], "-");
+  beam.Case();
+  beam.Combination();
+  stage.GetItem(6, &item);
+  ASSERT_NE(item, nullptr);
+  void* p = nullptr;
+  ASSERT_EQ(item->QueryInterface(IReportItem::iid(), &p), velt::com::S_OK);
+  static_cast<IReportItem*>(p)->GetTitle(&title);
+  EXPECT_EQ(title, "Kombinace");
+}
+
 }  // namespace

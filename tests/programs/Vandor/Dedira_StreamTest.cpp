@@ -28,6 +28,29 @@ TEST(DediraStream, SupportWritesItsMarksAsAOneByteSet) {
   EXPECT_EQ(Written(p), b.data);
 }
 
+TEST(DediraStream, SegmentWritesItsSectionCornersAndCatalogueMaterial) {
+  TDediraUsek u;
+  velt::com::ComPtr<velt::com::IUnknown> concrete;
+  ASSERT_EQ(velt::materials::GetMaterialEditor()->CreateMaterial(3, 303, concrete.Put()), velt::com::S_OK);
+  u.Material = concrete;
+  u.Marks = kDediraMarkFocus | kDediraMarkToDelete;
+  u.Rohy = {TXYPt{1, 2}, TXYPt{1, 2.3}, TXYPt{11, 2}, TXYPt{11, 2.3}};
+  Bytes b;
+  b.str("TDediraUsek").i32(0).i32(0).i32(1).u8(5);
+  for (double v : {10.0, 1.0, 0.3, 0.3, 0.00225, 0.0, 0.0}) b.f64(v);
+  b.u8(1).f64(1).f64(2).f64(1).f64(2.3).f64(11).f64(2).f64(11).f64(2.3);
+  // {6C1E4A14-5B2D-4F7E-9A51-3D0B8C2E7F41}, then kind and catalogue number.
+  b.u32(0x6C1E4A14).i16(0x5B2D).i16(0x4F7E).hex({0x9A, 0x51, 0x3D, 0x0B, 0x8C, 0x2E, 0x7F, 0x41}).i32(3).i32(303);
+  EXPECT_EQ(Written(u), b.data);
+  TMemoryStream in;
+  Fill(in, b);
+  auto read = velt::ReadObjectAs<TDediraUsek>(in, 0);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetE(), u.GetE());
+  EXPECT_EQ(read->GetMaterialName(), u.GetMaterialName());
+  EXPECT_EQ(in.GetPosition(), in.GetSize());
+}
+
 TEST(DediraStream, DrawingSettingsWriteFourteenFlagWordsAndTheViewRecord) {
   TDediraNastaveniKresby s;
   s.Pohled.A = 7;
