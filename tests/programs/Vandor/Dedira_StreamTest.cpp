@@ -180,4 +180,37 @@ TEST(DediraReport, OneCombinationIsItsOwnEnvelopeAndZeroReactionsShowADash) {
   EXPECT_NE(text.find("Maximální deformace"), std::string::npos);
 }
 
+TEST(DediraReport, InputSectionsWriteTheirTables) {
+  Beam beam(10, 1, 0.4, 27000, 20, 0);
+  TDediraZatStav& zs = beam.Case(TDediraZatStav::kSilovy, 1.35);
+  beam.Load(zs, TDediraPritizeni::kLichobeznik, 1, 10, 4, 30);
+  beam.Case(TDediraZatStav::kVlastniTiha);
+  beam.Support(2.5, true, false).VynucenyPosun = true;
+  beam.Combination(true, false);
+  const auto text = [](velt::report::IProvideVypis& Item) {
+    auto out = velt::report::NewMemVystup();
+    EXPECT_EQ(Item.WriteVypis(out.Get(), 0), velt::com::S_OK);
+    std::string t;
+    out->GetText(&t);
+    return t;
+  };
+  const std::string segments = text(beam.doc.GetUseky());
+  EXPECT_NE(segments.find("Geometrie nosníku (délka  10.00 m)"), std::string::npos) << segments;
+  EXPECT_NE(segments.find("Beton"), std::string::npos);
+  const std::string cases = text(beam.doc.GetZatStavy());
+  EXPECT_NE(cases.find("Zatěžovací stav č. 1 - Zatěžovací stav 1"), std::string::npos) << cases;
+  EXPECT_NE(cases.find("lichoběžník [kN/m]"), std::string::npos);
+  EXPECT_NE(cases.find("Typ zatěžovacího stavu : vlastní tíha"), std::string::npos);
+  const std::string supports = text(beam.doc.GetPodpory());
+  EXPECT_NE(supports.find("bráněn"), std::string::npos) << supports;
+  const std::string combinations = text(beam.doc.GetKombinace());
+  EXPECT_NE(combinations.find("Typ kombinace : Provozní"), std::string::npos) << combinations;
+  EXPECT_NE(combinations.find("Předpis : 1.00x[1] + 1.00x[2]"), std::string::npos);
+  for (std::int32_t mode : {0, 1, 2}) {
+    beam.doc.GetReakcePodl().Mode = mode;
+    const std::string subsoil = text(beam.doc.GetReakcePodl());
+    EXPECT_NE(subsoil.find("Počet dělení nosníku na konečné prvky : 100"), std::string::npos) << subsoil;
+  }
+}
+
 }  // namespace
