@@ -8,6 +8,7 @@
 #include "Dedira_Vypocet.h"
 #include "FZatStavCommon.h"
 #include "MaterialCatalogue.h"
+#include "ReportTextUnitsFixture.h"
 #include "String_Common.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,7 @@
 
 namespace dediratest {
 
-struct Unit {
-  std::int32_t* Base;
-  std::int32_t Value;
-  const std::vector<std::string>& (*Texts)();
-};
+using reporttexts::Unit;
 
 inline const std::vector<Unit>& Units() {
   static const std::vector<Unit> units{
@@ -39,18 +36,13 @@ inline const std::vector<Unit>& Units() {
 }
 
 inline std::string CzechText(std::int32_t Id) {
-  for (const Unit& u : Units()) {
-    const std::vector<std::string>& t = u.Texts();
-    if (Id > u.Value && Id <= u.Value + static_cast<std::int32_t>(t.size()))
-      return t[static_cast<std::size_t>(Id - u.Value - 1)];
-  }
-  return "text " + std::to_string(Id);
+  return reporttexts::Find(Units(), Id).value_or("text " + std::to_string(Id));
 }
 
 class CzechTexts {
  public:
   CzechTexts() {
-    for (const Unit& u : Units()) *u.Base = u.Value;
+    reporttexts::Install(Units());
     velt::SetReportTextLookup(CzechText);
   }
   ~CzechTexts() { velt::SetReportTextLookup(nullptr); }
