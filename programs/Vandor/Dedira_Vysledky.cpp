@@ -227,7 +227,7 @@ void WriteResultExtremes(const TDediraBase& Document, velt::report::IVeltVystup*
   };
   line(7, hi.Moment->MaxY(), 8);
   line(9, lo.Moment->MinY(), 8);
-  line(10, std::max(hi.Posouvajici->MaxAbsY(), lo.Posouvajici->MaxAbsY()), 11);
+  line(10, hi.Posouvajici->MaxAbsY(), 11);
   line(12, hi.Deformace->MaxY(), 13);
   line(14, hi.Napeti->MaxY(), 15);
   Doc->WriteLine("");
