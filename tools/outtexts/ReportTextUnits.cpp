@@ -41,6 +41,8 @@
 #include "RIvo_Base.h"
 #include "DUvu_Base.h"
 #include "DiDodi_Base.h"
+#include "Dedira_Texts.h"
+#include "FZatStav.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
 #include "MP_Texts.h"
@@ -134,6 +136,13 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZAR1_ZADANYTLAK_PAS", 11, "Zar1ZadanyTlakTextBase", "Zar1ZadanyTlakTextBase", {{0, &Zar1ZadanyTlakCzechTexts}}},
       {"OBI_ZAR1_POSOUZENI_PAS", 1, "Zar1PosouzeniTextBase", "Zar1PosouzeniTextBase", {{0, &Zar1PosouzeniCzechTexts}}},
       {"OBI_ZAR1_BASE_PAS", 40, "Zar1BaseTextBase", "Zar1BaseTextBase", {{0, &Zar1BaseCzechTexts}}},
+      {"OBI_FZATSTAV_PAS", 3, "FZatStavTextBase", "FZatStavTextBase", {{0, &FZatStavCzechTexts}}},
+      {"OBI_DEDIRA_ZATSTAVY_PAS", 20, "DediraZatStavyTextBase", "DediraZatStavyTextBase", {{0, &DediraZatStavyCzechTexts}}},
+      {"OBI_DEDIRA_VYSLEDKY_PAS", 2, "DediraVysledkyTextBase", "DediraVysledkyTextBase", {{0, &DediraVysledkyCzechTexts}}},
+      {"OBI_DEDIRA_PODPORY_PAS", 13, "DediraPodporyTextBase", "DediraPodporyTextBase", {{0, &DediraPodporyCzechTexts}}},
+      {"OBI_DEDIRA_REAKCEPODL_PAS", 22, "DediraReakcePodlTextBase", "DediraReakcePodlTextBase", {{0, &DediraReakcePodlCzechTexts}}},
+      {"OBI_DEDIRA_GEOMETRIE_PAS", 13, "DediraGeometrieTextBase", "DediraGeometrieTextBase", {{0, &DediraGeometrieCzechTexts}}},
+      {"OBI_DEDIRA_BASE_PAS", 72, "DediraBaseTextBase", "DediraBaseTextBase", {{0, &DediraBaseCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
       {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
       {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},
