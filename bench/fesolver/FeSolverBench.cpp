@@ -14,13 +14,16 @@
 #include "prepost/RestartFile.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
 #include "StageModels.h"
 
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 #include <benchmark/benchmark.h>
+#include <cholmod.h>
 
 #include <array>
+#include <ctime>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -38,8 +41,8 @@ constexpr int kWidth = 50;
 
 struct Mesh {
   int n = 0;
-  std::vector<std::vector<int>> codes;               // per triangle, 6 entries
-  std::vector<std::array<double, 21>> stiffness;      // packed upper triangles
+  std::vector<std::vector<int>> codes;           // per triangle
+  std::vector<std::vector<double>> stiffness;     // packed upper triangles
 };
 
 // Plane-strain stiffness of a linear triangle, E = 1, nu = 0.3, unit thickness.
@@ -86,7 +89,8 @@ Mesh Strip(int equations) {
           codes.push_back(eq(t[v][0], t[v][1], 1));
         }
         m.codes.push_back(codes);
-        m.stiffness.push_back(TriangleStiffness(x, y));
+        const std::array<double, 21> k = TriangleStiffness(x, y);
+        m.stiffness.emplace_back(k.begin(), k.end());
       }
     }
   return m;
@@ -137,6 +141,155 @@ void BM_EigenSimplicialLDLT(benchmark::State& state) {
 
 BENCHMARK(BM_SkylineLDLT)->Arg(10000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenSimplicialLDLT)->Arg(10000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A quarter ring of six-node triangles around an opening of radius 3 out to radius 60 (rings
+// growing geometrically), its inner arc free, held on the outer arc and sliding on the two axes:
+// the kind of matrix a tunnel stage makes. Nodes are numbered ring after ring.
+Mesh QuarterRing(int equations) {
+  // About two equations per node: (2 rings + 1)(2 sectors + 1) nodes with sectors = rings / 2.
+  int rings = 2;
+  while (2.0 * (2 * rings + 1) * (rings + 1) < equations) ++rings;
+  const int sectors = rings / 2, ni = 2 * rings + 1, nj = 2 * sectors + 1;
+  std::vector<double> x(ni * nj), y(ni * nj);
+  std::vector<int> eq(2 * ni * nj, -1);
+  Mesh m;
+  for (int i = 0; i < ni; ++i)
+    for (int j = 0; j < nj; ++j) {
+      const double r = 3 * std::pow(20.0, 0.5 * i / rings), t = 0.5 * M_PI * j / (nj - 1);
+      const int k = i * nj + j;
+      x[k] = r * std::cos(t);
+      y[k] = r * std::sin(t);
+      if (i == ni - 1) continue;                     // the outer arc is held
+      if (j != nj - 1) eq[2 * k] = m.n++;             // the vertical axis holds x
+      if (j != 0) eq[2 * k + 1] = m.n++;              // the horizontal axis holds y
+    }
+  // Plane strain, E = 1, nu = 0.3; three-point rule of the quadratic triangle.
+  const double nu = 0.3, f = 1.0 / ((1 + nu) * (1 - 2 * nu));
+  const double D[3][3] = {{f * (1 - nu), f * nu, 0}, {f * nu, f * (1 - nu), 0}, {0, 0, f * (1 - 2 * nu) / 2}};
+  auto add_triangle = [&](const int (&nodes)[6]) {
+    std::vector<int> codes;
+    for (int a : nodes) codes.push_back(eq[2 * a]), codes.push_back(eq[2 * a + 1]);
+    std::vector<double> K(78, 0.0);
+    const double points[3][2] = {{1.0 / 6, 1.0 / 6}, {2.0 / 3, 1.0 / 6}, {1.0 / 6, 2.0 / 3}};
+    for (const auto& pt : points) {
+      const double L2 = pt[0], L3 = pt[1], L1 = 1 - L2 - L3;
+      // Derivatives by (L2, L3) of the shape functions: corners 1-3, mid-sides 12, 23, 31.
+      const double dN[6][2] = {{1 - 4 * L1, 1 - 4 * L1}, {4 * L2 - 1, 0}, {0, 4 * L3 - 1},
+                               {4 * (L1 - L2), -4 * L2}, {4 * L3, 4 * L2}, {-4 * L3, 4 * (L1 - L3)}};
+      double J[2][2] = {};
+      for (int a = 0; a < 6; ++a) {
+        J[0][0] += dN[a][0] * x[nodes[a]], J[0][1] += dN[a][0] * y[nodes[a]];
+        J[1][0] += dN[a][1] * x[nodes[a]], J[1][1] += dN[a][1] * y[nodes[a]];
+      }
+      const double det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+      double B[3][12] = {};
+      for (int a = 0; a < 6; ++a) {
+        const double dx = (J[1][1] * dN[a][0] - J[0][1] * dN[a][1]) / det;
+        const double dy = (-J[1][0] * dN[a][0] + J[0][0] * dN[a][1]) / det;
+        B[0][2 * a] = dx, B[1][2 * a + 1] = dy, B[2][2 * a] = dy, B[2][2 * a + 1] = dx;
+      }
+      int at = 0;
+      for (int a = 0; a < 12; ++a)
+        for (int b = a; b < 12; ++b, ++at)
+          for (int p = 0; p < 3; ++p)
+            for (int q = 0; q < 3; ++q) K[at] += B[p][a] * D[p][q] * B[q][b] * det / 6;
+    }
+    m.codes.push_back(codes);
+    m.stiffness.push_back(K);
+  };
+  auto node = [nj](int i, int j) { return i * nj + j; };
+  for (int a = 0; a < rings; ++a)
+    for (int b = 0; b < sectors; ++b) {
+      const int i = 2 * a, j = 2 * b;
+      const int A = node(i, j), B = node(i + 2, j), C = node(i + 2, j + 2), Dn = node(i, j + 2);
+      add_triangle({A, B, C, node(i + 1, j), node(i + 2, j + 1), node(i + 1, j + 1)});
+      add_triangle({A, C, Dn, node(i + 1, j + 1), node(i + 1, j + 2), node(i, j + 1)});
+    }
+  return m;
+}
+
+// The skyline of the former solver, and the module's sparse factorisation beside CHOLMOD called
+// directly on the same matrix (its default ordering and analysis) and Eigen's simplicial LDL^T
+// with its AMD ordering, in seconds per factorisation.
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+void BM_QuarterRingFactorisation(benchmark::State& state) {
+  const Mesh m = QuarterRing(static_cast<int>(state.range(0)));
+  const std::vector<int> maxa = SkylineAddresses(m.n, m.codes);
+  std::vector<double> K(maxa[m.n]);
+  for (size_t e = 0; e < m.codes.size(); ++e)
+    AssembleSymmetric(K.data(), m.stiffness[e].data(), m.codes[e].data(), maxa.data(), 12, 1.0);
+  std::vector<double> b(m.n, 1e-3), x(m.n);
+  SparseSolver solver;
+  solver.Analyse(m.n, m.codes, maxa, true);
+  // The same matrix for the references, its upper triangle column by column.
+  std::vector<Eigen::Triplet<double>> triplets;
+  for (size_t e = 0; e < m.codes.size(); ++e) {
+    int at = 0;
+    for (int a = 0; a < 12; ++a)
+      for (int c = a; c < 12; ++c, ++at) {
+        int r = m.codes[e][a], s = m.codes[e][c];
+        if (r < 0 || s < 0) continue;
+        if (r > s) std::swap(r, s);
+        triplets.emplace_back(r, s, m.stiffness[e][at]);
+      }
+  }
+  Eigen::SparseMatrix<double> upper(m.n, m.n);
+  upper.setFromTriplets(triplets.begin(), triplets.end());
+  upper.makeCompressed();
+  cholmod_common common;
+  cholmod_start(&common);
+  cholmod_sparse A{};
+  A.nrow = A.ncol = static_cast<size_t>(m.n);
+  A.nzmax = static_cast<size_t>(upper.nonZeros());
+  A.p = upper.outerIndexPtr();
+  A.i = upper.innerIndexPtr();
+  A.x = upper.valuePtr();
+  A.stype = 1;
+  A.itype = CHOLMOD_INT;
+  A.xtype = CHOLMOD_REAL;
+  A.dtype = CHOLMOD_DOUBLE;
+  A.sorted = A.packed = 1;
+  cholmod_factor* L = cholmod_analyze(&A, &common);
+  const double factor_entries = common.lnz;
+  // The module and CHOLMOD by turns, each the best of its runs in processor time, so that a
+  // shared machine's load weighs on both alike.
+  double module_s = 1e300, cholmod_s = 1e300;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    if (solver.Solve(K.data(), x.data(), b.data(), kPivotTolerance, 2) != 0) state.SkipWithError("singular");
+    const double middle = ThreadSeconds();
+    cholmod_factorize(&A, L, &common);
+    module_s = std::min(module_s, middle - start);
+    cholmod_s = std::min(cholmod_s, ThreadSeconds() - middle);
+  }
+  cholmod_free_factor(&L, &common);
+  cholmod_finish(&common);
+  Eigen::SparseMatrix<double> full = upper.selfadjointView<Eigen::Upper>();
+  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> eigen;
+  eigen.analyzePattern(full);
+  double start = ThreadSeconds();
+  eigen.factorize(full);
+  const double eigen_s = ThreadSeconds() - start;
+  std::vector<double> skyline = K;
+  start = ThreadSeconds();
+  SolveSymmetric(skyline.data(), x.data(), b.data(), maxa.data(), kPivotTolerance, m.n, 2);
+  const double skyline_s = ThreadSeconds() - start;
+  state.counters["equations"] = m.n;
+  state.counters["factor_entries"] = factor_entries;
+  state.counters["profile_entries"] = maxa[m.n];
+  state.counters["module_s"] = module_s;
+  state.counters["cholmod_s"] = cholmod_s;
+  state.counters["module_per_cholmod"] = module_s / cholmod_s;
+  state.counters["eigen_amd_ldlt_s"] = eigen_s;
+  state.counters["skyline_s"] = skyline_s;
+}
+
+BENCHMARK(BM_QuarterRingFactorisation)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A stage file of a triangle strip with 10^5 elements in the program's line formats.
 std::string StageFile(int elements) {
@@ -221,6 +374,7 @@ void BM_LinedOpeningStage(benchmark::State& state) {
   state.counters["load_steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
   state.counters["iterations"] = benchmark::Counter(iterations, benchmark::Counter::kAvgIterations);
   state.counters["iterations_per_s"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
+  state.counters["s_per_iteration"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_LinedOpeningStage)->Args({20, 10})->Args({200, 50})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

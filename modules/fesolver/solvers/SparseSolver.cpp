@@ -27,7 +27,8 @@ struct SparseSolver::Impl {
   // the skyline storage.
   std::vector<int> column_start, rows;
   std::vector<long> source;
-  std::vector<double> values;
+  std::vector<double> values;  // the nonsymmetric matrix's entries (the symmetric one's are in A)
+  double* entries = nullptr;    // where the factorised entries are
 
   cholmod_common common{};
   cholmod_sparse* A = nullptr;
@@ -60,6 +61,7 @@ struct SparseSolver::Impl {
     if (numeric) umfpack_di_free_numeric(&numeric);
     if (symbolic) umfpack_di_free_symbolic(&symbolic);
     in_use = nullptr;
+    entries = nullptr;
     analysed = false;
   }
 
@@ -100,7 +102,10 @@ struct SparseSolver::Impl {
         const int r = rows[k];
         source[k] = r >= c ? maxa[r] + (r - c) : (symmetric ? maxa[c] + (c - r) : T + maxa[c] + (c - r));
       }
-    values.assign(rows.size(), 0.0);
+    if (!symmetric) {
+      values.assign(rows.size(), 0.0);
+      entries = values.data();
+    }
   }
 
   void Analyse() {
@@ -109,6 +114,7 @@ struct SparseSolver::Impl {
       if (!A) FE_STOP("Function SparseSolver::Analyse() : not enough memory for the global matrix ");
       std::copy(column_start.begin(), column_start.end(), static_cast<int*>(A->p));
       std::copy(rows.begin(), rows.end(), static_cast<int*>(A->i));
+      entries = static_cast<double*>(A->x);
       factor = cholmod_analyze(A, &common);
       if (!factor) FE_STOP("Function SparseSolver::Analyse() : not enough memory for the factorisation ");
     } else {
@@ -120,7 +126,8 @@ struct SparseSolver::Impl {
 
   void Gather(const double* K) {
     const size_t count = source.size();
-    for (size_t k = 0; k < count; ++k) values[k] = K[source[k]];
+    const long* from = source.data();
+    for (size_t k = 0; k < count; ++k) entries[k] = K[from[k]];
   }
 
   // The first pivot of the factor below eps or round-off of its diagonal entry, as the equation
@@ -132,7 +139,7 @@ struct SparseSolver::Impl {
     // The diagonal entry of each column is the last of its upper triangle.
     auto zero = [&](double d, int k) {
       const int e = perm[k];
-      return IsZeroPivot(d, eps) || std::fabs(d) <= kRelativePivotTolerance * std::fabs(values[column_start[e + 1] - 1]);
+      return IsZeroPivot(d, eps) || std::fabs(d) <= kRelativePivotTolerance * std::fabs(entries[column_start[e + 1] - 1]);
     };
     if (L->is_super) {
       const int* super = static_cast<const int*>(L->super);
@@ -157,7 +164,6 @@ struct SparseSolver::Impl {
   }
 
   int FactoriseSymmetric(double eps) {
-    std::copy(values.begin(), values.end(), static_cast<double*>(A->x));
     in_use = factor;
     cholmod_factorize(A, factor, &common);
     if (common.status == CHOLMOD_NOT_POSDEF && factor->is_super) {
