@@ -96,6 +96,26 @@ Mesh Strip(int equations) {
   return m;
 }
 
+// The mesh's matrix for the references: whole, or its upper triangle only.
+Eigen::SparseMatrix<double> Assembled(const Mesh& m, bool upper_only) {
+  std::vector<Eigen::Triplet<double>> triplets;
+  for (size_t e = 0; e < m.codes.size(); ++e) {
+    const int size = static_cast<int>(m.codes[e].size());
+    int at = 0;
+    for (int a = 0; a < size; ++a)
+      for (int b = a; b < size; ++b, ++at) {
+        int r = m.codes[e][a], c = m.codes[e][b];
+        if (r < 0 || c < 0) continue;
+        if (r > c) std::swap(r, c);
+        triplets.emplace_back(r, c, m.stiffness[e][at]);
+        if (r != c && !upper_only) triplets.emplace_back(c, r, m.stiffness[e][at]);
+      }
+  }
+  Eigen::SparseMatrix<double> A(m.n, m.n);
+  A.setFromTriplets(triplets.begin(), triplets.end());
+  return A;
+}
+
 void BM_SkylineLDLT(benchmark::State& state) {
   Mesh m = Strip(static_cast<int>(state.range(0)));
   std::vector<int> maxa = SkylineAddresses(m.n, m.codes);
@@ -116,19 +136,7 @@ void BM_SkylineLDLT(benchmark::State& state) {
 
 void BM_EigenSimplicialLDLT(benchmark::State& state) {
   Mesh m = Strip(static_cast<int>(state.range(0)));
-  std::vector<Eigen::Triplet<double>> triplets;
-  for (size_t e = 0; e < m.codes.size(); ++e) {
-    int at = 0;
-    for (int a = 0; a < 6; ++a)
-      for (int b = a; b < 6; ++b, ++at) {
-        int r = m.codes[e][a], c = m.codes[e][b];
-        if (r < 0 || c < 0) continue;
-        triplets.emplace_back(r, c, m.stiffness[e][at]);
-        if (r != c) triplets.emplace_back(c, r, m.stiffness[e][at]);
-      }
-  }
-  Eigen::SparseMatrix<double> A(m.n, m.n);
-  A.setFromTriplets(triplets.begin(), triplets.end());
+  const Eigen::SparseMatrix<double> A = Assembled(m, false);
   Eigen::VectorXd b = Eigen::VectorXd::Constant(m.n, 1e-3);
   for (auto _ : state) {
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver(A);
@@ -227,19 +235,7 @@ void BM_QuarterRingFactorisation(benchmark::State& state) {
   SparseSolver solver;
   solver.Analyse(m.n, m.codes, maxa, true);
   // The same matrix for the references, its upper triangle column by column.
-  std::vector<Eigen::Triplet<double>> triplets;
-  for (size_t e = 0; e < m.codes.size(); ++e) {
-    int at = 0;
-    for (int a = 0; a < 12; ++a)
-      for (int c = a; c < 12; ++c, ++at) {
-        int r = m.codes[e][a], s = m.codes[e][c];
-        if (r < 0 || s < 0) continue;
-        if (r > s) std::swap(r, s);
-        triplets.emplace_back(r, s, m.stiffness[e][at]);
-      }
-  }
-  Eigen::SparseMatrix<double> upper(m.n, m.n);
-  upper.setFromTriplets(triplets.begin(), triplets.end());
+  Eigen::SparseMatrix<double> upper = Assembled(m, true);
   upper.makeCompressed();
   cholmod_common common;
   cholmod_start(&common);

@@ -13,6 +13,16 @@ namespace velt::fesolver::test {
 inline constexpr char kMohrCoulombGround[] = "mohrcoulomb isotropic Edef=50000 nu=0.3 c_in=50 phi_in=30 psi=0";
 inline constexpr char kElasticGround[] = "hook isotropic Edef=50000 nu=0.3";
 
+// A list of node numbers in the stage file's form, "[1,2,3]".
+inline std::string NodeList(const std::vector<int>& v) {
+  std::string s = "[";
+  for (size_t k = 0; k < v.size(); ++k) {
+    if (k) s += ',';
+    s += std::to_string(v[k]);
+  }
+  return s + "]";
+}
+
 // The six-node triangles of a structured grid of cells: grid node (i, j) is number(i, j), cell
 // (a, b) spans nodes 2a..2a+2 by 2b..2b+2 and is cut along its diagonal into two triangles.
 template <class Number>
@@ -58,14 +68,6 @@ inline std::string LinedOpeningStage(int rings, int sectors, const char* ground 
                   number(0, 2 * b + 2), number(0, 2 * b + 1));
     text += line;
   }
-  auto list = [](const std::vector<int>& v) {
-    std::string s = "[";
-    for (size_t k = 0; k < v.size(); ++k) {
-      if (k) s += ',';
-      s += std::to_string(v[k]);
-    }
-    return s + "]";
-  };
   std::vector<int> bottom, side, outer;
   for (int i = 0; i < ni; ++i) bottom.push_back(number(i, 0)), side.push_back(number(i, nj - 1));
   for (int j = 0; j < nj; ++j) outer.push_back(number(ni - 1, j));
@@ -78,8 +80,8 @@ inline std::string LinedOpeningStage(int rings, int sectors, const char* ground 
   std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\n \"Shotcrete\" elements=[%d-%d]\nend\n", soil,
                 soil + 1, element);
   text += line;
-  text += "constraints\n \"Held\" nodes=" + list(outer) + "\n \"Roller\" nodes=" + list(bottom) +
-          "\n \"Wall\" nodes=" + list(side) + "\nend\n";
+  text += "constraints\n \"Held\" nodes=" + NodeList(outer) + "\n \"Roller\" nodes=" + NodeList(bottom) +
+          "\n \"Wall\" nodes=" + NodeList(side) + "\nend\n";
   std::snprintf(line, sizeof line, "load-elements\n stress sxx=%g syy=%g szz=%g elements=[1-%d] history=[0,0,1,1]\nend\n",
                 -p, -p, -p, soil);
   text += line;
@@ -115,14 +117,6 @@ inline std::string SlopeStage(int columns, int rows, bool newton_raphson) {
   text += "end\nelements\n";
   int element = 0;
   AppendT6Cells(text, element, columns, rows, number);
-  auto list = [](const std::vector<int>& v) {
-    std::string s = "[";
-    for (size_t k = 0; k < v.size(); ++k) {
-      if (k) s += ',';
-      s += std::to_string(v[k]);
-    }
-    return s + "]";
-  };
   std::vector<int> base, sides;
   for (int i = 0; i < ni; ++i) base.push_back(number(i, 0));
   for (int j = 1; j < nj; ++j) sides.push_back(number(0, j)), sides.push_back(number(ni - 1, j));
@@ -132,7 +126,7 @@ inline std::string SlopeStage(int columns, int rows, bool newton_raphson) {
           "constrainttypes\n type=Held fixed t1=c t2=c\n type=Wall fixed t1=c\nend\n";
   std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\nend\n", element);
   text += line;
-  text += "constraints\n \"Held\" nodes=" + list(base) + "\n \"Wall\" nodes=" + list(sides) + "\nend\n";
+  text += "constraints\n \"Held\" nodes=" + NodeList(base) + "\n \"Wall\" nodes=" + NodeList(sides) + "\nend\n";
   std::snprintf(line, sizeof line, "load-elements\n gravity rho=-20 elements=[1-%d]\nend\n", element);
   text += line;
   std::snprintf(line, sizeof line, "active-fields\n active elements=[1-%d]\nend\n", element);
