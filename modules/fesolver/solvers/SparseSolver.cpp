@@ -4,7 +4,6 @@
 #include "Skyline.h"
 
 #include <cholmod.h>
-#include <dlfcn.h>
 #include <umfpack.h>
 
 #include <algorithm>
@@ -19,15 +18,6 @@ namespace {
 // elimination, so the absolute tolerance alone would find some mechanisms and miss others. A
 // tangent near the limit load keeps pivots some hundred times larger, which must stay.
 constexpr double kRelativePivotTolerance = 1e-14;
-
-// The factorisation keeps to the calling thread. The library's own threads (OpenMP, when the
-// installed build has them) speed up little on meshes of this size and spin on cores that other
-// work needs; the calling thread's setting is the one its parallel regions take.
-void KeepToThisThread() {
-  using SetThreads = void (*)(int);
-  static const SetThreads set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-  if (set) set(1);
-}
 }  // namespace
 
 struct SparseSolver::Impl {
@@ -245,7 +235,6 @@ void SparseSolver::Analyse(int n, const std::vector<std::vector<int>>& code_vect
   s.symmetric = symmetric;
   if (n <= 0) return;
   s.BuildPattern(code_vectors, maxa);
-  KeepToThisThread();
   s.Analyse();
 }
 
@@ -255,7 +244,6 @@ int SparseSolver::Solve(const double* K, double* x, const double* b, double eps,
   Impl& s = *impl_;
   if (s.n <= 0) return 0;
   if (!s.analysed) FE_STOP("Function SparseSolver::Solve() : the equations were not analysed ");
-  KeepToThisThread();
   if (kind == 1 || kind == 2) {
     s.Gather(K);
     const int r = s.symmetric ? s.FactoriseSymmetric(eps) : s.FactoriseNonsymmetric(eps);
