@@ -37,6 +37,7 @@
 #include "Zar1_Posouzeni.h"
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
+#include "Vudid_Base.h"
 #include "DUvu_Base.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
@@ -131,6 +132,12 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZAR1_POSOUZENI_PAS", 1, "Zar1PosouzeniTextBase", "Zar1PosouzeniTextBase", {{0, &Zar1PosouzeniCzechTexts}}},
       {"OBI_ZAR1_BASE_PAS", 40, "Zar1BaseTextBase", "Zar1BaseTextBase", {{0, &Zar1BaseCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
+      {"OBI_VUDID_GEOMETRIE_PAS", 40, "VudidGeometrieTextBase", "VudidGeometrieTextBase", {{0, &VudidGeometrieCzechTexts}}},
+      {"OBI_VUDID_STERKPOLSTAR_PAS", 7, "VudidSterkPolstarTextBase", "VudidSterkPolstarTextBase", {{0, &VudidSterkPolstarCzechTexts}}},
+      {"OBI_VUDID_1MS_PAS", 1, "Vudid1MSTextBase", "Vudid1MSTextBase", {{0, &Vudid1MSCzechTexts}}},
+      {"OBI_VUDID_2MS_PAS", 1, "Vudid2MSTextBase", "Vudid2MSTextBase", {{0, &Vudid2MSCzechTexts}}},
+      {"OBI_VUDID_DIMENZACE_PAS", 1, "VudidDimenzaceTextBase", "VudidDimenzaceTextBase", {{0, &VudidDimenzaceCzechTexts}}},
+      {"OBI_VUDID_BASE_PAS", 155, "VudidBaseTextBase", "VudidBaseTextBase", {{0, &VudidBaseCzechTexts}}},
       {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
       {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},
       {"OBI_DUVU_DIMENZACE_PAS", 1, "DUvuDimenzaceTextBase", "DUvuDimenzaceTextBase", {{0, &DUvuDimenzaceCzechTexts}}},
