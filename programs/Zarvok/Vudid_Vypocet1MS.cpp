@@ -163,7 +163,7 @@ TResultant TVudidFaze::ResultantOnBase(const TFootingState& State, bool Design, 
     r.B_ef = s.B - std::fabs(2 * r.e_x);
     r.L_ef = s.L - std::fabs(2 * r.e_y);
   } else {
-    r.Smer = velt::PtAngleFromOrigin(TXYPt{-r.e_y, r.e_x});
+    r.Smer = velt::PtAngle(TXYPt{0.0, 0.0}, TXYPt{-r.e_y, r.e_x});
     r.e_x = std::hypot(r.e_x, r.e_y);
     r.e_y = 0;
     r.B_ef = l - std::fabs(2 * r.e_x);

@@ -4,6 +4,7 @@
 // layers with one default footing.
 
 #include "MemVystup.h"
+#include "QL_Vystup_Supp.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "Vudid_Base.h"
@@ -22,7 +23,8 @@ namespace zarvoktest {
 inline std::string CzechText(std::int32_t Id) {
   const std::pair<std::int32_t, const std::vector<std::string>*> units[] = {
       {1000, &VudidBaseCzechTexts()},      {2000, &VudidGeometrieCzechTexts()}, {3000, &VudidSterkPolstarCzechTexts()},
-      {4000, &Vudid1MSCzechTexts()},       {5000, &Vudid2MSCzechTexts()},       {6000, &VudidDimenzaceCzechTexts()}};
+      {4000, &Vudid1MSCzechTexts()},       {5000, &Vudid2MSCzechTexts()},       {6000, &VudidDimenzaceCzechTexts()},
+      {7000, &velt::VystupSuppCzechTexts()}};
   for (const auto& [base, texts] : units)
     if (Id > base && Id <= base + static_cast<std::int32_t>(texts->size()))
       return (*texts)[static_cast<std::size_t>(Id - base - 1)];
@@ -38,6 +40,7 @@ class CzechTexts {
     Vudid1MSTextBase = 4000;
     Vudid2MSTextBase = 5000;
     VudidDimenzaceTextBase = 6000;
+    VystupSuppTextBase = 7000;
     velt::SetReportTextLookup(CzechText);
   }
   ~CzechTexts() { velt::SetReportTextLookup(nullptr); }
