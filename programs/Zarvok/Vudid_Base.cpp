@@ -66,6 +66,8 @@ std::array<TVudidZaznamList*, 3> TVudidFaze::Lists() const {
 
 void TVudidFaze::Load(TStream& Stream, std::int32_t Context) {
   TSedFaze::Load(Stream, Context);
+  // The records name their loads by number from 1.
+  if (GetZatizeni().GetBaseIndex() != 1) throw EReadError("Stream read error: the loads of a footing do not count from 1");
   ReadVersion(Stream, kVersion);
   auto first = velt::ReadObjectAs<TVudid_1MSList>(Stream, Context);
   if (!first) throw EReadError("Stream read error: a footing stage lacks its bearing-capacity records");
