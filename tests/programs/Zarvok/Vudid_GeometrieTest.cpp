@@ -3,6 +3,7 @@
 #include "ZarvokTestSupport.h"
 
 #include "MemVystup.h"
+#include "VudidN_SterkPolstar.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,38 @@ TEST(VudidGeometrie, ReportBranches) {
   EXPECT_NE(text.find("Délka pasu                         =  10.00 m"), std::string::npos);
   EXPECT_NE(text.find("Poloha sloupu od okraje v ose x"), std::string::npos);
   EXPECT_EQ(text.find("Poloha sloupu od okraje v ose y"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NastaveniSterkPolstar, SchemesAndTheirBytes) {
+  TNastaveniVudid_SterkPolstar s;
+  EXPECT_EQ(s.BarvaKoty, 0xFFFF00);      // R 0, G 255, B 255
+  EXPECT_EQ(s.BarvaPolstare, 0x00FFFF);  // R 255, G 255, B 0
+  EXPECT_EQ(s.KreslitKoty, (TDrawFlags{true, true}));
+  EXPECT_EQ(s.KreslitVypln, (TDrawFlags{false, false}));
+  s.KreslitVypln = {true, false};
+  s.Reset(2);
+  EXPECT_EQ(s.BarvaKoty, 0x800000);      // R 0, G 0, B 128
+  EXPECT_EQ(s.BarvaPolstare, 0x800080);  // R 128, G 0, B 128
+  EXPECT_EQ(s.KreslitVypln, (TDrawFlags{false, false}));
+  EXPECT_THROW(s.Reset(3), EVeltException);
+
+  zarvoktest::Bytes b;
+  b.i32(0).i32(0).b(true).b(false).i32(0).b(true).b(true).i32(0).b(false).b(true).i32(0x123456).i32(0x654321);
+  std::unique_ptr<TMemoryStream> in = b.stream();
+  TNastaveniVudid_SterkPolstar read;
+  read.LoadSettings(*in);
+  EXPECT_EQ(read.KreslitKoty, (TDrawFlags{true, false}));
+  EXPECT_EQ(read.KreslitVypln, (TDrawFlags{false, true}));
+  EXPECT_EQ(read.BarvaKoty, 0x123456);
+  EXPECT_EQ(read.BarvaPolstare, 0x654321);
+  TMemoryStream out;
+  read.SaveSettings(out);
+  const auto* p = static_cast<const std::uint8_t*>(out.Memory());
+  EXPECT_EQ(std::vector<std::uint8_t>(p, p + out.GetSize()), b.data);
 }
 
 }  // namespace
