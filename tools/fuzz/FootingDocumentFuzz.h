@@ -5,6 +5,7 @@
 // saves into a stream that opens again to its last byte, and computes its bearing-capacity records
 // and its output without an internal error and without touching memory it does not own.
 
+#include "DocumentRoundTrip.h"
 #include "FClasses.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -20,22 +21,6 @@
 #include <vector>
 
 namespace velt::fuzz::footing {
-
-inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
-  TMemoryStream stream;
-  WriteObject(stream, &Object, 0);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return std::vector<std::uint8_t>(p, p + stream.GetSize());
-}
-
-inline void Prepare() {
-  static const bool prepared = [] {
-    // A report language, as a running program has one.
-    SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
-    return true;
-  }();
-  (void)prepared;
-}
 
 // Every bearing-capacity record and the text output, as the frame and the report run them. The
 // input check refuses what is incomplete; an internal error of a document that opened is a fault.
@@ -58,54 +43,16 @@ inline void Compute(TVudidBase& Document) {
 }
 
 inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
-  auto* document = dynamic_cast<TVudidBase*>(Read.get());
-  if (!document) return;
-  try {
-    document->Loaded();
-  } catch (const std::exception&) {
-    return;
-  }
-  try {
-    const std::vector<std::uint8_t> first = Written(*document);
-    TMemoryStream again;
-    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
-    again.SetPosition(0);
-    std::unique_ptr<TVeltObject> reread = ReadObject(again, 0);
-    auto* copy = dynamic_cast<TVudidBase*>(reread.get());
-    if (!copy || again.GetPosition() != again.GetSize()) std::abort();
-    copy->Loaded();
-    if (Written(*copy) != first) std::abort();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "saving a footing document that opened: %s\n", e.what());
-    std::abort();
-  }
-  Compute(*document);
+  if (TVudidBase* document = OpenedAndSavedAgain<TVudidBase>(Read)) Compute(*document);
 }
 
-inline void ReadAndUse(TStream& Stream) { UseDocument(ReadObject(Stream, 0)); }
-
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  Prepare();
-  TMemoryStream stream;
-  if (Size) stream.WriteBuffer(Data, static_cast<std::int64_t>(Size));
-  for (bool doubles : {true, false}) {
-    RealsAreDoubles = doubles;
-    try {
-      stream.SetPosition(0);
-      ReadAndUse(stream);
-    } catch (const std::exception&) {
-    }
-    try {
-      std::int32_t version = 0;
-      stream.SetPosition(0);
-      if (CheckDataFileHeader(stream, kVudidFileKind, version) != 1) {
-        RealsAreDoubles = doubles && version > 0;
-        ReadAndUse(stream);
-      }
-    } catch (const std::exception&) {
-    }
-  }
-  RealsAreDoubles = true;
+  ReadAsTaskAndDataFile<TVudidBase>(Data, Size, kVudidFileKind, UseDocument);
+}
+
+// A report language for the seeds' computation, as a running program has one.
+inline void Prepare() {
+  SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
 }
 
 // The seeds: a footing of each of the seven types over two soils with water, the cushion
