@@ -229,3 +229,49 @@ TEST(Vypocet1MS, TheFullReportInItsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Vypocet1MS, UnderTheCushionTheBaseMovesDownAndOut) {
+  // A 2 x 2 m footing at d = hz = 1 m on one sand, a cushion 0.5 m wider and 1 m thick: the
+  // capacity is taken at 2 m on a 3 x 3 m base.
+  Document f({{0, 30, 0, 18}});
+  f.Square(2, 0.4, 1.0, 1.0);
+  TVudidSterkPolstar& cushion = f.doc.GetSterkPolstar();
+  cushion.Zadano = true;
+  cushion.d_sp = 0.5;
+  cushion.h_sp = 1.0;
+  cushion.Zemina = f.soil(1);
+  f.AddLoad(500);
+  TVudid_1MS& r = f.AddRecord();
+  r.PodPolstarem = true;
+  f.stage().Vypocet1MS(1, nullptr, nullptr);
+  EXPECT_EQ(r.Vysledek, TVudid_1MS::kZemina);
+  EXPECT_NEAR(r.B_ef, 3, 1e-12);
+  const double phi = 26 * rad;
+  const double Nd = std::pow(std::tan(pi / 4 + phi / 2), 2) * std::exp(pi * std::tan(phi));
+  const double Nb = 1.5 * (Nd - 1) * std::tan(phi);
+  const double dd = 1 + 0.1 * std::sqrt(std::sin(2 * phi) * 2 / 3);
+  const double expected = 18 * 2 * Nd * (1 + std::sin(phi)) * dd + 18 * 1.5 * Nb * 0.7;
+  EXPECT_NEAR(r.Rd, expected, 1e-9 * expected);
+  // The cushion's weight (3 x 3 x 1 x 18, by 1.1) is on the base.
+  const double N = 500 + 25 * 4 * 0.4 * 1.1 + 0.6 * (4 - 0.16) * 20 * 1.3 + 9 * 18 * 1.1;
+  EXPECT_NEAR(r.sigma, N / 9, 1e-9);
+  EXPECT_EQ(r.Zemina, f.soil(1));
+  EXPECT_TRUE(cushion.Zadano);
+  EXPECT_DOUBLE_EQ(f.geo().hz, 1.0);
+}
+
+TEST(ResultantOnBase, UpliftKeepsTheColumnEccentricitysSign) {
+  Document f;
+  f.Square(2);
+  f.geo().Excentricka = true;
+  f.geo().ax = 0.4;  // the column 0.4 m left of the slab's centre: m_x = 0.4 - 0.8 = -0.4
+  f.geo().bx = 1.2;
+  const velt::footing::TResultant r = f.stage().ResultantOnBase(true, false, -1000, 0, 0, 0, 0);
+  ASSERT_LT(r.Ntot, 0);
+  EXPECT_NEAR(r.e_x, std::fabs(-1000 * -0.4 / r.Ntot), 1e-12);
+  EXPECT_EQ(r.e_y, 0);
+}
+
+}  // namespace
