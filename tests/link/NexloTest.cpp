@@ -130,6 +130,8 @@ TEST_F(NexloHost, RegistersTheClassAndItsTypeLibrary) {
   EXPECT_FALSE(reg.KeyExists("\\Nexlo.VeltKestrinOcel4"));
   EXPECT_FALSE(reg.KeyExists(lib));
   EXPECT_FALSE(reg.KeyExists(intf));
+  com::CLSID clsid;
+  EXPECT_EQ(com::CLSIDFromProgID(kProgId, &clsid), com::REGDB_E_CLASSNOTREG);
 }
 
 TEST_F(NexloHost, FirstInstanceStartsTheComponentsInTheSettingsLanguage) {

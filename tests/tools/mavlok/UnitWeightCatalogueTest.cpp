@@ -7,6 +7,8 @@
 #include "ResourceDirectory.h"
 #include "UnitWeightCatalogue.h"
 
+#include "../../support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -409,6 +411,31 @@ TEST_F(SourceTable, BrokenStructureIsRefusedWithItsLine) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
     }
   }
+}
+
+TEST_F(SourceTable, ToolRefusesABrokenTableAndWritesNothing) {
+  auto lines = FullSize();
+  const std::string good = Write(lines);
+  const std::string out = (dir_ / "Resources.cpp").string();
+  const std::string errors = (dir_ / "errors.txt").string();
+  auto run = [&] {
+    const pid_t pid = velt::test::StartChild(std::string(VELT_BIN_DIR) + "/veltmavlok", {good, out}, {},
+                                             [&] { std::freopen(errors.c_str(), "w", stderr); });
+    return velt::test::WaitChild(pid);
+  };
+  ASSERT_EQ(run(), 0);
+  EXPECT_GT(fs::file_size(out), 0u);
+  fs::remove(out);
+
+  lines[200] = "9;400;1;100;x";
+  Write(lines);
+  EXPECT_EQ(run(), 1);
+  EXPECT_FALSE(fs::exists(out));
+  const auto message = velt::test::Lines(errors);
+  ASSERT_EQ(message.size(), 1u);
+  EXPECT_NE(message[0].find("Katalog.txt:201: string id 400 outside the ids 356 to 369"),
+            std::string::npos)
+      << message[0];
 }
 
 }  // namespace
