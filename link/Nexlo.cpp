@@ -13,6 +13,7 @@
 #include "KVModule.h"
 #include "ModuleStatic.h"
 #include "Registry.h"
+#include "Utf16.h"
 
 #include <atomic>
 #include <cctype>
@@ -50,51 +51,6 @@ std::u16string& Language() {
   return *g_language;
 }
 
-std::string ToUtf8(const std::u16string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char32_t c = s[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::u16string FromUtf8(const std::string& s) {
-  std::u16string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    char32_t c = b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    if (extra) c = b & (0x3F >> extra);
-    ++i;
-    for (; extra > 0 && i < s.size(); --extra, ++i) c = (c << 6) | (s[i] & 0x3F);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (c >> 10));
-      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
-}
-
 std::u16string Upper(std::u16string s) {
   for (char16_t& c : s)
     if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
@@ -129,7 +85,7 @@ std::u16string SettingsLanguage() {
   value = first == std::string::npos
               ? std::string()
               : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
-  return value.empty() ? u"cs" : FromUtf8(value);
+  return value.empty() ? u"cs" : Utf8ToUtf16(value);
 }
 
 void ReleaseComponents() {
@@ -141,15 +97,15 @@ void SetLanguage(const std::u16string& lang) {
   const std::u16string upper = Upper(lang);
   bool known = lang.empty();
   for (const char* entry : kLanguages)
-    known = known || upper == Upper(FromUtf8(entry));
+    known = known || upper == Upper(Utf8ToUtf16(entry));
   if (known) {
     Language() = lang;
     for (int i : kLanguageOrder)
       if (g_components[i]) com::OleCheck(g_components[i]->SetOutLang(lang));
   } else {
-    SystemMessageBox("", "Language " + ToUtf8(lang) + " not available!", 0x10);
+    SystemMessageBox("", "Language " + Utf16ToUtf8(lang) + " not available!", 0x10);
   }
-  Trace("Nexlo: SetAktLang " + ToUtf8(lang));
+  Trace("Nexlo: SetAktLang " + Utf16ToUtf8(lang));
 }
 
 class TVeltKestrinOcel4 final
@@ -216,7 +172,7 @@ class TVeltKestrinOcel4 final
     return Safe([&] {
       if (index < 0 || index >= kLanguageCount)
         throw std::out_of_range("language index " + std::to_string(index));
-      *lang = FromUtf8(kLanguages[index]);
+      *lang = Utf8ToUtf16(kLanguages[index]);
     });
   }
   HRESULT GetAktLang(std::u16string* lang) override {
