@@ -8,6 +8,8 @@
 namespace velt {
 
 std::string Utf16ToUtf8(std::u16string_view text);
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t code_point);
 std::u16string Utf8ToUtf16(std::string_view text);
 
 }  // namespace velt
