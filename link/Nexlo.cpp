@@ -209,8 +209,7 @@ class Factory final : public com::IClassFactory {
     auto* made = new TVeltKestrinOcel4;
     HRESULT hr = Safe([&] { made->Initialize(); });
     if (com::FAILED(hr)) {
-      made->AddRef();
-      made->Release();  // frees it
+      delete made;  // no reference was handed out yet
       return hr;
     }
     made->AddRef();
