@@ -4,6 +4,7 @@
 #include "ComCreate.h"
 #include "ComObject.h"
 #include "SolverMain.h"
+#include "Utf16.h"
 
 #include <dlfcn.h>
 
@@ -28,36 +29,6 @@ std::mutex& RunLock() {
   return lock;
 }
 
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string ToUtf8(const char16_t* text) {
-  std::string out;
-  for (const char16_t* p = text; *p; ++p) {
-    char32_t c = *p;
-    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 class VeltBrenzo final : public ComObject<VeltBrenzo, IVeltBrenzo> {
  public:
   VeltBrenzo() { ++g_locks; }
@@ -67,8 +38,8 @@ class VeltBrenzo final : public ComObject<VeltBrenzo, IVeltBrenzo> {
                        std::int32_t* result) override {
     std::optional<std::string> in, out;
     try {
-      if (input) in = ToUtf8(input);
-      if (output) out = ToUtf8(output);
+      if (input) in = Utf16ToUtf8(input);
+      if (output) out = Utf16ToUtf8(output);
     } catch (const std::bad_alloc&) {
       return E_OUTOFMEMORY;
     }
