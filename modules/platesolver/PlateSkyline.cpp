@@ -22,13 +22,13 @@ bool PlateSkyline::Factorise(const std::function<void(double)>& progress) {
   for (int c = 2; c <= n_; ++c) {
     if (progress) progress(c * 70.0 / n_);
     const int top = c - Height(c);
-    double* col = &off_[ptr_[c - 1] - 1];  // rows top … c−1
+    double* col = off_.data() + (ptr_[c - 1] - 1);  // rows top … c−1
     int first = top;
     while (first < c && col[first - top] == 0) ++first;
     double d = diag_[c - 1];
     for (int r = first; r < c; ++r) {
       const int rtop = r - Height(r);
-      const double* rcol = &off_[ptr_[r - 1] - 1];
+      const double* rcol = off_.data() + (ptr_[r - 1] - 1);
       const int from = std::max(first, rtop);
       double sum = col[r - top];
       for (int k = from; k < r; ++k) sum -= rcol[k - rtop] * col[k - top];
@@ -50,7 +50,7 @@ void PlateSkyline::Solve(double* b, const std::function<void(double)>& progress)
   for (int j = first; j <= n_; ++j) {
     if (progress) progress(70 + 15.0 * (j - first) / (n_ - first + 1));
     const int top = j - Height(j);
-    const double* col = &off_[ptr_[j - 1] - 1];
+    const double* col = off_.data() + (ptr_[j - 1] - 1);
     double sum = b[j - 1];
     for (int r = std::max(top, first); r < j; ++r) sum -= col[r - top] * b[r - 1];
     b[j - 1] = sum == 0 ? 0 : sum / diag_[j - 1];
@@ -61,7 +61,7 @@ void PlateSkyline::Solve(double* b, const std::function<void(double)>& progress)
     const double x = b[c - 1] / diag_[c - 1];
     b[c - 1] = x;
     const int top = c - Height(c);
-    const double* col = &off_[ptr_[c - 1] - 1];
+    const double* col = off_.data() + (ptr_[c - 1] - 1);
     for (int r = top; r < c; ++r) b[r - 1] -= col[r - top] * x;
   }
 }
