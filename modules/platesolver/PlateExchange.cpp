@@ -178,9 +178,12 @@ std::int32_t Parse(const std::vector<unsigned char>& bytes, PlateModel& m) {
   }
   if (in.Position() != bytes.size()) return kRunRead;
 
-  // A node list, once read, is checked for elements the solver cannot integrate: clockwise or
-  // flat ones would give a negative or zero Jacobian.
+  // Elements the solver cannot integrate are refused: a node named twice, or a clockwise or flat
+  // outline, which would give a negative or zero Jacobian.
   for (const auto& e : m.elements) {
+    for (int i = 0; i < e.Count(); ++i)
+      for (int j = i + 1; j < e.Count(); ++j)
+        if (e.n[i] == e.n[j]) return kRunRead;
     double a = TwiceArea(m, e.n[0], e.n[1], e.n[2]);
     if (e.Count() == 4) a += TwiceArea(m, e.n[2], e.n[3], e.n[0]);
     if (!(a > 0)) return kRunRead;

@@ -80,7 +80,8 @@ void AssembleMatrix(PlateSystem& s, const double* k, const std::int32_t* codes, 
       const std::int32_t a = codes[i], b = codes[j];
       const double v = k[i * dof + j];
       if (a > 0 && b > 0) {
-        s.matrix->Entry(std::min(a, b), std::max(a, b)) += v;
+        if (a == b) s.matrix->Diagonal(a) += 2 * v;  // one unknown named twice
+        else s.matrix->Entry(std::min(a, b), std::max(a, b)) += v;
       } else if (a < 0 && b < 0) {
         for (int lc = 0; lc < lcs; ++lc) {
           s.Fixed(lc, -a) -= s.Prescribed(lc, -b) * v;

@@ -70,6 +70,7 @@ TEST(PlateExchange, RefusesInconsistentInput) {
       {"macro out of range", put(good, elements + 16, 1)},
       {"line count beyond the file", put(good, lines, 1000000)},
       {"line node out of range", put(good, lines + 4, 99)},
+      {"node named twice", put(good, elements + 8, 0)},
       {"clockwise element", [&] {
          auto b = good;  // swap two nodes of the first element
          std::int32_t n1, n3;
@@ -199,6 +200,26 @@ TEST(PlateExchange, ResultPartLayout) {
   if (expected < input.size())
     EXPECT_TRUE(std::equal(input.begin() + expected, input.end(), out.begin() + expected));
   EXPECT_EQ(out.size(), std::max(expected, input.size()));
+}
+
+// The fuzzer's seeds, replayed as the fuzzer runs them: every seed is a whole model that reads
+// and analyses, and so does each of its prefixes (which the reader must refuse).
+TEST(PlateExchange, FuzzSeedsReplay) {
+  const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const auto bytes = ReadBytes(entry.path());
+    PlateModel m;
+    ASSERT_EQ(ParseExchangeInput(bytes, m), kRunOk) << entry.path();
+    PlateResults r;
+    EXPECT_EQ(AnalysePlate(m, nullptr, r), kRunOk) << entry.path();
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 7) {
+      std::vector<unsigned char> part(bytes.begin(), bytes.begin() + cut);
+      EXPECT_EQ(ParseExchangeInput(part, m), kRunRead);
+    }
+    ++files;
+  }
+  EXPECT_GE(files, 5);
 }
 
 }  // namespace
