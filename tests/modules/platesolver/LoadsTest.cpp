@@ -117,6 +117,16 @@ TEST(PlateLoads, PointLoadElementIndexChecked) {
   }
 }
 
+TEST(PlateLoads, ResultThatIsNotFiniteEndsTheRun) {
+  PlateModel m = GridPlate(1, 1, 1, 1, 3e7, 1.25e7, 0.2);
+  m.subsoils.push_back({0, 1e4, 0});
+  m.load_case_codes = {1};
+  m.nodal_loads.push_back({1, 0, std::nan(""), 0, 0});
+  PlateResults r;
+  EXPECT_EQ(AnalysePlate(m, nullptr, r), kRunNotFinite);
+  EXPECT_TRUE(r.cases.empty());
+}
+
 TEST(PlateLoads, ReactionsOfFixedAndSprungNodes) {
   // Code 1: a load on a node fixed in all directions is its reaction; a node on a spring and
   // fixed reports both the rigid and the elastic part.
