@@ -3,6 +3,7 @@
 
 #include "InprocServer.h"
 #include "PlateSolver.h"
+#include "Utf16.h"
 
 #include <atomic>
 #include <cfenv>
