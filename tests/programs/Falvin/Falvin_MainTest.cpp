@@ -463,19 +463,30 @@ QString PdfText(const QString& Path) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST(StabMainWindow, TheTextOutputOfAComputedCircleHoldsBothFactors) {
-  Window w;
+// The slope of the analysis-mode tests: one soil, 10 m high at 1:1 over x 0..30, its task the circle
+// about (8, 20) of radius 21 between its terrain crossings; searched and drawn while searching
+// when Search is set.
+std::unique_ptr<TStabBase> CircleSlope(bool Search = false) {
   auto doc = Document(0, 30);
   TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
   AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
-  TStabDataVypocet& circle = Task(*doc);
-  circle.Nastaveni.TypSmPlochy = 0;
-  circle.Kruh.Stred = {8, 20};
-  circle.Kruh.R = 21;
+  TStabDataVypocet& task = Task(*doc);
+  task.Nastaveni.TypSmPlochy = 0;
+  task.Nastaveni.Optimalizovat = Search;
+  task.Nastaveni.KreslitPriOptimalizaci = Search;
+  task.Kruh.Stred = {8, 20};
+  task.Kruh.R = 21;
   std::string message;
-  velt::stab::SlipCircleTerrainAngles(circle.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, circle.Kruh.Alfa1,
-                                      circle.Kruh.Alfa2, message);
-  ASSERT_EQ(message, "");
+  stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
+                                task.Kruh.Alfa2, message);
+  EXPECT_TRUE(message.empty()) << message;
+  return doc;
+}
+
+TEST(StabMainWindow, TheTextOutputOfAComputedCircleHoldsBothFactors) {
+  Window w;
+  auto doc = CircleSlope();
+  TStabDataVypocet& circle = Task(*doc);
   Stage(*doc).ComputeTask(1);
   const double bishop = circle.Bishop.StupenBishop, petterson = circle.Bishop.StupenPetterson;
   ASSERT_GT(bishop, 0.5);
@@ -513,19 +524,7 @@ TEST(StabMainWindow, TheTextOutputOfAComputedCircleHoldsBothFactors) {
 // The program's own connection: the analysis mode shows the analysis frame linked with the
 // slip-surface layer, and its run gives the factors of the same task analysed on its own.
 TEST(StabMainWindow, TheConnectedAnalysisModeRunsTheTaskOfTheShownStage) {
-  auto slope = [] {
-    auto doc = Document(0, 30);
-    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
-    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
-    TStabDataVypocet& task = Task(*doc);
-    task.Nastaveni.TypSmPlochy = 0;
-    task.Kruh.Stred = {8, 20};
-    task.Kruh.R = 21;
-    std::string message;
-    stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
-                                  task.Kruh.Alfa2, message);
-    return doc;
-  };
+  auto slope = [] { return CircleSlope(); };
   velt::stab::ConnectAnalysisMode();
   {
     Window w;
@@ -594,19 +593,7 @@ TEST(StabMainWindow, TheSearchDrawnWhileRunningLeavesNoTrialCirclesOnTheCanvas) 
   {
     Window w;
     MessageLog log;
-    auto doc = Document(0, 30);
-    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
-    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
-    TStabDataVypocet& task = Task(*doc);
-    task.Nastaveni.TypSmPlochy = 0;
-    task.Nastaveni.Optimalizovat = true;
-    task.Nastaveni.KreslitPriOptimalizaci = true;
-    task.Kruh.Stred = {8, 20};
-    task.Kruh.R = 21;
-    std::string message;
-    stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
-                                  task.Kruh.Alfa2, message);
-    w.Form->SetDocument(std::move(doc));
+    w.Form->SetDocument(CircleSlope(true));
     w.Form->resize(1100, 800);
     QApplication::processEvents();
     w.ModeButton(velt::stab::kModeVypocet)->click();
@@ -637,17 +624,7 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
   {
     Window w;
     MessageLog log;
-    auto doc = Document(0, 30);
-    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
-    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, soil);
-    TStabDataVypocet& task = Task(*doc);
-    task.Nastaveni.TypSmPlochy = 0;
-    task.Kruh.Stred = {8, 20};
-    task.Kruh.R = 21;
-    std::string message;
-    stab::SlipCircleTerrainAngles(task.Kruh.Stred, *Stage(*doc).GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
-                                  task.Kruh.Alfa2, message);
-    w.Form->SetDocument(std::move(doc));
+    w.Form->SetDocument(CircleSlope());
     w.Form->resize(900, 700);
     QApplication::processEvents();
     w.ModeButton(velt::stab::kModeVypocet)->click();
