@@ -1,5 +1,6 @@
 // Replays the sheeting-design document fuzzer's seed corpus (and any finding added to it) under the
 // ordinary build, so that every input that once mattered keeps reading without a crash.
+#include "FuzzCorpusReplay.h"
 #include "../../../tools/fuzz/SheetingDesignFuzz.h"
 
 #include "QL_Kotvy.h"
@@ -63,44 +64,13 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
 }
 
 TEST(SheetingDesignFuzzCorpus, EveryInputReadsWithoutCrashing) {
-  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-document";
-  int files = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    velt::fuzz::sheetingdesign::OneInput(bytes.data(), bytes.size());
-    // A damaged copy of each: cut in half.
-    velt::fuzz::sheetingdesign::OneInput(bytes.data(), bytes.size() / 2);
-    ++files;
-  }
-  EXPECT_GE(files, 3);
+  EXPECT_GE(fuzzcorpus::Replay(fs::path(VELT_TEST_DATA_DIR) / "fuzz-document", velt::fuzz::sheetingdesign::OneInput), 3);
 }
 
 // Run with VELT_WRITE_FUZZ_SEEDS set to write the seeds again after the layout changed.
 TEST(SheetingDesignFuzzCorpus, SeedsAreDocumentsOfTheProgram) {
-  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-document";
-  const auto seeds = Seeds();
-  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
-    fs::create_directories(dir);
-    for (const auto& [name, data] : seeds) std::ofstream(dir / name, std::ios::binary) << data;
-  }
-  for (const auto& [name, data] : seeds) {
-    SCOPED_TRACE(name);
-    std::ifstream in(dir / name, std::ios::binary);
-    ASSERT_TRUE(in) << "missing seed";
-    const std::string stored{std::istreambuf_iterator<char>(in), {}};
-    TMemoryStream s;
-    s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
-    s.SetPosition(0);
-    if (name.ends_with(".dat")) {
-      std::int32_t version = 0;
-      ASSERT_EQ(CheckDataFileHeader(s, velt::fuzz::sheetingdesign::kFileKind, version), 0);
-    }
-    auto read = velt::ReadObjectExpecting(s, TZar1Base::StaticClass(), 0);
-    ASSERT_TRUE(dynamic_cast<TZar1Base*>(read.get()));
-    EXPECT_EQ(s.GetPosition(), s.GetSize());
-  }
+  fuzzcorpus::CheckSeeds(fs::path(VELT_TEST_DATA_DIR) / "fuzz-document", Seeds(),
+                         TZar1Base::StaticClass(), velt::fuzz::sheetingdesign::kFileKind, ".dat");
 }
 
 }  // namespace
