@@ -109,12 +109,13 @@ TWorld3D::TWorld3D(QPaintDevice* Canvas, const TWorld3DOptions& Options, TWorld3
     mmPerPixelX_ = 25.4 / Options.PixelsPerInch.X;
     mmPerPixelY_ = 25.4 / Options.PixelsPerInch.Y;
   }
+  pointSize_ = lineWidth_ = mmPerPixelX_;
+  depthFunc_ = GL_LEQUAL;
   UpdateScales();
   if (!master_) rootSystem_ = std::make_unique<TSouradnySystem>();
   onChange_ = std::move(OnChange);
 }
 
-TWorld3D::~TWorld3D() = default;
 
 void TWorld3D::Assign(const TWorld3D& Source) {
   InUpdate(*this, [&] {
@@ -245,13 +246,6 @@ void TWorld3D::SetAutoCenter(bool B) {
 TSouradnySystem& TWorld3D::GetRootSystem() { return master_ ? master_->GetRootSystem() : *rootSystem_; }
 
 TSouradnySystem& TWorld3D::GetCurrentSystem() { return systemStack_.empty() ? GetRootSystem() : *systemStack_.back(); }
-
-void TWorld3D::PushSystem(TSouradnySystem& System) { systemStack_.push_back(&System); }
-
-void TWorld3D::PopSystem() {
-  if (systemStack_.empty()) RaiseInternalError(kWorldUnit, 3, "Zásobník souřadných systémů je prázdný");
-  systemStack_.pop_back();
-}
 
 std::int32_t TWorld3D::GetDrawPurpose() const { return master_ ? master_->GetDrawPurpose() : drawPurpose_; }
 

@@ -15,9 +15,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
+class QOpenGLContext;
+class QOffscreenSurface;
+class GLUtesselator;
 
 namespace velt::scene3d {
 
@@ -36,6 +41,25 @@ struct TWorld3DOptions {
 TWorld3DOptions MakeWorldOptions(std::int32_t Kind, TPoint PixelsPerInch, std::uint8_t ColorBits, bool DoubleBuffer);
 
 class TWorld3D;
+
+// Builds the contents of a named display list with the world's drawing operations.
+using TDisplayListBuilder = void (*)(TWorld3D& World, const std::string& Name, std::int32_t Value);
+// Registers a named list for every world (the number is global); false when the name (in any
+// case) is registered already, whose builder then stays.
+bool RegisterDisplayList(const std::string& Name, TDisplayListBuilder Builder, std::int32_t Value);
+// The list number of a registered name, 0 when absent.
+std::uint32_t DisplayListNumber(const std::string& Name);
+// The registered names in their (case-insensitive) order.
+std::vector<std::string> DisplayListNames();
+// Draws the 21 standard shapes and the textured box by name.
+void BuildStandardList(TWorld3D& World, const std::string& Name, std::int32_t Value);
+// The folder where "TextureBox.bmp" is looked for: the program's own by default.
+void SetTextureFolder(const std::string& Folder);
+
+// A context with the depth and 8 stencil bits the drawing needs, compatibility profile; null when
+// none can be made. Depth bits equal the colour bits (24 when 0 is given).
+std::unique_ptr<QOpenGLContext> CreateGLContext(bool DoubleBuffer, std::uint8_t ColorBits);
+
 // Called once per outermost update with the settings from before the change.
 using TWorld3DNotify = std::function<void(TWorld3D& World, const TWorld3DSettings& Before)>;
 
@@ -111,9 +135,11 @@ class TWorld3D {
   void SetAutoCenter(bool B);
   TSouradnySystem& GetRootSystem();
   TSouradnySystem& GetCurrentSystem();
-  void PushSystem(TSouradnySystem& System);
-  // An empty stack raises internal error 3.
-  void PopSystem();
+  // Draws in System's axes from now on (its matrix is relative to the world, not to the system
+  // below it).
+  virtual void PushSystem(TSouradnySystem& System);
+  // Removes and returns the current system; an empty stack raises internal error 3.
+  virtual TSouradnySystem& PopSystem();
   std::int32_t GetDrawPurpose() const;
   void SetDrawPurpose(std::int32_t P) { drawPurpose_ = P; }
   std::int32_t GetViewKind() const { return viewKind_; }
@@ -192,7 +218,75 @@ class TWorld3D {
   void Rotate(const TRotateRequest& Request);
   void RecentreOnTarget();
 
+  // ---- Context and attributes ----
+  // The rendering context (the master's in a follower), made on first use; null when it cannot be
+  // made, and then never tried again.
+  QOpenGLContext* GetContext();
+  // Makes the context current (on the world's own offscreen surface); true when this call did.
+  bool MakeCurrent();
+  void DoneCurrent();
+  void ClearBuffers(std::uint32_t Color);
+  void FinishFrame();
+  // Components divided by 256: a full component gives 0.99609375.
+  static void ColorToRGBA(std::uint32_t Color, float& R, float& G, float& B, float& A);
+  std::uint32_t MapColor(std::uint32_t Color) const;
+  void SetColorMap(std::vector<std::pair<std::uint32_t, std::uint32_t>> Map) { colorMap_ = std::move(Map); }
+  void ApplyColor(std::uint32_t Color, std::int32_t Unlit);
+  // Bits: 1 colour, 2 lighting, 4 point size, 8 line width, 16 depth function, 32 polygon offset.
+  void ApplyAttributes(std::uint32_t Bits);
+  void SetLight(std::uint32_t Light, const TXYZPt& Direction, bool Enable);
+  void SetLightIntensity(std::uint32_t Light, double Factor);
+  void SetClipPlanes(const std::vector<TPlane3D>& Planes);
+
+  virtual void SetColor(std::uint32_t V);
+  virtual void SetUnlit(std::int32_t V);
+  virtual void SetPointSize(double MM);
+  virtual void SetPointStyle(std::int32_t V);
+  virtual void SetLineWidth(double MM);
+  virtual void SetDepthFunc(std::uint32_t V);
+  virtual void SetDetail(std::int32_t V);
+  virtual void SetNoOffset(std::int32_t V);
+  std::uint32_t Color() const { return color_; }
+  std::int32_t Detail() const { return detail_; }
+  // 8, 24 or 72 slices by the detail.
+  int Slices() const;
+
+  // ---- Drawing, in the current coordinate system ----
+  virtual void DrawPoint(const TXYZPt& P, std::int32_t Fill);
+  virtual void DrawPoints(const std::vector<TXYZPt>& Points);
+  virtual void DrawLine(const TXYZPt& P1, const TXYZPt& P2);
+  // Kind 0 pairs (an even count), 1 a strip.
+  virtual void DrawLines(const std::vector<TXYZPt>& Points, std::int32_t Kind);
+  // Start, centre, a point on the arc, end; start = end draws the full circle.
+  virtual void DrawArc(const TXYZPt& A, const TXYZPt& B, const TXYZPt& C, const TXYZPt& D);
+  virtual void DrawPolyline(const std::vector<TXYZPt>& Points);
+  virtual void DrawPolyloop(const std::vector<TXYZPt>& Points);
+  virtual void DrawTriangle(const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3, std::int32_t Fill);
+  // Kind 0 triangles, 1 a strip, 2 a fan.
+  virtual void DrawTriangles(const std::vector<TXYZPt>& Points, std::int32_t Kind, std::int32_t Fill);
+  virtual void DrawPolygon(const std::vector<TXYZPt>& Points, std::int32_t Fill);
+  virtual void DrawPolygonHoles(const std::vector<TXYZPt>& Points, const std::vector<std::vector<TXYZPt>>& Holes,
+                                std::int32_t Fill);
+  virtual void DrawFace(const std::vector<TXYZPt>& Points, const TXYZPt& Normal);
+  virtual void DrawDisk(const TXYZPt& Edge, const TXYZPt& Centre, const TXYZPt& PlanePoint, std::int32_t Fill);
+  virtual void DrawBox(const TXYZPt& P1, const TXYZPt& P2, std::int32_t Fill);
+  virtual void DrawSphere(const TXYZPt& Centre, std::int32_t Fill, double Radius);
+  // Only along a coordinate axis: exactly one coordinate of P1 and P2 differs.
+  virtual void DrawCylinder(const TXYZPt& P1, const TXYZPt& P2, double BaseRadius, double TopRadius, std::int32_t Fill);
+  virtual void DrawCone(const TXYZPt& P1, const TXYZPt& P2, double Radius, std::int32_t Fill);
+  // False for a name not registered.
+  virtual bool DrawList(const std::string& Name, const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale);
+  virtual void DrawSphereList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
+  virtual void DrawCylinderList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
+  virtual void DrawConeList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
+  virtual void DrawTextureBox(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale);
+  // The textured cube between two corners, texture from a 24-bit bitmap file (scaled to 256 x 256).
+  void DrawTextureCube(const TXYZPt& P1, const TXYZPt& P2, const std::string& BitmapFile);
+
  protected:
+  bool Filled(std::int32_t Fill) const;
+  void TessellatePolygon(const std::vector<std::vector<TXYZPt>>& Contours, const TXYZPt& Normal);
+
   // The camera distance: |min(translation z, -0.1)|.
   double Distance() const;
   void LightDirectionChanged();
@@ -227,6 +321,20 @@ class TWorld3D {
   std::int32_t drawPurpose_ = 0;
   TMatrix3D projectionMatrix_, modelViewMatrix_;
   TWorld3DNotify onChange_;
+
+  std::unique_ptr<QOpenGLContext> context_;
+  std::unique_ptr<QOffscreenSurface> surface_;
+  bool contextFailed_ = false;
+  bool compilingList_ = false;
+  GLUtesselator* tessellator_ = nullptr;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> colorMap_;
+  std::uint32_t color_ = 0;
+  std::int32_t unlit_ = 1;
+  double pointSize_, lineWidth_;
+  std::int32_t pointStyle_ = 0;
+  std::uint32_t depthFunc_;
+  std::int32_t detail_ = 1;
+  std::int32_t noOffset_ = 1;
 };
 
 }  // namespace velt::scene3d

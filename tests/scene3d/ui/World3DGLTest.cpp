@@ -1,0 +1,192 @@
+// The world's drawing, rendered offscreen into a framebuffer object and checked by its pixels.
+#include "World3D.h"
+
+#include "GLMatrix3D.h"
+#include "Geom3D.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace velt::scene3d;
+
+class AppEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int Argc = 1;
+    static char Name[] = "scene3d_gl_tests";
+    static char* Argv[] = {Name, nullptr};
+    // The offscreen platform renders through the X server's GLX without the window system's
+    // keyboard set-up, which the address sanitizer reports inside the keyboard library.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Kept to the end of the process: closing the display unloads the renderer, whose own
+    // allocations the leak check could then no longer attribute (and suppress).
+    static QGuiApplication* App = new QGuiApplication(Argc, Argv);
+    (void)App;
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+constexpr int kSize = 200;
+constexpr std::uint32_t kRed = 0x0000FF;
+
+// A world looking straight down the z axis at the XY plane, 10 pixels per unit, drawing into a
+// framebuffer object of 200 x 200 pixels with depth and stencil.
+struct GLFixture : ::testing::Test {
+  QImage Canvas{kSize, kSize, QImage::Format_RGB32};
+  std::unique_ptr<TWorld3D> World;
+  std::unique_ptr<QOpenGLFramebufferObject> Fbo;
+
+  void SetUp() override {
+    World = std::make_unique<TWorld3D>(&Canvas, MakeWorldOptions(1, {96, 96}, 24, false));
+    ASSERT_NE(World->GetContext(), nullptr);
+    World->MakeCurrent();
+    Fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
+    ASSERT_TRUE(Fbo->bind());
+    // Window height one less than the bounds' bottom row, so the viewport starts at row 0.
+    World->SetViewport({0, 0, kSize - 1, kSize - 1}, {0, 0, 0, 0}, kSize - 1);
+    World->SetView({0, 0, 0}, 2, 1, {0, 0, 0}, -100, 10 * World->MMPerPixelY());
+    ASSERT_NEAR(World->GetPixelsPerUnitY(), 10, 1e-9);
+    glViewport(0, 0, kSize, kSize);
+    World->ClearBuffers(0xFFFFFF);
+    World->SetProjection(nullptr);
+    World->SetModelView(false);
+    World->SetColor(kRed);
+  }
+  void TearDown() override {
+    Fbo.reset();
+    World->DoneCurrent();
+  }
+  // The pixel at world (x, y) of the XY plane: 10 pixels per unit about the centre (100, 100).
+  QRgb At(double X, double Y) {
+    glFinish();
+    const QImage Image = Fbo->toImage();
+    return Image.pixel(static_cast<int>(std::lround(100 + X * 10)), static_cast<int>(std::lround(99 - Y * 10)));
+  }
+  bool Red(QRgb C) { return qRed(C) > 200 && qGreen(C) < 50 && qBlue(C) < 50; }
+  // A one-pixel line may fall on either neighbour of the exact position.
+  bool RedNear(double X, double Y) {
+    glFinish();
+    const QImage Image = Fbo->toImage();
+    const int PX = static_cast<int>(std::lround(100 + X * 10)), PY = static_cast<int>(std::lround(99 - Y * 10));
+    for (int DY = -1; DY <= 1; ++DY)
+      for (int DX = -1; DX <= 1; ++DX)
+        if (Red(Image.pixel(PX + DX, PY + DY))) return true;
+    return false;
+  }
+  bool White(QRgb C) { return qRed(C) > 200 && qGreen(C) > 200 && qBlue(C) > 200; }
+};
+
+TEST(GLMatrix, RotationBetweenAgreesWithOpenGL) {
+  QImage Canvas(10, 10, QImage::Format_RGB32);
+  TWorld3D World(&Canvas, MakeWorldOptions(1, {96, 96}, 24, false));
+  ASSERT_NE(World.GetContext(), nullptr);
+  World.MakeCurrent();
+  const TXYZPt Pairs[][2] = {{{1, 0, 0}, {0, 0, 1}}, {{1, 2, 3}, {-2, 0.5, 1}}, {{0, -1, 0.2}, {0.3, 0.3, -1}}};
+  for (const auto& P : Pairs) {
+    const TRotation3D R = RotationBetween(P[0], P[1]);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(R.Angle, R.Axis.X, R.Axis.Y, R.Axis.Z);
+    double M[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, M);
+    // The implementation keeps its matrices in single precision.
+    for (int I = 0; I < 16; ++I) EXPECT_NEAR(M[I], R.M.M[I], 1e-6) << I;
+    const TMatrix3D Ours = GLRotate(R.Angle, R.Axis.X, R.Axis.Y, R.Axis.Z);
+    for (int I = 0; I < 16; ++I) EXPECT_NEAR(Ours.M[I], M[I], 1e-6);
+  }
+  World.DoneCurrent();
+}
+
+TEST_F(GLFixture, FullCircleIsARingOfSeventyTwoSegments) {
+  World->DrawArc({5, 0, 0}, {0, 0, 0}, {0, 5, 0}, {5, 0, 0});
+  int RingHits = 0;
+  for (int K = 0; K < 72; ++K) {
+    // Halfway between two vertices of the 72-gon the rim lies within a pixel of the circle.
+    const double A = (K + 0.5) * 5 * std::numbers::pi / 180;
+    RingHits += RedNear(5 * std::cos(A), 5 * std::sin(A));
+  }
+  EXPECT_EQ(RingHits, 72);
+  EXPECT_TRUE(White(At(0, 0)));
+  EXPECT_TRUE(White(At(2.5, 0)));
+  EXPECT_TRUE(White(At(7, 0)));
+}
+
+TEST_F(GLFixture, ArcDrawsOnlyItsRim) {
+  // A quarter circle from (5, 0) through (3.54, 3.54) to (0, 5).
+  const double H = 5 / std::sqrt(2.0);
+  World->DrawArc({5, 0, 0}, {0, 0, 0}, {H, H, 0}, {0, 5, 0});
+  bool Rim = false;
+  for (double R : {4.9, 5.0, 5.1}) Rim = Rim || Red(At(R * std::cos(0.7), R * std::sin(0.7)));
+  EXPECT_TRUE(Rim);
+  EXPECT_TRUE(White(At(2.5, 0.05)));   // no radius drawn
+  EXPECT_TRUE(White(At(-H, -H)));      // the other three quarters stay empty
+  // A half circle is split and still drawn.
+  World->SetColor(0x00FF00);
+  World->DrawArc({5, 0, 0}, {0, 0, 0}, {0, -5, 0}, {-5, 0, 0});
+  bool Lower = false;
+  for (double R : {4.9, 5.0, 5.1}) Lower = Lower || qGreen(At(0, -R)) > 200;
+  EXPECT_TRUE(Lower);
+}
+
+TEST_F(GLFixture, PolygonWithAHoleLeavesTheBackgroundInTheHole) {
+  const std::vector<TXYZPt> Outer{{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}, {-5, -5, 0}};
+  const std::vector<TXYZPt> Hole{{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}};
+  World->DrawPolygonHoles(Outer, {Hole}, 1);
+  EXPECT_TRUE(White(At(0, 0)));
+  EXPECT_TRUE(Red(At(3.5, 0)));
+  EXPECT_TRUE(Red(At(-4, 4)));
+  EXPECT_TRUE(White(At(6, 0)));
+}
+
+TEST_F(GLFixture, StandardDisplayListsAreCompiledWithTheContext) {
+  const std::vector<std::string> Names = DisplayListNames();
+  EXPECT_GE(Names.size(), 21u);
+  for (const char* Name : {"WiredSphereL", "SolidSphereH", "SolidCylinderM", "WiredConeH", "3DArrow", "2DArrow",
+                           "TextureBox"}) {
+    const std::uint32_t N = DisplayListNumber(Name);
+    ASSERT_NE(N, 0u) << Name;
+    EXPECT_TRUE(glIsList(N)) << Name;
+  }
+  EXPECT_EQ(DisplayListNumber("solidsphereh"), DisplayListNumber("SolidSphereH"));
+  EXPECT_FALSE(RegisterDisplayList("SOLIDSPHEREL", nullptr, 0));
+  EXPECT_FALSE(World->DrawList("NoSuchList", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}));
+  // A unit sphere scaled to radius 3 about (2, 1).
+  World->DrawSphereList({2, 1, 0}, {0, 0, 0}, {6, 6, 6}, 1);
+  EXPECT_TRUE(Red(At(2, 1)));
+  EXPECT_TRUE(Red(At(4.5, 1)));
+  EXPECT_TRUE(White(At(5.5, 1)));
+  // A list registered later is compiled on first use.
+  ASSERT_TRUE(RegisterDisplayList("TestSquare",
+                                  [](TWorld3D& W, const std::string&, std::int32_t) {
+                                    W.DrawFace({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {0, 0, 1});
+                                  },
+                                  0));
+  World->SetColor(0x00FF00);
+  EXPECT_TRUE(World->DrawList("TestSquare", {-8, -8, 0}, {0, 0, 0}, {2, 2, 1}));
+  EXPECT_GT(qGreen(At(-7, -7)), 200);
+}
+
+TEST_F(GLFixture, ShapesAndDegenerateInput) {
+  World->DrawCylinder({0, 0, 0}, {1, 1, 0}, 1, 1, 1);  // oblique: nothing
+  World->DrawLines({{-9, -9, 0}, {9, 9, 0}, {0, 0, 0}}, 0);  // odd count: nothing
+  EXPECT_TRUE(White(At(0, 0)));
+  World->DrawBox({-6, -6, -1}, {-4, -4, 1}, 1);
+  EXPECT_TRUE(Red(At(-5, -5)));
+  World->DrawDisk({7, 5, 0}, {5, 5, 0}, {5, 7, 0}, 1);
+  EXPECT_TRUE(Red(At(5, 5)));
+  World->DrawTriangles({{0, -9, 0}, {2, -9, 0}, {0, -7, 0}}, 0, 1);
+  EXPECT_TRUE(Red(At(0.5, -8.5)));
+}
+
+}  // namespace
