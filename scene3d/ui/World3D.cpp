@@ -334,6 +334,7 @@ void TWorld3D::UpdateScales() {
   centerPixelY_ = windowHeight_ - (viewport_[1] + viewport_[3] / 2.0);
   pixelsPerUnitY_ = viewport_[3] / (Distance() * 2 * std::tan(fieldOfView_ * kPi / 360));
   pixelsPerUnitX_ = pixelsPerUnitY_;
+  selectionCache_ = false;
 }
 
 double TWorld3D::GetFieldOfView() const {

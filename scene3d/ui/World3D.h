@@ -60,6 +60,38 @@ void SetTextureFolder(const std::string& Folder);
 // none can be made. Depth bits equal the colour bits (24 when 0 is given).
 std::unique_ptr<QOpenGLContext> CreateGLContext(bool DoubleBuffer, std::uint8_t ColorBits);
 
+// One hit of a selection pass, as OpenGL's hit record: window depths scaled to 0 ... 2^32 - 1 and
+// the item's name (Layer * 1000000 + Item); the name 0xFFFFFFFF marks a removed hit.
+struct TSelectionHit {
+  std::uint32_t MinDepth;
+  std::uint32_t MaxDepth;
+  std::uint32_t Name;
+};
+using TSelectionBuffer = std::vector<TSelectionHit>;
+inline constexpr std::uint32_t kNoName = 0xFFFFFFFFu;
+
+// Layer attributes: bits of laOpenGL, laGDI, laXOR, laVisible, laPrintable, laMouseButton,
+// laMouseMove, laObjects, laInfinite, laMouseWheel in this order.
+using TLayer3DAttributes = std::uint16_t;
+inline constexpr TLayer3DAttributes kSelectAttributes = 137;  // laOpenGL, laVisible, laObjects
+
+// What the owning schema draws, with names, for a selection pass.
+struct TDrawSelectInfo {
+  std::int32_t Mode = 2;
+  // -1 every layer, else the one layer.
+  std::int32_t Layer = -1;
+  // When not empty, only these hits are drawn again.
+  TSelectionBuffer Buffer;
+  TLayer3DAttributes Mask = 0;
+  bool More = false;
+};
+using TDrawSelect = std::function<void(TWorld3D& World, TDrawSelectInfo& Info)>;
+
+// Every hit with the name is removed (marked); true when no named hit is left.
+bool ClearNameInHits(TSelectionBuffer& Hits, std::uint32_t Name);
+// Keeps in Kept the shortest non-empty list seen; NewHits is emptied when it is not kept.
+void KeepShortestHits(TSelectionBuffer& NewHits, TSelectionBuffer& Kept);
+
 // Called once per outermost update with the settings from before the change.
 using TWorld3DNotify = std::function<void(TWorld3D& World, const TWorld3DSettings& Before)>;
 
@@ -218,6 +250,24 @@ class TWorld3D {
   void Rotate(const TRotateRequest& Request);
   void RecentreOnTarget();
 
+  // ---- Selection ----
+  TDrawSelect OnDrawSelect;
+  // A selection pass of kind 0 ... 3 (draw purpose 4 ... 7) over a plane rectangle (or the whole
+  // view). Records with more than one name are skipped, and without Flag the one-name record
+  // after such a record too.
+  void RunSelection(std::int32_t Kind, bool Flag, TLayer3DAttributes Attributes, const TXYRect* Rect,
+                    std::int32_t Layer, const TSelectionBuffer& Hints, TSelectionBuffer& Hits);
+  // The nearest item within 5 pixels of the plane point P; Layer (-1 all) selects the layer on
+  // entry. False with Item -1 and the point (-1e30, -1e30, -1e30) when nothing is there.
+  bool PickPoint(TLayer3DAttributes Attributes, const TXYPt& P, std::int32_t& Layer, std::int32_t& Item,
+                 TXYZPt& Point);
+  // Mode 0: the nearest item at A; otherwise the items in the parallelogram A, B, C (all that
+  // reach into it with Touching, else only those entirely inside).
+  void SelectItems(std::int32_t Mode, const TXYPt& A, const TXYPt& B, const TXYPt& C, bool Touching,
+                   TSelectionBuffer& Hits);
+  // Fits the whole scene into the viewport less 10 pixels on each side.
+  void ZoomAll();
+
   // ---- Context and attributes ----
   // The rendering context (the master's in a follower), made on first use; null when it cannot be
   // made, and then never tried again.
@@ -285,6 +335,10 @@ class TWorld3D {
 
  protected:
   bool Filled(std::int32_t Fill) const;
+  void SelectQuad(const TXYPt& A, const TXYPt& B, const TXYPt& C, TSelectionBuffer& Hits, const TMatrix3D& Projection,
+                  const TMatrix3D& ModelView);
+  // One fit probe: anything drawn in the plane rectangle.
+  bool Probe(const TXYRect& R, TSelectionBuffer& Kept, int& Count);
   void TessellatePolygon(const std::vector<std::vector<TXYZPt>>& Contours, const TXYZPt& Normal);
 
   // The camera distance: |min(translation z, -0.1)|.
@@ -335,6 +389,8 @@ class TWorld3D {
   std::uint32_t depthFunc_;
   std::int32_t detail_ = 1;
   std::int32_t noOffset_ = 1;
+  bool selectionCache_ = false;
+  double fitFieldOfView_ = 90, fitOffsetX_ = 0, fitOffsetY_ = 0;
 };
 
 }  // namespace velt::scene3d

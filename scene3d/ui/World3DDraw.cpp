@@ -227,6 +227,7 @@ bool TWorld3D::MakeCurrent() {
   if (!C || QOpenGLContext::currentContext() == C) return false;
   TWorld3D* Root = this;
   while (Root->master_) Root = Root->master_;
+  selectionCache_ = false;
   return C->makeCurrent(Root->surface_.get());
 }
 
@@ -237,6 +238,7 @@ void TWorld3D::DoneCurrent() {
 void TWorld3D::ClearBuffers(std::uint32_t Color) {
   if (!GetContext()) return;
   MakeCurrent();
+  selectionCache_ = false;
   float R, G, B, A;
   ColorToRGBA(Color, R, G, B, A);
   glClearColor(R, G, B, A);

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -187,6 +190,100 @@ TEST_F(GLFixture, ShapesAndDegenerateInput) {
   EXPECT_TRUE(Red(At(5, 5)));
   World->DrawTriangles({{0, -9, 0}, {2, -9, 0}, {0, -7, 0}}, 0, 1);
   EXPECT_TRUE(Red(At(0.5, -8.5)));
+}
+
+// Two squares over the origin at the heights 1 and 5, and one crossing x = 5.
+void DrawNamedSquares(TWorld3D& W, TDrawSelectInfo&) {
+  const auto Square = [&](double X0, double Y0, double X1, double Y1, double Z) {
+    W.DrawFace({{X0, Y0, Z}, {X1, Y0, Z}, {X1, Y1, Z}, {X0, Y1, Z}}, {0, 0, 1});
+  };
+  glLoadName(1000001);
+  Square(-1, -1, 1, 1, 1);
+  glLoadName(2000002);
+  Square(-1.5, -1.5, 0.5, 0.5, 5);
+  glLoadName(3000003);
+  Square(4, -1, 6, 1, 0);
+  glLoadName(kNoName);
+}
+
+TEST_F(GLFixture, PickPointTakesTheNearerItem) {
+  World->OnDrawSelect = DrawNamedSquares;
+  std::int32_t Layer = -1, Item = 0;
+  TXYZPt P;
+  ASSERT_TRUE(World->PickPoint(kSelectAttributes, {0, 0}, Layer, Item, P));
+  EXPECT_EQ(Layer, 2);
+  EXPECT_EQ(Item, 2);
+  EXPECT_NEAR(P.Z, 5, 0.05);
+  EXPECT_NEAR(P.X, 0, 0.05);
+  Layer = -1;
+  ASSERT_TRUE(World->PickPoint(kSelectAttributes, {0.8, 0.8}, Layer, Item, P));
+  EXPECT_EQ(Item, 1);
+  EXPECT_NEAR(P.Z, 1, 0.05);
+  Layer = -1;
+  EXPECT_FALSE(World->PickPoint(kSelectAttributes, {-8, 8}, Layer, Item, P));
+  EXPECT_EQ(Item, -1);
+  EXPECT_EQ(P.X, -1e30);
+  EXPECT_EQ(P.Y, -1e30);
+  EXPECT_EQ(P.Z, -1e30);
+  // Without a handler nothing is ever hit.
+  World->OnDrawSelect = nullptr;
+  Layer = -1;
+  EXPECT_FALSE(World->PickPoint(kSelectAttributes, {0, 0}, Layer, Item, P));
+}
+
+TEST_F(GLFixture, RectangleWithoutTouchingDropsACrossingItem) {
+  World->OnDrawSelect = DrawNamedSquares;
+  auto Names = [](const TSelectionBuffer& Hits) {
+    std::vector<std::uint32_t> N;
+    for (const auto& H : Hits) N.push_back(H.Name);
+    std::sort(N.begin(), N.end());
+    return N;
+  };
+  TSelectionBuffer Hits;
+  World->SelectItems(1, {-5, -5}, {5, -5}, {5, 5}, true, Hits);
+  EXPECT_EQ(Names(Hits), (std::vector<std::uint32_t>{1000001, 2000002, 3000003}));
+  World->SelectItems(1, {-5, -5}, {5, -5}, {5, 5}, false, Hits);
+  EXPECT_EQ(Names(Hits), (std::vector<std::uint32_t>{1000001, 2000002}));
+  // A point selection answers the nearest item only.
+  World->SelectItems(0, {0, 0}, {}, {}, false, Hits);
+  EXPECT_EQ(Names(Hits), (std::vector<std::uint32_t>{2000002}));
+  TSelectionBuffer Buf{{1, 2, 7}, {3, 4, 7}, {5, 6, 8}};
+  EXPECT_FALSE(ClearNameInHits(Buf, 7));
+  EXPECT_TRUE(ClearNameInHits(Buf, 8));
+}
+
+TEST_F(GLFixture, ZoomAllFitsTheSceneIntoTheViewport) {
+  const TXYZPt P1{-3, -2, -1}, P2{4, 1, 2};
+  World->OnDrawSelect = [&](TWorld3D& W, TDrawSelectInfo&) {
+    glLoadName(1);
+    W.DrawBox(P1, P2, 1);
+  };
+  World->SetBox({P1, P2});
+  World->SetView({0, 0, 0}, 0, 1, {20, 0, -30}, -100, 0.5 * World->MMPerPixelY());
+  World->ZoomAll();
+  World->SetProjection(nullptr);
+  World->SetModelView(false);
+  const auto& V = World->Viewport();
+  double MinX = 1e9, MaxX = -1e9, MinY = 1e9, MaxY = -1e9;
+  for (int K = 0; K < 8; ++K) {
+    const TXYZPt C{K & 1 ? P2.X : P1.X, K & 2 ? P2.Y : P1.Y, K & 4 ? P2.Z : P1.Z};
+    TXYZPt W;
+    // gluProject of the corners with the matrices OpenGL holds.
+    double MV[16], PR[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, MV);
+    glGetDoublev(GL_PROJECTION_MATRIX, PR);
+    GLint VP[4] = {V[0], V[1], V[2], V[3]};
+    ASSERT_TRUE(gluProject(C.X, C.Y, C.Z, MV, PR, VP, &W.X, &W.Y, &W.Z));
+    MinX = std::min(MinX, W.X - V[0]), MaxX = std::max(MaxX, W.X - V[0]);
+    MinY = std::min(MinY, W.Y - V[1]), MaxY = std::max(MaxY, W.Y - V[1]);
+  }
+  EXPECT_GE(MinX, 10 - 0.5);
+  EXPECT_GE(MinY, 10 - 0.5);
+  EXPECT_LE(MaxX, V[2] - 10 + 0.5);
+  EXPECT_LE(MaxY, V[3] - 10 + 0.5);
+  const bool Horizontal = MinX <= 20.5 && MaxX >= V[2] - 20.5;
+  const bool Vertical = MinY <= 20.5 && MaxY >= V[3] - 20.5;
+  EXPECT_TRUE(Horizontal || Vertical) << MinX << " " << MaxX << " " << MinY << " " << MaxY;
 }
 
 }  // namespace
