@@ -309,6 +309,29 @@ class TWorld3D {
   virtual void DrawLines(const std::vector<TXYZPt>& Points, std::int32_t Kind);
   // Start, centre, a point on the arc, end; start = end draws the full circle.
   virtual void DrawArc(const TXYZPt& A, const TXYZPt& B, const TXYZPt& C, const TXYZPt& D);
+  // Kind 0 groups of four points, 1 a chain of 3m + 1 points.
+  virtual void DrawArcs(const std::vector<TXYZPt>& Points, std::int32_t Kind);
+  virtual void DrawBezier(const TXYZPt& P0, const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3);
+  virtual void DrawBeziers(const std::vector<TXYZPt>& Points, std::int32_t Kind);
+  // Segments by kind: 0 a line (one further point), 1 an arc (centre, through, end), 2 a Bézier
+  // curve (two control points, end).
+  virtual void DrawPath(const std::vector<TXYZPt>& Points, const std::vector<std::int32_t>& Kinds);
+  // The triangle Start, Apex, End whose side End-Start is the arc about Centre through Through;
+  // only filled (an outline raises internal error 24).
+  virtual void DrawArcFace(const TXYZPt& Start, const TXYZPt& Apex, const TXYZPt& Centre, const TXYZPt& Through,
+                           const TXYZPt& End, std::int32_t Fill);
+  // Kind 0 groups of five, 1 a strip, 2 a fan (3m + 2 points).
+  virtual void DrawArcFaces(const std::vector<TXYZPt>& Points, std::int32_t Kind, std::int32_t Fill);
+  [[noreturn]] virtual void ReservedDraw1(const TXYZPt&, const TXYZPt&, const TXYZPt&, const TXYZPt&, const TXYZPt&,
+                                          std::int32_t);
+  [[noreturn]] virtual void ReservedDraw2(const std::vector<TXYZPt>&, std::int32_t, std::int32_t);
+  virtual void DrawPolygonN(const std::vector<TXYZPt>& Points, const TXYZPt& Normal, std::int32_t Fill);
+  virtual void DrawPolygonHolesN(const std::vector<TXYZPt>& Points, const std::vector<std::vector<TXYZPt>>& Holes,
+                                 const TXYZPt& Normal, std::int32_t Fill);
+  virtual void DrawPathPolygon(const std::vector<TXYZPt>& Points, const std::vector<std::int32_t>& Kinds,
+                               std::int32_t Fill);
+  virtual void DrawColoredFace(const std::vector<TXYZPt>& Points, const std::vector<TGLVector4>& Colors,
+                               const TXYZPt& Normal);
   virtual void DrawPolyline(const std::vector<TXYZPt>& Points);
   virtual void DrawPolyloop(const std::vector<TXYZPt>& Points);
   virtual void DrawTriangle(const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3, std::int32_t Fill);
@@ -330,6 +353,11 @@ class TWorld3D {
   virtual void DrawCylinderList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
   virtual void DrawConeList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
   virtual void DrawTextureBox(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale);
+  // The text alignment that puts a label beyond an arrow pointing at the screen angle.
+  static std::uint8_t AlignForAngle(double Angle);
+  // With Snap, P rounded to the grid nodes of the working plane; else P.
+  static void SnapToGrid(const TSouradnySystem& System, const TGrid3DClass::TRecord& Grid, bool Snap, const TXYPt& P,
+                         TXYPt& R);
   // The textured cube between two corners, texture from a 24-bit bitmap file (scaled to 256 x 256).
   void DrawTextureCube(const TXYZPt& P1, const TXYZPt& P2, const std::string& BitmapFile);
 

@@ -735,3 +735,264 @@ void TWorld3D::DrawTextureCube(const TXYZPt& P1, const TXYZPt& P2, const std::st
 }
 
 }  // namespace velt::scene3d
+
+namespace velt::scene3d {
+
+namespace {
+
+// The number of points a path of these kinds needs.
+std::size_t PathPoints(const std::vector<std::int32_t>& Kinds) {
+  std::size_t N = 1;
+  for (std::int32_t K : Kinds) N += K == 0 ? 1 : K == 1 || K == 2 ? 3 : 0;
+  return N;
+}
+
+// Groups of four points (kind 0) or a chain of 3m + 1 (kind 1), handed to Draw one by one.
+template <class F>
+void ForGroupsOfFour(const std::vector<TXYZPt>& P, std::int32_t Kind, F&& Draw) {
+  if (P.size() < 4) return;
+  if (Kind == 0 && P.size() % 4 == 0) {
+    for (std::size_t I = 0; I < P.size(); I += 4) Draw(P[I], P[I + 1], P[I + 2], P[I + 3]);
+  } else if (Kind == 1 && P.size() % 3 == 1) {
+    for (std::size_t I = 0; I + 3 < P.size(); I += 3) Draw(P[I], P[I + 1], P[I + 2], P[I + 3]);
+  }
+}
+
+}  // namespace
+
+void TWorld3D::DrawArcs(const std::vector<TXYZPt>& Points, std::int32_t Kind) {
+  ForGroupsOfFour(Points, Kind, [&](auto& A, auto& B, auto& C, auto& D) { DrawArc(A, B, C, D); });
+}
+
+void TWorld3D::DrawBezier(const TXYZPt& P0, const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3) {
+  const double Control[12] = {P0.X, P0.Y, P0.Z, P1.X, P1.Y, P1.Z, P2.X, P2.Y, P2.Z, P3.X, P3.Y, P3.Z};
+  glMap1d(GL_MAP1_VERTEX_3, 0, 1, 3, 4, Control);
+  glEnable(GL_MAP1_VERTEX_3);
+  glBegin(GL_LINE_STRIP);
+  for (int I = 0; I <= 36; ++I) glEvalCoord1d(I / 36.0);
+  glEnd();
+  glDisable(GL_MAP1_VERTEX_3);
+}
+
+void TWorld3D::DrawBeziers(const std::vector<TXYZPt>& Points, std::int32_t Kind) {
+  ForGroupsOfFour(Points, Kind, [&](auto& A, auto& B, auto& C, auto& D) { DrawBezier(A, B, C, D); });
+}
+
+void TWorld3D::DrawPath(const std::vector<TXYZPt>& P, const std::vector<std::int32_t>& Kinds) {
+  if (P.size() != PathPoints(Kinds)) return;
+  std::size_t J = 0;
+  for (std::int32_t K : Kinds) {
+    if (K == 0) {
+      DrawLine(P[J], P[J + 1]);
+      J += 1;
+    } else if (K == 1 || K == 2) {
+      if (K == 1)
+        DrawArc(P[J], P[J + 1], P[J + 2], P[J + 3]);
+      else
+        DrawBezier(P[J], P[J + 1], P[J + 2], P[J + 3]);
+      J += 3;
+    }
+  }
+}
+
+void TWorld3D::DrawArcFace(const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3, const TXYZPt& P4, const TXYZPt& P5,
+                           std::int32_t Fill) {
+  if (!Coplanar3D(P1, P2, P3, P4, 1e-10) || !Coplanar3D(P1, P2, P3, P5, 1e-10)) return;
+  if (PointsCoincide3D(P1, P4) || PointsCoincide3D(P4, P5) || PointsCoincide3D(P1, P5)) return;
+  if (!Equidistant3D(P1, P3, P5, 1e-10)) return;
+  if (!Filled(Fill)) RaiseInternalError(kWorldUnit, 24, "Není implementováno!");
+  // Does the arc bend towards the apex? Where the chord P1-P5 meets the line P2-P4: beyond P4
+  // (t > 1) the segment lies inside the triangle and is cut out of it.
+  const TXYZPt C = Sub3D(P5, P1), D = Sub3D(P4, P2), X = CrossProduct(C, D);
+  const double AX = std::fabs(X.X), AY = std::fabs(X.Y), AZ = std::fabs(X.Z);
+  // The two coordinates of the plane in which the lines are solved.
+  auto Pick = [&](const TXYZPt& V) -> std::pair<double, double> {
+    if (AZ >= AX && AZ >= AY) return {V.X, V.Y};
+    if (AY >= AX) return {V.Z, V.X};
+    return {V.Y, V.Z};
+  };
+  const auto [C1, C2] = Pick(C);
+  const auto [D1, D2] = Pick(D);
+  const auto [E1, E2] = Pick(Sub3D(P2, P1));
+  const double Den = C1 * D2 - C2 * D1;
+  const double T = Den != 0 ? (C1 * E2 - C2 * E1) / -Den : 0;
+  const bool Inward = T > 1;
+  if (Inward) BeginStencilMark();
+  const TXYZPt U = Sub3D(P1, P3), V = Sub3D(P4, P3), W = Sub3D(P5, P3);
+  const double A1 = AngleBetween(U, V), A2 = AngleBetween(V, W);
+  if (A1 + A2 >= 179.9999999999) {
+    const TXYZPt M1 = ArcMidPoint(P3, P1, P4), M2 = ArcMidPoint(P3, P4, P5);
+    DrawArcFace(P1, P2, P3, M1, P4, 1);
+    DrawArcFace(P4, P2, P3, M2, P5, 1);
+  } else {
+    const double R = Distance3D(P1, P3);
+    const TXYZPt N = Collinear3D(P1, P3, P5, 1e-10) ? Normalize3D(CrossProduct(U, V)) : Normalize3D(CrossProduct(U, W));
+    glPushMatrix();
+    const TPlane3D Cut = PlaneOfPoints(P1, P5, Add3D(P1, N), P3);
+    const double Eq[4] = {Cut.A, Cut.B, Cut.C, Cut.D};
+    glClipPlane(GL_CLIP_PLANE4, Eq);
+    glEnable(GL_CLIP_PLANE4);
+    glTranslated(P3.X, P3.Y, P3.Z);
+    const TRotation3D Rot = RotationBetween(N, {0, 0, 1});
+    glRotated(Rot.Angle, Rot.Axis.X, Rot.Axis.Y, Rot.Axis.Z);
+    const TMatrix3D Inv = InvertMatrix3D(Rot.M);
+    const TXYZPt LA = TransformXYZPt(U, Inv), LD = TransformXYZPt(W, Inv);
+    const double S1 = NormalizeAngle(90 - std::atan2(LA.Y, LA.X) * 180 / kPi);
+    const double S2 = NormalizeAngle(90 - std::atan2(LD.Y, LD.X) * 180 / kPi);
+    double Sweep = A1 + A2;
+    TurnDirection(Sweep, S1, S2);
+    GLUquadric* Q = gluNewQuadric();
+    gluQuadricDrawStyle(Q, GLU_FILL);
+    Normal(N);
+    gluPartialDisk(Q, 0, R, Slices(), 1, S1, Sweep);
+    gluDeleteQuadric(Q);
+    glDisable(GL_CLIP_PLANE4);
+    glPopMatrix();
+  }
+  if (Inward) EndStencilMark();
+  // The triangle, with the segment cut out of it where the stencil was marked.
+  DrawTriangle(P1, P2, P5, Fill);
+  if (Inward) glDisable(GL_STENCIL_TEST);
+}
+
+void TWorld3D::DrawArcFaces(const std::vector<TXYZPt>& P, std::int32_t Kind, std::int32_t Fill) {
+  const std::size_t N = P.size();
+  if (N < 5 || !Filled(Fill)) return;
+  if (Kind == 0) {
+    if (N % 5 != 0) return;
+    for (std::size_t I = 0; I < N; I += 5) DrawArcFace(P[I], P[I + 1], P[I + 2], P[I + 3], P[I + 4], Fill);
+  } else if (Kind == 1 || Kind == 2) {
+    if (N % 3 != 2) return;
+    const std::size_t Faces = (N - 2) / 3;
+    for (std::size_t I = 1; I <= Faces; ++I) {
+      if (Kind == 1 && I == 1)
+        DrawArcFace(P[0], P[1], P[2], P[3], P[4], Fill);
+      else if (Kind == 1)
+        DrawArcFace(P[3 * I - 5], P[3 * I - 2], P[3 * I - 1], P[3 * I], P[3 * I + 1], Fill);
+      else
+        DrawArcFace(P[3 * I - 2], P[0], P[3 * I - 1], P[3 * I], P[3 * I + 1], Fill);
+    }
+  }
+}
+
+void TWorld3D::ReservedDraw1(const TXYZPt&, const TXYZPt&, const TXYZPt&, const TXYZPt&, const TXYZPt&, std::int32_t) {
+  RaiseInternalError(kWorldUnit, 34, "Není implementováno!");
+}
+
+void TWorld3D::ReservedDraw2(const std::vector<TXYZPt>&, std::int32_t, std::int32_t) {
+  RaiseInternalError(kWorldUnit, 35, "Není implementováno!");
+}
+
+void TWorld3D::DrawPolygonN(const std::vector<TXYZPt>& Points, const TXYZPt& N, std::int32_t Fill) {
+  DrawPolygonHolesN(Points, {}, N, Fill);
+}
+
+void TWorld3D::DrawPolygonHolesN(const std::vector<TXYZPt>& Points, const std::vector<std::vector<TXYZPt>>& Holes,
+                                 const TXYZPt& N, std::int32_t Fill) {
+  if (Points.size() < 3) return;
+  if (!Filled(Fill)) {
+    DrawPolyloop(Points);
+    for (const auto& H : Holes) DrawPolyloop(H);
+    return;
+  }
+  std::vector<std::vector<TXYZPt>> Contours{Points};
+  Contours.insert(Contours.end(), Holes.begin(), Holes.end());
+  TessellatePolygon(Contours, N);
+}
+
+void TWorld3D::DrawPathPolygon(const std::vector<TXYZPt>& P, const std::vector<std::int32_t>& Kinds, std::int32_t Fill) {
+  if (P.size() != PathPoints(Kinds)) return;
+  if (!Filled(Fill)) {
+    DrawPath(P, Kinds);
+    return;
+  }
+  std::vector<TXYZPt> Boundary{P[0]};
+  struct TArcSegment {
+    std::size_t J;
+    bool Inside;
+  };
+  std::vector<TArcSegment> Arcs;
+  std::size_t J = 0;
+  for (std::int32_t K : Kinds) {
+    if (K == 0) {
+      Boundary.push_back(P[J + 1]);
+      J += 1;
+    } else if (K == 1 || K == 2) {
+      Boundary.push_back(P[J + 3]);
+      if (K == 1) Arcs.push_back({J, false});
+      J += 3;
+    }
+  }
+  Boundary.push_back(P[0]);
+  if (Boundary.size() < 4) return;
+  for (TArcSegment& A : Arcs) A.Inside = PointInPolygon3D(Boundary, P[A.J + 2], 1e-10);
+  for (const TArcSegment& A : Arcs)
+    if (!A.Inside) DrawArcFace(P[A.J], MidPoint3D(P[A.J], P[A.J + 3]), P[A.J + 1], P[A.J + 2], P[A.J + 3], Fill);
+  BeginStencilMark();
+  for (const TArcSegment& A : Arcs)
+    if (A.Inside) {
+      // Drawn the same way into the stencil only: the segment is then left out of the polygon.
+      const TXYZPt U = Sub3D(P[A.J], P[A.J + 1]), V = Sub3D(P[A.J + 2], P[A.J + 1]), W = Sub3D(P[A.J + 3], P[A.J + 1]);
+      const double A1 = AngleBetween(U, V), A2 = AngleBetween(V, W);
+      const double R = Distance3D(P[A.J], P[A.J + 1]);
+      if (A1 + A2 >= 180) continue;
+      const TXYZPt N = Normalize3D(CrossProduct(U, W));
+      glPushMatrix();
+      const TPlane3D Cut = PlaneOfPoints(P[A.J], P[A.J + 3], Add3D(P[A.J], N), P[A.J + 1]);
+      const double Eq[4] = {Cut.A, Cut.B, Cut.C, Cut.D};
+      glClipPlane(GL_CLIP_PLANE4, Eq);
+      glEnable(GL_CLIP_PLANE4);
+      glTranslated(P[A.J + 1].X, P[A.J + 1].Y, P[A.J + 1].Z);
+      const TRotation3D Rot = RotationBetween(N, {0, 0, 1});
+      glRotated(Rot.Angle, Rot.Axis.X, Rot.Axis.Y, Rot.Axis.Z);
+      const TMatrix3D Inv = InvertMatrix3D(Rot.M);
+      const TXYZPt LA = TransformXYZPt(U, Inv), LD = TransformXYZPt(W, Inv);
+      const double S1 = NormalizeAngle(90 - std::atan2(LA.Y, LA.X) * 180 / kPi);
+      const double S2 = NormalizeAngle(90 - std::atan2(LD.Y, LD.X) * 180 / kPi);
+      double Sweep = A1 + A2;
+      TurnDirection(Sweep, S1, S2);
+      GLUquadric* Q = gluNewQuadric();
+      gluPartialDisk(Q, 0, R, Slices(), 1, S1, Sweep);
+      gluDeleteQuadric(Q);
+      glDisable(GL_CLIP_PLANE4);
+      glPopMatrix();
+    }
+  EndStencilMark();
+  TessellatePolygon({Boundary}, PolygonNormal(Boundary));
+  glDisable(GL_STENCIL_TEST);
+}
+
+void TWorld3D::DrawColoredFace(const std::vector<TXYZPt>& Points, const std::vector<TGLVector4>& Colors,
+                               const TXYZPt& N) {
+  if (Points.size() < 3 || Colors.size() < Points.size()) return;
+  Normal(N);
+  glBegin(Points.size() == 3 ? GL_TRIANGLES : Points.size() == 4 ? GL_QUADS : GL_POLYGON);
+  for (std::size_t I = 0; I < Points.size(); ++I) {
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, Colors[I].V);
+    glColor4fv(Colors[I].V);
+    Vertex(Points[I]);
+  }
+  glEnd();
+}
+
+std::uint8_t TWorld3D::AlignForAngle(double A) {
+  if (A > -45 && A < 45) return 17;
+  if (A >= 45 && A <= 135) return 34;
+  if (A >= -135 && A <= -45) return 10;
+  return 20;
+}
+
+void TWorld3D::SnapToGrid(const TSouradnySystem&, const TGrid3DClass::TRecord& G, bool Snap, const TXYPt& P,
+                          TXYPt& R) {
+  if (!Snap) {
+    R = P;
+    return;
+  }
+  const auto Round = [](double V, double Origin, double Step) {
+    if (Step == 0) return V;  // no grid along this axis
+    return static_cast<double>(RoundHalfUp((V - Origin) / Step)) * Step + Origin;
+  };
+  R = {Round(P.X, G.Origin.X, G.Frequency.X), Round(P.Y, G.Origin.Y, G.Frequency.Y)};
+}
+
+}  // namespace velt::scene3d

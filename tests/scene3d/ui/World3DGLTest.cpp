@@ -2,6 +2,7 @@
 #include "World3D.h"
 
 #include "GLMatrix3D.h"
+#include "FClasses.h"
 #include "Geom3D.h"
 
 #include <QGuiApplication>
@@ -284,6 +285,46 @@ TEST_F(GLFixture, ZoomAllFitsTheSceneIntoTheViewport) {
   const bool Horizontal = MinX <= 20.5 && MaxX >= V[2] - 20.5;
   const bool Vertical = MinY <= 20.5 && MaxY >= V[3] - 20.5;
   EXPECT_TRUE(Horizontal || Vertical) << MinX << " " << MaxX << " " << MinY << " " << MaxY;
+}
+
+TEST_F(GLFixture, ArcFaceCutsItsSegmentOutThroughTheStencil) {
+  // The triangle (-5, 0), (0, 8), (5, 0) whose base is replaced by the arc about (0, -5) through
+  // (0, 2.07): the arc bends towards the apex, so the segment above the base is cut out.
+  const double R = 5 * std::sqrt(2.0);
+  World->DrawArcFace({-5, 0, 0}, {0, 8, 0}, {0, -5, 0}, {0, R - 5, 0}, {5, 0, 0}, 1);
+  EXPECT_TRUE(White(At(0, 1)));     // inside the segment: cut out
+  EXPECT_TRUE(Red(At(0, 3)));       // above the arc, inside the triangle
+  EXPECT_TRUE(White(At(0, -1)));    // below the base: never drawn
+  // Bulging away from the apex the segment is added below the base.
+  World->SetColor(0x00FF00);
+  World->DrawArcFace({-5, -9, 0}, {0, -6, 0}, {0, -4, 0}, {0, -4 - R, 0}, {5, -9, 0}, 1);
+  EXPECT_GT(qGreen(At(0, -10.5)), 200);
+  EXPECT_TRUE(White(At(0, -11.5)));
+  EXPECT_GT(qGreen(At(0, -8)), 200);
+  EXPECT_THROW(World->DrawArcFace({-5, 0, 0}, {0, 8, 0}, {0, -5, 0}, {0, R - 5, 0}, {5, 0, 0}, 0), EVeltException);
+  EXPECT_THROW(World->ReservedDraw1({}, {}, {}, {}, {}, 1), EVeltException);
+}
+
+TEST_F(GLFixture, ColoursAndTextAlignmentHelpers) {
+  float R, G, B, A;
+  TWorld3D::ColorToRGBA(0xFFFFFF, R, G, B, A);
+  EXPECT_EQ(R, 0.99609375f);
+  EXPECT_EQ(G, 0.99609375f);
+  EXPECT_EQ(B, 0.99609375f);
+  EXPECT_EQ(A, 0.0f);
+  World->SetColorMap({{kRed, 0x00FF00}});
+  EXPECT_EQ(World->MapColor(kRed), 0x00FF00u);
+  World->SetDrawPurpose(4);  // a selection pass ignores the map
+  EXPECT_EQ(World->MapColor(kRed), kRed);
+  World->SetDrawPurpose(0);
+  EXPECT_EQ(TWorld3D::AlignForAngle(0), 17);
+  EXPECT_EQ(TWorld3D::AlignForAngle(90), 34);
+  EXPECT_EQ(TWorld3D::AlignForAngle(-90), 10);
+  EXPECT_EQ(TWorld3D::AlignForAngle(180), 20);
+  TXYPt S;
+  TWorld3D::SnapToGrid(World->GetRootSystem(), {{1, 1, 0}, {2, 2, 1}, 0, 0}, true, {2.0, -0.1}, S);
+  EXPECT_EQ(S.X, 3);  // (2 - 1) / 2 = 0.5 rounds up
+  EXPECT_EQ(S.Y, -1);
 }
 
 }  // namespace
