@@ -297,10 +297,11 @@ TEST_F(GLFixture, ArcFaceCutsItsSegmentOutThroughTheStencil) {
   EXPECT_TRUE(White(At(0, -1)));    // below the base: never drawn
   // Bulging away from the apex the segment is added below the base.
   World->SetColor(0x00FF00);
-  World->DrawArcFace({-5, -9, 0}, {0, -6, 0}, {0, -4, 0}, {0, -4 - R, 0}, {5, -9, 0}, 1);
-  EXPECT_GT(qGreen(At(0, -10.5)), 200);
-  EXPECT_TRUE(White(At(0, -11.5)));
-  EXPECT_GT(qGreen(At(0, -8)), 200);
+  const double R2 = 3 * std::sqrt(2.0);
+  World->DrawArcFace({-3, -6, 0}, {0, -4, 0}, {0, -3, 0}, {0, -3 - R2, 0}, {3, -6, 0}, 1);
+  EXPECT_GT(qGreen(At(0, -6.8)), 200);
+  EXPECT_TRUE(White(At(0, -7.6)));
+  EXPECT_GT(qGreen(At(0, -5)), 200);
   EXPECT_THROW(World->DrawArcFace({-5, 0, 0}, {0, 8, 0}, {0, -5, 0}, {0, R - 5, 0}, {5, 0, 0}, 0), EVeltException);
   EXPECT_THROW(World->ReservedDraw1({}, {}, {}, {}, {}, 1), EVeltException);
 }
