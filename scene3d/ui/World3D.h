@@ -353,6 +353,30 @@ class TWorld3D {
   virtual void DrawCylinderList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
   virtual void DrawConeList(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale, std::int32_t Fill);
   virtual void DrawTextureBox(const TXYZPt& P, const TXYZPt& Rotation, const TXYZPt& Scale);
+  // Text in the plane of Origin, XPoint (the direction of the baseline) and YPoint, TextHeight
+  // millimetres high, aligned by the alignment bits; Line counts lines of 1.4 heights downwards.
+  virtual void DrawText3D(const TXYZPt& Origin, const TXYZPt& XPoint, const TXYZPt& YPoint, const std::string& Text,
+                          double XShift, double Line);
+  // Text facing the screen at P, turned by Angle degrees.
+  virtual void DrawText(const TXYZPt& P, const std::string& Text, double Angle, double XShift, double Line);
+  virtual void DrawTexts(const TXYZPt& P, double Angle, const std::vector<std::string>& Texts, double XShift);
+  virtual void DrawAxes(const TXYZPt& Lengths, const std::string& LabelX, double ArrowLength, double ArrowWidth,
+                        const std::string& LabelY, const std::string& LabelZ);
+  virtual void SetTextHeight(double MM) { textHeight_ = MM; }
+  // Bits: 1 begin, 2 centre, 4 end at the anchor; 8 top, 16 middle, 32 baseline at the anchor.
+  virtual void SetTextAlign(std::uint8_t V) { textAlign_ = V; }
+  virtual void SetTextColor(std::uint32_t V) { textColor_ = V; }
+  virtual std::string GetFontName() const { return fontName_; }
+  virtual void SetFontName(const std::string& V) { fontName_ = V; }
+  virtual std::uint8_t GetFontStyle() const { return fontStyle_; }
+  // Bits: 1 bold, 2 italic, 4 underline.
+  virtual void SetFontStyle(std::uint8_t V) { fontStyle_ = V; }
+  // The glyph lists of a font (from 1000000 in steps of 256), built as they are first needed;
+  // Origin.X the first glyph's left side, Height the tallest glyph above the baseline, Width the
+  // advance of all characters but the last plus the last one's ink width (font units).
+  std::uint32_t PrepareFont(const std::string& Name, std::uint8_t Style, const std::string& Bytes, TXYPt& Origin,
+                            double& Width, double& Height);
+
   // The text alignment that puts a label beyond an arrow pointing at the screen angle.
   static std::uint8_t AlignForAngle(double Angle);
   // With Snap, P rounded to the grid nodes of the working plane; else P.
@@ -418,6 +442,24 @@ class TWorld3D {
   std::int32_t detail_ = 1;
   std::int32_t noOffset_ = 1;
   bool selectionCache_ = false;
+  double textHeight_ = 3.5;
+  std::uint8_t textAlign_ = 9;
+  std::uint32_t textColor_ = 0;
+  std::string fontName_ = "Arial";
+  std::uint8_t fontStyle_ = 0;
+  std::unique_ptr<TSouradnySystem> textSystem_ = std::make_unique<TSouradnySystem>();
+  struct TFontListItem {
+    std::string Name;
+    std::uint8_t Style;
+    std::uint32_t ListBase;
+    // Per character: ink width and height, glyph origin x and y, advance.
+    struct TMetrics {
+      double Width = 0, Height = 0, OriginX = 0, OriginY = 0, Advance = 0;
+    } Metrics[256];
+    bool Built[256] = {};
+  };
+  std::vector<std::unique_ptr<TFontListItem>> fonts_;
+  std::uint32_t nextFontBase_ = 1000000;
   double fitFieldOfView_ = 90, fitOffsetX_ = 0, fitOffsetY_ = 0;
 };
 

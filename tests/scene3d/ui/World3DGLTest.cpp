@@ -328,4 +328,44 @@ TEST_F(GLFixture, ColoursAndTextAlignmentHelpers) {
   EXPECT_EQ(S.Y, -1);
 }
 
+TEST_F(GLFixture, TextWithAlignmentNineHangsBelowItsAnchor) {
+  // 5 units high: 50 pixels.
+  World->SetTextHeight(5 * 10 * World->MMPerPixelY());
+  World->SetTextColor(kRed);
+  World->DrawText3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "HEH", 0, 0);
+  glFinish();
+  const QImage Image = Fbo->toImage();
+  int Left = kSize, Right = -1, Top = kSize, Bottom = -1;
+  for (int Y = 0; Y < kSize; ++Y)
+    for (int X = 0; X < kSize; ++X)
+      if (Red(Image.pixel(X, Y))) {
+        Left = std::min(Left, X), Right = std::max(Right, X);
+        Top = std::min(Top, Y), Bottom = std::max(Bottom, Y);
+      }
+  ASSERT_GE(Right, 0) << "no text drawn";
+  // The anchor (0, 0) is the pixel (100, 99): the text begins there and its top touches it.
+  EXPECT_NEAR(Left, 100, 1.5);
+  EXPECT_NEAR(Top, 99, 1.5);
+  EXPECT_NEAR(Bottom - Top + 1, 50, 2);
+  EXPECT_GT(Right - Left, 60);
+  // Centred on the anchor and with its baseline there (alignment 2 + 32).
+  World->ClearBuffers(0xFFFFFF);
+  World->SetTextAlign(34);
+  World->DrawText3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "HEH", 0, 0);
+  glFinish();
+  const QImage Centred = Fbo->toImage();
+  Left = kSize, Right = -1, Top = kSize, Bottom = -1;
+  for (int Y = 0; Y < kSize; ++Y)
+    for (int X = 0; X < kSize; ++X)
+      if (Red(Centred.pixel(X, Y))) {
+        Left = std::min(Left, X), Right = std::max(Right, X);
+        Top = std::min(Top, Y), Bottom = std::max(Bottom, Y);
+      }
+  EXPECT_NEAR((Left + Right) / 2.0, 100, 1.5);
+  EXPECT_NEAR(Bottom, 99, 1.5);
+  // An empty text draws nothing and leaves no system pushed.
+  World->DrawText3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "   ", 0, 0);
+  EXPECT_EQ(&World->GetCurrentSystem(), &World->GetRootSystem());
+}
+
 }  // namespace
