@@ -1,4 +1,6 @@
 // The world's drawing, rendered offscreen into a framebuffer object and checked by its pixels.
+#include "Cursors3D.h"
+#include "RCHooks.h"
 #include "World3D.h"
 
 #include "GLMatrix3D.h"
@@ -6,6 +8,7 @@
 #include "Geom3D.h"
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -366,6 +369,58 @@ TEST_F(GLFixture, TextWithAlignmentNineHangsBelowItsAnchor) {
   // An empty text draws nothing and leaves no system pushed.
   World->DrawText3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "   ", 0, 0);
   EXPECT_EQ(&World->GetCurrentSystem(), &World->GetRootSystem());
+}
+
+TEST(GLTexture, TextureBoxTakesTheBitmapBesideTheProgramScaledTo256) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  QImage Bitmap(64, 32, QImage::Format_RGB32);
+  Bitmap.fill(QColor(0, 0, 255));
+  ASSERT_TRUE(Bitmap.save(Dir.filePath("TextureBox.bmp"), "BMP"));
+  SetTextureFolder(Dir.path().toStdString());
+  QImage Canvas(kSize, kSize, QImage::Format_RGB32);
+  TWorld3D World(&Canvas, MakeWorldOptions(1, {96, 96}, 24, false));
+  ASSERT_NE(World.GetContext(), nullptr);
+  World.MakeCurrent();
+  {
+    QOpenGLFramebufferObject Fbo(kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
+    ASSERT_TRUE(Fbo.bind());
+    World.SetViewport({0, 0, kSize - 1, kSize - 1}, {0, 0, 0, 0}, kSize - 1);
+    World.SetView({0, 0, 0}, 2, 1, {0, 0, 0}, -100, 10 * World.MMPerPixelY());
+    glViewport(0, 0, kSize, kSize);
+    World.ClearBuffers(0xFFFFFF);
+    World.SetProjection(nullptr);
+    World.SetModelView(false);
+    World.SetColor(kRed);
+    World.DrawTextureBox({0, 0, 0}, {0, 0, 0}, {8, 8, 8});
+    glFinish();
+    const QRgb C = Fbo.toImage().pixel(100, 100);
+    EXPECT_GT(qBlue(C), 200);
+    EXPECT_LT(qRed(C), 50);
+  }
+  World.DoneCurrent();
+  SetTextureFolder("");
+}
+
+TEST(GLCursors, CursorTableTakesImagesAndSkipsWhatCannotBeRead) {
+  QTemporaryDir Dir;
+  TCursorImage Image = EmptyCursorImage();
+  QFile Raw(Dir.filePath("cross.cur"));
+  ASSERT_TRUE(Raw.open(QIODevice::WriteOnly));
+  Raw.write(reinterpret_cast<const char*>(Image.data()), kCursorImageSize);
+  Raw.close();
+  QImage Png(16, 16, QImage::Format_ARGB32);
+  Png.fill(Qt::black);
+  ASSERT_TRUE(Png.save(Dir.filePath("hand.png"), "PNG"));
+  const std::string A = Dir.filePath("cross.cur").toStdString(), B = Dir.filePath("hand.png").toStdString(),
+                    C = Dir.filePath("missing.png").toStdString();
+  const TCursorTableEntry Table[] = {{3101, A.c_str()}, {3102, B.c_str()}, {3103, C.c_str()}};
+  LoadCursorTable(Table);
+  EXPECT_TRUE(HasCursorEntry(3101));
+  EXPECT_TRUE(HasCursorEntry(3102));
+  EXPECT_FALSE(HasCursorEntry(3103));
+  SetCursorEntry(3101, nullptr);
+  SetCursorEntry(3102, nullptr);
 }
 
 }  // namespace
