@@ -123,7 +123,7 @@ void BM_ZoomAll(benchmark::State& State) {
   TScene& S = Scene();
   for (auto _ : State) S.World->ZoomAll();
 }
-BENCHMARK(BM_ZoomAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ZoomAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -114,6 +114,47 @@ TXYZPt ArcMidPoint(const TXYZPt& B, const TXYZPt& P, const TXYZPt& Q) {
   return Add3D(B, Scale3D(Sub3D(M, B), 1 / std::cos(Half)));
 }
 
+// The part of the disk about Centre beyond the chord Start-End, drawn with the quadric's style:
+// the plane through the chord (perpendicular to the disk) removes the centre's side, and the
+// sweep of Angle degrees runs from Start towards End.
+void ArcSegment(GLUquadric* Q, const TXYZPt& Start, const TXYZPt& Centre, const TXYZPt& End, const TXYZPt& N,
+                double Angle, int Slices) {
+  glPushMatrix();
+  const TPlane3D Cut = PlaneOfPoints(Start, End, Add3D(Start, N), Centre);
+  const double Eq[4] = {Cut.A, Cut.B, Cut.C, Cut.D};
+  glClipPlane(GL_CLIP_PLANE4, Eq);
+  glEnable(GL_CLIP_PLANE4);
+  glTranslated(Centre.X, Centre.Y, Centre.Z);
+  const TRotation3D Rot = RotationBetween(N, {0, 0, 1});
+  glRotated(Rot.Angle, Rot.Axis.X, Rot.Axis.Y, Rot.Axis.Z);
+  // GLU measures the angles clockwise from the y axis of the disk's plane.
+  const TMatrix3D Inv = InvertMatrix3D(Rot.M);
+  const TXYZPt LA = TransformXYZPt(Sub3D(Start, Centre), Inv), LD = TransformXYZPt(Sub3D(End, Centre), Inv);
+  const double S1 = NormalizeAngle(90 - std::atan2(LA.Y, LA.X) * 180 / kPi);
+  const double S2 = NormalizeAngle(90 - std::atan2(LD.Y, LD.X) * 180 / kPi);
+  double Sweep = Angle;
+  TurnDirection(Sweep, S1, S2);
+  gluPartialDisk(Q, 0, Distance3D(Start, Centre), Slices, 1, S1, Sweep);
+  glDisable(GL_CLIP_PLANE4);
+  glPopMatrix();
+}
+
+// The six faces of the box between the per-axis extremes of two corners, with outward normals.
+struct TBoxFace {
+  TXYZPt N;
+  TXYZPt C[4];
+};
+std::array<TBoxFace, 6> BoxFaces(const TXYZPt& P1, const TXYZPt& P2) {
+  const double X0 = std::min(P1.X, P2.X), X1 = std::max(P1.X, P2.X), Y0 = std::min(P1.Y, P2.Y),
+               Y1 = std::max(P1.Y, P2.Y), Z0 = std::min(P1.Z, P2.Z), Z1 = std::max(P1.Z, P2.Z);
+  return {{{{0, 0, 1}, {{X0, Y0, Z1}, {X1, Y0, Z1}, {X1, Y1, Z1}, {X0, Y1, Z1}}},
+           {{0, 0, -1}, {{X0, Y0, Z0}, {X0, Y1, Z0}, {X1, Y1, Z0}, {X1, Y0, Z0}}},
+           {{-1, 0, 0}, {{X0, Y0, Z0}, {X0, Y0, Z1}, {X0, Y1, Z1}, {X0, Y1, Z0}}},
+           {{1, 0, 0}, {{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, Y1, Z1}, {X1, Y0, Z1}}},
+           {{0, 1, 0}, {{X0, Y1, Z0}, {X0, Y1, Z1}, {X1, Y1, Z1}, {X1, Y1, Z0}}},
+           {{0, -1, 0}, {{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, Y0, Z1}, {X0, Y0, Z1}}}}};
+}
+
 void APIENTRY TessVertex(void* Data) { glVertex3dv(static_cast<const GLdouble*>(Data)); }
 void APIENTRY TessBegin(GLenum Mode) { glBegin(Mode); }
 void APIENTRY TessEnd() { glEnd(); }
@@ -320,37 +361,35 @@ void TWorld3D::SetClipPlanes(const std::vector<TPlane3D>& Planes) {
   if (Made) DoneCurrent();
 }
 
+namespace {
+// Stores a changed attribute and applies it at once (the world's context must be current).
+template <class T>
+bool Changes(T& Field, T V) {
+  if (V == Field) return false;
+  Field = V;
+  return true;
+}
+}  // namespace
+
 void TWorld3D::SetColor(std::uint32_t V) {
-  if (V == color_) return;
-  color_ = V;
-  ApplyAttributes(1);
+  if (Changes(color_, V)) ApplyAttributes(1);
 }
 void TWorld3D::SetUnlit(std::int32_t V) {
-  if (V == unlit_) return;
-  unlit_ = V;
-  ApplyAttributes(2);
+  if (Changes(unlit_, V)) ApplyAttributes(2);
 }
 void TWorld3D::SetPointSize(double V) {
-  if (V == pointSize_) return;
-  pointSize_ = V;
-  ApplyAttributes(4);
+  if (Changes(pointSize_, V)) ApplyAttributes(4);
 }
 void TWorld3D::SetPointStyle(std::int32_t V) { pointStyle_ = V; }
 void TWorld3D::SetLineWidth(double V) {
-  if (V == lineWidth_) return;
-  lineWidth_ = V;
-  ApplyAttributes(8);
+  if (Changes(lineWidth_, V)) ApplyAttributes(8);
 }
 void TWorld3D::SetDepthFunc(std::uint32_t V) {
-  if (V == depthFunc_) return;
-  depthFunc_ = V;
-  ApplyAttributes(16);
+  if (Changes(depthFunc_, V)) ApplyAttributes(16);
 }
 void TWorld3D::SetDetail(std::int32_t V) { detail_ = V; }
 void TWorld3D::SetNoOffset(std::int32_t V) {
-  if (V == noOffset_) return;
-  noOffset_ = V;
-  ApplyAttributes(32);
+  if (Changes(noOffset_, V)) ApplyAttributes(32);
 }
 
 int TWorld3D::Slices() const { return detail_ == 0 ? 8 : detail_ == 1 ? 24 : 72; }
@@ -448,7 +487,6 @@ void TWorld3D::DrawArc(const TXYZPt& A, const TXYZPt& B, const TXYZPt& C, const 
     gluDeleteQuadric(Q);
     return;
   }
-  const double R = Distance3D(A, B);
   const TXYZPt U = Sub3D(A, B), V = Sub3D(C, B), W = Sub3D(D, B);
   const TXYZPt N = Collinear3D(A, B, D, 1e-10) ? Normalize3D(CrossProduct(U, V)) : Normalize3D(CrossProduct(U, W));
   const double A1 = AngleBetween(U, V), A2 = AngleBetween(V, W);
@@ -459,25 +497,7 @@ void TWorld3D::DrawArc(const TXYZPt& A, const TXYZPt& B, const TXYZPt& C, const 
     DrawArc(C, B, M2, D);
     return;
   }
-  glPushMatrix();
-  const TPlane3D Cut = PlaneOfPoints(A, D, Add3D(A, N), B);
-  // The centre lies on the plane's negative side, which OpenGL removes: of the pie that the
-  // silhouette draws only the rim beyond the chord remains.
-  const double Eq[4] = {Cut.A, Cut.B, Cut.C, Cut.D};
-  glClipPlane(GL_CLIP_PLANE4, Eq);
-  glEnable(GL_CLIP_PLANE4);
-  glTranslated(B.X, B.Y, B.Z);
-  const TRotation3D Rot = RotationBetween(N, {0, 0, 1});
-  glRotated(Rot.Angle, Rot.Axis.X, Rot.Axis.Y, Rot.Axis.Z);
-  const TMatrix3D Inv = InvertMatrix3D(Rot.M);
-  const TXYZPt LA = TransformXYZPt(U, Inv), LD = TransformXYZPt(W, Inv);
-  const double S1 = NormalizeAngle(90 - std::atan2(LA.Y, LA.X) * 180 / kPi);
-  const double S2 = NormalizeAngle(90 - std::atan2(LD.Y, LD.X) * 180 / kPi);
-  double Sweep = A1 + A2;
-  TurnDirection(Sweep, S1, S2);
-  gluPartialDisk(Q, 0, R, Slices(), 1, S1, Sweep);
-  glDisable(GL_CLIP_PLANE4);
-  glPopMatrix();
+  ArcSegment(Q, A, B, D, N, A1 + A2, Slices());
   gluDeleteQuadric(Q);
 }
 
@@ -592,19 +612,8 @@ void TWorld3D::DrawDisk(const TXYZPt& Edge, const TXYZPt& Centre, const TXYZPt& 
 }
 
 void TWorld3D::DrawBox(const TXYZPt& P1, const TXYZPt& P2, std::int32_t Fill) {
-  const double X0 = std::min(P1.X, P2.X), X1 = std::max(P1.X, P2.X), Y0 = std::min(P1.Y, P2.Y),
-               Y1 = std::max(P1.Y, P2.Y), Z0 = std::min(P1.Z, P2.Z), Z1 = std::max(P1.Z, P2.Z);
-  const struct {
-    TXYZPt N;
-    TXYZPt C[4];
-  } Faces[6] = {{{0, 0, 1}, {{X0, Y0, Z1}, {X1, Y0, Z1}, {X1, Y1, Z1}, {X0, Y1, Z1}}},
-                {{0, 0, -1}, {{X0, Y0, Z0}, {X0, Y1, Z0}, {X1, Y1, Z0}, {X1, Y0, Z0}}},
-                {{-1, 0, 0}, {{X0, Y0, Z0}, {X0, Y0, Z1}, {X0, Y1, Z1}, {X0, Y1, Z0}}},
-                {{1, 0, 0}, {{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, Y1, Z1}, {X1, Y0, Z1}}},
-                {{0, 1, 0}, {{X0, Y1, Z0}, {X0, Y1, Z1}, {X1, Y1, Z1}, {X1, Y1, Z0}}},
-                {{0, -1, 0}, {{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, Y0, Z1}, {X0, Y0, Z1}}}};
   const bool F = Filled(Fill);
-  for (const auto& Face : Faces) {
+  for (const TBoxFace& Face : BoxFaces(P1, P2)) {
     Normal(Face.N);
     glBegin(F ? GL_POLYGON : GL_LINE_LOOP);
     for (const TXYZPt& P : Face.C) Vertex(P);
@@ -711,19 +720,8 @@ void TWorld3D::DrawTextureCube(const TXYZPt& P1, const TXYZPt& P2, const std::st
   std::vector<std::uint8_t> Buffer(256 * 256 * 3);
   for (int Y = 0; Y < 256; ++Y) std::memcpy(Buffer.data() + Y * 768, Image.constScanLine(255 - Y), 768);
   glTexImage2D(GL_TEXTURE_2D, 0, 3, 256, 256, 0, GL_RGB, GL_UNSIGNED_BYTE, Buffer.data());
-  const double X0 = std::min(P1.X, P2.X), X1 = std::max(P1.X, P2.X), Y0 = std::min(P1.Y, P2.Y),
-               Y1 = std::max(P1.Y, P2.Y), Z0 = std::min(P1.Z, P2.Z), Z1 = std::max(P1.Z, P2.Z);
-  const struct {
-    TXYZPt N;
-    TXYZPt C[4];
-  } Faces[6] = {{{0, 0, 1}, {{X0, Y0, Z1}, {X1, Y0, Z1}, {X1, Y1, Z1}, {X0, Y1, Z1}}},
-                {{0, 0, -1}, {{X0, Y0, Z0}, {X0, Y1, Z0}, {X1, Y1, Z0}, {X1, Y0, Z0}}},
-                {{-1, 0, 0}, {{X0, Y0, Z0}, {X0, Y0, Z1}, {X0, Y1, Z1}, {X0, Y1, Z0}}},
-                {{1, 0, 0}, {{X1, Y0, Z0}, {X1, Y1, Z0}, {X1, Y1, Z1}, {X1, Y0, Z1}}},
-                {{0, 1, 0}, {{X0, Y1, Z0}, {X0, Y1, Z1}, {X1, Y1, Z1}, {X1, Y1, Z0}}},
-                {{0, -1, 0}, {{X0, Y0, Z0}, {X1, Y0, Z0}, {X1, Y0, Z1}, {X0, Y0, Z1}}}};
   static const double T[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (const auto& Face : Faces) {
+  for (const TBoxFace& Face : BoxFaces(P1, P2)) {
     Normal(Face.N);
     glBegin(GL_POLYGON);
     for (int K = 0; K < 4; ++K) {
@@ -825,29 +823,12 @@ void TWorld3D::DrawArcFace(const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3,
     DrawArcFace(P1, P2, P3, M1, P4, 1);
     DrawArcFace(P4, P2, P3, M2, P5, 1);
   } else {
-    const double R = Distance3D(P1, P3);
     const TXYZPt N = Collinear3D(P1, P3, P5, 1e-10) ? Normalize3D(CrossProduct(U, V)) : Normalize3D(CrossProduct(U, W));
-    glPushMatrix();
-    const TPlane3D Cut = PlaneOfPoints(P1, P5, Add3D(P1, N), P3);
-    const double Eq[4] = {Cut.A, Cut.B, Cut.C, Cut.D};
-    glClipPlane(GL_CLIP_PLANE4, Eq);
-    glEnable(GL_CLIP_PLANE4);
-    glTranslated(P3.X, P3.Y, P3.Z);
-    const TRotation3D Rot = RotationBetween(N, {0, 0, 1});
-    glRotated(Rot.Angle, Rot.Axis.X, Rot.Axis.Y, Rot.Axis.Z);
-    const TMatrix3D Inv = InvertMatrix3D(Rot.M);
-    const TXYZPt LA = TransformXYZPt(U, Inv), LD = TransformXYZPt(W, Inv);
-    const double S1 = NormalizeAngle(90 - std::atan2(LA.Y, LA.X) * 180 / kPi);
-    const double S2 = NormalizeAngle(90 - std::atan2(LD.Y, LD.X) * 180 / kPi);
-    double Sweep = A1 + A2;
-    TurnDirection(Sweep, S1, S2);
     GLUquadric* Q = gluNewQuadric();
     gluQuadricDrawStyle(Q, GLU_FILL);
     Normal(N);
-    gluPartialDisk(Q, 0, R, Slices(), 1, S1, Sweep);
+    ArcSegment(Q, P1, P3, P5, N, A1 + A2, Slices());
     gluDeleteQuadric(Q);
-    glDisable(GL_CLIP_PLANE4);
-    glPopMatrix();
   }
   if (Inward) EndStencilMark();
   // The triangle, with the segment cut out of it where the stencil was marked.
@@ -934,28 +915,10 @@ void TWorld3D::DrawPathPolygon(const std::vector<TXYZPt>& P, const std::vector<s
       // Drawn the same way into the stencil only: the segment is then left out of the polygon.
       const TXYZPt U = Sub3D(P[A.J], P[A.J + 1]), V = Sub3D(P[A.J + 2], P[A.J + 1]), W = Sub3D(P[A.J + 3], P[A.J + 1]);
       const double A1 = AngleBetween(U, V), A2 = AngleBetween(V, W);
-      const double R = Distance3D(P[A.J], P[A.J + 1]);
-      if (A1 + A2 >= 180) continue;
       const TXYZPt N = Normalize3D(CrossProduct(U, W));
-      glPushMatrix();
-      const TPlane3D Cut = PlaneOfPoints(P[A.J], P[A.J + 3], Add3D(P[A.J], N), P[A.J + 1]);
-      const double Eq[4] = {Cut.A, Cut.B, Cut.C, Cut.D};
-      glClipPlane(GL_CLIP_PLANE4, Eq);
-      glEnable(GL_CLIP_PLANE4);
-      glTranslated(P[A.J + 1].X, P[A.J + 1].Y, P[A.J + 1].Z);
-      const TRotation3D Rot = RotationBetween(N, {0, 0, 1});
-      glRotated(Rot.Angle, Rot.Axis.X, Rot.Axis.Y, Rot.Axis.Z);
-      const TMatrix3D Inv = InvertMatrix3D(Rot.M);
-      const TXYZPt LA = TransformXYZPt(U, Inv), LD = TransformXYZPt(W, Inv);
-      const double S1 = NormalizeAngle(90 - std::atan2(LA.Y, LA.X) * 180 / kPi);
-      const double S2 = NormalizeAngle(90 - std::atan2(LD.Y, LD.X) * 180 / kPi);
-      double Sweep = A1 + A2;
-      TurnDirection(Sweep, S1, S2);
       GLUquadric* Q = gluNewQuadric();
-      gluPartialDisk(Q, 0, R, Slices(), 1, S1, Sweep);
+      ArcSegment(Q, P[A.J], P[A.J + 1], P[A.J + 3], N, A1 + A2, Slices());
       gluDeleteQuadric(Q);
-      glDisable(GL_CLIP_PLANE4);
-      glPopMatrix();
     }
   EndStencilMark();
   TessellatePolygon({Boundary}, PolygonNormal(Boundary));

@@ -177,7 +177,9 @@ TEST_F(WorldFixture, StreamRoundTripsAndDamagedStreamsChangeNothing) {
       W.LoadFromStream(In);
       ADD_FAILURE();
     } catch (const Exception& E) {
-      if (Damage == 0) EXPECT_STREQ(E.what(), "Interní chyba: World3D (42): Nepodporovaná verze proudu");
+      if (Damage == 0) {
+        EXPECT_STREQ(E.what(), "Interní chyba: World3D (42): Nepodporovaná verze proudu");
+      }
     }
     TMemoryStream After;
     W.SaveToStream(After);
