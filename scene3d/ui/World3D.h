@@ -377,6 +377,10 @@ class TWorld3D {
   std::uint32_t PrepareFont(const std::string& Name, std::uint8_t Style, const std::string& Bytes, TXYPt& Origin,
                             double& Width, double& Height);
 
+  // A dot grid on System's working plane, set pixel by pixel on the world's canvas (after the
+  // OpenGL frame), no denser than the grid's two minimum distances allow.
+  void DrawGrid(TSouradnySystem* System, const TGrid3DClass::TRecord& Grid, std::uint32_t Color);
+
   // The text alignment that puts a label beyond an arrow pointing at the screen angle.
   static std::uint8_t AlignForAngle(double Angle);
   // With Snap, P rounded to the grid nodes of the working plane; else P.

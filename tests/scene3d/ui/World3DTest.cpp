@@ -170,9 +170,6 @@ TEST_F(WorldFixture, StreamRoundTripsAndDamagedStreamsChangeNothing) {
     TMemoryStream In;
     In.WriteBuffer(D.data(), static_cast<std::int64_t>(D.size()));
     In.SetPosition(0);
-    int Changes = 0;
-    TWorld3D Fresh(&Other, MakeWorldOptions(1, {100, 100}, 24, false), nullptr, 0,
-                   [&](TWorld3D&, const TWorld3DSettings&) { ++Changes; });
     try {
       W.LoadFromStream(In);
       ADD_FAILURE();
@@ -265,6 +262,28 @@ TEST_F(WorldFixture, ViewChanges) {
   EXPECT_NEAR(std::tan(World->GetFieldOfView() * kPi / 360), std::tan(Before * kPi / 360) / 2, 1e-12);
   World->SetViewKind(3);
   EXPECT_EQ(World->GetRotation().X, 90);
+}
+
+TEST_F(WorldFixture, DotGridOnTheWorkingPlane) {
+  // Looking straight at the XY plane, 10 pixels per unit; dots every 2 units.
+  World->SetView({0, 0, 0}, 2, 1, {0, 0, 0}, -100, 10 * World->MMPerPixelY());
+  World->SetProjection(nullptr);
+  World->SetModelView(false);
+  Image.fill(Qt::white);
+  TSouradnySystem Plane;
+  World->DrawGrid(&Plane, {{0, 0, 0}, {2, 2, 2}, 1, 1}, 0x0000FF);
+  int Dots = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) Dots += qRed(Image.pixel(X, Y)) > 200 && qGreen(Image.pixel(X, Y)) < 50;
+  // 200 x 100 pixels at 20 pixels a step: 11 x 6 nodes, borders included.
+  EXPECT_NEAR(Dots, 11 * 6, 11 + 6);
+  // Denser than the minimum distance: nothing.
+  Image.fill(Qt::white);
+  World->DrawGrid(&Plane, {{0, 0, 0}, {2, 2, 2}, 10, 10}, 0x0000FF);
+  int None = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) None += qRed(Image.pixel(X, Y)) > 200 && qGreen(Image.pixel(X, Y)) < 50;
+  EXPECT_EQ(None, 0);
 }
 
 }  // namespace
