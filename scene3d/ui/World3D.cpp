@@ -403,7 +403,6 @@ void TWorld3D::SetProjection(const TXYRect* PickRect) {
 }
 
 void TWorld3D::SetModelView(bool WithLight) {
-  (void)WithLight;  // the light is set by the drawing attributes of the context
   TMatrix3D M = IdentityMatrix3D();
   const TXYZPt T = GetTranslation(), R = GetRotation(), C = GetCenter();
   M = GLMult(M, GLTranslate(T.X, T.Y, T.Z));
@@ -437,8 +436,31 @@ void TWorld3D::SetModelView(bool WithLight) {
       glClipPlane(GL_CLIP_PLANE0 + static_cast<GLenum>(I), Eq);
       glEnable(GL_CLIP_PLANE0 + static_cast<GLenum>(I));
     }
+    // Set under the identity, the light stays fixed to the camera.
+    if (WithLight) SetLight(GL_LIGHT0, GetLightDirection(), true);
     glLoadMatrixd(modelViewMatrix_.M);
+    ApplyAttributes(63);
   }
+  selectionCache_ = false;
+}
+
+void TWorld3D::BeginPaint(TDraw3DType DrawType) {
+  if (DrawType != dtOpenGL || !QOpenGLContext::currentContext()) return;
+  glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+  SetProjection(nullptr);
+  if (autoCenter_) {
+    if (translation_.X != 0 || translation_.Y != 0) {
+      RecentreOnTarget();
+    } else if (autoCenterPending_) {
+      autoCenterPoint_ = center_;
+      autoCenterPending_ = false;
+    }
+  }
+  SetModelView(true);
+}
+
+void TWorld3D::EndPaint(TDraw3DType) {
+  if (!systemStack_.empty()) RaiseInternalError(kWorldUnit, 2, "Souřadné systémy zůstaly na zásobníku");
 }
 
 TPoint TWorld3D::MMToPixels(double MM) const { return {RoundInt(MM / mmPerPixelX_), RoundInt(MM / mmPerPixelY_)}; }

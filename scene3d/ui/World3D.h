@@ -26,6 +26,7 @@ class GLUtesselator;
 
 namespace velt::scene3d {
 
+enum TDraw3DType : std::int32_t { dtOpenGL, dtGDI };
 enum TProjectionType : std::int32_t { ptOrtho, ptPerspective };
 enum TModelType : std::int32_t { mtWired, mtSolid, mtUser };
 
@@ -209,6 +210,10 @@ class TWorld3D {
   // model-view matrix from the settings, and loads them into OpenGL when a context is current.
   void SetProjection(const TXYRect* PickRect);
   void SetModelView(bool WithLight);
+  // Brackets a paint pass: for OpenGL the viewport, projection (with automatic centring) and the
+  // lit model-view; EndPaint with coordinate systems still pushed raises internal error 2.
+  void BeginPaint(TDraw3DType DrawType);
+  void EndPaint(TDraw3DType DrawType);
   const TMatrix3D& ProjectionMatrix() const { return projectionMatrix_; }
   const TMatrix3D& ModelViewMatrix() const { return modelViewMatrix_; }
 

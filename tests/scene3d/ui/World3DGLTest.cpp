@@ -423,4 +423,20 @@ TEST(GLCursors, CursorTableTakesImagesAndSkipsWhatCannotBeRead) {
   SetCursorEntry(3102, nullptr);
 }
 
+TEST_F(GLFixture, PaintPassRefusesSystemsLeftPushed) {
+  World->BeginPaint(dtOpenGL);
+  TSouradnySystem Local;
+  Local.SetByThreePoints({2, 2, 0}, {2, 3, 0}, {2, 2, 1});  // local y along global y
+  World->PushSystem(Local);
+  // A point at local (0, 1, 0) lies at global (2, 3, 0).
+  World->DrawPoints({{0, 1, 0}});
+  World->SetPointSize(3 * World->MMPerPixelX());
+  World->DrawPoint({0, 1, 0}, 1);
+  EXPECT_THROW(World->EndPaint(dtOpenGL), EVeltException);
+  World->PopSystem();
+  EXPECT_NO_THROW(World->EndPaint(dtOpenGL));
+  EXPECT_TRUE(RedNear(2, 3));
+  EXPECT_THROW(World->PopSystem(), EVeltException);
+}
+
 }  // namespace
