@@ -56,7 +56,6 @@ struct TScene {
     RegisterDisplayList("BenchTerrain", [](TWorld3D& W, const std::string&, std::int32_t) {
       W.DrawTriangles(Self->Triangles, 0, 1);
     }, 0);
-    World->ZoomAll();
   }
   void BeginFrame() {
     glViewport(0, 0, kWidth, kHeight);
@@ -118,6 +117,18 @@ void BM_PickPoint(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_PickPoint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pass of the fit's probes: the whole view in the selection mode that draws outlines.
+void BM_FitProbe(benchmark::State& State) {
+  TScene& S = Scene();
+  const TXYRect All{-100000, -100000, 100000, 100000};
+  for (auto _ : State) {
+    TSelectionBuffer Hits;
+    S.World->RunSelection(3, false, kSelectAttributes, &All, -1, {}, Hits);
+    benchmark::DoNotOptimize(Hits.size());
+  }
+}
+BENCHMARK(BM_FitProbe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_ZoomAll(benchmark::State& State) {
   TScene& S = Scene();
