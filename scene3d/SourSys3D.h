@@ -7,6 +7,9 @@
 // x is the plane's normal. The finite-element arcs and polygons live in that plane, so their 2-D
 // coordinates are the local (y, z).
 
+#include "ComPtr.h"
+#include "PhysUnits.h"
+#include "Types3D.h"
 #include "XYPoints.h"
 
 #include <cstdint>
@@ -52,6 +55,31 @@ class TSouradnySystem {
   // The local (y, z) of a point, and the point of the local x = 0 plane with these coordinates.
   TXYPt GlobalToLocalYZ(const TXYZPt& P) const;
   TXYZPt LocalYZToGlobal(const TXYPt& P) const;
+
+  // The working plane's 2-D coordinates: in the XY plane (x, y) at z = offset, in the YZ plane
+  // (y, z) at x = offset (so the YZ plane at offset 0 is the local y–z plane above), in the XZ
+  // plane (x, z) at y = offset.
+  TXYZPt PlaneToLocal(const TXYPt& P) const;
+  // The point's projection along the plane's normal.
+  TXYPt LocalToPlane(const TXYZPt& P) const;
+  TXYZPt PlaneToGlobal(const TXYPt& P) const;
+  TXYPt GlobalToPlane(const TXYZPt& P) const;
+  // The working plane A*x + B*y + C*z + D = 0 in global coordinates, (A, B, C) of unit length.
+  TPlane3D GetPlane3D() const;
+  double GetPlaneA() const { return GetPlane3D().A; }
+  double GetPlaneB() const { return GetPlane3D().B; }
+  double GetPlaneC() const { return GetPlane3D().C; }
+  double GetPlaneD() const { return GetPlane3D().D; }
+  // Local to global in OpenGL's order (row-vector convention: rows are the local axes, row 3 the
+  // origin), for multiplying onto the model-view matrix.
+  TMatrix3D GetMatrix() const;
+  // The length quantity in which the system's coordinates are shown (metres by default).
+  com::ComPtr<units::IFU_Base> GetUnits() const;
+  // Where the line through P1 and P2 meets the working plane (possibly outside the segment).
+  // A direction whose component along the plane's unit normal is below 0.001 gives false and
+  // (0, 0, 0): parallel lines and lines too short to cut the plane reliably.
+  bool IntersectLine(const TXYZPt& P1, const TXYZPt& P2, TXYZPt& R) const;
+  bool PointOnPlane(const TXYZPt& P, double Tol) const;
 
  private:
   std::int32_t FNumber = 0;

@@ -19,10 +19,8 @@ using scene3d::TSouradnySystem;
 
 inline constexpr const char* kGeomUnit = "YMGeom";
 
-// A plane A·x + B·y + C·z + D = 0; the normal (A, B, C) need not be a unit vector.
-struct TPlane3D {
-  double A, B, C, D;
-};
+// The 3-D scene's plane record A·x + B·y + C·z + D = 0.
+using ::TPlane3D;
 
 // The rectangle of a box side: it lies in the plane where coordinate Axis equals Origin's, and
 // spans Ext1 along the next axis of the cycle x → y → z → x and Ext2 along the one after that.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -85,6 +86,77 @@ TEST(PointInPolygon3D, UnitSquareInAPlaneOfConstantX) {
   const std::vector<TXYZPt> L{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
   EXPECT_TRUE(PointInPolygon3D(L, {0.5, 1, 0}));
   EXPECT_FALSE(PointInPolygon3D(L, {1.5, 1.5, 0}));
+}
+
+TEST(CoordinateSystem, IntersectLineWithTheWorkingPlane) {
+  TSouradnySystem S;  // global axes, XY plane at offset 0
+  TXYZPt R{9, 9, 9};
+  EXPECT_TRUE(S.IntersectLine({1, 2, 5}, {1, 2, 3}, R));
+  ExpectNear(R, {1, 2, 0});
+  EXPECT_FALSE(S.IntersectLine({0, 0, 1}, {5, 0, 1}, R));
+  ExpectNear(R, {0, 0, 0});
+  R = {9, 9, 9};
+  // Not parallel, but the step along the normal (0.0005) is below the absolute bound.
+  EXPECT_FALSE(S.IntersectLine({0, 0, 1}, {0, 0, 1.0005}, R));
+  ExpectNear(R, {0, 0, 0});
+  EXPECT_TRUE(S.PointOnPlane({3, 4, 0.0001}, 0.001));
+  EXPECT_FALSE(S.PointOnPlane({3, 4, 0.0001}, 0.00001));
+  // The XZ plane shifted to y = 2: the line meets it beyond its segment.
+  S.SetPlaneOffset(2, 2);
+  EXPECT_TRUE(S.IntersectLine({1, 0, 1}, {1, 1, 2}, R));
+  ExpectNear(R, {1, 2, 3});
+}
+
+TEST(CoordinateSystem, WorkingPlanePointsLieOnThePlaneAndConvertBack) {
+  std::mt19937 Gen(5);
+  std::uniform_real_distribution<double> U(-10, 10);
+  TSouradnySystem S;
+  for (int Round = 0; Round < 30; ++Round) {
+    const TXYZPt O{U(Gen), U(Gen), U(Gen)};
+    S.SetByThreePoints(O, {O.X + U(Gen), O.Y + U(Gen), O.Z + U(Gen)}, {O.X + U(Gen), O.Y + U(Gen), O.Z + U(Gen)});
+    S.SetPlaneOffset(Round % 3, U(Gen));
+    const TPlane3D L = S.GetPlane3D();
+    EXPECT_NEAR(std::hypot(L.A, L.B, L.C), 1, 1e-12);
+    EXPECT_EQ(L.A, S.GetPlaneA());
+    EXPECT_EQ(L.D, S.GetPlaneD());
+    for (int K = 0; K < 5; ++K) {
+      const TXYPt Q{U(Gen), U(Gen)};
+      const TXYZPt G = S.PlaneToGlobal(Q);
+      EXPECT_NEAR(L.A * G.X + L.B * G.Y + L.C * G.Z + L.D, 0, 1e-9);
+      EXPECT_TRUE(S.PointOnPlane(G, 1e-9));
+      const TXYPt Back = S.GlobalToPlane(G);
+      EXPECT_NEAR(Back.X, Q.X, 1e-9);
+      EXPECT_NEAR(Back.Y, Q.Y, 1e-9);
+      const TXYPt Local = S.LocalToPlane(S.PlaneToLocal(Q));
+      EXPECT_NEAR(Local.X, Q.X, 1e-12);
+      EXPECT_NEAR(Local.Y, Q.Y, 1e-12);
+      // A mouse ray from off the plane to its point comes back to that point.
+      TXYZPt Hit;
+      const TXYZPt From{G.X + 3 * L.A + 1, G.Y + 3 * L.B, G.Z + 3 * L.C};
+      ASSERT_TRUE(S.IntersectLine(From, G, Hit));
+      ExpectNear(Hit, G, 1e-9);
+    }
+    // The YZ plane at offset 0 is the local y–z plane of the finite-element build.
+    S.SetPlaneOffset(1, 0);
+    ExpectNear(S.PlaneToGlobal({1.5, -2}), S.LocalYZToGlobal({1.5, -2}), 1e-12);
+    // The matrix maps local to global as a row vector times the matrix (with translation).
+    const TMatrix3D M = S.GetMatrix();
+    const TXYZPt P{U(Gen), U(Gen), U(Gen)};
+    const TXYZPt G = S.LocalToGlobal(P);
+    EXPECT_NEAR(P.X * M.M[0] + P.Y * M.M[4] + P.Z * M.M[8] + M.M[12], G.X, 1e-12);
+    EXPECT_NEAR(P.X * M.M[1] + P.Y * M.M[5] + P.Z * M.M[9] + M.M[13], G.Y, 1e-12);
+    EXPECT_NEAR(P.X * M.M[2] + P.Y * M.M[6] + P.Z * M.M[10] + M.M[14], G.Z, 1e-12);
+    EXPECT_EQ(M.M[15], 1);
+  }
+}
+
+TEST(CoordinateSystem, UnitsAreTheLengthQuantity) {
+  TSouradnySystem S;
+  const auto Units = S.GetUnits();
+  ASSERT_TRUE(Units);
+  std::string Name;
+  EXPECT_EQ(Units->GetUnitName(&Name), 0);
+  EXPECT_FALSE(Name.empty());
 }
 
 }  // namespace
