@@ -85,6 +85,7 @@ com::HRESULT TDSBase::GetPopis(std::u16string* Text) {
 bool TDSBase::HitPoint(const TXYPt&, double) const { return false; }
 bool TDSBase::HitSegment(const TXYPt&, const TXYPt&, double) const { return false; }
 bool TDSBase::HitPolygon(std::span<const TXYPt>, bool) const { return false; }
+bool TDSBase::MaterialModulus(double&) const { return false; }
 
 void TDSBase::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);

@@ -88,6 +88,9 @@ class TDSBase : public TVeltObject, public IVeltPopis {
   virtual bool HitSegment(const TXYPt& A, const TXYPt& B, double Tol) const;
   virtual bool HitPolygon(std::span<const TXYPt> Points, bool Touch) const;
 
+  // The modulus of elasticity of the item's material (a macro-element's); the base has none.
+  virtual bool MaterialModulus(double& Modulus) const;
+
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
