@@ -23,6 +23,9 @@ class TDSData : public TVeltObject {
 
   // 0 not sorted, 1 sorted, 2 meshed, 3 computed.
   std::int32_t State = 0;
+  bool SmoothMesh = true;
+  // 0 triangles, 1 quadrilaterals, 2 mixed.
+  std::int32_t MeshType = 1;
   std::vector<TXYPt> MeshPoints;
 
   std::unique_ptr<TWRCollection> Nodes;          // owning, sorted by number

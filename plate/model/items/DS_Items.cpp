@@ -27,29 +27,6 @@ std::u16string Widen(const std::string& Ascii) {
   return text;
 }
 
-// The item at a face index of a list (0-based), or none outside it.
-TVeltObject* ItemAtIndex(const TWRCollection* List, std::int32_t Index) {
-  if (!List || Index < 0 || Index >= List->GetCount()) return nullptr;
-  return List->ItemOrNil(List->GetBaseIndex() + Index);
-}
-
-std::int32_t WorkIndexOf(const TVeltObject* Item) {
-  const auto* base = dynamic_cast<const TDSBase*>(Item);
-  return base ? base->WorkIndex : -1;
-}
-
-// Sets the count of a referring list; new entries are nil.
-void SetRefCount(TWRCollection& List, std::int32_t Count) {
-  if (Count < 0) Count = 0;
-  while (List.GetCount() > Count) List.AtDelete(List.GetLastIndex());
-  while (List.GetCount() < Count) List.AtInsert(List.GetBaseIndex() + List.GetCount(), nullptr);
-}
-
-void PutRef(TWRCollection& List, std::int32_t Index, TVeltObject* Item) {
-  if (Index < 0 || Index >= List.GetCount()) return;
-  List.PutItem(List.GetBaseIndex() + Index, Item);
-}
-
 }  // namespace
 
 const com::IID& IVeltPopis::iid() {
@@ -277,6 +254,30 @@ void TDSStycnik::put_ListB_Data(std::int32_t Index, std::int32_t Value) {
 
 // ---- Helpers -----------------------------------------------------------------------------------
 
+// The item at a face index of a list (0-based), or none outside it.
+TVeltObject* ItemAtIndex(const TWRCollection* List, std::int32_t Index) {
+  if (!List || Index < 0 || Index >= List->GetCount()) return nullptr;
+  return List->ItemOrNil(List->GetBaseIndex() + Index);
+}
+
+std::int32_t WorkIndexOf(const TVeltObject* Item) {
+  const auto* base = dynamic_cast<const TDSBase*>(Item);
+  return base ? base->WorkIndex : -1;
+}
+
+// Sets the count of a referring list; new entries are nil.
+void SetRefCount(TWRCollection& List, std::int32_t Count) {
+  if (Count < 0) Count = 0;
+  while (List.GetCount() > Count) List.AtDelete(List.GetLastIndex());
+  while (List.GetCount() < Count) List.AtInsert(List.GetBaseIndex() + List.GetCount(), nullptr);
+}
+
+void PutRef(TWRCollection& List, std::int32_t Index, TVeltObject* Item) {
+  if (Index < 0 || Index >= List.GetCount()) return;
+  List.PutItem(List.GetBaseIndex() + Index, Item);
+}
+
+
 std::string SupportText(const TSupportComponent& Component, units::IFU_Base* Unit) {
   switch (Component.SupportKind) {
     case 0: return "volné";
@@ -297,6 +298,8 @@ std::string SupportText(const TSupportComponent& Component, units::IFU_Base* Uni
 }
 
 int CompareByNumber(const TVeltObject* A, const TVeltObject* B) {
+  // A missing item (a position that named nothing) sorts first.
+  if (!A || !B) return A == B ? 0 : A ? 1 : -1;
   std::int32_t a = static_cast<const TDSBase*>(A)->Number;
   std::int32_t b = static_cast<const TDSBase*>(B)->Number;
   return a < b ? -1 : a > b ? 1 : 0;

@@ -177,6 +177,14 @@ std::unique_ptr<TLongintList> PositionList(const TWRCollection& Reference, const
 // outside Reference).
 std::unique_ptr<TWRCollection> ItemsFromPositions(const TWRCollection& Reference, std::unique_ptr<TLongintList> Positions);
 
+// The faces' access to the model's lists, by 0-based index: the item at an index (none outside
+// the list), an item's WorkIndex (-1 for none), and the count and entries of a referring list
+// (new entries nil; an index outside the list is ignored).
+TVeltObject* ItemAtIndex(const TWRCollection* List, std::int32_t Index);
+std::int32_t WorkIndexOf(const TVeltObject* Item);
+void SetRefCount(TWRCollection& List, std::int32_t Count);
+void PutRef(TWRCollection& List, std::int32_t Index, TVeltObject* Item);
+
 // The extreme records of the results: a smaller (larger) value replaces the extreme, a tie keeps
 // the earlier index.
 void UpdateMin(double& Min, std::int32_t& MinIndex, std::int32_t Index, double Value);

@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Oblast.h"
 #include "DS_Units.h"
 #include "FConst.h"
 #include "FormatObjects.h"
@@ -35,11 +36,6 @@ void ArcAngles(const TXYPt& C, const TXYPt& S, const TXYPt& E, bool Ccw, double&
   while (a2 < A1) a2 += kTwoPi;
   Sweep = a2 - A1;
   if (!Ccw) Sweep = kTwoPi - Sweep;
-}
-
-TVeltObject* ItemAt(const TWRCollection& List, std::int32_t Index) {
-  if (Index < 0 || Index >= List.GetCount()) return nullptr;
-  return List.ItemOrNil(List.GetBaseIndex() + Index);
 }
 
 // The item at a stored position: -1 none, else it must lie in the list.
@@ -245,6 +241,20 @@ double TDSLinie::SweepAngle() const {
 void TDSLinie::Invalidate(std::int32_t Flag) {
   if (Flag != 0) RaiseInternalError(kDataUnit, 1);
   Polyline.reset();
+  if (!Model) return;
+  for (std::int32_t i = Model->Regions->GetBaseIndex(); i <= Model->Regions->GetLastIndex(); ++i) {
+    auto* region = dynamic_cast<TDSOblast*>(Model->Regions->ItemOrNil(i));
+    if (region && region->BoundaryLines->IndexOf(this) >= 0) region->DropPolygon(0);
+  }
+}
+
+bool TDSLinie::IsRegionBoundary() const {
+  if (!Model) return false;
+  for (std::int32_t i = Model->Regions->GetBaseIndex(); i <= Model->Regions->GetLastIndex(); ++i) {
+    auto* region = dynamic_cast<const TDSOblast*>(Model->Regions->ItemOrNil(i));
+    if (region && region->BoundaryLines->IndexOf(this) >= 0) return true;
+  }
+  return false;
 }
 
 bool TDSLinie::IsSupported() const { return SupportW.SupportKind != 0 || SupportFiT.SupportKind != 0; }
@@ -415,10 +425,10 @@ double TDSLinie::get_Points_Y(std::int32_t Index) {
 }
 
 void TDSLinie::put_Region1(std::int32_t Value) {
-  Region1 = Model ? dynamic_cast<TDSBase*>(ItemAt(*Model->Regions, Value)) : nullptr;
+  Region1 = Model ? dynamic_cast<TDSBase*>(ItemAtIndex(Model->Regions.get(), Value)) : nullptr;
 }
 void TDSLinie::put_Region2(std::int32_t Value) {
-  Region2 = Model ? dynamic_cast<TDSBase*>(ItemAt(*Model->Regions, Value)) : nullptr;
+  Region2 = Model ? dynamic_cast<TDSBase*>(ItemAtIndex(Model->Regions.get(), Value)) : nullptr;
 }
 
 void TDSLinie::put_BodySite_Pocet(std::int32_t Value) {

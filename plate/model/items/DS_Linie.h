@@ -86,9 +86,11 @@ class TDSLinie : public TDSBase, public meshgen::I2DGenLinie {
   // Degrees: 0 straight, 360 circle, the swept angle of an arc ("DS_Data" 19 for an arc without
   // its nodes or radius, 18 for another kind).
   double SweepAngle() const;
-  // Drops the cached shape; Flag must be 0 ("DS_Data" 1).
+  // Drops the cached shape and the outlines of the regions it bounds; Flag must be 0 ("DS_Data" 1).
   void Invalidate(std::int32_t Flag);
   bool IsSupported() const;
+  // Some region of the model has the line in its boundary.
+  bool IsRegionBoundary() const;
   // The table text of the line ("DS_Data" 3 for another kind).
   std::string Describe() const;
 
