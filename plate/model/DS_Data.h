@@ -6,6 +6,7 @@
 // Used on the main thread only. Like every model object its reference counting never frees it.
 
 #include "DS_Items.h"
+#include "DS_Mesh.h"
 #include "FClasses.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -27,6 +28,7 @@ class TDSData : public TVeltObject {
   // 0 triangles, 1 quadrilaterals, 2 mixed.
   std::int32_t MeshType = 1;
   std::vector<TXYPt> MeshPoints;
+  std::vector<TPrvekSite> MeshElements;
 
   std::unique_ptr<TWRCollection> Nodes;          // owning, sorted by number
   std::unique_ptr<TWRCollection> Lines;          // owning, sorted by number
