@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Texts.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
 #include "KVNumber.h"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr double kHitEpsilon = 1e-10;
 
+// The model's classes are registered together, in their order, by the model unit.
 const bool g_registered = [] {
-  RegisterPersistentClasses({TDSBase::StaticClass(), TDSStycnik::StaticClass()});
+  RegisterPlateModelClasses();
   return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Texts.h"
 #include "DS_Oblast.h"
 #include "DS_Units.h"
 #include "FConst.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 const bool g_registered = [] {
-  RegisterPersistentClasses({TDSLinie::StaticClass(), TDSDediraPrurez::StaticClass()});
+  RegisterPlateModelClasses();
   frame::RegisterPlainSectionClass();
   return true;
 }();

@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Texts.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -10,7 +11,7 @@ namespace velt::plate {
 namespace {
 
 const bool g_registered = [] {
-  RegisterPersistentClasses({TDSMakroprvek::StaticClass(), TDSOtvor::StaticClass()});
+  RegisterPlateModelClasses();
   return true;
 }();
 
