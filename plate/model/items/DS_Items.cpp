@@ -7,6 +7,7 @@
 #include "HXOPoly.h"
 #include "KVNumber.h"
 #include "KVTypes.h"
+#include "StreamAdapter.h"
 #include "WRStream.h"
 
 #include <cmath>
@@ -279,6 +280,20 @@ void PutRef(TWRCollection& List, std::int32_t Index, TVeltObject* Item) {
   List.PutItem(List.GetBaseIndex() + Index, Item);
 }
 
+
+void ReadStoredComponent(TStream& Stream, const com::IID& Iid, void** Object) {
+  TStreamAdapter adapter(Stream);
+  try {
+    ReadPersistObject(&adapter, Iid, Object);
+  } catch (const com::ComError& e) {
+    throw EReadError(e.what());
+  }
+}
+
+void WriteStoredComponent(TStream& Stream, com::IUnknown* Object) {
+  TStreamAdapter adapter(Stream);
+  WritePersistObject(&adapter, Object);
+}
 
 std::string SupportText(const TSupportComponent& Component, units::IFU_Base* Unit) {
   switch (Component.SupportKind) {

@@ -9,6 +9,7 @@
 //
 // Used on the main thread only.
 
+#include "ComPtr.h"
 #include "FClasses.h"
 #include "KVTypes.h"
 #include "Meshvo.h"
@@ -162,6 +163,16 @@ class TDSStycnik : public TDSBase, public meshgen::I2DGenUzel {
   std::int32_t get_BodSite() override { return MeshPoint; }
   void put_BodSite(std::int32_t Value) override { MeshPoint = Value; }
 };
+
+// A component stored inside the model stream (a material, a section object) read back through
+// its class id; a component that cannot read its data is the stream's read error (EReadError).
+void ReadStoredComponent(TStream& Stream, const com::IID& Iid, void** Object);
+template <class T>
+void ReadStoredComponent(TStream& Stream, com::ComPtr<T>& Object) {
+  Object.Reset();
+  ReadStoredComponent(Stream, T::iid(), Object.PutVoid());
+}
+void WriteStoredComponent(TStream& Stream, com::IUnknown* Object);
 
 // The label of a support component for tables: "volné", "pevné" or "K = <value> [<unit>]" in the
 // unit object's format; another kind is internal error "DS_Data" 24.

@@ -97,8 +97,7 @@ void TDSDediraPrurez::Load(TStream& Stream, std::int32_t Context) {
     Dim3 = ReadDouble(Stream);
     Dim4 = ReadDouble(Stream);
     Dim5 = ReadDouble(Stream);
-    TStreamAdapter adapter(Stream);
-    ReadPersistObject(&adapter, &Section);
+    ReadStoredComponent(Stream, Section);
   }
   if (version < 2) {
     // Older files held the values in millimetres.
@@ -123,8 +122,7 @@ void TDSDediraPrurez::Store(TStream& Stream, std::int32_t Context) const {
   WriteDouble(Stream, Dim3);
   WriteDouble(Stream, Dim4);
   WriteDouble(Stream, Dim5);
-  TStreamAdapter adapter(Stream);
-  WritePersistObject(&adapter, Section.Get());
+  WriteStoredComponent(Stream, Section.Get());
 }
 
 // ---- TDSLinie ----------------------------------------------------------------------------------
@@ -333,11 +331,7 @@ void TDSLinie::Load(TStream& Stream, std::int32_t Context) {
   SupportFiT.SupportKind = ReadInteger(Stream);
   SupportFiT.Stiffness = ReadDouble(Stream);
   IsBeam = ReadBoolean(Stream);
-  {
-    TStreamAdapter adapter(Stream);
-    Material.Reset();
-    ReadPersistObject(&adapter, &Material);
-  }
+  ReadStoredComponent(Stream, Material);
   if (version == 0) {
     // The cross-section stood inline, in the units of the time; a line that is no beam keeps none.
     auto section = std::make_unique<TDSDediraPrurez>();
@@ -377,10 +371,7 @@ void TDSLinie::Store(TStream& Stream, std::int32_t Context) const {
   WriteInteger(Stream, SupportFiT.SupportKind);
   WriteDouble(Stream, SupportFiT.Stiffness);
   WriteBoolean(Stream, IsBeam);
-  {
-    TStreamAdapter adapter(Stream);
-    WritePersistObject(&adapter, Material.Get());
-  }
+  WriteStoredComponent(Stream, Material.Get());
   WriteObject(Stream, CrossSection.get(), Context);
 }
 

@@ -247,11 +247,7 @@ void TDSMakroprvek::Load(TStream& Stream, std::int32_t Context) {
   if (!MeshElementIndices) MeshElementIndices = std::make_unique<TLongintList>();
   QuadScheme = ReadBoolean(Stream);
   Thickness = ReadDouble(Stream);
-  {
-    TStreamAdapter adapter(Stream);
-    Material.Reset();
-    ReadPersistObject(&adapter, &Material);
-  }
+  ReadStoredComponent(Stream, Material);
   OnSubsoil = ReadBoolean(Stream);
   C1 = ReadDouble(Stream);
   C2 = ReadDouble(Stream);
@@ -281,10 +277,7 @@ void TDSMakroprvek::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, MeshElementIndices.get(), Context);
   WriteBoolean(Stream, QuadScheme);
   WriteDouble(Stream, Thickness);
-  {
-    TStreamAdapter adapter(Stream);
-    WritePersistObject(&adapter, Material.Get());
-  }
+  WriteStoredComponent(Stream, Material.Get());
   WriteBoolean(Stream, OnSubsoil);
   WriteDouble(Stream, C1);
   WriteDouble(Stream, C2);
