@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Linie.h"
 #include "DS_Texts.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
@@ -178,6 +179,32 @@ bool TDSStycnik::IsSupported() const {
   for (const TSupportComponent& s : Supports)
     if (s.SupportKind != 0) return true;
   return false;
+}
+
+void TDSStycnik::ReactionShare(const TDSLinie* Line, double& ShareW, double& ShareFi) const {
+  double w = 0, fi = 0, gw = 0, gfi = 0;
+  for (std::int32_t i = NodeLines->GetBaseIndex(); i <= NodeLines->GetLastIndex(); ++i) {
+    const auto* line = dynamic_cast<const TDSLinie*>(NodeLines->ItemOrNil(i));
+    if (!line || !line->IsSupported() || !Model) continue;
+    // The mesh point next to the node along the line.
+    const TLongintList& points = *line->MeshPointIndices;
+    if (points.GetCount() < 2) continue;
+    const std::int32_t next = line->StartNode == this ? points.GetValue(points.GetBaseIndex() + 1)
+                                                      : points.GetValue(points.GetLastIndex() - 1);
+    if (next < 0 || static_cast<std::size_t>(next) >= Model->MeshPoints.size()) continue;
+    const double g = PtDistance(Point, Model->MeshPoints[static_cast<std::size_t>(next)]) / 2;
+    const std::int32_t kw = line->SupportW.SupportKind, kfi = line->SupportFiT.SupportKind;
+    if (kw == 1 || kw == 2) {
+      w += g;
+      if (line == Line) gw = g;
+    }
+    if (kfi == 1 || kfi == 2) {
+      fi += g;
+      if (line == Line) gfi = g;
+    }
+  }
+  ShareW = w != 0 ? gw / w : UnsetDouble();
+  ShareFi = fi != 0 ? gfi / fi : UnsetDouble();
 }
 
 void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {

@@ -138,6 +138,10 @@ class TDSStycnik : public TDSBase, public meshgen::I2DGenUzel {
   bool HitPolygon(std::span<const TXYPt> Points, bool Touch) const override;
 
   bool IsSupported() const;
+  // The shares of the node's reaction (deflection, rotation about the tangent) that fall to Line
+  // among the supported lines ending at the node, by half the first mesh segment along each; a
+  // share without supported lines is the not-given value.
+  void ReactionShare(const TDSLinie* Line, double& ShareW, double& ShareFi) const;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

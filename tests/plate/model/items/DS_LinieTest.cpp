@@ -347,3 +347,47 @@ TEST(PlateBeamSection, RibAndTSectionByTheParallelAxisTheorem) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+TEST(PlateNodeReaction, SharesAmongSupportedLines) {
+  TDSData m;
+  auto* node = new TDSStycnik(&m);
+  node->Number = 1;
+  m.Nodes->Add(node);
+  auto* far1 = new TDSStycnik(&m);
+  far1->Number = 2;
+  m.Nodes->Add(far1);
+  m.MeshPoints = {{0, 0}, {1, 0}, {0, 1}, {0, 3}};
+  auto line = [&](std::int32_t n, TDSStycnik* a, TDSStycnik* b, std::vector<std::int32_t> points, int kw, int kfi) {
+    auto* l = new TDSLinie(&m);
+    l->Number = n;
+    l->StartNode = a;
+    l->EndNode = b;
+    for (std::int32_t p : points) l->MeshPointIndices->Add(p);
+    l->SupportW.SupportKind = kw;
+    l->SupportFiT.SupportKind = kfi;
+    m.Lines->Add(l);
+    node->NodeLines->Add(l);
+    return l;
+  };
+  double w = 0, fi = 0;
+  node->ReactionShare(nullptr, w, fi);
+  EXPECT_TRUE(IsUnsetDouble(w));
+  EXPECT_TRUE(IsUnsetDouble(fi));
+  // Two supported lines whose first mesh segments are equal share the deflection half and half;
+  // only the first carries the rotation.
+  TDSLinie* a = line(1, node, far1, {0, 1}, 1, 2);
+  TDSLinie* b = line(2, far1, node, {3, 2, 0}, 2, 0);
+  node->ReactionShare(a, w, fi);
+  EXPECT_DOUBLE_EQ(w, 0.5);
+  EXPECT_DOUBLE_EQ(fi, 1.0);
+  node->ReactionShare(b, w, fi);
+  EXPECT_DOUBLE_EQ(w, 0.5);
+  EXPECT_DOUBLE_EQ(fi, 0.0);
+}
+
+}  // namespace
