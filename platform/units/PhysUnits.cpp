@@ -264,42 +264,30 @@ class CompositeObject final : public IFU_Composite {
   std::atomic<com::ULONG> refs_{0};
 };
 
+// The ids of a class table, parsed once: its class ids or its interface ids.
+template <auto& Rows, std::size_t N, bool ClassIds>
+const com::GUID& IdOf(int index) {
+  static const std::array<com::GUID, N> ids = [] {
+    std::array<com::GUID, N> a{};
+    for (std::size_t i = 0; i < N; ++i) a[i] = com::MakeGuid(ClassIds ? Rows()[i].clsid : Rows()[i].iid);
+    return a;
+  }();
+  return ids[static_cast<std::size_t>(index)];
+}
+
 }  // namespace
 
-const com::CLSID& CompositeClassId(CompositeQuantity q) {
-  static const std::array<com::CLSID, kCompositeClassCount> ids = [] {
-    std::array<com::CLSID, kCompositeClassCount> a{};
-    for (int i = 0; i < kCompositeClassCount; ++i) a[i] = com::MakeGuid(Composites()[i].clsid);
-    return a;
-  }();
-  return ids[static_cast<int>(q)];
-}
-
-const IID& CompositeInterfaceId(CompositeQuantity q) {
-  static const std::array<IID, kCompositeClassCount> ids = [] {
-    std::array<IID, kCompositeClassCount> a{};
-    for (int i = 0; i < kCompositeClassCount; ++i) a[i] = com::MakeGuid(Composites()[i].iid);
-    return a;
-  }();
-  return ids[static_cast<int>(q)];
-}
-
 const com::CLSID& QuantityClassId(Quantity q) {
-  static const std::array<com::CLSID, kQuantityClassCount> ids = [] {
-    std::array<com::CLSID, kQuantityClassCount> a{};
-    for (int i = 0; i < kQuantityClassCount; ++i) a[i] = com::MakeGuid(Classes()[i].clsid);
-    return a;
-  }();
-  return ids[static_cast<int>(q)];
+  return IdOf<Classes, kQuantityClassCount, true>(static_cast<int>(q));
 }
-
 const IID& QuantityInterfaceId(Quantity q) {
-  static const std::array<IID, kQuantityClassCount> ids = [] {
-    std::array<IID, kQuantityClassCount> a{};
-    for (int i = 0; i < kQuantityClassCount; ++i) a[i] = com::MakeGuid(Classes()[i].iid);
-    return a;
-  }();
-  return ids[static_cast<int>(q)];
+  return IdOf<Classes, kQuantityClassCount, false>(static_cast<int>(q));
+}
+const com::CLSID& CompositeClassId(CompositeQuantity q) {
+  return IdOf<Composites, kCompositeClassCount, true>(static_cast<int>(q));
+}
+const IID& CompositeInterfaceId(CompositeQuantity q) {
+  return IdOf<Composites, kCompositeClassCount, false>(static_cast<int>(q));
 }
 
 HRESULT CreateQuantity(const com::CLSID& clsid, const IID& iid, void** object) {

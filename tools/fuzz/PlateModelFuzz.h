@@ -11,25 +11,12 @@
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
 #include "FClasses.h"
+#include "FrameworkFuzz.h"
 #include "WRStream.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 namespace velt::fuzz {
-
-inline void CheckPlateRoundTrip(const TVeltObject& object) {
-  TMemoryStream first;
-  WriteObject(first, &object, 0);
-  first.SetPosition(0);
-  std::unique_ptr<TVeltObject> again = ReadObject(first, 0);
-  TMemoryStream second;
-  WriteObject(second, again.get(), 0);
-  if (first.GetSize() != second.GetSize() ||
-      std::memcmp(first.Memory(), second.Memory(), static_cast<std::size_t>(first.GetSize())) != 0)
-    std::abort();
-}
 
 inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
   plate::RegisterPlateModelClasses();
@@ -38,10 +25,10 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
   plate::TDSData model;
   try {
     stream.SetPosition(0);
-    while (stream.GetSize() - stream.GetPosition() > 0) {
+    while (velt::BytesLeft(stream) > 0) {
       std::unique_ptr<TVeltObject> object = ReadObject(stream, 0);
       if (!object) continue;
-      CheckPlateRoundTrip(*object);
+      CheckRoundTrip(*object);
       TVeltObject* item = object.get();
       if (dynamic_cast<plate::TDSStycnik*>(item)) model.Nodes->Add(std::move(object));
       else if (dynamic_cast<plate::TDSLinie*>(item)) model.Lines->Add(std::move(object));
