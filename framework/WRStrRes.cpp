@@ -8,6 +8,7 @@
 #include "FClasses.h"
 #include "KVModule.h"
 #include "String_Common.h"
+#include "Utf16.h"
 #include "WRTransl.h"
 
 #include <algorithm>
@@ -78,45 +79,6 @@ class ByteReader {
   std::size_t pos_ = 0;
 };
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-std::u16string ToUtf16(const std::string& s) {
-  std::u16string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::uint32_t cp = c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra) cp = c & (0x3F >> extra);
-    ++i;
-    for (; extra > 0 && i < s.size(); --extra, ++i)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
-  }
-  return out;
-}
-
 std::string WithoutExtension(const std::string& file_name) {
   const auto slash = file_name.find_last_of('/');
   const auto dot = file_name.find_last_of('.');
@@ -159,7 +121,7 @@ std::vector<std::uint8_t> WriteResIndexStream(const TResIndexTable& table) {
   PutInt(out, 1);
   PutInt(out, static_cast<std::int32_t>(table.size()));
   for (const auto& e : table) {
-    const std::u16string name = ToUtf16(e.name);
+    const std::u16string name = Utf8ToUtf16(e.name);
     PutInt(out, static_cast<std::int32_t>(name.size()));
     for (char16_t u : name) {
       out.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -223,16 +185,7 @@ void WriteModIndexTable(const std::string& file_name) {
 }
 
 void WriteModIndexTableWide(const char16_t* file_name) {
-  std::string name;
-  for (const char16_t* p = file_name; p && *p; ++p) {
-    std::uint32_t cp = *p;
-    if (cp >= 0xD800 && cp < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(p[1]) - 0xDC00);
-      ++p;
-    }
-    AppendUtf8(name, cp);
-  }
-  WriteModIndexTable(name);
+  WriteModIndexTable(file_name ? Utf16ToUtf8(file_name) : std::string());
 }
 
 TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,

@@ -578,7 +578,11 @@ void TCustomDataVector::SetSorted(bool V) {
   if (V == FSorted) return;
   if (V && FCount > 1) {
     if (!FCompare) Fail(40, "SetSorted - FCompare = NIL");
-    Sort(FCompare);
+    // Items already in order stay as they are: the sort does not keep equal items in place, so
+    // sorting again could reorder a vector just read back from what it wrote.
+    bool ordered = true;
+    for (std::int32_t p = 0; ordered && p + 1 < FCount; ++p) ordered = FCompare(Slot(p), Slot(p + 1)) <= 0;
+    if (!ordered) Sort(FCompare);
   }
   FSorted = V;
 }

@@ -14,12 +14,16 @@
 #include "prepost/RestartFile.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
+#include "StageModels.h"
 
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 #include <benchmark/benchmark.h>
+#include <cholmod.h>
 
 #include <array>
+#include <ctime>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,13 +34,15 @@
 namespace {
 
 using namespace velt::fesolver;
+using velt::fesolver::test::LinedOpeningStage;
+using velt::fesolver::test::SlopeStage;
 
 constexpr int kWidth = 50;
 
 struct Mesh {
   int n = 0;
-  std::vector<std::vector<int>> codes;               // per triangle, 6 entries
-  std::vector<std::array<double, 21>> stiffness;      // packed upper triangles
+  std::vector<std::vector<int>> codes;           // per triangle
+  std::vector<std::vector<double>> stiffness;     // packed upper triangles
 };
 
 // Plane-strain stiffness of a linear triangle, E = 1, nu = 0.3, unit thickness.
@@ -83,10 +89,31 @@ Mesh Strip(int equations) {
           codes.push_back(eq(t[v][0], t[v][1], 1));
         }
         m.codes.push_back(codes);
-        m.stiffness.push_back(TriangleStiffness(x, y));
+        const std::array<double, 21> k = TriangleStiffness(x, y);
+        m.stiffness.emplace_back(k.begin(), k.end());
       }
     }
   return m;
+}
+
+// The mesh's matrix for the references: whole, or its upper triangle only.
+Eigen::SparseMatrix<double> Assembled(const Mesh& m, bool upper_only) {
+  std::vector<Eigen::Triplet<double>> triplets;
+  for (size_t e = 0; e < m.codes.size(); ++e) {
+    const int size = static_cast<int>(m.codes[e].size());
+    int at = 0;
+    for (int a = 0; a < size; ++a)
+      for (int b = a; b < size; ++b, ++at) {
+        int r = m.codes[e][a], c = m.codes[e][b];
+        if (r < 0 || c < 0) continue;
+        if (r > c) std::swap(r, c);
+        triplets.emplace_back(r, c, m.stiffness[e][at]);
+        if (r != c && !upper_only) triplets.emplace_back(c, r, m.stiffness[e][at]);
+      }
+  }
+  Eigen::SparseMatrix<double> A(m.n, m.n);
+  A.setFromTriplets(triplets.begin(), triplets.end());
+  return A;
 }
 
 void BM_SkylineLDLT(benchmark::State& state) {
@@ -109,19 +136,7 @@ void BM_SkylineLDLT(benchmark::State& state) {
 
 void BM_EigenSimplicialLDLT(benchmark::State& state) {
   Mesh m = Strip(static_cast<int>(state.range(0)));
-  std::vector<Eigen::Triplet<double>> triplets;
-  for (size_t e = 0; e < m.codes.size(); ++e) {
-    int at = 0;
-    for (int a = 0; a < 6; ++a)
-      for (int b = a; b < 6; ++b, ++at) {
-        int r = m.codes[e][a], c = m.codes[e][b];
-        if (r < 0 || c < 0) continue;
-        triplets.emplace_back(r, c, m.stiffness[e][at]);
-        if (r != c) triplets.emplace_back(c, r, m.stiffness[e][at]);
-      }
-  }
-  Eigen::SparseMatrix<double> A(m.n, m.n);
-  A.setFromTriplets(triplets.begin(), triplets.end());
+  const Eigen::SparseMatrix<double> A = Assembled(m, false);
   Eigen::VectorXd b = Eigen::VectorXd::Constant(m.n, 1e-3);
   for (auto _ : state) {
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver(A);
@@ -134,6 +149,143 @@ void BM_EigenSimplicialLDLT(benchmark::State& state) {
 
 BENCHMARK(BM_SkylineLDLT)->Arg(10000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenSimplicialLDLT)->Arg(10000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A quarter ring of six-node triangles around an opening of radius 3 out to radius 60 (rings
+// growing geometrically), its inner arc free, held on the outer arc and sliding on the two axes:
+// the kind of matrix a tunnel stage makes. Nodes are numbered ring after ring.
+Mesh QuarterRing(int equations) {
+  // About two equations per node: (2 rings + 1)(2 sectors + 1) nodes with sectors = rings / 2.
+  int rings = 2;
+  while (2.0 * (2 * rings + 1) * (rings + 1) < equations) ++rings;
+  const int sectors = rings / 2, ni = 2 * rings + 1, nj = 2 * sectors + 1;
+  std::vector<double> x(ni * nj), y(ni * nj);
+  std::vector<int> eq(2 * ni * nj, -1);
+  Mesh m;
+  for (int i = 0; i < ni; ++i)
+    for (int j = 0; j < nj; ++j) {
+      const double r = 3 * std::pow(20.0, 0.5 * i / rings), t = 0.5 * M_PI * j / (nj - 1);
+      const int k = i * nj + j;
+      x[k] = r * std::cos(t);
+      y[k] = r * std::sin(t);
+      if (i == ni - 1) continue;                     // the outer arc is held
+      if (j != nj - 1) eq[2 * k] = m.n++;             // the vertical axis holds x
+      if (j != 0) eq[2 * k + 1] = m.n++;              // the horizontal axis holds y
+    }
+  // Plane strain, E = 1, nu = 0.3; three-point rule of the quadratic triangle.
+  const double nu = 0.3, f = 1.0 / ((1 + nu) * (1 - 2 * nu));
+  const double D[3][3] = {{f * (1 - nu), f * nu, 0}, {f * nu, f * (1 - nu), 0}, {0, 0, f * (1 - 2 * nu) / 2}};
+  auto add_triangle = [&](const int (&nodes)[6]) {
+    std::vector<int> codes;
+    for (int a : nodes) codes.push_back(eq[2 * a]), codes.push_back(eq[2 * a + 1]);
+    std::vector<double> K(78, 0.0);
+    const double points[3][2] = {{1.0 / 6, 1.0 / 6}, {2.0 / 3, 1.0 / 6}, {1.0 / 6, 2.0 / 3}};
+    for (const auto& pt : points) {
+      const double L2 = pt[0], L3 = pt[1], L1 = 1 - L2 - L3;
+      // Derivatives by (L2, L3) of the shape functions: corners 1-3, mid-sides 12, 23, 31.
+      const double dN[6][2] = {{1 - 4 * L1, 1 - 4 * L1}, {4 * L2 - 1, 0}, {0, 4 * L3 - 1},
+                               {4 * (L1 - L2), -4 * L2}, {4 * L3, 4 * L2}, {-4 * L3, 4 * (L1 - L3)}};
+      double J[2][2] = {};
+      for (int a = 0; a < 6; ++a) {
+        J[0][0] += dN[a][0] * x[nodes[a]], J[0][1] += dN[a][0] * y[nodes[a]];
+        J[1][0] += dN[a][1] * x[nodes[a]], J[1][1] += dN[a][1] * y[nodes[a]];
+      }
+      const double det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+      double B[3][12] = {};
+      for (int a = 0; a < 6; ++a) {
+        const double dx = (J[1][1] * dN[a][0] - J[0][1] * dN[a][1]) / det;
+        const double dy = (-J[1][0] * dN[a][0] + J[0][0] * dN[a][1]) / det;
+        B[0][2 * a] = dx, B[1][2 * a + 1] = dy, B[2][2 * a] = dy, B[2][2 * a + 1] = dx;
+      }
+      int at = 0;
+      for (int a = 0; a < 12; ++a)
+        for (int b = a; b < 12; ++b, ++at)
+          for (int p = 0; p < 3; ++p)
+            for (int q = 0; q < 3; ++q) K[at] += B[p][a] * D[p][q] * B[q][b] * det / 6;
+    }
+    m.codes.push_back(codes);
+    m.stiffness.push_back(K);
+  };
+  auto node = [nj](int i, int j) { return i * nj + j; };
+  for (int a = 0; a < rings; ++a)
+    for (int b = 0; b < sectors; ++b) {
+      const int i = 2 * a, j = 2 * b;
+      const int A = node(i, j), B = node(i + 2, j), C = node(i + 2, j + 2), Dn = node(i, j + 2);
+      add_triangle({A, B, C, node(i + 1, j), node(i + 2, j + 1), node(i + 1, j + 1)});
+      add_triangle({A, C, Dn, node(i + 1, j + 1), node(i + 1, j + 2), node(i, j + 1)});
+    }
+  return m;
+}
+
+// The skyline of the former solver, and the module's sparse factorisation beside CHOLMOD called
+// directly on the same matrix (its default ordering and analysis) and Eigen's simplicial LDL^T
+// with its AMD ordering, in seconds per factorisation.
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+void BM_QuarterRingFactorisation(benchmark::State& state) {
+  const Mesh m = QuarterRing(static_cast<int>(state.range(0)));
+  const std::vector<int> maxa = SkylineAddresses(m.n, m.codes);
+  std::vector<double> K(maxa[m.n]);
+  for (size_t e = 0; e < m.codes.size(); ++e)
+    AssembleSymmetric(K.data(), m.stiffness[e].data(), m.codes[e].data(), maxa.data(), 12, 1.0);
+  std::vector<double> b(m.n, 1e-3), x(m.n);
+  SparseSolver solver;
+  solver.Analyse(m.n, m.codes, maxa, true);
+  // The same matrix for the references, its upper triangle column by column.
+  Eigen::SparseMatrix<double> upper = Assembled(m, true);
+  upper.makeCompressed();
+  cholmod_common common;
+  cholmod_start(&common);
+  cholmod_sparse A{};
+  A.nrow = A.ncol = static_cast<size_t>(m.n);
+  A.nzmax = static_cast<size_t>(upper.nonZeros());
+  A.p = upper.outerIndexPtr();
+  A.i = upper.innerIndexPtr();
+  A.x = upper.valuePtr();
+  A.stype = 1;
+  A.itype = CHOLMOD_INT;
+  A.xtype = CHOLMOD_REAL;
+  A.dtype = CHOLMOD_DOUBLE;
+  A.sorted = A.packed = 1;
+  cholmod_factor* L = cholmod_analyze(&A, &common);
+  const double factor_entries = common.lnz;
+  // The module and CHOLMOD by turns, each the best of its runs in processor time, so that a
+  // shared machine's load weighs on both alike.
+  double module_s = 1e300, cholmod_s = 1e300;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    if (solver.Solve(K.data(), x.data(), b.data(), kPivotTolerance, 2) != 0) state.SkipWithError("singular");
+    const double middle = ThreadSeconds();
+    cholmod_factorize(&A, L, &common);
+    module_s = std::min(module_s, middle - start);
+    cholmod_s = std::min(cholmod_s, ThreadSeconds() - middle);
+  }
+  cholmod_free_factor(&L, &common);
+  cholmod_finish(&common);
+  Eigen::SparseMatrix<double> full = upper.selfadjointView<Eigen::Upper>();
+  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> eigen;
+  eigen.analyzePattern(full);
+  double start = ThreadSeconds();
+  eigen.factorize(full);
+  const double eigen_s = ThreadSeconds() - start;
+  std::vector<double> skyline = K;
+  start = ThreadSeconds();
+  SolveSymmetric(skyline.data(), x.data(), b.data(), maxa.data(), kPivotTolerance, m.n, 2);
+  const double skyline_s = ThreadSeconds() - start;
+  state.counters["equations"] = m.n;
+  state.counters["factor_entries"] = factor_entries;
+  state.counters["profile_entries"] = maxa[m.n];
+  state.counters["module_s"] = module_s;
+  state.counters["cholmod_s"] = cholmod_s;
+  state.counters["module_per_cholmod"] = module_s / cholmod_s;
+  state.counters["eigen_amd_ldlt_s"] = eigen_s;
+  state.counters["skyline_s"] = skyline_s;
+}
+
+BENCHMARK(BM_QuarterRingFactorisation)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A stage file of a triangle strip with 10^5 elements in the program's line formats.
 std::string StageFile(int elements) {
@@ -183,84 +335,6 @@ void BM_ReadStageFile(benchmark::State& state) {
 
 BENCHMARK(BM_ReadStageFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A quarter of a circular opening of radius 3 in ground of radius 60, held along its outer arc
-// and on the two symmetry axes. The ground starts under the hydrostatic stress p, which the
-// opening releases over two load steps; a thin shotcrete lining of three-node beams along the
-// opening takes part of it and the ground next to it starts to yield. Rings grow geometrically
-// outwards; nodes are numbered ring after ring, so the skyline is two rings of nodes wide.
-// The six-node triangles of a structured grid of cells: grid node (i, j) is number(i, j), cell
-// (a, b) spans nodes 2a..2a+2 by 2b..2b+2 and is cut along its diagonal into two triangles.
-template <class Number>
-void AppendT6Cells(std::string& text, int& element, int cells_i, int cells_j, const Number& number) {
-  char line[200];
-  for (int a = 0; a < cells_i; ++a)
-    for (int b = 0; b < cells_j; ++b) {
-      const int i = 2 * a, j = 2 * b;
-      const int A = number(i, j), B = number(i + 2, j), C = number(i + 2, j + 2), D = number(i, j + 2);
-      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, B, C,
-                    number(i + 1, j), number(i + 2, j + 1), number(i + 1, j + 1));
-      text += line;
-      std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d,%d,%d,%d] faces=[]\n", ++element, A, C, D,
-                    number(i + 1, j + 1), number(i + 1, j + 2), number(i, j + 1));
-      text += line;
-    }
-}
-
-std::string LinedOpeningStage(int rings, int sectors) {
-  const double r0 = 3, R = 60, p = 500;
-  const int ni = 2 * rings + 1, nj = 2 * sectors + 1;
-  auto number = [nj](int i, int j) { return i * nj + j + 1; };
-  std::string text = "problem description\n title=\"opening\" 2d mechanical standard newtonraphson\n"
-                     " restart_out=\"o.rst\" restart_step=\"o.stp\" log_file=\"o.log\"\nend\nnodes\n";
-  char line[200];
-  for (int i = 0; i < ni; ++i)
-    for (int j = 0; j < nj; ++j) {
-      const double r = r0 * std::pow(R / r0, 0.5 * i / rings), t = 0.5 * M_PI * j / (nj - 1);
-      std::snprintf(line, sizeof line, " %d x=%.9f y=%.9f z=0\n", number(i, j), r * std::cos(t), r * std::sin(t));
-      text += line;
-    }
-  text += "end\nelements\n";
-  int element = 0;
-  AppendT6Cells(text, element, rings, sectors, number);
-  const int soil = element;
-  for (int b = 0; b < sectors; ++b) {
-    std::snprintf(line, sizeof line, " %d nodes=[%d,%d,%d] faces=[]\n", ++element, number(0, 2 * b),
-                  number(0, 2 * b + 2), number(0, 2 * b + 1));
-    text += line;
-  }
-  auto list = [](const std::vector<int>& v) {
-    std::string s = "[";
-    for (size_t k = 0; k < v.size(); ++k) {
-      if (k) s += ',';
-      s += std::to_string(v[k]);
-    }
-    return s + "]";
-  };
-  std::vector<int> bottom, side, outer;
-  for (int i = 0; i < ni; ++i) bottom.push_back(number(i, 0)), side.push_back(number(i, nj - 1));
-  for (int j = 0; j < nj; ++j) outer.push_back(number(ni - 1, j));
-  std::snprintf(line, sizeof line, "end\nelemtypes\n type=T6s_PlaneStrain elements=[1-%d]\n type=B3n2D elements=[%d-%d]\nend\n",
-                soil, soil + 1, element);
-  text += line;
-  text += "materialtypes\n type=Ground mohrcoulomb isotropic Edef=50000 nu=0.3 c_in=50 phi_in=30 psi=0\n"
-          " type=Shotcrete E=1e6 G=4e5 A=0.05 Iz=1e-5\nend\n"
-          "constrainttypes\n type=Held fixed t1=c t2=c\n type=Roller fixed t2=c\n type=Wall fixed t1=c\nend\n";
-  std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\n \"Shotcrete\" elements=[%d-%d]\nend\n", soil,
-                soil + 1, element);
-  text += line;
-  text += "constraints\n \"Held\" nodes=" + list(outer) + "\n \"Roller\" nodes=" + list(bottom) +
-          "\n \"Wall\" nodes=" + list(side) + "\nend\n";
-  std::snprintf(line, sizeof line, "load-elements\n stress sxx=%g syy=%g szz=%g elements=[1-%d] history=[0,0,1,1]\nend\n",
-                -p, -p, -p, soil);
-  text += line;
-  std::snprintf(line, sizeof line, "active-fields\n active elements=[1-%d]\nend\n", element);
-  text += line;
-  text += "solver-general-parameters\n timestep=0.5\nend\nsolver-method-parameters\nend\n"
-          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
-          "output-fields\n stress\n strain\nend\n";
-  return text;
-}
-
 void BM_LinedOpeningStage(benchmark::State& state) {
   namespace fs = std::filesystem;
   const int rings = static_cast<int>(state.range(0)), sectors = static_cast<int>(state.range(1));
@@ -296,63 +370,10 @@ void BM_LinedOpeningStage(benchmark::State& state) {
   state.counters["load_steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
   state.counters["iterations"] = benchmark::Counter(iterations, benchmark::Counter::kAvgIterations);
   state.counters["iterations_per_s"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
+  state.counters["s_per_iteration"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_LinedOpeningStage)->Args({20, 10})->Args({200, 50})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-
-// A slope 10 high at 1:2 between a toe plain and a crest plain, on ground 10 deep: columns of
-// cells 55 wide, each column's surface on the ground line, numbered column by column so that the
-// skyline spans two columns of nodes. Gravity only; the sides slide, the base is held.
-std::string SlopeStage(int columns, int rows, bool newton_raphson) {
-  const double width = 55, toe = 15, crest = 35, height = 10, depth = 10;
-  const int ni = 2 * columns + 1, nj = 2 * rows + 1;
-  auto number = [nj](int i, int j) { return i * nj + j + 1; };
-  auto surface = [&](double x) {
-    return x <= toe ? 0.0 : x >= crest ? height : height * (x - toe) / (crest - toe);
-  };
-  std::string text = std::string("problem description\n title=\"slope\" 2d mechanical safetyfactor ") +
-                     (newton_raphson ? "newtonraphson" : "arclength_salm") +
-                     "\n restart_out=\"s.rst\" restart_step=\"s.stp\" log_file=\"s.log\"\nend\nnodes\n";
-  char line[200];
-  for (int i = 0; i < ni; ++i)
-    for (int j = 0; j < nj; ++j) {
-      const double x = width * i / (ni - 1), top = surface(x);
-      const double y = -depth + (top + depth) * j / (nj - 1);
-      std::snprintf(line, sizeof line, " %d x=%.9f y=%.9f z=0\n", number(i, j), x, y);
-      text += line;
-    }
-  text += "end\nelements\n";
-  int element = 0;
-  AppendT6Cells(text, element, columns, rows, number);
-  auto list = [](const std::vector<int>& v) {
-    std::string s = "[";
-    for (size_t k = 0; k < v.size(); ++k) {
-      if (k) s += ',';
-      s += std::to_string(v[k]);
-    }
-    return s + "]";
-  };
-  std::vector<int> base, sides;
-  for (int i = 0; i < ni; ++i) base.push_back(number(i, 0));
-  for (int j = 1; j < nj; ++j) sides.push_back(number(0, j)), sides.push_back(number(ni - 1, j));
-  std::snprintf(line, sizeof line, "end\nelemtypes\n type=T6s_PlaneStrain elements=[1-%d]\nend\n", element);
-  text += line;
-  text += "materialtypes\n type=Ground mohrcoulomb isotropic Edef=100000 nu=0.3 c_in=20 phi_in=30 psi=0\nend\n"
-          "constrainttypes\n type=Held fixed t1=c t2=c\n type=Wall fixed t1=c\nend\n";
-  std::snprintf(line, sizeof line, "materials\n \"Ground\" elements=[1-%d]\nend\n", element);
-  text += line;
-  text += "constraints\n \"Held\" nodes=" + list(base) + "\n \"Wall\" nodes=" + list(sides) + "\nend\n";
-  std::snprintf(line, sizeof line, "load-elements\n gravity rho=-20 elements=[1-%d]\nend\n", element);
-  text += line;
-  std::snprintf(line, sizeof line, "active-fields\n active elements=[1-%d]\nend\n", element);
-  text += line;
-  // Newton-Raphson applies one time step of the default load history (full at 1e-6); arc length
-  // starts with a fifth of the load along the first tangent.
-  text += std::string("solver-general-parameters\n timestep=") + (newton_raphson ? "0.000001" : "0.2") +
-          " maxstepiterations=60 minreductionfactor=0.99\nend\nsolver-method-parameters\n maxarclengthsteps=40\nend\n"
-          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
-  return text;
-}
 
 void BM_SlopeSafetyFactor(benchmark::State& state) {
   namespace fs = std::filesystem;

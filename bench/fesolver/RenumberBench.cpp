@@ -1,12 +1,14 @@
 // Equation renumbering on a periodic plane cell of about 10^4 linear homogenization triangles
-// whose node numbers are shuffled: the skyline profile and the time of assembling, factorizing
-// and solving one load case, with and without the reversed front renumbering.
+// whose node numbers are shuffled: the skyline profile, the sparse factor's entries and the time
+// of assembling, factorizing and solving one load case, with and without the reversed front
+// renumbering.
 
 #include "RunContext.h"
 #include "prepost/Stage.h"
 #include "problem/Assembly.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,18 +89,20 @@ void BM_ShuffledCellSolve(benchmark::State& state) {
   const int neq = p.num_equations;
   std::vector<std::vector<int>> codes;
   for (const Element* e : p.elements) codes.push_back(e->LM);
-  const std::vector<int> maxa = SkylineAddresses(neq, codes);
-  std::vector<double> K(static_cast<size_t>(maxa[neq])), F(neq), F_ext(neq), u(neq);
+  GlobalSystem system;
+  system.Allocate(neq, codes, true);
+  std::vector<double> F(neq), F_ext(neq), u(neq);
   p.current_loadcase = 0;
   for (auto _ : state) {
-    AssembleStiffness(K.data(), maxa.data());
+    AssembleStiffness(system.K.data(), system.maxa.data());
     GetGlobalForceVectorPeriodic(F.data(), F_ext.data());
-    SolveSymmetric(K.data(), u.data(), F.data(), maxa.data(), kPivotTolerance, neq, 1);
+    system.Solve(u.data(), F.data(), 1);
     benchmark::DoNotOptimize(u.data());
   }
   state.counters["elements"] = static_cast<double>(p.elements.size());
   state.counters["equations"] = neq;
-  state.counters["profile"] = maxa[neq];
+  state.counters["profile"] = system.maxa[neq];
+  state.counters["factor_entries"] = system.solver.FactorEntries();
   FreeProblem();
   FreeAuxiliary();
 }

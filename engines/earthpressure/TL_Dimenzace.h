@@ -7,30 +7,22 @@
 //
 // Main thread only.
 
-#include "QL_ReportItem.h"
-#include "VeltVystup.h"
-#include "WRSystem.h"
+#include "QL_VypocetZaznam.h"
 
 #include <cstdint>
 
 // The part every such record shares: its report while a text output is prepared (none otherwise)
 // and the check marks of that report, stored by the program's record (ReadChecks, WriteChecks).
-class TTLDimenzace : public TVeltObject {
+class TTLDimenzace : public TQLVypocetZaznam {
   VELT_CLASS(TTLDimenzace)
-  velt::com::ComPtr<velt::report::IVeltMemVystup> Vystup;
-  velt::com::ComPtr<velt::report::IVeltMemVystupChecks> Checks;
 
  protected:
-  TTLDimenzace();
-  // The check-marks object through a stream adapter; a class that is no check-marks object, or
-  // bytes it cannot read, are a read error.
-  void ReadChecks(TStream& Stream);
-  void WriteChecks(TStream& Stream) const;
+  TTLDimenzace() = default;
 };
 
-// The records of a stage, from index 1: a report node whose children are the records' reports. Stored after the collection: its version, an int32 that nothing uses and the print
-// flag.
-class TTLDimenzaceList : public TWRCollection, public TQLReportItem, public velt::report::IReportChildren {
+// The records of a stage, from index 1: a report node whose children are the records' reports.
+// Stored after the collection: its version, an int32 that nothing uses and the print flag.
+class TTLDimenzaceList : public TQLVypocetZaznamList {
   VELT_CLASS(TTLDimenzaceList)
   static constexpr std::int32_t kVersion = 0;
 
@@ -40,19 +32,6 @@ class TTLDimenzaceList : public TWRCollection, public TQLReportItem, public velt
   void Clear() override;
 
   TTLDimenzace* GetRecord(std::int32_t Index) const { return static_cast<TTLDimenzace*>(GetItem(Index)); }
-  // Every record's check marks go onto its report, and come back from it.
-  void ApplyOutputs();
-  void TakeOutputs();
-
-  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
-  velt::com::ULONG AddRef() override { return TWRCollection::AddRef(); }
-  velt::com::ULONG Release() override { return TWRCollection::Release(); }
-  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  // Child I (from 0) is the report of record I + 1, nothing while it has none.
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
-  using TWRCollection::GetCount;
-  using TWRCollection::GetItem;
 
   std::int32_t Rezerva = 0;  // stored, not used
 

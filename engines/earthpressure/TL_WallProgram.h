@@ -8,6 +8,7 @@
 // own texts, streams and checks. Main thread only.
 
 #include "QL_ReportItem.h"
+#include "QL_VypocetZaznam.h"
 #include "TL_Base.h"
 #include "TL_Dimenzace.h"
 #include "VeltVystup.h"

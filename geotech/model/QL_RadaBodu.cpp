@@ -451,11 +451,15 @@ bool SameX(const TBodRady& A, const TBodRady& B) { return std::fabs(A.X - B.X) <
 
 }  // namespace
 
-void TQLRadaBodu::Normalize() {
-  for (std::int32_t i = GetLastIndex(); i >= 2; --i) {
+void TQLRadaBodu::RemoveRedundantPoints() {
+  for (std::int32_t i = GetLastIndex(); i >= GetBaseIndex() + 1; --i) {
     const TBodRady p = GetPoint(i), q = GetPoint(i - 1);
     if (SameX(p, q) && std::fabs(p.Y - q.Y) < kEps) AtClear(i);
   }
+}
+
+void TQLRadaBodu::Normalize() {
+  RemoveRedundantPoints();
   NormalizeSteps();
   for (std::int32_t i = 2; i <= GetLastIndex() - 1; ++i) {
     TBodRady p = GetPoint(i);

@@ -107,6 +107,9 @@ class TQLRadaBodu : public TCustomDataVector {
   bool SetRange(double XMin, double XMax);
   void SetKind(std::int32_t NewKind, const TQLRadaBodu* RowAbove, double XMin, double XMax);
   void Normalize();
+  // Removes each point equal in x and y to the point before it (within the comparison tolerance);
+  // steps and side marks stay as they are.
+  void RemoveRedundantPoints();
   void NormalizeSteps();
   void AssignXYPtList(const velt::TXYPtList& List);
   void InsertXYPtList(const velt::TXYPtList& List);

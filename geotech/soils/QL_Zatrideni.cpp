@@ -238,6 +238,11 @@ void WriteSoilTable(Writer* W, const std::string& Name, const std::array<std::st
 
 }  // namespace
 
+double RockModulusTable(std::int32_t Class, std::int32_t SubClass, std::int32_t Category) {
+  if (Class < 1 || Class > 6 || SubClass < 1 || SubClass > 3 || Category < 1 || Category > 6) return 0.0;
+  return kRockEdef[Class - 1][SubClass - 1][Category - 1];
+}
+
 std::int32_t ZatrideniTextBase = 0;
 
 std::string GetClassRowText(std::int32_t Row) {

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// The deformation modulus [MPa] of the rock table: strength class 1..6, sub-class (deformation
+// type) 1..3, discontinuity category 1..6; 0 outside the table.
+double RockModulusTable(std::int32_t Class, std::int32_t SubClass, std::int32_t Category);
+
 // The report-text unit of the classification and its base-id variable.
 inline constexpr char kZatrideniTextUnit[] = "OBI_QL_ZATRIDENI_PAS";
 extern std::int32_t ZatrideniTextBase;

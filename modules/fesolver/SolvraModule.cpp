@@ -1,11 +1,9 @@
 // The solver module as an in-process component server: the class VeltBrenzo, its class factory
 // and the four server exports.
 
-#include "ComCreate.h"
-#include "ComObject.h"
+#include "InprocServer.h"
 #include "SolverMain.h"
-
-#include <dlfcn.h>
+#include "Utf16.h"
 
 #include <cfenv>
 #include <mutex>
@@ -28,36 +26,6 @@ std::mutex& RunLock() {
   return lock;
 }
 
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string ToUtf8(const char16_t* text) {
-  std::string out;
-  for (const char16_t* p = text; *p; ++p) {
-    char32_t c = *p;
-    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 class VeltBrenzo final : public ComObject<VeltBrenzo, IVeltBrenzo> {
  public:
   VeltBrenzo() { ++g_locks; }
@@ -67,8 +35,8 @@ class VeltBrenzo final : public ComObject<VeltBrenzo, IVeltBrenzo> {
                        std::int32_t* result) override {
     std::optional<std::string> in, out;
     try {
-      if (input) in = ToUtf8(input);
-      if (output) out = ToUtf8(output);
+      if (input) in = Utf16ToUtf8(input);
+      if (output) out = Utf16ToUtf8(output);
     } catch (const std::bad_alloc&) {
       return E_OUTOFMEMORY;
     }
@@ -96,34 +64,11 @@ class VeltBrenzo final : public ComObject<VeltBrenzo, IVeltBrenzo> {
   BreakFlag break_flag_{0};
 };
 
-class Factory final : public ComObject<Factory, IClassFactory> {
- public:
-  HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    VeltBrenzo* made = new (std::nothrow) VeltBrenzo;
-    if (!made) return E_OUTOFMEMORY;
-    made->AddRef();
-    HRESULT hr = made->QueryInterface(iid, object);
-    made->Release();
-    return hr;
-  }
-  HRESULT LockServer(bool lock) override {
-    lock ? ++g_locks : --g_locks;
-    return S_OK;
-  }
-};
+using Factory = CountingClassFactory<VeltBrenzo, g_locks>;
 
 const char kProgId[] = "Solvra.VeltBrenzo.1";
 const char kVersionIndependentProgId[] = "Solvra.VeltBrenzo";
 const char kDescription[] = "VeltBrenzo Class";
-
-std::string ModulePath() {
-  Dl_info info{};
-  if (!dladdr(reinterpret_cast<void*>(&ModulePath), &info) || !info.dli_fname) return {};
-  return info.dli_fname;
-}
 
 }  // namespace
 }  // namespace velt::fesolver
@@ -132,11 +77,7 @@ using namespace velt::fesolver;
 
 SOLVRA_EXPORT velt::com::HRESULT DllGetClassObject(const velt::com::CLSID* clsid,
                                                    const velt::com::IID* iid, void** object) {
-  if (!clsid || !iid || !object) return velt::com::E_POINTER;
-  *object = nullptr;
-  if (!(*clsid == CLSID_VeltBrenzo())) return velt::com::CLASS_E_CLASSNOTAVAILABLE;
-  velt::com::ComPtr<velt::com::IClassFactory> factory(new Factory);
-  return factory->QueryInterface(*iid, object);
+  return velt::com::ServeClassObject<Factory>(CLSID_VeltBrenzo(), clsid, iid, object);
 }
 
 SOLVRA_EXPORT velt::com::HRESULT DllCanUnloadNow() {
@@ -144,13 +85,8 @@ SOLVRA_EXPORT velt::com::HRESULT DllCanUnloadNow() {
 }
 
 SOLVRA_EXPORT velt::com::HRESULT DllRegisterServer() {
-  std::string path = ModulePath();
-  if (path.empty()) return velt::com::E_FAIL;
-  // The class key is written whole each time.
-  velt::com::UnregisterInprocServer(CLSID_VeltBrenzo(), kProgId, kVersionIndependentProgId);
-  return velt::com::RegisterInprocServer(CLSID_VeltBrenzo(), path, kDescription, kProgId,
-                                         "Apartment", kVersionIndependentProgId,
-                                         velt::com::GuidToString(LIBID_SolvraLib()));
+  return velt::com::RegisterThisModule(CLSID_VeltBrenzo(), kDescription, kProgId,
+                                       kVersionIndependentProgId, LIBID_SolvraLib());
 }
 
 SOLVRA_EXPORT velt::com::HRESULT DllUnregisterServer() {

@@ -53,15 +53,6 @@ void ShowMissing(const char* Text, const std::exception& E) {
 
 }  // namespace
 
-const com::CLSID& CLSID_VeltVavov() {
-  static const com::CLSID id = com::MakeGuid("{082C0F4E-4A44-11D2-9D73-000000000000}");
-  return id;
-}
-const com::IID& IID_IVeltVavov() {
-  static const com::IID id = com::MakeGuid("{082C0F4D-4A44-11D2-9D73-000000000000}");
-  return id;
-}
-
 TPointTreeSettings& PointTreeSettings() {
   static TPointTreeSettings settings;
   return settings;
@@ -130,7 +121,7 @@ void TDSData::AfterConstruction() {
     ShowMissing("Nenalezen VELT 2D Generator!", e);
   }
   try {
-    com::OleCheck(com::CoCreateInstance(CLSID_VeltVavov(), nullptr, IID_IVeltVavov(), Solver.PutVoid()));
+    com::OleCheck(com::CoCreateInstance(platesolver::CLSID_VeltVavov(), &Solver));
   } catch (const std::exception& e) {
     Solver.Reset();
     ShowMissing("Nenalezen VELT výpočtový modul!", e);

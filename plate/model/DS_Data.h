@@ -19,6 +19,7 @@
 #include "FClasses.h"
 #include "MaterialCatalogue.h"
 #include "Meshvo.h"
+#include "PlatvikInterfaces.h"
 #include "Sorter2D.h"
 #include "VeltErrorList.h"
 #include "WRSystem.h"
@@ -35,10 +36,6 @@ namespace velt::plate {
 
 class TDSLinie;
 class TDSMakroprvek;
-
-// The plate solver module's class and interface ids.
-const com::CLSID& CLSID_VeltVavov();
-const com::IID& IID_IVeltVavov();
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
 // item count, 5 items a leaf, depth 8.
@@ -86,7 +83,7 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
 
   com::ComPtr<sorter2d::IVelt2DSorter2> Sorter;
   com::ComPtr<meshgen::IVelt2DGenerator> MeshGenerator;
-  com::ComPtr<com::IUnknown> Solver;
+  com::ComPtr<platesolver::IVeltVavov> Solver;
   com::ComPtr<errorlist::IVeltErrorList> SortErrors;
   com::ComPtr<errorlist::IVeltErrorList> TopologyErrors;
   com::ComPtr<errorlist::IVeltErrorList> AnalysisErrors;

@@ -1,4 +1,5 @@
 #include "Com.h"
+#include "ComDispatch.h"
 
 #include <cstdio>
 #include <cstring>
@@ -106,6 +107,10 @@ void OleCheck(HRESULT hr) {
 // The well-known identifiers of the base interfaces.
 const IID& IUnknown::iid() {
   static const IID id = MakeGuid("{00000000-0000-0000-C000-000000000046}");
+  return id;
+}
+const IID& IDispatch::iid() {
+  static const IID id = MakeGuid("{00020400-0000-0000-C000-000000000046}");
   return id;
 }
 const IID& IClassFactory::iid() {

@@ -194,6 +194,20 @@ bool IsStoredClass(const IID& iid, const CLSID& clsid) {
   return false;
 }
 
+HRESULT CLSIDFromProgID(const std::string& prog_id, CLSID* clsid) {
+  if (!clsid) return E_POINTER;
+  *clsid = GUID_NULL;
+  registry::Registry reg(registry::RootKey::ClassesRoot);
+  if (prog_id.empty() || prog_id.find('\\') != std::string::npos ||
+      !reg.OpenKeyReadOnly("\\" + prog_id + "\\CLSID"))
+    return REGDB_E_CLASSNOTREG;
+  const auto text = reg.ReadString("");
+  const auto id = text ? StringToGuid(*text) : std::nullopt;
+  if (!id) return REGDB_E_CLASSNOTREG;
+  *clsid = *id;
+  return S_OK;
+}
+
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;

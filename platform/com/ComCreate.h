@@ -57,6 +57,9 @@ HRESULT UnregisterInprocServer(const CLSID& clsid, const std::string& prog_id,
 void RegisterStoredClass(const IID& iid, const CLSID& clsid);
 bool IsStoredClass(const IID& iid, const CLSID& clsid);
 
+// The class id registered for a program id (HKCR "<progid>\CLSID").
+HRESULT CLSIDFromProgID(const std::string& prog_id, CLSID* clsid);
+
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object);
 HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, const IID& iid, void** object);
 

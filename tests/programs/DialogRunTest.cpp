@@ -10,6 +10,7 @@
 #include "MemVystup.h"
 #include "ProgramTestUtil.h"
 #include "QLPrograms.h"
+#include "Vudid_Base.h"
 #include "../support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,13 @@
 #include <filesystem>
 
 namespace {
+
+// The spread-footing program brings its own document: this process reads the program's files
+// with it, as the program does.
+const bool footing_document = [] {
+  velt::UseProgramDocumentClass(TVudidBase::StaticClass());
+  return true;
+}();
 
 namespace fs = std::filesystem;
 using namespace velt;
@@ -89,6 +97,7 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
   // The saved data file: a spread-footing document with the task's soils and the caption's text
   // as its job name.
   RegisterProgramDocuments();
+  ASSERT_TRUE(footing_document);
   std::unique_ptr<TQLBase> saved = OpenDocument(data.string(), "Zarvok");
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->ClassName(), "TVudidBase");

@@ -39,8 +39,11 @@
 #include "Vovi_Base.h"
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
+#include "Vudid_Base.h"
 #include "DUvu_Base.h"
 #include "DiDodi_Base.h"
+#include "Dedira_Texts.h"
+#include "FZatStav.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
 #include "MP_Texts.h"
@@ -113,9 +116,9 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_BRENZO_LINIEBASE_PAS", 25, "", "", {}},
       {"OBI_BRENZO_KONTAKTY_PAS", 42, "", "", {}},
       {"OBI_PILOTA_VRSTVY_PAS", 2, "PilotaVrstvyTextBase", "PilotaVrstvyTextBase", {{0, &PilotaVrstvyCzechTexts}}},
-      {"OBI_SED_ZATIZENI_PAS", 10, "", "", {}},
-      {"OBI_SED_PRITIZENI_PAS", 15, "", "", {}},
-      {"OBI_SED_VODA_PAS", 5, "", "", {}},
+      {"OBI_SED_ZATIZENI_PAS", 10, "SedZatizeniTextBase", "SedZatizeniTextBase", {}},
+      {"OBI_SED_PRITIZENI_PAS", 15, "SedPritizeniTextBase", "SedPritizeniTextBase", {}},
+      {"OBI_SED_VODA_PAS", 5, "SedVodaTextBase", "SedVodaTextBase", {}},
       {"OBI_PILOTA_VODORUNOS_PAS", 1, "PilotaVodorUnosTextBase", "PilotaVodorUnosTextBase", {{0, &PilotaVodorUnosCzechTexts}}},
       {"OBI_PILOTA_SVISLAUNOS_PAS", 1, "PilotaSvislaUnosTextBase", "PilotaSvislaUnosTextBase", {{0, &PilotaSvislaUnosCzechTexts}}},
       {"OBI_PILOTA_GEOMETRIE_PAS", 8, "PilotaGeometrieTextBase", "PilotaGeometrieTextBase", {{0, &PilotaGeometrieCzechTexts}}},
@@ -134,7 +137,20 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZAR1_ZADANYTLAK_PAS", 11, "Zar1ZadanyTlakTextBase", "Zar1ZadanyTlakTextBase", {{0, &Zar1ZadanyTlakCzechTexts}}},
       {"OBI_ZAR1_POSOUZENI_PAS", 1, "Zar1PosouzeniTextBase", "Zar1PosouzeniTextBase", {{0, &Zar1PosouzeniCzechTexts}}},
       {"OBI_ZAR1_BASE_PAS", 40, "Zar1BaseTextBase", "Zar1BaseTextBase", {{0, &Zar1BaseCzechTexts}}},
+      {"OBI_FZATSTAV_PAS", 3, "FZatStavTextBase", "FZatStavTextBase", {{0, &FZatStavCzechTexts}}},
+      {"OBI_DEDIRA_ZATSTAVY_PAS", 20, "DediraZatStavyTextBase", "DediraZatStavyTextBase", {{0, &DediraZatStavyCzechTexts}}},
+      {"OBI_DEDIRA_VYSLEDKY_PAS", 2, "DediraVysledkyTextBase", "DediraVysledkyTextBase", {{0, &DediraVysledkyCzechTexts}}},
+      {"OBI_DEDIRA_PODPORY_PAS", 13, "DediraPodporyTextBase", "DediraPodporyTextBase", {{0, &DediraPodporyCzechTexts}}},
+      {"OBI_DEDIRA_REAKCEPODL_PAS", 22, "DediraReakcePodlTextBase", "DediraReakcePodlTextBase", {{0, &DediraReakcePodlCzechTexts}}},
+      {"OBI_DEDIRA_GEOMETRIE_PAS", 13, "DediraGeometrieTextBase", "DediraGeometrieTextBase", {{0, &DediraGeometrieCzechTexts}}},
+      {"OBI_DEDIRA_BASE_PAS", 72, "DediraBaseTextBase", "DediraBaseTextBase", {{0, &DediraBaseCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
+      {"OBI_VUDID_GEOMETRIE_PAS", 40, "VudidGeometrieTextBase", "VudidGeometrieTextBase", {{0, &VudidGeometrieCzechTexts}}},
+      {"OBI_VUDID_STERKPOLSTAR_PAS", 7, "VudidSterkPolstarTextBase", "VudidSterkPolstarTextBase", {{0, &VudidSterkPolstarCzechTexts}}},
+      {"OBI_VUDID_1MS_PAS", 1, "Vudid1MSTextBase", "Vudid1MSTextBase", {{0, &Vudid1MSCzechTexts}}},
+      {"OBI_VUDID_2MS_PAS", 1, "Vudid2MSTextBase", "Vudid2MSTextBase", {{0, &Vudid2MSCzechTexts}}},
+      {"OBI_VUDID_DIMENZACE_PAS", 1, "VudidDimenzaceTextBase", "VudidDimenzaceTextBase", {{0, &VudidDimenzaceCzechTexts}}},
+      {"OBI_VUDID_BASE_PAS", 155, "VudidBaseTextBase", "VudidBaseTextBase", {{0, &VudidBaseCzechTexts}}},
       {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
       {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},
       {"OBI_DUVU_DIMENZACE_PAS", 1, "DUvuDimenzaceTextBase", "DUvuDimenzaceTextBase", {{0, &DUvuDimenzaceCzechTexts}}},

@@ -12,6 +12,7 @@
 #include "problem/PostProcess.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,12 +198,10 @@ class ArcLengthDriver {
     std::vector<std::vector<int>> codes;
     for (const Element* e : p_.elements) codes.push_back(e->LM);
     AppendFreeCodeVectors(codes);
-    maxa_ = SkylineAddresses(neq_, codes);
-    const size_t profile = static_cast<size_t>(maxa_[neq_]) * ((p_.solution_flags & kSymmetric) ? 1 : 2);
+    system_.Allocate(neq_, codes, p_.solution_flags & kSymmetric);
     for (Vector* v : {&RLoad, &MLoad, &GLoad, &CLoad, &UDisp, &VDisp, &DDisp, &RDisp, &CDisp, &ADisp, &ALoad, &DForce,
-                      &AForce, &scratch_})
+                      &AForce})
       v->assign(neq_, 0.0);
-    K_.assign(std::max<size_t>(profile, 1), 0.0);
     p_.eta = 0;
     UpdateStresses();
     GatherDisplacements(ADisp.data());
@@ -214,11 +213,7 @@ class ArcLengthDriver {
   // kind 1 factorises and solves, 3 solves with the factors made before; b is kept.
   void Solve(int kind, Vector& x, const Vector& b) {
     if (neq_ == 0) return;
-    scratch_ = b;
-    if (p_.solution_flags & kSymmetric)
-      SolveSymmetric(K_.data(), x.data(), scratch_.data(), maxa_.data(), kPivotTolerance, neq_, kind);
-    else
-      SolveNonsymmetric(K_.data(), x.data(), scratch_.data(), maxa_.data(), kPivotTolerance, neq_, kind);
+    system_.Solve(x.data(), b.data(), kind);
   }
 
   void BeginReductionStep() {
@@ -270,7 +265,7 @@ class ArcLengthDriver {
   void InitialSetup() {
     progress_.To(2, 3, 4);
     p_.solution_flags &= ~kAssembleStiffness;
-    AssembleStiffness(K_.data(), maxa_.data());
+    AssembleStiffness(system_.K.data(), system_.maxa.data());
     progress_.To(2, 4, 8);
     CLoad = RLoad;
     Solve(1, VDisp, CLoad);
@@ -317,7 +312,7 @@ class ArcLengthDriver {
     bool rebuilt = false;
     if (p_.solution_flags & kAssembleStiffness) {
       progress_.To(2, 3, 3);
-      AssembleStiffness(K_.data(), maxa_.data());
+      AssembleStiffness(system_.K.data(), system_.maxa.data());
       CLoad = RLoad;
       progress_.To(2, 4, 6);
       Solve(1, VDisp, CLoad);
@@ -621,9 +616,8 @@ class ArcLengthDriver {
   const Progress& progress_;
   Problem& p_;
   int neq_ = 0;
-  std::vector<int> maxa_;
-  Vector K_;
-  Vector RLoad, MLoad, GLoad, CLoad, UDisp, VDisp, DDisp, RDisp, CDisp, ADisp, ALoad, DForce, AForce, scratch_;
+  GlobalSystem system_;
+  Vector RLoad, MLoad, GLoad, CLoad, UDisp, VDisp, DDisp, RDisp, CDisp, ADisp, ALoad, DForce, AForce;
   double factor_ = 0, factor0_ = 0, length_ = 0, length0_ = 0, beta_ = 0, beta0_ = 0, L0_ = 0;
   double dlambda_ = 0, Dlambda_ = 0, S1_ = 0, stiffness_ = 1, bergan_ = 1, f_ = 0;
   double previous_gi_ = 1e10;

@@ -9,6 +9,7 @@
 #include "share/Problem.h"
 #include "solvers/Invariants.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
 
 #include <cmath>
 #include <limits>
@@ -21,23 +22,18 @@ namespace {
 // The global matrix and vectors of a linear cell analysis.
 struct CellSystem {
   int neq = 0;
-  std::vector<int> maxa;
-  std::vector<double> K;
-  bool symmetric = true;
+  GlobalSystem equations;
 
   CellSystem() {
     Problem& p = *problem;
     neq = p.num_equations + auxiliary->num_cell_components;
     std::vector<std::vector<int>> codes;
     for (const Element* e : p.elements) codes.push_back(e->LM);
-    maxa = SkylineAddresses(neq, codes);
-    symmetric = p.solution_flags & kSymmetric;
-    K.assign(std::max<size_t>(static_cast<size_t>(maxa[neq]) * (symmetric ? 1 : 2), 1), 0.0);
+    equations.Allocate(neq, codes, p.solution_flags & kSymmetric);
   }
   // kind 2 factorizes, 3 solves with the factors; false on a singular matrix (status 4).
   bool Solve(double* x, double* b, int kind) {
-    const int r = symmetric ? SolveSymmetric(K.data(), x, b, maxa.data(), kPivotTolerance, neq, kind)
-                            : SolveNonsymmetric(K.data(), x, b, maxa.data(), kPivotTolerance, neq, kind);
+    const int r = equations.Solve(x, b, kind);
     return r == 0 && problem->status != 4;
   }
 };
@@ -181,7 +177,7 @@ void HomogenizationAnalysis() {
   const int neq = system.neq;
   std::vector<double> DLoad(neq), DDisp(neq), ALoad(neq), AForce(neq), zero(neq, 0.0);
   auxiliary->load_histories[0].factor = 1.0;
-  AssembleStiffness(system.K.data(), system.maxa.data());
+  AssembleStiffness(system.equations.K.data(), system.equations.maxa.data());
   if (!system.Solve(DDisp.data(), DLoad.data(), 2)) return;
   for (int c = 0; c < static_cast<int>(p.loadcases.size()); ++c) {
     p.current_loadcase = c;
@@ -284,7 +280,7 @@ int FailureStressAnalysis() {
   CellSystem system;
   const int neq = system.neq;
   std::vector<double> G_Disp(neq), G_Force(neq), temp_vector(neq);
-  AssembleStiffness(system.K.data(), system.maxa.data());
+  AssembleStiffness(system.equations.K.data(), system.equations.maxa.data());
   if (!system.Solve(G_Disp.data(), G_Force.data(), 2)) return 0;
   if (!p.output_file) FileFailure("open", "(null)", SourceName(__FILE__), __LINE__);
   std::FILE* f = OpenRunFile(*p.output_file, "w");

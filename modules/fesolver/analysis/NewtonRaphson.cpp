@@ -11,6 +11,7 @@
 #include "problem/Assembly.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,10 +188,8 @@ class Driver {
     std::vector<std::vector<int>> codes;
     for (const Element* e : p_.elements) codes.push_back(e->LM);
     AppendFreeCodeVectors(codes);
-    maxa_ = SkylineAddresses(neq_, codes);
-    const size_t profile = static_cast<size_t>(maxa_[neq_]) * ((p_.solution_flags & kSymmetric) ? 1 : 2);
+    system_.Allocate(neq_, codes, p_.solution_flags & kSymmetric);
     for (auto* v : {&DLoad, &DDisp, &ALoad, &CLoad, &ADisp, &DForce, &AForce, &ADDisp}) v->assign(neq_, 0.0);
-    K_.assign(std::max<size_t>(profile, 1), 0.0);
     p_.eta = 0;
     UpdateStresses();
     GatherDisplacements(ADisp.data());
@@ -330,9 +329,7 @@ class Driver {
   }
 
   int Solve(int kind) {
-    if (p_.solution_flags & kSymmetric)
-      return SolveSymmetric(K_.data(), DDisp.data(), DLoad.data(), maxa_.data(), kPivotTolerance, neq_, kind);
-    return SolveNonsymmetric(K_.data(), DDisp.data(), DLoad.data(), maxa_.data(), kPivotTolerance, neq_, kind);
+    return system_.Solve(DDisp.data(), DLoad.data(), kind);
   }
 
   void NewtonRaphsonIteration() {
@@ -340,7 +337,7 @@ class Driver {
     bool rebuilt = false;
     if (p_.solution_flags & kAssembleStiffness) {
       progress_.To(2, 3, 3);
-      AssembleStiffness(K_.data(), maxa_.data());
+      AssembleStiffness(system_.K.data(), system_.maxa.data());
       progress_.To(2, 4, 6);
       if (neq_ > 0) Solve(2);
       if (p_.status == 4) return;
@@ -514,8 +511,7 @@ class Driver {
   const Progress& progress_;
   Problem& p_;
   int neq_ = 0;
-  std::vector<int> maxa_;
-  std::vector<double> K_;
+  GlobalSystem system_;
   std::vector<double> DLoad, DDisp, ALoad, CLoad, ADisp, DForce, AForce, ADDisp;
   double start_ = 0, target_ = 0, previous_gi_ = 1e10;
   int growth_total_ = 0, growth_run_ = 0;

@@ -7,6 +7,7 @@
 #include "problem/Assembly.h"
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
+#include "solvers/SparseSolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,9 +105,8 @@ void ElasticPreSolution(const Progress& progress, bool newton_raphson) {
   std::vector<std::vector<int>> codes;
   for (const Element* e : p.elements) codes.push_back(e->LM);
   AppendFreeCodeVectors(codes);
-  const std::vector<int> maxa = SkylineAddresses(neq, codes);
-  const bool symmetric = p.solution_flags & kSymmetric;
-  std::vector<double> K(std::max<size_t>(static_cast<size_t>(maxa[neq]) * (symmetric ? 1 : 2), 1), 0.0);
+  GlobalSystem system;
+  system.Allocate(neq, codes, p.solution_flags & kSymmetric);
   std::vector<double> load(neq, 0.0), applied(neq, 0.0), disp(neq, 0.0), start(neq, 0.0);
   p.eta = 0;
   UpdateStresses();
@@ -118,12 +118,9 @@ void ElasticPreSolution(const Progress& progress, bool newton_raphson) {
   GetNewLoadFraction();
   GetGlobalForceVector(load.data(), applied.data());
   progress.To(1, 3, 6);
-  AssembleStiffness(K.data(), maxa.data());
+  AssembleStiffness(system.K.data(), system.maxa.data());
   progress.To(1, 4, 8);
-  if (neq > 0) {
-    if (symmetric) SolveSymmetric(K.data(), disp.data(), load.data(), maxa.data(), kPivotTolerance, neq, 1);
-    else SolveNonsymmetric(K.data(), disp.data(), load.data(), maxa.data(), kPivotTolerance, neq, 1);
-  }
+  if (neq > 0) system.Solve(disp.data(), load.data(), 1);
   if (p.status == 4) {
     FinishSafetyFactor(progress, applied.data(), start.data(), neq);
     return;

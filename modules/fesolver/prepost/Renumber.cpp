@@ -44,8 +44,13 @@ struct Renumbering {
   void BuildConnectivity() {
     Problem& p = *problem;
     if (p.solution_mode == 0) {
-      for (const Face* f : p.faces)
+      for (const Face* f : p.faces) {
         for (size_t i = 0; i + 1 < f->node.size(); ++i) Link(*f->node[i], *f->node[i + 1]);
+        // A three-node face joins its last node to its first as well: whichever place the
+        // mid-side node has in the list, it is linked with both its ends, or the front would
+        // reach it from one end only and leave wide fronts behind.
+        if (f->node.size() == 3) Link(*f->node[0], *f->node[2]);
+      }
     } else {
       for (const Element* e : p.elements)
         for (auto [a, b] : GetElementEdges(*e)) Link(*e->node[a], *e->node[b]);
@@ -77,8 +82,48 @@ struct Renumbering {
     c.numbered = true;
   }
 
+  // The breadth-first levels from record start: the last level and the number of levels.
+  std::pair<std::vector<int>, int> LastLevel(int start, std::vector<int>& level) const {
+    std::fill(level.begin(), level.end(), -1);
+    std::vector<int> current{start}, next;
+    level[start] = 0;
+    int depth = 0;
+    for (;;) {
+      next.clear();
+      for (int k : current)
+        for (int j : records[k].neighbours)
+          if (level[j] < 0) {
+            level[j] = depth + 1;
+            next.push_back(j);
+          }
+      if (next.empty()) return {current, depth + 1};
+      current.swap(next);
+      ++depth;
+    }
+  }
+
+  // A node at one end of the longest paths through the part of the mesh that holds record 0
+  // (the level-structure search of the profile-reducing orderings): from record 0, a node of
+  // least degree in the last level is taken while its levels are deeper. A front started there
+  // sweeps the mesh across its length instead of spreading from wherever the lowest number lies.
+  int PseudoPeripheral() const {
+    std::vector<int> level(records.size());
+    int start = 0;
+    auto [last, depth] = LastLevel(start, level);
+    for (;;) {
+      int candidate = last.front();
+      for (int k : last)
+        if (records[k].neighbours.size() < records[candidate].neighbours.size()) candidate = k;
+      auto [candidate_last, candidate_depth] = LastLevel(candidate, level);
+      if (candidate_depth <= depth) return start;
+      start = candidate;
+      last = std::move(candidate_last);
+      depth = candidate_depth;
+    }
+  }
+
   void AdvanceFront() {
-    std::deque<int> queue{0};
+    std::deque<int> queue{PseudoPeripheral()};
     while (!queue.empty()) {
       const int k = queue.front();
       if (!records[k].processed) {
@@ -100,10 +145,42 @@ struct Renumbering {
   }
 };
 
+// The entries of the skyline that the elements' node codes make: each column from its diagonal
+// up to the smallest code of an element that holds it.
+long long Profile(const Problem& p, int n) {
+  std::vector<int> top(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) top[i] = i;
+  for (const auto* list : {&p.elements, &p.unloaded_elements})
+    for (const Element* e : *list) {
+      int lowest = n;
+      for (const Node* node : e->node)
+        for (int code : node->ID)
+          if (code >= 0 && code < n) lowest = std::min(lowest, code);
+      for (const Node* node : e->node)
+        for (int code : node->ID)
+          if (code >= 0 && code < n) top[code] = std::min(top[code], lowest);
+    }
+  long long entries = 0;
+  for (int i = 0; i < n; ++i) entries += i - top[i] + 1;
+  return entries;
+}
+
+int EquationCount(const Problem& p) {
+  int n = 0;
+  for (const Node* node : p.nodes)
+    for (int code : node->ID) n = std::max(n, code + 1);
+  return n;
+}
+
 }  // namespace
 
 void RenumberEquations() {
   Problem& p = *problem;
+  // The first numbering, kept for a renumbering that would lengthen the profile.
+  std::vector<std::vector<int>> first;
+  for (const Node* n : p.nodes) first.push_back(n->ID);
+  const int equations = EquationCount(p);
+  const long long before = Profile(p, equations);
   Renumbering r;
   for (Node* n : p.nodes) r.records.push_back(Connect{0, false, false, n, {}});
   if (r.records.empty()) return;
@@ -149,6 +226,14 @@ void RenumberEquations() {
   for (Connect& c : r.records)
     for (int& code : c.node->ID)
       if (code >= 0) code = n - 1 - code;
+  const long long after = Profile(p, std::max(n, equations));
+  if (after > before) {
+    for (size_t k = 0; k < p.nodes.size(); ++k) p.nodes[k]->ID = first[k];
+    FE_WARN(Format("Function RenumberEquations : the renumbering would lengthen the profile from %lld to %lld "
+                   "entries, the equations keep their numbers ",
+                   before, after));
+    return;
+  }
   for (const Connect& c : r.records)
     if (!c.numbered) FE_WARN(Format("Function FreeConnectivityList : node #%d was not renumbered ", c.node->number));
 }

@@ -42,8 +42,8 @@ void AssembleStiffness(double* K, const int* addresses) {
       AssembleSymmetric(K, e->stiffmat.data(), e->LM.data(), addresses, m, V);
     else
       AssembleNonsymmetric(K, e->stiffmat.data(), e->LM.data(), addresses, n, m, V);
+    // Emptied but keeping its room: the next assembly fills it again without allocating.
     e->stiffmat.clear();
-    e->stiffmat.shrink_to_fit();
   }
   AssembleFreeStiffness(K, addresses, n);
   if (Springs())

@@ -9,7 +9,6 @@
 namespace velt::fesolver {
 
 namespace {
-bool ZeroPivot(double d, double eps) { return !(std::fabs(d) >= eps); }  // NaN counts as zero
 
 int Singular(const std::string& message) {
   Log().Output(message);
@@ -17,6 +16,13 @@ int Singular(const std::string& message) {
   return 4;
 }
 }  // namespace
+
+int ZeroPivotSymmetric(int row) { return Singular(Format("\n\n zero diagonal entry in the skyline (%d-th row)\n", row)); }
+
+int ZeroPivotNonsymmetric() {
+  return Singular(
+      "\n\n Ve funkci lu_dsky (provadejici rozklad matice na tvar LU)\n je nulovy prvek na diagonale. Program konci.\n\n");
+}
 
 void UpdateColumnHeights(int* colht, const int* codes, int count) {
   int a = 10000000;
@@ -101,8 +107,8 @@ int SolveSymmetric(double* a, double* x, double* b, const int* maxa, double eps,
         }
         a[kn] -= sum;
       }
-      if (i > 0 && ZeroPivot(a[kn], eps))
-        return Singular(Format("\n\n zero diagonal entry in the skyline (%d-th row)\n", i));
+      if (i > 0 && IsZeroPivot(a[kn], eps))
+        return ZeroPivotSymmetric(i);
     }
   }
   if (kind == 1 || kind == 3) {
@@ -115,7 +121,7 @@ int SolveSymmetric(double* a, double* x, double* b, const int* maxa, double eps,
     }
     for (int i = 0; i < n; ++i) {
       const double d = a[maxa[i]];
-      if (ZeroPivot(d, eps))
+      if (IsZeroPivot(d, eps))
         return Singular(Format("\n\n zero diagonal entry in the skyline (%d-th row) (D^-1)\n", i));
       b[i] /= d;
     }
@@ -130,8 +136,6 @@ int SolveSymmetric(double* a, double* x, double* b, const int* maxa, double eps,
 }
 
 int SolveNonsymmetric(double* a, double* x, double* b, const int* maxa, double eps, int n, int kind) {
-  static const char kMessage[] =
-      "\n\n Ve funkci lu_dsky (provadejici rozklad matice na tvar LU)\n je nulovy prvek na diagonale. Program konci.\n\n";
   const int T = maxa[n];
   auto height = [&](int i) { return maxa[i + 1] - maxa[i] - 1; };
   // L entry (i, j), j <= i, and U entry (j, i), j < i.
@@ -153,14 +157,14 @@ int SolveNonsymmetric(double* a, double* x, double* b, const int* maxa, double e
       double s = 0;
       for (int k = top_i; k < i; ++k) s += L(i, k) * U(k, i);
       L(i, i) -= s;
-      if (ZeroPivot(L(i, i), eps)) return Singular(kMessage);
+      if (IsZeroPivot(L(i, i), eps)) return ZeroPivotNonsymmetric();
     }
   }
   if (kind == 1 || kind == 3) {
     for (int i = 0; i < n; ++i) {
       double s = 0;
       for (int j = i - height(i); j < i; ++j) s += L(i, j) * b[j];
-      if (ZeroPivot(L(i, i), eps)) return Singular(kMessage);
+      if (IsZeroPivot(L(i, i), eps)) return ZeroPivotNonsymmetric();
       b[i] = (b[i] - s) / L(i, i);
     }
     for (int i = n - 1; i >= 0; --i) {

@@ -12,6 +12,8 @@
 namespace velt::fesolver {
 
 inline constexpr double kPivotTolerance = 1e-15;
+// A pivot below the tolerance in magnitude, or one that is no number, is zero.
+inline bool IsZeroPivot(double d, double eps) { return !(d >= eps || d <= -eps); }
 
 // Lowers the column heights colht (entries start as their own index) for one element's code
 // numbers; negative codes take no part.
@@ -31,6 +33,10 @@ void AssembleNonsymmetric(double* K, const double* element, const int* codes, co
 // standard output and the run's status becomes 4).
 int SolveSymmetric(double* K, double* x, double* b, const int* maxa, double eps, int n, int kind);
 int SolveNonsymmetric(double* K, double* x, double* b, const int* maxa, double eps, int n, int kind);
+// The messages of a zero pivot (in equation row of a symmetric matrix, or in the LU factorisation
+// of a nonsymmetric one): written to standard output, the run's status set to 4; both return 4.
+int ZeroPivotSymmetric(int row);
+int ZeroPivotNonsymmetric();
 
 // Small dense routines; matrices are arrays of row pointers.
 void ZeroVector(double* v, int n);

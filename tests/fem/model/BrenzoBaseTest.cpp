@@ -326,8 +326,8 @@ TEST_F(BrenzoBase, PorePressureBelowTheWaterTable) {
   doc.XMax = 20;
   TQLVoda2D& water = doc.GetFaze(1)->GetVoda();
   water.TypVody = 1;
-  water.HPV = std::make_unique<TQLRadaBodu>(0, 20);
-  for (const TBodRady& p : {MakeBodRady(true, 0, -2), MakeBodRady(true, 20, -2)}) water.HPV->Add(&p);
+  // The water table at -2 m from edge to edge.
+  water.HPV = TQLRadaBodu::CreateAtHeight(0, 20, -2);
   const TBrenzoFaze& stage = *doc.GetFaze(1);
   EXPECT_DOUBLE_EQ(doc.PorePressureAt({5, -2}, stage), 0.0);
   EXPECT_DOUBLE_EQ(doc.PorePressureAt({5, -4}, stage), 20.0);  // 10 kN/m³ × 2 m

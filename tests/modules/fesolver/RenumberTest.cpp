@@ -136,5 +136,112 @@ TEST(Renumber, ShuffledStripGetsANarrowerSkyline) {
   EXPECT_EQ(Log().Errors(), "");
 }
 
+// A strip of six-node triangles of a standard problem, nx by ny cells, linked through the faces
+// of its elements (corners first, the mid-side node last, each edge once). Grid node (i, j) of
+// the (2nx+1) x (2ny+1) grid has node number number(i, j) and the first numbering by that number.
+struct T6Strip : Chain {
+  int nx, ny, columns, rows;
+  std::vector<int> index;  // node record of grid node (i, j)
+  template <class Number>
+  T6Strip(int nx_, int ny_, const Number& number) : nx(nx_), ny(ny_), columns(2 * nx_ + 1), rows(2 * ny_ + 1) {
+    const int count = columns * rows;
+    index.resize(count);
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < columns; ++i) {
+        const int n = number(i, j);
+        Node& node = Add({2 * (n - 1), 2 * (n - 1) + 1});
+        node.number = n;
+        index[j * columns + i] = static_cast<int>(nodes.size()) - 1;
+      }
+    std::vector<Node*> by_number;
+    for (Node& n : nodes) by_number.push_back(&n);
+    std::sort(by_number.begin(), by_number.end(), [](Node* a, Node* b) { return a->number < b->number; });
+    problem->nodes = by_number;
+    std::set<std::pair<int, int>> edges;
+    auto face = [&](int a, int b, int m) {
+      if (!edges.insert({std::min(a, b), std::max(a, b)}).second) return;
+      Face& f = faces.emplace_back();
+      f.number = static_cast<int>(faces.size());
+      f.node = {&nodes[a], &nodes[b], &nodes[m]};
+      problem->faces.push_back(&f);
+    };
+    auto at = [&](int i, int j) { return index[j * columns + i]; };
+    for (int a = 0; a < nx; ++a)
+      for (int b = 0; b < ny; ++b) {
+        const int i = 2 * a, j = 2 * b;
+        const int t1[6] = {at(i, j), at(i + 2, j), at(i + 2, j + 2), at(i + 1, j), at(i + 2, j + 1), at(i + 1, j + 1)};
+        const int t2[6] = {at(i, j), at(i + 2, j + 2), at(i, j + 2), at(i + 1, j + 1), at(i + 1, j + 2), at(i, j + 1)};
+        for (const int* t : {t1, t2}) {
+          problem->elements.push_back(&AddElement({t[0], t[1], t[2], t[3], t[4], t[5]}));
+          face(t[0], t[1], t[3]);
+          face(t[1], t[2], t[4]);
+          face(t[2], t[0], t[5]);
+        }
+      }
+  }
+  int Equations() const { return 2 * columns * rows; }
+};
+
+// Numbered along the strip's short side, column after column: the band of two node columns.
+TEST(Renumber, FacesOfSixNodeTrianglesNumberAStripAsNarrowlyAsAGoodInput) {
+  const int nx = 20, ny = 3;
+  long across = 0;
+  {
+    T6Strip good(nx, ny, [](int i, int j) { return i * (2 * ny + 1) + j + 1; });
+    across = Profile(problem->elements, good.Equations());
+  }
+  // The same strip numbered along its long side, node 1 in a corner: a band of a whole row.
+  T6Strip along(nx, ny, [](int i, int j) { return j * (2 * nx + 1) + i + 1; });
+  const long before = Profile(problem->elements, along.Equations());
+  RenumberEquations();
+  const long after = Profile(problem->elements, along.Equations());
+  EXPECT_LT(after * 3, before) << before << " -> " << after;
+  EXPECT_LE(after, across * 11 / 10) << "a band of the short side: " << across;
+  EXPECT_EQ(Log().Errors(), "");
+}
+
+// Node 1 in the middle of a long strip: a front from there would grow both ways at once.
+TEST(Renumber, FrontStartsAtAnEndOfTheMesh) {
+  const int nx = 20, ny = 2, middle = nx;  // grid column of the strip's middle
+  long across = 0;
+  {
+    T6Strip good(nx, ny, [](int i, int j) { return i * (2 * ny + 1) + j + 1; });
+    across = Profile(problem->elements, good.Equations());
+  }
+  T6Strip strip(nx, ny, [&](int i, int j) { return ((i - middle + 2 * nx + 1) % (2 * nx + 1)) * (2 * ny + 1) + j + 1; });
+  RenumberEquations();
+  // The first node of the front takes the highest numbers once they are reversed: it lies in a
+  // cell at one end.
+  int highest = -1, column = -1;
+  for (int k = 0; k < static_cast<int>(strip.index.size()); ++k)
+    for (int code : strip.nodes[strip.index[k]].ID)
+      if (code > highest) highest = code, column = k % strip.columns;
+  EXPECT_TRUE(column <= 2 || column >= strip.columns - 3) << column;
+  EXPECT_LE(Profile(problem->elements, strip.Equations()), across * 11 / 10);
+}
+
+// Without faces the front reaches nothing of a standard problem: the nodes would be numbered by
+// their numbers, which here are shuffled, while the first numbering goes across the strip.
+TEST(Renumber, RenumberingThatLengthensTheProfileIsNotApplied) {
+  const int nx = 20, ny = 2;
+  std::vector<int> order((2 * nx + 1) * (2 * ny + 1));
+  std::iota(order.begin(), order.end(), 1);
+  std::shuffle(order.begin(), order.end(), std::mt19937(3));
+  T6Strip strip(nx, ny, [&](int i, int j) { return order[i * (2 * ny + 1) + j]; });
+  problem->faces.clear();
+  // The first numbering across the strip, whatever the node numbers.
+  for (int k = 0; k < static_cast<int>(strip.index.size()); ++k) {
+    const int i = k % strip.columns, j = k / strip.columns, n = i * strip.rows + j;
+    strip.nodes[strip.index[k]].ID = {2 * n, 2 * n + 1};
+  }
+  std::vector<std::vector<int>> first;
+  for (const Node& n : strip.nodes) first.push_back(n.ID);
+  RenumberEquations();
+  for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(strip.nodes[k].ID, first[k]) << k;
+  EXPECT_NE(Log().Errors().find("Function RenumberEquations : the renumbering would lengthen the profile from "),
+            std::string::npos)
+      << Log().Errors();
+}
+
 }  // namespace
 }  // namespace velt::fesolver

@@ -82,8 +82,8 @@ TEST(MeshvoInterfaces, ProgressTextIsFiveFieldsOfFive) {
 class MeshvoModule : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/velt-meshvo-XXXXXX";
-    dir_ = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "velt-meshvo-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
     if (const char* old = std::getenv("VELT_REGISTRY_DIR")) old_ = old;
     setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
     com::CoInitialize();

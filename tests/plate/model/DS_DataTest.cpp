@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -161,8 +166,32 @@ TEST(PlateModel, RegionsAndWorkIndexesFollowTheLists) {
   EXPECT_EQ(m.MacroElementByNumber(2), macro2);
 }
 
+// Points the registry at an empty folder of its own while it lives, so that no module installed
+// by another test is found.
+struct EmptyRegistry {
+  std::filesystem::path dir;
+  std::string saved;
+  bool had = false;
+  EmptyRegistry() {
+    if (const char* old = std::getenv("VELT_REGISTRY_DIR")) {
+      had = true;
+      saved = old;
+    }
+    dir = std::filesystem::path(::testing::TempDir()) / ("plate-registry-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ::setenv("VELT_REGISTRY_DIR", dir.c_str(), 1);
+  }
+  ~EmptyRegistry() {
+    if (had) ::setenv("VELT_REGISTRY_DIR", saved.c_str(), 1);
+    else ::unsetenv("VELT_REGISTRY_DIR");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
 TEST(PlateModel, AMissingSolverIsReportedOnceAndTheModelStays) {
   Boxes boxes;
+  EmptyRegistry registry;
   TDSData m;
   m.AfterConstruction();
   EXPECT_EQ(boxes.Count("Nenalezen VELT výpočtový modul!"), 1);

@@ -261,7 +261,10 @@ bool SolidPointStressSetup(Element& e, IntPoint& point, const double* B, int n, 
   Problem& p = *problem;
   const bool final_update = p.solution_flags & kFinalUpdate;
   if (point.stress.size() < static_cast<size_t>(n)) point.stress.resize(n, 0.0);
-  std::vector<double> sigma(point.stress.begin(), point.stress.begin() + n), de(n, 0.0);
+  // Work arrays of the calling thread: the update runs at every point of every iteration.
+  thread_local std::vector<double> sigma, de, ds;
+  sigma.assign(point.stress.begin(), point.stress.begin() + n);
+  de.assign(n, 0.0);
   if (p.eta != 0) {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < d; ++j) de[i] += B[i * d + j] * u[j];
@@ -275,7 +278,7 @@ bool SolidPointStressSetup(Element& e, IntPoint& point, const double* B, int n, 
       StressUpdate(e, point, sigma.data(), de.data());
     if (p.status == 3) return false;
     if (final_update) {
-      std::vector<double> ds(n);
+      ds.resize(n);
       for (int i = 0; i < n; ++i) ds[i] = sigma[i] - point.stress[i];
       if (p.solution_method != 0) {
         for (int i = 0; i < n && i < static_cast<int>(point.dstress_pore.size()); ++i) ds[i] -= point.dstress_pore[i];

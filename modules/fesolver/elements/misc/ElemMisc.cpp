@@ -12,10 +12,13 @@ namespace {
 
 int Dofs(const Element& e) { return e.definition->num_dofs + auxiliary->num_cell_components; }
 
-// C = B^T D B (d x d, row-major).
-std::vector<double> BtDB(const Element& e, const double* D, const double* B) {
+// C = B^T D B (d x d, row-major), in work arrays of the calling thread that the next call
+// overwrites: integration points come by the million, their products need no allocation.
+const std::vector<double>& BtDB(const Element& e, const double* D, const double* B) {
   const int n = e.definition->num_components, d = Dofs(e);
-  std::vector<double> DB(static_cast<size_t>(n) * d, 0.0), C(static_cast<size_t>(d) * d, 0.0);
+  thread_local std::vector<double> DB, C;
+  DB.assign(static_cast<size_t>(n) * d, 0.0);
+  C.assign(static_cast<size_t>(d) * d, 0.0);
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < n; ++k) {
       const double dik = D[i * n + k];
@@ -68,7 +71,7 @@ void AddBtDB_Sym(Element& e, const double* D, const double* B, double w) {
   const int d = Dofs(e);
   const size_t size = static_cast<size_t>(d) * (d + 1) / 2;
   if (e.stiffmat.size() < size) e.stiffmat.resize(size, 0.0);
-  const std::vector<double> C = BtDB(e, D, B);
+  const std::vector<double>& C = BtDB(e, D, B);
   size_t at = 0;
   for (int i = 0; i < d; ++i)
     for (int j = i; j < d; ++j) {
@@ -81,7 +84,7 @@ void AddBtDB_Full(Element& e, const double* D, const double* B, double w) {
   const int d = Dofs(e);
   const size_t size = static_cast<size_t>(d) * d;
   if (e.stiffmat.size() < size) e.stiffmat.resize(size, 0.0);
-  const std::vector<double> C = BtDB(e, D, B);
+  const std::vector<double>& C = BtDB(e, D, B);
   for (size_t k = 0; k < size; ++k) e.stiffmat[k] += w * C[k];
 }
 

@@ -28,7 +28,8 @@ const double kWeight[kPoints] = {0.1259391805448, 0.1259391805448, 0.12593918054
 
 double Factor(int history) { return auxiliary->load_histories.at(static_cast<size_t>(history)).factor; }
 
-// The work of one element at one integration point.
+// The work of one element at one integration point. Its arrays keep their room from point to
+// point and element to element (one Work per thread), so that the loops do not allocate.
 struct Work {
   int n = 0, d = 0;
   double N[kNodes] = {}, dNdx[kNodes] = {}, dNdy[kNodes] = {};
@@ -36,8 +37,9 @@ struct Work {
   std::vector<double> H, HT, B, D;
 };
 
-Work Geometry(const Element& e, int point) {
-  Work w;
+Work& Geometry(const Element& e, int point) {
+  thread_local Work w;
+  w.x = w.y = 0;
   w.n = e.definition->num_components;
   w.d = e.definition->num_dofs + auxiliary->num_cell_components;
   w.weight = kWeight[point];
@@ -103,7 +105,7 @@ void Stiffness(Element& e, bool elastic, bool packed) {
   const int d = e.definition->num_dofs + auxiliary->num_cell_components;
   e.stiffmat.assign(packed ? static_cast<size_t>(d) * (d + 1) / 2 : static_cast<size_t>(d) * d, 0.0);
   for (int i = 0; i < kPoints; ++i) {
-    Work w = Geometry(e, i);
+    Work& w = Geometry(e, i);
     IntPoint& p = e.int_points.at(i);
     StorePoint(p, w);
     FillB(e, w);
@@ -152,7 +154,7 @@ void T6s_EquivForces(Element& e) {
   }
   std::vector<double> r(d);
   for (int i = 0; i < kPoints; ++i) {
-    Work w = Geometry(e, i);
+    Work& w = Geometry(e, i);
     IntPoint& point = e.int_points.at(i);
     StorePoint(point, w);
     FillB(e, w);
@@ -182,15 +184,16 @@ void T6s_StressSetup(Element& e) {
   Problem& p = *problem;
   const int d = e.definition->num_dofs + auxiliary->num_cell_components;
   const double eta = p.eta;
-  std::vector<double> u(d, 0.0);
+  thread_local std::vector<double> u, r;
+  u.assign(d, 0.0);
   for (int k = 0; k < kNodes; ++k)
     for (int j = 0; j < 2; ++j)
       if (static_cast<size_t>(j) < e.node[k]->du.size()) u[2 * k + j] = eta * e.node[k]->du[j];
   e.eq_force.assign(d, 0.0);
   e.energy = 0;
-  std::vector<double> r(d);
+  r.resize(d);
   for (int ip = 0; ip < kPoints; ++ip) {
-    Work w = Geometry(e, ip);
+    Work& w = Geometry(e, ip);
     IntPoint& point = e.int_points.at(ip);
     StorePoint(point, w);
     FillB(e, w);
@@ -210,7 +213,7 @@ void T6s_AverageFieldSetup(Element& e, int field_type, double* values, int lengt
     FE_STOP(Format("Function InitSmoothed : unsupported problem field type %d ", field_type));
   const int n = std::min(e.definition->num_components, length);
   for (int ip = 0; ip < kPoints; ++ip) {
-    const Work w = Geometry(e, ip);
+    const Work& w = Geometry(e, ip);
     const double a = w.weight * w.detJ / 2;
     *measure += a;
     const std::vector<double>& v = *IntPointField(e.int_points.at(ip), field_type);

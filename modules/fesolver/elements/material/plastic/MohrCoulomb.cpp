@@ -124,10 +124,11 @@ void StressUpdate_MohrCoulomb(const Element& e, IntPoint& point, double* stress,
   ev *= 3;
   point.void_ratio = e.material->e_in - (1 + e.material->e_in) * ev;
 
-  // Elastic predictor.
-  std::vector<double> D(static_cast<size_t>(n) * n);
+  // Elastic predictor, in work arrays of the calling thread (this runs at every point).
+  thread_local std::vector<double> D, trial;
+  D.assign(static_cast<size_t>(n) * n, 0.0);
   GetD(e, point, D.data(), true);
-  std::vector<double> trial(n, 0.0);
+  trial.assign(n, 0.0);
   const double f = pr.forceddisp_factor;
   for (int i = 0; i < n; ++i) {
     double s = 0;

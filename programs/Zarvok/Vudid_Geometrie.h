@@ -1,0 +1,90 @@
+#pragma once
+// The one geometry record of a spread-footing document: the footing type, the dimensions of the
+// base slab, the column and the upper step, the foundation depths, the overburden's unit weight
+// and the design coefficients of the self-weights, the entries of the size design and the plan
+// points derived from them. Every analysis, the cushion, the drawings and the size design read
+// it; it also writes the geometry section of the report. The document creates, streams and frees
+// it. Main thread only.
+//
+// Plan axes: the column centre is the origin; the "a" overhangs lie on the -x and +y sides, the
+// "b" overhangs on the +x and -y sides, each measured from the column face; Alfa turns the plan
+// counter-clockwise [deg]. Lengths in m, unit weights in kN/m3, Rd in kPa.
+
+#include "FClasses.h"
+#include "QL_ReportItem.h"
+#include "VeltVystup.h"
+#include "XYPoints.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr char kVudidGeometrieTextUnit[] = "OBI_VUDID_GEOMETRIE_PAS";
+extern std::int32_t VudidGeometrieTextBase;
+// The unit's Czech report texts, text n at index n - 1.
+const std::vector<std::string>& VudidGeometrieCzechTexts();
+
+class TVudidGeometrie : public TVeltObject, public TQLReportItem {
+  VELT_CLASS(TVudidGeometrie)
+  TVudidGeometrie() { SetDefaults(); }
+
+  static constexpr std::int32_t kVersion = 2;
+
+  // Footing types (TypVudid); 0 is "not stored" in older data.
+  static constexpr std::int32_t kCentricka = 1;
+  static constexpr std::int32_t kExcentricka = 2;
+  static constexpr std::int32_t kPas = 3;
+  static constexpr std::int32_t kStupnovitaCentricka = 4;
+  static constexpr std::int32_t kStupnovitaExcentricka = 5;
+  static constexpr std::int32_t kKruhova = 6;
+  static constexpr std::int32_t kStupnovitaKruhova = 7;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // The defaults of a new record; the type stays 0 until the document derives it.
+  void SetDefaults();
+
+  bool IsCircular() const { return TypVudid == kKruhova || TypVudid == kStupnovitaKruhova; }
+  bool IsStepped() const {
+    return TypVudid == kStupnovitaCentricka || TypVudid == kStupnovitaExcentricka || TypVudid == kStupnovitaKruhova;
+  }
+  // The concrete volume of the footing by its type [m3]; 0 for type 0.
+  double Volume() const;
+
+  // The report face: the geometry section of the report; no sub-entries.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
+  std::int32_t Rezerva = 0;  // stored, never read
+  double x = 2.0, y = 1.6;   // overall dimensions
+  double ax = 0.8, bx = 0.8, cx = 0.4;
+  double ay = 0.6, by = 0.6, cy = 0.4;
+  double t = 0.4;    // thickness of the base slab
+  double hz = 2.0;   // depth of the base below the existing terrain
+  double d = 1.2;    // depth of the base below the finished terrain
+  double DelkaPasu = 10.0;
+  double Alfa = 0.0;
+  double gama_Nadlozi = 20.0;
+  double gama_m_Vudid = 1.1;
+  double gama_m_Nadlozi = 1.3;
+  double Rd = 0.0;
+  bool Pas = false;
+  bool Excentricka = false;
+  bool RdPocitat = false;
+  std::array<TXYPt, 12> BodyPudorys{};
+  std::int32_t TypVudid = 0;
+  double tv = 0.4;  // thickness of the upper step
+  double Rezerva1 = 0.3, Rezerva2 = 0.3;  // stored, never read
+  double avx = 0.3, bvx = 0.3, avy = 0.3, bvy = 0.3;
+  double Prumer_d = 2.0;
+  double Prumer_dv = 1.0;
+  double PrumerSloupu = 0.5;
+  std::array<TXYPt, 12> BodyStupen{};
+
+ private:
+  void WriteReport(velt::report::IVeltVystup* Doc) const;
+};

@@ -1,0 +1,168 @@
+// The Czech report texts of the footing program's units, apart from the units themselves, so that
+// the report-text catalogue can hold them without registering the units.
+#include "Vudid_1MS.h"
+#include "Vudid_2MS.h"
+#include "Vudid_Base.h"
+#include "Vudid_Dimenzace.h"
+#include "Vudid_Geometrie.h"
+#include "Vudid_SterkPolstar.h"
+
+#include <map>
+
+namespace {
+
+// Texts by number; the numbers without a text stay empty.
+std::vector<std::string> Numbered(const std::map<int, const char*>& Texts) {
+  std::vector<std::string> v(static_cast<std::size_t>(Texts.rbegin()->first));
+  for (const auto& [n, text] : Texts) v[static_cast<std::size_t>(n - 1)] = text;
+  return v;
+}
+
+}  // namespace
+
+const std::vector<std::string>& VudidBaseCzechTexts() {
+  static const std::vector<std::string> texts = Numbered({
+      {1, "Vstupní data"},
+      {2, "Základová patka ("},
+      {3, "Únosnost č. %d"},
+      {4, "Posouzení únosnosti č. %d ("},
+      {5, "Sedání č. %d"},
+      {6, "Sedání a natočení č. %d ("},
+      {7, "Dimenzace č. %d"},
+      {8, "Dimenzace patky č. %d ("},
+      {9, "Únosnost základové půdy"},
+      {10, "Rozhoduje nejnepříznivější výpočtové zatížení."},
+      {11, "Výpočet proveden pro zatížení č. "},
+      {12, "Vlastní tíha patky                   G  = "},
+      {13, " kN"},
+      {14, "Tíha nadloží                         Gz = "},
+      {15, "Únosnost je počítána pod štěrkopískovým polštářem."},
+      {16, "Svislá únosnost"},
+      {17, "Zemina pod základem je nehomogenní, parametry jsou průměrovány po smykové ploše."},
+      {18, "Smyková plocha podle Prandtla"},
+      {19, "Hloubka smykové plochy pod základovou spárou  = "},
+      {20, " m"},
+      {21, "Dosah smykové plochy                          = "},
+      {22, "Smyková plocha podle Terzaghiho"},
+      {23, "Hloubka smykové plochy pod základovou spárou  = "},
+      {24, "Dosah smykové plochy                          = "},
+      {25, "Zadané průměrné hodnoty parametrů zemin:"},
+      {26, "Úhel vnitřního tření                fi = "},
+      {27, " °"},
+      {28, "Soudržnost                           c = "},
+      {29, " kPa"},
+      {30, "Objemová tíha pod základem      gama 2 = "},
+      {31, " kN/m3"},
+      {32, "Objemová tíha nad základem      gama 1 = "},
+      {33, "Průměrné hodnoty parametrů zemin:"},
+      {34, "Zemina pod základem je homogenní."},
+      {35, "Únosnost základové půdy             Rd = "},
+      {36, "Napětí v základové spáře         sigma = "},
+      {37, "Svislá únosnost"},
+      {38, "Vodorovná únosnost"},
+      {39, "Zemní odpor: tlak v klidu"},
+      {40, "Zemní odpor: pasivní tlak"},
+      {41, "Zemní odpor: neuvažován"},
+      {42, "Výpočtový zemní odpor              Sd = "},
+      {43, "Úhel tření základ-zemina        fi_s = "},
+      {44, "Adheze základ-zemina               a = "},
+      {45, "Vodorovná únosnost základu         Rh = "},
+      {46, "Vodorovná síla                      H = "},
+      {47, "Vodorovná únosnost"},
+      {48, "Únosnost základu"},
+      {49, "Upozornění:"},
+      {50, "Sklon výslednice zatížení od svislice je "},
+      {51, "Sklon je větší než 30°, vzorec únosnosti zde není spolehlivý."},
+      {52, "Doporučujeme posoudit základ jiným způsobem,"},
+      {53, "například jako opěrnou konstrukci."},
+      {54, "Sklon výslednice "},
+      {55, " ° je větší než 30°,"},
+      {56, "vzorec únosnosti zde není spolehlivý,"},
+      {57, "doporučujeme posoudit základ jinak."},
+      {58, "V oblasti smykové plochy leží skalní hornina,"},
+      {59, "průměrné parametry po smykové ploše nelze stanovit."},
+      {60, "Únosnost nebyla spočtena."},
+      {61, "Výstřednost zatížení je příliš velká nebo chybí svislá síla: efektivní rozměr základu je nejvýše 0,1 m."},
+      {62, "Efektivní rozměr základu je nejvýše 0,1 m."},
+      {101, "Efektivní délka pásu vyšla menší než 0,99 m,"},
+      {133, " kN/m"},
+      {143, "Základová patka"},
+      {150, "pás je přesto počítán na 1 m délky."},
+      {155, "Vlastní tíha pasu                    G  = "},
+  });
+  return texts;
+}
+
+const std::vector<std::string>& VudidGeometrieCzechTexts() {
+  static const std::vector<std::string> texts = Numbered({
+      {1, "Geometrie"},
+      {2, "Geometrie základu"},
+      {3, "Typ základu: centrická patka"},
+      {4, "Typ základu: excentrická patka"},
+      {5, "Délka patky                        x = "},
+      {6, " m"},
+      {7, "Šířka patky                        y = "},
+      {8, "Tloušťka základu                   t = "},
+      {9, "Rozměr sloupu                     cx = "},
+      {10, "Rozměr sloupu                     cy = "},
+      {11, "Natočení základu              alfa = "},
+      {12, " °"},
+      {13, "Poloha sloupu od okraje v ose x     = "},
+      {14, "Poloha sloupu od okraje v ose y     = "},
+      {15, "Hloubka založení                 hz = "},
+      {16, "Hloubka upraveného terénu         d = "},
+      {17, "Objemová tíha nadloží              = "},
+      {18, " kN/m3"},
+      {19, "Součinitel vlastní tíhy patky      = "},
+      {20, "Součinitel tíhy nadloží            = "},
+      {21, "Objem patky                        = "},
+      {22, " m3"},
+      {23, "Typ základu: základový pás"},
+      {24, "Délka pasu                         = "},
+      {25, "Rozměry příčného řezu:"},
+      {26, "Šířka pasu                       x = "},
+      {27, "Tloušťka pasu                    t = "},
+      {28, "Šířka zdi                       cx = "},
+      {29, "Objem pasu                         = "},
+      {30, " m3/m"},
+      {31, "Typ základu: stupňovitá centrická patka"},
+      {32, "Typ základu: stupňovitá excentrická patka"},
+      {33, "Typ základu: kruhová patka"},
+      {34, "Typ základu: stupňovitá kruhová patka"},
+      {35, "Průměr patky                     dp = "},
+      {36, "Průměr sloupu                     c = "},
+      {37, "Tloušťka horního stupně          tv = "},
+      {38, "Průměr horního stupně           dvp = "},
+      {39, "Rozměr horního stupně v ose x       = "},
+      {40, "Rozměr horního stupně v ose y       = "},
+  });
+  return texts;
+}
+
+const std::vector<std::string>& VudidSterkPolstarCzechTexts() {
+  static const std::vector<std::string> texts = {
+      "Štěrkopískový polštář",                          // 1 the node
+      "Štěrkopískový polštář",                          // 2 the heading
+      "Materiál polštáře: ",                            // 3
+      "Přesah polštáře přes okraj základu d_šp = ",     // 4
+      " m",                                             // 5
+      "Tloušťka polštáře                  h_šp = ",     // 6
+      "Polštáři není přiřazena zemina!",                // 7
+  };
+  return texts;
+}
+
+const std::vector<std::string>& Vudid1MSCzechTexts() {
+  static const std::vector<std::string> texts = {"Únosnost"};
+  return texts;
+}
+
+const std::vector<std::string>& Vudid2MSCzechTexts() {
+  static const std::vector<std::string> texts = {"Sedání a natočení"};
+  return texts;
+}
+
+const std::vector<std::string>& VudidDimenzaceCzechTexts() {
+  static const std::vector<std::string> texts = {"Dimenzace"};
+  return texts;
+}

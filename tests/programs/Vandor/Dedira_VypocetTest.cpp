@@ -1,0 +1,117 @@
+// The beam analysis against closed forms: Hetényi's infinite beam on Winkler subsoil under a point
+// load, a beam resting evenly under its own weight, and a simple beam without subsoil.
+#include "DediraTestSupport.h"
+
+#include <cmath>
+
+namespace {
+
+using dediratest::At;
+using dediratest::Beam;
+
+// b 1.0, h 0.4: I = 0.005333 m⁴; E 27000 MPa: EI = 144000 kNm².
+constexpr double kE = 27000, kB = 1.0, kH = 0.4;
+constexpr double kEI = kE * 1000 * kB * kH * kH * kH / 12;
+
+TEST(DediraVypocet, PointLoadOnLongBeamMatchesHetenyi) {
+  const double L = 30, P = 200, C1 = 20;
+  Beam beam(L, kB, kH, kE, C1, 0);
+  beam.Load(beam.Case(), TDediraPritizeni::kSila, 15, P);
+  beam.Combination(true, false);
+  beam.Analyse();
+  ASSERT_TRUE(beam.doc.VypocetOK);
+  const double k = C1 * 1000 * kB;                       // kN/m²
+  const double lambda = std::pow(k / (4 * kEI), 0.25);  // 0.43167 1/m
+  const double w = P * lambda / (2 * k) * 1000;          // 2.1584 mm
+  const double M = P / (4 * lambda);                     // 115.83 kNm
+  EXPECT_NEAR(lambda, 0.43167, 5e-6);
+  const TVystupy_MKP& r = beam.Result();
+  EXPECT_NEAR(At(*r.Deformace, 15), w, w * 1e-3);
+  EXPECT_NEAR(std::fabs(At(*r.Moment, 15)), M, M * 1e-3);
+  EXPECT_NEAR(r.ExtDeformace, w, w * 1e-3);
+  // Contact stress in compression under the load: C1 · w.
+  EXPECT_NEAR(At(*r.Napeti, 15), C1 * w, C1 * w * 2e-3);
+}
+
+TEST(DediraVypocet, SelfWeightSinksEvenly) {
+  const double L = 10, C1 = 20;
+  Beam beam(L, kB, kH, kE, C1, 0);
+  beam.Case(TDediraZatStav::kVlastniTiha);
+  ASSERT_EQ(beam.doc.GetZatStavy().GetZatStav(0)->GetZatizeni().GetCount(), 1);
+  EXPECT_DOUBLE_EQ(beam.doc.GetZatStavy().GetZatStav(0)->GetPritizeni(1)->Hodnota1, 10.0);  // γ·b·h
+  beam.Combination(true, false);
+  beam.Analyse();
+  const TVystupy_MKP& r = beam.Result();
+  const double w = 10.0 / (C1 * 1000 * kB) * 1000;  // 0.5 mm
+  for (double x : {0.0, 2.5, 5.0, 10.0}) EXPECT_NEAR(At(*r.Deformace, x), w, w * 1e-3) << x;
+  // The load on the subsoil is lumped into the nodes: only local moments of one element remain.
+  const double h = L / 100;
+  EXPECT_LT(r.Moment->MaxAbsY(), 10.0 * h * h / 12);
+}
+
+TEST(DediraVypocet, SimpleBeamWithoutSubsoilAndItsTwoRuns) {
+  const double L = 6, q = 10;
+  Beam beam(L, kB, kH, kE, 0, 0, 20);
+  TDediraZatStav& zs = beam.Case(TDediraZatStav::kSilovy, 1.5);
+  beam.doc.CopyLoadCaseEntry(zs, *beam.doc.GetZatStavEntries().GetZatStav(0));
+  beam.Load(zs, TDediraPritizeni::kSpojite, 0, q, L, 999);  // the second value is not used
+  beam.Support(0, true, false);
+  beam.Support(L, true, false);
+  beam.Combination(true, true);
+  beam.Analyse();
+  ASSERT_TRUE(beam.doc.VypocetOK);
+  ASSERT_EQ(beam.doc.GetVysledky().GetCount(), 2);
+  EXPECT_EQ(beam.doc.PocetProvoznich, 1);
+  EXPECT_EQ(beam.doc.PocetExtremnich, 1);
+  EXPECT_EQ(beam.doc.GetSpocteneKombinace().GetKombinace(0)->Name, "kombinace čís.1 - provozní");
+  EXPECT_EQ(beam.doc.GetSpocteneKombinace().GetKombinace(1)->Name, "kombinace čís.1 - extrémní");
+  const double w = 5 * q * std::pow(L, 4) / (384 * kEI) * 1000;  // 1.1719 mm
+  EXPECT_NEAR(w, 1.1719, 5e-5);
+  EXPECT_NEAR(At(*beam.Result(1).Deformace, L / 2), w, 1e-6);
+  EXPECT_NEAR(At(*beam.Result(2).Deformace, L / 2), 1.5 * w, 1.5e-6);
+  EXPECT_NEAR(beam.Result(1).Seznam2->GetValue(beam.Result(1).Seznam2->GetBaseIndex()), q * L / 2, 1e-6);
+}
+
+TEST(DediraVypocet, TensionExclusionRemovesTheSubsoilWhereTheBeamLiftsOff) {
+  // A stiff short beam tilted by an end moment: one end presses in, the other lifts.
+  const double L = 4;
+  Beam beam(L, kB, kH, kE, 20, 0, 20);
+  beam.doc.GetReakcePodl().VylouceniTahu = true;
+  TDediraZatStav& zs = beam.Case();
+  beam.Load(zs, TDediraPritizeni::kSpojite, 0, 20, L);
+  beam.Load(zs, TDediraPritizeni::kMoment, 0, 60);
+  beam.Combination(true, false);
+  beam.Analyse();
+  ASSERT_TRUE(beam.doc.VypocetOK);
+  const TQLRadaBodu& c1 = *beam.doc.GetVysledky().C1;
+  const TVystupy_MKP& r = beam.Result();
+  bool zero = false, kept = false;
+  for (std::int32_t i = c1.GetBaseIndex(); i <= c1.GetLastIndex(); ++i) {
+    zero = zero || c1.GetPoint(i).Y == 0;
+    kept = kept || c1.GetPoint(i).Y > 0;
+  }
+  EXPECT_TRUE(zero && kept);
+  // Without the exclusion the lifting end pulls on the soil; three passes leave little of it.
+  Beam pulling(L, kB, kH, kE, 20, 0, 20);
+  TDediraZatStav& same = pulling.Case();
+  pulling.Load(same, TDediraPritizeni::kSpojite, 0, 20, L);
+  pulling.Load(same, TDediraPritizeni::kMoment, 0, 60);
+  pulling.Combination(true, false);
+  pulling.Analyse();
+  ASSERT_LT(pulling.Result().Napeti->MinY(), -5);
+  EXPECT_GT(r.Napeti->MinY(), 0.1 * pulling.Result().Napeti->MinY());
+  // Equilibrium of the vertical forces: the contact stress carries the load q·L.
+  EXPECT_NEAR(r.Napeti->AreaBetween(0, L), 20 * L, 20 * L * 1e-3);
+}
+
+TEST(DediraVypocet, NothingLiftingLeavesTheCoursesAsBuilt) {
+  Beam beam(10, kB, kH, kE, 20, 5, 20);
+  beam.doc.GetReakcePodl().VylouceniTahu = true;
+  beam.Case(TDediraZatStav::kVlastniTiha);
+  beam.Combination(true, false);
+  beam.Analyse();
+  EXPECT_EQ(beam.doc.GetVysledky().C1->GetCount(), 2);
+  EXPECT_EQ(beam.doc.GetVysledky().C2->GetCount(), 2);
+}
+
+}  // namespace
