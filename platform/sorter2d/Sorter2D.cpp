@@ -531,6 +531,15 @@ std::u16string WhatFailed(const std::exception& E) { return Wide(E.what()); }
 
 }  // namespace
 
+com::ComPtr<I2DSortContext> CreateSortContext(errorlist::IVeltErrorList* Errors, I2DSortProgress* Progress,
+                                              std::int32_t Mode) {
+  return com::ComPtr<I2DSortContext>(new TSortContext(Errors, Progress, Mode));
+}
+
+namespace {
+
+}  // namespace
+
 HRESULT TVelt2DSorter::Sort(I2DSortContext* Context, std::int32_t /*Mode*/, std::int32_t* Result) {
   if (!Result) return com::E_POINTER;
   *Result = 3;

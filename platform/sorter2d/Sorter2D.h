@@ -95,6 +95,11 @@ struct I2DSortContext : IUnknown {
   ~I2DSortContext() = default;
 };
 
+// A context that sends the sorts' messages to Errors and their progress to Progress (both may be
+// nullptr; Progress is not counted and must outlive the context's use).
+com::ComPtr<I2DSortContext> CreateSortContext(errorlist::IVeltErrorList* Errors, I2DSortProgress* Progress,
+                                              std::int32_t Mode);
+
 inline const com::CLSID& CLSID_Velt2DSorter() {
   static const com::CLSID id = com::MakeGuid("{720BFC32-E5B4-11D1-96FA-8C8137000000}");
   return id;

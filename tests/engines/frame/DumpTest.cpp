@@ -33,6 +33,12 @@ class TSection : public IPrurez_Base {
     *Nazev = "IPE 200";
     return velt::com::S_OK;
   }
+  velt::com::HRESULT GetArea(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetWidth(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetHeight(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetCentroidHeight(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetSecondMoment(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetTorsionConstant(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
   int refs = 0;
 };
 

@@ -63,3 +63,55 @@ TEST(PhysUnits, UnitChoicesFormatAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::units;
+
+TEST(PhysUnits, CompositeClassesTakeOneChoicePerComponent) {
+  com::ComPtr<IFU_Base> made;
+  ASSERT_EQ(CreateQuantity(CompositeClassId(CompositeQuantity::RotStiffnessPerLength), IFU_Base::iid(),
+                           made.PutVoid()),
+            com::S_OK);
+  com::ComPtr<IFU_Composite> q = made.As<IFU_Composite>();
+  ASSERT_TRUE(q);
+  EXPECT_FALSE(made.As<IFU_Delka>());
+  std::int32_t count = 0;
+  q->GetComponentCount(&count);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(q->SetComponentUnit(0, 1), com::S_OK);
+  EXPECT_EQ(q->SetComponentUnit(2, 1), com::S_OK);
+  EXPECT_EQ(q->SetComponentUnit(3, 2), com::S_OK);
+  std::string name;
+  q->GetUnitName(&name);
+  EXPECT_EQ(name, "kNm/rad/mm");
+  // Bad components and choices keep the unit.
+  EXPECT_EQ(q->SetComponentUnit(4, 0), com::E_INVALIDARG);
+  EXPECT_EQ(q->SetComponentUnit(1, 3), com::E_INVALIDARG);
+  q->GetUnitName(&name);
+  EXPECT_EQ(name, "kNm/rad/mm");
+  // SetUnit and SetUnit2 are the first two components.
+  EXPECT_EQ(q->SetUnit2(1), com::S_OK);
+  std::int32_t second = -1;
+  q->GetComponentUnit(1, &second);
+  EXPECT_EQ(second, 1);
+
+  com::ComPtr<IFU_Base> force;
+  ASSERT_EQ(CreateQuantity(CompositeClassId(CompositeQuantity::Force), IFU_Base::iid(), force.PutVoid()), com::S_OK);
+  EXPECT_EQ(force->SetUnit2(0), com::E_NOTIMPL);
+  void* own = nullptr;
+  ASSERT_EQ(force->QueryInterface(CompositeInterfaceId(CompositeQuantity::Force), &own), com::S_OK);
+  static_cast<IFU_Base*>(own)->Release();
+
+  com::ComPtr<IFU_Base> power;
+  ASSERT_EQ(CreateQuantity(CompositeClassId(CompositeQuantity::LengthPower), IFU_Base::iid(), power.PutVoid()),
+            com::S_OK);
+  com::ComPtr<IFU_Composite> section = power.As<IFU_Composite>();
+  section->SetComponentUnit(0, 1);
+  section->GetUnitNameForPower(4, &name);
+  EXPECT_EQ(name, "cm4");
+  EXPECT_EQ(section->GetUnitNameForPower(0, &name), com::E_INVALIDARG);
+}
+
+}  // namespace

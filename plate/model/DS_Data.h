@@ -1,0 +1,189 @@
+#pragma once
+// The plate model: the document of the plate program. It owns the item lists (nodes, lines,
+// macro-elements, openings, each sorted by number), the combined region list (all macro-elements,
+// then all openings), the templates of new items, the mesh with its point-location tree, the
+// design settings and three message lists; it keeps the analysis state through every change
+// (Update) and holds the computation components it works with: the 2-D sorter, the mesh
+// generator and the plate solver.
+//
+// The model serves the sorter and the generator through its I2DGenData face and the point-location
+// tree through IQuadTreeData; neither counts references on the model, and every index they receive
+// is checked against its list (outside it a getter answers a neutral value and a setter does
+// nothing).
+//
+// Used on the main thread only. Like every model object its reference counting never frees it.
+
+#include "ComPtr.h"
+#include "DS_Items.h"
+#include "DS_Mesh.h"
+#include "FClasses.h"
+#include "MaterialCatalogue.h"
+#include "Meshvo.h"
+#include "PlatvikInterfaces.h"
+#include "Sorter2D.h"
+#include "VeltErrorList.h"
+#include "WRSystem.h"
+#include "XYPoints.h"
+#include "YMTree.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velt::plate {
+
+class TDSLinie;
+class TDSMakroprvek;
+
+// The settings of the point-location tree that every plate model builds: split leaves by their
+// item count, 5 items a leaf, depth 8.
+struct TPointTreeSettings {
+  bool SplitByCapacity = true;
+  std::int32_t Capacity = 5;
+  std::int32_t MaxDepth = 8;
+};
+TPointTreeSettings& PointTreeSettings();
+
+class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQuadTreeData {
+  VELT_CLASS(TDSData)
+  TDSData();
+  ~TDSData() override;
+
+  com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
+  com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  com::ULONG Release() override { return TVeltObject::Release(); }
+
+  // 0 not sorted, 1 sorted, 2 meshed, 3 computed.
+  std::int32_t State = 0;
+  std::function<void()> OnChange;
+  std::string Description;
+  std::string Note;
+  bool Modified = false;
+  std::int32_t DesignStandard = 1;
+  bool SmoothMesh = true;
+  // 0 triangles, 1 quadrilaterals, 2 mixed.
+  std::int32_t MeshType = 1;
+  std::vector<TXYPt> MeshPoints;
+  std::vector<TPrvekSite> MeshElements;
+
+  std::unique_ptr<TWRCollection> Nodes;          // owning, sorted by number
+  std::unique_ptr<TWRCollection> Lines;          // owning, sorted by number
+  std::unique_ptr<TWRCollection> MacroElements;  // owning, sorted by number
+  std::unique_ptr<TWRCollection> Openings;       // owning, sorted by number
+  std::unique_ptr<TWRCollection> Regions;        // not owning
+
+  std::unique_ptr<TDSStycnik> NodeTemplate;
+  std::unique_ptr<TDSLinie> LineTemplate;
+  std::unique_ptr<TDSMakroprvek> MacroElementTemplate;
+
+  // Per mesh node its slot in the reaction arrays, or -1.
+  std::vector<std::int32_t> ReactionSlots;
+
+  com::ComPtr<sorter2d::IVelt2DSorter2> Sorter;
+  com::ComPtr<meshgen::IVelt2DGenerator> MeshGenerator;
+  com::ComPtr<platesolver::IVeltVavov> Solver;
+  com::ComPtr<errorlist::IVeltErrorList> SortErrors;
+  com::ComPtr<errorlist::IVeltErrorList> TopologyErrors;
+  com::ComPtr<errorlist::IVeltErrorList> AnalysisErrors;
+
+  bool ReservedFlag = true;  // stored; nothing reads it
+  std::unique_ptr<fem::TQuadTreeNode> PointTree;
+  bool NodeTemplateSet = false;
+  bool LineTemplateSet = false;
+  bool MacroTemplateSet = false;
+  bool DesignEnabled = true;
+  com::ComPtr<materials::IMaterialBase> LongitudinalSteel;
+  com::ComPtr<materials::IMaterialBase> StirrupSteel;
+  bool UseStirrups = true;
+  double BendAngle = 45.0;
+
+  // Creates the sorter, the mesh generator and the solver; a component that cannot be made is
+  // reported in an error box and stays empty, and the model goes on without it.
+  void AfterConstruction();
+
+  // Brings the analysis state in line with a change: 0 nothing, 1 the topology changed (the
+  // regions are rebuilt and the model sorted again), 2 the mesh is no longer valid, 3 the results
+  // are not; then marks the model modified and calls OnChange. Another kind is internal error
+  // "DS_Data" 23.
+  void Update(std::int32_t Kind, sorter2d::I2DSortProgress* Progress = nullptr);
+  // Sorts the model through the sorter: drops the mesh, rebuilds and renumbers the regions and
+  // lets the sorter write the topology; the sorter's messages go to SortErrors. Answers the
+  // sorter's result (-1 without a sorter).
+  std::int32_t Sort(sorter2d::I2DSortProgress* Progress = nullptr);
+  void RebuildRegions();
+  // Sets WorkIndex of every item to its position in its list (for regions, in Regions).
+  void RenumberItems();
+  void ClearResults();
+  void ClearMesh(bool Force);
+
+  TDSBase* ItemByNumber(const TWRCollection& List, std::int32_t Number) const;
+  TDSStycnik* NodeByNumber(std::int32_t Number) const;
+  TDSLinie* LineByNumber(std::int32_t Number) const;
+  TDSMakroprvek* MacroElementByNumber(std::int32_t Number) const;
+
+  // ---- The sorter's and the generator's data face ----
+  std::int32_t get_Nodes_Count() override { return Nodes->GetCount(); }
+  std::int32_t get_Lines_Count() override { return Lines->GetCount(); }
+  std::int32_t get_Regions_Count() override { return Regions->GetCount(); }
+  com::HRESULT get_Nodes_Data(std::int32_t Index, sorter2d::I2DBaseUzel** Uzel) override;
+  com::HRESULT get_Lines_Data(std::int32_t Index, sorter2d::I2DBaseLinie** Linie) override;
+  com::HRESULT get_Regions_Data(std::int32_t Index, sorter2d::I2DBaseOblast** Oblast) override;
+  sorter2d::VARIANT_BOOL get_Sorted() override;
+  void put_Sorted(sorter2d::VARIANT_BOOL Value) override { State = Value ? 1 : 0; }
+  double get_Epsilon() override;
+  sorter2d::VARIANT_BOOL get_Smoothing() override;
+  sorter2d::VARIANT_BOOL get_Renumbering() override { return sorter2d::VARIANT_TRUE; }
+  com::HRESULT get_GenUzly_Data(std::int32_t Index, meshgen::I2DGenUzel** Uzel) override;
+  com::HRESULT get_GenLinie_Data(std::int32_t Index, meshgen::I2DGenLinie** Linie) override;
+  com::HRESULT get_GenOblasti_Data(std::int32_t Index, meshgen::I2DGenOblast** Oblast) override;
+  std::int32_t get_BodySite_Pocet() override { return static_cast<std::int32_t>(MeshPoints.size()); }
+  void put_BodySite_Pocet(std::int32_t Value) override;
+  double get_BodySite_Data_X(std::int32_t Index) override;
+  void put_BodySite_Data_X(std::int32_t Index, double Value) override;
+  double get_BodySite_Data_Y(std::int32_t Index) override;
+  void put_BodySite_Data_Y(std::int32_t Index, double Value) override;
+  std::int32_t get_PrvkySite_Pocet() override { return static_cast<std::int32_t>(MeshElements.size()); }
+  void put_PrvkySite_Pocet(std::int32_t Value) override;
+  std::int32_t get_PrvkySite_Data_Bod1(std::int32_t Index) override { return Corner(Index, 0); }
+  void put_PrvkySite_Data_Bod1(std::int32_t Index, std::int32_t Value) override { SetCorner(Index, 0, Value); }
+  std::int32_t get_PrvkySite_Data_Bod2(std::int32_t Index) override { return Corner(Index, 1); }
+  void put_PrvkySite_Data_Bod2(std::int32_t Index, std::int32_t Value) override { SetCorner(Index, 1, Value); }
+  std::int32_t get_PrvkySite_Data_Bod3(std::int32_t Index) override { return Corner(Index, 2); }
+  void put_PrvkySite_Data_Bod3(std::int32_t Index, std::int32_t Value) override { SetCorner(Index, 2, Value); }
+  std::int32_t get_PrvkySite_Data_Bod4(std::int32_t Index) override { return Corner(Index, 3); }
+  void put_PrvkySite_Data_Bod4(std::int32_t Index, std::int32_t Value) override { SetCorner(Index, 3, Value); }
+  std::int32_t get_PrvkySite_Data_Makroprvek(std::int32_t Index) override;
+  void put_PrvkySite_Data_Makroprvek(std::int32_t Index, std::int32_t Value) override;
+  sorter2d::VARIANT_BOOL get_Generovano() override;
+  void put_Generovano(sorter2d::VARIANT_BOOL Value) override { State = Value ? 2 : 1; }
+
+  // ---- The point-location tree's data face ----
+  std::int32_t FirstIndex() const override { return 0; }
+  std::int32_t ItemCount() const override { return static_cast<std::int32_t>(MeshElements.size()); }
+  void ItemOutline(std::int32_t Item, TXYPtList& Outline) const override;
+  TXYRect ItemBounds(std::int32_t Item) const override;
+  bool ItemContainsPoint(std::int32_t Item, const TXYPt& P) const override;
+  bool ItemMeetsLine(std::int32_t Item, const TXYPt& A, const TXYPt& B) const override;
+  void ReduceToSegment(TLongintList& Items, const TXYPt& A, const TXYPt& B) const override {
+    FilterSegmentElements(Items, A, B);
+  }
+  // The element's corners or edges meet R, or R lies inside the element (tolerance 1e-7).
+  bool ElementTouchesRect(std::int32_t Item, const TXYRect& R) const;
+  bool ElementMeetsCircle(std::int32_t Item, const TXYPt& Centre, double Radius) const;
+  bool ElementMeetsArc(std::int32_t Item, const TXYPt& Start, const TXYPt& End, const TXYPt& Centre,
+                       double Radius) const;
+  // Removes from Items the elements that share an edge lying on A-B with a later listed element,
+  // so that a load along element edges counts once.
+  void FilterSegmentElements(TLongintList& Items, const TXYPt& A, const TXYPt& B) const;
+
+ private:
+  std::int32_t Corner(std::int32_t Index, std::int32_t K) const;
+  void SetCorner(std::int32_t Index, std::int32_t K, std::int32_t Value);
+  bool ValidElement(std::int32_t Item) const { return Item >= 0 && Item < ItemCount(); }
+  std::vector<TXYPt> ElementCorners(std::int32_t Item) const;
+  void NewPointTree();
+};
+
+}  // namespace velt::plate

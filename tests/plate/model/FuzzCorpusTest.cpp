@@ -1,0 +1,48 @@
+// Replays the plate model fuzzer's seeds (and any finding added to them) under the ordinary build,
+// so that every input that once mattered keeps reading without a crash.
+#include "PlateModelFuzz.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TEST(PlateModelFuzzCorpus, EverySeedReadsWithoutCrashing) {
+  const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    velt::fuzz::OnePlateModelInput(bytes.data(), bytes.size());
+    // Every prefix too: a stream cut anywhere is a read error, never a crash.
+    for (std::size_t n = 0; n < bytes.size(); n += 5) velt::fuzz::OnePlateModelInput(bytes.data(), n);
+    ++files;
+  }
+  EXPECT_GE(files, 6);
+}
+
+// The seeds are the items the tests build: the square macro-element resolves into a closed
+// outline of area 16.
+TEST(PlateModelFuzzCorpus, TheSquareSeedResolves) {
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / "square-macro.bin", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  velt::plate::TDSData model;
+  for (int k = 0; k < 4; ++k) model.Nodes->Add(velt::ReadObjectAs<velt::plate::TDSStycnik>(s, 0));
+  for (int k = 0; k < 4; ++k) model.Lines->Add(velt::ReadObjectAs<velt::plate::TDSLinie>(s, 0));
+  model.MacroElements->Add(velt::ReadObjectAs<velt::plate::TDSMakroprvek>(s, 0));
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  model.RebuildRegions();
+  for (int k = 0; k < 4; ++k) static_cast<velt::plate::TDSStycnik*>(model.Nodes->GetItem(k))->ResolveReferences(model);
+  for (int k = 0; k < 4; ++k) static_cast<velt::plate::TDSLinie*>(model.Lines->GetItem(k))->ResolveReferences(model);
+  auto* macro = static_cast<velt::plate::TDSMakroprvek*>(model.MacroElements->GetItem(0));
+  macro->ResolveReferences(model);
+  EXPECT_NEAR(macro->GetPolygon().Area(), 16.0, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// One input of the plate model fuzzer: arbitrary bytes are read as a sequence of the model's
+// stored items (nodes, lines, macro-elements, openings and beam sections) and, from the same
+// bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
+// raises the system's exceptions; what was read writes and reads back to the same bytes, and the
+// items resolve against the model that holds them (or refuse) without a crash.
+
+#include "DS_Data.h"
+#include "DS_Linie.h"
+#include "DS_Mesh.h"
+#include "DS_Oblast.h"
+#include "DS_Texts.h"
+#include "FClasses.h"
+#include "FrameworkFuzz.h"
+#include "WRStream.h"
+
+#include <cstdint>
+
+namespace velt::fuzz {
+
+inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
+  plate::RegisterPlateModelClasses();
+  TMemoryStream stream;
+  if (size) stream.WriteBuffer(data, static_cast<std::int64_t>(size));
+  plate::TDSData model;
+  try {
+    stream.SetPosition(0);
+    while (velt::BytesLeft(stream) > 0) {
+      std::unique_ptr<TVeltObject> object = ReadObject(stream, 0);
+      if (!object) continue;
+      CheckRoundTrip(*object);
+      TVeltObject* item = object.get();
+      if (dynamic_cast<plate::TDSStycnik*>(item)) model.Nodes->Add(std::move(object));
+      else if (dynamic_cast<plate::TDSLinie*>(item)) model.Lines->Add(std::move(object));
+      else if (dynamic_cast<plate::TDSMakroprvek*>(item)) model.MacroElements->Add(std::move(object));
+      else if (dynamic_cast<plate::TDSOtvor*>(item)) model.Openings->Add(std::move(object));
+    }
+  } catch (const Exception&) {
+  }
+  model.RebuildRegions();
+  for (TWRCollection* list : {model.Nodes.get(), model.Lines.get(), model.Regions.get()}) {
+    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
+      try {
+        TVeltObject* item = list->GetItem(i);
+        if (auto* node = dynamic_cast<plate::TDSStycnik*>(item)) node->ResolveReferences(model);
+        if (auto* line = dynamic_cast<plate::TDSLinie*>(item)) {
+          line->ResolveReferences(model);
+          line->GetPolyline();
+        }
+        if (auto* region = dynamic_cast<plate::TDSOblast*>(item)) {
+          region->ResolveReferences(model);
+          region->HitPoint({0, 0}, 0);
+        }
+      } catch (const Exception&) {
+      }
+    }
+  }
+  try {
+    stream.SetPosition(0);
+    plate::TDSData meshed;
+    plate::ReadMesh(stream, meshed, 11);
+  } catch (const Exception&) {
+  }
+}
+
+}  // namespace velt::fuzz
