@@ -1,0 +1,231 @@
+#pragma once
+// The terrain program's items: terrain points, boreholes with their layer thicknesses, edges,
+// point structures (also on a line), reference boreholes, linear structures, the link of a
+// structure to the program that analyses it, and the construction outline. Each class level
+// streams its own version first; older versions read with the defaults of what they lack, newer
+// ones are refused. Lengths are metres; X and Y plan coordinates, Z an elevation.
+
+#include "FClasses.h"
+#include "KVConnect.h"
+#include "KVTypes.h"
+#include "WRSystem.h"
+#include "XYPoints.h"
+#include "RiruzZ_Util.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TTRData;
+class TTRKubaturyData;
+
+// The common level of every terrain item.
+class TTRBase : public TVeltObject {
+  VELT_CLASS(TTRBase)
+  TTRBase() = default;
+  explicit TTRBase(TTRData* AData) : Data(AData) {}
+  explicit TTRBase(TTRKubaturyData* ADataKubatur) : DataKubatur(ADataKubatur) {}
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // The copy through the stream, with the same owner.
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+
+  std::int32_t Rezerva1 = 0;
+  std::int32_t Cislo = 0;
+  TTRData* Data = nullptr;                 // not owned, not streamed
+  TTRKubaturyData* DataKubatur = nullptr;  // not owned, not streamed
+  bool Oznaceny = false;
+  std::int32_t Rezerva2 = 0;
+  bool ZTerenu = false;
+};
+
+// A terrain point.
+class TTRBodTerenu : public TTRBase {
+  VELT_CLASS(TTRBodTerenu)
+  using TTRBase::TTRBase;
+  TTRBodTerenu() = default;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  TXYZPt Bod{0, 0, 0};
+  bool Generovany = false;  // made on the working window's boundary
+};
+
+// A layer-thickness list of base index 1 with Count values of 0.
+std::unique_ptr<TFloatList> NewMocnosti(std::int32_t Count);
+// The thickness I (base index 1) of a list.
+double Mocnost(const TFloatList& List, std::int32_t I);
+
+// A borehole; Bod is its head. Mocnosti holds the thickness of every layer but the lowest, from
+// the top down, so its count is the document's layer count minus 1.
+class TTRVrt : public TTRBodTerenu {
+  VELT_CLASS(TTRVrt)
+  TTRVrt();
+  TTRVrt(TTRData* AData, std::int32_t PocetVrstev);
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::string Nazev;
+  double Hloubka = 0;
+  double HPVNarazena = 0;
+  double HPVUstalena = 0;
+  double HPVVypoctova1 = 0;
+  double HPVVypoctova2 = 0;
+  bool Fiktivni = false;
+  std::unique_ptr<TFloatList> Mocnosti;
+};
+
+// An edge between two points or boreholes of the owning document. In the stream its ends are
+// list indexes (base 1, -1 for an end not in the list); Load leaves them in Index1 and Index2 for
+// the document to resolve, and the document sets them before it stores the edge.
+class TTRHrana : public TTRBase {
+  VELT_CLASS(TTRHrana)
+  TTRHrana() = default;
+  explicit TTRHrana(TTRData* AData) : TTRBase(AData) {}
+  explicit TTRHrana(TTRKubaturyData* ADataKubatur) : TTRBase(ADataKubatur) {}
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // The copy refers to the same owner and the same two ends.
+  std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
+
+  static constexpr const char* kTypy[5] = {"P", "L", "R", "O", "U"};
+
+  TTRBodTerenu* Bod1 = nullptr;  // not owned
+  TTRBodTerenu* Bod2 = nullptr;  // not owned
+  std::int32_t Typ = 2;
+  std::int32_t TypParametr = 10;
+  std::int32_t NactenaVerze = 0;  // the version Load read
+  bool Generovana = false;
+  bool Bod1JeVrt = false;
+  bool Bod2JeVrt = false;
+  mutable std::int32_t Index1 = -1;
+  mutable std::int32_t Index2 = -1;
+};
+
+// A borehole referred to a linear structure's line (its first two points).
+class TTRVztaznyVrt : public TTRBase {
+  VELT_CLASS(TTRVztaznyVrt)
+  using TTRBase::TTRBase;
+  TTRVztaznyVrt() = default;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::int32_t CisloVrtu = 0;
+  double KolmaVzdalenost = 0;
+  double VztaznaVzdalenost = 0;
+  TXYZPt PataKolmice{0, 0, 0};
+  bool Strana = false;
+};
+
+// The link of a structure to the program that analyses it, with the program's data and output
+// files (temporary files "~TD..." and "~TV...", packed into the stream and deleted with the link).
+class TTRStavbaInfo : public TVeltObject {
+  VELT_CLASS(TTRStavbaInfo)
+  TTRStavbaInfo() = default;
+  ~TTRStavbaInfo() override;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  TVeltProgram* Program = nullptr;  // a descriptor of the exchange lists, not owned
+  std::string NazevProgramu;
+  std::string SouborDat;
+  std::string SouborVystupu;
+  std::int32_t Stav = 0;  // 0 not computed, 1 computed, 2 computed for other data
+  bool Tisknout = false;
+};
+
+// A point structure, analysed as a one-dimensional profile by another program.
+class TTRRariruStavba : public TTRBase {
+  VELT_CLASS(TTRRariruStavba)
+  TTRRariruStavba();
+  TTRRariruStavba(TTRData* AData, std::int32_t PocetVrstev);
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::string Nazev;
+  std::int32_t RezervaStavby = 0;
+  TXYZPt Bod{0, 0, 0};
+  double HPVVypoctova1 = 0;
+  double HPVVypoctova2 = 0;
+  double SrovnavaciVyska = 0;
+  std::unique_ptr<TFloatList> Mocnosti;
+  std::unique_ptr<TTRStavbaInfo> Info;
+};
+
+class TTRLiniovaStavba;
+
+// A point structure placed on a linear structure.
+class TTRRariruNaLinii : public TTRRariruStavba {
+  VELT_CLASS(TTRRariruNaLinii)
+  TTRRariruNaLinii() = default;
+  TTRRariruNaLinii(TTRData* AData, std::int32_t PocetVrstev, TTRLiniovaStavba* ALinie)
+      : TTRRariruStavba(AData, PocetVrstev), Linie(ALinie) {}
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::int32_t RezervaLinie = 0;
+  double PosunNaLinii = 0;
+  TTRLiniovaStavba* Linie = nullptr;  // the owning line, not streamed
+};
+
+// One polygon of a linear structure's section: points 0 to Posledni are handed over.
+struct TPolygonLinioveStavby {
+  TPole3DBodu Body;
+  std::int32_t Posledni = 0;
+  double Hodnota = 0;
+};
+
+// A linear structure (a road, a cut), analysed as a two-dimensional section.
+class TTRLiniovaStavba : public TTRBase {
+  VELT_CLASS(TTRLiniovaStavba)
+  TTRLiniovaStavba() : TTRLiniovaStavba(nullptr) {}
+  explicit TTRLiniovaStavba(TTRData* AData);
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::string Nazev;
+  std::int32_t Typ = 0;  // 0 "Linie s body", 1 "Podélná liniová"
+  std::unique_ptr<TWRCollection> BodyLinie;      // TTRBodTerenu, base 1
+  std::unique_ptr<TWRCollection> BodoveNaLinii;  // TTRRariruNaLinii, base 1, by PosunNaLinii
+  std::unique_ptr<TWRCollection> VztazneVrty;    // TTRVztaznyVrt, base 1
+  std::vector<std::vector<TPolygonLinioveStavby>> Rezy;
+  std::vector<TPolygonLinioveStavby> HPV1Rez;
+  std::vector<TPolygonLinioveStavby> HPV2Rez;
+  std::unique_ptr<TTRStavbaInfo> Info;
+  TXYZPt VztaznyBod{0, 0, 0};
+};
+
+// The construction outline built into the terrain.
+class TTRStavba : public TVeltObject {
+  VELT_CLASS(TTRStavba)
+  TTRStavba();
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::int32_t NactenaVerze = 0;
+  double NadmorskaVyska = 0;
+  double Offset = 0.01;
+  std::int32_t PrvniCisloBodu = 1;
+  std::int32_t PrvniCisloHrany = 1;
+  std::int32_t PosledniCisloBodu = 0;
+  std::unique_ptr<TWRCollection> BodyStavby;  // TTRBodTerenu, base 1, by Cislo
+};
+
+// A new owned item list of base index 1, optionally sorted.
+std::unique_ptr<TWRCollection> NewItemList(TItemCompare Compare = nullptr);
+// Reads an item list stored with WriteObject; every item must be of class ItemClass (or derived).
+std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, TVeltClass ItemClass, std::int32_t Context);
+
+// Registers the item classes with the object stream (idempotent).
+void RegisterTerrainItemClasses();
