@@ -5,8 +5,10 @@
 #include "KVSysUtils.h"
 #include "QL_PackDir.h"
 #include "Riruz_Connect.h"
+#include "Riruz_Vystupy.h"
 #include "WRStream.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -122,7 +124,7 @@ void RegisterTerrainItemClasses() {
     for (TVeltClass c : {TTRBase::StaticClass(), TTRBodTerenu::StaticClass(), TTRVrt::StaticClass(),
                          TTRHrana::StaticClass(), TTRVztaznyVrt::StaticClass(), TTRStavbaInfo::StaticClass(),
                          TTRRariruStavba::StaticClass(), TTRRariruNaLinii::StaticClass(),
-                         TTRLiniovaStavba::StaticClass(), TTRStavba::StaticClass()})
+                         TTRLiniovaStavba::StaticClass(), TTRStavba::StaticClass(), TTRSouradnySystem::StaticClass()})
       RegisterPersistentClassReplacing(c);
     RegisterPersistentClassReplacing(TWRCollection::StaticClass());
     RegisterPersistentClassReplacing(TFloatList::StaticClass());
@@ -476,4 +478,671 @@ void TTRStavba::Store(TStream& Stream, std::int32_t Context) const {
   WriteInteger(Stream, PrvniCisloHrany);
   WriteInteger(Stream, PosledniCisloBodu);
   WriteObject(Stream, BodyStavby.get(), Context);
+}
+
+// ---- TTRSouradnySystem ------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TTRSouradnySystem, TVeltObject)
+
+double SmerovyUhel(double dx, double dy) {
+  constexpr double eps = 1e-5;
+  if (std::fabs(dx) < eps && std::fabs(dy) < eps) return 0;
+  const double c = std::fabs(dx) / std::sqrt(dx * dx + dy * dy);
+  if (std::fabs(c) < eps) return dy > 0 ? M_PI / 2 : 3 * M_PI / 2;
+  const double t = std::atan(std::sqrt(1 - c * c) / c);
+  if (dx < 0 && std::fabs(dy) < eps) return M_PI;
+  if (dx < 0 && dy > 0) return M_PI - t;
+  if (dx < 0 && dy < 0) return M_PI + t;
+  if (dx > 0 && dy < 0) return 2 * M_PI - t;
+  return t;
+}
+
+TXYPt TTRSouradnySystem::Osy(const TXYPt& P) const {
+  switch (Druh) {
+    case 0: return {-P.X, -P.Y};
+    case 1: return {P.Y, P.X};
+    default: return P;
+  }
+}
+
+void TTRSouradnySystem::Spocti() {
+  const TXYPt g1 = Osy(Globalni1), g2 = Osy(Globalni2);
+  const double alfa = SmerovyUhel(Lokalni2.X - Lokalni1.X, Lokalni2.Y - Lokalni1.Y);
+  const double beta = SmerovyUhel(g2.X - g1.X, g2.Y - g1.Y);
+  Natoceni = beta - alfa;
+  const double c = std::cos(Natoceni), s = std::sin(Natoceni);
+  Pocatek = {g1.X - (c * Lokalni1.X - s * Lokalni1.Y), g1.Y - (s * Lokalni1.X + c * Lokalni1.Y)};
+  Spocteno = true;
+}
+
+TXYZPt TTRSouradnySystem::LokalniNaGlobalni(const TXYZPt& P) const {
+  const double c = std::cos(Natoceni), s = std::sin(Natoceni);
+  const TXYPt g = Osy({c * P.X - s * P.Y + Pocatek.X, s * P.X + c * P.Y + Pocatek.Y});
+  return {g.X, g.Y, P.Z};
+}
+
+TXYZPt TTRSouradnySystem::GlobalniNaLokalni(const TXYZPt& P) const {
+  const TXYPt g = Osy({P.X, P.Y});
+  const double u = g.X - Pocatek.X, v = g.Y - Pocatek.Y;
+  const double c = std::cos(-Natoceni), s = std::sin(-Natoceni);
+  return {c * u - s * v, s * u + c * v, P.Z};
+}
+
+void TTRSouradnySystem::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  Druh = ReadInteger(Stream);
+  Pocatek = ReadXYPoint(Stream);
+  Natoceni = ReadReal(Stream);
+  Spocteno = ReadBoolean(Stream);
+  for (TXYPt* p : {&Lokalni1, &Lokalni2, &Globalni1, &Globalni2}) *p = ReadXYPoint(Stream);
+}
+
+void TTRSouradnySystem::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteInteger(Stream, Druh);
+  WriteXYPoint(Stream, Pocatek);
+  WriteDouble(Stream, Natoceni);
+  WriteBoolean(Stream, Spocteno);
+  for (const TXYPt& p : {Lokalni1, Lokalni2, Globalni1, Globalni2}) WriteXYPoint(Stream, p);
+}
+
+// ---- TTRFaze ----------------------------------------------------------------------------------
+
+// Stored under the stage class's own name, as every terrain file holds it.
+TVeltClass TTRFaze::StaticClass() {
+  static const TVeltClassInfo info{"TQLFaze", TQLFaze::StaticClass(), []() -> TVeltObject* { return new TTRFaze(); }};
+  return &info;
+}
+
+void TTRFaze::GetXLimits(double& Min, double& Max) {
+  const auto* data = static_cast<const TTRData*>(GetBase());
+  Min = data ? data->PracovniOknoMin.X : 0;
+  Max = data ? data->PracovniOknoMax.X : 0;
+}
+
+// ---- TTRData ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TTRData, TQLBase)
+
+namespace {
+
+template <class T>
+T* ItemAt(const TWRCollection& List, std::int32_t I) {
+  return static_cast<T*>(List.GetItem(I));
+}
+
+template <class T, class F>
+void ForEach(const TWRCollection& List, F&& Body) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) Body(*ItemAt<T>(List, i));
+}
+
+template <class T>
+std::unique_ptr<T> ReadTable(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<T> table = velt::ReadObjectAs<T>(Stream, Context);
+  if (!table) throw EReadError("Chybí tabulka výstupu");
+  return table;
+}
+
+// Point blocks nested in counts: every count is checked against the bytes left, each nested
+// record needs at least its own int32.
+std::size_t ReadNestedCount(TStream& Stream) {
+  const std::int32_t n = ReadInteger(Stream);
+  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError();
+  return static_cast<std::size_t>(n);
+}
+
+void ReadOldPoints(TStream& Stream, TPole3DBodu& Points) {
+  Points.resize(ReadNestedCount(Stream));
+  for (TXYZPt& p : Points) p = ReadXYZPoint(Stream);
+}
+
+void Extremes(const TTRData& D, double TXYZPt::*Axis, double& Min, double& Max) {
+  bool any = false;
+  Min = Max = 0;
+  auto take = [&](const TTRBodTerenu& b) {
+    const double v = b.Bod.*Axis;
+    if (!any || v < Min) Min = v;
+    if (!any || v > Max) Max = v;
+    any = true;
+  };
+  ForEach<TTRBodTerenu>(*D.Body, take);
+  ForEach<TTRBodTerenu>(*D.Vrty, take);
+}
+
+}  // namespace
+
+TTRData::TTRData()
+    : TQLBase(std::make_unique<TQLFazeList>()),
+      Body(NewItemList(CompareByCislo)),
+      Hrany(NewItemList(CompareByCislo)),
+      Vrty(NewItemList(CompareByCislo)),
+      BodoveStavby(NewItemList(CompareByCislo)),
+      LinioveStavby(NewItemList(CompareByCislo)),
+      ZeminyVrstev(NewItemList()),
+      SouradnySystem(std::make_unique<TTRSouradnySystem>(0)),
+      VystupBody(std::make_unique<TTRBodyVystup>(this)),
+      VystupHrany(std::make_unique<TTRHranyVystup>(this)),
+      VystupVrty(std::make_unique<TTRVrtyVystup>(this)),
+      VystupBodoveStavby(std::make_unique<TTRBodoveStavbyVystup>(this)),
+      VystupLinioveStavby(std::make_unique<TTRLinioveStavbyVystup>(this)),
+      VystupZakladniData(std::make_unique<TTRZakladniDataVystup>(this)),
+      VystupPrirazeniZemin(std::make_unique<TTRPrirazeniZeminVystup>(this)),
+      Stavba(std::make_unique<TTRStavba>()) {
+  RegisterTerrainClasses();
+  auto* stage = new TTRFaze(this);
+  GetFazeList().Add(stage);
+  AktFaze = stage;
+  ZeminyVrstev->SetDispMode(dmiNoDispItem);
+  SetPocetVrstev(1);
+  NastavVystupZemin();
+  SetModified(false);
+}
+
+TTRData::~TTRData() {
+  // Edges refer to points and boreholes: they go first.
+  Hrany.reset();
+  ZeminyVrstev->Clear();
+}
+
+void TTRData::NastavVystupZemin() { GetZeminy().ParamSet.Assign(0x0FF8D19F, 4); }
+
+void TTRData::Loaded() {
+  TQLBase::Loaded();
+  NastavVystupZemin();
+}
+
+void TTRData::SetPocetVrstev(std::int32_t N) { ZeminyVrstev->SetCount(N); }
+
+void TTRData::PridejVrstvu() {
+  ZeminyVrstev->Add(static_cast<TVeltObject*>(nullptr));
+  ForEach<TTRVrt>(*Vrty, [](TTRVrt& v) {
+    const double zero = 0;
+    v.Mocnosti->Add(&zero);
+  });
+}
+
+void TTRData::VlozVrstvu(std::int32_t K) {
+  if (K < 1 || K > PocetVrstev() + 1) ZeminyVrstev->Error("VlozVrstvu - index mimo rozsah");
+  ZeminyVrstev->AtInsert(K, nullptr);
+  ForEach<TTRVrt>(*Vrty, [K](TTRVrt& v) {
+    const double zero = 0;
+    const std::int32_t at = std::clamp(K - 1, 1, v.Mocnosti->GetLastIndex() + 1);
+    v.Mocnosti->AtInsert(at, &zero);
+  });
+}
+
+void TTRData::OdstranVrstvu(std::int32_t K) {
+  if (K < 2 || K > PocetVrstev()) ZeminyVrstev->Error("OdstranVrstvu - index mimo rozsah");
+  ZeminyVrstev->AtDelete(K - 1);
+  ForEach<TTRVrt>(*Vrty, [K](TTRVrt& v) {
+    TFloatList& m = *v.Mocnosti;
+    if (!m.ValidIndex(K - 1)) return;
+    if (K - 1 != m.GetLastIndex()) m.SetValue(K, Mocnost(m, K) + Mocnost(m, K - 1));
+    m.AtClear(K - 1);
+  });
+}
+
+double TTRData::MinX() const { double a, b; Extremes(*this, &TXYZPt::X, a, b); return a; }
+double TTRData::MaxX() const { double a, b; Extremes(*this, &TXYZPt::X, a, b); return b; }
+double TTRData::MinY() const { double a, b; Extremes(*this, &TXYZPt::Y, a, b); return a; }
+double TTRData::MaxY() const { double a, b; Extremes(*this, &TXYZPt::Y, a, b); return b; }
+double TTRData::MinZ() const { double a, b; Extremes(*this, &TXYZPt::Z, a, b); return a; }
+double TTRData::MaxZ() const { double a, b; Extremes(*this, &TXYZPt::Z, a, b); return b; }
+
+double TTRData::GetMaxRozmer() const {
+  return std::max({MaxZ() - MinZ(), PracovniOknoMax.Y - PracovniOknoMin.Y, PracovniOknoMax.X - PracovniOknoMin.X});
+}
+
+void TTRData::GetRozsahSceny(double (&Rozsah)[6]) const {
+  const double s = GetMaxRozmer(), z = MinZ();
+  const double r[6] = {PracovniOknoMin.X - 1,     PracovniOknoMin.Y - 1,     z - 1,
+                       PracovniOknoMin.X + s + 1, PracovniOknoMin.Y + s + 1, z + s + 1};
+  std::copy(std::begin(r), std::end(r), Rozsah);
+}
+
+void TTRData::ZneplatniStavby() {
+  auto invalidate = [](TTRStavbaInfo& i) {
+    if (i.Stav == 1) i.Stav = 2;
+  };
+  ForEach<TTRRariruStavba>(*BodoveStavby, [&](TTRRariruStavba& s) { invalidate(*s.Info); });
+  ForEach<TTRLiniovaStavba>(*LinioveStavby, [&](TTRLiniovaStavba& l) {
+    invalidate(*l.Info);
+    ForEach<TTRRariruNaLinii>(*l.BodoveNaLinii, [&](TTRRariruNaLinii& s) { invalidate(*s.Info); });
+  });
+}
+
+void TTRData::DataZmeneny() {
+  SetModified(true);
+  ZneplatniStavby();
+}
+
+void TTRData::ZeminaChanged(std::int32_t Index) {
+  TQLBase::ZeminaChanged(Index);
+  ZneplatniStavby();
+}
+
+void TTRData::DeleteZemina(std::int32_t Index) {
+  const TVeltObject* soil = GetZeminy().GetItem(Index);
+  for (std::int32_t k = 1; k <= PocetVrstev(); ++k)
+    if (ZeminyVrstev->GetItem(k) == soil) ZeminyVrstev->PutItem(k, nullptr);
+  ZneplatniStavby();
+  TQLBase::DeleteZemina(Index);
+}
+
+void TTRData::ClearModel() {
+  Trojuhelniky.clear();
+  SitRozhrani.clear();
+  SitHPV1.clear();
+  SitHPV2.clear();
+  Vrstevnice.clear();
+}
+
+void TTRData::WriteModel(TStream& Stream) const {
+  WriteInteger(Stream, static_cast<std::int32_t>(SitRozhrani.size()));
+  for (const auto& surface : SitRozhrani) {
+    WriteInteger(Stream, static_cast<std::int32_t>(surface.size()));
+    for (const auto& line : surface) WritePoints3D(Stream, line);
+  }
+  for (const auto* grid : {&SitHPV1, &SitHPV2}) {
+    WriteInteger(Stream, static_cast<std::int32_t>(grid->size()));
+    for (const auto& line : *grid) WritePoints3D(Stream, line);
+  }
+  WriteInteger(Stream, static_cast<std::int32_t>(Vrstevnice.size()));
+  for (const auto& c : Vrstevnice) {
+    WriteByte(Stream, c.Hlavni);
+    WritePoints3D(Stream, c.Body);
+  }
+  WriteInteger(Stream, static_cast<std::int32_t>(Trojuhelniky.size()));
+  for (const auto& t : Trojuhelniky) WriteTriangles3D(Stream, t);
+}
+
+void TTRData::ReadModel(TStream& Stream) {
+  ClearModel();
+  SitRozhrani.resize(ReadNestedCount(Stream));
+  for (auto& surface : SitRozhrani) {
+    surface.resize(ReadNestedCount(Stream));
+    for (auto& line : surface) ReadPoints3D(Stream, line);
+  }
+  for (auto* grid : {&SitHPV1, &SitHPV2}) {
+    grid->resize(ReadNestedCount(Stream));
+    for (auto& line : *grid) ReadPoints3D(Stream, line);
+  }
+  Vrstevnice.resize(ReadNestedCount(Stream));
+  for (auto& c : Vrstevnice) {
+    c.Hlavni = ReadByte(Stream);
+    ReadPoints3D(Stream, c.Body);
+  }
+  Trojuhelniky.resize(ReadNestedCount(Stream));
+  for (auto& t : Trojuhelniky) ReadTriangles3D(Stream, t);
+}
+
+void TTRData::ReadOldModel(TStream& Stream, std::int32_t Version) {
+  ClearModel();
+  if (Version == 0) ReadReal(Stream);
+  SitRozhrani.resize(ReadNestedCount(Stream));
+  for (auto& surface : SitRozhrani) {
+    surface.resize(ReadNestedCount(Stream));
+    for (auto& line : surface) ReadOldPoints(Stream, line);
+  }
+  for (auto* grid : {&SitHPV1, &SitHPV2}) {
+    grid->resize(ReadNestedCount(Stream));
+    for (auto& line : *grid) ReadOldPoints(Stream, line);
+  }
+  Vrstevnice.resize(ReadNestedCount(Stream));
+  for (auto& c : Vrstevnice) {
+    c.Hlavni = ReadByte(Stream);
+    ReadOldPoints(Stream, c.Body);
+  }
+  if (Version >= 6) {
+    Trojuhelniky.resize(ReadNestedCount(Stream));
+    for (auto& surface : Trojuhelniky) {
+      surface.resize(ReadNestedCount(Stream));
+      for (auto& t : surface)
+        for (TXYZPt& p : t.P) p = ReadXYZPoint(Stream);
+    }
+  }
+}
+
+void TTRData::Store(TStream& Stream, std::int32_t Context) const {
+  TQLBase::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  for (const TTRVystupTabulka* t : {VystupBody.get(), VystupHrany.get(), VystupVrty.get(), VystupBodoveStavby.get(),
+                                    VystupLinioveStavby.get(), VystupZakladniData.get()})
+    WriteObject(Stream, t, Context);
+  WriteBoolean(Stream, Tisknout);
+  WriteInteger(Stream, RezervaCislo);
+  WriteXYPoint(Stream, PracovniOknoMin);
+  WriteXYPoint(Stream, PracovniOknoMax);
+  WriteString(Stream, RezervaText);
+  WriteBoolean(Stream, HPV1);
+  WriteBoolean(Stream, HPV2);
+  // An edge stores its ends as indexes in the point or borehole list.
+  ForEach<TTRHrana>(*Hrany, [this](const TTRHrana& h) {
+    h.Index1 = (h.Bod1JeVrt ? Vrty : Body)->IndexOf(h.Bod1);
+    h.Index2 = (h.Bod2JeVrt ? Vrty : Body)->IndexOf(h.Bod2);
+  });
+  for (const TWRCollection* list : {Body.get(), Hrany.get(), Vrty.get(), BodoveStavby.get(), LinioveStavby.get()})
+    WriteObject(Stream, list, Context);
+  WriteBoolean(Stream, ModelVygenerovan);
+  TLongintList soils;
+  for (std::int32_t k = 1; k <= PocetVrstev(); ++k) {
+    const TVeltObject* soil = ZeminyVrstev->GetItem(k);
+    soils.Add(soil ? GetZeminy().IndexOf(soil) : -1);
+  }
+  WriteObject(Stream, &soils, Context);
+  WriteBoolean(Stream, GlobalniZadani);
+  WriteBoolean(Stream, GlobalniZadaniVrtu);
+  WriteObject(Stream, SouradnySystem.get(), Context);
+  for (std::int32_t c : PosledniCisla) WriteInteger(Stream, c);
+  WriteObject(Stream, Stavba.get(), Context);
+  WriteBoolean(Stream, VolbaTisku);
+  WriteDouble(Stream, AktivniOkraj);
+  if (ModelVygenerovan) WriteModel(Stream);
+  WriteObject(Stream, VystupPrirazeniZemin.get(), Context);
+  WriteBoolean(Stream, PriznakVysledku);
+}
+
+void TTRData::Load(TStream& Stream, std::int32_t Context) {
+  TQLBase::Load(Stream, Context);
+  const std::int32_t v = ReadVersion(Stream, kVersion);
+  NactenaVerze = v;
+  VystupBody = ReadTable<TTRVystupTabulka>(Stream, Context);
+  VystupHrany = ReadTable<TTRVystupTabulka>(Stream, Context);
+  if (v >= 3) {
+    VystupVrty = ReadTable<TTRVystupTabulka>(Stream, Context);
+    VystupBodoveStavby = ReadTable<TTRVystupTabulka>(Stream, Context);
+    VystupLinioveStavby = ReadTable<TTRVystupTabulka>(Stream, Context);
+    VystupZakladniData = ReadTable<TTRVystupTabulka>(Stream, Context);
+  } else {
+    VystupVrty = std::make_unique<TTRVrtyVystup>();
+    VystupBodoveStavby = std::make_unique<TTRBodoveStavbyVystup>();
+    VystupLinioveStavby = std::make_unique<TTRLinioveStavbyVystup>();
+    VystupZakladniData = std::make_unique<TTRZakladniDataVystup>();
+  }
+  Tisknout = ReadBoolean(Stream);
+  RezervaCislo = ReadInteger(Stream);
+  PracovniOknoMin = ReadXYPoint(Stream);
+  PracovniOknoMax = ReadXYPoint(Stream);
+  RezervaText = ReadString(Stream);
+  HPV1 = ReadBoolean(Stream);
+  HPV2 = ReadBoolean(Stream);
+  // Edges go first: they refer to the points and boreholes being replaced.
+  Hrany.reset();
+  Body = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
+  Hrany = ReadItemList(Stream, TTRHrana::StaticClass(), Context);
+  Vrty = ReadItemList(Stream, TTRVrt::StaticClass(), Context);
+  BodoveStavby = ReadItemList(Stream, TTRRariruStavba::StaticClass(), Context);
+  LinioveStavby = ReadItemList(Stream, TTRLiniovaStavba::StaticClass(), Context);
+  ModelVygenerovan = ReadBoolean(Stream);
+  std::unique_ptr<TLongintList> soils = ReadLongintList(Stream, Context);
+  if (!soils) throw EReadError("Chybí přiřazení zemin");
+  ClearModel();
+  if (v <= 7 && ModelVygenerovan) ReadOldModel(Stream, v);
+  GlobalniZadani = ReadBoolean(Stream);
+  GlobalniZadaniVrtu = v >= 14 ? ReadBoolean(Stream) : false;
+  SouradnySystem = velt::ReadObjectAs<TTRSouradnySystem>(Stream, Context);
+  if (!SouradnySystem) throw EReadError("Chybí souřadný systém");
+  for (std::int32_t& c : PosledniCisla) c = ReadInteger(Stream);
+  if (v >= 2) {
+    Stavba = velt::ReadObjectAs<TTRStavba>(Stream, Context);
+    if (!Stavba) throw EReadError("Chybí stavba");
+  } else {
+    Stavba = std::make_unique<TTRStavba>();
+  }
+  VolbaTisku = v >= 5 ? ReadBoolean(Stream) : true;
+  // A model of the older layouts is never used.
+  const bool old_model = v < 10 && ModelVygenerovan;
+  if (v < 10) ModelVygenerovan = false;
+  ClearModel();
+  AktivniOkraj = v >= 7 ? ReadReal(Stream) : 0;
+  if (ModelVygenerovan) {
+    ReadModel(Stream);
+  } else if (old_model && v >= 8) {
+    // Versions 8 and 9 may hold a block of the current layout here: it is consumed when it reads
+    // whole, and dropped.
+    const std::int64_t at = Stream.GetPosition();
+    try {
+      ReadModel(Stream);
+    } catch (const EReadError&) {
+      Stream.SetPosition(at);
+    }
+    ClearModel();
+  }
+  if (v >= 11)
+    VystupPrirazeniZemin = ReadTable<TTRVystupTabulka>(Stream, Context);
+  else
+    VystupPrirazeniZemin = std::make_unique<TTRPrirazeniZeminVystup>();
+  PriznakVysledku = v >= 13 ? ReadBoolean(Stream) : false;
+
+  for (TTRVystupTabulka* t : {VystupBody.get(), VystupHrany.get(), VystupVrty.get(), VystupBodoveStavby.get(),
+                              VystupLinioveStavby.get(), VystupZakladniData.get(), VystupPrirazeniZemin.get()})
+    t->Dokument = this;
+  for (TWRCollection* list : {Body.get(), Vrty.get(), BodoveStavby.get()}) SetOwner(*list, this);
+  ForEach<TTRLiniovaStavba>(*LinioveStavby, [this](TTRLiniovaStavba& l) {
+    l.Data = this;
+    for (TWRCollection* list : {l.BodyLinie.get(), l.BodoveNaLinii.get(), l.VztazneVrty.get()}) SetOwner(*list, this);
+  });
+  ForEach<TTRHrana>(*Hrany, [this](TTRHrana& h) {
+    h.Data = this;
+    // An index outside its list is the list's range error.
+    h.Bod1 = ItemAt<TTRBodTerenu>(*(h.Bod1JeVrt ? Vrty : Body), h.Index1);
+    h.Bod2 = ItemAt<TTRBodTerenu>(*(h.Bod2JeVrt ? Vrty : Body), h.Index2);
+  });
+  for (TWRCollection* list : {Body.get(), Hrany.get(), Vrty.get(), BodoveStavby.get(), LinioveStavby.get()}) {
+    list->SetCompare(CompareByCislo);
+    list->Sort(CompareByCislo);
+    list->SetSorted(true);
+  }
+  ZeminyVrstev = NewItemList();
+  ZeminyVrstev->SetDispMode(dmiNoDispItem);
+  for (std::int32_t i = soils->GetBaseIndex(); i <= soils->GetLastIndex(); ++i) {
+    const std::int32_t index = soils->GetValue(i);
+    ZeminyVrstev->Add(index == -1 ? nullptr : GetZeminy().GetItem(index));
+  }
+  if (v < 9) GenerujOkraj();
+  Loaded();
+}
+
+std::string NazevStavuVypoctu(std::int32_t Stav) {
+  static const char* const texts[] = {"Nespočteno", "Spočteno", "Spočteno pro jiná data"};
+  if (Stav < 0 || Stav > 2) RaiseInternalError("Riruz_Base", 2);
+  return texts[Stav];
+}
+
+std::string NazevSouradnehoSystemu(std::int32_t Druh) {
+  static const char* const texts[] = {"JTSK", "Gauss-Krüger", "Kartézský"};
+  if (Druh < 0 || Druh > 2) RaiseInternalError("Riruz_Base", 3);
+  return texts[Druh];
+}
+
+void RegisterTerrainClasses() {
+  RegisterTerrainItemClasses();
+  RegisterTerrainTableClasses();
+  static const bool done = [] {
+    for (TVeltClass c : {TTRData::StaticClass(), TTRFaze::StaticClass(), TQLFazeList::StaticClass(),
+                         TQLZeminaList::StaticClass(), TQLZemina::StaticClass(), TLongintList::StaticClass()})
+      RegisterPersistentClassReplacing(c);
+    return true;
+  }();
+  (void)done;
+}
+
+// ---- Generated boundary -----------------------------------------------------------------------
+
+namespace {
+
+// The first item of List nearest to P in plan, nil for an empty list.
+TTRBodTerenu* Nearest(const TWRCollection& List, const TXYZPt& P, double& Distance) {
+  TTRBodTerenu* best = nullptr;
+  ForEach<TTRBodTerenu>(List, [&](TTRBodTerenu& b) {
+    const double d = Distance2D(b.Bod, P);
+    if (!best || d < Distance) {
+      best = &b;
+      Distance = d;
+    }
+  });
+  return best;
+}
+
+bool IsVrt(const TTRBodTerenu* B) { return B->ClassType()->InheritsFrom(TTRVrt::StaticClass()); }
+
+}  // namespace
+
+void TTRData::GenerujOkraj() {
+  // 1. The old boundary goes, edges first where they end at a generated point.
+  for (std::int32_t i = Body->GetBaseIndex(); i <= Body->GetLastIndex();) {
+    auto* p = ItemAt<TTRBodTerenu>(*Body, i);
+    if (!p->Generovany) {
+      ++i;
+      continue;
+    }
+    for (std::int32_t e = Hrany->GetBaseIndex(); e <= Hrany->GetLastIndex();) {
+      auto* h = ItemAt<TTRHrana>(*Hrany, e);
+      if (h->Bod1 == p || h->Bod2 == p)
+        Hrany->AtClear(e);
+      else
+        ++e;
+    }
+    Body->AtClear(i);
+  }
+  for (std::int32_t i = Vrty->GetBaseIndex(); i <= Vrty->GetLastIndex();)
+    if (ItemAt<TTRVrt>(*Vrty, i)->Generovany) {
+      // Edges of the user's ending at a generated borehole cannot outlive it.
+      auto* v = ItemAt<TTRVrt>(*Vrty, i);
+      for (std::int32_t e = Hrany->GetBaseIndex(); e <= Hrany->GetLastIndex();) {
+        auto* h = ItemAt<TTRHrana>(*Hrany, e);
+        if (!h->Generovana && (h->Bod1 == v || h->Bod2 == v))
+          Hrany->AtClear(e);
+        else
+          ++e;
+      }
+      Vrty->AtClear(i);
+    } else {
+      ++i;
+    }
+  for (std::int32_t e = Hrany->GetBaseIndex(); e <= Hrany->GetLastIndex();)
+    if (ItemAt<TTRHrana>(*Hrany, e)->Generovana)
+      Hrany->AtClear(e);
+    else
+      ++e;
+  // 2.
+  if (Body->GetCount() == 0 && Vrty->GetCount() == 0) return;
+
+  const double x1 = PracovniOknoMin.X, y1 = PracovniOknoMin.Y, x2 = PracovniOknoMax.X, y2 = PracovniOknoMax.Y;
+  const bool no_vrty = Vrty->GetCount() == 0;
+  std::vector<TTRBodTerenu*> boundary;  // the boundary items, not owned until placed
+  std::vector<std::unique_ptr<TTRBodTerenu>> new_points;
+  // 3. Corners.
+  const TXYPt corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  std::vector<TTRVrt*> corner_vrty;
+  for (int k = 1; k <= 4; ++k) {
+    const TXYZPt c{corners[k - 1].X, corners[k - 1].Y, 0};
+    double dp = 0;
+    TTRBodTerenu* np = Nearest(*Body, c, dp);
+    double z = np ? np->Bod.Z : MinZ();
+    if (no_vrty) {
+      auto p = std::make_unique<TTRBodTerenu>(this);
+      p->Bod = {c.X, c.Y, z};
+      p->Generovany = true;
+      p->Cislo = 10000 + k;
+      boundary.push_back(p.get());
+      new_points.push_back(std::move(p));
+      continue;
+    }
+    double dv = 0;
+    auto* b = static_cast<TTRVrt*>(Nearest(*Vrty, c, dv));
+    if (!np || dp > dv) z = b->Bod.Z;
+    auto v = std::make_unique<TTRVrt>(this, PocetVrstev());
+    for (std::int32_t i = 1; i <= v->Mocnosti->GetLastIndex(); ++i)
+      v->Mocnosti->SetValue(i, b->Mocnosti->ValidIndex(i) ? Mocnost(*b->Mocnosti, i) : 0);
+    v->Nazev = "Hraniční vrt číslo " + std::to_string(k);
+    v->Bod = {c.X, c.Y, z};
+    v->Hloubka = b->Hloubka;
+    v->HPVNarazena = b->HPVNarazena;
+    v->HPVUstalena = b->HPVUstalena;
+    v->Fiktivni = true;
+    v->Generovany = true;
+    v->Cislo = 10000 + k;
+    double j = b->Bod.Z - z;
+    if (v->Mocnosti->GetCount() == 0) {
+      v->HPVVypoctova1 = b->HPVVypoctova1;
+      v->HPVVypoctova2 = b->HPVVypoctova2;
+    } else {
+      v->HPVVypoctova1 = b->HPVVypoctova1 - j;
+      v->HPVVypoctova2 = b->HPVVypoctova2 - j;
+      TFloatList& m = *v->Mocnosti;
+      if (j > 0) {
+        for (std::int32_t i = 1; i <= m.GetLastIndex() && j > 0; ++i) {
+          const double t = Mocnost(m, i);
+          if (t >= j) {
+            m.SetValue(i, t - j);
+            j = 0;
+          } else {
+            j -= t;
+            m.SetValue(i, 0);
+          }
+        }
+      } else {
+        m.SetValue(1, Mocnost(m, 1) - j);
+      }
+    }
+    corner_vrty.push_back(v.get());
+    boundary.push_back(v.get());
+    Vrty->Add(v.release());
+  }
+  // 4. Side points opposite every item within the active margin.
+  std::int32_t n = no_vrty ? 5 : 1;
+  const double mw = AktivniOkraj * (x2 - x1), mh = AktivniOkraj * (y2 - y1);
+  auto sides = [&](const TXYZPt& b) {
+    auto add = [&](double x, double y) {
+      auto p = std::make_unique<TTRBodTerenu>(this);
+      p->Bod = {x, y, b.Z};
+      p->Generovany = true;
+      p->Cislo = 10000 + n++;
+      boundary.push_back(p.get());
+      new_points.push_back(std::move(p));
+    };
+    if (x1 < b.X && b.X < x1 + mw) add(x1, b.Y);
+    if (y1 < b.Y && b.Y < y1 + mh) add(b.X, y1);
+    if (x2 - mw < b.X && b.X < x2) add(x2, b.Y);
+    if (y2 - mh < b.Y && b.Y < y2) add(b.X, y2);
+  };
+  ForEach<TTRBodTerenu>(*Body, [&](TTRBodTerenu& b) { sides(b.Bod); });
+  ForEach<TTRVrt>(*Vrty, [&](TTRVrt& v) {
+    if (!v.Generovany) sides(v.Bod);
+  });
+  // 5. Edges along the sides: left, right, top, bottom, each chain in ascending order.
+  struct TSide {
+    bool (*On)(const TXYZPt&, double);
+    double Value;
+    bool AlongY;
+  };
+  const TSide order[4] = {{[](const TXYZPt& p, double v) { return p.X == v; }, x1, true},
+                          {[](const TXYZPt& p, double v) { return p.X == v; }, x2, true},
+                          {[](const TXYZPt& p, double v) { return p.Y == v; }, y2, false},
+                          {[](const TXYZPt& p, double v) { return p.Y == v; }, y1, false}};
+  std::int32_t edge = 1;
+  for (const TSide& side : order) {
+    std::vector<TTRBodTerenu*> chain;
+    for (TTRBodTerenu* b : boundary)
+      if (side.On(b->Bod, side.Value)) chain.push_back(b);
+    std::stable_sort(chain.begin(), chain.end(), [&](const TTRBodTerenu* a, const TTRBodTerenu* b) {
+      return side.AlongY ? a->Bod.Y < b->Bod.Y : a->Bod.X < b->Bod.X;
+    });
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+      auto h = std::make_unique<TTRHrana>(this);
+      h->Bod1 = chain[i];
+      h->Bod2 = chain[i + 1];
+      h->TypParametr = 1;
+      h->Generovana = true;
+      h->Bod1JeVrt = IsVrt(chain[i]);
+      h->Bod2JeVrt = IsVrt(chain[i + 1]);
+      h->Cislo = 10000 + edge++;
+      Hrany->Add(h.release());
+    }
+  }
+  // 6. The points join the document.
+  for (auto& p : new_points) Body->Add(p.release());
 }

@@ -6,6 +6,7 @@
 // ones are refused. Lengths are metres; X and Y plan coordinates, Z an elevation.
 
 #include "FClasses.h"
+#include "QL_Base.h"
 #include "KVConnect.h"
 #include "KVTypes.h"
 #include "WRSystem.h"
@@ -229,3 +230,154 @@ std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, TVeltClass ItemClas
 
 // Registers the item classes with the object stream (idempotent).
 void RegisterTerrainItemClasses();
+
+// ---- Coordinate system ------------------------------------------------------------------------
+
+// The direction angle of a vector in [0, 2 pi); 0 for a vector shorter than 1e-5 in both axes.
+double SmerovyUhel(double dx, double dy);
+
+// A global (geodetic) coordinate system of the terrain: its kind, two reference points given in
+// local and in system coordinates, and the origin shift and rotation derived from them. Kinds:
+// 0 JTSK (axes (-x, -y)), 1 Gauss-Krueger (axes (y, x)), 2 Cartesian.
+class TTRSouradnySystem : public TVeltObject {
+  VELT_CLASS(TTRSouradnySystem)
+  TTRSouradnySystem() = default;
+  explicit TTRSouradnySystem(std::int32_t ADruh) : Druh(ADruh) {}
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The rotation turns the local reference direction into the system's; the origin is chosen so
+  // that the first local reference point lands on the first system point.
+  void Spocti();
+  TXYZPt LokalniNaGlobalni(const TXYZPt& P) const;
+  TXYZPt GlobalniNaLokalni(const TXYZPt& P) const;
+  // The kind's axis mapping, its own inverse.
+  TXYPt Osy(const TXYPt& P) const;
+
+  bool Spocteno = false;
+  std::int32_t Druh = 0;
+  TXYPt Pocatek{0, 0};
+  double Natoceni = 0;
+  TXYPt Lokalni1{0, 0};
+  TXYPt Lokalni2{0, 0};
+  TXYPt Globalni1{0, 0};
+  TXYPt Globalni2{0, 0};
+};
+
+// ---- Terrain document -------------------------------------------------------------------------
+
+class TTRVystupTabulka;
+
+// A contour polygon of the generated model.
+struct TTRPolygonVrstevnice {
+  std::uint8_t Hlavni = 0;  // drawn in the highlight colour
+  TPole3DBodu Body;
+};
+using TPolePolygonuVrstevnic = std::vector<TTRPolygonVrstevnice>;
+
+// The stage of a terrain document: the terrain program has one, with no profile of its own.
+class TTRFaze : public TQLFaze {
+ public:
+  static TVeltClass StaticClass();
+  TVeltClass ClassType() const override { return StaticClass(); }
+  explicit TTRFaze(TQLBase* ABase = nullptr) : TQLFaze(ABase) {}
+  void GetXLimits(double& Min, double& Max) override;
+  double TerrainAt(double) override { return 0; }
+};
+
+inline constexpr char kRiruzBaseTextUnit[] = "OBI_RIRUZ_BASE_PAS";
+
+// The terrain program's document: the points, edges and boreholes from which the terrain engine
+// builds the model, the layers and their soils, the structures, the working window, the
+// coordinate system, the construction outline, the generated model and the report tables.
+class TTRData : public TQLBase {
+  VELT_CLASS(TTRData)
+  TTRData();
+  ~TTRData() override;
+
+  static constexpr std::int32_t kVersion = 14;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  std::int32_t GetProgramKind() const override { return 16; }
+  void Loaded() override;
+  void ZeminaChanged(std::int32_t Index) override;
+  void DeleteZemina(std::int32_t Index) override;
+
+  // Layers, from the top down: each holds its soil (or none) and every borehole a thickness for
+  // each layer but the lowest.
+  std::int32_t PocetVrstev() const { return ZeminyVrstev->GetCount(); }
+  void SetPocetVrstev(std::int32_t N);
+  void PridejVrstvu();
+  void VlozVrstvu(std::int32_t K);
+  // Removes interface K - 1 (2 <= K <= PocetVrstev): the merged layer keeps the soil of layer K
+  // and, in every borehole, the two thicknesses add up.
+  void OdstranVrstvu(std::int32_t K);
+  TQLZemina* ZeminaVrstvy(std::int32_t K) const { return static_cast<TQLZemina*>(ZeminyVrstev->GetItem(K)); }
+  void SetZeminaVrstvy(std::int32_t K, TQLZemina* Soil) { ZeminyVrstev->PutItem(K, Soil); }
+
+  // Extremes of all points and boreholes; 0 when there are none.
+  double MinX() const;
+  double MaxX() const;
+  double MinY() const;
+  double MaxY() const;
+  double MinZ() const;
+  double MaxZ() const;
+  double GetMaxRozmer() const;
+  // The cube the 3-D scene shows: X1, Y1, Z1, X2, Y2, Z2.
+  void GetRozsahSceny(double (&Rozsah)[6]) const;
+
+  // Computed structures become computed for other data.
+  void ZneplatniStavby();
+  // After every edit of the terrain.
+  void DataZmeneny();
+  // Rebuilds the generated boundary of the working window.
+  void GenerujOkraj();
+  void NastavVystupZemin();
+
+  std::int32_t RezervaCislo = 0;
+  TXYPt PracovniOknoMin{-10, -10};
+  TXYPt PracovniOknoMax{10, 10};
+  std::string RezervaText;
+  bool HPV1 = false;
+  bool HPV2 = false;
+  std::unique_ptr<TWRCollection> Body;           // TTRBodTerenu
+  std::unique_ptr<TWRCollection> Hrany;          // TTRHrana
+  std::unique_ptr<TWRCollection> Vrty;           // TTRVrt
+  std::unique_ptr<TWRCollection> BodoveStavby;   // TTRRariruStavba
+  std::unique_ptr<TWRCollection> LinioveStavby;  // TTRLiniovaStavba
+  std::unique_ptr<TWRCollection> ZeminyVrstev;   // TQLZemina of the soil list or nil, not owned
+  std::vector<TArrayOfTrianlge3D> Trojuhelniky;
+  bool ModelVygenerovan = false;
+  std::vector<std::vector<TPole3DBodu>> SitRozhrani;
+  std::vector<TPole3DBodu> SitHPV1;
+  std::vector<TPole3DBodu> SitHPV2;
+  TPolePolygonuVrstevnic Vrstevnice;
+  bool GlobalniZadani = false;
+  bool GlobalniZadaniVrtu = false;
+  std::unique_ptr<TTRSouradnySystem> SouradnySystem;
+  std::unique_ptr<TTRVystupTabulka> VystupBody, VystupHrany, VystupVrty, VystupBodoveStavby,
+      VystupLinioveStavby, VystupZakladniData, VystupPrirazeniZemin;
+  std::int32_t PosledniCisla[6] = {0, 0, 0, 0, 0, 0};
+  std::unique_ptr<TTRStavba> Stavba;
+  std::int32_t NactenaVerze = 0;
+  double AktivniOkraj = 0;
+  bool VolbaTisku = true;
+  bool PriznakVysledku = false;
+  bool Tisknout = true;
+
+ private:
+  void ReadModel(TStream& Stream);
+  void WriteModel(TStream& Stream) const;
+  void ReadOldModel(TStream& Stream, std::int32_t Version);
+  void ClearModel();
+};
+
+// "Nespočteno", "Spočteno", "Spočteno pro jiná data"; another state is internal error 2.
+std::string NazevStavuVypoctu(std::int32_t Stav);
+// "JTSK", "Gauss-Krüger", "Kartézský"; another kind is internal error 3.
+std::string NazevSouradnehoSystemu(std::int32_t Druh);
+
+// Registers every stream class of the terrain documents (idempotent).
+void RegisterTerrainClasses();
