@@ -411,3 +411,102 @@ TEST(TerrainTables, PrintFlagAndRecord) {
   newer.str("TTRBodyVystup").i32(0).i32(1).u8(1);
   EXPECT_THROW(ReadBytes(newer.data), EVeltNovejsiVerzeDat);
 }
+
+// ---- Generated boundary -----------------------------------------------------------------------
+
+namespace {
+
+std::string Edges(const TTRData& d) {
+  std::string text;
+  for (std::int32_t i = 1; i <= d.Hrany->GetLastIndex(); ++i) {
+    auto* h = static_cast<TTRHrana*>(d.Hrany->GetItem(i));
+    text += std::to_string(h->Cislo) + ":" + std::to_string(h->Bod1->Cislo) + (h->Bod1JeVrt ? "v" : "") + "-" +
+            std::to_string(h->Bod2->Cislo) + (h->Bod2JeVrt ? "v" : "") + ";";
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST_F(TerrainDocument, BoundaryWithPointsOnly) {
+  TTRData d;
+  d.AktivniOkraj = 0.25;  // margins of 5 m
+  AddBod(d, 1, {-8, 0, 100});  // left margin: a point at (-10, 0)
+  AddBod(d, 2, {6, 7, 90});    // right and top margins
+  d.GenerujOkraj();
+  ASSERT_EQ(d.Body->GetCount(), 2 + 4 + 3);
+  auto point = [&](std::int32_t i) { return static_cast<TTRBodTerenu*>(d.Body->GetItem(i)); };
+  // Corners 10001-10004 take the Z of the nearest point.
+  EXPECT_EQ(point(3)->Cislo, 10001);
+  EXPECT_EQ(point(3)->Bod.X, -10);
+  EXPECT_EQ(point(3)->Bod.Z, 100);
+  EXPECT_EQ(point(5)->Bod.Z, 90);  // corner 3 (10, 10)
+  EXPECT_TRUE(point(3)->Generovany);
+  EXPECT_EQ(point(7)->Cislo, 10005);  // the left-side point of point 1
+  EXPECT_EQ(point(7)->Bod.X, -10);
+  EXPECT_EQ(point(7)->Bod.Y, 0);
+  EXPECT_EQ(point(8)->Bod.X, 10);  // the right-side point of point 2
+  EXPECT_EQ(point(8)->Bod.Y, 7);
+  EXPECT_EQ(point(9)->Bod.Y, 10);  // its top-side point
+  EXPECT_EQ(point(9)->Bod.X, 6);
+  // Left side: 10001 (-10,-10), 10005 (-10,0), 10004 (-10,10); right: 10002, 10006, 10003; top:
+  // 10004, 10007, 10003; bottom: 10001, 10002.
+  EXPECT_EQ(Edges(d), "10001:10001-10005;10002:10005-10004;10003:10002-10006;10004:10006-10003;"
+                      "10005:10004-10007;10006:10007-10003;10007:10001-10002;");
+  const std::vector<std::uint8_t> once = StoredBytes(d);
+  d.GenerujOkraj();
+  EXPECT_EQ(StoredBytes(d), once);  // the second call replaces the first call's boundary
+}
+
+TEST_F(TerrainDocument, BoundaryCornerBoreholesAdaptTheirThicknesses) {
+  TTRData d;
+  for (int i = 0; i < 3; ++i) d.PridejVrstvu();  // four layers, three thicknesses
+  TTRVrt* b = AddVrt(d, 1, {0, 0, 100}, {1, 2, 3});
+  b->HPVVypoctova1 = 4;
+  b->HPVVypoctova2 = 6;
+  b->Hloubka = 12;
+  // Points near corners 1 and 2 set their Z when nearer than the borehole.
+  AddBod(d, 1, {-9, -9, 98.5});
+  AddBod(d, 2, {9, 9, 101});
+  d.GenerujOkraj();
+  ASSERT_EQ(d.Vrty->GetCount(), 5);
+  auto vrt = [&](std::int32_t i) { return static_cast<TTRVrt*>(d.Vrty->GetItem(i)); };
+  TTRVrt* c1 = vrt(2);
+  EXPECT_EQ(c1->Cislo, 10001);
+  EXPECT_EQ(c1->Nazev, "Hraniční vrt číslo 1");
+  EXPECT_TRUE(c1->Fiktivni);
+  EXPECT_EQ(c1->Bod.Z, 98.5);  // 1.5 m below B
+  EXPECT_EQ(Thicknesses(*c1), (std::vector<double>{0, 1.5, 3}));
+  EXPECT_EQ(c1->HPVVypoctova1, 2.5);
+  EXPECT_EQ(c1->HPVVypoctova2, 4.5);
+  EXPECT_EQ(c1->Hloubka, 12);
+  TTRVrt* c3 = vrt(4);
+  EXPECT_EQ(c3->Bod.Z, 101);  // 1 m above B
+  EXPECT_EQ(Thicknesses(*c3), (std::vector<double>{2, 2, 3}));
+  EXPECT_EQ(c3->HPVVypoctova1, 5);
+  // No margin: no side points, one edge per side between two corner boreholes.
+  EXPECT_EQ(d.Body->GetCount(), 2);
+  EXPECT_EQ(Edges(d), "10001:10001v-10004v;10002:10002v-10003v;10003:10004v-10003v;10004:10001v-10002v;");
+}
+
+TEST_F(TerrainDocument, BoundaryEdgeCases) {
+  TTRData d;
+  d.GenerujOkraj();  // nothing to build on
+  EXPECT_EQ(d.Body->GetCount(), 0);
+  EXPECT_EQ(d.Hrany->GetCount(), 0);
+  // A point exactly at Xmin + m W gives no left-side point; one inside gives one.
+  d.AktivniOkraj = 0.1;  // 2 m
+  AddBod(d, 1, {-8, 0, 5});
+  d.GenerujOkraj();
+  EXPECT_EQ(d.Body->GetCount(), 1 + 4);
+  AddBod(d, 2, {-8.5, 0, 5});
+  d.GenerujOkraj();
+  EXPECT_EQ(d.Body->GetCount(), 2 + 4 + 1);
+  // With boreholes the side points count from 10001 in the point list.
+  AddVrt(d, 1, {0, 9, 5});
+  d.GenerujOkraj();
+  auto* side = static_cast<TTRBodTerenu*>(d.Body->GetItem(3));
+  EXPECT_EQ(side->Cislo, 10001);
+  EXPECT_EQ(d.Body->GetCount(), 2 + 2);  // point 2's left side, the borehole's top side
+  EXPECT_EQ(d.Vrty->GetCount(), 1 + 4);
+}
