@@ -961,7 +961,8 @@ void RegisterTerrainClasses() {
   RegisterTerrainItemClasses();
   RegisterTerrainTableClasses();
   static const bool done = [] {
-    for (TVeltClass c : {TTRData::StaticClass(), TTRFaze::StaticClass(), TQLFazeList::StaticClass(),
+    for (TVeltClass c : {TTRData::StaticClass(), TTRKubaturyData::StaticClass(), TTRKubaturyVrstva::StaticClass(),
+                         TTRFaze::StaticClass(), TQLFazeList::StaticClass(),
                          TQLZeminaList::StaticClass(), TQLZemina::StaticClass(), TLongintList::StaticClass()})
       RegisterPersistentClassReplacing(c);
     return true;
@@ -1145,4 +1146,198 @@ void TTRData::GenerujOkraj() {
   }
   // 6. The points join the document.
   for (auto& p : new_points) Body->Add(p.release());
+}
+
+// ---- Volume document --------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TTRKubaturyVrstva, TVeltObject)
+VELT_DEFINE_CLASS(TTRKubaturyData, TQLBase)
+
+void TTRKubaturyVrstva::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  Cislo = ReadInteger(Stream);
+  Nasypano = ReadReal(Stream);
+  Vytezeno = ReadReal(Stream);
+}
+
+void TTRKubaturyVrstva::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteInteger(Stream, Cislo);
+  WriteDouble(Stream, Nasypano);
+  WriteDouble(Stream, Vytezeno);
+}
+
+TTRKubaturyData::TTRKubaturyData(TTRData* ARiruz)
+    : TQLBase(std::make_unique<TQLFazeList>()),
+      Riruz(ARiruz),
+      Body(NewItemList(CompareByCislo)),
+      Hrany(NewItemList(CompareByCislo)),
+      VystupZakladniData(std::make_unique<TTRZakladniDataKubaturVystup>(this)),
+      VystupBody(std::make_unique<TTRBodyKubaturVystup>(this)),
+      VystupHrany(std::make_unique<TTRHranyKubaturVystup>(this)),
+      Vrstvy(NewItemList()),
+      Stavba(std::make_unique<TTRStavba>()) {
+  RegisterTerrainClasses();
+  auto* stage = new TTRFaze(this);
+  GetFazeList().Add(stage);
+  AktFaze = stage;
+  SetModified(false);
+}
+
+void TTRKubaturyData::ReleaseGenerated() {
+  for (std::int32_t i = Hrany->GetBaseIndex(); i <= Hrany->GetLastIndex();)
+    if (ItemAt<TTRHrana>(*Hrany, i)->Generovana)
+      Hrany->AtDelete(i);
+    else
+      ++i;
+  for (std::int32_t i = Body->GetBaseIndex(); i <= Body->GetLastIndex();)
+    if (ItemAt<TTRBodTerenu>(*Body, i)->Generovany)
+      Body->AtDelete(i);
+    else
+      ++i;
+}
+
+TTRKubaturyData::~TTRKubaturyData() {
+  ReleaseGenerated();
+  Hrany.reset();
+}
+
+double TTRKubaturyData::MinZ() const {
+  double z = 0;
+  bool any = false;
+  ForEach<TTRBodTerenu>(*Body, [&](const TTRBodTerenu& b) {
+    if (!any || b.Bod.Z < z) z = b.Bod.Z;
+    any = true;
+  });
+  return z;
+}
+
+double TTRKubaturyData::MaxZ() const {
+  double z = 0;
+  bool any = false;
+  ForEach<TTRBodTerenu>(*Body, [&](const TTRBodTerenu& b) {
+    if (!any || b.Bod.Z > z) z = b.Bod.Z;
+    any = true;
+  });
+  return z;
+}
+
+void TTRKubaturyData::Store(TStream& Stream, std::int32_t Context) const {
+  TQLBase::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, RezervaCislo);
+  ForEach<TTRHrana>(*Hrany, [this](const TTRHrana& h) {
+    h.Index1 = Body->IndexOf(h.Bod1);
+    h.Index2 = Body->IndexOf(h.Bod2);
+  });
+  WriteObject(Stream, Body.get(), Context);
+  WriteObject(Stream, Hrany.get(), Context);
+  WriteBoolean(Stream, ModelVygenerovan);
+  WriteInteger(Stream, PosledniCisloBodu);
+  WriteInteger(Stream, PosledniCisloHrany);
+  WriteObject(Stream, Vrstvy.get(), Context);
+  WriteBoolean(Stream, Tisknout);
+  WriteObject(Stream, VystupBody.get(), Context);
+  WriteObject(Stream, VystupHrany.get(), Context);
+  WriteObject(Stream, VystupZakladniData.get(), Context);
+  WriteObject(Stream, Stavba.get(), Context);
+  if (ModelVygenerovan) {
+    WriteInteger(Stream, static_cast<std::int32_t>(SitPovrchu.size()));
+    for (const auto& line : SitPovrchu) WritePoints3D(Stream, line);
+    WriteInteger(Stream, static_cast<std::int32_t>(Vrstevnice.size()));
+    for (const auto& c : Vrstevnice) {
+      WriteByte(Stream, c.Hlavni);
+      WritePoints3D(Stream, c.Body);
+    }
+    WriteTriangles3D(Stream, Trojuhelniky);
+  }
+}
+
+void TTRKubaturyData::Load(TStream& Stream, std::int32_t Context) {
+  TQLBase::Load(Stream, Context);
+  const std::int32_t v = ReadVersion(Stream, kVersion);
+  NactenaVerze = v;
+  RezervaCislo = ReadInteger(Stream);
+  if (v < 8) {
+    ReadXYPoint(Stream);
+    ReadXYPoint(Stream);
+  }
+  ReleaseGenerated();
+  Hrany.reset();
+  Body = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
+  Hrany = ReadItemList(Stream, TTRHrana::StaticClass(), Context);
+  ModelVygenerovan = ReadBoolean(Stream);
+  ForEach<TTRBodTerenu>(*Body, [this](TTRBodTerenu& b) {
+    b.Data = nullptr;
+    b.DataKubatur = this;
+  });
+  ForEach<TTRHrana>(*Hrany, [this](TTRHrana& h) {
+    h.Data = nullptr;
+    h.DataKubatur = this;
+    // An index outside the point list is the list's range error.
+    h.Bod1 = ItemAt<TTRBodTerenu>(*Body, h.Index1);
+    h.Bod2 = ItemAt<TTRBodTerenu>(*Body, h.Index2);
+  });
+  for (TWRCollection* list : {Body.get(), Hrany.get()}) {
+    list->SetCompare(CompareByCislo);
+    list->Sort(CompareByCislo);
+    list->SetSorted(true);
+  }
+  SitPovrchu.clear();
+  Vrstevnice.clear();
+  Trojuhelniky.clear();
+  if (v <= 5 && ModelVygenerovan) {
+    SitPovrchu.resize(ReadNestedCount(Stream));
+    for (auto& line : SitPovrchu) ReadOldPoints(Stream, line);
+    Vrstevnice.resize(ReadNestedCount(Stream));
+    for (auto& c : Vrstevnice) {
+      c.Hlavni = ReadByte(Stream);
+      ReadOldPoints(Stream, c.Body);
+    }
+    if (v == 5) {
+      Trojuhelniky.resize(ReadNestedCount(Stream));
+      for (auto& t : Trojuhelniky)
+        for (TXYZPt& p : t.P) p = ReadXYZPoint(Stream);
+    }
+  }
+  PosledniCisloBodu = ReadInteger(Stream);
+  PosledniCisloHrany = ReadInteger(Stream);
+  Vrstvy = v >= 1 ? ReadItemList(Stream, TTRKubaturyVrstva::StaticClass(), Context) : NewItemList();
+  if (v >= 2) {
+    Tisknout = ReadBoolean(Stream);
+    VystupBody = ReadTable<TTRVystupTabulka>(Stream, Context);
+    VystupHrany = ReadTable<TTRVystupTabulka>(Stream, Context);
+    VystupZakladniData = ReadTable<TTRVystupTabulka>(Stream, Context);
+  } else {
+    Tisknout = false;
+    VystupBody = std::make_unique<TTRBodyKubaturVystup>();
+    VystupHrany = std::make_unique<TTRHranyKubaturVystup>();
+    VystupZakladniData = std::make_unique<TTRZakladniDataKubaturVystup>();
+  }
+  for (TTRVystupTabulka* t : {VystupBody.get(), VystupHrany.get(), VystupZakladniData.get()}) t->Dokument = this;
+  if (v >= 3) {
+    Stavba = velt::ReadObjectAs<TTRStavba>(Stream, Context);
+    if (!Stavba) throw EReadError("Chybí stavba");
+  } else {
+    Stavba = std::make_unique<TTRStavba>();
+  }
+  if (v <= 5) {
+    ModelVygenerovan = false;
+    SitPovrchu.clear();
+    Vrstevnice.clear();
+    Trojuhelniky.clear();
+  }
+  if (v >= 6 && ModelVygenerovan) {
+    SitPovrchu.resize(ReadNestedCount(Stream));
+    for (auto& line : SitPovrchu) ReadPoints3D(Stream, line);
+    Vrstevnice.resize(ReadNestedCount(Stream));
+    for (auto& c : Vrstevnice) {
+      c.Hlavni = ReadByte(Stream);
+      ReadPoints3D(Stream, c.Body);
+    }
+    ReadTriangles3D(Stream, Trojuhelniky);
+  }
+  Loaded();
 }

@@ -374,6 +374,61 @@ class TTRData : public TQLBase {
   void ClearModel();
 };
 
+// ---- Volume document --------------------------------------------------------------------------
+
+// The volume result of one layer: filled and excavated (stored negative) cubic metres.
+class TTRKubaturyVrstva : public TVeltObject {
+  VELT_CLASS(TTRKubaturyVrstva)
+  TTRKubaturyVrstva() = default;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  std::int32_t Cislo = 0;
+  double Nasypano = 0;
+  double Vytezeno = 0;
+};
+
+// The document of earthwork volumes beside a terrain document: the surface after construction
+// (its points and edges), its construction outline, its generated model and the volumes of each
+// layer. Items of its lists flagged as generated are not its own: it takes them out of the lists
+// before it frees them.
+class TTRKubaturyData : public TQLBase {
+  VELT_CLASS(TTRKubaturyData)
+  TTRKubaturyData() : TTRKubaturyData(nullptr) {}
+  explicit TTRKubaturyData(TTRData* ARiruz);
+  ~TTRKubaturyData() override;
+
+  static constexpr std::int32_t kVersion = 8;
+
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  std::int32_t GetProgramKind() const override { return 0; }
+
+  double MinZ() const;
+  double MaxZ() const;
+
+  TTRData* Riruz = nullptr;  // the terrain document, not owned
+  std::int32_t RezervaCislo = 0;
+  std::unique_ptr<TWRCollection> Body;   // TTRBodTerenu
+  std::unique_ptr<TWRCollection> Hrany;  // TTRHrana, ends in Body
+  TArrayOfTrianlge3D Trojuhelniky;
+  bool ModelVygenerovan = false;
+  std::vector<TPole3DBodu> SitPovrchu;
+  TPolePolygonuVrstevnic Vrstevnice;
+  std::unique_ptr<TTRVystupTabulka> VystupZakladniData, VystupBody, VystupHrany;
+  std::int32_t PosledniCisloBodu = 0;
+  std::int32_t PosledniCisloHrany = 0;
+  std::unique_ptr<TWRCollection> Vrstvy;  // TTRKubaturyVrstva
+  std::unique_ptr<TTRStavba> Stavba;
+  std::int32_t NactenaVerze = 0;
+  bool PridatObrysDoTerenu = false;
+  bool Tisknout = true;
+
+ private:
+  void ReleaseGenerated();
+};
+
 // "Nespočteno", "Spočteno", "Spočteno pro jiná data"; another state is internal error 2.
 std::string NazevStavuVypoctu(std::int32_t Stav);
 // "JTSK", "Gauss-Krüger", "Kartézský"; another kind is internal error 3.

@@ -510,3 +510,104 @@ TEST_F(TerrainDocument, BoundaryEdgeCases) {
   EXPECT_EQ(d.Body->GetCount(), 2 + 2);  // point 2's left side, the borehole's top side
   EXPECT_EQ(d.Vrty->GetCount(), 1 + 4);
 }
+
+// ---- Volume document --------------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<TTRKubaturyData> ReadVolumes(const std::vector<std::uint8_t>& bytes) {
+  auto o = ReadBytes(bytes);
+  return std::unique_ptr<TTRKubaturyData>(static_cast<TTRKubaturyData*>(o.release()));
+}
+
+// The volume level of a document with one point (number 3 at (1, 2, 3)), no edges and no model,
+// in the given version.
+Bytes VolumeLevel(std::int32_t v, bool model = false) {
+  Bytes b;
+  b.i32(v).i32(0);
+  if (v < 8) b.f64(1).f64(2).f64(3).f64(4);
+  b.str("TWRCollection").i32(0).i32(0).i32(1).i32(1);
+  b.str("TTRBodTerenu").i32(0).i32(1).i32(0).i32(3).i32(0).u8(0).u8(0).i32(1).f64(1).f64(2).f64(3).u8(0);
+  b.i32(1);
+  b.append(EmptyList()).u8(model);
+  if (model && v <= 5) {
+    b.i32(1).i32(1).f64(7).f64(8).f64(9);  // one grid polyline of one point
+    b.i32(0);                              // no contours
+    if (v == 5) {
+      b.i32(1);
+      for (int i = 0; i < 9; ++i) b.f64(i);
+    }
+  }
+  b.i32(11).i32(12);
+  if (v >= 1) {
+    b.str("TWRCollection").i32(0).i32(0).i32(1).i32(1);
+    b.str("TTRKubaturyVrstva").i32(0).i32(0).i32(2).f64(10).f64(-120.5);
+    b.i32(1);
+  }
+  if (v >= 2) b.u8(1).append(Table("TTRBodyKubaturVystup")).append(Table("TTRHranyKubaturVystup"))
+                  .append(Table("TTRZakladniDataKubaturVystup"));
+  if (v >= 3) b.append(Outline());
+  if (model && v >= 6) {
+    b.i32(1).i32(1).f64(7).f64(8).f64(9).i32(0).i32(1);
+    for (int i = 0; i < 9; ++i) b.f64(i);
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST_F(TerrainDocument, VolumeDocumentVersions) {
+  TTRData terrain;
+  TTRKubaturyData empty(&terrain);
+  std::vector<std::uint8_t> all = StoredBytes(empty);
+  // The parent level: what an empty document stores before its own level.
+  Bytes own;
+  own.i32(8).i32(0).append(EmptyList()).append(EmptyList()).u8(0).i32(0).i32(0).append(EmptyList()).u8(1)
+      .append(Table("TTRBodyKubaturVystup")).append(Table("TTRHranyKubaturVystup"))
+      .append(Table("TTRZakladniDataKubaturVystup")).append(Outline());
+  ASSERT_TRUE(std::equal(own.data.begin(), own.data.end(), all.end() - own.data.size()));
+  const std::vector<std::uint8_t> parent(all.begin(), all.end() - own.data.size());
+
+  const std::vector<std::uint8_t> current = Join(parent, VolumeLevel(8, true));
+  auto d8 = ReadVolumes(current);
+  EXPECT_TRUE(d8->ModelVygenerovan);
+  ASSERT_EQ(d8->Trojuhelniky.size(), 1u);
+  EXPECT_EQ(d8->Trojuhelniky[0].P[2].Z, 8);
+  EXPECT_EQ(static_cast<TTRBodTerenu*>(d8->Body->GetItem(1))->DataKubatur, d8.get());
+  EXPECT_EQ(StoredBytes(*d8), current);
+  EXPECT_EQ(d8->MinZ(), 3);
+  EXPECT_EQ(d8->PosledniCisloHrany, 12);
+  EXPECT_EQ(static_cast<TTRKubaturyVrstva*>(d8->Vrstvy->GetItem(1))->Vytezeno, -120.5);
+
+  auto d1 = ReadVolumes(Join(parent, VolumeLevel(1)));
+  EXPECT_FALSE(d1->Tisknout);
+  EXPECT_EQ(d1->VystupHrany->Dokument, d1.get());
+  EXPECT_EQ(d1->Vrstvy->GetCount(), 1);
+  auto d0 = ReadVolumes(Join(parent, VolumeLevel(0)));
+  EXPECT_EQ(d0->Vrstvy->GetCount(), 0);
+  EXPECT_EQ(d0->Vrstvy->GetBaseIndex(), 1);
+  auto d5 = ReadVolumes(Join(parent, VolumeLevel(5, true)));
+  EXPECT_FALSE(d5->ModelVygenerovan);
+  EXPECT_EQ(d5->PosledniCisloBodu, 11);  // the old model was read through to the numbers
+  auto d7 = ReadVolumes(Join(parent, VolumeLevel(7, true)));
+  EXPECT_TRUE(d7->ModelVygenerovan);
+  EXPECT_EQ(StoredBytes(*d7), current);
+  EXPECT_THROW(ReadVolumes(Join(parent, VolumeLevel(9))), EVeltNovejsiVerzeDat);
+}
+
+TEST_F(TerrainDocument, VolumeDocumentLeavesGeneratedItemsAlive) {
+  TTRData terrain;
+  terrain.AktivniOkraj = 0;
+  AddBod(terrain, 1, {0, 0, 0});
+  terrain.GenerujOkraj();
+  auto* corner = static_cast<TTRBodTerenu*>(terrain.Body->GetItem(2));
+  ASSERT_TRUE(corner->Generovany);
+  {
+    TTRKubaturyData volumes(&terrain);
+    volumes.Body->Add(corner);  // shared with the terrain document
+    auto* own = new TTRBodTerenu(&volumes);
+    own->Cislo = 1;
+    volumes.Body->Add(own);
+  }
+  EXPECT_EQ(corner->Cislo, 10001);  // still the terrain's, not freed
+}
