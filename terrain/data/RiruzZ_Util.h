@@ -63,3 +63,51 @@ void WritePoints3D(TStream& Stream, const TPole3DBodu& Points);
 // int32 count, then 72 bytes per triangle; checked the same way.
 void ReadTriangles3D(TStream& Stream, TArrayOfTrianlge3D& Triangles);
 void WriteTriangles3D(TStream& Stream, const TArrayOfTrianlge3D& Triangles);
+
+// ---- Routines that need the documents ------------------------------------------------------------
+
+class TTRData;
+class TTRKubaturyData;
+class TWRCollection;
+
+// The program's private temporary folder: made at the unit's start ("RiruzZ_Util") under the
+// system's temporary folder with the prefix "TER", removed at its end. TempDir ends in "/"; it is
+// empty while the folder could not be made (TempDirReady false).
+const std::string& TempDir();
+bool TempDirReady();
+void CreateTempDir();
+void RemoveTempDir();
+// Deletes every file of the folder whose name does not begin with ".".
+void ClearTempDir();
+// Rewrites a control file of the terrain engine: every line kept, lines ending in CR LF, except
+// a line beginning with "DEFAULTDIR" (any case), which becomes "DefaultDir= " and TempDir.
+void RewriteDefaultDir(const std::string& FileName);
+// The same for every "*.VIC" file of the folder.
+void RewriteAllVicFiles();
+
+// The smallest number above Start that no item of the list carries; ERangeError past the largest
+// integer.
+std::int32_t NextFreeNumber(const TWRCollection& List, std::int32_t Start);
+bool NumberIsFree(const TWRCollection& List, std::int32_t N);
+
+// Whether an item other than the one numbered Number lies within 0.0001 of P in both plan axes;
+// on a hit Number becomes its number and Kind its kind (0 terrain point, 1 point of the modified
+// terrain, 2 borehole). Terrain points are searched before boreholes.
+bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number);
+bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number);
+bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number);
+bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number);
+// "bod terénu", "bod upraveného terénu", "vrt" and their genitive endings; another kind is the
+// internal error 2 (name) or 3 (ending).
+std::string PointKindName(std::int32_t Kind);
+std::string PointKindEnding(std::int32_t Kind);
+
+// Boundary orders: the items lying exactly on the side of their document's working window first,
+// by the coordinate along it; two items off the side compare equal.
+int CompareOnLeftEdge(const TVeltObject* A, const TVeltObject* B);
+int CompareOnRightEdge(const TVeltObject* A, const TVeltObject* B);
+int CompareOnTopEdge(const TVeltObject* A, const TVeltObject* B);
+int CompareOnBottomEdge(const TVeltObject* A, const TVeltObject* B);
+
+// The error box "Data nejsou správně zadána.".
+void ShowBadDataMessage();

@@ -1116,23 +1116,22 @@ void TTRData::GenerujOkraj() {
   });
   // 5. Edges along the sides: left, right, top, bottom, each chain in ascending order.
   struct TSide {
+    TItemCompare Order;
     bool (*On)(const TXYZPt&, double);
     double Value;
-    bool AlongY;
   };
-  const TSide order[4] = {{[](const TXYZPt& p, double v) { return p.X == v; }, x1, true},
-                          {[](const TXYZPt& p, double v) { return p.X == v; }, x2, true},
-                          {[](const TXYZPt& p, double v) { return p.Y == v; }, y2, false},
-                          {[](const TXYZPt& p, double v) { return p.Y == v; }, y1, false}};
+  const TSide order[4] = {{CompareOnLeftEdge, [](const TXYZPt& p, double v) { return p.X == v; }, x1},
+                          {CompareOnRightEdge, [](const TXYZPt& p, double v) { return p.X == v; }, x2},
+                          {CompareOnTopEdge, [](const TXYZPt& p, double v) { return p.Y == v; }, y2},
+                          {CompareOnBottomEdge, [](const TXYZPt& p, double v) { return p.Y == v; }, y1}};
   std::int32_t edge = 1;
   for (const TSide& side : order) {
-    std::vector<TTRBodTerenu*> chain;
-    for (TTRBodTerenu* b : boundary)
-      if (side.On(b->Bod, side.Value)) chain.push_back(b);
-    std::stable_sort(chain.begin(), chain.end(), [&](const TTRBodTerenu* a, const TTRBodTerenu* b) {
-      return side.AlongY ? a->Bod.Y < b->Bod.Y : a->Bod.X < b->Bod.X;
-    });
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    std::vector<TTRBodTerenu*> chain = boundary;
+    std::stable_sort(chain.begin(), chain.end(),
+                     [&](const TTRBodTerenu* a, const TTRBodTerenu* b) { return side.Order(a, b) < 0; });
+    for (std::size_t i = 0; i + 1 < chain.size() && side.On(chain[i]->Bod, side.Value) &&
+                            side.On(chain[i + 1]->Bod, side.Value);
+         ++i) {
       auto h = std::make_unique<TTRHrana>(this);
       h->Bod1 = chain[i];
       h->Bod2 = chain[i + 1];

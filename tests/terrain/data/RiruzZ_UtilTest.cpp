@@ -147,3 +147,99 @@ TEST(RiruzUtil, RawInt32IsLittleEndian) {
   s.SetPosition(0);
   EXPECT_EQ(ReadRawInt32(s), -2);
 }
+
+// ---- Routines over the documents --------------------------------------------------------------
+
+#include "KVMessage.h"
+#include "Riruz_Base.h"
+
+namespace {
+
+TTRBodTerenu* Point(TTRData& d, std::int32_t cislo, double x, double y) {
+  auto* b = new TTRBodTerenu(&d);
+  b->Cislo = cislo;
+  b->Bod = {x, y, 0};
+  d.Body->Add(b);
+  return b;
+}
+
+}  // namespace
+
+TEST(RiruzUtilDocuments, NextFreeNumberAndPositions) {
+  TTRData d;
+  Point(d, 1, 0, 0);
+  Point(d, 2, 5, 5);
+  Point(d, 4, 8, 8);
+  EXPECT_EQ(NextFreeNumber(*d.Body, 0), 3);
+  EXPECT_EQ(NextFreeNumber(*d.Body, 3), 5);
+  EXPECT_FALSE(NumberIsFree(*d.Body, 4));
+  Point(d, 7, 10, 1);
+  Point(d, 9, 10.00005, 1);
+  std::int32_t kind = -1, number = 7;
+  EXPECT_TRUE(FindPointAt(d, {10, 1}, kind, number));  // not point 7 itself, but point 9 beside it
+  EXPECT_EQ(number, 9);
+  EXPECT_EQ(kind, 0);
+  number = 0;
+  EXPECT_FALSE(FindPointAt(d, {10.0002, 1.5}, kind, number));
+  EXPECT_FALSE(FindPointAt(d, {5.0002, 5}, kind, number));
+  auto* v = new TTRVrt(&d, 1);
+  v->Cislo = 3;
+  v->Bod = {-3, -3, 0};
+  d.Vrty->Add(v);
+  EXPECT_TRUE(FindPointAt(d, {-3, -3.00009}, kind, number));
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(PointKindName(2) + " " + PointKindEnding(2), "vrt vrtu.");
+  EXPECT_THROW(PointKindName(3), EVeltException);
+  EXPECT_THROW(PointKindEnding(-1), EVeltException);
+}
+
+TEST(RiruzUtilDocuments, BoundaryOrdersPutTheSideFirst) {
+  TTRData d;
+  TTRBodTerenu* on_low = Point(d, 1, -10, -2);
+  TTRBodTerenu* on_high = Point(d, 2, -10, 3);
+  TTRBodTerenu* off = Point(d, 3, 0, 0);
+  TTRBodTerenu* off2 = Point(d, 4, 1, 1);
+  EXPECT_EQ(CompareOnLeftEdge(on_high, off), -1);
+  EXPECT_EQ(CompareOnLeftEdge(off, on_low), 1);
+  EXPECT_EQ(CompareOnLeftEdge(on_low, on_high), -1);
+  EXPECT_EQ(CompareOnLeftEdge(off, off2), 0);
+  EXPECT_EQ(CompareOnRightEdge(on_low, off), 0);
+  EXPECT_EQ(CompareOnBottomEdge(Point(d, 5, 3, -10), off), -1);
+}
+
+class RiruzTempFolder : public RiruzSoubory {};
+
+TEST_F(RiruzTempFolder, PrivateFolderAndControlFiles) {
+  CreateTempDir();
+  ASSERT_TRUE(TempDirReady());
+  const std::string dir = TempDir();
+  EXPECT_EQ(dir.back(), '/');
+  EXPECT_EQ(std::filesystem::path(dir).parent_path().filename().string().substr(0, 3), "TER");
+  std::ofstream(dir + "A.VIC", std::ios::binary) << "[X]\r\ndefaultdir=C:\\old\nb\r\nDefaultDirectory\r\nlast";
+  std::ofstream(dir + "b.vic", std::ios::binary) << "x\r\n";
+  std::ofstream(dir + ".keep", std::ios::binary) << "k";
+  RewriteAllVicFiles();
+  EXPECT_TRUE(FileEqualsStringList(dir + "A.VIC", {"[X]", "DefaultDir= " + dir, "DefaultDir= " + dir, "last"}));
+  EXPECT_TRUE(FileEqualsStringList(dir + "b.vic", {"x"}));
+  ClearTempDir();
+  EXPECT_FALSE(std::filesystem::exists(dir + "A.VIC"));
+  EXPECT_TRUE(std::filesystem::exists(dir + ".keep"));
+  std::filesystem::remove(dir + ".keep");
+  RemoveTempDir();
+  EXPECT_FALSE(TempDirReady());
+  EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST(RiruzUtilDocuments, BadDataMessage) {
+  std::vector<velt::TMessageRequest> shown;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& r) {
+    shown.push_back(r);
+    return velt::DefaultMessageResult(r.buttons);
+  });
+  ShowBadDataMessage();
+  velt::SetMessageBoxAnswerer(nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Data nejsou správně zadána.");
+  EXPECT_EQ(shown[0].kind, velt::mkError);
+}
