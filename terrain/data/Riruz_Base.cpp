@@ -1186,16 +1186,26 @@ TTRKubaturyData::TTRKubaturyData(TTRData* ARiruz)
 }
 
 void TTRKubaturyData::ReleaseGenerated() {
-  for (std::int32_t i = Hrany->GetBaseIndex(); i <= Hrany->GetLastIndex();)
-    if (ItemAt<TTRHrana>(*Hrany, i)->Generovana)
-      Hrany->AtDelete(i);
-    else
-      ++i;
-  for (std::int32_t i = Body->GetBaseIndex(); i <= Body->GetLastIndex();)
-    if (ItemAt<TTRBodTerenu>(*Body, i)->Generovany)
-      Body->AtDelete(i);
-    else
-      ++i;
+  auto read = [this](const TVeltObject* item) {
+    return std::find(FNactene.begin(), FNactene.end(), item) != FNactene.end();
+  };
+  if (Hrany) {
+    for (std::int32_t i = Hrany->GetBaseIndex(); i <= Hrany->GetLastIndex();) {
+      if (ItemAt<TTRHrana>(*Hrany, i)->Generovana && !read(Hrany->GetItem(i)))
+        Hrany->AtDelete(i);
+      else
+        ++i;
+    }
+  }
+  if (Body) {
+    for (std::int32_t i = Body->GetBaseIndex(); i <= Body->GetLastIndex();) {
+      if (ItemAt<TTRBodTerenu>(*Body, i)->Generovany && !read(Body->GetItem(i)))
+        Body->AtDelete(i);
+      else
+        ++i;
+    }
+  }
+  FNactene.clear();
 }
 
 TTRKubaturyData::~TTRKubaturyData() {
@@ -1266,7 +1276,9 @@ void TTRKubaturyData::Load(TStream& Stream, std::int32_t Context) {
   ReleaseGenerated();
   Hrany.reset();
   Body = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
+  ForEach<TTRBodTerenu>(*Body, [this](TTRBodTerenu& b) { FNactene.push_back(&b); });
   Hrany = ReadItemList(Stream, TTRHrana::StaticClass(), Context);
+  ForEach<TTRHrana>(*Hrany, [this](TTRHrana& h) { FNactene.push_back(&h); });
   ModelVygenerovan = ReadBoolean(Stream);
   ForEach<TTRBodTerenu>(*Body, [this](TTRBodTerenu& b) {
     b.Data = nullptr;

@@ -391,8 +391,9 @@ class TTRKubaturyVrstva : public TVeltObject {
 
 // The document of earthwork volumes beside a terrain document: the surface after construction
 // (its points and edges), its construction outline, its generated model and the volumes of each
-// layer. Items of its lists flagged as generated are not its own: it takes them out of the lists
-// before it frees them.
+// layer. Items of its lists flagged as generated are not its own (the terrain document's boundary
+// items shown in it): it takes them out of the lists before it frees them. What it read from its
+// stream is its own, generated or not.
 class TTRKubaturyData : public TQLBase {
   VELT_CLASS(TTRKubaturyData)
   TTRKubaturyData() : TTRKubaturyData(nullptr) {}
@@ -427,6 +428,7 @@ class TTRKubaturyData : public TQLBase {
 
  private:
   void ReleaseGenerated();
+  std::vector<const TVeltObject*> FNactene;  // the items read from the stream
 };
 
 // "Nespočteno", "Spočteno", "Spočteno pro jiná data"; another state is internal error 2.

@@ -611,3 +611,16 @@ TEST_F(TerrainDocument, VolumeDocumentLeavesGeneratedItemsAlive) {
   }
   EXPECT_EQ(corner->Cislo, 10001);  // still the terrain's, not freed
 }
+
+TEST_F(TerrainDocument, GeneratedItemsReadFromAStreamAreTheVolumeDocumentsOwn) {
+  TTRData terrain;
+  TTRKubaturyData volumes(&terrain);
+  auto* p = new TTRBodTerenu(&volumes);
+  p->Generovany = true;
+  volumes.Body->Add(p);
+  const std::vector<std::uint8_t> stored = StoredBytes(volumes);
+  volumes.Body->AtDelete(1);
+  delete p;
+  // Freed with the document that read it (the leak check of the test run would report it).
+  EXPECT_EQ(StoredBytes(*ReadVolumes(stored)), stored);
+}
