@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TTRVystupTabulka : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TTRVystupTabulka)
@@ -21,32 +22,50 @@ class TTRVystupTabulka : public TVeltObject, public TQLReportItem {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
-  // The tables themselves are not written yet: both answer E_NOTIMPL.
+  // Writes the table (a nil document: nothing); a failure answers E_UNEXPECTED.
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Document, std::int32_t Reserved) override;
+  // The section title.
   velt::com::HRESULT GetTitle(std::string* Title) override;
 
   TVeltObject* Dokument = nullptr;  // the owning document, not owned, not streamed
+
+ protected:
+  // The table itself; a class whose table is not written answers E_NOTIMPL from WriteVypis.
+  virtual bool Vypis(velt::report::IVeltVystup* Document);
+  virtual std::int32_t TitleText() const = 0;
 };
 
-#define VELT_TERRAIN_TABLE(Name)                                      \
-  class Name : public TTRVystupTabulka {                              \
-    VELT_CLASS(Name)                                                  \
-    Name() = default;                                                 \
-    explicit Name(TVeltObject* ADokument) : TTRVystupTabulka(ADokument) {} \
+#define VELT_TERRAIN_TABLE(Name, Title, Writes)                               \
+  class Name : public TTRVystupTabulka {                                      \
+    VELT_CLASS(Name)                                                          \
+    Name() = default;                                                         \
+    explicit Name(TVeltObject* ADokument) : TTRVystupTabulka(ADokument) {}    \
+                                                                              \
+   protected:                                                                 \
+    std::int32_t TitleText() const override { return Title; }                 \
+    Writes                                                                    \
   };
+#define VELT_TABLE_WRITES bool Vypis(velt::report::IVeltVystup* Document) override;
 
-VELT_TERRAIN_TABLE(TTRBodyVystup)
-VELT_TERRAIN_TABLE(TTRHranyVystup)
-VELT_TERRAIN_TABLE(TTRZakladniDataVystup)
-VELT_TERRAIN_TABLE(TTRPrirazeniZeminVystup)
-VELT_TERRAIN_TABLE(TTRVrtyVystup)
-VELT_TERRAIN_TABLE(TTRBodoveStavbyVystup)
-VELT_TERRAIN_TABLE(TTRLinioveStavbyVystup)
-VELT_TERRAIN_TABLE(TTRBodyKubaturVystup)
-VELT_TERRAIN_TABLE(TTRHranyKubaturVystup)
-VELT_TERRAIN_TABLE(TTRZakladniDataKubaturVystup)
+VELT_TERRAIN_TABLE(TTRBodyVystup, 58, VELT_TABLE_WRITES)
+VELT_TERRAIN_TABLE(TTRHranyVystup, 10, VELT_TABLE_WRITES)
+VELT_TERRAIN_TABLE(TTRZakladniDataVystup, 46, VELT_TABLE_WRITES)
+VELT_TERRAIN_TABLE(TTRPrirazeniZeminVystup, 55, VELT_TABLE_WRITES)
+VELT_TERRAIN_TABLE(TTRVrtyVystup, 15, )
+VELT_TERRAIN_TABLE(TTRBodoveStavbyVystup, 25, )
+VELT_TERRAIN_TABLE(TTRLinioveStavbyVystup, 36, )
+VELT_TERRAIN_TABLE(TTRBodyKubaturVystup, 58, )
+VELT_TERRAIN_TABLE(TTRHranyKubaturVystup, 10, )
+VELT_TERRAIN_TABLE(TTRZakladniDataKubaturVystup, 61, )
+
+#undef VELT_TABLE_WRITES
 
 #undef VELT_TERRAIN_TABLE
+
+inline constexpr char kRiruzVystupyTextUnit[] = "OBI_RIRUZ_VYSTUPY_PAS";
+extern std::int32_t RiruzVystupyTextBase;
+// Texts 1 to 70 of the unit, in Czech.
+const std::vector<std::string>& RiruzVystupyCzechTexts();
 
 // Registers the ten table classes with the object stream (idempotent).
 void RegisterTerrainTableClasses();
