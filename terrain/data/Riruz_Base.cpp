@@ -5,7 +5,10 @@
 #include "KVSysUtils.h"
 #include "QL_PackDir.h"
 #include "Riruz_Connect.h"
+#include "OutputStyles.h"
 #include "Riruz_Vystupy.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <cmath>
@@ -1351,4 +1354,132 @@ void TTRKubaturyData::Load(TStream& Stream, std::int32_t Context) {
     ReadTriangles3D(Stream, Trojuhelniky);
   }
   Loaded();
+}
+
+// ---- Report face of the documents -------------------------------------------------------------
+
+std::int32_t RiruzBaseTextBase = 0;
+
+namespace {
+
+const bool base_texts_registered = [] {
+  velt::RegisterOutTextUnit(kRiruzBaseTextUnit, &RiruzBaseTextBase);
+  return true;
+}();
+
+template <class Body>
+velt::com::HRESULT Guarded(Body&& Run) {
+  try {
+    Run();
+    return velt::com::S_OK;
+  } catch (...) {
+    return velt::com::E_UNEXPECTED;
+  }
+}
+
+TVeltObject* TableOf(const std::unique_ptr<TTRVystupTabulka>& Table) { return Table.get(); }
+
+}  // namespace
+
+const std::vector<std::string>& RiruzBaseCzechTexts() {
+  static const std::vector<std::string> texts{"Digitální model terénu (", "Terén", "Kubatury"};
+  return texts;
+}
+
+bool TTRDokumentVystup::QueryReportInterface(const velt::com::IID& iid, void** object) {
+  if (iid == velt::report::IProvideVypis::iid()) {
+    *object = static_cast<velt::report::IProvideVypis*>(this);
+    return true;
+  }
+  if (iid == velt::report::IReportItem::iid()) {
+    *object = static_cast<velt::report::IReportItem*>(this);
+    return true;
+  }
+  if (iid == velt::report::IReportChildren::iid()) {
+    *object = static_cast<velt::report::IReportChildren*>(this);
+    return true;
+  }
+  return false;
+}
+
+velt::com::HRESULT TTRDokumentVystup::GetPrinted(std::int16_t* Printed) {
+  if (!Printed) return velt::com::E_POINTER;
+  *Printed = Tisknout ? -1 : 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTRDokumentVystup::SetPrinted(std::int16_t Printed) {
+  Tisknout = Printed != 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTRDokumentVystup::GetSubCount(std::int32_t* Kind) {
+  if (!Kind) return velt::com::E_POINTER;
+  *Kind = 0;
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTRDokumentVystup::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  Title->clear();
+  (void)base_texts_registered;
+  return Guarded([&] { *Title = velt::ReportText(RiruzBaseTextBase + TitleText()); });
+}
+
+velt::com::HRESULT TTRDokumentVystup::GetCount(std::int32_t* Count) {
+  if (!Count) return velt::com::E_POINTER;
+  *Count = GetPocetVystupu();
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TTRDokumentVystup::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
+  if (!Item) return velt::com::E_POINTER;
+  *Item = nullptr;
+  return Guarded([&] { *Item = GetVystup(Index); });
+}
+
+velt::com::HRESULT TTRDokumentVystup::WriteVypis(velt::report::IVeltVystup* Document, std::int32_t) {
+  if (!Document) return velt::com::S_OK;
+  return Guarded([&] { Vypis(Document); });
+}
+
+velt::com::HRESULT TTRData::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  return TQLBase::QueryInterface(iid, object);
+}
+
+TVeltObject* TTRData::GetVystup(std::int32_t Index) const {
+  switch (Index) {
+    case 0: return TableOf(VystupZakladniData);
+    case 1: return &GetZeminy();
+    case 2: return GetZeminy().GetCount() ? TableOf(VystupPrirazeniZemin) : nullptr;
+    case 3: return Body->GetCount() ? TableOf(VystupBody) : nullptr;
+    case 4: return Hrany->GetCount() ? TableOf(VystupHrany) : nullptr;
+    case 5: return Vrty->GetCount() ? TableOf(VystupVrty) : nullptr;
+    case 6: return BodoveStavby->GetCount() ? TableOf(VystupBodoveStavby) : nullptr;
+    case 7: return LinioveStavby->GetCount() ? TableOf(VystupLinioveStavby) : nullptr;
+    default: return nullptr;
+  }
+}
+
+void TTRData::Vypis(velt::report::IVeltVystup* Document) {
+  WriteOutputTitle(Document, velt::ReportText(RiruzBaseTextBase + 1) + ProjectText + ")");
+  Document->WriteLine(nullptr);
+  WriteProjectInfo(Document);
+}
+
+velt::com::HRESULT TTRKubaturyData::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  return TQLBase::QueryInterface(iid, object);
+}
+
+TVeltObject* TTRKubaturyData::GetVystup(std::int32_t Index) const {
+  switch (Index) {
+    case 0: return TableOf(VystupBody);
+    case 1: return TableOf(VystupHrany);
+    case 2: return TableOf(VystupZakladniData);
+    default: return nullptr;
+  }
 }

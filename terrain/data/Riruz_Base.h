@@ -7,6 +7,7 @@
 
 #include "FClasses.h"
 #include "QL_Base.h"
+#include "VeltVystup.h"
 #include "KVConnect.h"
 #include "KVTypes.h"
 #include "WRSystem.h"
@@ -287,14 +288,54 @@ class TTRFaze : public TQLFaze {
 };
 
 inline constexpr char kRiruzBaseTextUnit[] = "OBI_RIRUZ_BASE_PAS";
+extern std::int32_t RiruzBaseTextBase;
+// Texts 1 to 3 of the unit, in Czech: the report title's beginning, the terrain document's and
+// the volume document's section titles.
+const std::vector<std::string>& RiruzBaseCzechTexts();
+
+// The report face of both documents: a section of the report tree with its print flag, its title
+// and its report tables as items.
+class TTRDokumentVystup : public velt::report::IProvideVypis,
+                          public velt::report::IReportItem,
+                          public velt::report::IReportChildren {
+ public:
+  bool Tisknout = true;
+
+  velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
+  velt::com::HRESULT SetPrinted(std::int16_t Printed) override;
+  velt::com::HRESULT GetSubCount(std::int32_t* Kind) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+  velt::com::HRESULT GetCount(std::int32_t* Count) override;
+  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
+  // The terrain document writes its report title and project block; the volume document nothing.
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Document, std::int32_t Reserved) override;
+
+  virtual std::int32_t GetPocetVystupu() const = 0;
+  // The report item Index (nil where there is none now).
+  virtual TVeltObject* GetVystup(std::int32_t Index) const = 0;
+
+ protected:
+  ~TTRDokumentVystup() = default;
+  bool QueryReportInterface(const velt::com::IID& iid, void** object);
+  virtual std::int32_t TitleText() const = 0;
+  virtual void Vypis(velt::report::IVeltVystup*) {}
+};
 
 // The terrain program's document: the points, edges and boreholes from which the terrain engine
 // builds the model, the layers and their soils, the structures, the working window, the
 // coordinate system, the construction outline, the generated model and the report tables.
-class TTRData : public TQLBase {
+class TTRData : public TQLBase, public TTRDokumentVystup {
   VELT_CLASS(TTRData)
   TTRData();
   ~TTRData() override;
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TQLBase::AddRef(); }
+  velt::com::ULONG Release() override { return TQLBase::Release(); }
+  // 8 items: basic data, the soil list, soil assignment, points, edges, boreholes, point and
+  // linear structures; a table of an empty list is nil.
+  std::int32_t GetPocetVystupu() const override { return 8; }
+  TVeltObject* GetVystup(std::int32_t Index) const override;
 
   static constexpr std::int32_t kVersion = 14;
 
@@ -365,7 +406,10 @@ class TTRData : public TQLBase {
   double AktivniOkraj = 0;
   bool VolbaTisku = true;
   bool PriznakVysledku = false;
-  bool Tisknout = true;
+
+ protected:
+  std::int32_t TitleText() const override { return 2; }
+  void Vypis(velt::report::IVeltVystup* Document) override;
 
  private:
   void ReadModel(TStream& Stream);
@@ -394,11 +438,18 @@ class TTRKubaturyVrstva : public TVeltObject {
 // layer. Items of its lists flagged as generated are not its own (the terrain document's boundary
 // items shown in it): it takes them out of the lists before it frees them. What it read from its
 // stream is its own, generated or not.
-class TTRKubaturyData : public TQLBase {
+class TTRKubaturyData : public TQLBase, public TTRDokumentVystup {
   VELT_CLASS(TTRKubaturyData)
   TTRKubaturyData() : TTRKubaturyData(nullptr) {}
   explicit TTRKubaturyData(TTRData* ARiruz);
   ~TTRKubaturyData() override;
+
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TQLBase::AddRef(); }
+  velt::com::ULONG Release() override { return TQLBase::Release(); }
+  // Points, edges and the volume results.
+  std::int32_t GetPocetVystupu() const override { return 3; }
+  TVeltObject* GetVystup(std::int32_t Index) const override;
 
   static constexpr std::int32_t kVersion = 8;
 
@@ -424,7 +475,9 @@ class TTRKubaturyData : public TQLBase {
   std::unique_ptr<TTRStavba> Stavba;
   std::int32_t NactenaVerze = 0;
   bool PridatObrysDoTerenu = false;
-  bool Tisknout = true;
+
+ protected:
+  std::int32_t TitleText() const override { return 3; }
 
  private:
   void ReleaseGenerated();

@@ -5,6 +5,8 @@
 #include "MemVystup.h"
 #include "QL_Units.h"
 #include "Riruz_Base.h"
+#include "Riruz_Connect.h"
+#include "Riruz_TextVystup.h"
 #include "Riruz_Vystupy.h"
 #include "TerrainTestSupport.h"
 
@@ -16,7 +18,9 @@ class TerrainReport : public ::testing::Test {
  protected:
   void SetUp() override {
     velt::QLUnitsInit();
-    reporttest::InstallCzechTexts({{&RiruzVystupyTextBase, &RiruzVystupyCzechTexts()}});
+    reporttest::InstallCzechTexts({{&RiruzVystupyTextBase, &RiruzVystupyCzechTexts()},
+                                   {&RiruzBaseTextBase, &RiruzBaseCzechTexts()},
+                                   {&RiruzTextVystupTextBase, &RiruzTextVystupCzechTexts()}});
   }
   void TearDown() override {
     reporttest::RemoveCzechTexts();
@@ -73,9 +77,8 @@ TEST_F(TerrainReport, EmptyListsWriteNothingButTheBasicData) {
   std::string title;
   d.VystupHrany->GetTitle(&title);
   EXPECT_EQ(title, "Hrany");
-  // The borehole, structure and volume tables are not written yet and say so.
-  auto doc = velt::report::CoVeltMemVystup::Create();
-  EXPECT_EQ(d.VystupVrty->WriteVypis(doc.Get(), 0), velt::com::E_NOTIMPL);
+  for (TTRVystupTabulka* t : {d.VystupVrty.get(), d.VystupBodoveStavby.get(), d.VystupLinioveStavby.get()})
+    EXPECT_TRUE(Write(*t).lines.empty());
 }
 
 TEST_F(TerrainReport, PointTablesHaveFourOrSixColumns) {
@@ -145,4 +148,127 @@ TEST_F(TerrainReport, EdgesAndSoilAssignment) {
   EXPECT_EQ(Cell(t, 3, 0), "2   ");
   EXPECT_EQ(Cell(t, 3, 1), "Zemina nepřiřazena");
   EXPECT_EQ(CellColour(t, 3, 1), 0x0000FF);
+}
+
+TEST_F(TerrainReport, BoreholesAreHeadedByTheirPositionAndShowTheirWaterLevels) {
+  TTRData d;
+  d.PridejVrstvu();
+  for (std::int32_t cislo : {5, 7, 12}) {
+    auto* v = new TTRVrt(&d, d.PocetVrstev());
+    v->Cislo = cislo;
+    v->Nazev = "V" + std::to_string(cislo);
+    v->HPVVypoctova2 = 1.5;
+    v->Mocnosti->SetValue(1, 2.25);
+    d.Vrty->Add(v);
+  }
+  TWritten w = Write(*d.VystupVrty);
+  ASSERT_EQ(w.tables.size(), 3u);
+  EXPECT_EQ(w.lines[0], "Vrt 1: V5");
+  EXPECT_EQ(w.lines[1], "X = 0.00mY = 0.00mZ = 0.00m");
+  EXPECT_EQ(w.lines[3], "Vrt 2: V7");  // no water-level line: both levels are off
+  EXPECT_EQ(Cell(w.tables[0], 2, 1), "2.25 ");
+  d.HPV2 = true;
+  w = Write(*d.VystupVrty);
+  EXPECT_EQ(w.lines[2].rfind("Výpočtová HPV 2: ", 0), 0u) << w.lines[2];
+}
+
+TEST_F(TerrainReport, StructuresWriteTheirTables) {
+  NactiProgramy();
+  TTRData d;
+  auto* s = new TTRRariruStavba(&d, 1);
+  s->Cislo = 4;
+  s->Nazev = "Opěra";
+  s->Bod = {1, 2, 3};
+  s->SrovnavaciVyska = 250;
+  s->Info->NazevProgramu = "Zed";
+  d.BodoveStavby->Add(s);
+  TWritten w = Write(*d.VystupBodoveStavby);
+  ASSERT_EQ(w.tables.size(), 2u);
+  EXPECT_EQ(Cell(w.tables[0], 2, 2), "Zed");
+  EXPECT_EQ(Cell(w.tables[1], 2, 2), "2.00 ");
+  EXPECT_EQ(Cell(w.tables[1], 2, 4), "250.00 ");
+  auto* l = new TTRLiniovaStavba(&d);
+  l->Nazev = "Silnice";
+  l->Typ = 2;
+  d.LinioveStavby->Add(l);
+  w = Write(*d.VystupLinioveStavby);
+  ASSERT_EQ(w.tables.size(), 2u);  // the structures-on-the-line table also when empty
+  EXPECT_EQ(w.lines[0], "Liniová stavba 1: Silnice");
+  EXPECT_EQ(w.lines[1], "Body linie");  // kind 2 has no kind line
+  l->Typ = 5;
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  EXPECT_EQ(d.VystupLinioveStavby->WriteVypis(doc.Get(), 0), velt::com::E_UNEXPECTED);
+  UvolniProgramy();
+}
+
+TEST_F(TerrainReport, VolumeResults) {
+  TTRData d;
+  d.PridejVrstvu();
+  auto* soil = new TQLZemina();
+  soil->Nazev = "Písek";
+  soil->SoucNakypreni = 1.2;
+  d.GetZeminy().Add(soil);
+  d.SetZeminaVrstvy(1, soil);
+  TTRKubaturyData k(&d);
+  for (double v : {-120.5, -10.0}) {
+    auto* layer = new TTRKubaturyVrstva();
+    layer->Vytezeno = v;
+    layer->Nasypano = v == -10.0 ? 99 : 33.5;
+    k.Vrstvy->Add(layer);
+  }
+  TWritten w = Write(*k.VystupZakladniData);
+  ASSERT_TRUE(w.tables.empty());
+  EXPECT_EQ(w.lines[0], "Kubatury nejsou spočteny.");
+  d.ModelVygenerovan = k.ModelVygenerovan = true;
+  w = Write(*k.VystupZakladniData);
+  ASSERT_EQ(w.tables.size(), 1u);
+  const auto& t = w.tables[0];
+  EXPECT_EQ(Cell(t, 2, 1), "Písek");
+  EXPECT_EQ(Cell(t, 2, 2).substr(0, 5), "120.5");
+  EXPECT_EQ(Cell(t, 2, 4).substr(0, 6), "144.60");  // 120.5 x 1.2
+  EXPECT_EQ(Cell(t, 3, 1), "Zemina nepřiřazena");
+  EXPECT_EQ(Cell(t, 3, 3), "");
+  EXPECT_EQ(Cell(t, 3, 4), "   -   ");
+  EXPECT_EQ(Cell(t, 5, 2).substr(0, 5), "130.5");  // both layers' volumes
+  EXPECT_EQ(w.lines.at(2).rfind("Celkem násypu: 33.5", 0), 0u) << w.lines.at(2);  // the first layer's only
+}
+
+TEST_F(TerrainReport, ReportTreeOfTheDocumentsAndTheRoot) {
+  TTRData d;
+  TRiruzVystup root;
+  root.Riruz = &d;
+  std::int32_t count = 0;
+  root.GetCount(&count);
+  EXPECT_EQ(count, 2);
+  velt::com::IUnknown* item = reinterpret_cast<velt::com::IUnknown*>(1);
+  root.GetItem(1, &item);
+  EXPECT_EQ(item, nullptr);
+  root.GetItem(0, &item);
+  EXPECT_EQ(item, static_cast<velt::com::IUnknown*>(static_cast<TVeltObject*>(&d)));
+  std::int16_t printed = 5;
+  root.GetPrinted(&printed);
+  EXPECT_EQ(printed, 0);
+  std::string title;
+  root.GetTitle(&title);
+  EXPECT_EQ(title, "Digitální model terénu");
+
+  d.GetCount(&count);
+  EXPECT_EQ(count, 8);
+  d.GetItem(3, &item);
+  EXPECT_EQ(item, nullptr);  // no points
+  d.GetItem(0, &item);
+  EXPECT_EQ(item, static_cast<velt::com::IUnknown*>(static_cast<TVeltObject*>(d.VystupZakladniData.get())));
+  d.GetItem(8, &item);
+  EXPECT_EQ(item, nullptr);
+  d.GetTitle(&title);
+  EXPECT_EQ(title, "Terén");
+  void* face = nullptr;
+  EXPECT_EQ(static_cast<TVeltObject&>(d).QueryInterface(velt::report::IReportChildren::iid(), &face), velt::com::S_OK);
+  TTRKubaturyData k(&d);
+  k.GetItem(1, &item);
+  EXPECT_EQ(item, static_cast<velt::com::IUnknown*>(static_cast<TVeltObject*>(k.VystupHrany.get())));
+  d.ProjectText = "Most";
+  const TWritten w = Write(d);
+  ASSERT_FALSE(w.lines.empty());
+  EXPECT_EQ(w.lines[0], "Digitální model terénu (Most)");
 }
