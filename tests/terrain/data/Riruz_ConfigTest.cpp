@@ -42,6 +42,7 @@ Bytes Container(std::int32_t v, const std::vector<Bytes>& parts) {
 }
 
 std::unique_ptr<TTRConfigData> Read(const Bytes& b) {
+  RegisterTerrainConfigClasses();
   auto o = ReadBytes(b.data);
   return std::unique_ptr<TTRConfigData>(static_cast<TTRConfigData*>(o.release()));
 }
