@@ -1381,10 +1381,6 @@ TVeltObject* TableOf(const std::unique_ptr<TTRVystupTabulka>& Table) { return Ta
 
 }  // namespace
 
-const std::vector<std::string>& RiruzBaseCzechTexts() {
-  static const std::vector<std::string> texts{"Digitální model terénu (", "Terén", "Kubatury"};
-  return texts;
-}
 
 bool TTRDokumentVystup::QueryReportInterface(const velt::com::IID& iid, void** object) {
   if (iid == velt::report::IProvideVypis::iid()) {

@@ -289,9 +289,6 @@ class TTRFaze : public TQLFaze {
 
 inline constexpr char kRiruzBaseTextUnit[] = "OBI_RIRUZ_BASE_PAS";
 extern std::int32_t RiruzBaseTextBase;
-// Texts 1 to 3 of the unit, in Czech: the report title's beginning, the terrain document's and
-// the volume document's section titles.
-const std::vector<std::string>& RiruzBaseCzechTexts();
 
 // The report face of both documents: a section of the report tree with its print flag, its title
 // and its report tables as items.

@@ -13,10 +13,6 @@ const bool registered = [] {
 }();
 }  // namespace
 
-const std::vector<std::string>& RiruzTextVystupCzechTexts() {
-  static const std::vector<std::string> texts{"Digitální model terénu"};
-  return texts;
-}
 
 VELT_DEFINE_CLASS(TRiruzVystup, TVeltObject)
 

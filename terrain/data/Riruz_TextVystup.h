@@ -16,8 +16,6 @@ class TTRKubaturyData;
 
 inline constexpr char kRiruzTextVystupTextUnit[] = "OBI_RIRUZ_TEXTVYSTUP_PAS";
 extern std::int32_t RiruzTextVystupTextBase;
-// Text 1 of the unit, in Czech: the root's title.
-const std::vector<std::string>& RiruzTextVystupCzechTexts();
 
 class TRiruzVystup : public TVeltObject,
                      public velt::report::IReportItem,

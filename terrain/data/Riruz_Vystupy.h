@@ -64,8 +64,6 @@ VELT_TERRAIN_TABLE(TTRZakladniDataKubaturVystup, 61, VELT_TABLE_WRITES)
 
 inline constexpr char kRiruzVystupyTextUnit[] = "OBI_RIRUZ_VYSTUPY_PAS";
 extern std::int32_t RiruzVystupyTextBase;
-// Texts 1 to 70 of the unit, in Czech.
-const std::vector<std::string>& RiruzVystupyCzechTexts();
 
 // Registers the ten table classes with the object stream (idempotent).
 void RegisterTerrainTableClasses();

@@ -7,6 +7,7 @@
 #include "Riruz_Base.h"
 #include "Riruz_Connect.h"
 #include "Riruz_TextVystup.h"
+#include "Riruz_Texts.h"
 #include "Riruz_Vystupy.h"
 #include "TerrainTestSupport.h"
 
