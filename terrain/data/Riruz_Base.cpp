@@ -1,6 +1,9 @@
 #include "Riruz_Base.h"
 
 #include "Com.h"
+#include "ComUtils.h"
+#include "MemVystup.h"
+#include "StreamAdapter.h"
 #include "RtlConvert.h"
 #include "KVSysUtils.h"
 #include "QL_PackDir.h"
@@ -333,6 +336,21 @@ void TTRStavbaInfo::Load(TStream& Stream, std::int32_t Context) {
   SouborVystupu = ReadPackedFile(Stream, "~TV");
   Stav = ReadInteger(Stream);
   Tisknout = v >= 1 ? ReadBoolean(Stream) : true;
+}
+
+velt::com::ComPtr<velt::report::IVeltMemVystup> TTRStavbaInfo::NactiVystup(const std::string& Name) const {
+  velt::com::ComPtr<velt::report::IVeltMemVystup> document;
+  if (!FileExists(SouborVystupu)) return document;
+  velt::report::RegisterReportClasses();
+  TFileStream file(SouborVystupu, fmOpenRead);
+  velt::TStreamAdapter adapter(file);
+  ReadPersistObject(&adapter, &document);
+  if (!document) return document;
+  velt::com::OleCheck(document->SetTitle(Name.c_str()));
+  velt::com::ComPtr<velt::report::IReportItem> item;
+  if (document->QueryInterface(velt::report::IReportItem::iid(), item.PutVoid()) == velt::com::S_OK && item)
+    item->SetPrinted(Tisknout ? -1 : 0);
+  return document;
 }
 
 void TTRStavbaInfo::Store(TStream& Stream, std::int32_t Context) const {

@@ -9,7 +9,9 @@
 #include "QL_Base.h"
 #include "VeltVystup.h"
 #include "KVConnect.h"
+#include "ComPtr.h"
 #include "KVTypes.h"
+#include "VeltVystup.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 #include "RiruzZ_Util.h"
@@ -134,6 +136,10 @@ class TTRStavbaInfo : public TVeltObject {
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The stored report of the analysis, captioned Name and with the print flag Tisknout; nil
+  // without an output file. A file that does not hold a report raises the component's error.
+  velt::com::ComPtr<velt::report::IVeltMemVystup> NactiVystup(const std::string& Name) const;
 
   TVeltProgram* Program = nullptr;  // a descriptor of the exchange lists, not owned
   std::string NazevProgramu;

@@ -275,3 +275,38 @@ TEST_F(TerrainItems, StructureLinkPacksItsFilesAndDeletesThemWithItself) {
   EXPECT_EQ(FilesInDir(), 0u);
   UvolniProgramy();
 }
+
+#include "ComUtils.h"
+#include "MemVystup.h"
+#include "StreamAdapter.h"
+
+TEST_F(TerrainItems, StructureLinkReadsItsStoredReport) {
+  velt::report::RegisterReportClasses();
+  const std::string name = (dir_ / "out.vys").string();
+  {
+    auto doc = velt::report::CoVeltMemVystup::Create();
+    doc->WriteLine("Posudek vyhovuje");
+    TFileStream file(name, fmCreate);
+    velt::TStreamAdapter adapter(file);
+    WritePersistObject(&adapter, doc.Get());
+  }
+  auto* info = new TTRStavbaInfo();
+  info->SouborVystupu = name;
+  info->Tisknout = false;
+  auto doc = info->NactiVystup("Opěra");
+  ASSERT_TRUE(doc);
+  std::string title, text;
+  doc->GetTitle(&title);
+  doc->GetText(&text);
+  EXPECT_EQ(title, "Opěra");
+  EXPECT_NE(text.find("Posudek vyhovuje"), std::string::npos);
+  velt::com::ComPtr<velt::report::IReportItem> item;
+  ASSERT_EQ(doc->QueryInterface(velt::report::IReportItem::iid(), item.PutVoid()), velt::com::S_OK);
+  std::int16_t printed = -1;
+  item->GetPrinted(&printed);
+  EXPECT_EQ(printed, 0);
+  delete info;  // deletes its output file
+  EXPECT_FALSE(std::filesystem::exists(name));
+  TTRStavbaInfo none;
+  EXPECT_FALSE(none.NactiVystup("x"));
+}
