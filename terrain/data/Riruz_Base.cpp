@@ -619,17 +619,21 @@ void ReadOldPoints(TStream& Stream, TPole3DBodu& Points) {
   for (TXYZPt& p : Points) p = ReadXYZPoint(Stream);
 }
 
-void Extremes(const TTRData& D, double TXYZPt::*Axis, double& Min, double& Max) {
+// The extremes of one coordinate over the points of the lists; 0 and 0 without points.
+void ExtremesOf(std::initializer_list<const TWRCollection*> Lists, double TXYZPt::*Axis, double& Min, double& Max) {
   bool any = false;
   Min = Max = 0;
-  auto take = [&](const TTRBodTerenu& b) {
-    const double v = b.Bod.*Axis;
-    if (!any || v < Min) Min = v;
-    if (!any || v > Max) Max = v;
-    any = true;
-  };
-  ForEach<TTRBodTerenu>(*D.Body, take);
-  ForEach<TTRBodTerenu>(*D.Vrty, take);
+  for (const TWRCollection* list : Lists)
+    ForEach<TTRBodTerenu>(*list, [&](const TTRBodTerenu& b) {
+      const double v = b.Bod.*Axis;
+      if (!any || v < Min) Min = v;
+      if (!any || v > Max) Max = v;
+      any = true;
+    });
+}
+
+void Extremes(const TTRData& D, double TXYZPt::*Axis, double& Min, double& Max) {
+  ExtremesOf({D.Body.get(), D.Vrty.get()}, Axis, Min, Max);
 }
 
 }  // namespace
@@ -1235,23 +1239,15 @@ TTRKubaturyData::~TTRKubaturyData() {
 }
 
 double TTRKubaturyData::MinZ() const {
-  double z = 0;
-  bool any = false;
-  ForEach<TTRBodTerenu>(*Body, [&](const TTRBodTerenu& b) {
-    if (!any || b.Bod.Z < z) z = b.Bod.Z;
-    any = true;
-  });
-  return z;
+  double min, max;
+  ExtremesOf({Body.get()}, &TXYZPt::Z, min, max);
+  return min;
 }
 
 double TTRKubaturyData::MaxZ() const {
-  double z = 0;
-  bool any = false;
-  ForEach<TTRBodTerenu>(*Body, [&](const TTRBodTerenu& b) {
-    if (!any || b.Bod.Z > z) z = b.Bod.Z;
-    any = true;
-  });
-  return z;
+  double min, max;
+  ExtremesOf({Body.get()}, &TXYZPt::Z, min, max);
+  return max;
 }
 
 void TTRKubaturyData::Store(TStream& Stream, std::int32_t Context) const {
