@@ -273,3 +273,27 @@ void DeleteDirectoryFiles(const std::string& Folder) {
     fs::remove(folder / name, ec);
   }
 }
+
+void PackFile(const std::string& FileName, TStream& Stream) {
+  const std::vector<unsigned char> packed = Compress(ReadWholeFile(FileName));
+  WriteInteger(Stream, 0);
+  WriteInteger(Stream, static_cast<std::int32_t>(packed.size()));
+  Stream.WriteBuffer(packed.data(), static_cast<std::int64_t>(packed.size()));
+}
+
+void UnpackFile(TStream& Stream, const std::string& FileName) {
+  const fs::path target(FileName);
+  TRecord r;
+  r.Name = target.filename().string();
+  ReadInteger(Stream);  // reserved
+  r.Size = ReadInteger(Stream);
+  if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("UnpackFile: velikost dat");
+  r.Offset = Stream.GetPosition();
+  const fs::path temporary = InflateToTemporary(Stream, r, target.parent_path().empty() ? "." : target.parent_path());
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    throw EFCreateError("Nelze vytvořit soubor " + target.string() + ": " + std::strerror(error));
+  }
+}

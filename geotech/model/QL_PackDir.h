@@ -50,3 +50,10 @@ void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* P
 std::int32_t CountDirectoryFiles(const std::string& Folder);
 // Deletes the files PackDirectory would pack; a file that cannot be deleted is left.
 void DeleteDirectoryFiles(const std::string& Folder);
+
+// One file packed into a stream as a folder's record without its name: an int32 0, the int32
+// size of the compressed data and the file as one zlib stream (level 9). Reading checks the size
+// against the stream and inflates the whole file before it replaces FileName, so damaged data
+// leaves FileName as it was (EReadError).
+void PackFile(const std::string& FileName, TStream& Stream);
+void UnpackFile(TStream& Stream, const std::string& FileName);

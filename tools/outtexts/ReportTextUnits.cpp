@@ -47,6 +47,7 @@
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
 #include "MP_Texts.h"
+#include "Riruz_Texts.h"
 
 namespace velt::outtexts {
 
@@ -186,6 +187,10 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_MP_VYPPRUREZ_PAS", 1, "MPVypPrurezTextBase", "MPVypPrurezTextBase", {{0, &MPVypPrurezCzechTexts}}},
       {"OBI_MP_VYPKOREN_PAS", 4, "MPVypKorenTextBase", "MPVypKorenTextBase", {{0, &MPVypKorenCzechTexts}}},
       {"OBI_MP_BASE_PAS", 93, "MPBaseTextBase", "MPBaseTextBase", {{0, &MPBaseCzechTexts}}},
+      {"OBI_RIRUZ_BASE_PAS", 3, "RiruzBaseTextBase", "RiruzBaseTextBase", {{0, &RiruzBaseCzechTexts}}},
+      {"OBI_RIRUZ_VYSTUPY_PAS", 70, "RiruzVystupyTextBase", "RiruzVystupyTextBase", {{0, &RiruzVystupyCzechTexts}}},
+      {"OBI_RIRUZ_TEXTVYSTUP_PAS", 1, "RiruzTextVystupTextBase", "RiruzTextVystupTextBase",
+       {{0, &RiruzTextVystupCzechTexts}}},
   };
   return units;
 }

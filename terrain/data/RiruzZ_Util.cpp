@@ -1,0 +1,317 @@
+#include "RiruzZ_Util.h"
+
+#include "KVInitExit.h"
+#include "KVMessage.h"
+#include "KVSysUtils.h"
+#include "QL_PackDir.h"
+#include "Riruz_Base.h"
+#include "Riruz_Soubory.h"
+#include "RtlMathErrors.h"
+#include "WRStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+int Sign(double D) { return D < 0 ? -1 : D > 0 ? 1 : 0; }
+
+// Reads an int32 count of records of RecordSize bytes, refusing one the stream cannot hold.
+std::size_t ReadRecordCount(TStream& Stream, std::int64_t RecordSize) {
+  const std::int32_t n = ReadInteger(Stream);
+  if (n < 0 || n > velt::BytesLeft(Stream) / RecordSize) throw EReadError();
+  return static_cast<std::size_t>(n);
+}
+
+}  // namespace
+
+TCharBuffer::TCharBuffer(std::int32_t Size) {
+  if (Size < 0) RaiseInternalError("RiruzZ_Util", 1);
+  FData.assign(static_cast<std::size_t>(Size), 0);
+}
+
+void TCharBuffer::ReadLine(std::string& Line) {
+  const std::int32_t start = FPosition;
+  while (FPosition < Size() && FData[FPosition] != '\r') ++FPosition;
+  Line.assign(reinterpret_cast<const char*>(FData.data()) + start, FPosition - start);
+  if (FPosition < Size() && FData[FPosition] == '\r') ++FPosition;
+  if (FPosition < Size() && FData[FPosition] == '\n') ++FPosition;
+}
+
+double Distance2D(const TXYPt& P1, const TXYPt& P2) { return std::hypot(P1.X - P2.X, P1.Y - P2.Y); }
+
+double Distance2D(const TXYZPt& P1, const TXYZPt& P2) { return std::hypot(P1.X - P2.X, P1.Y - P2.Y); }
+
+double Distance3D(const TXYZPt& P1, const TXYZPt& P2) {
+  const double dx = P1.X - P2.X, dy = P1.Y - P2.Y, dz = P1.Z - P2.Z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void ProjectOnSegment(const TXYZPt& A, const TXYZPt& B, const TXYZPt& P, bool& Side, bool& Within,
+                      double& Along, double& Across, TXYZPt& Foot) {
+  if (Distance3D(A, B) < 0.01) {
+    Within = false;
+    return;
+  }
+  const double dx = B.X - A.X, dy = B.Y - A.Y;
+  const double t = (dx * (P.X - A.X) + dy * (P.Y - A.Y)) / (dx * dx + dy * dy);
+  if (dx != 0) {
+    const double s = (A.Y + t * dy - P.Y) / -dx;
+    Foot = {P.X + s * dy, P.Y - s * dx, 0};
+  } else {
+    Foot = {A.X + t * dx, A.Y + t * dy, 0};
+  }
+  const TXYZPt a{A.X, A.Y, 0}, b{B.X, B.Y, 0};
+  const double length = Distance3D(a, b);
+  Within = Distance3D(a, Foot) <= length && Distance3D(b, Foot) <= length;
+  Side = (P.X - A.X) * dy - (P.Y - A.Y) * dx > 0;
+  Along = Distance2D(A, Foot);
+  Across = Distance2D(P, Foot);
+}
+
+int CompareByCislo(const TVeltObject* A, const TVeltObject* B) {
+  return Sign(static_cast<double>(static_cast<const TTRBase*>(A)->Cislo) -
+              static_cast<const TTRBase*>(B)->Cislo);
+}
+
+int CompareByPosunNaLinii(const TVeltObject* A, const TVeltObject* B) {
+  return Sign(static_cast<const TTRRariruNaLinii*>(A)->PosunNaLinii -
+              static_cast<const TTRRariruNaLinii*>(B)->PosunNaLinii);
+}
+
+std::int32_t ReadRawInt32(TStream& Stream) {
+  std::uint8_t b[4];
+  Stream.ReadBuffer(b, 4);
+  return static_cast<std::int32_t>(std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
+                                   std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
+}
+
+void WriteRawInt32(TStream& Stream, std::int32_t Value) {
+  const auto u = static_cast<std::uint32_t>(Value);
+  const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                             static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+  Stream.WriteBuffer(b, 4);
+}
+
+void ReadPoints3D(TStream& Stream, TPole3DBodu& Points) {
+  Points.resize(ReadRecordCount(Stream, sizeof(TXYZPt)));
+  if (!Points.empty()) Stream.ReadBuffer(Points.data(), static_cast<std::int64_t>(Points.size() * sizeof(TXYZPt)));
+}
+
+void WritePoints3D(TStream& Stream, const TPole3DBodu& Points) {
+  WriteInteger(Stream, static_cast<std::int32_t>(Points.size()));
+  if (!Points.empty()) Stream.WriteBuffer(Points.data(), static_cast<std::int64_t>(Points.size() * sizeof(TXYZPt)));
+}
+
+void ReadTriangles3D(TStream& Stream, TArrayOfTrianlge3D& Triangles) {
+  Triangles.resize(ReadRecordCount(Stream, sizeof(TTriangle3D)));
+  if (!Triangles.empty())
+    Stream.ReadBuffer(Triangles.data(), static_cast<std::int64_t>(Triangles.size() * sizeof(TTriangle3D)));
+}
+
+void WriteTriangles3D(TStream& Stream, const TArrayOfTrianlge3D& Triangles) {
+  WriteInteger(Stream, static_cast<std::int32_t>(Triangles.size()));
+  if (!Triangles.empty())
+    Stream.WriteBuffer(Triangles.data(), static_cast<std::int64_t>(Triangles.size() * sizeof(TTriangle3D)));
+}
+
+// ---- Temporary folder -------------------------------------------------------------------------
+
+namespace {
+
+struct TTempFolder {
+  std::string Dir;  // ends in "/"
+  bool Ready = false;
+};
+
+TTempFolder& Temp() {
+  static TTempFolder folder;
+  return folder;
+}
+
+const bool registered = [] {
+  velt::RegisterUnitProcs(&CreateTempDir, &RemoveTempDir, "RiruzZ_Util");
+  return true;
+}();
+
+std::string Upper(std::string S) {
+  for (char& c : S)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return S;
+}
+
+// The window of the item's own document; nil for an item without one.
+const TTRData* OwnerOf(const TVeltObject* Item) { return static_cast<const TTRBase*>(Item)->Data; }
+
+template <class OnSide, class Along>
+int CompareOnSide(const TVeltObject* A, const TVeltObject* B, OnSide On, Along Key) {
+  const auto* a = static_cast<const TTRBodTerenu*>(A);
+  const auto* b = static_cast<const TTRBodTerenu*>(B);
+  const TTRData* da = OwnerOf(A);
+  const TTRData* db = OwnerOf(B);
+  const bool on_a = da && On(*da, a->Bod), on_b = db && On(*db, b->Bod);
+  if (on_a && !on_b) return -1;
+  if (!on_a && on_b) return 1;
+  if (!on_a) return 0;
+  return Sign(Key(a->Bod) - Key(b->Bod));
+}
+
+bool FindIn(const TWRCollection& List, const TXYPt& P, std::int32_t& Number) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
+    const auto* b = static_cast<const TTRBodTerenu*>(List.GetItem(i));
+    if (b->Cislo == Number) continue;
+    if (std::fabs(b->Bod.X - P.X) < 0.0001 && std::fabs(b->Bod.Y - P.Y) < 0.0001) {
+      Number = b->Cislo;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::string& TempDir() { return Temp().Dir; }
+bool TempDirReady() { return Temp().Ready; }
+
+void CreateTempDir() {
+  TTempFolder& t = Temp();
+  t.Ready = false;
+  t.Dir.clear();
+  std::string pattern = (std::filesystem::path(velt::GetTempDir()) / "TERXXXXXX").string();
+  if (velt::GetTempDir().empty() || !::mkdtemp(pattern.data())) {
+    velt::AppMessage("Chyba při vytváření TEMP adresáře. Možná by pomohlo jej vymazat. Program nemusí správně fungovat!",
+                     velt::mkError, velt::mbOK);
+    return;
+  }
+  t.Dir = pattern + "/";
+  t.Ready = true;
+}
+
+void ClearTempDir() {
+  if (Temp().Ready) DeleteDirectoryFiles(Temp().Dir);
+}
+
+void RemoveTempDir() {
+  TTempFolder& t = Temp();
+  if (!t.Ready) return;
+  DeleteDirectoryFiles(t.Dir);
+  std::error_code ec;
+  std::filesystem::remove(t.Dir, ec);
+  t.Ready = false;
+  t.Dir.clear();
+}
+
+void RewriteDefaultDir(const std::string& FileName) {
+  const std::vector<std::uint8_t> block = ReadFileToBuffer(FileName);
+  TCharBuffer buffer(static_cast<std::int32_t>(block.size()));
+  if (!block.empty()) std::memcpy(buffer.Data(), block.data(), block.size());
+  std::vector<std::string> lines;
+  while (!buffer.Eof()) {
+    std::string line;
+    buffer.ReadLine(line);
+    lines.push_back(Upper(line.substr(0, 10)) == "DEFAULTDIR" ? "DefaultDir= " + TempDir() : line);
+  }
+  const std::string temporary = std::filesystem::path(FileName).replace_extension(".~VI").string();
+  {
+    TFileStream out(temporary, fmCreate);
+    const std::vector<std::uint8_t> text = StringListToBuffer(lines);
+    if (!text.empty()) out.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
+    out.Flush();
+  }
+  std::filesystem::rename(temporary, FileName);
+}
+
+void RewriteAllVicFiles() {
+  if (!Temp().Ready) return;
+  std::error_code ec;
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(Temp().Dir, ec)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file(ec) && name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".VIC")
+      files.push_back(e.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::string& f : files) RewriteDefaultDir(f);
+}
+
+// ---- Numbers and positions ----------------------------------------------------------------------
+
+bool NumberIsFree(const TWRCollection& List, std::int32_t N) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
+    if (static_cast<const TTRBase*>(List.GetItem(i))->Cislo == N) return false;
+  return true;
+}
+
+std::int32_t NextFreeNumber(const TWRCollection& List, std::int32_t Start) {
+  for (std::int64_t n = std::int64_t{Start} + 1; n <= std::numeric_limits<std::int32_t>::max(); ++n)
+    if (NumberIsFree(List, static_cast<std::int32_t>(n))) return static_cast<std::int32_t>(n);
+  throw ERangeError();
+}
+
+bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number) {
+  if (FindIn(*Data.Body, P, Number)) {
+    Kind = 0;
+    return true;
+  }
+  if (FindIn(*Data.Vrty, P, Number)) {
+    Kind = 2;
+    return true;
+  }
+  return false;
+}
+
+bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number) {
+  if (!FindIn(*Data.Body, P, Number)) return false;
+  Kind = 1;
+  return true;
+}
+
+bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number) {
+  return FindIn(*Data.Stavba->BodyStavby, P, Number);
+}
+
+bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number) {
+  return FindIn(*Data.Stavba->BodyStavby, P, Number);
+}
+
+std::string PointKindName(std::int32_t Kind) {
+  static const char* const names[] = {"bod terénu", "bod upraveného terénu", "vrt"};
+  if (Kind < 0 || Kind > 2) RaiseInternalError("RiruzZ_Util", 2);
+  return names[Kind];
+}
+
+std::string PointKindEnding(std::int32_t Kind) {
+  static const char* const endings[] = {"bodu.", "bodu.", "vrtu."};
+  if (Kind < 0 || Kind > 2) RaiseInternalError("RiruzZ_Util", 3);
+  return endings[Kind];
+}
+
+int CompareOnLeftEdge(const TVeltObject* A, const TVeltObject* B) {
+  return CompareOnSide(
+      A, B, [](const TTRData& d, const TXYZPt& p) { return p.X == d.PracovniOknoMin.X; },
+      [](const TXYZPt& p) { return p.Y; });
+}
+
+int CompareOnRightEdge(const TVeltObject* A, const TVeltObject* B) {
+  return CompareOnSide(
+      A, B, [](const TTRData& d, const TXYZPt& p) { return p.X == d.PracovniOknoMax.X; },
+      [](const TXYZPt& p) { return p.Y; });
+}
+
+int CompareOnTopEdge(const TVeltObject* A, const TVeltObject* B) {
+  return CompareOnSide(
+      A, B, [](const TTRData& d, const TXYZPt& p) { return p.Y == d.PracovniOknoMax.Y; },
+      [](const TXYZPt& p) { return p.X; });
+}
+
+int CompareOnBottomEdge(const TVeltObject* A, const TVeltObject* B) {
+  return CompareOnSide(
+      A, B, [](const TTRData& d, const TXYZPt& p) { return p.Y == d.PracovniOknoMin.Y; },
+      [](const TXYZPt& p) { return p.X; });
+}
+
+void ShowBadDataMessage() { velt::AppMessage("Data nejsou správně zadána.", velt::mkError, velt::mbOK); }

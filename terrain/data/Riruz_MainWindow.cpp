@@ -1,0 +1,3 @@
+#include "Riruz_MainWindow.h"
+
+ITRMainWindow* MainForm = nullptr;

@@ -1,0 +1,312 @@
+// The terrain items: byte layouts of every class level, older versions, links with packed files.
+
+#include "Riruz_Base.h"
+#include "Riruz_Connect.h"
+#include "TerrainTestSupport.h"
+
+#include <fstream>
+
+namespace {
+
+class TerrainItems : public TerrainTempDir {
+ protected:
+  void SetUp() override {
+    TerrainTempDir::SetUp();
+    RegisterTerrainItemClasses();
+  }
+};
+
+// The class name and the object level, then the item level of the given version.
+Bytes BaseLevel(const char* cls, std::int32_t cislo, std::int32_t version = 1) {
+  Bytes b;
+  b.str(cls).i32(0).i32(version).i32(7).i32(cislo).i32(9).u8(1);
+  if (version >= 1) b.u8(0);
+  return b;
+}
+
+Bytes PointLevel(Bytes b, TXYZPt p, bool generated, std::int32_t version = 1) {
+  b.i32(version).f64(p.X).f64(p.Y).f64(p.Z);
+  if (version >= 1) b.u8(generated);
+  return b;
+}
+
+std::vector<std::uint8_t> Stored(const TVeltObject& o) { return StoredBytes(o); }
+
+}  // namespace
+
+TEST_F(TerrainItems, PointWritesBaseAndPointLevels) {
+  TTRBodTerenu p;
+  p.Rezerva1 = 7;
+  p.Cislo = 12;
+  p.Rezerva2 = 9;
+  p.ZTerenu = true;
+  p.Bod = {1.5, -2, 300.25};
+  p.Generovany = true;
+  EXPECT_EQ(Stored(p), PointLevel(BaseLevel("TTRBodTerenu", 12), {1.5, -2, 300.25}, true).data);
+
+  // Version 0 of both levels: no mark, no generated flag.
+  auto old = ReadBytes(PointLevel(BaseLevel("TTRBodTerenu", 3, 0), {1, 2, 3}, true, 0).data);
+  auto* q = dynamic_cast<TTRBodTerenu*>(old.get());
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->Cislo, 3);
+  EXPECT_FALSE(q->Oznaceny);
+  EXPECT_FALSE(q->Generovany);
+  EXPECT_EQ(q->Bod.Z, 3);
+  EXPECT_TRUE(q->ZTerenu);
+}
+
+TEST_F(TerrainItems, NewerVersionsAreRefusedAtEveryLevel) {
+  EXPECT_THROW(ReadBytes(PointLevel(BaseLevel("TTRBodTerenu", 3, 2), {1, 2, 3}, true).data), EVeltNovejsiVerzeDat);
+  EXPECT_THROW(ReadBytes(PointLevel(BaseLevel("TTRBodTerenu", 3), {1, 2, 3}, true, 2).data), EVeltNovejsiVerzeDat);
+  Bytes edge = BaseLevel("TTRHrana", 1);
+  edge.i32(5).i32(1).i32(2).i32(0).i32(0).u8(0).u8(0).u8(0);
+  EXPECT_THROW(ReadBytes(edge.data), EVeltNovejsiVerzeDat);
+}
+
+TEST_F(TerrainItems, BoreholeCarriesThicknessesAndItsGeneratedFlagTwice) {
+  TTRVrt v(nullptr, 4);
+  ASSERT_EQ(v.Mocnosti->GetCount(), 3);
+  EXPECT_EQ(v.Mocnosti->GetBaseIndex(), 1);
+  EXPECT_EQ(Mocnost(*v.Mocnosti, 3), 0);
+  EXPECT_EQ(TTRVrt(nullptr, 1).Mocnosti->GetCount(), 0);
+
+  v.Cislo = 4;
+  v.Rezerva1 = 7;
+  v.Rezerva2 = 9;
+  v.ZTerenu = true;
+  v.Bod = {10, 20, 30};
+  v.Generovany = true;
+  v.Nazev = "V1";
+  v.Hloubka = 8;
+  v.HPVNarazena = 1;
+  v.HPVUstalena = 2;
+  v.HPVVypoctova1 = 3;
+  v.HPVVypoctova2 = 4;
+  v.Fiktivni = true;
+  v.Mocnosti->SetValue(2, 2.5);
+  Bytes b = PointLevel(BaseLevel("TTRVrt", 4), {10, 20, 30}, true);
+  b.i32(2).str("V1").f64(8).f64(1).f64(2).f64(3).f64(4).u8(1);
+  const std::vector<std::uint8_t> list = StoredBytes(*v.Mocnosti);
+  b.raw(list.data(), list.size()).u8(1);
+  EXPECT_EQ(Stored(v), b.data);
+
+  auto copy = ReadBytes(b.data);
+  EXPECT_EQ(Stored(*copy), b.data);
+  EXPECT_EQ(Mocnost(*static_cast<TTRVrt*>(copy.get())->Mocnosti, 2), 2.5);
+
+  // Version 0: the borehole level holds the head and no repeated flag.
+  Bytes old = PointLevel(BaseLevel("TTRVrt", 4), {0, 0, 0}, true);
+  old.i32(0).str("V0").f64(5).f64(6).f64(7.5).f64(1).f64(2).f64(3).f64(4).f64(0).u8(0);
+  old.raw(list.data(), list.size());
+  auto v0 = ReadBytes(old.data);
+  auto* r = static_cast<TTRVrt*>(v0.get());
+  EXPECT_EQ(r->Bod.X, 5);
+  EXPECT_EQ(r->Bod.Z, 7.5);
+  EXPECT_EQ(r->Hloubka, 1);
+  EXPECT_FALSE(r->Generovany);
+}
+
+TEST_F(TerrainItems, EdgeVersionsGiveTheirDefaults) {
+  auto edge = [](std::int32_t version) {
+    Bytes b = BaseLevel("TTRHrana", 5);
+    b.i32(version).i32(3).i32(-1);
+    if (version >= 1) b.i32(4).i32(7);
+    if (version >= 3) b.u8(1);
+    if (version >= 4) b.u8(1).u8(0);
+    return b;
+  };
+  const struct {
+    std::int32_t version, typ, parametr;
+    bool generated, vrt1;
+  } cases[] = {{0, 2, 10, false, false}, {1, 2, 10, false, false}, {2, 4, 7, false, false},
+               {3, 4, 7, true, false},   {4, 4, 7, true, true}};
+  for (const auto& c : cases) {
+    auto o = ReadBytes(edge(c.version).data);
+    auto* h = static_cast<TTRHrana*>(o.get());
+    EXPECT_EQ(h->NactenaVerze, c.version);
+    EXPECT_EQ(h->Typ, c.typ) << c.version;
+    EXPECT_EQ(h->TypParametr, c.parametr) << c.version;
+    EXPECT_EQ(h->Generovana, c.generated) << c.version;
+    EXPECT_EQ(h->Bod1JeVrt, c.vrt1) << c.version;
+    EXPECT_EQ(h->Index1, 3);
+    EXPECT_EQ(h->Index2, -1);
+    EXPECT_EQ(h->Bod1, nullptr);
+  }
+  EXPECT_EQ(Stored(*ReadBytes(edge(4).data)), edge(4).data);
+
+  TTRHrana fresh;
+  EXPECT_EQ(fresh.Typ, 2);
+  EXPECT_EQ(fresh.TypParametr, 10);
+  TTRBodTerenu a, b;
+  fresh.Bod1 = &a;
+  fresh.Bod2 = &b;
+  auto clone = fresh.Clone(0);
+  EXPECT_EQ(static_cast<TTRHrana*>(clone.get())->Bod1, &a);
+  EXPECT_EQ(static_cast<TTRHrana*>(clone.get())->Bod2, &b);
+}
+
+TEST_F(TerrainItems, LinearStructureOfVersionOneGetsTheMidpointOfItsFirstTwoPoints) {
+  auto line = [](std::vector<TXYZPt> points, std::int32_t version) {
+    Bytes b = BaseLevel("TTRLiniovaStavba", 1);
+    b.i32(version).str("L").i32(1);
+    b.str("TWRCollection").i32(0).i32(0).i32(static_cast<std::int32_t>(points.size()))
+        .i32(static_cast<std::int32_t>(points.size()));
+    std::int32_t n = 0;
+    for (const TXYZPt& p : points) b.append(PointLevel(BaseLevel("TTRBodTerenu", ++n), p, false));
+    b.i32(1);
+    for (int list = 0; list < 2; ++list) b.str("TWRCollection").i32(0).i32(0).i32(0).i32(0).i32(1);
+    // One section with one polygon of one point; one groundwater polygon, none for the second.
+    b.i32(1).i32(1).i32(1).f64(1).f64(2).f64(3).i32(0).f64(0.5);
+    b.i32(1).i32(0).i32(-1).f64(0).i32(0);
+    if (version >= 1) b.str("TTRStavbaInfo").i32(0).i32(1).str("").i32(5).hex({'R', 'u', 0xE8, 'n', 0xED}).i32(0).i32(0).i32(2).u8(1);
+    if (version >= 2) b.f64(9).f64(8).f64(7);
+    return b;
+  };
+  auto read = [](const Bytes& b) { return std::unique_ptr<TTRLiniovaStavba>(static_cast<TTRLiniovaStavba*>(ReadBytes(b.data).release())); };
+  EXPECT_EQ(read(line({{0, 0, 10}, {4, 2, 12}, {9, 9, 9}}, 1))->VztaznyBod.Y, 1);
+  auto l1 = read(line({{0, 0, 10}, {4, 2, 12}}, 1));
+  EXPECT_EQ(l1->VztaznyBod.X, 2);
+  EXPECT_EQ(l1->VztaznyBod.Z, 11);
+  EXPECT_EQ(l1->Info->NazevProgramu, "Ruční");
+  EXPECT_EQ(l1->Info->Stav, 2);
+  auto l0 = read(line({{5, 5, 5}}, 1));
+  EXPECT_EQ(l0->VztaznyBod.X, 0);
+  auto v0 = read(line({{0, 0, 10}, {4, 2, 12}}, 0));
+  EXPECT_EQ(v0->Info->Stav, 0);
+  EXPECT_EQ(v0->Info->Program, nullptr);
+  auto l2 = read(line({{0, 0, 10}}, 2));
+  EXPECT_EQ(l2->VztaznyBod.X, 9);
+  ASSERT_EQ(l2->Rezy.size(), 1u);
+  EXPECT_EQ(l2->Rezy[0][0].Body[0].Z, 3);
+  EXPECT_EQ(l2->Rezy[0][0].Hodnota, 0.5);
+  EXPECT_EQ(l2->HPV1Rez[0].Posledni, -1);
+  EXPECT_EQ(Stored(*l2), line({{0, 0, 10}}, 2).data);
+
+  // A line point list holding an object of another class is damaged data, not a cast.
+  Bytes bad = line({{0, 0, 10}}, 2);
+  const std::string good = "TTRBodTerenu", other = "TTRStavbaInf";
+  auto at = std::search(bad.data.begin(), bad.data.end(), good.begin(), good.end());
+  std::copy(other.begin(), other.end(), at);
+  EXPECT_ANY_THROW(ReadBytes(bad.data));
+}
+
+TEST_F(TerrainItems, PointStructuresOnALineKeepTheirLineAndOrder) {
+  TTRLiniovaStavba line(nullptr);
+  for (double posun : {8.0, 2.0, 5.0}) {
+    auto* s = new TTRRariruNaLinii(nullptr, 3, &line);
+    s->PosunNaLinii = posun;
+    line.BodoveNaLinii->Add(s);
+  }
+  EXPECT_EQ(static_cast<TTRRariruNaLinii*>(line.BodoveNaLinii->GetItem(1))->PosunNaLinii, 2.0);
+  auto copy = ReadBytes(Stored(line));
+  auto* l = static_cast<TTRLiniovaStavba*>(copy.get());
+  ASSERT_EQ(l->BodoveNaLinii->GetCount(), 3);
+  auto* s3 = static_cast<TTRRariruNaLinii*>(l->BodoveNaLinii->GetItem(3));
+  EXPECT_EQ(s3->PosunNaLinii, 8.0);
+  EXPECT_EQ(s3->Linie, l);
+  EXPECT_EQ(s3->Mocnosti->GetCount(), 2);
+  EXPECT_EQ(Stored(*l), Stored(line));
+}
+
+TEST_F(TerrainItems, ConstructionOutlineDefaultsAndOlderVersion) {
+  TTRStavba s;
+  EXPECT_EQ(s.Offset, 0.01);
+  EXPECT_EQ(s.PrvniCisloBodu, 1);
+  Bytes b;
+  b.str("TTRStavba").i32(0).i32(0).f64(250).i32(3).i32(4).i32(5);
+  b.str("TWRCollection").i32(0).i32(0).i32(2).i32(2);
+  b.append(PointLevel(BaseLevel("TTRBodTerenu", 9), {1, 1, 1}, false));
+  b.append(PointLevel(BaseLevel("TTRBodTerenu", 2), {2, 2, 2}, false));
+  b.i32(1);
+  auto o = ReadBytes(b.data);
+  auto* r = static_cast<TTRStavba*>(o.get());
+  EXPECT_EQ(r->NactenaVerze, 0);
+  EXPECT_EQ(r->Offset, 0.01);
+  EXPECT_EQ(r->NadmorskaVyska, 250);
+  EXPECT_EQ(r->PosledniCisloBodu, 5);
+  EXPECT_EQ(static_cast<TTRBase*>(r->BodyStavby->GetItem(1))->Cislo, 2);  // sorted by number
+}
+
+TEST_F(TerrainItems, StructureLinkPacksItsFilesAndDeletesThemWithItself) {
+  NactiProgramy();  // an empty registry: every list holds the not-installed descriptor
+  const std::string data = (dir_ / "d.dat").string();
+  std::ofstream(data, std::ios::binary) << std::string(1000, 'x') << "konec";
+  std::vector<std::uint8_t> bytes;
+  {
+    TTRStavbaInfo info;
+    info.SouborDat = data;
+    info.SouborVystupu = (dir_ / "deleted.out").string();  // gone meanwhile: flag 0
+    info.Stav = 1;
+    info.NazevProgramu = "Zed";
+    bytes = Stored(info);
+  }
+  EXPECT_FALSE(std::filesystem::exists(data));  // the link deleted its file
+  {
+    auto o = ReadBytes(bytes);
+    auto* r = static_cast<TTRStavbaInfo*>(o.get());
+    ASSERT_FALSE(r->SouborDat.empty());
+    EXPECT_EQ(std::filesystem::path(r->SouborDat).filename().string().substr(0, 3), "~TD");
+    std::ifstream in(r->SouborDat, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(1000, 'x') + "konec");
+    EXPECT_TRUE(r->SouborVystupu.empty());
+    EXPECT_EQ(r->NazevProgramu, "Zed");
+    EXPECT_EQ(r->Program, nullptr);
+    EXPECT_EQ(r->Stav, 1);
+    EXPECT_EQ(Stored(*r), bytes);
+  }
+  EXPECT_EQ(FilesInDir(), 0u);
+
+  // A program no longer installed reads back as the not-installed descriptor.
+  Bytes linked;
+  linked.str("TTRStavbaInfo").i32(0).i32(1).str("{00000000-0000-0000-0000-00000000000A}").str("Zed")
+      .i32(0).i32(0).i32(0).u8(1);
+  auto o = ReadBytes(linked.data);
+  auto* r = static_cast<TTRStavbaInfo*>(o.get());
+  EXPECT_EQ(r->Program, NenainstalovanyProgram());
+  EXPECT_EQ(r->NazevProgramu, "Nenainstalovaný program");
+
+  // A packed length beyond the stream, and a class id that is no GUID, are refused.
+  Bytes longer;
+  longer.str("TTRStavbaInfo").i32(0).i32(1).str("").str("").i32(1).i32(0).i32(1000).hex({1, 2});
+  EXPECT_THROW(ReadBytes(longer.data), EReadError);
+  Bytes noguid;
+  noguid.str("TTRStavbaInfo").i32(0).i32(1).str("{zz}").str("").i32(0).i32(0).i32(0).u8(1);
+  EXPECT_ANY_THROW(ReadBytes(noguid.data));
+  EXPECT_EQ(FilesInDir(), 0u);
+  UvolniProgramy();
+}
+
+#include "ComUtils.h"
+#include "MemVystup.h"
+#include "StreamAdapter.h"
+
+TEST_F(TerrainItems, StructureLinkReadsItsStoredReport) {
+  velt::report::RegisterReportClasses();
+  const std::string name = (dir_ / "out.vys").string();
+  {
+    auto doc = velt::report::CoVeltMemVystup::Create();
+    doc->WriteLine("Posudek vyhovuje");
+    TFileStream file(name, fmCreate);
+    velt::TStreamAdapter adapter(file);
+    WritePersistObject(&adapter, doc.Get());
+  }
+  auto* info = new TTRStavbaInfo();
+  info->SouborVystupu = name;
+  info->Tisknout = false;
+  auto doc = info->NactiVystup("Opěra");
+  ASSERT_TRUE(doc);
+  std::string title, text;
+  doc->GetTitle(&title);
+  doc->GetText(&text);
+  EXPECT_EQ(title, "Opěra");
+  EXPECT_NE(text.find("Posudek vyhovuje"), std::string::npos);
+  velt::com::ComPtr<velt::report::IReportItem> item;
+  ASSERT_EQ(doc->QueryInterface(velt::report::IReportItem::iid(), item.PutVoid()), velt::com::S_OK);
+  std::int16_t printed = -1;
+  item->GetPrinted(&printed);
+  EXPECT_EQ(printed, 0);
+  delete info;  // deletes its output file
+  EXPECT_FALSE(std::filesystem::exists(name));
+  TTRStavbaInfo none;
+  EXPECT_FALSE(none.NactiVystup("x"));
+}
