@@ -3,12 +3,14 @@
 #include "ComCreate.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "DS_OtherUtils.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
 #include "KVMessage.h"
 #include "KVSysUtils.h"
 #include "QL_Norma.h"
+#include "Utf16.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,12 +150,24 @@ std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
   State = 0;
   RebuildRegions();
   RenumberItems();
+  if (!Sorter) {
+    AppMessageDlg("Nenalezen VELT 2D Sorter!", mkError, mbOK, 0, -1);
+    return -1;
+  }
   SortErrors->Clear();
-  if (!Sorter) return -1;
-  com::ComPtr<sorter2d::I2DSortContext> context = sorter2d::CreateSortContext(SortErrors.Get(), Progress, 0);
-  context->BeginSort();
   std::int32_t result = -1;
-  com::OleCheck(Sorter->Sort(context.Get(), 0, &result));
+  try {
+    com::ComPtr<sorter2d::I2DSortContext> context = sorter2d::CreateSortContext(SortErrors.Get(), Progress, 0);
+    context->BeginSort();
+    com::OleCheck(Sorter->Sort(context.Get(), 0, &result));
+    if (result != 0) SortErrors->Add(3, Utf8ToUtf16("Chyba třídění číslo " + std::to_string(result) + "!"), nullptr);
+  } catch (const std::exception& e) {
+    // A failing sorter leaves its reason in the list the user reads instead of ending the edit.
+    SortErrors->Add(3, Utf8ToUtf16(std::string("Interní chyba třídění!\n") + e.what()), nullptr);
+  }
+  std::int32_t worst = 0;
+  SortErrors->get_MaxSeverity(&worst);
+  if (worst == 3) ShowFirstError(SortErrors.Get());
   return result;
 }
 

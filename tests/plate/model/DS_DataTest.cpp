@@ -1,8 +1,10 @@
 #include "DS_Data.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "DS_OtherUtils.h"
 
 #include "KVMessage.h"
+#include "Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,51 @@ TEST(PlateModel, TheSorterNestsAnOpeningInAMacroElement) {
   EXPECT_EQ(macro->InnerRegions->GetItem(0), hole);
   EXPECT_FALSE(macro->HitPoint({5, 5}, 0));
   EXPECT_TRUE(macro->HitPoint({1, 1}, 0));
+}
+
+TEST(PlateModel, OnlyTheFirstErrorOfAListIsShown) {
+  Boxes boxes;
+  EXPECT_FALSE(ShowFirstError(nullptr));
+  auto list = errorlist::ErrorList::Create();
+  list->Add(2, u"varování");
+  EXPECT_FALSE(ShowFirstError(list.Get()));
+  list->Add(3, u"Oblast 2 není uzavřená");
+  list->Add(3, u"druhá chyba");
+  EXPECT_TRUE(ShowFirstError(list.Get()));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Oblast 2 není uzavřená"}));
+}
+
+TEST(PlateModel, SortingShowsItsFirstErrorAndSaysWhenTheSorterIsMissing) {
+  Boxes boxes;
+  TDSData m;
+  m.AfterConstruction();
+  Builder b{m};
+  // Three sides of a square do not close the macro-element.
+  std::vector<TDSLinie*> sides = b.Square(1, 0, 0, 10);
+  sides.pop_back();
+  b.Region<TDSMakroprvek>(1, sides);
+  boxes.texts.clear();
+  m.Update(1);
+  std::int32_t worst = 0;
+  m.SortErrors->get_MaxSeverity(&worst);
+  ASSERT_EQ(worst, 3);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  std::u16string first;
+  for (std::int32_t i = 0, kind = 0; i < ErrorCount(m.SortErrors.Get()); ++i)
+    if (m.SortErrors->get_Kind(i, &kind) == 0 && kind == 3) {
+      m.SortErrors->get_Text(i, &first);
+      break;
+    }
+  EXPECT_EQ(boxes.texts[0], Utf16ToUtf8(first));
+
+  // Without a sorter the model says so and keeps the previous messages.
+  m.Sorter.Reset();
+  boxes.texts.clear();
+  m.Update(1);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Nenalezen VELT 2D Sorter!"}));
+  EXPECT_EQ(m.State, 0);
+  m.SortErrors->get_MaxSeverity(&worst);
+  EXPECT_EQ(worst, 3);
 }
 
 TEST(PlateModel, GeneratorWritesElementsThroughTheDataFace) {
