@@ -150,6 +150,7 @@ std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
   State = 0;
   RebuildRegions();
   RenumberItems();
+  ForgetTopology();
   if (!Sorter) {
     AppMessageDlg("Nenalezen VELT 2D Sorter!", mkError, mbOK, 0, -1);
     return -1;
@@ -169,6 +170,30 @@ std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
   SortErrors->get_MaxSeverity(&worst);
   if (worst == 3) ShowFirstError(SortErrors.Get());
   return result;
+}
+
+void TDSData::ForgetTopology() {
+  // The user's boundary lines stay; everything the sorter derived from them goes, so that a model
+  // left unsorted never answers with references to a topology that no longer holds.
+  for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i) {
+    auto* node = static_cast<TDSStycnik*>(Nodes->GetItem(i));
+    node->OwnerRegion = nullptr;
+    node->NodeLines->Clear();
+    node->NodeRegions->Clear();
+  }
+  for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
+    auto* line = static_cast<TDSLinie*>(Lines->GetItem(i));
+    line->OwnerRegion = nullptr;
+    line->Region1 = nullptr;
+    line->Region2 = nullptr;
+  }
+  for (std::int32_t i = Regions->GetBaseIndex(); i <= Regions->GetLastIndex(); ++i) {
+    auto* region = static_cast<TDSOblast*>(Regions->GetItem(i));
+    region->OwnerRegion = nullptr;
+    for (TWRCollection* list : {region->NodeList1.get(), region->NodeList2.get(), region->LineList.get(),
+                                region->InnerRegions.get()})
+      list->Clear();
+  }
 }
 
 void TDSData::RebuildRegions() {

@@ -216,6 +216,30 @@ TEST(PlateModel, TheSorterNestsAnOpeningInAMacroElement) {
   EXPECT_EQ(macro->InnerRegions->GetItem(0), hole);
   EXPECT_FALSE(macro->HitPoint({5, 5}, 0));
   EXPECT_TRUE(macro->HitPoint({1, 1}, 0));
+
+  // A second sorting starts from a forgotten topology: nothing is listed twice.
+  m.Update(1);
+  EXPECT_EQ(macro->InnerRegions->GetCount(), 1);
+
+  // Without the sorter's answer the old topology is gone all the same.
+  m.Sorter.Reset();
+  m.Update(1);
+  EXPECT_EQ(hole->OwnerRegion, nullptr);
+  EXPECT_EQ(macro->InnerRegions->GetCount(), 0);
+  EXPECT_EQ(macro->LineList->GetCount(), 0);
+  for (std::int32_t i = 0; i < m.Nodes->GetCount(); ++i) {
+    auto* node = static_cast<TDSStycnik*>(m.Nodes->GetItem(i));
+    EXPECT_EQ(node->OwnerRegion, nullptr);
+    EXPECT_EQ(node->NodeLines->GetCount(), 0);
+    EXPECT_EQ(node->NodeRegions->GetCount(), 0);
+  }
+  for (std::int32_t i = 0; i < m.Lines->GetCount(); ++i) {
+    auto* line = static_cast<TDSLinie*>(m.Lines->GetItem(i));
+    EXPECT_EQ(line->OwnerRegion, nullptr);
+    EXPECT_EQ(line->Region1, nullptr);
+    EXPECT_EQ(line->Region2, nullptr);
+  }
+  EXPECT_EQ(macro->BoundaryLines->GetCount(), 4);  // the user's input stays
 }
 
 TEST(PlateModel, OnlyTheFirstErrorOfAListIsShown) {
