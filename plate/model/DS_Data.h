@@ -116,6 +116,10 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // Drops the references the sorter wrote (owners, adjacent regions, the regions' node and line
   // lists and inner regions); the boundary lines stay.
   void ForgetTopology();
+  // Whether the sorted model may be meshed: the sorting left no error, the model has nodes or
+  // lines, and every node and line lies in a macro-element and every opening inside one. The
+  // messages go to TopologyErrors, each with the item it names; the first error is shown.
+  bool CheckTopology();
   void RebuildRegions();
   // Sets WorkIndex of every item to its position in its list (for regions, in Regions).
   void RenumberItems();

@@ -4,12 +4,14 @@
 #include "DS_OtherUtils.h"
 
 #include "KVMessage.h"
+#include "Sorter2D.h"
 #include "Utf16.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -285,6 +287,66 @@ TEST(PlateModel, SortingShowsItsFirstErrorAndSaysWhenTheSorterIsMissing) {
   EXPECT_EQ(m.State, 0);
   m.SortErrors->get_MaxSeverity(&worst);
   EXPECT_EQ(worst, 3);
+}
+
+// The text and the named item of each entry of an error list.
+std::vector<std::string> Entries(errorlist::IVeltErrorList* list) {
+  std::vector<std::string> out;
+  for (std::int32_t i = 0; i < ErrorCount(list); ++i) {
+    std::u16string text;
+    list->get_Text(i, &text);
+    std::string entry = Utf16ToUtf8(text);
+    com::ComPtr<com::IUnknown> item;
+    list->get_Item(i, item.Put());
+    com::ComPtr<sorter2d::I2DCheckItem> ref;
+    if (item && item->QueryInterface(sorter2d::I2DCheckItem::iid(), reinterpret_cast<void**>(ref.Put())) == 0) {
+      std::int32_t kind = 0, index = 0;
+      ref->get_Kind(&kind);
+      ref->get_Index1(&index);
+      entry += " @" + std::to_string(kind) + ":" + std::to_string(index);
+    }
+    out.push_back(entry);
+  }
+  return out;
+}
+
+TEST(PlateModel, TopologyCheckNamesItemsOutsideTheStructure) {
+  Boxes boxes;
+  TDSData m;
+  m.AfterConstruction();
+  m.Update(1);
+  EXPECT_FALSE(m.CheckTopology());
+  EXPECT_EQ(Entries(m.TopologyErrors.Get()), (std::vector<std::string>{"Nejsou zadány žádné styčníky ani linie!"}));
+
+  Builder b{m};
+  auto* macro = b.Region<TDSMakroprvek>(1, b.Square(1, 0, 0, 10));
+  b.Region<TDSOtvor>(1, b.Square(11, 4, 4, 2));
+  m.Update(1);
+  boxes.texts.clear();
+  EXPECT_TRUE(m.CheckTopology()) << (Entries(m.TopologyErrors.Get()).empty() ? "" : Entries(m.TopologyErrors.Get())[0]);
+  EXPECT_TRUE(boxes.texts.empty());
+
+  // A free node (the last of the thirteen) and an opening beside the plate.
+  b.Node(30, {20, 20});
+  b.Region<TDSOtvor>(2, b.Square(21, 40, 0, 2));
+  m.Update(1);
+  boxes.texts.clear();
+  EXPECT_FALSE(m.CheckTopology());
+  const std::vector<std::string> entries = Entries(m.TopologyErrors.Get());
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "Styčník 30 není zapojen do konstrukce! @100:12"), entries.end());
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "Otvor 2 je mimo konstrukci! @400:1"), entries.end());
+  ASSERT_FALSE(entries.empty());
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0] + " @", entries[0].substr(0, boxes.texts[0].size() + 2));
+
+  // An error of the sorting stops the check before it starts.
+  macro->BoundaryLines->AtDelete(macro->BoundaryLines->GetBaseIndex());
+  m.Update(1);
+  boxes.texts.clear();
+  EXPECT_FALSE(m.CheckTopology());
+  EXPECT_EQ(ErrorCount(m.TopologyErrors.Get()), 0);  // the new sorting dropped the old messages
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], Entries(m.SortErrors.Get())[0]);
 }
 
 TEST(PlateModel, GeneratorWritesElementsThroughTheDataFace) {
