@@ -162,7 +162,8 @@ std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
     context->BeginSort();
     com::OleCheck(Sorter->Sort(context.Get(), 0, &result));
     // The sorter answers the highest severity of its messages; warnings (1, 2) still sort.
-    if (result < 0 || result > 2) SortErrors->Add(3, Utf8ToUtf16("Chyba třídění číslo " + std::to_string(result) + "!"), nullptr);
+    if (result < 0 || result > 2)
+      SortErrors->Add(3, Utf8ToUtf16("Chyba třídění číslo " + std::to_string(result) + "!"), nullptr);
   } catch (const std::exception& e) {
     // A failing sorter leaves its reason in the list the user reads instead of ending the edit.
     SortErrors->Add(3, Utf8ToUtf16(std::string("Interní chyba třídění!\n") + e.what()), nullptr);
