@@ -3,12 +3,14 @@
 #include "ComCreate.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "DS_OtherUtils.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
 #include "KVMessage.h"
 #include "KVSysUtils.h"
 #include "QL_Norma.h"
+#include "Utf16.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,13 +150,103 @@ std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
   State = 0;
   RebuildRegions();
   RenumberItems();
+  ForgetTopology();
+  if (!Sorter) {
+    AppMessageDlg("Nenalezen VELT 2D Sorter!", mkError, mbOK, 0, -1);
+    return -1;
+  }
   SortErrors->Clear();
-  if (!Sorter) return -1;
-  com::ComPtr<sorter2d::I2DSortContext> context = sorter2d::CreateSortContext(SortErrors.Get(), Progress, 0);
-  context->BeginSort();
   std::int32_t result = -1;
-  com::OleCheck(Sorter->Sort(context.Get(), 0, &result));
+  try {
+    com::ComPtr<sorter2d::I2DSortContext> context = sorter2d::CreateSortContext(SortErrors.Get(), Progress, 0);
+    context->BeginSort();
+    com::OleCheck(Sorter->Sort(context.Get(), 0, &result));
+    // The sorter answers the highest severity of its messages; warnings (1, 2) still sort.
+    if (result < 0 || result > 2)
+      SortErrors->Add(3, Utf8ToUtf16("Chyba třídění číslo " + std::to_string(result) + "!"), nullptr);
+  } catch (const std::exception& e) {
+    // A failing sorter leaves its reason in the list the user reads instead of ending the edit.
+    SortErrors->Add(3, Utf8ToUtf16(std::string("Interní chyba třídění!\n") + e.what()), nullptr);
+  }
+  std::int32_t worst = 0;
+  SortErrors->get_MaxSeverity(&worst);
+  if (worst == 3) ShowFirstError(SortErrors.Get());
   return result;
+}
+
+bool TDSData::CheckTopology() {
+  std::int32_t worst = 0;
+  SortErrors->get_MaxSeverity(&worst);
+  if (worst == 3) {
+    ShowFirstError(SortErrors.Get());
+    return false;
+  }
+  TopologyErrors->Clear();
+  if (Nodes->GetCount() == 0 && Lines->GetCount() == 0)
+    TopologyErrors->Add(3, u"Nejsou zadány žádné styčníky ani linie!", nullptr);
+  // The sorter names as a line's owner only a region on both its sides and as a node's owner the
+  // smallest region whose outline holds it, so a boundary line belongs to the structure by a
+  // macro-element on either side and a node on an opening's edge by the macro-element around it.
+  auto macro = [](const TDSBase* region) { return dynamic_cast<const TDSMakroprvek*>(region) != nullptr; };
+  auto inStructure = [&](const TDSBase* item) {
+    if (macro(item->OwnerRegion)) return true;
+    if (auto* line = dynamic_cast<const TDSLinie*>(item)) return macro(line->Region1) || macro(line->Region2);
+    auto* node = dynamic_cast<const TDSStycnik*>(item);
+    auto* opening = node ? dynamic_cast<const TDSOtvor*>(node->OwnerRegion) : nullptr;
+    if (!opening || !macro(opening->OwnerRegion)) return false;
+    for (std::int32_t k = opening->BoundaryLines->GetBaseIndex(); k <= opening->BoundaryLines->GetLastIndex(); ++k) {
+      auto* edge = static_cast<const TDSLinie*>(opening->BoundaryLines->GetItem(k));
+      if (edge->StartNode == node || edge->EndNode == node) return true;
+    }
+    return false;
+  };
+  auto check = [&](const TWRCollection& list, const char* text, std::int32_t kind) {
+    for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i) {
+      auto* item = static_cast<TDSBase*>(list.GetItem(i));
+      if (inStructure(item)) continue;
+      std::string message(text);
+      message.replace(message.find("%d"), 2, std::to_string(item->Number));
+      std::int32_t entry = -1;
+      TopologyErrors->Add(3, Utf8ToUtf16(message), &entry);
+      com::ComPtr<sorter2d::I2DCheckItem> reference = sorter2d::T2DCheckItem::Create();
+      reference->put_Kind(kind);
+      reference->put_Index1(i);
+      TopologyErrors->put_Item(entry, reference.Get());
+    }
+  };
+  check(*Nodes, "Styčník %d není zapojen do konstrukce!", 100);
+  check(*Lines, "Linie %d není zapojena do konstrukce!", 200);
+  check(*Openings, "Otvor %d je mimo konstrukci!", 400);
+  TopologyErrors->get_MaxSeverity(&worst);
+  if (worst == 3) {
+    ShowFirstError(TopologyErrors.Get());
+    return false;
+  }
+  return true;
+}
+
+void TDSData::ForgetTopology() {
+  // The user's boundary lines stay; everything the sorter derived from them goes, so that a model
+  // left unsorted never answers with references to a topology that no longer holds.
+  for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i) {
+    auto* node = static_cast<TDSStycnik*>(Nodes->GetItem(i));
+    node->OwnerRegion = nullptr;
+    node->NodeLines->Clear();
+    node->NodeRegions->Clear();
+  }
+  for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
+    auto* line = static_cast<TDSLinie*>(Lines->GetItem(i));
+    line->OwnerRegion = nullptr;
+    line->Region1 = nullptr;
+    line->Region2 = nullptr;
+  }
+  for (std::int32_t i = Regions->GetBaseIndex(); i <= Regions->GetLastIndex(); ++i) {
+    auto* region = static_cast<TDSOblast*>(Regions->GetItem(i));
+    region->OwnerRegion = nullptr;
+    for (TWRCollection* list : {region->NodeList1.get(), region->NodeList2.get(), region->LineList.get(),
+                                region->InnerRegions.get()})
+      list->Clear();
+  }
 }
 
 void TDSData::RebuildRegions() {

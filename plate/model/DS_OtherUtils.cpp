@@ -2,6 +2,8 @@
 
 #include "DS_Items.h"
 #include "DS_Linie.h"
+#include "KVMessage.h"
+#include "Utf16.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,6 +235,21 @@ void AppendLongints(std::unique_ptr<TLongintList>& Source, std::unique_ptr<TLong
 
 bool InRangeTol(double A, double B, double Value, double Tol) {
   return std::min(A, B) - Tol <= Value && Value <= std::max(A, B) + Tol;
+}
+
+bool ShowFirstError(errorlist::IVeltErrorList* List) {
+  if (!List) return false;
+  std::int32_t count = 0;
+  if (List->get_Count(&count) != com::S_OK) return false;
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t kind = 0;
+    if (List->get_Kind(i, &kind) != com::S_OK || kind != 3) continue;
+    std::u16string text;
+    List->get_Text(i, &text);
+    AppMessageDlg(Utf16ToUtf8(text), mkError, mbOK, 0, -1);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace velt::plate

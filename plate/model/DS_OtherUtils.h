@@ -5,6 +5,7 @@
 // and a few operations on integer lists. None keeps state.
 
 #include "KVTypes.h"
+#include "VeltErrorList.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -51,6 +52,10 @@ std::int32_t CompareInt32(std::int32_t A, std::int32_t B);
 void SortUniqueLongints(std::unique_ptr<TLongintList>& List);
 // Appends Source to Dest (made when nil); frees Source when FreeSource.
 void AppendLongints(std::unique_ptr<TLongintList>& Source, std::unique_ptr<TLongintList>& Dest, bool FreeSource);
+// Shows the text of the first error (kind 3) of List in an error box with an OK button; a list
+// without an error, or none at all, shows nothing. Answers whether a box was shown.
+bool ShowFirstError(errorlist::IVeltErrorList* List);
+
 // min(A, B) - Tol <= Value <= max(A, B) + Tol.
 bool InRangeTol(double A, double B, double Value, double Tol);
 

@@ -1,13 +1,17 @@
 #include "DS_Data.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "DS_OtherUtils.h"
 
 #include "KVMessage.h"
+#include "Sorter2D.h"
+#include "Utf16.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -214,6 +218,135 @@ TEST(PlateModel, TheSorterNestsAnOpeningInAMacroElement) {
   EXPECT_EQ(macro->InnerRegions->GetItem(0), hole);
   EXPECT_FALSE(macro->HitPoint({5, 5}, 0));
   EXPECT_TRUE(macro->HitPoint({1, 1}, 0));
+
+  // A second sorting starts from a forgotten topology: nothing is listed twice.
+  m.Update(1);
+  EXPECT_EQ(macro->InnerRegions->GetCount(), 1);
+
+  // Without the sorter's answer the old topology is gone all the same.
+  m.Sorter.Reset();
+  m.Update(1);
+  EXPECT_EQ(hole->OwnerRegion, nullptr);
+  EXPECT_EQ(macro->InnerRegions->GetCount(), 0);
+  EXPECT_EQ(macro->LineList->GetCount(), 0);
+  for (std::int32_t i = 0; i < m.Nodes->GetCount(); ++i) {
+    auto* node = static_cast<TDSStycnik*>(m.Nodes->GetItem(i));
+    EXPECT_EQ(node->OwnerRegion, nullptr);
+    EXPECT_EQ(node->NodeLines->GetCount(), 0);
+    EXPECT_EQ(node->NodeRegions->GetCount(), 0);
+  }
+  for (std::int32_t i = 0; i < m.Lines->GetCount(); ++i) {
+    auto* line = static_cast<TDSLinie*>(m.Lines->GetItem(i));
+    EXPECT_EQ(line->OwnerRegion, nullptr);
+    EXPECT_EQ(line->Region1, nullptr);
+    EXPECT_EQ(line->Region2, nullptr);
+  }
+  EXPECT_EQ(macro->BoundaryLines->GetCount(), 4);  // the user's input stays
+}
+
+TEST(PlateModel, OnlyTheFirstErrorOfAListIsShown) {
+  Boxes boxes;
+  EXPECT_FALSE(ShowFirstError(nullptr));
+  auto list = errorlist::ErrorList::Create();
+  list->Add(2, u"varování");
+  EXPECT_FALSE(ShowFirstError(list.Get()));
+  list->Add(3, u"Oblast 2 není uzavřená");
+  list->Add(3, u"druhá chyba");
+  EXPECT_TRUE(ShowFirstError(list.Get()));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Oblast 2 není uzavřená"}));
+}
+
+TEST(PlateModel, SortingShowsItsFirstErrorAndSaysWhenTheSorterIsMissing) {
+  Boxes boxes;
+  TDSData m;
+  m.AfterConstruction();
+  Builder b{m};
+  // Three sides of a square do not close the macro-element.
+  std::vector<TDSLinie*> sides = b.Square(1, 0, 0, 10);
+  sides.pop_back();
+  b.Region<TDSMakroprvek>(1, sides);
+  boxes.texts.clear();
+  m.Update(1);
+  std::int32_t worst = 0;
+  m.SortErrors->get_MaxSeverity(&worst);
+  ASSERT_EQ(worst, 3);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  std::u16string first;
+  for (std::int32_t i = 0, kind = 0; i < ErrorCount(m.SortErrors.Get()); ++i)
+    if (m.SortErrors->get_Kind(i, &kind) == 0 && kind == 3) {
+      m.SortErrors->get_Text(i, &first);
+      break;
+    }
+  EXPECT_EQ(boxes.texts[0], Utf16ToUtf8(first));
+
+  // Without a sorter the model says so and keeps the previous messages.
+  m.Sorter.Reset();
+  boxes.texts.clear();
+  m.Update(1);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Nenalezen VELT 2D Sorter!"}));
+  EXPECT_EQ(m.State, 0);
+  m.SortErrors->get_MaxSeverity(&worst);
+  EXPECT_EQ(worst, 3);
+}
+
+// The text and the named item of each entry of an error list.
+std::vector<std::string> Entries(errorlist::IVeltErrorList* list) {
+  std::vector<std::string> out;
+  for (std::int32_t i = 0; i < ErrorCount(list); ++i) {
+    std::u16string text;
+    list->get_Text(i, &text);
+    std::string entry = Utf16ToUtf8(text);
+    com::ComPtr<com::IUnknown> item;
+    list->get_Item(i, item.Put());
+    com::ComPtr<sorter2d::I2DCheckItem> ref;
+    if (item && item->QueryInterface(sorter2d::I2DCheckItem::iid(), reinterpret_cast<void**>(ref.Put())) == 0) {
+      std::int32_t kind = 0, index = 0;
+      ref->get_Kind(&kind);
+      ref->get_Index1(&index);
+      entry += " @" + std::to_string(kind) + ":" + std::to_string(index);
+    }
+    out.push_back(entry);
+  }
+  return out;
+}
+
+TEST(PlateModel, TopologyCheckNamesItemsOutsideTheStructure) {
+  Boxes boxes;
+  TDSData m;
+  m.AfterConstruction();
+  m.Update(1);
+  EXPECT_FALSE(m.CheckTopology());
+  EXPECT_EQ(Entries(m.TopologyErrors.Get()), (std::vector<std::string>{"Nejsou zadány žádné styčníky ani linie!"}));
+
+  Builder b{m};
+  auto* macro = b.Region<TDSMakroprvek>(1, b.Square(1, 0, 0, 10));
+  b.Region<TDSOtvor>(1, b.Square(11, 4, 4, 2));
+  m.Update(1);
+  boxes.texts.clear();
+  EXPECT_TRUE(m.CheckTopology()) << (Entries(m.TopologyErrors.Get()).empty() ? "" : Entries(m.TopologyErrors.Get())[0]);
+  EXPECT_TRUE(boxes.texts.empty());
+
+  // A free node (the last of the thirteen) and an opening beside the plate.
+  b.Node(30, {20, 20});
+  b.Region<TDSOtvor>(2, b.Square(21, 40, 0, 2));
+  m.Update(1);
+  boxes.texts.clear();
+  EXPECT_FALSE(m.CheckTopology());
+  const std::vector<std::string> entries = Entries(m.TopologyErrors.Get());
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "Styčník 30 není zapojen do konstrukce! @100:12"), entries.end());
+  EXPECT_NE(std::find(entries.begin(), entries.end(), "Otvor 2 je mimo konstrukci! @400:1"), entries.end());
+  ASSERT_FALSE(entries.empty());
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0] + " @", entries[0].substr(0, boxes.texts[0].size() + 2));
+
+  // An error of the sorting stops the check before it starts.
+  macro->BoundaryLines->AtDelete(macro->BoundaryLines->GetBaseIndex());
+  m.Update(1);
+  boxes.texts.clear();
+  EXPECT_FALSE(m.CheckTopology());
+  EXPECT_EQ(ErrorCount(m.TopologyErrors.Get()), 0);  // the new sorting dropped the old messages
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], Entries(m.SortErrors.Get())[0]);
 }
 
 TEST(PlateModel, GeneratorWritesElementsThroughTheDataFace) {
