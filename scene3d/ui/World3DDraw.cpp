@@ -532,7 +532,18 @@ void TWorld3D::DrawTriangles(const std::vector<TXYZPt>& Points, std::int32_t Kin
     glEnd();
     return;
   }
-  if (Kind == 0) {
+  if (Kind == 0 && drawPurpose_ >= 4) {
+    // Selection passes hit the same edges whether they come as loops or segments, and ignore
+    // normals: one batch of segments keeps a large outline pass from costing a call per triangle.
+    glBegin(GL_LINES);
+    for (std::size_t I = 0; I + 2 < N; I += 3) {
+      const TXYZPt& A = Points[I];
+      const TXYZPt& B = Points[I + 1];
+      const TXYZPt& C = Points[I + 2];
+      Vertex(A), Vertex(B), Vertex(B), Vertex(C), Vertex(C), Vertex(A);
+    }
+    glEnd();
+  } else if (Kind == 0) {
     for (std::size_t I = 0; I + 2 < N; I += 3) DrawTriangle(Points[I], Points[I + 1], Points[I + 2], Fill);
   } else if (Kind == 1) {
     glBegin(GL_LINE_LOOP);
