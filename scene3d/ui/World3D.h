@@ -376,6 +376,11 @@ class TWorld3D {
   virtual std::uint8_t GetFontStyle() const { return fontStyle_; }
   // Bits: 1 bold, 2 italic, 4 underline.
   virtual void SetFontStyle(std::uint8_t V) { fontStyle_ = V; }
+  // The canvas font's character set (238, East European, by default). Glyphs always come from
+  // the East European code page, which every text is converted to; the value is kept for callers
+  // that read it back.
+  virtual std::uint8_t GetFontCharset() const { return fontCharset_; }
+  virtual void SetFontCharset(std::uint8_t V) { fontCharset_ = V; }
   // The glyph lists of a font (from 1000000 in steps of 256), built as they are first needed;
   // Origin.X the first glyph's left side, Height the tallest glyph above the baseline, Width the
   // advance of all characters but the last plus the last one's ink width (font units).
@@ -456,6 +461,7 @@ class TWorld3D {
   std::uint32_t textColor_ = 0;
   std::string fontName_ = "Arial";
   std::uint8_t fontStyle_ = 0;
+  std::uint8_t fontCharset_ = 238;
   std::unique_ptr<TSouradnySystem> textSystem_ = std::make_unique<TSouradnySystem>();
   struct TFontListItem {
     std::string Name;

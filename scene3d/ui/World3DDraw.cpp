@@ -532,7 +532,40 @@ void TWorld3D::DrawTriangles(const std::vector<TXYZPt>& Points, std::int32_t Kin
     glEnd();
     return;
   }
-  if (Kind == 0) {
+  if (Kind == 0 && drawPurpose_ >= 4) {
+    // Selection passes hit the same edges whether they come as loops or segments, and ignore
+    // normals: one batch of segments keeps a large outline pass from costing a call per triangle.
+    // A triangle wholly beyond one side of the clip volume cannot be hit and is left out, unless
+    // a display list is being recorded (it must keep everything for any later view).
+    GLint Recording = 0;
+    glGetIntegerv(GL_LIST_INDEX, &Recording);
+    double MV[16], PR[16], M[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, MV);
+    glGetDoublev(GL_PROJECTION_MATRIX, PR);
+    for (int C = 0; C < 4; ++C)
+      for (int R = 0; R < 4; ++R) {
+        double S = 0;
+        for (int K = 0; K < 4; ++K) S += PR[K * 4 + R] * MV[C * 4 + K];
+        M[C * 4 + R] = S;
+      }
+    // Bits: x < -w, x > w, y < -w, y > w, z < -w, z > w in clip coordinates.
+    auto Outcode = [&M](const TXYZPt& P) {
+      double Q[4];
+      for (int R = 0; R < 4; ++R) Q[R] = M[R] * P.X + M[4 + R] * P.Y + M[8 + R] * P.Z + M[12 + R];
+      const double W = Q[3];
+      return (Q[0] < -W ? 1 : 0) | (Q[0] > W ? 2 : 0) | (Q[1] < -W ? 4 : 0) | (Q[1] > W ? 8 : 0) |
+             (Q[2] < -W ? 16 : 0) | (Q[2] > W ? 32 : 0);
+    };
+    glBegin(GL_LINES);
+    for (std::size_t I = 0; I + 2 < N; I += 3) {
+      const TXYZPt& A = Points[I];
+      const TXYZPt& B = Points[I + 1];
+      const TXYZPt& C = Points[I + 2];
+      if (Recording == 0 && (Outcode(A) & Outcode(B) & Outcode(C)) != 0) continue;
+      Vertex(A), Vertex(B), Vertex(B), Vertex(C), Vertex(C), Vertex(A);
+    }
+    glEnd();
+  } else if (Kind == 0) {
     for (std::size_t I = 0; I + 2 < N; I += 3) DrawTriangle(Points[I], Points[I + 1], Points[I + 2], Fill);
   } else if (Kind == 1) {
     glBegin(GL_LINE_LOOP);

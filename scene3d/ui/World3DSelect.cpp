@@ -241,10 +241,14 @@ void TWorld3D::ZoomAll() {
         // Strips reach R beyond the viewport on their open sides.
         const TXYPt Lo = ScreenToPlaneF({X0 - 1, Y0 - 1}), Hi = ScreenToPlaneF({X0 + W + 1, Y0 + H + 1});
         const double Far = Reach + std::max(Hi.X - Lo.X, Hi.Y - Lo.Y) + std::fabs(X) + std::fabs(Y);
+        // The bottom and top strips only count when neither side strip is hit: they are probed
+        // only then.
         auto Strips = [&](int Inset, bool (&Out)[4]) {
           const TXYPt A = ScreenToPlaneF({X0 + Inset, Y0 + Inset}), B = ScreenToPlaneF({X0 + W - Inset, Y0 + H - Inset});
           Out[0] = Probe({-Far, -Far, A.X, Far}, Kept, Probes);
           Out[1] = Probe({B.X, -Far, Far, Far}, Kept, Probes);
+          Out[2] = Out[3] = false;
+          if (Out[0] || Out[1]) return;
           Out[2] = Probe({-Far, -Far, Far, A.Y}, Kept, Probes);
           Out[3] = Probe({-Far, B.Y, Far, Far}, Kept, Probes);
         };

@@ -290,6 +290,34 @@ TEST_F(GLFixture, ZoomAllFitsTheSceneIntoTheViewport) {
   EXPECT_TRUE(Horizontal || Vertical) << MinX << " " << MaxX << " " << MinY << " " << MaxY;
 }
 
+// A box given as the triangles of its faces fits exactly as the box drawn whole: selection passes
+// draw triangle outlines as a batch of segments, which must hit what the loops would.
+TEST_F(GLFixture, ZoomAllOnTrianglesFitsAsTheBoxTheyCover) {
+  const TXYZPt P1{-3, -2, -1}, P2{4, 1, 2};
+  auto Corner = [&](int K) { return TXYZPt{K & 1 ? P2.X : P1.X, K & 2 ? P2.Y : P1.Y, K & 4 ? P2.Z : P1.Z}; };
+  std::vector<TXYZPt> Faces;
+  const int Quads[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  for (const auto& Q : Quads)
+    Faces.insert(Faces.end(), {Corner(Q[0]), Corner(Q[1]), Corner(Q[2]), Corner(Q[0]), Corner(Q[2]), Corner(Q[3])});
+  auto Fit = [&](bool AsTriangles) {
+    World->OnDrawSelect = [&, AsTriangles](TWorld3D& W, TDrawSelectInfo&) {
+      glLoadName(1);
+      if (AsTriangles)
+        W.DrawTriangles(Faces, 0, 1);
+      else
+        W.DrawBox(P1, P2, 1);
+    };
+    World->SetBox({P1, P2});
+    World->SetView({0, 0, 0}, 0, 1, {20, 0, -30}, -100, 0.5 * World->MMPerPixelY());
+    World->ZoomAll();
+    const TXYZPt T = World->GetTranslation();
+    return std::vector<double>{World->GetFieldOfView(), T.X, T.Y};
+  };
+  const std::vector<double> Box = Fit(false), Triangles = Fit(true);
+  EXPECT_EQ(Triangles, Box);
+  EXPECT_NE(Box[0], 0.0);
+}
+
 TEST_F(GLFixture, ArcFaceCutsItsSegmentOutThroughTheStencil) {
   // The triangle (-5, 0), (0, 8), (5, 0) whose base is replaced by the arc about (0, -5) through
   // (0, 2.07): the arc bends towards the apex, so the segment above the base is cut out.

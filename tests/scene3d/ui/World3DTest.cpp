@@ -98,6 +98,18 @@ TEST_F(WorldFixture, SettersNotifyOnlyOnChange) {
   EXPECT_THROW(World->PopSystem(), EVeltException);
 }
 
+TEST_F(WorldFixture, CanvasFontStartsAsArialEastEuropeanAndKeepsWhatIsSet) {
+  EXPECT_EQ(World->GetFontName(), "Arial");
+  EXPECT_EQ(World->GetFontStyle(), 0);
+  EXPECT_EQ(World->GetFontCharset(), 238);
+  World->SetFontName("Courier New");
+  World->SetFontStyle(3);
+  World->SetFontCharset(0);
+  EXPECT_EQ(World->GetFontName(), "Courier New");
+  EXPECT_EQ(World->GetFontStyle(), 3);
+  EXPECT_EQ(World->GetFontCharset(), 0);
+}
+
 TEST_F(WorldFixture, FollowerSharesTheSceneAndShowsItsOwnView) {
   World->SetProjectionType(ptPerspective);
   World->SetTranslation({3, 4, -50});
