@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -266,7 +268,19 @@ bool TOSolver3d::SolveEquations(int& Code) {
       }
       int* rows = K.innerIndexPtr();
       double* values = K.valuePtr();
-      for (std::int32_t h = height - 1; h >= 0; --h)
+      // Most of a band is zeros: runs of eight are passed over on their bits alone.
+      std::int32_t h = height - 1;
+      for (; h >= 8; h -= 8) {
+        std::uint64_t bits[8];
+        std::memcpy(bits, col + h - 7, sizeof bits);
+        if ((bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7]) == 0) continue;
+        for (std::int32_t i = h; i > h - 8; --i)
+          if (col[i] != 0.0) {
+            rows[k] = n - 1 - i;
+            values[k++] = col[i];
+          }
+      }
+      for (; h >= 0; --h)
         if (col[h] != 0.0 || h == 0) {
           rows[k] = n - 1 - h;
           values[k++] = col[h];
@@ -292,19 +306,25 @@ bool TOSolver3d::SolveEquations(int& Code) {
     Code = 300;
     return false;
   }
+  Eigen::VectorXd x(N);
+  return SubstituteRightHandSides(Code, [&](double* v) {
+    Eigen::Map<Eigen::VectorXd> column(v + 1, N);
+    x = ldlt.solve(column);
+    column = x;
+  });
+}
+
+bool TOSolver3d::SubstituteRightHandSides(int& Code, const std::function<void(double*)>& Substitute) {
+  TVypInfo& info = VypInfo();
   info.SetText("Pravé strany ...");
   info.SetMax(RhsCount);
-  Eigen::VectorXd x(N);
   for (std::int32_t c = 1; c <= RhsCount; ++c) {
     if (Stopped()) {
       Code = 300;
       return false;
     }
     info.SetPos(c);
-    double* v = RightHandSides.data() + std::int64_t{c - 1} * (N + 1);
-    Eigen::Map<Eigen::VectorXd> column(v + 1, N);
-    x = ldlt.solve(column);
-    column = x;
+    Substitute(RightHandSides.data() + std::int64_t{c - 1} * (Equations + 1));
   }
   info.SetMax(0);
   info.SetText("");
@@ -357,15 +377,7 @@ bool TOSolver3d::SolveProfileEquations(int& Code) {
       return false;
     }
   }
-  info.SetText("Pravé strany ...");
-  info.SetMax(RhsCount);
-  for (std::int32_t c = 1; c <= RhsCount; ++c) {
-    if (Stopped()) {
-      Code = 300;
-      return false;
-    }
-    info.SetPos(c);
-    double* v = RightHandSides.data() + std::int64_t{c - 1} * (N + 1);
+  return SubstituteRightHandSides(Code, [&](double* v) {
     for (std::int32_t n = 2; n <= N; ++n) {
       const double* col = A + adr[n];
       double s = 0.0;
@@ -378,10 +390,7 @@ bool TOSolver3d::SolveProfileEquations(int& Code) {
       const double vn = v[n];
       for (std::int32_t r = top(n); r < n; ++r) v[r] -= col[n - r] * vn;
     }
-  }
-  info.SetMax(0);
-  info.SetText("");
-  return true;
+  });
 }
 
 bool TOSolver3d::Run(std::int32_t) {

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ class TOSolver3d : public TD3Base {
   // The L·D·Lᵀ factorisation in the profile itself, equation by equation, and the substitution
   // of every right-hand side; a pivot below the tolerance names its equation as singular.
   bool SolveProfileEquations(int& Code);
+  // Substitute(v) solves column v (1-based, equations 1..n) in place, for every right-hand side.
+  bool SubstituteRightHandSides(int& Code, const std::function<void(double*)>& Substitute);
 };
 
 class TOSolQIN3d : public TOSolver3d {
