@@ -4,7 +4,9 @@
 // Eigen's factorisation and solution alone. Release build, one core, on a shared machine (medians
 // of three): with the factorisation in the node-major profile the run took 185 ms against 40 ms
 // for Eigen's LDLᵀ with minimum-degree ordering (4.6×); with the sparse factorisation in that
-// ordering, see BM_FrameSolution beside BM_EigenSimplicialLDLT_AMD.
+// ordering 81-104 ms against 57-66 ms (1.3-1.7×, the spread is the machine's load). What the run
+// spends beyond Eigen is mostly the profile it still assembles into: zeroing and faulting in
+// 36 MB and reading it once to gather the entries.
 #include "HXMaTuh.h"
 #include "QSVyBase.h"
 #include "Qin3DS.h"
