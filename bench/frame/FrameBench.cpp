@@ -1,5 +1,12 @@
 // The frame solver on a plane grid frame of 50 × 50 nodes (15,000 equations: every node keeps its
 // six unknowns, the bottom row stands on springs), beside Eigen's sparse LDLᵀ of the same matrix.
+// The solver's whole run (checks, assembly, factorisation, substitution, stored results) against
+// Eigen's factorisation and solution alone. Release build, one core, on a shared machine (medians
+// of three): with the factorisation in the node-major profile the run took 185 ms against 40 ms
+// for Eigen's LDLᵀ with minimum-degree ordering (4.6×); with the sparse factorisation in that
+// ordering 81-104 ms against 57-66 ms (1.3-1.7×, the spread is the machine's load). What the run
+// spends beyond Eigen is mostly the profile it still assembles into: zeroing and faulting in
+// 36 MB and reading it once to gather the entries.
 #include "HXMaTuh.h"
 #include "QSVyBase.h"
 #include "Qin3DS.h"
@@ -64,7 +71,7 @@ std::unique_ptr<TVysledky> Grid() {
   return s;
 }
 
-void BM_SkylineFrameSolution(benchmark::State& state) {
+void BM_FrameSolution(benchmark::State& state) {
   auto s = Grid();
   for (auto _ : state) {
     s->LoadCase(1)->Stav = 1;
@@ -75,7 +82,7 @@ void BM_SkylineFrameSolution(benchmark::State& state) {
   state.counters["equations"] = 6.0 * kSide * kSide;
   state.counters["equations/s"] = benchmark::Counter(6.0 * kSide * kSide, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_SkylineFrameSolution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSolution)->Unit(benchmark::kMillisecond);
 
 // The same stiffness matrix (node-major numbering) as an Eigen sparse matrix.
 Eigen::SparseMatrix<double> Assembled(TVysledky& s) {

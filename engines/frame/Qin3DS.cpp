@@ -5,8 +5,13 @@
 #include "HXMaTuh.h"
 #include "HXPrubeh.h"
 
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -229,6 +234,104 @@ bool TOSolver3d::Fail(int Code) {
 }
 
 bool TOSolver3d::SolveEquations(int& Code) {
+  // The profile of the node-major numbering is a band as wide as a row of nodes; a sparse LDLᵀ
+  // in a fill-reducing (minimum degree) order factorises the same matrix with a fraction of the
+  // work. Its pivots come in another order than the profile's, so whenever one of them is
+  // doubtful the profile factorisation decides: it finds and reports the singular equation
+  // exactly as it always has.
+  const std::int32_t N = Equations;
+  const double* A = Matrix.data();
+  const std::int64_t* adr = Address.data();
+  TVypInfo& info = VypInfo();
+  info.SetText("Řešení rovnic ...");
+  if (Stopped()) {
+    Code = 300;
+    return false;
+  }
+  using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+  // Column n of the profile holds rows top(n) .. n: the upper triangle, column by column, rows
+  // ascending, which is the compressed-column layout itself once the zeros of the band are left
+  // out. Each member fills at most the upper half of its 12 × 12 block, so that bounds the entries
+  // (the store grows should a level add more).
+  SparseMatrix K(N, N);
+  {
+    Eigen::Index capacity = std::max<Eigen::Index>(Eigen::Index{78} * MemberCount + N, 1);
+    K.resizeNonZeros(capacity);
+    Eigen::Index k = 0;
+    for (std::int32_t n = 1; n <= N; ++n) {
+      K.outerIndexPtr()[n - 1] = static_cast<int>(k);
+      const double* col = A + adr[n];
+      const std::int32_t height = static_cast<std::int32_t>(adr[n + 1] - adr[n]);
+      if (k + height > capacity) {
+        capacity = std::max(2 * capacity, k + height);
+        K.resizeNonZeros(capacity);  // keeps the entries made so far
+      }
+      int* rows = K.innerIndexPtr();
+      double* values = K.valuePtr();
+      // Most of a band is zeros: runs of eight are passed over on their bits alone.
+      std::int32_t h = height - 1;
+      for (; h >= 8; h -= 8) {
+        std::uint64_t bits[8];
+        std::memcpy(bits, col + h - 7, sizeof bits);
+        if ((bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7]) == 0) continue;
+        for (std::int32_t i = h; i > h - 8; --i)
+          if (col[i] != 0.0) {
+            rows[k] = n - 1 - i;
+            values[k++] = col[i];
+          }
+      }
+      for (; h >= 0; --h)
+        if (col[h] != 0.0 || h == 0) {
+          rows[k] = n - 1 - h;
+          values[k++] = col[h];
+        }
+    }
+    K.outerIndexPtr()[N] = static_cast<int>(k);
+    K.resizeNonZeros(k);
+  }
+  double largest = 0.0;
+  for (std::int32_t n = 1; n <= N; ++n) largest = std::max(largest, std::fabs(A[adr[n]]));
+  Eigen::SimplicialLDLT<SparseMatrix, Eigen::Upper, Eigen::AMDOrdering<int>> ldlt;
+  ldlt.compute(K);
+  bool sound = ldlt.info() == Eigen::Success;
+  if (sound) {
+    // A pivot far below the largest diagonal is a (near) mechanism in this order: the profile
+    // factorisation judges it with the run's own tolerance.
+    const double doubtful = std::max(Tolerance, 1e-11 * largest);
+    const Eigen::VectorXd& D = ldlt.vectorD();
+    for (Eigen::Index i = 0; i < D.size() && sound; ++i) sound = std::fabs(D[i]) >= doubtful;
+  }
+  if (!sound) return SolveProfileEquations(Code);
+  if (Stopped()) {
+    Code = 300;
+    return false;
+  }
+  Eigen::VectorXd x(N);
+  return SubstituteRightHandSides(Code, [&](double* v) {
+    Eigen::Map<Eigen::VectorXd> column(v + 1, N);
+    x = ldlt.solve(column);
+    column = x;
+  });
+}
+
+bool TOSolver3d::SubstituteRightHandSides(int& Code, const std::function<void(double*)>& Substitute) {
+  TVypInfo& info = VypInfo();
+  info.SetText("Pravé strany ...");
+  info.SetMax(RhsCount);
+  for (std::int32_t c = 1; c <= RhsCount; ++c) {
+    if (Stopped()) {
+      Code = 300;
+      return false;
+    }
+    info.SetPos(c);
+    Substitute(RightHandSides.data() + std::int64_t{c - 1} * (Equations + 1));
+  }
+  info.SetMax(0);
+  info.SetText("");
+  return true;
+}
+
+bool TOSolver3d::SolveProfileEquations(int& Code) {
   const std::int32_t N = Equations;
   double* A = Matrix.data();
   const std::int64_t* adr = Address.data();
@@ -274,15 +377,7 @@ bool TOSolver3d::SolveEquations(int& Code) {
       return false;
     }
   }
-  info.SetText("Pravé strany ...");
-  info.SetMax(RhsCount);
-  for (std::int32_t c = 1; c <= RhsCount; ++c) {
-    if (Stopped()) {
-      Code = 300;
-      return false;
-    }
-    info.SetPos(c);
-    double* v = RightHandSides.data() + std::int64_t{c - 1} * (N + 1);
+  return SubstituteRightHandSides(Code, [&](double* v) {
     for (std::int32_t n = 2; n <= N; ++n) {
       const double* col = A + adr[n];
       double s = 0.0;
@@ -295,10 +390,7 @@ bool TOSolver3d::SolveEquations(int& Code) {
       const double vn = v[n];
       for (std::int32_t r = top(n); r < n; ++r) v[r] -= col[n - r] * vn;
     }
-  }
-  info.SetMax(0);
-  info.SetText("");
-  return true;
+  });
 }
 
 bool TOSolver3d::Run(std::int32_t) {

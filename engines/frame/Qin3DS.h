@@ -1,6 +1,8 @@
 #pragma once
-// The frame solver: a chain of levels over one skyline (profile) L·D·Lᵀ factorisation that solves
-// all load cases or combinations of a result store at once. TD3Base numbers the equations and
+// The frame solver: a chain of levels over one L·D·Lᵀ factorisation that solves all load cases or
+// combinations of a result store at once. The matrix is assembled into a skyline (profile) and
+// factorised sparsely in a fill-reducing order; the profile factorisation decides wherever a pivot
+// is in doubt, so a singular frame names the same node. TD3Base numbers the equations and
 // lays out the profile; TOSolver3d owns the matrix and right-hand sides, factorises, substitutes
 // and drives a run; TOSolQIN3d assembles member stiffnesses and node springs and checks the
 // topology; TOCom3d keeps the store and the eigenvalue preparation; TQin3dS answers every data
@@ -14,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,11 @@ class TOSolver3d : public TD3Base {
   std::string Message;
 
   bool Fail(int Code);
+  // The L·D·Lᵀ factorisation in the profile itself, equation by equation, and the substitution
+  // of every right-hand side; a pivot below the tolerance names its equation as singular.
+  bool SolveProfileEquations(int& Code);
+  // Substitute(v) solves column v (1-based, equations 1..n) in place, for every right-hand side.
+  bool SubstituteRightHandSides(int& Code, const std::function<void(double*)>& Substitute);
 };
 
 class TOSolQIN3d : public TOSolver3d {

@@ -112,6 +112,68 @@ TEST(SkylineSolver, EqualsDenseCholeskyOnRandomBandedSystems) {
   }
 }
 
+// The same system solved by the factorisation in the profile itself, the solver's former route.
+struct ProfileSolver : RandomBandSolver {
+  using RandomBandSolver::RandomBandSolver;
+  bool SolveEquations(int& Code) override { return SolveProfileEquations(Code); }
+};
+
+// A grid of side × side nodes, linked to the right and upwards: a band as wide as a row.
+std::vector<std::pair<int, int>> GridBars(int side) {
+  std::vector<std::pair<int, int>> bars;
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i) {
+      const int n = j * side + i + 1;
+      if (i + 1 < side) bars.push_back({n, n + 1});
+      if (j + 1 < side) bars.push_back({n, n + side});
+    }
+  return bars;
+}
+
+TEST(SkylineSolver, SparseOrderGivesTheProfileResultsOnAGrid) {
+  for (int side : {3, 9}) {
+    RandomBandSolver sparse(side * side, GridBars(side), 4, 11);
+    ProfileSolver profile(side * side, GridBars(side), 4, 11);
+    profile.loads = sparse.loads;  // drawn from the process-wide generator
+    ASSERT_TRUE(sparse.Run(0)) << sparse.MessageText();
+    ASSERT_TRUE(profile.Run(0)) << profile.MessageText();
+    const Eigen::MatrixXd expect = sparse.Dense().llt().solve(sparse.loads);
+    EXPECT_LT((sparse.result - profile.result).norm() / profile.result.norm(), 1e-12) << side;
+    EXPECT_LT((sparse.result - expect).norm() / expect.norm(), 1e-10) << side;
+  }
+}
+
+TEST(SkylineSolver, SingularGridNamesTheSameNodeAsTheProfile) {
+  // One DOF of an inner node that no member and no spring resists: a mechanism the minimum-degree
+  // order meets at another pivot than the profile, yet the run names that node.
+  struct Loose : RandomBandSolver {
+    Loose(int side, int node) : RandomBandSolver(side * side, GridBars(side), 1, 5), loose(node) {
+      for (std::size_t m = 0; m < bars.size(); ++m)
+        for (int end = 0; end < 2; ++end)
+          if ((end == 0 ? bars[m].first : bars[m].second) == loose) {
+            blocks[m].row(end * 6 + 4).setZero();
+            blocks[m].col(end * 6 + 4).setZero();
+          }
+    }
+    void GetNodeSprings(std::int32_t n, bool& has, TSix& k) override {
+      RandomBandSolver::GetNodeSprings(n, has, k);
+      if (n == loose) k[4] = 0.0;
+    }
+    void SetSingularEquation(std::int32_t Equation) override {
+      for (int n = 1; n <= NodeCount; ++n)
+        for (int d = 1; d <= 6; ++d)
+          if (CodeNumber(n, d) == Equation) ErrorNode = n;
+    }
+    int loose;
+  };
+  for (int node : {1, 23, 41}) {
+    Loose solver(7, node);
+    EXPECT_FALSE(solver.Run(0)) << node;
+    EXPECT_EQ(solver.ErrorCode, 8) << node;
+    EXPECT_EQ(solver.GetErrorNode(), node);
+  }
+}
+
 TEST(SkylineSolver, ProfileHoldsOnlyTheCoupledBand) {
   // A member from node 1 to node 3 makes column heights reach back to node 1's first unknown.
   RandomBandSolver solver(3, {{1, 3}}, 1, 7);
