@@ -2,6 +2,7 @@
 
 #include "DS_Const.h"
 
+#include <array>
 #include <initializer_list>
 #include <numbers>
 #include <utility>
@@ -81,6 +82,22 @@ std::unique_ptr<TFill> DiagonalCross1() { return PlainFill({45, 135}, 1); }
 std::unique_ptr<TFill> ValueCrossHatchFill(double Max, double Min, double Value) {
   const TValueHatch h = ValueCrossHatch(Max, Min, Value);
   return PlainFill({h.Angle, h.Angle + 90}, h.Spacing);
+}
+
+TTextFont& PlateFont(TPlateFont Which) {
+  static std::array<TTextFont, 8> fonts = [] {
+    constexpr double kHeights[8] = {4.0, 3.0, 3.0, 2.0, 3.5, 3.0, 3.5, 3.0};
+    constexpr std::uint8_t kEastEurope = 238, kBold = 1;
+    std::array<TTextFont, 8> made;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const bool palette = i == static_cast<std::size_t>(TPlateFont::PaletteScreen) ||
+                           i == static_cast<std::size_t>(TPlateFont::PalettePrinter);
+      made[i] = MakeTextFont("Arial", kEastEurope, palette ? kBold : 0, UnitsValue(unMM, kHeights[i]),
+                             UnitsValue(unMM, 0), clWhite);
+    }
+    return made;
+  }();
+  return fonts[static_cast<std::size_t>(Which)];
 }
 
 }  // namespace velt::plate

@@ -95,3 +95,36 @@ TEST(PlateStyles, PatternedLinesRepeatTheirSteps) {
 
 }  // namespace
 }  // namespace velt::plate
+
+namespace velt::plate {
+namespace {
+
+TEST(PlateStyles, TheEightTextFontsStartWithTheirHeights) {
+  struct TCase {
+    TPlateFont Which;
+    double HeightMM;
+    bool Bold;
+  } cases[] = {
+      {TPlateFont::ModelScreen, 4.0, false},   {TPlateFont::ModelPrinter, 3.0, false},
+      {TPlateFont::MeshScreen, 3.0, false},    {TPlateFont::MeshPrinter, 2.0, false},
+      {TPlateFont::PaletteScreen, 3.5, true},  {TPlateFont::PalettePrinter, 3.0, true},
+      {TPlateFont::ResultsScreen, 3.5, false}, {TPlateFont::ResultsPrinter, 3.0, false},
+  };
+  for (const TCase& c : cases) {
+    const TTextFont& f = PlateFont(c.Which);
+    EXPECT_EQ(f.Name, "Arial");
+    EXPECT_EQ(f.Charset, 238);
+    EXPECT_EQ(f.Height, UnitsValue(unMM, c.HeightMM));
+    EXPECT_EQ(f.Width.Value, 0);
+    EXPECT_EQ(f.Color, clWhite);
+    EXPECT_EQ(f.Style, c.Bold ? 1 : 0);
+  }
+  // The records are the program's own: a height set by the options stays for every later user.
+  PlateFont(TPlateFont::MeshPrinter).Height = UnitsValue(unMM, 2.5);
+  EXPECT_EQ(PlateFont(TPlateFont::MeshPrinter).Height, UnitsValue(unMM, 2.5));
+  EXPECT_EQ(PlateFont(TPlateFont::MeshScreen).Height, UnitsValue(unMM, 3.0));
+  PlateFont(TPlateFont::MeshPrinter).Height = UnitsValue(unMM, 2.0);
+}
+
+}  // namespace
+}  // namespace velt::plate
