@@ -166,6 +166,30 @@ TEST(MaterialCatalogue, AnOwnReinforcingSteelKeepsItsYieldStrength) {
   EXPECT_EQ(size, 8u + 4u + 6u * 8u);
   EXPECT_EQ(YieldStrength(back.Get()), 365.2);
 
+  // Edited in the own-material dialog, a catalogue steel keeps its yield strength as long as its
+  // design strength stays; a new design strength drops the yield strength behind the old one.
+  com::ComPtr<com::IUnknown> bar;
+  ASSERT_EQ(GetMaterialEditor()->CreateMaterial(kKindReinforcement, 421, bar.Put()), com::S_OK);
+  double newDesign = 434.78;
+  SetCatalogueDialogs({}, [&](OwnMaterialValues& values) {
+    values.name = "B500 own";
+    values.tensile = newDesign;
+    return true;
+  });
+  auto edit = [&](com::ComPtr<com::IUnknown>& Material) {
+    com::IUnknown* raw = Material.Detach();
+    bool confirmed = false;
+    EXPECT_EQ(GetMaterialEditor()->EditOwnMaterial(&raw, &confirmed), com::S_OK);
+    EXPECT_TRUE(confirmed);
+    Material = com::ComPtr<com::IUnknown>::Attach(raw);
+  };
+  edit(bar);
+  EXPECT_EQ(ValuesOf(bar.Get()).name, "B500 own");
+  EXPECT_EQ(YieldStrength(bar.Get()), 500);
+  newDesign = 300;
+  edit(bar);
+  EXPECT_EQ(YieldStrength(bar.Get()), 300);
+  SetCatalogueDialogs({}, {});
   // A concrete never carries one, whatever its values say.
   v.kind = kKindConcrete;
   v.yield = 500;
