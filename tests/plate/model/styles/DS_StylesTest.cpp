@@ -1,7 +1,10 @@
 // The plate drawings' hatches and line styles: the angle (degrees on the table, radians in the
-// fill), the spacing in millimetres on paper, the pen of the rows and the steps of the patterns.
+// fill), the spacing in millimetres on paper, the pen of the rows and the steps of the patterns,
+// where painted rows fall, and the program's text fonts.
 
 #include "DS_Styles.h"
+
+#include "GraphicsTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,42 @@ TEST(PlateStyles, TheEightTextFontsStartWithTheirHeights) {
   EXPECT_EQ(PlateFont(TPlateFont::MeshPrinter).Height, UnitsValue(unMM, 2.5));
   EXPECT_EQ(PlateFont(TPlateFont::MeshScreen).Height, UnitsValue(unMM, 3.0));
   PlateFont(TPlateFont::MeshPrinter).Height = UnitsValue(unMM, 2.0);
+}
+
+}  // namespace
+}  // namespace velt::plate
+
+
+namespace velt::plate {
+namespace {
+
+// At 254 dpi with one world unit a pixel, a millimetre on paper is 10 world units.
+std::vector<TLineStroke> Strokes(TFill& Fill) {
+  test::ImageWorld w(201, 201);
+  w.PixelMapping();
+  Fill.Prepare(*w.world);
+  TLineList list(*w.world);
+  const TXYPt area[] = {{1, 1}, {99, 1}, {99, 99}, {1, 99}};
+  Fill.Paint(*w.world, area, &list);
+  std::vector<TLineStroke> out;
+  for (std::int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Item(i));
+  return out;
+}
+
+TEST(PlateStyles, HatchesLieOnPaperMillimetres) {
+  // Hatch90: rows across x every 3 mm (30 units) from the origin, so at x = 30, 60 and 90.
+  auto vertical = Hatch90();
+  std::vector<double> xs;
+  for (const TLineStroke& s : Strokes(*vertical)) {
+    EXPECT_NEAR(s.From.X, s.To.X, 1e-9);
+    if (xs.empty() || std::abs(xs.back() - s.From.X) > 1e-9) xs.push_back(s.From.X);
+  }
+  ASSERT_EQ(xs.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(std::abs(xs[i]), 30.0 * (i + 1), 1e-9) << i;
+
+  // The subsoil pattern advances along its rows and leaves marks in the area.
+  auto subsoil = SubsoilFill();
+  EXPECT_FALSE(Strokes(*subsoil).empty());
 }
 
 }  // namespace
