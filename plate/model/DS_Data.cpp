@@ -146,7 +146,7 @@ void TDSData::Update(std::int32_t Kind, sorter2d::I2DSortProgress* Progress) {
 }
 
 std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
-  ClearMesh(true);
+  ClearMesh(false);
   State = 0;
   RebuildRegions();
   RenumberItems();
@@ -239,10 +239,13 @@ void TDSData::ForgetTopology() {
     line->OwnerRegion = nullptr;
     line->Region1 = nullptr;
     line->Region2 = nullptr;
+    // A sorting follows every change of geometry, so the cached outlines are built anew from it.
+    line->Polyline.reset();
   }
   for (std::int32_t i = Regions->GetBaseIndex(); i <= Regions->GetLastIndex(); ++i) {
     auto* region = static_cast<TDSOblast*>(Regions->GetItem(i));
     region->OwnerRegion = nullptr;
+    region->DropPolygon(0);
     for (TWRCollection* list : {region->NodeList1.get(), region->NodeList2.get(), region->LineList.get(),
                                 region->InnerRegions.get()})
       list->Clear();

@@ -108,13 +108,13 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // are not; then marks the model modified and calls OnChange. Another kind is internal error
   // "DS_Data" 23.
   void Update(std::int32_t Kind, sorter2d::I2DSortProgress* Progress = nullptr);
-  // Sorts the model through the sorter: drops the mesh, rebuilds and renumbers the regions, forgets
-  // the previous topology and lets the sorter write the new one; the sorter's messages go to
+  // Sorts the model through the sorter: drops a mesh (ClearMesh(false)), rebuilds and renumbers the
+  // regions, forgets the previous topology and lets the sorter write the new one; the sorter's messages go to
   // SortErrors (a result other than 0 and a failure of the sorter become errors there too), and
   // the first error is shown. Answers the sorter's result (-1 without a sorter, which is shown).
   std::int32_t Sort(sorter2d::I2DSortProgress* Progress = nullptr);
   // Drops the references the sorter wrote (owners, adjacent regions, the regions' node and line
-  // lists and inner regions); the boundary lines stay.
+  // lists and inner regions) and the cached outlines of lines and regions; the boundary lines stay.
   void ForgetTopology();
   // Whether the sorted model may be meshed: the sorting left no error, the model has nodes or
   // lines, and every node and line lies in a macro-element and every opening inside one. The

@@ -1,6 +1,7 @@
 #include "DS_Selection.h"
 
 #include "DS_Data.h"
+#include "DS_Items.h"
 
 namespace velt::plate {
 
@@ -9,6 +10,16 @@ VELT_DEFINE_CLASS(TDSSelection, TVeltObject)
 TDSSelection::TDSSelection()
     : Nodes(std::make_unique<TLongintList>()), Lines(std::make_unique<TLongintList>()),
       Macros(std::make_unique<TLongintList>()), Openings(std::make_unique<TLongintList>()) {}
+
+VELT_DEFINE_CLASS(TDSSelectionZat, TVeltObject)
+
+TDSSelectionZat::TDSSelectionZat()
+    : NodeLoads(NewRefCollection()), LineLoads(NewRefCollection()), MacroLoads(NewRefCollection()) {}
+
+VELT_DEFINE_CLASS(TDSSelectionVolneZat, TVeltObject)
+
+TDSSelectionVolneZat::TDSSelectionVolneZat()
+    : FreePointLoads(NewRefCollection()), FreeLineLoads(NewRefCollection()), FreeAreaLoads(NewRefCollection()) {}
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "FClasses.h"
 #include "KVTypes.h"
+#include "WRSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,27 @@ class TDSSelection : public TVeltObject {
   std::unique_ptr<TLongintList> Lines;
   std::unique_ptr<TLongintList> Macros;
   std::unique_ptr<TLongintList> Openings;
+};
+
+// Snapshots of the selected loads of the current load case: the loads themselves are the keys (they
+// have no numbers), so the lists refer to them and never free them. Element loads on nodes, lines
+// and macro-elements; free point, line and area loads.
+class TDSSelectionZat : public TVeltObject {
+  VELT_CLASS(TDSSelectionZat)
+  TDSSelectionZat();
+
+  std::unique_ptr<TWRCollection> NodeLoads;
+  std::unique_ptr<TWRCollection> LineLoads;
+  std::unique_ptr<TWRCollection> MacroLoads;
+};
+
+class TDSSelectionVolneZat : public TVeltObject {
+  VELT_CLASS(TDSSelectionVolneZat)
+  TDSSelectionVolneZat();
+
+  std::unique_ptr<TWRCollection> FreePointLoads;
+  std::unique_ptr<TWRCollection> FreeLineLoads;
+  std::unique_ptr<TWRCollection> FreeAreaLoads;
 };
 
 // The numbers of the selected items of the kinds in Mask.

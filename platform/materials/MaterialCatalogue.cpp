@@ -61,6 +61,7 @@ struct CatalogueItem {
   double shear;        // [MPa]: E / (2 (1 + nu)), nu 0.2 for concrete and 0.3 for steel
   double unit_weight;  // [kN/m³]
   double alpha;        // [1/K]
+  double yield;        // characteristic yield strength f_y of a reinforcing steel [MPa]; 0 otherwise
 };
 
 // The items the design standards take as defaults, with the code of the standard each is filed
@@ -69,32 +70,35 @@ struct CatalogueItem {
 // The items of the home standard's older concrete classes and reinforcing steels (with their
 // design strengths R_bd, R_btd and R_sd, R_scd by the standard's tables) are what converted older
 // data name by their codes.
+// A reinforcing steel's yield strength is the guaranteed minimum of its grade: 206, 325, 410 and
+// 490 MPa for the home standard's bar steels (490 MPa for its welded mesh), 500 MPa for B500,
+// whose design value 434.78 MPa is 500 / 1.15.
 constexpr std::array<CatalogueItem, 25> kItems{{
-    {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 210.0, 80769.2, 78.5, 1.2e-5},
-    {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 235.0, 80769.2, 78.5, 1.2e-5},
-    {kKindConcrete, 302, 1, "B 15", 23000.0, 8.5, 0.75, 9583.3, 25.0, 1.0e-5},
-    {kKindConcrete, 303, 1, "B 20", 27000.0, 11.5, 0.9, 11250.0, 25.0, 1.0e-5},
-    {kKindConcrete, 304, 1, "B 25", 30000.0, 14.5, 1.05, 12500.0, 25.0, 1.0e-5},
-    {kKindConcrete, 305, 1, "B 30", 32500.0, 17.0, 1.2, 13541.7, 25.0, 1.0e-5},
-    {kKindConcrete, 306, 1, "B 35", 34500.0, 19.5, 1.3, 14375.0, 25.0, 1.0e-5},
-    {kKindConcrete, 307, 1, "B 40", 36000.0, 22.0, 1.4, 15000.0, 25.0, 1.0e-5},
-    {kKindConcrete, 308, 1, "B 45", 37500.0, 25.0, 1.5, 15625.0, 25.0, 1.0e-5},
-    {kKindConcrete, 309, 1, "B 50", 39000.0, 27.5, 1.6, 16250.0, 25.0, 1.0e-5},
-    {kKindConcrete, 354, 3, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
-    {kKindConcrete, 324, 5, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
-    {kKindConcrete, 338, 6, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
-    {kKindConcrete, 312, 4, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
-    {kKindConcrete, 361, 7, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5},
-    {kKindReinforcement, 401, 1, "10 425 (V)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5},
-    {kKindReinforcement, 403, 1, "10 216 (E)", 210000.0, 190.0, 190.0, 80769.2, 78.5, 1.2e-5},
-    {kKindReinforcement, 404, 1, "10 335 (J)", 210000.0, 290.0, 290.0, 80769.2, 78.5, 1.2e-5},
-    {kKindReinforcement, 405, 1, "10 505 (R)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5},
-    {kKindReinforcement, 406, 1, "10 002 (KARI)", 210000.0, 350.0, 350.0, 80769.2, 78.5, 1.2e-5},
-    {kKindReinforcement, 421, 3, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
-    {kKindReinforcement, 424, 5, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
-    {kKindReinforcement, 427, 6, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
-    {kKindReinforcement, 410, 4, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
-    {kKindReinforcement, 433, 7, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5},
+    {kKindSteel, 101, 1, "S 235", 210000.0, 0.0, 210.0, 80769.2, 78.5, 1.2e-5, 0.0},
+    {kKindSteel, 107, 3, "S 235", 210000.0, 0.0, 235.0, 80769.2, 78.5, 1.2e-5, 0.0},
+    {kKindConcrete, 302, 1, "B 15", 23000.0, 8.5, 0.75, 9583.3, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 303, 1, "B 20", 27000.0, 11.5, 0.9, 11250.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 304, 1, "B 25", 30000.0, 14.5, 1.05, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 305, 1, "B 30", 32500.0, 17.0, 1.2, 13541.7, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 306, 1, "B 35", 34500.0, 19.5, 1.3, 14375.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 307, 1, "B 40", 36000.0, 22.0, 1.4, 15000.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 308, 1, "B 45", 37500.0, 25.0, 1.5, 15625.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 309, 1, "B 50", 39000.0, 27.5, 1.6, 16250.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 354, 3, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 324, 5, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 338, 6, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 312, 4, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 361, 7, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindReinforcement, 401, 1, "10 425 (V)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5, 410.0},
+    {kKindReinforcement, 403, 1, "10 216 (E)", 210000.0, 190.0, 190.0, 80769.2, 78.5, 1.2e-5, 206.0},
+    {kKindReinforcement, 404, 1, "10 335 (J)", 210000.0, 290.0, 290.0, 80769.2, 78.5, 1.2e-5, 325.0},
+    {kKindReinforcement, 405, 1, "10 505 (R)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5, 490.0},
+    {kKindReinforcement, 406, 1, "10 002 (KARI)", 210000.0, 350.0, 350.0, 80769.2, 78.5, 1.2e-5, 490.0},
+    {kKindReinforcement, 421, 3, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
+    {kKindReinforcement, 424, 5, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
+    {kKindReinforcement, 427, 6, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
+    {kKindReinforcement, 410, 4, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
+    {kKindReinforcement, 433, 7, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
 }};
 
 const CatalogueItem* FindItem(std::int32_t kind, std::int32_t number) {
@@ -168,6 +172,7 @@ class Material : public com::ComObject<Material, IMaterialBase, IBeton, IOcBeton
   HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, item_->compressive); }
   HRESULT GetTensileStrength(double* strength) override { return Answer(strength, item_->tensile); }
   HRESULT GetDesignStrength(double* strength) override { return Answer(strength, item_->tensile); }
+  HRESULT GetYieldStrength(double* strength) override { return Answer(strength, item_->yield); }
   HRESULT GetPropertyName(std::int32_t number, std::string* name) override {
     return PropertyName(item_->kind, number, name);
   }
@@ -240,6 +245,9 @@ class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IO
   HRESULT GetCompressiveStrength(double* strength) override { return Answer(strength, v_.compressive); }
   HRESULT GetTensileStrength(double* strength) override { return Answer(strength, v_.tensile); }
   HRESULT GetDesignStrength(double* strength) override { return Answer(strength, v_.tensile); }
+  HRESULT GetYieldStrength(double* strength) override {
+    return Answer(strength, v_.yield > 0 ? v_.yield : v_.tensile);
+  }
   HRESULT GetPropertyName(std::int32_t number, std::string* name) override {
     return PropertyName(v_.kind, number, name);
   }
@@ -251,44 +259,52 @@ class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IO
   }
   HRESULT IsDirty() override { return com::S_FALSE; }
   // int32 kind, int32 name length and the name's bytes (UTF-8), then compressive and tensile
-  // strength, modulus, shear modulus, unit weight and thermal expansion as doubles.
+  // strength, modulus, shear modulus, unit weight and thermal expansion as doubles. A reinforcing
+  // steel with a yield strength sets kYieldFollows in the kind and appends the strength as a
+  // seventh double; every other material keeps the six-value form that older data hold.
   HRESULT Load(com::IStream* stream) override {
     if (!stream) return com::STG_E_READFAULT;
     std::int32_t head[2] = {0, 0};
     if (!ReadAll(stream, head, sizeof head)) return com::STG_E_READFAULT;
-    if ((head[0] != kKindConcrete && head[0] != kKindReinforcement && head[0] != kKindSteel) || head[1] < 0 ||
+    const bool yield = head[0] == (kKindReinforcement | kYieldFollows);
+    const std::int32_t kind = yield ? kKindReinforcement : head[0];
+    if ((kind != kKindConcrete && kind != kKindReinforcement && kind != kKindSteel) || head[1] < 0 ||
         head[1] > kMaxName)
       return com::STG_E_READFAULT;
     OwnMaterialValues v;
-    v.kind = head[0];
+    v.kind = kind;
     v.name.resize(static_cast<std::size_t>(head[1]));
-    double values[6];
+    double values[7] = {0, 0, 0, 0, 0, 0, 0};
     if ((head[1] > 0 && !ReadAll(stream, v.name.data(), static_cast<com::ULONG>(head[1]))) ||
-        !ReadAll(stream, values, sizeof values))
+        !ReadAll(stream, values, static_cast<com::ULONG>((yield ? 7 : 6) * sizeof(double))))
       return com::STG_E_READFAULT;
     v.compressive = values[0], v.tensile = values[1], v.modulus = values[2];
-    v.shear = values[3], v.unit_weight = values[4], v.alpha = values[5];
+    v.shear = values[3], v.unit_weight = values[4], v.alpha = values[5], v.yield = values[6];
     v_ = v;
     return com::S_OK;
   }
   HRESULT Save(com::IStream* stream, bool) override {
     if (!stream) return com::STG_E_WRITEFAULT;
-    const std::int32_t head[2] = {v_.kind, static_cast<std::int32_t>(std::min<std::size_t>(v_.name.size(), kMaxName))};
-    const double values[6] = {v_.compressive, v_.tensile, v_.modulus, v_.shear, v_.unit_weight, v_.alpha};
+    const bool yield = WritesYield();
+    const std::int32_t head[2] = {yield ? v_.kind | kYieldFollows : v_.kind,
+                                  static_cast<std::int32_t>(std::min<std::size_t>(v_.name.size(), kMaxName))};
+    const double values[7] = {v_.compressive, v_.tensile, v_.modulus, v_.shear, v_.unit_weight, v_.alpha, v_.yield};
     if (!WriteAll(stream, head, sizeof head) ||
         (head[1] > 0 && !WriteAll(stream, v_.name.data(), static_cast<com::ULONG>(head[1]))) ||
-        !WriteAll(stream, values, sizeof values))
+        !WriteAll(stream, values, static_cast<com::ULONG>((yield ? 7 : 6) * sizeof(double))))
       return com::STG_E_WRITEFAULT;
     return com::S_OK;
   }
   HRESULT GetSizeMax(std::uint64_t* size) override {
     if (!size) return com::E_POINTER;
-    *size = 8 + v_.name.size() + 48;
+    *size = 8 + v_.name.size() + (WritesYield() ? 56 : 48);
     return com::S_OK;
   }
 
  private:
   static constexpr std::int32_t kMaxName = 4096;
+  static constexpr std::int32_t kYieldFollows = 0x100;
+  bool WritesYield() const { return v_.kind == kKindReinforcement && v_.yield > 0; }
   static HRESULT AnswerInt(std::int32_t* out, std::int32_t value) {
     if (!out) return com::E_POINTER;
     *out = value;
@@ -395,7 +411,11 @@ class Catalogue : public com::ComObject<Catalogue, IMaterialEditor, IMaterialUni
     *confirmed = false;
     OwnMaterialValues values = ValuesOf(*material);
     if (values.kind == 0) return com::E_INVALIDARG;
+    const double design = values.tensile;
     if (!OwnDialog() || !OwnDialog()(values)) return com::S_FALSE;
+    // A yield strength kept from the original holds only while the design strength it stands
+    // behind does; with a new design strength the steel answers that one instead.
+    if (values.tensile != design) values.yield = 0;
     com::ComPtr<com::IUnknown> made = CreateOwnMaterial(values);
     if (*material) (*material)->Release();
     *material = made.Detach();
@@ -448,6 +468,7 @@ OwnMaterialValues ValuesOf(com::IUnknown* material) {
   } else if (com::SUCCEEDED(material->QueryInterface(IOcBetonarska::iid(), steel.PutVoid())) && steel) {
     steel->GetCompressiveStrength(&v.compressive);
     steel->GetTensileStrength(&v.tensile);
+    steel->GetYieldStrength(&v.yield);
   } else if (com::SUCCEEDED(material->QueryInterface(IOcel::iid(), structural.PutVoid())) && structural) {
     structural->GetDesignStrength(&v.tensile);
   }

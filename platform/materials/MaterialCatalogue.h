@@ -58,11 +58,13 @@ struct IBeton : com::IUnknown {
   ~IBeton() = default;
 };
 
-// The design strengths of a reinforcing steel [MPa].
+// The design strengths of a reinforcing steel [MPa], and its characteristic yield strength f_y
+// [MPa] from which the design codes derive their own design values.
 struct IOcBetonarska : com::IUnknown {
   static const IID& iid();
   virtual HRESULT GetTensileStrength(double* strength) = 0;
   virtual HRESULT GetCompressiveStrength(double* strength) = 0;
+  virtual HRESULT GetYieldStrength(double* strength) = 0;
 
  protected:
   ~IOcBetonarska() = default;
@@ -146,6 +148,9 @@ struct OwnMaterialValues {
   double shear = 0;
   double unit_weight = 0;
   double alpha = 0;
+  // The characteristic yield strength f_y of a reinforcing steel; 0 when not given, and then the
+  // steel answers its design tensile strength, which never overstates it.
+  double yield = 0;
 };
 // The values of any material of the catalogue's interfaces (kind 0 when it answers none).
 OwnMaterialValues ValuesOf(com::IUnknown* material);

@@ -39,6 +39,7 @@ class TestSteel final : public velt::com::ComObject<TestSteel, mat::IOcBetonarsk
   TestSteel(double Fy, double Fyc) : fy_(Fy), fyc_(Fyc) {}
   HRESULT GetTensileStrength(double* S) override { return *S = fy_, velt::com::S_OK; }
   HRESULT GetCompressiveStrength(double* S) override { return *S = fyc_, velt::com::S_OK; }
+  HRESULT GetYieldStrength(double* S) override { return *S = fy_, velt::com::S_OK; }
 
  private:
   double fy_, fyc_;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -244,6 +245,26 @@ TEST(PlateModel, TheSorterNestsAnOpeningInAMacroElement) {
   EXPECT_EQ(macro->BoundaryLines->GetCount(), 4);  // the user's input stays
 }
 
+TEST(PlateModel, ASortingDrawsTheOutlinesFromTheCurrentGeometry) {
+  Boxes boxes;
+  TDSData m;
+  m.AfterConstruction();
+  Builder b{m};
+  std::vector<TDSLinie*> sides = b.Square(1, 0, 0, 10);
+  auto* macro = b.Region<TDSMakroprvek>(1, sides);
+  m.Update(1);
+  ASSERT_EQ(m.State, 1);
+  EXPECT_TRUE(macro->HitPoint({9, 9}, 0));
+  EXPECT_DOUBLE_EQ(sides[1]->PolylineLength(), 10);
+  // Node 3 moves from (10, 10) to (20, 20): side 2 grows to sqrt(10^2 + 20^2), and the point
+  // (14, 14) lies in the larger quadrilateral.
+  m.NodeByNumber(3)->Point = {20, 20};
+  m.Update(1);
+  EXPECT_EQ(m.State, 1);
+  EXPECT_DOUBLE_EQ(sides[1]->PolylineLength(), std::sqrt(500.0));
+  EXPECT_TRUE(macro->HitPoint({14, 14}, 0));
+}
+
 TEST(PlateModel, OnlyTheFirstErrorOfAListIsShown) {
   Boxes boxes;
   EXPECT_FALSE(ShowFirstError(nullptr));
@@ -344,7 +365,8 @@ TEST(PlateModel, TopologyCheckNamesItemsOutsideTheStructure) {
   m.Update(1);
   boxes.texts.clear();
   EXPECT_FALSE(m.CheckTopology());
-  EXPECT_EQ(ErrorCount(m.TopologyErrors.Get()), 0);  // the new sorting dropped the old messages
+  // A sorting of a model without a mesh leaves the messages of the last check alone.
+  EXPECT_EQ(Entries(m.TopologyErrors.Get()), entries);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], Entries(m.SortErrors.Get())[0]);
 }

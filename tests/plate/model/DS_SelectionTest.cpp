@@ -56,3 +56,27 @@ TEST(PlateSelection, SnapshotAndRestore) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+TEST(PlateSelection, LoadSnapshotsReferToLoadsWithoutOwningThem) {
+  // The loads stay with their load case: freeing a snapshot must leave them alive (the sanitizer
+  // reports a double free otherwise).
+  TVeltObject loads[6];
+  {
+    TDSSelectionZat element;
+    TDSSelectionVolneZat free;
+    TWRCollection* lists[] = {element.NodeLoads.get(), element.LineLoads.get(), element.MacroLoads.get(),
+                              free.FreePointLoads.get(), free.FreeLineLoads.get(), free.FreeAreaLoads.get()};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(lists[i]->GetCount(), 0);
+      lists[i]->Add(&loads[i]);
+      EXPECT_EQ(lists[i]->IndexOf(&loads[i]), lists[i]->GetBaseIndex());
+    }
+  }
+}
+
+}  // namespace

@@ -106,3 +106,95 @@ TEST(MaterialCatalogue, OwnStructuralSteelKeepsItsStrengthThroughItsStream) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::materials;
+
+double YieldStrength(com::IUnknown* Material) {
+  com::ComPtr<IOcBetonarska> steel;
+  if (com::FAILED(Material->QueryInterface(IOcBetonarska::iid(), steel.PutVoid())) || !steel) return -1;
+  double fy = 0;
+  EXPECT_EQ(steel->GetYieldStrength(&fy), com::S_OK);
+  return fy;
+}
+
+TEST(MaterialCatalogue, ReinforcingSteelsAnswerAYieldStrengthAboveTheirDesignValue) {
+  // B500: f_yk = 500 MPa, and its design value is f_yk / 1.15.
+  com::ComPtr<com::IUnknown> b500;
+  ASSERT_EQ(GetMaterialEditor()->CreateMaterial(kKindReinforcement, 421, b500.Put()), com::S_OK);
+  EXPECT_EQ(YieldStrength(b500.Get()), 500);
+  EXPECT_NEAR(ValuesOf(b500.Get()).tensile, 500 / 1.15, 0.01);
+  EXPECT_EQ(ValuesOf(b500.Get()).yield, 500);
+  // A characteristic strength is never below the design strength derived from it.
+  for (const CatalogueEntry& e : CatalogueItems({kKindReinforcement}, {})) {
+    com::ComPtr<com::IUnknown> bar;
+    ASSERT_EQ(GetMaterialEditor()->CreateMaterial(e.kind, e.number, bar.Put()), com::S_OK);
+    EXPECT_GE(YieldStrength(bar.Get()), ValuesOf(bar.Get()).tensile) << e.name;
+  }
+}
+
+com::ComPtr<com::IUnknown> ThroughStream(com::IUnknown* Material, std::size_t* Size = nullptr) {
+  com::ComPtr<com::IStream> stream = com::CreateMemoryStream();
+  EXPECT_EQ(com::ComPtr<com::IUnknown>(Material).As<com::IPersistStream>()->Save(stream.Get(), true), com::S_OK);
+  const std::vector<std::uint8_t> bytes = com::MemoryStreamBytes(stream.Get());
+  if (Size) *Size = bytes.size();
+  com::ComPtr<com::IUnknown> back = CreateOwnMaterial({});
+  com::ComPtr<com::IStream> in = com::CreateMemoryStream(bytes);
+  EXPECT_EQ(back.As<com::IPersistStream>()->Load(in.Get()), com::S_OK);
+  return back;
+}
+
+TEST(MaterialCatalogue, AnOwnReinforcingSteelKeepsItsYieldStrength) {
+  OwnMaterialValues v;
+  v.kind = kKindReinforcement;
+  v.name = "B420";
+  v.tensile = v.compressive = 365.2;
+  v.yield = 420;
+  std::size_t size = 0;
+  com::ComPtr<com::IUnknown> back = ThroughStream(CreateOwnMaterial(v).Get(), &size);
+  EXPECT_EQ(size, 8u + 4u + 7u * 8u);
+  EXPECT_EQ(YieldStrength(back.Get()), 420);
+  EXPECT_EQ(ValuesOf(back.Get()).tensile, 365.2);
+  EXPECT_EQ(ValuesOf(back.Get()).kind, kKindReinforcement);
+
+  // Without a yield strength (older data hold none) the steel keeps the six-value form and
+  // answers its design value.
+  v.yield = 0;
+  back = ThroughStream(CreateOwnMaterial(v).Get(), &size);
+  EXPECT_EQ(size, 8u + 4u + 6u * 8u);
+  EXPECT_EQ(YieldStrength(back.Get()), 365.2);
+
+  // Edited in the own-material dialog, a catalogue steel keeps its yield strength as long as its
+  // design strength stays; a new design strength drops the yield strength behind the old one.
+  com::ComPtr<com::IUnknown> bar;
+  ASSERT_EQ(GetMaterialEditor()->CreateMaterial(kKindReinforcement, 421, bar.Put()), com::S_OK);
+  double newDesign = 434.78;
+  SetCatalogueDialogs({}, [&](OwnMaterialValues& values) {
+    values.name = "B500 own";
+    values.tensile = newDesign;
+    return true;
+  });
+  auto edit = [&](com::ComPtr<com::IUnknown>& Material) {
+    com::IUnknown* raw = Material.Detach();
+    bool confirmed = false;
+    EXPECT_EQ(GetMaterialEditor()->EditOwnMaterial(&raw, &confirmed), com::S_OK);
+    EXPECT_TRUE(confirmed);
+    Material = com::ComPtr<com::IUnknown>::Attach(raw);
+  };
+  edit(bar);
+  EXPECT_EQ(ValuesOf(bar.Get()).name, "B500 own");
+  EXPECT_EQ(YieldStrength(bar.Get()), 500);
+  newDesign = 300;
+  edit(bar);
+  EXPECT_EQ(YieldStrength(bar.Get()), 300);
+  SetCatalogueDialogs({}, {});
+  // A concrete never carries one, whatever its values say.
+  v.kind = kKindConcrete;
+  v.yield = 500;
+  ThroughStream(CreateOwnMaterial(v).Get(), &size);
+  EXPECT_EQ(size, 8u + 4u + 6u * 8u);
+}
+
+}  // namespace
