@@ -227,7 +227,7 @@ void VizivCheckToe(velt::report::IVeltVystup* Doc, TVizivDimenzace& R, double H,
       if (!OldConcreteValues(Grade, R.SoucDovNamah, c)) return Fail(Doc, ok, u, 37, 29);
       allowed = c.C4;
     }
-    WriteOutputSubheading(Doc, T(57));
+    if (Doc) WriteOutputSubheading(Doc, T(57));
     if (R.N <= 1e-6) {
       const double e = std::max(0.0, R.M / std::fabs(R.N));
       const double sigma = H - 2 * e <= 1e-6 ? 100000.0 : 0.15 * std::max(0.0, -R.N) / (kB * (H - 2 * e)) / 1000;
