@@ -367,3 +367,34 @@ TEST(VizivDesign, ARaisingDesignPutsTheStageBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document of version 0 (written before foundation steps existed): this program's stream with
+// the step list cut off and the level's version 0.
+TEST(VizivBase, VersionZeroDocumentHasNoSteps) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  doc.GetStupneZakl().Add(new TViziv_StupneZakl);
+  std::vector<std::uint8_t> all = Written(doc);
+  std::size_t tail = 0;
+  for (const TVeltObject* part : {static_cast<const TVeltObject*>(&doc.GetGeometrie()),
+                                  static_cast<const TVeltObject*>(&doc.GetZatizeni()),
+                                  static_cast<const TVeltObject*>(&doc.GetVizivMaterial())})
+    tail += Written(*part).size();
+  const std::vector<std::uint8_t> steps = Written(doc.GetStupneZakl());
+  ASSERT_TRUE(std::equal(steps.begin(), steps.end(), all.end() - static_cast<std::ptrdiff_t>(steps.size())));
+  all.resize(all.size() - steps.size());
+  const std::size_t version_at = all.size() - tail - 1 - 4;
+  ASSERT_EQ(all[version_at], 1);
+  all[version_at] = 0;
+  std::unique_ptr<TVeltObject> back = ReadBack(all);
+  auto* read = dynamic_cast<TVizivBase*>(back.get());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetStupneZakl().GetCount(), 0);
+  velt::com::IUnknown* item = reinterpret_cast<velt::com::IUnknown*>(1);
+  read->GetAktVizivFaze()->GetItem(5, &item);
+  EXPECT_EQ(item, nullptr);
+}
+
+}  // namespace
