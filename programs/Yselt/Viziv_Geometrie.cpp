@@ -48,9 +48,9 @@ void TVizivGeometrie::SetDefaults() {
 
 namespace {
 
-// The stored reals in their stored order.
-template <class G, class R>
-auto StoredReals(G& g, R& r) {
+// The section's stored reals in their stored order.
+template <class R>
+auto StoredReals(R& r) {
   return std::array{&r.k1, &r.k2, &r.k3, &r.k4, &r.k5, &r.k6, &r.k7, &r.k8, &r.k9, &r.k10, &r.k11, &r.s1,
                     &r.RezervaReal1, &r.RezervaReal2};
 }
@@ -62,7 +62,7 @@ void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
-  for (double* v : StoredReals(*this, Rez)) *v = ReadReal(Stream);
+  for (double* v : StoredReals(Rez)) *v = ReadReal(Stream);
   Rez.TypOpery = ReadInteger(Stream);
   SirkaZakladu = ReadReal(Stream);
   SirkaOpery = ReadReal(Stream);
@@ -83,7 +83,7 @@ void TVizivGeometrie::Store(TStream& Stream, std::int32_t Context) const {
   WriteInteger(Stream, Rezerva);
   WriteBoolean(Stream, Tisknout);
   TVizivRez r = Rez;
-  for (double* v : StoredReals(*this, r)) WriteReal(Stream, *v);
+  for (double* v : StoredReals(r)) WriteReal(Stream, *v);
   WriteInteger(Stream, Rez.TypOpery);
   WriteReal(Stream, SirkaZakladu);
   WriteReal(Stream, SirkaOpery);
