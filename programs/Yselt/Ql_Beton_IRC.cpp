@@ -83,10 +83,14 @@ double BetonIrcShearStress(double Rho, double Fck) {
   return velt::InterpolateTable2D(column_flag, row_flag, rows, 5, 13, values, cols, fck, Rho);
 }
 
-double BetonIrcNeutralAxis(double As, double B, double H, double D, double E, double X0) {
-  const double mas = kM * As;
+double ModularRatioPureBendingAxis(double N, double As, double B, double D) {
+  return (N * As / B) * (std::sqrt(1 + 2 * B * D / (N * As)) - 1);
+}
+
+double ModularRatioNeutralAxis(double N, double As, double B, double H, double D, double E, double X0) {
+  const double nas = N * As;
   auto f = [&](double x) {
-    return (mas * (D - x) * (D - x) + B * x * x * x / 3) / (B * x * x / 2 - mas * (D - x)) - x - (E - H / 2);
+    return (nas * (D - x) * (D - x) + B * x * x * x / 3) / (B * x * x / 2 - nas * (D - x)) - x - (E - H / 2);
   };
   double lo = X0 + 1e-6, hi = H;
   for (int i = 0; i < 1000; ++i) {
@@ -98,6 +102,21 @@ double BetonIrcNeutralAxis(double As, double B, double H, double D, double E, do
       hi = mid;
   }
   return 0.0;
+}
+
+void ModularRatioEdgeStresses(double N, double As, double B, double H, double D, double Force, double E, double& S1,
+                              double& S2) {
+  const double at = B * H + N * As;
+  const double yc = (B * H * H / 2 + N * As * D) / at;
+  const double it = N * As * (D - yc) * (D - yc) + B * H * (H * H / 3 + yc * (yc - H));
+  const double k1 = it / (at * (H - yc));
+  const double k2 = it / (at * yc);
+  S1 = std::fabs(Force) / at * (k1 + E) / k1 / 1000.0;
+  S2 = std::fabs(Force) / at * (k2 - E) / k2 / 1000.0;
+}
+
+double BetonIrcNeutralAxis(double As, double B, double H, double D, double E, double X0) {
+  return ModularRatioNeutralAxis(kM, As, B, H, D, E, X0);
 }
 
 void BetonIrcCheckSection(velt::report::IVeltVystup* Doc, bool& Pass, double& Utilisation, double SigmaSt, double Fck,
@@ -116,7 +135,7 @@ void BetonIrcCheckSection(velt::report::IVeltVystup* Doc, bool& Pass, double& Ut
     return;
   }
   const double d = H - Cover / 1000.0 - Diameter / 2000.0;
-  const double x0 = (kM * as / kB) * (std::sqrt(1 + 2 * kB * d / (kM * as)) - 1);
+  const double x0 = ModularRatioPureBendingAxis(kM, as, kB, d);
   double sigma_c = 0;
   auto steel = [&](double SigmaS) {
     Compare(Doc, Pass, Utilisation, 19, std::fabs(SigmaS), SigmaSt, std::fabs(SigmaS) < SigmaSt ? 20 : 21);
@@ -134,14 +153,9 @@ void BetonIrcCheckSection(velt::report::IVeltVystup* Doc, bool& Pass, double& Ut
     return;
   } else {
     const double dd = std::max(H / 2, d);
-    const double at = kB * H + kM * as;
-    const double yc = (kB * H * H / 2 + kM * as * dd) / at;
-    const double it = kM * as * (dd - yc) * (dd - yc) + kB * H * (H * H / 3 + yc * (yc - H));
     const double e = std::fabs(M / N);
-    const double k1 = it / (at * (H - yc));
-    const double k2 = it / (at * yc);
-    const double s1 = std::fabs(N) / at * (k1 + e) / k1 / 1000.0;
-    const double s2 = std::fabs(N) / at * (k2 - e) / k2 / 1000.0;
+    double s1 = 0, s2 = 0;
+    ModularRatioEdgeStresses(kM, as, kB, H, dd, N, e, s1, s2);
     if (s2 >= 0) {
       Plain(Doc, T(14) + T(25));
       Plain(Doc, T(27) + F(std::fabs(s2), 7, 2) + T(28));

@@ -30,9 +30,19 @@ double BetonIrcShearStress(double Rho, double Fck);
 
 // The modular ratio of the standard.
 inline constexpr double kBetonIrcModularRatio = 10.0;
-// The neutral axis of a cracked section under N with the eccentricity E: the root of the
-// section's equilibrium between X0 + 1e-6 and H by bisection (stop below 1e-7, at most 1000
-// halvings, then 0).
+
+// The modular-ratio method shared by the permissible-stress checks (ratio N of the steel's to
+// the concrete's modulus), for a section B x H with the reinforcement As at the depth D.
+// The neutral axis of the cracked section in pure bending.
+double ModularRatioPureBendingAxis(double N, double As, double B, double D);
+// The neutral axis of a cracked section under a normal force with the eccentricity E: the root
+// of the section's equilibrium between X0 + 1e-6 and H by bisection (the half whose ends differ
+// in sign is kept; stop when the ends are closer than 1e-7, after 1000 halvings 0).
+double ModularRatioNeutralAxis(double N, double As, double B, double H, double D, double E, double X0);
+// The edge stresses [MPa] of the uncracked ideal section under |Force| [kN] with the eccentricity
+// E: S1 at the more compressed edge, S2 at the other (negative when it is in tension).
+void ModularRatioEdgeStresses(double N, double As, double B, double H, double D, double Force, double E, double& S1,
+                              double& S2);
 double BetonIrcNeutralAxis(double As, double B, double H, double D, double E, double X0);
 
 void BetonIrcCheckSection(velt::report::IVeltVystup* Doc, bool& Pass, double& Utilisation, double SigmaSt, double Fck,

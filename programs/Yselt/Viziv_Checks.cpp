@@ -1,6 +1,7 @@
 #include "Viziv_Checks.h"
 
 #include "OutputStyles.h"
+#include "Ql_Beton_IRC.h"
 #include "Viziv_Base.h"
 #include "Viziv_Proc.h"
 #include "String_Common.h"
@@ -130,20 +131,7 @@ void VizivCheckJointStability(velt::report::IVeltVystup* Doc, TVizivDimenzace& R
 }
 
 double VizivNeutralAxis(double As, double B, double H, double D, double E, double X0) {
-  const double nas = kN * As;
-  auto f = [&](double x) {
-    return (nas * (D - x) * (D - x) + B * x * x * x / 3) / (B * x * x / 2 - nas * (D - x)) - x - (E - H / 2);
-  };
-  double lo = X0 + 1e-6, hi = H;
-  for (int i = 0; i < 1000; ++i) {
-    const double mid = (lo + hi) / 2;
-    if (hi - lo < 1e-7) return mid;
-    if (f(lo) * f(mid) > 0)
-      lo = mid;
-    else
-      hi = mid;
-  }
-  return 0.0;
+  return ModularRatioNeutralAxis(kN, As, B, H, D, E, X0);
 }
 
 void VizivCheckReinforcedConcrete(velt::report::IVeltVystup* Doc, TVizivDimenzace& R, double H, double Grade,
@@ -160,18 +148,14 @@ void VizivCheckReinforcedConcrete(velt::report::IVeltVystup* Doc, TVizivDimenzac
   const double sigma_n = std::fabs(N) / a / 1000;
   if (as < 1e-6) return Fail(Doc, ok, u, 39, 40);
   const double d = H - (R.ProfilVyztuze / 2000 + R.Kryti / 1000);
-  const double x0 = (std::sqrt(2 * kB * d / (kN * as) + 1) - 1) * kN * as / kB;
+  const double x0 = ModularRatioPureBendingAxis(kN, as, kB, d);
   double sigma1 = 0;
   if (std::fabs(N) >= 1) {
     if (N > 1e-6) return Fail(Doc, ok, u, 46, 47);
     const double dd = std::max(H / 2, d);
-    const double ai = kN * as + kB * H;
-    const double xc = 0.5 * (H * kB * H + 2 * kN * as * dd) / ai;
-    const double ii = (dd - xc) * (dd - xc) * kN * as + kB * H * (H * H / 3 + xc * (xc - H));
     const double e = std::fabs(M / N);
-    const double k1 = ii / ai / (H - xc), k2 = ii / ai / xc;
-    const double s1 = std::fabs(N) / ai * (k1 + e) / k1 / 1000;
-    const double s2 = std::fabs(N) / ai * (k2 - e) / k2 / 1000;
+    double s1 = 0, s2 = 0;
+    ModularRatioEdgeStresses(kN, as, kB, H, dd, N, e, s1, s2);
     if (s2 >= 0) {
       Plain(Doc, T(36) + T(49));
       Plain(Doc, T(51) + F(std::fabs(s2), 7, 2) + T(52));
