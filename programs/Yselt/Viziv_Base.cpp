@@ -515,8 +515,12 @@ void TVizivFaze::CheckSection(TVizivDimenzace& r, velt::report::IVeltVystup* Out
   const bool czech = VizivCzechRules();
   double grade = m.TridaBetonu;
   if (document.UsesMaterial2()) {
-    if (r.Misto == TVizivDimenzace::kPracovniSpara)
-      grade = GetKonstrukce().H - r.Hloubka + 1e-6 >= m.Vyska ? m.TridaBetonu : m.TridaBetonu2;
+    if (r.Misto == TVizivDimenzace::kPracovniSpara) {
+      // The joint lies in the upper material while its height above the base reaches Vyska.
+      const TXYPtList& outline = GetKonstrukce().GetObrys();
+      const double z = std::min(OutlinePoint(outline, 5).Y, OutlinePoint(outline, 2).Y + r.Hloubka);
+      grade = GetKonstrukce().H - z + 1e-6 >= m.Vyska ? m.TridaBetonu : m.TridaBetonu2;
+    }
     else if (r.Misto == TVizivDimenzace::kDrik || r.Misto == TVizivDimenzace::kVystupek)
       grade = m.TridaBetonu2;
   }

@@ -26,7 +26,6 @@ void Plain(velt::report::IVeltVystup* Doc, const std::string& Text) {
 void Failure(velt::report::IVeltVystup* Doc, const std::string& Text) {
   if (!Doc) return;
   WriteOutputWarning(Doc, Text);
-  Doc->WriteLine("");
   Doc->SetTextColor(velt::kOutputBlack);
 }
 

@@ -398,3 +398,32 @@ TEST(VizivBase, VersionZeroDocumentHasNoSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second material reaches 3 m above the base (9.9 m deep): a joint 1.6 m deep lies in the
+// upper concrete, one 8.0 m deep in the lower; the foot of the stem always in the lower.
+TEST(VizivDesign, SecondMaterialByTheJointsHeight) {
+  Document d;
+  TVizivMaterial& m = d.doc.GetVizivMaterial();
+  m.Material2 = true;
+  m.TridaBetonu = 250;
+  m.TridaBetonu2 = 170;
+  m.Vyska = 3.0;
+  d.doc.StructureChanged();
+  struct Case {
+    std::int32_t place;
+    double depth;
+    std::string grade;
+  };
+  for (const Case c : {Case{TVizivDimenzace::kPracovniSpara, 0.1, "250"}, Case{TVizivDimenzace::kPracovniSpara, 6.5, "170"},
+                       Case{TVizivDimenzace::kDrik, 0.1, "170"}}) {
+    TVizivDimenzace& r = d.AddDesign(c.place, 1);
+    r.Hloubka = c.depth;
+    velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+    d.stage().Design(d.stage().GetDimenzace().GetCount(), out.Get(), nullptr);
+    EXPECT_NE(yselttest::Text(out.Get()).find("Beton třídy " + c.grade), std::string::npos) << c.depth;
+  }
+}
+
+}  // namespace
