@@ -427,3 +427,52 @@ TEST(VizivDesign, SecondMaterialByTheJointsHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default toe (2.0 m, footing 1.4 m at the stem) is a cantilever under the contact stress;
+// 0.5 m is a compact toe checked in the section at the foot of the stem.
+TEST(VizivDesign, SlenderAndCompactToe) {
+  Document d;
+  TVizivDimenzace& slender = d.AddDesign(TVizivDimenzace::kVystupek, 1);
+  velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+  d.stage().Design(1, out.Get(), nullptr);
+  EXPECT_EQ(slender.N, 0.0);
+  EXPECT_GT(slender.Q, 0.0);
+  EXPECT_NEAR(slender.M, slender.Q * 2.0 / 2, 1e-9);
+  EXPECT_NE(yselttest::Text(out.Get()).find("Výška posuzovaného průřezu = 1.40"), std::string::npos);
+
+  d.doc.GetGeometrie().Rez.k4 = 0.5;
+  d.doc.GetVizivMaterial().TridaBetonu = 250;
+  d.doc.StructureChanged();
+  TVizivDimenzace& compact = d.AddDesign(TVizivDimenzace::kVystupek, 1);
+  out = velt::report::NewMemVystup();
+  d.stage().Design(2, out.Get(), nullptr);
+  EXPECT_LT(compact.N, 0.0);
+  // The section at the foot of the stem, between points 10 and 5: 1.8 - 1.0 = 0.8 m.
+  EXPECT_NE(yselttest::Text(out.Get()).find("Výška posuzovaného průřezu = 0.80"), std::string::npos);
+  EXPECT_NE(yselttest::Text(out.Get()).find("Posouzení krátkého výstupku"), std::string::npos)
+            << yselttest::Text(out.Get());
+}
+
+TEST(VizivGeometrie, ReportOfTheLengthsAndWings) {
+  yselttest::CzechTexts texts;
+  TVizivGeometrie g;
+  g.TypKridla = TVizivGeometrie::kBezKridel;
+  velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+  g.WriteVypis(out.Get(), 0);
+  std::string text = yselttest::Text(out.Get());
+  EXPECT_NE(text.find("Délka opěry pro zatížení zeminou:    1.20 m"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Křídla"), std::string::npos);
+  g.TypKridla = TVizivGeometrie::kRovnobeznaAsym;
+  g.RedukProDimenzaciP = true;
+  out = velt::report::NewMemVystup();
+  g.WriteVypis(out.Get(), 0);
+  text = yselttest::Text(out.Get());
+  EXPECT_NE(text.find("Levé křídlo"), std::string::npos);
+  EXPECT_NE(text.find("Pravé křídlo"), std::string::npos);
+  EXPECT_EQ(text.find("Redukovaná"), text.rfind("Redukovaná"));  // the right wing's only
+  EXPECT_NE(text.find("Redukovaná"), std::string::npos);
+}
+
+}  // namespace
