@@ -65,9 +65,6 @@ void TVizivDimenzace::Load(TStream& Stream, std::int32_t Context) {
   VznikTrhlin = ReadBoolean(Stream);
   SoucDovNamah = ReadReal(Stream);
   ReadChecks(Stream);
-  // A place or state the design does not know would check nothing sensible.
-  if (Misto < kZavernaZidka || Misto > kPraveKridlo) throw EReadError("Stream read error: unknown design place");
-  if (StavebniStav < 0 || StavebniStav > 2) throw EReadError("Stream read error: unknown construction state");
 }
 
 void TVizivDimenzace::Store(TStream& Stream, std::int32_t Context) const {
