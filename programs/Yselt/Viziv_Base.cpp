@@ -534,7 +534,10 @@ void TVizivFaze::CheckSection(TVizivDimenzace& r, velt::report::IVeltVystup* Out
     case 1: place = OutText(71) + F(r.Hloubka, 2, 2) + OutText(72); break;
     case 2: place = OutText(73); break;
     case 3: place = OutText(74); break;
-    default: place = OutText(67 + r.Misto - 4); break;
+    case 4:
+    case 5:
+    case 6: place = OutText(67 + r.Misto - 4); break;
+    default: break;
   }
   if (o) WriteOutputHeading(o, place + OutText(75));
   WriteConstructionState(o, r.StavebniStav);
