@@ -476,3 +476,41 @@ TEST(VizivGeometrie, ReportOfTheLengthsAndWings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default wings cast up to the abutment: 25 x 14.75 x 0.4 for each of two wings over 5 m,
+// at the outline's centroid; none without wings, none above the shelf, none while building.
+TEST(VizivFaze, WingWeightBridgeAndSlabForces) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  TVizivFaze& stage = *doc.GetAktVizivFaze();
+  doc.GetZatizeni().PrechVavov_Svis = 50;
+  doc.StavebniStav = 1;
+  TQLVrstva1DList layers;
+  TTLSpoctenaSilaList forces;
+  stage.AfterPressures(forces, layers, 9.9);
+  ASSERT_EQ(forces.GetCount(), 3);
+  const TTLSpoctenaSila& wings = *forces.GetSila(forces.GetBaseIndex());
+  EXPECT_NEAR(wings.Fz, 25 * 14.75 * 0.4 * 2 / 5, 1e-9);
+  EXPECT_NEAR(wings.Bod.X, 1.70, 0.005);
+  EXPECT_NEAR(wings.Bod.Y, 1.90, 0.005);
+  const TTLSpoctenaSila& bridge = *forces.GetSila(forces.GetBaseIndex() + 1);
+  EXPECT_NEAR(bridge.Bod.X, -1.7, 1e-12);  // a1 behind the shelf's front edge
+  EXPECT_NEAR(bridge.Bod.Y, 1.0, 1e-12);   // Vyska above the shelf
+  const TTLSpoctenaSila& slab = *forces.GetSila(forces.GetBaseIndex() + 2);
+  EXPECT_NEAR(slab.Fz, 10.0, 1e-12);
+  EXPECT_NEAR(slab.Bod.X, -0.2, 1e-12);
+
+  TTLSpoctenaSilaList none;
+  stage.AfterPressures(none, layers, 1.5);
+  doc.StavebniStav = 0;
+  stage.AfterPressures(none, layers, 9.9);
+  EXPECT_EQ(none.GetCount(), 0);
+  doc.StavebniStav = 1;
+  doc.GetGeometrie().TypKridla = TVizivGeometrie::kBezKridel;
+  stage.AfterPressures(none, layers, 9.9);
+  EXPECT_EQ(none.GetCount(), 2);
+}
+
+}  // namespace
