@@ -6,6 +6,7 @@
 // again to its last byte, and verifies and designs its records, without touching memory it does
 // not own.
 
+#include "DocumentRoundTrip.h"
 #include "FClasses.h"
 #include "String_Common.h"
 #include "Viziv_Base.h"
@@ -26,20 +27,11 @@
 
 namespace velt::fuzz::abutment {
 
-inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
-  TMemoryStream stream;
-  WriteObject(stream, &Object, 0);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return std::vector<std::uint8_t>(p, p + stream.GetSize());
-}
+using velt::fuzz::Written;
 
-inline void Prepare() {
-  static const bool prepared = [] {
-    // A report language, as a running program has one.
-    SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
-    return true;
-  }();
-  (void)prepared;
+// A report language, as a running program has one.
+inline void ReportLanguage() {
+  SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
 }
 
 // Every verification and design record of every stage, as the frames and the report run them.
@@ -61,29 +53,8 @@ inline void ComputeStages(TVizivBase& Document) {
   }
 }
 
-inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
-  auto* document = dynamic_cast<TVizivBase*>(Read.get());
-  if (!document) return;
-  try {
-    document->Loaded();
-  } catch (const std::exception&) {
-    return;
-  }
-  try {
-    const std::vector<std::uint8_t> first = Written(*document);
-    TMemoryStream again;
-    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
-    again.SetPosition(0);
-    std::unique_ptr<TVeltObject> reread = ReadObject(again, 0);
-    auto* copy = dynamic_cast<TVizivBase*>(reread.get());
-    if (!copy || again.GetPosition() != again.GetSize()) std::abort();
-    copy->Loaded();
-    Written(*copy);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "saving an abutment document that opened: %s\n", e.what());
-    std::abort();
-  }
-  ComputeStages(*document);
+inline void UseDocument(const std::unique_ptr<TVeltObject>& Read) {
+  if (TVizivBase* document = OpenedAndSavedAgain<TVizivBase>(Read)) ComputeStages(*document);
 }
 
 // The bytes as a converted file, through the import; in a folder of the process's own, removed
@@ -106,35 +77,20 @@ inline void ReadConverted(const std::uint8_t* Data, std::size_t Size) {
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  Prepare();
-  TMemoryStream stream;
-  if (Size) stream.WriteBuffer(Data, static_cast<std::int64_t>(Size));
-  for (bool doubles : {true, false}) {
-    RealsAreDoubles = doubles;
-    try {
-      stream.SetPosition(0);
-      UseDocument(ReadObject(stream, 0));
-    } catch (const std::exception&) {
-    }
-    try {
-      std::int32_t version = 0;
-      stream.SetPosition(0);
-      if (CheckDataFileHeader(stream, kVizivFileKind, version) != 1) {
-        RealsAreDoubles = doubles && version > 0;
-        UseDocument(ReadObject(stream, 0));
-      }
-    } catch (const std::exception&) {
-    }
-  }
-  RealsAreDoubles = true;
+  ReadAsTaskAndDataFile<TVizivBase>(Data, Size, kVizivFileKind, [](std::unique_ptr<TVeltObject> Read) {
+    ReportLanguage();
+    UseDocument(Read);
+  });
+  ReportLanguage();
   ReadConverted(Data, Size);
+  SetReportTextLookup(nullptr);
 }
 
 // The seed corpus: an abutment with wings, a foundation step and a second stage, verification
 // records of the three states and design records of every place, as an object stream and as a
 // data file.
 inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
-  Prepare();
+  ReportLanguage();
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> seeds;
   TVizivBase doc;
   auto* s = new TQLZemina;
@@ -171,6 +127,7 @@ inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
   PatchDataFileCRC(file);
   const auto* p = static_cast<const std::uint8_t*>(file.Memory());
   seeds.emplace_back("abutment.dat", std::vector<std::uint8_t>(p, p + file.GetSize()));
+  SetReportTextLookup(nullptr);
   return seeds;
 }
 
