@@ -133,30 +133,38 @@ TVizivPlan VizivPlan(const TVizivGeometrie& g) {
 
 namespace {
 
-struct Row1 {
-  double grade, e, c2, c3, c4, c5;
-};
-constexpr std::array<Row1, 5> kTable1{{{80, 16.0, 1.2, 1.5, 0.15, 0.3},
-                                       {105, 17.5, 1.6, 2.0, 0.2, 0.4},
-                                       {135, 20.0, 2.0, 2.5, 0.25, 0.5},
-                                       {170, 23.0, 2.5, 3.5, 0.3, 0.6},
-                                       {250, 26.5, 3.5, 4.5, 0.35, 0.7}}};
-struct Row2 {
-  double grade, e, d2, d3, d4, d5, d6;
-};
-constexpr std::array<Row2, 5> kTable2{{{170, 23.0, 3.5, 5.1, 6.8, 0.9, 0.5},
-                                       {250, 26.5, 5.0, 7.5, 10.0, 1.1, 0.6},
-                                       {330, 30.5, 6.6, 9.9, 13.2, 1.3, 0.7},
-                                       {400, 33.0, 7.8, 11.5, 15.5, 1.5, 0.8},
-                                       {500, 37.5, 10.0, 14.5, 20.0, 1.8, 0.9}}};
+// A table row: the grade, the modulus, then the stress values.
+template <std::size_t N>
+using Row = std::array<double, N>;
+constexpr std::array<Row<6>, 5> kTable1{{{80, 16.0, 1.2, 1.5, 0.15, 0.3},
+                                         {105, 17.5, 1.6, 2.0, 0.2, 0.4},
+                                         {135, 20.0, 2.0, 2.5, 0.25, 0.5},
+                                         {170, 23.0, 2.5, 3.5, 0.3, 0.6},
+                                         {250, 26.5, 3.5, 4.5, 0.35, 0.7}}};
+// d2, d3, d4, d5, d6 after the modulus.
+constexpr std::array<Row<7>, 5> kTable2{{{170, 23.0, 3.5, 5.1, 6.8, 0.9, 0.5},
+                                         {250, 26.5, 5.0, 7.5, 10.0, 1.1, 0.6},
+                                         {330, 30.5, 6.6, 9.9, 13.2, 1.3, 0.7},
+                                         {400, 33.0, 7.8, 11.5, 15.5, 1.5, 0.8},
+                                         {500, 37.5, 10.0, 14.5, 20.0, 1.8, 0.9}}};
 
-// The bracketing rows: the pair whose upper grade lies above Grade, the last pair from its
-// lower grade on.
-template <class Row, std::size_t N>
-std::size_t Bracket(const std::array<Row, N>& Table, double Grade) {
-  for (std::size_t i = 1; i + 1 < N; ++i)
-    if (Grade < Table[i].grade) return i - 1;
-  return N - 2;
+// The values of Grade between the bracketing rows (the pair whose upper grade lies above Grade,
+// the last pair from its lower grade on), the stresses times Scale; false outside the table.
+template <std::size_t N, std::size_t R>
+bool Interpolate(const std::array<Row<N>, R>& Table, double Grade, double Scale, Row<N>& Values) {
+  Values.fill(0.0);
+  if (Grade < Table.front()[0] || Grade > Table.back()[0]) return false;
+  std::size_t i = R - 2;
+  for (std::size_t k = 1; k + 1 < R; ++k)
+    if (Grade < Table[k][0]) {
+      i = k - 1;
+      break;
+    }
+  const Row<N>& a = Table[i];
+  const Row<N>& b = Table[i + 1];
+  for (std::size_t v = 1; v < N; ++v)
+    Values[v] = velt::LinearInterpolate(a[0], b[0], Grade, a[v], b[v]) * (v == 1 ? 1.0 : Scale);
+  return true;
 }
 
 std::string GradeName(double Grade) { return OutText(1) + std::to_string(static_cast<long long>(std::lround(Grade))); }
@@ -164,36 +172,17 @@ std::string GradeName(double Grade) { return OutText(1) + std::to_string(static_
 }  // namespace
 
 bool OldConcreteValues(double Grade, double Scale, TOldConcrete& V) {
-  V = TOldConcrete{};
-  V.Name = GradeName(Grade);
-  if (Grade < 80 || Grade > 250) return false;
-  const std::size_t i = Bracket(kTable1, Grade);
-  const Row1& a = kTable1[i];
-  const Row1& b = kTable1[i + 1];
-  auto L = [&](double Y0, double Y1) { return velt::LinearInterpolate(a.grade, b.grade, Grade, Y0, Y1); };
-  V.E = L(a.e, b.e);
-  V.C2 = L(a.c2, b.c2) * Scale;
-  V.C3 = L(a.c3, b.c3) * Scale;
-  V.C4 = L(a.c4, b.c4) * Scale;
-  V.C5 = L(a.c5, b.c5) * Scale;
-  return true;
+  Row<6> r;
+  const bool ok = Interpolate(kTable1, Grade, Scale, r);
+  V = TOldConcrete{r[1], r[2], r[3], r[4], r[5], GradeName(Grade)};
+  return ok;
 }
 
 bool OldConcreteValues2(double Grade, double Scale, TOldConcrete2& V) {
-  V = TOldConcrete2{};
-  V.Name = GradeName(Grade);
-  if (Grade < 170 || Grade > 500) return false;
-  const std::size_t i = Bracket(kTable2, Grade);
-  const Row2& a = kTable2[i];
-  const Row2& b = kTable2[i + 1];
-  auto L = [&](double Y0, double Y1) { return velt::LinearInterpolate(a.grade, b.grade, Grade, Y0, Y1); };
-  V.E = L(a.e, b.e);
-  V.D2 = L(a.d2, b.d2) * Scale;
-  V.D3 = L(a.d3, b.d3) * Scale;
-  V.D4 = L(a.d4, b.d4) * Scale;
-  V.D6 = L(a.d6, b.d6) * Scale;
-  V.D5 = L(a.d5, b.d5) * Scale;
-  return true;
+  Row<7> r;
+  const bool ok = Interpolate(kTable2, Grade, Scale, r);
+  V = TOldConcrete2{r[1], r[2], r[3], r[4], r[6], r[5], GradeName(Grade)};
+  return ok;
 }
 
 bool OldSteelValues(double Grade, std::int32_t Type, double Diameter, double Scale, TOldSteel& V) {
