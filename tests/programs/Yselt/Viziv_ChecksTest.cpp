@@ -4,6 +4,7 @@
 #include "Ql_Beton_IRC.h"
 #include "Viziv_Checks.h"
 
+#include "MaterialCatalogue.h"
 #include "MemVystup.h"
 #include "QL_Beton.h"
 #include "QL_Norma.h"
@@ -249,6 +250,8 @@ TEST(RoadBridge, SharedReinforcedCheckSeesTheShearForce) {
   DefaultConcreteForNorma(3, concrete);
   DefaultReinforcementForNorma(3, steel);
   ASSERT_TRUE(concrete && steel);
+  EXPECT_EQ(velt::materials::ValuesOf(concrete.Get()).compressive, 25.0);
+  EXPECT_EQ(velt::materials::ValuesOf(steel.Get()).tensile, 240.0);
   velt::TCheckResult result;
   double mu = 0, nu = 0;
   BetonCheckEccentric(3, concrete.Get(), steel.Get(), nullptr, result, 0, 100, 5, 30, 20, 1.0, 1.0, 100, mu, nu);
