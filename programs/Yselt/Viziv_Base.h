@@ -153,6 +153,8 @@ class TVizivBase : public TTLWallBase {
   void StructureChanged() override;
   // The steps' drawing rectangles from points 7 and 8 of the active stage's outline.
   void UpdateStepRects();
+  // The terrain-elevation mark of the drawing, nearer to the abutment than the engine's.
+  TXYPt GetLabelPoint() const override { return TXYPt{-0.5 * DrawingSize(), 0}; }
   // The second material counts only under the home country's rules; elsewhere it stays stored.
   bool UsesMaterial2() const;
 

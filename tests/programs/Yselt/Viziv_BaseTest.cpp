@@ -145,6 +145,7 @@ TEST(VizivFaze, EngineQuestionsOfTheDefaultAbutment) {
   doc.GetGeometrie().TypKridla = TVizivGeometrie::kBezKridel;
   EXPECT_NEAR(stage.GetPressureForceFactor(), 1.2 / 5.0, 1e-12);
   EXPECT_EQ(stage.GetMaterialUnitWeight(), 25.0);
+  EXPECT_DOUBLE_EQ(doc.GetLabelPoint().X, -0.5 * doc.DrawingSize());
 
   velt::tl::VerificationOptions options;
   double width = 4.8;
