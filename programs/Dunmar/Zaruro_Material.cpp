@@ -1,0 +1,155 @@
+#include "Zaruro_Material.h"
+
+#include "OutputStyles.h"
+#include "String_Common.h"
+#include "TL_Format.h"
+#include "TL_ReportValues.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+
+#include <cstdio>
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kZaruroMaterialTextUnit, &ZaruroMaterialTextBase);
+  RegisterPersistentClasses({TZaruroMaterial::StaticClass(), TZaruroMaterialList::StaticClass()});
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(ZaruroMaterialTextBase + N); }
+
+std::string Bracketed(const std::string& Unit) { return "[" + Unit + "]"; }
+
+}  // namespace
+
+std::int32_t ZaruroMaterialTextBase = 0;
+
+// ---- Material ----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TZaruroMaterial, TVeltObject)
+
+void TZaruroMaterial::Reset() {
+  (void)registered;
+  Flags = 0;
+  Nazev.clear();
+  Gama = 20.0;
+  Fi = 30.0;
+  Soudrznost = 0.0;
+  PevnostSite = 40.0;
+  UnosnostSpoje = 40.0;
+  VzdalenostPricek = 1.0;
+}
+
+void TZaruroMaterial::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  Nazev = ReadString(Stream);
+  for (double* v : {&Gama, &Fi, &Soudrznost, &PevnostSite, &UnosnostSpoje, &VzdalenostPricek}) *v = ReadReal(Stream);
+}
+
+void TZaruroMaterial::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  WriteString(Stream, Nazev);
+  for (double v : {Gama, Fi, Soudrznost, PevnostSite, UnosnostSpoje, VzdalenostPricek}) WriteReal(Stream, v);
+}
+
+std::unique_ptr<TZaruroMaterial> TZaruroMaterial::CloneMaterial() const {
+  return std::unique_ptr<TZaruroMaterial>(static_cast<TZaruroMaterial*>(Clone(0).release()));
+}
+
+// ---- List --------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TZaruroMaterialList, TWRCollection)
+
+void TZaruroMaterialList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Tisknout = ReadBoolean(Stream);
+}
+
+void TZaruroMaterialList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteBoolean(Stream, Tisknout);
+}
+
+void TZaruroMaterialList::Clear() {
+  TWRCollection::Clear();
+  Tisknout = true;
+}
+
+TVeltObject* TZaruroMaterialList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TZaruroMaterial> item = velt::ReadObjectAs<TZaruroMaterial>(Stream, Context);
+  if (!item) throw EReadError("Stream read error: a list of zaruro materials holds no material");
+  return item.release();
+}
+
+void TZaruroMaterialList::WriteReport(velt::report::IVeltVystup* Output) const {
+  using namespace velt::tl;
+  using velt::com::OleCheck;
+  if (GetCount() == 0) {
+    WriteOutputWarning(Output, OutText(2));
+    OleCheck(Output->WriteLine(""));
+    return;
+  }
+  WriteOutputHeading(Output, OutText(3));
+  OleCheck(Output->BeginTable(0, 0, 1, 1));
+  OleCheck(Output->SetColumnCount(4));
+  OleCheck(Output->SetColumn(0, "123456123456789012345123456", velt::report::AlignLeft, 0));
+  for (std::int32_t c = 1; c < 4; ++c) OleCheck(Output->SetColumn(c, "1234567", velt::report::AlignRight, 0));
+  velt::WriteReportRow(Output, velt::kOutputBlue, {OutText(4), OutText(5), OutText(6), OutText(7)});
+  velt::WriteReportRow(Output, velt::kOutputBlue,
+                       {"", Bracketed(OutText(8)), Bracketed(OutText(9)), Bracketed(QuantityUnit(kStressQuantity))});
+  OleCheck(Output->EndHeader());
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TZaruroMaterial& m = *GetMaterial(i);
+    velt::WriteReportRow(Output, velt::kOutputBlack,
+                         {m.Nazev, QuantityText(kUnitWeightQuantity, m.Gama), QuantityText(kAngleQuantity, m.Fi),
+                          QuantityText(kStressQuantity, m.Soudrznost)});
+  }
+  OleCheck(Output->EndTable());
+  OleCheck(Output->WriteLine(""));
+
+  WriteOutputHeading(Output, OutText(10));
+  OleCheck(Output->BeginTable(0, 0, 1, 1));
+  OleCheck(Output->SetColumnCount(4));
+  OleCheck(Output->SetColumn(0, "123456123456789012345123456", velt::report::AlignLeft, 0));
+  OleCheck(Output->SetColumn(1, "123456789", velt::report::AlignRight, 0));
+  OleCheck(Output->SetColumn(2, "12345678912", velt::report::AlignRight, 0));
+  OleCheck(Output->SetColumn(3, "12345678912", velt::report::AlignRight, 0));
+  velt::WriteReportRow(Output, velt::kOutputBlue, {OutText(4), OutText(11), OutText(12), OutText(13)});
+  velt::WriteReportRow(Output, velt::kOutputBlue, {"     ", OutText(14), OutText(15), OutText(16)});
+  velt::WriteReportRow(Output, velt::kOutputBlue, {"", OutText(17), OutText(18), OutText(19)});
+  OleCheck(Output->EndHeader());
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TZaruroMaterial& m = *GetMaterial(i);
+    velt::WriteReportRow(Output, velt::kOutputBlack,
+                         {m.Nazev, QuantityText(kForceQuantity, m.PevnostSite) + " ",
+                          QuantityText(kLengthQuantity, m.VzdalenostPricek) + "   ",
+                          "  " + QuantityText(kForceQuantity, m.UnosnostSpoje) + "  "});
+  }
+  OleCheck(Output->EndTable());
+  OleCheck(Output->WriteLine(""));
+}
+
+velt::com::HRESULT TZaruroMaterialList::QueryInterface(const velt::com::IID& iid, void** object) {
+  if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
+  return TWRCollection::QueryInterface(iid, object);
+}
+
+velt::com::HRESULT TZaruroMaterialList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
+
+velt::com::HRESULT TZaruroMaterialList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] {
+    if (Doc) WriteReport(Doc);
+  });
+}
