@@ -15,6 +15,7 @@
 #include "WRSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,11 +95,68 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
   virtual std::string DocumentTitle() const = 0;
 };
 
+// The marks the wall-shape frame of a block wall keeps in a block (bits of its Flags).
+enum TBlokFlag : std::uint8_t { c_BlokFocus = 0, c_BlokSelect = 1, c_BlokToDelete = 2 };
+
 namespace velt::tl {
 // A fresh report of a record for a text output: its title and kind (the identifier its check
 // marks follow), then its heading and an empty line.
 velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::string& Title, std::int32_t Kind,
                                                                 const std::string& Heading);
+// ---- Block walls (zaruro and prefabricated blocks) ----------------------------------------------
+
+// The weight of blocks and its static moments about the axes.
+struct TBlockWeight {
+  double W = 0, Sx = 0, Sy = 0;
+  void Add(double Weight, double X, double Y) {
+    W += Weight;
+    Sx += Weight * X;
+    Sy += Weight * Y;
+  }
+};
+// Water of types 1 and 3 lifts the part of Outline below the deeper of its two levels by 10 kN/m3.
+void SubtractUplift(TBlockWeight& Weight, const velt::THXPolygon& Outline, const TTLVoda& Water);
+// The engine's own-weight force (the first of its kind) becomes the blocks' weight at their
+// centroid ((0, 0) for no weight), referred to the list's reference point, with its moment about
+// the middle of a section Width wide. False when the list holds no own-weight force.
+bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight, double Width);
+
+// What a joint check sums over the computed forces, each times its coefficient (a missing
+// coefficient is appended as 1.0): the vertical and horizontal components, the overturning moment
+// of the horizontal components about the joint's front end and the resisting moment of the
+// vertical ones, and the section's normal force, shear and moment about its middle.
+struct TJointSums {
+  double V = 0, H = 0, Movr = 0, Mres = 0, N = 0, Q = 0, M = 0;
+};
+TJointSums SumJointForces(const TTLSpoctenaSilaList& Forces, TFloatList& Coefficients);
+
+// The resultant in a joint Width wide: the eccentricity of the normal force N from the moments
+// (none for |N| < 1e-6, never negative) and the contact stress under the effective width, 10000
+// when that width is not positive or the stress comes out negative.
+void JointContact(double N, double Movr, double Mres, double Width, double& Eccentricity, double& Stress);
+
+// Overturning (Result 1) and sliding (Result 2) of the wall above a joint by the analysis mode of
+// Settings: utilisation of the resistances against the actions (modes 0 and 2), of the safety
+// factors Fovr and Fsl against the required ones (mode 1: a factor is 1000 without an action
+// above 0.001); any other mode leaves the results alone.
+void JointOverturningAndSliding(const TTLNastaveni& Settings, double Mres, double Movr, double Rs, double T,
+                                double& Fovr, double& Fsl, double Utilisation[], bool Satisfied[]);
+
+// The front-face resistance of a stage is left out while a joint is checked; the guard gives the
+// stage its type back and rebuilds its outline, whatever the check raised.
+class TJointCheckGuard {
+ public:
+  TJointCheckGuard(TTLFaze& Stage, std::function<void()> RebuildOutline);
+  ~TJointCheckGuard();
+  TJointCheckGuard(const TJointCheckGuard&) = delete;
+  TJointCheckGuard& operator=(const TJointCheckGuard&) = delete;
+
+ private:
+  TTLFaze& Stage_;
+  std::int32_t Type_;
+  std::function<void()> Rebuild_;
+};
+
 // A stem or joint section is taken this far above the base (or the toe's top).
 inline constexpr double kSectionAboveBase = 0.00123;
 

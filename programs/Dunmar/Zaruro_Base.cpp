@@ -182,10 +182,9 @@ void TZaruroFaze::UpdateWeightForce(std::int32_t Joint) {
   if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
   const TZaruroBlokList& blocks = document->GetBloky();
   const std::int32_t base = blocks.GetBaseIndex(), n = blocks.GetCount();
-  double w = 0, sx = 0, sy = 0;
+  velt::tl::TBlockWeight weight;
   for (std::int32_t k = std::max(Joint, 0) + 1; k <= n; ++k) {
     const TZaruroBlok& b = *blocks.GetBlok(base + k - 1);
-    const double gamma = MaterialOf(b).Gama;
     double area = 0, xc = 0;
     if (k == 1) {
       // The bottom block weighs only as far as the second block and its height reach back.
@@ -197,40 +196,13 @@ void TZaruroFaze::UpdateWeightForce(std::int32_t Joint) {
       area = b.Sirka * b.Vyska;
       xc = (b.BodLD.X + b.BodPH.X) / 2;
     }
-    const double yc = (b.BodLD.Y + b.BodPH.Y) / 2;
-    w += gamma * area;
-    sx += gamma * area * xc;
-    sy += gamma * area * yc;
+    weight.Add(MaterialOf(b).Gama * area, xc, (b.BodLD.Y + b.BodPH.Y) / 2);
   }
-  const TTLVoda& water = GetVoda();
-  if (water.Typ == TTLVoda::kProudeni || water.Typ == TTLVoda::kNepropustne) {
-    std::unique_ptr<velt::THXPolygon> wet;
-    velt::ClipPolygonY(GetKonstrukce().GetObrys(), wet, std::max(water.HladinaZa, water.HladinaPred), 1000000.0);
-    TXYPt c{0, 0};
-    if (wet && wet->GetCount() > 2 && wet->Centroid(c) == 0) {
-      const double uplift = TTLVoda::kGamaW * wet->Area();
-      w -= uplift;
-      sx -= uplift * c.X;
-      sy -= uplift * c.Y;
-    }
-  }
-  const TXYPt centre = std::fabs(w) <= 1e-6 ? TXYPt{0, 0} : TXYPt{sx / w, sy / w};
-
+  velt::tl::SubtractUplift(weight, GetKonstrukce().GetObrys(), GetVoda());
   TTLSpoctenaSilaList& forces = GetSpocteneSily();
-  for (std::int32_t i = forces.GetBaseIndex(); i <= forces.GetLastIndex(); ++i) {
-    TTLSpoctenaSila& f = *forces.GetSila(i);
-    // The engine marks its own-weight force by its kind (its caption follows the report language).
-    if (f.Typ != TTLSpoctenaSila::kTiha) continue;
-    f.Fz = w;
-    f.Fx = 0;
-    f.Bod = TXYPt{centre.X - forces.RefBod.X, centre.Y - forces.RefBod.Y};
-    f.N = w;
-    f.Q = 0;
-    const double b = Joint == 0 || !blocks.ValidIndex(base + Joint - 1) ? forces.SirkaZakladu
-                                                                        : blocks.GetBlok(base + Joint - 1)->Sirka;
-    f.M = (b / 2 - f.Bod.X) * w;
-    return;
-  }
+  const double width = Joint == 0 || !blocks.ValidIndex(base + Joint - 1) ? forces.SirkaZakladu
+                                                                          : blocks.GetBlok(base + Joint - 1)->Sirka;
+  if (velt::tl::SetBlockWeightForce(forces, weight, width)) return;
   RaiseInternalError(kUnit, 2, "the computed forces hold no own weight of the wall");
 }
 
@@ -265,20 +237,7 @@ void TZaruroFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Vie
 
   // The check works on the wall above the joint without the soil in front; whatever happens, the
   // stage gets both back as they were (the type is saved with the stage).
-  TTLOdporNaLici& resistance = GetOdporNaLici();
-  struct TRestore {
-    TZaruroFaze& Stage;
-    TZaruroBase& Document;
-    std::int32_t Type;
-    ~TRestore() {
-      Stage.GetOdporNaLici().Typ = Type;
-      try {
-        Document.BuildOutline(0, Stage.GetKonstrukce().GetObrys());
-      } catch (...) {
-      }
-    }
-  } restore{*this, *document, resistance.Typ};
-  resistance.Typ = TTLOdporNaLici::kNeuvazovan;
+  velt::tl::TJointCheckGuard guard(*this, [this, document] { document->BuildOutline(0, GetKonstrukce().GetObrys()); });
   SetVerificationOptions();
   const TTLNastaveni& settings = document->GetNastaveni();
 
@@ -303,59 +262,30 @@ void TZaruroFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Vie
   st.FSPreklopeni = settings.FSPreklopeni;
   st.FSPosunuti = settings.FSPosunuti;
   st.FSSite = settings.FSSite;
-  double sumV = 0, sumH = 0, b_eff = 0;
+  double b_eff = 0;
   r.SumM = r.SumV = r.SumH = 0;
   r.Excentricita = r.Napeti = 0;
   if (valid) {
-    for (std::int32_t i = 1; i <= forces.GetCount(); ++i) {
-      const TTLSpoctenaSila& f = *forces.GetSila(forces.GetBaseIndex() + i - 1);
-      while (coefficients.GetCount() < i) {
-        const double one = 1.0;
-        coefficients.Add(&one);
-      }
-      double k = 1.0;
-      coefficients.GetItemTo(coefficients.GetBaseIndex() + i - 1, &k);
-      const double x = velt::tl::Coordinate(f.Bod.X), z = velt::tl::Coordinate(f.Bod.Y);
-      sumV += k * f.Fz;
-      sumH += k * f.Fx;
-      st.Movr += k * f.Fx * z;
-      st.Mres += k * f.Fz * x;
-      r.SumV += k * f.N;
-      r.SumH += k * f.Q;
-      r.SumM += k * f.M;
-    }
+    const velt::tl::TJointSums sums = velt::tl::SumJointForces(forces, coefficients);
+    st.Movr = sums.Movr;
+    st.Mres = sums.Mres;
+    r.SumV = sums.N;
+    r.SumH = sums.Q;
+    r.SumM = sums.M;
     const TZaruroBlok& above = block(j + 1);
     const double b = velt::PtDistance(above.BodPH, above.BodLH);
-    const double N = std::cos(a) * sumV - std::sin(a) * sumH;
-    st.T = -std::sin(a) * sumV - std::cos(a) * sumH;
+    const double N = std::cos(a) * sums.V - std::sin(a) * sums.H;
+    st.T = -std::sin(a) * sums.V - std::cos(a) * sums.H;
     st.Rs = std::tan(phid) * N + cd * b;
-    const double M = st.Movr - st.Mres + N * b / 2;
-    r.Excentricita = std::fabs(N) < 1e-6 ? 0.0 : std::max(M / N, 0.0);
+    velt::tl::JointContact(N, st.Movr, st.Mres, b, r.Excentricita, r.Napeti);
     b_eff = b - 2 * r.Excentricita;
-    r.Napeti = b_eff > 1e-12 ? N / b_eff : -1.0;
-    if (r.Napeti < 0) r.Napeti = 10000;
   }
   {
     const double v0 = r.SumV, h0 = r.SumH;
     r.SumV = std::cos(a) * v0 + std::sin(a) * h0;
     r.SumH = -std::sin(a) * v0 + std::cos(a) * h0;
   }
-
-  // Overturning and sliding in the joint.
-  switch (st.Mode) {
-    case TTLNastaveni::kMetodaCSN:
-    case TTLNastaveni::kMetodaUzivatel:
-      velt::UtilisationPercent(r.Vyuziti[1], r.Vyhovuje[1], std::max(st.Movr, 0.0), st.Mres);
-      velt::UtilisationPercent(r.Vyuziti[2], r.Vyhovuje[2], std::max(st.T, 0.0), st.Rs);
-      break;
-    case TTLNastaveni::kMetodaKlasicka:
-      st.Fovr = st.Movr > 0.001 ? std::max(st.Mres / st.Movr, 0.0) : 1000.0;
-      st.Fsl = st.T > 0.001 ? std::max(st.Rs / st.T, 0.0) : 1000.0;
-      velt::UtilisationPercent(r.Vyuziti[1], r.Vyhovuje[1], settings.FSPreklopeni, st.Fovr);
-      velt::UtilisationPercent(r.Vyuziti[2], r.Vyhovuje[2], settings.FSPosunuti, st.Fsl);
-      break;
-    default: break;
-  }
+  velt::tl::JointOverturningAndSliding(settings, st.Mres, st.Movr, st.Rs, st.T, st.Fovr, st.Fsl, r.Vyuziti, r.Vyhovuje);
 
   // The fill of block j presses on its mesh; the part of the block under a front step carries the
   // fill above only below the slope of the friction angle.

@@ -10,6 +10,7 @@
 // Main thread only.
 
 #include "QL_ReportItem.h"
+#include "TL_WallProgram.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -24,9 +25,6 @@ inline constexpr char kZaruroGeometrieTextUnit[] = "OBI_ZARURO_GEOMETRIE_PAS";
 extern std::int32_t ZaruroGeometrieTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& ZaruroGeometrieCzechTexts();
-
-// The marks the wall-shape frame keeps in a block (bits of Flags).
-enum TBlokFlag : std::uint8_t { c_BlokFocus = 0, c_BlokSelect = 1, c_BlokToDelete = 2 };
 
 // The text of a broken construction rule.
 inline constexpr char kZaruroRulesBroken[] = "Byly porušeny konstrukční zásady!\rOpravte zadání geometrie!";
