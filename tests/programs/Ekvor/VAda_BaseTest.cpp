@@ -146,12 +146,13 @@ TEST(PZedBlocks, OverhangsStepsAndInclination) {
 }
 
 TEST(PZedBlocks, ContactCheck) {
-  // Block 2 over block 1 (both 1 m wide): the upper block shifted by k, then its back end
-  // overhanging by o2 past a block below that is narrower.
+  // Block 2 over block 1: the upper block set back by k (the front end of the overlap) or forward
+  // (its back end), then over a lower block of another width.
   struct Case {
     double K, O2, Below;
     bool Good;
-  } cases[] = {{0.94, 0, 1, true}, {0.96, 0, 1, false}, {0, 0, 1.06, true}, {0, 0, 0.04, false}};
+  } cases[] = {{0.94, 0, 1, true},  {0.96, 0, 1, false},  {-0.94, 0, 1, true},
+               {-0.96, 0, 1, false}, {0, 0, 1.06, true}, {0, 0, 0.04, false}};
   for (const Case& c : cases) {
     Document d({{c.Below, 1}, {1, 1}});
     d.block(2).k = c.K;
