@@ -8,6 +8,7 @@
 #include "TL_ZedInc.h"
 #include "WRStream.h"
 #include "QL_NumSupp.h"
+#include "QL_Vystup_Supp.h"
 #include "gg_geom.h"
 
 #include <algorithm>
@@ -326,6 +327,22 @@ void JointOverturningAndSliding(const TTLNastaveni& Settings, double Mres, doubl
       break;
     default: break;
   }
+}
+
+void WriteJointCheck(velt::report::IVeltVystup* Output, const std::function<std::string(std::int32_t)>& Text,
+                     const std::array<std::int32_t, 6>& Texts, const TJointCheckValues& Values, bool Classical,
+                     bool Satisfied) {
+  const std::string unit = Text(Texts[3]);
+  WriteOutputSubheading(Output, Text(Texts[0]));
+  Output->WriteLine((Text(Texts[1]) + velt::FloatToFixedStr(7, 2, Values.Resistance) + unit).c_str());
+  Output->WriteLine((Text(Texts[2]) + velt::FloatToFixedStr(7, 2, Values.Action) + unit).c_str());
+  if (Classical) {
+    Output->WriteLine("");
+    Output->WriteLine((Text(Texts[4]) + velt::FloatToFixedStr(3, 2, Values.Factor) + (Satisfied ? " > " : " < ") +
+                       velt::FloatToFixedStr(2, 2, Values.Required))
+                          .c_str());
+  }
+  velt::SetVerdictText(Output, Text(Texts[5]), Satisfied);
 }
 
 TJointCheckGuard::TJointCheckGuard(TTLFaze& Stage, std::function<void()> RebuildOutline)

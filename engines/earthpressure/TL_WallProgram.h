@@ -14,6 +14,7 @@
 #include "VeltVystup.h"
 #include "WRSystem.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,6 +142,17 @@ void JointContact(double N, double Movr, double Mres, double Width, double& Ecce
 // above 0.001); any other mode leaves the results alone.
 void JointOverturningAndSliding(const TTLNastaveni& Settings, double Mres, double Movr, double Rs, double T,
                                 double& Fovr, double& Fsl, double Utilisation[], bool Satisfied[]);
+
+// One check of a joint's report: its sub-heading, the resistance and the action (label, value with
+// two decimals, unit), with safety factors (Classical) the factor against the required one (" > "
+// when the check holds, " < " when not), and the verdict line. Texts are the program's report
+// texts of the sub-heading, the resistance, the action, the unit, the factor and the verdict.
+struct TJointCheckValues {
+  double Resistance = 0, Action = 0, Factor = 0, Required = 0;
+};
+void WriteJointCheck(velt::report::IVeltVystup* Output, const std::function<std::string(std::int32_t)>& Text,
+                     const std::array<std::int32_t, 6>& Texts, const TJointCheckValues& Values, bool Classical,
+                     bool Satisfied);
 
 // The front-face resistance of a stage is left out while a joint is checked; the guard gives the
 // stage its type back and rebuilds its outline, whatever the check raised.

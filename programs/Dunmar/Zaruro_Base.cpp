@@ -15,6 +15,7 @@
 #include "gg_geom.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -336,28 +337,19 @@ void TZaruroFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Vie
 
 void TZaruroFaze::WriteJointReport(velt::report::IVeltVystup* Output, const TJointState& State) const {
   const TZaruroDimenzace& r = *State.Record;
-  const bool classical = State.Mode == TTLNastaveni::kMetodaKlasicka;
   auto line = [Output](const std::string& Text) { Output->WriteLine(Text.c_str()); };
-  auto sign = [](bool Passed) { return std::string(Passed ? " > " : " < "); };
-  auto factor = [&](double F, bool Passed, double Required) {
-    line("");
-    line(OutText(12) + Fixed(3, 2, F) + sign(Passed) + Fixed(2, 2, Required));
+  const bool classical = State.Mode == TTLNastaveni::kMetodaKlasicka;
+  // Texts: sub-heading, resistance, action, unit, verdict; the check's index in the record.
+  auto check = [&](std::array<std::int32_t, 5> T, double Resistance, double Action, double Factor, double Required,
+                   std::int32_t Which) {
+    velt::tl::WriteJointCheck(Output, OutText, {T[0], T[1], T[2], T[3], 12, T[4]}, {Resistance, Action, Factor, Required},
+                              classical, r.Vyhovuje[Which]);
   };
   WriteOutputHeading(Output, OutText(7) + std::to_string(r.Spara));
   line("");
-  WriteOutputSubheading(Output, OutText(8));
-  line(OutText(9) + Fixed(7, 2, State.Mres) + OutText(10));
-  line(OutText(11) + Fixed(7, 2, State.Movr) + OutText(10));
-  if (classical) factor(State.Fovr, r.Vyhovuje[1], State.FSPreklopeni);
-  velt::SetVerdictText(Output, OutText(13), r.Vyhovuje[1]);
-
+  check({8, 9, 11, 10, 13}, State.Mres, State.Movr, State.Fovr, State.FSPreklopeni, 1);
   line("");
-  WriteOutputSubheading(Output, OutText(14));
-  line(OutText(15) + Fixed(7, 2, State.Rs) + OutText(16));
-  line(OutText(17) + Fixed(7, 2, State.T) + OutText(16));
-  if (classical) factor(State.Fsl, r.Vyhovuje[2], State.FSPosunuti);
-  velt::SetVerdictText(Output, OutText(18), r.Vyhovuje[2]);
-
+  check({14, 15, 17, 16, 18}, State.Rs, State.T, State.Fsl, State.FSPosunuti, 2);
   line("");
   WriteOutputSubheading(Output, OutText(19));
   line(OutText(20) + Fixed(7, 2, r.SumM) + OutText(10));
@@ -368,20 +360,10 @@ void TZaruroFaze::WriteJointReport(velt::report::IVeltVystup* Output, const TJoi
   line(OutText(46) + Fixed(6, 2, r.PodilVysky));
   line(OutText(25) + Fixed(6, 2, r.TlakVyplne) + OutText(24));
   line(OutText(26) + Fixed(6, 2, State.X) + OutText(27));
-
   line("");
-  WriteOutputSubheading(Output, OutText(28));
-  line(OutText(29) + Fixed(7, 2, r.OdporSpoje) + OutText(16));
-  line(OutText(30) + Fixed(7, 2, r.SilaSpoje) + OutText(16));
-  if (classical) factor(State.F3, r.Vyhovuje[3], State.FSSite);
-  velt::SetVerdictText(Output, OutText(31), r.Vyhovuje[3]);
-
+  check({28, 29, 30, 16, 31}, r.OdporSpoje, r.SilaSpoje, State.F3, State.FSSite, 3);
   line("");
-  WriteOutputSubheading(Output, OutText(32));
-  line(OutText(33) + Fixed(7, 2, r.OdporSite) + OutText(16));
-  line(OutText(34) + Fixed(7, 2, r.SilaSite) + OutText(16));
-  if (classical) factor(State.F4, r.Vyhovuje[4], State.FSSite);
-  velt::SetVerdictText(Output, OutText(35), r.Vyhovuje[4]);
+  check({32, 33, 34, 16, 35}, r.OdporSite, r.SilaSite, State.F4, State.FSSite, 4);
   line("");
 }
 

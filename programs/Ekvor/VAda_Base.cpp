@@ -14,6 +14,7 @@
 #include "gg_geom.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -208,25 +209,19 @@ void TPZedFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Viewe
 
 void TPZedFaze::WriteJointReport(velt::report::IVeltVystup* Output, const TJointState& State) const {
   const TPZedDimenzace& r = *State.Record;
-  const bool classical = State.Mode == TTLNastaveni::kMetodaKlasicka;
   auto line = [Output](const std::string& Text) { Output->WriteLine(Text.c_str()); };
-  auto factor = [&](double F, bool Passed, double Required) {
-    line("");
-    line(OutText(13) + Fixed(3, 2, F) + (Passed ? " > " : " < ") + Fixed(2, 2, Required));
+  const bool classical = State.Mode == TTLNastaveni::kMetodaKlasicka;
+  // Texts: sub-heading, resistance, action, unit, verdict; the check's index in the record.
+  auto check = [&](std::array<std::int32_t, 5> T, double Resistance, double Action, double Factor, double Required,
+                   std::int32_t Which) {
+    velt::tl::WriteJointCheck(Output, OutText, {T[0], T[1], T[2], T[3], 13, T[4]}, {Resistance, Action, Factor, Required},
+                              classical, r.Vyhovuje[Which]);
   };
   WriteOutputHeading(Output, OutText(8) + std::to_string(r.Spara));
   line("");
-  WriteOutputSubheading(Output, OutText(9));
-  line(OutText(10) + Fixed(7, 2, State.Mres) + OutText(11));
-  line(OutText(12) + Fixed(7, 2, State.Movr) + OutText(11));
-  if (classical) factor(State.Fovr, r.Vyhovuje[1], State.FSPreklopeni);
-  velt::SetVerdictText(Output, OutText(14), r.Vyhovuje[1]);
+  check({9, 10, 12, 11, 14}, State.Mres, State.Movr, State.Fovr, State.FSPreklopeni, 1);
   line("");
-  WriteOutputSubheading(Output, OutText(15));
-  line(OutText(16) + Fixed(7, 2, State.Rs) + OutText(17));
-  line(OutText(18) + Fixed(7, 2, State.T) + OutText(17));
-  if (classical) factor(State.Fsl, r.Vyhovuje[2], State.FSPosunuti);
-  velt::SetVerdictText(Output, OutText(19), r.Vyhovuje[2]);
+  check({15, 16, 18, 17, 19}, State.Rs, State.T, State.Fsl, State.FSPosunuti, 2);
   line("");
   WriteOutputSubheading(Output, OutText(20));
   line(OutText(21) + Fixed(7, 2, r.SumM) + OutText(11));
