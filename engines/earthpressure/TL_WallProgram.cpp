@@ -129,8 +129,14 @@ velt::com::HRESULT TTLWallFaze::QueryInterface(const velt::com::IID& iid, void**
 
 velt::com::HRESULT TTLWallFaze::GetCount(std::int32_t* Count) {
   if (!Count) return velt::com::E_POINTER;
-  *Count = 11;
+  *Count = 9 + OwnChildCount();
   return velt::com::S_OK;
+}
+
+velt::com::IUnknown* TTLWallFaze::OwnChild(std::int32_t K) {
+  TTLBase* base = GetBase();
+  if (K == 0) return velt::tl::ReportChild(&GetKonstrukce());
+  return K == 1 && base ? velt::tl::ReportChild(&base->GetMaterial()) : nullptr;
 }
 
 velt::com::HRESULT TTLWallFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
@@ -139,24 +145,26 @@ velt::com::HRESULT TTLWallFaze::GetItem(std::int32_t Index, velt::com::IUnknown*
   return velt::ReportGuard([&] {
     using velt::tl::ReportChild;
     TTLBase* base = GetBase();
-    switch (Index) {
-      case 0: *Item = ReportChild(&GetRozhrani()); break;
-      case 1:
-        if (base) *Item = ReportChild(&base->GetZeminy());
-        break;
-      case 3: *Item = ReportChild(&GetKonstrukce()); break;
-      case 4:
-        if (base) *Item = ReportChild(&base->GetMaterial());
-        break;
-      case 5: *Item = ReportChild(&GetRiruz()); break;
-      case 6: *Item = ReportChild(&GetVoda()); break;
-      case 7: *Item = ReportChild(&GetPritizeni()); break;
-      case 8: *Item = ReportChild(&GetOdporNaLici()); break;
-      case 9: *Item = ReportChild(&GetZadaneSily()); break;
-      case 10:
-        if (base) *Item = ReportChild(&base->GetNastaveni());
-        break;
-      default: break;
+    const std::int32_t own = OwnChildCount();
+    if (Index < 0 || Index >= 9 + own) {
+      NoSuchChild(Index);
+    } else if (Index == 0) {
+      *Item = ReportChild(&GetRozhrani());
+    } else if (Index == 1) {
+      if (base) *Item = ReportChild(&base->GetZeminy());
+    } else if (Index >= 3 && Index < 3 + own) {
+      *Item = OwnChild(Index - 3);
+    } else if (Index >= 3 + own) {
+      switch (Index - 3 - own) {
+        case 0: *Item = ReportChild(&GetRiruz()); break;
+        case 1: *Item = ReportChild(&GetVoda()); break;
+        case 2: *Item = ReportChild(&GetPritizeni()); break;
+        case 3: *Item = ReportChild(&GetOdporNaLici()); break;
+        case 4: *Item = ReportChild(&GetZadaneSily()); break;
+        default:
+          if (base) *Item = ReportChild(&base->GetNastaveni());
+          break;
+      }
     }
   });
 }

@@ -46,7 +46,7 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   void PrepareOutput2() override;
   void FinishOutput() override;
 
-  // The stage's node: title text 1, eleven children, heading text 2 with the job name.
+  // The stage's node: title text 1, its children, heading text 2 with the job name.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TTLFaze::AddRef(); }
   velt::com::ULONG Release() override { return TTLFaze::Release(); }
@@ -59,6 +59,13 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   explicit TTLWallFaze(TQLBase* ABase);
   // The program's report text N of its stage unit.
   virtual std::string StageText(std::int32_t N) const = 0;
+  // The stage node's children are the interfaces, the soils, an empty place, the program's own
+  // children (by default the structure and the document's material), then the terrain, water,
+  // surcharges, front-face resistance, given forces and the analysis settings.
+  virtual std::int32_t OwnChildCount() const { return 2; }
+  virtual velt::com::IUnknown* OwnChild(std::int32_t K);
+  // What a child index beyond the node's gives: nothing by default.
+  virtual void NoSuchChild(std::int32_t /*Index*/) {}
 
   // The sums over the computed forces of coefficient i times force i's moment, normal and shear
   // component (the coefficient 1.0 beyond the list's end).

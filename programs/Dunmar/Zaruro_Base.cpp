@@ -367,36 +367,13 @@ void TZaruroFaze::WriteJointReport(velt::report::IVeltVystup* Output, const TJoi
   line("");
 }
 
-velt::com::HRESULT TZaruroFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    using velt::tl::ReportChild;
-    TZaruroBase* document = GetZaruroBase();
-    switch (Index) {
-      case 0: *Item = ReportChild(&GetRozhrani()); break;
-      case 1:
-        if (document) *Item = ReportChild(&document->GetZeminy());
-        break;
-      case 2: break;
-      case 3:
-        if (document) *Item = ReportChild(&document->GetMaterialy());
-        break;
-      case 4:
-        if (document) *Item = ReportChild(&document->GetBloky());
-        break;
-      case 5: *Item = ReportChild(&GetRiruz()); break;
-      case 6: *Item = ReportChild(&GetVoda()); break;
-      case 7: *Item = ReportChild(&GetPritizeni()); break;
-      case 8: *Item = ReportChild(&GetOdporNaLici()); break;
-      case 9: *Item = ReportChild(&GetZadaneSily()); break;
-      case 10:
-        if (document) *Item = ReportChild(&document->GetNastaveni());
-        break;
-      default: RaiseInternalError(kUnit, 3, "no such report item of a stage");
-    }
-  });
+velt::com::IUnknown* TZaruroFaze::OwnChild(std::int32_t K) {
+  TZaruroBase* document = GetZaruroBase();
+  if (!document) return nullptr;
+  return K == 0 ? velt::tl::ReportChild(&document->GetMaterialy()) : velt::tl::ReportChild(&document->GetBloky());
 }
+
+void TZaruroFaze::NoSuchChild(std::int32_t) { RaiseInternalError(kUnit, 3, "no such report item of a stage"); }
 
 std::string TZaruroFaze::StageText(std::int32_t N) const { return OutText(N); }
 

@@ -72,11 +72,13 @@ class TZaruroFaze : public TTLWallFaze {
   // computed forces hold none.
   void UpdateWeightForce(std::int32_t Joint);
 
-  // The stage's node: eleven children, the wall's materials and blocks at 3 and 4.
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
 
  protected:
   std::string StageText(std::int32_t N) const override;
+  // The stage's node: the wall's materials and blocks at 3 and 4; an index beyond its eleven
+  // children raises internal error 3.
+  velt::com::IUnknown* OwnChild(std::int32_t K) override;
+  void NoSuchChild(std::int32_t Index) override;
 
  private:
   struct TJointState;

@@ -230,39 +230,12 @@ void TPZedFaze::WriteJointReport(velt::report::IVeltVystup* Output, const TJoint
   line("");
 }
 
-velt::com::HRESULT TPZedFaze::GetCount(std::int32_t* Count) {
-  if (!Count) return velt::com::E_POINTER;
-  *Count = 10;
-  return velt::com::S_OK;
+velt::com::IUnknown* TPZedFaze::OwnChild(std::int32_t) {
+  TPZedBase* document = GetPZedBase();
+  return document ? velt::tl::ReportChild(&document->GetBloky()) : nullptr;
 }
 
-velt::com::HRESULT TPZedFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
-  if (!Item) return velt::com::E_POINTER;
-  *Item = nullptr;
-  return velt::ReportGuard([&] {
-    using velt::tl::ReportChild;
-    TPZedBase* document = GetPZedBase();
-    switch (Index) {
-      case 0: *Item = ReportChild(&GetRozhrani()); break;
-      case 1:
-        if (document) *Item = ReportChild(&document->GetZeminy());
-        break;
-      case 2: break;
-      case 3:
-        if (document) *Item = ReportChild(&document->GetBloky());
-        break;
-      case 4: *Item = ReportChild(&GetRiruz()); break;
-      case 5: *Item = ReportChild(&GetVoda()); break;
-      case 6: *Item = ReportChild(&GetPritizeni()); break;
-      case 7: *Item = ReportChild(&GetOdporNaLici()); break;
-      case 8: *Item = ReportChild(&GetZadaneSily()); break;
-      case 9:
-        if (document) *Item = ReportChild(&document->GetNastaveni());
-        break;
-      default: RaiseInternalError(kUnit, 3, "no such report item of a stage");
-    }
-  });
-}
+void TPZedFaze::NoSuchChild(std::int32_t) { RaiseInternalError(kUnit, 3, "no such report item of a stage"); }
 
 std::string TPZedFaze::StageText(std::int32_t N) const { return OutText(N); }
 

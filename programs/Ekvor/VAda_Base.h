@@ -62,12 +62,13 @@ class TPZedFaze : public TTLWallFaze {
   // forces hold none.
   void UpdateWeightForce(std::int32_t Joint);
 
-  // The stage's node: ten children, the blocks at 3.
-  velt::com::HRESULT GetCount(std::int32_t* Count) override;
-  velt::com::HRESULT GetItem(std::int32_t Index, velt::com::IUnknown** Item) override;
 
  protected:
   std::string StageText(std::int32_t N) const override;
+  // The stage's node: ten children, the blocks at 3; an index beyond them raises internal error 3.
+  std::int32_t OwnChildCount() const override { return 1; }
+  velt::com::IUnknown* OwnChild(std::int32_t K) override;
+  void NoSuchChild(std::int32_t Index) override;
 
  private:
   struct TJointState;

@@ -279,6 +279,22 @@ TEST(PZedFaze, DeletingBlocksSendsJointsBackToTheFirstAndStoresRoundTrip) {
   EXPECT_EQ(r->Spara, 1);
 }
 
+TEST(PZedFaze, ReportTreeOfTheStage) {
+  Document d;
+  std::int32_t count = 0;
+  d.stage().GetCount(&count);
+  EXPECT_EQ(count, 10);
+  velt::com::ComPtr<velt::com::IUnknown> blocks;
+  EXPECT_EQ(d.stage().GetItem(3, blocks.Put()), velt::com::S_OK);
+  void* own = nullptr;
+  d.doc.GetBloky().QueryInterface(velt::report::IReportItem::iid(), &own);
+  EXPECT_EQ(blocks.Get(), static_cast<velt::com::IUnknown*>(static_cast<velt::report::IReportItem*>(own)));
+  velt::com::ComPtr<velt::com::IUnknown> settings, none;
+  EXPECT_EQ(d.stage().GetItem(9, settings.Put()), velt::com::S_OK);
+  EXPECT_TRUE(settings);
+  EXPECT_NE(d.stage().GetItem(10, none.Put()), velt::com::S_OK);
+}
+
 TEST(PZedDimenzace, AVersion0RecordReadsWithCoefficientOne) {
   CzechTexts texts;
   TPZedDimenzace record;
