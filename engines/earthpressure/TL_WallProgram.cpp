@@ -5,6 +5,7 @@
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
+#include "TL_Vrstva.h"
 #include "TL_ZedInc.h"
 #include "WRStream.h"
 #include "QL_NumSupp.h"
@@ -54,6 +55,11 @@ void TTLWallFaze::GetXLimits(double& Min, double& Max) {
     Min = std::min(Min, outline.GetPoint(i).X);
     Max = std::max(Max, outline.GetPoint(i).X);
   }
+}
+
+void TTLWallFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
+  TTLFaze::FillVrstva(Layers, Index, Soil);
+  if (Soil) velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
 }
 
 double TTLWallFaze::SeepageGradient(double) const {

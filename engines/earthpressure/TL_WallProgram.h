@@ -36,6 +36,9 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   void AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void* Reserved) override;
   // The horizontal extent of the wall's outline.
   void GetXLimits(double& Min, double& Max) override;
+  // The inherited fill; the active-side wall friction is the soil's structure-soil angle delta,
+  // the one the wall programs' soil input offers.
+  void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
   // The gradient at the height of the soil in front of the wall (0 without front-face resistance).
   double SeepageGradient(double X) const override;
 

@@ -110,12 +110,6 @@ void TZaruroFaze::CheckData(std::string& Text) {
   if (const TZaruroBase* document = GetZaruroBase()) document->CheckWall(Text);
 }
 
-void TZaruroFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
-  TTLFaze::FillVrstva(Layers, Index, Soil);
-  if (!Soil) return;
-  velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
-}
-
 void TZaruroFaze::AfterPressures(TTLSpoctenaSilaList& Forces, TQLVrstva1DList& Layers, double Depth) {
   const TZaruroBase* document = GetZaruroBase();
   if (!document) return;

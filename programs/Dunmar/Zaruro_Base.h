@@ -51,8 +51,6 @@ class TZaruroFaze : public TTLWallFaze {
   // The engine's check, then the wall's own (materials, construction rules, two blocks at least):
   // a report computed on a block without material would weigh nothing.
   void CheckData(std::string& Text) override;
-  // The active-side wall friction is the soil's structure-soil angle delta.
-  void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
   // The forces of the meshes that overlap into the backfill, for the blocks above Depth.
   void AfterPressures(TTLSpoctenaSilaList& Forces, TQLVrstva1DList& Layers, double Depth) override;
 

@@ -94,12 +94,6 @@ void TPZedFaze::CheckData(std::string& Text) {
   if (const TPZedBase* document = GetPZedBase()) document->GetBloky().CheckGeometry(Text);
 }
 
-void TPZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
-  TTLFaze::FillVrstva(Layers, Index, Soil);
-  if (!Soil) return;
-  velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
-}
-
 void TPZedFaze::SetVerificationOptions() {
   TPZedBase* document = GetPZedBase();
   if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");

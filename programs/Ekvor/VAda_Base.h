@@ -45,8 +45,6 @@ class TPZedFaze : public TTLWallFaze {
   void Clear() override;
   // The engine's check, then whether the blocks rest on each other.
   void CheckData(std::string& Text) override;
-  // The active-side wall friction is the soil's structure-soil angle delta.
-  void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
 
   // The whole-wall verification of record Index (from 1) into its check object and Report.
   void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) override;
