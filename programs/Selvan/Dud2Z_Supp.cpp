@@ -1,0 +1,95 @@
+#include "Dud2Z_Supp.h"
+
+#include "ComPtr.h"
+#include "KVNumber.h"
+#include "KVMessage.h"
+#include "MaterialCatalogue.h"
+#include "QL_FormSupp.h"
+#include "QL_Units.h"
+#include "RCGrid.h"
+#include "TL_ReportValues.h"
+
+#include <QWidget>
+
+#include <cstdio>
+#include <vector>
+
+using namespace velt;
+
+namespace dud2z {
+
+void LengthFormatInto(TFloatFormatAttr* Format) {
+  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
+  }
+}
+
+QString LengthCaption() { return QString::fromStdString(tl::BracketedUnit(tl::kLengthQuantity)); }
+
+std::string LengthUnitName() {
+  const std::string unit = tl::QuantityUnit(tl::kLengthQuantity);
+  return unit.empty() ? "m" : unit;
+}
+
+std::string MaterialName(com::IUnknown* Material) {
+  std::string name;
+  com::ComPtr<materials::IMaterialBase> base;
+  if (Material && com::SUCCEEDED(Material->QueryInterface(materials::IMaterialBase::iid(), base.PutVoid())) && base)
+    base->GetName(&name);
+  return name;
+}
+
+void PlaceUnder(QWidget* Dialog, QWidget* Grid) {
+  PlaceFormAtPoint(Dialog, Grid->mapToGlobal(QPoint(0, Grid->height())), Grid->mapToGlobal(QPoint(0, 0)));
+}
+
+bool TRowDeletion::Run() {
+  const std::int32_t count = Rows->Count();
+  std::vector<std::uint8_t> kept;
+  for (std::int32_t r = 0; r < count; ++r) kept.push_back(Flags(r));
+  auto mark = [&](std::int32_t r) {
+    Flags(r) = static_cast<std::uint8_t>((Flags(r) | kToDelete) & ~kSelect);
+    Redraw(r);
+  };
+  auto restore = [&](std::int32_t r) {
+    Flags(r) = kept[static_cast<std::size_t>(r)];
+    Redraw(r);
+  };
+  if (Rows->LSelectedCount() == 0) {
+    if (FocusedRow < 0 || FocusedRow >= count) {
+      AppMessageDlg(NoRowError, mkError, mbOK, 0, -1);
+      return false;
+    }
+    mark(FocusedRow);
+    if (AppMessageDlg(OneQuestion(FocusedRow), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
+      restore(FocusedRow);
+      return false;
+    }
+    DeleteItem(FocusedRow);
+    Rows->Delete(FocusedRow);
+    return true;
+  }
+  const std::int32_t selected = Rows->LSelectedCount();
+  for (std::int32_t r = 0; r < count; ++r)
+    if (Rows->LSelected(r)) mark(r);
+  char question[200];
+  std::snprintf(question, sizeof question, ManyQuestion, selected, count);
+  if (AppMessageDlg(question, mkConfirmation, mbYesNo, 0, -1) != mrYes) {
+    for (std::int32_t r = 0; r < count; ++r)
+      if (Rows->LSelected(r)) restore(r);
+    return false;
+  }
+  std::int32_t r = 0;
+  while (r < Rows->Count()) {
+    if (Rows->LSelected(r)) {
+      DeleteItem(r);
+      Rows->Delete(r);
+    } else {
+      ++r;
+    }
+  }
+  return true;
+}
+
+}  // namespace dud2z

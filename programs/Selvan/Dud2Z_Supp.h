@@ -1,0 +1,57 @@
+#pragma once
+// What the sheeting check's input frames share: the number formats and unit captions of their
+// quantities, the name of a material, the one-item dialog's place under the frame's grid, and the
+// deletion of grid rows whose items carry a selection byte.
+
+#include "FClasses.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+class TFloatFormatAttr;
+class TRows;
+
+namespace velt::com {
+struct IUnknown;
+}
+
+namespace dud2z {
+
+// The program's length format (the edits' own when the quantity objects do not exist).
+void LengthFormatInto(TFloatFormatAttr* Format);
+// "[m]" of the program's length unit.
+QString LengthCaption();
+std::string LengthUnitName();
+// The name of a material of the catalogue, "" for none.
+std::string MaterialName(velt::com::IUnknown* Material);
+// Places a dialog under the grid, or over it when the screen is too short.
+void PlaceUnder(QWidget* Dialog, QWidget* Grid);
+
+// The bits of an item's selection byte.
+inline constexpr std::uint8_t kFocus = 1u << 0;
+inline constexpr std::uint8_t kSelect = 1u << 1;
+inline constexpr std::uint8_t kToDelete = 1u << 2;
+
+// The deletion of grid rows: the selected rows when any are, else the focused one. The items are
+// marked for deletion and redrawn, the question is asked, and on "&Ano" the rows are deleted from
+// the first, each with its item (DeleteItem of the row), the walk staying on the same row number;
+// on "&Ne" every marked item gets its flags back. Answers whether anything was deleted.
+struct TRowDeletion {
+  TRows* Rows = nullptr;
+  std::int32_t FocusedRow = -1;
+  std::function<std::uint8_t&(std::int32_t Row)> Flags;
+  std::function<void(std::int32_t Row)> Redraw;
+  std::function<void(std::int32_t Row)> DeleteItem;
+  // The error when the focus bar stands on no row, the question for one row (given its row) and
+  // the format of the question for the selection (selected rows, all rows).
+  std::string NoRowError;
+  std::function<std::string(std::int32_t Row)> OneQuestion;
+  const char* ManyQuestion = "";
+  bool Run();
+};
+
+}  // namespace dud2z
