@@ -1,6 +1,5 @@
 #include "Dud2Z_Geometrie.h"
 
-#include "Dlg_Barvy.h"
 #include "Dud2Z_Dlg_1_Geometrie.h"
 #include "Dud2Z_Supp.h"
 #include "Dud2_Base.h"
@@ -479,14 +478,7 @@ TSubForm_NastaveniDud2_Geometrie::TSubForm_NastaveniDud2_Geometrie(QWidget* Pare
     (*row.button)->setFixedWidth(40);
     grid->addWidget(*row.button, r, 2);
     connect(*row.button, &QPushButton::clicked, this, [this, member = row.colour] {
-      if (!Layer) return;
-      TColor c = Layer->Settings.get()->*member;
-      if (!ExecuteDlgBarva(c, this)) return;
-      Layer->Invalidate();
-      Layer->Settings.get()->*member = c;
-      LoadControls();
-      Layer->Refresh();
-      if (Document) Document->SetModified(true);
+      if (Layer) dud2z::EditLayerColour(this, Layer, Layer->Settings.get()->*member, Document, [this] { LoadControls(); });
     });
     ++r;
   }

@@ -1,6 +1,9 @@
 #include "Dud2Z_Supp.h"
 
 #include "ComPtr.h"
+#include "Dlg_Barvy.h"
+#include "QLZ_LayerUi.h"
+#include "QL_Base.h"
 #include "KVNumber.h"
 #include "KVMessage.h"
 #include "MaterialCatalogue.h"
@@ -42,6 +45,17 @@ std::string MaterialName(com::IUnknown* Material) {
 
 void PlaceUnder(QWidget* Dialog, QWidget* Grid) {
   PlaceFormAtPoint(Dialog, Grid->mapToGlobal(QPoint(0, Grid->height())), Grid->mapToGlobal(QPoint(0, 0)));
+}
+
+void EditLayerColour(QWidget* Page, TQelLayer* Layer, TColor& Colour, TQLBase* Document,
+                     const std::function<void()>& Reload) {
+  TColor c = Colour;
+  if (!ExecuteDlgBarva(c, Page)) return;
+  Layer->Invalidate();
+  Colour = c;
+  Reload();
+  Layer->Refresh();
+  if (Document) Document->SetModified(true);
 }
 
 bool TRowDeletion::Run() {

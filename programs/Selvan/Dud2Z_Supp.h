@@ -4,6 +4,7 @@
 // deletion of grid rows whose items carry a selection byte.
 
 #include "FClasses.h"
+#include "QLZ_NastaveniKresby.h"
 
 #include <QString>
 
@@ -13,6 +14,8 @@
 
 class QWidget;
 class TFloatFormatAttr;
+class TQLBase;
+class TQelLayer;
 class TRows;
 
 namespace velt::com {
@@ -30,6 +33,10 @@ std::string LengthUnitName();
 std::string MaterialName(velt::com::IUnknown* Material);
 // Places a dialog under the grid, or over it when the screen is too short.
 void PlaceUnder(QWidget* Dialog, QWidget* Grid);
+// A settings page's colour button: the colour dialog on Colour; when confirmed the layer is
+// invalidated, the colour set, the page reloaded, the layer refreshed and the document modified.
+void EditLayerColour(QWidget* Page, TQelLayer* Layer, TColor& Colour, TQLBase* Document,
+                     const std::function<void()>& Reload);
 
 // The bits of an item's selection byte.
 inline constexpr std::uint8_t kFocus = 1u << 0;

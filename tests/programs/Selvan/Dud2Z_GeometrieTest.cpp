@@ -21,35 +21,12 @@
 
 using namespace velt;
 using namespace velt::test;
-using selvantest::FormHost;
+using namespace selvantest;
 namespace mat = velt::materials;
 
 namespace {
 
 using Wall = std::vector<std::pair<std::int32_t, double>>;
-
-// A world that keeps the texts it writes and the colours of the lines it draws.
-class RecordingWorld : public TWorld {
- public:
-  using TWorld::TWorld;
-  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
-    texts.push_back(S);
-    TWorld::Text(P, S, Hit);
-  }
-  void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
-    lineColours.push_back(GetPenColor());
-    TWorld::Line(Flags, A, B, Hit);
-  }
-  std::vector<std::string> texts;
-  std::vector<TColor> lineColours;
-};
-
-std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
-  ImageWorldOf<RecordingWorld> canvas(400, 400);
-  canvas.PixelMapping();
-  Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
-  return canvas.world->texts;
-}
 
 bool HasNumber(const std::vector<std::string>& Texts, double Value) {
   for (const std::string& t : Texts) {

@@ -5,7 +5,9 @@
 // document, its layer made active.
 
 #include "Dud2Z_Geometrie.h"
+#include "Dud2Z_Hloubeni.h"
 #include "GDEAdmin.h"
+#include "GraphicsTestUtil.h"
 #include "ProfilDocs.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "SelvanTestSupport.h"
@@ -20,6 +22,41 @@
 
 namespace selvantest {
 
+// A world that keeps the texts it writes and the pen colours of the lines and polygons it draws.
+class RecordingWorld : public velt::TWorld {
+ public:
+  using velt::TWorld::TWorld;
+  void Text(const velt::TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.push_back(S);
+    velt::TWorld::Text(P, S, Hit);
+  }
+  void Line(std::uint8_t Flags, const velt::TWorldPt& A, const velt::TWorldPt& B, bool Hit) override {
+    lineColours.push_back(GetPenColor());
+    velt::TWorld::Line(Flags, A, B, Hit);
+  }
+  void Polygon(std::uint8_t Flags, const velt::TXYPtRelList& Points, bool Hit) override {
+    lineColours.push_back(GetPenColor());
+    velt::TWorld::Polygon(Flags, Points, Hit);
+  }
+  std::vector<std::string> texts;
+  std::vector<TColor> lineColours;
+};
+
+inline std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
+  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  canvas.PixelMapping();
+  Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
+  return canvas.world->texts;
+}
+
+// The colours of the lines an item draws.
+inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
+  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  canvas.PixelMapping();
+  Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
+  return canvas.world->lineColours;
+}
+
 struct FormHost {
   FormHost() {
     Window.resize(1100, 420);
@@ -32,11 +69,13 @@ struct FormHost {
     View.setParent(&Window);
     layout->addWidget(&View);
     Geometrie = AddLayer<TLayer_Dud2_Geometrie>();
+    Hloubeni = AddLayer<TLayer_Dud2_Hloubeni>();
     Admin.SetGDESchema(&Schema);
     View.SetSchema(&Client);
     Client.SetGDEAdmin(&Admin);
     Admin.SetActiveClient(&Client);
     Geometrie->SetDocument(&d.doc);
+    Hloubeni->SetDocument(&d.doc);
     d.doc.InvalidateResults();
     d.doc.SetModified(false);
     KreslitZadani = false;
@@ -48,6 +87,7 @@ struct FormHost {
   }
   ~FormHost() {
     Geometrie->Frame = nullptr;
+    Hloubeni->Frame = nullptr;
     delete Frame;
     KreslitZadani = false;
     velt::SetGraphicGallery(nullptr);
@@ -72,6 +112,7 @@ struct FormHost {
     return frame;
   }
   TSubForm_Dud2_Geometrie* GeometrieFrame() { return Show<TSubForm_Dud2_Geometrie>(Geometrie); }
+  TSubForm_Dud2_Hloubeni* HloubeniFrame() { return Show<TSubForm_Dud2_Hloubeni>(Hloubeni); }
 
   // The wall as (kind, length) of its sections.
   std::vector<std::pair<std::int32_t, double>> Wall() const {
@@ -102,6 +143,7 @@ struct FormHost {
   velt::TGDEClient Client;
   QWidget* Panel;
   TLayer_Dud2_Geometrie* Geometrie;
+  TLayer_Dud2_Hloubeni* Hloubeni;
   QWidget* Frame = nullptr;
   CzechTexts texts;
   Document d;
