@@ -344,17 +344,9 @@ void TSubForm_Dud2_Geometrie::FocusUsek(std::int32_t Index) {
   if (!Document || Document->GetGeometrie().GetCount() == 0) return;
   TDud2_Geometrie& wall = Document->GetGeometrie();
   const std::int32_t base = wall.GetBaseIndex();
-  for (std::int32_t i = base; i <= wall.GetLastIndex(); ++i) {
-    TDud2_GeometrieUsek& u = *wall.GetItem(i);
-    if (!(u.Flags & TDud2_GeometrieUsek::c_GeometrieUsekFocus)) continue;
-    if (Layer) Layer->InvalidateItem(i - base);
-    u.Flags &= ~TDud2_GeometrieUsek::c_GeometrieUsekFocus;
-    RedrawItem(i - base);
-  }
-  if (Index < base || Index > wall.GetLastIndex()) return;
-  if (Layer) Layer->InvalidateItem(Index - base);
-  wall.GetItem(Index)->Flags |= TDud2_GeometrieUsek::c_GeometrieUsekFocus;
-  RedrawItem(Index - base);
+  dud2z::MoveFocusMark(
+      Layer, wall.GetCount(), [&](std::int32_t Item) -> std::uint8_t& { return wall.GetItem(Item + base)->Flags; },
+      Index - base);
 }
 
 std::int32_t TSubForm_Dud2_Geometrie::FocusedRow() const { return CG_Geometrie->Cells()->FocusedRow(); }

@@ -58,6 +58,21 @@ void EditLayerColour(QWidget* Page, TQelLayer* Layer, TColor& Colour, TQLBase* D
   if (Document) Document->SetModified(true);
 }
 
+void MoveFocusMark(TQelLayer* Layer, std::int32_t Count, const TItemFlags& Flags, std::int32_t Focus) {
+  auto change = [&](std::int32_t Item, bool On) {
+    if (Layer) Layer->InvalidateItem(Item);
+    std::uint8_t& f = Flags(Item);
+    f = static_cast<std::uint8_t>(On ? f | kFocus : f & ~kFocus);
+    if (Layer) {
+      Layer->InvalidateItem(Item);
+      Layer->RefreshItem(Item);
+    }
+  };
+  for (std::int32_t i = 0; i < Count; ++i)
+    if (Flags(i) & kFocus) change(i, false);
+  if (Focus >= 0 && Focus < Count) change(Focus, true);
+}
+
 bool TRowDeletion::Run() {
   const std::int32_t count = Rows->Count();
   std::vector<std::uint8_t> kept;

@@ -43,6 +43,13 @@ inline constexpr std::uint8_t kFocus = 1u << 0;
 inline constexpr std::uint8_t kSelect = 1u << 1;
 inline constexpr std::uint8_t kToDelete = 1u << 2;
 
+// Item flags by item number (from 0).
+using TItemFlags = std::function<std::uint8_t&(std::int32_t Item)>;
+
+// Every item carrying kFocus loses it and item Focus (none when outside 0..Count-1) gets it; each
+// changed item is invalidated before and redrawn after the change.
+void MoveFocusMark(TQelLayer* Layer, std::int32_t Count, const TItemFlags& Flags, std::int32_t Focus);
+
 // The deletion of grid rows: the selected rows when any are, else the focused one. The items are
 // marked for deletion and redrawn, the question is asked, and on "&Ano" the rows are deleted from
 // the first, each with its item (DeleteItem of the row), the walk staying on the same row number;
@@ -50,7 +57,7 @@ inline constexpr std::uint8_t kToDelete = 1u << 2;
 struct TRowDeletion {
   TRows* Rows = nullptr;
   std::int32_t FocusedRow = -1;
-  std::function<std::uint8_t&(std::int32_t Row)> Flags;
+  TItemFlags Flags;
   std::function<void(std::int32_t Row)> Redraw;
   std::function<void(std::int32_t Row)> DeleteItem;
   // The error when the focus bar stands on no row, the question for one row (given its row) and

@@ -6,6 +6,7 @@
 
 #include "Dud2Z_Geometrie.h"
 #include "Dud2Z_Hloubeni.h"
+#include "Dud2Z_Podpory.h"
 #include "GDEAdmin.h"
 #include "GraphicsTestUtil.h"
 #include "ProfilDocs.h"
@@ -70,12 +71,14 @@ struct FormHost {
     layout->addWidget(&View);
     Geometrie = AddLayer<TLayer_Dud2_Geometrie>();
     Hloubeni = AddLayer<TLayer_Dud2_Hloubeni>();
+    Podpory = AddLayer<TLayer_Dud2_Podpory>();
     Admin.SetGDESchema(&Schema);
     View.SetSchema(&Client);
     Client.SetGDEAdmin(&Admin);
     Admin.SetActiveClient(&Client);
     Geometrie->SetDocument(&d.doc);
     Hloubeni->SetDocument(&d.doc);
+    Podpory->SetDocument(&d.doc);
     d.doc.InvalidateResults();
     d.doc.SetModified(false);
     KreslitZadani = false;
@@ -88,6 +91,7 @@ struct FormHost {
   ~FormHost() {
     Geometrie->Frame = nullptr;
     Hloubeni->Frame = nullptr;
+    Podpory->Frame = nullptr;
     delete Frame;
     KreslitZadani = false;
     velt::SetGraphicGallery(nullptr);
@@ -113,6 +117,7 @@ struct FormHost {
   }
   TSubForm_Dud2_Geometrie* GeometrieFrame() { return Show<TSubForm_Dud2_Geometrie>(Geometrie); }
   TSubForm_Dud2_Hloubeni* HloubeniFrame() { return Show<TSubForm_Dud2_Hloubeni>(Hloubeni); }
+  TSubForm_Dud2_Podpory* PodporyFrame() { return Show<TSubForm_Dud2_Podpory>(Podpory); }
 
   // The wall as (kind, length) of its sections.
   std::vector<std::pair<std::int32_t, double>> Wall() const {
@@ -144,6 +149,7 @@ struct FormHost {
   QWidget* Panel;
   TLayer_Dud2_Geometrie* Geometrie;
   TLayer_Dud2_Hloubeni* Hloubeni;
+  TLayer_Dud2_Podpory* Podpory;
   QWidget* Frame = nullptr;
   CzechTexts texts;
   Document d;
