@@ -6,6 +6,7 @@
 
 #include "Dud2Z_Geometrie.h"
 #include "Dud2Z_Hloubeni.h"
+#include "Dud2Z_ModulKh.h"
 #include "Dud2Z_Podpory.h"
 #include "GDEAdmin.h"
 #include "GraphicsTestUtil.h"
@@ -72,6 +73,7 @@ struct FormHost {
     Geometrie = AddLayer<TLayer_Dud2_Geometrie>();
     Hloubeni = AddLayer<TLayer_Dud2_Hloubeni>();
     Podpory = AddLayer<TLayer_Dud2_Podpory>();
+    ModulKh = AddLayer<TLayer_ModulKh>();
     Admin.SetGDESchema(&Schema);
     View.SetSchema(&Client);
     Client.SetGDEAdmin(&Admin);
@@ -79,6 +81,7 @@ struct FormHost {
     Geometrie->SetDocument(&d.doc);
     Hloubeni->SetDocument(&d.doc);
     Podpory->SetDocument(&d.doc);
+    ModulKh->SetDocument(&d.doc);
     d.doc.InvalidateResults();
     d.doc.SetModified(false);
     KreslitZadani = false;
@@ -92,6 +95,7 @@ struct FormHost {
     Geometrie->Frame = nullptr;
     Hloubeni->Frame = nullptr;
     Podpory->Frame = nullptr;
+    ModulKh->Frame = nullptr;
     delete Frame;
     KreslitZadani = false;
     velt::SetGraphicGallery(nullptr);
@@ -118,6 +122,7 @@ struct FormHost {
   TSubForm_Dud2_Geometrie* GeometrieFrame() { return Show<TSubForm_Dud2_Geometrie>(Geometrie); }
   TSubForm_Dud2_Hloubeni* HloubeniFrame() { return Show<TSubForm_Dud2_Hloubeni>(Hloubeni); }
   TSubForm_Dud2_Podpory* PodporyFrame() { return Show<TSubForm_Dud2_Podpory>(Podpory); }
+  TSubForm_ModulKh* ModulKhFrame() { return Show<TSubForm_ModulKh>(ModulKh); }
 
   // The wall as (kind, length) of its sections.
   std::vector<std::pair<std::int32_t, double>> Wall() const {
@@ -150,6 +155,7 @@ struct FormHost {
   TLayer_Dud2_Geometrie* Geometrie;
   TLayer_Dud2_Hloubeni* Hloubeni;
   TLayer_Dud2_Podpory* Podpory;
+  TLayer_ModulKh* ModulKh;
   QWidget* Frame = nullptr;
   CzechTexts texts;
   Document d;
