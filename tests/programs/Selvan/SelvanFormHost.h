@@ -8,6 +8,7 @@
 #include "Dud2Z_Hloubeni.h"
 #include "Dud2Z_ModulKh.h"
 #include "Dud2Z_Podpory.h"
+#include "Dud2Z_VnitrStab.h"
 #include "GDEAdmin.h"
 #include "GraphicsTestUtil.h"
 #include "ProfilDocs.h"
@@ -74,6 +75,8 @@ struct FormHost {
     Hloubeni = AddLayer<TLayer_Dud2_Hloubeni>();
     Podpory = AddLayer<TLayer_Dud2_Podpory>();
     ModulKh = AddLayer<TLayer_ModulKh>();
+    VnitrStab = AddLayer<TLayer_Dud2_VnitrStab>();
+    VnitrStab->Hloubeni = Hloubeni;
     Admin.SetGDESchema(&Schema);
     View.SetSchema(&Client);
     Client.SetGDEAdmin(&Admin);
@@ -82,6 +85,7 @@ struct FormHost {
     Hloubeni->SetDocument(&d.doc);
     Podpory->SetDocument(&d.doc);
     ModulKh->SetDocument(&d.doc);
+    VnitrStab->SetDocument(&d.doc);
     d.doc.InvalidateResults();
     d.doc.SetModified(false);
     KreslitZadani = false;
@@ -96,6 +100,7 @@ struct FormHost {
     Hloubeni->Frame = nullptr;
     Podpory->Frame = nullptr;
     ModulKh->Frame = nullptr;
+    VnitrStab->Frame = nullptr;
     delete Frame;
     KreslitZadani = false;
     velt::SetGraphicGallery(nullptr);
@@ -123,6 +128,7 @@ struct FormHost {
   TSubForm_Dud2_Hloubeni* HloubeniFrame() { return Show<TSubForm_Dud2_Hloubeni>(Hloubeni); }
   TSubForm_Dud2_Podpory* PodporyFrame() { return Show<TSubForm_Dud2_Podpory>(Podpory); }
   TSubForm_ModulKh* ModulKhFrame() { return Show<TSubForm_ModulKh>(ModulKh); }
+  TSubForm_Dud2_VnitrStab* VnitrStabFrame() { return Show<TSubForm_Dud2_VnitrStab>(VnitrStab); }
 
   // The wall as (kind, length) of its sections.
   std::vector<std::pair<std::int32_t, double>> Wall() const {
@@ -156,6 +162,7 @@ struct FormHost {
   TLayer_Dud2_Hloubeni* Hloubeni;
   TLayer_Dud2_Podpory* Podpory;
   TLayer_ModulKh* ModulKh;
+  TLayer_Dud2_VnitrStab* VnitrStab;
   QWidget* Frame = nullptr;
   CzechTexts texts;
   Document d;
