@@ -1,5 +1,6 @@
 // The drawing settings of the sheeting check's input layers: the two standard colour sets, their
 // stream bytes written out from the layouts, a version from the future and an unknown scheme.
+#include "../../../tools/fuzz/DesktopFuzz.h"
 #include "ByteFixture.h"
 #include "Dud2N_Nastaveni.h"
 #include "QLZ_NastaveniKresby.h"
@@ -7,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -143,6 +148,96 @@ TEST(NastaveniDud2, DesktopBlockRoundTrip) {
   in.LoadFromStream(m);
   EXPECT_EQ(g2.BarvaKonstrukce, 0x800000);
   EXPECT_DOUBLE_EQ(h2.TlCary, 2.5);
+}
+
+// The desktop fuzzer with the sheeting settings: its seeds (a block of the fuzzer's own layout
+// in the white scheme, the same with a chunk from a newer version, the five objects alone in
+// another order), and every seed of its own and of the common desktop fuzzer, cut at every length.
+void Replay(const std::vector<std::uint8_t>& Bytes) {
+  for (std::size_t n = 0; n <= Bytes.size(); ++n)
+    velt::fuzz::DesktopInputWith<TNastaveniDud2_Geometrie, TNastaveniDud2_Hloubeni, TNastaveniDud2_Podpory,
+                                 TNastaveniModulKh, TNastaveniDud2_VnitrStab>(Bytes.data(), n);
+}
+
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> DesktopSeeds() {
+  TNastaveniCommon common, other;
+  TNastaveniDud2_Geometrie g;
+  TNastaveniDud2_Hloubeni h;
+  TNastaveniDud2_Podpory p;
+  TNastaveniModulKh k;
+  TNastaveniDud2_VnitrStab v;
+  auto block = [](std::initializer_list<TQelNastaveni*> Items) {
+    TNastaveniDesktop desktop;
+    for (TQelNastaveni* s : Items) desktop.Add(s);
+    TMemoryStream m;
+    desktop.Store(m);
+    return Contents(m);
+  };
+  for (TQelNastaveni* s : std::initializer_list<TQelNastaveni*>{&common, &other, &g, &h, &p, &k, &v}) s->Reset(2);
+  std::vector<std::uint8_t> all = block({&common, &common, &g, &h, &p, &k, &v, &other});
+  // The wall settings' version, behind the two common chunks and the wall chunk's name and size.
+  std::vector<std::uint8_t> newer = all;
+  {
+    TMemoryStream m;
+    TNastaveniDesktop desktop;
+    desktop.Add(&common);
+    desktop.Add(&common);
+    desktop.Store(m);
+    const std::size_t at = Contents(m).size() + 4 + std::string("TNastaveniDud2_Geometrie").size() + 4;
+    newer[at] = 1;
+  }
+  return {{"sheeting-all.desktop", all},
+          {"sheeting-newer.desktop", newer},
+          {"sheeting-reordered.desktop", block({&v, &k, &p, &h, &g})}};
+}
+
+// Run with VELT_WRITE_FUZZ_SEEDS set to write the seeds again after the layout changed.
+TEST(SheetingDesktopFuzzCorpus, SeedsAndTheCommonCorpusReadWithoutCrashing) {
+  namespace fs = std::filesystem;
+  const fs::path own = fs::path(VELT_TEST_DATA_DIR) / "fuzz-desktop";
+  const auto seeds = DesktopSeeds();
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(own);
+    for (const auto& [name, data] : seeds)
+      std::ofstream(own / name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                      static_cast<std::streamsize>(data.size()));
+  }
+  for (const auto& [name, data] : seeds) {
+    SCOPED_TRACE(name);
+    std::ifstream in(own / name, std::ios::binary);
+    ASSERT_TRUE(in) << "missing seed";
+    EXPECT_EQ((std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}}), data);
+  }
+  // The fuzzer's layout reads the full block back into every object; the newer chunk is refused.
+  {
+    TNastaveniCommon common, other;
+    TNastaveniDud2_Geometrie g;
+    TNastaveniDud2_Hloubeni h;
+    TNastaveniDud2_Podpory p;
+    TNastaveniModulKh k;
+    TNastaveniDud2_VnitrStab v;
+    TNastaveniDesktop desktop;
+    for (TQelNastaveni* s : std::initializer_list<TQelNastaveni*>{&common, &common, &g, &h, &p, &k, &v, &other})
+      desktop.Add(s);
+    TMemoryStream m;
+    Fill(m, Bytes().raw(seeds[0].second.data(), seeds[0].second.size()));
+    desktop.LoadFromStream(m);
+    EXPECT_EQ(g.BarvaKonstrukce, 0x800000);
+    EXPECT_EQ(k.BarvaModulKh, 0x008000);
+    EXPECT_EQ(v.BarvaPosuzKotva, 0x0000FF);
+    Fill(m, Bytes().raw(seeds[1].second.data(), seeds[1].second.size()));
+    EXPECT_THROW(desktop.LoadFromStream(m), EVeltNovejsiVerzeDat);
+  }
+  int files = 0;
+  for (const fs::path& dir : {own, fs::path(VELT_TEST_DATA_DIR) / "../../../geotech/frames/data/fuzz-desktop"}) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      SCOPED_TRACE(entry.path().filename().string());
+      std::ifstream in(entry.path(), std::ios::binary);
+      Replay(std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 9);
 }
 
 }  // namespace
