@@ -61,7 +61,7 @@ void MakeEdits(QWidget* Parent, int Top, std::initializer_list<TEditSpec> Specs)
   for (const TEditSpec& s : Specs) {
     new QLabel(QString::fromUtf8(s.Label), Parent);
     auto* label = Parent->findChildren<QLabel*>().back();
-    label->setGeometry(8, y + 3, 190, 18);
+    label->setGeometry(8, y + 3, 222, 18);
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(s.Name));
     if (s.Length) dud2z::LengthFormatInto(e->AttrFormat());
@@ -71,9 +71,9 @@ void MakeEdits(QWidget* Parent, int Top, std::initializer_list<TEditSpec> Specs)
     e->AttrRange()->SetIncludeMin(s.IncludeMin);
     e->AttrRange()->SetMax(s.Max);
     e->AttrRange()->SetAllowEmpty(false);
-    e->setGeometry(200, y, 90, 22);
+    e->setGeometry(232, y, 70, 22);
     auto* unit = new QLabel(s.Unit, Parent);
-    unit->setGeometry(295, y + 3, 45, 18);
+    unit->setGeometry(305, y + 3, 40, 18);
     *s.Edit = e;
     y += 26;
   }

@@ -28,12 +28,12 @@ void LengthFormatInto(TFloatFormatAttr* Format) {
   }
 }
 
-QString LengthCaption() { return QString::fromStdString(tl::BracketedUnit(tl::kLengthQuantity)); }
-
 std::string LengthUnitName() {
   const std::string unit = tl::QuantityUnit(tl::kLengthQuantity);
   return unit.empty() ? "m" : unit;
 }
+
+QString LengthCaption() { return QStringLiteral("[%1]").arg(QString::fromStdString(LengthUnitName())); }
 
 std::string MaterialName(com::IUnknown* Material) {
   std::string name;

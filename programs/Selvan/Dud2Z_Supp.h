@@ -26,9 +26,9 @@ namespace dud2z {
 
 // The program's length format (the edits' own when the quantity objects do not exist).
 void LengthFormatInto(TFloatFormatAttr* Format);
-// "[m]" of the program's length unit.
-QString LengthCaption();
+// The name of the program's length unit ("m" before the quantity objects exist) and its "[m]".
 std::string LengthUnitName();
+QString LengthCaption();
 // The name of a material of the catalogue, "" for none.
 std::string MaterialName(velt::com::IUnknown* Material);
 // Places a dialog under the grid, or over it when the screen is too short.
