@@ -62,11 +62,7 @@ void MakeEdits(QWidget* Parent, int Top, std::initializer_list<TEditSpec> Specs)
     new QLabel(QString::fromUtf8(s.Label), Parent);
     auto* label = Parent->findChildren<QLabel*>().back();
     label->setGeometry(8, y + 3, 222, 18);
-    auto* e = new TFloatEdit(Parent);
-    e->setObjectName(QLatin1String(s.Name));
-    if (s.Length) dud2z::LengthFormatInto(e->AttrFormat());
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(s.Decimals);
+    TFloatEdit* e = dud2z::NewFloatEdit(Parent, s.Name, s.Decimals, s.Length);
     e->AttrRange()->SetMin(s.Min);
     e->AttrRange()->SetIncludeMin(s.IncludeMin);
     e->AttrRange()->SetMax(s.Max);
@@ -216,14 +212,8 @@ TDud2Z_Dlg_1_Geometrie::~TDud2Z_Dlg_1_Geometrie() = default;
 
 bool TDud2Z_Dlg_1_Geometrie::Execute(std::int32_t Mode, const TDud2_GeometrieUsek* Template, std::int32_t Index,
                                      TSubForm_Dud2_Geometrie* Frame) {
-  try {
-    TDud2Z_Dlg_1_Geometrie dialog(Frame);
-    dialog.Setup(Mode, Template, Index);
-    dud2z::PlaceUnder(&dialog, Frame->CG_Geometrie);
-    return dialog.exec() == QDialog::Accepted;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return dud2z::ExecuteUnder<TDud2Z_Dlg_1_Geometrie>(
+      Frame, Frame->CG_Geometrie, [&](TDud2Z_Dlg_1_Geometrie& D) { D.Setup(Mode, Template, Index); });
 }
 
 bool TDud2Z_Dlg_1_Geometrie::ExecuteNew(const TDud2_GeometrieUsek& Template, TSubForm_Dud2_Geometrie* Frame) {

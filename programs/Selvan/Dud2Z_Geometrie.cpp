@@ -39,9 +39,7 @@ const bool unitStarted = [] {
 // The section polygon from its rectangle: (-w, z2), (-w, z1), (0, z1), (0, z2).
 std::array<TXYPt, 4> Polygon(const TDud2_GeometrieUsek& U) { return {U.Rohy[0], U.Rohy[1], U.Rohy[3], U.Rohy[2]}; }
 
-TUnitsValue ThinPen(const TWorld& World) {
-  return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
-}
+using dud2z::ThinPen;
 
 }  // namespace
 
@@ -146,12 +144,12 @@ bool TLayer_Dud2_Geometrie::ItemMouseDblClick(TSchemaControl*, std::int32_t Item
 }
 
 void TLayer_Dud2_Geometrie::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
+  dud2z::ItemCursor(Root, Active(), true);
   TQelLayer::ItemMouseEnter(Root, Item);
 }
 
 void TLayer_Dud2_Geometrie::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
+  dud2z::ItemCursor(Root, Active(), false);
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
@@ -226,14 +224,8 @@ TSubForm_Dud2_Geometrie::TSubForm_Dud2_Geometrie(QWidget* Parent) : QWidget(Pare
   } columns[] = {{FC_DelkaUseku, "Délka úseku", dud2z::LengthCaption(), 100},
                  {DC_Prurez, "Průřez", QString(), 220},
                  {TC_Material, "Materiál", QString(), 200}};
-  for (const auto& c : columns) {
-    TColumn* column = CG_Geometrie->Columns().Add();
-    column->SetCell(c.cell);
-    column->SetEnabled(false);
-    column->SetWidth(c.width);
-    column->Header().Row0()->SetCaption(QString::fromUtf8(c.caption0));
-    if (!c.caption1.isEmpty()) column->Header().Row1()->SetCaption(c.caption1);
-  }
+  for (const auto& c : columns)
+    dud2z::AddGridColumn(CG_Geometrie, c.cell, QString::fromUtf8(c.caption0), c.caption1, c.width);
   CG_Geometrie->SetScrollbars(ssVertical);
   CG_Geometrie->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = Row < 0 ? QStringLiteral("Č. úseku") : QString::number(Row + 1);
@@ -279,22 +271,11 @@ TSubForm_Dud2_Geometrie::TSubForm_Dud2_Geometrie(QWidget* Parent) : QWidget(Pare
   layout->addWidget(CG_Geometrie, 1);
 
   auto* buttons = new QVBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* text;
-    const char* name;
-    void (TSubForm_Dud2_Geometrie::*click)();
-  } list[] = {{&BB_Pridat, "&Přidat", "BB_Pridat", &TSubForm_Dud2_Geometrie::BB_PridatClick},
-              {&BB_Vsunout, "&Vsunout", "BB_Vsunout", &TSubForm_Dud2_Geometrie::BB_VsunoutClick},
-              {&BB_Editovat, "&Editovat", "BB_Editovat", &TSubForm_Dud2_Geometrie::BB_EditovatClick},
-              {&BB_Odstranit, "O&dstranit", "BB_Odstranit", &TSubForm_Dud2_Geometrie::BB_OdstranitClick}};
-  for (const auto& b : list) {
-    *b.button = new QPushButton(QString::fromUtf8(b.text), this);
-    (*b.button)->setObjectName(QLatin1String(b.name));
-    buttons->addWidget(*b.button);
-    connect(*b.button, &QPushButton::clicked, this, [this, click = b.click] { (this->*click)(); });
-  }
-  buttons->addStretch();
+  dud2z::AddButtons(this, buttons,
+                    {{&BB_Pridat, "&Přidat", "BB_Pridat", [this] { BB_PridatClick(); }},
+                     {&BB_Vsunout, "&Vsunout", "BB_Vsunout", [this] { BB_VsunoutClick(); }},
+                     {&BB_Editovat, "&Editovat", "BB_Editovat", [this] { BB_EditovatClick(); }},
+                     {&BB_Odstranit, "O&dstranit", "BB_Odstranit", [this] { BB_OdstranitClick(); }}});
   layout->addLayout(buttons);
   UpdateButtons();
 }

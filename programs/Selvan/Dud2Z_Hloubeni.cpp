@@ -35,9 +35,7 @@ const bool unitStarted = [] {
   return true;
 }();
 
-TUnitsValue ThinPen(const TWorld& World) {
-  return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
-}
+using dud2z::ThinPen;
 
 // The thickness maximum: the depth less 0.1 m, never below the minimum 0.
 double ThicknessMax(double Depth) { return std::max(0.0, Depth - 0.1); }
@@ -194,14 +192,8 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   setMinimumSize(400, 140);
   const QString m = dud2z::LengthCaption();
   auto edit = [this](QWidget* Parent, const char* Name) {
-    auto* e = new TFloatEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    dud2z::LengthFormatInto(e->AttrFormat());
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetAllowEmpty(false);
+    TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, true);
     e->SetExitChecks(ecFormat | ecRange);
-    e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
     return e;
   };

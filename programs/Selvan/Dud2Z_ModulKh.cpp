@@ -45,15 +45,9 @@ const bool unitStarted = [] {
 }();
 
 TFloatEdit* PointEdit(QWidget* Parent, const char* Name, bool Length) {
-  auto* e = new TFloatEdit(Parent);
-  e->setObjectName(QLatin1String(Name));
-  if (Length) dud2z::LengthFormatInto(e->AttrFormat());
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
+  TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, Length);
   e->AttrRange()->SetMin(0);
   e->AttrRange()->SetMax(1e99);
-  e->AttrRange()->SetAllowEmpty(false);
-  e->SetCapturedEnter(true);
   return e;
 }
 
@@ -156,12 +150,7 @@ TSubForm_ModulKh::TSubForm_ModulKh(QWidget* Parent) : QWidget(Parent) {
     c.cell->AttrFormat()->SetDecPlaces(2);
     c.cell->AttrRange()->SetMin(0);
     c.cell->AttrRange()->SetMax(1e99);
-    TColumn* column = CG_ModulKh->Columns().Add();
-    column->SetCell(c.cell);
-    column->SetEnabled(false);
-    column->SetWidth(110);
-    column->Header().Row0()->SetCaption(QString::fromUtf8(c.row0));
-    column->Header().Row1()->SetCaption(c.row1);
+    dud2z::AddGridColumn(CG_ModulKh, c.cell, QString::fromUtf8(c.row0), c.row1, 110);
   }
   CG_ModulKh->SetScrollbars(ssVertical);
   CG_ModulKh->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
@@ -193,21 +182,10 @@ TSubForm_ModulKh::TSubForm_ModulKh(QWidget* Parent) : QWidget(Parent) {
   left->addWidget(CG_ModulKh, 1);
   layout->addLayout(left, 1);
   auto* buttons = new QVBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* text;
-    const char* name;
-    void (TSubForm_ModulKh::*click)();
-  } list[] = {{&BB_Pridat, "&Přidat", "BB_Pridat", &TSubForm_ModulKh::BB_PridatClick},
-              {&BB_Editovat, "&Editovat", "BB_Editovat", &TSubForm_ModulKh::BB_EditovatClick},
-              {&BB_Odstranit, "&Odstranit", "BB_Odstranit", &TSubForm_ModulKh::BB_OdstranitClick}};
-  for (const auto& b : list) {
-    *b.button = new QPushButton(QString::fromUtf8(b.text), GB_ZadaniModulu);
-    (*b.button)->setObjectName(QLatin1String(b.name));
-    buttons->addWidget(*b.button);
-    connect(*b.button, &QPushButton::clicked, this, [this, click = b.click] { (this->*click)(); });
-  }
-  buttons->addStretch();
+  dud2z::AddButtons(GB_ZadaniModulu, buttons,
+                    {{&BB_Pridat, "&Přidat", "BB_Pridat", [this] { BB_PridatClick(); }},
+                     {&BB_Editovat, "&Editovat", "BB_Editovat", [this] { BB_EditovatClick(); }},
+                     {&BB_Odstranit, "&Odstranit", "BB_Odstranit", [this] { BB_OdstranitClick(); }}});
   layout->addLayout(buttons);
   connect(TC_ModulKh, &QTabBar::currentChanged, this, [this] { TC_ModulKhChange(); });
 }
@@ -412,25 +390,13 @@ TDud2_Dlg_1_ModulKh::TDud2_Dlg_1_ModulKh(TSubForm_ModulKh* AFrame) : QDialog(AFr
 }
 
 bool TDud2_Dlg_1_ModulKh::ExecuteNew(double Depth, double Kh, TSubForm_ModulKh* Frame) {
-  try {
-    TDud2_Dlg_1_ModulKh dialog(Frame);
-    dialog.Setup(1, Depth, Kh, 0);
-    dud2z::PlaceUnder(&dialog, Frame->CG_ModulKh);
-    return dialog.exec() == QDialog::Accepted;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return dud2z::ExecuteUnder<TDud2_Dlg_1_ModulKh>(Frame, Frame->CG_ModulKh,
+                                                  [&](TDud2_Dlg_1_ModulKh& D) { D.Setup(1, Depth, Kh, 0); });
 }
 
 bool TDud2_Dlg_1_ModulKh::ExecuteEdit(std::int32_t Index, TSubForm_ModulKh* Frame) {
-  try {
-    TDud2_Dlg_1_ModulKh dialog(Frame);
-    dialog.Setup(2, 0, 0, Index);
-    dud2z::PlaceUnder(&dialog, Frame->CG_ModulKh);
-    return dialog.exec() == QDialog::Accepted;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return dud2z::ExecuteUnder<TDud2_Dlg_1_ModulKh>(Frame, Frame->CG_ModulKh,
+                                                  [&](TDud2_Dlg_1_ModulKh& D) { D.Setup(2, 0, 0, Index); });
 }
 
 void TDud2_Dlg_1_ModulKh::Setup(std::int32_t AMode, double Depth, double Kh, std::int32_t AIndex) {

@@ -39,9 +39,7 @@ const bool unitStarted = [] {
   return true;
 }();
 
-TUnitsValue ThinPen(const TWorld& World) {
-  return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
-}
+using dud2z::ThinPen;
 
 std::unique_ptr<TDud2_Podpora> ClonePodpora(const TDud2_Podpora& P) {
   std::unique_ptr<TVeltObject> copy = P.Clone(0);
@@ -132,12 +130,12 @@ bool TLayer_Dud2_Podpory::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, 
 }
 
 void TLayer_Dud2_Podpory::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
+  dud2z::ItemCursor(Root, Active(), true);
   TQelLayer::ItemMouseEnter(Root, Item);
 }
 
 void TLayer_Dud2_Podpory::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
+  dud2z::ItemCursor(Root, Active(), false);
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
@@ -220,14 +218,7 @@ TSubForm_Dud2_Podpory::TSubForm_Dud2_Podpory(QWidget* Parent) : QWidget(Parent) 
                  {FC_Vzdalenost, "Vzdál. podpor", m, 90},
                  {CC_Vynucena, "Vynucená", QStringLiteral("deformace"), 80},
                  {FC_Deformace, "Deformace", QStringLiteral("[mm]"), 80}};
-  for (const auto& c : columns) {
-    TColumn* column = CG_Podpory->Columns().Add();
-    column->SetCell(c.cell);
-    column->SetEnabled(false);
-    column->SetWidth(c.width);
-    column->Header().Row0()->SetCaption(QString::fromUtf8(c.row0));
-    column->Header().Row1()->SetCaption(c.row1);
-  }
+  for (const auto& c : columns) dud2z::AddGridColumn(CG_Podpory, c.cell, QString::fromUtf8(c.row0), c.row1, c.width);
   CG_Podpory->SetScrollbars(ssVertical);
   CG_Podpory->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = Row < 0 ? QStringLiteral("Č. podp.") : QString::number(Row + 1);
@@ -261,21 +252,10 @@ TSubForm_Dud2_Podpory::TSubForm_Dud2_Podpory(QWidget* Parent) : QWidget(Parent) 
   CG_Podpory->OnLDblClick = [this](TCustomCellGrid*) { BB_EditovatClick(); };
   layout->addWidget(CG_Podpory, 1);
   auto* buttons = new QVBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* text;
-    const char* name;
-    void (TSubForm_Dud2_Podpory::*click)();
-  } list[] = {{&BB_Pridat, "&Přidat", "BB_Pridat", &TSubForm_Dud2_Podpory::BB_PridatClick},
-              {&BB_Editovat, "&Editovat", "BB_Editovat", &TSubForm_Dud2_Podpory::BB_EditovatClick},
-              {&BB_Odstranit, "O&dstranit", "BB_Odstranit", &TSubForm_Dud2_Podpory::BB_OdstranitClick}};
-  for (const auto& b : list) {
-    *b.button = new QPushButton(QString::fromUtf8(b.text), this);
-    (*b.button)->setObjectName(QLatin1String(b.name));
-    buttons->addWidget(*b.button);
-    connect(*b.button, &QPushButton::clicked, this, [this, click = b.click] { (this->*click)(); });
-  }
-  buttons->addStretch();
+  dud2z::AddButtons(this, buttons,
+                    {{&BB_Pridat, "&Přidat", "BB_Pridat", [this] { BB_PridatClick(); }},
+                     {&BB_Editovat, "&Editovat", "BB_Editovat", [this] { BB_EditovatClick(); }},
+                     {&BB_Odstranit, "O&dstranit", "BB_Odstranit", [this] { BB_OdstranitClick(); }}});
   layout->addLayout(buttons);
   UpdateButtons();
 }
@@ -413,14 +393,8 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   setObjectName(QStringLiteral("TDud2Z_Dlg_1_Podpora"));
   setFixedSize(330, 190);
   const QString m = dud2z::LengthCaption();
-  auto edit = [this](QWidget* Parent, const char* Name, int Y, bool Length) {
-    auto* e = new TFloatEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    if (Length) dud2z::LengthFormatInto(e->AttrFormat());
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetAllowEmpty(false);
-    e->SetCapturedEnter(true);
+  auto edit = [](QWidget* Parent, const char* Name, int Y, bool Length) {
+    TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, Length);
     e->setGeometry(160, Y, 90, 22);
     return e;
   };
@@ -476,14 +450,8 @@ TDud2Z_Dlg_1_Podpora::~TDud2Z_Dlg_1_Podpora() = default;
 
 bool TDud2Z_Dlg_1_Podpora::Execute(std::int32_t Mode, const TDud2_Podpora* Template, std::int32_t Index,
                                    TSubForm_Dud2_Podpory* Frame) {
-  try {
-    TDud2Z_Dlg_1_Podpora dialog(Frame);
-    dialog.Setup(Mode, Template, Index);
-    dud2z::PlaceUnder(&dialog, Frame->CG_Podpory);
-    return dialog.exec() == QDialog::Accepted;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return dud2z::ExecuteUnder<TDud2Z_Dlg_1_Podpora>(
+      Frame, Frame->CG_Podpory, [&](TDud2Z_Dlg_1_Podpora& D) { D.Setup(Mode, Template, Index); });
 }
 
 bool TDud2Z_Dlg_1_Podpora::ExecuteNew(const TDud2_Podpora& Template, TSubForm_Dud2_Podpory* Frame) {

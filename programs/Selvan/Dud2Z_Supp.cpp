@@ -9,9 +9,14 @@
 #include "MaterialCatalogue.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
+#include "RCCells.h"
+#include "RCEdits.h"
 #include "RCGrid.h"
 #include "TL_ReportValues.h"
+#include "VGLWorld.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -45,6 +50,45 @@ std::string MaterialName(com::IUnknown* Material) {
 
 void PlaceUnder(QWidget* Dialog, QWidget* Grid) {
   PlaceFormAtPoint(Dialog, Grid->mapToGlobal(QPoint(0, Grid->height())), Grid->mapToGlobal(QPoint(0, 0)));
+}
+
+TUnitsValue ThinPen(const TWorld& World) {
+  return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
+}
+
+void ItemCursor(QWidget* Root, bool Active, bool Entering) {
+  if (Active && Root) Root->setCursor(Entering ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void AddGridColumn(TCellGrid* Grid, TCell* Cell, const QString& Row0, const QString& Row1, int Width) {
+  TColumn* column = Grid->Columns().Add();
+  column->SetCell(Cell);
+  // The grids show what the dialogs and the canvas change.
+  column->SetEnabled(false);
+  column->SetWidth(Width);
+  column->Header().Row0()->SetCaption(Row0);
+  if (!Row1.isEmpty()) column->Header().Row1()->SetCaption(Row1);
+}
+
+void AddButtons(QWidget* Parent, QBoxLayout* Into, std::initializer_list<TButtonSpec> Buttons) {
+  for (const TButtonSpec& b : Buttons) {
+    *b.Button = new QPushButton(QString::fromUtf8(b.Text), Parent);
+    (*b.Button)->setObjectName(QLatin1String(b.Name));
+    Into->addWidget(*b.Button);
+    QObject::connect(*b.Button, &QPushButton::clicked, Parent, b.Click);
+  }
+  Into->addStretch();
+}
+
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, int Decimals, bool Length) {
+  auto* e = new TFloatEdit(Parent);
+  e->setObjectName(QLatin1String(Name));
+  if (Length) LengthFormatInto(e->AttrFormat());
+  e->AttrFormat()->SetPlaces(11);
+  e->AttrFormat()->SetDecPlaces(Decimals);
+  e->AttrRange()->SetAllowEmpty(false);
+  e->SetCapturedEnter(true);
+  return e;
 }
 
 void EditLayerColour(QWidget* Page, TQelLayer* Layer, TColor& Colour, TQLBase* Document,

@@ -9,10 +9,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+class QBoxLayout;
+class QPushButton;
 class QWidget;
+class TCell;
+class TCellGrid;
+class TFloatEdit;
 class TFloatFormatAttr;
 class TQLBase;
 class TQelLayer;
@@ -20,6 +27,10 @@ class TRows;
 
 namespace velt::com {
 struct IUnknown;
+}
+namespace velt {
+class TWorld;
+struct TUnitsValue;
 }
 
 namespace dud2z {
@@ -33,6 +44,41 @@ QString LengthCaption();
 std::string MaterialName(velt::com::IUnknown* Material);
 // Places a dialog under the grid, or over it when the screen is too short.
 void PlaceUnder(QWidget* Dialog, QWidget* Grid);
+
+// A one-item dialog of a frame: made and prepared by Setup, placed under the grid and shown
+// modally; true when it closed with OK, false also when anything inside raised.
+template <class Dialog, class Frame>
+bool ExecuteUnder(Frame* Owner, QWidget* Grid, const std::function<void(Dialog&)>& Setup) {
+  try {
+    Dialog dialog(Owner);
+    Setup(dialog);
+    PlaceUnder(&dialog, Grid);
+    return dialog.exec() == Dialog::Accepted;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+// The thin pen of the lines an inactive layer draws: 0.1 mm on paper, the thinnest on the screen.
+velt::TUnitsValue ThinPen(const velt::TWorld& World);
+
+// The cursor over an item of an active layer: the hand on entering it, the arrow on leaving it.
+void ItemCursor(QWidget* Root, bool Active, bool Entering);
+
+// A column of the frame's read-only grid: its cell, two header rows and its width.
+void AddGridColumn(TCellGrid* Grid, TCell* Cell, const QString& Row0, const QString& Row1, int Width);
+
+// The frame's buttons, one under the other, each with its text, object name and action.
+struct TButtonSpec {
+  QPushButton** Button;
+  const char* Text;
+  const char* Name;
+  std::function<void()> Click;
+};
+void AddButtons(QWidget* Parent, QBoxLayout* Into, std::initializer_list<TButtonSpec> Buttons);
+
+// A float edit of 11 places, empty not allowed, Enter captured, in the length format when Length.
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, int Decimals, bool Length);
+
 // A settings page's colour button: the colour dialog on Colour; when confirmed the layer is
 // invalidated, the colour set, the page reloaded, the layer refreshed and the document modified.
 void EditLayerColour(QWidget* Page, TQelLayer* Layer, TColor& Colour, TQLBase* Document,

@@ -39,9 +39,7 @@ const bool unitStarted = [] {
   return true;
 }();
 
-TUnitsValue ThinPen(const TWorld& World) {
-  return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
-}
+using dud2z::ThinPen;
 
 // The anchor's end in the drawing (depth downward) and its direction.
 TXYPt Direction(const TQLKotva& A) {
@@ -161,12 +159,12 @@ bool TLayer_Dud2_VnitrStab::ItemMouseClick(TSchemaControl* Root, std::int32_t It
 }
 
 void TLayer_Dud2_VnitrStab::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
+  dud2z::ItemCursor(Root, Active(), true);
   TQelLayer::ItemMouseEnter(Root, Item);
 }
 
 void TLayer_Dud2_VnitrStab::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
+  dud2z::ItemCursor(Root, Active(), false);
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
@@ -205,14 +203,8 @@ TSubForm_Dud2_VnitrStab::TSubForm_Dud2_VnitrStab(QWidget* Parent) : QWidget(Pare
                  {FC_SilaMax, "Max. dovol. síla", "[kN]", 100},
                  {FC_Stupen, "Stupeň", "stability", 80},
                  {TC_Vyhovuje, "Vyhovuje", "", 80}};
-  for (const auto& c : columns) {
-    TColumn* column = CG_VnitrStab->Columns().Add();
-    column->SetCell(c.cell);
-    column->SetEnabled(false);
-    column->SetWidth(c.width);
-    column->Header().Row0()->SetCaption(QString::fromUtf8(c.row0));
-    column->Header().Row1()->SetCaption(QString::fromUtf8(c.row1));
-  }
+  for (const auto& c : columns)
+    dud2z::AddGridColumn(CG_VnitrStab, c.cell, QString::fromUtf8(c.row0), QString::fromUtf8(c.row1), c.width);
   CG_VnitrStab->SetScrollbars(ssVertical);
   CG_VnitrStab->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = Row < 0 ? QStringLiteral("Č. kotvy") : QString::number(Row + 1);
