@@ -252,17 +252,8 @@ TEST(Dud2GeometrieLayer, TheFillIsDrawnOnTheDesktopOnly) {
   layer.SetActive(true);
   auto fillPixels = [&](bool Desktop) {
     KreslitZadani = Desktop;
-    DrawImage canvas(300, 300, 96, 96);
     // The 5 m wall, 1/6 m wide, over the height of the image.
-    canvas.world->FitWorldRect(TXYRect{-0.5, -0.2, 0.3, 5.2}, 1, 0, nullptr, nullptr);
-    canvas.world->BeginDraw(canvas.world->GetDrawWorldRect(), dtDirect);
-    layer.ItemDraw(canvas.world.get(), 0, TXYRect{});
-    canvas.world->EndDraw(dtDirect);
-    const QImage image = canvas.Snapshot();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0x22AA00;
-    return n;
+    return PixelsOf(layer, 0, TXYRect{-0.5, -0.2, 0.3, 5.2}, 0x00AA22);
   };
   EXPECT_GT(fillPixels(true), 20);
   EXPECT_EQ(fillPixels(false), 0);

@@ -85,18 +85,7 @@ TEST(Dud2VnitrStabFrame, TheFocusedAnchorsBlockIsDrawnInItsColour) {
   Anchored a(host);
   TLayer_Dud2_VnitrStab& layer = *host.VnitrStab;
   layer.Settings->BarvaVypln = 0x00AA22;
-  auto blockPixels = [&] {
-    DrawImage canvas(300, 300, 96, 96);
-    canvas.world->FitWorldRect(TXYRect{-1, -1, 13, 11}, 1, 0, nullptr, nullptr);
-    canvas.world->BeginDraw(canvas.world->GetDrawWorldRect(), dtDirect);
-    layer.ItemDraw(canvas.world.get(), 0, TXYRect{});
-    canvas.world->EndDraw(dtDirect);
-    const QImage image = canvas.Snapshot();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0x22AA00;
-    return n;
-  };
+  auto blockPixels = [&] { return PixelsOf(layer, 0, TXYRect{-1, -1, 13, 11}, 0x00AA22); };
   EXPECT_EQ(blockPixels(), 0);  // no frame, no block
   host.VnitrStabFrame();
   layer.SetActive(true);

@@ -60,6 +60,21 @@ inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
   return canvas.world->lineColours;
 }
 
+// How many pixels of the colour (0x00BBGGRR) an item paints on a 300 by 300 image fitted to Rect.
+inline int PixelsOf(TQelLayer& Layer, std::int32_t Item, const TXYRect& Rect, TColor Colour) {
+  velt::test::DrawImage canvas(300, 300, 96, 96);
+  canvas.world->FitWorldRect(Rect, 1, 0, nullptr, nullptr);
+  canvas.world->BeginDraw(canvas.world->GetDrawWorldRect(), velt::dtDirect);
+  Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
+  canvas.world->EndDraw(velt::dtDirect);
+  const QImage image = canvas.Snapshot();
+  const QRgb rgb = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == rgb;
+  return n;
+}
+
 struct FormHost {
   FormHost() {
     Window.resize(1100, 420);
