@@ -154,6 +154,25 @@ TEST(Dud2Hloubeni, TheSoilBelowTheBottomIsDrawnUnderTheLastInterface) {
   EXPECT_EQ(bands(3.0), 1);  // below the bottom only
 }
 
+// The whole profile reaches 1 m below its deepest interface when that lies below the strip.
+TEST(Dud2Hloubeni, TheWholeProfileReachesBelowItsDeepestInterface) {
+  FormHost host;
+  TDud2Faze& stage = host.d.stage();
+  const double strip = stage.HloubeniRect().Y2;
+  const std::int32_t at = stage.AddRozhrani(strip + 4);
+  stage.GetRozhrani().GetRozhrani(at)->Zemina = host.d.soil;
+  auto deepest = [&] {
+    double y = 0;
+    for (const auto& polygon : PolygonsOf(*host.Hloubeni, 0))
+      for (const TXYPt& p : polygon) y = std::max(y, p.Y);
+    return y;
+  };
+  stage.ProfilFlag = false;
+  EXPECT_NEAR(deepest(), strip + 5, 1e-9);
+  stage.ProfilFlag = true;  // to the depth of the structure: the strip's lower edge
+  EXPECT_NEAR(deepest(), strip, 1e-9);
+}
+
 TEST(Dud2Hloubeni, TheSettingsPageWritesDimensionsAndLineWidth) {
   FormHost host;
   TSubForm_NastaveniHloubeni page;

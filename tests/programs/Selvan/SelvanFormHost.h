@@ -39,10 +39,18 @@ class RecordingWorld : public velt::TWorld {
   }
   void Polygon(std::uint8_t Flags, const velt::TXYPtRelList& Points, bool Hit) override {
     lineColours.push_back(GetPenColor());
+    std::vector<TXYPt> corners;
+    for (std::int32_t i = 0; i < Points.GetCount(); ++i) {
+      velt::TWorldPt p;
+      Points.GetItem(i, p);
+      corners.push_back(p.World);
+    }
+    polygons.push_back(corners);
     velt::TWorld::Polygon(Flags, Points, Hit);
   }
   std::vector<std::string> texts;
   std::vector<TColor> lineColours;
+  std::vector<std::vector<TXYPt>> polygons;  // the world points of each polygon outline
 };
 
 inline std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
@@ -58,6 +66,14 @@ inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->lineColours;
+}
+
+// The outlines of the polygons an item draws.
+inline std::vector<std::vector<TXYPt>> PolygonsOf(TQelLayer& Layer, std::int32_t Item) {
+  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  canvas.PixelMapping();
+  Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
+  return canvas.world->polygons;
 }
 
 // How many pixels of the colour (0x00BBGGRR) an item paints on a 300 by 300 image fitted to Rect.
