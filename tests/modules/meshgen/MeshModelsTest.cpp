@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 
 namespace velt::meshgen::test {
@@ -116,13 +115,14 @@ TEST(EngineersModels, AHoleOnTheOuterBoundaryJoinsTheOuterLoop) {
 }
 
 TEST(EngineersModels, ATunnelTangentToALayerLineKeepsTheQualityFloors) {
+  for (int s : {0, 2})
   for (double h : {1.0, 0.7, 0.5, 0.4})
     for (double cy : {5.0, 3.0}) {  // touching the layer line above, or the model's base
-      SCOPED_TRACE("h " + std::to_string(h) + ", centre at " + std::to_string(cy));
+      SCOPED_TRACE(std::string(kSiteNames[s]) + ", h " + std::to_string(h) + ", centre at " + std::to_string(cy));
       MockData d;
-      const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, h);
-      const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, h);
-      Circle(d, 15, cy, 3, h, below);
+      const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, h, kSites[s]);
+      const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, h, kSites[s]);
+      Circle(d, 15, cy, 3, h, below, kSites[s]);
       const Outcome o = Generate(d);
       // The tunnel's outline is a polygon in the circle that keeps to it within a few per cent
       // of its area.
@@ -247,10 +247,6 @@ RandomModel MakeRandomModel(unsigned seed) {
   return m;
 }
 
-// Models whose conversion to quadrilaterals still stops (code -4) or folds an element over where
-// a tunnel touches a line or a node sits on one; each must still end in a defined outcome.
-const std::set<unsigned> kQuadrilateralConversionFaults = {21, 44, 78, 119, 121};
-
 TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
   std::printf("%4s  %-80s %5s %9s %9s\n", "seed", "model", "code", "elements", "min angle");
   for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -258,11 +254,6 @@ TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
     const Outcome o = Generate(m.d);
     std::printf("%4u  %-80s %5d %9zu %9.1f\n", seed, m.what.c_str(), o.code, o.elements.size(), o.report.min_angle);
-    if (kQuadrilateralConversionFaults.count(seed)) {
-      EXPECT_EQ(o.code != 0, m.d.Generovano == VARIANT_FALSE);
-      EXPECT_EQ(o.code != 0, m.d.Prvky.empty());
-      continue;
-    }
     ASSERT_EQ(o.code, 0);
     EXPECT_TRUE(o.report.all_ccw);
     EXPECT_EQ(o.report.overused_edges, 0);
