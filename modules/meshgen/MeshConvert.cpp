@@ -375,11 +375,11 @@ class Converter {
     return false;
   }
 
-  // A midpoint placed on an arc moves into the triangle beside it by the arc's sagitta; where a
-  // side of that triangle runs nearly along the arc's tangent, the quadrilateral at the corner
-  // folds over its centre. A new inner node of a folded quadrilateral moves into the region where
-  // every quadrilateral around it turns left at every corner, when there is one: its centroid.
-  // Quadrilaterals that are not folded keep their nodes where they are.
+  // A midpoint placed on an arc moves into the triangle beside it by the arc's sagitta; where the
+  // triangle is narrow there, or the smoothing has drawn an inner node towards the arc, the
+  // quadrilateral at the corner folds. A new inner node of a folded quadrilateral moves to the
+  // centroid of the region where every quadrilateral around it turns left at every corner, when
+  // there is one; quadrilaterals that are not folded keep their nodes where they are.
   void Untangle() {
     const int first = in_.node_count + 1, last = out_.node_count;
     if (first > last) return;
