@@ -62,6 +62,7 @@ struct LineRecord {
   double reach = 0;
   double length = 0;  // element length on the line, 0 when not given
   std::int32_t divided = 0;
+  std::int32_t divided_in = 0;  // Model::meshing when the line was divided
   double start_angle = 0;  // radians, full circles only
   std::int32_t divisions = 1;
   std::int32_t free_region = 0;  // 1-based macro-element of a free line, 0 none
@@ -102,6 +103,8 @@ struct Model {
   bool smoothing = false;  // some region asks for smoothing
   bool mixed = false;      // some region asks for a mixed mesh
   double scale = 1.0;
+  // The region whose boundaries are being divided (its number), 0 outside a run's regions.
+  std::int32_t meshing = 0;
 
   const NodeRecord& Node(int number) const { return nodes[number - 1]; }
   const LineRecord& Line(int number) const { return lines[number - 1]; }

@@ -115,6 +115,7 @@ class Run {
     if (convert) r.h *= 2;
 
     EdgeTable outer;
+    model_.meshing = region.number;
     if (DiscretiseRegionBoundary(model_, r, model_.region_lines, points_, outer, skipped_) != 0)
       return -1;
     Progress(3);

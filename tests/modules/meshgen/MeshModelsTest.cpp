@@ -114,6 +114,21 @@ TEST(EngineersModels, AHoleOnTheOuterBoundaryJoinsTheOuterLoop) {
   }
 }
 
+TEST(EngineersModels, TwoExcavationsSharingAWallAreOneHole) {
+  // Quadrilateral regions divide their boundaries at twice the length: the second hole takes
+  // the shared wall's points from the first as they are, so that the walls meet.
+  for (int s = 0; s < 3; ++s)
+    for (double height : {4.0, 5.0}) {
+      SCOPED_TRACE(std::string(kSiteNames[s]) + ", wall " + std::to_string(height));
+      MockData d;
+      const int r = Polygon(d, {{0, 0}, {20, 0}, {20, 10}, {0, 10}}, 1.0, kSites[s]);
+      Polygon(d, {{5, 3}, {10, 3}, {10, 3 + height}, {5, 3 + height}}, 1.0, kSites[s], r);
+      Polygon(d, {{10, 3}, {15, 3}, {15, 3 + height}, {10, 3 + height}}, 1.0, kSites[s], r);
+      const Outcome o = Generate(d);
+      ExpectSoundMesh(d, o, 200 - 10 * height, 1e-9, 60 + 20 + 2 * height);
+    }
+}
+
 TEST(EngineersModels, ATunnelTangentToALayerLineKeepsTheQualityFloors) {
   for (int s : {0, 2})
   for (double h : {1.0, 0.7, 0.5, 0.4})
