@@ -66,7 +66,7 @@ void GatherPoints(const Model& model, const LineRecord& line, const PointList& p
   std::vector<std::pair<double, std::int32_t>> on;
   for (int k = 1; k <= points.Count(); ++k) {
     const Point& p = points[k];
-    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1 || points.Retired(k)) continue;
     const OnLine o = PointOnLine(model, line, p);
     if (o.result != 0) on.emplace_back(o.t, k);
   }

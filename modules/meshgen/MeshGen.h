@@ -125,6 +125,16 @@ struct PointList {
   std::vector<std::int32_t> cell_previous;
   double cell = 0;
   void ForgetCells() { cell_previous.clear(); }
+
+  // Hole vertices moved onto the outer boundary of their region stay in the table, on or beside
+  // a line that a later region may share: no line takes them and no region uses them as a
+  // corner. Indexed by point number; empty while there are none.
+  std::vector<char> retired;
+  bool Retired(int number) const { return number < static_cast<int>(retired.size()) && retired[number]; }
+  void Retire(int number) {
+    if (static_cast<int>(retired.size()) <= number) retired.resize(number + 1, 0);
+    retired[number] = 1;
+  }
 };
 
 // Boundary edges of a region or hole as ordered point pairs, without gaps.

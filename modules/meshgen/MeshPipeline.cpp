@@ -155,17 +155,18 @@ class Run {
   }
 
   // Points an earlier region retired are skipped unless they are vertices of this region's
-  // boundary; the hole vertices this region moved (entered from `from` on) retire in turn.
+  // boundary; the hole vertices this region moved (skipped from `from` on) retire in turn.
   void SkipRetired(const EdgeTable& outer, const std::vector<EdgeTable>& inner, std::size_t from) {
-    const std::size_t earlier = retired_.size();
-    retired_.insert(retired_.end(), skipped_.begin() + static_cast<std::ptrdiff_t>(from), skipped_.end());
-    if (earlier == 0) return;
+    std::vector<char> earlier = points_.retired;
+    for (std::size_t i = from; i < skipped_.size(); ++i) points_.Retire(skipped_[i]);
+    if (earlier.empty()) return;
     std::vector<char> vertex(static_cast<std::size_t>(points_.Count()) + 1, 0);
     for (auto [a, b] : outer.edges) vertex[std::abs(a)] = vertex[std::abs(b)] = 1;
     for (const EdgeTable& t : inner)
       for (auto [a, b] : t.edges) vertex[std::abs(a)] = vertex[std::abs(b)] = 1;
-    for (std::size_t i = 0; i < earlier; ++i)
-      if (!vertex[retired_[i]] && static_cast<int>(skipped_.size()) < kMaxSkipped) skipped_.push_back(retired_[i]);
+    for (std::size_t p = 1; p < earlier.size(); ++p)
+      if (earlier[p] && !vertex[p] && static_cast<int>(skipped_.size()) < kMaxSkipped)
+        skipped_.push_back(static_cast<std::int32_t>(p));
   }
 
   // The conversion halves the edges of the region's triangles; a stretch of a line that a hole
@@ -327,9 +328,6 @@ class Run {
   PointList points_;
   ElementList elements_;
   std::vector<std::int32_t> skipped_;
-  // Hole vertices moved onto the outer boundary of their region stay in the point table, on or
-  // beside a line that a later region may share: no region takes them as a corner.
-  std::vector<std::int32_t> retired_;
 };
 
 }  // namespace
