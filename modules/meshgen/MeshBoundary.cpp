@@ -569,7 +569,7 @@ std::uint64_t EdgeKey(int a, int b) {
 
 std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
-    std::vector<std::int32_t>& skipped) {
+    std::vector<std::int32_t>& skipped, double near) {
   std::vector<std::pair<std::int32_t, std::int32_t>> shared;
   auto& out = outer.edges;
   for (std::size_t h = 0; h < inner.size();) {
@@ -611,7 +611,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     for (const auto& [v, len] : reach) {
       if (on_outer.count(v)) continue;
       const Near n = nearest(v);
-      if (n.line2 < 0.09 * len * len && n.vertex2 < 0.36 * len * len) moved[v] = n.vertex;
+      if (n.line2 < near * near * len * len && n.vertex2 < 0.36 * len * len) moved[v] = n.vertex;
     }
     // Beside a vertex that touches, the hole leaves the outer boundary in a wedge; a wedge
     // narrower than 30 degrees would hold only slivers, so its far vertex moves too.

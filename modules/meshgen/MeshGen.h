@@ -216,12 +216,12 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
                              EdgeTable& edges, std::vector<std::int32_t>& skipped);
 
 // After the holes are turned round: a hole that shares edges with the outer boundary, or whose
-// vertices come nearer to it than a third of their edges (a tunnel tangent to a layer line),
+// vertices come nearer to it than `near` times their edges (a tunnel tangent to a layer line),
 // joins the outer list; its vertices so moved onto outer vertices go to the skipped list.
 // Answers the outer edges that went (those the hole shared).
 std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
-    std::vector<std::int32_t>& skipped);
+    std::vector<std::int32_t>& skipped, double near);
 
 // Enters the model nodes and the points of free lines lying inside regions. 0, or -1.
 int AddFreePointsAndLines(Model& model, PointList& points);

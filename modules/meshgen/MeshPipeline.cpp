@@ -132,7 +132,12 @@ class Run {
     MergeTouchingHoles(inner);
     for (EdgeTable& t : inner) ReverseLoop(t);
     const std::size_t before = skipped_.size();
-    const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_);
+    // A hole vertex nearer to the outer boundary than 0.37 of its edge would leave a triangle
+    // under 20 degrees there (tan 20 = 0.364). The triangles that a conversion halves are twice
+    // as long: 0.3 of their edge is already 0.6 of a final element, and a hole reaching further
+    // would take a strip of elements from the region.
+    const double near = convert ? 0.3 : 0.37;
+    const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_, near);
     SkipRetired(outer, inner, before);
 
     if (r.kind == kKindStructured) {

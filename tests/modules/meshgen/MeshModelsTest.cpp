@@ -146,30 +146,36 @@ TEST(EngineersModels, ATunnelTangentToALayerLineKeepsTheQualityFloors) {
     }
 }
 
-TEST(EngineersModels, ATunnelTouchingALineBesideOneOfItsPointsLeavesNoSliverAbove) {
-  // A tunnel outline of 20 sides at element length 1 (each side spans 18 degrees), its top
-  // vertex on the layer line 0.08 from the line's point at x = 15. The vertex joins that point
-  // below the line; the layer above must neither take it as a point of the line nor as a corner.
+TEST(EngineersModels, ATunnelNearlyTouchingALineAtOneOfItsPointsLeavesNoSliver) {
+  // A tunnel outline of 20 sides at element length 1 (each side 1 long), its top vertex near the
+  // layer line's point at x = 15: on the line 0.08 beside it, or 0.32 straight below it (a
+  // triangle there would have 17.7 degrees). The vertex joins that point; the layer above must
+  // neither take it as a point of the line nor as a corner.
   const double r = 1 / (2 * std::sin(M_PI / 20));
-  for (bool renumber : {false, true}) {
-    SCOPED_TRACE(renumber ? "renumbered" : "as made");
-    MockData d;
-    d.Renumbering = renumber ? VARIANT_TRUE : VARIANT_FALSE;
-    const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, 1.0);
-    const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, 1.0);
-    Circle(d, 15.08, 8 - r, r, 1.0, below);
-    const Outcome o = Generate(d);
-    ExpectSoundMesh(d, o, 480 - M_PI * r * r, 0.02, 0);
-    EXPECT_NEAR(CheckMesh(d.BX, d.BY, OfRegion(d, o, above)).area, 240, 1e-9 * 240);
-    // Every point of the layer line belongs to an element.
-    int interface = -1;
-    for (std::size_t i = 0; i < d.Lines.size(); ++i)
-      if (d.Lines[i].Kind == 0 && d.Nodes[d.Lines[i].Start].Y == 8 && d.Nodes[d.Lines[i].End].Y == 8)
-        interface = static_cast<int>(i);
-    ASSERT_GE(interface, 0);
-    ASSERT_FALSE(d.Lines[interface].Body.empty());
-    for (int p : d.Lines[interface].Body) EXPECT_TRUE(Uses(o.elements, p)) << "point " << p;
-  }
+  struct Case {
+    const char* what;
+    double x, gap;
+  };
+  for (const Case c : {Case{"on the line beside its point", 15.08, 0}, Case{"below its point", 15, 0.32}})
+    for (bool renumber : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (renumber ? ", renumbered" : ""));
+      MockData d;
+      d.Renumbering = renumber ? VARIANT_TRUE : VARIANT_FALSE;
+      const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, 1.0);
+      const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, 1.0);
+      Circle(d, c.x, 8 - c.gap - r, r, 1.0, below);
+      const Outcome o = Generate(d);
+      ExpectSoundMesh(d, o, 480 - M_PI * r * r, 0.02, 0);
+      EXPECT_NEAR(CheckMesh(d.BX, d.BY, OfRegion(d, o, above)).area, 240, 1e-9 * 240);
+      // Every point of the layer line belongs to an element.
+      int interface = -1;
+      for (std::size_t i = 0; i < d.Lines.size(); ++i)
+        if (d.Lines[i].Kind == 0 && d.Nodes[d.Lines[i].Start].Y == 8 && d.Nodes[d.Lines[i].End].Y == 8)
+          interface = static_cast<int>(i);
+      ASSERT_GE(interface, 0);
+      ASSERT_FALSE(d.Lines[interface].Body.empty());
+      for (int p : d.Lines[interface].Body) EXPECT_TRUE(Uses(o.elements, p)) << "point " << p;
+    }
 }
 
 // A seeded random layered model: two to four layers between sloping interfaces, nodes inside
