@@ -103,6 +103,9 @@ Eigen::SparseMatrix<double> Assembled(TVysledky& s) {
       for (int d = 0; d < 6; ++d) entries.emplace_back((n - 1) * 6 + d, (n - 1) * 6 + d, s.Uzel(n).Pero[d]);
   Eigen::SparseMatrix<double> A(s.PocetUzlu * 6, s.PocetUzlu * 6);
   A.setFromTriplets(entries.begin(), entries.end());
+  // Entries whose member terms cancel (a rotation and a translation at a node between two equal
+  // members) are left out, as the solver leaves them out of the matrix it factorises.
+  A.prune([](Eigen::Index r, Eigen::Index c, double v) { return v != 0.0 || r == c; });
   return A;
 }
 
@@ -118,6 +121,7 @@ void EigenLdlt(benchmark::State& state) {
     benchmark::DoNotOptimize(x.data());
   }
   state.counters["equations/s"] = benchmark::Counter(static_cast<double>(A.rows()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entries"] = static_cast<double>(A.nonZeros());
 }
 
 void BM_EigenSimplicialLDLT_AMD(benchmark::State& state) {
