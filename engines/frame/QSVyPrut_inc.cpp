@@ -63,6 +63,31 @@ bool Condense(TVysledky& Store, const std::array<bool, 12>& Released, bool WithL
   return true;
 }
 
+// C := op(S)·B with op(S) = S or Sᵀ, and C := A·op(S): the terms of the zeros of S, a member
+// transformation that is mostly zeros, are left out. Every sum still runs over k in ascending
+// order, so the products equal the full ones.
+void LeftSparse(const TMatice12& S, bool Transposed, const TMatice12& B, TMatice12& C) {
+  C.fill(0.0);
+  for (int i = 0; i < 12; ++i)
+    for (int k = 0; k < 12; ++k) {
+      const double v = Transposed ? S[static_cast<std::size_t>(k * 12 + i)] : S[static_cast<std::size_t>(i * 12 + k)];
+      if (v == 0.0) continue;
+      double* c = C.data() + i * 12;
+      const double* b = B.data() + k * 12;
+      for (int j = 0; j < 12; ++j) c[j] += v * b[j];
+    }
+}
+
+void RightSparse(const TMatice12& A, const TMatice12& S, bool Transposed, TMatice12& C) {
+  C.fill(0.0);
+  for (int j = 0; j < 12; ++j)
+    for (int k = 0; k < 12; ++k) {
+      const double v = Transposed ? S[static_cast<std::size_t>(j * 12 + k)] : S[static_cast<std::size_t>(k * 12 + j)];
+      if (v == 0.0) continue;
+      for (int i = 0; i < 12; ++i) C[static_cast<std::size_t>(i * 12 + j)] += A[static_cast<std::size_t>(i * 12 + k)] * v;
+    }
+}
+
 std::vector<std::int32_t> AllCases(const TVysledky& Store) {
   std::vector<std::int32_t> cases;
   for (std::int32_t c = 1; c <= std::min(Store.LoadCaseCount(), kMaxZatStavu); ++c) cases.push_back(c);
@@ -120,19 +145,9 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
     M12(Rb, o + 3, o + 2) = -s;
     M12(Rb, o + 3, o + 3) = c;
   }
-  TMatice12 tmp{};
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(K0, i, k) * M12(Rb, k, j);
-      M12(tmp, i, j) = v;
-    }
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(Rb, k, i) * M12(tmp, k, j);
-      M12(K, i, j) = v;
-    }
+  TMatice12 tmp;
+  RightSparse(K0, Rb, false, tmp);
+  LeftSparse(Rb, true, tmp, K);
 
   for (const std::int32_t* cs = Cases; *cs != 0; ++cs) Table.Row(*cs).fill(0.0);
   if (WithLoads) {
@@ -214,18 +229,8 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
         for (int j = 1; j <= 12; ++j) g[static_cast<std::size_t>(i - 1)] += M12(T, i, j) * row[static_cast<std::size_t>(j - 1)];
       row = g;
     }
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(T, i, k) * M12(K, k, j);
-      M12(tmp, i, j) = v;
-    }
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(tmp, i, k) * M12(T, j, k);
-      M12(K, i, j) = v;
-    }
+  LeftSparse(T, false, K, tmp);
+  RightSparse(tmp, T, true, K);
   return true;
 }
 
