@@ -74,7 +74,7 @@ void StressUpdate_Mises(const Element& e, IntPoint& point, double* stress, const
 void TangentOperator_Mises(const Element& e, IntPoint& point, double* D) {
   if (problem->solution_flags & kUpdateNone) return;
   if ((point.state & (kStateYielded | kStateLoading)) != (kStateYielded | kStateLoading)) return;
-  const Projections pq = GetMatrices_PQm(e.definition->mode, e.number);
+  const Projections& pq = GetMatrices_PQm(e.definition->mode, e.number);
   if (point.stress.size() < static_cast<size_t>(pq.n)) return;
   double nv[6];
   if (!(Normal(pq, point.stress.data(), nv) > 0)) return;

@@ -27,7 +27,7 @@ struct PlasticUpdate {
   const Element& element;
   IntPoint& point;
   int n = 0;
-  Projections pq;
+  const Projections& pq;
   std::vector<double> D;      // the point's elastic matrix (n x n, row-major)
   std::vector<double> dsig;   // D dstrain, the elastic stress increment
   std::vector<double> trial;  // committed stress + dsig + first-iteration share of stress_in
