@@ -331,8 +331,14 @@ bool TOSolver3d::SolveEquations(int& Code) {
   // The assembled columns without the entries that came out exactly zero (a plane frame's
   // in-plane and out-of-plane unknowns do not couple); the diagonal always stays.
   SparseMatrix K(N, N);
-  K.resizeNonZeros(static_cast<Eigen::Index>(RowOf.size()));
   {
+    Eigen::Index kept = 0;
+    for (std::int32_t c = 1; c <= N; ++c) {
+      const std::int32_t end = ColumnStart[static_cast<std::size_t>(c)];
+      for (std::int32_t p = ColumnStart[static_cast<std::size_t>(c - 1)]; p < end; ++p)
+        kept += Values[static_cast<std::size_t>(p)] != 0.0 || RowOf[static_cast<std::size_t>(p)] == c;
+    }
+    K.resizeNonZeros(kept);
     int* outer = K.outerIndexPtr();
     int* rows = K.innerIndexPtr();
     double* values = K.valuePtr();
@@ -350,7 +356,6 @@ bool TOSolver3d::SolveEquations(int& Code) {
       }
     }
     outer[N] = k;
-    K.resizeNonZeros(k);
   }
   double largest = 0.0;
   for (std::int32_t n = 1; n <= N; ++n)
