@@ -1,12 +1,14 @@
 // The frame solver on a plane grid frame of 50 × 50 nodes (15,000 equations: every node keeps its
-// six unknowns, the bottom row stands on springs), beside Eigen's sparse LDLᵀ of the same matrix.
-// The solver's whole run (checks, assembly, factorisation, substitution, stored results) against
-// Eigen's factorisation and solution alone. Release build, one core, on a shared machine (medians
-// of three): with the factorisation in the node-major profile the run took 185 ms against 40 ms
-// for Eigen's LDLᵀ with minimum-degree ordering (4.6×); with the sparse factorisation in that
-// ordering 81-104 ms against 57-66 ms (1.3-1.7×, the spread is the machine's load). What the run
-// spends beyond Eigen is mostly the profile it still assembles into: zeroing and faulting in
-// 36 MB and reading it once to gather the entries.
+// six unknowns, the bottom row stands on springs), beside Eigen's sparse LDLᵀ of the same matrix:
+// the solver's whole run (checks, member stiffnesses, assembly, factorisation, substitution,
+// stored results) against Eigen's factorisation and solution alone. The reference matrix leaves
+// out the entries whose member terms cancel, as the solver does; with them Eigen took about half
+// as long again. Release build, one core, on a shared machine, medians of five interleaved runs:
+// with a sparse LDLᵀ in minimum-degree order but the matrix still assembled into the node-major
+// profile, 62-69 ms against 24-25 ms (2.6×; the profile factorisation itself had taken 185 ms);
+// assembled straight into the members' coupling pattern, 32-55 ms against 24-38 ms (1.1-1.45× at
+// load averages of 4 to 7, up to 1.65× at 9 to 10). Beyond Eigen's work the run spends most on
+// the member stiffnesses and the assembly.
 #include "HXMaTuh.h"
 #include "QSVyBase.h"
 #include "Qin3DS.h"
