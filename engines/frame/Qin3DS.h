@@ -4,9 +4,10 @@
 // columns of the members' coupling pattern and factorised sparsely in a fill-reducing order; the
 // profile (skyline) factorisation decides wherever a pivot is in doubt, so a singular frame names
 // the same node. TD3Base numbers the equations and lays out the profile; TOSolver3d owns the
-// matrix and right-hand sides, factorises, substitutes and drives a run; TOSolQIN3d assembles member stiffnesses and node springs and checks the
-// topology; TOCom3d keeps the store and the eigenvalue preparation; TQin3dS answers every data
-// question from the result store and writes the node deformations back.
+// matrix and right-hand sides, factorises, substitutes and drives a run; TOSolQIN3d assembles
+// member stiffnesses and node springs and checks the topology; TOCom3d keeps the store and the
+// eigenvalue preparation; TQin3dS answers every data question from the result store and writes
+// the node deformations back.
 //
 // One TQin3dS is created per solution on the caller's thread, runs once and is freed; it keeps
 // nothing between runs. A failed run leaves its code, node, member and load in the error state
