@@ -63,28 +63,32 @@ bool Condense(TVysledky& Store, const std::array<bool, 12>& Released, bool WithL
   return true;
 }
 
-// C := op(S)·B with op(S) = S or Sᵀ, and C := A·op(S): the terms of the zeros of S, a member
-// transformation that is mostly zeros, are left out. Every sum still runs over k in ascending
-// order, so the products equal the full ones.
-void LeftSparse(const TMatice12& S, bool Transposed, const TMatice12& B, TMatice12& C) {
-  C.fill(0.0);
-  for (int i = 0; i < 12; ++i)
-    for (int k = 0; k < 12; ++k) {
-      const double v = Transposed ? S[static_cast<std::size_t>(k * 12 + i)] : S[static_cast<std::size_t>(i * 12 + k)];
-      if (v == 0.0) continue;
+// C := op(S)·B with op(S) = S or Sᵀ, and C := A·op(S), for an S made of four 3 × 3 blocks on its
+// diagonal (a member's transformations are): only the terms of S's blocks are summed. Every sum
+// still runs over k in ascending order and the terms left out are of exact zeros, so the
+// products equal the full ones.
+void LeftBlocks(const TMatice12& S, bool Transposed, const TMatice12& B, TMatice12& C) {
+  for (int b = 0; b < 12; b += 3)
+    for (int i = b; i < b + 3; ++i) {
+      double s[3];
+      for (int k = 0; k < 3; ++k)
+        s[k] = Transposed ? S[static_cast<std::size_t>((b + k) * 12 + i)] : S[static_cast<std::size_t>(i * 12 + b + k)];
+      const double* r = B.data() + b * 12;
       double* c = C.data() + i * 12;
-      const double* b = B.data() + k * 12;
-      for (int j = 0; j < 12; ++j) c[j] += v * b[j];
+      for (int j = 0; j < 12; ++j) c[j] = s[0] * r[j] + s[1] * r[12 + j] + s[2] * r[24 + j];
     }
 }
 
-void RightSparse(const TMatice12& A, const TMatice12& S, bool Transposed, TMatice12& C) {
-  C.fill(0.0);
-  for (int j = 0; j < 12; ++j)
-    for (int k = 0; k < 12; ++k) {
-      const double v = Transposed ? S[static_cast<std::size_t>(j * 12 + k)] : S[static_cast<std::size_t>(k * 12 + j)];
-      if (v == 0.0) continue;
-      for (int i = 0; i < 12; ++i) C[static_cast<std::size_t>(i * 12 + j)] += A[static_cast<std::size_t>(i * 12 + k)] * v;
+void RightBlocks(const TMatice12& A, const TMatice12& S, bool Transposed, TMatice12& C) {
+  for (int b = 0; b < 12; b += 3)
+    for (int j = b; j < b + 3; ++j) {
+      double s[3];
+      for (int k = 0; k < 3; ++k)
+        s[k] = Transposed ? S[static_cast<std::size_t>(j * 12 + b + k)] : S[static_cast<std::size_t>((b + k) * 12 + j)];
+      for (int i = 0; i < 12; ++i) {
+        const double* a = A.data() + i * 12 + b;
+        C[static_cast<std::size_t>(i * 12 + j)] = a[0] * s[0] + a[1] * s[1] + a[2] * s[2];
+      }
     }
 }
 
@@ -146,8 +150,8 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
     M12(Rb, o + 3, o + 3) = c;
   }
   TMatice12 tmp;
-  RightSparse(K0, Rb, false, tmp);
-  LeftSparse(Rb, true, tmp, K);
+  RightBlocks(K0, Rb, false, tmp);
+  LeftBlocks(Rb, true, tmp, K);
 
   for (const std::int32_t* cs = Cases; *cs != 0; ++cs) Table.Row(*cs).fill(0.0);
   if (WithLoads) {
@@ -229,8 +233,8 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
         for (int j = 1; j <= 12; ++j) g[static_cast<std::size_t>(i - 1)] += M12(T, i, j) * row[static_cast<std::size_t>(j - 1)];
       row = g;
     }
-  LeftSparse(T, false, K, tmp);
-  RightSparse(tmp, T, true, K);
+  LeftBlocks(T, false, K, tmp);
+  RightBlocks(tmp, T, true, K);
   return true;
 }
 
