@@ -3,12 +3,13 @@
 // the solver's whole run (checks, member stiffnesses, assembly, factorisation, substitution,
 // stored results) against Eigen's factorisation and solution alone. The reference matrix leaves
 // out the entries whose member terms cancel, as the solver does; with them Eigen took about half
-// as long again. Release build, one core, on a shared machine, medians of five interleaved runs:
+// as long again. Release build, one core, on a shared machine, medians of nine interleaved runs:
 // with a sparse LDLᵀ in minimum-degree order but the matrix still assembled into the node-major
 // profile, 62-69 ms against 24-25 ms (2.6×; the profile factorisation itself had taken 185 ms);
-// assembled straight into the members' coupling pattern, 32-55 ms against 24-38 ms (1.1-1.45× at
-// load averages of 4 to 7, up to 1.65× at 9 to 10). Beyond Eigen's work the run spends most on
-// the member stiffnesses and the assembly.
+// assembled straight into the members' coupling pattern, 36-46 ms against 31-40 ms (1.0-1.25×,
+// load averages 6 to 7). With the allocator's default of handing freed memory back, the solver's
+// run faulted its whole heap in again every time (3,600 page faults a run, Eigen's none) and
+// came out at 1.3-1.65×, depending on the machine's state more than on its load.
 #include "HXMaTuh.h"
 #include "QSVyBase.h"
 #include "Qin3DS.h"
@@ -17,9 +18,16 @@
 #include <Eigen/SparseCholesky>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
+
+// Both sides run warm: the allocator keeps the memory a run frees instead of handing it back and
+// faulting it in again at the next run, which it did for the solver's run (the larger of the two)
+// and not for Eigen's.
+const bool kWarmHeap = mallopt(M_MMAP_THRESHOLD, 32 << 20) != 0 && mallopt(M_TRIM_THRESHOLD, 256 << 20) != 0;
 
 constexpr int kSide = 50;
 
