@@ -88,7 +88,7 @@ void ConeStressUpdate(ConeLaw& law, PlasticUpdate& u, double* stress, const char
     return;
   }
 
-  std::vector<double> nv(n), gv(n), Dg(n, 0.0);
+  std::array<double, 6> nv{}, gv{}, Dg{};
   law.Normals(u.trial.data(), nv.data(), gv.data());
   double nDg = 0;
   for (int i = 0; i < n; ++i) {

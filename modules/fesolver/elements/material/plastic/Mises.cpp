@@ -50,7 +50,7 @@ void StressUpdate_Mises(const Element& e, IntPoint& point, double* stress, const
         __LINE__);
     return;
   }
-  std::vector<double> nv(n), Dn(n, 0.0);
+  std::array<double, 6> nv{}, Dn{};
   Normal(u.pq, u.trial.data(), nv.data());
   double nDn = 0;
   for (int i = 0; i < n; ++i) {

@@ -18,10 +18,10 @@ double Dot(const double* a, const double* b, int n) {
 
 PlasticUpdate::PlasticUpdate(const Element& e, IntPoint& p, double* stress, const double* dstrain)
     : element(e), point(p), n(e.definition->num_components), pq(GetMatrices_PQm(e.definition->mode, e.number)) {
-  D.assign(static_cast<size_t>(n) * n, 0.0);
+  D.fill(0.0);
   GetD(e, p, D.data(), true);
-  dsig.assign(n, 0.0);
-  trial.assign(n, 0.0);
+  dsig.fill(0.0);
+  trial.fill(0.0);
   const double f = problem->forceddisp_factor;
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) dsig[i] += D[i * n + j] * dstrain[j];
@@ -73,7 +73,7 @@ void ApexReturn(PlasticUpdate& u, double* stress, double pa) {
   if (!u.commit) return;
   std::vector<double> diff(u.n);
   for (int i = 0; i < u.n; ++i) diff[i] = u.trial[i] - stress[i];
-  const std::vector<double> C = InverseOf(u.D, u.n);
+  const std::vector<double> C = InverseOf(std::vector<double>(u.D.begin(), u.D.begin() + u.n * u.n), u.n);
   for (int i = 0; i < u.n; ++i) u.point.strain_pl[i] += Dot(C.data() + i * u.n, diff.data(), u.n);
   u.point.state |= kStateYielded | kStateLoading | kStateApex;
   u.point.plastic_state[1] = 1;

@@ -8,6 +8,7 @@
 
 #include "solvers/Invariants.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -28,9 +29,10 @@ struct PlasticUpdate {
   IntPoint& point;
   int n = 0;
   const Projections& pq;
-  std::vector<double> D;      // the point's elastic matrix (n x n, row-major)
-  std::vector<double> dsig;   // D dstrain, the elastic stress increment
-  std::vector<double> trial;  // committed stress + dsig + first-iteration share of stress_in
+  // In arrays of their own, not on the heap: an update runs at every point of every iteration.
+  std::array<double, 36> D;     // the point's elastic matrix (n x n, row-major)
+  std::array<double, 6> dsig;   // D dstrain, the elastic stress increment
+  std::array<double, 6> trial;  // committed stress + dsig + first-iteration share of stress_in
   bool commit = false;        // final update of the iteration: the point's state may be written
 };
 
