@@ -5,7 +5,6 @@
 #include "share/Problem.h"
 
 #include <cmath>
-#include <vector>
 
 namespace velt::fesolver {
 

@@ -65,7 +65,7 @@ void UpdateVoidRatio(const Element& element, IntPoint& point, const Projections&
 void AlgorithmicTangent(double* D, int n, const double* nv, const double* gv, const double* sigma,
                         const Projections& pq, double lambda, double H, double tolerance);
 
-// The inverse of a small dense matrix (n x n, row-major).
-std::vector<double> InverseOf(const std::vector<double>& A, int n);
+// The inverse of a small dense matrix (n x n, row-major, n at most 6) into Inverse.
+void InverseOf(const double* A, int n, double* Inverse);
 
 }  // namespace velt::fesolver
