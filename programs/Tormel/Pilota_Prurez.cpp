@@ -159,11 +159,13 @@ TSectionResult TCircularSectionCheck::Run() {
   for (int k = 11; k >= 1; --k) Polygon_.push_back(TXYPt{-half[static_cast<std::size_t>(k)].X, half[static_cast<std::size_t>(k)].Y});
   Polygon_.push_back(Polygon_.front());
 
-  const auto count = static_cast<std::int32_t>(std::trunc(In_.n));
-  if (count < 1) {
+  // The section holds one to a hundred bars; a count read from a damaged file beyond that is no
+  // reinforcement this check can take.
+  if (!(In_.n >= 1 && In_.n < 101)) {
     result.Code = kSectionNoBar;
     return result;
   }
+  const auto count = static_cast<std::int32_t>(std::trunc(In_.n));
   const double rs = R - (In_.Cover + In_.Phi / 2);
   Bars_.clear();
   for (std::int32_t i = 1; i <= count; ++i) {
@@ -171,7 +173,7 @@ TSectionResult TCircularSectionCheck::Run() {
     Bars_.push_back(TXYPt{rs * std::cos(t), R - rs * std::sin(t)});
   }
   As_ = M_PI * In_.Phi * In_.Phi / 4;
-  if (In_.Ec < 0.1 || In_.fcd < 0.1 || In_.Es < 0.1 || In_.fyd < 0.1) {
+  if (!(In_.Ec >= 0.1 && In_.fcd >= 0.1 && In_.Es >= 0.1 && In_.fyd >= 0.1) || !(In_.d > 0) || !(rs > 0)) {
     result.Code = kSectionBadMaterial;
     return result;
   }

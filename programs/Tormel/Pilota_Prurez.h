@@ -31,8 +31,8 @@ struct TSectionInput {
 // Result codes.
 inline constexpr std::int32_t kSectionComputed = 0;
 inline constexpr std::int32_t kSectionNoExtremum = 3;  // a moment extremum was not found
-inline constexpr std::int32_t kSectionNoBar = 4;
-inline constexpr std::int32_t kSectionBadMaterial = 5;  // a material value below 0.1
+inline constexpr std::int32_t kSectionNoBar = 4;         // no bar (or more than a hundred)
+inline constexpr std::int32_t kSectionBadMaterial = 5;  // a material value below 0.1, or no section
 inline constexpr std::int32_t kSectionNoResistance = 6;  // the load ray met no point of the diagram
 
 struct TSectionResult {
