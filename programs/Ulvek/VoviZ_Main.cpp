@@ -137,7 +137,7 @@ void TForm_Main::CreateAnalysisMenu() {
     const char* name;
     const char* caption;
   } items[] = {{kModePosouzeni, "MI_Vypocet_Posouzeni", "&Posouzení"},
-               {kModeVnitrStab, "MI_Vypocet_VnitrStab", "&Vnitřní stabilita"},
+               {kModeVnitrStab, "MI_Vypocet_VnitrStab", "&Vnitřní daridovuv"},
                {kModeDimenzace, "MI_Vypocet_Dimenzace", "&Dimenzace"}};
   for (const auto& i : items) {
     QAction* a = MI_Vypocet->addAction(Q(i.caption));
