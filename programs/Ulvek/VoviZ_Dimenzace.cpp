@@ -60,6 +60,12 @@ double MaxMagnitude(const TQLRadaBodu& Row) { return std::max(std::fabs(Row.MinY
 
 std::string Length(double Value) { return tl::QuantityText(tl::kLengthQuantity, Value); }
 
+// A unit's symbol, or Fallback while the program's units give none.
+std::string Symbol(int Quantity, const char* Fallback) {
+  const std::string symbol = tl::QuantityUnit(Quantity);
+  return symbol.empty() ? Fallback : symbol;
+}
+
 std::unique_ptr<TQLRadaBodu> Copy(const TQLRadaBodu* Row) {
   if (!Row || Row->GetCount() < 2) return nullptr;
   auto copy = Row->CloneRow();
@@ -214,7 +220,7 @@ void TLayerVoviDimenzace::DrawStructure(TWorld& World, const TXYRect& Col, std::
   TColorSet colours = Colours;
   colours[csCurve] = Settings->BarvaKonstrukce;
   double sx = 1, sy = 1;
-  DrawProfilColumn(World, Col, face, sx, sy, tl::QuantityUnit(tl::kLengthQuantity), colours, Style, -1);
+  DrawProfilColumn(World, Col, face, sx, sy, Symbol(tl::kLengthQuantity, "m"), colours, Style, -1);
   const double c = (Col.X1 + Col.X2) / 2, h = (Col.X2 - Col.X1) / 2, top = Col.Y1;
   auto map = [&](double Depth, double X) { return TXYPt{c + X * sx, top + Depth * sy}; };
 
@@ -305,7 +311,7 @@ void TLayerVoviDimenzace::DrawStructure(TWorld& World, const TXYRect& Col, std::
   World.SetPenStyle(psSolid);
   World.SetPenWidth(ThinPen(World));
   DrawColumnTitle(World, 1, Col, "Geometrie konstrukce",
-                  "Délka konstrukce = " + Length(face.LastX()) + " " + tl::QuantityUnit(tl::kLengthQuantity));
+                  "Délka konstrukce = " + Length(face.LastX()) + " " + Symbol(tl::kLengthQuantity, "m"));
 }
 
 void TLayerVoviDimenzace::DrawLoad(TWorld& World, const TXYRect& Col, std::uint32_t Style, const TColorSet& Colours) {
@@ -342,7 +348,7 @@ void TLayerVoviDimenzace::DrawLoad(TWorld& World, const TXYRect& Col, std::uint3
       SetLabelFont(World);
       double sx = 1;
       sy = 1;
-      DrawProfilColumn(World, right, *Zatizeni, sx, sy, tl::QuantityUnit(tl::kPressureQuantity), Colours, Style, -1);
+      DrawProfilColumn(World, right, *Zatizeni, sx, sy, Symbol(tl::kPressureQuantity, "kPa"), Colours, Style, -1);
       World.SetPenColor(Settings->BarvaRezy);
       World.SetPenWidth(TUnitsValue{0.3, unMM});
       World.SetPenStyle(psDash);
@@ -379,7 +385,7 @@ void TLayerVoviDimenzace::DrawLoad(TWorld& World, const TXYRect& Col, std::uint3
   } else if (Zatizeni) {
     SetLabelFont(World);
     double sx = 1, sy = 1;
-    DrawProfilColumn(World, right, *Zatizeni, sx, sy, tl::QuantityUnit(tl::kPressureQuantity), Colours, Style, -1);
+    DrawProfilColumn(World, right, *Zatizeni, sx, sy, Symbol(tl::kPressureQuantity, "kPa"), Colours, Style, -1);
     axis();
     const double span = (Col.Y2 - Col.Y1) / 3;
     for (int i = 0; i <= 3; ++i) {

@@ -4,11 +4,18 @@
 #include "QL_RadaBodu.h"
 #include "UlvekWindow.h"
 #include "VGLWorld.h"
+#include "VGLBuffer.h"
+#include "VGLViewD.h"
 #include "VoviZ_Dimenzace.h"
+#include "GDESchem.h"
+
+#include <QCoreApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -80,9 +87,9 @@ TEST(VoviFacingDrawing, TheColumnsHoldTheirDrawingsAndTheLastRowHasNoLiftLine) {
   ASSERT_NE(layer.Posouvajici, nullptr);
   // Colours of their own, so that each part is told apart.
   TNastaveniDimenzace& s = *layer.Settings;
-  s.BarvaKonstrukce = 0x000001;
-  s.BarvaHrebiky = 0x000002;
-  s.BarvaSpocteneHodnoty = 0x000003;
+  s.BarvaKonstrukce = 0x0000FE;
+  s.BarvaHrebiky = 0x00FE00;
+  s.BarvaSpocteneHodnoty = 0xFE00FE;
 
   test::ImageWorldOf<RecordingWorld> iw(840, 400, 96, 96, 1);
   RecordingWorld& world = *iw.world;
@@ -120,6 +127,27 @@ TEST(VoviFacingDrawing, TheColumnsHoldTheirDrawingsAndTheLastRowHasNoLiftLine) {
                               [&](const TLine& l) { return l.Colour == s.BarvaSpocteneHodnoty; }));
   }
   EXPECT_THROW(layer.ItemDraw(&world, 5, shown), Exception);
+
+  // On the canvas: the structure in the left quarter, the courses in the right half.
+  f.resize(1200, 800);
+  f.GDESchema->InvalidateAll();
+  f.GDESchema->Update();
+  QCoreApplication::processEvents();
+  f.SchemaView->Buffer().Flush();
+  const QImage image = f.SchemaView->Buffer().ScreenImage().copy();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/ulvek_dimenzace.png"));
+  auto count = [&](TColor C, int From, int To) {
+    const QRgb c = qRgb(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = From; x < To; ++x) n += image.pixel(x, y) == c;
+    return n;
+  };
+  const int w4 = image.width() / 4;
+  EXPECT_GT(count(s.BarvaKonstrukce, 0, w4), 50);
+  EXPECT_EQ(count(s.BarvaKonstrukce, 2 * w4, image.width()), 0);
+  EXPECT_GT(count(s.BarvaSpocteneHodnoty, 2 * w4, image.width()), 50);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
