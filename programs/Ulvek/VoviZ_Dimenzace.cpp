@@ -1,6 +1,5 @@
 #include "VoviZ_Dimenzace.h"
 
-#include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "HXGeom2D.h"
 #include "KVMessage.h"
@@ -857,11 +856,9 @@ void TSubForm_Dimenzace::BB_OdstranitClick() {
 
 // --- TSubForm_NastaveniVovi_Dimenzace -------------------------------------------------------------
 
-TSubForm_NastaveniVovi_Dimenzace::TSubForm_NastaveniVovi_Dimenzace(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("TSubForm_NastaveniVovi_Dimenzace"));
-  GB_Dimenzace = new QGroupBox(QStringLiteral("Dimenzace"), this);
-  GB_Dimenzace->setGeometry(4, 4, 600, 160);
-  auto* grid = new QGridLayout(GB_Dimenzace);
+TSubForm_NastaveniVovi_Dimenzace::TSubForm_NastaveniVovi_Dimenzace(QWidget* Parent)
+    : TVoviSettingsPage(Parent, "TSubForm_NastaveniVovi_Dimenzace", QStringLiteral("Dimenzace"), 600, 160) {
+  auto* grid = new QGridLayout(GB_Group);
   const struct {
     const char* name;
     const char* caption;
@@ -872,43 +869,28 @@ TSubForm_NastaveniVovi_Dimenzace::TSubForm_NastaveniVovi_Dimenzace(QWidget* Pare
                    {"BB_BarvaVoda", "Voda :"},                        {"BB_BarvaRozhrani", "Rozhraní :"},
                    {"BB_BarvaOsa", "Svislá osa :"},                   {"BB_BarvaMeritko", "Měřítko :"},
                    {"BB_BarvaVypln", "Výplň :"}};
+  // Three columns of colours.
   for (int i = 0; i < 13; ++i) {
     const int row = i % 5, column = 2 * (i / 5);
-    grid->addWidget(new QLabel(QString::fromUtf8(buttons[i].caption), GB_Dimenzace), row, column);
-    BB_Barva[i] = new QPushButton(GB_Dimenzace);
-    BB_Barva[i]->setObjectName(QLatin1String(buttons[i].name));
-    BB_Barva[i]->setFixedWidth(40);
+    grid->addWidget(new QLabel(QString::fromUtf8(buttons[i].caption), GB_Group), row, column);
+    BB_Barva[i] = ColourButton(buttons[i].name);
     grid->addWidget(BB_Barva[i], row, column + 1);
     connect(BB_Barva[i], &QPushButton::clicked, this, [this, i] {
-      if (!Layer) return;
-      TColor c = *Layer->Settings->Colours(i);
-      if (!ExecuteDlgBarva(c, this)) return;
-      Layer->Invalidate();
-      *Layer->Settings->Colours(i) = c;
-      LoadControls();
-      Layer->Refresh();
-      if (Document) Document->SetModified(true);
+      if (Layer) EditColour(*Layer->Settings->Colours(i));
     });
   }
 }
 
 void TSubForm_NastaveniVovi_Dimenzace::Setup(TLayerVoviDimenzace* ALayer, TQLBase* ADocument) {
   Layer = ALayer;
+  PageLayer = ALayer;
   Document = ADocument;
   LoadControls();
 }
 
 void TSubForm_NastaveniVovi_Dimenzace::LoadControls() {
   if (!Layer) return;
+  Loading = true;
   for (int i = 0; i < 13; ++i) SetColourButton(BB_Barva[i], *Layer->Settings->Colours(i));
-}
-
-void TSubForm_NastaveniVovi_Dimenzace::paintEvent(QPaintEvent* Event) {
-  LoadControls();
-  QWidget::paintEvent(Event);
-}
-
-void TSubForm_NastaveniVovi_Dimenzace::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  GB_Dimenzace->resize(std::max(0, width() - 8), GB_Dimenzace->height());
+  Loading = false;
 }

@@ -16,6 +16,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_LayerUi.h"
 #include "VoviN_Nastaveni.h"
+#include "VoviZ_Supp.h"
 
 #include <QWidget>
 
@@ -154,20 +155,14 @@ class TSubForm_Dimenzace : public QWidget, public TQelFrame {
 };
 
 // The page "Dimenzace" of the drawing settings.
-class TSubForm_NastaveniVovi_Dimenzace : public QWidget {
+class TSubForm_NastaveniVovi_Dimenzace : public velt::vovi::TVoviSettingsPage {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniVovi_Dimenzace(QWidget* Parent = nullptr);
   void Setup(TLayerVoviDimenzace* ALayer, TQLBase* ADocument);
-  void LoadControls();
+  void LoadControls() override;
 
   TLayerVoviDimenzace* Layer = nullptr;
-  TQLBase* Document = nullptr;
-  QGroupBox* GB_Dimenzace;
   // In the order of the settings' colours.
   QPushButton* BB_Barva[13];
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-  void resizeEvent(QResizeEvent* Event) override;
 };

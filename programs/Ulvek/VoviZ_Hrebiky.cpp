@@ -1,6 +1,5 @@
 #include "VoviZ_Hrebiky.h"
 
-#include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "HXGeom2D.h"
 #include "KVMessage.h"
@@ -516,39 +515,31 @@ void TSubForm_Hrebiky::BB_PodrobneClick() {
 
 // --- TSubForm_NastaveniHrebiky --------------------------------------------------------------------
 
-TSubForm_NastaveniHrebiky::TSubForm_NastaveniHrebiky(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("TSubForm_NastaveniHrebiky"));
-  GB_Hrebiky = new QGroupBox(QString::fromUtf8("Hřebíky"), this);
-  GB_Hrebiky->setGeometry(4, 4, 300, 130);
-  auto* grid = new QGridLayout(GB_Hrebiky);
-  auto button = [this](const char* Name) {
-    auto* b = new QPushButton(GB_Hrebiky);
-    b->setObjectName(QLatin1String(Name));
-    b->setFixedWidth(40);
-    return b;
-  };
+TSubForm_NastaveniHrebiky::TSubForm_NastaveniHrebiky(QWidget* Parent)
+    : TVoviSettingsPage(Parent, "TSubForm_NastaveniHrebiky", QString::fromUtf8("Hřebíky"), 300, 130) {
+  auto* grid = new QGridLayout(GB_Group);
   auto check = [this](const char* Name) {
-    auto* c = new QCheckBox(QStringLiteral("Kreslit"), GB_Hrebiky);
+    auto* c = new QCheckBox(QStringLiteral("Kreslit"), GB_Group);
     c->setObjectName(QLatin1String(Name));
     connect(c, &QCheckBox::clicked, this, [this] { CB_CelkoveKotyClick(); });
     return c;
   };
-  grid->addWidget(new QLabel(QString::fromUtf8("Hřebíky :"), GB_Hrebiky), 0, 0);
-  BB_BarvaHrebiky = button("BB_BarvaHrebiky");
+  grid->addWidget(new QLabel(QString::fromUtf8("Hřebíky :"), GB_Group), 0, 0);
+  BB_BarvaHrebiky = ColourButton("BB_BarvaHrebiky");
   grid->addWidget(BB_BarvaHrebiky, 0, 2);
-  grid->addWidget(new QLabel(QString::fromUtf8("Kóty :"), GB_Hrebiky), 1, 0);
+  grid->addWidget(new QLabel(QString::fromUtf8("Kóty :"), GB_Group), 1, 0);
   CB_CelkoveKoty = check("CB_CelkoveKoty");
   grid->addWidget(CB_CelkoveKoty, 1, 1);
-  BB_BarvaCelkoveKoty = button("BB_BarvaCelkoveKoty");
+  BB_BarvaCelkoveKoty = ColourButton("BB_BarvaCelkoveKoty");
   grid->addWidget(BB_BarvaCelkoveKoty, 1, 2);
-  grid->addWidget(new QLabel(QString::fromUtf8("Etáž :"), GB_Hrebiky), 2, 0);
-  BB_BarvaEtaze = button("BB_BarvaEtaze");
+  grid->addWidget(new QLabel(QString::fromUtf8("Etáž :"), GB_Group), 2, 0);
+  BB_BarvaEtaze = ColourButton("BB_BarvaEtaze");
   grid->addWidget(BB_BarvaEtaze, 2, 2);
   // The labels' row stays hidden.
   CB_KreslitPopis = check("CB_KreslitPopis");
   CB_KreslitPopis->setChecked(true);
   CB_KreslitPopis->hide();
-  BB_BarvaPopisu = button("BB_BarvaPopisu");
+  BB_BarvaPopisu = ColourButton("BB_BarvaPopisu");
   BB_BarvaPopisu->hide();
   const struct {
     QPushButton* button;
@@ -567,6 +558,7 @@ TSubForm_NastaveniHrebiky::TSubForm_NastaveniHrebiky(QWidget* Parent) : QWidget(
 
 void TSubForm_NastaveniHrebiky::Setup(TLayer_Hrebiky* ALayer, TQLBase* ADocument) {
   Layer = ALayer;
+  PageLayer = ALayer;
   Document = ADocument;
   LoadControls();
 }
@@ -574,40 +566,19 @@ void TSubForm_NastaveniHrebiky::Setup(TLayer_Hrebiky* ALayer, TQLBase* ADocument
 void TSubForm_NastaveniHrebiky::LoadControls() {
   if (!Layer) return;
   const TNastaveni_Hrebiky& s = *Layer->Settings;
-  Updating = true;
+  Loading = true;
   CB_CelkoveKoty->setChecked(s.CelkoveKoty.Always);
   SetColourButton(BB_BarvaHrebiky, s.BarvaHrebiky);
   SetColourButton(BB_BarvaCelkoveKoty, s.BarvaCelkoveKoty);
   SetColourButton(BB_BarvaEtaze, s.BarvaEtaze);
   SetColourButton(BB_BarvaPopisu, s.BarvaPopisu);
-  Updating = false;
+  Loading = false;
 }
 
 void TSubForm_NastaveniHrebiky::CB_CelkoveKotyClick() {
-  if (Updating || !Layer) return;
+  if (Loading || !Layer) return;
   Layer->Invalidate();
   Layer->Settings->CelkoveKoty.Always = CB_CelkoveKoty->isChecked();
   Layer->Settings->KreslitPopis.Always = CB_KreslitPopis->isChecked();
-  if (Document) Document->SetModified(true);
-  Layer->Refresh();
-}
-
-void TSubForm_NastaveniHrebiky::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Layer->Invalidate();
-  Colour = c;
-  LoadControls();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
-}
-
-void TSubForm_NastaveniHrebiky::paintEvent(QPaintEvent* Event) {
-  LoadControls();
-  QWidget::paintEvent(Event);
-}
-
-void TSubForm_NastaveniHrebiky::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  GB_Hrebiky->resize(std::max(0, width() - 8), GB_Hrebiky->height());
+  SettingsChanged();
 }

@@ -15,6 +15,7 @@
 
 #include "QLZ_LayerUi.h"
 #include "VoviN_Nastaveni.h"
+#include "VoviZ_Supp.h"
 
 #include <QWidget>
 
@@ -130,29 +131,19 @@ class TSubForm_Hrebiky : public QWidget, public TQelFrame {
 };
 
 // The page "Hřebíky" of the drawing settings.
-class TSubForm_NastaveniHrebiky : public QWidget {
+class TSubForm_NastaveniHrebiky : public velt::vovi::TVoviSettingsPage {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniHrebiky(QWidget* Parent = nullptr);
   void Setup(TLayer_Hrebiky* ALayer, TQLBase* ADocument);
-  void LoadControls();
+  void LoadControls() override;
   void CB_CelkoveKotyClick();
 
   TLayer_Hrebiky* Layer = nullptr;
-  TQLBase* Document = nullptr;
-  bool Updating = false;
-  QGroupBox* GB_Hrebiky;
   QPushButton* BB_BarvaHrebiky;
   QCheckBox* CB_CelkoveKoty;
   QPushButton* BB_BarvaCelkoveKoty;
   QPushButton* BB_BarvaEtaze;
   QCheckBox* CB_KreslitPopis;
   QPushButton* BB_BarvaPopisu;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-  void resizeEvent(QResizeEvent* Event) override;
-
- private:
-  void EditColour(TColor& Colour);
 };

@@ -1,32 +1,55 @@
 #pragma once
-// Small helpers the soil-nailing program's frames share: a colour button's swatch and the number
-// format of one of the program's units. Main thread only.
+// Small pieces the soil-nailing program's frames share: a colour button's swatch, the number
+// format of one of the program's units, and the base of the drawing-settings pages. Main thread
+// only.
 
 #include "KVNumber.h"
+#include "QLZ_LayerUi.h"
 #include "QL_Units.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
+
+class TQLBase;
 
 namespace velt::vovi {
 
 // The button shows Colour (0x00BBGGRR) as its background.
-inline void SetColourButton(QPushButton* Button, std::int32_t Colour) {
-  const QString style = QStringLiteral("background-color: #%1%2%3;")
-                            .arg(Colour & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg((Colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                            .arg((Colour >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-  if (Button->styleSheet() != style) Button->setStyleSheet(style);
-}
+void SetColourButton(QPushButton* Button, std::int32_t Colour);
 
 // Format takes the number format of the program's unit Unit (ql_unit), when there is one.
-inline void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit) {
-  if (const auto unit = QLUnit(Unit)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
+void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit);
+
+// A page of the drawing settings: one group of controls kept 8 pixels narrower than the page,
+// filled from the layer's settings whenever the page paints. The settings travel with the data
+// file, so every change marks the document modified.
+class TVoviSettingsPage : public QWidget {
+  Q_OBJECT
+ public:
+  TVoviSettingsPage(QWidget* Parent, const char* Name, const QString& Group, int Width, int Height);
+
+  // The controls from the settings; Loading is set meanwhile.
+  virtual void LoadControls() = 0;
+  // The colour dialog for Colour; on OK the layer shows the new colour and the document is
+  // modified.
+  void EditColour(TColor& Colour);
+  // After the controls changed a setting: the layer redrawn, the document modified.
+  void SettingsChanged();
+  // A colour button of the group, 40 pixels wide.
+  QPushButton* ColourButton(const char* Name);
+
+  TQelLayer* PageLayer = nullptr;
+  TQLBase* Document = nullptr;
+  bool Loading = false;
+  QGroupBox* GB_Group;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+};
 
 }  // namespace velt::vovi

@@ -1,6 +1,5 @@
 #include "VoviZ_TvarKce.h"
 
-#include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"
@@ -466,23 +465,15 @@ void TSubForm_Vovi_TvarKce::BB_OdstranitClick() {
 
 // --- TSubForm_NastaveniVovi_TvarKce ---------------------------------------------------------------
 
-TSubForm_NastaveniVovi_TvarKce::TSubForm_NastaveniVovi_TvarKce(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("TSubForm_NastaveniVovi_TvarKce"));
-  GB_KresleniKonstrukce = new QGroupBox(QString::fromUtf8("Kreslení konstrukce"), this);
-  GB_KresleniKonstrukce->setGeometry(4, 4, 300, 160);
-  auto* grid = new QGridLayout(GB_KresleniKonstrukce);
-  auto button = [this](const char* Name) {
-    auto* b = new QPushButton(GB_KresleniKonstrukce);
-    b->setObjectName(QLatin1String(Name));
-    b->setFixedWidth(40);
-    return b;
-  };
-  grid->addWidget(new QLabel(QStringLiteral("Konstrukce:"), GB_KresleniKonstrukce), 0, 0);
-  BB_BarvaKonstrukce = button("BB_BarvaKonstrukce");
+TSubForm_NastaveniVovi_TvarKce::TSubForm_NastaveniVovi_TvarKce(QWidget* Parent)
+    : TVoviSettingsPage(Parent, "TSubForm_NastaveniVovi_TvarKce", QString::fromUtf8("Kreslení konstrukce"), 300, 160) {
+  auto* grid = new QGridLayout(GB_Group);
+  grid->addWidget(new QLabel(QStringLiteral("Konstrukce:"), GB_Group), 0, 0);
+  BB_BarvaKonstrukce = ColourButton("BB_BarvaKonstrukce");
   grid->addWidget(BB_BarvaKonstrukce, 0, 2);
   auto* width = new QHBoxLayout;
-  width->addWidget(new QLabel(QString::fromUtf8("Tl. čáry:"), GB_KresleniKonstrukce));
-  FE_TlCary = new TFloatEdit(GB_KresleniKonstrukce);
+  width->addWidget(new QLabel(QString::fromUtf8("Tl. čáry:"), GB_Group));
+  FE_TlCary = new TFloatEdit(GB_Group);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   FE_TlCary->AttrRange()->SetMin(0);
@@ -490,7 +481,7 @@ TSubForm_NastaveniVovi_TvarKce::TSubForm_NastaveniVovi_TvarKce(QWidget* Parent) 
   FE_TlCary->AttrRange()->SetMax(10);
   FE_TlCary->setFixedWidth(50);
   width->addWidget(FE_TlCary);
-  width->addWidget(new QLabel(QStringLiteral("[mm]"), GB_KresleniKonstrukce));
+  width->addWidget(new QLabel(QStringLiteral("[mm]"), GB_Group));
   grid->addLayout(width, 0, 3);
   const struct {
     const char* label;
@@ -504,11 +495,11 @@ TSubForm_NastaveniVovi_TvarKce::TSubForm_NastaveniVovi_TvarKce(QWidget* Parent) 
               {"Čísla bodů:", &CB_CislaBodu, "CB_CislaBodu", &BB_BarvaCislaBodu, "BB_BarvaCislaBodu"}};
   int r = 1;
   for (const auto& row : rows) {
-    grid->addWidget(new QLabel(QString::fromUtf8(row.label), GB_KresleniKonstrukce), r, 0);
-    *row.check = new QCheckBox(QStringLiteral("Kreslit"), GB_KresleniKonstrukce);
+    grid->addWidget(new QLabel(QString::fromUtf8(row.label), GB_Group), r, 0);
+    *row.check = new QCheckBox(QStringLiteral("Kreslit"), GB_Group);
     (*row.check)->setObjectName(QLatin1String(row.checkName));
     grid->addWidget(*row.check, r, 1);
-    *row.button = button(row.buttonName);
+    *row.button = ColourButton(row.buttonName);
     grid->addWidget(*row.button, r, 2);
     connect(*row.check, &QCheckBox::clicked, this, [this] { CB_CelkoveKotyClick(); });
     ++r;
@@ -532,6 +523,7 @@ TSubForm_NastaveniVovi_TvarKce::TSubForm_NastaveniVovi_TvarKce(QWidget* Parent) 
 
 void TSubForm_NastaveniVovi_TvarKce::Setup(TLayer_Vovi_TvarKce* ALayer, TQLBase* ADocument) {
   Layer = ALayer;
+  PageLayer = ALayer;
   Document = ADocument;
   LoadControls();
 }
@@ -539,7 +531,7 @@ void TSubForm_NastaveniVovi_TvarKce::Setup(TLayer_Vovi_TvarKce* ALayer, TQLBase*
 void TSubForm_NastaveniVovi_TvarKce::LoadControls() {
   if (!Layer) return;
   const TNastaveniVovi_TvarKce& s = *Layer->Settings;
-  Updating = true;
+  Loading = true;
   CB_CelkoveKoty->setChecked(s.CelkoveKoty.Always);
   CB_ZnackyBodu->setChecked(s.ZnackyBodu.Always);
   CB_PopisBodu->setChecked(s.PopisBodu.Always);
@@ -550,7 +542,7 @@ void TSubForm_NastaveniVovi_TvarKce::LoadControls() {
   SetColourButton(BB_BarvaPopisBodu, s.BarvaPopisBodu);
   SetColourButton(BB_BarvaCislaBodu, s.BarvaCislaBodu);
   if (!FE_TlCary->hasFocus()) FE_TlCary->SetValue(s.TlCary);
-  Updating = false;
+  Loading = false;
 }
 
 void TSubForm_NastaveniVovi_TvarKce::StoreControls() {
@@ -563,32 +555,11 @@ void TSubForm_NastaveniVovi_TvarKce::StoreControls() {
   bool valid = false;
   const double width = FE_TlCary->TextToValue(FE_TlCary->text(), &valid);
   if (valid && width > 0 && width <= 10) s.TlCary = width;
-  if (Document) Document->SetModified(true);
 }
 
 void TSubForm_NastaveniVovi_TvarKce::CB_CelkoveKotyClick() {
-  if (Updating || !Layer) return;
+  if (Loading || !Layer) return;
   Layer->Invalidate();
   StoreControls();
-  Layer->Refresh();
-}
-
-void TSubForm_NastaveniVovi_TvarKce::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Layer->Invalidate();
-  Colour = c;
-  LoadControls();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
-}
-
-void TSubForm_NastaveniVovi_TvarKce::paintEvent(QPaintEvent* Event) {
-  LoadControls();
-  QWidget::paintEvent(Event);
-}
-
-void TSubForm_NastaveniVovi_TvarKce::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  GB_KresleniKonstrukce->resize(std::max(0, width() - 8), GB_KresleniKonstrukce->height());
+  SettingsChanged();
 }

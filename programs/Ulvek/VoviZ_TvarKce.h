@@ -16,6 +16,7 @@
 
 #include "QLZ_LayerUi.h"
 #include "VoviN_Nastaveni.h"
+#include "VoviZ_Supp.h"
 
 #include <QWidget>
 
@@ -113,19 +114,16 @@ class TSubForm_Vovi_TvarKce : public QWidget, public TQelFrame {
 };
 
 // The page "Konstrukce" of the drawing settings.
-class TSubForm_NastaveniVovi_TvarKce : public QWidget {
+class TSubForm_NastaveniVovi_TvarKce : public velt::vovi::TVoviSettingsPage {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniVovi_TvarKce(QWidget* Parent = nullptr);
   void Setup(TLayer_Vovi_TvarKce* ALayer, TQLBase* ADocument);
-  void LoadControls();
+  void LoadControls() override;
   void StoreControls();
   void CB_CelkoveKotyClick();
 
   TLayer_Vovi_TvarKce* Layer = nullptr;
-  TQLBase* Document = nullptr;
-  bool Updating = false;
-  QGroupBox* GB_KresleniKonstrukce;
   QPushButton* BB_BarvaKonstrukce;
   TFloatEdit* FE_TlCary;
   QCheckBox* CB_CelkoveKoty;
@@ -136,11 +134,4 @@ class TSubForm_NastaveniVovi_TvarKce : public QWidget {
   QPushButton* BB_BarvaPopisBodu;
   QCheckBox* CB_CislaBodu;
   QPushButton* BB_BarvaCislaBodu;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-  void resizeEvent(QResizeEvent* Event) override;
-
- private:
-  void EditColour(TColor& Colour);
 };

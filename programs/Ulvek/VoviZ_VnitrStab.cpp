@@ -1,6 +1,5 @@
 #include "VoviZ_VnitrStab.h"
 
-#include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "MemVystup.h"
@@ -396,37 +395,29 @@ void TSubForm_VnitrStab::BB_PodrobneClick() {
 
 // --- TSubForm_NastaveniVnitrStab ------------------------------------------------------------------
 
-TSubForm_NastaveniVnitrStab::TSubForm_NastaveniVnitrStab(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("TSubForm_NastaveniVnitrStab"));
-  GB_VnitrStab = new QGroupBox(QString::fromUtf8("Vnitřní daridovuv"), this);
-  GB_VnitrStab->setGeometry(4, 4, 300, 130);
-  auto* grid = new QGridLayout(GB_VnitrStab);
-  auto button = [this](const char* Name) {
-    auto* b = new QPushButton(GB_VnitrStab);
-    b->setObjectName(QLatin1String(Name));
-    b->setFixedWidth(40);
-    return b;
-  };
+TSubForm_NastaveniVnitrStab::TSubForm_NastaveniVnitrStab(QWidget* Parent)
+    : TVoviSettingsPage(Parent, "TSubForm_NastaveniVnitrStab", QString::fromUtf8("Vnitřní daridovuv"), 300, 130) {
+  auto* grid = new QGridLayout(GB_Group);
   auto check = [this](const char* Name) {
-    auto* c = new QCheckBox(QStringLiteral("Kreslit"), GB_VnitrStab);
+    auto* c = new QCheckBox(QStringLiteral("Kreslit"), GB_Group);
     c->setObjectName(QLatin1String(Name));
     connect(c, &QCheckBox::clicked, this, [this] { CB_CelkoveKotyClick(); });
     return c;
   };
-  grid->addWidget(new QLabel(QString::fromUtf8("Smyková plocha :"), GB_VnitrStab), 0, 0);
-  BB_BarvaSmykovaPlocha = button("BB_BarvaSmykovaPlocha");
+  grid->addWidget(new QLabel(QString::fromUtf8("Smyková plocha :"), GB_Group), 0, 0);
+  BB_BarvaSmykovaPlocha = ColourButton("BB_BarvaSmykovaPlocha");
   grid->addWidget(BB_BarvaSmykovaPlocha, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Popis :"), GB_VnitrStab), 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Popis :"), GB_Group), 1, 0);
   CB_KreslitPopis = check("CB_KreslitPopis");
   grid->addWidget(CB_KreslitPopis, 1, 1);
-  BB_BarvaPopisu = button("BB_BarvaPopisu");
+  BB_BarvaPopisu = ColourButton("BB_BarvaPopisu");
   grid->addWidget(BB_BarvaPopisu, 1, 2);
-  grid->addWidget(new QLabel(QString::fromUtf8("Výplň :"), GB_VnitrStab), 2, 0);
+  grid->addWidget(new QLabel(QString::fromUtf8("Výplň :"), GB_Group), 2, 0);
   CB_Vypln = check("CB_Vypln");
   grid->addWidget(CB_Vypln, 2, 1);
-  BB_BarvaVypln = button("BB_BarvaVypln");
+  BB_BarvaVypln = ColourButton("BB_BarvaVypln");
   grid->addWidget(BB_BarvaVypln, 2, 2);
-  BB_BarvaHrebik = button("BB_BarvaHrebik");
+  BB_BarvaHrebik = ColourButton("BB_BarvaHrebik");
   BB_BarvaHrebik->hide();
   const struct {
     QPushButton* button;
@@ -445,6 +436,7 @@ TSubForm_NastaveniVnitrStab::TSubForm_NastaveniVnitrStab(QWidget* Parent) : QWid
 
 void TSubForm_NastaveniVnitrStab::Setup(TLayer_VnitrStab* ALayer, TQLBase* ADocument) {
   Layer = ALayer;
+  PageLayer = ALayer;
   Document = ADocument;
   LoadControls();
 }
@@ -467,26 +459,5 @@ void TSubForm_NastaveniVnitrStab::CB_CelkoveKotyClick() {
   Layer->Invalidate();
   Layer->Settings->KreslitPopis.Always = CB_KreslitPopis->isChecked();
   Layer->Settings->Vypln.Always = CB_Vypln->isChecked();
-  if (Document) Document->SetModified(true);
-  Layer->Refresh();
-}
-
-void TSubForm_NastaveniVnitrStab::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Layer->Invalidate();
-  Colour = c;
-  LoadControls();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
-}
-
-void TSubForm_NastaveniVnitrStab::paintEvent(QPaintEvent* Event) {
-  LoadControls();
-  QWidget::paintEvent(Event);
-}
-
-void TSubForm_NastaveniVnitrStab::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
-  GB_VnitrStab->resize(std::max(0, width() - 8), GB_VnitrStab->height());
+  SettingsChanged();
 }

@@ -10,6 +10,7 @@
 
 #include "QLZ_LayerUi.h"
 #include "VoviN_Nastaveni.h"
+#include "VoviZ_Supp.h"
 
 #include <QWidget>
 
@@ -103,29 +104,19 @@ class TSubForm_VnitrStab : public QWidget, public TQelFrame {
 };
 
 // The page "Vnitř. stab." of the drawing settings.
-class TSubForm_NastaveniVnitrStab : public QWidget {
+class TSubForm_NastaveniVnitrStab : public velt::vovi::TVoviSettingsPage {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniVnitrStab(QWidget* Parent = nullptr);
   void Setup(TLayer_VnitrStab* ALayer, TQLBase* ADocument);
-  void LoadControls();
+  void LoadControls() override;
   void CB_CelkoveKotyClick();
 
   TLayer_VnitrStab* Layer = nullptr;
-  TQLBase* Document = nullptr;
-  bool Loading = false;
-  QGroupBox* GB_VnitrStab;
   QCheckBox* CB_KreslitPopis;
   QCheckBox* CB_Vypln;
   QPushButton* BB_BarvaSmykovaPlocha;
   QPushButton* BB_BarvaPopisu;
   QPushButton* BB_BarvaVypln;
   QPushButton* BB_BarvaHrebik;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-  void resizeEvent(QResizeEvent* Event) override;
-
- private:
-  void EditColour(TColor& Colour);
 };
