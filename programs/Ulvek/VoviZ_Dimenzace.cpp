@@ -39,6 +39,7 @@
 
 using namespace velt;
 using velt::vovi::SetColourButton;
+using velt::vovi::AddRecordHeader;
 using velt::vovi::UnitFormatInto;
 
 namespace {
@@ -411,24 +412,7 @@ TSubForm_Dimenzace::TSubForm_Dimenzace(QWidget* Parent) : QWidget(Parent) {
   setMinimumSize(650, 240);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* header = new QHBoxLayout;
-  auto* caption = new QLabel(QStringLiteral("Dimenzace:"), this);
-  caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  header->addWidget(caption);
-  BB_Posouzeni_Add = new QPushButton(QString::fromUtf8("&Přidat"), this);
-  BB_Posouzeni_Add->setObjectName(QStringLiteral("BB_Posouzeni_Add"));
-  BB_Posouzeni_Del = new QPushButton(QStringLiteral("&Odstranit"), this);
-  BB_Posouzeni_Del->setObjectName(QStringLiteral("BB_Posouzeni_Del"));
-  TC_Posouzeni = new QTabBar(this);
-  TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
-  TC_Posouzeni->setExpanding(false);
-  BB_Podrobne = new QPushButton(QString::fromUtf8("Po&drobně"), this);
-  BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
-  header->addWidget(BB_Posouzeni_Add);
-  header->addWidget(BB_Posouzeni_Del);
-  header->addWidget(TC_Posouzeni, 1);
-  header->addWidget(BB_Podrobne);
-  layout->addLayout(header);
+  AddRecordHeader(this, *layout, QStringLiteral("Dimenzace:"), BB_Posouzeni_Add, BB_Posouzeni_Del, TC_Posouzeni, BB_Podrobne);
 
   auto* body = new QHBoxLayout;
   GB_Dimenzace = new QGroupBox(this);

@@ -518,42 +518,25 @@ void TSubForm_Hrebiky::BB_PodrobneClick() {
 TSubForm_NastaveniHrebiky::TSubForm_NastaveniHrebiky(QWidget* Parent)
     : TVoviSettingsPage(Parent, "TSubForm_NastaveniHrebiky", QString::fromUtf8("Hřebíky"), 300, 130) {
   auto* grid = new QGridLayout(GB_Group);
-  auto check = [this](const char* Name) {
-    auto* c = new QCheckBox(QStringLiteral("Kreslit"), GB_Group);
-    c->setObjectName(QLatin1String(Name));
-    connect(c, &QCheckBox::clicked, this, [this] { CB_CelkoveKotyClick(); });
-    return c;
-  };
   grid->addWidget(new QLabel(QString::fromUtf8("Hřebíky :"), GB_Group), 0, 0);
-  BB_BarvaHrebiky = ColourButton("BB_BarvaHrebiky");
+  BB_BarvaHrebiky =
+      ColourButton("BB_BarvaHrebiky", [this] { return Layer ? &Layer->Settings->BarvaHrebiky : nullptr; });
   grid->addWidget(BB_BarvaHrebiky, 0, 2);
   grid->addWidget(new QLabel(QString::fromUtf8("Kóty :"), GB_Group), 1, 0);
-  CB_CelkoveKoty = check("CB_CelkoveKoty");
+  CB_CelkoveKoty = DrawCheck("CB_CelkoveKoty");
   grid->addWidget(CB_CelkoveKoty, 1, 1);
-  BB_BarvaCelkoveKoty = ColourButton("BB_BarvaCelkoveKoty");
+  BB_BarvaCelkoveKoty =
+      ColourButton("BB_BarvaCelkoveKoty", [this] { return Layer ? &Layer->Settings->BarvaCelkoveKoty : nullptr; });
   grid->addWidget(BB_BarvaCelkoveKoty, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8("Etáž :"), GB_Group), 2, 0);
-  BB_BarvaEtaze = ColourButton("BB_BarvaEtaze");
+  BB_BarvaEtaze = ColourButton("BB_BarvaEtaze", [this] { return Layer ? &Layer->Settings->BarvaEtaze : nullptr; });
   grid->addWidget(BB_BarvaEtaze, 2, 2);
   // The labels' row stays hidden.
-  CB_KreslitPopis = check("CB_KreslitPopis");
+  CB_KreslitPopis = DrawCheck("CB_KreslitPopis");
   CB_KreslitPopis->setChecked(true);
   CB_KreslitPopis->hide();
-  BB_BarvaPopisu = ColourButton("BB_BarvaPopisu");
+  BB_BarvaPopisu = ColourButton("BB_BarvaPopisu", [this] { return Layer ? &Layer->Settings->BarvaPopisu : nullptr; });
   BB_BarvaPopisu->hide();
-  const struct {
-    QPushButton* button;
-    TColor TNastaveni_Hrebiky::*colour;
-  } colours[] = {{BB_BarvaHrebiky, &TNastaveni_Hrebiky::BarvaHrebiky},
-                 {BB_BarvaCelkoveKoty, &TNastaveni_Hrebiky::BarvaCelkoveKoty},
-                 {BB_BarvaEtaze, &TNastaveni_Hrebiky::BarvaEtaze},
-                 {BB_BarvaPopisu, &TNastaveni_Hrebiky::BarvaPopisu}};
-  for (const auto& c : colours) {
-    const auto member = c.colour;
-    connect(c.button, &QPushButton::clicked, this, [this, member] {
-      if (Layer) EditColour(Layer->Settings.get()->*member);
-    });
-  }
 }
 
 void TSubForm_NastaveniHrebiky::Setup(TLayer_Hrebiky* ALayer, TQLBase* ADocument) {

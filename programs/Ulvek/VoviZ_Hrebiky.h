@@ -138,6 +138,7 @@ class TSubForm_NastaveniHrebiky : public velt::vovi::TVoviSettingsPage {
   void Setup(TLayer_Hrebiky* ALayer, TQLBase* ADocument);
   void LoadControls() override;
   void CB_CelkoveKotyClick();
+  void ControlsChanged() override { CB_CelkoveKotyClick(); }
 
   TLayer_Hrebiky* Layer = nullptr;
   QPushButton* BB_BarvaHrebiky;

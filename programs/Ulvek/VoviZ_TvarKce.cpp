@@ -496,12 +496,10 @@ TSubForm_NastaveniVovi_TvarKce::TSubForm_NastaveniVovi_TvarKce(QWidget* Parent)
   int r = 1;
   for (const auto& row : rows) {
     grid->addWidget(new QLabel(QString::fromUtf8(row.label), GB_Group), r, 0);
-    *row.check = new QCheckBox(QStringLiteral("Kreslit"), GB_Group);
-    (*row.check)->setObjectName(QLatin1String(row.checkName));
+    *row.check = DrawCheck(row.checkName);
     grid->addWidget(*row.check, r, 1);
     *row.button = ColourButton(row.buttonName);
     grid->addWidget(*row.button, r, 2);
-    connect(*row.check, &QCheckBox::clicked, this, [this] { CB_CelkoveKotyClick(); });
     ++r;
   }
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { CB_CelkoveKotyClick(); };

@@ -122,6 +122,7 @@ class TSubForm_NastaveniVovi_TvarKce : public velt::vovi::TVoviSettingsPage {
   void LoadControls() override;
   void StoreControls();
   void CB_CelkoveKotyClick();
+  void ControlsChanged() override { CB_CelkoveKotyClick(); }
 
   TLayer_Vovi_TvarKce* Layer = nullptr;
   QPushButton* BB_BarvaKonstrukce;

@@ -28,6 +28,7 @@
 
 using namespace velt;
 using velt::vovi::SetColourButton;
+using velt::vovi::AddRecordHeader;
 using velt::vovi::UnitFormatInto;
 
 namespace {
@@ -110,24 +111,7 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
   setMinimumSize(650, 235);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* header = new QHBoxLayout;
-  auto* caption = new QLabel(QString::fromUtf8("Posouzení:"), this);
-  caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  header->addWidget(caption);
-  BB_Posouzeni_Add = new QPushButton(QString::fromUtf8("&Přidat"), this);
-  BB_Posouzeni_Add->setObjectName(QStringLiteral("BB_Posouzeni_Add"));
-  BB_Posouzeni_Del = new QPushButton(QStringLiteral("&Odstranit"), this);
-  BB_Posouzeni_Del->setObjectName(QStringLiteral("BB_Posouzeni_Del"));
-  TC_Posouzeni = new QTabBar(this);
-  TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
-  TC_Posouzeni->setExpanding(false);
-  BB_Podrobne = new QPushButton(QString::fromUtf8("Po&drobně"), this);
-  BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
-  header->addWidget(BB_Posouzeni_Add);
-  header->addWidget(BB_Posouzeni_Del);
-  header->addWidget(TC_Posouzeni, 1);
-  header->addWidget(BB_Podrobne);
-  layout->addLayout(header);
+  AddRecordHeader(this, *layout, QString::fromUtf8("Posouzení:"), BB_Posouzeni_Add, BB_Posouzeni_Del, TC_Posouzeni, BB_Podrobne);
 
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
@@ -398,40 +382,22 @@ void TSubForm_VnitrStab::BB_PodrobneClick() {
 TSubForm_NastaveniVnitrStab::TSubForm_NastaveniVnitrStab(QWidget* Parent)
     : TVoviSettingsPage(Parent, "TSubForm_NastaveniVnitrStab", QString::fromUtf8("Vnitřní daridovuv"), 300, 130) {
   auto* grid = new QGridLayout(GB_Group);
-  auto check = [this](const char* Name) {
-    auto* c = new QCheckBox(QStringLiteral("Kreslit"), GB_Group);
-    c->setObjectName(QLatin1String(Name));
-    connect(c, &QCheckBox::clicked, this, [this] { CB_CelkoveKotyClick(); });
-    return c;
-  };
   grid->addWidget(new QLabel(QString::fromUtf8("Smyková plocha :"), GB_Group), 0, 0);
-  BB_BarvaSmykovaPlocha = ColourButton("BB_BarvaSmykovaPlocha");
+  BB_BarvaSmykovaPlocha =
+      ColourButton("BB_BarvaSmykovaPlocha", [this] { return Layer ? &Layer->Settings->BarvaSmykovaPlocha : nullptr; });
   grid->addWidget(BB_BarvaSmykovaPlocha, 0, 2);
   grid->addWidget(new QLabel(QStringLiteral("Popis :"), GB_Group), 1, 0);
-  CB_KreslitPopis = check("CB_KreslitPopis");
+  CB_KreslitPopis = DrawCheck("CB_KreslitPopis");
   grid->addWidget(CB_KreslitPopis, 1, 1);
-  BB_BarvaPopisu = ColourButton("BB_BarvaPopisu");
+  BB_BarvaPopisu = ColourButton("BB_BarvaPopisu", [this] { return Layer ? &Layer->Settings->BarvaPopisu : nullptr; });
   grid->addWidget(BB_BarvaPopisu, 1, 2);
   grid->addWidget(new QLabel(QString::fromUtf8("Výplň :"), GB_Group), 2, 0);
-  CB_Vypln = check("CB_Vypln");
+  CB_Vypln = DrawCheck("CB_Vypln");
   grid->addWidget(CB_Vypln, 2, 1);
-  BB_BarvaVypln = ColourButton("BB_BarvaVypln");
+  BB_BarvaVypln = ColourButton("BB_BarvaVypln", [this] { return Layer ? &Layer->Settings->BarvaVypln : nullptr; });
   grid->addWidget(BB_BarvaVypln, 2, 2);
-  BB_BarvaHrebik = ColourButton("BB_BarvaHrebik");
+  BB_BarvaHrebik = ColourButton("BB_BarvaHrebik", [this] { return Layer ? &Layer->Settings->BarvaHrebik : nullptr; });
   BB_BarvaHrebik->hide();
-  const struct {
-    QPushButton* button;
-    TColor TNastaveni_VnitrStab::*colour;
-  } colours[] = {{BB_BarvaSmykovaPlocha, &TNastaveni_VnitrStab::BarvaSmykovaPlocha},
-                 {BB_BarvaPopisu, &TNastaveni_VnitrStab::BarvaPopisu},
-                 {BB_BarvaVypln, &TNastaveni_VnitrStab::BarvaVypln},
-                 {BB_BarvaHrebik, &TNastaveni_VnitrStab::BarvaHrebik}};
-  for (const auto& c : colours) {
-    const auto member = c.colour;
-    connect(c.button, &QPushButton::clicked, this, [this, member] {
-      if (Layer) EditColour(Layer->Settings.get()->*member);
-    });
-  }
 }
 
 void TSubForm_NastaveniVnitrStab::Setup(TLayer_VnitrStab* ALayer, TQLBase* ADocument) {

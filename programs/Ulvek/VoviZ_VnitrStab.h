@@ -111,6 +111,7 @@ class TSubForm_NastaveniVnitrStab : public velt::vovi::TVoviSettingsPage {
   void Setup(TLayer_VnitrStab* ALayer, TQLBase* ADocument);
   void LoadControls() override;
   void CB_CelkoveKotyClick();
+  void ControlsChanged() override { CB_CelkoveKotyClick(); }
 
   TLayer_VnitrStab* Layer = nullptr;
   QCheckBox* CB_KreslitPopis;
