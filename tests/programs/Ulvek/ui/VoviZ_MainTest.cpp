@@ -15,6 +15,8 @@
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Vypocet_Base.h"
 #include "QLZ_Zeminy.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
 #include "RCRecent.h"
 #include "Registry.h"
 #include "TLZ_Nastaveni.h"
@@ -35,6 +37,9 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +328,40 @@ TEST(VoviMain, OldDataComeThroughTheConverterIntoANewDocument) {
     EXPECT_NE(w.Form->windowTitle().toStdString().find("svah.qhr"), std::string::npos);
   }
   unsetenv("TMPDIR");
+}
+
+}  // namespace
+
+// Last: it brings Qt's keywords, which the fixtures' own names would meet.
+#include "FeedFields.h"
+
+namespace {
+
+// No input ends the program: every field of every mode takes 1e90, -1e90, 0 and an empty text, the
+// window stays and answers, and no failure of the program's own is shown on the way.
+TEST(VoviMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
+  Window w;
+  MessageLog log;
+  w.AssignSoil();
+  int fed = 0, dialogs = 0;
+  for (std::int32_t mode = 0; mode < w.Form->ModeCount(); ++mode) {
+    if (!w.Button(mode)->isEnabled()) continue;
+    w.Button(mode)->click();
+    QApplication::processEvents();
+    fed += velt::test::FeedEveryField(w.Form.get());
+    dialogs += velt::test::FeedEveryDialog(w.Form->CurrentFrame());
+  }
+  EXPECT_GE(fed, 5);
+  EXPECT_GE(dialogs, 5);
+  for (const std::string& text : log.Texts) {
+    EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;
+  }
+  ASSERT_TRUE(w.Form->isVisible());
+  w.Button(kModeProfil)->click();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
 }
 
 }  // namespace
