@@ -8,6 +8,8 @@
 #include "RCEdits.h"
 #include "RichEdit98X.h"
 #include "TL_Riruz.h"
+#include "VGLFill.h"
+#include "VGLGraph.h"
 #include "VGLWorld.h"
 #include "VglLoad.h"
 #include "VoviZ_Supp.h"
@@ -75,12 +77,17 @@ void TLayer_VnitrStab::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
       const bool broken = terrain.Typ == TTLRiruz::kNasep || terrain.Typ == TTLRiruz::kVykop;
       if (broken && end > terrain.D) block.Add(TXYPt{terrain.D, -terrain.HeightAt(terrain.D)});
     }
-    World->SetPenColor(Settings->BarvaVypln);
-    World->SetPenWidth(ThinPen(*World));
-    World->SetBrushColor(Settings->BarvaVypln);
-    World->SetBrushStyle(bsBDiagonal);
-    World->PolygonXY(dfPen | dfBrush, block, true);
-    World->SetBrushStyle(bsSolid);
+    // Hatched with the gallery's soil pattern, when the gallery has it.
+    TGraphicGallery* gallery = GetGraphicGallery();
+    std::unique_ptr<TGraphicObject> object = gallery ? gallery->LoadObject(gkFill, kProfilHatchName) : nullptr;
+    if (auto* fill = dynamic_cast<TFill*>(object.get())) {
+      World->SetPenColor(Settings->BarvaVypln);
+      World->SetPenWidth(ThinPen(*World));
+      World->SetBrushColor(Settings->BarvaVypln);
+      World->SetTextColor(Settings->BarvaVypln);
+      World->FillPolygonXY(0, *fill, block, true);
+      World->PolygonXY(dfPen, block, true);
+    }
   }
   World->SetPenColor(Settings->BarvaSmykovaPlocha);
   World->SetPenWidth(ThinPen(*World));

@@ -250,6 +250,11 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/ulvek_wholepath.png"));
   EXPECT_GT(CountColour(image, 0x123456), 20);
+  // With the fill on, the sliding block above the surface is hatched in its colour.
+  Form.LayerVnitrStab->Settings->Vypln = {true, false};
+  Form.LayerVnitrStab->Settings->BarvaVypln = 0x654321;
+  EXPECT_GT(CountColour(Canvas(Form), 0x654321), 50);
+  Form.LayerVnitrStab->Settings->Vypln = {false, false};
   const double factor = record.StupenBezpecnosti;
 
   // The facing design of a new variant: the strip's moment course is there.
