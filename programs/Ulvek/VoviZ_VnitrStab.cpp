@@ -311,12 +311,12 @@ void TSubForm_VnitrStab::Recompute() {
   const std::int32_t number = CurrentNumber();
   if (stage && CurrentRecord()) {
     RE_Vysledky->Clear();
-    // Every trial of a search is drawn as it comes.
+    // Every trial of a search is drawn as it comes: the view paints it before the next one.
     auto trial = [this](const TVoviVnitrStab&, bool Done) {
-      if (Done && Layer) {
-        Layer->Invalidate();
-        Layer->Refresh();
-      }
+      if (!Done || !Layer) return;
+      Layer->Invalidate();
+      Layer->Refresh();
+      if (Layer->GetSchema()) Layer->GetSchema()->Update();
     };
     stage->ComputeInternalStability(number, RE_Vysledky->GetVystup(), nullptr, trial);
     RE_Vysledky->Refresh();

@@ -182,6 +182,16 @@ TEST(VoviInternalStabilityFrame, AStageWithoutRecordsGetsOneAndTheCapacityShowsI
   EXPECT_FALSE(f->PN_Redukce->isVisibleTo(f));
   EXPECT_EQ(w.Form->LayerVnitrStab->GetItemCount(), 1);
   EXPECT_FALSE(f->RE_Vysledky->toPlainText().isEmpty());
+  // With the search on, row and angle are the search's: disabled, and showing what it found.
+  f->CB_Optimalizace->click();
+  const TVoviVnitrStab& r = *w.Doc().GetAktVoviFaze()->GetVnitrStab().GetVnitrStab(1);
+  EXPECT_TRUE(r.Optimalizace);
+  EXPECT_TRUE(r.Optimalizovano);
+  EXPECT_FALSE(f->GB_Optimalizace->isEnabled());
+  EXPECT_EQ(f->IE_HrebikCislo->Value(), r.HrebikCislo);
+  EXPECT_DOUBLE_EQ(f->FE_Uhel->Value(), r.Uhel);
+  // "Hřebík číslo" stops at the number of rows.
+  EXPECT_EQ(f->IE_HrebikCislo->AttrRange()->Max(), w.Doc().GetHrebiky().GetCount());
   f->CX_TypVypoctu->setCurrentIndex(TVoviVnitrStab::kUnosnost);
   EXPECT_EQ(w.Doc().GetAktVoviFaze()->GetVnitrStab().GetVnitrStab(1)->TypVypoctu, TVoviVnitrStab::kUnosnost);
   EXPECT_FALSE(f->CB_Optimalizace->isVisibleTo(f));
