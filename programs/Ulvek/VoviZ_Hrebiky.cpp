@@ -107,12 +107,13 @@ void TLayer_Hrebiky::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& U
   World->LineXY(dfPen, p0, row->Konec, true);
   const TVoviList& rows = Document->GetHrebiky();
   if (Item + rows.GetBaseIndex() < rows.GetLastIndex()) {
-    double xmin = 0, xmax = 0;
-    if (TVoviFaze* stage = Document->GetAktVoviFaze()) stage->GetXLimits(xmin, xmax);
+    // Out to the profile's band beside the structure.
+    TXYRect band{0, 0, 1, 1};
+    Document->GetProfileRect(band);
     World->SetPenStyle(psDot);
     World->SetPenWidth(ThinPen(*World));
     World->SetPenColor(level);
-    World->LineXY(dfPen, row->BodEtaze, TXYPt{xmax, row->BodEtaze.Y}, true);
+    World->LineXY(dfPen, row->BodEtaze, TXYPt{std::min(band.X1, band.X2), row->BodEtaze.Y}, true);
     World->SetPenStyle(psSolid);
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);

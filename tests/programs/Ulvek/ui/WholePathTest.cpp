@@ -237,6 +237,13 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   MakeTheFaceSixMetresHigh(Form);
   PlaceTheNailRows(Form);
   ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // The rows on the canvas in the nails' own colour while their mode is shown.
+  const QImage rows = Canvas(Form);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    rows.save(QString::fromLocal8Bit(keep) + QStringLiteral("/ulvek_hrebiky.png"));
+  EXPECT_GT(CountColour(rows, Form.LayerHrebiky->Settings->BarvaHrebiky), 100);
+  // The lift lines of the upper two rows reach out to the profile.
+  EXPECT_GT(CountColour(rows, Form.LayerHrebiky->Settings->BarvaEtaze), 40);
 
   // The planar slip surface of a new record, computed at once.
   Form.LayerVnitrStab->Settings->BarvaSmykovaPlocha = 0x123456;
