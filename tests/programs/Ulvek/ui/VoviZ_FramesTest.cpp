@@ -278,7 +278,12 @@ TEST(VoviVerificationMode, TheBlockIsVerifiedAsAWall) {
   const double ka = std::cos(p) * std::cos(p) / (std::cos(p) * root * root);
   const double force = ka * 18 * 36 / 2 * std::cos(p);
   EXPECT_NEAR(w.Doc().GetAktVoviFaze()->GetSpocteneSily().CelkovaSilaX, force, 1e-4 * force);
-  for (QLabel* verdict : {f->LA_Preklopeni_2, f->LA_Posunuti_2, f->LA_Excentr_2, f->LA_ZaklPuda_2})
+  // The block (W = 3 x 6 x 18 = 324 kN/m at 1.5 m from the toe) against the pressure (Eh at H/3,
+  // Ev = Ea sin delta on the back 3 m from the toe): overturning Mr / Mo = (324 x 1.5 + Ev x 3) /
+  // (Eh x 2) = 3.8, sliding (W + Ev) tan phi / Eh = 2.6, both far above the required factors.
+  EXPECT_EQ(f->LA_Preklopeni_2->text(), QStringLiteral("VYHOVUJE"));
+  EXPECT_EQ(f->LA_Posunuti_2->text(), QStringLiteral("VYHOVUJE"));
+  for (QLabel* verdict : {f->LA_Excentr_2, f->LA_ZaklPuda_2})
     EXPECT_TRUE(verdict->text() == "VYHOVUJE" || verdict->text() == "NEVYHOVUJE") << verdict->text().toStdString();
   // The forces are drawn over the block's outline.
   EXPECT_GT(w.Form->LayerSpocteneSily->GetItemCount(), 0);
