@@ -242,6 +242,22 @@ TEST(VoviFacingFrame, TheCoverLimitFollowsTheFacingsThickness) {
   f->RB_VodorovnaVystuz->click();
   EXPECT_TRUE(f->IE_HrebikCislo->isEnabled());
   EXPECT_FALSE(f->CurrentVariant()->SvislaVyztuz);
+  f->RB_SvislaVyztuz->click();
+  // "Přidej" adds the section, and the grid and its buttons follow.
+  EXPECT_FALSE(f->BB_Editovat->isEnabled());
+  dialog.BB_PridejClick();
+  ASSERT_EQ(f->CurrentVariant()->GetRezy().GetCount(), 1);
+  f->RecomputeDesign();
+  EXPECT_EQ(f->CG_Rezy->Rows().Count(), 1);
+  EXPECT_TRUE(f->BB_Editovat->isEnabled());
+  EXPECT_TRUE(f->CurrentVariant()->GetRezy().GetRez(1)->Maximum);
+  // Deleting the only variant leaves no tabs, no rows and the controls off.
+  f->BB_Posouzeni_DelClick();
+  EXPECT_EQ(f->TC_Posouzeni->count(), 0);
+  EXPECT_EQ(f->CG_Rezy->Rows().Count(), 0);
+  EXPECT_FALSE(f->GB_Dimenzace->isEnabled());
+  EXPECT_FALSE(f->BB_Posouzeni_Del->isEnabled());
+  EXPECT_EQ(w.Form->LayerDimenzace->GetItemCount(), 0);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
