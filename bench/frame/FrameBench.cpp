@@ -1,12 +1,15 @@
 // The frame solver on a plane grid frame of 50 × 50 nodes (15,000 equations: every node keeps its
-// six unknowns, the bottom row stands on springs), beside Eigen's sparse LDLᵀ of the same matrix.
-// The solver's whole run (checks, assembly, factorisation, substitution, stored results) against
-// Eigen's factorisation and solution alone. Release build, one core, on a shared machine (medians
-// of three): with the factorisation in the node-major profile the run took 185 ms against 40 ms
-// for Eigen's LDLᵀ with minimum-degree ordering (4.6×); with the sparse factorisation in that
-// ordering 81-104 ms against 57-66 ms (1.3-1.7×, the spread is the machine's load). What the run
-// spends beyond Eigen is mostly the profile it still assembles into: zeroing and faulting in
-// 36 MB and reading it once to gather the entries.
+// six unknowns, the bottom row stands on springs), beside Eigen's sparse LDLᵀ of the same matrix:
+// the solver's whole run (checks, member stiffnesses, assembly, factorisation, substitution,
+// stored results) against Eigen's factorisation and solution alone. The reference matrix leaves
+// out the entries whose member terms cancel, as the solver does; with them Eigen took about half
+// as long again. Release build, one core, on a shared machine, medians of nine interleaved runs:
+// with a sparse LDLᵀ in minimum-degree order but the matrix still assembled into the node-major
+// profile, 62-69 ms against 24-25 ms (2.6×; the profile factorisation itself had taken 185 ms);
+// assembled straight into the members' coupling pattern, 36-46 ms against 31-40 ms (1.0-1.25×,
+// load averages 6 to 7). With the allocator's default of handing freed memory back, the solver's
+// run faulted its whole heap in again every time (3,600 page faults a run, Eigen's none) and
+// came out at 1.3-1.65×, depending on the machine's state more than on its load.
 #include "HXMaTuh.h"
 #include "QSVyBase.h"
 #include "Qin3DS.h"
@@ -15,9 +18,16 @@
 #include <Eigen/SparseCholesky>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
+
+// Both sides run warm: the allocator keeps the memory a run frees instead of handing it back and
+// faulting it in again at the next run, which it did for the solver's run (the larger of the two)
+// and not for Eigen's.
+const bool kWarmHeap = mallopt(M_MMAP_THRESHOLD, 32 << 20) != 0 && mallopt(M_TRIM_THRESHOLD, 256 << 20) != 0;
 
 constexpr int kSide = 50;
 
@@ -103,6 +113,9 @@ Eigen::SparseMatrix<double> Assembled(TVysledky& s) {
       for (int d = 0; d < 6; ++d) entries.emplace_back((n - 1) * 6 + d, (n - 1) * 6 + d, s.Uzel(n).Pero[d]);
   Eigen::SparseMatrix<double> A(s.PocetUzlu * 6, s.PocetUzlu * 6);
   A.setFromTriplets(entries.begin(), entries.end());
+  // Entries whose member terms cancel (a rotation and a translation at a node between two equal
+  // members) are left out, as the solver leaves them out of the matrix it factorises.
+  A.prune([](Eigen::Index r, Eigen::Index c, double v) { return v != 0.0 || r == c; });
   return A;
 }
 
@@ -118,6 +131,7 @@ void EigenLdlt(benchmark::State& state) {
     benchmark::DoNotOptimize(x.data());
   }
   state.counters["equations/s"] = benchmark::Counter(static_cast<double>(A.rows()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entries"] = static_cast<double>(A.nonZeros());
 }
 
 void BM_EigenSimplicialLDLT_AMD(benchmark::State& state) {

@@ -4,6 +4,9 @@
 // report does per stage: every verification and every section check. The floor beside it is the
 // engine's bare stage analysis (pressures and one verification) on the same stage, as the
 // engine's own benchmark measures it. Reported as stage analyses per second.
+//
+// The block walls (ten zaruro blocks, ten prefabricated blocks) on the same ground: one iteration
+// verifies the whole wall and checks all nine joints; reported as joint checks per second.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,8 @@
 #include "RIvo_Base.h"
 #include "String_Common.h"
 #include "TL_ZedInc.h"
+#include "VAda_Base.h"
+#include "Zaruro_Base.h"
 
 #include <memory>
 #include <string>
@@ -127,9 +132,72 @@ void CantileverFloor(benchmark::State& state) {
   auto doc = Cantilever();
   RunFloor(state, *doc->GetAktZedFaze());
 }
+template <class Stage>
+void RunJoints(benchmark::State& state, Stage& stage) {
+  const std::int32_t joints = stage.GetDimenzace().GetCount();
+  for (auto _ : state) {
+    stage.AnalyseStage(1, nullptr, nullptr);
+    for (std::int32_t j = 1; j <= joints; ++j) stage.VerifyJoint(j, nullptr, nullptr);
+    benchmark::DoNotOptimize(stage.GetSpocteneSily().CelkovaSilaX);
+  }
+  state.counters["joint checks/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * joints), benchmark::Counter::kIsRate);
+  velt::SetReportTextLookup(nullptr);
+}
+
+void ZaruroWall(benchmark::State& state) {
+  auto doc = std::make_unique<TZaruroBase>();
+  Fill(*doc);
+  auto* material = new TZaruroMaterial;
+  doc->GetMaterialy().Add(material);
+  TZaruroBlokList& blocks = doc->GetBloky();
+  blocks.Clear();
+  for (int i = 0; i < 10; ++i) {
+    auto* b = new TZaruroBlok;
+    b->Sirka = 3.0 - 0.2 * i;
+    b->Vyska = 0.5;
+    b->Odstup = i == 0 ? 0.0 : 0.2;
+    b->PresahSite = i % 3 == 1;
+    b->Kotveni = 2.0;
+    b->Unosnost = 4.0;
+    b->Material = material;
+    blocks.Add(b);
+  }
+  doc->StructureChanged();
+  for (std::int32_t j = 1; j <= 9; ++j) {
+    auto* r = new TZaruroDimenzace;
+    r->Spara = j;
+    doc->GetAktZaruroFaze()->GetDimenzace().Add(r);
+  }
+  RunJoints(state, *doc->GetAktZaruroFaze());
+}
+
+void PrefabricatedWall(benchmark::State& state) {
+  auto doc = std::make_unique<TPZedBase>();
+  Fill(*doc);
+  TPZedBlokList& blocks = doc->GetBloky();
+  blocks.Clear();
+  for (int i = 0; i < 10; ++i) {
+    auto* b = new TPZedBlok;
+    b->b = 2.5 - 0.15 * i;
+    b->h = 0.5;
+    b->k = i == 0 ? 0.0 : 0.15;
+    blocks.Add(b);
+  }
+  doc->StructureChanged();
+  for (std::int32_t j = 1; j <= 9; ++j) {
+    auto* r = new TPZedDimenzace;
+    r->Spara = j;
+    doc->GetAktPZedFaze()->GetDimenzace().Add(r);
+  }
+  RunJoints(state, *doc->GetAktPZedFaze());
+}
+
 BENCHMARK(GravityStage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GravityFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CantileverStage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CantileverFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ZaruroWall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrefabricatedWall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Com.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,13 +21,10 @@ inline constexpr int kUnitWeightQuantity = 28; // kN/m3
 inline constexpr int kForceQuantity = 32;      // kN/m
 inline constexpr int kCoefficientQuantity = 39;
 
-// The value in the quantity's number format; before the quantity objects exist (tests, tools)
-// fixed notation with two decimals in five places.
-std::string QuantityText(int Quantity, double Value);
-// The quantity's unit name ("" before the quantity objects exist).
-std::string QuantityUnit(int Quantity);
-// "[unit]" of the quantity.
-std::string BracketedUnit(int Quantity);
+// Values and units in the quantity objects' formats (the model's own helpers).
+using velt::BracketedUnit;
+using velt::QuantityText;
+using velt::QuantityUnit;
 
 // Runs a body and answers S_OK, or the HRESULT of what it raised; report interfaces never raise.
 using velt::ReportGuard;

@@ -5,10 +5,15 @@
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
+#include "TL_Vrstva.h"
 #include "TL_ZedInc.h"
 #include "WRStream.h"
+#include "QL_NumSupp.h"
+#include "QL_Vystup_Supp.h"
+#include "gg_geom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -50,6 +55,11 @@ void TTLWallFaze::GetXLimits(double& Min, double& Max) {
     Min = std::min(Min, outline.GetPoint(i).X);
     Max = std::max(Max, outline.GetPoint(i).X);
   }
+}
+
+void TTLWallFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
+  TTLFaze::FillVrstva(Layers, Index, Soil);
+  if (Soil) velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
 }
 
 double TTLWallFaze::SeepageGradient(double) const {
@@ -125,8 +135,14 @@ velt::com::HRESULT TTLWallFaze::QueryInterface(const velt::com::IID& iid, void**
 
 velt::com::HRESULT TTLWallFaze::GetCount(std::int32_t* Count) {
   if (!Count) return velt::com::E_POINTER;
-  *Count = 11;
+  *Count = 9 + OwnChildCount();
   return velt::com::S_OK;
+}
+
+velt::com::IUnknown* TTLWallFaze::OwnChild(std::int32_t K) {
+  TTLBase* base = GetBase();
+  if (K == 0) return velt::tl::ReportChild(&GetKonstrukce());
+  return K == 1 && base ? velt::tl::ReportChild(&base->GetMaterial()) : nullptr;
 }
 
 velt::com::HRESULT TTLWallFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
@@ -135,24 +151,26 @@ velt::com::HRESULT TTLWallFaze::GetItem(std::int32_t Index, velt::com::IUnknown*
   return velt::ReportGuard([&] {
     using velt::tl::ReportChild;
     TTLBase* base = GetBase();
-    switch (Index) {
-      case 0: *Item = ReportChild(&GetRozhrani()); break;
-      case 1:
-        if (base) *Item = ReportChild(&base->GetZeminy());
-        break;
-      case 3: *Item = ReportChild(&GetKonstrukce()); break;
-      case 4:
-        if (base) *Item = ReportChild(&base->GetMaterial());
-        break;
-      case 5: *Item = ReportChild(&GetRiruz()); break;
-      case 6: *Item = ReportChild(&GetVoda()); break;
-      case 7: *Item = ReportChild(&GetPritizeni()); break;
-      case 8: *Item = ReportChild(&GetOdporNaLici()); break;
-      case 9: *Item = ReportChild(&GetZadaneSily()); break;
-      case 10:
-        if (base) *Item = ReportChild(&base->GetNastaveni());
-        break;
-      default: break;
+    const std::int32_t own = OwnChildCount();
+    if (Index < 0 || Index >= 9 + own) {
+      NoSuchChild(Index);
+    } else if (Index == 0) {
+      *Item = ReportChild(&GetRozhrani());
+    } else if (Index == 1) {
+      if (base) *Item = ReportChild(&base->GetZeminy());
+    } else if (Index >= 3 && Index < 3 + own) {
+      *Item = OwnChild(Index - 3);
+    } else if (Index >= 3 + own) {
+      switch (Index - 3 - own) {
+        case 0: *Item = ReportChild(&GetRiruz()); break;
+        case 1: *Item = ReportChild(&GetVoda()); break;
+        case 2: *Item = ReportChild(&GetPritizeni()); break;
+        case 3: *Item = ReportChild(&GetOdporNaLici()); break;
+        case 4: *Item = ReportChild(&GetZadaneSily()); break;
+        default:
+          if (base) *Item = ReportChild(&base->GetNastaveni());
+          break;
+      }
     }
   });
 }
@@ -246,3 +264,113 @@ velt::com::HRESULT TTLWallBase::GetTitle(std::string* Title) {
 }
 
 velt::com::HRESULT TTLWallBase::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
+
+// ---- Block walls -------------------------------------------------------------------------------
+
+namespace velt::tl {
+
+void SubtractUplift(TBlockWeight& Weight, const velt::THXPolygon& Outline, const TTLVoda& Water) {
+  if (Water.Typ != TTLVoda::kProudeni && Water.Typ != TTLVoda::kNepropustne) return;
+  std::unique_ptr<velt::THXPolygon> wet;
+  velt::ClipPolygonY(Outline, wet, std::max(Water.HladinaZa, Water.HladinaPred), 1000000.0);
+  TXYPt c{0, 0};
+  if (!wet || wet->GetCount() <= 2 || wet->Centroid(c) != 0) return;
+  Weight.Add(-TTLVoda::kGamaW * wet->Area(), c.X, c.Y);
+}
+
+bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight, double Width) {
+  const double w = Weight.W;
+  const TXYPt centre = std::fabs(w) <= 1e-6 ? TXYPt{0, 0} : TXYPt{Weight.Sx / w, Weight.Sy / w};
+  for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
+    TTLSpoctenaSila& f = *Forces.GetSila(i);
+    // The engine marks its own-weight force by its kind; its caption follows the report language.
+    if (f.Typ != TTLSpoctenaSila::kTiha) continue;
+    f.Fz = w;
+    f.Fx = 0;
+    f.Bod = TXYPt{centre.X - Forces.RefBod.X, centre.Y - Forces.RefBod.Y};
+    f.N = w;
+    f.Q = 0;
+    f.M = (Width / 2 - f.Bod.X) * f.N - f.Bod.Y * f.Q;
+    return true;
+  }
+  return false;
+}
+
+TJointSums SumJointForces(const TTLSpoctenaSilaList& Forces, TFloatList& Coefficients) {
+  TJointSums s;
+  for (std::int32_t i = 1; i <= Forces.GetCount(); ++i) {
+    const TTLSpoctenaSila& f = *Forces.GetSila(Forces.GetBaseIndex() + i - 1);
+    while (Coefficients.GetCount() < i) {
+      const double one = 1.0;
+      Coefficients.Add(&one);
+    }
+    double k = 1.0;
+    Coefficients.GetItemTo(Coefficients.GetBaseIndex() + i - 1, &k);
+    s.V += k * f.Fz;
+    s.H += k * f.Fx;
+    s.Movr += k * f.Fx * Coordinate(f.Bod.Y);
+    s.Mres += k * f.Fz * Coordinate(f.Bod.X);
+    s.N += k * f.N;
+    s.Q += k * f.Q;
+    s.M += k * f.M;
+  }
+  return s;
+}
+
+void JointContact(double N, double Movr, double Mres, double Width, double& Eccentricity, double& Stress) {
+  const double m = Movr - Mres + N * Width / 2;
+  Eccentricity = std::fabs(N) < 1e-6 ? 0.0 : std::max(m / N, 0.0);
+  const double effective = Width - 2 * Eccentricity;
+  Stress = effective > 1e-12 ? N / effective : -1.0;
+  if (Stress < 0) Stress = 10000;
+}
+
+void JointOverturningAndSliding(const TTLNastaveni& Settings, double Mres, double Movr, double Rs, double T,
+                                double& Fovr, double& Fsl, double Utilisation[], bool Satisfied[]) {
+  switch (Settings.Metoda) {
+    case TTLNastaveni::kMetodaCSN:
+    case TTLNastaveni::kMetodaUzivatel:
+      velt::UtilisationPercent(Utilisation[1], Satisfied[1], std::max(Movr, 0.0), Mres);
+      velt::UtilisationPercent(Utilisation[2], Satisfied[2], std::max(T, 0.0), Rs);
+      break;
+    case TTLNastaveni::kMetodaKlasicka:
+      Fovr = Movr > 0.001 ? std::max(Mres / Movr, 0.0) : 1000.0;
+      Fsl = T > 0.001 ? std::max(Rs / T, 0.0) : 1000.0;
+      velt::UtilisationPercent(Utilisation[1], Satisfied[1], Settings.FSPreklopeni, Fovr);
+      velt::UtilisationPercent(Utilisation[2], Satisfied[2], Settings.FSPosunuti, Fsl);
+      break;
+    default: break;
+  }
+}
+
+void WriteJointCheck(velt::report::IVeltVystup* Output, const std::function<std::string(std::int32_t)>& Text,
+                     const std::array<std::int32_t, 6>& Texts, const TJointCheckValues& Values, bool Classical,
+                     bool Satisfied) {
+  const std::string unit = Text(Texts[3]);
+  WriteOutputSubheading(Output, Text(Texts[0]));
+  Output->WriteLine((Text(Texts[1]) + velt::FloatToFixedStr(7, 2, Values.Resistance) + unit).c_str());
+  Output->WriteLine((Text(Texts[2]) + velt::FloatToFixedStr(7, 2, Values.Action) + unit).c_str());
+  if (Classical) {
+    Output->WriteLine("");
+    Output->WriteLine((Text(Texts[4]) + velt::FloatToFixedStr(3, 2, Values.Factor) + (Satisfied ? " > " : " < ") +
+                       velt::FloatToFixedStr(2, 2, Values.Required))
+                          .c_str());
+  }
+  velt::SetVerdictText(Output, Text(Texts[5]), Satisfied);
+}
+
+TJointCheckGuard::TJointCheckGuard(TTLFaze& Stage, std::function<void()> RebuildOutline)
+    : Stage_(Stage), Type_(Stage.GetOdporNaLici().Typ), Rebuild_(std::move(RebuildOutline)) {
+  Stage_.GetOdporNaLici().Typ = TTLOdporNaLici::kNeuvazovan;
+}
+
+TJointCheckGuard::~TJointCheckGuard() {
+  Stage_.GetOdporNaLici().Typ = Type_;
+  try {
+    if (Rebuild_) Rebuild_();
+  } catch (...) {
+    // The outline is rebuilt from the blocks again by the next change or verification.
+  }
+}
+
+}  // namespace velt::tl

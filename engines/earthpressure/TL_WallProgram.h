@@ -14,7 +14,9 @@
 #include "VeltVystup.h"
 #include "WRSystem.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,9 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   void AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void* Reserved) override;
   // The horizontal extent of the wall's outline.
   void GetXLimits(double& Min, double& Max) override;
+  // The inherited fill; the active-side wall friction is the soil's structure-soil angle delta,
+  // the one the wall programs' soil input offers.
+  void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
   // The gradient at the height of the soil in front of the wall (0 without front-face resistance).
   double SeepageGradient(double X) const override;
 
@@ -47,7 +52,7 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   void PrepareOutput2() override;
   void FinishOutput() override;
 
-  // The stage's node: title text 1, eleven children, heading text 2 with the job name.
+  // The stage's node: title text 1, its children, heading text 2 with the job name.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TTLFaze::AddRef(); }
   velt::com::ULONG Release() override { return TTLFaze::Release(); }
@@ -60,6 +65,13 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   explicit TTLWallFaze(TQLBase* ABase);
   // The program's report text N of its stage unit.
   virtual std::string StageText(std::int32_t N) const = 0;
+  // The stage node's children are the interfaces, the soils, an empty place, the program's own
+  // children (by default the structure and the document's material), then the terrain, water,
+  // surcharges, front-face resistance, given forces and the analysis settings.
+  virtual std::int32_t OwnChildCount() const { return 2; }
+  virtual velt::com::IUnknown* OwnChild(std::int32_t K);
+  // What a child index beyond the node's gives: nothing by default.
+  virtual void NoSuchChild(std::int32_t /*Index*/) {}
 
   // The sums over the computed forces of coefficient i times force i's moment, normal and shear
   // component (the coefficient 1.0 beyond the list's end).
@@ -97,11 +109,79 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
   virtual std::string DocumentTitle() const = 0;
 };
 
+// The marks the wall-shape frame of a block wall keeps in a block (bits of its Flags).
+enum TBlokFlag : std::uint8_t { c_BlokFocus = 0, c_BlokSelect = 1, c_BlokToDelete = 2 };
+
 namespace velt::tl {
 // A fresh report of a record for a text output: its title and kind (the identifier its check
 // marks follow), then its heading and an empty line.
 velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::string& Title, std::int32_t Kind,
                                                                 const std::string& Heading);
+// ---- Block walls (zaruro and prefabricated blocks) ----------------------------------------------
+
+// The weight of blocks and its static moments about the axes.
+struct TBlockWeight {
+  double W = 0, Sx = 0, Sy = 0;
+  void Add(double Weight, double X, double Y) {
+    W += Weight;
+    Sx += Weight * X;
+    Sy += Weight * Y;
+  }
+};
+// Water of types 1 and 3 lifts the part of Outline below the deeper of its two levels by 10 kN/m3.
+void SubtractUplift(TBlockWeight& Weight, const velt::THXPolygon& Outline, const TTLVoda& Water);
+// The engine's own-weight force (the first of its kind) becomes the blocks' weight at their
+// centroid ((0, 0) for no weight), referred to the list's reference point, with its moment about
+// the middle of a section Width wide. False when the list holds no own-weight force.
+bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight, double Width);
+
+// What a joint check sums over the computed forces, each times its coefficient (a missing
+// coefficient is appended as 1.0): the vertical and horizontal components, the overturning moment
+// of the horizontal components about the joint's front end and the resisting moment of the
+// vertical ones, and the section's normal force, shear and moment about its middle.
+struct TJointSums {
+  double V = 0, H = 0, Movr = 0, Mres = 0, N = 0, Q = 0, M = 0;
+};
+TJointSums SumJointForces(const TTLSpoctenaSilaList& Forces, TFloatList& Coefficients);
+
+// The resultant in a joint Width wide: the eccentricity of the normal force N from the moments
+// (none for |N| < 1e-6, never negative) and the contact stress under the effective width, 10000
+// when that width is not positive or the stress comes out negative.
+void JointContact(double N, double Movr, double Mres, double Width, double& Eccentricity, double& Stress);
+
+// Overturning (Result 1) and sliding (Result 2) of the wall above a joint by the analysis mode of
+// Settings: utilisation of the resistances against the actions (modes 0 and 2), of the safety
+// factors Fovr and Fsl against the required ones (mode 1: a factor is 1000 without an action
+// above 0.001); any other mode leaves the results alone.
+void JointOverturningAndSliding(const TTLNastaveni& Settings, double Mres, double Movr, double Rs, double T,
+                                double& Fovr, double& Fsl, double Utilisation[], bool Satisfied[]);
+
+// One check of a joint's report: its sub-heading, the resistance and the action (label, value with
+// two decimals, unit), with safety factors (Classical) the factor against the required one (" > "
+// when the check holds, " < " when not), and the verdict line. Texts are the program's report
+// texts of the sub-heading, the resistance, the action, the unit, the factor and the verdict.
+struct TJointCheckValues {
+  double Resistance = 0, Action = 0, Factor = 0, Required = 0;
+};
+void WriteJointCheck(velt::report::IVeltVystup* Output, const std::function<std::string(std::int32_t)>& Text,
+                     const std::array<std::int32_t, 6>& Texts, const TJointCheckValues& Values, bool Classical,
+                     bool Satisfied);
+
+// The front-face resistance of a stage is left out while a joint is checked; the guard gives the
+// stage its type back and rebuilds its outline, whatever the check raised.
+class TJointCheckGuard {
+ public:
+  TJointCheckGuard(TTLFaze& Stage, std::function<void()> RebuildOutline);
+  ~TJointCheckGuard();
+  TJointCheckGuard(const TJointCheckGuard&) = delete;
+  TJointCheckGuard& operator=(const TJointCheckGuard&) = delete;
+
+ private:
+  TTLFaze& Stage_;
+  std::int32_t Type_;
+  std::function<void()> Rebuild_;
+};
+
 // A stem or joint section is taken this far above the base (or the toe's top).
 inline constexpr double kSectionAboveBase = 0.00123;
 

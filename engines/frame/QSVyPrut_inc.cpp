@@ -63,6 +63,35 @@ bool Condense(TVysledky& Store, const std::array<bool, 12>& Released, bool WithL
   return true;
 }
 
+// C := op(S)·B with op(S) = S or Sᵀ, and C := A·op(S), for an S made of four 3 × 3 blocks on its
+// diagonal (a member's transformations are): only the terms of S's blocks are summed. Every sum
+// still runs over k in ascending order and the terms left out are of exact zeros, so the
+// products equal the full ones.
+void LeftBlocks(const TMatice12& S, bool Transposed, const TMatice12& B, TMatice12& C) {
+  for (int b = 0; b < 12; b += 3)
+    for (int i = b; i < b + 3; ++i) {
+      double s[3];
+      for (int k = 0; k < 3; ++k)
+        s[k] = Transposed ? S[static_cast<std::size_t>((b + k) * 12 + i)] : S[static_cast<std::size_t>(i * 12 + b + k)];
+      const double* r = B.data() + b * 12;
+      double* c = C.data() + i * 12;
+      for (int j = 0; j < 12; ++j) c[j] = s[0] * r[j] + s[1] * r[12 + j] + s[2] * r[24 + j];
+    }
+}
+
+void RightBlocks(const TMatice12& A, const TMatice12& S, bool Transposed, TMatice12& C) {
+  for (int b = 0; b < 12; b += 3)
+    for (int j = b; j < b + 3; ++j) {
+      double s[3];
+      for (int k = 0; k < 3; ++k)
+        s[k] = Transposed ? S[static_cast<std::size_t>(j * 12 + b + k)] : S[static_cast<std::size_t>((b + k) * 12 + j)];
+      for (int i = 0; i < 12; ++i) {
+        const double* a = A.data() + i * 12 + b;
+        C[static_cast<std::size_t>(i * 12 + j)] = a[0] * s[0] + a[1] * s[1] + a[2] * s[2];
+      }
+    }
+}
+
 std::vector<std::int32_t> AllCases(const TVysledky& Store) {
   std::vector<std::int32_t> cases;
   for (std::int32_t c = 1; c <= std::min(Store.LoadCaseCount(), kMaxZatStavu); ++c) cases.push_back(c);
@@ -120,19 +149,9 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
     M12(Rb, o + 3, o + 2) = -s;
     M12(Rb, o + 3, o + 3) = c;
   }
-  TMatice12 tmp{};
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(K0, i, k) * M12(Rb, k, j);
-      M12(tmp, i, j) = v;
-    }
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(Rb, k, i) * M12(tmp, k, j);
-      M12(K, i, j) = v;
-    }
+  TMatice12 tmp;
+  RightBlocks(K0, Rb, false, tmp);
+  LeftBlocks(Rb, true, tmp, K);
 
   for (const std::int32_t* cs = Cases; *cs != 0; ++cs) Table.Row(*cs).fill(0.0);
   if (WithLoads) {
@@ -214,18 +233,8 @@ bool PrepareMember(TVysledky& Store, std::int32_t Member, bool WithLoads, TTabul
         for (int j = 1; j <= 12; ++j) g[static_cast<std::size_t>(i - 1)] += M12(T, i, j) * row[static_cast<std::size_t>(j - 1)];
       row = g;
     }
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(T, i, k) * M12(K, k, j);
-      M12(tmp, i, j) = v;
-    }
-  for (int i = 1; i <= 12; ++i)
-    for (int j = 1; j <= 12; ++j) {
-      double v = 0.0;
-      for (int k = 1; k <= 12; ++k) v += M12(tmp, i, k) * M12(T, j, k);
-      M12(K, i, j) = v;
-    }
+  LeftBlocks(T, false, K, tmp);
+  RightBlocks(tmp, T, true, K);
   return true;
 }
 

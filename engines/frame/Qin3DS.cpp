@@ -116,6 +116,8 @@ bool TD3Base::NumberEquations() {
 
 bool TD3Base::LayOutProfile() {
   std::vector<std::int32_t> height = InitialHeight;
+  Links.clear();
+  const auto inRange = [&](std::int32_t n) { return n >= 1 && n <= NodeCount; };
   for (std::int32_t m = 1; m <= MemberCount; ++m) {
     std::int32_t s, e, type;
     TDofFlags sd{}, ed{};
@@ -123,10 +125,14 @@ bool TD3Base::LayOutProfile() {
     std::int32_t first = 0;
     for (int d = 1; d <= 6 && first == 0; ++d) first = CodeNumber(s, d);
     if (first == 0) continue;
+    bool coupled = false;
     for (int d = 1; d <= 6; ++d) {
       const std::int32_t b = CodeNumber(e, d);
-      if (b != 0) height[static_cast<std::size_t>(b)] = std::max(height[static_cast<std::size_t>(b)], b - first + 1);
+      if (b == 0) continue;
+      height[static_cast<std::size_t>(b)] = std::max(height[static_cast<std::size_t>(b)], b - first + 1);
+      coupled = true;
     }
+    if (coupled && inRange(s) && inRange(e)) Links.emplace_back(s, e);
   }
   Address[1] = 1;
   for (std::int32_t n = 1; n <= Equations; ++n)
@@ -216,16 +222,91 @@ bool TOSolver3d::AllocateRightHandSides() {
 }
 
 bool TOSolver3d::AllocateMatrix() {
+  // Equation n couples the unknowns of its own node and of every node a member links to it; its
+  // column keeps those of them numbered up to n. Only these entries are ever assembled, so the
+  // band of the profile is neither zeroed nor read.
   try {
-    Matrix.assign(static_cast<std::size_t>(Profile + 1), 0.0);
+    Matrix = {};
+    const std::size_t nodes = static_cast<std::size_t>(NodeCount) + 1;
+    std::vector<std::int32_t> first(nodes + 1, 0);
+    for (const auto& [a, b] : Links) {
+      ++first[static_cast<std::size_t>(a) + 1];
+      ++first[static_cast<std::size_t>(b) + 1];
+    }
+    for (std::size_t v = 0; v < nodes; ++v) first[v + 1] += first[v] + 1;  // room for the node itself
+    std::vector<std::int32_t> next(first.begin(), first.end() - 1);
+    std::vector<std::int32_t> neighbours(static_cast<std::size_t>(first[nodes]));
+    for (std::size_t v = 0; v < nodes; ++v) neighbours[static_cast<std::size_t>(next[v]++)] = static_cast<std::int32_t>(v);
+    for (const auto& [a, b] : Links) {
+      neighbours[static_cast<std::size_t>(next[static_cast<std::size_t>(a)]++)] = b;
+      neighbours[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = a;
+    }
+    // Each node's neighbours once, ascending, so that its columns come out with ascending rows.
+    std::vector<std::int32_t> count(nodes, 0);
+    for (std::size_t v = 0; v < nodes; ++v) {
+      const auto from = neighbours.begin() + first[v], to = neighbours.begin() + next[v];
+      std::sort(from, to);
+      count[v] = static_cast<std::int32_t>(std::unique(from, to) - from);
+    }
+    const std::int32_t N = Equations;
+    std::vector<std::int32_t> nodeOf(static_cast<std::size_t>(N) + 1, 0);
+    for (std::int32_t v = 1; v <= NodeCount; ++v)
+      for (int d = 1; d <= 6; ++d)
+        if (const std::int32_t eq = CodeNumber(v, d)) nodeOf[static_cast<std::size_t>(eq)] = v;
+    ColumnStart.assign(static_cast<std::size_t>(N) + 1, 0);
+    RowOf.clear();
+    RowOf.reserve(static_cast<std::size_t>(Links.size()) * 36 + static_cast<std::size_t>(N) * 6);
+    for (std::int32_t c = 1; c <= N; ++c) {
+      const std::size_t v = static_cast<std::size_t>(nodeOf[static_cast<std::size_t>(c)]);
+      const std::size_t from = RowOf.size();
+      for (std::int32_t k = first[v]; k < first[v] + count[v]; ++k)
+        for (int d = 1; d <= 6; ++d) {
+          const std::int32_t r = CodeNumber(neighbours[static_cast<std::size_t>(k)], d);
+          if (r != 0 && r <= c) RowOf.push_back(r);
+        }
+      // A numbering other than node after node may interleave the nodes' equations.
+      if (!std::is_sorted(RowOf.begin() + static_cast<std::ptrdiff_t>(from), RowOf.end()))
+        std::sort(RowOf.begin() + static_cast<std::ptrdiff_t>(from), RowOf.end());
+      ColumnStart[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(RowOf.size());
+    }
+    Values.assign(RowOf.size(), 0.0);
   } catch (const std::bad_alloc&) {
+    FreeMatrix();
     return false;
   }
   return true;
 }
 
 void TOSolver3d::FreeRightHandSides() { RightHandSides = {}; }
-void TOSolver3d::FreeMatrix() { Matrix = {}; }
+void TOSolver3d::FreeMatrix() {
+  Matrix = {};
+  ColumnStart = {};
+  RowOf = {};
+  Values = {};
+}
+
+double& TOSolver3d::Entry(std::int32_t Row, std::int32_t Column) {
+  const auto from = RowOf.begin() + ColumnStart[static_cast<std::size_t>(Column - 1)];
+  const auto to = RowOf.begin() + ColumnStart[static_cast<std::size_t>(Column)];
+  const auto at = std::lower_bound(from, to, Row);
+  if (at == to || *at != Row) RaiseInternalError("Qin3DS", 17);
+  return Values[static_cast<std::size_t>(at - RowOf.begin())];
+}
+
+void TOSolver3d::AddBlock(const std::int32_t* Eq, const int* Local, int Count, const double* K, int Stride) {
+  for (int j = 0; j < Count; ++j) {
+    const std::int32_t c = Eq[j];
+    std::int32_t p = ColumnStart[static_cast<std::size_t>(c - 1)];
+    const std::int32_t end = ColumnStart[static_cast<std::size_t>(c)];
+    const double* column = K + Local[j];
+    for (int i = 0; i <= j; ++i) {
+      // Both the block's equations and the column's rows ascend: one walk down the column.
+      while (p < end && RowOf[static_cast<std::size_t>(p)] < Eq[i]) ++p;
+      if (p == end || RowOf[static_cast<std::size_t>(p)] != Eq[i]) RaiseInternalError("Qin3DS", 17);
+      Values[static_cast<std::size_t>(p)] += column[Local[i] * Stride];
+    }
+  }
+}
 
 bool TOSolver3d::Fail(int Code) {
   ErrorCode = Code;
@@ -240,8 +321,6 @@ bool TOSolver3d::SolveEquations(int& Code) {
   // doubtful the profile factorisation decides: it finds and reports the singular equation
   // exactly as it always has.
   const std::int32_t N = Equations;
-  const double* A = Matrix.data();
-  const std::int64_t* adr = Address.data();
   TVypInfo& info = VypInfo();
   info.SetText("Řešení rovnic ...");
   if (Stopped()) {
@@ -249,48 +328,38 @@ bool TOSolver3d::SolveEquations(int& Code) {
     return false;
   }
   using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
-  // Column n of the profile holds rows top(n) .. n: the upper triangle, column by column, rows
-  // ascending, which is the compressed-column layout itself once the zeros of the band are left
-  // out. Each member fills at most the upper half of its 12 × 12 block, so that bounds the entries
-  // (the store grows should a level add more).
+  // The assembled columns without the entries that came out exactly zero (a plane frame's
+  // in-plane and out-of-plane unknowns do not couple); the diagonal always stays.
   SparseMatrix K(N, N);
   {
-    Eigen::Index capacity = std::max<Eigen::Index>(Eigen::Index{78} * MemberCount + N, 1);
-    K.resizeNonZeros(capacity);
-    Eigen::Index k = 0;
-    for (std::int32_t n = 1; n <= N; ++n) {
-      K.outerIndexPtr()[n - 1] = static_cast<int>(k);
-      const double* col = A + adr[n];
-      const std::int32_t height = static_cast<std::int32_t>(adr[n + 1] - adr[n]);
-      if (k + height > capacity) {
-        capacity = std::max(2 * capacity, k + height);
-        K.resizeNonZeros(capacity);  // keeps the entries made so far
-      }
-      int* rows = K.innerIndexPtr();
-      double* values = K.valuePtr();
-      // Most of a band is zeros: runs of eight are passed over on their bits alone.
-      std::int32_t h = height - 1;
-      for (; h >= 8; h -= 8) {
-        std::uint64_t bits[8];
-        std::memcpy(bits, col + h - 7, sizeof bits);
-        if ((bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7]) == 0) continue;
-        for (std::int32_t i = h; i > h - 8; --i)
-          if (col[i] != 0.0) {
-            rows[k] = n - 1 - i;
-            values[k++] = col[i];
-          }
-      }
-      for (; h >= 0; --h)
-        if (col[h] != 0.0 || h == 0) {
-          rows[k] = n - 1 - h;
-          values[k++] = col[h];
-        }
+    Eigen::Index kept = 0;
+    for (std::int32_t c = 1; c <= N; ++c) {
+      const std::int32_t end = ColumnStart[static_cast<std::size_t>(c)];
+      for (std::int32_t p = ColumnStart[static_cast<std::size_t>(c - 1)]; p < end; ++p)
+        kept += Values[static_cast<std::size_t>(p)] != 0.0 || RowOf[static_cast<std::size_t>(p)] == c;
     }
-    K.outerIndexPtr()[N] = static_cast<int>(k);
-    K.resizeNonZeros(k);
+    K.resizeNonZeros(kept);
+    int* outer = K.outerIndexPtr();
+    int* rows = K.innerIndexPtr();
+    double* values = K.valuePtr();
+    int k = 0;
+    for (std::int32_t c = 1; c <= N; ++c) {
+      outer[c - 1] = k;
+      const std::int32_t end = ColumnStart[static_cast<std::size_t>(c)];
+      for (std::int32_t p = ColumnStart[static_cast<std::size_t>(c - 1)]; p < end; ++p) {
+        const double v = Values[static_cast<std::size_t>(p)];
+        const std::int32_t r = RowOf[static_cast<std::size_t>(p)];
+        if (v != 0.0 || r == c) {
+          rows[k] = r - 1;
+          values[k++] = v;
+        }
+      }
+    }
+    outer[N] = k;
   }
   double largest = 0.0;
-  for (std::int32_t n = 1; n <= N; ++n) largest = std::max(largest, std::fabs(A[adr[n]]));
+  for (std::int32_t n = 1; n <= N; ++n)
+    largest = std::max(largest, std::fabs(Values[static_cast<std::size_t>(ColumnStart[static_cast<std::size_t>(n)] - 1)]));
   Eigen::SimplicialLDLT<SparseMatrix, Eigen::Upper, Eigen::AMDOrdering<int>> ldlt;
   ldlt.compute(K);
   bool sound = ldlt.info() == Eigen::Success;
@@ -333,10 +402,22 @@ bool TOSolver3d::SubstituteRightHandSides(int& Code, const std::function<void(do
 
 bool TOSolver3d::SolveProfileEquations(int& Code) {
   const std::int32_t N = Equations;
-  double* A = Matrix.data();
   const std::int64_t* adr = Address.data();
   // Column n holds rows top(n) .. n; the entry of row r lies at adr[n] + n - r.
   const auto top = [&](std::int32_t n) { return n - static_cast<std::int32_t>(adr[n + 1] - adr[n]) + 1; };
+  try {
+    Matrix.assign(static_cast<std::size_t>(Profile + 1), 0.0);
+  } catch (const std::bad_alloc&) {
+    Code = 9;
+    return false;
+  }
+  for (std::int32_t n = 1; n <= N; ++n)
+    for (std::int32_t p = ColumnStart[static_cast<std::size_t>(n - 1)]; p < ColumnStart[static_cast<std::size_t>(n)]; ++p) {
+      const std::int32_t r = RowOf[static_cast<std::size_t>(p)];
+      if (r < top(n)) RaiseInternalError("Qin3DS", 17);
+      Matrix[static_cast<std::size_t>(adr[n] + n - r)] = Values[static_cast<std::size_t>(p)];
+    }
+  double* A = Matrix.data();
   TVypInfo& info = VypInfo();
   info.SetText("Řešení rovnic ...");
   info.SetMax(N - 1);
@@ -473,7 +554,6 @@ bool TOSolQIN3d::CheckData(int& Code) {
 bool TOSolQIN3d::AssembleStiffness(int& Code) {
   TVypInfo& info = VypInfo();
   info.SetMax(MemberCount);
-  double* A = Matrix.data();
   TMatice12 K;
   for (std::int32_t m = 1; m <= MemberCount; ++m) {
     if (Stopped()) {
@@ -487,25 +567,22 @@ bool TOSolQIN3d::AssembleStiffness(int& Code) {
       ErrorMember = m;
       return false;
     }
-    std::int32_t eqS[6], eqE[6];
-    for (int d = 0; d < 6; ++d) {
-      eqS[d] = CodeNumber(startNode, d + 1);
-      eqE[d] = CodeNumber(endNode, d + 1);
-    }
-    for (int i = 0; i < 6; ++i) {
-      if (eqS[i])
-        for (int k = 0; k <= i; ++k)
-          if (eqS[k]) A[Address[static_cast<std::size_t>(eqS[i])] + eqS[i] - eqS[k]] += K[static_cast<std::size_t>(k * 12 + i)];
-      if (eqE[i])
-        for (int k = 0; k <= i; ++k)
-          if (eqE[k])
-            A[Address[static_cast<std::size_t>(eqE[i])] + eqE[i] - eqE[k]] += K[static_cast<std::size_t>((k + 6) * 12 + i + 6)];
-    }
-    for (int i = 0; i < 6; ++i) {
-      if (!eqE[i]) continue;
-      for (int j = 5; j >= 0; --j)
-        if (eqS[j]) A[Address[static_cast<std::size_t>(eqE[i])] + eqE[i] - eqS[j]] += K[static_cast<std::size_t>(j * 12 + i + 6)];
-    }
+    // The member's unknowns in equation order with their rows in K (start DOFs 0..5, end 6..11).
+    std::int32_t eq[12];
+    int local[12];
+    int count = 0;
+    for (int e = 0; e < 2; ++e)
+      for (int d = 0; d < 6; ++d)
+        if (const std::int32_t n = CodeNumber(e == 0 ? startNode : endNode, d + 1)) {
+          int i = count++;
+          for (; i > 0 && eq[i - 1] > n; --i) {
+            eq[i] = eq[i - 1];
+            local[i] = local[i - 1];
+          }
+          eq[i] = n;
+          local[i] = e * 6 + d;
+        }
+    AddBlock(eq, local, count, K.data(), 12);
   }
   info.SetMax(0);
   return true;
@@ -518,7 +595,7 @@ bool TOSolQIN3d::AddNodeSprings() {
     GetNodeSprings(n, has, k);
     if (!has) continue;
     for (int d = 1; d <= 6; ++d)
-      if (const std::int32_t eq = CodeNumber(n, d)) Matrix[static_cast<std::size_t>(Address[static_cast<std::size_t>(eq)])] += k[static_cast<std::size_t>(d - 1)];
+      if (const std::int32_t eq = CodeNumber(n, d)) Entry(eq, eq) += k[static_cast<std::size_t>(d - 1)];
   }
   return true;
 }

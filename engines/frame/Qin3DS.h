@@ -1,12 +1,13 @@
 #pragma once
 // The frame solver: a chain of levels over one L·D·Lᵀ factorisation that solves all load cases or
-// combinations of a result store at once. The matrix is assembled into a skyline (profile) and
-// factorised sparsely in a fill-reducing order; the profile factorisation decides wherever a pivot
-// is in doubt, so a singular frame names the same node. TD3Base numbers the equations and
-// lays out the profile; TOSolver3d owns the matrix and right-hand sides, factorises, substitutes
-// and drives a run; TOSolQIN3d assembles member stiffnesses and node springs and checks the
-// topology; TOCom3d keeps the store and the eigenvalue preparation; TQin3dS answers every data
-// question from the result store and writes the node deformations back.
+// combinations of a result store at once. The matrix is assembled straight into the compressed
+// columns of the members' coupling pattern and factorised sparsely in a fill-reducing order; the
+// profile (skyline) factorisation decides wherever a pivot is in doubt, so a singular frame names
+// the same node. TD3Base numbers the equations and lays out the profile; TOSolver3d owns the
+// matrix and right-hand sides, factorises, substitutes and drives a run; TOSolQIN3d assembles
+// member stiffnesses and node springs and checks the topology; TOCom3d keeps the store and the
+// eigenvalue preparation; TQin3dS answers every data question from the result store and writes
+// the node deformations back.
 //
 // One TQin3dS is created per solution on the caller's thread, runs once and is freed; it keeps
 // nothing between runs. A failed run leaves its code, node, member and load in the error state
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The process-wide progress object of frame computations; the base shows nothing.
@@ -88,6 +90,8 @@ class TD3Base {
   std::vector<std::int64_t> Address;     // 1..equations + 1
   std::vector<std::int32_t> Codes;       // (node, dof) at node * 6 + dof - 1
   std::vector<std::int32_t> InitialHeight;
+  // The (start, end) node pairs of the members both of whose nodes have unknowns, in member order.
+  std::vector<std::pair<std::int32_t, std::int32_t>> Links;
 };
 
 class TOSolver3d : public TD3Base {
@@ -117,15 +121,28 @@ class TOSolver3d : public TD3Base {
  protected:
   double Tolerance = 1e-9;
   std::int32_t RhsCount = 0;
-  std::vector<double> Matrix;          // profile, 1-based addresses
+  // The stiffness matrix, upper triangle in compressed columns: the rows of equation n's column
+  // (1-based, ascending, its diagonal last) and their values lie at ColumnStart[n - 1] ..
+  // ColumnStart[n] - 1. It holds every entry that a member or a node couples.
+  std::vector<std::int32_t> ColumnStart;
+  std::vector<std::int32_t> RowOf;
+  std::vector<double> Values;
+  std::vector<double> Matrix;          // profile, 1-based addresses; made only when it decides
   std::vector<double> RightHandSides;
   std::uint8_t Flag = 0;
   std::uint32_t Aux = 0;
   std::string Message;
 
   bool Fail(int Code);
+  // Adds the upper triangle of a symmetric block whose rows and columns are the equations Eq
+  // (ascending, all nonzero; Local[i] is the row of equation Eq[i] in K, stored row after row
+  // with Stride values each): entry (Eq[i], Eq[j]), i ≤ j, receives K[Local[i] * Stride + Local[j]].
+  void AddBlock(const std::int32_t* Eq, const int* Local, int Count, const double* K, int Stride);
+  // The value at (Row, Column) of the upper triangle, 1-based, Row ≤ Column, inside the pattern.
+  double& Entry(std::int32_t Row, std::int32_t Column);
   // The L·D·Lᵀ factorisation in the profile itself, equation by equation, and the substitution
-  // of every right-hand side; a pivot below the tolerance names its equation as singular.
+  // of every right-hand side; a pivot below the tolerance names its equation as singular. The
+  // profile is filled from the assembled matrix first (code 9 when there is no room for it).
   bool SolveProfileEquations(int& Code);
   // Substitute(v) solves column v (1-based, equations 1..n) in place, for every right-hand side.
   bool SubstituteRightHandSides(int& Code, const std::function<void(double*)>& Substitute);

@@ -5,6 +5,7 @@
 #include "KVNumber.h"
 #include "MaterialCatalogue.h"
 #include "QL_Zeminy.h"
+#include "gg_geom.h"
 
 #include <array>
 #include <optional>
@@ -208,5 +209,22 @@ void QLUnitsExit() {
   ReleaseRange(50, 87);
   ReleaseRange(88, 88);
 }
+
+std::string QuantityText(int Quantity, double Value) {
+  if (auto q = QLUnit(Quantity)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    q->GetFormat(format.Put());
+    if (format) return FormatFloatValue(format.Get(), true, Value);
+  }
+  return FloatToFixedStr(5, 2, Value);
+}
+
+std::string QuantityUnit(int Quantity) {
+  std::string unit;
+  if (auto q = QLUnit(Quantity)) q->GetUnitName(&unit);
+  return unit;
+}
+
+std::string BracketedUnit(int Quantity) { return "[" + QuantityUnit(Quantity) + "]"; }
 
 }  // namespace velt

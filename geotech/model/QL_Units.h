@@ -10,6 +10,7 @@
 #include "PhysUnits.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velt {
 
@@ -18,6 +19,13 @@ inline constexpr int kQLUnitCount = 89;
 // The objects by their number (0 .. 88) in the order of creation; empty before INIT and after
 // EXIT, and for a number outside the range.
 com::ComPtr<units::IFU_Base> QLUnit(int Number);
+
+// A value in the number format of quantity object Quantity; before the objects exist (tests,
+// tools) fixed notation with two decimals in five places.
+std::string QuantityText(int Quantity, double Value);
+// The quantity's unit name ("" before the objects exist), and the same as "[unit]".
+std::string QuantityUnit(int Quantity);
+std::string BracketedUnit(int Quantity);
 
 // The numbers of the objects with a role in the geotechnical model and the soil reports.
 namespace ql_unit {

@@ -5,6 +5,9 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
+#include "HXGeom2D.h"
+
+#include <cmath>
 
 namespace {
 
@@ -103,3 +106,25 @@ const std::vector<std::string>& SedZatizeniCzechTexts() {
                                                   "My ", "Hx ", "Hy ", "Výpočtové", "Provozní"};
   return texts;
 }
+
+namespace velt {
+
+void ResolveMainLoad(std::int32_t Mode, double A, double B, double C, double D, double& S, double& P) {
+  // The direction of a pair (u, v): the angle of the point (v, -u) from the origin.
+  const auto theta = [](double U, double V) { return velt::PtAngle(TXYPt{0, 0}, TXYPt{V, -U}) * M_PI / 180.0; };
+  const double e = theta(C, D), f = theta(A, B);
+  P = std::fabs(B * std::cos(e) - A * std::sin(e));
+  S = std::sqrt(C * C + D * D);
+  if (C + D < -1e-6) S = -S;
+  if (std::fabs(S) < 1e-6) S = 0.001;
+  if (std::fabs(e - f) <= M_PI / 2 + 1e-6)
+    P = S < 1e-6 ? -P : P;
+  else
+    P = S < 1e-6 ? P : -P;
+  if (Mode == 1 && ((A + B < -1e-6 && P > 1e-6) || (A + B > -1e-6 && P < 1e-6))) {
+    S = -S;
+    P = -P;
+  }
+}
+
+}  // namespace velt

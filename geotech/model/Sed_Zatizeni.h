@@ -50,3 +50,15 @@ class TSedZatizeniList : public TQLItemList<TSedZatizeni> {
 };
 
 const std::vector<std::string>& SedZatizeniCzechTexts();
+
+namespace velt {
+
+// The main load of a foundation load: S the signed size of the second pair (C, D), P the signed
+// size of the first pair's (A, B) projection on the direction of the second (for a second pair of
+// nothing, of the first pair on the direction 0). S is negative when C + D < -1e-6 and 0.001 when
+// it is nothing; P is positive when the two pairs point within a right angle of each other (with a
+// vanishing S the other way round). In mode 1 both change sign when the first pair and P disagree
+// in sign.
+void ResolveMainLoad(std::int32_t Mode, double A, double B, double C, double D, double& S, double& P);
+
+}  // namespace velt

@@ -1,9 +1,9 @@
 #include "Zaruro_Material.h"
 
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
-#include "gg_geom.h"
 
 namespace {
 
@@ -14,7 +14,15 @@ const bool registered = [] {
 }();
 
 std::string OutText(std::int32_t N) { return velt::ReportText(ZaruroMaterialTextBase + N); }
-std::string Number(double Value) { return velt::FloatToFixedStr(5, 2, Value); }
+
+std::string Bracketed(const std::string& Unit) { return "[" + Unit + "]"; }
+
+// The quantity objects of the values in the tables.
+constexpr int kLength = velt::ql_unit::kMainLength;
+constexpr int kAngle = velt::ql_unit::kAngle;
+constexpr int kStress = velt::ql_unit::kStress;
+constexpr int kUnitWeight = velt::ql_unit::kUnitWeight;
+constexpr int kForce = 32;
 
 }  // namespace
 
@@ -29,10 +37,10 @@ void TZaruroMaterial::SetDefaults() {
   Nazev.clear();
   Gama = 20.0;
   Fi = 30.0;
-  C = 0;
-  Pevnost = 40.0;
-  Spoj = 40.0;
-  Rozestup = 1.0;
+  Soudrznost = 0.0;
+  PevnostSite = 40.0;
+  UnosnostSpoje = 40.0;
+  VzdalenostPricek = 1.0;
 }
 
 void TZaruroMaterial::Load(TStream& Stream, std::int32_t Context) {
@@ -41,7 +49,7 @@ void TZaruroMaterial::Load(TStream& Stream, std::int32_t Context) {
   Flags = 0;
   ReadSet(Stream, &Flags, 1);
   Nazev = ReadString(Stream);
-  for (double* v : {&Gama, &Fi, &C, &Pevnost, &Spoj, &Rozestup}) *v = ReadReal(Stream);
+  for (double* v : {&Gama, &Fi, &Soudrznost, &PevnostSite, &UnosnostSpoje, &VzdalenostPricek}) *v = ReadReal(Stream);
 }
 
 void TZaruroMaterial::Store(TStream& Stream, std::int32_t Context) const {
@@ -49,7 +57,59 @@ void TZaruroMaterial::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, kVersion);
   WriteSet(Stream, &Flags, 1);
   WriteString(Stream, Nazev);
-  for (double v : {Gama, Fi, C, Pevnost, Spoj, Rozestup}) WriteReal(Stream, v);
+  for (double v : {Gama, Fi, Soudrznost, PevnostSite, UnosnostSpoje, VzdalenostPricek}) WriteReal(Stream, v);
+}
+
+std::unique_ptr<TZaruroMaterial> TZaruroMaterial::CloneMaterial() const {
+  return std::unique_ptr<TZaruroMaterial>(static_cast<TZaruroMaterial*>(Clone(0).release()));
+}
+
+void TZaruroMaterialList::WriteReport(velt::report::IVeltVystup* Output) const {
+  using velt::QuantityText;
+  using velt::com::OleCheck;
+  if (GetCount() == 0) {
+    WriteOutputWarning(Output, OutText(2));
+    OleCheck(Output->WriteLine(""));
+    return;
+  }
+  WriteOutputHeading(Output, OutText(3));
+  OleCheck(Output->BeginTable(0, 0, 1, 1));
+  OleCheck(Output->SetColumnCount(4));
+  OleCheck(Output->SetColumn(0, "123456123456789012345123456", velt::report::AlignLeft, 0));
+  for (std::int32_t c = 1; c < 4; ++c) OleCheck(Output->SetColumn(c, "1234567", velt::report::AlignRight, 0));
+  velt::WriteReportRow(Output, velt::kOutputBlue, {OutText(4), OutText(5), OutText(6), OutText(7)});
+  velt::WriteReportRow(Output, velt::kOutputBlue,
+                       {"", Bracketed(OutText(8)), Bracketed(OutText(9)), Bracketed(velt::QuantityUnit(kStress))});
+  OleCheck(Output->EndHeader());
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TZaruroMaterial& m = *GetMaterial(i);
+    velt::WriteReportRow(Output, velt::kOutputBlack,
+                         {m.Nazev, QuantityText(kUnitWeight, m.Gama), QuantityText(kAngle, m.Fi),
+                          QuantityText(kStress, m.Soudrznost)});
+  }
+  OleCheck(Output->EndTable());
+  OleCheck(Output->WriteLine(""));
+
+  WriteOutputHeading(Output, OutText(10));
+  OleCheck(Output->BeginTable(0, 0, 1, 1));
+  OleCheck(Output->SetColumnCount(4));
+  OleCheck(Output->SetColumn(0, "123456123456789012345123456", velt::report::AlignLeft, 0));
+  OleCheck(Output->SetColumn(1, "123456789", velt::report::AlignRight, 0));
+  OleCheck(Output->SetColumn(2, "12345678912", velt::report::AlignRight, 0));
+  OleCheck(Output->SetColumn(3, "12345678912", velt::report::AlignRight, 0));
+  velt::WriteReportRow(Output, velt::kOutputBlue, {OutText(4), OutText(11), OutText(12), OutText(13)});
+  velt::WriteReportRow(Output, velt::kOutputBlue, {"     ", OutText(14), OutText(15), OutText(16)});
+  velt::WriteReportRow(Output, velt::kOutputBlue, {"", OutText(17), OutText(18), OutText(19)});
+  OleCheck(Output->EndHeader());
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TZaruroMaterial& m = *GetMaterial(i);
+    velt::WriteReportRow(Output, velt::kOutputBlack,
+                         {m.Nazev, QuantityText(kForce, m.PevnostSite) + " ",
+                          QuantityText(kLength, m.VzdalenostPricek) + "   ",
+                          "  " + QuantityText(kForce, m.UnosnostSpoje) + "  "});
+  }
+  OleCheck(Output->EndTable());
+  OleCheck(Output->WriteLine(""));
 }
 
 velt::com::HRESULT TZaruroMaterialList::GetTitle(std::string* Title) {
@@ -59,39 +119,6 @@ velt::com::HRESULT TZaruroMaterialList::GetTitle(std::string* Title) {
 
 velt::com::HRESULT TZaruroMaterialList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   return velt::ReportGuard([&] {
-    if (!Doc) return;
-    if (GetCount() == 0) {
-      Doc->WriteLine(OutText(2).c_str());
-      Doc->WriteLine("");
-      return;
-    }
-    const auto table = [&](const std::string& Heading, const std::vector<std::string>& Captions,
-                           const std::vector<std::string>& Units, auto Row) {
-      WriteOutputHeading(Doc, Heading);
-      Doc->BeginTable(0, 0, 1, 1);
-      Doc->SetColumnCount(4);
-      Doc->SetColumn(0, "12345678901234567890", velt::report::AlignLeft, 0);
-      for (std::int32_t c = 1; c < 4; ++c) Doc->SetColumn(c, "12345678", velt::report::AlignRight, 0);
-      velt::WriteReportRow(Doc, velt::kOutputBlue, Captions);
-      velt::WriteReportRow(Doc, velt::kOutputBlue, Units);
-      Doc->EndHeader();
-      for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-        velt::WriteReportRow(Doc, velt::kOutputBlack, Row(*GetItem(i)));
-      Doc->EndTable();
-      Doc->WriteParagraph("");
-    };
-    table(OutText(3), {OutText(4), OutText(5), OutText(6), OutText(7)}, {"", OutText(12), OutText(13), OutText(14)},
-          [](const TZaruroMaterial& m) { return std::vector<std::string>{m.Nazev, Number(m.Gama), Number(m.Fi), Number(m.C)}; });
-    table(OutText(8), {OutText(4), OutText(9), OutText(10), OutText(11)}, {"", OutText(15), OutText(16), OutText(15)},
-          [](const TZaruroMaterial& m) {
-            return std::vector<std::string>{m.Nazev, Number(m.Pevnost), Number(m.Rozestup), Number(m.Spoj)};
-          });
+    if (Doc) WriteReport(Doc);
   });
-}
-
-const std::vector<std::string>& ZaruroMaterialCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Materiály", "Nebyl zadán žádný materiál.", "Výplň", "Název", "Obj. tíha", "Úhel tř.", "Soudržnost", "Síť",
-      "Pevnost", "Rozteč", "Únosnost spoje", "[kN/m3]", "[°]", "[kPa]", "[kN/m]", "[m]"};
-  return texts;
 }

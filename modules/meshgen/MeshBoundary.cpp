@@ -66,7 +66,7 @@ void GatherPoints(const Model& model, const LineRecord& line, const PointList& p
   std::vector<std::pair<double, std::int32_t>> on;
   for (int k = 1; k <= points.Count(); ++k) {
     const Point& p = points[k];
-    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1 || points.Retired(k)) continue;
     const OnLine o = PointOnLine(model, line, p);
     if (o.result != 0) on.emplace_back(o.t, k);
   }
@@ -105,14 +105,16 @@ bool OnDividedLine(const Model& model, const LineRecord& self, Point mid) {
   return false;
 }
 
-// A region that becomes quadrilaterals takes over a divided line with every second point: it is
-// triangulated with twice the length and the conversion halves the edges again. The points left
-// out go to the skipped list, so that the triangulation does not use them as corners.
-// Answers the number of segments.
-int TakeOverDividedLine(const RegionRecord& region, std::vector<double>& params,
-                        std::vector<std::int32_t>& numbers, std::vector<std::int32_t>& skipped) {
+// A region that becomes quadrilaterals takes over a line an earlier region divided with every
+// second point: it is triangulated with twice the length and the conversion halves the edges
+// again. The points left out go to the skipped list, so that the triangulation does not use them
+// as corners. A line the region divided itself (a hole's side shared with another hole or with
+// the outer boundary) is taken as it is. Answers the number of segments.
+int TakeOverDividedLine(const Model& model, const LineRecord& line, const RegionRecord& region,
+                        std::vector<double>& params, std::vector<std::int32_t>& numbers,
+                        std::vector<std::int32_t>& skipped) {
   int n = static_cast<int>(params.size()) - 1;
-  if (!Doubled(region.kind)) return n;
+  if (!Doubled(region.kind) || (model.meshing != 0 && line.divided_in == model.meshing)) return n;
   n /= 2;
   std::vector<double> kept;
   for (int i = 0; i < n; ++i) {
@@ -368,12 +370,12 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
       if (line.divided) {
         GatherPoints(model, line, points, params, numbers);
         if (params.size() < 2) return -1;
-        n = TakeOverDividedLine(region, params, numbers, skipped);
+        n = TakeOverDividedLine(model, line, region, params, numbers, skipped);
       } else if (line.length != 0 && line.reach == 0 && region.kind == kKindStructured) {
         n = line.divisions;
         params.clear();
         for (int i = 0; i <= n; ++i) params.push_back(static_cast<double>(i) / n);
-        line.divided = 1;
+        line.divided = 1, line.divided_in = model.meshing;
       } else {
         // Points already lying inside the line divide it: each stretch between them is
         // distributed on its own, so that they become vertices of the boundary.
@@ -398,7 +400,7 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
         }
         params.back() = 1.0;
         n = static_cast<int>(params.size()) - 1;
-        line.divided = 1;
+        line.divided = 1, line.divided_in = model.meshing;
       }
       if (n > kMaxDistribution) return -1;
       if (AddChain(points, edges, scale, s, e, n, [&](int i) {
@@ -415,7 +417,7 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
       if (line.divided) {
         GatherPoints(model, line, points, params, numbers);
         if (params.size() < 2) return -1;
-        n = TakeOverDividedLine(region, params, numbers, skipped);
+        n = TakeOverDividedLine(model, line, region, params, numbers, skipped);
       } else {
         double ha = 0;
         if (line.length != 0) {
@@ -440,7 +442,7 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
         params.clear();
         for (int i = 0; i <= n && n <= kMaxDistribution; ++i)
           params.push_back(static_cast<double>(i) / n);
-        line.divided = 1;
+        line.divided = 1, line.divided_in = model.meshing;
       }
       if (n > kMaxDistribution) return -1;
       const double a0 = Angle(s, c);
@@ -470,7 +472,7 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
         previous = k;
       }
       if (AddEdge(edges, previous, first) < 0) return -1;
-      line.divided = 1;
+      line.divided = 1, line.divided_in = model.meshing;
     }
   }
   return OrientLoop(edges, points);
@@ -567,7 +569,7 @@ std::uint64_t EdgeKey(int a, int b) {
 
 std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
-    std::vector<std::int32_t>& skipped) {
+    std::vector<std::int32_t>& skipped, double near) {
   std::vector<std::pair<std::int32_t, std::int32_t>> shared;
   auto& out = outer.edges;
   for (std::size_t h = 0; h < inner.size();) {
@@ -609,7 +611,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     for (const auto& [v, len] : reach) {
       if (on_outer.count(v)) continue;
       const Near n = nearest(v);
-      if (n.line2 < 0.09 * len * len && n.vertex2 < 0.36 * len * len) moved[v] = n.vertex;
+      if (n.line2 < near * near * len * len && n.vertex2 < 0.36 * len * len) moved[v] = n.vertex;
     }
     // Beside a vertex that touches, the hole leaves the outer boundary in a wedge; a wedge
     // narrower than 30 degrees would hold only slivers, so its far vertex moves too.

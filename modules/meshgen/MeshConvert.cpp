@@ -45,6 +45,7 @@ class Converter {
     if (in_.second_pass) MarkTwoQuadSplits();
     Build();
     if (in_.second_pass) Smooth();
+    Untangle();
   }
 
  private:
@@ -361,6 +362,95 @@ class Converter {
       out_.x[p] = x / static_cast<double>(list.size());
       out_.y[p] = y / static_cast<double>(list.size());
     }
+  }
+
+  // True when some corner of the quadrilateral does not turn left.
+  bool Folded(const std::array<int, 4>& q) const {
+    for (int i = 0; i < 4; ++i) {
+      const int p = q[i], n = q[(i + 1) % 4], o = q[(i + 3) % 4];
+      const double ux = out_.x[n] - out_.x[p], uy = out_.y[n] - out_.y[p];
+      const double vx = out_.x[o] - out_.x[p], vy = out_.y[o] - out_.y[p];
+      if (!(ux * vy - uy * vx > 0)) return true;
+    }
+    return false;
+  }
+
+  // A midpoint placed on an arc moves into the triangle beside it by the arc's sagitta; where the
+  // triangle is narrow there, or the smoothing has drawn an inner node towards the arc, the
+  // quadrilateral at the corner folds. A new inner node of a folded quadrilateral moves to the
+  // centroid of the region where every quadrilateral around it turns left at every corner, when
+  // there is one; quadrilaterals that are not folded keep their nodes where they are.
+  void Untangle() {
+    const int first = in_.node_count + 1, last = out_.node_count;
+    if (first > last) return;
+    std::vector<std::vector<int>> around(last - first + 1);
+    auto free = [&](int p) { return p >= first && out_.node_line[p] == 0; };
+    for (std::size_t q = 0; q < out_.quads.size(); ++q)
+      for (int p : out_.quads[q])
+        if (free(p)) around[p - first].push_back(static_cast<int>(q));
+    for (int round = 0; round < 4; ++round) {
+      bool moved = false;
+      for (const auto& q : out_.quads) {
+        if (!Folded(q)) continue;
+        for (int p : q)
+          if (free(p) && Folded(q) && Relocate(p, around[p - first])) moved = true;
+      }
+      if (!moved) break;
+    }
+  }
+
+  // Moves node p to the centroid of the points from which each of its quadrilaterals turns left
+  // at every corner. False, leaving it in place, when there are none.
+  bool Relocate(int p, const std::vector<int>& quads) {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (int q : quads)
+      for (int c : out_.quads[q]) {
+        x0 = std::min(x0, out_.x[c]), x1 = std::max(x1, out_.x[c]);
+        y0 = std::min(y0, out_.y[c]), y1 = std::max(y1, out_.y[c]);
+      }
+    std::vector<std::pair<double, double>> region{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    // Keeps the part of the region to the left of the line from s to e.
+    auto clip = [&](int s, int e) {
+      const double sx = out_.x[s], sy = out_.y[s], dx = out_.x[e] - sx, dy = out_.y[e] - sy;
+      std::vector<std::pair<double, double>> kept;
+      for (std::size_t i = 0; i < region.size(); ++i) {
+        const auto [ax, ay] = region[i];
+        const auto [bx, by] = region[(i + 1) % region.size()];
+        const double da = dx * (ay - sy) - dy * (ax - sx), db = dx * (by - sy) - dy * (bx - sx);
+        if (da >= 0) kept.emplace_back(ax, ay);
+        if ((da >= 0) != (db >= 0)) {
+          const double t = da / (da - db);
+          kept.emplace_back(ax + t * (bx - ax), ay + t * (by - ay));
+        }
+      }
+      region.swap(kept);
+    };
+    for (int q : quads) {
+      const auto& c = out_.quads[q];
+      int i = 0;
+      while (c[i] != p) ++i;
+      const int a = c[(i + 1) % 4], v = c[(i + 2) % 4], b = c[(i + 3) % 4];
+      // The corners at a, at b and at p itself turn left.
+      clip(a, v);
+      clip(v, b);
+      clip(a, b);
+    }
+    double a2 = 0, cx = 0, cy = 0;
+    for (std::size_t i = 0; i < region.size(); ++i) {
+      const auto [ax, ay] = region[i];
+      const auto [bx, by] = region[(i + 1) % region.size()];
+      const double w = ax * by - bx * ay;
+      a2 += w, cx += (ax + bx) * w, cy += (ay + by) * w;
+    }
+    if (!(a2 > 1e-12 * (x1 - x0) * (y1 - y0))) return false;
+    const double ox = out_.x[p], oy = out_.y[p];
+    out_.x[p] = cx / (3 * a2), out_.y[p] = cy / (3 * a2);
+    for (int q : quads)
+      if (Folded(out_.quads[q])) {
+        out_.x[p] = ox, out_.y[p] = oy;
+        return false;
+      }
+    return true;
   }
 
   struct Arc {

@@ -62,6 +62,7 @@ struct LineRecord {
   double reach = 0;
   double length = 0;  // element length on the line, 0 when not given
   std::int32_t divided = 0;
+  std::int32_t divided_in = 0;  // Model::meshing when the line was divided
   double start_angle = 0;  // radians, full circles only
   std::int32_t divisions = 1;
   std::int32_t free_region = 0;  // 1-based macro-element of a free line, 0 none
@@ -102,6 +103,8 @@ struct Model {
   bool smoothing = false;  // some region asks for smoothing
   bool mixed = false;      // some region asks for a mixed mesh
   double scale = 1.0;
+  // The region whose boundaries are being divided (its number), 0 outside a run's regions.
+  std::int32_t meshing = 0;
 
   const NodeRecord& Node(int number) const { return nodes[number - 1]; }
   const LineRecord& Line(int number) const { return lines[number - 1]; }
@@ -122,6 +125,16 @@ struct PointList {
   std::vector<std::int32_t> cell_previous;
   double cell = 0;
   void ForgetCells() { cell_previous.clear(); }
+
+  // Hole vertices moved onto the outer boundary of their region stay in the table, on or beside
+  // a line that a later region may share: no line takes them and no region uses them as a
+  // corner. Indexed by point number; empty while there are none.
+  std::vector<char> retired;
+  bool Retired(int number) const { return number < static_cast<int>(retired.size()) && retired[number]; }
+  void Retire(int number) {
+    if (static_cast<int>(retired.size()) <= number) retired.resize(number + 1, 0);
+    retired[number] = 1;
+  }
 };
 
 // Boundary edges of a region or hole as ordered point pairs, without gaps.
@@ -203,12 +216,12 @@ int DiscretiseRegionBoundary(Model& model, const RegionRecord& region,
                              EdgeTable& edges, std::vector<std::int32_t>& skipped);
 
 // After the holes are turned round: a hole that shares edges with the outer boundary, or whose
-// vertices come nearer to it than a third of their edges (a tunnel tangent to a layer line),
+// vertices come nearer to it than `near` times their edges (a tunnel tangent to a layer line),
 // joins the outer list; its vertices so moved onto outer vertices go to the skipped list.
 // Answers the outer edges that went (those the hole shared).
 std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
-    std::vector<std::int32_t>& skipped);
+    std::vector<std::int32_t>& skipped, double near);
 
 // Enters the model nodes and the points of free lines lying inside regions. 0, or -1.
 int AddFreePointsAndLines(Model& model, PointList& points);

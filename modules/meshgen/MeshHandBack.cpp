@@ -19,6 +19,7 @@ int WriteMeshBack(I2DGenData* data, const Model& model, PointList& points,
     if (line.number == 0) continue;
     auto& list = on_line[i];
     for (int p = 1; p <= np; ++p) {
+      if (points.Retired(p)) continue;
       const OnLine on = PointOnLine(model, line, points[p]);
       if (on.result == 1) list.emplace_back(on.t, p - 1);
     }

@@ -115,6 +115,7 @@ class Run {
     if (convert) r.h *= 2;
 
     EdgeTable outer;
+    model_.meshing = region.number;
     if (DiscretiseRegionBoundary(model_, r, model_.region_lines, points_, outer, skipped_) != 0)
       return -1;
     Progress(3);
@@ -130,7 +131,14 @@ class Run {
     }
     MergeTouchingHoles(inner);
     for (EdgeTable& t : inner) ReverseLoop(t);
-    const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_);
+    const std::size_t before = skipped_.size();
+    // A hole vertex nearer to the outer boundary than 0.37 of its edge would leave a triangle
+    // under 20 degrees there (tan 20 = 0.364). The triangles that a conversion halves are twice
+    // as long: 0.3 of their edge is already 0.6 of a final element, and a hole reaching further
+    // would take a strip of elements from the region.
+    const double near = convert ? 0.3 : 0.37;
+    const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_, near);
+    SkipRetired(outer, inner, before);
 
     if (r.kind == kKindStructured) {
       Progress(50);
@@ -149,6 +157,21 @@ class Run {
       return HalveSharedEdges(index, shared);
     }
     return 0;
+  }
+
+  // Points an earlier region retired are skipped unless they are vertices of this region's
+  // boundary; the hole vertices this region moved (skipped from `from` on) retire in turn.
+  void SkipRetired(const EdgeTable& outer, const std::vector<EdgeTable>& inner, std::size_t from) {
+    std::vector<char> earlier = points_.retired;
+    for (std::size_t i = from; i < skipped_.size(); ++i) points_.Retire(skipped_[i]);
+    if (earlier.empty()) return;
+    std::vector<char> vertex(static_cast<std::size_t>(points_.Count()) + 1, 0);
+    for (auto [a, b] : outer.edges) vertex[std::abs(a)] = vertex[std::abs(b)] = 1;
+    for (const EdgeTable& t : inner)
+      for (auto [a, b] : t.edges) vertex[std::abs(a)] = vertex[std::abs(b)] = 1;
+    for (std::size_t p = 1; p < earlier.size(); ++p)
+      if (earlier[p] && !vertex[p] && static_cast<int>(skipped_.size()) < kMaxSkipped)
+        skipped_.push_back(static_cast<std::int32_t>(p));
   }
 
   // The conversion halves the edges of the region's triangles; a stretch of a line that a hole

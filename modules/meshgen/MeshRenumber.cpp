@@ -251,6 +251,11 @@ int RenumberGeneratedMesh(PointList& points, ElementList& elements, I2DGenProgre
       std::vector<Point> moved(points.points.size());
       for (int i = 1; i <= n; ++i) moved[numbers[i] - 1] = points[i];
       points.points = std::move(moved);
+      if (!points.retired.empty()) {
+        std::vector<char> retired(static_cast<std::size_t>(n) + 1, 0);
+        for (int i = 1; i <= n; ++i) retired[numbers[i]] = points.Retired(i);
+        points.retired = std::move(retired);
+      }
       for (Element& el : elements.elements)
         for (int k = 0; k < el.node_count; ++k) el.nodes[k] = numbers[el.nodes[k]];
     }

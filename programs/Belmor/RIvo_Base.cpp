@@ -71,12 +71,6 @@ void TTZedFaze::Clear() {
   Tisknout = true;
 }
 
-void TTZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) {
-  TTLFaze::FillVrstva(Layers, Index, Soil);
-  if (!Soil) return;
-  velt::tl::Delta(*Layers.GetVrstva(Index)) = Soil->delta;
-}
-
 void TTZedFaze::SetVerificationOptions() {
   TTZedBase* document = GetZedBase();
   if (!document) RaiseInternalError("RIvo_Base", 1, "the stage has no document");

@@ -44,9 +44,6 @@ class TTZedFaze : public TTLWallFaze {
 
   // Empties the design records.
   void Clear() override;
-  // The inherited fill; the active-side wall friction is the soil's structure-soil angle delta,
-  // the one the program's soil input offers.
-  void FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemina* Soil) override;
 
   // Verifies record Index (from 1): the settings the program needs, the pressures into the
   // computed forces, their report and the wall verification into the record's check object and

@@ -193,6 +193,15 @@ void TPilotaFaze::PrepareOutput() {
     velt::com::OleCheck(record.Vystup->WriteLine(""));
     ComputeSvislaUnos(i, nullptr, record.Vystup.Get());
   }
+  for (std::int32_t i = 1; i <= VodorUnos->GetCount(); ++i) {
+    TPilotaVypocet& record = *VodorUnos->At(i - 1);
+    record.Vystup = velt::report::NewMemVystup();
+    record.Vystup->SetTitle(FormatNumber(OutText(7), i).c_str());
+    record.Vystup->SetKind(8);
+    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(8), i) + job + ")");
+    velt::com::OleCheck(record.Vystup->WriteLine(""));
+    ComputeVodorUnos(i, nullptr, record.Vystup.Get());
+  }
 }
 
 void TPilotaFaze::PrepareOutput2() {

@@ -73,6 +73,19 @@ class TPilotaFaze : public TSedFaze, public TQLReportItem, public velt::report::
   // The largest vertical force of the loads Reference names (0 all of them), never below 0.
   double DesignVerticalForce(std::int32_t Reference) const;
 
+  // The horizontal record Index (from 1): unless its results are valid, the Kh diagram, one beam
+  // run on the Kh subgrade per main load (envelopes over several), the section check when asked;
+  // then the short report into Summary and the full one into Report (either may be nil).
+  void ComputeVodorUnos(std::int32_t Index, velt::report::IVeltVystup* Summary, velt::report::IVeltVystup* Report);
+  // The record's Kh diagram along the pile from its distribution.
+  void ComputeKh(std::int32_t Index);
+  // One beam run with the head force H [kN] and moment M [kNm] into the record's current set.
+  void AnalyseBeam(std::int32_t Index, double H, double M);
+  // Whether the record's results are envelopes.
+  bool HasTwoResults(std::int32_t Index) const;
+  // The check of the circular reinforced section under the loads' normal forces and Mmax [kNm].
+  void CheckReinforcement(std::int32_t Index, double Mmax);
+
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TSedFaze::AddRef(); }
   velt::com::ULONG Release() override { return TSedFaze::Release(); }
@@ -88,6 +101,9 @@ class TPilotaFaze : public TSedFaze, public TQLReportItem, public velt::report::
   void EndBearingPile(TPilota_SvislaUnos& Record);
   void WriteSvislaUnos(const TPilota_SvislaUnos& Record, velt::report::IVeltVystup* Output, bool Full);
   void WriteLoadLine(const TPilota_SvislaUnos& Record, velt::report::IVeltVystup* Output);
+  TPilota_VodorUnos& VodorRecord(std::int32_t Index) const;
+  void WriteVodorUnos(const TPilota_VodorUnos& Record, velt::report::IVeltVystup* Output, bool Full);
+  void WriteReinforcement(const TPilota_VodorUnos& Record, velt::report::IVeltVystup* Output);
 
   std::unique_ptr<TPilota_SvislaUnosList> SvislaUnos;
   std::unique_ptr<TPilota_VodorUnosList> VodorUnos;

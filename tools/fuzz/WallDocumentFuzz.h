@@ -1,7 +1,7 @@
 #pragma once
-// One input of the wall-document fuzzer: arbitrary bytes read as the gravity-wall and the
-// cantilever-wall document, once as an object stream and once as a data file of each program, and
-// as a converted file of the older generation through both programs' imports. Whatever the bytes,
+// One input of the wall-document fuzzer: arbitrary bytes read as the gravity-wall, cantilever-wall,
+// zaruro-wall and prefabricated-wall document, once as an object stream and once as a data file of
+// each program, and as a converted file of the older generation through the two imports. Whatever the bytes,
 // reading raises the system's exceptions or gives a document that resolves its references, saves
 // into a stream that opens again to its last byte, and verifies and checks its records, without
 // touching memory it does not own.
@@ -12,6 +12,8 @@
 #include "RIvo_Base.h"
 #include "RIvo_Import.h"
 #include "String_Common.h"
+#include "VAda_Base.h"
+#include "Zaruro_Base.h"
 #include "WRStream.h"
 
 #include <unistd.h>
@@ -28,7 +30,7 @@
 
 namespace velt::fuzz::walls {
 
-inline constexpr std::int32_t kFileKinds[] = {kRIvoFileKind, kDUvuFileKind};
+inline constexpr std::int32_t kFileKinds[] = {kRIvoFileKind, kDUvuFileKind, kZaruroFileKind, kVAdaFileKind};
 
 inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
   TMemoryStream stream;
@@ -98,6 +100,10 @@ inline void ReadAndUse(TStream& Stream) {
     UseDocument<TTZedBase, TTZedFaze>(std::move(object));
   else if (dynamic_cast<TUZedBase*>(object.get()))
     UseDocument<TUZedBase, TUZedFaze>(std::move(object));
+  else if (dynamic_cast<TZaruroBase*>(object.get()))
+    UseDocument<TZaruroBase, TZaruroFaze>(std::move(object));
+  else if (dynamic_cast<TPZedBase*>(object.get()))
+    UseDocument<TPZedBase, TPZedFaze>(std::move(object));
 }
 
 // The bytes as a converted file, through both imports; in a folder of the process's own, removed
@@ -204,6 +210,41 @@ inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
       stage.GetDimenzace().Add(r);
     }
     add("cantilever", cantilever, kDUvuFileKind);
+  }
+  {
+    TZaruroBase zaruro;
+    soil(zaruro);
+    auto* material = new TZaruroMaterial;
+    material->Nazev = "Kámen";
+    zaruro.GetMaterialy().Add(material);
+    zaruro.GetMaterialy().Add(new TZaruroMaterial);
+    TZaruroBlokList& blocks = zaruro.GetBloky();
+    for (std::int32_t i = 1; i <= blocks.GetCount(); ++i) blocks.GetBlok(i)->Material = i == 3 ? nullptr : material;
+    blocks.GetBlok(2)->PresahSite = true;
+    blocks.GetBlok(2)->Kotveni = 3;
+    blocks.GetBlok(2)->Unosnost = 5;
+    zaruro.GetFazeList().Add(new TZaruroFaze(&zaruro));
+    zaruro.StructureChanged();
+    TZaruroFaze& stage = *zaruro.GetAktZaruroFaze();
+    stage.GetPosouzeni().Add(new TTLPosouzeni);
+    for (std::int32_t joint : {1, 2}) {
+      auto* r = new TZaruroDimenzace;
+      r->Spara = joint;
+      stage.GetDimenzace().Add(r);
+    }
+    add("zaruro", zaruro, kZaruroFileKind);
+  }
+  {
+    TPZedBase prefab;
+    soil(prefab);
+    prefab.GetBloky().Add(new TPZedBlok);
+    prefab.GetBloky().GetBlok(2)->k = 0.2;
+    prefab.GetFazeList().Add(new TPZedFaze(&prefab));
+    prefab.StructureChanged();
+    TPZedFaze& stage = *prefab.GetAktPZedFaze();
+    stage.GetPosouzeni().Add(new TTLPosouzeni);
+    stage.GetDimenzace().Add(new TPZedDimenzace);
+    add("prefab", prefab, kVAdaFileKind);
   }
   return seeds;
 }

@@ -39,6 +39,8 @@
 #include "Vovi_Base.h"
 #include "Zirer_Base.h"
 #include "RIvo_Base.h"
+#include "VAda_Base.h"
+#include "Zaruro_Base.h"
 #include "Ql_Beton_IRC.h"
 #include "Viziv_Base.h"
 #include "Vudid_Base.h"
@@ -156,6 +158,13 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_VUDID_BASE_PAS", 155, "VudidBaseTextBase", "VudidBaseTextBase", {{0, &VudidBaseCzechTexts}}},
       {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
       {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},
+      {"OBI_ZARURO_MATERIAL_PAS", 19, "ZaruroMaterialTextBase", "ZaruroMaterialTextBase", {{0, &ZaruroMaterialCzechTexts}}},
+      {"OBI_ZARURO_GEOMETRIE_PAS", 30, "ZaruroGeometrieTextBase", "ZaruroGeometrieTextBase", {{0, &ZaruroGeometrieCzechTexts}}},
+      {"OBI_ZARURO_DIMENZACE_PAS", 1, "ZaruroDimenzaceTextBase", "ZaruroDimenzaceTextBase", {{0, &ZaruroDimenzaceCzechTexts}}},
+      {"OBI_ZARURO_BASE_PAS", 47, "ZaruroBaseTextBase", "ZaruroBaseTextBase", {{0, &ZaruroBaseCzechTexts}}},
+      {"OBI_VADA_GEOMETRIE_PAS", 15, "VAdaGeometrieTextBase", "VAdaGeometrieTextBase", {{0, &VAdaGeometrieCzechTexts}}},
+      {"OBI_VADA_DIMENZACE_PAS", 1, "VAdaDimenzaceTextBase", "VAdaDimenzaceTextBase", {{0, &VAdaDimenzaceCzechTexts}}},
+      {"OBI_VADA_BASE_PAS", 25, "VAdaBaseTextBase", "VAdaBaseTextBase", {{0, &VAdaBaseCzechTexts}}},
       {"OBI_VIZIV_PROC_PAS", 11, "VizivProcTextBase", "VizivProcTextBase", {{0, &VizivProcCzechTexts}}},
       {"OBI_VIZIV_GEOMETRIE_PAS", 21, "VizivGeometrieTextBase", "VizivGeometrieTextBase", {{0, &VizivGeometrieCzechTexts}}},
       {"OBI_VIZIV_ZATIZENI_PAS", 8, "VizivZatizeniTextBase", "VizivZatizeniTextBase", {{0, &VizivZatizeniCzechTexts}}},

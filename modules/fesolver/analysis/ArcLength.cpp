@@ -26,6 +26,8 @@ using Vector = std::vector<double>;
 
 // The stiffness values that stand for "not measurable".
 constexpr double kUnmeasured = 999999999.0;
+// How far below 1 a load factor may fall by round-off and still count as the full load.
+constexpr double kLoadRoundOff = 1e-9;
 
 class ArcLengthDriver {
  public:
@@ -118,14 +120,14 @@ class ArcLengthDriver {
         Hooks().write_step_state(ALoad.data(), ADisp.data(), neq_);
         Log(4);
         Report(4);
-        if (factor_ > 1.0) break;
+        if (CarriesFullLoad()) break;
       }
       ResetActiveState();
       ActivateFreeElements();
       if (p_.status != 8) {
         bool go_on = true;
         if (!step_failed) {
-          if (factor_ > 1.0) {
+          if (CarriesFullLoad()) {
             EvaluateSafetyFactor();
             Log(6);
             go_on = p_.status != 7;
@@ -141,7 +143,7 @@ class ArcLengthDriver {
         }
         if (go_on) {
           ReduceStrength(f_);
-          if (!step_failed && factor_ > 1.0) continue;
+          if (!step_failed && CarriesFullLoad()) continue;
         }
       }
       if (p_.status == 1 || p_.status == 7 || p_.status == 8) break;
@@ -162,6 +164,12 @@ class ArcLengthDriver {
   static NewtonRaphsonServices& Hooks() { return NewtonRaphsonHooks(); }
   void Log(int kind) { Hooks().write_iter_log(kind); }
   bool Safety() const { return mode_ == kSafety; }
+  // Whether a reduced model has carried the whole load. The load factor is a sum of step
+  // increments, and steps that apply equal parts of the load (five of 0.2) land a few units of
+  // round-off either side of 1: a factor that falls short only by round-off has reached the load,
+  // or one more step would test 120 % of it and a model that carries the load would count as
+  // failing, depending on the order of the arithmetic.
+  bool CarriesFullLoad() const { return factor_ > 1.0 - kLoadRoundOff; }
   bool Periodic() const { return mode_ == kQuiet && p_.solution_mode == 3; }
 
   void Start() {

@@ -45,12 +45,13 @@ Projections ProjectionMatrices(int n) {
   return p;
 }
 
-Projections GetMatrices_PQm(int mode, int element_number) {
+const Projections& GetMatrices_PQm(int mode, int element_number) {
+  static const Projections plane = ProjectionMatrices(4), stress = ProjectionMatrices(3), solid = ProjectionMatrices(6);
   switch (mode) {
     case 4:
-    case 6: return ProjectionMatrices(4);
-    case 5: return ProjectionMatrices(3);
-    case 10: return ProjectionMatrices(6);
+    case 6: return plane;
+    case 5: return stress;
+    case 10: return solid;
     default:
       FE_STOP(Format("Error in subroutine: GetMatrices_PQm - unsupported type of Element #%d ", element_number));
   }

@@ -15,7 +15,8 @@ struct Projections {
 };
 Projections ProjectionMatrices(int n);
 // P, Q, m for an element mode: 4 and 6 size 4, 5 size 3, 10 size 6; other modes stop the run.
-Projections GetMatrices_PQm(int mode, int element_number);
+// The tables are made once and shared: the stress updates ask for them at every point.
+const Projections& GetMatrices_PQm(int mode, int element_number);
 
 void PrincipalValues2D(double* out, const double* v, int n);
 void PrincipalStresses2D(double* out, const double* v);

@@ -105,6 +105,7 @@ TEST(SkylineSolver, EqualsDenseCholeskyOnRandomBandedSystems) {
     for (int k = 1; k < nodes; ++k) bars.push_back({k, k + 1});
     for (int k = 1; k + 2 <= nodes; k += 2)
       bars.push_back({k, std::min(nodes, k + 2 + std::uniform_int_distribution<int>(0, 2)(rng))});
+    bars.push_back({2, 3});  // two members between one pair of nodes add up in one block
     RandomBandSolver solver(nodes, bars, 3, seed);
     ASSERT_TRUE(solver.Run(0)) << solver.MessageText();
     const Eigen::MatrixXd expect = solver.Dense().llt().solve(solver.loads);

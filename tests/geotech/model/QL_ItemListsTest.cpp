@@ -77,7 +77,8 @@ TEST_F(ItemLists, DefaultsBaseIndexesAndByteForByteRoundTrips) {
   EXPECT_DOUBLE_EQ(support.Vzdalenost, 1.0);
   EXPECT_FALSE(support.VynucenaDeformace);
   const TZaruroMaterial zaruro;
-  EXPECT_EQ(std::vector<double>({zaruro.Gama, zaruro.Fi, zaruro.C, zaruro.Pevnost, zaruro.Spoj, zaruro.Rozestup}),
+  EXPECT_EQ(std::vector<double>({zaruro.Gama, zaruro.Fi, zaruro.Soudrznost, zaruro.PevnostSite, zaruro.UnosnostSpoje,
+                                 zaruro.VzdalenostPricek}),
             std::vector<double>({20, 30, 0, 40, 40, 1}));
   const TVerizaMaterial veriza;
   EXPECT_DOUBLE_EQ(veriza.Pevnost, 55);
@@ -139,14 +140,20 @@ TEST_F(ItemLists, ReportsOfEmptyAndFilledLists) {
   EXPECT_EQ(ReportTexts(supports), expected);
 
   TZaruroMaterialList zaruros;
-  EXPECT_EQ(ReportTexts(zaruros), (std::vector<std::string>{"Nebyl zadán žádný materiál.", ""}));
-  zaruros.Add(new TZaruroMaterial);
+  EXPECT_EQ(ReportTexts(zaruros), (std::vector<std::string>{"Nejsou zadány žádné materiály.", ""}));
+  auto* material = new TZaruroMaterial;
+  material->Nazev = "Kámen";
+  zaruros.Add(material);
   const std::vector<std::string> z = ReportTexts(zaruros);
-  ASSERT_EQ(z.size(), 2u * (1 + 12 + 1));
-  EXPECT_EQ(z[0], "Výplň");
+  // The fill: heading, two header rows and one row of 4 cells, an empty line; the mesh: heading,
+  // three header rows and one row, an empty line.
+  ASSERT_EQ(z.size(), (1u + 12 + 1) + (1 + 16 + 1));
+  EXPECT_EQ(z[0], "Výplň bloků");
   EXPECT_EQ(std::vector<std::string>(z.begin() + 9, z.begin() + 13),
-            (std::vector<std::string>{"", "20.00", "30.00", " 0.00"}));
-  EXPECT_EQ(z[14], "Síť");
+            (std::vector<std::string>{"Kámen", "20.00", "30.00", " 0.00"}));
+  EXPECT_EQ(z[14], "Sítě bloků");
+  EXPECT_EQ(std::vector<std::string>(z.begin() + 27, z.begin() + 31),
+            (std::vector<std::string>{"Kámen", "40.00 ", " 1.00   ", "  40.00  "}));
 
   TVerizaMaterialList verizas;
   EXPECT_EQ(ReportTexts(verizas), (std::vector<std::string>{"Nebyla zadána žádná výztuž.", ""}));

@@ -22,7 +22,8 @@ const Grid& Block() {
 
 enum Method { kNewtonRaphson, kArcLength };
 
-Model PressedBlock(Method method, double q, double c, double phi_degrees, const std::string& general = "") {
+Model PressedBlock(Method method, double q, double c, double phi_degrees, const std::string& general = "",
+                   const char* arc_step = "0.07") {
   const Grid& g = Block();
   Model m;
   m.description = method == kNewtonRaphson ? "2d safetyfactor newtonraphson" : "2d safetyfactor arclength_salm";
@@ -34,7 +35,7 @@ Model PressedBlock(Method method, double q, double c, double phi_degrees, const 
   // Newton-Raphson applies the load of one time step: the default load history reaches the
   // full load at 1e-6. Arc length steps the load factor by 0.07 along the elastic tangent, so a
   // reduction step succeeds when the ground carries 15 of them, 1.05 times the load.
-  m.general = " timestep=" + std::string(method == kNewtonRaphson ? "0.000001" : "0.07") + "\n" + general;
+  m.general = " timestep=" + std::string(method == kNewtonRaphson ? "0.000001" : arc_step) + "\n" + general;
   if (method == kArcLength) m.method = " maxarclengthsteps=30\n";
   return m;
 }
@@ -83,6 +84,20 @@ TEST_F(SafetyFactor, UndrainedBlockHasTwiceItsCohesionOverThePressure) {
     EXPECT_NEAR(r_.reductionfactor, 1 - 0.1 / 1024, 1e-12) << c_.method;
     EXPECT_LE(r_.safety_factor, c_.expected * (1 + 1e-9)) << c_.method;
     EXPECT_GE(r_.safety_factor, c_.expected * 0.999) << c_.method;
+  }
+}
+
+TEST_F(SafetyFactor, ArcLengthStepsThatAddUpToTheLoadEndTheReductionStepThere) {
+  // Ten steps of 0.1 (five of 0.2) bring the load factor to 1 within round-off, on either side
+  // of it: the reduced ground then has carried the load, and no further step to 110 % (120 %) of
+  // it, which the undrained block fails sooner, decides the factor. It comes out as 2c/q, as by
+  // Newton-Raphson.
+  constexpr double c = 10, q = 12.5, exact = 2 * c / q;
+  for (const char* step : {"0.1", "0.2"}) {
+    ASSERT_NO_THROW(RunSafety(kArcLength, PressedBlock(kArcLength, q, c, 0, "", step))) << Log().Errors();
+    EXPECT_EQ(r_.status, 1) << step;
+    EXPECT_LE(r_.safety_factor, exact * (1 + 1e-9)) << step;
+    EXPECT_GE(r_.safety_factor, exact * 0.999) << step;
   }
 }
 

@@ -135,6 +135,38 @@ TEST(Converter, ArcMidpointsLieOnTheArcAndLabelsKeepTrianglesApart) {
   EXPECT_EQ(out.labels, (std::vector<std::int32_t>{1, 1, 1, 2, 2, 2}));
 }
 
+TEST(Converter, AMidpointOnAnArcNeverFoldsTheQuadrilateralsBesideIt) {
+  // Outside a unit circle (the region's hole), three triangles at its vertex A (0 degrees)
+  // between its vertices at -72 and 72 degrees, smoothed. Each arc midpoint lies a sagitta of
+  // 1 - cos 36 inside its triangle; the smoothing draws the first triangle's centre beyond the
+  // line from that midpoint to A.
+  const double d = M_PI / 180;
+  ConverterInput in = Input({{1, 0}, {std::cos(72 * d), std::sin(72 * d)}, {std::cos(72 * d), -std::sin(72 * d)}, {0.7, 1.3}, {1.6, -0.2}},
+                            {{1, 4, 2}, {1, 5, 4}, {3, 5, 1}},
+                            {{2, {3, 1, 2}}, {1, {3, 5, 0}}, {1, {5, 4, 0}}, {1, {4, 2, 0}}}, {1, 1, 1, 3, 2});
+  in.second_pass = true;
+  ConverterOutput out;
+  ASSERT_EQ(ConvertToQuadrilaterals(in, out), "");
+  ASSERT_EQ(out.quads.size(), 9u);
+  const MeshReport r = Report(out);
+  EXPECT_TRUE(r.all_ccw);
+  EXPECT_EQ(r.overused_edges, 0);
+  // The triangles less the two bulges, each half the chord 2 sin 36 times the sagitta.
+  double triangles = 0;
+  for (const auto& t : in.triangles)
+    triangles += ((in.x[t[1]] - in.x[t[0]]) * (in.y[t[2]] - in.y[t[0]]) - (in.y[t[1]] - in.y[t[0]]) * (in.x[t[2]] - in.x[t[0]])) / 2;
+  EXPECT_NEAR(r.area, triangles - 2 * std::sin(36 * d) * (1 - std::cos(36 * d)), 1e-12);
+  // The arc's midpoints stay on it, at -36 and 36 degrees.
+  int on_arc = 0;
+  for (int p = 6; p <= out.node_count; ++p)
+    if (out.node_line[p] == 1) {
+      EXPECT_NEAR(out.x[p], std::cos(36 * d), 1e-9);
+      EXPECT_NEAR(std::fabs(out.y[p]), std::sin(36 * d), 1e-9);
+      ++on_arc;
+    }
+  EXPECT_EQ(on_arc, 2);
+}
+
 TEST(Converter, AMidpointOnAnEmptyLineEntryTakesTheChordsMidpoint) {
   // Every node on line 1, an entry of kind 0: its midpoints are the plain ones, recorded on it.
   ConverterInput in = Input({{0, 0}, {2, 0}, {0, 2}}, {{1, 2, 3}}, {{0, {0, 0, 0}}}, {1, 1, 1});

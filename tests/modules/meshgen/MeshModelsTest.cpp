@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 
 namespace velt::meshgen::test {
@@ -115,19 +114,67 @@ TEST(EngineersModels, AHoleOnTheOuterBoundaryJoinsTheOuterLoop) {
   }
 }
 
+TEST(EngineersModels, TwoExcavationsSharingAWallAreOneHole) {
+  // Quadrilateral regions divide their boundaries at twice the length: the second hole takes
+  // the shared wall's points from the first as they are, so that the walls meet.
+  for (int s = 0; s < 3; ++s)
+    for (double height : {4.0, 5.0}) {
+      SCOPED_TRACE(std::string(kSiteNames[s]) + ", wall " + std::to_string(height));
+      MockData d;
+      const int r = Polygon(d, {{0, 0}, {20, 0}, {20, 10}, {0, 10}}, 1.0, kSites[s]);
+      Polygon(d, {{5, 3}, {10, 3}, {10, 3 + height}, {5, 3 + height}}, 1.0, kSites[s], r);
+      Polygon(d, {{10, 3}, {15, 3}, {15, 3 + height}, {10, 3 + height}}, 1.0, kSites[s], r);
+      const Outcome o = Generate(d);
+      ExpectSoundMesh(d, o, 200 - 10 * height, 1e-9, 60 + 20 + 2 * height);
+    }
+}
+
 TEST(EngineersModels, ATunnelTangentToALayerLineKeepsTheQualityFloors) {
+  for (int s : {0, 2})
   for (double h : {1.0, 0.7, 0.5, 0.4})
     for (double cy : {5.0, 3.0}) {  // touching the layer line above, or the model's base
-      SCOPED_TRACE("h " + std::to_string(h) + ", centre at " + std::to_string(cy));
+      SCOPED_TRACE(std::string(kSiteNames[s]) + ", h " + std::to_string(h) + ", centre at " + std::to_string(cy));
       MockData d;
-      const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, h);
-      const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, h);
-      Circle(d, 15, cy, 3, h, below);
+      const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, h, kSites[s]);
+      const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, h, kSites[s]);
+      Circle(d, 15, cy, 3, h, below, kSites[s]);
       const Outcome o = Generate(d);
       // The tunnel's outline is a polygon in the circle that keeps to it within a few per cent
       // of its area.
       ExpectSoundMesh(d, o, 480 - 9 * M_PI, 0.002, 0);
       EXPECT_NEAR(CheckMesh(d.BX, d.BY, OfRegion(d, o, above)).area, 240, 1e-9 * 240);
+    }
+}
+
+TEST(EngineersModels, ATunnelNearlyTouchingALineAtOneOfItsPointsLeavesNoSliver) {
+  // A tunnel outline of 20 sides at element length 1 (each side 1 long), its top vertex near the
+  // layer line's point at x = 15: on the line 0.08 beside it, or 0.32 straight below it (a
+  // triangle there would have 17.7 degrees). The vertex joins that point; the layer above must
+  // neither take it as a point of the line nor as a corner.
+  const double r = 1 / (2 * std::sin(M_PI / 20));
+  struct Case {
+    const char* what;
+    double x, gap;
+  };
+  for (const Case c : {Case{"on the line beside its point", 15.08, 0}, Case{"below its point", 15, 0.32}})
+    for (bool renumber : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (renumber ? ", renumbered" : ""));
+      MockData d;
+      d.Renumbering = renumber ? VARIANT_TRUE : VARIANT_FALSE;
+      const int below = Polygon(d, {{0, 0}, {30, 0}, {30, 8}, {0, 8}}, 1.0);
+      const int above = Polygon(d, {{0, 8}, {30, 8}, {30, 16}, {0, 16}}, 1.0);
+      Circle(d, c.x, 8 - c.gap - r, r, 1.0, below);
+      const Outcome o = Generate(d);
+      ExpectSoundMesh(d, o, 480 - M_PI * r * r, 0.02, 0);
+      EXPECT_NEAR(CheckMesh(d.BX, d.BY, OfRegion(d, o, above)).area, 240, 1e-9 * 240);
+      // Every point of the layer line belongs to an element.
+      int interface = -1;
+      for (std::size_t i = 0; i < d.Lines.size(); ++i)
+        if (d.Lines[i].Kind == 0 && d.Nodes[d.Lines[i].Start].Y == 8 && d.Nodes[d.Lines[i].End].Y == 8)
+          interface = static_cast<int>(i);
+      ASSERT_GE(interface, 0);
+      ASSERT_FALSE(d.Lines[interface].Body.empty());
+      for (int p : d.Lines[interface].Body) EXPECT_TRUE(Uses(o.elements, p)) << "point " << p;
     }
 }
 
@@ -247,10 +294,6 @@ RandomModel MakeRandomModel(unsigned seed) {
   return m;
 }
 
-// Models whose conversion to quadrilaterals still stops (code -4) or folds an element over where
-// a tunnel touches a line or a node sits on one; each must still end in a defined outcome.
-const std::set<unsigned> kQuadrilateralConversionFaults = {21, 44, 78, 119, 121};
-
 TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
   std::printf("%4s  %-80s %5s %9s %9s\n", "seed", "model", "code", "elements", "min angle");
   for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -258,11 +301,6 @@ TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
     const Outcome o = Generate(m.d);
     std::printf("%4u  %-80s %5d %9zu %9.1f\n", seed, m.what.c_str(), o.code, o.elements.size(), o.report.min_angle);
-    if (kQuadrilateralConversionFaults.count(seed)) {
-      EXPECT_EQ(o.code != 0, m.d.Generovano == VARIANT_FALSE);
-      EXPECT_EQ(o.code != 0, m.d.Prvky.empty());
-      continue;
-    }
     ASSERT_EQ(o.code, 0);
     EXPECT_TRUE(o.report.all_ccw);
     EXPECT_EQ(o.report.overused_edges, 0);

@@ -1,5 +1,5 @@
 // Replays the wall-document fuzzer's seeds (and any finding kept in data/fuzz) under the
-// ordinary build: both wall documents as object streams and data files, and a converted older
+// ordinary build: the four wall documents as object streams and data files, and a converted older
 // file through both imports, read without a crash.
 #include "../../../tools/fuzz/WallDocumentFuzz.h"
 
@@ -22,7 +22,7 @@ TEST(WallDocumentFuzzCorpus, SeedsAndFindingsReadWithoutCrashing) {
     velt::fuzz::walls::OneInput(bytes.data(), bytes.size() / 2);
     ++inputs;
   }
-  EXPECT_EQ(inputs, 4);
+  EXPECT_EQ(inputs, 8);
   const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
   if (std::filesystem::exists(dir))
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -46,7 +46,11 @@ TEST(WallDocumentFuzzCorpus, SeedsAreDocumentsOfEachProgram) {
     EXPECT_EQ(s.GetPosition(), s.GetSize());
     document->Loaded();
     EXPECT_EQ(document->GetFazeList().GetCount(), 2);
-    EXPECT_EQ(document->GetProgramKind(), name.rfind("gravity", 0) == 0 ? 3 : 2);
+    const std::int32_t kind = name.rfind("gravity", 0) == 0      ? 3
+                              : name.rfind("cantilever", 0) == 0 ? 2
+                              : name.rfind("zaruro", 0) == 0     ? 15
+                                                                 : 26;
+    EXPECT_EQ(document->GetProgramKind(), kind);
   }
 }
 

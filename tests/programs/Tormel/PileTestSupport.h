@@ -24,6 +24,7 @@ class CzechTexts {
   CzechTexts() {
     reporttest::InstallCzechTexts({{&PilotaBaseTextBase, &PilotaBaseCzechTexts()},
                                    {&PilotaVypoctySvIncTextBase, &PilotaVypoctySvIncCzechTexts()},
+                                   {&PilotaVypoctyVdIncTextBase, &PilotaVypoctyVdIncCzechTexts()},
                                    {&PilotaGeometrieTextBase, &PilotaGeometrieCzechTexts()},
                                    {&PilotaVrstvyTextBase, &PilotaVrstvyCzechTexts()},
                                    {&PilotaSvislaUnosTextBase, &PilotaSvislaUnosCzechTexts()},
@@ -96,6 +97,17 @@ struct Pile {
     v.compressive = F;
     v.modulus = E;
     doc.GetMaterial().Beton = velt::materials::CreateOwnMaterial(v);
+  }
+  TPilota_VodorUnos& AddHorizontal(std::int32_t Distribution = TPilota_VodorUnos::kKhKonstantni) {
+    auto* r = static_cast<TPilota_VodorUnos*>(stage().GetVodorUnos().AddVypocet(nullptr));
+    r->TypVypoctu = Distribution;
+    return *r;
+  }
+  TSedZatizeni& AddHeadLoad(double N, double Hx, double Hy, double Mx, double My) {
+    AddLoad(N);
+    TSedZatizeni& load = *stage().GetZatizeni().GetItem(stage().GetZatizeni().GetLastIndex());
+    load.Hx = Hx, load.Hy = Hy, load.Mx = Mx, load.My = My;
+    return load;
   }
   TPilotaBase doc;
   TQLZemina* soil = nullptr;

@@ -141,7 +141,7 @@ void SU_Leonov(const Element& e, IntPoint& point, double* stress, const double* 
   const int mode = e.definition->mode;
   if (mode != kPlaneStrain && mode != kPlaneStress && mode != kAxisymmetric && mode != kSolid3D)
     FE_STOP(Format("Error in subroutine: SU_Leonov - unsupported type of Element #%d ", e.number));
-  const Projections pq = GetMatrices_PQm(mode, e.number);
+  const Projections& pq = GetMatrices_PQm(mode, e.number);
   // Eyring shift of the chain times by the shear and mean stress.
   const double tau0 = m.eyring[1], beta = m.eyring[2];
   if (tau0 == 0) FE_STOP(Format("Material %s has 0.0 for the Eyring stress (tau0)", m.name.c_str()));

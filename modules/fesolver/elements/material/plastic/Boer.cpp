@@ -105,7 +105,7 @@ double GetI3s_Boer(const Element& e, const double* stress) {
   const int mode = e.definition->mode;
   if (mode != kPlaneStrain && mode != kAxisymmetric && mode != kSolid3D)
     FE_STOP(Format("Internal error in function: GetI3s_Boer. Element #%d", e.number));
-  const Projections pq = GetMatrices_PQm(mode, e.number);
+  const Projections& pq = GetMatrices_PQm(mode, e.number);
   double s[6];
   PQTimes(pq, stress, s);
   return mode == kSolid3D ? Det3(s) : Det2(s);
@@ -115,7 +115,7 @@ void GetDotI3s_Boer(const Element& e, const double* stress, double* out) {
   const int mode = e.definition->mode;
   if (mode != kPlaneStrain && mode != kAxisymmetric)
     FE_STOP(Format("Internal error in function: GetDotI3s_Boer. Element #%d", e.number));
-  const Projections pq = GetMatrices_PQm(mode, e.number);
+  const Projections& pq = GetMatrices_PQm(mode, e.number);
   double PQ[16], q[4];
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) PQ[i * 4 + j] = pq.P[i * 4 + j] * pq.Q[j * 4 + j];

@@ -19,12 +19,12 @@ enum : int { kYielded = 0x2, kLoading = 0x8 };
 // The law's constants at one point, from the material and the void ratio the point holds now.
 struct Law {
   int n = 0;
-  Projections pq;
+  const Projections& pq;
   double M = 0, nu = 0, kappa_s = 0, lambda_s = 0, theta = 0;
 
-  Law(const Element& e, const IntPoint& p) : n(e.definition->num_components) {
+  Law(const Element& e, const IntPoint& p)
+      : n(e.definition->num_components), pq(GetMatrices_PQm(e.definition->mode, e.number)) {
     const Material& m = *e.material;
-    pq = GetMatrices_PQm(e.definition->mode, e.number);
     M = m.mcs;
     nu = m.nua;
     kappa_s = m.kappa / (1 + p.void_ratio);

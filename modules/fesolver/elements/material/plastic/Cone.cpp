@@ -3,8 +3,8 @@
 #include "RunContext.h"
 #include "share/Problem.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace velt::fesolver {
 
@@ -67,15 +67,16 @@ void ConeStressUpdate(ConeLaw& law, PlasticUpdate& u, double* stress, const char
   bool settled = false;
   if (law.h_c != 0 && c0 == m.c_res) law.h_c = 0, settled = true;
   if (law.h_phi != 0 && phi0 == m.phi_res) law.h_phi = 0, settled = true;
-  const double H = point.plastic_state[0] != 0 && !settled ? point.plastic_state[0]
-                   : point.stress.size() >= static_cast<size_t>(n) ? law.Modulus(point.stress.data())
-                                                                   : law.Modulus(std::vector<double>(n, 0.0).data());
+  const std::array<double, 6> zero{};
+  // The committed stress, or none yet.
+  const double* committed = point.stress.size() >= static_cast<size_t>(n) ? point.stress.data() : zero.data();
+  const double H = point.plastic_state[0] != 0 && !settled ? point.plastic_state[0] : law.Modulus(committed);
 
   const double Ftr = law.Yield(u.trial.data());
   if (Ftr <= ConeLaw::kTolerance) {
     ElasticCommit(
         u, !(point.state & kStateApex), [&](const double* s, double* nv) {
-          std::vector<double> gv(n);
+          std::array<double, 6> gv{};
           law.Normals(s, nv, gv.data());
         },
         ConeLaw::kTolerance, file, line);
@@ -88,7 +89,7 @@ void ConeStressUpdate(ConeLaw& law, PlasticUpdate& u, double* stress, const char
     return;
   }
 
-  std::vector<double> nv(n), gv(n), Dg(n, 0.0);
+  std::array<double, 6> nv{}, gv{}, Dg{};
   law.Normals(u.trial.data(), nv.data(), gv.data());
   double nDg = 0;
   for (int i = 0; i < n; ++i) {
@@ -106,12 +107,11 @@ void ConeStressUpdate(ConeLaw& law, PlasticUpdate& u, double* stress, const char
   };
   double limit_c = reach(c0, rate_c, m.c_res), limit_phi = reach(phi0, rate_phi, m.phi_res);
   if (limit_c >= 0 || limit_phi >= 0) {
-    const std::vector<double> at = point.stress.size() >= static_cast<size_t>(n) ? point.stress : std::vector<double>(n, 0.0);
     const double h_phi = law.h_phi;
     law.h_phi = 0;
-    const double H_c = law.Modulus(at.data());
+    const double H_c = law.Modulus(committed);
     law.h_phi = h_phi;
-    const double H_phi = law.Modulus(at.data()) - H_c;
+    const double H_phi = law.Modulus(committed) - H_c;
     for (int pass = 0; pass < 2; ++pass) {
       double bounded = 0, free = nDg;
       if (limit_c >= 0)
@@ -150,7 +150,7 @@ void ConeTangent(ConeLaw& law, IntPoint& point, double* D) {
   if ((point.state & (kStateYielded | kStateLoading)) != (kStateYielded | kStateLoading)) return;
   const int n = law.pq.n;
   if (point.stress.size() < static_cast<size_t>(n)) return;
-  std::vector<double> nv(n), gv(n);
+  std::array<double, 6> nv{}, gv{};
   law.Normals(point.stress.data(), nv.data(), gv.data());
   AlgorithmicTangent(D, n, nv.data(), gv.data(), point.stress.data(), law.pq, point.plastic_state[1],
                      point.plastic_state[0], ConeLaw::kTolerance);

@@ -33,7 +33,7 @@ class ConeLaw {
   virtual double Modulus(const double* s) const = 0;
 
   const Element& element;
-  Projections pq;
+  const Projections& pq;
   int option = 1;
   double c = 0, phi = 0, psi = 0;
   double alpha = 0, alpha_psi = 0;  // cone coefficients of phi and psi

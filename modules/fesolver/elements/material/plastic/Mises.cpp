@@ -5,7 +5,6 @@
 #include "share/Problem.h"
 
 #include <cmath>
-#include <vector>
 
 namespace velt::fesolver {
 
@@ -50,7 +49,7 @@ void StressUpdate_Mises(const Element& e, IntPoint& point, double* stress, const
         __LINE__);
     return;
   }
-  std::vector<double> nv(n), Dn(n, 0.0);
+  std::array<double, 6> nv{}, Dn{};
   Normal(u.pq, u.trial.data(), nv.data());
   double nDn = 0;
   for (int i = 0; i < n; ++i) {
@@ -74,7 +73,7 @@ void StressUpdate_Mises(const Element& e, IntPoint& point, double* stress, const
 void TangentOperator_Mises(const Element& e, IntPoint& point, double* D) {
   if (problem->solution_flags & kUpdateNone) return;
   if ((point.state & (kStateYielded | kStateLoading)) != (kStateYielded | kStateLoading)) return;
-  const Projections pq = GetMatrices_PQm(e.definition->mode, e.number);
+  const Projections& pq = GetMatrices_PQm(e.definition->mode, e.number);
   if (point.stress.size() < static_cast<size_t>(pq.n)) return;
   double nv[6];
   if (!(Normal(pq, point.stress.data(), nv) > 0)) return;

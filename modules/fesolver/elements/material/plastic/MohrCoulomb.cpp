@@ -117,7 +117,7 @@ void StressUpdate_MohrCoulomb(const Element& e, IntPoint& point, double* stress,
   const int n = e.definition->num_components;
   RequirePlane(e, "Internal error in function: GetPlasticStrains_Mohr-Coulomb");
   const Law law(e, point);
-  const Projections pq = GetMatrices_PQm(e.definition->mode, e.number);
+  const Projections& pq = GetMatrices_PQm(e.definition->mode, e.number);
   point.state &= ~(kEdgeBelow | kEdgeAbove);
   double ev = 0;
   for (int i = 0; i < n && i < static_cast<int>(point.strain.size()); ++i) ev += pq.m[i] * point.strain[i];
@@ -219,12 +219,12 @@ double GetI3s_MohrCoulomb(const Element& e, const double* stress) {
   const int mode = e.definition->mode;
   if (mode != kPlaneStrain && mode != kAxisymmetric && mode != kSolid3D)
     FE_STOP(Format("Internal error in function: GetI3s_MohrCoulomb. Element #%d", e.number));
-  const Projections pq = GetMatrices_PQm(mode, e.number);
+  const Projections& pq = GetMatrices_PQm(mode, e.number);
   const int n = pq.n;
-  std::vector<double> s(n, 0.0);
+  double s[6] = {};
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) s[i] += pq.P[i * n + j] * pq.Q[j * n + j] * stress[j];
-  return mode == kSolid3D ? Det3(s.data()) : Det2(s.data());
+  return mode == kSolid3D ? Det3(s) : Det2(s);
 }
 
 void Normals_MohrCoulomb(const Element& e, const IntPoint& point, const double* stress, double* n_out,
@@ -233,7 +233,7 @@ void Normals_MohrCoulomb(const Element& e, const IntPoint& point, const double* 
   GetI3s_MohrCoulomb(e, stress);
   if (mode != kPlaneStrain && mode != kAxisymmetric)
     FE_STOP(Format("Internal error in function: GetDotI3s_MohrCoulomb. Element #%d", e.number));
-  const Projections pq = GetMatrices_PQm(mode, e.number);
+  const Projections& pq = GetMatrices_PQm(mode, e.number);
   double PQ[16], dJ3[4], q[4], Ps[4] = {}, tmp[4];
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) PQ[i * 4 + j] = pq.P[i * 4 + j] * pq.Q[j * 4 + j];

@@ -4,6 +4,7 @@
 #include "share/Problem.h"
 #include "solvers/Skyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velt::fesolver {
@@ -18,10 +19,10 @@ double Dot(const double* a, const double* b, int n) {
 
 PlasticUpdate::PlasticUpdate(const Element& e, IntPoint& p, double* stress, const double* dstrain)
     : element(e), point(p), n(e.definition->num_components), pq(GetMatrices_PQm(e.definition->mode, e.number)) {
-  D.assign(static_cast<size_t>(n) * n, 0.0);
+  D.fill(0.0);
   GetD(e, p, D.data(), true);
-  dsig.assign(n, 0.0);
-  trial.assign(n, 0.0);
+  dsig.fill(0.0);
+  trial.fill(0.0);
   const double f = problem->forceddisp_factor;
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) dsig[i] += D[i * n + j] * dstrain[j];
@@ -51,9 +52,9 @@ void ElasticCommit(PlasticUpdate& u, bool check, const std::function<void(const 
   if (p.state & kStateYielded) {
     if (check && (p.state & kStateLoading) && (problem->solution_flags & kFirstIteration) &&
         p.stress.size() >= static_cast<size_t>(u.n)) {
-      std::vector<double> nv(u.n);
-      normal(p.stress.data(), nv.data());
-      const double x = Dot(nv.data(), u.dsig.data(), u.n);
+      double nv[6] = {};
+      normal(p.stress.data(), nv);
+      const double x = Dot(nv, u.dsig.data(), u.n);
       if (std::fabs(x) > tolerance && x > 0)
         Warn(Format("Function LoadingConditionPlastic: unloading with incorrect direction, element #%d ",
                     u.element.number),
@@ -71,10 +72,10 @@ bool ConeReturnTaken(double p, double J, double pa, double r, double tolerance) 
 void ApexReturn(PlasticUpdate& u, double* stress, double pa) {
   for (int i = 0; i < u.n; ++i) stress[i] = 3 * pa * u.pq.m[i];
   if (!u.commit) return;
-  std::vector<double> diff(u.n);
+  double diff[6], C[36];
   for (int i = 0; i < u.n; ++i) diff[i] = u.trial[i] - stress[i];
-  const std::vector<double> C = InverseOf(u.D, u.n);
-  for (int i = 0; i < u.n; ++i) u.point.strain_pl[i] += Dot(C.data() + i * u.n, diff.data(), u.n);
+  InverseOf(u.D.data(), u.n, C);
+  for (int i = 0; i < u.n; ++i) u.point.strain_pl[i] += Dot(C + i * u.n, diff, u.n);
   u.point.state |= kStateYielded | kStateLoading | kStateApex;
   u.point.plastic_state[1] = 1;
 }
@@ -86,12 +87,13 @@ void UpdateVoidRatio(const Element& e, IntPoint& point, const Projections& pq) {
   point.void_ratio = e.material->e_in - (1 + e.material->e_in) * ev;
 }
 
-std::vector<double> InverseOf(const std::vector<double>& A, int n) {
-  std::vector<double> a = A, inv(static_cast<size_t>(n) * n, 0.0);
-  std::vector<double*> ra(n), ri(n);
-  for (int i = 0; i < n; ++i) ra[i] = a.data() + i * n, ri[i] = inv.data() + i * n;
-  InvertMatrix(ra.data(), ri.data(), n);
-  return inv;
+void InverseOf(const double* A, int n, double* Inverse) {
+  double a[36];
+  double *ra[6], *ri[6];
+  std::copy(A, A + n * n, a);
+  std::fill(Inverse, Inverse + n * n, 0.0);
+  for (int i = 0; i < n; ++i) ra[i] = a + i * n, ri[i] = Inverse + i * n;
+  InvertMatrix(ra, ri, n);
 }
 
 void AlgorithmicTangent(double* D, int n, const double* nv, const double* gv, const double* sigma,
@@ -100,22 +102,24 @@ void AlgorithmicTangent(double* D, int n, const double* nv, const double* gv, co
   SqrtJ(pq, sigma, Ps);
   const double a = std::fabs(Dot(sigma, Ps, n));
   if (!(a > tolerance)) return;
-  std::vector<double> Dalg(D, D + n * n);
+  double Dalg[36];
+  std::copy(D, D + n * n, Dalg);
   if (lambda > tolerance) {
     // The curvature of J: d2J/ds2 = sqrt(1/2) (a P - Ps Ps^T) a^-1.5.
-    std::vector<double> C = InverseOf(Dalg, n);
+    double C[36];
+    InverseOf(Dalg, n, C);
     const double f = std::sqrt(0.5) * std::pow(a, -1.5) * lambda;
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) C[i * n + j] += f * (a * pq.P[i * n + j] - Ps[i] * Ps[j]);
-    Dalg = InverseOf(C, n);
+    InverseOf(C, n, Dalg);
   }
-  std::vector<double> Dg(n, 0.0), nD(n, 0.0);
+  double Dg[6] = {}, nD[6] = {};
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       Dg[i] += Dalg[i * n + j] * gv[j];
       nD[j] += nv[i] * Dalg[i * n + j];
     }
-  const double d = Dot(nv, Dg.data(), n) + H;
+  const double d = Dot(nv, Dg, n) + H;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) D[i * n + j] = Dalg[i * n + j] - (std::fabs(d) > tolerance ? Dg[i] * nD[j] / d : 0.0);
 }

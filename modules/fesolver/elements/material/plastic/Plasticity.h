@@ -8,6 +8,7 @@
 
 #include "solvers/Invariants.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,10 +28,11 @@ struct PlasticUpdate {
   const Element& element;
   IntPoint& point;
   int n = 0;
-  Projections pq;
-  std::vector<double> D;      // the point's elastic matrix (n x n, row-major)
-  std::vector<double> dsig;   // D dstrain, the elastic stress increment
-  std::vector<double> trial;  // committed stress + dsig + first-iteration share of stress_in
+  const Projections& pq;
+  // In arrays of their own, not on the heap: an update runs at every point of every iteration.
+  std::array<double, 36> D;     // the point's elastic matrix (n x n, row-major)
+  std::array<double, 6> dsig;   // D dstrain, the elastic stress increment
+  std::array<double, 6> trial;  // committed stress + dsig + first-iteration share of stress_in
   bool commit = false;        // final update of the iteration: the point's state may be written
 };
 
@@ -63,7 +65,7 @@ void UpdateVoidRatio(const Element& element, IntPoint& point, const Projections&
 void AlgorithmicTangent(double* D, int n, const double* nv, const double* gv, const double* sigma,
                         const Projections& pq, double lambda, double H, double tolerance);
 
-// The inverse of a small dense matrix (n x n, row-major).
-std::vector<double> InverseOf(const std::vector<double>& A, int n);
+// The inverse of a small dense matrix (n x n, row-major, n at most 6) into Inverse.
+void InverseOf(const double* A, int n, double* Inverse);
 
 }  // namespace velt::fesolver

@@ -1,0 +1,69 @@
+// Speed of the pile's horizontal capacity: a 20 m pile 1.0 m wide in five layers, one horizontal
+// record over ten head loads (envelopes, eleven to twenty beam runs) with the check of its
+// reinforced section. Reported as milliseconds per record.
+
+#include <benchmark/benchmark.h>
+
+#include "MaterialCatalogue.h"
+#include "Pilota_Base.h"
+#include "QL_Zeminy.h"
+#include "String_Common.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void HorizontalRecord(benchmark::State& state) {
+  velt::SetReportTextLookup([](std::int32_t) { return std::string("text"); });
+  TPilotaBase doc;
+  TPilotaFaze& stage = *doc.GetAktPilotaFaze();
+  for (int i = 0; i < 5; ++i) {
+    auto* soil = new TQLZemina;
+    soil->Nazev = "Zemina " + std::to_string(i + 1);
+    soil->fi = 22 + 3 * i;
+    soil->c = i % 2 ? 15 : 0;
+    soil->gama = 18 + i % 3;
+    soil->Edef = 8 + 6 * i;
+    std::int32_t index = -1;
+    doc.SetZemina(index, soil);
+    if (i > 0) stage.AddRozhrani(4.0 * i);
+    stage.GetRozhrani().GetRozhrani(i)->Zemina = soil;
+  }
+  doc.Loaded();
+  TPilotaGeometrie& g = doc.GetGeometrie();
+  g.DelkaZivira = 20, g.PrumerZivira = 1.0, g.Vysazeni = 0.5, g.hz = 1.0;
+  doc.UpdateGeometry();
+  velt::materials::OwnMaterialValues concrete;
+  concrete.kind = velt::materials::kKindConcrete;
+  concrete.compressive = 14.5, concrete.tensile = 1.05, concrete.modulus = 30000, concrete.shear = 12500;
+  doc.GetMaterial().Beton = velt::materials::CreateOwnMaterial(concrete);
+  velt::materials::OwnMaterialValues steel;
+  steel.kind = velt::materials::kKindReinforcement;
+  steel.compressive = steel.tensile = 435, steel.modulus = 200000;
+  doc.GetMaterial().OcelPodelna = velt::materials::CreateOwnMaterial(steel);
+  for (int i = 0; i < 10; ++i) {
+    auto* load = new TSedZatizeni;
+    load->N = 800 + 100 * i;
+    load->Hx = 20 + 5 * i;
+    load->Hy = 10 * (i % 3);
+    load->Mx = 30 * (i % 4);
+    load->My = -15 * (i % 2);
+    std::int32_t index = -1;
+    stage.SetZatizeni(index, load);
+  }
+  auto* r = static_cast<TPilota_VodorUnos*>(stage.GetVodorUnos().AddVypocet(nullptr));
+  r->TypVypoctu = TPilota_VodorUnos::kKhKonstantni;
+  r->Pocet = 12, r->Profil = 20, r->Kryti = 70;
+  for (auto _ : state) {
+    r->Spocteno = false;
+    stage.ComputeVodorUnos(1, nullptr, nullptr);
+    benchmark::DoNotOptimize(r->VyuzitiUnosnost);
+  }
+  state.counters["ms/record"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  velt::SetReportTextLookup(nullptr);
+}
+BENCHMARK(HorizontalRecord)->Unit(benchmark::kMillisecond);
+
+}  // namespace

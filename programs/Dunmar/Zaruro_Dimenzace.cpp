@@ -1,0 +1,87 @@
+#include "Zaruro_Dimenzace.h"
+
+#include "String_Common.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kZaruroDimenzaceTextUnit, &ZaruroDimenzaceTextBase);
+  RegisterPersistentClasses({TZaruroDimenzace::StaticClass(), TZaruroDimenzaceList::StaticClass()});
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(ZaruroDimenzaceTextBase + N); }
+
+}  // namespace
+
+std::int32_t ZaruroDimenzaceTextBase = 0;
+
+VELT_DEFINE_CLASS(TZaruroDimenzace, TTLDimenzace)
+
+TZaruroDimenzace::TZaruroDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
+  (void)registered;
+  Koeficienty->SetBaseIndex(1);
+  Reset();
+}
+
+TZaruroDimenzace::~TZaruroDimenzace() = default;
+
+void TZaruroDimenzace::Reset() {
+  Flags = 0;
+  Koeficienty->Clear();
+  if (Checks) Checks->Clear();
+  Spara = 1;
+  SumM = SumV = SumH = Excentricita = Napeti = TlakKlidHorni = TlakKlidDolni = TlakVyplne = Rezerva = 0;
+  PocetPoli = SoucinitelSite = OdporSpoje = SilaSpoje = OdporSite = SilaSite = 0;
+  PodilVysky = 1.0;
+  for (bool& v : Vyhovuje) v = false;
+  for (double& v : Vyuziti) v = 0;
+}
+
+void TZaruroDimenzace::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  const std::int32_t version = ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
+  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
+  Koeficienty->SetBaseIndex(1);
+  Spara = ReadInteger(Stream);
+  for (double* v : {&SumM, &SumV, &SumH, &Excentricita, &Napeti, &TlakKlidHorni, &TlakKlidDolni, &TlakVyplne,
+                    &Rezerva, &PocetPoli, &SoucinitelSite, &OdporSpoje, &SilaSpoje, &OdporSite, &SilaSite})
+    *v = ReadReal(Stream);
+  ReadChecks(Stream);
+  PodilVysky = version >= 1 ? ReadDouble(Stream) : 1.0;
+}
+
+void TZaruroDimenzace::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  WriteObject(Stream, Koeficienty.get(), Context);
+  WriteInteger(Stream, Spara);
+  for (double v : {SumM, SumV, SumH, Excentricita, Napeti, TlakKlidHorni, TlakKlidDolni, TlakVyplne, Rezerva,
+                   PocetPoli, SoucinitelSite, OdporSpoje, SilaSpoje, OdporSite, SilaSite})
+    WriteReal(Stream, v);
+  WriteChecks(Stream);
+  WriteDouble(Stream, PodilVysky);
+}
+
+std::unique_ptr<TZaruroDimenzace> TZaruroDimenzace::CloneRecord() const {
+  return std::unique_ptr<TZaruroDimenzace>(static_cast<TZaruroDimenzace*>(Clone(0).release()));
+}
+
+VELT_DEFINE_CLASS(TZaruroDimenzaceList, TTLDimenzaceList)
+
+TVeltObject* TZaruroDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TZaruroDimenzace> item = velt::ReadObjectAs<TZaruroDimenzace>(Stream, Context);
+  if (!item) throw EReadError("Stream read error: a list of joint records holds no record");
+  return item.release();
+}
+
+velt::com::HRESULT TZaruroDimenzaceList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}

@@ -1,0 +1,85 @@
+#include "VAda_Dimenzace.h"
+
+#include "String_Common.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kVAdaDimenzaceTextUnit, &VAdaDimenzaceTextBase);
+  RegisterPersistentClasses({TPZedDimenzace::StaticClass(), TPZedDimenzaceList::StaticClass()});
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(VAdaDimenzaceTextBase + N); }
+
+}  // namespace
+
+std::int32_t VAdaDimenzaceTextBase = 0;
+
+VELT_DEFINE_CLASS(TPZedDimenzace, TTLDimenzace)
+
+TPZedDimenzace::TPZedDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
+  (void)registered;
+  Koeficienty->SetBaseIndex(1);
+  Reset();
+}
+
+TPZedDimenzace::~TPZedDimenzace() = default;
+
+void TPZedDimenzace::Reset() {
+  Flags = 0;
+  Koeficienty->Clear();
+  if (Checks) Checks->Clear();
+  Spara = 1;
+  SumM = SumN = SumT = Excentricita = Napeti = 0;
+  for (double& v : Rezervy) v = 0;
+  Koef = 1.0;
+  for (bool& v : Vyhovuje) v = false;
+  for (double& v : Vyuziti) v = 0;
+}
+
+void TPZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  const std::int32_t version = ReadVersion(Stream, kVersion);
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
+  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
+  Koeficienty->SetBaseIndex(1);
+  Spara = ReadInteger(Stream);
+  for (double* v : {&SumM, &SumN, &SumT, &Excentricita, &Napeti}) *v = ReadReal(Stream);
+  for (double& v : Rezervy) v = ReadReal(Stream);
+  ReadChecks(Stream);
+  Koef = version >= 1 ? ReadDouble(Stream) : 1.0;
+}
+
+void TPZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteSet(Stream, &Flags, 1);
+  WriteObject(Stream, Koeficienty.get(), Context);
+  WriteInteger(Stream, Spara);
+  for (double v : {SumM, SumN, SumT, Excentricita, Napeti}) WriteReal(Stream, v);
+  for (double v : Rezervy) WriteReal(Stream, v);
+  WriteChecks(Stream);
+  WriteDouble(Stream, Koef);
+}
+
+std::unique_ptr<TPZedDimenzace> TPZedDimenzace::CloneRecord() const {
+  return std::unique_ptr<TPZedDimenzace>(static_cast<TPZedDimenzace*>(Clone(0).release()));
+}
+
+VELT_DEFINE_CLASS(TPZedDimenzaceList, TTLDimenzaceList)
+
+TVeltObject* TPZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TPZedDimenzace> item = velt::ReadObjectAs<TPZedDimenzace>(Stream, Context);
+  if (!item) throw EReadError("Stream read error: a list of joint records holds no record");
+  return item.release();
+}
+
+velt::com::HRESULT TPZedDimenzaceList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
