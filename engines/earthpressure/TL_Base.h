@@ -251,7 +251,8 @@ class TTLBase : public TQLBase1D {
   // Drawing geometry of the active stage's structure (x to the right, depth downward).
   double DrawingSize() const;
   TXYRect GetLabelBox() const;
-  TXYPt GetLabelPoint() const;
+  // A program whose structure stands elsewhere in the drawing answers its own point.
+  virtual TXYPt GetLabelPoint() const;
   // The one-dimensional profile frames draw the profile column in the label box and the
   // terrain-elevation mark at the label point.
   void GetElevationMarkPoint(TXYPt& Point) override { Point = GetLabelPoint(); }

@@ -99,7 +99,7 @@ void TTLWallFaze::PrepareOutput() {
   if (!text.empty()) return;
   const TQLBase* document = TQLFaze::GetBase();
   const std::string job = document ? document->JobName : std::string();
-  TTLPosouzeniList& checks = GetPosouzeni();
+  TTLPosouzeniList& checks = GetVerificationList();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
     record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(StageText(4) + job + ")", i));
@@ -114,12 +114,12 @@ void TTLWallFaze::PrepareOutput() {
 }
 
 void TTLWallFaze::PrepareOutput2() {
-  GetPosouzeni().ApplyOutputs();
+  GetVerificationList().ApplyOutputs();
   GetDesignList().ApplyOutputs();
 }
 
 void TTLWallFaze::FinishOutput() {
-  GetPosouzeni().TakeOutputs();
+  GetVerificationList().TakeOutputs();
   GetDesignList().TakeOutputs();
 }
 
@@ -250,7 +250,7 @@ velt::com::HRESULT TTLWallBase::GetItem(std::int32_t Index, velt::com::IUnknown*
     if (!stage) return;
     switch (Index) {
       case 0: *Item = ReportChild(stage); break;
-      case 1: *Item = ReportChild(&stage->GetPosouzeni()); break;
+      case 1: *Item = ReportChild(&stage->GetVerificationList()); break;
       case 2: *Item = ReportChild(&stage->GetDesignList()); break;
       case 3: *Item = ReportChild(stage->GetStabTask(0)); break;
       default: break;

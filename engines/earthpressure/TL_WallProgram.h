@@ -26,6 +26,9 @@ struct ZeminaParamSet;
 class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::IReportChildren {
   VELT_CLASS(TTLWallFaze)
   virtual TTLDimenzaceList& GetDesignList() const = 0;
+  // The verification records the report prepares: the engine's own list unless the program
+  // keeps its records in a list of its own.
+  virtual TTLPosouzeniList& GetVerificationList() const { return GetPosouzeni(); }
   // Verifies record Index (from 1) into its check object and Report (may be nil).
   virtual void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) = 0;
   // Checks design record Index (from 1) into Viewer and Output (either may be nil).

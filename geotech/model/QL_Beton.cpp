@@ -366,7 +366,7 @@ void BetonCheckEccentric(std::int32_t Norma, IUnknown* Beton, IUnknown* Ocel, IV
                          double Extra, double& Mu, double& Nu) {
   Mu = Nu = 0.0;
   if (Norma == 3 && g_irc_checks) {
-    const velt::TIrcSection s = IrcSection(Beton, Ocel, N, M, 0.0, Bars, Cover, Diameter, H, B, Extra);
+    const velt::TIrcSection s = IrcSection(Beton, Ocel, N, M, Extra, Bars, Cover, Diameter, H, B, Extra);
     g_irc_checks->IrcCheckReinforced(Doc, Result.Vyhovuje[1], Result.Vyuziti[1], s);
     g_irc_checks->IrcCheckCapacity(Doc, Result, s);
     if (Doc) {

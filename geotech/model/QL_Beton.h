@@ -94,7 +94,8 @@ double BetonCheckReinforcement(std::int32_t Norma, velt::com::IUnknown* Beton, v
 
 // A reinforced section under the normal force N [kN, tension positive] and the moment M [kNm]:
 // answers Mu [kNm] and Nu [kN]. Without a normal force it is the bending check; a section in
-// tension is reported as such and fails. Extra goes only to the road-bridge checks.
+// tension is reported as such and fails. Extra goes only to the road-bridge checks, which rate it
+// as the section's shear force.
 void BetonCheckEccentric(std::int32_t Norma, velt::com::IUnknown* Beton, velt::com::IUnknown* Ocel,
                          velt::report::IVeltVystup* Doc, velt::TCheckResult& Result, double N, double M, double Bars,
                          double Cover, double Diameter, double H, double B, double Extra, double& Mu, double& Nu);

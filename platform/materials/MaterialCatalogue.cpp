@@ -70,6 +70,9 @@ struct CatalogueItem {
 // The items of the home standard's older concrete classes and reinforcing steels (with their
 // design strengths R_bd, R_btd and R_sd, R_scd by the standard's tables) are what converted older
 // data name by their codes.
+// The road-bridge standard checks by permissible stresses: its concrete item carries the
+// characteristic cube strength (25 MPa for C 20/25) and its bar item the permissible tensile and
+// compressive stresses of a 500 MPa bar (240 and 205 MPa) in place of design strengths.
 // A reinforcing steel's yield strength is the guaranteed minimum of its grade: 206, 325, 410 and
 // 490 MPa for the home standard's bar steels (490 MPa for its welded mesh), 500 MPa for B500,
 // whose design value 434.78 MPa is 500 / 1.15.
@@ -86,7 +89,7 @@ constexpr std::array<CatalogueItem, 25> kItems{{
     {kKindConcrete, 309, 1, "B 50", 39000.0, 27.5, 1.6, 16250.0, 25.0, 1.0e-5, 0.0},
     {kKindConcrete, 354, 3, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
     {kKindConcrete, 324, 5, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
-    {kKindConcrete, 338, 6, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
+    {kKindConcrete, 338, 6, "C 20/25", 30000.0, 25.0, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
     {kKindConcrete, 312, 4, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
     {kKindConcrete, 361, 7, "C 20/25", 30000.0, 13.33, 1.0, 12500.0, 25.0, 1.0e-5, 0.0},
     {kKindReinforcement, 401, 1, "10 425 (V)", 210000.0, 375.0, 375.0, 80769.2, 78.5, 1.2e-5, 410.0},
@@ -96,7 +99,7 @@ constexpr std::array<CatalogueItem, 25> kItems{{
     {kKindReinforcement, 406, 1, "10 002 (KARI)", 210000.0, 350.0, 350.0, 80769.2, 78.5, 1.2e-5, 490.0},
     {kKindReinforcement, 421, 3, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
     {kKindReinforcement, 424, 5, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
-    {kKindReinforcement, 427, 6, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
+    {kKindReinforcement, 427, 6, "B500", 200000.0, 205.0, 240.0, 76923.1, 78.5, 1.2e-5, 500.0},
     {kKindReinforcement, 410, 4, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
     {kKindReinforcement, 433, 7, "B500", 200000.0, 434.78, 434.78, 76923.1, 78.5, 1.2e-5, 500.0},
 }};

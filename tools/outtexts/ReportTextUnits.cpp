@@ -41,6 +41,8 @@
 #include "RIvo_Base.h"
 #include "VAda_Base.h"
 #include "Zaruro_Base.h"
+#include "Ql_Beton_IRC.h"
+#include "Viziv_Base.h"
 #include "Vudid_Base.h"
 #include "DUvu_Base.h"
 #include "DiDodi_Base.h"
@@ -163,6 +165,14 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_VADA_GEOMETRIE_PAS", 15, "VAdaGeometrieTextBase", "VAdaGeometrieTextBase", {{0, &VAdaGeometrieCzechTexts}}},
       {"OBI_VADA_DIMENZACE_PAS", 1, "VAdaDimenzaceTextBase", "VAdaDimenzaceTextBase", {{0, &VAdaDimenzaceCzechTexts}}},
       {"OBI_VADA_BASE_PAS", 25, "VAdaBaseTextBase", "VAdaBaseTextBase", {{0, &VAdaBaseCzechTexts}}},
+      {"OBI_VIZIV_PROC_PAS", 11, "VizivProcTextBase", "VizivProcTextBase", {{0, &VizivProcCzechTexts}}},
+      {"OBI_VIZIV_GEOMETRIE_PAS", 21, "VizivGeometrieTextBase", "VizivGeometrieTextBase", {{0, &VizivGeometrieCzechTexts}}},
+      {"OBI_VIZIV_ZATIZENI_PAS", 8, "VizivZatizeniTextBase", "VizivZatizeniTextBase", {{0, &VizivZatizeniCzechTexts}}},
+      {"OBI_VIZIV_MATERIAL_PAS", 18, "VizivMaterialTextBase", "VizivMaterialTextBase", {{0, &VizivMaterialCzechTexts}}},
+      {"OBI_VIZIV_STUPNEZAKL_PAS", 5, "VizivStupneZaklTextBase", "VizivStupneZaklTextBase", {{0, &VizivStupneZaklCzechTexts}}},
+      {"OBI_VIZIV_DIMENZACE_PAS", 1, "VizivDimenzaceTextBase", "VizivDimenzaceTextBase", {{0, &VizivDimenzaceCzechTexts}}},
+      {"OBI_QL_BETON_IRC_PAS", 33, "BetonIrcTextBase", "BetonIrcTextBase", {{0, &BetonIrcCzechTexts}}},
+      {"OBI_VIZIV_BASE_PAS", 105, "VizivBaseTextBase", "VizivBaseTextBase", {{0, &VizivBaseCzechTexts}}},
       {"OBI_DUVU_DIMENZACE_PAS", 1, "DUvuDimenzaceTextBase", "DUvuDimenzaceTextBase", {{0, &DUvuDimenzaceCzechTexts}}},
       {"OBI_DUVU_BASE_PAS", 23, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},

@@ -1,0 +1,171 @@
+#include "Viziv_Geometrie.h"
+
+#include "OutputStyles.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
+#include "WRStream.h"
+#include "gg_geom.h"
+
+namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kVizivGeometrieTextUnit, &VizivGeometrieTextBase);
+  RegisterPersistentClasses({TVizivGeometrie::StaticClass()});
+  return true;
+}();
+
+std::string OutText(std::int32_t N) { return velt::ReportText(VizivGeometrieTextBase + N); }
+std::string F(double V, int W, int D) { return velt::FloatToFixedStr(W, D, V); }
+
+}  // namespace
+
+std::int32_t VizivGeometrieTextBase = 0;
+
+VELT_DEFINE_CLASS(TVizivGeometrie, TVeltObject)
+
+TVizivGeometrie::TVizivGeometrie() {
+  (void)registered;
+  SetDefaults();
+}
+
+void TVizivGeometrie::SetDefaults() {
+  Rezerva = 0;
+  Tisknout = true;
+  Rez.TypOpery = 3;
+  VizivSetDefaultDimensions(Rez);
+  SirkaZakladu = 5.4;
+  SirkaOpery = 5.0;
+  TypKridla = kZavesenaSym;
+  a1L = a1P = a2L = a2P = v1L = v1P = v2L = v2P = sL = sP = 2.0;
+  d1L = d1P = 1.2;
+  d2L = d2P = 0.8;
+  tL = tP = 0.4;
+  SirkaZeminy = 1.2;
+  RedukVyskaProDimenzaciL = RedukVyskaProDimenzaciP = 1.0;
+  RedukProDimenzaciL = RedukProDimenzaciP = false;
+  DobetonovatKOpere = true;
+}
+
+namespace {
+
+// The section's stored reals in their stored order.
+template <class R>
+auto StoredReals(R& r) {
+  return std::array{&r.k1, &r.k2, &r.k3, &r.k4, &r.k5, &r.k6, &r.k7, &r.k8, &r.k9, &r.k10, &r.k11, &r.s1,
+                    &r.RezervaReal1, &r.RezervaReal2};
+}
+
+}  // namespace
+
+void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
+  TVeltObject::Load(Stream, Context);
+  ReadVersion(Stream, kVersion);
+  Rezerva = ReadInteger(Stream);
+  Tisknout = ReadBoolean(Stream);
+  for (double* v : StoredReals(Rez)) *v = ReadReal(Stream);
+  Rez.TypOpery = ReadInteger(Stream);
+  SirkaZakladu = ReadReal(Stream);
+  SirkaOpery = ReadReal(Stream);
+  TypKridla = ReadInteger(Stream);
+  for (double* v : {&a1L, &a1P, &a2L, &a2P, &v1L, &v1P, &v2L, &v2P, &sL, &sP, &d1L, &d1P, &d2L, &d2P, &tL, &tP,
+                    &SirkaZeminy, &RedukVyskaProDimenzaciL, &RedukVyskaProDimenzaciP})
+    *v = ReadReal(Stream);
+  RedukProDimenzaciL = ReadBoolean(Stream);
+  RedukProDimenzaciP = ReadBoolean(Stream);
+  DobetonovatKOpere = ReadBoolean(Stream);
+  // An unknown shape type would leave the stages without an outline.
+  if (Rez.TypOpery < 1 || Rez.TypOpery > 4) throw EReadError("Stream read error: unknown abutment type");
+}
+
+void TVizivGeometrie::Store(TStream& Stream, std::int32_t Context) const {
+  TVeltObject::Store(Stream, Context);
+  WriteVersion(Stream, kVersion);
+  WriteInteger(Stream, Rezerva);
+  WriteBoolean(Stream, Tisknout);
+  TVizivRez r = Rez;
+  for (double* v : StoredReals(r)) WriteReal(Stream, *v);
+  WriteInteger(Stream, Rez.TypOpery);
+  WriteReal(Stream, SirkaZakladu);
+  WriteReal(Stream, SirkaOpery);
+  WriteInteger(Stream, TypKridla);
+  for (double v : {a1L, a1P, a2L, a2P, v1L, v1P, v2L, v2P, sL, sP, d1L, d1P, d2L, d2P, tL, tP, SirkaZeminy,
+                   RedukVyskaProDimenzaciL, RedukVyskaProDimenzaciP})
+    WriteReal(Stream, v);
+  WriteBoolean(Stream, RedukProDimenzaciL);
+  WriteBoolean(Stream, RedukProDimenzaciP);
+  WriteBoolean(Stream, DobetonovatKOpere);
+}
+
+double TVizivGeometrie::FootingWidth() const {
+  const TVizivRez& r = Rez;
+  const double b = VizivBatterRun(r);
+  switch (r.TypOpery) {
+    case 1:
+    case 2:
+    case 4: return b + r.k4 + r.k5 + r.k8 + r.k6;
+    case 3: return r.k4 + r.k5 + r.k8 - r.k11 + r.k6 + b;
+    default: RaiseInternalError("Viziv_Geometrie", 1, "unknown abutment type");
+  }
+}
+
+double VizivFootingWidth(const TVizivGeometrie& Geometry) { return Geometry.FootingWidth(); }
+
+TVizivWing VizivWingFields(const TVizivGeometrie& g, bool Left) {
+  const bool left = Left || g.TypKridla == TVizivGeometrie::kZavesenaSym ||
+                    g.TypKridla == TVizivGeometrie::kRovnobeznaSym;
+  if (left) return {g.a1L, g.a2L, g.v1L, g.v2L, g.sL, g.d1L, g.d2L, g.tL, g.RedukVyskaProDimenzaciL, g.RedukProDimenzaciL};
+  return {g.a1P, g.a2P, g.v1P, g.v2P, g.sP, g.d1P, g.d2P, g.tP, g.RedukVyskaProDimenzaciP, g.RedukProDimenzaciP};
+}
+
+velt::com::HRESULT TVizivGeometrie::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
+  return velt::ReportGuard([&] { WriteReport(Doc); });
+}
+
+velt::com::HRESULT TVizivGeometrie::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = OutText(1); });
+}
+
+void TVizivGeometrie::WriteReport(velt::report::IVeltVystup* Doc) const {
+  if (!Doc) return;
+  auto line = [&](std::int32_t Text, double V, int W) {
+    Doc->WriteLine((OutText(Text) + F(V, W, 2) + OutText(3)).c_str());
+  };
+  line(2, SirkaOpery, 7);
+  line(4, SirkaZakladu, 7);
+  if (TypKridla == kBezKridel) {
+    line(9, SirkaZeminy, 7);
+    Doc->WriteLine("");
+    return;
+  }
+  Doc->WriteLine("");
+  WriteOutputHeading(Doc, OutText(10) + OutText(5 + TypKridla));
+  auto block = [&](bool Left) {
+    const TVizivWing w = VizivWingFields(*this, Left);
+    if (TypKridla <= kZavesenaAsym) {
+      line(11, w.t, 6);
+      line(12, w.a1 + w.a2, 6);
+      line(13, w.v1 + w.v2, 6);
+      if (w.a2 > 0.001 && w.v2 > 0.001) {
+        line(14, w.a1, 6);
+        line(15, w.v1, 6);
+      }
+    } else {
+      line(19, w.t, 6);
+      line(12, w.s, 6);
+      line(20, w.d1, 6);
+      line(21, w.d2, 6);
+    }
+    if (w.Reduk) line(16, w.RedukVyska, 6);
+  };
+  if (TypKridla == kZavesenaSym || TypKridla == kRovnobeznaSym) {
+    block(true);
+  } else {
+    Doc->WriteLine(OutText(17).c_str());
+    block(true);
+    Doc->WriteLine("");
+    Doc->WriteLine(OutText(18).c_str());
+    block(false);
+  }
+  Doc->WriteLine("");
+}

@@ -1,0 +1,517 @@
+// The bridge-abutment document and stage: the new document and its stored form, the engine's
+// questions, the foundation steps, the overall verification against hand statics in the three
+// construction states, and the section design (wing strips, restored settings after a failure).
+#include "Viziv_Base.h"
+
+#include "ByteFixture.h"
+#include "FClasses.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+#include "YseltTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using yselttest::Document;
+
+std::vector<std::uint8_t> Written(const TVeltObject& object) {
+  TMemoryStream out;
+  WriteObject(out, &object, 0);
+  return Contents(out);
+}
+
+std::unique_ptr<TVeltObject> ReadBack(const std::vector<std::uint8_t>& bytes) {
+  TMemoryStream in;
+  in.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  in.Seek(0, TSeekOrigin::soBeginning);
+  auto object = ReadObject(in, 0);
+  EXPECT_EQ(in.GetPosition(), in.GetSize());
+  return object;
+}
+
+const double kTan30 = std::tan(30.0 * std::numbers::pi / 180.0);
+
+TEST(VizivBase, NewDocumentStoresAndReloadsToTheSameBytes) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  EXPECT_FALSE(doc.GetModified());
+  EXPECT_EQ(doc.GetProgramKind(), 11);
+  EXPECT_EQ(doc.GetMaterial().ProgramKind, 11);
+  TVizivFaze& stage = *doc.GetAktVizivFaze();
+  EXPECT_EQ(stage.GetPritizeni().Druhy, 0xFF7E);
+  EXPECT_EQ(stage.GetKonstrukce().GetKind(), 0);
+  EXPECT_EQ(stage.GetKonstrukce().GetObrys().GetCount(), 13);
+  EXPECT_NEAR(stage.GetKonstrukce().H, 9.9, 1e-12);
+  const TVizivZatizeni& z = doc.GetZatizeni();
+  EXPECT_EQ(z.a1, 0.1);
+  EXPECT_EQ(z.Vyska, 0.5);
+  EXPECT_EQ(z.a2, 0.2);
+  EXPECT_EQ(z.KoefStale * z.KoefNahodDlouhod * z.KoefNahodKratkod * z.KoefPrechVavov, 1.0);
+
+  // Something in every part, so that the round trip shows each field.
+  doc.GetGeometrie().Rez.k4 = 1.7;
+  doc.GetGeometrie().Rez.RezervaReal1 = 0.35;
+  doc.GetZatizeni().NahodKratkod_Vodor = -12.5;
+  doc.GetVizivMaterial().TypOceli = 7;
+  doc.GetStupneZakl().Add(new TViziv_StupneZakl);
+  auto& design = *new TVizivDimenzace;
+  design.Misto = TVizivDimenzace::kPracovniSpara;
+  design.PocetVlozek = 7;
+  stage.GetDimenzace().Add(&design);
+  auto& check = *new TVizivPosouzeni;
+  check.StavebniStav = 2;
+  check.NaPosun = false;
+  stage.GetVizivPosouzeni().Add(&check);
+
+  const std::vector<std::uint8_t> bytes = Written(doc);
+  std::unique_ptr<TVeltObject> back = ReadBack(bytes);
+  auto* read = dynamic_cast<TVizivBase*>(back.get());
+  ASSERT_TRUE(read);
+  read->Loaded();
+  EXPECT_EQ(Written(*read), bytes);
+  EXPECT_EQ(read->GetGeometrie().Rez.RezervaReal1, 0.35);
+  EXPECT_EQ(read->GetStupneZakl().GetCount(), 1);
+  TVizivFaze& stage2 = *read->GetAktVizivFaze();
+  ASSERT_EQ(stage2.GetVizivPosouzeni().GetCount(), 1);
+  EXPECT_EQ(stage2.GetVizivPosouzeni().GetRecord(1)->StavebniStav, 2);
+  EXPECT_FALSE(stage2.GetVizivPosouzeni().GetRecord(1)->NaPosun);
+  EXPECT_EQ(stage2.GetDimenzace().GetDimenzace(1)->PocetVlozek, 7);
+  // The engine's own verification list stays empty.
+  EXPECT_EQ(stage2.GetPosouzeni().GetCount(), 0);
+}
+
+TEST(VizivBase, RefusesUnknownSteelConcreteRowAndShapeType) {
+  yselttest::CzechTexts texts;
+  auto refuse = [](auto Change) {
+    TVizivBase doc;
+    Change(doc);
+    const std::vector<std::uint8_t> bytes = Written(doc);
+    TMemoryStream in;
+    in.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    in.Seek(0, TSeekOrigin::soBeginning);
+    EXPECT_THROW(ReadObject(in, 0), EReadError);
+  };
+  refuse([](TVizivBase& d) { d.GetVizivMaterial().TypOceli = 9; });
+  refuse([](TVizivBase& d) { d.GetVizivMaterial().TypBetonu2 = 15; });
+  refuse([](TVizivBase& d) { d.GetGeometrie().Rez.TypOpery = 5; });
+}
+
+TEST(VizivBase, SecondMaterialOutsideTheHomeCountryIsKeptButOff) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  doc.GetVizivMaterial().Material2 = true;
+  doc.GetVizivMaterial().Vyska = 20;
+  doc.StructureChanged();
+  // Clamped to k1 + k2 + k3 under the home rules.
+  EXPECT_NEAR(doc.GetVizivMaterial().Vyska, 8.4, 1e-12);
+  {
+    yselttest::Country abroad(8611);
+    doc.Loaded();
+    EXPECT_FALSE(doc.UsesMaterial2());
+    EXPECT_TRUE(doc.GetVizivMaterial().Material2);
+    velt::com::IUnknown* item = nullptr;
+    ASSERT_EQ(doc.GetAktVizivFaze()->GetItem(7, &item), velt::com::S_OK);
+    EXPECT_EQ(item, velt::tl::ReportChild(&doc.GetMaterial()));
+  }
+  EXPECT_TRUE(doc.UsesMaterial2());
+}
+
+TEST(VizivBase, GeneralMaterialWithoutReinforcementMakesDesignsPlain) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  auto& design = *new TVizivDimenzace;
+  doc.GetAktVizivFaze()->GetDimenzace().Add(&design);
+  ASSERT_TRUE(design.Vyztuzeni);
+  doc.GetMaterial().PodelnaVyztuz = false;
+  doc.DataChanged();
+  EXPECT_FALSE(design.Vyztuzeni);
+}
+
+TEST(VizivFaze, EngineQuestionsOfTheDefaultAbutment) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  TVizivFaze& stage = *doc.GetAktVizivFaze();
+  // (5 - 2 x 0.4) / 5 of the abutment takes the earth pressure; the wings' own types by theirs.
+  EXPECT_NEAR(stage.GetPressureForceFactor(), 0.84, 1e-12);
+  doc.GetGeometrie().TypKridla = TVizivGeometrie::kZavesenaAsym;
+  doc.GetGeometrie().tP = 0.6;
+  EXPECT_NEAR(stage.GetPressureForceFactor(), 0.8, 1e-12);
+  doc.GetGeometrie().TypKridla = TVizivGeometrie::kBezKridel;
+  EXPECT_NEAR(stage.GetPressureForceFactor(), 1.2 / 5.0, 1e-12);
+  EXPECT_EQ(stage.GetMaterialUnitWeight(), 25.0);
+  EXPECT_DOUBLE_EQ(doc.GetLabelPoint().X, -0.5 * doc.DrawingSize());
+
+  velt::tl::VerificationOptions options;
+  double width = 4.8;
+  doc.Posun = false;
+  stage.GetVerificationOptions(options, width);
+  EXPECT_NEAR(options.ForceFactor, 5.0 / 5.4, 1e-12);
+  EXPECT_TRUE(options.Abutment);
+  EXPECT_FALSE(options.SlidingCheck);
+  EXPECT_FALSE(options.PrintFictitiousWidth);
+  EXPECT_EQ(width, 4.8);
+  // Extended wings: their footings' plan area joins the foundation's.
+  doc.GetGeometrie().TypKridla = TVizivGeometrie::kRovnobeznaSym;
+  stage.GetVerificationOptions(options, width);
+  EXPECT_NEAR(width, 4.8 + 2 * 1.2 * 0.8 / 5.4, 1e-12);
+  EXPECT_TRUE(options.PrintFictitiousWidth);
+
+  doc.StavebniStav = 3;
+  EXPECT_THROW(stage.IsSurchargeActive(0), EVeltException);
+}
+
+TEST(VizivFaze, FoundationStepsMakeAStaircase) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  TVizivFaze& stage = *doc.GetAktVizivFaze();
+  TXYPtList outline;
+  VizivSectionPolygon(doc.GetGeometrie().Rez, outline);
+  double height = 9.9, thickness = -1;
+  stage.AddFoundationSteps(outline, height, thickness);
+  EXPECT_EQ(outline.GetCount(), 13);
+  EXPECT_EQ(thickness, 0.0);
+  EXPECT_EQ(height, 9.9);
+
+  for (double t : {0.5, 0.7}) {
+    auto* step = new TViziv_StupneZakl;
+    step->Tloustka = t;
+    step->PredniVystupek = 0.3;
+    step->ZadniVystupek = 0.2;
+    doc.GetStupneZakl().Add(step);
+  }
+  stage.AddFoundationSteps(outline, height, thickness);
+  EXPECT_NEAR(thickness, 1.2, 1e-12);
+  EXPECT_NEAR(height, 11.1, 1e-12);
+  ASSERT_EQ(outline.GetCount(), 21);
+  // Back corner (1, 9.9) and front corner (-3.8, 9.9) of the footing, two steps below.
+  const std::vector<TXYPt> expected{{1.0, 9.9}, {1.2, 9.9}, {1.2, 10.4}, {1.4, 10.4}, {1.4, 11.1},
+                                    {-4.4, 11.1}, {-4.4, 10.4}, {-4.1, 10.4}, {-4.1, 9.9}, {-3.8, 9.9}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(outline.GetPoint(6 + static_cast<std::int32_t>(i)).X, expected[i].X, 1e-12) << i;
+    EXPECT_NEAR(outline.GetPoint(6 + static_cast<std::int32_t>(i)).Y, expected[i].Y, 1e-12) << i;
+  }
+  doc.UpdateStepRects();
+  const TViziv_StupneZakl& second = *doc.GetStupneZakl().GetStep(1);
+  EXPECT_NEAR(second.Obdelnik1.X, -4.4, 1e-12);
+  EXPECT_NEAR(second.Obdelnik1.Y, 11.1, 1e-12);
+  EXPECT_NEAR(second.Obdelnik2.X, 1.4, 1e-12);
+  EXPECT_NEAR(second.Obdelnik2.Y, 10.4, 1e-12);
+}
+
+// Hand statics of the type-1 abutment (W = 25 (0.8 x 1.5 + 1.8 x 8.0) = 390 kN/m, resisting
+// moment about the toe 25 (1.2 x 1.4 + 14.4 x 0.9) = 366 kNm/m) under the active pressure
+// Ea = 18 x 9.5^2 / 6 = 270.75 kN/m at 9.5 / 3 above the base.
+TEST(VizivVerify, ServiceStateAgainstHandStatics) {
+  Document d;
+  d.HandStaticsShape();
+  TVizivPosouzeni& r = d.AddVerification(1);
+  d.stage().Verify(1, nullptr, nullptr);
+  using P = TTLPosouzeni;
+  const double ea = 18 * 9.5 * 9.5 / 6;
+  EXPECT_NEAR(r.Vysledky[P::vSumaV], 390.0, 390e-6);
+  EXPECT_NEAR(r.Vysledky[P::vSumaH], ea, ea * 1e-6);
+  EXPECT_NEAR(r.Vysledky[P::vMvzd], 366.0, 366e-6);
+  EXPECT_NEAR(r.Vysledky[P::vMkl], ea * 9.5 / 3, 857.375e-6);
+  EXPECT_NEAR(r.Vysledky[P::vMvzd] / r.Vysledky[P::vMkl], 0.427, 0.0005);
+  EXPECT_NEAR(r.Vysledky[P::vHvzd] / r.Vysledky[P::vSumaH], 390 * kTan30 / ea, 1e-6);
+  EXPECT_FALSE(r.Vyhovuje[P::cPreklopeni]);
+  // The verification leaves the stage's outline as the geometry gives it.
+  EXPECT_EQ(d.stage().GetKonstrukce().GetObrys().GetCount(), 13);
+
+  // The permanent reaction: 500 kN over 5 m at x -1.7, 0.1 m from the toe.
+  d.doc.GetZatizeni().Stale_Svis = 500;
+  d.doc.GetZatizeni().KoefStale = 1.5;  // the classical theory takes the load as it is
+  d.stage().Verify(1, nullptr, nullptr);
+  EXPECT_NEAR(r.Vysledky[P::vSumaV], 490.0, 490e-6);
+  EXPECT_NEAR(r.Vysledky[P::vMvzd], 376.0, 376e-6);
+  EXPECT_NEAR(r.Vysledky[P::vHvzd] / r.Vysledky[P::vSumaH], 490 * kTan30 / ea, 1e-6);
+  EXPECT_NEAR(490 * kTan30 / ea, 1.045, 0.0005);
+
+  // With the user's factors the load coefficient counts.
+  d.doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaUzivatel);
+  d.stage().Verify(1, nullptr, nullptr);
+  EXPECT_NEAR(r.Vysledky[P::vSumaV], 540.0, 540e-6);
+}
+
+TEST(VizivVerify, StatesAddOrOmitTheBridgeAndTheSlab) {
+  Document d;
+  d.HandStaticsShape();
+  TVizivZatizeni& z = d.doc.GetZatizeni();
+  z.Stale_Svis = 500;
+  z.NahodKratkod_Svis = 100;
+  z.NahodKratkod_Vodor = 50;
+  z.PrechVavov_Svis = 25;
+  z.PrechVavov_Vodor = 10;
+  TVizivPosouzeni& r1 = d.AddVerification(1);
+  TVizivPosouzeni& r2 = d.AddVerification(2);
+  TVizivPosouzeni& r0 = d.AddVerification(0);
+  using P = TTLPosouzeni;
+  const double ea = 18 * 9.5 * 9.5 / 6;
+  d.stage().Verify(1, nullptr, nullptr);
+  EXPECT_NEAR(r1.Vysledky[P::vSumaV], 390 + 100 + 5, 1e-4);
+  EXPECT_NEAR(r1.Vysledky[P::vSumaH], ea, 1e-4);
+  d.stage().Verify(2, nullptr, nullptr);
+  EXPECT_NEAR(r2.Vysledky[P::vSumaV], 390 + 100 + 20 + 5, 1e-4);
+  // Horizontal reactions are positive towards the backfill (x), against the earth pressure.
+  EXPECT_NEAR(r2.Vysledky[P::vSumaH], ea - 10 - 2, 1e-4);
+  // The construction state: no ballast wall (25 x 1.8 x 8.0), no bridge, no slab; the soil above
+  // the shelf weightless: Ea = 18 x 8^2 / 6.
+  d.doc.GetAktVizivFaze()->GetRiruz().Typ = 1;
+  d.doc.GetNastaveni().DruhTlaku = TTLNastaveni::kKlidovy;
+  d.stage().Verify(3, nullptr, nullptr);
+  EXPECT_NEAR(r0.Vysledky[P::vSumaV], 360.0, 1e-4);
+  EXPECT_NEAR(r0.Vysledky[P::vSumaH], 18 * 8.0 * 8.0 / 6, 1e-4);
+  EXPECT_EQ(d.stage().GetRiruz().Typ, 1);
+  EXPECT_EQ(d.doc.GetNastaveni().DruhTlaku, TTLNastaveni::kKlidovy);
+  EXPECT_EQ(d.doc.StavebniStav, 0);
+}
+
+TEST(VizivVerify, ReportPreparationWritesOneBlockPerRecord) {
+  Document d;
+  d.HandStaticsShape();
+  d.AddVerification(1);
+  d.AddDesign(TVizivDimenzace::kDrik, 1);
+  TVizivFaze& stage = d.stage();
+  stage.PrepareOutput();
+  ASSERT_TRUE(stage.GetVizivPosouzeni().GetRecord(1)->Vystup);
+  const std::string verification = yselttest::Text(stage.GetVizivPosouzeni().GetRecord(1)->Vystup.Get());
+  EXPECT_NE(verification.find("Provozní stav - bez nahodilého zatížení mostu"), std::string::npos);
+  ASSERT_TRUE(stage.GetDimenzace().GetDimenzace(1)->Vystup);
+  EXPECT_NE(yselttest::Text(stage.GetDimenzace().GetDimenzace(1)->Vystup.Get()).find("Posouzení dříku zdi"),
+            std::string::npos);
+  stage.PrepareOutput2();
+  stage.FinishOutput();
+  EXPECT_FALSE(stage.GetVizivPosouzeni().GetRecord(1)->Vystup);
+  std::int32_t count = 0;
+  stage.GetCount(&count);
+  EXPECT_EQ(count, 14);
+  velt::com::IUnknown* steps = reinterpret_cast<velt::com::IUnknown*>(1);
+  stage.GetItem(5, &steps);
+  EXPECT_EQ(steps, nullptr);
+}
+
+// A rectangular wing s wide down to the heel (8.5 m): every strip is s long, so the strips'
+// pressures telescope to the one resultant E = 18 x 8.5^2 / 6 of the vertical face.
+TEST(VizivDesign, RectangularWingTelescopes) {
+  Document d;
+  d.HandStaticsShape();
+  TVizivGeometrie& g = d.doc.GetGeometrie();
+  g.TypKridla = TVizivGeometrie::kRovnobeznaSym;
+  g.DobetonovatKOpere = false;
+  g.sL = 2.0;
+  TVizivDimenzace& r = d.AddDesign(TVizivDimenzace::kKridlo, 1);
+  d.stage().Design(1, nullptr, nullptr);
+  const double e = 18 * 8.5 * 8.5 / 6;
+  EXPECT_NEAR(r.M, 2.0 * 2.0 * e / (2 * 8.5), 1e-6 * e);
+  EXPECT_NEAR(r.Q, 2.0 * e / 8.5, 1e-6 * e);
+  // A reduced joint length divides instead.
+  g.RedukProDimenzaciL = true;
+  g.RedukVyskaProDimenzaciL = 4.0;
+  d.stage().Design(1, nullptr, nullptr);
+  EXPECT_NEAR(r.M, 2.0 * 2.0 * e / (2 * 4.0), 1e-6 * e);
+  // Without wings the place computes nothing and fails.
+  g.TypKridla = TVizivGeometrie::kBezKridel;
+  r.M = r.Q = 0;
+  velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+  d.stage().Design(1, out.Get(), nullptr);
+  EXPECT_EQ(r.M, 0.0);
+  EXPECT_FALSE(r.UnosnostOK);
+  EXPECT_NE(yselttest::Text(out.Get()).find("Opěra nemá křídla"), std::string::npos);
+}
+
+TEST(VizivDesign, StemSectionForcesAndCoefficients) {
+  Document d;
+  d.HandStaticsShape();
+  TVizivDimenzace& r = d.AddDesign(TVizivDimenzace::kDrik, 1);
+  const double one = 7.0;  // a coefficient for a force that no longer exists is dropped
+  for (int i = 0; i < 9; ++i) r.GetKoeficienty().Add(&one);
+  d.stage().Design(1, nullptr, nullptr);
+  EXPECT_EQ(r.GetKoeficienty().GetCount(), d.stage().GetSpocteneSily().GetCount());
+  // Reset the coefficients to 1 and compute again: the section just above the footing's top
+  // (8.5 m) carries the ballast wall and stem, 25 (1.2 + 1.8 x 7.0) = 345 kN/m, and the active
+  // pressure down to it, 18 z^2 / 6.
+  r.GetKoeficienty().Clear();
+  d.stage().Design(1, nullptr, nullptr);
+  const double z = 8.5 - 0.00123;
+  EXPECT_NEAR(r.N, -25 * (1.2 + 1.8 * (z - 1.5)), 1e-6);
+  EXPECT_NEAR(std::fabs(r.Q), 18 * z * z / 6, 1e-6);
+}
+
+TEST(VizivDesign, ARaisingDesignPutsTheStageBack) {
+  Document d;
+  d.HandStaticsShape();
+  d.doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaUzivatel);
+  d.doc.GetNastaveni().GamaMFi = 1.25;
+  d.stage().GetVoda().Typ = TTLVoda::kProudeni;
+  d.stage().GetRiruz().Typ = 1;
+  d.stage().GetPritizeni().Add(new TQLPritizeni);
+  d.doc.GetGeometrie().TypKridla = TVizivGeometrie::kZavesenaSym;
+  for (std::int32_t place : {TVizivDimenzace::kDrik, TVizivDimenzace::kKridlo}) {
+    TVizivDimenzace& r = d.AddDesign(place, 1);
+    r.StavebniStav = 7;  // the engine's question about the surcharge raises
+    r.Pritizeni = 10;
+    const std::int32_t index = d.stage().GetDimenzace().GetCount();
+    EXPECT_THROW(d.stage().Design(index, nullptr, nullptr), EVeltException) << place;
+    EXPECT_EQ(d.doc.GetNastaveni().Metoda, TTLNastaveni::kMetodaUzivatel);
+    EXPECT_EQ(d.doc.GetNastaveni().GamaMFi, 1.25);
+    EXPECT_EQ(d.stage().GetVoda().Typ, TTLVoda::kProudeni);
+    EXPECT_EQ(d.stage().GetRiruz().Typ, 1);
+    EXPECT_EQ(d.stage().GetKonstrukce().GetKind(), 0);
+    EXPECT_EQ(d.stage().GetKonstrukce().GetObrys().GetCount(), 13);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A document of version 0 (written before foundation steps existed): this program's stream with
+// the step list cut off and the level's version 0.
+TEST(VizivBase, VersionZeroDocumentHasNoSteps) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  doc.GetStupneZakl().Add(new TViziv_StupneZakl);
+  std::vector<std::uint8_t> all = Written(doc);
+  std::size_t tail = 0;
+  for (const TVeltObject* part : {static_cast<const TVeltObject*>(&doc.GetGeometrie()),
+                                  static_cast<const TVeltObject*>(&doc.GetZatizeni()),
+                                  static_cast<const TVeltObject*>(&doc.GetVizivMaterial())})
+    tail += Written(*part).size();
+  const std::vector<std::uint8_t> steps = Written(doc.GetStupneZakl());
+  ASSERT_TRUE(std::equal(steps.begin(), steps.end(), all.end() - static_cast<std::ptrdiff_t>(steps.size())));
+  all.resize(all.size() - steps.size());
+  const std::size_t version_at = all.size() - tail - 1 - 4;
+  ASSERT_EQ(all[version_at], 1);
+  all[version_at] = 0;
+  std::unique_ptr<TVeltObject> back = ReadBack(all);
+  auto* read = dynamic_cast<TVizivBase*>(back.get());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetStupneZakl().GetCount(), 0);
+  velt::com::IUnknown* item = reinterpret_cast<velt::com::IUnknown*>(1);
+  read->GetAktVizivFaze()->GetItem(5, &item);
+  EXPECT_EQ(item, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The second material reaches 3 m above the base (9.9 m deep): a joint 1.6 m deep lies in the
+// upper concrete, one 8.0 m deep in the lower; the foot of the stem always in the lower.
+TEST(VizivDesign, SecondMaterialByTheJointsHeight) {
+  Document d;
+  TVizivMaterial& m = d.doc.GetVizivMaterial();
+  m.Material2 = true;
+  m.TridaBetonu = 250;
+  m.TridaBetonu2 = 170;
+  m.Vyska = 3.0;
+  d.doc.StructureChanged();
+  struct Case {
+    std::int32_t place;
+    double depth;
+    std::string grade;
+  };
+  for (const Case c : {Case{TVizivDimenzace::kPracovniSpara, 0.1, "250"}, Case{TVizivDimenzace::kPracovniSpara, 6.5, "170"},
+                       Case{TVizivDimenzace::kDrik, 0.1, "170"}}) {
+    TVizivDimenzace& r = d.AddDesign(c.place, 1);
+    r.Hloubka = c.depth;
+    velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+    d.stage().Design(d.stage().GetDimenzace().GetCount(), out.Get(), nullptr);
+    EXPECT_NE(yselttest::Text(out.Get()).find("Beton třídy " + c.grade), std::string::npos) << c.depth;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The default toe (2.0 m, footing 1.4 m at the stem) is a cantilever under the contact stress;
+// 0.5 m is a compact toe checked in the section at the foot of the stem.
+TEST(VizivDesign, SlenderAndCompactToe) {
+  Document d;
+  TVizivDimenzace& slender = d.AddDesign(TVizivDimenzace::kVystupek, 1);
+  velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+  d.stage().Design(1, out.Get(), nullptr);
+  EXPECT_EQ(slender.N, 0.0);
+  EXPECT_GT(slender.Q, 0.0);
+  EXPECT_NEAR(slender.M, slender.Q * 2.0 / 2, 1e-9);
+  EXPECT_NE(yselttest::Text(out.Get()).find("Výška posuzovaného průřezu = 1.40"), std::string::npos);
+
+  d.doc.GetGeometrie().Rez.k4 = 0.5;
+  d.doc.GetVizivMaterial().TridaBetonu = 250;
+  d.doc.StructureChanged();
+  TVizivDimenzace& compact = d.AddDesign(TVizivDimenzace::kVystupek, 1);
+  out = velt::report::NewMemVystup();
+  d.stage().Design(2, out.Get(), nullptr);
+  EXPECT_LT(compact.N, 0.0);
+  // The section at the foot of the stem, between points 10 and 5: 1.8 - 1.0 = 0.8 m.
+  EXPECT_NE(yselttest::Text(out.Get()).find("Výška posuzovaného průřezu = 0.80"), std::string::npos);
+  EXPECT_NE(yselttest::Text(out.Get()).find("Posouzení krátkého výstupku"), std::string::npos)
+            << yselttest::Text(out.Get());
+}
+
+TEST(VizivGeometrie, ReportOfTheLengthsAndWings) {
+  yselttest::CzechTexts texts;
+  TVizivGeometrie g;
+  g.TypKridla = TVizivGeometrie::kBezKridel;
+  velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+  g.WriteVypis(out.Get(), 0);
+  std::string text = yselttest::Text(out.Get());
+  EXPECT_NE(text.find("Délka opěry pro zatížení zeminou:    1.20 m"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Křídla"), std::string::npos);
+  g.TypKridla = TVizivGeometrie::kRovnobeznaAsym;
+  g.RedukProDimenzaciP = true;
+  out = velt::report::NewMemVystup();
+  g.WriteVypis(out.Get(), 0);
+  text = yselttest::Text(out.Get());
+  EXPECT_NE(text.find("Levé křídlo"), std::string::npos);
+  EXPECT_NE(text.find("Pravé křídlo"), std::string::npos);
+  EXPECT_EQ(text.find("Redukovaná"), text.rfind("Redukovaná"));  // the right wing's only
+  EXPECT_NE(text.find("Redukovaná"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The default wings cast up to the abutment: 25 x 14.75 x 0.4 for each of two wings over 5 m,
+// at the outline's centroid; none without wings, none above the shelf, none while building.
+TEST(VizivFaze, WingWeightBridgeAndSlabForces) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  TVizivFaze& stage = *doc.GetAktVizivFaze();
+  doc.GetZatizeni().PrechVavov_Svis = 50;
+  doc.StavebniStav = 1;
+  TQLVrstva1DList layers;
+  TTLSpoctenaSilaList forces;
+  stage.AfterPressures(forces, layers, 9.9);
+  ASSERT_EQ(forces.GetCount(), 3);
+  const TTLSpoctenaSila& wings = *forces.GetSila(forces.GetBaseIndex());
+  EXPECT_NEAR(wings.Fz, 25 * 14.75 * 0.4 * 2 / 5, 1e-9);
+  EXPECT_NEAR(wings.Bod.X, 1.70, 0.005);
+  EXPECT_NEAR(wings.Bod.Y, 1.90, 0.005);
+  const TTLSpoctenaSila& bridge = *forces.GetSila(forces.GetBaseIndex() + 1);
+  EXPECT_NEAR(bridge.Bod.X, -1.7, 1e-12);  // a1 behind the shelf's front edge
+  EXPECT_NEAR(bridge.Bod.Y, 1.0, 1e-12);   // Vyska above the shelf
+  const TTLSpoctenaSila& slab = *forces.GetSila(forces.GetBaseIndex() + 2);
+  EXPECT_NEAR(slab.Fz, 10.0, 1e-12);
+  EXPECT_NEAR(slab.Bod.X, -0.2, 1e-12);
+
+  TTLSpoctenaSilaList none;
+  stage.AfterPressures(none, layers, 1.5);
+  doc.StavebniStav = 0;
+  stage.AfterPressures(none, layers, 9.9);
+  EXPECT_EQ(none.GetCount(), 0);
+  doc.StavebniStav = 1;
+  doc.GetGeometrie().TypKridla = TVizivGeometrie::kBezKridel;
+  stage.AfterPressures(none, layers, 9.9);
+  EXPECT_EQ(none.GetCount(), 2);
+}
+
+}  // namespace
