@@ -2,6 +2,7 @@
 
 #include "VGLFill.h"
 #include "VGLLines.h"
+#include "VGLThinLines.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -123,12 +124,17 @@ void TDrawWorld::HoldCanvas() const {
   held_ = true;
 }
 
+// Every figure sets the pen and mode it wants, so lines written straight into the image leave the
+// painter as it was.
 void TDrawWorld::DrawHeldLines() const {
   if (lines_.empty()) return;
-  QPainter& p = DeviceCanvas().Painter();
-  p.setPen(linesPen_);
-  p.setCompositionMode(linesMode_);
-  p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  TCanvas& c = DeviceCanvas();
+  QPainter& p = c.Painter();
+  if (!DrawThinLinesDirect(p, linesPen_, linesMode_, lines_, c.Clipped() ? &c.ClipRegion() : nullptr)) {
+    p.setPen(linesPen_);
+    p.setCompositionMode(linesMode_);
+    p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  }
   lines_.clear();
 }
 
