@@ -273,11 +273,16 @@ inline std::int32_t Nearest(double T) {
 // yet small enough that sums and differences of two coordinates stay within int32.
 inline constexpr double kPixelLimit = 16777216.0;
 
-// Nearest, clamped to the pixel limit (a value that is not a number goes to the far edge too).
+// Nearest (halves up, the floor of T + 0.5), clamped to the pixel limit (a value that is not a
+// number goes to the far edge too). Within the limit the floor is the truncation stepped down for
+// a negative fraction: the same integer as std::floor, without its longer instruction sequence.
 inline std::int32_t NearestClamped(double T) {
-  const double f = std::floor(T + 0.5);
-  if (f >= -kPixelLimit && f <= kPixelLimit) return static_cast<std::int32_t>(f);
-  return static_cast<std::int32_t>(f < 0 ? -kPixelLimit : kPixelLimit);
+  const double s = T + 0.5;
+  if (s >= -kPixelLimit && s < kPixelLimit + 1) {
+    const auto i = static_cast<std::int32_t>(s);
+    return i - (static_cast<double>(i) > s ? 1 : 0);
+  }
+  return static_cast<std::int32_t>(s < 0 ? -kPixelLimit : kPixelLimit);
 }
 
 // Every figure's points pass here: kept inline. A point far off the canvas is drawn beyond its
