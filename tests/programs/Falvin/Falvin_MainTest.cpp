@@ -4,6 +4,7 @@
 #include "FeedFields.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "golden/GoldenImage.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "MemVystup.h"
@@ -584,6 +585,34 @@ TEST(StabMainWindow, FitAllShowsTheWholeModel) {
     EXPECT_TRUE(XYRectContains(shown, q)) << q.X << " " << q.Y;
   }
   EXPECT_LT(shown.X2 - shown.X1, 3 * 60.0);
+}
+
+// The program's canvas stays pixel for pixel as the golden pictures hold it (made with the painter
+// drawing every line itself): the section with its interface in the first mode, then the analysis
+// mode over a computed circle.
+TEST(StabMainWindow, TheCanvasStaysPixelForPixel) {
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    w.Form->SetDocument(CircleSlope(true));
+    w.Form->resize(1100, 800);
+    QApplication::processEvents();
+    w.Form->GDEAdmin->ZoomToAll(nullptr);
+    QApplication::processEvents();
+    velt::test::ExpectGolden("falvin_canvas_section", w.Form->SchemaView->grab().toImage());
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    w.Form->GDEAdmin->ZoomToAll(nullptr);
+    QApplication::processEvents();
+    frame->BB_VypocetClick();
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+    w.Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    velt::test::ExpectGolden("falvin_canvas_analysis", w.Form->SchemaView->grab().toImage());
+  }
+  velt::stab::ResetAnalysisConnection();
 }
 
 // The search drawn while it runs leaves no pieces of its trial circles on the program's canvas:
