@@ -36,84 +36,65 @@ inline int FixedDiv(int X, int Y) {
   return X * 65536 / Y;
 }
 
-// The part of the line within the widened device rectangle, each end moved along the line onto the
-// edge it crosses; true when nothing is left.
-bool CutAway(const TTarget& T, double& X1, double& Y1, double& X2, double& Y2) {
-  if (X1 < T.XMin) {
-    if (X2 <= T.XMin) return true;
-    Y1 += (Y2 - Y1) / (X2 - X1) * (T.XMin - X1);
-    X1 = T.XMin;
-  } else if (X1 > T.XMax) {
-    if (X2 >= T.XMax) return true;
-    Y1 += (Y2 - Y1) / (X2 - X1) * (T.XMax - X1);
-    X1 = T.XMax;
+// One axis of the cut: A is the coordinate cut to [Min, Max], B the other one, moved along the line
+// with it; true when the line lies wholly beyond one side.
+bool CutAxis(double& A1, double& B1, double& A2, double& B2, double Min, double Max) {
+  if (A1 < Min) {
+    if (A2 <= Min) return true;
+    B1 += (B2 - B1) / (A2 - A1) * (Min - A1);
+    A1 = Min;
+  } else if (A1 > Max) {
+    if (A2 >= Max) return true;
+    B1 += (B2 - B1) / (A2 - A1) * (Max - A1);
+    A1 = Max;
   }
-  if (X2 < T.XMin) {
-    Y2 += (Y2 - Y1) / (X2 - X1) * (T.XMin - X2);
-    X2 = T.XMin;
-  } else if (X2 > T.XMax) {
-    Y2 += (Y2 - Y1) / (X2 - X1) * (T.XMax - X2);
-    X2 = T.XMax;
-  }
-  if (Y1 < T.YMin) {
-    if (Y2 <= T.YMin) return true;
-    X1 += (X2 - X1) / (Y2 - Y1) * (T.YMin - Y1);
-    Y1 = T.YMin;
-  } else if (Y1 > T.YMax) {
-    if (Y2 >= T.YMax) return true;
-    X1 += (X2 - X1) / (Y2 - Y1) * (T.YMax - Y1);
-    Y1 = T.YMax;
-  }
-  if (Y2 < T.YMin) {
-    X2 += (X2 - X1) / (Y2 - Y1) * (T.YMin - Y2);
-    Y2 = T.YMin;
-  } else if (Y2 > T.YMax) {
-    X2 += (X2 - X1) / (Y2 - Y1) * (T.YMax - Y2);
-    Y2 = T.YMax;
+  if (A2 < Min) {
+    B2 += (B2 - B1) / (A2 - A1) * (Min - A2);
+    A2 = Min;
+  } else if (A2 > Max) {
+    B2 += (B2 - B1) / (A2 - A1) * (Max - A2);
+    A2 = Max;
   }
   return false;
 }
 
-// One line: the ends in 26.6 fixed point, each capped by half a pixel along the major axis, one
-// pixel for every pixel centre row (or column) the capped line spans, the minor coordinate stepped
-// in 16.16 from the first centre.
+// The part of the line within the widened device rectangle, each end moved along the line onto the
+// edge it crosses, first across x, then across y; true when nothing is left.
+bool CutAway(const TTarget& T, double& X1, double& Y1, double& X2, double& Y2) {
+  return CutAxis(X1, Y1, X2, Y2, T.XMin, T.XMax) || CutAxis(Y1, X1, Y2, X2, T.YMin, T.YMax);
+}
+
+// Along the major axis M, from M1 to M2 capped by half a pixel at each end, one pixel for every
+// pixel centre the capped line spans; the minor coordinate N stepped in 16.16 from the first centre.
+// Put gets the major and the minor pixel coordinate.
+template <class TPut>
+void Step(int M1, int N1, int M2, int N2, TPut Put) {
+  if (M1 > M2) {
+    std::swap(M1, M2);
+    std::swap(N1, N2);
+  }
+  const int inc = FixedDiv(N2 - N1, M2 - M1);
+  int n = N1 * 1024 - (inc >> 1);
+  M1 -= 32;
+  M2 += 32;
+  int m = (M1 + 32) >> 6;
+  const int ms = (M2 + 32) >> 6;
+  if (m == ms) return;
+  n += (m * 64 + (inc > 0 ? 32 : 0) - M1) * inc >> 6;
+  for (; m < ms; ++m, n += inc) Put(m, n >> 16);
+}
+
+// One line, its ends in 26.6 fixed point, stepped along its longer extent.
 void Stroke(const TTarget& T, double RX1, double RY1, double RX2, double RY2) {
   if (CutAway(T, RX1, RY1, RX2, RY2)) return;
-  int x1 = static_cast<int>(RX1 * 64.), y1 = static_cast<int>(RY1 * 64.);
-  int x2 = static_cast<int>(RX2 * 64.), y2 = static_cast<int>(RY2 * 64.);
+  const int x1 = static_cast<int>(RX1 * 64.), y1 = static_cast<int>(RY1 * 64.);
+  const int x2 = static_cast<int>(RX2 * 64.), y2 = static_cast<int>(RY2 * 64.);
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  if (dx < dy) {
-    if (y1 > y2) {
-      std::swap(y1, y2);
-      std::swap(x1, x2);
-    }
-    const int xinc = FixedDiv(x2 - x1, y2 - y1);
-    int x = x1 * 1024 - (xinc >> 1);
-    y1 -= 32;
-    y2 += 32;
-    int y = (y1 + 32) >> 6;
-    const int ys = (y2 + 32) >> 6;
-    if (y == ys) return;
-    x += (y * 64 + (xinc > 0 ? 32 : 0) - y1) * xinc >> 6;
-    const TTarget t = T;  // kept in registers: the pixel stores could alias the fields
-    for (; y < ys; ++y, x += xinc) Put(t, x >> 16, y);
-  } else {
-    if (dx == 0) return;
-    if (x1 > x2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    const int yinc = FixedDiv(y2 - y1, x2 - x1);
-    int y = y1 * 1024 - (yinc >> 1);
-    x1 -= 32;
-    x2 += 32;
-    int x = (x1 + 32) >> 6;
-    const int xs = (x2 + 32) >> 6;
-    if (x == xs) return;
-    y += (x * 64 + (yinc > 0 ? 32 : 0) - x1) * yinc >> 6;
-    const TTarget t = T;
-    for (; x < xs; ++x, y += yinc) Put(t, x, y >> 16);
-  }
+  const TTarget t = T;  // kept in registers: the pixel stores could alias the fields
+  if (dx < dy)
+    Step(y1, x1, y2, x2, [&t](int Y, int X) { Put(t, X, Y); });
+  else if (dx != 0)
+    Step(x1, y1, x2, y2, [&t](int X, int Y) { Put(t, X, Y); });
 }
 
 }  // namespace
