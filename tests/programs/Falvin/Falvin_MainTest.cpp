@@ -587,32 +587,17 @@ TEST(StabMainWindow, FitAllShowsTheWholeModel) {
   EXPECT_LT(shown.X2 - shown.X1, 3 * 60.0);
 }
 
-// The program's canvas stays pixel for pixel as the golden pictures hold it (made with the painter
-// drawing every line itself): the section with its interface in the first mode, then the analysis
-// mode over a computed circle.
+// The program's canvas stays pixel for pixel as the golden picture holds it (made with the painter
+// drawing every line itself): the section with its interface in the first mode. The analysis mode's
+// picture is checked after the search below.
 TEST(StabMainWindow, TheCanvasStaysPixelForPixel) {
-  velt::stab::ConnectAnalysisMode();
-  {
-    Window w;
-    MessageLog log;
-    w.Form->SetDocument(CircleSlope(true));
-    w.Form->resize(1100, 800);
-    QApplication::processEvents();
-    w.Form->GDEAdmin->ZoomToAll(nullptr);
-    QApplication::processEvents();
-    velt::test::ExpectGolden("falvin_canvas_section", w.Form->SchemaView->grab().toImage());
-    w.ModeButton(velt::stab::kModeVypocet)->click();
-    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
-    ASSERT_NE(frame, nullptr);
-    w.Form->GDEAdmin->ZoomToAll(nullptr);
-    QApplication::processEvents();
-    frame->BB_VypocetClick();
-    ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
-    w.Form->GDESchema->Refresh();
-    QApplication::processEvents();
-    velt::test::ExpectGolden("falvin_canvas_analysis", w.Form->SchemaView->grab().toImage());
-  }
-  velt::stab::ResetAnalysisConnection();
+  Window w;
+  w.Form->SetDocument(CircleSlope(true));
+  w.Form->resize(1100, 800);
+  QApplication::processEvents();
+  w.Form->GDEAdmin->ZoomToAll(nullptr);
+  QApplication::processEvents();
+  velt::test::ExpectGolden("falvin_canvas_section", w.Form->SchemaView->grab().toImage());
 }
 
 // The search drawn while it runs leaves no pieces of its trial circles on the program's canvas:
@@ -638,6 +623,8 @@ TEST(StabMainWindow, TheSearchDrawnWhileRunningLeavesNoTrialCirclesOnTheCanvas) 
     QApplication::processEvents();
     const QImage redrawn = w.Form->SchemaView->grab().toImage();
     EXPECT_EQ(DifferingPixels(after, redrawn, *w.Form->SchemaView->GetWorld(), w.Doc()), 0);
+    // And pixel for pixel as the golden picture of the analysis mode holds it.
+    velt::test::ExpectGolden("falvin_canvas_analysis", redrawn);
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
       after.save(QString::fromLocal8Bit(keep) + QStringLiteral("/search_after.png"));
       redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/search_redrawn.png"));
