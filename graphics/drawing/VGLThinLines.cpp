@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEngine>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -25,7 +26,7 @@ struct TTarget {
   std::uint32_t Colour;
 };
 
-inline void Put(const TTarget& T, int X, int Y) {
+inline void PutClipped(const TTarget& T, int X, int Y) {
   if (X < T.Left || X > T.Right || Y < T.Top || Y > T.Bottom) return;
   T.Bits[Y * T.Stride + X] = T.Colour;
 }
@@ -90,11 +91,22 @@ void Stroke(const TTarget& T, double RX1, double RY1, double RX2, double RY2) {
   const int x1 = static_cast<int>(RX1 * 64.), y1 = static_cast<int>(RY1 * 64.);
   const int x2 = static_cast<int>(RX2 * 64.), y2 = static_cast<int>(RY2 * 64.);
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  if (dx == 0 && dy == 0) return;
   const TTarget t = T;  // kept in registers: the pixel stores could alias the fields
-  if (dx < dy)
-    Step(y1, x1, y2, x2, [&t](int Y, int X) { Put(t, X, Y); });
-  else if (dx != 0)
-    Step(x1, y1, x2, y2, [&t](int X, int Y) { Put(t, X, Y); });
+  // Every pixel lies within a pixel of the ends' box (the caps reach half a pixel along the line):
+  // a line well inside the clip needs no test for each pixel.
+  const bool inside = (std::min(x1, x2) >> 6) - 2 >= t.Left && (std::max(x1, x2) >> 6) + 2 <= t.Right &&
+                      (std::min(y1, y2) >> 6) - 2 >= t.Top && (std::max(y1, y2) >> 6) + 2 <= t.Bottom;
+  auto draw = [&](auto Put) {
+    if (dx < dy)
+      Step(y1, x1, y2, x2, [&](int Y, int X) { Put(X, Y); });
+    else
+      Step(x1, y1, x2, y2, Put);
+  };
+  if (inside)
+    draw([&t](int X, int Y) { t.Bits[Y * t.Stride + X] = t.Colour; });
+  else
+    draw([&t](int X, int Y) { PutClipped(t, X, Y); });
 }
 
 }  // namespace
@@ -111,8 +123,8 @@ bool DrawThinLinesDirect(QPainter& Painter, const QPen& Pen, QPainter::Compositi
   if (Mode != QPainter::CompositionMode_SourceOver || Painter.opacity() != 1.0 ||
       Painter.testRenderHint(QPainter::Antialiasing))
     return false;
-  if (Painter.deviceTransform().type() != QTransform::TxNone || Painter.combinedTransform().type() != QTransform::TxNone)
-    return false;
+  // The painter maps every point through its device transform (world, view and device together).
+  if (Painter.deviceTransform().type() != QTransform::TxNone) return false;
   if (Pen.style() != Qt::SolidLine || Pen.widthF() != 0 || Pen.capStyle() == Qt::FlatCap ||
       Pen.brush().style() != Qt::SolidPattern || Pen.color().alpha() != 255)
     return false;
@@ -141,7 +153,7 @@ bool DrawThinLinesDirect(QPainter& Painter, const QPen& Pen, QPainter::Compositi
                 static_cast<std::uint32_t>(c.blue())};
   for (const QLine& l : Lines) {
     if (l.p1() == l.p2())
-      Put(t, l.x1(), l.y1());  // a line of no length is its one pixel
+      PutClipped(t, l.x1(), l.y1());  // a line of no length is its one pixel
     else
       Stroke(t, l.x1(), l.y1(), l.x2(), l.y2());
   }
