@@ -1,7 +1,8 @@
 // How much of a core a program's window takes while the user does nothing: a window with a
 // toolbar drop-down and a drawing view with its cross-hair (both watched by the mouse monitor),
-// shown, then left alone in its event loop for 10 s. The process's CPU time comes from
-// /proc/self/stat; cpu_percent is the share of one core over those 10 s.
+// shown, then left alone in its event loop for 10 s. The process's CPU time comes from /proc (the
+// run times of its threads); cpu_percent is the share of one core over those 10 s. Whole program
+// windows are measured by tools/idle-cpu.
 
 #include "ProcessCpu.h"
 #include "RCHooks.h"
