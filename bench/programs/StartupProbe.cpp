@@ -3,6 +3,8 @@
 // script stamped into VELT_STARTUP_T0 (nanoseconds of the real-time clock) to the file named by
 // VELT_STARTUP_TRACE, and ends the process at once: what is measured is the start-up alone.
 
+#include "MainWindowShown.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -34,26 +36,10 @@ void Finish() {
   _exit(0);
 }
 
-class TShowWatcher : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* Object, QEvent* Event) override {
-    if (!FSeen && Event->type() == QEvent::Show) {
-      auto* window = qobject_cast<QMainWindow*>(Object);
-      if (window && window->isWindow()) {
-        FSeen = true;
-        // After the window's own first-show work and what it queued.
-        QTimer::singleShot(0, [] { QTimer::singleShot(0, Finish); });
-      }
-    }
-    return false;
-  }
-
- private:
-  bool FSeen = false;
-};
-
-void StartProbe() { QCoreApplication::instance()->installEventFilter(new TShowWatcher(QCoreApplication::instance())); }
+// After the window's own first-show work and what it queued.
+void StartProbe() {
+  new velt::bench::TMainWindowShown([] { QTimer::singleShot(0, [] { QTimer::singleShot(0, Finish); }); });
+}
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // How much of a core a program's window takes while the user does nothing: a window with a
 // toolbar drop-down and a drawing view with its cross-hair (both watched by the mouse monitor),
-// shown, then left alone in its event loop for 10 s. The process's CPU time comes from
-// /proc/self/stat; cpu_percent is the share of one core over those 10 s.
+// shown, then left alone in its event loop for 10 s. The process's CPU time comes from /proc (the
+// run times of its threads); cpu_percent is the share of one core over those 10 s. Whole program
+// windows are measured by tools/idle-cpu.
 
+#include "ProcessCpu.h"
 #include "RCHooks.h"
 #include "RCToolbars.h"
 #include "SchemaViewTestUtil.h"
@@ -17,11 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -34,23 +32,6 @@ QApplication& App() {
     return std::make_unique<QApplication>(argc, argv);
   }();
   return *app;
-}
-
-// User plus system time of this process, in seconds.
-double ProcessCpuSeconds() {
-  std::ifstream f("/proc/self/stat");
-  std::string line;
-  std::getline(f, line);
-  // The fields after the command name (which may hold spaces) start at the state, field 3;
-  // utime and stime are fields 14 and 15.
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stoll(field);
-    if (i == 15) stime = std::stoll(field);
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void RunEventLoopFor(int Milliseconds) {
@@ -76,9 +57,9 @@ void BM_IdleWindow(benchmark::State& State) {
   RunEventLoopFor(1000);  // shown, laid out and painted
   double percent = 0;
   for (auto _ : State) {
-    const double before = ProcessCpuSeconds();
+    const double before = velt::bench::ProcessCpuSeconds();
     RunEventLoopFor(10000);
-    percent = 100 * (ProcessCpuSeconds() - before) / 10;
+    percent = 100 * (velt::bench::ProcessCpuSeconds() - before) / 10;
   }
   State.counters["cpu_percent"] = percent;
   State.counters["monitor_polling"] = MouseMonitor().Polling() ? 1 : 0;

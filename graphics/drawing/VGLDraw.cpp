@@ -2,6 +2,7 @@
 
 #include "VGLFill.h"
 #include "VGLLines.h"
+#include "VGLThinLines.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -74,8 +75,9 @@ bool TDrawWorld::RasterDevice() const {
 std::span<const QPoint> TDrawWorld::DevicePoints(std::span<const TWorldPt> Points) {
   points_.resize(Points.size());
   for (std::size_t i = 0; i < Points.size(); ++i) {
-    const TPoint p = PixelOf(Points[i]);
-    points_[i] = QPoint(p.X, p.Y);
+    std::int32_t x, y;
+    WorldToPixelXY(ResolveWorldPt(Points[i]), x, y);
+    points_[i] = QPoint(x, y);
   }
   return points_;
 }
@@ -123,12 +125,17 @@ void TDrawWorld::HoldCanvas() const {
   held_ = true;
 }
 
+// Every figure sets the pen and mode it wants, so lines written straight into the image leave the
+// painter as it was.
 void TDrawWorld::DrawHeldLines() const {
   if (lines_.empty()) return;
-  QPainter& p = DeviceCanvas().Painter();
-  p.setPen(linesPen_);
-  p.setCompositionMode(linesMode_);
-  p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  TCanvas& c = DeviceCanvas();
+  QPainter& p = c.Painter();
+  if (!DrawThinLinesDirect(p, linesPen_, linesMode_, lines_, c.Clipped() ? &c.ClipRegion() : nullptr)) {
+    p.setPen(linesPen_);
+    p.setCompositionMode(linesMode_);
+    p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  }
   lines_.clear();
 }
 
@@ -304,7 +311,9 @@ void TDrawWorld::PenDot(const TWorldPt& P, bool Hit) {
 void TDrawWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) {
   TWorld::Line(Flags, A, B, Hit);
   if (!IsDrawing()) return;
-  const TPoint a = PixelOf(A), b = PixelOf(B);
+  std::int32_t ax, ay, bx, by;
+  WorldToPixelXY(ResolveWorldPt(A), ax, ay);
+  WorldToPixelXY(ResolveWorldPt(B), bx, by);
   if (penPending_) SyncPen();
   TCanvas& c = DeviceCanvas();
   if (MayHoldLine(c, Flags)) {
@@ -317,11 +326,12 @@ void TDrawWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, 
       linesPen_ = c.MakePen();
       linesMode_ = outerMode_;
     }
-    lines_.emplace_back(a.X, a.Y, b.X, b.Y);
-    c.PenPos = b;
+    lines_.emplace_back(ax, ay, bx, by);
+    c.PenPos.X = bx;
+    c.PenPos.Y = by;
     return;
   }
-  DrawOneLine(Flags, a, b);
+  DrawOneLine(Flags, TPoint{ax, ay}, TPoint{bx, by});
 }
 
 void TDrawWorld::DrawOneLine(std::uint8_t Flags, TPoint A, TPoint B) {

@@ -5,8 +5,9 @@
 // it changes and puts them back afterwards. Not-xor figures and xor marks use raster operations,
 // which only the raster engine has: printers and pictures never get them.
 //
-// Within a drawing pass, runs of thin solid lines of one pen are held back and drawn in one
-// drawLines call (the same pixels as one call a line): anything else that reaches the canvas
+// Within a drawing pass, runs of thin solid lines of one pen are held back and drawn together:
+// written straight into a screen image where the painter's state allows (VGLThinLines), else in one
+// drawLines call (the same pixels as one call a line). Anything else that reaches the canvas
 // (another figure, an attribute, a state, the end of the pass, the canvas itself asked for) draws
 // them first. Attribute setters that change nothing leave the canvas alone.
 //

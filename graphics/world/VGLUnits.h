@@ -13,6 +13,7 @@
 #include "RCWinGDI.h"
 #include "RtlStreams.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -184,6 +185,8 @@ class TWorldUnits {
   std::int32_t MappingCount() const { return stackCount_; }
 
   TPoint WorldToPixel(TXYPt P) const;
+  // The same pixel as two integers, for loops that use them apart.
+  void WorldToPixelXY(TXYPt P, std::int32_t& X, std::int32_t& Y) const;
   TXYPt PixelToWorld(TPoint Q) const;
   std::vector<TPoint> WorldToPixels(std::span<const TXYPt> Points) const;
   TRect WorldRectToPixels(const TXYRect& R) const;
@@ -273,19 +276,30 @@ inline std::int32_t Nearest(double T) {
 // yet small enough that sums and differences of two coordinates stay within int32.
 inline constexpr double kPixelLimit = 16777216.0;
 
-// Nearest, clamped to the pixel limit (a value that is not a number goes to the far edge too).
+// Nearest (halves up, the floor of T + 0.5), clamped to the pixel limit (a value that is not a
+// number goes to the far edge too). Clamped first, the floor is the truncation stepped down for a
+// negative fraction: the same integer as std::floor, in a few instructions without a branch.
 inline std::int32_t NearestClamped(double T) {
-  const double f = std::floor(T + 0.5);
-  if (f >= -kPixelLimit && f <= kPixelLimit) return static_cast<std::int32_t>(f);
-  return static_cast<std::int32_t>(f < 0 ? -kPixelLimit : kPixelLimit);
+  const double s = T + 0.5;
+  if (s != s) return static_cast<std::int32_t>(kPixelLimit);
+  const double c = std::min(std::max(s, -kPixelLimit), kPixelLimit);
+  const auto i = static_cast<std::int32_t>(c);
+  return i - (static_cast<double>(i) > c ? 1 : 0);
 }
 
 // Every figure's points pass here: kept inline. A point far off the canvas is drawn beyond its
 // edge rather than refused, so one wild value never stops a drawing.
-inline TPoint TWorldUnits::WorldToPixel(TXYPt P) const {
+inline void TWorldUnits::WorldToPixelXY(TXYPt P, std::int32_t& X, std::int32_t& Y) const {
   double u = P.X * signX_, v = P.Y * signY_;
   if (swap_) std::swap(u, v);
-  return TPoint{NearestClamped(ppuX_ * u + offsetX_), NearestClamped(ppuY_ * v + offsetY_)};
+  X = NearestClamped(ppuX_ * u + offsetX_);
+  Y = NearestClamped(ppuY_ * v + offsetY_);
+}
+
+inline TPoint TWorldUnits::WorldToPixel(TXYPt P) const {
+  TPoint r;
+  WorldToPixelXY(P, r.X, r.Y);
+  return r;
 }
 
 }  // namespace velt

@@ -32,6 +32,22 @@ const bool unitStarted = [] {
 
 constexpr TDrawFlags kOff{};
 
+// The faces' band polygons lie scattered on the heap and the items are drawn in order: while one
+// face draws, the band list of the face two ahead and the points of the next face's polygons are
+// brought into the cache (the next one's list came in the step before).
+void PrefetchFaces(const IVypocetZobrazeni& Frame, std::int32_t Pole, std::int32_t Item, std::size_t Count) {
+  const auto item = static_cast<std::size_t>(Item);
+  if (item + 2 < Count)
+    if (const TIsoHladinyPlochy* f = Frame.Plocha(Pole, Item + 2); f && !f->IsoPlochy.empty())
+      __builtin_prefetch(f->IsoPlochy.data());
+  if (item + 1 < Count)
+    if (const TIsoHladinyPlochy* f = Frame.Plocha(Pole, Item + 1))
+      for (const TIsoPlocha& p : f->IsoPlochy) {
+        __builtin_prefetch(p.Plocha.data());
+        __builtin_prefetch(p.Linie.data());
+      }
+}
+
 }  // namespace
 
 // ---- TNastaveniVysledkySit --------------------------------------------------------------------
@@ -170,6 +186,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   // Area display: on screen only and only over computed results.
   if (screen && computed && Frame->PolygonyPripraveny() && Kresba) {
     const std::int32_t mode = Kresba->Plosne;
+    if (mode == 1 || mode == 2) PrefetchFaces(*Frame, mode, Item, Mesh->Elements.size());
     auto fill = [&](const TPolygon& p, TColor c, bool frame) {
       std::vector<TXYPt>& q = fillPoints_;
       q.clear();

@@ -5,6 +5,7 @@
 // With VELT_WRITE_GOLDEN set to a folder the test writes the pictures there instead of comparing
 // (how the stored ones were made).
 
+#include "GoldenImage.h"
 #include "GraphicsTestUtil.h"
 #include "HXOPoly.h"
 #include "ResultsScene.h"
@@ -27,6 +28,8 @@
 namespace velt {
 namespace {
 
+using test::ExpectGolden;
+
 // A picture of W by H pixels at 96 dpi; the world is fitted to Extent on the device kind Tag.
 QImage Render(int W, int H, int Tag, const TXYRect& Extent, const std::function<void(TDrawWorld&)>& Draw) {
   test::DrawImage d(W, H, 96, 96, Tag);
@@ -35,27 +38,6 @@ QImage Render(int W, int H, int Tag, const TXYRect& Extent, const std::function<
   Draw(*d.world);
   d.world->EndDraw(dtDirect);
   return d.Snapshot();
-}
-
-void ExpectGolden(const std::string& Name, const QImage& Got) {
-  const QString file = QStringLiteral(VELT_GOLDEN_DIR "/") + QString::fromStdString(Name) + ".png";
-  if (const char* dir = std::getenv("VELT_WRITE_GOLDEN")) {
-    ASSERT_TRUE(Got.save(QDir(dir).filePath(QString::fromStdString(Name) + ".png"))) << Name;
-    return;
-  }
-  const QImage want = QImage(file).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(want.isNull()) << file.toStdString();
-  ASSERT_EQ(want.size(), Got.size()) << Name;
-  const QImage got = Got.convertToFormat(QImage::Format_RGB32);
-  int differ = 0, x0 = got.width(), y0 = got.height(), x1 = -1, y1 = -1;
-  for (int y = 0; y < got.height(); ++y)
-    for (int x = 0; x < got.width(); ++x)
-      if (got.pixel(x, y) != want.pixel(x, y)) {
-        ++differ;
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-      }
-  EXPECT_EQ(differ, 0) << Name << ": pixels differ within (" << x0 << ", " << y0 << ") - (" << x1 << ", " << y1
-                       << ")";
 }
 
 TLineStyle PatternStyle() {

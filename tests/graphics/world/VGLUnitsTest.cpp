@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace velt {
 namespace {
@@ -188,5 +190,28 @@ TEST(WorldUnits, MarginsShrinkTheDrawingRectangle) {
   EXPECT_EQ(w.world->GetDrawRect(), (TRect{100, 150, 1000 - 50 - 1, 1000 - 200 - 1}));
 }
 
+
+// Pixel rounding: halves go up, negative values round towards minus infinity, and anything beyond
+// the pixel limit (or not a number) lands on the limit, exactly as the floor of the value plus a
+// half would give it (so the largest double below a half, whose sum with a half rounds to 1, goes
+// to 1).
+TEST(WorldUnits, NearestPixelIsTheFloorOfValuePlusAHalfWithinTheLimit) {
+  const double L = kPixelLimit;
+  const std::pair<double, std::int32_t> cases[] = {
+      {0.0, 0},           {0.49999999999999994, 1}, {0.5, 1},       {1.5, 2},         {2.5, 3},
+      {-0.5, 0},          {-0.5000000000000001, -1}, {-1.5, -1},    {-2.5, -2},       {-2.6, -3},
+      {-0.0, 0},          {1e-300, 0},              {-1e-300, 0},   {123456.5, 123457}, {-123456.5, -123456},
+      {L - 0.5, 16777216}, {L + 0.4, 16777216},     {L + 0.5, 16777216}, {L + 1e9, 16777216},
+      {-L, -16777216},    {-L - 0.5, -16777216},    {-L - 0.6, -16777216}, {-1e300, -16777216},
+      {std::numeric_limits<double>::infinity(), 16777216}, {-std::numeric_limits<double>::infinity(), -16777216},
+      {std::numeric_limits<double>::quiet_NaN(), 16777216},
+  };
+  for (const auto& [value, want] : cases) EXPECT_EQ(NearestClamped(value), want) << value;
+  // Over a sweep of fractions on both sides of zero, the same as the floor.
+  for (int i = -4000; i <= 4000; ++i) {
+    const double v = i * 0.125 + i * 1e-7;
+    EXPECT_EQ(NearestClamped(v), static_cast<std::int32_t>(std::floor(v + 0.5))) << v;
+  }
+}
 }  // namespace
 }  // namespace velt

@@ -4,6 +4,7 @@
 #include "FeedFields.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "golden/GoldenImage.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "MemVystup.h"
@@ -586,6 +587,19 @@ TEST(StabMainWindow, FitAllShowsTheWholeModel) {
   EXPECT_LT(shown.X2 - shown.X1, 3 * 60.0);
 }
 
+// The program's canvas stays pixel for pixel as the golden picture holds it (made with the painter
+// drawing every line itself): the section with its interface in the first mode. The analysis mode's
+// picture is checked after the search below.
+TEST(StabMainWindow, TheCanvasStaysPixelForPixel) {
+  Window w;
+  w.Form->SetDocument(CircleSlope(true));
+  w.Form->resize(1100, 800);
+  QApplication::processEvents();
+  w.Form->GDEAdmin->ZoomToAll(nullptr);
+  QApplication::processEvents();
+  velt::test::ExpectGolden("falvin_canvas_section", w.Form->SchemaView->grab().toImage());
+}
+
 // The search drawn while it runs leaves no pieces of its trial circles on the program's canvas:
 // after the run the view holds what a full redraw of the final state holds.
 TEST(StabMainWindow, TheSearchDrawnWhileRunningLeavesNoTrialCirclesOnTheCanvas) {
@@ -609,6 +623,8 @@ TEST(StabMainWindow, TheSearchDrawnWhileRunningLeavesNoTrialCirclesOnTheCanvas) 
     QApplication::processEvents();
     const QImage redrawn = w.Form->SchemaView->grab().toImage();
     EXPECT_EQ(DifferingPixels(after, redrawn, *w.Form->SchemaView->GetWorld(), w.Doc()), 0);
+    // And pixel for pixel as the golden picture of the analysis mode holds it.
+    velt::test::ExpectGolden("falvin_canvas_analysis", redrawn);
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
       after.save(QString::fromLocal8Bit(keep) + QStringLiteral("/search_after.png"));
       redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/search_redrawn.png"));

@@ -9,7 +9,9 @@
 #include "FileDialogs.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "golden/GoldenImage.h"
 #include "GDETools.h"
+#include "IlvarFormHost.h"
 #include "IlvarTestSupport.h"
 #include "KVDriver.h"
 #include "KVMessage.h"
@@ -306,6 +308,29 @@ TEST(ZirerMainWindow, TheAnalysisModeChecksTheInputThenShowsItsLayerAlone) {
   EXPECT_EQ(f.LayerVypocet->Frame, nullptr);
   border = f.SchemaView->BorderSize();
   EXPECT_EQ((std::vector<double>{border.X1, border.Y1, border.X2, border.Y2}), (std::vector<double>{2, 2, 2, 2}));
+}
+
+// The program's canvas stays pixel for pixel as the golden pictures hold it (made with the painter
+// drawing every line itself): the profile with its sand layer, then the analysis mode over the
+// computed variant.
+TEST(ZirerMainWindow, TheCanvasStaysPixelForPixel) {
+  Window w;
+  MessageLog log;
+  // The result drawing's own texts at a fixed base, whichever test ran before.
+  TlakyzVypocetTextBase = 3200;
+  velt::SetReportTextLookup(ilvartest::FormText);
+  w.AssignSoil();
+  w.Form->resize(1000, 700);
+  QApplication::processEvents();
+  w.Form->GDESchema->Refresh();
+  QApplication::processEvents();
+  velt::test::ExpectGolden("ilvar_canvas_profile", w.Form->SchemaView->grab().toImage());
+  w.Button(kModeVypocet)->click();
+  ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  w.Form->GDESchema->Refresh();
+  QApplication::processEvents();
+  velt::test::ExpectGolden("ilvar_canvas_analysis", w.Form->SchemaView->grab().toImage());
 }
 
 TEST(ZirerMainWindow, TheDesktopKeepsTheLayersSettingsInTheDataFilesOrderAndShowsTheirPages) {
