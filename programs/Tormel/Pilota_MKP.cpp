@@ -461,10 +461,15 @@ void TPilotaFaze::WriteMKPResults(std::int32_t Index, IVeltVystup* Output, bool 
     WriteOutputHeading(O, B(210) + velt::QuantityText(kLength, r.HloubkaProSmyk) + " " + length + " :");
     Table2(O, B(82), B(211), "mm", stress, r.GetSmykDeformace(), true);
   };
+  // A stored table may be shorter than another (a file of an older or damaged analysis): what it
+  // lacks reads as 0.
+  auto value = [](const TPrubehyPoPiloteDorvik& T, std::size_t I, std::size_t K) {
+    return I < T.Hodnoty.size() && K < T.Hodnoty[I].size() ? T.Hodnoty[I][K] : 0.0;
+  };
   auto steps = [&](IVeltVystup* O) {
     const TPrubehyPoPiloteDorvik& n = r.Prubehy[0];
     for (std::size_t i = 0; i < n.Hodnoty.size(); ++i) {
-      OleCheck(O->WriteLine((B(212) + Force(n.Zatizeni[i]) + " " + force).c_str()));
+      OleCheck(O->WriteLine((B(212) + Force(i < n.Zatizeni.size() ? n.Zatizeni[i] : 0.0) + " " + force).c_str()));
       OleCheck(O->BeginTable(0, 0, 1, 1));
       OleCheck(O->SetColumnCount(5));
       OleCheck(O->SetColumn(0, "123456", velt::report::AlignRight, 0));
@@ -476,9 +481,9 @@ void TPilotaFaze::WriteMKPResults(std::int32_t Index, IVeltVystup* Output, bool 
       const std::vector<double>& z = n.Uzly;
       for (std::size_t k = z.size(); k-- > 0;) {
         velt::WriteReportRow(O, velt::kOutputBlack,
-                             {velt::QuantityText(kLength, z.back() - z[k]), Force(n.Hodnoty[i][k]),
-                              Relative(r.Prubehy[1].Hodnoty[i][k]), Force(r.Prubehy[2].Hodnoty[i][k]),
-                              Relative(r.Prubehy[3].Hodnoty[i][k])});
+                             {velt::QuantityText(kLength, z.back() - z[k]), Force(value(n, i, k)),
+                              Relative(value(r.Prubehy[1], i, k)), Force(value(r.Prubehy[2], i, k)),
+                              Relative(value(r.Prubehy[3], i, k))});
       }
       OleCheck(O->EndTable());
       OleCheck(O->WriteLine(""));
