@@ -1,6 +1,7 @@
-// Speed of the pile's horizontal capacity: a 20 m pile 1.0 m wide in five layers, one horizontal
-// record over ten head loads (envelopes, eleven to twenty beam runs) with the check of its
-// reinforced section. Reported as milliseconds per record.
+// Speed of the pile's analyses on a 20 m pile 1.0 m wide in five layers: one horizontal record over
+// ten head loads (envelopes, eleven to twenty beam runs) with the check of its reinforced section,
+// and the finite-element load-settlement curve with 10 and 100 load increments. Reported as
+// the time per record.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-void HorizontalRecord(benchmark::State& state) {
-  velt::SetReportTextLookup([](std::int32_t) { return std::string("text"); });
-  TPilotaBase doc;
+void FillPile(TPilotaBase& doc) {
   TPilotaFaze& stage = *doc.GetAktPilotaFaze();
+  std::vector<TQLZemina*> soils;
   for (int i = 0; i < 5; ++i) {
     auto* soil = new TQLZemina;
     soil->Nazev = "Zemina " + std::to_string(i + 1);
@@ -25,12 +26,16 @@ void HorizontalRecord(benchmark::State& state) {
     soil->c = i % 2 ? 15 : 0;
     soil->gama = 18 + i % 3;
     soil->Edef = 8 + 6 * i;
+    soil->ny = 0.3;
     std::int32_t index = -1;
     doc.SetZemina(index, soil);
-    if (i > 0) stage.AddRozhrani(4.0 * i);
-    stage.GetRozhrani().GetRozhrani(i)->Zemina = soil;
+    soils.push_back(soil);
   }
   doc.Loaded();
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) stage.AddRozhrani(4.0 * i);
+    stage.GetRozhrani().GetRozhrani(i)->Zemina = soils[static_cast<std::size_t>(i)];
+  }
   TPilotaGeometrie& g = doc.GetGeometrie();
   g.DelkaZivira = 20, g.PrumerZivira = 1.0, g.Vysazeni = 0.5, g.hz = 1.0;
   doc.UpdateGeometry();
@@ -52,6 +57,13 @@ void HorizontalRecord(benchmark::State& state) {
     std::int32_t index = -1;
     stage.SetZatizeni(index, load);
   }
+}
+
+void HorizontalRecord(benchmark::State& state) {
+  velt::SetReportTextLookup([](std::int32_t) { return std::string("text"); });
+  TPilotaBase doc;
+  FillPile(doc);
+  TPilotaFaze& stage = *doc.GetAktPilotaFaze();
   auto* r = static_cast<TPilota_VodorUnos*>(stage.GetVodorUnos().AddVypocet(nullptr));
   r->TypVypoctu = TPilota_VodorUnos::kKhKonstantni;
   r->Pocet = 12, r->Profil = 20, r->Kryti = 70;
@@ -60,10 +72,25 @@ void HorizontalRecord(benchmark::State& state) {
     stage.ComputeVodorUnos(1, nullptr, nullptr);
     benchmark::DoNotOptimize(r->VyuzitiUnosnost);
   }
-  state.counters["ms/record"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   velt::SetReportTextLookup(nullptr);
 }
 BENCHMARK(HorizontalRecord)->Unit(benchmark::kMillisecond);
+
+void FiniteElementCurve(benchmark::State& state) {
+  velt::SetReportTextLookup([](std::int32_t) { return std::string("text"); });
+  TPilotaBase doc;
+  FillPile(doc);
+  TPilotaFaze& stage = *doc.GetAktPilotaFaze();
+  auto* r = static_cast<TQL_MKP_Pilota_SvislaUnos*>(stage.GetMKPSvislaUnos().AddVypocet(nullptr));
+  r->PocetPrirZat = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    r->Spocteno = false;
+    stage.ComputeSvislaUnosMKP(1, nullptr, nullptr);
+    benchmark::DoNotOptimize(r->Vysledek);
+  }
+  if (r->Vysledek != 0) state.SkipWithError(("the analysis failed " + std::to_string(r->Vysledek)).c_str());
+  velt::SetReportTextLookup(nullptr);
+}
+BENCHMARK(FiniteElementCurve)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -202,6 +202,15 @@ void TPilotaFaze::PrepareOutput() {
     velt::com::OleCheck(record.Vystup->WriteLine(""));
     ComputeVodorUnos(i, nullptr, record.Vystup.Get());
   }
+  for (std::int32_t i = 1; i <= MKPSvislaUnos->GetCount(); ++i) {
+    TPilotaVypocet& record = *MKPSvislaUnos->At(i - 1);
+    record.Vystup = velt::report::NewMemVystup();
+    record.Vystup->SetTitle(FormatNumber(OutText(205), i).c_str());
+    record.Vystup->SetKind(8);
+    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(206), i) + job + ")");
+    velt::com::OleCheck(record.Vystup->WriteLine(""));
+    ComputeSvislaUnosMKP(i, nullptr, record.Vystup.Get());
+  }
 }
 
 void TPilotaFaze::PrepareOutput2() {

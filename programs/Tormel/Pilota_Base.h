@@ -86,6 +86,14 @@ class TPilotaFaze : public TSedFaze, public TQLReportItem, public velt::report::
   // The check of the circular reinforced section under the loads' normal forces and Mmax [kNm].
   void CheckReinforcement(std::int32_t Index, double Mmax);
 
+  // The finite-element record Index (from 1): its design load, then, unless its results are
+  // valid, the load-settlement curve of the pile on elastoplastic shaft springs and a toe spring;
+  // then its report into Summary (the table its display choice names) and Report (all of them).
+  void ComputeSvislaUnosMKP(std::int32_t Index, velt::report::IVeltVystup* Summary, velt::report::IVeltVystup* Report);
+  // The record's report: all three tables (Full) or the one of its display choice; internal error
+  // 11 of "Pilota_Base" for another choice.
+  void WriteMKPResults(std::int32_t Index, velt::report::IVeltVystup* Output, bool Full);
+
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TSedFaze::AddRef(); }
   velt::com::ULONG Release() override { return TSedFaze::Release(); }
@@ -211,5 +219,8 @@ double CurveBetweenClasses(double Lambda, double (*Factor)(std::int32_t, double)
 // The settlement influence factor of an end-bearing pile; Code gets 2 when K lies below 100
 // (computed with 100), 1 when Lambda exceeds 25, else 4.
 double EndBearingIwp(double Lambda, double K, std::int32_t& Code);
+// The axis maximum of a drawing of values up to V: V rounded up to two significant figures (at
+// least to tens), 1.0 for V of at most 1.
+double AxisMaximum(double V);
 
 }  // namespace velt::pilota

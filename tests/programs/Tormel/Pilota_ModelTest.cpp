@@ -428,6 +428,8 @@ TEST(PileStreams, ADataFileSavesReopensAndSavesToTheSameBytes) {
   fem.Prubehy[0].Zatizeni = {100, 200};
   fem.Prubehy[0].Uzly = {0, 4, 8};
   fem.Prubehy[0].Hodnoty = {{1, 2, 3}, {4, 5, 6}};
+  // Valid results are reported as they stand (and the other tables, empty here, read as 0).
+  fem.Spocteno = true;
   p.stage().PrepareOutput();
   p.stage().PrepareOutput2();
   p.stage().FinishOutput();
