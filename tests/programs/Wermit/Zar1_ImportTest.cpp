@@ -2,6 +2,9 @@
 // given diagram, from hand-built converted files.
 #include "Zar1_Import.h"
 
+#include "FuzzCorpusReplay.h"
+#include "../../../tools/fuzz/SheetingDesignImportFuzz.h"
+
 #include "QL_Import_Supp.h"
 #include "QL_Kotvy.h"
 #include "WDataFil.h"
@@ -11,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +128,59 @@ TEST(Zar1Import, AMissingEntryKeepsTheDefaultsAndABadCountIsARefusal) {
     EXPECT_THROW(ImportZar1Data(*reader, doc), EReadError);
     EXPECT_FALSE(reader->EntryOpen());
   }
+}
+
+// The import fuzzer's file around its entry is the layout the importer reads: a hand-built entry
+// fed through it lands as it does from a converted file.
+TEST(Zar1ImportFuzz, TheFuzzersFileHoldsTheEntry) {
+  Entry35 e;
+  e.Anchors = {1.0};
+  const Bytes entry = e.bytes();
+  const std::vector<std::uint8_t> file =
+      velt::fuzz::sheetingdesignimport::ConvertedFile(entry.data.data(), entry.data.size());
+  convtest::TempDir dir("zar1importfuzz");
+  std::ofstream(dir / "f.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  std::int16_t version = 0;
+  auto reader = TReaderDataFile::Open(dir / "f.dat", version, kConvertedFileId);
+  ASSERT_TRUE(reader);
+  wermittest::Texts texts;
+  TZar1Base doc;
+  ImportZar1Data(*reader, doc);
+  EXPECT_TRUE(doc.GetGeometrie().Kotvena);
+  EXPECT_EQ(doc.GetAktZar1Faze()->GetKotvy().GetCount(), 1);
+}
+
+// The seeds: an anchored wall with a jump in its diagram, an unanchored one, and counts beyond the
+// entry; replayed whole and cut in half. Run with VELT_WRITE_FUZZ_SEEDS set to write them again.
+TEST(Zar1ImportFuzz, EverySeedImportsWithoutCrashing) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-entry35";
+  Entry35 anchored, unanchored, anchors, points;
+  anchored.Anchors = {1.0, 2.5};
+  anchored.Points = {{0, 0}, {3, 10}, {3, 20}, {3, 30}, {5, 25}};
+  unanchored.Given = false;
+  anchors.Anchors = {1.0};
+  anchors.AnchorCount = 0x7FFFFFFF;
+  points.Points = {{0, 0}};
+  points.PointCount = 100000;
+  const std::vector<std::pair<std::string, Entry35>> seeds{
+      {"anchored.bin", anchored}, {"unanchored.bin", unanchored}, {"anchor-count.bin", anchors}, {"point-count.bin", points}};
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(dir);
+    for (const auto& [name, e] : seeds) {
+      const Bytes b = e.bytes();
+      std::ofstream(dir / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(b.data.data()), static_cast<std::streamsize>(b.data.size()));
+    }
+  }
+  for (const auto& [name, e] : seeds) {
+    std::ifstream in(dir / name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    const std::vector<std::uint8_t> stored{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(stored, e.bytes().data) << name;
+  }
+  EXPECT_GE(fuzzcorpus::Replay(dir, velt::fuzz::sheetingdesignimport::OneInput), 4);
 }
 
 }  // namespace
