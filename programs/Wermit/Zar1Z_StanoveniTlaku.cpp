@@ -528,13 +528,7 @@ void TSubForm_NastaveniTlaku::CB_KreslitHladinyClick() {
 }
 
 void TSubForm_NastaveniTlaku::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Layer->Invalidate();
-  Colour = c;
-  LoadControls();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
+  wermit::EditLayerColour(this, *Layer, Colour, Document, [this] { LoadControls(); });
 }
 
 void TSubForm_NastaveniTlaku::paintEvent(QPaintEvent* Event) {

@@ -3,6 +3,9 @@
 // an edit or a cell, its "[unit]" caption, and a colour button that shows its colour. Main thread.
 
 #include "ComPtr.h"
+#include "Dlg_Barvy.h"
+#include "QLZ_LayerUi.h"
+#include "QL_Base.h"
 #include "KVNumber.h"
 #include "QL_Units.h"
 #include "TL_ReportValues.h"
@@ -11,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace wermit {
 
@@ -42,6 +46,20 @@ inline void ShowColour(QPushButton* Button, std::int32_t C) {
                             .arg((C >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
   if (Button->styleSheet() != style) Button->setStyleSheet(style);
   Button->setProperty("Tag", static_cast<int>(C));
+}
+
+// A settings page's colour button: the colour dialog for Colour of Layer's settings; on OK the
+// layer repaints in the new colour, the page reloads its controls (Reload) and the document, whose
+// file keeps the settings, becomes modified.
+inline void EditLayerColour(QWidget* Page, TQelLayer& Layer, std::int32_t& Colour, TQLBase* Document,
+                            const std::function<void()>& Reload) {
+  std::int32_t c = Colour;
+  if (!ExecuteDlgBarva(c, Page)) return;
+  Layer.Invalidate();
+  Colour = c;
+  Reload();
+  Layer.Refresh();
+  if (Document) Document->SetModified(true);
 }
 
 }  // namespace wermit

@@ -141,6 +141,7 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
     e->AttrRange()->SetMin(Min);
     e->AttrRange()->SetMax(Max);
     e->AttrRange()->SetAllowEmpty(false);
+    e->setFixedWidth(100);
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_HloubkaJamyChangedValue(); };
     return e;
   };
@@ -187,6 +188,7 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
     zemina->addWidget(row.unit, r, 2);
     ++r;
   }
+  zemina->setColumnStretch(3, 1);
   layout->addWidget(GB_Zemina, 1);
   for (QRadioButton* b : {RB_PazenaStena, RB_StetovaStena})
     connect(b, &QRadioButton::toggled, this, [this](bool On) {
@@ -388,13 +390,7 @@ void TSubForm_NastaveniZar1_TvarKce::CB_CelkoveKotyClick() {
 }
 
 void TSubForm_NastaveniZar1_TvarKce::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Layer->Invalidate();
-  Colour = c;
-  LoadControls();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
+  wermit::EditLayerColour(this, *Layer, Colour, Document, [this] { LoadControls(); });
 }
 
 void TSubForm_NastaveniZar1_TvarKce::paintEvent(QPaintEvent* Event) {

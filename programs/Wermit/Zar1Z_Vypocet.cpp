@@ -642,14 +642,8 @@ TSubForm_NastaveniZar1_Vypocet::TSubForm_NastaveniZar1_Vypocet(QWidget* Parent) 
     grid->addWidget(BB_Barva[i], row, col + 1);
     connect(BB_Barva[i], &QPushButton::clicked, this, [this, i] {
       if (!Layer) return;
-      TColor& colour = *Layer->Settings->Colours()[static_cast<std::size_t>(i)];
-      TColor c = colour;
-      if (!ExecuteDlgBarva(c, this)) return;
-      Layer->Invalidate();
-      colour = c;
-      LoadControls();
-      Layer->Refresh();
-      if (Document) Document->SetModified(true);
+      wermit::EditLayerColour(this, *Layer, *Layer->Settings->Colours()[static_cast<std::size_t>(i)], Document,
+                              [this] { LoadControls(); });
     });
   }
 }

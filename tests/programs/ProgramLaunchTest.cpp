@@ -101,7 +101,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     const std::string caption = launcher == "Falvin"  ? "VELT Roda - Roda [nepojmenovaný]"
                                 : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
                                 : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
-                                                      : titles.at(p.Launcher);
+                                : launcher == "Wermit" ? "VELT Zar1 - Zar1 [nepojmenovaný]"
+                                                       : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
     // The windows of their own ask before the program ends; the others close at once.
@@ -109,7 +110,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         launcher == "Falvin"  ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
         : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
         : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
-                              : std::vector<std::string>{};
+        : launcher == "Wermit" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zar1?"}
+                               : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);

@@ -20,6 +20,7 @@
 #include "KVModule.h"
 #include "ProfilDocs.h"
 #include "ProgramTestUtil.h"
+#include "WholePathSupport.h"
 #include "QLZ_Dlg_1Zemina.h"
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Zeminy.h"
@@ -65,37 +66,6 @@ std::unique_ptr<TZar1Base> Profile() {
   return doc;
 }
 
-QString PdfText(const QString& Path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-std::string ReadAll(const fs::path& File) {
-  const std::vector<std::uint8_t> bytes = FileBytes(File);
-  return {bytes.begin(), bytes.end()};
-}
-
-void ClickCanvas(TForm_Main& Form, TXYPt P) {
-  QWidget* viewer = Form.SchemaView->Viewer();
-  const TPoint px = Form.SchemaView->GetWorld()->WorldToPixel(P);
-  const QPointF at(px.X, px.Y);
-  for (auto type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, at, viewer->mapToGlobal(at), b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, {});
-    QCoreApplication::sendEvent(viewer, &e);
-  }
-}
-
-QImage Canvas(TForm_Main& Form) {
-  Form.GDESchema->InvalidateAll();
-  Form.GDESchema->Update();
-  QCoreApplication::processEvents();
-  Form.SchemaView->Buffer().Flush();
-  return Form.SchemaView->Buffer().ScreenImage().copy();
-}
-
 // The pixels of a colour in a band of columns.
 int Pixels(const QImage& Image, TColor Colour, int From, int To) {
   const QRgb c = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
@@ -137,10 +107,6 @@ Frame* ModeFrame(TForm_Main& Form, std::int32_t Mode) {
   return dynamic_cast<Frame*>(Form.CurrentFrame());
 }
 
-void Type(TFloatEdit* Edit, const char* Text) {
-  if (!Edit->isHidden()) Edit->setText(QString::fromUtf8(Text));
-}
-
 void AddSandInTheSoilDialog(TForm_Main& Form) {
   auto* soils = ModeFrame<TSubForm_Zeminy>(Form, kModeZeminy);
   ASSERT_NE(soils, nullptr);
@@ -173,10 +139,18 @@ void AssignTheSandOnTheCanvas(TForm_Main& Form) {
   assignment->SoilButtons[0]->click();
   TXYPt band[4];
   ASSERT_TRUE(Form.LayerPrirazeni->Band(0, band));
-  ClickCanvas(Form, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
+  ClickCanvas(*Form.SchemaView, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
   const TQLRozhrani1D& layer = *Form.GetDocument()->GetAktZar1Faze()->GetRozhrani().GetRozhrani(0);
   ASSERT_NE(layer.Zemina, nullptr);
   EXPECT_EQ(layer.Zemina->Nazev, "Písek");
+}
+
+// The whole window as it stands, kept where VELT_SCREENSHOT_DIR names a folder.
+void KeepWindow(TForm_Main& Form, const char* Name) {
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    QCoreApplication::processEvents();
+    Form.grab().save(QString::fromLocal8Bit(keep) + QLatin1Char('/') + QLatin1String(Name));
+  }
 }
 
 void AnchorTheWall(TForm_Main& Form) {
@@ -195,6 +169,10 @@ void AnchorTheWall(TForm_Main& Form) {
   anchor->VzdalMeziKotvami = 1;
   std::int32_t index = -1;
   Form.GetDocument()->GetAktZar1Faze()->AddKotva(index, anchor);
+  ModeFrame<TSubForm_Zar1_TvarKce>(Form, kModeGeometrie);
+  KeepWindow(Form, "wermit_geometrie.png");
+  Form.ModeButtons[kModeStanoveniTlaku]->click();
+  KeepWindow(Form, "wermit_tlak.png");
   auto* settings = ModeFrame<TSubForm_Nastaveni>(Form, kModeNastaveni);
   ASSERT_NE(settings, nullptr);
   settings->RB_Klasika->click();
@@ -233,9 +211,10 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   EXPECT_NEAR(anchor.Sila, 64.29, 0.05);
 
   // The three columns: the load beside the wall, the moment and the shear, each in its colour.
-  const QImage image = Canvas(Form);
+  const QImage image = Canvas(*Form.GDESchema, *Form.SchemaView);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_wholepath.png"));
+  KeepWindow(Form, "wermit_vypocet.png");
   const TNastaveniZar1_Vypocet& colours = *Form.LayerVypocet->Settings;
   const int third = image.width() / 3;
   for (int c = 0; c < 3; ++c)
