@@ -48,6 +48,21 @@
 #include <fstream>
 #include <string>
 #include <vector>
+// Last: it brings Qt's keywords, which the fixtures' own names would meet.
+#include "FeedFields.h"
+
+// A sheeting-design document that reads one real through the reader of the current file
+// generation, where the document's first real would stand.
+class TZar1RealsProbe : public TZar1Base {
+  VELT_CLASS(TZar1RealsProbe)
+  void Load(TStream& Stream, std::int32_t) override {
+    ReadWhileDoubles = RealsAreDoubles;
+    Value = ReadReal(Stream);
+  }
+  bool ReadWhileDoubles = true;
+  double Value = 0;
+};
+VELT_DEFINE_CLASS(TZar1RealsProbe, TZar1Base)
 
 namespace {
 
@@ -489,6 +504,45 @@ TEST(Zar1MainWindow, AChunkOfAnUnknownClassIsSkippedAndTheLaterOnesLand) {
   EXPECT_EQ(w.Form->LayerTvarKce->Settings->BarvaRiruz, 0x123456);
 }
 
+// A file of header version 0 stores its reals as 10-byte extended values: the document and the
+// settings chunks read them so, and the switch of the readers is back afterwards.
+TEST(Zar1MainWindow, AVersionZeroFileReadsItsRealsAsExtendedValues) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  RegisterPersistentClasses({TZar1RealsProbe::StaticClass()});
+  const std::string file = dir.filePath(QStringLiteral("stary.qp1")).toStdString();
+  // The settings chunk of the wall layer as version 0 wrote it, its line width 1.5 extended.
+  Bytes shape;
+  shape.i32(0);
+  for (int i = 0; i < 4; ++i) shape.i32(0).u8(1).u8(0);
+  for (int i = 0; i < 6; ++i) shape.i32(0x102030);
+  convtest::ext(shape, 1.5);
+  SaveDataFile(file, {kZar1FileKind, 0, "Wermit"}, [&](TStream& S) {
+    WriteString(S, "TZar1RealsProbe");
+    Bytes real;
+    convtest::ext(real, 2.5);
+    S.WriteBuffer(real.data.data(), 10);
+    WriteInteger(S, 3);
+    for (const char* name : {"TNastaveniStary", "TNastaveniJiny"}) {
+      WriteString(S, name);
+      WriteInteger(S, 4);
+    }
+    WriteString(S, "TNastaveniZar1_TvarKce");
+    WriteInteger(S, static_cast<std::int32_t>(4 + shape.data.size()));
+    S.WriteBuffer(shape.data.data(), static_cast<std::int64_t>(shape.data.size()));
+  });
+  ASSERT_TRUE(w.Form->LoadFromFile(file)) << log.Texts.front();
+  auto* probe = dynamic_cast<TZar1RealsProbe*>(w.Form->GetDocument());
+  ASSERT_NE(probe, nullptr);
+  EXPECT_FALSE(probe->ReadWhileDoubles);
+  EXPECT_EQ(probe->Value, 2.5);
+  EXPECT_DOUBLE_EQ(w.Form->LayerTvarKce->Settings->TlCary, 1.5);
+  EXPECT_EQ(w.Form->LayerTvarKce->Settings->BarvaRiruz, 0x102030);
+  EXPECT_TRUE(RealsAreDoubles);
+  w.Form->SetDocument(std::make_unique<TZar1Base>());
+}
+
 // --- Old data ------------------------------------------------------------------------------------
 
 void SetConvertPath(const std::string& Folder) {
@@ -564,6 +618,40 @@ TEST(Zar1Main, OldDataComeThroughTheConverterIntoANewDocument) {
     w.Doc().SetModified(false);
   }
   unsetenv("TMPDIR");
+}
+
+// No input ends the program: every field of every mode, an anchored wall with a given pressure and
+// then an unanchored one, takes 1e90, -1e90, 0 and an empty text; the window stays and answers,
+// and no failure of the program's own is shown on the way.
+TEST(Zar1MainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
+  Window w;
+  MessageLog log;
+  w.AssignSoil();
+  w.Anchor(2.0, true);
+  int fed = 0, dialogs = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (std::int32_t mode = 0; mode < w.Form->ModeCount(); ++mode) {
+      if (!w.Button(mode)->isEnabled()) continue;
+      w.Button(mode)->click();
+      QApplication::processEvents();
+      fed += velt::test::FeedEveryField(w.Form.get());
+      dialogs += velt::test::FeedEveryDialog(w.Form->CurrentFrame());
+    }
+    w.Doc().GetGeometrie().Kotvena = false;
+    w.Doc().InvalidateResults();
+    w.Form->UpdateDataButtons();
+  }
+  EXPECT_GE(fed, 10);
+  EXPECT_GE(dialogs, 3);
+  for (const std::string& text : log.Texts) {
+    EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;
+  }
+  ASSERT_TRUE(w.Form->isVisible());
+  w.Button(kModeProfil)->click();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
 }
 
 }  // namespace
