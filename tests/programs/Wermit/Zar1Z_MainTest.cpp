@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -331,6 +332,40 @@ TEST(Zar1Frames, AGivenPressureStartsFromTheNewDocumentsDiagramAndRefusesPointsB
   EXPECT_EQ(f->CG_Tlak->Rows().Count(), 0);
   EXPECT_EQ(w.Form->LayerTvarTlaku->GetItemCount(), 0);
   EXPECT_TRUE(w.Button(kModeVoda)->isEnabled());
+}
+
+// Without the diagram nothing of it is drawn: its marks, labels, scale and fill go off and are
+// stored so; the switches for the active layer stay.
+TEST(Zar1Frames, ThePressurePageTurnsTheDiagramsPartsOffWithIt) {
+  Window w;
+  MessageLog log;
+  TLayer_Zar1_TvarTlaku& layer = *w.Form->LayerTvarTlaku;
+  layer.Settings->FillPolygonu = {true, false};
+  TSubForm_NastaveniTlaku page;
+  page.Setup(&layer, &w.Doc());
+  EXPECT_TRUE(page.CB_KreslitFillPolygonu->isChecked());
+  w.Doc().SetModified(false);
+  page.CB_KreslitTlak->click();
+  for (QCheckBox* c : {page.CB_KreslitZnackyBodu, page.CB_KreslitPopisBodu, page.CB_KreslitStupnici,
+                       page.CB_KreslitFillPolygonu}) {
+    EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+  }
+  EXPECT_FALSE(page.BB_BarvaTlak->isEnabled());
+  EXPECT_TRUE(page.CB_CelkoveKoty->isEnabled());
+  const TNastaveniZar1_TvarTlaku& s = *layer.Settings;
+  EXPECT_EQ(s.KreslitTlak, (TDrawFlags{false, true}));
+  EXPECT_EQ(s.ZnackyBodu, (TDrawFlags{false, true}));
+  EXPECT_EQ(s.PopisBodu, (TDrawFlags{false, true}));
+  EXPECT_EQ(s.Stupnice, (TDrawFlags{false, false}));
+  EXPECT_EQ(s.FillPolygonu, (TDrawFlags{false, false}));
+  EXPECT_TRUE(w.Doc().GetModified());
+  // Back on: the parts may be chosen again; the point marks go with the labels.
+  page.CB_KreslitTlak->click();
+  EXPECT_TRUE(page.CB_KreslitPopisBodu->isEnabled());
+  EXPECT_FALSE(page.CB_KreslitZnackyBodu->isEnabled());
+  page.CB_KreslitPopisBodu->click();
+  EXPECT_TRUE(page.CB_KreslitZnackyBodu->isEnabled());
 }
 
 // --- The analysis frame --------------------------------------------------------------------------
