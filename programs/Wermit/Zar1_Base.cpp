@@ -813,6 +813,11 @@ void TZar1Base::ComputeZeroPoint(double R) {
   UpdateStructureShapes();
 }
 
+TXYRect TZar1Base::PressureDrawingRect() const {
+  const double s = DrawingSize();
+  return TXYRect{2.0 * s, 0.0, 2.9 * s, Geometrie->HloubkaJamy + Geometrie->HloubkaNulovehoBodu};
+}
+
 void TZar1Base::UpdateZeroPoint() {
   InvalidateVariants();
   ComputeZeroPoint(1.0);

@@ -168,6 +168,9 @@ class TZar1Base : public TTLBase, public TQLReportItem, public velt::report::IRe
   void UpdateZeroPoint();
   // The soil parameters the soil tables of the report print.
   void SetSoilReportColumns();
+  // Where the given pressure diagram is drawn beside the wall: from depth 0 to h + u, and across
+  // from 2 s to 2.9 s, s the drawing size of the structure.
+  TXYRect PressureDrawingRect() const;
 
   // The report tree: the document's node with the active stage and its variant list.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;

@@ -102,7 +102,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
                                 : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
                                 : launcher == "Ulvek" ? "VELT Vovi - Vovi [nepojmenovaný]"
-                                                      : titles.at(p.Launcher);
+                                : launcher == "Wermit" ? "VELT Zar1 - Zar1 [nepojmenovaný]"
+                                                       : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
     // The windows of their own ask before the program ends; the others close at once.
@@ -111,7 +112,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
         : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
         : launcher == "Ulvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vovi?"}
-                              : std::vector<std::string>{};
+        : launcher == "Wermit" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zar1?"}
+                               : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);

@@ -86,18 +86,28 @@ inline int FeedEveryDialog(QWidget* Root, const QStringList& Values = kWildValue
   using namespace feed_detail;
   int dialogs = 0;
   bool busy = false;
+  QPointer<QDialog> fed;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (busy) return;
     QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     busy = true;
+    fed = dialog;
     FeedEveryField(dialog, Values);
     ++dialogs;
     if (dialog) dialog->reject();
     busy = false;
   });
   closer.start(20);
+  // A question the fed dialog asks in turn (where a point goes, say) is closed unanswered; a timer
+  // of its own, as the closer's does not fire again while it feeds.
+  QTimer questions;
+  QObject::connect(&questions, &QTimer::timeout, [&] {
+    QDialog* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (busy && modal && modal != fed) modal->reject();
+  });
+  questions.start(20);
   QList<QPointer<QAbstractButton>> buttons;
   for (QAbstractButton* b : Root->findChildren<QAbstractButton*>()) {
     const QString caption = b->text().remove('&');

@@ -19,6 +19,7 @@
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "ProgramTestUtil.h"
+#include "WholePathSupport.h"
 #include "QLZ_Dlg_1Zemina.h"
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Profil_1D.h"
@@ -76,39 +77,6 @@ std::unique_ptr<TZirerBase> Profile() {
   doc->Loaded();
   doc->SetModified(false);
   return doc;
-}
-
-QString PdfText(const QString& Path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-std::string ReadAll(const fs::path& File) {
-  const std::vector<std::uint8_t> bytes = FileBytes(File);
-  return {bytes.begin(), bytes.end()};
-}
-
-// A left click on the canvas at a world point, as the mouse gives it.
-void ClickCanvas(TForm_Main& Form, TXYPt P) {
-  QWidget* viewer = Form.SchemaView->Viewer();
-  const TPoint px = Form.SchemaView->GetWorld()->WorldToPixel(P);
-  const QPointF at(px.X, px.Y);
-  for (auto type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, at, viewer->mapToGlobal(at), b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, {});
-    QCoreApplication::sendEvent(viewer, &e);
-  }
-}
-
-// The canvas as it stands on the screen after a full repaint.
-QImage Canvas(TForm_Main& Form) {
-  Form.GDESchema->InvalidateAll();
-  Form.GDESchema->Update();
-  QCoreApplication::processEvents();
-  Form.SchemaView->Buffer().Flush();
-  return Form.SchemaView->Buffer().ScreenImage().copy();
 }
 
 // Where a colour stands in a band of columns: its pixels and their bounding box.
@@ -184,11 +152,6 @@ Frame* ModeFrame(TForm_Main& Form, std::int32_t Mode) {
   return dynamic_cast<Frame*>(Form.CurrentFrame());
 }
 
-// A value typed into a row of the soil dialog that the program's parameter set shows.
-void Type(TFloatEdit* Edit, const char* Text) {
-  if (!Edit->isHidden()) Edit->setText(QString::fromUtf8(Text));
-}
-
 // "Přidat" in the soils mode: a sand typed in "Zadání zeminy", added, the dialog closed.
 void AddSandInTheSoilDialog(TForm_Main& Form) {
   auto* soils = ModeFrame<TSubForm_Zeminy>(Form, kModeZeminy);
@@ -232,7 +195,7 @@ void AssignTheSandOnTheCanvas(TForm_Main& Form) {
   assignment->SoilButtons[0]->click();
   TXYPt band[4];
   ASSERT_TRUE(Form.LayerPrirazeni->Band(0, band));
-  ClickCanvas(Form, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
+  ClickCanvas(*Form.SchemaView, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
   const TQLRozhrani1D& layer = *Form.GetDocument()->GetAktZirerFaze()->GetRozhrani().GetRozhrani(0);
   ASSERT_NE(layer.Zemina, nullptr);
   EXPECT_EQ(layer.Zemina->Nazev, "Písek");
@@ -284,7 +247,7 @@ std::pair<QString, QString> FirstForce(TSubForm_ZirerVypocet& Frame) {
 // middle hatched, a triangle widening to the foot; the vertical diagram on the right only its
 // axis, since without wall friction the pressure has no vertical component.
 void LookAtTheSheet(TForm_Main& Form) {
-  const QImage image = Canvas(Form);
+  const QImage image = Canvas(*Form.GDESchema, *Form.SchemaView);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/ilvar_wholepath.png"));
   const TNastaveniZirer_Vypocet& colours = *Form.LayerVypocet->Settings;

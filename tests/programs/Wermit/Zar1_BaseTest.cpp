@@ -8,6 +8,7 @@
 #include "gg_geom.h"
 #include "QL_Zeminy.h"
 #include "TLTestSupport.h"
+#include "WermitTestSupport.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -23,30 +24,8 @@ namespace {
 
 // A new document over one soil (gamma 20, phi 30, no cohesion, no wall friction), computed by the
 // classical theory: Ka = 1/3 and Kp = 3.
-// The program's texts beside the engine's, at fixed base ids.
-std::string CzechText(std::int32_t Id) {
-  const auto in = [Id](std::int32_t base, const std::vector<std::string>& texts, std::string& text) {
-    if (Id <= base || Id > base + static_cast<std::int32_t>(texts.size())) return false;
-    text = texts[static_cast<std::size_t>(Id - base - 1)];
-    return true;
-  };
-  std::string text;
-  if (in(5000, Zar1BaseCzechTexts(), text) || in(5100, Zar1GeometrieCzechTexts(), text) ||
-      in(5200, Zar1ZadanyTlakCzechTexts(), text) || in(5300, Zar1PosouzeniCzechTexts(), text))
-    return text;
-  return tltest::CzechText(Id);
-}
-
-struct Texts {
-  Texts() {
-    Zar1BaseTextBase = 5000;
-    Zar1GeometrieTextBase = 5100;
-    Zar1ZadanyTlakTextBase = 5200;
-    Zar1PosouzeniTextBase = 5300;
-    velt::SetReportTextLookup(CzechText);
-  }
-  tltest::CzechReportTexts engine;
-};
+using wermittest::CzechText;
+using wermittest::Texts;
 
 struct Document {
   Document() {

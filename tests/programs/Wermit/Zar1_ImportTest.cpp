@@ -1,0 +1,186 @@
+// Entry 35 of converted older data: the excavation, the anchors, the soil below the bottom and the
+// given diagram, from hand-built converted files.
+#include "Zar1_Import.h"
+
+#include "FuzzCorpusReplay.h"
+#include "../../../tools/fuzz/SheetingDesignImportFuzz.h"
+
+#include "QL_Import_Supp.h"
+#include "QL_Kotvy.h"
+#include "WDataFil.h"
+#include "Zar1ConvertedFile.h"
+#include "Zar1_Base.h"
+#include "WermitTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using convtest::ConvertedFile;
+using wermittest::Entry35;
+
+struct Imported {
+  explicit Imported(const Entry35& Entry, bool WithEntry = true) {
+    ConvertedFile file;
+    file.count = 40;
+    if (WithEntry) file.entry(35, Entry.bytes());
+    std::int16_t version = 0;
+    auto reader = TReaderDataFile::Open(file.write(dir / "conv.dat"), version, kConvertedFileId);
+    EXPECT_TRUE(reader);
+    doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    ImportZar1Data(*reader, doc);
+    EXPECT_FALSE(reader->EntryOpen());
+  }
+  std::vector<std::pair<double, double>> Body() const {
+    std::vector<std::pair<double, double>> out;
+    const TQLRadaBodu& row = doc.GetZadanyTlak().GetBody();
+    for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i)
+      out.emplace_back(row.GetPoint(i).X, row.GetPoint(i).Y);
+    return out;
+  }
+  wermittest::Texts texts;
+  convtest::TempDir dir{"zar1import"};
+  TZar1Base doc;
+};
+
+TEST(Zar1Import, AnchorsMakeAnAnchoredWallWithTheOldProgramsAnchor) {
+  Entry35 e;
+  e.Anchors = {1.0, 2.5};
+  Imported i(e);
+  const TZar1Geometrie& g = i.doc.GetGeometrie();
+  EXPECT_TRUE(g.Kotvena);
+  EXPECT_EQ(g.HloubkaJamy, 5.0);
+  EXPECT_EQ(g.Fi, 30.0);
+  EXPECT_EQ(g.Gama, 20.0);
+  EXPECT_EQ(i.doc.GetZadanyTlak().Ta, 40.0);
+  EXPECT_TRUE(i.doc.GetZadanyTlak().Zadany);
+  const TQLKotvaList& anchors = i.doc.GetAktZar1Faze()->GetKotvy();
+  ASSERT_EQ(anchors.GetCount(), 2);
+  const double depths[] = {1.0, 2.5};
+  for (std::int32_t k = 0; k < 2; ++k) {
+    const TQLKotva& a = *anchors.GetKotva(anchors.GetBaseIndex() + k);
+    EXPECT_EQ(a.Pocatek.X, 0.0);
+    EXPECT_EQ(a.Pocatek.Y, depths[k]);
+    EXPECT_EQ(a.Delka, 5.0);
+    EXPECT_EQ(a.Sklon, 0.0);
+    EXPECT_EQ(a.VzdalMeziKotvami, 1.0);
+    EXPECT_EQ(a.Sila, 100.0);
+    EXPECT_EQ(a.Modul, 210000.0);
+    EXPECT_EQ(a.Prumer, 10.0);
+  }
+  // Ka = 1/3, Kp = 3 without wall friction: u = Ta / ((Kp - Ka) gamma) = 40 / (8/3 * 20) = 0.75 (the
+  // engine's classical Kp of 2.998 moves it by half a millimetre).
+  EXPECT_NEAR(g.HloubkaNulovehoBodu, 0.75, 1e-3);
+}
+
+TEST(Zar1Import, NoAnchorsAnUnanchoredWallAndAnchorsBelowTheBottomGo) {
+  Entry35 none;
+  Imported a(none);
+  EXPECT_FALSE(a.doc.GetGeometrie().Kotvena);
+  EXPECT_EQ(a.doc.GetAktZar1Faze()->GetKotvy().GetCount(), 0);
+
+  Entry35 deep;
+  deep.Anchors = {2.0, 7.0};
+  Imported b(deep);
+  ASSERT_EQ(b.doc.GetAktZar1Faze()->GetKotvy().GetCount(), 1);
+  EXPECT_EQ(b.doc.GetAktZar1Faze()->GetKotvy().GetKotva(1)->Pocatek.Y, 2.0);
+}
+
+TEST(Zar1Import, TwoPointsAtOneDepthMakeAJumpAndFurtherOnesAreDropped) {
+  Entry35 e;
+  e.Anchors = {1.0};
+  e.Points = {{0, 0}, {3, 10}, {3, 20}, {3, 30}, {3, 10}, {5, 25}};
+  Imported i(e);
+  const auto body = i.Body();
+  // The jump at 3 m (the second point placed before the first), the third and the repeated point
+  // gone; every point lies within h + u = 5.75.
+  EXPECT_EQ(body, (std::vector<std::pair<double, double>>{{0, 0}, {3, 20}, {3, 10}, {5, 25}}));
+}
+
+TEST(Zar1Import, AMissingEntryKeepsTheDefaultsAndABadCountIsARefusal) {
+  Imported missing(Entry35{}, false);
+  EXPECT_FALSE(missing.doc.GetGeometrie().Kotvena);
+  EXPECT_EQ(missing.doc.GetGeometrie().HloubkaJamy, 6.0);
+  EXPECT_EQ(missing.doc.GetZadanyTlak().GetBody().GetCount(), 2);
+
+  for (bool anchors : {true, false}) {
+    SCOPED_TRACE(anchors ? "anchors" : "points");
+    Entry35 e;
+    e.Anchors = {1.0};
+    e.Points = {{0, 0}, {5, 10}};
+    (anchors ? e.AnchorCount : e.PointCount) = 100000000;
+    ConvertedFile file;
+    file.count = 40;
+    file.entry(35, e.bytes());
+    convtest::TempDir dir("zar1import");
+    std::int16_t version = 0;
+    auto reader = TReaderDataFile::Open(file.write(dir / "conv.dat"), version, kConvertedFileId);
+    ASSERT_TRUE(reader);
+    TZar1Base doc;
+    EXPECT_THROW(ImportZar1Data(*reader, doc), EReadError);
+    EXPECT_FALSE(reader->EntryOpen());
+  }
+}
+
+// The import fuzzer's file around its entry is the layout the importer reads: a hand-built entry
+// fed through it lands as it does from a converted file.
+TEST(Zar1ImportFuzz, TheFuzzersFileHoldsTheEntry) {
+  Entry35 e;
+  e.Anchors = {1.0};
+  const Bytes entry = e.bytes();
+  const std::vector<std::uint8_t> file =
+      velt::fuzz::sheetingdesignimport::ConvertedFile(entry.data.data(), entry.data.size());
+  convtest::TempDir dir("zar1importfuzz");
+  std::ofstream(dir / "f.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  std::int16_t version = 0;
+  auto reader = TReaderDataFile::Open(dir / "f.dat", version, kConvertedFileId);
+  ASSERT_TRUE(reader);
+  wermittest::Texts texts;
+  TZar1Base doc;
+  ImportZar1Data(*reader, doc);
+  EXPECT_TRUE(doc.GetGeometrie().Kotvena);
+  EXPECT_EQ(doc.GetAktZar1Faze()->GetKotvy().GetCount(), 1);
+}
+
+// The seeds: an anchored wall with a jump in its diagram, an unanchored one, and counts beyond the
+// entry; replayed whole and cut in half. Run with VELT_WRITE_FUZZ_SEEDS set to write them again.
+TEST(Zar1ImportFuzz, EverySeedImportsWithoutCrashing) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-entry35";
+  Entry35 anchored, unanchored, anchors, points;
+  anchored.Anchors = {1.0, 2.5};
+  anchored.Points = {{0, 0}, {3, 10}, {3, 20}, {3, 30}, {5, 25}};
+  unanchored.Given = false;
+  anchors.Anchors = {1.0};
+  anchors.AnchorCount = 0x7FFFFFFF;
+  points.Points = {{0, 0}};
+  points.PointCount = 100000;
+  const std::vector<std::pair<std::string, Entry35>> seeds{
+      {"anchored.bin", anchored}, {"unanchored.bin", unanchored}, {"anchor-count.bin", anchors}, {"point-count.bin", points}};
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(dir);
+    for (const auto& [name, e] : seeds) {
+      const Bytes b = e.bytes();
+      std::ofstream(dir / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(b.data.data()), static_cast<std::streamsize>(b.data.size()));
+    }
+  }
+  for (const auto& [name, e] : seeds) {
+    std::ifstream in(dir / name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    const std::vector<std::uint8_t> stored{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(stored, e.bytes().data) << name;
+  }
+  EXPECT_GE(fuzzcorpus::Replay(dir, velt::fuzz::sheetingdesignimport::OneInput), 4);
+}
+
+}  // namespace
