@@ -1,0 +1,2 @@
+// The finite-element window's data files.
+#include "BrenzoWindowTestSupport.h"
