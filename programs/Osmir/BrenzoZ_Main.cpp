@@ -47,7 +47,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace velt::brenzo {
 
@@ -217,6 +219,20 @@ bool HasResults(const TBrenzoFaze* Stage, std::int32_t Kind = 0) {
   return results && results->IsComputed();
 }
 
+// The file type the readers take: 2 a tunnel file (".qtu", or a topology the tunnel edition
+// wrote), 1 a finite-element file.
+std::int32_t FileTypeOf(const std::string& Name) {
+  const std::filesystem::path path(Name);
+  if (path.extension() == ".qtu") return 2;
+  if (path.extension() != ".qmt") return 1;
+  std::ifstream file(Name, std::ios::binary);
+  char header[kDataFileHeaderSize] = {};
+  file.read(header, sizeof header);
+  std::int32_t kind = 0;
+  std::memcpy(&kind, header + 32, sizeof kind);
+  return kind == kVozevFileKindId ? 2 : 1;
+}
+
 bool MeshGenerated(const TBrenzoBase& Document) {
   const velt::fem::TQMKData* mesh = Document.GetSitData();
   return mesh && mesh->MeshValid;
@@ -321,7 +337,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   // The finite-element edition reads the class the file names; the tunnel edition makes every
   // file a tunnel document. The readers take the file type (1 finite-element, 2 tunnel).
   hooks.ReadDocument = [](TStream& Stream, const std::string& Name) -> std::unique_ptr<TVeltObject> {
-    const std::int32_t type = std::filesystem::path(Name).extension() == ".qtu" ? 2 : 1;
+    const std::int32_t type = FileTypeOf(Name);
     if (EditionNumber() == 2) return ReadObjectOfClass(Stream, TVozevBase::StaticClass(), type);
     return ReadObjectExpecting(Stream, TBrenzoBase::StaticClass(), type);
   };
@@ -380,6 +396,9 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   hooks.HideProgress = [this] {
     delete CurrentProgress;
     CurrentProgress = nullptr;
+  };
+  hooks.KeepsName = [](const std::string& Name) {
+    return !(EditionNumber() == 2 && std::filesystem::path(Name).extension() == ".qmk");
   };
   // The largest frame of the modes.
   CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});

@@ -458,7 +458,7 @@ void TQLFileSide::OpenAnyFile(const std::string& Name) {
   if (!FKind.OldExtension.empty() && HasExtension(Name, FKind.OldExtension)) {
     if (ImportOldData(Name)) SetFileName(path.replace_extension("." + FKind.Extension).string());
   } else if (LoadFromFile(Name)) {
-    SetFileName(Name);
+    SetFileName(!FHooks.KeepsName || FHooks.KeepsName(Name) ? Name : std::string());
   }
 }
 
@@ -561,7 +561,8 @@ void TQLFileSide::OpenFirstFileParam() {
   if (first.empty()) return;
   std::error_code ec;
   const std::string full = std::filesystem::absolute(first, ec).string();
-  if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full)) SetFileName(full);
+  if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full))
+    SetFileName(!FHooks.KeepsName || FHooks.KeepsName(full) ? full : std::string());
 }
 
 TEditDock CreateEditDock(QMainWindow& Form) {

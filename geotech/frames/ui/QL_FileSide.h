@@ -131,6 +131,9 @@ struct TFileSideHooks {
   std::function<void(const std::string& Caption)> ShowProgress;
   std::function<void(const std::string& Text, double Position)> Progress;
   std::function<void()> HideProgress;
+  // Whether an opened data file's name becomes the window's file name (by default it does); a
+  // file another edition wrote opens unnamed, so that it is saved as a new file of this one.
+  std::function<bool(const std::string& Name)> KeepsName;
 };
 
 // The window's parts that dialog mode changes besides the file menus.

@@ -1,7 +1,8 @@
 #pragma once
 // What the finite-element window's tests share: the window of an edition (the edition set as its
 // driver sets it), message boxes answered and recorded, and a document of two soil layers over
-// -15..15 m (the terrain at 0, a layer boundary at -4), with or without its mesh.
+// -15..15 m (the terrain at 0, a layer boundary at -4, the model's depth below it), with or without
+// its mesh.
 
 #include "BrenzoZ_Main.h"
 #include "Brenzo_Base.h"
@@ -55,7 +56,6 @@ inline std::unique_ptr<TBrenzoBase> LayeredDocument(std::int32_t Edition, bool M
   doc->SetWorldRange(-15, 15);
   doc->GetRozhrani()->XMin = -15;
   doc->GetRozhrani()->XMax = 15;
-  doc->YMin = -10;
   TQLZemina* soils[2];
   for (TQLZemina*& soil : soils) {
     std::int32_t index = -1;
@@ -65,7 +65,6 @@ inline std::unique_ptr<TBrenzoBase> LayeredDocument(std::int32_t Edition, bool M
   AddInterface(*doc, 0, soils[0]);
   AddInterface(*doc, -4, soils[1]);
   doc->ProfilChanged();
-  doc->YMin = -10;
   doc->TopologyChanged(true, true);
   if (Mesh) {
     Messages answers;
