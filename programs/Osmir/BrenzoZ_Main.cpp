@@ -5,6 +5,7 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_DataFile.h"
 #include "Brenzo_LayerSmeryVelicin.h"
 #include "Brenzo_StageItems.h"
 #include "Dlg_Grid_Snap.h"
@@ -187,31 +188,6 @@ class TPackProgress final : public IGenProgress {
   velt::fem::TForm_GenProgress* form_;
 };
 
-// The version-0 and version-1 files kept one log per stage: it becomes the stress log ".LGN" and a
-// copy of it the stability log ".LGS", both in the document's working folder. Only the stored
-// name's file-name part is used; an empty, "." or ".." name is a damaged file.
-void MigrateStageLogs(TBrenzoBase& Document) {
-  namespace fs = std::filesystem;
-  for (std::int32_t s = Document.GetStages().GetBaseIndex(); s <= Document.GetStages().GetLastIndex(); ++s) {
-    TBrenzoFaze* stage = Document.GetFaze(s);
-    const fs::path name = fs::path(stage->SouborLog).filename();
-    if (name.empty() || name == "." || name == "..") throw EReadError();
-    const fs::path old = fs::path(Document.PracovniSlozka) / name;
-    const fs::path stem = fs::path(Document.PracovniSlozka) / name.stem();
-    stage->SouborLog = stem.string() + ".LGN";
-    stage->SouborLogStab = stem.string() + ".LGS";
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(old, ec))) continue;
-    if (old != fs::path(stage->SouborLog)) {
-      fs::remove(stage->SouborLog, ec);
-      fs::rename(old, stage->SouborLog, ec);
-      if (ec) throw EReadError();
-    }
-    fs::copy_file(stage->SouborLog, stage->SouborLogStab, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw EReadError();
-  }
-}
-
 // The stage's results of the stress analysis (kind 0) or the stability analysis (kind 1).
 bool HasResults(const TBrenzoFaze* Stage, std::int32_t Kind = 0) {
   if (!Stage) return false;
@@ -219,18 +195,14 @@ bool HasResults(const TBrenzoFaze* Stage, std::int32_t Kind = 0) {
   return results && results->IsComputed();
 }
 
-// The file type the readers take: 2 a tunnel file (".qtu", or a topology the tunnel edition
-// wrote), 1 a finite-element file.
+// The file type the readers take, by the name and the kind its header carries.
 std::int32_t FileTypeOf(const std::string& Name) {
-  const std::filesystem::path path(Name);
-  if (path.extension() == ".qtu") return 2;
-  if (path.extension() != ".qmt") return 1;
   std::ifstream file(Name, std::ios::binary);
   char header[kDataFileHeaderSize] = {};
   file.read(header, sizeof header);
   std::int32_t kind = 0;
   std::memcpy(&kind, header + 32, sizeof kind);
-  return kind == kVozevFileKindId ? 2 : 1;
+  return BrenzoFileType(Name, kind);
 }
 
 bool MeshGenerated(const TBrenzoBase& Document) {
@@ -358,29 +330,17 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     return true;
   };
   hooks.StoreTail = [this](TStream& Stream, TQLBase&) {
-    TBrenzoBase& doc = *FDocument;
-    if (QMKTopologyExport) {
-      // The topology carries no analysis files: an empty folder of the document's own is packed.
-      const std::string empty = doc.PracovniSlozka + "000";
-      std::filesystem::create_directory(empty);
-      PackDirectory(empty, Stream, nullptr, "");
-      std::filesystem::remove(empty);
-      return;
-    }
-    if (auto* p = CurrentProgress) p->Info()->setText(Q("Archivace pracovních souborů: "));
-    doc.DeleteTransientFiles();
     std::unique_ptr<TPackProgress> progress;
-    if (CurrentProgress) progress = std::make_unique<TPackProgress>(CurrentProgress);
-    PackDirectory(doc.PracovniSlozka, Stream, progress.get(), "Archivace pracovních souborů: ");
+    if (CurrentProgress) {
+      CurrentProgress->ChangeText("Archivace pracovních souborů: ");
+      progress = std::make_unique<TPackProgress>(CurrentProgress);
+    }
+    WriteBrenzoWorkFolder(Stream, *FDocument, QMKTopologyExport, progress.get());
   };
   hooks.LoadTail = [this](TStream& Stream, TQLBase& Document, std::int32_t Version) {
-    auto& doc = static_cast<TBrenzoBase&>(Document);
-    if (Version >= 1) {
-      std::unique_ptr<TPackProgress> progress;
-      if (CurrentProgress) progress = std::make_unique<TPackProgress>(CurrentProgress);
-      UnpackDirectory(doc.PracovniSlozka, Stream, progress.get(), "Načtení pracovních souborů: ");
-    }
-    if (Version <= 1) MigrateStageLogs(doc);
+    std::unique_ptr<TPackProgress> progress;
+    if (CurrentProgress) progress = std::make_unique<TPackProgress>(CurrentProgress);
+    ReadBrenzoWorkFolder(Stream, static_cast<TBrenzoBase&>(Document), Version, progress.get());
   };
   hooks.ShowProgress = [this](const std::string& Caption) {
     if (!isVisible()) return;
