@@ -7,6 +7,7 @@
 #include "Brenzo_Sit.h"
 #include "Brenzo_Vysledky.h"
 #include "FClasses.h"
+#include "GridMesh.h"
 #include "MeshModuleRegistry.h"
 #include "QLZ_NastaveniKresby.h"
 
@@ -38,23 +39,11 @@ struct Job {
     desktop.Add(&common);
     constexpr int nx = 200, ny = 150;
     velt::fem::TQMKData& mesh = *doc->SitData;
-    for (int j = 0; j <= ny; ++j)
-      for (int i = 0; i <= nx; ++i) mesh.MeshNodes.push_back({0.1 * i, -0.1 * j});
-    auto node = [](int i, int j) { return j * (nx + 1) + i; };
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i < nx; ++i)
-        for (int t = 0; t < 2; ++t) {
-          velt::fem::TPrvek e;
-          e.Kind = 0;
-          e.Nodes = t == 0 ? velt::fem::TIntArray{node(i, j), node(i + 1, j + 1), node(i + 1, j)}
-                           : velt::fem::TIntArray{node(i, j), node(i, j + 1), node(i + 1, j + 1)};
-          mesh.Elements.push_back(e);
-        }
+    velt::bench::FillGridMesh(mesh, nx, ny, 0.1);
     // One region of every element.
     auto* region = new velt::fem::TQMKOblast(&mesh, true);
     for (std::size_t e = 0; e < mesh.Elements.size(); ++e) region->Elements.push_back(static_cast<std::int32_t>(e));
     mesh.Regions->Add(region);
-    mesh.MeshValid = true;
     while (doc->GetStages().GetCount() < 4) doc->AddFaze();
     doc->Soubor = file.string();
     doc->UkladatInfoOVypoctu = true;

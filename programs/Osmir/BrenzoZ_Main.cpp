@@ -8,7 +8,6 @@
 #include "Brenzo_DataFile.h"
 #include "Brenzo_LayerSmeryVelicin.h"
 #include "Brenzo_StageItems.h"
-#include "Dlg_Grid_Snap.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -556,24 +555,7 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
 }
 
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
-  QMenu* zadavani = Nastaveni.addMenu(Q("&Zadávání"));
-  QAction* mrizka = zadavani->addAction(Q("&Zobrazit mřížku"));
-  mrizka->setObjectName(QStringLiteral("MI_Nastaveni_Zadavani_ZobrazitMrizku"));
-  mrizka->setCheckable(true);
-  connect(mrizka, &QAction::triggered, this, [this] { GDESchema->SetGridShow(!GDESchema->GridShow()); });
-  QAction* krok = zadavani->addAction(Q("Z&arovnávat do mřížky"));
-  krok->setObjectName(QStringLiteral("MI_Nastaveni_Zadavani_Krok"));
-  krok->setCheckable(true);
-  connect(krok, &QAction::triggered, this, [this] { GDESchema->SetGridSnap(!GDESchema->GridSnap()); });
-  QAction* dialog = zadavani->addAction(Q("&Mřížka..."));
-  dialog->setObjectName(QStringLiteral("MI_Nastaveni_Zadavani_Mrizka"));
-  connect(dialog, &QAction::triggered, this, [this] {
-    if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
-  });
-  connect(zadavani, &QMenu::aboutToShow, this, [this, mrizka, krok] {
-    mrizka->setChecked(GDESchema->GridShow());
-    krok->setChecked(GDESchema->GridSnap());
-  });
+  AddGridMenu(Nastaveni, true);
   MI_Nastaveni_UkladatInfoOVypoctu = Nastaveni.addAction(Q("Ukládat informace o průběhu výpočtu"));
   MI_Nastaveni_UkladatInfoOVypoctu->setObjectName(QStringLiteral("MI_Nastaveni_UkladatInfoOVypoctu"));
   MI_Nastaveni_UkladatInfoOVypoctu->setCheckable(true);
@@ -1263,68 +1245,20 @@ std::int32_t TForm_Main::PomocnyItemCount() { return FDocument ? 3 : 0; }
 
 void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
   if (!FDocument) return;
-  TBrenzoBase& doc = *FDocument;
-  const bool interfaces = doc.GetRozhrani()->GetCount() > 0;
-  const bool screen = World->Tag() == 0;
-  World->SetPenColor(0xFFFFFF);
-  World->SetPenStyle(psDot);
-  World->SetPenWidth(screen ? TUnitsValue{0, unWorld} : TUnitsValue{0.1, unMM});
-  if (Item == 0 || Item == 1) {
-    const double x = Item == 0 ? doc.XMin : doc.XMax;
-    const TXYRect visible = World->GetWorldRect();
-    World->LineXY(dfPen, TXYPt{x, std::min(visible.Y1, visible.Y2)}, TXYPt{x, std::max(visible.Y1, visible.Y2)}, false);
-    // Where the first interface starts while it is being entered.
-    if (CurrentMode() == kModeRozhrani && !interfaces) {
-      if (auto* frame = dynamic_cast<TSubForm_Profil2D*>(CurrentFrame())) {
-        double y = 0;
-        if (frame->NewRow && frame->NewRow->GetCount() > 0) y = frame->NewRow->GetY(1);
-        World->SetPenStyle(psSolid);
-        World->PenDotXY(XYPtToDisplay(TXYPt{x, y}), false);
-      }
-    }
-    World->SetPenStyle(psSolid);
-    return;
-  }
-  TNastaveniCommon* common = LayerCommon->Settings.get();
-  const double width = std::fabs(doc.XMax - doc.XMin);
-  const double exaggeration = HeightExaggeration();
+  const TBrenzoBase& doc = *FDocument;
+  const TQLRozhrani2DList& list = *doc.GetRozhrani();
+  const bool interfaces = list.GetCount() > 0;
   // The bottom of the region below the last interface: the depth below the lowest interface.
-  double lowest = -15.0;
+  double bottom = -15.0;
   if (interfaces) {
-    const TQLRozhrani2DList& list = *doc.GetRozhrani();
-    lowest = 1.7e308;
+    bottom = 1.7e308;
     for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i)
-      if (list.GetItem(i)->GetCount() > 0) lowest = std::min(lowest, list.GetItem(i)->GetExtent().Y1 - doc.HloubkaPod);
+      if (list.GetItem(i)->GetCount() > 0) bottom = std::min(bottom, list.GetItem(i)->GetExtent().Y1 - doc.HloubkaPod);
   }
-  const double level = lowest * exaggeration - (interfaces ? width / 30 : 0);
-  if (LayerCommon->IsDrawn(common->KreslitMeritko)) {
-    World->SetPenStyle(psSolid);
-    DrawScaleAxis(*World, TXYPt{doc.XMin, level}, TXYPt{doc.XMax, level}, common->BarvaMeritka, common->DeleniMeritka,
-                  common->KrokMeritka, doc.XMax, doc.XMin);
-  }
-  if (LayerCommon->IsDrawn(common->KreslitSrovRovina)) {
-    const TColor colour = common->BarvaSrovRovina;
-    World->SetPenStyle(psSolid);
-    World->SetPenColor(colour);
-    World->SetPenWidth(TUnitsValue{1, unMM});
-    World->SetTextColor(colour);
-    World->SetTextHeight(TUnitsValue{1, unMM});
-    const double y = common->SrovRovina * exaggeration;
-    World->LineXY(dfPen, TXYPt{doc.XMin, y}, TXYPt{doc.XMax, y}, false);
-    if (interfaces) {
-      const TQLRozhrani2DList& list = *doc.GetRozhrani();
-      const TQLRadaBodu& first = *list.GetRow(list.GetBaseIndex());
-      const double left = doc.XMin - width / 30, right = doc.XMax + width / 30;
-      World->Text(WorldPt(TXYPt{left, lowest * exaggeration}), Fixed2(lowest), false);
-      World->Text(WorldPt(TXYPt{right, lowest * exaggeration}), Fixed2(lowest), false);
-      if (first.GetCount() > 0) {
-        World->Text(WorldPt(TXYPt{left, first.GetY(1) * exaggeration}), Fixed2(first.GetY(1)), false);
-        World->Text(WorldPt(TXYPt{right, first.GetY(first.GetCount()) * exaggeration}),
-                    Fixed2(first.GetY(first.GetCount())), false);
-      }
-    }
-  }
-  World->SetPenStyle(psSolid);
+  const double lowest = bottom * HeightExaggeration() - (interfaces ? std::fabs(doc.XMax - doc.XMin) / 30 : 0);
+  auto* entry = CurrentMode() == kModeRozhrani && !interfaces ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
+  DrawModelLimitsItem(*World, Item, doc, &list, bottom, lowest, entry != nullptr, entry ? entry->NewRow.get() : nullptr,
+                      1);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------

@@ -41,6 +41,9 @@ class QToolButton;
 class TLayer_Common;
 class TNastaveniDesktop;
 class TQelLayer;
+class TQLBase2D;
+class TQLRadaBodu;
+class TQLRozhrani2DList;
 class TSubForm_NastaveniKresby;
 
 namespace velt {
@@ -138,6 +141,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   virtual void ReinitializeWorld();
 
   // Commands.
+  // "&Mřížka...": the grid dialog on the schema; on OK the schema repaints.
+  void GridDialogClick();
   void TextovyTiskExecute();
   void GrafickyTiskExecute();
   void CopyImageExecute();
@@ -186,6 +191,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   std::vector<QToolButton*> ModeButtons;
   std::vector<QAction*> ModeItems;
   QAction* MI_Nastaveni_Schranka_Barvy = nullptr;
+  // The grid items of "&Zadávání" (AddGridMenu).
+  QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
+  QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
   QAction* ActCopyImage = nullptr;
   QAction* ActCopy = nullptr;
   QAction* ActPaste = nullptr;
@@ -240,6 +248,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   virtual std::vector<QAction*> FileOutputActions();
   // Further submenus of "&Nastavení" before "&Schránka".
   virtual void AddSettingsMenus(QMenu& Nastaveni);
+  // "&Zadávání" with the schema's grid snapping and grid display (ShowFirst: the display first),
+  // checked as the schema has them, and "&Mřížka...".
+  void AddGridMenu(QMenu& Nastaveni, bool ShowFirst);
   // The graphic output's margins (mm) and its printing; by default the canvas alone.
   virtual TXYRect GraphicMargins();
   virtual void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins);
@@ -283,6 +294,15 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 // the status bar and the rulers show them.
 std::string LengthUnitName();
 std::string Fixed2(double Value);
+
+// One item of the auxiliary layer of a two-dimensional program: items 0 and 1 the dotted vertical
+// limits of the model at its x range (with AtEntry a dot at the height where the first interface
+// starts, the first point of Entered or 0), item 2 the x scale along Lowest (display units, the
+// height exaggeration applied by the caller) and the reference plane with, once Interfaces holds a
+// row, the elevation labels of Bottom and of the first interface's ends; the common settings say
+// what is drawn. Text of TextHeight mm.
+void DrawModelLimitsItem(TWorld& World, std::int32_t Item, const TQLBase2D& Document, const TQLRozhrani2DList* Interfaces,
+                         double Bottom, double Lowest, bool AtEntry, const TQLRadaBodu* Entered, double TextHeight);
 
 // A layer goes from the canvas and its print, or comes back.
 void HideLayer(TCustomGDESchemaLayer* Layer);
