@@ -423,39 +423,19 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeDesktop:
       frame = CreateDesktopFrame(parent);
       break;
-    case kModeRozhrani: {
-      auto* f = new TSubForm_Profil2D(parent);
-      frame = f;
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
+    case kModeRozhrani:
+      return SetUpInputFrame(Mode, new TSubForm_Profil2D(parent), true);
     case kModeNasep:
+      return SetUpInputFrame(Mode, new TSubForm_Nasep(parent), true);
     case kModeZarez:
-    case kModeVoda: {
-      TSubForm_Obrys* f = Mode == kModeNasep   ? static_cast<TSubForm_Obrys*>(new TSubForm_Nasep(parent))
-                          : Mode == kModeZarez ? static_cast<TSubForm_Obrys*>(new TSubForm_Zarez(parent))
-                                               : static_cast<TSubForm_Obrys*>(new TSubForm_Voda2D(parent));
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
+      return SetUpInputFrame(Mode, new TSubForm_Zarez(parent), true);
+    case kModeVoda:
+      return SetUpInputFrame(Mode, new TSubForm_Voda2D(parent), true);
     case kModeZeminy:
-    case kModeTuhaTelesa: {
-      auto* f = new TSubForm_Zeminy(parent);
-      const bool rigid = Mode == kModeTuhaTelesa;
-      f->Setup(rigid ? doc->GetTuhaTelesa().ParamSet : doc->GetZeminy().ParamSet, rigid);
-      f->SetBase(doc);
-      return f;
-    }
-    case kModePrirazeni: {
-      auto* f = new TSubForm_Prirazeni2D(parent);
-      SetModeLayersFrame(Mode, f);
-      f->SetDocument(doc);
-      return f;
-    }
+    case kModeTuhaTelesa:
+      return CreateSoilsFrame(parent, Mode == kModeTuhaTelesa);
+    case kModePrirazeni:
+      return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(parent), false);
     case kModeKotvy: {
       auto* f = new TSubForm_Kotvy2D(parent);
       LayerKotvy->Properties = kStabKotvyColumns;
@@ -687,13 +667,7 @@ void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Mar
   }
 }
 
-void TForm_Main::ProfilePasted() {
-  if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) {
-    if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni) frame->SetDocument(FDocument.get());
-  }
-  if (CurrentMode() == kModeZeminy || CurrentMode() == kModeTuhaTelesa)
-    static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
-}
+void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
 

@@ -892,38 +892,18 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   TBrenzoBase* doc = FDocument.get();
-  auto schema = [this](TQelFrame* F) { F->SetSchema(GDESchema, GDEAdmin, SchemaView); };
   switch (Mode) {
     case kModeDesktop:
       return CreateDesktopFrame(Parent);
-    case kModeRozhrani: {
-      auto* f = new TSubForm_Profil2D(Parent);
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
-    case kModeVoda: {
-      auto* f = new TSubForm_Voda2D(Parent);
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
+    case kModeRozhrani:
+      return SetUpInputFrame(Mode, new TSubForm_Profil2D(Parent), true);
+    case kModeVoda:
+      return SetUpInputFrame(Mode, new TSubForm_Voda2D(Parent), true);
     case kModeZeminy:
-    case kModeTuhaTelesa: {
-      auto* f = new TSubForm_Zeminy(Parent);
-      const bool rigid = Mode == kModeTuhaTelesa;
-      f->Setup(rigid ? doc->GetTuhaTelesa().ParamSet : doc->GetZeminy().ParamSet, rigid);
-      f->SetBase(doc);
-      return f;
-    }
-    case kModePrirazeni: {
-      auto* f = new TSubForm_Prirazeni2D(Parent);
-      SetModeLayersFrame(Mode, f);
-      f->SetDocument(doc);
-      return f;
-    }
+    case kModeTuhaTelesa:
+      return CreateSoilsFrame(Parent, Mode == kModeTuhaTelesa);
+    case kModePrirazeni:
+      return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;
@@ -1265,11 +1245,6 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
 
 bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
 
-void TForm_Main::ProfilePasted() {
-  if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni)
-    if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) frame->SetDocument(FDocument.get());
-  if (CurrentMode() == kModeZeminy || CurrentMode() == kModeTuhaTelesa)
-    static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
-}
+void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 }  // namespace velt::brenzo

@@ -13,6 +13,9 @@
 #include "Orvand_Startup.h"
 #include "QLZ_GrSupp.h"
 #include "QL_Base.h"
+#include "QLZ_Prirazeni_2D.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_Zeminy.h"
 #include "QL_Base_2D.h"
 #include "QL_Rozhrani_2D.h"
 #include "QLZ_LayerUi.h"
@@ -610,6 +613,32 @@ TSubForm_NastaveniKresby* TProgramWindow::CreateDesktopFrame(QWidget* Parent) {
   frame->Setup(GDESchema, Desktop.get(), document, document->GetProgramKind());
   AddDesktopPages(*frame);
   return frame;
+}
+
+QWidget* TProgramWindow::SetUpInputFrame(std::int32_t Mode, QWidget* Frame, bool Canvas) {
+  SetModeLayersFrame(Mode, Frame);
+  if (auto* frame = dynamic_cast<TQelFrame*>(Frame)) {
+    if (Canvas) frame->SetSchema(GDESchema, GDEAdmin, SchemaView);
+    frame->SetDocument(Document());
+  }
+  return Frame;
+}
+
+QWidget* TProgramWindow::CreateSoilsFrame(QWidget* Parent, bool Rigid) {
+  TQLBase* document = Document();
+  auto* frame = new TSubForm_Zeminy(Parent);
+  frame->Setup(Rigid ? document->GetTuhaTelesa().ParamSet : document->GetZeminy().ParamSet, Rigid);
+  frame->SetBase(document);
+  return frame;
+}
+
+void TProgramWindow::GiveFrameThePastedProfile() {
+  QWidget* frame = CurrentFrame();
+  if (auto* soils = dynamic_cast<TSubForm_Zeminy*>(frame)) {
+    soils->SetBase(Document());
+  } else if (dynamic_cast<TSubForm_Profil2D*>(frame) || dynamic_cast<TSubForm_Prirazeni2D*>(frame)) {
+    dynamic_cast<TQelFrame*>(frame)->SetDocument(Document());
+  }
 }
 
 void TProgramWindow::ModeEntered(std::int32_t) { RefreshSchema(); }

@@ -41,6 +41,7 @@ class QToolButton;
 class TLayer_Common;
 class TNastaveniDesktop;
 class TQelLayer;
+class TQelFrame;
 class TQLBase2D;
 class TQLRadaBodu;
 class TQLRozhrani2DList;
@@ -236,6 +237,14 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The desktop frame inside Parent: the settings of the whole picture on the canvas, then the
   // program's pages (AddDesktopPages).
   TSubForm_NastaveniKresby* CreateDesktopFrame(QWidget* Parent);
+  // A frame of the input layers just made for Mode: the layers of Mode receive it, then, with
+  // Canvas, it takes the canvas, and last the document. Answers the frame.
+  QWidget* SetUpInputFrame(std::int32_t Mode, QWidget* Frame, bool Canvas);
+  // The soils frame, or with Rigid the rigid bodies' frame, on the document.
+  QWidget* CreateSoilsFrame(QWidget* Parent, bool Rigid);
+  // After a profile was pasted: the interface, soil-assignment and soils frames take the document
+  // again.
+  void GiveFrameThePastedProfile();
   virtual void AddDesktopPages(TSubForm_NastaveniKresby&) {}
   // Whether Mode may open now; shows why not. By default, a mode that needs data opens when
   // HasBaseData answers true, else the message of MissingDataText.
