@@ -56,6 +56,8 @@ namespace velt::brenzo {
 namespace {
 
 constexpr char kUnit[] = "BrenzoZ_Main";
+// The layout word of the stages' shared anchor lists in this program.
+constexpr std::int32_t kBrenzoKotvyLayout = 502;
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
@@ -656,6 +658,9 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
     kresba->SetMainForm(this);
   }
   doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+  // The stages' shared anchor lists take this program's layout.
+  for (std::int32_t s = doc->GetStages().GetBaseIndex(); s <= doc->GetStages().GetLastIndex(); ++s)
+    doc->GetFaze(s)->TQLFaze::GetKotvy().Druhy = kBrenzoKotvyLayout;
   doc->OnZmenaVysledku = [this] { RebuildStageButtons(); };
   doc->OnTextPrubehu = [this](const std::string& Text) {
     SB_Panels[2]->setText(QString::fromStdString(Text));

@@ -245,6 +245,31 @@ TEST_F(Files, APackedNameOutsideTheFolderIsRefused) {
   EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "x"));
 }
 
+// Results read from an older program version are saved only when the user agrees, and then
+// without them.
+TEST_F(Files, OldResultsAreSavedOnlyAfterTheQuestionAndThenDropped) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  TBrenzoFaze& stage = *w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex());
+  w.Doc()->StareVysledky = true;
+  stage.Vysledky->Stav = TQMKVysledky::kComputed;
+  const fs::path f = Path("stare.qmk");
+  {
+    Messages no(mrNo);
+    EXPECT_FALSE(w.Form->SaveToFile(f.string()));
+    ASSERT_EQ(no.Texts.size(), 1u);
+    EXPECT_EQ(no.Texts[0], "Ukládáte starší verzi načtených výsledků.\rPři přechodu na aktuální verzi se zruší starší "
+                           "výsledky.\rPokračovat?");
+  }
+  EXPECT_FALSE(fs::exists(f));
+  EXPECT_TRUE(stage.Vysledky->IsComputed());
+  Messages yes(mrYes);
+  EXPECT_TRUE(w.Form->SaveToFile(f.string()));
+  EXPECT_TRUE(fs::exists(f));
+  EXPECT_FALSE(w.Doc()->StareVysledky);
+  EXPECT_FALSE(stage.Vysledky->IsComputed());
+}
+
 QString PdfText(const QString& Path) {
   QProcess process;
   process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
