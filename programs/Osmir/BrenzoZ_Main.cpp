@@ -287,6 +287,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
   };
   ActiveLayersTakeClicks = true;
+  // A zoom or scroll of the results drawing is the document's result view.
+  SchemaView->OnWorldChanged = [this](auto*, const TWorldUnitsSettings& Settings) {
+    if (FApplyingView || !FDocument || CurrentMode() != kModeVypocet) return;
+    StoreDrawingView(Settings);
+  };
 
   TFileSideHooks hooks;
   hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
@@ -393,6 +398,10 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
+  // The skeleton's parts outlive this window's: nothing of them may call it back.
+  SchemaView->OnWorldChanged = nullptr;
+  SchemaView->OnEndPaint = nullptr;
+  GDEClient->OnLocalInitializeWorld = nullptr;
   CloseWindowParts();
   velt::fem::SetTransferQuestionHandler(nullptr);
   velt::fem::SetBrenzoQuestionHandler(nullptr);
@@ -656,6 +665,14 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   if (auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get())) {
     settingsBar->SetSettings(kresba);
     kresba->SetMainForm(this);
+    // The canvas's world is the document's view until the user picks another.
+    const TWorldUnitsSettings world = SchemaView->GetWorld()->GetSettings();
+    kresba->Pohled.Int1 = world.AxisModeA;
+    kresba->Pohled.Int2 = world.AxisModeB;
+    kresba->Pohled.Rect[0] = world.WorldRect.X1;
+    kresba->Pohled.Rect[1] = world.WorldRect.Y1;
+    kresba->Pohled.Rect[2] = world.WorldRect.X2;
+    kresba->Pohled.Rect[3] = world.WorldRect.Y2;
   }
   doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
   // The stages' shared anchor lists take this program's layout.
@@ -1177,8 +1194,26 @@ void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
   TWorld* world = SchemaView->GetWorld();
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
   if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  // The view taken is not a change of the view by the user.
+  FApplyingView = true;
   world->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
+  FApplyingView = false;
   SchemaView->update();
+}
+
+void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get());
+  if (!kresba) return;
+  TBrenzoPohled& view = kresba->Pohled;
+  view.Int1 = Settings.AxisModeA;
+  view.Int2 = Settings.AxisModeB;
+  view.Rect[0] = Settings.WorldRect.X1;
+  view.Rect[1] = Settings.WorldRect.Y1;
+  view.Rect[2] = Settings.WorldRect.X2;
+  view.Rect[3] = Settings.WorldRect.Y2;
+  FApplyingView = true;
+  kresba->Changed(0);
+  FApplyingView = false;
 }
 
 void TForm_Main::LockRedraw() { ++FRedrawLocks; }

@@ -212,7 +212,11 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   bool AnalysisShown() const;
 
   std::unique_ptr<TBrenzoBase> FDocument;
+  void StoreDrawingView(const TWorldUnitsSettings& Settings);
+
   std::int32_t FRedrawLocks = 0;
+  // Set while the canvas takes a stored view, which is then not stored again.
+  bool FApplyingView = false;
   // The progress window of the file being read or written (shown only while the window is).
   velt::fem::TForm_GenProgress* CurrentProgress = nullptr;
 };

@@ -342,6 +342,14 @@ TEST(BrenzoMainWindow, AChosenResultViewRedrawsTheResultsOnlyWhileTheAnalysisSho
   EXPECT_LE(std::min(shown.X1, shown.X2), -5 + 1e-9);
   EXPECT_GE(std::max(shown.X1, shown.X2), 5 - 1e-9);
   EXPECT_LT(std::max(shown.X1, shown.X2) - std::min(shown.X1, shown.X2), 30);
+
+  // A zoom of the results drawing becomes the document's view.
+  w.Form->SchemaView->GetWorld()->FitWorldRect(TXYRect{-2, -3, 2, 1}, 0, 0, nullptr, nullptr);
+  const TXYRect zoomed = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_DOUBLE_EQ(kresba->Pohled.Rect[0], zoomed.X1);
+  EXPECT_DOUBLE_EQ(kresba->Pohled.Rect[2], zoomed.X2);
+  EXPECT_LE(kresba->Pohled.Rect[0], -2 + 1e-9);
+  EXPECT_GE(kresba->Pohled.Rect[2], 2 - 1e-9);
 }
 
 TEST(BrenzoMainWindow, TheDeformationFactorIsStoredInThousandths) {
