@@ -143,10 +143,6 @@ TProgramWindowKind BrenzoWindowKind(std::int32_t Edition) {
     std::vector<std::int32_t> kinds;
     for (std::int32_t id : {kBrenzoFileKind, kVozevFileKindId})
       if (FileKindAccepted(Name, id)) kinds.push_back(id);
-    // The expected kind first: the header check names the program when the file carries another.
-    if (kinds.size() > 1 && std::filesystem::path(Name).extension() != ".qtu" && EditionNumber() == 2 &&
-        std::filesystem::path(Name).extension() != ".qmt")
-      std::swap(kinds[0], kinds[1]);
     return kinds;
   };
   kind.StageCaption = "Seznam fází budování";
@@ -395,6 +391,14 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 
   CreateResultToolbar();
   SetEditionControls();
+}
+
+void TForm_Main::showEvent(QShowEvent* Event) {
+  const bool first = !FShownOnce;
+  FShownOnce = true;
+  TProgramWindow::showEvent(Event);
+  // Whatever the document opened with, the window starts in the topology with the interfaces.
+  if (first) TB_TopologieClick(false);
 }
 
 TForm_Main::~TForm_Main() {

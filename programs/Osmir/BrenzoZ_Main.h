@@ -196,6 +196,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   void AddSettingsMenus(QMenu& Nastaveni) override;
   bool ProfileCopyAllowed() override;
   void ProfilePasted() override;
+  void showEvent(QShowEvent* Event) override;
 
  private:
   void SetEditionControls();
@@ -217,6 +218,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   std::int32_t FRedrawLocks = 0;
   // Set while the canvas takes a stored view, which is then not stored again.
   bool FApplyingView = false;
+  bool FShownOnce = false;
   // The progress window of the file being read or written (shown only while the window is).
   velt::fem::TForm_GenProgress* CurrentProgress = nullptr;
 };

@@ -76,7 +76,8 @@ inline std::unique_ptr<TBrenzoBase> LayeredDocument(std::int32_t Edition, bool M
 
 // The window of an edition, shown.
 struct Window {
-  explicit Window(std::int32_t Edition = 1) {
+  // File: the data file named on the command line.
+  explicit Window(std::int32_t Edition = 1, const std::string& File = {}) {
     ProgramVariant = Edition;
     // The frames' texts in place of the language modules.
     reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
@@ -84,7 +85,9 @@ struct Window {
                                    {&StringCommonTextBase, &StringCommonCzechTexts()}});
     SetModuleVersionInfo({"VELT", Edition == 2 ? "Vozev" : "Brenzo", Edition == 2 ? "VELT Vozev" : "VELT Brenzo",
                           "1.0.0.0"});
-    SetCommandLineArgs({Edition == 2 ? "Kavrin" : "Osmir"});
+    std::vector<std::string> args{Edition == 2 ? "Kavrin" : "Osmir"};
+    if (!File.empty()) args.push_back(File);
+    SetCommandLineArgs(args);
     Form = std::make_unique<TForm_Main>();
     Form->show();
     QApplication::processEvents();

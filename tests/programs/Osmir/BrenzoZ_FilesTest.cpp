@@ -88,6 +88,26 @@ TEST_F(Files, ASavedFileReopensAndSavesToTheSameBytes) {
   EXPECT_EQ(std::distance(fs::directory_iterator(f.parent_path()), fs::directory_iterator()), 1);
 }
 
+// Named on the command line, a file whose first stage has results opens at the first show, and the
+// window still starts in the topology with the interfaces.
+TEST_F(Files, TheFirstShowOpensTheNamedFileInTheTopology) {
+  const fs::path f = Path("vysledky.qmk");
+  {
+    Window w;
+    w.Take(LayeredDocument(1, true));
+    w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex())->Vysledky->Stav = TQMKVysledky::kComputed;
+    w.Form->SetFileName(f.string());
+    ASSERT_TRUE(w.Form->SaveToFile(f.string()));
+  }
+  Messages answers;
+  Window w(1, f.string());
+  EXPECT_EQ(w.Form->GetFileName(), f.string());
+  EXPECT_TRUE(w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex())->Vysledky->IsComputed());
+  EXPECT_TRUE(w.Form->TopologyRegime());
+  EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
+  EXPECT_EQ(w.Form->StagePosition(), 1);
+}
+
 TEST_F(Files, ARefusedHeaderShowsItsMessageAndKeepsTheDocument) {
   Window w;
   w.Take(LayeredDocument(1, false));
