@@ -110,8 +110,9 @@ TProgramWindowKind BrenzoWindowKind(std::int32_t Edition) {
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_DataFaze_Pritizeni", false, 1},
       {kModeVoda, "TB_Voda", "Voda", "MI_DataFaze_Voda", false, 1},
       {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
-      {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet_Vypocet", false, 1},
-      {kModeDaridovuv, "TB_Daridovuv", "Daridovuv", "MI_Vypocet_Daridovuv", false, 1},
+      // Their menu items stand in "Výpočet" (CreateAnalysisMenu).
+      {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, false, 1},
+      {kModeDaridovuv, "TB_Daridovuv", "Daridovuv", nullptr, false, 1},
       {kModeMonitory, "TB_Monitory", "Monitory", nullptr, false, 1},
       {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 1},
   };
@@ -390,7 +391,24 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   connect(TB_FazeBud, &QToolButton::clicked, this, [this] { TB_TopologieClick(true); });
 
   CreateResultToolbar();
+  CreateAnalysisMenu();
   SetEditionControls();
+}
+
+void TForm_Main::CreateAnalysisMenu() {
+  QMenu* dataFaze = menuBar()->findChild<QMenu*>(QStringLiteral("MI_DataFaze"));
+  MI_Vypocet = new QMenu(Q("Výpočet"), menuBar());
+  MI_Vypocet->setObjectName(QStringLiteral("MI_Vypocet"));
+  menuBar()->insertMenu(dataFaze->menuAction(), MI_Vypocet);
+  menuBar()->removeAction(dataFaze->menuAction());
+  menuBar()->insertMenu(MI_Vypocet->menuAction(), dataFaze);
+  for (const auto& [mode, name] : {std::pair{kModeVypocet, "MI_Vypocet_Vypocet"}, std::pair{kModeDaridovuv, "MI_Vypocet_Daridovuv"}}) {
+    QAction* item = MI_Vypocet->addAction(ModeCaption(mode));
+    item->setObjectName(QString::fromLatin1(name));
+    const std::int32_t m = mode;
+    connect(item, &QAction::triggered, this, [this, m] { ModeClick(m); });
+    ModeItems[mode] = item;
+  }
 }
 
 void TForm_Main::showEvent(QShowEvent* Event) {
@@ -755,6 +773,7 @@ void TForm_Main::TB_TopologieClick(bool Faze) {
   // The data menus of the regime.
   menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"))->menuAction()->setVisible(TopologyRegime());
   menuBar()->findChild<QMenu*>(QStringLiteral("MI_DataFaze"))->menuAction()->setVisible(!TopologyRegime());
+  MI_Vypocet->menuAction()->setVisible(!TopologyRegime());
 }
 
 void TForm_Main::RebuildStages() {

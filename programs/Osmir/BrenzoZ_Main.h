@@ -162,6 +162,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   QLabel* LA_Min = nullptr;
   QLabel* LA_Max = nullptr;
   QLabel* LA_Units = nullptr;
+  QMenu* MI_Vypocet = nullptr;
   QAction* MI_Nastaveni_UkladatInfoOVypoctu = nullptr;
   QAction* ActExportTopologie = nullptr;
   QAction* ActImportTopologie = nullptr;
@@ -201,6 +202,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
  private:
   void SetEditionControls();
   void CreateResultToolbar();
+  void CreateAnalysisMenu();
   void BindLayers(TBrenzoBase* Document);
   void EnableStageButtons();
   void UpdateLayerRegime();

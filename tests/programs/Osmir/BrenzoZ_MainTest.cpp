@@ -20,6 +20,8 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -263,6 +265,9 @@ TEST(BrenzoMainWindow, AGeneratedMeshOpensTheStagesAndDeletingTheCurrentLastStag
   EXPECT_FALSE(w.Form->TopologyRegime());
   EXPECT_TRUE(w.Form->TW_MKP->isVisible());
   EXPECT_FALSE(w.Form->TW_Topologie->isVisible());
+  // The stage regime's menus.
+  EXPECT_TRUE(w.Form->MI_Vypocet->menuAction()->isVisible());
+  EXPECT_FALSE(w.Form->menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"))->menuAction()->isVisible());
   // With a clean input check the analysis opens, else the activation.
   EXPECT_TRUE(w.Form->CurrentMode() == kModeVypocet || w.Form->CurrentMode() == kModeAktivace);
   w.Form->TB_Faze_Add->click();
@@ -277,6 +282,7 @@ TEST(BrenzoMainWindow, AGeneratedMeshOpensTheStagesAndDeletingTheCurrentLastStag
   w.Form->TB_Topologie->click();
   EXPECT_EQ(w.Form->StagePosition(), 1);
   EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
+  EXPECT_FALSE(w.Form->MI_Vypocet->menuAction()->isVisible());
 }
 
 // Answers the modal dialog that opens next: Choose selects a radio button, Ok presses OK or Storno.
