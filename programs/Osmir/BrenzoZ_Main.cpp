@@ -369,9 +369,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   TW_MKP = ModeDocks[1];
   setWindowTitle(QString());
   LayerKeepingClicks = LayerRozhrani;
-  // Every button of the two panels is 22 high.
-  for (QDockWidget* dock : ModeDocks)
+  // Every button of the two panels is 22 high, one under the other.
+  for (QDockWidget* dock : ModeDocks) {
+    dock->widget()->layout()->setSpacing(0);
     for (QToolButton* b : dock->widget()->findChildren<QToolButton*>()) b->setFixedHeight(22);
+  }
 
   // The regime buttons before the stage buttons.
   TB_Topologie = new QToolButton(TP_Faze);

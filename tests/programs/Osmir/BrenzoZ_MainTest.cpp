@@ -72,6 +72,17 @@ TEST(BrenzoMainWindow, EachEditionShowsItsOwnPanelsAndDialogModePutsTheButtonsEi
     form->show();
     QApplication::processEvents();
     EXPECT_EQ(form->TW_MKP->widget()->height(), c.Height);
+    // Every button the edition shows lies inside the stage panel.
+    form->TB_FazeBud->setChecked(true);
+    form->TW_MKP->show();
+    QApplication::processEvents();
+    for (QToolButton* b : form->TW_MKP->widget()->findChildren<QToolButton*>()) {
+      if (b->isHidden()) continue;
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_LE(b->geometry().bottom(), c.Height);
+      EXPECT_EQ(b->height(), 22);
+    }
+    form->TW_MKP->hide();
     for (std::int32_t mode : {kModeOsteni, kModeVlozOsteni, kModeExcavation, kModeMonitory, kModeDimenzace})
       EXPECT_EQ(!form->ModeButtons[mode]->isHidden(), c.Tunnel) << mode;
     // The tunnel edition's document and files.
