@@ -27,6 +27,7 @@
 #include "RCSettings.h"
 #include "VGLViewD.h"
 #include "VglTisk.h"
+#include "YMSkalaLegend.h"
 #include "Vozev_Base.h"
 
 #include <QApplication>
@@ -305,7 +306,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   // No old data come to this program.
   hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
   hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
+    ApplyPaperColor({SchemaView, StaticSchemaSkalaView}, GDESchema);
     RefreshSchema();
   };
   hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
@@ -425,6 +426,7 @@ TForm_Main::~TForm_Main() {
   // The skeleton's parts outlive this window's: nothing of them may call it back.
   SchemaView->OnWorldChanged = nullptr;
   SchemaView->OnEndPaint = nullptr;
+  StaticSchemaSkalaView->SetSchema(nullptr);
   GDEClient->OnLocalInitializeWorld = nullptr;
   CloseWindowParts();
   velt::fem::SetTransferQuestionHandler(nullptr);
@@ -558,9 +560,32 @@ void TForm_Main::CreateResultToolbar() {
   LA_Min->setObjectName(QStringLiteral("LA_Min"));
   LA_Units = new QLabel(PN_Skala);
   LA_Units->setObjectName(QStringLiteral("LA_Units"));
+  // The legend of the frame's colour scale for the areal display the drawing settings choose.
+  StaticSchemaSkala = new TStaticSchema(this);
+  StaticSchemaSkala->OnGetLayerCount = [](TCustomStaticSchema*, std::int32_t& Count) { Count = 1; };
+  StaticSchemaSkala->OnGetLayerAttributes = [this](TCustomStaticSchema*, std::int32_t, TLayerAttributes& Attributes) {
+    Attributes = ScaleChoice() != 0 ? (laVisible | laPrintable | laObjects | laAutoGetRect | laAutoGetExtent)
+                                    : TLayerAttributes{};
+  };
+  StaticSchemaSkala->OnGetItemCount = [this](TCustomStaticSchema*, std::int32_t, std::int32_t& Count) {
+    Count = ScaleComputed() ? 1 : 0;
+  };
+  StaticSchemaSkala->OnItemDraw = [this](TCustomStaticSchema*, TWorld* World, std::int32_t, std::int32_t,
+                                         const TXYRect&) {
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    const std::int32_t choice = ScaleChoice();
+    if (!frame || choice < 1 || choice > 3 || !frame->Skala(choice)) return;
+    DrawLegend(*frame->Skala(choice), *World, choice, 0x808080, nullptr, false, false, nullptr, 10, 100.0, 5.0);
+  };
+  StaticSchemaSkala->OnInitializeWorld = [this](TCustomStaticSchema*, TWorld* World) {
+    InitLegendWorld(*World, ScaleChoice());
+  };
+  StaticSchemaSkalaView = new TSchemaView(PN_Skala);
+  StaticSchemaSkalaView->setObjectName(QStringLiteral("StaticSchemaSkalaView"));
+  StaticSchemaSkalaView->SetSchema(StaticSchemaSkala);
   skala->addWidget(LA_Units);
   skala->addWidget(LA_Max);
-  skala->addStretch(1);
+  skala->addWidget(StaticSchemaSkalaView, 1);
   skala->addWidget(LA_Min);
   PN_Desktop->layout()->addWidget(PN_Skala);
   PN_Skala->hide();
@@ -684,7 +709,7 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   FDocument = std::move(Document);
   TBrenzoBase* doc = FDocument.get();
   BindLayers(doc);
-  ApplyPaperColor({SchemaView}, GDESchema);
+  ApplyPaperColor({SchemaView, StaticSchemaSkalaView}, GDESchema);
   if (!doc) return;
   if (auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get())) {
     settingsBar->SetSettings(kresba);
@@ -1263,11 +1288,23 @@ void TForm_Main::DeformationChanged() {
   }
 }
 
-void TForm_Main::UpdateScaleLabels() {
+std::int32_t TForm_Main::ScaleChoice() const {
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+  return frame && frame->Kresba() ? frame->Kresba()->Plosne : 0;
+}
+
+bool TForm_Main::ScaleComputed() const {
   auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
   const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
-  const bool shown = frame && frame->Kresba() && frame->Kresba()->Plosne >= 1 && frame->Kresba()->Plosne <= 3 &&
-                     HasResults(stage, frame->TypVypoctu);
+  return frame && HasResults(stage, frame->TypVypoctu);
+}
+
+void TForm_Main::UpdateScaleLabels() {
+  StaticSchemaSkala->ReinitializeWorld(StaticSchemaSkalaView->GetWorld());
+  StaticSchemaSkalaView->update();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+  const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
+  const bool shown = ScaleChoice() >= 1 && ScaleChoice() <= 3 && ScaleComputed();
   if (!shown) {
     LA_Min->clear();
     LA_Max->clear();

@@ -35,6 +35,9 @@ class TLayer_VrstvyNaspu;
 class TLayer_Vypocet;
 class TLayer_Zarez;
 
+namespace velt {
+class TStaticSchema;
+}
 namespace velt::fem {
 class TForm_GenProgress;
 }
@@ -162,6 +165,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   QLabel* LA_Min = nullptr;
   QLabel* LA_Max = nullptr;
   QLabel* LA_Units = nullptr;
+  TStaticSchema* StaticSchemaSkala = nullptr;
+  TSchemaView* StaticSchemaSkalaView = nullptr;
   QMenu* MI_Vypocet = nullptr;
   QAction* MI_Nastaveni_UkladatInfoOVypoctu = nullptr;
   QAction* ActExportTopologie = nullptr;
@@ -212,6 +217,10 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   std::int32_t PomocnyItemCount();
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);
   void UpdateScaleLabels();
+  // The areal display the drawing settings choose while the analysis frame is current (0 none),
+  // and whether the current stage has the results of the frame's analysis.
+  std::int32_t ScaleChoice() const;
+  bool ScaleComputed() const;
   bool AnalysisShown() const;
 
   std::unique_ptr<TBrenzoBase> FDocument;

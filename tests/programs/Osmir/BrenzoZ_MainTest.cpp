@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -367,6 +368,49 @@ TEST(BrenzoMainWindow, AChosenResultViewRedrawsTheResultsOnlyWhileTheAnalysisSho
   EXPECT_DOUBLE_EQ(kresba->Pohled.Rect[2], zoomed.X2);
   EXPECT_LE(kresba->Pohled.Rect[0], -2 + 1e-9);
   EXPECT_GE(kresba->Pohled.Rect[2], 2 - 1e-9);
+}
+
+// The colour scale beside the canvas: empty while the stage has no stress results, the legend of
+// the areal display with its limits once it has (made-up values that grow with depth, -15 at the
+// top and 15 kPa per metre below it).
+TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  w.Form->TB_FazeBud->click();
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+  EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 0);
+  EXPECT_TRUE(w.Form->LA_Min->text().isEmpty());
+
+  TBrenzoBase& doc = *w.Doc();
+  TBrenzoFaze& stage = *doc.GetCurrentStage();
+  const auto& nodes = doc.SitData->MeshNodes;
+  TQMKVysledky& r = *stage.Vysledky;
+  r.AllocateValues(static_cast<std::int32_t>(nodes.size()));
+  for (std::int32_t q = 0; q <= 46; ++q)
+    for (std::size_t n = 0; n < nodes.size(); ++n) r.StoreNodeValue(q, static_cast<std::int32_t>(n), 15 * nodes[n].Y - 15);
+  r.Stav = TQMKVysledky::kComputed;
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc.NastaveniKresby.get());
+  kresba->Plosne = 2;
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  frame->Obnovit();
+  w.Form->CX_Plosne->setCurrentIndex(2);
+  emit w.Form->CX_Plosne->activated(2);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 1);
+  EXPECT_TRUE(w.Form->LA_Min->text().startsWith(QStringLiteral("Min : ")));
+  EXPECT_TRUE(w.Form->LA_Max->text().startsWith(QStringLiteral("Max : ")));
+  // The legend paints something beside the black paper.
+  const QImage legend = w.Form->StaticSchemaSkalaView->grab().toImage();
+  int painted = 0;
+  for (int y = 0; y < legend.height(); ++y)
+    for (int x = 0; x < legend.width(); ++x) painted += legend.pixelColor(x, y) != legend.pixelColor(0, 0);
+  EXPECT_GT(painted, 50);
+  // VELT_SCREENSHOT_DIR keeps the window for a look by eye.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_vypocet.png"));
 }
 
 TEST(BrenzoMainWindow, TheDeformationFactorIsStoredInThousandths) {
