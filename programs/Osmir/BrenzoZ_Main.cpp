@@ -1345,6 +1345,15 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
 
 // --- Output and clipboard ---------------------------------------------------------------------------
 
+void TForm_Main::CopyPicture(TColorConversions& Conversions) {
+  // The results drawing goes with its colour scale beside it.
+  if (AnalysisShown() && ScaleComputed()) {
+    CopyTwoSchemasToClipboard(GDEClient, StaticSchemaSkala, &Conversions, 4, 1, 10, false);
+    return;
+  }
+  TProgramWindow::CopyPicture(Conversions);
+}
+
 bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
 
 void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }

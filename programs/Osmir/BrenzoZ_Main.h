@@ -202,6 +202,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   void AddSettingsMenus(QMenu& Nastaveni) override;
   bool ProfileCopyAllowed() override;
   void ProfilePasted() override;
+  void CopyPicture(TColorConversions& Conversions) override;
   void showEvent(QShowEvent* Event) override;
 
  private:

@@ -760,9 +760,11 @@ void TProgramWindow::CopyImageExecute() {
     MakeColorConversion(BarvaPozadi, conversions);
   else
     SetColorConversions(false, conversions);
-  CopySchemaViewToClipboard(SchemaView, &conversions);
+  CopyPicture(conversions);
   RefreshSchema();
 }
+
+void TProgramWindow::CopyPicture(TColorConversions& Conversions) { CopySchemaViewToClipboard(SchemaView, &Conversions); }
 
 void TProgramWindow::CopyExecute() {
   if (TQLBase* document = Document()) CopyProfilToClipboard(*document);

@@ -260,6 +260,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // "&Zadávání" with the schema's grid snapping and grid display (ShowFirst: the display first),
   // checked as the schema has them, and "&Mřížka...".
   void AddGridMenu(QMenu& Nastaveni, bool ShowFirst);
+  // The picture copy: by default the canvas alone.
+  virtual void CopyPicture(TColorConversions& Conversions);
   // The graphic output's margins (mm) and its printing; by default the canvas alone.
   virtual TXYRect GraphicMargins();
   virtual void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins);

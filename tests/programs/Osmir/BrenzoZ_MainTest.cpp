@@ -19,7 +19,11 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -408,6 +412,21 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   for (int y = 0; y < legend.height(); ++y)
     for (int x = 0; x < legend.width(); ++x) painted += legend.pixelColor(x, y) != legend.pixelColor(0, 0);
   EXPECT_GT(painted, 50);
+  // The picture copy holds the drawing and the legend side by side on a page of 160 by 120 mm;
+  // without results it is the canvas alone, in the canvas's proportions.
+  auto copied = [&] {
+    QGuiApplication::clipboard()->clear();
+    w.Form->CopyImageExecute();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString svg = mime ? QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml"))) : QString();
+    static const QRegularExpression size(QStringLiteral(R"re(<svg[^>]*\swidth="([^"]*)"[^>]*\sheight="([^"]*)")re"));
+    const QRegularExpressionMatch m = size.match(svg);
+    return m.captured(1) + QLatin1Char('x') + m.captured(2);
+  };
+  EXPECT_EQ(copied(), QStringLiteral("160mmx120mm"));
+  r.Stav = TQMKVysledky::kEmpty;
+  EXPECT_NE(copied(), QStringLiteral("160mmx120mm"));
+  r.Stav = TQMKVysledky::kComputed;
   // VELT_SCREENSHOT_DIR keeps the window for a look by eye.
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_vypocet.png"));
