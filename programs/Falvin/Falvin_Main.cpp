@@ -548,17 +548,7 @@ void TForm_Main::TB_Faze_AddClick() {
 }
 
 void TForm_Main::TB_Faze_DelClick() {
-  if (!FDocument || !CanLeaveMode()) return;
-  const std::int32_t count = FDocument->GetFazeList().GetCount();
-  if (count <= 1) {
-    Error("Musí být zadána aspoň jedna fáze budování!");
-    return;
-  }
-  if (AppMessageDlg("Opravdu odstranit poslední fázi budování?", mkWarning, mbYesNo, 0, -1) != mrYes) return;
-  if (StagePosition() == count) {
-    FDocument->SetAktFaze(FDocument->GetStabFaze(FDocument->GetFazeList().GetBaseIndex() + count - 2));
-    StageChanged();
-  }
+  if (!LastStageMayGo()) return;
   FDocument->DeleteLastFaze();
   RebuildStageButtons();
 }

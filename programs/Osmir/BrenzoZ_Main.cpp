@@ -884,17 +884,9 @@ void TForm_Main::TB_Faze_AddClick() {
 }
 
 void TForm_Main::TB_Faze_DelClick() {
-  if (!FDocument || !CanLeaveMode()) return;
-  const std::int32_t count = FDocument->GetStages().GetCount();
-  if (count <= 1) {
-    Error("Musí být zadána aspoň jedna fáze budování!");
-    return;
-  }
-  if (AppMessageDlg("Opravdu odstranit poslední fázi budování?", mkWarning, mbYesNo, 0, -1) != mrYes) return;
-  if (StagePosition() == count) {
-    FDocument->SetCurrentStage(FDocument->GetFaze(FDocument->GetStages().GetBaseIndex() + count - 2));
-    StageChanged();
-  }
+  if (!LastStageMayGo()) return;
+  const std::int32_t edition = EditionNumber();
+  if (edition != 1 && edition != 2) RaiseInternalError(kUnit, 19);
   FDocument->DeleteLastFaze();
   RebuildStages();
 }

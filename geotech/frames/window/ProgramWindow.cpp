@@ -719,6 +719,23 @@ void TProgramWindow::TB_FazeClick(std::int32_t Position) {
   }
 }
 
+bool TProgramWindow::LastStageMayGo() {
+  TQLBase* document = Document();
+  if (!document || !CanLeaveMode()) return false;
+  TQLFazeList& list = document->GetFazeList();
+  const std::int32_t count = list.GetCount();
+  if (count <= 1) {
+    Error("Musí být zadána aspoň jedna fáze budování!");
+    return false;
+  }
+  if (AppMessageDlg("Opravdu odstranit poslední fázi budování?", mkWarning, mbYesNo, 0, -1) != mrYes) return false;
+  if (StagePosition() == count) {
+    document->AktFaze = list.GetFaze(list.GetBaseIndex() + count - 2);
+    StageChanged();
+  }
+  return true;
+}
+
 void TProgramWindow::StageChanged() {
   const std::int32_t position = StagePosition();
   for (std::size_t i = 0; i < FStageButtons.size(); ++i)

@@ -160,6 +160,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The stage toolbar's add and delete buttons.
   virtual void TB_Faze_AddClick() {}
   virtual void TB_Faze_DelClick() {}
+  // The delete button's questions: the frame may be left, a stage besides the last one exists and
+  // the user agrees; the stage before the last becomes active when the last one is. True when the
+  // caller now deletes the last stage.
+  bool LastStageMayGo();
 
   // The text-output command hands its report tree here; by default the report dialog shows it.
   std::function<void(report::IReportItem* Root)> OnShowOutput;
