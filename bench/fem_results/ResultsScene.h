@@ -12,6 +12,7 @@
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_Vysledky.h"
+#include "../fem_mesh/GridMesh.h"
 #include "VGLDraw.h"
 #include "YMIsoHladiny.h"
 #include "YMSkala.h"
@@ -28,19 +29,7 @@ class ResultsScene : public IVypocetZobrazeni, public IBrenzoVypocetFrame {
     doc_.NastaveniKresby = std::make_unique<TBrenzoNastaveniKresby>();
     auto& kresba = static_cast<TBrenzoNastaveniKresby&>(*doc_.NastaveniKresby);
     velt::fem::TQMKData& mesh = *doc_.SitData;
-    for (int j = 0; j <= Ny; ++j)
-      for (int i = 0; i <= Nx; ++i) mesh.MeshNodes.push_back({double(i), -double(j)});
-    auto node = [Nx](int i, int j) { return j * (Nx + 1) + i; };
-    for (int j = 0; j < Ny; ++j)
-      for (int i = 0; i < Nx; ++i)
-        for (int t = 0; t < 2; ++t) {
-          velt::fem::TPrvek e;
-          e.Kind = 0;
-          e.Nodes = t == 0 ? velt::fem::TIntArray{node(i, j), node(i + 1, j + 1), node(i + 1, j)}
-                           : velt::fem::TIntArray{node(i, j), node(i, j + 1), node(i + 1, j + 1)};
-          mesh.Elements.push_back(e);
-        }
-    mesh.MeshValid = true;
+    FillGridMesh(mesh, Nx, Ny, 1.0);
     TBrenzoFaze& stage = *doc_.GetCurrentStage();
     TQMKVysledky& r = *stage.Vysledky;
     r_ = &r;

@@ -1,6 +1,5 @@
 #include "Falvin_Main.h"
 
-#include "Dlg_Grid_Snap.h"
 #include "GDEAdmin.h"
 #include "GDEEntryAdd.h"
 #include "GDESchem.h"
@@ -236,26 +235,7 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
   return {ActTextovyTisk, ActGrafickyTisk, ActExportDXF, MI_Soubor_ExportovatRozhrani};
 }
 
-void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
-  QMenu* zadavani = Nastaveni.addMenu(Q("&Zadávání"));
-  MI_Nastaveni_Zadavani_Krok = zadavani->addAction(Q("Z&arovnávat do mřížky"));
-  MI_Nastaveni_Zadavani_Krok->setCheckable(true);
-  connect(MI_Nastaveni_Zadavani_Krok, &QAction::triggered, this, [this] {
-    GDESchema->SetGridSnap(!GDESchema->GridSnap());
-  });
-  MI_Nastaveni_Zadavani_ZobrazitMrizku = zadavani->addAction(Q("&Zobrazit mřížku"));
-  MI_Nastaveni_Zadavani_ZobrazitMrizku->setCheckable(true);
-  connect(MI_Nastaveni_Zadavani_ZobrazitMrizku, &QAction::triggered, this, [this] {
-    GDESchema->SetGridShow(!GDESchema->GridShow());
-  });
-  QAction* mrizka = zadavani->addAction(Q("&Mřížka..."));
-  mrizka->setObjectName(QStringLiteral("MI_Nastaveni_Zadavani_Mrizka"));
-  connect(mrizka, &QAction::triggered, this, [this] { GridDialogClick(); });
-  connect(zadavani, &QMenu::aboutToShow, this, [this] {
-    MI_Nastaveni_Zadavani_Krok->setChecked(GDESchema->GridSnap());
-    MI_Nastaveni_Zadavani_ZobrazitMrizku->setChecked(GDESchema->GridShow());
-  });
-}
+void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) { AddGridMenu(Nastaveni, false); }
 
 void TForm_Main::CreateLayers() {
   TGDESchemaLayers& layers = GDESchema->Layers();
@@ -443,39 +423,19 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeDesktop:
       frame = CreateDesktopFrame(parent);
       break;
-    case kModeRozhrani: {
-      auto* f = new TSubForm_Profil2D(parent);
-      frame = f;
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
+    case kModeRozhrani:
+      return SetUpInputFrame(Mode, new TSubForm_Profil2D(parent), true);
     case kModeNasep:
+      return SetUpInputFrame(Mode, new TSubForm_Nasep(parent), true);
     case kModeZarez:
-    case kModeVoda: {
-      TSubForm_Obrys* f = Mode == kModeNasep   ? static_cast<TSubForm_Obrys*>(new TSubForm_Nasep(parent))
-                          : Mode == kModeZarez ? static_cast<TSubForm_Obrys*>(new TSubForm_Zarez(parent))
-                                               : static_cast<TSubForm_Obrys*>(new TSubForm_Voda2D(parent));
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
+      return SetUpInputFrame(Mode, new TSubForm_Zarez(parent), true);
+    case kModeVoda:
+      return SetUpInputFrame(Mode, new TSubForm_Voda2D(parent), true);
     case kModeZeminy:
-    case kModeTuhaTelesa: {
-      auto* f = new TSubForm_Zeminy(parent);
-      const bool rigid = Mode == kModeTuhaTelesa;
-      f->Setup(rigid ? doc->GetTuhaTelesa().ParamSet : doc->GetZeminy().ParamSet, rigid);
-      f->SetBase(doc);
-      return f;
-    }
-    case kModePrirazeni: {
-      auto* f = new TSubForm_Prirazeni2D(parent);
-      SetModeLayersFrame(Mode, f);
-      f->SetDocument(doc);
-      return f;
-    }
+    case kModeTuhaTelesa:
+      return CreateSoilsFrame(parent, Mode == kModeTuhaTelesa);
+    case kModePrirazeni:
+      return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(parent), false);
     case kModeKotvy: {
       auto* f = new TSubForm_Kotvy2D(parent);
       LayerKotvy->Properties = kStabKotvyColumns;
@@ -588,17 +548,7 @@ void TForm_Main::TB_Faze_AddClick() {
 }
 
 void TForm_Main::TB_Faze_DelClick() {
-  if (!FDocument || !CanLeaveMode()) return;
-  const std::int32_t count = FDocument->GetFazeList().GetCount();
-  if (count <= 1) {
-    Error("Musí být zadána aspoň jedna fáze budování!");
-    return;
-  }
-  if (AppMessageDlg("Opravdu odstranit poslední fázi budování?", mkWarning, mbYesNo, 0, -1) != mrYes) return;
-  if (StagePosition() == count) {
-    FDocument->SetAktFaze(FDocument->GetStabFaze(FDocument->GetFazeList().GetBaseIndex() + count - 2));
-    StageChanged();
-  }
+  if (!LastStageMayGo()) return;
   FDocument->DeleteLastFaze();
   RebuildStageButtons();
 }
@@ -687,57 +637,12 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
   if (!FDocument) return;
   const TStabBase& doc = *FDocument;
   const TStabFaze* stage = doc.GetAktStabFaze();
-  const bool interfaces = stage && stage->GetRozhrani().GetCount() > 0;
-  const bool screen = World->Tag() == 0;
-  World->SetPenColor(0xFFFFFF);
-  World->SetPenStyle(psDot);
-  World->SetPenWidth(screen ? TUnitsValue{0, unWorld} : TUnitsValue{0.1, unMM});
-  if (Item == 0 || Item == 1) {
-    const double x = Item == 0 ? doc.XMin : doc.XMax;
-    const TXYRect visible = World->GetWorldRect();
-    World->LineXY(dfPen, TXYPt{x, std::min(visible.Y1, visible.Y2)}, TXYPt{x, std::max(visible.Y1, visible.Y2)}, false);
-    // Where a new interface starts while the first one is being entered.
-    if (CurrentMode() == kModeRozhrani && !interfaces) {
-      if (auto* frame = dynamic_cast<TSubForm_Profil2D*>(CurrentFrame())) {
-        double y = 0;
-        if (frame->NewRow && frame->NewRow->GetCount() > 0) y = frame->NewRow->GetY(1);
-        World->SetPenStyle(psSolid);
-        World->PenDotXY(XYPtToDisplay(TXYPt{x, y}), false);
-      }
-    }
-    return;
-  }
-  TNastaveniCommon* common = LayerCommon->Settings.get();
-  const double width = doc.XMax - doc.XMin;
-  const double exaggeration = HeightExaggeration();
-  const double lowest = interfaces ? doc.YMin : -15.0;
-  const double level = lowest * exaggeration - (interfaces ? width / 30 : 0);
-  if (LayerCommon->IsDrawn(common->KreslitMeritko)) {
-    World->SetPenStyle(psSolid);
-    DrawScaleAxis(*World, TXYPt{doc.XMin, level}, TXYPt{doc.XMax, level}, common->BarvaMeritka, common->DeleniMeritka,
-                  common->KrokMeritka, doc.XMax, doc.XMin);
-  }
-  if (LayerCommon->IsDrawn(common->KreslitSrovRovina)) {
-    const TColor colour = common->BarvaSrovRovina;
-    World->SetPenStyle(psSolid);
-    World->SetPenColor(colour);
-    World->SetPenWidth(TUnitsValue{1, unMM});
-    World->SetTextColor(colour);
-    World->SetTextHeight(TUnitsValue{3, unMM});
-    const double y = common->SrovRovina * exaggeration;
-    World->LineXY(dfPen, TXYPt{doc.XMin, y}, TXYPt{doc.XMax, y}, false);
-    if (interfaces) {
-      const TQLRadaBodu& first = *stage->GetRozhrani().GetRow(stage->GetRozhrani().GetBaseIndex());
-      const double left = doc.XMin - width / 30, right = doc.XMax + width / 30;
-      World->Text(WorldPt(TXYPt{left, doc.YMin * exaggeration}), Fixed2(doc.YMin), false);
-      World->Text(WorldPt(TXYPt{right, doc.YMin * exaggeration}), Fixed2(doc.YMin), false);
-      if (first.GetCount() > 0) {
-        World->Text(WorldPt(TXYPt{left, first.GetY(1) * exaggeration}), Fixed2(first.GetY(1)), false);
-        World->Text(WorldPt(TXYPt{right, first.GetY(first.GetCount()) * exaggeration}),
-                    Fixed2(first.GetY(first.GetCount())), false);
-      }
-    }
-  }
+  const TQLRozhrani2DList* interfaces = stage ? &stage->GetRozhrani() : nullptr;
+  const bool any = interfaces && interfaces->GetCount() > 0;
+  const double lowest = (any ? doc.YMin : -15.0) * HeightExaggeration() - (any ? (doc.XMax - doc.XMin) / 30 : 0);
+  auto* entry = CurrentMode() == kModeRozhrani && !any ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
+  DrawModelLimitsItem(*World, Item, doc, interfaces, doc.YMin, lowest, entry != nullptr,
+                      entry ? entry->NewRow.get() : nullptr, 3);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
@@ -752,13 +657,7 @@ void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Mar
   }
 }
 
-void TForm_Main::ProfilePasted() {
-  if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) {
-    if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni) frame->SetDocument(FDocument.get());
-  }
-  if (CurrentMode() == kModeZeminy || CurrentMode() == kModeTuhaTelesa)
-    static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
-}
+void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
 
@@ -768,10 +667,6 @@ void TForm_Main::ExportDXFExecute() {
 
 void TForm_Main::ExportovatRozhraniClick() {
   if (FDocument) AnalysisConnection().ExecuteExport(this, *FDocument);
-}
-
-void TForm_Main::GridDialogClick() {
-  if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
 }
 
 }  // namespace velt::stab

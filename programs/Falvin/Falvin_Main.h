@@ -119,15 +119,12 @@ class TForm_Main : public TProgramWindow {
   void TB_Faze_AddClick() override;
   void TB_Faze_DelClick() override;
   void ExportovatRozhraniClick();
-  void GridDialogClick();
 
   // Components the logic and the tests use.
   TGDEClient* GDEClientVysledky;
   TSchemaView* SV_Vysledky;
   QDockWidget* TW_Daridovuv = nullptr;
   QAction* MI_Soubor_ExportovatRozhrani = nullptr;
-  QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
-  QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
   QAction* ActExportDXF = nullptr;
 
   // The canvas layers, in the order they stand in the schema.

@@ -1,22 +1,83 @@
 #include "BrenzoZ_Main.h"
 
+#include "BrenzoN_Vypocet.h"
+#include "BrenzoN_VysledkySit.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_DataFile.h"
+#include "Brenzo_LayerSmeryVelicin.h"
+#include "Brenzo_StageItems.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "QL_Form_GenProgress.h"
+#include "QL_PackDir.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_Nasep.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Prirazeni_2D.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_Voda_2D.h"
+#include "QLZ_Zarez.h"
+#include "QLZ_Zeminy.h"
+#include "RCEdits.h"
+#include "RCSettings.h"
+#include "VGLViewD.h"
+#include "VglTisk.h"
+#include "YMSkalaLegend.h"
+#include "Vozev_Base.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace velt::brenzo {
 
 namespace {
 
 constexpr char kUnit[] = "BrenzoZ_Main";
+// The layout word of the stages' shared anchor lists in this program.
+constexpr std::int32_t kBrenzoKotvyLayout = 502;
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+// The modes that open without an interface.
+bool OpensWithoutInterfaces(std::int32_t Mode) {
+  return Mode == kModeNone || Mode == kModeDesktop || Mode == kModeRozhrani || Mode == kModeZeminy ||
+         Mode == kModeTuhaTelesa;
+}
+
+// The modes that need the document's input check.
+bool NeedsInputCheck(std::int32_t Mode) {
+  return Mode == kModeVypocet || Mode == kModeDaridovuv || Mode == kModeMonitory || Mode == kModeDimenzace;
+}
 
 // The mode table: the topology panel (0) and the stage panel (1), each in its order, with a gap
 // where the panel has its separator. A mode of both panels has a button in each.
-TProgramWindowKind BrenzoWindowKind() {
+TProgramWindowKind BrenzoWindowKind(std::int32_t Edition) {
   TProgramWindowKind kind;
   kind.Modes = {
       {kModeDesktop, "ToolbarButton971", "Desktop", "Desktop1"},
@@ -25,6 +86,8 @@ TProgramWindowKind BrenzoWindowKind() {
       {kModeTuhaTelesa, "TB_TuhaTelesa", "Tuhá tělesa", "MI_Data_TuhaTelesa"},
       {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani"},
       {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1"},
+      {kModeOsteni, "TB_Osteni", "Ostění", "MI_Data_Osteni"},
+      {kModeVlozOsteni, "TB_VlozOsteni", "Vlož ostění", "MI_Data_VlozOsteni"},
       {kModeVolneUzly, "TB_VolneUzly", "Uzly", "MI_Data_VolneUzly"},
       {kModeVolneLinie, "TB_VolneLinie", "Linie", "MI_Data_VolneLinie"},
       {kModeZahusUzlu, "TB_ZahusUzlu", "Zahuš. uzlů", "MI_Data_ZahusUzlu"},
@@ -37,6 +100,7 @@ TProgramWindowKind BrenzoWindowKind() {
       {kModeDesktop, "TB_Desktop", "Desktop", "MI_DataFaze_Desktop", false, 1},
       {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
       {kModeAktivace, "TB_Aktivace", "Aktivace", "MI_DataFaze_Aktivace", false, 1},
+      {kModeExcavation, "TB_Excavation", "Exkavace", "MI_DataFaze_Exkavace", false, 1},
       {kModeOblasti, "TB_Oblasti", "Přiřazení", "MI_DataFaze_Prirazeni", false, 1},
       {kModeKotvy, "TB_Kotvy", "Kotvy", "MI_DataFaze_Kotvy", false, 1},
       {kModeRozpery, "TB_Rozpery", "Rozpěry", "MI_DataFaze_Rozpery", false, 1},
@@ -47,29 +111,42 @@ TProgramWindowKind BrenzoWindowKind() {
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_DataFaze_Pritizeni", false, 1},
       {kModeVoda, "TB_Voda", "Voda", "MI_DataFaze_Voda", false, 1},
       {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
-      {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet_Vypocet", false, 1},
-      {kModeDaridovuv, "TB_Daridovuv", "Daridovuv", "MI_Vypocet_Daridovuv", false, 1},
+      // Their menu items stand in "Výpočet" (CreateAnalysisMenu).
+      {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, false, 1},
+      {kModeDaridovuv, "TB_Daridovuv", "Daridovuv", nullptr, false, 1},
+      {kModeMonitory, "TB_Monitory", "Monitory", nullptr, false, 1},
+      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 1},
   };
   kind.Panels = {
       {"TW_Topologie", "Topologie", nullptr, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Topologie", "&Topologie"},
       {"TW_MKP", "Data", nullptr, "MI_DataFaze", "Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"},
   };
+  const bool tunnel = Edition == 2;
+  const std::string appName = tunnel ? kVozevAppName : kBrenzoAppName;
+  const std::string fe = "Soubory QEL MKP (*.qmk)|*.qmk";
+  const std::string tu = "Soubory QEL Vozev (*.qtu)|*.qtu";
   kind.MenuBarName = "MM_MKP";
   kind.AboutName = "MI_Napoveda_OBrenzo";
-  kind.AboutCaption = "O aplikaci...";
-  kind.AppName = kBrenzoAppName;
-  kind.File = TFileSideKind{kBrenzoFileKind,
+  kind.AboutCaption = "O aplikaci &Qel MKP...";
+  kind.AppName = appName;
+  kind.File = TFileSideKind{tunnel ? kVozevFileKindId : kBrenzoFileKind,
                             kBrenzoFileVersion,
-                            TBrenzoBase::StaticClass(),
-                            "qmk",
+                            tunnel ? TVozevBase::StaticClass() : TBrenzoBase::StaticClass(),
+                            tunnel ? "qtu" : "qmk",
                             "",
-                            "Soubory QEL MKP (*.qmk)|*.qmk",
-                            "Soubory QEL MKP (*.qmk)|*.qmk",
-                            kBrenzoAppName,
+                            tunnel ? tu + "|" + fe : fe,
+                            tunnel ? tu : fe,
+                            appName,
                             "",
                             kUnit,
                             0,
                             ""};
+  kind.File.KindsOf = [](const std::string& Name) {
+    std::vector<std::int32_t> kinds;
+    for (std::int32_t id : {kBrenzoFileKind, kVozevFileKindId})
+      if (FileKindAccepted(Name, id)) kinds.push_back(id);
+    return kinds;
+  };
   kind.StageCaption = "Seznam fází budování";
   kind.StageLabel = " Fáze budování: ";
   kind.CoordinatePanels = true;
@@ -87,52 +164,1190 @@ class TEmptyFrame : public QWidget {
   }
 };
 
+// The progress window of the packed folder: the window's progress form under a caption.
+class TPackProgress final : public IGenProgress {
+ public:
+  explicit TPackProgress(velt::fem::TForm_GenProgress* Form) : form_(Form) {}
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override {
+    if (!object) return velt::com::E_POINTER;
+    if (iid == IGenProgress::iid() || iid == velt::com::IUnknown::iid()) {
+      *object = static_cast<IGenProgress*>(this);
+      return velt::com::S_OK;
+    }
+    *object = nullptr;
+    return velt::com::E_NOINTERFACE;
+  }
+  velt::com::ULONG AddRef() override { return 1; }
+  velt::com::ULONG Release() override { return 1; }
+  velt::com::HRESULT SetMessage(const std::string& Text) override { return form_->ChangeText(Text.c_str()); }
+  velt::com::HRESULT SetMaximum(double Value) override { return form_->ClearProgress(Value); }
+  velt::com::HRESULT SetPosition(double Value) override { return form_->ProgressTo(Value); }
+
+ private:
+  velt::fem::TForm_GenProgress* form_;
+};
+
+// The stage's results of the stress analysis (kind 0) or the stability analysis (kind 1).
+bool HasResults(const TBrenzoFaze* Stage, std::int32_t Kind = 0) {
+  if (!Stage) return false;
+  const TQMKVysledky* results = Kind == 0 ? Stage->Vysledky.get() : Stage->VysledkyStab.get();
+  return results && results->IsComputed();
+}
+
+// The file type the readers take, by the name and the kind its header carries.
+std::int32_t FileTypeOf(const std::string& Name) {
+  std::ifstream file(Name, std::ios::binary);
+  char header[kDataFileHeaderSize] = {};
+  file.read(header, sizeof header);
+  std::int32_t kind = 0;
+  std::memcpy(&kind, header + 32, sizeof kind);
+  return BrenzoFileType(Name, kind);
+}
+
+bool MeshGenerated(const TBrenzoBase& Document) {
+  const velt::fem::TQMKData* mesh = Document.GetSitData();
+  return mesh && mesh->MeshValid;
+}
+
 }  // namespace
 
+std::int32_t EditionNumber() {
+  if (ProgramVariant != 1 && ProgramVariant != 2) RaiseInternalError(kUnit, 11);
+  return ProgramVariant;
+}
+
+bool FileKindAccepted(const std::string& FileName, std::int32_t KindId) {
+  const std::filesystem::path path(FileName);
+  const std::int32_t edition = EditionNumber();
+  if (path.extension() == ".qmt")
+    return KindId == (edition == 2 ? kVozevFileKindId : kBrenzoFileKind) || (edition == 2 && KindId == kBrenzoFileKind);
+  // A file of the tunnel edition has exactly ".qtu"; every other name is a finite-element file,
+  // which only the tunnel edition reads besides its own.
+  const std::int32_t type = path.extension() == ".qtu" ? 2 : 1;
+  if (type == 2) return edition == 2 && KindId == kVozevFileKindId;
+  return KindId == kBrenzoFileKind;
+}
+
+// --- Hand-over question -----------------------------------------------------------------------------
+
+bool ExecuteHandOver(bool& AllStages, bool MarkDrop, QWidget* Parent) {
+  try {
+    QDialog dialog(Parent);
+    dialog.setObjectName(QStringLiteral("Brenzo_Dlg_PredaniParam"));
+    dialog.setWindowTitle(Q("Předání parametrů"));
+    dialog.resize(397, 102);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QGroupBox(&dialog);
+    group->setObjectName(QStringLiteral("GB_Parametry"));
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* unchanged = new QRadioButton(Q("Předat parametry nezměněným fázím"), group);
+    unchanged->setObjectName(QStringLiteral("RB_PredatNezmenenymFazim"));
+    QString allCaption = Q("Předat parametry všem fázím ");
+    if (MarkDrop) allCaption += Q("(vypustit \"Změnu parametrů\")");
+    auto* all = new QRadioButton(allCaption, group);
+    all->setObjectName(QStringLiteral("RB_PredatVsemFazim"));
+    unchanged->setChecked(true);
+    groupLayout->addWidget(unchanged);
+    groupLayout->addWidget(all);
+    layout->addWidget(group);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(Q("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("BB_OK"));
+    ok->setDefault(true);
+    QPushButton* storno = buttons->addButton(Q("&Storno"), QDialogButtonBox::RejectRole);
+    storno->setObjectName(QStringLiteral("BB_Storno"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    AllStages = all->isChecked();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Creation ---------------------------------------------------------------------------------------
+
 TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
+  const std::int32_t edition = EditionNumber();
+  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
+  SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
+  SchemaView->OnEndPaint = [this](auto&&...) {
+    QApplication::restoreOverrideCursor();
+    if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame()))
+      if (auto* status = frame->PN_Status->findChild<QLabel*>()) status->setText(Q("Konec kreslení"));
+  };
+  GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
+    if (Info.Mode == 2) CanLeaveMode();
+  };
+  GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
+    Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
+  };
+  ActiveLayersTakeClicks = true;
+  // A zoom or scroll of the results drawing is the document's result view.
+  SchemaView->OnWorldChanged = [this](auto*, const TWorldUnitsSettings& Settings) {
+    if (FApplyingView || !FDocument || CurrentMode() != kModeVypocet) return;
+    StoreDrawingView(Settings);
+  };
+
   TFileSideHooks hooks;
   hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
   // The file side reads only this program's documents.
   hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
     SetDocument(std::unique_ptr<TBrenzoBase>(static_cast<TBrenzoBase*>(Document.release())));
   };
-  hooks.NewDocument = [] { return std::unique_ptr<TQLBase>(std::make_unique<TBrenzoBase>()); };
+  hooks.NewDocument = [] {
+    std::unique_ptr<TBrenzoBase> document =
+        EditionNumber() == 2 ? std::make_unique<TVozevBase>() : std::make_unique<TBrenzoBase>();
+    document->SetWorldRange(-15, 15);
+    return std::unique_ptr<TQLBase>(std::move(document));
+  };
   // No old data come to this program.
   hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
   hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
+    ApplyPaperColor({SchemaView, StaticSchemaSkalaView}, GDESchema);
     RefreshSchema();
   };
   hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  // The finite-element edition reads the class the file names; the tunnel edition makes every
+  // file a tunnel document. The readers take the file type (1 finite-element, 2 tunnel).
+  hooks.ReadDocument = [](TStream& Stream, const std::string& Name) -> std::unique_ptr<TVeltObject> {
+    const std::int32_t type = FileTypeOf(Name);
+    if (EditionNumber() == 2) return ReadObjectOfClass(Stream, TVozevBase::StaticClass(), type);
+    return ReadObjectExpecting(Stream, TBrenzoBase::StaticClass(), type);
+  };
+  hooks.BeforeSave = [this](TQLBase&, const std::string& Name) {
+    TBrenzoBase& doc = *FDocument;
+    if (doc.StareVysledky) {
+      if (AppMessageDlg("Ukládáte starší verzi načtených výsledků.\rPři přechodu na aktuální verzi se zruší starší "
+                        "výsledky.\rPokračovat?",
+                        mkWarning, mbYesNo, 0, -1) != mrYes)
+        return false;
+      doc.UpdateFazes();
+      doc.StareVysledky = false;
+    }
+    if (!QMKTopologyExport) {
+      doc.Soubor = Name;
+      doc.RenameFazeFiles();
+    }
+    return true;
+  };
+  hooks.StoreTail = [this](TStream& Stream, TQLBase&) {
+    std::unique_ptr<TPackProgress> progress;
+    if (CurrentProgress) {
+      CurrentProgress->ChangeText("Archivace pracovních souborů: ");
+      progress = std::make_unique<TPackProgress>(CurrentProgress);
+    }
+    WriteBrenzoWorkFolder(Stream, *FDocument, QMKTopologyExport, progress.get());
+  };
+  hooks.LoadTail = [this](TStream& Stream, TQLBase& Document, std::int32_t Version) {
+    std::unique_ptr<TPackProgress> progress;
+    if (CurrentProgress) progress = std::make_unique<TPackProgress>(CurrentProgress);
+    ReadBrenzoWorkFolder(Stream, static_cast<TBrenzoBase&>(Document), Version, progress.get());
+  };
+  hooks.ShowProgress = [this](const std::string& Caption) {
+    if (!isVisible()) return;
+    CurrentProgress = velt::fem::ShowGenProgress(QString::fromStdString(Caption));
+    CurrentProgress->CodedText = false;
+    CurrentProgress->ClearProgress(100);
+  };
+  hooks.Progress = [this](const std::string& Text, double Position) {
+    if (!CurrentProgress) return;
+    CurrentProgress->ChangeText(Text.c_str());
+    CurrentProgress->ProgressTo(Position);
+  };
+  hooks.HideProgress = [this] {
+    delete CurrentProgress;
+    CurrentProgress = nullptr;
+  };
+  hooks.KeepsName = [](const std::string& Name) {
+    return !(EditionNumber() == 2 && std::filesystem::path(Name).extension() == ".qmk");
+  };
   // The largest frame of the modes.
-  CreateWindowParts(BrenzoWindowKind(), std::move(hooks), {900}, {240});
+  CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});
   TW_Topologie = ModeDocks[0];
   TW_MKP = ModeDocks[1];
+  setWindowTitle(QString());
+  LayerKeepingClicks = LayerRozhrani;
+  // Every button of the two panels is 22 high, one under the other.
+  for (QDockWidget* dock : ModeDocks) {
+    dock->widget()->layout()->setSpacing(0);
+    for (QToolButton* b : dock->widget()->findChildren<QToolButton*>()) b->setFixedHeight(22);
+  }
+
+  // The regime buttons before the stage buttons.
+  TB_Topologie = new QToolButton(TP_Faze);
+  TB_Topologie->setObjectName(QStringLiteral("TB_Topologie"));
+  TB_Topologie->setText(QStringLiteral("TOPO"));
+  TB_Topologie->setCheckable(true);
+  TB_Topologie->setChecked(true);
+  TP_Faze->addWidget(TB_Topologie);
+  TB_FazeBud = new QToolButton(TP_Faze);
+  TB_FazeBud->setObjectName(QStringLiteral("TB_FazeBud"));
+  TB_FazeBud->setText(Q("FÁZE"));
+  TB_FazeBud->setCheckable(true);
+  TP_Faze->addWidget(TB_FazeBud);
+  TB_Faze_Add->setToolTip(Q("Přidá novou fázi budování na konec seznamu"));
+  TB_Faze_Del->setToolTip(Q("Odstraní poslední fázi budování ze seznamu"));
+  connect(TB_Topologie, &QToolButton::clicked, this, [this] { TB_TopologieClick(false); });
+  connect(TB_FazeBud, &QToolButton::clicked, this, [this] { TB_TopologieClick(true); });
+
+  CreateResultToolbar();
+  CreateAnalysisMenu();
+  SetEditionControls();
 }
 
-TForm_Main::~TForm_Main() { CloseWindowParts(); }
+void TForm_Main::CreateAnalysisMenu() {
+  QMenu* dataFaze = menuBar()->findChild<QMenu*>(QStringLiteral("MI_DataFaze"));
+  MI_Vypocet = new QMenu(Q("Výpočet"), menuBar());
+  MI_Vypocet->setObjectName(QStringLiteral("MI_Vypocet"));
+  menuBar()->insertMenu(dataFaze->menuAction(), MI_Vypocet);
+  menuBar()->removeAction(dataFaze->menuAction());
+  menuBar()->insertMenu(MI_Vypocet->menuAction(), dataFaze);
+  for (const auto& [mode, name] : {std::pair{kModeVypocet, "MI_Vypocet_Vypocet"}, std::pair{kModeDaridovuv, "MI_Vypocet_Daridovuv"}}) {
+    QAction* item = MI_Vypocet->addAction(ModeCaption(mode));
+    item->setObjectName(QString::fromLatin1(name));
+    const std::int32_t m = mode;
+    connect(item, &QAction::triggered, this, [this, m] { ModeClick(m); });
+    ModeItems[mode] = item;
+  }
+}
+
+void TForm_Main::showEvent(QShowEvent* Event) {
+  const bool first = !FShownOnce;
+  FShownOnce = true;
+  TProgramWindow::showEvent(Event);
+  // Whatever the document opened with, the window starts in the topology with the interfaces.
+  if (first) TB_TopologieClick(false);
+}
+
+TForm_Main::~TForm_Main() {
+  // The skeleton's parts outlive this window's: nothing of them may call it back.
+  SchemaView->OnWorldChanged = nullptr;
+  SchemaView->OnEndPaint = nullptr;
+  StaticSchemaSkalaView->SetSchema(nullptr);
+  GDEClient->OnLocalInitializeWorld = nullptr;
+  CloseWindowParts();
+  velt::fem::SetTransferQuestionHandler(nullptr);
+  velt::fem::SetBrenzoQuestionHandler(nullptr);
+  if (ST_Vypocet) static_cast<TSettingsToolbar*>(ST_Vypocet)->SetSettings(nullptr);
+  BindLayers(nullptr);
+  LayerRozhrani->SetInterfaces(nullptr);
+}
+
+void TForm_Main::SetEditionControls() {
+  const std::int32_t edition = EditionNumber();
+  if (edition != 1 && edition != 2) RaiseInternalError(kUnit, 12);
+  const bool tunnel = edition == 2;
+  for (std::int32_t mode : {kModeOsteni, kModeVlozOsteni, kModeExcavation}) {
+    ModeButtons[mode]->setVisible(tunnel);
+    if (ModeItems[mode]) ModeItems[mode]->setVisible(tunnel);
+  }
+  // The tunnel edition's monitors and design stay below the stage panel's visible part in the
+  // finite-element edition.
+  ModeButtons[kModeMonitory]->setVisible(tunnel);
+  ModeButtons[kModeDimenzace]->setVisible(tunnel);
+  TW_MKP->widget()->setFixedHeight(tunnel ? 378 : 312);
+}
+
+void TForm_Main::CreateResultToolbar() {
+  addToolBarBreak(Qt::TopToolBarArea);
+  auto* settings = new TSettingsToolbar(this);
+  settings->setObjectName(QStringLiteral("ST_Vypocet"));
+  settings->setWindowTitle(Q("Nastavení kresby"));
+  settings->SetCustomHint(1, Q("Nastavení kresby"));
+  settings->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) {
+    if (Index == 2) return;
+    if (Index != 1) RaiseInternalError(kUnit, 5);
+    auto* kresba = FDocument ? dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get()) : nullptr;
+    if (!kresba) return;
+    LayerVypocet->Invalidate();
+    const std::int32_t kind = CurrentMode() == kModeDaridovuv ? 1 : 0;
+    if (!NastaveniGrafiky(*kresba, FDocument.get(), kind, BarvaPozadi, this)) return;
+    FDocument->SetModified(true);
+    kresba->Changed(0);
+    RefreshFrame();
+    LayerVypocet->Invalidate();
+    GDESchema->Update();
+  };
+  addToolBar(Qt::TopToolBarArea, settings);
+  settings->hide();
+  ST_Vypocet = settings;
+
+  TP_ZobrazeniVysledku = new QToolBar(Q("Zobrazení výsledků"), this);
+  TP_ZobrazeniVysledku->setObjectName(QStringLiteral("TP_ZobrazeniVysledku"));
+  TP_ZobrazeniVysledku->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  auto button = [this](const char* Name, const char* Text, const char* Hint) {
+    auto* b = new QToolButton(TP_ZobrazeniVysledku);
+    b->setObjectName(QString::fromLatin1(Name));
+    b->setText(Q(Text));
+    b->setToolTip(Q(Hint));
+    b->setCheckable(true);
+    TP_ZobrazeniVysledku->addWidget(b);
+    return b;
+  };
+  TB_DefSit = button("TB_DefSit", "Def.", "Zobrazení výsledků na deformované síti");
+  TB_NedefSit = button("TB_NedefSit", "Nedef.", "Zobrazení výsledků na nedeformované síti");
+  TB_DefSit->setChecked(true);
+  auto label = [this](const char* Name, const char* Text) {
+    auto* l = new QLabel(Q(Text), TP_ZobrazeniVysledku);
+    l->setObjectName(QString::fromLatin1(Name));
+    TP_ZobrazeniVysledku->addWidget(l);
+    return l;
+  };
+  label("LA_Zkres", " Zkres.: ");
+  FE_NasobekZkresleni = new TFloatEdit(TP_ZobrazeniVysledku);
+  FE_NasobekZkresleni->setObjectName(QStringLiteral("FE_NasobekZkresleni"));
+  FE_NasobekZkresleni->AttrFormat()->SetDecPlaces(2);
+  FE_NasobekZkresleni->AttrRange()->SetMin(0.1);
+  FE_NasobekZkresleni->AttrRange()->SetMax(1000);
+  FE_NasobekZkresleni->AttrRange()->SetAllowEmpty(false);
+  FE_NasobekZkresleni->SetExitChecks(ecFormat | ecRange);
+  FE_NasobekZkresleni->SetValue(1.0);
+  FE_NasobekZkresleni->setFixedWidth(70);
+  TP_ZobrazeniVysledku->addWidget(FE_NasobekZkresleni);
+  auto combo = [this](const char* Name) {
+    auto* c = new QComboBox(TP_ZobrazeniVysledku);
+    c->setObjectName(QString::fromLatin1(Name));
+    TP_ZobrazeniVysledku->addWidget(c);
+    return c;
+  };
+  label("LA_Vysledky", " Výsledky: ");
+  CX_Vysledky = combo("CX_Vysledky");
+  label("LA_Velicina", " Veličina: ");
+  CX_Velicina = combo("CX_Velicina");
+  TP_ZobrazeniVysledku->addSeparator();
+  label("LA_Plosne", " Plošné: ");
+  CX_Plosne = combo("CX_Plosne");
+  addToolBar(Qt::TopToolBarArea, TP_ZobrazeniVysledku);
+  TP_ZobrazeniVysledku->hide();
+  for (QToolButton* b : {TB_DefSit, TB_NedefSit})
+    connect(b, &QToolButton::clicked, this, [this, b] {
+      TB_DefSit->setChecked(b == TB_DefSit);
+      TB_NedefSit->setChecked(b == TB_NedefSit);
+      DeformationChanged();
+    });
+  FE_NasobekZkresleni->OnChangedValue = [this](TCustomTextEdit*) { DeformationChanged(); };
+  auto resultChoice = [this](bool Reference) {
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    if (UpdatingResults || !frame || !frame->Kresba()) return;
+    TBrenzoNastaveniKresby& kresba = *frame->Kresba();
+    kresba.Velicina = CX_Velicina->currentData().toInt();
+    kresba.Vysledky = CX_Vysledky->currentData().toInt();
+    if (Reference) frame->PripravHodnoty();
+    frame->NastavSkaly(true);
+    kresba.Changed(0);
+  };
+  connect(CX_Vysledky, &QComboBox::activated, this, [resultChoice] { resultChoice(true); });
+  connect(CX_Velicina, &QComboBox::activated, this, [resultChoice] { resultChoice(false); });
+  connect(CX_Plosne, &QComboBox::activated, this, [this] {
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    if (UpdatingResults || !frame || !frame->Kresba()) return;
+    frame->Kresba()->Plosne = CX_Plosne->currentIndex();
+    frame->Kresba()->Changed(0);
+    UpdateScaleLabels();
+  });
+
+  // The colour-scale panel at the right of the canvas.
+  PN_Skala = new QWidget(PN_Desktop);
+  PN_Skala->setObjectName(QStringLiteral("PN_Skala"));
+  PN_Skala->setFixedWidth(109);
+  auto* skala = new QVBoxLayout(PN_Skala);
+  LA_Max = new QLabel(PN_Skala);
+  LA_Max->setObjectName(QStringLiteral("LA_Max"));
+  LA_Min = new QLabel(PN_Skala);
+  LA_Min->setObjectName(QStringLiteral("LA_Min"));
+  LA_Units = new QLabel(PN_Skala);
+  LA_Units->setObjectName(QStringLiteral("LA_Units"));
+  // The legend of the frame's colour scale for the areal display the drawing settings choose.
+  StaticSchemaSkala = new TStaticSchema(this);
+  StaticSchemaSkala->OnGetLayerCount = [](TCustomStaticSchema*, std::int32_t& Count) { Count = 1; };
+  StaticSchemaSkala->OnGetLayerAttributes = [this](TCustomStaticSchema*, std::int32_t, TLayerAttributes& Attributes) {
+    Attributes = ScaleChoice() != 0 ? (laVisible | laPrintable | laObjects | laAutoGetRect | laAutoGetExtent)
+                                    : TLayerAttributes{};
+  };
+  StaticSchemaSkala->OnGetItemCount = [this](TCustomStaticSchema*, std::int32_t, std::int32_t& Count) {
+    Count = ScaleComputed() ? 1 : 0;
+  };
+  StaticSchemaSkala->OnItemDraw = [this](TCustomStaticSchema*, TWorld* World, std::int32_t, std::int32_t,
+                                         const TXYRect&) {
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    const std::int32_t choice = ScaleChoice();
+    if (!frame || choice < 1 || choice > 3 || !frame->Skala(choice)) return;
+    DrawLegend(*frame->Skala(choice), *World, choice, 0x808080, nullptr, false, false, nullptr, 10, 100.0, 5.0);
+  };
+  StaticSchemaSkala->OnInitializeWorld = [this](TCustomStaticSchema*, TWorld* World) {
+    InitLegendWorld(*World, ScaleChoice());
+  };
+  StaticSchemaSkalaView = new TSchemaView(PN_Skala);
+  StaticSchemaSkalaView->setObjectName(QStringLiteral("StaticSchemaSkalaView"));
+  StaticSchemaSkalaView->SetSchema(StaticSchemaSkala);
+  skala->addWidget(LA_Units);
+  skala->addWidget(LA_Max);
+  skala->addWidget(StaticSchemaSkalaView, 1);
+  skala->addWidget(LA_Min);
+  PN_Desktop->layout()->addWidget(PN_Skala);
+  PN_Skala->hide();
+}
+
+std::vector<QAction*> TForm_Main::FileOutputActions() {
+  ActExportTopologie = MakeAction(*this, "ExportTopologie", "&Topologii...", [this] {
+    TFileDialog dialog;
+    dialog.Save = true;
+    dialog.Filter = "Soubory QEL MKP topologie (*.qmt)|*.qmt";
+    dialog.DefaultExt = "qmt";
+    if (!GetFileName().empty())
+      dialog.FileName = std::filesystem::path(GetFileName()).filename().replace_extension(".qmt").string();
+    if (dialog.Execute(this)) ExportTopology(dialog.FileName);
+  });
+  ActImportTopologie = MakeAction(*this, "ImportTopologie", "&Topologii...", [this] {
+    if (!QuerySaveChanges()) return;
+    TFileDialog dialog;
+    dialog.Filter = "Soubory QEL MKP topologie (*.qmt)|*.qmt";
+    dialog.DefaultExt = "qmt";
+    if (dialog.Execute(this)) ImportTopology(dialog.FileName);
+    ReinitializeWorld();
+  });
+  ActExportTopologie->setToolTip(Q("Exportovat pouze topologii úlohy"));
+  ActImportTopologie->setToolTip(Q("Importovat pouze topologii úlohy"));
+  return {ActTextovyTisk, ActGrafickyTisk, ActExportTopologie, ActImportTopologie};
+}
+
+void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
+  AddGridMenu(Nastaveni, true);
+  MI_Nastaveni_UkladatInfoOVypoctu = Nastaveni.addAction(Q("Ukládat informace o průběhu výpočtu"));
+  MI_Nastaveni_UkladatInfoOVypoctu->setObjectName(QStringLiteral("MI_Nastaveni_UkladatInfoOVypoctu"));
+  MI_Nastaveni_UkladatInfoOVypoctu->setCheckable(true);
+  connect(MI_Nastaveni_UkladatInfoOVypoctu, &QAction::triggered, this, [this] {
+    if (!FDocument) return;
+    FDocument->UkladatInfoOVypoctu = !FDocument->UkladatInfoOVypoctu;
+    FDocument->SetModified(true);
+  });
+  connect(&Nastaveni, &QMenu::aboutToShow, this, [this] {
+    MI_Nastaveni_UkladatInfoOVypoctu->setChecked(FDocument && FDocument->UkladatInfoOVypoctu);
+  });
+}
+
+TQelLayer* TForm_Main::Layer(std::int32_t Number) const { return dynamic_cast<TQelLayer*>(Layers.at(Number)); }
 
 void TForm_Main::CreateLayers() {
   TGDESchemaLayers& layers = GDESchema->Layers();
-  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
+  // The auxiliary layer: the model's limits, the scale and the reference plane.
+  TCustomGDESchemaLayer* pomocny = layers.AddLayer(TGDESchemaLayer::StaticClass());
+  pomocny->SetName("Pomocny");
+  pomocny->SetAttributes(laVisible | laPrintable | laObjects | laInfinite | laAutoGetRect | laAutoGetExtent);
+  pomocny->OnGetItemCount = [this](TCustomGDESchemaLayer*, std::int32_t& Count) { Count = PomocnyItemCount(); };
+  pomocny->OnItemDraw = [this](TCustomGDESchemaLayer*, TWorld* World, std::int32_t Item, const TXYRect&) {
+    PomocnyItemDraw(World, Item);
+  };
+  Layers[kLayerPomocny] = pomocny;
+  // The landed layers of their classes; the others are plain input layers until their modes come.
+  auto add = [&](std::int32_t Number, TPolyItemClass Class) {
+    Layers[Number] = layers.AddLayer(Class ? Class : TQelLayer::StaticClass());
+    return Layers[Number];
+  };
+  LayerCommon = static_cast<TLayer_Common*>(add(kLayerCommon, TLayer_Common::StaticClass()));
   ::LayerCommon = LayerCommon;
+  LayerRozhrani = static_cast<TLayer_Rozhrani*>(add(kLayerRozhrani, TLayer_Rozhrani::StaticClass()));
+  LayerProfil = static_cast<TLayer_Profil2D*>(add(kLayerProfil, TLayer_Profil2D::StaticClass()));
+  LayerNasep = static_cast<TLayer_Nasep*>(add(kLayerNasep, TLayer_Nasep::StaticClass()));
+  LayerVrstvyNaspu = static_cast<TLayer_VrstvyNaspu*>(add(kLayerVrstvyNaspu, TLayer_VrstvyNaspu::StaticClass()));
+  LayerZarez = static_cast<TLayer_Zarez*>(add(kLayerZarez, TLayer_Zarez::StaticClass()));
+  LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(add(kLayerPrirazeni, TLayer_Prirazeni2D::StaticClass()));
+  for (std::int32_t n = kLayerAktivace; n <= kLayerPritizeni; ++n) add(n, nullptr);
+  LayerVoda = static_cast<TLayer_Voda2D*>(add(kLayerVoda, TLayer_Voda2D::StaticClass()));
+  LayerVypocet = static_cast<TLayer_Vypocet*>(add(kLayerVypocet, TLayer_Vypocet::StaticClass()));
+  LayerDeviruKotlina = static_cast<TLayer_DeviruKotlina*>(add(kLayerDeviruKotlina, TLayer_DeviruKotlina::StaticClass()));
+  LayerSmeryVelicin = static_cast<TLayer_SmeryVelicin*>(add(kLayerSmeryVelicin, TLayer_SmeryVelicin::StaticClass()));
+  LayerUhelSigma1 = static_cast<TLayer_UhelSigma1*>(add(kLayerUhelSigma1, TLayer_UhelSigma1::StaticClass()));
+  for (std::int32_t n = kLayerPodepreniGener; n < kLayerCount; ++n) add(n, nullptr);
+  LayerVypocet->SetItemClass(icLinies);
+
+  // Shared settings: the stage interfaces and the assignment draw with the interface input's.
+  LayerRozhrani->Settings = LayerProfil->Settings;
+  LayerPrirazeni->Settings = LayerProfil->Settings;
+  LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
+
+  // The order of the settings chunks in the data file (layers with settings objects of their own).
   Desktop->Add(LayerCommon->Settings.get());
+  Desktop->Add(LayerProfil->Settings);
+  Desktop->Add(LayerNasep->Settings.get());
+  Desktop->Add(LayerZarez->Settings.get());
+  Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(LayerVypocet->Settings.get());
 }
 
-QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) { return new TEmptyFrame(Parent, ModeCaption(Mode)); }
+// --- Document ---------------------------------------------------------------------------------------
+
+void TForm_Main::BindLayers(TBrenzoBase* Document) {
+  LayerRozhrani->SetDocument(Document);
+  LayerProfil->SetDocument(Document);
+  LayerNasep->SetDocument(Document);
+  LayerVrstvyNaspu->SetDocument(Document);
+  LayerZarez->SetDocument(Document);
+  LayerPrirazeni->SetDocument(Document);
+  LayerVoda->SetDocument(Document);
+  LayerVypocet->Mesh = Document ? Document->GetSitData() : nullptr;
+  LayerVypocet->Kresba = Document ? dynamic_cast<TBrenzoNastaveniKresby*>(Document->NastaveniKresby.get()) : nullptr;
+  LayerVypocet->VysledkyNapjatosti = [this]() -> const TQMKVysledky* {
+    const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
+    return HasResults(stage) ? stage->Vysledky.get() : nullptr;
+  };
+  LayerDeviruKotlina->Document = Document;
+  LayerSmeryVelicin->Document = Document;
+  LayerUhelSigma1->Document = Document;
+}
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   // The frame goes whatever it would answer: it must not outlive the document it edits.
   LeaveCurrentMode();
+  LayerRozhrani->SetInterfaces(nullptr);
+  auto* settingsBar = static_cast<TSettingsToolbar*>(ST_Vypocet);
+  settingsBar->SetSettings(nullptr);
+  BindLayers(nullptr);
   FDocument = std::move(Document);
   TBrenzoBase* doc = FDocument.get();
-  ApplyPaperColor({SchemaView}, GDESchema);
-  RefreshSchema();
+  BindLayers(doc);
+  ApplyPaperColor({SchemaView, StaticSchemaSkalaView}, GDESchema);
   if (!doc) return;
+  if (auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get())) {
+    settingsBar->SetSettings(kresba);
+    kresba->SetMainForm(this);
+    // The canvas's world is the document's view until the user picks another.
+    const TWorldUnitsSettings world = SchemaView->GetWorld()->GetSettings();
+    kresba->Pohled.Int1 = world.AxisModeA;
+    kresba->Pohled.Int2 = world.AxisModeB;
+    kresba->Pohled.Rect[0] = world.WorldRect.X1;
+    kresba->Pohled.Rect[1] = world.WorldRect.Y1;
+    kresba->Pohled.Rect[2] = world.WorldRect.X2;
+    kresba->Pohled.Rect[3] = world.WorldRect.Y2;
+  }
   doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+  // The stages' shared anchor lists take this program's layout.
+  for (std::int32_t s = doc->GetStages().GetBaseIndex(); s <= doc->GetStages().GetLastIndex(); ++s)
+    doc->GetFaze(s)->TQLFaze::GetKotvy().Druhy = kBrenzoKotvyLayout;
+  doc->OnZmenaVysledku = [this] { RebuildStageButtons(); };
+  doc->OnTextPrubehu = [this](const std::string& Text) {
+    SB_Panels[2]->setText(QString::fromStdString(Text));
+    SB_Panels[2]->repaint();
+  };
+  velt::fem::SetBrenzoQuestionHandler([this](const std::string& Text) {
+    return AppMessageDlg(Text, mkConfirmation, mbYesNo, 0, -1) == mrYes;
+  });
+  velt::fem::SetTransferQuestionHandler([this] {
+    bool all = false;
+    if (!ExecuteHandOver(all, false, this)) return velt::fem::TTransferChoice::Cancel;
+    return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
+  });
   DocumentModifiedChanged();
-  RebuildStageButtons();
-  ModeButtons[kModeRozhrani]->click();
+  RebuildStages();
+  TB_TopologieClick(HasResults(doc->GetFaze(doc->GetStages().GetBaseIndex())));
 }
+
+bool TForm_Main::ExportTopology(const std::string& Name) {
+  // The flag goes also when the save fails: later saves carry their results again.
+  QMKTopologyExport = true;
+  bool saved = false;
+  try {
+    saved = SaveToFile(Name);
+  } catch (...) {
+    QMKTopologyExport = false;
+    throw;
+  }
+  QMKTopologyExport = false;
+  return saved;
+}
+
+bool TForm_Main::ImportTopology(const std::string& Name) {
+  if (!LoadFromFile(Name)) return false;
+  SetFileName("");
+  FDocument->SetModified(true);
+  return true;
+}
+
+// --- Regimes and stages -------------------------------------------------------------------------------
+
+bool TForm_Main::TopologyRegime() const { return TB_Topologie->isChecked(); }
+
+void TForm_Main::TB_TopologieClick(bool Faze) {
+  TBrenzoBase* doc = FDocument.get();
+  if (!doc) return;
+  if (!Faze) {
+    doc->SetCurrentStage(doc->GetFaze(doc->GetStages().GetBaseIndex()));
+    TB_Topologie->setChecked(true);
+    TB_FazeBud->setChecked(false);
+    TW_Topologie->show();
+    TW_MKP->hide();
+    for (QToolButton* b : FStageButtons) b->setEnabled(false);
+    TB_Faze_Add->setEnabled(false);
+    TB_Faze_Del->setEnabled(false);
+    ModeButtons[kModeRozhrani]->click();
+  } else if (MeshGenerated(*doc)) {
+    TB_Topologie->setChecked(false);
+    TB_FazeBud->setChecked(true);
+    TW_MKP->show();
+    TW_Topologie->hide();
+    RebuildStages();
+    std::string text;
+    doc->CheckData(text);
+    ModeButtons[text.empty() ? kModeVypocet : kModeAktivace]->click();
+  } else {
+    Error(std::string("Není vygenerována síť!") + "\r" + "Opravte zadání!");
+    TB_Topologie->setChecked(true);
+    TB_FazeBud->setChecked(false);
+  }
+  // The data menus of the regime.
+  menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"))->menuAction()->setVisible(TopologyRegime());
+  menuBar()->findChild<QMenu*>(QStringLiteral("MI_DataFaze"))->menuAction()->setVisible(!TopologyRegime());
+  MI_Vypocet->menuAction()->setVisible(!TopologyRegime());
+}
+
+void TForm_Main::RebuildStages() {
+  RebuildStageButtons();
+}
+
+void TForm_Main::EnableStageButtons() {
+  TBrenzoBase* doc = FDocument.get();
+  if (!doc || !TB_Topologie) return;
+  TB_Faze_Add->setEnabled(!TopologyRegime());
+  TB_Faze_Del->setEnabled(!TopologyRegime());
+  if (TopologyRegime()) {
+    for (QToolButton* b : FStageButtons) b->setEnabled(false);
+    return;
+  }
+  const std::int32_t count = static_cast<std::int32_t>(FStageButtons.size());
+  const std::int32_t current = StagePosition();
+  const std::int32_t base = doc->GetStages().GetBaseIndex();
+  std::int32_t computed = 0;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const bool results = HasResults(doc->GetFaze(base + i - 1));
+    computed += results ? 1 : 0;
+    FStageButtons[i - 1]->setEnabled(results);
+  }
+  // The stage after a computed current stage, the first stage not computed yet, and the first
+  // stage are always open.
+  if (current >= 1 && current < count && HasResults(doc->GetFaze(base + current - 1)))
+    FStageButtons[current]->setEnabled(true);
+  if (computed + 1 <= count) FStageButtons[computed]->setEnabled(true);
+  if (count > 0) FStageButtons[0]->setEnabled(true);
+}
+
+void TForm_Main::RefreshFrame() {
+  QWidget* frame = CurrentFrame();
+  if (auto* vypocet = dynamic_cast<TSubForm_Vypocet*>(frame)) {
+    vypocet->Obnovit();
+    return;
+  }
+  if (auto* qel = dynamic_cast<TQelFrame*>(frame)) qel->Refresh();
+}
+
+void TForm_Main::StageChanged() {
+  TProgramWindow::StageChanged();
+  EnableStageButtons();
+  TBrenzoBase* doc = FDocument.get();
+  if (!doc || !TB_Topologie) return;
+  if (CurrentMode() != kModeNone && CurrentMode() != kModeDesktop && CurrentMode() != kModeZeminy &&
+      CurrentMode() != kModeTuhaTelesa)
+    RefreshFrame();
+  if (TopologyRegime()) {
+    ModeButtons[kModeRozhrani]->click();
+  } else {
+    const TBrenzoFaze* stage = doc->GetCurrentStage();
+    for (std::int32_t mode : {kModeZeminy, kModeTuhaTelesa}) ModeButtons[mode]->setEnabled(true);
+    ModeButtons[kModeDimenzace]->setEnabled(stage && stage->DediraySit && stage->DediraySit->GetCount() > 0);
+    ModeButtons[kModeDediraPrvkyFaze]->setEnabled(stage && stage->Dediray && stage->Dediray->GetCount() > 0);
+    ModeButtons[kModeKontaktyFaze]->setEnabled(stage && stage->Kontakty && stage->Kontakty->GetCount() > 0);
+    ModeButtons[kModeOkrajPodmFaze]->setEnabled(
+        stage && ((stage->Podepreni && stage->Podepreni->GetCount() > 0) ||
+                  (stage->PodepreniLinie && stage->PodepreniLinie->GetCount() > 0)));
+    if (StagePosition() == 1)
+      for (std::int32_t mode : {kModePrirazeni, kModeGenerace}) ModeButtons[mode]->setEnabled(true);
+    for (std::int32_t mode : {kModeZeminy, kModeTuhaTelesa}) ModeItems[mode]->setEnabled(ModeButtons[mode]->isEnabled());
+  }
+  if (CurrentMode() != kModeNone) ArrangeLayers();
+  RefreshSchema();
+}
+
+void TForm_Main::TB_Faze_AddClick() {
+  if (!FDocument || !CanLeaveMode()) return;
+  if (FDocument->GetRozhrani()->GetCount() == 0) {
+    Error("Není zadáno žádné rozhraní!");
+    return;
+  }
+  const std::int32_t edition = EditionNumber();
+  if (edition != 1 && edition != 2) RaiseInternalError(kUnit, 18);
+  TBrenzoFaze* before = FDocument->GetFaze(FDocument->GetStages().GetLastIndex());
+  TBrenzoFaze* stage = FDocument->AddFaze();
+  if (HasResults(before)) FDocument->SetCurrentStage(stage);
+  RebuildStages();
+}
+
+void TForm_Main::TB_Faze_DelClick() {
+  if (!LastStageMayGo()) return;
+  const std::int32_t edition = EditionNumber();
+  if (edition != 1 && edition != 2) RaiseInternalError(kUnit, 19);
+  FDocument->DeleteLastFaze();
+  RebuildStages();
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+bool TForm_Main::CanEnterMode(std::int32_t Mode) {
+  if (Mode < kModeNone || Mode > kLastMode) RaiseInternalError(kUnit, 10);
+  if (!FDocument) return false;
+  if (FDocument->GetRozhrani()->GetCount() == 0 && !OpensWithoutInterfaces(Mode)) {
+    Error("Není zadáno žádné rozhraní!");
+    return false;
+  }
+  if (NeedsInputCheck(Mode)) {
+    std::string text;
+    FDocument->CheckData(text);
+    if (!text.empty()) {
+      Error(text + "\r" + "Opravte zadání!");
+      return false;
+    }
+  }
+  // The results layer draws nothing while the frames are being replaced.
+  LayerVypocet->KreslitVypnuto = true;
+  return true;
+}
+
+void TForm_Main::ModeEntered(std::int32_t) {
+  ArrangeLayers();
+  LayerVypocet->KreslitVypnuto = false;
+}
+
+void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  switch (Mode) {
+    case kModeRozhrani:
+      LayerProfil->Frame = static_cast<TSubForm_Profil2D*>(Frame);
+      if (Frame) LayerProfil->Frame->Layer = LayerProfil;
+      break;
+    case kModePrirazeni:
+      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni2D*>(Frame);
+      if (Frame) LayerPrirazeni->Frame->Layer = LayerPrirazeni;
+      break;
+    case kModeVoda:
+      LayerVoda->Frame = static_cast<TSubForm_Voda2D*>(Frame);
+      break;
+    case kModeVypocet:
+    case kModeDaridovuv: {
+      auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
+      LayerVypocet->Frame = frame;
+      LayerSmeryVelicin->Frame = frame;
+      LayerUhelSigma1->Frame = frame;
+      LayerDeviruKotlina->ActiveFrame = frame;
+      break;
+    }
+    default:
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
+  }
+}
+
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+  Frame.AddPage<TSubForm_NastaveniRozhrani_2D>(Q("Rozhraní"))->Setup(LayerProfil, 17, FDocument.get());
+  Frame.AddPage<TSubForm_NastaveniVoda_2D>(Q("Voda"))->Setup(LayerVoda, LayerVoda->Settings.get(), FDocument.get());
+  auto* sit = Frame.AddPage<TSubForm_NastaveniVysledkySit>(Q("Síť"));
+  sit->Settings = LayerVypocet->Settings.get();
+  sit->Layers = {LayerVypocet, Layers[kLayerUzly], Layers[kLayerLinie]};
+  sit->Nacti();
+}
+
+QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
+  TBrenzoBase* doc = FDocument.get();
+  switch (Mode) {
+    case kModeDesktop:
+      return CreateDesktopFrame(Parent);
+    case kModeRozhrani:
+      return SetUpInputFrame(Mode, new TSubForm_Profil2D(Parent), true);
+    case kModeVoda:
+      return SetUpInputFrame(Mode, new TSubForm_Voda2D(Parent), true);
+    case kModeZeminy:
+    case kModeTuhaTelesa:
+      return CreateSoilsFrame(Parent, Mode == kModeTuhaTelesa);
+    case kModePrirazeni:
+      return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(Parent), false);
+    case kModeVypocet:
+    case kModeDaridovuv: {
+      TVypocetOkno okno;
+      okno.TB_Vysledky = TP_ZobrazeniVysledku;
+      okno.SB_DeformovanaSit = TB_DefSit;
+      okno.SB_NedeformovanaSit = TB_NedefSit;
+      okno.FE_NasobekZkresleni = FE_NasobekZkresleni;
+      okno.CX_Velicina = CX_Velicina;
+      okno.CX_Vysledky = CX_Vysledky;
+      okno.CX_Plosne = CX_Plosne;
+      okno.PN_Skala = PN_Skala;
+      okno.ST_Vypocet = ST_Vypocet;
+      okno.Vrstva = LayerVypocet;
+      okno.Aktualizace = &UpdatingResults;
+      okno.Ulozit = [this] { SaveExecute(); };
+      okno.PrvniFaze = [this] {
+        if (!FStageButtons.empty()) FStageButtons.front()->setChecked(true);
+        RefreshFrame();
+      };
+      okno.ObnovitFaze = [this] { RebuildStageButtons(); };
+      okno.ObnovitRam = [this] { RefreshFrame(); };
+      okno.PrekreslitVrstvu = [this] {
+        LayerVypocet->Invalidate();
+        GDESchema->Update();
+      };
+      okno.PrekreslitSkalu = [this] { UpdateScaleLabels(); };
+      auto* f = new TSubForm_Vypocet(std::move(okno), Parent);
+      f->SetTypVypoctu(Mode == kModeDaridovuv ? 1 : 0);
+      SetModeLayersFrame(Mode, f);
+      f->SetDocument(doc);
+      return f;
+    }
+    default:
+      if (Mode < 0 || Mode > kLastMode) RaiseInternalError(kUnit, 10);
+      return new TEmptyFrame(Parent, ModeCaption(Mode));
+  }
+}
+
+// --- Layers -----------------------------------------------------------------------------------------
+
+void TForm_Main::ShowModelLayers() {
+  for (std::int32_t n : {kLayerProfil, kLayerNasep, kLayerVrstvyNaspu, kLayerZarez, kLayerBody, kLayerHrany,
+                         kLayerBodySite, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1,
+                         kLayerPodepreniGener, kLayerOsteni, kLayerOblastiExcavation, kLayerTestTopo})
+    HideLayer(Layers[n]);
+  LayerRozhrani->SetInterfaces(FDocument ? FDocument->GetCurrentStage() : nullptr);
+  for (std::int32_t n : {kLayerRozhrani, kLayerVolneUzly, kLayerVolneLinie, kLayerZahusUzlu, kLayerZahusLinie,
+                         kLayerDediray, kLayerKontakty, kLayerPodepreni, kLayerPodepreniLinie})
+    ShowLayer(Layers[n]);
+  if (TopologyRegime())
+    HideLayer(Layers[kLayerMonitory]);
+  else
+    ShowLayer(Layers[kLayerMonitory]);
+}
+
+void TForm_Main::ArrangeLayers() {
+  const std::int32_t mode = CurrentMode();
+  if (mode < kModeNone || mode > kLastMode) RaiseInternalError(kUnit, 4);
+  // The overview: the desktop mode draws every item of the input.
+  KreslitZadani = mode == kModeDesktop;
+  auto hide = [this](std::initializer_list<std::int32_t> Numbers) {
+    for (std::int32_t n : Numbers) HideLayer(Layers[n]);
+  };
+  auto show = [this](std::initializer_list<std::int32_t> Numbers) {
+    for (std::int32_t n : Numbers) ShowLayer(Layers[n]);
+  };
+  auto active = [this](std::initializer_list<std::int32_t> Numbers) {
+    std::vector<TQelLayer*> list;
+    for (std::int32_t n : Numbers) list.push_back(Layer(n));
+    ActivateLayers(list);
+  };
+  // Active besides the listed layers, without the mouse.
+  auto alsoActive = [this](std::int32_t Number) { Layer(Number)->SetActive(true); };
+  const std::initializer_list<std::int32_t> meshGroup = {kLayerOblasti, kLayerUzly, kLayerLinie};
+  auto standard = [&] {
+    hide({kLayerVypocet, kLayerAktivace, kLayerExcavation, kLayerOblasti, kLayerUzly, kLayerLinie});
+    ShowModelLayers();
+  };
+  switch (mode) {
+    case kModeNone:
+      return;
+    case kModeDesktop:
+      ShowModelLayers();
+      hide({kLayerAktivace});
+      show({kLayerVypocet});
+      show(meshGroup);
+      active({});
+      break;
+    case kModeRozhrani:
+      hide({kLayerRozhrani});
+      LayerRozhrani->SetInterfaces(nullptr);
+      hide({kLayerNasep, kLayerVrstvyNaspu, kLayerZarez, kLayerVypocet, kLayerAktivace, kLayerExcavation});
+      hide(meshGroup);
+      hide({kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1, kLayerPodepreniGener, kLayerOsteni,
+            kLayerMonitory, kLayerBody, kLayerHrany, kLayerBodySite});
+      show({kLayerProfil, kLayerVolneUzly, kLayerVolneLinie, kLayerZahusUzlu, kLayerZahusLinie, kLayerDediray,
+            kLayerKontakty});
+      active({kLayerProfil});
+      break;
+    case kModeZeminy:
+    case kModeTuhaTelesa:
+      standard();
+      active({});
+      break;
+    case kModePrirazeni:
+      standard();
+      active({kLayerPrirazeni});
+      break;
+    case kModeAktivace:
+      hide({kLayerVypocet, kLayerExcavation});
+      hide(meshGroup);
+      show({kLayerAktivace});
+      ShowModelLayers();
+      active({kLayerAktivace});
+      break;
+    case kModePritizeni:
+      standard();
+      active({kLayerPritizeni});
+      break;
+    case kModeVoda:
+      standard();
+      active({kLayerVoda});
+      break;
+    case kModeGenerace:
+      hide({kLayerAktivace, kLayerExcavation});
+      show({kLayerVypocet});
+      show(meshGroup);
+      ShowModelLayers();
+      show({kLayerTestTopo});
+      active({kLayerVypocet, kLayerOblasti, kLayerUzly, kLayerLinie, kLayerTestTopo});
+      break;
+    case kModeVypocet:
+    case kModeDaridovuv: {
+      hide({kLayerAktivace, kLayerExcavation});
+      show({kLayerVypocet});
+      show(meshGroup);
+      ShowModelLayers();
+      show({kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1, kLayerPodepreni, kLayerPodepreniLinie,
+            kLayerPodepreniGener});
+      active({kLayerVypocet, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1, kLayerPodepreniGener});
+      // The results lie under everything; the interfaces, beams and anchors over everything.
+      const std::int32_t top = GDESchema->Layers().Count() - 1;
+      for (std::int32_t n : {kLayerRozhrani, kLayerDediray, kLayerKotvy}) Layers[n]->SetIndex(top);
+      Layers[kLayerVypocet]->SetIndex(0);
+      break;
+    }
+    case kModeVolneUzly:
+      standard();
+      active({kLayerVolneUzly});
+      break;
+    case kModeVolneLinie:
+      standard();
+      show({kLayerBody});
+      active({kLayerVolneLinie, kLayerBody});
+      break;
+    case kModeZahusUzlu:
+      standard();
+      show({kLayerBody});
+      active({kLayerZahusUzlu});
+      alsoActive(kLayerBody);
+      break;
+    case kModeZahusLinii:
+      standard();
+      hide({kLayerVolneLinie});
+      show({kLayerHrany});
+      active({kLayerZahusLinie});
+      alsoActive(kLayerHrany);
+      break;
+    case kModeDediraPrvky:
+    case kModeDediraPrvkyFaze:
+    case kModeDimenzace:
+      standard();
+      hide({kLayerVolneLinie});
+      show({kLayerHrany});
+      active({kLayerDediray});
+      alsoActive(kLayerHrany);
+      break;
+    case kModeOkrajPodm:
+    case kModeOkrajPodmFaze:
+      standard();
+      show({kLayerBody});
+      active({kLayerPodepreni, kLayerPodepreniLinie});
+      alsoActive(kLayerBody);
+      break;
+    case kModeOblasti:
+      hide({kLayerVypocet, kLayerAktivace, kLayerExcavation});
+      show({kLayerOblasti});
+      ShowModelLayers();
+      active({kLayerOblasti});
+      break;
+    case kModeKontakty:
+    case kModeKontaktyFaze:
+      standard();
+      hide({kLayerVolneLinie});
+      show({kLayerHrany});
+      active({kLayerKontakty});
+      alsoActive(kLayerHrany);
+      break;
+    case kModeVlozOsteni:
+      standard();
+      show({kLayerOsteni});
+      active({kLayerOsteni});
+      break;
+    case kModeOsteni:
+      standard();
+      hide({kLayerOsteni});
+      active({});
+      break;
+    case kModeExcavation:
+      hide({kLayerAktivace});
+      show({kLayerExcavation});
+      hide({kLayerVypocet});
+      hide(meshGroup);
+      ShowModelLayers();
+      active({kLayerExcavation});
+      break;
+    case kModeMonitory:
+      hide({kLayerAktivace, kLayerExcavation});
+      hide(meshGroup);
+      ShowModelLayers();
+      active({kLayerMonitory});
+      break;
+    case kModeKotvy:
+    case kModeRozpery:
+    case kModeGeoverizay:
+      hide({kLayerAktivace, kLayerExcavation, kLayerOblasti, kLayerUzly, kLayerLinie});
+      show({kLayerVypocet});
+      ShowModelLayers();
+      active({kLayerKotvy});
+      break;
+    default:
+      RaiseInternalError(kUnit, 4);
+  }
+  UpdateLayerRegime();
+  // One repaint for the whole arrangement, when the window next paints.
+  GDESchema->InvalidateAll();
+}
+
+void TForm_Main::UpdateLayerRegime() {
+  if (TopologyRegime())
+    LayerVypocet->Mode = 0;
+  else
+    LayerVypocet->Mode = CurrentMode() == kModeMonitory ? 2 : 1;
+  if (CurrentMode() == kModeGenerace) LayerVypocet->Mode = 0;
+}
+
+// --- Drawing settings window ------------------------------------------------------------------------
+
+bool TForm_Main::AnalysisShown() const {
+  return (CurrentMode() == kModeVypocet || CurrentMode() == kModeDaridovuv) &&
+         dynamic_cast<TSubForm_Vypocet*>(CurrentFrame()) != nullptr;
+}
+
+bool TForm_Main::ShowsResultDrawing() const { return AnalysisShown(); }
+
+void TForm_Main::RedrawResultLayers() {
+  if (!AnalysisShown()) return;
+  ++ResultRedraws;
+  for (std::int32_t n : {kLayerVypocet, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1})
+    Layers[n]->Invalidate();
+  if (FRedrawLocks == 0) GDESchema->Update();
+}
+
+void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
+  if (!AnalysisShown()) return;
+  TWorld* world = SchemaView->GetWorld();
+  const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
+  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  // The view taken is not a change of the view by the user.
+  FApplyingView = true;
+  world->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
+  FApplyingView = false;
+  SchemaView->update();
+}
+
+void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get());
+  if (!kresba) return;
+  TBrenzoPohled& view = kresba->Pohled;
+  view.Int1 = Settings.AxisModeA;
+  view.Int2 = Settings.AxisModeB;
+  view.Rect[0] = Settings.WorldRect.X1;
+  view.Rect[1] = Settings.WorldRect.Y1;
+  view.Rect[2] = Settings.WorldRect.X2;
+  view.Rect[3] = Settings.WorldRect.Y2;
+  FApplyingView = true;
+  kresba->Changed(0);
+  FApplyingView = false;
+}
+
+void TForm_Main::LockRedraw() { ++FRedrawLocks; }
+
+void TForm_Main::UnlockRedraw() {
+  if (FRedrawLocks > 0 && --FRedrawLocks == 0) GDESchema->Update();
+}
+
+void TForm_Main::DeformationChanged() {
+  if (UpdatingResults) return;
+  const bool deformed = TB_DefSit->isChecked();
+  FE_NasobekZkresleni->setEnabled(deformed);
+  TP_ZobrazeniVysledku->findChild<QLabel*>(QStringLiteral("LA_Zkres"))->setEnabled(deformed);
+  auto* kresba = FDocument ? dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get()) : nullptr;
+  if (!kresba) return;
+  kresba->DeformovanaSit = deformed ? 1 : 0;
+  kresba->NasobekZkresleni = FE_NasobekZkresleni->Value() / 1000.0;
+  kresba->Changed(0);
+  if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) {
+    frame->PripravHodnoty();
+    frame->NastavSkaly(true);
+  }
+}
+
+std::int32_t TForm_Main::ScaleChoice() const {
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+  return frame && frame->Kresba() ? frame->Kresba()->Plosne : 0;
+}
+
+bool TForm_Main::ScaleComputed() const {
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+  const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
+  return frame && HasResults(stage, frame->TypVypoctu);
+}
+
+void TForm_Main::UpdateScaleLabels() {
+  StaticSchemaSkala->ReinitializeWorld(StaticSchemaSkalaView->GetWorld());
+  StaticSchemaSkalaView->update();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+  const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
+  const bool shown = ScaleChoice() >= 1 && ScaleChoice() <= 3 && ScaleComputed();
+  if (!shown) {
+    LA_Min->clear();
+    LA_Max->clear();
+    LA_Units->clear();
+    return;
+  }
+  const TSkalaBarev* scale = frame->Skala(frame->Kresba()->Plosne);
+  if (!scale) return;
+  LA_Min->setText(QString::fromStdString("Min : " + frame->HodnotaText(scale->Minimum())));
+  LA_Max->setText(QString::fromStdString("Max : " + frame->HodnotaText(scale->Maximum())));
+}
+
+// --- Canvas -----------------------------------------------------------------------------------------
+
+void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
+  FitViewWorld(World, AdminProcessing, TXYRect{-15, -15, 15, 15}, 0, SchemaView);
+}
+
+std::int32_t TForm_Main::PomocnyItemCount() { return FDocument ? 3 : 0; }
+
+void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
+  if (!FDocument) return;
+  const TBrenzoBase& doc = *FDocument;
+  const TQLRozhrani2DList& list = *doc.GetRozhrani();
+  const bool interfaces = list.GetCount() > 0;
+  // The bottom of the region below the last interface: the depth below the lowest interface.
+  double bottom = -15.0;
+  if (interfaces) {
+    bottom = 1.7e308;
+    for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i)
+      if (list.GetItem(i)->GetCount() > 0) bottom = std::min(bottom, list.GetItem(i)->GetExtent().Y1 - doc.HloubkaPod);
+  }
+  const double lowest = bottom * HeightExaggeration() - (interfaces ? std::fabs(doc.XMax - doc.XMin) / 30 : 0);
+  auto* entry = CurrentMode() == kModeRozhrani && !interfaces ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
+  DrawModelLimitsItem(*World, Item, doc, &list, bottom, lowest, entry != nullptr, entry ? entry->NewRow.get() : nullptr,
+                      1);
+}
+
+// --- Output and clipboard ---------------------------------------------------------------------------
+
+void TForm_Main::CopyPicture(TColorConversions& Conversions) {
+  // The results drawing goes with its colour scale beside it.
+  if (AnalysisShown() && ScaleComputed()) {
+    CopyTwoSchemasToClipboard(GDEClient, StaticSchemaSkala, &Conversions, 4, 1, 10, false);
+    return;
+  }
+  TProgramWindow::CopyPicture(Conversions);
+}
+
+bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
+
+void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 }  // namespace velt::brenzo

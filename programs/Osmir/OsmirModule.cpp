@@ -2,29 +2,16 @@
 // document and main window in place of the table's stand-ins, and the driver that runs the window
 // on its own or as a dialog of another program.
 
-#include "BrenzoZ_Main.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_Driver.h"
 #include "FClasses.h"
 #include "ProgramModule.h"
 #include "QLPrograms.h"
-#include "QL_Driver.h"
 
 namespace {
 
-// The dialog opens in the interface mode.
-class TVeltBrenzo4 final : public TQLWindowDriver<velt::brenzo::TForm_Main, TBrenzoBase> {
- public:
-  TVeltBrenzo4() : TQLWindowDriver(velt::brenzo::kModeRozhrani) {}
-  // The finite-element edition's files.
-  velt::HRESULT Initialize() override {
-    velt::FileType = 1;
-    return TQLDriver::Initialize();
-  }
-  velt::HRESULT InitializeDialog() override {
-    velt::FileType = 1;
-    return TQLDriver::InitializeDialog();
-  }
-};
+// The finite-element edition.
+class TVeltBrenzo4 final : public TBrenzoDriver<1, TBrenzoBase> {};
 
 void DeclareModule() {
   // The document and its stages read files of this program as the finite-element program's.

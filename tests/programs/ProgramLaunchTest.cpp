@@ -103,6 +103,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
                                 : launcher == "Ulvek" ? "VELT Vovi - Vovi [nepojmenovaný]"
                                 : launcher == "Wermit" ? "VELT Zar1 - Zar1 [nepojmenovaný]"
+                                : launcher == "Kavrin" ? "VELT Vozev - Vozev [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -113,6 +114,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
         : launcher == "Ulvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vovi?"}
         : launcher == "Wermit" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zar1?"}
+        : launcher == "Kavrin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vozev?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

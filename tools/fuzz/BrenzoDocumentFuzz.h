@@ -1,6 +1,8 @@
 #pragma once
 // One input of the finite-element document fuzzer: arbitrary bytes read as the finite-element
-// document, once as an object stream and once as a data file of the finite-element program.
+// document, once as an object stream, once as a data file of the finite-element program, and once
+// the way the program opens its data file: the header, the document, the desktop block and the
+// packed working folder, unpacked into the document's own private folder (which goes with it).
 // Whatever the bytes, reading either raises the system's exceptions or gives a document that
 // resolves its references, saves, and whose saved form opens again to the end of its bytes,
 // without touching memory it does not own.
@@ -9,7 +11,9 @@
 // compiles the generator in, the tests register the built module).
 
 #include "Brenzo_Base.h"
+#include "Brenzo_DataFile.h"
 #include "FClasses.h"
+#include "QLZ_NastaveniKresby.h"
 #include "WRStream.h"
 
 #include <cstdint>
@@ -74,6 +78,28 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
     if (CheckDataFileHeader(stream, kFileKind, version) != 1) {
       RealsAreDoubles = version > 0;
       UseDocument(ReadObjectExpecting(stream, TBrenzoBase::StaticClass(), 0));
+    }
+  } catch (const std::exception&) {
+  }
+  RealsAreDoubles = true;
+  // The whole open of a data file (its checksum is not what is tried here either): any version
+  // the program reads, the document of the finite-element file type, a desktop of two settings
+  // objects and the packed folder.
+  try {
+    stream.SetPosition(0);
+    std::int32_t version = 0;
+    if (CheckDataFileHeader(stream, kFileKind, version) != 1 && version >= 0 && version <= 2) {
+      RealsAreDoubles = version > 0;
+      std::unique_ptr<TVeltObject> read = ReadObjectExpecting(stream, TBrenzoBase::StaticClass(), kBrenzoFileTypeFE);
+      TNastaveniCommon common, other;
+      TNastaveniDesktop desktop;
+      desktop.Add(&common);
+      desktop.Add(&other);
+      desktop.LoadFromStream(stream);
+      if (auto* document = dynamic_cast<TBrenzoBase*>(read.get())) {
+        ReadBrenzoWorkFolder(stream, *document, version, nullptr);
+        UseDocument(std::move(read), kBrenzoFileTypeFE);
+      }
     }
   } catch (const std::exception&) {
   }

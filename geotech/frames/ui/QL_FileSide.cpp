@@ -28,7 +28,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -318,6 +320,39 @@ void TQLFileSide::DocumentModifiedChanged() {
   FForm.setWindowTitle(QString::fromStdString(caption));
 }
 
+namespace {
+
+// The progress window of one read or write, hidden however it ends.
+class TFileProgress {
+ public:
+  TFileProgress(const TFileSideHooks& Hooks, const std::string& Caption) : hooks_(Hooks) {
+    if (hooks_.ShowProgress) hooks_.ShowProgress(Caption);
+  }
+  ~TFileProgress() {
+    if (hooks_.HideProgress) hooks_.HideProgress();
+  }
+  void Step(const std::string& Text, double Position) const {
+    if (hooks_.Progress) hooks_.Progress(Text, Position);
+  }
+  TFileProgress(const TFileProgress&) = delete;
+  TFileProgress& operator=(const TFileProgress&) = delete;
+
+ private:
+  const TFileSideHooks& hooks_;
+};
+
+// The kind id stored in a data file's header; 0 when the file has no header.
+std::int32_t StoredKindId(const std::string& Name) {
+  std::ifstream file(Name, std::ios::binary);
+  char header[kDataFileHeaderSize];
+  if (!file.read(header, sizeof header)) return 0;
+  std::int32_t kind = 0;
+  std::memcpy(&kind, header + 32, sizeof kind);
+  return kind;
+}
+
+}  // namespace
+
 bool TQLFileSide::LoadFromFile(const std::string& Name) {
   // The desktop settings are read into the layers' own objects; a file that fails half-way
   // must not leave them half-read, so they are put back unless the file says otherwise.
@@ -326,16 +361,33 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
   bool newerClass = false;
   std::unique_ptr<TQLBase> owned;
   try {
+    TFileProgress progress(FHooks, "Načtení souboru");
+    // A program whose editions read each other's files takes the kind the file carries when it
+    // is one of those it accepts; otherwise the header check names the program.
+    std::int32_t kindId = FKind.KindId;
+    if (FKind.KindsOf) {
+      const std::vector<std::int32_t> kinds = FKind.KindsOf(Name);
+      const std::int32_t stored = StoredKindId(Name);
+      if (!kinds.empty()) kindId = std::find(kinds.begin(), kinds.end(), stored) != kinds.end() ? stored : kinds.front();
+    }
     std::unique_ptr<TVeltObject> read;
     // The header version is checked here rather than by the opening itself: its message names
     // the host's title, while a file of another kind names the program.
-    OpenDataFile(Name, {FKind.KindId, std::numeric_limits<std::int32_t>::max(), GetProductTitleText()},
+    OpenDataFile(Name, {kindId, std::numeric_limits<std::int32_t>::max(), GetProductTitleText()},
                  [&](TStream& Stream, std::int32_t Version) {
                    if (Version > FKind.Version)
                      throw EDataFileError("Data novější verze programu " + GetAppTitle() + "!");
                    try {
-                     read = ReadObjectExpecting(Stream, FKind.DocumentClass, 0);
+                     progress.Step("Načtení dat...", 30);
+                     read = FHooks.ReadDocument ? FHooks.ReadDocument(Stream, Name)
+                                                : ReadObjectExpecting(Stream, FKind.DocumentClass, 0);
+                     progress.Step("Načtení nastavení...", 60);
                      FDesktop.LoadFromStream(Stream);
+                     if (FHooks.LoadTail) {
+                       auto* document = dynamic_cast<TQLBase*>(read.get());
+                       if (!document) throw EDataFileError(kReadError);
+                       FHooks.LoadTail(Stream, *document, Version);
+                     }
                    } catch (const EVeltNovejsiVerzeDat&) {
                      newerClass = true;
                      throw;
@@ -379,9 +431,14 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
   const bool modified = document && document->GetModified();
   try {
     if (!document) throw EDataFileError(WriteErrorText(Name));
+    if (FHooks.BeforeSave && !FHooks.BeforeSave(*document, Name)) return false;
+    TFileProgress progress(FHooks, "Uložení souboru");
     SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText()}, [&](TStream& Stream) {
+      progress.Step("Uložení dat...", 30);
       WriteObject(Stream, document, 0);
+      progress.Step("Uložení nastavení...", 60);
       FDesktop.Store(Stream);
+      if (FHooks.StoreTail) FHooks.StoreTail(Stream, *document);
     });
   } catch (const std::exception&) {
     if (modified) document->SetModified(true);
@@ -401,7 +458,7 @@ void TQLFileSide::OpenAnyFile(const std::string& Name) {
   if (!FKind.OldExtension.empty() && HasExtension(Name, FKind.OldExtension)) {
     if (ImportOldData(Name)) SetFileName(path.replace_extension("." + FKind.Extension).string());
   } else if (LoadFromFile(Name)) {
-    SetFileName(Name);
+    SetFileName(!FHooks.KeepsName || FHooks.KeepsName(Name) ? Name : std::string());
   }
 }
 
@@ -504,7 +561,8 @@ void TQLFileSide::OpenFirstFileParam() {
   if (first.empty()) return;
   std::error_code ec;
   const std::string full = std::filesystem::absolute(first, ec).string();
-  if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full)) SetFileName(full);
+  if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full))
+    SetFileName(!FHooks.KeepsName || FHooks.KeepsName(full) ? full : std::string());
 }
 
 TEditDock CreateEditDock(QMainWindow& Form) {

@@ -102,6 +102,9 @@ struct TFileSideKind {
   std::int32_t ImportError;     // the internal error of a missing temporary file
   std::string DialogCaption;    // dialog mode's caption before " - " and the caller's title; empty: the
                                 // caller gives the caption
+  // The kind ids a data file of this name may carry (empty: KindId alone), for a program whose
+  // editions read each other's files; files are always written with KindId.
+  std::function<std::vector<std::int32_t>(const std::string& Name)> KindsOf = {};
 };
 
 // How the window takes part. Document answers the open document (nullptr only while starting);
@@ -116,6 +119,21 @@ struct TFileSideHooks {
   std::function<std::unique_ptr<TQLBase>(const std::string& Converted)> ReadConverted;
   std::function<void()> DesktopRestored;
   std::function<void()> ReinitializeWorld;
+  // Optional. ReadDocument reads the document of the data file Name (by default one of
+  // Kind.DocumentClass). BeforeSave answers false when nothing is to be saved (the user declined).
+  // StoreTail writes what follows the desktop settings; LoadTail reads it back, given the header
+  // version. ShowProgress, Progress (a text at a position of 100) and HideProgress keep a progress
+  // window while a file is written or read; it is hidden also after a failure.
+  std::function<std::unique_ptr<TVeltObject>(TStream& Stream, const std::string& Name)> ReadDocument;
+  std::function<bool(TQLBase& Document, const std::string& Name)> BeforeSave;
+  std::function<void(TStream& Stream, TQLBase& Document)> StoreTail;
+  std::function<void(TStream& Stream, TQLBase& Document, std::int32_t Version)> LoadTail;
+  std::function<void(const std::string& Caption)> ShowProgress;
+  std::function<void(const std::string& Text, double Position)> Progress;
+  std::function<void()> HideProgress;
+  // Whether an opened data file's name becomes the window's file name (by default it does); a
+  // file another edition wrote opens unnamed, so that it is saved as a new file of this one.
+  std::function<bool(const std::string& Name)> KeepsName;
 };
 
 // The window's parts that dialog mode changes besides the file menus.

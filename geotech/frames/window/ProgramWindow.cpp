@@ -1,5 +1,6 @@
 #include "ProgramWindow.h"
 
+#include "Dlg_Grid_Snap.h"
 #include "GDEAdmin.h"
 #include "GDEEntryAdd.h"
 #include "GDESchem.h"
@@ -12,6 +13,11 @@
 #include "Orvand_Startup.h"
 #include "QLZ_GrSupp.h"
 #include "QL_Base.h"
+#include "QLZ_Prirazeni_2D.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_Zeminy.h"
+#include "QL_Base_2D.h"
+#include "QL_Rozhrani_2D.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
@@ -40,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace velt {
@@ -64,6 +71,59 @@ std::string Fixed2(double Value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.2f", Value);
   return buffer;
+}
+
+void DrawModelLimitsItem(TWorld& World, std::int32_t Item, const TQLBase2D& Document, const TQLRozhrani2DList* Interfaces,
+                         double Bottom, double Lowest, bool AtEntry, const TQLRadaBodu* Entered, double TextHeight) {
+  const bool screen = World.Tag() == 0;
+  World.SetPenColor(0xFFFFFF);
+  World.SetPenStyle(psDot);
+  World.SetPenWidth(screen ? TUnitsValue{0, unWorld} : TUnitsValue{0.1, unMM});
+  const double exaggeration = HeightExaggeration();
+  if (Item == 0 || Item == 1) {
+    const double x = Item == 0 ? Document.XMin : Document.XMax;
+    const TXYRect visible = World.GetWorldRect();
+    World.LineXY(dfPen, TXYPt{x, std::min(visible.Y1, visible.Y2)}, TXYPt{x, std::max(visible.Y1, visible.Y2)}, false);
+    // Where a new interface starts while the first one is being entered.
+    if (AtEntry) {
+      const double y = Entered && Entered->GetCount() > 0 ? Entered->GetY(1) : 0;
+      World.SetPenStyle(psSolid);
+      World.PenDotXY(XYPtToDisplay(TXYPt{x, y}), false);
+    }
+    World.SetPenStyle(psSolid);
+    return;
+  }
+  if (!LayerCommon) return;
+  TNastaveniCommon* common = LayerCommon->Settings.get();
+  const bool interfaces = Interfaces && Interfaces->GetCount() > 0;
+  const double width = std::fabs(Document.XMax - Document.XMin);
+  if (LayerCommon->IsDrawn(common->KreslitMeritko)) {
+    World.SetPenStyle(psSolid);
+    DrawScaleAxis(World, TXYPt{Document.XMin, Lowest}, TXYPt{Document.XMax, Lowest}, common->BarvaMeritka,
+                  common->DeleniMeritka, common->KrokMeritka, Document.XMax, Document.XMin);
+  }
+  if (LayerCommon->IsDrawn(common->KreslitSrovRovina)) {
+    const TColor colour = common->BarvaSrovRovina;
+    World.SetPenStyle(psSolid);
+    World.SetPenColor(colour);
+    World.SetPenWidth(TUnitsValue{1, unMM});
+    World.SetTextColor(colour);
+    World.SetTextHeight(TUnitsValue{TextHeight, unMM});
+    const double y = common->SrovRovina * exaggeration;
+    World.LineXY(dfPen, TXYPt{Document.XMin, y}, TXYPt{Document.XMax, y}, false);
+    if (interfaces) {
+      const TQLRadaBodu& first = *Interfaces->GetRow(Interfaces->GetBaseIndex());
+      const double left = Document.XMin - width / 30, right = Document.XMax + width / 30;
+      World.Text(WorldPt(TXYPt{left, Bottom * exaggeration}), Fixed2(Bottom), false);
+      World.Text(WorldPt(TXYPt{right, Bottom * exaggeration}), Fixed2(Bottom), false);
+      if (first.GetCount() > 0) {
+        World.Text(WorldPt(TXYPt{left, first.GetY(1) * exaggeration}), Fixed2(first.GetY(1)), false);
+        World.Text(WorldPt(TXYPt{right, first.GetY(first.GetCount()) * exaggeration}),
+                   Fixed2(first.GetY(first.GetCount())), false);
+      }
+    }
+  }
+  World.SetPenStyle(psSolid);
 }
 
 void HideLayer(TCustomGDESchemaLayer* Layer) {
@@ -374,6 +434,43 @@ std::vector<QAction*> TProgramWindow::FileOutputActions() { return {ActTextovyTi
 
 void TProgramWindow::AddSettingsMenus(QMenu&) {}
 
+void TProgramWindow::AddGridMenu(QMenu& Nastaveni, bool ShowFirst) {
+  QMenu* zadavani = Nastaveni.addMenu(Q("&Zadávání"));
+  auto item = [this, zadavani](const char* Name, const char* Text, auto Toggle) {
+    QAction* a = zadavani->addAction(Q(Text));
+    a->setObjectName(QString::fromLatin1(Name));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, Toggle);
+    return a;
+  };
+  auto snap = [&] {
+    MI_Nastaveni_Zadavani_Krok = item("MI_Nastaveni_Zadavani_Krok", "Z&arovnávat do mřížky",
+                                      [this] { GDESchema->SetGridSnap(!GDESchema->GridSnap()); });
+  };
+  auto show = [&] {
+    MI_Nastaveni_Zadavani_ZobrazitMrizku = item("MI_Nastaveni_Zadavani_ZobrazitMrizku", "&Zobrazit mřížku",
+                                                [this] { GDESchema->SetGridShow(!GDESchema->GridShow()); });
+  };
+  if (ShowFirst) {
+    show();
+    snap();
+  } else {
+    snap();
+    show();
+  }
+  QAction* mrizka = zadavani->addAction(Q("&Mřížka..."));
+  mrizka->setObjectName(QStringLiteral("MI_Nastaveni_Zadavani_Mrizka"));
+  connect(mrizka, &QAction::triggered, this, [this] { GridDialogClick(); });
+  connect(zadavani, &QMenu::aboutToShow, this, [this] {
+    MI_Nastaveni_Zadavani_Krok->setChecked(GDESchema->GridSnap());
+    MI_Nastaveni_Zadavani_ZobrazitMrizku->setChecked(GDESchema->GridShow());
+  });
+}
+
+void TProgramWindow::GridDialogClick() {
+  if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
+}
+
 // --- First show and closing -------------------------------------------------------------------------
 
 void TProgramWindow::showEvent(QShowEvent* Event) {
@@ -518,6 +615,32 @@ TSubForm_NastaveniKresby* TProgramWindow::CreateDesktopFrame(QWidget* Parent) {
   return frame;
 }
 
+QWidget* TProgramWindow::SetUpInputFrame(std::int32_t Mode, QWidget* Frame, bool Canvas) {
+  SetModeLayersFrame(Mode, Frame);
+  if (auto* frame = dynamic_cast<TQelFrame*>(Frame)) {
+    if (Canvas) frame->SetSchema(GDESchema, GDEAdmin, SchemaView);
+    frame->SetDocument(Document());
+  }
+  return Frame;
+}
+
+QWidget* TProgramWindow::CreateSoilsFrame(QWidget* Parent, bool Rigid) {
+  TQLBase* document = Document();
+  auto* frame = new TSubForm_Zeminy(Parent);
+  frame->Setup(Rigid ? document->GetTuhaTelesa().ParamSet : document->GetZeminy().ParamSet, Rigid);
+  frame->SetBase(document);
+  return frame;
+}
+
+void TProgramWindow::GiveFrameThePastedProfile() {
+  QWidget* frame = CurrentFrame();
+  if (auto* soils = dynamic_cast<TSubForm_Zeminy*>(frame)) {
+    soils->SetBase(Document());
+  } else if (dynamic_cast<TSubForm_Profil2D*>(frame) || dynamic_cast<TSubForm_Prirazeni2D*>(frame)) {
+    dynamic_cast<TQelFrame*>(frame)->SetDocument(Document());
+  }
+}
+
 void TProgramWindow::ModeEntered(std::int32_t) { RefreshSchema(); }
 
 void TProgramWindow::ActivateLayers(const std::vector<TQelLayer*>& Layers) {
@@ -596,6 +719,23 @@ void TProgramWindow::TB_FazeClick(std::int32_t Position) {
   }
 }
 
+bool TProgramWindow::LastStageMayGo() {
+  TQLBase* document = Document();
+  if (!document || !CanLeaveMode()) return false;
+  TQLFazeList& list = document->GetFazeList();
+  const std::int32_t count = list.GetCount();
+  if (count <= 1) {
+    Error("Musí být zadána aspoň jedna fáze budování!");
+    return false;
+  }
+  if (AppMessageDlg("Opravdu odstranit poslední fázi budování?", mkWarning, mbYesNo, 0, -1) != mrYes) return false;
+  if (StagePosition() == count) {
+    document->AktFaze = list.GetFaze(list.GetBaseIndex() + count - 2);
+    StageChanged();
+  }
+  return true;
+}
+
 void TProgramWindow::StageChanged() {
   const std::int32_t position = StagePosition();
   for (std::size_t i = 0; i < FStageButtons.size(); ++i)
@@ -637,9 +777,11 @@ void TProgramWindow::CopyImageExecute() {
     MakeColorConversion(BarvaPozadi, conversions);
   else
     SetColorConversions(false, conversions);
-  CopySchemaViewToClipboard(SchemaView, &conversions);
+  CopyPicture(conversions);
   RefreshSchema();
 }
+
+void TProgramWindow::CopyPicture(TColorConversions& Conversions) { CopySchemaViewToClipboard(SchemaView, &Conversions); }
 
 void TProgramWindow::CopyExecute() {
   if (TQLBase* document = Document()) CopyProfilToClipboard(*document);

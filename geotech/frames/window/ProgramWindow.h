@@ -41,6 +41,10 @@ class QToolButton;
 class TLayer_Common;
 class TNastaveniDesktop;
 class TQelLayer;
+class TQelFrame;
+class TQLBase2D;
+class TQLRadaBodu;
+class TQLRozhrani2DList;
 class TSubForm_NastaveniKresby;
 
 namespace velt {
@@ -138,6 +142,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   virtual void ReinitializeWorld();
 
   // Commands.
+  // "&Mřížka...": the grid dialog on the schema; on OK the schema repaints.
+  void GridDialogClick();
   void TextovyTiskExecute();
   void GrafickyTiskExecute();
   void CopyImageExecute();
@@ -154,6 +160,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The stage toolbar's add and delete buttons.
   virtual void TB_Faze_AddClick() {}
   virtual void TB_Faze_DelClick() {}
+  // The delete button's questions: the frame may be left, a stage besides the last one exists and
+  // the user agrees; the stage before the last becomes active when the last one is. True when the
+  // caller now deletes the last stage.
+  bool LastStageMayGo();
 
   // The text-output command hands its report tree here; by default the report dialog shows it.
   std::function<void(report::IReportItem* Root)> OnShowOutput;
@@ -186,6 +196,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   std::vector<QToolButton*> ModeButtons;
   std::vector<QAction*> ModeItems;
   QAction* MI_Nastaveni_Schranka_Barvy = nullptr;
+  // The grid items of "&Zadávání" (AddGridMenu).
+  QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
+  QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
   QAction* ActCopyImage = nullptr;
   QAction* ActCopy = nullptr;
   QAction* ActPaste = nullptr;
@@ -228,6 +241,14 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The desktop frame inside Parent: the settings of the whole picture on the canvas, then the
   // program's pages (AddDesktopPages).
   TSubForm_NastaveniKresby* CreateDesktopFrame(QWidget* Parent);
+  // A frame of the input layers just made for Mode: the layers of Mode receive it, then, with
+  // Canvas, it takes the canvas, and last the document. Answers the frame.
+  QWidget* SetUpInputFrame(std::int32_t Mode, QWidget* Frame, bool Canvas);
+  // The soils frame, or with Rigid the rigid bodies' frame, on the document.
+  QWidget* CreateSoilsFrame(QWidget* Parent, bool Rigid);
+  // After a profile was pasted: the interface, soil-assignment and soils frames take the document
+  // again.
+  void GiveFrameThePastedProfile();
   virtual void AddDesktopPages(TSubForm_NastaveniKresby&) {}
   // Whether Mode may open now; shows why not. By default, a mode that needs data opens when
   // HasBaseData answers true, else the message of MissingDataText.
@@ -240,6 +261,11 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   virtual std::vector<QAction*> FileOutputActions();
   // Further submenus of "&Nastavení" before "&Schránka".
   virtual void AddSettingsMenus(QMenu& Nastaveni);
+  // "&Zadávání" with the schema's grid snapping and grid display (ShowFirst: the display first),
+  // checked as the schema has them, and "&Mřížka...".
+  void AddGridMenu(QMenu& Nastaveni, bool ShowFirst);
+  // The picture copy: by default the canvas alone.
+  virtual void CopyPicture(TColorConversions& Conversions);
   // The graphic output's margins (mm) and its printing; by default the canvas alone.
   virtual TXYRect GraphicMargins();
   virtual void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins);
@@ -283,6 +309,15 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 // the status bar and the rulers show them.
 std::string LengthUnitName();
 std::string Fixed2(double Value);
+
+// One item of the auxiliary layer of a two-dimensional program: items 0 and 1 the dotted vertical
+// limits of the model at its x range (with AtEntry a dot at the height where the first interface
+// starts, the first point of Entered or 0), item 2 the x scale along Lowest (display units, the
+// height exaggeration applied by the caller) and the reference plane with, once Interfaces holds a
+// row, the elevation labels of Bottom and of the first interface's ends; the common settings say
+// what is drawn. Text of TextHeight mm.
+void DrawModelLimitsItem(TWorld& World, std::int32_t Item, const TQLBase2D& Document, const TQLRozhrani2DList* Interfaces,
+                         double Bottom, double Lowest, bool AtEntry, const TQLRadaBodu* Entered, double TextHeight);
 
 // A layer goes from the canvas and its print, or comes back.
 void HideLayer(TCustomGDESchemaLayer* Layer);

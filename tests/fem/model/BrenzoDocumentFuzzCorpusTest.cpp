@@ -2,6 +2,8 @@
 // the ordinary build, so that every input that once mattered keeps reading without a crash.
 #include "../../../tools/fuzz/BrenzoDocumentFuzz.h"
 #include "BrenzoTestDocument.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QL_PackDir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,8 @@ TEST(BrenzoDocumentFuzzCorpus, EveryInputReadsWithoutCrashing) {
   EXPECT_GE(files, 3);
 }
 
-// The seeds: a new document, a full two-stage document as an object stream and as a data file.
+// The seeds: a new document, a full two-stage document as an object stream and as a data file,
+// and that data file with its desktop block and packed working folder.
 // Run with VELT_WRITE_FUZZ_SEEDS set to write them again after the layout changed.
 TEST(BrenzoDocumentFuzzCorpus, SeedsAreDocuments) {
   const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-document";
@@ -38,6 +41,24 @@ TEST(BrenzoDocumentFuzzCorpus, SeedsAreDocuments) {
   WriteDataFileHeader(file, velt::fuzz::brenzo::kFileKind, 2);
   WriteObject(file, &full, 0);
   PatchDataFileCRC(file);
+  // The whole data file: the document, a desktop of two settings objects and a packed folder of
+  // one stage log.
+  TMemoryStream whole;
+  WriteDataFileHeader(whole, velt::fuzz::brenzo::kFileKind, 2);
+  WriteObject(whole, &full, 0);
+  {
+    TNastaveniCommon common, other;
+    TNastaveniDesktop desktop;
+    desktop.Add(&common);
+    desktop.Add(&other);
+    desktop.Store(whole);
+    const fs::path folder = fs::path(full.PracovniSlozka) / "seed";
+    fs::create_directory(folder);
+    std::ofstream(folder / "x_faze1.LGN", std::ios::binary) << "log";
+    PackDirectory(folder.string(), whole, nullptr, "");
+    fs::remove_all(folder);
+  }
+  PatchDataFileCRC(whole);
   const auto bytes = [](TMemoryStream& S) {
     const auto* p = static_cast<const char*>(S.Memory());
     return std::string(p, p + S.GetSize());
@@ -45,7 +66,8 @@ TEST(BrenzoDocumentFuzzCorpus, SeedsAreDocuments) {
   const std::vector<std::pair<const char*, std::string>> seeds = {
       {"new.stream", [&] { const auto v = velt::fuzz::brenzo::Written(empty); return std::string(v.begin(), v.end()); }()},
       {"two-stages.stream", [&] { const auto v = velt::fuzz::brenzo::Written(full); return std::string(v.begin(), v.end()); }()},
-      {"two-stages.dat", bytes(file)}};
+      {"two-stages.dat", bytes(file)},
+      {"two-stages-folder.dat", bytes(whole)}};
   if (std::getenv("VELT_WRITE_FUZZ_SEEDS"))
     for (const auto& [name, data] : seeds) std::ofstream(dir / name, std::ios::binary) << data;
   for (const auto& [name, data] : seeds) {
@@ -62,6 +84,15 @@ TEST(BrenzoDocumentFuzzCorpus, SeedsAreDocuments) {
     }
     std::unique_ptr<TBrenzoBase> document = velt::ReadObjectAs<TBrenzoBase>(s, 0);
     ASSERT_TRUE(document);
+    if (std::string(name).ends_with("-folder.dat")) {
+      TNastaveniCommon common, other;
+      TNastaveniDesktop desktop;
+      desktop.Add(&common);
+      desktop.Add(&other);
+      desktop.LoadFromStream(s);
+      ReadBrenzoWorkFolder(s, *document, version, nullptr);
+      EXPECT_EQ(CountDirectoryFiles(document->PracovniSlozka), 1);
+    }
     EXPECT_EQ(s.GetPosition(), s.GetSize());
   }
 }

@@ -1,121 +1,506 @@
-// The finite-element main window made from its mode table: two panels with their buttons and
-// menus, a mode of both panels pressed in each, every mode opening its empty frame under its
-// caption, the stage toolbar and the caption of an unnamed document.
+// The finite-element main window in both editions: the edition's panels and their heights, dialog
+// mode through the driver, which modes open without interfaces or with a failed input check, the
+// layers of every mode, the regimes and the stage buttons, the hand-over question, the drawing
+// settings' view and the canvas around the model.
 
-#include "BrenzoZ_Main.h"
-#include "Brenzo_Base.h"
-#include "KVDriver.h"
-#include "KVModule.h"
-#include "KVModuleInfo.h"
+#include "BrenzoWindowTestSupport.h"
+#include "Brenzo_Driver.h"
+#include "Brenzo_StageItems.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "BrenzoZ_Vypocet.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "QLZ_LayerUi.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_Profil_2D.h"
+#include "RCEdits.h"
+#include "VGLViewD.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
+#include <QImage>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
-using namespace velt;
-using namespace velt::brenzo;
+using namespace brenzotest;
 
-struct Window {
-  Window() {
-    ProgramVariant = 1;
-    SetModuleVersionInfo({"VELT", "Brenzo", "VELT Brenzo", "1.0.0.0"});
-    SetCommandLineArgs({"Osmir"});
-    Form = std::make_unique<TForm_Main>();
-    Form->show();
-    QApplication::processEvents();
+// The driver's dialog-mode preparation on a window of its own.
+template <std::int32_t Edition, class Document>
+struct DriverProbe : TBrenzoDriver<Edition, Document> {
+  void Make() {
+    ProgramVariant = Edition;
+    this->CreateMainForm();
   }
-  ~Window() {
-    Form.reset();
-    SetCommandLineArgs({});
-  }
-  std::vector<QString> Buttons(QDockWidget* Dock) const {
-    std::vector<QString> names;
-    for (QToolButton* b : Dock->widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
-      names.push_back(b->text());
-    return names;
-  }
-  std::unique_ptr<TForm_Main> Form;
+  void Prepare() { this->PrepareDialogMode(); }
+  void Free() { this->DestroyMainForm(); }
+  TForm_Main* Form() { return this->GetForm(); }
 };
 
-TEST(BrenzoMainWindow, BothPanelsAndTheirMenusComeFromTheModeTable) {
-  Window w;
-  ASSERT_NE(w.Form->GetDocument(), nullptr);
-  // The caption names the unnamed file (the launcher's test sees the program's title before it).
-  EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]"))) << w.Form->windowTitle().toStdString();
-  EXPECT_EQ(w.Form->TW_Topologie->objectName(), QStringLiteral("TW_Topologie"));
-  EXPECT_EQ(w.Form->TW_MKP->objectName(), QStringLiteral("TW_MKP"));
-  const std::vector<QString> topology = {"Desktop", "Zeminy", "Tuhá tělesa", "Rozhraní", "Přiřazení", "Uzly", "Linie",
-                                         "Zahuš. uzlů", "Zahuš. linií", "Nosníky", "Kontakty", "Okr. podm.",
-                                         "Gener. sítě"};
-  const std::vector<QString> stages = {"Desktop", "Aktivace", "Přiřazení", "Kotvy", "Rozpěry", "Geovýztuhy", "Nosníky",
-                                       "Kontakty", "Okr. podm.", "Přitížení", "Voda", "Výpočet", "Daridovuv"};
-  EXPECT_EQ(w.Buttons(w.Form->TW_Topologie), topology);
-  EXPECT_EQ(w.Buttons(w.Form->TW_MKP), stages);
-  // Each panel has its menu; OK and Storno sit in the first panel, hidden outside dialog mode.
-  auto* data = w.Form->menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"));
-  auto* dataFaze = w.Form->menuBar()->findChild<QMenu*>(QStringLiteral("MI_DataFaze"));
-  ASSERT_NE(data, nullptr);
-  ASSERT_NE(dataFaze, nullptr);
-  EXPECT_NE(data->findChild<QAction*>(QStringLiteral("MI_Data_VolneUzly")), nullptr);
-  EXPECT_NE(dataFaze->findChild<QAction*>(QStringLiteral("MI_DataFaze_Kotvy")), nullptr);
-  EXPECT_EQ(w.Form->BB_OK->parentWidget(), w.Form->TW_Topologie->widget());
-  EXPECT_FALSE(w.Form->BB_OK->isVisible());
-  // The stage toolbar holds the document's one stage, pressed.
-  ASSERT_NE(w.Form->TP_Faze, nullptr);
-  std::vector<QToolButton*> stageButtons;
-  for (QToolButton* b : w.Form->TP_Faze->findChildren<QToolButton*>())
-    if (b->text() == QStringLiteral("[1]")) stageButtons.push_back(b);
-  ASSERT_EQ(stageButtons.size(), 1u);
-  EXPECT_TRUE(stageButtons.front()->isChecked());
+TEST(BrenzoMainWindow, EachEditionShowsItsOwnPanelsAndDialogModePutsTheButtonsEightPixelsApart) {
+  struct Case {
+    std::int32_t Edition;
+    bool Tunnel;
+    int Height;
+  };
+  for (const Case& c : {Case{1, false, 312}, Case{2, true, 378}}) {
+    SCOPED_TRACE(c.Edition);
+    Messages answers;
+    std::unique_ptr<TForm_Main> owned;
+    TForm_Main* form = nullptr;
+    DriverProbe<1, TBrenzoBase> fe;
+    DriverProbe<2, TVozevBase> tunnel;
+    if (c.Edition == 1) {
+      fe.Make();
+      form = fe.Form();
+    } else {
+      tunnel.Make();
+      form = tunnel.Form();
+    }
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->TW_MKP->widget()->height(), c.Height);
+    // Every button the edition shows lies inside the stage panel.
+    form->TB_FazeBud->setChecked(true);
+    form->TW_MKP->show();
+    QApplication::processEvents();
+    for (QToolButton* b : form->TW_MKP->widget()->findChildren<QToolButton*>()) {
+      if (b->isHidden()) continue;
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_LE(b->geometry().bottom(), c.Height);
+      EXPECT_EQ(b->height(), 22);
+    }
+    form->TW_MKP->hide();
+    for (std::int32_t mode : {kModeOsteni, kModeVlozOsteni, kModeExcavation, kModeMonitory, kModeDimenzace})
+      EXPECT_EQ(!form->ModeButtons[mode]->isHidden(), c.Tunnel) << mode;
+    // The tunnel edition's document and files.
+    EXPECT_EQ(dynamic_cast<TVozevBase*>(form->GetDocument()) != nullptr, c.Tunnel);
+    EXPECT_EQ(form->FileSide->SaveDialog.DefaultExt, c.Tunnel ? "qtu" : "qmk");
+    if (c.Edition == 1) {
+      fe.Prepare();
+    } else {
+      tunnel.Prepare();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(form->CurrentMode(), kModeRozhrani);
+    EXPECT_TRUE(form->BB_OK->isVisible());
+    EXPECT_EQ(form->BB_Storno->y() - (form->BB_OK->y() + form->BB_OK->height()), 8);
+    if (c.Edition == 1)
+      fe.Free();
+    else
+      tunnel.Free();
+  }
 }
 
-TEST(BrenzoMainWindow, EveryModeOpensItsEmptyFrameAndAModeOfBothPanelsIsPressedInEach) {
+// Modes 0, 1, 4 and 5 open without interfaces; any other re-presses the old button.
+TEST(BrenzoMainWindow, WithoutInterfacesOnlyTheFirstModesOpen) {
   Window w;
-  // A new document opens in the interface mode.
-  EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
-  for (std::int32_t mode : {kModeDesktop, kModeZeminy, kModeTuhaTelesa, kModeRozhrani, kModePrirazeni, kModeAktivace,
-                            kModeKotvy, kModePritizeni, kModeVoda, kModeGenerace, kModeVypocet, kModeVolneUzly,
-                            kModeVolneLinie, kModeZahusUzlu, kModeZahusLinii, kModeDediraPrvky, kModeOkrajPodm,
-                            kModeDediraPrvkyFaze, kModeOkrajPodmFaze, kModeDaridovuv, kModeOblasti, kModeKontakty,
-                            kModeKontaktyFaze, kModeRozpery, kModeGeoverizay}) {
+  Messages answers;
+  for (std::int32_t mode = 0; mode <= kLastMode; ++mode) {
+    if (!w.Form->ModeButtons[mode]) continue;
     SCOPED_TRACE(mode);
-    QPointer<QWidget> old = w.Form->CurrentFrame();
-    w.Form->ModeButtons[mode]->click();
-    EXPECT_EQ(w.Form->CurrentMode(), mode);
-    ASSERT_NE(w.Form->CurrentFrame(), nullptr);
-    EXPECT_TRUE(w.Form->CurrentFrame()->isVisible());
-    EXPECT_EQ(w.Form->CurrentFrame()->windowTitle(), w.Form->ModeButtons[mode]->text());
-    EXPECT_EQ(w.Form->TW_Edit->windowTitle(), QString::fromUtf8("Editace - ") + w.Form->ModeButtons[mode]->text());
-    // The frame of the mode left is gone.
-    EXPECT_TRUE(old.isNull());
+    answers.Texts.clear();
+    w.Form->ModeClick(kModeRozhrani);
+    w.Form->ModeClick(mode);
+    const bool opens = mode == 0 || mode == 1 || mode == 4 || mode == 5;
+    EXPECT_EQ(w.Form->CurrentMode(), opens ? mode : kModeRozhrani);
+    if (!opens) {
+      ASSERT_EQ(answers.Texts.size(), 1u);
+      EXPECT_EQ(answers.Texts[0], "Není zadáno žádné rozhraní!");
+      EXPECT_TRUE(w.Form->ModeButtons[kModeRozhrani]->isChecked());
+      EXPECT_FALSE(w.Form->ModeButtons[mode]->isChecked());
+    }
   }
-  // The desktop has a button in each panel: either one presses both.
-  std::vector<QToolButton*> desktops;
-  for (QDockWidget* dock : {w.Form->TW_Topologie, w.Form->TW_MKP})
-    for (QToolButton* b : dock->widget()->findChildren<QToolButton*>())
-      if (b->text() == QStringLiteral("Desktop")) desktops.push_back(b);
-  ASSERT_EQ(desktops.size(), 2u);
-  desktops[1]->click();
-  EXPECT_EQ(w.Form->CurrentMode(), kModeDesktop);
-  EXPECT_TRUE(desktops[0]->isChecked());
-  EXPECT_TRUE(desktops[1]->isChecked());
-  w.Form->ModeButtons[kModeKotvy]->click();
-  EXPECT_FALSE(desktops[0]->isChecked());
-  EXPECT_FALSE(desktops[1]->isChecked());
+}
+
+TEST(BrenzoMainWindow, AFailedInputCheckKeepsTheModeAndSaysWhy) {
+  Window w;
+  w.Take(LayeredDocument(1, false));
+  Messages answers;
+  w.Form->ModeClick(kModeVolneUzly);
+  for (std::int32_t mode : {kModeVypocet, kModeDaridovuv, kModeMonitory, kModeDimenzace}) {
+    SCOPED_TRACE(mode);
+    answers.Texts.clear();
+    w.Form->ModeClick(mode);
+    EXPECT_EQ(w.Form->CurrentMode(), kModeVolneUzly);
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    const std::string& text = answers.Texts[0];
+    // The document's own check text, then the line break and the request.
+    EXPECT_GT(text.size(), std::string("\rOpravte zadání!").size());
+    EXPECT_EQ(text.substr(text.size() - std::string("\rOpravte zadání!").size()), "\rOpravte zadání!");
+  }
+}
+
+// The layers each mode makes active, which of them take clicks, and the order of mode 12.
+TEST(BrenzoMainWindow, EveryModeArrangesItsLayersInOneRepaint) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  struct Row {
+    std::int32_t Mode;
+    std::set<std::int32_t> Active;  // active layers
+    std::set<std::int32_t> Clicks;  // of them, the ones that take the mouse
+  };
+  const std::vector<Row> rows = {
+      {kModeDesktop, {}, {}},
+      {kModeRozhrani, {kLayerProfil}, {kLayerProfil}},
+      {kModeZeminy, {}, {}},
+      {kModePrirazeni, {kLayerPrirazeni}, {kLayerPrirazeni}},
+      {kModeGenerace, {kLayerVypocet, kLayerOblasti, kLayerUzly, kLayerLinie, kLayerTestTopo},
+       {kLayerVypocet, kLayerOblasti, kLayerUzly, kLayerLinie, kLayerTestTopo}},
+      {kModeVolneUzly, {kLayerVolneUzly}, {kLayerVolneUzly}},
+      {kModeVolneLinie, {kLayerVolneLinie, kLayerBody}, {kLayerVolneLinie, kLayerBody}},
+      {kModeZahusUzlu, {kLayerZahusUzlu, kLayerBody}, {kLayerZahusUzlu}},
+      {kModeZahusLinii, {kLayerZahusLinie, kLayerHrany}, {kLayerZahusLinie}},
+      {kModeDediraPrvky, {kLayerDediray, kLayerHrany}, {kLayerDediray}},
+      {kModeKontakty, {kLayerKontakty, kLayerHrany}, {kLayerKontakty}},
+      {kModeOkrajPodm, {kLayerPodepreni, kLayerPodepreniLinie, kLayerBody}, {kLayerPodepreni, kLayerPodepreniLinie}},
+      {kModeVlozOsteni, {kLayerOsteni}, {kLayerOsteni}},
+      {kModeOsteni, {}, {}},
+      {kModeAktivace, {kLayerAktivace}, {kLayerAktivace}},
+      {kModeOblasti, {kLayerOblasti}, {kLayerOblasti}},
+      {kModeKotvy, {kLayerKotvy}, {kLayerKotvy}},
+      {kModePritizeni, {kLayerPritizeni}, {kLayerPritizeni}},
+      {kModeVoda, {kLayerVoda}, {kLayerVoda}},
+      {kModeVypocet, {kLayerVypocet, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1, kLayerPodepreniGener},
+       {kLayerVypocet, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1, kLayerPodepreniGener}},
+      {kModeMonitory, {kLayerMonitory}, {kLayerMonitory}},
+  };
+  int paints = 0;
+  auto endPaint = w.Form->SchemaView->OnEndPaint;
+  // Paints of the invalidated canvas (direct redraws of single items do not repaint it).
+  w.Form->SchemaView->OnEndPaint = [&](auto* View, TDrawType Type) {
+    if (Type == dtInvalidate) ++paints;
+    endPaint(View, Type);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Mode);
+    answers.Texts.clear();
+    // The stage modes in the stage regime.
+    if (row.Mode == kModeAktivace) w.Form->TB_FazeBud->click();
+    QApplication::processEvents();
+    w.Form->ModeClick(row.Mode);
+    ASSERT_EQ(w.Form->CurrentMode(), row.Mode) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    QApplication::processEvents();
+    // Arranging the layers again paints the canvas as often as one refresh of the whole does.
+    paints = 0;
+    w.Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    const int once = paints;
+    paints = 0;
+    w.Form->ArrangeLayers();
+    QApplication::processEvents();
+    EXPECT_GE(once, 1);
+    EXPECT_LE(paints, once);
+    for (std::int32_t n = kLayerCommon; n < kLayerCount; ++n) {
+      SCOPED_TRACE(n);
+      TQelLayer* layer = w.Form->Layer(n);
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(layer->Active(), row.Active.count(n) == 1);
+      // The interfaces of the stage keep whatever clicks they have.
+      if (n != kLayerRozhrani) EXPECT_EQ((layer->Attributes() & laMouseButton) != 0, row.Clicks.count(n) == 1);
+    }
+    if (row.Mode == kModeVypocet) {
+      // The results lie under every layer, the anchors on top, the beams and interfaces below it.
+      TGDESchemaLayers& layers = w.Form->GDESchema->Layers();
+      EXPECT_EQ(layers.IndexOf(w.Form->Layers[kLayerVypocet]), 0);
+      EXPECT_EQ(layers.IndexOf(w.Form->Layers[kLayerKotvy]), layers.Count() - 1);
+      EXPECT_EQ(layers.IndexOf(w.Form->Layers[kLayerDediray]), layers.Count() - 2);
+      EXPECT_EQ(layers.IndexOf(w.Form->Layers[kLayerRozhrani]), layers.Count() - 3);
+      EXPECT_EQ(w.Form->LayerVypocet->Mode, 1);
+    }
+    if (row.Mode == kModeMonitory) EXPECT_EQ(w.Form->LayerVypocet->Mode, 2);
+  }
+  // The monitors' kind goes back to the results with the analysis.
+  w.Form->ModeClick(kModeVypocet);
+  EXPECT_EQ(w.Form->LayerVypocet->Mode, 1);
+}
+
+TEST(BrenzoMainWindow, StagesNeedAMeshAndTheirButtonsOpenUpToTheFirstStageWithoutResults) {
+  Window w;
+  w.Take(LayeredDocument(1, false));
+  Messages answers;
+  w.Form->TB_FazeBud->click();
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Není vygenerována síť!\rOpravte zadání!");
+  EXPECT_TRUE(w.Form->TopologyRegime());
+  EXPECT_TRUE(w.Form->TW_Topologie->isVisible());
+
+  // Four stages, the first two computed, the second current.
+  TBrenzoBase& doc = *w.Doc();
+  while (doc.GetStages().GetCount() < 4) doc.AddFaze();
+  const std::int32_t base = doc.GetStages().GetBaseIndex();
+  for (std::int32_t s : {base, base + 1}) doc.GetFaze(s)->Vysledky->Stav = TQMKVysledky::kComputed;
+  doc.SetCurrentStage(doc.GetFaze(base + 1));
+  w.Form->TB_Topologie->setChecked(false);
+  w.Form->TB_FazeBud->setChecked(true);
+  w.Form->RebuildStages();
+  std::vector<QToolButton*> buttons;
+  for (QToolButton* b : w.Form->TP_Faze->findChildren<QToolButton*>())
+    if (b->text().startsWith(QLatin1Char('['))) buttons.push_back(b);
+  ASSERT_EQ(buttons.size(), 4u);
+  EXPECT_TRUE(buttons[0]->isEnabled());
+  EXPECT_TRUE(buttons[1]->isEnabled());
+  EXPECT_TRUE(buttons[2]->isEnabled());
+  EXPECT_FALSE(buttons[3]->isEnabled());
+  EXPECT_TRUE(buttons[1]->isChecked());
+  // Without results only the first stage opens.
+  for (std::int32_t s : {base, base + 1}) doc.GetFaze(s)->Vysledky->Stav = TQMKVysledky::kEmpty;
+  doc.SetCurrentStage(doc.GetFaze(base));
+  w.Form->RebuildStages();
+  buttons.clear();
+  for (QToolButton* b : w.Form->TP_Faze->findChildren<QToolButton*>())
+    if (b->text().startsWith(QLatin1Char('['))) buttons.push_back(b);
+  ASSERT_EQ(buttons.size(), 4u);
+  EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [](QToolButton* b) { return b->isEnabled(); }), 1);
+  EXPECT_TRUE(buttons[0]->isEnabled());
+}
+
+TEST(BrenzoMainWindow, AGeneratedMeshOpensTheStagesAndDeletingTheCurrentLastStageStepsBack) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  w.Form->TB_FazeBud->click();
+  EXPECT_FALSE(w.Form->TopologyRegime());
+  EXPECT_TRUE(w.Form->TW_MKP->isVisible());
+  EXPECT_FALSE(w.Form->TW_Topologie->isVisible());
+  // The stage regime's menus.
+  EXPECT_TRUE(w.Form->MI_Vypocet->menuAction()->isVisible());
+  EXPECT_FALSE(w.Form->menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"))->menuAction()->isVisible());
+  // With a clean input check the analysis opens, else the activation.
+  EXPECT_TRUE(w.Form->CurrentMode() == kModeVypocet || w.Form->CurrentMode() == kModeAktivace);
+  w.Form->TB_Faze_Add->click();
+  w.Form->TB_Faze_Add->click();
+  TBrenzoBase& doc = *w.Doc();
+  ASSERT_EQ(doc.GetStages().GetCount(), 3);
+  doc.SetCurrentStage(doc.GetFaze(doc.GetStages().GetLastIndex()));
+  w.Form->TB_Faze_Del->click();
+  EXPECT_EQ(doc.GetStages().GetCount(), 2);
+  EXPECT_EQ(w.Form->StagePosition(), 2);
+  // Back in the topology the first stage is current.
+  w.Form->TB_Topologie->click();
+  EXPECT_EQ(w.Form->StagePosition(), 1);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
+  EXPECT_FALSE(w.Form->MI_Vypocet->menuAction()->isVisible());
+}
+
+// Answers the modal dialog that opens next: Choose selects a radio button, Ok presses OK or Storno.
+void AnswerNextDialog(const char* Choose, bool Ok) {
+  QTimer::singleShot(0, [Choose, Ok] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    if (Choose) dialog->findChild<QRadioButton*>(QString::fromLatin1(Choose))->click();
+    dialog->findChild<QPushButton*>(Ok ? QStringLiteral("BB_OK") : QStringLiteral("BB_Storno"))->click();
+  });
+}
+
+TEST(BrenzoMainWindow, TheHandOverQuestionAnswersTheDocumentsTransfer) {
+  bool all = true;
+  AnswerNextDialog(nullptr, true);
+  EXPECT_TRUE(ExecuteHandOver(all, true));
+  EXPECT_FALSE(all);
+  all = true;
+  AnswerNextDialog("RB_PredatVsemFazim", false);
+  EXPECT_FALSE(ExecuteHandOver(all, false));
+  EXPECT_TRUE(all);
+
+  // The window makes the dialog the document's transfer question.
+  Window w;
+  using velt::fem::TTransferChoice;
+  AnswerNextDialog(nullptr, false);
+  EXPECT_EQ(velt::fem::AskTransfer(), TTransferChoice::Cancel);
+  AnswerNextDialog("RB_PredatNezmenenymFazim", true);
+  EXPECT_EQ(velt::fem::AskTransfer(), TTransferChoice::Unchanged);
+  AnswerNextDialog("RB_PredatVsemFazim", true);
+  EXPECT_EQ(velt::fem::AskTransfer(), TTransferChoice::All);
+}
+
+TEST(BrenzoMainWindow, AChosenResultViewRedrawsTheResultsOnlyWhileTheAnalysisShows) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  EXPECT_EQ(kresba->MainForm(), w.Form.get());
+  TBrenzoNastaveniKresby chosen;
+  chosen.Pohled.Rect[0] = -5;
+  chosen.Pohled.Rect[1] = -8;
+  chosen.Pohled.Rect[2] = 5;
+  chosen.Pohled.Rect[3] = 2;
+  chosen.Velicina = kresba->Velicina + 1;
+  // Outside the analysis the canvas keeps its world.
+  const TXYRect before = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  kresba->AssignSettings(chosen);
+  EXPECT_EQ(w.Form->ResultRedraws, 0);
+  const TXYRect after = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_EQ(after.X1, before.X1);
+  EXPECT_EQ(after.Y2, before.Y2);
+
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+  EXPECT_TRUE(w.Form->ShowsResultDrawing());
+  chosen.Velicina = kresba->Velicina + 1;
+  kresba->AssignSettings(chosen);
+  EXPECT_EQ(w.Form->ResultRedraws, 1);
+  // The view's rectangle is inside what the canvas shows now.
+  const TXYRect shown = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_LE(std::min(shown.X1, shown.X2), -5 + 1e-9);
+  EXPECT_GE(std::max(shown.X1, shown.X2), 5 - 1e-9);
+  EXPECT_LT(std::max(shown.X1, shown.X2) - std::min(shown.X1, shown.X2), 30);
+
+  // A zoom of the results drawing becomes the document's view.
+  w.Form->SchemaView->GetWorld()->FitWorldRect(TXYRect{-2, -3, 2, 1}, 0, 0, nullptr, nullptr);
+  const TXYRect zoomed = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_DOUBLE_EQ(kresba->Pohled.Rect[0], zoomed.X1);
+  EXPECT_DOUBLE_EQ(kresba->Pohled.Rect[2], zoomed.X2);
+  EXPECT_LE(kresba->Pohled.Rect[0], -2 + 1e-9);
+  EXPECT_GE(kresba->Pohled.Rect[2], 2 - 1e-9);
+}
+
+// The colour scale beside the canvas: empty while the stage has no stress results, the legend of
+// the areal display with its limits once it has (made-up values that grow with depth, -15 at the
+// top and 15 kPa per metre below it).
+TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  w.Form->TB_FazeBud->click();
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+  EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 0);
+  EXPECT_TRUE(w.Form->LA_Min->text().isEmpty());
+
+  TBrenzoBase& doc = *w.Doc();
+  TBrenzoFaze& stage = *doc.GetCurrentStage();
+  const auto& nodes = doc.SitData->MeshNodes;
+  TQMKVysledky& r = *stage.Vysledky;
+  r.AllocateValues(static_cast<std::int32_t>(nodes.size()));
+  for (std::int32_t q = 0; q <= 46; ++q)
+    for (std::size_t n = 0; n < nodes.size(); ++n) r.StoreNodeValue(q, static_cast<std::int32_t>(n), 15 * nodes[n].Y - 15);
+  r.Stav = TQMKVysledky::kComputed;
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc.NastaveniKresby.get());
+  kresba->Plosne = 2;
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  frame->Obnovit();
+  w.Form->CX_Plosne->setCurrentIndex(2);
+  emit w.Form->CX_Plosne->activated(2);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 1);
+  EXPECT_TRUE(w.Form->LA_Min->text().startsWith(QStringLiteral("Min : ")));
+  EXPECT_TRUE(w.Form->LA_Max->text().startsWith(QStringLiteral("Max : ")));
+  // The legend paints something beside the black paper.
+  const QImage legend = w.Form->StaticSchemaSkalaView->grab().toImage();
+  int painted = 0;
+  for (int y = 0; y < legend.height(); ++y)
+    for (int x = 0; x < legend.width(); ++x) painted += legend.pixelColor(x, y) != legend.pixelColor(0, 0);
+  EXPECT_GT(painted, 50);
+  // The picture copy holds the drawing and the legend side by side on a page of 160 by 120 mm;
+  // without results it is the canvas alone, in the canvas's proportions.
+  auto copied = [&] {
+    QGuiApplication::clipboard()->clear();
+    w.Form->CopyImageExecute();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString svg = mime ? QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml"))) : QString();
+    static const QRegularExpression size(QStringLiteral(R"re(<svg[^>]*\swidth="([^"]*)"[^>]*\sheight="([^"]*)")re"));
+    const QRegularExpressionMatch m = size.match(svg);
+    return m.captured(1) + QLatin1Char('x') + m.captured(2);
+  };
+  EXPECT_EQ(copied(), QStringLiteral("160mmx120mm"));
+  r.Stav = TQMKVysledky::kEmpty;
+  EXPECT_NE(copied(), QStringLiteral("160mmx120mm"));
+  r.Stav = TQMKVysledky::kComputed;
+  // VELT_SCREENSHOT_DIR keeps the window for a look by eye.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_vypocet.png"));
+}
+
+TEST(BrenzoMainWindow, TheDeformationFactorIsStoredInThousandths) {
+  Window w;
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  w.Form->FE_NasobekZkresleni->SetValue(50);
+  w.Form->DeformationChanged();
+  EXPECT_DOUBLE_EQ(kresba->NasobekZkresleni, 0.05);
+  w.Form->TB_NedefSit->click();
+  EXPECT_EQ(kresba->DeformovanaSit, 0);
+  EXPECT_FALSE(w.Form->FE_NasobekZkresleni->isEnabled());
+}
+
+// The canvas of a new document: the model's limits at x = ±15 and the scale at y = -15; with
+// interfaces the scale lies w/30 below the lowest point of the model.
+TEST(BrenzoMainWindow, TheCanvasShowsTheModelsLimitsAndItsScale) {
+  Window w;
+  QApplication::processEvents();
+  TWorld* world = w.Form->SchemaView->GetWorld();
+  const QImage image = w.Form->SchemaView->grab().toImage();
+  auto column = [&](double X) { return static_cast<int>(world->WorldToPixel(TXYPt{X, 0}).X); };
+  auto row = [&](double Y) { return static_cast<int>(world->WorldToPixel(TXYPt{0, Y}).Y); };
+  // Somewhere along the vertical through x = -15 (a dotted line) there is white paint, and none
+  // halfway to the middle.
+  auto whiteOnColumn = [&](int X) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (X + dx >= 0 && X + dx < image.width() && image.pixelColor(X + dx, y) == QColor(Qt::white)) ++count;
+    return count;
+  };
+  EXPECT_GT(whiteOnColumn(column(-15)), 20);
+  EXPECT_GT(whiteOnColumn(column(15)), 20);
+  EXPECT_EQ(whiteOnColumn(column(-7.3)), 0);
+  // The scale: coloured paint along y = -15 between the limits.
+  auto paintedOnRow = [&](int Y) {
+    int count = 0;
+    const QColor paper = image.pixelColor(column(-7.3), row(-7.3));
+    for (int x = column(-14); x <= column(14); ++x)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (image.pixelColor(x, Y + dy) != paper) ++count;
+    return count;
+  };
+  EXPECT_GT(paintedOnRow(row(-15)), column(14) - column(-14));
+
+  // With interfaces the scale lies w/30 = 1 m below the bottom of the lowest region, the depth
+  // below the lowest interface (-4).
+  w.Take(LayeredDocument(1, false));
+  const double bottom = -4 - w.Doc()->HloubkaPod - 1;
+  w.Form->ReinitializeWorld();
+  QApplication::processEvents();
+  const QImage layered = w.Form->SchemaView->grab().toImage();
+  int paintedAt = 0;
+  const QColor paper = layered.pixelColor(column(-7.3), row(-7.3));
+  for (int x = column(-14); x <= column(14); ++x)
+    if (layered.pixelColor(x, row(bottom)) != paper) ++paintedAt;
+  EXPECT_GT(paintedAt, (column(14) - column(-14)) / 2);
+}
+
+TEST(BrenzoMainWindow, TheStatusBarShowsModelHeightsUnderAHeightFactor) {
+  Window w;
+  SetHeightExaggeration(2);
+  TStatusInfo info;
+  info.Kind = 2;
+  info.Valid = true;
+  info.Pt = TXYPt{3, -8};
+  w.Form->GDEAdmin->OnStatusInfo(w.Form->GDEAdmin, info);
+  SetHeightExaggeration(1);
+  EXPECT_EQ(w.Form->SB_Panels[0]->text(), QString::fromUtf8("X: 3.00 [m]"));
+  EXPECT_EQ(w.Form->SB_Panels[1]->text(), QString::fromUtf8("Z: -4.00 [m]"));
 }
 
 }  // namespace
