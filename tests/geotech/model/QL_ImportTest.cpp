@@ -1,4 +1,5 @@
 #include "QL_Import.h"
+#include "../../support/ScopedRegistryDir.h"
 #include "QL_Import_Supp.h"
 
 #include "ConvertedFileFixture.h"
@@ -173,9 +174,7 @@ TEST(ImportSupp, PatternAndColourCodes) {
 
 TEST(ImportSupp, ConvertPathComesFromTheMachineSettings) {
   TempDir store("qlimport-registry");
-  const char* old = std::getenv("VELT_REGISTRY_DIR");
-  const std::string saved = old ? old : "";
-  setenv("VELT_REGISTRY_DIR", store.path().c_str(), 1);
+  velt::test::TScopedRegistryDir registry(store.path());
   std::string path = "stale";
   GetConvertPath(path);
   EXPECT_EQ(path, "");
@@ -184,10 +183,6 @@ TEST(ImportSupp, ConvertPathComesFromTheMachineSettings) {
   ASSERT_TRUE(reg.WriteString("QeloConvertPath", "/opt/prevod"));
   GetConvertPath(path);
   EXPECT_EQ(path, "/opt/prevod/");
-  if (old)
-    setenv("VELT_REGISTRY_DIR", saved.c_str(), 1);
-  else
-    unsetenv("VELT_REGISTRY_DIR");
 }
 
 std::unique_ptr<TImpBase2D> Document2D() {

@@ -5,6 +5,7 @@
 
 // Before any Qt header, whose keyword macros would meet the fixture's names.
 #include "ZirerConvertedFile.h"
+#include "../../support/ScopedRegistryDir.h"
 
 #include "FileDialogs.h"
 #include "GDEAdmin.h"
@@ -627,6 +628,8 @@ TEST(ZirerMain, OldDataComeThroughTheConverterIntoANewDocument) {
   namespace fs = std::filesystem;
   QTemporaryDir dir;
   const fs::path root = dir.path().toStdString();
+  // The converter folder goes into a registry of this test's own.
+  velt::test::TScopedRegistryDir registry(root / "registry");
   const fs::path tmp = root / "tmp";
   fs::create_directories(tmp);
   setenv("TMPDIR", tmp.c_str(), 1);
