@@ -161,7 +161,18 @@ void TVudidFaze::PrepareOutput() {
       Vypocet1MS(i, nullptr, record.Vystup.Get());
     }
   }
-  // The settlement and design lists hold no records in this program version.
+  if (HasProvozniZatizeni()) {
+    TVudid_2MSList& list = *Vypocet2MSList;
+    for (std::int32_t i = 1; i <= list.GetCount(); ++i) {
+      TVudid_2MS& record = *list.Get2MS(list.GetBaseIndex() + i - 1);
+      record.Vystup = velt::report::NewMemVystup();
+      record.Vystup->SetTitle(FormatNumber(OutText(5), i).c_str());
+      record.Vystup->SetKind(8);
+      WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(6), i) + document->JobName + ")");
+      Vypocet2MS(i, nullptr, record.Vystup.Get());
+    }
+  }
+  // The design list holds no records in this program version.
 }
 
 void TVudidFaze::PrepareOutput2() {
