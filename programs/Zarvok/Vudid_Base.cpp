@@ -172,7 +172,17 @@ void TVudidFaze::PrepareOutput() {
       Vypocet2MS(i, nullptr, record.Vystup.Get());
     }
   }
-  // The design list holds no records in this program version.
+  if (GetZatizeni().GetCount() > 0) {
+    TVudid_DimenzaceList& list = *DimenzaceList;
+    for (std::int32_t i = 1; i <= list.GetCount(); ++i) {
+      TVudid_Dimenzace& record = *list.GetDimenzace(list.GetBaseIndex() + i - 1);
+      record.Vystup = velt::report::NewMemVystup();
+      record.Vystup->SetTitle(FormatNumber(OutText(7), i).c_str());
+      record.Vystup->SetKind(8);
+      WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(8), i) + document->JobName + ")");
+      VypocetDimenzace(i, nullptr, record.Vystup.Get());
+    }
+  }
 }
 
 void TVudidFaze::PrepareOutput2() {

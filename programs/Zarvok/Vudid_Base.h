@@ -96,6 +96,12 @@ struct TGoverning1MS {
   TResultant Last;     // of the governing vertical load
 };
 
+// The four free distances of the footing beyond the column faces (x before, x after, y before,
+// y after) less an offset, each not below 0.
+struct TOverhangs {
+  double o[4] = {0, 0, 0, 0};
+};
+
 // What Vypocet2MS hands its report of the last load computed.
 struct TLast2MS {
   double N = 0, G = 0, Gs = 0;
@@ -181,6 +187,15 @@ class TVudidFaze : public TSedFaze, public TQLReportItem, public velt::report::I
   std::int32_t Sedani2MS(TVudid_2MS& R, double N, double e_x, double e_y);
   void Vystup2MS(const TVudid_2MS& R, bool Full, velt::report::IVeltVystup* Doc,
                  const velt::footing::TLast2MS& Last) const;
+  // Design record Index (from 1) over its loads; the short report into Summary, the full one
+  // into Full (either may be nil).
+  void VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup* Summary, velt::report::IVeltVystup* Full);
+  // The punching check of one load for the record: its punching results set, the shear per
+  // unit length of the critical perimeter into vEd (0 when the check ends early); the code.
+  std::int32_t CheckProtlaceni(TVudid_Dimenzace& R, const TSedZatizeni& Load, double& vEd);
+  // Step: within the step of a stepped footing instead of the slab.
+  velt::footing::TOverhangs ProtlaceniOverhangs(bool Step, double Offset) const;
+  void WriteDimenzaceReport(const TVudid_Dimenzace& R, velt::report::IVeltVystup* Doc, bool Full) const;
 
   // The report face: the stage's heading; nine children.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;

@@ -465,8 +465,8 @@ void TVudidFaze::Vystup2MS(const TVudid_2MS& R, bool Full, velt::report::IVeltVy
         empty();
       }
       if (S.Pas && R.PasExcIgnorovana) {
-        WriteOutputWarning(Doc, OutText(161));
-        WriteOutputWarning(Doc, OutText(162));
+        WriteOutputWarning(Doc, OutText(174));
+        WriteOutputWarning(Doc, OutText(175));
       }
       break;
     case TVudid_2MS::kMalaSila:
