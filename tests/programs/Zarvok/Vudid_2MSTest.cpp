@@ -184,6 +184,64 @@ TEST(Sedani2MS, RefusedLoads) {
   EXPECT_NEAR(r.HloubkaZony, 3.0, 1e-9);
 }
 
+TEST(Sedani2MS, TheGeostaticStressInTheBaseByTheOption) {
+  // 2 x 2 m, base 1.2 m below the existing terrain and 0.8 m below the finished one; the contact
+  // pressure under the centre at the base is N/A less the option's geostatic stress, while the
+  // structural strength always starts from the existing terrain.
+  struct Case {
+    std::int32_t option;
+    double sigmaBase;
+  } cases[] = {{TVudid_2MS::kStavajiciTeren, 18 * 1.2}, {TVudid_2MS::kUpravenyTeren, 18 * 0.8}, {TVudid_2MS::kNeuvazovat, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    Document f({{0, 30, 0, 18}});
+    SetSoil(f, 10, 0.2);
+    f.Square(2, 0.4, 0.8, 1.2);
+    f.AddLoad(800, 0, 0, 0, 0, false);
+    TVudid_2MS& r = AddSettlement(f, 1, c.option);
+    f.stage().Vypocet2MS(1, nullptr, nullptr);
+    const velt::footing::TResultant res = f.stage().ResultantOnBase(false, false, 800, 0, 0, 0, 0);
+    ASSERT_GE(r.DiagramSigmaZ->GetCount(), 2);
+    EXPECT_NEAR(r.DiagramSigmaZ->GetPoint(2).Y, res.Ntot / 4 - c.sigmaBase, 1e-6);
+    EXPECT_NEAR(r.DiagramMSigmaOr->GetPoint(2).Y, 0.2 * 18 * 1.2, 1e-9);
+    EXPECT_NEAR(r.DiagramSigmaOr->GetPoint(2).Y, -18 * 1.2, 1e-9);
+  }
+}
+
+TEST(Sedani2MS, ACircleAndAStrip) {
+  Document f({{0, 30, 0, 18}});
+  SetSoil(f, 10, 0.2);
+  TVudidGeometrie& g = f.geo();
+  g.TypVudid = TVudidGeometrie::kKruhova;
+  g.Prumer_d = 2.0;
+  g.PrumerSloupu = 0.4;
+  g.t = 0.4, g.d = g.hz = 1.2;
+  f.doc.GeometryChanged();
+  f.AddLoad(800, 0, 0, 0, 0, false);
+  TVudid_2MS& r = AddSettlement(f, 1, TVudid_2MS::kNeuvazovat);
+  f.stage().Vypocet2MS(1, nullptr, nullptr);
+  const velt::footing::TResultant res = f.stage().ResultantOnBase(false, false, 800, 0, 0, 0, 0);
+  EXPECT_NEAR(r.DiagramSigmaZ->GetPoint(2).Y, res.Ntot / pi, 1e-6);
+  EXPECT_NEAR(r.sMaxY, r.sMinY, 1e-9);
+  EXPECT_EQ(r.NatoceniX, 0);
+  EXPECT_EQ(r.sMaxX, 0);
+  EXPECT_FALSE(r.OdlehnutiX);
+
+  // A strip with an eccentricity along it: ignored, and the report says so.
+  Document s({{0, 30, 0, 18}});
+  SetSoil(s, 10, 0.2);
+  s.geo().TypVudid = TVudidGeometrie::kPas;
+  s.geo().Pas = true;
+  s.doc.GeometryChanged();
+  s.AddLoad(300, 20, 0, 0, 0, false);
+  TVudid_2MS& strip = AddSettlement(s, 1);
+  auto full = velt::report::NewMemVystup();
+  s.stage().Vypocet2MS(1, nullptr, full.Get());
+  EXPECT_TRUE(strip.PasExcIgnorovana);
+  EXPECT_EQ(strip.NatoceniY, 0);
+  EXPECT_NE(zarvoktest::Text(full.Get()).find("výstředností podél pásu"), std::string::npos);
+}
+
 TEST(Vypocet2MS, TheReportOfARefusal) {
   Document f({{0, 30, 0, 18}});
   SetSoil(f, 10, 0.1);
