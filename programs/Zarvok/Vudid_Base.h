@@ -196,6 +196,8 @@ class TVudidFaze : public TSedFaze, public TQLReportItem, public velt::report::I
   // Step: within the step of a stepped footing instead of the slab.
   velt::footing::TOverhangs ProtlaceniOverhangs(bool Step, double Offset) const;
   void WriteDimenzaceReport(const TVudid_Dimenzace& R, velt::report::IVeltVystup* Doc, bool Full) const;
+  // The report line naming the record's load (its number and name), or every load.
+  void WriteZatizeniLine(velt::report::IVeltVystup* Doc, std::int32_t Zatizeni) const;
 
   // The report face: the stage's heading; nine children.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;

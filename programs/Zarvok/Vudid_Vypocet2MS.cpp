@@ -389,11 +389,7 @@ void TVudidFaze::Vystup2MS(const TVudid_2MS& R, bool Full, velt::report::IVeltVy
     line(OutText(N) + F(W, Dec, V) + Unit);
   };
   if (Full) {
-    const TSedZatizeniList& loads = GetZatizeni();
-    if (R.Zatizeni != 0 && loads.ValidIndex(R.Zatizeni))
-      line(OutText(11) + std::to_string(R.Zatizeni) + ".(" + loads.GetItem(R.Zatizeni)->Nazev + ")");
-    else
-      text(10);
+    WriteZatizeniLine(Doc, R.Zatizeni);
     if (S.Pas)
       value(63, 3, 2, S.DelkaPasu, OutText(64));
     else

@@ -309,11 +309,7 @@ void TVudidFaze::WriteDimenzaceReport(const TVudid_Dimenzace& R, velt::report::I
   auto empty = [&] { Doc->WriteLine(""); };
   auto value = [&](std::int32_t N, double V, std::int32_t Unit) { line(OutText(N) + F(7, 2, V) + OutText(Unit)); };
   if (Full) {
-    const TSedZatizeniList& loads = GetZatizeni();
-    if (R.Zatizeni != 0 && loads.ValidIndex(R.Zatizeni))
-      line(OutText(11) + std::to_string(R.Zatizeni) + ".(" + loads.GetItem(R.Zatizeni)->Nazev + ")");
-    else
-      line(OutText(10));
+    WriteZatizeniLine(Doc, R.Zatizeni);
     empty();
   } else {
     WriteOutputHeading(Doc, OutText(114));
