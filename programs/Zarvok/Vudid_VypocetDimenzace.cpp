@@ -206,12 +206,15 @@ void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup*
   const std::int32_t last = R.Zatizeni == 0 ? loads.GetLastIndex() : R.Zatizeni;
   double Mx = 0, My = 0, Mvx = 0, Mvy = 0, vMax = 0;
   std::int32_t governing = first;
-  bool notAssessed = false;
+  bool notAssessed = false, noArea = false;
   for (std::int32_t j = first; j <= last; ++j) {
     const TSedZatizeni& load = *loads.GetItem(j);
     const velt::footing::TResultant res =
         ResultantOnBase(state, true, false, load.N, load.MyOld, load.MxOld, load.Hx, load.Hy);
-    const double sigma = res.Ntot / (res.B_ef * res.L_ef);
+    // A resultant beyond the base leaves no contact area: no moment can be given for it, and the
+    // bending checks fail below instead of passing on a moment of nothing.
+    if (res.B_ef <= 1e-6 || res.L_ef <= 1e-6) noArea = true;
+    const double sigma = noArea ? 0.0 : res.Ntot / (res.B_ef * res.L_ef);
     double vEd = 0;
     if (!notAssessed && CheckProtlaceni(R, load, vEd) == TVudid_Dimenzace::kNeposouzeno) notAssessed = true;
     Mx = std::max(Mx, sigma * lx * lx * res.L_ef / 2);
@@ -251,9 +254,9 @@ void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup*
       {rigidX, stepped ? Mvx : Mx, Mx, R.n_x, R.fi_x, R.kryti_x, g.y, &R.Areq_x, &R.ok_x, &R.Nelze_x, &R.util_x},
       {rigidY, stepped ? Mvy : My, My, R.n_y, R.fi_y, R.kryti_y, g.x, &R.Areq_y, &R.ok_y, &R.Nelze_y, &R.util_y}};
   for (const Direction& dir : dirs) {
-    *dir.cannot = false;
-    *dir.Areq = design(dir.Mslab, dir.cover, dir.fi, g.t, dir.width, *dir.cannot);
-    if (stepped && !dir.rigid)
+    *dir.cannot = noArea;
+    *dir.Areq = noArea ? 0.0 : design(dir.Mslab, dir.cover, dir.fi, g.t, dir.width, *dir.cannot);
+    if (stepped && !dir.rigid && !noArea)
       *dir.Areq = std::max(*dir.Areq, design(dir.Mcol, dir.cover, dir.fi, g.t + g.tv, dir.width, *dir.cannot));
     if (dir.rigid) {
       *dir.ok = true;

@@ -274,6 +274,16 @@ TEST(VypocetDimenzace, ASectionThatCannotCarryItsMomentSaysSo) {
   EXPECT_FALSE(r.ok_x);
   EXPECT_EQ(r.Areq_x, 0);
   EXPECT_NE(zarvoktest::Text(full.Get()).find("Průřez nepřenese moment"), std::string::npos);
+
+  // A resultant beyond the base: no contact area, and no bending check passes for it.
+  Footing g(2, 0.4, 0.5);
+  g.AddLoad(500);
+  g.AddLoad(100, 0, 5000);
+  TVudid_Dimenzace& q = g.AddDesign();
+  g.stage().VypocetDimenzace(1, nullptr, nullptr);
+  EXPECT_TRUE(q.Nelze_x);
+  EXPECT_FALSE(q.ok_x);
+  EXPECT_FALSE(q.ok_y);
 }
 
 TEST(TVudid_Dimenzace, AVersionZeroRecordGetsTwiceTheConcreteResistance) {
