@@ -202,6 +202,8 @@ void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup*
   const bool rigidX = g.t + 1e-6 > lx, rigidY = g.t + 1e-6 > ly;
   const double lvx = std::max(g.ax - g.avx, g.bx - g.bvx), lvy = std::max(g.ay - g.avy, g.by - g.bvy);
 
+  // The input check keeps a stage without loads from here.
+  if (loads.GetCount() == 0) RaiseInternalError("Vudid_Dimenzace", 2, "the stage has no load");
   const std::int32_t first = R.Zatizeni == 0 ? loads.GetBaseIndex() : R.Zatizeni;
   const std::int32_t last = R.Zatizeni == 0 ? loads.GetLastIndex() : R.Zatizeni;
   double Mx = 0, My = 0, Mvx = 0, Mvy = 0, vMax = 0;
