@@ -208,45 +208,39 @@ TEST(CheckProtlaceni, SmallMomentsCountAsNoneAndANegativeOneAsItsSize) {
   EXPECT_NEAR(v[3], v[2], 1e-9);
 }
 
-TEST(CheckProtlaceni, EdgeAndCornerColumns) {
-  // An edge column at x = 0 of a 2 x 2 m footing, d 0.5, column 0.4: E = d/2 + c = 0.65,
-  // F_p = d + c = 0.9, u = F_p + 2 E = 2.2; outside the cone 2 1.1 + 0.9 0.6 = 2.74 m2 of 4.
+// The punching check of a 2 x 2 m footing, d 0.5, column 0.4 with the given overhangs and the
+// entered moments: u, F and v_Ed.
+struct Punching {
+  double u, F, vEd;
+};
+Punching Punch(double ax, double bx, double ay, double by, double Mx, double My) {
   Footing f(2, 0.4, 0.5);
   TVudidGeometrie& g = f.geo();
-  g.ax = 0, g.bx = 1.6;
+  g.ax = ax, g.bx = bx, g.ay = ay, g.by = by;
   f.doc.GeometryChanged();
-  f.AddLoad(1000, 0, -100);  // M1 = 100
+  f.AddLoad(1000, Mx, My);
   TVudid_Dimenzace& r = f.AddDesign();
-  double vx = 0;
-  f.stage().CheckProtlaceni(r, *f.stage().GetZatizeni().GetItem(1), vx);
-  EXPECT_NEAR(r.u, 2.2, 1e-12);
-  EXPECT_NEAR(r.F, 1000 * 2.74 / 4, 1e-9);
-  EXPECT_GT(vx, r.F / r.u);
+  double vEd = 0;
+  f.stage().CheckProtlaceni(r, *f.stage().GetZatizeni().GetItem(1), vEd);
+  return {r.u, r.F, vEd};
+}
 
+TEST(CheckProtlaceni, EdgeAndCornerColumns) {
+  // An edge column at x = 0: E = d/2 + c = 0.65, F_p = d + c = 0.9, u = F_p + 2 E = 2.2; outside
+  // the cone 2 1.1 + 0.9 0.6 = 2.74 m2 of 4. The moment M1 = 100 (My entered -100).
+  const Punching x = Punch(0, 1.6, 0.8, 0.8, 0, -100);
+  EXPECT_NEAR(x.u, 2.2, 1e-12);
+  EXPECT_NEAR(x.F, 1000 * 2.74 / 4, 1e-9);
+  EXPECT_GT(x.vEd, x.F / x.u);
   // The same footing turned by a right angle: the edge in y, the moment about the other axis.
-  Footing h(2, 0.4, 0.5);
-  TVudidGeometrie& k = h.geo();
-  k.ay = 0, k.by = 1.6;
-  h.doc.GeometryChanged();
-  h.AddLoad(1000, 100, 0);  // M2 = 100
-  TVudid_Dimenzace& q = h.AddDesign();
-  double vy = 0;
-  h.stage().CheckProtlaceni(q, *h.stage().GetZatizeni().GetItem(1), vy);
-  EXPECT_NEAR(q.u, 2.2, 1e-12);
-  EXPECT_NEAR(vy, vx, 1e-9);
-
+  const Punching y = Punch(0.8, 0.8, 0, 1.6, 100, 0);
+  EXPECT_NEAR(y.u, 2.2, 1e-12);
+  EXPECT_NEAR(y.vEd, x.vEd, 1e-9);
   // A corner column: u = E + F_p = 2 0.65; outside the cone 2 1.1 + 0.9 1.1 = 3.19 m2.
-  Footing c(2, 0.4, 0.5);
-  TVudidGeometrie& m = c.geo();
-  m.ax = 0, m.bx = 1.6, m.ay = 0, m.by = 1.6;
-  c.doc.GeometryChanged();
-  c.AddLoad(1000);
-  TVudid_Dimenzace& p = c.AddDesign();
-  double vc = 0;
-  c.stage().CheckProtlaceni(p, *c.stage().GetZatizeni().GetItem(1), vc);
-  EXPECT_NEAR(p.u, 1.3, 1e-12);
-  EXPECT_NEAR(p.F, 1000 * 3.19 / 4, 1e-9);
-  EXPECT_GE(vc, p.F / p.u);
+  const Punching c = Punch(0, 1.6, 0, 1.6, 0, 0);
+  EXPECT_NEAR(c.u, 1.3, 1e-12);
+  EXPECT_NEAR(c.F, 1000 * 3.19 / 4, 1e-9);
+  EXPECT_GE(c.vEd, c.F / c.u);
 }
 
 TEST(VypocetDimenzace, TheLargestPunchingShearGovernsAndTiesKeepTheEarlierLoad) {
