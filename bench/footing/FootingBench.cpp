@@ -1,12 +1,15 @@
 // Speed of one bearing-capacity record of a footing: ten design loads on a 2.4 x 1.8 m footing
 // over six layers with the water table within the shear zone, so that every load averages the
 // soil along the Prandtl shear surface (ten trial surfaces each). Reported in ms per record.
+// Beside it one settlement record over five service loads with twenty surcharges beside the
+// footing, and the plan-size search of an eccentric footing under a moment, in ms each.
 
 #include <benchmark/benchmark.h>
 
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "Vudid_Base.h"
+#include "Vudid_Rozmery.h"
 
 #include <string>
 
@@ -63,5 +66,55 @@ void BM_Vypocet1MS(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Vypocet1MS)->Unit(benchmark::kMillisecond);
+
+void BM_Vypocet2MS(benchmark::State& state) {
+  TVudidBase doc;
+  Fill(doc);
+  TVudidFaze& stage = *doc.GetAktVudidFaze();
+  for (std::int32_t i = 1; i <= doc.GetZeminy().GetCount(); ++i) {
+    TQLZemina& soil = *doc.GetZeminy().GetZemina(i);
+    soil.Edef = 8 + 4 * i;
+    soil.ny = 0.3;
+    soil.m = 0.1 + 0.02 * i;
+  }
+  for (int i = 0; i < 5; ++i) {
+    auto* load = new TSedZatizeni;
+    load->N = 300 + 50 * i;
+    load->MxOld = 6 * (i % 3);
+    load->MyOld = -5 * (i % 2);
+    load->Vypoctove = false;
+    std::int32_t index = -1;
+    stage.SetZatizeni(index, load);
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto* surcharge = new TSedPritizeni;
+    surcharge->Stred = velt::TXYPt{-6.0 + 0.6 * i, 3.0 + (i % 4)};
+    surcharge->RozmerX = 1.5;
+    surcharge->RozmerY = 2.0;
+    surcharge->Natoceni = 15.0 * (i % 5);
+    surcharge->Velikost = 20 + i;
+    surcharge->Hloubka = 0.2 * (i % 3);
+    std::int32_t index = -1;
+    stage.SetSedPritizeni(index, surcharge);
+  }
+  stage.Get2MS().Add(new TVudid_2MS(&stage.Get2MS()));
+  for (auto _ : state) {
+    stage.Vypocet2MS(1, nullptr, nullptr);
+    benchmark::DoNotOptimize(stage.Get2MS().Get2MS(1)->s);
+  }
+}
+BENCHMARK(BM_Vypocet2MS)->Unit(benchmark::kMillisecond);
+
+void BM_PlanSizeSearch(benchmark::State& state) {
+  velt::footing::TPlanSizeLoad load;
+  load.Excentricka = true;
+  load.N = 1200, load.M1 = 180, load.M2 = -60, load.h_eq = 60, load.Rd = 280, load.cx = 40, load.cy = 50;
+  for (auto _ : state) {
+    velt::footing::TPlanSize size;
+    velt::footing::PlanSizeSearch(load, size);
+    benchmark::DoNotOptimize(size.x);
+  }
+}
+BENCHMARK(BM_PlanSizeSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -150,18 +150,20 @@ void TVudidFaze::PrepareOutput() {
   std::string text;
   document->CheckData(text);
   if (!text.empty()) return;
-  if (HasVypoctoveZatizeni()) {
-    TVudid_1MSList& list = *Vypocet1MSList;
-    for (std::int32_t i = 1; i <= list.GetCount(); ++i) {
-      TVudid_1MS& record = *list.Get1MS(list.GetBaseIndex() + i - 1);
+  // Every record of a list computed into its own memory report, titled with its number.
+  auto run = [&](TVudidZaznamList& List, std::int32_t Title, std::int32_t Heading, auto Compute) {
+    for (std::int32_t i = 1; i <= List.GetCount(); ++i) {
+      TVudidZaznam& record = *List.GetZaznam(List.GetBaseIndex() + i - 1);
       record.Vystup = velt::report::NewMemVystup();
-      record.Vystup->SetTitle(FormatNumber(OutText(3), i).c_str());
+      record.Vystup->SetTitle(FormatNumber(OutText(Title), i).c_str());
       record.Vystup->SetKind(8);
-      WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(4), i) + document->JobName + ")");
-      Vypocet1MS(i, nullptr, record.Vystup.Get());
+      WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(Heading), i) + document->JobName + ")");
+      (this->*Compute)(i, nullptr, record.Vystup.Get());
     }
-  }
-  // The settlement and design lists hold no records in this program version.
+  };
+  if (HasVypoctoveZatizeni()) run(*Vypocet1MSList, 3, 4, &TVudidFaze::Vypocet1MS);
+  if (HasProvozniZatizeni()) run(*Vypocet2MSList, 5, 6, &TVudidFaze::Vypocet2MS);
+  if (GetZatizeni().GetCount() > 0) run(*DimenzaceList, 7, 8, &TVudidFaze::VypocetDimenzace);
 }
 
 void TVudidFaze::PrepareOutput2() {

@@ -96,6 +96,18 @@ struct TGoverning1MS {
   TResultant Last;     // of the governing vertical load
 };
 
+// The four free distances of the footing beyond the column faces (x before, x after, y before,
+// y after) less an offset, each not below 0.
+struct TOverhangs {
+  double o[4] = {0, 0, 0, 0};
+};
+
+// What Vypocet2MS hands its report of the last load computed.
+struct TLast2MS {
+  double N = 0, G = 0, Gs = 0;
+  std::int32_t Vysledek = 0;
+};
+
 }  // namespace velt::footing
 
 class TVudidFaze : public TSedFaze, public TQLReportItem, public velt::report::IReportChildren {
@@ -167,6 +179,25 @@ class TVudidFaze : public TSedFaze, public TQLReportItem, public velt::report::I
   void Vypocet1MS(std::int32_t Index, velt::report::IVeltVystup* Brief, velt::report::IVeltVystup* Full);
   void Vystup1MS(const TVudid_1MS& R, bool Full, velt::report::IVeltVystup* Doc,
                  const velt::footing::TGoverning1MS& Gov) const;
+  // Settlement record Index (from 1) over its service loads; the reports go into Brief and Full
+  // (either may be nil).
+  void Vypocet2MS(std::int32_t Index, velt::report::IVeltVystup* Brief, velt::report::IVeltVystup* Full);
+  // One record for one load: N the total vertical force on the base, e_x and e_y the
+  // eccentricities (a circle: its resultant eccentricity in both); the result code.
+  std::int32_t Sedani2MS(TVudid_2MS& R, double N, double e_x, double e_y);
+  void Vystup2MS(const TVudid_2MS& R, bool Full, velt::report::IVeltVystup* Doc,
+                 const velt::footing::TLast2MS& Last) const;
+  // Design record Index (from 1) over its loads; the short report into Summary, the full one
+  // into Full (either may be nil).
+  void VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup* Summary, velt::report::IVeltVystup* Full);
+  // The punching check of one load for the record: its punching results set, the shear per
+  // unit length of the critical perimeter into vEd (0 when the check ends early); the code.
+  std::int32_t CheckProtlaceni(TVudid_Dimenzace& R, const TSedZatizeni& Load, double& vEd);
+  // Step: within the step of a stepped footing instead of the slab.
+  velt::footing::TOverhangs ProtlaceniOverhangs(bool Step, double Offset) const;
+  void WriteDimenzaceReport(const TVudid_Dimenzace& R, velt::report::IVeltVystup* Doc, bool Full) const;
+  // The report line naming the record's load (its number and name), or every load.
+  void WriteZatizeniLine(velt::report::IVeltVystup* Doc, std::int32_t Zatizeni) const;
 
   // The report face: the stage's heading; nine children.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;

@@ -15,6 +15,14 @@ std::string OutText(std::int32_t N) { return velt::ReportText(VudidBaseTextBase 
 
 }  // namespace
 
+void TVudidFaze::WriteZatizeniLine(velt::report::IVeltVystup* Doc, std::int32_t Zatizeni) const {
+  const TSedZatizeniList& loads = GetZatizeni();
+  const std::string text = Zatizeni != 0 && loads.ValidIndex(Zatizeni)
+                               ? OutText(11) + std::to_string(Zatizeni) + ".(" + loads.GetItem(Zatizeni)->Nazev + ")"
+                               : OutText(10);
+  Doc->WriteLine(text.c_str());
+}
+
 void TVudidFaze::Vystup1MS(const TVudid_1MS& R, bool Full, velt::report::IVeltVystup* Doc,
                            const velt::footing::TGoverning1MS& Gov) const {
   if (!Doc) return;
@@ -33,11 +41,7 @@ void TVudidFaze::Vystup1MS(const TVudid_1MS& R, bool Full, velt::report::IVeltVy
   const bool strip = document && document->GetGeometrie().Pas;
 
   if (Full) {
-    const TSedZatizeniList& loads = GetZatizeni();
-    if (R.Zatizeni != 0 && loads.ValidIndex(R.Zatizeni))
-      line(OutText(11) + std::to_string(R.Zatizeni) + ".(" + loads.GetItem(R.Zatizeni)->Nazev + ")");
-    else
-      line(OutText(10));
+    WriteZatizeniLine(Doc, R.Zatizeni);
     const std::string unit = OutText(strip ? 133 : 13);
     line(OutText(strip ? 155 : 12) + F(6, 2, Gov.Last.G) + unit);
     line(OutText(14) + F(6, 2, Gov.Last.Gs) + unit);

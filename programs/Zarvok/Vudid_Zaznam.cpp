@@ -38,9 +38,3 @@ velt::com::HRESULT TVudidZaznamList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = velt::ReportText(FTextBase + 1); });
 }
-
-VELT_DEFINE_ABSTRACT_CLASS(TVudidPrazdnyList, TVudidZaznamList)
-
-TVeltObject* TVudidPrazdnyList::ReadItem(TStream&, std::int32_t) {
-  throw EReadError("Stream read error: the list holds analysis records this program version cannot read");
-}

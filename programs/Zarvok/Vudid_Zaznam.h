@@ -40,13 +40,3 @@ class TVudidZaznamList : public TQLVypocetZaznamList {
  private:
   const std::int32_t& FTextBase;
 };
-
-// A list whose records this program does not hold yet: it reads and writes itself, and a stream
-// that brings records is a read error instead of a list of objects nobody can compute.
-class TVudidPrazdnyList : public TVudidZaznamList {
-  VELT_CLASS(TVudidPrazdnyList)
-
- protected:
-  using TVudidZaznamList::TVudidZaznamList;
-  TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override;
-};

@@ -22,7 +22,7 @@
 
 namespace velt::fuzz::footing {
 
-// Every bearing-capacity record and the text output, as the frame and the report run them. The
+// Every analysis record and the text output, as the frame and the report run them. The
 // input check refuses what is incomplete; an internal error of a document that opened is a fault.
 inline void Compute(TVudidBase& Document) {
   TVudidFaze* stage = Document.GetAktVudidFaze();
@@ -32,6 +32,9 @@ inline void Compute(TVudidBase& Document) {
   if (!text.empty()) return;
   try {
     for (std::int32_t r = 1; r <= stage->Get1MS().GetCount(); ++r) stage->Vypocet1MS(r, nullptr, nullptr);
+    for (std::int32_t r = 1; r <= stage->Get2MS().GetCount(); ++r) stage->Vypocet2MS(r, nullptr, nullptr);
+    for (std::int32_t r = 1; r <= stage->GetDimenzace().GetCount(); ++r)
+      stage->VypocetDimenzace(r, nullptr, nullptr);
     Document.PrepareOutput();
     Document.PrepareOutputFazes();
     Document.FinishOutputFazes();
@@ -56,7 +59,8 @@ inline void Prepare() {
 }
 
 // The seeds: a footing of each of the seven types over two soils with water, the cushion
-// entered, design and service loads and records of every choice, as object streams and data files.
+// entered, design and service loads and records of every kind and choice, as object streams and
+// data files.
 inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
   Prepare();
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> seeds;
@@ -104,6 +108,18 @@ inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
       stage.Get1MS().Add(r);
     }
     for (std::int32_t r = 1; r <= 3; ++r) stage.Vypocet1MS(r, nullptr, nullptr);
+    for (std::int32_t choice = 0; choice < 3; ++choice) {
+      auto* r = new TVudid_2MS(&stage.Get2MS());
+      r->Geostatika = choice;
+      r->Zatizeni = choice == 1 ? 3 : 0;
+      stage.Get2MS().Add(r);
+      stage.Vypocet2MS(choice + 1, nullptr, nullptr);
+      auto* d = new TVudid_Dimenzace(&stage.GetDimenzace());
+      d->Zatizeni = choice;
+      d->SmykovaVyztuz = choice == 2;
+      stage.GetDimenzace().Add(d);
+      stage.VypocetDimenzace(choice + 1, nullptr, nullptr);
+    }
     const std::string name = "footing" + std::to_string(typ);
     const std::vector<std::uint8_t> task = Written(doc);
     seeds.emplace_back(name + ".task", task);

@@ -194,10 +194,16 @@ TEST(Vypocet1MS, TheDocumentIsTheSameAfterAnyAnalysis) {
     f.AddRecord();
     f.stage().GetVoda().JeHPV = true;
     f.stage().GetVoda().HloubkaHPV = 3;
+    f.stage().Get2MS().Add(new TVudid_2MS(&f.stage().Get2MS()));
+    f.stage().GetDimenzace().Add(new TVudid_Dimenzace(&f.stage().GetDimenzace()));
     f.stage().Vypocet1MS(1, nullptr, nullptr);
     f.stage().Vypocet1MS(2, nullptr, nullptr);
+    f.stage().Vypocet2MS(1, nullptr, nullptr);
+    f.stage().VypocetDimenzace(1, nullptr, nullptr);
     const std::vector<std::uint8_t> before = zarvoktest::Written(f.doc);
     for (std::int32_t i : {1, 2}) f.stage().Vypocet1MS(i, nullptr, nullptr);
+    f.stage().Vypocet2MS(1, nullptr, nullptr);
+    f.stage().VypocetDimenzace(1, nullptr, nullptr);
     f.doc.PrepareOutput();
     f.doc.PrepareOutputFazes();
     f.doc.FinishOutputFazes();
