@@ -29,6 +29,9 @@ using velt::report::IVeltVystup;
 
 std::string B(std::int32_t N) { return velt::ReportText(PilotaBaseTextBase + N); }
 
+// The result code of a record whose inputs lie outside their ranges.
+constexpr std::int32_t kMKPNespravneZadani = 407;
+
 // The five soil values of a sample.
 struct TSoil {
   double Edef = 0, Nu = 0, Gamma = 0, Phi = 0, C = 0;
@@ -232,8 +235,19 @@ void TPilotaFaze::ComputeSvislaUnosMKP(std::int32_t Index, IVeltVystup* Summary,
     const TPilotaGeometrie& g = document->GetGeometrie();
     const double L = g.DelkaZivira, d = g.PrumerZivira, db = g.PrumerVPate, hv = g.Vysazeni, ht = g.hz;
     const double D = L - hv;
-    const std::int32_t inc = std::max<std::int32_t>(r.PocetPrirZat, 1);
+    const std::int32_t inc = r.PocetPrirZat;
     const double smax = r.MaxDeformace;
+    // The record's own ranges (as its frame enters them) and a pile of some size: a damaged file
+    // may hold anything, and the analysis of a billion increments would never end.
+    const double elements = d > 0 && r.Pomer_l_d > 0 ? D / (d * r.Pomer_l_d) : 0.0;
+    if (!(inc >= 1 && inc <= 1000 && r.Pomer_l_d > 1 && r.Pomer_l_d <= 3 && smax >= 1 && smax <= 100 && d > 0 &&
+          db > 0 && D > 0 && L >= D && elements <= 2000)) {
+      r.Vysledek = kMKPNespravneZadani;
+      r.Spocteno = false;
+      if (Report) WriteMKPResults(Index, Report, true);
+      if (Summary) WriteMKPResults(Index, Summary, false);
+      return;
+    }
     std::unique_ptr<TQLVrstva1DList> layers = CreateVrstvyToDepth(ht, 1000.0);
     const velt::materials::OwnMaterialValues concrete = velt::materials::ValuesOf(document->GetMaterial().Beton.Get());
 

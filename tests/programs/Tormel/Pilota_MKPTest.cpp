@@ -154,3 +154,23 @@ TEST(PileFiniteElements, TheReportsTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PileFiniteElements, InputsOutsideTheirRangesAreRefused) {
+  struct Case {
+    std::int32_t Increments;
+    double Ratio, Smax;
+  } cases[] = {{0, 2.5, 25}, {1001, 2.5, 25}, {2000000000, 2.5, 25}, {10, 1.0, 25}, {10, 3.5, 25}, {10, 2.5, 0.5}};
+  for (const Case& c : cases) {
+    FePile p(30, 5);
+    p.record->PocetPrirZat = c.Increments;
+    p.record->Pomer_l_d = c.Ratio;
+    p.record->MaxDeformace = c.Smax;
+    p.stage().ComputeSvislaUnosMKP(1, nullptr, nullptr);
+    EXPECT_NE(p.record->Vysledek, 0) << c.Increments << " " << c.Ratio << " " << c.Smax;
+    EXPECT_FALSE(p.record->Spocteno);
+  }
+}
+
+}  // namespace
