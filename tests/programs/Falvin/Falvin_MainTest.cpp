@@ -1,4 +1,5 @@
 #include "Falvin_Main.h"
+#include "../../support/ScopedRegistryDir.h"
 
 #include "Dlg_Grid_Snap.h"
 #include "FeedFields.h"
@@ -591,6 +592,9 @@ TEST(StabMainWindow, FitAllShowsTheWholeModel) {
 // drawing every line itself): the section with its interface in the first mode. The analysis mode's
 // picture is checked after the search below.
 TEST(StabMainWindow, TheCanvasStaysPixelForPixel) {
+  // A registry of the test's own: a window placement another test saved would change the view.
+  QTemporaryDir dir;
+  velt::test::TScopedRegistryDir registry(std::filesystem::path(dir.path().toStdString()) / "registry");
   Window w;
   w.Form->SetDocument(CircleSlope(true));
   w.Form->resize(1100, 800);

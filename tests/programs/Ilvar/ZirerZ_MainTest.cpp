@@ -315,6 +315,9 @@ TEST(ZirerMainWindow, TheAnalysisModeChecksTheInputThenShowsItsLayerAlone) {
 // drawing every line itself): the profile with its sand layer, then the analysis mode over the
 // computed variant.
 TEST(ZirerMainWindow, TheCanvasStaysPixelForPixel) {
+  // A registry of the test's own: a window placement another test saved would change the view.
+  QTemporaryDir dir;
+  velt::test::TScopedRegistryDir registry(std::filesystem::path(dir.path().toStdString()) / "registry");
   Window w;
   MessageLog log;
   // The result drawing's own texts at a fixed base, whichever test ran before.
@@ -323,6 +326,7 @@ TEST(ZirerMainWindow, TheCanvasStaysPixelForPixel) {
   w.AssignSoil();
   w.Form->resize(1000, 700);
   QApplication::processEvents();
+  w.Form->GDEAdmin->ZoomToAll(nullptr);
   w.Form->GDESchema->Refresh();
   QApplication::processEvents();
   velt::test::ExpectGolden("ilvar_canvas_profile", w.Form->SchemaView->grab().toImage());
