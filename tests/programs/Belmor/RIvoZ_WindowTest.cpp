@@ -336,65 +336,12 @@ TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {
 // 2.5/3 m. Overturning 64.6875 / 15.625 = 4.14, sliding 86.25 tan 30 / 18.75 = 2.656; against the
 // required 1.5 the utilisations are 36.2 % and 56.5 %. The stem just above the base (L = 2.5 m
 // less the section's offset) carries N = 34.5 L and Q = 3 L^2 (Ea over the height L).
-// A value typed into a row of the soil dialog that the program's parameter set shows.
-void Type(TFloatEdit* Edit, const char* Text) {
-  if (!Edit->isHidden()) Edit->setText(QString::fromUtf8(Text));
-}
-
-// "Přidat" in the soils mode: a sand typed in "Zadání zeminy", added, the dialog closed.
-void AddSandInTheSoilDialog(TForm_Main& Form) {
-  Form.ModeButtons[kModeZeminy]->click();
-  auto* soils = dynamic_cast<TSubForm_Zeminy*>(Form.CurrentFrame());
-  ASSERT_NE(soils, nullptr);
-  bool dialogSeen = false;
-  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
-                        [&](QWidget* W) {
-                          auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
-                          dialogSeen = true;
-                          dialog->TE_Nazev->setText(QStringLiteral("Písek"));
-                          dialog->RB_Nesoudrzna->click();
-                          Type(dialog->FE_Fi, "30");
-                          Type(dialog->FE_c, "0");
-                          Type(dialog->FE_delta, "0");
-                          Type(dialog->FE_delta_a, "0");
-                          Type(dialog->FE_delta_p, "0");
-                          Type(dialog->FE_gama, "18");
-                          Type(dialog->FE_gama_sat, "20");
-                          dialog->BB_Pridej->click();
-                          dialog->BB_Storno->click();
-                        });
-  soils->BB_Pridat->click();
-  ASSERT_TRUE(dialogSeen);
-  ASSERT_EQ(Form.GetDocument()->GetZeminy().GetCount(), 1);
-}
-
-// A left click on the canvas at a world point, as the mouse gives it.
-void ClickCanvas(TForm_Main& Form, TXYPt P) {
-  QWidget* viewer = Form.SchemaView->Viewer();
-  const TPoint px = Form.SchemaView->GetWorld()->WorldToPixel(P);
-  const QPointF at(px.X, px.Y);
-  for (auto type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, at, viewer->mapToGlobal(at), b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, {});
-    QCoreApplication::sendEvent(viewer, &e);
-  }
-}
-
 void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
   Form.resize(1200, 800);
   QCoreApplication::processEvents();
   ASSERT_EQ(Form.CurrentMode(), kModeProfil);
-  AddSandInTheSoilDialog(Form);
-  // The handed-over profile's one layer gets the sand on the canvas.
-  Form.ModeButtons[kModePrirazeni]->click();
-  auto* assignment = dynamic_cast<TSubForm_Prirazeni1D*>(Form.CurrentFrame());
-  ASSERT_NE(assignment, nullptr);
-  ASSERT_EQ(assignment->SoilButtons.size(), 1u);
-  assignment->SoilButtons[0]->click();
-  TXYPt band[4];
-  ASSERT_TRUE(Form.LayerPrirazeni->Band(0, band));
-  ClickCanvas(Form, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
-  ASSERT_NE(Form.GetDocument()->GetAktZedFaze()->GetRozhrani().GetRozhrani(0)->Zemina, nullptr);
+  walltest::AddSandAndAssignIt(Form, kModeZeminy, kModePrirazeni);
+  if (::testing::Test::HasFatalFailure()) return;
   // The rectangle typed into the shape frame: k1 1.5 over the type-1 defaults, no batters.
   Form.ModeButtons[kModeGeometrie]->click();
   auto* shape = dynamic_cast<TSubForm_RIvo_TvarZdi*>(Form.CurrentFrame());

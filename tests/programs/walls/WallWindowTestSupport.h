@@ -2,7 +2,12 @@
 // What the wall windows' tests share: message boxes answered and logged, the canvas as the screen
 // shows it, colour spots on it, and the text of a PDF.
 
+#include "DialogTestUtil.h"
 #include "KVMessage.h"
+#include "QLZ_Dlg_1Zemina.h"
+#include "QLZ_Prirazeni_1D.h"
+#include "QLZ_Zeminy.h"
+#include "RCEdits.h"
 #include "KVTypes.h"
 #include "VGLBuffer.h"
 #include "VGLViewD.h"
@@ -10,7 +15,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
@@ -35,8 +45,8 @@ struct MessageLog {
 };
 
 // The canvas as it stands on the screen after a full repaint.
-template <class Form>
-QImage Canvas(Form& F) {
+template <class TForm>
+QImage Canvas(TForm& F) {
   F.GDESchema->InvalidateAll();
   F.GDESchema->Update();
   QCoreApplication::processEvents();
@@ -60,6 +70,69 @@ inline QString PdfText(const QString& Path) {
   process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
   process.waitForFinished(30000);
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A value typed into a row of the soil dialog that the program's parameter set shows.
+inline void Type(TFloatEdit* Edit, const char* Text) {
+  if (!Edit->isHidden()) Edit->setText(QString::fromUtf8(Text));
+}
+
+// "Přidat" in the soils mode: a sand typed in "Zadání zeminy", added, the dialog closed.
+template <class TForm>
+void AddSandInTheSoilDialog(TForm& Form, std::int32_t Mode) {
+  Form.ModeButtons[Mode]->click();
+  auto* soils = dynamic_cast<TSubForm_Zeminy*>(Form.CurrentFrame());
+  ASSERT_NE(soils, nullptr);
+  bool dialogSeen = false;
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
+                          dialogSeen = true;
+                          dialog->TE_Nazev->setText(QStringLiteral("Písek"));
+                          dialog->RB_Nesoudrzna->click();
+                          Type(dialog->FE_Fi, "30");
+                          Type(dialog->FE_c, "0");
+                          Type(dialog->FE_delta, "0");
+                          Type(dialog->FE_delta_a, "0");
+                          Type(dialog->FE_delta_p, "0");
+                          Type(dialog->FE_gama, "18");
+                          Type(dialog->FE_gama_sat, "20");
+                          dialog->BB_Pridej->click();
+                          dialog->BB_Storno->click();
+                        });
+  soils->BB_Pridat->click();
+  ASSERT_TRUE(dialogSeen);
+  ASSERT_EQ(Form.GetDocument()->GetZeminy().GetCount(), 1);
+}
+
+// A left click on the canvas at a world point, as the mouse gives it.
+template <class TForm>
+void ClickCanvas(TForm& Form, TXYPt P) {
+  QWidget* viewer = Form.SchemaView->Viewer();
+  const TPoint px = Form.SchemaView->GetWorld()->WorldToPixel(P);
+  const QPointF at(px.X, px.Y);
+  for (auto type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, viewer->mapToGlobal(at), b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, {});
+    QCoreApplication::sendEvent(viewer, &e);
+  }
+}
+
+// A new user's soil: the sand added in the soils mode and assigned on the canvas to the profile's
+// one layer in the assignment mode.
+template <class TForm>
+void AddSandAndAssignIt(TForm& Form, std::int32_t Soils, std::int32_t Assignment) {
+  AddSandInTheSoilDialog(Form, Soils);
+  if (::testing::Test::HasFatalFailure()) return;
+  Form.ModeButtons[Assignment]->click();
+  auto* assignment = dynamic_cast<TSubForm_Prirazeni1D*>(Form.CurrentFrame());
+  ASSERT_NE(assignment, nullptr);
+  ASSERT_EQ(assignment->SoilButtons.size(), 1u);
+  assignment->SoilButtons[0]->click();
+  TXYPt band[4];
+  ASSERT_TRUE(Form.LayerPrirazeni->Band(0, band));
+  ClickCanvas(Form, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
+  ASSERT_NE(Form.GetDocument()->GetAktFaze()->GetRozhrani().GetRozhrani(0)->Zemina, nullptr);
 }
 
 }  // namespace walltest
