@@ -240,17 +240,17 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
   setMinimumSize(663, 243);
   auto* types = new QWidget(this);
   types->setObjectName(QStringLiteral("PN_Typy"));
-  types->setGeometry(4, 4, 55 * TypeCount, 54);
+  types->setGeometry(4, 4, 46 * TypeCount, 48);
   for (std::int32_t t = 1; t <= TypeCount; ++t) {
     auto* b = new TPushRadioButton(types);
     b->setObjectName(QString::fromLatin1(ButtonPrefix) + QString::number(t));
-    b->setGeometry((t - 1) * 54, 2, 50, 50);
+    b->setGeometry((t - 1) * 46, 2, 44, 44);
     b->setToolTip(Q("Typ %1").arg(t));
     connect(b, &QRadioButton::clicked, this, [this] { TypeClick(); });
     TypeButtons.push_back(b);
   }
   GB_Geometrie = new QGroupBox(Q("Geometrie zdi"), this);
-  GB_Geometrie->setGeometry(4, 62, 430, 176);
+  GB_Geometrie->setGeometry(4, 52, 430, 172);
   const int perColumn = 5;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const int col = static_cast<int>(i) / perColumn, row = static_cast<int>(i) % perColumn;
@@ -280,12 +280,14 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
     Units.push_back(unit);
   }
   GB_Schema = new QGroupBox(Q("Schéma geometrie zdi:"), this);
-  GB_Schema->setGeometry(440, 4, 218, 214);
+  // Beside the type buttons, whatever their number.
+  const int schemaLeft = std::max(440, 14 + 46 * TypeCount);
+  GB_Schema->setGeometry(schemaLeft, 4, 196, 220);
   IM_Schema = new QLabel(GB_Schema);
   IM_Schema->setObjectName(QStringLiteral("IM_Schema"));
-  IM_Schema->setGeometry(8, 18, 200, 190);
+  IM_Schema->setGeometry(8, 18, 180, 196);
   LA_Poznamka = new QLabel(Q(Note), this);
-  LA_Poznamka->setGeometry(440, 220, 400, 18);
+  LA_Poznamka->setGeometry(4, 225, 640, 17);
 }
 
 void TSubForm_WallTvar::SetDocument(TQLBase* ADocument) {
@@ -299,7 +301,7 @@ void TSubForm_WallTvar::SetDocument(TQLBase* ADocument) {
       RaiseInternalError("TvarZdi", 3);
     }
     for (std::size_t t = 0; t < TypeButtons.size(); ++t)
-      TypeButtons[t]->SetBitmap(TypePicture(static_cast<std::int32_t>(t) + 1, 46));
+      TypeButtons[t]->SetBitmap(TypePicture(static_cast<std::int32_t>(t) + 1, 40));
     TypeButtons[type - 1]->setChecked(true);
     SetupForType(true);
   }
@@ -331,7 +333,7 @@ void TSubForm_WallTvar::SetupForType(bool Full) {
       Edits[i]->setEnabled(on);
       Units[i]->setEnabled(on);
     }
-    IM_Schema->setPixmap(QPixmap::fromImage(TypePicture(type, 190)));
+    IM_Schema->setPixmap(QPixmap::fromImage(TypePicture(type, 180)));
   }
   ShowValues();
   SetLimits();

@@ -346,6 +346,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   Form.ModeButtons[kModeGeometrie]->click();
   auto* shape = dynamic_cast<TSubForm_RIvo_TvarZdi*>(Form.CurrentFrame());
   ASSERT_NE(shape, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/belmor_geometrie.png");
   for (const auto& [field, value] : {std::pair{0, 1.5}, {9, 0.0}, {10, 0.0}, {11, 0.0}}) {
     shape->Edits[field]->SetValue(value);
     shape->FieldChanged(field);
@@ -375,6 +376,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   Form.ModeButtons[kModeDimenzace]->click();
   auto* design = dynamic_cast<TSubForm_Vypocet_RIvo_Dimenzace*>(Form.CurrentFrame());
   ASSERT_NE(design, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/belmor_dimenzace.png");
   const TTZedDimenzace& r = *Form.GetDocument()->GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
   const double L = 2.5 - tl::kSectionAboveBase;
   EXPECT_NEAR(std::fabs(r.N), 34.5 * L, 1e-6 * 34.5 * L);

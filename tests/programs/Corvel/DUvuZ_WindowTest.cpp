@@ -156,6 +156,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   Form.ModeButtons[kModeGeometrie]->click();
   auto* shape = dynamic_cast<TSubForm_DUvu_TvarZdi*>(Form.CurrentFrame());
   ASSERT_NE(shape, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/corvel_geometrie.png");
   for (const auto& [field, value] : {std::pair{0, 0.4}, {10, 0.0}}) {
     shape->Edits[field]->SetValue(value);
     shape->FieldChanged(field);
@@ -176,6 +177,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   Form.ModeButtons[kModeDimenzace]->click();
   auto* design = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(Form.CurrentFrame());
   ASSERT_NE(design, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/corvel_dimenzace.png");
   const TUZedDimenzace& r = *Form.GetDocument()->GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
   const double a = 5 - tl::kSectionAboveBase;
   EXPECT_NEAR(std::fabs(r.Q), 4.5 * a * a, 1e-6 * 4.5 * a * a);
