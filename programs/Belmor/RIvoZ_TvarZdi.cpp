@@ -9,7 +9,6 @@
 #include <QImage>
 
 #include <cmath>
-#include <cstdio>
 
 VELT_DEFINE_CLASS(TNastaveniRIvo_TvarZdi, TQelNastaveni)
 
@@ -24,12 +23,6 @@ constexpr std::int32_t kK1 = 0, kK2 = 1, kK3 = 2, kK5 = 4, kK6 = 5, kK7 = 6, kK8
                        kS3 = 11;
 
 std::uint32_t Bit(std::int32_t Field) { return 1u << Field; }
-
-std::string Number(double Value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", Value);
-  return text;
-}
 
 // The rows of the fields each type uses besides k1, k2, k3 and s1.
 std::uint32_t TypeRows(std::int32_t Type) {
@@ -64,8 +57,6 @@ std::vector<std::int32_t> TypeDimensionFields(std::int32_t Type) {
   }
 }
 
-const char* const kFieldNames[] = {"k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9", "s1", "s2", "s3"};
-
 }  // namespace
 
 double& RIvoTvarField(TTZedTvarZdi& Tvar, std::int32_t Index) {
@@ -96,39 +87,39 @@ std::vector<TWallDimension> TLayer_RIvo_TvarZdi::Dimensions(const std::vector<TX
   auto P = [&](int i) { return Outline[i == 0 ? 0 : kRIvoOutlinePoints - i]; };
   const auto H = TWallDimension::Horizontal, V = TWallDimension::Vertical, S = TWallDimension::Slope;
   const bool stepped = type >= 5 && type <= 7;
-  d.push_back({V, {P(4).X, 0}, {P(4).X, P(5).Y}, 3});
-  d.push_back({H, {P(4).X, P(5).Y}, P(5), 2});
-  TWallDimension k1{H, {P(8).X, 0}, {P(1).X, 0}, stepped ? 2.0 : 1.0, kK1};
+  d.push_back(MakeDimension(V, {P(4).X, 0}, {P(4).X, P(5).Y}, 3));
+  d.push_back(MakeDimension(H, {P(4).X, P(5).Y}, P(5), 2));
+  TWallDimension k1 = MakeDimension(H, {P(8).X, 0}, {P(1).X, 0}, stepped ? 2.0 : 1.0, kK1);
   if (stepped) k1.Min = t.k7;
   d.push_back(k1);
-  d.push_back({V, {P(4).X, 0}, {P(4).X, P(2).Y}, 1, kK2});
-  d.push_back({V, {P(4).X, P(3).Y}, P(4), 1, kK3});
-  TWallDimension s1{S, P(1), P(2), 1, kS1, Number(t.s1) + ":1", 0.0};
+  d.push_back(MakeDimension(V, {P(4).X, 0}, {P(4).X, P(2).Y}, 1, kK2));
+  d.push_back(MakeDimension(V, {P(4).X, P(3).Y}, P(4), 1, kK3));
+  TWallDimension s1 = MakeDimension(S, P(1), P(2), 1, kS1, SlopeNumber(t.s1) + ":1", 0.0);
   if (type == 9) {
     s1.A = P(7), s1.B = P(8);
   } else if (t.s1 <= 1e-6) {
     s1.B = TXYPt{P(2).X, P(2).Y - std::fabs(P(1).Y - P(2).Y) / 2};
   }
   d.push_back(s1);
-  d.push_back({S, P(4), P(5), 1, kS2, "1:" + Number(t.s2), 0.0});
+  d.push_back(MakeDimension(S, P(4), P(5), 1, kS2, "1:" + SlopeNumber(t.s2), 0.0));
   for (const std::int32_t f : TypeDimensionFields(type)) {
     switch (f) {
-      case kS3: d.push_back({S, P(5), P(6), 1, kS3, Number(t.s3) + ":1", 0.0}); break;
-      case kK5: d.push_back({H, {P(2).X, P(3).Y}, P(3), 1, kK5}); break;
-      case kK6: d.push_back({H, {P(6).X, P(7).Y}, P(7), 1, kK6}); break;
+      case kS3: d.push_back(MakeDimension(S, P(5), P(6), 1, kS3, SlopeNumber(t.s3) + ":1", 0.0)); break;
+      case kK5: d.push_back(MakeDimension(H, {P(2).X, P(3).Y}, P(3), 1, kK5)); break;
+      case kK6: d.push_back(MakeDimension(H, {P(6).X, P(7).Y}, P(7), 1, kK6)); break;
       case kK7: {
-        TWallDimension k7{H, {P(8).X, 0}, {P(9).X, 0}, 1, kK7};
+        TWallDimension k7 = MakeDimension(H, {P(8).X, 0}, {P(9).X, 0}, 1, kK7);
         k7.Max = t.k1;
         d.push_back(k7);
         break;
       }
       case kK8:
         if (stepped)
-          d.push_back({V, {P(8).X, P(9).Y}, {P(8).X, 0}, 1, kK8});
+          d.push_back(MakeDimension(V, {P(8).X, P(9).Y}, {P(8).X, 0}, 1, kK8));
         else
-          d.push_back({V, {P(0).X, P(6).Y}, P(0), 1, kK8});
+          d.push_back(MakeDimension(V, {P(0).X, P(6).Y}, P(0), 1, kK8));
         break;
-      case kK9: d.push_back({V, P(8), {P(8).X, P(9).Y}, 1, kK9}); break;
+      case kK9: d.push_back(MakeDimension(V, P(8), {P(8).X, P(9).Y}, 1, kK9)); break;
       default: break;
     }
   }
@@ -138,8 +129,8 @@ std::vector<TWallDimension> TLayer_RIvo_TvarZdi::Dimensions(const std::vector<TX
 std::vector<TWallDimension> TLayer_RIvo_TvarZdi::FixedDimensions(const std::vector<TXYPt>& Outline) {
   if (Outline.size() != static_cast<std::size_t>(kRIvoOutlinePoints)) return {};
   auto P = [&](int i) { return Outline[i == 0 ? 0 : kRIvoOutlinePoints - i]; };
-  return {{TWallDimension::Horizontal, {P(7).X, P(2).Y}, P(2), 1},
-          {TWallDimension::Vertical, {P(6).X, P(5).Y}, P(6), 3}};
+  return {MakeDimension(TWallDimension::Horizontal, {P(7).X, P(2).Y}, P(2), 1),
+          MakeDimension(TWallDimension::Vertical, {P(6).X, P(5).Y}, P(6), 3)};
 }
 
 // --- Frame ------------------------------------------------------------------------------------------
@@ -192,11 +183,5 @@ QImage TSubForm_RIvo_TvarZdi::TypePicture(std::int32_t Type, int Size) const {
   RIvoTvarSetType(Type, t);
   TXYPtList outline;
   RIvoTvarToOutline(t, outline);
-  std::vector<TXYPt> points;
-  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) points.push_back(outline.GetPoint(i));
-  std::vector<std::string> labels;
-  const std::uint32_t rows = RowsOfType(Type);
-  for (std::int32_t i = 0; i < 12; ++i)
-    if ((rows >> i) & 1u) labels.emplace_back(kFieldNames[i]);
-  return DrawTypePicture(points, labels, Size);
+  return PictureOf(outline, Type, Size);
 }

@@ -9,7 +9,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cstdio>
 
 VELT_DEFINE_CLASS(TNastaveniDUvu_TvarZdi, TQelNastaveni)
 
@@ -25,12 +24,6 @@ constexpr std::int32_t kK = 0, kH = 1, kH1 = 2, kH2 = 3, kXX = 4, kV1 = 5, kV2 =
 
 std::uint32_t Bit(std::int32_t Field) { return 1u << Field; }
 
-std::string Number(double Value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", Value);
-  return text;
-}
-
 bool Keyed(std::int32_t Type) { return Type == 1 || Type == 3 || Type == 5 || Type == 7 || Type == 9; }
 bool Shelf(std::int32_t Type) { return Type == 5 || Type == 6; }
 
@@ -43,8 +36,6 @@ std::int32_t BatterField(std::int32_t Type) {
     default: return -1;
   }
 }
-
-const char* const kFieldNames[] = {"k", "h", "h1", "h2", "xx", "v1", "v2", "v3", "x1", "x2", "s1", "s2", "Dřík"};
 
 }  // namespace
 
@@ -75,7 +66,7 @@ std::vector<TWallDimension> TLayer_DUvu_TvarZdi::Dimensions(const std::vector<TX
   auto P = [&](int i) { return Outline[i - 1]; };
   const auto H = TWallDimension::Horizontal, V = TWallDimension::Vertical, S = TWallDimension::Slope;
   auto dim = [](TWallDimension::TKind Kind, TXYPt A, TXYPt B, double Row, std::int32_t Field) {
-    TWallDimension x{Kind, A, B, Row, Field};
+    TWallDimension x = MakeDimension(Kind, A, B, Row, Field);
     x.IncludeMax = true;
     return x;
   };
@@ -98,7 +89,7 @@ std::vector<TWallDimension> TLayer_DUvu_TvarZdi::Dimensions(const std::vector<TX
   if (type == 3 || type == 7 || type == 8) s.A = P(6), s.B = P(1);
   if (type == 4) s.A = P(8), s.B = P(1);
   s.Min = 0;
-  s.Text = batter < 0 ? std::string() : Number(batter == kS1 ? t.s1 : t.s2) + ":1";
+  s.Text = batter < 0 ? std::string() : SlopeNumber(batter == kS1 ? t.s1 : t.s2) + ":1";
   if (batter < 0) s.B = s.A;  // nothing to mark on a stepped back face
   d.push_back(s);
   auto x1 = [&] {
@@ -208,11 +199,5 @@ QImage TSubForm_DUvu_TvarZdi::TypePicture(std::int32_t Type, int Size) const {
   DUvuTvarSetType(Type, t);
   TXYPtList outline;
   DUvuTvarToOutline(t, outline);
-  std::vector<TXYPt> points;
-  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) points.push_back(outline.GetPoint(i));
-  std::vector<std::string> labels;
-  const std::uint32_t rows = RowsOfType(Type);
-  for (std::int32_t i = 0; i < 12; ++i)
-    if ((rows >> i) & 1u) labels.emplace_back(kFieldNames[i]);
-  return DrawTypePicture(points, labels, Size);
+  return PictureOf(outline, Type, Size);
 }

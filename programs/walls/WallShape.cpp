@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace velt;
 
@@ -532,6 +533,23 @@ void TSubForm_NastaveniWallTvar::resizeEvent(QResizeEvent* Event) {
 }
 
 // --- Type pictures ----------------------------------------------------------------------------------
+
+std::string SlopeNumber(double Value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", Value);
+  return text;
+}
+
+QImage TSubForm_WallTvar::PictureOf(const TXYPtList& Outline, std::int32_t Type, int Size) const {
+  std::vector<TXYPt> points;
+  for (std::int32_t i = Outline.GetBaseIndex(); i <= Outline.GetLastIndex(); ++i) points.push_back(Outline.GetPoint(i));
+  std::vector<std::string> labels;
+  const std::uint32_t rows = RowsOfType(Type);
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if ((rows >> i) & 1u && static_cast<std::int32_t>(i) != DerivedField())
+      labels.emplace_back(std::string(fields_[i].Name).substr(3));
+  return DrawTypePicture(points, labels, Size);
+}
 
 QImage DrawTypePicture(const std::vector<TXYPt>& Outline, const std::vector<std::string>& Labels, int Size) {
   QImage image(Size, Size, QImage::Format_RGB32);

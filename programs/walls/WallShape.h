@@ -68,6 +68,13 @@ struct TWallDimension {
   bool IncludeMax = false;
 };
 
+inline TWallDimension MakeDimension(TWallDimension::TKind Kind, TXYPt A, TXYPt B, double Row, std::int32_t Field = -1,
+                                    std::string Text = {}, double Min = 0.05) {
+  TWallDimension d;
+  d.Kind = Kind, d.A = A, d.B = B, d.Row = Row, d.Field = Field, d.Text = std::move(Text), d.Min = Min;
+  return d;
+}
+
 class TLayer_WallTvar : public TQelLayer {
  public:
   explicit TLayer_WallTvar(TPolyCollectionAdapter* Adapter);
@@ -150,6 +157,9 @@ class TSubForm_WallTvar : public QWidget, public TQelFrame {
   virtual void SetLimits() {}
   virtual void CorrectField(std::int32_t) {}
   virtual QImage TypePicture(std::int32_t Type, int Size) const = 0;
+  // A type's default outline drawn with the fields the type uses (their edits' names without
+  // "FE_"), the derived field left out.
+  QImage PictureOf(const TXYPtList& Outline, std::int32_t Type, int Size) const;
 
   TTLWallBase* Document = nullptr;
   TLayer_WallTvar* Layer = nullptr;
@@ -197,6 +207,9 @@ class TSubForm_NastaveniWallTvar : public QWidget {
  private:
   void EditColour(TColor& Colour);
 };
+
+// A slope's number as its label shows it ("%g").
+std::string SlopeNumber(double Value);
 
 // A type's picture: its default outline (Outline, in the wall's coordinates, y downwards) drawn
 // on white in a square of Size pixels with the names of Labels beside it.
