@@ -31,6 +31,7 @@
 #include "RIvoZ_Main.h"
 #include "RIvoZ_TvarZdi.h"
 #include "ReportUi.h"
+#include "TLZ_ZadaneSily.h"
 #include "TL_SpoctenaSila.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
@@ -253,6 +254,49 @@ TEST(RIvoDesignFrame, AJointBelowTheBaseShowsTheLimitDepthTheCheckUsed) {
 }
 
 // --- Window -----------------------------------------------------------------------------------------
+
+// Every mode opens its frame and activates its layers: verification shows its forces and hides
+// the given forces, design the other way round; the input modes hide both result layers.
+TEST(RIvoMainWindow, EveryModeBringsItsFrameAndItsLayers) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  const std::pair<std::int32_t, const char*> frames[] = {
+      {kModeDesktop, "TSubForm_NastaveniKresby"}, {kModeProfil, "TSubForm_Profil1D"},
+      {kModeZeminy, "TSubForm_Zeminy"},           {kModePrirazeni, "TSubForm_Prirazeni1D"},
+      {kModeGeometrie, "TSubForm_RIvo_TvarZdi"},  {kModeMaterial, "TSubForm_Material"},
+      {kModeRiruz, "TSubForm_Riruz"},             {kModeVoda, "TSubForm_Voda"},
+      {kModePritizeni, "TSubForm_Pritizeni"},     {kModeOdporNaLici, "TSubForm_OdporNaLici"},
+      {kModeZadaneSily, "TSubForm_ZadaneSily"},   {kModeNastaveni, "TSubForm_Nastaveni"},
+      {kModePosouzeni, "TSubForm_Vypocet_Posouzeni"}, {kModeDimenzace, "TSubForm_Vypocet_RIvo_Dimenzace"},
+  };
+  for (const auto& [mode, name] : frames) {
+    f.ModeButtons[mode]->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.CurrentMode(), mode) << name << (log.Texts.empty() ? "" : ": " + log.Texts[0]);
+    ASSERT_NE(f.CurrentFrame(), nullptr);
+    EXPECT_TRUE(f.CurrentFrame()->inherits(name)) << f.CurrentFrame()->metaObject()->className() << " for " << name;
+    EXPECT_EQ(f.LayerPosouzeni->GetVisible(), mode == kModePosouzeni) << name;
+    EXPECT_EQ(f.LayerDimenzace->GetVisible(), mode == kModeDimenzace) << name;
+    EXPECT_EQ(f.LayerZadaneSily->GetVisible(), mode != kModePosouzeni && mode != kModeDimenzace) << name;
+  }
+  EXPECT_TRUE(f.ShapeLayer()->Active() == false);
+  f.ModeButtons[kModeGeometrie]->click();
+  EXPECT_TRUE(f.ShapeLayer()->Active());
+  // Leaving the verification cleared its forces.
+  EXPECT_FALSE(f.LayerPosouzeni->Forces);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+// "Daridovuv" hands the wall over only to an installed slope-stability program.
+TEST(RIvoMainWindow, TheStabilityHandOverNamesTheMissingProgram) {
+  Window w;
+  MessageLog log;
+  ASSERT_NE(w.Form->TB_Stabilita, nullptr);
+  w.Form->TB_Stabilita->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Není nainstalován program Daridovuv svahu!");
+}
 
 TEST(RIvoMainWindow, VerificationWithFailingInputShowsTheChecksTextAndStays) {
   Window w(false);
