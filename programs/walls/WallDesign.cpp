@@ -56,16 +56,12 @@ void TLayer_WallDimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
   if (place == 1) {
     World->SetPenStyle(psSolid);
     const double depth = Frame->Hloubka(*r);
-    TTLFaze* stage = Frame->Stage();
-    double x = 0;
-    if (stage) {
-      const TXYPtList& outline = stage->GetKonstrukce().GetObrys();
-      for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i)
-        x = std::min(x, outline.GetPoint(i).X);
-    }
+    // Down from the crown's level to the section, at the forces' reference point, which the check
+    // set at the joint.
+    const TXYPt section = Forces->RefBod;
     Dimension()->Attr.Color = Dimension()->Attr.Font.Color = 0xFFFF00;
     TDimensionGeometry g;
-    Dimension()->DrawVertical(TXYPt{x, 0}, TXYPt{x, depth}, QuantityText(ql_unit::kMainLength, depth), 1, 0, true, g);
+    Dimension()->DrawVertical(TXYPt{section.X, 0}, section, QuantityText(ql_unit::kMainLength, depth), 1, 0, true, g);
   } else if (place == 2 && Frame->HasToe()) {
     World->SetPenStyle(psDot);
     World->LineXY(dfPen, Frame->ToeBase, Frame->ToeRoot, false);

@@ -233,6 +233,15 @@ TEST(RIvoDesignFrame, RecordsAreAddedCopiedDeletedAndAnEqualFactorChangesNothing
   EXPECT_EQ(list.GetCount(), 2);
   EXPECT_EQ(f->GetAnalysisNumber(), 2);
   EXPECT_TRUE(w.Doc().GetModified());
+  // Deleting the rest leaves an empty frame that computes nothing.
+  f->BB_Posouzeni_Del->click();
+  f->BB_Posouzeni_Del->click();
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_EQ(f->TC_Posouzeni->count(), 0);
+  EXPECT_EQ(f->LA_Verdikt1_2->text(), QString::fromUtf8("Nepočítám"));
+  EXPECT_EQ(f->LA_Verdikt2_2->text(), QString::fromUtf8("Nepočítám"));
+  EXPECT_EQ(f->GB_Posouzeni->title(), QString::fromUtf8("Posouzení"));
+  EXPECT_FALSE(f->BB_Posouzeni_Del->isEnabled());
 }
 
 TEST(RIvoDesignFrame, AJointBelowTheBaseShowsTheLimitDepthTheCheckUsed) {
