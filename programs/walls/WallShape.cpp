@@ -13,6 +13,7 @@
 #include "TL_WallProgram.h"
 #include "VGLWorld.h"
 #include "VKota.h"
+#include "VglLoad.h"
 #include "WRStream.h"
 
 #include <QCheckBox>
@@ -130,22 +131,23 @@ void TLayer_WallTvar::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
     for (const TWallDimension& d : FixedDimensions(outline)) Draw(d, Settings->BarvaPodrobneKoty);
   }
   World->SetPenWidth(ThinPen(*World));
-  if (IsDrawn(Settings->ZnackyBodu) || IsDrawn(Settings->CislaBodu)) {
-    const TColor marks = own ? Settings->BarvaZnackyBodu : ColorSleepZadavani;
-    const TColor numbers = own ? Settings->BarvaCislaBodu : ColorSleepZadavani;
-    const double r = World->MMToWorld(1.0);
+  // Every corner through the point-mark routine: its mark, its coordinates and its number, as
+  // their flags ask.
+  std::uint8_t parts = 0;
+  if (IsDrawn(Settings->ZnackyBodu)) parts |= 1;
+  if (IsDrawn(Settings->PopisBodu)) parts |= 4;
+  if (IsDrawn(Settings->CislaBodu)) parts |= 32;
+  if (parts) {
+    const TSymbolColors colours =
+        own ? MakeSymbolColors4(Settings->BarvaZnackyBodu, Settings->BarvaPopisBodu, 0x000080, Settings->BarvaCislaBodu)
+            : MakeSymbolColors(ColorSleepZadavani);
+    const TUnitsValue arm{2.0, unMM};
+    World->SetTextHeight(arm);
     for (std::size_t i = 0; i < outline.size(); ++i) {
-      const TXYPt p = outline[i];
-      if (IsDrawn(Settings->ZnackyBodu)) {
-        World->SetPenColor(marks);
-        World->LineXY(dfPen, TXYPt{p.X - r, p.Y}, TXYPt{p.X + r, p.Y}, false);
-        World->LineXY(dfPen, TXYPt{p.X, p.Y - r}, TXYPt{p.X, p.Y + r}, false);
-      }
-      if (IsDrawn(Settings->CislaBodu)) {
-        World->SetTextFontColor(numbers);
-        World->SetTextHeight(TUnitsValue{2.0, unMM});
-        World->TextOutXY(TXYPt{p.X + r, p.Y - r}, std::to_string(i + 1), false);
-      }
+      // The two-line label "[x;" / "z]"; the symbol splits it at '#'.
+      std::string label = XYPtToText(outline[i], 2);
+      if (const auto cr = label.find('\r'); cr != std::string::npos) label.replace(cr, 1, "#\r\n");
+      DrawPointSymbol(*World, outline[i], static_cast<std::int32_t>(i) + 1, arm, arm, parts, colours, label, true, 0);
     }
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);

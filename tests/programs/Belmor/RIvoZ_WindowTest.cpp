@@ -168,6 +168,13 @@ TEST(RIvoShapeFrame, AnInactiveShapeIsGreyWithoutDetailDimensions) {
   EXPECT_EQ(walltest::CountColour(inactive, s.BarvaKonstrukce), 0);
   EXPECT_EQ(walltest::CountColour(inactive, s.BarvaPodrobneKoty), 0);
   EXPECT_GT(walltest::CountColour(inactive, 0xC0C0C0), 50);
+  // Marks and coordinates of the corners, once asked for, in their own colours while active.
+  EXPECT_EQ(walltest::CountColour(active, s.BarvaPopisBodu), 0);
+  s.ZnackyBodu.Always = s.PopisBodu.Always = true;
+  w.Open<QWidget>(kModeGeometrie);
+  const QImage marked = walltest::Canvas(*w.Form);
+  EXPECT_GT(walltest::CountColour(marked, s.BarvaZnackyBodu), 20);
+  EXPECT_GT(walltest::CountColour(marked, s.BarvaPopisBodu), 20);
 }
 
 TEST(RIvoShapeSettings, AChunkOfVersionZeroHasTheDefaultLineWidth) {
