@@ -73,13 +73,7 @@ struct Window {
       belmortest::Document d;
       d.Rectangle();
       // The fixture's document moves into the window through the stream, as a file would.
-      TMemoryStream s;
-      WriteObject(s, &d.doc, 0);
-      s.SetPosition(0);
-      std::unique_ptr<TVeltObject> read(ReadObject(s, 0));
-      auto* doc = static_cast<TTZedBase*>(read.release());
-      doc->Loaded();
-      Form->SetDocument(std::unique_ptr<TTZedBase>(doc));
+      Form->SetDocument(walltest::Reread(d.doc));
     }
     // The fixture's texts went with it.
     velt::SetReportTextLookup(belmortest::CzechText);
@@ -444,15 +438,8 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_FALSE(design->LA_Verdikt1_2->text().isEmpty());
 
   // The report of every record, printed to a PDF.
-  const QString pdf = QString::fromStdString((Dir / "vystup.pdf").string());
-  int pages = 0;
-  Form.OnShowOutput = [&](report::IReportItem* Root) {
-    auto report = report::BuildReport(Root);
-    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
-  };
-  Form.TextovyTiskExecute();
-  ASSERT_GE(pages, 1);
-  const QString text = walltest::PdfText(pdf);
+  const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
+  ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Zeď", "Písek", "18.75", "VYHOVUJE"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
@@ -460,14 +447,10 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   // band the click chose unselected, as a reopened file shows it).
   Form.ModeButtons[kModeProfil]->click();
   const fs::path file = Dir / "zed.qtz", again = Dir / "znovu.qtz";
-  ASSERT_TRUE(Form.SaveToFile(file.string()));
-  Form.SetDocument(std::make_unique<TTZedBase>());
-  ASSERT_TRUE(Form.LoadFromFile(file.string()));
+  walltest::SaveReopenSave<TForm_Main, TTZedBase>(Form, file, again);
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(Form.GetDocument()->TvarZdi.k1, 1.5);
-  ASSERT_TRUE(Form.SaveToFile(again.string()));
-  std::ifstream a(file, std::ios::binary), b(again, std::ios::binary);
-  const std::string first((std::istreambuf_iterator<char>(a)), {}), second((std::istreambuf_iterator<char>(b)), {});
-  EXPECT_EQ(first, second);
+  EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
   Ran = true;
 }

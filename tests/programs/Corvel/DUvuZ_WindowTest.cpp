@@ -57,13 +57,7 @@ struct Window {
     {
       corveltest::Document d;
       d.VerticalStem();
-      TMemoryStream s;
-      WriteObject(s, &d.doc, 0);
-      s.SetPosition(0);
-      std::unique_ptr<TVeltObject> read(ReadObject(s, 0));
-      auto* doc = static_cast<TUZedBase*>(read.release());
-      doc->Loaded();
-      Form->SetDocument(std::unique_ptr<TUZedBase>(doc));
+      Form->SetDocument(walltest::Reread(d.doc));
     }
     // The fixture's texts went with it.
     velt::SetReportTextLookup(corveltest::CzechText);
@@ -183,28 +177,17 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_NEAR(std::fabs(r.Q), 4.5 * a * a, 1e-6 * 4.5 * a * a);
   EXPECT_TRUE(design->LA_ZadanaPlocha_2->text().contains(QStringLiteral("1570.8")));
 
-  const QString pdf = QString::fromStdString((Dir / "vystup.pdf").string());
-  int pages = 0;
-  Form.OnShowOutput = [&](report::IReportItem* Root) {
-    auto report = report::BuildReport(Root);
-    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
-  };
-  Form.TextovyTiskExecute();
-  ASSERT_GE(pages, 1);
-  const QString text = walltest::PdfText(pdf);
+  const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
+  ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Posouzení úhlové zdi č. 1", "Písek", "Posouzení dříku zdi"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   Form.ModeButtons[kModeProfil]->click();
   const fs::path file = Dir / "zed.quz", again = Dir / "znovu.quz";
-  ASSERT_TRUE(Form.SaveToFile(file.string()));
-  Form.SetDocument(std::make_unique<TUZedBase>());
-  ASSERT_TRUE(Form.LoadFromFile(file.string()));
+  walltest::SaveReopenSave<TForm_Main, TUZedBase>(Form, file, again);
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(Form.GetDocument()->TvarZdi.k, 0.4);
-  ASSERT_TRUE(Form.SaveToFile(again.string()));
-  std::ifstream fa(file, std::ios::binary), fb(again, std::ios::binary);
-  const std::string first((std::istreambuf_iterator<char>(fa)), {}), second((std::istreambuf_iterator<char>(fb)), {});
-  EXPECT_TRUE(first == second);
+  EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
   Ran = true;
 }

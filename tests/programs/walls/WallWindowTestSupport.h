@@ -8,6 +8,8 @@
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "ReportUi.h"
+#include "WRStream.h"
 #include "KVTypes.h"
 #include "VGLBuffer.h"
 #include "VGLViewD.h"
@@ -23,6 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +139,45 @@ void AddSandAndAssignIt(TForm& Form, std::int32_t Soils, std::int32_t Assignment
   ASSERT_TRUE(Form.LayerPrirazeni->Band(0, band));
   ClickCanvas(Form, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
   ASSERT_NE(Form.GetDocument()->GetAktFaze()->GetRozhrani().GetRozhrani(0)->Zemina, nullptr);
+}
+
+// A document as a data file would bring it back: written, read and loaded.
+template <class TDocument>
+std::unique_ptr<TDocument> Reread(const TDocument& Document) {
+  TMemoryStream s;
+  WriteObject(s, &Document, 0);
+  s.SetPosition(0);
+  std::unique_ptr<TVeltObject> read(ReadObject(s, 0));
+  auto* doc = static_cast<TDocument*>(read.release());
+  doc->Loaded();
+  return std::unique_ptr<TDocument>(doc);
+}
+
+// The window's text output printed to Pdf; its text, empty when nothing was printed.
+template <class TForm>
+QString PrintedReport(TForm& Form, const std::filesystem::path& Pdf) {
+  const QString pdf = QString::fromStdString(Pdf.string());
+  int pages = 0;
+  Form.OnShowOutput = [&](velt::report::IReportItem* Root) {
+    auto report = velt::report::BuildReport(Root);
+    pages = velt::report::WriteReportPdf(*velt::report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  Form.TextovyTiskExecute();
+  return pages >= 1 ? PdfText(pdf) : QString();
+}
+
+inline std::string FileText(const std::filesystem::path& File) {
+  std::ifstream in(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The window's document saved to First, reopened in place of a new one, and saved again to Second.
+template <class TForm, class TDocument>
+void SaveReopenSave(TForm& Form, const std::filesystem::path& First, const std::filesystem::path& Second) {
+  ASSERT_TRUE(Form.SaveToFile(First.string()));
+  Form.SetDocument(std::make_unique<TDocument>());
+  ASSERT_TRUE(Form.LoadFromFile(First.string()));
+  ASSERT_TRUE(Form.SaveToFile(Second.string()));
 }
 
 }  // namespace walltest
