@@ -440,7 +440,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   // The report of every record, printed to a PDF.
   const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
   ASSERT_FALSE(text.isEmpty());
-  for (const char* expected : {"Zeď", "Písek", "18.75", "VYHOVUJE"})
+  for (const char* expected : {"Posouzení tížné zdi č. 1 (Zeď)", "Dimenzace tížné zdi č. 1 (Zeď)", "Písek", "18.75", "VYHOVUJE"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   // Saved, reopened, saved again to the same bytes (back in the profile mode, which leaves the

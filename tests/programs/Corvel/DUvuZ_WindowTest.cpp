@@ -179,7 +179,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
 
   const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
   ASSERT_FALSE(text.isEmpty());
-  for (const char* expected : {"Posouzení úhlové zdi č. 1", "Písek", "Posouzení dříku zdi"})
+  for (const char* expected : {"Posouzení úhlové zdi č. 1 (Zeď)", "Písek", "Posouzení dříku zdi"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   Form.ModeButtons[kModeProfil]->click();
