@@ -26,7 +26,6 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "RCPshRad.h"
-#include "Registry.h"
 #include "RIvoZ_Dimenzace.h"
 #include "RIvoZ_Main.h"
 #include "RIvoZ_TvarZdi.h"
@@ -328,19 +327,8 @@ TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {
   QTemporaryDir dir;
   const fs::path root = dir.path().toStdString();
   const fs::path tmp = root / "tmp";
-  fs::create_directories(tmp);
-  setenv("TMPDIR", tmp.c_str(), 1);
   const fs::path folder = root / "konvertory";
-  fs::create_directories(folder);
-  // The converter folder stands in a registry of the test's own.
-  const char* registry = std::getenv("VELT_REGISTRY_DIR");
-  const std::string saved = registry ? registry : "";
-  setenv("VELT_REGISTRY_DIR", (root / "registry").c_str(), 1);
-  {
-    registry::Registry reg(registry::RootKey::LocalMachine);
-    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
-    reg.WriteString("QeloConvertPath", folder.string() + "/");
-  }
+  walltest::ScopedConvertFolder convert(root, folder);
   MessageLog log;
   {
     Window w(false);
@@ -376,11 +364,6 @@ TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {
     EXPECT_EQ(w.Doc().TvarZdi.k1, 1.2);
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
   }
-  unsetenv("TMPDIR");
-  if (registry)
-    setenv("VELT_REGISTRY_DIR", saved.c_str(), 1);
-  else
-    unsetenv("VELT_REGISTRY_DIR");
 }
 
 // --- The whole path ---------------------------------------------------------------------------------

@@ -141,6 +141,22 @@ TEST(DUvuMainWindow, AGravityWallFileIsRefusedAndTheOpenDocumentStays) {
   EXPECT_EQ(w.Form->GetDocument(), before);
 }
 
+TEST(DUvuMainWindow, OldDataWithoutTheirConverterNameIt) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  walltest::ScopedConvertFolder convert(root, root / "konvertory");
+  MessageLog log;
+  Window w;
+  TUZedBase* before = w.Form->GetDocument();
+  const fs::path old = root / "zed.qe1";
+  std::ofstream(old) << "old";
+  w.Form->OpenAnyFile(old.string());
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0].rfind("Import dat: Nebyl nalezen konvertor dat DOS->Windows", 0), 0u) << log.Texts[0];
+  EXPECT_NE(log.Texts[0].find("CorvelDos"), std::string::npos) << log.Texts[0];
+  EXPECT_EQ(w.Form->GetDocument(), before);
+}
+
 void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
   Form.resize(1200, 800);
   QCoreApplication::processEvents();

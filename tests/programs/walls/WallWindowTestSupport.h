@@ -8,6 +8,7 @@
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "Registry.h"
 #include "ReportUi.h"
 #include "WRStream.h"
 #include "KVTypes.h"
@@ -179,5 +180,35 @@ void SaveReopenSave(TForm& Form, const std::filesystem::path& First, const std::
   ASSERT_TRUE(Form.LoadFromFile(First.string()));
   ASSERT_TRUE(Form.SaveToFile(Second.string()));
 }
+
+// The converter folder set in a registry of the test's own under Root, and the temporary files
+// under Root/tmp, for as long as the object lives.
+class ScopedConvertFolder {
+ public:
+  ScopedConvertFolder(const std::filesystem::path& Root, const std::filesystem::path& Folder) {
+    const char* registry = std::getenv("VELT_REGISTRY_DIR");
+    hadRegistry_ = registry != nullptr;
+    if (registry) registry_ = registry;
+    std::filesystem::create_directories(Root / "tmp");
+    std::filesystem::create_directories(Folder);
+    setenv("TMPDIR", (Root / "tmp").c_str(), 1);
+    setenv("VELT_REGISTRY_DIR", (Root / "registry").c_str(), 1);
+    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+    if (reg.OpenKey("\\SOFTWARE\\Velt", true)) reg.WriteString("QeloConvertPath", Folder.string() + "/");
+  }
+  ~ScopedConvertFolder() {
+    unsetenv("TMPDIR");
+    if (hadRegistry_)
+      setenv("VELT_REGISTRY_DIR", registry_.c_str(), 1);
+    else
+      unsetenv("VELT_REGISTRY_DIR");
+  }
+  ScopedConvertFolder(const ScopedConvertFolder&) = delete;
+  ScopedConvertFolder& operator=(const ScopedConvertFolder&) = delete;
+
+ private:
+  bool hadRegistry_ = false;
+  std::string registry_;
+};
 
 }  // namespace walltest
