@@ -151,6 +151,8 @@ TSubForm_RIvo_TvarZdi::TSubForm_RIvo_TvarZdi(QWidget* Parent)
                         kRIvoTypeCount, "RB_TypZdi_",
                         "Pozn.: Hodnota k\u2084 (šířka spodní části dříku) dopočtena automaticky.", Parent) {
   setObjectName(QStringLiteral("TSubForm_RIvo_TvarZdi"));
+  ErrorUnit = "RIvoZ_TvarZdi";
+  TypeError = 3;
 }
 
 double& TSubForm_RIvo_TvarZdi::Field(std::int32_t Index) {

@@ -155,6 +155,8 @@ TSubForm_DUvu_TvarZdi::TSubForm_DUvu_TvarZdi(QWidget* Parent)
                          {"FE_Drik", "Dřík :", false}},
                         kDUvuTypeCount, "RB_TypUZdi_", "", Parent) {
   setObjectName(QStringLiteral("TSubForm_DUvu_TvarZdi"));
+  ErrorUnit = "DUvuZ_TvarZdi";
+  TypeError = 2;
 }
 
 double& TSubForm_DUvu_TvarZdi::Field(std::int32_t Index) {

@@ -301,7 +301,7 @@ void TSubForm_WallTvar::SetDocument(TQLBase* ADocument) {
     const std::int32_t type = RecordType();
     if (type < 1 || type > static_cast<std::int32_t>(TypeButtons.size())) {
       Updating = false;
-      RaiseInternalError("TvarZdi", 3);
+      RaiseInternalError(ErrorUnit, TypeError);
     }
     for (std::size_t t = 0; t < TypeButtons.size(); ++t)
       TypeButtons[t]->SetBitmap(TypePicture(static_cast<std::int32_t>(t) + 1, 40));

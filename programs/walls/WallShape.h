@@ -164,6 +164,9 @@ class TSubForm_WallTvar : public QWidget, public TQelFrame {
   TTLWallBase* Document = nullptr;
   TLayer_WallTvar* Layer = nullptr;
   bool Updating = false;
+  // The internal error a stored type outside the buttons raises on SetDocument.
+  const char* ErrorUnit = "TvarZdi";
+  std::int32_t TypeError = 3;
   std::vector<TPushRadioButton*> TypeButtons;
   std::vector<TIndexLabel*> Labels;
   std::vector<TFloatEdit*> Edits;
