@@ -308,7 +308,7 @@ QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       frame = CreateDesignFrame(Parent);
       break;
     default:
-      RaiseInternalError(FWall.File.Unit.c_str(), 5);
+      RaiseInternalError(FWall.File.Unit.c_str(), 3);
   }
   frame->hide();
   SetModeLayersFrame(Mode, frame);
