@@ -18,6 +18,7 @@
 #include "QL_Zatrideni.h"
 #include "QL_Zarez.h"
 #include "QL_Zeminy.h"
+#include "QL_Zirer2Stab.h"
 #include "Ql_Material.h"
 #include "Stab_Base.h"
 #include "Stab_DataVypocet.h"
@@ -177,6 +178,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DUVU_BASE_PAS", 23, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},
       {"OBI_ST_BISHOPINC_PAS", 1, "StabBaseTextBase", "StabBishopTextBase", {}},
+      {"OBI_QL_ZIRER2STAB_PAS", 1, "Zirer2StabTextBase", "Zirer2StabTextBase", {{0, &Zirer2StabCzechTexts}}},
       {"OBI_DUD2_STAB_PAS", 18, "Dud2StabTextBase", "Dud2StabTextBase", {{0, &Dud2StabCzechTexts}}},
       {"OBI_DUD2_BASE_PAS", 49, "Dud2BaseTextBase", "Dud2BaseTextBase", {{0, &Dud2BaseCzechTexts}}},
       {"OBI_DUD2_VYPOCET_PAS", 1, "Dud2VypocetTextBase", "Dud2VypocetTextBase", {{0, &Dud2VypocetCzechTexts}}},

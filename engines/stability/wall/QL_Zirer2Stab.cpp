@@ -20,12 +20,6 @@
 #include <numbers>
 #include <optional>
 
-std::int32_t Zirer2StabTextBase = 0;
-
-const std::vector<std::string>& Zirer2StabCzechTexts() {
-  static const std::vector<std::string> texts = {"Tuhé těleso - konstrukce"};
-  return texts;
-}
 
 namespace velt::stab {
 

@@ -1,0 +1,234 @@
+// The cantilever-wall window: the shape frame's bounds between fields, the design frame's height
+// and areas, another program's data file, and the whole path through the driver as a new user
+// meets it.
+
+#include "ConvertedFileFixture.h"
+#include "CorvelTestSupport.h"
+
+#include "DialogTestUtil.h"
+#include "ProgramTestUtil.h"
+#include "ProgramModule.h"
+// The module's own load hooks stay out of the test process: only its driver class is used.
+#undef VELT_PROGRAM_MODULE
+#define VELT_PROGRAM_MODULE(declare) [[maybe_unused]] static void (*const kDeclareModule)() = declare;
+#include "CorvelModule.cpp"
+
+#include "DUvuZ_Dimenzace.h"
+#include "DUvuZ_Main.h"
+#include "DUvuZ_TvarZdi.h"
+#include "FClasses.h"
+#include "KVModuleInfo.h"
+#include "QLZ_Vypocet_Base.h"
+#include "RCEdits.h"
+#include "RCPshRad.h"
+#include "ReportUi.h"
+#include "TLZ_Nastaveni.h"
+#include "WRStream.h"
+#include "WallWindowTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velt;
+using namespace velt::walls;
+using velt::duvu::TForm_Main;
+using walltest::MessageLog;
+
+// The window over a document of one dry sand behind the type-1 wall with a vertical 0.4 m stem.
+struct Window {
+  Window() {
+    SetModuleVersionInfo({"VELT", "DUvu", "VELT DUvu", "1.0.0.0"});
+    SetCommandLineArgs({"Corvel"});
+    Form = std::make_unique<TForm_Main>();
+    Form->resize(1200, 800);
+    Form->show();
+    QApplication::processEvents();
+    {
+      corveltest::Document d;
+      d.VerticalStem();
+      Form->SetDocument(walltest::Reread(d.doc));
+    }
+    // The fixture's texts went with it.
+    velt::SetReportTextLookup(corveltest::CzechText);
+  }
+  ~Window() {
+    Form.reset();
+    SetCommandLineArgs({});
+  }
+  TUZedBase& Doc() { return *Form->GetDocument(); }
+  corveltest::CzechTexts texts;
+  std::unique_ptr<TForm_Main> Form;
+};
+
+// Field indexes of the frame's edits.
+constexpr std::int32_t kH = 1, kH1 = 2, kH2 = 3, kXX = 4, kX1 = 8;
+
+TEST(DUvuShapeFrame, FieldsThatBoundEachOtherAreCorrectedAsTheyAreEntered) {
+  Window w;
+  w.Form->ModeButtons[kModeGeometrie]->click();
+  auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  auto enter = [&](std::int32_t Field, double Value) {
+    f->Edits[Field]->SetValue(Value);
+    f->FieldChanged(Field);
+    return f->Edits[Field]->Value();
+  };
+  // The key's bottom stays 0.05 below the base's.
+  ASSERT_EQ(w.Doc().TvarZdi.Typ, 1);
+  enter(kXX, 0.6);
+  EXPECT_NEAR(enter(kX1, 0.5), 0.65, 1e-12);
+  EXPECT_NEAR(w.Doc().TvarZdi.x1, 0.65, 1e-12);
+  // A stem height that a type without a shelf takes as it is.
+  EXPECT_NEAR(enter(kH, 1.2), 1.2, 1e-12);
+  // Type 5's shelf (1.0 deep, 0.3 thick) keeps the stem 0.05 taller.
+  f->TypeButtons[4]->click();
+  ASSERT_EQ(w.Doc().TvarZdi.Typ, 5);
+  EXPECT_TRUE(f->Edits[kH1]->isEnabled());
+  EXPECT_EQ(w.Doc().TvarZdi.h1, 1.0);
+  EXPECT_EQ(w.Doc().TvarZdi.h2, 0.3);
+  EXPECT_NEAR(enter(kH, 1.2), 1.35, 1e-12);
+  EXPECT_FALSE(f->Edits[12]->isEnabled());
+  // On the drawing the overall dimensions stay fixed; type 9 has no batter to show.
+  EXPECT_FALSE(w.Form->ShapeLayer()->IsDimensionEditable(0, 2));
+  f->TypeButtons[8]->click();
+  EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionCount(0), 13);
+  EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionValue(0, 8), 0.0);
+}
+
+// At rest, K0 = 1 - sin 30 = 0.5, on the vertical back face down to a = 5 m less the section's
+// offset: Q = 0.5 * 18 * a^2 * 0.5 = 4.5 a^2, M = 1.5 a^3; five bars of 20 mm are 5 pi 10^2 =
+// 1570.8 mm2.
+TEST(DUvuDesignFrame, TheStemsForcesAndTheEnteredAreaShowInAFrameNeverUnder240High) {
+  Window w;
+  MessageLog log;
+  w.Form->ModeButtons[kModeDimenzace]->click();
+  auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  EXPECT_GE(f->minimumHeight(), 240);
+  EXPECT_GE(w.Form->FrameHeight, 243);
+  const TUZedDimenzace& r = *w.Doc().GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
+  const double a = 5 - tl::kSectionAboveBase;
+  EXPECT_NEAR(std::fabs(r.Q), 4.5 * a * a, 1e-6 * 4.5 * a * a);
+  EXPECT_NEAR(r.M, 1.5 * a * a * a, 1e-6 * 1.5 * a * a * a);
+  EXPECT_TRUE(f->LA_ZadanaPlocha_2->text().contains(QStringLiteral("1570.8"))) << f->LA_ZadanaPlocha_2->text().toStdString();
+  // The cover changes the check: its record takes it.
+  f->FE_Kryti->SetValue(50);
+  f->PlaceChanged();
+  EXPECT_EQ(r.Kryti, 50);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+TEST(DUvuMainWindow, AGravityWallFileIsRefusedAndTheOpenDocumentStays) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  const QString name = dir.filePath(QStringLiteral("x.qtz"));
+  SaveDataFile(name.toStdString(), {0x10000002, 1, "RIvo"}, [&](TStream& Stream) { WriteObject(Stream, &w.Doc(), 0); });
+  TUZedBase* before = w.Form->GetDocument();
+  EXPECT_FALSE(w.Form->LoadFromFile(name.toStdString()));
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Tento soubor nebyl vytvořen programem DUvu!"});
+  EXPECT_EQ(w.Form->GetDocument(), before);
+}
+
+TEST(DUvuMainWindow, OldDataWithoutTheirConverterNameIt) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  walltest::ScopedConvertFolder convert(root, root / "konvertory");
+  MessageLog log;
+  Window w;
+  TUZedBase* before = w.Form->GetDocument();
+  const fs::path old = root / "zed.qe1";
+  std::ofstream(old) << "old";
+  w.Form->OpenAnyFile(old.string());
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0].rfind("Import dat: Nebyl nalezen konvertor dat DOS->Windows", 0), 0u) << log.Texts[0];
+  EXPECT_NE(log.Texts[0].find("CorvelDos"), std::string::npos) << log.Texts[0];
+  EXPECT_EQ(w.Form->GetDocument(), before);
+}
+
+void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
+  Form.resize(1200, 800);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Form.CurrentMode(), kModeProfil);
+  walltest::AddSandAndAssignIt(Form, kModeZeminy, kModePrirazeni);
+  if (::testing::Test::HasFatalFailure()) return;
+  Form.ModeButtons[kModeGeometrie]->click();
+  auto* shape = dynamic_cast<TSubForm_DUvu_TvarZdi*>(Form.CurrentFrame());
+  ASSERT_NE(shape, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/corvel_geometrie.png");
+  for (const auto& [field, value] : {std::pair{0, 0.4}, {10, 0.0}}) {
+    shape->Edits[field]->SetValue(value);
+    shape->FieldChanged(field);
+  }
+  Form.ModeButtons[kModeNastaveni]->click();
+  auto* settings = dynamic_cast<TSubForm_Nastaveni*>(Form.CurrentFrame());
+  ASSERT_NE(settings, nullptr);
+  settings->RB_Klasika->click();
+
+  Form.ModeButtons[kModePosouzeni]->click();
+  auto* verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr) << (Log.Texts.empty() ? "" : Log.Texts[0]);
+  EXPECT_FALSE(verification->LA_Preklopeni_3->text().isEmpty());
+  const QImage arrows = walltest::Canvas(Form);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) arrows.save(QString::fromLocal8Bit(keep) + "/corvel_posouzeni.png");
+  EXPECT_GT(walltest::CountColour(arrows, Form.LayerPosouzeni->Settings->BarvaSily), 30);
+
+  Form.ModeButtons[kModeDimenzace]->click();
+  auto* design = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(Form.CurrentFrame());
+  ASSERT_NE(design, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/corvel_dimenzace.png");
+  const TUZedDimenzace& r = *Form.GetDocument()->GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
+  const double a = 5 - tl::kSectionAboveBase;
+  EXPECT_NEAR(std::fabs(r.Q), 4.5 * a * a, 1e-6 * 4.5 * a * a);
+  EXPECT_TRUE(design->LA_ZadanaPlocha_2->text().contains(QStringLiteral("1570.8")));
+
+  const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
+  ASSERT_FALSE(text.isEmpty());
+  for (const char* expected : {"Posouzení úhlové zdi č. 1 (Zeď)", "Písek", "Posouzení dříku zdi"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+  Form.ModeButtons[kModeProfil]->click();
+  const fs::path file = Dir / "zed.quz", again = Dir / "znovu.quz";
+  walltest::SaveReopenSave<TForm_Main, TUZedBase>(Form, file, again);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(Form.GetDocument()->TvarZdi.k, 0.4);
+  EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
+  EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  Ran = true;
+}
+
+TEST(DUvuWholePath, TheStemIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
+  QTemporaryDir dir;
+  MessageLog log;
+  SetModuleVersionInfo({"VELT", "DUvu", "VELT DUvu", "1.0.0.0"});
+  corveltest::CzechTexts texts;
+  TUZedBase task;
+  task.Loaded();
+  task.SetModified(false);
+  com::ComPtr<TVeltDUvu4> driver(new TVeltDUvu4);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  ASSERT_EQ(driver->SetString(2, "Zeď"), com::S_OK);
+  com::ComPtr<com::IStream> stream = velt::test::TaskStream(task);
+  bool ran = false;
+  velt::test::WhenShown(velt::test::Named("Form_Main"), [&](QWidget* W) {
+    UseTheWindow(*static_cast<TForm_Main*>(W), dir.path().toStdString(), log, ran);
+    velt::test::Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace

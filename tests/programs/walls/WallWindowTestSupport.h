@@ -1,0 +1,214 @@
+#pragma once
+// What the wall windows' tests share: message boxes answered and logged, the canvas as the screen
+// shows it, colour spots on it, and the text of a PDF.
+
+#include "DialogTestUtil.h"
+#include "KVMessage.h"
+#include "QLZ_Dlg_1Zemina.h"
+#include "QLZ_Prirazeni_1D.h"
+#include "QLZ_Zeminy.h"
+#include "RCEdits.h"
+#include "Registry.h"
+#include "ReportUi.h"
+#include "WRStream.h"
+#include "KVTypes.h"
+#include "VGLBuffer.h"
+#include "VGLViewD.h"
+#include "GDESchem.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace walltest {
+
+// Every message box, answered by the next of Answers, else by its default button.
+struct MessageLog {
+  std::vector<std::string> Texts;
+  std::deque<int> Answers;
+  MessageLog() {
+    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& R) {
+      Texts.push_back(R.text);
+      if (Answers.empty()) return velt::DefaultMessageResult(R.buttons);
+      const int answer = Answers.front();
+      Answers.pop_front();
+      return answer;
+    });
+  }
+  ~MessageLog() { velt::SetMessageBoxAnswerer(nullptr); }
+};
+
+// The canvas as it stands on the screen after a full repaint.
+template <class TForm>
+QImage Canvas(TForm& F) {
+  F.GDESchema->InvalidateAll();
+  F.GDESchema->Update();
+  QCoreApplication::processEvents();
+  F.SchemaView->Buffer().Flush();
+  return F.SchemaView->Buffer().ScreenImage().copy();
+}
+
+inline QRgb Rgb(TColor Colour) { return qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF); }
+
+inline int CountColour(const QImage& Image, TColor Colour) {
+  const QRgb c = Rgb(Colour);
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x)
+      if (Image.pixel(x, y) == c) ++n;
+  return n;
+}
+
+inline QString PdfText(const QString& Path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A value typed into a row of the soil dialog that the program's parameter set shows.
+inline void Type(TFloatEdit* Edit, const char* Text) {
+  if (!Edit->isHidden()) Edit->setText(QString::fromUtf8(Text));
+}
+
+// "Přidat" in the soils mode: a sand typed in "Zadání zeminy", added, the dialog closed.
+template <class TForm>
+void AddSandInTheSoilDialog(TForm& Form, std::int32_t Mode) {
+  Form.ModeButtons[Mode]->click();
+  auto* soils = dynamic_cast<TSubForm_Zeminy*>(Form.CurrentFrame());
+  ASSERT_NE(soils, nullptr);
+  bool dialogSeen = false;
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
+                          dialogSeen = true;
+                          dialog->TE_Nazev->setText(QStringLiteral("Písek"));
+                          dialog->RB_Nesoudrzna->click();
+                          Type(dialog->FE_Fi, "30");
+                          Type(dialog->FE_c, "0");
+                          Type(dialog->FE_delta, "0");
+                          Type(dialog->FE_delta_a, "0");
+                          Type(dialog->FE_delta_p, "0");
+                          Type(dialog->FE_gama, "18");
+                          Type(dialog->FE_gama_sat, "20");
+                          dialog->BB_Pridej->click();
+                          dialog->BB_Storno->click();
+                        });
+  soils->BB_Pridat->click();
+  ASSERT_TRUE(dialogSeen);
+  ASSERT_EQ(Form.GetDocument()->GetZeminy().GetCount(), 1);
+}
+
+// A left click on the canvas at a world point, as the mouse gives it.
+template <class TForm>
+void ClickCanvas(TForm& Form, TXYPt P) {
+  QWidget* viewer = Form.SchemaView->Viewer();
+  const TPoint px = Form.SchemaView->GetWorld()->WorldToPixel(P);
+  const QPointF at(px.X, px.Y);
+  for (auto type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, viewer->mapToGlobal(at), b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, {});
+    QCoreApplication::sendEvent(viewer, &e);
+  }
+}
+
+// A new user's soil: the sand added in the soils mode and assigned on the canvas to the profile's
+// one layer in the assignment mode.
+template <class TForm>
+void AddSandAndAssignIt(TForm& Form, std::int32_t Soils, std::int32_t Assignment) {
+  AddSandInTheSoilDialog(Form, Soils);
+  if (::testing::Test::HasFatalFailure()) return;
+  Form.ModeButtons[Assignment]->click();
+  auto* assignment = dynamic_cast<TSubForm_Prirazeni1D*>(Form.CurrentFrame());
+  ASSERT_NE(assignment, nullptr);
+  ASSERT_EQ(assignment->SoilButtons.size(), 1u);
+  assignment->SoilButtons[0]->click();
+  TXYPt band[4];
+  ASSERT_TRUE(Form.LayerPrirazeni->Band(0, band));
+  ClickCanvas(Form, TXYPt{(band[0].X + band[1].X) / 2, (band[0].Y + band[2].Y) / 2});
+  ASSERT_NE(Form.GetDocument()->GetAktFaze()->GetRozhrani().GetRozhrani(0)->Zemina, nullptr);
+}
+
+// A document as a data file would bring it back: written, read and loaded.
+template <class TDocument>
+std::unique_ptr<TDocument> Reread(const TDocument& Document) {
+  TMemoryStream s;
+  WriteObject(s, &Document, 0);
+  s.SetPosition(0);
+  std::unique_ptr<TVeltObject> read(ReadObject(s, 0));
+  auto* doc = static_cast<TDocument*>(read.release());
+  doc->Loaded();
+  return std::unique_ptr<TDocument>(doc);
+}
+
+// The window's text output printed to Pdf; its text, empty when nothing was printed.
+template <class TForm>
+QString PrintedReport(TForm& Form, const std::filesystem::path& Pdf) {
+  const QString pdf = QString::fromStdString(Pdf.string());
+  int pages = 0;
+  Form.OnShowOutput = [&](velt::report::IReportItem* Root) {
+    auto report = velt::report::BuildReport(Root);
+    pages = velt::report::WriteReportPdf(*velt::report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  Form.TextovyTiskExecute();
+  return pages >= 1 ? PdfText(pdf) : QString();
+}
+
+inline std::string FileText(const std::filesystem::path& File) {
+  std::ifstream in(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The window's document saved to First, reopened in place of a new one, and saved again to Second.
+template <class TForm, class TDocument>
+void SaveReopenSave(TForm& Form, const std::filesystem::path& First, const std::filesystem::path& Second) {
+  ASSERT_TRUE(Form.SaveToFile(First.string()));
+  Form.SetDocument(std::make_unique<TDocument>());
+  ASSERT_TRUE(Form.LoadFromFile(First.string()));
+  ASSERT_TRUE(Form.SaveToFile(Second.string()));
+}
+
+// The converter folder set in a registry of the test's own under Root, and the temporary files
+// under Root/tmp, for as long as the object lives.
+class ScopedConvertFolder {
+ public:
+  ScopedConvertFolder(const std::filesystem::path& Root, const std::filesystem::path& Folder) {
+    const char* registry = std::getenv("VELT_REGISTRY_DIR");
+    hadRegistry_ = registry != nullptr;
+    if (registry) registry_ = registry;
+    std::filesystem::create_directories(Root / "tmp");
+    std::filesystem::create_directories(Folder);
+    setenv("TMPDIR", (Root / "tmp").c_str(), 1);
+    setenv("VELT_REGISTRY_DIR", (Root / "registry").c_str(), 1);
+    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+    if (reg.OpenKey("\\SOFTWARE\\Velt", true)) reg.WriteString("QeloConvertPath", Folder.string() + "/");
+  }
+  ~ScopedConvertFolder() {
+    unsetenv("TMPDIR");
+    if (hadRegistry_)
+      setenv("VELT_REGISTRY_DIR", registry_.c_str(), 1);
+    else
+      unsetenv("VELT_REGISTRY_DIR");
+  }
+  ScopedConvertFolder(const ScopedConvertFolder&) = delete;
+  ScopedConvertFolder& operator=(const ScopedConvertFolder&) = delete;
+
+ private:
+  bool hadRegistry_ = false;
+  std::string registry_;
+};
+
+}  // namespace walltest
