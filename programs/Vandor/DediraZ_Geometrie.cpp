@@ -46,6 +46,15 @@ std::uint8_t& MarksOf(TDediraUsek& U) { return U.Marks; }
 
 }  // namespace
 
+void SetLabelFont(TWorld& World, double Height, TColor Colour) {
+  TTextFont font = SharedTextFont(kNoteFont);
+  font.Height = TUnitsValue{Height, unMM};
+  font.Color = Colour;
+  World.SetTextFont(font);
+  World.SetTextHeight(TUnitsValue{Height, unMM});
+  World.SetTextColor(Colour);
+}
+
 // --- TLayer_Dedira_Geometrie ---------------------------------------------------------------------
 
 TLayer_Dedira_Geometrie::TLayer_Dedira_Geometrie(TPolyCollectionAdapter* Adapter)
@@ -73,8 +82,6 @@ void TLayer_Dedira_Geometrie::ItemDraw(TWorld* World, std::int32_t Item, const T
   const bool shown = Shown();
   const bool several = list.GetCount() > 1;
   World->SetPenStyle(psSolid);
-  World->SetTextFont(SharedTextFont(kNoteFont));
-  World->SetTextHeight(TUnitsValue{3, unMM});
   // The overall dimension, drawn with the first segment.
   if (Item == 0 && several && shown && IsDrawn(Settings->KreslitCelkoveKoty)) {
     const TColor c = Settings->BarvaCelkoveKoty;
@@ -109,8 +116,9 @@ void TLayer_Dedira_Geometrie::ItemDraw(TWorld* World, std::int32_t Item, const T
   World->PolygonPts(dfPen | dfBrush, corners, true);
   World->SetBrushStyle(bsClear);
   if (several) {
-    World->SetTextColor(World->GetPenColor());
+    SetLabelFont(*World, 3, World->GetPenColor());
     World->SetTextAngle(0);
+    World->SetTextAlign(TextAlign(0, 4));
     World->TextOutXY(u->Rohy[1], " " + std::to_string(Item + 1), false);
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);

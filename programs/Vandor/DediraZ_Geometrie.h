@@ -26,6 +26,10 @@ class TDediraUsek;
 class TFloatEditCell;
 class TSubForm_Dedira_Geometrie;
 
+// The drawings' common font at Height paper millimetres in Colour, for the labels of the beam
+// program's layers.
+void SetLabelFont(velt::TWorld& World, double Height, TColor Colour);
+
 class TLayer_Dedira_Geometrie : public TQelLayer {
   VELT_POLY_ITEM(TLayer_Dedira_Geometrie)
  public:

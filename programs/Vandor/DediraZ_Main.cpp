@@ -583,8 +583,7 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
     World->SetPenStyle(psSolid);
     World->SetPenColor(colour);
     World->SetPenWidth(TUnitsValue{1, unMM});
-    World->SetTextColor(colour);
-    World->SetTextHeight(TUnitsValue{3, unMM});
+    SetLabelFont(*World, 3, colour);
     const double y = common->SrovRovina * exaggeration;
     World->LineXY(dfPen, TXYPt{xmin, y}, TXYPt{xmax, y}, false);
     if (interfaces) {

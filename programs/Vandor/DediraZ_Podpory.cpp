@@ -1,6 +1,7 @@
 #include "DediraZ_Podpory.h"
 
 #include "DediraZ_PodporyFrame.h"
+#include "DediraZ_Geometrie.h"
 #include "Dedira_Base.h"
 #include "Dlg_Barvy.h"
 #include "KVNumber.h"
@@ -97,9 +98,8 @@ void TLayer_Dedira_Podpory::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   const std::int32_t kind = SupportSymbolKind(*p);
   if (kind >= 0) DrawSupportSymbol(*World, anchor, kind, 180, std::string(), true);
   if (IsDrawn(Settings->DrawSupportTexts) && own) {
-    World->SetTextFont(SharedTextFont(kNoteFont));
-    World->SetTextHeight(TUnitsValue{4, unMM});
-    World->SetTextColor(Settings->SupportTextColor);
+    SetLabelFont(*World, 4, Settings->SupportTextColor);
+    World->SetTextAlign(TextAlign(1, 0));
     World->SetTextAngle(0);
     double below = kSymbolSize + 2;
     if (p->BranenPosun && p->VynucenyPosun) {

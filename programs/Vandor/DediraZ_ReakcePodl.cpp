@@ -1,5 +1,6 @@
 #include "DediraZ_ReakcePodl.h"
 
+#include "DediraZ_Geometrie.h"
 #include "Dedira_Base.h"
 #include "Dlg_Barvy.h"
 #include "KVNumber.h"
@@ -89,8 +90,7 @@ void TLayer_ReakcePodl::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
   const double x0 = Document->GetUseky().StartX;
   World->SetPenStyle(psSolid);
   World->SetPenWidth(TUnitsValue{band == CurrentBand && Frame ? 0.5 : 0.1, unMM});
-  World->SetTextFont(SharedTextFont(kNoteFont));
-  World->SetTextHeight(TUnitsValue{static_cast<double>(Settings->VelikostPopisu), unMM});
+  const double label = Settings->VelikostPopisu;
   World->SetPenColor(axis);
   World->LineXY(dfPen, TXYPt{r.X1, middle}, TXYPt{r.X2, middle}, true);
   if (row && row->GetCount() > 0) {
@@ -113,15 +113,19 @@ void TLayer_ReakcePodl::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     World->PolygonPts(dfPen | dfBrush, outline, true);
     World->SetBrushStyle(bsClear);
     if (IsDrawn(Settings->Hodnoty[k])) {
-      World->SetTextColor(colour);
+      SetLabelFont(*World, label, colour);
       World->SetTextAngle(0);
+      World->SetTextAlign(TextAlign(1, 4));
       for (std::int32_t i = 1; i <= row->GetCount(); ++i) {
         const TBodRady p = row->GetPoint(i);
         World->TextOutXY(TXYPt{x0 + p.X, middle + p.Y * scale}, Fixed(p.Y, kDecimals[k]), false);
       }
     }
   }
-  World->SetTextColor(colour);
+  // The title's left top corner at the band's.
+  SetLabelFont(*World, label, colour);
+  World->SetTextAngle(0);
+  World->SetTextAlign(TextAlign(0, 0));
   World->TextOutXY(TXYPt{r.X1, top}, kTitles[k], false);
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
