@@ -1,6 +1,7 @@
 #include "DediraZ_Geometrie.h"
 
 #include "DediraZ_1Geometrie.h"
+#include "DediraZ_Supp.h"
 #include "Dedira_Base.h"
 #include "Dlg_Barvy.h"
 #include "KVMessage.h"
@@ -219,8 +220,7 @@ TSubForm_Dedira_Geometrie::TSubForm_Dedira_Geometrie(QWidget* Parent) : QWidget(
   layout->setContentsMargins(0, 0, 0, 0);
   CG_Useky = new TCellGrid(this);
   CG_Useky->setObjectName(QStringLiteral("CG_Useky"));
-  CG_Useky->SetMode(cmListbox);
-  CG_Useky->Appereance().SetHeaderRowCount(2);
+  dedira::SetupListGrid(CG_Useky, 2);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
   const struct {
     const char* caption;
@@ -249,10 +249,6 @@ TSubForm_Dedira_Geometrie::TSubForm_Dedira_Geometrie(QWidget* Parent) : QWidget(
   column->SetEnabled(false);
   column->SetWidth(150);
   column->Header().Row0()->SetCaption(QStringLiteral("Materiál"));
-  CG_Useky->SetScrollbars(ssVertical);
-  CG_Useky->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row + 1); };
-  CG_Useky->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
-  CG_Useky->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
   CG_Useky->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     if (!Document || Row < 0 || Row >= Document->GetUseky().GetCount()) return;
     const TDediraUsek& u = *Document->GetUseky().GetUsek(Document->GetUseky().GetBaseIndex() + Row);
@@ -283,18 +279,9 @@ TSubForm_Dedira_Geometrie::TSubForm_Dedira_Geometrie(QWidget* Parent) : QWidget(
   layout->addWidget(CG_Useky, 1);
 
   auto* buttons = new QVBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* name;
-    const char* caption;
-  } specs[] = {{&BB_Pridat, "BB_Pridat", "&Přidat"}, {&BB_Vsunout, "BB_Vsunout", "&Vsunout"},
-               {&BB_Editovat, "BB_Editovat", "&Editovat"}, {&BB_Odstranit, "BB_Odstranit", "O&dstranit"}};
-  for (const auto& s : specs) {
-    *s.button = new QPushButton(QString::fromUtf8(s.caption), this);
-    (*s.button)->setObjectName(QLatin1String(s.name));
-    buttons->addWidget(*s.button);
-  }
-  buttons->addStretch();
+  dedira::AddButtonColumn(this, buttons,
+                          {{&BB_Pridat, "BB_Pridat", "&Přidat"}, {&BB_Vsunout, "BB_Vsunout", "&Vsunout"},
+                           {&BB_Editovat, "BB_Editovat", "&Editovat"}, {&BB_Odstranit, "BB_Odstranit", "O&dstranit"}});
   layout->addLayout(buttons);
   connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
   connect(BB_Vsunout, &QPushButton::clicked, this, [this] { BB_VsunoutClick(); });
@@ -364,16 +351,9 @@ void TSubForm_Dedira_Geometrie::RefreshRows() { CG_Useky->Cells()->RefreshAll();
 void TSubForm_Dedira_Geometrie::SetHotSegment(std::int32_t Row) {
   if (!Document) return;
   TDediraUsekList& list = Document->GetUseky();
-  for (std::int32_t r = 0; r < list.GetCount(); ++r) {
-    std::uint8_t& m = MarksOf(*list.GetUsek(list.GetBaseIndex() + r));
-    if (!(m & kDediraMarkFocus)) continue;
-    m = static_cast<std::uint8_t>(m & ~kDediraMarkFocus);
-    RedrawSegment(r);
-  }
-  if (Row < 0 || Row >= list.GetCount()) return;
-  std::uint8_t& m = MarksOf(*list.GetUsek(list.GetBaseIndex() + Row));
-  m = static_cast<std::uint8_t>(m | kDediraMarkFocus);
-  RedrawSegment(Row);
+  dedira::SetHotRow(
+      list.GetCount(), Row, [&](std::int32_t r) -> std::uint8_t& { return MarksOf(*list.GetUsek(list.GetBaseIndex() + r)); },
+      [this](std::int32_t r) { RedrawSegment(r); });
 }
 
 // When every row becomes selected, the row just selected is unselected again, in the grid and in
@@ -435,63 +415,22 @@ void TSubForm_Dedira_Geometrie::BB_EditovatClick() {
 void TSubForm_Dedira_Geometrie::BB_OdstranitClick() {
   if (!Document) return;
   TDediraUsekList& list = Document->GetUseky();
-  TRows& rows = CG_Useky->Rows();
-  const std::int32_t count = rows.Count();
-  std::vector<std::uint8_t> before;
-  for (std::int32_t r = 0; r < list.GetCount(); ++r) before.push_back(list.GetUsek(list.GetBaseIndex() + r)->Marks);
-  auto mark = [&](std::int32_t r) {
-    std::uint8_t& m = MarksOf(*list.GetUsek(list.GetBaseIndex() + r));
-    m = static_cast<std::uint8_t>((m | kDediraMarkToDelete) & ~kDediraMarkSelect);
-    RedrawSegment(r);
-  };
-  auto restore = [&](std::int32_t r) {
-    MarksOf(*list.GetUsek(list.GetBaseIndex() + r)) = before[static_cast<std::size_t>(r)];
-    RedrawSegment(r);
-  };
-  const std::int32_t selected = rows.LSelectedCount();
-  if (selected == 0) {
-    const std::int32_t focused = FocusedRow();
-    if (focused < 0 || focused >= count || focused >= list.GetCount()) {
-      AppMessageDlg("Pozice pro zrušení úseku v řádku není správně nastavena.\rKončím odstranění úseku!", mkError,
-                    mbOK, 0, -1);
-      return;
-    }
-    mark(focused);
-    if (AppMessageDlg("Chcete odstranit úsek: " + std::to_string(focused + 1), mkConfirmation, mbYesNo, 0, -1) !=
-        mrYes) {
-      restore(focused);
-      return;
-    }
-    list.AtClear(list.GetBaseIndex() + focused);
-    Document->GeometryChanged();
+  dedira::TRowDeletion d;
+  d.Grid = CG_Useky;
+  d.Count = list.GetCount();
+  d.Marks = [&](std::int32_t r) -> std::uint8_t& { return MarksOf(*list.GetUsek(list.GetBaseIndex() + r)); };
+  d.Redraw = [this](std::int32_t r) { RedrawSegment(r); };
+  d.Delete = [&](std::int32_t r) {
+    list.AtClear(list.GetBaseIndex() + r);
     Updating = true;
-    rows.Delete(focused);
+    CG_Useky->Rows().Delete(r);
     Updating = false;
-  } else {
-    std::vector<std::int32_t> chosen;
-    for (std::int32_t r = 0; r < count && r < list.GetCount(); ++r)
-      if (rows.LSelected(r)) chosen.push_back(r);
-    for (const std::int32_t r : chosen) mark(r);
-    char question[160];
-    std::snprintf(question, sizeof question, "Chcete odstranit všechny vybrané úseky (aktuální počet: %d z %d)",
-                  selected, count);
-    if (AppMessageDlg(question, mkConfirmation, mbYesNo, 0, -1) != mrYes) {
-      for (const std::int32_t r : chosen) restore(r);
-      return;
-    }
-    Updating = true;
-    std::int32_t r = 0;
-    while (r < rows.Count()) {
-      if (rows.LSelected(r)) {
-        list.AtClear(list.GetBaseIndex() + r);
-        rows.Delete(r);
-      } else {
-        ++r;
-      }
-    }
-    Updating = false;
-    Document->GeometryChanged();
-  }
+  };
+  d.PositionError = "Pozice pro zrušení úseku v řádku není správně nastavena.\rKončím odstranění úseku!";
+  d.One = "Chcete odstranit úsek: ";
+  d.Many = "Chcete odstranit všechny vybrané úseky (aktuální počet: %d z %d)";
+  if (!dedira::DeleteRows(d)) return;
+  Document->GeometryChanged();
   RefreshRows();
   SetHotSegment(FocusedRow());
   RedrawCanvas();

@@ -1,6 +1,7 @@
 #include "DediraZ_PodporyFrame.h"
 
 #include "DediraZ_Podpory.h"
+#include "DediraZ_Supp.h"
 #include "Dedira_Base.h"
 #include "KVMessage.h"
 #include "QL_FormSupp.h"
@@ -54,8 +55,7 @@ TSubForm_Dedira_Podpory::TSubForm_Dedira_Podpory(QWidget* Parent) : QWidget(Pare
   layout->setContentsMargins(0, 0, 0, 0);
   CG_Podpory = new TCellGrid(this);
   CG_Podpory->setObjectName(QStringLiteral("CG_Podpory"));
-  CG_Podpory->SetMode(cmListbox);
-  CG_Podpory->Appereance().SetHeaderRowCount(2);
+  dedira::SetupListGrid(CG_Podpory, 2);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
   const struct {
     const char* top;
@@ -73,10 +73,6 @@ TSubForm_Dedira_Podpory::TSubForm_Dedira_Podpory(QWidget* Parent) : QWidget(Pare
     column->Header().Row0()->SetCaption(Q(c.top));
     column->Header().Row1()->SetCaption(c.bottom);
   }
-  CG_Podpory->SetScrollbars(ssVertical);
-  CG_Podpory->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row + 1); };
-  CG_Podpory->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
-  CG_Podpory->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
   CG_Podpory->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     if (!Document || Row < 0 || Row >= Document->GetPodpory().GetCount()) return;
     const TDediraPodpora& p = *Document->GetPodpory().GetPodpora(Document->GetPodpory().GetBaseIndex() + Row);
@@ -107,18 +103,9 @@ TSubForm_Dedira_Podpory::TSubForm_Dedira_Podpory(QWidget* Parent) : QWidget(Pare
   CG_Podpory->OnLDblClick = [this](TCustomCellGrid*) { BB_EditovatClick(); };
   layout->addWidget(CG_Podpory, 1);
   auto* buttons = new QVBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* name;
-    const char* caption;
-  } specs[] = {{&BB_Pridat, "BB_Pridat", "&Přidat"}, {&BB_Vsunout, "BB_Vsunout", "&Vsunout"},
-               {&BB_Editovat, "BB_Editovat", "&Editovat"}, {&BB_Odstranit, "BB_Odstranit", "O&dstranit"}};
-  for (const auto& s : specs) {
-    *s.button = new QPushButton(Q(s.caption), this);
-    (*s.button)->setObjectName(QLatin1String(s.name));
-    buttons->addWidget(*s.button);
-  }
-  buttons->addStretch();
+  dedira::AddButtonColumn(this, buttons,
+                          {{&BB_Pridat, "BB_Pridat", "&Přidat"}, {&BB_Vsunout, "BB_Vsunout", "&Vsunout"},
+                           {&BB_Editovat, "BB_Editovat", "&Editovat"}, {&BB_Odstranit, "BB_Odstranit", "O&dstranit"}});
   layout->addLayout(buttons);
   connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
   connect(BB_Vsunout, &QPushButton::clicked, this, [this] { BB_VsunoutClick(); });
@@ -185,16 +172,9 @@ void TSubForm_Dedira_Podpory::RedrawCanvas() {
 void TSubForm_Dedira_Podpory::SetHotSupport(std::int32_t Row) {
   if (!Document) return;
   TDediraPodporyList& list = Document->GetPodpory();
-  for (std::int32_t r = 0; r < list.GetCount(); ++r) {
-    TDediraPodpora& p = *list.GetPodpora(list.GetBaseIndex() + r);
-    if (!(p.Marks & kDediraMarkFocus)) continue;
-    p.Marks = static_cast<std::uint8_t>(p.Marks & ~kDediraMarkFocus);
-    RedrawSupport(r);
-  }
-  if (Row < 0 || Row >= list.GetCount()) return;
-  TDediraPodpora& p = *list.GetPodpora(list.GetBaseIndex() + Row);
-  p.Marks = static_cast<std::uint8_t>(p.Marks | kDediraMarkFocus);
-  RedrawSupport(Row);
+  dedira::SetHotRow(
+      list.GetCount(), Row, [&](std::int32_t r) -> std::uint8_t& { return list.GetPodpora(list.GetBaseIndex() + r)->Marks; },
+      [this](std::int32_t r) { RedrawSupport(r); });
 }
 
 bool TSubForm_Dedira_Podpory::OpenSupportDialog(std::int32_t Mode, std::int32_t Index) {
@@ -236,62 +216,21 @@ void TSubForm_Dedira_Podpory::BB_EditovatClick() {
 void TSubForm_Dedira_Podpory::BB_OdstranitClick() {
   if (!Document) return;
   TDediraPodporyList& list = Document->GetPodpory();
-  TRows& rows = CG_Podpory->Rows();
-  const std::int32_t count = rows.Count();
-  auto podpora = [&](std::int32_t r) -> TDediraPodpora& { return *list.GetPodpora(list.GetBaseIndex() + r); };
-  auto mark = [&](std::int32_t r) {
-    TDediraPodpora& p = podpora(r);
-    p.Marks = static_cast<std::uint8_t>((p.Marks | kDediraMarkToDelete) & ~kDediraMarkSelect);
-    RedrawSupport(r);
+  dedira::TRowDeletion d;
+  d.Grid = CG_Podpory;
+  d.Count = list.GetCount();
+  d.Marks = [&](std::int32_t r) -> std::uint8_t& { return list.GetPodpora(list.GetBaseIndex() + r)->Marks; };
+  d.Redraw = [this](std::int32_t r) { RedrawSupport(r); };
+  d.Delete = [&](std::int32_t r) {
+    list.AtClear(list.GetBaseIndex() + r);
+    Updating = true;
+    CG_Podpory->Rows().Delete(r);
+    Updating = false;
   };
-  const std::int32_t selected = rows.LSelectedCount();
-  if (selected == 0) {
-    const std::int32_t focused = FocusedRow();
-    if (focused < 0 || focused >= count || focused >= list.GetCount()) {
-      AppMessageDlg("Pozice pro zrušení podpory v řádku není správně nastavena.\rKončím odstranění podpory!", mkError,
-                    mbOK, 0, -1);
-      return;
-    }
-    const std::uint8_t before = podpora(focused).Marks;
-    mark(focused);
-    if (AppMessageDlg("Chcete odstranit podporu: " + std::to_string(focused + 1), mkConfirmation, mbYesNo, 0, -1) !=
-        mrYes) {
-      podpora(focused).Marks = before;
-      RedrawSupport(focused);
-      return;
-    }
-    list.AtClear(list.GetBaseIndex() + focused);
-    Updating = true;
-    rows.Delete(focused);
-    Updating = false;
-  } else {
-    std::vector<std::uint8_t> before;
-    for (std::int32_t r = 0; r < list.GetCount(); ++r) before.push_back(podpora(r).Marks);
-    for (std::int32_t r = 0; r < count && r < list.GetCount(); ++r)
-      if (rows.LSelected(r)) mark(r);
-    char question[160];
-    std::snprintf(question, sizeof question, "Chcete odstranit všechny vybrané podpory (aktuální počet: %d z %d)",
-                  selected, count);
-    if (AppMessageDlg(question, mkConfirmation, mbYesNo, 0, -1) != mrYes) {
-      for (std::int32_t r = 0; r < count && r < list.GetCount(); ++r) {
-        if (!rows.LSelected(r)) continue;
-        podpora(r).Marks = before[static_cast<std::size_t>(r)];
-        RedrawSupport(r);
-      }
-      return;
-    }
-    Updating = true;
-    std::int32_t r = 0;
-    while (r < rows.Count()) {
-      if (rows.LSelected(r)) {
-        list.AtClear(list.GetBaseIndex() + r);
-        rows.Delete(r);
-      } else {
-        ++r;
-      }
-    }
-    Updating = false;
-  }
+  d.PositionError = "Pozice pro zrušení podpory v řádku není správně nastavena.\rKončím odstranění podpory!";
+  d.One = "Chcete odstranit podporu: ";
+  d.Many = "Chcete odstranit všechny vybrané podpory (aktuální počet: %d z %d)";
+  if (!dedira::DeleteRows(d)) return;
   Document->SupportsChanged();
   CG_Podpory->Cells()->RefreshAll();
   SetHotSupport(FocusedRow());

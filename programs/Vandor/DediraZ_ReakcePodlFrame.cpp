@@ -1,6 +1,7 @@
 #include "DediraZ_ReakcePodlFrame.h"
 
 #include "DediraZ_ReakcePodl.h"
+#include "DediraZ_Supp.h"
 #include "Dedira_Base.h"
 #include "KVMessage.h"
 #include "QLZ_RadaBodu.h"
@@ -92,8 +93,7 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
   auto* rows = new QHBoxLayout;
   CG_Body = new TCellGrid(PN_Tabulka);
   CG_Body->setObjectName(QStringLiteral("CG_Body"));
-  CG_Body->SetMode(cmListbox);
-  CG_Body->Appereance().SetHeaderRowCount(1);
+  dedira::SetupListGrid(CG_Body, 1);
   for (int c = 0; c < 2; ++c) {
     auto* cell = new TFloatEditCell(PN_Tabulka);
     cell->AttrFormat()->SetPlaces(11);
@@ -103,9 +103,6 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
     column->SetEnabled(false);
     column->SetWidth(100);
   }
-  CG_Body->SetScrollbars(ssVertical);
-  CG_Body->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
-  CG_Body->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
   CG_Body->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     const TQLRadaBodu* row = CurrentRow();
     if (!row || Row < 0 || Row >= row->GetCount()) return;
