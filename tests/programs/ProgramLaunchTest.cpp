@@ -101,6 +101,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     const std::string caption = launcher == "Falvin"  ? "VELT Roda - Roda [nepojmenovaný]"
                                 : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
                                 : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
+                                : launcher == "Vandor" ? "VELT Dedira - Dedira [nepojmenovaný]"
                                                       : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -109,6 +110,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         launcher == "Falvin"  ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
         : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
         : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
+        : launcher == "Vandor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dedira?"}
                               : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
