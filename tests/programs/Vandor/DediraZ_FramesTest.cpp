@@ -20,10 +20,12 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "ScopedCountry.h"
 #include "VGLViewD.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTabBar>
@@ -193,6 +195,21 @@ TEST(DediraGeometry, TheSegmentDialogAddsFromTheLastSegmentAndSwitchesTheSection
   EXPECT_FALSE(w.Segment(2).Obdelnik);
   EXPECT_EQ(frame->CG_Useky->Rows().Count(), 2);
   EXPECT_DOUBLE_EQ(w.Doc().GetUseky().Length(), 7.0);
+}
+
+TEST(DediraGeometry, OnlyTheCzechEditionKeepsTheStandardFixed) {
+  Window w;
+  auto* frame = w.Enter<TSubForm_Dedira_Geometrie>(kModeGeometrie);
+  ASSERT_NE(frame, nullptr);
+  for (const std::int32_t country : {2852, 421}) {
+    SCOPED_TRACE(country);
+    velt::test::TScopedCountry edition(country);
+    TQL_Dlg_1_Usek dialog(frame);
+    dialog.Setup(2, UsekRecord(w.Segment(1)), 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Editace úseku 1"));
+    EXPECT_EQ(dialog.CX_NormaVypoctu->isEnabled(), country != 2852);
+    EXPECT_GT(dialog.CX_NormaVypoctu->count(), 0);
+  }
 }
 
 // --- Location -------------------------------------------------------------------------------------
