@@ -444,40 +444,20 @@ TSubForm_NastaveniDedira_Geometrie::TSubForm_NastaveniDedira_Geometrie(QWidget* 
   GB_KresleniKonstrukce = new QGroupBox(QStringLiteral("Kreslení konstrukce"), this);
   GB_KresleniKonstrukce->setGeometry(4, 4, 300, 140);
   auto* grid = new QGridLayout(GB_KresleniKonstrukce);
-  auto button = [this](const char* Name) {
-    auto* b = new QPushButton(GB_KresleniKonstrukce);
-    b->setObjectName(QLatin1String(Name));
-    b->setFixedWidth(40);
-    return b;
-  };
   grid->addWidget(new QLabel(QStringLiteral("Konstrukce:"), GB_KresleniKonstrukce), 0, 0);
-  BB_BarvaKonstrukce = button("BB_BarvaKonstrukce");
+  BB_BarvaKonstrukce = dedira::ColourButton(GB_KresleniKonstrukce, "BB_BarvaKonstrukce");
   grid->addWidget(BB_BarvaKonstrukce, 0, 2);
-  const struct {
-    const char* label;
-    QCheckBox** check;
-    const char* checkName;
-    QPushButton** button;
-    const char* buttonName;
-  } rows[] = {{"Celkové kóty:", &CB_CelkoveKoty, "CB_CelkoveKoty", &BB_BarvaCelkoveKoty, "BB_BarvaCelkoveKoty"},
-              {"Podrobné kóty:", &CB_PodrobneKoty, "CB_PodrobneKoty", &BB_BarvaPodrobneKoty, "BB_BarvaPodrobneKoty"},
-              {"Výplň úseků:", &CB_Vypln, "CB_Vypln", &BB_BarvaVyplne, "BB_BarvaVyplne"}};
-  int r = 1;
-  for (const auto& row : rows) {
-    grid->addWidget(new QLabel(QString::fromUtf8(row.label), GB_KresleniKonstrukce), r, 0);
-    *row.check = new QCheckBox(QStringLiteral("Kreslit"), GB_KresleniKonstrukce);
-    (*row.check)->setObjectName(QLatin1String(row.checkName));
-    grid->addWidget(*row.check, r, 1);
-    *row.button = button(row.buttonName);
-    grid->addWidget(*row.button, r, 2);
-    connect(*row.check, &QCheckBox::clicked, this, [this] {
-      if (Updating || !Layer) return;
-      Layer->Invalidate();
-      StoreControls();
-      Layer->Refresh();
-    });
-    ++r;
-  }
+  dedira::AddDrawRows(
+      GB_KresleniKonstrukce, grid, 1,
+      {{"Celkové kóty:", &CB_CelkoveKoty, "CB_CelkoveKoty", &BB_BarvaCelkoveKoty, "BB_BarvaCelkoveKoty"},
+       {"Podrobné kóty:", &CB_PodrobneKoty, "CB_PodrobneKoty", &BB_BarvaPodrobneKoty, "BB_BarvaPodrobneKoty"},
+       {"Výplň úseků:", &CB_Vypln, "CB_Vypln", &BB_BarvaVyplne, "BB_BarvaVyplne"}},
+      [this] {
+        if (Updating || !Layer) return;
+        Layer->Invalidate();
+        StoreControls();
+        Layer->Refresh();
+      });
   const struct {
     QPushButton* button;
     TColor TNastaveniDedira_Geometrie::*colour;
@@ -524,13 +504,7 @@ void TSubForm_NastaveniDedira_Geometrie::StoreControls() {
 }
 
 void TSubForm_NastaveniDedira_Geometrie::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Layer->Invalidate();
-  Colour = c;
-  LoadControls();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
+  if (dedira::EditLayerColour(this, Colour, Layer, Document)) LoadControls();
 }
 
 void TSubForm_NastaveniDedira_Geometrie::paintEvent(QPaintEvent* Event) {

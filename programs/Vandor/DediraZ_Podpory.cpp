@@ -1,6 +1,7 @@
 #include "DediraZ_Podpory.h"
 
 #include "DediraZ_PodporyFrame.h"
+#include "DediraZ_Supp.h"
 #include "DediraZ_Geometrie.h"
 #include "Dedira_Base.h"
 #include "Dlg_Barvy.h"
@@ -152,35 +153,14 @@ TSubForm_NastaveniDedira_Podpory::TSubForm_NastaveniDedira_Podpory(QWidget* Pare
   GB_KresleniPodpor = new QGroupBox(QStringLiteral("Kreslení podpor"), this);
   GB_KresleniPodpor->setGeometry(4, 4, 300, 130);
   auto* grid = new QGridLayout(GB_KresleniPodpor);
-  const struct {
-    const char* label;
-    QCheckBox** check;
-    const char* checkName;
-    QPushButton** button;
-    const char* buttonName;
-    bool shown;
-  } rows[] = {{"Podpory :", &CB_Podpory, "CB_Podpory", &BB_BarvaPodpory, "BB_BarvaPodpory", true},
-              {"Popis :", &CB_Popis, "CB_Popis", &BB_BarvaPopis, "BB_BarvaPopis", true},
-              {"Celkové kóty:", &CB_CelkoveKoty, "CB_CelkoveKoty", &BB_BarvaCelkoveKoty, "BB_BarvaCelkoveKoty", false},
-              {"Podrobné kóty:", &CB_PodrobneKoty, "CB_PodrobneKoty", &BB_BarvaPodrobneKoty, "BB_BarvaPodrobneKoty",
-               false}};
-  int r = 0;
-  for (const auto& row : rows) {
-    auto* label = new QLabel(QString::fromUtf8(row.label), GB_KresleniPodpor);
-    *row.check = new QCheckBox(QStringLiteral("Kreslit"), GB_KresleniPodpor);
-    (*row.check)->setObjectName(QLatin1String(row.checkName));
-    *row.button = new QPushButton(GB_KresleniPodpor);
-    (*row.button)->setObjectName(QLatin1String(row.buttonName));
-    (*row.button)->setFixedWidth(40);
-    grid->addWidget(label, r, 0);
-    grid->addWidget(*row.check, r, 1);
-    grid->addWidget(*row.button, r, 2);
-    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(*row.check),
-                       static_cast<QWidget*>(*row.button)})
-      w->setVisible(row.shown);
-    connect(*row.check, &QCheckBox::clicked, this, [this] { StoreControls(); });
-    ++r;
-  }
+  // The dimension rows stand hidden: the supports draw no dimensions.
+  dedira::AddDrawRows(
+      GB_KresleniPodpor, grid, 0,
+      {{"Podpory :", &CB_Podpory, "CB_Podpory", &BB_BarvaPodpory, "BB_BarvaPodpory"},
+       {"Popis :", &CB_Popis, "CB_Popis", &BB_BarvaPopis, "BB_BarvaPopis"},
+       {"Celkové kóty:", &CB_CelkoveKoty, "CB_CelkoveKoty", &BB_BarvaCelkoveKoty, "BB_BarvaCelkoveKoty", false},
+       {"Podrobné kóty:", &CB_PodrobneKoty, "CB_PodrobneKoty", &BB_BarvaPodrobneKoty, "BB_BarvaPodrobneKoty", false}},
+      [this] { StoreControls(); });
   const struct {
     QPushButton* button;
     TColor TNastaveniDedira_Podpory::*colour;
@@ -231,13 +211,7 @@ void TSubForm_NastaveniDedira_Podpory::StoreControls() {
 }
 
 void TSubForm_NastaveniDedira_Podpory::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Colour = c;
-  LoadControls();
-  Layer->Invalidate();
-  Layer->Refresh();
-  if (Document) Document->SetModified(true);
+  if (dedira::EditLayerColour(this, Colour, Layer, Document)) LoadControls();
 }
 
 void TSubForm_NastaveniDedira_Podpory::paintEvent(QPaintEvent* Event) {

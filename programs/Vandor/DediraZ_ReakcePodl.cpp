@@ -1,6 +1,7 @@
 #include "DediraZ_ReakcePodl.h"
 
 #include "DediraZ_Geometrie.h"
+#include "DediraZ_Supp.h"
 #include "Dedira_Base.h"
 #include "Dlg_Barvy.h"
 #include "KVNumber.h"
@@ -216,13 +217,7 @@ void TSubForm_NastaveniDedira_ReakcePodl::StoreControls() {
 }
 
 void TSubForm_NastaveniDedira_ReakcePodl::EditColour(TColor& Colour) {
-  TColor c = Colour;
-  if (!ExecuteDlgBarva(c, this)) return;
-  Colour = c;
-  Layer->Invalidate();
-  Layer->Refresh();
-  LoadControls();
-  if (Document) Document->SetModified(true);
+  if (dedira::EditLayerColour(this, Colour, Layer, Document)) LoadControls();
 }
 
 void TSubForm_NastaveniDedira_ReakcePodl::paintEvent(QPaintEvent* Event) {

@@ -1,11 +1,17 @@
 #include "DediraZ_Supp.h"
 
 #include "Dedira_Common.h"
+#include "Dlg_Barvy.h"
 #include "KVMessage.h"
+#include "QLZ_LayerUi.h"
+#include "QL_Base.h"
 #include "RCCells.h"
 #include "RCGrid.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 
 #include <cstdio>
@@ -92,6 +98,42 @@ bool DeleteRows(const TRowDeletion& D) {
     else
       ++r;
   }
+  return true;
+}
+
+QPushButton* ColourButton(QWidget* Group, const char* Name) {
+  auto* b = new QPushButton(Group);
+  b->setObjectName(QLatin1String(Name));
+  b->setFixedWidth(40);
+  return b;
+}
+
+void AddDrawRows(QWidget* Group, QGridLayout* Grid, int First, std::initializer_list<TDrawRow> Rows,
+                 const std::function<void()>& OnCheck) {
+  int r = First;
+  for (const TDrawRow& row : Rows) {
+    auto* label = new QLabel(QString::fromUtf8(row.Label), Group);
+    *row.Check = new QCheckBox(QStringLiteral("Kreslit"), Group);
+    (*row.Check)->setObjectName(QLatin1String(row.CheckName));
+    *row.Button = ColourButton(Group, row.ButtonName);
+    Grid->addWidget(label, r, 0);
+    Grid->addWidget(*row.Check, r, 1);
+    Grid->addWidget(*row.Button, r, 2);
+    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(*row.Check),
+                       static_cast<QWidget*>(*row.Button)})
+      w->setVisible(row.Shown);
+    QObject::connect(*row.Check, &QCheckBox::clicked, Group, [OnCheck] { OnCheck(); });
+    ++r;
+  }
+}
+
+bool EditLayerColour(QWidget* Page, TColor& Colour, TQelLayer* Layer, TQLBase* Document) {
+  TColor c = Colour;
+  if (!ExecuteDlgBarva(c, Page)) return false;
+  if (Layer) Layer->Invalidate();
+  Colour = c;
+  if (Layer) Layer->Refresh();
+  if (Document) Document->SetModified(true);
   return true;
 }
 

@@ -14,9 +14,14 @@
 #include <string>
 
 class QBoxLayout;
+class QCheckBox;
+class QGridLayout;
 class QPushButton;
 class QWidget;
 class TCellGrid;
+class TQLBase;
+class TQelLayer;
+using TColor = std::int32_t;
 
 namespace velt::dedira {
 
@@ -53,5 +58,22 @@ struct TRowDeletion {
   const char* Many;
 };
 bool DeleteRows(const TRowDeletion& D);
+
+// The drawing-settings pages: a colour button, and rows of a label, a "Kreslit" box that runs
+// OnCheck and a colour button, in Grid from row First on (a row not Shown is there but hidden).
+QPushButton* ColourButton(QWidget* Group, const char* Name);
+struct TDrawRow {
+  const char* Label;
+  QCheckBox** Check;
+  const char* CheckName;
+  QPushButton** Button;
+  const char* ButtonName;
+  bool Shown = true;
+};
+void AddDrawRows(QWidget* Group, QGridLayout* Grid, int First, std::initializer_list<TDrawRow> Rows,
+                 const std::function<void()>& OnCheck);
+// The colour dialog on Colour; on OK the layer is redrawn in it and the document is modified.
+// True on OK.
+bool EditLayerColour(QWidget* Page, TColor& Colour, TQelLayer* Layer, TQLBase* Document);
 
 }  // namespace velt::dedira

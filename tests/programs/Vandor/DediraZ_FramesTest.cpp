@@ -13,6 +13,7 @@
 #include "DediraZ_ReakcePodlFrame.h"
 #include "DediraZ_Umisteni.h"
 #include "KVMessage.h"
+#include "QLZ_NastaveniKresbyUi.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "ProfilDocs.h"
@@ -210,6 +211,30 @@ TEST(DediraGeometry, OnlyTheCzechEditionKeepsTheStandardFixed) {
     EXPECT_EQ(dialog.CX_NormaVypoctu->isEnabled(), country != 2852);
     EXPECT_GT(dialog.CX_NormaVypoctu->count(), 0);
   }
+}
+
+TEST(DediraDesktop, ThePagesOfTheLayersEditTheirSettings) {
+  Window w;
+  auto* frame = w.Enter<TSubForm_NastaveniKresby>(kModeDesktop);
+  ASSERT_NE(frame, nullptr);
+  QStringList pages;
+  for (int i = 1; i < frame->PC_Nastaveni->count(); ++i) pages << frame->PC_Nastaveni->tabText(i);
+  EXPECT_EQ(pages, QString::fromUtf8("Rozhraní|Geometrie|Podloží|Voda|Podpory").split('|'));
+  auto* geometry = frame->findChild<TSubForm_NastaveniDedira_Geometrie*>();
+  ASSERT_NE(geometry, nullptr);
+  geometry->LoadControls();
+  w.Doc().SetModified(false);
+  ASSERT_TRUE(geometry->CB_Vypln->isEnabled());
+  geometry->CB_Vypln->click();
+  EXPECT_EQ(w.Form->LayerGeometrie->Settings->KreslitVypln, (TDrawFlags{true, true}));
+  EXPECT_TRUE(w.Doc().GetModified());
+  auto* supports = frame->findChild<TSubForm_NastaveniDedira_Podpory*>();
+  ASSERT_NE(supports, nullptr);
+  supports->LoadControls();
+  EXPECT_TRUE(supports->CB_CelkoveKoty->isHidden());
+  supports->CB_Popis->click();
+  // The box edits only the low byte.
+  EXPECT_EQ(w.Form->LayerPodpory->Settings->DrawSupportTexts, (TDrawFlags{false, true}));
 }
 
 // --- Location -------------------------------------------------------------------------------------
