@@ -688,56 +688,19 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
   const TStabBase& doc = *FDocument;
   const TStabFaze* stage = doc.GetAktStabFaze();
   const bool interfaces = stage && stage->GetRozhrani().GetCount() > 0;
-  const bool screen = World->Tag() == 0;
-  World->SetPenColor(0xFFFFFF);
-  World->SetPenStyle(psDot);
-  World->SetPenWidth(screen ? TUnitsValue{0, unWorld} : TUnitsValue{0.1, unMM});
-  if (Item == 0 || Item == 1) {
-    const double x = Item == 0 ? doc.XMin : doc.XMax;
-    const TXYRect visible = World->GetWorldRect();
-    World->LineXY(dfPen, TXYPt{x, std::min(visible.Y1, visible.Y2)}, TXYPt{x, std::max(visible.Y1, visible.Y2)}, false);
-    // Where a new interface starts while the first one is being entered.
-    if (CurrentMode() == kModeRozhrani && !interfaces) {
-      if (auto* frame = dynamic_cast<TSubForm_Profil2D*>(CurrentFrame())) {
-        double y = 0;
-        if (frame->NewRow && frame->NewRow->GetCount() > 0) y = frame->NewRow->GetY(1);
-        World->SetPenStyle(psSolid);
-        World->PenDotXY(XYPtToDisplay(TXYPt{x, y}), false);
-      }
-    }
-    return;
-  }
-  TNastaveniCommon* common = LayerCommon->Settings.get();
-  const double width = doc.XMax - doc.XMin;
-  const double exaggeration = HeightExaggeration();
-  const double lowest = interfaces ? doc.YMin : -15.0;
-  const double level = lowest * exaggeration - (interfaces ? width / 30 : 0);
-  if (LayerCommon->IsDrawn(common->KreslitMeritko)) {
-    World->SetPenStyle(psSolid);
-    DrawScaleAxis(*World, TXYPt{doc.XMin, level}, TXYPt{doc.XMax, level}, common->BarvaMeritka, common->DeleniMeritka,
-                  common->KrokMeritka, doc.XMax, doc.XMin);
-  }
-  if (LayerCommon->IsDrawn(common->KreslitSrovRovina)) {
-    const TColor colour = common->BarvaSrovRovina;
-    World->SetPenStyle(psSolid);
-    World->SetPenColor(colour);
-    World->SetPenWidth(TUnitsValue{1, unMM});
-    World->SetTextColor(colour);
-    World->SetTextHeight(TUnitsValue{3, unMM});
-    const double y = common->SrovRovina * exaggeration;
-    World->LineXY(dfPen, TXYPt{doc.XMin, y}, TXYPt{doc.XMax, y}, false);
-    if (interfaces) {
-      const TQLRadaBodu& first = *stage->GetRozhrani().GetRow(stage->GetRozhrani().GetBaseIndex());
-      const double left = doc.XMin - width / 30, right = doc.XMax + width / 30;
-      World->Text(WorldPt(TXYPt{left, doc.YMin * exaggeration}), Fixed2(doc.YMin), false);
-      World->Text(WorldPt(TXYPt{right, doc.YMin * exaggeration}), Fixed2(doc.YMin), false);
-      if (first.GetCount() > 0) {
-        World->Text(WorldPt(TXYPt{left, first.GetY(1) * exaggeration}), Fixed2(first.GetY(1)), false);
-        World->Text(WorldPt(TXYPt{right, first.GetY(first.GetCount()) * exaggeration}),
-                    Fixed2(first.GetY(first.GetCount())), false);
-      }
+  TAuxiliaryDrawing drawing;
+  drawing.Left = doc.XMin;
+  drawing.Right = doc.XMax;
+  drawing.Lowest = interfaces ? doc.YMin : -15.0;
+  if (interfaces) drawing.First = stage->GetRozhrani().GetRow(stage->GetRozhrani().GetBaseIndex());
+  // Where a new interface starts while the first one is being entered.
+  if (CurrentMode() == kModeRozhrani && !interfaces) {
+    if (auto* frame = dynamic_cast<TSubForm_Profil2D*>(CurrentFrame())) {
+      drawing.MarkStart = true;
+      if (frame->NewRow && frame->NewRow->GetCount() > 0) drawing.StartY = frame->NewRow->GetY(1);
     }
   }
+  DrawAuxiliaryItem(*World, Item, drawing, *LayerCommon);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------

@@ -540,64 +540,22 @@ std::int32_t TForm_Main::PomocnyItemCount() const {
 
 void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
   if (!FDocument) return;
-  const TDediraBase& doc = *FDocument;
-  const TQLRozhrani2DList& rows = doc.GetRozhrani();
-  const bool interfaces = rows.GetCount() > 0;
-  double xmin = 0, xmax = 0;
-  doc.GetWorldRange(xmin, xmax);
-  const bool screen = World->Tag() == 0;
-  World->SetPenColor(0xFFFFFF);
-  World->SetPenStyle(psDot);
-  World->SetPenWidth(screen ? TUnitsValue{0, unWorld} : TUnitsValue{0.1, unMM});
-  if (Item == 0 || Item == 1) {
-    const double x = Item == 0 ? xmin : xmax;
-    const TXYRect visible = World->GetWorldRect();
-    World->LineXY(dfPen, TXYPt{x, std::min(visible.Y1, visible.Y2)}, TXYPt{x, std::max(visible.Y1, visible.Y2)}, false);
-    if (CurrentMode() == kModeRozhrani && !interfaces) {
-      if (auto* frame = dynamic_cast<TSubForm_Profil2D*>(CurrentFrame())) {
-        double y = 0;
-        if (frame->NewRow && frame->NewRow->GetCount() > 0) y = frame->NewRow->GetY(1);
-        World->SetPenStyle(psSolid);
-        World->PenDotXY(XYPtToDisplay(TXYPt{x, y}), false);
-      }
-    }
-    return;
-  }
-  TNastaveniCommon* common = LayerCommon->Settings.get();
-  const double width = xmax - xmin;
-  const double exaggeration = HeightExaggeration();
-  double lowest = -15.0;
-  if (interfaces) {
+  const TQLRozhrani2DList& rows = FDocument->GetRozhrani();
+  TAuxiliaryDrawing drawing;
+  FDocument->GetWorldRange(drawing.Left, drawing.Right);
+  if (rows.GetCount() > 0) {
+    // One thirtieth of the world below the lowest point of the last interface.
     const TQLRadaBodu& last = *rows.GetRow(rows.GetLastIndex());
-    lowest = last.GetY(1);
-    for (std::int32_t i = 2; i <= last.GetCount(); ++i) lowest = std::min(lowest, last.GetY(i));
-  }
-  const double level = lowest * exaggeration - (interfaces ? width / 30 : 0);
-  if (LayerCommon->IsDrawn(common->KreslitMeritko)) {
-    World->SetPenStyle(psSolid);
-    DrawScaleAxis(*World, TXYPt{xmin, level}, TXYPt{xmax, level}, common->BarvaMeritka, common->DeleniMeritka,
-                  common->KrokMeritka, xmax, xmin);
-  }
-  if (LayerCommon->IsDrawn(common->KreslitSrovRovina)) {
-    const TColor colour = common->BarvaSrovRovina;
-    World->SetPenStyle(psSolid);
-    World->SetPenColor(colour);
-    World->SetPenWidth(TUnitsValue{1, unMM});
-    SetLabelFont(*World, 3, colour);
-    const double y = common->SrovRovina * exaggeration;
-    World->LineXY(dfPen, TXYPt{xmin, y}, TXYPt{xmax, y}, false);
-    if (interfaces) {
-      const TQLRadaBodu& first = *rows.GetRow(rows.GetBaseIndex());
-      const double left = xmin - width / 30, right = xmax + width / 30;
-      World->Text(WorldPt(TXYPt{left, lowest * exaggeration}), Fixed2(lowest), false);
-      World->Text(WorldPt(TXYPt{right, lowest * exaggeration}), Fixed2(lowest), false);
-      if (first.GetCount() > 0) {
-        World->Text(WorldPt(TXYPt{left, first.GetY(1) * exaggeration}), Fixed2(first.GetY(1)), false);
-        World->Text(WorldPt(TXYPt{right, first.GetY(first.GetCount()) * exaggeration}),
-                    Fixed2(first.GetY(first.GetCount())), false);
-      }
+    drawing.Lowest = last.GetY(1);
+    for (std::int32_t i = 2; i <= last.GetCount(); ++i) drawing.Lowest = std::min(drawing.Lowest, last.GetY(i));
+    drawing.First = rows.GetRow(rows.GetBaseIndex());
+  } else if (CurrentMode() == kModeRozhrani) {
+    if (auto* frame = dynamic_cast<TSubForm_Profil2D*>(CurrentFrame())) {
+      drawing.MarkStart = true;
+      if (frame->NewRow && frame->NewRow->GetCount() > 0) drawing.StartY = frame->NewRow->GetY(1);
     }
   }
+  DrawAuxiliaryItem(*World, Item, drawing, *LayerCommon);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QL_Clipboard.h"
 #include "QL_ProfilConnect.h"
+#include "QL_RadaBodu.h"
 #include "QL_Units.h"
 #include "RCClass.h"
 #include "RCFormCheck.h"
@@ -658,6 +659,54 @@ void TProgramWindow::TimerTimer() {
   const bool allowed = ProfileCopyAllowed();
   ActPaste->setEnabled(allowed && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
   ActCopy->setEnabled(allowed);
+}
+
+void DrawAuxiliaryItem(TWorld& World, std::int32_t Item, const TAuxiliaryDrawing& D, TLayer_Common& Common) {
+  const bool screen = World.Tag() == 0;
+  World.SetPenColor(0xFFFFFF);
+  World.SetPenStyle(psDot);
+  World.SetPenWidth(screen ? TUnitsValue{0, unWorld} : TUnitsValue{0.1, unMM});
+  if (Item == 0 || Item == 1) {
+    const double x = Item == 0 ? D.Left : D.Right;
+    const TXYRect visible = World.GetWorldRect();
+    World.LineXY(dfPen, TXYPt{x, std::min(visible.Y1, visible.Y2)}, TXYPt{x, std::max(visible.Y1, visible.Y2)}, false);
+    if (D.MarkStart) {
+      World.SetPenStyle(psSolid);
+      World.PenDotXY(XYPtToDisplay(TXYPt{x, D.StartY}), false);
+    }
+    return;
+  }
+  TNastaveniCommon* common = Common.Settings.get();
+  const bool interfaces = D.First != nullptr;
+  const double width = D.Right - D.Left;
+  const double exaggeration = HeightExaggeration();
+  const double level = D.Lowest * exaggeration - (interfaces ? width / 30 : 0);
+  if (Common.IsDrawn(common->KreslitMeritko)) {
+    World.SetPenStyle(psSolid);
+    DrawScaleAxis(World, TXYPt{D.Left, level}, TXYPt{D.Right, level}, common->BarvaMeritka, common->DeleniMeritka,
+                  common->KrokMeritka, D.Right, D.Left);
+  }
+  if (Common.IsDrawn(common->KreslitSrovRovina)) {
+    const TColor colour = common->BarvaSrovRovina;
+    World.SetPenStyle(psSolid);
+    World.SetPenColor(colour);
+    World.SetPenWidth(TUnitsValue{1, unMM});
+    World.SetTextColor(colour);
+    World.SetTextHeight(TUnitsValue{3, unMM});
+    const double y = common->SrovRovina * exaggeration;
+    World.LineXY(dfPen, TXYPt{D.Left, y}, TXYPt{D.Right, y}, false);
+    if (interfaces) {
+      const TQLRadaBodu& first = *D.First;
+      const double left = D.Left - width / 30, right = D.Right + width / 30;
+      World.Text(WorldPt(TXYPt{left, D.Lowest * exaggeration}), Fixed2(D.Lowest), false);
+      World.Text(WorldPt(TXYPt{right, D.Lowest * exaggeration}), Fixed2(D.Lowest), false);
+      if (first.GetCount() > 0) {
+        World.Text(WorldPt(TXYPt{left, first.GetY(1) * exaggeration}), Fixed2(first.GetY(1)), false);
+        World.Text(WorldPt(TXYPt{right, first.GetY(first.GetCount()) * exaggeration}),
+                   Fixed2(first.GetY(first.GetCount())), false);
+      }
+    }
+  }
 }
 
 }  // namespace velt

@@ -41,6 +41,7 @@ class QToolButton;
 class TLayer_Common;
 class TNastaveniDesktop;
 class TQelLayer;
+class TQLRadaBodu;
 class TSubForm_NastaveniKresby;
 
 namespace velt {
@@ -283,6 +284,22 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 // the status bar and the rulers show them.
 std::string LengthUnitName();
 std::string Fixed2(double Value);
+
+// The auxiliary layer "Pomocny" of the cross-section windows. Items 0 and 1: the left and the
+// right world limit as dotted white lines across the visible part of the view, each marked with a
+// dot at StartY when MarkStart (the first interface being entered). Item 2: the scale axis
+// between the limits one thirtieth of the world width below Lowest (at Lowest without
+// interfaces), and the reference plane with, when there are interfaces, the elevations of Lowest
+// and of the first interface's ends (First) outside the limits; each as the common layer's
+// settings say.
+struct TAuxiliaryDrawing {
+  double Left = 0, Right = 0;
+  double Lowest = -15.0;
+  const TQLRadaBodu* First = nullptr;  // the first interface; nullptr: none
+  bool MarkStart = false;
+  double StartY = 0;
+};
+void DrawAuxiliaryItem(TWorld& World, std::int32_t Item, const TAuxiliaryDrawing& Drawing, TLayer_Common& Common);
 
 // A layer goes from the canvas and its print, or comes back.
 void HideLayer(TCustomGDESchemaLayer* Layer);
