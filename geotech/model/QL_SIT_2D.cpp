@@ -594,15 +594,3 @@ void TQLBaseSit2D::UpdateGridBottom() {
   for (std::int32_t i = first.GetBaseIndex(); i <= first.GetLastIndex(); ++i) lowest = std::min(lowest, first.GetPoint(i).Y);
   GridBottom = lowest - GridDepth;
 }
-
-const std::vector<std::string>& Sit2DCzechTexts() {
-  static const std::vector<std::string> texts = {"Síť",
-                                                 "Parametry sítě",
-                                                 "Počátek sítě: x = ",
-                                                 " m, z = ",
-                                                 " m",
-                                                 "Krok sítě ve směru x: ",
-                                                 "Krok sítě ve směru z: ",
-                                                 "Hloubka sítě pod nejnižším bodem terénu: "};
-  return texts;
-}

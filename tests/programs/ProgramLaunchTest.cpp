@@ -104,6 +104,9 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Ulvek" ? "VELT Vovi - Vovi [nepojmenovaný]"
                                 : launcher == "Wermit" ? "VELT Zar1 - Zar1 [nepojmenovaný]"
                                 : launcher == "Kavrin" ? "VELT Vozev - Vozev [nepojmenovaný]"
+                                : launcher == "Vandor" ? "VELT Dedira - Dedira [nepojmenovaný]"
+                                : launcher == "Belmor" ? "VELT RIvo - RIvo [nepojmenovaný]"
+                                : launcher == "Corvel" ? "VELT DUvu - DUvu [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -115,6 +118,9 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Ulvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vovi?"}
         : launcher == "Wermit" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zar1?"}
         : launcher == "Kavrin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vozev?"}
+        : launcher == "Vandor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dedira?"}
+        : launcher == "Belmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program RIvo?"}
+        : launcher == "Corvel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DUvu?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

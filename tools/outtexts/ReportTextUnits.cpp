@@ -5,6 +5,7 @@
 #include "Pilota_Texts.h"
 #include "QL_Base.h"
 #include "QL_Base_2D.h"
+#include "QL_SIT_2D.h"
 #include "QL_Beton.h"
 #include "QL_Kotvy.h"
 #include "QL_Nasep.h"
@@ -143,6 +144,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_ZAR1_ZADANYTLAK_PAS", 11, "Zar1ZadanyTlakTextBase", "Zar1ZadanyTlakTextBase", {{0, &Zar1ZadanyTlakCzechTexts}}},
       {"OBI_ZAR1_POSOUZENI_PAS", 1, "Zar1PosouzeniTextBase", "Zar1PosouzeniTextBase", {{0, &Zar1PosouzeniCzechTexts}}},
       {"OBI_ZAR1_BASE_PAS", 40, "Zar1BaseTextBase", "Zar1BaseTextBase", {{0, &Zar1BaseCzechTexts}}},
+      {"OBI_QL_SIT_2D_PAS", 8, "Sit2DTextBase", "Sit2DTextBase", {{0, &Sit2DCzechTexts}}},
       {"OBI_FZATSTAV_PAS", 3, "FZatStavTextBase", "FZatStavTextBase", {{0, &FZatStavCzechTexts}}},
       {"OBI_DEDIRA_ZATSTAVY_PAS", 20, "DediraZatStavyTextBase", "DediraZatStavyTextBase", {{0, &DediraZatStavyCzechTexts}}},
       {"OBI_DEDIRA_VYSLEDKY_PAS", 2, "DediraVysledkyTextBase", "DediraVysledkyTextBase", {{0, &DediraVysledkyCzechTexts}}},

@@ -23,6 +23,7 @@
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QL_Clipboard.h"
 #include "QL_ProfilConnect.h"
+#include "QL_RadaBodu.h"
 #include "QL_Units.h"
 #include "RCClass.h"
 #include "RCFormCheck.h"
@@ -801,5 +802,6 @@ void TProgramWindow::TimerTimer() {
   ActPaste->setEnabled(allowed && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
   ActCopy->setEnabled(allowed);
 }
+
 
 }  // namespace velt

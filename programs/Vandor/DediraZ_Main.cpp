@@ -1,0 +1,576 @@
+#include "DediraZ_Main.h"
+
+#include "DediraN_Nastaveni.h"
+#include "DediraZ_Geometrie.h"
+#include "DediraZ_Podpory.h"
+#include "DediraZ_PodporyFrame.h"
+#include "DediraZ_ReakcePodl.h"
+#include "DediraZ_ReakcePodlFrame.h"
+#include "DediraZ_Umisteni.h"
+#include "Dedira_Base.h"
+#include "Dedira_Vypocet.h"
+#include "Dlg_Grid_Snap.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "GDETools.h"
+#include "KVMessage.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Obrys.h"
+#include "QLZ_Prirazeni_2D.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_Voda_2D.h"
+#include "QLZ_Zeminy.h"
+#include "QL_Dxf.h"
+#include "Qin3DS.h"
+#include "VGLViewD.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velt::dedira {
+
+namespace {
+
+constexpr char kUnit[] = "DediraZ_Main";
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+TProgramWindowKind DediraWindowKind() {
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie"},
+      {kModePodlozi, "TB_Podlozi", "Podloží", "MI_Data_Podlozi"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani"},
+      {kModeUmisteni, "TB_Umisteni", "Umístění", "MI_Data_Umisteni"},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeZatStavy, "TB_ZatStavy", "Zat. stavy", "MI_Data_ZatStavy"},
+      {kModeKombinace, "TB_Kombinace", "Kombinace", "MI_Data_Kombinace"},
+      {kModePodpory, "TB_Podpory", "Podpory", "MI_Data_Podpory"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet"},
+  };
+  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.MenuBarName = "MM_Dedira";
+  kind.AboutName = "MI_Napoveda_ODedira";
+  kind.AboutCaption = "O aplikaci...";
+  kind.AppName = kDediraAppName;
+  kind.File = TFileSideKind{kDediraFileKind,
+                            kDediraFileVersion,
+                            TDediraBase::StaticClass(),
+                            "qno",
+                            "",
+                            "Soubory QEL Nosník (*.qno)|*.qno",
+                            "Soubory QEL Nosník (*.qno)|*.qno",
+                            kDediraAppName,
+                            "",
+                            kUnit,
+                            5,
+                            ""};
+  kind.CoordinatePanels = true;
+  return kind;
+}
+
+// The analysis's progress in the status bar.
+class TStatusVypInfo final : public TVypInfo {
+ public:
+  explicit TStatusVypInfo(QStatusBar* Bar) : bar_(Bar) {}
+  void SetText(const std::string& Text) override {
+    bar_->showMessage(QString::fromStdString(Text));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+ private:
+  QStatusBar* bar_;
+};
+
+// The frame of a mode whose input is not part of this window yet.
+QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
+  auto* frame = new QWidget(Parent);
+  frame->setWindowTitle(Q(Caption));
+  return frame;
+}
+
+}  // namespace
+
+// --- Creation -------------------------------------------------------------------------------------
+
+TForm_Main::TForm_Main(QWidget* Parent)
+    : TProgramWindow(Parent),
+      ZatStavSettings(std::make_unique<TNastaveniDediraZatStav>()),
+      VypocetSettings(std::make_unique<TNastaveniDediraVypocet>()) {
+  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
+  GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
+    A = LocalAttributes(L, A);
+  };
+  SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
+  SchemaView->OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
+  GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
+    if (Info.Mode == 2) CanLeaveMode();
+  };
+  GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
+    Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
+  };
+
+  TFileSideHooks hooks;
+  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
+  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
+    SetDocument(std::unique_ptr<TDediraBase>(static_cast<TDediraBase*>(Document.release())));
+  };
+  hooks.NewDocument = [] {
+    auto document = std::make_unique<TDediraBase>();
+    document->SetWorldRange(-15, 15);
+    document->SetModified(false);
+    return std::unique_ptr<TQLBase>(std::move(document));
+  };
+  // No old data: nothing is converted.
+  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  hooks.DesktopRestored = [this] {
+    ApplyPaperColor({SchemaView}, GDESchema);
+    RefreshSchema();
+  };
+  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  CreateWindowParts(DediraWindowKind(), std::move(hooks), {900, 650, 420, 700, 335, 650, 774, 650, 900, 900, 650, 900},
+                    {240, 160, 220, 240, 105, 200, 163, 200, 240, 240, 190, 240});
+  TW_Buttony = ModeDocks.front();
+  TD_Right = ModePanel;
+  LayerKeepingClicks = LayerRozhrani;
+  // The view: black, a border of two pixels, the grid of half a metre in yellow.
+  SchemaView->SetBorderSize(TXYRect{2, 2, 2, 2});
+  GDESchema->SetGridShow(true);
+}
+
+TForm_Main::~TForm_Main() {
+  CloseWindowParts();
+  BindLayers(nullptr);
+  LayerRozhrani->SetInterfaces(nullptr);
+}
+
+std::vector<QAction*> TForm_Main::FileOutputActions() {
+  ActExportDXF = MakeAction(*this, "ExportDXF", "Formát &DXF", [this] { ExportDXFExecute(); });
+  return {ActTextovyTisk, ActGrafickyTisk, ActExportDXF};
+}
+
+void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
+  QMenu* zadavani = Nastaveni.addMenu(Q("&Zadávání"));
+  MI_Nastaveni_Zadavani_ZobrazitMrizku = zadavani->addAction(Q("&Zobrazit mřížku"));
+  MI_Nastaveni_Zadavani_ZobrazitMrizku->setCheckable(true);
+  connect(MI_Nastaveni_Zadavani_ZobrazitMrizku, &QAction::triggered, this, [this] {
+    GDESchema->SetGridShow(!GDESchema->GridShow());
+    RefreshSchema();
+  });
+  MI_Nastaveni_Zadavani_Krok = zadavani->addAction(Q("Z&arovnávat do mřížky"));
+  MI_Nastaveni_Zadavani_Krok->setCheckable(true);
+  connect(MI_Nastaveni_Zadavani_Krok, &QAction::triggered, this, [this] {
+    GDESchema->SetGridSnap(!GDESchema->GridSnap());
+  });
+  QAction* mrizka = zadavani->addAction(Q("&Mřížka..."));
+  mrizka->setObjectName(QStringLiteral("MI_Nastaveni_Zadavani_Mrizka"));
+  connect(mrizka, &QAction::triggered, this, [this] { GridDialogClick(); });
+  connect(zadavani, &QMenu::aboutToShow, this, [this] {
+    MI_Nastaveni_Zadavani_Krok->setChecked(GDESchema->GridSnap());
+    MI_Nastaveni_Zadavani_ZobrazitMrizku->setChecked(GDESchema->GridShow());
+  });
+}
+
+void TForm_Main::CreateLayers() {
+  TGDESchemaLayers& layers = GDESchema->Layers();
+  // The auxiliary layer first: world limits, scale and reference plane.
+  LayerPomocny = layers.AddLayer(TGDESchemaLayer::StaticClass());
+  LayerPomocny->SetName("Pomocny");
+  LayerPomocny->SetAttributes(laVisible | laPrintable | laObjects | laInfinite | laAutoGetRect | laAutoGetExtent);
+  LayerPomocny->OnGetItemCount = [this](TCustomGDESchemaLayer*, std::int32_t& Count) { Count = PomocnyItemCount(); };
+  LayerPomocny->OnItemDraw = [this](TCustomGDESchemaLayer*, TWorld* World, std::int32_t Item, const TXYRect&) {
+    PomocnyItemDraw(World, Item);
+  };
+  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
+  ::LayerCommon = LayerCommon;
+  LayerRozhrani = static_cast<TLayer_Rozhrani*>(layers.AddLayer(TLayer_Rozhrani::StaticClass()));
+  LayerProfil = static_cast<TLayer_Profil2D*>(layers.AddLayer(TLayer_Profil2D::StaticClass()));
+  LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(layers.AddLayer(TLayer_Prirazeni2D::StaticClass()));
+  LayerGeometrie = static_cast<TLayer_Dedira_Geometrie*>(layers.AddLayer(TLayer_Dedira_Geometrie::StaticClass()));
+  LayerZatStav = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
+  LayerPodpory = static_cast<TLayer_Dedira_Podpory*>(layers.AddLayer(TLayer_Dedira_Podpory::StaticClass()));
+  LayerReakcePodl = static_cast<TLayer_ReakcePodl*>(layers.AddLayer(TLayer_ReakcePodl::StaticClass()));
+  LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
+  LayerVypocet = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
+  LayerRozhrani->Settings = LayerProfil->Settings;
+  LayerPrirazeni->Settings = LayerProfil->Settings;
+
+  // The order of the settings chunks in the data file; the subsoil's settings stand twice.
+  Desktop->Add(LayerCommon->Settings.get());
+  Desktop->Add(LayerProfil->Settings);
+  Desktop->Add(LayerGeometrie->Settings.get());
+  Desktop->Add(LayerReakcePodl->Settings.get());
+  Desktop->Add(ZatStavSettings.get());
+  Desktop->Add(LayerPodpory->Settings.get());
+  Desktop->Add(LayerReakcePodl->Settings.get());
+  Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(VypocetSettings.get());
+}
+
+// --- Document ---------------------------------------------------------------------------------------
+
+bool TForm_Main::SubsoilFromProfile() const {
+  if (!FDocument) return false;
+  const std::int32_t kind = FDocument->GetReakcePodl().Mode;
+  if (kind < 0 || kind > 2) RaiseInternalError(kUnit, 3);
+  return kind == TDediraReakcePodl::kPocitat;
+}
+
+void TForm_Main::SetDocument(std::unique_ptr<TDediraBase> Document) {
+  // The frame goes whatever it would answer: it must not outlive the document it edits.
+  LeaveCurrentMode();
+  LayerRozhrani->SetInterfaces(nullptr);
+  BindLayers(nullptr);
+  FDocument = std::move(Document);
+  TDediraBase* doc = FDocument.get();
+  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+  BindLayers(doc);
+  ApplyPaperColor({SchemaView}, GDESchema);
+  RefreshSchema();
+  if (!doc) return;
+  DocumentModifiedChanged();
+  UpdateSubsoilModes();
+  ModeButtons[SubsoilFromProfile() ? kModeRozhrani : kModeGeometrie]->click();
+}
+
+void TForm_Main::BindLayers(TDediraBase* Document) {
+  LayerRozhrani->SetDocument(Document);
+  LayerProfil->SetDocument(Document);
+  LayerPrirazeni->SetDocument(Document);
+  LayerGeometrie->SetDocument(Document);
+  LayerPodpory->SetDocument(Document);
+  LayerReakcePodl->SetDocument(Document);
+  LayerVoda->SetDocument(Document);
+  VypocetSettings->Document = Document;
+}
+
+void TForm_Main::UpdateSubsoilModes() {
+  const bool profile = SubsoilFromProfile();
+  for (const std::int32_t mode : {kModeRozhrani, kModeUmisteni, kModeZeminy, kModePrirazeni, kModeVoda}) {
+    ModeButtons[static_cast<std::size_t>(mode)]->setEnabled(profile);
+    if (ModeItems[static_cast<std::size_t>(mode)]) ModeItems[static_cast<std::size_t>(mode)]->setEnabled(profile);
+  }
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+bool TForm_Main::CanEnterMode(std::int32_t Mode) {
+  if (!FDocument) return true;
+  const bool interfaces = FDocument->GetRozhrani().GetCount() > 0;
+  if (!interfaces && SubsoilFromProfile() && (Mode == kModePrirazeni || Mode == kModeVoda || Mode == kModeVypocet)) {
+    Error("Není zadáno žádné rozhraní!");
+    return false;
+  }
+  if (FDocument->GetUseky().GetCount() == 0 &&
+      (Mode == kModeZatStavy || Mode == kModeKombinace || Mode == kModePodpory || Mode == kModeVypocet)) {
+    Error("Není zadána geometrie nosníku!");
+    return false;
+  }
+  if (Mode == kModeVypocet) {
+    SB_Main->showMessage(Q("Probíhá kontrola dat..."));
+    std::string text;
+    FDocument->CheckData(text);
+    SB_Main->clearMessage();
+    if (!text.empty()) {
+      Error(text);
+      return false;
+    }
+    RunAnalysis();
+  }
+  return true;
+}
+
+void TForm_Main::RunAnalysis() {
+  TStatusVypInfo info(SB_Main);
+  SetVypInfo(&info);
+  try {
+    AnalyseBeam(*FDocument, nullptr, nullptr);
+  } catch (...) {
+    SetVypInfo(nullptr);
+    SB_Main->clearMessage();
+    throw;
+  }
+  SetVypInfo(nullptr);
+  SB_Main->clearMessage();
+}
+
+QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
+  TDediraBase* doc = FDocument.get();
+  QWidget* frame = nullptr;
+  auto schema = [this](TQelFrame* F) { F->SetSchema(GDESchema, GDEAdmin, SchemaView); };
+  switch (Mode) {
+    case kModeDesktop:
+      frame = CreateDesktopFrame(Parent);
+      break;
+    case kModeGeometrie: {
+      auto* f = new TSubForm_Dedira_Geometrie(Parent);
+      f->Layer = LayerGeometrie;
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModePodlozi: {
+      auto* f = new TSubForm_ReakcePodl(Parent);
+      f->Layer = LayerReakcePodl;
+      f->OnKindChanged = [this] {
+        UpdateSubsoilModes();
+        ReinitializeWorld();
+        RefreshSchema();
+      };
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeRozhrani: {
+      auto* f = new TSubForm_Profil2D(Parent);
+      SetModeLayersFrame(Mode, f);
+      schema(f);
+      f->SetDocument(doc);
+      return f;
+    }
+    case kModeUmisteni: {
+      auto* f = new TSubForm_DediraUmisteni(Parent);
+      f->Layer = LayerGeometrie;
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeZeminy: {
+      auto* f = new TSubForm_Zeminy(Parent);
+      f->Setup(doc->GetZeminy().ParamSet, false);
+      f->SetBase(doc);
+      return f;
+    }
+    case kModePrirazeni: {
+      auto* f = new TSubForm_Prirazeni2D(Parent);
+      SetModeLayersFrame(Mode, f);
+      f->SetDocument(doc);
+      return f;
+    }
+    case kModeVoda: {
+      auto* f = new TSubForm_Voda2D(Parent);
+      SetModeLayersFrame(Mode, f);
+      schema(f);
+      f->SetDocument(doc);
+      return f;
+    }
+    case kModeZatStavy:
+      frame = EmptyFrame(Parent, "Zatěžovací stavy");
+      break;
+    case kModeKombinace:
+      frame = EmptyFrame(Parent, "Kombinace");
+      break;
+    case kModePodpory: {
+      auto* f = new TSubForm_Dedira_Podpory(Parent);
+      f->Layer = LayerPodpory;
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeVypocet:
+      frame = EmptyFrame(Parent, "Výpočet");
+      break;
+    default:
+      RaiseInternalError(kUnit, 4);
+  }
+  SetModeLayersFrame(Mode, frame);
+  return frame;
+}
+
+void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  switch (Mode) {
+    case kModeGeometrie:
+      LayerGeometrie->Frame = static_cast<TSubForm_Dedira_Geometrie*>(Frame);
+      break;
+    case kModePodlozi:
+      LayerReakcePodl->Frame = Frame;
+      break;
+    case kModeRozhrani:
+      LayerProfil->Frame = static_cast<TSubForm_Profil2D*>(Frame);
+      if (Frame) LayerProfil->Frame->Layer = LayerProfil;
+      break;
+    case kModePrirazeni:
+      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni2D*>(Frame);
+      if (Frame) LayerPrirazeni->Frame->Layer = LayerPrirazeni;
+      break;
+    case kModeVoda:
+      LayerVoda->Frame = static_cast<TSubForm_Voda2D*>(Frame);
+      break;
+    case kModePodpory:
+      LayerPodpory->Frame = static_cast<TSubForm_Dedira_Podpory*>(Frame);
+      break;
+    default:
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
+  }
+}
+
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+  TDediraBase* doc = FDocument.get();
+  Frame.AddPage<TSubForm_NastaveniRozhrani_2D>(Q("Rozhraní"))->Setup(LayerProfil, TDediraBase::kProgramKind, doc);
+  Frame.AddPage<TSubForm_NastaveniDedira_Geometrie>(Q("Geometrie"))->Setup(LayerGeometrie, doc);
+  Frame.AddPage<TSubForm_NastaveniDedira_ReakcePodl>(Q("Podloží"))->Setup(LayerReakcePodl, doc);
+  Frame.AddPage<TSubForm_NastaveniVoda_2D>(Q("Voda"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
+  Frame.AddPage<TSubForm_NastaveniDedira_Podpory>(Q("Podpory"))->Setup(LayerPodpory, doc);
+}
+
+void TForm_Main::ModeEntered(std::int32_t Mode) {
+  UpdateSubsoilModes();
+  UpdateLayers();
+  if (Mode == kModeGeometrie || Mode == kModeRozhrani || Mode == kModeZatStavy || Mode == kModeKombinace ||
+      Mode == kModeVypocet)
+    ReinitializeWorld();
+}
+
+void TForm_Main::UpdateLayers() {
+  const std::int32_t mode = CurrentMode();
+  KreslitZadani = mode == kModeDesktop;
+  GDESchema->InvalidateAll();
+  if (mode == kModeRozhrani) {
+    HideLayer(LayerRozhrani);
+    LayerRozhrani->SetInterfaces(nullptr);
+    ShowLayer(LayerProfil);
+  } else {
+    HideLayer(LayerProfil);
+    LayerRozhrani->SetInterfaces(FDocument ? static_cast<TQLFaze2D*>(FDocument->GetAktFaze()) : nullptr);
+    ShowLayer(LayerRozhrani);
+  }
+  TQelLayer* active = nullptr;
+  switch (mode) {
+    case kModeGeometrie: active = LayerGeometrie; break;
+    case kModePodlozi: active = LayerReakcePodl; break;
+    case kModeRozhrani: active = LayerProfil; break;
+    case kModePrirazeni: active = LayerPrirazeni; break;
+    case kModeVoda: active = LayerVoda; break;
+    case kModeZatStavy: active = LayerZatStav; break;
+    case kModePodpory: active = LayerPodpory; break;
+    case kModeVypocet: active = LayerVypocet; break;
+    case kModeNone:
+    case kModeDesktop:
+    case kModeUmisteni:
+    case kModeZeminy:
+    case kModeKombinace:
+      break;
+    default:
+      RaiseInternalError(kUnit, 4);
+  }
+  ActivateLayers(active ? std::vector<TQelLayer*>{active} : std::vector<TQelLayer*>{});
+  GDESchema->Update();
+}
+
+// What each mode shows: the drawing's own attribute query, per layer.
+TLayerAttributes TForm_Main::LocalAttributes(std::int32_t Layer, TLayerAttributes Attributes) {
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(Layer);
+  const std::int32_t mode = CurrentMode();
+  if (!layer || mode == kModeNone) return Attributes;
+  const bool profile = SubsoilFromProfile();
+  const bool basic = layer == LayerPomocny || layer == LayerCommon || layer == LayerGeometrie || layer == LayerPodpory;
+  const bool results = layer == LayerVypocet;
+  bool shown = false;
+  if (mode == kModeVypocet) {
+    shown = results;
+  } else if (results) {
+    shown = false;
+  } else {
+    switch (mode) {
+      case kModeDesktop:
+        shown = profile ? layer != LayerReakcePodl : basic;
+        break;
+      case kModeRozhrani:
+      case kModeZeminy:
+      case kModePrirazeni:
+        shown = layer != LayerZatStav;
+        break;
+      case kModeGeometrie:
+      case kModePodpory:
+      case kModeKombinace:
+        shown = basic;
+        break;
+      case kModeUmisteni:
+        shown = profile ? layer != LayerReakcePodl && layer != LayerZatStav : basic;
+        break;
+      case kModeZatStavy:
+        shown = basic || layer == LayerZatStav;
+        break;
+      case kModePodlozi:
+        shown = profile ? layer != LayerReakcePodl && layer != LayerZatStav : basic || layer == LayerReakcePodl;
+        break;
+      case kModeVoda:
+        shown = profile ? layer != LayerReakcePodl && layer != LayerZatStav : basic || layer == LayerVoda;
+        break;
+      default:
+        RaiseInternalError(kUnit, 5);
+    }
+  }
+  // The skeleton's show and hide of the profile layers still apply on top.
+  if (!shown) return Attributes & ~(laVisible | laPrintable);
+  return Attributes;
+}
+
+// --- Canvas -----------------------------------------------------------------------------------------
+
+void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
+  FitViewWorld(World, AdminProcessing, TXYRect{-15, -15, 15, 15}, 0, SchemaView);
+}
+
+std::int32_t TForm_Main::PomocnyItemCount() const {
+  if (!FDocument || !SubsoilFromProfile()) return 0;
+  const std::int32_t mode = CurrentMode();
+  const bool two = mode == kModeGeometrie || mode == kModeZatStavy || mode == kModeKombinace ||
+                   mode == kModePodpory || mode == kModeVypocet;
+  return two ? 2 : 3;
+}
+
+void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
+  if (!FDocument) return;
+  const TQLRozhrani2DList& rows = FDocument->GetRozhrani();
+  const bool any = rows.GetCount() > 0;
+  // The scale one thirtieth of the world below the lowest point of the last interface.
+  double bottom = -15.0;
+  if (any) {
+    const TQLRadaBodu& last = *rows.GetRow(rows.GetLastIndex());
+    bottom = last.GetY(1);
+    for (std::int32_t i = 2; i <= last.GetCount(); ++i) bottom = std::min(bottom, last.GetY(i));
+  }
+  const double lowest = bottom * HeightExaggeration() - (any ? (FDocument->XMax - FDocument->XMin) / 30 : 0);
+  auto* entry = CurrentMode() == kModeRozhrani && !any ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
+  DrawModelLimitsItem(*World, Item, *FDocument, &rows, bottom, lowest, entry != nullptr,
+                      entry ? entry->NewRow.get() : nullptr, 3);
+}
+
+// --- Output and clipboard ---------------------------------------------------------------------------
+
+bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
+
+void TForm_Main::ProfilePasted() {
+  if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni)
+    if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) frame->SetDocument(FDocument.get());
+  if (CurrentMode() == kModeZeminy) static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
+}
+
+void TForm_Main::ExportDXFExecute() {
+  if (FDocument && static_cast<TQLFaze2D*>(FDocument->GetAktFaze())) WriteDxf(static_cast<TQLFaze2D*>(FDocument->GetAktFaze()));
+}
+
+void TForm_Main::GridDialogClick() {
+  if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
+}
+
+}  // namespace velt::dedira

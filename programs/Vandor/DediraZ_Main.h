@@ -1,0 +1,122 @@
+#pragma once
+// The beam-on-subsoil program's main window: the open document on the canvas, the twelve input
+// modes whose frames sit in the docked "Editace" window, the auxiliary layer (world limits,
+// scale, reference plane), text and graphic output, copying of the picture and of the profile,
+// the ".qno" data file and the header texts the print administration asks for.
+//
+// It stands on the program-window skeleton. The profile modes (interfaces, location, soils,
+// assignment, water) serve only the subsoil computed from the soil profile and are disabled for
+// the other subsoil kinds. Created and freed by the program's driver on the main thread, once
+// per run.
+
+#include "ProgramWindow.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDockWidget;
+class TDediraBase;
+class TLayer_Dedira_Geometrie;
+class TLayer_Dedira_Podpory;
+class TLayer_Prirazeni2D;
+class TLayer_Profil2D;
+class TLayer_ReakcePodl;
+class TLayer_Rozhrani;
+class TLayer_Voda2D;
+class TNastaveniDediraVypocet;
+class TNastaveniDediraZatStav;
+class TQelLayer;
+class TSubForm_NastaveniKresby;
+
+namespace velt::dedira {
+
+enum TDediraMode : std::int32_t {
+  kModeNone = -1,
+  kModeDesktop = 0,
+  kModeGeometrie = 1,
+  kModePodlozi = 2,
+  kModeRozhrani = 3,
+  kModeUmisteni = 4,
+  kModeZeminy = 5,
+  kModePrirazeni = 6,
+  kModeVoda = 7,
+  kModeZatStavy = 8,
+  kModeKombinace = 9,
+  kModePodpory = 10,
+  kModeVypocet = 11,
+};
+inline constexpr std::int32_t kModeCount = 12;
+// The data file and the per-user settings.
+inline constexpr std::int32_t kDediraFileKind = 0x1000000C;
+inline constexpr std::int32_t kDediraFileVersion = 1;
+inline constexpr char kDediraAppName[] = "QEL_Dedira";
+
+class TForm_Main : public TProgramWindow {
+  Q_OBJECT
+ public:
+  explicit TForm_Main(QWidget* Parent = nullptr);
+  ~TForm_Main() override;
+
+  TDediraBase* GetDocument() const { return FDocument.get(); }
+  // Frees the shown frame and the old document, binds the layers and opens the interface mode
+  // (subsoil from the profile) or the geometry mode.
+  void SetDocument(std::unique_ptr<TDediraBase> Document);
+
+  // The profile modes follow the subsoil kind: enabled only for the subsoil from the profile.
+  void UpdateSubsoilModes();
+  // The layers of the current mode.
+  void UpdateLayers();
+  // Whether the auxiliary layer has items: its count for the current document and mode.
+  std::int32_t PomocnyItemCount() const;
+  void ExportDXFExecute();
+  void GridDialogClick();
+
+  QDockWidget* TW_Buttony = nullptr;
+  QWidget* TD_Right = nullptr;
+  QAction* ActExportDXF = nullptr;
+  QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
+  QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
+
+  // The canvas layers, in the order they stand in the schema.
+  TCustomGDESchemaLayer* LayerPomocny = nullptr;
+  TLayer_Rozhrani* LayerRozhrani = nullptr;
+  TLayer_Profil2D* LayerProfil = nullptr;
+  TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
+  TLayer_Dedira_Geometrie* LayerGeometrie = nullptr;
+  TQelLayer* LayerZatStav = nullptr;
+  TLayer_Dedira_Podpory* LayerPodpory = nullptr;
+  TLayer_ReakcePodl* LayerReakcePodl = nullptr;
+  TLayer_Voda2D* LayerVoda = nullptr;
+  TQelLayer* LayerVypocet = nullptr;
+  // The settings of the load and result layers, kept here until those layers have their own.
+  std::unique_ptr<TNastaveniDediraZatStav> ZatStavSettings;
+  std::unique_ptr<TNastaveniDediraVypocet> VypocetSettings;
+
+ protected:
+  void CreateLayers() override;
+  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
+  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
+  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  // Profile modes need an interface (subsoil from the profile), the load, support and analysis
+  // modes a segment; the analysis runs the input check, then the analysis.
+  bool CanEnterMode(std::int32_t Mode) override;
+  void ModeEntered(std::int32_t Mode) override;
+  std::vector<QAction*> FileOutputActions() override;
+  void AddSettingsMenus(QMenu& Nastaveni) override;
+  bool ProfileCopyAllowed() override;
+  void ProfilePasted() override;
+
+ private:
+  void BindLayers(TDediraBase* Document);
+  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
+  TLayerAttributes LocalAttributes(std::int32_t Layer, TLayerAttributes Attributes);
+  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
+  void RunAnalysis();
+  bool SubsoilFromProfile() const;
+
+  std::unique_ptr<TDediraBase> FDocument;
+};
+
+}  // namespace velt::dedira
