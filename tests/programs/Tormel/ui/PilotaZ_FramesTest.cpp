@@ -1,0 +1,217 @@
+// The pile program's frames: the geometry with its coupled diameters and its ranges, its
+// settings chunk, and the vertical-capacity records in their tabs.
+
+#include "KVNumber.h"
+#include "PilotaZ_Geometrie.h"
+#include "PilotaZ_SvislaUnos.h"
+#include "RCEdits.h"
+#include "RtlStreams.h"
+#include "TormelWindow.h"
+#include "WRStream.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velt;
+using namespace velt::pilota;
+using tormeltest::MessageLog;
+using tormeltest::Window;
+
+TSubForm_Pilota_Geometrie* GeometryFrame(Window& W) {
+  W.Button(kModeGeometrie)->click();
+  return dynamic_cast<TSubForm_Pilota_Geometrie*>(W.Form->CurrentFrame());
+}
+
+void Type(TFloatEdit* Edit, double Value) {
+  Edit->SetValue(Value);
+  Edit->OnChangedValue(Edit);
+}
+
+TEST(PilotaGeometrie, TheDiametersStayCoupledFromTheFrameAndFromTheCanvas) {
+  struct Case {
+    const char* Name;
+    bool Canvas;
+    std::int32_t Dimension;  // 3 d, 4 d_b
+    double Value, D, Db;
+  };
+  // From d = d_b = 1.3.
+  const Case cases[] = {
+      {"d above d_b raises d_b", false, 3, 1.6, 1.6, 1.6},
+      {"d below d_b keeps d_b", false, 3, 1.0, 1.0, 1.3},
+      {"d_b below d lowers d", false, 4, 0.9, 0.9, 0.9},
+      {"d_b above d keeps d", false, 4, 2.0, 1.3, 2.0},
+      {"canvas: d above d_b", true, 3, 1.5, 1.5, 1.5},
+      {"canvas: d_b below d", true, 4, 1.1, 1.1, 1.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Window w;
+    MessageLog log;
+    TSubForm_Pilota_Geometrie* frame = GeometryFrame(w);
+    ASSERT_NE(frame, nullptr);
+    if (c.Canvas)
+      w.Form->LayerGeometrie->SetDimensionValue(0, c.Dimension, c.Value);
+    else
+      Type(c.Dimension == 3 ? frame->FE_PrumerZivira : frame->FE_PrumerVPate, c.Value);
+    const TPilotaGeometrie& g = w.Doc().GetGeometrie();
+    EXPECT_DOUBLE_EQ(g.PrumerZivira, c.D);
+    EXPECT_DOUBLE_EQ(g.PrumerVPate, c.Db);
+    // The edits show what the document holds, and the outline follows.
+    EXPECT_DOUBLE_EQ(frame->FE_PrumerZivira->Value(), c.D);
+    EXPECT_DOUBLE_EQ(frame->FE_PrumerVPate->Value(), c.Db);
+    EXPECT_DOUBLE_EQ(g.Obrys[2].X - g.Obrys[0].X, c.D);
+    EXPECT_TRUE(w.Doc().GetModified());
+  }
+}
+
+TEST(PilotaGeometrie, TheLengthNeverReachesTheHeadsProjection) {
+  Window w;
+  MessageLog log;
+  TSubForm_Pilota_Geometrie* frame = GeometryFrame(w);
+  ASSERT_NE(frame, nullptr);
+  Type(frame->FE_Vysazeni, 3);
+  for (const char* text : {"3", "2.5", "0.1"}) {
+    frame->FE_DelkaZivira->setText(QString::fromLatin1(text));
+    EXPECT_FALSE(frame->FE_DelkaZivira->PassesChecks(ecFormat | ecRange)) << text;
+  }
+  frame->FE_DelkaZivira->setText(QStringLiteral("3.01"));
+  EXPECT_TRUE(frame->FE_DelkaZivira->PassesChecks(ecFormat | ecRange));
+  // The projection in its turn stays below the length (8 m).
+  frame->FE_Vysazeni->setText(QStringLiteral("8"));
+  EXPECT_FALSE(frame->FE_Vysazeni->PassesChecks(ecFormat | ecRange));
+  // The same ranges on the canvas.
+  const TFloatRangeAttr* range = w.Form->LayerGeometrie->GetDimensionRange(0, 0);
+  EXPECT_EQ(range->Min(), 3.0);
+  EXPECT_FALSE(range->IncludeMin());
+  range = w.Form->LayerGeometrie->GetDimensionRange(0, 1);
+  EXPECT_EQ(range->Max(), 8.0);
+  EXPECT_FALSE(range->IncludeMax());
+}
+
+TEST(PilotaGeometrie, OnlyLengthAndDiameterAreDimensionedOutsideTheMode) {
+  Window w;
+  MessageLog log;
+  TLayer_Pilota_Geometrie& layer = *w.Form->LayerGeometrie;
+  ASSERT_EQ(w.Form->CurrentMode(), kModeProfil);
+  std::vector<bool> shown;
+  for (std::int32_t i = 0; i < 5; ++i) shown.push_back(layer.IsDimensionShown(0, i));
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, false}));
+  GeometryFrame(w);
+  for (std::int32_t i = 0; i < 5; ++i) EXPECT_TRUE(layer.IsDimensionShown(0, i)) << i;
+}
+
+TEST(PilotaGeometrie, AVersionZeroSettingsChunkGetsTheTerrainDefaults) {
+  TNastaveniPilota_Geometrie written;
+  written.Reset(2);
+  written.PT = written.UT = written.PopisPTUT = {false, false};
+  written.BarvaPT = written.BarvaUT = written.BarvaPopisPTUT = 0x123456;
+  TMemoryStream stream;
+  written.SaveSettings(stream);
+  // The version-0 chunk is the version-1 chunk cut after the fill colour.
+  std::vector<char> bytes(static_cast<const char*>(stream.Memory()),
+                          static_cast<const char*>(stream.Memory()) + stream.GetSize());
+  bytes[0] = 0;
+  const std::size_t cut = 4 + 3 * 6 + 4 * 4;
+  bytes.resize(cut);
+  TMemoryStream old;
+  old.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  old.SetPosition(0);
+  TNastaveniPilota_Geometrie read;
+  read.LoadSettings(old);
+  EXPECT_EQ(old.GetPosition(), old.GetSize());
+  EXPECT_EQ(read.BarvaKonstrukce, 0x800000);
+  EXPECT_EQ(read.BarvaPT, 0x008000);
+  EXPECT_EQ(read.BarvaUT, 0x800080);
+  EXPECT_EQ(read.BarvaPopisPTUT, 0x00FFFF);
+  EXPECT_EQ(read.PT, (TDrawFlags{true, true}));
+
+  // The whole chunk reads back as written.
+  stream.SetPosition(0);
+  TNastaveniPilota_Geometrie again;
+  again.LoadSettings(stream);
+  EXPECT_EQ(again.BarvaPopisPTUT, 0x123456);
+  EXPECT_EQ(again.UT, (TDrawFlags{false, false}));
+}
+
+struct Vertical {
+  Vertical() {
+    w.AssignClay();
+    w.AddLoad(1000);
+    w.Button(kModeSvislaUnos)->click();
+    frame = dynamic_cast<TSubForm_SvislaUnos*>(w.Form->CurrentFrame());
+  }
+  TPilota_SvislaUnosList& List() { return w.Stage().GetSvislaUnos(); }
+  Window w;
+  MessageLog log;
+  TSubForm_SvislaUnos* frame = nullptr;
+};
+
+TEST(PilotaSvislaUnos, ThePresetsSetTheTechnologyFactorAndTheOtherOneKeepsTheTypedValue) {
+  Vertical v;
+  ASSERT_NE(v.frame, nullptr);
+  const double presets[6] = {1.0, 1.1, 1.2, 1.25, 1.5, 1.6};
+  for (std::int32_t i = 5; i >= 0; --i) {
+    SCOPED_TRACE(i);
+    v.frame->RB_TypBet[i]->click();
+    EXPECT_EQ(v.frame->CurrentRecord()->TypBet, i);
+    EXPECT_DOUBLE_EQ(v.frame->CurrentRecord()->Koef_k, presets[i]);
+    EXPECT_FALSE(v.frame->FE_Koef_k->isEnabled());
+  }
+  v.frame->RB_TypBet[6]->click();
+  EXPECT_TRUE(v.frame->FE_Koef_k->isEnabled());
+  Type(v.frame->FE_Koef_k, 1.35);
+  EXPECT_DOUBLE_EQ(v.frame->CurrentRecord()->Koef_k, 1.35);
+  EXPECT_EQ(v.frame->CurrentRecord()->TypBet, 6);
+  // The factor reduces the friction angle alone: the clay of phi 0 keeps its capacity.
+  EXPECT_NEAR(v.frame->CurrentRecord()->Uvd, 1080.81, 0.005);
+}
+
+TEST(PilotaSvislaUnos, AddingCopiesTheRecordShownAndDeletingShowsTheNeighbour) {
+  Vertical v;
+  ASSERT_NE(v.frame, nullptr);
+  v.frame->CX_TypVypoctu->setCurrentIndex(TPilota_SvislaUnos::kOprena);
+  v.frame->ControlChanged();
+  v.frame->RB_Betonaz[2]->click();
+  v.frame->BB_Posouzeni_Add->click();
+  ASSERT_EQ(v.List().GetCount(), 2);
+  EXPECT_EQ(v.frame->TC_Posouzeni->count(), 2);
+  EXPECT_EQ(v.frame->CurrentIndex(), 2);
+  EXPECT_EQ(v.frame->CurrentRecord()->TypVypoctu, TPilota_SvislaUnos::kOprena);
+  EXPECT_EQ(v.frame->CurrentRecord()->BetonazZivira, 2);
+  EXPECT_TRUE(v.frame->GB_OprenaPilota->isVisibleTo(v.frame));
+  EXPECT_FALSE(v.frame->GB_MezniStavy->isVisibleTo(v.frame));
+  // The last deleted: the new last one shows; the only one deleted: no tab, no controls.
+  v.frame->BB_Posouzeni_Del->click();
+  EXPECT_EQ(v.List().GetCount(), 1);
+  EXPECT_EQ(v.frame->CurrentIndex(), 1);
+  v.frame->BB_Posouzeni_Del->click();
+  EXPECT_EQ(v.List().GetCount(), 0);
+  EXPECT_EQ(v.frame->TC_Posouzeni->count(), 0);
+  EXPECT_EQ(v.frame->CurrentRecord(), nullptr);
+  EXPECT_FALSE(v.frame->BB_Posouzeni_Del->isEnabled());
+  EXPECT_FALSE(v.frame->CX_TypVypoctu->isEnabled());
+  EXPECT_TRUE(v.frame->FE_Koef_k->text().isEmpty());
+  EXPECT_TRUE(v.log.Texts.empty()) << v.log.Texts.front();
+}
+
+TEST(PilotaSvislaUnos, TheLoadChoiceNamesTheStagesLoads) {
+  Vertical v;
+  ASSERT_NE(v.frame, nullptr);
+  ASSERT_EQ(v.frame->CX_ZatezStavy->count(), 2);
+  EXPECT_EQ(v.frame->CX_ZatezStavy->itemText(0), QString::fromUtf8("Automaticky vybírat maxima"));
+  EXPECT_EQ(v.frame->CX_ZatezStavy->itemText(1), QStringLiteral("ZS"));
+  v.frame->CX_ZatezStavy->setCurrentIndex(1);
+  v.frame->ControlChanged();
+  EXPECT_EQ(v.frame->CurrentRecord()->ZatezStav, 1);
+  EXPECT_DOUBLE_EQ(v.frame->CurrentRecord()->Vd, 1000);
+}
+
+}  // namespace
