@@ -14,6 +14,7 @@
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Zeminy.h"
 #include "SEDN_Voda.h"
+#include "SEDZ_Voda.h"
 #include "VglTisk.h"
 #include "VGLViewD.h"
 #include "VGLWorld.h"
@@ -269,9 +270,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeVoda:
-      frame = EmptyFrame(Parent, "Voda");
+    case kModeVoda: {
+      auto* f = new TSubForm_SED_Voda(Parent);
+      frame = f;
+      f->Layer = LayerVoda;
+      f->SetDocument(doc);
       break;
+    }
     case kModeSvislaUnos: {
       auto* f = new TSubForm_SvislaUnos(Parent);
       frame = f;
@@ -310,10 +315,12 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerSvislaUnos->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
       LayerSvislaUnosVystup->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
       break;
+    case kModeVoda:
+      LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
+      break;
     case kModeZeminy:
     case kModeZatizeni:
     case kModeMaterial:
-    case kModeVoda:
     case kModeVodorUnos:
     case kModeMKP:
       break;

@@ -5,11 +5,14 @@
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "RCEdits.h"
+#include "SEDN_Voda.h"
+#include "SEDZ_Voda.h"
 #include "RtlStreams.h"
 #include "TormelWindow.h"
 #include "WRStream.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -139,6 +142,70 @@ TEST(PilotaGeometrie, AVersionZeroSettingsChunkGetsTheTerrainDefaults) {
   again.LoadSettings(stream);
   EXPECT_EQ(again.BarvaPopisPTUT, 0x123456);
   EXPECT_EQ(again.UT, (TDrawFlags{false, false}));
+}
+
+TEST(SedVoda, UncheckingTheWaterDisablesItsDepthAndKeepsIt) {
+  Window w;
+  MessageLog log;
+  w.Button(kModeVoda)->click();
+  auto* frame = dynamic_cast<TSubForm_SED_Voda*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(w.Form->LayerVoda->Frame, frame);
+  TSedVoda& water = w.Stage().GetVoda();
+  frame->CB_HPV->click();
+  EXPECT_TRUE(water.JeHPV);
+  EXPECT_TRUE(frame->GB_HPV->isEnabled());
+  Type(frame->FE_HPV, 3.5);
+  EXPECT_EQ(water.HloubkaHPV, 3.5);
+  EXPECT_TRUE(w.Form->LayerVoda->IsDimensionShown(0, 0));
+  w.Doc().SetModified(false);
+  frame->CB_HPV->click();
+  EXPECT_FALSE(water.JeHPV);
+  EXPECT_FALSE(frame->GB_HPV->isEnabled());
+  EXPECT_EQ(water.HloubkaHPV, 3.5);
+  EXPECT_FALSE(w.Form->LayerVoda->IsDimensionShown(0, 0));
+  EXPECT_TRUE(w.Doc().GetModified());
+  // The depth set on the canvas reaches the frame and the stage.
+  frame->CB_NP->click();
+  w.Form->LayerVoda->SetDimensionValue(0, 1, 6.25);
+  EXPECT_EQ(water.HloubkaNP, 6.25);
+  EXPECT_DOUBLE_EQ(frame->FE_NP->Value(), 6.25);
+}
+
+TEST(SedVoda, TheSubsoilLiesNoHigherThanTheFinishedGround) {
+  Window w;
+  MessageLog log;
+  w.Doc().GetGeometrie().hz = 3;
+  w.Doc().UpdateGeometry();
+  w.Button(kModeVoda)->click();
+  auto* frame = dynamic_cast<TSubForm_SED_Voda*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  frame->CB_NP->click();
+  for (const auto& [text, valid] : std::vector<std::pair<const char*, bool>>{{"2.99", false}, {"3", true}, {"10", true}}) {
+    frame->FE_NP->setText(QString::fromLatin1(text));
+    EXPECT_EQ(frame->FE_NP->PassesChecks(ecFormat | ecRange), valid) << text;
+  }
+  EXPECT_EQ(w.Form->LayerVoda->GetDimensionRange(0, 1)->Min(), 3.0);
+}
+
+// A document of the micropile program's kind.
+class TKind21 : public TPilotaBase {
+ public:
+  std::int32_t GetProgramKind() const override { return kMicropileProgramKind; }
+};
+
+TEST(SedVoda, TheMicropileKindHasNoSubsoil) {
+  for (bool micropile : {false, true}) {
+    SCOPED_TRACE(micropile);
+    TKind21 kind21;
+    TPilotaBase pile;
+    TSubForm_SED_Voda frame;
+    frame.SetDocument(micropile ? static_cast<TPilotaBase*>(&kind21) : &pile);
+    frame.show();
+    EXPECT_EQ(frame.CB_NP->isVisible(), !micropile);
+    EXPECT_EQ(frame.GB_NP->isVisible(), !micropile);
+    EXPECT_TRUE(frame.CB_HPV->isVisible());
+  }
 }
 
 struct Vertical {

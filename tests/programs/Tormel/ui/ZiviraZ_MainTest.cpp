@@ -15,6 +15,7 @@
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
 #include "SEDN_Voda.h"
+#include "SEDZ_Voda.h"
 #include "TormelWindow.h"
 #include "VGLViewD.h"
 
@@ -75,6 +76,7 @@ TEST(PilotaMainWindow, EveryModeBringsItsFrameAndActivatesItsLayers) {
       {kModePrirazeni, [](QWidget* q) { return dynamic_cast<TSubForm_Prirazeni1D*>(q); }, {f.LayerPrirazeni, f.LayerProfil}},
       {kModeGeometrie, [](QWidget* q) { return dynamic_cast<TSubForm_Pilota_Geometrie*>(q); }, {f.LayerGeometrie}},
       {kModeMaterial, [](QWidget* q) { return dynamic_cast<TSubForm_Material*>(q); }, {}},
+      {kModeVoda, [](QWidget* q) { return dynamic_cast<TSubForm_SED_Voda*>(q); }, {f.LayerVoda}},
       {kModeSvislaUnos, [](QWidget* q) { return dynamic_cast<TSubForm_SvislaUnos*>(q); }, {f.LayerSvislaUnos}},
       {kModeProfil, [](QWidget* q) { return dynamic_cast<TSubForm_Profil1D*>(q); }, {f.LayerProfil, f.LayerPrirazeni}},
   };
