@@ -15,6 +15,7 @@
 #include "QLZ_Zeminy.h"
 #include "SEDN_Voda.h"
 #include "SEDZ_Voda.h"
+#include "SEDZ_Zatizeni.h"
 #include "VglTisk.h"
 #include "VGLViewD.h"
 #include "VGLWorld.h"
@@ -177,6 +178,7 @@ void TForm_Main::CreateLayers() {
   ::LayerCommon = LayerCommon;
   LayerProfil = static_cast<TLayer_Profil1D*>(layers.AddLayer(TLayer_Profil1D::StaticClass()));
   LayerPrirazeni = static_cast<TLayer_Prirazeni1D*>(layers.AddLayer(TLayer_Prirazeni1D::StaticClass()));
+  LayerZatizeni = static_cast<TLayer_SED_Zatizeni*>(layers.AddLayer(TLayer_SED_Zatizeni::StaticClass()));
   LayerGeometrie = static_cast<TLayer_Pilota_Geometrie*>(layers.AddLayer(TLayer_Pilota_Geometrie::StaticClass()));
   LayerVoda = static_cast<TLayer_SED_Voda*>(layers.AddLayer(TLayer_SED_Voda::StaticClass()));
   LayerSvislaUnos = static_cast<TLayer_SvislaUnos*>(layers.AddLayer(TLayer_SvislaUnos::StaticClass()));
@@ -216,6 +218,7 @@ void TForm_Main::SetDocument(std::unique_ptr<TPilotaBase> Document) {
 void TForm_Main::BindLayers(TPilotaBase* Document) {
   LayerProfil->SetDocument(Document);
   LayerPrirazeni->SetDocument(Document);
+  LayerZatizeni->Document = Document;
   LayerGeometrie->SetDocument(Document);
   LayerVoda->Document = Document;
   LayerSvislaUnos->SetDocument(Document);
@@ -254,9 +257,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeZatizeni:
-      frame = EmptyFrame(Parent, "Zatížení");
+    case kModeZatizeni: {
+      auto* f = new TSubForm_SedZatizeni(Parent);
+      frame = f;
+      f->Layer = LayerZatizeni;
+      f->SetDocument(doc);
       break;
+    }
     case kModeGeometrie: {
       auto* f = new TSubForm_Pilota_Geometrie(Parent);
       frame = f;
@@ -318,8 +325,10 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModeVoda:
       LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
       break;
-    case kModeZeminy:
     case kModeZatizeni:
+      LayerZatizeni->Frame = Frame;
+      break;
+    case kModeZeminy:
     case kModeMaterial:
     case kModeVodorUnos:
     case kModeMKP:
@@ -364,7 +373,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
       break;
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
     case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
-    case kModeZatizeni: break;
+    case kModeZatizeni: active = {LayerZatizeni}; break;
     case kModeGeometrie: active = {LayerGeometrie}; break;
     case kModeVoda: active = {LayerVoda}; break;
     case kModeSvislaUnos: active = {LayerSvislaUnos}; break;

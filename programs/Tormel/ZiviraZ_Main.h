@@ -18,6 +18,7 @@ class TLayer_Pilota_Geometrie;
 class TLayer_Prirazeni1D;
 class TLayer_Profil1D;
 class TLayer_SED_Voda;
+class TLayer_SED_Zatizeni;
 class TLayer_SvislaUnos;
 class TLayer_SvislaUnos_Vystup;
 class TPilotaBase;
@@ -78,6 +79,7 @@ class TForm_Main : public TProgramWindow {
   // The canvas layers, in the order they stand in the schema.
   TLayer_Profil1D* LayerProfil = nullptr;
   TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
+  TLayer_SED_Zatizeni* LayerZatizeni = nullptr;
   TLayer_Pilota_Geometrie* LayerGeometrie = nullptr;
   TLayer_SED_Voda* LayerVoda = nullptr;
   TLayer_SvislaUnos* LayerSvislaUnos = nullptr;
