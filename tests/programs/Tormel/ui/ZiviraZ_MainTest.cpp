@@ -16,6 +16,7 @@
 #include "RCEdits.h"
 #include "SEDN_Voda.h"
 #include "SEDZ_Voda.h"
+#include "SEDZ_Zatizeni.h"
 #include "TormelWindow.h"
 #include "VGLViewD.h"
 
@@ -74,6 +75,7 @@ TEST(PilotaMainWindow, EveryModeBringsItsFrameAndActivatesItsLayers) {
       {kModeDesktop, [](QWidget* q) { return dynamic_cast<TSubForm_NastaveniKresby*>(q); }, {}},
       {kModeZeminy, [](QWidget* q) { return dynamic_cast<TSubForm_Zeminy*>(q); }, {}},
       {kModePrirazeni, [](QWidget* q) { return dynamic_cast<TSubForm_Prirazeni1D*>(q); }, {f.LayerPrirazeni, f.LayerProfil}},
+      {kModeZatizeni, [](QWidget* q) { return dynamic_cast<TSubForm_SedZatizeni*>(q); }, {f.LayerZatizeni}},
       {kModeGeometrie, [](QWidget* q) { return dynamic_cast<TSubForm_Pilota_Geometrie*>(q); }, {f.LayerGeometrie}},
       {kModeMaterial, [](QWidget* q) { return dynamic_cast<TSubForm_Material*>(q); }, {}},
       {kModeVoda, [](QWidget* q) { return dynamic_cast<TSubForm_SED_Voda*>(q); }, {f.LayerVoda}},
