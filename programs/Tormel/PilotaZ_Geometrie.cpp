@@ -91,7 +91,6 @@ namespace velt::pilota {
 void DrawPile(TWorld& World, TPilotaBase& Document, const TPileDrawing& D) {
   const TPilotaGeometrie& g = Document.GetGeometrie();
   World.SetPenStyle(psSolid);
-  World.SetTextFont(SharedTextFont(kNoteFont));
   World.SetTextAngle(0);
   World.SetTextAlign(TTextAlign{0, 4});
   double left = 0, right = 0;
@@ -102,7 +101,7 @@ void DrawPile(TWorld& World, TPilotaBase& Document, const TPileDrawing& D) {
     World.SetPenColor(D.BarvaPT);
     World.LineXY(dfPen, TXYPt{left, 0}, TXYPt{right, 0}, false);
     if (labels) {
-      World.SetTextColor(D.BarvaPopis);
+      SetNoteFont(World, D.BarvaPopis);
       World.TextOutXY(TXYPt{left, 0}, "PT", false);
     }
   }
@@ -110,7 +109,7 @@ void DrawPile(TWorld& World, TPilotaBase& Document, const TPileDrawing& D) {
     World.SetPenColor(D.BarvaUT);
     World.LineXY(dfPen, TXYPt{left, g.hz}, TXYPt{right, g.hz}, false);
     if (labels) {
-      World.SetTextColor(D.BarvaPopis);
+      SetNoteFont(World, D.BarvaPopis);
       World.TextOutXY(TXYPt{left, g.hz}, "     UT", false);
     }
   }
@@ -120,9 +119,9 @@ void DrawPile(TWorld& World, TPilotaBase& Document, const TPileDrawing& D) {
   std::array<TWorldPt, 4> band{};
   band[0].World = TXYPt{-rb, zp};
   band[1].World = TXYPt{-rb, zp};
-  band[1].Paper = TXYPt{0, g.DelkaKresby};
+  band[1].Paper = TXYPt{0, -g.DelkaKresby};
   band[2].World = TXYPt{rb, zp};
-  band[2].Paper = TXYPt{0, g.DelkaKresby};
+  band[2].Paper = TXYPt{0, -g.DelkaKresby};
   band[3].World = TXYPt{rb, zp};
   World.SetPenColor(D.BarvaKonstrukce);
   World.SetPenWidth(World.Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});

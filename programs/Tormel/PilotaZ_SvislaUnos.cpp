@@ -162,7 +162,7 @@ void TLayer_SvislaUnos::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
         if (auto* fill = dynamic_cast<TFill*>(object.get())) {
           World->SetBrushColor(soil->Barva);
           World->SetBrushStyle(bsClear);
-          World->SetTextColor(soil->Barva);
+          SetNoteFont(*World, soil->Barva);
           World->FillPolygonPts(0, *fill, band, false);
         }
         World->SetPenColor(0x0000FF);
@@ -174,8 +174,7 @@ void TLayer_SvislaUnos::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
         World->PolygonPts(dfPen | dfBrush, band, false);
       }
       if (drawn(S::kPopisVrstev)) {
-        World->SetTextFont(SharedTextFont(kNoteFont));
-        World->SetTextColor(s.Barvy[S::kBarvaPopisVrstev]);
+        SetNoteFont(*World, s.Barvy[S::kBarvaPopisVrstev]);
         World->SetTextAlign(TTextAlign{0, 2});
         World->TextOutXY(TXYPt{x2, (top + bottom) / 2}, " " + std::to_string(number), false);
       }
@@ -237,8 +236,7 @@ void TLayer_SvislaUnos_Vystup::DrawCurve(TWorld& World, const TPilota_SvislaUnos
     World.LineXY(dfPen, TXYPt{L, T}, TXYPt{R, T}, false);
     World.LineXY(dfPen, TXYPt{L, T}, TXYPt{L, Bo}, false);
   }
-  World.SetTextFont(SharedTextFont(kNoteFont));
-  World.SetTextColor(s.Barvy[S::kBarvaPopisKrivky]);
+  SetNoteFont(World, s.Barvy[S::kBarvaPopisKrivky]);
   World.SetTextAngle(0);
   World.SetTextAlign(TTextAlign{0, 0});
   if (labels) {
@@ -269,7 +267,7 @@ void TLayer_SvislaUnos_Vystup::DrawCurve(TWorld& World, const TPilota_SvislaUnos
     World.LineXY(dfPen, TXYPt{x(Record.KrivkaR[k - 1]), y(Record.KrivkaS[k - 1])},
                  TXYPt{x(Record.KrivkaR[k]), y(Record.KrivkaS[k])}, false);
   World.SetPenWidth(TUnitsValue{0, unMM});
-  World.SetTextColor(s.Barvy[S::kBarvaPopisKrivky]);
+  SetNoteFont(World, s.Barvy[S::kBarvaPopisKrivky]);
   const TXYPt yield{x(Record.Qyu), y(Record.sy)};
   World.LineXY(dfPen, TXYPt{yield.X, Bo}, yield, false);
   World.SetTextAlign(TTextAlign{1, 0});

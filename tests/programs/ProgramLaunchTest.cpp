@@ -102,6 +102,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
                                 : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
                                 : launcher == "Ulvek" ? "VELT Vovi - Vovi [nepojmenovaný]"
+                                : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
                                                       : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -111,6 +112,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
         : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
         : launcher == "Ulvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vovi?"}
+        : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
                               : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

@@ -91,8 +91,7 @@ void TLayer_SED_Zatizeni::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   const TColor colour = BarvaPozadi == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
   World->SetPenStyle(psSolid);
   World->SetPenColor(colour);
-  World->SetTextColor(colour);
-  World->SetTextFont(SharedTextFont(kNoteFont));
+  SetNoteFont(*World, colour);
   World->SetPenWidth(World->Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
   // The two axes of the sign convention from the origin, 20 mm on paper, with their arrowheads.
   auto at = [](double X, double Y) {

@@ -48,7 +48,6 @@ void TLayer_SED_Voda::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
   if (!World || !stage) return;
   const TSedVoda& water = stage->GetVoda();
   World->SetPenStyle(psSolid);
-  World->SetTextFont(SharedTextFont(kNoteFont));
   World->SetTextAngle(0);
   World->SetTextAlign(TTextAlign{2, 4});
   const bool own = OwnColours();
@@ -57,7 +56,7 @@ void TLayer_SED_Voda::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
   if (Item == 0 && water.JeHPV && IsDrawn(Settings->KreslitHPV)) {
     const TColor colour = own ? Settings->BarvaHPV : ColorSleepZadavani;
     World->SetPenColor(colour);
-    World->SetTextColor(colour);
+    SetNoteFont(*World, colour);
     World->SetPenWidth(World->Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
     World->SetPenStyle(psDash);
     World->LineXY(dfPen, TXYPt{left, water.HloubkaHPV}, TXYPt{right, water.HloubkaHPV}, true);
@@ -65,7 +64,7 @@ void TLayer_SED_Voda::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
   } else if (Item == 1 && water.JeNP && IsDrawn(Settings->KreslitNP)) {
     const TColor colour = own ? Settings->BarvaNP : ColorSleepZadavani;
     World->SetPenColor(colour);
-    World->SetTextColor(colour);
+    SetNoteFont(*World, colour);
     World->SetPenWidth(TUnitsValue{8 * kBasePenWidth, unMM});
     World->LineXY(dfPen, TXYPt{left, water.HloubkaNP}, TXYPt{right, water.HloubkaNP}, true);
     World->TextOutXY(TXYPt{right, water.HloubkaNP}, ReportText(SedVodaTextBase + 2), true);
