@@ -134,7 +134,7 @@ TEST(SedZatizeni, DeletingSelectedRowsRemovesExactlyThem) {
   for (const char* name : {"1", "2", "3", "4", "5"}) l.w.AddLoad(10, name);
   l.frame->SetDocument(&l.w.Doc());
   for (int row : {1, 2, 4}) list_grid::SetSelected(l.frame->CG_Zatizeni, row, true);
-  l.log.Answers = {mrYes};
+  l.log.Answer = [](const TMessageRequest&) { return static_cast<int>(mrYes); };
   l.frame->BB_Odstranit->click();
   EXPECT_EQ(l.log.Texts, std::vector<std::string>{"Chcete odstranit všechna vybraná zatížení (aktuální počet: 3 z 5)"});
   EXPECT_EQ(l.Names(), (std::vector<std::string>{"1", "4"}));
@@ -142,7 +142,7 @@ TEST(SedZatizeni, DeletingSelectedRowsRemovesExactlyThem) {
   // One focused row, no selection: asked by name; No keeps it.
   l.log.Texts.clear();
   list_grid::SetFocusedRow(l.frame->CG_Zatizeni, 1);
-  l.log.Answers = {mrNo};
+  l.log.Answer = [](const TMessageRequest&) { return static_cast<int>(mrNo); };
   l.frame->BB_Odstranit->click();
   EXPECT_EQ(l.log.Texts, std::vector<std::string>{"Chcete odstranit zatížení: 4"});
   EXPECT_EQ(l.List().GetCount(), 2);

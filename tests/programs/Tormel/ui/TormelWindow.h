@@ -6,12 +6,12 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "PileTestSupport.h"
+#include "ProfilDocs.h"
 #include "ZiviraZ_Main.h"
 
 #include <QApplication>
 #include <QToolButton>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,21 +20,7 @@ namespace tormeltest {
 
 using namespace velt;
 
-// Every message box, answered by the next of Answers, else by its default button.
-struct MessageLog {
-  std::vector<std::string> Texts;
-  std::deque<int> Answers;
-  MessageLog() {
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      Texts.push_back(R.text);
-      if (Answers.empty()) return DefaultMessageResult(R.buttons);
-      const int answer = Answers.front();
-      Answers.pop_front();
-      return answer;
-    });
-  }
-  ~MessageLog() { SetMessageBoxAnswerer(nullptr); }
-};
+using velt::test::MessageLog;
 
 struct Window {
   Window() {
