@@ -7,7 +7,9 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Zeminy.h"
+#include "RCCells.h"
 #include "RCEdits.h"
+#include "RCGrid.h"
 #include "VGLFill.h"
 #include "VGLGraph.h"
 #include "VGLRel.h"
@@ -57,6 +59,29 @@ std::string Fixed1(double Value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.1f", Value);
   return buffer;
+}
+
+// A table of the layers along the pile: two header rows, the layer numbers as row captions.
+TCellGrid* LayerGrid(QWidget* Parent, const char* Name, std::initializer_list<std::pair<TFloatEditCell**, const char*>> Columns) {
+  auto* grid = new TCellGrid(Parent);
+  grid->setObjectName(QLatin1String(Name));
+  grid->Appereance().SetHeaderRowCount(2);
+  grid->Description().Row0()->SetCaption(QStringLiteral("Vrstva"));
+  grid->Description().Row1()->SetCaption(Q("číslo"));
+  for (const auto& [cell, caption] : Columns) {
+    *cell = new TFloatEditCell(Parent);
+    (*cell)->AttrFormat()->SetPlaces(11);
+    (*cell)->AttrFormat()->SetDecPlaces(2);
+    (*cell)->AttrRange()->SetAllowEmpty(false);
+    TColumn* column = grid->Columns().Add();
+    column->SetEnabled(true);
+    column->SetCell(*cell);
+    column->SetWidth(80);
+    column->Header().Row0()->SetCaption(Q(caption));
+  }
+  grid->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row + 1); };
+  grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
+  return grid;
 }
 
 }  // namespace
@@ -175,7 +200,7 @@ void TLayer_SvislaUnos::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
       }
       if (drawn(S::kPopisVrstev)) {
         SetNoteFont(*World, s.Barvy[S::kBarvaPopisVrstev]);
-        World->SetTextAlign(TTextAlign{0, 2});
+        World->SetTextAlign(velt::TTextAlign{0, 2});
         World->TextOutXY(TXYPt{x2, (top + bottom) / 2}, " " + std::to_string(number), false);
       }
       if (next && next->Hloubka >= zp) break;
@@ -238,25 +263,25 @@ void TLayer_SvislaUnos_Vystup::DrawCurve(TWorld& World, const TPilota_SvislaUnos
   }
   SetNoteFont(World, s.Barvy[S::kBarvaPopisKrivky]);
   World.SetTextAngle(0);
-  World.SetTextAlign(TTextAlign{0, 0});
+  World.SetTextAlign(velt::TTextAlign{0, 0});
   if (labels) {
     World.TextOutXY(TXYPt{R, T}, "Q[kN]", false);
     World.TextOutXY(TXYPt{L, Bo}, "s[mm]", false);
   }
   World.SetPenStyle(psDot);
-  World.SetTextAlign(TTextAlign{1, 4});
+  World.SetTextAlign(velt::TTextAlign{1, 4});
   if (labels) World.TextOutXY(TXYPt{L, T}, "(0,0)", false);
   if (grid) {
     for (std::int32_t i = 1; i <= 5; ++i) {
       const double xi = L + i * W / 5;
       World.LineXY(dfPen, TXYPt{xi, T}, TXYPt{xi, Bo}, false);
-      World.SetTextAlign(TTextAlign{1, 4});
+      World.SetTextAlign(velt::TTextAlign{1, 4});
       if (labels) World.TextOutXY(TXYPt{xi, T}, Fixed1(i * qpu / 5), false);
     }
     for (std::int32_t j = 1; j <= 5; ++j) {
       const double yj = T + j * H / 5;
       World.LineXY(dfPen, TXYPt{L, yj}, TXYPt{R, yj}, false);
-      World.SetTextAlign(TTextAlign{2, 2});
+      World.SetTextAlign(velt::TTextAlign{2, 2});
       if (labels) World.TextOutXY(TXYPt{L, yj}, Fixed1(5.0 * j), false);
     }
   }
@@ -270,16 +295,16 @@ void TLayer_SvislaUnos_Vystup::DrawCurve(TWorld& World, const TPilota_SvislaUnos
   SetNoteFont(World, s.Barvy[S::kBarvaPopisKrivky]);
   const TXYPt yield{x(Record.Qyu), y(Record.sy)};
   World.LineXY(dfPen, TXYPt{yield.X, Bo}, yield, false);
-  World.SetTextAlign(TTextAlign{1, 0});
+  World.SetTextAlign(velt::TTextAlign{1, 0});
   if (labels) World.TextOutXY(TXYPt{yield.X, Bo}, "Qyu", false);
   World.LineXY(dfPen, TXYPt{R, yield.Y}, yield, false);
-  World.SetTextAlign(TTextAlign{0, 2});
+  World.SetTextAlign(velt::TTextAlign{0, 2});
   if (labels) World.TextOutXY(TXYPt{R, yield.Y}, " sy", false);
   World.LineXY(dfPen, TXYPt{x(Record.Qbu), Bo}, TXYPt{L, T}, false);
-  World.SetTextAlign(TTextAlign{1, 0});
+  World.SetTextAlign(velt::TTextAlign{1, 0});
   if (labels) World.TextOutXY(TXYPt{x(Record.Qbu), Bo}, "Qbu", false);
   if (labels) {
-    World.SetTextAlign(TTextAlign{0, 4});
+    World.SetTextAlign(velt::TTextAlign{0, 4});
     TWorldPt title;
     title.World = TXYPt{L, T};
     title.Paper = TXYPt{0, -4};
@@ -364,6 +389,9 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   curve->addWidget(new QLabel(Q("Součinitel f :"), GB_MezniZatezKrivka), 1, 0);
   curve->addWidget(FE_f, 1, 1);
   curve->addWidget(new QLabel(QStringLiteral("[-]"), GB_MezniZatezKrivka), 1, 2);
+  CG_MS = LayerGrid(GB_MezniZatezKrivka, "CG_MS", {{&FC_a, "Koef. a"}, {&FC_b, "Koef. b"}, {&FC_Es_MS, "Modul Es"}});
+  curve->addWidget(CG_MS, 0, 3, 3, 1);
+  curve->setColumnStretch(3, 1);
 
   GB_OprenaPilota = new QGroupBox(Q("Únosnost opřené zivira"), this);
   auto* oprena = new QVBoxLayout(GB_OprenaPilota);
@@ -378,11 +406,42 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
     BetonazGroup->addButton(RB_Betonaz[i], i);
     betonazLayout->addWidget(RB_Betonaz[i]);
   }
+  CG_Es = LayerGrid(GB_OprenaPilota, "CG_Es", {{&FC_Es, "Modul Es"}});
+  oprena->addWidget(CG_Es);
   oprena->addWidget(betonaz);
   connect(BetonazGroup, &QButtonGroup::idClicked, this, [this](int) { ControlChanged(); });
 
   for (QGroupBox* g : {GB_MezniStavy, GB_MezniZatezKrivka, GB_OprenaPilota}) layout->addWidget(g);
   layout->addStretch();
+
+  const QString none = QStringLiteral("[-]"), modulus = QStringLiteral("[MPa]");
+  CG_MS->Columns().Items(0)->Header().Row1()->SetCaption(none);
+  CG_MS->Columns().Items(1)->Header().Row1()->SetCaption(none);
+  CG_MS->Columns().Items(2)->Header().Row1()->SetCaption(modulus);
+  CG_Es->Columns().Items(0)->Header().Row1()->SetCaption(modulus);
+  for (TFloatEditCell* c : {FC_a, FC_b}) {
+    c->AttrRange()->SetMin(10);
+    c->AttrRange()->SetMax(1e6);
+  }
+  for (TFloatEditCell* c : {FC_Es_MS, FC_Es}) {
+    c->AttrRange()->SetMin(0.1);
+    c->AttrRange()->SetMax(1e6);
+  }
+  for (bool ms : {true, false}) {
+    TCellGrid* grid = ms ? CG_MS : CG_Es;
+    grid->OnDataRead = [this, ms](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
+      if (Updating || !CurrentRecord()) return;
+      static_cast<TFloatEditCell*>(Cell)->SetValue(LayerValue(ms, Row, Column));
+    };
+    grid->OnDataWrite = [this, ms](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
+      if (!CurrentRecord()) return;
+      SetLayerValue(ms, Row, Column, static_cast<TFloatEditCell*>(Cell)->Value());
+    };
+    grid->OnDataQuery = [](TCustomCellGrid*, int, int, TCell* Cell) {
+      auto* cell = static_cast<TFloatEditCell*>(Cell);
+      return !cell || cell->Data()->PassesChecks(ecFormat | ecRange);
+    };
+  }
 
   connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });
   connect(BB_Posouzeni_Del, &QPushButton::clicked, this, [this] { BB_Posouzeni_DelClick(); });
@@ -436,7 +495,7 @@ void TSubForm_SvislaUnos::FillLoads() {
 
 void TSubForm_SvislaUnos::EnableAnalysis(bool On) {
   for (QWidget* w : std::initializer_list<QWidget*>{CX_ZatezStavy, CX_TypVypoctu, GB_MezniStavy, GB_MezniZatezKrivka,
-                                                    GB_OprenaPilota, BB_Posouzeni_Del})
+                                                    GB_OprenaPilota, BB_Posouzeni_Del, CG_MS, CG_Es})
     w->setEnabled(On);
 }
 
@@ -456,6 +515,7 @@ void TSubForm_SvislaUnos::ShowAnalysis(std::int32_t Number) {
     FE_f->SetValue(record->f);
     Document->SyncPileLayers(record->GetVrstvy());
     UpdateGroups();
+    (record->TypVypoctu == TPilota_SvislaUnos::kZatezovaciKrivka ? CG_MS : CG_Es)->Cells()->RefreshAll();
   } else {
     for (TFloatEdit* e : {FE_e, FE_f, FE_Koef_k}) e->setText(QString());
     EnableAnalysis(false);
@@ -537,6 +597,44 @@ void TSubForm_SvislaUnos::BB_Posouzeni_DelClick() {
   Document->SvislaUnosChanged();
 }
 
+double TSubForm_SvislaUnos::LayerValue(bool MS, std::int32_t Row, std::int32_t Column) {
+  TVrstvyPilotList& layers = CurrentRecord()->GetVrstvy();
+  while (layers.GetCount() < Row + 1) layers.Add(std::make_unique<TVrstvaZivira>());
+  const TVrstvaZivira& layer = *layers.At(Row);
+  if (!MS) {
+    if (Column != 0) RaiseInternalError(kUnit, 16);
+    return layer.Es;
+  }
+  switch (Column) {
+    case 0: return layer.KoefA;
+    case 1: return layer.KoefB;
+    case 2: return layer.Es;
+    default: RaiseInternalError(kUnit, 11);
+  }
+}
+
+void TSubForm_SvislaUnos::SetLayerValue(bool MS, std::int32_t Row, std::int32_t Column, double Value) {
+  LayerValue(MS, Row, Column);
+  TVrstvaZivira& layer = *CurrentRecord()->GetVrstvy().At(Row);
+  double* field = nullptr;
+  if (!MS) {
+    if (Column != 0) RaiseInternalError(kUnit, 17);
+    field = &layer.Es;
+  } else {
+    switch (Column) {
+      case 0: field = &layer.KoefA; break;
+      case 1: field = &layer.KoefB; break;
+      case 2: field = &layer.Es; break;
+      default: RaiseInternalError(kUnit, 15);
+    }
+  }
+  // An unchanged value neither recomputes nor marks the document.
+  if (*field == Value) return;
+  *field = Value;
+  Recompute();
+  Document->SvislaUnosChanged();
+}
+
 void TSubForm_SvislaUnos::ControlChanged() {
   if (Updating || !CurrentRecord()) return;
   StoreControls();
@@ -550,6 +648,9 @@ void TSubForm_SvislaUnos::showEvent(QShowEvent* Event) {
   Updating = true;
   FillLoads();
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
+  LayerRows = Document ? Document->CountLayersAlongPile() : 0;
+  CG_MS->Rows().SetCount(LayerRows);
+  CG_Es->Rows().SetCount(LayerRows);
   Updating = was;
   if (!stage) return;
   if (stage->GetSvislaUnos().GetCount() > 0) {

@@ -21,6 +21,8 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class TCellGrid;
+class TFloatEditCell;
 class TFloatEdit;
 class TPilotaBase;
 class TPilota_SvislaUnos;
@@ -106,6 +108,10 @@ class TSubForm_SvislaUnos : public QWidget, public TQelFrame {
   void BB_Posouzeni_AddClick();
   void BB_Posouzeni_DelClick();
   void ControlChanged();
+  // A layer-grid cell of Row (from 0) and Column: the record's layer at that row, made (with the
+  // defaults, and every one before it) when the list is shorter; Value stored only when it differs.
+  double LayerValue(bool MS, std::int32_t Row, std::int32_t Column);
+  void SetLayerValue(bool MS, std::int32_t Row, std::int32_t Column, double Value);
 
   TPilotaBase* Document = nullptr;
   TLayer_SvislaUnos* Layer = nullptr;
@@ -127,6 +133,13 @@ class TSubForm_SvislaUnos : public QWidget, public TQelFrame {
   TFloatEdit* FE_e;
   TFloatEdit* FE_f;
   std::array<QRadioButton*, 3> RB_Betonaz{};
+  TCellGrid* CG_MS;  // a, b and Es of each layer along the pile, for the limit curve
+  TCellGrid* CG_Es;  // Es of each layer, for the end-bearing pile
+  TFloatEditCell* FC_a;
+  TFloatEditCell* FC_b;
+  TFloatEditCell* FC_Es_MS;
+  TFloatEditCell* FC_Es;
+  std::int32_t LayerRows = 0;
   QButtonGroup* BetonazGroup;
 
  protected:

@@ -269,6 +269,38 @@ TEST(PilotaSvislaUnos, AddingCopiesTheRecordShownAndDeletingShowsTheNeighbour) {
   EXPECT_TRUE(v.log.Texts.empty()) << v.log.Texts.front();
 }
 
+TEST(PilotaSvislaUnos, ALayerCellBeyondTheItemsMakesThemAndAnUnchangedValueChangesNothing) {
+  Vertical v;
+  ASSERT_NE(v.frame, nullptr);
+  v.frame->CX_TypVypoctu->setCurrentIndex(TPilota_SvislaUnos::kZatezovaciKrivka);
+  v.frame->ControlChanged();
+  TVrstvyPilotList& layers = v.frame->CurrentRecord()->GetVrstvy();
+  // The pile crosses the one clay layer.
+  EXPECT_EQ(v.w.Doc().CountLayersAlongPile(), 1);
+  ASSERT_EQ(layers.GetCount(), 1);
+  // A record whose list fell short (as an older file may hold it): the cell makes its item.
+  layers.DeleteAll();
+  EXPECT_EQ(v.frame->LayerValue(true, 0, 1), TVrstvaZivira().KoefB);
+  ASSERT_EQ(layers.GetCount(), 1);
+  v.frame->SetLayerValue(true, 0, 0, 35);
+  ASSERT_EQ(layers.GetCount(), 1);
+  EXPECT_EQ(layers.At(0)->KoefA, 35);
+  // The same value again: no recompute (the result lines stay as cleared), no modified mark.
+  v.w.Doc().SetModified(false);
+  v.frame->VystupLayer->Lines->ClearLines();
+  v.frame->SetLayerValue(true, 0, 0, 35);
+  std::int32_t lines = -1;
+  v.frame->VystupLayer->Lines->GetCount(&lines);
+  EXPECT_EQ(lines, 0);
+  EXPECT_FALSE(v.w.Doc().GetModified());
+  // A new value recomputes and marks it.
+  v.frame->SetLayerValue(false, 0, 0, 42);
+  EXPECT_EQ(layers.At(0)->Es, 42);
+  v.frame->VystupLayer->Lines->GetCount(&lines);
+  EXPECT_GT(lines, 0);
+  EXPECT_TRUE(v.w.Doc().GetModified());
+}
+
 TEST(PilotaSvislaUnos, TheLoadChoiceNamesTheStagesLoads) {
   Vertical v;
   ASSERT_NE(v.frame, nullptr);
