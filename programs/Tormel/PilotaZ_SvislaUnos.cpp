@@ -330,6 +330,9 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   top->addWidget(BB_Posouzeni_Add);
   top->addWidget(BB_Posouzeni_Del);
   top->addWidget(TC_Posouzeni, 1);
+  BB_Podrobne = new QPushButton(Q("Po&drobně"), this);
+  BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
+  top->addWidget(BB_Podrobne);
   layout->addLayout(top);
 
   CX_TypVypoctu = new QComboBox(this);
@@ -445,6 +448,7 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
 
   connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });
   connect(BB_Posouzeni_Del, &QPushButton::clicked, this, [this] { BB_Posouzeni_DelClick(); });
+  connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
   connect(TC_Posouzeni, &QTabBar::currentChanged, this, [this](int Index) {
     if (!Updating && Index >= 0) ShowAnalysis(Index + 1);
   });
@@ -495,7 +499,7 @@ void TSubForm_SvislaUnos::FillLoads() {
 
 void TSubForm_SvislaUnos::EnableAnalysis(bool On) {
   for (QWidget* w : std::initializer_list<QWidget*>{CX_ZatezStavy, CX_TypVypoctu, GB_MezniStavy, GB_MezniZatezKrivka,
-                                                    GB_OprenaPilota, BB_Posouzeni_Del, CG_MS, CG_Es})
+                                                    GB_OprenaPilota, BB_Posouzeni_Del, BB_Podrobne, CG_MS, CG_Es})
     w->setEnabled(On);
 }
 
@@ -633,6 +637,24 @@ void TSubForm_SvislaUnos::SetLayerValue(bool MS, std::int32_t Row, std::int32_t 
   *field = Value;
   Recompute();
   Document->SvislaUnosChanged();
+}
+
+void TSubForm_SvislaUnos::BB_PodrobneClick() {
+  TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
+  if (!stage || !CurrentRecord()) return;
+  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
+  if (!preview) return;
+  {
+    com::ComPtr<report::IVeltVystup> output;
+    if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
+    stage->ComputeSvislaUnos(CurrentIndex(), output.Get(), nullptr);
+  }
+  if (OnShowPreview)
+    OnShowPreview(preview.Get(), "Svislá únosnost");
+  else
+    preview->Show("Svislá únosnost", 0, 0);
+  // The preview's computation wrote the record's results again: the views show them.
+  Recompute();
 }
 
 void TSubForm_SvislaUnos::ControlChanged() {

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <memory>
 
 class QButtonGroup;
@@ -108,6 +110,10 @@ class TSubForm_SvislaUnos : public QWidget, public TQelFrame {
   void BB_Posouzeni_AddClick();
   void BB_Posouzeni_DelClick();
   void ControlChanged();
+  // "Po&drobně": the short results of the record shown, in the report preview.
+  void BB_PodrobneClick();
+  // The preview with its caption; by default it is shown (tests look at it instead).
+  std::function<void(velt::report::IVeltVystupPreview* Preview, const std::string& Caption)> OnShowPreview;
   // A layer-grid cell of Row (from 0) and Column: the record's layer at that row, made (with the
   // defaults, and every one before it) when the list is shorter; Value stored only when it differs.
   double LayerValue(bool MS, std::int32_t Row, std::int32_t Column);
@@ -122,6 +128,7 @@ class TSubForm_SvislaUnos : public QWidget, public TQelFrame {
   QTabBar* TC_Posouzeni;
   QPushButton* BB_Posouzeni_Add;
   QPushButton* BB_Posouzeni_Del;
+  QPushButton* BB_Podrobne;
   QComboBox* CX_TypVypoctu;
   QComboBox* CX_ZatezStavy;
   QGroupBox* GB_MezniStavy;

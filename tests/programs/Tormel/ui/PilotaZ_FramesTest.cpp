@@ -5,6 +5,7 @@
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "RCEdits.h"
+#include "ReportUi.h"
 #include "SEDN_Voda.h"
 #include "SEDZ_Voda.h"
 #include "RtlStreams.h"
@@ -299,6 +300,22 @@ TEST(PilotaSvislaUnos, ALayerCellBeyondTheItemsMakesThemAndAnUnchangedValueChang
   v.frame->VystupLayer->Lines->GetCount(&lines);
   EXPECT_GT(lines, 0);
   EXPECT_TRUE(v.w.Doc().GetModified());
+}
+
+TEST(PilotaSvislaUnos, TheDetailsShowTheShortResultsInThePreview) {
+  report::RegisterReportUiClasses();
+  Vertical v;
+  ASSERT_NE(v.frame, nullptr);
+  std::string caption, text;
+  v.frame->OnShowPreview = [&](report::IVeltVystupPreview* P, const std::string& C) {
+    caption = C;
+    com::ComPtr<report::IVeltVystup> out;
+    ASSERT_TRUE(com::SUCCEEDED(P->GetVystup(out.Put())));
+    out->GetText(&text);
+  };
+  v.frame->BB_Podrobne->click();
+  EXPECT_EQ(caption, "Svislá únosnost");
+  EXPECT_NE(text.find("Uvd = 1080.81 kN"), std::string::npos) << text;
 }
 
 TEST(PilotaSvislaUnos, TheLoadChoiceNamesTheStagesLoads) {
