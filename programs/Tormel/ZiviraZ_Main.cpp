@@ -4,6 +4,7 @@
 #include "GDESchem.h"
 #include "GDETools.h"
 #include "KVMessage.h"
+#include "PilotaN_Nastaveni.h"
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "Pilota_Base.h"
@@ -341,9 +342,15 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TPilotaBase* doc = FDocument.get();
   Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Geometrie"), Q("Kreslení konstrukce"), LayerGeometrie, doc,
+                                          GeometrieRows(*LayerGeometrie));
   auto* voda = Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"));
   voda->Layer = LayerVoda;
   voda->LoadControls();
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Svislá únosnost"), Q("Svislá únosnost"), LayerSvislaUnos, doc,
+                                          SvislaUnosRows(*LayerSvislaUnos));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Zatěžovací křivka"), Q("Zatěžovací křivka"), LayerSvislaUnosVystup, doc,
+                                          ZatezKrivkaRows(*LayerSvislaUnosVystup));
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {

@@ -2,6 +2,7 @@
 // settings chunk, and the vertical-capacity records in their tabs.
 
 #include "KVNumber.h"
+#include "PilotaN_Nastaveni.h"
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "RCEdits.h"
@@ -207,6 +208,24 @@ TEST(SedVoda, TheMicropileKindHasNoSubsoil) {
     EXPECT_EQ(frame.GB_NP->isVisible(), !micropile);
     EXPECT_TRUE(frame.CB_HPV->isVisible());
   }
+}
+
+TEST(PilotaNastaveni, ACheckBoxStoresItsFlagAndMarksTheDocument) {
+  Window w;
+  MessageLog log;
+  TLayer_Pilota_Geometrie& layer = *w.Form->LayerGeometrie;
+  TSubForm_NastaveniPilota page(QStringLiteral("Kreslení konstrukce"), &layer, &w.Doc(), GeometrieRows(layer), nullptr);
+  ASSERT_EQ(page.Checks.size(), 6u);
+  // The construction colour has no check box; the dimensions' is the second row.
+  EXPECT_EQ(page.Checks[0], nullptr);
+  ASSERT_NE(page.Checks[1], nullptr);
+  EXPECT_TRUE(page.Checks[1]->isChecked());
+  w.Doc().SetModified(false);
+  page.Checks[1]->click();
+  EXPECT_FALSE(layer.Settings->PodrobneKoty.Always);
+  // The second byte stays as it was.
+  EXPECT_TRUE(layer.Settings->PodrobneKoty.WhenActive);
+  EXPECT_TRUE(w.Doc().GetModified());
 }
 
 struct Vertical {
