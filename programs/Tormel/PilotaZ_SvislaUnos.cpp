@@ -16,6 +16,7 @@
 #include "VGLSchem.h"
 #include "VGLWorld.h"
 #include "WRStream.h"
+#include "ZiviraZ_DlgEditace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -393,8 +394,14 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   curve->addWidget(FE_f, 1, 1);
   curve->addWidget(new QLabel(QStringLiteral("[-]"), GB_MezniZatezKrivka), 1, 2);
   CG_MS = LayerGrid(GB_MezniZatezKrivka, "CG_MS", {{&FC_a, "Koef. a"}, {&FC_b, "Koef. b"}, {&FC_Es_MS, "Modul Es"}});
-  curve->addWidget(CG_MS, 0, 3, 3, 1);
+  curve->addWidget(CG_MS, 0, 3, 5, 1);
   curve->setColumnStretch(3, 1);
+  BB_Editace_a_b = new QPushButton(Q("Editace &a, b"), GB_MezniZatezKrivka);
+  BB_Editace_Es = new QPushButton(Q("Editace &Es"), GB_MezniZatezKrivka);
+  BB_Editace_e_f = new QPushButton(Q("Editace e, &f"), GB_MezniZatezKrivka);
+  curve->addWidget(BB_Editace_a_b, 2, 0, 1, 3);
+  curve->addWidget(BB_Editace_Es, 3, 0, 1, 3);
+  curve->addWidget(BB_Editace_e_f, 4, 0, 1, 3);
 
   GB_OprenaPilota = new QGroupBox(Q("Únosnost opřené zivira"), this);
   auto* oprena = new QVBoxLayout(GB_OprenaPilota);
@@ -412,6 +419,15 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   CG_Es = LayerGrid(GB_OprenaPilota, "CG_Es", {{&FC_Es, "Modul Es"}});
   oprena->addWidget(CG_Es);
   oprena->addWidget(betonaz);
+  BB_Editace_Es2 = new QPushButton(Q("Editace &Es"), GB_OprenaPilota);
+  BB_Editace_Es2->setObjectName(QStringLiteral("BB_Editace_Es2"));
+  oprena->addWidget(BB_Editace_Es2);
+  const std::pair<QPushButton*, std::int32_t> editors[] = {
+      {BB_Editace_a_b, 0}, {BB_Editace_Es, 1}, {BB_Editace_e_f, 2}, {BB_Editace_Es2, 3}};
+  for (const auto& [button, mode] : editors) {
+    const std::int32_t m = mode;
+    connect(button, &QPushButton::clicked, this, [this, m] { OpenLayerParamDialog(m); });
+  }
   connect(BetonazGroup, &QButtonGroup::idClicked, this, [this](int) { ControlChanged(); });
 
   for (QGroupBox* g : {GB_MezniStavy, GB_MezniZatezKrivka, GB_OprenaPilota}) layout->addWidget(g);
@@ -499,7 +515,8 @@ void TSubForm_SvislaUnos::FillLoads() {
 
 void TSubForm_SvislaUnos::EnableAnalysis(bool On) {
   for (QWidget* w : std::initializer_list<QWidget*>{CX_ZatezStavy, CX_TypVypoctu, GB_MezniStavy, GB_MezniZatezKrivka,
-                                                    GB_OprenaPilota, BB_Posouzeni_Del, BB_Podrobne, CG_MS, CG_Es})
+                                                    GB_OprenaPilota, BB_Posouzeni_Del, BB_Podrobne, CG_MS, CG_Es, BB_Editace_a_b,
+                                                    BB_Editace_Es, BB_Editace_e_f, BB_Editace_Es2})
     w->setEnabled(On);
 }
 
@@ -637,6 +654,37 @@ void TSubForm_SvislaUnos::SetLayerValue(bool MS, std::int32_t Row, std::int32_t 
   *field = Value;
   Recompute();
   Document->SvislaUnosChanged();
+}
+
+bool TSubForm_SvislaUnos::OpenLayerParamDialog(std::int32_t Mode) {
+  TPilota_SvislaUnos* record = CurrentRecord();
+  if (!record || !Document) return false;
+  TCellGrid* grid = Mode == 3 ? CG_Es : CG_MS;
+  const std::int32_t n = Document->CountLayersAlongPile();
+  Document->SyncPileLayers(record->GetVrstvy());
+  const std::int32_t row = Mode == 2 ? 0 : std::clamp(grid->Cells()->FocusedRow() + 1, 1, std::max(1, n));
+  try {
+    TZiviraZ_Dlg_1_Editace dialog(this, Mode, *Document, *record, row, Mode == 2 ? 0 : n);
+    dialog.OnStored = [this, Mode] {
+      if (Mode == 2) {
+        const bool was = Updating;
+        Updating = true;
+        FE_e->SetValue(CurrentRecord()->e);
+        FE_f->SetValue(CurrentRecord()->f);
+        Updating = was;
+      }
+      CG_MS->Cells()->RefreshAll();
+      CG_Es->Cells()->RefreshAll();
+      Recompute();
+    };
+    dialog.OnLayerShown = [grid, Mode](std::int32_t Layer) {
+      if (Mode != 2) grid->Cells()->SetFocusedRow(Layer - 1);
+    };
+    const int result = OnExecuteDialog ? OnExecuteDialog(dialog) : dialog.exec();
+    return result == QDialog::Accepted;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 void TSubForm_SvislaUnos::BB_PodrobneClick() {

@@ -29,6 +29,7 @@ class TFloatEdit;
 class TPilotaBase;
 class TPilota_SvislaUnos;
 class TSubForm_SvislaUnos;
+class TZiviraZ_Dlg_1_Editace;
 
 namespace velt {
 class TSchemaView;
@@ -110,6 +111,11 @@ class TSubForm_SvislaUnos : public QWidget, public TQelFrame {
   void BB_Posouzeni_AddClick();
   void BB_Posouzeni_DelClick();
   void ControlChanged();
+  // The layer-parameter dialog in Mode (0 a and b, 1 Es of the curve, 2 e and f, 3 Es of the
+  // end-bearing pile) on the layer of the focused grid row; true when it closed with OK.
+  bool OpenLayerParamDialog(std::int32_t Mode);
+  // Runs the dialog modally; tests may replace how.
+  std::function<int(TZiviraZ_Dlg_1_Editace&)> OnExecuteDialog;
   // "Po&drobně": the short results of the record shown, in the report preview.
   void BB_PodrobneClick();
   // The preview with its caption; by default it is shown (tests look at it instead).
@@ -129,6 +135,10 @@ class TSubForm_SvislaUnos : public QWidget, public TQelFrame {
   QPushButton* BB_Posouzeni_Add;
   QPushButton* BB_Posouzeni_Del;
   QPushButton* BB_Podrobne;
+  QPushButton* BB_Editace_a_b;
+  QPushButton* BB_Editace_Es;
+  QPushButton* BB_Editace_e_f;
+  QPushButton* BB_Editace_Es2;
   QComboBox* CX_TypVypoctu;
   QComboBox* CX_ZatezStavy;
   QGroupBox* GB_MezniStavy;
