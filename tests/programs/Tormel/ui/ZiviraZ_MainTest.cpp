@@ -20,6 +20,8 @@
 #include "TormelWindow.h"
 #include "VGLViewD.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,36 @@ TEST(PilotaMainWindow, TheVerticalModeMakesTheFirstRecordAndShowsItBesideTheInpu
   EXPECT_EQ(std::count(input.begin(), input.end(), f.LayerGeometrie), 1);
   EXPECT_TRUE(Shown(f, f.GDEClientVysledky).empty());
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// How many pixels of the view's picture have the colour (0x00BBGGRR).
+int PixelsOf(QWidget* View, TColor Colour) {
+  const QImage image = View->grab().toImage();
+  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
+  return n;
+}
+
+TEST(PilotaMainWindow, TheVerdictIsDrawnInItsColours) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.resize(1200, 800);
+  w.AssignClay();
+  // 1000 kN is carried (U_vd 1080.81 kN), 2000 kN is not.
+  w.AddLoad(1000);
+  w.Button(kModeSvislaUnos)->click();
+  QApplication::processEvents();
+  EXPECT_GT(PixelsOf(f.SchemaViewVysledky, ColorTextVystupuGreen), 20);
+  EXPECT_EQ(PixelsOf(f.SchemaViewVysledky, ColorTextVystupuRed), 0);
+  w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex())->N = 2000;
+  dynamic_cast<TSubForm_SvislaUnos*>(f.CurrentFrame())->Recompute();
+  QApplication::processEvents();
+  EXPECT_GT(PixelsOf(f.SchemaViewVysledky, ColorTextVystupuRed), 20);
+  EXPECT_EQ(PixelsOf(f.SchemaViewVysledky, ColorTextVystupuGreen), 0);
 }
 
 TEST(PilotaMainWindow, TheCaptionNamesAnUnsavedJobAndMarksItsChanges) {
