@@ -150,27 +150,10 @@ TForm_Main::~TForm_Main() {
 }
 
 void TForm_Main::CreateAnalysisMenu() {
-  MI_Vypocet = new QMenu(Q("&Výpočet"), this);
-  MI_Vypocet->setObjectName(QStringLiteral("Vsledky1"));
-  const struct {
-    std::int32_t mode;
-    const char* name;
-    const char* caption;
-  } items[] = {{kModeSvislaUnos, "MI_Vypocet_SvislaUnos", "&Svislá únosnost"},
-               {kModeVodorUnos, "MI_Vypocet_VodorUnos", "&Vodorovná únosnost"},
-               {kModeMKP, "MI_Vypocet_MKP", "&MKP"}};
-  for (const auto& i : items) {
-    QAction* a = MI_Vypocet->addAction(Q(i.caption));
-    a->setObjectName(QLatin1String(i.name));
-    const std::int32_t mode = i.mode;
-    connect(a, &QAction::triggered, this, [this, mode] { ModeClick(mode); });
-    ModeItems[mode] = a;
-  }
-  // After "&Data", before "&Nastavení".
-  QAction* before = nullptr;
-  for (QAction* a : menuBar()->actions())
-    if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Nastaveni")) before = a;
-  menuBar()->insertMenu(before, MI_Vypocet);
+  MI_Vypocet = AddModeMenu("Vsledky1", "&Výpočet",
+                           {{kModeSvislaUnos, "MI_Vypocet_SvislaUnos", "&Svislá únosnost"},
+                            {kModeVodorUnos, "MI_Vypocet_VodorUnos", "&Vodorovná únosnost"},
+                            {kModeMKP, "MI_Vypocet_MKP", "&MKP"}});
 }
 
 void TForm_Main::CreateLayers() {
