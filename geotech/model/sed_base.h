@@ -89,4 +89,6 @@ class TSedBase : public TQLBase1D {
   virtual double GetDrawingUnit() { return 1.0; }
   virtual void GetWaterExtent(double& /*Left*/, double& /*Right*/) {}
   virtual double GetWaterDimensionX() { return 0.0; }
+  // The finished ground's depth below the terrain, the shallowest an incompressible subsoil lies.
+  virtual double GetFinishedGroundDepth() const { return 0.0; }
 };

@@ -178,7 +178,7 @@ class TPilotaBase : public TSedBase, public TQLReportItem, public velt::report::
   void GetElevationMarkPoint(TXYPt& Point) override;
   void GetWaterExtent(double& Left, double& Right) override;
   double GetWaterDimensionX() override;
-  virtual double GetFinishedGroundDepth() const { return Geometrie->hz; }
+  double GetFinishedGroundDepth() const override { return Geometrie->hz; }
 
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TSedBase::AddRef(); }

@@ -130,29 +130,12 @@ TForm_Main::~TForm_Main() {
 }
 
 void TForm_Main::CreateAnalysisMenu() {
-  MI_Vypocet = new QMenu(Q("&Výpočet"), this);
-  MI_Vypocet->setObjectName(QStringLiteral("MI_Vypocet"));
-  const struct {
-    std::int32_t mode;
-    const char* name;
-    const char* caption;
-  } items[] = {{kModePosouzeni, "MI_Vypocet_Posouzeni", "&Posouzení"},
-               {kModeVnitrStab, "MI_Vypocet_VnitrStab", "&Vnitřní daridovuv"},
-               {kModeDimenzace, "MI_Vypocet_Dimenzace", "&Dimenzace"}};
-  for (const auto& i : items) {
-    QAction* a = MI_Vypocet->addAction(Q(i.caption));
-    a->setObjectName(QLatin1String(i.name));
-    const std::int32_t mode = i.mode;
-    connect(a, &QAction::triggered, this, [this, mode] { ModeClick(mode); });
-    ModeItems[mode] = a;
-  }
+  MI_Vypocet = AddModeMenu("MI_Vypocet", "&Výpočet",
+                           {{kModePosouzeni, "MI_Vypocet_Posouzeni", "&Posouzení"},
+                            {kModeVnitrStab, "MI_Vypocet_VnitrStab", "&Vnitřní daridovuv"},
+                            {kModeDimenzace, "MI_Vypocet_Dimenzace", "&Dimenzace"}});
   // Opening the menu already selects the verification.
   connect(MI_Vypocet, &QMenu::aboutToShow, this, [this] { ModeClick(kModePosouzeni); });
-  // After "&Data", before "&Nastavení".
-  QAction* before = nullptr;
-  for (QAction* a : menuBar()->actions())
-    if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Nastaveni")) before = a;
-  menuBar()->insertMenu(before, MI_Vypocet);
 }
 
 void TForm_Main::CreateLayers() {

@@ -107,6 +107,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Vandor" ? "VELT Dedira - Dedira [nepojmenovaný]"
                                 : launcher == "Belmor" ? "VELT RIvo - RIvo [nepojmenovaný]"
                                 : launcher == "Corvel" ? "VELT DUvu - DUvu [nepojmenovaný]"
+                                : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -121,6 +122,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Vandor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dedira?"}
         : launcher == "Belmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program RIvo?"}
         : launcher == "Corvel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DUvu?"}
+        : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

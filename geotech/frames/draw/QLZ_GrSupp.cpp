@@ -264,6 +264,13 @@ void DrawScaleBar(TWorld& World, TXYPt P, bool Centred, bool ShowLabels, std::in
   if (TickCount > 3) TickRow(World, A, B, normal, TickCount / 4, 2);
 }
 
+void SetNoteFont(TWorld& World, TColor Color) {
+  TTextFont font = SharedTextFont(kNoteFont);
+  font.Color = Color;
+  World.SetTextFont(font);
+  World.SetTextColor(Color);
+}
+
 // ---- scale axis ---------------------------------------------------------------------------------
 
 void DrawScaleAxis(TWorld& World, TXYPt Start, TXYPt End, TColor Color, std::int32_t N, double Step,

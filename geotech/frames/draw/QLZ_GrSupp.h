@@ -104,6 +104,8 @@ double SharedLineStylePeriod(std::int32_t Number);
 inline constexpr std::int32_t kSharedTextFontCount = 3;
 inline constexpr std::int32_t kNoteFont = 0;
 TTextFont& SharedTextFont(std::int32_t Index);
+// The shared note font in Color, as the world's text font and text colour.
+void SetNoteFont(TWorld& World, TColor Color);
 // The platform's sans and monospace faces the programs' drawing fonts use.
 inline constexpr char kSansFace[] = "DejaVu Sans";
 inline constexpr char kMonoFace[] = "DejaVu Sans Mono";

@@ -18,14 +18,35 @@ class QLabel;
 class QPushButton;
 class TQLBase;
 
+class TFloatRangeAttr;
+
+// Item 0 the water table, item 1 the incompressible subsoil of the active stage, each a line
+// across the document's horizontal limits; their depths are dimensioned (and edited in place)
+// while the layer is active or every layer draws as active.
 class TLayer_SED_Voda : public TQelLayer {
   VELT_POLY_ITEM(TLayer_SED_Voda)
  public:
   explicit TLayer_SED_Voda(TPolyCollectionAdapter* Adapter);
   ~TLayer_SED_Voda() override;
 
+  std::int32_t GetItemCount() override;
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  std::int32_t GetDimensionCount(std::int32_t Item) override;
+  bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
+  bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
+  double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
+  TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  // Stores the depth; the frame, when one is bound, shows it again (its Refresh).
+  void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
+  bool OwnColours() const;
+
   TQLBase* Document = nullptr;  // not owned; set by the main window
+  TQelFrame* Frame = nullptr;   // the water frame while its mode is shown
   std::unique_ptr<TNastaveniSED_Voda> Settings;
+
+ private:
+  std::unique_ptr<TFloatRangeAttr> FRange;
 };
 
 class TSubForm_NastaveniSED_Voda : public QWidget {

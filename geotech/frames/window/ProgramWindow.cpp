@@ -803,5 +803,21 @@ void TProgramWindow::TimerTimer() {
   ActCopy->setEnabled(allowed);
 }
 
+QMenu* TProgramWindow::AddModeMenu(const char* Name, const char* Caption, const std::vector<TModeMenuItem>& Items) {
+  auto* menu = new QMenu(QString::fromUtf8(Caption), this);
+  menu->setObjectName(QLatin1String(Name));
+  for (const TModeMenuItem& i : Items) {
+    QAction* a = menu->addAction(QString::fromUtf8(i.Caption));
+    a->setObjectName(QLatin1String(i.Name));
+    const std::int32_t mode = i.Mode;
+    connect(a, &QAction::triggered, this, [this, mode] { ModeClick(mode); });
+    ModeItems[mode] = a;
+  }
+  QAction* before = nullptr;
+  for (QAction* a : menuBar()->actions())
+    if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Nastaveni")) before = a;
+  menuBar()->insertMenu(before, menu);
+  return menu;
+}
 
 }  // namespace velt

@@ -222,6 +222,14 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // mode. Called once from the program window's constructor.
   void CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks Hooks,
                          const std::vector<std::int32_t>& FrameWidths, const std::vector<std::int32_t>& FrameHeights);
+  // A menu of modes of its own (the analyses of a program, beside the panel's menu), before
+  // "&Nastavení": each item selects its mode and becomes the mode's menu item.
+  struct TModeMenuItem {
+    std::int32_t Mode;
+    const char* Name;
+    const char* Caption;
+  };
+  QMenu* AddModeMenu(const char* Name, const char* Caption, const std::vector<TModeMenuItem>& Items);
   // Frees the frame, stores the recent files and the clipboard flag, stops the timer and leaves
   // the print administration. Called from the program window's destructor; once.
   void CloseWindowParts();

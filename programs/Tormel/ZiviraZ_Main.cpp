@@ -1,0 +1,439 @@
+#include "ZiviraZ_Main.h"
+
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "GDETools.h"
+#include "KVMessage.h"
+#include "PilotaN_Nastaveni.h"
+#include "PilotaZ_Geometrie.h"
+#include "PilotaZ_SvislaUnos.h"
+#include "Pilota_Base.h"
+#include "QLZ_Material.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Prirazeni_1D.h"
+#include "QLZ_Profil_1D.h"
+#include "QLZ_Zeminy.h"
+#include "SEDN_Voda.h"
+#include "SEDZ_Voda.h"
+#include "SEDZ_Zatizeni.h"
+#include "VglTisk.h"
+#include "VGLViewD.h"
+#include "VGLWorld.h"
+
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace velt::pilota {
+
+namespace {
+
+constexpr char kUnit[] = "ZiviraZ_Main";
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+TFileSideKind PilotaFileKind() {
+  return {kPilotaFileKind,
+          kPilotaFileVersion,
+          TPilotaBase::StaticClass(),
+          "qpi",
+          ".QE5",
+          "Soubory QEL Zivira (*.qpi)|*.qpi|Soubory QEL Dos (*.qe5)|*.qe5",
+          "Soubory QEL Zivira (*.qpi)|*.qpi",
+          kPilotaAppName,
+          kPilotaConverter,
+          kUnit,
+          2,
+          // In dialog mode the driver or the caller gives the caption.
+          ""};
+}
+
+// The mode table in the panel's order; the analyses also stand in their own menu ("&Výpočet").
+TProgramWindowKind PilotaWindowKind() {
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeProfil, "TB_Profil1D", "Profil", "MI_Data_Profil"},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni"},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie"},
+      {kModeMaterial, "TB_Material", "Materiál", "MI_Data_Material"},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeSvislaUnos, "TB_SvUnosnost", "Sv. únosn.", nullptr},
+      {kModeVodorUnos, "TB_VodUnosnost", "Vod. únosn.", nullptr},
+      {kModeMKP, "TB_SvUnosnostMKP", "MKP", nullptr},
+  };
+  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.MenuBarName = "MM_Zivira";
+  kind.AboutName = "MI_Napoveda_OZivira";
+  kind.AboutCaption = "O aplikaci &Pilota...";
+  kind.AppName = kPilotaAppName;
+  kind.File = PilotaFileKind();
+  return kind;
+}
+
+// A frame of a mode whose input this window does not offer yet.
+QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
+  auto* frame = new QWidget(Parent);
+  frame->setWindowTitle(Q(Caption));
+  return frame;
+}
+
+}  // namespace
+
+bool IsAnalysisMode(std::int32_t Mode) { return Mode == kModeSvislaUnos || Mode == kModeVodorUnos || Mode == kModeMKP; }
+
+// --- Creation -------------------------------------------------------------------------------------
+
+TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
+  TFileSideHooks hooks;
+  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
+  // The file side reads only this program's documents.
+  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
+    SetDocument(std::unique_ptr<TPilotaBase>(static_cast<TPilotaBase*>(Document.release())));
+  };
+  hooks.NewDocument = [] { return std::make_unique<TPilotaBase>(); };
+  // Old data come with the import of the older generation's files.
+  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  hooks.DesktopRestored = [this] {
+    ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
+    GDESchema->Refresh();
+  };
+  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  // The edit window holds the largest frame of the modes 1 to 10.
+  CreateWindowParts(PilotaWindowKind(), std::move(hooks), {525, 525, 525, 675, 290, 714, 335, 864, 335, 335},
+                    {142, 142, 200, 135, 160, 195, 100, 264, 100, 100});
+  TW_Buttony = ModeDocks.front();
+  TD_Right = ModePanel;
+
+  // The result view beside the input view, on the same schema and administrator.
+  GDEClientVysledky = new TGDEClient(this);
+  GDEClientVysledky->SetGDEAdmin(GDEAdmin);
+  SchemaViewVysledky = new TSchemaView(PN_Desktop);
+  SchemaViewVysledky->setObjectName(QStringLiteral("SchemaViewVysledky"));
+  PN_Desktop->layout()->addWidget(SchemaViewVysledky);
+  static_cast<QHBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaViewVysledky, 1);
+  SchemaViewVysledky->hide();
+  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
+    InitializeViewWorld(W, A, SchemaView);
+  };
+  GDEClientVysledky->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
+    InitializeViewWorld(W, A, SchemaViewVysledky);
+  };
+  GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
+    if (!LayerShown(true, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
+  };
+  GDEClientVysledky->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
+    if (!LayerShown(false, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
+  };
+  SchemaViewVysledky->SetSchema(GDEClientVysledky);
+  CreateAnalysisMenu();
+}
+
+TForm_Main::~TForm_Main() {
+  // Frames first: they refer to the layers and the document.
+  CloseWindowParts();
+  BindLayers(nullptr);
+  SchemaViewVysledky->SetSchema(nullptr);
+  GDEClientVysledky->SetGDEAdmin(nullptr);
+}
+
+void TForm_Main::CreateAnalysisMenu() {
+  MI_Vypocet = AddModeMenu("Vsledky1", "&Výpočet",
+                           {{kModeSvislaUnos, "MI_Vypocet_SvislaUnos", "&Svislá únosnost"},
+                            {kModeVodorUnos, "MI_Vypocet_VodorUnos", "&Vodorovná únosnost"},
+                            {kModeMKP, "MI_Vypocet_MKP", "&MKP"}});
+}
+
+void TForm_Main::CreateLayers() {
+  TGDESchemaLayers& layers = GDESchema->Layers();
+  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
+  ::LayerCommon = LayerCommon;
+  LayerProfil = static_cast<TLayer_Profil1D*>(layers.AddLayer(TLayer_Profil1D::StaticClass()));
+  LayerPrirazeni = static_cast<TLayer_Prirazeni1D*>(layers.AddLayer(TLayer_Prirazeni1D::StaticClass()));
+  LayerZatizeni = static_cast<TLayer_SED_Zatizeni*>(layers.AddLayer(TLayer_SED_Zatizeni::StaticClass()));
+  LayerGeometrie = static_cast<TLayer_Pilota_Geometrie*>(layers.AddLayer(TLayer_Pilota_Geometrie::StaticClass()));
+  LayerVoda = static_cast<TLayer_SED_Voda*>(layers.AddLayer(TLayer_SED_Voda::StaticClass()));
+  LayerSvislaUnos = static_cast<TLayer_SvislaUnos*>(layers.AddLayer(TLayer_SvislaUnos::StaticClass()));
+  LayerSvislaUnosVystup =
+      static_cast<TLayer_SvislaUnos_Vystup*>(layers.AddLayer(TLayer_SvislaUnos_Vystup::StaticClass()));
+  // The profile column is the soil assignment's drawing, with the profile's settings.
+  LayerProfil->Prirazeni = LayerPrirazeni;
+  LayerPrirazeni->Settings = LayerProfil->Settings.get();
+
+  // The order of the settings chunks in the data file.
+  Desktop->Add(LayerCommon->Settings.get());
+  Desktop->Add(LayerProfil->Settings.get());
+  Desktop->Add(LayerGeometrie->Settings.get());
+  Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(LayerSvislaUnos->Settings.get());
+  Desktop->Add(LayerSvislaUnosVystup->Settings.get());
+}
+
+// --- Document ---------------------------------------------------------------------------------------
+
+void TForm_Main::SetDocument(std::unique_ptr<TPilotaBase> Document) {
+  // The frame goes whatever it would answer: it must not outlive the document it edits.
+  LeaveCurrentMode();
+  FShownMode = kModeNone;
+  BindLayers(nullptr);
+  FDocument = std::move(Document);
+  TPilotaBase* doc = FDocument.get();
+  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+  BindLayers(doc);
+  ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
+  GDESchema->Refresh();
+  if (!doc) return;
+  DocumentModifiedChanged();
+  ModeButtons[kModeProfil]->click();
+}
+
+void TForm_Main::BindLayers(TPilotaBase* Document) {
+  LayerProfil->SetDocument(Document);
+  LayerPrirazeni->SetDocument(Document);
+  LayerZatizeni->Document = Document;
+  LayerGeometrie->SetDocument(Document);
+  LayerVoda->Document = Document;
+  LayerSvislaUnos->SetDocument(Document);
+  LayerSvislaUnosVystup->SetDocument(Document);
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
+  TPilotaBase* doc = FDocument.get();
+  QWidget* frame = nullptr;
+  switch (Mode) {
+    case kModeDesktop:
+      frame = CreateDesktopFrame(Parent);
+      break;
+    case kModeProfil: {
+      auto* f = new TSubForm_Profil1D(Parent);
+      frame = f;
+      f->Layer = LayerProfil;
+      f->PrirazeniLayer = LayerPrirazeni;
+      f->SetSchema(GDESchema, GDEAdmin, SchemaView);
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeZeminy: {
+      auto* f = new TSubForm_Zeminy(Parent);
+      frame = f;
+      f->Setup(doc->GetZeminy().ParamSet, false);
+      f->SetBase(doc);
+      break;
+    }
+    case kModePrirazeni: {
+      auto* f = new TSubForm_Prirazeni1D(Parent);
+      frame = f;
+      f->Layer = LayerPrirazeni;
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeZatizeni: {
+      auto* f = new TSubForm_SedZatizeni(Parent);
+      frame = f;
+      f->Layer = LayerZatizeni;
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeGeometrie: {
+      auto* f = new TSubForm_Pilota_Geometrie(Parent);
+      frame = f;
+      f->Layer = LayerGeometrie;
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeMaterial: {
+      auto* f = new TSubForm_Material(Parent);
+      frame = f;
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeVoda: {
+      auto* f = new TSubForm_SED_Voda(Parent);
+      frame = f;
+      f->Layer = LayerVoda;
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeSvislaUnos: {
+      auto* f = new TSubForm_SvislaUnos(Parent);
+      frame = f;
+      f->Layer = LayerSvislaUnos;
+      f->VystupLayer = LayerSvislaUnosVystup;
+      f->ResultView = SchemaViewVysledky;
+      f->SetDocument(doc);
+      break;
+    }
+    case kModeVodorUnos:
+      frame = EmptyFrame(Parent, "Vodorovná únosnost");
+      break;
+    case kModeMKP:
+      frame = EmptyFrame(Parent, "Svislá únosnost MKP");
+      break;
+    default:
+      RaiseInternalError(kUnit, 4);
+  }
+  frame->hide();
+  SetModeLayersFrame(Mode, frame);
+  return frame;
+}
+
+void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  switch (Mode) {
+    case kModeProfil:
+      LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
+      break;
+    case kModePrirazeni:
+      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni1D*>(Frame);
+      break;
+    case kModeGeometrie:
+      LayerGeometrie->Frame = static_cast<TSubForm_Pilota_Geometrie*>(Frame);
+      break;
+    case kModeSvislaUnos:
+      LayerSvislaUnos->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
+      LayerSvislaUnosVystup->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
+      break;
+    case kModeVoda:
+      LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
+      break;
+    case kModeZatizeni:
+      LayerZatizeni->Frame = Frame;
+      break;
+    case kModeZeminy:
+    case kModeMaterial:
+    case kModeVodorUnos:
+    case kModeMKP:
+      break;
+    default:
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
+  }
+}
+
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+  TPilotaBase* doc = FDocument.get();
+  Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Geometrie"), Q("Kreslení konstrukce"), LayerGeometrie, doc,
+                                          GeometrieRows(*LayerGeometrie));
+  auto* voda = Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"));
+  voda->Layer = LayerVoda;
+  voda->LoadControls();
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Svislá únosnost"), Q("Svislá únosnost"), LayerSvislaUnos, doc,
+                                          SvislaUnosRows(*LayerSvislaUnos));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Zatěžovací křivka"), Q("Zatěžovací křivka"), LayerSvislaUnosVystup, doc,
+                                          ZatezKrivkaRows(*LayerSvislaUnosVystup));
+}
+
+bool TForm_Main::CanEnterMode(std::int32_t Mode) {
+  if (!IsAnalysisMode(Mode)) return true;
+  TPilotaFaze* stage = FDocument ? FDocument->GetAktPilotaFaze() : nullptr;
+  if (!stage || stage->GetZatizeni().GetCount() == 0) {
+    Error("Není zadáno žádné zatížení.\nOpravte zadání!");
+    ModeClick(kModeZatizeni);
+    return false;
+  }
+  return CheckInputData();
+}
+
+void TForm_Main::ModeEntered(std::int32_t Mode) {
+  const bool ownColours = Mode == kModeDesktop;
+  if (KreslitZadani != ownColours) {
+    KreslitZadani = ownColours;
+    GDESchema->InvalidateAll();
+  }
+  std::vector<TQelLayer*> active;
+  switch (Mode) {
+    case kModeDesktop:
+    case kModeZeminy:
+    case kModeMaterial:
+    case kModeVodorUnos:
+    case kModeMKP:
+      break;
+    case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
+    case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
+    case kModeZatizeni: active = {LayerZatizeni}; break;
+    case kModeGeometrie: active = {LayerGeometrie}; break;
+    case kModeVoda: active = {LayerVoda}; break;
+    case kModeSvislaUnos: active = {LayerSvislaUnos}; break;
+    default: RaiseInternalError(kUnit, 4);
+  }
+  ActivateLayers(active);
+  FShownMode = Mode;
+  // The result view stands beside the input while an analysis is shown.
+  SchemaViewVysledky->setVisible(IsAnalysisMode(Mode));
+  if (IsAnalysisMode(Mode)) ReinitializeWorld();
+  GDESchema->InvalidateAll();
+  GDESchema->Refresh();
+}
+
+TCustomGDESchemaLayer* TForm_Main::InputLayerOf(std::int32_t Mode) const {
+  return Mode == kModeSvislaUnos ? LayerSvislaUnos : nullptr;
+}
+
+TCustomGDESchemaLayer* TForm_Main::ResultLayerOf(std::int32_t Mode) const {
+  return Mode == kModeSvislaUnos ? LayerSvislaUnosVystup : nullptr;
+}
+
+bool TForm_Main::LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const {
+  if (!Layer) return false;
+  const bool analysis = IsAnalysisMode(FShownMode);
+  if (!Input) return analysis && Layer == ResultLayerOf(FShownMode);
+  if (analysis) return Layer == InputLayerOf(FShownMode);
+  return Layer != LayerSvislaUnos && Layer != LayerSvislaUnosVystup;
+}
+
+bool TForm_Main::CheckInputData() {
+  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
+  std::string text;
+  if (FDocument) FDocument->CheckData(text);
+  SB_Main->clearMessage();
+  if (!text.empty()) {
+    Error(text);
+    return false;
+  }
+  return true;
+}
+
+void TForm_Main::RefreshResultFrame() {
+  if (auto* f = dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos))) f->Recompute();
+}
+
+// --- Canvas -----------------------------------------------------------------------------------------
+
+void TForm_Main::InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSchemaView* View) {
+  FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, View);
+}
+
+// --- Output and clipboard ---------------------------------------------------------------------------
+
+void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
+  if (CurrentMode() == kModeSvislaUnos) {
+    const TXYRect wide{Margins.X1 + 10, Margins.Y1 + 10, Margins.X2 + 10, Margins.Y2 + 10};
+    PrintSchemaViews(GDEClient, GDEClientVysledky, &Conversions, UnitsRect(wide, unMM), 1, 1, false, false);
+  } else {
+    TProgramWindow::PrintGraphic(Conversions, Margins);
+  }
+}
+
+void TForm_Main::ProfilePasted() {
+  if (auto* zeminy = static_cast<TSubForm_Zeminy*>(ModeFrame(kModeZeminy)))
+    zeminy->SetBase(FDocument.get());
+  else if (auto* profil = static_cast<TSubForm_Profil1D*>(ModeFrame(kModeProfil)))
+    profil->SetDocument(FDocument.get());
+  else if (auto* prirazeni = static_cast<TSubForm_Prirazeni1D*>(ModeFrame(kModePrirazeni)))
+    prirazeni->SetDocument(FDocument.get());
+}
+
+}  // namespace velt::pilota
