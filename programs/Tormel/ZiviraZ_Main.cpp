@@ -327,9 +327,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
   Frame.AddPage<TSubForm_NastaveniPilota>(Q("Geometrie"), Q("Kreslení konstrukce"), LayerGeometrie, doc,
                                           GeometrieRows(*LayerGeometrie));
-  auto* voda = Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"));
-  voda->Layer = LayerVoda;
-  voda->LoadControls();
+  Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
   Frame.AddPage<TSubForm_NastaveniPilota>(Q("Svislá únosnost"), Q("Svislá únosnost"), LayerSvislaUnos, doc,
                                           SvislaUnosRows(*LayerSvislaUnos));
   Frame.AddPage<TSubForm_NastaveniPilota>(Q("Zatěžovací křivka"), Q("Zatěžovací křivka"), LayerSvislaUnosVystup, doc,

@@ -54,7 +54,13 @@ class TSubForm_NastaveniSED_Voda : public QWidget {
  public:
   explicit TSubForm_NastaveniSED_Voda(QWidget* Parent = nullptr);
 
-  TLayer_SED_Voda* Layer = nullptr;  // set by the main window when it adds the page
+  // The layer redrawn on a change, its settings and the document marked modified; held as the
+  // general kinds so that a window taking only the settings page does not take the water drawing.
+  void Setup(TQelLayer* Layer, TNastaveniSED_Voda* Settings, TQLBase* Document);
+
+  TQelLayer* Layer = nullptr;
+  TNastaveniSED_Voda* Settings = nullptr;
+  TQLBase* Document = nullptr;
   bool Updating = false;
 
   void LoadControls();

@@ -67,8 +67,7 @@ class SEDVodaPage : public testing::Test {
     host.Desktop.Add(layer->Settings.get());
     frame = static_cast<TSubForm_NastaveniKresby*>(host.Frame);
     page = frame->AddPage<TSubForm_NastaveniSED_Voda>(QString::fromUtf8("Voda"));
-    page->Layer = layer;
-    page->LoadControls();
+    page->Setup(layer, layer->Settings.get(), host.Document.get());
     host.Document->SetModified(false);
   }
   TFrameHost host;

@@ -1,0 +1,138 @@
+// The layer of the ground water and the incompressible subsoil: kept apart from its settings page,
+// which every window's forms bring along, so that only the programs that show the layer take the
+// settlement model with them.
+#include "SEDN_Voda.h"
+
+#include "Dlg_Barvy.h"
+#include "FClasses.h"
+#include "KVNumber.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QL_Base.h"
+#include "String_Common.h"
+#include "VGLUtil.h"
+#include "VGLWorld.h"
+#include "VKota.h"
+#include "sed_base.h"
+
+
+
+using namespace velt;
+
+namespace {
+
+constexpr char kUnit[] = "SEDZ_Voda";
+constexpr double kBasePenWidth = 0.1;  // mm
+
+TSedFaze* Stage(TQLBase* Document) {
+  auto* base = dynamic_cast<TSedBase*>(Document);
+  return base ? base->GetAktFaze() : nullptr;
+}
+
+}  // namespace
+
+TLayer_SED_Voda::TLayer_SED_Voda(TPolyCollectionAdapter* Adapter)
+    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniSED_Voda>()), FRange(std::make_unique<TFloatRangeAttr>()) {
+  SetAttributes(Attributes() | laMouseMove);
+}
+
+TLayer_SED_Voda::~TLayer_SED_Voda() = default;
+
+bool TLayer_SED_Voda::OwnColours() const { return Active() || KreslitZadani; }
+
+std::int32_t TLayer_SED_Voda::GetItemCount() { return Stage(Document) ? 2 : 0; }
+
+void TLayer_SED_Voda::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  TSedFaze* stage = Stage(Document);
+  if (!World || !stage) return;
+  const TSedVoda& water = stage->GetVoda();
+  World->SetPenStyle(psSolid);
+  World->SetTextAngle(0);
+  World->SetTextAlign(TTextAlign{2, 4});
+  const bool own = OwnColours();
+  double left = 0, right = 0;
+  stage->GetXLimits(left, right);
+  if (Item == 0 && water.JeHPV && IsDrawn(Settings->KreslitHPV)) {
+    const TColor colour = own ? Settings->BarvaHPV : ColorSleepZadavani;
+    World->SetPenColor(colour);
+    SetNoteFont(*World, colour);
+    World->SetPenWidth(World->Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
+    World->SetPenStyle(psDash);
+    World->LineXY(dfPen, TXYPt{left, water.HloubkaHPV}, TXYPt{right, water.HloubkaHPV}, true);
+    World->TextOutXY(TXYPt{right, water.HloubkaHPV}, ReportText(SedVodaTextBase + 1), true);
+  } else if (Item == 1 && water.JeNP && IsDrawn(Settings->KreslitNP)) {
+    const TColor colour = own ? Settings->BarvaNP : ColorSleepZadavani;
+    World->SetPenColor(colour);
+    SetNoteFont(*World, colour);
+    World->SetPenWidth(TUnitsValue{8 * kBasePenWidth, unMM});
+    World->LineXY(dfPen, TXYPt{left, water.HloubkaNP}, TXYPt{right, water.HloubkaNP}, true);
+    World->TextOutXY(TXYPt{right, water.HloubkaNP}, ReportText(SedVodaTextBase + 2), true);
+  }
+  TQelLayer::ItemDraw(World, Item, UpdateRect);
+}
+
+std::int32_t TLayer_SED_Voda::GetDimensionCount(std::int32_t Item) { return Stage(Document) && Item == 0 ? 2 : 0; }
+
+bool TLayer_SED_Voda::IsDimensionShown(std::int32_t, std::int32_t Index) {
+  TSedFaze* stage = Stage(Document);
+  if (Index != 0 && Index != 1) RaiseInternalError(kUnit, 3);
+  if (!stage || !OwnColours() || !IsDrawn(Settings->KreslitKoty)) return false;
+  return Index == 0 ? stage->GetVoda().JeHPV : stage->GetVoda().JeNP;
+}
+
+double TLayer_SED_Voda::GetDimensionValue(std::int32_t, std::int32_t Index) {
+  const TSedVoda& water = Stage(Document)->GetVoda();
+  switch (Index) {
+    case 0: return water.HloubkaHPV;
+    case 1: return water.HloubkaNP;
+    default: RaiseInternalError(kUnit, 1);
+  }
+}
+
+TFloatRangeAttr* TLayer_SED_Voda::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  FRange->SetAllowEmpty(false);
+  FRange->SetIncludeMin(true);
+  FRange->SetMax(1e39);
+  FRange->SetIncludeMax(false);
+  switch (Index) {
+    case 0: FRange->SetMin(0.05); break;
+    case 1: {
+      auto* base = dynamic_cast<TSedBase*>(Document);
+      FRange->SetMin(base ? base->GetFinishedGroundDepth() : 0.0);
+      break;
+    }
+    default: RaiseInternalError(kUnit, 4);
+  }
+  return FRange.get();
+}
+
+void TLayer_SED_Voda::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
+  TSedFaze* stage = Stage(Document);
+  if (!stage) return;
+  switch (Index) {
+    case 0: stage->GetVoda().HloubkaHPV = Value; break;
+    case 1: stage->GetVoda().HloubkaNP = Value; break;
+    default: RaiseInternalError(kUnit, 2);
+  }
+  if (Frame)
+    Frame->Refresh();
+  else
+    stage->VodaChanged();
+  Refresh();
+}
+
+void TLayer_SED_Voda::DrawItemDimension(std::int32_t, std::int32_t Index) {
+  TSedFaze* stage = Stage(Document);
+  if (!stage) return;
+  auto* base = dynamic_cast<TSedBase*>(Document);
+  const double x = base ? base->GetWaterDimensionX() : 0.0;
+  const TSedVoda& water = stage->GetVoda();
+  const bool drawn = Index == 0 ? IsDrawn(Settings->KreslitHPV) : IsDrawn(Settings->KreslitNP);
+  if (!drawn) return;
+  Dimension()->Attr.Color = Settings->BarvaKoty;
+  Dimension()->Attr.Font.Color = Settings->BarvaKoty;
+  const double depth = Index == 0 ? water.HloubkaHPV : water.HloubkaNP;
+  TDimensionGeometry geometry;
+  Dimension()->DrawVertical(TXYPt{x, depth}, TXYPt{x, 0}, FormatFloatByAttr(Dimension()->AttrFormat(), true, depth),
+                            Index == 0 ? 5 : 7, 0, true, geometry);
+}
