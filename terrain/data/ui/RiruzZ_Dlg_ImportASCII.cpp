@@ -1,6 +1,7 @@
 #include "RiruzZ_Dlg_ImportASCII.h"
 
 #include "FileDialogs.h"
+#include "ImportDialogRow.h"
 #include "KVMessage.h"
 #include "RCEdits.h"
 #include "RCHooks.h"
@@ -74,21 +75,7 @@ TTR_Dlg_ImportASCII::TTR_Dlg_ImportASCII(ITRMainWindow& Main, QWidget* Parent) :
   middle->addWidget(scale);
   layout->addLayout(middle);
 
-  auto* bottom = new QHBoxLayout;
-  CB_CisloBodu = new QCheckBox(QString::fromUtf8("Označení bodů"), this);
-  CB_CisloBodu->setObjectName(QStringLiteral("CB_CisloBodu"));
-  CB_CisloBodu->setChecked(true);
-  bottom->addWidget(CB_CisloBodu);
-  bottom->addStretch();
-  BB_OK = new QPushButton(QStringLiteral("&Import"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setEnabled(false);
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  bottom->addWidget(BB_OK);
-  bottom->addWidget(BB_Storno);
-  layout->addLayout(bottom);
+  layout->addLayout(velt::ImportDialogRow(this, CB_CisloBodu, BB_OK, BB_Storno));
 
   WithLabels = true;
   connect(B_Otevrit, &QPushButton::clicked, this, &TTR_Dlg_ImportASCII::B_OtevritClick);

@@ -2,6 +2,7 @@
 
 #include "Atlas_Import.h"
 #include "FileDialogs.h"
+#include "ImportDialogRow.h"
 #include "KVMessage.h"
 #include "RCCells.h"
 #include "RCGrid.h"
@@ -83,19 +84,7 @@ TDlg_TR_ImportATLAS::TDlg_TR_ImportATLAS(ITRMainWindow& Main, QWidget* Parent) :
   grid->addWidget(BB_Odstranit, 7, 1, Qt::AlignTop);
   layout->addWidget(box);
 
-  auto* bottom = new QHBoxLayout;
-  CB_CisloBodu = new QCheckBox(QString::fromUtf8("Označení bodů"), this);
-  CB_CisloBodu->setObjectName(QStringLiteral("CB_CisloBodu"));
-  CB_CisloBodu->setChecked(true);
-  bottom->addWidget(CB_CisloBodu);
-  bottom->addStretch();
-  BB_OK = Button(this, "BB_OK", "&Import");
-  BB_OK->setEnabled(false);
-  BB_OK->setDefault(true);
-  BB_Storno = Button(this, "BB_Storno", "&Storno");
-  bottom->addWidget(BB_OK);
-  bottom->addWidget(BB_Storno);
-  layout->addLayout(bottom);
+  layout->addLayout(velt::ImportDialogRow(this, CB_CisloBodu, BB_OK, BB_Storno));
   UpdateRows();
 
   connect(BB_NalistovatBody, &QPushButton::clicked, this, &TDlg_TR_ImportATLAS::BB_NalistovatBodyClick);

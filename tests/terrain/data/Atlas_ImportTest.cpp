@@ -38,7 +38,7 @@ TEST_F(AtlasImport, PointsSwapTheFirstTwoNumbersAreRoundedAndNumberedSkippingLin
 
 TEST_F(AtlasImport, EdgeBlocksChainTheirPointsWithTypeAndParameter) {
   const std::string pts = Write("t.pbd", kSevenPoints);
-  const std::string edg = Write("t.psp", "; edges\r\n. R 5\r\n3\r\n4\r\n$ skipped\r\n7\r\n.p\r\n1\r\n2\r\n. U\r\n6\r\n");
+  const std::string edg = Write("t.psp", "; edges\r\n. R 5\r\n3\r\n4\r\n$ skipped\r\n7\r\n. p\r\n1\r\n2\r\n. U\r\n6\r\n");
   TAtlasImport import(pts, false, {}, edg);
   std::unique_ptr<TTRData> d = import.Execute();
   ASSERT_TRUE(d) << (shown_.empty() ? std::string() : shown_[0].text);
