@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
 
 namespace {
 
@@ -257,30 +258,33 @@ void TAtlasImport::CreateBoreholes(TTRData& Data) {
 
 void TAtlasImport::RemoveBoreholePoints(TTRData& Data) {
   TWRCollection& points = *Data.Body;
-  for (std::int32_t i = points.GetBaseIndex(); i <= points.GetLastIndex();) {
-    auto* p = static_cast<TTRBodTerenu*>(points.GetItem(i));
-    TTRVrt* at = nullptr;
-    for (std::int32_t k = Data.Vrty->GetBaseIndex(); k <= Data.Vrty->GetLastIndex() && !at; ++k) {
+  std::unordered_map<const TTRBodTerenu*, TTRVrt*> removed;
+  for (std::int32_t i = points.GetBaseIndex(); i <= points.GetLastIndex(); ++i) {
+    const auto* p = static_cast<const TTRBodTerenu*>(points.GetItem(i));
+    for (std::int32_t k = Data.Vrty->GetBaseIndex(); k <= Data.Vrty->GetLastIndex(); ++k) {
       auto* v = static_cast<TTRVrt*>(Data.Vrty->GetItem(k));
-      if (PointsCoincide(v->Bod, p->Bod, kCoincide)) at = v;
-    }
-    if (!at) {
-      ++i;
-      continue;
-    }
-    // An edge that ended at the removed point ends at the borehole standing there instead, so
-    // that no edge keeps a freed point.
-    for (std::int32_t k = Data.Hrany->GetBaseIndex(); k <= Data.Hrany->GetLastIndex(); ++k) {
-      auto* e = static_cast<TTRHrana*>(Data.Hrany->GetItem(k));
-      if (e->Bod1 == p) {
-        e->Bod1 = at;
-        e->Bod1JeVrt = true;
-      }
-      if (e->Bod2 == p) {
-        e->Bod2 = at;
-        e->Bod2JeVrt = true;
+      if (PointsCoincide(v->Bod, p->Bod, kCoincide)) {
+        removed.emplace(p, v);
+        break;
       }
     }
-    points.AtClear(i);
+  }
+  if (removed.empty()) return;
+  // An edge that ended at a removed point ends at the borehole standing there instead, so that no
+  // edge keeps a freed point.
+  for (std::int32_t k = Data.Hrany->GetBaseIndex(); k <= Data.Hrany->GetLastIndex(); ++k) {
+    auto* e = static_cast<TTRHrana*>(Data.Hrany->GetItem(k));
+    if (const auto at = removed.find(e->Bod1); at != removed.end()) {
+      e->Bod1 = at->second;
+      e->Bod1JeVrt = true;
+    }
+    if (const auto at = removed.find(e->Bod2); at != removed.end()) {
+      e->Bod2 = at->second;
+      e->Bod2JeVrt = true;
+    }
+  }
+  for (std::int32_t i = points.GetBaseIndex(); i <= points.GetLastIndex();) {
+    if (removed.count(static_cast<const TTRBodTerenu*>(points.GetItem(i)))) points.AtClear(i);
+    else ++i;
   }
 }

@@ -100,10 +100,11 @@ class TTestProgram final : public TAppDlgDriver {
   TRun& run_;
 };
 
-class HandOver : public ImportTest {
+class StructureHandOver : public ImportTest {
  protected:
   void SetUp() override {
     ImportTest::SetUp();
+    if (const char* old = std::getenv("VELT_REGISTRY_DIR")) old_registry_ = old;
     setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
     com::CoInitialize();
     const com::CLSID id = com::MakeGuid(kTestProgram);
@@ -122,7 +123,8 @@ class HandOver : public ImportTest {
     com::CoRevokeClassObject(cookie_);
     ReleaseModuleClassFactories();
     com::CoUninitialize();
-    unsetenv("VELT_REGISTRY_DIR");
+    if (old_registry_.empty()) unsetenv("VELT_REGISTRY_DIR");
+    else setenv("VELT_REGISTRY_DIR", old_registry_.c_str(), 1);
     ImportTest::TearDown();
   }
 
@@ -166,9 +168,10 @@ class HandOver : public ImportTest {
   TTRData doc_;
   TPlainMainWindow window_;
   com::ULONG cookie_ = 0;
+  std::string old_registry_;
 };
 
-TEST_F(HandOver, PointStructureReachesTheProgramWithItsProfileOverTheMainWindow) {
+TEST_F(StructureHandOver, PointStructureReachesTheProgramWithItsProfileOverTheMainWindow) {
   TTRRariruStavba& s = PointStructure();
   SpustBodovouStavbu(s);
   EXPECT_TRUE(Texts().empty()) << Texts()[0];
@@ -214,7 +217,7 @@ TEST_F(HandOver, PointStructureReachesTheProgramWithItsProfileOverTheMainWindow)
   EXPECT_TRUE(doc_.GetModified());
 }
 
-TEST_F(HandOver, KeptDataThatOpenAndHoldACurrentAnalysisGetNoNewProfile) {
+TEST_F(StructureHandOver, KeptDataThatOpenAndHoldACurrentAnalysisGetNoNewProfile) {
   TTRRariruStavba& s = PointStructure();
   const std::string data = Keep("~TDkept", "data v1"), output = Keep("~TVkept", "vystup v1");
   struct {
@@ -247,7 +250,7 @@ TEST_F(HandOver, KeptDataThatOpenAndHoldACurrentAnalysisGetNoNewProfile) {
   EXPECT_FALSE(doc_.GetModified());
 }
 
-TEST_F(HandOver, ConfirmedRunReplacesTheKeptFilesAndAMissingReturnedFileKeepsTheOldOne) {
+TEST_F(StructureHandOver, ConfirmedRunReplacesTheKeptFilesAndAMissingReturnedFileKeepsTheOldOne) {
   TTRRariruStavba& s = PointStructure();
   const std::string data = Keep("~TDkept", "data v1"), output = Keep("~TVkept", "vystup v1");
   s.Info->SouborDat = data;
@@ -268,7 +271,7 @@ TEST_F(HandOver, ConfirmedRunReplacesTheKeptFilesAndAMissingReturnedFileKeepsThe
   EXPECT_EQ(Content(output), "vystup v1");
 }
 
-TEST_F(HandOver, AProgramThatCannotBeStartedIsReported) {
+TEST_F(StructureHandOver, AProgramThatCannotBeStartedIsReported) {
   TTRRariruStavba& s = PointStructure();
   s.Info->Program = NenainstalovanyProgram();
   SpustBodovouStavbu(s);
@@ -280,7 +283,7 @@ TEST_F(HandOver, AProgramThatCannotBeStartedIsReported) {
 }
 
 // A line from (0, 0) to (30, 40), L = 50, over a one-layer and a two-layer document.
-TEST_F(HandOver, LinearStructureHandsItsSectionAndWaterOnlyWithLayersAndBoreholes) {
+TEST_F(StructureHandOver, LinearStructureHandsItsSectionAndWaterOnlyWithLayersAndBoreholes) {
   auto line = [&](TTRData& D) {
     auto s = std::make_unique<TTRLiniovaStavba>(&D);
     for (TXYZPt p : {TXYZPt{0, 0, 100}, TXYZPt{30, 40, 100}}) {
