@@ -3,7 +3,9 @@
 // soils, reinforcements with materials, the report texts of the program's units at fixed bases,
 // and the stand-in solver library or the real one bound for a test.
 
+#include "MemVystup.h"
 #include "QL_Rozhrani_2D.h"
+#include "ReportDocument.h"
 #include "QL_Zeminy.h"
 #include "Raptel_Import.h"
 #include "String_Common.h"
@@ -20,6 +22,53 @@
 namespace hestrovtest {
 
 using Pt = velt::TXYPt;
+
+// The units' Czech texts at fixed bases while the object lives.
+struct Texts {
+  Texts() {
+    VerizaVerizayTextBase = 9000;
+    VerizaNastaveniTextBase = 9100;
+    VerizaDataVypocetTextBase = 9200;
+    VerizaBaseTextBase = 9300;
+    velt::SetReportTextLookup([](std::int32_t Id) -> std::string {
+      const std::pair<std::int32_t, const std::vector<std::string>*> units[] = {
+          {9000, &VerizaVerizayCzechTexts()}, {9100, &VerizaNastaveniCzechTexts()},
+          {9200, &VerizaDataVypocetCzechTexts()}, {9300, &VerizaBaseCzechTexts()}};
+      for (const auto& [base, texts] : units)
+        if (Id > base && Id <= base + static_cast<std::int32_t>(texts->size()))
+          return (*texts)[static_cast<std::size_t>(Id - base - 1)];
+      return "#" + std::to_string(Id);
+    });
+  }
+  ~Texts() { velt::SetReportTextLookup(nullptr); }
+};
+
+// Every line and table row of a report document, cells joined by "|".
+inline std::vector<std::string> Lines(velt::com::IUnknown* Output) {
+  auto text = [](const velt::report::Line& line) {
+    std::string s;
+    for (const auto& run : line.runs) s += run.text;
+    return s;
+  };
+  std::vector<std::string> out;
+  const velt::report::Body* body = velt::report::BodyOf(Output);
+  if (!body) return out;
+  for (const auto& block : body->blocks) {
+    if (const auto* line = std::get_if<velt::report::Line>(&block)) {
+      out.push_back(text(*line));
+    } else if (const auto* table = std::get_if<velt::report::Table>(&block)) {
+      for (const auto& row : table->rows) {
+        std::string cells;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+          if (c) cells += "|";
+          for (const auto& l : row.cells[c].lines) cells += text(l);
+        }
+        out.push_back(cells);
+      }
+    }
+  }
+  return out;
+}
 
 template <class TRow = TQLRadaBodu>
 std::unique_ptr<TRow> Row(const std::vector<Pt>& Points) {
