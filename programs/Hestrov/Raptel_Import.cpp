@@ -34,6 +34,7 @@ struct TBinding {
   StabvyzsvahuFunction Function = nullptr;
   std::string LoadError;
   std::int32_t Starts = 0;
+  std::int64_t Calls = 0;
 };
 
 TBinding& Binding() {
@@ -153,6 +154,8 @@ void FreeSolverLibrary() {
 bool SolverBound() { return Binding().Function != nullptr; }
 
 const std::string& SolverLoadError() { return Binding().LoadError; }
+
+std::int64_t SolverCalls() { return Binding().Calls; }
 
 // ---- One solver run -------------------------------------------------------------------------------
 
@@ -284,9 +287,10 @@ void RunSolver(const TAnalysis& A, double& Factor, bool& Done) {
   Done = false;
   A.Case.Stav = veriza_state::kNotComputed;
   try {
+    TSolverArguments s = BuildSolverArguments(A);
     StabvyzsvahuFunction function = Binding().Function;
     if (!function) throw EVeltException("the reinforced-slope solver is not available");
-    TSolverArguments s = BuildSolverArguments(A);
+    ++Binding().Calls;
     auto data = [](std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
     const std::int32_t code =
         function(&s.n, &s.m, &s.nF, &s.nQ, &s.nW, &s.nS, &s.nR, data(s.Interfaces), data(s.Soils), data(s.Point),
@@ -374,10 +378,9 @@ void SearchCircle(const TAnalysis& A) {
         a.X = std::min(std::max(a.X + d[0] * step, A.XMin + 0.001), A.XMax - 0.001);
         b.X = std::min(std::max(b.X + d[1] * step, A.XMin + 0.001), A.XMax + 0.001);
         c.X = std::max(std::min(c.X + d[3] * step, A.XMax - 0.001), A.XMin + 0.001);
-        a.Y = terrain.YAt(a.X);
-        c.Y = terrain.YAt(c.X);
         b.Y += d[2] * step;
-        if (!velt::stab::CircleThrough3Points(a, b, c, circle)) {
+        if (!terrain.TryYAt(a.X, a.Y) || !terrain.TryYAt(c.X, c.Y) ||
+            !velt::stab::CircleThrough3Points(a, b, c, circle)) {
           factor = 1000.0;
         } else {
           std::string error;
@@ -522,14 +525,22 @@ struct TPolygonSearch {
                      velt::TXYPt& BestAt) {
     const double F0 = Factor;
     const velt::TXYPt x0 = P[static_cast<std::size_t>(k)];
+    // An end vertex stays on the terrain; where the terrain has no height the candidate is refused.
+    bool placed = true;
     auto place = [&](velt::TXYPt Q) {
-      if (EndVertex) Q.Y = Terrain.YAt(Q.X);
+      if (EndVertex) placed = Terrain.TryYAt(Q.X, Q.Y);
       return Q;
     };
+    auto evaluate = [&](const velt::TXYPt& Q, bool& Rejected) {
+      if (placed) return Evaluate(k, Q, F0, Rejected);
+      Rejected = true;
+      return F0 + 1.0;
+    };
     bool rejected2 = false, rejected1 = false;
-    const velt::TXYPt q2 = place(Two), q1 = place(One);
-    const double f2 = Evaluate(k, q2, F0, rejected2);
-    const double f1 = Evaluate(k, q1, F0, rejected1);
+    const velt::TXYPt q2 = place(Two);
+    const double f2 = evaluate(q2, rejected2);
+    const velt::TXYPt q1 = place(One);
+    const double f1 = evaluate(q1, rejected1);
     double fp = F0;
     velt::TXYPt qp = x0;
     const double denominator = F0 - 2.0 * f1 + f2;
@@ -539,7 +550,7 @@ struct TPolygonSearch {
       if (t > 0.0 && t < 2.0) {
         bool rejected = false;
         qp = place({x0.X + t * (One.X - x0.X), x0.Y + t * (One.Y - x0.Y)});
-        fp = Evaluate(k, qp, F0, rejected);
+        fp = evaluate(qp, rejected);
       }
     }
     Best = F0;

@@ -32,6 +32,8 @@ bool SolverBound();
 std::string SolverFolder();
 // The text of the last load, for the analysis frame to show once; empty when it loaded.
 const std::string& SolverLoadError();
+// How many times the export was called in this process.
+std::int64_t SolverCalls();
 
 // One analysis: the working stage and its case, the analysed stage's case, whether the working
 // stage is mirrored and the model's x-limits as the solver sees them.

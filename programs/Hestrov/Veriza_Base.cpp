@@ -384,6 +384,7 @@ void TVerizaFaze::AnalyseCase(std::int32_t Number) {
   water.PorovaIzolinie->Sort(&TQLRadaBoduList::CompareRows);
 
   const TQLBase2D* base = GetBase();
+  if (!base) RaiseInternalError(kUnit, 11);
   velt::veriza::TAnalysis analysis{*working,
                                    *working->GetVypocty().GetCase(Number),
                                    *Vypocty->GetCase(Number),

@@ -110,6 +110,8 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   Optimalizovat = ReadBoolean(Stream);
   TypSmPlochy = ReadInteger(Stream);
   KreslitPriOptimalizaci = ReadBoolean(Stream);
+  // Only the two surface types exist; anything else is no case of this program.
+  if (TypSmPlochy != 0 && TypSmPlochy != 1) throw EReadError("Stream read error: an analysis case of an unknown surface type");
 
   auto results1 = velt::ReadObjectAs<TDoubleList>(Stream, Context);
   auto results2 = velt::ReadObjectAs<TDoubleList>(Stream, Context);
