@@ -557,14 +557,7 @@ void TVerizaBase::ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geome
 TVerizaFaze* TVerizaBase::AddFaze() {
   TQLFazeList& stages = GetFazeList();
   TVerizaFaze* last = GetVerizaFaze(stages.GetLastIndex());
-  std::unique_ptr<TVerizaFaze> copy = last->CloneFaze();
-  std::string text;
-  copy->SetNasep(nullptr, text);
-  copy->SetZarez(nullptr, text);
-  TVerizaFaze* added = copy.get();
-  stages.Add(copy.release());
-  SetModified(true);
-  velt::LinkStageCopies(*last, *added);
+  auto* added = static_cast<TVerizaFaze*>(velt::AppendStageCopy(*this, last->CloneFaze()));
   TQLVerizayList& before = last->GetVerizay();
   TQLVerizayList& after = added->GetVerizay();
   for (std::int32_t k = before.GetBaseIndex(); k <= before.GetLastIndex() && after.ValidIndex(k); ++k) {
