@@ -374,11 +374,11 @@ void SearchCircle(const TAnalysis& A) {
         velt::TXYPt a{0, 0}, b{0, 0}, c{0, 0};
         velt::stab::SlipCircleEndPoints(best, a, b, c);
         const auto& d = kDirections[j];
-        // The left point stays inside the terrain, where its height is known.
-        a.X = std::min(std::max(a.X + d[0] * step, A.XMin + 0.001), A.XMax - 0.001);
+        a.X = std::min(std::max(a.X + d[0] * step, A.XMin + 0.001), A.XMax + 0.001);
         b.X = std::min(std::max(b.X + d[1] * step, A.XMin + 0.001), A.XMax + 0.001);
         c.X = std::max(std::min(c.X + d[3] * step, A.XMax - 0.001), A.XMin + 0.001);
         b.Y += d[2] * step;
+        // A point where the terrain has no height gives no circle.
         if (!terrain.TryYAt(a.X, a.Y) || !terrain.TryYAt(c.X, c.Y) ||
             !velt::stab::CircleThrough3Points(a, b, c, circle)) {
           factor = 1000.0;

@@ -126,6 +126,27 @@ TEST(ReinforcedSlopeCases, NewerRecordsAreRefusedByName) {
   }
 }
 
+TEST(ReinforcedSlopeCases, ListsStoredForm) {
+  TVerizaDataVypocetList cases;
+  cases.Rezerva = 4;
+  cases.AktualniVypocet = 2;
+  cases.BarevneKresleni = true;
+  // The collection level (version, count, capacity, base index 1), then the list's own.
+  Bytes b = Head("TVerizaDataVypocetList");
+  b.i32(0).i32(0).i32(0).i32(1).i32(0).i32(4).u8(1).i32(2).u8(1);
+  EXPECT_EQ(Written(cases), b.data);
+  auto back = ReadAs<TVerizaDataVypocetList>(b);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->AktualniVypocet, 2);
+  EXPECT_TRUE(back->BarevneKresleni);
+
+  TQLVerizayList layers;
+  layers.Tisknout = false;
+  Bytes l = Head("TQLVerizayList");
+  l.i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).u8(0);
+  EXPECT_EQ(Written(layers), l.data);
+}
+
 TEST(ReinforcedSlopeCases, ResultTextsByState) {
   Texts texts;
   const auto& t = VerizaDataVypocetCzechTexts();
@@ -283,6 +304,33 @@ TEST(ReinforcedSlopeStage, CasesFollowANewTerrain) {
   EXPECT_EQ(polygon->GetPolygon().GetCount(), 0);
   EXPECT_EQ(Case(stage).Kruh.R, 0);
   EXPECT_EQ(Case(stage).Kruh.Stred.X, 12);
+}
+
+// The stage's and the document's own levels follow those of their bases.
+TEST(ReinforcedSlopeStage, OwnLevelsAfterTheBases) {
+  auto doc = HomogeneousSlope();
+  doc->AddMaterial(Material(40));
+  doc->AddMaterial(Material(80));
+  std::int32_t index = 0;
+  TVerizaFaze& stage = Stage(*doc);
+  stage.AddVerizaa(Layer(15, 30, 5, doc->GetMaterialy().GetItem(1)), index);
+  stage.AddVerizaa(Layer(12, 30, 2), index);
+  Bytes tail;
+  tail.i32(0).u8(1);
+  tail.raw(Written(stage.GetVypocty()).data(), Written(stage.GetVypocty()).size());
+  tail.raw(Written(stage.GetVerizay()).data(), Written(stage.GetVerizay()).size());
+  tail.i32(1).i32(-1);  // the material of each layer by its index
+  const std::vector<std::uint8_t> written = Written(stage);
+  ASSERT_GT(written.size(), tail.data.size());
+  EXPECT_TRUE(std::equal(tail.data.begin(), tail.data.end(), written.end() - static_cast<long>(tail.data.size())));
+
+  Bytes docTail;
+  docTail.i32(0).u8(1);
+  docTail.raw(Written(doc->GetMaterialy()).data(), Written(doc->GetMaterialy()).size());
+  docTail.raw(Written(doc->GetNastaveni()).data(), Written(doc->GetNastaveni()).size());
+  const std::vector<std::uint8_t> document = Written(*doc);
+  ASSERT_GT(document.size(), docTail.data.size());
+  EXPECT_TRUE(std::equal(docTail.data.begin(), docTail.data.end(), document.end() - static_cast<long>(docTail.data.size())));
 }
 
 TEST(ReinforcedSlopeStage, DocumentStreamKeepsMaterialLinks) {
