@@ -368,3 +368,67 @@ TEST(ReinforcedSlopeStage, DocumentStreamKeepsMaterialLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace hestrovtest;
+
+std::vector<std::string> Report(velt::report::IProvideVypis& Item) {
+  auto out = velt::report::NewMemVystup();
+  EXPECT_EQ(Item.WriteVypis(out.Get(), 0), velt::com::S_OK);
+  return Lines(out.Get());
+}
+
+bool Has(const std::vector<std::string>& Lines, const std::string& Text) {
+  return std::find(Lines.begin(), Lines.end(), Text) != Lines.end();
+}
+
+TEST(ReinforcedSlopeReports, ReinforcementsSettingsAndTheTree) {
+  Texts texts;
+  const auto& v = VerizaVerizayCzechTexts();
+  const auto& n = VerizaNastaveniCzechTexts();
+  auto doc = HomogeneousSlope();
+  TVerizaFaze& stage = Stage(*doc);
+  EXPECT_TRUE(Report(stage.GetVerizay()).empty());  // an empty list writes nothing
+
+  auto* material = Material(55);  // in d50 class 2: Rt,d = 55 / (2.0 1.1) = 25
+  material->Nazev = "Mříž";
+  doc->AddMaterial(material);
+  std::int32_t index = 0;
+  stage.AddVerizaa(Layer(15, 30, 5, material), index);
+  stage.AddVerizaa(Layer(12, 30, 2), index);
+  const std::vector<std::string> layers = Report(stage.GetVerizay());
+  EXPECT_TRUE(Has(layers, v[1]));
+  EXPECT_TRUE(Has(layers, "1|  5.00| 15.00| 30.00| 15.00| Mříž"));
+  EXPECT_TRUE(Has(layers, "2|  2.00| 12.00| 30.00| 18.00|" + v[8]));
+  EXPECT_TRUE(Has(layers, "1|  1.00  | 55.00  | 25.00  "));
+  EXPECT_TRUE(Has(layers, "2|  1.00  |" + v[11] + "|" + v[11]));
+
+  EXPECT_EQ(Report(doc->GetNastaveni()), (std::vector<std::string>{n[1], ""}));
+  doc->GetNastaveni().SetMethod(TVerizaNastaveni::kLimitStates);
+  EXPECT_EQ(Report(doc->GetNastaveni()), (std::vector<std::string>{n[2], n[3] + "1.25", n[4] + "1.60", n[5], ""}));
+
+  // The document's children: eight fixed ones, then the stages from the second on.
+  doc->AddFaze();
+  std::int32_t count = 0;
+  ASSERT_EQ(doc->GetCount(&count), velt::com::S_OK);
+  EXPECT_EQ(count, 10);
+  velt::com::IUnknown* child = nullptr;
+  doc->GetItem(5, &child);
+  EXPECT_NE(child, nullptr);  // the materials
+  doc->GetItem(1, &child);
+  EXPECT_EQ(child, nullptr);  // no rigid bodies
+  doc->GetItem(7, &child);
+  EXPECT_NE(child, nullptr);  // the settings, always
+  doc->GetItem(9, &child);
+  EXPECT_NE(child, nullptr);  // the second stage
+  std::string title;
+  doc->GetVerizaFaze(2)->GetTitle(&title);
+  EXPECT_EQ(title, VerizaBaseCzechTexts()[2] + "2");
+  std::int32_t stageChildren = 0;
+  doc->GetVerizaFaze(2)->GetCount(&stageChildren);
+  EXPECT_EQ(stageChildren, 8);
+  EXPECT_NE(doc->GetVerizaFaze(2)->GetItem(8, &child), velt::com::S_OK);
+}
+
+}  // namespace
