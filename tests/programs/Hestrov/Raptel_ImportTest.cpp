@@ -81,7 +81,9 @@ TEST(SolverBinding, ResultCodesBecomeStates) {
     EXPECT_EQ(c.StupenKruh, r.accepted ? r.factor : 77.0) << r.code << " " << r.factor;
     ASSERT_EQ(c.GetVysledky1().GetCount(), 1);
     EXPECT_EQ(c.GetVysledky1().GetValue(c.GetVysledky1().GetBaseIndex()), r.accepted ? 4.5 : -1.0);
-    if (r.accepted) EXPECT_EQ(c.GetVysledky2().GetValue(c.GetVysledky2().GetBaseIndex()), 0.75);
+    if (r.accepted) {
+      EXPECT_EQ(c.GetVysledky2().GetValue(c.GetVysledky2().GetBaseIndex()), 0.75);
+    }
   }
 }
 
