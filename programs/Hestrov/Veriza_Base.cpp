@@ -114,6 +114,7 @@ void TVerizaFaze::Loaded() {
     Verizay->GetVerizaa(Verizay->GetBaseIndex() + k)->Material = material;
   }
   RawMaterials.clear();
+  Verizay->Resort();
 }
 
 std::unique_ptr<TVeltObject> TVerizaFaze::Clone(std::int32_t Context) const {

@@ -175,14 +175,14 @@ TVeltObject* TQLVerizayList::ReadItem(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLVerizayList::Load(TStream& Stream, std::int32_t Context) {
-  // The stored order is kept as read; sorting comes back on afterwards.
+  // The stored order is kept as read, since the stage's material indices follow it; the compare
+  // comes back without re-sorting, and the stage re-sorts once the materials are attached.
   SetSorted(false);
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   SetCompare(CompareHeight);
-  SetSorted(true);
 }
 
 void TQLVerizayList::Store(TStream& Stream, std::int32_t Context) const {
@@ -202,6 +202,12 @@ std::unique_ptr<TVeltObject> TQLVerizayList::Clone(std::int32_t Context) const {
 }
 
 void TQLVerizayList::Resort() {
+  // A list in order stays as it is: the sort does not keep layers of one height in their order,
+  // and a stage's copy is matched to its original by position.
+  bool ordered = true;
+  for (std::int32_t i = GetBaseIndex(); ordered && i < GetLastIndex(); ++i)
+    ordered = CompareHeight(GetItem(i), GetItem(i + 1)) <= 0;
+  if (ordered) return;
   SetSorted(false);
   SetSorted(true);
 }

@@ -87,7 +87,7 @@ class TQLVerizayList : public TWRCollection, public TQLReportItem {
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
 
   TQLVerizaa* GetVerizaa(std::int32_t Index) const { return static_cast<TQLVerizaa*>(GetItem(Index)); }
-  // Re-sorts after a change of height.
+  // Re-sorts after a change of height; a list already in order keeps its order.
   void Resort();
 
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;

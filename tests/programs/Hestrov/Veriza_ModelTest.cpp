@@ -354,6 +354,33 @@ TEST(ReinforcedSlopeStage, DocumentStreamKeepsMaterialLinks) {
   EXPECT_EQ(back->GetNastaveni().Metoda, 1);
   EXPECT_EQ(back->GetZeminy().ParamSet, velt::zemina_sets::ReinforcedSlope());
 
+  // Layers of one height keep their own materials, whatever order sorting would give them.
+  auto level = HomogeneousSlope();
+  level->AddMaterial(Material(40));
+  level->AddMaterial(Material(80));
+  // Starts at 15.0 and 15.2 with the first material, 16.1 and 16.3 with the second.
+  for (const auto& [x, k] : {std::pair{15.0, 0}, std::pair{16.1, 1}, std::pair{15.2, 0}, std::pair{16.3, 1}})
+    Stage(*level).AddVerizaa(Layer(x, 30, 5, level->GetMaterialy().GetItem(k)), index);
+  TMemoryStream levelOut;
+  WriteObject(levelOut, level.get(), 0);
+  levelOut.SetPosition(0);
+  auto levelBack = velt::ReadObjectAs<TVerizaBase>(levelOut, 0);
+  ASSERT_TRUE(levelBack);
+  levelBack->Loaded();
+  const TQLVerizayList& same = levelBack->GetFirstFaze()->GetVerizay();
+  ASSERT_EQ(same.GetCount(), 4);
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const TQLVerizaa& v = *same.GetVerizaa(i);
+    EXPECT_EQ(v.Material, levelBack->GetMaterialy().GetItem(v.Start.X > 16 ? 1 : 0)) << i;
+  }
+  // A stage added to it holds each layer's copy at the layer's own position.
+  TVerizaFaze* added = level->AddFaze();
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const TQLVerizaa& v = *Stage(*level).GetVerizay().GetVerizaa(i);
+    EXPECT_EQ(v.Next, added->GetVerizay().GetVerizaa(i));
+    EXPECT_EQ(v.Next->Start.X, v.Start.X) << i;
+  }
+
   // A stage whose material index lies beyond the list is no stage of this document.
   std::vector<std::uint8_t> bytes = Written(*doc->GetFirstFaze());
   const std::int32_t beyond = 2;
