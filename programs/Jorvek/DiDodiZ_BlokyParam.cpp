@@ -301,7 +301,7 @@ void TSubForm_BlokyParam::SetDocument(TQLBase* Value) {
 
 void TSubForm_BlokyParam::RepaintLayer() {
   if (Layer)
-    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->InvalidateAll();
+    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->Refresh();
 }
 
 void TSubForm_BlokyParam::FocusBlock(std::int32_t Row) {

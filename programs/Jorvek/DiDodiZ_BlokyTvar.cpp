@@ -220,7 +220,8 @@ void TSubForm_BlokyTvar::SyncBlocks() {
   CG_Uhly->Rows().SetCount(angles);
   CG_Uhly->Cells()->RefreshAll();
   Loading = false;
-  RefreshSchema();
+  // The blocks' layer has as many items as there are blocks now.
+  if (Schema) Schema->Refresh();
 }
 
 TQLRadaBodu* TSubForm_BlokyTvar::BrowsedRow() const {

@@ -369,7 +369,7 @@ void TSubForm_SkalniBlok::StoreEdits() {
   stage->InvalidateBlockCases();
   Document->SetModified(true);
   if (Layer)
-    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->InvalidateAll();
+    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->Refresh();
 }
 
 // --- TSubForm_NastaveniSkalniBlok -------------------------------------------------------------------

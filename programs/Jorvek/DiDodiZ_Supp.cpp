@@ -115,7 +115,7 @@ void TDiDodiSettingsPage::StoreControls() {
 void TDiDodiSettingsPage::Changed() {
   if (Document) Document->SetModified(true);
   if (Layer)
-    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->InvalidateAll();
+    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->Refresh();
 }
 
 void TDiDodiSettingsPage::paintEvent(QPaintEvent* Event) {

@@ -312,7 +312,7 @@ void TDiDodiCaseFrame::RunAnalysis() {
 }
 
 void TDiDodiCaseFrame::RepaintSchema() {
-  if (Schema) Schema->InvalidateAll();
+  if (Schema) Schema->Refresh();
 }
 
 void TDiDodiCaseFrame::showEvent(QShowEvent* Event) {
