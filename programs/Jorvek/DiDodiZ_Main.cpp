@@ -26,10 +26,12 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +120,19 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   TW_DiDodi = ModeDocks.front();
   TD_Right = ModePanel;
   LayerKeepingClicks = LayerRozhrani;
+  // The panel's bold labels of the plane and the spatial problem, and the analyses in blue.
+  if (auto* panel = qobject_cast<QVBoxLayout*>(ModePanel->layout())) {
+    const std::pair<std::int32_t, const char*> labels[] = {{kModeRozhrani, "Rovin. problém"},
+                                                           {kModeSkalniBlok, "Prostor. problém"}};
+    for (const auto& [mode, text] : labels) {
+      auto* label = new QLabel(Q(text), ModePanel);
+      label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+      label->setAlignment(Qt::AlignHCenter);
+      panel->insertWidget(panel->indexOf(ModeButtons[mode]), label);
+    }
+  }
+  for (const std::int32_t mode : {kModeVypocet, kModeVypocetSkBlok})
+    ModeButtons[mode]->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
   // The stage toolbar exists but stays hidden.
   if (TP_Faze) TP_Faze->hide();
   // The embankment and the cut are reached through the data menu only.
