@@ -134,6 +134,39 @@ TEST(DiDodiMainWindow, TheDataFileKeepsItsElevenChunksAndANewerVersionIsRefused)
   EXPECT_EQ(f.GetDocument(), before);
 }
 
+TEST(DiDodiMainWindow, ALaterStageFitsTheSlipSurfaceAndKeepsTheProfileToTheFirst) {
+  auto doc = Slope();
+  SetSlipSurface(Stage(*doc), {{1, 1}, {19, 10}});
+  Window w(std::move(doc));
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.TimerTimer();
+  EXPECT_TRUE(f.ActCopy->isEnabled());
+  f.TB_Faze_AddClick();
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  EXPECT_EQ(f.StagePosition(), 2);
+  // The new stage took the slip surface with its ends on the terrain, and the terrain mode gave
+  // way to the embankment.
+  EXPECT_EQ(w.Faze().GetBloky().GetSmykovaPlocha().GetCount(), 2);
+  EXPECT_EQ(w.Faze().GetBloky().GetCount(), 1);
+  EXPECT_EQ(f.CurrentMode(), kModeNasep);
+  EXPECT_FALSE(f.ModeButtons[kModeRozhrani]->isEnabled());
+  f.TimerTimer();
+  EXPECT_FALSE(f.ActCopy->isEnabled());
+  // Back in the first stage the terrain may be edited and copied again.
+  f.TB_FazeClick(1);
+  EXPECT_EQ(f.CurrentMode(), kModeRozhrani);
+  f.TimerTimer();
+  EXPECT_TRUE(f.ActCopy->isEnabled());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+
+  Window empty;
+  empty.Form->TB_Faze_AddClick();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Není zadáno žádné rozhraní!");
+  EXPECT_EQ(empty.Doc().GetFazeList().GetCount(), 1);
+}
+
 TEST(DiDodiMainWindow, TheGridItemRunsTheGridDialog) {
   Window w(Slope());
   MessageLog log;
