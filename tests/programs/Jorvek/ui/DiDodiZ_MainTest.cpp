@@ -7,8 +7,12 @@
 #include "DiDodiZ_SkalniBlok.h"
 #include "DiDodiZ_Vypocet.h"
 #include "JorvekWindow.h"
+#include "QLZ_Obrys.h"
+#include "RCEdits.h"
+#include "RtlStreams.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QTemporaryDir>
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -165,6 +170,72 @@ TEST(DiDodiMainWindow, ALaterStageFitsTheSlipSurfaceAndKeepsTheProfileToTheFirst
   ASSERT_EQ(log.Texts.size(), 1u);
   EXPECT_EQ(log.Texts[0], "Není zadáno žádné rozhraní!");
   EXPECT_EQ(empty.Doc().GetFazeList().GetCount(), 1);
+}
+
+// The program's own chunks: version, the flag words (int32 0 and two bytes each), the colours and,
+// for the blocks, the line width as a double.
+TEST(DiDodiDesktop, TheChunksHaveTheirLayoutAndTheirSchemes) {
+  struct Case {
+    std::unique_ptr<TQelNastaveni> Settings;
+    std::int64_t Bytes;
+  };
+  Case cases[] = {{std::make_unique<TNastaveniBlokyTvar>(), 4 + 3 * 6 + 4 * 4},
+                  {std::make_unique<TNastaveniBlokyParam>(), 4 + 2 * 6 + 4 * 4 + 8},
+                  {std::make_unique<TNastaveniSkalniBlok>(), 4 + 3 * 6 + 4 * 4},
+                  {std::make_unique<TNastaveniRovinnyProblem>(), 4 + 3 * 6 + 4 * 4},
+                  {std::make_unique<TNastaveniProstorProblem>(), 4 + 3 * 6 + 4 * 4}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.Settings->ClassName());
+    c.Settings->Reset(2);
+    TMemoryStream first;
+    c.Settings->SaveSettings(first);
+    EXPECT_EQ(first.GetSize(), c.Bytes);
+    c.Settings->Reset(1);
+    first.SetPosition(0);
+    c.Settings->LoadSettings(first);
+    TMemoryStream second;
+    c.Settings->SaveSettings(second);
+    ASSERT_EQ(second.GetSize(), first.GetSize());
+    EXPECT_EQ(std::memcmp(first.Memory(), second.Memory(), static_cast<std::size_t>(first.GetSize())), 0);
+    EXPECT_THROW(c.Settings->Reset(3), Exception);
+  }
+  TNastaveniBlokyParam blocks;
+  EXPECT_EQ(blocks.BarvaBloku, 0xFF00FF);
+  EXPECT_TRUE(blocks.KreslitPopis.Always);
+  blocks.Reset(2);
+  EXPECT_EQ(blocks.BarvaBloku, 0x800000);
+  EXPECT_EQ(blocks.BarvaVyplne, 0x808080);
+  TNastaveniSkalniBlok wedge;
+  EXPECT_EQ(wedge.BarvaPopisu, 0x00FFFF);
+  wedge.Reset(2);
+  EXPECT_EQ(wedge.BarvaPopisu, 0xFF0000);
+}
+
+TEST(DiDodiDesktop, ThePagesOfTheProgramsLayersEditTheirSettings) {
+  Window w(Slope());
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.ModeClick(kModeDesktop);
+  QWidget* frame = f.CurrentFrame();
+  ASSERT_NE(frame, nullptr);
+  auto* blocks = frame->findChild<TSubForm_NastaveniBlokyParam*>();
+  auto* wedge = frame->findChild<TSubForm_NastaveniSkalniBlok*>();
+  auto* shape = frame->findChild<TSubForm_NastaveniBlokyTvar*>();
+  ASSERT_TRUE(blocks && wedge && shape);
+  w.Doc().SetModified(false);
+  blocks->Checks[2]->setChecked(true);
+  EXPECT_TRUE(f.LayerBlokyParam->Settings->VyplnBloku.Always);
+  EXPECT_TRUE(w.Doc().GetModified());
+  blocks->FE_TlCary->SetValue(1.5);
+  blocks->StoreControls();
+  EXPECT_EQ(f.LayerBlokyParam->Settings->TloustkaCary, 1.5);
+  blocks->FE_TlCary->SetValue(12);
+  blocks->StoreControls();
+  EXPECT_EQ(f.LayerBlokyParam->Settings->TloustkaCary, 1.5);
+  wedge->Checks[3]->setChecked(false);
+  EXPECT_FALSE(f.LayerSkalniBlok->Settings->KreslitPocatek.Always);
+  shape->CB_KreslitCislaBodu->setChecked(true);
+  EXPECT_TRUE(f.LayerBlokyTvar->Settings->KreslitCislaBodu.Always);
 }
 
 TEST(DiDodiMainWindow, TheGridItemRunsTheGridDialog) {
