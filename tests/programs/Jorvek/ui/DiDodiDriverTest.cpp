@@ -84,8 +84,9 @@ std::vector<std::uint8_t> StreamBytes(com::IStream* Stream) { return com::Memory
 class Driver : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/velt-jorvek-XXXXXX";
-    dir_ = mkdtemp(pattern);
+    // A folder of the test's own, in the run's temporary folder.
+    std::string pattern = (fs::temp_directory_path() / "velt-jorvek-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
     setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
     SetCommandLineArgs({"Hostitel"});
     SetModuleVersionInfo({"VELT", "Hostitel", "VELT Hostitel", "1.0.0.0"});
