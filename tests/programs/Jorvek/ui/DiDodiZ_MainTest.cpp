@@ -77,7 +77,8 @@ TEST(DiDodiMainWindow, EnteringOrLeavingTheSpatialProblemFitsTheViewAgain) {
   };
   const Step steps[] = {{kModeBlokyTvar, false}, {kModeSkalniBlok, true},  {kModeVypocetSkBlok, false},
                         {kModeVypocet, true},    {kModeVypocetSkBlok, true}, {kModeRozhrani, true},
-                        {kModeKotvy, false}};
+                        {kModeKotvy, false},     {kModePritizeni, false},   {kModeDesktop, false},
+                        {kModeSkalniBlok, true}, {kModeDesktop, true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.Mode);
     const std::int32_t before = f.WorldFits;
