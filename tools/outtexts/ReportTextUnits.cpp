@@ -203,6 +203,8 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DIDODI_SKALNIBLOK_PAS", 36, "DiDodiSkalniBlokTextBase", "DiDodiSkalniBlokTextBase",
        {{0, &DiDodiSkalniBlokCzechTexts}}},
       {"OBI_DIDODI_BASE_PAS", 11, "DiDodiBaseTextBase", "DiDodiBaseTextBase", {{0, &DiDodiBaseCzechTexts}}},
+      {"OBI_DIDODIZ_SKALNIBLOK_PAS", 9, "DiDodiZSkalniBlokTextBase", "DiDodiZSkalniBlokTextBase",
+       {{0, &DiDodiZSkalniBlokCzechTexts}}},
       {"OBI_MP_MATERIAL_PAS", 9, "MPMaterialTextBase", "MPMaterialTextBase", {{0, &MPMaterialCzechTexts}}},
       {"OBI_MP_GEOMETRIE_PAS", 10, "MPGeometrieTextBase", "MPGeometrieTextBase", {{0, &MPGeometrieCzechTexts}}},
       {"OBI_MP_ZATIZENI_PAS", 6, "MPZatizeniTextBase", "MPZatizeniTextBase", {{0, &MPZatizeniCzechTexts}}},
