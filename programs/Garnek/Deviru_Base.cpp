@@ -1,6 +1,7 @@
 #include "Deviru_Base.h"
 
 #include "ComUtils.h"
+#include "Deviru_Nastaveni.h"
 #include "JobTitle.h"
 #include "KVMessage.h"
 #include "OutputStyles.h"
@@ -66,41 +67,6 @@ void AddResult(TQLRadaBodu& Row, double X, double Y) {
 std::string Number(double Value, std::int32_t Width) { return velt::FloatToFixedStr(Width, 2, Value); }
 
 }  // namespace
-
-const std::vector<std::string>& DeviruBaseCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Fáze budování č. ",                                                     // 1 the stage's node, then its number
-      "Vstupní data - fáze budování č. %d (",                                  // 2 a later stage's heading
-      "Výsledky výpočtu sednutí",                                              // 3 the summary's heading
-      "Maximální sednutí v této fázi                 s max = ",                // 4
-      " mm",                                                                   // 5
-      "Maximální hloubka deformační zóny v této fázi h max = ",                // 6
-      " m",                                                                    // 7
-      "Maximální celkové sednutí od počátku budování s max = ",                // 8
-      "Maximální sednutí                 s max = ",                            // 9
-      "Maximální hloubka deformační zóny h max = ",                            // 10
-      "Hloubka deformační zóny je větší než hloubka vygenerované sítě.",       // 11
-      "Doporučujeme zadat hlubší síť - výsledky neodpovídají skutečnosti.",    // 12
-      "Výpočet sednutí - 1. fáze budování",                                    // 13 the first stage's preview
-      "První fáze budování je výchozím stavem,",                               // 14
-      "sednutí se v ní nepočítá.",                                             // 15
-      "Výsledky - fáze budování č. %d (",                                      // 16 the results' heading
-      "Sednutí ve sloupcích sítě",                                             // 17 the table's title
-      "Sednutí a hloubka deformační zóny ve sloupcích sítě",                   // 18 the table's heading
-      "Celkové",                                                               // 19
-      "Souřadnice x",                                                          // 20
-      "Sednutí",                                                               // 21
-      "Hloubka zóny",                                                          // 22
-      "sednutí [mm]",                                                          // 23
-      "[m]",                                                                   // 24
-      "[mm]",                                                                  // 25
-      "Souhrn výsledků",                                                       // 26 the summary's title
-      "Výsledky výpočtu",                                                      // 27 the results' report
-      "Sednutí",                                                               // 28 the document's node
-      "Sednutí (",                                                             // 29 the document's heading
-  };
-  return texts;
-}
 
 // ---- Stage -------------------------------------------------------------------------------------
 
@@ -479,6 +445,8 @@ VELT_DEFINE_CLASS(TDeviruBase, TQLBaseSit2D)
 TDeviruBase::TDeviruBase()
     : TQLBaseSit2D(std::make_unique<TDeviruFazeList>()), NastaveniKresby(std::make_unique<TDeviruNastaveniKresby>()) {
   (void)registered;
+  // The grid record is never made here, but a stream may hold one.
+  (void)TDeviruNastavSite::StaticClass();
   auto* stage = new TDeviruFaze(this);
   GetFazeList().Add(stage);
   AktFaze = stage;

@@ -8,6 +8,7 @@
 // the document's interfaces or the grid. Created, used and destroyed on the main thread.
 
 #include "Deviru_NastaveniKresby.h"
+#include "Deviru_Texts.h"
 #include "MemVystup.h"
 #include "QL_SIT_2D.h"
 
@@ -18,8 +19,6 @@
 
 inline constexpr char kDeviruBaseTextUnit[] = "OBI_DEVIRU_BASE_PAS";
 extern std::int32_t DeviruBaseTextBase;
-// The unit's Czech report texts, text n at index n - 1.
-const std::vector<std::string>& DeviruBaseCzechTexts();
 
 class TDeviruBase;
 

@@ -16,13 +16,6 @@ const bool registered = [] {
 
 }  // namespace
 
-const std::vector<std::string>& DeviruNastaveniCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Nastavení sítě",  // 1 the record's node
-  };
-  return texts;
-}
-
 VELT_DEFINE_CLASS(TDeviruNastavSite, TVeltObject)
 
 TDeviruNastavSite::TDeviruNastavSite() { (void)registered; }

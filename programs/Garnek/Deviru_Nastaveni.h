@@ -3,6 +3,7 @@
 // grid in the grid base and never makes this record; the class is registered so that a stream
 // holding one can be read, and the record then takes part in the report tree.
 
+#include "Deviru_Texts.h"
 #include "FClasses.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
@@ -14,7 +15,6 @@
 
 inline constexpr char kDeviruNastaveniTextUnit[] = "OBI_DEVIRU_NASTAVENI_PAS";
 extern std::int32_t DeviruNastaveniTextBase;
-const std::vector<std::string>& DeviruNastaveniCzechTexts();
 
 class TDeviruNastavSite : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TDeviruNastavSite)

@@ -32,13 +32,6 @@ bool SameView(const TBrenzoPohled& A, const TBrenzoPohled& B) {
 
 std::int32_t DeviruNastaveniKresbyTextBase = 0;
 
-const std::vector<std::string>& DeviruNastaveniKresbyCzechTexts() {
-  static const std::vector<std::string> texts{
-      "Nastavení grafických výstupů",  // 1 the list's node
-  };
-  return texts;
-}
-
 VELT_DEFINE_CLASS(TDeviruNastaveniKresby, TSettings)
 
 void TDeviruNastaveniKresby::SetDefaults() {

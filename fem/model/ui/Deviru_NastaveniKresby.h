@@ -93,7 +93,6 @@ class TDeviruNastaveniKresby : public TSettings {
 // linking these settings keep their own blocks of report texts.
 inline constexpr char kDeviruNastaveniKresbyTextUnit[] = "OBI_DEVIRU_NASTAVENIKRESBY_PAS";
 extern std::int32_t DeviruNastaveniKresbyTextBase;
-const std::vector<std::string>& DeviruNastaveniKresbyCzechTexts();
 
 // The sets as a branch of the settlement program's report tree. Its own level after the
 // collection's: version 0, an integer, the selection flag and a second integer.
