@@ -3,7 +3,14 @@
 // surcharges, a grid edit that clears the results, the result drawing dialog, and a ".qpo" file
 // saved, reopened and saved again.
 
+// The converted-file fixture names a member "slots": before any Qt header.
+#include "ConvertedFileFixture.h"
+
 #include "GarnekTestSupport.h"
+
+#include "../../support/ScopedRegistryDir.h"
+#include "QL_Voda_2D.h"
+#include "Registry.h"
 
 #include "DeviruZ_Layers.h"
 #include "DeviruZ_Main.h"
@@ -28,6 +35,8 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -253,6 +262,116 @@ TEST(DeviruMainWindow, AQpoFileSavesReopensAndSavesAgainToTheSameBytes) {
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a, b);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+void SetConvertPath(const std::string& Folder) {
+  velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+  reg.WriteString("QeloConvertPath", Folder);
+}
+
+// One surcharge record of entries 47 and 48: name, old kind, x1, x2, q1, q2, l.
+Bytes& OldSurcharge(Bytes& B, const std::string& Name, std::int32_t Kind, double X1, double X2, double Q1, double Q2,
+                    double L) {
+  B.str(Name).i32(Kind);
+  for (double v : {X1, X2, Q1, Q2, L}) convtest::ext(B, v);
+  return B;
+}
+
+// Old data through a stand-in converter (it copies a hand-made converted file where its input
+// says): the world 0 .. 20, a strip from -5 of width 10 becomes one from 0 of width 5, a point
+// force at 25 goes, a one-point water table leaves no water, a trapezoid cut at the left limit
+// takes its course's value there; the new state is the second stage. No temporary file stays.
+TEST(DeviruMainWindow, OldDataComeThroughTheConverterAsTwoStages) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  velt::test::TScopedRegistryDir registry(root / "registry");
+  const fs::path tmp = root / "tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const fs::path folder = root / "konvertory";
+  fs::create_directories(folder);
+  SetConvertPath(folder.string() + "/");
+  MessageLog log;
+  {
+    Window w;
+    Bytes header;
+    header.i32(0).i16(0).i32(1).i32(0).i32(2);
+    Bytes interfaces;
+    convtest::ext(interfaces, 0);
+    convtest::ext(interfaces, 20);
+    interfaces.i32(1).i32(2);
+    for (double v : {0.0, 0.0, 20.0, 0.0}) convtest::ext(interfaces, v);
+    Bytes assignment;
+    assignment.i32(1);
+    convtest::ext(assignment, 0).i32(1);
+    Bytes before;
+    before.i32(3);
+    OldSurcharge(before, "Pas", 2, -5, 5, 30, 0, 0);
+    OldSurcharge(before, "Sila", 1, 25, 26, 100, 0, 1);
+    OldSurcharge(before, "Lich", 3, -10, 10, 10, 30, 0);
+    Bytes waterBefore;
+    waterBefore.i32(1);
+    for (double v : {0.0, -1.0}) convtest::ext(waterBefore, v);
+    Bytes grid;
+    for (double v : {2.0, 0.5, -8.0}) convtest::ext(grid, v);
+    Bytes after;
+    after.i32(1);
+    OldSurcharge(after, "Nov\x98", 2, 2, 8, 40, 0, 0);  // ý in the old code page
+    Bytes waterAfter;
+    waterAfter.i32(2);
+    for (double v : {0.0, -2.0, 20.0, -2.0}) convtest::ext(waterAfter, v);
+    convtest::ConvertedFile file;
+    file.count = 52;
+    file.entry(2, header)
+        .entry(3, convtest::SoilsEntry({{0, 0, "Jil"}}))
+        .entry(4, assignment)
+        .entry(46, interfaces)
+        .entry(47, before)
+        .entry(48, after)
+        .entry(49, waterBefore)
+        .entry(50, waterAfter)
+        .entry(51, grid);
+    const std::string converted = file.write(root / "prevedeny.dat");
+    const fs::path script = folder / "GarnekDos";
+    std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
+                          << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    const fs::path old = root / "sednuti.q16";
+    std::ofstream(old) << "old";
+    w.Form->OpenAnyFile(old.string());
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts[0];
+    EXPECT_EQ(w.Form->GetFileName(), (root / "sednuti.qpo").string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+
+    TDeviruBase& doc = w.Doc();
+    ASSERT_EQ(doc.GetFazeList().GetCount(), 2);
+    EXPECT_EQ(doc.GridStep.X, 2.0);
+    EXPECT_EQ(doc.GridStep.Y, 0.5);
+    EXPECT_EQ(doc.GridDepth, 8.0);
+    EXPECT_EQ(doc.GridOrigin.X, 0.0);
+    const TDeviruFaze& first = *doc.GetDeviruFaze(1);
+    const TQLPritizeniList& list = first.GetPritizeni();
+    ASSERT_EQ(list.GetCount(), 2);
+    const TQLPritizeni& strip = *list.GetPritizeni(list.GetBaseIndex());
+    EXPECT_EQ(strip.Typ, TQLPritizeni::kPasove);
+    EXPECT_EQ(strip.PoradniceX, 0.0);
+    EXPECT_EQ(strip.Delka, 5.0);
+    EXPECT_TRUE(strip.GetNaPovrchu());
+    const TQLPritizeni& trapezoid = *list.GetPritizeni(list.GetBaseIndex() + 1);
+    EXPECT_EQ(trapezoid.PoradniceX, 0.0);
+    EXPECT_DOUBLE_EQ(trapezoid.Delka, 10.0);
+    EXPECT_DOUBLE_EQ(trapezoid.Velikost, 20.0);  // halfway from 10 to 30
+    EXPECT_EQ(first.GetVoda().TypVody, 0);
+    const TDeviruFaze& second = *doc.GetDeviruFaze(2);
+    ASSERT_EQ(second.GetPritizeni().GetCount(), 1);
+    EXPECT_EQ(second.GetPritizeni().GetPritizeni(second.GetPritizeni().GetBaseIndex())->Nazev, "Nový");
+    EXPECT_EQ(second.GetVoda().TypVody, 1);
+    ASSERT_TRUE(second.GetVoda().HPV);
+    EXPECT_EQ(second.GetVoda().HPV->GetCount(), 2);
+  }
+  unsetenv("TMPDIR");
 }
 
 }  // namespace
