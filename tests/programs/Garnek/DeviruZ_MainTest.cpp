@@ -22,6 +22,7 @@
 #include "ProfilDocs.h"
 #include "QLZ_GrSupp.h"
 #include "RCEdits.h"
+#include "ReportUi.h"
 #include "VGLViewS.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -372,6 +374,32 @@ TEST(DeviruMainWindow, OldDataComeThroughTheConverterAsTwoStages) {
     EXPECT_EQ(second.GetVoda().HPV->GetCount(), 2);
   }
   unsetenv("TMPDIR");
+}
+
+// "&Textový tisk..." printed to a PDF: the stage's settlement and the document's heading.
+TEST(DeviruMainWindow, TheTextOutputShowsTheStagesSettlement) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  MakeLevelGround(w.Doc(), -500, 500, 12, 0.5, 20);
+  w.Form->StageChanged();
+  AddStrip(*w.AddStage(), -400, 800, 50);
+  w.Form->ModeClick(kModeVypocet);
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  w.Form->TextovyTiskExecute();
+  ASSERT_GE(pages, 1);
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  process.waitForFinished(30000);
+  const std::string text = QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+  for (const char* expected : {"Výsledky - fáze budování č. 2", "Maximální sednutí", "31.2", "12.50"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 }  // namespace

@@ -324,4 +324,35 @@ TEST(DeviruNastavSite, StreamKeepsEveryFieldAndRefusesANewerVersion) {
   EXPECT_THROW(velt::ReadObjectAs<TDeviruNastavSite>(stream, 0), EVeltNovejsiVerzeDat);
 }
 
+// Every cut of a saved document's stream, and a stream with bytes changed at many places, is
+// refused with the stream's error or read whole; nothing reads past the data.
+TEST(DeviruBase, DamagedStreamsAreRefused) {
+  Strip s;
+  s.second->Compute(nullptr, nullptr);
+  TMemoryStream stream;
+  WriteObject(stream, &s.doc, 0);
+  const auto* bytes = static_cast<const std::uint8_t*>(stream.Memory());
+  const std::vector<std::uint8_t> whole(bytes, bytes + stream.GetSize());
+  const auto read = [](const std::vector<std::uint8_t>& Data) {
+    TMemoryStream in;
+    in.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
+    in.SetPosition(0);
+    try {
+      auto doc = velt::ReadObjectAs<TDeviruBase>(in, 0);
+      if (doc) doc->Loaded();
+      return doc != nullptr;
+    } catch (const Exception&) {
+      return false;
+    }
+  };
+  for (std::size_t cut = 0; cut < whole.size(); cut += 1 + whole.size() / 97)
+    EXPECT_FALSE(read(std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)))) << cut;
+  for (std::size_t at = 0; at < whole.size(); at += 1 + whole.size() / 61) {
+    std::vector<std::uint8_t> changed = whole;
+    changed[at] ^= 0xA5;
+    read(changed);
+  }
+  EXPECT_TRUE(read(whole));
+}
+
 }  // namespace
