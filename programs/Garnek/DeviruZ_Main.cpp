@@ -126,6 +126,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   ST_Vypocet = new TSettingsToolbar(this);
   ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
   ST_Vypocet->setWindowTitle(Q("Výpočet"));
+  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
   ST_Vypocet->SetCustomHint(1, Q("Nastavení grafického výstupu"));
   ST_Vypocet->SetCustomHint(2, Q("Informace"));
   ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };

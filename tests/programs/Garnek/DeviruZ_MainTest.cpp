@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -393,6 +394,12 @@ TEST(DeviruMainWindow, TheTextOutputShowsTheStagesSettlement) {
   };
   w.Form->TextovyTiskExecute();
   ASSERT_GE(pages, 1);
+  // Kept for a look at the window and the report when asked for.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    w.Form->SaveToFile(std::string(keep) + "/garnek.qpo");
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/garnek_vystup.pdf"));
+    w.Canvas().save(QString::fromLocal8Bit(keep) + QStringLiteral("/garnek_vypocet.png"));
+  }
   QProcess process;
   process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   process.waitForFinished(30000);
