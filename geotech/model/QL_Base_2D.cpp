@@ -923,4 +923,26 @@ void UnlinkStageCopies(TQLFaze& Before) {
   }
 }
 
+TQLFaze2D* AppendStageCopy(TQLBase2D& Document, std::unique_ptr<TQLFaze2D> Copy) {
+  TQLFazeList& stages = Document.GetFazeList();
+  TQLFaze& last = *stages.GetFaze(stages.GetLastIndex());
+  std::string text;
+  Copy->SetNasep(nullptr, text);
+  Copy->SetZarez(nullptr, text);
+  TQLFaze2D* added = Copy.get();
+  stages.Add(Copy.release());
+  LinkStageCopies(last, *added);
+  return added;
+}
+
+bool DeleteLastStage(TQLBase2D& Document) {
+  TQLFazeList& stages = Document.GetFazeList();
+  if (stages.GetCount() < 2) return false;
+  TQLFaze* before = stages.GetFaze(stages.GetLastIndex() - 1);
+  UnlinkStageCopies(*before);
+  if (Document.AktFaze == stages.GetFaze(stages.GetLastIndex())) Document.AktFaze = before;
+  stages.AtClear(stages.GetLastIndex());
+  return true;
+}
+
 }  // namespace velt

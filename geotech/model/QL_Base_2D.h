@@ -244,5 +244,11 @@ void MirrorAnchorsAndSurcharges(TQLFaze& Stage);
 void LinkStageCopies(TQLFaze& Before, TQLFaze& After);
 // Before's anchors and surcharges lose their links to copies in the following stage (both ways).
 void UnlinkStageCopies(TQLFaze& Before);
+// Appends Copy (a copy of the document's last stage) without its embankment and cut, its anchors
+// and surcharges linked to those of the stage before it; answers the stage appended.
+TQLFaze2D* AppendStageCopy(TQLBase2D& Document, std::unique_ptr<TQLFaze2D> Copy);
+// Removes the last stage and the links into it, the stage before it becoming the active one when
+// the last was; false (nothing changed) while the document has one stage only.
+bool DeleteLastStage(TQLBase2D& Document);
 
 }  // namespace velt

@@ -116,13 +116,11 @@ void TDeviruFaze::Store(TStream& Stream, std::int32_t Context) const {
 }
 
 std::unique_ptr<TVeltObject> TDeviruFaze::Clone(std::int32_t Context) const {
-  TMemoryStream stream;
-  WriteObject(stream, this, Context);
-  stream.SetPosition(0);
-  auto copy = velt::ReadObjectAs<TDeviruFaze>(stream, Context);
-  if (!copy) throw EReadError();
-  copy->SetBase(TQLFaze::GetBase());
-  copy->Loaded();
+  std::unique_ptr<TVeltObject> copy = TQLFazeSit2D::Clone(Context);
+  if (auto* stage = dynamic_cast<TDeviruFaze*>(copy.get())) {
+    stage->SetBase(TQLFaze::GetBase());
+    stage->Loaded();
+  }
   return copy;
 }
 
@@ -512,26 +510,13 @@ void TDeviruBase::ApplyProfilConnect(const TQLProfilConnect& Connect, bool Geome
 
 TDeviruFaze* TDeviruBase::AddFaze() {
   TDeviruFazeList& stages = GetDeviruFazeList();
-  TDeviruFaze* last = stages.GetDeviruFaze(stages.GetLastIndex());
-  std::unique_ptr<TDeviruFaze> copy = last->CloneFaze();
-  std::string text;
-  copy->SetNasep(nullptr, text);
-  copy->SetZarez(nullptr, text);
-  TDeviruFaze* added = copy.get();
-  stages.Add(copy.release());
+  auto* added = static_cast<TDeviruFaze*>(velt::AppendStageCopy(*this, stages.GetDeviruFaze(stages.GetLastIndex())->CloneFaze()));
   SetModified(true);
-  velt::LinkStageCopies(*last, *added);
   return added;
 }
 
 void TDeviruBase::DeleteLastFaze() {
-  TDeviruFazeList& stages = GetDeviruFazeList();
-  if (stages.GetCount() < 2) return;
-  TDeviruFaze* before = stages.GetDeviruFaze(stages.GetLastIndex() - 1);
-  velt::UnlinkStageCopies(*before);
-  if (AktFaze == stages.GetDeviruFaze(stages.GetLastIndex())) AktFaze = before;
-  stages.AtClear(stages.GetLastIndex());
-  SetModified(true);
+  if (velt::DeleteLastStage(*this)) SetModified(true);
 }
 
 void TDeviruBase::InvalidateAll() {

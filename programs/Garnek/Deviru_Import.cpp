@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kUnit[] = "Deviru_Import";
 
-constexpr std::int16_t kEntryHeader = 2;
 constexpr std::int16_t kEntryProfile = 46;
 constexpr std::int16_t kEntrySurchargesBefore = 47;
 constexpr std::int16_t kEntrySurchargesAfter = 48;
@@ -148,27 +147,14 @@ void ReadSit(TReaderDataFile& File, TDeviruBase& Document) {
 }
 
 std::unique_ptr<TDeviruBase> ImportConvertedDeviruData(const std::string& Name) {
-  std::unique_ptr<TReaderDataFile> file;
-  try {
-    std::int16_t version = 0;
-    file = TReaderDataFile::Open(Name, version, kConvertedFileId);
-  } catch (const EStreamError&) {
-    return nullptr;
-  }
+  std::unique_ptr<TReaderDataFile> file = OpenConvertedFile(Name);
   if (!file) return nullptr;
   auto document = std::make_unique<TDeviruBase>();
-  std::int32_t soils = -1, kind = -1;
-  if (TDataEntry entry(*file, kEntryHeader); entry) {
-    TDataStream& s = *entry;
-    s.ReadInt32();
-    s.ReadInt16();
-    soils = s.ReadInt32();
-    s.ReadInt32();
-    kind = s.ReadInt32();
-  }
+  // The header's third value is the data kind of this program's old data.
+  const TConvertedHeader header = ReadConvertedHeader(*file);
   TSoilImportTable table;
-  if (soils == 1 && !ReadSoils(*file, *document, table)) return nullptr;
-  if (kind == 2 || kind == 3) {
+  if (header.Soils == 1 && !ReadSoils(*file, *document, table)) return nullptr;
+  if (header.Structure == 2 || header.Structure == 3) {
     ReadInterfaces2D(*file, kEntryProfile, *document);
     AssignInterfaceSoils2D(*file, *document, table);
     ReadPritizeniPuvodni(*file, *document);
