@@ -93,6 +93,7 @@ void TLayer_DeviruNastaveni::ItemDraw(TWorld* World, std::int32_t Item, const TX
   World->SetPenStyle(psSolid);
   World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
   World->SetTextAlign(TextAlign(0, 4));
+  World->SetTextAngle(0);
   const bool own = Active() || KreslitZadani;
   const TColor markers = own ? Settings->BarvaZnacky : kInactive;
   const TColor coordinates = own ? Settings->BarvaSouradnice : kInactive;

@@ -106,6 +106,8 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
   World->SetTextHeight(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
   World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
   World->SetPenStyle(psSolid);
+  // Labels run along x whatever the layers drawn before left behind.
+  World->SetTextAngle(0);
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   const std::int32_t last = GetItemCount() - 1;
   if (Item == 0) {

@@ -261,6 +261,7 @@ TEST(DeviruMainWindow, AQpoFileSavesReopensAndSavesAgainToTheSameBytes) {
   EXPECT_TRUE(w.Doc().GetDeviruFaze(2)->Spocteno);
   EXPECT_EQ(w.Doc().GetDeviruFaze(2)->GetRadaSednuti().GetCount(), 11);
   ASSERT_TRUE(w.Form->SaveToFile(second));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) w.Form->SaveToFile(std::string(keep) + "/maly.qpo");
   const std::string a = ReadBytes(first), b = ReadBytes(second);
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a, b);
