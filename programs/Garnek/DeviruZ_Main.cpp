@@ -541,25 +541,22 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
       break;
     }
     case 2: {
-      const std::string text = ResultPreviewText();
+      TDeviruFaze* stage = FDocument->GetAktDeviruFaze();
+      com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
+      if (!stage || !preview) return;
+      {
+        com::ComPtr<report::IVeltVystup> output;
+        if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
+        stage->Compute(output.Get(), nullptr);
+      }
       if (OnShowPreview)
-        OnShowPreview(text);
+        OnShowPreview(preview.Get());
       else
-        AppMessageDlg(text, mkInformation, mbOK, 0, -1);
+        preview->Show("Výpočet", 300, 300);
       break;
     }
     default: RaiseInternalError(kUnit, 9);
   }
-}
-
-std::string TForm_Main::ResultPreviewText() {
-  TDeviruFaze* stage = FDocument ? FDocument->GetAktDeviruFaze() : nullptr;
-  if (!stage) return {};
-  auto preview = report::NewMemVystup();
-  stage->Compute(preview.Get(), nullptr);
-  std::string text;
-  preview->GetText(&text);
-  return text;
 }
 
 void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {

@@ -12,6 +12,9 @@
 
 #include "Brenzo_NastaveniKresby.h"
 #include "ProgramWindow.h"
+#include "VeltVystup.h"
+
+#include <functional>
 
 #include <cstdint>
 #include <memory>
@@ -71,10 +74,9 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   void TB_Faze_AddClick() override;
   void TB_Faze_DelClick() override;
   void ExportDXFExecute();
-  // The analysis toolbar's buttons: 1 the result drawing settings, 2 the results in a preview.
+  // The analysis toolbar's buttons: 1 the result drawing settings, 2 the stage's results in a
+  // preview window.
   void ST_VypocetCustomClick(int Index);
-  // The results' preview text of the active stage (what "Informace" shows).
-  std::string ResultPreviewText();
 
   // The drawing-settings window.
   void SetDrawingView(const TBrenzoPohled& View) override;
@@ -84,8 +86,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   QDockWidget* TW_Deviru = nullptr;
   QAction* ActExportDXF = nullptr;
   TSettingsToolbar* ST_Vypocet = nullptr;
-  // Shows the preview text (the report's text of "Informace"); by default a message box.
-  std::function<void(const std::string& Text)> OnShowPreview;
+  // Shows the preview of "Informace"; by default its window, captioned "Výpočet".
+  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
   TCustomGDESchemaLayer* LayerPomocny = nullptr;
   TLayer_Rozhrani* LayerRozhrani = nullptr;

@@ -239,8 +239,13 @@ TEST(DeviruMainWindow, TheResultDialogKeepsTheHighBytes) {
   w.Form->ST_VypocetCustomClick(2 - 1);
   EXPECT_EQ(s.Draw(TDeviruNastaveniKresby::KreslitDefZona), 1);
   // "Informace" shows the stage's summary.
+  report::RegisterReportUiClasses();
   std::string shown;
-  w.Form->OnShowPreview = [&](const std::string& Text) { shown = Text; };
+  w.Form->OnShowPreview = [&](report::IVeltVystupPreview* Preview) {
+    com::ComPtr<report::IVeltVystup> output;
+    ASSERT_EQ(Preview->GetVystup(output.Put()), com::S_OK);
+    output->GetText(&shown);
+  };
   w.Form->ST_VypocetCustomClick(2);
   EXPECT_NE(shown.find("Maximální sednutí"), std::string::npos) << shown;
 }
