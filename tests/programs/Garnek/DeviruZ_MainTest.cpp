@@ -179,6 +179,20 @@ TEST(DeviruMainWindow, ComparedSurchargesShareOneScale) {
   const double reference = w.Form->LayerPritizeniPuvodni->ArrowLength(10, false, true);
   const double current = w.Form->LayerPritizeniSoucasne->ArrowLength(20, false, true);
   EXPECT_DOUBLE_EQ(current, 2 * reference);
+  // On the canvas of the analysis mode, in colours of their own: the arrows' heights in pixels.
+  MessageLog log;
+  s.Colour(TDeviruNastaveniKresby::BarvaPritizeniPuvodni) = 0xFF00FF;
+  s.Colour(TDeviruNastaveniKresby::BarvaPritizeni) = 0x0080FF;
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  const QImage image = w.Canvas();
+  const auto height = [&](double X, TColor Colour) {
+    const std::vector<int> rows = RowsAt(image, w.Form->SchemaView->GetWorld()->WorldToPixel(TXYPt{X, 0}).X, Colour);
+    return rows.empty() ? 0 : rows.back() - rows.front();
+  };
+  const int ten = height(-15, 0xFF00FF), twenty = height(5, 0x0080FF);
+  ASSERT_GT(ten, 5);
+  EXPECT_NEAR(static_cast<double>(twenty) / ten, 2.0, 0.25) << ten << " and " << twenty << " pixels";
   // In the first stage there is nothing to compare.
   w.Stage(1);
   EXPECT_EQ(w.Form->LayerPritizeniPuvodni->GetItemCount(), 0);
