@@ -264,6 +264,35 @@ TEST(DeviruMainWindow, TheResultDialogKeepsTheHighBytes) {
   EXPECT_NE(shown.find("Maximální sednutí"), std::string::npos) << shown;
 }
 
+// A view stored with the result drawing comes back when the settings announce a change, and a
+// view the user moves to in the analysis mode is stored with them.
+TEST(DeviruMainWindow, TheStoredViewComesBackThroughTheSettings) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  AddStrip(*w.AddStage(), -20, 40, 20);
+  w.Form->ModeClick(kModeVypocet);
+  TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
+  const TWorldUnitsSettings now = w.Form->SchemaView->GetWorld()->GetSettings();
+  s.Pohled.Int1 = now.AxisModeA;
+  s.Pohled.Int2 = now.AxisModeB;
+  s.Pohled.Rect[0] = -5;
+  s.Pohled.Rect[1] = -4;
+  s.Pohled.Rect[2] = 5;
+  s.Pohled.Rect[3] = 4;
+  s.Changed(0);
+  const TXYRect shown = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_LE(std::min(shown.X1, shown.X2), -5 + 1e-6);
+  EXPECT_GE(std::max(shown.X1, shown.X2), 5 - 1e-6);
+  EXPECT_LT(std::max(shown.X1, shown.X2) - std::min(shown.X1, shown.X2), 30);
+  // Fitting the whole drawing again is a view of the user's: the settings keep it.
+  w.Form->ReinitializeWorld();
+  QApplication::processEvents();
+  const TWorldUnitsSettings after = w.Form->SchemaView->GetWorld()->GetSettings();
+  EXPECT_DOUBLE_EQ(s.Pohled.Rect[0], after.WorldRect.X1);
+  EXPECT_DOUBLE_EQ(s.Pohled.Rect[2], after.WorldRect.X2);
+}
+
 TEST(DeviruMainWindow, AQpoFileSavesReopensAndSavesAgainToTheSameBytes) {
   QTemporaryDir dir;
   Window w;
