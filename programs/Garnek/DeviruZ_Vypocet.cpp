@@ -11,6 +11,7 @@
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "RCLabels.h"
 #include "VGLRel.h"
 #include "VGLUtil.h"
 #include "VGLWorld.h"
@@ -266,7 +267,9 @@ TDeviru_Dlg_NastaveniVypocet::TDeviru_Dlg_NastaveniVypocet(S& Settings, TDeviruB
                           S::TColour Colour) {
     TRow row;
     const int line = Grid->rowCount();
-    row.Label = new QLabel(Q(Label), Group);
+    // The stress rows' captions hold the index markup of their symbols.
+    row.Label = new TIndexLabel(Group);
+    row.Label->SetCaption(Q(Label));
     row.Check = new QCheckBox(Q("Kreslit"), Group);
     row.Colour = new QPushButton(Group);
     row.Word = Word;
@@ -449,8 +452,8 @@ void TDeviru_Dlg_NastaveniVypocet::UpdateEnables() {
   RowOf(S::KreslitDeviruKotlina)->Colour->setEnabled(trough);
   FE_NasobekZkresleni->setEnabled(trough);
   const bool perStage = !(RB_CelkSednuti->isEnabled() && RB_CelkSednuti->isChecked());
-  RowOf(S::KreslitHPVPuvodni)->Label->setText(Q(!perStage ? "HPV 1. fáze :" : "HPV minulá fáze :"));
-  RowOf(S::KreslitPritizeniPuvodni)->Label->setText(Q(!perStage ? "Přitížení 1. fáze :" : "Přitížení minulá fáze :"));
+  RowOf(S::KreslitHPVPuvodni)->Label->SetCaption(Q(!perStage ? "HPV 1. fáze :" : "HPV minulá fáze :"));
+  RowOf(S::KreslitPritizeniPuvodni)->Label->SetCaption(Q(!perStage ? "Přitížení 1. fáze :" : "Přitížení minulá fáze :"));
   GB_DefZona->setEnabled(perStage && position >= 2);
   for (S::TDrawWord w : {S::KreslitdSVetsiNezNula, S::KreslitdSMensiNezNula, S::KreslitSednutiVrstvyNadBodem})
     enableRow(w, perStage && position >= 2 && CB_Sit->isChecked());

@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class TDeviruBase;
 class TFloatEdit;
+class TIndexLabel;
 class TQLBase;
 class TQLRadaBodu;
 
@@ -82,7 +83,7 @@ class TDeviru_Dlg_NastaveniVypocet : public QDialog {
 
   // One row: its label, its "Kreslit" box and its colour button.
   struct TRow {
-    QLabel* Label = nullptr;
+    TIndexLabel* Label = nullptr;
     QCheckBox* Check = nullptr;
     QPushButton* Colour = nullptr;
     TDeviruNastaveniKresby::TDrawWord Word{};
