@@ -936,4 +936,14 @@ void UnlinkStageCopies(TQLFaze& Before) {
   }
 }
 
+bool DeleteLastStage(TQLBase2D& Document) {
+  TQLFazeList& stages = Document.GetFazeList();
+  if (stages.GetCount() < 2) return false;
+  TQLFaze* before = stages.GetFaze(stages.GetLastIndex() - 1);
+  UnlinkStageCopies(*before);
+  if (Document.AktFaze == stages.GetFaze(stages.GetLastIndex())) Document.AktFaze = before;
+  stages.AtClear(stages.GetLastIndex());
+  return true;
+}
+
 }  // namespace velt

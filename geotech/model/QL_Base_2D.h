@@ -248,5 +248,8 @@ void LinkStageCopies(TQLFaze& Before, TQLFaze& After);
 TQLFaze2D* AppendStageCopy(TQLBase2D& Document, std::unique_ptr<TQLFaze2D> Copy);
 // Before's anchors and surcharges lose their links to copies in the following stage (both ways).
 void UnlinkStageCopies(TQLFaze& Before);
+// Removes the last stage and the links into it, the stage before it becoming the active one when
+// the last was; false (nothing changed) while the document has one stage only.
+bool DeleteLastStage(TQLBase2D& Document);
 
 }  // namespace velt

@@ -109,6 +109,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Corvel" ? "VELT DUvu - DUvu [nepojmenovaný]"
                                 : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
                                 : launcher == "Jorvek" ? "VELT DiDodi - DiDodi [nepojmenovaný]"
+                                : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -125,6 +126,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Corvel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DUvu?"}
         : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
         : launcher == "Jorvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DiDodi?"}
+        : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
