@@ -620,9 +620,11 @@ void TCustomSchema3DView::WorldSettingsChanged(TWorld3D& World, const TWorld3DSe
 bool TCustomSchema3DView::ScreenToGlobal(TPoint Pt, TXYZPt& P) {
   if (!schema_) return false;
   TSouradnySystem* SS = schema_->GetActiveSS();
-  if (!SS || world_->IsSystemEdgeOn(SS)) return false;
+  if (!SS) return false;
+  // The matrices of the current settings, also between paints.
   world_->SetProjection(nullptr);
   world_->SetModelView(false);
+  if (world_->IsSystemEdgeOn(SS)) return false;
   const TXYPt W = world_->FlipY(Pt);
   TXYZPt A, B;
   if (!world_->UnProject({W.X, W.Y, 0}, A) || !world_->UnProject({W.X, W.Y, 1}, B)) return false;
@@ -648,10 +650,8 @@ void TCustomSchema3DView::PlaneToScreen(const TXYPt& PtPlane, TPoint& Pt) {
 
 namespace {
 bool InBounds(const TWorld3D& W, TPoint P) {
-  // The viewport's rectangle in window coordinates (y downwards).
-  const auto& V = W.Viewport();
-  const int Top = W.WindowHeight() - (V[1] + V[3]);
-  return P.X >= V[0] && P.X < V[0] + V[2] && P.Y >= Top && P.Y < Top + V[3];
+  const TRect& B = W.Bounds();
+  return P.X >= B.Left && P.X < B.Right && P.Y >= B.Top && P.Y < B.Bottom;
 }
 }  // namespace
 
@@ -723,8 +723,8 @@ void TCustomSchema3DView::DrawXYCross(const TXYPt& PtPlane, TPoint Pt, Qt::PenSt
 bool TCustomSchema3DView::GetXYCrossLines(const TXYPt& PtPlane, std::array<TPoint, 4>& Lines) {
   Lines.fill({0, 0});
   if (IsNoPlanePoint(PtPlane) || !schema_) return false;
-  const auto& V = world_->Viewport();
-  const int Left = V[0], Right = V[0] + V[2], Top = world_->WindowHeight() - (V[1] + V[3]), Bottom = Top + V[3];
+  const TRect& V = world_->Bounds();
+  const int Left = V.Left, Right = V.Right, Top = V.Top, Bottom = V.Bottom;
   TXYZPt Centre;
   if (!ScreenToGlobal({(Left + Right) / 2, (Top + Bottom) / 2}, Centre)) return false;
   TSouradnySystem* SS = schema_->GetActiveSS();

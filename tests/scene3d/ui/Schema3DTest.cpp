@@ -255,12 +255,7 @@ TEST(CustomSchema3D, MiddleButtonWheelStepsThePlaneOtherWheelsPassOn) {
   EXPECT_EQ(Wheel, 1);
 }
 
-// The viewport of a world as a (Left, Top, Right, Bottom) rectangle in window coordinates.
-TRect BoundsOf(TWorld3D& W) {
-  const auto& V = W.Viewport();
-  const int Bottom = W.WindowHeight() - V[1];
-  return {V[0], Bottom - V[3] + 1, V[0] + V[2] - 1, Bottom};
-}
+TRect BoundsOf(TWorld3D& W) { return W.Bounds(); }
 bool operator==(const TRect& A, const TRect& B) {
   return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
 }
