@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -489,6 +492,44 @@ TEST(Administrator3D, AVersionZeroRecordDestroysEveryClient) {
   N.SetPosition(0);
   A.Load(N);
   EXPECT_EQ(A.GetClient(0), Made.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Schema3DStream, TheWholeDesktopChainIsWalkedAsStored) {
+  TSchema3D S;
+  S.Layers().Add(), S.Layers().Add();
+  TAdministrator3D A;
+  A.SetSchema(&S);
+  TClient3D Bare, Shown;
+  Bare.SetAdministrator(&A), Shown.SetAdministrator(&A);
+  // Large enough for the splitter's ratios to stand as they are (a load clamps them to the size).
+  TSchema3DView V;
+  V.resize(404, 304);
+  V.Layout();
+  V.SetSchema(&Shown);
+  TMemoryStream M;
+  A.Store(M);
+  M.SetPosition(0);
+  CheckAdministratorChain(M, 2);
+  EXPECT_EQ(M.GetPosition(), M.GetSize());
+  // Read back into the same scene, the chain gives the same bytes again.
+  M.SetPosition(0);
+  A.Load(M);
+  TMemoryStream Again;
+  A.Store(Again);
+  ASSERT_EQ(Again.GetSize(), M.GetSize());
+  EXPECT_EQ(std::memcmp(Again.Memory(), M.Memory(), size_t(M.GetSize())), 0);
+  if (const char* Seed = std::getenv("VELT_SEED")) {
+    // The fuzzer's seed: the layer count byte, then the chain.
+    FILE* F = std::fopen(Seed, "wb");
+    const std::uint8_t Two = 2;
+    std::fwrite(&Two, 1, 1, F);
+    std::fwrite(M.Memory(), 1, size_t(M.GetSize()), F);
+    std::fclose(F);
+  }
 }
 
 }  // namespace
