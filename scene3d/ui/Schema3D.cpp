@@ -263,62 +263,65 @@ bool PickLayerItem(TAbstractSchema3D&, TWorld3D& World, TLayer3DAttributes Mask,
 
 namespace {
 TWorld3D* ViewWorld(TSchema3DControl* View) { return View ? &View->World() : nullptr; }
+
+// Picks under the mouse when the options ask for it, offers the item first, then the schema.
+template <class TItemCall, class TSchemaCall>
+bool DispatchViewMouse(TAbstractSchema3D& S, TSchema3DControl* View, TLayer3DAttributes Mask, TPoint Pt,
+                       TItemCall Item, TSchemaCall Schema) {
+  bool Continue = true;
+  std::int32_t L, I;
+  TXYZPt Hit;
+  if ((S.GetOptions() & 1) && ViewWorld(View) && S.PickItem(*ViewWorld(View), Mask, Pt, L, I, Hit))
+    Continue = Item(L, I, Hit);
+  return Continue ? Schema() : false;
+}
+
 }  // namespace
 
 bool TAbstractSchema3D::ViewMouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt,
                                       const TXYPt& P) {
-  bool Continue = true;
-  std::int32_t L, I;
-  TXYZPt Hit;
-  if ((GetOptions() & 1) && ViewWorld(View) && PickItem(*ViewWorld(View), kButtonPickMask, Pt, L, I, Hit))
-    Continue = ItemMouseDown(View, L, I, B, S, Pt, Hit);
-  if (Continue) Continue = SchemaMouseDown(View, B, S, Pt, P);
-  return Continue;
+  return DispatchViewMouse(
+      *this, View, kButtonPickMask, Pt,
+      [&](std::int32_t L, std::int32_t I, const TXYZPt& Hit) { return ItemMouseDown(View, L, I, B, S, Pt, Hit); },
+      [&] { return SchemaMouseDown(View, B, S, Pt, P); });
 }
 
 bool TAbstractSchema3D::ViewMouseUp(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt,
                                     const TXYPt& P) {
-  bool Continue = true;
-  std::int32_t L, I;
-  TXYZPt Hit;
-  if ((GetOptions() & 1) && ViewWorld(View) && PickItem(*ViewWorld(View), kButtonPickMask, Pt, L, I, Hit))
-    Continue = ItemMouseUp(View, L, I, B, S, Pt, Hit);
-  if (Continue) Continue = SchemaMouseUp(View, B, S, Pt, P);
-  return Continue;
+  return DispatchViewMouse(
+      *this, View, kButtonPickMask, Pt,
+      [&](std::int32_t L, std::int32_t I, const TXYZPt& Hit) { return ItemMouseUp(View, L, I, B, S, Pt, Hit); },
+      [&] { return SchemaMouseUp(View, B, S, Pt, P); });
 }
 
 bool TAbstractSchema3D::ViewMouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) {
-  bool Continue = true;
-  std::int32_t L, I;
-  TXYZPt Hit;
-  if ((GetOptions() & 1) && ViewWorld(View) && PickItem(*ViewWorld(View), kMovePickMask, Pt, L, I, Hit)) {
-    SetHotItem(View, L, I);
-    Continue = ItemMouseMove(View, L, I, S, Pt, Hit);
-  } else {
-    SetHotItem(View, -1, -1);
-  }
-  if (Continue) Continue = SchemaMouseMove(View, S, Pt, P);
+  bool Hot = false;
+  const bool Continue = DispatchViewMouse(
+      *this, View, kMovePickMask, Pt,
+      [&](std::int32_t L, std::int32_t I, const TXYZPt& Hit) {
+        Hot = true;
+        SetHotItem(View, L, I);
+        return ItemMouseMove(View, L, I, S, Pt, Hit);
+      },
+      [&] {
+        if (!Hot) SetHotItem(View, -1, -1);
+        return SchemaMouseMove(View, S, Pt, P);
+      });
   return Continue;
 }
 
 bool TAbstractSchema3D::ViewMouseWheelDown(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) {
-  bool Continue = true;
-  std::int32_t L, I;
-  TXYZPt Hit;
-  if ((GetOptions() & 1) && ViewWorld(View) && PickItem(*ViewWorld(View), kWheelPickMask, Pt, L, I, Hit))
-    Continue = ItemMouseWheelDown(View, L, I, S, Pt, Hit);
-  if (Continue) Continue = SchemaMouseWheelDown(View, S, Pt, P);
-  return Continue;
+  return DispatchViewMouse(
+      *this, View, kWheelPickMask, Pt,
+      [&](std::int32_t L, std::int32_t I, const TXYZPt& Hit) { return ItemMouseWheelDown(View, L, I, S, Pt, Hit); },
+      [&] { return SchemaMouseWheelDown(View, S, Pt, P); });
 }
 
 bool TAbstractSchema3D::ViewMouseWheelUp(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) {
-  bool Continue = true;
-  std::int32_t L, I;
-  TXYZPt Hit;
-  if ((GetOptions() & 1) && ViewWorld(View) && PickItem(*ViewWorld(View), kWheelPickMask, Pt, L, I, Hit))
-    Continue = ItemMouseWheelUp(View, L, I, S, Pt, Hit);
-  if (Continue) Continue = SchemaMouseWheelUp(View, S, Pt, P);
-  return Continue;
+  return DispatchViewMouse(
+      *this, View, kWheelPickMask, Pt,
+      [&](std::int32_t L, std::int32_t I, const TXYZPt& Hit) { return ItemMouseWheelUp(View, L, I, S, Pt, Hit); },
+      [&] { return SchemaMouseWheelUp(View, S, Pt, P); });
 }
 
 void TAbstractSchema3D::SetFiltered(bool V) {

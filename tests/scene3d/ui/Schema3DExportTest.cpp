@@ -25,18 +25,6 @@ namespace {
 
 using namespace velt::scene3d;
 
-class AppEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int Argc = 1;
-    static char Name[] = "scene3d_export_tests";
-    static char* Argv[] = {Name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* App = new QApplication(Argc, Argv);
-    (void)App;
-  }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 void ExpectRect(const TRect& R, std::int32_t L, std::int32_t T, std::int32_t Rt, std::int32_t B) {
   EXPECT_EQ(R.Left, L);

@@ -16,18 +16,6 @@ namespace {
 
 using namespace velt::scene3d;
 
-class AppEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int Argc = 1;
-    static char Name[] = "scene3d_view_gl_tests";
-    static char* Argv[] = {Name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* App = new QApplication(Argc, Argv);
-    (void)App;
-  }
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 constexpr std::uint32_t kRed = 0x0000FF;
 
