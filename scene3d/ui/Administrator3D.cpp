@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -116,9 +117,78 @@ void TZoomWindowMachine::Draw(QImage& Canvas, const TWindowAppereance& Look, std
                    QPoint(std::max(p1_.X, p2_.X), std::max(p1_.Y, p2_.Y))));
 }
 
+// ---- Cursors ----
+
+namespace {
+
+// The administrator's pointer shapes, drawn here: an arrow for the select kinds (with the window
+// kind's figure), a magnifier for zooming, arrows for moving and an arc for rotating.
+QCursor DrawAdministratorCursor(int Id) {
+  QPixmap Pix(32, 32);
+  Pix.fill(Qt::transparent);
+  QPainter P(&Pix);
+  P.setPen(QPen(Qt::black, 1));
+  P.setBrush(Qt::white);
+  int HotX = 0, HotY = 0;
+  if (Id >= 20480 && Id <= 20484) {
+    P.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 16), QPoint(4, 12), QPoint(8, 20), QPoint(10, 19),
+                            QPoint(7, 11), QPoint(12, 11)}));
+    P.setBrush(Qt::NoBrush);
+    switch (Id) {
+      case 20481: P.drawEllipse(QPoint(22, 22), 2, 2); break;
+      case 20482: P.drawLine(16, 28, 30, 16); break;
+      case 20483: P.drawRect(16, 18, 14, 10); break;
+      case 20484: P.drawPolygon(QPolygon({QPoint(20, 18), QPoint(30, 18), QPoint(26, 28), QPoint(16, 28)})); break;
+      default: break;
+    }
+  } else if (Id >= 20496 && Id <= 20498) {
+    HotX = 11, HotY = 11;
+    P.drawEllipse(QPoint(11, 11), 9, 9);
+    P.setPen(QPen(Qt::black, 3));
+    P.drawLine(18, 18, 28, 28);
+    P.setPen(QPen(Qt::black, 1));
+    if (Id != 20498) P.drawLine(7, 11, 15, 11);
+    if (Id == 20496) P.drawLine(11, 7, 11, 15);
+    if (Id == 20498) P.setBrush(Qt::NoBrush), P.drawRect(7, 8, 8, 6);
+  } else if (Id == 20501) {
+    HotX = 16, HotY = 16;
+    P.drawPolygon(QPolygon({QPoint(16, 2), QPoint(22, 10), QPoint(18, 10), QPoint(18, 22), QPoint(22, 22),
+                            QPoint(16, 30), QPoint(10, 22), QPoint(14, 22), QPoint(14, 10), QPoint(10, 10)}));
+  } else if (Id == 20512) {
+    HotX = 16, HotY = 16;
+    P.setPen(QPen(Qt::black, 3));
+    P.drawArc(6, 6, 20, 20, 30 * 16, 300 * 16);
+    P.setPen(QPen(Qt::black, 1));
+    P.setBrush(Qt::black);
+    P.drawPolygon(QPolygon({QPoint(25, 4), QPoint(29, 13), QPoint(21, 12)}));
+  } else {
+    HotX = 16, HotY = 16;
+    P.drawPolygon(QPolygon({QPoint(16, 1), QPoint(21, 7), QPoint(18, 7), QPoint(18, 14), QPoint(25, 14),
+                            QPoint(25, 11), QPoint(31, 16), QPoint(25, 21), QPoint(25, 18), QPoint(18, 18),
+                            QPoint(18, 25), QPoint(21, 25), QPoint(16, 31), QPoint(11, 25), QPoint(14, 25),
+                            QPoint(14, 18), QPoint(7, 18), QPoint(7, 21), QPoint(1, 16), QPoint(7, 11),
+                            QPoint(7, 14), QPoint(14, 14), QPoint(14, 7), QPoint(11, 7)}));
+  }
+  P.end();
+  return QCursor(Pix, HotX, HotY);
+}
+
+void RegisterAdministratorCursors() {
+  static bool Done = false;
+  if (Done || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  Done = true;
+  for (int Id : {20480, 20481, 20482, 20483, 20484, 20496, 20497, 20498, 20499, 20500, 20501, 20502, 20512, 20513}) {
+    const QCursor C = DrawAdministratorCursor(Id);
+    SetCursorEntry(Id, &C);
+  }
+}
+
+}  // namespace
+
 // ---- Administrator ----
 
 TCustomAdministrator3D::TCustomAdministrator3D() {
+  RegisterAdministratorCursors();
   options_ = 2;
   keyTimer_.setInterval(100);
   leaveTimer_.setInterval(100);

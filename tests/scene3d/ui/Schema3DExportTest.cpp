@@ -8,6 +8,7 @@
 #include "KVMessage.h"
 #include "Orvand_Startup.h"
 #include "RCPrintDlg.h"
+#include "RtlMathErrors.h"
 
 #include <QApplication>
 #include <QDir>
@@ -203,9 +204,10 @@ TEST_F(PrintFixture, APrintedSceneLiesInsideThePrintArea) {
     Print.FinishPage();
     Print.EndDocument();
   }
-  // The draw area of a print area (1000, 1500, 20000, 28000).
+  // The draw area of a print area (1000, 1500, 20000, 28000); margins beyond 21474836 mm overflow.
   {
     TVeltVglTisk_GL Print;
+    EXPECT_THROW(Print.BeginSection({0, 0, 10, 10}, {21474837, 0, 0, 0}, false), EIntOverflow);
     Print.DrawArea = {1100, 1600, 19900, 27900};
     ExpectRect(Print.GetDrawArea(), 0, 0, 18800, 26300);
   }

@@ -521,3 +521,34 @@ TEST(Schema3DStream, TheWholeDesktopChainIsWalkedAsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Administrator3D, AWindowIsSeenOnlyInItsViewAndNeverInSideViews) {
+  TSchema3D S;
+  S.Layers().Add();
+  TAdministrator3D A;
+  A.SetSchema(&S);
+  TClient3D C1, C2;
+  C1.SetAdministrator(&A), C2.SetAdministrator(&A);
+  TSchema3DView V1, V2;
+  V1.SetSchema(&C1), V2.SetSchema(&C2);
+  const std::int32_t Window = A.KindToLayer(2), Feedback = A.KindToLayer(1);
+  A.BeginOperation(2, &V1);
+  EXPECT_NE(C1.GetLayerAttributes(&V1.World(), Window) & laVisible, 0);
+  EXPECT_EQ(C2.GetLayerAttributes(&V2.World(), Window) & laVisible, 0);
+  EXPECT_EQ(C2.GetLayerAttributes(&V2.World(), Feedback) & laVisible, 0);
+  A.EndOperation();
+  EXPECT_NE(C2.GetLayerAttributes(&V2.World(), Window) & laVisible, 0);
+  // Side views draw neither the grid nor the window, but the entry feedback.
+  EXPECT_FALSE(A.FilterItem(&V1.PlanWorld(), 0, 0));
+  EXPECT_FALSE(A.FilterItem(&V1.PlanWorld(), Window, 0));
+  EXPECT_TRUE(A.FilterItem(&V1.PlanWorld(), Feedback, 0));
+  EXPECT_TRUE(A.FilterItem(&V1.World(), Window, 0));
+  // While the administrator's modes own the mouse the views pick no items.
+  EXPECT_EQ(C1.GetOptions() & 1, 1);
+  A.SetMode(0);
+  EXPECT_EQ(C1.GetOptions() & 1, 0);
+}
+
+}  // namespace

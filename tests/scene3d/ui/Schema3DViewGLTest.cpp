@@ -96,8 +96,10 @@ TEST_F(SceneFixture, TheCrossRunsAcrossTheViewAndDrawingItTwiceRestoresEveryPixe
   View->HideXYCrossNow();  // the cross that the paint put under the pointer
   const QImage Before = View->Canvas().copy();
   View->HandleMouseEnter();
+  View->XYCrossAppereance().SetActiveCursor(ccEntryNodeAbs);
   View->SetXYCrossPos({250, 150}, {5, 0});
   EXPECT_NE(View->Canvas(), Before);
+  if (const char* Shot = std::getenv("VELT_SHOT")) View->Canvas().save(Shot);
   // A white cross on the black view is white; on the red box it is red XOR the pen.
   EXPECT_EQ(At(350, 150) & 0xFFFFFF, 0xFFFFFFu);
   View->HideXYCross();
