@@ -8,6 +8,7 @@
 #include "RCHooks.h"
 #include "RCPrintDlg.h"
 #include "RtlMathErrors.h"
+#include "VglTisk.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -89,16 +90,8 @@ bool TVeltVglTisk_GL::ExecuteDialog() {
 void TVeltVglTisk_GL::SetClient(TClient3D*) { PortraitPage = true; }
 
 void TVeltVglTisk_GL::BeginDocument(const TRect&, const std::string& Title, bool) {
-  QPrinter& P = Printer();
-  // The administration lays the page out on its own paper from the paper's corner.
-  std::int32_t PaperWidth = 0, PaperHeight = 0;
-  com::OleCheck(Admin().GetPaperSize(kGraphicPrint, &PaperWidth, &PaperHeight));
-  P.setFullPage(true);
-  P.setPageSize(QPageSize(QSizeF(PaperWidth / 100.0, PaperHeight / 100.0), QPageSize::Millimeter, QString(),
-                          QPageSize::ExactMatch));
-  P.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  P.setPageOrientation(!PortraitPage && IsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
-  com::OleCheck(Admin().AttachPrinter(&P));
+  // The paper is portrait for views, else the administration's orientation.
+  AttachAdminPaper(Printer(), Admin(), kGraphicPrint, !PortraitPage && IsLandscape());
   PrinterAttached = true;
   com::OleCheck(Admin().SetJobOptions(kGraphicPrint, PortraitPage ? -1 : 0, -1));
   std::string DocTitle = Title;
