@@ -6,6 +6,7 @@
 #include "HXGeom2D.h"
 #include "RCHooks.h"
 #include "RtlStreams.h"
+#include "VGLViewD.h"
 #include "WRStream.h"
 
 #include <QApplication>
@@ -424,78 +425,40 @@ void TXYCross3DAppereance::Assign(const TXYCross3DAppereance& S) {
 }
 
 namespace {
-const char* const kCursorNames[] = {
-    "", "ARROW", "EDITARROW", "STOP", "ENTRYNODEABS", "ENTRYNODEREL", "ENTRYNODENA", "ENTRYLINE1ADD",
-    "ENTRYLINE1SELECT", "ENTRYLINE1NA", "ENTRYLINE2ADD", "ENTRYLINE2SELECT", "ENTRYLINE2NA", "ENTRYARC1ADD",
-    "ENTRYARC1SELECT", "ENTRYARC1NA", "ENTRYARC2ADD", "ENTRYARC2SELECT", "ENTRYARC2NA", "ENTRYARC3PTOK",
-    "ENTRYARC3PTNA", "ENTRYARC3CENTEROK", "ENTRYARC3CENTERNA", "ENTRYARC3ANGLEOK", "ENTRYARC3ANGLENA",
-    "ENTRYARC3HEIGHTOK", "ENTRYARC3HEIGHTNA", "ENTRYARC3RADIUSOK", "ENTRYARC3RADIUSNA", "ENTRYCIRCLESADD",
-    "ENTRYCIRCLESSELECT", "ENTRYCIRCLESNA", "ENTRYCIRCLEROK", "ENTRYCIRCLERNA", "ENTRYCIRCLEP0ADD",
-    "ENTRYCIRCLEP0SELECT", "ENTRYCIRCLEP0NA", "ENTRYCIRCLEP1ADD", "ENTRYCIRCLEP1SELECT", "ENTRYCIRCLEP1NA",
-    "ENTRYCIRCLEP2ADD", "ENTRYCIRCLEP2SELECT", "ENTRYCIRCLEP2NA", "ENTRYPOLYSEGLINEADD", "ENTRYPOLYSEGLINESELECT",
-    "ENTRYPOLYSEGLINENA", "ENTRYPOLYSEGARCADD", "ENTRYPOLYSEGARCSELECT", "ENTRYPOLYSEGARCNA", "ENTRYPOLYLINELINE",
-    "ENTRYPOLYLINEARC", "ENTRYPOLYGONLINE", "ENTRYPOLYGONARC", "ENTRYSURFACEOK", "ENTRYSURFACENA", "ENTRYSS1SELECT",
-    "ENTRYSS1NA", "ENTRYSS2SELECT", "ENTRYSS2NA", "ENTRYSS3SELECT", "ENTRYSS3NA"};
-constexpr int kCursorCount = sizeof kCursorNames / sizeof kCursorNames[0];
+// The values past the plane pictures: the three points of a new coordinate system.
+const char* const kSystemCursorNames[] = {"ENTRYSS1SELECT", "ENTRYSS1NA", "ENTRYSS2SELECT",
+                                          "ENTRYSS2NA",     "ENTRYSS3SELECT", "ENTRYSS3NA"};
 
-// A small badge: the figure the click makes (node, line, arc, circle, polygon, surface, system)
-// and its state (green: adds, blue: selects, red: not allowed here).
-QImage DrawCursorPicture(const std::string& N) {
+// An axis corner with the number of the point chosen; red crossed when not allowed here.
+QImage DrawSystemCursorPicture(int Index) {
   QImage I(32, 32, QImage::Format_ARGB32);
   I.fill(Qt::transparent);
   QPainter P(&I);
-  P.setRenderHint(QPainter::Antialiasing, false);
-  const bool NA = N.ends_with("NA");
-  const bool Select = N.find("SELECT") != std::string::npos;
-  const QColor C = NA ? QColor(200, 0, 0) : Select ? QColor(0, 70, 200) : QColor(0, 140, 0);
-  P.setPen(QPen(C, 2));
-  if (N.find("NODE") != std::string::npos) {
-    P.setBrush(C), P.drawEllipse(QPoint(14, 14), 4, 4);
-  } else if (N.find("LINE") != std::string::npos && N.find("POLY") == std::string::npos) {
-    P.drawLine(4, 26, 26, 4);
-  } else if (N.find("ARC") != std::string::npos) {
-    P.drawArc(4, 8, 24, 24, 0, 180 * 16);
-  } else if (N.find("CIRCLE") != std::string::npos) {
-    P.drawEllipse(6, 6, 20, 20);
-  } else if (N.find("POLY") != std::string::npos) {
-    P.drawPolyline(QPolygon({QPoint(4, 26), QPoint(12, 8), QPoint(20, 20), QPoint(28, 6)}));
-  } else if (N.find("SURFACE") != std::string::npos) {
-    P.setBrush(QColor(C.red(), C.green(), C.blue(), 90)), P.drawRect(6, 6, 20, 20);
-  } else if (N.find("SS") != std::string::npos) {
-    P.drawLine(6, 26, 26, 26), P.drawLine(6, 26, 6, 6);
-  } else if (N == "STOP") {
-    P.drawEllipse(6, 6, 20, 20), P.drawLine(10, 22, 22, 10);
-  } else {
-    P.setBrush(Qt::white), P.setPen(QPen(Qt::black, 1));
-    P.drawPolygon(QPolygon({QPoint(2, 2), QPoint(2, 22), QPoint(8, 16), QPoint(14, 26), QPoint(17, 24),
-                            QPoint(12, 14), QPoint(20, 14)}));
-  }
-  for (char D : std::string("123")) {
-    const auto Pos = N.find(D);
-    if (Pos != std::string::npos && Pos + 1 < N.size() && !std::isdigit(static_cast<unsigned char>(N[Pos - 1]))) {
-      P.setPen(QPen(Qt::black, 1));
-      P.drawText(QRect(20, 18, 12, 14), Qt::AlignCenter, QString(QChar(D)));
-      break;
-    }
-  }
+  const bool NA = Index % 2 == 1;
+  P.setPen(QPen(NA ? QColor(200, 0, 0) : QColor(0, 70, 200), 2));
+  P.drawLine(6, 26, 26, 26), P.drawLine(6, 26, 6, 6);
+  P.setPen(QPen(Qt::black, 1));
+  P.drawText(QRect(12, 6, 14, 14), Qt::AlignCenter, QString::number(Index / 2 + 1));
   if (NA) P.setPen(QPen(QColor(200, 0, 0), 2)), P.drawLine(22, 22, 30, 30), P.drawLine(30, 22, 22, 30);
   return I;
 }
 }  // namespace
 
 std::string XYCrossCursorName(TXYCross3DCursor C) {
-  if (C <= ccNone || C >= kCursorCount) return {};
-  return std::string("IDB_XYCROSS3D_CURSOR_") + kCursorNames[C];
+  if (C <= ccNone || C > ccEntrySS3NA) return {};
+  const std::string Name = C <= kXYCrossPictureCount ? velt::XYCrossCursorName(static_cast<velt::TXYCrossCursor>(C))
+                                                     : kSystemCursorNames[C - kXYCrossPictureCount - 1];
+  return "IDB_XYCROSS3D_CURSOR_" + Name;
 }
 
 const QImage& XYCrossCursorImage(TXYCross3DCursor C) {
-  static std::vector<QImage> Images;
-  if (Images.empty()) {
-    Images.resize(kCursorCount);
-    for (int I = 1; I < kCursorCount; ++I) Images[size_t(I)] = DrawCursorPicture(kCursorNames[I]);
-  }
   static const QImage None;
-  return C > ccNone && C < kCursorCount ? Images[size_t(C)] : None;
+  if (C <= ccNone || C > ccEntrySS3NA) return None;
+  if (C <= kXYCrossPictureCount) return velt::XYCrossPicture(C - 1);
+  static std::vector<QImage> System;
+  if (System.empty())
+    for (int I = 0; I < 6; ++I) System.push_back(DrawSystemCursorPicture(I));
+  return System[size_t(C - kXYCrossPictureCount - 1)];
 }
 
 // ---- View ----

@@ -289,6 +289,14 @@ TEST(Schema3DSplitter, BothBarsLayTheFourViewportsOut) {
   EXPECT_FALSE(V.Splitter().HorzBar()->isVisibleTo(&V));
 }
 
+TEST(Schema3DView, EveryCrossCursorHasItsNamedPicture) {
+  EXPECT_EQ(XYCrossCursorName(ccNone), "");
+  EXPECT_EQ(XYCrossCursorName(ccEntryNodeAbs), "IDB_XYCROSS3D_CURSOR_ENTRYNODEABS");
+  EXPECT_EQ(XYCrossCursorName(ccEntrySS3NA), "IDB_XYCROSS3D_CURSOR_ENTRYSS3NA");
+  for (int C = ccArrow; C <= ccEntrySS3NA; ++C) EXPECT_EQ(XYCrossCursorImage(TXYCross3DCursor(C)).size(), QSize(32, 32)) << C;
+  EXPECT_TRUE(XYCrossCursorImage(ccNone).isNull());
+}
+
 TEST(Schema3DView, KeysScrollRotateAndZoomByTheSteps) {
   TSchema3DView V;
   V.resize(200, 200);
