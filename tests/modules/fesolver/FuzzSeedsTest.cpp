@@ -1,21 +1,40 @@
-// The input reader fuzzer's seed files, replayed: each is read and set up as the fuzzer does it,
-// and the complete stage files among them are read and set up without a stop.
+// The input reader fuzzer's seed files, replayed: each is read, set up and (a standard stage)
+// stepped as the fuzzer does it; the complete stage files among them are set up without a stop,
+// and the damaged ones the fuzzer found are refused with their message.
 
+#include "analysis/NewtonRaphson.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
 #include "RunContext.h"
+#include "share/Problem.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace velt::fesolver {
 namespace {
 
+// What the fuzzer runs after reading: the set-up and, for a standard stage, the stepping.
+void SetUpAndStep() {
+  SetUpStageOfMode();
+  if (problem->solution_mode != 0 || problem->solution_method != 1) return;
+  problem->maxrelaxations = std::min(problem->maxrelaxations, 3);
+  NewtonRaphsonAnalysis(nullptr, Progress(nullptr));
+}
+
 TEST(SolverInputFuzzSeeds, Replay) {
+  const std::map<std::string, std::string> refused = {
+      {"six-node-element-given-three-nodes.in", "Function ReadElemTypes : element #1 has too few nodes "},
+      {"history-time-2e31.in", "load interval 1 ending at 2e+31 needs more than 64 load steps of 1"},
+      {"load-step-1e-300.in", "load interval 1 ending at 1 needs more than 64 load steps of 1e-300"}};
+  SetLoadStepLimit(64);
+  Drivers().write_output = Drivers().write_restart = [] {};
+  NewtonRaphsonHooks().write_iter_log = [](int) {};
   const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -34,9 +53,18 @@ TEST(SolverInputFuzzSeeds, Replay) {
     if (complete && name != "homogenization.in") {
       EXPECT_EQ(result, 0) << name << Log().Errors();
     }
+    result = ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), SetUpAndStep);
+    if (auto it = refused.find(name); it != refused.end()) {
+      EXPECT_NE(result, 0) << name;
+      EXPECT_NE(Log().Errors().find(it->second), std::string::npos) << name << "\n" << Log().Errors();
+    }
     ++files;
   }
   EXPECT_GE(files, 3);
+  SetLoadStepLimit(kDefaultLoadStepLimit);
+  ResetDrivers();
+  ResetNewtonRaphsonHooks();
+  DiscardMemoryStepState();
 }
 
 }  // namespace
