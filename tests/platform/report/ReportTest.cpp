@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace velt::report;
@@ -176,6 +180,27 @@ TEST(MemVystup, DamagedSavedOutputIsRefusedAndLeavesTheDocument) {
   ComPtr<IStream> bad = velt::com::CreateMemoryStream({'V', 'R', 'P', 'T', 9, 0, 0, 0, 0, 0});
   EXPECT_NE(fresh.As<velt::com::IPersistStream>()->Load(bad.Get()), S_OK);
   EXPECT_EQ(TextOf(fresh.Get()), "původní\n");
+}
+
+// The peak resident size of this process in KiB, counted afresh from now when Reset is set.
+long PeakResidentKiB(bool Reset) {
+  if (Reset) std::ofstream("/proc/self/clear_refs") << "5";
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+TEST(MemVystup, ADamagedLengthAllocatesNoMoreThanTheStreamHolds) {
+  // 600 bytes that claim a block of almost 256 MiB.
+  std::vector<std::uint8_t> bytes(600, 0);
+  const std::uint8_t head[] = {'V', 'R', 'P', 'T', 1, 0, 0xF0, 0xFF, 0xFF, 0x0F};
+  std::copy(std::begin(head), std::end(head), bytes.begin());
+  auto doc = CoVeltMemVystup::Create();
+  const long before = PeakResidentKiB(true);
+  ComPtr<IStream> s = velt::com::CreateMemoryStream(std::move(bytes));
+  EXPECT_NE(doc.As<velt::com::IPersistStream>()->Load(s.Get()), S_OK);
+  EXPECT_LT(PeakResidentKiB(false) - before, 64 * 1024);
 }
 
 TEST(MemVystupChecks, TakeAndApplyFollowTheSectionKinds) {
