@@ -335,6 +335,19 @@ void ReadFaceTypes(Lexer& lexer) {
   }
 }
 
+namespace {
+
+// The node unknowns of a type are numbered among the problem's kinds of node unknown: a type that
+// takes more of them (a plane element in a heat problem) has nowhere to put the rest.
+void RequireKindsOfProblem(const ElementDefinition& def, int kinds) {
+  for (int dofs : def.node_dofs)
+    if (dofs > kinds)
+      FE_STOP(Format("Function ReadElemTypes() : type %s ", def.name.c_str()) +
+              Format("takes %d unknowns at a node, the problem has %d ", dofs, kinds));
+}
+
+}  // namespace
+
 void ReadElemTypes(Lexer& lexer) {
   const SectionCounts& c = auxiliary->counts;
   lexer.FindSection("elemtypes");
@@ -359,12 +372,14 @@ void ReadElemTypes(Lexer& lexer) {
           if (next_def >= defs.size()) FE_STOP(Format("Function ReadElemTypes: %d types specified ", c.elemtypes));
           def = &defs[next_def++];
           FillElementDefinition(*def, name, kinds);
+          RequireKindsOfProblem(*def, kinds);
           free_type = false;
         } else {
           if (next_fdef >= fdefs.size())
             FE_STOP(Format("Function ReadElemTypes: %d types specified ", c.elemtypes));
           def = &fdefs[next_fdef++];
           GetFreeElementDefinitionByName(*def, name, kinds);
+          RequireKindsOfProblem(*def, kinds);
           free_type = true;
         }
       } else if (lexer.IsKeyword("elements")) {

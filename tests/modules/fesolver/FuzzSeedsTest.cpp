@@ -30,6 +30,8 @@ void SetUpAndStep() {
 TEST(SolverInputFuzzSeeds, Replay) {
   const std::map<std::string, std::string> refused = {
       {"six-node-element-given-three-nodes.in", "Function ReadElemTypes : element #1 has too few nodes "},
+      {"plane-element-in-a-moisture-problem.in",
+       "Function ReadElemTypes() : type T3s_PlaneStrain takes 2 unknowns at a node, the problem has 1 "},
       {"history-time-2e31.in", "load interval 1 ending at 2e+31 needs more than 64 load steps of 1"},
       {"load-step-1e-300.in", "load interval 1 ending at 1 needs more than 64 load steps of 1e-300"}};
   SetLoadStepLimit(64);
