@@ -36,7 +36,8 @@ TEST(SolverInputFuzzSeeds, Replay) {
       {"load-step-1e-300.in", "load interval 1 ending at 1 needs more than 64 load steps of 1e-300"}};
   SetLoadStepLimit(64);
   Drivers().write_output = Drivers().write_restart = [] {};
-  NewtonRaphsonHooks().write_iter_log = [](int) {};
+  int steps = 0;
+  NewtonRaphsonHooks().write_iter_log = [&steps](int kind) { steps += kind == 4 ? 1 : 0; };
   const std::filesystem::path dir = std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -45,7 +46,7 @@ TEST(SolverInputFuzzSeeds, Replay) {
     int result = ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     std::string name = entry.path().filename().string();
     const bool complete = name == "standard.in" || name == "homogenization.in" || name == "excavation.in" ||
-                          name == "unitcell.in";
+                          name == "unitcell.in" || name == "column-stepped.in";
     if (complete) {
       EXPECT_EQ(result, 0) << name << Log().Errors();
     }
@@ -55,7 +56,14 @@ TEST(SolverInputFuzzSeeds, Replay) {
     if (complete && name != "homogenization.in") {
       EXPECT_EQ(result, 0) << name << Log().Errors();
     }
+    steps = 0;
     result = ReadInputBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), SetUpAndStep);
+    // The column under its own weight is stepped through both intervals of its history (to the
+    // times 1 and 2), four converged steps of 0.25 each.
+    if (name == "column-stepped.in") {
+      EXPECT_EQ(result, 0) << Log().Errors();
+      EXPECT_EQ(steps, 8);
+    }
     if (auto it = refused.find(name); it != refused.end()) {
       EXPECT_NE(result, 0) << name;
       EXPECT_NE(Log().Errors().find(it->second), std::string::npos) << name << "\n" << Log().Errors();
