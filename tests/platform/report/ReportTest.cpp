@@ -1,11 +1,13 @@
 #include "ComStreams.h"
 #include "MemVystup.h"
 #include "PrintAdmin.h"
+#include "ReportStreamFuzz.h"
 #include "SampleReport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -201,6 +203,28 @@ TEST(MemVystup, ADamagedLengthAllocatesNoMoreThanTheStreamHolds) {
   ComPtr<IStream> s = velt::com::CreateMemoryStream(std::move(bytes));
   EXPECT_NE(doc.As<velt::com::IPersistStream>()->Load(s.Get()), S_OK);
   EXPECT_LT(PeakResidentKiB(false) - before, 64 * 1024);
+}
+
+TEST(ReportStreamFuzzCorpus, SeedsAndSavedReportsReadWithoutCrashing) {
+  // The fuzzer's seeds, and a saved report and set of checks with every kind of element: whole
+  // and cut anywhere, each reads or is refused, and what reads saves back to the same bytes.
+  std::vector<std::vector<std::uint8_t>> inputs;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_GE(inputs.size(), 3u);
+  auto doc = CoVeltMemVystup::Create();
+  sample::WriteSampleReport(doc.Get());
+  std::vector<std::uint8_t> saved = velt::fuzz::SavedBytes(doc.Get());
+  saved.insert(saved.begin(), 0);
+  inputs.push_back(saved);
+  auto checks = CoVeltMemVystupChecks::Create();
+  saved = velt::fuzz::SavedBytes(checks.Get());
+  saved.insert(saved.begin(), 1);
+  inputs.push_back(saved);
+  for (const auto& bytes : inputs)
+    for (std::size_t n = 0; n <= bytes.size(); n += 5) velt::fuzz::ReportStreamInput(bytes.data(), n);
 }
 
 TEST(MemVystupChecks, TakeAndApplyFollowTheSectionKinds) {
