@@ -5,6 +5,7 @@
 #include "StageFiles.h"
 #include "prepost/Reader.h"
 #include "share/Problem.h"
+#include "../../support/PeakMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,17 @@ TEST_F(MeshReader, FreeElementWithFewerFreeNodesThanItsTypeIsRefused) {
                        << test::kSupportsOfMesh << test::kEmptyParameters;
   EXPECT_THROW(ReadCommon(path_.c_str(), nullptr), RunStop);
   EXPECT_NE(Log().Errors().find("Function ReadElemTypes : free element #4 has too few nodes "), std::string::npos)
+      << Log().Errors();
+}
+
+TEST_F(MeshReader, BlankLinesAnnouncingAMillionNodesAllocateNothingForThem) {
+  // A megabyte of empty lines counts as a million nodes; the section holds four.
+  std::string body = kMesh;
+  body.insert(body.find(" 5 x=2 y=3\n"), std::string(1000000, '\n'));
+  const long before = velt::test::PeakResidentKiB(true);
+  EXPECT_FALSE(Read(body));
+  EXPECT_LT(velt::test::PeakResidentKiB(false) - before, 64 * 1024);
+  EXPECT_NE(Log().Errors().find("Function ReadNodes() : the section ends after 4 of 1000004 lines "), std::string::npos)
       << Log().Errors();
 }
 

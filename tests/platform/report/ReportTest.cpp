@@ -2,6 +2,7 @@
 #include "MemVystup.h"
 #include "PrintAdmin.h"
 #include "ReportStreamFuzz.h"
+#include "../../support/PeakMemory.h"
 #include "SampleReport.h"
 
 #include <gtest/gtest.h>
@@ -184,25 +185,16 @@ TEST(MemVystup, DamagedSavedOutputIsRefusedAndLeavesTheDocument) {
   EXPECT_EQ(TextOf(fresh.Get()), "původní\n");
 }
 
-// The peak resident size of this process in KiB, counted afresh from now when Reset is set.
-long PeakResidentKiB(bool Reset) {
-  if (Reset) std::ofstream("/proc/self/clear_refs") << "5";
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
 TEST(MemVystup, ADamagedLengthAllocatesNoMoreThanTheStreamHolds) {
   // 600 bytes that claim a block of almost 256 MiB.
   std::vector<std::uint8_t> bytes(600, 0);
   const std::uint8_t head[] = {'V', 'R', 'P', 'T', 1, 0, 0xF0, 0xFF, 0xFF, 0x0F};
   std::copy(std::begin(head), std::end(head), bytes.begin());
   auto doc = CoVeltMemVystup::Create();
-  const long before = PeakResidentKiB(true);
+  const long before = velt::test::PeakResidentKiB(true);
   ComPtr<IStream> s = velt::com::CreateMemoryStream(std::move(bytes));
   EXPECT_NE(doc.As<velt::com::IPersistStream>()->Load(s.Get()), S_OK);
-  EXPECT_LT(PeakResidentKiB(false) - before, 64 * 1024);
+  EXPECT_LT(velt::test::PeakResidentKiB(false) - before, 64 * 1024);
 }
 
 TEST(ReportStreamFuzzCorpus, SeedsAndSavedReportsReadWithoutCrashing) {
