@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -137,6 +138,13 @@ TEST_F(Printing, SavedViewsPrintAPageEachAndStayWithTheDocument) {
   kresba.Velicina = current;
   ASSERT_EQ(f.SpravceNastaveni->UserCount(), 2);
 
+  // "&Grafický tisk" of "&Soubor" holds the current view and the saved views.
+  const QList<QAction*> items = f.MI_Soubor_GrafickyTisk->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), QString::fromUtf8("&Aktuální pohled..."));
+  EXPECT_EQ(items[1], f.ActTiskUlozenychPohledu);
+  EXPECT_TRUE(f.menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))->actions().contains(
+      f.MI_Soubor_GrafickyTisk->menuAction()));
   auto offered = [&] {
     emit f.MI_Soubor_GrafickyTisk->aboutToShow();
     return f.ActTiskUlozenychPohledu->isEnabled();
