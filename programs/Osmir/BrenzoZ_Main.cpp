@@ -370,6 +370,16 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   };
   // The largest frame of the modes.
   CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});
+  // The topology's export and import stand between the saving and the recent files.
+  if (QMenu* soubor = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))) {
+    QAction* recent = soubor->findChild<QMenu*>(QStringLiteral("MI_Soubor_ZnovuOtevrit"))->menuAction();
+    for (const char* name : {"MI_Soubor_Exportovat", "MI_Soubor_Importovat"}) {
+      QAction* item = findChild<QMenu*>(QString::fromLatin1(name))->menuAction();
+      soubor->removeAction(item);
+      soubor->insertAction(recent, item);
+      soubor->insertSeparator(recent);
+    }
+  }
   TW_Topologie = ModeDocks[0];
   TW_MKP = ModeDocks[1];
   setWindowTitle(QString());
@@ -629,6 +639,8 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
     for (QAction* a : Items) menu->addAction(a);
     return menu;
   };
+  ActTextovyTisk->setText(Q("&Textový tisk..."));
+  ActTextovyTisk->setToolTip(Q("Textový tisk"));
   ActGrafickyTisk->setObjectName(QStringLiteral("TiskAktualniPohled"));
   ActGrafickyTisk->setText(Q("&Aktuální pohled..."));
   ActGrafickyTisk->setToolTip(Q("Tisk aktuálního pohledu"));

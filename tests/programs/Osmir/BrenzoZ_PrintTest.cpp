@@ -143,8 +143,12 @@ TEST_F(Printing, SavedViewsPrintAPageEachAndStayWithTheDocument) {
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), QString::fromUtf8("&Aktuální pohled..."));
   EXPECT_EQ(items[1], f.ActTiskUlozenychPohledu);
-  EXPECT_TRUE(f.menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))->actions().contains(
-      f.MI_Soubor_GrafickyTisk->menuAction()));
+  QStringList menu;
+  for (QAction* a : f.menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))->actions())
+    menu << (a->isSeparator() ? QStringLiteral("|") : a->text());
+  EXPECT_EQ(menu.join(QLatin1Char(' ')).toStdString(),
+            "&Nový &Otevřít... &Uložit Uložit &jako... | &Exportovat | &Importovat | "
+            "&Znovu otevřít &Složky | &Textový tisk... &Grafický tisk | &Konec");
   auto offered = [&] {
     emit f.MI_Soubor_GrafickyTisk->aboutToShow();
     return f.ActTiskUlozenychPohledu->isEnabled();
