@@ -357,6 +357,12 @@ bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversio
   });
 }
 
+namespace {
+const TSettingsList* PrintedViews = nullptr;
+}  // namespace
+
+const TSettingsList* PrintedSavedViews() { return PrintedViews; }
+
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
                      const TVeltVglTiskMaker& PrintClass, void* Arg) {
@@ -366,13 +372,17 @@ bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDE
                                                                      : new TSettings());
   std::unique_ptr<TSettings> Backup(static_cast<TSettings*>(Made.release()));
   Backup->AssignSettings(Current);
+  const TSettingsList* Outer = PrintedViews;
+  PrintedViews = List.get();
   bool Printed = false;
   try {
     Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current);
   } catch (...) {
+    PrintedViews = Outer;
     Current.AssignSettings(*Backup);
     throw;
   }
+  PrintedViews = Outer;
   Current.AssignSettings(*Backup);
   return Printed;
 }

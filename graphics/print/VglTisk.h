@@ -128,6 +128,9 @@ bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversio
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
                      const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr);
+// The setting sets whose saved views PrintSavedViews is printing (for the texts of the page
+// headers), or null when no such print runs.
+const TSettingsList* PrintedSavedViews();
 
 // The printer prints the administration's paper of a print kind without margins of its own (the
 // administration lays the page out from the paper's corner), in the orientation given, and is

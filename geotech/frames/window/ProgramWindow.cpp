@@ -29,6 +29,7 @@
 #include "RCFormCheck.h"
 #include "RCHelpMenu.h"
 #include "VGLViewD.h"
+#include "RCSettings.h"
 #include "VglTisk.h"
 #include "ZXAbout.h"
 
@@ -818,6 +819,16 @@ QMenu* TProgramWindow::AddModeMenu(const char* Name, const char* Caption, const 
     if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Nastaveni")) before = a;
   menuBar()->insertMenu(before, menu);
   return menu;
+}
+
+com::HRESULT TProgramWindow::GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) {
+  if (Kind != 2 && Kind != 3) return TQLMainCommands::GetPrintText(Kind, Index, Text);
+  if (!Text) return com::E_POINTER;
+  Text->clear();
+  const TSettingsList* Views = PrintedSavedViews();
+  if (Views && Index >= 0 && Index < Views->Count())
+    if (const TSettings* View = Views->Items(Index)) *Text = Kind == 2 ? View->Name() : View->Description();
+  return com::S_OK;
 }
 
 }  // namespace velt

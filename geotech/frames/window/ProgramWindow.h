@@ -128,6 +128,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   void ActivateLayers(const std::vector<TQelLayer*>& Layers);
 
   std::int32_t CurrentMode() const { return FCurrentMode; }
+
+  // The print's header texts: kinds 2 and 3 are the name and the description of the saved view
+  // at Index while saved views are printed (empty otherwise); the others as the file side's.
+  com::HRESULT GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) override;
   QWidget* CurrentFrame() const { return FCurrentFrame; }
   // The frame of Mode while Mode is current, else nullptr.
   QWidget* ModeFrame(std::int32_t Mode) const { return Mode == FCurrentMode ? FCurrentFrame : nullptr; }

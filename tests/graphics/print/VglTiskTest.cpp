@@ -425,7 +425,10 @@ TEST_F(Print, SavedViewsPrintTheChosenSetsAndRestoreTheCurrentOne) {
   std::vector<double> shifts;
   model.boxes = {TXYRect{40, 30, 80, 70}};
   model.schema.Layers().GetLayer(0)->OnItemDraw = [&](TCustomGDESchemaLayer*, TWorld* W, std::int32_t, const TXYRect&) {
-    if (W->Tag() == 1 && W->IsDrawing()) shifts.push_back(current.dx);
+    if (W->Tag() == 1 && W->IsDrawing()) {
+      shifts.push_back(current.dx);
+      EXPECT_TRUE(PrintedSavedViews() && PrintedSavedViews()->Count() == 2);
+    }
     W->SetBrushColor(clBlack);
     W->RectangleXY(dfBrush, TXYRect{40 + current.dx, 30, 80 + current.dx, 70}, false);
   };
@@ -455,6 +458,7 @@ TEST_F(Print, SavedViewsPrintTheChosenSetsAndRestoreTheCurrentOne) {
                               UnitsRect(TXYRect{}, unMM)));
   EXPECT_EQ(shifts, (std::vector<double>{10.0, 30.0}));
   EXPECT_EQ(current.dx, 7.0);
+  EXPECT_EQ(PrintedSavedViews(), nullptr);
   EXPECT_EQ(PdfPages(pdf).size(), 2u);
   QFile::remove(pdf);
 

@@ -155,7 +155,22 @@ TEST_F(Printing, SavedViewsPrintAPageEachAndStayWithTheDocument) {
   };
   EXPECT_TRUE(offered());
   const std::int32_t redraws = f.ResultRedraws;
+  // While the views print, the page headers can name them (kinds 2 and 3 of the print texts).
+  std::vector<std::string> headers;
+  SetPrintDialogAnswerer([&](QDialog&) {
+    for (std::int32_t i : {0, 1, 2}) {
+      std::string text;
+      EXPECT_EQ(f.GetPrintText(2, i, &text), com::S_OK);
+      headers.push_back(text);
+    }
+    return true;
+  });
   f.ActTiskUlozenychPohledu->trigger();
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  EXPECT_EQ(headers, (std::vector<std::string>{"Pohled 1", "Pohled 2", ""}));
+  std::string after = "x";
+  EXPECT_EQ(f.GetPrintText(2, 0, &after), com::S_OK);
+  EXPECT_EQ(after, "");
   EXPECT_EQ(Pages().size(), 2u);
   // Each view was drawn, and the current settings came back.
   EXPECT_GE(f.ResultRedraws - redraws, 2);
