@@ -130,13 +130,14 @@ void TRodidFaze::ComputeVypocet(std::int32_t Index, velt::report::IVeltVystup* F
                                 velt::report::IVeltVystup* Second) {
   if (!Vypocty->ValidIndex(Index)) ::RaiseInternalError(kUnit, 5, "no such analysis");
   TRodidVypocet& a = *Vypocty->GetVypocet(Index);
-  for (velt::report::IVeltVystup* doc : {First, Second}) {
-    if (doc == Second && !Second) break;
+  const auto run = [&](velt::report::IVeltVystup* Doc) {
     const velt::rodid::TTroughInput in = PrepareTroughInput(a);
     const velt::rodid::TTroughResult result = velt::rodid::AnalyseTrough(in);
     StoreResults(a, in, result);
-    if (doc) WriteReport(a, in, result, doc);
-  }
+    if (Doc) WriteReport(a, in, result, Doc);
+  };
+  run(First);
+  if (Second) run(Second);
 }
 
 void TRodidFaze::StoreResults(TRodidVypocet& A, const velt::rodid::TTroughInput& In,

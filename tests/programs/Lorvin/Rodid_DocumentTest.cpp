@@ -124,6 +124,8 @@ TEST(RodidBase, DocumentRoundTripsByteForByte) {
   b.PosunVyrubu = 4;
   d.stage().ComputeVypocet(1, nullptr, nullptr);
   d.stage().ComputeVypocet(2, nullptr, nullptr);
+  ASSERT_EQ(a.Vysledky.size(), 4u);
+  ASSERT_EQ(b.Vysledky.size(), 4u);
   d.stage().GetVypocty().Tisknout = false;
   const std::vector<std::uint8_t> bytes = lorvintest::Written(d.doc);
   std::unique_ptr<TRodidBase> back = lorvintest::ReadAs<TRodidBase>(bytes);
