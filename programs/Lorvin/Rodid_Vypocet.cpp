@@ -142,6 +142,11 @@ TTroughResult AnalyseTrough(const TTroughInput& In) {
     for (const velt::TXYPt& p : trough) R.Smax = std::max(R.Smax, p.Y);
     R.B += s;
   }
+  // Extreme input may overflow: such a trough is no result either.
+  bool finite = std::isfinite(R.Smax) && std::isfinite(R.B) && std::isfinite(R.i) && std::isfinite(R.Si) &&
+                std::isfinite(R.uc) && std::isfinite(R.uf);
+  for (const velt::TXYPt& p : trough) finite = finite && std::isfinite(p.X) && std::isfinite(p.Y);
+  if (!finite) return TTroughResult{};
   R.Valid = true;
   return R;
 }

@@ -59,7 +59,8 @@ struct TTroughInput {
 
 struct TTroughResult {
   // False when the input leaves the formulas without a value (no layer, z <= r, r <= 0,
-  // E <= 0): every other field is then 0 and the trough empty.
+  // E <= 0, or numbers so large that a result overflows): every other field is then 0 and the
+  // trough empty.
   bool Valid = false;
   bool Layered = false;
   double g0 = 0;      // top of the lowest layer [m]

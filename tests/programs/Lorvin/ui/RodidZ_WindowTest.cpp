@@ -16,6 +16,8 @@
 #include "VGLBuffer.h"
 #include "VGLViewD.h"
 #include "VGLWorld.h"
+#include "WRStream.h"
+#include "../../../../tools/fuzz/DesktopFuzz.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -311,6 +315,25 @@ TEST(RodidMainWindow, TextOutputAndTheDataFile) {
   ASSERT_TRUE(f.SaveToFile(second));
   EXPECT_EQ(ReadBytes(second), bytes);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The window's desktop block (the four settings chunks of a ".qvy" file) is a seed of the desktop
+// fuzzer; run with VELT_WRITE_FUZZ_SEEDS set to write it again after the layout changed.
+TEST(RodidMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
+  Window w;
+  TMemoryStream block;
+  w.Form->Desktop->Store(block);
+  const auto* p = static_cast<const char*>(block.Memory());
+  const std::string bytes(p, p + block.GetSize());
+  const std::filesystem::path seed =
+      (std::filesystem::path(VELT_TEST_DATA_DIR) / "../../../../geotech/frames/data/fuzz-desktop/excavation")
+          .lexically_normal();
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    std::ofstream out(seed, std::ios::binary);
+    out << bytes;
+  }
+  EXPECT_EQ(ReadBytes(seed.string()), bytes);
+  velt::fuzz::DesktopInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace
