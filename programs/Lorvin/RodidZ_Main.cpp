@@ -151,30 +151,16 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeDesktop:
       frame = CreateDesktopFrame(Parent);
       break;
-    case kModeProfil: {
-      auto* f = new TSubForm_Profil1D(Parent);
-      frame = f;
-      f->Layer = LayerProfil;
-      f->PrirazeniLayer = LayerPrirazeni;
-      f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-      f->SetDocument(doc);
+    case kModeProfil:
+      frame = CreateProfil1DFrame(Parent, LayerProfil, LayerPrirazeni);
       break;
-    }
-    case kModeZeminy: {
-      auto* f = new TSubForm_Zeminy(Parent);
-      frame = f;
+    case kModeZeminy:
       doc->SetSoilReportSet();
-      f->Setup(doc->GetZeminy().ParamSet, false);
-      f->SetBase(doc);
+      frame = CreateSoilsFrame(Parent, false);
       break;
-    }
-    case kModePrirazeni: {
-      auto* f = new TSubForm_Prirazeni1D(Parent);
-      frame = f;
-      f->Layer = LayerPrirazeni;
-      f->SetDocument(doc);
+    case kModePrirazeni:
+      frame = CreatePrirazeni1DFrame(Parent, LayerPrirazeni);
       break;
-    }
     case kModeGeometrie: {
       auto* f = new TSubForm_RodidGeometrie(Parent);
       frame = f;
@@ -286,13 +272,6 @@ void TForm_Main::TextOutputDone() {
   if (auto* f = dynamic_cast<TSubForm_RodidVypocet*>(ModeFrame(kModeVypocet))) f->Refresh();
 }
 
-void TForm_Main::ProfilePasted() {
-  if (auto* zeminy = static_cast<TSubForm_Zeminy*>(ModeFrame(kModeZeminy)))
-    zeminy->SetBase(FDocument.get());
-  else if (auto* profil = static_cast<TSubForm_Profil1D*>(ModeFrame(kModeProfil)))
-    profil->SetDocument(FDocument.get());
-  else if (auto* prirazeni = static_cast<TSubForm_Prirazeni1D*>(ModeFrame(kModePrirazeni)))
-    prirazeni->SetDocument(FDocument.get());
-}
+void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 }  // namespace velt::rodid
