@@ -5,6 +5,7 @@
 #include "KVNumber.h"
 #include "QLZ_NastaveniKresby.h"
 #include "RCEdits.h"
+#include "RodidZ_Supp.h"
 #include "RCLabels.h"
 #include "Rodid_Base.h"
 #include "VGLWorld.h"
@@ -18,11 +19,11 @@
 #include <QVBoxLayout>
 
 using namespace velt;
+using namespace velt::rodid;
 
 namespace {
 
 constexpr char kUnit[] = "RodidZ_Geometrie";
-constexpr double kBasePenWidth = 0.1;  // mm
 constexpr TColor kSilver = 0xC0C0C0;
 
 const bool unitStarted = [] {
@@ -30,11 +31,6 @@ const bool unitStarted = [] {
   RegisterGDESchemaLayer(TLayer_RodidGeometrie::StaticClass());
   return true;
 }();
-
-void ThinPen(TWorld& World) {
-  World.SetPenWidth(World.Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
-  World.SetPenStyle(psSolid);
-}
 
 }  // namespace
 
@@ -217,19 +213,6 @@ void TLayer_RodidGeometrie::DrawItemDimension(std::int32_t, std::int32_t Index) 
 
 namespace {
 
-TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, double Max) {
-  auto* e = new TFloatEdit(Parent);
-  e->setObjectName(QLatin1String(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetIncludeMin(true);
-  e->AttrRange()->SetIncludeMax(true);
-  e->AttrRange()->SetAllowEmpty(false);
-  return e;
-}
-
 TIndexLabel* NewLabel(QWidget* Parent, const char* Caption) {
   auto* l = new TIndexLabel(Parent);
   l->SetCaption(QString::fromUtf8(Caption));
@@ -249,9 +232,9 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   layout->addWidget(soil);
   layout->addStretch();
   auto* grid = new QGridLayout(dadov);
-  FE_PolomerVyrubu = NewEdit(dadov, "FE_PolomerVyrubu", -1e99, 1e99);
-  FE_MocnostNadlozi = NewEdit(dadov, "FE_MocnostNadlozi", -45, 45);
-  FE_VzdalMeziVyruby = NewEdit(dadov, "FE_VzdalMeziVyruby", -45, 45);
+  FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu", -1e99, 1e99);
+  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi", -45, 45);
+  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby", -45, 45);
   RB_JedenOtvor = new QRadioButton(QStringLiteral("1 otvor"), dadov);
   RB_JedenOtvor->setObjectName(QStringLiteral("RB_JedenOtvor"));
   RB_DvaOtvory = new QRadioButton(QStringLiteral("2 otvory"), dadov);
@@ -270,8 +253,8 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   LA_VzdalMeziVyrubyJedn = new QLabel(QStringLiteral("[m]"), dadov);
   grid->addWidget(LA_VzdalMeziVyrubyJedn, 3, 2);
   auto* soilGrid = new QGridLayout(soil);
-  FE_ModulPruz = NewEdit(soil, "FE_ModulPruz", 0.01, 1e40);
-  FE_ny = NewEdit(soil, "FE_ny", 0.01, 0.49);
+  FE_ModulPruz = NewFloatEdit(soil, "FE_ModulPruz", 0.01, 1e40);
+  FE_ny = NewFloatEdit(soil, "FE_ny", 0.01, 0.49);
   soilGrid->addWidget(NewLabel(soil, "Modul pružnosti          E :"), 0, 0);
   soilGrid->addWidget(FE_ModulPruz, 0, 1);
   soilGrid->addWidget(new QLabel(QStringLiteral("[MPa]"), soil), 0, 2);

@@ -8,6 +8,7 @@
 #include "QLZ_NastaveniProfil1D.h"
 #include "QLZ_Profil_1D.h"
 #include "RCEdits.h"
+#include "RodidZ_Supp.h"
 #include "RCFormCheck.h"
 #include "RodidZ_Geometrie.h"
 #include "Rodid_Base.h"
@@ -35,22 +36,17 @@
 #include <cmath>
 
 using namespace velt;
+using namespace velt::rodid;
 
 namespace {
 
 constexpr char kUnit[] = "RodidZ_Vypocet";
-constexpr double kBasePenWidth = 0.1;  // mm
 
 const bool unitStarted = [] {
   RegisterPersistentClass(TNastaveniRodid_Vypocet::StaticClass());
   RegisterGDESchemaLayer(TLayer_RodidVypocet::StaticClass());
   return true;
 }();
-
-void ThinPen(TWorld& World) {
-  World.SetPenWidth(World.Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
-  World.SetPenStyle(psSolid);
-}
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
@@ -180,19 +176,6 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
 
 namespace {
 
-TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, double Max, std::int32_t Decimals) {
-  auto* e = new TFloatEdit(Parent);
-  e->setObjectName(QLatin1String(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(Decimals);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetIncludeMin(true);
-  e->AttrRange()->SetIncludeMax(true);
-  e->AttrRange()->SetAllowEmpty(false);
-  return e;
-}
-
 QCheckBox* NewCheck(QWidget* Parent, const char* Name, const char* Caption) {
   auto* c = new QCheckBox(Q(Caption), Parent);
   c->setObjectName(QLatin1String(Name));
@@ -242,14 +225,14 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   input->addWidget(CB_ZadatPosunVyrubu, 2, 0, 1, 3);
   GB_PosunVyrubu = new QGroupBox(this);
   auto* posun = new QGridLayout(GB_PosunVyrubu);
-  FE_PosunVyrubu = NewEdit(GB_PosunVyrubu, "FE_PosunVyrubu", 0, 1000, 2);
+  FE_PosunVyrubu = NewFloatEdit(GB_PosunVyrubu, "FE_PosunVyrubu", 0, 1000, 2);
   posun->addWidget(new QLabel(Q("Posun líce výrubu u stropu :"), GB_PosunVyrubu), 0, 0);
   posun->addWidget(FE_PosunVyrubu, 0, 1);
   posun->addWidget(new QLabel(QStringLiteral("[mm]"), GB_PosunVyrubu), 0, 2);
   input->addWidget(GB_PosunVyrubu, 3, 0, 1, 3);
   auto* koef = new QGroupBox(this);
   auto* koefGrid = new QGridLayout(koef);
-  FE_KoefVypoctuInflBodu = NewEdit(koef, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
+  FE_KoefVypoctuInflBodu = NewFloatEdit(koef, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
   koefGrid->addWidget(new QLabel(Q("Koef. výpočtu inflexního \nbodu <2.10 až 3.50> :"), koef), 0, 0);
   koefGrid->addWidget(FE_KoefVypoctuInflBodu, 0, 1);
   koefGrid->addWidget(new QLabel(QStringLiteral("[-]"), koef), 0, 2);
@@ -258,7 +241,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   koefGrid->addWidget(BB_Napoveda, 0, 3);
   input->addWidget(koef, 4, 0, 1, 3);
   LA_PritizeniPovrchu = new QLabel(Q("Přitížení povrchu :"), this);
-  FE_PritizeniPovrchu = NewEdit(this, "FE_PritizeniPovrchu", 0, 1e99, 2);
+  FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu", 0, 1e99, 2);
   LA_PritizeniPovrchuJedn = new QLabel(QStringLiteral("[kPa]"), this);
   input->addWidget(LA_PritizeniPovrchu, 5, 0);
   input->addWidget(FE_PritizeniPovrchu, 5, 1);
@@ -289,7 +272,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   RB_PopisStredni->setChecked(true);
   auto* popis = new QButtonGroup(this);
   for (QRadioButton* b : {RB_PopisMaly, RB_PopisStredni, RB_PopisVelky}) popis->addButton(b);
-  FE_NasobekZkresleni = NewEdit(GB_Kresba, "FE_NasobekZkresleni", 1, 1e99, 0);
+  FE_NasobekZkresleni = NewFloatEdit(GB_Kresba, "FE_NasobekZkresleni", 1, 1e99, 0);
   int row = 0;
   for (QCheckBox* c : {CB_Hodnoty, CB_PrubehySilne, CB_Profil, CB_KotyGeometrie, CB_KotyKotlina})
     kresba->addWidget(c, row++, 0);
@@ -603,7 +586,7 @@ bool ExecuteDlgNapovedaVypocet(double& K, QWidget* Parent) {
   auto* editRow = new QHBoxLayout;
   layout->addLayout(editRow);
   editRow->addWidget(new QLabel(Q("Koef. výpočtu inflexního bodu <2.10 až 3.50> :"), &dialog));
-  TFloatEdit* edit = NewEdit(&dialog, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
+  TFloatEdit* edit = NewFloatEdit(&dialog, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
   editRow->addWidget(edit);
   editRow->addWidget(new QLabel(QStringLiteral("[-]"), &dialog));
   auto* buttons = new QHBoxLayout;

@@ -1,0 +1,26 @@
+#include "RodidZ_Supp.h"
+
+#include "RCEdits.h"
+#include "VGLWorld.h"
+
+namespace velt::rodid {
+
+void ThinPen(TWorld& World) {
+  World.SetPenWidth(World.Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
+  World.SetPenStyle(psSolid);
+}
+
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, double Min, double Max, std::int32_t Decimals) {
+  auto* e = new TFloatEdit(Parent);
+  e->setObjectName(QLatin1String(Name));
+  e->AttrFormat()->SetPlaces(11);
+  e->AttrFormat()->SetDecPlaces(Decimals);
+  e->AttrRange()->SetMin(Min);
+  e->AttrRange()->SetMax(Max);
+  e->AttrRange()->SetIncludeMin(true);
+  e->AttrRange()->SetIncludeMax(true);
+  e->AttrRange()->SetAllowEmpty(false);
+  return e;
+}
+
+}  // namespace velt::rodid
