@@ -64,6 +64,7 @@ TProgramWindowKind RodidWindowKind() {
   kind.AboutCaption = "O aplikaci &Dadov...";
   kind.AppName = kRodidAppName;
   kind.File = RodidFileKind();
+  kind.CoordinatePanels = true;
   return kind;
 }
 

@@ -317,6 +317,38 @@ TEST(RodidMainWindow, TextOutputAndTheDataFile) {
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
+// Files the program cannot take are refused with their message, and the open document stays.
+TEST(RodidMainWindow, RefusedFilesKeepTheOpenDocument) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.Doc().GetGeometrie().PolomerVyrubu = 2.5;
+  struct Case {
+    const char* name;
+    std::int32_t kind, version;
+    bool damage;
+    const char* message;
+  } cases[] = {{"another program", 0x1000000B, 1, false, "nebyl vytvořen programem"},
+               {"damaged", kRodidFileKind, 1, true, "Chybné CRC souboru - soubor je poškozen!"},
+               {"newer", kRodidFileKind, 2, false, "Data novější verze programu"}};
+  for (const Case& c : cases) {
+    TMemoryStream file;
+    WriteDataFileHeader(file, c.kind, c.version);
+    TRodidBase other;
+    WriteObject(file, &other, 0);
+    PatchDataFileCRC(file);
+    std::string bytes(static_cast<const char*>(file.Memory()), static_cast<std::size_t>(file.GetSize()));
+    if (c.damage) bytes[bytes.size() / 2] ^= 0x5A;
+    const std::string name = dir.filePath(QString::fromUtf8(c.name)).toStdString() + ".qvy";
+    std::ofstream(name, std::ios::binary) << bytes;
+    log.Texts.clear();
+    EXPECT_FALSE(w.Form->LoadFromFile(name)) << c.name;
+    ASSERT_EQ(log.Texts.size(), 1u) << c.name;
+    EXPECT_NE(log.Texts[0].find(c.message), std::string::npos) << c.name << ": " << log.Texts[0];
+    EXPECT_EQ(w.Doc().GetGeometrie().PolomerVyrubu, 2.5) << c.name;
+  }
+}
+
 // The window's desktop block (the four settings chunks of a ".qvy" file) is a seed of the desktop
 // fuzzer; run with VELT_WRITE_FUZZ_SEEDS set to write it again after the layout changed.
 TEST(RodidMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
