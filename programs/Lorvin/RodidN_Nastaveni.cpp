@@ -25,7 +25,7 @@ TSubForm_NastaveniRodid::TSubForm_NastaveniRodid(const QString& Group, TQelLayer
   auto* grid = new QGridLayout(GB_Group);
   auto colourButton = [&](std::int32_t* Colour, int Line) {
     auto* button = new QPushButton(GB_Group);
-    button->setFixedWidth(40);
+    button->setFixedSize(44, 24);
     grid->addWidget(button, Line, 2);
     Buttons.push_back(button);
     connect(button, &QPushButton::clicked, this, [this, Colour] {
