@@ -237,6 +237,18 @@ TEST(RodidVypocetFrame, AddingCopiesAndDeletingTheLastLeavesNoTab) {
   TSubForm_RodidVypocet* frame = w.EnterVypocet();
   ASSERT_NE(frame, nullptr);
   frame->CX_MetodaVypoctu->setCurrentIndex(kPeck);
+  // The detailed report of the shown analysis goes to the preview titled "Výpočet".
+  report::RegisterReportUiClasses();
+  std::string title, text;
+  frame->OnShowPreview = [&](report::IVeltVystupPreview* P, const std::string& Title) {
+    title = Title;
+    com::ComPtr<report::IVeltVystup> out;
+    ASSERT_TRUE(com::SUCCEEDED(P->GetVystup(out.Put())));
+    out->GetText(&text);
+  };
+  frame->BB_Podrobne->click();
+  EXPECT_EQ(title, "Výpočet");
+  EXPECT_NE(text.find(RodidBaseCzechTexts()[23 - 1] + "  5.73 mm"), std::string::npos) << text;
   frame->BB_Pridat->click();
   TRodidVypocetList& list = w.Doc().GetAktRodidFaze()->GetVypocty();
   ASSERT_EQ(list.GetCount(), 2);
