@@ -56,7 +56,6 @@ double TroughShape(std::int32_t Shape, double Smax, double B, double i, double x
 
 TTroughResult AnalyseTrough(const TTroughInput& In) {
   TTroughResult R;
-  if (In.Method < kLimanov || In.Method > kPeck) ::RaiseInternalError(kBaseUnit, 2);
   if (In.Shape != kAversin && In.Shape != kGauss) ::RaiseInternalError(kBaseUnit, 3);
   const double r = In.r, nu = In.Ny, E = In.E;
   if (In.Layers.empty() || !(r > 0) || !(E > 0)) return R;
@@ -112,7 +111,8 @@ TTroughResult AnalyseTrough(const TTroughInput& In) {
         break;
       }
       case kFazekas: R.Smax = R.V * R.L / R.B; break;
-      default: R.Smax = R.V * R.L * std::numbers::pi / 5 / R.i; break;
+      case kPeck: R.Smax = R.V * R.L * std::numbers::pi / 5 / R.i; break;
+      default: ::RaiseInternalError(kBaseUnit, 2);
     }
   }
   std::vector<velt::TXYPt>& trough = R.Trough;

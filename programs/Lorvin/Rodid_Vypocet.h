@@ -80,8 +80,9 @@ struct TTroughResult {
   std::vector<velt::TXYPt> Trough;
 };
 
-// The settlement trough of one or two shallow circular openings. A method or shape outside its
-// range raises the internal error of "Rodid_Base" 2 (method), 3 (shape).
+// The settlement trough of one or two shallow circular openings. A shape outside its range
+// raises the internal error of "Rodid_Base" 3, a method outside its range 2 where the method
+// counts (layered ground).
 TTroughResult AnalyseTrough(const TTroughInput& In);
 
 // The shape's settlement at x of a trough with maximum Smax, half-width B and inflection i.

@@ -201,9 +201,11 @@ TEST(RodidTrough, InputWithoutValueGivesNoResult) {
 }
 
 TEST(RodidTrough, MethodOrShapeOutOfRangeIsAnInternalError) {
+  // The method counts in layered ground only.
+  EXPECT_THROW(AnalyseTrough(TwoLayers(3)), EVeltException);
   TTroughInput in = Homogeneous();
   in.Method = 3;
-  EXPECT_THROW(AnalyseTrough(in), EVeltException);
+  EXPECT_NEAR(AnalyseTrough(in).Smax, 5.733, 1e-12);
   in.Method = kLimanov;
   in.Shape = 2;
   EXPECT_THROW(AnalyseTrough(in), EVeltException);
