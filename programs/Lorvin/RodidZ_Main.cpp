@@ -91,6 +91,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   CreateWindowParts(RodidWindowKind(), std::move(hooks), {525, 525, 525, 703, 650}, {142, 142, 200, 194, 240});
   TW_Buttony = ModeDocks.front();
   TD_Right = ModePanel;
+  MI_Vypocet = AddModeMenu("MI_Vypocet", "Výpočet", {{kModeVypocet, "MI_Vypocet_Vypocet", "&Výpočet"}});
 }
 
 TForm_Main::~TForm_Main() {

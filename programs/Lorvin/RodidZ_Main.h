@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+class QMenu;
+
 class TLayer_Prirazeni1D;
 class TLayer_Profil1D;
 class TLayer_RodidGeometrie;
@@ -48,6 +50,7 @@ class TForm_Main : public TProgramWindow {
 
   QDockWidget* TW_Buttony = nullptr;
   QWidget* TD_Right = nullptr;
+  QMenu* MI_Vypocet = nullptr;
 
   TLayer_Profil1D* LayerProfil = nullptr;
   TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
