@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class TSettings;
 class TSettingsList;
 class TVELTPrintDialog;
@@ -110,6 +111,11 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
                           TSettings& Settings);
+
+// The printer prints the administration's paper of a print kind without margins of its own (the
+// administration lays the page out from the paper's corner), in the orientation given, and is
+// handed to the administration for the job.
+void AttachAdminPaper(QPrinter& Printer, report::IVeltPrintAdmin& Admin, std::int32_t Kind, bool Landscape);
 
 // Picture sizes in hundredths of a millimetre: 160 mm wide, at most 240 mm high.
 void CopySchemaViewToClipboard(TCustomStaticSchemaView* View, const TColorConversions* Conversions);

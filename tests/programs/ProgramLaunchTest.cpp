@@ -108,6 +108,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Belmor" ? "VELT RIvo - RIvo [nepojmenovaný]"
                                 : launcher == "Corvel" ? "VELT DUvu - DUvu [nepojmenovaný]"
                                 : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
+                                : launcher == "Jorvek" ? "VELT DiDodi - DiDodi [nepojmenovaný]"
+                                : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
                                 : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
@@ -124,6 +126,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Belmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program RIvo?"}
         : launcher == "Corvel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DUvu?"}
         : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
+        : launcher == "Jorvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DiDodi?"}
+        : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
         : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
