@@ -325,6 +325,26 @@ bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversio
   });
 }
 
+bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
+                     TColorConversions* Conversions, const TUnitsRect& Margins,
+                     const TVeltVglTiskMaker& PrintClass, void* Arg) {
+  std::unique_ptr<TSettingsList> List;
+  if (!Admin.ExecuteDialog(List) || !List) return false;
+  std::unique_ptr<TVeltObject> Made(Current.ClassType()->NewInstance ? Current.ClassType()->NewInstance()
+                                                                     : new TSettings());
+  std::unique_ptr<TSettings> Backup(static_cast<TSettings*>(Made.release()));
+  Backup->AssignSettings(Current);
+  bool Printed = false;
+  try {
+    Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current);
+  } catch (...) {
+    Current.AssignSettings(*Backup);
+    throw;
+  }
+  Current.AssignSettings(*Backup);
+  return Printed;
+}
+
 bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TColorConversions* Conversions,
                       const TUnitsRect& Margins, std::int32_t Weight1, std::int32_t Weight2, bool AutoLayout,
                       bool Stacked, void* Arg1, void* Arg2) {

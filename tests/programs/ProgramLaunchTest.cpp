@@ -132,7 +132,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
-    EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);
+    EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid) + "_" + std::to_string(geteuid())).c_str(), &s), 0);
   }
 }
 
