@@ -176,6 +176,7 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->Layer = LayerVypocet;
       f->GeometrieLayer = LayerGeometrie;
       f->ProfilLayer = LayerProfil;
+      f->View = SchemaView;
       f->SetDocument(doc);
       break;
     }

@@ -12,6 +12,7 @@
 #include "RCFormCheck.h"
 #include "RodidZ_Geometrie.h"
 #include "Rodid_Base.h"
+#include "VGLViewD.h"
 #include "VGLWorld.h"
 #include "VKota.h"
 #include "VglLoad.h"
@@ -26,6 +27,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -546,6 +548,12 @@ void TSubForm_RodidVypocet::BB_NapovedaClick() {
 
 void TSubForm_RodidVypocet::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
+  // The user may zoom about the trough; leaving the mode gives the input view back.
+  if (!Event->spontaneous() && View && View->GetWorld()) {
+    FSavedView.Kept = true;
+    View->GetWorld()->GetCentreAndScale(FSavedView.Centre, FSavedView.Scale, FSavedView.AxisModeA,
+                                        FSavedView.AxisModeB);
+  }
   TRodidFaze* stage = Stage();
   if (!stage || TC_Posouzeni->count() > 0) return;
   const bool was = Updating;
@@ -558,6 +566,15 @@ void TSubForm_RodidVypocet::showEvent(QShowEvent* Event) {
   } else {
     BB_PridatClick();
   }
+}
+
+void TSubForm_RodidVypocet::hideEvent(QHideEvent* Event) {
+  if (!Event->spontaneous() && FSavedView.Kept && View && View->GetWorld()) {
+    FSavedView.Kept = false;
+    View->GetWorld()->SetMapping(FSavedView.Centre, FSavedView.Scale, FSavedView.AxisModeA, FSavedView.AxisModeB);
+    View->update();
+  }
+  QWidget::hideEvent(Event);
 }
 
 // --- The help dialog ------------------------------------------------------------------------------

@@ -32,6 +32,10 @@ class TRodidFaze;
 class TRodidVypocet;
 class TSubForm_RodidVypocet;
 
+namespace velt {
+class TSchemaView;
+}
+
 // How the trough layer draws: the terrain's flag pair and seven colours (0x00BBGGRR).
 class TNastaveniRodid_Vypocet : public TQelNastaveni {
   VELT_CLASS(TNastaveniRodid_Vypocet)
@@ -98,6 +102,8 @@ class TSubForm_RodidVypocet : public QWidget, public TQelFrame {
   TLayer_RodidVypocet* Layer = nullptr;
   TLayer_RodidGeometrie* GeometrieLayer = nullptr;
   TLayer_Profil1D* ProfilLayer = nullptr;
+  // The drawing whose view the mode gives back as it was when the mode ends.
+  velt::TSchemaView* View = nullptr;
   // Where the detailed report goes; without it the preview shows itself.
   std::function<void(velt::report::IVeltVystupPreview* Preview, const std::string& Title)> OnShowPreview;
   bool Updating = false;
@@ -130,8 +136,16 @@ class TSubForm_RodidVypocet : public QWidget, public TQelFrame {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
 
  private:
+  struct TSavedView {
+    bool Kept = false;
+    TXYPt Centre{0, 0};
+    double Scale = 1;
+    std::int32_t AxisModeA = 0, AxisModeB = 0;
+  };
+  TSavedView FSavedView;
   void InputChanged();
   void KresbaChanged(bool Geometry);
   void MarkModified();

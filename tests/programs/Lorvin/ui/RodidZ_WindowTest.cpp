@@ -187,6 +187,53 @@ TEST(RodidMainWindow, TheDistortionScalesTheDrawnTrough) {
   EXPECT_LT(lowest - terrain, 6);
 }
 
+// An inactive geometry outside the desktop mode is drawn in silver; in the desktop mode and in
+// its own mode in its colours.
+TEST(RodidGeometrieLayer, InactiveOutsideTheDesktopItIsSilver) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.LayerGeometrie->Settings->BarvaOtvory = 0x123456;
+  EXPECT_GT(CountColour(w.Canvas(), 0x123456), 50);
+  f.ModeButtons[kModeZeminy]->click();
+  EXPECT_FALSE(f.LayerGeometrie->Active());
+  const QImage soils = w.Canvas();
+  EXPECT_EQ(CountColour(soils, 0x123456), 0);
+  EXPECT_GT(CountColour(soils, 0xC0C0C0), 50);
+  f.ModeButtons[kModeDesktop]->click();
+  EXPECT_GT(CountColour(w.Canvas(), 0x123456), 50);
+}
+
+TEST(RodidVypocetFrame, LabelSizesAndTheViewGivenBack) {
+  Window w;
+  w.AssignSoil();
+  TForm_Main& f = *w.Form;
+  TWorld& world = *f.SchemaView->GetWorld();
+  TXYPt centre;
+  double scale = 0;
+  std::int32_t a = 0, b = 0;
+  world.GetCentreAndScale(centre, scale, a, b);
+  TSubForm_RodidVypocet* frame = w.EnterVypocet();
+  ASSERT_NE(frame, nullptr);
+  f.LayerVypocet->Settings->BarvaHodnoty = 0x00A0A0;
+  frame->RB_PopisMaly->click();
+  EXPECT_EQ(frame->CurrentVypocet()->VelikostPopisu, 3);
+  const int small = CountColour(w.Canvas(), 0x00A0A0);
+  frame->RB_PopisVelky->click();
+  EXPECT_EQ(frame->CurrentVypocet()->VelikostPopisu, 5);
+  const int large = CountColour(w.Canvas(), 0x00A0A0);
+  EXPECT_GT(small, 0);
+  EXPECT_GT(large, small * 3 / 2);
+  // A zoom inside the analysis is the analysis' own: the geometry gets its view back.
+  world.SetMapping(TXYPt{centre.X + 5, centre.Y + 2}, scale * 3, a, b);
+  f.ModeButtons[kModeGeometrie]->click();
+  TXYPt after;
+  double scaleAfter = 0;
+  world.GetCentreAndScale(after, scaleAfter, a, b);
+  EXPECT_NEAR(after.X, centre.X, 1e-9);
+  EXPECT_NEAR(after.Y, centre.Y, 1e-9);
+  EXPECT_NEAR(scaleAfter, scale, 1e-12);
+}
+
 TEST(RodidVypocetFrame, EnteredDisplacementEmptiesTheSurchargeAndRemovesItsSymbol) {
   Window w;
   w.AssignSoil();
