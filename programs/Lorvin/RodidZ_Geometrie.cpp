@@ -241,28 +241,32 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   RB_DvaOtvory->setObjectName(QStringLiteral("RB_DvaOtvory"));
   grid->addWidget(NewLabel(dadov, "Poloměr výrubu      r :"), 0, 0);
   grid->addWidget(FE_PolomerVyrubu, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("[m]"), dadov), 0, 2);
+  grid->addWidget(new QLabel(UnitLabel(kLengthQuantity, "m"), dadov), 0, 2);
   grid->addWidget(NewLabel(dadov, "Mocnost nadloží    h\\_n\\- :"), 1, 0);
   grid->addWidget(FE_MocnostNadlozi, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("[m]"), dadov), 1, 2);
+  grid->addWidget(new QLabel(UnitLabel(kLengthQuantity, "m"), dadov), 1, 2);
   grid->addWidget(RB_JedenOtvor, 2, 0);
   grid->addWidget(RB_DvaOtvory, 2, 1);
   LA_VzdalMeziVyruby = NewLabel(dadov, "Vzdál. mezi otvory  d :");
   grid->addWidget(LA_VzdalMeziVyruby, 3, 0);
   grid->addWidget(FE_VzdalMeziVyruby, 3, 1);
-  LA_VzdalMeziVyrubyJedn = new QLabel(QStringLiteral("[m]"), dadov);
+  LA_VzdalMeziVyrubyJedn = new QLabel(UnitLabel(kLengthQuantity, "m"), dadov);
   grid->addWidget(LA_VzdalMeziVyrubyJedn, 3, 2);
   auto* soilGrid = new QGridLayout(soil);
   FE_ModulPruz = NewFloatEdit(soil, "FE_ModulPruz", 0.01, 1e40);
   FE_ny = NewFloatEdit(soil, "FE_ny", 0.01, 0.49);
   soilGrid->addWidget(NewLabel(soil, "Modul pružnosti          E :"), 0, 0);
   soilGrid->addWidget(FE_ModulPruz, 0, 1);
-  soilGrid->addWidget(new QLabel(QStringLiteral("[MPa]"), soil), 0, 2);
+  soilGrid->addWidget(new QLabel(UnitLabel(kModulusQuantity, "MPa"), soil), 0, 2);
   soilGrid->addWidget(NewLabel(soil, "Poissonovo číslo         \\Sn\\N :"), 1, 0);
   soilGrid->addWidget(FE_ny, 1, 1);
   soilGrid->addWidget(new QLabel(QStringLiteral("[-]"), soil), 1, 2);
   soilGrid->setRowStretch(2, 1);
 
+  UseQuantityFormat(FE_PolomerVyrubu, kLengthQuantity);
+  UseQuantityFormat(FE_VzdalMeziVyruby, kLengthQuantity);
+  UseQuantityFormat(FE_ModulPruz, kModulusQuantity);
+  UseQuantityFormat(FE_ny, kNumberQuantity);
   for (TFloatEdit* e : {FE_PolomerVyrubu, FE_MocnostNadlozi, FE_VzdalMeziVyruby, FE_ModulPruz, FE_ny})
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
   for (QRadioButton* b : {RB_JedenOtvor, RB_DvaOtvory})

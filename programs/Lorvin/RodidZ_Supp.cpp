@@ -1,5 +1,7 @@
 #include "RodidZ_Supp.h"
 
+#include "ComPtr.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 #include "VGLWorld.h"
 
@@ -21,6 +23,22 @@ TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, double Min, double M
   e->AttrRange()->SetIncludeMax(true);
   e->AttrRange()->SetAllowEmpty(false);
   return e;
+}
+
+void UseQuantityFormat(TFloatEdit* Edit, int Quantity) {
+  const auto unit = QLUnit(Quantity);
+  if (!unit) return;
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+}
+
+std::string UnitName(int Quantity, const char* Fallback) {
+  const std::string unit = QuantityUnit(Quantity);
+  return unit.empty() ? std::string(Fallback) : unit;
+}
+
+QString UnitLabel(int Quantity, const char* Fallback) {
+  return QStringLiteral("[%1]").arg(QString::fromStdString(UnitName(Quantity, Fallback)));
 }
 
 }  // namespace velt::rodid

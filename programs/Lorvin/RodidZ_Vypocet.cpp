@@ -7,6 +7,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniProfil1D.h"
 #include "QLZ_Profil_1D.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 #include "RodidZ_Supp.h"
 #include "RCFormCheck.h"
@@ -132,7 +133,7 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
       World->SetTextFontColor(s.BarvaHodnoty);
       World->SetTextAngle(270);
       World->SetTextAlign(TTextAlign{1, 2});
-      World->TextOutXY(at(p.X, p.Y), FloatToFixedStr(0, 2, p.Y), false);
+      World->TextOutXY(at(p.X, p.Y), QuantityText(kLengthQuantity, p.Y), false);
       World->SetTextAngle(0);
     }
   }
@@ -166,7 +167,8 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
     World->SetPenColor(s.BarvaPritizeni);
     World->SetTextColor(s.BarvaPritizeni);
     World->SetTextFontColor(s.BarvaPritizeni);
-    const std::string text = FloatToFixedStr(0, 2, a->PritizeniPovrchu) + " kPa";
+    const std::string text =
+        QuantityText(kStressQuantity, a->PritizeniPovrchu) + " " + UnitName(kStressQuantity, "kPa");
     DrawLineLoad(*World, 0, 4, TXYPt{x0 - B, 0}, TXYPt{x0 + B, 0}, TUnitsValue{5.0, unMM}, TUnitsValue{3.0, unMM},
                  TUnitsValue{3.0, unMM}, TUnitsValue{0.0, unMM}, 270.0, 20.0, true, 1, text, false);
     ThinPen(*World);
@@ -230,21 +232,21 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   FE_PosunVyrubu = NewFloatEdit(GB_PosunVyrubu, "FE_PosunVyrubu", 0, 1000, 2);
   posun->addWidget(new QLabel(Q("Posun líce výrubu u stropu :"), GB_PosunVyrubu), 0, 0);
   posun->addWidget(FE_PosunVyrubu, 0, 1);
-  posun->addWidget(new QLabel(QStringLiteral("[mm]"), GB_PosunVyrubu), 0, 2);
+  posun->addWidget(new QLabel(UnitLabel(kDisplacementQuantity, "mm"), GB_PosunVyrubu), 0, 2);
   input->addWidget(GB_PosunVyrubu, 3, 0, 1, 3);
   auto* koef = new QGroupBox(this);
   auto* koefGrid = new QGridLayout(koef);
   FE_KoefVypoctuInflBodu = NewFloatEdit(koef, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
   koefGrid->addWidget(new QLabel(Q("Koef. výpočtu inflexního \nbodu <2.10 až 3.50> :"), koef), 0, 0);
   koefGrid->addWidget(FE_KoefVypoctuInflBodu, 0, 1);
-  koefGrid->addWidget(new QLabel(QStringLiteral("[-]"), koef), 0, 2);
+  koefGrid->addWidget(new QLabel(UnitLabel(kNumberQuantity, "-"), koef), 0, 2);
   BB_Napoveda = new QPushButton(Q("Nápověda"), koef);
   BB_Napoveda->setObjectName(QStringLiteral("BB_Napoveda"));
   koefGrid->addWidget(BB_Napoveda, 0, 3);
   input->addWidget(koef, 4, 0, 1, 3);
   LA_PritizeniPovrchu = new QLabel(Q("Přitížení povrchu :"), this);
   FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu", 0, 1e99, 2);
-  LA_PritizeniPovrchuJedn = new QLabel(QStringLiteral("[kPa]"), this);
+  LA_PritizeniPovrchuJedn = new QLabel(UnitLabel(kStressQuantity, "kPa"), this);
   input->addWidget(LA_PritizeniPovrchu, 5, 0);
   input->addWidget(FE_PritizeniPovrchu, 5, 1);
   input->addWidget(LA_PritizeniPovrchuJedn, 5, 2);
@@ -285,6 +287,9 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   body->addWidget(GB_Kresba);
   layout->addStretch();
 
+  UseQuantityFormat(FE_PritizeniPovrchu, kStressQuantity);
+  UseQuantityFormat(FE_PosunVyrubu, kDisplacementQuantity);
+  UseQuantityFormat(FE_KoefVypoctuInflBodu, kNumberQuantity);
   connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
   connect(BB_Odstranit, &QPushButton::clicked, this, [this] { BB_OdstranitClick(); });
   connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
