@@ -302,7 +302,10 @@ TEST(RodidVypocetFrame, AddingCopiesAndDeletingTheLastLeavesNoTab) {
   EXPECT_EQ(frame->TC_Posouzeni->currentIndex(), 1);
   EXPECT_EQ(list.GetVypocet(2)->MetodaVypoctu, kPeck);
   EXPECT_EQ(list.GetVypocet(2)->Vysledky, list.GetVypocet(1)->Vysledky);
+  // Deleting marks the document modified as adding does.
+  w.Doc().SetModified(false);
   frame->BB_Odstranit->click();
+  EXPECT_TRUE(w.Doc().GetModified());
   frame->BB_Odstranit->click();
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(frame->TC_Posouzeni->count(), 0);
