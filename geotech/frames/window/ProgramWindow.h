@@ -39,6 +39,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TLayer_Common;
+class TLayer_Prirazeni1D;
+class TLayer_Profil1D;
 class TNastaveniDesktop;
 class TQelLayer;
 class TQelFrame;
@@ -258,6 +260,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   QWidget* SetUpInputFrame(std::int32_t Mode, QWidget* Frame, bool Canvas);
   // The soils frame, or with Rigid the rigid bodies' frame, on the document.
   QWidget* CreateSoilsFrame(QWidget* Parent, bool Rigid);
+  // The one-dimensional profile's frames on the document: the interfaces (on the canvas, with the
+  // assignment layer that draws the profile column) and the soil assignment.
+  QWidget* CreateProfil1DFrame(QWidget* Parent, TLayer_Profil1D* Layer, TLayer_Prirazeni1D* Prirazeni);
+  QWidget* CreatePrirazeni1DFrame(QWidget* Parent, TLayer_Prirazeni1D* Layer);
   // After a profile was pasted: the interface, soil-assignment and soils frames take the document
   // again.
   void GiveFrameThePastedProfile();
