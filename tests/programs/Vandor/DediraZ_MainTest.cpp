@@ -1,6 +1,7 @@
 // The beam program's main window: a new document, the profile modes that follow the subsoil kind,
-// the order of the refusals before a mode opens, the desktop settings in the data file, and what
-// opening and saving ".qno" files leave behind.
+// the order of the refusals before a mode opens, the desktop settings in the data file, what
+// opening and saving ".qno" files leave behind, and the analysis mode with its toolbar, its saved
+// views and their print.
 
 #include "DediraTestSupport.h"
 
@@ -8,17 +9,31 @@
 #include "DediraZ_Geometrie.h"
 #include "DediraZ_Main.h"
 #include "DediraZ_ReakcePodl.h"
+#include "DediraZ_SadyKresby.h"
+#include "DediraZ_Podpory.h"
 #include "FileDialogs.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
+#include "Orvand_Startup.h"
 #include "ProfilDocs.h"
+#include "QLZ_Profil_2D.h"
+#include "QLZ_Voda_2D.h"
 #include "QL_Rozhrani_2D.h"
+#include "RCPrintDlg.h"
+#include "RCSettings.h"
+#include "ReportUi.h"
+#include "VGLViewD.h"
+#include "VeltVystup.h"
 #include "WRStream.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -59,6 +74,80 @@ struct Window {
   dediratest::CzechTexts texts;
   std::unique_ptr<TForm_Main> Form;
 };
+
+// A beam of 10 m without subsoil, held against deflection at both ends, with 100 kN at midspan in
+// one load case of factor 1, combined as service and extreme: M max = P·L/4 = 250 kNm.
+void SimplyLoaded(TDediraBase& Doc) {
+  TDediraReakcePodl& subsoil = Doc.GetReakcePodl();
+  subsoil.C1 = TQLRadaBodu::CreateAtHeight(-1000, 1000, 0);
+  subsoil.C2 = TQLRadaBodu::CreateAtHeight(-1000, 1000, 0);
+  subsoil.VylouceniTahu = false;
+  for (const double x : {0.0, 10.0}) {
+    auto* p = new TDediraPodpora;
+    p->X = x;
+    p->BranenPosun = true;
+    Doc.GetPodpory().Add(p);
+  }
+  auto zs = std::make_unique<TDediraZatStav>();
+  zs->Soucinitel = 1.0;
+  const std::int32_t at = Doc.AddLoadCase(std::move(zs));
+  TDediraZatStav& load = *Doc.GetZatStavy().GetZatStav(at);
+  Doc.CopyLoadCaseEntry(load, *Doc.GetZatStavEntries().GetZatStav(at));
+  auto force = std::make_unique<TDediraPritizeni>();
+  force->Druh = TDediraPritizeni::kSila;
+  force->X = 5;
+  force->Hodnota1 = 100;
+  load.GetZatizeni().Add(std::unique_ptr<TVeltObject>(std::move(force)));
+  auto* k = new TFKombinaceBase(&Doc.GetKombinace());
+  k->Number = Doc.GetKombinace().NextFreeNumber(0);
+  k->BuildAsOperational = true;
+  k->BuildAsExtremal = true;
+  Doc.GetKombinace().AddKombinace(k);
+  k->AddTerm(Doc.GetZatStavEntries().GetZatStav(at), 1.0);
+  Doc.GeometryChanged();
+  Doc.InvalidateResults();
+}
+
+// The saved views' own dialogs: a new set takes the next name of Names; the print's choice keeps
+// every offered set while Choose holds.
+struct ViewDialogs {
+  ViewDialogs() {
+    TSettingsDialogs d;
+    d.Properties = [this](TCustomSettingsAdmin&, TSettings& Set, bool) {
+      if (Names.empty()) return false;
+      Set.SetName(Names.front());
+      Set.SetDescription("popis " + Names.front());
+      Names.erase(Names.begin());
+      return true;
+    };
+    d.Preprint = [this](TCustomSettingsAdmin&, TSettingsList& List) {
+      Offered = List.Count();
+      return Choose;
+    };
+    SetSettingsDialogs(d);
+  }
+  ~ViewDialogs() { SetSettingsDialogs({}); }
+  std::vector<std::string> Names;
+  bool Choose = true;
+  int Offered = -1;
+};
+
+int PdfPageCount(const QString& Pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {Pdf});
+  process.waitForFinished(30000);
+  const QString info = QString::fromUtf8(process.readAllStandardOutput());
+  for (const QString& line : info.split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+bool Covers(const TXYRect& Shown, const TXYRect& Wanted) {
+  return std::min(Shown.X1, Shown.X2) <= std::min(Wanted.X1, Wanted.X2) + 1e-6 &&
+         std::max(Shown.X1, Shown.X2) >= std::max(Wanted.X1, Wanted.X2) - 1e-6 &&
+         std::min(Shown.Y1, Shown.Y2) <= std::min(Wanted.Y1, Wanted.Y2) + 1e-6 &&
+         std::max(Shown.Y1, Shown.Y2) >= std::max(Wanted.Y1, Wanted.Y2) - 1e-6;
+}
 
 std::string ReadBytes(const std::string& Name) {
   QFile file(QString::fromStdString(Name));
@@ -279,6 +368,168 @@ TEST(DediraMainWindow, ASaveFailingHalfWayLeavesTheOldFileAndTheModifiedMark) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) ++files;
   EXPECT_EQ(files, 1u);
+}
+
+TEST(DediraMainWindow, TheAnalysisModeShowsItsToolbarInPlaceOfTheEditWindow) {
+  Window w;
+  MessageLog log;
+  SimplyLoaded(w.Doc());
+  TForm_Main& f = *w.Form;
+  EXPECT_TRUE(f.ST_Vypocet->isHidden());
+  EXPECT_TRUE(f.TW_Edit->isVisible());
+  EXPECT_FALSE(f.MI_UlozenePohledy->isEnabled());
+  EXPECT_EQ(f.ST_Vypocet->Admin(), f.SA_Vypocet);
+  EXPECT_EQ(f.ST_Vypocet->Settings(), f.CurrentViewSet());
+  ASSERT_NE(f.CurrentViewSet(), nullptr);
+  EXPECT_EQ(&f.CurrentViewSet()->Values(), &w.Doc().GetNastaveniKresby());
+
+  f.ModeClick(kModeVypocet);
+  ASSERT_EQ(f.CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_TRUE(f.ST_Vypocet->isVisible());
+  EXPECT_FALSE(f.TW_Edit->isVisible());
+  EXPECT_TRUE(f.MI_UlozenePohledy->isEnabled());
+  // Every input layer is off; only the results show.
+  for (TCustomGDESchemaLayer* layer : std::initializer_list<TCustomGDESchemaLayer*>{
+           f.LayerGeometrie, f.LayerPodpory, f.LayerReakcePodl, f.LayerRozhrani, f.LayerProfil, f.LayerVoda})
+    EXPECT_FALSE(f.GDEClient->GetLocalAttributes(f.GDESchema->Layers().IndexOf(layer), layer->Attributes()) & laVisible)
+        << layer->ClassName();
+
+  f.ModeClick(kModePodpory);
+  EXPECT_TRUE(f.ST_Vypocet->isHidden());
+  EXPECT_TRUE(f.TW_Edit->isVisible());
+  EXPECT_FALSE(f.MI_UlozenePohledy->isEnabled());
+  // A custom button the toolbar does not have is an internal fault.
+  EXPECT_ANY_THROW(f.ST_VypocetCustomClick(3));
+}
+
+// A view saved in the analysis mode goes into the data file with the document and, applied again
+// after reopening, brings back its settings and the part of the drawing it showed.
+TEST(DediraMainWindow, SavedViewsTravelWithTheDataFileAndBringTheirViewBack) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  ViewDialogs dialogs;
+  dialogs.Names = {"Střed"};
+  SimplyLoaded(w.Doc());
+  TForm_Main& f = *w.Form;
+  f.ModeClick(kModeVypocet);
+  ASSERT_EQ(f.CurrentMode(), kModeVypocet);
+  // The user zooms in on the midspan; the result drawing keeps the view.
+  TWorld& world = *f.SchemaView->GetWorld();
+  const TWorldUnitsSettings axes = world.GetSettings();
+  const TXYRect middle{4, -0.5, 6, 0.5};
+  world.FitWorldRect(middle, axes.AxisModeA, axes.AxisModeB, nullptr, nullptr);
+  const TXYRect zoomed = world.GetWorldRect();
+  TDediraNastaveniKresby& current = w.Doc().GetNastaveniKresby();
+  EXPECT_DOUBLE_EQ(current.Pohled.Rect[0], zoomed.X1);
+  EXPECT_DOUBLE_EQ(current.Pohled.Rect[2], zoomed.X2);
+  current.Zkresleni = 2.0;
+  w.Doc().SetModified(false);
+  ASSERT_EQ(f.SA_Vypocet->SaveCurrent(*f.CurrentViewSet()), 0);
+  EXPECT_TRUE(w.Doc().GetModified());
+  ASSERT_EQ(w.Doc().NastaveniUzivatelska.size(), 1u);
+  const auto* stored = dynamic_cast<const TDediraNastaveniKresby*>(w.Doc().NastaveniUzivatelska[0].get());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->SettingsName, "Střed");
+  EXPECT_EQ(stored->SettingsKind, 2);
+  EXPECT_EQ(stored->Zkresleni, 2.0);
+
+  const std::string file = dir.filePath(QStringLiteral("pohledy.qno")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(file));
+  // Another document in between empties the keeper; reopening fills it again.
+  f.SetDocument(std::make_unique<TDediraBase>());
+  EXPECT_EQ(f.SA_Vypocet->Count(), 0);
+  ASSERT_TRUE(f.LoadFromFile(file)) << (log.Texts.empty() ? "" : log.Texts.front());
+  ASSERT_EQ(f.SA_Vypocet->UserCount(), 1);
+  TSettings& set = *f.SA_Vypocet->User(0);
+  EXPECT_EQ(set.Name(), "Střed");
+  EXPECT_EQ(set.Description(), "popis Střed");
+  EXPECT_FALSE(w.Doc().GetModified());
+
+  f.ModeClick(kModeVypocet);
+  ASSERT_EQ(f.CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  w.Doc().GetNastaveniKresby().Zkresleni = 1.1;
+  f.ReinitializeWorld();
+  EXPECT_FALSE(Covers(middle, f.SchemaView->GetWorld()->GetWorldRect()));
+  EXPECT_EQ(f.ST_Vypocet->Selected(), nullptr);
+  // Applied as the toolbar applies it.
+  ASSERT_EQ(f.SA_Vypocet->ApplySettings(0, *f.CurrentViewSet()), 0);
+  f.CurrentViewSet()->Changed(0);
+  EXPECT_EQ(w.Doc().GetNastaveniKresby().Zkresleni, 2.0);
+  EXPECT_EQ(w.Doc().GetNastaveniKresby().SettingsKind, 0);
+  const TXYRect shown = f.SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_TRUE(Covers(shown, middle));
+  EXPECT_LT(std::fabs(shown.X2 - shown.X1), 10.0);
+  EXPECT_EQ(f.ST_Vypocet->Selected(), &set);
+}
+
+TEST(DediraMainWindow, ThePrintOfSavedViewsGivesAPageForEachChosenViewAndKeepsTheCurrentOne) {
+  struct PrintAdministration {
+    PrintAdministration() { OrvandStartupInit(); }
+    ~PrintAdministration() { OrvandStartupExit(); }
+  } administration;
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  ViewDialogs dialogs;
+  dialogs.Names = {"První", "Druhý"};
+  SimplyLoaded(w.Doc());
+  TForm_Main& f = *w.Form;
+  f.ModeClick(kModeVypocet);
+  ASSERT_EQ(f.CurrentMode(), kModeVypocet);
+  TDediraNastaveniKresby& current = w.Doc().GetNastaveniKresby();
+  for (const double z : {2.0, 3.0}) {
+    current.Zkresleni = z;
+    ASSERT_GE(f.SA_Vypocet->SaveCurrent(*f.CurrentViewSet()), 0);
+  }
+  current.Zkresleni = 1.5;
+  TDediraNastaveniKresby before;
+  before.AssignFrom(current);
+
+  const QString pdf = dir.filePath(QStringLiteral("pohledy.pdf"));
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  f.MI_UlozenePohledy->trigger();
+  EXPECT_EQ(dialogs.Offered, 2);
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_TRUE(current.Equals(before));
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+
+  // A cancelled choice prints nothing; outside the analysis mode the command does nothing.
+  QFile::remove(pdf);
+  dialogs.Choose = false;
+  f.UlozenePohledyClick();
+  EXPECT_FALSE(QFile::exists(pdf));
+  dialogs.Choose = true;
+  dialogs.Offered = -1;
+  f.ModeClick(kModePodpory);
+  f.UlozenePohledyClick();
+  EXPECT_EQ(dialogs.Offered, -1);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(current.Equals(before));
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+}
+
+// "Informace" analyses into a preview: the heading of the shown envelope and its extremes.
+TEST(DediraMainWindow, TheInformationButtonPreviewsTheExtremesOfTheShownResults) {
+  Window w;
+  MessageLog log;
+  SimplyLoaded(w.Doc());
+  report::RegisterReportUiClasses();
+  std::string shown;
+  w.Form->OnShowPreview = [&](report::IVeltVystupPreview* Preview) {
+    com::ComPtr<report::IVeltVystup> output;
+    ASSERT_EQ(Preview->GetVystup(output.Put()), com::S_OK);
+    output->GetText(&shown);
+  };
+  w.Form->ST_VypocetCustomClick(2);
+  EXPECT_TRUE(w.Doc().VysledkyPlatne);
+  EXPECT_NE(shown.find("Obálka extrémních kombinací"), std::string::npos) << shown;
+  // P·L/4 = 100 · 10 / 4.
+  EXPECT_NE(shown.find("M max = 250.00 kNm"), std::string::npos) << shown;
 }
 
 }  // namespace
