@@ -1,9 +1,11 @@
 // The beam program's main window: a new document, the profile modes that follow the subsoil kind,
 // the order of the refusals before a mode opens, the desktop settings in the data file, what
-// opening and saving ".qno" files leave behind, and the analysis mode with its toolbar, its saved
-// views and their print.
+// opening and saving ".qno" files (also of the older generation) leave behind, and the analysis
+// mode with its toolbar, its saved views and their print.
 
 #include "DediraTestSupport.h"
+
+#include "ConvertedFileFixture.h"
 
 #include "DediraN_Nastaveni.h"
 #include "DediraZ_Geometrie.h"
@@ -40,7 +42,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -148,6 +152,69 @@ bool Covers(const TXYRect& Shown, const TXYRect& Wanted) {
          std::min(Shown.Y1, Shown.Y2) <= std::min(Wanted.Y1, Wanted.Y2) + 1e-6 &&
          std::max(Shown.Y1, Shown.Y2) >= std::max(Wanted.Y1, Wanted.Y2) - 1e-6;
 }
+
+// What an older program would have written for a stream of now: the stream is read back as an
+// older file is read, and every real the reader takes as a 10-byte extended value (a point as two
+// of them) is handed to it in that form, from the double of the source. A count that ends the read
+// just before and names as many bytes marks a string or a set, and bytes that are no number as a
+// double mark a component's own record; those stay as they are.
+class TOlderGeneration final : public TStream {
+ public:
+  explicit TOlderGeneration(TStream& Source) : source_(Source) {}
+  std::int64_t Read(void* Buffer, std::int64_t Count) override {
+    const std::int64_t at = source_.GetPosition();
+    const bool counted = last_count_ == Count;
+    int reals = counted ? 0 : Count == 10 ? 1 : Count == 20 ? 2 : 0;
+    if (reals > 0 && !PlausibleReals(at, reals)) reals = 0;
+    std::string out;
+    if (reals > 0) {
+      Bytes b;
+      for (int i = 0; i < reals; ++i) {
+        double v = 0;
+        source_.ReadBuffer(&v, 8);
+        convtest::ext(b, v);
+      }
+      out.assign(b.data.begin(), b.data.end());
+      Converted += reals;
+    } else {
+      out.resize(static_cast<std::size_t>(Count));
+      out.resize(static_cast<std::size_t>(source_.Read(out.data(), Count)));
+    }
+    last_count_ = -1;
+    if (out.size() >= 4) std::memcpy(&last_count_, out.data() + out.size() - 4, 4);
+    std::memcpy(Buffer, out.data(), out.size());
+    given_[at] = out;
+    return static_cast<std::int64_t>(out.size());
+  }
+  std::int64_t Write(const void*, std::int64_t) override { return 0; }
+  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override { return source_.Seek(Offset, Origin); }
+  std::int64_t GetSize() override { return source_.GetSize(); }
+  void SetSize(std::int64_t) override {}
+  // The bytes handed out, in the order of the source.
+  std::string Given() const {
+    std::string all;
+    for (const auto& [at, bytes] : given_) all += bytes;
+    return all;
+  }
+  int Converted = 0;
+
+ private:
+  // A 10-byte record of a stored component (a signature, a version and a size) is no real: the
+  // source's doubles there are not numbers a model holds.
+  bool PlausibleReals(std::int64_t At, int Reals) {
+    for (int i = 0; i < Reals; ++i) {
+      double v = 0;
+      if (source_.Read(&v, 8) != 8) Reals = 0;
+      if (v != 0 && !(std::isfinite(v) && std::fabs(v) > 1e-100 && std::fabs(v) < 1e100)) Reals = 0;
+    }
+    source_.SetPosition(At);
+    return Reals > 0;
+  }
+
+  TStream& source_;
+  std::int32_t last_count_ = -1;
+  std::map<std::int64_t, std::string> given_;
+};
 
 std::string ReadBytes(const std::string& Name) {
   QFile file(QString::fromStdString(Name));
@@ -530,6 +597,57 @@ TEST(DediraMainWindow, TheInformationButtonPreviewsTheExtremesOfTheShownResults)
   EXPECT_NE(shown.find("Obálka extrémních kombinací"), std::string::npos) << shown;
   // P·L/4 = 100 · 10 / 4.
   EXPECT_NE(shown.find("M max = 250.00 kNm"), std::string::npos) << shown;
+}
+
+// A file of header version 0 stores its reals as 10-byte extended values; the window reads them
+// so, and reads doubles again afterwards. The file holds the document and no desktop chunk.
+TEST(DediraMainWindow, AVersionZeroFileReadsItsRealsAsExtendedValues) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TDediraBase& doc = w.Doc();
+  doc.GetUseky().Pocatek = TXYPt{2.5, -0.75};
+  doc.GeometryChanged();
+  TMemoryStream now;
+  WriteObject(now, &doc, 0);
+  const std::string written(static_cast<const char*>(now.Memory()), static_cast<std::size_t>(now.GetSize()));
+
+  now.SetPosition(0);
+  TOlderGeneration older(now);
+  RealsAreDoubles = false;
+  try {
+    ReadObjectExpecting(older, TDediraBase::StaticClass(), 0);
+  } catch (...) {
+    RealsAreDoubles = true;
+    throw;
+  }
+  RealsAreDoubles = true;
+  ASSERT_EQ(now.GetPosition(), now.GetSize());
+  std::string old = older.Given();
+  ASSERT_GT(older.Converted, 0);
+  EXPECT_EQ(old.size(), written.size() + 2 * static_cast<std::size_t>(older.Converted));
+  // The beam's start point: 2.5 = 1.25 · 2^1 and -0.75 = -1.5 · 2^-1, as doubles and as extended
+  // values (significand with its integer bit, then the biased exponent 16383 + e and the sign).
+  const std::string doubles("\0\0\0\0\0\0\x04\x40" "\0\0\0\0\0\0\xE8\xBF", 16);
+  const std::string extended("\0\0\0\0\0\0\0\xA0\x00\x40" "\0\0\0\0\0\0\0\xC0\xFE\xBF", 20);
+  EXPECT_NE(written.find(doubles), std::string::npos);
+  EXPECT_NE(old.find(extended), std::string::npos);
+  EXPECT_EQ(old.find(doubles), std::string::npos);
+  old.append(4, '\0');  // no desktop chunk
+
+  const std::string file = dir.filePath(QStringLiteral("stary.qno")).toStdString();
+  SaveDataFile(file, {kDediraFileKind, 0, "Dedira"}, [&](TStream& Stream) {
+    Stream.WriteBuffer(old.data(), static_cast<std::int64_t>(old.size()));
+  });
+  doc.GetUseky().Pocatek = TXYPt{0, 0};
+  ASSERT_TRUE(w.Form->LoadFromFile(file)) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_TRUE(RealsAreDoubles);
+  EXPECT_EQ(w.Doc().GetUseky().Pocatek.X, 2.5);
+  EXPECT_EQ(w.Doc().GetUseky().Pocatek.Y, -0.75);
+  // Every value came through: the document writes the bytes it was made from.
+  TMemoryStream again;
+  WriteObject(again, &w.Doc(), 0);
+  EXPECT_EQ(std::string(static_cast<const char*>(again.Memory()), static_cast<std::size_t>(again.GetSize())), written);
 }
 
 }  // namespace
