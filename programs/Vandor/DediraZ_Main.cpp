@@ -192,6 +192,18 @@ TForm_Main::TForm_Main(QWidget* Parent)
   if (FKresba) ST_Vypocet->SetSettings(FKresba.get());
   addToolBar(Qt::TopToolBarArea, ST_Vypocet);
   ST_Vypocet->hide();
+
+  // The canvas grows while the edit window is away; the view it had comes back with it.
+  connect(TW_Edit, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+    if (!Visible) {
+      if (isVisible()) FViewWithoutEdit = SchemaView->GetWorld()->GetSettings();
+    } else if (FViewWithoutEdit) {
+      const TWorldUnitsSettings view = *FViewWithoutEdit;
+      FViewWithoutEdit.reset();
+      SchemaView->GetWorld()->FitWorldRect(view.WorldRect, view.AxisModeA, view.AxisModeB, nullptr, nullptr);
+      SchemaView->update();
+    }
+  });
 }
 
 TForm_Main::~TForm_Main() {

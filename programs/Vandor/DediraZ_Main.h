@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,8 @@ class TForm_Main : public TProgramWindow {
   TViewsWatcher FViewsWatcher;
   bool FTakingViews = false;
   bool FApplyingView = false;
+  // The view while the edit window is hidden, shown again with it.
+  std::optional<TWorldUnitsSettings> FViewWithoutEdit;
 };
 
 }  // namespace velt::dedira

@@ -449,6 +449,11 @@ TEST(DediraMainWindow, TheAnalysisModeShowsItsToolbarInPlaceOfTheEditWindow) {
   EXPECT_EQ(f.ST_Vypocet->Settings(), f.CurrentViewSet());
   ASSERT_NE(f.CurrentViewSet(), nullptr);
   EXPECT_EQ(&f.CurrentViewSet()->Values(), &w.Doc().GetNastaveniKresby());
+  // The user looks at the midspan before the analysis.
+  TWorld& world = *f.SchemaView->GetWorld();
+  const TWorldUnitsSettings axes = world.GetSettings();
+  const TXYRect middle{4, -0.5, 6, 0.5};
+  world.FitWorldRect(middle, axes.AxisModeA, axes.AxisModeB, nullptr, nullptr);
 
   f.ModeClick(kModeVypocet);
   ASSERT_EQ(f.CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
@@ -461,10 +466,16 @@ TEST(DediraMainWindow, TheAnalysisModeShowsItsToolbarInPlaceOfTheEditWindow) {
     EXPECT_FALSE(f.GDEClient->GetLocalAttributes(f.GDESchema->Layers().IndexOf(layer), layer->Attributes()) & laVisible)
         << layer->ClassName();
 
+  EXPECT_FALSE(Covers(middle, world.GetWorldRect()));  // the whole beam, fitted again
+
   f.ModeClick(kModePodpory);
   EXPECT_TRUE(f.ST_Vypocet->isHidden());
   EXPECT_TRUE(f.TW_Edit->isVisible());
   EXPECT_FALSE(f.MI_UlozenePohledy->isEnabled());
+  // With the edit window back comes the view it was hidden from.
+  const TXYRect back = world.GetWorldRect();
+  EXPECT_TRUE(Covers(back, middle));
+  EXPECT_LT(std::fabs(back.X2 - back.X1), 10.0);
   // A custom button the toolbar does not have is an internal fault.
   EXPECT_ANY_THROW(f.ST_VypocetCustomClick(3));
 }
