@@ -103,6 +103,16 @@ class TStatusVypInfo final : public TVypInfo {
   QStatusBar* bar_;
 };
 
+// The axes and the visible rectangle of a view into the result drawing's view record.
+void ViewToRecord(const TWorldUnitsSettings& View, TDediraPohled& Record) {
+  Record.A = View.AxisModeA;
+  Record.B = View.AxisModeB;
+  Record.Rect[0] = View.WorldRect.X1;
+  Record.Rect[1] = View.WorldRect.Y1;
+  Record.Rect[2] = View.WorldRect.X2;
+  Record.Rect[3] = View.WorldRect.Y2;
+}
+
 // The frame of a mode whose input is not part of this window yet.
 QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
   auto* frame = new QWidget(Parent);
@@ -143,14 +153,7 @@ TForm_Main::TForm_Main(QWidget* Parent)
     auto document = std::make_unique<TDediraBase>();
     document->SetWorldRange(-15, 15);
     // The result drawing starts from the view the window shows.
-    const TWorldUnitsSettings world = SchemaView->GetWorld()->GetSettings();
-    TDediraPohled& view = document->GetNastaveniKresby().Pohled;
-    view.A = world.AxisModeA;
-    view.B = world.AxisModeB;
-    view.Rect[0] = world.WorldRect.X1;
-    view.Rect[1] = world.WorldRect.Y1;
-    view.Rect[2] = world.WorldRect.X2;
-    view.Rect[3] = world.WorldRect.Y2;
+    ViewToRecord(SchemaView->GetWorld()->GetSettings(), document->GetNastaveniKresby().Pohled);
     document->SetModified(false);
     return std::unique_ptr<TQLBase>(std::move(document));
   };
@@ -713,13 +716,7 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
 
 void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
   if (!FKresba) return;
-  TDediraPohled& view = FKresba->Values().Pohled;
-  view.A = Settings.AxisModeA;
-  view.B = Settings.AxisModeB;
-  view.Rect[0] = Settings.WorldRect.X1;
-  view.Rect[1] = Settings.WorldRect.Y1;
-  view.Rect[2] = Settings.WorldRect.X2;
-  view.Rect[3] = Settings.WorldRect.Y2;
+  ViewToRecord(Settings, FKresba->Values().Pohled);
   FApplyingView = true;
   FKresba->Changed(0);
   FApplyingView = false;

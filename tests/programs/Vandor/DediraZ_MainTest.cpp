@@ -297,26 +297,7 @@ TEST(DediraMainWindow, AFailedInputCheckKeepsTheModeAndAPassedOneAnalyses) {
 
   // Supported at both ends, one load case in one combination: the analysis runs on entering.
   TDediraBase& doc = w.Doc();
-  for (const double x : {0.0, 10.0}) {
-    auto* p = new TDediraPodpora;
-    p->X = x;
-    p->BranenPosun = true;
-    doc.GetPodpory().Add(p);
-  }
-  auto zs = std::make_unique<TDediraZatStav>();
-  const std::int32_t at = doc.AddLoadCase(std::move(zs));
-  TDediraZatStav& load = *doc.GetZatStavy().GetZatStav(at);
-  doc.CopyLoadCaseEntry(load, *doc.GetZatStavEntries().GetZatStav(at));
-  auto force = std::make_unique<TDediraPritizeni>();
-  force->Druh = TDediraPritizeni::kSila;
-  force->X = 5;
-  force->Hodnota1 = 100;
-  load.GetZatizeni().Add(std::unique_ptr<TVeltObject>(std::move(force)));
-  auto* k = new TFKombinaceBase(&doc.GetKombinace());
-  k->Number = doc.GetKombinace().NextFreeNumber(0);
-  doc.GetKombinace().AddKombinace(k);
-  k->AddTerm(doc.GetZatStavEntries().GetZatStav(at), 1.0);
-  doc.InvalidateResults();
+  SimplyLoaded(doc);
   log.Texts.clear();
   w.Form->ModeClick(kModeVypocet);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
