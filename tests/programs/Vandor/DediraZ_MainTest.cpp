@@ -427,6 +427,10 @@ TEST(DediraMainWindow, TheAnalysisModeShowsItsToolbarInPlaceOfTheEditWindow) {
   EXPECT_TRUE(f.TW_Edit->isVisible());
   EXPECT_FALSE(f.MI_UlozenePohledy->isEnabled());
   EXPECT_EQ(f.ST_Vypocet->Admin(), f.SA_Vypocet);
+  QStringList hints;
+  for (const QToolButton* b : f.ST_Vypocet->findChildren<QToolButton*>()) hints << b->toolTip();
+  EXPECT_TRUE(hints.contains(QString::fromUtf8("Nastavení grafického výstupu"))) << hints.join(u'|').toStdString();
+  EXPECT_TRUE(hints.contains(QStringLiteral("Informace")));
   EXPECT_EQ(f.ST_Vypocet->Settings(), f.CurrentViewSet());
   ASSERT_NE(f.CurrentViewSet(), nullptr);
   EXPECT_EQ(&f.CurrentViewSet()->Values(), &w.Doc().GetNastaveniKresby());
