@@ -7,6 +7,7 @@
 // every stage and its output without an internal error and without touching memory it does not
 // own.
 
+#include "../../tests/programs/Garnek/GarnekDocuments.h"
 #include "Deviru_Base.h"
 #include "DocumentRoundTrip.h"
 #include "FClasses.h"
@@ -68,40 +69,6 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
   ReadAsTaskAndDataFile<TDeviruBase>(Data, Size, kFileKind, UseDocument);
 }
 
-// A level terrain over the world of one soil, the grid Dx by Dz and Depth deep.
-inline void LevelGround(TDeviruBase& Doc, double XMin, double XMax, double Dx, double Dz, double Depth) {
-  auto* soil = new TQLZemina;
-  soil->Nazev = "Jíl";
-  soil->gama = 20;
-  soil->Eoed = 10;
-  soil->SetZadavatEoed(true);
-  soil->m = 0.2;
-  soil->ny = 0.3;
-  std::int32_t index = -1;
-  Doc.SetZemina(index, soil);
-  Doc.SetWorldRange(XMin, XMax);
-  Doc.GetRozhrani().XMin = XMin;
-  Doc.GetRozhrani().XMax = XMax;
-  auto row = std::make_unique<TQLRozhrani2D>(XMin, XMax);
-  row->Zemina = soil;
-  Doc.GetRozhrani().Add(std::unique_ptr<TVeltObject>(row.release()));
-  Doc.GridOrigin = {0, 0};
-  Doc.GridStep = {Dx, Dz};
-  Doc.GridDepth = Depth;
-  Doc.ProfilChanged();
-}
-
-inline void Strip(TDeviruFaze& Stage, double X, double Width, double Q) {
-  auto* p = new TQLPritizeni;
-  p->Typ = TQLPritizeni::kPasove;
-  p->PoradniceX = X;
-  p->Delka = Width;
-  p->Velikost = Q;
-  p->SetNaPovrchu(true);
-  std::int32_t index = -1;
-  Stage.AddPritizeni(index, p);
-}
-
 inline TDeviruFaze& NextStage(TDeviruBase& Doc) {
   TDeviruFaze* stage = Doc.AddFaze();
   Doc.SetAktFaze(stage);
@@ -116,18 +83,18 @@ inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Seeds() {
   std::vector<std::unique_ptr<TDeviruBase>> docs;
   {
     auto doc = std::make_unique<TDeviruBase>();
-    LevelGround(*doc, -30, 30, 6, 1, 8);
-    Strip(NextStage(*doc), -12, 24, 50);
+    garnektest::MakeLevelGround(*doc, -30, 30, 6, 1, 8);
+    garnektest::AddStrip(NextStage(*doc), -12, 24, 50);
     doc->GetAktDeviruFaze()->Compute(nullptr, nullptr);
     docs.push_back(std::move(doc));
   }
   {
     auto doc = std::make_unique<TDeviruBase>();
-    LevelGround(*doc, -50, 50, 10, 1, 10);
+    garnektest::MakeLevelGround(*doc, -50, 50, 10, 1, 10);
     TDeviruFaze& second = NextStage(*doc);
-    Strip(second, -20, 40, 100);
+    garnektest::AddStrip(second, -20, 40, 100);
     TDeviruFaze& third = NextStage(*doc);
-    Strip(third, 0, 10, 30);
+    garnektest::AddStrip(third, 0, 10, 30);
     third.GetVoda().TypVody = 1;
     third.GetVoda().HPV = TQLRadaBodu::CreateAtHeight(-50, 50, 2.5);
     third.VodaChanged();
