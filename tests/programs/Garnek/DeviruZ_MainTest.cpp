@@ -4,8 +4,7 @@
 // saved, reopened and saved again.
 
 // The converted-file fixture names a member "slots": before any Qt header.
-#include "ConvertedFileFixture.h"
-
+#include "GarnekConvertedFile.h"
 #include "GarnekTestSupport.h"
 
 #include "../../support/ScopedRegistryDir.h"
@@ -439,14 +438,6 @@ void SetConvertPath(const std::string& Folder) {
   reg.WriteString("QeloConvertPath", Folder);
 }
 
-// One surcharge record of entries 47 and 48: name, old kind, x1, x2, q1, q2, l.
-Bytes& OldSurcharge(Bytes& B, const std::string& Name, std::int32_t Kind, double X1, double X2, double Q1, double Q2,
-                    double L) {
-  B.str(Name).i32(Kind);
-  for (double v : {X1, X2, Q1, Q2, L}) convtest::ext(B, v);
-  return B;
-}
-
 // Old data through a stand-in converter (it copies a hand-made converted file where its input
 // says): the world 0 .. 20, a strip from -5 of width 10 becomes one from 0 of width 5, a point
 // force at 25 goes, a one-point water table leaves no water, a trapezoid cut at the left limit
@@ -465,44 +456,7 @@ TEST(DeviruMainWindow, OldDataComeThroughTheConverterAsTwoStages) {
   MessageLog log;
   {
     Window w;
-    Bytes header;
-    header.i32(0).i16(0).i32(1).i32(0).i32(2);
-    Bytes interfaces;
-    convtest::ext(interfaces, 0);
-    convtest::ext(interfaces, 20);
-    interfaces.i32(1).i32(2);
-    for (double v : {0.0, 0.0, 20.0, 0.0}) convtest::ext(interfaces, v);
-    Bytes assignment;
-    assignment.i32(1);
-    convtest::ext(assignment, 0).i32(1);
-    Bytes before;
-    before.i32(3);
-    OldSurcharge(before, "Pas", 2, -5, 5, 30, 0, 0);
-    OldSurcharge(before, "Sila", 1, 25, 26, 100, 0, 1);
-    OldSurcharge(before, "Lich", 3, -10, 10, 10, 30, 0);
-    Bytes waterBefore;
-    waterBefore.i32(1);
-    for (double v : {0.0, -1.0}) convtest::ext(waterBefore, v);
-    Bytes grid;
-    for (double v : {2.0, 0.5, -8.0}) convtest::ext(grid, v);
-    Bytes after;
-    after.i32(1);
-    OldSurcharge(after, "Nov\x98", 2, 2, 8, 40, 0, 0);  // ý in the old code page
-    Bytes waterAfter;
-    waterAfter.i32(2);
-    for (double v : {0.0, -2.0, 20.0, -2.0}) convtest::ext(waterAfter, v);
-    convtest::ConvertedFile file;
-    file.count = 52;
-    file.entry(2, header)
-        .entry(3, convtest::SoilsEntry({{0, 0, "Jil"}}))
-        .entry(4, assignment)
-        .entry(46, interfaces)
-        .entry(47, before)
-        .entry(48, after)
-        .entry(49, waterBefore)
-        .entry(50, waterAfter)
-        .entry(51, grid);
-    const std::string converted = file.write(root / "prevedeny.dat");
+    const std::string converted = garnektest::OldSettlementData().write(root / "prevedeny.dat");
     const fs::path script = folder / "GarnekDos";
     std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
                           << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";

@@ -1,7 +1,12 @@
-// Replays the settlement-document fuzzer's seeds (and any finding kept in data/fuzz) under the
-// ordinary build: every seed, whole and cut short, reads without a crash. Given the folder in
-// VELT_WRITE_FUZZ_SEEDS, the seeds are written there as files (the fuzzer's starting corpus).
+// Replays the seeds of the settlement-document and settlement-import fuzzers (and any finding
+// kept in data/fuzz and data/fuzz-import) under the ordinary build: every seed, whole and cut
+// short, reads without a crash. Given a folder in VELT_WRITE_FUZZ_SEEDS, the seeds are written
+// there as files (the fuzzers' starting corpora: the documents in it, the import in "import").
+// The converted-file fixture names a member "slots": before any Qt header.
+#include "GarnekConvertedFile.h"
+
 #include "../../../tools/fuzz/SettlementDocumentFuzz.h"
+#include "../../../tools/fuzz/SettlementImportFuzz.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,42 @@ TEST(SettlementDocumentFuzzCorpus, TheFirstSeedIsAComputedStripStage) {
   EXPECT_TRUE(second.Spocteno);
   EXPECT_EQ(second.GetRadaSednuti().GetCount(), 11);
   EXPECT_GT(second.GetRadaSednuti().YAt(0), 0);
+  velt::SetMessageBoxAnswerer(nullptr);
+  velt::SetReportTextLookup(nullptr);
+}
+
+std::vector<std::uint8_t> FileBytes(const fs::path& File) {
+  std::ifstream in(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The hand-made converted file imports into two stages, and every cut of it imports or is
+// refused without a crash; no input file stays behind.
+TEST(SettlementImportFuzzCorpus, SeedAndFindingsImportWithoutCrashing) {
+  const std::vector<std::uint8_t> seed = garnektest::OldSettlementData().bytes();
+  if (const char* out = std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(fs::path(out) / "import");
+    std::ofstream(fs::path(out) / "import" / "settlement-import.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+  }
+  for (std::size_t size = 0; size <= seed.size(); size += 97) velt::fuzz::settlement_import::OneInput(seed.data(), size);
+  velt::fuzz::settlement_import::OneInput(seed.data(), seed.size());
+  EXPECT_FALSE(fs::exists(velt::fuzz::settlement_import::InputPath()));
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VELT_TEST_DATA_DIR) / "fuzz-import")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::vector<std::uint8_t> bytes = FileBytes(entry.path());
+    velt::fuzz::settlement_import::OneInput(bytes.data(), bytes.size());
+    ++files;
+  }
+  EXPECT_GE(files, 1);
+  // The whole seed is the two-stage import the window reads.
+  const fs::path file = velt::fuzz::settlement_import::InputPath();
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+  std::unique_ptr<TDeviruBase> doc = ImportConvertedDeviruData(file.string());
+  fs::remove(file);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->GetFazeList().GetCount(), 2);
   velt::SetMessageBoxAnswerer(nullptr);
   velt::SetReportTextLookup(nullptr);
 }
