@@ -639,8 +639,6 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
     for (QAction* a : Items) menu->addAction(a);
     return menu;
   };
-  ActTextovyTisk->setText(Q("&Textový tisk..."));
-  ActTextovyTisk->setToolTip(Q("Textový tisk"));
   ActGrafickyTisk->setObjectName(QStringLiteral("TiskAktualniPohled"));
   ActGrafickyTisk->setText(Q("&Aktuální pohled..."));
   ActGrafickyTisk->setToolTip(Q("Tisk aktuálního pohledu"));

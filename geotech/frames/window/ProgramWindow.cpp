@@ -375,8 +375,10 @@ void TProgramWindow::CreateMenus() {
   };
 
   // The output commands stand in both file menus; a program may add its own to the first.
-  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový výstup...", [this] { TextovyTiskExecute(); });
-  ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický výstup...", [this] { GrafickyTiskExecute(); });
+  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový tisk...", [this] { TextovyTiskExecute(); });
+  ActTextovyTisk->setToolTip(Q("Textový tisk"));
+  ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický tisk...", [this] { GrafickyTiskExecute(); });
+  ActGrafickyTisk->setToolTip(Q("Grafický tisk"));
   FileSide->CreateMenus(*bar, *TP_Soubory, FileOutputActions(), {ActTextovyTisk, ActGrafickyTisk});
 
   QMenu* upravy = bar->addMenu(Q("Ú&pravy"));
