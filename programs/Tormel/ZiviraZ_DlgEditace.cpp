@@ -8,14 +8,18 @@
 #include "RCFormCheck.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,19 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
     UpdateButtons();
   });
   layout->addLayout(edits);
+  auto* help = new QGroupBox(Q("Nápověda pro parametry vrstvy"), this);
+  auto* helpLayout = new QVBoxLayout(help);
+  ME_InfoParametry = new QPlainTextEdit(help);
+  ME_InfoParametry->setObjectName(QStringLiteral("ME_InfoParametry"));
+  ME_InfoParametry->setReadOnly(true);
+  ME_InfoParametry->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The lists line their values up in columns.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setBold(true);
+  ME_InfoParametry->setFont(font);
+  ME_InfoParametry->setMinimumSize(480, 200);
+  helpLayout->addWidget(ME_InfoParametry);
+  layout->addWidget(help, 1);
   auto* buttons = new QHBoxLayout;
   BB_OK_Predch = new QPushButton(QStringLiteral("OK +"), this);
   BB_OK_Dalsi = new QPushButton(Q("O&K +"), this);
@@ -182,6 +199,11 @@ void TZiviraZ_Dlg_1_Editace::SetMode(std::int32_t AMode) {
           break;
       }
   }
+  std::vector<std::string> lines;
+  Document.FillHelp(Mode, Layer - 1, lines);
+  QStringList help;
+  for (const std::string& line : lines) help << QString::fromStdString(line);
+  ME_InfoParametry->setPlainText(help.join(QLatin1Char('\n')));
   BB_OK_Predch->setVisible(Mode != 2);
   BB_OK_Dalsi->setVisible(Mode != 2);
   UpdateButtons();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,22 @@ TEST(ZiviraDlgEditace, ACohesiveLayerHasNoNhAndKeepsTheStoredOne) {
   d.BB_OK->click();
   EXPECT_TRUE(layer.Soudrzna);
   EXPECT_EQ(layer.Nh, 4.5);
+}
+
+TEST(ZiviraDlgEditace, TheGuidanceFollowsTheModeAndTheLayer) {
+  TwoLayers t;
+  // d 1.3 lies 0.6 of the way from the 1.0 to the 1.5 table; the first layer is 3 m thick: R3
+  // 105.5 + 0.6 (138.5 - 105.5) = 125.3.
+  const QString r3 = QString::fromUtf8("  třída R3         125.3 MPa");
+  TZiviraZ_Dlg_1_Editace d(nullptr, 1, t.w.Doc(), *t.record, 1, 2);
+  const QString first = d.ME_InfoParametry->toPlainText();
+  EXPECT_TRUE(first.startsWith(QString::fromUtf8("Sečnový modul deformace Es"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(r3)) << first.toStdString();
+  EXPECT_TRUE(d.ME_InfoParametry->isReadOnly());
+  d.BB_OK_Dalsi->click();
+  EXPECT_FALSE(d.ME_InfoParametry->toPlainText().contains(r3));
+  d.SetMode(2);
+  EXPECT_TRUE(d.ME_InfoParametry->toPlainText().startsWith(QString::fromUtf8("Regresní součinitele e, f")));
 }
 
 TEST(ZiviraDlgEditace, TheFramesEditButtonStoresAndRecomputes) {
