@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -378,6 +380,154 @@ TEST(PilotaMainWindow, AFileThatCannotBeTakenKeepsTheDocument) {
     EXPECT_TRUE(w.Doc().GetModified());
     EXPECT_EQ(f.windowTitle(), caption);
   }
+}
+
+// The ten bytes of a real in the older file generation: 64-bit mantissa with its leading one,
+// 15-bit exponent biased by 16383, sign; little-endian. Finite normal doubles and zero only.
+std::string Extended(double X) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &X, 8);
+  const bool negative = bits >> 63;
+  const std::uint32_t exponent = (bits >> 52) & 0x7FF;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  std::uint64_t mantissa = 0;
+  std::uint32_t se = negative ? 0x8000 : 0;
+  if (exponent != 0) {
+    mantissa = (std::uint64_t{1} << 63) | (fraction << 11);
+    se |= exponent - 1023 + 16383;
+  }
+  std::string out(10, '\0');
+  std::memcpy(out.data(), &mantissa, 8);
+  out[8] = static_cast<char>(se & 0xFF);
+  out[9] = static_cast<char>(se >> 8);
+  return out;
+}
+
+// Reads a document written with doubles while its reader takes the older generation's reals:
+// each read of one, two or three extended reals takes as many doubles from the source and
+// records them in their ten-byte form, every other read (and a tagged block's head) is recorded
+// as it stands. The record is
+// the same document as the older generation wrote it.
+class TOldRealsRecorder : public TStream {
+ public:
+  explicit TOldRealsRecorder(std::string ASource) : Source(std::move(ASource)) {}
+  std::int64_t Read(void* Buffer, std::int64_t Count) override {
+    auto* out = static_cast<char*>(Buffer);
+    // The blocks of stored components begin with ten bytes too, their four-letter tag first.
+    const bool tagged = Position + 4 <= static_cast<std::int64_t>(Source.size()) &&
+                        std::all_of(Source.begin() + Position, Source.begin() + Position + 4,
+                                    [](char C) { return C >= 'A' && C <= 'Z'; });
+    if ((Count == 10 || Count == 20 || Count == 30) && !tagged) {
+      for (std::int64_t i = 0; i < Count / 10; ++i) {
+        if (Position + 8 > static_cast<std::int64_t>(Source.size())) return 0;
+        double x;
+        std::memcpy(&x, Source.data() + Position, 8);
+        Position += 8;
+        const std::string ext = Extended(x);
+        std::memcpy(out + 10 * i, ext.data(), 10);
+        Record += ext;
+      }
+      return Count;
+    }
+    const std::int64_t n = std::min<std::int64_t>(Count, static_cast<std::int64_t>(Source.size()) - Position);
+    std::memcpy(out, Source.data() + Position, static_cast<std::size_t>(n));
+    Record.append(Source, static_cast<std::size_t>(Position), static_cast<std::size_t>(n));
+    Position += n;
+    return n;
+  }
+  std::int64_t Write(const void*, std::int64_t) override { return 0; }
+  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
+    // Asking where the stream stands or ends is answered; it never moves but straight on.
+    if (Origin == soEnd && Offset == 0) return GetSize();
+    const std::int64_t target = Origin == soCurrent ? Position + Offset : Offset;
+    if (Origin == soEnd || target != Position)
+      throw EStreamError("the recorder reads straight on: " + std::to_string(Origin) + " " + std::to_string(Offset) +
+                         " at " + std::to_string(Position));
+    return Position;
+  }
+  // The older records are longer: a count read is never checked short against the doubles.
+  std::int64_t GetSize() override { return 2 * static_cast<std::int64_t>(Source.size()); }
+  void SetSize(std::int64_t) override {}
+  std::string Source, Record;
+  std::int64_t Position = 0;
+};
+
+// A file of header version 0 holds its reals as 10-byte extended values: the whole job reads from
+// them and, saved again, gives the document's bytes of a file saved now.
+TEST(PilotaMainWindow, AVersionZeroFileReadsTheJobFromExtendedReals) {
+  // 12.5 = 1.5625 * 2^3: mantissa 0xC800000000000000, exponent 16383 + 3 = 0x4002. 0.8 = 1.6 * 2^-1:
+  // the double's fraction 0x999999999999A moved up by 11 bits under the leading one gives
+  // 0xCCCCCCCCCCCCD000, exponent 0x3FFE.
+  EXPECT_EQ(Extended(12.5), std::string("\x00\x00\x00\x00\x00\x00\x00\xC8\x02\x40", 10));
+  EXPECT_EQ(Extended(0.8), std::string("\x00\xD0\xCC\xCC\xCC\xCC\xCC\xCC\xFE\x3F", 10));
+  EXPECT_EQ(Extended(0.0), std::string(10, '\0'));
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  const std::int32_t at = w.Stage().AddRozhrani(5.0);
+  w.Stage().GetRozhrani().GetRozhrani(at)->Zemina = w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  TPilotaGeometrie& g = w.Doc().GetGeometrie();
+  g.DelkaZivira = 12.5;
+  g.PrumerZivira = g.PrumerVPate = 0.8;
+  w.Doc().UpdateGeometry();
+  w.AddLoad(850.25, "Stálé");
+  TSedZatizeni& load = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  load.Hx = -12.5;
+  load.Mx = 40.75;
+  TSedVoda& water = w.Stage().GetVoda();
+  water.JeHPV = true;
+  water.HloubkaHPV = 3.25;
+  auto& vertical = static_cast<TPilota_SvislaUnos&>(*w.Stage().GetSvislaUnos().AddVypocet(nullptr));
+  vertical.Koef_k = 1.25;
+  w.Doc().SyncPileLayers(vertical.GetVrstvy());
+  vertical.GetVrstvy().At(1)->Es = 42.5;
+  const std::string v1 = dir.filePath(QStringLiteral("nova.qpi")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(v1));
+  const std::string bytes = ReadBytes(v1);
+  // The document follows the 44 bytes of the header.
+  TOldRealsRecorder recorder(bytes.substr(44));
+  RealsAreDoubles = false;
+  std::unique_ptr<TPilotaBase> check;
+  try {
+    check = velt::ReadObjectAs<TPilotaBase>(recorder, 0);
+  } catch (...) {
+    RealsAreDoubles = true;
+    throw;
+  }
+  RealsAreDoubles = true;
+  ASSERT_TRUE(check);
+  const std::string document = bytes.substr(44, static_cast<std::size_t>(recorder.Position));
+  const std::string old = recorder.Record;
+  ASSERT_GT(old.size(), document.size());
+  EXPECT_NE(old.find(Extended(12.5)), std::string::npos);
+  EXPECT_NE(old.find(Extended(850.25)), std::string::npos);
+  EXPECT_EQ(old.find(std::string("\x00\x00\x00\x00\x00\x00\x29\x40", 8)), std::string::npos);  // 12.5 as a double
+  const std::string v0 = dir.filePath(QStringLiteral("stara.qpi")).toStdString();
+  SaveDataFile(v0, {kPilotaFileKind, 0, kPilotaAppName}, [&](TStream& S) {
+    S.WriteBuffer(old.data(), static_cast<std::int64_t>(old.size()));
+    WriteInteger(S, 0);  // no settings chunks
+  });
+  ASSERT_EQ(ReadBytes(v0).substr(36, 4), std::string(4, '\0'));
+  f.SetDocument(std::make_unique<TPilotaBase>());
+  ASSERT_TRUE(f.LoadFromFile(v0)) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_TRUE(RealsAreDoubles);
+  EXPECT_EQ(w.Doc().GetGeometrie().DelkaZivira, 12.5);
+  EXPECT_EQ(w.Doc().GetGeometrie().PrumerZivira, 0.8);
+  const TSedZatizeni& read = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  EXPECT_EQ(read.N, 850.25);
+  EXPECT_EQ(read.Hx, -12.5);
+  EXPECT_EQ(read.Mx, 40.75);
+  EXPECT_EQ(w.Stage().GetVoda().HloubkaHPV, 3.25);
+  EXPECT_EQ(w.Stage().GetRozhrani().GetRozhrani(at)->Hloubka, 5.0);
+  const auto& r = static_cast<const TPilota_SvislaUnos&>(*w.Stage().GetSvislaUnos().At(0));
+  EXPECT_EQ(r.Koef_k, 1.25);
+  EXPECT_EQ(r.GetVrstvy().At(1)->Es, 42.5);
+  const std::string again = dir.filePath(QStringLiteral("znovu.qpi")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(again));
+  EXPECT_EQ(ReadBytes(again).substr(44, document.size()), document);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 TEST(PilotaMainWindow, AFailedSaveLeavesTheOldFileAsItWas) {
