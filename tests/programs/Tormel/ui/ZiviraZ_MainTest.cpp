@@ -3,6 +3,7 @@
 // data file.
 
 #include "GDEAdmin.h"
+#include "GraphicsTestUtil.h"
 #include "GDESchem.h"
 #include "OrdinaryUser.h"
 #include "PilotaZ_Geometrie.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -260,6 +262,122 @@ TEST(PilotaMainWindow, TheVerticalModeNamesItsLoadInThePrintCaptionAndCopiesBoth
   EXPECT_NEAR(input.first, alone.first, 0.02);
   EXPECT_NEAR(input.second, alone.second, 0.03);
   EXPECT_NE(input.second, both.second);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// A world on an image that notes the lines and texts drawn, in world coordinates.
+class TRecordingWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  struct TText {
+    TXYPt At;
+    std::string Text;
+  };
+  void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
+    Lines.push_back({ResolveWorldPt(A), ResolveWorldPt(B)});
+    TWorld::Line(Flags, A, B, Hit);
+  }
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    Texts.push_back({ResolveWorldPt(P), S});
+    TWorld::Text(P, S, Hit);
+  }
+  const TText* Find(const std::string& S) const {
+    for (const TText& t : Texts)
+      if (t.Text == S) return &t;
+    return nullptr;
+  }
+  std::vector<std::pair<TXYPt, TXYPt>> Lines;
+  std::vector<TText> Texts;
+};
+
+// The limit curve fills the results view: the load labels at fifths of Qpu along the top, the
+// settlement labels 5 to 25 mm down the left side, the curve's last point in the bottom-right
+// corner, for views of any size.
+TEST(PilotaMainWindow, TheLimitCurvesLabelsStandAtFifthsWhateverTheViewsSize) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  w.AddLoad(1000);
+  w.Button(kModeSvislaUnos)->click();
+  auto* frame = dynamic_cast<TSubForm_SvislaUnos*>(f.CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  TPilota_SvislaUnos& r = *frame->CurrentRecord();
+  // A curve of the limit method as its analysis leaves it: 41 points from (0, 0) to (Qpu, 25 mm).
+  r.TypVypoctu = TPilota_SvislaUnos::kZatezovaciKrivka;
+  r.Vysledek = 2;
+  r.Qpu = 1234.5;
+  for (std::int32_t k = 0; k < TPilota_SvislaUnos::kBodyKrivky; ++k) {
+    r.KrivkaS[k] = 0.625 * k;
+    r.KrivkaR[k] = r.Qpu * std::sqrt(k / 40.0);
+  }
+  r.Qyu = 600, r.sy = 5, r.Qbu = 300;
+  // i Qpu / 5 with one decimal, worked by hand.
+  const char* loads[5] = {"246.9", "493.8", "740.7", "987.6", "1234.5"};
+  const char* settlements[5] = {"5.0", "10.0", "15.0", "20.0", "25.0"};
+  for (const auto& [width, height] : {std::pair{400, 300}, std::pair{900, 200}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    test::ImageWorldOf<TRecordingWorld> sheet(width, height);
+    sheet.PixelMapping();
+    TRecordingWorld& world = *sheet.world;
+    f.LayerSvislaUnosVystup->ItemDraw(&world, 0, world.GetWorldRect());
+    const TXYRect area = world.GetWorldRect();
+    const double L = area.X1, T = area.Y1, R = area.X2, Bo = area.Y2;
+    for (int i = 1; i <= 5; ++i) {
+      const TRecordingWorld::TText* load = world.Find(loads[i - 1]);
+      ASSERT_NE(load, nullptr) << loads[i - 1];
+      EXPECT_NEAR(load->At.X, L + i * (R - L) / 5, 1e-9);
+      EXPECT_NEAR(load->At.Y, T, 1e-9);
+      const TRecordingWorld::TText* settlement = world.Find(settlements[i - 1]);
+      ASSERT_NE(settlement, nullptr) << settlements[i - 1];
+      EXPECT_NEAR(settlement->At.X, L, 1e-9);
+      EXPECT_NEAR(settlement->At.Y, T + i * (Bo - T) / 5, 1e-9);
+    }
+    ASSERT_NE(world.Find("(0,0)"), nullptr);
+    EXPECT_NE(world.Find("Q[kN]"), nullptr);
+    // The curve is the 40 segments of the thick pen; its last one ends in the corner.
+    const auto last = std::find_if(world.Lines.rbegin(), world.Lines.rend(), [&](const auto& Segment) {
+      return std::abs(Segment.second.X - R) < 1e-9 && std::abs(Segment.second.Y - Bo) < 1e-9;
+    });
+    EXPECT_NE(last, world.Lines.rend());
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The profile beside the pile numbers the layers from the first one that reaches below the
+// finished ground (2 m): one that ends exactly there is numbered with no height, the last one
+// numbered ends at the toe (9 m), and one below the toe is not drawn.
+TEST(PilotaMainWindow, TheProfileNumbersOnlyTheLayersAlongThePile) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  TQLZemina* clay = w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  for (double depth : {1.0, 2.0, 5.0, 20.0}) {
+    const std::int32_t at = w.Stage().AddRozhrani(depth);
+    w.Stage().GetRozhrani().GetRozhrani(at)->Zemina = clay;
+  }
+  w.AddLoad(1000);
+  w.Button(kModeSvislaUnos)->click();
+  ASSERT_EQ(w.Doc().CountLayersAlongPile(), 3);
+  test::ImageWorldOf<TRecordingWorld> sheet(600, 600);
+  sheet.PixelMapping();
+  TRecordingWorld& world = *sheet.world;
+  f.LayerSvislaUnos->ItemDraw(&world, 0, world.GetWorldRect());
+  const double x2 = 2.1 * w.Doc().GetDrawingUnit() + w.Doc().GetGeometrie().PrumerZivira / 2;
+  std::vector<std::pair<std::string, double>> numbers;
+  for (const TRecordingWorld::TText& t : world.Texts)
+    if (t.Text.size() >= 2 && t.Text[0] == ' ' && std::isdigit(static_cast<unsigned char>(t.Text[1]))) {
+      EXPECT_NEAR(t.At.X, x2, 1e-9) << t.Text;
+      numbers.emplace_back(t.Text, t.At.Y);
+    }
+  // Midway between the layers' tops and bottoms: 2 and 2, 2 and 5, 5 and 9.
+  const std::vector<std::pair<std::string, double>> expected{{" 1", 2.0}, {" 2", 3.5}, {" 3", 7.0}};
+  ASSERT_EQ(numbers.size(), expected.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(numbers[i].first, expected[i].first);
+    EXPECT_NEAR(numbers[i].second, expected[i].second, 1e-9) << numbers[i].first;
+  }
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
