@@ -281,6 +281,11 @@ class TRecordingWorld : public TWorld {
     Texts.push_back({ResolveWorldPt(P), S});
     TWorld::Text(P, S, Hit);
   }
+  void Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) override {
+    Polygons.push_back(ResolveWorldPts(*this, Points.Items()));
+    TWorld::Polygon(Flags, Points, Hit);
+  }
+  std::vector<std::vector<TXYPt>> Polygons;
   const TText* Find(const std::string& S) const {
     for (const TText& t : Texts)
       if (t.Text == S) return &t;
@@ -379,6 +384,41 @@ TEST(PilotaMainWindow, TheProfileNumbersOnlyTheLayersAlongThePile) {
     EXPECT_NEAR(numbers[i].second, expected[i].second, 1e-9) << numbers[i].first;
   }
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The pile of the geometry layer is its shaft and its toe band; outside the geometry mode a pile
+// of one diameter has no toe to show.
+TEST(PilotaMainWindow, AnInactivePileOfOneDiameterDrawsNoToeBand) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  TPilotaGeometrie& g = w.Doc().GetGeometrie();
+  // The band: four corners of the toe's width, two on the toe and two a fixed paper height above
+  // it (not the head's depth, as the shaft's).
+  auto bands = [&] {
+    test::ImageWorldOf<TRecordingWorld> sheet(300, 300);
+    sheet.PixelMapping();
+    f.LayerGeometrie->ItemDraw(sheet.world.get(), 0, sheet.world->GetWorldRect());
+    const double toe = g.PataHloubka(), head = g.HlavaHloubka();
+    return std::count_if(sheet.world->Polygons.begin(), sheet.world->Polygons.end(), [&](const auto& P) {
+      if (P.size() != 4) return false;
+      int onToe = 0, above = 0;
+      for (const TXYPt& p : P) {
+        if (std::abs(p.Y - toe) < 1e-9 && std::abs(std::abs(p.X) - g.PrumerVPate / 2) < 1e-9) ++onToe;
+        else if (std::abs(std::abs(p.X) - g.PrumerVPate / 2) < 1e-9 && p.Y < toe && std::abs(p.Y - head) > 1e-9)
+          ++above;
+      }
+      return onToe == 2 && above == 2;
+    });
+  };
+  ASSERT_EQ(f.CurrentMode(), kModeProfil);
+  ASSERT_EQ(g.PrumerZivira, g.PrumerVPate);
+  EXPECT_EQ(bands(), 0);
+  g.PrumerVPate = 1.6;
+  EXPECT_EQ(bands(), 1);
+  g.PrumerVPate = g.PrumerZivira;
+  w.Button(kModeGeometrie)->click();
+  EXPECT_EQ(bands(), 1);
 }
 
 // How many pixels of the view's picture have the colour (0x00BBGGRR).
