@@ -9,6 +9,7 @@
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "QLZ_Material.h"
+#include "ReportUi.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_1D.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -686,6 +689,55 @@ TEST(PilotaMainWindow, AVersionZeroFileReadsTheJobFromExtendedReals) {
   ASSERT_TRUE(f.SaveToFile(again));
   EXPECT_EQ(ReadBytes(again).substr(44, document.size()), document);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The text output of a job with a record of each kind, printed to a PDF: every record stands in
+// the report under its title.
+TEST(PilotaMainWindow, TheTextOutputReportsEveryRecord) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  TQLZemina& clay = *w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  clay.fi = 22, clay.c = 12, clay.Edef = 18, clay.ny = 0.35;
+  velt::materials::OwnMaterialValues concrete;
+  concrete.kind = velt::materials::kKindConcrete;
+  concrete.name = "C 20/25";
+  concrete.compressive = 14.5;
+  concrete.modulus = 27000;
+  concrete.shear = 11250;
+  w.Doc().GetMaterial().Beton = velt::materials::CreateOwnMaterial(concrete);
+  w.AddLoad(900, "Stálé");
+  TSedZatizeni& load = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  load.Hx = 40, load.Mx = 25;
+  for (std::int32_t method : {TPilota_SvislaUnos::kTeorieMS, TPilota_SvislaUnos::kZatezovaciKrivka,
+                              TPilota_SvislaUnos::kOprena})
+    static_cast<TPilota_SvislaUnos*>(w.Stage().GetSvislaUnos().AddVypocet(nullptr))->TypVypoctu = method;
+  static_cast<TPilota_VodorUnos*>(w.Stage().GetVodorUnos().AddVypocet(nullptr))->TypVypoctu =
+      TPilota_VodorUnos::kKhKonstantni;
+  w.Stage().GetMKPSvislaUnos().AddVypocet(nullptr);
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  std::string text;
+  f.OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    text = piletest::PlainText(report.Get());
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Pilota"));
+  };
+  f.TextovyTiskExecute();
+  EXPECT_GE(pages, 2);
+  for (const char* title : {"Posouzení zivira podle ČSN 73 1002 - vstupní data:", "Posouzení svislé únosnosti čís.1:",
+                            "Svislá únosnost plovoucí zivira", "Posouzení svislé únosnosti čís.2:",
+                            "Body mezní zatěžovací křivky", "Posouzení svislé únosnosti čís.3:",
+                            "Svislá únosnost opřené zivira", "Posouzení vodorovné únosnosti čís.1:",
+                            "Vstupní data pro výpočet vodorovné únosnosti zivira:",
+                            "Posouzení svislé únosnosti MKP čís.1:", "Zatěžovací křivka:"})
+    EXPECT_NE(text.find(title), std::string::npos) << title;
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  // Kept for a look at the report when asked for.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_vystup.pdf"));
 }
 
 TEST(PilotaMainWindow, AFailedSaveLeavesTheOldFileAsItWas) {
