@@ -156,7 +156,7 @@ const std::vector<std::string>& PilotaBaseCzechTexts() {
                {138, "Úhel roznášení Beta:"},
                {144, " V dané vrstvě je hodnota fi = "},
                {145, " st."},
-               {146, "Sečnový modul deformace Es podle průměru zivira a mocnosti vrstvy:"},
+               {146, "Sečnový modul deformace Es (orientačně):"},
                {147, "Horniny:"},
                {148, "  třída R3         "},
                {149, "  třída R4         "},

@@ -40,7 +40,7 @@ TEST(PileGuidance, ModuliListOfTheRowsLayer) {
   std::vector<std::string> lines{"left over"};
   p.doc.FillHelp(1, 0, lines);
   ASSERT_EQ(lines.size(), 18u);
-  EXPECT_EQ(lines[0], "Sečnový modul deformace Es podle průměru zivira a mocnosti vrstvy:");
+  EXPECT_EQ(lines[0], "Sečnový modul deformace Es (orientačně):");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[3], "  třída R3          90.0 MPa");
   EXPECT_EQ(lines[16], "  Ic = 0.5          12.7 MPa");

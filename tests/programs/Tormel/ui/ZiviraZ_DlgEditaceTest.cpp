@@ -6,6 +6,7 @@
 #include "TormelWindow.h"
 #include "ZiviraZ_DlgEditace.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -97,6 +100,11 @@ TEST(ZiviraDlgEditace, TheGuidanceFollowsTheModeAndTheLayer) {
   EXPECT_TRUE(first.startsWith(QString::fromUtf8("Sečnový modul deformace Es"))) << first.toStdString();
   EXPECT_TRUE(first.contains(r3)) << first.toStdString();
   EXPECT_TRUE(d.ME_InfoParametry->isReadOnly());
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    d.show();
+    QApplication::processEvents();
+    d.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_vrstva.png"));
+  }
   d.BB_OK_Dalsi->click();
   EXPECT_FALSE(d.ME_InfoParametry->toPlainText().contains(r3));
   d.SetMode(2);

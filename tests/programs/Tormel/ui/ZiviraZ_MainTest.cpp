@@ -424,6 +424,34 @@ TEST(PilotaMainWindow, AnInactivePileOfOneDiameterDrawsNoToeBand) {
   EXPECT_EQ(bands(), 1);
 }
 
+// In the load mode the load layer draws the sign convention at the origin: force symbols of
+// 20 mm, "+x" along the x axis and "+y" at 90 degrees, each with its two head lines.
+TEST(PilotaMainWindow, TheLoadModeDrawsTheSignConventionAsForceSymbols) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.Button(kModeZatizeni)->click();
+  test::ImageWorldOf<TRecordingWorld> sheet(400, 400);
+  sheet.PixelMapping();
+  TRecordingWorld& world = *sheet.world;
+  f.LayerZatizeni->ItemDraw(&world, 0, world.GetWorldRect());
+  const double length = 20.0 / world.GetScale();  // 20 mm in world units
+  ASSERT_NE(world.Find("+x"), nullptr);
+  ASSERT_NE(world.Find("+y"), nullptr);
+  auto shaft = [&](TXYPt Tip) {
+    return std::count_if(world.Lines.begin(), world.Lines.end(), [&](const auto& L) {
+      return std::hypot(L.first.X, L.first.Y) < 1e-9 && std::hypot(L.second.X - Tip.X, L.second.Y - Tip.Y) < 1e-9;
+    });
+  };
+  EXPECT_EQ(shaft(TXYPt{length, 0}), 1);
+  EXPECT_EQ(world.Lines.size(), 6u);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    f.resize(1200, 800);
+    QApplication::processEvents();
+    f.SchemaView->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_zatizeni.png"));
+  }
+}
+
 // How many pixels of the view's picture have the colour (0x00BBGGRR).
 int PixelsOf(QWidget* View, TColor Colour) {
   const QImage image = View->grab().toImage();
@@ -735,9 +763,11 @@ TEST(PilotaMainWindow, TheTextOutputReportsEveryRecord) {
                             "Posouzení svislé únosnosti MKP čís.1:", "Zatěžovací křivka:"})
     EXPECT_NE(text.find(title), std::string::npos) << title;
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
-  // Kept for a look at the report when asked for.
-  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+  // Kept for a look at the report and the job when asked for.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
     QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_vystup.pdf"));
+    f.SaveToFile(std::string(keep) + "/tormel.qpi");
+  }
 }
 
 TEST(PilotaMainWindow, AFailedSaveLeavesTheOldFileAsItWas) {
