@@ -1,6 +1,5 @@
 #include "SEDZ_Zatizeni.h"
 
-#include "ComUtils.h"
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
@@ -61,16 +60,6 @@ QString Bracketed(int Quantity) {
   std::string name = QuantityUnit(Quantity);
   if (name.empty()) name = Quantity == ql_unit::kMoment ? "kNm" : "kN";
   return QString::fromStdString("[" + name + "]");
-}
-
-// A quantity's number format into an edit, shown with two decimals in eleven places.
-void FormatFromQuantity(TFloatEdit* Edit, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrFormat()->SetDecPlaces(2);
 }
 
 }  // namespace
@@ -154,7 +143,7 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(GB_Parametry);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    FormatFromQuantity(row.Edit, row.Quantity);
+    FormatEditFromQuantity(row.Edit, row.Quantity);
     row.Edit->AttrRange()->SetMin(-1e99);
     row.Edit->AttrRange()->SetMax(1e99);
     row.Edit->AttrRange()->SetAllowEmpty(false);
