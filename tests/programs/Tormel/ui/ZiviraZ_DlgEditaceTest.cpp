@@ -1,7 +1,9 @@
 // The layer-parameter dialog: moving between the layers, the values below the toe, the cohesive
 // layer's nh, and storing through the vertical-capacity frame.
 
+#include "FConst.h"
 #include "PilotaZ_SvislaUnos.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 #include "TormelWindow.h"
 #include "ZiviraZ_DlgEditace.h"
@@ -109,6 +111,27 @@ TEST(ZiviraDlgEditace, TheGuidanceFollowsTheModeAndTheLayer) {
   EXPECT_FALSE(d.ME_InfoParametry->toPlainText().contains(r3));
   d.SetMode(2);
   EXPECT_TRUE(d.ME_InfoParametry->toPlainText().startsWith(QString::fromUtf8("Regresní součinitele e, f")));
+}
+
+// The units shown are those of the values' quantities; k and nh are kept in MN/m3.
+TEST(ZiviraDlgEditace, EveryValueShowsTheUnitOfItsQuantity) {
+  TwoLayers t;
+  const double tolerance = CompareTolerance;
+  for (bool units : {false, true}) {
+    SCOPED_TRACE(units);
+    if (units) QLUnitsInit();
+    TZiviraZ_Dlg_1_Editace d(nullptr, 0, t.w.Doc(), *t.record, 1, 2);
+    const std::pair<const char*, const char*> labels[] = {{"FE_a_Unit", "[-]"},     {"FE_Es_Unit", "[MPa]"},
+                                                          {"FE_k_Unit", "[MN/m3]"}, {"FE_nh_Unit", "[MN/m3]"},
+                                                          {"FE_beta_Unit", "[°]"}};
+    for (const auto& [name, unit] : labels) {
+      auto* label = d.findChild<QLabel*>(QLatin1String(name));
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->text(), QString::fromUtf8(unit)) << name;
+    }
+  }
+  QLUnitsExit();
+  CompareTolerance = tolerance;
 }
 
 TEST(ZiviraDlgEditace, TheFramesEditButtonStoresAndRecomputes) {
