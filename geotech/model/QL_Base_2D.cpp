@@ -278,6 +278,8 @@ void TQLFaze2D::GetTerrainExtent(double& Start, double& End) const {
   Start = 0.0;
   End = 0.0;
   if (Rozhrani->GetCount() == 0 || Rozhrani->GetItem(0)->GetCount() == 0) return;
+  // The terrain spans the world, which may start left of 0 (a new document's does).
+  Start = Rozhrani->GetItem(0)->FirstX();
   End = Rozhrani->GetItem(0)->LastX();
 }
 

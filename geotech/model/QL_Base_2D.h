@@ -99,7 +99,7 @@ class TQLFaze2D : public TQLFaze {
   void Clear() override;
   // The inherited check, then the interfaces', then the water's; the first message is the answer.
   void CheckData(std::string& Text) override;
-  // Start 0 and End the x of the last terrain point; both 0 without interfaces.
+  // The x of the first and of the last terrain point; both 0 without interfaces.
   void GetTerrainExtent(double& Start, double& End) const override;
   // An anchor whose line misses the terrain is refused (Index -1, a notice) and freed.
   void AddKotva(std::int32_t& Index, TQLKotva* Item) override;

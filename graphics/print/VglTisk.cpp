@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -253,6 +254,12 @@ void TVeltVglTisk::EditHeader() {
 void TVeltVglTisk::PrintClient(TCustomGDEClient* Client, const TRect& Rect, void* Arg,
                                const TColorConversions* Conversions, const TUnitsRect& Margins) {
   if (!InDoc()) RaiseBracketError("PrintClient");
+  PrintSchema(Client, Rect, Arg, Conversions, Margins);
+}
+
+void TVeltVglTisk::PrintSchema(TCustomStaticSchema* Schema, const TRect& Rect, void* Arg,
+                               const TColorConversions* Conversions, const TUnitsRect& Margins) {
+  if (!InDoc()) RaiseBracketError("PrintSchema");
   TDrawWorld* W = world_.get();
   W->SetColorConversions(Conversions);
   TUnitsRect M = Margins;
@@ -264,7 +271,7 @@ void TVeltVglTisk::PrintClient(TCustomGDEClient* Client, const TRect& Rect, void
   }
   BeginSection(Rect, M, true);
   W->UserValue = Arg;
-  DrawSchema(Client);
+  DrawSchema(Schema);
   W->UserValue = nullptr;
   EndSection();
 }
@@ -309,6 +316,31 @@ bool PrintSchemaView(TCustomGDEClient* Client, TColorConversions* Conversions, c
   });
 }
 
+bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
+                              const TUnitsRect& Margins, const TUnitsRect& StripMargins, std::int32_t StripWidth) {
+  return RunPrint({}, Conversions, [&](TVeltVglTisk& P) {
+    P.SetClients({Client});
+    P.BeginDoc(TRect{0, 0, 0, 0}, "", false);
+    TRect Drawing = P.PageRect();
+    TRect Side = Drawing;
+    const bool Turned = P.ViewClients() && P.IsLandscape();
+    const std::int32_t Room = Turned ? Drawing.Bottom - Drawing.Top : Drawing.Right - Drawing.Left;
+    const std::int32_t Width = std::clamp(StripWidth, 0, Room / 2);
+    // A turned drawing has its right side along the sheet's top.
+    if (Turned) {
+      Side.Bottom = Drawing.Top + Width - kHalfGap;
+      Drawing.Top += Width + kHalfGap;
+    } else {
+      Side.Left = Drawing.Right - Width + kHalfGap;
+      Drawing.Right -= Width + kHalfGap;
+    }
+    P.PrintClient(Client, Drawing, nullptr, Conversions, Margins);
+    if (Strip && Width > 2 * kHalfGap) P.PrintSchema(Strip, Side, nullptr, Conversions, StripMargins);
+    P.EndPage();
+    P.EndDoc();
+  });
+}
+
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
                           TSettings& Settings) {
@@ -325,6 +357,12 @@ bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversio
   });
 }
 
+namespace {
+const TSettingsList* PrintedViews = nullptr;
+}  // namespace
+
+const TSettingsList* PrintedSavedViews() { return PrintedViews; }
+
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
                      const TVeltVglTiskMaker& PrintClass, void* Arg) {
@@ -334,13 +372,17 @@ bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDE
                                                                      : new TSettings());
   std::unique_ptr<TSettings> Backup(static_cast<TSettings*>(Made.release()));
   Backup->AssignSettings(Current);
+  const TSettingsList* Outer = PrintedViews;
+  PrintedViews = List.get();
   bool Printed = false;
   try {
     Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current);
   } catch (...) {
+    PrintedViews = Outer;
     Current.AssignSettings(*Backup);
     throw;
   }
+  PrintedViews = Outer;
   Current.AssignSettings(*Backup);
   return Printed;
 }

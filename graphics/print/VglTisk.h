@@ -51,6 +51,9 @@ class TVeltVglTisk : public TCustomVGLPrint {
   // the client draws.
   virtual void PrintClient(TCustomGDEClient* Client, const TRect& Rect, void* Arg,
                            const TColorConversions* Conversions, const TUnitsRect& Margins);
+  // The same for any schema that has a view (a legend or a colour scale beside a client).
+  void PrintSchema(TCustomStaticSchema* Schema, const TRect& Rect, void* Arg, const TColorConversions* Conversions,
+                   const TUnitsRect& Margins);
 
   // An empty Rect prints on the whole paper, an empty Title takes the administration's document
   // title. The page's decoration is drawn and PageRect set.
@@ -108,6 +111,12 @@ bool PrintSchemaView(TCustomGDEClient* Client, TColorConversions* Conversions, c
 bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TColorConversions* Conversions,
                       const TUnitsRect& Margins, std::int32_t Weight1, std::int32_t Weight2, bool AutoLayout,
                       bool Stacked, void* Arg1 = nullptr, void* Arg2 = nullptr);
+// The client's view with a narrow schema of its own view beside it (a colour scale), each with its
+// margins: the schema takes a strip StripWidth (0.01 mm) wide at the drawing's right, which is the
+// sheet's top when the drawing lies turned (view clients on a landscape page).
+bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
+                              const TUnitsRect& Margins, const TUnitsRect& StripMargins,
+                              std::int32_t StripWidth = 2000);
 // One page for each entry of SettingsList: Settings takes the entry over before its page is drawn.
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
@@ -119,6 +128,9 @@ bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversio
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
                      const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr);
+// The setting sets whose saved views PrintSavedViews is printing (for the texts of the page
+// headers), or null when no such print runs.
+const TSettingsList* PrintedSavedViews();
 
 // The printer prints the administration's paper of a print kind without margins of its own (the
 // administration lays the page out from the paper's corner), in the orientation given, and is

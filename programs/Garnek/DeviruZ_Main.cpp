@@ -21,14 +21,19 @@
 #include "QLZ_Zarez.h"
 #include "QL_Dxf.h"
 #include "RCSettings.h"
+#include "RtlStreams.h"
 #include "VGLViewS.h"
+#include "VglTisk.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velt::deviru {
@@ -79,6 +84,17 @@ TProgramWindowKind DeviruWindowKind() {
 }
 
 }  // namespace
+
+// Every change of the named views' keeper goes back into the document.
+class TViewsWatcher : public ISettingsAdminView {
+ public:
+  explicit TViewsWatcher(std::function<void()> Changed) : FChanged(std::move(Changed)) {}
+  void AdminChanged(int, int) override { FChanged(); }
+  void AdminTextsChanged() override {}
+
+ private:
+  std::function<void()> FChanged;
+};
 
 // --- Creation -------------------------------------------------------------------------------------
 
@@ -132,11 +148,31 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
   addToolBar(Qt::TopToolBarArea, ST_Vypocet);
   ST_Vypocet->hide();
+
+  // The named views: no fixed ones, the user's stored with the document.
+  SA_Vypocet = new TSettingsAdmin(this);
+  SA_Vypocet->setObjectName(QStringLiteral("SA_Vypocet"));
+  SA_Vypocet->AutoLoad = alInitializeEmpty;
+  SA_Vypocet->AutoStore = asNone;
+  SA_Vypocet->InitializeEmpty();
+  FViewsWatcher = std::make_unique<TViewsWatcher>([this] { ViewsToDocument(); });
+  SA_Vypocet->RegisterToolbar(FViewsWatcher.get());
+  ST_Vypocet->SetAdmin(SA_Vypocet);
+
+  // In dialog mode the graphic output is the same submenu.
+  if (QMenu* dialogMenu = FileSide->MI_SouborDlg) {
+    dialogMenu->insertMenu(ActGrafickyTisk, MI_Soubor_GrafickyTisk);
+    dialogMenu->removeAction(ActGrafickyTisk);
+  }
 }
 
 TForm_Main::~TForm_Main() {
   CloseWindowParts();
-  if (FDocument) FDocument->GetNastaveniKresby().SetMainForm(nullptr);
+  if (FDocument) {
+    FDocument->GetNastaveniKresby().SetMainForm(nullptr);
+    if (FSettingsHandler) FDocument->GetNastaveniKresby().RemoveHandler(FSettingsHandler);
+  }
+  SA_Vypocet->UnregisterToolbar(FViewsWatcher.get());
   ST_Vypocet->SetSettings(nullptr);
   BindLayers(nullptr);
   LayerRozhrani->SetInterfaces(nullptr);
@@ -144,7 +180,15 @@ TForm_Main::~TForm_Main() {
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
   ActExportDXF = MakeAction(*this, "ExportDXF", "Export do &DXF...", [this] { ExportDXFExecute(); });
-  return {ActTextovyTisk, ActGrafickyTisk, ActExportDXF};
+  MI_Soubor_GrafickyTisk = new QMenu(Q("&Grafický tisk"), this);
+  MI_Soubor_GrafickyTisk->setObjectName(QStringLiteral("MI_Soubor_GrafickyTisk"));
+  ActTiskAktualniPohled = MakeAction(*this, "TiskAktualniPohled", "&Aktuální pohled...", [this] { GrafickyTiskExecute(); });
+  ActTiskUlozenychPohledu =
+      MakeAction(*this, "TiskUlozenychPohledu", "&Uložené pohledy...", [this] { TiskUlozenychPohleduExecute(); });
+  ActTiskUlozenychPohledu->setEnabled(false);
+  MI_Soubor_GrafickyTisk->addAction(ActTiskAktualniPohled);
+  MI_Soubor_GrafickyTisk->addAction(ActTiskUlozenychPohledu);
+  return {ActTextovyTisk, MI_Soubor_GrafickyTisk->menuAction(), ActExportDXF};
 }
 
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) { AddGridMenu(Nastaveni, false); }
@@ -205,7 +249,11 @@ void TForm_Main::SetDocument(std::unique_ptr<TDeviruBase> Document) {
   LeaveCurrentMode();
   LayerRozhrani->SetInterfaces(nullptr);
   ST_Vypocet->SetSettings(nullptr);
-  if (FDocument) FDocument->GetNastaveniKresby().SetMainForm(nullptr);
+  if (FDocument) {
+    FDocument->GetNastaveniKresby().SetMainForm(nullptr);
+    if (FSettingsHandler) FDocument->GetNastaveniKresby().RemoveHandler(FSettingsHandler);
+  }
+  FSettingsHandler = 0;
   BindLayers(nullptr);
   FDocument = std::move(Document);
   TDeviruBase* doc = FDocument.get();
@@ -216,6 +264,10 @@ void TForm_Main::SetDocument(std::unique_ptr<TDeviruBase> Document) {
       list.Druhy = static_cast<std::uint16_t>((list.Druhy & 0xFF00) | kDeviruPritizeniKinds);
     }
     doc->GetNastaveniKresby().SetMainForm(this);
+    FSettingsHandler = doc->GetNastaveniKresby().AddHandler([this](TSettings*, TSettingsChangeType, std::uint32_t) {
+      SettingsChanged();
+    });
+    ViewsFromDocument();
     ST_Vypocet->SetSettings(&doc->GetNastaveniKresby());
     LayerNastaveni->Settings->Document = doc;
   }
@@ -287,6 +339,7 @@ bool TForm_Main::CanEnterMode(std::int32_t Mode) {
 void TForm_Main::ModeEntered(std::int32_t Mode) {
   const bool analysis = Mode == kModeVypocet;
   ST_Vypocet->setVisible(analysis);
+  ActTiskUlozenychPohledu->setEnabled(analysis);
   if (analysis)
     TW_Edit->hide();
   else if (!TW_Edit->isVisible() && isVisible())
@@ -533,11 +586,7 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
       LayerVypocet->Invalidate();
       if (!EditNastaveniVypoctu(settings, FDocument.get(), this)) return;
       if (TDeviruFaze* stage = FDocument->GetAktDeviruFaze()) stage->MarkModified();
-      FApplyingView = true;
       settings.Changed(0);
-      FApplyingView = false;
-      GDESchema->InvalidateAll();
-      GDESchema->Update();
       break;
     }
     case 2: {
@@ -560,17 +609,77 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
 }
 
 void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
-  if (!FDocument) return;
-  TBrenzoPohled& view = FDocument->GetNastaveniKresby().Pohled;
+  if (!FDocument || FStoringView) return;
+  TDeviruNastaveniKresby& settings = FDocument->GetNastaveniKresby();
+  TBrenzoPohled& view = settings.Pohled;
+  const std::int32_t int1 = view.Int1, int2 = view.Int2;
+  const std::array<double, 4> rect{view.Rect[0], view.Rect[1], view.Rect[2], view.Rect[3]};
   view.Int1 = Settings.AxisModeA;
   view.Int2 = Settings.AxisModeB;
   view.Rect[0] = Settings.WorldRect.X1;
   view.Rect[1] = Settings.WorldRect.Y1;
   view.Rect[2] = Settings.WorldRect.X2;
   view.Rect[3] = Settings.WorldRect.Y2;
+  if (int1 == view.Int1 && int2 == view.Int2 &&
+      rect == std::array<double, 4>{view.Rect[0], view.Rect[1], view.Rect[2], view.Rect[3]})
+    return;
+  // The settings announce the new view (the toolbar then names no saved one), which is already
+  // the one shown.
+  FStoringView = true;
+  try {
+    settings.Changed(0);
+  } catch (...) {
+    FStoringView = false;
+    throw;
+  }
+  FStoringView = false;
+}
+
+void TForm_Main::SettingsChanged() {
+  if (FStoringView) return;
+  GDESchema->InvalidateAll();
+  if (FRedrawLocks == 0) GDESchema->Update();
+}
+
+void TForm_Main::ViewsFromDocument() {
+  FLoadingViews = true;
+  try {
+    TMemoryStream stream;
+    FDocument->WriteViews(stream, 0);
+    stream.Seek(0, soBeginning);
+    SA_Vypocet->LoadFromStream(stream);
+  } catch (...) {
+    // The document read its views already; a set the keeper cannot take leaves it empty.
+    SA_Vypocet->InitializeEmpty();
+  }
+  FLoadingViews = false;
+}
+
+void TForm_Main::ViewsToDocument() {
+  if (FLoadingViews || !FDocument) return;
+  TMemoryStream stream;
+  SA_Vypocet->SaveToStream(stream);
+  stream.Seek(0, soBeginning);
+  FDocument->ReadViews(stream, 0);
+  FDocument->SetModified(true);
+}
+
+void TForm_Main::TiskUlozenychPohleduExecute() {
+  if (!FDocument || CurrentMode() != kModeVypocet) return;
+  // The paper's colour prints white, and white in its place.
+  TColorConversions conversions;
+  MakeColorConversion(BarvaPozadi, conversions);
+  try {
+    PrintSavedViews(*SA_Vypocet, FDocument->GetNastaveniKresby(), GDEClient, &conversions,
+                    UnitsRect(GraphicMargins(), unMM));
+  } catch (const std::exception& E) {
+    Error(E.what());
+  }
+  RefreshSchema();
 }
 
 void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
+  if (FStoringView) return;
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
   if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
   FApplyingView = true;
@@ -580,7 +689,7 @@ void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
 }
 
 void TForm_Main::UnlockRedraw() {
-  if (FRedrawLocks > 0 && --FRedrawLocks == 0) GDESchema->Update();
+  if (FRedrawLocks > 0 && --FRedrawLocks == 0 && !FStoringView) GDESchema->Update();
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------

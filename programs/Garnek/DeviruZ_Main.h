@@ -36,6 +36,7 @@ class TLayer_Rozhrani;
 class TLayer_VrstvyNaspu;
 class TLayer_Voda2D;
 class TLayer_Zarez;
+class TSettingsAdmin;
 class TSettingsToolbar;
 
 namespace velt::deviru {
@@ -60,6 +61,8 @@ inline constexpr char kDeviruAppName[] = "QEL_Deviru";
 inline constexpr char kDeviruConverter[] = "GarnekDos";
 inline constexpr std::int32_t kDeviruPritizeniKinds = 126;
 
+class TViewsWatcher;
+
 class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWindow {
   Q_OBJECT
  public:
@@ -77,6 +80,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   // The analysis toolbar's buttons: 1 the result drawing settings, 2 the stage's results in a
   // preview window.
   void ST_VypocetCustomClick(int Index);
+  // "&Uložené pohledy...": the user's choice of the saved views, one page each (analysis mode).
+  void TiskUlozenychPohleduExecute();
 
   // The drawing-settings window.
   void SetDrawingView(const TBrenzoPohled& View) override;
@@ -86,6 +91,12 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   QDockWidget* TW_Deviru = nullptr;
   QAction* ActExportDXF = nullptr;
   TSettingsToolbar* ST_Vypocet = nullptr;
+  // The named views of the result drawing; the document keeps them in its stream, so every change
+  // goes back into the document, and a document installed brings its own.
+  TSettingsAdmin* SA_Vypocet = nullptr;
+  QMenu* MI_Soubor_GrafickyTisk = nullptr;
+  QAction* ActTiskAktualniPohled = nullptr;
+  QAction* ActTiskUlozenychPohledu = nullptr;
   // Shows the preview of "Informace"; by default its window, captioned "Výpočet".
   std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
@@ -128,10 +139,17 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   // The input check and, when it passes, the stage computed; false (the message shown) otherwise.
   bool CheckAndCompute();
   void StoreDrawingView(const TWorldUnitsSettings& Settings);
+  void ViewsFromDocument();
+  void ViewsToDocument();
+  void SettingsChanged();
 
   std::unique_ptr<TDeviruBase> FDocument;
   std::int32_t FRedrawLocks = 0;
   bool FApplyingView = false;
+  bool FStoringView = false;
+  bool FLoadingViews = false;
+  int FSettingsHandler = 0;
+  std::unique_ptr<TViewsWatcher> FViewsWatcher;
 };
 
 }  // namespace velt::deviru

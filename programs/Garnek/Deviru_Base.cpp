@@ -464,6 +464,12 @@ void TDeviruBase::Load(TStream& Stream, std::int32_t Context) {
   const bool vybrano = ReadBoolean(Stream);
   auto nastaveni = velt::ReadObjectAs<TDeviruNastaveniKresby>(Stream, Context);
   if (!nastaveni) throw EReadError("Stream read error: a settlement document without its drawing settings");
+  ReadViews(Stream, Context);
+  Tisknout = vybrano;
+  NastaveniKresby = std::move(nastaveni);
+}
+
+void TDeviruBase::ReadViews(TStream& Stream, std::int32_t Context) {
   const std::int32_t fixed = ReadInteger(Stream);
   if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError("Stream read error: damaged list of views");
   std::vector<std::string> names;
@@ -476,10 +482,15 @@ void TDeviruBase::Load(TStream& Stream, std::int32_t Context) {
     if (!set) throw EReadError("Stream read error: a view is missing");
     sets.push_back(std::move(set));
   }
-  Tisknout = vybrano;
-  NastaveniKresby = std::move(nastaveni);
   NastaveniPevna = std::move(names);
   NastaveniUzivatelska = std::move(sets);
+}
+
+void TDeviruBase::WriteViews(TStream& Stream, std::int32_t Context) const {
+  WriteInteger(Stream, static_cast<std::int32_t>(NastaveniPevna.size()));
+  for (const std::string& name : NastaveniPevna) WriteString(Stream, name);
+  WriteInteger(Stream, static_cast<std::int32_t>(NastaveniUzivatelska.size()));
+  for (const auto& set : NastaveniUzivatelska) WriteObject(Stream, set.get(), Context);
 }
 
 void TDeviruBase::Store(TStream& Stream, std::int32_t Context) const {
@@ -487,10 +498,7 @@ void TDeviruBase::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, kVersion);
   WriteBoolean(Stream, Tisknout);
   WriteObject(Stream, NastaveniKresby.get(), Context);
-  WriteInteger(Stream, static_cast<std::int32_t>(NastaveniPevna.size()));
-  for (const std::string& name : NastaveniPevna) WriteString(Stream, name);
-  WriteInteger(Stream, static_cast<std::int32_t>(NastaveniUzivatelska.size()));
-  for (const auto& set : NastaveniUzivatelska) WriteObject(Stream, set.get(), Context);
+  WriteViews(Stream, Context);
 }
 
 void TDeviruBase::Clear() {

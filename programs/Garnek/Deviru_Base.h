@@ -156,6 +156,9 @@ class TDeviruBase : public TQLBaseSit2D, public TQLReportItem, public velt::repo
   // of the fixed sets enabled and the user sets. The window takes them over and gives them back.
   std::vector<std::string> NastaveniPevna;
   std::vector<std::unique_ptr<TVeltObject>> NastaveniUzivatelska;
+  // Those two in their stream form; reading replaces them only when the whole list reads.
+  void ReadViews(TStream& Stream, std::int32_t Context);
+  void WriteViews(TStream& Stream, std::int32_t Context) const;
 
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TQLBaseSit2D::AddRef(); }

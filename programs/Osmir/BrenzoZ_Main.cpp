@@ -7,6 +7,7 @@
 #include "Brenzo_Base.h"
 #include "Brenzo_DataFile.h"
 #include "Brenzo_LayerSmeryVelicin.h"
+#include "Brenzo_Vysledky.h"
 #include "Brenzo_StageItems.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
@@ -14,6 +15,7 @@
 #include "KVModule.h"
 #include "QL_Form_GenProgress.h"
 #include "QL_PackDir.h"
+#include "QLZ_RadaBodu.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_Nasep.h"
 #include "QLZ_NastaveniKresby.h"
@@ -25,6 +27,7 @@
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
 #include "RCSettings.h"
+#include "RtlStreams.h"
 #include "VGLViewD.h"
 #include "VglTisk.h"
 #include "YMSkalaLegend.h"
@@ -327,6 +330,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
       doc.UpdateFazes();
       doc.StareVysledky = false;
     }
+    StoreSavedViews();
     if (!QMKTopologyExport) {
       doc.Soubor = Name;
       doc.RenameFazeFiles();
@@ -366,6 +370,16 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   };
   // The largest frame of the modes.
   CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});
+  // The topology's export and import stand between the saving and the recent files.
+  if (QMenu* soubor = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))) {
+    QAction* recent = soubor->findChild<QMenu*>(QStringLiteral("MI_Soubor_ZnovuOtevrit"))->menuAction();
+    for (const char* name : {"MI_Soubor_Exportovat", "MI_Soubor_Importovat"}) {
+      QAction* item = findChild<QMenu*>(QString::fromLatin1(name))->menuAction();
+      soubor->removeAction(item);
+      soubor->insertAction(recent, item);
+      soubor->insertSeparator(recent);
+    }
+  }
   TW_Topologie = ModeDocks[0];
   TW_MKP = ModeDocks[1];
   setWindowTitle(QString());
@@ -396,6 +410,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   CreateResultToolbar();
   CreateAnalysisMenu();
   SetEditionControls();
+  // Room for the scale's labels at the sides of the canvas.
+  SchemaView->SetBorderSize(TXYRect{10, 2, 10, 2});
+  SpravceNastaveni = new TSettingsAdmin(this);
+  SpravceNastaveni->InitializeEmpty();
+  static_cast<TSettingsToolbar*>(ST_Vypocet)->SetAdmin(SpravceNastaveni);
 }
 
 void TForm_Main::CreateAnalysisMenu() {
@@ -431,7 +450,10 @@ TForm_Main::~TForm_Main() {
   CloseWindowParts();
   velt::fem::SetTransferQuestionHandler(nullptr);
   velt::fem::SetBrenzoQuestionHandler(nullptr);
-  if (ST_Vypocet) static_cast<TSettingsToolbar*>(ST_Vypocet)->SetSettings(nullptr);
+  if (ST_Vypocet) {
+    static_cast<TSettingsToolbar*>(ST_Vypocet)->SetSettings(nullptr);
+    static_cast<TSettingsToolbar*>(ST_Vypocet)->SetAdmin(nullptr);
+  }
   BindLayers(nullptr);
   LayerRozhrani->SetInterfaces(nullptr);
 }
@@ -611,7 +633,27 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
   });
   ActExportTopologie->setToolTip(Q("Exportovat pouze topologii úlohy"));
   ActImportTopologie->setToolTip(Q("Importovat pouze topologii úlohy"));
-  return {ActTextovyTisk, ActGrafickyTisk, ActExportTopologie, ActImportTopologie};
+  auto submenu = [this](const char* Name, const char* Caption, std::initializer_list<QAction*> Items) {
+    auto* menu = new QMenu(Q(Caption), this);
+    menu->setObjectName(QString::fromLatin1(Name));
+    for (QAction* a : Items) menu->addAction(a);
+    return menu;
+  };
+  ActTextovyTisk->setText(Q("&Textový tisk..."));
+  ActTextovyTisk->setToolTip(Q("Textový tisk"));
+  ActGrafickyTisk->setObjectName(QStringLiteral("TiskAktualniPohled"));
+  ActGrafickyTisk->setText(Q("&Aktuální pohled..."));
+  ActGrafickyTisk->setToolTip(Q("Tisk aktuálního pohledu"));
+  ActTiskUlozenychPohledu = MakeAction(*this, "TiskUlozenychPohledu", "&Uložené pohledy...",
+                                       [this] { TiskUlozenychPohleduExecute(); });
+  ActTiskUlozenychPohledu->setToolTip(Q("Tisk uložených pohledů"));
+  MI_Soubor_GrafickyTisk = submenu("MI_Soubor_GrafickyTisk", "&Grafický tisk", {ActGrafickyTisk, ActTiskUlozenychPohledu});
+  // The saved views are the result views of the stress analysis.
+  connect(MI_Soubor_GrafickyTisk, &QMenu::aboutToShow, this,
+          [this] { ActTiskUlozenychPohledu->setEnabled(CurrentMode() == kModeVypocet); });
+  return {ActTextovyTisk, MI_Soubor_GrafickyTisk->menuAction(),
+          submenu("MI_Soubor_Exportovat", "&Exportovat", {ActExportTopologie})->menuAction(),
+          submenu("MI_Soubor_Importovat", "&Importovat", {ActImportTopologie})->menuAction()};
 }
 
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
@@ -711,6 +753,7 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   BindLayers(doc);
   ApplyPaperColor({SchemaView, StaticSchemaSkalaView}, GDESchema);
   if (!doc) return;
+  LoadSavedViews();
   if (auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get())) {
     settingsBar->SetSettings(kresba);
     kresba->SetMainForm(this);
@@ -959,10 +1002,18 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   switch (Mode) {
     case kModeDesktop:
       return CreateDesktopFrame(Parent);
-    case kModeRozhrani:
-      return SetUpInputFrame(Mode, new TSubForm_Profil2D(Parent), true);
-    case kModeVoda:
-      return SetUpInputFrame(Mode, new TSubForm_Voda2D(Parent), true);
+    // The point-row editors confirm their rows with the document under a row kind: the
+    // interfaces' changes drop the mesh (the document asks first), the water's do not.
+    case kModeRozhrani: {
+      auto* frame = new TSubForm_Profil2D(Parent);
+      frame->RadaBodu->SetEnableKind(1);
+      return SetUpInputFrame(Mode, frame, true);
+    }
+    case kModeVoda: {
+      auto* frame = new TSubForm_Voda2D(Parent);
+      frame->RadaBodu->SetEnableKind(2);
+      return SetUpInputFrame(Mode, frame, true);
+    }
     case kModeZeminy:
     case kModeTuhaTelesa:
       return CreateSoilsFrame(Parent, Mode == kModeTuhaTelesa);
@@ -1307,6 +1358,7 @@ void TForm_Main::UpdateScaleLabels() {
   if (!scale) return;
   LA_Min->setText(QString::fromStdString("Min : " + frame->HodnotaText(scale->Minimum())));
   LA_Max->setText(QString::fromStdString("Max : " + frame->HodnotaText(scale->Maximum())));
+  LA_Units->setText(QString::fromStdString("[" + FormatUnit(QuantityFormatKind(frame->Kresba()->Velicina)) + "]"));
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------
@@ -1344,6 +1396,49 @@ void TForm_Main::CopyPicture(TColorConversions& Conversions) {
     return;
   }
   TProgramWindow::CopyPicture(Conversions);
+}
+
+void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
+  // The results drawing goes with its colour scale at its right.
+  if (ModeButtons[kModeVypocet]->isChecked() || ModeButtons[kModeDaridovuv]->isChecked()) {
+    PrintSchemaViewWithStrip(GDEClient, StaticSchemaSkala, &Conversions, UnitsRect(Margins, unMM),
+                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM));
+    return;
+  }
+  TProgramWindow::PrintGraphic(Conversions, Margins);
+}
+
+void TForm_Main::TiskUlozenychPohleduExecute() {
+  auto* kresba = FDocument ? dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get()) : nullptr;
+  if (!kresba) return;
+  TColorConversions conversions;
+  MakeColorConversion(BarvaPozadi, conversions);
+  PrintSavedViews(*SpravceNastaveni, *kresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
+  RefreshSchema();
+}
+
+void TForm_Main::LoadSavedViews() {
+  SpravceNastaveni->InitializeEmpty();
+  FKeeperHoldsViews = false;
+  if (!FDocument) return;
+  try {
+    TMemoryStream stream;
+    FDocument->SpravceNastaveni.Save(stream);
+    stream.Seek(0, soBeginning);
+    SpravceNastaveni->LoadFromStream(stream);
+    FKeeperHoldsViews = true;
+  } catch (const std::exception&) {
+    // A stored set the keeper cannot take: none is offered, and the document keeps its own.
+    SpravceNastaveni->InitializeEmpty();
+  }
+}
+
+void TForm_Main::StoreSavedViews() {
+  if (!FDocument || !FKeeperHoldsViews) return;
+  TMemoryStream stream;
+  SpravceNastaveni->SaveToStream(stream);
+  stream.Seek(0, soBeginning);
+  FDocument->SpravceNastaveni.Load(stream);
 }
 
 bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }

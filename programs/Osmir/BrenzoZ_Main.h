@@ -34,6 +34,7 @@ class TLayer_Voda2D;
 class TLayer_VrstvyNaspu;
 class TLayer_Vypocet;
 class TLayer_Zarez;
+class TSettingsAdmin;
 
 namespace velt {
 class TStaticSchema;
@@ -171,6 +172,12 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   QAction* MI_Nastaveni_UkladatInfoOVypoctu = nullptr;
   QAction* ActExportTopologie = nullptr;
   QAction* ActImportTopologie = nullptr;
+  // "&Grafický tisk": the current view (the skeleton's graphic output) and the saved views.
+  QMenu* MI_Soubor_GrafickyTisk = nullptr;
+  QAction* ActTiskUlozenychPohledu = nullptr;
+  // The document's saved result views, kept while the document is current and written back into
+  // it before every save.
+  TSettingsAdmin* SpravceNastaveni = nullptr;
   // Set while the analysis frame fills the result toolbar.
   bool UpdatingResults = false;
   // How often the result layers were redrawn and the view was taken (for the drawing settings).
@@ -203,6 +210,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   bool ProfileCopyAllowed() override;
   void ProfilePasted() override;
   void CopyPicture(TColorConversions& Conversions) override;
+  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
   void showEvent(QShowEvent* Event) override;
 
  private:
@@ -218,6 +226,11 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   std::int32_t PomocnyItemCount();
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);
   void UpdateScaleLabels();
+  // "&Uložené pohledy...": the views the user picks from the document's saved ones, a page each.
+  void TiskUlozenychPohleduExecute();
+  // The keeper takes the document's saved views, or gives them back to it.
+  void LoadSavedViews();
+  void StoreSavedViews();
   // The areal display the drawing settings choose while the analysis frame is current (0 none),
   // and whether the current stage has the results of the frame's analysis.
   std::int32_t ScaleChoice() const;
@@ -231,6 +244,9 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   // Set while the canvas takes a stored view, which is then not stored again.
   bool FApplyingView = false;
   bool FShownOnce = false;
+  // The keeper holds the document's saved views (false when they could not be read: the
+  // document then keeps its own block as it was).
+  bool FKeeperHoldsViews = false;
   // The progress window of the file being read or written (shown only while the window is).
   velt::fem::TForm_GenProgress* CurrentProgress = nullptr;
 };

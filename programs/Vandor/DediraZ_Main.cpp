@@ -6,6 +6,7 @@
 #include "DediraZ_PodporyFrame.h"
 #include "DediraZ_ReakcePodl.h"
 #include "DediraZ_ReakcePodlFrame.h"
+#include "DediraZ_SadyKresby.h"
 #include "DediraZ_Umisteni.h"
 #include "Dedira_Base.h"
 #include "Dedira_Vypocet.h"
@@ -24,6 +25,8 @@
 #include "QL_Dxf.h"
 #include "Qin3DS.h"
 #include "VGLViewD.h"
+#include "VeltVystup.h"
+#include "VglTisk.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -100,6 +103,16 @@ class TStatusVypInfo final : public TVypInfo {
   QStatusBar* bar_;
 };
 
+// The axes and the visible rectangle of a view into the result drawing's view record.
+void ViewToRecord(const TWorldUnitsSettings& View, TDediraPohled& Record) {
+  Record.A = View.AxisModeA;
+  Record.B = View.AxisModeB;
+  Record.Rect[0] = View.WorldRect.X1;
+  Record.Rect[1] = View.WorldRect.Y1;
+  Record.Rect[2] = View.WorldRect.X2;
+  Record.Rect[3] = View.WorldRect.Y2;
+}
+
 // The frame of a mode whose input is not part of this window yet.
 QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
   auto* frame = new QWidget(Parent);
@@ -121,6 +134,9 @@ TForm_Main::TForm_Main(QWidget* Parent)
   };
   SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
   SchemaView->OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
+  SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
+    if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
+  };
   GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
     if (Info.Mode == 2) CanLeaveMode();
   };
@@ -133,9 +149,11 @@ TForm_Main::TForm_Main(QWidget* Parent)
   hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
     SetDocument(std::unique_ptr<TDediraBase>(static_cast<TDediraBase*>(Document.release())));
   };
-  hooks.NewDocument = [] {
+  hooks.NewDocument = [this] {
     auto document = std::make_unique<TDediraBase>();
     document->SetWorldRange(-15, 15);
+    // The result drawing starts from the view the window shows.
+    ViewToRecord(SchemaView->GetWorld()->GetSettings(), document->GetNastaveniKresby().Pohled);
     document->SetModified(false);
     return std::unique_ptr<TQLBase>(std::move(document));
   };
@@ -146,6 +164,17 @@ TForm_Main::TForm_Main(QWidget* Parent)
     RefreshSchema();
   };
   hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  // The keeper of the saved views is filled from each document; the analysis toolbar shows them.
+  SA_Vypocet = new TSettingsAdmin(this);
+  SA_Vypocet->setObjectName(QStringLiteral("SA_Vypocet"));
+  FViewsWatcher.Form = this;
+  SA_Vypocet->RegisterToolbar(&FViewsWatcher);
+  SA_Vypocet->OnInitializeUserSettings = [this](TCustomSettingsAdmin*, TSettingsList& List) {
+    if (!FDocument) return;
+    for (const auto& stored : FDocument->NastaveniUzivatelska)
+      if (const auto* values = dynamic_cast<const TDediraNastaveniKresby*>(stored.get()))
+        List.Add(TDediraSadaKresby::FromStored(*values).release());
+  };
   CreateWindowParts(DediraWindowKind(), std::move(hooks), {900, 650, 420, 700, 335, 650, 774, 650, 900, 900, 650, 900},
                     {240, 160, 220, 240, 105, 200, 163, 200, 240, 240, 190, 240});
   TW_Buttony = ModeDocks.front();
@@ -154,17 +183,51 @@ TForm_Main::TForm_Main(QWidget* Parent)
   // The view: black, a border of two pixels, the grid of half a metre in yellow.
   SchemaView->SetBorderSize(TXYRect{2, 2, 2, 2});
   GDESchema->SetGridShow(true);
+
+  // The analysis mode's toolbar.
+  ST_Vypocet = new TSettingsToolbar(this);
+  ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
+  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
+  ST_Vypocet->SetCustomHint(1, Q("Nastavení grafického výstupu"));
+  ST_Vypocet->SetCustomHint(2, Q("Informace"));
+  ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
+  ST_Vypocet->SetAdmin(SA_Vypocet);
+  if (FKresba) ST_Vypocet->SetSettings(FKresba.get());
+  addToolBar(Qt::TopToolBarArea, ST_Vypocet);
+  ST_Vypocet->hide();
+
+  // The canvas grows while the edit window is away; the view it had comes back with it.
+  connect(TW_Edit, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+    if (!Visible) {
+      if (isVisible()) FViewWithoutEdit = SchemaView->GetWorld()->GetSettings();
+    } else if (FViewWithoutEdit) {
+      const TWorldUnitsSettings view = *FViewWithoutEdit;
+      FViewWithoutEdit.reset();
+      SchemaView->GetWorld()->FitWorldRect(view.WorldRect, view.AxisModeA, view.AxisModeB, nullptr, nullptr);
+      SchemaView->update();
+    }
+  });
 }
 
 TForm_Main::~TForm_Main() {
   CloseWindowParts();
+  ST_Vypocet->SetSettings(nullptr);
+  ST_Vypocet->SetAdmin(nullptr);
+  SA_Vypocet->UnregisterToolbar(&FViewsWatcher);
   BindLayers(nullptr);
   LayerRozhrani->SetInterfaces(nullptr);
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
   ActExportDXF = MakeAction(*this, "ExportDXF", "Formát &DXF", [this] { ExportDXFExecute(); });
-  return {ActTextovyTisk, ActGrafickyTisk, ActExportDXF};
+  // The graphic output: the current view, or the saved views of the analysis mode.
+  auto* graficky = new QMenu(Q("&Grafický tisk"), this);
+  graficky->setObjectName(QStringLiteral("MI_Soubor_GrafickyTisk"));
+  graficky->addAction(ActGrafickyTisk);
+  MI_UlozenePohledy = MakeAction(*this, "MI_Soubor_UlozenePohledy", "&Uložené pohledy...", [this] { UlozenePohledyClick(); });
+  MI_UlozenePohledy->setEnabled(false);
+  graficky->addAction(MI_UlozenePohledy);
+  return {ActTextovyTisk, graficky->menuAction(), ActExportDXF};
 }
 
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
@@ -238,10 +301,22 @@ void TForm_Main::SetDocument(std::unique_ptr<TDediraBase> Document) {
   // The frame goes whatever it would answer: it must not outlive the document it edits.
   LeaveCurrentMode();
   LayerRozhrani->SetInterfaces(nullptr);
+  if (ST_Vypocet) ST_Vypocet->SetSettings(nullptr);
+  FKresba.reset();
   BindLayers(nullptr);
   FDocument = std::move(Document);
   TDediraBase* doc = FDocument.get();
-  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+  if (doc) {
+    doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+    FKresba = std::make_unique<TDediraSadaKresby>(doc->GetNastaveniKresby());
+    FKresba->SetMainForm(this);
+    // A set applied from the toolbar or the keeper brings its view along.
+    FKresba->AddHandler([this](TSettings*, TSettingsChangeType Change, std::uint32_t) {
+      if (Change == sctSettings && !FApplyingView && FKresba) SetDrawingView(FKresba->Values().Pohled);
+    });
+  }
+  TakeViewsFromDocument();
+  if (ST_Vypocet) ST_Vypocet->SetSettings(FKresba.get());
   BindLayers(doc);
   ApplyPaperColor({SchemaView}, GDESchema);
   RefreshSchema();
@@ -249,6 +324,27 @@ void TForm_Main::SetDocument(std::unique_ptr<TDediraBase> Document) {
   DocumentModifiedChanged();
   UpdateSubsoilModes();
   ModeButtons[SubsoilFromProfile() ? kModeRozhrani : kModeGeometrie]->click();
+}
+
+void TForm_Main::TakeViewsFromDocument() {
+  FTakingViews = true;
+  try {
+    SA_Vypocet->InitializeDefault();
+  } catch (...) {
+    FTakingViews = false;
+    throw;
+  }
+  FTakingViews = false;
+}
+
+void TForm_Main::GiveViewsToDocument() {
+  if (FTakingViews || !FDocument) return;
+  std::vector<std::unique_ptr<TVeltObject>> sets;
+  for (int i = 0; i < SA_Vypocet->UserCount(); ++i)
+    if (const auto* set = dynamic_cast<const TDediraSadaKresby*>(SA_Vypocet->User(i))) sets.push_back(set->ToStored());
+  FDocument->NastaveniUzivatelska = std::move(sets);
+  // The views are saved with the data, so a change of them is one of the data.
+  FDocument->SetModified(true);
 }
 
 void TForm_Main::BindLayers(TDediraBase* Document) {
@@ -432,6 +528,16 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
 }
 
 void TForm_Main::ModeEntered(std::int32_t Mode) {
+  // The analysis mode has its toolbar in place of the edit window.
+  const bool analysis = Mode == kModeVypocet;
+  if (analysis) {
+    ST_Vypocet->show();
+    TW_Edit->hide();
+  } else if (!ST_Vypocet->isHidden()) {
+    ST_Vypocet->hide();
+    TW_Edit->show();
+  }
+  if (MI_UlozenePohledy) MI_UlozenePohledy->setEnabled(analysis);
   UpdateSubsoilModes();
   UpdateLayers();
   if (Mode == kModeGeometrie || Mode == kModeRozhrani || Mode == kModeZatStavy || Mode == kModeKombinace ||
@@ -571,6 +677,58 @@ void TForm_Main::ExportDXFExecute() {
 
 void TForm_Main::GridDialogClick() {
   if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
+}
+
+void TForm_Main::UlozenePohledyClick() {
+  if (!FDocument || !FKresba || CurrentMode() != kModeVypocet) return;
+  TColorConversions conversions;
+  MakeColorConversion(BarvaPozadi, conversions);
+  PrintSavedViews(*SA_Vypocet, *FKresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
+  RefreshSchema();
+}
+
+// --- Analysis toolbar and the result drawing's view --------------------------------------------------
+
+void TForm_Main::ST_VypocetCustomClick(int Index) {
+  if (!FDocument) return;
+  switch (Index) {
+    case 1:
+      // The result-drawing settings dialog is not part of this window yet.
+      break;
+    case 2: {
+      com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
+      if (!preview) return;
+      {
+        com::ComPtr<report::IVeltVystup> output;
+        if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
+        AnalyseBeam(*FDocument, output.Get(), nullptr);
+      }
+      if (OnShowPreview)
+        OnShowPreview(preview.Get());
+      else
+        preview->Show("Výpočet", 300, 300);
+      break;
+    }
+    default:
+      RaiseInternalError(kUnit, 11);
+  }
+}
+
+void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
+  if (!FKresba) return;
+  ViewToRecord(Settings, FKresba->Values().Pohled);
+  FApplyingView = true;
+  FKresba->Changed(0);
+  FApplyingView = false;
+}
+
+void TForm_Main::SetDrawingView(const TDediraPohled& View) {
+  const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
+  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  FApplyingView = true;
+  SchemaView->GetWorld()->FitWorldRect(rect, View.A, View.B, nullptr, nullptr);
+  FApplyingView = false;
+  SchemaView->update();
 }
 
 }  // namespace velt::dedira

@@ -10,14 +10,19 @@
 // per run.
 
 #include "ProgramWindow.h"
+#include "RCSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QDockWidget;
 class TDediraBase;
+class TDediraSadaKresby;
+struct TDediraPohled;
 class TLayer_Dedira_Geometrie;
 class TLayer_Dedira_Podpory;
 class TLayer_Prirazeni2D;
@@ -29,6 +34,10 @@ class TNastaveniDediraVypocet;
 class TNastaveniDediraZatStav;
 class TQelLayer;
 class TSubForm_NastaveniKresby;
+
+namespace velt::report {
+struct IVeltVystupPreview;
+}
 
 namespace velt::dedira {
 
@@ -72,12 +81,25 @@ class TForm_Main : public TProgramWindow {
   std::int32_t PomocnyItemCount() const;
   void ExportDXFExecute();
   void GridDialogClick();
+  // The analysis toolbar's own buttons: 1 the result-drawing settings, 2 the information on the
+  // shown results in a preview.
+  void ST_VypocetCustomClick(int Index);
+  // "&Uložené pohledy...": the drawing printed once for each saved view the user picks.
+  void UlozenePohledyClick();
+  // The result-drawing settings as the analysis toolbar and its keeper see them.
+  TDediraSadaKresby* CurrentViewSet() const { return FKresba.get(); }
 
   QDockWidget* TW_Buttony = nullptr;
   QWidget* TD_Right = nullptr;
   QAction* ActExportDXF = nullptr;
   QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
   QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
+  QAction* MI_UlozenePohledy = nullptr;
+  // The saved views of the result drawing and the toolbar of the analysis mode.
+  TSettingsAdmin* SA_Vypocet = nullptr;
+  TSettingsToolbar* ST_Vypocet = nullptr;
+  // The information preview is handed here; by default it is shown.
+  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
   // The canvas layers, in the order they stand in the schema.
   TCustomGDESchemaLayer* LayerPomocny = nullptr;
@@ -115,8 +137,27 @@ class TForm_Main : public TProgramWindow {
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);
   void RunAnalysis();
   bool SubsoilFromProfile() const;
+  // The document's saved views go to the keeper, and back after every change of the keeper's.
+  void TakeViewsFromDocument();
+  void GiveViewsToDocument();
+  void StoreDrawingView(const TWorldUnitsSettings& Settings);
+  void SetDrawingView(const TDediraPohled& View);
+
+  // Tells the window of every change among the saved views.
+  struct TViewsWatcher final : ISettingsAdminView {
+    TForm_Main* Form = nullptr;
+    void AdminChanged(int, int) override { Form->GiveViewsToDocument(); }
+    void AdminTextsChanged() override {}
+  };
 
   std::unique_ptr<TDediraBase> FDocument;
+  // Declared after the document, whose settings it stands for.
+  std::unique_ptr<TDediraSadaKresby> FKresba;
+  TViewsWatcher FViewsWatcher;
+  bool FTakingViews = false;
+  bool FApplyingView = false;
+  // The view while the edit window is hidden, shown again with it.
+  std::optional<TWorldUnitsSettings> FViewWithoutEdit;
 };
 
 }  // namespace velt::dedira

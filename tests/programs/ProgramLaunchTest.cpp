@@ -110,6 +110,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
                                 : launcher == "Jorvek" ? "VELT DiDodi - DiDodi [nepojmenovaný]"
                                 : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
+                                : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -127,6 +128,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
         : launcher == "Jorvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DiDodi?"}
         : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
+        : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

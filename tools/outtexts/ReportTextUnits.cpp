@@ -55,6 +55,7 @@
 #include "ZirerN_Vypocet.h"
 #include "MP_Texts.h"
 #include "Riruz_Texts.h"
+#include "Rodid_Base.h"
 
 namespace velt::outtexts {
 
@@ -220,6 +221,10 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_RIRUZ_VYSTUPY_PAS", 70, "RiruzVystupyTextBase", "RiruzVystupyTextBase", {{0, &RiruzVystupyCzechTexts}}},
       {"OBI_RIRUZ_TEXTVYSTUP_PAS", 1, "RiruzTextVystupTextBase", "RiruzTextVystupTextBase",
        {{0, &RiruzTextVystupCzechTexts}}},
+      {"OBI_RODID_GEOMETRIE_PAS", 10, "RodidGeometrieTextBase", "RodidGeometrieTextBase",
+       {{0, &RodidGeometrieCzechTexts}}},
+      {"OBI_RODID_VYPOCET_PAS", 1, "RodidVypocetTextBase", "RodidVypocetTextBase", {{0, &RodidVypocetCzechTexts}}},
+      {"OBI_RODID_BASE_PAS", 34, "RodidBaseTextBase", "RodidBaseTextBase", {{0, &RodidBaseCzechTexts}}},
   };
   return units;
 }

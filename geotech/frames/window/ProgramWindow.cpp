@@ -13,7 +13,9 @@
 #include "Orvand_Startup.h"
 #include "QLZ_GrSupp.h"
 #include "QL_Base.h"
+#include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Prirazeni_2D.h"
+#include "QLZ_Profil_1D.h"
 #include "QLZ_Profil_2D.h"
 #include "QLZ_Zeminy.h"
 #include "QL_Base_2D.h"
@@ -29,6 +31,7 @@
 #include "RCFormCheck.h"
 #include "RCHelpMenu.h"
 #include "VGLViewD.h"
+#include "RCSettings.h"
 #include "VglTisk.h"
 #include "ZXAbout.h"
 
@@ -633,11 +636,28 @@ QWidget* TProgramWindow::CreateSoilsFrame(QWidget* Parent, bool Rigid) {
   return frame;
 }
 
+QWidget* TProgramWindow::CreateProfil1DFrame(QWidget* Parent, TLayer_Profil1D* Layer, TLayer_Prirazeni1D* Prirazeni) {
+  auto* frame = new TSubForm_Profil1D(Parent);
+  frame->Layer = Layer;
+  frame->PrirazeniLayer = Prirazeni;
+  frame->SetSchema(GDESchema, GDEAdmin, SchemaView);
+  frame->SetDocument(Document());
+  return frame;
+}
+
+QWidget* TProgramWindow::CreatePrirazeni1DFrame(QWidget* Parent, TLayer_Prirazeni1D* Layer) {
+  auto* frame = new TSubForm_Prirazeni1D(Parent);
+  frame->Layer = Layer;
+  frame->SetDocument(Document());
+  return frame;
+}
+
 void TProgramWindow::GiveFrameThePastedProfile() {
   QWidget* frame = CurrentFrame();
   if (auto* soils = dynamic_cast<TSubForm_Zeminy*>(frame)) {
     soils->SetBase(Document());
-  } else if (dynamic_cast<TSubForm_Profil2D*>(frame) || dynamic_cast<TSubForm_Prirazeni2D*>(frame)) {
+  } else if (dynamic_cast<TSubForm_Profil2D*>(frame) || dynamic_cast<TSubForm_Prirazeni2D*>(frame) ||
+             dynamic_cast<TSubForm_Profil1D*>(frame) || dynamic_cast<TSubForm_Prirazeni1D*>(frame)) {
     dynamic_cast<TQelFrame*>(frame)->SetDocument(Document());
   }
 }
@@ -818,6 +838,16 @@ QMenu* TProgramWindow::AddModeMenu(const char* Name, const char* Caption, const 
     if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Nastaveni")) before = a;
   menuBar()->insertMenu(before, menu);
   return menu;
+}
+
+com::HRESULT TProgramWindow::GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) {
+  if (Kind != 2 && Kind != 3) return TQLMainCommands::GetPrintText(Kind, Index, Text);
+  if (!Text) return com::E_POINTER;
+  Text->clear();
+  const TSettingsList* Views = PrintedSavedViews();
+  if (Views && Index >= 0 && Index < Views->Count())
+    if (const TSettings* View = Views->Items(Index)) *Text = Kind == 2 ? View->Name() : View->Description();
+  return com::S_OK;
 }
 
 }  // namespace velt

@@ -39,6 +39,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TLayer_Common;
+class TLayer_Prirazeni1D;
+class TLayer_Profil1D;
 class TNastaveniDesktop;
 class TQelLayer;
 class TQelFrame;
@@ -128,6 +130,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   void ActivateLayers(const std::vector<TQelLayer*>& Layers);
 
   std::int32_t CurrentMode() const { return FCurrentMode; }
+
+  // The print's header texts: kinds 2 and 3 are the name and the description of the saved view
+  // at Index while saved views are printed (empty otherwise); the others as the file side's.
+  com::HRESULT GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) override;
   QWidget* CurrentFrame() const { return FCurrentFrame; }
   // The frame of Mode while Mode is current, else nullptr.
   QWidget* ModeFrame(std::int32_t Mode) const { return Mode == FCurrentMode ? FCurrentFrame : nullptr; }
@@ -254,6 +260,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   QWidget* SetUpInputFrame(std::int32_t Mode, QWidget* Frame, bool Canvas);
   // The soils frame, or with Rigid the rigid bodies' frame, on the document.
   QWidget* CreateSoilsFrame(QWidget* Parent, bool Rigid);
+  // The one-dimensional profile's frames on the document: the interfaces (on the canvas, with the
+  // assignment layer that draws the profile column) and the soil assignment.
+  QWidget* CreateProfil1DFrame(QWidget* Parent, TLayer_Profil1D* Layer, TLayer_Prirazeni1D* Prirazeni);
+  QWidget* CreatePrirazeni1DFrame(QWidget* Parent, TLayer_Prirazeni1D* Layer);
   // After a profile was pasted: the interface, soil-assignment and soils frames take the document
   // again.
   void GiveFrameThePastedProfile();

@@ -873,6 +873,13 @@ TEST(Document2D, NewDocumentAndTheYRange) {
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, 20);
   EXPECT_NEAR(Stage(*d, 1).TerrainAt(5), 2, 1e-12);
+  // A world left of 0 (a new document's is -15 to 15): the terrain's extent starts there.
+  auto left = Document(1);
+  Add(left->GetRozhrani(), Flat(0, nullptr, -15, 15));
+  left->ProfilChanged();
+  Stage(*left, 1).GetTerrainExtent(start, end);
+  EXPECT_EQ(start, -15);
+  EXPECT_EQ(end, 15);
   double lo = 0, hi = 0;
   Stage(*d, 1).GetXLimits(lo, hi);
   EXPECT_EQ(lo, -1e39);

@@ -323,6 +323,56 @@ TEST_F(Print, TwoViewsShareThePageByTheirWeights) {
   EXPECT_EQ(messages[0].rfind("Při tisku došlo k chybě !\r\n", 0), 0u) << messages[0];
 }
 
+// A narrow schema of its own view (a colour scale) prints in a strip at the drawing's right: 20 mm
+// less half a millimetre of the area's width, the client fitted into the rest; on a landscape page
+// the drawing lies turned and the strip runs along the sheet's top, which is the drawing's right.
+TEST_F(Print, AStripSchemaStandsAtTheDrawingsRight) {
+  ClientView v(gde, 240, 180);
+  model.boxes = {TXYRect{40, 30, 160, 120}};
+  TStaticSchema strip;
+  strip.OnInitializeWorld = model.schema.OnInitializeWorld;
+  strip.OnGetLayerCount = [](TCustomStaticSchema*, std::int32_t& N) { N = 1; };
+  strip.OnGetLayerAttributes = [](TCustomStaticSchema*, std::int32_t, TLayerAttributes& A) {
+    A = laVisible | laPrintable | laObjects | laAutoGetRect | laAutoGetExtent;
+  };
+  strip.OnGetItemCount = [](TCustomStaticSchema*, std::int32_t, std::int32_t& N) { N = 1; };
+  TSchemaView stripView;
+  stripView.SetSchema(&strip);
+  stripView.resize(40, 120);
+  stripView.show();
+  strip.ReinitializeWorld(stripView.GetWorld());
+  const TXYRect stripShown = NormalizeXYRect(stripView.GetWorld()->GetWorldRect());
+  strip.OnItemDraw = [&](TCustomStaticSchema*, TWorld* W, std::int32_t, std::int32_t, const TXYRect&) {
+    W->SetBrushColor(clBlack);
+    W->RectangleXY(dfBrush, stripShown, false);
+  };
+  TColorConversions conversions;
+  ASSERT_TRUE(PrintSchemaViewWithStrip(&v.client, &strip, &conversions, UnitsRect(TXYRect{}, unMM),
+                                       UnitsRect(TXYRect{}, unMM)));
+  std::vector<QImage> pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const int cut = static_cast<int>(175 / kPx);
+  const MMRect drawing{kArea.L, kArea.T, kArea.R - 20 - 0.5, kArea.B};
+  const MMRect side{kArea.R - 20 + 0.5, kArea.T, kArea.R, kArea.B};
+  ExpectNear(BlackIn(pages[0].copy(0, 0, cut, pages[0].height())), Fitted(drawing, v.Visible(), model.boxes[0], false));
+  std::optional<MMRect> right = BlackIn(pages[0].copy(cut, 0, pages[0].width() - cut, pages[0].height()));
+  ASSERT_TRUE(right.has_value());
+  right->L += cut * kPx;
+  right->R += cut * kPx;
+  ExpectNear(right, Fitted(side, stripShown, stripShown, false));
+
+  admin->SetOrientation(0, 1);
+  QFile::remove(pdf);
+  ASSERT_TRUE(PrintSchemaViewWithStrip(&v.client, &strip, &conversions, UnitsRect(TXYRect{}, unMM),
+                                       UnitsRect(TXYRect{}, unMM)));
+  pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const MMRect top{kArea.L, kArea.T, kArea.R, kArea.T + 20 - 0.5};
+  const MMRect rest{kArea.L, kArea.T + 20 + 0.5, kArea.R, kArea.B};
+  ExpectNear(BlackIn(pages[0], 0, top.B), Fitted(top, stripShown, stripShown, true));
+  ExpectNear(BlackIn(pages[0], rest.T, 1e9), Fitted(rest, v.Visible(), model.boxes[0], true));
+}
+
 // A setting set whose one value moves the drawn box.
 class Shift : public TSettings {
   VELT_CLASS(Shift)
@@ -375,7 +425,10 @@ TEST_F(Print, SavedViewsPrintTheChosenSetsAndRestoreTheCurrentOne) {
   std::vector<double> shifts;
   model.boxes = {TXYRect{40, 30, 80, 70}};
   model.schema.Layers().GetLayer(0)->OnItemDraw = [&](TCustomGDESchemaLayer*, TWorld* W, std::int32_t, const TXYRect&) {
-    if (W->Tag() == 1 && W->IsDrawing()) shifts.push_back(current.dx);
+    if (W->Tag() == 1 && W->IsDrawing()) {
+      shifts.push_back(current.dx);
+      EXPECT_TRUE(PrintedSavedViews() && PrintedSavedViews()->Count() == 2);
+    }
     W->SetBrushColor(clBlack);
     W->RectangleXY(dfBrush, TXYRect{40 + current.dx, 30, 80 + current.dx, 70}, false);
   };
@@ -405,6 +458,7 @@ TEST_F(Print, SavedViewsPrintTheChosenSetsAndRestoreTheCurrentOne) {
                               UnitsRect(TXYRect{}, unMM)));
   EXPECT_EQ(shifts, (std::vector<double>{10.0, 30.0}));
   EXPECT_EQ(current.dx, 7.0);
+  EXPECT_EQ(PrintedSavedViews(), nullptr);
   EXPECT_EQ(PdfPages(pdf).size(), 2u);
   QFile::remove(pdf);
 

@@ -4,8 +4,7 @@
 // saved, reopened and saved again.
 
 // The converted-file fixture names a member "slots": before any Qt header.
-#include "ConvertedFileFixture.h"
-
+#include "GarnekConvertedFile.h"
 #include "GarnekTestSupport.h"
 
 #include "../../support/ScopedRegistryDir.h"
@@ -22,6 +21,9 @@
 #include "ProfilDocs.h"
 #include "QLZ_GrSupp.h"
 #include "RCEdits.h"
+#include "Orvand_Startup.h"
+#include "RCPrintDlg.h"
+#include "RCSettings.h"
 #include "ReportUi.h"
 #include "VGLViewS.h"
 
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -293,6 +296,119 @@ TEST(DeviruMainWindow, TheStoredViewComesBackThroughTheSettings) {
   EXPECT_DOUBLE_EQ(s.Pohled.Rect[2], after.WorldRect.X2);
 }
 
+TXYRect Shown(TForm_Main& Form) { return Form.SchemaView->GetWorld()->GetWorldRect(); }
+
+int PdfPageCount(const QString& Pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {Pdf});
+  process.waitForFinished(30000);
+  const QString info = QString::fromUtf8(process.readAllStandardOutput());
+  for (const QString& line : info.split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+  return 0;
+}
+
+// The analysis toolbar keeps named views of the result drawing: the whole drawing and a detail
+// are saved under names, stepping between them brings each one's view back, the document stores
+// them, and "&Uložené pohledy..." (analysis mode only) prints one page per chosen view and gives
+// the shown settings back.
+TEST(DeviruMainWindow, NamedViewsAreSavedRestoredStoredAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.Ground();
+  AddStrip(*w.AddStage(), -20, 40, 20);
+  EXPECT_FALSE(w.Form->ActTiskUlozenychPohledu->isEnabled());
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  EXPECT_TRUE(w.Form->ActTiskUlozenychPohledu->isEnabled());
+  TSettingsToolbar& bar = *w.Form->ST_Vypocet;
+  TSettingsAdmin& views = *w.Form->SA_Vypocet;
+  EXPECT_EQ(views.Count(), 0);
+
+  std::vector<std::string> names{"Celek", "Detail"};
+  TSettingsDialogs dialogs;
+  dialogs.Properties = [&](TCustomSettingsAdmin&, TSettings& Set, bool) {
+    Set.SetName(names.front());
+    names.erase(names.begin());
+    return true;
+  };
+  std::vector<std::string> chosen;
+  dialogs.Preprint = [&](TCustomSettingsAdmin&, TSettingsList& List) {
+    for (int i = 0; i < List.Count(); ++i) chosen.push_back(List.Items(i)->Name());
+    return true;
+  };
+  SetSettingsDialogs(dialogs);
+  struct Reset {
+    ~Reset() { SetSettingsDialogs({}); }
+  } reset;
+
+  w.Canvas();
+  const TXYRect whole = Shown(*w.Form);
+  w.Doc().SetModified(false);
+  views.SaveCurrent(w.Doc().GetNastaveniKresby());
+  ASSERT_EQ(views.Count(), 1);
+  EXPECT_EQ(bar.Selected(), views.Items(0));
+  EXPECT_EQ(w.Doc().NastaveniUzivatelska.size(), 1u);
+  EXPECT_TRUE(w.Doc().GetModified());
+
+  // Moving to a detail is a view of the user's: no saved one is shown any more.
+  w.Form->SchemaView->GetWorld()->FitWorldRect(TXYRect{-5, -4, 5, 4}, 0, 0, nullptr, nullptr);
+  QApplication::processEvents();
+  const TXYRect detail = Shown(*w.Form);
+  ASSERT_LT(detail.X2 - detail.X1, whole.X2 - whole.X1);
+  EXPECT_EQ(bar.Selected(), nullptr);
+  views.SaveCurrent(w.Doc().GetNastaveniKresby());
+  ASSERT_EQ(views.Count(), 2);
+  EXPECT_EQ(bar.Selected(), views.Items(1));
+
+  // A step back shows the whole drawing again, a step on the detail.
+  bar.DropDownList()->SetItemIndex(0);
+  QApplication::processEvents();
+  EXPECT_EQ(bar.Selected(), views.Items(0));
+  EXPECT_NEAR(Shown(*w.Form).X1, whole.X1, 1e-6);
+  EXPECT_NEAR(Shown(*w.Form).X2, whole.X2, 1e-6);
+  bar.DropDownList()->SetItemIndex(1);
+  QApplication::processEvents();
+  EXPECT_NEAR(Shown(*w.Form).X1, detail.X1, 1e-6);
+  EXPECT_NEAR(Shown(*w.Form).X2, detail.X2, 1e-6);
+
+  // The views travel with the file and come back into the keeper.
+  const std::string file = dir.filePath(QStringLiteral("pohledy.qpo")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  w.Form->SetDocument(std::make_unique<TDeviruBase>());
+  EXPECT_EQ(views.Count(), 0);
+  ASSERT_TRUE(w.Form->LoadFromFile(file));
+  ASSERT_EQ(views.Count(), 2);
+  EXPECT_EQ(views.Items(0)->Name(), "Celek");
+  EXPECT_EQ(views.Items(1)->Name(), "Detail");
+  const std::string again = dir.filePath(QStringLiteral("znovu.qpo")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(again));
+  EXPECT_EQ(ReadBytes(again), ReadBytes(file));
+
+  // Printed: both views, a page each; the shown settings stay those of the detail.
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  const TBrenzoPohled before = w.Doc().GetNastaveniKresby().Pohled;
+  const QString pdf = dir.filePath(QStringLiteral("pohledy.pdf"));
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  OrvandStartupInit();
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  w.Form->ActTiskUlozenychPohledu->trigger();
+  SetPrintDialogAnswerer(nullptr);
+  OrvandStartupExit();
+  printer.setOutputFileName(QString());
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Celek", "Detail"}));
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/garnek_pohledy.pdf"));
+  const TBrenzoPohled& after = w.Doc().GetNastaveniKresby().Pohled;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(after.Rect[i], before.Rect[i]);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 TEST(DeviruMainWindow, AQpoFileSavesReopensAndSavesAgainToTheSameBytes) {
   QTemporaryDir dir;
   Window w;
@@ -322,14 +438,6 @@ void SetConvertPath(const std::string& Folder) {
   reg.WriteString("QeloConvertPath", Folder);
 }
 
-// One surcharge record of entries 47 and 48: name, old kind, x1, x2, q1, q2, l.
-Bytes& OldSurcharge(Bytes& B, const std::string& Name, std::int32_t Kind, double X1, double X2, double Q1, double Q2,
-                    double L) {
-  B.str(Name).i32(Kind);
-  for (double v : {X1, X2, Q1, Q2, L}) convtest::ext(B, v);
-  return B;
-}
-
 // Old data through a stand-in converter (it copies a hand-made converted file where its input
 // says): the world 0 .. 20, a strip from -5 of width 10 becomes one from 0 of width 5, a point
 // force at 25 goes, a one-point water table leaves no water, a trapezoid cut at the left limit
@@ -348,44 +456,7 @@ TEST(DeviruMainWindow, OldDataComeThroughTheConverterAsTwoStages) {
   MessageLog log;
   {
     Window w;
-    Bytes header;
-    header.i32(0).i16(0).i32(1).i32(0).i32(2);
-    Bytes interfaces;
-    convtest::ext(interfaces, 0);
-    convtest::ext(interfaces, 20);
-    interfaces.i32(1).i32(2);
-    for (double v : {0.0, 0.0, 20.0, 0.0}) convtest::ext(interfaces, v);
-    Bytes assignment;
-    assignment.i32(1);
-    convtest::ext(assignment, 0).i32(1);
-    Bytes before;
-    before.i32(3);
-    OldSurcharge(before, "Pas", 2, -5, 5, 30, 0, 0);
-    OldSurcharge(before, "Sila", 1, 25, 26, 100, 0, 1);
-    OldSurcharge(before, "Lich", 3, -10, 10, 10, 30, 0);
-    Bytes waterBefore;
-    waterBefore.i32(1);
-    for (double v : {0.0, -1.0}) convtest::ext(waterBefore, v);
-    Bytes grid;
-    for (double v : {2.0, 0.5, -8.0}) convtest::ext(grid, v);
-    Bytes after;
-    after.i32(1);
-    OldSurcharge(after, "Nov\x98", 2, 2, 8, 40, 0, 0);  // ý in the old code page
-    Bytes waterAfter;
-    waterAfter.i32(2);
-    for (double v : {0.0, -2.0, 20.0, -2.0}) convtest::ext(waterAfter, v);
-    convtest::ConvertedFile file;
-    file.count = 52;
-    file.entry(2, header)
-        .entry(3, convtest::SoilsEntry({{0, 0, "Jil"}}))
-        .entry(4, assignment)
-        .entry(46, interfaces)
-        .entry(47, before)
-        .entry(48, after)
-        .entry(49, waterBefore)
-        .entry(50, waterAfter)
-        .entry(51, grid);
-    const std::string converted = file.write(root / "prevedeny.dat");
+    const std::string converted = garnektest::OldSettlementData().write(root / "prevedeny.dat");
     const fs::path script = folder / "GarnekDos";
     std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
                           << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";

@@ -6,6 +6,7 @@
 
 #include "BrenzoZ_Main.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_Vysledky.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -72,6 +73,18 @@ inline std::unique_ptr<TBrenzoBase> LayeredDocument(std::int32_t Edition, bool M
   }
   doc->SetModified(false);
   return doc;
+}
+
+// The current stage's stress results, made up: every quantity grows with depth, -15 at the top and
+// 15 per metre below it.
+inline TQMKVysledky& FillResults(TBrenzoBase& Doc) {
+  const auto& nodes = Doc.SitData->MeshNodes;
+  TQMKVysledky& r = *Doc.GetCurrentStage()->Vysledky;
+  r.AllocateValues(static_cast<std::int32_t>(nodes.size()));
+  for (std::int32_t q = 0; q <= 46; ++q)
+    for (std::size_t n = 0; n < nodes.size(); ++n) r.StoreNodeValue(q, static_cast<std::int32_t>(n), 15 * nodes[n].Y - 15);
+  r.Stav = TQMKVysledky::kComputed;
+  return r;
 }
 
 // The window of an edition, shown.

@@ -388,13 +388,7 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   EXPECT_TRUE(w.Form->LA_Min->text().isEmpty());
 
   TBrenzoBase& doc = *w.Doc();
-  TBrenzoFaze& stage = *doc.GetCurrentStage();
-  const auto& nodes = doc.SitData->MeshNodes;
-  TQMKVysledky& r = *stage.Vysledky;
-  r.AllocateValues(static_cast<std::int32_t>(nodes.size()));
-  for (std::int32_t q = 0; q <= 46; ++q)
-    for (std::size_t n = 0; n < nodes.size(); ++n) r.StoreNodeValue(q, static_cast<std::int32_t>(n), 15 * nodes[n].Y - 15);
-  r.Stav = TQMKVysledky::kComputed;
+  TQMKVysledky& r = FillResults(doc);
   auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc.NastaveniKresby.get());
   kresba->Plosne = 2;
   auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
@@ -406,6 +400,8 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 1);
   EXPECT_TRUE(w.Form->LA_Min->text().startsWith(QStringLiteral("Min : ")));
   EXPECT_TRUE(w.Form->LA_Max->text().startsWith(QStringLiteral("Max : ")));
+  // The default quantity, the vertical stress, in kPa.
+  EXPECT_EQ(w.Form->LA_Units->text(), QStringLiteral("[kPa]"));
   // The legend paints something beside the black paper.
   const QImage legend = w.Form->StaticSchemaSkalaView->grab().toImage();
   int painted = 0;

@@ -1,0 +1,47 @@
+#pragma once
+// The excavation whose settlement trough the program computes: one circular opening of radius r
+// with its crown at depth h below the terrain, or two equal openings side by side at a clear
+// distance d, and the elastic parameters of the soil around them. The document owns one; every
+// stage and analysis shares it. Main thread only.
+
+#include "QL_ReportItem.h"
+#include "VeltVystup.h"
+#include "WRSystem.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr char kRodidGeometrieTextUnit[] = "OBI_RODID_GEOMETRIE_PAS";
+extern std::int32_t RodidGeometrieTextBase;
+// The unit's Czech report texts, text n at index n - 1.
+const std::vector<std::string>& RodidGeometrieCzechTexts();
+
+class TRodidGeometrie : public TVeltObject, public TQLReportItem {
+  VELT_CLASS(TRodidGeometrie)
+  TRodidGeometrie();
+
+  static constexpr std::int32_t kVersion = 0;
+
+  // r 1.5, h 2, d 3, one opening, nu 0.3, E 25 MPa, printed.
+  void SetDefaults();
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The spacing of the two axes, 2r + d.
+  double AxisSpacing() const { return 2 * PolomerVyrubu + VzdalMeziVyruby; }
+
+  // A leaf of the report tree: the opening's dimensions and the soil's elastic parameters.
+  velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
+  velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }
+  velt::com::ULONG Release() override { return TVeltObject::Release(); }
+  velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
+  velt::com::HRESULT GetTitle(std::string* Title) override;
+
+  bool JedenOtvor = true;         // one opening; false: two
+  double PolomerVyrubu = 1.5;     // radius r [m]
+  double MocnostNadlozi = 2.0;    // overburden h above the crown [m]; the axis lies at h + r
+  double VzdalMeziVyruby = 3.0;   // clear distance d of two openings [m], kept with one opening
+  double Ny = 0.3;                // Poisson's ratio of the soil around the excavation
+  double ModulPruz = 25.0;        // modulus of elasticity E [MPa]
+};

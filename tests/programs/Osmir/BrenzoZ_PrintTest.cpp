@@ -1,0 +1,211 @@
+// The finite-element window's graphic print to PDF: the results drawing with its colour scale at
+// the right, the saved result views a page each (offered only with the stress results) and kept in
+// the data file; and the interface editor asking before an edit drops the mesh.
+
+#include "BrenzoWindowTestSupport.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "Orvand_Startup.h"
+#include "QLZ_Profil_2D.h"
+#include "RCPrintDlg.h"
+#include "RCSettings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace brenzotest;
+
+constexpr double kDpi = 100;
+constexpr double kPx = 25.4 / kDpi;
+
+// The print administration, the printer writing a PDF and the print dialog confirmed.
+struct Printing : ::testing::Test {
+  void SetUp() override {
+    OrvandStartupInit();
+    pdf = dir.filePath(QStringLiteral("kresba.pdf"));
+    QPrinter& p = CurrentPrinter();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    SetPrintDialogAnswerer([](QDialog&) { return true; });
+  }
+  void TearDown() override {
+    SetPrintDialogAnswerer(nullptr);
+    SetSettingsDialogs({});
+    OrvandStartupExit();
+  }
+  // The PDF's pages at 100 dpi; the file goes so that the next print starts afresh.
+  std::vector<QImage> Pages() {
+    if (const char* keep = std::getenv("VELT_KEEP_RENDERS"))
+      QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(
+                           QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                           QStringLiteral(".pdf")));
+    const QString stem = dir.filePath(QStringLiteral("strana"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi), pdf, stem});
+    p.waitForFinished(60000);
+    std::vector<QImage> pages;
+    for (const QString& n : QDir(dir.path()).entryList({QStringLiteral("strana-*.png")}, QDir::Files, QDir::Name)) {
+      pages.emplace_back(dir.filePath(n));
+      QFile::remove(dir.filePath(n));
+    }
+    QFile::remove(pdf);
+    return pages;
+  }
+  QTemporaryDir dir;
+  QString pdf;
+};
+
+// Coloured (neither grey nor black nor white) pixels between the page's x limits (mm).
+int ColouredBetween(const QImage& Page, double Left, double Right) {
+  int n = 0;
+  for (int y = 0; y < Page.height(); ++y)
+    for (int x = static_cast<int>(Left / kPx); x < static_cast<int>(Right / kPx) && x < Page.width(); ++x) {
+      const QColor c = Page.pixelColor(x, y);
+      n += std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 60;
+    }
+  return n;
+}
+
+// The window in the stress analysis of a meshed document whose first stage has results shown as
+// iso-areas.
+struct Analysis {
+  Analysis() {
+    w.Take(LayeredDocument(1, true));
+    w.Form->TB_FazeBud->click();
+    w.Form->ModeClick(kModeVypocet);
+    EXPECT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    results = &FillResults(*w.Doc());
+    Kresba()->Plosne = 2;
+    dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame())->Obnovit();
+    w.Form->CX_Plosne->setCurrentIndex(2);
+    emit w.Form->CX_Plosne->activated(2);
+    QApplication::processEvents();
+  }
+  TBrenzoNastaveniKresby* Kresba() const { return dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get()); }
+  Window w;
+  Messages answers;
+  TQMKVysledky* results = nullptr;
+};
+
+// The default graphic page leaves 25..195 mm of the width to the drawing; the scale takes its last
+// 20 mm, the drawing the rest.
+TEST_F(Printing, TheResultsPrintWithTheirColourScaleAtTheRight) {
+  Analysis a;
+  a.w.Form->GrafickyTiskExecute();
+  std::vector<QImage> pages = Pages();
+  ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
+  EXPECT_GT(ColouredBetween(pages[0], 176, 195), 200);
+  // Without results the scale has nothing to show: its strip stays blank.
+  a.results->Stav = TQMKVysledky::kEmpty;
+  a.w.Form->GrafickyTiskExecute();
+  pages = Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(ColouredBetween(pages[0], 176, 195), 0);
+}
+
+// "&Uložené pohledy..." is offered only with the stress results; the chosen views print a page
+// each, the current drawing settings come back afterwards, and the views are kept in the file.
+TEST_F(Printing, SavedViewsPrintAPageEachAndStayWithTheDocument) {
+  Analysis a;
+  TForm_Main& f = *a.w.Form;
+  TSettingsDialogs dialogs;
+  int named = 0;
+  dialogs.Properties = [&](TCustomSettingsAdmin&, TSettings& Set, bool) {
+    Set.SetName("Pohled " + std::to_string(++named));
+    return true;
+  };
+  dialogs.Preprint = [](TCustomSettingsAdmin&, TSettingsList&) { return true; };
+  SetSettingsDialogs(dialogs);
+  TBrenzoNastaveniKresby& kresba = *a.Kresba();
+  const std::int32_t current = kresba.Velicina;
+  for (std::int32_t q : {6, 8}) {
+    kresba.Velicina = q;
+    ASSERT_GE(f.SpravceNastaveni->SaveCurrent(kresba), 0);
+  }
+  kresba.Velicina = current;
+  ASSERT_EQ(f.SpravceNastaveni->UserCount(), 2);
+
+  // "&Grafický tisk" of "&Soubor" holds the current view and the saved views.
+  const QList<QAction*> items = f.MI_Soubor_GrafickyTisk->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), QString::fromUtf8("&Aktuální pohled..."));
+  EXPECT_EQ(items[1], f.ActTiskUlozenychPohledu);
+  QStringList menu;
+  for (QAction* a : f.menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))->actions())
+    menu << (a->isSeparator() ? QStringLiteral("|") : a->text());
+  EXPECT_EQ(menu.join(QLatin1Char(' ')).toStdString(),
+            "&Nový &Otevřít... &Uložit Uložit &jako... | &Exportovat | &Importovat | "
+            "&Znovu otevřít &Složky | &Textový tisk... &Grafický tisk | &Konec");
+  auto offered = [&] {
+    emit f.MI_Soubor_GrafickyTisk->aboutToShow();
+    return f.ActTiskUlozenychPohledu->isEnabled();
+  };
+  EXPECT_TRUE(offered());
+  const std::int32_t redraws = f.ResultRedraws;
+  // While the views print, the page headers can name them (kinds 2 and 3 of the print texts).
+  std::vector<std::string> headers;
+  SetPrintDialogAnswerer([&](QDialog&) {
+    for (std::int32_t i : {0, 1, 2}) {
+      std::string text;
+      EXPECT_EQ(f.GetPrintText(2, i, &text), com::S_OK);
+      headers.push_back(text);
+    }
+    return true;
+  });
+  f.ActTiskUlozenychPohledu->trigger();
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  EXPECT_EQ(headers, (std::vector<std::string>{"Pohled 1", "Pohled 2", ""}));
+  std::string after = "x";
+  EXPECT_EQ(f.GetPrintText(2, 0, &after), com::S_OK);
+  EXPECT_EQ(after, "");
+  EXPECT_EQ(Pages().size(), 2u);
+  // Each view was drawn, and the current settings came back.
+  EXPECT_GE(f.ResultRedraws - redraws, 2);
+  EXPECT_EQ(kresba.Velicina, current);
+
+  f.ModeClick(kModeDaridovuv);
+  ASSERT_EQ(f.CurrentMode(), kModeDaridovuv);
+  EXPECT_FALSE(offered());
+  f.TB_Topologie->click();
+  EXPECT_FALSE(offered());
+
+  const std::string file = (std::filesystem::path(dir.path().toStdString()) / "pohledy.qmk").string();
+  ASSERT_TRUE(f.SaveToFile(file));
+  a.w.Take(LayeredDocument(1, false));
+  EXPECT_EQ(f.SpravceNastaveni->UserCount(), 0);
+  ASSERT_TRUE(f.LoadFromFile(file));
+  ASSERT_EQ(f.SpravceNastaveni->UserCount(), 2);
+  EXPECT_EQ(f.SpravceNastaveni->User(0)->Name(), "Pohled 1");
+  EXPECT_EQ(static_cast<TBrenzoNastaveniKresby*>(f.SpravceNastaveni->User(1))->Velicina, 8);
+}
+
+// An interface edit drops the mesh: the editor asks first, and "&Ne" keeps the mesh and leaves the
+// interface unedited.
+TEST(BrenzoInterfaceEditor, AnEditAsksBeforeTheMeshGoes) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers(mrNo);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeRozhrani);
+  auto* frame = dynamic_cast<TSubForm_Profil2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  frame->TB_RozhraniEdit->click();
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?");
+  EXPECT_NE(frame->State, 2);
+  EXPECT_TRUE(w.Doc()->SitData->MeshValid);
+}
+
+}  // namespace
