@@ -34,6 +34,7 @@ inline constexpr int kAngle = 10;
 inline constexpr int kStress = 26;
 inline constexpr int kUnitWeight = 28;
 inline constexpr int kModulus = 29;
+inline constexpr int kForce = 30;  // kN
 inline constexpr int kPreconsolidation = 33;
 inline constexpr int kRatio2 = 39;
 inline constexpr int kRatio3 = 40;
@@ -41,6 +42,7 @@ inline constexpr int kRatio4 = 41;
 inline constexpr int kConcreteStrength = 45;
 inline constexpr int kSteelStrength = 46;
 inline constexpr int kMaterialModulus = 47;
+inline constexpr int kMoment = 71;  // kNm
 inline constexpr int kThermalExpansion = 49;
 }  // namespace ql_unit
 

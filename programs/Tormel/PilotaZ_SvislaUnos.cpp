@@ -6,6 +6,7 @@
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -266,7 +267,9 @@ void TLayer_SvislaUnos_Vystup::DrawCurve(TWorld& World, const TPilota_SvislaUnos
   World.SetTextAngle(0);
   World.SetTextAlign(velt::TTextAlign{0, 0});
   if (labels) {
-    World.TextOutXY(TXYPt{R, T}, "Q[kN]", false);
+    // The loads are kept in kN, the settlements of the curve in mm.
+    const std::string force = QuantityUnit(ql_unit::kForce);
+    World.TextOutXY(TXYPt{R, T}, "Q[" + (force.empty() ? std::string("kN") : force) + "]", false);
     World.TextOutXY(TXYPt{L, Bo}, "s[mm]", false);
   }
   World.SetPenStyle(psDot);

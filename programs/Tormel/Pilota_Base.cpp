@@ -5,7 +5,9 @@
 #include "KVSysUtils.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
+#include "QL_NumSupp.h"
 #include "QL_ProfilConnect.h"
+#include "QL_Vrstva_1D.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -542,3 +544,120 @@ velt::com::HRESULT TPilotaBase::GetTitle(std::string* Title) {
 }
 
 velt::com::HRESULT TPilotaBase::WriteVypis(velt::report::IVeltVystup*, std::int32_t) { return velt::com::S_OK; }
+
+// ---- Layer-parameter guidance --------------------------------------------------------------------
+
+namespace velt::pilota {
+
+double GuidanceEs(std::int32_t Class, double D, double T) {
+  // Es [MPa] by class (rows) for the widths 0.6, 1.0 and 1.5 m and the thicknesses 1.5, 3, 5 and
+  // 10 m.
+  static constexpr double kWidths[3] = {0.6, 1.0, 1.5};
+  static constexpr double kThicknesses[4] = {1.5, 3.0, 5.0, 10.0};
+  static constexpr double kEs[9][3][4] = {
+      {{50.3, 64.5, 80.0, 100.0}, {72.3, 105.5, 110.0, 170.0}, {85.5, 138.5, 160.0, 180.0}},
+      {{28.2, 43.1, 58.2, 87.5}, {35.0, 57.3, 75.3, 114.5}, {33.5, 58.8, 87.9, 133.0}},
+      {{20.0, 30.8, 41.3, 61.6}, {24.7, 41.0, 54.8, 83.2}, {22.3, 41.2, 63.7, 97.0}},
+      {{13.2, 22.0, 31.2, 44.3}, {13.4, 23.9, 33.4, 51.3}, {12.3, 23.0, 36.7, 57.4}},
+      {{11.0, 15.5, 18.8, 23.8}, {12.8, 18.4, 22.8, 29.8}, {13.0, 19.4, 24.5, 32.6}},
+      {{13.7, 20.2, 26.6, 36.6}, {15.8, 25.0, 32.5, 47.8}, {15.3, 24.5, 36.0, 54.0}},
+      {{28.3, 44.5, 56.1, 72.1}, {30.6, 47.8, 69.1, 93.4}, {29.0, 52.5, 78.2, 107.3}},
+      {{6.9, 10.0, 12.5, 15.5}, {7.9, 12.5, 15.9, 21.3}, {8.6, 13.7, 18.4, 24.6}},
+      {{13.2, 22.0, 31.2, 44.3}, {13.4, 23.9, 33.4, 51.3}, {12.3, 23.0, 36.7, 57.4}},
+  };
+  if (Class < 0 || Class > 8) RaiseInternalError("Pilota_Base", 13, "no such soil class");
+  const auto& table = kEs[Class];
+  // The column of thickness T in one width's table.
+  auto along = [&](const double (&Row)[4]) {
+    if (T <= kThicknesses[0]) return Row[0];
+    if (T > kThicknesses[3]) return Row[3];
+    std::int32_t j = 0;
+    while (T > kThicknesses[j + 1]) ++j;
+    return LinearInterpolate(kThicknesses[j], kThicknesses[j + 1], T, Row[j], Row[j + 1]);
+  };
+  // Each entry is brought to the width first, then read along the thickness.
+  double row[4];
+  for (std::int32_t j = 0; j < 4; ++j) {
+    if (D <= kWidths[0])
+      row[j] = table[0][j];
+    else if (D <= kWidths[1])
+      row[j] = LinearInterpolate(kWidths[0], kWidths[1], D, table[0][j], table[1][j]);
+    else if (D <= kWidths[2])
+      row[j] = LinearInterpolate(kWidths[1], kWidths[2], D, table[1][j], table[2][j]);
+    else
+      row[j] = table[2][j];
+  }
+  return along(row);
+}
+
+}  // namespace velt::pilota
+
+void TPilotaBase::FillHelp(std::int32_t Kind, std::int32_t Row, std::vector<std::string>& Lines) const {
+  Lines.clear();
+  if (Kind < 0 || Kind > 7) return;
+  TPilotaFaze* stage = GetAktPilotaFaze();
+  // The row's layer as every record of the active stage holds it.
+  TVrstvyPilotList layers;
+  SyncPileLayers(layers);
+  const TVrstvaZivira* layer = Row >= 0 && Row < layers.GetCount() ? layers.At(Row) : nullptr;
+  auto add = [&Lines](std::string Line) {
+    if (Line.empty() && (Lines.empty() || Lines.back().empty())) return;
+    Lines.push_back(std::move(Line));
+  };
+  auto text = [&add](std::int32_t N) {
+    const std::string t = OutText(N);
+    if (!t.empty()) add(t);
+  };
+  auto texts = [&text](std::int32_t From, std::int32_t To) {
+    for (std::int32_t n = From; n <= To; ++n) text(n);
+  };
+  auto formatted = [](double Value, int Width, int Decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%*.*f", Width, Decimals, Value);
+    return std::string(buffer);
+  };
+  switch (Kind) {
+    case 0:
+      text(185), add(""), texts(186, 190), add(""), texts(191, 195), add(""), texts(196, 199);
+      break;
+    case 1:
+    case 3: {
+      const double d = Geometrie->PrumerZivira, t = layer ? layer->Mocnost : 0.0;
+      auto es = [&](std::int32_t N, std::int32_t Class) {
+        add(OutText(N) + formatted(velt::pilota::GuidanceEs(Class, d, t), 5, 1) + " MPa");
+      };
+      text(146), add(""), text(147);
+      for (std::int32_t c = 0; c < 4; ++c) es(148 + c, c);
+      add(""), text(152), text(153);
+      for (std::int32_t c = 0; c < 3; ++c) es(154 + c, 4 + c);
+      add(""), text(157), text(158), es(159, 7), es(160, 8);
+      break;
+    }
+    case 2:
+      text(161), add(""), texts(162, 166), add(""), text(167), text(153), texts(168, 170), add(""), text(171),
+          text(158), texts(172, 173);
+      break;
+    case 4:
+      text(174), add(""), text(175), add(" " + std::string(37, '-')), texts(176, 184);
+      break;
+    case 5:
+    case 6: {
+      double phi = 0.0;
+      if (stage && layer) {
+        std::unique_ptr<TQLVrstva1DList> soils = stage->CreateVrstvy(1000);
+        if (soils && soils->GetCount() > 0) {
+          const std::int32_t at = std::min(soils->IndexAtDepth(Geometrie->hz + layer->Od + 1e-6), soils->GetLastIndex());
+          if (const TQLZemina* soil = soils->GetVrstva(std::max(at, soils->GetBaseIndex()))->Zemina) phi = soil->fi;
+        }
+      }
+      text(138), add(""), texts(139, 140), add(""), text(141), add(""), texts(142, 143), add("");
+      add(OutText(144) + formatted(phi, 3, 2) + OutText(145));
+      break;
+    }
+    case 7: {
+      const std::string separator = " " + std::string(45, '-');
+      text(200), add(""), text(201), add(separator), text(202), add(separator), texts(203, 204);
+      break;
+    }
+  }
+}

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 inline constexpr char kPilotaBaseTextUnit[] = "OBI_PILOTA_BASE_PAS";
 inline constexpr char kPilotaVypoctySvIncTextUnit[] = "OBI_PILOTA_VYPOCTYSVINC_PAS";
@@ -172,6 +173,12 @@ class TPilotaBase : public TSedBase, public TQLReportItem, public velt::report::
   std::int32_t CountLayersAlongPile() const;
   void SyncPileLayers(TVrstvyPilotList& Layers) const;
 
+  // The guidance lines shown beside the layer parameters of one kind (the layer-dialog modes 0
+  // to 7) for the layer at position Row (from 0) along the pile of the active stage; the list is
+  // cleared first and stays empty for another kind. A text that is not written adds no line, and
+  // no empty line follows another.
+  void FillHelp(std::int32_t Kind, std::int32_t Row, std::vector<std::string>& Lines) const;
+
   // Drawing geometry (u = max(1.5 d, 0.35 L) * VelikostKresby / 10).
   double GetDrawingUnit() override;
   void GetProfileRect(TXYRect& Rect) override;
@@ -219,6 +226,11 @@ double CurveBetweenClasses(double Lambda, double (*Factor)(std::int32_t, double)
 // The settlement influence factor of an end-bearing pile; Code gets 2 when K lies below 100
 // (computed with 100), 1 when Lambda exceeds 25, else 4.
 double EndBearingIwp(double Lambda, double K, std::int32_t& Code);
+// The guide value of the secant modulus Es [MPa] of class Class (0..3 rock R3 to R6, 4..6
+// cohesionless Id 0.5, 0.7, 1.0, 7 and 8 cohesive Ic 0.5 and above 1) for the pile width D and
+// the layer thickness T [m], interpolated between the tabulated widths and thicknesses and held
+// at the ends of the tables.
+double GuidanceEs(std::int32_t Class, double D, double T);
 // The axis maximum of a drawing of values up to V: V rounded up to two significant figures (at
 // least to tens), 1.0 for V of at most 1.
 double AxisMaximum(double V);

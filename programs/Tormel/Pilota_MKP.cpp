@@ -425,7 +425,7 @@ namespace {
 
 constexpr int kLength = velt::ql_unit::kMainLength;
 constexpr int kStress = velt::ql_unit::kStress;
-constexpr int kForce = 32;
+constexpr int kForce = velt::ql_unit::kForce;
 
 std::string Unit(int Quantity, const char* Fallback) {
   const std::string u = velt::QuantityUnit(Quantity);

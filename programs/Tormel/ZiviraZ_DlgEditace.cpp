@@ -3,19 +3,25 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "Pilota_Base.h"
+#include "QL_FormSupp.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,21 +58,28 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
     TFloatEdit*& Edit;
     const char* Name;
     const char* Label;
-    const char* Unit;
+    const char* Unit;  // the unit the layer keeps the value in, shown until the quantity names its own
+    int Quantity;
     double Min, Max;
   };
-  const Row rows[] = {{FE_a, "FE_a", "a  :", "[-]", 10, 1e6},          {FE_b, "FE_b", "b  :", "[-]", 10, 1e6},
-                      {FE_Es, "FE_Es", "Es :", "[MPa]", 0.1, 1e6},     {FE_e, "FE_e", "e :", "[-]", 10, 1e6},
-                      {FE_f, "FE_f", "f :", "[-]", 10, 1e6},           {FE_k, "FE_k", "k :", "[kN/m3]", 0, 1e99},
-                      {FE_beta, "FE_beta", "β :", "[°]", 0, 45},       {FE_nh, "FE_nh", "nh :", "[kN/m3]", 0, 1e99}};
+  // k and nh are kept in MN/m3: their quantity is the subgrade reaction in MN/m3.
+  using namespace velt::ql_unit;
+  constexpr int kRatio = kRatio2, kSubgrade = 36;
+  const Row rows[] = {{FE_a, "FE_a", "a  :", "-", kRatio, 10, 1e6},
+                      {FE_b, "FE_b", "b  :", "-", kRatio, 10, 1e6},
+                      {FE_Es, "FE_Es", "Es :", "MPa", kModulus, 0.1, 1e6},
+                      {FE_e, "FE_e", "e :", "-", kRatio, 10, 1e6},
+                      {FE_f, "FE_f", "f :", "-", kRatio, 10, 1e6},
+                      {FE_k, "FE_k", "k :", "MN/m3", kSubgrade, 0, 1e99},
+                      {FE_beta, "FE_beta", "β :", "°", kAngle, 0, 45},
+                      {FE_nh, "FE_nh", "nh :", "MN/m3", kSubgrade, 0, 1e99}};
   for (const Row& row : rows) {
     auto* box = new QWidget(this);
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     row.Edit = new TFloatEdit(box);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    row.Edit->AttrFormat()->SetPlaces(11);
-    row.Edit->AttrFormat()->SetDecPlaces(2);
+    velt::FormatEditFromQuantity(row.Edit, row.Quantity);
     row.Edit->AttrRange()->SetMin(row.Min);
     row.Edit->AttrRange()->SetMax(row.Max);
     row.Edit->AttrRange()->SetAllowEmpty(row.Edit == FE_nh);
@@ -75,7 +88,10 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
     };
     boxLayout->addWidget(new QLabel(Q(row.Label), box));
     boxLayout->addWidget(row.Edit, 1);
-    boxLayout->addWidget(new QLabel(Q(row.Unit), box));
+    const std::string unit = velt::QuantityUnit(row.Quantity);
+    auto* unitLabel = new QLabel(QString::fromStdString("[" + (unit.empty() ? std::string(row.Unit) : unit) + "]"), box);
+    unitLabel->setObjectName(QLatin1String(row.Name) + QStringLiteral("_Unit"));
+    boxLayout->addWidget(unitLabel);
     edits->addWidget(box);
   }
   CB_Soudrzna = new QCheckBox(Q("&Soudržná"), this);
@@ -87,6 +103,19 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
     UpdateButtons();
   });
   layout->addLayout(edits);
+  auto* help = new QGroupBox(Q("Nápověda pro parametry vrstvy"), this);
+  auto* helpLayout = new QVBoxLayout(help);
+  ME_InfoParametry = new QPlainTextEdit(help);
+  ME_InfoParametry->setObjectName(QStringLiteral("ME_InfoParametry"));
+  ME_InfoParametry->setReadOnly(true);
+  ME_InfoParametry->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The lists line their values up in columns.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setBold(true);
+  ME_InfoParametry->setFont(font);
+  ME_InfoParametry->setMinimumSize(480, 200);
+  helpLayout->addWidget(ME_InfoParametry);
+  layout->addWidget(help, 1);
   auto* buttons = new QHBoxLayout;
   BB_OK_Predch = new QPushButton(QStringLiteral("OK +"), this);
   BB_OK_Dalsi = new QPushButton(Q("O&K +"), this);
@@ -182,6 +211,11 @@ void TZiviraZ_Dlg_1_Editace::SetMode(std::int32_t AMode) {
           break;
       }
   }
+  std::vector<std::string> lines;
+  Document.FillHelp(Mode, Layer - 1, lines);
+  QStringList help;
+  for (const std::string& line : lines) help << QString::fromStdString(line);
+  ME_InfoParametry->setPlainText(help.join(QLatin1Char('\n')));
   BB_OK_Predch->setVisible(Mode != 2);
   BB_OK_Dalsi->setVisible(Mode != 2);
   UpdateButtons();

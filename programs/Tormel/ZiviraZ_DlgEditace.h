@@ -3,7 +3,8 @@
 // a and b, in 1 and 3 Es, in 2 e and f of the record (below the toe, not per layer), in 4 k, in
 // 5 and 6 beta, in 7 whether the layer is cohesive and its nh. "OK +" goes to the previous layer,
 // "O&K +" to the next, each storing what changed; OK stores and closes. The header names the
-// layer's number, soil and depths below the finished ground. Main thread only.
+// layer's number, soil and depths below the finished ground; beside the values the guidance
+// list of the document for the mode and the layer. Main thread only.
 
 #include <QDialog>
 
@@ -12,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class TFloatEdit;
 class TPilotaBase;
@@ -63,6 +65,7 @@ class TZiviraZ_Dlg_1_Editace : public QDialog {
   QPushButton* BB_Storno;
   QPushButton* BB_OK_Predch;
   QPushButton* BB_OK_Dalsi;
+  QPlainTextEdit* ME_InfoParametry;
 
  private:
   TVrstvaZivira* CurrentLayer() const;

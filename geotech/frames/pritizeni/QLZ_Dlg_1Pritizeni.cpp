@@ -37,14 +37,6 @@ std::string UnitText(int Quantity) {
   return "[" + name + "]";
 }
 
-void FormatFromQuantity(TFloatEdit* Edit, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrFormat()->SetDecPlaces(2);
-}
 
 // Without a maximum of its own a field holds a surcharge, bounded by what a structure can carry.
 void SetRange(TFloatEdit* Edit, double Min, bool IncludeMin, double Max = kPressureLimit, bool IncludeMax = true) {
@@ -310,10 +302,10 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   SetRange(FE_Hloubka, 0, false, kLengthLimit, true);
   SetRange(FE_Sklon, 0, true, 360, true);
   for (auto [edit, unit] : {std::pair{FE_X, U_X}, {FE_Delka, U_Delka}, {FE_Sirka, U_Sirka}, {FE_Hloubka, U_Hloubka}}) {
-    FormatFromQuantity(edit, ql_unit::kMainLength);
+    FormatEditFromQuantity(edit, ql_unit::kMainLength);
     unit->setText(QString::fromStdString(UnitText(ql_unit::kMainLength)));
   }
-  FormatFromQuantity(FE_Sklon, ql_unit::kAngle);
+  FormatEditFromQuantity(FE_Sklon, ql_unit::kAngle);
   U_Sklon->setText(QString::fromStdString(UnitText(ql_unit::kAngle)));
   for (QWidget* w : {static_cast<QWidget*>(L_Nazev), static_cast<QWidget*>(E_Nazev), static_cast<QWidget*>(L_Q1),
                      static_cast<QWidget*>(FE_Q1), static_cast<QWidget*>(U_Q1), static_cast<QWidget*>(L_Q2),
@@ -443,7 +435,7 @@ void TQL_Dlg_1_Pritizeni::UpdateKind() {
   L_Q1->setProperty("IndexCaption", q1Label);
   L_ZmenaQ1->setText(L_Q1->text());
   const int quantity = Kind == 3 ? kLineForce : ql_unit::kStress;
-  for (TFloatEdit* e : {FE_Q1, FE_Q2, FE_ZmenaQ1, FE_ZmenaQ2}) FormatFromQuantity(e, quantity);
+  for (TFloatEdit* e : {FE_Q1, FE_Q2, FE_ZmenaQ1, FE_ZmenaQ2}) FormatEditFromQuantity(e, quantity);
   U_Q1->setText(QString::fromStdString(UnitText(quantity)));
   U_Q2->setText(U_Q1->text());
   if (Kind != 0 && editable) {

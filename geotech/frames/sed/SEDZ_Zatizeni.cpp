@@ -11,6 +11,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "VGLRel.h"
+#include "VglLoad.h"
 #include "VGLWorld.h"
 #include "sed_base.h"
 
@@ -54,6 +55,13 @@ bool PileLike(std::int32_t Kind) { return Kind == kPileProgramKind || Kind == kM
 
 enum TColumn { kNazev, kN, kMx, kMy, kHx, kHy, kVypoctove };
 
+// A quantity's unit as "[unit]"; before the unit objects exist the unit the loads are kept in.
+QString Bracketed(int Quantity) {
+  std::string name = QuantityUnit(Quantity);
+  if (name.empty()) name = Quantity == ql_unit::kMoment ? "kNm" : "kN";
+  return QString::fromStdString("[" + name + "]");
+}
+
 }  // namespace
 
 std::string NewLoadName(std::int32_t Number) { return "Zatížení číslo: " + std::to_string(Number); }
@@ -93,20 +101,10 @@ void TLayer_SED_Zatizeni::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   World->SetPenColor(colour);
   SetNoteFont(*World, colour);
   World->SetPenWidth(World->Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
-  // The two axes of the sign convention from the origin, 20 mm on paper, with their arrowheads.
-  auto at = [](double X, double Y) {
-    TWorldPt p;
-    p.Paper = TXYPt{X, Y};
-    return p;
-  };
-  World->Line(dfPen, at(0, 0), at(20, 0), false);
-  World->Line(dfPen, at(20, 0), at(17, 1.5), false);
-  World->Line(dfPen, at(20, 0), at(17, -1.5), false);
-  World->Text(at(21, 0), "+x", false);
-  World->Line(dfPen, at(0, 0), at(0, 20), false);
-  World->Line(dfPen, at(0, 20), at(1.5, 17), false);
-  World->Line(dfPen, at(0, 20), at(-1.5, 17), false);
-  World->Text(at(0, 21), "+y", false);
+  // The two axes of the sign convention as force symbols from the origin, 20 mm on paper.
+  TArrowPoints points;
+  DrawForceDefault(*World, 1, TXYPt{0, 0}, 0.0, TUnitsValue{20, unMM}, "+x", false, points);
+  DrawForceDefault(*World, 1, TXYPt{0, 0}, 90.0, TUnitsValue{20, unMM}, "+y", false, points);
 }
 
 // --- TSEDZ_Dlg_1_Zatizeni -------------------------------------------------------------------------
@@ -134,25 +132,26 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
     TFloatEdit*& Edit;
     const char* Name;
     const char* Label;
-    const char* Unit;
+    int Quantity;
   };
-  const Row rows[] = {{FE_N, "FE_N", "Síla N :", "[kN]"},
-                      {FE_Mx, "FE_Mx", "Ohyb. moment Mx :", "[kNm]"},
-                      {FE_My, "FE_My", "My :", "[kNm]"},
-                      {FE_Hx, "FE_Hx", "Síla Hx :", "[kN]"},
-                      {FE_Hy, "FE_Hy", "Hy :", "[kN]"}};
+  const Row rows[] = {{FE_N, "FE_N", "Síla N :", ql_unit::kForce},
+                      {FE_Mx, "FE_Mx", "Ohyb. moment Mx :", ql_unit::kMoment},
+                      {FE_My, "FE_My", "My :", ql_unit::kMoment},
+                      {FE_Hx, "FE_Hx", "Síla Hx :", ql_unit::kForce},
+                      {FE_Hy, "FE_Hy", "Hy :", ql_unit::kForce}};
   std::int32_t line = 1;
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(GB_Parametry);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    row.Edit->AttrFormat()->SetPlaces(11);
-    row.Edit->AttrFormat()->SetDecPlaces(2);
+    FormatEditFromQuantity(row.Edit, row.Quantity);
     row.Edit->AttrRange()->SetMin(-1e99);
     row.Edit->AttrRange()->SetMax(1e99);
     row.Edit->AttrRange()->SetAllowEmpty(false);
     grid->addWidget(new QLabel(Q(row.Label), GB_Parametry), line, 0);
     grid->addWidget(row.Edit, line, 1);
-    grid->addWidget(new QLabel(QString::fromLatin1(row.Unit), GB_Parametry), line, 2);
+    auto* unit = new QLabel(Bracketed(row.Quantity), GB_Parametry);
+    unit->setObjectName(QLatin1String(row.Name) + QStringLiteral("_Unit"));
+    grid->addWidget(unit, line, 2);
     ++line;
   }
   // The pile takes no tension: N from 0.
@@ -236,15 +235,16 @@ TSubForm_SedZatizeni::TSubForm_SedZatizeni(QWidget* Parent) : QWidget(Parent) {
   setMinimumSize(675, 135);
   auto* layout = new QHBoxLayout(this);
   using list_grid::TColumnDef;
-  // Two decimals in eleven places, as the length format shows them.
+  // Forces and moments in the number formats of their quantities.
   const auto F = TColumnDef::kFloat;
+  const int force = ql_unit::kForce, moment = ql_unit::kMoment;
   const std::vector<TColumnDef> defs{
       {Q("Název zatížení"), {}, 160, TColumnDef::kText},
-      {QStringLiteral("N"), QStringLiteral("[kN]"), 80, F, ql_unit::kMainLength},
-      {QStringLiteral("Mx"), QStringLiteral("[kNm]"), 80, F, ql_unit::kMainLength},
-      {QStringLiteral("My"), QStringLiteral("[kNm]"), 80, F, ql_unit::kMainLength},
-      {QStringLiteral("Hx"), QStringLiteral("[kN]"), 80, F, ql_unit::kMainLength},
-      {QStringLiteral("Hy"), QStringLiteral("[kN]"), 80, F, ql_unit::kMainLength},
+      {QStringLiteral("N"), Bracketed(force), 80, F, force},
+      {QStringLiteral("Mx"), Bracketed(moment), 80, F, moment},
+      {QStringLiteral("My"), Bracketed(moment), 80, F, moment},
+      {QStringLiteral("Hx"), Bracketed(force), 80, F, force},
+      {QStringLiteral("Hy"), Bracketed(force), 80, F, force},
       {Q("Výpočt."), {}, 50, TColumnDef::kCheck}};
   list_grid::TEvents events;
   events.Read = [this](int Row, int Column) {

@@ -1,6 +1,7 @@
 #include "QL_FormSupp.h"
 
 #include "ComUtils.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 
 #include <QGuiApplication>
@@ -94,6 +95,15 @@ void ClearEditControls(TControlList Controls) {
     }
     if (auto* edit = qobject_cast<TTextEdit*>(c)) edit->setText(QString());
   });
+}
+
+void FormatEditFromQuantity(TFloatEdit* Edit, int Quantity) {
+  if (const auto unit = QLUnit(Quantity)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+  }
+  Edit->AttrFormat()->SetPlaces(11);
+  Edit->AttrFormat()->SetDecPlaces(2);
 }
 
 }  // namespace velt

@@ -14,6 +14,7 @@
 #include <span>
 
 class QWidget;
+class TFloatEdit;
 
 namespace velt {
 
@@ -35,6 +36,10 @@ TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Ab
 // bottom-left and the top-left corner of the table they edit, so they open directly under the
 // table, or directly over it when the screen is too short.
 void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height = 0, int Width = 0);
+
+// The number format of the geotechnical quantity Quantity (QL_Units) into an edit, which then
+// shows two decimals in eleven places; before the quantity objects exist only the latter.
+void FormatEditFromQuantity(TFloatEdit* Edit, int Quantity);
 
 using TControlList = std::span<QWidget* const>;
 

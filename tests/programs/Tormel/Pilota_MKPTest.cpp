@@ -6,7 +6,10 @@
 #include "HXHankel.h"
 #include "HXPodlozi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -150,7 +153,51 @@ TEST(PileFiniteElements, TheReportsTables) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   p.record->Zobrazeni = 3;
   auto summary = velt::report::NewMemVystup();
-  EXPECT_THROW(p.stage().ComputeSvislaUnosMKP(1, summary.Get(), nullptr), std::exception);
+  try {
+    p.stage().ComputeSvislaUnosMKP(1, summary.Get(), nullptr);
+    ADD_FAILURE() << "a display choice of 3 was written";
+  } catch (const EVeltException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Interní chyba: Pilota_Base (11)", 0), 0u) << e.what();
+  }
+}
+
+// The sections (kind, title) of an output, nested ones after their parent.
+void CollectSections(const velt::report::Body& Body, std::vector<std::pair<std::int32_t, std::string>>& Out) {
+  for (const velt::report::Block& block : Body.blocks)
+    if (const auto* section = std::get_if<velt::report::Section>(&block)) {
+      Out.emplace_back(section->kind, section->title);
+      if (section->body) CollectSections(*section->body, Out);
+    }
+}
+
+TEST(PileReport, ARecordOfEachKindWritesItsSections) {
+  piletest::CzechTexts texts;
+  FePile p(30, 5);
+  p.AddVertical(TPilota_SvislaUnos::kTeorieMS);
+  p.AddVertical(TPilota_SvislaUnos::kZatezovaciKrivka);
+  TSedZatizeni& load = *p.stage().GetZatizeni().GetItem(p.stage().GetZatizeni().GetBaseIndex());
+  load.Hx = 50;
+  p.AddHorizontal();
+  std::vector<std::pair<std::int32_t, std::string>> sections;
+  auto collect = [&](const std::function<void(velt::report::IVeltVystup*)>& Write) {
+    auto full = velt::report::NewMemVystup();
+    Write(full.Get());
+    CollectSections(*velt::report::BodyOf(full.Get()), sections);
+  };
+  collect([&](velt::report::IVeltVystup* O) { p.stage().ComputeSvislaUnos(1, nullptr, O); });
+  collect([&](velt::report::IVeltVystup* O) { p.stage().ComputeSvislaUnos(2, nullptr, O); });
+  collect([&](velt::report::IVeltVystup* O) { p.stage().ComputeVodorUnos(1, nullptr, O); });
+  collect([&](velt::report::IVeltVystup* O) { p.stage().ComputeSvislaUnosMKP(1, nullptr, O); });
+  std::set<std::int32_t> kinds;
+  for (const auto& [kind, title] : sections) kinds.insert(kind);
+  EXPECT_EQ(kinds, (std::set<std::int32_t>{20, 21, 22, 23, 24, 25, 53, 54, 55}));
+  const std::pair<std::int32_t, const char*> titles[] = {
+      {20, "Mezivýsledky"}, {22, "Modul reakce kh"}, {53, "Zat. křivka"}, {54, "Záv. smyku na def."}, {55, "Hodnoty zat."}};
+  for (const auto& [kind, title] : titles) {
+    const auto found = std::find_if(sections.begin(), sections.end(), [&](const auto& S) { return S.first == kind; });
+    ASSERT_NE(found, sections.end()) << kind;
+    EXPECT_EQ(found->second, title) << kind;
+  }
 }
 
 }  // namespace

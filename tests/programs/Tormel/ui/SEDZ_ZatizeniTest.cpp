@@ -1,11 +1,14 @@
 // The foundation-load frame of the settlement programs in the pile window: new loads and their
 // names, insertion, what the pile offers against the spread footing, and deleting selected rows.
 
+#include "FConst.h"
 #include "QLZ_ListGrid.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 #include "SEDZ_Zatizeni.h"
 #include "TormelWindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +168,38 @@ TEST(SedZatizeni, AnEditWritesTheLoadAndItsOlderMoments) {
   EXPECT_EQ(l.Load(0).MxOld, 12);
   EXPECT_EQ(l.Load(0).MyOld, -7);
   EXPECT_EQ(l.Load(0).N, 100);
+}
+
+TEST(SedZatizeni, ForcesAndMomentsShowTheUnitsOfTheirQuantities) {
+  const double tolerance = CompareTolerance;
+  QLUnitsInit();
+  // The user's units: forces in MN, moments in kNm (the moment object's own choice).
+  ASSERT_EQ(QLUnit(ql_unit::kForce)->SetUnit(1), com::S_OK);
+  {
+    TPilotaBase doc;
+    TSubForm_SedZatizeni frame;
+    frame.SetDocument(&doc);
+    TSEDZ_Dlg_1_Zatizeni dialog(&frame, 1, doc.GetProgramKind());
+    const std::pair<int, const char*> columns[] = {{1, "[MN]"}, {2, "[kNm]"}, {3, "[kNm]"}, {4, "[MN]"}, {5, "[MN]"}};
+    for (const auto& [column, unit] : columns)
+      EXPECT_EQ(list_grid::Header(frame.CG_Zatizeni, column, 1), QLatin1String(unit)) << column;
+    const std::pair<const char*, const char*> labels[] = {
+        {"FE_N_Unit", "[MN]"}, {"FE_Mx_Unit", "[kNm]"}, {"FE_My_Unit", "[kNm]"}, {"FE_Hx_Unit", "[MN]"}, {"FE_Hy_Unit", "[MN]"}};
+    for (const auto& [name, unit] : labels) {
+      auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->text(), QLatin1String(unit)) << name;
+    }
+    dialog.FE_N->SetValue(1.5);
+    EXPECT_EQ(dialog.FE_N->text().trimmed(), QStringLiteral("1.50"));
+  }
+  QLUnitsExit();
+  CompareTolerance = tolerance;
+  // Without the unit objects the loads' own units.
+  TPilotaBase doc;
+  TSEDZ_Dlg_1_Zatizeni dialog(nullptr, 1, doc.GetProgramKind());
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("FE_Mx_Unit"))->text(), QStringLiteral("[kNm]"));
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("FE_N_Unit"))->text(), QStringLiteral("[kN]"));
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // The layer-parameter dialog: moving between the layers, the values below the toe, the cohesive
 // layer's nh, and storing through the vertical-capacity frame.
 
+#include "FConst.h"
 #include "PilotaZ_SvislaUnos.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 #include "TormelWindow.h"
 #include "ZiviraZ_DlgEditace.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -84,6 +90,48 @@ TEST(ZiviraDlgEditace, ACohesiveLayerHasNoNhAndKeepsTheStoredOne) {
   d.BB_OK->click();
   EXPECT_TRUE(layer.Soudrzna);
   EXPECT_EQ(layer.Nh, 4.5);
+}
+
+TEST(ZiviraDlgEditace, TheGuidanceFollowsTheModeAndTheLayer) {
+  TwoLayers t;
+  // d 1.3 lies 0.6 of the way from the 1.0 to the 1.5 table; the first layer is 3 m thick: R3
+  // 105.5 + 0.6 (138.5 - 105.5) = 125.3.
+  const QString r3 = QString::fromUtf8("  třída R3         125.3 MPa");
+  TZiviraZ_Dlg_1_Editace d(nullptr, 1, t.w.Doc(), *t.record, 1, 2);
+  const QString first = d.ME_InfoParametry->toPlainText();
+  EXPECT_TRUE(first.startsWith(QString::fromUtf8("Sečnový modul deformace Es"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(r3)) << first.toStdString();
+  EXPECT_TRUE(d.ME_InfoParametry->isReadOnly());
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    d.show();
+    QApplication::processEvents();
+    d.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_vrstva.png"));
+  }
+  d.BB_OK_Dalsi->click();
+  EXPECT_FALSE(d.ME_InfoParametry->toPlainText().contains(r3));
+  d.SetMode(2);
+  EXPECT_TRUE(d.ME_InfoParametry->toPlainText().startsWith(QString::fromUtf8("Regresní součinitele e, f")));
+}
+
+// The units shown are those of the values' quantities; k and nh are kept in MN/m3.
+TEST(ZiviraDlgEditace, EveryValueShowsTheUnitOfItsQuantity) {
+  TwoLayers t;
+  const double tolerance = CompareTolerance;
+  for (bool units : {false, true}) {
+    SCOPED_TRACE(units);
+    if (units) QLUnitsInit();
+    TZiviraZ_Dlg_1_Editace d(nullptr, 0, t.w.Doc(), *t.record, 1, 2);
+    const std::pair<const char*, const char*> labels[] = {{"FE_a_Unit", "[-]"},     {"FE_Es_Unit", "[MPa]"},
+                                                          {"FE_k_Unit", "[MN/m3]"}, {"FE_nh_Unit", "[MN/m3]"},
+                                                          {"FE_beta_Unit", "[°]"}};
+    for (const auto& [name, unit] : labels) {
+      auto* label = d.findChild<QLabel*>(QLatin1String(name));
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->text(), QString::fromUtf8(unit)) << name;
+    }
+  }
+  QLUnitsExit();
+  CompareTolerance = tolerance;
 }
 
 TEST(ZiviraDlgEditace, TheFramesEditButtonStoresAndRecomputes) {

@@ -3,11 +3,13 @@
 // data file.
 
 #include "GDEAdmin.h"
+#include "GraphicsTestUtil.h"
 #include "GDESchem.h"
 #include "OrdinaryUser.h"
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "QLZ_Material.h"
+#include "ReportUi.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_1D.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -30,7 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -261,6 +268,190 @@ TEST(PilotaMainWindow, TheVerticalModeNamesItsLoadInThePrintCaptionAndCopiesBoth
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
+// A world on an image that notes the lines and texts drawn, in world coordinates.
+class TRecordingWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  struct TText {
+    TXYPt At;
+    std::string Text;
+  };
+  void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
+    Lines.push_back({ResolveWorldPt(A), ResolveWorldPt(B)});
+    TWorld::Line(Flags, A, B, Hit);
+  }
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    Texts.push_back({ResolveWorldPt(P), S});
+    TWorld::Text(P, S, Hit);
+  }
+  void Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) override {
+    Polygons.push_back(ResolveWorldPts(*this, Points.Items()));
+    TWorld::Polygon(Flags, Points, Hit);
+  }
+  std::vector<std::vector<TXYPt>> Polygons;
+  const TText* Find(const std::string& S) const {
+    for (const TText& t : Texts)
+      if (t.Text == S) return &t;
+    return nullptr;
+  }
+  std::vector<std::pair<TXYPt, TXYPt>> Lines;
+  std::vector<TText> Texts;
+};
+
+// The limit curve fills the results view: the load labels at fifths of Qpu along the top, the
+// settlement labels 5 to 25 mm down the left side, the curve's last point in the bottom-right
+// corner, for views of any size.
+TEST(PilotaMainWindow, TheLimitCurvesLabelsStandAtFifthsWhateverTheViewsSize) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  w.AddLoad(1000);
+  w.Button(kModeSvislaUnos)->click();
+  auto* frame = dynamic_cast<TSubForm_SvislaUnos*>(f.CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  TPilota_SvislaUnos& r = *frame->CurrentRecord();
+  // A curve of the limit method as its analysis leaves it: 41 points from (0, 0) to (Qpu, 25 mm).
+  r.TypVypoctu = TPilota_SvislaUnos::kZatezovaciKrivka;
+  r.Vysledek = 2;
+  r.Qpu = 1234.5;
+  for (std::int32_t k = 0; k < TPilota_SvislaUnos::kBodyKrivky; ++k) {
+    r.KrivkaS[k] = 0.625 * k;
+    r.KrivkaR[k] = r.Qpu * std::sqrt(k / 40.0);
+  }
+  r.Qyu = 600, r.sy = 5, r.Qbu = 300;
+  // i Qpu / 5 with one decimal, worked by hand.
+  const char* loads[5] = {"246.9", "493.8", "740.7", "987.6", "1234.5"};
+  const char* settlements[5] = {"5.0", "10.0", "15.0", "20.0", "25.0"};
+  for (const auto& [width, height] : {std::pair{400, 300}, std::pair{900, 200}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    test::ImageWorldOf<TRecordingWorld> sheet(width, height);
+    sheet.PixelMapping();
+    TRecordingWorld& world = *sheet.world;
+    f.LayerSvislaUnosVystup->ItemDraw(&world, 0, world.GetWorldRect());
+    const TXYRect area = world.GetWorldRect();
+    const double L = area.X1, T = area.Y1, R = area.X2, Bo = area.Y2;
+    for (int i = 1; i <= 5; ++i) {
+      const TRecordingWorld::TText* load = world.Find(loads[i - 1]);
+      ASSERT_NE(load, nullptr) << loads[i - 1];
+      EXPECT_NEAR(load->At.X, L + i * (R - L) / 5, 1e-9);
+      EXPECT_NEAR(load->At.Y, T, 1e-9);
+      const TRecordingWorld::TText* settlement = world.Find(settlements[i - 1]);
+      ASSERT_NE(settlement, nullptr) << settlements[i - 1];
+      EXPECT_NEAR(settlement->At.X, L, 1e-9);
+      EXPECT_NEAR(settlement->At.Y, T + i * (Bo - T) / 5, 1e-9);
+    }
+    ASSERT_NE(world.Find("(0,0)"), nullptr);
+    EXPECT_NE(world.Find("Q[kN]"), nullptr);
+    // The curve is the 40 segments of the thick pen; its last one ends in the corner.
+    const auto last = std::find_if(world.Lines.rbegin(), world.Lines.rend(), [&](const auto& Segment) {
+      return std::abs(Segment.second.X - R) < 1e-9 && std::abs(Segment.second.Y - Bo) < 1e-9;
+    });
+    EXPECT_NE(last, world.Lines.rend());
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The profile beside the pile numbers the layers from the first one that reaches below the
+// finished ground (2 m): one that ends exactly there is numbered with no height, the last one
+// numbered ends at the toe (9 m), and one below the toe is not drawn.
+TEST(PilotaMainWindow, TheProfileNumbersOnlyTheLayersAlongThePile) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  TQLZemina* clay = w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  for (double depth : {1.0, 2.0, 5.0, 20.0}) {
+    const std::int32_t at = w.Stage().AddRozhrani(depth);
+    w.Stage().GetRozhrani().GetRozhrani(at)->Zemina = clay;
+  }
+  w.AddLoad(1000);
+  w.Button(kModeSvislaUnos)->click();
+  ASSERT_EQ(w.Doc().CountLayersAlongPile(), 3);
+  test::ImageWorldOf<TRecordingWorld> sheet(600, 600);
+  sheet.PixelMapping();
+  TRecordingWorld& world = *sheet.world;
+  f.LayerSvislaUnos->ItemDraw(&world, 0, world.GetWorldRect());
+  const double x2 = 2.1 * w.Doc().GetDrawingUnit() + w.Doc().GetGeometrie().PrumerZivira / 2;
+  std::vector<std::pair<std::string, double>> numbers;
+  for (const TRecordingWorld::TText& t : world.Texts)
+    if (t.Text.size() >= 2 && t.Text[0] == ' ' && std::isdigit(static_cast<unsigned char>(t.Text[1]))) {
+      EXPECT_NEAR(t.At.X, x2, 1e-9) << t.Text;
+      numbers.emplace_back(t.Text, t.At.Y);
+    }
+  // Midway between the layers' tops and bottoms: 2 and 2, 2 and 5, 5 and 9.
+  const std::vector<std::pair<std::string, double>> expected{{" 1", 2.0}, {" 2", 3.5}, {" 3", 7.0}};
+  ASSERT_EQ(numbers.size(), expected.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(numbers[i].first, expected[i].first);
+    EXPECT_NEAR(numbers[i].second, expected[i].second, 1e-9) << numbers[i].first;
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The pile of the geometry layer is its shaft and its toe band; outside the geometry mode a pile
+// of one diameter has no toe to show.
+TEST(PilotaMainWindow, AnInactivePileOfOneDiameterDrawsNoToeBand) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  TPilotaGeometrie& g = w.Doc().GetGeometrie();
+  // The band: four corners of the toe's width, two on the toe and two a fixed paper height above
+  // it (not the head's depth, as the shaft's).
+  auto bands = [&] {
+    test::ImageWorldOf<TRecordingWorld> sheet(300, 300);
+    sheet.PixelMapping();
+    f.LayerGeometrie->ItemDraw(sheet.world.get(), 0, sheet.world->GetWorldRect());
+    const double toe = g.PataHloubka(), head = g.HlavaHloubka();
+    return std::count_if(sheet.world->Polygons.begin(), sheet.world->Polygons.end(), [&](const auto& P) {
+      if (P.size() != 4) return false;
+      int onToe = 0, above = 0;
+      for (const TXYPt& p : P) {
+        if (std::abs(p.Y - toe) < 1e-9 && std::abs(std::abs(p.X) - g.PrumerVPate / 2) < 1e-9) ++onToe;
+        else if (std::abs(std::abs(p.X) - g.PrumerVPate / 2) < 1e-9 && p.Y < toe && std::abs(p.Y - head) > 1e-9)
+          ++above;
+      }
+      return onToe == 2 && above == 2;
+    });
+  };
+  ASSERT_EQ(f.CurrentMode(), kModeProfil);
+  ASSERT_EQ(g.PrumerZivira, g.PrumerVPate);
+  EXPECT_EQ(bands(), 0);
+  g.PrumerVPate = 1.6;
+  EXPECT_EQ(bands(), 1);
+  g.PrumerVPate = g.PrumerZivira;
+  w.Button(kModeGeometrie)->click();
+  EXPECT_EQ(bands(), 1);
+}
+
+// In the load mode the load layer draws the sign convention at the origin: force symbols of
+// 20 mm, "+x" along the x axis and "+y" at 90 degrees, each with its two head lines.
+TEST(PilotaMainWindow, TheLoadModeDrawsTheSignConventionAsForceSymbols) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.Button(kModeZatizeni)->click();
+  test::ImageWorldOf<TRecordingWorld> sheet(400, 400);
+  sheet.PixelMapping();
+  TRecordingWorld& world = *sheet.world;
+  f.LayerZatizeni->ItemDraw(&world, 0, world.GetWorldRect());
+  const double length = 20.0 / world.GetScale();  // 20 mm in world units
+  ASSERT_NE(world.Find("+x"), nullptr);
+  ASSERT_NE(world.Find("+y"), nullptr);
+  auto shaft = [&](TXYPt Tip) {
+    return std::count_if(world.Lines.begin(), world.Lines.end(), [&](const auto& L) {
+      return std::hypot(L.first.X, L.first.Y) < 1e-9 && std::hypot(L.second.X - Tip.X, L.second.Y - Tip.Y) < 1e-9;
+    });
+  };
+  EXPECT_EQ(shaft(TXYPt{length, 0}), 1);
+  EXPECT_EQ(world.Lines.size(), 6u);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    f.resize(1200, 800);
+    QApplication::processEvents();
+    f.SchemaView->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_zatizeni.png"));
+  }
+}
+
 // How many pixels of the view's picture have the colour (0x00BBGGRR).
 int PixelsOf(QWidget* View, TColor Colour) {
   const QImage image = View->grab().toImage();
@@ -377,6 +568,205 @@ TEST(PilotaMainWindow, AFileThatCannotBeTakenKeepsTheDocument) {
     EXPECT_EQ(f.GetDocument(), before);
     EXPECT_TRUE(w.Doc().GetModified());
     EXPECT_EQ(f.windowTitle(), caption);
+  }
+}
+
+// The ten bytes of a real in the older file generation: 64-bit mantissa with its leading one,
+// 15-bit exponent biased by 16383, sign; little-endian. Finite normal doubles and zero only.
+std::string Extended(double X) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &X, 8);
+  const bool negative = bits >> 63;
+  const std::uint32_t exponent = (bits >> 52) & 0x7FF;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  std::uint64_t mantissa = 0;
+  std::uint32_t se = negative ? 0x8000 : 0;
+  if (exponent != 0) {
+    mantissa = (std::uint64_t{1} << 63) | (fraction << 11);
+    se |= exponent - 1023 + 16383;
+  }
+  std::string out(10, '\0');
+  std::memcpy(out.data(), &mantissa, 8);
+  out[8] = static_cast<char>(se & 0xFF);
+  out[9] = static_cast<char>(se >> 8);
+  return out;
+}
+
+// Reads a document written with doubles while its reader takes the older generation's reals:
+// each read of one, two or three extended reals takes as many doubles from the source and
+// records them in their ten-byte form, every other read (and a tagged block's head) is recorded
+// as it stands. The record is
+// the same document as the older generation wrote it.
+class TOldRealsRecorder : public TStream {
+ public:
+  explicit TOldRealsRecorder(std::string ASource) : Source(std::move(ASource)) {}
+  std::int64_t Read(void* Buffer, std::int64_t Count) override {
+    auto* out = static_cast<char*>(Buffer);
+    // The blocks of stored components begin with ten bytes too, their four-letter tag first.
+    const bool tagged = Position + 4 <= static_cast<std::int64_t>(Source.size()) &&
+                        std::all_of(Source.begin() + Position, Source.begin() + Position + 4,
+                                    [](char C) { return C >= 'A' && C <= 'Z'; });
+    if ((Count == 10 || Count == 20 || Count == 30) && !tagged) {
+      for (std::int64_t i = 0; i < Count / 10; ++i) {
+        if (Position + 8 > static_cast<std::int64_t>(Source.size())) return 0;
+        double x;
+        std::memcpy(&x, Source.data() + Position, 8);
+        Position += 8;
+        const std::string ext = Extended(x);
+        std::memcpy(out + 10 * i, ext.data(), 10);
+        Record += ext;
+      }
+      return Count;
+    }
+    const std::int64_t n = std::min<std::int64_t>(Count, static_cast<std::int64_t>(Source.size()) - Position);
+    std::memcpy(out, Source.data() + Position, static_cast<std::size_t>(n));
+    Record.append(Source, static_cast<std::size_t>(Position), static_cast<std::size_t>(n));
+    Position += n;
+    return n;
+  }
+  std::int64_t Write(const void*, std::int64_t) override { return 0; }
+  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
+    // Asking where the stream stands or ends is answered; it never moves but straight on.
+    if (Origin == soEnd && Offset == 0) return GetSize();
+    const std::int64_t target = Origin == soCurrent ? Position + Offset : Offset;
+    if (Origin == soEnd || target != Position)
+      throw EStreamError("the recorder reads straight on: " + std::to_string(Origin) + " " + std::to_string(Offset) +
+                         " at " + std::to_string(Position));
+    return Position;
+  }
+  // The older records are longer: a count read is never checked short against the doubles.
+  std::int64_t GetSize() override { return 2 * static_cast<std::int64_t>(Source.size()); }
+  void SetSize(std::int64_t) override {}
+  std::string Source, Record;
+  std::int64_t Position = 0;
+};
+
+// A file of header version 0 holds its reals as 10-byte extended values: the whole job reads from
+// them and, saved again, gives the document's bytes of a file saved now.
+TEST(PilotaMainWindow, AVersionZeroFileReadsTheJobFromExtendedReals) {
+  // 12.5 = 1.5625 * 2^3: mantissa 0xC800000000000000, exponent 16383 + 3 = 0x4002. 0.8 = 1.6 * 2^-1:
+  // the double's fraction 0x999999999999A moved up by 11 bits under the leading one gives
+  // 0xCCCCCCCCCCCCD000, exponent 0x3FFE.
+  EXPECT_EQ(Extended(12.5), std::string("\x00\x00\x00\x00\x00\x00\x00\xC8\x02\x40", 10));
+  EXPECT_EQ(Extended(0.8), std::string("\x00\xD0\xCC\xCC\xCC\xCC\xCC\xCC\xFE\x3F", 10));
+  EXPECT_EQ(Extended(0.0), std::string(10, '\0'));
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  const std::int32_t at = w.Stage().AddRozhrani(5.0);
+  w.Stage().GetRozhrani().GetRozhrani(at)->Zemina = w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  TPilotaGeometrie& g = w.Doc().GetGeometrie();
+  g.DelkaZivira = 12.5;
+  g.PrumerZivira = g.PrumerVPate = 0.8;
+  w.Doc().UpdateGeometry();
+  w.AddLoad(850.25, "Stálé");
+  TSedZatizeni& load = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  load.Hx = -12.5;
+  load.Mx = 40.75;
+  TSedVoda& water = w.Stage().GetVoda();
+  water.JeHPV = true;
+  water.HloubkaHPV = 3.25;
+  auto& vertical = static_cast<TPilota_SvislaUnos&>(*w.Stage().GetSvislaUnos().AddVypocet(nullptr));
+  vertical.Koef_k = 1.25;
+  w.Doc().SyncPileLayers(vertical.GetVrstvy());
+  vertical.GetVrstvy().At(1)->Es = 42.5;
+  const std::string v1 = dir.filePath(QStringLiteral("nova.qpi")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(v1));
+  const std::string bytes = ReadBytes(v1);
+  // The document follows the 44 bytes of the header.
+  TOldRealsRecorder recorder(bytes.substr(44));
+  RealsAreDoubles = false;
+  std::unique_ptr<TPilotaBase> check;
+  try {
+    check = velt::ReadObjectAs<TPilotaBase>(recorder, 0);
+  } catch (...) {
+    RealsAreDoubles = true;
+    throw;
+  }
+  RealsAreDoubles = true;
+  ASSERT_TRUE(check);
+  const std::string document = bytes.substr(44, static_cast<std::size_t>(recorder.Position));
+  const std::string old = recorder.Record;
+  ASSERT_GT(old.size(), document.size());
+  EXPECT_NE(old.find(Extended(12.5)), std::string::npos);
+  EXPECT_NE(old.find(Extended(850.25)), std::string::npos);
+  EXPECT_EQ(old.find(std::string("\x00\x00\x00\x00\x00\x00\x29\x40", 8)), std::string::npos);  // 12.5 as a double
+  const std::string v0 = dir.filePath(QStringLiteral("stara.qpi")).toStdString();
+  SaveDataFile(v0, {kPilotaFileKind, 0, kPilotaAppName}, [&](TStream& S) {
+    S.WriteBuffer(old.data(), static_cast<std::int64_t>(old.size()));
+    WriteInteger(S, 0);  // no settings chunks
+  });
+  ASSERT_EQ(ReadBytes(v0).substr(36, 4), std::string(4, '\0'));
+  f.SetDocument(std::make_unique<TPilotaBase>());
+  ASSERT_TRUE(f.LoadFromFile(v0)) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_TRUE(RealsAreDoubles);
+  EXPECT_EQ(w.Doc().GetGeometrie().DelkaZivira, 12.5);
+  EXPECT_EQ(w.Doc().GetGeometrie().PrumerZivira, 0.8);
+  const TSedZatizeni& read = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  EXPECT_EQ(read.N, 850.25);
+  EXPECT_EQ(read.Hx, -12.5);
+  EXPECT_EQ(read.Mx, 40.75);
+  EXPECT_EQ(w.Stage().GetVoda().HloubkaHPV, 3.25);
+  EXPECT_EQ(w.Stage().GetRozhrani().GetRozhrani(at)->Hloubka, 5.0);
+  const auto& r = static_cast<const TPilota_SvislaUnos&>(*w.Stage().GetSvislaUnos().At(0));
+  EXPECT_EQ(r.Koef_k, 1.25);
+  EXPECT_EQ(r.GetVrstvy().At(1)->Es, 42.5);
+  const std::string again = dir.filePath(QStringLiteral("znovu.qpi")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(again));
+  EXPECT_EQ(ReadBytes(again).substr(44, document.size()), document);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The text output of a job with a record of each kind, printed to a PDF: every record stands in
+// the report under its title.
+TEST(PilotaMainWindow, TheTextOutputReportsEveryRecord) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  TQLZemina& clay = *w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  clay.fi = 22, clay.c = 12, clay.Edef = 18, clay.ny = 0.35;
+  velt::materials::OwnMaterialValues concrete;
+  concrete.kind = velt::materials::kKindConcrete;
+  concrete.name = "C 20/25";
+  concrete.compressive = 14.5;
+  concrete.modulus = 27000;
+  concrete.shear = 11250;
+  w.Doc().GetMaterial().Beton = velt::materials::CreateOwnMaterial(concrete);
+  w.AddLoad(900, "Stálé");
+  TSedZatizeni& load = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  load.Hx = 40, load.Mx = 25;
+  for (std::int32_t method : {TPilota_SvislaUnos::kTeorieMS, TPilota_SvislaUnos::kZatezovaciKrivka,
+                              TPilota_SvislaUnos::kOprena})
+    static_cast<TPilota_SvislaUnos*>(w.Stage().GetSvislaUnos().AddVypocet(nullptr))->TypVypoctu = method;
+  static_cast<TPilota_VodorUnos*>(w.Stage().GetVodorUnos().AddVypocet(nullptr))->TypVypoctu =
+      TPilota_VodorUnos::kKhKonstantni;
+  w.Stage().GetMKPSvislaUnos().AddVypocet(nullptr);
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  std::string text;
+  f.OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    text = piletest::PlainText(report.Get());
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Pilota"));
+  };
+  f.TextovyTiskExecute();
+  EXPECT_GE(pages, 2);
+  for (const char* title : {"Posouzení zivira podle ČSN 73 1002 - vstupní data:", "Posouzení svislé únosnosti čís.1:",
+                            "Svislá únosnost plovoucí zivira", "Posouzení svislé únosnosti čís.2:",
+                            "Body mezní zatěžovací křivky", "Posouzení svislé únosnosti čís.3:",
+                            "Svislá únosnost opřené zivira", "Posouzení vodorovné únosnosti čís.1:",
+                            "Vstupní data pro výpočet vodorovné únosnosti zivira:",
+                            "Posouzení svislé únosnosti MKP čís.1:", "Zatěžovací křivka:"})
+    EXPECT_NE(text.find(title), std::string::npos) << title;
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  // Kept for a look at the report and the job when asked for.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_vystup.pdf"));
+    f.SaveToFile(std::string(keep) + "/tormel.qpi");
   }
 }
 
