@@ -123,13 +123,7 @@ void TForm_Main::CreateLayers() {
 // --- Document ---------------------------------------------------------------------------------------
 
 void TForm_Main::SetDocument(std::unique_ptr<TRodidBase> Document) {
-  // The frame goes whatever it would answer: it must not outlive the document it edits.
-  LeaveCurrentMode();
-  BindLayers(nullptr);
-  FDocument = std::move(Document);
-  TRodidBase* doc = FDocument.get();
-  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
-  BindLayers(doc);
+  TRodidBase* doc = ReplaceDocument(FDocument, std::move(Document), [this](TRodidBase* D) { BindLayers(D); });
   ApplyPaperColor({SchemaView}, GDESchema);
   GDESchema->Refresh();
   if (!doc) return;

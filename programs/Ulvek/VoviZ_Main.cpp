@@ -180,13 +180,7 @@ void TForm_Main::CreateLayers() {
 // --- Document ---------------------------------------------------------------------------------------
 
 void TForm_Main::SetDocument(std::unique_ptr<TVoviBase> Document) {
-  // The frame goes whatever it would answer: it must not outlive the document it edits.
-  LeaveCurrentMode();
-  BindLayers(nullptr);
-  FDocument = std::move(Document);
-  TVoviBase* doc = FDocument.get();
-  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
-  BindLayers(doc);
+  TVoviBase* doc = ReplaceDocument(FDocument, std::move(Document), [this](TVoviBase* D) { BindLayers(D); });
   ApplyPaperColor({SchemaView}, GDESchema);
   GDESchema->Refresh();
   if (!doc) return;

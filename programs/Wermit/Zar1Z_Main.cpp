@@ -158,13 +158,7 @@ void TForm_Main::CreateLayers() {
 // --- Document ---------------------------------------------------------------------------------------
 
 void TForm_Main::SetDocument(std::unique_ptr<TZar1Base> Document) {
-  // The frame goes whatever it would answer: it must not outlive the document it edits.
-  LeaveCurrentMode();
-  BindLayers(nullptr);
-  FDocument = std::move(Document);
-  TZar1Base* doc = FDocument.get();
-  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
-  BindLayers(doc);
+  TZar1Base* doc = ReplaceDocument(FDocument, std::move(Document), [this](TZar1Base* D) { BindLayers(D); });
   ApplyPaperColor({SchemaView}, GDESchema);
   GDESchema->Refresh();
   if (!doc) return;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,20 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool CanLeaveMode();
   // Frees the current frame; no mode is current afterwards.
   void LeaveCurrentMode();
+  // Puts Document into Slot in place of the one there: the current frame goes first (it must not
+  // outlive the document it edits), Bind lets the layers go of the old document and gives them
+  // the new one, and a change of the new one shows in the caption. Answers the new document.
+  template <class TDocument>
+  TDocument* ReplaceDocument(std::unique_ptr<TDocument>& Slot, std::unique_ptr<TDocument> Document,
+                             const std::function<void(std::type_identity_t<TDocument>*)>& Bind) {
+    LeaveCurrentMode();
+    Bind(nullptr);
+    Slot = std::move(Document);
+    TDocument* Doc = Slot.get();
+    if (Doc) Doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
+    Bind(Doc);
+    return Doc;
+  }
   // Checks the buttons of Mode, and only those.
   void PressModeButton(std::int32_t Mode);
   // Activates Layers (drawn above the others, in their order) and deactivates every other input
