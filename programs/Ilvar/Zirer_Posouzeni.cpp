@@ -60,6 +60,11 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Kresleni, 1);
   VelikostPopisu = ReadInteger(Stream);
   DruhTlaku = ReadInteger(Stream);
+  // The variant's frame and the analysis take only these: a pressure kind of the three, a label
+  // size of the three and one of the three ways of drawing the values.
+  if (DruhTlaku < 0 || DruhTlaku > 2 || VelikostPopisu < 3 || VelikostPopisu > 5 ||
+      !(Kresleni & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
+    throw EReadError("Stream read error: an analysis variant of an unknown kind or drawing");
   // Older files keep the coefficients as 10-byte reals; the list reader converts them.
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   if (coefficients) {

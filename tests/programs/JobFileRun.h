@@ -54,7 +54,7 @@ inline std::string WithFittedChecksum(const std::string& Bytes) {
 // Whether a message the user was shown is a failure of the program rather than a refusal or a
 // warning of its own: a range error, an internal error, an unknown error, a raw COM error.
 inline bool IsProgramFault(const std::string& Text) {
-  for (const char* mark : {"Range check", "nternal", "nitřní chyba", "Neznámá chyba", "COM error", "Access violation"})
+  for (const char* mark : {"Range check", "nternal", "Interní chyba", "nitřní chyba", "Neznámá chyba", "COM error", "Access violation"})
     if (Text.find(mark) != std::string::npos) return true;
   return false;
 }

@@ -31,6 +31,11 @@ using namespace velt::test;
 using namespace velt::zirer;
 
 const fs::path kSeeds = fs::path(VELT_TEST_DATA_DIR) / "fuzz";
+// The folder the seeds are replayed from: VELT_SEEDS_DIR (a fuzzer's findings, say), else the seeds.
+fs::path ReplayedSeeds() {
+  const char* other = std::getenv("VELT_SEEDS_DIR");
+  return other ? fs::path(other) : kSeeds;
+}
 
 struct Window {
   Window() {
@@ -112,11 +117,11 @@ TEST(ZirerJobFile, TheSeedJobUsesEveryModeAndIsWrittenOnRequest) {
 }
 
 TEST(ZirerJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
-  ASSERT_TRUE(fs::is_directory(kSeeds));
+  ASSERT_TRUE(fs::is_directory(ReplayedSeeds()));
   QTemporaryDir dir;
   Window w;
   int seeds = 0;
-  for (const auto& entry : fs::directory_iterator(kSeeds)) {
+  for (const auto& entry : fs::directory_iterator(ReplayedSeeds())) {
     ++seeds;
     const TJobRun run = RunJobFile(*w.Form, dir.path().toStdString(), "qtl", ReadFileBytes(entry.path()));
     EXPECT_EQ(run.Failure, "") << entry.path().filename();
