@@ -121,6 +121,9 @@ TVeltObject* TZirerPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context
 
 void TZirerPosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  // Variants are numbered from 1 in the frame's tabs, the output and its check marks.
+  if (GetBaseIndex() != 1)
+    throw EReadError("Stream read error: analysis variants numbered from " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, kVersion);
   Hodnota = ReadInteger(Stream);
   Tisknout = true;

@@ -423,6 +423,22 @@ TEST(ZirerPosouzeni, AVariantOfAnUnknownKindSizeOrDrawingIsRefused) {
   }
 }
 
+// Variants are numbered from 1 in the frame's tabs, the output and its check marks: a list
+// numbered otherwise is refused on reading.
+TEST(ZirerPosouzeniList, AListNotNumberedFromOneIsRefused) {
+  for (std::int32_t base : {1, 0, 2}) {
+    TZirerPosouzeniList list;
+    auto* variant = new TZirerPosouzeni(&list, 1);
+    variant->Checks = nullptr;
+    list.Add(variant);
+    list.SetBaseIndex(base);
+    if (base == 1)
+      EXPECT_TRUE(ReadBack(Written(list)));
+    else
+      EXPECT_THROW(ReadBack(Written(list)), EReadError) << base;
+  }
+}
+
 // A variant of an older file: its coefficients are 10-byte extended reals.
 TEST(ZirerPosouzeni, OlderFileCoefficientsAreExtendedReals) {
   Bytes b;
