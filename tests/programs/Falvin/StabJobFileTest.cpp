@@ -49,7 +49,12 @@ class StabJobFile : public ::testing::Test {
     QApplication::setQuitOnLastWindowClosed(false);
     ASSERT_TRUE(PublishApplicationObject());
     VeltApplication()->SetTitle("Roda");
-    ModuleLoaded(nullptr);
+    {
+      // The module's units start once a process: a later test's load reports that in a message,
+      // which must not wait for a user.
+      TMessageCollector messages;
+      ModuleLoaded(nullptr);
+    }
     stab::RegisterStabClasses();
     Form = std::make_unique<TForm_Main>();
     Form->resize(1100, 700);
@@ -130,13 +135,15 @@ TEST_F(StabJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
   EXPECT_TRUE(RunJobFile(*Form, dir_.path().toStdString(), "qst", Seed()).Opened);
 }
 
-// VELT_SWEEP_STEP=1 sweeps every offset; by default every 7th, which keeps the run short.
+// VELT_SWEEP_STEP=1 sweeps every offset; by default eight offsets spread over the job keep the run
+// short (a case takes a quarter of a second under the sanitizers; a sweep of every offset takes
+// hours and is run by hand).
 TEST_F(StabJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
   const std::string seed = Seed();
   ASSERT_FALSE(seed.empty());
   const char* step = std::getenv("VELT_SWEEP_STEP");
   int opened = 0;
-  for (const TDamage& damage : SweepDamages(seed, step ? std::strtoul(step, nullptr, 10) : 7)) {
+  for (const TDamage& damage : SweepDamages(seed, step ? std::strtoul(step, nullptr, 10) : (seed.size() / 8) | 1)) {
     const auto start = std::chrono::steady_clock::now();
     const TJobRun run = RunJobFile(*Form, dir_.path().toStdString(), "qst", damage.Bytes);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

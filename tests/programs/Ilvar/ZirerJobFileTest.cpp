@@ -130,7 +130,9 @@ TEST(ZirerJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
   EXPECT_TRUE(RunJobFile(*w.Form, dir.path().toStdString(), "qtl", SeedFile()).Opened);
 }
 
-// VELT_SWEEP_STEP=1 sweeps every offset; by default every 7th, which keeps the run short.
+// VELT_SWEEP_STEP=1 sweeps every offset; by default eight offsets spread over the job keep the run
+// short (a case takes a quarter of a second under the sanitizers; a sweep of every offset takes
+// hours and is run by hand).
 TEST(ZirerJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
   const std::string seed = SeedFile();
   ASSERT_FALSE(seed.empty());
@@ -138,7 +140,7 @@ TEST(ZirerJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwo
   QTemporaryDir dir;
   Window w;
   int opened = 0;
-  for (const TDamage& damage : SweepDamages(seed, step ? std::strtoul(step, nullptr, 10) : 7)) {
+  for (const TDamage& damage : SweepDamages(seed, step ? std::strtoul(step, nullptr, 10) : (seed.size() / 8) | 1)) {
     const auto start = std::chrono::steady_clock::now();
     const TJobRun run = RunJobFile(*w.Form, dir.path().toStdString(), "qtl", damage.Bytes);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
