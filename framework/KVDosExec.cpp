@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -88,23 +87,46 @@ bool ExecDosProgram(const std::string& program, const std::string& input_file,
 
 std::int32_t ReadDosExitCode(const std::string& file_name) {
   static const std::string kMarker = "DOSEXITCODE:";
+  // The output is read as it comes, never whole: a converter may write gigabytes, and a line
+  // without the marker keeps only the marker's length of its tail.
   std::ifstream file(file_name, std::ios::binary);
   if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");
-  std::stringstream content;
-  content << file.rdbuf();
-  std::string line;
-  for (std::istringstream lines(content.str()); std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string upper = line;
-    for (char& c : upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    const auto pos = upper.find(kMarker);
-    if (pos == std::string::npos) continue;
-    // The marker is written with one separator after the colon, which goes with it.
-    const std::size_t cut = std::min(line.size(), pos + kMarker.size() + 1);
-    return StrToInt(TrimText(line.substr(cut)));
+  // After the marker the code's text, its leading blanks dropped; a code is a few characters, so
+  // a longer text (blanks after it aside) is kept only as far as it shows that it is no code.
+  constexpr std::size_t kLongest = 64;
+  std::string window, rest;
+  bool found = false, separator = false, overlong = false;
+  const auto result = [&] {
+    if (overlong) throw EConvertError("'" + rest + "...' is not a valid integer value");
+    return StrToInt(TrimText(rest));
+  };
+  char buffer[65536];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    const std::streamsize n = file.gcount();
+    for (std::streamsize i = 0; i < n; ++i) {
+      const char c = buffer[i];
+      if (c == '\n') {
+        if (found) return result();
+        window.clear();
+        continue;
+      }
+      if (!found) {
+        window.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        if (window.size() > kMarker.size()) window.erase(0, 1);
+        found = window == kMarker;
+        separator = found;
+      } else if (separator) {
+        // The marker is written with one separator after the colon, which goes with it.
+        separator = false;
+      } else if (rest.empty() && static_cast<unsigned char>(c) <= ' ') {
+      } else if (rest.size() < kLongest) {
+        rest.push_back(c);
+      } else if (static_cast<unsigned char>(c) > ' ') {
+        overlong = true;
+      }
+    }
   }
-  return -1;
+  return found ? result() : -1;
 }
 
 bool GetShortPathIfExists(const std::string& path, std::string& short_path) {

@@ -56,7 +56,10 @@ void AdoptOwnerWindow(WindowHandle window) {
 
 }  // namespace
 
-std::string GetSharedMappingName() { return "SHM" + std::to_string(getpid()); }
+std::string GetSharedMappingName(int Attempt) {
+  std::string name = "SHM" + std::to_string(getpid()) + "_" + std::to_string(geteuid());
+  return Attempt > 0 ? name + "_" + std::to_string(Attempt) : name;
+}
 
 std::uint32_t GetProcessToken() {
   static const std::uint32_t token = [] {
@@ -210,8 +213,10 @@ HRESULT TVeltModule::ExitModule() {
   return Guarded([] { RunDeferredExit(); });
 }
 
-IVeltApplicationNew* GetHostApplication() {
-  std::string name = "/" + GetSharedMappingName();
+namespace {
+
+// The host published under one of the names, when the block there is this process's own.
+IVeltApplicationNew* HostInBlock(const std::string& name) {
   int fd = shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return nullptr;
   // Only a block of this user, of the block's size (a shorter one would fault when read) and
@@ -232,8 +237,18 @@ IVeltApplicationNew* GetHostApplication() {
   if (size == kHostBlockSize && token == GetProcessToken())
     std::memcpy(&host, static_cast<const char*>(view) + kHostPointerOffset, sizeof host);
   munmap(view, kHostBlockSize);
-  if (host) host->AddRef();
   return host;
+}
+
+}  // namespace
+
+IVeltApplicationNew* GetHostApplication() {
+  for (int attempt = 0; attempt < kHostBlockNames; ++attempt)
+    if (IVeltApplicationNew* host = HostInBlock("/" + GetSharedMappingName(attempt))) {
+      host->AddRef();
+      return host;
+    }
+  return nullptr;
 }
 
 void ModuleLoaded(void (*register_units)()) {

@@ -46,13 +46,20 @@ std::int64_t TempFreeMB() {
 const char* const kCannotStart = "Program nelze spustit:\r\n";
 }  // namespace
 
-std::string GetCommonPath() {
+namespace {
+// A folder named by a value under kSettingsKey of the machine's store, with a trailing separator.
+std::string SettingsFolder(const char* Value) {
   registry::Registry reg(registry::RootKey::LocalMachine);
   if (!reg.OpenKeyReadOnly(kSettingsKey)) return "";
-  std::string path = Trim(reg.ReadString("CommonPath").value_or(""));
+  std::string path = Trim(reg.ReadString(Value).value_or(""));
   if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '/';
   return path;
 }
+}  // namespace
+
+std::string GetCommonPath() { return SettingsFolder("CommonPath"); }
+
+std::string GetStaticsPath() { return SettingsFolder("StaticsPath"); }
 
 std::string GetTempDir() {
   std::error_code ec;

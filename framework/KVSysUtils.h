@@ -22,6 +22,9 @@ std::int32_t GetAppCountry();
 void SetAppCountry(std::int32_t Country);
 
 std::string GetCommonPath();
+// The folder of the statics libraries ("StaticsPath" under kSettingsKey of the machine's store),
+// trimmed and ending with a separator; empty when it is not set.
+std::string GetStaticsPath();
 std::string GetTempDir();
 std::string GetTempFileNameEx(const std::string& prefix);
 std::string BackupFileName(const std::string& name);

@@ -161,14 +161,19 @@ inline const IID& DialogDriverBaseIid2() {
 }
 
 // The shared-memory block through which a launcher publishes its host: a POSIX shared-memory
-// object named "/SHM" followed by the decimal process id, holding an int32 with the block's size
-// (16), at offset 4 the host's IVeltApplicationNew pointer (not reference-counted) and at offset
-// 12 the publishing process's token. A block of the same name left by an ended process (process
-// ids are reused) carries another token, so its pointer is never taken.
+// object named "/SHM" followed by the decimal process id and the user id, holding an int32 with
+// the block's size (16), at offset 4 the host's IVeltApplicationNew pointer (not
+// reference-counted) and at offset 12 the publishing process's token. A block of the same name
+// left by an ended process (process ids are reused) carries another token, so its pointer is never
+// taken. The names of all users share one folder: the user id keeps another user's launcher off
+// this user's names, and a name another user has taken all the same is passed over for the next
+// of the kHostBlockNames names, which the modules look through in the same order.
 inline constexpr std::int32_t kHostBlockSize = 16;
 inline constexpr std::size_t kHostPointerOffset = 4;
 inline constexpr std::size_t kHostTokenOffset = 12;
-std::string GetSharedMappingName();  // "SHM1234" for process 1234
+inline constexpr int kHostBlockNames = 8;
+// "SHM1234_1000" for process 1234 of user 1000; the later names add "_1" to "_7".
+std::string GetSharedMappingName(int Attempt = 0);
 // What tells this process apart from an earlier one with the same id: its start time in clock
 // ticks since boot (low 32 bits), never 0.
 std::uint32_t GetProcessToken();

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +41,10 @@ FatalErrorHandler& Handler() {
 TVeltApplication* g_application = nullptr;
 void* g_view = nullptr;
 std::string g_mapping_name;
+// The block's file, and the process that made it, for the removal from a signal handler, which
+// may only take what is already there.
+char g_block_path[128] = {};
+pid_t g_block_process = 0;
 
 }  // namespace
 
@@ -282,6 +289,8 @@ namespace {
 
 // Opens the block exclusively; an existing block of this user under this process's name can only
 // be left from an ended process with the same id (this one has not published yet) and is replaced.
+// -2 when the name is another user's: the caller goes on to the next name.
+constexpr int kAnotherUsersBlock = -2;
 int CreateHostBlock(const std::string& name, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = "The shared-memory block /dev/shm" + name + " " + why;
@@ -295,7 +304,7 @@ int CreateHostBlock(const std::string& name, std::string* error) {
     int old = shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
     const bool own = old >= 0 && fstat(old, &info) == 0 && info.st_uid == geteuid();
     if (old >= 0) close(old);
-    if (!own) return fail("belongs to another user; the program cannot start.");
+    if (!own) return kAnotherUsersBlock;
     if (shm_unlink(name.c_str()) != 0 && errno != ENOENT)
       return fail(std::string("cannot be replaced: ") + std::strerror(errno));
   }
@@ -305,16 +314,40 @@ int CreateHostBlock(const std::string& name, std::string* error) {
 // The block must not outlive a process that ends through exit (an installation error, say); a
 // forked child that exits leaves its parent's block alone.
 void RemoveBlockAtExit() {
-  if (g_view && g_mapping_name == "/" + GetSharedMappingName()) shm_unlink(g_mapping_name.c_str());
+  if (g_view && g_block_process == getpid()) shm_unlink(g_mapping_name.c_str());
 }
+
+// Holds back the end signals while the block is made and not yet known to their handler, so that
+// one arriving then still finds the block to remove.
+class TEndSignalsHeld {
+ public:
+  TEndSignalsHeld() {
+    sigset_t ends;
+    sigemptyset(&ends);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ends, signal);
+    pthread_sigmask(SIG_BLOCK, &ends, &previous_);
+  }
+  ~TEndSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  TEndSignalsHeld(const TEndSignalsHeld&) = delete;
+  TEndSignalsHeld& operator=(const TEndSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
 
 }  // namespace
 
 bool PublishApplicationObject(std::string* Error) {
   if (g_application) return true;
+  const TEndSignalsHeld held;
   g_application = new TVeltApplication;
-  g_mapping_name = "/" + GetSharedMappingName();
-  int fd = CreateHostBlock(g_mapping_name, Error);
+  int fd = kAnotherUsersBlock;
+  for (int attempt = 0; attempt < kHostBlockNames && fd == kAnotherUsersBlock; ++attempt) {
+    g_mapping_name = "/" + GetSharedMappingName(attempt);
+    fd = CreateHostBlock(g_mapping_name, Error);
+  }
+  if (fd == kAnotherUsersBlock && Error)
+    *Error = "The shared-memory blocks /dev/shm" + g_mapping_name + " and before it belong to other users.";
   if (fd < 0) return false;
   void* view = MAP_FAILED;
   if (ftruncate(fd, kHostBlockSize) == 0)
@@ -326,6 +359,8 @@ bool PublishApplicationObject(std::string* Error) {
     return false;
   }
   g_view = view;
+  g_block_process = getpid();
+  std::snprintf(g_block_path, sizeof g_block_path, "/dev/shm%s", g_mapping_name.c_str());
   static const bool removal_registered = std::atexit(RemoveBlockAtExit) == 0;
   (void)removal_registered;
   IVeltApplicationNew* host = g_application;
@@ -336,11 +371,16 @@ bool PublishApplicationObject(std::string* Error) {
   return true;
 }
 
+void RemovePublishedBlockOnSignal() {
+  if (g_block_path[0] != '\0' && g_block_process == getpid()) unlink(g_block_path);
+}
+
 void UnpublishApplicationObject() {
   if (g_view) {
     std::memset(static_cast<char*>(g_view) + kHostPointerOffset, 0, sizeof(void*));
     munmap(g_view, kHostBlockSize);
     g_view = nullptr;
+    g_block_path[0] = '\0';
     shm_unlink(g_mapping_name.c_str());
   }
   delete std::exchange(g_application, nullptr);

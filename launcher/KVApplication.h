@@ -93,11 +93,14 @@ void CheckModuleResult(HRESULT hr);
 TVeltApplication* VeltApplication();
 // Creates the host and publishes it in the shared-memory block, made new and for this process
 // alone: a block of the same name that an ended process of this user left is replaced, one of
-// another user is left alone. False when the block cannot be made (the host still exists, but
+// another user is left alone and the next name taken. False when the block cannot be made (the host still exists, but
 // modules will not find it), with the reason in Error when given. The block goes when the process
 // ends through exit as well.
 bool PublishApplicationObject(std::string* Error = nullptr);
 // Clears the pointer, removes the shared-memory block and frees the host.
 void UnpublishApplicationObject();
+// Removes the shared-memory block's file and nothing else: safe in a signal handler of a process
+// that is about to end by that signal.
+void RemovePublishedBlockOnSignal();
 
 }  // namespace velt

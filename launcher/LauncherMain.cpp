@@ -22,16 +22,34 @@ namespace {
 
 // The end signals of a session (a logout, a closed terminal, a plain kill) end the program in
 // order: the handler only writes into a pipe, the event loop reads it and quits, and the driver
-// then frees its documents, which remove their working folders.
+// then frees its documents, which remove their working folders. Until the event loop can be told,
+// the signal ends the process at once, after removing the host's block, which would otherwise be
+// left behind.
 int g_end_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_end_write = -1;
 
-extern "C" void OnEndSignal(int) {
-  const char c = 1;
-  [[maybe_unused]] const ssize_t n = write(g_end_pipe[1], &c, 1);
+extern "C" void OnEndSignal(int signal) {
+  if (g_end_write >= 0) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = write(g_end_write, &c, 1);
+    return;
+  }
+  velt::RemovePublishedBlockOnSignal();
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+void HandleEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 void QuitOnEndSignals(QApplication& Application) {
   if (pipe2(g_end_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  g_end_write = g_end_pipe[1];
   auto* notifier = new QSocketNotifier(g_end_pipe[0], QSocketNotifier::Read, &Application);
   QObject::connect(notifier, &QSocketNotifier::activated, &Application, [] {
     char c = 0;
@@ -40,11 +58,6 @@ void QuitOnEndSignals(QApplication& Application) {
     // Every running event loop ends, the main window's and any modal one.
     QCoreApplication::exit(0);
   });
-  struct sigaction action {};
-  action.sa_handler = OnEndSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 // The platform's fatal run-time error report: the code and the address it was raised at.
@@ -61,6 +74,7 @@ int main(int argc, char** argv) {
   // Launcher initialisation. A write past the file-size limit then fails with an error that the
   // save reports, instead of ending the program on the spot.
   std::signal(SIGXFSZ, SIG_IGN);
+  HandleEndSignals();
   if (std::string error; !PublishApplicationObject(&error)) {
     SystemMessageBox(VELT_ERROR_CAPTION, error, 0x10);
     UnpublishApplicationObject();

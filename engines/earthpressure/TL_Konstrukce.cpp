@@ -77,7 +77,8 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TXYPtList> rub = ReadPoints(Stream, false);
   const double h = ReadReal(Stream);
   if (!obrys || !rub) throw EReadError("Stream read error: a structure without its outline");
-  if (typ < 0 || typ > 4) throw EReadError("Stream read error: an unknown structure kind");
+  // The computation takes the kinds 0 to 3 only: another kind would open and then fail there.
+  if (typ < 0 || typ > 3) throw EReadError("Stream read error: an unknown structure kind");
   const bool printed = ReadBoolean(Stream);
   IntValue = int_value;
   Typ = typ;

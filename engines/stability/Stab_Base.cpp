@@ -351,26 +351,13 @@ void TStabBase::TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Priraze
 
 TStabFaze* TStabBase::AddFaze() {
   TQLFazeList& stages = GetFazeList();
-  TStabFaze* last = GetStabFaze(stages.GetLastIndex());
-  std::unique_ptr<TStabFaze> copy = last->CloneFaze();
-  std::string text;
-  copy->SetNasep(nullptr, text);
-  copy->SetZarez(nullptr, text);
-  TStabFaze* added = copy.get();
-  stages.Add(copy.release());
+  auto* added = static_cast<TStabFaze*>(velt::AppendStageCopy(*this, GetStabFaze(stages.GetLastIndex())->CloneFaze()));
   SetModified(true);
-  velt::LinkStageCopies(*last, *added);
   return added;
 }
 
 void TStabBase::DeleteLastFaze() {
-  TQLFazeList& stages = GetFazeList();
-  if (stages.GetCount() < 2) return;
-  TStabFaze* before = GetStabFaze(stages.GetLastIndex() - 1);
-  velt::UnlinkStageCopies(*before);
-  if (AktFaze == GetStabFaze(stages.GetLastIndex())) AktFaze = before;
-  stages.AtClear(stages.GetLastIndex());
-  SetModified(true);
+  if (velt::DeleteLastStage(*this)) SetModified(true);
 }
 
 HRESULT TStabBase::QueryInterface(const velt::com::IID& iid, void** object) {

@@ -306,11 +306,6 @@ bool ArcMeetsPolygon(const TXYZPt& P1, const TXYZPt& P2, const TXYZPt& P3, std::
 
 namespace velt::fem {
 
-namespace {
-// How many chords the arc below a polyline is built of.
-constexpr int kEllipseArcPoints = 40;
-}  // namespace
-
 bool PointInRect(const TXYPt& P, const TXYRect& R, double Tol) { return PointInRect2D(P, R, Tol); }
 
 bool SegmentTouchesRect(const TXYPt& P1, const TXYPt& P2, const TXYRect& R, double Tol) {
@@ -333,7 +328,7 @@ int PolygonVsRect(const THXPolygon& Polygon, const TXYRect& R, double Tol) {
 }
 
 bool EllipseBelowPolyline(const TXYPt& Centre, const TXYPtList& Polyline, std::unique_ptr<TXYPtList>& Points,
-                          int Option, double R1, double R2) {
+                          int Option, double R1, double R2, int Divisions) {
   std::unique_ptr<TXYPtList> Cuts;
   PolylineEllipseIntersections(Centre, &Polyline, Cuts, R2, R1);
   if (!Cuts || Cuts->GetCount() != 2) return false;
@@ -348,7 +343,7 @@ bool EllipseBelowPolyline(const TXYPt& Centre, const TXYPtList& Polyline, std::u
   double From = 270.0 - AngleOf(A), To = 270.0 - AngleOf(B);
   if (From > To) std::swap(From, To);
   if (Points) Points->Clear();
-  EllipseArcToPolyline(Centre, true, kEllipseArcPoints, R2, R1, From, To, Option, Points);
+  EllipseArcToPolyline(Centre, true, Divisions, R2, R1, From, To, Option, Points);
   return Points != nullptr;
 }
 

@@ -95,8 +95,10 @@ int PolygonVsRect(const THXPolygon& Polygon, const TXYRect& R, double Tol);
 
 // The arc of the ellipse (semi-axes R2 along x and R1 along y, about Centre) below a polyline: true
 // when the polyline cuts the ellipse in exactly two points, neither above the centre; Points then
-// holds the arc between them, built with Option as the ellipse-arc builder's mode.
+// holds the arc between them in Divisions parts, built with Option as the ellipse-arc builder's
+// mode.
+inline constexpr int kEllipseArcDivisions = 40;
 bool EllipseBelowPolyline(const TXYPt& Centre, const TXYPtList& Polyline, std::unique_ptr<TXYPtList>& Points,
-                          int Option, double R1, double R2);
+                          int Option, double R1, double R2, int Divisions = kEllipseArcDivisions);
 
 }  // namespace velt::fem

@@ -1,9 +1,12 @@
 #include "FConstUi.h"
 
+#include "KVInitExit.h"
+
 #include <QApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -28,8 +31,67 @@ std::int32_t GetShiftStateBits() {
   return Bits(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
 }
 
+namespace {
+
+// Asking the window system for the key state is a round trip to it; the programs poll the state
+// every 100 ms, so asking each time kept a resting program busy. The window system is asked once
+// whenever the application gains or loses the input focus, and from then on every key and pointer
+// event that reaches the application tells the state of its moment (pointer events carry the
+// modifiers also while another program has the keyboard).
+class TKeyStateFollower : public QObject {
+ public:
+  // A child of the application: it goes with it, and a later application gets a follower anew.
+  TKeyStateFollower() : QObject(qGuiApp) {
+    qGuiApp->installEventFilter(this);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { Ask(); });
+    Ask();
+  }
+  Qt::KeyboardModifiers Modifiers() const { return asked_ ? modifiers_ : QGuiApplication::keyboardModifiers(); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+        asked_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Ask() {
+    modifiers_ = QGuiApplication::queryKeyboardModifiers();
+    asked_ = true;
+  }
+  Qt::KeyboardModifiers modifiers_;
+  bool asked_ = false;
+};
+
+QPointer<TKeyStateFollower>& Follower() {
+  static QPointer<TKeyStateFollower> follower;
+  return follower;
+}
+
+}  // namespace
+
 std::int32_t GetAsyncShiftStateBits() {
-  return Bits(QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
+  if (!qGuiApp) return 0;
+  QPointer<TKeyStateFollower>& follower = Follower();
+  if (!follower) {
+    // The module's end removes the follower before its code is unloaded.
+    static bool registered = false;
+    if (!registered) velt::RegisterUnitProcs(nullptr, [] { delete Follower().data(); }, "FConstUiKeyState");
+    registered = true;
+    follower = new TKeyStateFollower;
+  }
+  return Bits(follower->Modifiers(), QGuiApplication::mouseButtons());
 }
 
 void ActivateParentTabSheet(QWidget* Control) {

@@ -11,7 +11,8 @@ class QWidget;
 
 // Key and button state as bits: Shift 1, Alt 2, Ctrl 4, left button 8, right 16, middle 32.
 // GetShiftStateBits reads the state as the queued input events left it; GetAsyncShiftStateBits
-// asks the window system for the state now.
+// gives the state as the window system last told it: asked when the application gains or loses
+// the focus, then followed through every key and pointer event the application receives.
 std::int32_t GetShiftStateBits();
 std::int32_t GetAsyncShiftStateBits();
 

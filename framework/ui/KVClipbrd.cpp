@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace {
 
@@ -19,6 +20,33 @@ QClipboard* SystemClipboard() {
   return QGuiApplication::clipboard();
 }
 
+// What the clipboard offers, asked of the window system only after the clipboard changed: the
+// programs look every 250 ms whether a profile can be pasted, and each look at another program's
+// clipboard is a round trip to the window system that kept a resting program busy.
+class TClipboardFormats : public QObject {
+ public:
+  explicit TClipboardFormats(QClipboard* Clipboard) : QObject(Clipboard) {
+    QObject::connect(Clipboard, &QClipboard::dataChanged, this, [this] { known_ = false; });
+  }
+  bool Has(QClipboard* Clipboard, const QString& Format) {
+    if (!known_) {
+      const QMimeData* data = Clipboard->mimeData();
+      formats_ = data ? data->formats() : QStringList();
+      known_ = true;
+    }
+    return formats_.contains(Format);
+  }
+
+ private:
+  QStringList formats_;
+  bool known_ = false;
+};
+
+QPointer<TClipboardFormats>& Formats() {
+  static QPointer<TClipboardFormats> formats;
+  return formats;
+}
+
 }  // namespace
 
 TKVClipboard::TKVClipboard() = default;
@@ -30,8 +58,17 @@ QString TKVClipboard::ObjectFormat(TVeltClass Class) {
 
 bool TKVClipboard::HasFormat(const QString& Format) const {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  return data && data->hasFormat(Format);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QPointer<TClipboardFormats>& formats = Formats();
+  if (!formats) {
+    // A child of the clipboard, which goes with the application; the module's end removes it
+    // before its code is unloaded.
+    static bool registered = false;
+    if (!registered) velt::RegisterUnitProcs(nullptr, [] { delete Formats().data(); }, "KVClipbrdFormats");
+    registered = true;
+    formats = new TClipboardFormats(clipboard);
+  }
+  return formats->Has(clipboard, Format);
 }
 
 void TKVClipboard::Open() {

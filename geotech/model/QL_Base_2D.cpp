@@ -913,6 +913,19 @@ void LinkStageCopies(TQLFaze& Before, TQLFaze& After) {
   }
 }
 
+TQLFaze2D* AppendStageCopy(TQLBase2D& Document, std::unique_ptr<TQLFaze2D> Copy) {
+  TQLFazeList& stages = Document.GetFazeList();
+  TQLFaze& last = *stages.GetFaze(stages.GetLastIndex());
+  std::string text;
+  Copy->SetNasep(nullptr, text);
+  Copy->SetZarez(nullptr, text);
+  TQLFaze2D* added = Copy.get();
+  stages.Add(Copy.release());
+  Document.SetModified(true);
+  LinkStageCopies(last, *added);
+  return added;
+}
+
 void UnlinkStageCopies(TQLFaze& Before) {
   TQLKotvaList& anchors = Before.GetKotvy();
   for (std::int32_t i = anchors.GetBaseIndex(); i <= anchors.GetLastIndex(); ++i) {
@@ -926,6 +939,16 @@ void UnlinkStageCopies(TQLFaze& Before) {
     if (p->Next) p->Next->Prev = nullptr;
     p->Next = nullptr;
   }
+}
+
+bool DeleteLastStage(TQLBase2D& Document) {
+  TQLFazeList& stages = Document.GetFazeList();
+  if (stages.GetCount() < 2) return false;
+  TQLFaze* before = stages.GetFaze(stages.GetLastIndex() - 1);
+  UnlinkStageCopies(*before);
+  if (Document.AktFaze == stages.GetFaze(stages.GetLastIndex())) Document.AktFaze = before;
+  stages.AtClear(stages.GetLastIndex());
+  return true;
 }
 
 }  // namespace velt

@@ -242,7 +242,14 @@ void MirrorAnchorsAndSurcharges(TQLFaze& Stage);
 // A stage appended as the copy of Before: each of its anchors and surcharges is linked with the
 // one at the same index of Before.
 void LinkStageCopies(TQLFaze& Before, TQLFaze& After);
+// Appends Copy, a clone of the document's last stage, as its new last stage: without embankment
+// and cut, its anchors and surcharges linked with the last stage's, the document modified.
+// Answers the appended stage.
+TQLFaze2D* AppendStageCopy(TQLBase2D& Document, std::unique_ptr<TQLFaze2D> Copy);
 // Before's anchors and surcharges lose their links to copies in the following stage (both ways).
 void UnlinkStageCopies(TQLFaze& Before);
+// Removes the last stage and the links into it, the stage before it becoming the active one when
+// the last was; false (nothing changed) while the document has one stage only.
+bool DeleteLastStage(TQLBase2D& Document);
 
 }  // namespace velt

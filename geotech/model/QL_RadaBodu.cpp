@@ -644,6 +644,17 @@ std::int32_t TQLRadaBodu::PointRelation(const Pt& P) const {
   return 2;
 }
 
+std::int32_t TQLRadaBodu::PointSide(const Pt& P) const {
+  if (GetCount() < 2 || P.X < FirstX() - 1e-6 || P.X > LastX() + 1e-6) return 2;
+  double y = 0.0, y_max = 0.0, y_min = 0.0;
+  bool vertical = false;
+  YRangeAt(MakeBodRady(true, std::clamp(P.X, FirstX(), LastX()), P.Y), y, y_max, y_min, vertical);
+  y = y_max;
+  if (P.Y < y - kOnRowTol) return -1;
+  if (P.Y > y + kOnRowTol) return 1;
+  return 0;
+}
+
 namespace {
 
 Pt MidXY(const TBodRady& A, const TBodRady& B) { return Pt{(A.X + B.X) / 2.0, (A.Y + B.Y) / 2.0}; }

@@ -125,6 +125,9 @@ class TQLRadaBodu : public TCustomDataVector {
   bool YAtSide(bool First, double& Y, double X) const;
   // -1 below, 0 on (within 0.0099), 1 above, 2 outside the row's x-range.
   std::int32_t PointRelation(const velt::TXYPt& P) const;
+  // Against the row's height at P's x (the larger at a step): -1 more than 0.0099 below, 1 more
+  // than 0.0099 above, 0 on; 2 for a row of fewer than two points or an x outside it (1e-6).
+  std::int32_t PointSide(const velt::TXYPt& P) const;
   // 1: a point of this row lies on the asked side of Other; 2: a point of Other on the opposite
   // side of this row; 0: no evidence.
   std::int32_t FindPointOnSide(const TQLRadaBodu& Other, bool Above, std::int32_t& Index) const;

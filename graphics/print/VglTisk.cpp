@@ -125,6 +125,17 @@ bool RunPrint(const TVeltVglTiskMaker& PrintClass, TColorConversions* Conversion
 // ---------------------------------------------------------------------------------------------
 // TVeltVglTisk
 
+void AttachAdminPaper(QPrinter& P, report::IVeltPrintAdmin& Admin, std::int32_t Kind, bool Landscape) {
+  std::int32_t PaperWidth = 0, PaperHeight = 0;
+  com::OleCheck(Admin.GetPaperSize(Kind, &PaperWidth, &PaperHeight));
+  P.setFullPage(true);
+  P.setPageSize(QPageSize(QSizeF(PaperWidth / 100.0, PaperHeight / 100.0), QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch));
+  P.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  P.setPageOrientation(Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  com::OleCheck(Admin.AttachPrinter(&P));
+}
+
 TVeltVglTisk::TVeltVglTisk(QObject* Owner) : TCustomVGLPrint(Owner), admin_(GetPrintAdmin()) {
   if (!admin_) throw Exception("The print administration is not available");
   // The print dialog chooses the process's current printer.
@@ -207,18 +218,8 @@ void TVeltVglTisk::SetClients(const std::vector<TCustomGDEClient*>& Clients) {
 
 void TVeltVglTisk::BeginDoc(const TRect& Rect, const std::string& Title, bool DrawFrame) {
   if (InDoc()) RaiseBracketError("BeginDoc");
-  QPrinter& P = Printer();
-  // The administration lays the page out on its own paper from the paper's corner: the printer
-  // prints the same paper without margins of its own.
-  std::int32_t PaperWidth = 0, PaperHeight = 0;
-  com::OleCheck(Admin().GetPaperSize(kGraphicPrint, &PaperWidth, &PaperHeight));
-  P.setFullPage(true);
-  P.setPageSize(QPageSize(QSizeF(PaperWidth / 100.0, PaperHeight / 100.0), QPageSize::Millimeter, QString(),
-                          QPageSize::ExactMatch));
-  P.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   // Views go on a portrait sheet; a landscape page of them is drawn turned.
-  P.setPageOrientation(!viewClients_ && IsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
-  com::OleCheck(Admin().AttachPrinter(&P));
+  AttachAdminPaper(Printer(), Admin(), kGraphicPrint, !viewClients_ && IsLandscape());
   printing_ = true;
   com::OleCheck(Admin().SetViewPrinting(kGraphicPrint, viewClients_ ? -1 : 0, -1));
   const TRect Doc = IsEmpty(Rect) ? GetPaperRect() : Rect;
@@ -322,6 +323,26 @@ bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversio
     }
     P.EndDoc();
   });
+}
+
+bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
+                     TColorConversions* Conversions, const TUnitsRect& Margins,
+                     const TVeltVglTiskMaker& PrintClass, void* Arg) {
+  std::unique_ptr<TSettingsList> List;
+  if (!Admin.ExecuteDialog(List) || !List) return false;
+  std::unique_ptr<TVeltObject> Made(Current.ClassType()->NewInstance ? Current.ClassType()->NewInstance()
+                                                                     : new TSettings());
+  std::unique_ptr<TSettings> Backup(static_cast<TSettings*>(Made.release()));
+  Backup->AssignSettings(Current);
+  bool Printed = false;
+  try {
+    Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current);
+  } catch (...) {
+    Current.AssignSettings(*Backup);
+    throw;
+  }
+  Current.AssignSettings(*Backup);
+  return Printed;
 }
 
 bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TColorConversions* Conversions,

@@ -19,8 +19,10 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class TSettings;
 class TSettingsList;
+class TCustomSettingsAdmin;
 class TVELTPrintDialog;
 
 namespace velt {
@@ -110,6 +112,18 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
                           TSettings& Settings);
+// The print of saved views: the user picks saved setting sets from Admin, and Client is printed
+// once per chosen set, each page drawn with that set taken over by Current; a copy of Current's
+// own class keeps its values meanwhile and gives them back afterwards, also when printing raises.
+// False when the user cancels the choice or printing fails.
+bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
+                     TColorConversions* Conversions, const TUnitsRect& Margins,
+                     const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr);
+
+// The printer prints the administration's paper of a print kind without margins of its own (the
+// administration lays the page out from the paper's corner), in the orientation given, and is
+// handed to the administration for the job.
+void AttachAdminPaper(QPrinter& Printer, report::IVeltPrintAdmin& Admin, std::int32_t Kind, bool Landscape);
 
 // Picture sizes in hundredths of a millimetre: 160 mm wide, at most 240 mm high.
 void CopySchemaViewToClipboard(TCustomStaticSchemaView* View, const TColorConversions* Conversions);

@@ -192,7 +192,8 @@ HRESULT OutputObject<Derived, Interfaces...>::AddSection(const char* title, std:
 }
 
 // Reads the whole of a persisted block: a 4-byte magic, a 2-byte version, a 4-byte length and the
-// data; the length is checked against a sane bound before anything is allocated.
+// data; the length is checked against a sane bound, and the data are read a piece at a time, so
+// that a damaged length allocates no more than the stream holds.
 HRESULT ReadBlock(IStream* stream, const char magic[4], std::vector<std::uint8_t>& block) {
   if (!stream) return E_POINTER;
   constexpr std::uint32_t kMaxBlock = 256u << 20;
@@ -205,10 +206,16 @@ HRESULT ReadBlock(IStream* stream, const char magic[4], std::vector<std::uint8_t
                          std::uint32_t{head[9]} << 24;
   if (length > kMaxBlock) return com::STG_E_READFAULT;
   block.assign(head, head + sizeof head);
-  block.resize(sizeof head + length);
-  hr = stream->Read(block.data() + sizeof head, length, &read);
-  if (FAILED(hr)) return hr;
-  if (read != length) return com::STG_E_READFAULT;
+  constexpr std::uint32_t kPiece = 1u << 20;
+  for (std::uint32_t left = length; left > 0;) {
+    const std::uint32_t piece = std::min(left, kPiece);
+    const std::size_t at = block.size();
+    block.resize(at + piece);
+    hr = stream->Read(block.data() + at, piece, &read);
+    if (FAILED(hr)) return hr;
+    if (read != piece) return com::STG_E_READFAULT;
+    left -= piece;
+  }
   return S_OK;
 }
 

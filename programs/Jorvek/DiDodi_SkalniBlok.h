@@ -16,6 +16,9 @@ inline constexpr char kDiDodiSkalniBlokTextUnit[] = "OBI_DIDODI_SKALNIBLOK_PAS";
 extern std::int32_t DiDodiSkalniBlokTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& DiDodiSkalniBlokCzechTexts();
+// The Czech texts of the wedge's drawing (its two view titles and the point names), text n at
+// index n - 1; the drawing registers them as the unit "OBI_DIDODIZ_SKALNIBLOK_PAS".
+const std::vector<std::string>& DiDodiZSkalniBlokCzechTexts();
 
 class TDiDodiSkalniBlok : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TDiDodiSkalniBlok)

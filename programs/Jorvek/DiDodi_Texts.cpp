@@ -154,3 +154,18 @@ const std::vector<std::string>& DiDodiBaseCzechTexts() {
   };
   return texts;
 }
+
+const std::vector<std::string>& DiDodiZSkalniBlokCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Boční pohled",  // 1 the side view's title
+      "Čelní pohled",  // 2 the front view's title
+      "C",             // 3 the side view's points: C, A, the midpoint of B and D
+      "A",             // 4
+      "M",             // 5
+      "C",             // 6 the front view's points: C, B, D, A
+      "B",             // 7
+      "D",             // 8
+      "A",             // 9
+  };
+  return texts;
+}

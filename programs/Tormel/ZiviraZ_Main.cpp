@@ -417,12 +417,46 @@ void TForm_Main::InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSche
 // --- Output and clipboard ---------------------------------------------------------------------------
 
 void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  if (CurrentMode() == kModeSvislaUnos) {
-    const TXYRect wide{Margins.X1 + 10, Margins.Y1 + 10, Margins.X2 + 10, Margins.Y2 + 10};
-    PrintSchemaViews(GDEClient, GDEClientVysledky, &Conversions, UnitsRect(wide, unMM), 1, 1, false, false);
-  } else {
+  const std::int32_t mode = CurrentMode();
+  if (mode != kModeSvislaUnos && mode != kModeVodorUnos) {
     TProgramWindow::PrintGraphic(Conversions, Margins);
+    return;
   }
+  // Both views on one page, one above the other on a portrait page; the horizontal capacity gives
+  // its input view the larger share.
+  const TXYRect wide{Margins.X1 + 10, Margins.Y1 + 10, Margins.X2 + 10, Margins.Y2 + 10};
+  const bool vertical = mode == kModeSvislaUnos;
+  PrintSchemaViews(GDEClient, GDEClientVysledky, &Conversions, UnitsRect(wide, unMM), vertical ? 1 : 5,
+                   vertical ? 1 : 2, true, vertical);
+}
+
+void TForm_Main::CopyPicture(TColorConversions& Conversions) {
+  const std::int32_t mode = CurrentMode();
+  if (mode == kModeSvislaUnos || mode == kModeVodorUnos)
+    CopySchemaViewsToClipboard(SchemaView, SchemaViewVysledky, &Conversions, mode == kModeSvislaUnos);
+  else
+    TProgramWindow::CopyPicture(Conversions);
+}
+
+com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) {
+  if (Kind != 3) return TProgramWindow::GetPrintText(Kind, Index, Text);
+  if (!Text) return com::E_POINTER;
+  return com::Guarded([&] {
+    Text->clear();
+    auto* frame = Index == 0 ? dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos)) : nullptr;
+    const TPilota_SvislaUnos* record = frame ? frame->CurrentRecord() : nullptr;
+    TPilotaFaze* stage = FDocument ? FDocument->GetAktPilotaFaze() : nullptr;
+    // A record loaded by a settlement (a negative reference) names no load.
+    if (!record || !stage || record->ZatezStav < 0) return;
+    if (record->ZatezStav == 0) {
+      *Text = "Výpočet proveden s automatickým výběrem nejnepříznivějších ZS.";
+      return;
+    }
+    const TSedZatizeniList& loads = stage->GetZatizeni();
+    const std::int32_t index = loads.GetBaseIndex() + record->ZatezStav - 1;
+    *Text = "Výpočet proveden pro zatěžovací stav číslo " + std::to_string(record->ZatezStav) + ".(" +
+            (loads.ValidIndex(index) ? loads.GetItem(index)->Nazev : std::string()) + ")";
+  });
 }
 
 void TForm_Main::ProfilePasted() {

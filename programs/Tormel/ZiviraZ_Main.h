@@ -67,6 +67,9 @@ class TForm_Main : public TProgramWindow {
   void SetDocument(std::unique_ptr<TPilotaBase> Document);
 
   bool CheckInputData();
+  // The print captions: kind 3 (with index 0) names the load the shown analysis record is
+  // computed for; the other kinds as every window gives them.
+  com::HRESULT GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) override;
   // After a text output the analysis frame shown shows its record again.
   void RefreshResultFrame();
 
@@ -97,6 +100,7 @@ class TForm_Main : public TProgramWindow {
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
+  void CopyPicture(TColorConversions& Conversions) override;
   void TextOutputDone() override { RefreshResultFrame(); }
   void ProfilePasted() override;
 

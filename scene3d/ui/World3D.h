@@ -205,6 +205,8 @@ class TWorld3D {
   // Bounds in window pixels, margins in hundredths of a millimetre.
   void SetViewport(const TRect& Bounds, const TRect& Margins, std::int32_t WindowHeight);
   const std::int32_t (&Viewport() const)[4] { return viewport_; }
+  // The bounds last given to SetViewport, window pixels.
+  const TRect& Bounds() const { return bounds_; }
   std::int32_t WindowHeight() const { return windowHeight_; }
   // Computes the projection (optionally narrowed to a plane rectangle for picking) and the
   // model-view matrix from the settings, and loads them into OpenGL when a context is current.

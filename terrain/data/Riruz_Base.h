@@ -23,6 +23,7 @@
 
 class TTRData;
 class TTRKubaturyData;
+class TQLProfilConnect;
 
 // The common level of every terrain item.
 class TTRBase : public TVeltObject {
@@ -158,6 +159,12 @@ class TTRRariruStavba : public TTRBase {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
+  // The vertical soil profile at the structure for the program that analyses it (the caller owns
+  // it): a copy of the document's soils, an interface at the top of every layer (depths from the
+  // structure's thicknesses), the structure's elevations and design water depths and the
+  // document's two water flags.
+  std::unique_ptr<TQLProfilConnect> CreateProfilConnect() const;
+
   std::string Nazev;
   std::int32_t RezervaStavby = 0;
   TXYZPt Bod{0, 0, 0};
@@ -200,6 +207,13 @@ class TTRLiniovaStavba : public TTRBase {
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The cross-section along the structure's line for the program that analyses it (the caller
+  // owns it): a copy of the document's soils, one interface per layer from the first section's
+  // polygons (x the plan distance from the line's first point, y the elevation), and with more
+  // than one layer the two water lines where the document has that water and boreholes. A line
+  // of other than two points is internal error 1 of "Riruz_Base".
+  std::unique_ptr<TQLProfilConnect> CreateProfilConnect() const;
 
   std::string Nazev;
   std::int32_t Typ = 0;  // 0 "Linie s body", 1 "Podélná liniová"

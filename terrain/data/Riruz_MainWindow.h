@@ -45,3 +45,16 @@ class ITRMainWindow {
 
 // The module's one main window, not owned.
 extern ITRMainWindow* MainForm;
+
+namespace velt {
+
+// Makes an imported terrain document the main window's documents: the generated-model record
+// cleared, the previous documents and configuration freed, no file name, a new configuration
+// whose contour step is a twentieth of the elevation range and whose grid step a twentieth of
+// the smaller window side (each keeps its default while it would come out below the smallest
+// step the generation accepts, 0.01 and 0.1, as for a flat or empty terrain), the boundary
+// band 0.05 and the working-window boundary, a new volume document, and the document marked
+// modified.
+void TakeOverImportedTerrain(ITRMainWindow& Window, std::unique_ptr<TTRData> Data);
+
+}  // namespace velt

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace velt;
@@ -109,6 +113,32 @@ TEST_F(DosExec, ExitCodeOfTheResultFile) {
   EXPECT_THROW(ReadDosExitCode(Write("bad", "DOSEXITCODE: x1\n")), EConvertError);
   EXPECT_THROW(ReadDosExitCode(Write("empty", "DOSEXITCODE:\n")), EConvertError);
   EXPECT_THROW(ReadDosExitCode((dir_ / "none").string()), EFOpenError);
+}
+
+TEST_F(DosExec, TheExitCodeIsTakenFromTheOutputAsItComes) {
+  // A converter's output may be gigabytes: the code's line is taken as soon as it ends, so an
+  // output that never ends after it still gives its code, and one long line costs no memory.
+  const fs::path pipe = dir_ / "output";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  constexpr int kChunks = 1024;
+  int written = 0;
+  std::thread writer([&] {
+    std::signal(SIGPIPE, SIG_IGN);
+    const int fd = ::open(pipe.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    const std::string head = std::string(300000, 'x') + "DOSEXITCODE: 4\n";
+    bool open = ::write(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size());
+    const std::string more(65536, 'y');
+    // 64 MiB more, unless the reader has its code and closes the pipe before.
+    for (; open && written < kChunks; ++written) open = ::write(fd, more.data(), more.size()) > 0;
+    ::close(fd);
+  });
+  EXPECT_EQ(ReadDosExitCode(pipe.string()), 4);
+  writer.join();
+  EXPECT_LT(written, kChunks);
+  // A code that is far too long is no code, and a marker cut by the buffer's end is found.
+  EXPECT_THROW(ReadDosExitCode(Write("long", "DOSEXITCODE: 1" + std::string(100000, '2') + "\n")), EConvertError);
+  EXPECT_EQ(ReadDosExitCode(Write("cut", std::string(65536 - 5, 'z') + "DOSEXITCODE: 9  \r\n")), 9);
 }
 
 TEST(DosExecText, QuotesOnlyTextsWithBlanks) {

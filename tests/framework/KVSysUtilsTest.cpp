@@ -153,6 +153,9 @@ TEST(SysUtils, RegistryFlagsCommonPathAndBackupNames) {
   EXPECT_EQ(GetCommonPath(), "/srv/velt/");
   lm.WriteString("CommonPath", "/srv/velt/");
   EXPECT_EQ(GetCommonPath(), "/srv/velt/");
+  EXPECT_EQ(GetStaticsPath(), "");
+  lm.WriteString("StaticsPath", " /opt/statics");
+  EXPECT_EQ(GetStaticsPath(), "/opt/statics/");
 
   const std::string data = (dir / "uloha.dat").string();
   EXPECT_EQ(BackupFileName(data), data + ".~00");

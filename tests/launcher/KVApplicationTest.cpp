@@ -10,6 +10,7 @@
 #include <string>
 #include <cstdlib>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -201,9 +202,15 @@ TEST_F(Host, FailureAnsweredByAClientIsFatal) {
   host.UnregisterClient(Unknown(a));
 }
 
+// The block's name of this process and user.
+std::string BlockName(pid_t Process = getpid()) {
+  return "/SHM" + std::to_string(Process) + "_" + std::to_string(geteuid());
+}
+
 TEST_F(Host, PublicationInTheSharedMemoryBlock) {
-  const std::string name = "/SHM" + std::to_string(getpid());
+  const std::string name = BlockName();
   EXPECT_EQ(GetSharedMappingName(), name.substr(1));
+  EXPECT_EQ(GetSharedMappingName(3), name.substr(1) + "_3");
   ASSERT_TRUE(PublishApplicationObject());
   int fd = shm_open(name.c_str(), O_RDONLY, 0);
   ASSERT_GE(fd, 0);
@@ -225,7 +232,7 @@ TEST_F(Host, PublicationInTheSharedMemoryBlock) {
 }
 
 TEST_F(Host, BlockLeftUnderThisProcessIdIsNotTakenAndIsReplacedOnPublishing) {
-  const std::string name = "/SHM" + std::to_string(getpid());
+  const std::string name = BlockName();
   // What an ended process with the same id left: a full block with its own pointer and token,
   // or one it never sized.
   for (std::size_t size : {16, 0}) {
@@ -260,5 +267,37 @@ TEST_F(Host, BlockGoesWhenTheProcessEndsThroughExit) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_LT(shm_open(("/SHM" + std::to_string(child)).c_str(), O_RDONLY, 0), 0);
+  EXPECT_LT(shm_open(BlockName(child).c_str(), O_RDONLY, 0), 0);
+}
+
+TEST_F(Host, BlocksOfAnotherUserUnderThisProcessesNamesArePassedOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "only an administrator can make a block of another user";
+  // Another user has taken the first two names; the host goes under the third, where the
+  // modules find it, and the other user's blocks stay as they were.
+  const uid_t nobody = 65534;
+  const std::vector<std::string> taken = {BlockName(), BlockName() + "_1"};
+  for (const std::string& name : taken) {
+    const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    unsigned char block[16] = {16};
+    ASSERT_EQ(write(fd, block, sizeof block), 16);
+    ASSERT_EQ(fchown(fd, nobody, nobody), 0);
+    close(fd);
+  }
+  std::string error;
+  EXPECT_TRUE(PublishApplicationObject(&error)) << error;
+  IVeltApplicationNew* host = GetHostApplication();
+  EXPECT_EQ(host, static_cast<IVeltApplicationNew*>(VeltApplication()));
+  if (host) host->Release();
+  const int own = shm_open((BlockName() + "_2").c_str(), O_RDONLY, 0);
+  EXPECT_GE(own, 0);
+  if (own >= 0) close(own);
+  UnpublishApplicationObject();
+  for (const std::string& name : taken) {
+    struct stat info {};
+    const int fd = shm_open(name.c_str(), O_RDONLY, 0);
+    EXPECT_TRUE(fd >= 0 && fstat(fd, &info) == 0 && info.st_uid == nobody) << name;
+    if (fd >= 0) close(fd);
+    shm_unlink(name.c_str());
+  }
 }

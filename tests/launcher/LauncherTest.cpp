@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 
 using velt::test::Lines;
 
+// The name of the block of a launcher of this user.
+std::string BlockName(pid_t pid) { return "/SHM" + std::to_string(pid) + "_" + std::to_string(geteuid()); }
+
 class Launcher : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,7 +75,7 @@ class Launcher : public ::testing::Test {
 
   static bool SharedBlockLeft(pid_t pid) {
     struct stat s {};
-    return ::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s) == 0;
+    return ::stat(("/dev/shm" + BlockName(pid)).c_str(), &s) == 0;
   }
 
   fs::path dir_;
@@ -185,8 +188,7 @@ TEST_F(Launcher, AnotherProgramRunsAsADialogInsideTheProcess) {
 // Leaves, under the calling process's id, the block that an ended process with the same id would
 // have left: its host pointer means nothing here. Size 0 stands for a process ended before it
 // sized the block.
-void LeaveStaleBlock(off_t size, uid_t owner) {
-  const std::string name = "/SHM" + std::to_string(getpid());
+void LeaveStaleBlock(off_t size, uid_t owner, const std::string& name = BlockName(getpid())) {
   const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) _exit(126);
   if (size > 0) {
@@ -207,7 +209,7 @@ TEST_F(Launcher, StaleSharedBlockUnderTheSameProcessIdIsNeverTakenForTheHost) {
     Outcome reg = Run("veltregsvr", {std::string(VELT_BIN_DIR) + "/libVeltTestmod.so"}, {},
                       [size] { LeaveStaleBlock(size, geteuid()); });
     EXPECT_EQ(reg.exit_code, 0);
-    shm_unlink(("/SHM" + std::to_string(reg.pid)).c_str());
+    shm_unlink(BlockName(reg.pid).c_str());
     Outcome out = Run("Vandor", {"/NS"}, {}, [size] { LeaveStaleBlock(size, geteuid()); });
     EXPECT_EQ(out.exit_code, 0);
     EXPECT_TRUE(out.messages.empty());
@@ -217,22 +219,47 @@ TEST_F(Launcher, StaleSharedBlockUnderTheSameProcessIdIsNeverTakenForTheHost) {
   }
 }
 
-TEST_F(Launcher, SharedBlockOfAnotherUserStopsTheStartWithAMessage) {
+TEST_F(Launcher, SharedBlocksOfAnotherUserNeverStopTheStart) {
   if (geteuid() != 0) GTEST_SKIP() << "only an administrator can make a block of another user";
   RegisterTestModule();
+  // Another user's blocks under the launcher's process id, with and without this user's id.
   const uid_t nobody = 65534;
-  Outcome out = Run("Vandor", {"/NS"}, {}, [] { LeaveStaleBlock(16, 65534); });
-  const std::string name = "/SHM" + std::to_string(out.pid);
+  Outcome out = Run("Vandor", {"/NS"}, {}, [] {
+    LeaveStaleBlock(16, 65534, "/SHM" + std::to_string(getpid()));
+    LeaveStaleBlock(16, 65534);
+  });
+  EXPECT_EQ(out.exit_code, 0);
+  EXPECT_TRUE(out.messages.empty());
+  ASSERT_GE(out.trace.size(), 6u);
+  // The first name is taken by the other user: the host is found under the next one.
+  EXPECT_EQ(out.trace[5], "before-main splash=0 host=1 shm=1 title=Zkouška");
+  // The other user's blocks stay as they were, and the launcher's own went with it.
+  for (const std::string& name : {"/SHM" + std::to_string(out.pid), BlockName(out.pid)}) {
+    struct stat info {};
+    EXPECT_EQ(::stat(("/dev/shm" + name).c_str(), &info), 0) << name;
+    EXPECT_EQ(info.st_uid, nobody) << name;
+    shm_unlink(name.c_str());
+  }
   struct stat info {};
-  const bool left = ::stat(("/dev/shm" + name).c_str(), &info) == 0;
-  shm_unlink(name.c_str());
-  EXPECT_EQ(out.exit_code, 1);
-  EXPECT_TRUE(out.trace.empty());
-  EXPECT_EQ(out.messages, std::vector<std::string>{"Dedira\tThe shared-memory block /dev/shm" + name +
-                                                   " belongs to another user; the program cannot start."});
-  // Another user's block stays as it was.
-  EXPECT_TRUE(left);
-  EXPECT_EQ(info.st_uid, nobody);
+  EXPECT_NE(::stat(("/dev/shm" + BlockName(out.pid) + "_1").c_str(), &info), 0);
+}
+
+TEST_F(Launcher, AnEndSignalAtAnyTimeOfTheStartLeavesNoBlock) {
+  // However early the signal comes, once the block is there, the block goes with the launcher.
+  std::map<std::string, std::string> env{{"VELT_REGISTRY_DIR", (dir_ / "registry").string()},
+                                         {"VELT_MESSAGE_LOG", (dir_ / "messages").string()},
+                                         {"QT_QPA_PLATFORM", "offscreen"},
+                                         {"XDG_RUNTIME_DIR", dir_.string()}};
+  for (int delay : {0, 2000, 20000}) {
+    SCOPED_TRACE(delay);
+    const pid_t pid = velt::test::StartChild(std::string(VELT_BIN_DIR) + "/Vandor", {"/NS"}, env);
+    for (int i = 0; i < 200000 && !SharedBlockLeft(pid); ++i) usleep(50);
+    usleep(delay);
+    kill(pid, SIGTERM);
+    velt::test::WaitChild(pid);
+    EXPECT_FALSE(SharedBlockLeft(pid));
+    shm_unlink(BlockName(pid).c_str());
+  }
 }
 
 TEST_F(Launcher, SaveBeyondTheFileSizeLimitIsAnErrorThatLeavesNothingBehind) {

@@ -108,6 +108,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Belmor" ? "VELT RIvo - RIvo [nepojmenovaný]"
                                 : launcher == "Corvel" ? "VELT DUvu - DUvu [nepojmenovaný]"
                                 : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
+                                : launcher == "Jorvek" ? "VELT DiDodi - DiDodi [nepojmenovaný]"
+                                : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -123,10 +125,12 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Belmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program RIvo?"}
         : launcher == "Corvel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DUvu?"}
         : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
+        : launcher == "Jorvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DiDodi?"}
+        : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
-    EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid)).c_str(), &s), 0);
+    EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid) + "_" + std::to_string(geteuid())).c_str(), &s), 0);
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // One input of the document fuzzer: arbitrary bytes read as a geotechnical document (a vertical
-// profile, a cross-section), a retaining-wall document or a rock-slope document, once as the task
-// stream a calling program hands over and once as a data file, in both file generations. Whatever
-// the bytes, reading either raises the system's exceptions or gives a document that resolves its
-// references, saves into a file that opens again, and computes its earth pressures (the rock
-// slope: every analysis case of every stage) without an internal error and without touching
-// memory it does not own.
+// profile, a cross-section), a retaining-wall document, a rock-slope or a reinforced-slope document,
+// once as the task stream a calling program hands over and once as a data file, in both file
+// generations. Whatever the bytes, reading either raises the system's exceptions or gives a
+// document that resolves its references, saves into a file that opens again, and computes its
+// earth pressures (the slopes: every analysis case of every stage) without an internal error and
+// without touching memory it does not own.
 
 #include "DiDodi_Base.h"
 #include "FClasses.h"
@@ -13,6 +13,7 @@
 #include "QL_Base_1D.h"
 #include "QL_Base_2D.h"
 #include "TL_Base.h"
+#include "Veriza_Base.h"
 #include "WRStream.h"
 #include "WRSystem.h"
 
@@ -87,14 +88,14 @@ inline void RegisterDocuments() {
     RegisterPersistentClasses({TQLProgramFaze1D::StaticClass(), TQLProgramFaze2D::StaticClass(),
                                TVudidBase::StaticClass(), TBrenzoBase::StaticClass(),
                                TTLFuzzFaze::StaticClass(), TTLFuzzBase::StaticClass(),
-                               TDiDodiBase::StaticClass()});
+                               TDiDodiBase::StaticClass(), TVerizaBase::StaticClass()});
     return true;
   }();
   (void)registered;
 }
 
 // The data-file kinds the documents are stored under.
-inline constexpr std::int32_t kDocumentKinds[] = {0x10000008, 0x10000010, 0x10000002, 0x10000014};
+inline constexpr std::int32_t kDocumentKinds[] = {0x10000008, 0x10000010, 0x10000002, 0x10000014, 0x10000011};
 
 inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
   TMemoryStream stream;
@@ -157,6 +158,23 @@ inline void UseDocument(TQLBase& Document) {
           stage->RunCase(c, KindSkalniBlok);
       } catch (const EVeltException& e) {
         std::fprintf(stderr, "analysing a rock-slope stage that opened: %s\n", e.what());
+        std::abort();
+      }
+    }
+  }
+
+  // The reinforced slope: every case of every stage, the solver unbound as in the fuzzer (the
+  // arguments are still built, the call then fails as a missing library does).
+  if (auto* slope = dynamic_cast<TVerizaBase*>(&Document)) {
+    TQLFazeList& stages = slope->GetFazeList();
+    for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+      auto* stage = dynamic_cast<TVerizaFaze*>(stages.GetFaze(i));
+      if (!stage) continue;
+      try {
+        for (std::int32_t c = stage->GetVypocty().GetBaseIndex(); c <= stage->GetVypocty().GetLastIndex(); ++c)
+          stage->AnalyseCase(c);
+      } catch (const EVeltException& e) {
+        std::fprintf(stderr, "analysing a reinforced-slope stage that opened: %s\n", e.what());
         std::abort();
       }
     }

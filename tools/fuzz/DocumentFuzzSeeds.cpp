@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace velt::fuzz;
 
@@ -166,5 +168,70 @@ int main(int argc, char** argv) {
   slope.RunCase(1, KindSkalniBlok);
   rock.AddFaze();
   Save(dir, "rockslope", rock, kDocumentKinds[3], 1);
+
+  // A reinforced slope of two stages: two soils, a ground-water table, two materials, three
+  // reinforcements (one without material), a strip surcharge, a circular and a polygonal case.
+  TVerizaBase reinforced;
+  reinforced.XMin = reinforced.GetRozhrani().XMin = 0;
+  reinforced.XMax = reinforced.GetRozhrani().XMax = 40;
+  TQLZemina* fill = Soil(reinforced, "Násyp");
+  fill->fi = 32;
+  fill->c = 2;
+  fill->gama = 19;
+  fill->gama_sat = 21;
+  TQLZemina* subsoil = Soil(reinforced, "Jíl");
+  subsoil->fi = 22;
+  subsoil->c = 12;
+  subsoil->gama = 20;
+  subsoil->gama_sat = 21;
+  for (const auto& [points, soil] :
+       {std::pair{std::vector<TXYPt>{{0, 0}, {10, 0}, {20, 10}, {40, 10}}, fill},
+        std::pair{std::vector<TXYPt>{{0, -4}, {40, -4}}, subsoil}}) {
+    auto row = std::make_unique<TQLRozhrani2D>();
+    for (const TXYPt& p : points) {
+      const TBodRady r = MakeBodRady(p.X == 0, p.X, p.Y);
+      row->Add(&r);
+    }
+    row->Zemina = soil;
+    reinforced.GetRozhrani().Add(std::unique_ptr<TVeltObject>(row.release()));
+  }
+  reinforced.ProfilChanged();
+  TVerizaFaze& face = *reinforced.GetAktVerizaFaze();
+  face.GetVoda().TypVody = 1;
+  face.GetVoda().HPV = Row({{0, -1}, {40, -1}});
+  for (const auto& [name, strength, type] : {std::tuple{"Mříž 55", 55.0, 0}, std::tuple{"Textilie 120", 120.0, 5}}) {
+    auto* material = new TVerizaMaterial;
+    material->Nazev = name;
+    material->Pevnost = strength;
+    material->TypVyrobku = type;
+    reinforced.AddMaterial(material);
+  }
+  for (const auto& [z, material] : {std::pair{2.0, 0}, std::pair{5.0, 1}, std::pair{8.0, -1}}) {
+    auto* layer = new TQLVerizaa;
+    layer->Start = {0, z};
+    layer->End = {35, z};
+    layer->Material = material < 0 ? nullptr : reinforced.GetMaterialy().GetItem(material);
+    std::int32_t index = -1;
+    face.AddVerizaa(layer, index);
+  }
+  auto* crestLoad = new TQLPritizeni;
+  crestLoad->Typ = TQLPritizeni::kPasove;
+  crestLoad->PoradniceX = 25;
+  crestLoad->Delka = 5;
+  crestLoad->Velikost = 15;
+  std::int32_t loadIndex = -1;
+  face.AddPritizeni(loadIndex, crestLoad);
+  TVerizaDataVypocet& circle = *face.GetVypocty().GetCase(1);
+  circle.Kruh.Stred = {12, 25};
+  circle.Kruh.R = 26;
+  circle.Optimalizovat = true;
+  auto* polygon = new TVerizaDataVypocet;
+  polygon->TypSmPlochy = 1;
+  polygon->SetPolygon(Row({{10, 0}, {20, 3}, {30, 10}}));
+  face.GetVypocty().Add(polygon);
+  face.GetVypocty().AktualniVypocet = 1;
+  face.RebuildRozhrani();
+  reinforced.AddFaze();
+  Save(dir, "reinforcedslope", reinforced, kDocumentKinds[4], 1);
   return 0;
 }

@@ -1,11 +1,16 @@
-// libFuzzer entry for the solver input reader and the stage set-up: any bytes as a stage file.
+// libFuzzer entry for the solver input reader and the stage set-up: any bytes as a stage file. A
+// standard stage read and set up is then stepped by Newton-Raphson through its load history (with
+// a low step limit and few relaxations, so that each input stays quick), its results kept in memory.
 // Bytes that begin with "#state\n" are instead a restart file and a step file for one fixed
 // stage: a 4-byte length, the restart bytes, then the step bytes. Any of the readers may stop the
 // run with a message, but must neither crash nor leak.
 
+#include "SolverMain.h"
+#include "analysis/NewtonRaphson.h"
 #include "prepost/Reader.h"
 #include "prepost/RestartFile.h"
 #include "prepost/Stage.h"
+#include "share/Problem.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +32,15 @@ const char kStage[] =
     "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
     "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
 
+// Sets the stage up and, for a standard Newton-Raphson stage, steps it; nothing is written.
+void SetUpAndStep() {
+  velt::fesolver::SetUpStageOfMode();
+  velt::fesolver::Problem& p = *velt::fesolver::problem;
+  if (p.solution_mode != 0 || p.solution_method != 1) return;
+  p.maxrelaxations = p.maxrelaxations < 3 ? p.maxrelaxations : 3;
+  velt::fesolver::NewtonRaphsonAnalysis(nullptr, velt::fesolver::Progress(nullptr));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velt::fesolver::ReadStateBuffers(kStage, std::string(bytes, cut), std::string(bytes + cut, left - cut));
     return 0;
   }
-  velt::fesolver::ReadInputBuffer(data, size, velt::fesolver::SetUpStageOfMode);
+  static const bool quiet = [] {
+    velt::fesolver::SetLoadStepLimit(64);
+    velt::fesolver::AnalysisDrivers& d = velt::fesolver::Drivers();
+    d.write_output = d.write_restart = [] {};
+    velt::fesolver::NewtonRaphsonHooks().write_iter_log = [](int) {};
+    return true;
+  }();
+  (void)quiet;
+  velt::fesolver::ReadInputBuffer(data, size, SetUpAndStep);
+  velt::fesolver::DiscardMemoryStepState();
   return 0;
 }

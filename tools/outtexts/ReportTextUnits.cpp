@@ -49,6 +49,7 @@
 #include "DUvu_Base.h"
 #include "DiDodi_Base.h"
 #include "Dedira_Texts.h"
+#include "Deviru_Texts.h"
 #include "FZatStav.h"
 #include "Zirer_Posouzeni.h"
 #include "ZirerN_Vypocet.h"
@@ -152,6 +153,9 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DEDIRA_REAKCEPODL_PAS", 22, "DediraReakcePodlTextBase", "DediraReakcePodlTextBase", {{0, &DediraReakcePodlCzechTexts}}},
       {"OBI_DEDIRA_GEOMETRIE_PAS", 13, "DediraGeometrieTextBase", "DediraGeometrieTextBase", {{0, &DediraGeometrieCzechTexts}}},
       {"OBI_DEDIRA_BASE_PAS", 72, "DediraBaseTextBase", "DediraBaseTextBase", {{0, &DediraBaseCzechTexts}}},
+      {"OBI_DEVIRU_NASTAVENIKRESBY_PAS", 1, "DeviruNastaveniKresbyTextBase", "DeviruNastaveniKresbyTextBase", {{0, &DeviruNastaveniKresbyCzechTexts}}},
+      {"OBI_DEVIRU_BASE_PAS", 29, "DeviruBaseTextBase", "DeviruBaseTextBase", {{0, &DeviruBaseCzechTexts}}},
+      {"OBI_DEVIRU_NASTAVENI_PAS", 1, "DeviruNastaveniTextBase", "DeviruNastaveniTextBase", {{0, &DeviruNastaveniCzechTexts}}},
       {"OBI_TLAKYZ_VYPOCET_PAS", 2, "TlakyzVypocetTextBase", "TlakyzVypocetTextBase", {{0, &TlakyzVypocetCzechTexts}}},
       {"OBI_VUDID_GEOMETRIE_PAS", 40, "VudidGeometrieTextBase", "VudidGeometrieTextBase", {{0, &VudidGeometrieCzechTexts}}},
       {"OBI_VUDID_STERKPOLSTAR_PAS", 7, "VudidSterkPolstarTextBase", "VudidSterkPolstarTextBase", {{0, &VudidSterkPolstarCzechTexts}}},
@@ -203,6 +207,8 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DIDODI_SKALNIBLOK_PAS", 36, "DiDodiSkalniBlokTextBase", "DiDodiSkalniBlokTextBase",
        {{0, &DiDodiSkalniBlokCzechTexts}}},
       {"OBI_DIDODI_BASE_PAS", 11, "DiDodiBaseTextBase", "DiDodiBaseTextBase", {{0, &DiDodiBaseCzechTexts}}},
+      {"OBI_DIDODIZ_SKALNIBLOK_PAS", 9, "DiDodiZSkalniBlokTextBase", "DiDodiZSkalniBlokTextBase",
+       {{0, &DiDodiZSkalniBlokCzechTexts}}},
       {"OBI_MP_MATERIAL_PAS", 9, "MPMaterialTextBase", "MPMaterialTextBase", {{0, &MPMaterialCzechTexts}}},
       {"OBI_MP_GEOMETRIE_PAS", 10, "MPGeometrieTextBase", "MPGeometrieTextBase", {{0, &MPGeometrieCzechTexts}}},
       {"OBI_MP_ZATIZENI_PAS", 6, "MPZatizeniTextBase", "MPZatizeniTextBase", {{0, &MPZatizeniCzechTexts}}},

@@ -1,6 +1,8 @@
 #include "Deviru_NastaveniKresby.h"
 
 #include "FClasses.h"
+#include "String_Common.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 namespace {
@@ -27,6 +29,8 @@ bool SameView(const TBrenzoPohled& A, const TBrenzoPohled& B) {
 }
 
 }  // namespace
+
+std::int32_t DeviruNastaveniKresbyTextBase = 0;
 
 VELT_DEFINE_CLASS(TDeviruNastaveniKresby, TSettings)
 
@@ -120,6 +124,7 @@ VELT_DEFINE_CLASS(TDeviruNastaveniKresbyList, TWRCollection)
 
 velt::com::HRESULT TDeviruNastaveniKresbyList::QueryInterface(const velt::com::IID& iid, void** object) {
   if (!object) return velt::com::E_POINTER;
+  if (QueryReportInterface(iid, object)) return velt::com::S_OK;
   if (iid == velt::report::IReportChildren::iid()) {
     *object = static_cast<velt::report::IReportChildren*>(this);
     AddRef();
@@ -144,4 +149,37 @@ velt::com::HRESULT TDeviruNastaveniKresbyList::GetItem(std::int32_t Position, ve
   *Item = Position >= 0 && Position < TWRCollection::GetCount() ? ItemOrNil(GetBaseIndex() + Position) : nullptr;
   if (*Item) (*Item)->AddRef();
   return velt::com::S_OK;
+}
+
+void TDeviruNastaveniKresbyList::Load(TStream& Stream, std::int32_t Context) {
+  (void)g_registered;
+  TWRCollection::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  Rezerva = ReadInteger(Stream);
+  Tisknout = ReadBoolean(Stream);
+  Index = ReadInteger(Stream);
+}
+
+void TDeviruNastaveniKresbyList::Store(TStream& Stream, std::int32_t Context) const {
+  TWRCollection::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteInteger(Stream, Rezerva);
+  WriteBoolean(Stream, Tisknout);
+  WriteInteger(Stream, Index);
+}
+
+void TDeviruNastaveniKresbyList::Clear() {
+  TWRCollection::Clear();
+  Rezerva = 0;
+  Tisknout = true;
+  Index = -1;
+}
+
+velt::com::HRESULT TDeviruNastaveniKresbyList::WriteVypis(velt::report::IVeltVystup*, std::int32_t) {
+  return velt::com::S_OK;
+}
+
+velt::com::HRESULT TDeviruNastaveniKresbyList::GetTitle(std::string* Title) {
+  if (!Title) return velt::com::E_POINTER;
+  return velt::ReportGuard([&] { *Title = velt::ReportText(DeviruNastaveniKresbyTextBase + 1); });
 }

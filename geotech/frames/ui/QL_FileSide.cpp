@@ -134,10 +134,13 @@ bool ImportOldDataFile(const std::string& Name, const std::string& Converter, st
       Error("Import dat: Nebyl nalezen konvertor dat DOS->Windows\rSoubor: " + folder + Converter);
     } else {
       const std::string source = std::filesystem::absolute(Name).string();
-      // The converter reads one name a line: a line break inside a name would hand it a name of
-      // the caller's making instead of ours.
-      if (source.find_first_of("\r\n") != std::string::npos)
-        throw Exception("Import dat: Název souboru nesmí obsahovat konec řádku.\rSoubor: " + Name);
+      // The converter reads one name a line: a line break inside a name (the old file's, or the
+      // temporary folder's in the converted file's) would hand it a name of no one's making, and
+      // it would write where that name points.
+      for (const std::string& name : {source, converted})
+        if (name.find_first_of("\r\n") != std::string::npos)
+          throw Exception("Import dat: Název souboru nesmí obsahovat konec řádku.\rSoubor: " +
+                          (name == source ? Name : name));
       WriteConverterInput(input, source, converted);
       // Started directly, never through a command interpreter, from its own folder.
       if (!ExecDosProgram(converter, input, output, true, 0, "", {},

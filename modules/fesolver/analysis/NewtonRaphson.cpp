@@ -49,6 +49,11 @@ void ReadMemoryStepState(double* load, double* disp, int n) {
   for (Element* e : problem->elements) ReadElementStep(*e, in);
 }
 
+long long& LoadStepLimitValue() {
+  static long long limit = kDefaultLoadStepLimit;
+  return limit;
+}
+
 NewtonRaphsonServices DefaultServices() {
   return {WriteMemoryStepState, ReadMemoryStepState, WriteIterProcess};
 }
@@ -68,7 +73,12 @@ class Driver {
     for (int i = 0; i < intervals && !ended; ++i) {
       BeginLoadInterval(i);
       Report(1);
+      long long steps = 0;
       do {
+        if (++steps > step_bound_ || !(p_.time_increment > 0) ||
+            p_.current_time + p_.time_increment == p_.current_time)
+          FE_STOP(Format("Error in subroutine: NewtonRaphsonAnalysis - load interval %d ", i + 1) +
+                  Format("cannot reach its end time %g\n", target_));
         BeginLoadStep();
         Report(2);
         const Outcome outcome = Iterate();
@@ -180,6 +190,17 @@ class Driver {
     if (!p_.interval_times.empty() && !(p_.timestep > 0))
       FE_STOP(Format("Error in subroutine: NewtonRaphsonAnalysis - load step timestep = %f is not positive\n",
                      p_.timestep));
+    // A history whose intervals take more steps than any run can make (a time of 2e31, a step of
+    // 1e-300) would step for ever: it is refused before anything is computed.
+    double from = 0;
+    for (size_t i = 0; i < p_.interval_times.size(); ++i) {
+      const double steps = (p_.interval_times[i] - from) / p_.timestep;
+      if (!(steps <= static_cast<double>(LoadStepLimitValue())))
+        FE_STOP(Format("Error in subroutine: NewtonRaphsonAnalysis - load interval %d ", static_cast<int>(i) + 1) +
+                Format("ending at %g ", p_.interval_times[i]) +
+                Format("needs more than %lld load steps ", LoadStepLimitValue()) + Format("of %g\n", p_.timestep));
+      from = p_.interval_times[i];
+    }
     Allocate();
   }
 
@@ -213,6 +234,13 @@ class Driver {
     start_ = p_.current_time;
     target_ = p_.interval_times[i];
     if (target_ - p_.current_time < p_.time_increment) p_.time_increment = target_ - p_.current_time;
+    // What the interval can need: its steps at the initial size, each failure dividing the size by
+    // the relaxation (at most maxrelaxations times), and the failed steps themselves; never more
+    // than the step limit, which no run can take to its end anyway.
+    const double relax = std::max(std::fabs(p_.relaxation), 1.0);
+    const int failures = std::clamp(p_.maxrelaxations, 0, 60);
+    const double bound = std::ceil((target_ - start_) / p_.timestep) * std::pow(relax, failures);
+    step_bound_ = static_cast<long long>(std::min(bound, static_cast<double>(LoadStepLimitValue()))) + failures + 2;
   }
 
   void BeginLoadStep() {
@@ -514,6 +542,7 @@ class Driver {
   GlobalSystem system_;
   std::vector<double> DLoad, DDisp, ALoad, CLoad, ADisp, DForce, AForce, ADDisp;
   double start_ = 0, target_ = 0, previous_gi_ = 1e10;
+  long long step_bound_ = 0;
   int growth_total_ = 0, growth_run_ = 0;
   bool failed_ = false;
   SecantLineSearch line_search_;
@@ -546,5 +575,8 @@ void SafetyFactorNewtonRaphson(const BreakFlag* break_flag, const Progress& prog
 }
 
 void DiscardMemoryStepState() { MemoryStepState().clear(); }
+
+long long LoadStepLimit() { return LoadStepLimitValue(); }
+void SetLoadStepLimit(long long steps) { LoadStepLimitValue() = steps; }
 
 }  // namespace velt::fesolver

@@ -28,5 +28,10 @@ void NewtonRaphsonAnalysis(const BreakFlag* break_flag, const Progress& progress
 void SafetyFactorNewtonRaphson(const BreakFlag* break_flag, const Progress& progress);
 // Forgets the in-memory state of the last converged step at the end of a run.
 void DiscardMemoryStepState();
+// The most load steps one load interval may take at its initial step size; a history that needs
+// more is refused when the stepping starts. The fuzzer lowers it to keep each input quick.
+inline constexpr long long kDefaultLoadStepLimit = 1000000;
+long long LoadStepLimit();
+void SetLoadStepLimit(long long steps);
 
 }  // namespace velt::fesolver

@@ -37,6 +37,19 @@ void SortByNumber(std::vector<T>& records) {
                    [](const T& a, const T& b) { return a.number < b.number; });
 }
 
+// The counting pass counts every line of a section, so a run of blank lines can announce far more
+// records than the file holds: the records grow as their lines are read, and a section that ends
+// before its count is a damaged input.
+template <class T>
+T& NextRecord(Lexer& lexer, std::vector<T>& records, int count, const char* what) {
+  lexer.FindMode(kWord);
+  if (lexer.IsKeyword("end"))
+    FE_STOP(Format("Function Read%s() : ", what) + Format("the section ends after %d ", static_cast<int>(records.size())) +
+            Format("of %d lines ", count));
+  if (records.empty()) records.reserve(static_cast<size_t>(std::min(count, 4096)));
+  return records.emplace_back();
+}
+
 }  // namespace
 
 long long ObjectCount() {
@@ -118,9 +131,9 @@ void ReadNodes(Lexer& lexer) {
   lexer.FindSection("nodes");
   if (count == 0) FE_STOP(Format("Function ReadNodes(): num_nodes = %d ", count));
   auto& nodes = auxiliary->nodes;
-  nodes.assign(count, Node{});
-  for (Node& node : nodes) {
-    lexer.FindMode(kWord);
+  nodes.clear();
+  for (int i = 0; i < count; ++i) {
+    Node& node = NextRecord(lexer, nodes, count, "Nodes");
     node.number = ParseInteger(lexer.Word());
     node.ID.assign(problem->max_node_dofs, -2);
     node.u.assign(problem->max_node_dofs, 0.0);
@@ -142,9 +155,9 @@ void ReadFaces(Lexer& lexer) {
   if (count == 0) return;
   lexer.FindSection("faces");
   auto& faces = auxiliary->faces;
-  faces.assign(count, Face{});
-  for (Face& face : faces) {
-    lexer.FindMode(kWord);
+  faces.clear();
+  for (int i = 0; i < count; ++i) {
+    Face& face = NextRecord(lexer, faces, count, "Faces");
     face.number = ParseInteger(lexer.Word());
     while (NextOnLine(lexer)) {
       if (!lexer.IsKeyword("nodes")) continue;
@@ -161,9 +174,9 @@ void ReadElements(Lexer& lexer) {
   if (count == 0) FE_STOP(Format("Function ReadElements: num_elements = %d ", count));
   const int d = Dimension();
   auto& elements = auxiliary->elements;
-  elements.assign(count, Element{});
-  for (Element& element : elements) {
-    lexer.FindMode(kWord);
+  elements.clear();
+  for (int i = 0; i < count; ++i) {
+    Element& element = NextRecord(lexer, elements, count, "Elements");
     element.number = ParseInteger(lexer.Word());
     // Angles belong to the line that gives them.
     while (NextOnLine(lexer)) {
@@ -322,6 +335,19 @@ void ReadFaceTypes(Lexer& lexer) {
   }
 }
 
+namespace {
+
+// The node unknowns of a type are numbered among the problem's kinds of node unknown: a type that
+// takes more of them (a plane element in a heat problem) has nowhere to put the rest.
+void RequireKindsOfProblem(const ElementDefinition& def, int kinds) {
+  for (int dofs : def.node_dofs)
+    if (dofs > kinds)
+      FE_STOP(Format("Function ReadElemTypes() : type %s ", def.name.c_str()) +
+              Format("takes %d unknowns at a node, the problem has %d ", dofs, kinds));
+}
+
+}  // namespace
+
 void ReadElemTypes(Lexer& lexer) {
   const SectionCounts& c = auxiliary->counts;
   lexer.FindSection("elemtypes");
@@ -346,12 +372,14 @@ void ReadElemTypes(Lexer& lexer) {
           if (next_def >= defs.size()) FE_STOP(Format("Function ReadElemTypes: %d types specified ", c.elemtypes));
           def = &defs[next_def++];
           FillElementDefinition(*def, name, kinds);
+          RequireKindsOfProblem(*def, kinds);
           free_type = false;
         } else {
           if (next_fdef >= fdefs.size())
             FE_STOP(Format("Function ReadElemTypes: %d types specified ", c.elemtypes));
           def = &fdefs[next_fdef++];
           GetFreeElementDefinitionByName(*def, name, kinds);
+          RequireKindsOfProblem(*def, kinds);
           free_type = true;
         }
       } else if (lexer.IsKeyword("elements")) {
@@ -384,6 +412,9 @@ void ReadElemTypes(Lexer& lexer) {
   for (const Element& e : auxiliary->elements)
     if (e.definition && static_cast<int>(e.node.size()) < e.definition->num_nodes)
       FE_STOP(Format("Function ReadElemTypes : element #%d has too few nodes ", e.number));
+  for (const FreeElement& fe : auxiliary->freeelements)
+    if (fe.definition && static_cast<int>(fe.freenode.size()) < fe.definition->num_nodes)
+      FE_STOP(Format("Function ReadElemTypes : free element #%d has too few nodes ", fe.number));
 }
 
 }  // namespace velt::fesolver

@@ -9,8 +9,10 @@
 #include "share/Problem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -286,8 +288,16 @@ std::FILE* OpenRunFile(const std::string& name, const char* mode) {
     flags |= O_WRONLY | O_CREAT | O_TRUNC;
   else
     flags |= O_WRONLY | O_CREAT | O_APPEND;
-  int fd = ::open(name.c_str(), flags, 0644);
+  // Without O_NONBLOCK a named pipe at the name would hold the run until another process opened
+  // its other end; the files of a run are plain files, anything else is refused.
+  int fd = ::open(name.c_str(), flags | O_NONBLOCK, 0644);
   if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
   std::FILE* f = ::fdopen(fd, mode);
   if (!f) ::close(fd);
   return f;

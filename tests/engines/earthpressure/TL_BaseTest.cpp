@@ -454,7 +454,7 @@ TEST(TLBase, KindsTheComputationDoesNotKnowAreRefusedWhenOpening) {
       {"structure kind -1", [](TTestWallBase& d) { Stage(d, 2).GetKonstrukce().SetKind(-1); }, false},
       {"pressure kind 3", [](TTestWallBase& d) { d.GetNastaveni().DruhTlaku = 3; }, false},
       {"method 3", [](TTestWallBase& d) { d.GetNastaveni().Metoda = 3; }, false},
-      {"structure kind 4, the programs' own", [](TTestWallBase& d) { Stage(d, 1).GetKonstrukce().SetKind(4); }, true},
+      {"structure kind 4", [](TTestWallBase& d) { Stage(d, 1).GetKonstrukce().SetKind(4); }, false},
       {"passive pressure, classical method",
        [](TTestWallBase& d) {
          d.GetNastaveni().DruhTlaku = TTLNastaveni::kPasivni;

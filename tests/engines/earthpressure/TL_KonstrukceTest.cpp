@@ -231,6 +231,21 @@ TEST(TLKonstrukce, StreamLayoutWithTheLeadingValueAndTheReportFlag) {
   EXPECT_EQ(read->GetKind(), 1);
   EXPECT_EQ(read->H, 2.0);
 
+  // The kinds the computation takes read back; any other is refused when read.
+  for (std::int32_t kind : {-1, 0, 2, 3, 4, 7}) {
+    TTLKonstrukce other;
+    other.SetObrys(List({{0, 0}, {0, 2}, {-1, 2}}));
+    other.SetKind(kind);
+    TMemoryStream stream;
+    WriteObject(stream, &other, 0);
+    stream.SetPosition(0);
+    if (kind >= 0 && kind <= 3) {
+      EXPECT_EQ(velt::ReadObjectAs<TTLKonstrukce>(stream, 0)->GetKind(), kind);
+    } else {
+      EXPECT_THROW(velt::ReadObjectAs<TTLKonstrukce>(stream, 0), EReadError) << kind;
+    }
+  }
+
   // A new record counts its points from 1 and is printed.
   TTLKonstrukce fresh;
   EXPECT_EQ(fresh.GetObrys().GetBaseIndex(), 1);

@@ -1,10 +1,16 @@
 // The text output of a main window finishes every stage it prepared, also when a later stage's
-// preparation throws.
+// preparation throws; old data go to their converter only under names it reads as they are.
 #include "FrameHost.h"
+#include "KVMessage.h"
 #include "QL_FileSide.h"
+#include "Registry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -55,6 +61,66 @@ TEST(TextOutput, AStageThatFailsToPrepareLeavesNoOtherStageUnfinished) {
     EXPECT_EQ(s->Finished, 1);
   }
   EXPECT_FALSE(doc.GetOutputBusy());
+}
+
+// An environment variable set for the life of the object, then given back its value.
+class TScopedEnv {
+ public:
+  TScopedEnv(const char* Name, const std::string& Value) : FName(Name) {
+    if (const char* old = std::getenv(Name)) FOld = old;
+    setenv(Name, Value.c_str(), 1);
+  }
+  ~TScopedEnv() {
+    if (FOld)
+      setenv(FName, FOld->c_str(), 1);
+    else
+      unsetenv(FName);
+  }
+
+ private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
+
+TEST(OldDataConverter, ATemporaryFolderWithALineBreakIsRefusedAndNothingIsWrittenOutsideIt) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-converter-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+    reg.WriteString("QeloConvertPath", (dir / "konvertor").string());
+    // The converter writes its result under the second name it reads, as the real ones do.
+    const fs::path converter = dir / "konvertor" / "StaryDos";
+    fs::create_directories(converter.parent_path());
+    std::ofstream(converter) << "#!/bin/sh\nread from\nread to\necho converted > \"$to\"\necho 'DOSEXITCODE: 0'\n";
+    fs::permissions(converter, fs::perms::owner_all);
+    const fs::path source = dir / "stara.Q11";
+    std::ofstream(source) << "old";
+    const fs::path tmp = dir / "a\nb";
+    fs::create_directories(tmp);
+    TScopedEnv temporary("TMPDIR", tmp.string());
+    std::vector<std::string> messages;
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      messages.push_back(R.text);
+      return velt::DefaultMessageResult(R.buttons);
+    });
+    bool imported = false;
+    EXPECT_FALSE(velt::ImportOldDataFile(source.string(), "StaryDos", "Unit", 5, [&](const std::string&) {
+      imported = true;
+      return true;
+    }));
+    velt::SetMessageBoxAnswerer(nullptr);
+    EXPECT_FALSE(imported);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Import dat: Název souboru nesmí obsahovat konec řádku.\rSoubor: " + tmp.string() + "/~CV", 0), 0u)
+        << messages[0];
+    // Nothing where the cut name points, and the temporary folder is left empty.
+    EXPECT_FALSE(fs::exists(dir / "a"));
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

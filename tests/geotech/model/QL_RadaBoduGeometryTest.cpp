@@ -30,6 +30,23 @@ TEST(PointRowGeometry, PointRelationUsesTheOnRowTolerance) {
   EXPECT_EQ(step->PointRelation(Pt{10, 6}), 1);
 }
 
+// Against the height at x, the larger one at a step; a row of one point has no side.
+TEST(PointRowGeometry, PointSideAgainstTheHeightAtX) {
+  TQLRadaBodu row(0, 20);
+  EXPECT_EQ(row.PointSide(Pt{10, 0.0099}), 0);
+  EXPECT_EQ(row.PointSide(Pt{10, 0.01}), 1);
+  EXPECT_EQ(row.PointSide(Pt{10, -0.01}), -1);
+  EXPECT_EQ(row.PointSide(Pt{-2e-6, 0}), 2);
+  EXPECT_EQ(row.PointSide(Pt{20 + 5e-7, 0}), 0);
+  auto step = Step();
+  EXPECT_EQ(step->PointSide(Pt{10, 4}), -1);  // below the upper end of the step
+  EXPECT_EQ(step->PointSide(Pt{10, 5}), 0);
+  TQLRadaBodu single;
+  const TBodRady p = MakeBodRady(true, 0, 0);
+  single.Add(&p);
+  EXPECT_EQ(single.PointSide(Pt{0, 0}), 2);
+}
+
 TEST(PointRowGeometry, RangesAtAVerticalStep) {
   auto row = Step();
   double y = 0, y_max = 0, y_min = 0;

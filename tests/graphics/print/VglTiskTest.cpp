@@ -325,12 +325,15 @@ TEST_F(Print, TwoViewsShareThePageByTheirWeights) {
 
 // A setting set whose one value moves the drawn box.
 class Shift : public TSettings {
+  VELT_CLASS(Shift)
+
  public:
   double dx = 0;
   void AssignSettings(const TSettings& Source) override {
     if (auto* s = dynamic_cast<const Shift*>(&Source)) dx = s->dx;
   }
 };
+VELT_DEFINE_CLASS(Shift, TSettings)
 
 TEST_F(Print, EverySettingSetGetsAPageOfItsOwn) {
   ClientView v(gde, 240, 180);
@@ -361,6 +364,58 @@ TEST_F(Print, EverySettingSetGetsAPageOfItsOwn) {
     SCOPED_TRACE(i);
     ExpectNear(BlackIn(pages[static_cast<std::size_t>(i)]), Fitted(kArea, v.Visible(), drawn[static_cast<std::size_t>(i)], false));
   }
+}
+
+// The saved views come from the admin's choice, one page each, and the current set gets its own
+// value back; a cancelled choice prints nothing and leaves the set alone.
+TEST_F(Print, SavedViewsPrintTheChosenSetsAndRestoreTheCurrentOne) {
+  ClientView v(gde, 240, 180);
+  Shift current;
+  current.dx = 7;
+  std::vector<double> shifts;
+  model.boxes = {TXYRect{40, 30, 80, 70}};
+  model.schema.Layers().GetLayer(0)->OnItemDraw = [&](TCustomGDESchemaLayer*, TWorld* W, std::int32_t, const TXYRect&) {
+    if (W->Tag() == 1 && W->IsDrawing()) shifts.push_back(current.dx);
+    W->SetBrushColor(clBlack);
+    W->RectangleXY(dfBrush, TXYRect{40 + current.dx, 30, 80 + current.dx, 70}, false);
+  };
+  TCustomSettingsAdmin admin;
+  admin.OnInitializeUserSettings = [](TCustomSettingsAdmin*, TSettingsList& l) {
+    for (double dx : {10.0, 20.0, 30.0}) {
+      auto* s = new Shift;
+      s->dx = dx;
+      s->SetKind(2);
+      l.Add(s);
+    }
+  };
+  admin.InitializeDefault();
+  ASSERT_EQ(admin.Count(), 3);
+  bool choose = true;
+  TSettingsDialogs d;
+  d.Preprint = [&](TCustomSettingsAdmin&, TSettingsList& List) {
+    if (!choose) return false;
+    std::vector<TSettings*> all = List.Release();  // keeps the first and the last set
+    List.Add(all.front());
+    List.Add(all.back());
+    return true;
+  };
+  SetSettingsDialogs(d);
+  TColorConversions conversions;
+  ASSERT_TRUE(PrintSavedViews(admin, current, &v.client, &conversions,
+                              UnitsRect(TXYRect{}, unMM)));
+  EXPECT_EQ(shifts, (std::vector<double>{10.0, 30.0}));
+  EXPECT_EQ(current.dx, 7.0);
+  EXPECT_EQ(PdfPages(pdf).size(), 2u);
+  QFile::remove(pdf);
+
+  choose = false;
+  shifts.clear();
+  EXPECT_FALSE(PrintSavedViews(admin, current, &v.client, &conversions,
+                               UnitsRect(TXYRect{}, unMM)));
+  EXPECT_TRUE(shifts.empty());
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(current.dx, 7.0);
+  SetSettingsDialogs({});
 }
 
 TEST_F(Print, ACancelledDialogPrintsNothing) {

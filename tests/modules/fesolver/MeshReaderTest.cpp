@@ -5,6 +5,7 @@
 #include "StageFiles.h"
 #include "prepost/Reader.h"
 #include "share/Problem.h"
+#include "../../support/PeakMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,30 @@ TEST_F(MeshReader, FreeElementsAndSets) {
   EXPECT_EQ(auxiliary->freeelementsets[0].freeelements[0], fe3);
 }
 
+TEST_F(MeshReader, FreeElementWithFewerFreeNodesThanItsTypeIsRefused) {
+  std::string body = std::string(kMesh);
+  body.insert(body.find("facetypes"), "freeelements\n 4 freenodes=[1] anchor\nend\n");
+  body.insert(body.rfind("end"), " type=A2D freeelements=[4]\n");
+  FreeProblem();
+  FreeAuxiliary();
+  std::ofstream(path_) << "problem\n 2d safetyfactor log_file=\"l\" restart_step=\"s\"\nend\n" << body
+                       << test::kSupportsOfMesh << test::kEmptyParameters;
+  EXPECT_THROW(ReadCommon(path_.c_str(), nullptr), RunStop);
+  EXPECT_NE(Log().Errors().find("Function ReadElemTypes : free element #4 has too few nodes "), std::string::npos)
+      << Log().Errors();
+}
+
+TEST_F(MeshReader, BlankLinesAnnouncingAMillionNodesAllocateNothingForThem) {
+  // A megabyte of empty lines counts as a million nodes; the section holds four.
+  std::string body = kMesh;
+  body.insert(body.find(" 5 x=2 y=3\n"), std::string(1000000, '\n'));
+  const long before = velt::test::PeakResidentKiB(true);
+  EXPECT_FALSE(Read(body));
+  EXPECT_LT(velt::test::PeakResidentKiB(false) - before, 64 * 1024);
+  EXPECT_NE(Log().Errors().find("Function ReadNodes() : the section ends after 4 of 1000004 lines "), std::string::npos)
+      << Log().Errors();
+}
+
 TEST_F(MeshReader, Errors) {
   struct Case {
     std::string from, to, message;
@@ -160,6 +185,13 @@ TEST_F(MeshReader, Errors) {
       // Fewer nodes than the type has: the shape functions would read past the list.
       {" 2 nodes=[1,3,5]", " 2 nodes=[1,3]", "Function ReadElemTypes : element #2 has too few nodes "},
       {" 20 nodes=[5,1]", " 20 nodes=[5]", "Function ReadFaceTypes() : face 20 has too few nodes "},
+      {" type=T3s_PlaneStrain elements=[1-2]", " type=T6s_PlaneStrain elements=[1-2]",
+       "Function ReadElemTypes : element #1 has too few nodes "},
+      // A blank line counts as a record: the section ends before its count.
+      {" 5 x=2 y=3\n", " 5 x=2 y=3\n\n", "Function ReadNodes() : the section ends after 4 of 5 lines "},
+      {" 10 nodes=[1,3]\n", " 10 nodes=[1,3]\n\n", "Function ReadFaces() : the section ends after 2 of 3 lines "},
+      {" 4 nodes=[5,7] faces=[]\n", "\n 4 nodes=[5,7] faces=[]\n",
+       "Function ReadElements() : the section ends after 3 of 4 lines "},
   };
   for (const auto& c : cases) {
     std::string body = kMesh;

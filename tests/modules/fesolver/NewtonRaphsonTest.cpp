@@ -211,6 +211,35 @@ TEST_F(NewtonRaphson, LoadStepThatIsNotPositiveIsRefused) {
   }
 }
 
+TEST_F(NewtonRaphson, HistoryThatCannotBeSteppedToItsEndIsRefused) {
+  struct Case {
+    const char* general;
+    const char* history;
+    const char* method;
+    const char* message;
+  };
+  const Case cases[] = {
+      // More steps than any run can make, refused before anything is computed.
+      {" timestep=1\n", " history=[2e31,1]", "", "load interval 1 ending at 2e+31 needs more than 1000000 load steps"},
+      {" timestep=1e-300\n", " history=[1,1]", "", "needs more than 1000000 load steps of 1e-300"},
+      {" timestep=0.1\n", " history=[1,0.5,3e6,1]", "", "load interval 2 ending at 3e+06 needs more than"},
+      // Steps that shrink by a quarter after every quick convergence sum to two thirds of the
+      // interval: the end is never reached.
+      {" timestep=0.5\n", " history=[1,1]", " relaxation=0.25\n minstepiterations=100\n",
+       "load interval 1 cannot reach its end time 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.history);
+    std::string text = Column(c.general, kSides, c.history);
+    text.insert(text.find("solver-method-parameters\n") + 25, c.method);
+    Log().Clear();
+    EXPECT_THROW(Run(text), RunStop);
+    EXPECT_NE(Log().Errors().find(c.message), std::string::npos) << Log().Errors();
+    FreeProblem();
+    FreeAuxiliary();
+  }
+}
+
 // Plane-strain biaxial compression of a Mohr-Coulomb triangle: confinement q from a force on its
 // free corner, the top pushed down far past the elastic limit through Newton-Raphson with the
 // law's tangent. The homogeneous state ends on the strength sigma1 = Nphi sigma3 + 2 c sqrt(Nphi)

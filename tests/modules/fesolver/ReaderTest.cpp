@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velt::fesolver {
@@ -153,6 +154,20 @@ TEST_F(SolverReader, InputBehindASymbolicLinkIsNotOpened) {
   }
   EXPECT_FALSE(read);
   EXPECT_NE(Log().Errors().find("Cannot open file "), std::string::npos);
+}
+
+TEST_F(SolverReader, NamedPipeIsNeitherReadNorWritten) {
+  // Opening a pipe without a peer waits for ever; a run's files are plain files.
+  const fs::path pipe = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const char* mode : {"r", "w", "a"}) {
+    std::FILE* f = OpenRunFile(pipe.string(), mode);
+    EXPECT_EQ(f, nullptr) << mode;
+    if (f) std::fclose(f);
+  }
+  EXPECT_THROW(ReadCommon(pipe.c_str(), nullptr), RunStop);
+  EXPECT_NE(Log().Errors().find("Cannot open file "), std::string::npos);
+  fs::remove(pipe);
 }
 
 }  // namespace

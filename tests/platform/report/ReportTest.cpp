@@ -1,10 +1,17 @@
 #include "ComStreams.h"
 #include "MemVystup.h"
 #include "PrintAdmin.h"
+#include "ReportStreamFuzz.h"
+#include "../../support/PeakMemory.h"
 #include "SampleReport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace velt::report;
@@ -176,6 +183,40 @@ TEST(MemVystup, DamagedSavedOutputIsRefusedAndLeavesTheDocument) {
   ComPtr<IStream> bad = velt::com::CreateMemoryStream({'V', 'R', 'P', 'T', 9, 0, 0, 0, 0, 0});
   EXPECT_NE(fresh.As<velt::com::IPersistStream>()->Load(bad.Get()), S_OK);
   EXPECT_EQ(TextOf(fresh.Get()), "původní\n");
+}
+
+TEST(MemVystup, ADamagedLengthAllocatesNoMoreThanTheStreamHolds) {
+  // 600 bytes that claim a block of almost 256 MiB.
+  std::vector<std::uint8_t> bytes(600, 0);
+  const std::uint8_t head[] = {'V', 'R', 'P', 'T', 1, 0, 0xF0, 0xFF, 0xFF, 0x0F};
+  std::copy(std::begin(head), std::end(head), bytes.begin());
+  auto doc = CoVeltMemVystup::Create();
+  const long before = velt::test::PeakResidentKiB(true);
+  ComPtr<IStream> s = velt::com::CreateMemoryStream(std::move(bytes));
+  EXPECT_NE(doc.As<velt::com::IPersistStream>()->Load(s.Get()), S_OK);
+  EXPECT_LT(velt::test::PeakResidentKiB(false) - before, 64 * 1024);
+}
+
+TEST(ReportStreamFuzzCorpus, SeedsAndSavedReportsReadWithoutCrashing) {
+  // The fuzzer's seeds, and a saved report and set of checks with every kind of element: whole
+  // and cut anywhere, each reads or is refused, and what reads saves back to the same bytes.
+  std::vector<std::vector<std::uint8_t>> inputs;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_GE(inputs.size(), 3u);
+  auto doc = CoVeltMemVystup::Create();
+  sample::WriteSampleReport(doc.Get());
+  std::vector<std::uint8_t> saved = velt::fuzz::SavedBytes(doc.Get());
+  saved.insert(saved.begin(), 0);
+  inputs.push_back(saved);
+  auto checks = CoVeltMemVystupChecks::Create();
+  saved = velt::fuzz::SavedBytes(checks.Get());
+  saved.insert(saved.begin(), 1);
+  inputs.push_back(saved);
+  for (const auto& bytes : inputs)
+    for (std::size_t n = 0; n <= bytes.size(); n += 5) velt::fuzz::ReportStreamInput(bytes.data(), n);
 }
 
 TEST(MemVystupChecks, TakeAndApplyFollowTheSectionKinds) {

@@ -128,6 +128,62 @@ TEST(SettlementDrawingSettings, ListRoundTripsByteForByte) {
   EXPECT_EQ(second->Pohled.Rect[1], 4.5);
 }
 
+TEST(SettlementDrawingSettings, ListStoresItsOwnLevelAfterTheSets) {
+  TDeviruNastaveniKresbyList list;
+  list.Add(new TDeviruNastaveniKresby);
+  list.Rezerva = 7;
+  list.Tisknout = false;
+  const std::vector<std::uint8_t> bytes = Written(list);
+  // Version 0, the integer, the selection flag and the second integer (-1 by default) close it.
+  const std::vector<std::uint8_t> tail{0, 0, 0, 0, 7, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+  ASSERT_GE(bytes.size(), tail.size());
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end()), tail);
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  auto back = velt::ReadObjectAs<TDeviruNastaveniKresbyList>(s, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Rezerva, 7);
+  EXPECT_FALSE(back->Tisknout);
+  EXPECT_EQ(back->Index, -1);
+  EXPECT_EQ(Written(*back), bytes);
+  back->Clear();
+  EXPECT_EQ(back->Rezerva, 0);
+  EXPECT_TRUE(back->Tisknout);
+  EXPECT_EQ(back->TWRCollection::GetCount(), 0);
+}
+
+TEST(SettlementDrawingSettings, AStandardSchemeKeepsTheReferenceStageAndTheView) {
+  TDeviruNastaveniKresby s;
+  s.SetCelkSednuti(false);
+  s.Pohled.Rect[2] = 12.5;
+  s.Pohled.Int1 = 3;
+  s.DrawActive(TDeviruNastaveniKresby::KreslitHPV) = 1;
+  s.SetStandard(1);
+  const auto screen = s.Barvy;
+  s.SetStandard(2);
+  for (int i = 0; i < TDeviruNastaveniKresby::kBarvy; ++i)
+    if (i != TDeviruNastaveniKresby::BarvaSigmaOr && i != TDeviruNastaveniKresby::BarvadSMensiNezNula)
+      EXPECT_NE(s.Barvy[static_cast<std::size_t>(i)], screen[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(s.Colour(TDeviruNastaveniKresby::BarvaDeviruovaKotlina), 0x800000);
+  EXPECT_FALSE(s.CelkSednuti());
+  EXPECT_EQ(s.Pohled.Rect[2], 12.5);
+  EXPECT_EQ(s.Pohled.Int1, 3);
+  EXPECT_DOUBLE_EQ(s.TlCary(), 0.5);
+  EXPECT_DOUBLE_EQ(s.NasobekZkresleni(), 0.2);
+  // The named draw words are the byte pairs: the trough, its values, the grid and its marks on.
+  for (auto w : {TDeviruNastaveniKresby::KreslitDeviruKotlina, TDeviruNastaveniKresby::KreslitHodnotySednuti,
+                 TDeviruNastaveniKresby::Sit, TDeviruNastaveniKresby::KreslitZnackyBoduSite,
+                 TDeviruNastaveniKresby::KreslitdSVetsiNezNula, TDeviruNastaveniKresby::KreslitdSMensiNezNula,
+                 TDeviruNastaveniKresby::KreslitHPV, TDeviruNastaveniKresby::KreslitPritizeni})
+    EXPECT_TRUE(s.IsDrawn(w, false)) << w;
+  EXPECT_FALSE(s.IsDrawn(TDeviruNastaveniKresby::KreslitDefZona, false));
+  EXPECT_FALSE(s.IsDrawn(TDeviruNastaveniKresby::KreslitHPVPuvodni, true));
+  s.DrawActive(TDeviruNastaveniKresby::KreslitHPVPuvodni) = 1;
+  EXPECT_TRUE(s.IsDrawn(TDeviruNastaveniKresby::KreslitHPVPuvodni, true));
+  EXPECT_FALSE(s.IsDrawn(TDeviruNastaveniKresby::KreslitHPVPuvodni, false));
+}
+
 TEST(SettlementDrawingSettings, BranchCountsFromTheListsBase) {
   TDeviruNastaveniKresbyList list;
   list.SetBaseIndex(1);

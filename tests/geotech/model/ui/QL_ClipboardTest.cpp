@@ -213,6 +213,9 @@ TEST(ClipboardAcrossProcesses, PasteSide) {
   env.remove("VELT_CLIPBOARD_PAIR");
   env.insert("VELT_CLIPBOARD_COPY", "1");
   copier.setProcessEnvironment(env);
+  // Looked at before the other process copies: what the clipboard offers is asked again once it
+  // changes, not kept from this first look.
+  ASSERT_FALSE(KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
   copier.start(QString::fromStdString(Self()), {"--gtest_filter=ClipboardAcrossProcesses.CopySide"});
   ASSERT_TRUE(copier.waitForStarted(10000));
   QByteArray out;

@@ -21,6 +21,10 @@
 #include "VGLViewD.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -192,6 +196,68 @@ TEST(PilotaMainWindow, TheVerticalModeMakesTheFirstRecordAndShowsItBesideTheInpu
   EXPECT_EQ(std::count(input.begin(), input.end(), f.LayerSvislaUnos), 0);
   EXPECT_EQ(std::count(input.begin(), input.end(), f.LayerGeometrie), 1);
   EXPECT_TRUE(Shown(f, f.GDEClientVysledky).empty());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The print caption of kind 3 names the load the shown record is computed for; the picture copy
+// of the vertical mode holds both views one above the other, 160 mm wide.
+TEST(PilotaMainWindow, TheVerticalModeNamesItsLoadInThePrintCaptionAndCopiesBothViews) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignClay();
+  w.AddLoad(1000, "Stálé");
+  w.AddLoad(800, "Vítr");
+  std::string text = "x";
+  EXPECT_EQ(f.GetPrintText(3, 0, &text), com::S_OK);
+  EXPECT_EQ(text, "");  // no analysis frame shown
+  w.Button(kModeSvislaUnos)->click();
+  auto* frame = dynamic_cast<TSubForm_SvislaUnos*>(f.CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  TPilota_SvislaUnos* record = frame->CurrentRecord();
+  ASSERT_NE(record, nullptr);
+  struct Case {
+    std::int32_t Reference, Index;
+    std::string Expected;
+  };
+  for (const Case& c : {Case{0, 0, "Výpočet proveden s automatickým výběrem nejnepříznivějších ZS."},
+                        Case{2, 0, "Výpočet proveden pro zatěžovací stav číslo 2.(Vítr)"},
+                        Case{1, 0, "Výpočet proveden pro zatěžovací stav číslo 1.(Stálé)"},
+                        Case{1, 1, ""}, Case{-1, 0, ""}}) {
+    record->ZatezStav = c.Reference;
+    EXPECT_EQ(f.GetPrintText(3, c.Index, &text), com::S_OK);
+    EXPECT_EQ(text, c.Expected) << c.Reference << " " << c.Index;
+  }
+  EXPECT_EQ(f.GetPrintText(2, 0, &text), com::S_OK);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(f.GetPrintText(3, 0, nullptr), com::E_POINTER);
+
+  const auto copied = [&] {
+    QGuiApplication::clipboard()->clear();
+    f.CopyImageExecute();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString svg = mime ? QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml"))) : QString();
+    static const QRegularExpression size(QStringLiteral(R"re(<svg[^>]*\swidth="([^"]*)"[^>]*\sheight="([^"]*)")re"));
+    const QRegularExpressionMatch m = size.match(svg);
+    return std::make_pair(m.captured(1).chopped(2).toDouble(), m.captured(2).chopped(2).toDouble());
+  };
+  // 160 mm wide, each view by its own proportions; all shrunk alike past 240 mm of height.
+  const auto expected = [](std::vector<QWidget*> Views) {
+    double h = 0;
+    for (QWidget* v : Views) h += 160.0 * v->height() / v->width();
+    const double f = h > 240 ? 240 / h : 1.0;
+    return std::make_pair(160 * f, h * f);
+  };
+  const auto both = copied();
+  const auto want = expected({f.SchemaView, f.SchemaViewVysledky});
+  EXPECT_NEAR(both.first, want.first, 0.02);
+  EXPECT_NEAR(both.second, want.second, 0.03);
+  w.Button(kModeGeometrie)->click();
+  const auto input = copied();
+  const auto alone = expected({f.SchemaView});
+  EXPECT_NEAR(input.first, alone.first, 0.02);
+  EXPECT_NEAR(input.second, alone.second, 0.03);
+  EXPECT_NE(input.second, both.second);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 

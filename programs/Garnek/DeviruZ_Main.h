@@ -1,0 +1,137 @@
+#pragma once
+// The settlement program's main window: the open document on the canvas, the ten input modes
+// whose frames sit in the docked "Editace" window (desktop, interfaces, embankment, cut, soils,
+// assignment, surcharges, water, the grid settings and the analysis), the construction-stage
+// toolbar, the auxiliary layer (world limits, scale, reference plane), the analysis mode's
+// settings toolbar, text and graphic output, copying of the picture and of the profile, and the
+// ".qpo" data file with the import of old data.
+//
+// It stands on the program-window skeleton and implements the drawing-settings window, so that a
+// stored view of the result drawing comes back through the settings' notification. Created and
+// freed by the program's driver on the main thread, once per run.
+
+#include "Brenzo_NastaveniKresby.h"
+#include "ProgramWindow.h"
+#include "VeltVystup.h"
+
+#include <functional>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QDockWidget;
+class TDeviruBase;
+class TLayer_DeviruNastaveni;
+class TLayer_DeviruPritizeni;
+class TLayer_DeviruVoda;
+class TLayer_DeviruVypocet;
+class TLayer_Nasep;
+class TLayer_Prirazeni2D;
+class TLayer_Pritizeni;
+class TLayer_Profil2D;
+class TLayer_Rozhrani;
+class TLayer_VrstvyNaspu;
+class TLayer_Voda2D;
+class TLayer_Zarez;
+class TSettingsToolbar;
+
+namespace velt::deviru {
+
+enum TDeviruMode : std::int32_t {
+  kModeNone = -1,
+  kModeDesktop = 0,
+  kModeRozhrani = 1,
+  kModeNasep = 2,
+  kModeZarez = 3,
+  kModeZeminy = 4,
+  kModePrirazeni = 5,
+  kModePritizeni = 6,
+  kModeVoda = 7,
+  kModeNastaveni = 8,
+  kModeVypocet = 9,
+};
+inline constexpr std::int32_t kModeCount = 10;
+inline constexpr std::int32_t kDeviruFileKind = 0x1000000D;
+inline constexpr std::int32_t kDeviruFileVersion = 1;
+inline constexpr char kDeviruAppName[] = "QEL_Deviru";
+inline constexpr char kDeviruConverter[] = "GarnekDos";
+inline constexpr std::int32_t kDeviruPritizeniKinds = 126;
+
+class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWindow {
+  Q_OBJECT
+ public:
+  explicit TForm_Main(QWidget* Parent = nullptr);
+  ~TForm_Main() override;
+
+  TDeviruBase* GetDocument() const { return FDocument.get(); }
+  void SetDocument(std::unique_ptr<TDeviruBase> Document);
+  void UpdateLayers();
+  void StageChanged() override;
+  void ReinitializeWorld() override;
+  void TB_Faze_AddClick() override;
+  void TB_Faze_DelClick() override;
+  void ExportDXFExecute();
+  // The analysis toolbar's buttons: 1 the result drawing settings, 2 the stage's results in a
+  // preview window.
+  void ST_VypocetCustomClick(int Index);
+
+  // The drawing-settings window.
+  void SetDrawingView(const TBrenzoPohled& View) override;
+  void LockRedraw() override { ++FRedrawLocks; }
+  void UnlockRedraw() override;
+
+  QDockWidget* TW_Deviru = nullptr;
+  QAction* ActExportDXF = nullptr;
+  TSettingsToolbar* ST_Vypocet = nullptr;
+  // Shows the preview of "Informace"; by default its window, captioned "Výpočet".
+  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
+
+  TCustomGDESchemaLayer* LayerPomocny = nullptr;
+  TLayer_Rozhrani* LayerRozhrani = nullptr;
+  TLayer_Profil2D* LayerProfil = nullptr;
+  TLayer_Nasep* LayerNasep = nullptr;
+  TLayer_VrstvyNaspu* LayerVrstvyNaspu = nullptr;
+  TLayer_Zarez* LayerZarez = nullptr;
+  TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
+  TLayer_Pritizeni* LayerPritizeni = nullptr;
+  TLayer_Voda2D* LayerVoda = nullptr;
+  TLayer_DeviruNastaveni* LayerNastaveni = nullptr;
+  TLayer_DeviruVypocet* LayerVypocet = nullptr;
+  TLayer_DeviruPritizeni* LayerPritizeniPuvodni = nullptr;
+  TLayer_DeviruPritizeni* LayerPritizeniSoucasne = nullptr;
+  TLayer_DeviruVoda* LayerVodaPuvodni = nullptr;
+  TLayer_DeviruVoda* LayerVodaSoucasna = nullptr;
+
+ protected:
+  void CreateLayers() override;
+  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
+  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
+  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  bool CanEnterMode(std::int32_t Mode) override;
+  bool HasBaseData() const override;
+  std::string MissingDataText() const override;
+  void ModeEntered(std::int32_t Mode) override;
+  std::vector<QAction*> FileOutputActions() override;
+  void AddSettingsMenus(QMenu& Nastaveni) override;
+  bool ProfileCopyAllowed() override;
+  void ProfilePasted() override;
+
+ private:
+  void BindLayers(TDeviruBase* Document);
+  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
+  void ShowStageInterfaces(bool Previous);
+  std::int32_t PomocnyItemCount();
+  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
+  // The input check and, when it passes, the stage computed; false (the message shown) otherwise.
+  bool CheckAndCompute();
+  void StoreDrawingView(const TWorldUnitsSettings& Settings);
+
+  std::unique_ptr<TDeviruBase> FDocument;
+  std::int32_t FRedrawLocks = 0;
+  bool FApplyingView = false;
+};
+
+}  // namespace velt::deviru

@@ -1,0 +1,479 @@
+#include "DeviruZ_Vypocet.h"
+
+#include "DeviruZ_Layers.h"
+#include "Deviru_Base.h"
+#include "Dlg_Barvy.h"
+#include "FClasses.h"
+#include "GDESchem.h"
+#include "KVNumber.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QL_RadaBodu.h"
+#include "QL_Units.h"
+#include "RCEdits.h"
+#include "RCLabels.h"
+#include "VGLRel.h"
+#include "VGLUtil.h"
+#include "VGLWorld.h"
+#include "VglLoad.h"
+#include "WRStream.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
+
+using namespace velt;
+using S = TDeviruNastaveniKresby;
+
+namespace {
+
+constexpr char kUnit[] = "DeviruZ_Vypocet";
+constexpr char kDialogUnit[] = "DeviruN_Vypocet";
+
+const bool unitStarted = [] {
+  RegisterGDESchemaLayer(TLayer_DeviruVypocet::StaticClass());
+  RegisterPersistentClasses({TNastaveniDeviruVypocet::StaticClass()});
+  return true;
+}();
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+std::string Value(double V) { return FloatToStrWD(0, 2, true, V); }
+
+}  // namespace
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TNastaveniDeviruVypocet, TQelNastaveni)
+
+void TNastaveniDeviruVypocet::Reset(std::int32_t Scheme) {
+  (void)unitStarted;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(kUnit, 1);
+}
+
+void TNastaveniDeviruVypocet::SaveSettings(TStream& Stream) const { WriteVersion(Stream, 0); }
+
+void TNastaveniDeviruVypocet::LoadSettings(TStream& Stream) { ::ReadVersion(Stream, 0, ClassName()); }
+
+// ---- Layer --------------------------------------------------------------------------------------
+
+TLayer_DeviruVypocet::TLayer_DeviruVypocet(TPolyCollectionAdapter* Adapter)
+    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniDeviruVypocet>()) {
+  SetAttributes(Attributes() & ~laAutoGetExtent);
+}
+
+std::int32_t TLayer_DeviruVypocet::GetItemCount() {
+  if (!Deviru || !Deviru->GetAktDeviruFaze()) return 0;
+  const std::int32_t columns = Deviru->GetAktDeviruFaze()->GetColumns().GetCount();
+  if (columns == 0) return 0;
+  if (!Deviru->GetNastaveniKresby().Draw(S::Sit)) return 2;
+  return columns + 2;
+}
+
+std::unique_ptr<TXYExtent> TLayer_DeviruVypocet::GetItemExtent(TWorld* World, std::int32_t Item) {
+  if (Item == 0) return TQelLayer::GetItemExtent(World, Item);
+  return nullptr;
+}
+
+std::unique_ptr<TQLRadaBodu> TLayer_DeviruVypocet::WithTerrainVertices(const TQLRadaBodu& Row,
+                                                                       const TQLRadaBodu& Terrain) {
+  std::unique_ptr<TQLRadaBodu> copy = Row.CloneRow();
+  if (Row.GetCount() < 2) return copy;
+  const double first = Row.FirstX(), last = Row.LastX();
+  for (std::int32_t i = Terrain.GetBaseIndex() + 1; i < Terrain.GetLastIndex(); ++i) {
+    const double x = Terrain.GetPoint(i).X;
+    if (x <= first || x >= last) continue;
+    bool present = false;
+    for (std::int32_t k = copy->GetBaseIndex(); k <= copy->GetLastIndex() && !present; ++k)
+      present = std::fabs(copy->GetPoint(k).X - x) < 1e-9;
+    if (present) continue;
+    const TBodRady p = MakeBodRady(true, x, Row.YAt(x));
+    copy->Add(&p);
+  }
+  return copy;
+}
+
+void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
+  if (!World || GetItemCount() == 0) return;
+  const S& s = Deviru->GetNastaveniKresby();
+  World->SetTextHeight(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
+  World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
+  World->SetPenStyle(psSolid);
+  // Labels run along x whatever the layers drawn before left behind.
+  World->SetTextAngle(0);
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  const std::int32_t last = GetItemCount() - 1;
+  if (Item == 0) {
+    TXYRect extent;
+    stage.GetGridExtent(extent);
+    World->SetPenColor(0x000000);
+    World->DotXY(XYPtToDisplay(TXYPt{extent.X1, extent.Y1}), true);
+    World->DotXY(XYPtToDisplay(TXYPt{extent.X2, extent.Y2}), true);
+  } else if (Item == last) {
+    DrawTrough(*World);
+  } else {
+    DrawColumn(*World, Item);
+  }
+}
+
+void TLayer_DeviruVypocet::DrawColumn(TWorld& World, std::int32_t Item) {
+  const S& s = Deviru->GetNastaveniKresby();
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  const std::int32_t position = stage.Position();
+  const TSloupecSite& column = *stage.GetColumn(stage.GetColumns().GetBaseIndex() + Item - 1);
+  const bool active = Active();
+  const double step = World.ToWorld(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
+  for (std::size_t k = 0; k < column.Points.size(); ++k) {
+    const TGridPoint& p = column.Points[k];
+    const TXYPt at = XYPtToDisplay(TXYPt{column.X, p.Z});
+    if (s.IsDrawn(S::KreslitZnackyBoduSite, active)) {
+      World.SetPenColor(s.Colour(S::BarvaZnackyBodu));
+      DrawPlusMark(at, World);
+    }
+    if (s.IsDrawn(S::KreslitSouradniceSite, active)) {
+      World.SetTextFontColor(s.Colour(S::BarvaSouradniceSite));
+      World.TextOutXY(at, "[" + QuantityText(ql_unit::kMainLength, column.X) + ";" +
+                              QuantityText(ql_unit::kMainLength, p.Z) + "]",
+                      false);
+    }
+    if (k + 1 == column.Points.size() && s.IsDrawn(S::NekreslitPopisBoduNaTerenu, active)) continue;
+    TXYPt label = at;
+    const auto write = [&](double V, S::TColour Colour) {
+      World.SetTextFontColor(s.Colour(Colour));
+      World.TextOutXY(label, Value(V), false);
+      label.Y -= step;
+    };
+    if (s.IsDrawn(S::KreslitSigmaZ, active)) write(p.Sigma, S::BarvaSigmaZ);
+    if (s.IsDrawn(S::KreslitSigmaOr, active)) write(p.SigmaOr, S::BarvaSigmaOr);
+    if (s.IsDrawn(S::KreslitmSigmaOr, active)) write(p.SigmaStr, S::BarvamSigmaOr);
+    if (s.IsDrawn(S::KreslitSednutiVrstvyNadBodem, active) && (!s.CelkSednuti() || position < 3) && k > 0 &&
+        column.Points[k - 1].DS > 1e-6)
+      write(column.Points[k - 1].DS, S::BarvaSednutiVrstvyNadBodem);
+    if (position == 2 || (position > 2 && !s.CelkSednuti())) {
+      if (p.DSigma >= 0 && s.IsDrawn(S::KreslitdSVetsiNezNula, active) && p.DSigma > 1e-6)
+        write(p.DSigma, S::BarvadSVetsiNezNula);
+      if (p.DSigma < 0 && s.IsDrawn(S::KreslitdSMensiNezNula, active)) write(p.DSigma, S::BarvadSMensiNezNula);
+    }
+  }
+}
+
+void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
+  const S& s = Deviru->GetNastaveniKresby();
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  const std::int32_t position = stage.Position();
+  if (position <= 1) return;
+  const bool active = Active();
+  TDeviruFaze& mutableStage = const_cast<TDeviruFaze&>(stage);
+  const TUnitsValue normal = World.GetPenWidth();
+  const TUnitsValue thick = s.TlCary() > 0 ? TUnitsValue{s.TlCary(), unMM} : normal;
+  const auto drawRow = [&](const TQLRadaBodu& Row, double Scale, S::TColour Line) {
+    std::vector<TXYPt> points;
+    for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
+      const TBodRady p = Row.GetPoint(i);
+      points.push_back(TXYPt{p.X, mutableStage.TerrainAt(p.X) - p.Y * Scale});
+    }
+    World.SetPenColor(s.Colour(Line));
+    World.SetPenWidth(thick);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      World.LineXY(dfPen, XYPtToDisplay(points[i]), XYPtToDisplay(points[i + 1]), false);
+    World.SetPenWidth(normal);
+    return points;
+  };
+  const double angle = World.GetTextAngle();
+  if (s.IsDrawn(S::KreslitDeviruKotlina, active)) {
+    auto row = WithTerrainVertices(s.CelkSednuti() ? stage.GetRadaSednutiCelkem() : stage.GetRadaSednuti(),
+                                   stage.GetTerrain());
+    const std::vector<TXYPt> points = drawRow(*row, s.NasobekZkresleni(), S::BarvaDeviruovaKotlina);
+    TLoadSymbolSettings& symbols = LoadSymbolSettings();
+    const TLoadSymbolSettings saved = symbols;
+    const bool texts = s.IsDrawn(S::KreslitSouradniceDeviruKotlina, active);
+    const bool marks = s.IsDrawn(S::KreslitZnackyBoduDeviruKotlina, active);
+    symbols.PointColors = MakeSymbolColors4(s.Colour(S::BarvaZnackyBoduDeviruKotlina),
+                                            s.Colour(S::BarvaSouradniceDeviruKotlina), saved.PointColors.Spare,
+                                            s.Colour(S::BarvaZnackyBoduDeviruKotlina));
+    symbols.PointParts = static_cast<std::uint8_t>((marks ? 1 : 0) | (texts ? 2 : 0));
+    if (symbols.PointParts != 0)
+      for (const TXYPt& p : points) DrawPointSymbolDefault(World, XYPtToDisplay(p), false);
+    symbols = saved;
+    if (s.IsDrawn(S::KreslitHodnotySednuti, active)) {
+      World.SetTextFontColor(s.Colour(S::BarvaHodnotySednutiDeviruKotlina));
+      World.SetTextAngle(std::numbers::pi / 2);
+      for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - row->GetBaseIndex());
+        World.TextOutXY(XYPtToDisplay(points[k]), " " + Value(row->GetPoint(i).Y), false);
+      }
+      World.SetTextAngle(angle);
+    }
+  }
+  if (s.IsDrawn(S::KreslitDefZona, active) && (!s.CelkSednuti() || position < 3)) {
+    auto row = WithTerrainVertices(stage.GetRadaHloubkyZony(), stage.GetTerrain());
+    const std::vector<TXYPt> points = drawRow(*row, 1.0, S::BarvaDefZona);
+    World.SetPenColor(s.Colour(S::BarvaDefZona));
+    for (const TXYPt& p : points) DrawPlusMark(XYPtToDisplay(p), World);
+    if (s.IsDrawn(S::KreslitHodnotyDefZona, active)) {
+      World.SetTextFontColor(s.Colour(S::BarvaHodnotyDefZona));
+      World.SetTextAngle(std::numbers::pi / 2);
+      for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - row->GetBaseIndex());
+        World.TextOutXY(XYPtToDisplay(points[k]), " " + QuantityText(ql_unit::kMainLength, row->GetPoint(i).Y), false);
+      }
+      World.SetTextAngle(angle);
+    }
+  }
+}
+
+// ---- Side frame ---------------------------------------------------------------------------------
+
+TSubForm_DeviruVypocet::TSubForm_DeviruVypocet(QWidget* Parent) : QWidget(Parent) {
+  setWindowTitle(Q("Výpočet"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addStretch(1);
+}
+
+void TSubForm_DeviruVypocet::SetDocument(TQLBase* ADocument) { SetData(dynamic_cast<TDeviruBase*>(ADocument)); }
+
+void TSubForm_DeviruVypocet::SetData(TDeviruBase* ADocument) {
+  FUpdating = true;
+  Document = ADocument;
+  FUpdating = false;
+  updateGeometry();
+}
+
+// ---- Dialog -------------------------------------------------------------------------------------
+
+TDeviru_Dlg_NastaveniVypocet::TDeviru_Dlg_NastaveniVypocet(S& Settings, TDeviruBase* Document, QWidget* Parent)
+    : QDialog(Parent), FSettings(Settings), FDocument(Document) {
+  setWindowTitle(Q("Nastavení grafických výstupů"));
+  setObjectName(QStringLiteral("TDeviru_Dlg_NastaveniVypocet"));
+  Record.AssignSettings(Settings);
+  Record.Priznaky = Settings.Priznaky;
+  Record.Platne = Settings.Platne;
+  auto* top = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  top->addLayout(columns);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
+  const auto addRow = [&](QGroupBox* Group, QGridLayout* Grid, const char* Label, S::TDrawWord Word,
+                          S::TColour Colour) {
+    TRow row;
+    const int line = Grid->rowCount();
+    // The stress rows' captions hold the index markup of their symbols.
+    row.Label = new TIndexLabel(Group);
+    row.Label->SetCaption(Q(Label));
+    row.Check = new QCheckBox(Q("Kreslit"), Group);
+    row.Colour = new QPushButton(Group);
+    row.Word = Word;
+    row.ColourIndex = Colour;
+    Grid->addWidget(row.Label, line, 0);
+    Grid->addWidget(row.Check, line, 1);
+    Grid->addWidget(row.Colour, line, 2);
+    Rows.push_back(row);
+  };
+  GB_Vysledky = new QGroupBox(Q("Výsledky"), this);
+  auto* vysledky = new QVBoxLayout(GB_Vysledky);
+  RB_CelkSednuti = new QRadioButton(Q("&Celkové sednutí od počátku budování"), GB_Vysledky);
+  RB_SednutiOprotiMinuleFazi = new QRadioButton(Q("&Sednutí oproti minulé fázi budování"), GB_Vysledky);
+  RB_CelkSednuti->setObjectName(QStringLiteral("RB_CelkSednuti"));
+  RB_SednutiOprotiMinuleFazi->setObjectName(QStringLiteral("RB_SednutiOprotiMinuleFazi"));
+  vysledky->addWidget(RB_CelkSednuti);
+  vysledky->addWidget(RB_SednutiOprotiMinuleFazi);
+  GB_Kotlina = new QGroupBox(GB_Vysledky);
+  auto* kotlina = new QGridLayout(GB_Kotlina);
+  addRow(GB_Kotlina, kotlina, "Deviruová kotlina :", S::KreslitDeviruKotlina, S::BarvaDeviruovaKotlina);
+  Rows.back().Check->setObjectName(QStringLiteral("CB_KreslitDeviruKotlina"));
+  addRow(GB_Kotlina, kotlina, "Souřadnice bodů :", S::KreslitSouradniceDeviruKotlina, S::BarvaSouradniceDeviruKotlina);
+  addRow(GB_Kotlina, kotlina, "Značky bodů :", S::KreslitZnackyBoduDeviruKotlina, S::BarvaZnackyBoduDeviruKotlina);
+  addRow(GB_Kotlina, kotlina, "Hodnoty sednutí :", S::KreslitHodnotySednuti, S::BarvaHodnotySednutiDeviruKotlina);
+  FE_NasobekZkresleni = new TFloatEdit(GB_Kotlina);
+  FE_NasobekZkresleni->setObjectName(QStringLiteral("FE_NasobekZkresleni"));
+  FE_NasobekZkresleni->AttrFormat()->SetPlaces(11);
+  FE_NasobekZkresleni->AttrFormat()->SetDecPlaces(3);
+  FE_NasobekZkresleni->AttrRange()->SetMin(0);
+  FE_NasobekZkresleni->AttrRange()->SetMax(1e6);
+  FE_NasobekZkresleni->AttrRange()->SetIncludeMin(false);
+  FE_NasobekZkresleni->AttrRange()->SetAllowEmpty(false);
+  const int zline = kotlina->rowCount();
+  kotlina->addWidget(new QLabel(Q("Násobek zkreslení :"), GB_Kotlina), zline, 0);
+  kotlina->addWidget(FE_NasobekZkresleni, zline, 1);
+  kotlina->addWidget(new QLabel(Q("[-]"), GB_Kotlina), zline, 2);
+  // The line width stays hidden: the stored width is kept.
+  FE_TlCary = new TFloatEdit(GB_Kotlina);
+  FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
+  FE_TlCary->hide();
+  vysledky->addWidget(GB_Kotlina);
+  GB_DefZona = new QGroupBox(Q("Hloubka deformační zóny"), GB_Vysledky);
+  auto* zona = new QGridLayout(GB_DefZona);
+  addRow(GB_DefZona, zona, "Deformační zóna :", S::KreslitDefZona, S::BarvaDefZona);
+  addRow(GB_DefZona, zona, "Hodnoty def. zóny :", S::KreslitHodnotyDefZona, S::BarvaHodnotyDefZona);
+  vysledky->addWidget(GB_DefZona);
+  left->addWidget(GB_Vysledky);
+  auto* vstup = new QGroupBox(Q("Vstupní data"), this);
+  auto* vstupGrid = new QGridLayout(vstup);
+  addRow(vstup, vstupGrid, "HPV původní :", S::KreslitHPVPuvodni, S::BarvaHPVPuvodni);
+  addRow(vstup, vstupGrid, "HPV současná :", S::KreslitHPV, S::BarvaHPV);
+  addRow(vstup, vstupGrid, "Přitížení původní :", S::KreslitPritizeniPuvodni, S::BarvaPritizeniPuvodni);
+  addRow(vstup, vstupGrid, "Přitížení současné :", S::KreslitPritizeni, S::BarvaPritizeni);
+  left->addWidget(vstup);
+  CB_Sit = new QCheckBox(Q("Síť"), this);
+  CB_Sit->setObjectName(QStringLiteral("CB_Sit"));
+  right->addWidget(CB_Sit);
+  GB_Sit = new QGroupBox(this);
+  auto* sit = new QGridLayout(GB_Sit);
+  addRow(GB_Sit, sit, "Souřadnice bodů sítě :", S::KreslitSouradniceSite, S::BarvaSouradniceSite);
+  addRow(GB_Sit, sit, "Značky bodů sítě :", S::KreslitZnackyBoduSite, S::BarvaZnackyBodu);
+  const std::string stress = "[" + QuantityUnit(ql_unit::kStress) + "] :";
+  const std::string labels[] = {"\\Ss\\N\\_z\\- " + stress, "\\Ss\\N\\_or\\- " + stress, "m.\\Ss\\N\\_or\\- " + stress,
+                                "\\SD\\Ns > 0 " + stress, "\\SD\\Ns < 0 " + stress};
+  addRow(GB_Sit, sit, labels[0].c_str(), S::KreslitSigmaZ, S::BarvaSigmaZ);
+  addRow(GB_Sit, sit, labels[1].c_str(), S::KreslitSigmaOr, S::BarvaSigmaOr);
+  addRow(GB_Sit, sit, labels[2].c_str(), S::KreslitmSigmaOr, S::BarvamSigmaOr);
+  addRow(GB_Sit, sit, labels[3].c_str(), S::KreslitdSVetsiNezNula, S::BarvadSVetsiNezNula);
+  addRow(GB_Sit, sit, labels[4].c_str(), S::KreslitdSMensiNezNula, S::BarvadSMensiNezNula);
+  addRow(GB_Sit, sit, "Sednutí vrstvy nad bodem [mm] :", S::KreslitSednutiVrstvyNadBodem, S::BarvaSednutiVrstvyNadBodem);
+  CB_NekreslitPopisBoduNaTerenu = new QCheckBox(Q("Nekreslit popis bodů na terénu"), GB_Sit);
+  sit->addWidget(CB_NekreslitPopisBoduNaTerenu, sit->rowCount(), 0, 1, 3);
+  right->addWidget(GB_Sit);
+  auto* popis = new QGroupBox(Q("Popis:"), this);
+  auto* popisLayout = new QHBoxLayout(popis);
+  RB_PopisMaly = new QRadioButton(Q("Malý"), popis);
+  RB_PopisStredni = new QRadioButton(Q("Střední"), popis);
+  RB_PopisVelky = new QRadioButton(Q("Velký"), popis);
+  for (QRadioButton* b : {RB_PopisMaly, RB_PopisStredni, RB_PopisVelky}) popisLayout->addWidget(b);
+  right->addWidget(popis);
+  right->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  BB_Standard = new QPushButton(Q("St&andard"), this);
+  BB_OK = new QPushButton(Q("&OK"), this);
+  BB_Storno = new QPushButton(Q("&Storno"), this);
+  BB_OK->setObjectName(QStringLiteral("BB_OK"));
+  buttons->addWidget(BB_Standard);
+  buttons->addStretch(1);
+  buttons->addWidget(BB_OK);
+  buttons->addWidget(BB_Storno);
+  top->addLayout(buttons);
+  connect(BB_OK, &QPushButton::clicked, this, [this] {
+    StoreControls();
+    done(1);
+  });
+  connect(BB_Storno, &QPushButton::clicked, this, [this] { reject(); });
+  connect(BB_Standard, &QPushButton::clicked, this, [this] { StandardClick(); });
+  const auto changed = [this] {
+    if (FUpdating) return;
+    StoreControls();
+    UpdateEnables();
+  };
+  for (TRow& row : Rows) {
+    connect(row.Check, &QCheckBox::clicked, this, changed);
+    connect(row.Colour, &QPushButton::clicked, this, [this, &row] {
+      TColor c = Record.Colour(row.ColourIndex);
+      if (!ExecuteDlgBarva(c, this) || c == Record.Colour(row.ColourIndex)) return;
+      Record.Colour(row.ColourIndex) = c;
+      LoadControls();
+    });
+  }
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{RB_CelkSednuti, RB_SednutiOprotiMinuleFazi, CB_Sit,
+                                                                    CB_NekreslitPopisBoduNaTerenu, RB_PopisMaly,
+                                                                    RB_PopisStredni, RB_PopisVelky})
+    connect(b, &QAbstractButton::clicked, this, changed);
+  LoadControls();
+}
+
+TDeviru_Dlg_NastaveniVypocet::TRow* TDeviru_Dlg_NastaveniVypocet::RowOf(S::TDrawWord Word) {
+  for (TRow& row : Rows)
+    if (row.Word == Word) return &row;
+  return nullptr;
+}
+
+void TDeviru_Dlg_NastaveniVypocet::LoadControls() {
+  FUpdating = true;
+  RB_CelkSednuti->setChecked(Record.CelkSednuti());
+  RB_SednutiOprotiMinuleFazi->setChecked(!Record.CelkSednuti());
+  for (TRow& row : Rows) {
+    row.Check->setChecked(Record.Draw(row.Word) != 0);
+    SetColorButtonGlyph(row.Colour, Record.Colour(row.ColourIndex));
+  }
+  CB_Sit->setChecked(Record.Draw(S::Sit) != 0);
+  CB_NekreslitPopisBoduNaTerenu->setChecked(Record.Draw(S::NekreslitPopisBoduNaTerenu) != 0);
+  FE_TlCary->SetValue(Record.TlCary());
+  FE_NasobekZkresleni->SetValue(Record.NasobekZkresleni());
+  switch (Record.VelikostPopisu) {
+    case 3: RB_PopisMaly->setChecked(true); break;
+    case 4: RB_PopisStredni->setChecked(true); break;
+    case 5: RB_PopisVelky->setChecked(true); break;
+    default: FUpdating = false; RaiseInternalError(kDialogUnit, 2);
+  }
+  FUpdating = false;
+  UpdateEnables();
+}
+
+void TDeviru_Dlg_NastaveniVypocet::StoreControls() {
+  Record.SetCelkSednuti(RB_CelkSednuti->isChecked());
+  // Only the low bytes: what the layers draw while active stays as stored.
+  for (TRow& row : Rows) Record.Draw(row.Word) = row.Check->isChecked() ? 1 : 0;
+  Record.Draw(S::Sit) = CB_Sit->isChecked() ? 1 : 0;
+  Record.Draw(S::NekreslitPopisBoduNaTerenu) = CB_NekreslitPopisBoduNaTerenu->isChecked() ? 1 : 0;
+  if (FE_NasobekZkresleni->CheckRange()) Record.NasobekZkresleni() = FE_NasobekZkresleni->Value();
+  if (RB_PopisMaly->isChecked())
+    Record.VelikostPopisu = 3;
+  else if (RB_PopisStredni->isChecked())
+    Record.VelikostPopisu = 4;
+  else if (RB_PopisVelky->isChecked())
+    Record.VelikostPopisu = 5;
+  else
+    RaiseInternalError(kDialogUnit, 1);
+}
+
+void TDeviru_Dlg_NastaveniVypocet::UpdateEnables() {
+  GB_Sit->setEnabled(CB_Sit->isChecked());
+  std::int32_t position = 1;
+  if (FDocument && FDocument->GetAktDeviruFaze()) position = FDocument->GetAktDeviruFaze()->Position();
+  const auto enableRow = [&](S::TDrawWord Word, bool On) {
+    if (TRow* row = RowOf(Word))
+      for (QWidget* w : std::initializer_list<QWidget*>{row->Label, row->Check, row->Colour}) w->setEnabled(On);
+  };
+  const bool later = position >= 3;
+  GB_Vysledky->setEnabled(position >= 2);
+  RB_CelkSednuti->setEnabled(later);
+  RB_SednutiOprotiMinuleFazi->setEnabled(later);
+  for (S::TDrawWord w : {S::KreslitHPVPuvodni, S::KreslitPritizeniPuvodni}) enableRow(w, position >= 2);
+  const bool trough = RowOf(S::KreslitDeviruKotlina)->Check->isChecked() && position >= 2;
+  for (S::TDrawWord w : {S::KreslitSouradniceDeviruKotlina, S::KreslitZnackyBoduDeviruKotlina, S::KreslitHodnotySednuti})
+    enableRow(w, trough);
+  RowOf(S::KreslitDeviruKotlina)->Colour->setEnabled(trough);
+  FE_NasobekZkresleni->setEnabled(trough);
+  const bool perStage = !(RB_CelkSednuti->isEnabled() && RB_CelkSednuti->isChecked());
+  RowOf(S::KreslitHPVPuvodni)->Label->SetCaption(Q(!perStage ? "HPV 1. fáze :" : "HPV minulá fáze :"));
+  RowOf(S::KreslitPritizeniPuvodni)->Label->SetCaption(Q(!perStage ? "Přitížení 1. fáze :" : "Přitížení minulá fáze :"));
+  GB_DefZona->setEnabled(perStage && position >= 2);
+  for (S::TDrawWord w : {S::KreslitdSVetsiNezNula, S::KreslitdSMensiNezNula, S::KreslitSednutiVrstvyNadBodem})
+    enableRow(w, perStage && position >= 2 && CB_Sit->isChecked());
+}
+
+void TDeviru_Dlg_NastaveniVypocet::StandardClick() {
+  const TColor paper = BarvaPozadi;
+  const std::int32_t scheme = paper == 0 || paper == 128 || paper == 0x800000 || paper == 0xFF0000 ? 1 : 2;
+  FSettings.SetStandard(scheme);
+  Record.AssignSettings(FSettings);
+  LoadControls();
+}
+
+bool EditNastaveniVypoctu(S& Settings, TDeviruBase* Document, QWidget* Parent) {
+  try {
+    TDeviru_Dlg_NastaveniVypocet dialog(Settings, Document, Parent);
+    if (dialog.exec() != 1) return false;
+    Settings.AssignSettings(dialog.Record);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The settlement program's analysis mode: the side frame (no controls of its own), the result
+// layer that draws the active stage's settlement trough, its deformation zone and, at every grid
+// point, the stresses and settlement contributions, and the dialog "Nastavení grafických výstupů"
+// that edits the document's result drawing settings. Main thread only.
+
+#include "Deviru_NastaveniKresby.h"
+#include "QLZ_Layer.h"
+#include "QLZ_LayerUi.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TDeviruBase;
+class TFloatEdit;
+class TIndexLabel;
+class TQLBase;
+class TQLRadaBodu;
+
+class TNastaveniDeviruVypocet : public TQelNastaveni {
+  VELT_CLASS(TNastaveniDeviruVypocet)
+  TNastaveniDeviruVypocet() { Reset(1); }
+  using TQelNastaveni::Reset;
+  // Schemes 1 and 2 change nothing; another is internal error 1 of "DeviruZ_Vypocet".
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+};
+
+class TLayer_DeviruVypocet : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_DeviruVypocet)
+ public:
+  explicit TLayer_DeviruVypocet(TPolyCollectionAdapter* Adapter);
+  // Nothing without a document, its settings or a grid; 2 (the grid's extent and the trough)
+  // while the grid is not drawn; else the columns between those two.
+  std::int32_t GetItemCount() override;
+  std::unique_ptr<velt::TXYExtent> GetItemExtent(velt::TWorld* World, std::int32_t Item) override;
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+
+  // A result row with a point added at every interior vertex of the stage's terrain.
+  static std::unique_ptr<TQLRadaBodu> WithTerrainVertices(const TQLRadaBodu& Row, const TQLRadaBodu& Terrain);
+
+  TDeviruBase* Deviru = nullptr;
+  std::unique_ptr<TNastaveniDeviruVypocet> Settings;
+
+ private:
+  void DrawColumn(velt::TWorld& World, std::int32_t Column);
+  void DrawTrough(velt::TWorld& World);
+};
+
+class TSubForm_DeviruVypocet : public QWidget, public TQelFrame {
+  Q_OBJECT
+ public:
+  explicit TSubForm_DeviruVypocet(QWidget* Parent = nullptr);
+  void SetDocument(TQLBase* Document) override;
+  void SetData(TDeviruBase* Document);
+  TDeviruBase* Document = nullptr;
+
+ private:
+  bool FUpdating = false;
+};
+
+// The dialog on a working copy of the settings: the low bytes of the draw words, the colours,
+// the reference stage, the label size, the trough's line width and exaggeration.
+class TDeviru_Dlg_NastaveniVypocet : public QDialog {
+  Q_OBJECT
+ public:
+  TDeviru_Dlg_NastaveniVypocet(TDeviruNastaveniKresby& Settings, TDeviruBase* Document, QWidget* Parent = nullptr);
+  void LoadControls();
+  void StoreControls();
+  void UpdateEnables();
+  void StandardClick();
+
+  // One row: its label, its "Kreslit" box and its colour button.
+  struct TRow {
+    TIndexLabel* Label = nullptr;
+    QCheckBox* Check = nullptr;
+    QPushButton* Colour = nullptr;
+    TDeviruNastaveniKresby::TDrawWord Word{};
+    TDeviruNastaveniKresby::TColour ColourIndex{};
+  };
+  TRow* RowOf(TDeviruNastaveniKresby::TDrawWord Word);
+
+  QRadioButton* RB_CelkSednuti;
+  QRadioButton* RB_SednutiOprotiMinuleFazi;
+  QGroupBox* GB_Vysledky;
+  QGroupBox* GB_Kotlina;
+  QGroupBox* GB_DefZona;
+  QGroupBox* GB_Sit;
+  QCheckBox* CB_Sit;
+  QCheckBox* CB_NekreslitPopisBoduNaTerenu;
+  QRadioButton* RB_PopisMaly;
+  QRadioButton* RB_PopisStredni;
+  QRadioButton* RB_PopisVelky;
+  TFloatEdit* FE_TlCary;
+  TFloatEdit* FE_NasobekZkresleni;
+  QPushButton* BB_Standard;
+  QPushButton* BB_OK;
+  QPushButton* BB_Storno;
+  std::vector<TRow> Rows;
+  // The working record.
+  TDeviruNastaveniKresby Record;
+
+ private:
+  TDeviruNastaveniKresby& FSettings;
+  TDeviruBase* FDocument;
+  bool FUpdating = false;
+};
+
+// The dialog on Settings; true (the settings written back) on OK, false on Storno or a failure.
+bool EditNastaveniVypoctu(TDeviruNastaveniKresby& Settings, TDeviruBase* Document, QWidget* Parent = nullptr);

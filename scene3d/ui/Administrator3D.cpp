@@ -1,0 +1,1050 @@
+#include "Administrator3D.h"
+
+#include "FClasses.h"
+#include "RCHooks.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velt::scene3d {
+
+// ---- Status ----
+
+TStatusInfo MakeStatusEnter(TSchema3DControl* View) {
+  TStatusInfo I;
+  I.Kind = 0, I.View = View;
+  return I;
+}
+TStatusInfo MakeStatusLeave(TSchema3DControl* View) {
+  TStatusInfo I;
+  I.Kind = 1, I.View = View;
+  return I;
+}
+TStatusInfo MakeStatusValue(TSchema3DControl* View, std::int32_t Code, bool Valid, double Value) {
+  TStatusInfo I;
+  I.Kind = 2, I.View = View, I.Code = Code, I.Valid = Valid, I.Value = Value;
+  return I;
+}
+TStatusInfo MakeStatusPlanePt(TSchema3DControl* View, std::int32_t Code, const TXYPt& P, bool Valid) {
+  TStatusInfo I;
+  I.Kind = 2, I.View = View, I.Code = Code, I.Valid = Valid, I.PlanePt = P;
+  return I;
+}
+TStatusInfo MakeStatusPlanePtItem(TSchema3DControl* View, std::int32_t Code, const TXYPt& P, bool Valid,
+                                  std::int32_t Layer, std::int32_t Item) {
+  TStatusInfo I = MakeStatusPlanePt(View, Code, P, Valid);
+  I.HasItem = true, I.Layer = Layer, I.Item = Item;
+  return I;
+}
+TStatusInfo MakeStatusGlobalPtItem(TSchema3DControl* View, std::int32_t Code, const TXYZPt& P, bool Valid,
+                                   std::int32_t Layer, std::int32_t Item) {
+  TStatusInfo I;
+  I.Kind = 2, I.View = View, I.Code = Code, I.Valid = Valid, I.GlobalPt = P, I.HasItem = true, I.Layer = Layer,
+  I.Item = Item;
+  return I;
+}
+
+// ---- Zoom window ----
+
+void TZoomWindowMachine::Start(std::int32_t Kind) {
+  active_ = true, kind_ = Kind, dragging_ = drawn_ = false;
+}
+
+void TZoomWindowMachine::Stop() {
+  if (dragging_) Cancel();
+  active_ = false;
+}
+
+void TZoomWindowMachine::Toggle() {
+  drawn_ = !drawn_;
+  admin_.DrawXorItem(admin_.KindToLayer(2), 0);
+}
+
+bool TZoomWindowMachine::MouseDown(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt) {
+  if (B != mbLeft || dragging_) return false;
+  view_ = Root, p1_ = p2_ = Pt;
+  if (kind_ == 0) return true;  // a point: taken on release
+  dragging_ = true;
+  admin_.BeginOperation(2, Root);
+  return true;
+}
+
+bool TZoomWindowMachine::MouseMove(TSchema3DControl* Root, TPoint Pt) {
+  if (!dragging_ || Root != view_) return false;
+  if (drawn_) Toggle();
+  p2_ = Pt;
+  Toggle();
+  return true;
+}
+
+bool TZoomWindowMachine::MouseUp(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt) {
+  if (B != mbLeft || Root != view_) return false;
+  if (kind_ == 0) {
+    admin_.ZoomWindowDone(Root, false, kind_, Pt, {Pt.X + 1, Pt.Y}, {0, 0});
+    return true;
+  }
+  if (!dragging_) return false;
+  if (drawn_) Toggle();
+  dragging_ = false;
+  p2_ = Pt;
+  admin_.EndOperation();
+  admin_.ZoomWindowDone(Root, false, kind_, p1_, p2_, {0, 0});
+  return true;
+}
+
+bool TZoomWindowMachine::Cancel() {
+  if (drawn_) Toggle();
+  const bool WasDragging = dragging_;
+  dragging_ = false;
+  return WasDragging && admin_.ZoomWindowDone(view_, true, kind_, p1_, p2_, {0, 0});
+}
+
+void TZoomWindowMachine::Draw(QImage& Canvas, const TWindowAppereance& Look, std::uint32_t Background) {
+  if (!dragging_) return;
+  QPainter P(&Canvas);
+  P.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  const std::uint32_t C = (Look.Color ^ ~Background) & 0xFFFFFF;
+  P.setPen(QPen(QColor(int(C & 255), int((C >> 8) & 255), int((C >> 16) & 255)), std::max(Look.Width, 1), Look.Style));
+  P.drawRect(QRect(QPoint(std::min(p1_.X, p2_.X), std::min(p1_.Y, p2_.Y)),
+                   QPoint(std::max(p1_.X, p2_.X), std::max(p1_.Y, p2_.Y))));
+}
+
+// ---- Cursors ----
+
+namespace {
+
+// The administrator's pointer shapes, drawn here: an arrow for the select kinds (with the window
+// kind's figure), a magnifier for zooming, arrows for moving and an arc for rotating.
+QCursor DrawAdministratorCursor(int Id) {
+  QPixmap Pix(32, 32);
+  Pix.fill(Qt::transparent);
+  QPainter P(&Pix);
+  P.setPen(QPen(Qt::black, 1));
+  P.setBrush(Qt::white);
+  int HotX = 0, HotY = 0;
+  if (Id >= 20480 && Id <= 20484) {
+    P.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 16), QPoint(4, 12), QPoint(8, 20), QPoint(10, 19),
+                            QPoint(7, 11), QPoint(12, 11)}));
+    P.setBrush(Qt::NoBrush);
+    switch (Id) {
+      case 20481: P.drawEllipse(QPoint(22, 22), 2, 2); break;
+      case 20482: P.drawLine(16, 28, 30, 16); break;
+      case 20483: P.drawRect(16, 18, 14, 10); break;
+      case 20484: P.drawPolygon(QPolygon({QPoint(20, 18), QPoint(30, 18), QPoint(26, 28), QPoint(16, 28)})); break;
+      default: break;
+    }
+  } else if (Id >= 20496 && Id <= 20498) {
+    HotX = 11, HotY = 11;
+    P.drawEllipse(QPoint(11, 11), 9, 9);
+    P.setPen(QPen(Qt::black, 3));
+    P.drawLine(18, 18, 28, 28);
+    P.setPen(QPen(Qt::black, 1));
+    if (Id != 20498) P.drawLine(7, 11, 15, 11);
+    if (Id == 20496) P.drawLine(11, 7, 11, 15);
+    if (Id == 20498) P.setBrush(Qt::NoBrush), P.drawRect(7, 8, 8, 6);
+  } else if (Id == 20501) {
+    HotX = 16, HotY = 16;
+    P.drawPolygon(QPolygon({QPoint(16, 2), QPoint(22, 10), QPoint(18, 10), QPoint(18, 22), QPoint(22, 22),
+                            QPoint(16, 30), QPoint(10, 22), QPoint(14, 22), QPoint(14, 10), QPoint(10, 10)}));
+  } else if (Id == 20512) {
+    HotX = 16, HotY = 16;
+    P.setPen(QPen(Qt::black, 3));
+    P.drawArc(6, 6, 20, 20, 30 * 16, 300 * 16);
+    P.setPen(QPen(Qt::black, 1));
+    P.setBrush(Qt::black);
+    P.drawPolygon(QPolygon({QPoint(25, 4), QPoint(29, 13), QPoint(21, 12)}));
+  } else {
+    HotX = 16, HotY = 16;
+    P.drawPolygon(QPolygon({QPoint(16, 1), QPoint(21, 7), QPoint(18, 7), QPoint(18, 14), QPoint(25, 14),
+                            QPoint(25, 11), QPoint(31, 16), QPoint(25, 21), QPoint(25, 18), QPoint(18, 18),
+                            QPoint(18, 25), QPoint(21, 25), QPoint(16, 31), QPoint(11, 25), QPoint(14, 25),
+                            QPoint(14, 18), QPoint(7, 18), QPoint(7, 21), QPoint(1, 16), QPoint(7, 11),
+                            QPoint(7, 14), QPoint(14, 14), QPoint(14, 7), QPoint(11, 7)}));
+  }
+  P.end();
+  return QCursor(Pix, HotX, HotY);
+}
+
+void RegisterAdministratorCursors() {
+  static bool Done = false;
+  if (Done || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  Done = true;
+  for (int Id : {20480, 20481, 20482, 20483, 20484, 20496, 20497, 20498, 20499, 20500, 20501, 20502, 20512, 20513}) {
+    const QCursor C = DrawAdministratorCursor(Id);
+    SetCursorEntry(Id, &C);
+  }
+}
+
+}  // namespace
+
+// ---- Administrator ----
+
+TCustomAdministrator3D::TCustomAdministrator3D() {
+  RegisterAdministratorCursors();
+  options_ = 2;
+  keyTimer_.setInterval(100);
+  leaveTimer_.setInterval(100);
+  keyTimer_.callOnTimeout([this] {
+    SetSnapSuspended((QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0);
+  });
+  leaveTimer_.callOnTimeout([this] {
+    if (!mouseView_) {
+      leaveTimer_.stop();
+      return;
+    }
+    if (QApplication::widgetAt(QCursor::pos()) != mouseView_) {
+      leaveTimer_.stop();
+      if (auto* V = dynamic_cast<TCustomSchema3DView*>(mouseView_)) V->HandleMouseLeave();
+    }
+  });
+  SetupMode(modeInfo_);
+}
+
+TCustomAdministrator3D::~TCustomAdministrator3D() {
+  destroying_ = true;
+  SetSchema(nullptr);
+  CleanupMode(modeInfo_);
+  while (!clients_.empty()) clients_.front()->SetAdministrator(nullptr);
+}
+
+void TCustomAdministrator3D::SetZoomFactor(double V) {
+  if (V > 0 && V < 1) zoomFactor_ = V;
+}
+
+void TCustomAdministrator3D::SetSchema(TCustomSchema3D* S) {
+  if (schema_) schema_->SetAdministrator(nullptr);
+  if (S && S->Administrator() && S->Administrator() != this) S->Administrator()->SetSchema(nullptr);
+  if (S) S->SetAdministrator(this);
+  schema_ = S;
+  const std::int32_t M = GetMode();
+  if ((M == 3 || M == 4 || M == 5) && (!schema_ || schema_->Layers().Count() == 0)) SetMode(2);
+  for (TCustomClient3D* C : clients_)
+    if (C->GetControl()) C->GetControl()->BindSchema();
+  UpdateGridSnap();
+  UpdateMode();
+}
+
+std::int32_t TCustomAdministrator3D::GetMode() const {
+  return tempModeActive_ ? (tempModeRepeat_ ? 1 : 0) : baseMode_;
+}
+
+void TCustomAdministrator3D::SetMode(std::int32_t M) {
+  if ((M == 3 || M == 4 || M == 5) && (!schema_ || schema_->Layers().Count() == 0)) return;
+  if (M == 0) {
+    if (!tempModeActive_) tempModeActive_ = true, tempModeRepeat_ = false;
+  } else if (M == 1) {
+    if (!tempModeActive_) tempModeActive_ = true, tempModeRepeat_ = true;
+  } else if (M >= 2) {
+    baseMode_ = M;
+    tempModeActive_ = tempModeRepeat_ = false;
+  } else {
+    return;
+  }
+  if (baseMode_ == 3 || baseMode_ == 4)
+    keyTimer_.start();
+  else
+    keyTimer_.stop();
+  UpdateMode();
+}
+
+void TCustomAdministrator3D::ResetMode() {
+  const std::int32_t M = GetMode();
+  if (M == 0 || M == 1)
+    SetMode(baseMode_);
+  else if (M >= 2 && M <= 5)
+    SetMode(2);
+}
+
+void TCustomAdministrator3D::SetZoomMoveKind(std::int32_t K) {
+  if (K == zoomMoveKind_) return;
+  zoomMoveKind_ = K;
+  UpdateMode();
+}
+
+std::int32_t TCustomAdministrator3D::GetSelectWindowKind() {
+  if (!schema_ || !schema_->Layers().AnySelecting()) return 0;
+  return settings_.SelectBy + 1;
+}
+
+void TCustomAdministrator3D::UpdateMode() {
+  TAdministratorModeInfo N;
+  const std::int32_t M = GetMode();
+  if (M == 0 || M == 1) {
+    N.Kind = M, N.Param = zoomMoveKind_;
+  } else if (M == 3 || M == 4) {
+    N.Kind = M;
+    N.Layer = schema_ ? schema_->ActiveLayer() : nullptr;
+    N.Mode = N.Layer ? N.Layer->ActiveMode() : nullptr;
+  } else if (M == 5) {
+    N.Kind = 5;
+  } else {
+    N.Kind = 2, N.Param = GetSelectWindowKind();
+  }
+  bool Differs = N.Kind != modeInfo_.Kind;
+  if (!Differs) {
+    if (N.Kind <= 2)
+      Differs = N.Param != modeInfo_.Param;
+    else if (N.Kind == 3 || N.Kind == 4)
+      Differs = N.Layer != modeInfo_.Layer || N.Mode != modeInfo_.Mode;
+  }
+  if (!Differs) return;
+  CleanupMode(modeInfo_);
+  modeInfo_ = N;
+  SetupMode(modeInfo_);
+}
+
+void TCustomAdministrator3D::SetupMode(const TAdministratorModeInfo& Info) {
+  static const std::int16_t kZoomCursors[6] = {20496, 20497, 20498, 20499, 20501, 20512};
+  TModeLook Look = modeLook_;
+  if (Info.Kind == 0 || Info.Kind == 1) {
+    Look = TModeLook{};
+    Look.Cursor = Info.Param >= 0 && Info.Param <= 5 ? kZoomCursors[Info.Param] : 20496;
+  } else if (Info.Kind == 2) {
+    Look = TModeLook{};
+    Look.Cursor = static_cast<std::int16_t>(20480 + std::clamp(Info.Param, 0, 4));
+  }
+  SetModeLook(Look);
+  // The zoom windows; selection windows and the entry machines are not started here.
+  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) window_.Start(Info.Param == 2 ? 2 : 0);
+  if (OnSetupMode) OnSetupMode(*this, Info, destroying_);
+}
+
+void TCustomAdministrator3D::CleanupMode(const TAdministratorModeInfo& Info) {
+  if (operationInProgress_) BreakOperation();
+  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) window_.Stop();
+  if (OnCleanupMode) OnCleanupMode(*this, Info, destroying_);
+}
+
+void TCustomAdministrator3D::SetModeLook(const TModeLook& Look) {
+  std::uint8_t Changes = 0;
+  if (Look.Cursor != modeLook_.Cursor) Changes |= 1;
+  if (Look.CrossLineKind != modeLook_.CrossLineKind) Changes |= 2;
+  if (Look.ActiveCursor != modeLook_.ActiveCursor) Changes |= 4;
+  if (Look.SnapHandlerId != modeLook_.SnapHandlerId) Changes |= 8;
+  modeLook_ = Look;
+  ApplyModeLook(Changes);
+}
+
+void TCustomAdministrator3D::ApplyModeLook(std::uint8_t Changes) {
+  if (Changes & 8) SetSnapHandler(modeLook_);
+  for (TCustomClient3D* C : clients_) C->ApplyModeLook(Changes);
+}
+
+void TCustomAdministrator3D::SetSnapHandler(const TModeLook& Look) {
+  if (Look.SnapHandlerId == installedSnapHandler_) return;
+  installedSnapHandler_ = Look.SnapHandlerId;
+  SyncClientsXYCross();
+}
+
+void TCustomAdministrator3D::UpdateGridSnap() {
+  const bool V = !snapSuspended_ && schema_ && schema_->GridSnap();
+  if (V == gridSnapActive_) return;
+  gridSnapActive_ = V;
+  if (installedSnapHandler_) SyncClientsXYCross();
+}
+
+void TCustomAdministrator3D::SetSnapSuspended(bool V) {
+  if (V == snapSuspended_) return;
+  snapSuspended_ = V;
+  UpdateGridSnap();
+}
+
+bool TCustomAdministrator3D::SchemaHandlesMouse() {
+  const std::int32_t M = GetMode();
+  return (M == 2 && GetSelectWindowKind() == 0) || M > 5;
+}
+
+bool TCustomAdministrator3D::HasMousePlanePoint() const { return mouseView_ && !IsNoPlanePoint(mousePlanePt_); }
+
+bool TCustomAdministrator3D::MouseViewCanEntry() {
+  if (!mouseView_) return false;
+  auto* C = dynamic_cast<TCustomClient3D*>(mouseView_->GetSchema());
+  return C && C->CanEntry;
+}
+
+void TCustomAdministrator3D::BeginOperation(std::int32_t Kind, TSchema3DControl* View) {
+  if (operationInProgress_) RaiseInternalError(kAdministratorUnit, 1, "Other operation is in progress");
+  operationInProgress_ = true;
+  operationKind_ = Kind;
+  operationView_ = Kind == 2 ? View : nullptr;
+}
+
+void TCustomAdministrator3D::EndOperation() {
+  if (!operationInProgress_) RaiseInternalError(kAdministratorUnit, 2, "None operation is in progress");
+  operationInProgress_ = false;
+  operationView_ = nullptr;
+}
+
+void TCustomAdministrator3D::BreakOperation() {
+  const bool R = window_.IsActive() && window_.Cancel();
+  if (operationInProgress_) EndOperation();
+  if (R) ResetMode();
+}
+
+bool TCustomAdministrator3D::DoCanCancel() {
+  bool R = true;
+  if (OnCanCancel) OnCanCancel(*this, modeInfo_, R);
+  return R;
+}
+
+void TCustomAdministrator3D::Cancel() {
+  if (!DoCanCancel()) return;
+  cancelling_ = true;
+  if (operationInProgress_) {
+    // A pending release may still finish the operation.
+    QCoreApplication::processEvents();
+    if (operationInProgress_) BreakOperation();
+  } else {
+    ResetMode();
+  }
+  cancelling_ = false;
+}
+
+bool TCustomAdministrator3D::ZoomWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t, TPoint P1,
+                                            TPoint P2, TPoint) {
+  if (!Cancelled && (P1.X != P2.X || P1.Y != P2.Y) && Root) {
+    const TXYPt A = Root->World().ScreenToPlane(P1), B = Root->World().ScreenToPlane(P2);
+    if (zoomMoveKind_ == 0) ZoomClient(nullptr, &A, 0);
+    if (zoomMoveKind_ == 1) ZoomClient(nullptr, &A, 1);
+    if (zoomMoveKind_ == 2)
+      ZoomClientToRect(nullptr, {std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)});
+  }
+  return GetMode() == 1;
+}
+
+namespace {
+TWorld3D* ClientWorld(TCustomAdministrator3D& A, TCustomClient3D* C) {
+  if (!C) C = A.ActiveClient();
+  return C ? C->GetWorld() : nullptr;
+}
+}  // namespace
+
+void TCustomAdministrator3D::ZoomClient(TCustomClient3D* Client, const TXYPt* PtPlane, std::int32_t Kind) {
+  TWorld3D* W = ClientWorld(*this, Client);
+  if (!W) return;
+  W->PushView();
+  const double F = Kind == 0 ? zoomFactor_ : Kind == 1 ? 1 / zoomFactor_ : 1;
+  if (PtPlane)
+    W->ZoomAt(*PtPlane, F);
+  else
+    W->Zoom(F);
+}
+void TCustomAdministrator3D::ZoomClientToRect(TCustomClient3D* Client, const TXYRect& R) {
+  if (TWorld3D* W = ClientWorld(*this, Client)) W->PushView(), W->ZoomToRect(R);
+}
+void TCustomAdministrator3D::ZoomClientAll(TCustomClient3D* Client) {
+  if (TWorld3D* W = ClientWorld(*this, Client)) W->PushView(), W->ZoomAll();
+}
+void TCustomAdministrator3D::ZoomClientPrevious(TCustomClient3D* Client) {
+  if (TWorld3D* W = ClientWorld(*this, Client)) W->PopView();
+}
+void TCustomAdministrator3D::SetClientProjection(TCustomClient3D* Client, TProjectionType T) {
+  if (TWorld3D* W = ClientWorld(*this, Client)) W->SetProjectionType(T);
+}
+void TCustomAdministrator3D::SetClientModelType(TCustomClient3D* Client, TModelType T) {
+  if (TWorld3D* W = ClientWorld(*this, Client)) W->SetModelType(T);
+}
+void TCustomAdministrator3D::SetClientViewKind(TCustomClient3D* Client, std::int32_t Kind) {
+  if (TWorld3D* W = ClientWorld(*this, Client)) W->SetViewKind(Kind);
+}
+
+void TCustomAdministrator3D::DoStatusInfo(const TStatusInfo& Info) {
+  if (OnStatusInfo) OnStatusInfo(*this, Info);
+}
+
+// ---- Clients ----
+
+void TCustomAdministrator3D::AddClient(TCustomClient3D* C) {
+  if (!C) return;
+  clients_.push_back(C);
+  C->Notify(snAdministrator3DAttach, C->GetControl());
+}
+
+void TCustomAdministrator3D::RemoveClient(TCustomClient3D* C) {
+  const auto It = std::find(clients_.begin(), clients_.end(), C);
+  if (!C || It == clients_.end()) return;
+  clients_.erase(It);
+  if (activeClient_ == C) activeClient_ = nullptr;
+  C->Notify(snAdministrator3DDetach, C->GetControl());
+}
+
+std::int32_t TCustomAdministrator3D::IndexOfClient(const TCustomClient3D* C) const {
+  const auto It = std::find(clients_.begin(), clients_.end(), C);
+  return C && It != clients_.end() ? static_cast<std::int32_t>(It - clients_.begin()) : -1;
+}
+
+TCustomClient3D* TCustomAdministrator3D::GetClient(std::int32_t I) const {
+  return I >= 0 && I < GetClientCount() ? clients_[size_t(I)] : nullptr;
+}
+
+void TCustomAdministrator3D::SetActiveClient(TCustomClient3D* C) { activeClient_ = C; }
+
+void TCustomAdministrator3D::ClientNotify(TCustomClient3D* Client, TSchema3DNotify Event, TSchema3DControl* Param) {
+  if (NotifyActions & naActivateClient3D) {
+    if (Client->GetControl() && Client->GetControl()->hasFocus())
+      SetActiveClient(Client);
+    else if (Client == activeClient_)
+      SetActiveClient(nullptr);
+  }
+  if (Event == snSchema3DViewKillFocus && buttonDown_) buttonDown_ = false, firstButton_ = mbNone, downPt_ = {0, 0};
+  if (Event == snSchema3DViewDetach && operationInProgress_ && Param == operationView_) BreakOperation();
+  if (OnClientNotify) OnClientNotify(*this, Client, Event, Param);
+}
+
+void TCustomAdministrator3D::MoveClientsXYCross(TPoint Pt, const TXYPt& P) {
+  for (TCustomClient3D* C : clients_) C->MoveXYCross(Pt, P);
+}
+void TCustomAdministrator3D::HideClientsXYCross() {
+  for (TCustomClient3D* C : clients_) C->HideXYCross();
+}
+void TCustomAdministrator3D::SyncClientsXYCross() {
+  for (TCustomClient3D* C : clients_) C->SyncXYCross();
+}
+
+// ---- Layers ----
+
+std::int32_t TCustomAdministrator3D::GetLayerKind(std::int32_t L) const {
+  if (!schema_) return L <= 2 ? L : -1;
+  const std::int32_t N = schema_->Layers().Count();
+  if (L <= 0) return L;
+  if (L < N + 1) return -1;
+  return L - N;
+}
+
+std::int32_t TCustomAdministrator3D::ToSchemaLayer(std::int32_t L) const {
+  if (!schema_ || L <= 0 || L >= schema_->Layers().Count() + 1) return -1;
+  return L - 1;
+}
+
+std::int32_t TCustomAdministrator3D::KindToLayer(std::int32_t K) const {
+  return K <= 0 || !schema_ ? K : K + schema_->Layers().Count();
+}
+
+void TCustomAdministrator3D::InitializeWorld(TWorld3D& World) {
+  if (schema_) schema_->InitializeWorld(World);
+}
+TXYZRect TCustomAdministrator3D::GetSchemaRange(TWorld3D* World) {
+  return schema_ ? schema_->GetSchemaRange(World) : ZeroBox();
+}
+std::int32_t TCustomAdministrator3D::GetLayerCount(TWorld3D*) { return schema_ ? schema_->Layers().Count() + 3 : 0; }
+
+TLayer3DAttributes TCustomAdministrator3D::GetLayerAttributes(TWorld3D* World, std::int32_t L) {
+  if (L < 0 || L >= GetLayerCount(World)) return 0;
+  switch (GetLayerKind(L)) {
+    case 0: return schema_ && schema_->GridShow() ? (laGDI | laVisible | laInfinite) : (laOpenGL | laInfinite);
+    case 1: return settings_.EntryDrawType == dtOpenGL ? kOpenGLPaintMask : kXorItemMask;
+    case 2: return kXorItemMask;
+    default: return schema_->GetLayerAttributes(World, ToSchemaLayer(L));
+  }
+}
+
+std::int32_t TCustomAdministrator3D::GetItemCount(TWorld3D* World, std::int32_t L) {
+  if (L < 0 || L >= GetLayerCount(World)) return 0;
+  const std::int32_t K = GetLayerKind(L);
+  return K >= 0 ? 1 : schema_->GetItemCount(World, ToSchemaLayer(L));
+}
+
+TXYZRect TCustomAdministrator3D::GetItemBox(TWorld3D* World, std::int32_t L, std::int32_t I) {
+  if (L < 0 || L >= GetLayerCount(World) || GetLayerKind(L) >= 0) return ZeroBox();
+  return schema_->GetItemBox(World, ToSchemaLayer(L), I);
+}
+
+bool TCustomAdministrator3D::FilterItem(TWorld3D* World, std::int32_t L, std::int32_t I) {
+  if (L < 0 || L >= GetLayerCount(World)) return false;
+  switch (GetLayerKind(L)) {
+    case 0:
+    case 2: return !(World && !World->IsMasterWorld());
+    case 1: return true;
+    default: return schema_->FilterItem(World, ToSchemaLayer(L), I);
+  }
+}
+
+QImage* TCustomAdministrator3D::CanvasOf(TWorld3D& World, std::uint32_t& Background) {
+  for (TCustomClient3D* C : clients_) {
+    TSchema3DControl* V = C->GetControl();
+    if (V && (&V->World() == &World || &V->FrontWorld() == &World || &V->SideWorld() == &World ||
+              &V->PlanWorld() == &World)) {
+      Background = V->ViewColor();
+      return &V->Canvas();
+    }
+  }
+  return nullptr;
+}
+
+void TCustomAdministrator3D::DrawItem(TWorld3D& World, std::int32_t L, std::int32_t I, const TRect& UpdateRect) {
+  if (L < 0 || L >= GetLayerCount(&World)) return;
+  switch (GetLayerKind(L)) {
+    case 0:
+      if (I == 0 && schema_) World.DrawGrid(schema_->GetActiveSS(), schema_->Grid().GetRecord(), schema_->GridColor());
+      break;
+    case 1:
+      break;  // the entry feedback belongs to the entry machines
+    case 2:
+      if (I == 0) {
+        std::uint32_t Background = 0;
+        if (QImage* Canvas = CanvasOf(World, Background))
+          window_.Draw(*Canvas, GetMode() == 2 ? WindowSelect : WindowZoomMove, Background);
+      }
+      break;
+    default: schema_->DrawItem(World, ToSchemaLayer(L), I, UpdateRect);
+  }
+}
+
+void TCustomAdministrator3D::RedrawItem(std::int32_t L, std::int32_t I) {
+  for (TCustomClient3D* C : clients_) C->RedrawItem(L, I);
+}
+void TCustomAdministrator3D::RepaintItem(std::int32_t L, std::int32_t I) {
+  for (TCustomClient3D* C : clients_) C->RepaintItem(L, I);
+}
+void TCustomAdministrator3D::DrawXorItem(std::int32_t L, std::int32_t I) {
+  for (TCustomClient3D* C : clients_) C->DrawXorItem(L, I);
+}
+void TCustomAdministrator3D::InvalidateItem(std::int32_t L, std::int32_t I) {
+  for (TCustomClient3D* C : clients_) C->InvalidateItem(L, I);
+}
+void TCustomAdministrator3D::InvalidateAll() {
+  for (TCustomClient3D* C : clients_) C->InvalidateAll();
+}
+void TCustomAdministrator3D::Update() {
+  for (TCustomClient3D* C : clients_) C->Update();
+}
+
+// ---- Input ----
+
+#define VELT_ITEM_FORWARD(Call, Base)                                                    \
+  bool Continue = true;                                                                  \
+  if (SchemaHandlesMouse() && schema_ && ToSchemaLayer(L) >= 0) Continue = schema_->Call; \
+  if (Continue) Continue = Base;                                                          \
+  return Continue
+
+bool TCustomAdministrator3D::ItemMouseDown(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S,
+                                           TPoint Pt, const TXYZPt& G) {
+  VELT_ITEM_FORWARD(ItemMouseDown(R, ToSchemaLayer(L), I, B, S, Pt, G),
+                    TAbstractSchema3D::ItemMouseDown(R, L, I, B, S, Pt, G));
+}
+bool TCustomAdministrator3D::ItemMouseUp(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S,
+                                         TPoint Pt, const TXYZPt& G) {
+  VELT_ITEM_FORWARD(ItemMouseUp(R, ToSchemaLayer(L), I, B, S, Pt, G),
+                    TAbstractSchema3D::ItemMouseUp(R, L, I, B, S, Pt, G));
+}
+bool TCustomAdministrator3D::ItemMouseMove(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt,
+                                           const TXYZPt& G) {
+  VELT_ITEM_FORWARD(ItemMouseMove(R, ToSchemaLayer(L), I, S, Pt, G), TAbstractSchema3D::ItemMouseMove(R, L, I, S, Pt, G));
+}
+bool TCustomAdministrator3D::ItemMouseWheelDown(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt,
+                                                const TXYZPt& G) {
+  VELT_ITEM_FORWARD(ItemMouseWheelDown(R, ToSchemaLayer(L), I, S, Pt, G),
+                    TAbstractSchema3D::ItemMouseWheelDown(R, L, I, S, Pt, G));
+}
+bool TCustomAdministrator3D::ItemMouseWheelUp(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt,
+                                              const TXYZPt& G) {
+  VELT_ITEM_FORWARD(ItemMouseWheelUp(R, ToSchemaLayer(L), I, S, Pt, G),
+                    TAbstractSchema3D::ItemMouseWheelUp(R, L, I, S, Pt, G));
+}
+#undef VELT_ITEM_FORWARD
+
+TWorld3D* TCustomAdministrator3D::RootWorld(TSchema3DControl* Root) { return Root ? &Root->World() : nullptr; }
+
+void TCustomAdministrator3D::SetDragCursor(int C) {
+  dragCursor_ = C;
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (C == -1)
+    QApplication::setOverrideCursor(Qt::BlankCursor);
+  else if (C != 0)
+    QApplication::setOverrideCursor(CursorEntry(C));
+}
+
+bool TCustomAdministrator3D::SchemaMouseDown(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  bool Continue = false;
+  if (!buttonDown_) {
+    buttonDown_ = true, firstButton_ = B, downPt_ = Pt;
+    if (TWorld3D* W = RootWorld(R)) modelTypeAtDown_ = W->GetModelType();
+  }
+  if ((B == mbMiddle && firstButton_ == mbMiddle && (CancelMethods & cmMiddleMouseButton)) ||
+      (B == mbRight && firstButton_ == mbRight && (CancelMethods & cmRightMouseButton))) {
+    Cancel();
+    return false;
+  }
+  if (window_.IsActive() && window_.MouseDown(R, B, Pt)) return false;
+  const std::int32_t M = GetMode();
+  if (M >= 2 || B != mbLeft) {
+    Continue = true;
+  } else if (TWorld3D* W = RootWorld(R); W && zoomMoveKind_ >= 3 && zoomMoveKind_ <= 5) {
+    W->SetDrawPurpose(zoomMoveKind_ == 5 ? 2 : 1);
+    if (W->GetModelType() == mtSolid)
+      W->SetModelType(mtWired);
+    else
+      R->InvalidateRect(R->ClientRect());
+    SetDragCursor(zoomMoveKind_ == 3 ? 20500 : -1);
+  }
+  if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseDown(R, B, S, Pt, P);
+  if (Continue) Continue = TAbstractSchema3D::SchemaMouseDown(R, B, S, Pt, P);
+  return Continue;
+}
+
+bool TCustomAdministrator3D::SchemaMouseUp(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  bool Continue = false;
+  if (buttonDown_ && B == firstButton_) buttonDown_ = false, firstButton_ = mbNone, downPt_ = {0, 0};
+  if (window_.IsActive() && window_.MouseUp(R, B, Pt)) return false;
+  const std::int32_t M = GetMode();
+  if (M >= 2 || B != mbLeft) {
+    Continue = true;
+  } else if (TWorld3D* W = RootWorld(R); W && zoomMoveKind_ >= 3 && zoomMoveKind_ <= 5) {
+    W->SetDrawPurpose(0);
+    if (W->GetModelType() != modelTypeAtDown_)
+      W->SetModelType(modelTypeAtDown_);
+    else
+      R->InvalidateRect(R->ClientRect());
+    SetDragCursor(0);
+  }
+  if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseUp(R, B, S, Pt, P);
+  if (Continue) Continue = TAbstractSchema3D::SchemaMouseUp(R, B, S, Pt, P);
+  return Continue;
+}
+
+bool TCustomAdministrator3D::SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  bool Continue = false;
+  const TPoint Prev = mousePt_;
+  mousePt_ = Pt, mousePlanePt_ = P;
+  if (!cancelling_ && window_.IsActive() && window_.MouseMove(R, Pt)) return false;
+  DoStatusInfo(MakeStatusPlanePt(R, 1, P, true));
+  const std::int32_t M = GetMode();
+  if ((M == 0 || M == 1) && buttonDown_ && firstButton_ == mbLeft) {
+    if (TWorld3D* W = RootWorld(R)) {
+      if (zoomMoveKind_ == 3) W->Move(Pt.X - Prev.X, Pt.Y - Prev.Y, 0);
+      if (zoomMoveKind_ == 4) W->Move(0, 0, Pt.Y - Prev.Y);
+      if (zoomMoveKind_ == 5) {
+        rotateRequest_ = TWorld3D::MakeRotateDrag(Pt, Prev);
+        W->Rotate(rotateRequest_);
+      }
+    }
+  }
+  if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseMove(R, S, Pt, P);
+  if (Continue) Continue = TAbstractSchema3D::SchemaMouseMove(R, S, Pt, P);
+  return Continue;
+}
+
+bool TCustomAdministrator3D::SchemaMouseClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  bool Continue = false;
+  if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseClick(R, B, S, Pt, P);
+  if (Continue) Continue = TAbstractSchema3D::SchemaMouseClick(R, B, S, Pt, P);
+  return Continue;
+}
+bool TCustomAdministrator3D::SchemaMouseDblClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt,
+                                                 const TXYPt& P) {
+  bool Continue = false;
+  if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseDblClick(R, B, S, Pt, P);
+  if (Continue) Continue = TAbstractSchema3D::SchemaMouseDblClick(R, B, S, Pt, P);
+  return Continue;
+}
+bool TCustomAdministrator3D::SchemaMouseWheelDown(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  const bool Continue = schema_ && schema_->SchemaMouseWheelDown(R, S, Pt, P);
+  return Continue && TAbstractSchema3D::SchemaMouseWheelDown(R, S, Pt, P);
+}
+bool TCustomAdministrator3D::SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  const bool Continue = schema_ && schema_->SchemaMouseWheelUp(R, S, Pt, P);
+  return Continue && TAbstractSchema3D::SchemaMouseWheelUp(R, S, Pt, P);
+}
+
+void TCustomAdministrator3D::SchemaMouseEnter(Root R) {
+  mouseView_ = R;
+  leaveTimer_.start();
+  DoStatusInfo(MakeStatusEnter(R));
+  if (schema_) schema_->SchemaMouseEnter(R);
+  TAbstractSchema3D::SchemaMouseEnter(R);
+}
+
+void TCustomAdministrator3D::SchemaMouseLeave(Root R) {
+  mouseView_ = nullptr;
+  mousePt_ = {0, 0};
+  mousePlanePt_ = kNoPlanePoint;
+  leaveTimer_.stop();
+  DoStatusInfo(MakeStatusLeave(R));
+  if (schema_) schema_->SchemaMouseLeave(R);
+  TAbstractSchema3D::SchemaMouseLeave(R);
+}
+
+bool TCustomAdministrator3D::SchemaKeyDown(Root R, std::uint16_t& Key, TShiftState3D S) {
+  if (Key == 27 && (CancelMethods & cmEscKey)) {
+    Cancel();
+    return false;
+  }
+  const bool Continue = schema_ && schema_->SchemaKeyDown(R, Key, S);
+  return Continue && TAbstractSchema3D::SchemaKeyDown(R, Key, S);
+}
+bool TCustomAdministrator3D::SchemaKeyUp(Root R, std::uint16_t& Key, TShiftState3D S) {
+  const bool Continue = !schema_ || schema_->SchemaKeyUp(R, Key, S);
+  return Continue && TAbstractSchema3D::SchemaKeyUp(R, Key, S);
+}
+bool TCustomAdministrator3D::SchemaKeyPress(Root R, char& Key) {
+  const bool Continue = !schema_ || schema_->SchemaKeyPress(R, Key);
+  return Continue && TAbstractSchema3D::SchemaKeyPress(R, Key);
+}
+
+void TCustomAdministrator3D::ViewXYCrossMove(Root R, TPoint Pt, const TXYPt& P) {
+  if (modeLook_.SnapHandler && !IsNoPlanePoint(P))
+    modeLook_.SnapHandler(R, P, gridSnapActive_);
+  else
+    MoveClientsXYCross(Pt, P);
+}
+void TCustomAdministrator3D::ViewXYCrossHide(Root) { HideClientsXYCross(); }
+
+// ---- Desktop ----
+
+void TCustomAdministrator3D::Store(TStream& Stream) {
+  WriteAdministratorHeader(Stream, schema_ != nullptr);
+  if (schema_) schema_->Store(Stream);
+  TAdministratorRecord R = settings_;
+  R.Version = 2;
+  R.ActiveClient = IndexOfClient(activeClient_);
+  R.NotifyActions = NotifyActions;
+  R.CancelMethods = CancelMethods;
+  const TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
+  for (int I = 0; I < 3; ++I)
+    R.Windows[I] = {static_cast<std::int32_t>(W[I]->Style), W[I]->Width, static_cast<std::int32_t>(W[I]->Color)};
+  R.Mode = GetMode();
+  R.ZoomMoveKind = zoomMoveKind_;
+  R.ZoomFactor = zoomFactor_;
+  R.ClientCount = GetClientCount();
+  WriteAdministratorFields(Stream, R);
+  for (TCustomClient3D* C : clients_) C->Store(Stream);
+}
+
+void TCustomAdministrator3D::Load(TStream& Stream) {
+  std::int32_t Version = 0;
+  if (ReadAdministratorHeader(Stream, Version)) {
+    if (!schema_) RaiseInternalError(kAdministratorUnit, 15);
+    schema_->Load(Stream);
+  }
+  const TAdministratorRecord R = ReadAdministratorFields(Stream, Version);
+  settings_ = R;
+  NotifyActions = R.NotifyActions;
+  CancelMethods = R.CancelMethods;
+  TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
+  for (int I = 0; I < 3; ++I)
+    *W[I] = {static_cast<Qt::PenStyle>(std::clamp(R.Windows[I].Style, 0, 5)), R.Windows[I].Width,
+             static_cast<std::uint32_t>(R.Windows[I].Color)};
+  SetZoomFactor(R.ZoomFactor);
+  SetMode(R.Mode);
+  SetZoomMoveKind(R.ZoomMoveKind);
+  for (std::int32_t I = 0; I < R.ClientCount; ++I) {
+    if (I < GetClientCount()) {
+      clients_[size_t(I)]->Load(Stream);
+      continue;
+    }
+    TCustomClient3D* C = OnCreateClient ? OnCreateClient(*this) : nullptr;
+    if (!C) RaiseInternalError(kAdministratorUnit, 16);
+    if (C->Administrator() != this) C->SetAdministrator(this);
+    C->Load(Stream);
+  }
+  // Clients the stream does not hold go, each with the window its view stands on.
+  while (GetClientCount() > R.ClientCount) {
+    TCustomClient3D* C = clients_.back();
+    C->SetAdministrator(nullptr);
+    TSchema3DControl* V = C->GetControl();
+    QWidget* Form = V && V->parentWidget() && V->parentWidget()->isWindow() ? V->parentWidget() : nullptr;
+    delete Form;
+    delete C;
+  }
+  if (R.ActiveClient >= 0 && R.ActiveClient < GetClientCount()) {
+    if (TSchema3DControl* V = clients_[size_t(R.ActiveClient)]->GetControl()) {
+      QWidget* Form = V->parentWidget() && V->parentWidget()->isWindow() ? V->parentWidget() : V;
+      Form->raise();
+    }
+  }
+}
+
+// ---- Client ----
+
+TCustomClient3D::TCustomClient3D() { options_ = 3; }
+
+TCustomClient3D::~TCustomClient3D() { SetAdministrator(nullptr); }
+
+void TCustomClient3D::SetAdministrator(TCustomAdministrator3D* A) {
+  if (administrator_) administrator_->RemoveClient(this);
+  administrator_ = A;
+  if (A) A->AddClient(this);
+}
+
+void TCustomClient3D::SetGridShow(bool V) {
+  if (V == gridShow_) return;
+  gridShow_ = V;
+  if (!administrator_ || !administrator_->Schema() || administrator_->Schema()->GridShow()) Refresh();
+}
+
+void TCustomClient3D::ApplyModeLook(std::uint8_t Changes) {
+  auto* View = dynamic_cast<TCustomSchema3DView*>(control_);
+  if (!View || !administrator_) return;
+  const TModeLook& L = administrator_->ModeLook();
+  if (Changes & 1) View->SetCursorId(L.Cursor);
+  if (Changes & 2) {
+    static const TXYCross3DLineSize Sizes[4][2] = {
+        {lsFullSize, lsFullSize}, {lsFullSize, lsHidden}, {lsCross, lsHidden}, {lsHidden, lsHidden}};
+    const int K = std::clamp(L.CrossLineKind, 0, 3);
+    View->XYCrossAppereance().SetSize(0, Sizes[K][0]);
+    View->XYCrossAppereance().SetSize(1, Sizes[K][1]);
+  }
+  if (Changes & 4) View->XYCrossAppereance().SetActiveCursor(static_cast<TXYCross3DCursor>(L.ActiveCursor));
+}
+
+TSouradnySystem* TCustomClient3D::GetGlobalSS() {
+  return administrator_ && administrator_->Schema() ? administrator_->Schema()->GetGlobalSS()
+                                                    : TCustomSimpleSchema3D::GetGlobalSS();
+}
+TSouradnySystem* TCustomClient3D::GetActiveSS() {
+  return administrator_ && administrator_->Schema() ? administrator_->Schema()->GetActiveSS()
+                                                    : TCustomSimpleSchema3D::GetActiveSS();
+}
+std::uint8_t TCustomClient3D::GetOptions() {
+  std::uint8_t O = options_;
+  if (administrator_ && !administrator_->SchemaHandlesMouse()) O &= ~1u;
+  return O;
+}
+
+void TCustomClient3D::Store(TStream& Stream) {
+  TCustomSimpleSchema3D::Store(Stream);
+  WriteClientTail(Stream, gridShow_, CanEntry);
+}
+void TCustomClient3D::Load(TStream& Stream) {
+  TCustomSimpleSchema3D::Load(Stream);
+  bool G = true, E = true;
+  ReadClientTail(Stream, G, E);
+  SetGridShow(G);
+  CanEntry = E;
+}
+
+#define VELT_CLIENT_FORWARD(Call, Base)               \
+  bool Continue = !administrator_ || administrator_->Call; \
+  if (Continue) Continue = Base;                      \
+  return Continue
+
+bool TCustomClient3D::ItemMouseDown(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S,
+                                    TPoint Pt, const TXYZPt& G) {
+  VELT_CLIENT_FORWARD(ItemMouseDown(R, L, I, B, S, Pt, G), TCustomSimpleSchema3D::ItemMouseDown(R, L, I, B, S, Pt, G));
+}
+bool TCustomClient3D::ItemMouseUp(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S, TPoint Pt,
+                                  const TXYZPt& G) {
+  VELT_CLIENT_FORWARD(ItemMouseUp(R, L, I, B, S, Pt, G), TCustomSimpleSchema3D::ItemMouseUp(R, L, I, B, S, Pt, G));
+}
+bool TCustomClient3D::ItemMouseMove(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt,
+                                    const TXYZPt& G) {
+  VELT_CLIENT_FORWARD(ItemMouseMove(R, L, I, S, Pt, G), TCustomSimpleSchema3D::ItemMouseMove(R, L, I, S, Pt, G));
+}
+bool TCustomClient3D::ItemMouseWheelDown(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt,
+                                         const TXYZPt& G) {
+  VELT_CLIENT_FORWARD(ItemMouseWheelDown(R, L, I, S, Pt, G),
+                      TCustomSimpleSchema3D::ItemMouseWheelDown(R, L, I, S, Pt, G));
+}
+bool TCustomClient3D::ItemMouseWheelUp(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt,
+                                       const TXYZPt& G) {
+  VELT_CLIENT_FORWARD(ItemMouseWheelUp(R, L, I, S, Pt, G), TCustomSimpleSchema3D::ItemMouseWheelUp(R, L, I, S, Pt, G));
+}
+bool TCustomClient3D::SchemaMouseDown(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseDown(R, B, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseDown(R, B, S, Pt, P));
+}
+bool TCustomClient3D::SchemaMouseUp(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseUp(R, B, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseUp(R, B, S, Pt, P));
+}
+bool TCustomClient3D::SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseMove(R, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseMove(R, S, Pt, P));
+}
+bool TCustomClient3D::SchemaMouseWheelDown(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseWheelDown(R, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseWheelDown(R, S, Pt, P));
+}
+bool TCustomClient3D::SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseWheelUp(R, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseWheelUp(R, S, Pt, P));
+}
+bool TCustomClient3D::SchemaMouseClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseClick(R, B, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseClick(R, B, S, Pt, P));
+}
+bool TCustomClient3D::SchemaMouseDblClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
+  VELT_CLIENT_FORWARD(SchemaMouseDblClick(R, B, S, Pt, P), TCustomSimpleSchema3D::SchemaMouseDblClick(R, B, S, Pt, P));
+}
+bool TCustomClient3D::SchemaKeyDown(Root R, std::uint16_t& Key, TShiftState3D S) {
+  VELT_CLIENT_FORWARD(SchemaKeyDown(R, Key, S), TCustomSimpleSchema3D::SchemaKeyDown(R, Key, S));
+}
+bool TCustomClient3D::SchemaKeyUp(Root R, std::uint16_t& Key, TShiftState3D S) {
+  VELT_CLIENT_FORWARD(SchemaKeyUp(R, Key, S), TCustomSimpleSchema3D::SchemaKeyUp(R, Key, S));
+}
+bool TCustomClient3D::SchemaKeyPress(Root R, char& Key) {
+  VELT_CLIENT_FORWARD(SchemaKeyPress(R, Key), TCustomSimpleSchema3D::SchemaKeyPress(R, Key));
+}
+#undef VELT_CLIENT_FORWARD
+
+void TCustomClient3D::SchemaMouseEnter(Root R) {
+  if (administrator_) administrator_->SchemaMouseEnter(R);
+  TCustomSimpleSchema3D::SchemaMouseEnter(R);
+}
+void TCustomClient3D::SchemaMouseLeave(Root R) {
+  if (administrator_) administrator_->SchemaMouseLeave(R);
+  TCustomSimpleSchema3D::SchemaMouseLeave(R);
+}
+void TCustomClient3D::ViewXYCrossMove(Root R, TPoint Pt, const TXYPt& P) {
+  if (administrator_)
+    administrator_->ViewXYCrossMove(R, Pt, P);
+  else
+    TCustomSimpleSchema3D::ViewXYCrossMove(R, Pt, P);
+}
+void TCustomClient3D::ViewXYCrossHide(Root R) {
+  if (administrator_)
+    administrator_->ViewXYCrossHide(R);
+  else
+    TCustomSimpleSchema3D::ViewXYCrossHide(R);
+}
+
+void TCustomClient3D::Notify(TSchema3DNotify N, TSchema3DControl* Control) {
+  TCustomSimpleSchema3D::Notify(N, Control);
+  if (N == snSchema3DViewAttach && administrator_) ApplyModeLook(15);
+  if (N == snAdministrator3DAttach && control_) {
+    ApplyModeLook(15);
+    control_->BindSchema();
+  }
+  if (administrator_) administrator_->ClientNotify(this, N, Control);
+}
+
+void TCustomClient3D::InitializeWorld(TWorld3D& World) {
+  bool AdminProcessing = true;
+  if (OnLocalInitializeWorld) OnLocalInitializeWorld(*this, World, AdminProcessing);
+  if (AdminProcessing && administrator_) administrator_->InitializeWorld(World);
+}
+TXYZRect TCustomClient3D::GetSchemaRange(TWorld3D* World) {
+  return administrator_ ? administrator_->GetSchemaRange(World) : ZeroBox();
+}
+std::int32_t TCustomClient3D::GetLayerCount(TWorld3D* World) {
+  return administrator_ ? administrator_->GetLayerCount(World) : 0;
+}
+TLayer3DAttributes TCustomClient3D::GetLayerAttributes(TWorld3D* World, std::int32_t L) {
+  if (!administrator_) return 0;
+  TLayer3DAttributes A = administrator_->GetLayerAttributes(World, L);
+  if (const std::int32_t S = administrator_->ToSchemaLayer(L); S >= 0 && OnLocalGetLayerAttributes)
+    OnLocalGetLayerAttributes(*this, World, S, A);
+  const std::int32_t K = administrator_->GetLayerKind(L);
+  if (K == 0 && !gridShow_) A = static_cast<TLayer3DAttributes>(A & ~laVisible);
+  if (K > 0 && administrator_->OperationInProgress() && administrator_->OperationKind() == 2 &&
+      administrator_->OperationView() != control_)
+    A = static_cast<TLayer3DAttributes>(A & ~laVisible);
+  return A;
+}
+std::int32_t TCustomClient3D::GetItemCount(TWorld3D* World, std::int32_t L) {
+  return administrator_ ? administrator_->GetItemCount(World, L) : 0;
+}
+TXYZRect TCustomClient3D::GetItemBox(TWorld3D* World, std::int32_t L, std::int32_t I) {
+  return administrator_ ? administrator_->GetItemBox(World, L, I) : ZeroBox();
+}
+bool TCustomClient3D::FilterItem(TWorld3D* World, std::int32_t L, std::int32_t I) {
+  return administrator_ && administrator_->FilterItem(World, L, I);
+}
+void TCustomClient3D::DrawItem(TWorld3D& World, std::int32_t L, std::int32_t I, const TRect& UpdateRect) {
+  if (administrator_) administrator_->DrawItem(World, L, I, UpdateRect);
+}
+
+}  // namespace velt::scene3d

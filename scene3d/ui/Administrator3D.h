@@ -1,0 +1,338 @@
+#pragma once
+// The controller of a 3-D scene: it stands between the views, each showing a client, and one
+// layered schema. It owns the interaction mode of all views (a temporary zoom/move mode over a
+// base mode, the select mode, the entry modes and the coordinate-system entry), gives every view
+// the cursor and cross look of the mode, performs the zoom, move and rotate drags, cancels by Esc
+// or a mouse button, brackets multi-click operations and keeps its settings in the desktop.
+//
+// The administrator adds three layers of its own around those of the layered schema: 0 the grid
+// of the working plane, N + 1 the entry feedback, N + 2 the rubber window (N schema layers).
+
+#include "Schema3D.h"
+#include "Schema3DView.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace velt::scene3d {
+
+class TCustomClient3D;
+class TCustomAdministrator3D;
+
+// What the mode events receive: the mode number, its parameter and, in the entry modes, the
+// active layer and its mode.
+struct TAdministratorModeInfo {
+  std::int32_t Kind = 2;
+  std::int32_t Param = 0;
+  TSchema3DLayer* Layer = nullptr;
+  TSchema3DLayerMode* Mode = nullptr;
+};
+
+using TSnapHandler = std::function<void(TSchema3DControl*, const TXYPt&, bool)>;
+
+// What the views show in a mode.
+struct TModeLook {
+  std::int16_t Cursor = 20480;
+  // 0 full size active and inactive, 1 full size active and hidden inactive, 2 small cross active
+  // and hidden inactive, 3 hidden both.
+  std::int32_t CrossLineKind = 0;
+  std::int32_t ActiveCursor = ccNone;
+  TSnapHandler SnapHandler;
+  // Tells handlers apart (function objects cannot be compared); 0 none.
+  std::intptr_t SnapHandlerId = 0;
+};
+
+struct TStatusInfo {
+  std::int32_t Kind = 0;  // 0 entered a view, 1 left it, 2 position report
+  TSchema3DControl* View = nullptr;
+  std::int32_t Code = 0;
+  bool HasItem = false;
+  std::int32_t Layer = -1, Item = -1;
+  bool Valid = false;
+  TXYPt PlanePt{0, 0};
+  TXYZPt GlobalPt{0, 0, 0};
+  double Value = 0;
+};
+TStatusInfo MakeStatusEnter(TSchema3DControl* View);
+TStatusInfo MakeStatusLeave(TSchema3DControl* View);
+TStatusInfo MakeStatusValue(TSchema3DControl* View, std::int32_t Code, bool Valid, double Value);
+TStatusInfo MakeStatusPlanePt(TSchema3DControl* View, std::int32_t Code, const TXYPt& P, bool Valid);
+TStatusInfo MakeStatusPlanePtItem(TSchema3DControl* View, std::int32_t Code, const TXYPt& P, bool Valid,
+                                  std::int32_t Layer, std::int32_t Item);
+TStatusInfo MakeStatusGlobalPtItem(TSchema3DControl* View, std::int32_t Code, const TXYZPt& P, bool Valid,
+                                   std::int32_t Layer, std::int32_t Item);
+
+// The look of a rubber window or of entry feedback.
+struct TWindowAppereance {
+  Qt::PenStyle Style = Qt::SolidLine;
+  std::int32_t Width = 1;
+  std::uint32_t Color = 0;
+};
+
+using TNotifyActions = std::uint8_t;
+inline constexpr TNotifyActions naActivateClient3D = 1;
+using TCancelMethods = std::uint8_t;
+inline constexpr TCancelMethods cmEscKey = 1, cmRightMouseButton = 2, cmMiddleMouseButton = 4;
+
+// The rubber window of the zoom modes: a point, or a rectangle dragged with the left button and
+// drawn in XOR in the view where it started.
+class TZoomWindowMachine {
+ public:
+  explicit TZoomWindowMachine(TCustomAdministrator3D& Admin) : admin_(Admin) {}
+  // Kind 0 a point, 2 a rectangle.
+  void Start(std::int32_t Kind);
+  void Stop();
+  bool IsActive() const { return active_; }
+  bool Dragging() const { return dragging_; }
+  bool MouseDown(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt);
+  bool MouseMove(TSchema3DControl* Root, TPoint Pt);
+  bool MouseUp(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt);
+  // Abandons a window being dragged; true when the mode is to be left as well.
+  bool Cancel();
+  void Draw(QImage& Canvas, const TWindowAppereance& Look, std::uint32_t Background);
+
+ private:
+  void Toggle();
+  TCustomAdministrator3D& admin_;
+  bool active_ = false, dragging_ = false, drawn_ = false;
+  std::int32_t kind_ = 0;
+  TSchema3DControl* view_ = nullptr;
+  TPoint p1_{0, 0}, p2_{0, 0};
+};
+
+class TCustomAdministrator3D : public TAbstractSchema3D {
+ public:
+  TCustomAdministrator3D();
+  ~TCustomAdministrator3D() override;
+
+  // ---- Properties ----
+  TCustomSchema3D* Schema() const { return schema_; }
+  void SetSchema(TCustomSchema3D* S);
+  TNotifyActions NotifyActions = naActivateClient3D;
+  TCancelMethods CancelMethods = cmEscKey | cmRightMouseButton;
+  TWindowAppereance WindowSelect, WindowZoomMove, WindowEntry;
+  double ZoomFactor() const { return zoomFactor_; }
+  // 0 < V < 1; other values are ignored.
+  void SetZoomFactor(double V);
+  // The selection and entry settings kept in the desktop.
+  TAdministratorRecord& Settings() { return settings_; }
+
+  std::function<TCustomClient3D*(TCustomAdministrator3D&)> OnCreateClient;
+  std::function<void(TCustomAdministrator3D&, TCustomClient3D*, TSchema3DNotify, TSchema3DControl*)> OnClientNotify;
+  std::function<void(TCustomAdministrator3D&, const TAdministratorModeInfo&, bool)> OnSetupMode, OnCleanupMode;
+  std::function<void(TCustomAdministrator3D&, const TAdministratorModeInfo&, bool&)> OnCanCancel;
+  std::function<void(TCustomAdministrator3D&, const TStatusInfo&)> OnStatusInfo;
+
+  // ---- Modes ----
+  std::int32_t GetMode() const;
+  void SetMode(std::int32_t M);
+  void ResetMode();
+  void SetZoomMoveKind(std::int32_t K);
+  std::int32_t ZoomMoveKind() const { return zoomMoveKind_; }
+  std::int32_t BaseMode() const { return baseMode_; }
+  const TAdministratorModeInfo& ModeInfo() const { return modeInfo_; }
+  const TModeLook& ModeLook() const { return modeLook_; }
+  void SetModeLook(const TModeLook& Look);
+  void UpdateMode();
+  void UpdateGridSnap();
+  void SetSnapSuspended(bool V);
+  bool GridSnapActive() const { return gridSnapActive_; }
+  std::int32_t GetSelectWindowKind();
+  bool SchemaHandlesMouse();
+  bool HasMousePlanePoint() const;
+  bool MouseViewCanEntry();
+  // The working plane may change now (not while a lines entry holds points).
+  bool CanChangePlane() const { return true; }
+
+  // ---- Operations ----
+  void BeginOperation(std::int32_t Kind, TSchema3DControl* View);
+  void EndOperation();
+  virtual void BreakOperation();
+  virtual void Cancel();
+  bool OperationInProgress() const { return operationInProgress_; }
+  TSchema3DControl* OperationView() const { return operationView_; }
+  std::int32_t OperationKind() const { return operationKind_; }
+  bool ZoomWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1, TPoint P2, TPoint P3);
+  TZoomWindowMachine& WindowMachine() { return window_; }
+
+  // ---- Views ----
+  void ZoomClient(TCustomClient3D* Client, const TXYPt* PtPlane, std::int32_t Kind);
+  void ZoomClientToRect(TCustomClient3D* Client, const TXYRect& R);
+  void ZoomClientAll(TCustomClient3D* Client);
+  void ZoomClientPrevious(TCustomClient3D* Client);
+  void SetClientProjection(TCustomClient3D* Client, TProjectionType T);
+  void SetClientModelType(TCustomClient3D* Client, TModelType T);
+  void SetClientViewKind(TCustomClient3D* Client, std::int32_t Kind);
+  void DoStatusInfo(const TStatusInfo& Info);
+
+  // ---- Clients ----
+  virtual void AddClient(TCustomClient3D* C);
+  virtual void RemoveClient(TCustomClient3D* C);
+  std::int32_t IndexOfClient(const TCustomClient3D* C) const;
+  std::int32_t GetClientCount() const { return static_cast<std::int32_t>(clients_.size()); }
+  TCustomClient3D* GetClient(std::int32_t I) const;
+  TCustomClient3D* ActiveClient() const { return activeClient_; }
+  void SetActiveClient(TCustomClient3D* C);
+  void ClientNotify(TCustomClient3D* Client, TSchema3DNotify Event, TSchema3DControl* Param);
+  void MoveClientsXYCross(TPoint Pt, const TXYPt& P);
+  void HideClientsXYCross();
+  void SyncClientsXYCross();
+  void ApplyModeLook(std::uint8_t Changes);
+
+  // ---- Layers ----
+  std::int32_t GetLayerKind(std::int32_t L) const;
+  std::int32_t ToSchemaLayer(std::int32_t L) const;
+  static std::int32_t FromSchemaLayer(std::int32_t S) { return S + 1; }
+  std::int32_t KindToLayer(std::int32_t K) const;
+
+  // ---- Schema protocol ----
+  void InitializeWorld(TWorld3D& World) override;
+  TXYZRect GetSchemaRange(TWorld3D* World) override;
+  std::int32_t GetLayerCount(TWorld3D* World) override;
+  TLayer3DAttributes GetLayerAttributes(TWorld3D* World, std::int32_t L) override;
+  std::int32_t GetItemCount(TWorld3D* World, std::int32_t L) override;
+  TXYZRect GetItemBox(TWorld3D* World, std::int32_t L, std::int32_t I) override;
+  bool FilterItem(TWorld3D* World, std::int32_t L, std::int32_t I) override;
+  void DrawItem(TWorld3D& World, std::int32_t L, std::int32_t I, const TRect& UpdateRect) override;
+  void RedrawItem(std::int32_t L, std::int32_t I) override;
+  void RepaintItem(std::int32_t L, std::int32_t I) override;
+  void DrawXorItem(std::int32_t L, std::int32_t I) override;
+  void InvalidateItem(std::int32_t L, std::int32_t I) override;
+  void InvalidateAll() override;
+  void Update() override;
+  bool ItemMouseDown(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S, TPoint Pt,
+                     const TXYZPt& G) override;
+  bool ItemMouseUp(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S, TPoint Pt,
+                   const TXYZPt& G) override;
+  bool ItemMouseMove(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt, const TXYZPt& G) override;
+  bool ItemMouseWheelDown(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt, const TXYZPt& G) override;
+  bool ItemMouseWheelUp(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt, const TXYZPt& G) override;
+  bool SchemaMouseDown(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseUp(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseWheelDown(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseDblClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  void SchemaMouseEnter(Root R) override;
+  void SchemaMouseLeave(Root R) override;
+  bool SchemaKeyDown(Root R, std::uint16_t& Key, TShiftState3D S) override;
+  bool SchemaKeyUp(Root R, std::uint16_t& Key, TShiftState3D S) override;
+  bool SchemaKeyPress(Root R, char& Key) override;
+  void ViewXYCrossMove(Root R, TPoint Pt, const TXYPt& P) override;
+  void ViewXYCrossHide(Root R) override;
+  void Store(TStream& Stream) override;
+  // Clients that a stream does not hold are detached and destroyed: clients must be made with
+  // new, and a client whose view stands on a window of its own takes the window with it.
+  void Load(TStream& Stream) override;
+
+  bool ButtonDown() const { return buttonDown_; }
+  TMouseButton3D FirstButton() const { return firstButton_; }
+  TSchema3DControl* MouseView() const { return mouseView_; }
+  // The screen cursor that a drag shows (0 the default, -1 hidden, else a cursor number).
+  int DragCursor() const { return dragCursor_; }
+
+ protected:
+  void SetupMode(const TAdministratorModeInfo& Info);
+  void CleanupMode(const TAdministratorModeInfo& Info);
+  void SetSnapHandler(const TModeLook& Look);
+  bool DoCanCancel();
+  void SetDragCursor(int C);
+  TWorld3D* RootWorld(TSchema3DControl* Root);
+  QImage* CanvasOf(TWorld3D& World, std::uint32_t& Background);
+
+  TCustomSchema3D* schema_ = nullptr;
+  std::vector<TCustomClient3D*> clients_;
+  TCustomClient3D* activeClient_ = nullptr;
+  QTimer keyTimer_, leaveTimer_;
+  TAdministratorModeInfo modeInfo_;
+  bool cancelling_ = false;
+  TModeLook modeLook_;
+  bool snapSuspended_ = false;
+  std::intptr_t installedSnapHandler_ = 0;
+  bool gridSnapActive_ = false;
+  std::int32_t baseMode_ = 2;
+  bool tempModeActive_ = false, tempModeRepeat_ = false;
+  std::int32_t zoomMoveKind_ = 0;
+  double zoomFactor_ = 0.8;
+  TAdministratorRecord settings_;
+  TSchema3DControl* mouseView_ = nullptr;
+  TPoint mousePt_{0, 0};
+  TXYPt mousePlanePt_{0, 0};
+  bool buttonDown_ = false;
+  TMouseButton3D firstButton_ = mbNone;
+  TPoint downPt_{0, 0};
+  TModelType modelTypeAtDown_ = mtWired;
+  bool operationInProgress_ = false;
+  std::int32_t operationKind_ = 0;
+  TSchema3DControl* operationView_ = nullptr;
+  TZoomWindowMachine window_{*this};
+  TWorld3D::TRotateRequest rotateRequest_;
+  int dragCursor_ = 0;
+  bool destroying_ = false;
+};
+
+class TAdministrator3D : public TCustomAdministrator3D {};
+
+// A view's schema that forwards the whole protocol to an administrator.
+class TCustomClient3D : public TCustomSimpleSchema3D {
+ public:
+  TCustomClient3D();
+  ~TCustomClient3D() override;
+
+  TCustomAdministrator3D* Administrator() const { return administrator_; }
+  void SetAdministrator(TCustomAdministrator3D* A);
+  bool GridShow() const { return gridShow_; }
+  void SetGridShow(bool V);
+  bool CanEntry = true;
+  std::function<void(TCustomClient3D&, TWorld3D&, bool&)> OnLocalInitializeWorld;
+  std::function<void(TCustomClient3D&, TWorld3D*, std::int32_t, TLayer3DAttributes&)> OnLocalGetLayerAttributes;
+
+  void ApplyModeLook(std::uint8_t Changes);
+
+  TSouradnySystem* GetGlobalSS() override;
+  TSouradnySystem* GetActiveSS() override;
+  std::uint8_t GetOptions() override;
+  void Store(TStream& Stream) override;
+  void Load(TStream& Stream) override;
+  bool ItemMouseDown(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S, TPoint Pt,
+                     const TXYZPt& G) override;
+  bool ItemMouseUp(Root R, std::int32_t L, std::int32_t I, TMouseButton3D B, TShiftState3D S, TPoint Pt,
+                   const TXYZPt& G) override;
+  bool ItemMouseMove(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt, const TXYZPt& G) override;
+  bool ItemMouseWheelDown(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt, const TXYZPt& G) override;
+  bool ItemMouseWheelUp(Root R, std::int32_t L, std::int32_t I, TShiftState3D S, TPoint Pt, const TXYZPt& G) override;
+  bool SchemaMouseDown(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseUp(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseWheelDown(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool SchemaMouseDblClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  void SchemaMouseEnter(Root R) override;
+  void SchemaMouseLeave(Root R) override;
+  bool SchemaKeyDown(Root R, std::uint16_t& Key, TShiftState3D S) override;
+  bool SchemaKeyUp(Root R, std::uint16_t& Key, TShiftState3D S) override;
+  bool SchemaKeyPress(Root R, char& Key) override;
+  void ViewXYCrossMove(Root R, TPoint Pt, const TXYPt& P) override;
+  void ViewXYCrossHide(Root R) override;
+  void Notify(TSchema3DNotify N, TSchema3DControl* Control) override;
+  void InitializeWorld(TWorld3D& World) override;
+  TXYZRect GetSchemaRange(TWorld3D* World) override;
+  std::int32_t GetLayerCount(TWorld3D* World) override;
+  TLayer3DAttributes GetLayerAttributes(TWorld3D* World, std::int32_t L) override;
+  std::int32_t GetItemCount(TWorld3D* World, std::int32_t L) override;
+  TXYZRect GetItemBox(TWorld3D* World, std::int32_t L, std::int32_t I) override;
+  bool FilterItem(TWorld3D* World, std::int32_t L, std::int32_t I) override;
+  void DrawItem(TWorld3D& World, std::int32_t L, std::int32_t I, const TRect& UpdateRect) override;
+
+ private:
+  TCustomAdministrator3D* administrator_ = nullptr;
+  bool gridShow_ = true;
+};
+
+class TClient3D : public TCustomClient3D {};
+
+}  // namespace velt::scene3d

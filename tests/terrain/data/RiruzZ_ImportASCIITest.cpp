@@ -1,0 +1,136 @@
+// Import of a text list of points, and the hand-over of an imported terrain to the main window.
+
+#include "ImportTestSupport.h"
+#include "RiruzZ_ImportASCII.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TextImport = ImportTest;
+
+TEST_F(TextImport, LinesBecomePointsNumberedByTheirLineScaledAndRounded) {
+  TImportASCIIOptions o;
+  o.ScaleX = 0.5;
+  std::string error;
+  auto d = ImportASCIIPoints(Write("a.txt", "  P1\t10.126 2 3  \r\n\r\nP2 +1e1 -2.5 .5\r\nP3 1 1 1"), o, error);
+  ASSERT_TRUE(d) << error;
+  ASSERT_EQ(d->Body->GetCount(), 3);
+  EXPECT_EQ(PointAt(*d->Body, 1)->Cislo, 1);
+  EXPECT_DOUBLE_EQ(PointAt(*d->Body, 1)->Bod.X, 5.06);  // 5.063 to two decimals
+  EXPECT_DOUBLE_EQ(PointAt(*d->Body, 1)->Bod.Y, 2);
+  EXPECT_EQ(PointAt(*d->Body, 2)->Cislo, 3);  // the blank line counts
+  EXPECT_DOUBLE_EQ(PointAt(*d->Body, 2)->Bod.X, 5);
+  EXPECT_DOUBLE_EQ(PointAt(*d->Body, 2)->Bod.Y, -2.5);
+  EXPECT_DOUBLE_EQ(PointAt(*d->Body, 2)->Bod.Z, 0.5);
+  EXPECT_EQ(PointAt(*d->Body, 3)->Cislo, 4);  // the last line has no line end
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, 0.5);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.X, 5.06);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.Y, -2.5);
+  EXPECT_FALSE(d->ModelVygenerovan);
+}
+
+TEST_F(TextImport, OrderSaysWhichCoordinateEachNumberIs) {
+  struct { std::int32_t Order; double X, Y, Z; } cases[] = {
+      {0, 100, 200, 5}, {1, 200, 100, 5}, {2, 200, 5, 100}, {3, 5, 200, 100}};
+  for (const auto& c : cases) {
+    TImportASCIIOptions o;
+    o.Order = c.Order;
+    o.WithLabels = false;
+    std::string error;
+    auto d = ImportASCIIPoints(Write("o.txt", "100 200 5\r\n"), o, error);
+    ASSERT_TRUE(d) << error;
+    const TXYZPt& p = PointAt(*d->Body, 1)->Bod;
+    EXPECT_EQ(std::vector<double>({p.X, p.Y, p.Z}), std::vector<double>({c.X, c.Y, c.Z})) << c.Order;
+  }
+}
+
+TEST_F(TextImport, EveryRejectedLineNamesItsLine) {
+  struct {
+    bool Labels;
+    const char* Bytes;
+    const char* Error;
+  } cases[] = {
+      {true, "P1 1 2 3\r\nP2\r\n", "Chyba importu - řádek číslo 2: Označení bodu přes celý řádek."},
+      {true, "\r\nP2   \r\n", "Chyba importu - řádek číslo 2: Na řádku je pouze označení bodu."},
+      {true, "P1 1 2\r\n", "Chyba importu - řádek číslo 1: Počet souřadnic na řádku: 2 ze tří."},
+      {true, "P1 1 \t\r\n", "Chyba importu - řádek číslo 1: Počet souřadnic na řádku: 1 ze tří."},
+      {false, "P1 1 2\r\n", "Chyba importu - řádek číslo 1: souřadnice číslo 1: Špatný formát čísla."},
+      {false, "1,5 2 3\r\n", "Chyba importu - řádek číslo 1: souřadnice číslo 1: Špatný formát čísla."},
+      {false, "1 2 nan\r\n", "Chyba importu - řádek číslo 1: souřadnice číslo 3: Špatný formát čísla."},
+      {false, "1 1e400 3\r\n", "Chyba importu - řádek číslo 1: souřadnice číslo 2: Špatný formát čísla."},
+      {false, "1 2 3 4\r\n", "Chyba importu - řádek číslo 1: Počet souřadnic je větší než 3."},
+      // Without CR a file is one long line: the third field runs into the next line.
+      {false, "1 2 3\n4 5 6\n", "Chyba importu - řádek číslo 1: souřadnice číslo 3: Špatný formát čísla."},
+  };
+  for (const auto& c : cases) {
+    TImportASCIIOptions o;
+    o.WithLabels = c.Labels;
+    std::string error;
+    EXPECT_FALSE(ImportASCIIPoints(Write("e.txt", c.Bytes), o, error)) << c.Bytes;
+    EXPECT_EQ(error, c.Error) << c.Bytes;
+  }
+}
+
+TEST_F(TextImport, AThousandPointsAreTheLimit) {
+  std::string lines;
+  for (int i = 0; i < 1000; ++i) lines += "1 2 3\r\n";
+  TImportASCIIOptions o;
+  o.WithLabels = false;
+  std::string error;
+  auto d = ImportASCIIPoints(Write("k.txt", lines), o, error);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->Body->GetCount(), 1000);  // equal points are all kept
+  EXPECT_FALSE(ImportASCIIPoints(Write("k.txt", lines + "\r\n1 2 3\r\n"), o, error));
+  EXPECT_EQ(error, "V importovaném souboru je více než povolených 1000 bodů.");
+}
+
+TEST_F(TextImport, MissingFileIsAFileError) {
+  std::string error;
+  EXPECT_THROW(ImportASCIIPoints((dir_ / "none.txt").string(), {}, error), EFOpenError);
+}
+
+TEST_F(TextImport, HandOverReplacesTheDocumentsAndSetsTheStepsFromTheExtent) {
+  TPlainMainWindow w;
+  w.HoldPreviousDocuments();
+  std::string error;
+  auto d = ImportASCIIPoints(Write("h.txt", "A 0 0 100\r\nB 40 20 104\r\n"), {}, error);
+  ASSERT_TRUE(d);
+  TTRData* raw = d.get();
+  velt::TakeOverImportedTerrain(w, std::move(d));
+  EXPECT_EQ(w.Terrain.get(), raw);
+  EXPECT_FALSE(w.Generated);
+  EXPECT_EQ(w.FileName, "");
+  EXPECT_FALSE(w.BusyFlag);
+  ASSERT_TRUE(w.Volume);
+  EXPECT_EQ(w.Volume->Riruz, raw);
+  ASSERT_TRUE(w.Config);
+  EXPECT_DOUBLE_EQ(w.Config->Vrstevnice->Krok, 0.2);    // (104 - 100) / 20
+  EXPECT_DOUBLE_EQ(w.Config->CtvercovaSit->Krok, 1.0);  // min(20, 40) / 20
+  EXPECT_DOUBLE_EQ(raw->AktivniOkraj, 0.05);
+  EXPECT_TRUE(raw->GetModified());
+  // The working-window boundary was built: four corner points above 10000.
+  std::int32_t generated = 0;
+  for (std::int32_t i = 1; i <= raw->Body->GetCount(); ++i) generated += PointAt(*raw->Body, i)->Generovany;
+  EXPECT_GE(generated, 4);
+}
+
+TEST_F(TextImport, EmptyOrFlatTerrainKeepsTheDefaultSteps) {
+  for (const char* bytes : {"", "\r\n \t\r\n", "A 0 0 5\r\nB 100 100 5\r\nC 0.5 100 5\r\n"}) {
+    TPlainMainWindow w;
+    std::string error;
+    auto d = ImportASCIIPoints(Write("f.txt", bytes), {}, error);
+    ASSERT_TRUE(d) << error;
+    velt::TakeOverImportedTerrain(w, std::move(d));
+    EXPECT_DOUBLE_EQ(w.Config->Vrstevnice->Krok, 0.5) << bytes;
+    if (*bytes != 'A') {
+      EXPECT_EQ(w.Terrain->Body->GetCount(), 0);
+      EXPECT_DOUBLE_EQ(w.Config->CtvercovaSit->Krok, 1.0);
+      EXPECT_DOUBLE_EQ(w.Terrain->PracovniOknoMax.X, 0);
+    } else {
+      EXPECT_DOUBLE_EQ(w.Config->CtvercovaSit->Krok, 5.0);
+    }
+  }
+}
+
+}  // namespace
