@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -177,6 +178,31 @@ inline std::vector<TDamage> SweepDamages(const std::string& Job, std::size_t Ste
       out.push_back({"int32 " + std::to_string(value) + " at " + std::to_string(at), WithFittedChecksum(written)});
     }
   return out;
+}
+
+// A sweep of a job's damages through a window: how many opened, and each damage whose run failed
+// or took longer than the limit, named with what went wrong.
+struct TSweepRun {
+  int Opened = 0;
+  std::vector<std::string> Failures;
+};
+
+// Runs the damages of Job through Form. VELT_SWEEP_STEP sets the step between the damaged offsets
+// (1: every offset, which takes hours under the sanitizers); by default eight offsets spread over
+// the job keep the run to seconds.
+inline TSweepRun RunSweep(TProgramWindow& Form, const std::filesystem::path& Dir, const std::string& Extension,
+                          const std::string& Job, double LimitSeconds) {
+  const char* step = std::getenv("VELT_SWEEP_STEP");
+  TSweepRun sweep;
+  for (const TDamage& damage : SweepDamages(Job, step ? std::strtoul(step, nullptr, 10) : (Job.size() / 8) | 1)) {
+    const auto start = std::chrono::steady_clock::now();
+    const TJobRun run = RunJobFile(Form, Dir, Extension, damage.Bytes);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!run.Failure.empty()) sweep.Failures.push_back(damage.Name + ": " + run.Failure);
+    if (seconds >= LimitSeconds) sweep.Failures.push_back(damage.Name + ": " + std::to_string(seconds) + " s");
+    sweep.Opened += run.Opened;
+  }
+  return sweep;
 }
 
 }  // namespace velt::test

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -135,23 +134,14 @@ TEST_F(StabJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
   EXPECT_TRUE(RunJobFile(*Form, dir_.path().toStdString(), "qst", Seed()).Opened);
 }
 
-// VELT_SWEEP_STEP=1 sweeps every offset; by default eight offsets spread over the job keep the run
-// short (a case takes a quarter of a second under the sanitizers; a sweep of every offset takes
-// hours and is run by hand).
+// The damages of a sweep over the seed job (JobFileRun.h: by default eight offsets spread over
+// it, VELT_SWEEP_STEP=1 for every offset).
 TEST_F(StabJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
   const std::string seed = Seed();
   ASSERT_FALSE(seed.empty());
-  const char* step = std::getenv("VELT_SWEEP_STEP");
-  int opened = 0;
-  for (const TDamage& damage : SweepDamages(seed, step ? std::strtoul(step, nullptr, 10) : (seed.size() / 8) | 1)) {
-    const auto start = std::chrono::steady_clock::now();
-    const TJobRun run = RunJobFile(*Form, dir_.path().toStdString(), "qst", damage.Bytes);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(run.Failure, "") << damage.Name;
-    EXPECT_LT(seconds, 2.0) << damage.Name;
-    opened += run.Opened;
-  }
-  EXPECT_GT(opened, 0);
+  const TSweepRun sweep = RunSweep(*Form, dir_.path().toStdString(), "qst", seed, 2.0);
+  for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
+  EXPECT_GT(sweep.Opened, 0);
 }
 
 }  // namespace

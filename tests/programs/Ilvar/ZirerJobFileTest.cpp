@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -130,26 +129,17 @@ TEST(ZirerJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
   EXPECT_TRUE(RunJobFile(*w.Form, dir.path().toStdString(), "qtl", SeedFile()).Opened);
 }
 
-// VELT_SWEEP_STEP=1 sweeps every offset; by default eight offsets spread over the job keep the run
-// short (a case takes a quarter of a second under the sanitizers; a sweep of every offset takes
-// hours and is run by hand).
+// The damages of a sweep over the seed job (JobFileRun.h: by default eight offsets spread over
+// it, VELT_SWEEP_STEP=1 for every offset).
 TEST(ZirerJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
   const std::string seed = SeedFile();
   ASSERT_FALSE(seed.empty());
-  const char* step = std::getenv("VELT_SWEEP_STEP");
   QTemporaryDir dir;
   Window w;
-  int opened = 0;
-  for (const TDamage& damage : SweepDamages(seed, step ? std::strtoul(step, nullptr, 10) : (seed.size() / 8) | 1)) {
-    const auto start = std::chrono::steady_clock::now();
-    const TJobRun run = RunJobFile(*w.Form, dir.path().toStdString(), "qtl", damage.Bytes);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(run.Failure, "") << damage.Name;
-    EXPECT_LT(seconds, 2.0) << damage.Name;
-    opened += run.Opened;
-  }
+  const TSweepRun sweep = RunSweep(*w.Form, dir.path().toStdString(), "qtl", seed, 2.0);
+  for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
   // Some damages fall on values the program takes as they are.
-  EXPECT_GT(opened, 0);
+  EXPECT_GT(sweep.Opened, 0);
 }
 
 }  // namespace
