@@ -24,10 +24,11 @@ std::int64_t ReadCapacityBound(std::int64_t count, std::int64_t spare_floor) {
 }
 
 // A container's indexes run from its base to base + count - 1, and the index after the last is
-// compared with (inserting there appends): a stored base for which that does not fit an int32 comes
-// only from a damaged stream.
+// compared with (inserting there appends): a stored base that leaves no room for the indexes of
+// the largest container comes only from a damaged stream (the programs' bases are 0 and 1), and
+// would overflow once items were added.
 bool BaseIndexFits(std::int32_t base, std::int32_t count) {
-  return base >= 0 && std::int64_t{base} + count <= INT32_MAX;
+  return base >= 0 && std::int64_t{base} + std::max(count, kMaxCollectionCapacity) <= INT32_MAX;
 }
 
 }  // namespace

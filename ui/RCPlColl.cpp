@@ -14,6 +14,21 @@ const char kItemDataPrefix[] = "ItemData.";
 
 // --- Stream form ----------------------------------------------------------------------------------
 
+TPolyValue::TPolyValue() = default;
+TPolyValue::TPolyValue(std::string AText, bool AIsList, std::vector<TPolyElement> AList)
+    : Text(std::move(AText)), IsList(AIsList), List(std::move(AList)) {}
+TPolyValue::TPolyValue(const TPolyValue&) = default;
+TPolyValue::TPolyValue(TPolyValue&&) noexcept = default;
+TPolyValue& TPolyValue::operator=(const TPolyValue&) = default;
+TPolyValue& TPolyValue::operator=(TPolyValue&&) noexcept = default;
+TPolyValue::~TPolyValue() = default;
+
+bool TPolyValue::operator==(const TPolyValue& Other) const {
+  return Text == Other.Text && IsList == Other.IsList && List == Other.List;
+}
+
+bool TPolyElement::operator==(const TPolyElement& Other) const { return Properties == Other.Properties; }
+
 void WritePolyElements(TStream& Stream, const std::vector<TPolyElement>& Elements) {
   WriteInteger(Stream, static_cast<std::int32_t>(Elements.size()));
   for (const TPolyElement& e : Elements) {

@@ -26,12 +26,21 @@ struct TPolyValue {
   std::string Text;
   bool IsList = false;
   std::vector<TPolyElement> List;
-  bool operator==(const TPolyValue&) const = default;
+  // The special members and the comparison are defined where both types are complete: clang
+  // instantiates what the two lists need of each other at once.
+  TPolyValue();
+  TPolyValue(std::string AText, bool AIsList, std::vector<TPolyElement> AList);
+  TPolyValue(const TPolyValue&);
+  TPolyValue(TPolyValue&&) noexcept;
+  TPolyValue& operator=(const TPolyValue&);
+  TPolyValue& operator=(TPolyValue&&) noexcept;
+  ~TPolyValue();
+  bool operator==(const TPolyValue& Other) const;
 };
 // One stored element: "ItemClass", then the item's properties as "ItemData.<name>", in order.
 struct TPolyElement {
   std::vector<std::pair<std::string, TPolyValue>> Properties;
-  bool operator==(const TPolyElement&) const = default;
+  bool operator==(const TPolyElement& Other) const;
 };
 // Lists of elements in a stream: int32 element count; per element int32 property count; per
 // property its name, a byte (0 text, 1 list) and the text or the nested list.

@@ -1,5 +1,8 @@
 #include "TL_Riruz.h"
 
+#include "ComUtils.h"
+#include "QL_Units.h"
+
 #include "String_Common.h"
 #include "TL_Format.h"
 #include "WRStrRes.h"
@@ -72,6 +75,11 @@ void TTLRiruz::Load(TStream& Stream, std::int32_t Context) {
   H = ReadReal(Stream);
   D = ReadReal(Stream);
   Tisknout = ReadBoolean(Stream);
+  // The drawing and the analysis take the four kinds, and sizes the terrain's fields could hold.
+  if (Typ < kRovny || Typ > kVykop) throw EReadError("Stream read error: a terrain of kind " + std::to_string(Typ));
+  for (double v : {S, H, D})
+    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a terrain size of " + std::to_string(v));
+  if (!IsUnsetDouble(Beta) && !(std::fabs(Beta) <= 360)) throw EReadError("Stream read error: a terrain angle of " + std::to_string(Beta));
   if (version >= 1) {
     ZadanaVyska = ReadBoolean(Stream);
     ZadanySklon = ReadBoolean(Stream);

@@ -1,5 +1,8 @@
 #include "TL_Voda.h"
 
+#include "ComUtils.h"
+#include "QL_Units.h"
+
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "TL_ReportValues.h"
@@ -60,6 +63,12 @@ void TTLVoda::Load(TStream& Stream, std::int32_t Context) {
   PorTlakPred = ReadRow(Stream);
   PorTlakZa = ReadRow(Stream);
   Tisknout = ReadBoolean(Stream);
+  // The drawing and the analysis take the five kinds, and depths the water's fields could hold.
+  if (Typ < kBezVody || Typ > kPorovyTlak) throw EReadError("Stream read error: water of kind " + std::to_string(Typ));
+  for (double v : {HladinaZa, HladinaPred, NasyceniZa, NasyceniPred})
+    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a water depth of " + std::to_string(v));
+  for (double v : {Gradient, RedukceTihy})
+    if (!IsUnsetDouble(v) && !velt::PressureWithinLimit(v)) throw EReadError("Stream read error: a water value of " + std::to_string(v));
 }
 
 void TTLVoda::Store(TStream& Stream, std::int32_t Context) const {

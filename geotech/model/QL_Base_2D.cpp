@@ -5,6 +5,7 @@
 #include "KVTypes.h"
 #include "OutputStyles.h"
 #include "QL_ProfilConnect.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -610,6 +611,10 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
     ymax = ReadDouble(Stream);
   }
   if (version >= 2) hloubka = ReadDouble(Stream);
+  // The world's range and depth as their fields take them: what is drawn and computed over.
+  for (double v : {xmin, xmax, ymin, ymax, hloubka})
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
+  if (!(xmin < xmax)) throw EReadError("Stream read error: an empty world range");
   XMin = xmin;
   XMax = xmax;
   Rozhrani = std::move(rozhrani);

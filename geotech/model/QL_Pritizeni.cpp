@@ -58,7 +58,18 @@ void TQLPritizeni::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLPritizeni::CheckSizes() const {
-  if (Typ != kPasove && Typ != kLichobeznikove && Typ != kBodove) return;
+  if (Typ < kCeloplosne || Typ > kBodove) throw EReadError("Stream read error: a surcharge of kind " + std::to_string(Typ));
+  // A field the surcharge's kind leaves empty holds the unset value; any other must be one the
+  // surcharge dialog takes.
+  auto refuse = [](const char* What, double Value) {
+    throw EReadError(std::string("Stream read error: a surcharge ") + What + " of " + std::to_string(Value));
+  };
+  for (double length : {PoradniceX, Delka, Sirka, Hloubka})
+    if (!IsUnsetDouble(length) && !velt::LengthWithinLimit(length)) refuse("length", length);
+  for (double load : {Velikost, VelikostVpravo})
+    if (!IsUnsetDouble(load) && !velt::PressureWithinLimit(load)) refuse("magnitude", load);
+  if (!IsUnsetDouble(Sklon) && !(std::fabs(Sklon) <= 360)) refuse("slope", Sklon);
+  if (Typ == kCeloplosne) return;
   if (Delka < 0) throw EReadError("Stream read error: a surcharge of length " + std::to_string(Delka));
   if (Typ == kBodove && Sirka < 0)
     throw EReadError("Stream read error: a concentrated surcharge of width " + std::to_string(Sirka));

@@ -55,9 +55,10 @@ class TQLPritizeni : public TVeltObject {
   static double SpreadWidth(double Sirka) { return Sirka > 0 ? Sirka : 1.0; }
   // A concentrated surcharge's force spread over its length and width [kN/m2].
   double PointIntensity() const { return Velikost / (SpreadWidth(Sirka) * Delka); }
-  // Raises EReadError for a surcharge whose length (strip, trapezoid, concentrated) or width
-  // (concentrated) is negative: no file of the programs holds one, and its resultant would turn
-  // against the load.
+  // Raises EReadError for a surcharge of an unknown kind, with a length, magnitude or slope beyond
+  // what its dialog takes (or not finite, the unset value aside), or whose length (strip,
+  // trapezoid, concentrated) or width (concentrated) is negative: no file of the programs holds
+  // one, and its resultant would turn against the load.
   void CheckSizes() const;
 
   std::uint8_t Flags = 0;

@@ -1,5 +1,6 @@
 #include "QL_Rozhrani_2D.h"
 
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -53,6 +54,13 @@ void TQLRozhrani2D::Clear() {
 
 void TQLRozhrani2D::Load(TStream& Stream, std::int32_t Context) {
   TQLRadaBodu::Load(Stream, Context);
+  // The points as the interface's table takes them: the world's range and every drawing and
+  // analysis of the section are made from them.
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TBodRady p = GetPoint(i);
+    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y))
+      throw EReadError("Stream read error: an interface point at " + std::to_string(p.X) + ", " + std::to_string(p.Y));
+  }
   const std::int32_t version = ReadVersion(Stream, 2);
   if (version == 0) {
     std::uint8_t discarded = 0;

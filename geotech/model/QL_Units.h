@@ -9,6 +9,7 @@
 #include "ComPtr.h"
 #include "PhysUnits.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,10 @@ inline constexpr int kThermalExpansion = 49;
 // length or coordinate within ±10^5 m, a pressure or surcharge within ±10^6 kPa.
 inline constexpr double kLengthLimit = 1e5;
 inline constexpr double kPressureLimit = 1e6;
+// Whether a stored value is one the fields could have taken: finite and within its bound. Readers
+// refuse the others, so that what opens can be drawn and computed.
+inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
+inline bool PressureWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kPressureLimit; }
 
 // The unit's INIT procedure: creates the 89 objects with their settings, sets the global
 // comparison tolerance from the main length's format and hands three objects to the material

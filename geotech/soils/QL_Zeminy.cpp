@@ -250,6 +250,8 @@ TVeltObject* TQLZeminaList::ReadItem(TStream& Stream, std::int32_t Context) {
 
 void TQLZeminaList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  // Soils are numbered from 1 wherever they are named (interfaces, frames, reports).
+  if (GetBaseIndex() != 1) throw EReadError("Stream read error: a soil list numbered from " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, kListVersion);
   Rezerva = ReadInteger(Stream);
   for (double& v : LabHodnoty) v = ReadReal(Stream);

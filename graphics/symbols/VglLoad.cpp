@@ -233,6 +233,34 @@ void DrawArrowTriangle(TWorld& W, std::uint8_t Flags, TXYPt Base, double Directi
 
 // ---- Distributed loads ----------------------------------------------------------------------------
 
+namespace {
+
+// The part [T0, T1] of the segment P1-P2 (of P1 + t (P2 - P1), t in [0, 1]) within Margin of the
+// rectangle R; false when none of it is, or when the segment is not finite.
+bool SegmentPartWithin(TXYPt P1, TXYPt P2, TXYRect R, double Margin, double& T0, double& T1) {
+  T0 = 0;
+  T1 = 1;
+  if (!std::isfinite(P1.X) || !std::isfinite(P1.Y) || !std::isfinite(P2.X) || !std::isfinite(P2.Y) ||
+      !std::isfinite(Margin))
+    return false;
+  const double lo[2] = {std::min(R.X1, R.X2) - Margin, std::min(R.Y1, R.Y2) - Margin};
+  const double hi[2] = {std::max(R.X1, R.X2) + Margin, std::max(R.Y1, R.Y2) + Margin};
+  const double start[2] = {P1.X, P1.Y}, delta[2] = {P2.X - P1.X, P2.Y - P1.Y};
+  for (int k = 0; k < 2; ++k) {
+    if (delta[k] == 0) {
+      if (start[k] < lo[k] || start[k] > hi[k]) return false;
+      continue;
+    }
+    double a = (lo[k] - start[k]) / delta[k], b = (hi[k] - start[k]) / delta[k];
+    if (a > b) std::swap(a, b);
+    T0 = std::max(T0, a);
+    T1 = std::min(T1, b);
+  }
+  return T0 <= T1;
+}
+
+}  // namespace
+
 void DrawLineLoadCore(TWorld& W, std::int32_t Kind, std::int32_t Mode, TXYPt P1, TXYPt P2, TUnitsValue Q1,
                       TUnitsValue Q2, TUnitsValue Spacing, TUnitsValue HeadSize, TUnitsValue Gap, double Beta,
                       double Alpha, bool Intermediate, std::int32_t TextMode, const std::string& StartText,
@@ -305,8 +333,21 @@ void DrawLineLoadCore(TWorld& W, std::int32_t Kind, std::int32_t Mode, TXYPt P1,
 
   if (Intermediate && n >= 2) {
     const TWorldPt step = (A2 - A1) * (1.0 / static_cast<double>(n));
+    // A load longer than the drawn area has many times over (however long, as damaged data may
+    // make it) draws only the arrows that can reach that area: no more than fit on the paper.
+    std::int64_t first = 1, last = n - 1;
+    const TXYRect area = W.GetDrawWorldRect();
+    const double across = std::hypot(area.X2 - area.X1, area.Y2 - area.Y1);
+    if (!(static_cast<double>(n) * spacing <= 4 * across)) {
+      const double reach = std::fabs(W.ToWorld(TUnitsValue{std::max(std::fabs(q1), std::fabs(q2)), Q1.Units})) +
+                           std::fabs(W.ToWorld(HeadSize)) + std::fabs(W.ToWorld(Gap)) + spacing;
+      double t0 = 0, t1 = 1;
+      if (!SegmentPartWithin(B1, B2, area, reach, t0, t1)) return;
+      first = std::max<std::int64_t>(first, static_cast<std::int64_t>(std::floor(t0 * static_cast<double>(n))));
+      last = std::min<std::int64_t>(last, static_cast<std::int64_t>(std::ceil(t1 * static_cast<double>(n))));
+    }
     TArrowPoints p;
-    for (std::int64_t i = 1; i < n; ++i) {
+    for (std::int64_t i = first; i <= last; ++i) {
       const double t = static_cast<double>(i) / static_cast<double>(n);
       DrawLoadSymbolCore(W, Kind, A1 + step * static_cast<double>(i), TUnitsValue{q1 + (q2 - q1) * t, Q1.Units},
                          HeadSize, psi, Alpha, TextMode, "", false, p);

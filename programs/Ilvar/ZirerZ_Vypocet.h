@@ -18,6 +18,7 @@
 #include "QLZ_Vypocet_Base.h"
 #include "ZirerN_Vypocet.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -58,7 +59,8 @@ class TLayer_ZirerVypocet : public TQelLayer {
 
   std::unique_ptr<TNastaveniZirer_Vypocet> Settings;
   TZirerBase* Document = nullptr;
-  TSubForm_ZirerVypocet* Frame = nullptr;  // while the mode is shown
+  // While the mode is shown; null once the frame is gone, however it went.
+  QPointer<TSubForm_ZirerVypocet> Frame;
   std::unique_ptr<TXYPtList> TlakX, TlakZ;
   std::unique_ptr<TQLRadaBodu> RadaX, RadaZ;
 

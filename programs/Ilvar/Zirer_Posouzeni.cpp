@@ -60,6 +60,11 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Kresleni, 1);
   VelikostPopisu = ReadInteger(Stream);
   DruhTlaku = ReadInteger(Stream);
+  // The variant's frame and the analysis take only these: a pressure kind of the three, a label
+  // size of the three and one of the three ways of drawing the values.
+  if (DruhTlaku < 0 || DruhTlaku > 2 || VelikostPopisu < 3 || VelikostPopisu > 5 ||
+      !(Kresleni & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
+    throw EReadError("Stream read error: an analysis variant of an unknown kind or drawing");
   // Older files keep the coefficients as 10-byte reals; the list reader converts them.
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   if (coefficients) {
@@ -116,6 +121,9 @@ TVeltObject* TZirerPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context
 
 void TZirerPosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  // Variants are numbered from 1 in the frame's tabs, the output and its check marks.
+  if (GetBaseIndex() != 1)
+    throw EReadError("Stream read error: analysis variants numbered from " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, kVersion);
   Hodnota = ReadInteger(Stream);
   Tisknout = true;

@@ -89,6 +89,7 @@ TEST(DataVector, DamagedVectorStreams) {
       vector(1, 1, 8, 0).raw("0123", 4),        // items cut short
       vector(2, 2, 1, 0x7FFFFFFF).raw("ab", 2).i32(0),  // indexes beyond the int32 range
       vector(1, 1, 1, 0x7FFFFFFF).raw("a", 1).i32(0),
+      vector(0, 0, 8, 0x7FFFFFFF).i32(0),  // a base that leaves no room to add items
   };
   TMemoryStream s;
   for (const Bytes& c : cases) {

@@ -261,6 +261,9 @@ TEST_F(WRSystemTest, DamagedCollectionStreams) {
       // indexes beyond the int32 range: the last item's, or the one after it
       Bytes().append(head).i32(2).i32(2).str("NIL").str("NIL").i32(0x7FFFFFFF),
       Bytes().append(head).i32(1).i32(1).str("NIL").i32(0x7FFFFFFF),
+      // a base that leaves no room to add items: the next index would overflow
+      Bytes().append(head).i32(0).i32(0).i32(0x7FFFFFFF),
+      Bytes().append(head).i32(1).i32(1).str("NIL").i32(0x7FFFFFFE),
   };
   for (const Bytes& c : cases) {
     Fill(s, c);
@@ -274,11 +277,12 @@ TEST_F(WRSystemTest, DamagedCollectionStreams) {
   c->Add(std::make_unique<TIntItem>(1));
   EXPECT_LT(PeakResidentKiB() - peak, 64 * 1024);
   EXPECT_EQ(c->GetCapacity(), 0x7FFFFFF);
-  // The highest base that still leaves the items their indexes.
-  Fill(s, Bytes().append(head).i32(1).i32(1).str("NIL").i32(0x7FFFFFFE));
+  // The highest base that still leaves the largest collection its indexes: 2^31 - 1 - (2^27 - 1).
+  Fill(s, Bytes().append(head).i32(1).i32(1).str("NIL").i32(0x78000000));
   c = velt::ReadObjectAs<TWRCollection>(s, 0);
-  EXPECT_EQ(c->GetLastIndex(), 0x7FFFFFFE);
-  EXPECT_TRUE(c->ValidIndex(0x7FFFFFFE));
+  EXPECT_EQ(c->GetLastIndex(), 0x78000000);
+  EXPECT_TRUE(c->ValidIndex(0x78000000));
+  EXPECT_EQ(c->Add(std::make_unique<TIntItem>(2)), 0x78000001);
   // An item that fails to read frees those before it (the sanitizer checks for leaks).
   Fill(s, Bytes().append(head).i32(2).i32(2).append(Bytes().str("TIntItem").i32(0).i32(0).i32(1)).str("TNic").i32(0));
   EXPECT_THROW(ReadObject(s, 0), EVeltException);

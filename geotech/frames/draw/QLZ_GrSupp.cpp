@@ -297,17 +297,28 @@ void DrawScaleAxis(TWorld& World, TXYPt Start, TXYPt End, TColor Color, std::int
     World.Text(Offset(p, 0, -2), label(V), true);
   };
   if (N >= 1 && Step > 0) {
-    // Each value is computed from the start, so that long axes do not drift from their steps.
-    std::int64_t k = 0;
-    double v = StartValue;
-    while (v < EndValue) {
-      mainTick(v);
-      for (std::int32_t i = 1; i <= N; ++i) {
-        ++k;
-        v = StartValue + static_cast<double>(k) * Step / N;
+    // Each value is computed from the start, so that long axes do not drift from their steps. Only
+    // the ticks over the drawn area are drawn, and none when more than ten a millimetre would
+    // stand there: however long the range or small the step (damaged data may make them so), no
+    // more ticks than fit on the paper.
+    const double minor = Step / N;
+    const TXYRect area = World.GetDrawWorldRect();
+    const double lo = std::max(StartValue, std::min(area.X1, area.X2) - Step);
+    const double hi = std::min(EndValue, std::max(area.X1, area.X2) + Step);
+    const double mm = std::fabs(World.ToWorld(TUnitsValue{1, unMM}));
+    const double fit = mm > 0 ? 10 * std::fabs(area.X2 - area.X1) / mm + 2 * N + 2 : 0;
+    if (lo <= hi && (hi - lo) / minor <= fit) {
+      const auto first = static_cast<std::int64_t>(std::floor((lo - StartValue) / minor));
+      const auto last = static_cast<std::int64_t>(std::ceil((hi - StartValue) / minor));
+      for (std::int64_t k = std::max<std::int64_t>(first, 0); k <= last; ++k) {
+        const double v = StartValue + static_cast<double>(k) * minor;
         if (v > EndValue) break;
-        const TXYPt p{v, Start.Y};
-        World.Line(dfPen, Offset(p, 0, 1), Offset(p, 0, -1), true);
+        // A small tick also where a main one stands, as the last of its step.
+        if (k > 0) {
+          const TXYPt p{v, Start.Y};
+          World.Line(dfPen, Offset(p, 0, 1), Offset(p, 0, -1), true);
+        }
+        if (k % N == 0 && v < EndValue) mainTick(v);
       }
     }
   } else if (StartValue < EndValue) {

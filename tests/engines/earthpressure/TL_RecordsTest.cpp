@@ -7,6 +7,8 @@
 #include "ComObject.h"
 #include "ComUtils.h"
 #include "QL_Zeminy.h"
+#include "TL_Riruz.h"
+#include "TL_Voda.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -14,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -635,4 +639,57 @@ TEST_F(TLRecords, ChecksListHandsOutTheRecordsCheckObjects) {
   auto doc = velt::report::CoVeltMemVystup::Create();
   EXPECT_EQ(WriteReport(list, doc.Get()), velt::com::S_OK);
   EXPECT_TRUE(Lines(doc.Get()).empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Terrain and water as read
+
+// The drawing and the analysis take four terrain kinds and five water kinds, and sizes their
+// fields could hold: any other is refused on reading; the unset value of an empty field is read.
+TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
+  const double unset = std::bit_cast<double>(~std::uint64_t{0});
+  const double inf = std::numeric_limits<double>::infinity();
+  auto readsBack = [](const auto& Object) {
+    TMemoryStream s;
+    WriteObject(s, &Object, 0);
+    s.SetPosition(0);
+    ReadObject(s, 0);
+  };
+  struct TerrainCase {
+    std::int32_t Typ;
+    double S, D, Beta;
+    bool Read;
+  };
+  for (const TerrainCase& c : {TerrainCase{0, 5, 5, 11.31, true}, TerrainCase{3, 1e5, unset, -360, true},
+                               TerrainCase{4, 5, 5, 0, false}, TerrainCase{-1, 5, 5, 0, false},
+                               TerrainCase{1, inf, 5, 0, false}, TerrainCase{2, 5, 2e5, 0, false},
+                               TerrainCase{1, 5, 5, 720, false}}) {
+    SCOPED_TRACE(testing::Message() << "terrain " << c.Typ << " " << c.S << " " << c.D << " " << c.Beta);
+    TTLRiruz terrain;
+    terrain.Typ = c.Typ;
+    terrain.S = c.S;
+    terrain.D = c.D;
+    terrain.Beta = c.Beta;
+    if (c.Read)
+      EXPECT_NO_THROW(readsBack(terrain));
+    else
+      EXPECT_THROW(readsBack(terrain), EReadError);
+  }
+  struct WaterCase {
+    std::int32_t Typ;
+    double HladinaZa, RedukceTihy;
+    bool Read;
+  };
+  for (const WaterCase& c : {WaterCase{4, 2, 1, true}, WaterCase{0, unset, 0, true}, WaterCase{5, 2, 0, false},
+                             WaterCase{-1, 2, 0, false}, WaterCase{2, -1e6, 0, false}, WaterCase{2, 2, inf, false}}) {
+    SCOPED_TRACE(testing::Message() << "water " << c.Typ << " " << c.HladinaZa << " " << c.RedukceTihy);
+    TTLVoda water;
+    water.Typ = c.Typ;
+    water.HladinaZa = c.HladinaZa;
+    water.RedukceTihy = c.RedukceTihy;
+    if (c.Read)
+      EXPECT_NO_THROW(readsBack(water));
+    else
+      EXPECT_THROW(readsBack(water), EReadError);
+  }
 }

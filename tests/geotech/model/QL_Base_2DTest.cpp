@@ -12,6 +12,9 @@
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <tuple>
+#include <limits>
 
 #include <algorithm>
 #include <functional>
@@ -846,6 +849,29 @@ TEST(Document2DStream, WholeDocumentRoundTripAndOlderVersions) {
   for (std::size_t n = 0; n < bytes.size(); n += 13) {
     Fill(s, Bytes().raw(bytes.data(), n));
     EXPECT_ANY_THROW(velt::ReadObjectAs<TTestBase2D>(s, 0)) << n;
+  }
+}
+
+// A world range or depth its fields cannot take (not finite, beyond 10^5 m, or an x-range that is
+// empty) is refused on reading: the drawing and the analysis run over it.
+TEST(Document2DStream, AWorldRangeTheFieldsCannotTakeIsRefused) {
+  StreamFixture f;
+  const std::vector<std::uint8_t> bytes = Written(f.doc.get());
+  const std::size_t at = Find(bytes, Written(&f.doc->GetRozhrani()));
+  ASSERT_NE(at, std::string::npos);
+  // Where a value stands: before the base interfaces, or from the end of the document.
+  const std::ptrdiff_t xmin = -16, xmax = -8, tail_depth = -8, tail_ymin = -24;
+  const double inf = std::numeric_limits<double>::infinity();
+  for (auto [where, value, from_end] : std::vector<std::tuple<std::ptrdiff_t, double, bool>>{
+           {xmax, inf, false}, {xmax, std::nan(""), false}, {xmax, 2e5, false}, {xmin, 20, false},
+           {xmin, 30, false}, {tail_depth, inf, true}, {tail_ymin, -1e6, true}}) {
+    SCOPED_TRACE(testing::Message() << where << " " << value);
+    std::vector<std::uint8_t> damaged = bytes;
+    const std::size_t pos = from_end ? damaged.size() + where : at + where;
+    std::memcpy(damaged.data() + pos, &value, 8);
+    TMemoryStream s;
+    Fill(s, Bytes().raw(damaged.data(), damaged.size()));
+    EXPECT_THROW(velt::ReadObjectAs<TTestBase2D>(s, 0), EReadError);
   }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <bit>
 #include <cstdint>
 
@@ -127,6 +130,37 @@ TEST(QLPritizeni, APointLoadWithoutAWidthCountsOneMetreAndNegativeSizesAreRefuse
     TQLPritizeniList l;
     l.Add(p.release());
     EXPECT_NEAR(l.Vyslednice(0, 10), c.Resultant, 1e-12);
+  }
+}
+
+// What the surcharge dialog cannot take is refused on reading: an unknown kind, a length beyond
+// 10^5 m, a magnitude beyond 10^6 kPa, a slope beyond a full turn, a value that is not finite;
+// the unset value of a field left empty is read.
+TEST(QLPritizeni, KindsAndValuesTheDialogCannotTakeAreRefused) {
+  const double unset = std::bit_cast<double>(~std::uint64_t{0});
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Case {
+    std::int32_t Typ;
+    double Velikost, PoradniceX, Delka, Sklon;
+    bool Read;
+  };
+  for (const Case& c : {Case{1, 40, 1, 3, 0, true}, Case{1, -1e6, -1e5, 1e5, 360, true},
+                        Case{0, 40, unset, unset, unset, true}, Case{4, 40, 1, 3, 0, false},
+                        Case{-1, 40, 1, 3, 0, false}, Case{1, 40, 1, 1.5e5, 0, false},
+                        Case{1, 40, -2e5, 3, 0, false}, Case{1, 2e6, 1, 3, 0, false}, Case{1, inf, 1, 3, 0, false},
+                        Case{1, 40, nan, 3, 0, false}, Case{1, 40, 1, 3, 400, false}, Case{0, 40, inf, 3, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.Typ << " " << c.Velikost << " " << c.PoradniceX << " " << c.Delka << " "
+                                    << c.Sklon);
+    Bytes b;
+    b.str("TQLPritizeni").i32(0).i32(1).str("P").i32(1).u8(0x40).i32(c.Typ);
+    for (double v : {c.Velikost, 0.0, c.PoradniceX, c.Delka, 0.0, c.Sklon, 0.0}) b.f64(v);
+    b.u8(0);
+    TMemoryStream s;
+    Fill(s, b);
+    if (c.Read)
+      EXPECT_TRUE(velt::ReadObjectAs<TQLPritizeni>(s, 0));
+    else
+      EXPECT_THROW(ReadObject(s, 0), EReadError);
   }
 }
 

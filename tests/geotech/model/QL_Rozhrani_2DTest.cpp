@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -124,6 +125,31 @@ TEST(Interface2DStream, OlderVersionsGetTheFixedIntegers) {
   TMemoryStream s;
   Fill(s, b);
   EXPECT_ANY_THROW(velt::ReadObjectAs<TQLRozhrani2D>(s, 0));
+}
+
+// The world's range and every drawing of the section are made from the points: a point the
+// interface's table could not have taken (beyond 10^5 m, or not finite) is refused on reading.
+TEST(Interface2DStream, APointBeyondWhatTheTableTakesIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double x, y;
+    bool read;
+  };
+  for (const Case c : {Case{1e5, -1e5, true}, Case{1e5 + 1, 0, false}, Case{0, -2e5, false}, Case{0, inf, false},
+                       Case{nan, 0, false}, Case{0, 1.4e161, false}}) {
+    Bytes b;
+    b.str("TQLRozhrani2D").i32(0).i32(0).i32(2).i32(2).i32(24).i32(1);
+    Point(b, -5, 1, 1);
+    Point(b, c.x, c.y, 0);
+    b.i32(0).i32(0).i32(1).u8(0);
+    b.i32(2).i32(-1).i32(-1).i32(1);
+    TMemoryStream s;
+    Fill(s, b);
+    if (c.read)
+      EXPECT_TRUE(velt::ReadObjectAs<TQLRozhrani2D>(s, 0)) << c.x << " " << c.y;
+    else
+      EXPECT_THROW(velt::ReadObjectAs<TQLRozhrani2D>(s, 0), EReadError) << c.x << " " << c.y;
+  }
 }
 
 // ---- The list's stream and soil references ------------------------------------------------------

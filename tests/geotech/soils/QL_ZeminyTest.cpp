@@ -380,6 +380,20 @@ TEST(QLZeminaList, DamagedListsAreRefused) {
   Fill(s, foreign);
   EXPECT_ANY_THROW(ReadObject(s, 0));
 
+  // Soils are numbered from 1 wherever they are named: a list numbered otherwise is refused.
+  for (std::int32_t base : {0, 2}) {
+    Bytes other = ListBytes({SoilBytes(12)});
+    TMemoryStream good;
+    Fill(good, other);
+    auto list = velt::ReadObjectAs<TQLZeminaList>(good, 0);
+    ASSERT_TRUE(list);
+    list->SetBaseIndex(base);
+    TMemoryStream out;
+    WriteObject(out, list.get(), 0);
+    out.SetPosition(0);
+    EXPECT_THROW(ReadObject(out, 0), EReadError) << base;
+  }
+
   TQLZeminaList l;
   EXPECT_THROW(l.GetItem(1), EVeltException);
 }

@@ -382,6 +382,29 @@ TEST(LineLoad, ProjectedModesPutTheRowOnTheSideTheArrowsLeave) {
   }
 }
 
+// However long a load, only the inner arrows that can reach the drawn area are drawn, those at
+// their places: a load of 2*10^6 m at one arrow a metre is no two million arrows.
+TEST(LineLoad, AnEndlessLoadDrawsOnlyTheArrowsThatReachTheSheet) {
+  Sheet s(10);
+  const TXYRect shown = s.W().GetDrawWorldRect();
+  DrawLineLoad(s.W(), 1, 1, TXYPt{-1e6, 0}, TXYPt{1e6, 0}, mm(5), TUnitsValue{1, unWorld}, mm(3), mm(0), 0, 20, true,
+               0, "q", true);
+  const std::vector<RecordedLine> shafts = Shafts(s, 5);
+  const double width = std::fabs(shown.X2 - shown.X1);
+  EXPECT_LT(static_cast<double>(shafts.size()), width + 20);
+  int inside = 0;
+  for (const RecordedLine& l : shafts) {
+    EXPECT_NEAR(l.A.X, std::round(l.A.X), 1e-6);
+    if (l.A.X >= std::min(shown.X1, shown.X2) && l.A.X <= std::max(shown.X1, shown.X2)) ++inside;
+  }
+  EXPECT_GE(inside, static_cast<int>(width));
+  // A load that lies wholly off the sheet draws no inner arrow.
+  s.W().Clear();
+  DrawLineLoad(s.W(), 1, 1, TXYPt{1e5, 1e5}, TXYPt{3e5, 1e5}, mm(5), TUnitsValue{1, unWorld}, mm(3), mm(0), 0, 20, true,
+               0, "q", true);
+  EXPECT_EQ(Shafts(s, 5).size(), 2u);
+}
+
 TEST(LineLoad, Errors) {
   Sheet s;
   auto draw = [&](std::int32_t Mode, TUnitsValue Q1, TUnitsValue Q2) {

@@ -297,6 +297,18 @@ TEST(ZirerVypocetLayer, WithoutAVariantShownTheLayerHasNoItems) {
   EXPECT_FALSE(host.Vypocet->RadaX);
 }
 
+// The layer is handed the analysis frame while the mode is shown; a frame that goes without the
+// layer being told (an open that fails while the mode is set up, say) leaves it with no items
+// rather than a pointer to a freed frame.
+TEST(ZirerVypocetLayer, AFrameThatIsGoneLeavesTheLayerWithoutItems) {
+  FormHost host;
+  TSubForm_ZirerVypocet* frame = host.AnalysisFrame();
+  ASSERT_EQ(host.Vypocet->GetItemCount(), 4);
+  delete frame;
+  host.Frame = nullptr;
+  EXPECT_EQ(host.Vypocet->GetItemCount(), 0);
+}
+
 }  // namespace
 
 namespace {

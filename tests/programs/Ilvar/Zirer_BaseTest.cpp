@@ -397,6 +397,48 @@ TEST(ZirerPosouzeni, StoredFormAndRoundTrip) {
   EXPECT_EQ(Written(*back2), with_checks);
 }
 
+// The variant's frame and the analysis take three pressure kinds, three label sizes and three ways
+// of drawing the values: a variant with another is refused on reading, before it is saved into a
+// file that does not open again.
+TEST(ZirerPosouzeni, AVariantOfAnUnknownKindSizeOrDrawingIsRefused) {
+  struct Case {
+    std::int32_t Druh, Velikost;
+    std::uint8_t Kresleni;
+    bool Read;
+  };
+  for (const Case& c : {Case{0, 3, 0x01, true}, Case{2, 5, 0x02, true}, Case{1, 4, 0x04, true},
+                        Case{3, 4, 0x01, false}, Case{-1, 4, 0x01, false}, Case{0xFF00, 4, 0x01, false},
+                        Case{0, 2, 0x01, false}, Case{0, 6, 0x01, false}, Case{0, 4, 0x00, false},
+                        Case{0, 4, 0x38, false}}) {
+    SCOPED_TRACE(testing::Message() << c.Druh << " " << c.Velikost << " " << int{c.Kresleni});
+    TZirerPosouzeni variant(nullptr, 1);
+    variant.DruhTlaku = c.Druh;
+    variant.VelikostPopisu = c.Velikost;
+    variant.Kresleni = c.Kresleni;
+    variant.Checks = nullptr;
+    if (c.Read)
+      EXPECT_TRUE(ReadBack(Written(variant)));
+    else
+      EXPECT_THROW(ReadBack(Written(variant)), EReadError);
+  }
+}
+
+// Variants are numbered from 1 in the frame's tabs, the output and its check marks: a list
+// numbered otherwise is refused on reading.
+TEST(ZirerPosouzeniList, AListNotNumberedFromOneIsRefused) {
+  for (std::int32_t base : {1, 0, 2}) {
+    TZirerPosouzeniList list;
+    auto* variant = new TZirerPosouzeni(&list, 1);
+    variant->Checks = nullptr;
+    list.Add(variant);
+    list.SetBaseIndex(base);
+    if (base == 1)
+      EXPECT_TRUE(ReadBack(Written(list)));
+    else
+      EXPECT_THROW(ReadBack(Written(list)), EReadError) << base;
+  }
+}
+
 // A variant of an older file: its coefficients are 10-byte extended reals.
 TEST(ZirerPosouzeni, OlderFileCoefficientsAreExtendedReals) {
   Bytes b;

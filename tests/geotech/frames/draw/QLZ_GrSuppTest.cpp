@@ -542,6 +542,24 @@ TEST(ScaleAxis, NoSubdivisionOrNoStepDrawsTheLineAndTheEndTicksOnly) {
   }
 }
 
+// However long the range or small the step, the axis draws no more ticks than fit on the paper
+// over the drawn area: a range of 10^30 or a step of 10^-12 (as damaged data give) is the line and
+// its end ticks, drawn at once.
+TEST(ScaleAxis, ARangeOrStepBeyondThePaperDrawsOnlyWhatFits) {
+  struct Case {
+    double step, end;
+  };
+  for (const Case& c : {Case{1, 1e30}, Case{1e-12, 10}, Case{1e-300, 1e300}}) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.end);
+    Sheet s;
+    DrawScaleAxis(s.W(), TXYPt{0, 0}, TXYPt{c.end, 0}, clBlack, 4, c.step, c.end, 0, nullptr);
+    const TXYRect area = s.W().GetDrawWorldRect();
+    const double mm = std::fabs(s.W().ToWorld(TUnitsValue{1, unMM}));
+    EXPECT_LE(static_cast<double>(s.W().lines.size()), 10 * std::fabs(area.X2 - area.X1) / mm + 20);
+    EXPECT_GE(s.W().texts.size(), 1u);
+  }
+}
+
 // ---- line styles ---------------------------------------------------------------------------------
 
 // Each style's pattern advances by the sum of its steps along the line: 1+2+1, 1+1+1, 0+1-1+1+2,

@@ -1,0 +1,147 @@
+// Damaged ".qst" jobs through the whole window: the seeds of the job-file fuzzer (a job with every
+// mode's data) and the damages of a sweep over one of them are opened through the file side,
+// every mode drawn, computed, printed, saved and reopened. Nothing may crash, hang or end in a
+// failure of the program's own, and whatever opened saves to a file that opens again.
+
+#include "Falvin_Main.h"
+
+#include "JobFileRun.h"
+#include "KVApplication.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "QL_Pritizeni.h"
+#include "QL_Voda_2D.h"
+#include "StabTestSupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velt;
+using namespace velt::test;
+using namespace stabtest;
+using velt::stab::TForm_Main;
+
+const fs::path kSeeds = fs::path(VELT_TEST_DATA_DIR) / "fuzz";
+// The folder the seeds are replayed from: VELT_SEEDS_DIR (a fuzzer's findings, say), else the seeds.
+fs::path ReplayedSeeds() {
+  const char* other = std::getenv("VELT_SEEDS_DIR");
+  return other ? fs::path(other) : kSeeds;
+}
+
+class StabJobFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry_ = std::make_unique<QTemporaryDir>();
+    setenv("VELT_REGISTRY_DIR", registry_->filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
+    SetModuleVersionInfo({"VELT", "Roda", "VELT Roda", "1.0.0.0"});
+    SetCommandLineArgs({"Falvin", "/NS"});
+    QApplication::setQuitOnLastWindowClosed(false);
+    ASSERT_TRUE(PublishApplicationObject());
+    VeltApplication()->SetTitle("Roda");
+    {
+      // The module's units start once a process: a later test's load reports that in a message,
+      // which must not wait for a user.
+      TMessageCollector messages;
+      ModuleLoaded(nullptr);
+    }
+    stab::RegisterStabClasses();
+    Form = std::make_unique<TForm_Main>();
+    Form->resize(1100, 700);
+    Form->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Form.reset();
+    ModuleUnloading();
+    UnpublishApplicationObject();
+    SetCommandLineArgs({});
+    unsetenv("VELT_REGISTRY_DIR");
+  }
+  std::string Seed() { return ReadFileBytes(kSeeds / "job.qst"); }
+
+  std::unique_ptr<QTemporaryDir> registry_;
+  QTemporaryDir dir_;
+  std::unique_ptr<TForm_Main> Form;
+};
+
+// The seed job: two soils over two interfaces, a strip surcharge, a water table and a circular slip
+// surface, every mode entered, saved by the window itself.
+TEST_F(StabJobFile, TheSeedJobUsesEveryModeAndIsWrittenOnRequest) {
+  TMessageCollector messages;
+  auto doc = Document(0, 30);
+  TQLZemina* clay = AddSoil(*doc, 22, 12, 19, 20);
+  TQLZemina* sand = AddSoil(*doc, 32, 0, 18, 20);
+  AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, clay);
+  AddInterface(*doc, {{0, -4}, {30, -2}}, sand);
+  doc->YMin = -15;
+  doc->YMax = 15;
+  TStabFaze& stage = Stage(*doc);
+  auto* strip = new TQLPritizeni;
+  strip->Nazev = "Pás";
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->Velikost = 15;
+  strip->PoradniceX = 22;
+  strip->Delka = 4;
+  strip->SetNaPovrchu(true);
+  stage.GetPritizeni().Add(strip);
+  TQLVoda2D& water = stage.GetVoda();
+  water.TypVody = 1;
+  water.HPV = Row({{0, -1}, {30, 6}});
+  TStabDataVypocet& task = Task(*doc);
+  task.Nastaveni.TypSmPlochy = 0;
+  task.Kruh.Stred = {8, 20};
+  task.Kruh.R = 21;
+  std::string message;
+  stab::SlipCircleTerrainAngles(task.Kruh.Stred, *stage.GetRozhrani().GetItem(0), 21, task.Kruh.Alfa1,
+                                task.Kruh.Alfa2, message);
+  Form->SetDocument(std::move(doc));
+  for (std::int32_t mode = 0; mode < Form->ModeCount(); ++mode) {
+    Form->ModeClick(mode);
+    QApplication::processEvents();
+  }
+  const fs::path file = fs::path(dir_.path().toStdString()) / "seed.qst";
+  ASSERT_TRUE(Form->SaveToFile(file.string()));
+  const std::string seed = ReadFileBytes(file);
+  for (const std::string& text : messages.Texts) EXPECT_FALSE(IsProgramFault(text)) << text;
+  const TJobRun run = RunJobFile(*Form, dir_.path().toStdString(), "qst", seed);
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  if (std::getenv("VELT_WRITE_SEEDS")) {
+    fs::create_directories(kSeeds);
+    WriteFileBytes(kSeeds / "job.qst", seed);
+  }
+}
+
+TEST_F(StabJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
+  ASSERT_TRUE(fs::is_directory(ReplayedSeeds()));
+  int seeds = 0;
+  for (const auto& entry : fs::directory_iterator(ReplayedSeeds())) {
+    ++seeds;
+    const TJobRun run = RunJobFile(*Form, dir_.path().toStdString(), "qst", ReadFileBytes(entry.path()));
+    EXPECT_EQ(run.Failure, "") << entry.path().filename();
+  }
+  EXPECT_GE(seeds, 1);
+  EXPECT_TRUE(RunJobFile(*Form, dir_.path().toStdString(), "qst", Seed()).Opened);
+}
+
+// The damages of a sweep over the seed job (JobFileRun.h: by default eight offsets spread over
+// it, VELT_SWEEP_STEP=1 for every offset).
+TEST_F(StabJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
+  const std::string seed = Seed();
+  ASSERT_FALSE(seed.empty());
+  const TSweepRun sweep = RunSweep(*Form, dir_.path().toStdString(), "qst", seed, 2.0);
+  for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
+  EXPECT_GT(sweep.Opened, 0);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#pragma once
+// A job file run the way a user meets it: opened through the window's file side, every mode the
+// window offers entered and its canvas drawn, the text output printed to a PDF, saved, reopened
+// and saved again. Damaged files go through the same path: a refusal must come with a message of
+// the system's, and a file that opened must save to a file that opens again to the same bytes.
+//
+// Also the damages of a sweep over a job: truncations with the checksum fitted, byte flips and
+// int32 overwrites of the body.
+
+#include "FClasses.h"
+#include "GDESchem.h"
+#include "KVMessage.h"
+#include "MemVystup.h"
+#include "ProgramWindow.h"
+#include "ReportUi.h"
+#include "RtlStreams.h"
+#include "VGLBuffer.h"
+#include "VGLViewD.h"
+
+#include <QCoreApplication>
+#include <QToolButton>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace velt::test {
+
+inline std::string ReadFileBytes(const std::filesystem::path& File) {
+  std::ifstream in(File, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFileBytes(const std::filesystem::path& File, const std::string& Bytes) {
+  std::ofstream(File, std::ios::binary | std::ios::trunc) << Bytes;
+}
+
+// The bytes with the header's checksum fitted to what follows the header.
+inline std::string WithFittedChecksum(const std::string& Bytes) {
+  if (Bytes.size() < static_cast<std::size_t>(kDataFileHeaderSize)) return Bytes;
+  TMemoryStream stream;
+  stream.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+  PatchDataFileCRC(stream);
+  return std::string(static_cast<const char*>(stream.Memory()), Bytes.size());
+}
+
+// Whether a message the user was shown is a failure of the program rather than a refusal or a
+// warning of its own: a range error, an internal error, an unknown error, a raw COM error.
+inline bool IsProgramFault(const std::string& Text) {
+  for (const char* mark : {"Range check", "nternal", "Interní chyba", "nitřní chyba", "Neznámá chyba", "COM error", "Access violation"})
+    if (Text.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+struct TJobRun {
+  bool Opened = false;
+  // Empty when the run went as it must; else what went wrong.
+  std::string Failure;
+};
+
+// Every message box the window shows during Run, answered with its default button.
+class TMessageCollector {
+ public:
+  TMessageCollector() {
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Texts.push_back(R.text);
+      return DefaultMessageResult(R.buttons);
+    });
+  }
+  ~TMessageCollector() { SetMessageBoxAnswerer(nullptr); }
+  TMessageCollector(const TMessageCollector&) = delete;
+  TMessageCollector& operator=(const TMessageCollector&) = delete;
+  std::vector<std::string> Texts;
+};
+
+// Runs the job file Bytes (named job.<Extension> in Dir) through Form.
+inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir, const std::string& Extension,
+                          const std::string& Bytes) {
+  namespace fs = std::filesystem;
+  TJobRun run;
+  TMessageCollector messages;
+  auto faultIn = [&]() -> std::string {
+    for (const std::string& text : messages.Texts)
+      if (IsProgramFault(text)) return "the message \"" + text + "\"";
+    return {};
+  };
+  const fs::path job = Dir / ("job." + Extension), saved = Dir / ("saved." + Extension),
+                 again = Dir / ("again." + Extension), pdf = Dir / "job.pdf";
+  WriteFileBytes(job, Bytes);
+  std::string step = "opening";
+  try {
+    run.Opened = Form.LoadFromFile(job.string());
+    if (!run.Opened) {
+      if (messages.Texts.empty()) run.Failure = "refused without a message";
+      else if (std::string fault = faultIn(); !fault.empty()) run.Failure = "refused with " + fault;
+      return run;
+    }
+    for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
+      step = "mode " + std::to_string(mode);
+      QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
+      if (!button || !button->isEnabled()) continue;
+      Form.ModeClick(mode);
+      QCoreApplication::processEvents();
+      if (Form.GDESchema && Form.SchemaView) {
+        Form.GDESchema->InvalidateAll();
+        Form.GDESchema->Update();
+        QCoreApplication::processEvents();
+        Form.SchemaView->Buffer().Flush();
+      }
+    }
+    step = "the text output";
+    int pages = -1;
+    Form.OnShowOutput = [&](report::IReportItem* Root) {
+      auto report = report::BuildReport(Root);
+      pages = report::WriteReportPdf(*report::BodyOf(report.Get()), QString::fromStdString(pdf.string()), nullptr,
+                                     QStringLiteral("Výstup"));
+    };
+    Form.TextovyTiskExecute();
+    Form.OnShowOutput = nullptr;
+    step = "saving";
+    if (!Form.SaveToFile(saved.string())) {
+      run.Failure = "an opened file does not save";
+    } else {
+      step = "reopening";
+      if (!Form.LoadFromFile(saved.string())) {
+        run.Failure = "the saved file does not open again";
+      } else {
+        step = "saving again";
+        if (!Form.SaveToFile(again.string())) run.Failure = "the reopened file does not save";
+        else if (ReadFileBytes(saved) != ReadFileBytes(again)) run.Failure = "the reopened file saves to other bytes";
+      }
+    }
+  } catch (const std::exception& e) {
+    Form.OnShowOutput = nullptr;
+    run.Failure = step + ": " + e.what();
+  }
+  if (run.Failure.empty()) {
+    if (std::string fault = faultIn(); !fault.empty()) run.Failure = fault;
+  }
+  std::error_code ec;
+  for (const fs::path& file : {job, saved, again, pdf}) fs::remove(file, ec);
+  return run;
+}
+
+// One damaged form of a job: its name and bytes.
+struct TDamage {
+  std::string Name;
+  std::string Bytes;
+};
+
+// The damages of Job: truncations at every Step-th offset after the header, byte flips and int32
+// overwrites (0, -1, 2^31 - 1, -2^31, 0x7F7F7F7F) at every Step-th offset of the body, each with
+// the checksum fitted.
+inline std::vector<TDamage> SweepDamages(const std::string& Job, std::size_t Step) {
+  std::vector<TDamage> out;
+  const std::size_t start = static_cast<std::size_t>(kDataFileHeaderSize);
+  if (Step == 0) Step = 1;
+  for (std::size_t n = start; n < Job.size(); n += Step)
+    out.push_back({"cut at " + std::to_string(n), WithFittedChecksum(Job.substr(0, n))});
+  for (std::size_t at = start; at < Job.size(); at += Step) {
+    std::string flipped = Job;
+    flipped[at] = static_cast<char>(~static_cast<unsigned char>(flipped[at]));
+    out.push_back({"flip at " + std::to_string(at), WithFittedChecksum(flipped)});
+  }
+  const std::int32_t values[] = {0, -1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u), 0x7F7F7F7F};
+  for (std::size_t at = start; at + 4 <= Job.size(); at += Step)
+    for (std::int32_t value : values) {
+      std::string written = Job;
+      std::memcpy(written.data() + at, &value, 4);
+      out.push_back({"int32 " + std::to_string(value) + " at " + std::to_string(at), WithFittedChecksum(written)});
+    }
+  return out;
+}
+
+// A sweep of a job's damages through a window: how many opened, and each damage whose run failed
+// or took longer than the limit, named with what went wrong.
+struct TSweepRun {
+  int Opened = 0;
+  std::vector<std::string> Failures;
+};
+
+// Runs the damages of Job through Form. VELT_SWEEP_STEP sets the step between the damaged offsets
+// (1: every offset, which takes hours under the sanitizers); by default eight offsets spread over
+// the job keep the run to seconds.
+inline TSweepRun RunSweep(TProgramWindow& Form, const std::filesystem::path& Dir, const std::string& Extension,
+                          const std::string& Job, double LimitSeconds) {
+  const char* step = std::getenv("VELT_SWEEP_STEP");
+  TSweepRun sweep;
+  for (const TDamage& damage : SweepDamages(Job, step ? std::strtoul(step, nullptr, 10) : (Job.size() / 8) | 1)) {
+    const auto start = std::chrono::steady_clock::now();
+    const TJobRun run = RunJobFile(Form, Dir, Extension, damage.Bytes);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!run.Failure.empty()) sweep.Failures.push_back(damage.Name + ": " + run.Failure);
+    if (seconds >= LimitSeconds) sweep.Failures.push_back(damage.Name + ": " + std::to_string(seconds) + " s");
+    sweep.Opened += run.Opened;
+  }
+  return sweep;
+}
+
+}  // namespace velt::test
