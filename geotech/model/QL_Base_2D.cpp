@@ -614,7 +614,8 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   // The world's range and depth as their fields take them: what is drawn and computed over.
   for (double v : {xmin, xmax, ymin, ymax, hloubka})
     if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
-  if (!(xmin < xmax)) throw EReadError("Stream read error: an empty world range");
+  // An unset world (both ends 0, as a document has it before its first interface) stays readable.
+  if (xmin > xmax) throw EReadError("Stream read error: an inverted world range");
   XMin = xmin;
   XMax = xmax;
   Rozhrani = std::move(rozhrani);

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -310,6 +311,10 @@ TSubForm_Profil2D::TSubForm_Profil2D(QWidget* Parent) : QWidget(Parent) {
   column->SetCell(LC_Nazev);
   column->SetWidth(120);
   column->Header().Row0()->SetCaption(QStringLiteral("Název rozhraní"));
+  // The list keeps room for its two columns and the scroll bar; the point table beside it takes
+  // what is left.
+  CG_SeznamRozhrani->setMinimumWidth(CG_SeznamRozhrani->Appereance().ColumnWidth() + column->Width() +
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
   CG_SeznamRozhrani->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = QString::number(Row);
   };

@@ -863,8 +863,8 @@ TEST(Document2DStream, AWorldRangeTheFieldsCannotTakeIsRefused) {
   const std::ptrdiff_t xmin = -16, xmax = -8, tail_depth = -8, tail_ymin = -24;
   const double inf = std::numeric_limits<double>::infinity();
   for (auto [where, value, from_end] : std::vector<std::tuple<std::ptrdiff_t, double, bool>>{
-           {xmax, inf, false}, {xmax, std::nan(""), false}, {xmax, 2e5, false}, {xmin, 20, false},
-           {xmin, 30, false}, {tail_depth, inf, true}, {tail_ymin, -1e6, true}}) {
+           {xmax, inf, false}, {xmax, std::nan(""), false}, {xmax, 2e5, false}, {xmin, 30, false},
+           {tail_depth, inf, true}, {tail_ymin, -1e6, true}}) {
     SCOPED_TRACE(testing::Message() << where << " " << value);
     std::vector<std::uint8_t> damaged = bytes;
     const std::size_t pos = from_end ? damaged.size() + where : at + where;
@@ -873,6 +873,16 @@ TEST(Document2DStream, AWorldRangeTheFieldsCannotTakeIsRefused) {
     Fill(s, Bytes().raw(damaged.data(), damaged.size()));
     EXPECT_THROW(velt::ReadObjectAs<TTestBase2D>(s, 0), EReadError);
   }
+  // A world not set yet (both ends 0, as a new document has it) is no damage: what was saved
+  // opens again.
+  TTestBase2D fresh;
+  const std::vector<std::uint8_t> unset = Written(&fresh);
+  TMemoryStream s;
+  Fill(s, Bytes().raw(unset.data(), unset.size()));
+  auto back = velt::ReadObjectAs<TTestBase2D>(s, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->XMin, 0.0);
+  EXPECT_EQ(back->XMax, 0.0);
 }
 
 TEST(Document2D, NewDocumentAndTheYRange) {
