@@ -311,9 +311,11 @@ TSubForm_Profil2D::TSubForm_Profil2D(QWidget* Parent) : QWidget(Parent) {
   column->SetCell(LC_Nazev);
   column->SetWidth(120);
   column->Header().Row0()->SetCaption(QStringLiteral("Název rozhraní"));
-  // The list keeps room for its two columns and the scroll bar; the point table beside it takes
-  // what is left.
-  CG_SeznamRozhrani->setMinimumWidth(CG_SeznamRozhrani->Appereance().ColumnWidth() + column->Width() +
+  // The list keeps room for its caption column (three square buttons over the row numbers), the
+  // name column with its whole header and the scroll bar; the point table beside it takes the rest.
+  const int name_width = std::max(column->Width(), fontMetrics().horizontalAdvance(QStringLiteral("Název rozhraní")) +
+                                                       2 * CG_SeznamRozhrani->Appereance().IndentHorizontal() + 4);
+  CG_SeznamRozhrani->setMinimumWidth(3 * CG_SeznamRozhrani->Appereance().RowHeight() + name_width +
                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
   CG_SeznamRozhrani->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = QString::number(Row);
