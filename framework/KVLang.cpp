@@ -88,10 +88,14 @@ void CheckLanguageInstallation() {
 }
 
 void HaltAfterInstallationError() {
-  if (Lists().halt)
+  if (Lists().halt) {
     Lists().halt();
-  else
-    std::exit(1);
+    return;
+  }
+  // The normal termination would unload the program modules, whose exit handlers would delete
+  // windows after the window system's own globals are gone.
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 void FreeLanguageLists() {

@@ -50,8 +50,9 @@ void CheckLanguageInstallation();
 // Frees both lists and forgets that the matching was done (unit end, and tests).
 void FreeLanguageLists();
 
-// How the process ends after the message that no user-interface language is installed: by the
-// run time's normal termination, with exit code 1. Tests replace it; when the replacement
+// How the process ends after the message that an installation is incomplete: at once, with exit
+// code 1 (the message comes in the middle of the program's run, with its windows and modules
+// alive, whose exit handlers cannot run in that state). Tests replace it; when the replacement
 // returns, the check returns too.
 void SetInstallationHaltHandler(std::function<void()> handler);
 // Ends the process after an installation error (through the handler when one is set).

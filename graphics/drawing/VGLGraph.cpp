@@ -1,6 +1,7 @@
 #include "VGLGraph.h"
 
 #include "KVInitExit.h"
+#include "KVLang.h"
 #include "KVMessage.h"
 #include "KVModuleInfo.h"
 #include "KVSysUtils.h"
@@ -154,7 +155,7 @@ void VolkarImportInit() {
   }
   AppMessageDlg(std::string("Nepodařilo se otevřít knihovnu ") + kGalleryFileName + ". Proveďte znovu instalaci!",
                 mkError, mbOK, -1, -1);
-  std::exit(1);
+  HaltAfterInstallationError();
 }
 
 void RegisterVolkarImport() { RegisterUnitProcs(VolkarImportInit, VolkarImportExit, "Volkar_Import"); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 
 using namespace velt;
@@ -109,6 +110,17 @@ TEST(LanguageExit, EndsTheProcessWithAFailureCode) {
         SetMessageBoxAnswerer([](const TMessageRequest&) { return int(mrOk); });
         SetAppLangList(NewLangList());
         CheckLanguageInstallation();
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+// The program ends where the error is found, with its windows and modules alive: no exit handler
+// may run then (one that deletes a window after the window system's globals crashed the process).
+TEST(LanguageExit, NoExitHandlerRunsOnTheWayOut) {
+  EXPECT_EXIT(
+      {
+        std::atexit([] { std::abort(); });
+        HaltAfterInstallationError();
       },
       ::testing::ExitedWithCode(1), "");
 }
