@@ -211,6 +211,10 @@ std::string FloatToFixedStr(std::int32_t Width, std::int32_t Decimals, double Va
   Decimals = std::clamp(Decimals, 0, 18);
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%*.*f", Width, Decimals, Value);
+  // A small negative value rounds to zero: a report shows it as 0.00, not as -0.00.
+  std::string text = buffer;
+  if (text.find('-') != std::string::npos && text.find_first_of("123456789") == std::string::npos)
+    std::snprintf(buffer, sizeof buffer, "%*.*f", Width, Decimals, 0.0);
   return buffer;
 }
 

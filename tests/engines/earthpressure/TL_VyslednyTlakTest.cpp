@@ -235,7 +235,7 @@ TEST_F(TLTlakInc, ForcesTableWithDesignCoefficients) {
             (Strings{"## Síly na konstr.", "Spočtené síly působící na konstrukci: ",
                      "Název  |F,vod |Působiště|F,svis|Působiště| Výpočtový",
                      "       |[kN/m]|  Z [m]  |[kN/m]|  X [m]  | koeficient",
-                     "Tíh.- zeď|-0.00|-2.00  |100.00| 1.00  | 1.35  ", "Aktivní tlak|48.00|-1.33  | 0.00| 2.00  | 1.00  ",
+                     "Tíh.- zeď| 0.00|-2.00  |100.00| 1.00  | 1.35  ", "Aktivní tlak|48.00|-1.33  | 0.00| 2.00  | 1.00  ",
                      ""}));
   const velt::report::Body* body = velt::report::BodyOf(report.Get());
   EXPECT_EQ(std::get<velt::report::Section>(body->blocks[0]).kind, 3);

@@ -174,6 +174,11 @@ TEST(PolylineOperations, SmallFigures) {
   EXPECT_DOUBLE_EQ(velt::AngleDeg(1e-6, 0), 0);
   EXPECT_EQ(velt::FloatToFixedStr(5, 2, 3.14159), " 3.14");
   EXPECT_EQ(velt::FloatToFixedStr(3, 2, -12.345), "-12.35");
+  // What rounds to zero is shown without a sign.
+  EXPECT_EQ(velt::FloatToFixedStr(6, 2, -0.0049), "  0.00");
+  EXPECT_EQ(velt::FloatToFixedStr(6, 2, -0.0), "  0.00");
+  EXPECT_EQ(velt::FloatToFixedStr(0, 0, -0.4), "0");
+  EXPECT_EQ(velt::FloatToFixedStr(6, 2, -0.006), " -0.01");
   EXPECT_TRUE(velt::StrictlyBetween(1, 2, 0));
   EXPECT_FALSE(velt::StrictlyBetween(2, 2, 0));
   // The vector (b, -a): (0, 1) points along -y, 270 degrees.
