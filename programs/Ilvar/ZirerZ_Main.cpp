@@ -33,7 +33,6 @@ constexpr char kUnit[] = "ZirerZ_Main";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
 // What this program's file side is: its data file, old data and converter, its settings name.
 TFileSideKind ZirerFileKind() {
@@ -303,15 +302,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
 }
 
 bool TForm_Main::CheckInputData() {
-  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
-  std::string text;
-  if (FDocument) FDocument->CheckData(text);
-  SB_Main->clearMessage();
-  if (!text.empty()) {
-    Error(text);
-    return false;
-  }
-  return true;
+  return CheckDocumentData(FDocument.get());
 }
 
 void TForm_Main::UpdateModeLayers(std::int32_t Mode) {

@@ -26,7 +26,6 @@ constexpr char kUnit[] = "RodidZ_Main";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
 // The data file and the settings name; the program has no older data to convert.
 TFileSideKind RodidFileKind() {
@@ -216,15 +215,7 @@ bool TForm_Main::CanEnterMode(std::int32_t Mode) {
 }
 
 bool TForm_Main::CheckInputData() {
-  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
-  std::string text;
-  if (FDocument) FDocument->CheckData(text);
-  SB_Main->clearMessage();
-  if (!text.empty()) {
-    Error(text);
-    return false;
-  }
-  return true;
+  return CheckDocumentData(FDocument.get());
 }
 
 void TForm_Main::ModeEntered(std::int32_t Mode) {

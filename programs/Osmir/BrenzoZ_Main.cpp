@@ -1344,7 +1344,6 @@ void TForm_Main::UpdateScaleLabels() {
   StaticSchemaSkala->ReinitializeWorld(StaticSchemaSkalaView->GetWorld());
   StaticSchemaSkalaView->update();
   auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
-  const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
   const bool shown = ScaleChoice() >= 1 && ScaleChoice() <= 3 && ScaleComputed();
   if (!shown) {
     LA_Min->clear();

@@ -393,15 +393,7 @@ bool TForm_Main::LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) cons
 }
 
 bool TForm_Main::CheckInputData() {
-  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
-  std::string text;
-  if (FDocument) FDocument->CheckData(text);
-  SB_Main->clearMessage();
-  if (!text.empty()) {
-    Error(text);
-    return false;
-  }
-  return true;
+  return CheckDocumentData(FDocument.get());
 }
 
 void TForm_Main::RefreshResultFrame() {

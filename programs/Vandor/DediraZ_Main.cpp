@@ -381,14 +381,7 @@ bool TForm_Main::CanEnterMode(std::int32_t Mode) {
     return false;
   }
   if (Mode == kModeVypocet) {
-    SB_Main->showMessage(Q("Probíhá kontrola dat..."));
-    std::string text;
-    FDocument->CheckData(text);
-    SB_Main->clearMessage();
-    if (!text.empty()) {
-      Error(text);
-      return false;
-    }
+    if (!CheckDocumentData(FDocument.get())) return false;
     RunAnalysis();
   }
   return true;

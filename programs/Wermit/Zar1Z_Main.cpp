@@ -37,7 +37,6 @@ constexpr char kUnit[] = "Zar1Z_Main";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
 TFileSideKind Zar1FileKind() {
   return {kZar1FileKind,
@@ -361,15 +360,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
 }
 
 bool TForm_Main::CheckDataForAnalysis() {
-  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
-  std::string text;
-  if (FDocument) FDocument->CheckData(text);
-  SB_Main->clearMessage();
-  if (!text.empty()) {
-    Error(text);
-    return false;
-  }
-  return true;
+  return CheckDocumentData(FDocument.get());
 }
 
 void TForm_Main::UpdateModeLayers(std::int32_t Mode) {

@@ -386,15 +386,7 @@ bool TForm_WallMain::CanEnterMode(std::int32_t Mode) {
 void TForm_WallMain::ModeEntered(std::int32_t Mode) { UpdateModeLayers(Mode); }
 
 bool TForm_WallMain::CheckInputData() {
-  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
-  std::string text;
-  if (FDocument) FDocument->CheckData(text);
-  SB_Main->clearMessage();
-  if (!text.empty()) {
-    AppMessageDlg(text, mkError, mbOK, 0, -1);
-    return false;
-  }
-  return true;
+  return CheckDocumentData(FDocument.get());
 }
 
 void TForm_WallMain::UpdateModeLayers(std::int32_t Mode) {

@@ -852,4 +852,14 @@ com::HRESULT TProgramWindow::GetPrintText(std::int32_t Kind, std::int32_t Index,
   return com::S_OK;
 }
 
+bool TProgramWindow::CheckDocumentData(TQLBase* Document) {
+  SB_Main->showMessage(Q("Probíhá kontrola dat..."));
+  std::string Text;
+  if (Document) Document->CheckData(Text);
+  SB_Main->clearMessage();
+  if (Text.empty()) return true;
+  AppMessageDlg(Text, mkError, mbOK, 0, -1);
+  return false;
+}
+
 }  // namespace velt

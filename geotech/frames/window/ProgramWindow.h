@@ -124,6 +124,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool CanLeaveMode();
   // Frees the current frame; no mode is current afterwards.
   void LeaveCurrentMode();
+  // The document's input check, with "Probíhá kontrola dat..." in the status bar meanwhile; what
+  // it finds is shown as an error. True when it finds nothing (or there is no document).
+  bool CheckDocumentData(TQLBase* Document);
   // Puts Document into Slot in place of the one there: the current frame goes first (it must not
   // outlive the document it edits), Bind lets the layers go of the old document and gives them
   // the new one, and a change of the new one shows in the caption. Answers the new document.
