@@ -428,12 +428,7 @@ void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
   };
   if (Mode == kModeDimenzace) {
     for (std::int32_t i = 0; i < layers.Count(); ++i) show(layers.GetLayer(i), layers.GetLayer(i) == LayerDimenzace);
-    // Hidden without the menu item's toggle, which would show it again.
-    const bool blocked = MI_Zobrazeni->blockSignals(true);
-    MI_Zobrazeni->setChecked(false);
-    MI_Zobrazeni->blockSignals(blocked);
-    MI_Zobrazeni->setEnabled(false);
-    ToolbarZoomMove->hide();
+    ShowDrawingTools(false);
   } else {
     for (std::int32_t i = 0; i < layers.Count(); ++i) {
       TCustomGDESchemaLayer* layer = layers.GetLayer(i);
@@ -444,11 +439,7 @@ void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
       else
         show(layer, layer != LayerDimenzace);
     }
-    if (!MI_Zobrazeni->isEnabled()) {
-      ToolbarZoomMove->show();
-      MI_Zobrazeni->setEnabled(true);
-      MI_Zobrazeni->setChecked(true);
-    }
+    if (!MI_Zobrazeni->isEnabled()) ShowDrawingTools(true);
   }
   GDESchema->Refresh();
 }

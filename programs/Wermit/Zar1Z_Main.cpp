@@ -403,30 +403,7 @@ void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
     default:
       RaiseInternalError(kUnit, 4);
   }
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  if (Mode != kModeVypocet) {
-    ActivateLayers(active);
-    if (LayerVypocet->GetVisible()) {
-      HideLayer(LayerVypocet);
-      for (std::int32_t i = 0; i < layers.Count(); ++i)
-        if (layers.GetLayer(i) != LayerVypocet) ShowLayer(layers.GetLayer(i));
-    }
-    ToolbarZoomMove->show();
-    MI_Zobrazeni->setEnabled(true);
-    MI_Zobrazeni->setChecked(true);
-  } else {
-    if (!LayerVypocet->GetVisible()) {
-      ShowLayer(LayerVypocet);
-      for (std::int32_t i = 0; i < layers.Count(); ++i)
-        if (layers.GetLayer(i) != LayerVypocet) HideLayer(layers.GetLayer(i));
-    }
-    // Hidden without the menu item's toggle, which would show it again.
-    const bool blocked = MI_Zobrazeni->blockSignals(true);
-    MI_Zobrazeni->setChecked(false);
-    MI_Zobrazeni->blockSignals(blocked);
-    MI_Zobrazeni->setEnabled(false);
-    ToolbarZoomMove->hide();
-  }
+  ShowResultLayerAlone(LayerVypocet, Mode == kModeVypocet, active);
   GDESchema->Refresh();
 }
 

@@ -862,4 +862,37 @@ bool TProgramWindow::CheckDocumentData(TQLBase* Document) {
   return false;
 }
 
+void TProgramWindow::ShowDrawingTools(bool Shown) {
+  if (Shown) {
+    ToolbarZoomMove->show();
+    MI_Zobrazeni->setEnabled(true);
+    MI_Zobrazeni->setChecked(true);
+    return;
+  }
+  const bool blocked = MI_Zobrazeni->blockSignals(true);
+  MI_Zobrazeni->setChecked(false);
+  MI_Zobrazeni->blockSignals(blocked);
+  MI_Zobrazeni->setEnabled(false);
+  ToolbarZoomMove->hide();
+}
+
+void TProgramWindow::ShowResultLayerAlone(TQelLayer* Result, bool Alone, const std::vector<TQelLayer*>& Active) {
+  if (!Alone) ActivateLayers(Active);
+  if (Result->GetVisible() != Alone) {
+    TGDESchemaLayers& layers = GDESchema->Layers();
+    if (Alone)
+      ShowLayer(Result);
+    else
+      HideLayer(Result);
+    for (std::int32_t i = 0; i < layers.Count(); ++i)
+      if (layers.GetLayer(i) != Result) {
+        if (Alone)
+          HideLayer(layers.GetLayer(i));
+        else
+          ShowLayer(layers.GetLayer(i));
+      }
+  }
+  ShowDrawingTools(!Alone);
+}
+
 }  // namespace velt

@@ -127,6 +127,12 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The document's input check, with "Probíhá kontrola dat..." in the status bar meanwhile; what
   // it finds is shown as an error. True when it finds nothing (or there is no document).
   bool CheckDocumentData(TQLBase* Document);
+  // The drawing toolbar and the "Zobrazení" item: shown with the input, hidden while a result
+  // drawing is shown alone (the item then unchecked without its toggle, which would show it again).
+  void ShowDrawingTools(bool Shown);
+  // Shows Result alone (Alone) or every layer but Result with Active taking the mouse; the
+  // drawing tools go with the input.
+  void ShowResultLayerAlone(TQelLayer* Result, bool Alone, const std::vector<TQelLayer*>& Active);
   // Puts Document into Slot in place of the one there: the current frame goes first (it must not
   // outlive the document it edits), Bind lets the layers go of the old document and gives them
   // the new one, and a change of the new one shows in the caption. Answers the new document.
