@@ -168,4 +168,40 @@ TEST(FZatStav, RoundTripRelinksTermsAndAStaleIndexFailsRelinking) {
   EXPECT_ANY_THROW(again->Relink(fewer.get()));
 }
 
+TEST(FZatStav, ATermStoredWithoutItsCaseReopensWithoutIt) {
+  Model m;
+  TFZatStavBase* a = m.Case(1);
+  TFZatStavBase outside;  // in no list: stored as -1
+  outside.Number = 9;
+  TFKombinaceBase* k = m.Combination(1, {{a, 1.35}});
+  k->AddTerm(&outside, 2.0);
+  TMemoryStream s;
+  WriteObject(s, &m.cases, 0);
+  WriteObject(s, &m.combinations, 0);
+  s.SetPosition(0);
+  auto cases = velt::ReadObjectAs<TFZatStavList>(s, 0);
+  auto combinations = velt::ReadObjectAs<TFKombinaceList>(s, 0);
+  combinations->Relink(cases.get());
+  EXPECT_EQ(KombinaceFormula(*combinations->GetKombinace(0)), "1.35x[1]");
+}
+
+TEST(FZatStav, ACopiedModelsCombinationsPointAtTheCopiedCases) {
+  Model m;
+  TFZatStavBase* a = m.Case(1);
+  TFZatStavBase* b = m.Case(2);
+  m.Combination(1, {{a, 1.35}, {b, 1.5}});
+  std::unique_ptr<TVeltObject> casesCopy = m.cases.Clone(0);
+  auto* cases = static_cast<TFZatStavList*>(casesCopy.get());
+  std::unique_ptr<TFKombinaceList> combinations = m.combinations.CloneList();
+  // The copy is linked to the original's cases until the copied model links its own.
+  EXPECT_EQ(combinations->GetKombinace(0)->GetTerm(0)->ZatStav, a);
+  combinations->Relink(cases);
+  cases->KombinaceList = combinations.get();
+  const TFKombinaceBase* k = combinations->GetKombinace(0);
+  EXPECT_EQ(k->GetTerm(0)->ZatStav, cases->GetZatStav(0));
+  EXPECT_EQ(k->GetTerm(1)->ZatStav, cases->GetZatStav(1));
+  EXPECT_EQ(k->GetTerm(1)->Coef, 1.5);
+  EXPECT_EQ(KombinaceFormula(*k), "1.35x[1] + 1.50x[2]");
+}
+
 }  // namespace
