@@ -241,31 +241,20 @@ void TDSZatStav::ObnovVlastniTihu() {
   if (Model) GenerujVlastniTihu(*Model);
 }
 
-namespace {
-
-template <class T>
-T* ItemAt(const TWRCollection& List, std::int32_t Position) {
-  if (Position == -1) return nullptr;
-  if (!List.ValidIndex(Position)) RaiseInternalError(kDataUnit, 13);
-  return dynamic_cast<T*>(List.GetItem(Position));
-}
-
-}  // namespace
-
 void TDSZatStav::ResolveReferences(TDSData& AModel) {
   Model = &AModel;
   SetOwners();
   for (std::int32_t i = NodeLoads->GetBaseIndex(); i <= NodeLoads->GetLastIndex(); ++i) {
     auto* l = At<TDSZatStycniku>(*NodeLoads, i);
-    l->Node = ItemAt<TDSStycnik>(*AModel.Nodes, l->StoredIndex);
+    l->Node = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, l->StoredIndex);
   }
   for (std::int32_t i = LineLoads->GetBaseIndex(); i <= LineLoads->GetLastIndex(); ++i) {
     auto* l = At<TDSZatLinie>(*LineLoads, i);
-    l->Line = ItemAt<TDSLinie>(*AModel.Lines, l->StoredIndex);
+    l->Line = ResolveStoredItem<TDSLinie>(*AModel.Lines, l->StoredIndex);
   }
   for (std::int32_t i = MacroLoads->GetBaseIndex(); i <= MacroLoads->GetLastIndex(); ++i) {
     auto* l = At<TDSZatMakroprvku>(*MacroLoads, i);
-    l->Macro = ItemAt<TDSMakroprvek>(*AModel.MacroElements, l->StoredIndex);
+    l->Macro = ResolveStoredItem<TDSMakroprvek>(*AModel.MacroElements, l->StoredIndex);
   }
 }
 
@@ -353,24 +342,28 @@ void TDSZatStav::DeleteMacroLoads(const TDSMakroprvek* Macro) {
     if (At<TDSZatMakroprvku>(*MacroLoads, i)->Macro == Macro) MacroLoads->AtClear(i);
 }
 
-std::unique_ptr<TWRCollection> TDSZatStav::LineLoadsOf(const TDSLinie* Line) const {
+namespace {
+
+// The loads of List whose item (the member Item) is Target, in a new referring list; nil for none.
+template <class T, class I>
+std::unique_ptr<TWRCollection> LoadsOn(const TWRCollection& List, I* T::*Item, const I* Target) {
   std::unique_ptr<TWRCollection> result;
-  for (std::int32_t i = LineLoads->GetBaseIndex(); i <= LineLoads->GetLastIndex(); ++i)
-    if (auto* l = At<TDSZatLinie>(*LineLoads, i); l->Line == Line) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
+    if (auto* l = At<T>(List, i); l->*Item == Target) {
       if (!result) result = NewRefCollection();
       result->Add(l);
     }
   return result;
 }
 
+}  // namespace
+
+std::unique_ptr<TWRCollection> TDSZatStav::LineLoadsOf(const TDSLinie* Line) const {
+  return LoadsOn(*LineLoads, &TDSZatLinie::Line, Line);
+}
+
 std::unique_ptr<TWRCollection> TDSZatStav::MacroLoadsOf(const TDSMakroprvek* Macro) const {
-  std::unique_ptr<TWRCollection> result;
-  for (std::int32_t i = MacroLoads->GetBaseIndex(); i <= MacroLoads->GetLastIndex(); ++i)
-    if (auto* l = At<TDSZatMakroprvku>(*MacroLoads, i); l->Macro == Macro) {
-      if (!result) result = NewRefCollection();
-      result->Add(l);
-    }
-  return result;
+  return LoadsOn(*MacroLoads, &TDSZatMakroprvku::Macro, Macro);
 }
 
 void TDSZatStav::AddNodeLoad(std::unique_ptr<TDSZatStycniku> Load) {

@@ -147,11 +147,14 @@ TEST(FZatStav, CombinationListOfVersionOneReadsSelectedForReport) {
   EXPECT_TRUE(list->InReport);
 }
 
-TEST(FZatStav, RoundTripRelinksTermsAndAStaleIndexFailsRelinking) {
+TEST(FZatStav, RoundTripRelinksTermsDropsOneWithoutItsCaseAndAStaleIndexFailsRelinking) {
   Model m;
   TFZatStavBase* a = m.Case(1);
   TFZatStavBase* b = m.Case(2);
-  m.Combination(7, {{b, 1.5}, {a, 0.5}});
+  TFKombinaceBase* k = m.Combination(7, {{b, 1.5}, {a, 0.5}});
+  TFZatStavBase outside;  // in no list: its term is stored with -1 and reopens without it
+  outside.Number = 9;
+  k->AddTerm(&outside, 2.0);
   TMemoryStream s;
   WriteObject(s, &m.cases, 0);
   WriteObject(s, &m.combinations, 0);
@@ -166,23 +169,6 @@ TEST(FZatStav, RoundTripRelinksTermsAndAStaleIndexFailsRelinking) {
   fewer->AtClear(1);
   auto again = velt::ReadObjectAs<TFKombinaceList>(s, 0);
   EXPECT_ANY_THROW(again->Relink(fewer.get()));
-}
-
-TEST(FZatStav, ATermStoredWithoutItsCaseReopensWithoutIt) {
-  Model m;
-  TFZatStavBase* a = m.Case(1);
-  TFZatStavBase outside;  // in no list: stored as -1
-  outside.Number = 9;
-  TFKombinaceBase* k = m.Combination(1, {{a, 1.35}});
-  k->AddTerm(&outside, 2.0);
-  TMemoryStream s;
-  WriteObject(s, &m.cases, 0);
-  WriteObject(s, &m.combinations, 0);
-  s.SetPosition(0);
-  auto cases = velt::ReadObjectAs<TFZatStavList>(s, 0);
-  auto combinations = velt::ReadObjectAs<TFKombinaceList>(s, 0);
-  combinations->Relink(cases.get());
-  EXPECT_EQ(KombinaceFormula(*combinations->GetKombinace(0)), "1.35x[1]");
 }
 
 TEST(FZatStav, ACopiedModelsCombinationsPointAtTheCopiedCases) {
