@@ -190,4 +190,22 @@ TEST(FZatStav, ACopiedModelsCombinationsPointAtTheCopiedCases) {
   EXPECT_EQ(KombinaceFormula(*k), "1.35x[1] + 1.50x[2]");
 }
 
+TEST(FZatStav, CombinationListIsAReportSectionSelectedByInReport) {
+  Model m;
+  void* p = nullptr;
+  ASSERT_EQ(m.combinations.QueryInterface(velt::report::IReportItem::iid(), &p), velt::com::S_OK);
+  auto* section = static_cast<velt::report::IReportItem*>(p);
+  std::int16_t selected = 0;
+  section->GetPrinted(&selected);
+  EXPECT_EQ(selected, -1);
+  section->SetPrinted(0);
+  EXPECT_FALSE(m.combinations.InReport);
+  std::int32_t value = 7;
+  section->GetSubCount(&value);
+  EXPECT_EQ(value, 0);
+  std::string title;
+  section->GetTitle(&title);
+  EXPECT_EQ(title, "Kombinace");
+}
+
 }  // namespace

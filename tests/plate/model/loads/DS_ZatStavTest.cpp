@@ -13,6 +13,7 @@
 #include "ComUtils.h"
 #include "MaterialCatalogue.h"
 #include "RtlStreams.h"
+#include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +446,13 @@ TEST(PlateLoadCase, ModelResultsClearingReachesItsCases) {
   EXPECT_TRUE(z->ContactStress.empty());
   EXPECT_EQ(m.model.Combinations->ZatStavList, m.model.LoadCases.get());
   EXPECT_EQ(m.model.LoadCases->KombinaceList, m.model.Combinations.get());
+}
+
+TEST(PlateLoadCase, RegistersItsReportTextUnit) {
+  TDSZatStav z;
+  bool found = false;
+  for (const TModIndexEntry& e : ModIndexTable()) found = found || e.name == "OBI_DS_ZATSTAV_PAS";
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
