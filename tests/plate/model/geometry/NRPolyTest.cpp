@@ -238,4 +238,32 @@ TEST(PlatePolygonIntersection, RandomConvexPairsMatchAnIndependentClip) {
   EXPECT_GT(compared, 300);
 }
 
+// Star-shaped loads of 20 vertices (not convex) against convex elements: the clip of a simple
+// polygon by a convex window has the right area even where its output runs along the window.
+TEST(PlatePolygonIntersection, RandomStarLoadsMatchTheClipInArea) {
+  std::mt19937 random(20);
+  std::uniform_real_distribution<double> u(0, 1);
+  int compared = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const TXYPolygon element = RandomConvex(random, 4);
+    TXYPolygon star;
+    const double cx = 4 * u(random), cy = 4 * u(random);
+    for (int k = 0; k < 20; ++k) {
+      const double a = 2 * M_PI * (k + 0.8 * u(random)) / 20, r = 0.3 + 2.5 * u(random);
+      star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    const double tol = 1e-8;
+    if (!IsValidPolygon(element, tol) || !IsValidPolygon(star, tol) || std::fabs(SignedArea(element)) < 1e-3) continue;
+    const double expected = std::fabs(SignedArea(SutherlandHodgman(star, element)));
+    double area = 0;
+    for (const TXYPolygon& piece : IntersectPolygons(element, star, tol)) {
+      EXPECT_GT(SignedArea(piece), 0) << trial;
+      area += std::fabs(SignedArea(piece));
+    }
+    EXPECT_NEAR(area, expected, 1e-9) << trial;
+    ++compared;
+  }
+  EXPECT_GT(compared, 300);
+}
+
 }  // namespace
