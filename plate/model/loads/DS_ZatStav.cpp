@@ -5,6 +5,7 @@
 #include "DS_Data.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "FConst.h"
 #include "RtlStreams.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -97,8 +98,9 @@ double ReduceDirection(double A) {
   return A;
 }
 
-// The zero test of a prescribed deformation value.
-bool IsZeroValue(double V) { return std::fabs(V) < 1e-12; }
+// The zero test of a prescribed deformation value: the framework's comparison tolerance, which
+// start-up sets from the plate's units, as the items' own zero tests use.
+bool IsZeroValue(double V) { return SameValueEps(V, 0.0); }
 
 bool Fixed(const TSupportComponent& C) { return C.SupportKind == 1; }
 
