@@ -266,4 +266,35 @@ TEST(PlatePolygonIntersection, RandomStarLoadsMatchTheClipInArea) {
   EXPECT_GT(compared, 300);
 }
 
+// Two star-shaped polygons (neither convex): the area of A ∩ B is the sum over A's fan of
+// triangles about its centre of each triangle's clip of B.
+TEST(PlatePolygonIntersection, RandomStarPairsMatchTheTriangleClipsInArea) {
+  std::mt19937 random(21);
+  std::uniform_real_distribution<double> u(0, 1);
+  auto star = [&](TXYPt& Centre, int N) {
+    Centre = {4 * u(random), 4 * u(random)};
+    TXYPolygon p;
+    for (int k = 0; k < N; ++k) {
+      const double a = 2 * M_PI * (k + 0.8 * u(random)) / N, r = 0.3 + 2.5 * u(random);
+      p.push_back({Centre.X + r * std::cos(a), Centre.Y + r * std::sin(a)});
+    }
+    return p;
+  };
+  int compared = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    TXYPt ca, cb;
+    const TXYPolygon a = star(ca, 6 + trial % 7), b = star(cb, 12);
+    const double tol = 1e-8;
+    if (!IsValidPolygon(a, tol) || !IsValidPolygon(b, tol)) continue;
+    double expected = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      expected += std::fabs(SignedArea(SutherlandHodgman(b, {ca, a[i], a[(i + 1) % a.size()]})));
+    double area = 0;
+    for (const TXYPolygon& piece : IntersectPolygons(a, b, tol)) area += std::fabs(SignedArea(piece));
+    EXPECT_NEAR(area, expected, 1e-9) << trial;
+    ++compared;
+  }
+  EXPECT_GT(compared, 200);
+}
+
 }  // namespace
