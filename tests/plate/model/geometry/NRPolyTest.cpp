@@ -297,4 +297,42 @@ TEST(PlatePolygonIntersection, RandomStarPairsMatchTheTriangleClipsInArea) {
   EXPECT_GT(compared, 200);
 }
 
+// Elements and loads on a unit grid, so that vertices fall on the other outline and edges run
+// along each other: rectangles against convex grid polygons.
+TEST(PlatePolygonIntersection, GridAlignedPairsMatchTheClipInArea) {
+  std::mt19937 random(22);
+  std::uniform_int_distribution<int> c(0, 4);
+  int compared = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    int x0 = c(random), x1 = c(random), y0 = c(random), y1 = c(random);
+    if (x0 == x1 || y0 == y1) continue;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    const TXYPolygon element = Rect(x0, y0, x1, y1);
+    // A convex load: the hull of a few grid points.
+    std::vector<TXYPt> pts;
+    for (int k = 0; k < 6; ++k) pts.push_back({double(c(random)), double(c(random))});
+    std::sort(pts.begin(), pts.end(), [](const TXYPt& a, const TXYPt& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+    auto cross = [](const TXYPt& o, const TXYPt& a, const TXYPt& b) { return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X); };
+    TXYPolygon hull;
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::size_t start = hull.size();
+      for (const TXYPt& p : pts) {
+        while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+        hull.push_back(p);
+      }
+      hull.pop_back();
+      std::reverse(pts.begin(), pts.end());
+    }
+    const double tol = 1e-8;
+    if (hull.size() < 3 || !IsValidPolygon(hull, tol)) continue;
+    const double expected = std::fabs(SignedArea(SutherlandHodgman(hull, element)));
+    double area = 0;
+    for (const TXYPolygon& piece : IntersectPolygons(element, hull, tol)) area += std::fabs(SignedArea(piece));
+    EXPECT_NEAR(area, expected, 1e-9) << trial << " element " << x0 << y0 << x1 << y1;
+    ++compared;
+  }
+  EXPECT_GT(compared, 200);
+}
+
 }  // namespace
