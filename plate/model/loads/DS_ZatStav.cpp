@@ -1,5 +1,6 @@
 #include "DS_ZatStav.h"
 
+#include "BsCommon.h"
 #include "Com.h"
 #include "ComUtils.h"
 #include "DS_Data.h"
@@ -389,7 +390,7 @@ void TDSZatStav::AddFreeLoad(std::unique_ptr<TDSZatVolne> Load) {
                         : dynamic_cast<TDSZatVolneLiniove*>(Load.get()) ? FreeLineLoads.get()
                         : dynamic_cast<TDSZatVolnePlosne*>(Load.get())  ? FreeAreaLoads.get()
                                                                          : nullptr;
-  if (!list) RaiseInternalError(kDataUnit, 12);
+  BS_ASSERT(list, "TDSZatStav.AddFreeLoad", 0, "a free load of an unknown class");
   list->Add(std::move(Load));
 }
 
