@@ -4,6 +4,7 @@
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
+#include "DS_ZatStav.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
@@ -65,7 +66,9 @@ VELT_DEFINE_CLASS(TDSData, TVeltObject)
 TDSData::TDSData()
     : DesignStandard(DefaultNormaForCountry(GetAppCountry())),
       Nodes(NewCollection()), Lines(NewCollection()), MacroElements(NewCollection()), Openings(NewCollection()),
-      Regions(NewRefCollection()) {
+      Regions(NewRefCollection()), LoadCases(std::make_unique<TFZatStavList>()),
+      Combinations(std::make_unique<TFKombinaceList>(LoadCases.get())) {
+  LoadCases->KombinaceList = Combinations.get();
   SortByNumber(*Nodes);
   SortByNumber(*Lines);
   SortByNumber(*MacroElements);
@@ -269,6 +272,8 @@ void TDSData::ClearResults() {
   if (State != 3) return;
   State = 2;
   AnalysisErrors->Clear();
+  for (std::int32_t i = LoadCases->GetBaseIndex(); i <= LoadCases->GetLastIndex(); ++i)
+    if (auto* z = dynamic_cast<TDSZatStav*>(LoadCases->GetZatStav(i))) z->ClearResults();
   ReactionSlots.clear();
 }
 

@@ -17,6 +17,7 @@
 #include "DS_Items.h"
 #include "DS_Mesh.h"
 #include "FClasses.h"
+#include "FZatStav.h"
 #include "MaterialCatalogue.h"
 #include "Meshvo.h"
 #include "PlatvikInterfaces.h"
@@ -73,6 +74,9 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   std::unique_ptr<TWRCollection> MacroElements;  // owning, sorted by number
   std::unique_ptr<TWRCollection> Openings;       // owning, sorted by number
   std::unique_ptr<TWRCollection> Regions;        // not owning
+  // The load cases and the combinations, linked to each other.
+  std::unique_ptr<TFZatStavList> LoadCases;
+  std::unique_ptr<TFKombinaceList> Combinations;
 
   std::unique_ptr<TDSStycnik> NodeTemplate;
   std::unique_ptr<TDSLinie> LineTemplate;

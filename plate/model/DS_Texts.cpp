@@ -3,6 +3,7 @@
 #include "DS_Data.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "DS_ZatStav.h"
 #include "FClasses.h"
 
 namespace velt::plate {
@@ -50,6 +51,7 @@ void RegisterPlateModelClasses() {
     RegisterPersistentClasses({TDSBase::StaticClass(), TDSStycnik::StaticClass(), TDSLinie::StaticClass(),
                                TDSOblast::StaticClass(), TDSMakroprvek::StaticClass(), TDSOtvor::StaticClass(),
                                TDSDediraPrurez::StaticClass(), TDSData::StaticClass()});
+    RegisterLoadCaseClasses();
     return true;
   }();
   (void)done;

@@ -1,7 +1,7 @@
 #pragma once
 // One input of the plate model fuzzer: arbitrary bytes are read as a sequence of the model's
-// stored items (nodes, lines, macro-elements, openings and beam sections) and, from the same
-// bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
+// stored items (nodes, lines, macro-elements, openings, beam sections and load cases with their
+// loads) and, from the same bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
 // raises the system's exceptions; what was read writes and reads back to the same bytes, and the
 // items resolve against the model that holds them (or refuse) without a crash.
 
@@ -10,6 +10,8 @@
 #include "DS_Mesh.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
+#include "DS_ZatStav.h"
+#include "NRPoly.h"
 #include "FClasses.h"
 #include "FrameworkFuzz.h"
 #include "WRStream.h"
@@ -34,6 +36,10 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
       else if (dynamic_cast<plate::TDSLinie*>(item)) model.Lines->Add(std::move(object));
       else if (dynamic_cast<plate::TDSMakroprvek*>(item)) model.MacroElements->Add(std::move(object));
       else if (dynamic_cast<plate::TDSOtvor*>(item)) model.Openings->Add(std::move(object));
+      else if (auto* z = dynamic_cast<plate::TDSZatStav*>(item)) {
+        object.release();
+        model.LoadCases->AddZatStav(z);
+      }
     }
   } catch (const Exception&) {
   }
@@ -51,6 +57,26 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
           region->ResolveReferences(model);
           region->HitPoint({0, 0}, 0);
         }
+      } catch (const Exception&) {
+      }
+    }
+  }
+  // The load cases resolve against the items read, or refuse; their area loads are cut by an
+  // element, or refused as polygons.
+  for (std::int32_t i = model.LoadCases->GetBaseIndex(); i <= model.LoadCases->GetLastIndex(); ++i) {
+    auto* z = dynamic_cast<plate::TDSZatStav*>(model.LoadCases->GetZatStav(i));
+    if (!z) continue;
+    try {
+      z->ResolveReferences(model);
+      z->ComputeExtremes();
+      z->CloneZatStav();
+      plate::GenerujVlastniTihu(model);
+    } catch (const Exception&) {
+    }
+    const THXPolygon element{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    for (std::int32_t k = z->FreeAreaLoads->GetBaseIndex(); k <= z->FreeAreaLoads->GetLastIndex(); ++k) {
+      try {
+        plate::IntersectPolygonLists(element, *static_cast<plate::TDSZatVolnePlosne*>(z->FreeAreaLoads->GetItem(k))->Outline);
       } catch (const Exception&) {
       }
     }

@@ -182,6 +182,15 @@ void WriteStoredComponent(TStream& Stream, com::IUnknown* Object);
 // unit object's format; another kind is internal error "DS_Data" 24.
 std::string SupportText(const TSupportComponent& Component, units::IFU_Base* Unit);
 
+// The item at a position stored in a stream: -1 none, else it must lie in the list (internal
+// error "DS_Data" 13).
+template <class T>
+T* ResolveStoredItem(const TWRCollection& List, std::int32_t Position) {
+  if (Position == -1) return nullptr;
+  if (!List.ValidIndex(Position)) RaiseInternalError(kDataUnit, 13);
+  return dynamic_cast<T*>(List.ItemOrNil(Position));
+}
+
 // Sorts a list by the items' Number and keeps it sorted.
 void SortByNumber(TWRCollection& List);
 // Compares two items by Number (-1, 0, 1).

@@ -39,14 +39,6 @@ void ArcAngles(const TXYPt& C, const TXYPt& S, const TXYPt& E, bool Ccw, double&
   if (!Ccw) Sweep = kTwoPi - Sweep;
 }
 
-// The item at a stored position: -1 none, else it must lie in the list.
-template <class T>
-T* Resolve(const TWRCollection& List, std::int32_t Position) {
-  if (Position == -1) return nullptr;
-  if (!List.ValidIndex(Position)) RaiseInternalError(kDataUnit, 13);
-  return dynamic_cast<T*>(List.ItemOrNil(Position));
-}
-
 std::int32_t PositionIn(const TDSData* Model, const TWRCollection* List, const TVeltObject* Item) {
   if (!Item || !Model) return -1;
   return List->IndexOf(Item);
@@ -391,11 +383,11 @@ void TDSLinie::ResolveReferences(TDSData& AModel) {
   if (LineKind == kLineCircle) {
     StartNode = EndNode = nullptr;
   } else {
-    StartNode = Resolve<TDSStycnik>(*AModel.Nodes, StoredStart);
-    EndNode = Resolve<TDSStycnik>(*AModel.Nodes, StoredEnd);
+    StartNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredStart);
+    EndNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredEnd);
   }
-  Region1 = Resolve<TDSBase>(*AModel.Regions, StoredRegion1);
-  Region2 = Resolve<TDSBase>(*AModel.Regions, StoredRegion2);
+  Region1 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion1);
+  Region2 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion2);
   StoredStart = StoredEnd = StoredRegion1 = StoredRegion2 = -1;
   Polyline.reset();
 }

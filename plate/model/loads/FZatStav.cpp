@@ -314,6 +314,10 @@ void TFKombinaceBase::ResolveEntries() {
 void TFKombinaceBase::Relink(TFKombinaceList* List) {
   if (!List) RaiseInternalError("FZatStav", 11);
   Owner = List;
+  // A term stored without its load case (-1) has nothing to refer to: it is dropped, so that every
+  // saved model opens again. Any other position outside the list is still the read error.
+  for (std::int32_t i = GetLastIndex(); i >= GetBaseIndex(); --i)
+    if (GetTerm(i)->ZatStav == nullptr && GetTerm(i)->Index == -1) AtClear(i);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) GetTerm(i)->Relink(this);
 }
 

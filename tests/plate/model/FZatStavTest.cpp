@@ -147,11 +147,14 @@ TEST(FZatStav, CombinationListOfVersionOneReadsSelectedForReport) {
   EXPECT_TRUE(list->InReport);
 }
 
-TEST(FZatStav, RoundTripRelinksTermsAndAStaleIndexFailsRelinking) {
+TEST(FZatStav, RoundTripRelinksTermsDropsOneWithoutItsCaseAndAStaleIndexFailsRelinking) {
   Model m;
   TFZatStavBase* a = m.Case(1);
   TFZatStavBase* b = m.Case(2);
-  m.Combination(7, {{b, 1.5}, {a, 0.5}});
+  TFKombinaceBase* k = m.Combination(7, {{b, 1.5}, {a, 0.5}});
+  TFZatStavBase outside;  // in no list: its term is stored with -1 and reopens without it
+  outside.Number = 9;
+  k->AddTerm(&outside, 2.0);
   TMemoryStream s;
   WriteObject(s, &m.cases, 0);
   WriteObject(s, &m.combinations, 0);
@@ -166,6 +169,43 @@ TEST(FZatStav, RoundTripRelinksTermsAndAStaleIndexFailsRelinking) {
   fewer->AtClear(1);
   auto again = velt::ReadObjectAs<TFKombinaceList>(s, 0);
   EXPECT_ANY_THROW(again->Relink(fewer.get()));
+}
+
+TEST(FZatStav, ACopiedModelsCombinationsPointAtTheCopiedCases) {
+  Model m;
+  TFZatStavBase* a = m.Case(1);
+  TFZatStavBase* b = m.Case(2);
+  m.Combination(1, {{a, 1.35}, {b, 1.5}});
+  std::unique_ptr<TVeltObject> casesCopy = m.cases.Clone(0);
+  auto* cases = static_cast<TFZatStavList*>(casesCopy.get());
+  std::unique_ptr<TFKombinaceList> combinations = m.combinations.CloneList();
+  // The copy is linked to the original's cases until the copied model links its own.
+  EXPECT_EQ(combinations->GetKombinace(0)->GetTerm(0)->ZatStav, a);
+  combinations->Relink(cases);
+  cases->KombinaceList = combinations.get();
+  const TFKombinaceBase* k = combinations->GetKombinace(0);
+  EXPECT_EQ(k->GetTerm(0)->ZatStav, cases->GetZatStav(0));
+  EXPECT_EQ(k->GetTerm(1)->ZatStav, cases->GetZatStav(1));
+  EXPECT_EQ(k->GetTerm(1)->Coef, 1.5);
+  EXPECT_EQ(KombinaceFormula(*k), "1.35x[1] + 1.50x[2]");
+}
+
+TEST(FZatStav, CombinationListIsAReportSectionSelectedByInReport) {
+  Model m;
+  void* p = nullptr;
+  ASSERT_EQ(m.combinations.QueryInterface(velt::report::IReportItem::iid(), &p), velt::com::S_OK);
+  auto* section = static_cast<velt::report::IReportItem*>(p);
+  std::int16_t selected = 0;
+  section->GetPrinted(&selected);
+  EXPECT_EQ(selected, -1);
+  section->SetPrinted(0);
+  EXPECT_FALSE(m.combinations.InReport);
+  std::int32_t value = 7;
+  section->GetSubCount(&value);
+  EXPECT_EQ(value, 0);
+  std::string title;
+  section->GetTitle(&title);
+  EXPECT_EQ(title, "Kombinace");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,18 +25,23 @@ TEST(PlateModelFuzzCorpus, EverySeedReadsWithoutCrashing) {
   EXPECT_GE(files, 6);
 }
 
-// The seeds are the items the tests build: the square macro-element resolves into a closed
-// outline of area 16.
-TEST(PlateModelFuzzCorpus, TheSquareSeedResolves) {
-  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / "square-macro.bin", std::ios::binary);
+// Opens the seed and reads its square: four nodes, four lines and the macro-element.
+void ReadSquare(const char* Seed, TMemoryStream& s, velt::plate::TDSData& model) {
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / Seed, std::ios::binary);
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  TMemoryStream s;
   s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
   s.SetPosition(0);
-  velt::plate::TDSData model;
   for (int k = 0; k < 4; ++k) model.Nodes->Add(velt::ReadObjectAs<velt::plate::TDSStycnik>(s, 0));
   for (int k = 0; k < 4; ++k) model.Lines->Add(velt::ReadObjectAs<velt::plate::TDSLinie>(s, 0));
   model.MacroElements->Add(velt::ReadObjectAs<velt::plate::TDSMakroprvek>(s, 0));
+}
+
+// The seeds are the items the tests build: the square macro-element resolves into a closed
+// outline of area 16.
+TEST(PlateModelFuzzCorpus, TheSquareSeedResolves) {
+  TMemoryStream s;
+  velt::plate::TDSData model;
+  ReadSquare("square-macro.bin", s, model);
   EXPECT_EQ(s.GetPosition(), s.GetSize());
   model.RebuildRegions();
   for (int k = 0; k < 4; ++k) static_cast<velt::plate::TDSStycnik*>(model.Nodes->GetItem(k))->ResolveReferences(model);
@@ -43,6 +49,25 @@ TEST(PlateModelFuzzCorpus, TheSquareSeedResolves) {
   auto* macro = static_cast<velt::plate::TDSMakroprvek*>(model.MacroElements->GetItem(0));
   macro->ResolveReferences(model);
   EXPECT_NEAR(macro->GetPolygon().Area(), 16.0, 1e-12);
+}
+
+// The load-case seed: every load resolves to its item and the results read with their derived
+// values (mx 2, my 1, mxy 0.5: m1 = (3 + √2) / 2).
+TEST(PlateModelFuzzCorpus, TheLoadCaseSeedResolves) {
+  TMemoryStream s;
+  velt::plate::TDSData model;
+  ReadSquare("load-case.bin", s, model);
+  auto z = velt::ReadObjectAs<velt::plate::TDSZatStav>(s, 0);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  ASSERT_TRUE(z);
+  z->ResolveReferences(model);
+  EXPECT_EQ(static_cast<velt::plate::TDSZatStycniku*>(z->NodeLoads->GetItem(0))->Node, model.Nodes->GetItem(2));
+  EXPECT_EQ(static_cast<velt::plate::TDSZatLinie*>(z->LineLoads->GetItem(0))->Line, model.Lines->GetItem(1));
+  EXPECT_EQ(static_cast<velt::plate::TDSZatMakroprvku*>(z->MacroLoads->GetItem(0))->Macro, model.MacroElements->GetItem(0));
+  EXPECT_EQ(static_cast<velt::plate::TDSZatVolnePlosne*>(z->FreeAreaLoads->GetItem(0))->Outline->GetCount(), 3);
+  ASSERT_EQ(z->NodeForces.size(), 1u);
+  EXPECT_DOUBLE_EQ(z->NodeForces[0].V[5], (3 + std::sqrt(2.0)) / 2);
+  EXPECT_EQ(z->BeamForces.size(), 4u);
 }
 
 }  // namespace

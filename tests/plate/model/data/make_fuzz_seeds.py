@@ -87,6 +87,43 @@ seeds = {
     'mesh': i(3) + d(0) + d(0) + d(1) + d(0) + d(0) + d(1) + i(1) + i(3) + i(0) + i(1) + i(2) + i(-1)
             + d(0) + d(1) + d(1) + d(0),
 }
+def pt(x, y):
+    return d(x) + d(y)
+
+
+def polygon(points):
+    out = head('THXPolygon') + i(0) + i(len(points)) + i(len(points)) + i(16) + i(0)
+    for x, y in points:
+        out += pt(x, y)
+    return out + i(0) + i(0)
+
+
+def collection(items):
+    return head('TWRCollection') + i(0) + i(len(items)) + i(len(items)) + b''.join(items) + i(0)
+
+
+def load_case(number, code, lists, results=b''):
+    out = head('TDSZatStav') + i(1) + i(number) + i(code) + i(1) + d(1.0) + s('ZS') + i(1) + bytes([1])
+    out += i(2) + b''.join(collection(items) for items in lists)
+    if not results:
+        results = i(0) + i(0) + i(0) + i(0) + i(0) + i(0)
+    out += results
+    return out + (d(0) + i(0) + d(0) + i(0)) * 14 + d(0) + d(0)
+
+
+node_load = head('TDSZatStycniku') + i(1) + b(True) + i(0) + i(2) + d(-10) + d(0) + d(0)
+line_load = head('TDSZatLinie') + i(1) + b(False) + i(0) + i(1) + i(4) + i(0) + d(1) + d(2) + d(0.5) + d(2)
+macro_load = (head('TDSZatMakroprvku') + i(1) + b(False) + i(0) + i(0) + i(1) + pt(0, 0) + pt(4, 0) + pt(0, 4)
+              + d(1) + d(2) + d(3))
+point_load = head('TDSZatVolneBodove') + i(1) + b(False) + i(0) + pt(1, 1) + d(5) + d(0) + d(0)
+segment_load = head('TDSZatVolneLiniove') + i(1) + b(False) + i(0) + i(1) + pt(-1, 2) + pt(5, 2) + d(1) + d(3)
+area_load = (head('TDSZatVolnePlosne') + i(1) + b(True) + i(0) + polygon([(1, 1), (3, 1), (2, 3)]) + i(0)
+             + pt(0, 0) + pt(1, 0) + pt(0, 1) + d(4) + d(0) + d(0))
+results = (i(1) + i(1) + d(-1) + d(0) + d(0) + i(1) + d(2) + d(1) + d(0.5) + d(3) + d(4) + i(1) + d(1) + d(0) + d(0)
+           + i(1) + d(-20) + i(4) + i(2) + d(1) + d(2) + d(3) + d(4) + d(5) + d(6) + i(0) + i(0) + i(0))
+seeds['load-case'] = (b''.join(square) + b''.join(sides) + macro(1, [0, 1, 2, 3])
+                      + load_case(1, 1, [[node_load], [line_load], [macro_load], [point_load], [segment_load],
+                                         [area_load]], results))
 for name, data in seeds.items():
     with open('fuzz/' + name + '.bin', 'wb') as f:
         f.write(data)
