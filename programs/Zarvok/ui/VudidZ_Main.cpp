@@ -17,6 +17,7 @@
 #include "VGLWorld.h"
 #include "VglTisk.h"
 #include "VudidN_SterkPolstarStranky.h"
+#include "VudidZ_Geometrie.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_Base.h"
 #include "Vudid_MainLayer.h"
@@ -274,9 +275,16 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeGeometrie:
-      frame = EmptyFrame(Parent, "Geometrie");
+    case kModeGeometrie: {
+      auto* f = new TSubForm_Vudid_Geometrie(Parent);
+      frame = f;
+      f->OnTypeChanged = [this] { UpdateTypeActions(); };
+      f->OnOpenLoads = [this] { ModeButtons[kModeZatizeni]->click(); };
+      f->OnSizeDesigned = [this] { ReinitializeWorld(); };
+      f->OnRedraw = [this] { GDESchema->Refresh(); };
+      f->SetDocument(doc);
       break;
+    }
     case kModeSterkPolstar: {
       auto* f = new TSubForm_Vudid_SterkPolstar(Parent);
       frame = f;
