@@ -1,10 +1,14 @@
 #include "VudidZ_Geometrie.h"
 
 #include "KVMessage.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "VudidZ_Dlg_HelpGeom.h"
+#include "VGLWorld.h"
+#include "VKota.h"
 #include "Vudid_Base.h"
 
 #include <QComboBox>
@@ -43,7 +47,399 @@ void ApplyUnit(TFloatEdit* Edit, QLabel* Unit, int Number, const char* Fallback)
   Unit->setText(name.empty() ? QString() : QStringLiteral("[%1]").arg(QString::fromStdString(name)));
 }
 
+const bool registered = [] {
+  RegisterGDESchemaLayer(TLayer_Vudid_Geometrie_Pudorys::StaticClass());
+  RegisterGDESchemaLayer(TLayer_Vudid_Geometrie_Rez::StaticClass());
+  return true;
+}();
+
+bool Between(std::int32_t Index, std::int32_t From, std::int32_t To) { return Index >= From && Index <= To; }
+
+TUnitsValue StructurePen(const TWorld* World) {
+  return World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
+}
+
 }  // namespace
+
+// ---- Layers ------------------------------------------------------------------------------------
+
+TLayer_Vudid_Geometrie::TLayer_Vudid_Geometrie(TPolyCollectionAdapter* Adapter)
+    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniVudid_Geometrie>()),
+      FRange(std::make_unique<TFloatRangeAttr>()) {
+  (void)registered;
+  SetAttributes(Attributes() | laMouseMove);
+}
+
+TLayer_Vudid_Geometrie::~TLayer_Vudid_Geometrie() = default;
+
+void TLayer_Vudid_Geometrie::SetDocument(TVudidBase* Value) {
+  Invalidate();
+  Document = Value;
+  Invalidate();
+}
+
+std::int32_t TLayer_Vudid_Geometrie::GetItemCount() { return Document ? 1 : 0; }
+
+TColor TLayer_Vudid_Geometrie::Shown(TColor Colour) const {
+  return Active() || KreslitZadani ? Colour : ColorSleepZadavani;
+}
+
+TFloatRangeAttr* TLayer_Vudid_Geometrie::Range(double Min) {
+  FRange->SetMin(Min);
+  FRange->SetIncludeMin(true);
+  FRange->SetMax(1e39);
+  FRange->SetIncludeMax(false);
+  return FRange.get();
+}
+
+void TLayer_Vudid_Geometrie::Stored() {
+  if (Frame) {
+    Frame->LoadControls();
+    Frame->ApplyChanges();
+  } else if (Document) {
+    Document->GeometryChanged();
+  }
+  if (GetSchema()) GetSchema()->Refresh();
+}
+
+TLayer_Vudid_Geometrie_Pudorys::TLayer_Vudid_Geometrie_Pudorys(TPolyCollectionAdapter* Adapter)
+    : TLayer_Vudid_Geometrie(Adapter), FFormat(std::make_unique<TFloatFormatAttr>()) {}
+
+TLayer_Vudid_Geometrie_Pudorys::~TLayer_Vudid_Geometrie_Pudorys() = default;
+
+bool TLayer_Vudid_Geometrie_Pudorys::IsDimensionShown(std::int32_t, std::int32_t Index) {
+  if (!Document) return false;
+  if (!IsDrawn(Index <= 1 ? Settings->KreslitCelkoveKoty : Settings->KreslitPodrobneKoty)) return false;
+  switch (Document->GetGeometrie().TypVudid) {
+    case TVudidGeometrie::kCentricka:
+    case TVudidGeometrie::kExcentricka: return Between(Index, 0, 7);
+    case TVudidGeometrie::kPas: return Between(Index, 0, 4);
+    case TVudidGeometrie::kStupnovitaCentricka: return Between(Index, 0, 8) || Index == 10;
+    case TVudidGeometrie::kStupnovitaExcentricka: return Between(Index, 0, 11);
+    case TVudidGeometrie::kKruhova: return Index == 12 || Index == 14;
+    case TVudidGeometrie::kStupnovitaKruhova: return Between(Index, 12, 14);
+    default: return false;
+  }
+}
+
+bool TLayer_Vudid_Geometrie_Pudorys::IsDimensionEditable(std::int32_t, std::int32_t Index) {
+  if (!Document) return false;
+  switch (Document->GetGeometrie().TypVudid) {
+    case TVudidGeometrie::kCentricka: return Index == 0 || Index == 1 || Index == 3 || Index == 6;
+    case TVudidGeometrie::kExcentricka: return Between(Index, 2, 7);
+    case TVudidGeometrie::kPas: return Between(Index, 2, 4);
+    case TVudidGeometrie::kStupnovitaCentricka:
+      return Index == 0 || Index == 1 || Index == 3 || Index == 6 || Index == 8 || Index == 10;
+    case TVudidGeometrie::kStupnovitaExcentricka: return Between(Index, 2, 11);
+    case TVudidGeometrie::kKruhova: return Index == 12 || Index == 14;
+    case TVudidGeometrie::kStupnovitaKruhova: return Between(Index, 12, 14);
+    default: return false;
+  }
+}
+
+TFloatFormatAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionFormat(std::int32_t Item, std::int32_t Index) {
+  FFormat->Assign(TQelLayer::GetDimensionFormat(Item, Index));
+  FFormat->SetDecPlaces(Index == 2 || Index == 4 || Index == 5 || Index == 7 ? 3 : 2);
+  return FFormat.get();
+}
+
+TFloatRangeAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  return Range(Index == 2 || Index == 4 || Between(Index, 5, 11) ? 0.0 : 0.05);
+}
+
+double TLayer_Vudid_Geometrie_Pudorys::GetDimensionValue(std::int32_t, std::int32_t Index) {
+  if (Index < 0 || Index > 14) RaiseInternalError(kUnit, 1);
+  if (!Document) return 0;
+  const TVudidGeometrie& g = Document->GetGeometrie();
+  const double values[15] = {g.x,   g.y,   g.ax,  g.cx,  g.bx,       g.ay,        g.cy,          g.by,
+                             g.avx, g.bvx, g.avy, g.bvy, g.Prumer_d, g.Prumer_dv, g.PrumerSloupu};
+  return values[Index];
+}
+
+void TLayer_Vudid_Geometrie_Pudorys::SetDimensionValue(std::int32_t, std::int32_t Index, double v) {
+  if (Index < 0 || Index > 14) RaiseInternalError(kUnit, 2);
+  if (!Document) return;
+  TVudidGeometrie& g = Document->GetGeometrie();
+  const bool stepped = g.TypVudid == TVudidGeometrie::kStupnovitaCentricka ||
+                       g.TypVudid == TVudidGeometrie::kStupnovitaExcentricka;
+  const bool centricStep = g.TypVudid == TVudidGeometrie::kStupnovitaCentricka;
+  switch (Index) {
+    case 0: {
+      const double delta = (v - g.x) / 2;
+      g.x = v;
+      g.ax += delta;
+      g.bx += delta;
+      g.avx = std::min(g.ax, g.avx);
+      g.bvx = std::min(g.bx, g.bvx);
+      break;
+    }
+    case 1: {
+      const double delta = (v - g.y) / 2;
+      g.y = v;
+      g.ay += delta;
+      g.by += delta;
+      g.avy = std::min(g.ay, g.avy);
+      g.bvy = std::min(g.by, g.bvy);
+      break;
+    }
+    case 2: g.ax = stepped ? std::max(v, g.avx) : v; break;
+    case 4: g.bx = stepped ? std::max(v, g.bvx) : v; break;
+    case 5: g.ay = stepped ? std::max(v, g.avy) : v; break;
+    case 7: g.by = stepped ? std::max(v, g.bvy) : v; break;
+    case 3: {
+      const double delta = (v - g.cx) / 2;
+      g.ax = std::max(0.0, g.ax - delta);
+      g.bx = std::max(0.0, g.bx - delta);
+      g.cx = v;
+      g.x = v + g.ax + g.bx;
+      g.avx = std::max(0.0, g.avx - delta);
+      g.bvx = std::max(0.0, g.bvx - delta);
+      break;
+    }
+    case 6: {
+      const double delta = (v - g.cy) / 2;
+      g.ay = std::max(0.0, g.ay - delta);
+      g.by = std::max(0.0, g.by - delta);
+      g.cy = v;
+      g.y = v + g.ay + g.by;
+      g.avy = std::max(0.0, g.avy - delta);
+      g.bvy = std::max(0.0, g.bvy - delta);
+      break;
+    }
+    case 8:
+      g.avx = v;
+      g.ax = std::max(g.ax, v);
+      if (centricStep) {
+        g.bvx = g.avx;
+        g.bx = std::max(g.bx, g.bvx);
+      }
+      break;
+    case 9:
+      g.bvx = v;
+      g.bx = std::max(g.bx, v);
+      if (centricStep) {
+        g.avx = g.bvx;
+        g.ax = std::max(g.ax, g.avx);
+      }
+      break;
+    case 10:
+      g.avy = v;
+      g.ay = std::max(g.ay, v);
+      if (centricStep) {
+        g.bvy = g.avy;
+        g.by = std::max(g.by, g.bvy);
+      }
+      break;
+    case 11:
+      g.bvy = v;
+      g.by = std::max(g.by, v);
+      if (centricStep) {
+        g.avy = g.bvy;
+        g.ay = std::max(g.ay, g.avy);
+      }
+      break;
+    case 12:
+      g.Prumer_d = v;
+      g.Prumer_dv = std::min(g.Prumer_dv, v);
+      g.PrumerSloupu = std::min(g.PrumerSloupu, g.Prumer_d);
+      break;
+    case 13:
+      g.Prumer_dv = v;
+      g.Prumer_d = std::max(g.Prumer_d, v);
+      g.PrumerSloupu = std::min(g.PrumerSloupu, g.Prumer_dv);
+      break;
+    case 14:
+      g.PrumerSloupu = v;
+      g.Prumer_d = std::max(g.Prumer_d, v);
+      g.Prumer_dv = std::max(g.Prumer_dv, g.PrumerSloupu);
+      break;
+  }
+  if (Between(Index, 2, 11)) {
+    g.x = g.ax + g.bx + g.cx;
+    g.y = g.ay + g.by + g.cy;
+  }
+  Stored();
+}
+
+void TLayer_Vudid_Geometrie_Pudorys::DrawItemDimension(std::int32_t, std::int32_t Index) {
+  if (!Document) return;
+  const bool shownNow = Active() || KreslitZadani;
+  TColor colour = 0;
+  if (Index <= 1) {
+    if (!IsDrawn(Settings->KreslitCelkoveKoty)) return;
+    colour = shownNow ? Settings->BarvaCelkoveKoty : ColorSleepZadavani;
+  } else {
+    if (!IsDrawn(Settings->KreslitPodrobneKoty) || !shownNow) return;
+    colour = Settings->BarvaPodrobneKoty;
+  }
+  const TVudidGeometrie& g = Document->GetGeometrie();
+  const auto& P = g.BodyPudorys;
+  const auto& Qp = g.BodyStupen;
+  TXYPt from, to;
+  double offset = 1;
+  switch (Index) {
+    case 0: from = P[0], to = P[2], offset = 4; break;
+    case 1: from = P[2], to = P[3], offset = 4; break;
+    case 2: from = P[0], to = P[8], offset = 2; break;
+    case 3: from = P[8], to = P[9], offset = 2; break;
+    case 4: from = P[9], to = P[2], offset = 2; break;
+    case 5: from = P[2], to = P[10], offset = 2; break;
+    case 6: from = P[10], to = P[11], offset = 2; break;
+    case 7: from = P[11], to = P[3], offset = 2; break;
+    case 8: from = Qp[5], to = Qp[4]; break;
+    case 9: from = Qp[7], to = Qp[6]; break;
+    case 10: from = Qp[9], to = Qp[8]; break;
+    case 11: from = Qp[11], to = Qp[10]; break;
+    case 12: from = {-g.Prumer_d / 2, g.Prumer_d / 2}, to = {g.Prumer_d / 2, g.Prumer_d / 2}; break;
+    case 13: from = {g.Prumer_d / 2, g.Prumer_dv / 2}, to = {g.Prumer_d / 2, -g.Prumer_dv / 2}; break;
+    case 14: {
+      const double c = g.PrumerSloupu;
+      from = {-c / 2, -c / 2}, to = {-c / 2, c / 2};
+      break;
+    }
+    default: RaiseInternalError(kUnit, 1);
+  }
+  Dimension()->Attr.Color = Dimension()->Attr.Font.Color = colour;
+  Dimension()->Attr.DimDir = ddAligned;
+  TDimensionGeometry geometry;
+  Dimension()->DrawDimension(from, to, "", offset, 0, false, geometry);
+}
+
+void TLayer_Vudid_Geometrie_Pudorys::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  TQelLayer::ItemDraw(World, Item, UpdateRect);
+  if (!Document) return;
+  const TVudidGeometrie& g = Document->GetGeometrie();
+  World->SetPenStyle(psSolid);
+  World->SetPenWidth(StructurePen(World));
+  World->SetPenColor(Shown((Rez ? Rez->Settings : Settings)->BarvaKonstrukce));
+  const auto quad = [World](const auto& P, int A, int B, int C, int D) {
+    World->LineXY(dfPen, P[A], P[B], false);
+    World->LineXY(dfPen, P[B], P[C], false);
+    World->LineXY(dfPen, P[C], P[D], false);
+    World->LineXY(dfPen, P[D], P[A], false);
+  };
+  if (g.IsCircular()) {
+    World->CircleXY(dfPen, TXYPt{0, 0}, g.PrumerSloupu / 2, false);
+    World->CircleXY(dfPen, TXYPt{0, 0}, g.Prumer_d / 2, false);
+    if (g.TypVudid == TVudidGeometrie::kStupnovitaKruhova) World->CircleXY(dfPen, TXYPt{0, 0}, g.Prumer_dv / 2, false);
+    return;
+  }
+  quad(g.BodyPudorys, 4, 5, 7, 6);
+  quad(g.BodyPudorys, 0, 1, 3, 2);
+  if (g.TypVudid == TVudidGeometrie::kStupnovitaCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaExcentricka)
+    quad(g.BodyStupen, 0, 1, 3, 2);
+}
+
+void TLayer_Vudid_Geometrie_Rez::SlabEdges(double& Left, double& Right) const {
+  const TVudidGeometrie& g = Document->GetGeometrie();
+  if (g.IsCircular()) {
+    Left = -g.Prumer_d / 2;
+    Right = g.Prumer_d / 2;
+  } else {
+    Left = -g.cx / 2 - g.ax;
+    Right = Left + g.x;
+  }
+}
+
+bool TLayer_Vudid_Geometrie_Rez::IsDimensionShown(std::int32_t, std::int32_t Index) {
+  if (!Document) return false;
+  return Index != 3 || Document->GetGeometrie().IsStepped();
+}
+
+TFloatRangeAttr* TLayer_Vudid_Geometrie_Rez::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  if (Index < 0 || Index > 3) RaiseInternalError(kUnit, 5);
+  return Range(Index == 1 ? 0.05 : 0.0);
+}
+
+double TLayer_Vudid_Geometrie_Rez::GetDimensionValue(std::int32_t, std::int32_t Index) {
+  if (Index < 0 || Index > 3) RaiseInternalError(kUnit, 4);
+  if (!Document) return 0;
+  const TVudidGeometrie& g = Document->GetGeometrie();
+  const double values[4] = {g.hz, g.t, g.d, g.tv};
+  return values[Index];
+}
+
+void TLayer_Vudid_Geometrie_Rez::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
+  if (Index < 0 || Index > 3) RaiseInternalError(kUnit, 3);
+  if (!Document) return;
+  TVudidGeometrie& g = Document->GetGeometrie();
+  double* fields[4] = {&g.hz, &g.t, &g.d, &g.tv};
+  *fields[Index] = Value;
+  Stored();
+}
+
+void TLayer_Vudid_Geometrie_Rez::DrawItemDimension(std::int32_t, std::int32_t Index) {
+  if (!Document || !IsDrawn(Settings->KreslitPodrobneKoty) || !(Active() || KreslitZadani)) return;
+  const TVudidGeometrie& g = Document->GetGeometrie();
+  double xl = 0, xr = 0;
+  SlabEdges(xl, xr);
+  const double e = g.TypVudid == TVudidGeometrie::kStupnovitaKruhova ? g.Prumer_dv / 2 : g.cx / 2 + g.bvx;
+  TXYPt from, to;
+  double offset = 1;
+  switch (Index) {
+    case 0: from = {xl, 0}, to = {xl, g.hz}, offset = 2.5; break;
+    case 1: from = {xl, g.hz - g.t}, to = {xl, g.hz}; break;
+    case 2: from = {xr, g.hz}, to = {xr, g.hz - g.d}, offset = 2; break;
+    case 3: from = {e, g.hz - g.t}, to = {e, g.hz - g.t - g.tv}; break;
+    default: RaiseInternalError(kUnit, 4);
+  }
+  Dimension()->Attr.Color = Dimension()->Attr.Font.Color = Settings->BarvaPodrobneKoty;
+  TDimensionGeometry geometry;
+  Dimension()->DrawVertical(from, to, "", offset, 0, false, geometry);
+}
+
+void TLayer_Vudid_Geometrie_Rez::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  if (Document) {
+    const TVudidGeometrie& g = Document->GetGeometrie();
+    const TNastaveniVudid_Geometrie& s = *Settings;
+    const auto shown = [this](std::int32_t Colour) { return Shown(Colour); };
+    World->SetPenStyle(psSolid);
+    World->SetTextAngle(0);
+    World->SetTextAlign(TTextAlign{0, 4});
+    double left = 0, right = 0;
+    Document->GetRezXRange(left, right);
+    if (IsDrawn(s.KreslitPT)) {
+      World->SetPenWidth(TUnitsValue{0.8, unMM});
+      World->SetPenColor(shown(s.BarvaPT));
+      World->LineXY(dfPen, TXYPt{left, 0}, TXYPt{right, 0}, false);
+      if (IsDrawn(s.KreslitPopisPTUT)) {
+        SetNoteFont(*World, shown(s.BarvaPopisPTUT));
+        World->TextOutXY(TXYPt{left, 0}, "PT", false);
+      }
+    }
+    if (IsDrawn(s.KreslitUT)) {
+      const double depth = g.hz - g.d;
+      World->SetPenWidth(TUnitsValue{0.8, unMM});
+      World->SetPenColor(shown(s.BarvaUT));
+      World->LineXY(dfPen, TXYPt{left, depth}, TXYPt{right, depth}, false);
+      if (IsDrawn(s.KreslitPopisPTUT)) {
+        SetNoteFont(*World, shown(s.BarvaPopisPTUT));
+        World->TextOutXY(TXYPt{left, depth}, "     UT", false);
+      }
+    }
+    World->SetPenWidth(StructurePen(World));
+    World->SetPenColor(shown(s.BarvaKonstrukce));
+    World->SetBrushStyle(bsClear);
+    double xl = 0, xr = 0;
+    SlabEdges(xl, xr);
+    World->RectangleXY(dfPen, TXYRect{xl, g.hz - g.t, xr, g.hz}, false);
+    double top = g.hz - g.t;
+    if (g.TypVudid == TVudidGeometrie::kStupnovitaCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaExcentricka) {
+      World->RectangleXY(dfPen, TXYRect{-g.cx / 2 - g.avx, g.hz - g.t - g.tv, g.cx / 2 + g.bvx, g.hz - g.t}, false);
+      top -= g.tv;
+    } else if (g.TypVudid == TVudidGeometrie::kStupnovitaKruhova) {
+      World->RectangleXY(dfPen, TXYRect{-g.Prumer_dv / 2, g.hz - g.t - g.tv, g.Prumer_dv / 2, g.hz - g.t}, false);
+      top -= g.tv;
+    }
+    const double c = g.IsCircular() ? g.PrumerSloupu / 2 : g.cx / 2;
+    const double H = std::max({2.0, g.ax, g.ay, g.hz, g.t});
+    World->LineXY(dfPen, TXYPt{-c, top}, TXYPt{-c, top - H}, false);
+    World->LineXY(dfPen, TXYPt{c, top}, TXYPt{c, top - H}, false);
+  }
+  TQelLayer::ItemDraw(World, Item, UpdateRect);
+}
+
+// ---- Side panel --------------------------------------------------------------------------------
 
 TSubForm_Vudid_Geometrie::TSubForm_Vudid_Geometrie(QWidget* Parent) : QWidget(Parent) {
   setWindowTitle(Q("Geometrie"));

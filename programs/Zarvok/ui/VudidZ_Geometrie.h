@@ -8,6 +8,7 @@
 // Main thread only.
 
 #include "QLZ_LayerUi.h"
+#include "VudidN_Geometrie.h"
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QComboBox;
 class QGridLayout;
@@ -24,6 +26,83 @@ class QPushButton;
 class TFloatEdit;
 class TQLBase;
 class TVudidBase;
+
+class TFloatFormatAttr;
+class TFloatRangeAttr;
+class TSubForm_Vudid_Geometrie;
+
+// What the two geometry layers share: the document, the open frame, the settings, the range of
+// their dimensions and the storing of an edited one. An edited dimension changes the record by
+// the frame's rules; the frame then shows it and the drawings are redrawn.
+class TLayer_Vudid_Geometrie : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_Vudid_Geometrie)
+ public:
+  explicit TLayer_Vudid_Geometrie(TPolyCollectionAdapter* Adapter);
+  ~TLayer_Vudid_Geometrie() override;
+
+  void SetDocument(TVudidBase* Value);
+  TVudidBase* GetDocument() const { return Document; }
+  // One item, the footing, while a document is bound.
+  std::int32_t GetItemCount() override;
+
+  std::unique_ptr<TNastaveniVudid_Geometrie> Settings;
+  TSubForm_Vudid_Geometrie* Frame = nullptr;  // the open frame, not owned
+
+ protected:
+  // The edited value is in the record: the frame shows and applies it, or the plan points follow.
+  void Stored();
+  // Colour while the layer is active or the whole model is shown, else the inactive colour.
+  TColor Shown(TColor Colour) const;
+  TFloatRangeAttr* Range(double Min);
+
+  TVudidBase* Document = nullptr;  // not owned
+
+ private:
+  std::unique_ptr<TFloatRangeAttr> FRange;
+};
+
+// The plan: slab, column and upper step (circles for the circular types) with fifteen dimensions,
+// those of the footing's type shown. Its structure takes the section layer's colour (Rez).
+class TLayer_Vudid_Geometrie_Pudorys : public TLayer_Vudid_Geometrie {
+  VELT_POLY_ITEM(TLayer_Vudid_Geometrie_Pudorys)
+ public:
+  explicit TLayer_Vudid_Geometrie_Pudorys(TPolyCollectionAdapter* Adapter);
+  ~TLayer_Vudid_Geometrie_Pudorys() override;
+
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  std::int32_t GetDimensionCount(std::int32_t Item) override { return Document ? 15 : 0; }
+  bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
+  bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
+  TFloatFormatAttr* GetDimensionFormat(std::int32_t Item, std::int32_t Index) override;
+  TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
+  void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
+
+  TLayer_Vudid_Geometrie* Rez = nullptr;  // not owned
+
+ private:
+  std::unique_ptr<TFloatFormatAttr> FFormat;
+};
+
+// The section in x, depth downwards: the existing and the finished terrain, slab, step and column,
+// with the dimensions hz, t, d and (stepped types) tv.
+class TLayer_Vudid_Geometrie_Rez : public TLayer_Vudid_Geometrie {
+  VELT_POLY_ITEM(TLayer_Vudid_Geometrie_Rez)
+ public:
+  using TLayer_Vudid_Geometrie::TLayer_Vudid_Geometrie;
+
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  std::int32_t GetDimensionCount(std::int32_t Item) override { return Document ? 4 : 0; }
+  bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
+  bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
+  TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
+  void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
+  // The slab's left and right edge.
+  void SlabEdges(double& Left, double& Right) const;
+};
 
 class TSubForm_Vudid_Geometrie : public QWidget, public TQelFrame {
   Q_OBJECT

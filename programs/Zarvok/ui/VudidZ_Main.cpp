@@ -17,12 +17,15 @@
 #include "VGLWorld.h"
 #include "VglTisk.h"
 #include "VudidN_SterkPolstarStranky.h"
+#include "VudidN_GeometrieStranky.h"
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_Base.h"
 #include "Vudid_MainLayer.h"
 
 #include <QDockWidget>
+#include <algorithm>
+#include <cmath>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSplitter>
@@ -182,6 +185,8 @@ void TForm_Main::CreateLayers() {
   LayerProfil = Add<TLayer_Profil1D>(layers);
   LayerPrirazeni = Add<TLayer_Prirazeni1D>(layers);
   LayerZatizeni = Add<TLayer_SED_Zatizeni>(layers);
+  LayerGeometriePudorys = Add<TLayer_Vudid_Geometrie_Pudorys>(layers);
+  LayerGeometrieRez = Add<TLayer_Vudid_Geometrie_Rez>(layers);
   LayerPolstarPudorys = Add<TLayer_Vudid_SterkPolstar_Pudorys>(layers);
   LayerPolstarRez = Add<TLayer_Vudid_SterkPolstar_Rez>(layers);
   LayerVoda = Add<TLayer_SED_Voda>(layers);
@@ -191,6 +196,7 @@ void TForm_Main::CreateLayers() {
   LayerProfil->Prirazeni = LayerPrirazeni;
   LayerPrirazeni->Settings = LayerProfil->Settings.get();
   LayerPolstarPudorys->Rez = LayerPolstarRez;
+  LayerGeometriePudorys->Rez = LayerGeometrieRez;
   LayerMainRez->Other = LayerMainPudorys;
   LayerMainPudorys->Other = LayerMainRez;
   LayerMainRez->Admin = LayerMainPudorys->Admin = GDEAdmin;
@@ -198,6 +204,8 @@ void TForm_Main::CreateLayers() {
   // The order of the settings chunks in the data file.
   Desktop->Add(LayerCommon->Settings.get());
   Desktop->Add(LayerProfil->Settings.get());
+  Desktop->Add(LayerGeometriePudorys->Settings.get());
+  Desktop->Add(LayerGeometrieRez->Settings.get());
   Desktop->Add(LayerPolstarPudorys->Settings.get());
   Desktop->Add(LayerPolstarRez->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
@@ -226,6 +234,8 @@ void TForm_Main::BindLayers(TVudidBase* Document) {
   LayerProfil->SetDocument(Document);
   LayerPrirazeni->SetDocument(Document);
   LayerZatizeni->Document = Document;
+  LayerGeometriePudorys->SetDocument(Document);
+  LayerGeometrieRez->SetDocument(Document);
   LayerPolstarPudorys->SetDocument(Document);
   LayerPolstarRez->SetDocument(Document);
   LayerVoda->Document = Document;
@@ -344,6 +354,8 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
       break;
     case kModeGeometrie:
+      LayerGeometriePudorys->Frame = LayerGeometrieRez->Frame = static_cast<TSubForm_Vudid_Geometrie*>(Frame);
+      break;
     case kModeZeminy:
     case kModeMaterial:
     case kModePritizeni:
@@ -363,6 +375,10 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TVudidBase* doc = FDocument.get();
   Frame.Views = {SchemaViewRez, SchemaViewPudorys};
   Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  auto* geometrie = Frame.AddPage<TSubForm_NastaveniVudid_GeometrieRez>(Q("Geom. - řez"));
+  geometrie->Layer = LayerGeometrieRez;
+  geometrie->LayerPudorys = LayerGeometriePudorys;
+  Frame.AddPage<TSubForm_NastaveniVudid_GeometriePudorys>(Q("Geom. - půdorys"))->Layer = LayerGeometriePudorys;
   auto* rez = Frame.AddPage<TSubForm_NastaveniVudid_SterkPolstarRez>(Q("ŠP - řez"));
   rez->Layer = LayerPolstarRez;
   rez->LayerPudorys = LayerPolstarPudorys;
@@ -404,7 +420,6 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeZeminy:
     case kModeMaterial:
     case kModePritizeni:
-    case kModeGeometrie:
     case kMode1MS:
     case kMode2MS:
     case kModeDimenzace:
@@ -412,6 +427,10 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
     case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
     case kModeZatizeni: active = {LayerZatizeni}; break;
+    case kModeGeometrie:
+      active = {LayerGeometriePudorys, LayerGeometrieRez};
+      ActiveLayersTakeClicks = true;
+      break;
     case kModeSterkPolstar:
       active = {LayerPolstarPudorys, LayerPolstarRez};
       ActiveLayersTakeClicks = true;
@@ -441,7 +460,7 @@ bool TForm_Main::LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) co
   if (Layer == LayerZatizeni) return !Section && FShownMode != kModeDimenzace;
   if (analysis) return false;
   // The input modes: the plan draws the footing's plan, the section the rest.
-  const bool plan = Layer == LayerPolstarPudorys || Layer == LayerMainPudorys;
+  const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys;
   return Section ? !plan : plan;
 }
 
@@ -469,7 +488,21 @@ void TForm_Main::SetActiveView(bool Section, bool Plan) {
 
 void TForm_Main::ReinitializeWorld() {
   GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
-  GDEClientPudorys->ReinitializeWorld(SchemaViewPudorys->GetWorld());
+  // The schema's extent is the section's (terrain lines, profile column); the plan fits the
+  // footing with its cushion, with room for the dimensions around it.
+  if (FDocument) {
+    const TVudidGeometrie& g = FDocument->GetGeometrie();
+    const double cushion = FDocument->GetSterkPolstar().Zadano ? FDocument->GetSterkPolstar().d_sp : 0.0;
+    double half = g.Prumer_d / 2;
+    if (!g.IsCircular())
+      for (const TXYPt& p : g.BodyPudorys) half = std::max({half, std::abs(p.X), std::abs(p.Y)});
+    half = 1.6 * (half + cushion);
+    TWorld* world = SchemaViewPudorys->GetWorld();
+    GDESchema->SetWorldReferenceScale(world);
+    world->FitWorldRect(TXYRect{-half, -half, half, half}, 0, 0, nullptr, nullptr);
+  } else {
+    GDEClientPudorys->ReinitializeWorld(SchemaViewPudorys->GetWorld());
+  }
   SchemaViewRez->update();
   SchemaViewPudorys->update();
 }

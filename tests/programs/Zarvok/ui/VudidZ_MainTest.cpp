@@ -17,6 +17,7 @@
 #include "VGLViewD.h"
 #include "VudidN_SterkPolstar.h"
 #include "VudidZ_Dlg_HelpGeom.h"
+#include "VudidZ_Geometrie.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_MainLayer.h"
 #include "WRStream.h"
@@ -86,6 +87,8 @@ TEST(VudidMainWindow, EveryModeBringsItsFrameAndActivatesItsLayers) {
       {kModeZeminy, [](QWidget* q) { return dynamic_cast<TSubForm_Zeminy*>(q); }, {}},
       {kModePrirazeni, [](QWidget* q) { return dynamic_cast<TSubForm_Prirazeni1D*>(q); }, {f.LayerPrirazeni, f.LayerProfil}},
       {kModeZatizeni, [](QWidget* q) { return dynamic_cast<TSubForm_SedZatizeni*>(q); }, {f.LayerZatizeni}},
+      {kModeGeometrie, [](QWidget* q) { return dynamic_cast<TSubForm_Vudid_Geometrie*>(q); },
+       {f.LayerGeometriePudorys, f.LayerGeometrieRez}, true},
       {kModeSterkPolstar, [](QWidget* q) { return dynamic_cast<TSubForm_Vudid_SterkPolstar*>(q); },
        {f.LayerPolstarPudorys, f.LayerPolstarRez}, true},
       {kModeMaterial, [](QWidget* q) { return dynamic_cast<TSubForm_Material*>(q); }, {}},
@@ -196,10 +199,11 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   w.AssignSand();
   w.AddLoad(500, true);
   w.AddLoad(400, false);
-  const auto section = Sorted({f.LayerCommon, f.LayerProfil, f.LayerPrirazeni, f.LayerPolstarRez, f.LayerVoda,
-                               f.LayerMainRez});
-  const auto plan = Sorted({f.LayerCommon, f.LayerZatizeni, f.LayerPolstarPudorys, f.LayerMainPudorys});
-  for (std::int32_t mode : {kModeProfil, kModeZatizeni, kModeSterkPolstar, kModeVoda, kModeDesktop}) {
+  const auto section = Sorted({f.LayerCommon, f.LayerProfil, f.LayerPrirazeni, f.LayerGeometrieRez, f.LayerPolstarRez,
+                               f.LayerVoda, f.LayerMainRez});
+  const auto plan =
+      Sorted({f.LayerCommon, f.LayerZatizeni, f.LayerGeometriePudorys, f.LayerPolstarPudorys, f.LayerMainPudorys});
+  for (std::int32_t mode : {kModeProfil, kModeZatizeni, kModeGeometrie, kModeSterkPolstar, kModeVoda, kModeDesktop}) {
     SCOPED_TRACE(mode);
     w.Button(mode)->click();
     EXPECT_EQ(Shown(f, f.GDEClientRez), section);
@@ -363,7 +367,8 @@ TEST(VudidMainWindow, AQpaFileHoldsItsChunksAndAFailedSaveKeepsThePreviousFile) 
   EXPECT_EQ(bytes.find(std::string("\x08\x00\x00\x10\x01\x00\x00\x00", 8)), 32u);
   std::size_t at = bytes.find("TVudidBase");
   ASSERT_NE(at, std::string::npos);
-  for (const std::string chunk : {"TNastaveniCommon", "TNastaveniProfil1D", "TNastaveniVudid_SterkPolstar",
+  for (const std::string chunk : {"TNastaveniCommon", "TNastaveniProfil1D", "TNastaveniVudid_Geometrie",
+                                  "TNastaveniVudid_Geometrie", "TNastaveniVudid_SterkPolstar",
                                   "TNastaveniVudid_SterkPolstar", "TNastaveniSED_Voda"}) {
     const std::string lengthAndName = std::string(1, static_cast<char>(chunk.size())) + std::string(3, '\0') + chunk;
     const std::size_t next = bytes.find(lengthAndName, at + 1);
