@@ -7,6 +7,7 @@
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "VudidZ_Dlg_HelpGeom.h"
+#include "VudidZ_Dlg_NavrhRozmeru.h"
 #include "VGLWorld.h"
 #include "VKota.h"
 #include "Vudid_Base.h"
@@ -876,7 +877,34 @@ void TSubForm_Vudid_Geometrie::CX_TypVudidChange() {
 
 void TSubForm_Vudid_Geometrie::BB_NapovedaClick() { ShowHelpGeomDialog(Document, this); }
 
-void TSubForm_Vudid_Geometrie::BB_NavrhRozmeruClick() {}
+bool TSubForm_Vudid_Geometrie::ShowSizeDesignDialog() {
+  TVudidZ_Dlg_Navrh_Rozmeru dialog(this);
+  dialog.Document = Document;
+  dialog.CloseFlag = false;
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TSubForm_Vudid_Geometrie::BB_NavrhRozmeruClick() {
+  if (!Document) return;
+  TVudidFaze* stage = Document->GetAktVudidFaze();
+  if (!stage || !stage->HasVypoctoveZatizeni()) {
+    AppMessageDlg("Není zadáno žádné výpočtové zatížení!\rOpravte zadání!", mkError, mbOK, 0, -1);
+    if (OnOpenLoads) OnOpenLoads();
+    return;
+  }
+  // Every run of the design and of the dialog is undone unless OK keeps them.
+  std::unique_ptr<TVeltObject> copy = Document->GetGeometrie().Clone(0);
+  if (ShowSizeDesignDialog()) {
+    Document->GeometryChanged();
+    LoadControls();
+    if (OnSizeDesigned) OnSizeDesigned();
+  } else {
+    Document->SetGeometrie(std::unique_ptr<TVudidGeometrie>(static_cast<TVudidGeometrie*>(copy.release())));
+    Document->UpdatePlanPoints();
+    LoadControls();
+  }
+  Redraw();
+}
 
 void TSubForm_Vudid_Geometrie::Redraw() {
   if (OnRedraw) OnRedraw();

@@ -138,6 +138,9 @@ class TSubForm_Vudid_Geometrie : public QWidget, public TQelFrame {
   void FE_ChangedValue();
   void CX_TypVudidChange();
   void BB_NapovedaClick();
+  // The size design on a copy of the geometry: OK keeps the design, anything else puts the copy
+  // back. True when the dialog was closed with OK.
+  bool ShowSizeDesignDialog();
   void BB_NavrhRozmeruClick();
 
   // The main window's type-dependent modes follow the type; the load mode opens.
