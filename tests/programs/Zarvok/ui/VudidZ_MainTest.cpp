@@ -24,6 +24,10 @@
 #include "ZarvokWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -298,6 +302,38 @@ TEST(VudidMainWindow, TheActiveViewCarriesTheFrameInTheColourAgainstItsPaper) {
   // The frame does not count toward the drawing's extent.
   EXPECT_FALSE(f.LayerMainRez->Attributes() & laAutoGetExtent);
   EXPECT_FALSE(f.LayerMainPudorys->Attributes() & laAutoGetExtent);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The picture copy holds both views side by side, and the section alone in the design mode: 160 mm
+// wide, as high as the views' proportions make it.
+TEST(VudidMainWindow, ThePictureCopyHoldsBothViewsExceptInTheDesignMode) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.resize(1200, 800);
+  QApplication::processEvents();
+  w.AssignSand();
+  w.AddLoad(500, true);
+  const auto copied = [&] {
+    QGuiApplication::clipboard()->clear();
+    f.CopyImageExecute();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString svg = mime ? QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml"))) : QString();
+    static const QRegularExpression size(QStringLiteral(R"re(<svg[^>]*\swidth="([^"]*)"[^>]*\sheight="([^"]*)")re"));
+    const QRegularExpressionMatch m = size.match(svg);
+    return std::make_pair(m.captured(1).chopped(2).toDouble(), m.captured(2).chopped(2).toDouble());
+  };
+  const auto both = copied();
+  const double sideBySide = 160.0 * f.SchemaViewRez->height() / (f.SchemaViewRez->width() + f.SchemaViewPudorys->width());
+  EXPECT_NEAR(both.first, 160, 0.02);
+  EXPECT_NEAR(both.second, sideBySide, 0.5);
+  w.Button(kModeDimenzace)->click();
+  ASSERT_EQ(f.CurrentMode(), kModeDimenzace);
+  QApplication::processEvents();
+  const auto alone = copied();
+  EXPECT_NEAR(alone.first, 160, 0.02);
+  EXPECT_NEAR(alone.second, 160.0 * f.SchemaViewRez->height() / f.SchemaViewRez->width(), 0.5);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
