@@ -56,6 +56,28 @@ const bool registered = [] {
 
 bool Between(std::int32_t Index, std::int32_t From, std::int32_t To) { return Index >= From && Index <= To; }
 
+// A new total of one direction: both overhangs take half the change, the step's stay on the slab.
+void SetTotal(double V, double& Total, double& A, double& B, double& Av, double& Bv) {
+  const double delta = (V - Total) / 2;
+  Total = V;
+  A += delta;
+  B += delta;
+  Av = std::min(A, Av);
+  Bv = std::min(B, Bv);
+}
+
+// A new column size of one direction: the overhangs give up half the change each while they last,
+// so the total stays unless an overhang runs out.
+void SetColumn(double V, double& Column, double& Total, double& A, double& B, double& Av, double& Bv) {
+  const double delta = (V - Column) / 2;
+  A = std::max(0.0, A - delta);
+  B = std::max(0.0, B - delta);
+  Column = V;
+  Total = V + A + B;
+  Av = std::max(0.0, Av - delta);
+  Bv = std::max(0.0, Bv - delta);
+}
+
 TUnitsValue StructurePen(const TWorld* World) {
   return World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
 }
@@ -165,48 +187,14 @@ void TLayer_Vudid_Geometrie_Pudorys::SetDimensionValue(std::int32_t, std::int32_
                        g.TypVudid == TVudidGeometrie::kStupnovitaExcentricka;
   const bool centricStep = g.TypVudid == TVudidGeometrie::kStupnovitaCentricka;
   switch (Index) {
-    case 0: {
-      const double delta = (v - g.x) / 2;
-      g.x = v;
-      g.ax += delta;
-      g.bx += delta;
-      g.avx = std::min(g.ax, g.avx);
-      g.bvx = std::min(g.bx, g.bvx);
-      break;
-    }
-    case 1: {
-      const double delta = (v - g.y) / 2;
-      g.y = v;
-      g.ay += delta;
-      g.by += delta;
-      g.avy = std::min(g.ay, g.avy);
-      g.bvy = std::min(g.by, g.bvy);
-      break;
-    }
+    case 0: SetTotal(v, g.x, g.ax, g.bx, g.avx, g.bvx); break;
+    case 1: SetTotal(v, g.y, g.ay, g.by, g.avy, g.bvy); break;
     case 2: g.ax = stepped ? std::max(v, g.avx) : v; break;
     case 4: g.bx = stepped ? std::max(v, g.bvx) : v; break;
     case 5: g.ay = stepped ? std::max(v, g.avy) : v; break;
     case 7: g.by = stepped ? std::max(v, g.bvy) : v; break;
-    case 3: {
-      const double delta = (v - g.cx) / 2;
-      g.ax = std::max(0.0, g.ax - delta);
-      g.bx = std::max(0.0, g.bx - delta);
-      g.cx = v;
-      g.x = v + g.ax + g.bx;
-      g.avx = std::max(0.0, g.avx - delta);
-      g.bvx = std::max(0.0, g.bvx - delta);
-      break;
-    }
-    case 6: {
-      const double delta = (v - g.cy) / 2;
-      g.ay = std::max(0.0, g.ay - delta);
-      g.by = std::max(0.0, g.by - delta);
-      g.cy = v;
-      g.y = v + g.ay + g.by;
-      g.avy = std::max(0.0, g.avy - delta);
-      g.bvy = std::max(0.0, g.bvy - delta);
-      break;
-    }
+    case 3: SetColumn(v, g.cx, g.x, g.ax, g.bx, g.avx, g.bvx); break;
+    case 6: SetColumn(v, g.cy, g.y, g.ay, g.by, g.avy, g.bvy); break;
     case 8:
       g.avx = v;
       g.ax = std::max(g.ax, v);
@@ -734,12 +722,7 @@ void TSubForm_Vudid_Geometrie::FE_xChangedValue() {
   if (Updating || !Document) return;
   TVudidGeometrie& g = Document->GetGeometrie();
   if (g.TypVudid == TVudidGeometrie::kCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaCentricka) {
-    const double delta = (FE_x->Value() - g.x) / 2;
-    g.x = FE_x->Value();
-    g.ax += delta;
-    g.bx += delta;
-    g.avx = std::min(g.ax, g.avx);
-    g.bvx = std::min(g.bx, g.bvx);
+    SetTotal(FE_x->Value(), g.x, g.ax, g.bx, g.avx, g.bvx);
     LoadControls();
   }
   FE_ChangedValue();
@@ -749,12 +732,7 @@ void TSubForm_Vudid_Geometrie::FE_yChangedValue() {
   if (Updating || !Document) return;
   TVudidGeometrie& g = Document->GetGeometrie();
   if (g.TypVudid == TVudidGeometrie::kCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaCentricka) {
-    const double delta = (FE_y->Value() - g.y) / 2;
-    g.y = FE_y->Value();
-    g.ay += delta;
-    g.by += delta;
-    g.avy = std::min(g.ay, g.avy);
-    g.bvy = std::min(g.by, g.bvy);
+    SetTotal(FE_y->Value(), g.y, g.ay, g.by, g.avy, g.bvy);
     LoadControls();
   }
   FE_ChangedValue();
@@ -764,13 +742,7 @@ void TSubForm_Vudid_Geometrie::FE_yChangedValue() {
 void TSubForm_Vudid_Geometrie::FE_cxChangedValue() {
   if (Updating || !Document) return;
   TVudidGeometrie& g = Document->GetGeometrie();
-  const double delta = (FE_cx->Value() - g.cx) / 2;
-  g.ax = std::max(0.0, g.ax - delta);
-  g.bx = std::max(0.0, g.bx - delta);
-  g.cx = FE_cx->Value();
-  g.x = g.ax + g.bx + g.cx;
-  g.avx = std::max(0.0, g.avx - delta);
-  g.bvx = std::max(0.0, g.bvx - delta);
+  SetColumn(FE_cx->Value(), g.cx, g.x, g.ax, g.bx, g.avx, g.bvx);
   LoadControls();
   FE_ChangedValue();
 }
@@ -778,13 +750,7 @@ void TSubForm_Vudid_Geometrie::FE_cxChangedValue() {
 void TSubForm_Vudid_Geometrie::FE_cyChangedValue() {
   if (Updating || !Document) return;
   TVudidGeometrie& g = Document->GetGeometrie();
-  const double delta = (FE_cy->Value() - g.cy) / 2;
-  g.ay = std::max(0.0, g.ay - delta);
-  g.by = std::max(0.0, g.by - delta);
-  g.cy = FE_cy->Value();
-  g.y = g.ay + g.by + g.cy;
-  g.avy = std::max(0.0, g.avy - delta);
-  g.bvy = std::max(0.0, g.bvy - delta);
+  SetColumn(FE_cy->Value(), g.cy, g.y, g.ay, g.by, g.avy, g.bvy);
   LoadControls();
   FE_ChangedValue();
 }

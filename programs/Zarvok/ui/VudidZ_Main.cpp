@@ -539,13 +539,6 @@ void TForm_Main::CopyPicture(TColorConversions& Conversions) {
     CopySchemaViewsToClipboard(SchemaViewRez, SchemaViewPudorys, &Conversions, false);
 }
 
-void TForm_Main::ProfilePasted() {
-  if (auto* zeminy = static_cast<TSubForm_Zeminy*>(ModeFrame(kModeZeminy)))
-    zeminy->SetBase(FDocument.get());
-  else if (auto* profil = static_cast<TSubForm_Profil1D*>(ModeFrame(kModeProfil)))
-    profil->SetDocument(FDocument.get());
-  else if (auto* prirazeni = static_cast<TSubForm_Prirazeni1D*>(ModeFrame(kModePrirazeni)))
-    prirazeni->SetDocument(FDocument.get());
-}
+void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 }  // namespace velt::footing
