@@ -6,11 +6,13 @@
 #include "GraphicsTestUtil.h"
 #include "VGLViewD.h"
 #include "VudidN_Geometrie.h"
+#include "VudidN_GeometrieStranky.h"
 #include "VudidZ_Geometrie.h"
 #include "WRStream.h"
 #include "ZarvokWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 
@@ -200,6 +202,43 @@ TEST(VudidGeometrieLayers, BothViewsDrawTheFootingInItsColours) {
     QApplication::processEvents();
     f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_geometrie.png"));
   }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The section's page offers the dimensions only while a terrain line is drawn; each tick goes
+// into the settings and marks the document modified.
+TEST(VudidGeometrieSettingsPage, TheSectionsDimensionsGoWithTheTerrainLines) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  TSubForm_NastaveniVudid_GeometrieRez page;
+  page.Layer = f.LayerGeometrieRez;
+  page.LayerPudorys = f.LayerGeometriePudorys;
+  page.LoadControls();
+  EXPECT_TRUE(page.CB_PodrobneKoty->isChecked());
+  EXPECT_TRUE(page.CB_CelkoveKoty->isHidden());
+  w.Doc().SetModified(false);
+  page.CB_PT->click();
+  EXPECT_TRUE(page.CB_PodrobneKoty->isEnabled());
+  EXPECT_FALSE(f.LayerGeometrieRez->Settings->KreslitPT.Always);
+  EXPECT_TRUE(w.Doc().GetModified());
+  page.CB_UT->click();
+  EXPECT_FALSE(page.CB_PodrobneKoty->isEnabled());
+  EXPECT_FALSE(page.CB_PodrobneKoty->isChecked());
+  EXPECT_FALSE(f.LayerGeometrieRez->Settings->KreslitPodrobneKoty.Always);
+  page.CB_PT->click();
+  EXPECT_TRUE(page.CB_PodrobneKoty->isEnabled());
+  // The plan's page: both dimension switches.
+  TSubForm_NastaveniVudid_GeometriePudorys plan;
+  plan.Layer = f.LayerGeometriePudorys;
+  plan.LoadControls();
+  EXPECT_FALSE(plan.CB_CelkoveKoty->isChecked());
+  plan.CB_CelkoveKoty->click();
+  EXPECT_TRUE(f.LayerGeometriePudorys->Settings->KreslitCelkoveKoty.Always);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
