@@ -50,7 +50,7 @@ void Dim(QPainter& P, QPointF A, QPointF B, const QString& Main, const QString& 
 
 class TTypePicture : public QWidget {
  public:
-  TTypePicture(TShape Shape, QWidget* Parent) : QWidget(Parent), shape_(Shape) { setFixedSize(340, 150); }
+  TTypePicture(TShape Shape, QWidget* Parent) : QWidget(Parent), shape_(Shape) { setFixedSize(350, 150); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -100,7 +100,7 @@ class TTypePicture : public QWidget {
       Dim(P, QPointF(243, 75), QPointF(267, 75), "c");
       return;
     }
-    const double x1 = 200, x2 = 310, y1 = 25, y2 = 125;
+    const double x1 = 195, x2 = 300, y1 = 25, y2 = 125;
     if (shape_ == TShape::Strip) {
       P.drawLine(QPointF(x1, y1), QPointF(x1, y2));
       P.drawLine(QPointF(x2, y1), QPointF(x2, y2));
@@ -110,7 +110,7 @@ class TTypePicture : public QWidget {
       Dim(P, QPointF(240, 140), QPointF(265, 140), "c", "x");
       Dim(P, QPointF(265, 140), QPointF(x2, 140), "b", "x");
       Dim(P, QPointF(x1, 12), QPointF(x2, 12), "x");
-      Dim(P, QPointF(325, y1), QPointF(325, y2), "1.00");
+      Dim(P, QPointF(308, y1), QPointF(308, y2), "1.00");
       return;
     }
     P.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)));

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace velt::footing;
@@ -60,6 +62,8 @@ TEST(VudidSizeDesignDialog, OkKeepsTheDesignWithItsPressureAndStornoPutsTheGeome
     shown = d->FE_Rd->text();
     check = d->IL_x_2->text();
     colour = d->IL_Posouzeni->styleSheet();
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      d->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_navrh.png"));
     d->BB_OK->click();
   });
   w.frame->BB_NavrhRozmeru->click();

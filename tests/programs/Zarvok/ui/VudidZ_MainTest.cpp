@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -352,6 +353,8 @@ TEST(VudidMainWindow, TheGeometryHelpShowsAllSevenTypes) {
     EXPECT_FALSE(image.isNull());
   }
   EXPECT_EQ(dialog.BB_Zavri->text(), QString::fromUtf8("&Zavři"));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    dialog.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_napoveda.png"));
 }
 
 TEST(VudidMainWindow, ACommandLineFileOpensAtStartAndAMissingOneStartsUnnamed) {
