@@ -82,6 +82,15 @@ TUnitsValue StructurePen(const TWorld* World) {
   return World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
 }
 
+// A new step overhang: its slab widens to it; a centric step's other side follows.
+void SetStep(double V, double& Step, double& Slab, double& Partner, double& PartnerSlab, bool Centric) {
+  Step = V;
+  Slab = std::max(Slab, V);
+  if (!Centric) return;
+  Partner = V;
+  PartnerSlab = std::max(PartnerSlab, Partner);
+}
+
 }  // namespace
 
 // ---- Layers ------------------------------------------------------------------------------------
@@ -195,38 +204,10 @@ void TLayer_Vudid_Geometrie_Pudorys::SetDimensionValue(std::int32_t, std::int32_
     case 7: g.by = stepped ? std::max(v, g.bvy) : v; break;
     case 3: SetColumn(v, g.cx, g.x, g.ax, g.bx, g.avx, g.bvx); break;
     case 6: SetColumn(v, g.cy, g.y, g.ay, g.by, g.avy, g.bvy); break;
-    case 8:
-      g.avx = v;
-      g.ax = std::max(g.ax, v);
-      if (centricStep) {
-        g.bvx = g.avx;
-        g.bx = std::max(g.bx, g.bvx);
-      }
-      break;
-    case 9:
-      g.bvx = v;
-      g.bx = std::max(g.bx, v);
-      if (centricStep) {
-        g.avx = g.bvx;
-        g.ax = std::max(g.ax, g.avx);
-      }
-      break;
-    case 10:
-      g.avy = v;
-      g.ay = std::max(g.ay, v);
-      if (centricStep) {
-        g.bvy = g.avy;
-        g.by = std::max(g.by, g.bvy);
-      }
-      break;
-    case 11:
-      g.bvy = v;
-      g.by = std::max(g.by, v);
-      if (centricStep) {
-        g.avy = g.bvy;
-        g.ay = std::max(g.ay, g.avy);
-      }
-      break;
+    case 8: SetStep(v, g.avx, g.ax, g.bvx, g.bx, centricStep); break;
+    case 9: SetStep(v, g.bvx, g.bx, g.avx, g.ax, centricStep); break;
+    case 10: SetStep(v, g.avy, g.ay, g.bvy, g.by, centricStep); break;
+    case 11: SetStep(v, g.bvy, g.by, g.avy, g.ay, centricStep); break;
     case 12:
       g.Prumer_d = v;
       g.Prumer_dv = std::min(g.Prumer_dv, v);
