@@ -368,23 +368,25 @@ void TLayer_Vudid_Geometrie_Rez::ItemDraw(TWorld* World, std::int32_t Item, cons
     World->SetTextAlign(TTextAlign{0, 4});
     double left = 0, right = 0;
     Document->GetRezXRange(left, right);
+    // The labels stand a little inside the left end, clear of the view's frame.
+    const double label = left + 0.05 * (right - left);
     if (IsDrawn(s.KreslitPT)) {
       World->SetPenWidth(TUnitsValue{0.8, unMM});
       World->SetPenColor(shown(s.BarvaPT));
-      World->LineXY(dfPen, TXYPt{left, 0}, TXYPt{right, 0}, false);
+      World->LineXY(dfPen, TXYPt{left, 0}, TXYPt{right, 0}, true);
       if (IsDrawn(s.KreslitPopisPTUT)) {
         SetNoteFont(*World, shown(s.BarvaPopisPTUT));
-        World->TextOutXY(TXYPt{left, 0}, "PT", false);
+        World->TextOutXY(TXYPt{label, 0}, "PT", false);
       }
     }
     if (IsDrawn(s.KreslitUT)) {
       const double depth = g.hz - g.d;
       World->SetPenWidth(TUnitsValue{0.8, unMM});
       World->SetPenColor(shown(s.BarvaUT));
-      World->LineXY(dfPen, TXYPt{left, depth}, TXYPt{right, depth}, false);
+      World->LineXY(dfPen, TXYPt{left, depth}, TXYPt{right, depth}, true);
       if (IsDrawn(s.KreslitPopisPTUT)) {
         SetNoteFont(*World, shown(s.BarvaPopisPTUT));
-        World->TextOutXY(TXYPt{left, depth}, "     UT", false);
+        World->TextOutXY(TXYPt{label, depth}, "     UT", false);
       }
     }
     World->SetPenWidth(StructurePen(World));
@@ -392,7 +394,8 @@ void TLayer_Vudid_Geometrie_Rez::ItemDraw(TWorld* World, std::int32_t Item, cons
     World->SetBrushStyle(bsClear);
     double xl = 0, xr = 0;
     SlabEdges(xl, xr);
-    World->RectangleXY(dfPen, TXYRect{xl, g.hz - g.t, xr, g.hz}, false);
+    // The terrain lines and the slab give the section its extent.
+    World->RectangleXY(dfPen, TXYRect{xl, g.hz - g.t, xr, g.hz}, true);
     double top = g.hz - g.t;
     if (g.TypVudid == TVudidGeometrie::kStupnovitaCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaExcentricka) {
       World->RectangleXY(dfPen, TXYRect{-g.cx / 2 - g.avx, g.hz - g.t - g.tv, g.cx / 2 + g.bvx, g.hz - g.t}, false);

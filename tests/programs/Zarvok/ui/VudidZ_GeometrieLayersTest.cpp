@@ -243,3 +243,43 @@ TEST(VudidGeometrieSettingsPage, TheSectionsDimensionsGoWithTheTerrainLines) {
 }
 
 }  // namespace
+
+namespace {
+
+class TTextWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    Texts.push_back({ResolveWorldPt(P), S});
+    TWorld::Text(P, S, Hit);
+  }
+  std::vector<std::pair<TXYPt, std::string>> Texts;
+};
+
+// The terrain lines are labelled near their left end (a twentieth of their length inside), the
+// finished terrain at hz - d.
+TEST(VudidGeometrieLayers, TheTerrainLinesAreLabelledAtTheirLeftEnd) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.Button(kModeGeometrie)->click();
+  test::ImageWorldOf<TTextWorld> sheet(400, 400);
+  sheet.PixelMapping();
+  f.LayerGeometrieRez->ItemDraw(sheet.world.get(), 0, sheet.world->GetWorldRect());
+  double left = 0, right = 0;
+  w.Doc().GetRezXRange(left, right);
+  std::vector<std::pair<TXYPt, std::string>> labels;
+  for (const auto& t : sheet.world->Texts)
+    if (t.second == "PT" || t.second == "     UT") labels.push_back(t);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_NEAR(labels[0].first.X, left + 0.05 * (right - left), 1e-9);
+  EXPECT_NEAR(labels[1].first.X, labels[0].first.X, 1e-9);
+  EXPECT_NEAR(labels[0].first.Y, 0.0, 1e-9);
+  EXPECT_NEAR(labels[1].first.Y, 2.0 - 1.2, 1e-9);
+  f.LayerGeometrieRez->Settings->KreslitPopisPTUT = {false, false};
+  sheet.world->Texts.clear();
+  f.LayerGeometrieRez->ItemDraw(sheet.world.get(), 0, sheet.world->GetWorldRect());
+  for (const auto& t : sheet.world->Texts) EXPECT_NE(t.second, "PT");
+}
+
+}  // namespace
