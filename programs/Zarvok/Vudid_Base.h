@@ -244,6 +244,8 @@ class TVudidBase : public TSedBase, public TQLReportItem, public velt::report::I
 
   TVudidFaze* GetAktVudidFaze() const { return static_cast<TVudidFaze*>(AktFaze); }
   TVudidGeometrie& GetGeometrie() const { return *Geometrie; }
+  // Puts a geometry record (a copy taken earlier) in place of the current one.
+  void SetGeometrie(std::unique_ptr<TVudidGeometrie> Value) { Geometrie = std::move(Value); }
   TVudidSterkPolstar& GetSterkPolstar() const { return *SterkPolstar; }
   // Depth of the footing base below the existing terrain.
   double GetHloubkaZalozeni() const { return Geometrie->hz; }

@@ -1,0 +1,128 @@
+// The size-design dialog from the geometry frame: the entered pressure shown as the design takes
+// it, OK keeping the design with R_d and its mode, Storno putting back the geometry as it was,
+// and the design refused without a design load.
+
+#include "RCEdits.h"
+#include "VudidZ_Dlg_NavrhRozmeru.h"
+#include "VudidZ_Geometrie.h"
+#include "ZarvokWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace velt::footing;
+using velt::test::OnNextDialog;
+using zarvoktest::MessageLog;
+using zarvoktest::Window;
+
+struct Designing : Window {
+  Designing() {
+    AssignSand();
+    Doc().GetMaterial().Gama = 25;
+    Button(kModeGeometrie)->click();
+    frame = dynamic_cast<TSubForm_Vudid_Geometrie*>(Form->CurrentFrame());
+  }
+  TSubForm_Vudid_Geometrie* frame = nullptr;
+};
+
+TEST(VudidSizeDesignDialog, OkKeepsTheDesignWithItsPressureAndStornoPutsTheGeometryBack) {
+  Designing w;
+  MessageLog log;
+  ASSERT_NE(w.frame, nullptr);
+  w.AddLoad(182, true);
+  TVudidGeometrie& before = w.Geo();
+  before.Rd = 123.5;
+  before.RdPocitat = false;
+  const std::vector<std::uint8_t> original = zarvoktest::Written(w.Geo());
+  // Several runs, then Storno.
+  OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([](TVudidZ_Dlg_Navrh_Rozmeru* d) {
+    d->RB_Rd_Pocitat->click();
+    d->RB_Rd_Zadat->click();
+    d->FE_Rd->SetValue(30);
+    d->FE_Rd->OnChangedValue(d->FE_Rd);
+    d->BB_Storno->click();
+  });
+  w.frame->BB_NavrhRozmeru->click();
+  EXPECT_EQ(zarvoktest::Written(w.Geo()), original);
+  EXPECT_DOUBLE_EQ(w.frame->FE_x->Value(), 2.0);
+
+  // R_d 30 entered: the design works with 50 kPa and shows it; OK keeps it (3.2 m, see the
+  // design's own tests).
+  QString shown, check, colour;
+  OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([&](TVudidZ_Dlg_Navrh_Rozmeru* d) {
+    d->FE_Rd->SetValue(30);
+    d->FE_Rd->OnChangedValue(d->FE_Rd);
+    shown = d->FE_Rd->text();
+    check = d->IL_x_2->text();
+    colour = d->IL_Posouzeni->styleSheet();
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      d->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_navrh.png"));
+    d->BB_OK->click();
+  });
+  w.frame->BB_NavrhRozmeru->click();
+  EXPECT_EQ(shown.trimmed(), QStringLiteral("50.00"));
+  EXPECT_EQ(check, QStringLiteral("3.20"));
+  EXPECT_TRUE(colour.contains(QStringLiteral("#008000")));
+  EXPECT_DOUBLE_EQ(w.Geo().Rd, 50);
+  EXPECT_FALSE(w.Geo().RdPocitat);
+  EXPECT_NEAR(w.Geo().x, 3.2, 1e-9);
+  EXPECT_NEAR(w.frame->FE_x->Value(), 3.2, 1e-9);
+  EXPECT_NEAR(w.Geo().BodyPudorys[2].X, 0.2 + 1.4, 1e-9);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The footing's own weight alone exceeds R_d: no size, the failure in red; OK keeps what the run
+// left (the search's last step).
+TEST(VudidSizeDesignDialog, AFootingThatCannotBeDesignedIsShownInRed) {
+  Designing w;
+  MessageLog log;
+  w.AddLoad(182, true);
+  w.Geo().hz = w.Geo().d = 4.0;  // 3.6 m of overburden: 93.6 kPa + 11 kPa above the 50 entered
+  w.Doc().GeometryChanged();
+  QString text, colour;
+  OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([&](TVudidZ_Dlg_Navrh_Rozmeru* d) {
+    d->RB_Rd_Zadat->click();
+    d->FE_Rd->SetValue(50);
+    d->FE_Rd->OnChangedValue(d->FE_Rd);
+    text = d->IL_Posouzeni->text();
+    colour = d->IL_Posouzeni->styleSheet();
+    EXPECT_TRUE(d->IL_x_2->text().isEmpty());
+    d->BB_OK->click();
+  });
+  w.frame->BB_NavrhRozmeru->click();
+  EXPECT_EQ(text, QString::fromUtf8("Patka nejde navrhnout"));
+  EXPECT_TRUE(colour.contains(QStringLiteral("#FF0000")));
+  EXPECT_DOUBLE_EQ(w.Geo().Rd, 50);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+TEST(VudidSizeDesignDialog, WithoutADesignLoadTheLoadModeOpensInstead) {
+  Designing w;
+  MessageLog log;
+  w.AddLoad(500, false);
+  w.frame->BB_NavrhRozmeru->click();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Není zadáno žádné výpočtové zatížení!\rOpravte zadání!"});
+  EXPECT_EQ(w.Form->CurrentMode(), kModeZatizeni);
+}
+
+TEST(VudidSizeDesignDialog, InputThatFailsItsCheckClosesTheDialogWithItsText) {
+  Window w;  // no soil assigned
+  MessageLog log;
+  w.AddLoad(182, true);
+  w.Button(kModeGeometrie)->click();
+  auto* frame = dynamic_cast<TSubForm_Vudid_Geometrie*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  const std::vector<std::uint8_t> original = zarvoktest::Written(w.Geo());
+  frame->BB_NavrhRozmeru->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(zarvoktest::Written(w.Geo()), original);
+}
+
+}  // namespace
