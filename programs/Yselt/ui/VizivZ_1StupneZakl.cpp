@@ -1,5 +1,6 @@
 // The one-step dialog of the foundation-steps mode.
 #include "FClasses.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -23,12 +24,6 @@ std::unique_ptr<TViziv_StupneZakl> CloneStep(const TViziv_StupneZakl& Step) {
   return std::unique_ptr<TViziv_StupneZakl>(static_cast<TViziv_StupneZakl*>(copy.release()));
 }
 
-void UnitFormatInto(TFloatFormatAttr* Format, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
 
 }  // namespace
 
@@ -42,8 +37,7 @@ TQL_Dlg_1_StupenZakl::TQL_Dlg_1_StupenZakl(TSubForm_Viziv_StupneZakl* APanel, QW
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(130, Y, 80, 21);
-    UnitFormatInto(e->AttrFormat(), ql_unit::kMainLength);
-    e->AttrFormat()->SetDecPlaces(2);
+    FormatEditFromQuantity(e, ql_unit::kMainLength);
     TFloatRangeAttr* r = e->AttrRange();
     r->SetMin(Min);
     r->SetIncludeMin(true);

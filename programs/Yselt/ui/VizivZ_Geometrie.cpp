@@ -34,12 +34,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 std::uint32_t Bit(std::int32_t Field) { return 1u << Field; }
 
-void UnitFormatInto(TFloatFormatAttr* Format, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
 
 double StepsThickness(const TVizivBase& Document) {
   const TViziv_StupneZaklList& steps = Document.GetStupneZakl();

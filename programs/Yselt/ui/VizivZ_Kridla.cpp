@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -64,12 +65,6 @@ void Limit(TFloatEdit* Edit, double Min, bool IncludeMin, double Max, bool Inclu
   r->SetIncludeMax(IncludeMax);
 }
 
-void UnitFormatInto(TFloatFormatAttr* Format, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
 
 }  // namespace
 
@@ -332,9 +327,7 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
     auto* e = new TFloatEdit(Owner);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X + 32, Y, 60, 21);
-    UnitFormatInto(e->AttrFormat(), ql_unit::kMainLength);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
+    FormatEditFromQuantity(e, ql_unit::kMainLength);
     Limit(e, Min, true, 1e99);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetCapturedEnter(true);
