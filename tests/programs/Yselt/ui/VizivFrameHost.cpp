@@ -56,40 +56,11 @@ TVizivFrameHost::~TVizivFrameHost() {
   KreslitZadani = false;
 }
 
-void TVizivFrameHost::LeaveMode() {
-  if (!Frame) return;
-  if (Mode && Mode->SetLayersFrame) Mode->SetLayersFrame(nullptr);
-  Frame->hide();
-  delete Frame;
-  Frame = nullptr;
-  Mode = nullptr;
-}
+void TVizivFrameHost::LeaveMode() { test::LeaveInputMode(Frame, Mode); }
 
 bool TVizivFrameHost::SelectMode(test::TInputMode& NewMode) {
-  if (Frame) {
-    if (auto* frame = dynamic_cast<TQelFrame*>(Frame); frame && !frame->CanLeave()) return false;
-    if (!CheckControlsValid(Frame)) return false;
-  }
-  LeaveMode();
-  Frame = NewMode.CreateFrame(Panel);
-  Frame->hide();
-  Panel->layout()->addWidget(Frame);
-  if (auto* frame = dynamic_cast<TQelFrame*>(Frame)) frame->SetDocument(&Document);
-  if (NewMode.SetLayersFrame) NewMode.SetLayersFrame(Frame);
-  Mode = &NewMode;
-  Frame->show();
-  const std::int32_t last = Schema.Layers().Count() - 1;
-  for (auto it = NewMode.Layers.rbegin(); it != NewMode.Layers.rend(); ++it) (*it)->SetIndex(last);
-  for (std::int32_t i = 0; i <= last; ++i)
-    if (auto* layer = dynamic_cast<TQelLayer*>(Schema.Layers().GetLayer(i))) {
-      layer->SetActive(false);
-      layer->SetAttributes(layer->Attributes() & ~laMouseButton);
-    }
-  for (TQelLayer* layer : NewMode.Layers) layer->SetActive(true);
-  if (!NewMode.Layers.empty())
-    NewMode.Layers.front()->SetAttributes(NewMode.Layers.front()->Attributes() | laMouseButton);
-  KreslitZadani = NewMode.ShowsWholeModel;
-  return true;
+  return test::SwitchInputMode(Schema, Panel, Frame, Mode, NewMode, &Document,
+                               [this](TQelFrame& F) { F.SetSchema(&Schema, &Admin, &ViewRez); });
 }
 
 bool TVizivFrameHost::SelectSettingsMode() {
