@@ -565,6 +565,8 @@ void TSubForm_Viziv_Kridla::TypeClick() {
   Updating = true;
   InvalidateLayers();
   Document->GetGeometrie().TypKridla = GetWingType();
+  // The results wait for the next change of a value, but the new type is the document's now.
+  Document->SetModified(true);
   ArrangeControls();
   LoadControls();
   UpdateReduction();

@@ -134,6 +134,28 @@ TEST(VizivGeometrieFrame, DraggingADimensionRebuildsEveryStageAndTheEdits) {
   EXPECT_NEAR(m.section->GetDimensionValue(0, 0), 1.5 + 8.0 + 0.4 + 1.0, 1e-9);
   EXPECT_NEAR(m.section->GetDimensionValue(0, 1), 2.0 + 1.0 + 0.8 - 1.0 + 2.0, 1e-9);
   EXPECT_FALSE(m.section->IsDimensionEditable(0, 1));
+  // Detailed dimensions switched off on the desktop stay while the layer is being entered.
+  m.section->Settings->PodrobneKoty.Always = false;
+  EXPECT_TRUE(m.section->IsDimensionShown(0, 3));
+  m.section->SetActive(false);
+  EXPECT_FALSE(m.section->IsDimensionShown(0, 3));
+  EXPECT_TRUE(m.section->IsDimensionShown(0, 0));
+  m.section->SetActive(true);
+  m.section->Settings->PodrobneKoty.Always = true;
+  // The verification and design frames leave the overall dimensions out once there are steps;
+  // otherwise they reach below the steps.
+  m.section->ResultsShown = true;
+  EXPECT_TRUE(m.section->IsDimensionShown(0, 0));
+  auto* step = new TViziv_StupneZakl;
+  step->Tloustka = 0.7;
+  doc.GetStupneZakl().Add(step);
+  EXPECT_FALSE(m.section->IsDimensionShown(0, 0));
+  m.section->ResultsShown = false;
+  EXPECT_NEAR(m.section->GetDimensionValue(0, 0), 1.5 + 8.0 + 0.4 + 1.0 + 0.7, 1e-9);
+  m.section->Stupne = false;
+  EXPECT_NEAR(m.section->GetDimensionValue(0, 0), 1.5 + 8.0 + 0.4 + 1.0, 1e-9);
+  doc.GetStupneZakl().Clear();
+  m.section->Stupne = true;
   EXPECT_THROW(m.section->SetDimensionValue(0, 1, 3.0), EVeltException);
 
   // Type 1 has no k9..k11 to dimension; a battered face shows its ratio.

@@ -103,9 +103,12 @@ TEST(VizivKridlaFrame, ExtendedWingsAreAlwaysCastUpToTheAbutment) {
   WingsMode m;
   m.g().DobetonovatKOpere = false;
   m.panel->SetDocument(&m.host.Document);
+  m.host.Document.SetModified(false);
   EXPECT_TRUE(m.panel->GB_Parametry->isEnabled());
   EXPECT_FALSE(m.panel->CB_DobetonovatKOpere->isChecked());
   m.Type(2);
+  // A new type alone is a change of the document.
+  EXPECT_TRUE(m.host.Document.GetModified());
   EXPECT_TRUE(m.g().DobetonovatKOpere);
   EXPECT_TRUE(m.panel->CB_DobetonovatKOpere->isChecked());
   EXPECT_FALSE(m.panel->GB_Parametry->isEnabled());
