@@ -1,4 +1,5 @@
-// The one-step dialog of the foundation-steps mode.
+#include "VizivZ_1StupneZakl.h"
+
 #include "FClasses.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
@@ -6,7 +7,6 @@
 #include "RCFormCheck.h"
 #include "RCLabels.h"
 #include "Viziv_Base.h"
-#include "VizivZ_StupneZakl.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,7 @@
 #include "VizivZ_StupneZakl.h"
 
+#include "VizivZ_1StupneZakl.h"
+
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"

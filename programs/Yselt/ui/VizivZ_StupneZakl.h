@@ -3,15 +3,12 @@
 // the one-step dialog (adding several steps in one run, or editing one), the plan layer that
 // draws every step over the footing's length and the section layer where a step is picked,
 // opened and dimensioned. A step's focus, selection and pending deletion live in its flags.
-// Main thread only.
+// The one-step dialog lives in VizivZ_1StupneZakl.h. Main thread only.
 
 #include "QLN_Radky.h"
 #include "VizivZ_Layer.h"
 
-#include <QDialog>
 #include <QWidget>
-
-#include <functional>
 
 class QPushButton;
 class TCellGrid;
@@ -128,36 +125,6 @@ class TSubForm_Viziv_StupneZakl : public QWidget, public TQelFrame {
  protected:
   void showEvent(QShowEvent* Event) override;
 };
-
-// The one-step dialog: mode 1 adds (it stays open for the next step, each starting from the one
-// added before), mode 2 edits the step at Index.
-class TQL_Dlg_1_StupenZakl : public QDialog {
-  Q_OBJECT
- public:
-  TQL_Dlg_1_StupenZakl(TSubForm_Viziv_StupneZakl* Panel, QWidget* Parent = nullptr);
-  ~TQL_Dlg_1_StupenZakl() override;
-
-  void Setup(int AMode, const TViziv_StupneZakl* Template, std::int32_t AIndex);
-  void LoadEdits();
-  void StoreEdits();
-  void BB_PridejClick();
-  // Whether OK may close the dialog (the edit then written).
-  bool AcceptOK();
-  void done(int Result) override;
-
-  int Mode = 0;
-  std::int32_t Index = -1;
-  TSubForm_Viziv_StupneZakl* Panel;
-  std::unique_ptr<TViziv_StupneZakl> Working;
-  TFloatEdit *FE_Tloustka, *FE_PredniVystupek, *FE_ZadniVystupek;
-  QPushButton *BB_Pridej, *BB_OK, *BB_Storno;
-
- protected:
-  void showEvent(QShowEvent* Event) override;
-};
-
-// Tests reach the dialog while it is shown (called right before the modal loop).
-extern std::function<void(TQL_Dlg_1_StupenZakl*)> OnStepDialogShown;
 
 class TSubForm_NastaveniViziv_StupneZaklRez : public TSubForm_NastaveniRadky {
  public:

@@ -1,5 +1,5 @@
 #include "VizivFrameHost.h"
-#include "VizivZ_StupneZakl.h"
+#include "VizivZ_1StupneZakl.h"
 #include "WallWindowTestSupport.h"
 #include "YseltTestSupport.h"
 
