@@ -232,6 +232,22 @@ TEST(VizivStupneZaklFrame, TheCanvasTakesAZeroThicknessAndTheDesktopHatchesTheSt
   velt::SetGraphicGallery(nullptr);
 }
 
+TEST(VizivStupneZaklFrame, TheStepsMarksBringBackTheTablesFocusAndSelection) {
+  StepsMode m;
+  m.Add({1.0, 2.0, 3.0});
+  for (int r = 0; r < 3; ++r) m.StepAt(r).Flags = 0;
+  m.StepAt(1).Flags = 1u << c_StupenZaklUsekFocus;
+  m.StepAt(2).Flags = 1u << c_StupenZaklUsekSelect;
+  // The mode chosen again: a new panel reads the marks the document keeps when it is shown.
+  m.host.Window.show();
+  ASSERT_TRUE(m.host.SelectMode(m.mode));
+  auto* panel = static_cast<TSubForm_Viziv_StupneZakl*>(m.host.Frame);
+  EXPECT_EQ(panel->FocusedRow(), 1);
+  EXPECT_FALSE(lg::Selected(panel->CG_StupneZakl, 0));
+  EXPECT_TRUE(lg::Selected(panel->CG_StupneZakl, 2));
+  EXPECT_TRUE(panel->BB_Odstranit->isEnabled());
+}
+
 TEST(VizivStupneZaklFrame, SettingsMatchTheirChunkBothWays) {
   TNastaveniViziv_StupneZakl s;
   EXPECT_EQ(s.VyplnStupnu, (TDrawFlags{false, false}));
