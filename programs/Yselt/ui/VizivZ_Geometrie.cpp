@@ -174,51 +174,35 @@ void TLayer_Viziv_Geometrie_Rez::SetDimensionValue(std::int32_t Item, std::int32
 // --- Plan layer -------------------------------------------------------------------------------------
 
 TLayer_Viziv_Geometrie_Pudorys::TLayer_Viziv_Geometrie_Pudorys(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniViziv_Geometrie>()),
-      range_(std::make_unique<TFloatRangeAttr>()) {
-  SetAttributes(Attributes() | laMouseMove);
-}
+    : TLayer_Viziv(Adapter), Settings(std::make_unique<TNastaveniViziv_Geometrie>()) {}
 
-TLayer_Viziv_Geometrie_Pudorys::~TLayer_Viziv_Geometrie_Pudorys() = default;
-
-void TLayer_Viziv_Geometrie_Pudorys::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
-  if (!Document || !World || Item != 0 || !VizivDrawsIn(World, View)) return;
+void TLayer_Viziv_Geometrie_Pudorys::DrawBody(TWorld& World) {
   const std::int32_t type = Document->GetGeometrie().Rez.TypOpery;
   if (type < 1 || type > 4) RaiseInternalError(kUnit, 9);
-  const TNastaveniWallTvar& colours = Rez ? *Rez->Settings : *Settings;
-  World->SetPenColor(OwnColours() ? colours.BarvaKonstrukce : ColorSleepZadavani);
-  World->SetPenWidth(VizivThinPen(*World));
-  World->SetPenStyle(psSolid);
+  World.SetPenColor(Shown((Rez ? *Rez->Settings : *Settings).BarvaKonstrukce));
   const TVizivPlan plan = VizivPlan(Document->GetGeometrie());
-  for (const TVizivPlanRect& r : {plan.Body, plan.Footing, plan.BallastWall})
-  {
+  for (const TVizivPlanRect& r : {plan.Body, plan.Footing, plan.BallastWall}) {
     const std::vector<TXYPt> corners{{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}};
-    World->PolygonPts(dfPen, corners, true);
+    World.PolygonPts(dfPen, corners, true);
   }
-  TQelLayer::ItemDraw(World, Item, UpdateRect);
-}
-
-bool TLayer_Viziv_Geometrie_Pudorys::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
-  return VizivDrawsIn(World, View) && TQelLayer::ItemContainsPt(World, Item, Pt);
 }
 
 bool TLayer_Viziv_Geometrie_Pudorys::IsDimensionShown(std::int32_t Item, std::int32_t Index) {
   if (Item != 0 || !Document) return false;
   if (Index == 2) return IsDrawn(Settings->CelkoveKoty);
-  return IsDrawn(Settings->PodrobneKoty) && OwnColours();
+  return DimensionsShown(Settings->PodrobneKoty);
 }
 
-TFloatRangeAttr* TLayer_Viziv_Geometrie_Pudorys::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
-  if (Item != 0 || !Document) return nullptr;
+bool TLayer_Viziv_Geometrie_Pudorys::DimensionRange(std::int32_t Index, double& Min, bool& IncludeMin, double& Max,
+                                                    bool& IncludeMax) {
   const TVizivGeometrie& g = Document->GetGeometrie();
-  range_->SetIncludeMin(true);
-  range_->SetIncludeMax(true);
+  IncludeMin = IncludeMax = true;
   switch (Index) {
-    case 0: range_->SetMin(0.05), range_->SetMax(g.SirkaZakladu); break;
-    case 1: range_->SetMin(g.SirkaOpery), range_->SetMax(1e39); break;
-    default: range_->SetMin(0), range_->SetMax(1e39); break;
+    case 0: Min = 0.05, Max = g.SirkaZakladu; break;
+    case 1: Min = g.SirkaOpery, Max = 1e39; break;
+    default: Min = 0, Max = 1e39; break;
   }
-  return range_.get();
+  return true;
 }
 
 double TLayer_Viziv_Geometrie_Pudorys::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
@@ -255,7 +239,7 @@ void TLayer_Viziv_Geometrie_Pudorys::DrawItemDimension(std::int32_t Item, std::i
   const TVizivGeometrie& g = Document->GetGeometrie();
   const TVizivPlan plan = VizivPlan(g);
   const TColor colour =
-      Index == 2 ? (OwnColours() ? Settings->BarvaCelkoveKoty : ColorSleepZadavani) : Settings->BarvaPodrobneKoty;
+      Index == 2 ? Shown(Settings->BarvaCelkoveKoty) : Settings->BarvaPodrobneKoty;
   Dimension()->Attr.Color = colour;
   Dimension()->Attr.Font.Color = colour;
   TDimensionGeometry geometry;

@@ -58,35 +58,25 @@ class TLayer_Viziv_Geometrie_Rez : public TLayer_WallTvar {
   bool ResultsShown = false;
 };
 
-class TLayer_Viziv_Geometrie_Pudorys : public TQelLayer {
+class TLayer_Viziv_Geometrie_Pudorys : public TLayer_Viziv {
   VELT_POLY_ITEM(TLayer_Viziv_Geometrie_Pudorys)
  public:
   explicit TLayer_Viziv_Geometrie_Pudorys(TPolyCollectionAdapter* Adapter);
-  ~TLayer_Viziv_Geometrie_Pudorys() override;
-
-  void SetDocument(TVizivBase* Value) { Document = Value; }
-  std::int32_t GetItemCount() override { return Document ? 1 : 0; }
-  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
 
   std::int32_t GetDimensionCount(std::int32_t Item) override { return Item == 0 && Document ? 3 : 0; }
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override { return Item == 0 && Index < 2; }
-  TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 
-  bool OwnColours() const { return Active() || KreslitZadani; }
-
   std::unique_ptr<TNastaveniViziv_Geometrie> Settings;
-  TVizivBase* Document = nullptr;  // not owned
   TSubForm_Viziv_Geometrie* Frame = nullptr;  // while the mode is shown
   TLayer_Viziv_Geometrie_Rez* Rez = nullptr;  // whose structure colour the plan takes
-  velt::TWorldOwner* View = nullptr;  // the plan view
 
- private:
-  std::unique_ptr<TFloatRangeAttr> range_;
+ protected:
+  void DrawBody(velt::TWorld& World) override;
+  bool DimensionRange(std::int32_t Index, double& Min, bool& IncludeMin, double& Max, bool& IncludeMax) override;
 };
 
 class TSubForm_Viziv_Geometrie : public TSubForm_WallTvar {
