@@ -236,26 +236,13 @@ void TLayer_Viziv_Geometrie_Pudorys::SetDimensionValue(std::int32_t Item, std::i
 
 void TLayer_Viziv_Geometrie_Pudorys::DrawItemDimension(std::int32_t Item, std::int32_t Index) {
   if (Item != 0 || !Document || !IsDimensionShown(Item, Index)) return;
-  const TVizivGeometrie& g = Document->GetGeometrie();
-  const TVizivPlan plan = VizivPlan(g);
-  const TColor colour =
-      Index == 2 ? Shown(Settings->BarvaCelkoveKoty) : Settings->BarvaPodrobneKoty;
-  Dimension()->Attr.Color = colour;
-  Dimension()->Attr.Font.Color = colour;
-  TDimensionGeometry geometry;
-  const std::string text = QuantityText(ql_unit::kMainLength, GetDimensionValue(Item, Index));
+  const TVizivPlan plan = VizivPlan(Document->GetGeometrie());
+  const TVizivPlanRect& b = plan.Body;
+  const TVizivPlanRect& f = plan.Footing;
   switch (Index) {
-    case 0:
-      Dimension()->DrawVertical({plan.Body.X1, plan.Body.Y1}, {plan.Body.X1, plan.Body.Y2}, text, 1, 0, true, geometry);
-      break;
-    case 1:
-      Dimension()->DrawVertical({plan.Footing.X2, plan.Footing.Y2}, {plan.Footing.X2, plan.Footing.Y1}, text, 1, 0,
-                                true, geometry);
-      break;
-    default:
-      Dimension()->DrawHorizontal({plan.Footing.X2, plan.Footing.Y1}, {plan.Footing.X1, plan.Footing.Y1}, text, 1, 0,
-                                  true, geometry);
-      break;
+    case 0: DrawDimensionLine({b.X1, b.Y1}, {b.X1, b.Y2}, true, Settings->BarvaPodrobneKoty); break;
+    case 1: DrawDimensionLine({f.X2, f.Y2}, {f.X2, f.Y1}, true, Settings->BarvaPodrobneKoty); break;
+    default: DrawDimensionLine({f.X2, f.Y1}, {f.X1, f.Y1}, false, Shown(Settings->BarvaCelkoveKoty)); break;
   }
 }
 
