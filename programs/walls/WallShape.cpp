@@ -143,14 +143,18 @@ void TLayer_WallTvar::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
             : MakeSymbolColors(ColorSleepZadavani);
     const TUnitsValue arm{2.0, unMM};
     World->SetTextHeight(arm);
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-      // The two-line label "[x;" / "z]"; the symbol splits it at '#'.
-      std::string label = XYPtToText(outline[i], 2);
-      if (const auto cr = label.find('\r'); cr != std::string::npos) label.replace(cr, 1, "#\r\n");
-      DrawPointSymbol(*World, outline[i], static_cast<std::int32_t>(i) + 1, arm, arm, parts, colours, label, true, 0);
-    }
+    for (std::size_t i = 0; i < outline.size(); ++i)
+      DrawPointSymbol(*World, outline[i], static_cast<std::int32_t>(i) + 1, arm, arm, parts, colours,
+                      PointLabel(i, outline[i]), true, 0);
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);
+}
+
+std::string TLayer_WallTvar::PointLabel(std::size_t, TXYPt Point) const {
+  // The two-line label "[x;" / "z]"; the symbol splits it at '#'.
+  std::string label = XYPtToText(Point, 2);
+  if (const auto cr = label.find('\r'); cr != std::string::npos) label.replace(cr, 1, "#\r\n");
+  return label;
 }
 
 void TLayer_WallTvar::Draw(const TWallDimension& D, TColor Colour) {

@@ -106,6 +106,8 @@ class TLayer_WallTvar : public TQelLayer {
   virtual double& Field(std::int32_t Index) = 0;
   // The outline rebuilt after a change of the record.
   virtual void ShapeChanged();
+  // The label of outline point Index (from 0) drawn beside its mark: its coordinates.
+  virtual std::string PointLabel(std::size_t Index, TXYPt Point) const;
 
   std::unique_ptr<TNastaveniWallTvar> Settings;
   TTLWallBase* Document = nullptr;  // not owned

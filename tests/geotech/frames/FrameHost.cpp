@@ -67,7 +67,7 @@ void TFrameHost::SetDocument(std::unique_ptr<THostDocument> Value) {
   ApplyPaperColor({&View}, &Schema);
 }
 
-void TFrameHost::LeaveMode() {
+void LeaveInputMode(QWidget*& Frame, TInputMode*& Mode) {
   if (!Frame) return;
   if (Mode && Mode->SetLayersFrame) Mode->SetLayersFrame(nullptr);
   Frame->hide();
@@ -76,18 +76,26 @@ void TFrameHost::LeaveMode() {
   Mode = nullptr;
 }
 
+void TFrameHost::LeaveMode() { LeaveInputMode(Frame, Mode); }
+
 bool TFrameHost::SelectMode(TInputMode& NewMode) {
+  return SwitchInputMode(Schema, Panel, Frame, Mode, NewMode, Document.get(),
+                         [this](TQelFrame& F) { F.SetSchema(&Schema, &Admin, &View); });
+}
+
+bool SwitchInputMode(TGDESchema& Schema, QWidget* Panel, QWidget*& Frame, TInputMode*& Mode, TInputMode& NewMode,
+                     TQLBase* Document, const std::function<void(TQelFrame&)>& Bind) {
   if (Frame) {
     if (auto* frame = dynamic_cast<TQelFrame*>(Frame); frame && !frame->CanLeave()) return false;
     if (!CheckControlsValid(Frame)) return false;
   }
-  LeaveMode();
+  LeaveInputMode(Frame, Mode);
   Frame = NewMode.CreateFrame(Panel);
   Frame->hide();
   Panel->layout()->addWidget(Frame);
   if (auto* frame = dynamic_cast<TQelFrame*>(Frame)) {
-    frame->SetDocument(Document.get());
-    frame->SetSchema(&Schema, &Admin, &View);
+    frame->SetDocument(Document);
+    if (Bind) Bind(*frame);
   }
   if (NewMode.SetLayersFrame) NewMode.SetLayersFrame(Frame);
   Mode = &NewMode;

@@ -51,6 +51,16 @@ struct TInputMode {
   std::function<void(QWidget* Frame)> SetLayersFrame;
 };
 
+// A mode switch on Schema's layers as a main window makes it: the current frame (Frame, of Mode)
+// is asked whether it may be left and its edits checked, its layers lose it and it is freed; the
+// new frame is created in Panel, given Document (and Bind, for the rest a host hands a frame),
+// its layers get it, and they are activated (on top of the schema, the first topmost and the only
+// one taking mouse buttons, every other geotechnical layer inactive), with KreslitZadani set as
+// the mode asks. False when the current frame refused to be left.
+bool SwitchInputMode(TGDESchema& Schema, QWidget* Panel, QWidget*& Frame, TInputMode*& Mode, TInputMode& NewMode,
+                     TQLBase* Document, const std::function<void(TQelFrame&)>& Bind = {});
+void LeaveInputMode(QWidget*& Frame, TInputMode*& Mode);
+
 class TFrameHost {
  public:
   TFrameHost();
