@@ -5,6 +5,7 @@
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "GraphicsTestUtil.h"
+#include "OldReals.h"
 #include "QLZ_Material.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
@@ -20,6 +21,7 @@
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_MainLayer.h"
+#include "FClasses.h"
 #include "WRStream.h"
 #include "ZarvokWindow.h"
 
@@ -466,6 +468,59 @@ TEST(VudidMainWindow, AFileThatCannotBeTakenKeepsTheDocumentAndTheRealsSwitch) {
     EXPECT_TRUE(w.Doc().GetModified());
     EXPECT_TRUE(RealsAreDoubles);
   }
+}
+
+// A file of header version 0 holds its reals as 10-byte extended values: the job reads from them
+// and, saved again, gives the document's bytes of a file saved now.
+TEST(VudidMainWindow, AVersionZeroFileReadsTheJobFromExtendedReals) {
+  using velt::test::Extended;
+  // 2.75 = 1.375 * 2^1: mantissa 0xB000000000000000, exponent 16383 + 1 = 0x4000.
+  EXPECT_EQ(Extended(2.75), std::string("\x00\x00\x00\x00\x00\x00\x00\xB0\x00\x40", 10));
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignSand();
+  w.Geo().hz = 3.25;  // the plan sizes follow from the overhangs, the depth stands alone
+  w.AddLoad(850.25, true);
+  const std::string v1 = dir.filePath(QStringLiteral("nova.qpa")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(v1));
+  const std::string bytes = ReadBytes(v1);
+  // The document follows the 44 bytes of the header.
+  velt::test::TOldRealsRecorder recorder(bytes.substr(44));
+  RealsAreDoubles = false;
+  std::unique_ptr<TVudidBase> check;
+  try {
+    check = velt::ReadObjectAs<TVudidBase>(recorder, 0);
+  } catch (...) {
+    RealsAreDoubles = true;
+    throw;
+  }
+  RealsAreDoubles = true;
+  ASSERT_TRUE(check);
+  const std::string document = bytes.substr(44, static_cast<std::size_t>(recorder.Position));
+  const std::string old = recorder.Record;
+  ASSERT_GT(old.size(), document.size());
+  EXPECT_NE(old.find(Extended(3.25)), std::string::npos);
+  EXPECT_NE(old.find(Extended(850.25)), std::string::npos);
+  EXPECT_EQ(old.find(std::string("\x00\x00\x00\x00\x00\x00\x0A\x40", 8)), std::string::npos);  // 3.25 as a double
+  const std::string v0 = dir.filePath(QStringLiteral("stara.qpa")).toStdString();
+  SaveDataFile(v0, {kVudidFileKind, 0, kVudidAppName}, [&](TStream& S) {
+    S.WriteBuffer(old.data(), static_cast<std::int64_t>(old.size()));
+    WriteInteger(S, 0);  // no settings chunks
+  });
+  ASSERT_EQ(ReadBytes(v0).substr(36, 4), std::string(4, '\0'));
+  f.SetDocument(std::make_unique<TVudidBase>());
+  ASSERT_TRUE(f.LoadFromFile(v0)) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_TRUE(RealsAreDoubles);
+  EXPECT_EQ(w.Geo().hz, 3.25);
+  const TSedZatizeni& read = *w.Stage().GetZatizeni().GetItem(w.Stage().GetZatizeni().GetBaseIndex());
+  EXPECT_EQ(read.N, 850.25);
+  EXPECT_TRUE(read.Vypoctove);
+  const std::string again = dir.filePath(QStringLiteral("znovu.qpa")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(again));
+  EXPECT_EQ(ReadBytes(again).substr(44, document.size()), document);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 }  // namespace
