@@ -8,6 +8,7 @@
 #include "DediraZ_ReakcePodlFrame.h"
 #include "DediraZ_SadyKresby.h"
 #include "DediraZ_Umisteni.h"
+#include "DediraZ_ZatStavy.h"
 #include "Dedira_Base.h"
 #include "Dedira_Vypocet.h"
 #include "Dlg_Grid_Snap.h"
@@ -126,7 +127,6 @@ QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
 
 TForm_Main::TForm_Main(QWidget* Parent)
     : TProgramWindow(Parent),
-      ZatStavSettings(std::make_unique<TNastaveniDediraZatStav>()),
       VypocetSettings(std::make_unique<TNastaveniDediraVypocet>()) {
   GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
@@ -268,7 +268,7 @@ void TForm_Main::CreateLayers() {
   LayerProfil = static_cast<TLayer_Profil2D*>(layers.AddLayer(TLayer_Profil2D::StaticClass()));
   LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(layers.AddLayer(TLayer_Prirazeni2D::StaticClass()));
   LayerGeometrie = static_cast<TLayer_Dedira_Geometrie*>(layers.AddLayer(TLayer_Dedira_Geometrie::StaticClass()));
-  LayerZatStav = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
+  LayerZatStav = static_cast<TLayer_DediraZatStav*>(layers.AddLayer(TLayer_DediraZatStav::StaticClass()));
   LayerPodpory = static_cast<TLayer_Dedira_Podpory*>(layers.AddLayer(TLayer_Dedira_Podpory::StaticClass()));
   LayerReakcePodl = static_cast<TLayer_ReakcePodl*>(layers.AddLayer(TLayer_ReakcePodl::StaticClass()));
   LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
@@ -281,7 +281,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerProfil->Settings);
   Desktop->Add(LayerGeometrie->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
-  Desktop->Add(ZatStavSettings.get());
+  Desktop->Add(LayerZatStav->Settings.get());
   Desktop->Add(LayerPodpory->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
@@ -353,6 +353,7 @@ void TForm_Main::BindLayers(TDediraBase* Document) {
   LayerPrirazeni->SetDocument(Document);
   LayerGeometrie->SetDocument(Document);
   LayerPodpory->SetDocument(Document);
+  LayerZatStav->SetDocument(Document);
   LayerReakcePodl->SetDocument(Document);
   LayerVoda->SetDocument(Document);
   VypocetSettings->Document = Document;
@@ -461,9 +462,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       return f;
     }
-    case kModeZatStavy:
-      frame = EmptyFrame(Parent, "Zatěžovací stavy");
+    case kModeZatStavy: {
+      auto* f = new TSubForm_DediraZatStavy(Parent);
+      f->Layer = LayerZatStav;
+      f->SetDocument(doc);
+      frame = f;
       break;
+    }
     case kModeKombinace:
       frame = EmptyFrame(Parent, "Kombinace");
       break;
@@ -506,6 +511,9 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModePodpory:
       LayerPodpory->Frame = static_cast<TSubForm_Dedira_Podpory*>(Frame);
       break;
+    case kModeZatStavy:
+      LayerZatStav->Frame = static_cast<TSubForm_DediraZatStavy*>(Frame);
+      break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
@@ -518,6 +526,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniDedira_ReakcePodl>(Q("Podloží"))->Setup(LayerReakcePodl, doc);
   Frame.AddPage<TSubForm_NastaveniVoda_2D>(Q("Voda"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
   Frame.AddPage<TSubForm_NastaveniDedira_Podpory>(Q("Podpory"))->Setup(LayerPodpory, doc);
+  Frame.AddPage<TSubForm_NastaveniDediraZatStavy>(Q("Zatížení"))->Setup(LayerZatStav, doc);
 }
 
 void TForm_Main::ModeEntered(std::int32_t Mode) {

@@ -73,7 +73,7 @@ bool DeleteRows(const TRowDeletion& D) {
       return false;
     }
     mark(focused);
-    if (AppMessageDlg(D.One + std::to_string(focused + 1), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
+    if (AppMessageDlg(D.One + (D.Name ? D.Name(focused) : std::to_string(focused + 1)), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
       restore(focused);
       return false;
     }

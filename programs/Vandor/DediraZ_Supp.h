@@ -54,6 +54,8 @@ struct TRowDeletion {
   std::function<void(std::int32_t Row)> Redraw;
   std::function<void(std::int32_t Row)> Delete;
   std::string PositionError;
+  // The question on one item: One and the item's name, or its number when Name is not given.
+  std::function<std::string(std::int32_t Row)> Name;
   std::string One;
   const char* Many;
 };
