@@ -2,6 +2,7 @@
 
 #include "DediraN_Nastaveni.h"
 #include "DediraZ_Geometrie.h"
+#include "DediraZ_Kombinace.h"
 #include "DediraZ_Podpory.h"
 #include "DediraZ_PodporyFrame.h"
 #include "DediraZ_ReakcePodl.h"
@@ -25,6 +26,7 @@
 #include "QLZ_Zeminy.h"
 #include "QL_Dxf.h"
 #include "Qin3DS.h"
+#include "SubForm_Kombinace.h"
 #include "VGLViewD.h"
 #include "VeltVystup.h"
 #include "VglTisk.h"
@@ -469,9 +471,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       frame = f;
       break;
     }
-    case kModeKombinace:
-      frame = EmptyFrame(Parent, "Kombinace");
+    case kModeKombinace: {
+      auto* f = new TSubForm_DediraKombinace(Parent);
+      f->SetDocument(doc);
+      f->List->Setup(&doc->GetZatStavEntries(), &doc->GetKombinace(), kKombiNoCategory | kKombiNoNumber);
+      frame = f;
       break;
+    }
     case kModePodpory: {
       auto* f = new TSubForm_Dedira_Podpory(Parent);
       f->Layer = LayerPodpory;
