@@ -3,12 +3,14 @@
 #include "DediraN_Nastaveni.h"
 #include "DediraZ_Geometrie.h"
 #include "DediraZ_Kombinace.h"
+#include "DediraZ_NastaveniVypocet.h"
 #include "DediraZ_Podpory.h"
 #include "DediraZ_PodporyFrame.h"
 #include "DediraZ_ReakcePodl.h"
 #include "DediraZ_ReakcePodlFrame.h"
 #include "DediraZ_SadyKresby.h"
 #include "DediraZ_Umisteni.h"
+#include "DediraZ_Vypocet.h"
 #include "DediraZ_ZatStavy.h"
 #include "Dedira_Base.h"
 #include "Dedira_Vypocet.h"
@@ -116,20 +118,12 @@ void ViewToRecord(const TWorldUnitsSettings& View, TDediraPohled& Record) {
   Record.Rect[3] = View.WorldRect.Y2;
 }
 
-// The frame of a mode whose input is not part of this window yet.
-QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q(Caption));
-  return frame;
-}
-
 }  // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* Parent)
-    : TProgramWindow(Parent),
-      VypocetSettings(std::make_unique<TNastaveniDediraVypocet>()) {
+    : TProgramWindow(Parent) {
   GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(L, A);
@@ -274,7 +268,7 @@ void TForm_Main::CreateLayers() {
   LayerPodpory = static_cast<TLayer_Dedira_Podpory*>(layers.AddLayer(TLayer_Dedira_Podpory::StaticClass()));
   LayerReakcePodl = static_cast<TLayer_ReakcePodl*>(layers.AddLayer(TLayer_ReakcePodl::StaticClass()));
   LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
-  LayerVypocet = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
+  LayerVypocet = static_cast<TLayer_DediraVypocet*>(layers.AddLayer(TLayer_DediraVypocet::StaticClass()));
   LayerRozhrani->Settings = LayerProfil->Settings;
   LayerPrirazeni->Settings = LayerProfil->Settings;
 
@@ -287,7 +281,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPodpory->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
-  Desktop->Add(VypocetSettings.get());
+  Desktop->Add(LayerVypocet->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -358,7 +352,7 @@ void TForm_Main::BindLayers(TDediraBase* Document) {
   LayerZatStav->SetDocument(Document);
   LayerReakcePodl->SetDocument(Document);
   LayerVoda->SetDocument(Document);
-  VypocetSettings->Document = Document;
+  LayerVypocet->SetDocument(Document);
 }
 
 void TForm_Main::UpdateSubsoilModes() {
@@ -485,9 +479,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       frame = f;
       break;
     }
-    case kModeVypocet:
-      frame = EmptyFrame(Parent, "Výpočet");
+    case kModeVypocet: {
+      auto* f = new TSubForm_DediraVypocet(Parent);
+      f->SetDocument(doc);
+      frame = f;
       break;
+    }
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -519,6 +516,9 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       break;
     case kModeZatStavy:
       LayerZatStav->Frame = static_cast<TSubForm_DediraZatStavy*>(Frame);
+      break;
+    case kModeVypocet:
+      LayerVypocet->Frame = static_cast<TSubForm_DediraVypocet*>(Frame);
       break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
@@ -700,9 +700,14 @@ void TForm_Main::UlozenePohledyClick() {
 void TForm_Main::ST_VypocetCustomClick(int Index) {
   if (!FDocument) return;
   switch (Index) {
-    case 1:
-      // The result-drawing settings dialog is not part of this window yet.
+    case 1: {
+      bool changed = false;
+      if (ExecuteDediraNastaveniVypocet(*FDocument, this, changed)) {
+        FDocument->SetModified(true);
+        RefreshSchema();
+      }
       break;
+    }
     case 2: {
       com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
       if (!preview) return;

@@ -26,12 +26,12 @@ struct TDediraPohled;
 class TLayer_Dedira_Geometrie;
 class TLayer_Dedira_Podpory;
 class TLayer_DediraZatStav;
+class TLayer_DediraVypocet;
 class TLayer_Prirazeni2D;
 class TLayer_Profil2D;
 class TLayer_ReakcePodl;
 class TLayer_Rozhrani;
 class TLayer_Voda2D;
-class TNastaveniDediraVypocet;
 class TQelLayer;
 class TSubForm_NastaveniKresby;
 
@@ -111,9 +111,7 @@ class TForm_Main : public TProgramWindow {
   TLayer_Dedira_Podpory* LayerPodpory = nullptr;
   TLayer_ReakcePodl* LayerReakcePodl = nullptr;
   TLayer_Voda2D* LayerVoda = nullptr;
-  TQelLayer* LayerVypocet = nullptr;
-  // The settings of the result layer, kept here until that layer has its own.
-  std::unique_ptr<TNastaveniDediraVypocet> VypocetSettings;
+  TLayer_DediraVypocet* LayerVypocet = nullptr;
 
  protected:
   void CreateLayers() override;
