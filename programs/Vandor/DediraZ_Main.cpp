@@ -388,7 +388,11 @@ void TForm_Main::RunAnalysis() {
   TStatusVypInfo info(SB_Main);
   SetVypInfo(&info);
   try {
-    AnalyseBeam(*FDocument, nullptr, nullptr);
+    // The text output reports this analysis.
+    if (TDediraFaze* stage = FDocument->GetDediraFaze())
+      stage->ComputeResults();
+    else
+      AnalyseBeam(*FDocument, nullptr, nullptr);
   } catch (...) {
     SetVypInfo(nullptr);
     SB_Main->clearMessage();

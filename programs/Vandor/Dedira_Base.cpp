@@ -136,6 +136,12 @@ void TDediraFaze::Compute() {
   std::string text;
   CheckData(text);
   if (!text.empty()) return;
+  ComputeResults();
+}
+
+void TDediraFaze::ComputeResults() {
+  TDediraBase* document = GetDediraBase();
+  if (!document) return;
   Output = velt::report::NewMemVystup();
   Output->SetTitle(DediraBaseText(3).c_str());
   Output->SetKind(42);
