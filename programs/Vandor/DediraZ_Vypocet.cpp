@@ -143,8 +143,9 @@ TXYRect TLayer_DediraVypocet::BandRect(std::int32_t K) const {
   const TDediraUsekList& useky = Document->GetUseky();
   const double level = useky.Pocatek.Y;
   const TDediraBands b = DediraBandLayout(std::fabs(useky.EndX - useky.StartX), DiagramCount(), level);
-  const double top = level - b.G / 2 - (K + 1) * b.U;
-  return TXYRect{useky.StartX, top, useky.EndX, top + b.T};
+  // Left, top, right, bottom.
+  const double bottom = level - b.G / 2 - (K + 1) * b.U;
+  return TXYRect{useky.StartX, bottom + b.T, useky.EndX, bottom};
 }
 
 void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&) {
@@ -173,7 +174,7 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
   if (drawn(TKresby::kKonstrukce)) {
     World->SetPenColor(s.Barvy[TKresby::clKonstrukce]);
     World->SetPenWidth(TUnitsValue{0.5, unMM});
-    World->RectangleXY(dfPen, TXYRect{x0, b.A, x1, b.A + b.S}, false);
+    World->RectangleXY(dfPen, TXYRect{x0, b.A, x1, b.A + b.S}, true);
     World->SetPenWidth(thin);
     if (drawn(TKresby::kPodpory)) {
       World->SetPenColor(s.Barvy[TKresby::clPodpory]);
@@ -182,7 +183,7 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
       for (std::int32_t i = supports.GetBaseIndex(); i <= supports.GetLastIndex(); ++i) {
         const std::int32_t kind = SupportSymbolKind(*supports.GetPodpora(i));
         if (kind >= 0)
-          DrawSupportSymbol(*World, TXYPt{x0 + supports.GetPodpora(i)->X, b.A}, kind, 180, std::string(), false);
+          DrawSupportSymbol(*World, TXYPt{x0 + supports.GetPodpora(i)->X, b.A}, kind, 180, std::string(), true);
       }
       if (drawn(TKresby::kReakce) && first && first->Seznam1) {
         SetLabelFont(*World, label, s.Barvy[TKresby::clReakce]);
@@ -197,10 +198,10 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
             const double m = ListAt(Set->Seznam3.get(), i), f = ListAt(Set->Seznam2.get(), i);
             const std::string blank = Right ? " " : "";
             if (std::fabs(m) > kReactionTol) {
-              World->TextOutXY(at, Fixed(m) + " kNm" + blank, false);
+              World->TextOutXY(at, Fixed(m) + " kNm" + blank, true);
               at.Y -= step;
             }
-            if (std::fabs(f) > kReactionTol) World->TextOutXY(at, Fixed(f) + " kN" + blank, false);
+            if (std::fabs(f) > kReactionTol) World->TextOutXY(at, Fixed(f) + " kN" + blank, true);
           };
           write(first, false);
           if (envelope && second) write(second, true);
@@ -212,8 +213,8 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
     World->SetTextFont(SharedTextFont(kNoteFont));
     World->SetTextAngle(0);
     World->SetTextAlign(TextAlign(0, 4));
-    World->SetTextColor(s.Barvy[TKresby::clPopis]);
-    World->TextOutXY(TXYPt{x0, b.A + b.S}, s.Popis, false);
+    World->SetTextFontColor(s.Barvy[TKresby::clPopis]);
+    World->TextOutXY(TXYPt{x0, b.A + b.S}, s.Popis, true);
   }
 
   const std::array<const TVystupy_MKP*, 2> sets{first, second};
@@ -227,7 +228,7 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
       if (!drawn(kDiagrams[d].Flag)) continue;
       const TXYRect band = BandRect(k++);
       const double centre = (band.Y1 + band.Y2) / 2, half = (b.T / 2) / s.Zkresleni;
-      const TXYRect shown{band.X1, centre - half, band.X2, centre + half};
+      const TXYRect shown{band.X1, centre + half, band.X2, centre - half};
       const TQLRadaBodu* row = Course(results, current, d);
       double scale = LargestAbs(row);
       if (envelope && d < 4) scale = std::max(LargestAbs(Course(results, first, d)), LargestAbs(Course(results, second, d)));
@@ -246,10 +247,10 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
         SetLabelFont(*World, label, colour);
         if (d < 4)
           DrawScaleBar(*World, TXYPt{x1 + 2 * b.G, centre}, true, true, 21, 90, colour, kDiagrams[d].Unit, false,
-                       2 * scale, shown.Y2 - shown.Y1);
+                       2 * scale, shown.Y1 - shown.Y2);
         else
           DrawScaleBar(*World, TXYPt{x1 + 2 * b.G, centre}, false, true, 11, -90, colour, kDiagrams[d].Unit, false,
-                       scale, (shown.Y2 - shown.Y1) / 2);
+                       scale, (shown.Y1 - shown.Y2) / 2);
       }
       World->SetPenWidth(thin);
     }

@@ -55,7 +55,7 @@ class TLayer_DediraVypocet : public TQelLayer {
 
   // How many of the six diagrams are drawn.
   std::int32_t DiagramCount() const;
-  // The band of the K-th drawn diagram (from 0), before exaggeration.
+  // The band (left, top, right, bottom) of the K-th drawn diagram (from 0), before exaggeration.
   TXYRect BandRect(std::int32_t K) const;
 
   std::unique_ptr<TNastaveniDediraVypocet> Settings;

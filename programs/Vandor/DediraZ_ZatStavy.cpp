@@ -196,18 +196,18 @@ void TLayer_DediraZatStav::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
     case TDediraPritizeni::kSila: {
       TArrowPoints points;
       DrawForce(*World, 0, TXYPt{x0 + p->X, s * Y}, TUnitsValue{p->Hodnota1 > 0 ? L1 : -L1, unMM}, head, 270, 20, 1,
-                text(p->Hodnota1), false, points);
+                text(p->Hodnota1), true, points);
       break;
     }
     case TDediraPritizeni::kMoment:
       DrawMoment(*World, TXYPt{x0 + p->X, s * Y}, TUnitsValue{p->Hodnota1 > 0 ? L1 : -L1, unMM}, head,
-                 p->Hodnota1 > 0 ? -45 : 45, 20, text(p->Hodnota1), false);
+                 p->Hodnota1 > 0 ? -45 : 45, 20, text(p->Hodnota1), true);
       break;
     case TDediraPritizeni::kSpojite: {
       const TUnitsValue q{p->Hodnota1 > 0 ? L1 : -L1, unMM};
       DrawLineLoadCore(*World, 0, 5, TXYPt{x0 + p->X, s * Y * m}, TXYPt{x0 + p->X + p->Delka, s * Y * m}, q, q,
                        TUnitsValue{3.0, unMM}, head, TUnitsValue{0, unMM}, 270, 20, true, 1, "", text(p->Hodnota1),
-                       false);
+                       true);
       break;
     }
     case TDediraPritizeni::kLichobeznik: {
@@ -216,7 +216,7 @@ void TLayer_DediraZatStav::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
         break;
       DrawLineLoadCore(*World, 0, 5, TXYPt{x0 + p->X, s * Y * m}, TXYPt{x0 + p->X + p->Delka, s * Y * m},
                        TUnitsValue{L1, unMM}, TUnitsValue{L2, unMM}, TUnitsValue{3.0, unMM}, head,
-                       TUnitsValue{0, unMM}, 270, 20, true, 1, text(p->Hodnota1), text(p->Hodnota2), false);
+                       TUnitsValue{0, unMM}, 270, 20, true, 1, text(p->Hodnota1), text(p->Hodnota2), true);
       break;
     }
     default:

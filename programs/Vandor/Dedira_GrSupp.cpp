@@ -52,9 +52,9 @@ void DrawBeamDiagram(TWorld& World, const TXYRect& Band, const TQLRadaBodu& Row,
       if ((LabelKind == 1 && v <= 0) || (LabelKind == 2 && v >= 0)) continue;
       // Vertical text: a positive value ends at the point, below the curve.
       World.SetTextAlign(v > 0 ? TextAlign(2, 2) : TextAlign(0, 2));
-      World.TextOutXY(outline[i], Fixed(v, Decimals), false);
+      World.TextOutXY(outline[i], Fixed(v, Decimals), true);
     }
-  World.PolylinePts(dfPen, outline, false);
+  World.PolylinePts(dfPen, outline, true);
   if (Hatch)
     if (TGraphicGallery* gallery = GetGraphicGallery()) {
       std::unique_ptr<TGraphicObject> object = gallery->LoadObject(gkFill, "VYPLNE_DISKONTINUIT");
@@ -73,7 +73,7 @@ void DrawBeamDiagram(TWorld& World, const TXYRect& Band, const TQLRadaBodu& Row,
   World.SetPenColor(CentreColour);
   World.SetPenStyle(psSolid);
   World.SetPenWidth(TUnitsValue{0, unWorld});
-  World.LineXY(dfPen, TXYPt{x1, base}, TXYPt{x0, base}, false);
+  World.LineXY(dfPen, TXYPt{x1, base}, TXYPt{x0, base}, true);
   World.SetPenWidth(width);
   World.SetPenColor(colour);
   World.SetTextAngle(0);
@@ -82,23 +82,23 @@ void DrawBeamDiagram(TWorld& World, const TXYRect& Band, const TQLRadaBodu& Row,
 void DrawBandTitle(TWorld& World, const TXYRect& Band, const std::string& Title, std::int32_t Mode, TColor Colour,
                    const std::string& Unit) {
   World.SetTextFont(SharedTextFont(kNoteFont));
-  World.SetTextColor(Colour);
+  World.SetTextFontColor(Colour);
   World.SetTextAngle(0);
   const double left = std::min(Band.X1, Band.X2), right = std::max(Band.X1, Band.X2);
   switch (Mode) {
     case 1:
       World.SetTextAlign(TextAlign(0, 0));
-      World.TextOutXY(TXYPt{left, Band.Y1}, Title, false);
+      World.TextOutXY(TXYPt{left, Band.Y1}, Title, true);
       break;
     case 2:
       World.SetTextAlign(TextAlign(2, 0));
-      World.TextOutXY(TXYPt{right, Band.Y1}, Title, false);
+      World.TextOutXY(TXYPt{right, Band.Y1}, Title, true);
       break;
     case 3: {
       World.SetTextAlign(TextAlign(2, 0));
-      World.TextOutXY(TXYPt{left, Band.Y1}, Title, false);
+      World.TextOutXY(TXYPt{left, Band.Y1}, Title, true);
       const double h = World.TextHeight("M");
-      World.TextOutXY(TXYPt{left, Band.Y1 - h}, Unit, false);
+      World.TextOutXY(TXYPt{left, Band.Y1 - h}, Unit, true);
       break;
     }
     default:

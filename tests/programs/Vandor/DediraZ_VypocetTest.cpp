@@ -98,7 +98,9 @@ TEST(DediraResults, TheBandsAreAsHighAsTheBeamIsLongDividedByTheirNumber) {
   ASSERT_EQ(w.Form->LayerVypocet->DiagramCount(), 6);
   const TXYRect b0 = w.Form->LayerVypocet->BandRect(0), b1 = w.Form->LayerVypocet->BandRect(1);
   EXPECT_NEAR(b0.Y1 - b1.Y1, 10.0 / 6, 1e-12);
-  EXPECT_NEAR(b0.Y2 - b0.Y1, 10.0 / 6 * 0.9, 1e-12);
+  EXPECT_NEAR(b0.Y1 - b0.Y2, 10.0 / 6 * 0.9, 1e-12);
+  // The first band's top stands half a gap under the beam's level, less one pitch.
+  EXPECT_NEAR(b0.Y1, -10.0 / 60 / 2 - 10.0 / 6 + 10.0 / 6 * 0.9, 1e-12);
   // Every band has its title.
   const std::vector<std::string> texts = w.Drawn();
   for (const char* title : {"Deformace", "Posouvající síla", "Ohybový moment", "C1", "C2"})
@@ -166,6 +168,12 @@ TEST(DediraResults, TheCanvasShowsTheDeflectionInYellowAndTheMomentInRed) {
   w.Form->ModeButtons[kModeVypocet]->click();
   QApplication::processEvents();
   ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  // The view is fitted to the whole drawing: the beam from its start to its end and the bands.
+  const TXYRect r = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_LE(std::min(r.X1, r.X2), 0.0);
+  EXPECT_GE(std::max(r.X1, r.X2), 10.0);
+  EXPECT_GE(std::max(r.Y1, r.Y2), 0.5 + 10.0 / 30);
+  EXPECT_LE(std::min(r.Y1, r.Y2), -10.0);
   auto count = [&](QRgb Colour) {
     const QImage image = w.Form->SchemaView->grab().toImage();
     int n = 0;
