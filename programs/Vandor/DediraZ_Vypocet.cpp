@@ -3,7 +3,7 @@
 #include "DediraZ_Geometrie.h"
 #include "DediraZ_Podpory.h"
 #include "Dedira_Base.h"
-#include "Dedira_GrSupp.h"
+#include "DediraZ_GrSupp.h"
 #include "Dedira_Vypocet.h"
 #include "QLZ_GrSupp.h"
 #include "QL_NumSupp.h"

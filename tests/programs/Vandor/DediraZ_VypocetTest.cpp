@@ -4,13 +4,17 @@
 
 #include "DediraTestWindow.h"
 
+#include "DediraZ_NastaveniVypocet.h"
 #include "DediraZ_Vypocet.h"
-#include "Dedira_GrSupp.h"
+#include "DediraZ_GrSupp.h"
 #include "GraphicsTestUtil.h"
 #include "QL_NumSupp.h"
 #include "VGLViewD.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,42 @@ TEST(DediraResults, TheCanvasShowsTheDeflectionInYellowAndTheMomentInRed) {
   };
   EXPECT_GT(count(qRgb(255, 255, 0)), 50);
   EXPECT_GT(count(qRgb(255, 0, 0)), 50);
+}
+
+TEST(DediraResults, TheSettingsDialogTellsWhenTheChoiceOfResultsChanges) {
+  ResultWindow w;
+  const struct {
+    bool envelope, service;
+    std::int32_t combination;
+    bool changed;
+  } cases[] = {{true, false, 1, false}, {false, false, 1, true}, {true, true, 1, true}, {true, false, 2, false}};
+  for (const auto& c : cases) {
+    w.Settings().Obalka = true;
+    w.Settings().ObalkaProvozni = false;
+    w.Settings().Kombinace = 1;
+    TDedira_Dlg_NastaveniVypocet dialog(w.Doc());
+    (c.envelope ? dialog.RB_Obalka : dialog.RB_Kombinace)->click();
+    dialog.CX_Obalka->setCurrentIndex(c.service ? 0 : 1);
+    dialog.CX_Kombinace->setCurrentIndex(c.combination - 1);
+    dialog.StoreControls();
+    EXPECT_EQ(dialog.CX_Kombinace->isEnabled(), !c.envelope);
+    bool changed = !c.changed;
+    dialog.Apply(changed);
+    EXPECT_EQ(changed, c.changed) << c.envelope << c.service << c.combination;
+    EXPECT_EQ(w.Settings().Obalka, c.envelope);
+  }
+  // A box writes only the low byte; "Standard" on the black paper takes colour set 1.
+  w.Settings().Kreslit[K::kDeformace] = {1, 1};
+  w.Settings().Barvy[K::clDeformace] = 0x123456;
+  TDedira_Dlg_NastaveniVypocet dialog(w.Doc());
+  dialog.CB_Kreslit[K::kDeformace]->click();
+  EXPECT_EQ(dialog.Working.Kreslit[K::kDeformace], (TDediraKreslit{0, 1}));
+  dialog.StandardClick();
+  TDediraNastaveniKresby one;
+  one.SetDefaults(1);
+  EXPECT_EQ(dialog.Working.Barvy, one.Barvy);
+  // Nothing reaches the document before OK.
+  EXPECT_EQ(w.Settings().Barvy[K::clDeformace], 0x123456);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Dedira_GrSupp.h"
+#include "DediraZ_GrSupp.h"
 
 #include "QL_RadaBodu.h"
 #include "QLZ_GrSupp.h"
