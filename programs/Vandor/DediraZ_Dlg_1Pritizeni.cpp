@@ -1,5 +1,6 @@
 #include "DediraZ_Dlg_1Pritizeni.h"
 
+#include "DediraZ_Supp.h"
 #include "DediraZ_ZatStavy.h"
 #include "Dedira_Base.h"
 #include "KVMessage.h"
@@ -145,17 +146,11 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(5);
   buttons->addStretch();
-  BB_Pridej = new QPushButton(Q("&Přidej"), this);
-  BB_Pridej->setObjectName(QStringLiteral("BB_Pridej"));
-  BB_OK = new QPushButton(Q("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_Storno = new QPushButton(Q("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  for (QPushButton* b : {BB_Pridej, BB_OK, BB_Storno}) buttons->addWidget(b);
+  const dedira::TItemDialogButtons b = dedira::AddItemDialogButtons(this, buttons, [this] { BB_PridejClick(); });
+  BB_Pridej = b.Pridej;
+  BB_OK = b.OK;
+  BB_Storno = b.Storno;
   layout->addLayout(buttons);
-  connect(BB_Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  connect(BB_OK, &QPushButton::clicked, this, [this] { accept(); });
-  connect(BB_Storno, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TDedira_Dlg_1_Pritizeni::Setup(std::int32_t AMode, const IO_Pritizeni_Rec& ARecord, std::int32_t AIndex) {

@@ -413,18 +413,13 @@ TDlg_1Kombi::TDlg_1Kombi(TSubForm_Kombi* AList) : QDialog(AList), List(AList) {
   buttons->addWidget(LA_Cislo);
   buttons->addWidget(IE_Cislo);
   buttons->addStretch();
-  BB_Pridej = new QPushButton(Q("&Přidej"), this);
-  BB_Pridej->setObjectName(QStringLiteral("BB_Pridej"));
-  BB_OK = new QPushButton(Q("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_Storno = new QPushButton(Q("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  for (QPushButton* b : {BB_Pridej, BB_OK, BB_Storno}) buttons->addWidget(b);
+  const velt::dedira::TItemDialogButtons b =
+      velt::dedira::AddItemDialogButtons(this, buttons, [this] { BB_PridejClick(); });
+  BB_Pridej = b.Pridej;
+  BB_OK = b.OK;
+  BB_Storno = b.Storno;
   layout->addLayout(buttons);
   setWindowTitle(Q("Kombinace"));
-  connect(BB_Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  connect(BB_OK, &QPushButton::clicked, this, [this] { accept(); });
-  connect(BB_Storno, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 TDlg_1Kombi::~TDlg_1Kombi() = default;
