@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -332,6 +333,10 @@ TEST(DediraLoads, TheCanvasDrawsEqualForcesAlikeAndASmallOneAtTheMinimumLength) 
   Drawn equal = YellowSymbols(w.Form->SchemaView->grab().toImage());
   ASSERT_EQ(equal.heights.size(), 2u);
   EXPECT_NEAR(equal.heights[0], equal.heights[1], 1);
+  // 10 mm of paper on the screen.
+  TWorld& view = *w.Form->SchemaView->GetWorld();
+  const double tenMM = std::abs(view.WorldToPixel(TXYPt{0, view.MMToWorld(10)}).Y - view.WorldToPixel(TXYPt{0, 0}).Y);
+  EXPECT_NEAR(equal.heights[0], tenMM, 2);
   // 1 against 10: 1 mm would be drawn, 5 mm (half the largest) is.
   w.Load(1).Hodnota1 = 1;
   w.Frame->RedrawCanvas();
