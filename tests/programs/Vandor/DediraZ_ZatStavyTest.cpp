@@ -7,6 +7,7 @@
 #include "DediraZ_Dlg_1Pritizeni.h"
 #include "DediraZ_ZatStavy.h"
 #include "GDESchem.h"
+#include "GraphicsTestUtil.h"
 #include "KVMessage.h"
 #include "ProfilDocs.h"
 #include "RCEdits.h"
@@ -352,6 +353,13 @@ TEST(DediraLoads, TheCanvasDrawsEqualForcesAlikeAndASmallOneAtTheMinimumLength) 
   EXPECT_TRUE(layer.ItemContainsPt(world, 0, TXYPt{2.0, y + world->MMToWorld(5)}));
   EXPECT_FALSE(layer.ItemContainsPt(world, 0, TXYPt{2.0, y - world->MMToWorld(5)}));
   EXPECT_FALSE(layer.ItemContainsPt(world, 0, TXYPt{2.5, y + world->MMToWorld(5)}));
+  // In a world whose y points down the load is drawn at the mirrored height and picked there, the
+  // hit area mirrored too.
+  test::ImageWorld down(600, 400, 96, 96);
+  down.world->FitWorldRect(TXYRect{-1, -5, 11, 5}, 1, 0, nullptr, nullptr);
+  const double mm = down.world->MMToWorld(5);
+  EXPECT_TRUE(layer.ItemContainsPt(down.world.get(), 0, TXYPt{2.0, -y - mm}));
+  EXPECT_FALSE(layer.ItemContainsPt(down.world.get(), 0, TXYPt{2.0, -y + mm}));
   // Without the loads drawn no yellow is left.
   layer.Settings->DrawLoads = {};
   w.Form->GDESchema->InvalidateAll();
