@@ -2,12 +2,16 @@
 
 #include "DediraN_Nastaveni.h"
 #include "DediraZ_Geometrie.h"
+#include "DediraZ_Kombinace.h"
+#include "DediraZ_NastaveniVypocet.h"
 #include "DediraZ_Podpory.h"
 #include "DediraZ_PodporyFrame.h"
 #include "DediraZ_ReakcePodl.h"
 #include "DediraZ_ReakcePodlFrame.h"
 #include "DediraZ_SadyKresby.h"
 #include "DediraZ_Umisteni.h"
+#include "DediraZ_Vypocet.h"
+#include "DediraZ_ZatStavy.h"
 #include "Dedira_Base.h"
 #include "Dedira_Vypocet.h"
 #include "Dlg_Grid_Snap.h"
@@ -24,6 +28,7 @@
 #include "QLZ_Zeminy.h"
 #include "QL_Dxf.h"
 #include "Qin3DS.h"
+#include "SubForm_Kombinace.h"
 #include "VGLViewD.h"
 #include "VeltVystup.h"
 #include "VglTisk.h"
@@ -113,21 +118,12 @@ void ViewToRecord(const TWorldUnitsSettings& View, TDediraPohled& Record) {
   Record.Rect[3] = View.WorldRect.Y2;
 }
 
-// The frame of a mode whose input is not part of this window yet.
-QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q(Caption));
-  return frame;
-}
-
 }  // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* Parent)
-    : TProgramWindow(Parent),
-      ZatStavSettings(std::make_unique<TNastaveniDediraZatStav>()),
-      VypocetSettings(std::make_unique<TNastaveniDediraVypocet>()) {
+    : TProgramWindow(Parent) {
   GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(L, A);
@@ -268,11 +264,11 @@ void TForm_Main::CreateLayers() {
   LayerProfil = static_cast<TLayer_Profil2D*>(layers.AddLayer(TLayer_Profil2D::StaticClass()));
   LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(layers.AddLayer(TLayer_Prirazeni2D::StaticClass()));
   LayerGeometrie = static_cast<TLayer_Dedira_Geometrie*>(layers.AddLayer(TLayer_Dedira_Geometrie::StaticClass()));
-  LayerZatStav = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
+  LayerZatStav = static_cast<TLayer_DediraZatStav*>(layers.AddLayer(TLayer_DediraZatStav::StaticClass()));
   LayerPodpory = static_cast<TLayer_Dedira_Podpory*>(layers.AddLayer(TLayer_Dedira_Podpory::StaticClass()));
   LayerReakcePodl = static_cast<TLayer_ReakcePodl*>(layers.AddLayer(TLayer_ReakcePodl::StaticClass()));
   LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
-  LayerVypocet = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
+  LayerVypocet = static_cast<TLayer_DediraVypocet*>(layers.AddLayer(TLayer_DediraVypocet::StaticClass()));
   LayerRozhrani->Settings = LayerProfil->Settings;
   LayerPrirazeni->Settings = LayerProfil->Settings;
 
@@ -281,11 +277,11 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerProfil->Settings);
   Desktop->Add(LayerGeometrie->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
-  Desktop->Add(ZatStavSettings.get());
+  Desktop->Add(LayerZatStav->Settings.get());
   Desktop->Add(LayerPodpory->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
-  Desktop->Add(VypocetSettings.get());
+  Desktop->Add(LayerVypocet->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -353,9 +349,10 @@ void TForm_Main::BindLayers(TDediraBase* Document) {
   LayerPrirazeni->SetDocument(Document);
   LayerGeometrie->SetDocument(Document);
   LayerPodpory->SetDocument(Document);
+  LayerZatStav->SetDocument(Document);
   LayerReakcePodl->SetDocument(Document);
   LayerVoda->SetDocument(Document);
-  VypocetSettings->Document = Document;
+  LayerVypocet->SetDocument(Document);
 }
 
 void TForm_Main::UpdateSubsoilModes() {
@@ -391,7 +388,11 @@ void TForm_Main::RunAnalysis() {
   TStatusVypInfo info(SB_Main);
   SetVypInfo(&info);
   try {
-    AnalyseBeam(*FDocument, nullptr, nullptr);
+    // The text output reports this analysis.
+    if (TDediraFaze* stage = FDocument->GetDediraFaze())
+      stage->ComputeResults();
+    else
+      AnalyseBeam(*FDocument, nullptr, nullptr);
   } catch (...) {
     SetVypInfo(nullptr);
     SB_Main->clearMessage();
@@ -461,12 +462,20 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       return f;
     }
-    case kModeZatStavy:
-      frame = EmptyFrame(Parent, "Zatěžovací stavy");
+    case kModeZatStavy: {
+      auto* f = new TSubForm_DediraZatStavy(Parent);
+      f->Layer = LayerZatStav;
+      f->SetDocument(doc);
+      frame = f;
       break;
-    case kModeKombinace:
-      frame = EmptyFrame(Parent, "Kombinace");
+    }
+    case kModeKombinace: {
+      auto* f = new TSubForm_DediraKombinace(Parent);
+      f->SetDocument(doc);
+      f->List->Setup(&doc->GetZatStavEntries(), &doc->GetKombinace(), kKombiNoCategory | kKombiNoNumber);
+      frame = f;
       break;
+    }
     case kModePodpory: {
       auto* f = new TSubForm_Dedira_Podpory(Parent);
       f->Layer = LayerPodpory;
@@ -474,9 +483,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       frame = f;
       break;
     }
-    case kModeVypocet:
-      frame = EmptyFrame(Parent, "Výpočet");
+    case kModeVypocet: {
+      auto* f = new TSubForm_DediraVypocet(Parent);
+      f->SetDocument(doc);
+      frame = f;
       break;
+    }
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -506,6 +518,12 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModePodpory:
       LayerPodpory->Frame = static_cast<TSubForm_Dedira_Podpory*>(Frame);
       break;
+    case kModeZatStavy:
+      LayerZatStav->Frame = static_cast<TSubForm_DediraZatStavy*>(Frame);
+      break;
+    case kModeVypocet:
+      LayerVypocet->Frame = static_cast<TSubForm_DediraVypocet*>(Frame);
+      break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
@@ -518,6 +536,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniDedira_ReakcePodl>(Q("Podloží"))->Setup(LayerReakcePodl, doc);
   Frame.AddPage<TSubForm_NastaveniVoda_2D>(Q("Voda"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
   Frame.AddPage<TSubForm_NastaveniDedira_Podpory>(Q("Podpory"))->Setup(LayerPodpory, doc);
+  Frame.AddPage<TSubForm_NastaveniDediraZatStavy>(Q("Zatížení"))->Setup(LayerZatStav, doc);
 }
 
 void TForm_Main::ModeEntered(std::int32_t Mode) {
@@ -685,9 +704,14 @@ void TForm_Main::UlozenePohledyClick() {
 void TForm_Main::ST_VypocetCustomClick(int Index) {
   if (!FDocument) return;
   switch (Index) {
-    case 1:
-      // The result-drawing settings dialog is not part of this window yet.
+    case 1: {
+      bool changed = false;
+      if (ExecuteDediraNastaveniVypocet(*FDocument, this, changed)) {
+        FDocument->SetModified(true);
+        RefreshSchema();
+      }
       break;
+    }
     case 2: {
       com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
       if (!preview) return;

@@ -25,13 +25,13 @@ class TDediraSadaKresby;
 struct TDediraPohled;
 class TLayer_Dedira_Geometrie;
 class TLayer_Dedira_Podpory;
+class TLayer_DediraZatStav;
+class TLayer_DediraVypocet;
 class TLayer_Prirazeni2D;
 class TLayer_Profil2D;
 class TLayer_ReakcePodl;
 class TLayer_Rozhrani;
 class TLayer_Voda2D;
-class TNastaveniDediraVypocet;
-class TNastaveniDediraZatStav;
 class TQelLayer;
 class TSubForm_NastaveniKresby;
 
@@ -107,14 +107,11 @@ class TForm_Main : public TProgramWindow {
   TLayer_Profil2D* LayerProfil = nullptr;
   TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
   TLayer_Dedira_Geometrie* LayerGeometrie = nullptr;
-  TQelLayer* LayerZatStav = nullptr;
+  TLayer_DediraZatStav* LayerZatStav = nullptr;
   TLayer_Dedira_Podpory* LayerPodpory = nullptr;
   TLayer_ReakcePodl* LayerReakcePodl = nullptr;
   TLayer_Voda2D* LayerVoda = nullptr;
-  TQelLayer* LayerVypocet = nullptr;
-  // The settings of the load and result layers, kept here until those layers have their own.
-  std::unique_ptr<TNastaveniDediraZatStav> ZatStavSettings;
-  std::unique_ptr<TNastaveniDediraVypocet> VypocetSettings;
+  TLayer_DediraVypocet* LayerVypocet = nullptr;
 
  protected:
   void CreateLayers() override;

@@ -296,17 +296,11 @@ TQL_Dlg_1_Podpora::TQL_Dlg_1_Podpora(TSubForm_Dedira_Podpory* AFrame) : QDialog(
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(5);
   buttons->addStretch();
-  BB_Pridej = new QPushButton(QStringLiteral("&Přidej"), this);
-  BB_Pridej->setObjectName(QStringLiteral("BB_Pridej"));
-  BB_OK = new QPushButton(QStringLiteral("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  for (QPushButton* b : {BB_Pridej, BB_OK, BB_Storno}) buttons->addWidget(b);
+  const dedira::TItemDialogButtons b = dedira::AddItemDialogButtons(this, buttons, [this] { BB_PridejClick(); });
+  BB_Pridej = b.Pridej;
+  BB_OK = b.OK;
+  BB_Storno = b.Storno;
   layout->addLayout(buttons);
-  connect(BB_Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  connect(BB_OK, &QPushButton::clicked, this, [this] { accept(); });
-  connect(BB_Storno, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TQL_Dlg_1_Podpora::Setup(std::int32_t AMode, const TIO_Podpora_Rec& ARecord, std::int32_t AIndex) {

@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,20 @@ void AddButtonColumn(QWidget* Owner, QBoxLayout* Layout, std::initializer_list<T
     Layout->addWidget(*b.Button);
   }
   Layout->addStretch();
+}
+
+TItemDialogButtons AddItemDialogButtons(QDialog* Dialog, QBoxLayout* Row, const std::function<void()>& Add) {
+  auto make = [&](const char* Caption, const char* Name) {
+    auto* b = new QPushButton(QString::fromUtf8(Caption), Dialog);
+    b->setObjectName(QLatin1String(Name));
+    Row->addWidget(b);
+    return b;
+  };
+  const TItemDialogButtons b{make("&Přidej", "BB_Pridej"), make("&OK", "BB_OK"), make("&Storno", "BB_Storno")};
+  QObject::connect(b.Pridej, &QPushButton::clicked, Dialog, [Add] { Add(); });
+  QObject::connect(b.OK, &QPushButton::clicked, Dialog, [Dialog] { Dialog->accept(); });
+  QObject::connect(b.Storno, &QPushButton::clicked, Dialog, [Dialog] { Dialog->reject(); });
+  return b;
 }
 
 void SetHotRow(std::int32_t Count, std::int32_t Row, const TMarksOf& Marks,
@@ -73,7 +88,7 @@ bool DeleteRows(const TRowDeletion& D) {
       return false;
     }
     mark(focused);
-    if (AppMessageDlg(D.One + std::to_string(focused + 1), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
+    if (AppMessageDlg(D.One + (D.Name ? D.Name(focused) : std::to_string(focused + 1)), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
       restore(focused);
       return false;
     }

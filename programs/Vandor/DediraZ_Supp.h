@@ -15,6 +15,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QDialog;
 class QGridLayout;
 class QPushButton;
 class QWidget;
@@ -36,6 +37,15 @@ struct TButtonSpec {
 // The buttons one under another in Layout, then a stretch.
 void AddButtonColumn(QWidget* Owner, QBoxLayout* Layout, std::initializer_list<TButtonSpec> Buttons);
 
+// The one-item dialogs' buttons "&Přidej" (runs Add), "&OK" (accepts) and "&Storno" (rejects),
+// added at the end of Row.
+struct TItemDialogButtons {
+  QPushButton* Pridej;
+  QPushButton* OK;
+  QPushButton* Storno;
+};
+TItemDialogButtons AddItemDialogButtons(QDialog* Dialog, QBoxLayout* Row, const std::function<void()>& Add);
+
 // The mark byte of item Row (from 0) of a list of items with a Marks field.
 using TMarksOf = std::function<std::uint8_t&(std::int32_t Row)>;
 
@@ -54,6 +64,8 @@ struct TRowDeletion {
   std::function<void(std::int32_t Row)> Redraw;
   std::function<void(std::int32_t Row)> Delete;
   std::string PositionError;
+  // The question on one item: One and the item's name, or its number when Name is not given.
+  std::function<std::string(std::int32_t Row)> Name;
   std::string One;
   const char* Many;
 };

@@ -136,6 +136,12 @@ void TDediraFaze::Compute() {
   std::string text;
   CheckData(text);
   if (!text.empty()) return;
+  ComputeResults();
+}
+
+void TDediraFaze::ComputeResults() {
+  TDediraBase* document = GetDediraBase();
+  if (!document) return;
   Output = velt::report::NewMemVystup();
   Output->SetTitle(DediraBaseText(3).c_str());
   Output->SetKind(42);
@@ -502,8 +508,9 @@ velt::com::HRESULT TDediraBase::GetItem(std::int32_t Index, velt::com::IUnknown*
     if (Index == 0)
       *Item = velt::ReportNodeOf(GetDediraFaze());
     else if (Index == 1) {
+      // The results of the last analysis, while no edit has made them stale.
       TDediraFaze* stage = GetDediraFaze();
-      if (stage && stage->Output) *Item = velt::ReportNodeOf(stage->Output.Get());
+      if (stage && stage->Output && VysledkyPlatne) *Item = velt::ReportNodeOf(stage->Output.Get());
     } else
       RaiseInternalError("Dedira_Base", 2);
   });

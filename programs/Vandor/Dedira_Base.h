@@ -50,6 +50,8 @@ class TDediraFaze : public TQLFazeSit2D, public TQLReportItem, public velt::repo
   void CheckData(std::string& Text) override;
   // The input check, then the analysis into a new results output document.
   void Compute() override;
+  // The analysis (solving while the results are invalid) into a new results output document.
+  void ComputeResults();
   void NasepChanged() override;
   void VodaChanged() override;
   void UpdateVoda() override {}

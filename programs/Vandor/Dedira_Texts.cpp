@@ -179,3 +179,15 @@ const std::vector<std::string>& DediraVysledkyCzechTexts() {
   };
   return texts;
 }
+
+const std::vector<std::string>& DediraVypocetCzechTexts() {
+  static const std::vector<std::string> texts{
+      "Deformace",          // 1 the bands' titles
+      "Posouvající síla",   // 2
+      "Ohybový moment",     // 3
+      "Napětí v základové spáře",  // 4
+      "C1",                 // 5
+      "C2",                 // 6
+  };
+  return texts;
+}

@@ -10,3 +10,4 @@ const std::vector<std::string>& DediraPodporyCzechTexts();
 const std::vector<std::string>& DediraReakcePodlCzechTexts();
 const std::vector<std::string>& DediraZatStavyCzechTexts();
 const std::vector<std::string>& DediraVysledkyCzechTexts();
+const std::vector<std::string>& DediraVypocetCzechTexts();

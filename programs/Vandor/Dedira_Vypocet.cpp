@@ -3,11 +3,19 @@
 #include "Dedira_Base.h"
 #include "HXPodlozi.h"
 #include "Qin3DS.h"
+#include "WRStrRes.h"
 
 #include <algorithm>
 #include <cmath>
 
+std::int32_t DediraVypocetTextBase = 0;
+
 namespace {
+
+const bool registered = [] {
+  velt::RegisterOutTextUnit(kDediraVypocetTextUnit, &DediraVypocetTextBase);
+  return true;
+}();
 
 constexpr double kTol = 1e-6;
 
@@ -346,6 +354,7 @@ void ComputeCombination(TDediraBase& Document, TVystupy_MKP& Record, const TFKom
 }
 
 void AnalyseBeam(TDediraBase& Document, velt::report::IVeltVystup* Graphic, velt::report::IVeltVystup* Text) {
+  (void)registered;
   TVypInfo& progress = VypInfo();
   if (!Document.VysledkyPlatne) {
     Document.VypocetOK = true;

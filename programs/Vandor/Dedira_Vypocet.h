@@ -14,7 +14,12 @@
 #include "QL_VystupyMKP.h"
 #include "VeltVystup.h"
 
+#include <cstdint>
 #include <memory>
+
+// The report texts of the result drawing: the titles of its bands.
+inline constexpr char kDediraVypocetTextUnit[] = "OBI_DEDIRAZ_VYPOCET_PAS";
+extern std::int32_t DediraVypocetTextBase;
 
 class TDediraBase;
 class TFKombinaceBase;

@@ -154,6 +154,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DEDIRA_REAKCEPODL_PAS", 22, "DediraReakcePodlTextBase", "DediraReakcePodlTextBase", {{0, &DediraReakcePodlCzechTexts}}},
       {"OBI_DEDIRA_GEOMETRIE_PAS", 13, "DediraGeometrieTextBase", "DediraGeometrieTextBase", {{0, &DediraGeometrieCzechTexts}}},
       {"OBI_DEDIRA_BASE_PAS", 72, "DediraBaseTextBase", "DediraBaseTextBase", {{0, &DediraBaseCzechTexts}}},
+      {"OBI_DEDIRAZ_VYPOCET_PAS", 6, "DediraVypocetTextBase", "DediraVypocetTextBase", {{0, &DediraVypocetCzechTexts}}},
       {"OBI_DEVIRU_NASTAVENIKRESBY_PAS", 1, "DeviruNastaveniKresbyTextBase", "DeviruNastaveniKresbyTextBase", {{0, &DeviruNastaveniKresbyCzechTexts}}},
       {"OBI_DEVIRU_BASE_PAS", 29, "DeviruBaseTextBase", "DeviruBaseTextBase", {{0, &DeviruBaseCzechTexts}}},
       {"OBI_DEVIRU_NASTAVENI_PAS", 1, "DeviruNastaveniTextBase", "DeviruNastaveniTextBase", {{0, &DeviruNastaveniCzechTexts}}},

@@ -31,6 +31,7 @@ inline const std::vector<Unit>& Units() {
       {&DediraZatStavyTextBase, 6400, &DediraZatStavyCzechTexts},
       {&DediraVysledkyTextBase, 6500, &DediraVysledkyCzechTexts},
       {&FZatStavTextBase, 6600, &FZatStavCzechTexts},
+      {&DediraVypocetTextBase, 6700, &DediraVypocetCzechTexts},
   };
   return units;
 }

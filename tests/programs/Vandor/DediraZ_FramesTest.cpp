@@ -2,7 +2,7 @@
 // beam's location in the world; the subsoil courses and their point dialog; the supports, their
 // dialog and their symbols.
 
-#include "DediraTestSupport.h"
+#include "DediraTestWindow.h"
 
 #include "DediraZ_1Geometrie.h"
 #include "DediraZ_Geometrie.h"
@@ -44,50 +44,8 @@ using namespace velt;
 using namespace velt::dedira;
 using velt::test::MessageLog;
 using velt::test::OnNextDialog;
-
-struct Window {
-  Window() {
-    SetModuleVersionInfo({"VELT", "Dedira", "VELT Dedira", "1.0.0.0"});
-    SetCommandLineArgs({"Vandor"});
-    Form = std::make_unique<TForm_Main>();
-    Form->resize(1200, 800);
-    Form->show();
-    QApplication::processEvents();
-  }
-  ~Window() {
-    Form.reset();
-    SetCommandLineArgs({});
-  }
-  TDediraBase& Doc() { return *Form->GetDocument(); }
-  TDediraUsek& Segment(std::int32_t I) { return *Doc().GetUseky().GetUsek(I); }
-  template <class Frame>
-  Frame* Enter(std::int32_t Mode) {
-    Form->ModeButtons[static_cast<std::size_t>(Mode)]->click();
-    QApplication::processEvents();
-    return dynamic_cast<Frame*>(Form->CurrentFrame());
-  }
-  void Segments(std::initializer_list<double> Lengths) {
-    TDediraUsekList& list = Doc().GetUseky();
-    list.Clear();
-    for (const double l : Lengths) {
-      auto* u = new TDediraUsek;
-      u->Delka = l;
-      list.Add(u);
-    }
-    Doc().GeometryChanged();
-    if (auto* frame = dynamic_cast<TQelFrame*>(Form->CurrentFrame())) frame->Refresh();
-  }
-  dediratest::CzechTexts texts;
-  std::unique_ptr<TForm_Main> Form;
-};
-
-// What a display-only grid shows in one cell of the cell class the column has.
-template <class Cell = TTextEditCell>
-QString CellText(TCellGrid* Grid, int Row, int Column) {
-  Cell cell(Grid);
-  Grid->OnDataRead(Grid, Row, Column, &cell);
-  return cell.Data()->text();
-}
+using dediratest::CellText;
+using dediratest::Window;
 
 // --- Segments -------------------------------------------------------------------------------------
 
@@ -219,7 +177,7 @@ TEST(DediraDesktop, ThePagesOfTheLayersEditTheirSettings) {
   ASSERT_NE(frame, nullptr);
   QStringList pages;
   for (int i = 1; i < frame->PC_Nastaveni->count(); ++i) pages << frame->PC_Nastaveni->tabText(i);
-  EXPECT_EQ(pages, QString::fromUtf8("Rozhraní|Geometrie|Podloží|Voda|Podpory").split('|'));
+  EXPECT_EQ(pages, QString::fromUtf8("Rozhraní|Geometrie|Podloží|Voda|Podpory|Zatížení").split('|'));
   auto* geometry = frame->findChild<TSubForm_NastaveniDedira_Geometrie*>();
   ASSERT_NE(geometry, nullptr);
   geometry->LoadControls();

@@ -134,6 +134,21 @@ TEST(DediraBase, ModulusJumpIsEvaluatedOnBothSides) {
   EXPECT_NEAR(at5[1], 2 * 3.8812, 1e-4);
 }
 
+TEST(DediraBase, TheReportLeavesOutResultsThatAnEditMadeStale) {
+  Beam beam(10, 1, 0.4, 27000, 20, 0);
+  beam.Load(beam.Case(), TDediraPritizeni::kSila, 5, 100);
+  beam.Combination();
+  velt::report::IReportChildren& document = beam.doc;
+  velt::com::IUnknown* item = nullptr;
+  beam.doc.GetDediraFaze()->Compute();
+  ASSERT_EQ(document.GetItem(1, &item), velt::com::S_OK);
+  ASSERT_NE(item, nullptr);
+  item->Release();
+  beam.doc.LoadsChanged();
+  ASSERT_EQ(document.GetItem(1, &item), velt::com::S_OK);
+  EXPECT_EQ(item, nullptr);
+}
+
 TEST(DediraBase, ReportOutline) {
   Beam beam(10, 1, 0.4, 27000, 20, 0);
   using velt::report::IReportChildren;

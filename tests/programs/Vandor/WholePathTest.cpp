@@ -1,0 +1,277 @@
+// The beam program as a new user meets it: its driver shows the main window over a new task of
+// the default segment (10 m × 1.0 m × 0.3 m of concrete of 25 kN/m³); the user sets C2 to 0 and
+// 100 divisions in the subsoil mode, enters the self-weight case and a case of 100 kN at 5 m,
+// combines both and the self-weight alone, analyses, looks at the canvas, prints the text output
+// and saves the data file, reopens it and saves it again. The driver is compiled into this test
+// so that the test can reach the window it shows.
+
+#include "ProgramModule.h"
+// The module's own load hooks stay out of the test process: only its driver class is used.
+#undef VELT_PROGRAM_MODULE
+#define VELT_PROGRAM_MODULE(declare) [[maybe_unused]] static void (*const kDeclareModule)() = declare;
+#include "VandorModule.cpp"
+
+#include "DediraTestSupport.h"
+#include "DediraZ_Dlg_1Pritizeni.h"
+#include "DediraZ_Kombinace.h"
+#include "DediraZ_ReakcePodlFrame.h"
+#include "DediraZ_Vypocet.h"
+#include "DediraZ_ZatStavy.h"
+#include "DialogTestUtil.h"
+#include "KVApplication.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "ProfilDocs.h"
+#include "ProgramTestUtil.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+#include "ReportUi.h"
+#include "SubForm_Kombinace.h"
+#include "VGLGraph.h"
+#include "WholePathSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velt;
+using namespace velt::test;
+using namespace velt::dedira;
+
+// A beam on Winkler subsoil under its own weight only sinks evenly: w = q / (C1 b) with
+// q = γ b h = 25 · 1.0 · 0.3 = 7.5 kN/m and C1 b = 10 MN/m³ · 1 m = 10000 kN/m², 0.75 mm; the
+// extreme run takes the self-weight's coefficient 1.1: 0.825 mm.
+constexpr double kService = 7.5 / 10000 * 1000;
+constexpr double kExtreme = 1.1 * kService;
+
+class WholePath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velt-vandorpath-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
+    SetCommandLineArgs({"Vandor"});
+    ASSERT_TRUE(PublishApplicationObject());
+    VeltApplication()->SetLanguage("cs");
+    texts_ = std::make_unique<dediratest::CzechTexts>();
+    SetGraphicGallery(TGraphicGallery::LoadFromFile(std::string(VELT_BIN_DIR) + "/Volkar.gal"));
+  }
+  void TearDown() override {
+    SetGraphicGallery(nullptr);
+    texts_.reset();
+    UnpublishApplicationObject();
+    SetCommandLineArgs({});
+    unsetenv("VELT_REGISTRY_DIR");
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+  std::unique_ptr<dediratest::CzechTexts> texts_;
+};
+
+template <class Frame>
+Frame* ModeFrame(TForm_Main& Form, std::int32_t Mode) {
+  Form.ModeButtons[static_cast<std::size_t>(Mode)]->click();
+  QCoreApplication::processEvents();
+  return dynamic_cast<Frame*>(Form.CurrentFrame());
+}
+
+// The subsoil mode: both points of C2 edited to 0, 100 divisions.
+void SetTheSubsoil(TForm_Main& Form) {
+  auto* subsoil = ModeFrame<TSubForm_ReakcePodl>(Form, kModePodlozi);
+  ASSERT_NE(subsoil, nullptr);
+  subsoil->TC_Rady->setCurrentIndex(1);
+  ASSERT_EQ(subsoil->CurrentRow()->GetCount(), 2);
+  for (std::int32_t row = 0; row < 2; ++row) {
+    subsoil->FocusRow(row);
+    WhenShown([](QWidget* W) { return dynamic_cast<TDedira_Dlg_1_ReakcePodl*>(W) != nullptr; }, [](QWidget* W) {
+      auto* dialog = static_cast<TDedira_Dlg_1_ReakcePodl*>(W);
+      dialog->FE_Hodnota->SetValue(0.0);
+      dialog->BB_OK->click();
+    });
+    subsoil->BB_Editovat->click();
+  }
+  subsoil->IE_Deleni->SetValue(100);
+  subsoil->StoreSettings();
+  const TDediraReakcePodl& s = Form.GetDocument()->GetReakcePodl();
+  EXPECT_EQ(s.C2->GetY(1), 0.0);
+  EXPECT_EQ(s.C2->GetY(2), 0.0);
+  EXPECT_EQ(s.C1->GetY(1), 10.0);
+  EXPECT_EQ(s.Deleni, 100);
+}
+
+// The load-case mode: the first case is the self-weight; the second gets 100 kN at 5 m.
+void EnterTheLoads(TForm_Main& Form) {
+  auto* loads = ModeFrame<TSubForm_DediraZatStavy>(Form, kModeZatStavy);
+  ASSERT_NE(loads, nullptr);
+  loads->BB_ZatStav_Add->click();
+  loads->BB_ZatStav_Add->click();
+  ASSERT_EQ(loads->TC_ZatStavy->count(), 2);
+  bool seen = false;
+  WhenShown(Named("TDedira_Dlg_1_Pritizeni"), [&](QWidget* W) {
+    auto* dialog = static_cast<TDedira_Dlg_1_Pritizeni*>(W);
+    seen = true;
+    dialog->RB_Druh[0]->click();
+    dialog->TE_Nazev->setText(QStringLiteral("F"));
+    dialog->FE_x->SetValue(5.0);
+    dialog->FE_Vel1->SetValue(100.0);
+    dialog->BB_Pridej->click();
+    dialog->BB_Storno->click();
+  });
+  loads->BB_Pridat->click();
+  ASSERT_TRUE(seen);
+  const TDediraZatStavList& cases = Form.GetDocument()->GetZatStavy();
+  const TDediraZatStav& own = *cases.GetZatStav(cases.GetBaseIndex());
+  EXPECT_EQ(own.Druh, TDediraZatStav::kVlastniTiha);
+  ASSERT_EQ(own.GetZatizeni().GetCount(), 1);
+  EXPECT_DOUBLE_EQ(own.GetPritizeni(own.GetZatizeni().GetBaseIndex())->Hodnota1, 7.5);
+  const TDediraZatStav& force = *cases.GetZatStav(cases.GetBaseIndex() + 1);
+  ASSERT_EQ(force.GetZatizeni().GetCount(), 1);
+  EXPECT_EQ(force.GetPritizeni(force.GetZatizeni().GetBaseIndex())->Hodnota1, 100.0);
+}
+
+// The combination mode: both cases, then the self-weight alone, each service and extreme.
+void CombineThem(TForm_Main& Form) {
+  auto* frame = ModeFrame<TSubForm_DediraKombinace>(Form, kModeKombinace);
+  ASSERT_NE(frame, nullptr);
+  bool seen = false;
+  WhenShown(Named("TDlg_1Kombi"), [&](QWidget* W) {
+    auto* dialog = static_cast<TDlg_1Kombi*>(W);
+    seen = true;
+    ASSERT_EQ(dialog->Items.size(), 2u);
+    dialog->Items = {{true, 1.0}, {true, 1.0}};
+    dialog->BB_Pridej->click();
+    dialog->Items = {{true, 1.0}, {false, 1.0}};
+    dialog->BB_Pridej->click();
+    dialog->BB_Storno->click();
+  });
+  frame->List->BB_Pridat->click();
+  ASSERT_TRUE(seen);
+  const TFKombinaceList& list = Form.GetDocument()->GetKombinace();
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetKombinace(list.GetBaseIndex())->Name, "Kombinace 1");
+  EXPECT_EQ(list.GetKombinace(list.GetBaseIndex() + 1)->Name, "Kombinace 2");
+  EXPECT_EQ(frame->List->TE_InfoKombi->text(), QStringLiteral("1.00x[1]"));
+}
+
+// The largest deflection of the service or extreme run of the combination at Position (from 1).
+double Deflection(const TDediraBase& Doc, std::int32_t Position, bool Extreme) {
+  const std::string name = "kombinace čís." + std::to_string(Position) + " - ";
+  const TFKombinaceList& computed = Doc.GetSpocteneKombinace();
+  const TDediraVysledkyList& results = Doc.GetVysledky();
+  for (std::int32_t i = 0; i < computed.GetCount() && i < results.GetCount(); ++i) {
+    const TFKombinaceBase& k = *computed.GetKombinace(computed.GetBaseIndex() + i);
+    if (k.Name.rfind(name, 0) != 0 || k.BuildAsExtremal != Extreme) continue;
+    const TQLRadaBodu& w = *results.GetVysledky(results.GetBaseIndex() + i)->Vystupy->Deformace;
+    double largest = 0;
+    for (std::int32_t j = 1; j <= w.GetCount(); ++j) largest = std::max(largest, std::fabs(w.GetY(j)));
+    return largest;
+  }
+  ADD_FAILURE() << "no computed combination " << name;
+  return 0;
+}
+
+int Pixels(const QImage& Image, QRgb Colour) {
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF);
+  return n;
+}
+
+void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
+  Form.resize(1200, 800);
+  QCoreApplication::processEvents();
+  Form.GDESchema->SetGridShow(false);
+  // The new task's segment: 10 m of 1.0 × 0.3 m.
+  ASSERT_NE(ModeFrame<QWidget>(Form, kModeGeometrie), nullptr);
+  const TDediraUsek& segment = *Form.GetDocument()->GetUseky().GetUsek(Form.GetDocument()->GetUseky().GetBaseIndex());
+  EXPECT_EQ(segment.Delka, 10.0);
+  EXPECT_EQ(segment.B, 1.0);
+  EXPECT_DOUBLE_EQ(segment.H, 0.3);
+  EXPECT_EQ(segment.GetUnitWeight(), 25.0);
+  SetTheSubsoil(Form);
+  EnterTheLoads(Form);
+  CombineThem(Form);
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+
+  auto* analysis = ModeFrame<TSubForm_DediraVypocet>(Form, kModeVypocet);
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  ASSERT_NE(analysis, nullptr);
+  const TDediraBase& doc = *Form.GetDocument();
+  ASSERT_TRUE(doc.VypocetOK);
+  EXPECT_EQ(doc.GetVysledky().GetCount(), 4);
+  // Within the lumping error of 100 elements.
+  EXPECT_NEAR(Deflection(doc, 2, false), kService, 1e-3 * kService);
+  EXPECT_NEAR(Deflection(doc, 2, true), kExtreme, 1e-3 * kExtreme);
+  EXPECT_GT(Deflection(doc, 1, false), kService);
+
+  // The bands: the deflection in yellow, the moment in red.
+  ASSERT_EQ(Form.LayerVypocet->GetItemCount(), 1);
+  const QImage image = Canvas(*Form.GDESchema, *Form.SchemaView);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_wholepath.png"));
+  EXPECT_GT(Pixels(image, qRgb(255, 255, 0)), 100) << Pixels(image, qRgb(255, 255, 0));
+  EXPECT_GT(Pixels(image, qRgb(255, 0, 0)), 100) << Pixels(image, qRgb(255, 0, 0));
+
+  // The text output printed to a PDF and read back.
+  const QString pdf = QString::fromStdString((Dir / "vystup.pdf").string());
+  int pages = 0;
+  Form.OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  Form.TextovyTiskExecute();
+  ASSERT_GE(pages, 1);
+  const QString text = PdfText(pdf);
+  for (const char* expected : {"Kombinace 1", "Kombinace 2", "Maximální deformace", "Maximální ohybový moment"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+  // Saved, reopened, saved again to the same bytes.
+  const fs::path file = Dir / "nosnik.qno";
+  ASSERT_TRUE(Form.SaveToFile(file.string()));
+  const std::string saved = ReadAll(file);
+  Form.SetDocument(std::make_unique<TDediraBase>());
+  ASSERT_TRUE(Form.LoadFromFile(file.string()));
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  EXPECT_EQ(Form.GetDocument()->GetKombinace().GetCount(), 2);
+  EXPECT_EQ(Form.GetDocument()->GetZatStavy().GetCount(), 2);
+  const fs::path again = Dir / "znovu.qno";
+  ASSERT_TRUE(Form.SaveToFile(again.string()));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    fs::copy_file(file, fs::path(keep) / "nosnik.qno", fs::copy_options::overwrite_existing);
+    fs::copy_file(again, fs::path(keep) / "znovu.qno", fs::copy_options::overwrite_existing);
+  }
+  EXPECT_TRUE(ReadAll(again) == saved) << "the file changed on its way back";
+  Ran = true;
+}
+
+TEST_F(WholePath, ABeamIsLoadedCombinedAnalysedShownPrintedSavedAndReopenedThroughTheDriver) {
+  MessageLog log;
+  com::ComPtr<TVeltDedira4> driver(new TVeltDedira4);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  auto task = std::make_unique<TDediraBase>();
+  task->SetModified(false);
+  com::ComPtr<com::IStream> stream = TaskStream(*task);
+  bool ran = false;
+  WhenShown(Named("Form_Main"), [&](QWidget* W) {
+    UseTheWindow(*static_cast<TForm_Main*>(W), dir_, log, ran);
+    Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  ASSERT_TRUE(ran);
+}
+
+}  // namespace
