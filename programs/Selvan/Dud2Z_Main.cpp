@@ -8,6 +8,7 @@
 #include "Dud2Z_Vypocet.h"
 #include "Dud2_Base.h"
 #include "Dud2_Import.h"
+#include "Dud2_ToStab.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "GDETools.h"
@@ -731,6 +732,7 @@ bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze &
 
 void TForm_Main::VnejsiStabilitaClick() {
   if (!FDocument) return;
+  stab::RunSlopeStability(*FDocument, this, BuildDud2StabTask, 1);
   GDESchema->Refresh();
 }
 
