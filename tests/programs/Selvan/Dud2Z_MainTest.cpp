@@ -3,6 +3,9 @@
 // dialog, the result layers' colours and drawings, the drawing-settings pages of the results and
 // the ".qp2" data file with its fourteen settings chunks.
 
+// Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "Dud2ConvertedFile.h"
+#include "../../support/ScopedRegistryDir.h"
 #include "SelvanTestSupport.h"
 
 #include "Dud2Z_Dlg_1Iterace.h"
@@ -20,6 +23,7 @@
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QL_Kotvy.h"
 #include "RCEdits.h"
+#include "Registry.h"
 #include "RichEdit98X.h"
 #include "VGLViewD.h"
 #include "WRStream.h"
@@ -35,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -467,6 +472,68 @@ TEST(Dud2DataFile, ASaveHoldsFourteenChunksWithTheMainResultColoursTwice) {
   ASSERT_TRUE(w.Form->SaveToFile(again));
   EXPECT_EQ(ReadFile(again), file);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// --- Old data -------------------------------------------------------------------------------------
+
+// With a stand-in converter (it copies a hand-made converted file where its input says) the old
+// stages become a new document named after the old file with ".qp2"; a count the entry cannot
+// hold is refused without a crash and the open document stays; no temporary file is left.
+TEST(Dud2DataFile, OldDataComeThroughTheConverterIntoANewDocument) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  velt::test::TScopedRegistryDir registry(root / "registry");
+  const fs::path tmp = root / "tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const fs::path folder = root / "konvertory";
+  fs::create_directories(folder);
+  {
+    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+    reg.WriteString("QeloConvertPath", folder.string() + "/");
+  }
+  MessageLog log;
+  {
+    Window w;
+    const fs::path old = root / "jama.qe8";
+    std::ofstream(old) << "old";
+    auto convert = [&](const Bytes& Stages, const char* Name) {
+      const std::string converted =
+          selvantest::File(selvantest::WallEntry({{0.5, 0.0104, 10, 1, 11.3, 27}}), selvantest::SettingsEntry(30, false),
+                           Stages)
+              .write(root / Name);
+      const fs::path script = folder / "SelvanDos";
+      std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
+                            << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
+      fs::permissions(script, fs::perms::owner_all);
+    };
+    selvantest::OldStage first, second;
+    first.Anchors = {{1.5, 100}};
+    second.Depth = 5;
+    second.Anchors = {{1.5, 100}};
+    convert(selvantest::StagesEntry({first, second}), "prevedeny.dat");
+    w.Form->OpenAnyFile(old.string());
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts[0];
+    EXPECT_EQ(w.Form->GetFileName(), (root / "jama.qp2").string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+    EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+    EXPECT_EQ(w.Form->StageButtons().size(), 2u);
+    EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().GetItem(1)->Jiny_E, 27000);
+    EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
+
+    TDud2Base* before = w.Form->GetDocument();
+    selvantest::OldStage damaged;
+    damaged.AnchorCount = 1000000;
+    convert(selvantest::StagesEntry({damaged}), "vadny.dat");
+    w.Form->OpenAnyFile(old.string());
+    EXPECT_EQ(w.Form->GetDocument(), before);
+    EXPECT_EQ(log.Texts.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+    w.Doc().SetModified(false);
+  }
+  unsetenv("TMPDIR");
 }
 
 }  // namespace
