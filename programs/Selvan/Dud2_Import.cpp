@@ -4,6 +4,8 @@
 #include "QL_Import.h"
 #include "QL_Kotvy.h"
 #include "QL_Pritizeni.h"
+#include "QL_Units.h"
+#include "TL_Voda.h"
 #include "TL_Import.h"
 #include "WDataFil.h"
 
@@ -27,6 +29,17 @@ constexpr std::int32_t kPairBytes = 2 * kReal;
 // The least a stage takes: its fixed fields, the water record and seventeen empty rows.
 constexpr std::int32_t kStageBytes = kReal + 5 * 4 + (4 + 3 * kReal) + 1 + 2 * 4 + 1 + 15 * 4 + 1 + 6 * kReal + 5;
 
+// A real of the old data that the document can keep: a length within the model's bounds, any
+// other value within those of a pressure; another is a damaged file.
+double Length(double Value) {
+  if (!velt::LengthWithinLimit(Value)) throw EReadError("Dud2_Import: a length of " + std::to_string(Value));
+  return Value;
+}
+double Value(double V) {
+  if (!velt::PressureWithinLimit(V)) throw EReadError("Dud2_Import: a value of " + std::to_string(V));
+  return V;
+}
+
 // A point row: an int32 k and its pairs, k of them (Counted) or k + 1; each pair is put in with
 // the row's checks, a second point at one depth making a step; of two last points at one depth
 // the one that adds nothing goes.
@@ -44,8 +57,8 @@ void ReadRow(TDataStream& Stream, TQLRadaBodu& Row, bool Counted) {
     count = k + 1;
   }
   for (std::int32_t i = 0; i < count; ++i) {
-    const double x = Stream.ReadReal();
-    const double y = Stream.ReadReal();
+    const double x = Length(Stream.ReadReal());
+    const double y = Value(Stream.ReadReal());
     std::string message;
     std::int32_t index = -1, error = 0;
     Row.InsertPoint(velt::TXYPt{x, y}, 0, message, index, error);
@@ -77,18 +90,18 @@ void ReadDud2WallBlock(TReaderDataFile& File, TDud2Base& Document) {
   const std::int32_t n = s.ReadCount(kSectionBytes);
   if (n > 0) wall.Clear();
   for (std::int32_t i = 0; i < n; ++i) {
-    auto* u = new TDud2_GeometrieUsek;
+    auto u = std::make_unique<TDud2_GeometrieUsek>();
     u->TypSteny = TDud2_GeometrieUsek::kVlastni;
-    u->Jiny_A = s.ReadReal();
-    u->Jiny_I = s.ReadReal();
-    u->DelkaUseku = s.ReadReal();
-    u->Jiny_b1 = s.ReadReal();
-    u->Jiny_G = s.ReadReal() * 1000;
-    u->Jiny_E = s.ReadReal() * 1000;
+    u->Jiny_A = Value(s.ReadReal());
+    u->Jiny_I = Value(s.ReadReal());
+    u->DelkaUseku = Length(s.ReadReal());
+    u->Jiny_b1 = Length(s.ReadReal());
+    u->Jiny_G = Value(s.ReadReal() * 1000);
+    u->Jiny_E = Value(s.ReadReal() * 1000);
     s.ReadReal();
     s.ReadReal();
     u->KoefRedukce = 1.0;
-    wall.Add(u);
+    wall.Add(u.release());
   }
   Document.InvalidateResults();
 }
@@ -119,7 +132,7 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
     TQLPritizeniList& surcharges = stage->GetPritizeni();
     for (std::int32_t k = surcharges.GetLastIndex(); k >= surcharges.GetBaseIndex(); --k) stage->DeletePritizeni(k);
 
-    double depth = s.ReadReal();
+    double depth = Length(s.ReadReal());
     if (std::fabs(depth) <= 1e-6) depth = 0.1;
     stage->GetHloubeni().HloubkaJamy = depth;
     stage->NotifyChanged();
@@ -128,7 +141,19 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
     const std::int32_t nSurcharges = s.ReadCount(kSurchargeBytes);
     s.ReadInt32();
     s.ReadInt32();
-    ReadOldWater(s, stage->GetVoda());
+    // The water goes in only as the document could keep it: a copy takes the record and must
+    // survive its own stream.
+    {
+      std::unique_ptr<TVeltObject> copy = stage->GetVoda().Clone(0);
+      auto& water = static_cast<TTLVoda&>(*copy);
+      ReadOldWater(s, water);
+      (void)water.Clone(0);
+      TTLVoda& own = stage->GetVoda();
+      own.Typ = water.Typ;
+      own.HladinaZa = water.HladinaZa;
+      own.HladinaPred = water.HladinaPred;
+      own.Gradient = water.Gradient;
+    }
     stage->ActivateAndInvalidate();
     for (std::int32_t k = 1; k <= nSurcharges; ++k) {
       auto surcharge = std::make_unique<TQLPritizeni>();
@@ -141,7 +166,8 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
     std::vector<std::unique_ptr<TQLKotva>> anchors;
     for (std::int32_t k = 0; k < nAnchors; ++k) {
       double r[14];
-      for (double& v : r) v = s.ReadReal();
+      for (double& v : r) v = Value(s.ReadReal());
+      for (int k : {0, 6, 8}) Length(r[k]);
       s.ReadInt32();
       s.ReadInt32();
       s.ReadByte();
@@ -149,7 +175,7 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
       auto a = std::make_unique<TQLKotva>();
       a->Pocatek = {0.0, r[0]};
       a->Sila = r[1];
-      a->Modul = r[4] * 1000;
+      a->Modul = Value(r[4] * 1000);
       a->Prumer = std::sqrt(std::max(0.0, 4 * r[5] / std::numbers::pi));
       a->Delka = r[6];
       a->Sklon = r[7];
@@ -165,10 +191,10 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
       auto p = std::make_unique<TDud2_Podpora>();
       p->VynucenaDeformace = s.ReadByte() != 0;
       s.ReadByte();
-      p->Hloubka = s.ReadReal();
-      p->Deformace = s.ReadReal();
-      p->Sila = s.ReadReal();
-      p->Vzdalenost = s.ReadReal();
+      p->Hloubka = Length(s.ReadReal());
+      p->Deformace = Value(s.ReadReal());
+      p->Sila = Value(s.ReadReal());
+      p->Vzdalenost = Length(s.ReadReal());
       s.ReadReal();
       supports.push_back(std::move(p));
     }

@@ -1,6 +1,9 @@
 // Converted older sheeting-check data, from hand-made entries: the wall's own-value sections with
 // E and G in GPa, the settings, stages with their excavation, anchors matched by depth across
 // stages, supports, and counts the entries cannot hold.
+#include "../../../tools/fuzz/SheetingImportFuzz.h"
+#include "FuzzCorpusReplay.h"
+#include "QL_Import_Supp.h"
 #include "SelvanTestSupport.h"
 
 #include "Dud2ConvertedFile.h"
@@ -8,6 +11,9 @@
 #include "QL_Kotvy.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 namespace {
@@ -107,6 +113,66 @@ TEST(Dud2Import, ACountBeyondTheEntryIsRefused) {
   Bytes stages;
   stages.i32(100000).i32(0);
   EXPECT_ANY_THROW(Import(File(WallEntry({}), SettingsEntry(30, false), stages)));
+}
+
+// One input of the import fuzzer: the lengths of entries 42 and 43, then the three entries.
+Bytes FuzzInput(const Bytes& Wall, const Bytes& Settings, const Bytes& Stages) {
+  Bytes b;
+  b.i16(static_cast<std::int16_t>(Wall.data.size())).i16(static_cast<std::int16_t>(Settings.data.size()));
+  return b.append(Wall).append(Settings).append(Stages);
+}
+
+// The fuzzer's file holds the three entries as a converted file does; its seeds (a two-stage job,
+// counts beyond their entries) replay whole and cut in half. Run with VELT_WRITE_FUZZ_SEEDS set to
+// write them again.
+TEST(Dud2ImportFuzz, TheFuzzersFileHoldsTheBlocksAndEverySeedImports) {
+  namespace fs = std::filesystem;
+  CzechTexts texts;
+  OldStage first, second, many;
+  first.Anchors = {{1.5, 100}};
+  first.Supports = {{0.5}};
+  second.Depth = 5;
+  second.Anchors = {{1.5, 100}};
+  many.AnchorCount = 0x7FFFFFFF;
+  const Bytes wall = WallEntry({{0.5, 0.0104, 10, 1, 11.3, 27}}), settings = SettingsEntry(40, true);
+  Bytes stages;
+  stages.i32(1000000).i32(0);
+  const std::vector<std::pair<std::string, Bytes>> seeds{
+      {"two-stages.bin", FuzzInput(wall, settings, StagesEntry({first, second}))},
+      {"anchor-count.bin", FuzzInput(wall, settings, StagesEntry({many}))},
+      {"stage-count.bin", FuzzInput(wall, settings, stages)},
+      {"section-count.bin", FuzzInput(WallEntry({}, 0x7FFFFFFF), settings, StagesEntry({first}))}};
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz-import";
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    fs::create_directories(dir);
+    for (const auto& [name, b] : seeds)
+      std::ofstream(dir / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(b.data.data()), static_cast<std::streamsize>(b.data.size()));
+  }
+  for (const auto& [name, b] : seeds) {
+    std::ifstream in(dir / name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    const std::vector<std::uint8_t> stored{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(stored, b.data) << name;
+  }
+  // The first seed's file imports as the hand-made converted file does.
+  const std::vector<std::uint8_t> file =
+      velt::fuzz::sheetingimport::ConvertedFile(seeds[0].second.data.data(), seeds[0].second.data.size());
+  convtest::TempDir tmp("dud2importfuzz");
+  std::ofstream(tmp / "f.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  std::int16_t version = 0;
+  auto reader = TReaderDataFile::Open(tmp / "f.dat", version, kConvertedFileId);
+  ASSERT_TRUE(reader);
+  TDud2Base doc;
+  ReadDud2WallBlock(*reader, doc);
+  ReadDud2SettingsBlock(*reader, doc);
+  ReadDud2StagesBlock(*reader, doc);
+  EXPECT_EQ(doc.GetFazeList().GetCount(), 2);
+  EXPECT_DOUBLE_EQ(doc.GetGeometrie().GetItem(1)->Jiny_G, 11300);
+  EXPECT_EQ(doc.GetNastaveni().PocetDeleni, 40);
+  reader->Close();
+  EXPECT_GE(fuzzcorpus::Replay(dir, velt::fuzz::sheetingimport::OneInput), 4);
 }
 
 }  // namespace
