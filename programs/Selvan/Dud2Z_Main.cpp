@@ -253,10 +253,10 @@ void TForm_Main::SetDocument(std::unique_ptr<TDud2Base> Document) {
   if (!doc) return;
   doc->OnStagesInvalidated = [this] { UpdateStageButtons(); };
   DocumentModifiedChanged();
-  // The stage buttons first: the profile mode is the first stage's.
-  doc->AktFaze = doc->GetDud2Faze(doc->GetDud2FazeList().GetBaseIndex());
+  // The profile mode first, then the stage buttons: a job opened in a later stage goes on to the
+  // excavation, the first mode of that stage.
+  ModeClick(kModeProfil);
   RebuildStages();
-  ModeButtons[kModeProfil]->click();
 }
 
 void TForm_Main::BindLayers(TDud2Base* Document) {

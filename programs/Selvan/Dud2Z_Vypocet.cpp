@@ -340,9 +340,8 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   World->SetTextHeight(TUnitsValue{static_cast<double>(v.VelikostPopisu), unMM});
 
   if (Item == 1) {
-    const TXYRect c1 = column(0);
-    // Depth 0 to L of the column, where the scheme stands.
-    const TXYRect scheme{c1.X1, 0, c1.X2, L};
+    // The column from depth 0 at its top edge to L at its bottom edge.
+    const TXYRect scheme = column(0);
     if (Zobrazit || v.Stav == TDud2_Vypocet::kIterace) {
       if (page == kStrankaKhZirer) {
         DrawCaption(*World, scheme, S.BarvaPopisyKh, S.BarvaNadpisKh, "Modul reakce podloží", length, "");
@@ -363,17 +362,17 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
         const double mid = (scheme.X1 + scheme.X2) / 2;
         World->SetTextFont(LabelFont(v.VelikostPopisu));
         if (largest > 0) {
-          DrawKhRows(*World, TXYRect{scheme.X1, 0, mid, L}, front, colours, base, (flags | pfMirrored) & ~pfCentred,
-                     std::max(scale, 1));
-          DrawKhRows(*World, TXYRect{mid, 0, scheme.X2, L}, back, colours, base, flags & ~(pfMirrored | pfCentred),
-                     std::max(scale, 1));
+          DrawKhRows(*World, TXYRect{scheme.X1, scheme.Y1, mid, scheme.Y2}, front, colours, base,
+                     (flags | pfMirrored) & ~pfCentred, std::max(scale, 1));
+          DrawKhRows(*World, TXYRect{mid, scheme.Y1, scheme.X2, scheme.Y2}, back, colours, base,
+                     flags & ~(pfMirrored | pfCentred), std::max(scale, 1));
         }
       } else {
         DrawCaption(*World, scheme, S.BarvaPopisyKonstrukce, S.BarvaNadpisKonstrukce, "Geometrie konstrukce", length,
                     "");
         World->SetPenWidth(NormalPen(*World));
-        DrawScaleBar(*World, TXYPt{(scheme.X1 + scheme.X2) / 2, L}, true, true, 21, 0, S.BarvaMeritkoKonstrukce,
-                     UnitOf(kLength), false, c, c);
+        DrawScaleBar(*World, TXYPt{(scheme.X1 + scheme.X2) / 2, scheme.Y2}, true, true, 21, 0,
+                     S.BarvaMeritkoKonstrukce, UnitOf(kLength), false, L * std::fabs(c) / std::fabs(scheme.Y2 - scheme.Y1), c);
       }
     }
     DrawScheme(*World, scheme, *Document, S, true);
@@ -381,8 +380,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   }
   TQLRadaBodu* row = Item == 2 ? Rada1.get() : Rada2.get();
   if (!row) return;
-  const TXYRect ck = column(Item - 1);
-  const TXYRect rect{ck.X1, 0, ck.X2, L};
+  const TXYRect rect = column(Item - 1);
   const TVystupy_MKP& r = *v.VysledkyMKP;
   std::string title, second;
   TQuantity quantity = kMoment;
@@ -435,7 +433,8 @@ void TLayer_Vypocet_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   const TXYRect shown = World->GetWorldRect(), whole = World->GetDrawWorldRect();
   const double D = std::fabs(whole.X2 - whole.X1), W = std::fabs(shown.X2 - shown.X1);
   const double g = (D - W) * 0.5, left = std::min(shown.X1, shown.X2);
-  const TXYRect column{left, 0, left + (W - g), L};
+  const TXYRect column{left, shown.Y1, left + (W - g), shown.Y2};
+  const double ys = (column.Y2 - column.Y1) / L;
   const double width = column.X2 - column.X1, middle = (column.X1 + column.X2) / 2;
   World->SetTextHeight(TUnitsValue{static_cast<double>(v.VelikostPopisu), unMM});
   DrawScheme(*World, column, *Document, S, false);
@@ -446,7 +445,7 @@ void TLayer_Vypocet_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   const double p = RoundUpToScaleStep(range), s = 2.6 * p;
   if (s > 1e-5) {
     const double xs = width / s;
-    auto at = [&](const TBodRady& P) { return TXYPt{middle + P.Y * xs, P.X}; };
+    auto at = [&](const TBodRady& P) { return TXYPt{middle + P.Y * xs, column.Y1 + P.X * ys}; };
     auto polyline = [&](const TQLRadaBodu& Row) {
       for (std::int32_t k = 1; k < Row.GetCount(); ++k)
         World->LineXY(dfPen, at(Row.GetPoint(k)), at(Row.GetPoint(k + 1)), true);
@@ -475,7 +474,8 @@ void TLayer_Vypocet_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXY
     pattern.Attr = kept;
     World->SetPenStyle(psSolid);
     World->SetPenWidth(NormalPen(*World));
-    DrawScaleBar(*World, TXYPt{middle, L}, true, true, 21, 0, S.BarvaMeritkoZirer, UnitOf(kPressure), false, s, width);
+    DrawScaleBar(*World, TXYPt{middle, column.Y2}, true, true, 21, 0, S.BarvaMeritkoZirer, UnitOf(kPressure), false, s,
+                 width);
   }
 
   // The deformation in the middle third of the column, with the offsets carried over.
@@ -483,7 +483,7 @@ void TLayer_Vypocet_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   const double d = RoundUpToScaleStep(MaxAbs(&deformation)), span = 2 * d;
   if (span > 1e-5) {
     const double third = width / 3, xs = third / span;
-    auto at = [&](const TBodRady& P) { return TXYPt{middle + P.Y * xs, P.X}; };
+    auto at = [&](const TBodRady& P) { return TXYPt{middle + P.Y * xs, column.Y1 + P.X * ys}; };
     World->SetPenStyle(psSolid);
     World->SetPenWidth(TUnitsValue{bold ? 0.8 : 0.4, unMM});
     World->SetPenColor(S.BarvaDeformace);
@@ -495,8 +495,8 @@ void TLayer_Vypocet_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXY
     for (std::int32_t k = 1; k < v.PosunZa->GetCount(); ++k)
       World->LineXY(dfPen, at(v.PosunZa->GetPoint(k)), at(v.PosunZa->GetPoint(k + 1)), true);
     World->SetPenStyle(psSolid);
-    DrawScaleBar(*World, TXYPt{middle, L}, true, true, 21, 0, S.BarvaMeritkoZirer, UnitOf(kDeformation), false, span,
-                 third);
+    DrawScaleBar(*World, TXYPt{middle, column.Y2}, true, true, 21, 0, S.BarvaMeritkoZirer, UnitOf(kDeformation), false,
+                 span, third);
   }
   DrawCaption(*World, column, S.BarvaPopisyZirer, S.BarvaNadpisZirer, "Zemní zirer + deformace", "", "");
 }
