@@ -44,6 +44,19 @@
 #include <string>
 #include <vector>
 
+// A sheeting-check document that reads one real through the reader of the current file
+// generation, where the document's first real would stand.
+class TDud2RealsProbe : public TDud2Base {
+  VELT_CLASS(TDud2RealsProbe)
+  void Load(TStream& Stream, std::int32_t) override {
+    ReadWhileDoubles = RealsAreDoubles;
+    Value = ReadReal(Stream);
+  }
+  bool ReadWhileDoubles = true;
+  double Value = 0;
+};
+VELT_DEFINE_CLASS(TDud2RealsProbe, TDud2Base)
+
 namespace {
 
 using namespace velt;
@@ -472,6 +485,40 @@ TEST(Dud2DataFile, ASaveHoldsFourteenChunksWithTheMainResultColoursTwice) {
   ASSERT_TRUE(w.Form->SaveToFile(again));
   EXPECT_EQ(ReadFile(again), file);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// A file of header version 0 stores its reals as 10-byte extended values: the document reads them
+// so, and the readers' switch is back afterwards; version 2 is refused.
+TEST(Dud2DataFile, AVersionZeroFileReadsItsRealsAsExtendedValues) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  RegisterPersistentClasses({TDud2RealsProbe::StaticClass()});
+  const std::string file = dir.filePath(QStringLiteral("stary.qp2")).toStdString();
+  for (std::int32_t version : {0, 2}) {
+    SaveDataFile(file, {kDud2FileKind, version, "Selvan"}, [&](TStream& S) {
+      WriteString(S, "TDud2RealsProbe");
+      Bytes real;
+      convtest::ext(real, 2.5);
+      S.WriteBuffer(real.data.data(), 10);
+      WriteInteger(S, 0);
+    });
+    if (version == 0) {
+      ASSERT_TRUE(w.Form->LoadFromFile(file)) << log.Texts.front();
+      auto* probe = dynamic_cast<TDud2RealsProbe*>(w.Form->GetDocument());
+      ASSERT_NE(probe, nullptr);
+      EXPECT_FALSE(probe->ReadWhileDoubles);
+      EXPECT_EQ(probe->Value, 2.5);
+      EXPECT_TRUE(RealsAreDoubles);
+    } else {
+      TDud2Base* before = w.Form->GetDocument();
+      EXPECT_FALSE(w.Form->LoadFromFile(file));
+      EXPECT_EQ(w.Form->GetDocument(), before);
+      ASSERT_EQ(log.Texts.size(), 1u);
+      EXPECT_EQ(log.Texts[0].rfind("Data novější verze programu", 0), 0u) << log.Texts[0];
+    }
+  }
+  w.Form->SetDocument(std::make_unique<TDud2Base>());
 }
 
 // --- Old data -------------------------------------------------------------------------------------
