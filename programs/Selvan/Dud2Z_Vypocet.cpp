@@ -993,7 +993,19 @@ const TColourTable<TSubForm_NastaveniDud2_VnitrSily>& VnitrSilyTable() {
 
 }  // namespace
 
-TSubForm_NastaveniDud2_Kh_Zirer::TSubForm_NastaveniDud2_Kh_Zirer(QWidget* Parent) : QWidget(Parent) {
+void TSubForm_NastaveniDud2_Vysledky::Setup(TLayer_Vypocet* First, TLayer_Vypocet_Vystup* Second, TQLBase* ADocument) {
+  Layer1 = First;
+  Layer2 = Second;
+  Document = ADocument;
+  LoadControls();
+}
+
+void TSubForm_NastaveniDud2_Vysledky::paintEvent(QPaintEvent* Event) {
+  LoadControls();
+  QWidget::paintEvent(Event);
+}
+
+TSubForm_NastaveniDud2_Kh_Zirer::TSubForm_NastaveniDud2_Kh_Zirer(QWidget* Parent) : TSubForm_NastaveniDud2_Vysledky(Parent) {
   setObjectName(QStringLiteral("TSubForm_NastaveniDud2_Kh_Zirer"));
   auto* layout = new QHBoxLayout(this);
   auto group = [&](const char* Caption) {
@@ -1032,21 +1044,10 @@ TSubForm_NastaveniDud2_Kh_Zirer::TSubForm_NastaveniDud2_Kh_Zirer(QWidget* Parent
   KhZirerTable().Connect(*this);
 }
 
-void TSubForm_NastaveniDud2_Kh_Zirer::Setup(TLayer_Vypocet* First, TLayer_Vypocet_Vystup* Second, TQLBase* ADocument) {
-  Layer1 = First;
-  Layer2 = Second;
-  Document = ADocument;
-  LoadControls();
-}
-
 void TSubForm_NastaveniDud2_Kh_Zirer::LoadControls() { KhZirerTable().Load(*this); }
 
-void TSubForm_NastaveniDud2_Kh_Zirer::paintEvent(QPaintEvent* Event) {
-  LoadControls();
-  QWidget::paintEvent(Event);
-}
 
-TSubForm_NastaveniDud2_VnitrSily::TSubForm_NastaveniDud2_VnitrSily(QWidget* Parent) : QWidget(Parent) {
+TSubForm_NastaveniDud2_VnitrSily::TSubForm_NastaveniDud2_VnitrSily(QWidget* Parent) : TSubForm_NastaveniDud2_Vysledky(Parent) {
   setObjectName(QStringLiteral("TSubForm_NastaveniDud2_VnitrSily"));
   auto* layout = new QHBoxLayout(this);
   auto* scheme = new QGroupBox(Q("Schéma konstrukce"), this);
@@ -1073,17 +1074,5 @@ TSubForm_NastaveniDud2_VnitrSily::TSubForm_NastaveniDud2_VnitrSily(QWidget* Pare
   VnitrSilyTable().Connect(*this);
 }
 
-void TSubForm_NastaveniDud2_VnitrSily::Setup(TLayer_Vypocet* First, TLayer_Vypocet_Vystup* Second,
-                                             TQLBase* ADocument) {
-  Layer1 = First;
-  Layer2 = Second;
-  Document = ADocument;
-  LoadControls();
-}
-
 void TSubForm_NastaveniDud2_VnitrSily::LoadControls() { VnitrSilyTable().Load(*this); }
 
-void TSubForm_NastaveniDud2_VnitrSily::paintEvent(QPaintEvent* Event) {
-  LoadControls();
-  QWidget::paintEvent(Event);
-}

@@ -168,46 +168,48 @@ class TSubForm_Vypocet : public QWidget, public TQelFrame {
   TXYRect world_{};
 };
 
-// The page "Kh + Zirer" of the drawing settings: the scheme colours (read from the main view's
-// layer, written into both but the supports), the subgrade modulus (main view's layer) and the
-// limiting pressures (result view's layer).
-class TSubForm_NastaveniDud2_Kh_Zirer : public QWidget {
-  Q_OBJECT
+// What the two result pages of the drawing settings share: the links to the main view's and the
+// result view's layers and the document, and the buttons loaded from the colours on every paint.
+class TSubForm_NastaveniDud2_Vysledky : public QWidget {
  public:
-  explicit TSubForm_NastaveniDud2_Kh_Zirer(QWidget* Parent = nullptr);
+  using QWidget::QWidget;
   void Setup(TLayer_Vypocet* First, TLayer_Vypocet_Vystup* Second, TQLBase* ADocument);
-  void LoadControls();
+  virtual void LoadControls() = 0;
 
   TLayer_Vypocet* Layer1 = nullptr;
   TLayer_Vypocet_Vystup* Layer2 = nullptr;
   TQLBase* Document = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+};
+
+// The page "Kh + Zirer" of the drawing settings: the scheme colours (read from the main view's
+// layer, written into both but the supports), the subgrade modulus (main view's layer) and the
+// limiting pressures (result view's layer).
+class TSubForm_NastaveniDud2_Kh_Zirer : public TSubForm_NastaveniDud2_Vysledky {
+  Q_OBJECT
+ public:
+  explicit TSubForm_NastaveniDud2_Kh_Zirer(QWidget* Parent = nullptr);
+  void LoadControls() override;
+
   QPushButton *BB_BarvaKonstrukce, *BB_BarvaRiruz, *BB_BarvaVoda, *BB_BarvaRozhrani, *BB_BarvaKotvy, *BB_BarvaPodpory,
       *BB_BarvaNavazka;
   QPushButton *BB_BarvaKh, *BB_BarvaKo, *BB_BarvaKn, *BB_BarvaPopisyKh, *BB_BarvaNadpisKh, *BB_BarvaVyplnKh,
       *BB_BarvaMeritkoKh;
   QPushButton *BB_BarvaAktivni, *BB_BarvaPasivni, *BB_BarvaKlidovy, *BB_BArvaDeformace, *BB_BarvaPopisyZirer,
       *BB_BarvaNadpisZirer, *BB_BarvaMeritkoZirer, *BB_BarvaTlak;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
 };
 
 // The page "Vnitř. síly + Def.": the scheme colours and those of the internal-force courses.
-class TSubForm_NastaveniDud2_VnitrSily : public QWidget {
+class TSubForm_NastaveniDud2_VnitrSily : public TSubForm_NastaveniDud2_Vysledky {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniDud2_VnitrSily(QWidget* Parent = nullptr);
-  void Setup(TLayer_Vypocet* First, TLayer_Vypocet_Vystup* Second, TQLBase* ADocument);
-  void LoadControls();
+  void LoadControls() override;
 
-  TLayer_Vypocet* Layer1 = nullptr;
-  TLayer_Vypocet_Vystup* Layer2 = nullptr;
-  TQLBase* Document = nullptr;
   QPushButton *BB_BarvaKonstrukce, *BB_BarvaRiruz, *BB_BarvaVoda, *BB_BarvaRozhrani, *BB_BarvaKotvy,
       *BB_BarvaMeritkoKonstrukce, *BB_BarvaNavazka;
   QPushButton *BB_BarvaVnitrniSily, *BB_BarvaPopisyVnitrniSily, *BB_BarvaNadpisVnitrniSily, *BB_BarvaVyplnVnitrniSily,
       *BB_BarvaOsaVnitrniSily, *BB_BarvaMeritkoVnitrniSily;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
 };

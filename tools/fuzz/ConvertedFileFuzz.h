@@ -3,9 +3,20 @@
 // 334-byte header, the entries one after another at their offsets, then the table of sized items
 // (slot count, offsets, 1025 mode bytes), every entry in mode 0.
 
+#include "WDataFil.h"
+
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <span>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -50,6 +61,35 @@ inline std::vector<std::uint8_t> ConvertedFileOf(const std::vector<TFuzzEntry>& 
   i32(1025);
   b.resize(b.size() + 1025, 0);
   return b;
+}
+
+// Writes File into a file of its own in the temporary folder named after Tag and hands its reader
+// to Use; the file goes afterwards. Aborts when the good file around the entries does not open,
+// or when Use leaves an entry open.
+inline void WithConvertedFile(const std::vector<std::uint8_t>& File, const char* Tag,
+                              const std::function<void(TReaderDataFile& Reader)>& Use) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / (std::string(Tag) + "-" + std::to_string(::getpid()) + ".dat");
+  struct TRemove {
+    const std::filesystem::path& Path;
+    ~TRemove() {
+      std::error_code ec;
+      std::filesystem::remove(Path, ec);
+    }
+  } remove{path};
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(File.data()), static_cast<std::streamsize>(File.size()));
+  std::int16_t version = 0;
+  std::unique_ptr<TReaderDataFile> reader;
+  try {
+    reader = TReaderDataFile::Open(path, version, static_cast<std::int32_t>(0xFEFA0035u));
+  } catch (const std::exception&) {
+    std::abort();
+  }
+  if (!reader) std::abort();
+  Use(*reader);
+  if (reader->EntryOpen()) std::abort();
+  reader->Close();
 }
 
 }  // namespace velt::fuzz

@@ -31,36 +31,16 @@ inline std::vector<std::uint8_t> ConvertedFile(const std::uint8_t* Entry, std::s
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("velt-zar1import-fuzz-" + std::to_string(::getpid()) + ".dat");
-  struct TRemove {
-    const std::filesystem::path& Path;
-    ~TRemove() {
-      std::error_code ec;
-      std::filesystem::remove(Path, ec);
-    }
-  } remove{path};
-  const std::vector<std::uint8_t> file = ConvertedFile(Data, Size);
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  std::int16_t version = 0;
-  std::unique_ptr<TReaderDataFile> reader;
-  try {
-    reader = TReaderDataFile::Open(path, version, static_cast<std::int32_t>(0xFEFA0035u));
-  } catch (const std::exception&) {
-    std::abort();  // the file around the entry is always a good one
-  }
-  if (!reader) std::abort();
   // A report language, as a running program has one.
   SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
   std::unique_ptr<TVeltObject> document = std::make_unique<TZar1Base>();
-  try {
-    ImportZar1Data(*reader, static_cast<TZar1Base&>(*document));
-  } catch (const std::exception&) {
-    // A damaged entry is a read error the window shows.
-  }
-  if (reader->EntryOpen()) std::abort();
-  reader->Close();
+  WithConvertedFile(ConvertedFile(Data, Size), "velt-zar1import-fuzz", [&](TReaderDataFile& Reader) {
+    try {
+      ImportZar1Data(Reader, static_cast<TZar1Base&>(*document));
+    } catch (const std::exception&) {
+      // A damaged entry is a read error the window shows.
+    }
+  });
   OpenedAndSavedAgain<TZar1Base>(document);
   SetReportTextLookup(nullptr);
 }

@@ -12,14 +12,9 @@
 #include "Dud2_Import.h"
 #include "WDataFil.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace velt::fuzz::sheetingimport {
@@ -35,38 +30,18 @@ inline std::vector<std::uint8_t> ConvertedFile(const std::uint8_t* Data, std::si
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("velt-dud2import-fuzz-" + std::to_string(::getpid()) + ".dat");
-  struct TRemove {
-    const std::filesystem::path& Path;
-    ~TRemove() {
-      std::error_code ec;
-      std::filesystem::remove(Path, ec);
-    }
-  } remove{path};
-  const std::vector<std::uint8_t> file = ConvertedFile(Data, Size);
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  std::int16_t version = 0;
-  std::unique_ptr<TReaderDataFile> reader;
-  try {
-    reader = TReaderDataFile::Open(path, version, static_cast<std::int32_t>(0xFEFA0035u));
-  } catch (const std::exception&) {
-    std::abort();  // the file around the entries is always a good one
-  }
-  if (!reader) std::abort();
   SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
   std::unique_ptr<TVeltObject> document = std::make_unique<TDud2Base>();
   auto& doc = static_cast<TDud2Base&>(*document);
-  try {
-    ReadDud2WallBlock(*reader, doc);
-    ReadDud2SettingsBlock(*reader, doc);
-    ReadDud2StagesBlock(*reader, doc);
-  } catch (const std::exception&) {
-    // A damaged entry is a read error the window shows.
-  }
-  if (reader->EntryOpen()) std::abort();
-  reader->Close();
+  WithConvertedFile(ConvertedFile(Data, Size), "velt-dud2import-fuzz", [&](TReaderDataFile& Reader) {
+    try {
+      ReadDud2WallBlock(Reader, doc);
+      ReadDud2SettingsBlock(Reader, doc);
+      ReadDud2StagesBlock(Reader, doc);
+    } catch (const std::exception&) {
+      // A damaged entry is a read error the window shows.
+    }
+  });
   OpenedAndSavedAgain<TDud2Base>(document);
   SetReportTextLookup(nullptr);
 }
