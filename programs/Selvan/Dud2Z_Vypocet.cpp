@@ -206,12 +206,12 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
   World.SetPenColor(S.BarvaVoda);
   const bool pores = water.Typ == TTLVoda::kPorovyTlak;
   if (water.Typ >= 1 && water.Typ <= 4) {
-    World.SetPenStyle(pores ? psDash : psDot);
+    World.SetPenStyle(pores ? psDot : psDash);
     const double z = pores ? water.NasyceniZa : water.HladinaZa;
     World.LineXY(dfPen, TXYPt{x2, y(z)}, TXYPt{xm, y(z)}, true);
   }
   if (water.Typ == 1 || water.Typ == 3 || water.Typ == 4) {
-    World.SetPenStyle(pores ? psDash : psDot);
+    World.SetPenStyle(pores ? psDot : psDash);
     const double z = pores ? water.NasyceniPred : water.HladinaPred;
     World.LineXY(dfPen, TXYPt{x1, y(z)}, TXYPt{xm, y(z)}, true);
   }
@@ -227,7 +227,7 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
   for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
     const TQLKotva& a = *anchors.GetKotva(k);
     const double Y = y(a.Pocatek.Y);
-    World.SetPenStyle(psDash);
+    World.SetPenStyle(psDot);
     World.LineXY(dfPen, TXYPt{xm - t, Y}, TXYPt{xm + w / 2, Y}, true);
     World.SetPenStyle(psSolid);
     TXYPt l, r;

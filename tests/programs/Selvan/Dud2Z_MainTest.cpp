@@ -7,6 +7,7 @@
 #include "Dud2ConvertedFile.h"
 #include "../../support/ScopedRegistryDir.h"
 #include "SelvanTestSupport.h"
+#include "StabStandIn.h"
 
 #include "Dud2Z_Dlg_1Iterace.h"
 #include "Dud2Z_Main.h"
@@ -218,6 +219,38 @@ TEST(Dud2MainWindow, TheFirstAnchorOpensTheInternalStability) {
   frame->OnKotvaAdded(at);
   EXPECT_TRUE(w.Button(kModeVnitrStab)->isEnabled());
   EXPECT_TRUE(w.Form->ModeItems[kModeVnitrStab]->isEnabled());
+}
+
+// The stage goes to the slope-stability program (a stand-in here) and the task it confirms stays
+// with the stage: handed over again, it goes as it came back, whatever the stage shows meanwhile.
+// Without the program the user is told.
+TEST(Dud2MainWindow, TheOverallStabilityTaskIsHandedOverAndKept) {
+  QTemporaryDir dir;
+  velt::test::TScopedRegistryDir registry(std::filesystem::path(dir.path().toStdString()) / "registry");
+  com::CoInitialize();
+  {
+    Window w;
+    w.Sheeting();
+    {
+      MessageLog log;
+      w.Form->TB_VnejsiStabilita->click();
+      EXPECT_EQ(log.Texts, std::vector<std::string>{"Není nainstalován program Daridovuv svahu!"});
+    }
+    MessageLog log;
+    stabtest::TStandInLog standIn;
+    stabtest::StandIn driver(stabtest::TAnswer::Confirm, standIn);
+    w.Form->TB_VnejsiStabilita->click();
+    EXPECT_EQ(standIn.ReceivedStages, 1);
+    EXPECT_EQ(standIn.ReceivedJob, w.Doc().JobName);
+    auto* kept = dynamic_cast<TStabBase*>(w.Stage().GetStabTask(0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->JobName, "upraveno");
+    w.Form->MI_Vypocet_VnejsiStabilita->trigger();
+    EXPECT_EQ(standIn.ReceivedJob, "upraveno");
+    EXPECT_EQ(standIn.ReceivedStages, 2);
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  com::CoUninitialize();
 }
 
 // --- The analysis frame ---------------------------------------------------------------------------
