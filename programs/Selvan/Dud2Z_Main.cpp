@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velt::selvan {
 
 const char kDud2PlasticText[] =
@@ -322,7 +324,8 @@ void TForm_Main::UpdateStageButtons() {
   TDud2Base* doc = FDocument.get();
   if (!doc) return;
   const TDud2FazeList& stages = doc->GetDud2FazeList();
-  const std::int32_t count = static_cast<std::int32_t>(FStageButtons.size());
+  // Between a change of the stage list and the buttons made again, only the buttons of stages there.
+  const std::int32_t count = std::min(static_cast<std::int32_t>(FStageButtons.size()), stages.GetCount());
   auto computed = [&](std::int32_t Position) {
     return stages.GetDud2Faze(stages.GetBaseIndex() + Position - 1)->GetVypocet().Stav == TDud2_Vypocet::kSpocteno;
   };
