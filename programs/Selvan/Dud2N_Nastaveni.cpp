@@ -7,13 +7,14 @@ VELT_DEFINE_CLASS(TNastaveniDud2_Hloubeni, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniDud2_Podpory, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniModulKh, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniDud2_VnitrStab, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniDud2_Vypocet, TQelNastaveni)
 
 namespace {
 
 const bool unitStarted = [] {
   RegisterPersistentClasses({TNastaveniDud2_Geometrie::StaticClass(), TNastaveniDud2_Hloubeni::StaticClass(),
                              TNastaveniDud2_Podpory::StaticClass(), TNastaveniModulKh::StaticClass(),
-                             TNastaveniDud2_VnitrStab::StaticClass()});
+                             TNastaveniDud2_VnitrStab::StaticClass(), TNastaveniDud2_Vypocet::StaticClass()});
   return true;
 }();
 
@@ -169,4 +170,63 @@ void TNastaveniDud2_VnitrStab::LoadSettings(TStream& Stream) {
   ::ReadVersion(Stream, kVersion, ClassName());
   Vypln = ReadDrawFlags(Stream);
   ReadColours(Stream, {&BarvaKorenKotvy, &BarvaPosuzKotva, &BarvaVypln});
+}
+
+// ---- Analysis results ----------------------------------------------------------------------------
+
+TNastaveniDud2_Vypocet::TNastaveniDud2_Vypocet() { Reset(1); }
+
+void TNastaveniDud2_Vypocet::Reset(std::int32_t Scheme) {
+  const bool dark = Dark(Scheme, "Dud2Z_Vypocet", 9);
+  auto pick = [dark](TColor One, TColor Two) { return dark ? One : Two; };
+  BarvaKonstrukce = pick(0xFF00FF, 0x000000);
+  BarvaPopisyKonstrukce = pick(0x00FFFF, 0x800000);
+  BarvaNadpisKonstrukce = pick(0xFFFF00, 0x008000);
+  BarvaRiruz = 0x000080;
+  BarvaVoda = pick(0xFFFF00, 0x800000);
+  BarvaRozhrani = 0x0000FF;
+  BarvaKotvy = pick(0xFFFF00, 0x800000);
+  BarvaPodpory = pick(0x00FFFF, 0x008000);
+  BarvaMeritkoKonstrukce = pick(0x00FFFF, 0x000000);
+  BarvaNavazka = 0x000080;
+  BarvaKh = pick(0x00FFFF, 0x008000);
+  BarvaKo = pick(0x00FF00, 0xFF0000);
+  BarvaKn = pick(0xFFFF00, 0xFF00FF);
+  BarvaPopisyKh = pick(0x00FF00, 0x008000);
+  BarvaNadpisKh = pick(0xFFFF00, 0x800000);
+  BarvaMeritkoKh = pick(0x00FFFF, 0x000000);
+  BarvaVyplnKh = pick(0xFFFF00, 0x808080);
+  BarvaAktivni = BarvaPasivni = BarvaKlidovy = pick(0x00FF00, 0x008000);
+  BarvaTlak = pick(0xFFFF00, 0x800000);
+  BarvaDeformace = pick(0xFF00FF, 0x0000FF);
+  BarvaPopisyZirer = pick(0x00FFFF, 0x800000);
+  BarvaNadpisZirer = pick(0xFFFF00, 0x800000);
+  BarvaMeritkoZirer = pick(0x00FFFF, 0x000000);
+  BarvaVnitrniSily = pick(0xFF00FF, 0x800000);
+  BarvaPopisyVnitrniSily = pick(0x00FFFF, 0x008000);
+  BarvaNadpisVnitrniSily = pick(0xFFFF00, 0xFF0000);
+  BarvaVyplnVnitrniSily = pick(0xFFFF00, 0x0000FF);
+  BarvaOsaVnitrniSily = pick(0xFFFFFF, 0x800080);
+  BarvaMeritkoVnitrniSily = pick(0x00FFFF, 0x000000);
+}
+
+std::array<TColor*, 31> TNastaveniDud2_Vypocet::StreamOrder() {
+  return {&BarvaKonstrukce,     &BarvaPopisyKonstrukce,  &BarvaNadpisKonstrukce,  &BarvaRiruz,
+          &BarvaVoda,           &BarvaRozhrani,          &BarvaKotvy,             &BarvaPodpory,
+          &BarvaMeritkoKonstrukce, &BarvaNavazka,        &BarvaKh,                &BarvaKn,
+          &BarvaKo,             &BarvaPopisyKh,          &BarvaNadpisKh,          &BarvaMeritkoKh,
+          &BarvaVyplnKh,        &BarvaAktivni,           &BarvaPasivni,           &BarvaKlidovy,
+          &BarvaTlak,           &BarvaDeformace,         &BarvaPopisyZirer,       &BarvaNadpisZirer,
+          &BarvaMeritkoZirer,   &BarvaVnitrniSily,       &BarvaPopisyVnitrniSily, &BarvaNadpisVnitrniSily,
+          &BarvaVyplnVnitrniSily, &BarvaOsaVnitrniSily,  &BarvaMeritkoVnitrniSily};
+}
+
+void TNastaveniDud2_Vypocet::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  for (const TColor* c : const_cast<TNastaveniDud2_Vypocet*>(this)->StreamOrder()) WriteInteger(Stream, *c);
+}
+
+void TNastaveniDud2_Vypocet::LoadSettings(TStream& Stream) {
+  ::ReadVersion(Stream, kVersion, ClassName());
+  for (TColor* c : StreamOrder()) *c = ReadInteger(Stream);
 }

@@ -164,3 +164,8 @@ const std::vector<std::string>& Dud2VypocetCzechTexts() {
   static const std::vector<std::string> texts{"Výpočet fáze"};
   return texts;
 }
+
+const std::vector<std::string>& Dud2ToStabCzechTexts() {
+  static const std::vector<std::string> texts{"Tuhé těleso - pažicí stěna"};
+  return texts;
+}

@@ -12,3 +12,5 @@ const std::vector<std::string>& Dud2GeometrieCzechTexts();
 const std::vector<std::string>& Dud2HloubeniCzechTexts();
 const std::vector<std::string>& Dud2ModulKhCzechTexts();
 const std::vector<std::string>& Dud2VnitrStabCzechTexts();
+// Text 1: the name of the wall's rigid body in the slope-stability task.
+const std::vector<std::string>& Dud2ToStabCzechTexts();

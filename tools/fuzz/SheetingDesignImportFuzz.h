@@ -5,6 +5,7 @@
 // exceptions, never reads outside the file, never loops on a count the entry cannot hold, and
 // leaves no entry open; the document it filled saves and opens again.
 
+#include "ConvertedFileFuzz.h"
 #include "DocumentRoundTrip.h"
 #include "WDataFil.h"
 #include "Zar1_Base.h"
@@ -24,71 +25,22 @@ namespace velt::fuzz::sheetingdesignimport {
 
 inline constexpr std::int16_t kEntry = 35;
 
-// The converted file around Entry: the 334-byte header, the entry at its offset, then the table of
-// sized items (slot count, offsets, 1025 mode bytes), every entry in mode 0.
+// The converted file around Entry.
 inline std::vector<std::uint8_t> ConvertedFile(const std::uint8_t* Entry, std::size_t Size) {
-  std::vector<std::uint8_t> b;
-  auto raw = [&b](const void* P, std::size_t N) {
-    const auto* c = static_cast<const std::uint8_t*>(P);
-    b.insert(b.end(), c, c + N);
-  };
-  auto i32 = [&raw](std::int32_t V) { raw(&V, 4); };
-  auto i16 = [&raw](std::int16_t V) { raw(&V, 2); };
-  i32(0x12345678);
-  i32(0);
-  b.push_back(5);
-  b.resize(b.size() + 59, 0);  // title
-  i32(static_cast<std::int32_t>(0xFEFA0035u));
-  i16(3);
-  b.push_back(0);
-  b.resize(b.size() + 255, 0);  // description
-  const std::size_t table_at = b.size();
-  i32(0);
-  const auto start = static_cast<std::int32_t>(b.size());
-  raw(Entry, Size);
-  const auto table = static_cast<std::int32_t>(b.size());
-  std::memcpy(b.data() + table_at, &table, 4);
-  constexpr std::int16_t slots = kEntry + 1;
-  i32(2);
-  i16(slots);
-  i32(4 * slots);
-  for (std::int16_t k = 0; k < slots; ++k) i32(k == kEntry ? start : 0);
-  i32(1025);
-  b.resize(b.size() + 1025, 0);
-  return b;
+  return ConvertedFileOf({{kEntry, {Entry, Size}}});
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("velt-zar1import-fuzz-" + std::to_string(::getpid()) + ".dat");
-  struct TRemove {
-    const std::filesystem::path& Path;
-    ~TRemove() {
-      std::error_code ec;
-      std::filesystem::remove(Path, ec);
-    }
-  } remove{path};
-  const std::vector<std::uint8_t> file = ConvertedFile(Data, Size);
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  std::int16_t version = 0;
-  std::unique_ptr<TReaderDataFile> reader;
-  try {
-    reader = TReaderDataFile::Open(path, version, static_cast<std::int32_t>(0xFEFA0035u));
-  } catch (const std::exception&) {
-    std::abort();  // the file around the entry is always a good one
-  }
-  if (!reader) std::abort();
   // A report language, as a running program has one.
   SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
   std::unique_ptr<TVeltObject> document = std::make_unique<TZar1Base>();
-  try {
-    ImportZar1Data(*reader, static_cast<TZar1Base&>(*document));
-  } catch (const std::exception&) {
-    // A damaged entry is a read error the window shows.
-  }
-  if (reader->EntryOpen()) std::abort();
-  reader->Close();
+  WithConvertedFile(ConvertedFile(Data, Size), "velt-zar1import-fuzz", [&](TReaderDataFile& Reader) {
+    try {
+      ImportZar1Data(Reader, static_cast<TZar1Base&>(*document));
+    } catch (const std::exception&) {
+      // A damaged entry is a read error the window shows.
+    }
+  });
   OpenedAndSavedAgain<TZar1Base>(document);
   SetReportTextLookup(nullptr);
 }

@@ -195,6 +195,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DUD2_HLOUBENI_PAS", 6, "Dud2HloubeniTextBase", "Dud2HloubeniTextBase", {{0, &Dud2HloubeniCzechTexts}}},
       {"OBI_DUD2_MODULKH_PAS", 8, "Dud2ModulKhTextBase", "Dud2ModulKhTextBase", {{0, &Dud2ModulKhCzechTexts}}},
       {"OBI_DUD2_VNITRSTAB_PAS", 1, "Dud2VnitrStabTextBase", "Dud2VnitrStabTextBase", {{0, &Dud2VnitrStabCzechTexts}}},
+      {"OBI_DUD2_TOSTAB_PAS", 1, "Dud2ToStabTextBase", "Dud2ToStabTextBase", {{0, &Dud2ToStabCzechTexts}}},
       {"OBI_VOVI_GEOMETRIE_PAS", 9, "VoviGeometrieTextBase", "VoviGeometrieTextBase", {{0, &VoviGeometrieCzechTexts}}},
       {"OBI_VOVI_HREBIKY_PAS", 31, "VoviHrebikyTextBase", "VoviHrebikyTextBase", {{0, &VoviHrebikyCzechTexts}}},
       {"OBI_VOVI_VNITRSTAB_PAS", 1, "VoviVnitrStabTextBase", "VoviVnitrStabTextBase", {{0, &VoviVnitrStabCzechTexts}}},

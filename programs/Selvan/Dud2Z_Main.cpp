@@ -1,0 +1,742 @@
+#include "Dud2Z_Main.h"
+
+#include "Dud2Z_Geometrie.h"
+#include "Dud2Z_Hloubeni.h"
+#include "Dud2Z_ModulKh.h"
+#include "Dud2Z_Podpory.h"
+#include "Dud2Z_VnitrStab.h"
+#include "Dud2Z_Vypocet.h"
+#include "Dud2_Base.h"
+#include "Dud2_Import.h"
+#include "Dud2_ToStab.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "GDETools.h"
+#include "KVMessage.h"
+#include "QLN_Kotvy.h"
+#include "QLN_Pritizeni.h"
+#include "QLZ_Kotvy_2D.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Prirazeni_1D.h"
+#include "QLZ_Pritizeni.h"
+#include "QLZ_Profil_1D.h"
+#include "QLZ_Zeminy.h"
+#include "QL_Stab_Common.h"
+#include "TLN_Pages.h"
+#include "TLZ_Nastaveni.h"
+#include "TLZ_Riruz.h"
+#include "TLZ_Voda.h"
+#include "VGLViewD.h"
+#include "VglTisk.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velt::selvan {
+
+const char kDud2PlasticText[] =
+    "Program umožňuje počítat plastickou deformaci konstrukce\r"
+    "(Koeficient aktivace zemního odporu při zatlačování konstr. wp>0)\r"
+    "pouze pro zadaný průběh modulu reakce podloží kh.\r"
+    "\r"
+    "Zadejte buď průběh modulu reakce podloží (Modul Kh) nebo\r"
+    "koeficient aktivace zemního odporu (Nastavení) roven nule.";
+
+namespace {
+
+constexpr char kUnit[] = "Dud2Z_Main";
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
+
+TFileSideKind Dud2FileKind() {
+  return {kDud2FileKind,
+          kDud2FileVersion,
+          TDud2Base::StaticClass(),
+          "qp2",
+          ".QE8",
+          "Soubory QEL Pažení posudek (*.qp2)|*.qp2|Soubory QEL Dos (*.qe8)|*.qe8",
+          "Soubory QEL Pažení posudek (*.qp2)|*.qp2",
+          kDud2AppName,
+          kDud2Converter,
+          kUnit,
+          2,
+          // In dialog mode the driver or the caller gives the caption.
+          ""};
+}
+
+TProgramWindowKind Dud2WindowKind() {
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeProfil, "TB_Profil1D", "Profil", "MI_Data_Profil"},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie"},
+      {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeHloubeni, "TB_Hloubeni", "Hloubení", "MI_Data_Hloubeni"},
+      {kModeRiruz, "TB_Riruz", "Vuver", "MI_Data_Riruz"},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda"},
+      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni"},
+      {kModeKotvy, "TB_Kotvy", "Kotvy", "MI_Data_Kotvy"},
+      {kModePodpory, "TB_Podpory", "Podpory", "MI_Data_Podpory"},
+      {kModeModulKh, "TB_ModulKh", "Modul Kh", "MI_Data_ModulKh"},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr},
+      {kModeVnitrStab, "TB_VnitrStab", "Vnitř. daridovuv", nullptr},
+  };
+  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.MenuBarName = "MM_Dud2";
+  kind.AboutName = "MI_Napoveda_ODud2";
+  kind.AboutCaption = "O aplikaci &Posouzení pažení...";
+  kind.AppName = kDud2AppName;
+  kind.File = Dud2FileKind();
+  kind.StageCaption = "Seznam fází budování";
+  kind.StageLabel = " Fáze budování: ";
+  return kind;
+}
+
+bool IsFirstStageMode(std::int32_t Mode) {
+  return Mode == kModeProfil || Mode == kModeZeminy || Mode == kModePrirazeni || Mode == kModeGeometrie ||
+         Mode == kModeNastaveni;
+}
+
+}  // namespace
+
+// --- Creation -------------------------------------------------------------------------------------
+
+TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
+  // The result view beside the canvas, shown in the analysis mode's first page.
+  GDEClientVysledky = new TGDEClient(this);
+  GDEClientVysledky->SetGDEAdmin(GDEAdmin);
+  SchemaViewVysledky = new TSchemaView(PN_Desktop);
+  SchemaViewVysledky->setObjectName(QStringLiteral("SchemaViewVysledky"));
+  PN_Desktop->layout()->addWidget(SchemaViewVysledky);
+  static_cast<QHBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaViewVysledky, 1);
+  SchemaViewVysledky->hide();
+  auto initialise = [this](TSchemaView* View) {
+    return [this, View](TCustomStaticSchema*, TWorld* W, bool& A) {
+      FitViewWorld(W, A, TXYRect{-101, -101, 101, 101}, 1, View);
+    };
+  };
+  GDEClient->OnLocalInitializeWorld = initialise(SchemaView);
+  GDEClientVysledky->OnLocalInitializeWorld = initialise(SchemaViewVysledky);
+  GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
+    A = LocalAttributes(true, L, A);
+  };
+  GDEClientVysledky->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
+    A = LocalAttributes(false, L, A);
+  };
+  SchemaViewVysledky->SetSchema(GDEClientVysledky);
+
+  TFileSideHooks hooks;
+  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
+  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
+    SetDocument(std::unique_ptr<TDud2Base>(static_cast<TDud2Base*>(Document.release())));
+  };
+  // A new job analyses by the classical theory (the mode's value alone, without its coefficients).
+  hooks.NewDocument = [] {
+    auto document = std::make_unique<TDud2Base>();
+    document->GetNastaveni().Metoda = TTLNastaveni::kMetodaKlasicka;
+    document->SetModified(false);
+    return document;
+  };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
+    return ImportConvertedDud2Data(Name);
+  };
+  hooks.DesktopRestored = [this] {
+    ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
+    GDESchema->Refresh();
+  };
+  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  CreateWindowParts(Dud2WindowKind(), std::move(hooks),
+                    {774, 525, 525, 525, 650, 637, 400, 640, 525, 774, 700, 550, 420, 740, 700},
+                    {220, 142, 142, 200, 140, 200, 140, 193, 220, 163, 160, 160, 220, 210});
+  TW_Buttony = ModeDocks.front();
+  TB_Faze_Add->setToolTip(Q("Přidá novou fázi budování na konec seznamu"));
+  TB_Faze_Del->setToolTip(Q("Odstraní poslední fázi budování ze seznamu"));
+
+  // "Vněj. daridovuv" below the analysis modes: no mode, the hand-over.
+  auto* panel = static_cast<QVBoxLayout*>(ModePanel->layout());
+  TB_VnejsiStabilita = new QToolButton(ModePanel);
+  TB_VnejsiStabilita->setObjectName(QStringLiteral("TB_VnejsiStabilita"));
+  TB_VnejsiStabilita->setText(Q("Vněj. daridovuv"));
+  TB_VnejsiStabilita->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  TB_VnejsiStabilita->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  panel->insertWidget(panel->indexOf(ModeButtons[kModeVnitrStab]) + 1, TB_VnejsiStabilita);
+  connect(TB_VnejsiStabilita, &QToolButton::clicked, this, [this] { VnejsiStabilitaClick(); });
+  QMenu* vypocet = AddModeMenu("MI_Vypocet", "&Výpočet",
+                               {{kModeVypocet, "MI_Vypocet_Vypocet", "&Výpočet"},
+                                {kModeVnitrStab, "MI_Vypocet_VnitrniStabilita", "V&nitřní daridovuv"}});
+  MI_Vypocet_VnejsiStabilita = vypocet->addAction(Q("Vnější &daridovuv"));
+  MI_Vypocet_VnejsiStabilita->setObjectName(QStringLiteral("MI_Vypocet_VnejsiStabilita"));
+  connect(MI_Vypocet_VnejsiStabilita, &QAction::triggered, this, [this] { VnejsiStabilitaClick(); });
+}
+
+TForm_Main::~TForm_Main() {
+  // Frames first: they refer to the layers and the document.
+  CloseWindowParts();
+  BindLayers(nullptr);
+  SchemaViewVysledky->SetSchema(nullptr);
+  GDEClientVysledky->SetGDEAdmin(nullptr);
+  if (::LayerRiruz == LayerRiruz) ::LayerRiruz = nullptr;
+  if (::LayerVoda == LayerVoda) ::LayerVoda = nullptr;
+}
+
+void TForm_Main::CreateLayers() {
+  TGDESchemaLayers& layers = GDESchema->Layers();
+  auto add = [&layers](auto* Type) {
+    using T = std::remove_pointer_t<decltype(Type)>;
+    return static_cast<T*>(layers.AddLayer(T::StaticClass()));
+  };
+  LayerCommon = add(static_cast<TLayer_Common*>(nullptr));
+  ::LayerCommon = LayerCommon;
+  LayerProfil = add(static_cast<TLayer_Profil1D*>(nullptr));
+  LayerPrirazeni = add(static_cast<TLayer_Prirazeni1D*>(nullptr));
+  LayerGeometrie = add(static_cast<TLayer_Dud2_Geometrie*>(nullptr));
+  LayerHloubeni = add(static_cast<TLayer_Dud2_Hloubeni*>(nullptr));
+  LayerRiruz = add(static_cast<TLayer_Riruz*>(nullptr));
+  ::LayerRiruz = LayerRiruz;
+  LayerVoda = add(static_cast<TLayer_Voda*>(nullptr));
+  ::LayerVoda = LayerVoda;
+  LayerPritizeni = add(static_cast<TLayer_Pritizeni*>(nullptr));
+  LayerKotvy = add(static_cast<TLayer_Kotvy2D*>(nullptr));
+  LayerPodpory = add(static_cast<TLayer_Dud2_Podpory*>(nullptr));
+  LayerModulKh = add(static_cast<TLayer_ModulKh*>(nullptr));
+  LayerVypocet = add(static_cast<TLayer_Vypocet*>(nullptr));
+  LayerVypocetVystup = add(static_cast<TLayer_Vypocet_Vystup*>(nullptr));
+  LayerVnitrStab = add(static_cast<TLayer_Dud2_VnitrStab*>(nullptr));
+  LayerPritizeni->Kinds = kDud2PritizeniKinds;
+  LayerKotvy->Properties = kDud2KotvyColumns;
+  // The profile column is the soil assignment's drawing, with the profile's settings.
+  LayerProfil->Prirazeni = LayerPrirazeni;
+  LayerPrirazeni->Settings = LayerProfil->Settings.get();
+  LayerHloubeni->ProfilSettings = LayerProfil->Settings.get();
+  LayerVnitrStab->Hloubeni = LayerHloubeni;
+
+  // The order of the settings chunks in the data file: the main view's result colours twice.
+  Desktop->Add(LayerCommon->Settings.get());
+  Desktop->Add(LayerProfil->Settings.get());
+  Desktop->Add(LayerGeometrie->Settings.get());
+  Desktop->Add(LayerHloubeni->Settings.get());
+  Desktop->Add(LayerRiruz->Settings.get());
+  Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(LayerPritizeni->Settings.get());
+  Desktop->Add(LayerKotvy->Settings.get());
+  Desktop->Add(LayerPodpory->Settings.get());
+  Desktop->Add(LayerModulKh->Settings.get());
+  Desktop->Add(LayerVypocet->Settings.get());
+  Desktop->Add(LayerVypocetVystup->Settings.get());
+  Desktop->Add(LayerVypocet->Settings.get());
+  Desktop->Add(LayerVnitrStab->Settings.get());
+}
+
+// --- Document ---------------------------------------------------------------------------------------
+
+void TForm_Main::SetDocument(std::unique_ptr<TDud2Base> Document) {
+  TDud2Base* doc = ReplaceDocument(FDocument, std::move(Document), [this](TDud2Base* D) { BindLayers(D); });
+  ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
+  GDESchema->Refresh();
+  if (!doc) return;
+  doc->OnStagesInvalidated = [this] { UpdateStageButtons(); };
+  DocumentModifiedChanged();
+  // The profile mode first, then the stage buttons: a job opened in a later stage goes on to the
+  // excavation, the first mode of that stage.
+  ModeClick(kModeProfil);
+  RebuildStages();
+}
+
+void TForm_Main::BindLayers(TDud2Base* Document) {
+  LayerProfil->SetDocument(Document);
+  LayerPrirazeni->SetDocument(Document);
+  LayerGeometrie->SetDocument(Document);
+  LayerHloubeni->SetDocument(Document);
+  LayerRiruz->SetDocument(Document);
+  LayerVoda->SetDocument(Document);
+  LayerPritizeni->SetDocument(Document);
+  LayerKotvy->SetDocument(Document);
+  LayerPodpory->SetDocument(Document);
+  LayerModulKh->SetDocument(Document);
+  LayerVypocet->SetDocument(Document);
+  LayerVypocetVystup->SetDocument(Document);
+  LayerVnitrStab->SetDocument(Document);
+}
+
+void TForm_Main::ReinitializeWorld() {
+  TProgramWindow::ReinitializeWorld();
+  GDEClientVysledky->ReinitializeWorld(SchemaViewVysledky->GetWorld());
+  SchemaViewVysledky->update();
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+bool TForm_Main::CheckDataForAnalysis(std::int32_t Mode) {
+  TDud2Base* doc = FDocument.get();
+  if (!CheckDocumentData(doc)) return false;
+  if (Mode == kModeVypocet && doc && StagePosition() == 1 && doc->GetNastaveni().Wp > 1e-6 &&
+      !doc->GetAktDud2Faze()->GetModulKh().Zadat) {
+    Error(kDud2PlasticText);
+    return false;
+  }
+  return true;
+}
+
+bool TForm_Main::CanEnterMode(std::int32_t Mode) {
+  if (Mode == kModeVypocet || Mode == kModeVnitrStab) return CheckDataForAnalysis(Mode);
+  return true;
+}
+
+void TForm_Main::SetModeEnabled(std::int32_t Mode, bool Enabled) {
+  ModeButtons[Mode]->setEnabled(Enabled);
+  if (ModeItems[Mode]) ModeItems[Mode]->setEnabled(Enabled);
+}
+
+void TForm_Main::UpdateDataButtons() {
+  TDud2Base* doc = FDocument.get();
+  TDud2Faze* stage = doc ? doc->GetAktDud2Faze() : nullptr;
+  if (!stage) return;
+  SetModeEnabled(kModeVnitrStab, stage->GetKotvy().GetCount() > 0);
+  const bool first = StagePosition() == 1;
+  const bool modul = first || doc->GetNastaveni().Wp <= 1e-6;
+  if (!modul && CurrentMode() == kModeModulKh) ModeClick(kModeHloubeni);
+  SetModeEnabled(kModeModulKh, modul);
+  if (!first && IsFirstStageMode(CurrentMode())) ModeClick(kModeHloubeni);
+  for (std::int32_t mode : {kModeProfil, kModeZeminy, kModePrirazeni, kModeGeometrie, kModeNastaveni})
+    SetModeEnabled(mode, first);
+}
+
+void TForm_Main::UpdateStageButtons() {
+  TDud2Base* doc = FDocument.get();
+  if (!doc) return;
+  const TDud2FazeList& stages = doc->GetDud2FazeList();
+  // Between a change of the stage list and the buttons made again, only the buttons of stages there.
+  const std::int32_t count = std::min(static_cast<std::int32_t>(FStageButtons.size()), stages.GetCount());
+  auto computed = [&](std::int32_t Position) {
+    return stages.GetDud2Faze(stages.GetBaseIndex() + Position - 1)->GetVypocet().Stav == TDud2_Vypocet::kSpocteno;
+  };
+  std::int32_t done = 0;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    FStageButtons[static_cast<std::size_t>(i - 1)]->setEnabled(computed(i));
+    done += computed(i);
+  }
+  const std::int32_t current = StagePosition();
+  if (current >= 1 && current < count && computed(current)) FStageButtons[static_cast<std::size_t>(current)]->setEnabled(true);
+  if (done + 1 <= count) FStageButtons[static_cast<std::size_t>(done)]->setEnabled(true);
+  if (count > 0) FStageButtons.front()->setEnabled(true);
+}
+
+void TForm_Main::RebuildStages() {
+  RebuildStageButtons();
+  // A stage button lets the internal-stability frame give its marks back before the stage changes.
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(FStageButtons.size()); ++i) {
+    QToolButton* button = FStageButtons[static_cast<std::size_t>(i)];
+    disconnect(button, &QToolButton::clicked, this, nullptr);
+    connect(button, &QToolButton::clicked, this, [this, i] { SelectStage(i + 1); });
+  }
+}
+
+void TForm_Main::SelectStage(std::int32_t Position) {
+  if (Position == StagePosition()) {
+    StageChanged();
+    return;
+  }
+  if (CurrentMode() == kModeVnitrStab)
+    if (auto* frame = dynamic_cast<TSubForm_Dud2_VnitrStab*>(CurrentFrame())) frame->Leave();
+  TB_FazeClick(Position);
+}
+
+void TForm_Main::StageChanged() {
+  TProgramWindow::StageChanged();
+  UpdateStageButtons();
+  if (QWidget* frame = CurrentFrame()) {
+    switch (CurrentMode()) {
+      case kModeHloubeni:
+      case kModeRiruz:
+      case kModeVoda:
+      case kModePritizeni:
+      case kModeKotvy:
+      case kModePodpory:
+      case kModeModulKh:
+        if (auto* f = dynamic_cast<TQelFrame*>(frame)) f->Refresh();
+        break;
+      case kModeVypocet:
+      case kModeVnitrStab:
+        if (!CheckDataForAnalysis(-1))
+          ModeClick(kModeHloubeni);
+        else if (auto* f = dynamic_cast<TQelFrame*>(frame))
+          f->Refresh();
+        break;
+      default:
+        break;
+    }
+  }
+  UpdateDataButtons();
+  if (CurrentMode() != kModeNone) ActivateModeLayers(CurrentMode());
+  RefreshSchema();
+}
+
+void TForm_Main::TB_Faze_AddClick() {
+  TDud2Base* doc = FDocument.get();
+  if (!doc || !CanLeaveMode()) return;
+  const TDud2FazeList& stages = doc->GetDud2FazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i)
+    if (stages.GetDud2Faze(i)->GetVypocet().Stav == TDud2_Vypocet::kNespocteno) {
+      Error("Před přidáním nové fáze budování\rmusí být spočteny všechny předchozí!");
+      return;
+    }
+  TDud2Faze* stage = doc->AddFaze();
+  if (stage->GetVypocet().Stav == TDud2_Vypocet::kSpocteno) doc->AktFaze = stage;
+  RebuildStages();
+}
+
+void TForm_Main::TB_Faze_DelClick() {
+  TDud2Base* doc = FDocument.get();
+  if (!doc) return;
+  const TDud2FazeList& stages = doc->GetDud2FazeList();
+  const std::int32_t count = stages.GetCount();
+  const bool last = StagePosition() == count;
+  if (!LastStageMayGo()) return;
+  if (last) {
+    // The nearest computed stage before the last, else the first.
+    TDud2Faze* current = stages.GetDud2Faze(stages.GetBaseIndex());
+    for (std::int32_t p = count - 1; p >= 1; --p) {
+      TDud2Faze* s = stages.GetDud2Faze(stages.GetBaseIndex() + p - 1);
+      if (s->GetVypocet().Stav == TDud2_Vypocet::kSpocteno) {
+        current = s;
+        break;
+      }
+    }
+    doc->AktFaze = current;
+  }
+  doc->DeleteLastFaze();
+  RebuildStages();
+}
+
+QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
+  TDud2Base* doc = FDocument.get();
+  QWidget* frame = nullptr;
+  auto canvas = [this](TQelFrame* F) { F->SetSchema(GDESchema, GDEAdmin, SchemaView); };
+  switch (Mode) {
+    case kModeDesktop:
+      frame = CreateDesktopFrame(Parent);
+      break;
+    case kModeProfil: {
+      auto* f = static_cast<TSubForm_Profil1D*>(CreateProfil1DFrame(Parent, LayerProfil, LayerPrirazeni));
+      // The excavation is drawn over the profile's bands.
+      f->OnAfterAdd = [this] { LayerHloubeni->Invalidate(); };
+      f->OnAfterEdit = [this](std::int32_t) { LayerHloubeni->Refresh(); };
+      frame = f;
+      break;
+    }
+    case kModeZeminy:
+      doc->SetSoilReportColumns();
+      frame = CreateSoilsFrame(Parent, false);
+      break;
+    case kModePrirazeni: {
+      auto* f = static_cast<TSubForm_Prirazeni1D*>(CreatePrirazeni1DFrame(Parent, LayerPrirazeni));
+      f->OnAssigned = [this] { LayerHloubeni->Refresh(); };
+      frame = f;
+      break;
+    }
+    case kModeGeometrie: {
+      auto* f = new TSubForm_Dud2_Geometrie(Parent);
+      f->Layer = LayerGeometrie;
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeNastaveni: {
+      auto* f = new TSubForm_Nastaveni(Parent);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeHloubeni: {
+      auto* f = new TSubForm_Dud2_Hloubeni(Parent);
+      f->Layer = LayerHloubeni;
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeRiruz: {
+      auto* f = new TSubForm_Riruz(Parent);
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeVoda: {
+      auto* f = new TSubForm_Voda(Parent);
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModePritizeni: {
+      auto* f = new TSubForm_Pritizeni(Parent);
+      LayerPritizeni->Kinds = kDud2PritizeniKinds;
+      f->Layer = LayerPritizeni;
+      f->SetKinds(kDud2PritizeniKinds);
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeKotvy: {
+      auto* f = new TSubForm_Kotvy2D(Parent);
+      LayerKotvy->Properties = kDud2KotvyColumns;
+      f->Layer = LayerKotvy;
+      canvas(f);
+      f->SetDocument(doc);
+      f->SetColumns(kDud2KotvyColumns);
+      // The first anchor opens the internal stability, the last one closes it.
+      f->OnKotvaAdded = [this](std::int32_t) { UpdateDataButtons(); };
+      f->OnKotvaDeleted = [this](std::int32_t) { UpdateDataButtons(); };
+      frame = f;
+      break;
+    }
+    case kModePodpory: {
+      auto* f = new TSubForm_Dud2_Podpory(Parent);
+      f->Layer = LayerPodpory;
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeModulKh: {
+      auto* f = new TSubForm_ModulKh(Parent);
+      f->Layer = LayerModulKh;
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeVypocet: {
+      auto* f = new TSubForm_Vypocet(Parent);
+      f->Layer = LayerVypocet;
+      f->LayerVystup = LayerVypocetVystup;
+      f->MainView = SchemaView;
+      f->ResultView = SchemaViewVysledky;
+      f->DialogAnchor = TW_Edit;
+      f->OnResultView = [this](bool Shown) { SchemaViewVysledky->setVisible(Shown); };
+      f->OnZoomToolbar = [this](bool Shown) { ShowDrawingTools(Shown); };
+      f->OnStageComputed = [this] { UpdateStageButtons(); };
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    case kModeVnitrStab: {
+      auto* f = new TSubForm_Dud2_VnitrStab(Parent);
+      f->Layer = LayerVnitrStab;
+      f->ShowPreview = [](report::IVeltVystupPreview* Preview, const std::string& Title) {
+        Preview->Show(Title.c_str(), 0, 0);
+      };
+      canvas(f);
+      f->SetDocument(doc);
+      frame = f;
+      break;
+    }
+    default:
+      RaiseInternalError(kUnit, 4);
+  }
+  frame->hide();
+  SetModeLayersFrame(Mode, frame);
+  return frame;
+}
+
+void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  switch (Mode) {
+    case kModeProfil:
+      LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
+      break;
+    case kModePrirazeni:
+      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni1D*>(Frame);
+      break;
+    case kModeZeminy:
+    case kModeNastaveni:
+      break;
+    case kModeGeometrie:
+      LayerGeometrie->Frame = static_cast<TSubForm_Dud2_Geometrie*>(Frame);
+      break;
+    case kModeHloubeni:
+      LayerHloubeni->Frame = static_cast<TSubForm_Dud2_Hloubeni*>(Frame);
+      break;
+    case kModeRiruz:
+      LayerRiruz->Frame = static_cast<TSubForm_Riruz*>(Frame);
+      break;
+    case kModeVoda:
+      LayerVoda->Frame = static_cast<TSubForm_Voda*>(Frame);
+      break;
+    case kModePritizeni:
+      LayerPritizeni->Frame = static_cast<TSubForm_Pritizeni*>(Frame);
+      break;
+    case kModeKotvy:
+      LayerKotvy->Frame = static_cast<TSubForm_Kotvy2D*>(Frame);
+      if (Frame) LayerKotvy->Frame->Layer = LayerKotvy;
+      break;
+    case kModePodpory:
+      LayerPodpory->Frame = static_cast<TSubForm_Dud2_Podpory*>(Frame);
+      break;
+    case kModeModulKh:
+      LayerModulKh->Frame = static_cast<TSubForm_ModulKh*>(Frame);
+      break;
+    case kModeVypocet:
+      LayerVypocet->Frame = static_cast<TSubForm_Vypocet*>(Frame);
+      LayerVypocetVystup->Frame = static_cast<TSubForm_Vypocet*>(Frame);
+      if (!Frame) LayerVypocet->ClearRows();
+      break;
+    case kModeVnitrStab:
+      LayerVnitrStab->Frame = static_cast<TSubForm_Dud2_VnitrStab*>(Frame);
+      break;
+    case kModeDesktop:
+      TProgramWindow::SetModeLayersFrame(Mode, Frame);
+      break;
+    default:
+      RaiseInternalError(kUnit, 5);
+  }
+}
+
+void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+  TDud2Base* doc = FDocument.get();
+  Frame.Views = {SchemaView, SchemaViewVysledky};
+  Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  Frame.AddPage<TSubForm_NastaveniDud2_Geometrie>(Q("Geometrie"))->Setup(LayerGeometrie, doc);
+  Frame.AddPage<TSubForm_NastaveniHloubeni>(Q("Hloubení"))->Setup(LayerHloubeni, doc);
+  Frame.AddPage<TSubForm_NastaveniRiruz>(Q("Vuver"), LayerRiruz)->LoadControls();
+  Frame.AddPage<TSubForm_NastaveniVoda>(Q("Voda"), LayerVoda)->LoadControls();
+  auto* pritizeni = Frame.AddPage<TSubForm_NastaveniPritizeni>(Q("Přitížení"));
+  pritizeni->Layer = LayerPritizeni;
+  pritizeni->LoadControls();
+  auto* kotvy = Frame.AddPage<TSubForm_NastaveniKotev>(Q("Kotvy"));
+  kotvy->Layer = LayerKotvy;
+  kotvy->LoadControls();
+  Frame.AddPage<TSubForm_NastaveniDud2_Podpory>(Q("Podpory"))->Setup(LayerPodpory, doc);
+  Frame.AddPage<TSubForm_NastaveniModulKh>(Q("Modul Kh"))->Setup(LayerModulKh, doc);
+  Frame.AddPage<TSubForm_NastaveniDud2_Kh_Zirer>(Q("Kh + Zirer"))->Setup(LayerVypocet, LayerVypocetVystup, doc);
+  Frame.AddPage<TSubForm_NastaveniDud2_VnitrSily>(Q("Vnitř. síly + Def."))->Setup(LayerVypocet, LayerVypocetVystup, doc);
+  Frame.AddPage<TSubForm_NastaveniDud2_VnitrStab>(Q("Vnitřní daridovuv"))->Setup(LayerVnitrStab, doc);
+}
+
+void TForm_Main::ModeEntered(std::int32_t Mode) {
+  const bool ownColours = Mode == kModeDesktop;
+  if (KreslitZadani != ownColours) {
+    KreslitZadani = ownColours;
+    GDESchema->InvalidateAll();
+  }
+  if (Mode != kModeVypocet) {
+    SchemaViewVysledky->hide();
+    SchemaView->SetBorderSize(TXYRect{2, 2, 2, 2});
+  }
+  ActivateModeLayers(Mode);
+  UpdateDataButtons();
+  GDESchema->InvalidateAll();
+  GDESchema->Refresh();
+}
+
+void TForm_Main::ActivateModeLayers(std::int32_t Mode) {
+  std::vector<TQelLayer*> active;
+  switch (Mode) {
+    case kModeDesktop:
+    case kModeZeminy:
+    case kModeNastaveni:
+      break;
+    case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
+    case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
+    case kModeGeometrie: active = {LayerGeometrie}; break;
+    case kModeHloubeni: active = {LayerHloubeni}; break;
+    case kModeRiruz: active = {LayerRiruz}; break;
+    case kModeVoda: active = {LayerVoda}; break;
+    case kModePritizeni: active = {LayerPritizeni}; break;
+    case kModeKotvy: active = {LayerKotvy}; break;
+    case kModePodpory: active = {LayerPodpory}; break;
+    case kModeModulKh: active = {LayerModulKh}; break;
+    case kModeVypocet: active = {LayerVypocet, LayerVypocetVystup}; break;
+    case kModeVnitrStab: active = {LayerVnitrStab, LayerGeometrie, LayerRiruz, LayerKotvy}; break;
+    default: RaiseInternalError(kUnit, 4);
+  }
+  ActivateLayers(active);
+  if (Mode == kModeProfil || Mode == kModePrirazeni) {
+    LayerProfil->Invalidate();
+    LayerPrirazeni->Invalidate();
+  }
+}
+
+// The main view shows in the analysis mode its result layer only, in the internal stability the
+// wall with its anchors, elsewhere the input; the result view the pressures in the analysis only.
+TLayerAttributes TForm_Main::LocalAttributes(bool Main, std::int32_t Layer, TLayerAttributes Attributes) {
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(Layer);
+  const std::int32_t mode = CurrentMode();
+  bool shown = true;
+  if (!Main) {
+    shown = mode == kModeVypocet && layer == LayerVypocetVystup;
+  } else if (mode == kModeVypocet) {
+    shown = layer == LayerVypocet;
+  } else if (mode == kModeVnitrStab) {
+    shown = layer == LayerVnitrStab || layer == LayerGeometrie || layer == LayerRiruz || layer == LayerVoda ||
+            layer == LayerPritizeni || layer == LayerKotvy;
+  } else {
+    shown = layer != LayerVypocet && layer != LayerVypocetVystup && layer != LayerVnitrStab;
+  }
+  return shown ? Attributes | laVisible | laPrintable : Attributes & ~(laVisible | laPrintable);
+}
+
+// --- Output and clipboard ---------------------------------------------------------------------------
+
+bool TForm_Main::KhPairShown() const {
+  if (CurrentMode() != kModeVypocet) return false;
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+  return frame && frame->RB_KhZirer->isChecked();
+}
+
+TXYRect TForm_Main::GraphicMargins() {
+  if (CurrentMode() == kModeVypocet) return TXYRect{15, 15, 15, 18};
+  return SchemaView->BorderSize();
+}
+
+void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
+  if (KhPairShown())
+    PrintSchemaViews(GDEClient, GDEClientVysledky, &Conversions, UnitsRect(Margins, unMM), 1, 1, false, false);
+  else
+    TProgramWindow::PrintGraphic(Conversions, Margins);
+}
+
+void TForm_Main::CopyPicture(TColorConversions& Conversions) {
+  if (KhPairShown())
+    CopySchemaViewsToClipboard(SchemaView, SchemaViewVysledky, &Conversions, false);
+  else
+    TProgramWindow::CopyPicture(Conversions);
+}
+
+void TForm_Main::TextOutputDone() {
+  if (CurrentMode() == kModeVypocet)
+    if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) frame->Refresh();
+}
+
+bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
+
+// --- Hand-over --------------------------------------------------------------------------------------
+
+void TForm_Main::VnejsiStabilitaClick() {
+  if (!FDocument) return;
+  stab::RunSlopeStability(*FDocument, this, BuildDud2StabTask, 1);
+  GDESchema->Refresh();
+}
+
+}  // namespace velt::selvan

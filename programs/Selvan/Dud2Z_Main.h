@@ -1,0 +1,150 @@
+#pragma once
+// The sheeting-check program's main window: the open document on the canvas and, in the analysis
+// mode, the result view beside it; the fifteen input modes whose frames sit in the docked
+// "Editace" window; the construction-stage toolbar, whose buttons open only computed stages and
+// the one after them; text and graphic output, copying of the picture and of the profile; the
+// ".qp2" data file with its fourteen settings chunks; old ".qe8" data through the converter; and
+// the hand-over of the current stage to the slope-stability program.
+//
+// It stands on the program-window skeleton. Created and freed by the program's driver on the main
+// thread, once per run.
+
+#include "ProgramWindow.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDockWidget;
+class QToolButton;
+class TDud2Base;
+class TLayer_Dud2_Geometrie;
+class TLayer_Dud2_Hloubeni;
+class TLayer_Dud2_Podpory;
+class TLayer_Dud2_VnitrStab;
+class TLayer_Kotvy2D;
+class TLayer_ModulKh;
+class TLayer_Prirazeni1D;
+class TLayer_Pritizeni;
+class TLayer_Profil1D;
+class TLayer_Riruz;
+class TLayer_Voda;
+class TLayer_Vypocet;
+class TLayer_Vypocet_Vystup;
+class TSubForm_NastaveniKresby;
+
+namespace velt::selvan {
+
+// The window's mode numbers.
+enum TDud2Mode : std::int32_t {
+  kModeNone = -1,
+  kModeDesktop = 0,
+  kModeProfil = 1,
+  kModeZeminy = 2,
+  kModePrirazeni = 3,
+  kModeGeometrie = 4,
+  kModeNastaveni = 5,
+  kModeHloubeni = 6,
+  kModeRiruz = 7,
+  kModeVoda = 8,
+  kModePritizeni = 9,
+  kModeKotvy = 10,
+  kModePodpory = 11,
+  kModeModulKh = 12,
+  kModeVypocet = 13,
+  kModeVnitrStab = 14,
+};
+inline constexpr std::int32_t kModeCount = 15;
+// The surcharge kinds and anchor columns the program offers.
+inline constexpr std::int32_t kDud2PritizeniKinds = 47230;
+inline constexpr std::int32_t kDud2KotvyColumns = 1012;
+// The data file and the per-user settings.
+inline constexpr std::int32_t kDud2FileKind = 0x1000000A;
+inline constexpr std::int32_t kDud2FileVersion = 1;
+inline constexpr char kDud2AppName[] = "QEL_Dud2";
+// The converter of old DOS data, in the converter folder.
+inline constexpr char kDud2Converter[] = "SelvanDos";
+// The six lines of the analysis-mode refusal when the plastic deformation needs a given Kh.
+extern const char kDud2PlasticText[];
+
+class TForm_Main : public TProgramWindow {
+  Q_OBJECT
+ public:
+  explicit TForm_Main(QWidget* Parent = nullptr);
+  ~TForm_Main() override;
+
+  TDud2Base* GetDocument() const { return FDocument.get(); }
+  // Frees the shown frame and the old document, binds the layers, opens the profile mode and
+  // makes the stage buttons again.
+  void SetDocument(std::unique_ptr<TDud2Base> Document);
+
+  // The input check of the analysis modes (Mode 13 or 14, -1 for the stage change): the
+  // document's check, and for the analysis in the first stage the plastic deformation that needs
+  // a given Kh. Errors are shown; true when the data are fit.
+  bool CheckDataForAnalysis(std::int32_t Mode);
+  // Internal stability with anchors only; Modul Kh in the first stage or without wp; the first
+  // stage's modes in the first stage only.
+  void UpdateDataButtons();
+  // The stage buttons open computed stages, the one after them and the first.
+  void UpdateStageButtons();
+  // The stage buttons made again from the document's stages.
+  void RebuildStages();
+  void StageChanged() override;
+  void TB_Faze_AddClick() override;
+  void TB_Faze_DelClick() override;
+  // A stage button: the internal-stability frame gives its marks back first.
+  void SelectStage(std::int32_t Position);
+  // "Vněj. daridovuv": the current stage to the slope-stability program.
+  void VnejsiStabilitaClick();
+  void ReinitializeWorld() override;
+
+  const std::vector<QToolButton*>& StageButtons() const { return FStageButtons; }
+
+  QDockWidget* TW_Buttony = nullptr;
+  QToolButton* TB_VnejsiStabilita = nullptr;
+  QAction* MI_Vypocet_VnejsiStabilita = nullptr;
+  TGDEClient* GDEClientVysledky = nullptr;
+  TSchemaView* SchemaViewVysledky = nullptr;
+
+  TLayer_Profil1D* LayerProfil = nullptr;
+  TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
+  TLayer_Dud2_Geometrie* LayerGeometrie = nullptr;
+  TLayer_Dud2_Hloubeni* LayerHloubeni = nullptr;
+  TLayer_Riruz* LayerRiruz = nullptr;
+  TLayer_Voda* LayerVoda = nullptr;
+  TLayer_Pritizeni* LayerPritizeni = nullptr;
+  TLayer_Kotvy2D* LayerKotvy = nullptr;
+  TLayer_Dud2_Podpory* LayerPodpory = nullptr;
+  TLayer_ModulKh* LayerModulKh = nullptr;
+  TLayer_Vypocet* LayerVypocet = nullptr;
+  TLayer_Vypocet_Vystup* LayerVypocetVystup = nullptr;
+  TLayer_Dud2_VnitrStab* LayerVnitrStab = nullptr;
+
+ protected:
+  void CreateLayers() override;
+  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
+  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
+  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  bool CanEnterMode(std::int32_t Mode) override;
+  void ModeEntered(std::int32_t Mode) override;
+  // In the analysis mode both views side by side on the first page, with wider margins.
+  TXYRect GraphicMargins() override;
+  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
+  void CopyPicture(TColorConversions& Conversions) override;
+  // The output analysed the stages: the analysis frame shows its stage again.
+  void TextOutputDone() override;
+  bool ProfileCopyAllowed() override;
+  void ProfilePasted() override { GiveFrameThePastedProfile(); }
+
+ private:
+  void BindLayers(TDud2Base* Document);
+  void ActivateModeLayers(std::int32_t Mode);
+  TLayerAttributes LocalAttributes(bool Main, std::int32_t Layer, TLayerAttributes Attributes);
+  bool KhPairShown() const;
+  void SetModeEnabled(std::int32_t Mode, bool Enabled);
+
+  std::unique_ptr<TDud2Base> FDocument;
+};
+
+}  // namespace velt::selvan

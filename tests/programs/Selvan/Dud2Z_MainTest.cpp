@@ -1,0 +1,619 @@
+// The sheeting-check main window headless: which modes each stage offers, the stage toolbar's
+// rules, the analysis mode's input check, the analysis frame with its results text and iteration
+// dialog, the result layers' colours and drawings, the drawing-settings pages of the results and
+// the ".qp2" data file with its fourteen settings chunks.
+
+// Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "Dud2ConvertedFile.h"
+#include "../../support/ScopedRegistryDir.h"
+#include "SelvanTestSupport.h"
+#include "StabStandIn.h"
+
+#include "Dud2Z_Dlg_1Iterace.h"
+#include "Dud2Z_Main.h"
+#include "Dud2Z_VnitrStab.h"
+#include "Dud2Z_Vypocet.h"
+#include "GDESchem.h"
+#include "GraphicsTestUtil.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "ProfilDocs.h"
+#include "QLZ_Kotvy_2D.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QL_Kotvy.h"
+#include "RCEdits.h"
+#include "Registry.h"
+#include "RichEdit98X.h"
+#include "VGLViewD.h"
+#include "WRStream.h"
+#include "gg_geom.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// A sheeting-check document that reads one real through the reader of the current file
+// generation, where the document's first real would stand.
+class TDud2RealsProbe : public TDud2Base {
+  VELT_CLASS(TDud2RealsProbe)
+  void Load(TStream& Stream, std::int32_t) override {
+    ReadWhileDoubles = RealsAreDoubles;
+    Value = ReadReal(Stream);
+  }
+  bool ReadWhileDoubles = true;
+  double Value = 0;
+};
+VELT_DEFINE_CLASS(TDud2RealsProbe, TDud2Base)
+
+namespace {
+
+using namespace velt;
+using namespace velt::selvan;
+using velt::test::MessageLog;
+
+struct Window {
+  Window() {
+    SetModuleVersionInfo({"VELT", "Selvan", "VELT Selvan", "1.0.0.0"});
+    SetCommandLineArgs({"Selvan"});
+    Form = std::make_unique<TForm_Main>();
+    Form->resize(1100, 760);
+    Form->show();
+    QApplication::processEvents();
+  }
+  ~Window() {
+    Form.reset();
+    SetCommandLineArgs({});
+  }
+  TDud2Base& Doc() { return *Form->GetDocument(); }
+  TDud2Faze& Stage() { return *Doc().GetAktDud2Faze(); }
+  QToolButton* Button(std::int32_t Mode) { return Form->ModeButtons[Mode]; }
+  std::int32_t Position() { return Form->StagePosition(); }
+
+  // A sand behind a 10 m wall 0.4 m thick (own values), excavated 3 m, with given Kh of 20 MN/m³ on
+  // both sides and an anchor 1 m deep prestressed with 100 kN: an analysable first stage.
+  void Sheeting(bool WithAnchor = true) {
+    auto* soil = new TQLZemina;
+    soil->Nazev = "Písek";
+    soil->fi = 30;
+    soil->gama = soil->gama_sat = 19;
+    soil->ny = 0.3;
+    soil->Edef = 10;
+    soil->delta_a = soil->delta_p = 0;
+    soil->SetNesoudrzna(true);
+    std::int32_t index = -1;
+    Doc().SetZemina(index, soil);
+    Stage().GetRozhrani().GetRozhrani(0)->Zemina = soil;
+    Doc().GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    Doc().GetNastaveni().SetOption3(false);
+    TDud2_GeometrieUsek& u = *Doc().GetGeometrie().GetItem(1);
+    u.TypSteny = TDud2_GeometrieUsek::kVlastni;
+    u.DelkaUseku = 10;
+    u.Jiny_A = 0.4;
+    u.Jiny_I = 0.4 * 0.4 * 0.4 / 12;
+    u.Jiny_E = 30000;
+    u.Jiny_G = 12500;
+    Doc().InvalidateResults();
+    Stage().GetHloubeni().HloubkaJamy = 3;
+    TDud2_ModulKh& kh = Stage().GetModulKh();
+    kh.Zadat = true;
+    for (TQLRadaBodu* row : {kh.KhZa.get(), kh.KhPred.get()}) {
+      row->Clear();
+      const TBodRady a = MakeBodRady(true, 0, 20), b = MakeBodRady(false, 10, 20);
+      row->Add(&a);
+      row->Add(&b);
+    }
+    if (WithAnchor) {
+      auto* anchor = new TQLKotva;
+      anchor->Pocatek = {0, 1};
+      anchor->Sila = 100;
+      anchor->Delka = 8;
+      anchor->VzdalMeziKotvami = 1;
+      std::int32_t at = -1;
+      Stage().AddKotva(at, anchor);
+    }
+    Doc().InvalidateResults();
+    Doc().SetModified(false);
+    Form->StageChanged();
+  }
+  // Marks the stages computed (true) or not.
+  void States(std::initializer_list<bool> Computed) {
+    std::int32_t s = Doc().GetDud2FazeList().GetBaseIndex();
+    for (bool c : Computed)
+      if (s <= Doc().GetDud2FazeList().GetLastIndex()) Doc().GetDud2Faze(s++)->GetVypocet().Stav = c ? 0 : 3;
+  }
+  selvantest::CzechTexts texts;
+  std::unique_ptr<TForm_Main> Form;
+};
+
+const std::vector<std::int32_t> kFirstStageModes{kModeProfil, kModeZeminy, kModePrirazeni, kModeGeometrie,
+                                                 kModeNastaveni};
+
+TEST(Dud2MainWindow, StagesOfferTheirModesAndTheToolbarKeepsItsRules) {
+  Window w;
+  MessageLog log;
+  EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
+  EXPECT_FALSE(w.Button(kModeVnitrStab)->isEnabled());
+  // A second stage needs every stage computed.
+  w.Form->TB_Faze_AddClick();
+  ASSERT_EQ(log.Texts, std::vector<std::string>{"Před přidáním nové fáze budování\rmusí být spočteny všechny předchozí!"});
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 1);
+
+  // Four stages, only the first computed, the last current: deleting the last makes the first current.
+  log.Texts.clear();
+  for (int i = 0; i < 3; ++i) {
+    w.States({true, true, true});
+    w.Form->TB_Faze_AddClick();
+  }
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 4);
+  ASSERT_EQ(w.Form->StageButtons().size(), 4u);
+  // A copy of a computed stage is computed and becomes the current one.
+  EXPECT_EQ(w.Position(), 4);
+  w.States({true, false, false, false});
+  w.Form->UpdateStageButtons();
+  // The computed stage, the one after it and the first.
+  std::vector<bool> enabled;
+  for (QToolButton* b : w.Form->StageButtons()) enabled.push_back(b->isEnabled());
+  EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false}));
+
+  // Stage 2: the first stage's modes go, and a shown first-stage frame gives way to Hloubení.
+  w.Form->StageButtons()[1]->click();
+  EXPECT_EQ(w.Position(), 2);
+  for (std::int32_t m : kFirstStageModes) EXPECT_FALSE(w.Button(m)->isEnabled()) << m;
+  EXPECT_EQ(w.Form->CurrentMode(), kModeHloubeni);
+  // wp 1 (the default): Modul Kh only in the first stage.
+  EXPECT_FALSE(w.Button(kModeModulKh)->isEnabled());
+
+  w.Doc().AktFaze = w.Doc().GetDud2Faze(4);
+  w.Form->StageChanged();
+  log.Answer = [](const TMessageRequest&) { return mrYes; };
+  w.Form->TB_Faze_DelClick();
+  EXPECT_EQ(log.Texts.back(), "Opravdu odstranit poslední fázi budování?");
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 3);
+  EXPECT_EQ(w.Position(), 1);
+  for (std::int32_t m : kFirstStageModes) EXPECT_TRUE(w.Button(m)->isEnabled()) << m;
+  EXPECT_TRUE(w.Button(kModeModulKh)->isEnabled());
+}
+
+TEST(Dud2MainWindow, TheAnalysisRefusesAComputedKhWithPlasticDeformationInTheFirstStage) {
+  Window w;
+  w.Sheeting();
+  MessageLog log;
+  w.Stage().GetModulKh().Zadat = false;
+  ASSERT_GT(w.Doc().GetNastaveni().Wp, 1e-6);
+  w.Button(kModeHloubeni)->click();
+  w.Button(kModeVypocet)->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], kDud2PlasticText);
+  // Six lines.
+  EXPECT_EQ(std::count(log.Texts[0].begin(), log.Texts[0].end(), '\r'), 5);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeHloubeni);
+  EXPECT_TRUE(w.Button(kModeHloubeni)->isChecked());
+  EXPECT_FALSE(w.Button(kModeVypocet)->isChecked());
+}
+
+TEST(Dud2MainWindow, TheFirstAnchorOpensTheInternalStability) {
+  Window w;
+  w.Sheeting(false);
+  w.Button(kModeKotvy)->click();
+  auto* frame = dynamic_cast<TSubForm_Kotvy2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(w.Button(kModeVnitrStab)->isEnabled());
+  auto* anchor = new TQLKotva;
+  anchor->Pocatek = {0, 1};
+  std::int32_t at = -1;
+  w.Stage().AddKotva(at, anchor);
+  ASSERT_TRUE(frame->OnKotvaAdded);
+  frame->OnKotvaAdded(at);
+  EXPECT_TRUE(w.Button(kModeVnitrStab)->isEnabled());
+  EXPECT_TRUE(w.Form->ModeItems[kModeVnitrStab]->isEnabled());
+}
+
+// The stage goes to the slope-stability program (a stand-in here) and the task it confirms stays
+// with the stage: handed over again, it goes as it came back, whatever the stage shows meanwhile.
+// Without the program the user is told.
+TEST(Dud2MainWindow, TheOverallStabilityTaskIsHandedOverAndKept) {
+  QTemporaryDir dir;
+  velt::test::TScopedRegistryDir registry(std::filesystem::path(dir.path().toStdString()) / "registry");
+  com::CoInitialize();
+  {
+    Window w;
+    w.Sheeting();
+    {
+      MessageLog log;
+      w.Form->TB_VnejsiStabilita->click();
+      EXPECT_EQ(log.Texts, std::vector<std::string>{"Není nainstalován program Daridovuv svahu!"});
+    }
+    MessageLog log;
+    stabtest::TStandInLog standIn;
+    stabtest::StandIn driver(stabtest::TAnswer::Confirm, standIn);
+    w.Form->TB_VnejsiStabilita->click();
+    EXPECT_EQ(standIn.ReceivedStages, 1);
+    EXPECT_EQ(standIn.ReceivedJob, w.Doc().JobName);
+    auto* kept = dynamic_cast<TStabBase*>(w.Stage().GetStabTask(0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->JobName, "upraveno");
+    w.Form->MI_Vypocet_VnejsiStabilita->trigger();
+    EXPECT_EQ(standIn.ReceivedJob, "upraveno");
+    EXPECT_EQ(standIn.ReceivedStages, 2);
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  com::CoUninitialize();
+}
+
+// --- The analysis frame ---------------------------------------------------------------------------
+
+std::vector<std::string> ResultsText(TSubForm_Vypocet& Frame) { return tltest::Lines(Frame.RE_Vysledky->GetVystup()); }
+
+TEST(Dud2AnalysisFrame, EnteringAnalysesTheStageAndTheNextStageOpens) {
+  Window w;
+  w.Sheeting();
+  MessageLog log;
+  w.States({true});
+  w.Form->TB_Faze_AddClick();
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  w.Doc().AktFaze = w.Doc().GetDud2Faze(1);
+  w.States({false, false});
+  w.Form->StageChanged();
+  EXPECT_FALSE(w.Form->StageButtons()[1]->isEnabled());
+  w.Button(kModeVypocet)->click();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_EQ(w.Stage().GetVypocet().Stav, 0);
+  EXPECT_EQ(ResultsText(*frame), std::vector<std::string>{"Výpočet proběhl v pořádku."});
+  EXPECT_TRUE(w.Form->StageButtons()[1]->isEnabled());
+  EXPECT_FALSE(frame->BB_NovyVypocet->isVisibleTo(frame));
+  // The first page shows the result view beside the canvas, without the zoom toolbar.
+  EXPECT_TRUE(w.Form->SchemaViewVysledky->isVisibleTo(w.Form.get()));
+  EXPECT_TRUE(w.Form->ToolbarZoomMove->isHidden());
+  EXPECT_EQ(w.Form->LayerVypocet->GetItemCount(), 2);
+  frame->RB_VnitrniSily->click();
+  EXPECT_EQ(w.Stage().GetVypocet().Stranka, 1);
+  EXPECT_EQ(w.Form->LayerVypocet->GetItemCount(), 4);
+  EXPECT_FALSE(w.Form->SchemaViewVysledky->isVisibleTo(w.Form.get()));
+  // A drawing choice marks the document modified and analyses nothing.
+  w.Doc().SetModified(false);
+  const std::int32_t iterations = w.Stage().GetVypocet().PocetIteraci;
+  frame->RB_NereslitHodnoty->click();
+  EXPECT_TRUE(w.Doc().GetModified());
+  EXPECT_TRUE(w.Stage().GetVypocet().GetKresba(TDud2_Vypocet::kNekreslitHodnoty));
+  EXPECT_EQ(w.Stage().GetVypocet().PocetIteraci, iterations);
+  // Leaving the mode gives the zoom toolbar back.
+  w.Button(kModeHloubeni)->click();
+  EXPECT_FALSE(w.Form->ToolbarZoomMove->isHidden());
+  EXPECT_FALSE(w.Form->SchemaViewVysledky->isVisibleTo(w.Form.get()));
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+TEST(Dud2AnalysisFrame, AnUnstableStageOffersTheFirstPageOnly) {
+  Window w;
+  w.Sheeting(false);
+  // Without friction and cohesion nothing in front of the wall resists the pressure behind it.
+  w.Doc().GetZeminy().GetZemina(w.Doc().GetZeminy().GetBaseIndex())->fi = 0;
+  w.Doc().InvalidateResults();
+  w.Button(kModeVypocet)->click();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(w.Stage().GetVypocet().Stav, 1);
+  EXPECT_EQ(ResultsText(*frame), std::vector<std::string>{"Konstrukce je nestabilní - změňte zadání."});
+  EXPECT_TRUE(frame->RB_KhZirer->isChecked());
+  EXPECT_FALSE(frame->RB_VnitrniSily->isEnabled());
+  EXPECT_FALSE(frame->RB_Deformace->isEnabled());
+}
+
+TEST(Dud2AnalysisFrame, AComputedKhIteratesAsTheDialogSaysAndCountsTheSteps) {
+  Window w;
+  w.Sheeting();
+  w.Doc().GetNastaveni().Wp = 0;
+  w.Stage().GetModulKh().Zadat = false;
+  w.Doc().InvalidateResults();
+  std::vector<std::int32_t> proposed;
+  // Entered as computed, so that the analysis runs only once the dialog's seam is set: ten more
+  // steps after the first, then done.
+  w.States({true});
+  w.Button(kModeVypocet)->click();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->RB_KhZirer->isChecked());
+  frame->IterationDialog = [&](std::int32_t& Count, bool& Finish) {
+    proposed.push_back(Count);
+    Finish = proposed.size() == 2;
+  };
+  frame->BB_NovyVypocetClick();
+  EXPECT_EQ(proposed, (std::vector<std::int32_t>{10, 10}));
+  const TDud2_Vypocet& v = w.Stage().GetVypocet();
+  ASSERT_EQ(v.Stav, 0);
+  EXPECT_EQ(v.PocetIteraci, 11);
+  EXPECT_TRUE(frame->BB_NovyVypocet->isVisibleTo(frame));
+  EXPECT_EQ(ResultsText(*frame), (std::vector<std::string>{"Výpočet proběhl v pořádku.",
+                                                           "Celkový provedený počet iterací modulu reakce podloží - 11."}));
+  // A stage that ended without convergence says so under its results.
+  w.Stage().GetVypocet().Nezkonvergovalo = true;
+  frame->WriteResultsText();
+  EXPECT_EQ(ResultsText(*frame).back(), Dud2BaseCzechTexts()[48]);
+}
+
+TEST(Dud2AnalysisFrame, TheIterationDialogProposesItsCountAndRefusesZeroAndAboveAThousand) {
+  TDud2Z_Dlg_1_Iterace dialog;
+  dialog.SetMode(2, 10);
+  EXPECT_EQ(dialog.IE_PocetIteraci->Value(), 10);
+  EXPECT_FALSE(dialog.Dokoncit);
+  for (const char* text : {"0", "1001"}) {
+    dialog.IE_PocetIteraci->setText(QString::fromLatin1(text));
+    dialog.BB_IterovatClick();
+    EXPECT_EQ(dialog.result(), 0) << text;
+    EXPECT_EQ(dialog.PocetIteraci, 10) << text;
+  }
+  dialog.IE_PocetIteraci->setText(QStringLiteral("1000"));
+  dialog.BB_DokoncitClick();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.PocetIteraci, 1000);
+  EXPECT_TRUE(dialog.Dokoncit);
+  EXPECT_THROW(dialog.SetMode(1, 10), std::exception);
+}
+
+// --- The result layers ----------------------------------------------------------------------------
+
+int PixelsOfView(TSchemaView& View, TColor Colour) {
+  const QImage image = View.grab().toImage();
+  const QRgb rgb = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+  return n;
+}
+
+TEST(Dud2ResultLayers, TheResultViewDrawsThePressureAndTheDeformationInTheirColours) {
+  Window w;
+  w.Sheeting();
+  // Colours nothing else draws.
+  TNastaveniDud2_Vypocet& s = *w.Form->LayerVypocetVystup->Settings;
+  s.BarvaTlak = 0x1020F0;
+  s.BarvaDeformace = 0x20F010;
+  w.Button(kModeVypocet)->click();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, 0);
+  QApplication::processEvents();
+  EXPECT_GT(PixelsOfView(*w.Form->SchemaViewVysledky, s.BarvaTlak), 0);
+  EXPECT_GT(PixelsOfView(*w.Form->SchemaViewVysledky, s.BarvaDeformace), 0);
+  // The main view shows the result layer only: the structure in its colour.
+  EXPECT_GT(PixelsOfView(*w.Form->SchemaView, w.Form->LayerVypocet->Settings->BarvaKonstrukce), 0);
+}
+
+TEST(Dud2ResultLayers, TheColourSetsOfTheTwoSchemesAndTheirStream) {
+  TNastaveniDud2_Vypocet s;
+  EXPECT_EQ(s.BarvaKonstrukce, 0xFF00FFu);
+  EXPECT_EQ(s.BarvaOsaVnitrniSily, 0xFFFFFFu);
+  s.Reset(2);
+  EXPECT_EQ(s.BarvaKonstrukce, 0x000000u);
+  EXPECT_EQ(s.BarvaOsaVnitrniSily, 0x800080u);
+  EXPECT_THROW(s.Reset(3), std::exception);
+  // Version 0 and 31 colours, Kn before Ko.
+  s.BarvaKo = 0x010203;
+  s.BarvaKn = 0x040506;
+  TMemoryStream out;
+  s.SaveSettings(out);
+  const std::vector<std::uint8_t> bytes = Contents(out);
+  ASSERT_EQ(bytes.size(), 128u);
+  auto word = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(bytes[4 * i] | bytes[4 * i + 1] << 8 | bytes[4 * i + 2] << 16 | bytes[4 * i + 3] << 24);
+  };
+  EXPECT_EQ(word(0), 0u);
+  EXPECT_EQ(word(12), 0x040506u);  // after the version and BarvaKonstrukce .. BarvaKh
+  EXPECT_EQ(word(13), 0x010203u);
+  TNastaveniDud2_Vypocet back;
+  out.SetPosition(0);
+  back.LoadSettings(out);
+  EXPECT_EQ(back.BarvaKo, 0x010203u);
+  EXPECT_EQ(back.BarvaKn, 0x040506u);
+}
+
+TEST(Dud2ResultLayers, ASchemeColourGoesToBothLayersEvenWhenTheDialogIsCancelled) {
+  Window w;
+  TSubForm_NastaveniDud2_Kh_Zirer page;
+  page.Setup(w.Form->LayerVypocet, w.Form->LayerVypocetVystup, &w.Doc());
+  w.Form->LayerVypocet->Settings->BarvaKotvy = 0x123456;
+  w.Form->LayerVypocet->Settings->BarvaPodpory = 0x654321;
+  w.Doc().SetModified(false);
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  page.BB_BarvaRozhrani->click();
+  EXPECT_EQ(w.Form->LayerVypocetVystup->Settings->BarvaKotvy, 0x123456u);
+  // The supports are the main view's alone.
+  EXPECT_NE(w.Form->LayerVypocetVystup->Settings->BarvaPodpory, 0x654321u);
+  EXPECT_TRUE(w.Doc().GetModified());
+  // A result colour cancelled changes nothing.
+  w.Doc().SetModified(false);
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  page.BB_BarvaKh->click();
+  EXPECT_FALSE(w.Doc().GetModified());
+}
+
+// --- The data file --------------------------------------------------------------------------------
+
+struct TChunk {
+  std::string Name;
+  std::int32_t Size;
+  std::vector<std::uint8_t> Bytes;
+};
+
+// The settings chunks at the file's end: a count, then per chunk its class name and its size
+// (counted from the size field).
+std::vector<TChunk> ChunksOf(const std::vector<std::uint8_t>& File, std::size_t DesktopAt) {
+  auto int32 = [&](std::size_t at) {
+    return static_cast<std::int32_t>(File[at] | File[at + 1] << 8 | File[at + 2] << 16 | File[at + 3] << 24);
+  };
+  std::vector<TChunk> chunks;
+  std::size_t at = DesktopAt;
+  const std::int32_t count = int32(at);
+  at += 4;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t length = int32(at);
+    TChunk c;
+    c.Name.assign(File.begin() + static_cast<std::ptrdiff_t>(at + 4), File.begin() + static_cast<std::ptrdiff_t>(at + 4 + length));
+    at += 4 + static_cast<std::size_t>(length);
+    c.Size = int32(at);
+    c.Bytes.assign(File.begin() + static_cast<std::ptrdiff_t>(at + 4), File.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(c.Size)));
+    at += static_cast<std::size_t>(c.Size);
+    chunks.push_back(c);
+  }
+  EXPECT_EQ(at, File.size());
+  return chunks;
+}
+
+std::vector<std::uint8_t> ReadFile(const std::string& Name) {
+  std::ifstream in(Name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Dud2DataFile, ASaveHoldsFourteenChunksWithTheMainResultColoursTwice) {
+  QTemporaryDir dir;
+  Window w;
+  w.Sheeting();
+  MessageLog log;
+  w.Form->LayerVypocet->Settings->BarvaTlak = 0x00ABCDEF;
+  const std::string name = dir.filePath(QStringLiteral("jama.qp2")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(name));
+  EXPECT_FALSE(w.Doc().GetModified());
+  const std::vector<std::uint8_t> file = ReadFile(name);
+  // Header: kind 0x1000000A, version 1.
+  ASSERT_GT(file.size(), 44u);
+  EXPECT_EQ(file[32] | file[33] << 8 | file[34] << 16 | file[35] << 24, 0x1000000A);
+  EXPECT_EQ(file[36], 1);
+  // The desktop block follows the document: its stream length from a document written alone.
+  TMemoryStream doc;
+  WriteObject(doc, &w.Doc(), 0);
+  const std::vector<TChunk> chunks = ChunksOf(file, 44 + static_cast<std::size_t>(doc.GetSize()));
+  ASSERT_EQ(chunks.size(), 14u);
+  const std::vector<std::string> names{"TNastaveniCommon",        "TNastaveniProfil1D",     "TNastaveniDud2_Geometrie",
+                                       "TNastaveniDud2_Hloubeni", "TNastaveniRiruz",        "TNastaveniVoda",
+                                       "TNastaveniPritizeni",     "TNastaveniKotev",        "TNastaveniDud2_Podpory",
+                                       "TNastaveniModulKh",       "TNastaveniDud2_Vypocet", "TNastaveniDud2_Vypocet",
+                                       "TNastaveniDud2_Vypocet",  "TNastaveniDud2_VnitrStab"};
+  for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(chunks[i].Name, names[i]) << i;
+  for (std::size_t i : {10u, 11u, 12u}) EXPECT_EQ(chunks[i].Size, 132) << i;
+  EXPECT_EQ(chunks[10].Bytes, chunks[12].Bytes);
+  EXPECT_NE(chunks[10].Bytes, chunks[11].Bytes);
+
+  // Reopened, the two objects have their own colours back, and a second save gives the same bytes.
+  w.Form->LayerVypocet->Settings->BarvaTlak = 0;
+  ASSERT_TRUE(w.Form->LoadFromFile(name));
+  EXPECT_EQ(w.Form->LayerVypocet->Settings->BarvaTlak, 0x00ABCDEFu);
+  EXPECT_EQ(w.Form->LayerVypocetVystup->Settings->BarvaTlak, 0xFFFF00u);
+  const std::string again = dir.filePath(QStringLiteral("znovu.qp2")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(again));
+  EXPECT_EQ(ReadFile(again), file);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// A file of header version 0 stores its reals as 10-byte extended values: the document reads them
+// so, and the readers' switch is back afterwards; version 2 is refused.
+TEST(Dud2DataFile, AVersionZeroFileReadsItsRealsAsExtendedValues) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  RegisterPersistentClasses({TDud2RealsProbe::StaticClass()});
+  const std::string file = dir.filePath(QStringLiteral("stary.qp2")).toStdString();
+  for (std::int32_t version : {0, 2}) {
+    SaveDataFile(file, {kDud2FileKind, version, "Selvan"}, [&](TStream& S) {
+      WriteString(S, "TDud2RealsProbe");
+      Bytes real;
+      convtest::ext(real, 2.5);
+      S.WriteBuffer(real.data.data(), 10);
+      WriteInteger(S, 0);
+    });
+    if (version == 0) {
+      ASSERT_TRUE(w.Form->LoadFromFile(file)) << log.Texts.front();
+      auto* probe = dynamic_cast<TDud2RealsProbe*>(w.Form->GetDocument());
+      ASSERT_NE(probe, nullptr);
+      EXPECT_FALSE(probe->ReadWhileDoubles);
+      EXPECT_EQ(probe->Value, 2.5);
+      EXPECT_TRUE(RealsAreDoubles);
+    } else {
+      TDud2Base* before = w.Form->GetDocument();
+      EXPECT_FALSE(w.Form->LoadFromFile(file));
+      EXPECT_EQ(w.Form->GetDocument(), before);
+      ASSERT_EQ(log.Texts.size(), 1u);
+      EXPECT_EQ(log.Texts[0].rfind("Data novější verze programu", 0), 0u) << log.Texts[0];
+    }
+  }
+  w.Form->SetDocument(std::make_unique<TDud2Base>());
+}
+
+// --- Old data -------------------------------------------------------------------------------------
+
+// With a stand-in converter (it copies a hand-made converted file where its input says) the old
+// stages become a new document named after the old file with ".qp2"; a count the entry cannot
+// hold is refused without a crash and the open document stays; no temporary file is left.
+TEST(Dud2DataFile, OldDataComeThroughTheConverterIntoANewDocument) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  velt::test::TScopedRegistryDir registry(root / "registry");
+  const fs::path tmp = root / "tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const fs::path folder = root / "konvertory";
+  fs::create_directories(folder);
+  {
+    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+    reg.WriteString("QeloConvertPath", folder.string() + "/");
+  }
+  MessageLog log;
+  {
+    Window w;
+    const fs::path old = root / "jama.qe8";
+    std::ofstream(old) << "old";
+    auto convert = [&](const Bytes& Stages, const char* Name) {
+      const std::string converted =
+          selvantest::File(selvantest::WallEntry({{0.5, 0.0104, 10, 1, 11.3, 27}}), selvantest::SettingsEntry(30, false),
+                           Stages)
+              .write(root / Name);
+      const fs::path script = folder / "SelvanDos";
+      std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
+                            << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
+      fs::permissions(script, fs::perms::owner_all);
+    };
+    selvantest::OldStage first, second;
+    first.Anchors = {{1.5, 100}};
+    second.Depth = 5;
+    second.Anchors = {{1.5, 100}};
+    convert(selvantest::StagesEntry({first, second}), "prevedeny.dat");
+    w.Form->OpenAnyFile(old.string());
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts[0];
+    EXPECT_EQ(w.Form->GetFileName(), (root / "jama.qp2").string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+    EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+    EXPECT_EQ(w.Form->StageButtons().size(), 2u);
+    EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().GetItem(1)->Jiny_E, 27000);
+    EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
+
+    TDud2Base* before = w.Form->GetDocument();
+    selvantest::OldStage damaged;
+    damaged.AnchorCount = 1000000;
+    convert(selvantest::StagesEntry({damaged}), "vadny.dat");
+    w.Form->OpenAnyFile(old.string());
+    EXPECT_EQ(w.Form->GetDocument(), before);
+    EXPECT_EQ(log.Texts.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+    w.Doc().SetModified(false);
+  }
+  unsetenv("TMPDIR");
+}
+
+}  // namespace
