@@ -59,6 +59,8 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
       {kModePosouzeni, "TB_Posouzeni", "Posouzení", nullptr},
       {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr},
   };
+  if (!Wall.HasMaterial)
+    std::erase_if(kind.Modes, [](const TModeRow& Row) { return Row.Mode == kModeMaterial; });
   kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
   kind.MenuBarName = Wall.MenuBarName;
   kind.AboutName = Wall.AboutName;
@@ -73,7 +75,12 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_WallMain::TForm_WallMain(TWallProgramKind Kind, QWidget* Parent) : TProgramWindow(Parent), FWall(std::move(Kind)) {
-  OnStability = [this](TTLWallBase& Document) { stab::RunSlopeStability(Document, this, stab::BuildStabTask, 1); };
+  OnStability = [this](TTLWallBase& Document) {
+    if (FWall.StabilityBuilder)
+      stab::RunSlopeStability(Document, this, FWall.StabilityBuilder, 1);
+    else
+      stab::RunSlopeStability(Document, this, stab::BuildStabTask, 1);
+  };
 }
 
 TForm_WallMain::~TForm_WallMain() = default;

@@ -30,7 +30,9 @@ class TLayer_Voda;
 class TLayer_ZadaneSily;
 class TQelNastaveni;
 class TSubForm_NastaveniKresby;
+class TTLBase;
 class TTLWallBase;
+class TVeltObject;
 
 namespace velt::walls {
 
@@ -66,6 +68,10 @@ struct TWallProgramKind {
   // The data file's document and the one a converted old file becomes (nullptr when it cannot).
   std::function<std::unique_ptr<TTLWallBase>()> NewDocument;
   std::function<std::unique_ptr<TTLWallBase>(const std::string& Converted)> ReadConverted;
+  // Whether the window has the mode "Materiál" (the walls of blocks without materials have none).
+  bool HasMaterial = true;
+  // The stability hand-over's builder of the slope-stability document; empty: the common one.
+  std::function<void(TTLBase& Document, std::unique_ptr<TVeltObject>& Task, std::string& Text)> StabilityBuilder;
 };
 
 class TForm_WallMain : public TProgramWindow {

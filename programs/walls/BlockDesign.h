@@ -1,0 +1,78 @@
+#pragma once
+// The design mode of the walls stacked from blocks: the joint records of the active stage as
+// tabs, the joint checked ("Spára nad blokem číslo"), the coefficients of the computed forces,
+// the check run on every change with its overturning and sliding verdicts, and the design layer,
+// which draws the computed forces, the outline of the wall above the joint and the joint itself.
+// A program derives both and states its records and their check. Main thread only.
+
+#include "QLZ_Vypocet_Base.h"
+#include "TLZ_SpocteneSily.h"
+
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QSpinBox;
+class TFloatList;
+class TSubForm_BlockDimenzace;
+class TTLDimenzace;
+class TTLDimenzaceList;
+
+class TLayer_BlockDimenzace : public TLayer_SpocteneSily {
+ public:
+  explicit TLayer_BlockDimenzace(TPolyCollectionAdapter* Adapter);
+  // The forces, then the wall above the joint and the joint of the record the frame shows.
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  std::int32_t GetItemCount() override;
+
+  TSubForm_BlockDimenzace* Frame = nullptr;  // while the mode is shown
+};
+
+class TSubForm_BlockDimenzace : public TSubForm_Vypocet_Base {
+  Q_OBJECT
+ public:
+  explicit TSubForm_BlockDimenzace(QWidget* Parent = nullptr);
+
+  void RebuildTabs() override;
+  void StoreInputs() override;
+  void SelectVerification(std::int32_t Number) override;
+  void ShowResults(std::int32_t Number) override;
+  void CG_SpocteneSilyDataRead(int Row, int Column) override;
+  void CG_SpocteneSilyDataWrite(int Row, int Column) override;
+
+  TTLDimenzace* CurrentRecord() const;
+  TTLDimenzaceList* Records() const;
+  void SE_CisloSparyChange();
+  void BB_Posouzeni_AddClick();
+  void BB_Posouzeni_DelClick();
+  void BB_PodrobneClick();
+
+  // The program's records and wall: a new record, a copy, its joint, coefficients and verdicts
+  // (check 1 overturning, 2 sliding), the check of record Number, the number of blocks, the
+  // outline of the wall above Joint and the joint's two ends.
+  virtual TTLDimenzace* NewRecord() const = 0;
+  virtual TTLDimenzace* CopyRecord(const TTLDimenzace& Record) const = 0;
+  virtual std::int32_t& Spara(TTLDimenzace& Record) const = 0;
+  virtual TFloatList& Koeficienty(TTLDimenzace& Record) const = 0;
+  virtual bool Satisfied(TTLDimenzace& Record, std::int32_t Check) const = 0;
+  virtual double Utilisation(TTLDimenzace& Record, std::int32_t Check) const = 0;
+  virtual void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) = 0;
+  virtual std::int32_t BlockCount() const = 0;
+  virtual std::vector<TXYPt> OutlineAbove(std::int32_t Joint) const = 0;
+  virtual void JointEnds(std::int32_t Joint, TXYPt& Back, TXYPt& Front) const = 0;
+  // More verdicts of a program (shown after the two); nothing by default.
+  virtual void ShowMoreVerdicts(TTLDimenzace*) {}
+
+  QGroupBox* GB_MistoDimenzace;
+  QSpinBox* SE_CisloSpary;
+  QGroupBox* GB_Dimenzace;
+  QLabel *LA_Preklopeni_1, *LA_Preklopeni_2, *LA_Preklopeni_3;
+  QLabel *LA_Posunuti_1, *LA_Posunuti_2, *LA_Posunuti_3;
+  TLayer_BlockDimenzace* Layer = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  // Shows the preview of the detailed report (modal); a seam for the tests.
+  virtual void ShowPreview(velt::report::IVeltVystupPreview* Preview);
+  double Factor(TTLDimenzace& Record, std::int32_t I) const;
+};

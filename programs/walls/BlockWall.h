@@ -1,0 +1,158 @@
+#pragma once
+// The shape mode of the walls stacked from blocks (prefabricated and zaruro walls): the frame
+// with the wall's inclination, the edit mode, the block grid (row 0 the top block) and the
+// buttons that add, insert, edit and delete blocks, and the one-item dialog pattern the block and
+// material dialogs share (mode 1 adds and stays open, 2 edits, 3 inserts and stays open).
+//
+// A block's flag byte holds its input marks, shared by the frame and the program's layer:
+// c_BlokFocus the focused block, c_BlokSelect selected (drawn green), c_BlokToDelete marked red
+// while the delete question is open. A program derives the frame and the dialog and states its
+// blocks, columns and dialog. Main thread only.
+
+#include "QLZ_LayerUi.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TCellGrid;
+class TFloatEdit;
+class TFloatEditCell;
+class TIndexLabel;
+class TPushRadioButton;
+class TTLWallBase;
+class TWRCollection;
+
+// One column of the block grid: its caption, the quantity of its unit (header row 1) and
+// whether the foot block shows "-" there.
+struct TBlockColumn {
+  const char* Caption;
+  std::int32_t Quantity;
+  bool DashOnFoot;
+};
+
+class TSubForm_BlockWall : public QWidget, public TQelFrame {
+  Q_OBJECT
+ public:
+  TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidget* Parent);
+
+  void SetDocument(TQLBase* ADocument) override;
+  void Refresh() override;
+
+  // Inclination and edit mode into their controls, the row map rebuilt, one row per block.
+  void LoadControls();
+  // The controls into the wall, then the structure rebuilt and the buttons.
+  void StoreControls();
+  void UpdateButtons();
+  void RebuildRowMap();
+  // The block (from 1) a row shows, 0 for none; the row of a block, -1 for none.
+  std::int32_t RowBlock(std::int32_t Row) const;
+  std::int32_t BlockRow(std::int32_t Block) const;
+  std::int32_t FocusedRow() const;
+  // The focus mark moves to Block (0: none), each changed block redrawn.
+  void FocusBlock(std::int32_t Block);
+  // The grid's focus goes to Block's row, which focuses the block.
+  void FocusBlockRow(std::int32_t Block);
+  void SelectRow(std::int32_t Row, bool Selected);
+  void RefreshRows();
+  void RedrawBlock(std::int32_t Block);
+  void RedrawLayer();
+  // A block's value changed elsewhere (drawing or dialog): the structure, the grid, the drawing.
+  void BlockChanged();
+
+  void BB_PridatClick();
+  void BB_VsunoutClick();
+  void BB_EditovatClick();
+  void BB_OdstranitClick();
+
+  // The program's wall: its blocks, a block's flags, inclination and edit mode, a cell's value
+  // (Column of the columns given), the dialog of Mode on Block (the edited block, the insert
+  // position; 0 when adding) with the template the top block gives, answering whether it ended
+  // with OK.
+  virtual TWRCollection* Blocks() const = 0;
+  virtual std::uint8_t& BlockFlags(std::int32_t Block) = 0;
+  virtual double& Sklon() = 0;
+  virtual bool& RezimBloky() = 0;
+  virtual double CellValue(std::int32_t Block, std::int32_t Column) = 0;
+  virtual bool OpenDialog(std::int32_t Mode, std::int32_t Block) = 0;
+  virtual const char* UnitName() const = 0;
+  // The frame is shown: by default nothing more.
+  virtual void FrameShown() {}
+
+  // The grid's top-left and bottom-left corners on the screen, where a dialog is placed.
+  void PlaceDialog(QWidget* Dialog);
+
+  TTLWallBase* Document = nullptr;
+  TQelLayer* Layer = nullptr;
+  bool Updating = false;
+
+  TIndexLabel* IL_SklonZdi;
+  TFloatEdit* FE_SklonZdi;
+  TIndexLabel* IL_U_SklonZdi;
+  QGroupBox* GB_RezimEditace;
+  TPushRadioButton* RB_RezimEditaceKotami;
+  TPushRadioButton* RB_RezimEditaceBloky;
+  QPushButton* BB_Pridat;
+  QPushButton* BB_Vsunout;
+  QPushButton* BB_Editovat;
+  QPushButton* BB_Odstranit;
+  TCellGrid* CG_Bloky;
+  std::vector<TFloatEditCell*> Cells;
+  // Free space right of the buttons, where a program puts more.
+  QWidget* PN_Extra;
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  std::vector<TBlockColumn> columns_;
+  std::vector<std::int32_t> rowBlocks_;
+};
+
+// The one-item dialog: the caption by mode, "&Přidej" (mode 1) or "&Vsuň" (mode 3) that takes
+// the item in and keeps the dialog open, "&OK" that takes the edit in and closes (mode 2), and
+// "&Storno". The program gives the captions, the check of its edits and what taking in does.
+class TBlockItemDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TBlockItemDialog(const char* Unit, QWidget* Parent);
+
+  // Mode 1 add, 2 edit, 3 insert; another mode raises internal error 1 of the unit.
+  void SetMode(std::int32_t AMode);
+  // "&Přidej"/"&Vsuň": when the edits are valid, the item goes in and the first edit takes the
+  // focus; true when it went in.
+  bool BB_PridejClick();
+  // OK in mode 2: closes only with valid edits, which then go into the item.
+  void accept() override;
+  // Shows the dialog modally; the test hook runs first.
+  int Execute();
+
+  // The program's item: the captions of modes 1, 2 and 3, the check of the edits (showing its own
+  // message), adding (mode 1) or inserting (mode 3) an item from the edits, and the edits into the
+  // edited item (mode 2).
+  virtual std::string ModeCaption(std::int32_t Mode) const = 0;
+  virtual bool EditsValid();
+  virtual void TakeIn() = 0;
+  virtual void StoreEdit() = 0;
+
+  std::int32_t Mode = 0;
+  QPushButton* BB_Pridej;
+  QPushButton* BB_OK;
+  QPushButton* BB_Storno;
+  QWidget* PN_Items;      // where the program puts its edits
+  QWidget* FirstEdit = nullptr;
+
+ protected:
+  const char* unit_;
+};
+
+// Tests reach a one-item dialog while it is shown (called right before its modal loop).
+extern std::function<void(TBlockItemDialog*)> OnBlockItemDialogShown;
