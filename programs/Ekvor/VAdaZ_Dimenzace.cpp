@@ -58,10 +58,11 @@ std::vector<TXYPt> TSubForm_Vypocet_VAda_Dimenzace::OutlineAbove(std::int32_t Jo
   return points;
 }
 
-void TSubForm_Vypocet_VAda_Dimenzace::JointEnds(std::int32_t Joint, TXYPt& Back, TXYPt& Front) const {
+std::vector<std::pair<TXYPt, TXYPt>> TSubForm_Vypocet_VAda_Dimenzace::JointLines(std::int32_t Joint) const {
   const TPZedBlokList& blocks = Wall()->GetBloky();
   const TPZedBlok& below = *blocks.GetBlok(Joint);
   const TPZedBlok& above = *blocks.GetBlok(Joint + 1);
-  Back = below.P3.X < above.P2.X ? below.P3 : above.P2;
-  Front = below.P1.X > above.P0.X ? below.P1 : above.P0;
+  const TXYPt back = below.P3.X < above.P2.X ? below.P3 : above.P2;
+  const TXYPt front = below.P1.X > above.P0.X ? below.P1 : above.P0;
+  return {{back, front}};
 }

@@ -26,7 +26,9 @@ class TSubForm_Vypocet_VAda_Dimenzace : public TSubForm_BlockDimenzace {
   void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) override;
   std::int32_t BlockCount() const override;
   std::vector<TXYPt> OutlineAbove(std::int32_t Joint) const override;
-  void JointEnds(std::int32_t Joint, TXYPt& Back, TXYPt& Front) const override;
+  // The contact of the two blocks: from the back end that lies further front to the front end
+  // that lies further back.
+  std::vector<std::pair<TXYPt, TXYPt>> JointLines(std::int32_t Joint) const override;
 
   TPZedBase* Wall() const;
 };

@@ -5,33 +5,20 @@
 // the blocks mode), its drawing settings and their page "Konstrukce". Main thread only.
 
 #include "BlockWall.h"
-#include "QLZ_NastaveniKresby.h"
 
 #include <memory>
 
-class QCheckBox;
-class QPushButton;
 class TFloatRangeAttr;
 class TPZedBase;
 class TPZedBlok;
 class TSubForm_VAda_TvarZdi;
 
-// How the blocks are drawn (stream version 1; version 0 has no line width, which reads as 0.2).
-class TNastaveniVAda_TvarZdi : public TQelNastaveni {
+// How the blocks are drawn; the anchorage flag and colour are stored and drawn by nothing (the
+// wall has no meshes).
+class TNastaveniVAda_TvarZdi : public TNastaveniBlokyZdi {
   VELT_CLASS(TNastaveniVAda_TvarZdi)
-  using TQelNastaveni::Reset;
-  TNastaveniVAda_TvarZdi() { Reset(1); }
-  static constexpr std::int32_t kVersion = 1;
-
-  // 1 the set for the black background, 2 for the white one; another raises internal error 3 of
-  // "VAdaZ_TvarZdi".
-  void Reset(std::int32_t Scheme) override;
-  void SaveSettings(TStream& Stream) const override;
-  void LoadSettings(TStream& Stream) override;
-
-  TDrawFlags CelkoveKoty, PodrobneKoty, VyplnBloku, Rezerva;
-  TColor BarvaKonstrukce = 0, BarvaCelkoveKoty = 0, BarvaPodrobneKoty = 0, BarvaVyplne = 0, BarvaRezerva = 0;
-  double TlCary = 0.2;
+  // Another colour set than 1 or 2 raises internal error 3 of "VAdaZ_TvarZdi".
+  TNastaveniVAda_TvarZdi();
 };
 
 class TLayer_VAda_TvarZdi : public TQelLayer {
@@ -90,26 +77,9 @@ class TSubForm_VAda_TvarZdi : public TSubForm_BlockWall {
 };
 
 // The page "Konstrukce" of the drawing settings.
-class TSubForm_NastaveniVAda_TvarZdi : public QWidget {
+class TSubForm_NastaveniVAda_TvarZdi : public TSubForm_NastaveniBlokyZdi {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniVAda_TvarZdi(QWidget* Parent = nullptr);
   void Setup(TLayer_VAda_TvarZdi* ALayer, TQLBase* ADocument);
-  void LoadControls();
-  void StoreControls();
-  void ControlClick();
-
-  TLayer_VAda_TvarZdi* Layer = nullptr;
-  TQLBase* Document = nullptr;
-  bool Updating = false;
-  QPushButton* BB_BarvaKonstrukce;
-  QCheckBox *CB_CelkoveKoty, *CB_PodrobneKoty, *CB_VyplnBloku;
-  QPushButton *BB_BarvaCelkoveKoty, *BB_BarvaPodrobneKoty, *BB_BarvaVyplne;
-  TFloatEdit* FE_TlCary;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-
- private:
-  void EditColour(TColor& Colour);
 };

@@ -59,11 +59,9 @@ void TLayer_BlockDimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TXY
     World->SetPenWidth(TUnitsValue{0.2, unMM});
     World->PolygonPts(dfPen, outline, false);
   }
-  TXYPt back, front;
-  Frame->JointEnds(joint, back, front);
   World->SetPenColor(kJointColour);
   World->SetPenWidth(TUnitsValue{0.8, unMM});
-  World->LineXY(dfPen, back, front, false);
+  for (const auto& [from, to] : Frame->JointLines(joint)) World->LineXY(dfPen, from, to, false);
 }
 
 // --- Frame ------------------------------------------------------------------------------------------

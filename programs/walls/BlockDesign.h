@@ -8,6 +8,7 @@
 #include "QLZ_Vypocet_Base.h"
 #include "TLZ_SpocteneSily.h"
 
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -49,7 +50,7 @@ class TSubForm_BlockDimenzace : public TSubForm_Vypocet_Base {
 
   // The program's records and wall: a new record, a copy, its joint, coefficients and verdicts
   // (check 1 overturning, 2 sliding), the check of record Number, the number of blocks, the
-  // outline of the wall above Joint and the joint's two ends.
+  // outline of the wall above Joint and the lines that mark the joint.
   virtual TTLDimenzace* NewRecord() const = 0;
   virtual TTLDimenzace* CopyRecord(const TTLDimenzace& Record) const = 0;
   virtual std::int32_t& Spara(TTLDimenzace& Record) const = 0;
@@ -59,7 +60,7 @@ class TSubForm_BlockDimenzace : public TSubForm_Vypocet_Base {
   virtual void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) = 0;
   virtual std::int32_t BlockCount() const = 0;
   virtual std::vector<TXYPt> OutlineAbove(std::int32_t Joint) const = 0;
-  virtual void JointEnds(std::int32_t Joint, TXYPt& Back, TXYPt& Front) const = 0;
+  virtual std::vector<std::pair<TXYPt, TXYPt>> JointLines(std::int32_t Joint) const = 0;
   // More verdicts of a program (shown after the two); nothing by default.
   virtual void ShowMoreVerdicts(TTLDimenzace*) {}
 

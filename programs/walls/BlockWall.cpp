@@ -1,5 +1,13 @@
 #include "BlockWall.h"
 
+#include "Dlg_Barvy.h"
+#include "QLZ_GrSupp.h"
+#include "VGLFill.h"
+#include "VGLGraph.h"
+#include "VGLWorld.h"
+#include "VKota.h"
+#include "WRStream.h"
+
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QL_FormSupp.h"
@@ -13,7 +21,10 @@
 #include "TL_WallProgram.h"
 #include "WRSystem.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,12 +41,143 @@ namespace {
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 QString UnitCaption(std::int32_t Quantity) {
+  if (Quantity == -2) return {};
   return Quantity < 0 ? QStringLiteral("[-]") : QString::fromStdString(BracketedUnit(Quantity));
 }
 
 std::uint8_t Bit(TBlokFlag F) { return static_cast<std::uint8_t>(1u << F); }
 
+constexpr double kFocusWidth = 0.8;  // mm
+constexpr TColor kSelectionColour = 0x00FF00;
+constexpr TColor kDeletionColour = 0x0000FF;
+constexpr char kBlockHatch[] = "ZEMINA_30_120_PLNA";
+
+TUnitsValue ThinPen(const TWorld& World) {
+  return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unPixels};
+}
+
+void SetColourStyle(QPushButton* Button, TColor C) {
+  const QString style = QStringLiteral("background-color: #%1%2%3;")
+                            .arg(C & 0xFF, 2, 16, QLatin1Char('0'))
+                            .arg((C >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                            .arg((C >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+  if (Button->styleSheet() != style) Button->setStyleSheet(style);
+}
+
 }  // namespace
+
+// --- Drawing settings -----------------------------------------------------------------------------
+
+TNastaveniBlokyZdi::TNastaveniBlokyZdi(const char* Unit, std::int32_t ResetError) : unit_(Unit), resetError_(ResetError) {
+  Reset(1);
+}
+
+void TNastaveniBlokyZdi::Reset(std::int32_t Scheme) {
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(unit_, resetError_);
+  const bool dark = Scheme == 1;
+  CelkoveKoty = {true, true};
+  PodrobneKoty = {true, true};
+  VyplnBloku = {false, false};
+  Kotveni = {true, true};
+  BarvaKonstrukce = dark ? 0xFF00FF : 0x800000;
+  BarvaCelkoveKoty = dark ? 0xFFFFFF : 0x000000;
+  BarvaPodrobneKoty = dark ? 0xFFFF00 : 0xFF0000;
+  BarvaVyplne = 0x808080;
+  BarvaKotveni = dark ? 0xFFFF00 : 0xFF0000;
+  TlCary = 0.2;
+}
+
+void TNastaveniBlokyZdi::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  for (const TDrawFlags* f : {&CelkoveKoty, &PodrobneKoty, &VyplnBloku, &Kotveni}) WriteDrawFlags(Stream, *f);
+  for (const TColor c : {BarvaKonstrukce, BarvaCelkoveKoty, BarvaPodrobneKoty, BarvaVyplne, BarvaKotveni})
+    WriteInteger(Stream, c);
+  WriteReal(Stream, TlCary);
+}
+
+void TNastaveniBlokyZdi::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  for (TDrawFlags* f : {&CelkoveKoty, &PodrobneKoty, &VyplnBloku, &Kotveni}) *f = ReadDrawFlags(Stream);
+  for (TColor* c : {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaPodrobneKoty, &BarvaVyplne, &BarvaKotveni})
+    *c = ReadInteger(Stream);
+  TlCary = version >= 1 ? ReadReal(Stream) : 0.2;
+}
+
+// --- Block drawing ----------------------------------------------------------------------------------
+
+bool InsideBlock(const std::vector<TXYPt>& P, TXYPt Pt) {
+  bool inside = false;
+  for (std::size_t i = 0, j = P.size() - 1; i < P.size(); j = i++) {
+    if ((P[i].Y > Pt.Y) != (P[j].Y > Pt.Y) &&
+        Pt.X < (P[j].X - P[i].X) * (Pt.Y - P[i].Y) / (P[j].Y - P[i].Y) + P[i].X)
+      inside = !inside;
+  }
+  return inside;
+}
+
+void DrawWallBlock(TWorld& World, const TQelLayer& Layer, const TNastaveniBlokyZdi& Settings,
+                   const std::vector<TXYPt>& Polygon, std::uint8_t Flags, std::int32_t Number, TXYPt NumberAt,
+                   double Angle) {
+  const bool own = Layer.Active() || KreslitZadani;
+  World.SetPenStyle(psSolid);
+  if (own) {
+    const bool focused = (Flags & Bit(c_BlokFocus)) && !KreslitZadani;
+    World.SetPenWidth(TUnitsValue{focused ? kFocusWidth : Settings.TlCary, unMM});
+    World.SetPenColor(Settings.BarvaKonstrukce);
+    const bool green = !KreslitZadani && (Flags & Bit(c_BlokSelect));
+    const bool red = !KreslitZadani && (Flags & Bit(c_BlokToDelete));
+    bool drawn = false;
+    if (green || red) {
+      World.SetBrushColor(green ? kSelectionColour : kDeletionColour);
+      World.SetBrushStyle(bsSolid);
+      World.PolygonPts(dfPen | dfBrush, Polygon, true);
+      drawn = true;
+    } else if (Layer.IsDrawn(Settings.VyplnBloku)) {
+      World.SetBrushColor(Settings.BarvaVyplne);
+      if (KreslitZadani) {
+        TGraphicGallery* gallery = GetGraphicGallery();
+        std::unique_ptr<TGraphicObject> object = gallery ? gallery->LoadObject(gkFill, kBlockHatch) : nullptr;
+        if (auto* pattern = dynamic_cast<TFill*>(object.get())) {
+          World.SetBrushStyle(bsClear);
+          World.FillPolygonPts(0, *pattern, Polygon, true);
+          World.PolygonPts(dfPen, Polygon, true);
+          drawn = true;
+        }
+      }
+      if (!drawn) {
+        World.SetBrushStyle(bsSolid);
+        World.PolygonPts(dfPen | dfBrush, Polygon, true);
+        drawn = true;
+      }
+    }
+    if (!drawn) World.PolygonPts(dfPen, Polygon, true);
+  } else {
+    World.SetPenColor(ColorSleepZadavani);
+    World.SetPenWidth(ThinPen(World));
+    World.PolygonPts(dfPen, Polygon, true);
+  }
+  // The number inside the block at its front foot, turned with the wall.
+  World.SetTextFont(SharedTextFont(kNoteFont));
+  World.SetTextHeight(TUnitsValue{2.0, unMM});
+  World.SetTextColor(own ? Settings.BarvaKonstrukce : ColorSleepZadavani);
+  World.SetTextFontColor(own ? Settings.BarvaKonstrukce : ColorSleepZadavani);
+  World.SetTextAlign(TextAlign(0, 4));
+  World.SetTextAngle(Angle);
+  World.TextOutXY(NumberAt, " " + std::to_string(Number), false);
+  World.SetTextAngle(0);
+  World.SetTextAlign(TextAlign(0, 0));
+}
+
+void DrawWallHeight(TQelLayer& Layer, const TNastaveniBlokyZdi& Settings, TXYPt From, TXYPt To, double Row) {
+  if (!Layer.IsDrawn(Settings.CelkoveKoty)) return;
+  const bool own = Layer.Active() || KreslitZadani;
+  const TColor colour = own ? Settings.BarvaCelkoveKoty : ColorSleepZadavani;
+  Layer.Dimension()->Attr.Color = colour;
+  Layer.Dimension()->Attr.Font.Color = colour;
+  TDimensionGeometry g;
+  Layer.Dimension()->DrawVertical(From, To, QuantityText(ql_unit::kMainLength, std::fabs(To.Y - From.Y)), Row, 0, true,
+                                  g);
+}
 
 // --- Frame ------------------------------------------------------------------------------------------
 
@@ -88,15 +230,25 @@ TSubForm_BlockWall::TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidge
   CG_Bloky->Appereance().SetHeaderRowCount(2);
   CG_Bloky->setGeometry(0, 58, 650, 132);
   for (const TBlockColumn& c : columns_) {
-    auto* cell = new TFloatEditCell(this);
-    cell->AttrFormat()->SetDecPlaces(2);
+    TCell* cell = nullptr;
+    if (c.Kind == TBlockColumn::Number) {
+      auto* number = new TFloatEditCell(this);
+      number->AttrFormat()->SetPlaces(11);
+      number->AttrFormat()->SetDecPlaces(2);
+      number->AttrRange()->SetAllowEmpty(true);
+      cell = number;
+    } else if (c.Kind == TBlockColumn::Check) {
+      cell = new TCheckCell(this);
+    } else {
+      cell = new TTextEditCell(this);
+    }
     Cells.push_back(cell);
     TColumn* column = CG_Bloky->Columns().Add();
     column->SetCell(cell);
     column->SetEnabled(false);
-    column->SetWidth(70);
+    column->SetWidth(c.Width);
     column->Header().Row0()->SetCaption(Q(c.Caption));
-    column->Header().Row1()->SetCaption(UnitCaption(c.Quantity));
+    column->Header().Row1()->SetCaption(c.Caption2 ? Q(c.Caption2) : UnitCaption(c.Quantity));
   }
   CG_Bloky->SetScrollbars(ssVertical);
   CG_Bloky->OnCaptionRow = [this](TCustomCellGrid*, int Row, QString& Caption) {
@@ -109,11 +261,18 @@ TSubForm_BlockWall::TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidge
     const std::int32_t block = RowBlock(Row);
     if (block <= 0) return;
     if (Column < 0 || Column >= static_cast<int>(columns_.size())) RaiseInternalError(UnitName(), 2);
-    auto* cell = static_cast<TFloatEditCell*>(Cell);
-    if (columns_[static_cast<std::size_t>(Column)].DashOnFoot && block == Blocks()->GetBaseIndex())
+    const TBlockColumn& c = columns_[static_cast<std::size_t>(Column)];
+    if (c.Kind == TBlockColumn::Check) {
+      static_cast<TCheckCell*>(Cell)->SetChecked(CellChecked(block, Column));
+      return;
+    }
+    auto* cell = static_cast<TTextEditCell*>(Cell);
+    if (c.DashOnFoot && block == Blocks()->GetBaseIndex())
       cell->SetText(QStringLiteral("-"));
+    else if (c.Kind == TBlockColumn::Text)
+      cell->SetText(CellText(block, Column));
     else
-      cell->SetValue(CellValue(block, Column));
+      static_cast<TFloatEditCell*>(Cell)->SetValue(CellValue(block, Column));
   };
   CG_Bloky->OnLFocus = [this](TCustomCellGrid*, int Row) {
     if (Updating) return;
@@ -441,4 +600,140 @@ int TBlockItemDialog::Execute() {
     if (!isVisible()) return result();
   }
   return exec();
+}
+
+// --- Drawing settings page ------------------------------------------------------------------------------
+
+TSubForm_NastaveniBlokyZdi::TSubForm_NastaveniBlokyZdi(bool Anchorage, QWidget* Parent) : QWidget(Parent) {
+  GB_KresleniKonstrukce = new QGroupBox(Q("Kreslení konstrukce"), this);
+  GB_KresleniKonstrukce->setGeometry(4, 4, 612, 147);
+  QGroupBox* group = GB_KresleniKonstrukce;
+  auto* grid = new QGridLayout(group);
+  auto button = [group](const char* Name) {
+    auto* b = new QPushButton(group);
+    b->setObjectName(QLatin1String(Name));
+    b->setFixedWidth(40);
+    return b;
+  };
+  auto check = [group](const char* Name) {
+    auto* c = new QCheckBox(Q("Kreslit"), group);
+    c->setObjectName(QLatin1String(Name));
+    return c;
+  };
+  grid->addWidget(new QLabel(Q("Konstrukce:"), group), 0, 0);
+  BB_BarvaKonstrukce = button("BB_BarvaKonstrukce");
+  grid->addWidget(BB_BarvaKonstrukce, 0, 2);
+  struct Row {
+    const char* label;
+    QCheckBox** check;
+    const char* checkName;
+    QPushButton** button;
+    const char* buttonName;
+  };
+  std::vector<Row> rows = {
+      {"Celkové kóty:", &CB_CelkoveKoty, "CB_CelkoveKoty", &BB_BarvaCelkoveKoty, "BB_BarvaCelkoveKoty"},
+      {"Podrobné kóty:", &CB_PodrobneKoty, "CB_PodrobneKoty", &BB_BarvaPodrobneKoty, "BB_BarvaPodrobneKoty"},
+      {"Výplň bloků:", &CB_VyplnBloku, "CB_VyplnBloku", &BB_BarvaVyplne, "BB_BarvaVyplne"}};
+  if (Anchorage) rows.push_back({"Kotvení:", &CB_Kotveni, "CB_Kotveni", &BB_BarvaKotveni, "BB_BarvaKotveni"});
+  int r = 1;
+  for (const Row& row : rows) {
+    grid->addWidget(new QLabel(Q(row.label), group), r, 0);
+    *row.check = check(row.checkName);
+    grid->addWidget(*row.check, r, 1);
+    *row.button = button(row.buttonName);
+    grid->addWidget(*row.button, r, 2);
+    connect(*row.check, &QCheckBox::clicked, this, [this] { ControlClick(); });
+    ++r;
+  }
+  auto* width = new QHBoxLayout;
+  width->addWidget(new QLabel(Q("Tl. čáry:"), group));
+  FE_TlCary = new TFloatEdit(group);
+  FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
+  FE_TlCary->AttrFormat()->SetDecPlaces(1);
+  FE_TlCary->AttrRange()->SetMin(0);
+  FE_TlCary->AttrRange()->SetIncludeMin(false);
+  FE_TlCary->AttrRange()->SetMax(10);
+  FE_TlCary->setFixedWidth(50);
+  width->addWidget(FE_TlCary);
+  width->addWidget(new QLabel(QStringLiteral("[mm]"), group));
+  grid->addLayout(width, 0, 3);
+  FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { ControlClick(); };
+  const std::pair<QPushButton*, TColor TNastaveniBlokyZdi::*> colours[] = {
+      {BB_BarvaKonstrukce, &TNastaveniBlokyZdi::BarvaKonstrukce},
+      {BB_BarvaCelkoveKoty, &TNastaveniBlokyZdi::BarvaCelkoveKoty},
+      {BB_BarvaPodrobneKoty, &TNastaveniBlokyZdi::BarvaPodrobneKoty},
+      {BB_BarvaVyplne, &TNastaveniBlokyZdi::BarvaVyplne},
+      {BB_BarvaKotveni, &TNastaveniBlokyZdi::BarvaKotveni}};
+  for (const auto& [b, member] : colours) {
+    if (!b) continue;
+    const auto m = member;
+    connect(b, &QPushButton::clicked, this, [this, m] {
+      if (Settings) EditColour(Settings->*m);
+    });
+  }
+}
+
+void TSubForm_NastaveniBlokyZdi::Setup(TQelLayer* ALayer, TNastaveniBlokyZdi* ASettings, TQLBase* ADocument) {
+  Layer = ALayer;
+  Settings = ASettings;
+  Document = ADocument;
+  LoadControls();
+}
+
+void TSubForm_NastaveniBlokyZdi::LoadControls() {
+  if (!Settings) return;
+  const TNastaveniBlokyZdi& s = *Settings;
+  Updating = true;
+  CB_CelkoveKoty->setChecked(s.CelkoveKoty.Always);
+  CB_PodrobneKoty->setChecked(s.PodrobneKoty.Always);
+  CB_VyplnBloku->setChecked(s.VyplnBloku.Always);
+  if (CB_Kotveni) CB_Kotveni->setChecked(s.Kotveni.Always);
+  SetColourStyle(BB_BarvaKonstrukce, s.BarvaKonstrukce);
+  SetColourStyle(BB_BarvaCelkoveKoty, s.BarvaCelkoveKoty);
+  SetColourStyle(BB_BarvaPodrobneKoty, s.BarvaPodrobneKoty);
+  SetColourStyle(BB_BarvaVyplne, s.BarvaVyplne);
+  if (BB_BarvaKotveni) SetColourStyle(BB_BarvaKotveni, s.BarvaKotveni);
+  if (!FE_TlCary->hasFocus()) FE_TlCary->SetValue(s.TlCary);
+  Updating = false;
+}
+
+void TSubForm_NastaveniBlokyZdi::StoreControls() {
+  if (!Settings) return;
+  TNastaveniBlokyZdi& s = *Settings;
+  // Only the "always" switch belongs to the page; the one for the active layer stays.
+  s.CelkoveKoty.Always = CB_CelkoveKoty->isChecked();
+  s.PodrobneKoty.Always = CB_PodrobneKoty->isChecked();
+  s.VyplnBloku.Always = CB_VyplnBloku->isChecked();
+  if (CB_Kotveni) s.Kotveni.Always = CB_Kotveni->isChecked();
+  bool valid = false;
+  const double width = FE_TlCary->TextToValue(FE_TlCary->text(), &valid);
+  if (valid && width > 0 && width <= 10) s.TlCary = width;
+  if (Document) Document->SetModified(true);
+}
+
+void TSubForm_NastaveniBlokyZdi::ControlClick() {
+  if (Updating || !Layer) return;
+  Layer->Invalidate();
+  StoreControls();
+  Layer->Refresh();
+}
+
+void TSubForm_NastaveniBlokyZdi::EditColour(TColor& Colour) {
+  TColor c = Colour;
+  if (!ExecuteDlgBarva(c, this)) return;
+  if (Layer) Layer->Invalidate();
+  Colour = c;
+  LoadControls();
+  if (Layer) Layer->Refresh();
+  if (Document) Document->SetModified(true);
+}
+
+void TSubForm_NastaveniBlokyZdi::paintEvent(QPaintEvent* Event) {
+  LoadControls();
+  QWidget::paintEvent(Event);
+}
+
+void TSubForm_NastaveniBlokyZdi::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  GB_KresleniKonstrukce->resize(std::max(0, width() - 8), GB_KresleniKonstrukce->height());
 }

@@ -10,6 +10,7 @@
 // blocks, columns and dialog. Main thread only.
 
 #include "QLZ_LayerUi.h"
+#include "QLZ_NastaveniKresby.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -19,9 +20,11 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TCell;
 class TCellGrid;
 class TFloatEdit;
 class TFloatEditCell;
@@ -30,12 +33,84 @@ class TPushRadioButton;
 class TTLWallBase;
 class TWRCollection;
 
-// One column of the block grid: its caption, the quantity of its unit (header row 1) and
-// whether the foot block shows "-" there.
+// How the blocks are drawn: overall and detail dimensions, the blocks' fill and the mesh
+// anchorage (where a wall has one), their colours and the line width (stream version 1; version
+// 0 has no line width, which reads as 0.2).
+class TNastaveniBlokyZdi : public TQelNastaveni {
+ public:
+  using TQelNastaveni::Reset;
+  static constexpr std::int32_t kVersion = 1;
+
+  // 1 the set for the black background, 2 for the white one; another raises internal error
+  // ResetError of Unit.
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags CelkoveKoty, PodrobneKoty, VyplnBloku, Kotveni;
+  TColor BarvaKonstrukce = 0, BarvaCelkoveKoty = 0, BarvaPodrobneKoty = 0, BarvaVyplne = 0, BarvaKotveni = 0;
+  double TlCary = 0.2;
+
+ protected:
+  TNastaveniBlokyZdi(const char* Unit, std::int32_t ResetError);
+
+ private:
+  const char* unit_;
+  std::int32_t resetError_;
+};
+
+// One block of a block layer's item: its polygon in the block's marks (focus thick, selected
+// green, marked for deletion red, outside the desktop mode), else its outline and fill in the
+// settings' colours (the gallery's hatch in the desktop mode); in the grey of the parts not
+// being entered while the layer is inactive. The number is written at NumberAt, turned by Angle.
+void DrawWallBlock(velt::TWorld& World, const TQelLayer& Layer, const TNastaveniBlokyZdi& Settings,
+                   const std::vector<TXYPt>& Polygon, std::uint8_t Flags, std::int32_t Number, TXYPt NumberAt,
+                   double Angle);
+// The wall's overall height from From to To (Row dimension rows away).
+void DrawWallHeight(TQelLayer& Layer, const TNastaveniBlokyZdi& Settings, TXYPt From, TXYPt To, double Row);
+// Whether Pt lies inside the polygon.
+bool InsideBlock(const std::vector<TXYPt>& Polygon, TXYPt Pt);
+
+// The page "Konstrukce" of the drawing settings of a block layer; the anchorage row only where
+// the wall has meshes.
+class TSubForm_NastaveniBlokyZdi : public QWidget {
+  Q_OBJECT
+ public:
+  TSubForm_NastaveniBlokyZdi(bool Anchorage, QWidget* Parent);
+  void Setup(TQelLayer* ALayer, TNastaveniBlokyZdi* ASettings, TQLBase* ADocument);
+  void LoadControls();
+  void StoreControls();
+  void ControlClick();
+
+  TQelLayer* Layer = nullptr;
+  TNastaveniBlokyZdi* Settings = nullptr;
+  TQLBase* Document = nullptr;
+  bool Updating = false;
+  QGroupBox* GB_KresleniKonstrukce;
+  QPushButton* BB_BarvaKonstrukce;
+  QCheckBox *CB_CelkoveKoty, *CB_PodrobneKoty, *CB_VyplnBloku, *CB_Kotveni = nullptr;
+  QPushButton *BB_BarvaCelkoveKoty, *BB_BarvaPodrobneKoty, *BB_BarvaVyplne, *BB_BarvaKotveni = nullptr;
+  TFloatEdit* FE_TlCary;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  void EditColour(TColor& Colour);
+};
+
+// One column of the block grid: its caption, the quantity of its unit (header row 1; -1 "[-]",
+// -2 none), whether the foot block shows "-" there, and what it shows: a number (CellValue; the
+// unset number shows empty), a check box (CellChecked) or a text (CellText).
 struct TBlockColumn {
+  enum TKind { Number, Check, Text };
   const char* Caption;
   std::int32_t Quantity;
   bool DashOnFoot;
+  TKind Kind = Number;
+  const char* Caption2 = nullptr;  // a second caption line in place of the unit
+  int Width = 70;
 };
 
 class TSubForm_BlockWall : public QWidget, public TQelFrame {
@@ -50,7 +125,7 @@ class TSubForm_BlockWall : public QWidget, public TQelFrame {
   void LoadControls();
   // The controls into the wall, then the structure rebuilt and the buttons.
   void StoreControls();
-  void UpdateButtons();
+  virtual void UpdateButtons();
   void RebuildRowMap();
   // The block (from 1) a row shows, 0 for none; the row of a block, -1 for none.
   std::int32_t RowBlock(std::int32_t Row) const;
@@ -81,6 +156,8 @@ class TSubForm_BlockWall : public QWidget, public TQelFrame {
   virtual double& Sklon() = 0;
   virtual bool& RezimBloky() = 0;
   virtual double CellValue(std::int32_t Block, std::int32_t Column) = 0;
+  virtual bool CellChecked(std::int32_t, std::int32_t) { return false; }
+  virtual QString CellText(std::int32_t, std::int32_t) { return {}; }
   virtual bool OpenDialog(std::int32_t Mode, std::int32_t Block) = 0;
   virtual const char* UnitName() const = 0;
   // The frame is shown: by default nothing more.
@@ -104,7 +181,7 @@ class TSubForm_BlockWall : public QWidget, public TQelFrame {
   QPushButton* BB_Editovat;
   QPushButton* BB_Odstranit;
   TCellGrid* CG_Bloky;
-  std::vector<TFloatEditCell*> Cells;
+  std::vector<TCell*> Cells;
   // Free space right of the buttons, where a program puts more.
   QWidget* PN_Extra;
 

@@ -24,6 +24,8 @@
 #include "TL_WallProgram.h"
 #include "VGLViewD.h"
 
+#include <algorithm>
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -61,6 +63,12 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
   };
   if (!Wall.HasMaterial)
     std::erase_if(kind.Modes, [](const TModeRow& Row) { return Row.Mode == kModeMaterial; });
+  if (Wall.HasMaterial && Wall.MaterialFirst) {
+    auto at = [&kind](std::int32_t Mode) {
+      return std::find_if(kind.Modes.begin(), kind.Modes.end(), [Mode](const TModeRow& Row) { return Row.Mode == Mode; });
+    };
+    std::iter_swap(at(kModeGeometrie), at(kModeMaterial));
+  }
   kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
   kind.MenuBarName = Wall.MenuBarName;
   kind.AboutName = Wall.AboutName;
@@ -253,12 +261,9 @@ QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeGeometrie:
       frame = CreateShapeFrame(Parent);
       break;
-    case kModeMaterial: {
-      auto* f = new TSubForm_Material(Parent);
-      frame = f;
-      f->SetDocument(doc);
+    case kModeMaterial:
+      frame = CreateMaterialFrame(Parent);
       break;
-    }
     case kModeRiruz: {
       auto* f = new TSubForm_Riruz(Parent);
       frame = f;
@@ -320,6 +325,12 @@ QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   frame->hide();
   SetModeLayersFrame(Mode, frame);
   return frame;
+}
+
+QWidget* TForm_WallMain::CreateMaterialFrame(QWidget* Parent) {
+  auto* f = new TSubForm_Material(Parent);
+  f->SetDocument(FDocument.get());
+  return f;
 }
 
 void TForm_WallMain::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {

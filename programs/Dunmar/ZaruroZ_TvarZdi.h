@@ -1,0 +1,134 @@
+#pragma once
+// The zaruro wall's shape mode: the block grid with the inclination, the edit mode and the
+// notice of broken construction rules, the layer that draws the blocks with their numbers, mesh
+// anchorages and dimensions (height, width, step and anchorage editable on the drawing in the
+// dimensions mode, a double click on a block opening its dialog in the blocks mode), its drawing
+// settings and their page "Konstrukce". Main thread only.
+
+#include "BlockWall.h"
+#include "QLZ_NastaveniKresby.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class TFloatRangeAttr;
+class TZaruroBase;
+class TZaruroBlok;
+class TSubForm_Zaruro_TvarZdi;
+
+// How the blocks are drawn (stream version 1; version 0 has no line width, which reads as 0.2).
+class TNastaveniZaruro_TvarZdi : public TQelNastaveni {
+  VELT_CLASS(TNastaveniZaruro_TvarZdi)
+  using TQelNastaveni::Reset;
+  TNastaveniZaruro_TvarZdi() { Reset(1); }
+  static constexpr std::int32_t kVersion = 1;
+
+  // 1 the set for the black background, 2 for the white one; another raises internal error 3 of
+  // "ZaruroZ_TvarZdi".
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags CelkoveKoty, PodrobneKoty, VyplnBloku, Kotveni;
+  TColor BarvaKonstrukce = 0, BarvaCelkoveKoty = 0, BarvaPodrobneKoty = 0, BarvaVyplne = 0, BarvaKotveni = 0;
+  double TlCary = 0.2;
+};
+
+class TLayer_Zaruro_TvarZdi : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_Zaruro_TvarZdi)
+ public:
+  explicit TLayer_Zaruro_TvarZdi(TPolyCollectionAdapter* Adapter);
+  ~TLayer_Zaruro_TvarZdi() override;
+
+  void SetDocument(TZaruroBase* Value) { Document = Value; }
+  // Item k draws block k + 1; none without a document.
+  std::int32_t GetItemCount() override;
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
+                      velt::TShiftState Shift, TXYPt Pt) override;
+  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
+                         velt::TShiftState Shift, TXYPt Pt) override;
+  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
+  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+
+  // Per block: 0 its height, 1 its width, then for a block above the foot its step, then with a
+  // mesh overlap its anchorage. Another kind raises internal error 1 (reading) or 4 (writing) of
+  // "ZaruroZ_TvarZdi".
+  std::int32_t GetDimensionCount(std::int32_t Item) override;
+  bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
+  bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
+  TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
+  // An anchorage of 0 switches the block's mesh overlap off.
+  void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
+
+  bool OwnColours() const;
+  TZaruroBlok* Block(std::int32_t Item) const;
+  // The field a dimension kind of Item stands for: 0 height, 1 width, 2 step, 3 anchorage.
+  std::int32_t Kind(std::int32_t Item, std::int32_t Index) const;
+
+  std::unique_ptr<TNastaveniZaruro_TvarZdi> Settings;
+  TZaruroBase* Document = nullptr;
+  TSubForm_Zaruro_TvarZdi* Frame = nullptr;  // while the mode is shown
+
+ private:
+  std::unique_ptr<TFloatRangeAttr> range_;
+};
+
+class TSubForm_Zaruro_TvarZdi : public TSubForm_BlockWall {
+  Q_OBJECT
+ public:
+  explicit TSubForm_Zaruro_TvarZdi(QWidget* Parent = nullptr);
+
+  TWRCollection* Blocks() const override;
+  std::uint8_t& BlockFlags(std::int32_t Block) override;
+  double& Sklon() override;
+  bool& RezimBloky() override;
+  double CellValue(std::int32_t Block, std::int32_t Column) override;
+  bool CellChecked(std::int32_t Block, std::int32_t Column) override;
+  QString CellText(std::int32_t Block, std::int32_t Column) override;
+  bool OpenDialog(std::int32_t Mode, std::int32_t Block) override;
+  const char* UnitName() const override { return "ZaruroZ_TvarZdi"; }
+  // Blocks without material get the first one.
+  void FrameShown() override;
+  // The buttons, then the notice of broken construction rules.
+  void UpdateRules();
+  // "P&odrobně": the rules report in a preview.
+  void BB_PodrobneClick();
+
+  TZaruroBase* Wall() const;
+
+  QLabel* LA_InfoKonstrukcniZasady;
+  QPushButton* BB_Podrobne;
+  // Shows the preview of the rules report (modal); a seam for the tests.
+  std::function<void(velt::report::IVeltVystupPreview* Preview)> OnPreview;
+};
+
+// The page "Konstrukce" of the drawing settings.
+class TSubForm_NastaveniZaruro_TvarZdi : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TSubForm_NastaveniZaruro_TvarZdi(QWidget* Parent = nullptr);
+  void Setup(TLayer_Zaruro_TvarZdi* ALayer, TQLBase* ADocument);
+  void LoadControls();
+  void StoreControls();
+  void ControlClick();
+
+  TLayer_Zaruro_TvarZdi* Layer = nullptr;
+  TQLBase* Document = nullptr;
+  bool Updating = false;
+  QPushButton* BB_BarvaKonstrukce;
+  QCheckBox *CB_CelkoveKoty, *CB_PodrobneKoty, *CB_VyplnBloku, *CB_Kotveni;
+  QPushButton *BB_BarvaCelkoveKoty, *BB_BarvaPodrobneKoty, *BB_BarvaVyplne, *BB_BarvaKotveni;
+  TFloatEdit* FE_TlCary;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  void EditColour(TColor& Colour);
+};
