@@ -6,34 +6,26 @@
 // settings and their page "Konstrukce". Main thread only.
 
 #include "BlockWall.h"
-#include "QLZ_NastaveniKresby.h"
 
+#include <functional>
 #include <memory>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class TFloatRangeAttr;
 class TZaruroBase;
 class TZaruroBlok;
+
+namespace velt::report {
+struct IVeltVystupPreview;
+}
 class TSubForm_Zaruro_TvarZdi;
 
-// How the blocks are drawn (stream version 1; version 0 has no line width, which reads as 0.2).
-class TNastaveniZaruro_TvarZdi : public TQelNastaveni {
+// How the blocks and their mesh anchorages are drawn.
+class TNastaveniZaruro_TvarZdi : public TNastaveniBlokyZdi {
   VELT_CLASS(TNastaveniZaruro_TvarZdi)
-  using TQelNastaveni::Reset;
-  TNastaveniZaruro_TvarZdi() { Reset(1); }
-  static constexpr std::int32_t kVersion = 1;
-
-  // 1 the set for the black background, 2 for the white one; another raises internal error 3 of
-  // "ZaruroZ_TvarZdi".
-  void Reset(std::int32_t Scheme) override;
-  void SaveSettings(TStream& Stream) const override;
-  void LoadSettings(TStream& Stream) override;
-
-  TDrawFlags CelkoveKoty, PodrobneKoty, VyplnBloku, Kotveni;
-  TColor BarvaKonstrukce = 0, BarvaCelkoveKoty = 0, BarvaPodrobneKoty = 0, BarvaVyplne = 0, BarvaKotveni = 0;
-  double TlCary = 0.2;
+  // Another colour set than 1 or 2 raises internal error 3 of "ZaruroZ_TvarZdi".
+  TNastaveniZaruro_TvarZdi();
 };
 
 class TLayer_Zaruro_TvarZdi : public TQelLayer {
@@ -96,7 +88,7 @@ class TSubForm_Zaruro_TvarZdi : public TSubForm_BlockWall {
   // Blocks without material get the first one.
   void FrameShown() override;
   // The buttons, then the notice of broken construction rules.
-  void UpdateRules();
+  void UpdateButtons() override;
   // "P&odrobně": the rules report in a preview.
   void BB_PodrobneClick();
 
@@ -108,27 +100,10 @@ class TSubForm_Zaruro_TvarZdi : public TSubForm_BlockWall {
   std::function<void(velt::report::IVeltVystupPreview* Preview)> OnPreview;
 };
 
-// The page "Konstrukce" of the drawing settings.
-class TSubForm_NastaveniZaruro_TvarZdi : public QWidget {
+// The page "Konstrukce" of the drawing settings, with the anchorage row.
+class TSubForm_NastaveniZaruro_TvarZdi : public TSubForm_NastaveniBlokyZdi {
   Q_OBJECT
  public:
   explicit TSubForm_NastaveniZaruro_TvarZdi(QWidget* Parent = nullptr);
   void Setup(TLayer_Zaruro_TvarZdi* ALayer, TQLBase* ADocument);
-  void LoadControls();
-  void StoreControls();
-  void ControlClick();
-
-  TLayer_Zaruro_TvarZdi* Layer = nullptr;
-  TQLBase* Document = nullptr;
-  bool Updating = false;
-  QPushButton* BB_BarvaKonstrukce;
-  QCheckBox *CB_CelkoveKoty, *CB_PodrobneKoty, *CB_VyplnBloku, *CB_Kotveni;
-  QPushButton *BB_BarvaCelkoveKoty, *BB_BarvaPodrobneKoty, *BB_BarvaVyplne, *BB_BarvaKotveni;
-  TFloatEdit* FE_TlCary;
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-
- private:
-  void EditColour(TColor& Colour);
 };
