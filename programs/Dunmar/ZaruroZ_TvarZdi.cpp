@@ -52,16 +52,11 @@ TNastaveniZaruro_TvarZdi::TNastaveniZaruro_TvarZdi() : TNastaveniBlokyZdi(kUnit,
 // --- Layer ------------------------------------------------------------------------------------------
 
 TLayer_Zaruro_TvarZdi::TLayer_Zaruro_TvarZdi(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniZaruro_TvarZdi>()),
-      range_(std::make_unique<TFloatRangeAttr>()) {
-  SetAttributes(Attributes() | laMouseMove);
-}
+    : TLayer_BlockWall(Adapter), Settings(std::make_unique<TNastaveniZaruro_TvarZdi>()) {}
 
-TLayer_Zaruro_TvarZdi::~TLayer_Zaruro_TvarZdi() = default;
+TWRCollection* TLayer_Zaruro_TvarZdi::BlockList() const { return Document ? &Document->GetBloky() : nullptr; }
 
-std::int32_t TLayer_Zaruro_TvarZdi::GetItemCount() { return Document ? Document->GetBloky().GetCount() : 0; }
-
-bool TLayer_Zaruro_TvarZdi::OwnColours() const { return Active() || KreslitZadani; }
+std::vector<TXYPt> TLayer_Zaruro_TvarZdi::Polygon(std::int32_t Item) const { return BlockPolygon(*Block(Item)); }
 
 TZaruroBlok* TLayer_Zaruro_TvarZdi::Block(std::int32_t Item) const {
   if (!Document) return nullptr;
@@ -106,34 +101,6 @@ void TLayer_Zaruro_TvarZdi::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
 
-bool TLayer_Zaruro_TvarZdi::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
-  if (TZaruroBlok* b = Block(Item); b && InsideBlock(BlockPolygon(*b), Pt)) return true;
-  return TQelLayer::ItemContainsPt(World, Item, Pt);
-}
-
-bool TLayer_Zaruro_TvarZdi::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
-  if (Frame && Block(Item)) Frame->FocusBlockRow(Item + Document->GetBloky().GetBaseIndex());
-  return false;
-}
-
-bool TLayer_Zaruro_TvarZdi::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMouseButton Button, TShiftState,
-                                              TXYPt) {
-  if (!Frame || Button != Qt::LeftButton || !Block(Item) || !Frame->RB_RezimEditaceBloky->isChecked()) return true;
-  Frame->OpenDialog(2, Item + Document->GetBloky().GetBaseIndex());
-  Frame->UpdateButtons();
-  return false;
-}
-
-void TLayer_Zaruro_TvarZdi::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
-  TQelLayer::ItemMouseEnter(Root, Item);
-}
-
-void TLayer_Zaruro_TvarZdi::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
-  TQelLayer::ItemMouseLeave(Root, Item);
-}
-
 std::int32_t TLayer_Zaruro_TvarZdi::Kind(std::int32_t Item, std::int32_t Index) const {
   // The foot has no step: its third dimension is the anchorage.
   if (Index == 2 && Item == 0) return kAnchorage;
@@ -157,11 +124,7 @@ bool TLayer_Zaruro_TvarZdi::IsDimensionEditable(std::int32_t Item, std::int32_t 
 TFloatRangeAttr* TLayer_Zaruro_TvarZdi::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
   if (!Block(Item)) return nullptr;
   const std::int32_t kind = Kind(Item, Index);
-  range_->SetMin(kind == kHeight || kind == kWidth ? 0.05 : 0.0);
-  range_->SetIncludeMin(true);
-  range_->SetMax(1e39);
-  range_->SetIncludeMax(false);
-  return range_.get();
+  return RangeFrom(kind == kHeight || kind == kWidth ? 0.05 : 0.0);
 }
 
 double TLayer_Zaruro_TvarZdi::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
@@ -181,8 +144,7 @@ void TLayer_Zaruro_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t In
   if (!b) return;
   const std::int32_t kind = Kind(Item, Index);
   // The range the edit checked.
-  const double min = kind == kHeight || kind == kWidth ? 0.05 : 0.0;
-  if (!(Value >= min && Value < 1e39)) return;
+  if (!InRange(Value, kind == kHeight || kind == kWidth ? 0.05 : 0.0)) return;
   switch (kind) {
     case kHeight: b->Vyska = Value; break;
     case kWidth: b->Sirka = Value; break;
@@ -196,14 +158,7 @@ void TLayer_Zaruro_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t In
       break;
     default: RaiseInternalError(kUnit, 4);
   }
-  Invalidate();
-  if (Frame && Frame->isVisible()) {
-    Frame->StoreControls();
-    Frame->RefreshRows();
-  } else {
-    Document->StructureChanged();
-  }
-  Refresh();
+  DimensionEdited(Document);
 }
 
 void TLayer_Zaruro_TvarZdi::DrawItemDimension(std::int32_t Item, std::int32_t Index) {
@@ -246,13 +201,20 @@ TSubForm_Zaruro_TvarZdi::TSubForm_Zaruro_TvarZdi(QWidget* Parent)
   bold.setBold(true);
   LA_InfoKonstrukcniZasady->setFont(bold);
   LA_InfoKonstrukcniZasady->setStyleSheet(QStringLiteral("color: red;"));
-  LA_InfoKonstrukcniZasady->setGeometry(660, 20, 200, 17);
+  LA_InfoKonstrukcniZasady->resize(200, 17);
   LA_InfoKonstrukcniZasady->hide();
   BB_Podrobne = new QPushButton(Q("P&odrobně"), this);
   BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
-  BB_Podrobne->setGeometry(864, 16, 76, 25);
+  BB_Podrobne->resize(76, 25);
   BB_Podrobne->hide();
   connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
+}
+
+void TSubForm_Zaruro_TvarZdi::resizeEvent(QResizeEvent* Event) {
+  TSubForm_BlockWall::resizeEvent(Event);
+  BB_Podrobne->move(width() - 4 - BB_Podrobne->width(), 16);
+  LA_InfoKonstrukcniZasady->move(BB_Podrobne->x() - 4 - LA_InfoKonstrukcniZasady->width(), 20);
+  LA_InfoKonstrukcniZasady->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 TZaruroBase* TSubForm_Zaruro_TvarZdi::Wall() const { return dynamic_cast<TZaruroBase*>(Document); }

@@ -12,14 +12,12 @@
 
 class QLabel;
 class QPushButton;
-class TFloatRangeAttr;
 class TZaruroBase;
 class TZaruroBlok;
 
 namespace velt::report {
 struct IVeltVystupPreview;
 }
-class TSubForm_Zaruro_TvarZdi;
 
 // How the blocks and their mesh anchorages are drawn.
 class TNastaveniZaruro_TvarZdi : public TNastaveniBlokyZdi {
@@ -28,23 +26,15 @@ class TNastaveniZaruro_TvarZdi : public TNastaveniBlokyZdi {
   TNastaveniZaruro_TvarZdi();
 };
 
-class TLayer_Zaruro_TvarZdi : public TQelLayer {
+class TLayer_Zaruro_TvarZdi : public TLayer_BlockWall {
   VELT_POLY_ITEM(TLayer_Zaruro_TvarZdi)
  public:
   explicit TLayer_Zaruro_TvarZdi(TPolyCollectionAdapter* Adapter);
-  ~TLayer_Zaruro_TvarZdi() override;
 
   void SetDocument(TZaruroBase* Value) { Document = Value; }
-  // Item k draws block k + 1; none without a document.
-  std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
-  bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
-                      velt::TShiftState Shift, TXYPt Pt) override;
-  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
-                         velt::TShiftState Shift, TXYPt Pt) override;
-  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
-  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+  TWRCollection* BlockList() const override;
+  std::vector<TXYPt> Polygon(std::int32_t Item) const override;
 
   // Per block: 0 its height, 1 its width, then for a block above the foot its step, then with a
   // mesh overlap its anchorage. Another kind raises internal error 1 (reading) or 4 (writing) of
@@ -58,17 +48,12 @@ class TLayer_Zaruro_TvarZdi : public TQelLayer {
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 
-  bool OwnColours() const;
   TZaruroBlok* Block(std::int32_t Item) const;
   // The field a dimension kind of Item stands for: 0 height, 1 width, 2 step, 3 anchorage.
   std::int32_t Kind(std::int32_t Item, std::int32_t Index) const;
 
   std::unique_ptr<TNastaveniZaruro_TvarZdi> Settings;
   TZaruroBase* Document = nullptr;
-  TSubForm_Zaruro_TvarZdi* Frame = nullptr;  // while the mode is shown
-
- private:
-  std::unique_ptr<TFloatRangeAttr> range_;
 };
 
 class TSubForm_Zaruro_TvarZdi : public TSubForm_BlockWall {
@@ -98,6 +83,10 @@ class TSubForm_Zaruro_TvarZdi : public TSubForm_BlockWall {
   QPushButton* BB_Podrobne;
   // Shows the preview of the rules report (modal); a seam for the tests.
   std::function<void(velt::report::IVeltVystupPreview* Preview)> OnPreview;
+
+ protected:
+  // The notice and its button at the right edge.
+  void resizeEvent(QResizeEvent* Event) override;
 };
 
 // The page "Konstrukce" of the drawing settings, with the anchorage row.

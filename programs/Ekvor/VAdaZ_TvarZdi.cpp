@@ -33,16 +33,11 @@ TNastaveniVAda_TvarZdi::TNastaveniVAda_TvarZdi() : TNastaveniBlokyZdi(kUnit, 3) 
 // --- Layer ------------------------------------------------------------------------------------------
 
 TLayer_VAda_TvarZdi::TLayer_VAda_TvarZdi(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniVAda_TvarZdi>()),
-      range_(std::make_unique<TFloatRangeAttr>()) {
-  SetAttributes(Attributes() | laMouseMove);
-}
+    : TLayer_BlockWall(Adapter), Settings(std::make_unique<TNastaveniVAda_TvarZdi>()) {}
 
-TLayer_VAda_TvarZdi::~TLayer_VAda_TvarZdi() = default;
+TWRCollection* TLayer_VAda_TvarZdi::BlockList() const { return Document ? &Document->GetBloky() : nullptr; }
 
-std::int32_t TLayer_VAda_TvarZdi::GetItemCount() { return Document ? Document->GetBloky().GetCount() : 0; }
-
-bool TLayer_VAda_TvarZdi::OwnColours() const { return Active() || KreslitZadani; }
+std::vector<TXYPt> TLayer_VAda_TvarZdi::Polygon(std::int32_t Item) const { return BlockPolygon(*Block(Item)); }
 
 TPZedBlok* TLayer_VAda_TvarZdi::Block(std::int32_t Item) const {
   if (!Document) return nullptr;
@@ -65,34 +60,6 @@ void TLayer_VAda_TvarZdi::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
 
-bool TLayer_VAda_TvarZdi::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
-  if (TPZedBlok* b = Block(Item); b && InsideBlock(BlockPolygon(*b), Pt)) return true;
-  return TQelLayer::ItemContainsPt(World, Item, Pt);
-}
-
-bool TLayer_VAda_TvarZdi::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
-  if (Frame && Block(Item)) Frame->FocusBlockRow(Item + Document->GetBloky().GetBaseIndex());
-  return false;
-}
-
-bool TLayer_VAda_TvarZdi::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMouseButton Button, TShiftState,
-                                            TXYPt) {
-  if (!Frame || Button != Qt::LeftButton || !Block(Item) || !Frame->RB_RezimEditaceBloky->isChecked()) return true;
-  Frame->OpenDialog(2, Item + Document->GetBloky().GetBaseIndex());
-  Frame->UpdateButtons();
-  return false;
-}
-
-void TLayer_VAda_TvarZdi::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
-  TQelLayer::ItemMouseEnter(Root, Item);
-}
-
-void TLayer_VAda_TvarZdi::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
-  TQelLayer::ItemMouseLeave(Root, Item);
-}
-
 std::int32_t TLayer_VAda_TvarZdi::GetDimensionCount(std::int32_t Item) { return Block(Item) ? 2 : 0; }
 
 bool TLayer_VAda_TvarZdi::IsDimensionShown(std::int32_t Item, std::int32_t) {
@@ -104,12 +71,7 @@ bool TLayer_VAda_TvarZdi::IsDimensionEditable(std::int32_t Item, std::int32_t) {
 }
 
 TFloatRangeAttr* TLayer_VAda_TvarZdi::GetDimensionRange(std::int32_t Item, std::int32_t) {
-  if (!Block(Item)) return nullptr;
-  range_->SetMin(0.05);
-  range_->SetIncludeMin(true);
-  range_->SetMax(1e39);
-  range_->SetIncludeMax(false);
-  return range_.get();
+  return Block(Item) ? RangeFrom(0.05) : nullptr;
 }
 
 double TLayer_VAda_TvarZdi::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
@@ -126,20 +88,13 @@ void TLayer_VAda_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t Inde
   TPZedBlok* b = Block(Item);
   if (!b) return;
   // The range the edit checked: a block of no size would stand on nothing.
-  if (!(Value >= 0.05 && Value < 1e39)) return;
+  if (!InRange(Value, 0.05)) return;
   switch (Index) {
     case 0: b->h = Value; break;
     case 1: b->b = Value; break;
     default: RaiseInternalError(kUnit, 4);
   }
-  Invalidate();
-  if (Frame && Frame->isVisible()) {
-    Frame->StoreControls();
-    Frame->RefreshRows();
-  } else {
-    Document->StructureChanged();
-  }
-  Refresh();
+  DimensionEdited(Document);
 }
 
 void TLayer_VAda_TvarZdi::DrawItemDimension(std::int32_t Item, std::int32_t Index) {

@@ -8,10 +8,8 @@
 
 #include <memory>
 
-class TFloatRangeAttr;
 class TPZedBase;
 class TPZedBlok;
-class TSubForm_VAda_TvarZdi;
 
 // How the blocks are drawn; the anchorage flag and colour are stored and drawn by nothing (the
 // wall has no meshes).
@@ -21,23 +19,15 @@ class TNastaveniVAda_TvarZdi : public TNastaveniBlokyZdi {
   TNastaveniVAda_TvarZdi();
 };
 
-class TLayer_VAda_TvarZdi : public TQelLayer {
+class TLayer_VAda_TvarZdi : public TLayer_BlockWall {
   VELT_POLY_ITEM(TLayer_VAda_TvarZdi)
  public:
   explicit TLayer_VAda_TvarZdi(TPolyCollectionAdapter* Adapter);
-  ~TLayer_VAda_TvarZdi() override;
 
   void SetDocument(TPZedBase* Value) { Document = Value; }
-  // Item k draws block k + 1; none without a document.
-  std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
-  bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
-                      velt::TShiftState Shift, TXYPt Pt) override;
-  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
-                         velt::TShiftState Shift, TXYPt Pt) override;
-  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
-  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+  TWRCollection* BlockList() const override;
+  std::vector<TXYPt> Polygon(std::int32_t Item) const override;
 
   // Two per block: 0 its height, 1 its width; another index raises internal error 1 (reading) or
   // 4 (writing) of "VAdaZ_TvarZdi".
@@ -49,15 +39,10 @@ class TLayer_VAda_TvarZdi : public TQelLayer {
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 
-  bool OwnColours() const;
   TPZedBlok* Block(std::int32_t Item) const;
 
   std::unique_ptr<TNastaveniVAda_TvarZdi> Settings;
   TPZedBase* Document = nullptr;
-  TSubForm_VAda_TvarZdi* Frame = nullptr;  // while the mode is shown
-
- private:
-  std::unique_ptr<TFloatRangeAttr> range_;
 };
 
 class TSubForm_VAda_TvarZdi : public TSubForm_BlockWall {

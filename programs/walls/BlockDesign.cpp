@@ -66,7 +66,7 @@ void TLayer_BlockDimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TXY
 
 // --- Frame ------------------------------------------------------------------------------------------
 
-TSubForm_BlockDimenzace::TSubForm_BlockDimenzace(QWidget* Parent) : TSubForm_Vypocet_Base(Parent) {
+TSubForm_BlockDimenzace::TSubForm_BlockDimenzace(QWidget* Parent) : TSubForm_WallRecords(Parent) {
   setWindowTitle(Q("Dimenzace"));
   setMinimumSize(750, 180);
   LA_Posouzeni->setText(Q("Dimenzace:"));
@@ -100,21 +100,6 @@ TSubForm_BlockDimenzace::TSubForm_BlockDimenzace(QWidget* Parent) : TSubForm_Vyp
   LA_Posunuti_2 = make("LA_Posunuti_2", "VYHOVUJE", 120, 38, 110);
   LA_Posunuti_3 = make("LA_Posunuti_3", "(100%)", 234, 38, 70);
   connect(SE_CisloSpary, &QSpinBox::valueChanged, this, [this] { SE_CisloSparyChange(); });
-  connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });
-  connect(BB_Posouzeni_Del, &QPushButton::clicked, this, [this] { BB_Posouzeni_DelClick(); });
-  connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
-}
-
-TTLDimenzaceList* TSubForm_BlockDimenzace::Records() const {
-  auto* stage = dynamic_cast<TTLWallFaze*>(Stage());
-  return stage ? &stage->GetDesignList() : nullptr;
-}
-
-TTLDimenzace* TSubForm_BlockDimenzace::CurrentRecord() const {
-  TTLDimenzaceList* list = Records();
-  if (!list || TC_Posouzeni->count() == 0 || TC_Posouzeni->currentIndex() < 0) return nullptr;
-  const std::int32_t i = TC_Posouzeni->currentIndex() + list->GetBaseIndex();
-  return list->ValidIndex(i) ? list->GetRecord(i) : nullptr;
 }
 
 void TSubForm_BlockDimenzace::showEvent(QShowEvent* Event) {
@@ -129,20 +114,11 @@ void TSubForm_BlockDimenzace::showEvent(QShowEvent* Event) {
   }
 }
 
-void TSubForm_BlockDimenzace::RebuildTabs() {
-  TTLDimenzaceList* list = Records();
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
-  const bool any = list && list->GetCount() > 0;
-  if (any)
+void TSubForm_BlockDimenzace::EnableRecordControls(bool Enabled) {
+  if (Enabled)
     EnableControls({BB_Posouzeni_Del, BB_Podrobne, GB_Dimenzace});
   else
     DisableControls({BB_Posouzeni_Del, BB_Podrobne, GB_Dimenzace});
-  if (any)
-    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) TC_Posouzeni->addTab(QString("[%1]").arg(i));
-  if ((!list || list->GetCount() <= 1) && BB_Posouzeni_Del->hasFocus()) BB_Posouzeni_Add->setFocus();
-  Updating = was;
 }
 
 void TSubForm_BlockDimenzace::StoreInputs() {
@@ -211,71 +187,3 @@ void TSubForm_BlockDimenzace::SE_CisloSparyChange() {
   CG_SpocteneSily->Cells()->RefreshAll();
   if (Document) Document->SetModified(true);
 }
-
-double TSubForm_BlockDimenzace::Factor(TTLDimenzace& Record, std::int32_t I) const {
-  TFloatList& list = Koeficienty(Record);
-  const std::int32_t at = list.GetBaseIndex() + I - 1;
-  if (!list.ValidIndex(at)) return 1.0;
-  double value;
-  list.GetItemTo(at, &value);
-  return value;
-}
-
-void TSubForm_BlockDimenzace::CG_SpocteneSilyDataRead(int Row, int Column) {
-  TSubForm_Vypocet_Base::CG_SpocteneSilyDataRead(Row, Column);
-  if (Column != 5) return;
-  TTLDimenzace* r = CurrentRecord();
-  FC_Koef->SetValue(r ? Factor(*r, Row + 1) : UnsetDouble());
-}
-
-void TSubForm_BlockDimenzace::CG_SpocteneSilyDataWrite(int Row, int Column) {
-  TTLDimenzace* r = CurrentRecord();
-  TTLDimenzaceList* list = Records();
-  if (Column != 5 || !r || !list || list->GetCount() == 0) return;
-  const double value = FC_Koef->Value();
-  if (value == Factor(*r, Row + 1)) return;
-  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  TFloatList& factors = Koeficienty(*r);
-  const double one = 1.0;
-  while (factors.GetCount() < Row + 1) factors.Add(&one);
-  factors.SetValue(factors.GetBaseIndex() + Row, value);
-  ShowResults(GetAnalysisNumber());
-  if (Document) Document->SetModified(true);
-}
-
-void TSubForm_BlockDimenzace::BB_Posouzeni_AddClick() {
-  TTLDimenzaceList* list = Records();
-  if (!list) return;
-  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  const TTLDimenzace* current = TC_Posouzeni->count() > 0 ? CurrentRecord() : nullptr;
-  TTLDimenzace* record = current ? CopyRecord(*current) : NewRecord();
-  const std::int32_t number = list->Add(record);
-  if (Document) Document->SetModified(true);
-  RebuildTabs();
-  SelectVerification(number);
-}
-
-void TSubForm_BlockDimenzace::BB_Posouzeni_DelClick() {
-  TTLDimenzaceList* list = Records();
-  if (!list || TC_Posouzeni->count() == 0) return;
-  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  const std::int32_t b = TC_Posouzeni->currentIndex() + list->GetBaseIndex();
-  if (list->ValidIndex(b)) list->AtClear(b);
-  RebuildTabs();
-  if (Document) Document->SetModified(true);
-  SelectVerification(b > TC_Posouzeni->count() ? b - 1 : b);
-}
-
-void TSubForm_BlockDimenzace::BB_PodrobneClick() {
-  if (!CurrentRecord()) return;
-  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-  if (!preview) return;
-  {
-    com::ComPtr<report::IVeltVystup> document;
-    if (com::FAILED(preview->GetVystup(document.Put())) || !document) return;
-    Check(GetAnalysisNumber(), document.Get());
-  }
-  ShowPreview(preview.Get());
-}
-
-void TSubForm_BlockDimenzace::ShowPreview(report::IVeltVystupPreview* Preview) { Preview->Show("Dimenzace", 0, 0); }

@@ -5,8 +5,8 @@
 // which draws the computed forces, the outline of the wall above the joint and the joint itself.
 // A program derives both and states its records and their check. Main thread only.
 
-#include "QLZ_Vypocet_Base.h"
 #include "TLZ_SpocteneSily.h"
+#include "WallRecords.h"
 
 #include <utility>
 #include <vector>
@@ -29,35 +29,23 @@ class TLayer_BlockDimenzace : public TLayer_SpocteneSily {
   TSubForm_BlockDimenzace* Frame = nullptr;  // while the mode is shown
 };
 
-class TSubForm_BlockDimenzace : public TSubForm_Vypocet_Base {
+class TSubForm_BlockDimenzace : public TSubForm_WallRecords {
   Q_OBJECT
  public:
   explicit TSubForm_BlockDimenzace(QWidget* Parent = nullptr);
 
-  void RebuildTabs() override;
   void StoreInputs() override;
   void SelectVerification(std::int32_t Number) override;
   void ShowResults(std::int32_t Number) override;
-  void CG_SpocteneSilyDataRead(int Row, int Column) override;
-  void CG_SpocteneSilyDataWrite(int Row, int Column) override;
-
-  TTLDimenzace* CurrentRecord() const;
-  TTLDimenzaceList* Records() const;
+  void EnableRecordControls(bool Enabled) override;
   void SE_CisloSparyChange();
-  void BB_Posouzeni_AddClick();
-  void BB_Posouzeni_DelClick();
-  void BB_PodrobneClick();
 
-  // The program's records and wall: a new record, a copy, its joint, coefficients and verdicts
-  // (check 1 overturning, 2 sliding), the check of record Number, the number of blocks, the
-  // outline of the wall above Joint and the lines that mark the joint.
-  virtual TTLDimenzace* NewRecord() const = 0;
-  virtual TTLDimenzace* CopyRecord(const TTLDimenzace& Record) const = 0;
+  // The program's records and wall besides what every design mode states: a record's joint and
+  // verdicts (check 1 overturning, 2 sliding), the number of blocks, the outline of the wall above
+  // Joint and the lines that mark the joint.
   virtual std::int32_t& Spara(TTLDimenzace& Record) const = 0;
-  virtual TFloatList& Koeficienty(TTLDimenzace& Record) const = 0;
   virtual bool Satisfied(TTLDimenzace& Record, std::int32_t Check) const = 0;
   virtual double Utilisation(TTLDimenzace& Record, std::int32_t Check) const = 0;
-  virtual void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) = 0;
   virtual std::int32_t BlockCount() const = 0;
   virtual std::vector<TXYPt> OutlineAbove(std::int32_t Joint) const = 0;
   virtual std::vector<std::pair<TXYPt, TXYPt>> JointLines(std::int32_t Joint) const = 0;
@@ -73,7 +61,4 @@ class TSubForm_BlockDimenzace : public TSubForm_Vypocet_Base {
 
  protected:
   void showEvent(QShowEvent* Event) override;
-  // Shows the preview of the detailed report (modal); a seam for the tests.
-  virtual void ShowPreview(velt::report::IVeltVystupPreview* Preview);
-  double Factor(TTLDimenzace& Record, std::int32_t I) const;
 };

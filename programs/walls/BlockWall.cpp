@@ -179,6 +179,67 @@ void DrawWallHeight(TQelLayer& Layer, const TNastaveniBlokyZdi& Settings, TXYPt 
                                   g);
 }
 
+// --- Layer ------------------------------------------------------------------------------------------
+
+TLayer_BlockWall::TLayer_BlockWall(TPolyCollectionAdapter* Adapter)
+    : TQelLayer(Adapter), range_(std::make_unique<TFloatRangeAttr>()) {
+  SetAttributes(Attributes() | laMouseMove);
+}
+
+TLayer_BlockWall::~TLayer_BlockWall() = default;
+
+std::int32_t TLayer_BlockWall::GetItemCount() { return BlockList() ? BlockList()->GetCount() : 0; }
+
+bool TLayer_BlockWall::OwnColours() const { return Active() || KreslitZadani; }
+
+bool TLayer_BlockWall::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
+  if (Item >= 0 && Item < GetItemCount() && InsideBlock(Polygon(Item), Pt)) return true;
+  return TQelLayer::ItemContainsPt(World, Item, Pt);
+}
+
+bool TLayer_BlockWall::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
+  if (Frame && Item >= 0 && Item < GetItemCount()) Frame->FocusBlockRow(Item + BlockList()->GetBaseIndex());
+  return false;
+}
+
+bool TLayer_BlockWall::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMouseButton Button, TShiftState, TXYPt) {
+  if (!Frame || Button != Qt::LeftButton || Item < 0 || Item >= GetItemCount() ||
+      !Frame->RB_RezimEditaceBloky->isChecked())
+    return true;
+  Frame->OpenDialog(2, Item + BlockList()->GetBaseIndex());
+  Frame->UpdateButtons();
+  return false;
+}
+
+void TLayer_BlockWall::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
+  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
+  TQelLayer::ItemMouseEnter(Root, Item);
+}
+
+void TLayer_BlockWall::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
+  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
+  TQelLayer::ItemMouseLeave(Root, Item);
+}
+
+TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min) {
+  range_->SetMin(Min);
+  range_->SetIncludeMin(true);
+  range_->SetMax(1e39);
+  range_->SetIncludeMax(false);
+  return range_.get();
+}
+
+void TLayer_BlockWall::DimensionEdited(TTLWallBase* Document) {
+  Invalidate();
+  if (Frame && Frame->isVisible()) {
+    Frame->StoreControls();
+    Frame->RefreshRows();
+  } else if (Document) {
+    Document->StructureChanged();
+  }
+  Refresh();
+}
+
 // --- Frame ------------------------------------------------------------------------------------------
 
 TSubForm_BlockWall::TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidget* Parent)

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class TFloatEditCell;
 class TIndexLabel;
 class TPushRadioButton;
 class TTLWallBase;
+class TFloatRangeAttr;
 class TWRCollection;
 
 // How the blocks are drawn: overall and detail dimensions, the blocks' fill and the mesh
@@ -98,6 +100,46 @@ class TSubForm_NastaveniBlokyZdi : public QWidget {
 
  private:
   void EditColour(TColor& Colour);
+};
+
+class TSubForm_BlockWall;
+
+// The layer of the blocks: one item per block (item k block k + 1), a block's polygon taking the
+// mouse with the hand cursor while the layer is active, a click focusing the block's row, a
+// double click in the blocks mode opening the block's dialog. A program states its blocks and
+// draws them.
+class TLayer_BlockWall : public TQelLayer {
+ public:
+  explicit TLayer_BlockWall(TPolyCollectionAdapter* Adapter);
+  ~TLayer_BlockWall() override;
+
+  std::int32_t GetItemCount() override;
+  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
+                      velt::TShiftState Shift, TXYPt Pt) override;
+  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
+                         velt::TShiftState Shift, TXYPt Pt) override;
+  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
+  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+
+  // Whether the layer draws in its own colours: while active or in the desktop mode.
+  bool OwnColours() const;
+  // The blocks drawn (nullptr without a document) and the polygon of item Item's block.
+  virtual TWRCollection* BlockList() const = 0;
+  virtual std::vector<TXYPt> Polygon(std::int32_t Item) const = 0;
+
+  TSubForm_BlockWall* Frame = nullptr;  // while the mode is shown
+
+ protected:
+  // The edit range of a dimension: from Min (included) to below 1e39.
+  TFloatRangeAttr* RangeFrom(double Min);
+  static bool InRange(double Value, double Min) { return Value >= Min && Value < 1e39; }
+  // A dimension was edited on the drawing: the frame stores its controls and shows the rows (or,
+  // without the frame, the structure is rebuilt); the layer is redrawn.
+  void DimensionEdited(TTLWallBase* Document);
+
+ private:
+  std::unique_ptr<TFloatRangeAttr> range_;
 };
 
 // One column of the block grid: its caption, the quantity of its unit (header row 1; -1 "[-]",
