@@ -144,25 +144,9 @@ void TQL_Dlg_1_Blok::EditsToBlock(TZaruroBlok& Block) const {
 }
 
 void TQL_Dlg_1_Blok::TakeIn() {
-  TZaruroBase* wall = Frame->Wall();
-  if (!wall) return;
-  TZaruroBlokList& blocks = wall->GetBloky();
   auto* block = new TZaruroBlok;
   EditsToBlock(*block);
-  std::int32_t number = 0;
-  if (Mode == 3 && blocks.ValidIndex(Index)) {
-    // The block that was there moves up with the rest; the next one goes in at the same place.
-    blocks.AtInsert(Index, block);
-    number = Index;
-  } else {
-    number = blocks.Add(block);
-  }
-  Frame->Updating = true;
-  Frame->LoadControls();
-  Frame->Updating = false;
-  Frame->BlockChanged();
-  Frame->FocusBlockRow(number);
-  Frame->UpdateButtons();
+  Frame->TakeInBlock(block, Mode, Index);
 }
 
 void TQL_Dlg_1_Blok::StoreEdit() {

@@ -139,25 +139,9 @@ void TQL_Dlg_1_Blok::EditsToBlock(TPZedBlok& Block) const {
 }
 
 void TQL_Dlg_1_Blok::TakeIn() {
-  TPZedBase* wall = Frame->Wall();
-  if (!wall) return;
-  TPZedBlokList& blocks = wall->GetBloky();
   auto* block = new TPZedBlok;
   EditsToBlock(*block);
-  std::int32_t number = 0;
-  if (Mode == 3 && blocks.ValidIndex(Index)) {
-    blocks.AtInsert(Index, block);
-    // The block that was there moved up with the rest; the next one goes in at the same place.
-    number = Index;
-  } else {
-    number = blocks.Add(block);
-  }
-  Frame->Updating = true;
-  Frame->LoadControls();
-  Frame->Updating = false;
-  Frame->BlockChanged();
-  Frame->FocusBlockRow(number);
-  Frame->UpdateButtons();
+  Frame->TakeInBlock(block, Mode, Index);
 }
 
 void TQL_Dlg_1_Blok::StoreEdit() {

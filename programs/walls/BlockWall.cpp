@@ -483,6 +483,28 @@ void TSubForm_BlockWall::BlockChanged() {
   RedrawLayer();
 }
 
+void TSubForm_BlockWall::TakeInBlock(TVeltObject* Block, std::int32_t Mode, std::int32_t Position) {
+  TWRCollection* blocks = Blocks();
+  if (!blocks) {
+    delete Block;
+    return;
+  }
+  std::int32_t number = 0;
+  if (Mode == 3 && blocks->ValidIndex(Position)) {
+    // The block that was there moves up with the rest; the next one goes in at the same place.
+    blocks->AtInsert(Position, Block);
+    number = Position;
+  } else {
+    number = blocks->Add(Block);
+  }
+  Updating = true;
+  LoadControls();
+  Updating = false;
+  BlockChanged();
+  FocusBlockRow(number);
+  UpdateButtons();
+}
+
 void TSubForm_BlockWall::PlaceDialog(QWidget* Dialog) {
   const QPoint above = CG_Bloky->mapToGlobal(QPoint(0, 0));
   const QPoint below = CG_Bloky->mapToGlobal(QPoint(0, CG_Bloky->height()));

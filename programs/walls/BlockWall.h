@@ -33,6 +33,7 @@ class TIndexLabel;
 class TPushRadioButton;
 class TTLWallBase;
 class TFloatRangeAttr;
+class TVeltObject;
 class TWRCollection;
 
 // How the blocks are drawn: overall and detail dimensions, the blocks' fill and the mesh
@@ -183,6 +184,9 @@ class TSubForm_BlockWall : public QWidget, public TQelFrame {
   void RedrawLayer();
   // A block's value changed elsewhere (drawing or dialog): the structure, the grid, the drawing.
   void BlockChanged();
+  // A new block (taken over) into the wall: inserted at Position with Mode 3, appended otherwise;
+  // the grid, structure and drawing follow and its row is focused.
+  void TakeInBlock(TVeltObject* Block, std::int32_t Mode, std::int32_t Position);
 
   void BB_PridatClick();
   void BB_VsunoutClick();
