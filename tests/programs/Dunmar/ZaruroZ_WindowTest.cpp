@@ -454,7 +454,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   // The report of every record, printed to a PDF: the factors themselves.
   const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
   ASSERT_FALSE(text.isEmpty());
-  for (const char* expected : {"15.93 > 1.50", "40.00 > 1.50", "7.70 > 1.50", "VYHOVUJE", "Kámen", "Písek"})
+  for (const char* expected : {"Posouzení spáry zaruro zdi č. 1 (Zeď)", "Posouzení spáry nad blokem číslo 2",
+                               "Spára na překlopení", "15.93 > 1.50", "40.00 > 1.50", "7.70 > 1.50", "VYHOVUJE",
+                               "Kámen", "Písek"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 
   Form.ModeButtons[kModeProfil]->click();
