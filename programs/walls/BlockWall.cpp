@@ -162,7 +162,7 @@ void DrawWallBlock(TWorld& World, const TQelLayer& Layer, const TNastaveniBlokyZ
   World.SetTextColor(own ? Settings.BarvaKonstrukce : ColorSleepZadavani);
   World.SetTextFontColor(own ? Settings.BarvaKonstrukce : ColorSleepZadavani);
   World.SetTextAlign(TextAlign(0, 4));
-  World.SetTextAngle(Angle);
+  World.SetTextAngle(Angle * M_PI / 180);
   World.TextOutXY(NumberAt, " " + std::to_string(Number), false);
   World.SetTextAngle(0);
   World.SetTextAlign(TextAlign(0, 0));

@@ -65,7 +65,8 @@ class TNastaveniBlokyZdi : public TQelNastaveni {
 // One block of a block layer's item: its polygon in the block's marks (focus thick, selected
 // green, marked for deletion red, outside the desktop mode), else its outline and fill in the
 // settings' colours (the gallery's hatch in the desktop mode); in the grey of the parts not
-// being entered while the layer is inactive. The number is written at NumberAt, turned by Angle.
+// being entered while the layer is inactive. The number is written at NumberAt, turned by Angle
+// (degrees, the wall's inclination).
 void DrawWallBlock(velt::TWorld& World, const TQelLayer& Layer, const TNastaveniBlokyZdi& Settings,
                    const std::vector<TXYPt>& Polygon, std::uint8_t Flags, std::int32_t Number, TXYPt NumberAt,
                    double Angle);
