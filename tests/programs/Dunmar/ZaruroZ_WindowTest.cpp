@@ -389,6 +389,34 @@ TEST(ZaruroMainWindow, APrefabricatedWallFileIsRefusedAndTheDocumentStays) {
   EXPECT_EQ(w.Form->GetDocument(), before);
 }
 
+// Every mode opens its frame with its layers; the desktop holds the shape's settings page.
+TEST(ZaruroMainWindow, EveryModeBringsItsFrame) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  const std::pair<std::int32_t, const char*> frames[] = {
+      {kModeDesktop, "TSubForm_NastaveniKresby"}, {kModeProfil, "TSubForm_Profil1D"},
+      {kModeZeminy, "TSubForm_Zeminy"},           {kModePrirazeni, "TSubForm_Prirazeni1D"},
+      {kModeMaterial, "TSubForm_Zaruro_Material"},
+      {kModeGeometrie, "TSubForm_Zaruro_TvarZdi"},      {kModeRiruz, "TSubForm_Riruz"},
+      {kModeVoda, "TSubForm_Voda"},               {kModePritizeni, "TSubForm_Pritizeni"},
+      {kModeOdporNaLici, "TSubForm_OdporNaLici"}, {kModeZadaneSily, "TSubForm_ZadaneSily"},
+      {kModeNastaveni, "TSubForm_Nastaveni"},     {kModePosouzeni, "TSubForm_Vypocet_Posouzeni"},
+      {kModeDimenzace, "TSubForm_Vypocet_Zaruro_Dimenzace"},
+  };
+  for (const auto& [mode, name] : frames) {
+    f.ModeButtons[mode]->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.CurrentMode(), mode) << name << (log.Texts.empty() ? "" : ": " + log.Texts[0]);
+    ASSERT_NE(f.CurrentFrame(), nullptr);
+    EXPECT_TRUE(f.CurrentFrame()->inherits(name)) << f.CurrentFrame()->metaObject()->className() << " for " << name;
+    EXPECT_EQ(f.ShapeLayer()->Active(), mode == kModeGeometrie) << name;
+    EXPECT_EQ(f.LayerDimenzace->GetVisible(), mode == kModeDimenzace) << name;
+    if (mode == kModeDesktop) EXPECT_NE(f.CurrentFrame()->findChild<TSubForm_NastaveniBlokyZdi*>(), nullptr);
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
 // --- The whole path ---------------------------------------------------------------------------------
 
 // Hand statics of the default wall (blocks 2.0, 1.5 and 1.0 m wide, 0.5 m high, steps 0.5 m, fill
