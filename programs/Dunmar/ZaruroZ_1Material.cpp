@@ -30,7 +30,8 @@ QString Bracketed(std::int32_t Quantity) {
 
 }  // namespace
 
-TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame) : TBlockItemDialog(kUnit, AFrame), Frame(AFrame) {
+TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
+    : TBlockItemDialog(kUnit, {"Nový materiál", "Editace materiálu ", "Vsunutý materiál"}, AFrame), Frame(AFrame) {
   setObjectName(QStringLiteral("TQL_Dlg_1_Material"));
   auto* layout = new QVBoxLayout(PN_Items);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -86,15 +87,6 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame) : TBloc
   layout->addWidget(BB_Napoveda, 0, Qt::AlignLeft);
   connect(BB_Napoveda, &QPushButton::clicked, this, [this] { BB_NapovedaClick(); });
   FirstEdit = TE_Nazev;
-}
-
-std::string TQL_Dlg_1_Material::ModeCaption(std::int32_t AMode) const {
-  switch (AMode) {
-    case 1: return "Nový materiál";
-    case 2: return "Editace materiálu " + std::to_string(Index);
-    case 3: return "Vsunutý materiál";
-    default: RaiseInternalError(kUnit, 2);
-  }
 }
 
 void TQL_Dlg_1_Material::Setup(std::int32_t AMode, const TIO_Material_Rec& Template, std::int32_t AIndex) {

@@ -16,14 +16,12 @@ class TQL_Dlg_1_Material : public TBlockItemDialog {
 
   // Another mode raises internal error 1 of "ZaruroZ_1Material".
   void Setup(std::int32_t AMode, const TIO_Material_Rec& Template, std::int32_t AIndex);
-  std::string ModeCaption(std::int32_t AMode) const override;
   void TakeIn() override;
   void StoreEdit() override;
   TIO_Material_Rec Edits() const;
   void BB_NapovedaClick();
 
   TSubForm_Zaruro_Material* Frame;
-  std::int32_t Index = 0;
   QLineEdit* TE_Nazev;
   TFloatEdit *FE_Vypln_Gama, *FE_Vypln_fi, *FE_Vypln_Soudrznost, *FE_Pletivo_Pevnost, *FE_VzdalenostSvislychSiti,
       *FE_UnosnostSpiral;

@@ -24,7 +24,8 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 }  // namespace
 
-TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame) : TBlockItemDialog(kUnit, AFrame), Frame(AFrame) {
+TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
+    : TBlockItemDialog(kUnit, {"Nový blok", "Editace bloku ", "Vsunutý blok"}, AFrame), Frame(AFrame) {
   setObjectName(QStringLiteral("TQL_Dlg_1_Blok"));
   auto* layout = new QVBoxLayout(PN_Items);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -74,15 +75,6 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame) : TBlockItemDial
   grid->addWidget(GB_PresahSite, row, 0, 1, 3);
   connect(CB_PresahSite, &QCheckBox::clicked, this, [this] { CB_PresahSiteClick(); });
   FirstEdit = FE_Sirka;
-}
-
-std::string TQL_Dlg_1_Blok::ModeCaption(std::int32_t AMode) const {
-  switch (AMode) {
-    case 1: return "Nový blok";
-    case 2: return "Editace bloku " + std::to_string(Index);
-    case 3: return "Vsunutý blok";
-    default: RaiseInternalError(kUnit, 2);
-  }
 }
 
 void TQL_Dlg_1_Blok::Setup(std::int32_t AMode, const TZaruroBlok& Template, std::int32_t Block) {

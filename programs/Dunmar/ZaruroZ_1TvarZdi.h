@@ -25,7 +25,6 @@ class TQL_Dlg_1_Blok : public TBlockItemDialog {
   // Mode 1 and 3 start from Template, mode 2 from block Block; Block is the insert position in
   // mode 3. Another mode raises internal error 1 of "ZaruroZ_1TvarZdi".
   void Setup(std::int32_t AMode, const TZaruroBlok& Template, std::int32_t Block);
-  std::string ModeCaption(std::int32_t AMode) const override;
   void TakeIn() override;
   void StoreEdit() override;
   void EditsToBlock(TZaruroBlok& Block) const;
@@ -35,7 +34,6 @@ class TQL_Dlg_1_Blok : public TBlockItemDialog {
   void CB_PresahSiteClick();
 
   TSubForm_Zaruro_TvarZdi* Frame;
-  std::int32_t Index = 0;
   bool Filling = false;
   // The kept values: width, height, step, anchorage, capacity, overlap.
   double Sirka = 0, Vyska = 0, Odstup = 0, Kotveni = 0, Unosnost = 0;

@@ -1,7 +1,6 @@
 #include "ZaruroZ_Dimenzace.h"
 
 #include "FClasses.h"
-#include "HXOPoly.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "Zaruro_Base.h"
 
@@ -22,7 +21,7 @@ TZaruroDimenzace& Record(TTLDimenzace& R) { return static_cast<TZaruroDimenzace&
 }  // namespace
 
 TSubForm_Vypocet_Zaruro_Dimenzace::TSubForm_Vypocet_Zaruro_Dimenzace(QWidget* Parent)
-    : TSubForm_BlockDimenzace(Parent) {
+    : TBlockDimenzaceOf(Parent) {
   (void)unitStarted;
   setObjectName(QStringLiteral("TSubForm_Vypocet_Zaruro_Dimenzace"));
   GB_Dimenzace->resize(GB_Dimenzace->width(), 100);
@@ -38,47 +37,6 @@ TSubForm_Vypocet_Zaruro_Dimenzace::TSubForm_Vypocet_Zaruro_Dimenzace(QWidget* Pa
   LA_HorniTazenaSit_1 = make("LA_HorniTazenaSit_1", "SPÁRA MEZI BLOKY", 6, 78, 110);
   LA_HorniTazenaSit_2 = make("LA_HorniTazenaSit_2", "VYHOVUJE", 120, 78, 110);
   LA_HorniTazenaSit_3 = make("LA_HorniTazenaSit_3", "(100%)", 234, 78, 70);
-}
-
-TZaruroBase* TSubForm_Vypocet_Zaruro_Dimenzace::Wall() const { return dynamic_cast<TZaruroBase*>(Document); }
-
-TTLDimenzace* TSubForm_Vypocet_Zaruro_Dimenzace::NewRecord() const { return new TZaruroDimenzace; }
-
-TTLDimenzace* TSubForm_Vypocet_Zaruro_Dimenzace::CopyRecord(const TTLDimenzace& R) const {
-  return static_cast<const TZaruroDimenzace&>(R).CloneRecord().release();
-}
-
-std::int32_t& TSubForm_Vypocet_Zaruro_Dimenzace::Spara(TTLDimenzace& R) const { return Record(R).Spara; }
-
-TFloatList& TSubForm_Vypocet_Zaruro_Dimenzace::Koeficienty(TTLDimenzace& R) const {
-  return Record(R).GetKoeficienty();
-}
-
-bool TSubForm_Vypocet_Zaruro_Dimenzace::Satisfied(TTLDimenzace& R, std::int32_t Check) const {
-  return Record(R).Vyhovuje[Check];
-}
-
-double TSubForm_Vypocet_Zaruro_Dimenzace::Utilisation(TTLDimenzace& R, std::int32_t Check) const {
-  return Record(R).Vyuziti[Check];
-}
-
-void TSubForm_Vypocet_Zaruro_Dimenzace::Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) {
-  if (TZaruroBase* wall = Wall(); wall && wall->GetAktZaruroFaze())
-    wall->GetAktZaruroFaze()->VerifyJoint(Number, Viewer, nullptr);
-}
-
-std::int32_t TSubForm_Vypocet_Zaruro_Dimenzace::BlockCount() const {
-  return Wall() ? Wall()->GetBloky().GetCount() : 0;
-}
-
-std::vector<TXYPt> TSubForm_Vypocet_Zaruro_Dimenzace::OutlineAbove(std::int32_t Joint) const {
-  std::vector<TXYPt> points;
-  TZaruroBase* wall = Wall();
-  if (!wall) return points;
-  velt::THXPolygon polygon;
-  wall->BuildOutline(Joint, polygon);
-  for (std::int32_t i = polygon.GetBaseIndex(); i <= polygon.GetLastIndex(); ++i) points.push_back(polygon.GetPoint(i));
-  return points;
 }
 
 std::vector<std::pair<TXYPt, TXYPt>> TSubForm_Vypocet_Zaruro_Dimenzace::JointLines(std::int32_t Joint) const {

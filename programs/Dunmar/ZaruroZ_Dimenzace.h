@@ -4,8 +4,7 @@
 // the fill pressure and the mesh of the block below), and its layer. Main thread only.
 
 #include "BlockDesign.h"
-
-class TZaruroBase;
+#include "Zaruro_Base.h"
 
 class TLayer_ZaruroDimenzace : public TLayer_BlockDimenzace {
   VELT_POLY_ITEM(TLayer_ZaruroDimenzace)
@@ -13,25 +12,14 @@ class TLayer_ZaruroDimenzace : public TLayer_BlockDimenzace {
   using TLayer_BlockDimenzace::TLayer_BlockDimenzace;
 };
 
-class TSubForm_Vypocet_Zaruro_Dimenzace : public TSubForm_BlockDimenzace {
+class TSubForm_Vypocet_Zaruro_Dimenzace : public TBlockDimenzaceOf<TZaruroBase, TZaruroFaze, TZaruroDimenzace> {
   Q_OBJECT
  public:
   explicit TSubForm_Vypocet_Zaruro_Dimenzace(QWidget* Parent = nullptr);
 
-  TTLDimenzace* NewRecord() const override;
-  TTLDimenzace* CopyRecord(const TTLDimenzace& Record) const override;
-  std::int32_t& Spara(TTLDimenzace& Record) const override;
-  TFloatList& Koeficienty(TTLDimenzace& Record) const override;
-  bool Satisfied(TTLDimenzace& Record, std::int32_t Check) const override;
-  double Utilisation(TTLDimenzace& Record, std::int32_t Check) const override;
-  void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) override;
-  std::int32_t BlockCount() const override;
-  std::vector<TXYPt> OutlineAbove(std::int32_t Joint) const override;
   // The front face and the top face of the block below the joint.
   std::vector<std::pair<TXYPt, TXYPt>> JointLines(std::int32_t Joint) const override;
   void ShowMoreVerdicts(TTLDimenzace* Record) override;
-
-  TZaruroBase* Wall() const;
 
   QLabel *LA_Spiraly_1, *LA_Spiraly_2, *LA_Spiraly_3;
   QLabel *LA_HorniTazenaSit_1, *LA_HorniTazenaSit_2, *LA_HorniTazenaSit_3;

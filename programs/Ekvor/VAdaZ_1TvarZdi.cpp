@@ -31,7 +31,8 @@ QString UnitCaption(std::int32_t Quantity) {
 
 }  // namespace
 
-TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame) : TBlockItemDialog(kUnit, AFrame), Frame(AFrame) {
+TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
+    : TBlockItemDialog(kUnit, {"Nový blok", "Editace bloku ", "Vsunutý blok"}, AFrame), Frame(AFrame) {
   setObjectName(QStringLiteral("TQL_Dlg_1_Blok"));
   auto* layout = new QHBoxLayout(PN_Items);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -89,15 +90,6 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame) : TBlockItemDialog
     ++at[g];
   }
   FirstEdit = FE_b;
-}
-
-std::string TQL_Dlg_1_Blok::ModeCaption(std::int32_t AMode) const {
-  switch (AMode) {
-    case 1: return "Nový blok";
-    case 2: return "Editace bloku " + std::to_string(Index);
-    case 3: return "Vsunutý blok";
-    default: RaiseInternalError(kUnit, 2);
-  }
 }
 
 void TQL_Dlg_1_Blok::Setup(std::int32_t AMode, const TPZedBlok& Template, std::int32_t Block) {

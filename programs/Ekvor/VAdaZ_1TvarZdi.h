@@ -19,7 +19,6 @@ class TQL_Dlg_1_Blok : public TBlockItemDialog {
   // Mode 1 and 3 start from Template, mode 2 from block Block; Block is the insert position in
   // mode 3. Another mode raises internal error 1 of "VAdaZ_1TvarZdi".
   void Setup(std::int32_t AMode, const TPZedBlok& Template, std::int32_t Block);
-  std::string ModeCaption(std::int32_t AMode) const override;
   void TakeIn() override;
   void StoreEdit() override;
   // The edits into Block: the step, friction and cohesion only where enabled and given.
@@ -29,7 +28,6 @@ class TQL_Dlg_1_Blok : public TBlockItemDialog {
   static QImage SchemePicture(int Width, int Height);
 
   TSubForm_VAda_TvarZdi* Frame;
-  std::int32_t Index = 0;
   TFloatEdit *FE_b, *FE_h, *FE_k, *FE_o1, *FE_o2, *FE_Gama, *FE_Treni, *FE_Koheze;
   QLabel* IM_Schema;
 };

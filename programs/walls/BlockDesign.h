@@ -5,6 +5,8 @@
 // which draws the computed forces, the outline of the wall above the joint and the joint itself.
 // A program derives both and states its records and their check. Main thread only.
 
+#include "HXOPoly.h"
+#include "KVTypes.h"
 #include "TLZ_SpocteneSily.h"
 #include "WallRecords.h"
 
@@ -62,3 +64,39 @@ class TSubForm_BlockDimenzace : public TSubForm_WallRecords {
  protected:
   void showEvent(QShowEvent* Event) override;
 };
+
+// The design frame over a program's wall document, stage and joint records (each record with its
+// joint Spara, its coefficients, CloneRecord and the verdicts Vyhovuje and utilisations Vyuziti of
+// its checks; the stage's VerifyJoint; the document's blocks and BuildOutline). The program adds
+// the joint's marks.
+template <class TDocument, class TStage, class TRecord>
+class TBlockDimenzaceOf : public TSubForm_BlockDimenzace {
+ public:
+  using TSubForm_BlockDimenzace::TSubForm_BlockDimenzace;
+
+  TTLDimenzace* NewRecord() const override { return new TRecord; }
+  TTLDimenzace* CopyRecord(const TTLDimenzace& R) const override {
+    return static_cast<const TRecord&>(R).CloneRecord().release();
+  }
+  std::int32_t& Spara(TTLDimenzace& R) const override { return static_cast<TRecord&>(R).Spara; }
+  TFloatList& Koeficienty(TTLDimenzace& R) const override { return static_cast<TRecord&>(R).GetKoeficienty(); }
+  bool Satisfied(TTLDimenzace& R, std::int32_t Check) const override { return static_cast<TRecord&>(R).Vyhovuje[Check]; }
+  double Utilisation(TTLDimenzace& R, std::int32_t Check) const override {
+    return static_cast<TRecord&>(R).Vyuziti[Check];
+  }
+  void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) override {
+    if (auto* stage = dynamic_cast<TStage*>(Stage())) stage->VerifyJoint(Number, Viewer, nullptr);
+  }
+  std::int32_t BlockCount() const override { return Wall() ? Wall()->GetBloky().GetCount() : 0; }
+  std::vector<TXYPt> OutlineAbove(std::int32_t Joint) const override {
+    std::vector<TXYPt> points;
+    if (!Wall()) return points;
+    velt::THXPolygon polygon;
+    Wall()->BuildOutline(Joint, polygon);
+    for (std::int32_t i = polygon.GetBaseIndex(); i <= polygon.GetLastIndex(); ++i) points.push_back(polygon.GetPoint(i));
+    return points;
+  }
+
+  TDocument* Wall() const { return dynamic_cast<TDocument*>(Document); }
+};
+

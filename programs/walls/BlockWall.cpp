@@ -626,7 +626,8 @@ void TSubForm_BlockWall::BB_OdstranitClick() {
 
 // --- One-item dialog ----------------------------------------------------------------------------------
 
-TBlockItemDialog::TBlockItemDialog(const char* Unit, QWidget* Parent) : QDialog(Parent), unit_(Unit) {
+TBlockItemDialog::TBlockItemDialog(const char* Unit, TCaptions Captions, QWidget* Parent)
+    : QDialog(Parent), unit_(Unit), captions_(Captions) {
   auto* layout = new QVBoxLayout(this);
   PN_Items = new QWidget(this);
   layout->addWidget(PN_Items, 1);
@@ -657,6 +658,15 @@ void TBlockItemDialog::SetMode(std::int32_t AMode) {
   BB_Pridej->setDefault(Mode != 2);
   BB_OK->setVisible(Mode == 2);
   BB_OK->setDefault(Mode == 2);
+}
+
+std::string TBlockItemDialog::ModeCaption(std::int32_t AMode) const {
+  switch (AMode) {
+    case 1: return captions_.New;
+    case 2: return captions_.Edit + std::to_string(Index);
+    case 3: return captions_.Inserted;
+    default: RaiseInternalError(unit_, 2);
+  }
 }
 
 bool TBlockItemDialog::EditsValid() { return CheckControlsValid(PN_Items); }

@@ -243,11 +243,17 @@ class TSubForm_BlockWall : public QWidget, public TQelFrame {
 
 // The one-item dialog: the caption by mode, "&Přidej" (mode 1) or "&Vsuň" (mode 3) that takes
 // the item in and keeps the dialog open, "&OK" that takes the edit in and closes (mode 2), and
-// "&Storno". The program gives the captions, the check of its edits and what taking in does.
+// "&Storno". The program gives the captions (mode 1, mode 2 before the item's number, mode 3),
+// the check of its edits and what taking in does.
 class TBlockItemDialog : public QDialog {
   Q_OBJECT
  public:
-  TBlockItemDialog(const char* Unit, QWidget* Parent);
+  struct TCaptions {
+    const char* New;
+    const char* Edit;
+    const char* Inserted;
+  };
+  TBlockItemDialog(const char* Unit, TCaptions Captions, QWidget* Parent);
 
   // Mode 1 add, 2 edit, 3 insert; another mode raises internal error 1 of the unit.
   void SetMode(std::int32_t AMode);
@@ -259,15 +265,18 @@ class TBlockItemDialog : public QDialog {
   // Shows the dialog modally; the test hook runs first.
   int Execute();
 
-  // The program's item: the captions of modes 1, 2 and 3, the check of the edits (showing its own
-  // message), adding (mode 1) or inserting (mode 3) an item from the edits, and the edits into the
-  // edited item (mode 2).
-  virtual std::string ModeCaption(std::int32_t Mode) const = 0;
+  // The caption of a mode; another mode raises internal error 2 of the unit.
+  std::string ModeCaption(std::int32_t AMode) const;
+
+  // The program's item: the check of the edits (showing its own message), adding (mode 1) or
+  // inserting (mode 3) an item from the edits, and the edits into the edited item (mode 2).
   virtual bool EditsValid();
   virtual void TakeIn() = 0;
   virtual void StoreEdit() = 0;
 
   std::int32_t Mode = 0;
+  // The edited item (mode 2) or the insert position (mode 3), from 1.
+  std::int32_t Index = 0;
   QPushButton* BB_Pridej;
   QPushButton* BB_OK;
   QPushButton* BB_Storno;
@@ -276,6 +285,7 @@ class TBlockItemDialog : public QDialog {
 
  protected:
   const char* unit_;
+  TCaptions captions_;
 };
 
 // Tests reach a one-item dialog while it is shown (called right before its modal loop).
