@@ -71,7 +71,7 @@ void TLayer_WallDimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
 
 // --- Frame ------------------------------------------------------------------------------------------
 
-TSubForm_WallDimenzace::TSubForm_WallDimenzace(QWidget* Parent) : TSubForm_Vypocet_Base(Parent) {
+TSubForm_WallDimenzace::TSubForm_WallDimenzace(QWidget* Parent) : TSubForm_WallRecords(Parent) {
   setWindowTitle(Q("Dimenzace"));
   LA_Posouzeni->setText(Q("Dimenzace:"));
   GB_Misto = new QGroupBox(Q("Místo  dimenzace"), PN_2);
@@ -119,26 +119,11 @@ TSubForm_WallDimenzace::TSubForm_WallDimenzace(QWidget* Parent) : TSubForm_Vypoc
   PN_Data->setGeometry(0, 146, 310, 0);
   connect(CX_Misto, &QComboBox::currentIndexChanged, this, [this] { PlaceChanged(); });
   FE_Hloubka->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
-  connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });
-  connect(BB_Posouzeni_Del, &QPushButton::clicked, this, [this] { BB_Posouzeni_DelClick(); });
-  connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
 }
 
 const char* TSubForm_WallDimenzace::NoRecordCaptionDefault() { return "Posouzení"; }
 
 void TSubForm_WallDimenzace::SetDocument(TQLBase* ADocument) { TSubForm_Vypocet_Base::SetDocument(ADocument); }
-
-TTLDimenzaceList* TSubForm_WallDimenzace::Records() const {
-  auto* stage = dynamic_cast<TTLWallFaze*>(Stage());
-  return stage ? &stage->GetDesignList() : nullptr;
-}
-
-TTLDimenzace* TSubForm_WallDimenzace::CurrentRecord() const {
-  TTLDimenzaceList* list = Records();
-  if (!list || TC_Posouzeni->count() == 0 || TC_Posouzeni->currentIndex() < 0) return nullptr;
-  const std::int32_t i = TC_Posouzeni->currentIndex() + list->GetBaseIndex();
-  return list->ValidIndex(i) ? list->GetRecord(i) : nullptr;
-}
 
 void TSubForm_WallDimenzace::showEvent(QShowEvent* Event) {
   TSubForm_Vypocet_Base::showEvent(Event);
@@ -164,19 +149,10 @@ void TSubForm_WallDimenzace::showEvent(QShowEvent* Event) {
   }
 }
 
-void TSubForm_WallDimenzace::RebuildTabs() {
-  TTLDimenzaceList* list = Records();
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
-  const bool any = list && list->GetCount() > 0;
+void TSubForm_WallDimenzace::EnableRecordControls(bool Enabled) {
   for (QWidget* w : {static_cast<QWidget*>(BB_Posouzeni_Del), static_cast<QWidget*>(BB_Podrobne),
                      static_cast<QWidget*>(GB_Misto), PN_Data})
-    w->setEnabled(any);
-  if (any)
-    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) TC_Posouzeni->addTab(QString("[%1]").arg(i));
-  if ((!list || list->GetCount() <= 1) && BB_Posouzeni_Del->hasFocus()) BB_Posouzeni_Add->setFocus();
-  Updating = was;
+    w->setEnabled(Enabled);
 }
 
 void TSubForm_WallDimenzace::StoreInputs() {
@@ -276,71 +252,3 @@ void TSubForm_WallDimenzace::PlaceChanged() {
   CG_SpocteneSily->Cells()->RefreshColumn(5);
   if (Document) Document->SetModified(true);
 }
-
-double TSubForm_WallDimenzace::Factor(TTLDimenzace& Record, std::int32_t I) const {
-  TFloatList& list = Koeficienty(Record);
-  const std::int32_t at = list.GetBaseIndex() + I - 1;
-  if (!list.ValidIndex(at)) return 1.0;
-  double value;
-  list.GetItemTo(at, &value);
-  return value;
-}
-
-void TSubForm_WallDimenzace::CG_SpocteneSilyDataRead(int Row, int Column) {
-  TSubForm_Vypocet_Base::CG_SpocteneSilyDataRead(Row, Column);
-  if (Column != 5) return;
-  TTLDimenzace* r = CurrentRecord();
-  FC_Koef->SetValue(r ? Factor(*r, Row + 1) : UnsetDouble());
-}
-
-void TSubForm_WallDimenzace::CG_SpocteneSilyDataWrite(int Row, int Column) {
-  TTLDimenzace* r = CurrentRecord();
-  TTLDimenzaceList* list = Records();
-  if (Column != 5 || !r || !list || list->GetCount() == 0) return;
-  const double value = FC_Koef->Value();
-  if (value == Factor(*r, Row + 1)) return;
-  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  TFloatList& factors = Koeficienty(*r);
-  const double one = 1.0;
-  while (factors.GetCount() < Row + 1) factors.Add(&one);
-  factors.SetValue(factors.GetBaseIndex() + Row, value);
-  ShowResults(GetAnalysisNumber());
-  if (Document) Document->SetModified(true);
-}
-
-void TSubForm_WallDimenzace::BB_Posouzeni_AddClick() {
-  TTLDimenzaceList* list = Records();
-  if (!list) return;
-  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  const TTLDimenzace* current = TC_Posouzeni->count() > 0 ? CurrentRecord() : nullptr;
-  TTLDimenzace* record = current ? CopyRecord(*current) : NewRecord();
-  const std::int32_t number = list->Add(record);
-  if (Document) Document->SetModified(true);
-  RebuildTabs();
-  SelectVerification(number);
-}
-
-void TSubForm_WallDimenzace::BB_Posouzeni_DelClick() {
-  TTLDimenzaceList* list = Records();
-  if (!list || TC_Posouzeni->count() == 0) return;
-  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  const std::int32_t b = TC_Posouzeni->currentIndex() + list->GetBaseIndex();
-  if (list->ValidIndex(b)) list->AtClear(b);
-  RebuildTabs();
-  if (Document) Document->SetModified(true);
-  SelectVerification(b > TC_Posouzeni->count() ? b - 1 : b);
-}
-
-void TSubForm_WallDimenzace::BB_PodrobneClick() {
-  if (!CurrentRecord()) return;
-  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-  if (!preview) return;
-  {
-    com::ComPtr<report::IVeltVystup> document;
-    if (com::FAILED(preview->GetVystup(document.Put())) || !document) return;
-    Check(GetAnalysisNumber(), document.Get());
-  }
-  ShowPreview(preview.Get());
-}
-
-void TSubForm_WallDimenzace::ShowPreview(report::IVeltVystupPreview* Preview) { Preview->Show(PreviewTitle(), 0, 0); }

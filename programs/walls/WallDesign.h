@@ -6,8 +6,8 @@
 // the section checked. A program derives both and states its records, their check and its own
 // further inputs. Main thread only.
 
-#include "QLZ_Vypocet_Base.h"
 #include "TLZ_SpocteneSily.h"
+#include "WallRecords.h"
 
 #include <string>
 
@@ -30,46 +30,33 @@ class TLayer_WallDimenzace : public TLayer_SpocteneSily {
   TSubForm_WallDimenzace* Frame = nullptr;  // while the mode is shown
 };
 
-class TSubForm_WallDimenzace : public TSubForm_Vypocet_Base {
+class TSubForm_WallDimenzace : public TSubForm_WallRecords {
   Q_OBJECT
  public:
   explicit TSubForm_WallDimenzace(QWidget* Parent = nullptr);
 
   void SetDocument(TQLBase* ADocument) override;
-  void RebuildTabs() override;
   void StoreInputs() override;
   void SelectVerification(std::int32_t Number) override;
   void ShowResults(std::int32_t Number) override;
-  void CG_SpocteneSilyDataRead(int Row, int Column) override;
-  void CG_SpocteneSilyDataWrite(int Row, int Column) override;
+  void EnableRecordControls(bool Enabled) override;
 
-  // The record of the selected tab; nullptr without tabs.
-  TTLDimenzace* CurrentRecord() const;
-  TTLDimenzaceList* Records() const;
   // The depth row only for a joint; the verdict group's caption names the place.
   void UpdatePlaceControls();
   void PlaceChanged();
-  void BB_Posouzeni_AddClick();
-  void BB_Posouzeni_DelClick();
-  void BB_PodrobneClick();
   // Whether the active stage's wall has a toe (never under design standard 5).
   bool HasToe() const { return FToe; }
   // The section mark's points: the toe's root and the point below it.
   TXYPt ToeRoot, ToeBase;
 
-  // The program's records: a new one, a copy, the place and depth, the factors, the check and its
-  // two verdicts, the further inputs shown and stored, the group caption without a record.
-  virtual TTLDimenzace* NewRecord() const = 0;
-  virtual TTLDimenzace* CopyRecord(const TTLDimenzace& Record) const = 0;
+  // The program's records besides what every design mode states: the place and depth, the two
+  // verdicts, the further inputs shown and stored, the group caption without a record.
   virtual std::int32_t& Misto(TTLDimenzace& Record) const = 0;
   virtual double& Hloubka(TTLDimenzace& Record) const = 0;
-  virtual TFloatList& Koeficienty(TTLDimenzace& Record) const = 0;
-  virtual void Check(std::int32_t Number, velt::report::IVeltVystup* Viewer) = 0;
   virtual void ShowVerdicts(TTLDimenzace* Record) = 0;
   virtual void ShowInputs(TTLDimenzace*) {}
   virtual void StoreOwnInputs(TTLDimenzace&) {}
   virtual const char* NoRecordCaption() const = 0;
-  virtual const char* PreviewTitle() const { return "Dimenzace"; }
   virtual const char* UnitName() const = 0;
   static const char* NoRecordCaptionDefault();
 
@@ -86,9 +73,6 @@ class TSubForm_WallDimenzace : public TSubForm_Vypocet_Base {
 
  protected:
   void showEvent(QShowEvent* Event) override;
-  // Shows the preview of the detailed report (modal); a seam for the tests.
-  virtual void ShowPreview(velt::report::IVeltVystupPreview* Preview);
-  double Factor(TTLDimenzace& Record, std::int32_t I) const;
 
  private:
   bool FToe = false;

@@ -24,6 +24,8 @@
 #include "TL_WallProgram.h"
 #include "VGLViewD.h"
 
+#include <algorithm>
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -59,6 +61,14 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
       {kModePosouzeni, "TB_Posouzeni", "Posouzení", nullptr},
       {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr},
   };
+  if (!Wall.HasMaterial)
+    std::erase_if(kind.Modes, [](const TModeRow& Row) { return Row.Mode == kModeMaterial; });
+  if (Wall.HasMaterial && Wall.MaterialFirst) {
+    auto at = [&kind](std::int32_t Mode) {
+      return std::find_if(kind.Modes.begin(), kind.Modes.end(), [Mode](const TModeRow& Row) { return Row.Mode == Mode; });
+    };
+    std::iter_swap(at(kModeGeometrie), at(kModeMaterial));
+  }
   kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
   kind.MenuBarName = Wall.MenuBarName;
   kind.AboutName = Wall.AboutName;
@@ -73,7 +83,12 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_WallMain::TForm_WallMain(TWallProgramKind Kind, QWidget* Parent) : TProgramWindow(Parent), FWall(std::move(Kind)) {
-  OnStability = [this](TTLWallBase& Document) { stab::RunSlopeStability(Document, this, stab::BuildStabTask, 1); };
+  OnStability = [this](TTLWallBase& Document) {
+    if (FWall.StabilityBuilder)
+      stab::RunSlopeStability(Document, this, FWall.StabilityBuilder, 1);
+    else
+      stab::RunSlopeStability(Document, this, stab::BuildStabTask, 1);
+  };
 }
 
 TForm_WallMain::~TForm_WallMain() = default;
@@ -246,12 +261,9 @@ QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeGeometrie:
       frame = CreateShapeFrame(Parent);
       break;
-    case kModeMaterial: {
-      auto* f = new TSubForm_Material(Parent);
-      frame = f;
-      f->SetDocument(doc);
+    case kModeMaterial:
+      frame = CreateMaterialFrame(Parent);
       break;
-    }
     case kModeRiruz: {
       auto* f = new TSubForm_Riruz(Parent);
       frame = f;
@@ -313,6 +325,12 @@ QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   frame->hide();
   SetModeLayersFrame(Mode, frame);
   return frame;
+}
+
+QWidget* TForm_WallMain::CreateMaterialFrame(QWidget* Parent) {
+  auto* f = new TSubForm_Material(Parent);
+  f->SetDocument(FDocument.get());
+  return f;
 }
 
 void TForm_WallMain::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {

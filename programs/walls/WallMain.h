@@ -30,7 +30,9 @@ class TLayer_Voda;
 class TLayer_ZadaneSily;
 class TQelNastaveni;
 class TSubForm_NastaveniKresby;
+class TTLBase;
 class TTLWallBase;
+class TVeltObject;
 
 namespace velt::walls {
 
@@ -66,6 +68,12 @@ struct TWallProgramKind {
   // The data file's document and the one a converted old file becomes (nullptr when it cannot).
   std::function<std::unique_ptr<TTLWallBase>()> NewDocument;
   std::function<std::unique_ptr<TTLWallBase>(const std::string& Converted)> ReadConverted;
+  // Whether the window has the mode "Materiál" (the walls of blocks without materials have none),
+  // and whether it stands before "Geometrie" in the panel (the materials the blocks are filled with).
+  bool HasMaterial = true;
+  bool MaterialFirst = false;
+  // The stability hand-over's builder of the slope-stability document; empty: the common one.
+  std::function<void(TTLBase& Document, std::unique_ptr<TVeltObject>& Task, std::string& Text)> StabilityBuilder;
 };
 
 class TForm_WallMain : public TProgramWindow {
@@ -120,6 +128,8 @@ class TForm_WallMain : public TProgramWindow {
   virtual void BindProgramLayers(TTLWallBase* Document) = 0;
   virtual QWidget* CreateShapeFrame(QWidget* Parent) = 0;
   virtual QWidget* CreateDesignFrame(QWidget* Parent) = 0;
+  // The frame of "Materiál": by default the wall materials' frame on the document.
+  virtual QWidget* CreateMaterialFrame(QWidget* Parent);
   // The frame's reference in its layer (nullptr when the mode is left).
   virtual void SetShapeFrame(QWidget* Frame) = 0;
   virtual void SetDesignFrame(QWidget* Frame) = 0;

@@ -1,0 +1,48 @@
+#include "ZaruroZ_Main.h"
+
+#include "FClasses.h"
+#include "ZaruroZ_Material.h"
+#include "Zaruro_ToStab.h"
+
+namespace velt::zaruro {
+
+namespace {
+
+walls::TWallProgramKind ZaruroKind() {
+  walls::TWallProgramKind kind;
+  kind.File = {kZaruroFileKind,
+               kZaruroFileVersion,
+               TZaruroBase::StaticClass(),
+               "qga",
+               "",
+               "Soubory QEL Zaruro (*.qga)|*.qga",
+               "Soubory QEL Zaruro (*.qga)|*.qga",
+               kZaruroAppName,
+               "",
+               "ZaruroZ_Main",
+               2,
+               ""};
+  kind.MenuBarName = "MM_Zaruro";
+  kind.AboutName = "MI_Napoveda_OZaruro";
+  kind.AboutCaption = "O aplikaci &Zaruro...";
+  kind.SoilSet = 0x0F00539F;
+  kind.DesignHeight = 180;
+  kind.NewDocument = [] { return std::make_unique<TZaruroBase>(); };
+  // The program has no old data to import.
+  kind.ReadConverted = [](const std::string&) -> std::unique_ptr<TTLWallBase> { return nullptr; };
+  kind.MaterialFirst = true;
+  kind.StabilityBuilder = BuildZaruroStabilityTask;
+  return kind;
+}
+
+}  // namespace
+
+TForm_Main::TForm_Main(QWidget* Parent) : TBlockWallWindow(ZaruroKind(), Parent) {}
+
+QWidget* TForm_Main::CreateMaterialFrame(QWidget* Parent) {
+  auto* f = new TSubForm_Zaruro_Material(Parent);
+  f->SetDocument(GetDocument());
+  return f;
+}
+
+}  // namespace velt::zaruro
