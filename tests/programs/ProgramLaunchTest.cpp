@@ -113,6 +113,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
                                 : launcher == "Zarvok" ? "VELT Vudid - Vudid [nepojmenovaný]"
                                 : launcher == "Selvan" ? "VELT Dud2 - Dud2 [nepojmenovaný]"
+                                : launcher == "Dunmar" ? "VELT Zaruro - Zaruro [nepojmenovaný]"
+                                : launcher == "Ekvor" ? "VELT VAda - VAda [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -133,6 +135,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
         : launcher == "Zarvok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vudid?"}
         : launcher == "Selvan" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dud2?"}
+        : launcher == "Dunmar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zaruro?"}
+        : launcher == "Ekvor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program VAda?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
