@@ -7,6 +7,7 @@
 #include "PilotaN_Nastaveni.h"
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
+#include "PilotaZ_VodorUnos.h"
 #include "Pilota_Base.h"
 #include "QLZ_Material.h"
 #include "QLZ_NastaveniKresby.h"
@@ -168,6 +169,9 @@ void TForm_Main::CreateLayers() {
   LayerSvislaUnos = static_cast<TLayer_SvislaUnos*>(layers.AddLayer(TLayer_SvislaUnos::StaticClass()));
   LayerSvislaUnosVystup =
       static_cast<TLayer_SvislaUnos_Vystup*>(layers.AddLayer(TLayer_SvislaUnos_Vystup::StaticClass()));
+  LayerVodorUnos = static_cast<TLayer_VodorUnos*>(layers.AddLayer(TLayer_VodorUnos::StaticClass()));
+  LayerVodorUnosVystup =
+      static_cast<TLayer_VodorUnos_Vystup*>(layers.AddLayer(TLayer_VodorUnos_Vystup::StaticClass()));
   // The profile column is the soil assignment's drawing, with the profile's settings.
   LayerProfil->Prirazeni = LayerPrirazeni;
   LayerPrirazeni->Settings = LayerProfil->Settings.get();
@@ -179,6 +183,8 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerSvislaUnos->Settings.get());
   Desktop->Add(LayerSvislaUnosVystup->Settings.get());
+  Desktop->Add(LayerVodorUnos->Settings.get());
+  Desktop->Add(LayerVodorUnosVystup->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -207,6 +213,8 @@ void TForm_Main::BindLayers(TPilotaBase* Document) {
   LayerVoda->Document = Document;
   LayerSvislaUnos->SetDocument(Document);
   LayerSvislaUnosVystup->SetDocument(Document);
+  LayerVodorUnos->SetDocument(Document);
+  LayerVodorUnosVystup->SetDocument(Document);
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -277,9 +285,16 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeVodorUnos:
-      frame = EmptyFrame(Parent, "Vodorovná únosnost");
+    case kModeVodorUnos: {
+      auto* f = new TSubForm_VodorUnos(Parent);
+      frame = f;
+      f->Layer = LayerVodorUnos;
+      f->VystupLayer = LayerVodorUnosVystup;
+      f->MainView = SchemaView;
+      f->ResultView = SchemaViewVysledky;
+      f->SetDocument(doc);
       break;
+    }
     case kModeMKP:
       frame = EmptyFrame(Parent, "Svislá únosnost MKP");
       break;
@@ -306,6 +321,10 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerSvislaUnos->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
       LayerSvislaUnosVystup->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
       break;
+    case kModeVodorUnos:
+      LayerVodorUnos->Frame = static_cast<TSubForm_VodorUnos*>(Frame);
+      LayerVodorUnosVystup->Frame = static_cast<TSubForm_VodorUnos*>(Frame);
+      break;
     case kModeVoda:
       LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
       break;
@@ -314,7 +333,6 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModeVodorUnos:
     case kModeMKP:
       break;
     default:
@@ -332,6 +350,10 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
                                           SvislaUnosRows(*LayerSvislaUnos));
   Frame.AddPage<TSubForm_NastaveniPilota>(Q("Zatěžovací křivka"), Q("Zatěžovací křivka"), LayerSvislaUnosVystup, doc,
                                           ZatezKrivkaRows(*LayerSvislaUnosVystup));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Vodor. únos. - modul Kh"), Q("Vodorovná únosnost -  modul Kh"),
+                                          LayerVodorUnos, doc, ModulKhRows(*LayerVodorUnos));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Vodor. únos. - výsledky"), Q("Vodorovná únosnost - výsledky"),
+                                          LayerVodorUnosVystup, doc, VodorUnosRows(*LayerVodorUnosVystup));
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -356,7 +378,6 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeDesktop:
     case kModeZeminy:
     case kModeMaterial:
-    case kModeVodorUnos:
     case kModeMKP:
       break;
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
@@ -365,6 +386,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeGeometrie: active = {LayerGeometrie}; break;
     case kModeVoda: active = {LayerVoda}; break;
     case kModeSvislaUnos: active = {LayerSvislaUnos}; break;
+    case kModeVodorUnos: active = {LayerVodorUnos}; break;
     default: RaiseInternalError(kUnit, 4);
   }
   ActivateLayers(active);
@@ -377,11 +399,19 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
 }
 
 TCustomGDESchemaLayer* TForm_Main::InputLayerOf(std::int32_t Mode) const {
-  return Mode == kModeSvislaUnos ? LayerSvislaUnos : nullptr;
+  switch (Mode) {
+    case kModeSvislaUnos: return LayerSvislaUnos;
+    case kModeVodorUnos: return LayerVodorUnos;
+    default: return nullptr;
+  }
 }
 
 TCustomGDESchemaLayer* TForm_Main::ResultLayerOf(std::int32_t Mode) const {
-  return Mode == kModeSvislaUnos ? LayerSvislaUnosVystup : nullptr;
+  switch (Mode) {
+    case kModeSvislaUnos: return LayerSvislaUnosVystup;
+    case kModeVodorUnos: return LayerVodorUnosVystup;
+    default: return nullptr;
+  }
 }
 
 bool TForm_Main::LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const {
@@ -389,7 +419,9 @@ bool TForm_Main::LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) cons
   const bool analysis = IsAnalysisMode(FShownMode);
   if (!Input) return analysis && Layer == ResultLayerOf(FShownMode);
   if (analysis) return Layer == InputLayerOf(FShownMode);
-  return Layer != LayerSvislaUnos && Layer != LayerSvislaUnosVystup;
+  for (std::int32_t mode : {kModeSvislaUnos, kModeVodorUnos, kModeMKP})
+    if (Layer == InputLayerOf(mode) || Layer == ResultLayerOf(mode)) return false;
+  return true;
 }
 
 bool TForm_Main::CheckInputData() {
@@ -398,6 +430,7 @@ bool TForm_Main::CheckInputData() {
 
 void TForm_Main::RefreshResultFrame() {
   if (auto* f = dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos))) f->Recompute();
+  if (auto* f = dynamic_cast<TSubForm_VodorUnos*>(ModeFrame(kModeVodorUnos))) f->ComputeAndShow();
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------
@@ -435,8 +468,12 @@ com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t Index, std
   if (!Text) return com::E_POINTER;
   return com::Guarded([&] {
     Text->clear();
-    auto* frame = Index == 0 ? dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos)) : nullptr;
-    const TPilota_SvislaUnos* record = frame ? frame->CurrentRecord() : nullptr;
+    const TPilotaVypocet* record = nullptr;
+    if (Index == 0 && CurrentMode() == kModeSvislaUnos) {
+      if (auto* frame = dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos))) record = frame->CurrentRecord();
+    } else if (Index == 0 && CurrentMode() == kModeVodorUnos) {
+      if (auto* frame = dynamic_cast<TSubForm_VodorUnos*>(ModeFrame(kModeVodorUnos))) record = frame->CurrentRecord();
+    }
     TPilotaFaze* stage = FDocument ? FDocument->GetAktPilotaFaze() : nullptr;
     // A record loaded by a settlement (a negative reference) names no load.
     if (!record || !stage || record->ZatezStav < 0) return;

@@ -21,6 +21,8 @@ class TLayer_SED_Voda;
 class TLayer_SED_Zatizeni;
 class TLayer_SvislaUnos;
 class TLayer_SvislaUnos_Vystup;
+class TLayer_VodorUnos;
+class TLayer_VodorUnos_Vystup;
 class TPilotaBase;
 class TQelLayer;
 
@@ -87,6 +89,8 @@ class TForm_Main : public TProgramWindow {
   TLayer_SED_Voda* LayerVoda = nullptr;
   TLayer_SvislaUnos* LayerSvislaUnos = nullptr;
   TLayer_SvislaUnos_Vystup* LayerSvislaUnosVystup = nullptr;
+  TLayer_VodorUnos* LayerVodorUnos = nullptr;
+  TLayer_VodorUnos_Vystup* LayerVodorUnosVystup = nullptr;
 
   // Whether a layer shows in the input view (Input) or in the result view in the current mode.
   bool LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const;
