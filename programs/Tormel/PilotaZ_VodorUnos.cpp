@@ -106,14 +106,13 @@ void DrawTitleBlock(TWorld& World, const TXYRect& Rect, std::int32_t Sense, cons
   World.SetTextAngle(0);
   World.SetTextAlign(velt::TTextAlign{1, 4});
   const double line = World.TextHeight("0");
-  const double x = (Rect.X1 + Rect.X2) / 2, top = std::min(Rect.Y1, Rect.Y2);
-  // Outward is up the page: against the depth when the view's y is reversed.
-  const double up = -Sense;
+  // Rect's top edge is Y1; outward is up the page, the world's y sense.
+  const double x = (Rect.X1 + Rect.X2) / 2, top = Rect.Y1;
+  const double up = Sense;
   World.SetTextFontColor(S.Barvy[TNastaveniPilota_VodorUnos::kPopisy]);
   World.TextOutXY(TXYPt{x, top + up * line}, Third, false);
   World.TextOutXY(TXYPt{x, top + 2 * up * line}, Second, false);
   World.SetTextFontColor(S.Barvy[TNastaveniPilota_VodorUnos::kNadpis]);
-  World.SetTextAlign(velt::TTextAlign{1, 5});
   World.TextOutXY(TXYPt{x, top + 3 * up * line}, First, false);
   World.SetTextAlign(velt::TTextAlign{0, 0});
 }
@@ -399,7 +398,7 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   auto* gridBox = new QVBoxLayout;
   CG_Kh = new TCellGrid(this);
   CG_Kh->setObjectName(QStringLiteral("CG_Kh"));
-  CG_Kh->setMinimumWidth(276);
+  CG_Kh->setMinimumWidth(330);
   CC_Soudrzna = new TCheckCell(this);
   FC_1 = new TFloatEditCell(this);
   FC_2 = new TFloatEditCell(this);
@@ -407,7 +406,7 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
     TColumn* column = CG_Kh->Columns().Add();
     column->SetEnabled(true);
     column->SetCell(cell);
-    column->SetWidth(cell == CC_Soudrzna ? 70 : 100);
+    column->SetWidth(cell == CC_Soudrzna ? 70 : 95);
   }
   CG_Kh->Description().Row0()->SetCaption(Q("Č. vrstvy"));
   CG_Kh->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row + 1); };
@@ -740,6 +739,7 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
   const bool list = Record.TypVypoctu == TPilota_VodorUnos::kKhUzivatelske;
   CG_Kh->SetMode(list ? cmListbox : cmTable);
   CG_Kh->Appereance().SetHeaderRowCount(list ? 2 : 1);
+  c1->Header().Row0()->SetSize(1);
   for (TFloatEditCell* cell : {FC_1, FC_2}) {
     cell->AttrRange()->SetMin(0);
     cell->AttrRange()->SetMax(1e39);
@@ -758,9 +758,10 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
       c0->SetVisible(false);
       c1->SetVisible(true);
       c2->SetVisible(true);
-      const QString over = Q("Modul reakce podloží K\\_h");
-      c1->Header().Row0()->SetCaption(over);
-      c2->Header().Row0()->SetCaption(over);
+      // One caption over both columns.
+      c1->Header().Row0()->SetCaption(Q("Modul reakce podloží K\\_h"));
+      c1->Header().Row0()->SetSize(2);
+      c2->Header().Row0()->SetCaption(QString());
       c1->Header().Row1()->SetCaption(header("Hloubka ", kDepthUnit));
       c2->Header().Row1()->SetCaption(header("K\\_h\\- ", kKhUnit));
       CG_Kh->Rows().SetCount(kh.GetCount());
@@ -811,7 +812,9 @@ void TSubForm_VodorUnos::StoreRecord() {
   if (load >= 0) record->ZatezStav = load == 0 ? 0 : load == 1 ? -1 : load - 1;
   // A mode the edition does not offer (a stored 3) stays as it was.
   if (CX_TypVypoctu->currentIndex() >= 0) record->TypVypoctu = CX_TypVypoctu->currentIndex();
-  if (record->ZatizenDeformaci()) {
+  // The head conditions as the panel showed them: switching to the deformation load keeps the
+  // stored ones, which the disabled group did not show.
+  if (record->ZatizenDeformaci() && GB_OkrajovePodminkyHlava->isEnabled()) {
     record->DeformaceHlavy = CB_DeformaceHlavy->isChecked();
     record->PootoceniHlavy = CB_PootoceniHlavy->isChecked();
     if (FE_DeformaceHlavy->isEnabled() && FE_DeformaceHlavy->isVisible() && !FE_DeformaceHlavy->text().isEmpty())
