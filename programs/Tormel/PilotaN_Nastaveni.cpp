@@ -2,6 +2,7 @@
 
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
+#include "PilotaZ_SvislaUnosMKP.h"
 #include "PilotaZ_VodorUnos.h"
 
 std::vector<TSubForm_NastaveniPilota::TRow> GeometrieRows(TLayer_Pilota_Geometrie& Layer) {
@@ -52,4 +53,18 @@ std::vector<TSubForm_NastaveniPilota::TRow> VodorUnosRows(TLayer_VodorUnos_Vystu
           {"Nadpis:", nullptr, &s.Barvy[S::kNadpis]},           {"Konstrukce:", nullptr, &s.Barvy[S::kKonstrukce]},
           {"Svislá osa:", nullptr, &s.Barvy[S::kOsa]},          {"Měřítko:", nullptr, &s.Barvy[S::kMeritko]},
           {"Výplň:", nullptr, &s.Barvy[S::kVypln]}};
+}
+
+std::vector<TSubForm_NastaveniPilota::TRow> ZatezKrivkaMKPRows(TLayer_SvislaUnosMKP_Vystup& Layer) {
+  using S = TNastaveniPilota_SvislaUnosMKP;
+  S& s = *Layer.Settings;
+  return {{"Zatěžovací křivka:", nullptr, &s.Barvy[S::kBarvaKrivka]},
+          {"Mřížka zat křivky:", &s.Flags[S::kMrizka], &s.Barvy[S::kBarvaMrizka]},
+          {"Popis zat. křivky:", &s.Flags[S::kPopisKrivky], &s.Barvy[S::kBarvaPopisKrivky]},
+          {"Vodor. měřítka:", &s.Flags2[S::kVodorMeritka], &s.Barvy2[S::kBarvaVodorMeritka]},
+          {"Svislá měřítka:", &s.Flags2[S::kSvislaMeritka], &s.Barvy2[S::kBarvaSvislaMeritka]},
+          {"Normálová síla:", nullptr, &s.Barvy2[S::kBarvaNormalSila]},
+          {"Relativní normálová síla", nullptr, &s.Barvy2[S::kBarvaRelatNormalSila]},
+          {"Smyk na plášti:", nullptr, &s.Barvy2[S::kBarvaSmykNaPlasti]},
+          {"Relativní smyk na plášti:", nullptr, &s.Barvy2[S::kBarvaRelatSmykNaPlasti]}};
 }

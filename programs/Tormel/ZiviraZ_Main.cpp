@@ -7,6 +7,7 @@
 #include "PilotaN_Nastaveni.h"
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
+#include "PilotaZ_SvislaUnosMKP.h"
 #include "PilotaZ_VodorUnos.h"
 #include "Pilota_Base.h"
 #include "QLZ_Material.h"
@@ -82,13 +83,6 @@ TProgramWindowKind PilotaWindowKind() {
   kind.AppName = kPilotaAppName;
   kind.File = PilotaFileKind();
   return kind;
-}
-
-// A frame of a mode whose input this window does not offer yet.
-QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q(Caption));
-  return frame;
 }
 
 }  // namespace
@@ -172,6 +166,9 @@ void TForm_Main::CreateLayers() {
   LayerVodorUnos = static_cast<TLayer_VodorUnos*>(layers.AddLayer(TLayer_VodorUnos::StaticClass()));
   LayerVodorUnosVystup =
       static_cast<TLayer_VodorUnos_Vystup*>(layers.AddLayer(TLayer_VodorUnos_Vystup::StaticClass()));
+  LayerSvislaUnosMKP = static_cast<TLayer_SvislaUnosMKP*>(layers.AddLayer(TLayer_SvislaUnosMKP::StaticClass()));
+  LayerSvislaUnosMKPVystup =
+      static_cast<TLayer_SvislaUnosMKP_Vystup*>(layers.AddLayer(TLayer_SvislaUnosMKP_Vystup::StaticClass()));
   // The profile column is the soil assignment's drawing, with the profile's settings.
   LayerProfil->Prirazeni = LayerPrirazeni;
   LayerPrirazeni->Settings = LayerProfil->Settings.get();
@@ -185,6 +182,8 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerSvislaUnosVystup->Settings.get());
   Desktop->Add(LayerVodorUnos->Settings.get());
   Desktop->Add(LayerVodorUnosVystup->Settings.get());
+  Desktop->Add(LayerSvislaUnosMKP->Settings.get());
+  Desktop->Add(LayerSvislaUnosMKPVystup->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -215,6 +214,8 @@ void TForm_Main::BindLayers(TPilotaBase* Document) {
   LayerSvislaUnosVystup->SetDocument(Document);
   LayerVodorUnos->SetDocument(Document);
   LayerVodorUnosVystup->SetDocument(Document);
+  LayerSvislaUnosMKP->SetDocument(Document);
+  LayerSvislaUnosMKPVystup->SetDocument(Document);
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -295,9 +296,23 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeMKP:
-      frame = EmptyFrame(Parent, "Svislá únosnost MKP");
+    case kModeMKP: {
+      auto* f = new TSubForm_SvislaUnosMKP(Parent);
+      frame = f;
+      f->Layer = LayerSvislaUnosMKP;
+      f->OnViewsLaidOut = [this] {
+        PN_Desktop->layout()->activate();
+        ReinitializeWorld();
+        GDEClientVysledky->ReinitializeWorld(SchemaViewVysledky->GetWorld());
+        GDESchema->InvalidateAll();
+        GDESchema->Refresh();
+      };
+      f->VystupLayer = LayerSvislaUnosMKPVystup;
+      f->MainView = SchemaView;
+      f->ResultView = SchemaViewVysledky;
+      f->SetDocument(doc);
       break;
+    }
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -325,6 +340,10 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVodorUnos->Frame = static_cast<TSubForm_VodorUnos*>(Frame);
       LayerVodorUnosVystup->Frame = static_cast<TSubForm_VodorUnos*>(Frame);
       break;
+    case kModeMKP:
+      LayerSvislaUnosMKP->MKPFrame = static_cast<TSubForm_SvislaUnosMKP*>(Frame);
+      LayerSvislaUnosMKPVystup->Frame = static_cast<TSubForm_SvislaUnosMKP*>(Frame);
+      break;
     case kModeVoda:
       LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
       break;
@@ -333,7 +352,6 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModeMKP:
       break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
@@ -354,6 +372,10 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
                                           LayerVodorUnos, doc, ModulKhRows(*LayerVodorUnos));
   Frame.AddPage<TSubForm_NastaveniPilota>(Q("Vodor. únos. - výsledky"), Q("Vodorovná únosnost - výsledky"),
                                           LayerVodorUnosVystup, doc, VodorUnosRows(*LayerVodorUnosVystup));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Svislá únos. MKP"), Q("Svislá únosnost"), LayerSvislaUnosMKP, doc,
+                                          SvislaUnosRows(*LayerSvislaUnosMKP));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Výsledky svislá únos. MKP"), Q("Svislá únosnost MKP"),
+                                          LayerSvislaUnosMKPVystup, doc, ZatezKrivkaMKPRows(*LayerSvislaUnosMKPVystup));
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -378,7 +400,6 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeDesktop:
     case kModeZeminy:
     case kModeMaterial:
-    case kModeMKP:
       break;
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
     case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
@@ -387,6 +408,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeVoda: active = {LayerVoda}; break;
     case kModeSvislaUnos: active = {LayerSvislaUnos}; break;
     case kModeVodorUnos: active = {LayerVodorUnos}; break;
+    case kModeMKP: active = {LayerSvislaUnosMKP}; break;
     default: RaiseInternalError(kUnit, 4);
   }
   ActivateLayers(active);
@@ -402,6 +424,7 @@ TCustomGDESchemaLayer* TForm_Main::InputLayerOf(std::int32_t Mode) const {
   switch (Mode) {
     case kModeSvislaUnos: return LayerSvislaUnos;
     case kModeVodorUnos: return LayerVodorUnos;
+    case kModeMKP: return LayerSvislaUnosMKP;
     default: return nullptr;
   }
 }
@@ -410,6 +433,7 @@ TCustomGDESchemaLayer* TForm_Main::ResultLayerOf(std::int32_t Mode) const {
   switch (Mode) {
     case kModeSvislaUnos: return LayerSvislaUnosVystup;
     case kModeVodorUnos: return LayerVodorUnosVystup;
+    case kModeMKP: return LayerSvislaUnosMKPVystup;
     default: return nullptr;
   }
 }
@@ -431,6 +455,7 @@ bool TForm_Main::CheckInputData() {
 void TForm_Main::RefreshResultFrame() {
   if (auto* f = dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos))) f->Recompute();
   if (auto* f = dynamic_cast<TSubForm_VodorUnos*>(ModeFrame(kModeVodorUnos))) f->ComputeAndShow();
+  if (auto* f = dynamic_cast<TSubForm_SvislaUnosMKP*>(ModeFrame(kModeMKP))) f->Recompute();
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------

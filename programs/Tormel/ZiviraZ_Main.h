@@ -22,6 +22,8 @@ class TLayer_SED_Zatizeni;
 class TLayer_SvislaUnos;
 class TLayer_SvislaUnos_Vystup;
 class TLayer_VodorUnos;
+class TLayer_SvislaUnosMKP;
+class TLayer_SvislaUnosMKP_Vystup;
 class TLayer_VodorUnos_Vystup;
 class TPilotaBase;
 class TQelLayer;
@@ -91,6 +93,8 @@ class TForm_Main : public TProgramWindow {
   TLayer_SvislaUnos_Vystup* LayerSvislaUnosVystup = nullptr;
   TLayer_VodorUnos* LayerVodorUnos = nullptr;
   TLayer_VodorUnos_Vystup* LayerVodorUnosVystup = nullptr;
+  TLayer_SvislaUnosMKP* LayerSvislaUnosMKP = nullptr;
+  TLayer_SvislaUnosMKP_Vystup* LayerSvislaUnosMKPVystup = nullptr;
 
   // Whether a layer shows in the input view (Input) or in the result view in the current mode.
   bool LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const;
