@@ -10,6 +10,7 @@
 #include "PilotaZ_SvislaUnosMKP.h"
 #include "PilotaZ_VodorUnos.h"
 #include "Pilota_Base.h"
+#include "Pilota_Import.h"
 #include "QLZ_Material.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
@@ -99,8 +100,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     SetDocument(std::unique_ptr<TPilotaBase>(static_cast<TPilotaBase*>(Document.release())));
   };
   hooks.NewDocument = [] { return std::make_unique<TPilotaBase>(); };
-  // Old data come with the import of the older generation's files.
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedFile(Name); };
   hooks.DesktopRestored = [this] {
     ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
     GDESchema->Refresh();
