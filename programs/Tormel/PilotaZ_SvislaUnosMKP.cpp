@@ -247,7 +247,8 @@ void TLayer_SvislaUnosMKP_Vystup::DrawCurve(TWorld& World, const TQLRadaBodu& Cu
     World.SetTextAlign(velt::TTextAlign{0, 4});
     TWorldPt title;
     title.World = TXYPt{L, T};
-    title.Paper = TXYPt{0, -World.GetTextHeight().Value};
+    // One text line above the labels that stand on the top edge.
+    title.Paper = TXYPt{0, -6};
     const std::string text =
         Shear ? "Závislost smyku na deformaci (v hloubce " + QuantityText(ql_unit::kMainLength, Record.HloubkaProSmyk) +
                     Unit(ql_unit::kMainLength, "m") + ")"
