@@ -1,6 +1,7 @@
 #include "PilotaZ_SvislaUnosMKP.h"
 
 #include "FClasses.h"
+#include "PilotaZ_Posouzeni.h"
 #include "Pilota_Base.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_GrSupp.h"
@@ -175,7 +176,7 @@ void TLayer_SvislaUnosMKP_Vystup::DrawCurve(TWorld& World, const TQLRadaBodu& Cu
   if (Curve.GetCount() == 0) return;
   const TXYRect area = World.GetWorldRect();
   const double L = area.X1, T = area.Y1, R = area.X2, Bo = area.Y2;
-  const double W = std::abs(R - L), H = std::abs(Bo - T);
+  const double W = std::abs(R - L);
   const TBodRady last = Curve.GetPoint(Curve.GetLastIndex());
   // The load-settlement curve runs from the top-left corner down to its last point; shear
   // against displacement rises from the bottom-left corner.
@@ -343,21 +344,12 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   setWindowTitle(Q("Svislá únos. MKP"));
   setMinimumSize(864, 264);
   auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(Q("Posouzení:"), this));
-  BB_Posouzeni_Add = new QPushButton(Q("&Přidat"), this);
-  BB_Posouzeni_Add->setObjectName(QStringLiteral("BB_Posouzeni_Add"));
-  BB_Posouzeni_Del = new QPushButton(Q("&Odstranit"), this);
-  BB_Posouzeni_Del->setObjectName(QStringLiteral("BB_Posouzeni_Del"));
-  TC_Posouzeni = new QTabBar(this);
-  TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
-  BB_Podrobne = new QPushButton(Q("Po&drobně"), this);
-  BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
-  top->addWidget(BB_Posouzeni_Add);
-  top->addWidget(BB_Posouzeni_Del);
-  top->addWidget(TC_Posouzeni, 1);
-  top->addWidget(BB_Podrobne);
-  layout->addLayout(top);
+  TRecordBar bar;
+  layout->addLayout(CreateRecordBar(this, bar));
+  TC_Posouzeni = bar.Tabs;
+  BB_Posouzeni_Add = bar.Add;
+  BB_Posouzeni_Del = bar.Del;
+  BB_Podrobne = bar.Details;
   CX_ZatezStavy = new QComboBox(this);
   CX_ZatezStavy->setObjectName(QStringLiteral("CX_ZatezStavy"));
   layout->addWidget(CX_ZatezStavy);
@@ -440,19 +432,12 @@ TSubForm_SvislaUnosMKP::~TSubForm_SvislaUnosMKP() {
 
 void TSubForm_SvislaUnosMKP::SetDocument(TQLBase* Value) {
   Document = dynamic_cast<TPilotaBase*>(Value);
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
-  Updating = was;
+  ClearRecordTabs(TC_Posouzeni);
 }
 
 TQL_MKP_Pilota_SvislaUnos* TSubForm_SvislaUnosMKP::CurrentAnalysis() const {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
-  const std::int32_t tab = TC_Posouzeni->currentIndex();
-  if (!stage || tab < 0) return nullptr;
-  TQL_MKP_Pilota_SvislaUnosList& list = stage->GetMKPSvislaUnos();
-  if (tab >= list.GetCount()) return nullptr;
-  return static_cast<TQL_MKP_Pilota_SvislaUnos*>(list.At(tab));
+  return stage ? static_cast<TQL_MKP_Pilota_SvislaUnos*>(TabRecord(TC_Posouzeni, &stage->GetMKPSvislaUnos())) : nullptr;
 }
 
 std::int32_t TSubForm_SvislaUnosMKP::CurrentNumber() const {
@@ -460,14 +445,9 @@ std::int32_t TSubForm_SvislaUnosMKP::CurrentNumber() const {
 }
 
 void TSubForm_SvislaUnosMKP::FillTabs() {
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   const std::int32_t n = stage ? stage->GetMKPSvislaUnos().GetCount() : 0;
-  for (std::int32_t i = 1; i <= n; ++i) TC_Posouzeni->addTab(QStringLiteral("[%1]").arg(i));
-  BB_Posouzeni_Del->setEnabled(n > 0);
-  Updating = was;
+  FillRecordTabs({TC_Posouzeni, BB_Posouzeni_Add, BB_Posouzeni_Del, BB_Podrobne}, n);
 }
 
 void TSubForm_SvislaUnosMKP::EnableAnalysis(bool On) {
@@ -604,17 +584,8 @@ void TSubForm_SvislaUnosMKP::RB_MezniZatezKrivkaClick() {
 void TSubForm_SvislaUnosMKP::BB_PodrobneClick() {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   if (!stage || !CurrentAnalysis()) return;
-  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-  if (!preview) return;
-  {
-    com::ComPtr<report::IVeltVystup> output;
-    if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-    stage->ComputeSvislaUnosMKP(CurrentNumber(), output.Get(), nullptr);
-  }
-  if (OnShowPreview)
-    OnShowPreview(preview.Get(), "Svislá únos. MKP");
-  else
-    preview->Show("Svislá únos. MKP", 600, 500);
+  ShowRecordPreview([&](report::IVeltVystup* Output) { stage->ComputeSvislaUnosMKP(CurrentNumber(), Output, nullptr); }, "Svislá únos. MKP",
+                    OnShowPreview, 600, 500);
   Recompute();
 }
 

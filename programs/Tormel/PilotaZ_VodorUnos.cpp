@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "KVSysUtils.h"
+#include "PilotaZ_Posouzeni.h"
 #include "Pilota_Base.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_GrSupp.h"
@@ -363,21 +364,12 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   setWindowTitle(Q("Vodorovná únosnost"));
   setMinimumSize(864, 264);
   auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(Q("Posouzení:"), this));
-  BB_Posouzeni_Add = new QPushButton(Q("&Přidat"), this);
-  BB_Posouzeni_Add->setObjectName(QStringLiteral("BB_Posouzeni_Add"));
-  BB_Posouzeni_Del = new QPushButton(Q("&Odstranit"), this);
-  BB_Posouzeni_Del->setObjectName(QStringLiteral("BB_Posouzeni_Del"));
-  TC_Posouzeni = new QTabBar(this);
-  TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
-  BB_Podrobne = new QPushButton(Q("Po&drobně"), this);
-  BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
-  top->addWidget(BB_Posouzeni_Add);
-  top->addWidget(BB_Posouzeni_Del);
-  top->addWidget(TC_Posouzeni, 1);
-  top->addWidget(BB_Podrobne);
-  layout->addLayout(top);
+  TRecordBar bar;
+  layout->addLayout(CreateRecordBar(this, bar));
+  TC_Posouzeni = bar.Tabs;
+  BB_Posouzeni_Add = bar.Add;
+  BB_Posouzeni_Del = bar.Del;
+  BB_Podrobne = bar.Details;
 
   auto* body = new QHBoxLayout;
   layout->addLayout(body, 1);
@@ -627,33 +619,21 @@ TSubForm_VodorUnos::~TSubForm_VodorUnos() {
 
 void TSubForm_VodorUnos::SetDocument(TQLBase* Value) {
   Document = dynamic_cast<TPilotaBase*>(Value);
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
-  Updating = was;
+  ClearRecordTabs(TC_Posouzeni);
 }
 
 TPilota_VodorUnos* TSubForm_VodorUnos::CurrentRecord() const {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
-  const std::int32_t tab = TC_Posouzeni->currentIndex();
-  if (!stage || tab < 0) return nullptr;
-  TPilota_VodorUnosList& list = stage->GetVodorUnos();
-  if (tab >= list.GetCount()) return nullptr;
-  return static_cast<TPilota_VodorUnos*>(list.At(tab));
+  return stage ? static_cast<TPilota_VodorUnos*>(TabRecord(TC_Posouzeni, &stage->GetVodorUnos())) : nullptr;
 }
 
 std::int32_t TSubForm_VodorUnos::CurrentIndex() const { return CurrentRecord() ? TC_Posouzeni->currentIndex() + 1 : 0; }
 
 void TSubForm_VodorUnos::FillTabs() {
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   const std::int32_t n = stage ? stage->GetVodorUnos().GetCount() : 0;
-  for (std::int32_t i = 1; i <= n; ++i) TC_Posouzeni->addTab(QStringLiteral("[%1]").arg(i));
-  BB_Posouzeni_Del->setEnabled(n > 0);
+  FillRecordTabs({TC_Posouzeni, BB_Posouzeni_Add, BB_Posouzeni_Del, BB_Podrobne}, n);
   if (n == 0) BB_Posouzeni_Add->setFocus();
-  Updating = was;
 }
 
 void TSubForm_VodorUnos::EnableRecordControls(bool On) {
@@ -1119,24 +1099,15 @@ bool TSubForm_VodorUnos::OpenLayerParamDialog(std::int32_t Mode) {
 void TSubForm_VodorUnos::BB_PodrobneClick() {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   if (!stage || !CurrentRecord()) return;
-  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-  if (!preview) return;
-  {
-    com::ComPtr<report::IVeltVystup> output;
-    if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-    stage->ComputeVodorUnos(CurrentIndex(), output.Get(), nullptr);
-  }
-  if (OnShowPreview)
-    OnShowPreview(preview.Get(), "Vodorovná únosnost");
-  else
-    preview->Show("Vodorovná únosnost", 0, 0);
+  ShowRecordPreview([&](report::IVeltVystup* Output) { stage->ComputeVodorUnos(CurrentIndex(), Output, nullptr); }, "Vodorovná únosnost",
+                    OnShowPreview);
 }
 
 void TSubForm_VodorUnos::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   const bool was = Updating;
   Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
+  ClearRecordTabs(TC_Posouzeni);
   CX_ZatezStavy->clear();
   CX_ZatezStavy->addItem(Q("Automaticky vybírat maxima"));
   CX_ZatezStavy->addItem(Q("Deformační zatížení"));
