@@ -31,6 +31,7 @@ using tormeltest::Window;
 
 struct OldData {
   OldData() : root(dir.path().toStdString()), registry(root / "registry") {
+    if (const char* was = std::getenv("TMPDIR")) previousTmp = was;
     fs::create_directories(tmp);
     setenv("TMPDIR", tmp.c_str(), 1);
     fs::create_directories(folder);
@@ -39,7 +40,13 @@ struct OldData {
     reg.WriteString("QeloConvertPath", folder.string() + "/");
     std::ofstream(old) << "old";
   }
-  ~OldData() { unsetenv("TMPDIR"); }
+  // The temporary folder of the run comes back for the tests that follow.
+  ~OldData() {
+    if (previousTmp.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", previousTmp.c_str(), 1);
+  }
   // The stand-in converter hands over Converted and ends with Code.
   void Converter(const std::string& Converted, int Code = 0) {
     const fs::path script = folder / "TormelDos";
@@ -55,6 +62,7 @@ struct OldData {
   fs::path tmp = root / "tmp";
   fs::path folder = root / "konvertory";
   fs::path old = root / "pilota.qe5";
+  std::string previousTmp;
 };
 
 TEST(PilotaImport, WithoutTheConverterTheMessageNamesItsPathAndTheDocumentStays) {
