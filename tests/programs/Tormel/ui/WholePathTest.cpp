@@ -71,8 +71,8 @@ int PixelsOf(const QImage& Image, TColor Colour, int From = 0, int To = -1) {
 class WholePath : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/velt-tormelpath-XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "velt-tormelpath-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
     ASSERT_NE(made, nullptr);
     dir_ = made;
     setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
