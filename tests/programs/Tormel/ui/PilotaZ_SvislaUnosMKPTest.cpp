@@ -5,6 +5,7 @@
 #include "PilotaZ_SvislaUnosMKP.h"
 #include "Pilota_Base.h"
 #include "RCEdits.h"
+#include "ReportUi.h"
 #include "RtlStreams.h"
 #include "TormelWindow.h"
 #include "VGLViewD.h"
@@ -153,6 +154,22 @@ TEST(PilotaSvislaUnosMKP, TheCoursesTakeTheWholeWidthAndLeavingTheModeShowsTheIn
   m.w.Button(kModeGeometrie)->click();
   EXPECT_TRUE(f.SchemaView->isVisible());
   EXPECT_FALSE(f.SchemaViewVysledky->isVisible());
+}
+
+TEST(PilotaSvislaUnosMKP, TheDetailsShowTheChosenTableInThePreview) {
+  report::RegisterReportUiClasses();
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  std::string caption, text;
+  m.frame->OnShowPreview = [&](report::IVeltVystupPreview* P, const std::string& C) {
+    caption = C;
+    com::ComPtr<report::IVeltVystup> out;
+    ASSERT_TRUE(com::SUCCEEDED(P->GetVystup(out.Put())));
+    out->GetText(&text);
+  };
+  m.frame->BB_Podrobne->click();
+  EXPECT_EQ(caption, "Svislá únos. MKP");
+  EXPECT_NE(text.find("Zatěžovací křivka"), std::string::npos) << text;
 }
 
 TEST(PilotaSvislaUnosMKP, TheShearAxisEndsAboveTheLargestShear) {

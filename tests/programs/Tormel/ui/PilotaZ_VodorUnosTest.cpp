@@ -11,6 +11,7 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "ReportUi.h"
 #include "ScopedCountry.h"
 #include "TormelWindow.h"
 #include "VGLSchem.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -361,6 +363,25 @@ TEST(PilotaVodorUnos, AFailedAnalysisShowsItsMessageAndDrawsNoCurve) {
   QApplication::processEvents();
   EXPECT_EQ(PixelsOf(f.SchemaViewVysledky, f.LayerVodorUnosVystup->Settings->Barvy[TNastaveniPilota_VodorUnos::kKrivka]),
             0);
+}
+
+// The short results of the record shown: the extremes the record holds, in the report's format.
+TEST(PilotaVodorUnos, TheDetailsShowTheExtremesInThePreview) {
+  report::RegisterReportUiClasses();
+  Horizontal h;
+  ASSERT_NE(h.frame, nullptr);
+  std::string caption, text;
+  h.frame->OnShowPreview = [&](report::IVeltVystupPreview* P, const std::string& C) {
+    caption = C;
+    com::ComPtr<report::IVeltVystup> out;
+    ASSERT_TRUE(com::SUCCEEDED(P->GetVystup(out.Put())));
+    out->GetText(&text);
+  };
+  h.frame->BB_Podrobne->click();
+  EXPECT_EQ(caption, "Vodorovná únosnost");
+  char moment[32];
+  std::snprintf(moment, sizeof moment, "%7.2f", h.Record().Vystupy[0]->MaxAbsMoment);
+  EXPECT_NE(text.find(moment), std::string::npos) << moment << "\n" << text;
 }
 
 TEST(PilotaVodorUnos, TheSecondStandardSetDrawsDarkBlueCurvesWithGreenLabels) {
