@@ -1139,12 +1139,14 @@ void TSubForm_VodorUnos::showEvent(QShowEvent* Event) {
   }
   if (MainView) MainView->SetBorderSize(TXYRect{10, 12, 5, 16});
   if (ResultView) ResultView->SetBorderSize(TXYRect{2, 12, 10, 16});
+  if (OnShareViews) OnShareViews(3);
 }
 
 void TSubForm_VodorUnos::hideEvent(QHideEvent* Event) {
   QWidget::hideEvent(Event);
   if (MainView) MainView->SetBorderSize(TXYRect{5, 5, 5, 5});
   if (ResultView) ResultView->SetBorderSize(TXYRect{10, 16, 10, 10});
+  if (OnShareViews) OnShareViews(2);
 }
 
 // --- TZiviraZ_Dlg_1Kh -----------------------------------------------------------------------------

@@ -135,6 +135,8 @@ class TSubForm_VodorUnos : public QWidget, public TQelFrame {
   std::function<int(TZiviraZ_Dlg_1_Editace&)> OnExecuteDialog;
   std::function<int(QDialog&)> OnExecuteKhDialog;
   std::function<void(velt::report::IVeltVystupPreview* Preview, const std::string& Caption)> OnShowPreview;
+  // The window gives the result view Result quarters of the views' width (1 to 3).
+  std::function<void(std::int32_t Result)> OnShareViews;
 
   // A grid cell of the table modes (Row from 0): the record's layer, made when the list is short.
   TVrstvaZivira& LayerAt(std::int32_t Row);

@@ -24,6 +24,7 @@
 #include "VGLViewD.h"
 #include "VGLWorld.h"
 
+#include <QBoxLayout>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -293,6 +294,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->VystupLayer = LayerVodorUnosVystup;
       f->MainView = SchemaView;
       f->ResultView = SchemaViewVysledky;
+      // The result view takes three quarters of the width while the mode is shown.
+      f->OnShareViews = [this](std::int32_t Result) {
+        static_cast<QBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaView, 4 - Result);
+        static_cast<QBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaViewVysledky, Result);
+        ViewsLaidOut();
+      };
       f->SetDocument(doc);
       break;
     }
@@ -300,13 +307,7 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       auto* f = new TSubForm_SvislaUnosMKP(Parent);
       frame = f;
       f->Layer = LayerSvislaUnosMKP;
-      f->OnViewsLaidOut = [this] {
-        PN_Desktop->layout()->activate();
-        ReinitializeWorld();
-        GDEClientVysledky->ReinitializeWorld(SchemaViewVysledky->GetWorld());
-        GDESchema->InvalidateAll();
-        GDESchema->Refresh();
-      };
+      f->OnViewsLaidOut = [this] { ViewsLaidOut(); };
       f->VystupLayer = LayerSvislaUnosMKPVystup;
       f->MainView = SchemaView;
       f->ResultView = SchemaViewVysledky;
@@ -459,6 +460,14 @@ void TForm_Main::RefreshResultFrame() {
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------
+
+void TForm_Main::ViewsLaidOut() {
+  PN_Desktop->layout()->activate();
+  ReinitializeWorld();
+  GDEClientVysledky->ReinitializeWorld(SchemaViewVysledky->GetWorld());
+  GDESchema->InvalidateAll();
+  GDESchema->Refresh();
+}
 
 void TForm_Main::InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSchemaView* View) {
   FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, View);

@@ -115,6 +115,8 @@ class TForm_Main : public TProgramWindow {
  private:
   void BindLayers(TPilotaBase* Document);
   void InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSchemaView* View);
+  // After the views were shown, hidden or given other shares: their worlds fit their sizes.
+  void ViewsLaidOut();
   void CreateAnalysisMenu();
   // The input and the result layer of an analysis mode (nullptr for the modes not yet built).
   TCustomGDESchemaLayer* InputLayerOf(std::int32_t Mode) const;

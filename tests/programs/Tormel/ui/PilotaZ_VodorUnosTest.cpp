@@ -105,6 +105,10 @@ TEST(PilotaVodorUnos, AStageWithoutRecordsGetsTheFirstComputedAndDeletingItLeave
   EXPECT_FALSE(h.w.Form->LayerShown(true, h.w.Form->LayerProfil));
   EXPECT_TRUE(h.w.Form->LayerShown(false, h.w.Form->LayerVodorUnosVystup));
   EXPECT_FALSE(h.w.Form->LayerShown(false, h.w.Form->LayerSvislaUnosVystup));
+  // The result view takes three quarters of the width, and gives them back when the mode goes.
+  QApplication::processEvents();
+  const int input = h.w.Form->SchemaView->width(), result = h.w.Form->SchemaViewVysledky->width();
+  EXPECT_NEAR(double(result) / input, 3.0, 0.2) << input << " " << result;
 
   h.frame->BB_Posouzeni_Del->click();
   EXPECT_EQ(h.List().GetCount(), 0);
@@ -118,6 +122,9 @@ TEST(PilotaVodorUnos, AStageWithoutRecordsGetsTheFirstComputedAndDeletingItLeave
   EXPECT_EQ(h.w.Form->LayerVodorUnos->GetItemCount(), 0);
   EXPECT_EQ(h.w.Form->LayerVodorUnosVystup->GetItemCount(), 0);
   EXPECT_TRUE(h.w.Doc().GetModified());
+  h.w.Button(kModeSvislaUnos)->click();
+  QApplication::processEvents();
+  EXPECT_NEAR(double(h.w.Form->SchemaViewVysledky->width()) / h.w.Form->SchemaView->width(), 1.0, 0.1);
   EXPECT_TRUE(h.log.Texts.empty()) << h.log.Texts.front();
 }
 
