@@ -146,7 +146,7 @@ void EnterTheLoad(TForm_Main& Form) {
 }
 
 // The default pile (d 1.3 m, L 8 m, 1 m above the finished ground at 2 m) in the clay of c 50:
-// "Pile I"'s hand sum of shaft and base gives U_vd 1080.81 kN; 1000 kN is carried.
+// the hand sum of the shaft's and the base's design capacities (phi 0, c 50 kPa) is U_vd 1080.81 kN; 1000 kN is carried.
 void ReadTheVerticalCapacity(TForm_Main& Form) {
   auto* vertical = ModeFrame<TSubForm_SvislaUnos>(Form, kModeSvislaUnos);
   ASSERT_NE(vertical, nullptr);
