@@ -9,6 +9,9 @@
 class TLayer_Pilota_Geometrie;
 class TLayer_SvislaUnos;
 class TLayer_SvislaUnos_Vystup;
+class TLayer_VodorUnos;
+class TLayer_SvislaUnosMKP_Vystup;
+class TLayer_VodorUnos_Vystup;
 
 using TSubForm_NastaveniPilota = TSubForm_NastaveniRadky;
 
@@ -16,3 +19,8 @@ using TSubForm_NastaveniPilota = TSubForm_NastaveniRadky;
 std::vector<TSubForm_NastaveniPilota::TRow> GeometrieRows(TLayer_Pilota_Geometrie& Layer);
 std::vector<TSubForm_NastaveniPilota::TRow> SvislaUnosRows(TLayer_SvislaUnos& Layer);
 std::vector<TSubForm_NastaveniPilota::TRow> ZatezKrivkaRows(TLayer_SvislaUnos_Vystup& Layer);
+// The colours of the pages "Vodor. únos. - modul Kh" and "Vodor. únos. - výsledky".
+std::vector<TSubForm_NastaveniPilota::TRow> ModulKhRows(TLayer_VodorUnos& Layer);
+std::vector<TSubForm_NastaveniPilota::TRow> VodorUnosRows(TLayer_VodorUnos_Vystup& Layer);
+// The rows of the page "Výsledky svislá únos. MKP": the curve, the scales and the four courses.
+std::vector<TSubForm_NastaveniPilota::TRow> ZatezKrivkaMKPRows(TLayer_SvislaUnosMKP_Vystup& Layer);

@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "PilotaZ_Geometrie.h"
+#include "PilotaZ_Posouzeni.h"
 #include "Pilota_Base.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_GrSupp.h"
@@ -323,21 +324,12 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   setWindowTitle(Q("Svislá únosnost"));
   setMinimumSize(864, 264);
   auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(Q("Posouzení:"), this));
-  BB_Posouzeni_Add = new QPushButton(Q("&Přidat"), this);
-  BB_Posouzeni_Add->setObjectName(QStringLiteral("BB_Posouzeni_Add"));
-  BB_Posouzeni_Del = new QPushButton(Q("&Odstranit"), this);
-  BB_Posouzeni_Del->setObjectName(QStringLiteral("BB_Posouzeni_Del"));
-  TC_Posouzeni = new QTabBar(this);
-  TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
-  top->addWidget(BB_Posouzeni_Add);
-  top->addWidget(BB_Posouzeni_Del);
-  top->addWidget(TC_Posouzeni, 1);
-  BB_Podrobne = new QPushButton(Q("Po&drobně"), this);
-  BB_Podrobne->setObjectName(QStringLiteral("BB_Podrobne"));
-  top->addWidget(BB_Podrobne);
-  layout->addLayout(top);
+  TRecordBar bar;
+  layout->addLayout(CreateRecordBar(this, bar));
+  TC_Posouzeni = bar.Tabs;
+  BB_Posouzeni_Add = bar.Add;
+  BB_Posouzeni_Del = bar.Del;
+  BB_Podrobne = bar.Details;
 
   CX_TypVypoctu = new QComboBox(this);
   CX_TypVypoctu->setObjectName(QStringLiteral("CX_TypVypoctu"));
@@ -477,32 +469,20 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
 
 void TSubForm_SvislaUnos::SetDocument(TQLBase* Value) {
   Document = dynamic_cast<TPilotaBase*>(Value);
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
-  Updating = was;
+  ClearRecordTabs(TC_Posouzeni);
 }
 
 TPilota_SvislaUnos* TSubForm_SvislaUnos::CurrentRecord() const {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
-  const std::int32_t tab = TC_Posouzeni->currentIndex();
-  if (!stage || tab < 0) return nullptr;
-  TPilota_SvislaUnosList& list = stage->GetSvislaUnos();
-  if (tab >= list.GetCount()) return nullptr;
-  return static_cast<TPilota_SvislaUnos*>(list.At(tab));
+  return stage ? static_cast<TPilota_SvislaUnos*>(TabRecord(TC_Posouzeni, &stage->GetSvislaUnos())) : nullptr;
 }
 
 std::int32_t TSubForm_SvislaUnos::CurrentIndex() const { return CurrentRecord() ? TC_Posouzeni->currentIndex() + 1 : 0; }
 
 void TSubForm_SvislaUnos::FillTabs() {
-  const bool was = Updating;
-  Updating = true;
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   const std::int32_t n = stage ? stage->GetSvislaUnos().GetCount() : 0;
-  for (std::int32_t i = 1; i <= n; ++i) TC_Posouzeni->addTab(QStringLiteral("[%1]").arg(i));
-  BB_Posouzeni_Del->setEnabled(n > 0);
-  Updating = was;
+  FillRecordTabs({TC_Posouzeni, BB_Posouzeni_Add, BB_Posouzeni_Del, BB_Podrobne}, n);
 }
 
 void TSubForm_SvislaUnos::FillLoads() {
@@ -693,17 +673,8 @@ bool TSubForm_SvislaUnos::OpenLayerParamDialog(std::int32_t Mode) {
 void TSubForm_SvislaUnos::BB_PodrobneClick() {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   if (!stage || !CurrentRecord()) return;
-  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-  if (!preview) return;
-  {
-    com::ComPtr<report::IVeltVystup> output;
-    if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-    stage->ComputeSvislaUnos(CurrentIndex(), output.Get(), nullptr);
-  }
-  if (OnShowPreview)
-    OnShowPreview(preview.Get(), "Svislá únosnost");
-  else
-    preview->Show("Svislá únosnost", 0, 0);
+  ShowRecordPreview([&](report::IVeltVystup* Output) { stage->ComputeSvislaUnos(CurrentIndex(), Output, nullptr); }, "Svislá únosnost",
+                    OnShowPreview);
   // The preview's computation wrote the record's results again: the views show them.
   Recompute();
 }

@@ -443,7 +443,8 @@ void TPilotaBase::UpdateGeometry() {
   SetModified(true);
 }
 
-std::int32_t TPilotaBase::CountLayersAlongPile() const {
+std::int32_t TPilotaBase::CountLayersAlongPile(std::int32_t* First) const {
+  if (First) *First = 0;
   const TPilotaFaze* stage = GetAktPilotaFaze();
   if (!stage) return 0;
   const TQLRozhrani1DList& interfaces = stage->GetRozhrani();
@@ -452,6 +453,7 @@ std::int32_t TPilotaBase::CountLayersAlongPile() const {
   std::int32_t n = 0;
   for (std::int32_t k = first; k <= last; ++k) {
     if (k < last && interfaces.GetRozhrani(k + 1)->Hloubka < ht) continue;
+    if (n == 0 && First) *First = k - first + 1;
     ++n;
     if (k < last && interfaces.GetRozhrani(k + 1)->Hloubka >= toe) break;
   }

@@ -170,7 +170,9 @@ class TPilotaBase : public TSedBase, public TQLReportItem, public velt::report::
 
   // The layers along the pile: the count for the active stage's profile, and the list refitted
   // to it (items appended with defaults or dropped from the end; the user's values stay).
-  std::int32_t CountLayersAlongPile() const;
+  // First, when given, gets the number (from 1) of the first profile interface that reaches the
+  // pile (0 without a stage).
+  std::int32_t CountLayersAlongPile(std::int32_t* First = nullptr) const;
   void SyncPileLayers(TVrstvyPilotList& Layers) const;
 
   // The guidance lines shown beside the layer parameters of one kind (the layer-dialog modes 0

@@ -7,7 +7,10 @@
 #include "PilotaN_Nastaveni.h"
 #include "PilotaZ_Geometrie.h"
 #include "PilotaZ_SvislaUnos.h"
+#include "PilotaZ_SvislaUnosMKP.h"
+#include "PilotaZ_VodorUnos.h"
 #include "Pilota_Base.h"
+#include "Pilota_Import.h"
 #include "QLZ_Material.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
@@ -21,6 +24,7 @@
 #include "VGLViewD.h"
 #include "VGLWorld.h"
 
+#include <QBoxLayout>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,13 +87,6 @@ TProgramWindowKind PilotaWindowKind() {
   return kind;
 }
 
-// A frame of a mode whose input this window does not offer yet.
-QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q(Caption));
-  return frame;
-}
-
 }  // namespace
 
 bool IsAnalysisMode(std::int32_t Mode) { return Mode == kModeSvislaUnos || Mode == kModeVodorUnos || Mode == kModeMKP; }
@@ -104,8 +101,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     SetDocument(std::unique_ptr<TPilotaBase>(static_cast<TPilotaBase*>(Document.release())));
   };
   hooks.NewDocument = [] { return std::make_unique<TPilotaBase>(); };
-  // Old data come with the import of the older generation's files.
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedFile(Name); };
   hooks.DesktopRestored = [this] {
     ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
     GDESchema->Refresh();
@@ -168,6 +164,12 @@ void TForm_Main::CreateLayers() {
   LayerSvislaUnos = static_cast<TLayer_SvislaUnos*>(layers.AddLayer(TLayer_SvislaUnos::StaticClass()));
   LayerSvislaUnosVystup =
       static_cast<TLayer_SvislaUnos_Vystup*>(layers.AddLayer(TLayer_SvislaUnos_Vystup::StaticClass()));
+  LayerVodorUnos = static_cast<TLayer_VodorUnos*>(layers.AddLayer(TLayer_VodorUnos::StaticClass()));
+  LayerVodorUnosVystup =
+      static_cast<TLayer_VodorUnos_Vystup*>(layers.AddLayer(TLayer_VodorUnos_Vystup::StaticClass()));
+  LayerSvislaUnosMKP = static_cast<TLayer_SvislaUnosMKP*>(layers.AddLayer(TLayer_SvislaUnosMKP::StaticClass()));
+  LayerSvislaUnosMKPVystup =
+      static_cast<TLayer_SvislaUnosMKP_Vystup*>(layers.AddLayer(TLayer_SvislaUnosMKP_Vystup::StaticClass()));
   // The profile column is the soil assignment's drawing, with the profile's settings.
   LayerProfil->Prirazeni = LayerPrirazeni;
   LayerPrirazeni->Settings = LayerProfil->Settings.get();
@@ -179,6 +181,10 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerSvislaUnos->Settings.get());
   Desktop->Add(LayerSvislaUnosVystup->Settings.get());
+  Desktop->Add(LayerVodorUnos->Settings.get());
+  Desktop->Add(LayerVodorUnosVystup->Settings.get());
+  Desktop->Add(LayerSvislaUnosMKP->Settings.get());
+  Desktop->Add(LayerSvislaUnosMKPVystup->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -207,6 +213,10 @@ void TForm_Main::BindLayers(TPilotaBase* Document) {
   LayerVoda->Document = Document;
   LayerSvislaUnos->SetDocument(Document);
   LayerSvislaUnosVystup->SetDocument(Document);
+  LayerVodorUnos->SetDocument(Document);
+  LayerVodorUnosVystup->SetDocument(Document);
+  LayerSvislaUnosMKP->SetDocument(Document);
+  LayerSvislaUnosMKPVystup->SetDocument(Document);
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -277,12 +287,33 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeVodorUnos:
-      frame = EmptyFrame(Parent, "Vodorovná únosnost");
+    case kModeVodorUnos: {
+      auto* f = new TSubForm_VodorUnos(Parent);
+      frame = f;
+      f->Layer = LayerVodorUnos;
+      f->VystupLayer = LayerVodorUnosVystup;
+      f->MainView = SchemaView;
+      f->ResultView = SchemaViewVysledky;
+      // The result view takes three quarters of the width while the mode is shown.
+      f->OnShareViews = [this](std::int32_t Result) {
+        static_cast<QBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaView, 4 - Result);
+        static_cast<QBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaViewVysledky, Result);
+        ViewsLaidOut();
+      };
+      f->SetDocument(doc);
       break;
-    case kModeMKP:
-      frame = EmptyFrame(Parent, "Svislá únosnost MKP");
+    }
+    case kModeMKP: {
+      auto* f = new TSubForm_SvislaUnosMKP(Parent);
+      frame = f;
+      f->Layer = LayerSvislaUnosMKP;
+      f->OnViewsLaidOut = [this] { ViewsLaidOut(); };
+      f->VystupLayer = LayerSvislaUnosMKPVystup;
+      f->MainView = SchemaView;
+      f->ResultView = SchemaViewVysledky;
+      f->SetDocument(doc);
       break;
+    }
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -306,6 +337,14 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerSvislaUnos->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
       LayerSvislaUnosVystup->Frame = static_cast<TSubForm_SvislaUnos*>(Frame);
       break;
+    case kModeVodorUnos:
+      LayerVodorUnos->Frame = static_cast<TSubForm_VodorUnos*>(Frame);
+      LayerVodorUnosVystup->Frame = static_cast<TSubForm_VodorUnos*>(Frame);
+      break;
+    case kModeMKP:
+      LayerSvislaUnosMKP->MKPFrame = static_cast<TSubForm_SvislaUnosMKP*>(Frame);
+      LayerSvislaUnosMKPVystup->Frame = static_cast<TSubForm_SvislaUnosMKP*>(Frame);
+      break;
     case kModeVoda:
       LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
       break;
@@ -314,8 +353,6 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModeVodorUnos:
-    case kModeMKP:
       break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
@@ -332,6 +369,14 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
                                           SvislaUnosRows(*LayerSvislaUnos));
   Frame.AddPage<TSubForm_NastaveniPilota>(Q("Zatěžovací křivka"), Q("Zatěžovací křivka"), LayerSvislaUnosVystup, doc,
                                           ZatezKrivkaRows(*LayerSvislaUnosVystup));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Vodor. únos. - modul Kh"), Q("Vodorovná únosnost -  modul Kh"),
+                                          LayerVodorUnos, doc, ModulKhRows(*LayerVodorUnos));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Vodor. únos. - výsledky"), Q("Vodorovná únosnost - výsledky"),
+                                          LayerVodorUnosVystup, doc, VodorUnosRows(*LayerVodorUnosVystup));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Svislá únos. MKP"), Q("Svislá únosnost"), LayerSvislaUnosMKP, doc,
+                                          SvislaUnosRows(*LayerSvislaUnosMKP));
+  Frame.AddPage<TSubForm_NastaveniPilota>(Q("Výsledky svislá únos. MKP"), Q("Svislá únosnost MKP"),
+                                          LayerSvislaUnosMKPVystup, doc, ZatezKrivkaMKPRows(*LayerSvislaUnosMKPVystup));
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -356,8 +401,6 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeDesktop:
     case kModeZeminy:
     case kModeMaterial:
-    case kModeVodorUnos:
-    case kModeMKP:
       break;
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
     case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
@@ -365,6 +408,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeGeometrie: active = {LayerGeometrie}; break;
     case kModeVoda: active = {LayerVoda}; break;
     case kModeSvislaUnos: active = {LayerSvislaUnos}; break;
+    case kModeVodorUnos: active = {LayerVodorUnos}; break;
+    case kModeMKP: active = {LayerSvislaUnosMKP}; break;
     default: RaiseInternalError(kUnit, 4);
   }
   ActivateLayers(active);
@@ -377,11 +422,21 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
 }
 
 TCustomGDESchemaLayer* TForm_Main::InputLayerOf(std::int32_t Mode) const {
-  return Mode == kModeSvislaUnos ? LayerSvislaUnos : nullptr;
+  switch (Mode) {
+    case kModeSvislaUnos: return LayerSvislaUnos;
+    case kModeVodorUnos: return LayerVodorUnos;
+    case kModeMKP: return LayerSvislaUnosMKP;
+    default: return nullptr;
+  }
 }
 
 TCustomGDESchemaLayer* TForm_Main::ResultLayerOf(std::int32_t Mode) const {
-  return Mode == kModeSvislaUnos ? LayerSvislaUnosVystup : nullptr;
+  switch (Mode) {
+    case kModeSvislaUnos: return LayerSvislaUnosVystup;
+    case kModeVodorUnos: return LayerVodorUnosVystup;
+    case kModeMKP: return LayerSvislaUnosMKPVystup;
+    default: return nullptr;
+  }
 }
 
 bool TForm_Main::LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const {
@@ -389,7 +444,9 @@ bool TForm_Main::LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) cons
   const bool analysis = IsAnalysisMode(FShownMode);
   if (!Input) return analysis && Layer == ResultLayerOf(FShownMode);
   if (analysis) return Layer == InputLayerOf(FShownMode);
-  return Layer != LayerSvislaUnos && Layer != LayerSvislaUnosVystup;
+  for (std::int32_t mode : {kModeSvislaUnos, kModeVodorUnos, kModeMKP})
+    if (Layer == InputLayerOf(mode) || Layer == ResultLayerOf(mode)) return false;
+  return true;
 }
 
 bool TForm_Main::CheckInputData() {
@@ -398,9 +455,19 @@ bool TForm_Main::CheckInputData() {
 
 void TForm_Main::RefreshResultFrame() {
   if (auto* f = dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos))) f->Recompute();
+  if (auto* f = dynamic_cast<TSubForm_VodorUnos*>(ModeFrame(kModeVodorUnos))) f->ComputeAndShow();
+  if (auto* f = dynamic_cast<TSubForm_SvislaUnosMKP*>(ModeFrame(kModeMKP))) f->Recompute();
 }
 
 // --- Canvas -----------------------------------------------------------------------------------------
+
+void TForm_Main::ViewsLaidOut() {
+  PN_Desktop->layout()->activate();
+  ReinitializeWorld();
+  GDEClientVysledky->ReinitializeWorld(SchemaViewVysledky->GetWorld());
+  GDESchema->InvalidateAll();
+  GDESchema->Refresh();
+}
 
 void TForm_Main::InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSchemaView* View) {
   FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, View);
@@ -435,8 +502,12 @@ com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t Index, std
   if (!Text) return com::E_POINTER;
   return com::Guarded([&] {
     Text->clear();
-    auto* frame = Index == 0 ? dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos)) : nullptr;
-    const TPilota_SvislaUnos* record = frame ? frame->CurrentRecord() : nullptr;
+    const TPilotaVypocet* record = nullptr;
+    if (Index == 0 && CurrentMode() == kModeSvislaUnos) {
+      if (auto* frame = dynamic_cast<TSubForm_SvislaUnos*>(ModeFrame(kModeSvislaUnos))) record = frame->CurrentRecord();
+    } else if (Index == 0 && CurrentMode() == kModeVodorUnos) {
+      if (auto* frame = dynamic_cast<TSubForm_VodorUnos*>(ModeFrame(kModeVodorUnos))) record = frame->CurrentRecord();
+    }
     TPilotaFaze* stage = FDocument ? FDocument->GetAktPilotaFaze() : nullptr;
     // A record loaded by a settlement (a negative reference) names no load.
     if (!record || !stage || record->ZatezStav < 0) return;

@@ -21,6 +21,10 @@ class TLayer_SED_Voda;
 class TLayer_SED_Zatizeni;
 class TLayer_SvislaUnos;
 class TLayer_SvislaUnos_Vystup;
+class TLayer_VodorUnos;
+class TLayer_SvislaUnosMKP;
+class TLayer_SvislaUnosMKP_Vystup;
+class TLayer_VodorUnos_Vystup;
 class TPilotaBase;
 class TQelLayer;
 
@@ -87,6 +91,10 @@ class TForm_Main : public TProgramWindow {
   TLayer_SED_Voda* LayerVoda = nullptr;
   TLayer_SvislaUnos* LayerSvislaUnos = nullptr;
   TLayer_SvislaUnos_Vystup* LayerSvislaUnosVystup = nullptr;
+  TLayer_VodorUnos* LayerVodorUnos = nullptr;
+  TLayer_VodorUnos_Vystup* LayerVodorUnosVystup = nullptr;
+  TLayer_SvislaUnosMKP* LayerSvislaUnosMKP = nullptr;
+  TLayer_SvislaUnosMKP_Vystup* LayerSvislaUnosMKPVystup = nullptr;
 
   // Whether a layer shows in the input view (Input) or in the result view in the current mode.
   bool LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const;
@@ -107,6 +115,8 @@ class TForm_Main : public TProgramWindow {
  private:
   void BindLayers(TPilotaBase* Document);
   void InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSchemaView* View);
+  // After the views were shown, hidden or given other shares: their worlds fit their sizes.
+  void ViewsLaidOut();
   void CreateAnalysisMenu();
   // The input and the result layer of an analysis mode (nullptr for the modes not yet built).
   TCustomGDESchemaLayer* InputLayerOf(std::int32_t Mode) const;

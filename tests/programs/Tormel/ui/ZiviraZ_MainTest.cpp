@@ -511,7 +511,9 @@ TEST(PilotaMainWindow, AQpiFileHoldsItsSettingsChunksInOrderAndReopensToTheSameB
   std::size_t at = bytes.find("TPilotaBase");
   ASSERT_NE(at, std::string::npos);
   for (const std::string name : {"TNastaveniCommon", "TNastaveniProfil1D", "TNastaveniPilota_Geometrie",
-                                 "TNastaveniSED_Voda", "TNastaveniPilota_SvislaUnos", "TNastaveniPilota_SvislaUnos"}) {
+                                 "TNastaveniSED_Voda", "TNastaveniPilota_SvislaUnos", "TNastaveniPilota_SvislaUnos",
+                                 "TNastaveniPilota_VodorUnos", "TNastaveniPilota_VodorUnos",
+                                 "TNastaveniPilota_SvislaUnosMKP", "TNastaveniPilota_SvislaUnosMKP"}) {
     const std::string lengthAndName = std::string(1, static_cast<char>(name.size())) + std::string(3, '\0') + name;
     const std::size_t next = bytes.find(lengthAndName, at + 1);
     ASSERT_NE(next, std::string::npos) << name;

@@ -1,0 +1,242 @@
+// The finite-element mode of the pile program: what recomputes and what only redraws, the depth
+// of the shear display, the views of the three displays, a failed analysis, and the drawing
+// settings with their older stream form.
+
+#include "PilotaZ_SvislaUnosMKP.h"
+#include "Pilota_Base.h"
+#include "RCEdits.h"
+#include "ReportUi.h"
+#include "RtlStreams.h"
+#include "TormelWindow.h"
+#include "VGLViewD.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace velt;
+using namespace velt::pilota;
+using tormeltest::MessageLog;
+using tormeltest::Window;
+
+int PixelsOf(QWidget* View, TColor Colour) {
+  const QImage image = View->grab().toImage();
+  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
+  return n;
+}
+
+void Type(TFloatEdit* Edit, double Value) {
+  Edit->SetValue(Value);
+  Edit->OnChangedValue(Edit);
+}
+
+struct FiniteElements {
+  FiniteElements() {
+    w.Form->resize(1400, 900);
+    w.AssignClay();
+    w.AddLoad(1000, "ZS1");
+    w.AddLoad(600, "ZS2");
+    w.Button(kModeMKP)->click();
+    frame = dynamic_cast<TSubForm_SvislaUnosMKP*>(w.Form->CurrentFrame());
+    QApplication::processEvents();
+  }
+  TQL_MKP_Pilota_SvislaUnos& Analysis() { return *frame->CurrentAnalysis(); }
+  Window w;
+  MessageLog log;
+  TSubForm_SvislaUnosMKP* frame = nullptr;
+};
+
+TEST(PilotaSvislaUnosMKP, SwitchingTheDisplayRecomputesNothingAndTheInputsRecompute) {
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  ASSERT_EQ(m.w.Stage().GetMKPSvislaUnos().GetCount(), 1);
+  ASSERT_TRUE(m.Analysis().Spocteno);
+  ASSERT_EQ(m.Analysis().Vysledek, 0);
+  ASSERT_GT(m.Analysis().GetZatezKrivka().GetCount(), 1);
+  // A mark in the results shows whether they were computed again.
+  constexpr double kMark = -12345;
+  m.w.Doc().SetModified(false);
+  m.Analysis().Prubehy[0].MaxOsa = kMark;
+  for (QRadioButton* b : {m.frame->RB_PrubehyPoPilote, m.frame->RB_ZavislostSmykuNaDef, m.frame->RB_MezniZatezKrivka}) {
+    b->click();
+    EXPECT_EQ(m.Analysis().Prubehy[0].MaxOsa, kMark);
+    EXPECT_TRUE(m.Analysis().Spocteno);
+  }
+  EXPECT_TRUE(m.w.Doc().GetModified());
+
+  struct Case {
+    const char* Name;
+    std::function<void()> Change;
+  } cases[] = {
+      {"load", [&] {
+         m.frame->CX_ZatezStavy->setCurrentIndex(2);
+         m.frame->FE_ChangedValue();
+       }},
+      {"s_max", [&] { Type(m.frame->FE_HloubkaMaxDef, 30); }},
+      {"friction factor", [&] { Type(m.frame->FE_KoefPlastTreni, 1.2); }},
+      {"depth", [&] { Type(m.frame->FE_HloubkaProSmyk, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    m.Analysis().Prubehy[0].MaxOsa = kMark;
+    c.Change();
+    EXPECT_NE(m.Analysis().Prubehy[0].MaxOsa, kMark);
+    EXPECT_TRUE(m.Analysis().Spocteno);
+  }
+  EXPECT_EQ(m.Analysis().ZatezStav, 2);
+  EXPECT_EQ(m.Analysis().MaxDeformace, 30);
+  EXPECT_EQ(m.Analysis().KoefPlastTreni, 1.2);
+  EXPECT_EQ(m.Analysis().HloubkaProSmyk, 3);
+  // The design load of the second load case.
+  EXPECT_DOUBLE_EQ(m.Analysis().Zatizeni, 600);
+  EXPECT_TRUE(m.log.Texts.empty()) << m.log.Texts.front();
+}
+
+TEST(PilotaSvislaUnosMKP, TheDepthIsForTheShearDisplayAndStaysWithinThePile) {
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  TFloatEdit* depth = m.frame->FE_HloubkaProSmyk;
+  EXPECT_FALSE(depth->isEnabled());
+  m.frame->RB_ZavislostSmykuNaDef->click();
+  EXPECT_TRUE(depth->isEnabled());
+  const double L = m.w.Doc().GetGeometrie().DelkaZivira;
+  depth->setText(QString::number(L));
+  EXPECT_TRUE(depth->PassesChecks(ecFormat | ecRange));
+  depth->setText(QString::number(L + 0.01));
+  EXPECT_FALSE(depth->PassesChecks(ecFormat | ecRange));
+  m.frame->RB_PrubehyPoPilote->click();
+  EXPECT_FALSE(depth->isEnabled());
+}
+
+TEST(PilotaSvislaUnosMKP, TheCoursesTakeTheWholeWidthAndLeavingTheModeShowsTheInputAgain) {
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  TForm_Main& f = *m.w.Form;
+  EXPECT_TRUE(f.SchemaView->isVisible());
+  EXPECT_TRUE(f.SchemaViewVysledky->isVisible());
+  QApplication::processEvents();
+  const TColor curve = f.LayerSvislaUnosMKPVystup->Settings->Barvy[TNastaveniPilota_SvislaUnos::kBarvaKrivka];
+  EXPECT_GT(PixelsOf(f.SchemaViewVysledky, curve), 50);
+
+  m.frame->RB_PrubehyPoPilote->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(f.SchemaView->isVisible());
+  EXPECT_TRUE(f.SchemaViewVysledky->isVisible());
+  EXPECT_GT(f.SchemaViewVysledky->width(), f.width() * 3 / 5);
+  using N = TNastaveniPilota_SvislaUnosMKP;
+  EXPECT_GT(PixelsOf(f.SchemaViewVysledky, f.LayerSvislaUnosMKPVystup->Settings->Barvy2[N::kBarvaNormalSila]), 50);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_mkp_prubehy.png"));
+
+  m.frame->RB_ZavislostSmykuNaDef->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.SchemaView->isVisible());
+  EXPECT_GT(PixelsOf(f.SchemaViewVysledky, curve), 20);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_mkp_smyk.png"));
+
+  m.frame->RB_PrubehyPoPilote->click();
+  m.w.Button(kModeGeometrie)->click();
+  EXPECT_TRUE(f.SchemaView->isVisible());
+  EXPECT_FALSE(f.SchemaViewVysledky->isVisible());
+}
+
+TEST(PilotaSvislaUnosMKP, TheDetailsShowTheChosenTableInThePreview) {
+  report::RegisterReportUiClasses();
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  std::string caption, text;
+  m.frame->OnShowPreview = [&](report::IVeltVystupPreview* P, const std::string& C) {
+    caption = C;
+    com::ComPtr<report::IVeltVystup> out;
+    ASSERT_TRUE(com::SUCCEEDED(P->GetVystup(out.Put())));
+    out->GetText(&text);
+  };
+  m.frame->BB_Podrobne->click();
+  EXPECT_EQ(caption, "Svislá únos. MKP");
+  EXPECT_NE(text.find("Zatěžovací křivka"), std::string::npos) << text;
+}
+
+TEST(PilotaSvislaUnosMKP, TheShearAxisEndsAboveTheLargestShear) {
+  const std::pair<double, double> cases[] = {{0.4, 1.0}, {37, 40}, {30, 40}, {250, 260}};
+  for (const auto& [shear, axis] : cases) EXPECT_DOUBLE_EQ(AxisMaximum(shear), axis) << shear;
+}
+
+TEST(PilotaSvislaUnosMKP, AFailedAnalysisShowsItsCodesTextAndDeletingTheLastClearsTheEdits) {
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  // Increments outside the analysis' range, as a damaged file may hold them.
+  m.Analysis().PocetPrirZat = 0;
+  m.Analysis().Spocteno = false;
+  m.frame->Recompute();
+  ASSERT_NE(m.Analysis().Vysledek, 0);
+  EXPECT_EQ(m.w.Form->LayerSvislaUnosMKPVystup->GetItemCount(), 1);
+  EXPECT_EQ(m.w.Form->LayerSvislaUnosMKP->GetItemCount(), 0);
+  std::int32_t lines = 0;
+  m.w.Form->LayerSvislaUnosMKPVystup->Lines->GetCount(&lines);
+  ASSERT_GT(lines, 0);
+  std::string text;
+  m.w.Form->LayerSvislaUnosMKPVystup->Lines.As<report::IVeltVystup>()->GetText(&text);
+  EXPECT_NE(text.find("(" + std::to_string(m.Analysis().Vysledek) + ")"), std::string::npos) << text;
+
+  m.frame->BB_Posouzeni_Del->click();
+  EXPECT_EQ(m.w.Stage().GetMKPSvislaUnos().GetCount(), 0);
+  EXPECT_EQ(m.frame->CurrentAnalysis(), nullptr);
+  EXPECT_TRUE(m.frame->FE_HloubkaMaxDef->text().isEmpty());
+  EXPECT_TRUE(m.frame->FE_KoefPlastTreni->text().isEmpty());
+  EXPECT_FALSE(m.frame->GB_Zobrazeni->isEnabled());
+  EXPECT_EQ(m.w.Form->LayerSvislaUnosMKPVystup->GetItemCount(), 0);
+}
+
+TEST(PilotaSvislaUnosMKP, VersionZeroSettingsGetTheScalesAndTheCoursesDefaults) {
+  TNastaveniPilota_SvislaUnosMKP written;
+  written.Reset(2);
+  written.Barvy[0] = 0x123456;
+  written.Flags2[0] = TDrawFlags{false, false};
+  written.Barvy2[3] = 0x654321;
+  // The vertical mode's stream is the finite-element one of version 0.
+  TNastaveniPilota_SvislaUnos old;
+  old.Reset(2);
+  old.Barvy[0] = 0x123456;
+  TMemoryStream stream;
+  old.SaveSettings(stream);
+  stream.SetPosition(0);
+  TNastaveniPilota_SvislaUnosMKP read;
+  read.Flags2[0] = TDrawFlags{false, false};
+  read.LoadSettings(stream);
+  EXPECT_EQ(stream.GetPosition(), stream.GetSize());
+  EXPECT_EQ(read.Barvy[0], 0x123456);
+  TNastaveniPilota_SvislaUnosMKP standard;
+  EXPECT_EQ(read.Flags2[0].Always, true);
+  EXPECT_EQ(read.Barvy2, standard.Barvy2);
+  // Version 1 keeps everything.
+  TMemoryStream again;
+  written.SaveSettings(again);
+  again.SetPosition(0);
+  TNastaveniPilota_SvislaUnosMKP back;
+  back.LoadSettings(again);
+  EXPECT_EQ(back.Barvy, written.Barvy);
+  EXPECT_EQ(back.Barvy2, written.Barvy2);
+  EXPECT_FALSE(back.Flags2[0].Always);
+  // The second set: navy, purple, green and fuchsia courses.
+  EXPECT_EQ(written.Barvy2[TNastaveniPilota_SvislaUnosMKP::kBarvaNormalSila], 0x800000);
+  EXPECT_EQ(written.Barvy2[TNastaveniPilota_SvislaUnosMKP::kBarvaRelatSmykNaPlasti], 0xFF00FF);
+  EXPECT_THROW(written.Reset(0), EVeltException);
+}
+
+}  // namespace
