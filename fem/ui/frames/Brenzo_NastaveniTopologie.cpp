@@ -1,0 +1,44 @@
+#include "Brenzo_NastaveniTopologie.h"
+
+#include "WRStream.h"
+
+namespace {
+
+const bool registered = [] {
+  RegisterPersistentClass(TNastaveniVolneUzly::StaticClass());
+  return true;
+}();
+
+}  // namespace
+
+VELT_DEFINE_CLASS(TNastaveniVolneUzly, TQelNastaveni)
+
+void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_VolneUzly", 2);
+  KreslitZnacky = {true, true};
+  KreslitPopis = {false, false};
+  KreslitCisla = {false, false};
+  const bool colour = Scheme == 1;
+  BarvaBodu = colour ? 0x00FFFF : 0x800000;
+  BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
+  BarvaPopisu = colour ? 0x00FFFF : 0x800000;
+  BarvaCisla = 0x0000FF;
+  BarvaRezerva = colour ? 0xFFFF00 : 0x800000;
+}
+
+void TNastaveniVolneUzly::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitZnacky);
+  WriteDrawFlags(Stream, KreslitPopis);
+  WriteDrawFlags(Stream, KreslitCisla);
+  for (std::int32_t c : {BarvaBodu, BarvaZnacky, BarvaPopisu, BarvaCisla, BarvaRezerva}) WriteInteger(Stream, c);
+}
+
+void TNastaveniVolneUzly::LoadSettings(TStream& Stream) {
+  ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitZnacky = ReadDrawFlags(Stream);
+  KreslitPopis = ReadDrawFlags(Stream);
+  KreslitCisla = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaBodu, &BarvaZnacky, &BarvaPopisu, &BarvaCisla, &BarvaRezerva}) *c = ReadInteger(Stream);
+}

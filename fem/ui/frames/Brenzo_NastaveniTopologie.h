@@ -1,0 +1,33 @@
+#pragma once
+// The drawing settings of the finite-element program's topology input layers: which parts of the
+// items are drawn (each a pair of switches, always and while the layer is active) and in which
+// colours (0x00BBGGRR). Each layer owns its object; the drawing-settings desktop saves it with the
+// data file. Main thread only.
+
+#include "QLZ_Layer.h"
+
+#include <cstdint>
+
+// The free points: the cross mark, the coordinate label and the number of each point, the focus
+// circle around the current one.
+class TNastaveniVolneUzly : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVolneUzly)
+  TNastaveniVolneUzly() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 0;
+
+  using TQelNastaveni::Reset;
+  // Scheme 1 colour, 2 black and white; another scheme is an internal error.
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{false, false};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaBodu = 0x00FFFF;
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+  std::int32_t BarvaRezerva = 0xFFFF00;  // stored and read, never drawn
+};

@@ -1,0 +1,97 @@
+// The topology layers' drawing settings: their stream against byte fixtures, both colour
+// schemes, a newer version and a stream that ends early, and the desktop block that carries them.
+
+#include "Brenzo_NastaveniTopologie.h"
+#include "QLZ_NastaveniKresby.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Written(const TQelNastaveni& Settings) {
+  TMemoryStream stream;
+  Settings.SaveSettings(stream);
+  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
+  return Bytes(p, p + stream.GetSize());
+}
+
+void ReadInto(TQelNastaveni& Settings, const Bytes& Data) {
+  TMemoryStream stream;
+  stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
+  stream.SetPosition(0);
+  Settings.LoadSettings(stream);
+}
+
+// Version 0, the three draw-flag words (int32 0, always, while active), the five colours.
+const Bytes kVolneUzlyScheme1{0, 0, 0, 0,                                         // version
+                              0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // marks, labels, numbers
+                              0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0,  // point, mark, label
+                              0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0};                      // number, fifth
+
+TEST(BrenzoTopologySettings, FreePointsWriteTheirFixtureAndReadEveryField) {
+  TNastaveniVolneUzly uzly;
+  EXPECT_EQ(Written(uzly), kVolneUzlyScheme1);
+
+  // Another file's values: labels drawn while active, numbers always, the black-and-white colours.
+  Bytes other = kVolneUzlyScheme1;
+  other[15] = 1;  // labels: while active
+  other[20] = 1;  // numbers: always
+  const std::int32_t colours[5] = {0x800000, 0x008000, 0x800000, 0x0000FF, 0x123456};
+  std::memcpy(other.data() + 22, colours, sizeof colours);
+  ReadInto(uzly, other);
+  EXPECT_EQ(uzly.KreslitPopis, (TDrawFlags{false, true}));
+  EXPECT_EQ(uzly.KreslitCisla, (TDrawFlags{true, false}));
+  EXPECT_EQ(uzly.BarvaZnacky, 0x008000);
+  EXPECT_EQ(uzly.BarvaRezerva, 0x123456);
+  EXPECT_EQ(Written(uzly), other);
+}
+
+TEST(BrenzoTopologySettings, FreePointsSchemesAndRefusedInput) {
+  TNastaveniVolneUzly uzly;
+  uzly.KreslitZnacky = {false, false};
+  uzly.Reset(2);
+  EXPECT_EQ(uzly.KreslitZnacky, (TDrawFlags{true, true}));
+  EXPECT_EQ(uzly.BarvaBodu, 0x800000);
+  EXPECT_EQ(uzly.BarvaZnacky, 0x008000);
+  EXPECT_EQ(uzly.BarvaPopisu, 0x800000);
+  EXPECT_EQ(uzly.BarvaCisla, 0x0000FF);
+  EXPECT_EQ(uzly.BarvaRezerva, 0x800000);
+  EXPECT_THROW(uzly.Reset(3), EVeltException);
+
+  Bytes newer = kVolneUzlyScheme1;
+  newer[0] = 1;
+  EXPECT_THROW(ReadInto(uzly, newer), EVeltNovejsiVerzeDat);
+  const Bytes shortened(kVolneUzlyScheme1.begin(), kVolneUzlyScheme1.end() - 2);
+  EXPECT_THROW(ReadInto(uzly, shortened), Exception);
+}
+
+TEST(BrenzoTopologySettings, TheDesktopCarriesTheFreePointsAfterTheCommonSettings) {
+  TNastaveniCommon common;
+  TNastaveniVolneUzly uzly;
+  uzly.BarvaCisla = 0x00AA00;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  desktop.Add(&uzly);
+  TMemoryStream stream;
+  desktop.Store(stream);
+
+  TNastaveniCommon common2;
+  TNastaveniVolneUzly read;
+  TNastaveniDesktop back;
+  back.Add(&common2);
+  back.Add(&read);
+  stream.SetPosition(0);
+  back.LoadFromStream(stream);
+  EXPECT_EQ(read.BarvaCisla, 0x00AA00);
+  EXPECT_EQ(Written(read), Written(uzly));
+}
+
+}  // namespace
