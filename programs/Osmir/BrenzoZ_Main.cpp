@@ -4,6 +4,7 @@
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_VolneUzly.h"
+#include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_DataFile.h"
@@ -704,12 +705,18 @@ void TForm_Main::CreateLayers() {
   LayerSmeryVelicin = static_cast<TLayer_SmeryVelicin*>(add(kLayerSmeryVelicin, TLayer_SmeryVelicin::StaticClass()));
   LayerUhelSigma1 = static_cast<TLayer_UhelSigma1*>(add(kLayerUhelSigma1, TLayer_UhelSigma1::StaticClass()));
   for (std::int32_t n = kLayerPodepreniGener; n < kLayerCount; ++n)
-    add(n, n == kLayerVolneUzly ? TLayer_VolneUzly::StaticClass() : nullptr);
+    add(n, n == kLayerVolneUzly ? TLayer_VolneUzly::StaticClass()
+           : n == kLayerBody    ? TLayer_Body::StaticClass()
+                                : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
   CreateCursorList();
   LayerVolneUzly->CursorList = CursorList;
   LayerVolneUzly->CreateUserModes();
+  LayerBody = static_cast<TLayer_Body*>(Layers[kLayerBody]);
+  LayerBody->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+  LayerBody->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
+  LayerVolneUzly->Body = LayerBody;
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
@@ -724,6 +731,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerVypocet->Settings.get());
   Desktop->Add(LayerVolneUzly->Settings.get());
+  Desktop->Add(LayerBody->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -761,6 +769,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerSmeryVelicin->Document = Document;
   LayerUhelSigma1->Document = Document;
   LayerVolneUzly->SetDocument(Document);
+  LayerBody->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {

@@ -1,6 +1,7 @@
 #include "BrenzoZ_VolneUzly.h"
 
 #include "BrenzoZ_Dlg_1VolnyUzel.h"
+#include "Brenzo_LayerBody.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_VolneUzly.h"
 #include "ComUtils.h"
@@ -138,8 +139,11 @@ void TLayer_VolneUzly::ItemAdd(const TItemAddInfo& Info) {
 }
 
 void TLayer_VolneUzly::LeaveLinkedModes() {
-  // The points layer is held only to switch its pick mode off; this layer never switches it on.
-  (void)Body;
+  // This layer never switches the points layer's pick mode on, but leaving its own mode leaves
+  // that one too.
+  if (!Body) return;
+  Body->SetPickMode(0);
+  Body->PickMode->OnModeMouseClick = nullptr;
 }
 
 // --- Panel ---------------------------------------------------------------------------------------

@@ -13,6 +13,8 @@ class TBrenzo_VolnyUzel;
 
 namespace velt::brenzo {
 
+class TLayer_Body;
+
 inline constexpr char kVolneUzlyUnit[] = "BrenzoZ_VolneUzly";
 
 // The free point's position rounded to the length unit's decimal places (two before the units
@@ -38,7 +40,7 @@ class TLayer_VolneUzly : public TLayer_BrenzoItems {
 
   std::unique_ptr<TNastaveniVolneUzly> Settings;
   // The points layer, whose pick mode goes off with this layer's mode (not owned).
-  TLayer_BrenzoItems* Body = nullptr;
+  TLayer_Body* Body = nullptr;
 
  protected:
   void LeaveLinkedModes() override;

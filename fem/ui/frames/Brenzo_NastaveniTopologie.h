@@ -31,3 +31,26 @@ class TNastaveniVolneUzly : public TQelNastaveni {
   std::int32_t BarvaCisla = 0x0000FF;
   std::int32_t BarvaRezerva = 0xFFFF00;  // stored and read, never drawn
 };
+
+// The points layer: every point that items can be attached to, the interfaces' points and the
+// free points, each a disc with its mark, coordinates and number as the switches say.
+class TNastaveniBody : public TQelNastaveni {
+  VELT_CLASS(TNastaveniBody)
+  TNastaveniBody() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 0;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{false, false};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaVolnehoBodu = 0xFFFF00;
+  std::int32_t BarvaBoduRozhrani = 0x00FFFF;
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+};

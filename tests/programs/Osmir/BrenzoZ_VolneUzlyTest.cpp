@@ -5,11 +5,14 @@
 #include "BrenzoWindowTestSupport.h"
 #include "BrenzoZ_Dlg_1VolnyUzel.h"
 #include "BrenzoZ_VolneUzly.h"
+#include "Brenzo_LayerBody.h"
 #include "Brenzo_VolneUzly.h"
+#include "QLZ_GrSupp.h"
 #include "Brenzo_VolneLinie.h"
 #include "../DialogTestUtil.h"
 #include "GDESchem.h"
 #include "QLZ_ListGrid.h"
+#include "QLZ_NastaveniKresby.h"
 #include "RCEdits.h"
 #include "VGLViewD.h"
 
@@ -239,6 +242,50 @@ TEST(BrenzoFreePoints, TheFocusCircleIsDrawnOnlyWhileTheLayerIsActive) {
   // Another mode: the layer is drawn but no longer active.
   w.Form->ModeButtons[kModeRozhrani]->click();
   EXPECT_EQ(yellowAround(), 0);
+}
+
+// The colour of the canvas at a model point.
+QColor PixelAt(Window& W, TXYPt P) {
+  QApplication::processEvents();
+  const QImage image = W.Form->SchemaView->grab().toImage();
+  const auto c = W.Form->SchemaView->GetWorld()->WorldToPixel(XYPtToDisplay(P));
+  return image.pixelColor(static_cast<int>(std::lround(c.X)), static_cast<int>(std::lround(c.Y)));
+}
+
+TEST(BrenzoPointsLayer, ListsInterfacePointsThenFreePointsAndDrawsThemByKindAndState) {
+  FreePointsWindow w;
+  TLayer_Body* body = w.Form->LayerBody;
+  // Two interfaces of two points each.
+  ASSERT_EQ(body->GetItemCount(), 4);
+  Messages answers;
+  w.Panel->TB_Add->click();
+  w.Layer()->ItemAdd(NodeAddAbsolute(TXYPt{2, -2}));
+  ASSERT_EQ(body->GetItemCount(), 5);
+  EXPECT_TRUE(body->IsFreePoint(4));
+  EXPECT_FALSE(body->IsFreePoint(3));
+  EXPECT_EQ(body->Point(4).X, 2);
+
+  // The lines mode shows the points layer active: a free point's disc is aqua; inactive, silver.
+  w.Form->ModeButtons[kModeVolneLinie]->click();
+  EXPECT_TRUE(body->Active());
+  EXPECT_EQ(PixelAt(w, TXYPt{2, -2}), QColor(0, 255, 255));
+  body->SetActive(false);
+  w.Form->GDESchema->Refresh();
+  EXPECT_EQ(PixelAt(w, TXYPt{2, -2}), QColor(0xC0, 0xC0, 0xC0));
+  body->SetActive(true);
+
+  // Under a height factor the positions and the picking are the displayed ones.
+  SetHeightExaggeration(2);
+  TGetItemInfo info = NodePositionInfo(4, TXYPt{0, 0});
+  body->GetItemInfo(info);
+  EXPECT_EQ(info.Pt.X, 2);
+  EXPECT_EQ(info.Pt.Y, -4);
+  TWorld* world = w.Form->SchemaView->GetWorld();
+  EXPECT_TRUE(body->ItemContainsPt(world, 4, TXYPt{2, -4 + world->MMToWorld(2.5)}));
+  EXPECT_FALSE(body->ItemContainsPt(world, 4, TXYPt{2, -2}));
+  SetHeightExaggeration(1);
+  body->SetActive(false);
+  EXPECT_FALSE(body->ItemContainsPt(world, 4, TXYPt{2, -2}));
 }
 
 }  // namespace

@@ -54,6 +54,28 @@ TEST(BrenzoTopologySettings, FreePointsWriteTheirFixtureAndReadEveryField) {
   EXPECT_EQ(Written(uzly), other);
 }
 
+// The points layer: three draw-flag words, then the free-point, interface-point, mark, label and
+// number colours.
+const Bytes kBodyScheme1{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0};
+
+TEST(BrenzoTopologySettings, PointsWriteTheirFixtureInBothSchemes) {
+  TNastaveniBody body;
+  EXPECT_EQ(Written(body), kBodyScheme1);
+  body.Reset(2);
+  EXPECT_EQ(body.BarvaVolnehoBodu, 0x800000);
+  EXPECT_EQ(body.BarvaBoduRozhrani, 0x008000);
+  EXPECT_EQ(body.BarvaZnacky, 0x008000);
+  EXPECT_EQ(body.BarvaPopisu, 0x800000);
+  Bytes other = kBodyScheme1;
+  other[21] = 1;  // numbers while active
+  ReadInto(body, other);
+  EXPECT_EQ(body.KreslitCisla, (TDrawFlags{false, true}));
+  EXPECT_EQ(body.BarvaVolnehoBodu, 0xFFFF00);
+  EXPECT_EQ(Written(body), other);
+  EXPECT_THROW(body.Reset(0), EVeltException);
+}
+
 TEST(BrenzoTopologySettings, FreePointsSchemesAndRefusedInput) {
   TNastaveniVolneUzly uzly;
   uzly.KreslitZnacky = {false, false};
