@@ -3,6 +3,7 @@
 #include "BrenzoN_Vypocet.h"
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
+#include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
@@ -705,9 +706,10 @@ void TForm_Main::CreateLayers() {
   LayerSmeryVelicin = static_cast<TLayer_SmeryVelicin*>(add(kLayerSmeryVelicin, TLayer_SmeryVelicin::StaticClass()));
   LayerUhelSigma1 = static_cast<TLayer_UhelSigma1*>(add(kLayerUhelSigma1, TLayer_UhelSigma1::StaticClass()));
   for (std::int32_t n = kLayerPodepreniGener; n < kLayerCount; ++n)
-    add(n, n == kLayerVolneUzly ? TLayer_VolneUzly::StaticClass()
-           : n == kLayerBody    ? TLayer_Body::StaticClass()
-                                : nullptr);
+    add(n, n == kLayerVolneUzly    ? TLayer_VolneUzly::StaticClass()
+           : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
+           : n == kLayerBody       ? TLayer_Body::StaticClass()
+                                   : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
   CreateCursorList();
@@ -717,6 +719,11 @@ void TForm_Main::CreateLayers() {
   LayerBody->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
   LayerBody->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
   LayerVolneUzly->Body = LayerBody;
+  LayerVolneLinie = static_cast<TLayer_VolneLinie*>(Layers[kLayerVolneLinie]);
+  LayerVolneLinie->CursorList = CursorList;
+  LayerVolneLinie->CreateUserModes();
+  LayerVolneLinie->Body = LayerBody;
+  LayerVolneLinie->SetLinkLayer(LayerBody);
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
@@ -732,6 +739,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVypocet->Settings.get());
   Desktop->Add(LayerVolneUzly->Settings.get());
   Desktop->Add(LayerBody->Settings.get());
+  Desktop->Add(LayerVolneLinie->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -770,6 +778,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerUhelSigma1->Document = Document;
   LayerVolneUzly->SetDocument(Document);
   LayerBody->SetDocument(Document);
+  LayerVolneLinie->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1018,6 +1027,11 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
       if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
       break;
+    case kModeVolneLinie:
+      if (!Frame) LayerVolneLinie->SetEditMode(0);
+      LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
+      if (Frame) LayerVolneLinie->Panel->Layer = LayerVolneLinie;
+      break;
     case kModeVypocet:
     case kModeDaridovuv: {
       auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
@@ -1065,6 +1079,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(Parent), false);
     case kModeVolneUzly:
       return SetUpInputFrame(Mode, new TSubForm_VolneUzly(Parent), false);
+    case kModeVolneLinie:
+      return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;

@@ -47,6 +47,7 @@ class TForm_GenProgress;
 namespace velt::brenzo {
 
 class TLayer_Body;
+class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
@@ -203,6 +204,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_UhelSigma1* LayerUhelSigma1 = nullptr;
   TLayer_VolneUzly* LayerVolneUzly = nullptr;
   TLayer_Body* LayerBody = nullptr;
+  TLayer_VolneLinie* LayerVolneLinie = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 

@@ -104,7 +104,7 @@ void TLayer_BrenzoItems::CreateUserModes() {
   if (!CursorList) RaiseInternalError(UnitName(), 14);
   EditUserMode = UserModes().Add();
   EditUserMode->Cursor = CursorList->Item(kCursorClick).CursorID();
-  EditUserMode->ActiveCursor = CursorList->Item(kCursorEditActive).CursorID();
+  EditUserMode->ActiveCursor = CursorList->Item(EditActiveCursor()).CursorID();
   EditUserMode->OnModeMouseClick = [this](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
                                           TShiftState, TXYPt, bool& Continue) {
     Continue = false;

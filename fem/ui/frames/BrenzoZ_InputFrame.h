@@ -113,6 +113,8 @@ class TLayer_BrenzoItems : public TQelLayer {
   void ChangeFlags(std::int32_t Item, std::uint8_t Flags);
   // Mode 0 leaves the modes of the layers it uses (the points or edges layer).
   virtual void LeaveLinkedModes() {}
+  // The cursor-list index of the edit mode's active cursor.
+  virtual int EditActiveCursor() const { return kCursorEditActive; }
 
   TBrenzoBase* Document = nullptr;
   velt::TGDESchemaLayerUserMode* EditUserMode = nullptr;
@@ -146,7 +148,7 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   TBrenzoBase* GetDocument() const { return Document; }
 
   void FillGrid();
-  void UpdateButtons();
+  virtual void UpdateButtons();
   void FocusItem(std::int32_t Row);
   // A new item at Index: its row is added and becomes the current one.
   void ItemAdded(std::int32_t Index);

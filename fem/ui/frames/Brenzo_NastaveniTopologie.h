@@ -54,3 +54,28 @@ class TNastaveniBody : public TQelNastaveni {
   std::int32_t BarvaPopisu = 0x00FFFF;
   std::int32_t BarvaCisla = 0x0000FF;
 };
+
+// The free lines: the line itself, the marks, coordinates and numbers of its end points, and the
+// arrowhead at its start. Version 1 added the lines switch, the start marker and its colour.
+class TNastaveniVolneLinie : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVolneLinie)
+  TNastaveniVolneLinie() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{false, false};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaLinie = 0x00FFFF;
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+  TDrawFlags KreslitLinie{true, true};
+  TDrawFlags KreslitZacatek{false, false};
+  std::int32_t BarvaZacatku = 0x00FFFF;
+};

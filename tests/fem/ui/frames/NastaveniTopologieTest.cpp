@@ -76,6 +76,37 @@ TEST(BrenzoTopologySettings, PointsWriteTheirFixtureInBothSchemes) {
   EXPECT_THROW(body.Reset(0), EVeltException);
 }
 
+// The free lines, version 1: the three end-symbol switches, the line, mark, label and number
+// colours, then the lines switch, the start-marker switch and its colour.
+const Bytes kVolneLinieScheme1{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                               0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0,
+                               0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
+
+TEST(BrenzoTopologySettings, FreeLinesWriteVersionOneAndReadVersionZeroWithDefaults) {
+  TNastaveniVolneLinie linie;
+  EXPECT_EQ(Written(linie), kVolneLinieScheme1);
+  // A version-0 block: the same first fields, no lines switch, start marker or its colour.
+  Bytes older(kVolneLinieScheme1.begin(), kVolneLinieScheme1.begin() + 38);
+  older[0] = 0;
+  older[14] = 1;  // labels always
+  linie.Reset(2);
+  linie.KreslitLinie = {false, false};
+  linie.KreslitZacatek = {true, true};
+  ReadInto(linie, older);
+  EXPECT_EQ(linie.KreslitPopis, (TDrawFlags{true, false}));
+  EXPECT_EQ(linie.BarvaLinie, 0x00FFFF);
+  EXPECT_EQ(linie.KreslitLinie, (TDrawFlags{true, true}));
+  EXPECT_EQ(linie.KreslitZacatek, (TDrawFlags{false, false}));
+  EXPECT_EQ(linie.BarvaZacatku, 0x00FFFF);
+  linie.Reset(2);
+  EXPECT_EQ(linie.BarvaZacatku, 0x800000);
+  EXPECT_EQ(linie.BarvaLinie, 0x800000);
+  EXPECT_THROW(linie.Reset(5), EVeltException);
+  Bytes newer = kVolneLinieScheme1;
+  newer[0] = 2;
+  EXPECT_THROW(ReadInto(linie, newer), EVeltNovejsiVerzeDat);
+}
+
 TEST(BrenzoTopologySettings, FreePointsSchemesAndRefusedInput) {
   TNastaveniVolneUzly uzly;
   uzly.KreslitZnacky = {false, false};
