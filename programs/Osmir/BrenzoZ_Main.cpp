@@ -709,6 +709,7 @@ void TForm_Main::CreateLayers() {
     add(n, n == kLayerVolneUzly    ? TLayer_VolneUzly::StaticClass()
            : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
            : n == kLayerBody       ? TLayer_Body::StaticClass()
+           : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -719,6 +720,9 @@ void TForm_Main::CreateLayers() {
   LayerBody->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
   LayerBody->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
   LayerVolneUzly->Body = LayerBody;
+  LayerHrany = static_cast<TLayer_Hrany*>(Layers[kLayerHrany]);
+  LayerHrany->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+  LayerHrany->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
   LayerVolneLinie = static_cast<TLayer_VolneLinie*>(Layers[kLayerVolneLinie]);
   LayerVolneLinie->CursorList = CursorList;
   LayerVolneLinie->CreateUserModes();
@@ -740,6 +744,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVolneUzly->Settings.get());
   Desktop->Add(LayerBody->Settings.get());
   Desktop->Add(LayerVolneLinie->Settings.get());
+  Desktop->Add(LayerHrany->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -779,6 +784,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerVolneUzly->SetDocument(Document);
   LayerBody->SetDocument(Document);
   LayerVolneLinie->SetDocument(Document);
+  LayerHrany->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {

@@ -47,6 +47,7 @@ class TForm_GenProgress;
 namespace velt::brenzo {
 
 class TLayer_Body;
+class TLayer_Hrany;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 
@@ -204,6 +205,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_UhelSigma1* LayerUhelSigma1 = nullptr;
   TLayer_VolneUzly* LayerVolneUzly = nullptr;
   TLayer_Body* LayerBody = nullptr;
+  TLayer_Hrany* LayerHrany = nullptr;
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;

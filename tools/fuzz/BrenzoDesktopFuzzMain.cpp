@@ -4,6 +4,6 @@
 #include "DesktopFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie>(data, size);
+  velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie, TNastaveniHrany>(data, size);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "BrenzoZ_InputFrame.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_LinieBase.h"
+#include "Brenzo_SupportDraw.h"
 #include "Brenzo_VolneUzly.h"
 #include "FClasses.h"
 #include "GDEAdmin.h"
@@ -11,6 +13,7 @@
 #include "VGLWorld.h"
 #include "VglLoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velt::brenzo {
@@ -20,22 +23,41 @@ namespace {
 constexpr TColor kSilver = 0xC0C0C0;
 
 const bool unitStarted = [] {
+  RegisterGDESchemaLayer(TLayer_BrenzoPick::StaticClass());
   RegisterGDESchemaLayer(TLayer_Body::StaticClass());
+  RegisterGDESchemaLayer(TLayer_Hrany::StaticClass());
   return true;
 }();
 
+// The end symbols of points and lines: mark, label and number as the switches say; an inactive
+// layer keeps the mark only.
+std::uint8_t SymbolParts(const TQelLayer& Layer, bool Own, const TDrawFlags& Marks, const TDrawFlags& Labels,
+                         const TDrawFlags* Numbers) {
+  std::uint8_t parts = 0;
+  if (Layer.IsDrawn(Marks)) parts |= 1;
+  if (Own && Layer.IsDrawn(Labels)) parts |= 4;
+  if (Own && Numbers && Layer.IsDrawn(*Numbers)) parts |= 32;
+  return parts;
+}
+
 }  // namespace
 
-TLayer_Body::TLayer_Body(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniBody>()) {
+TLayer_BrenzoPick::TLayer_BrenzoPick(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
   (void)unitStarted;
   SetAttributes(Attributes() | laMouseButton | laMouseMove);
   SetItemClass(icNodes);
   PickMode = UserModes().Add();
 }
 
-void TLayer_Body::SetPickMode(std::int32_t Value) {
-  if (Value != 0 && Value != 1) RaiseInternalError(kLayerBodyUnit, 2);
+bool TLayer_BrenzoPick::ItemMouseDblClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) {
+  return true;
+}
+
+TLayer_Body::TLayer_Body(TPolyCollectionAdapter* Adapter)
+    : TLayer_BrenzoPick(Adapter), Settings(std::make_unique<TNastaveniBody>()) {}
+
+void TLayer_BrenzoPick::SetPickMode(std::int32_t Value) {
+  if (Value != 0 && Value != 1) RaiseInternalError(UnitName(), 2);
   if (Value == FPickMode) return;
   FPickMode = Value;
   TCustomGDEAdmin* admin = GetAdmin();
@@ -67,14 +89,12 @@ void TLayer_Body::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   const bool own = Active() || DrawingSettingsModeActive();
   auto colour = [&](std::int32_t C) { return own ? static_cast<TColor>(C) : kSilver; };
   if (own) World->SetPenWidth(TUnitsValue{0.1, unMM});
-  std::uint8_t parts = 0;
-  if (IsDrawn(Settings->KreslitZnacky)) parts |= 1;
-  if (own && IsDrawn(Settings->KreslitPopis)) parts |= 4;
-  if (own && IsDrawn(Settings->KreslitCisla)) parts |= 32;
+  const std::uint8_t parts =
+      SymbolParts(*this, own, Settings->KreslitZnacky, Settings->KreslitPopis, &Settings->KreslitCisla);
   const TXYPt p = Point(Item);
   const TXYPt shown = XYPtToDisplay(p);
   World->SetPenStyle(psSolid);
-  const TColor disc = colour(IsFreePoint(Item) ? Settings->BarvaVolnehoBodu : Settings->BarvaBoduRozhrani);
+  const TColor disc = colour(IsFreePoint(Item) ? Settings->BarvaVolnych : Settings->BarvaRozhrani);
   const TSymbolColors colours = MakeSymbolColors4(colour(Settings->BarvaZnacky), colour(Settings->BarvaPopisu), disc,
                                                   colour(Settings->BarvaCisla));
   DrawPointSymbol(*World, shown, Item + 1, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, parts, colours,
@@ -102,6 +122,74 @@ void TLayer_Body::GetItemInfo(TGetItemInfo& Info) {
   if (Info.Kind == 1 && Info.Item >= 0 && Info.Item < GetItemCount()) Info.Pt = XYPtToDisplay(Point(Info.Item));
 }
 
-bool TLayer_Body::ItemMouseDblClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) { return true; }
+// --- Edges -----------------------------------------------------------------------------------------
+
+TLayer_Hrany::TLayer_Hrany(TPolyCollectionAdapter* Adapter)
+    : TLayer_BrenzoPick(Adapter), Settings(std::make_unique<TNastaveniHrany>()) {}
+
+std::int32_t TLayer_Hrany::GetItemCount() {
+  return Document && Document->VsechnyLinie ? Document->VsechnyLinie->GetCount() : 0;
+}
+
+const TBrenzo_LinieBase* TLayer_Hrany::Edge(std::int32_t Item) const {
+  if (!Document || !Document->VsechnyLinie || Item < 0 || Item >= Document->VsechnyLinie->GetCount()) return nullptr;
+  return Document->VsechnyLinie->GetItem(Document->VsechnyLinie->GetBaseIndex() + Item);
+}
+
+bool TLayer_Hrany::IsFreeLine(std::int32_t Item) const {
+  if (!Edge(Item)) return false;
+  return Item >= Document->VsechnyLinie->GetCount() - Document->GetVolneLinie()->GetCount();
+}
+
+void TLayer_Hrany::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
+  const TBrenzo_LinieBase* edge = Edge(Item);
+  if (!edge) return;
+  const bool own = Active() || DrawingSettingsModeActive();
+  auto colour = [&](std::int32_t C) { return own ? static_cast<TColor>(C) : kSilver; };
+  if (own) World->SetPenWidth(TUnitsValue{0.1, unMM});
+  // The end symbols carry no number of their own.
+  const std::uint8_t parts = SymbolParts(*this, own, Settings->KreslitZnacky, Settings->KreslitPopis, nullptr);
+  World->SetPenColor(colour(IsFreeLine(Item) ? Settings->BarvaVolnych : Settings->BarvaRozhrani));
+  World->SetPenStyle(psSolid);
+  const bool circle = edge->GeometrickyTyp == TBrenzo_LinieBase::kKruznice;
+  const TXYPt start = circle ? edge->Stred : edge->GetStartPoint();
+  const TXYPt end = circle ? edge->Stred : edge->GetEndPoint();
+  switch (edge->GeometrickyTyp) {
+    case TBrenzo_LinieBase::kUsecka: World->LineXY(dfPen, XYPtToDisplay(start), XYPtToDisplay(end), false); break;
+    case TBrenzo_LinieBase::kOblouk:
+    case TBrenzo_LinieBase::kKruznice:
+      DrawArcPolyline(*World, nullptr, edge->GeometrickyTyp, edge->KladnySmysl, start, end, edge->Polomer, edge->Stred);
+      break;
+    default: RaiseInternalError(kLayerHranyUnit, 3);
+  }
+  const TSymbolColors colours = MakeSymbolColors4(colour(Settings->BarvaZnacky), colour(Settings->BarvaPopisu),
+                                                  colour(Settings->BarvaZnacky), colour(Settings->BarvaCisla));
+  auto symbol = [&](const TXYPt& P) {
+    DrawPointSymbol(*World, XYPtToDisplay(P), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, parts, colours,
+                    XYPtToText(P, 2), false, 0);
+  };
+  symbol(start);
+  if (!circle) symbol(end);
+}
+
+bool TLayer_Hrany::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
+  const TBrenzo_LinieBase* edge = Edge(Item);
+  if (!Active() || !edge) return TQelLayer::ItemContainsPt(World, Item, Pt);
+  return edge->HitTest(RemoveHeightExaggeration(Pt), World->MMToWorld(3.0));
+}
+
+TXYRect TLayer_Hrany::GetItemRect(TWorld* World, std::int32_t Item) {
+  const TBrenzo_LinieBase* edge = Edge(Item);
+  if (!edge) return TXYRect{0, 0, 0, 0};
+  TXYPt a = edge->GetStartPoint(), b = edge->GetEndPoint();
+  if (edge->GeometrickyTyp != TBrenzo_LinieBase::kUsecka) {
+    a = TXYPt{edge->Stred.X - edge->Polomer, edge->Stred.Y - edge->Polomer};
+    b = TXYPt{edge->Stred.X + edge->Polomer, edge->Stred.Y + edge->Polomer};
+  }
+  const TXYPt da = XYPtToDisplay(a), db = XYPtToDisplay(b);
+  const double m = World->MMToWorld(30.0);
+  return TXYRect{std::min(da.X, db.X) - m, std::min(da.Y, db.Y) - m, std::max(da.X, db.X) + m,
+                 std::max(da.Y, db.Y) + m};
+}
 
 }  // namespace velt::brenzo

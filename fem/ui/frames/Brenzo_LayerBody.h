@@ -12,6 +12,7 @@
 #include <memory>
 
 class TBrenzoBase;
+class TBrenzo_LinieBase;
 
 namespace velt {
 class TGDESchemaLayerUserMode;
@@ -20,17 +21,39 @@ class TGDESchemaLayerUserMode;
 namespace velt::brenzo {
 
 inline constexpr char kLayerBodyUnit[] = "Brenzo_LayerBody";
+inline constexpr char kLayerHranyUnit[] = "Brenzo_LayerHrany";
 
-class TLayer_Body : public TQelLayer {
+// A layer whose items other frames pick: its pick mode, without a click handler until a frame
+// gives it one, is the administrator's click mode while the pick state is 1.
+class TLayer_BrenzoPick : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_BrenzoPick)
+ public:
+  explicit TLayer_BrenzoPick(TPolyCollectionAdapter* Adapter);
+
+  virtual const char* UnitName() const { return kLayerBodyUnit; }
+  void SetDocument(TBrenzoBase* ADocument) { Document = ADocument; }
+  // 1 makes the layer active in the administrator's click mode with the pick mode current, 0
+  // leaves that mode; another value is internal error 2.
+  void SetPickMode(std::int32_t Value);
+  std::int32_t GetPickMode() const { return FPickMode; }
+  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
+                         TXYPt Pt) override;
+
+  // Owned by the layer.
+  velt::TGDESchemaLayerUserMode* PickMode = nullptr;
+
+ protected:
+  TBrenzoBase* Document = nullptr;
+
+ private:
+  std::int32_t FPickMode = 0;
+};
+
+class TLayer_Body : public TLayer_BrenzoPick {
   VELT_POLY_ITEM(TLayer_Body)
  public:
   explicit TLayer_Body(TPolyCollectionAdapter* Adapter);
 
-  void SetDocument(TBrenzoBase* ADocument) { Document = ADocument; }
-  // 1 makes the layer active in the administrator's click mode with the pick mode current, 0
-  // leaves that mode; another value is an internal error.
-  void SetPickMode(std::int32_t Value);
-  std::int32_t GetPickMode() const { return FPickMode; }
   // Whether item Item is a free point (the others are interface points).
   bool IsFreePoint(std::int32_t Item) const;
   TXYPt Point(std::int32_t Item) const;
@@ -41,16 +64,30 @@ class TLayer_Body : public TQelLayer {
   TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
   // Kind 1: the point's displayed position.
   void GetItemInfo(velt::TGetItemInfo& Info) override;
-  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
-                         TXYPt Pt) override;
 
   std::unique_ptr<TNastaveniBody> Settings;
-  // The pick mode, without a click handler until a frame gives it one (owned by the layer).
-  velt::TGDESchemaLayerUserMode* PickMode = nullptr;
+};
 
- private:
-  TBrenzoBase* Document = nullptr;
-  std::int32_t FPickMode = 0;
+// The edges layer: every line of the model, first each segment between neighbouring points of
+// every interface, interface by interface, then every free line; interface segments and free
+// lines in colours of their own, the end points marked. Frames that place items on existing lines
+// pick them here.
+class TLayer_Hrany : public TLayer_BrenzoPick {
+  VELT_POLY_ITEM(TLayer_Hrany)
+ public:
+  explicit TLayer_Hrany(TPolyCollectionAdapter* Adapter);
+
+  const char* UnitName() const override { return kLayerHranyUnit; }
+  const TBrenzo_LinieBase* Edge(std::int32_t Item) const;
+  // Whether edge Item is a free line (the others are interface segments).
+  bool IsFreeLine(std::int32_t Item) const;
+
+  std::int32_t GetItemCount() override;
+  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
+
+  std::unique_ptr<TNastaveniHrany> Settings;
 };
 
 }  // namespace velt::brenzo

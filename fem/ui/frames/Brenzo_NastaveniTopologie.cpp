@@ -7,6 +7,7 @@ namespace {
 const bool registered = [] {
   RegisterPersistentClass(TNastaveniVolneUzly::StaticClass());
   RegisterPersistentClass(TNastaveniBody::StaticClass());
+  RegisterPersistentClass(TNastaveniHrany::StaticClass());
   RegisterPersistentClass(TNastaveniVolneLinie::StaticClass());
   return true;
 }();
@@ -14,7 +15,9 @@ const bool registered = [] {
 }  // namespace
 
 VELT_DEFINE_CLASS(TNastaveniVolneUzly, TQelNastaveni)
-VELT_DEFINE_CLASS(TNastaveniBody, TQelNastaveni)
+VELT_DEFINE_ABSTRACT_CLASS(TNastaveniVolneARozhrani, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniBody, TNastaveniVolneARozhrani)
+VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
 
 void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
@@ -47,35 +50,35 @@ void TNastaveniVolneUzly::LoadSettings(TStream& Stream) {
   for (std::int32_t* c : {&BarvaBodu, &BarvaZnacky, &BarvaPopisu, &BarvaCisla, &BarvaRezerva}) *c = ReadInteger(Stream);
 }
 
-void TNastaveniBody::Reset(std::int32_t Scheme) {
+void TNastaveniVolneARozhrani::Reset(std::int32_t Scheme) {
   (void)registered;
-  if (Scheme != 1 && Scheme != 2) RaiseInternalError("Brenzo_LayerBody", 1);
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(UnitName(), 1);
   KreslitZnacky = {true, true};
   KreslitPopis = {false, false};
   KreslitCisla = {false, false};
   const bool colour = Scheme == 1;
-  BarvaVolnehoBodu = colour ? 0xFFFF00 : 0x800000;
-  BarvaBoduRozhrani = colour ? 0x00FFFF : 0x008000;
+  BarvaVolnych = colour ? 0xFFFF00 : 0x800000;
+  BarvaRozhrani = colour ? 0x00FFFF : 0x008000;
   BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
   BarvaPopisu = colour ? 0x00FFFF : 0x800000;
   BarvaCisla = 0x0000FF;
 }
 
-void TNastaveniBody::SaveSettings(TStream& Stream) const {
+void TNastaveniVolneARozhrani::SaveSettings(TStream& Stream) const {
   WriteVersion(Stream, kVersion);
   WriteDrawFlags(Stream, KreslitZnacky);
   WriteDrawFlags(Stream, KreslitPopis);
   WriteDrawFlags(Stream, KreslitCisla);
-  for (std::int32_t c : {BarvaVolnehoBodu, BarvaBoduRozhrani, BarvaZnacky, BarvaPopisu, BarvaCisla})
+  for (std::int32_t c : {BarvaVolnych, BarvaRozhrani, BarvaZnacky, BarvaPopisu, BarvaCisla})
     WriteInteger(Stream, c);
 }
 
-void TNastaveniBody::LoadSettings(TStream& Stream) {
+void TNastaveniVolneARozhrani::LoadSettings(TStream& Stream) {
   ::ReadVersion(Stream, kVersion, ClassName());
   KreslitZnacky = ReadDrawFlags(Stream);
   KreslitPopis = ReadDrawFlags(Stream);
   KreslitCisla = ReadDrawFlags(Stream);
-  for (std::int32_t* c : {&BarvaVolnehoBodu, &BarvaBoduRozhrani, &BarvaZnacky, &BarvaPopisu, &BarvaCisla})
+  for (std::int32_t* c : {&BarvaVolnych, &BarvaRozhrani, &BarvaZnacky, &BarvaPopisu, &BarvaCisla})
     *c = ReadInteger(Stream);
 }
 

@@ -32,12 +32,11 @@ class TNastaveniVolneUzly : public TQelNastaveni {
   std::int32_t BarvaRezerva = 0xFFFF00;  // stored and read, never drawn
 };
 
-// The points layer: every point that items can be attached to, the interfaces' points and the
-// free points, each a disc with its mark, coordinates and number as the switches say.
-class TNastaveniBody : public TQelNastaveni {
-  VELT_CLASS(TNastaveniBody)
-  TNastaveniBody() { Reset(1); }
-
+// The two layers that show every point and every line of the model for picking: items of the
+// free geometry and items of the interfaces in colours of their own, with the marks, coordinates
+// and numbers of the points. The two classes share this layout, each under its own name.
+class TNastaveniVolneARozhrani : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVolneARozhrani)
   static constexpr std::int32_t kVersion = 0;
 
   using TQelNastaveni::Reset;
@@ -48,11 +47,24 @@ class TNastaveniBody : public TQelNastaveni {
   TDrawFlags KreslitZnacky{true, true};
   TDrawFlags KreslitPopis{false, false};
   TDrawFlags KreslitCisla{false, false};
-  std::int32_t BarvaVolnehoBodu = 0xFFFF00;
-  std::int32_t BarvaBoduRozhrani = 0x00FFFF;
+  std::int32_t BarvaVolnych = 0xFFFF00;    // free points or free lines
+  std::int32_t BarvaRozhrani = 0x00FFFF;   // interface points or interface segments
   std::int32_t BarvaZnacky = 0xFFFF00;
   std::int32_t BarvaPopisu = 0x00FFFF;
   std::int32_t BarvaCisla = 0x0000FF;
+
+ protected:
+  // The unit whose internal error a wrong scheme raises.
+  virtual const char* UnitName() const = 0;
+};
+
+// The points layer: a disc per point (free and interface points apart).
+class TNastaveniBody : public TNastaveniVolneARozhrani {
+  VELT_CLASS(TNastaveniBody)
+  TNastaveniBody() { Reset(1); }
+
+ protected:
+  const char* UnitName() const override { return "Brenzo_LayerBody"; }
 };
 
 // The free lines: the line itself, the marks, coordinates and numbers of its end points, and the
@@ -78,4 +90,13 @@ class TNastaveniVolneLinie : public TQelNastaveni {
   TDrawFlags KreslitLinie{true, true};
   TDrawFlags KreslitZacatek{false, false};
   std::int32_t BarvaZacatku = 0x00FFFF;
+};
+
+// The edges layer: a line per edge (free lines and interface segments apart).
+class TNastaveniHrany : public TNastaveniVolneARozhrani {
+  VELT_CLASS(TNastaveniHrany)
+  TNastaveniHrany() { Reset(1); }
+
+ protected:
+  const char* UnitName() const override { return "Brenzo_LayerHrany"; }
 };

@@ -13,13 +13,16 @@
 #include "GDESchem.h"
 #include "QLZ_ListGrid.h"
 #include "QLZ_NastaveniKresby.h"
+#include "VGLViewD.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 
 namespace {
@@ -195,6 +198,54 @@ TEST(BrenzoFreeLines, DeletingAFreePointTakesItsLinesOutOfTheTable) {
   // The remaining line runs from the terrain's right end to the former second point, now the first.
   EXPECT_TRUE(velt::list_grid::CellValue(lines->Grid(), 0, 1).Text.startsWith(QStringLiteral("rozhr/bod(1/")));
   EXPECT_EQ(velt::list_grid::CellValue(lines->Grid(), 0, 4).Number, 6);
+}
+
+// Whether the canvas shows the colour within a pixel of a model point.
+bool ShowsNear(Window& W, TXYPt P, QColor Colour) {
+  QApplication::processEvents();
+  const QImage image = W.Form->SchemaView->grab().toImage();
+  const auto c = W.Form->SchemaView->GetWorld()->WorldToPixel(P);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = static_cast<int>(std::lround(c.X)) + dx, y = static_cast<int>(std::lround(c.Y)) + dy;
+      if (image.rect().contains(x, y) && image.pixelColor(x, y) == Colour) return true;
+    }
+  return false;
+}
+
+TEST(BrenzoEdgesLayer, ListsInterfaceSegmentsThenFreeLinesAndPicksOnlyWhileActive) {
+  FreeLinesWindow w;
+  TLayer_Hrany* hrany = w.Form->LayerHrany;
+  ASSERT_EQ(hrany->GetItemCount(), 2);
+  EXPECT_FALSE(hrany->IsFreeLine(0));
+  EXPECT_FALSE(hrany->IsFreeLine(1));
+  Messages answers;
+  w.Circle(TXYPt{0, -10}, 1.5);
+  ASSERT_EQ(hrany->GetItemCount(), 3);
+  EXPECT_TRUE(hrany->IsFreeLine(2));
+  EXPECT_EQ(hrany->Edge(2)->GeometrickyTyp, TBrenzo_LinieBase::kKruznice);
+
+  // The densification-lines mode shows the edges active (the free lines layer hidden): the circle
+  // whole in the free-line colour, aqua in the colour scheme.
+  w.Form->ReinitializeWorld();
+  w.Form->ModeButtons[kModeZahusLinii]->click();
+  ASSERT_TRUE(hrany->Active());
+  const QColor aqua(0, 255, 255);
+  for (const TXYPt& p : {TXYPt{1.5, -10}, TXYPt{-1.5, -10}, TXYPt{0, -8.5}, TXYPt{0, -11.5}})
+    EXPECT_TRUE(ShowsNear(w, p, aqua)) << p.X << " " << p.Y;
+  TWorld* world = w.Form->SchemaView->GetWorld();
+  // 2 mm outside the circle, between two of the vertices of its 50 chords.
+  const double a = std::numbers::pi / 50, r = 1.5 + world->MMToWorld(2);
+  EXPECT_TRUE(hrany->ItemContainsPt(world, 2, TXYPt{r * std::cos(a), -10 + r * std::sin(a)}));
+  EXPECT_TRUE(hrany->ItemContainsPt(world, 0, TXYPt{3, world->MMToWorld(2)}));
+  EXPECT_FALSE(hrany->ItemContainsPt(world, 0, TXYPt{3, -2}));
+  EXPECT_TRUE(hrany->ItemMouseDblClick(nullptr, 0, Qt::LeftButton, {}, TXYPt{3, 0}));
+
+  // Inactive: silver, and never hit.
+  hrany->SetActive(false);
+  w.Form->GDESchema->Refresh();
+  EXPECT_TRUE(ShowsNear(w, TXYPt{1.5, -10}, QColor(0xC0, 0xC0, 0xC0)));
+  EXPECT_FALSE(hrany->ItemContainsPt(world, 2, TXYPt{1.5, -10}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,21 +60,36 @@ TEST(BrenzoTopologySettings, FreePointsWriteTheirFixtureAndReadEveryField) {
 const Bytes kBodyScheme1{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                          0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0};
 
-TEST(BrenzoTopologySettings, PointsWriteTheirFixtureInBothSchemes) {
+// The points and the edges layers share the layout and the defaults, under names of their own.
+TEST(BrenzoTopologySettings, PointsAndEdgesWriteTheirFixtureInBothSchemes) {
   TNastaveniBody body;
-  EXPECT_EQ(Written(body), kBodyScheme1);
-  body.Reset(2);
-  EXPECT_EQ(body.BarvaVolnehoBodu, 0x800000);
-  EXPECT_EQ(body.BarvaBoduRozhrani, 0x008000);
-  EXPECT_EQ(body.BarvaZnacky, 0x008000);
-  EXPECT_EQ(body.BarvaPopisu, 0x800000);
-  Bytes other = kBodyScheme1;
-  other[21] = 1;  // numbers while active
-  ReadInto(body, other);
-  EXPECT_EQ(body.KreslitCisla, (TDrawFlags{false, true}));
-  EXPECT_EQ(body.BarvaVolnehoBodu, 0xFFFF00);
-  EXPECT_EQ(Written(body), other);
-  EXPECT_THROW(body.Reset(0), EVeltException);
+  TNastaveniHrany hrany;
+  for (TNastaveniVolneARozhrani* s : {static_cast<TNastaveniVolneARozhrani*>(&body),
+                                      static_cast<TNastaveniVolneARozhrani*>(&hrany)}) {
+    SCOPED_TRACE(s->ClassName());
+    EXPECT_EQ(Written(*s), kBodyScheme1);
+    s->Reset(2);
+    EXPECT_EQ(s->BarvaVolnych, 0x800000);
+    EXPECT_EQ(s->BarvaRozhrani, 0x008000);
+    EXPECT_EQ(s->BarvaZnacky, 0x008000);
+    EXPECT_EQ(s->BarvaPopisu, 0x800000);
+    Bytes other = kBodyScheme1;
+    other[21] = 1;  // numbers while active
+    ReadInto(*s, other);
+    EXPECT_EQ(s->KreslitCisla, (TDrawFlags{false, true}));
+    EXPECT_EQ(s->BarvaVolnych, 0xFFFF00);
+    EXPECT_EQ(Written(*s), other);
+  }
+  auto unitOfError = [](TQelNastaveni& S) {
+    try {
+      S.Reset(0);
+    } catch (const EVeltException& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_NE(unitOfError(body).find("Brenzo_LayerBody (1)"), std::string::npos);
+  EXPECT_NE(unitOfError(hrany).find("Brenzo_LayerHrany (1)"), std::string::npos);
 }
 
 // The free lines, version 1: the three end-symbol switches, the line, mark, label and number
