@@ -119,7 +119,7 @@ std::int32_t TBrenzo_Dlg_1_VolnyUzel::AddNew() {
   return index - Document->GetVolneUzly()->GetBaseIndex();
 }
 
-void TBrenzo_Dlg_1_VolnyUzel::ApplyEdit() {
+bool TBrenzo_Dlg_1_VolnyUzel::ApplyEdit() {
   TBrenzo_VolnyUzelList* list = Document->GetVolneUzly();
   const std::int32_t index = list->GetBaseIndex() + Index();
   TBrenzo_VolnyUzel* point = list->GetItem(index);
@@ -132,6 +132,7 @@ void TBrenzo_Dlg_1_VolnyUzel::ApplyEdit() {
     if (TCustomGDESchema* schema = layer->GetSchema()) schema->Refresh();
   }
   if (Panel) Panel->RefreshCells();
+  return true;
 }
 
 QWidget* TBrenzo_Dlg_1_VolnyUzel::FirstEdit() const {

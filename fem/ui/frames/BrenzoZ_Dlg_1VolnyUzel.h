@@ -43,7 +43,7 @@ class TBrenzo_Dlg_1_VolnyUzel : public TBrenzo_Dlg_1_Base {
   void SetRanges() override;
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
-  void ApplyEdit() override;
+  bool ApplyEdit() override;
   QWidget* FirstEdit() const override;
 
  private:

@@ -440,7 +440,7 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
   FMode = AMode;
   FIndex = AIndex;
   setWindowTitle(Caption(AMode));
-  if (AMode != 1 && AMode != 2 && AMode != 5) RaiseInternalError(UnitName(), 1);
+  if (AMode != 1 && AMode != 2 && AMode != 5) RaiseInternalError(UnitName(), SetupModeError());
   Document = Panel ? Panel->GetDocument() : nullptr;
   Updating = true;
   LoadControls();
@@ -451,7 +451,7 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
 }
 
 bool TBrenzo_Dlg_1_Base::Validate() {
-  if (!CheckControlsValid(this)) return false;
+  if (!CheckControlsValid(this) || !ValidateMore()) return false;
   if (FMode == 2) return true;
   const std::string text = CheckNew();
   if (text.empty()) return true;
@@ -461,7 +461,7 @@ bool TBrenzo_Dlg_1_Base::Validate() {
 }
 
 void TBrenzo_Dlg_1_Base::Added(std::int32_t NewIndex) {
-  if (Panel) Panel->ItemAdded(NewIndex);
+  if (Panel && NewIndex >= 0) Panel->ItemAdded(NewIndex);
 }
 
 void TBrenzo_Dlg_1_Base::BB_PridejClick() {
@@ -473,7 +473,7 @@ void TBrenzo_Dlg_1_Base::BB_PridejClick() {
 void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
   // A declined mesh question closes the dialog and leaves the model as it was.
-  if (FMode == 2 && Document && Document->ConfirmMeshLoss()) ApplyEdit();
+  if (FMode == 2 && Document && Document->ConfirmMeshLoss() && !ApplyEdit()) return;
   if (FMode == 5 && Document && Document->ConfirmMeshLoss()) Added(AddNew());
   QDialog::accept();
 }

@@ -225,12 +225,18 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   virtual QString Caption(std::int32_t Mode) const = 0;
   virtual void LoadControls() = 0;
   virtual void SetRanges() {}
+  // The internal error of a mode the dialog does not know.
+  virtual int SetupModeError() const { return 1; }
+  // Further checks of the controls in every mode (the dialog has told the user why).
+  virtual bool ValidateMore() { return true; }
   // The document's check of a new item's values: empty accepts.
   virtual std::string CheckNew() const = 0;
-  // A new item from the controls, added through the document; answers its index.
+  // A new item from the controls, added through the document; answers its index, or -1 when the
+  // document refused it (the dialog has shown why).
   virtual std::int32_t AddNew() = 0;
-  // The edited item takes the controls' values and the document is told.
-  virtual void ApplyEdit() = 0;
+  // The edited item takes the controls' values and the document is told; false keeps the dialog
+  // open (the document refused the values and the item is as it was).
+  virtual bool ApplyEdit() = 0;
   // The first visible, enabled edit.
   virtual QWidget* FirstEdit() const = 0;
   void showEvent(QShowEvent* Event) override;

@@ -1,5 +1,6 @@
 #include "BrenzoZ_VolneLinie.h"
 
+#include "BrenzoZ_Dlg_1VolnaLinie.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_LayerBody.h"
 #include "Brenzo_SupportDraw.h"
@@ -356,9 +357,6 @@ void TSubForm_VolneLinie::SetLineKindButtonsEnabled(bool Enabled) {
 
 void TSubForm_VolneLinie::UpdateButtons() {
   TSubForm_BrenzoItems::UpdateButtons();
-  // Without the dialogs of one line, lines are entered on the canvas only.
-  BB_Pridat->setEnabled(false);
-  BB_Editovat->setEnabled(false);
   const bool entry = (TB_Add->isEnabled() && TB_Add->isChecked()) || (TB_Edit->isEnabled() && TB_Edit->isChecked());
   SetLineKindButtonsEnabled(entry);
 }
@@ -512,6 +510,20 @@ list_grid::TCellValue TSubForm_VolneLinie::ReadCell(std::int32_t Row, std::int32
     v.Number = Column == 6 ? line->Stred.X : line->Stred.Y;
   }
   return v;
+}
+
+void TSubForm_VolneLinie::ExecuteNew(std::int32_t FromRow) {
+  IO_Linie_Rec record;
+  const auto* layer = static_cast<const TLayer_VolneLinie*>(Layer);
+  VolnaLinieToRecord(record, layer ? layer->Line(FromRow) : nullptr, Document);
+  ExecuteNewVolnaLinie(record, this);
+  UpdateButtons();
+  if (Layer) Layer->SetEditMode(0);
+}
+
+void TSubForm_VolneLinie::ExecuteEdit(std::int32_t Row) {
+  ExecuteEditVolnaLinie(this, Row);
+  if (Layer) Layer->SetEditMode(0);
 }
 
 void TSubForm_VolneLinie::DeleteItem(std::int32_t Row, bool Notify) {

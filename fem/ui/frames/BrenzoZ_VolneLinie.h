@@ -81,9 +81,9 @@ class TSubForm_VolneLinie : public TSubForm_BrenzoItems {
   QAction* MI_Kladny = nullptr;
   QAction* MI_Zaporny = nullptr;
 
-  // The dialogs of one line are not part of this frame yet.
-  void ExecuteNew(std::int32_t) override {}
-  void ExecuteEdit(std::int32_t) override {}
+  // The dialog of one line; the canvas mode ends afterwards.
+  void ExecuteNew(std::int32_t FromRow) override;
+  void ExecuteEdit(std::int32_t Row) override;
 
  protected:
   velt::list_grid::TCellValue ReadCell(std::int32_t Row, std::int32_t Column) const override;
