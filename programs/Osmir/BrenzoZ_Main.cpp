@@ -3,6 +3,7 @@
 #include "BrenzoN_Vypocet.h"
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
+#include "BrenzoN_Nastaveni.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
@@ -1059,6 +1060,8 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   sit->Settings = LayerVypocet->Settings.get();
   sit->Layers = {LayerVypocet, Layers[kLayerUzly], Layers[kLayerLinie]};
   sit->Nacti();
+  Frame.AddPage<TSubForm_NastaveniVolneUzly>(Q("Volné uzly"), LayerVolneUzly);
+  Frame.AddPage<TSubForm_NastaveniVolneLinie>(Q("Volné linie"), LayerVolneLinie);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
