@@ -96,35 +96,21 @@ void TLayer_VolneLinie::LeaveLinkedModes() {
 void TLayer_VolneLinie::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   const TBrenzo_VolnaLinie* line = Line(Item);
   if (!line || !IsDrawn(Settings->KreslitLinie)) return;
-  if (line->GeometrickyTyp < TBrenzo_LinieBase::kUsecka || line->GeometrickyTyp > TBrenzo_LinieBase::kKruznice)
-    RaiseInternalError(kVolneLinieUnit, 12);
   const TItemLook look = ItemLook(Active(), line->Stav);
   if (look.PenWidthMM > 0) World->SetPenWidth(TUnitsValue{look.PenWidthMM, unMM});
   const TColor colour = look.Of(static_cast<TColor>(Settings->BarvaLinie));
   World->SetPenStyle(psSolid);
   World->SetPenColor(colour);
   World->SetTextFontColor(colour);
-  const bool circle = line->GeometrickyTyp == TBrenzo_LinieBase::kKruznice;
-  const TXYPt start = circle ? line->Stred : line->GetStartPoint();
-  const TXYPt end = circle ? line->Stred : line->GetEndPoint();
-  if (line->GeometrickyTyp == TBrenzo_LinieBase::kUsecka)
-    World->LineXY(dfPen, XYPtToDisplay(start), XYPtToDisplay(end), false);
-  else
-    DrawArcPolyline(*World, nullptr, line->GeometrickyTyp, line->KladnySmysl, start, end, line->Polomer, line->Stred);
   std::uint8_t parts = 0;
   if (IsDrawn(Settings->KreslitZnacky)) parts |= 1;
   if (look.Texts && IsDrawn(Settings->KreslitPopis)) parts |= 4;
+  // The end symbols carry no number of their own.
   const TSymbolColors colours =
       MakeSymbolColors4(look.Of(static_cast<TColor>(Settings->BarvaZnacky)), look.Of(static_cast<TColor>(Settings->BarvaPopisu)),
                         colour, look.Of(static_cast<TColor>(Settings->BarvaCisla)));
-  // The end symbols carry no number of their own.
-  auto symbol = [&](const TXYPt& P) {
-    DrawPointSymbol(*World, XYPtToDisplay(P), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, parts, colours,
-                    XYPtToText(P, 2), false, 0);
-  };
-  symbol(start);
-  if (!circle) symbol(end);
-  if (!circle && IsDrawn(Settings->KreslitZacatek))
+  DrawLineWithEnds(*World, *line, parts, colours, kVolneLinieUnit, 12);
+  if (line->GeometrickyTyp != TBrenzo_LinieBase::kKruznice && IsDrawn(Settings->KreslitZacatek))
     DrawLineDirectionArrow(*World, *line, look.Of(static_cast<TColor>(Settings->BarvaZacatku)));
 }
 
@@ -136,16 +122,7 @@ bool TLayer_VolneLinie::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt P
 
 TXYRect TLayer_VolneLinie::GetItemRect(TWorld* World, std::int32_t Item) {
   const TBrenzo_VolnaLinie* line = Line(Item);
-  if (!line) return TXYRect{0, 0, 0, 0};
-  TXYPt a = line->GetStartPoint(), b = line->GetEndPoint();
-  if (line->GeometrickyTyp != TBrenzo_LinieBase::kUsecka) {
-    a = TXYPt{line->Stred.X - line->Polomer, line->Stred.Y - line->Polomer};
-    b = TXYPt{line->Stred.X + line->Polomer, line->Stred.Y + line->Polomer};
-  }
-  const TXYPt da = XYPtToDisplay(a), db = XYPtToDisplay(b);
-  const double m = World->MMToWorld(30.0);
-  return TXYRect{std::min(da.X, db.X) - m, std::min(da.Y, db.Y) - m, std::max(da.X, db.X) + m,
-                 std::max(da.Y, db.Y) + m};
+  return line ? LineItemRect(*World, *line) : TXYRect{0, 0, 0, 0};
 }
 
 void TLayer_VolneLinie::ItemAdd(const TItemAddInfo& Info) {

@@ -151,25 +151,9 @@ void TLayer_Hrany::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   const std::uint8_t parts = SymbolParts(*this, own, Settings->KreslitZnacky, Settings->KreslitPopis, nullptr);
   World->SetPenColor(colour(IsFreeLine(Item) ? Settings->BarvaVolnych : Settings->BarvaRozhrani));
   World->SetPenStyle(psSolid);
-  const bool circle = edge->GeometrickyTyp == TBrenzo_LinieBase::kKruznice;
-  const TXYPt start = circle ? edge->Stred : edge->GetStartPoint();
-  const TXYPt end = circle ? edge->Stred : edge->GetEndPoint();
-  switch (edge->GeometrickyTyp) {
-    case TBrenzo_LinieBase::kUsecka: World->LineXY(dfPen, XYPtToDisplay(start), XYPtToDisplay(end), false); break;
-    case TBrenzo_LinieBase::kOblouk:
-    case TBrenzo_LinieBase::kKruznice:
-      DrawArcPolyline(*World, nullptr, edge->GeometrickyTyp, edge->KladnySmysl, start, end, edge->Polomer, edge->Stred);
-      break;
-    default: RaiseInternalError(kLayerHranyUnit, 3);
-  }
   const TSymbolColors colours = MakeSymbolColors4(colour(Settings->BarvaZnacky), colour(Settings->BarvaPopisu),
                                                   colour(Settings->BarvaZnacky), colour(Settings->BarvaCisla));
-  auto symbol = [&](const TXYPt& P) {
-    DrawPointSymbol(*World, XYPtToDisplay(P), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, parts, colours,
-                    XYPtToText(P, 2), false, 0);
-  };
-  symbol(start);
-  if (!circle) symbol(end);
+  DrawLineWithEnds(*World, *edge, parts, colours, kLayerHranyUnit, 3);
 }
 
 bool TLayer_Hrany::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
@@ -180,14 +164,40 @@ bool TLayer_Hrany::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
 
 TXYRect TLayer_Hrany::GetItemRect(TWorld* World, std::int32_t Item) {
   const TBrenzo_LinieBase* edge = Edge(Item);
-  if (!edge) return TXYRect{0, 0, 0, 0};
-  TXYPt a = edge->GetStartPoint(), b = edge->GetEndPoint();
-  if (edge->GeometrickyTyp != TBrenzo_LinieBase::kUsecka) {
-    a = TXYPt{edge->Stred.X - edge->Polomer, edge->Stred.Y - edge->Polomer};
-    b = TXYPt{edge->Stred.X + edge->Polomer, edge->Stred.Y + edge->Polomer};
+  return edge ? LineItemRect(*World, *edge) : TXYRect{0, 0, 0, 0};
+}
+
+// --- Lines -------------------------------------------------------------------------------------------
+
+void DrawLineWithEnds(TWorld& World, const TBrenzo_LinieBase& Line, std::uint8_t Parts, const TSymbolColors& Colours,
+                      const char* Unit, int Error) {
+  const bool circle = Line.GeometrickyTyp == TBrenzo_LinieBase::kKruznice;
+  const TXYPt start = circle ? Line.Stred : Line.GetStartPoint();
+  const TXYPt end = circle ? Line.Stred : Line.GetEndPoint();
+  switch (Line.GeometrickyTyp) {
+    case TBrenzo_LinieBase::kUsecka: World.LineXY(dfPen, XYPtToDisplay(start), XYPtToDisplay(end), false); break;
+    case TBrenzo_LinieBase::kOblouk:
+    case TBrenzo_LinieBase::kKruznice:
+      DrawArcPolyline(World, nullptr, Line.GeometrickyTyp, Line.KladnySmysl, start, end, Line.Polomer, Line.Stred);
+      break;
+    default: RaiseInternalError(Unit, Error);
+  }
+  auto symbol = [&](const TXYPt& P) {
+    DrawPointSymbol(World, XYPtToDisplay(P), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, Parts, Colours,
+                    XYPtToText(P, 2), false, 0);
+  };
+  symbol(start);
+  if (!circle) symbol(end);
+}
+
+TXYRect LineItemRect(TWorld& World, const TBrenzo_LinieBase& Line) {
+  TXYPt a = Line.GetStartPoint(), b = Line.GetEndPoint();
+  if (Line.GeometrickyTyp != TBrenzo_LinieBase::kUsecka) {
+    a = TXYPt{Line.Stred.X - Line.Polomer, Line.Stred.Y - Line.Polomer};
+    b = TXYPt{Line.Stred.X + Line.Polomer, Line.Stred.Y + Line.Polomer};
   }
   const TXYPt da = XYPtToDisplay(a), db = XYPtToDisplay(b);
-  const double m = World->MMToWorld(30.0);
+  const double m = World.MMToWorld(30.0);
   return TXYRect{std::min(da.X, db.X) - m, std::min(da.Y, db.Y) - m, std::max(da.X, db.X) + m,
                  std::max(da.Y, db.Y) + m};
 }

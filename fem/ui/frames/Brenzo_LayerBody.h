@@ -18,7 +18,20 @@ namespace velt {
 class TGDESchemaLayerUserMode;
 }
 
+namespace velt {
+struct TSymbolColors;
+}
+
 namespace velt::brenzo {
+
+// A model line as the topology layers draw it, with the current pen: a segment, or an arc or a
+// circle as a polyline; then the point symbol of its start (a circle's centre) and of its end
+// (not for a circle), with the coordinates as label and no number. Another kind is internal
+// error Error of Unit.
+void DrawLineWithEnds(velt::TWorld& World, const TBrenzo_LinieBase& Line, std::uint8_t Parts,
+                      const velt::TSymbolColors& Colours, const char* Unit, int Error);
+// The displayed rectangle of a line with room for its end labels.
+TXYRect LineItemRect(velt::TWorld& World, const TBrenzo_LinieBase& Line);
 
 inline constexpr char kLayerBodyUnit[] = "Brenzo_LayerBody";
 inline constexpr char kLayerHranyUnit[] = "Brenzo_LayerHrany";
