@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -127,6 +128,9 @@ TEST(BrenzoFreeLineDialog, ArcsByHeightAngleAndThirdPointMatchTheirClosedForms) 
     w.Arc(0, 1, k.Method);
     k.Enter(*w.Dialog);
     ASSERT_TRUE(w.Error().isEmpty()) << w.Error().toStdString();
+    // VELT_SCREENSHOT_DIR keeps the dialog for a look by eye.
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_volna_linie_%1.png").arg(k.Method));
     const IO_Linie_Rec& r = w.Dialog->Record();
     EXPECT_NEAR(r.PolomerOblouku, k.Radius, 1e-9);
     // The centre lies on the chord's bisector x = 4, the third point on the circle.

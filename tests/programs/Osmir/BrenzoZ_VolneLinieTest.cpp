@@ -3,6 +3,8 @@
 // that go with a deleted free point.
 
 #include "BrenzoWindowTestSupport.h"
+#include "../DialogTestUtil.h"
+#include "BrenzoZ_Dlg_1VolnaLinie.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
@@ -176,6 +178,26 @@ TEST(BrenzoFreeLines, TheKindButtonStepsThroughTheKindsAndBackToSegments) {
   w.Panel->TB_Add->click();
   EXPECT_FALSE(w.Panel->TB_TypLinie->isEnabled());
   EXPECT_FALSE(w.Panel->TB_Oblouk->isEnabled());
+}
+
+TEST(BrenzoFreeLines, ThePanelButtonsOpenTheLineDialogAndEndTheCanvasMode) {
+  FreeLinesWindow w;
+  Messages answers;
+  w.Segment(4, 5);
+  ASSERT_EQ(w.Layer()->EditMode(), 1);
+  QStringList captions;
+  for (QPushButton* button : {w.Panel->BB_Pridat, w.Panel->BB_Editovat}) {
+    velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_1_VolnaLinie"), [&](QWidget* d) {
+      captions << d->windowTitle();
+      static_cast<TBrenzo_Dlg_1_VolnaLinie*>(d)->BB_Storno->click();
+    });
+    button->click();
+    EXPECT_EQ(w.Layer()->EditMode(), 0);
+    EXPECT_FALSE(w.Panel->TB_Add->isChecked());
+    w.Panel->TB_Add->click();
+  }
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Nová volná linie"), QString::fromUtf8("Editace volné linie")}));
+  EXPECT_EQ(w.Count(), 1);
 }
 
 TEST(BrenzoFreeLines, DeletingAFreePointTakesItsLinesOutOfTheTable) {
