@@ -41,6 +41,7 @@ void FormatEdit(TFloatEdit* Edit, int Quantity, double Min, double Max) {
   Edit->AttrRange()->SetMin(Min);
   Edit->AttrRange()->SetMax(Max);
   Edit->AttrRange()->SetAllowEmpty(false);
+  Edit->SetCapturedEnter(true);
 }
 
 QString Bracketed(int Quantity) {

@@ -27,6 +27,7 @@ void LengthEdit(TFloatEdit* Edit) {
   Edit->AttrRange()->SetMin(-1e99);
   Edit->AttrRange()->SetMax(1e99);
   Edit->AttrRange()->SetAllowEmpty(false);
+  Edit->SetCapturedEnter(true);
 }
 
 }  // namespace
