@@ -459,6 +459,20 @@ std::string TBrenzo_LinieBase::ArcModeName(std::int32_t Mode) {
   return names[Mode];
 }
 
+std::string TBrenzo_LinieBase::ArcErrorText(std::int32_t Code) {
+  static const char* const texts[] = {
+      "Některé zadané body jsou totožné.",
+      "Zadané body leží na přímce.",
+      "Zadaný střed oblouku leží dost daleko od osy úsečky Zač,Kon.",
+      "Zadaný poloměr oblouku je menší než půlka vzdálenosti Zač,Kon.",
+      "Zadaná výška je záporná nebo nulová.",
+      "Zadaný úhel leží mimo otevřený interval (0;360).",
+      "Spojnice Zač a Kon vodorovná, nelze střed kružnice určit jeho X-ovou souřadnicí.",
+      "Spojnice Zač a Kon svislá, nelze střed kružnice určit jeho Y-ovou souřadnicí."};
+  if (Code < 1 || Code > 8) RaiseInternalError(kLinieBaseUnit, 19);
+  return texts[Code - 1];
+}
+
 // ---------------------------------------------------------------------------------------------
 // The list
 

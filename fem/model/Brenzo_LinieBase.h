@@ -120,6 +120,8 @@ class TBrenzo_LinieBase : public TVeltObject {
   static std::string TopologicalKindName(std::int32_t Kind);
   static std::string DirectionName(std::int32_t Direction);
   static std::string ArcModeName(std::int32_t Mode);
+  // What a failed arc computation (ComputeArcDef's answers 1 to 8) tells the user.
+  static std::string ArcErrorText(std::int32_t Code);
 
  private:
   TXYPt EndPoint(bool Start) const;

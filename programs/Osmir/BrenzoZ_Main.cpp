@@ -3,6 +3,10 @@
 #include "BrenzoN_Vypocet.h"
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
+#include "BrenzoN_Nastaveni.h"
+#include "BrenzoZ_VolneLinie.h"
+#include "BrenzoZ_VolneUzly.h"
+#include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_DataFile.h"
@@ -26,6 +30,7 @@
 #include "QLZ_Zarez.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "RCHooks.h"
 #include "RCSettings.h"
 #include "RtlStreams.h"
 #include "VGLViewD.h"
@@ -701,8 +706,29 @@ void TForm_Main::CreateLayers() {
   LayerDeviruKotlina = static_cast<TLayer_DeviruKotlina*>(add(kLayerDeviruKotlina, TLayer_DeviruKotlina::StaticClass()));
   LayerSmeryVelicin = static_cast<TLayer_SmeryVelicin*>(add(kLayerSmeryVelicin, TLayer_SmeryVelicin::StaticClass()));
   LayerUhelSigma1 = static_cast<TLayer_UhelSigma1*>(add(kLayerUhelSigma1, TLayer_UhelSigma1::StaticClass()));
-  for (std::int32_t n = kLayerPodepreniGener; n < kLayerCount; ++n) add(n, nullptr);
+  for (std::int32_t n = kLayerPodepreniGener; n < kLayerCount; ++n)
+    add(n, n == kLayerVolneUzly    ? TLayer_VolneUzly::StaticClass()
+           : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
+           : n == kLayerBody       ? TLayer_Body::StaticClass()
+           : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
+                                   : nullptr);
   LayerVypocet->SetItemClass(icLinies);
+  LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
+  CreateCursorList();
+  LayerVolneUzly->CursorList = CursorList;
+  LayerVolneUzly->CreateUserModes();
+  LayerBody = static_cast<TLayer_Body*>(Layers[kLayerBody]);
+  LayerBody->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+  LayerBody->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
+  LayerVolneUzly->Body = LayerBody;
+  LayerHrany = static_cast<TLayer_Hrany*>(Layers[kLayerHrany]);
+  LayerHrany->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+  LayerHrany->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
+  LayerVolneLinie = static_cast<TLayer_VolneLinie*>(Layers[kLayerVolneLinie]);
+  LayerVolneLinie->CursorList = CursorList;
+  LayerVolneLinie->CreateUserModes();
+  LayerVolneLinie->Body = LayerBody;
+  LayerVolneLinie->SetLinkLayer(LayerBody);
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
@@ -716,6 +742,25 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerZarez->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerVypocet->Settings.get());
+  Desktop->Add(LayerVolneUzly->Settings.get());
+  Desktop->Add(LayerBody->Settings.get());
+  Desktop->Add(LayerVolneLinie->Settings.get());
+  Desktop->Add(LayerHrany->Settings.get());
+}
+
+void TForm_Main::CreateCursorList() {
+  // The click modes' cursors by index: the active cursor of edit modes, of delete modes, the
+  // cursor of every click mode, of the points layer's pick mode and of the free lines' edit mode.
+  static const std::array<Qt::CursorShape, 5> shapes{Qt::PointingHandCursor, Qt::ForbiddenCursor, Qt::CrossCursor,
+                                                     Qt::UpArrowCursor, Qt::SizeAllCursor};
+  static std::array<std::unique_ptr<QCursor>, 5> cursors;
+  CursorList = new TCursorList(this);
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (!cursors[i]) cursors[i] = std::make_unique<QCursor>(shapes[i]);
+    const std::int16_t id = static_cast<std::int16_t>(16700 + i);
+    SetCursorEntry(id, cursors[i].get());
+    CursorList->Add().SetCursorID(id);
+  }
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -737,6 +782,10 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerDeviruKotlina->Document = Document;
   LayerSmeryVelicin->Document = Document;
   LayerUhelSigma1->Document = Document;
+  LayerVolneUzly->SetDocument(Document);
+  LayerBody->SetDocument(Document);
+  LayerVolneLinie->SetDocument(Document);
+  LayerHrany->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -768,7 +817,13 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   // The stages' shared anchor lists take this program's layout.
   for (std::int32_t s = doc->GetStages().GetBaseIndex(); s <= doc->GetStages().GetLastIndex(); ++s)
     doc->GetFaze(s)->TQLFaze::GetKotvy().Druhy = kBrenzoKotvyLayout;
-  doc->OnZmenaVysledku = [this] { RebuildStageButtons(); };
+  // Changed results rebuild the stage buttons only: an edit in a topology frame drops the mesh
+  // and its results, and must leave the user in that frame.
+  doc->OnZmenaVysledku = [this] {
+    FResultsNotice = true;
+    RebuildStageButtons();
+    FResultsNotice = false;
+  };
   doc->OnTextPrubehu = [this](const std::string& Text) {
     SB_Panels[2]->setText(QString::fromStdString(Text));
     SB_Panels[2]->repaint();
@@ -886,6 +941,7 @@ void TForm_Main::RefreshFrame() {
 void TForm_Main::StageChanged() {
   TProgramWindow::StageChanged();
   EnableStageButtons();
+  if (FResultsNotice) return;
   TBrenzoBase* doc = FDocument.get();
   if (!doc || !TB_Topologie) return;
   if (CurrentMode() != kModeNone && CurrentMode() != kModeDesktop && CurrentMode() != kModeZeminy &&
@@ -954,7 +1010,8 @@ bool TForm_Main::CanEnterMode(std::int32_t Mode) {
   return true;
 }
 
-void TForm_Main::ModeEntered(std::int32_t) {
+void TForm_Main::ModeEntered(std::int32_t Mode) {
+  SetDrawingSettingsModeActive(Mode == kModeDesktop);
   ArrangeLayers();
   LayerVypocet->KreslitVypnuto = false;
 }
@@ -971,6 +1028,16 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       break;
     case kModeVoda:
       LayerVoda->Frame = static_cast<TSubForm_Voda2D*>(Frame);
+      break;
+    case kModeVolneUzly:
+      if (!Frame) LayerVolneUzly->SetEditMode(0);
+      LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
+      if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
+      break;
+    case kModeVolneLinie:
+      if (!Frame) LayerVolneLinie->SetEditMode(0);
+      LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
+      if (Frame) LayerVolneLinie->Panel->Layer = LayerVolneLinie;
       break;
     case kModeVypocet:
     case kModeDaridovuv: {
@@ -993,6 +1060,8 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   sit->Settings = LayerVypocet->Settings.get();
   sit->Layers = {LayerVypocet, Layers[kLayerUzly], Layers[kLayerLinie]};
   sit->Nacti();
+  Frame.AddPage<TSubForm_NastaveniVolneUzly>(Q("Volné uzly"), LayerVolneUzly);
+  Frame.AddPage<TSubForm_NastaveniVolneLinie>(Q("Volné linie"), LayerVolneLinie);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1017,6 +1086,10 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return CreateSoilsFrame(Parent, Mode == kModeTuhaTelesa);
     case kModePrirazeni:
       return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(Parent), false);
+    case kModeVolneUzly:
+      return SetUpInputFrame(Mode, new TSubForm_VolneUzly(Parent), false);
+    case kModeVolneLinie:
+      return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;

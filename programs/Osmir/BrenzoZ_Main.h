@@ -34,6 +34,7 @@ class TLayer_Voda2D;
 class TLayer_VrstvyNaspu;
 class TLayer_Vypocet;
 class TLayer_Zarez;
+class TCursorList;
 class TSettingsAdmin;
 
 namespace velt {
@@ -44,6 +45,11 @@ class TForm_GenProgress;
 }
 
 namespace velt::brenzo {
+
+class TLayer_Body;
+class TLayer_Hrany;
+class TLayer_VolneLinie;
+class TLayer_VolneUzly;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
 // 25, 27, 28, 31 and 32 show only in the tunnel edition).
@@ -197,6 +203,12 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_DeviruKotlina* LayerDeviruKotlina = nullptr;
   TLayer_SmeryVelicin* LayerSmeryVelicin = nullptr;
   TLayer_UhelSigma1* LayerUhelSigma1 = nullptr;
+  TLayer_VolneUzly* LayerVolneUzly = nullptr;
+  TLayer_Body* LayerBody = nullptr;
+  TLayer_Hrany* LayerHrany = nullptr;
+  TLayer_VolneLinie* LayerVolneLinie = nullptr;
+  // The cursors of the layers' click modes, by index.
+  TCursorList* CursorList = nullptr;
 
  protected:
   void CreateLayers() override;
@@ -215,6 +227,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
 
  private:
   void SetEditionControls();
+  void CreateCursorList();
   void CreateResultToolbar();
   void CreateAnalysisMenu();
   void BindLayers(TBrenzoBase* Document);
@@ -244,6 +257,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   // Set while the canvas takes a stored view, which is then not stored again.
   bool FApplyingView = false;
   bool FShownOnce = false;
+  // Set while the document's results-changed notice rebuilds the stage buttons.
+  bool FResultsNotice = false;
   // The keeper holds the document's saved views (false when they could not be read: the
   // document then keeps its own block as it was).
   bool FKeeperHoldsViews = false;

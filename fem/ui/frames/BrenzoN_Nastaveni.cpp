@@ -1,0 +1,120 @@
+#include "BrenzoN_Nastaveni.h"
+
+#include "BrenzoZ_VolneLinie.h"
+#include "BrenzoZ_VolneUzly.h"
+#include "Brenzo_Base.h"
+#include "Dlg_Barvy.h"
+#include "QLZ_Layer.h"
+#include "VGLUtil.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velt::brenzo {
+
+TSubForm_NastaveniPolozek::TSubForm_NastaveniPolozek(TLayer_BrenzoItems* ALayer, const char* GroupName,
+                                                     const char* Caption, QWidget* Parent)
+    : QWidget(Parent), Layer(ALayer) {
+  GroupBox = new QGroupBox(QString::fromUtf8(Caption), this);
+  GroupBox->setObjectName(QLatin1String(GroupName));
+  GroupBox->move(4, 4);
+  new QGridLayout(GroupBox);
+}
+
+void TSubForm_NastaveniPolozek::AddRow(const char* Label, const char* CheckName, TDrawFlags* Flags,
+                                       const char* ButtonName, std::int32_t* Colour) {
+  auto* grid = static_cast<QGridLayout*>(GroupBox->layout());
+  const int row = static_cast<int>(FRows.size());
+  grid->addWidget(new QLabel(QString::fromUtf8(Label), GroupBox), row, 0);
+  QCheckBox* check = nullptr;
+  if (Flags) {
+    check = new QCheckBox(QStringLiteral("Kreslit"), GroupBox);
+    check->setObjectName(QLatin1String(CheckName));
+    grid->addWidget(check, row, 1);
+    connect(check, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
+  }
+  auto* button = new QPushButton(GroupBox);
+  button->setObjectName(QLatin1String(ButtonName));
+  button->setFixedSize(40, 22);
+  grid->addWidget(button, row, 2);
+  connect(button, &QPushButton::clicked, this, [this, Colour] { ChooseColor(*Colour); });
+  FRows.push_back(TRow{check, Flags, button, Colour});
+  GroupBox->adjustSize();
+}
+
+void TSubForm_NastaveniPolozek::LoadControls() {
+  Updating = true;
+  for (const TRow& r : FRows) {
+    if (r.Check) r.Check->setChecked(r.Flags->Always);
+    SetColorButtonGlyph(r.Button, static_cast<TColor>(*r.Colour));
+    r.Button->setProperty("Tag", static_cast<int>(*r.Colour));
+  }
+  Updating = false;
+}
+
+void TSubForm_NastaveniPolozek::StoreControls() {
+  for (const TRow& r : FRows) {
+    if (r.Check) r.Flags->Always = r.Check->isChecked();
+    *r.Colour = r.Button->property("Tag").toInt();
+  }
+  NotifyChanged();
+}
+
+void TSubForm_NastaveniPolozek::NotifyChanged() {
+  if (Layer && Layer->GetDocument()) Layer->GetDocument()->SetModified(true);
+}
+
+void TSubForm_NastaveniPolozek::ChooseColor(std::int32_t& Colour) {
+  TColor c = static_cast<TColor>(Colour);
+  if (!ExecuteDlgBarva(c, this)) return;
+  Colour = static_cast<std::int32_t>(c);
+  if (Layer) Layer->Invalidate();
+  LoadControls();
+  if (Layer) Layer->Refresh();
+  NotifyChanged();
+}
+
+void TSubForm_NastaveniPolozek::CheckBoxClick() {
+  if (Updating) return;
+  if (Layer) Layer->Invalidate();
+  StoreControls();
+  if (Layer) Layer->Refresh();
+}
+
+void TSubForm_NastaveniPolozek::paintEvent(QPaintEvent* Event) {
+  LoadControls();
+  QWidget::paintEvent(Event);
+}
+
+void TSubForm_NastaveniPolozek::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  GroupBox->resize(std::max(0, width() - 8), GroupBox->sizeHint().height());
+}
+
+TSubForm_NastaveniVolneUzly::TSubForm_NastaveniVolneUzly(TLayer_VolneUzly* ALayer, QWidget* Parent)
+    : TSubForm_NastaveniPolozek(ALayer, "GB_KresleniVolneUzly", "Kreslení volných uzlů", Parent) {
+  setObjectName(QStringLiteral("TSubForm_NastaveniVolneUzly"));
+  TNastaveniVolneUzly& s = *ALayer->Settings;
+  AddRow("Volné uzly :", nullptr, nullptr, "BB_BarvaVolneUzly", &s.BarvaBodu);
+  AddRow("Značky bodů:", "CB_ZnackyBodu", &s.KreslitZnacky, "BB_BarvaZnackyBodu", &s.BarvaZnacky);
+  AddRow("Popis bodů:", "CB_PopisBodu", &s.KreslitPopis, "BB_BarvaPopisBodu", &s.BarvaPopisu);
+  AddRow("Čísla bodů:", "CB_CislaBodu", &s.KreslitCisla, "BB_BarvaCislaBodu", &s.BarvaCisla);
+  LoadControls();
+}
+
+TSubForm_NastaveniVolneLinie::TSubForm_NastaveniVolneLinie(TLayer_VolneLinie* ALayer, QWidget* Parent)
+    : TSubForm_NastaveniPolozek(ALayer, "GB_KresleniVolneLinie", "Kreslení volných linií", Parent) {
+  setObjectName(QStringLiteral("TSubForm_NastaveniVolneLinie"));
+  TNastaveniVolneLinie& s = *ALayer->Settings;
+  AddRow("Volné linie :", "CB_VolneLinie", &s.KreslitLinie, "BB_BarvaVolneLinie", &s.BarvaLinie);
+  AddRow("Značky bodů:", "CB_ZnackyBodu", &s.KreslitZnacky, "BB_BarvaZnackyBodu", &s.BarvaZnacky);
+  AddRow("Popis bodů:", "CB_PopisBodu", &s.KreslitPopis, "BB_BarvaPopisBodu", &s.BarvaPopisu);
+  AddRow("Čísla bodů:", "CB_CislaBodu", &s.KreslitCisla, "BB_BarvaCislaBodu", &s.BarvaCisla);
+  AddRow("Začátek:", "CB_ZacatekLinie", &s.KreslitZacatek, "BB_BarvaZacatekLinie", &s.BarvaZacatku);
+  LoadControls();
+}
+
+}  // namespace velt::brenzo

@@ -1,0 +1,67 @@
+#pragma once
+// The drawing-settings pages of the free points and the free lines in the main window's
+// drawing-settings dialog: one row per drawable part, a "Kreslit" check box for whether the part
+// is always drawn (the while-active switch keeps its value) and a colour button. A change redraws
+// the page's layer and marks the document modified, since the settings are saved with it.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+struct TDrawFlags;
+
+namespace velt::brenzo {
+
+class TLayer_BrenzoItems;
+class TLayer_VolneLinie;
+class TLayer_VolneUzly;
+
+class TSubForm_NastaveniPolozek : public QWidget {
+  Q_OBJECT
+ public:
+  TSubForm_NastaveniPolozek(TLayer_BrenzoItems* ALayer, const char* GroupName, const char* Caption, QWidget* Parent);
+
+  void LoadControls();
+  void StoreControls();
+  void NotifyChanged();
+  void ChooseColor(std::int32_t& Colour);
+  void CheckBoxClick();
+
+  TLayer_BrenzoItems* Layer;
+  QGroupBox* GroupBox = nullptr;
+
+ protected:
+  // A row: the label, the check box of Flags (none without) and the colour button of Colour.
+  void AddRow(const char* Label, const char* CheckName, TDrawFlags* Flags, const char* ButtonName,
+              std::int32_t* Colour);
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  struct TRow {
+    QCheckBox* Check;
+    TDrawFlags* Flags;
+    QPushButton* Button;
+    std::int32_t* Colour;
+  };
+  std::vector<TRow> FRows;
+  bool Updating = false;
+};
+
+class TSubForm_NastaveniVolneUzly : public TSubForm_NastaveniPolozek {
+  Q_OBJECT
+ public:
+  TSubForm_NastaveniVolneUzly(TLayer_VolneUzly* ALayer, QWidget* Parent);
+};
+
+class TSubForm_NastaveniVolneLinie : public TSubForm_NastaveniPolozek {
+  Q_OBJECT
+ public:
+  TSubForm_NastaveniVolneLinie(TLayer_VolneLinie* ALayer, QWidget* Parent);
+};
+
+}  // namespace velt::brenzo

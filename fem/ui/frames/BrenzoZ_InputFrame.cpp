@@ -1,0 +1,502 @@
+#include "BrenzoZ_InputFrame.h"
+
+#include "Brenzo_Base.h"
+#include "FClasses.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "KVMessage.h"
+#include "QLZ_GrSupp.h"
+#include "QL_FormSupp.h"
+#include "RCFormCheck.h"
+#include "RCHooks.h"
+#include "VGLSchem.h"
+#include "VGLWorld.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+
+namespace velt::brenzo {
+
+namespace {
+
+constexpr TColor kLime = 0x00FF00;
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kSilver = 0xC0C0C0;
+
+bool gOverview = false;
+
+const bool unitStarted = [] {
+  RegisterGDESchemaLayer(TLayer_BrenzoItems::StaticClass());
+  return true;
+}();
+
+std::string FormatCounts(const std::string& Pattern, int A, int B) {
+  char text[512];
+  std::snprintf(text, sizeof text, Pattern.c_str(), A, B);
+  return text;
+}
+
+}  // namespace
+
+bool DrawingSettingsModeActive() { return gOverview; }
+void SetDrawingSettingsModeActive(bool Value) { gOverview = Value; }
+
+TItemLook ItemLook(bool LayerActive, std::uint8_t Flags) {
+  TItemLook look;
+  if (!LayerActive && !gOverview) {
+    look.Replace = true;
+    look.Colour = kSilver;
+    look.Texts = false;
+    return look;
+  }
+  if (gOverview) {
+    look.PenWidthMM = 0.1;
+    return look;
+  }
+  look.PenWidthMM = (Flags & kItemSelect) ? 0.8 : (Flags & kItemFocus) ? 0.6 : 0.1;
+  if (Flags & kItemSelect) {
+    look.Replace = true;
+    look.Colour = kLime;
+  } else if (Flags & kItemToDelete) {
+    look.Replace = true;
+    look.Colour = kRed;
+  }
+  return look;
+}
+
+// --- Layer ---------------------------------------------------------------------------------------
+
+TLayer_BrenzoItems::TLayer_BrenzoItems(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
+  (void)unitStarted;
+  SetAttributes(Attributes() | laMouseButton | laMouseMove);
+}
+
+void TLayer_BrenzoItems::SetEditMode(std::int32_t Mode) {
+  if (Mode == FEditMode) return;
+  if (Mode < 0 || Mode > 3) RaiseInternalError(UnitName(), 1);
+  FEditMode = Mode;
+  TCustomGDEAdmin* admin = GetAdmin();
+  if (Mode == 0) {
+    LeaveLinkedModes();
+    if (admin) admin->ResetMode();
+    if (Panel) Panel->ShowEditMode(0);
+    return;
+  }
+  Activate();
+  TGDESchemaLayerMode* mode = Mode == 1 ? static_cast<TGDESchemaLayerMode*>(AddMode())
+                              : Mode == 2 ? static_cast<TGDESchemaLayerMode*>(EditUserMode)
+                                          : DeleteUserMode;
+  if (mode) SetCurrentMode(mode);
+  if (admin) admin->SetMode(3);
+}
+
+void TLayer_BrenzoItems::CreateUserModes() {
+  if (!CursorList) RaiseInternalError(UnitName(), 14);
+  EditUserMode = UserModes().Add();
+  EditUserMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+  EditUserMode->ActiveCursor = CursorList->Item(EditActiveCursor()).CursorID();
+  EditUserMode->OnModeMouseClick = [this](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
+                                          TShiftState, TXYPt, bool& Continue) {
+    Continue = false;
+    if (Item >= 0 && Item < ItemTotal()) EditModeClick(Item);
+  };
+  DeleteUserMode = UserModes().Add();
+  DeleteUserMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+  DeleteUserMode->ActiveCursor = CursorList->Item(kCursorDeleteActive).CursorID();
+  DeleteUserMode->OnModeMouseClick = [this](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item,
+                                            TMouseButton, TShiftState, TXYPt, bool& Continue) {
+    Continue = false;
+    if (Item >= 0 && Item < ItemTotal()) DeleteModeClick(Item);
+  };
+}
+
+std::int32_t TLayer_BrenzoItems::GetItemCount() { return Document ? ItemTotal() : 0; }
+
+bool TLayer_BrenzoItems::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
+  if (!Active() || !Document || Item < 0 || Item >= ItemTotal()) return TQelLayer::ItemContainsPt(World, Item, Pt);
+  const TXYPt d = XYPtToDisplay(ItemPoint(Item));
+  return std::hypot(Pt.X - d.X, Pt.Y - d.Y) <= World->MMToWorld(3.0);
+}
+
+bool TLayer_BrenzoItems::ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button,
+                                        TShiftState Shift, TXYPt Pt) {
+  if (Panel && Item >= 0 && Item < Panel->RowCount()) list_grid::SetFocusedRow(Panel->Grid(), Item);
+  return TQelLayer::ItemMouseClick(Root, Item, Button, Shift, Pt);
+}
+
+bool TLayer_BrenzoItems::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMouseButton Button, TShiftState,
+                                           TXYPt) {
+  if (!Panel || Button != Qt::LeftButton || Item < 0 || Item >= ItemTotal()) return true;
+  Panel->ExecuteEdit(Item);
+  return false;
+}
+
+void TLayer_BrenzoItems::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
+  TQelLayer::ItemMouseEnter(Root, Item);
+  if (Root) Root->setCursor(Qt::PointingHandCursor);
+}
+
+void TLayer_BrenzoItems::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
+  TQelLayer::ItemMouseLeave(Root, Item);
+  if (Root) Root->unsetCursor();
+}
+
+void TLayer_BrenzoItems::ChangeFlags(std::int32_t Item, std::uint8_t Flags) {
+  InvalidateItem(Item);
+  SetItemFlags(Item, Flags);
+  RefreshItem(Item);
+}
+
+void TLayer_BrenzoItems::EditModeClick(std::int32_t Item) {
+  if (!Panel) return;
+  list_grid::SetFocusedRow(Panel->Grid(), Item);
+  Panel->BB_EditovatClick();
+}
+
+void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
+  if (!Panel || !Document || !Document->ConfirmMeshLoss()) return;
+  const std::uint8_t saved = ItemFlags(Item);
+  ChangeFlags(Item, kItemToDelete);
+  list_grid::SetFocusedRow(Panel->Grid(), Item);
+  Panel->FocusItem(Item);
+  if (AppMessageDlg(Panel->Texts.AskOne + std::to_string(Item + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes) {
+    list_grid::DeleteRow(Panel->Grid(), Item);
+    InvalidateItem(Item);
+    Panel->DeleteItem(Item, true);
+    if (TCustomGDESchema* schema = GetSchema()) schema->Refresh();
+    Panel->FocusItem(Panel->FocusedRow());
+    Panel->UpdateButtons();
+    if (ItemTotal() == 0) SetEditMode(0);
+  } else {
+    ChangeFlags(Item, saved);
+  }
+}
+
+// --- Side panel ------------------------------------------------------------------------------------
+
+TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
+                                           const std::vector<list_grid::TColumnDef>& Columns)
+    : QWidget(Parent), Texts(std::move(ATexts)) {
+  setMinimumSize(650, 200);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  TP_Edit = new QToolBar(Texts.Name, this);
+  TP_Edit->setObjectName(QStringLiteral("TP_Edit"));
+  TP_Edit->setFixedHeight(26);
+  auto* label = new QLabel(Texts.ItemLabel, TP_Edit);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  TP_Edit->addWidget(label);
+  TP_Edit->addSeparator();
+  auto modeButton = [&](const char* Suffix, const char* Caption) {
+    auto* b = new QToolButton(TP_Edit);
+    b->setObjectName(Texts.ButtonPrefix + QLatin1String(Suffix));
+    b->setText(QString::fromUtf8(Caption));
+    b->setCheckable(true);
+    b->setFixedSize(85, 22);
+    TP_Edit->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, b] { ToolbarClick(b); });
+    return b;
+  };
+  TB_Add = modeButton("Add", "Přidat");
+  TB_Edit = modeButton("Edit", "Editovat");
+  TB_Del = modeButton("Del", "Odstranit");
+  layout->addWidget(TP_Edit);
+
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  list_grid::TEvents events;
+  events.Read = [this](int Row, int Column) { return ReadCell(Row, Column); };
+  events.Focus = [this](int Row) { FocusItem(Row); };
+  events.Select = [this](int Row, bool Selected) {
+    if (!Layer || !Document || Row < 0 || Row >= Layer->ItemTotal()) return;
+    const std::uint8_t f = Layer->ItemFlags(Row);
+    Layer->ChangeFlags(Row, Selected ? (f | kItemSelect) : (f & ~kItemSelect));
+  };
+  events.DoubleClick = [this] { BB_EditovatClick(); };
+  FGrid = list_grid::CreateGrid(this, Texts.Name, Columns, std::move(events));
+  QWidget* grid = list_grid::Widget(FGrid);
+  grid->setObjectName(Texts.GridName);
+  grid->setFixedWidth(260);
+  if (!Columns.empty()) list_grid::SpanHeader(FGrid, 0, Texts.Name, static_cast<int>(Columns.size()));
+  row->addWidget(grid);
+  auto* PN_Butt = new QWidget(this);
+  PN_Butt->setObjectName(QStringLiteral("PN_Butt"));
+  PN_Butt->setFixedWidth(90);
+  auto bitButton = [&](const char* Name, const char* Caption, int Top) {
+    auto* b = new QPushButton(QString::fromUtf8(Caption), PN_Butt);
+    b->setObjectName(QLatin1String(Name));
+    b->setGeometry(5, Top, 80, 29);
+    return b;
+  };
+  BB_Pridat = bitButton("BB_Pridat", "&Přidat", 2);
+  BB_Editovat = bitButton("BB_Editovat", "&Editovat", 34);
+  BB_Odstranit = bitButton("BB_Odstranit", "O&dstranit", 66);
+  connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
+  connect(BB_Editovat, &QPushButton::clicked, this, [this] { BB_EditovatClick(); });
+  connect(BB_Odstranit, &QPushButton::clicked, this, [this] { BB_OdstranitClick(); });
+  row->addWidget(PN_Butt);
+  row->addStretch(1);
+  layout->addLayout(row, 1);
+}
+
+TSubForm_BrenzoItems::~TSubForm_BrenzoItems() = default;
+
+void TSubForm_BrenzoItems::SetDocument(TQLBase* ADocument) {
+  Document = dynamic_cast<TBrenzoBase*>(ADocument);
+  FillGrid();
+}
+
+bool TSubForm_BrenzoItems::CanLeave() {
+  if (Layer) Layer->SetEditMode(0);
+  return true;
+}
+
+std::int32_t TSubForm_BrenzoItems::FocusedRow() const { return list_grid::FocusedRow(FGrid); }
+std::int32_t TSubForm_BrenzoItems::RowCount() const { return list_grid::RowCount(FGrid); }
+
+void TSubForm_BrenzoItems::FillGrid() {
+  const std::int32_t n = Layer && Document ? Layer->ItemTotal() : 0;
+  // The stored flags say which row is current and which are selected; the grid's own events
+  // while it is filled would change them first.
+  std::vector<std::uint8_t> flags(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) flags[static_cast<std::size_t>(i)] = Layer->ItemFlags(i);
+  list_grid::SetRowCount(FGrid, n);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::uint8_t f = flags[static_cast<std::size_t>(i)];
+    if (f & kItemFocus) list_grid::SetFocusedRow(FGrid, i);
+    list_grid::SetSelected(FGrid, i, (f & kItemSelect) != 0);
+    Layer->SetItemFlags(i, static_cast<std::uint8_t>((Layer->ItemFlags(i) & ~kItemSelect) | (f & kItemSelect)));
+  }
+  UpdateButtons();
+  FocusItem(FocusedRow());
+  list_grid::Repaint(FGrid);
+}
+
+void TSubForm_BrenzoItems::UpdateButtons() {
+  const bool rows = RowCount() > 0;
+  for (QWidget* w : {static_cast<QWidget*>(BB_Editovat), static_cast<QWidget*>(BB_Odstranit),
+                     static_cast<QWidget*>(TB_Edit), static_cast<QWidget*>(TB_Del)})
+    w->setEnabled(rows);
+  BB_Pridat->setEnabled(true);
+  TB_Add->setEnabled(true);
+}
+
+void TSubForm_BrenzoItems::FocusItem(std::int32_t Row) {
+  if (!Layer || !Document) return;
+  const std::int32_t n = Layer->ItemTotal();
+  if (n == 0) return;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::uint8_t f = Layer->ItemFlags(i);
+    if (f & kItemFocus) Layer->ChangeFlags(i, f & ~kItemFocus);
+  }
+  if (Row >= 0 && Row < n) Layer->ChangeFlags(Row, Layer->ItemFlags(Row) | kItemFocus);
+}
+
+void TSubForm_BrenzoItems::ItemAdded(std::int32_t Index) {
+  list_grid::SetRowCount(FGrid, Layer ? Layer->ItemTotal() : Index + 1);
+  list_grid::SetFocusedRow(FGrid, Index);
+  UpdateButtons();
+  FocusItem(Index);
+  if (Layer) Layer->Refresh();
+}
+
+void TSubForm_BrenzoItems::RefreshCells() { list_grid::Repaint(FGrid); }
+
+void TSubForm_BrenzoItems::ToolbarClick(QToolButton* Pressed) {
+  // At most one mode button is down; pressing the down one again puts all up.
+  if (Pressed && Pressed->isChecked())
+    for (QToolButton* b : {TB_Add, TB_Edit, TB_Del})
+      if (b != Pressed) b->setChecked(false);
+  const std::int32_t mode = TB_Add->isChecked() ? 1 : TB_Edit->isChecked() ? 2 : TB_Del->isChecked() ? 3 : 0;
+  if (Layer) Layer->SetEditMode(mode);
+}
+
+void TSubForm_BrenzoItems::ShowEditMode(std::int32_t Mode) {
+  const std::array<QToolButton*, 3> buttons{TB_Add, TB_Edit, TB_Del};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const QSignalBlocker block(buttons[static_cast<std::size_t>(i)]);
+    buttons[static_cast<std::size_t>(i)]->setChecked(Mode == i + 1);
+  }
+}
+
+void TSubForm_BrenzoItems::BB_PridatClick() {
+  ExecuteNew(FocusedRow());
+  UpdateButtons();
+}
+
+void TSubForm_BrenzoItems::BB_EditovatClick() {
+  if (RowCount() > 0) ExecuteEdit(FocusedRow());
+}
+
+void TSubForm_BrenzoItems::BB_OdstranitClick() {
+  if (!Layer || !Document) return;
+  if (list_grid::SelectedCount(FGrid) == 0)
+    DeleteFocused();
+  else
+    DeleteSelected();
+}
+
+void TSubForm_BrenzoItems::DeleteFocused() {
+  const std::int32_t row = FocusedRow();
+  if (row < 0 || row >= RowCount() || row >= Layer->ItemTotal()) {
+    AppMessageDlg(Texts.BadRow, mkError, mbOK, 0, -1);
+    return;
+  }
+  const std::uint8_t saved = Layer->ItemFlags(row);
+  Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
+  // The mesh question comes only when the user wants the item gone.
+  if (AppMessageDlg(Texts.AskOne + std::to_string(row + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
+      Document->ConfirmMeshLoss()) {
+    DeleteItem(row, true);
+    list_grid::DeleteRow(FGrid, row);
+    FocusItem(FocusedRow());
+    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->Refresh();
+    UpdateButtons();
+  } else {
+    Layer->ChangeFlags(row, saved);
+  }
+}
+
+void TSubForm_BrenzoItems::DeleteSelected() {
+  if (!Document->ConfirmMeshLoss()) return;
+  const std::int32_t n = Layer->ItemTotal();
+  std::vector<std::uint8_t> saved(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    saved[static_cast<std::size_t>(i)] = Layer->ItemFlags(i);
+    if (list_grid::Selected(FGrid, i))
+      Layer->ChangeFlags(i, static_cast<std::uint8_t>((saved[static_cast<std::size_t>(i)] & ~kItemSelect) |
+                                                      kItemToDelete));
+  }
+  const std::string text = FormatCounts(Texts.AskMany, list_grid::SelectedCount(FGrid), RowCount());
+  if (AppMessageDlg(text, mkConfirmation, mbYesNo, 0, -1) == mrYes) {
+    std::int32_t row = 0;
+    while (row < RowCount()) {
+      if (!list_grid::Selected(FGrid, row)) {
+        ++row;
+        continue;
+      }
+      DeleteItem(row, list_grid::SelectedCount(FGrid) == 1);
+      list_grid::DeleteRow(FGrid, row);
+    }
+    FocusItem(FocusedRow());
+    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->Refresh();
+    UpdateButtons();
+    return;
+  }
+  for (std::int32_t i = 0; i < n; ++i) {
+    const bool shown = list_grid::Selected(FGrid, i) || (saved[static_cast<std::size_t>(i)] & kItemSelect);
+    if (shown) Layer->InvalidateItem(i);
+    Layer->SetItemFlags(i, saved[static_cast<std::size_t>(i)]);
+    if (shown) Layer->RefreshItem(i);
+  }
+}
+
+void TSubForm_BrenzoItems::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  FillGrid();
+}
+
+// --- One-item dialog -------------------------------------------------------------------------------
+
+TBrenzo_Dlg_1_Base::TBrenzo_Dlg_1_Base(TSubForm_BrenzoItems* APanel, const char* Name)
+    : QDialog(APanel), Panel(APanel) {
+  setObjectName(QLatin1String(Name));
+}
+
+QWidget* TBrenzo_Dlg_1_Base::MakeButtonRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(5, 5, 5, 5);
+  layout->setSpacing(5);
+  layout->addStretch(1);
+  BB_Pridej = new QPushButton(QStringLiteral("&Přidej"), row);
+  BB_Pridej->setObjectName(QStringLiteral("BB_Pridej"));
+  BB_OK = new QPushButton(QStringLiteral("&OK"), row);
+  BB_OK->setObjectName(QStringLiteral("BB_OK"));
+  BB_OK->setDefault(true);
+  BB_Storno = new QPushButton(QStringLiteral("&Storno"), row);
+  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
+  for (QPushButton* b : {BB_Pridej, BB_OK, BB_Storno}) layout->addWidget(b);
+  connect(BB_Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
+  connect(BB_OK, &QPushButton::clicked, this, [this] { accept(); });
+  connect(BB_Storno, &QPushButton::clicked, this, [this] { reject(); });
+  return row;
+}
+
+void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
+  FMode = AMode;
+  FIndex = AIndex;
+  setWindowTitle(Caption(AMode));
+  if (AMode != 1 && AMode != 2 && AMode != 5) RaiseInternalError(UnitName(), SetupModeError());
+  Document = Panel ? Panel->GetDocument() : nullptr;
+  Updating = true;
+  LoadControls();
+  Updating = false;
+  BB_OK->setVisible(AMode != 1);
+  BB_Pridej->setVisible(AMode == 1);
+  SetRanges();
+}
+
+bool TBrenzo_Dlg_1_Base::Validate() {
+  if (!CheckControlsValid(this) || !ValidateMore()) return false;
+  if (FMode == 2) return true;
+  const std::string text = CheckNew();
+  if (text.empty()) return true;
+  AppMessageDlg(text, mkError, mbOK, 0, -1);
+  if (QWidget* edit = FirstEdit()) edit->setFocus();
+  return false;
+}
+
+void TBrenzo_Dlg_1_Base::Added(std::int32_t NewIndex) {
+  if (Panel && NewIndex >= 0) Panel->ItemAdded(NewIndex);
+}
+
+void TBrenzo_Dlg_1_Base::BB_PridejClick() {
+  if (!Validate()) return;
+  if ((FMode == 1 || FMode == 5) && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  if (QWidget* edit = FirstEdit()) edit->setFocus();
+}
+
+void TBrenzo_Dlg_1_Base::accept() {
+  if (!Validate()) return;
+  // A declined mesh question closes the dialog and leaves the model as it was.
+  if (FMode == 2 && Document && Document->ConfirmMeshLoss() && !ApplyEdit()) return;
+  if (FMode == 5 && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  QDialog::accept();
+}
+
+void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
+  QDialog::showEvent(Event);
+  if (FMode == 5 && BB_OK->isVisible() && BB_OK->isEnabled()) {
+    BB_OK->setFocus();
+  } else if (QWidget* edit = FirstEdit()) {
+    edit->setFocus();
+  }
+}
+
+bool RunItemDialog(TBrenzo_Dlg_1_Base& Dialog, TSubForm_BrenzoItems* Panel) {
+  try {
+    if (Panel) {
+      const QWidget* grid = list_grid::Widget(Panel->Grid());
+      PlaceFormAtPoint(&Dialog, grid->mapToGlobal(grid->rect().bottomLeft()), grid->mapToGlobal(QPoint(0, 0)));
+    }
+    return Dialog.exec() == QDialog::Accepted;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace velt::brenzo

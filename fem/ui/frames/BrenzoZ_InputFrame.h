@@ -1,0 +1,260 @@
+#pragma once
+// What every item input mode of the finite-element program shares: a canvas layer that draws the
+// items of one model list, hit-tests them and turns clicks into edits; a side panel with the mode
+// buttons, a read-only table of the items and the buttons Přidat, Editovat and Odstranit; and the
+// one-item dialog that adds or edits one item. An item is its position in the list: table row r,
+// layer item r and list item r are the same. Each item carries a flags byte (bit 0 the current
+// item, bit 1 selected, bit 2 marked for deletion while the question is on screen), which the
+// model stores, so the focus and the selection survive saving and leaving the mode.
+//
+// The main window creates the layers once, gives them its cursor list and the document, and
+// creates a mode's panel while the mode is current (its layer's Panel points to it meanwhile).
+// The frames change the model only through the document's operations. Main thread only.
+
+#include "QLZ_LayerUi.h"
+#include "QLZ_ListGrid.h"
+#include "XYPoints.h"
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class TBrenzoBase;
+class TCellGrid;
+class TCustomCursorList;
+
+namespace velt {
+class TGDESchemaLayerUserMode;
+}
+
+namespace velt::brenzo {
+
+class TSubForm_BrenzoItems;
+
+inline constexpr std::uint8_t kItemFocus = 1;
+inline constexpr std::uint8_t kItemSelect = 2;
+inline constexpr std::uint8_t kItemToDelete = 4;
+
+// The overview flag: set while the main window shows its drawing-settings mode, when every layer
+// draws in its own colours whatever its state.
+bool DrawingSettingsModeActive();
+void SetDrawingSettingsModeActive(bool Value);
+
+// How an item is drawn in its state: the pen width (mm; 0 leaves the pen as it is) and the
+// colour that replaces each of the settings' colours (none keeps them).
+struct TItemLook {
+  double PenWidthMM = 0;
+  bool Replace = false;
+  TColor Colour = 0;
+  // Labels and numbers are drawn (an inactive layer keeps only the mark).
+  bool Texts = true;
+  TColor Of(TColor Own) const { return Replace ? Colour : Own; }
+};
+TItemLook ItemLook(bool LayerActive, std::uint8_t Flags);
+
+// The cursor-list indexes of the click modes.
+inline constexpr int kCursorEditActive = 0;
+inline constexpr int kCursorDeleteActive = 1;
+inline constexpr int kCursorClick = 2;
+inline constexpr int kCursorPick = 3;
+inline constexpr int kCursorLineEdit = 4;
+
+class TLayer_BrenzoItems : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_BrenzoItems)
+ public:
+  explicit TLayer_BrenzoItems(TPolyCollectionAdapter* Adapter);
+
+  // The unit whose internal errors the layer raises.
+  virtual const char* UnitName() const { return "BrenzoZ_Frame"; }
+  virtual void SetDocument(TBrenzoBase* ADocument) { Document = ADocument; }
+  TBrenzoBase* GetDocument() const { return Document; }
+
+  std::int32_t EditMode() const { return FEditMode; }
+  // 0 none, 1 add, 2 edit by clicking, 3 delete by clicking.
+  virtual void SetEditMode(std::int32_t Mode);
+  // The edit and delete click modes; the cursor list must be set.
+  void CreateUserModes();
+
+  // The items: their count, flags byte and, for point items, the model position.
+  virtual std::int32_t ItemTotal() const { return 0; }
+  virtual std::uint8_t ItemFlags(std::int32_t Item) const { return (void)Item, 0; }
+  virtual void SetItemFlags(std::int32_t Item, std::uint8_t Flags) { (void)Item, (void)Flags; }
+  virtual TXYPt ItemPoint(std::int32_t Item) const { return (void)Item, TXYPt{0, 0}; }
+  // Clicks of the user modes.
+  virtual void EditModeClick(std::int32_t Item);
+  virtual void DeleteModeClick(std::int32_t Item);
+
+  std::int32_t GetItemCount() override;
+  // Only an active layer hits its items: within 3 mm on paper of the displayed point.
+  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
+                      TXYPt Pt) override;
+  bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
+                         TXYPt Pt) override;
+  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
+  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+
+  TSubForm_BrenzoItems* Panel = nullptr;    // not owned; set while the mode's panel exists
+  TCustomCursorList* CursorList = nullptr;  // not owned
+  // The regime the main window gives the layer (0 topology, 1 stage).
+  std::int32_t Regime = 0;
+
+ protected:
+  friend class TSubForm_BrenzoItems;
+  // The flags of one item changed: drawn again in its new state.
+  void ChangeFlags(std::int32_t Item, std::uint8_t Flags);
+  // Mode 0 leaves the modes of the layers it uses (the points or edges layer).
+  virtual void LeaveLinkedModes() {}
+  // The cursor-list index of the edit mode's active cursor.
+  virtual int EditActiveCursor() const { return kCursorEditActive; }
+
+  TBrenzoBase* Document = nullptr;
+  velt::TGDESchemaLayerUserMode* EditUserMode = nullptr;
+  velt::TGDESchemaLayerUserMode* DeleteUserMode = nullptr;
+
+ private:
+  std::int32_t FEditMode = 0;
+};
+
+// What a panel shows and says; the frame fills it.
+struct TPanelTexts {
+  QString Name;          // the toolbar's caption and the table's header
+  QString ItemLabel;     // the bold label before the mode buttons
+  QString ButtonPrefix;  // the mode buttons' names: <prefix>Add, <prefix>Edit, <prefix>Del
+  QString GridName;
+  std::string AskOne;      // followed by the item's number
+  std::string AskMany;     // "%d z %d": the selected rows and all rows
+  std::string BadRow;      // the focused row names no item
+};
+
+class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
+  Q_OBJECT
+ public:
+  TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts Texts, const std::vector<velt::list_grid::TColumnDef>& Columns);
+  ~TSubForm_BrenzoItems() override;
+
+  // The main window's calls.
+  void SetDocument(TQLBase* ADocument) override;
+  void Refresh() override { FillGrid(); }
+  bool CanLeave() override;
+  TBrenzoBase* GetDocument() const { return Document; }
+
+  void FillGrid();
+  virtual void UpdateButtons();
+  void FocusItem(std::int32_t Row);
+  // A new item at Index: its row is added and becomes the current one.
+  void ItemAdded(std::int32_t Index);
+  // The rows read the items again.
+  void RefreshCells();
+  // The mode the mode buttons say, handed to the layer.
+  void ToolbarClick(QToolButton* Pressed);
+  // The layer's mode shown on the buttons (all up for 0).
+  void ShowEditMode(std::int32_t Mode);
+
+  void BB_PridatClick();
+  void BB_EditovatClick();
+  void BB_OdstranitClick();
+
+  TCellGrid* Grid() const { return FGrid; }
+  std::int32_t FocusedRow() const;
+  std::int32_t RowCount() const;
+
+  TLayer_BrenzoItems* Layer = nullptr;  // not owned
+  // Set by the host before SetDocument: 1 takes positions beyond the world's x-limits.
+  bool Unlimited = false;
+  const TPanelTexts Texts;
+
+  QToolBar* TP_Edit = nullptr;
+  QToolButton* TB_Add = nullptr;
+  QToolButton* TB_Edit = nullptr;
+  QToolButton* TB_Del = nullptr;
+  QPushButton* BB_Pridat = nullptr;
+  QPushButton* BB_Editovat = nullptr;
+  QPushButton* BB_Odstranit = nullptr;
+
+ protected:
+  // The frame's own parts: a cell's value, the dialogs, and the deletion through the document
+  // (Notify tells the document's listeners, which the last of several deletions does).
+  virtual velt::list_grid::TCellValue ReadCell(std::int32_t Row, std::int32_t Column) const = 0;
+  virtual void ExecuteNew(std::int32_t FromRow) = 0;
+  virtual void ExecuteEdit(std::int32_t Row) = 0;
+  virtual void DeleteItem(std::int32_t Row, bool Notify) = 0;
+  void showEvent(QShowEvent* Event) override;
+
+  TBrenzoBase* Document = nullptr;
+
+ private:
+  friend class TLayer_BrenzoItems;
+  void DeleteFocused();
+  void DeleteSelected();
+  TCellGrid* FGrid = nullptr;
+};
+
+// The one-item dialog: mode 1 new items with "&Přidej" (the dialog stays open), 2 the edit of
+// item Index, 5 a new item confirmed with OK. The frame's dialog fills in the controls and the
+// model calls.
+class TBrenzo_Dlg_1_Base : public QDialog {
+  Q_OBJECT
+ public:
+  TBrenzo_Dlg_1_Base(TSubForm_BrenzoItems* APanel, const char* Name);
+
+  void Setup(std::int32_t AMode, std::int32_t AIndex);
+  // False keeps the dialog open: a control holds no valid value, or a new item is refused by the
+  // document (its text shown).
+  bool Validate();
+  void BB_PridejClick();
+  void accept() override;
+
+  std::int32_t Mode() const { return FMode; }
+  std::int32_t Index() const { return FIndex; }
+
+  QPushButton* BB_Storno = nullptr;
+  QPushButton* BB_Pridej = nullptr;
+  QPushButton* BB_OK = nullptr;
+
+ protected:
+  virtual const char* UnitName() const = 0;
+  virtual QString Caption(std::int32_t Mode) const = 0;
+  virtual void LoadControls() = 0;
+  virtual void SetRanges() {}
+  // The internal error of a mode the dialog does not know.
+  virtual int SetupModeError() const { return 1; }
+  // Further checks of the controls in every mode (the dialog has told the user why).
+  virtual bool ValidateMore() { return true; }
+  // The document's check of a new item's values: empty accepts.
+  virtual std::string CheckNew() const = 0;
+  // A new item from the controls, added through the document; answers its index, or -1 when the
+  // document refused it (the dialog has shown why).
+  virtual std::int32_t AddNew() = 0;
+  // The edited item takes the controls' values and the document is told; false keeps the dialog
+  // open (the document refused the values and the item is as it was).
+  virtual bool ApplyEdit() = 0;
+  // The first visible, enabled edit.
+  virtual QWidget* FirstEdit() const = 0;
+  void showEvent(QShowEvent* Event) override;
+  // The buttons in a row at the bottom right, added by the frame's dialog after its controls.
+  QWidget* MakeButtonRow();
+
+  TSubForm_BrenzoItems* Panel;
+  TBrenzoBase* Document = nullptr;
+  bool Updating = false;
+
+ private:
+  void Added(std::int32_t Index);
+  std::int32_t FMode = 0;
+  std::int32_t FIndex = -1;
+};
+
+// Runs a dialog modally under the panel's table; true when it closed with OK, false also when it
+// failed.
+bool RunItemDialog(TBrenzo_Dlg_1_Base& Dialog, TSubForm_BrenzoItems* Panel);
+
+}  // namespace velt::brenzo

@@ -1,0 +1,128 @@
+#include "Brenzo_NastaveniTopologie.h"
+
+#include "WRStream.h"
+
+namespace {
+
+const bool registered = [] {
+  RegisterPersistentClass(TNastaveniVolneUzly::StaticClass());
+  RegisterPersistentClass(TNastaveniBody::StaticClass());
+  RegisterPersistentClass(TNastaveniHrany::StaticClass());
+  RegisterPersistentClass(TNastaveniVolneLinie::StaticClass());
+  return true;
+}();
+
+}  // namespace
+
+VELT_DEFINE_CLASS(TNastaveniVolneUzly, TQelNastaveni)
+VELT_DEFINE_ABSTRACT_CLASS(TNastaveniVolneARozhrani, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniBody, TNastaveniVolneARozhrani)
+VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
+VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
+
+void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_VolneUzly", 2);
+  KreslitZnacky = {true, true};
+  KreslitPopis = {false, false};
+  KreslitCisla = {false, false};
+  const bool colour = Scheme == 1;
+  BarvaBodu = colour ? 0x00FFFF : 0x800000;
+  BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
+  BarvaPopisu = colour ? 0x00FFFF : 0x800000;
+  BarvaCisla = 0x0000FF;
+  BarvaRezerva = colour ? 0xFFFF00 : 0x800000;
+}
+
+void TNastaveniVolneUzly::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitZnacky);
+  WriteDrawFlags(Stream, KreslitPopis);
+  WriteDrawFlags(Stream, KreslitCisla);
+  for (std::int32_t c : {BarvaBodu, BarvaZnacky, BarvaPopisu, BarvaCisla, BarvaRezerva}) WriteInteger(Stream, c);
+}
+
+void TNastaveniVolneUzly::LoadSettings(TStream& Stream) {
+  ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitZnacky = ReadDrawFlags(Stream);
+  KreslitPopis = ReadDrawFlags(Stream);
+  KreslitCisla = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaBodu, &BarvaZnacky, &BarvaPopisu, &BarvaCisla, &BarvaRezerva}) *c = ReadInteger(Stream);
+}
+
+void TNastaveniVolneARozhrani::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(UnitName(), 1);
+  KreslitZnacky = {true, true};
+  KreslitPopis = {false, false};
+  KreslitCisla = {false, false};
+  const bool colour = Scheme == 1;
+  BarvaVolnych = colour ? 0xFFFF00 : 0x800000;
+  BarvaRozhrani = colour ? 0x00FFFF : 0x008000;
+  BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
+  BarvaPopisu = colour ? 0x00FFFF : 0x800000;
+  BarvaCisla = 0x0000FF;
+}
+
+void TNastaveniVolneARozhrani::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitZnacky);
+  WriteDrawFlags(Stream, KreslitPopis);
+  WriteDrawFlags(Stream, KreslitCisla);
+  for (std::int32_t c : {BarvaVolnych, BarvaRozhrani, BarvaZnacky, BarvaPopisu, BarvaCisla})
+    WriteInteger(Stream, c);
+}
+
+void TNastaveniVolneARozhrani::LoadSettings(TStream& Stream) {
+  ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitZnacky = ReadDrawFlags(Stream);
+  KreslitPopis = ReadDrawFlags(Stream);
+  KreslitCisla = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaVolnych, &BarvaRozhrani, &BarvaZnacky, &BarvaPopisu, &BarvaCisla})
+    *c = ReadInteger(Stream);
+}
+
+void TNastaveniVolneLinie::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_VolneLinie", 2);
+  KreslitZnacky = {true, true};
+  KreslitPopis = {false, false};
+  KreslitCisla = {false, false};
+  KreslitLinie = {true, true};
+  KreslitZacatek = {false, false};
+  const bool colour = Scheme == 1;
+  BarvaLinie = colour ? 0x00FFFF : 0x800000;
+  BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
+  BarvaPopisu = colour ? 0x00FFFF : 0x800000;
+  BarvaCisla = 0x0000FF;
+  BarvaZacatku = colour ? 0x00FFFF : 0x800000;
+}
+
+void TNastaveniVolneLinie::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitZnacky);
+  WriteDrawFlags(Stream, KreslitPopis);
+  WriteDrawFlags(Stream, KreslitCisla);
+  for (std::int32_t c : {BarvaLinie, BarvaZnacky, BarvaPopisu, BarvaCisla}) WriteInteger(Stream, c);
+  WriteDrawFlags(Stream, KreslitLinie);
+  WriteDrawFlags(Stream, KreslitZacatek);
+  WriteInteger(Stream, BarvaZacatku);
+}
+
+void TNastaveniVolneLinie::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitZnacky = ReadDrawFlags(Stream);
+  KreslitPopis = ReadDrawFlags(Stream);
+  KreslitCisla = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaLinie, &BarvaZnacky, &BarvaPopisu, &BarvaCisla}) *c = ReadInteger(Stream);
+  if (version < 1) {
+    // An older file has neither: they take their colour-scheme values.
+    KreslitLinie = {true, true};
+    KreslitZacatek = {false, false};
+    BarvaZacatku = 0x00FFFF;
+    return;
+  }
+  KreslitLinie = ReadDrawFlags(Stream);
+  KreslitZacatek = ReadDrawFlags(Stream);
+  BarvaZacatku = ReadInteger(Stream);
+}

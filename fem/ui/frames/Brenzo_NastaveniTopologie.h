@@ -1,0 +1,102 @@
+#pragma once
+// The drawing settings of the finite-element program's topology input layers: which parts of the
+// items are drawn (each a pair of switches, always and while the layer is active) and in which
+// colours (0x00BBGGRR). Each layer owns its object; the drawing-settings desktop saves it with the
+// data file. Main thread only.
+
+#include "QLZ_Layer.h"
+
+#include <cstdint>
+
+// The free points: the cross mark, the coordinate label and the number of each point, the focus
+// circle around the current one.
+class TNastaveniVolneUzly : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVolneUzly)
+  TNastaveniVolneUzly() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 0;
+
+  using TQelNastaveni::Reset;
+  // Scheme 1 colour, 2 black and white; another scheme is an internal error.
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{false, false};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaBodu = 0x00FFFF;
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+  std::int32_t BarvaRezerva = 0xFFFF00;  // stored and read, never drawn
+};
+
+// The two layers that show every point and every line of the model for picking: items of the
+// free geometry and items of the interfaces in colours of their own, with the marks, coordinates
+// and numbers of the points. The two classes share this layout, each under its own name.
+class TNastaveniVolneARozhrani : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVolneARozhrani)
+  static constexpr std::int32_t kVersion = 0;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{false, false};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaVolnych = 0xFFFF00;    // free points or free lines
+  std::int32_t BarvaRozhrani = 0x00FFFF;   // interface points or interface segments
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+
+ protected:
+  // The unit whose internal error a wrong scheme raises.
+  virtual const char* UnitName() const = 0;
+};
+
+// The points layer: a disc per point (free and interface points apart).
+class TNastaveniBody : public TNastaveniVolneARozhrani {
+  VELT_CLASS(TNastaveniBody)
+  TNastaveniBody() { Reset(1); }
+
+ protected:
+  const char* UnitName() const override { return "Brenzo_LayerBody"; }
+};
+
+// The free lines: the line itself, the marks, coordinates and numbers of its end points, and the
+// arrowhead at its start. Version 1 added the lines switch, the start marker and its colour.
+class TNastaveniVolneLinie : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVolneLinie)
+  TNastaveniVolneLinie() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{false, false};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaLinie = 0x00FFFF;
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+  TDrawFlags KreslitLinie{true, true};
+  TDrawFlags KreslitZacatek{false, false};
+  std::int32_t BarvaZacatku = 0x00FFFF;
+};
+
+// The edges layer: a line per edge (free lines and interface segments apart).
+class TNastaveniHrany : public TNastaveniVolneARozhrani {
+  VELT_CLASS(TNastaveniHrany)
+  TNastaveniHrany() { Reset(1); }
+
+ protected:
+  const char* UnitName() const override { return "Brenzo_LayerHrany"; }
+};

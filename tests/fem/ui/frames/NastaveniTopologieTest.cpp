@@ -1,0 +1,166 @@
+// The topology layers' drawing settings: their stream against byte fixtures, both colour
+// schemes, a newer version and a stream that ends early, and the desktop block that carries them.
+
+#include "Brenzo_NastaveniTopologie.h"
+#include "QLZ_NastaveniKresby.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Written(const TQelNastaveni& Settings) {
+  TMemoryStream stream;
+  Settings.SaveSettings(stream);
+  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
+  return Bytes(p, p + stream.GetSize());
+}
+
+void ReadInto(TQelNastaveni& Settings, const Bytes& Data) {
+  TMemoryStream stream;
+  stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
+  stream.SetPosition(0);
+  Settings.LoadSettings(stream);
+}
+
+// Version 0, the three draw-flag words (int32 0, always, while active), the five colours.
+const Bytes kVolneUzlyScheme1{0, 0, 0, 0,                                         // version
+                              0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // marks, labels, numbers
+                              0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0,  // point, mark, label
+                              0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0};                      // number, fifth
+
+TEST(BrenzoTopologySettings, FreePointsWriteTheirFixtureAndReadEveryField) {
+  TNastaveniVolneUzly uzly;
+  EXPECT_EQ(Written(uzly), kVolneUzlyScheme1);
+
+  // Another file's values: labels drawn while active, numbers always, the black-and-white colours.
+  Bytes other = kVolneUzlyScheme1;
+  other[15] = 1;  // labels: while active
+  other[20] = 1;  // numbers: always
+  const std::int32_t colours[5] = {0x800000, 0x008000, 0x800000, 0x0000FF, 0x123456};
+  std::memcpy(other.data() + 22, colours, sizeof colours);
+  ReadInto(uzly, other);
+  EXPECT_EQ(uzly.KreslitPopis, (TDrawFlags{false, true}));
+  EXPECT_EQ(uzly.KreslitCisla, (TDrawFlags{true, false}));
+  EXPECT_EQ(uzly.BarvaZnacky, 0x008000);
+  EXPECT_EQ(uzly.BarvaRezerva, 0x123456);
+  EXPECT_EQ(Written(uzly), other);
+}
+
+// The points layer: three draw-flag words, then the free-point, interface-point, mark, label and
+// number colours.
+const Bytes kBodyScheme1{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0};
+
+// The points and the edges layers share the layout and the defaults, under names of their own.
+TEST(BrenzoTopologySettings, PointsAndEdgesWriteTheirFixtureInBothSchemes) {
+  TNastaveniBody body;
+  TNastaveniHrany hrany;
+  for (TNastaveniVolneARozhrani* s : {static_cast<TNastaveniVolneARozhrani*>(&body),
+                                      static_cast<TNastaveniVolneARozhrani*>(&hrany)}) {
+    SCOPED_TRACE(s->ClassName());
+    EXPECT_EQ(Written(*s), kBodyScheme1);
+    s->Reset(2);
+    EXPECT_EQ(s->BarvaVolnych, 0x800000);
+    EXPECT_EQ(s->BarvaRozhrani, 0x008000);
+    EXPECT_EQ(s->BarvaZnacky, 0x008000);
+    EXPECT_EQ(s->BarvaPopisu, 0x800000);
+    Bytes other = kBodyScheme1;
+    other[21] = 1;  // numbers while active
+    ReadInto(*s, other);
+    EXPECT_EQ(s->KreslitCisla, (TDrawFlags{false, true}));
+    EXPECT_EQ(s->BarvaVolnych, 0xFFFF00);
+    EXPECT_EQ(Written(*s), other);
+  }
+  auto unitOfError = [](TQelNastaveni& S) {
+    try {
+      S.Reset(0);
+    } catch (const EVeltException& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_NE(unitOfError(body).find("Brenzo_LayerBody (1)"), std::string::npos);
+  EXPECT_NE(unitOfError(hrany).find("Brenzo_LayerHrany (1)"), std::string::npos);
+}
+
+// The free lines, version 1: the three end-symbol switches, the line, mark, label and number
+// colours, then the lines switch, the start-marker switch and its colour.
+const Bytes kVolneLinieScheme1{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                               0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0,
+                               0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
+
+TEST(BrenzoTopologySettings, FreeLinesWriteVersionOneAndReadVersionZeroWithDefaults) {
+  TNastaveniVolneLinie linie;
+  EXPECT_EQ(Written(linie), kVolneLinieScheme1);
+  // A version-0 block: the same first fields, no lines switch, start marker or its colour.
+  Bytes older(kVolneLinieScheme1.begin(), kVolneLinieScheme1.begin() + 38);
+  older[0] = 0;
+  older[14] = 1;  // labels always
+  linie.Reset(2);
+  linie.KreslitLinie = {false, false};
+  linie.KreslitZacatek = {true, true};
+  ReadInto(linie, older);
+  EXPECT_EQ(linie.KreslitPopis, (TDrawFlags{true, false}));
+  EXPECT_EQ(linie.BarvaLinie, 0x00FFFF);
+  EXPECT_EQ(linie.KreslitLinie, (TDrawFlags{true, true}));
+  EXPECT_EQ(linie.KreslitZacatek, (TDrawFlags{false, false}));
+  EXPECT_EQ(linie.BarvaZacatku, 0x00FFFF);
+  linie.Reset(2);
+  EXPECT_EQ(linie.BarvaZacatku, 0x800000);
+  EXPECT_EQ(linie.BarvaLinie, 0x800000);
+  EXPECT_THROW(linie.Reset(5), EVeltException);
+  Bytes newer = kVolneLinieScheme1;
+  newer[0] = 2;
+  EXPECT_THROW(ReadInto(linie, newer), EVeltNovejsiVerzeDat);
+}
+
+TEST(BrenzoTopologySettings, FreePointsSchemesAndRefusedInput) {
+  TNastaveniVolneUzly uzly;
+  uzly.KreslitZnacky = {false, false};
+  uzly.Reset(2);
+  EXPECT_EQ(uzly.KreslitZnacky, (TDrawFlags{true, true}));
+  EXPECT_EQ(uzly.BarvaBodu, 0x800000);
+  EXPECT_EQ(uzly.BarvaZnacky, 0x008000);
+  EXPECT_EQ(uzly.BarvaPopisu, 0x800000);
+  EXPECT_EQ(uzly.BarvaCisla, 0x0000FF);
+  EXPECT_EQ(uzly.BarvaRezerva, 0x800000);
+  EXPECT_THROW(uzly.Reset(3), EVeltException);
+
+  Bytes newer = kVolneUzlyScheme1;
+  newer[0] = 1;
+  EXPECT_THROW(ReadInto(uzly, newer), EVeltNovejsiVerzeDat);
+  const Bytes shortened(kVolneUzlyScheme1.begin(), kVolneUzlyScheme1.end() - 2);
+  EXPECT_THROW(ReadInto(uzly, shortened), Exception);
+}
+
+TEST(BrenzoTopologySettings, TheDesktopCarriesTheFreePointsAfterTheCommonSettings) {
+  TNastaveniCommon common;
+  TNastaveniVolneUzly uzly;
+  uzly.BarvaCisla = 0x00AA00;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  desktop.Add(&uzly);
+  TMemoryStream stream;
+  desktop.Store(stream);
+
+  TNastaveniCommon common2;
+  TNastaveniVolneUzly read;
+  TNastaveniDesktop back;
+  back.Add(&common2);
+  back.Add(&read);
+  stream.SetPosition(0);
+  back.LoadFromStream(stream);
+  EXPECT_EQ(read.BarvaCisla, 0x00AA00);
+  EXPECT_EQ(Written(read), Written(uzly));
+}
+
+}  // namespace
