@@ -3,6 +3,7 @@
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "MPZ_Geometrie.h"
+#include "MPZ_Vypocet.h"
 #include "MPZ_Zatizeni.h"
 #include "MP_Base.h"
 #include "QLZ_NastaveniKresby.h"
@@ -71,14 +72,6 @@ TProgramWindowKind MPWindowKind() {
   return kind;
 }
 
-// The frame of a check whose case editing this window does not offer: the text output computes
-// and reports every case of the stage.
-QWidget* CheckFrame(QWidget* Parent) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q("Výpočet průřezu"));
-  return frame;
-}
-
 }  // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -137,6 +130,11 @@ void TForm_Main::CreateLayers() {
   LayerPrirazeni = static_cast<TLayer_Prirazeni1D*>(layers.AddLayer(TLayer_Prirazeni1D::StaticClass()));
   LayerGeometrie = static_cast<TLayer_MP_Geometrie*>(layers.AddLayer(TLayer_MP_Geometrie::StaticClass()));
   LayerVoda = static_cast<TLayer_SED_Voda*>(layers.AddLayer(TLayer_SED_Voda::StaticClass()));
+  LayerVypPrurez = static_cast<TLayer_MP_VypPrurez*>(layers.AddLayer(TLayer_MP_VypPrurez::StaticClass()));
+  LayerVypKoren = static_cast<TLayer_MP_VypKoren*>(layers.AddLayer(TLayer_MP_VypKoren::StaticClass()));
+  // Each check's layer is shown in its own mode only.
+  for (TQelLayer* layer : {static_cast<TQelLayer*>(LayerVypPrurez), static_cast<TQelLayer*>(LayerVypKoren)})
+    layer->SetAttributes(layer->Attributes() & ~(laVisible | laPrintable));
   // The profile column is the soil assignment's drawing, with the profile's settings.
   LayerProfil->Prirazeni = LayerPrirazeni;
   LayerPrirazeni->Settings = LayerProfil->Settings.get();
@@ -146,6 +144,8 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerProfil->Settings.get());
   Desktop->Add(LayerGeometrie->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(LayerVypPrurez->Settings.get());
+  Desktop->Add(LayerVypKoren->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -164,6 +164,8 @@ void TForm_Main::BindLayers(TMPBase* Document) {
   LayerPrirazeni->SetDocument(Document);
   LayerGeometrie->SetDocument(Document);
   LayerVoda->Document = Document;
+  LayerVypPrurez->SetDocument(Document);
+  LayerVypKoren->SetDocument(Document);
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
@@ -204,7 +206,16 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       break;
     }
     case kModeVypPrurez:
-    case kModeVypKoren: frame = CheckFrame(Parent); break;
+    case kModeVypKoren: {
+      TSubForm_MP_Vyp* f = nullptr;
+      if (Mode == kModeVypPrurez)
+        f = new TSubForm_MP_VypPrurez(Parent), f->Layer = LayerVypPrurez;
+      else
+        f = new TSubForm_MP_VypKoren(Parent), f->Layer = LayerVypKoren;
+      frame = f;
+      f->SetDocument(doc);
+      break;
+    }
     default: RaiseInternalError(kUnit, 3);
   }
   frame->hide();
@@ -220,9 +231,9 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModeVoda: LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame); break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModeZatizeni:
-    case kModeVypPrurez:
-    case kModeVypKoren: break;
+    case kModeZatizeni: break;
+    case kModeVypPrurez: LayerVypPrurez->Frame = static_cast<TSubForm_MP_Vyp*>(Frame); break;
+    case kModeVypKoren: LayerVypKoren->Frame = static_cast<TSubForm_MP_Vyp*>(Frame); break;
     default: TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
 }
@@ -259,8 +270,19 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     default: RaiseInternalError(kUnit, 3);
   }
   ActivateLayers(active);
+  // The layer of the check shown is visible and printed, the other is not.
+  const auto show = [](TQelLayer* Layer, bool Shown) {
+    const TLayerAttributes a = Layer->Attributes();
+    Layer->SetAttributes(Shown ? a | laVisible | laPrintable : a & ~(laVisible | laPrintable));
+  };
+  show(LayerVypPrurez, Mode == kModeVypPrurez);
+  show(LayerVypKoren, Mode == kModeVypKoren);
   GDESchema->InvalidateAll();
   GDESchema->Refresh();
+}
+
+void TForm_Main::TextOutputDone() {
+  if (auto* frame = dynamic_cast<TSubForm_MP_Vyp*>(CurrentFrame())) frame->Recompute();
 }
 
 }  // namespace velt::mp

@@ -13,6 +13,8 @@
 #include <memory>
 
 class TLayer_MP_Geometrie;
+class TLayer_MP_VypKoren;
+class TLayer_MP_VypPrurez;
 class TLayer_Prirazeni1D;
 class TLayer_Profil1D;
 class TLayer_SED_Voda;
@@ -57,6 +59,8 @@ class TForm_Main : public TProgramWindow {
   TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
   TLayer_MP_Geometrie* LayerGeometrie = nullptr;
   TLayer_SED_Voda* LayerVoda = nullptr;
+  TLayer_MP_VypPrurez* LayerVypPrurez = nullptr;
+  TLayer_MP_VypKoren* LayerVypKoren = nullptr;
 
  protected:
   void CreateLayers() override;
@@ -67,6 +71,8 @@ class TForm_Main : public TProgramWindow {
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
   void ProfilePasted() override { GiveFrameThePastedProfile(); }
+  // The output computed every case into its own report: the check shown computes its own again.
+  void TextOutputDone() override;
 
  private:
   void BindLayers(TMPBase* Document);
