@@ -278,8 +278,8 @@ TDlg_MP_Trubka::TDlg_MP_Trubka(QWidget* Parent, const QString& Caption, double D
   LA_Chyba->setStyleSheet(QStringLiteral("color: red"));
   layout->addWidget(LA_Chyba);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("BB_OK"));
+  buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BB_Storno"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &TDlg_MP_Trubka::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TDlg_MP_Trubka::reject);
