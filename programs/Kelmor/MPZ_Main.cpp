@@ -6,6 +6,7 @@
 #include "MPZ_Vypocet.h"
 #include "MPZ_Zatizeni.h"
 #include "MP_Base.h"
+#include "QLN_Radky.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_1D.h"
@@ -241,7 +242,28 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TMPBase* doc = FDocument.get();
   Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  TNastaveniMP_Geometrie& g = *LayerGeometrie->Settings;
+  Frame
+      .AddPage<TSubForm_NastaveniRadky>(Q("Geometrie"), Q("Kreslení konstrukce"), LayerGeometrie, doc,
+                                        std::vector<TSubForm_NastaveniRadky::TRow>{
+                                            {"Konstrukce:", nullptr, &g.BarvaKonstrukce},
+                                            {"Celkové kóty:", &g.CelkoveKoty, &g.BarvaCelkoveKoty},
+                                            {"Podrobné kóty:", &g.PodrobneKoty, &g.BarvaPodrobneKoty},
+                                            {"Značky bodů:", &g.ZnackyBodu, &g.BarvaZnacekBodu},
+                                            {"Popis bodů:", &g.PopisBodu, &g.BarvaPopisuBodu},
+                                            {"Vuver :", &g.Teren, &g.BarvaTerenu}})
+      ->AddPenWidth(&g.TloustkaCary);
   Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
+  // The checks' pages keep the colours of their layers, which draw no figure of their own.
+  for (TLayer_MP_Vyp* layer : {static_cast<TLayer_MP_Vyp*>(LayerVypPrurez), static_cast<TLayer_MP_Vyp*>(LayerVypKoren)}) {
+    TNastaveni_MPVyp& v = layer->GetSettings();
+    Frame.AddPage<TSubForm_NastaveniRadky>(layer == LayerVypPrurez ? Q("Výp. průřezu") : Q("Výp. kořenu"),
+                                           Q("Dimezace průřezu"), layer, doc,
+                                           std::vector<TSubForm_NastaveniRadky::TRow>{
+                                               {"Smyková plocha :", nullptr, &v.BarvaSmykovePlochy},
+                                               {"Popis :", &v.Popis, &v.BarvaPopisu},
+                                               {"Výplň :", &v.Vypln, &v.BarvaVyplne}});
+  }
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {

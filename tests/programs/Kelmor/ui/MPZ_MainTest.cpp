@@ -6,6 +6,8 @@
 #include "MPZ_Geometrie.h"
 #include "MPZ_Vypocet.h"
 #include "MPZ_Zatizeni.h"
+#include "QLN_Radky.h"
+#include "QLZ_NastaveniKresbyUi.h"
 #include "PrurView.h"
 #include "RCEdits.h"
 #include "ReportUi.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,30 @@ TEST(MicropileMainWindow, TenModesEachWithItsFrameInAnEditWindowOfTheLargestFram
   ASSERT_NE(voda, nullptr);
   EXPECT_FALSE(voda->CB_NP->isVisible());
   EXPECT_EQ(voda->CB_NP->text(), QString::fromUtf8("&Nestlačitelné podloží"));
+}
+
+TEST(MicropileMainWindow, TheDesktopHasAPageForEachLayerWithSettings) {
+  Window w;
+  MessageLog log;
+  auto* desktop = w.Enter<TSubForm_NastaveniKresby>(kModeDesktop);
+  ASSERT_NE(desktop, nullptr);
+  QStringList pages;
+  for (int i = 0; i < desktop->PC_Nastaveni->count(); ++i) pages << desktop->PC_Nastaveni->tabText(i);
+  for (const char* page : {"Profil", "Geometrie", "HPV + podloží", "Výp. průřezu", "Výp. kořenu"})
+    EXPECT_TRUE(pages.contains(QString::fromUtf8(page))) << page << ": " << pages.join(u'|').toStdString();
+  // The geometry page's check boxes set only the low byte of their flags.
+  TNastaveniMP_Geometrie& s = *w.Form->LayerGeometrie->Settings;
+  TSubForm_NastaveniRadky* geometry = nullptr;
+  // The page class has no meta-object of its own: the pages are found among the widgets.
+  for (QWidget* child : desktop->findChildren<QWidget*>())
+    if (auto* page = dynamic_cast<TSubForm_NastaveniRadky*>(child); page && page->Layer == w.Form->LayerGeometrie)
+      geometry = page;
+  ASSERT_NE(geometry, nullptr);
+  geometry->LoadControls();
+  ASSERT_NE(geometry->Checks[1], nullptr);
+  geometry->Checks[1]->setChecked(false);
+  geometry->StoreControls();
+  EXPECT_EQ(s.CelkoveKoty, (TDrawFlags{false, true}));
 }
 
 TEST(MicropileMainWindow, AChecksModeWithoutATubeShowsTheCheckAndStays) {
