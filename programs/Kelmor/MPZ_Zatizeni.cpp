@@ -89,6 +89,18 @@ void TSubForm_MP_Material::ShowMaterials() {
   const bool was = Updating;
   Updating = true;
   const TMPMaterial& m = Document->GetMPMaterial();
+  // The captions take the materials' own names of their characteristics where they give them.
+  const auto captions = [this](com::IUnknown* Material, std::initializer_list<std::pair<std::size_t, std::int32_t>> Rows) {
+    com::ComPtr<materials::IMaterialPropertyNames> names = mp::As<materials::IMaterialPropertyNames>(Material);
+    if (!names) return;
+    for (const auto& [label, number] : Rows) {
+      std::string name;
+      if (com::SUCCEEDED(names->GetPropertyName(number, &name)) && !name.empty())
+        LA_Caption[label]->setText(QString::fromStdString(name) + QStringLiteral(" :"));
+    }
+  };
+  captions(m.Beton.Get(), {{0, 35}, {1, 36}, {2, 0}});
+  captions(m.Ocel.Get(), {{3, 32}, {4, 34}});
   LA_BetonNazev->setText(QString::fromStdString(mp::MaterialName(m.Beton.Get())));
   LA_OcelNazev->setText(QString::fromStdString(mp::MaterialName(m.Ocel.Get())));
   LA_Value[0]->setText(ValueText(mp::ConcreteStrength(m.Beton.Get()), mp::kUnitStrength));

@@ -197,6 +197,38 @@ TEST(MicropileGeometryFrame, ATubeEnteredInItsDialogIsDrawnAndReported) {
   EXPECT_NE(info.find("Is = 5.0406e+06 mm⁴"), std::string::npos) << info;
 }
 
+TEST(MicropileInputFrames, MaterialsShowTheirValuesAndTheLoadItsForces) {
+  Window w;
+  MessageLog log;
+  w.Doc().GetMPMaterial().Beton = kelmortest::Grout(11.5);
+  w.Doc().GetMPMaterial().Ocel = kelmortest::Steel(210);
+  auto* m = w.Enter<TSubForm_MP_Material>(kModeMaterial);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->LA_BetonNazev->text(), QString::fromUtf8("Zálivka"));
+  EXPECT_EQ(m->LA_OcelNazev->text(), QStringLiteral("Ocel"));
+  EXPECT_TRUE(m->LA_Value[0]->text().startsWith(QStringLiteral("11.50"))) << m->LA_Value[0]->text().toStdString();
+  EXPECT_TRUE(m->LA_Value[3]->text().startsWith(QStringLiteral("210.00"))) << m->LA_Value[3]->text().toStdString();
+  EXPECT_TRUE(m->LA_Value[4]->text().startsWith(QStringLiteral("210000.00"))) << m->LA_Value[4]->text().toStdString();
+  // The catalogue group by the country: the concrete's and the steel's.
+  const struct {
+    std::int32_t Country, Beton, Ocel;
+  } groups[] = {{2852, 1, 1}, {15819, 4, 4}, {21056, 1, 3}, {8611, 1, 3}};
+  for (const auto& g : groups) {
+    EXPECT_EQ(MPCatalogueGroups(g.Country).Beton, g.Beton) << g.Country;
+    EXPECT_EQ(MPCatalogueGroups(g.Country).Ocel, g.Ocel) << g.Country;
+  }
+
+  auto* z = w.Enter<TSubForm_MP_Zatizeni>(kModeZatizeni);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->FE_N->Value(), 100.0);
+  EXPECT_EQ(z->FE_M->Value(), 0.0);
+  EXPECT_FALSE(w.Doc().GetModified());
+  z->FE_N->SetValue(-50);
+  z->FE_N->OnChangedValue(z->FE_N);
+  EXPECT_EQ(w.Doc().GetZatizeni().N, -50.0);
+  EXPECT_TRUE(w.Doc().GetModified());
+}
+
 TEST(MicropileSectionFrame, EnteringCreatesTheFirstCaseAndAChangeOfKRecomputes) {
   Window w;
   MessageLog log;
