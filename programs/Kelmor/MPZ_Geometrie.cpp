@@ -4,6 +4,7 @@
 #include "HXGeom2D.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
+#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "PrurView.h"
 #include "QLZ_NastaveniKresby.h"
@@ -40,15 +41,6 @@ const bool unitStarted = [] {
 }();
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
-
-// The edit takes the quantity's number format, with Decimals decimals.
-void FormatFromQuantity(TFloatEdit* Edit, int Quantity, std::int32_t Decimals) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetDecPlaces(Decimals);
-}
 
 void SetRange(TFloatEdit* Edit, double Min, double Max) {
   Edit->AttrRange()->SetMin(Min);
@@ -365,7 +357,7 @@ TSubForm_MP_Geometrie::TSubForm_MP_Geometrie(QWidget* Parent) : QWidget(Parent) 
   for (const auto& row : rows) {
     row.Edit = new TFloatEdit(geometrie);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    FormatFromQuantity(row.Edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength, 2);
+    mp::FormatEditByQuantity(row.Edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength, 2);
     SetRange(row.Edit, row.Min, row.Max);
     row.Edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), geometrie), line, 0);

@@ -1,6 +1,7 @@
 #include "MPZ_Vypocet.h"
 
 #include "FClasses.h"
+#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Units.h"
@@ -34,18 +35,10 @@ const bool unitStarted = [] {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-void FormatFromQuantity(TFloatEdit* Edit, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetDecPlaces(2);
-}
-
 TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, int Quantity) {
   auto* edit = new TFloatEdit(Parent);
   edit->setObjectName(QLatin1String(Name));
-  FormatFromQuantity(edit, Quantity);
+  mp::FormatEditByQuantity(edit, Quantity, 2);
   edit->AttrRange()->SetMin(Min);
   edit->AttrRange()->SetMax(1e99);
   edit->AttrRange()->SetIncludeMin(true);

@@ -1,5 +1,6 @@
 #include "MPZ_Zatizeni.h"
 
+#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "MP_Supp.h"
 #include "MaterialCatalogue.h"
@@ -158,11 +159,7 @@ TSubForm_MP_Zatizeni::TSubForm_MP_Zatizeni(QWidget* Parent) : QWidget(Parent) {
   for (const auto& row : rows) {
     row.Edit = new TFloatEdit(box);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    if (const auto unit = QLUnit(row.Quantity)) {
-      com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) row.Edit->AttrFormat()->AssignFromIntf(format.Get());
-    }
-    row.Edit->AttrFormat()->SetDecPlaces(2);
+    mp::FormatEditByQuantity(row.Edit, row.Quantity, 2);
     row.Edit->AttrRange()->SetMin(-1e99);
     row.Edit->AttrRange()->SetMax(1e99);
     row.Edit->AttrRange()->SetAllowEmpty(false);
