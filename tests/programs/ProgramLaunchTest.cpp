@@ -111,6 +111,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Jorvek" ? "VELT DiDodi - DiDodi [nepojmenovaný]"
                                 : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
                                 : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
+                                : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -129,6 +130,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Jorvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DiDodi?"}
         : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
         : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
+        : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
