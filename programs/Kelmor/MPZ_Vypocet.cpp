@@ -35,6 +35,9 @@ const bool unitStarted = [] {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
+// The shared quantity of the modulus of subgrade reaction (MN/m³).
+constexpr int kSubgradeModulus = 36;
+
 TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, int Quantity) {
   auto* edit = new TFloatEdit(Parent);
   edit->setObjectName(QLatin1String(Name));
@@ -292,8 +295,8 @@ void TSubForm_MP_Vyp::CaseChanged() {
 TSubForm_MP_VypPrurez::TSubForm_MP_VypPrurez(QWidget* Parent) : TSubForm_MP_Vyp(Parent, "TSubForm_MP_VypPrurez") {
   auto* grid = new QGridLayout(GB_Vstup);
   auto* label = new QLabel(Q("Modul reakce prostředí :"), GB_Vstup);
-  FE_ModulK = NewEdit(GB_Vstup, "FE_ModulK", 0, ql_unit::kModulus);
-  auto* unit = new QLabel(QStringLiteral("[MN/m³]"), GB_Vstup);
+  FE_ModulK = NewEdit(GB_Vstup, "FE_ModulK", 0, kSubgradeModulus);
+  auto* unit = new QLabel(QString::fromStdString(BracketedUnit(kSubgradeModulus)), GB_Vstup);
   BT_NapovedaK = new QPushButton(Q("Nápověda"), GB_Vstup);
   BT_NapovedaK->setObjectName(QStringLiteral("BT_NapovedaK"));
   grid->addWidget(label, 0, 0);
