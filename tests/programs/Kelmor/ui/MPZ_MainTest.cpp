@@ -7,6 +7,7 @@
 #include "MPZ_Vypocet.h"
 #include "MPZ_Zatizeni.h"
 #include "QLN_Radky.h"
+#include "QLZ_Prirazeni_1D.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "PrurView.h"
 #include "RCEdits.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +61,10 @@ TEST(MicropileMainWindow, TenModesEachWithItsFrameInAnEditWindowOfTheLargestFram
   ASSERT_NE(heading, nullptr);
   EXPECT_TRUE(heading->font().bold());
   w.SandAndTube();
+  // The soil column stands to the right of the micropile: from B.x + 2 = 6 sin 20° + 2 on.
+  TXYPt band[4];
+  ASSERT_TRUE(f.LayerPrirazeni->Band(0, band));
+  EXPECT_NEAR(std::min(band[0].X, band[1].X), 6 * std::sin(20 * M_PI / 180) + 2, 1e-9);
   const struct {
     std::int32_t Mode;
     const char* Class;

@@ -215,6 +215,8 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   auto* root = ModeFrame<TSubForm_MP_VypKoren>(Form, kModeVypKoren);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->CX_MetodaVypoctu->currentText(), QString::fromUtf8("Metoda Bažant"));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    Form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kelmor_root.png"));
   const std::string rootText = Results(*root);
   EXPECT_NE(rootText.find("27.22 < 100.00 NEVYHOVUJE"), std::string::npos) << rootText;
   ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
