@@ -123,6 +123,9 @@ TSubForm_MP_Vyp::TSubForm_MP_Vyp(QWidget* Parent, const char* Name) : QWidget(Pa
   TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
   TC_Posouzeni->setDocumentMode(true);
   TC_Posouzeni->setExpanding(false);
+  // A click on a tab takes the focus first, so that an edit in progress is finished before the
+  // case changes.
+  TC_Posouzeni->setFocusPolicy(Qt::StrongFocus);
   BT_Podrobne = new QPushButton(Q("Po&drobně"), this);
   BT_Podrobne->setObjectName(QStringLiteral("BT_Podrobne"));
   bar->addWidget(LA_Posouzeni);

@@ -203,6 +203,22 @@ TEST(MicropileGeometryFrame, ATubeEnteredInItsDialogIsDrawnAndReported) {
   EXPECT_NE(info.find("Is = 5.0406e+06 mm⁴"), std::string::npos) << info;
 }
 
+TEST(MicropileGeometryFrame, TheTubeDialogTakesOnlyATubeThatCanExist) {
+  MessageLog log;
+  // A wall thicker than half the diameter, then a full bar (t = D/2), which is a tube without a core.
+  TDlg_MP_Trubka dialog(nullptr, QStringLiteral("Zadej svařovaný"), 100, 60);
+  dialog.show();
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.LA_Chyba->text().isEmpty());
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.FE_T->SetValue(50);
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.D(), 100.0);
+  EXPECT_EQ(dialog.T(), 50.0);
+}
+
 TEST(MicropileInputFrames, MaterialsShowTheirValuesAndTheLoadItsForces) {
   Window w;
   MessageLog log;

@@ -138,6 +138,8 @@ void EnterTheTubeInItsDialog(TForm_Main& Form) {
   });
   geometry->BT_Svarovany->click();
   EXPECT_TRUE(dialogSeen);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    Form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kelmor_geometry.png"));
   editors::ITubeSection* tube = Form.GetDocument()->GetGeometrie().Trubka.Get();
   ASSERT_NE(tube, nullptr);
   double d = 0, t = 0;
@@ -210,6 +212,8 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(section->FE_ModulK->Value(), 100);
   EXPECT_EQ(section->CX_OkrajPodm->currentText(), QStringLiteral("kloub - kloub"));
   EXPECT_NE(Results(*section).find("Ncr"), std::string::npos) << Results(*section);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    Form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kelmor_section.png"));
 
   // The root mode opens with a Bažant case: F = 27.22 kN against N 100 kN, not satisfactory.
   auto* root = ModeFrame<TSubForm_MP_VypKoren>(Form, kModeVypKoren);
