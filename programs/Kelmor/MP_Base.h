@@ -148,6 +148,9 @@ class TMPBase : public TSedBase, public TQLReportItem, public velt::report::IRep
   // Recomputes the points first: the soil-profile column to the right of the micropile.
   TXYRect GetProfilRect();
   TXYPt GetProfilOrigin() const;
+  // The profile layers ask for the column and the terrain-elevation mark through these.
+  void GetProfileRect(TXYRect& Rect) override { Rect = GetProfilRect(); }
+  void GetElevationMarkPoint(TXYPt& Point) override { Point = GetProfilOrigin(); }
   void GetRezXRange(double& Left, double& Right);
   double GetProfilX() const;
 

@@ -115,6 +115,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Selvan" ? "VELT Dud2 - Dud2 [nepojmenovaný]"
                                 : launcher == "Dunmar" ? "VELT Zaruro - Zaruro [nepojmenovaný]"
                                 : launcher == "Ekvor" ? "VELT VAda - VAda [nepojmenovaný]"
+                                : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -137,6 +138,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Selvan" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dud2?"}
         : launcher == "Dunmar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zaruro?"}
         : launcher == "Ekvor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program VAda?"}
+        : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

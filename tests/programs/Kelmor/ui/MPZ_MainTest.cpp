@@ -1,0 +1,363 @@
+// The micropile program's main window and its frames: the ten modes and the edit window's size,
+// the checks that open only on complete input, the edits that refuse what their ranges refuse,
+// the tube entered in its dialog, the section and root cases, and the ".qmp" data file.
+
+#include "KelmorWindow.h"
+#include "MPZ_Geometrie.h"
+#include "MPZ_Vypocet.h"
+#include "MPZ_Zatizeni.h"
+#include "QLN_Radky.h"
+#include "QLZ_Prirazeni_1D.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "PrurView.h"
+#include "RCEdits.h"
+#include "ReportUi.h"
+#include "RichEdit98X.h"
+#include "SEDZ_Voda.h"
+#include "VeltVystup.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace velt;
+using namespace velt::mp;
+using kelmortest::MessageLog;
+using kelmortest::Window;
+
+std::string ReadBytes(const std::string& Name) {
+  std::ifstream in(Name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Results(TSubForm_MP_Vyp& Frame) { return kelmortest::Text(Frame.RE_Posouzeni->GetVystup()); }
+
+TEST(MicropileMainWindow, TenModesEachWithItsFrameInAnEditWindowOfTheLargestFrame) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  EXPECT_EQ(f.ModeCount(), kModeCount);
+  EXPECT_EQ(f.CurrentMode(), kModeProfil);
+  EXPECT_EQ(f.FrameWidth, 714);
+  EXPECT_EQ(f.FrameHeight, 243);
+  EXPECT_GE(f.TW_Edit->widget()->minimumWidth(), 714);
+  EXPECT_GE(f.TW_Edit->widget()->minimumHeight(), 243);
+  // The bold heading stands above the two checks.
+  auto* heading = f.TD_Right->findChild<QLabel*>(QStringLiteral("LA_Posouzeni"));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_TRUE(heading->font().bold());
+  w.SandAndTube();
+  // The soil column stands to the right of the micropile: from B.x + 2 = 6 sin 20° + 2 on.
+  TXYPt band[4];
+  ASSERT_TRUE(f.LayerPrirazeni->Band(0, band));
+  EXPECT_NEAR(std::min(band[0].X, band[1].X), 6 * std::sin(20 * M_PI / 180) + 2, 1e-9);
+  const struct {
+    std::int32_t Mode;
+    const char* Class;
+  } modes[] = {{kModeDesktop, "TSubForm_NastaveniKresby"}, {kModeZeminy, "TSubForm_Zeminy"},
+               {kModePrirazeni, "TSubForm_Prirazeni1D"},   {kModeGeometrie, "TSubForm_MP_Geometrie"},
+               {kModeMaterial, "TSubForm_MP_Material"},    {kModeZatizeni, "TSubForm_MP_Zatizeni"},
+               {kModeVoda, "TSubForm_SED_Voda"},           {kModeVypPrurez, "TSubForm_MP_VypPrurez"},
+               {kModeVypKoren, "TSubForm_MP_VypKoren"},    {kModeProfil, "TSubForm_Profil1D"}};
+  for (const auto& m : modes) {
+    QWidget* frame = w.Enter<QWidget>(m.Mode);
+    EXPECT_EQ(f.CurrentMode(), m.Mode);
+    ASSERT_NE(frame, nullptr) << m.Class;
+    EXPECT_TRUE(frame->inherits(m.Class)) << m.Class << " " << frame->metaObject()->className();
+  }
+  EXPECT_TRUE(log.Texts.empty());
+  // The water frame of this program has no incompressible subsoil.
+  auto* voda = w.Enter<TSubForm_SED_Voda>(kModeVoda);
+  ASSERT_NE(voda, nullptr);
+  EXPECT_FALSE(voda->CB_NP->isVisible());
+  EXPECT_EQ(voda->CB_NP->text(), QString::fromUtf8("&Nestlačitelné podloží"));
+}
+
+TEST(MicropileMainWindow, TheDesktopHasAPageForEachLayerWithSettings) {
+  Window w;
+  MessageLog log;
+  auto* desktop = w.Enter<TSubForm_NastaveniKresby>(kModeDesktop);
+  ASSERT_NE(desktop, nullptr);
+  QStringList pages;
+  for (int i = 0; i < desktop->PC_Nastaveni->count(); ++i) pages << desktop->PC_Nastaveni->tabText(i);
+  for (const char* page : {"Profil", "Geometrie", "HPV + podloží", "Výp. průřezu", "Výp. kořenu"})
+    EXPECT_TRUE(pages.contains(QString::fromUtf8(page))) << page << ": " << pages.join(u'|').toStdString();
+  // The geometry page's check boxes set only the low byte of their flags.
+  TNastaveniMP_Geometrie& s = *w.Form->LayerGeometrie->Settings;
+  TSubForm_NastaveniRadky* geometry = nullptr;
+  // The page class has no meta-object of its own: the pages are found among the widgets.
+  for (QWidget* child : desktop->findChildren<QWidget*>())
+    if (auto* page = dynamic_cast<TSubForm_NastaveniRadky*>(child); page && page->Layer == w.Form->LayerGeometrie)
+      geometry = page;
+  ASSERT_NE(geometry, nullptr);
+  geometry->LoadControls();
+  ASSERT_NE(geometry->Checks[1], nullptr);
+  geometry->Checks[1]->setChecked(false);
+  geometry->StoreControls();
+  EXPECT_EQ(s.CelkoveKoty, (TDrawFlags{false, true}));
+}
+
+TEST(MicropileMainWindow, AChecksModeWithoutATubeShowsTheCheckAndStays) {
+  Window w;
+  MessageLog log;
+  w.Sand();
+  w.Enter<QWidget>(kModeZatizeni);
+  for (std::int32_t mode : {kModeVypPrurez, kModeVypKoren}) {
+    log.Texts.clear();
+    w.Enter<QWidget>(mode);
+    EXPECT_EQ(w.Form->CurrentMode(), kModeZatizeni);
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_NE(log.Texts[0].find("Není zadán průřez mikrozivira"), std::string::npos) << log.Texts[0];
+  }
+  EXPECT_EQ(w.Stage().GetPrurezy().GetCount(), 0);
+}
+
+TEST(MicropileMainWindow, AnInvalidEditKeepsItsModeAndTheDocument) {
+  Window w;
+  MessageLog log;
+  auto* g = w.Enter<TSubForm_MP_Geometrie>(kModeGeometrie);
+  ASSERT_NE(g, nullptr);
+  // A root of 0.05 m is below the edit's range; 2 m is within it.
+  g->FE_DelkaKorene->setText(QStringLiteral("0.05"));
+  w.Enter<QWidget>(kModeMaterial);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
+  EXPECT_EQ(w.Form->CurrentFrame(), g);
+  EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Lk, 1.0);
+  g->FE_DelkaKorene->SetValue(1.0);
+  g->FE_PrumerKorene->setText(QStringLiteral("2"));
+  EXPECT_TRUE(g->FE_PrumerKorene->CheckValid());
+  // The dimensions on the canvas take the other ranges: the root length from 0.01, the root
+  // diameter up to 1.
+  TLayer_MP_Geometrie& layer = *w.Form->LayerGeometrie;
+  EXPECT_FALSE(layer.IsDimensionEditable(0, 0));
+  for (std::int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(layer.IsDimensionEditable(0, i));
+  const TFloatRangeAttr* lk = layer.GetDimensionRange(0, 2);
+  EXPECT_LE(lk->Min(), 0.05);
+  const TFloatRangeAttr* dk = layer.GetDimensionRange(0, 4);
+  EXPECT_LT(dk->Max(), 2.0);
+  layer.SetDimensionValue(0, 2, 0.05);
+  EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Lk, 0.05);
+  EXPECT_EQ(g->FE_DelkaKorene->Value(), 0.05);
+  EXPECT_TRUE(w.Doc().GetModified());
+}
+
+TEST(MicropileGeometryFrame, ATubeEnteredInItsDialogIsDrawnAndReported) {
+  Window w;
+  MessageLog log;
+  auto* g = w.Enter<TSubForm_MP_Geometrie>(kModeGeometrie);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->LA_PrurNazev->text(), QString::fromUtf8("průřez nezadán"));
+  EXPECT_FALSE(g->BT_Edituj->isEnabled());
+  EXPECT_FALSE(g->BT_Informace->isEnabled());
+  EXPECT_EQ(g->FE_DelkaZivira->Value(), 5.0);
+  EXPECT_EQ(g->FE_Alfa->Value(), 20.0);
+  // A dialog closed without a tube changes nothing.
+  g->OnAskTube = [](const QString&, double&, double&) { return false; };
+  g->BT_Svarovany->click();
+  EXPECT_FALSE(w.Doc().GetGeometrie().Trubka);
+  EXPECT_FALSE(w.Doc().GetModified());
+  QString caption;
+  g->OnAskTube = [&](const QString& Caption, double& D, double& T) {
+    caption = Caption;
+    D = 108, T = 16;
+    return true;
+  };
+  g->BT_Svarovany->click();
+  EXPECT_EQ(caption, QString::fromUtf8("Zadej svařovaný"));
+  ASSERT_TRUE(w.Doc().GetGeometrie().Trubka);
+  EXPECT_TRUE(w.Doc().GetModified());
+  EXPECT_NE(g->LA_PrurNazev->text(), QString::fromUtf8("průřez nezadán"));
+  EXPECT_TRUE(g->BT_Edituj->isEnabled());
+  EXPECT_TRUE(g->BT_Informace->isEnabled());
+  // The section view draws the tube: dark pixels on its white paper.
+  const QImage image = g->PV_1->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 50);
+  // As = pi/4 (108² - 76²) = 4624.4 mm², Is = pi/64 (108⁴ - 76⁴) = 5.0406e6 mm⁴.
+  report::RegisterReportUiClasses();
+  std::string info;
+  g->OnShowPreview = [&](report::IVeltVystupPreview* Preview, const char* Caption) {
+    EXPECT_STREQ(Caption, "Průřezové charakteristiky");
+    com::ComPtr<report::IVeltVystup> out;
+    Preview->GetVystup(out.Put());
+    out->GetText(&info);
+  };
+  g->BT_Informace->click();
+  EXPECT_NE(info.find("As = 4624.4 mm²"), std::string::npos) << info;
+  EXPECT_NE(info.find("Is = 5.0406e+06 mm⁴"), std::string::npos) << info;
+}
+
+TEST(MicropileGeometryFrame, TheTubeDialogTakesOnlyATubeThatCanExist) {
+  MessageLog log;
+  // A wall thicker than half the diameter, then a full bar (t = D/2), which is a tube without a core.
+  TDlg_MP_Trubka dialog(nullptr, QStringLiteral("Zadej svařovaný"), 100, 60);
+  dialog.show();
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.LA_Chyba->text().isEmpty());
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.FE_T->SetValue(50);
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.D(), 100.0);
+  EXPECT_EQ(dialog.T(), 50.0);
+}
+
+TEST(MicropileInputFrames, MaterialsShowTheirValuesAndTheLoadItsForces) {
+  Window w;
+  MessageLog log;
+  w.Doc().GetMPMaterial().Beton = kelmortest::Grout(11.5);
+  w.Doc().GetMPMaterial().Ocel = kelmortest::Steel(210);
+  auto* m = w.Enter<TSubForm_MP_Material>(kModeMaterial);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->LA_BetonNazev->text(), QString::fromUtf8("Zálivka"));
+  EXPECT_EQ(m->LA_OcelNazev->text(), QStringLiteral("Ocel"));
+  EXPECT_TRUE(m->LA_Value[0]->text().startsWith(QStringLiteral("11.50"))) << m->LA_Value[0]->text().toStdString();
+  EXPECT_TRUE(m->LA_Value[3]->text().startsWith(QStringLiteral("210.00"))) << m->LA_Value[3]->text().toStdString();
+  EXPECT_TRUE(m->LA_Value[4]->text().startsWith(QStringLiteral("210000.00"))) << m->LA_Value[4]->text().toStdString();
+  // The catalogue group by the country: the concrete's and the steel's.
+  const struct {
+    std::int32_t Country, Beton, Ocel;
+  } groups[] = {{2852, 1, 1}, {15819, 4, 4}, {21056, 1, 3}, {8611, 1, 3}};
+  for (const auto& g : groups) {
+    EXPECT_EQ(MPCatalogueGroups(g.Country).Beton, g.Beton) << g.Country;
+    EXPECT_EQ(MPCatalogueGroups(g.Country).Ocel, g.Ocel) << g.Country;
+  }
+
+  auto* z = w.Enter<TSubForm_MP_Zatizeni>(kModeZatizeni);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->FE_N->Value(), 100.0);
+  EXPECT_EQ(z->FE_M->Value(), 0.0);
+  EXPECT_FALSE(w.Doc().GetModified());
+  z->FE_N->SetValue(-50);
+  z->FE_N->OnChangedValue(z->FE_N);
+  EXPECT_EQ(w.Doc().GetZatizeni().N, -50.0);
+  EXPECT_TRUE(w.Doc().GetModified());
+}
+
+TEST(MicropileSectionFrame, EnteringCreatesTheFirstCaseAndAChangeOfKRecomputes) {
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  w.Doc().SetModified(false);
+  auto* p = w.Enter<TSubForm_MP_VypPrurez>(kModeVypPrurez);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(w.Stage().GetPrurezy().GetCount(), 1);
+  EXPECT_EQ(p->TC_Posouzeni->count(), 1);
+  EXPECT_EQ(p->TC_Posouzeni->tabText(0), QStringLiteral("[1]"));
+  EXPECT_EQ(p->FE_ModulK->Value(), 100.0);
+  EXPECT_EQ(p->CX_OkrajPodm->currentText(), QStringLiteral("kloub - kloub"));
+  EXPECT_TRUE(w.Doc().GetModified());
+  const std::string first = Results(*p);
+  EXPECT_NE(first.find("Ncr"), std::string::npos) << first;
+  w.Doc().SetModified(false);
+  EXPECT_EQ(w.Form->windowTitle().indexOf(u'*'), -1);
+  p->FE_ModulK->SetValue(10);
+  p->FE_ModulK->OnChangedValue(p->FE_ModulK);
+  EXPECT_DOUBLE_EQ(w.Stage().GetPrurezy().GetPrurez(1)->k, 10.0);
+  EXPECT_NE(Results(*p), first);
+  EXPECT_NE(w.Form->windowTitle().indexOf(QStringLiteral("*]")), -1) << w.Form->windowTitle().toStdString();
+}
+
+TEST(MicropileSectionFrame, AddingCopiesTheSelectedCaseAndDeletingSelectsItsNeighbour) {
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  auto* p = w.Enter<TSubForm_MP_VypPrurez>(kModeVypPrurez);
+  ASSERT_NE(p, nullptr);
+  p->BT_PridatClick();
+  p->SelectCase(2);
+  p->FE_ModulK->SetValue(50);
+  p->FE_ModulK->OnChangedValue(p->FE_ModulK);
+  p->BT_PridatClick();
+  TMPVypPrurezList& cases = w.Stage().GetPrurezy();
+  ASSERT_EQ(cases.GetCount(), 3);
+  EXPECT_EQ(p->SelectedIndex(), 3);
+  EXPECT_DOUBLE_EQ(cases.GetPrurez(3)->k, 50.0);
+  p->BT_OdstranitClick();
+  EXPECT_EQ(p->SelectedIndex(), 2);
+  p->SelectCase(1);
+  p->BT_OdstranitClick();
+  EXPECT_EQ(p->SelectedIndex(), 1);
+  EXPECT_DOUBLE_EQ(cases.GetPrurez(1)->k, 50.0);
+  p->BT_OdstranitClick();
+  EXPECT_EQ(cases.GetCount(), 0);
+  EXPECT_EQ(p->SelectedIndex(), 0);
+  EXPECT_FALSE(p->FE_ModulK->isEnabled());
+  EXPECT_FALSE(p->BT_Odstranit->isEnabled());
+  EXPECT_TRUE(Results(*p).empty());
+}
+
+TEST(MicropileRootFrame, EachMethodShowsItsOwnRows) {
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  auto* k = w.Enter<TSubForm_MP_VypKoren>(kModeVypKoren);
+  ASSERT_NE(k, nullptr);
+  ASSERT_EQ(k->CX_MetodaVypoctu->count(), 5);
+  const struct {
+    std::int32_t Metoda;
+    bool Rows[3];
+    bool Help[3];
+  } cases[] = {{mkBazant, {false, false, false}, {false, false, false}},
+               {mkBowles, {false, false, false}, {false, false, false}},
+               {mkZweck, {false, false, false}, {false, false, false}},
+               {mkLittlejohn, {false, true, false}, {false, false, false}},
+               {mkLizzi, {true, false, false}, {true, false, false}}};
+  for (const auto& c : cases) {
+    k->CX_MetodaVypoctu->setCurrentIndex(c.Metoda);
+    emit k->CX_MetodaVypoctu->activated(c.Metoda);
+    EXPECT_EQ(w.Stage().GetKoreny().GetKoren(1)->Metoda, c.Metoda);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(k->Rows[i].Edit->isVisible(), c.Rows[i]) << c.Metoda << " row " << i;
+      EXPECT_EQ(k->Rows[i].Help->isVisible(), c.Help[i]) << c.Metoda << " row " << i;
+    }
+  }
+}
+
+TEST(MicropileMainWindow, ASaveFailingHalfWayLeavesTheOldFileAndTheModifiedMark) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  const std::string file = dir.filePath(QStringLiteral("kept.qmp")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  const std::string before = ReadBytes(file);
+  // Enough cases that the file outgrows the limit.
+  for (int i = 0; i < 2000; ++i) w.Stage().GetPrurezy().Add(new TMPVypPrurez);
+  w.Doc().VypPrurezChanged();
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = before.size() + 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = w.Form->SaveToFile(file);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při zápisu do souboru " + file + "!"});
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_TRUE(w.Doc().GetModified());
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
+}  // namespace
