@@ -129,6 +129,8 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void RenumberItems();
   void ClearResults();
   void ClearMesh(bool Force);
+  // Builds the point-location tree afresh over the current mesh elements.
+  void NewPointTree();
 
   TDSBase* ItemByNumber(const TWRCollection& List, std::int32_t Number) const;
   TDSStycnik* NodeByNumber(std::int32_t Number) const;
@@ -195,7 +197,6 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void SetCorner(std::int32_t Index, std::int32_t K, std::int32_t Value);
   bool ValidElement(std::int32_t Item) const { return Item >= 0 && Item < ItemCount(); }
   std::vector<TXYPt> ElementCorners(std::int32_t Item) const;
-  void NewPointTree();
 };
 
 }  // namespace velt::plate

@@ -4,6 +4,7 @@
 #include "Com.h"
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_LineValues.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "FConst.h"
@@ -94,11 +95,6 @@ void ComponentExtremes(std::size_t Size, std::size_t Count, TMinMaxRec* Out, Get
     }
 }
 
-double ReduceDirection(double A) {
-  while (A > 360) A -= 360;
-  return A;
-}
-
 // The zero test of a prescribed deformation value: the framework's comparison tolerance, which
 // start-up sets from the plate's units, as the items' own zero tests use.
 bool IsZeroValue(double V) { return SameValueEps(V, 0.0); }
@@ -109,12 +105,11 @@ bool Fixed(const TSupportComponent& C) { return C.SupportKind == 1; }
 
 void DeriveForceComponents(TUzlSily& F) {
   const double mx = F.V[0], my = F.V[1], mxy = F.V[2], qx = F.V[3], qy = F.V[4];
-  const double root = std::sqrt((mx - my) * (mx - my) + 4 * mxy * mxy);
-  F.V[5] = (mx + my + root) / 2;
-  F.V[6] = (mx + my - root) / 2;
-  F.V[7] = ReduceDirection(mx - my != 0 ? std::atan2(2 * mxy, mx - my) * 90 / M_PI : 45.0);
-  F.V[8] = std::sqrt(qx * qx + qy * qy);
-  F.V[9] = ReduceDirection(qx != 0 ? std::atan2(qy, qx) * 180 / M_PI : 0.0);
+  F.V[5] = PrincipalMoment1(mx, my, mxy);
+  F.V[6] = PrincipalMoment2(mx, my, mxy);
+  F.V[7] = PrincipalDirection(mx, my, mxy);
+  F.V[8] = ShearResultant(qx, qy);
+  F.V[9] = ShearDirection(qx, qy);
 }
 
 // ---- Load case ---------------------------------------------------------------------------------
