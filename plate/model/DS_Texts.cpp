@@ -1,6 +1,7 @@
 #include "DS_Texts.h"
 
 #include "DS_Data.h"
+#include "DS_Kombinace.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "DS_ZatStav.h"
@@ -52,6 +53,7 @@ void RegisterPlateModelClasses() {
                                TDSOblast::StaticClass(), TDSMakroprvek::StaticClass(), TDSOtvor::StaticClass(),
                                TDSDediraPrurez::StaticClass(), TDSData::StaticClass()});
     RegisterLoadCaseClasses();
+    RegisterCombinationClasses();
     return true;
   }();
   (void)done;

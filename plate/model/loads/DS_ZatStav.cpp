@@ -79,22 +79,6 @@ void WriteRecord(TStream& Stream, const double* V) {
   for (std::size_t k = 0; k < N; ++k) WriteDouble(Stream, V[k]);
 }
 
-// The extremes of Count components of the records: zeroed, and for a non-empty array started at
-// ±1.7e308 and walked in index order (ties keep the first index).
-template <class Get>
-void ComponentExtremes(std::size_t Size, std::size_t Count, TMinMaxRec* Out, Get Value) {
-  for (std::size_t k = 0; k < Count; ++k) Out[k] = TMinMaxRec{};
-  if (Size == 0) return;
-  for (std::size_t k = 0; k < Count; ++k) InitMinMax(Out[k], 1.7e308, -1.7e308);
-  for (std::size_t i = 0; i < Size; ++i)
-    for (std::size_t k = 0; k < Count; ++k) {
-      const double v = Value(i, k);
-      const auto index = static_cast<std::int32_t>(i);
-      UpdateMax(Out[k].Max, Out[k].MaxIndex, index, v);
-      UpdateMin(Out[k].Min, Out[k].MinIndex, index, v);
-    }
-}
-
 // The zero test of a prescribed deformation value: the framework's comparison tolerance, which
 // start-up sets from the plate's units, as the items' own zero tests use.
 bool IsZeroValue(double V) { return SameValueEps(V, 0.0); }
@@ -110,6 +94,45 @@ void DeriveForceComponents(TUzlSily& F) {
   F.V[7] = PrincipalDirection(mx, my, mxy);
   F.V[8] = ShearResultant(qx, qy);
   F.V[9] = ShearDirection(qx, qy);
+}
+
+void ReadResultArrays(TStream& Stream, std::vector<TUzlDef>& Deformations, std::vector<TUzlSily>& Forces,
+                      std::vector<TReakce>& Reactions, std::vector<double>& ContactStress,
+                      std::vector<std::vector<TLinSila>>& BeamForces) {
+  Deformations.assign(ReadCount(Stream, 24), {});
+  for (TUzlDef& r : Deformations) ReadRecord<3>(Stream, r.V);
+  Forces.assign(ReadCount(Stream, 40), {});
+  for (TUzlSily& r : Forces) {
+    ReadRecord<5>(Stream, r.V);
+    DeriveForceComponents(r);
+  }
+  Reactions.assign(ReadCount(Stream, 24), {});
+  for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
+  ContactStress.assign(ReadCount(Stream, 8), 0.0);
+  for (double& v : ContactStress) v = ReadDouble(Stream);
+  BeamForces.assign(ReadCount(Stream, 4), {});
+  for (std::vector<TLinSila>& line : BeamForces) {
+    line.assign(ReadCount(Stream, 24), {});
+    for (TLinSila& r : line) ReadRecord<3>(Stream, r.V);
+  }
+}
+
+void WriteResultArrays(TStream& Stream, const std::vector<TUzlDef>& Deformations, const std::vector<TUzlSily>& Forces,
+                       const std::vector<TReakce>& Reactions, const std::vector<double>& ContactStress,
+                       const std::vector<std::vector<TLinSila>>& BeamForces) {
+  WriteInteger(Stream, static_cast<std::int32_t>(Deformations.size()));
+  for (const TUzlDef& r : Deformations) WriteRecord<3>(Stream, r.V);
+  WriteInteger(Stream, static_cast<std::int32_t>(Forces.size()));
+  for (const TUzlSily& r : Forces) WriteRecord<5>(Stream, r.V);
+  WriteInteger(Stream, static_cast<std::int32_t>(Reactions.size()));
+  for (const TReakce& r : Reactions) WriteRecord<3>(Stream, r.V);
+  WriteInteger(Stream, static_cast<std::int32_t>(ContactStress.size()));
+  for (double v : ContactStress) WriteDouble(Stream, v);
+  WriteInteger(Stream, static_cast<std::int32_t>(BeamForces.size()));
+  for (const std::vector<TLinSila>& line : BeamForces) {
+    WriteInteger(Stream, static_cast<std::int32_t>(line.size()));
+    for (const TLinSila& r : line) WriteRecord<3>(Stream, r.V);
+  }
 }
 
 // ---- Load case ---------------------------------------------------------------------------------
@@ -162,22 +185,7 @@ void TDSZatStav::Load(TStream& Stream, std::int32_t Context) {
   SetOwners();
 
   ResultState = ReadInteger(Stream);
-  NodeDeformations.assign(ReadCount(Stream, 24), {});
-  for (TUzlDef& r : NodeDeformations) ReadRecord<3>(Stream, r.V);
-  NodeForces.assign(ReadCount(Stream, 40), {});
-  for (TUzlSily& r : NodeForces) {
-    ReadRecord<5>(Stream, r.V);
-    DeriveForceComponents(r);
-  }
-  Reactions.assign(ReadCount(Stream, 24), {});
-  for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
-  ContactStress.assign(ReadCount(Stream, 8), 0.0);
-  for (double& v : ContactStress) v = ReadDouble(Stream);
-  BeamForces.assign(ReadCount(Stream, 4), {});
-  for (std::vector<TLinSila>& line : BeamForces) {
-    line.assign(ReadCount(Stream, 24), {});
-    for (TLinSila& r : line) ReadRecord<3>(Stream, r.V);
-  }
+  ReadResultArrays(Stream, NodeDeformations, NodeForces, Reactions, ContactStress, BeamForces);
   Extremes.fill(TMinMaxRec{});
   MaxLineReactionForce = MaxLineReactionMoment = 0;
   if (version >= 1) {
@@ -185,9 +193,7 @@ void TDSZatStav::Load(TStream& Stream, std::int32_t Context) {
     MaxLineReactionForce = ReadDouble(Stream);
     MaxLineReactionMoment = ReadDouble(Stream);
   }
-  if (version < 2)
-    ComponentExtremes(NodeForces.size(), 10, &Extremes[3],
-                      [this](std::size_t i, std::size_t k) { return NodeForces[i].V[k]; });
+  if (version < 2) ForceExtremes(NodeForces, 0, &Extremes[3]);
 }
 
 void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
@@ -197,19 +203,7 @@ void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
                                     FreeLineLoads.get(), FreeAreaLoads.get()})
     WriteObject(Stream, list, Context);
   WriteInteger(Stream, ResultState);
-  WriteInteger(Stream, static_cast<std::int32_t>(NodeDeformations.size()));
-  for (const TUzlDef& r : NodeDeformations) WriteRecord<3>(Stream, r.V);
-  WriteInteger(Stream, static_cast<std::int32_t>(NodeForces.size()));
-  for (const TUzlSily& r : NodeForces) WriteRecord<5>(Stream, r.V);
-  WriteInteger(Stream, static_cast<std::int32_t>(Reactions.size()));
-  for (const TReakce& r : Reactions) WriteRecord<3>(Stream, r.V);
-  WriteInteger(Stream, static_cast<std::int32_t>(ContactStress.size()));
-  for (double v : ContactStress) WriteDouble(Stream, v);
-  WriteInteger(Stream, static_cast<std::int32_t>(BeamForces.size()));
-  for (const std::vector<TLinSila>& line : BeamForces) {
-    WriteInteger(Stream, static_cast<std::int32_t>(line.size()));
-    for (const TLinSila& r : line) WriteRecord<3>(Stream, r.V);
-  }
+  WriteResultArrays(Stream, NodeDeformations, NodeForces, Reactions, ContactStress, BeamForces);
   for (const TMinMaxRec& r : Extremes) WriteMinMax(Stream, r);
   WriteDouble(Stream, MaxLineReactionForce);
   WriteDouble(Stream, MaxLineReactionMoment);
@@ -257,11 +251,9 @@ void TDSZatStav::ResolveReferences(TDSData& AModel) {
 }
 
 void TDSZatStav::ComputeExtremes() {
-  ComponentExtremes(NodeDeformations.size(), 3, &Extremes[0],
-                    [this](std::size_t i, std::size_t k) { return NodeDeformations[i].V[k]; });
-  ComponentExtremes(NodeForces.size(), 10, &Extremes[3],
-                    [this](std::size_t i, std::size_t k) { return NodeForces[i].V[k]; });
-  ComponentExtremes(ContactStress.size(), 1, &Extremes[13], [this](std::size_t i, std::size_t) { return ContactStress[i]; });
+  DeformationExtremes(NodeDeformations, 0, &Extremes[0]);
+  ForceExtremes(NodeForces, 0, &Extremes[3]);
+  ValueExtremes(ContactStress, 0, Extremes[13]);
 }
 
 void TDSZatStav::ClearResults() {

@@ -71,3 +71,26 @@ TEST(PlateModelFuzzCorpus, TheLoadCaseSeedResolves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The combination seed: 1·case 1 − 0.5·case 2 over three nodes; node 0 has mx 1, my 1.5, mxy 0,
+// so m1 is 1.5, and qx 2.5, qy 4.
+TEST(PlateModelFuzzCorpus, TheCombinationSeedReads) {
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / "combination.bin", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  velt::plate::RegisterPlateModelClasses();
+  auto k = velt::ReadObjectAs<velt::plate::TDSKombinace>(s, 0);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(k->Name, "K1");
+  EXPECT_EQ(k->Spocteno, 1);
+  ASSERT_EQ(k->Service.NodeForces.size(), 3u);
+  EXPECT_DOUBLE_EQ(k->Service.NodeForces[0].V[5], 1.5);
+  EXPECT_DOUBLE_EQ(k->Service.NodeForces[0].V[8], std::hypot(2.5, 4.0));
+}
+
+}  // namespace
