@@ -27,6 +27,7 @@
 #include "XYPoints.h"
 #include "YMTree.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@ namespace velt::plate {
 
 class TDSLinie;
 class TDSMakroprvek;
+class TDSObalka;
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
 // item count, 5 items a leaf, depth 8.
@@ -77,6 +79,9 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // The load cases and the combinations, linked to each other.
   std::unique_ptr<TFZatStavList> LoadCases;
   std::unique_ptr<TFKombinaceList> Combinations;
+  // The envelopes of the combinations: minimum and maximum of the service sets, then of the
+  // extreme sets.
+  std::array<std::unique_ptr<TDSObalka>, 4> Envelopes;
 
   std::unique_ptr<TDSStycnik> NodeTemplate;
   std::unique_ptr<TDSLinie> LineTemplate;

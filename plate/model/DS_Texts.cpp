@@ -3,6 +3,7 @@
 #include "DS_Data.h"
 #include "DS_Kombinace.h"
 #include "DS_Linie.h"
+#include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
@@ -54,6 +55,7 @@ void RegisterPlateModelClasses() {
                                TDSDediraPrurez::StaticClass(), TDSData::StaticClass()});
     RegisterLoadCaseClasses();
     RegisterCombinationClasses();
+    RegisterEnvelopeClasses();
     return true;
   }();
   (void)done;

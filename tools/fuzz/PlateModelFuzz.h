@@ -1,7 +1,7 @@
 #pragma once
 // One input of the plate model fuzzer: arbitrary bytes are read as a sequence of the model's
 // stored items (nodes, lines, macro-elements, openings, beam sections, load cases with their
-// loads and combinations with their results) and, from the same bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
+// loads, combinations with their results and envelopes) and, from the same bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
 // raises the system's exceptions; what was read writes and reads back to the same bytes, and the
 // items resolve against the model that holds them (or refuse) without a crash.
 
@@ -9,6 +9,7 @@
 #include "DS_Kombinace.h"
 #include "DS_Linie.h"
 #include "DS_Mesh.h"
+#include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
@@ -44,6 +45,9 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
         // A combination read finds its extremes over the lines read so far.
         k->SetData(&model);
         k->SpoctiExtremy();
+      } else if (auto* e = dynamic_cast<plate::TDSObalka*>(item)) {
+        e->SetData(&model, 1, 0);
+        e->SpoctiExtremy();
       }
     }
   } catch (const Exception&) {

@@ -62,13 +62,6 @@ std::unique_ptr<TWRCollection> ReadLoadList(TStream& Stream, std::int32_t Contex
   return list;
 }
 
-// A count of records of RecordBytes bytes each that the stream can still hold.
-std::int32_t ReadCount(TStream& Stream, std::int64_t RecordBytes) {
-  const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError();
-  return n;
-}
-
 template <std::size_t N>
 void ReadRecord(TStream& Stream, double* V) {
   for (std::size_t k = 0; k < N; ++k) V[k] = ReadDouble(Stream);
@@ -96,23 +89,29 @@ void DeriveForceComponents(TUzlSily& F) {
   F.V[9] = ShearDirection(qx, qy);
 }
 
+std::int32_t ReadResultCount(TStream& Stream, std::int64_t RecordBytes) {
+  const std::int32_t n = ReadInteger(Stream);
+  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError();
+  return n;
+}
+
 void ReadResultArrays(TStream& Stream, std::vector<TUzlDef>& Deformations, std::vector<TUzlSily>& Forces,
                       std::vector<TReakce>& Reactions, std::vector<double>& ContactStress,
                       std::vector<std::vector<TLinSila>>& BeamForces) {
-  Deformations.assign(ReadCount(Stream, 24), {});
+  Deformations.assign(ReadResultCount(Stream, 24), {});
   for (TUzlDef& r : Deformations) ReadRecord<3>(Stream, r.V);
-  Forces.assign(ReadCount(Stream, 40), {});
+  Forces.assign(ReadResultCount(Stream, 40), {});
   for (TUzlSily& r : Forces) {
     ReadRecord<5>(Stream, r.V);
     DeriveForceComponents(r);
   }
-  Reactions.assign(ReadCount(Stream, 24), {});
+  Reactions.assign(ReadResultCount(Stream, 24), {});
   for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
-  ContactStress.assign(ReadCount(Stream, 8), 0.0);
+  ContactStress.assign(ReadResultCount(Stream, 8), 0.0);
   for (double& v : ContactStress) v = ReadDouble(Stream);
-  BeamForces.assign(ReadCount(Stream, 4), {});
+  BeamForces.assign(ReadResultCount(Stream, 4), {});
   for (std::vector<TLinSila>& line : BeamForces) {
-    line.assign(ReadCount(Stream, 24), {});
+    line.assign(ReadResultCount(Stream, 24), {});
     for (TLinSila& r : line) ReadRecord<3>(Stream, r.V);
   }
 }

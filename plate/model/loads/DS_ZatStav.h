@@ -48,6 +48,9 @@ struct TLinSila {
 // (direction of the resultant shear, degrees) from mx, my, mxy, qx, qy.
 void DeriveForceComponents(TUzlSily& F);
 
+// A count of records of RecordBytes bytes each that the stream can still hold (EReadError
+// otherwise).
+std::int32_t ReadResultCount(TStream& Stream, std::int64_t RecordBytes);
 // The five result arrays of a load case or of one set of a combination in a stream: per array an
 // int32 count and its records (forces as mx, my, mxy, qx, qy; the derived components are
 // recomputed on reading), the beam forces as a line count and per line its point count and

@@ -30,33 +30,12 @@ double ReduceDirection(double A) {
   return A;
 }
 
-// The element's corners when every one is a mesh point that the array reaches.
-bool ElementCorners(const TDSData& Model, std::int32_t Element, std::size_t ArraySize, std::vector<TXYPt>& Corners,
-                    std::vector<std::int32_t>& Nodes) {
-  Corners.clear();
-  Nodes.clear();
-  if (Element < 0 || static_cast<std::size_t>(Element) >= Model.MeshElements.size()) return false;
-  for (const std::int32_t n : Model.MeshElements[static_cast<std::size_t>(Element)].Points) {
-    if (n < 0 || static_cast<std::size_t>(n) >= Model.MeshPoints.size() || static_cast<std::size_t>(n) >= ArraySize)
-      return false;
-    Corners.push_back(Model.MeshPoints[static_cast<std::size_t>(n)]);
-    Nodes.push_back(n);
-  }
-  return Corners.size() == 3 || Corners.size() == 4;
-}
-
-std::int32_t ElementAt(const TDSData& Model, const TXYPt& P, std::int32_t Element) {
-  if (Element >= 0) return Element;
-  return Model.PointTree ? Model.PointTree->FindElementAt(P) : -1;
-}
-
 // The value of component K at P in the element with the given corners.
 template <class Get>
 double Interpolate(const std::vector<TXYPt>& Corners, const std::vector<std::int32_t>& Nodes, const TXYPt& P, Get Value) {
   double v[4] = {0, 0, 0, 0};
   for (std::size_t k = 0; k < Nodes.size(); ++k) v[k] = Value(static_cast<std::size_t>(Nodes[k]));
-  return Corners.size() == 3 ? InterpolateInTriangle(Corners.data(), LengthUnit(), P, v)
-                             : InterpolateInQuad(Corners.data(), LengthUnit(), P, v);
+  return InterpolateInElement(Corners, P, v);
 }
 
 std::unique_ptr<TBodPrubehu> NewSample(TSampleKind Kind) {
@@ -150,6 +129,30 @@ void StartRecords(TMinMaxRec* Out, std::size_t Count, std::size_t Size, std::int
 
 }  // namespace
 
+bool ElementCornerNodes(const TDSData& Model, std::int32_t Element, std::size_t ArraySize, std::vector<TXYPt>& Corners,
+                        std::vector<std::int32_t>& Nodes) {
+  Corners.clear();
+  Nodes.clear();
+  if (Element < 0 || static_cast<std::size_t>(Element) >= Model.MeshElements.size()) return false;
+  for (const std::int32_t n : Model.MeshElements[static_cast<std::size_t>(Element)].Points) {
+    if (n < 0 || static_cast<std::size_t>(n) >= Model.MeshPoints.size() || static_cast<std::size_t>(n) >= ArraySize)
+      return false;
+    Corners.push_back(Model.MeshPoints[static_cast<std::size_t>(n)]);
+    Nodes.push_back(n);
+  }
+  return Corners.size() == 3 || Corners.size() == 4;
+}
+
+std::int32_t ElementAtPoint(const TDSData& Model, const TXYPt& P, std::int32_t Element) {
+  if (Element >= 0) return Element;
+  return Model.PointTree ? Model.PointTree->FindElementAt(P) : -1;
+}
+
+double InterpolateInElement(const std::vector<TXYPt>& Corners, const TXYPt& P, const double* V) {
+  return Corners.size() == 3 ? InterpolateInTriangle(Corners.data(), LengthUnit(), P, V)
+                             : InterpolateInQuad(Corners.data(), LengthUnit(), P, V);
+}
+
 bool TemperatureLoadsEnabled() { return temperatureLoads.load(); }
 void SetTemperatureLoadsEnabled(bool Enabled) { temperatureLoads.store(Enabled); }
 
@@ -213,7 +216,7 @@ TUzlDef DeformationsAtPoint(const TDSData& Model, const TXYPt& P, const std::vec
   TUzlDef r;
   std::vector<TXYPt> c;
   std::vector<std::int32_t> n;
-  if (!ElementCorners(Model, ElementAt(Model, P, Element), Values.size(), c, n)) return r;
+  if (!ElementCornerNodes(Model, ElementAtPoint(Model, P, Element), Values.size(), c, n)) return r;
   for (std::size_t k = 0; k < 3; ++k) r.V[k] = Interpolate(c, n, P, [&](std::size_t i) { return Values[i].V[k]; });
   return r;
 }
@@ -223,7 +226,7 @@ TUzlSily ForcesAtPoint(const TDSData& Model, const TXYPt& P, const std::vector<T
   TUzlSily r;
   std::vector<TXYPt> c;
   std::vector<std::int32_t> n;
-  if (!ElementCorners(Model, ElementAt(Model, P, Element), Values.size(), c, n)) return r;
+  if (!ElementCornerNodes(Model, ElementAtPoint(Model, P, Element), Values.size(), c, n)) return r;
   for (std::size_t k : {0, 1, 2, 3, 4, 5, 6, 8})
     r.V[k] = Interpolate(c, n, P, [&](std::size_t i) { return Values[i].V[k]; });
   r.V[7] = PrincipalDirection(r.V[0], r.V[1], r.V[2]);
@@ -235,8 +238,8 @@ double ContactStressAtPoint(const TDSData& Model, const TXYPt& P, const std::vec
                             std::int32_t Element) {
   std::vector<TXYPt> c;
   std::vector<std::int32_t> n;
-  const std::int32_t e = ElementAt(Model, P, Element);
-  if (!ElementCorners(Model, e, Values.size(), c, n)) return UnsetDouble();
+  const std::int32_t e = ElementAtPoint(Model, P, Element);
+  if (!ElementCornerNodes(Model, e, Values.size(), c, n)) return UnsetDouble();
   const TDSMakroprvek* macro = Model.MeshElements[static_cast<std::size_t>(e)].Region;
   if (!macro || !macro->OnSubsoil) return UnsetDouble();
   return Interpolate(c, n, P, [&](std::size_t i) { return Values[i]; });
@@ -265,7 +268,7 @@ std::unique_ptr<TBodPrubehuCol> SampleLine(const TDSData& Model, const TXYPt& A,
       const std::int32_t e = elements->GetValue(k);
       std::vector<TXYPt> corners;
       std::vector<std::int32_t> nodes;
-      if (!ElementCorners(Model, e, Model.MeshPoints.size(), corners, nodes)) continue;
+      if (!ElementCornerNodes(Model, e, Model.MeshPoints.size(), corners, nodes)) continue;
       THXPolygon outline(corners);
       std::unique_ptr<TXYPtList> pts;
       const std::uint8_t code = LinePolygonIntersections(outline, A, B, 1, pts, outline.IsConvex() ? 1 : 0);

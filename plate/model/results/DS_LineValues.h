@@ -44,6 +44,15 @@ double InterpolateInTriangle(const TXYPt C[3], units::IFU_Base* Tolerance, const
 // own value when P coincides with it.
 double InterpolateInQuad(const TXYPt C[4], units::IFU_Base* Tolerance, const TXYPt& P, const double V[4]);
 
+// The corner points and mesh node indices of a mesh element when it has three or four corners,
+// every one a mesh point and below ArraySize (the length of the result array to be read).
+bool ElementCornerNodes(const TDSData& Model, std::int32_t Element, std::size_t ArraySize, std::vector<TXYPt>& Corners,
+                        std::vector<std::int32_t>& Nodes);
+// The element at P: Element itself, or for -1 the one the model's point tree finds (-1 none).
+std::int32_t ElementAtPoint(const TDSData& Model, const TXYPt& P, std::int32_t Element);
+// The value at P of the corner values V (in corner order) over a triangle or a quadrilateral.
+double InterpolateInElement(const std::vector<TXYPt>& Corners, const TXYPt& P, const double* V);
+
 // Principal moments, the principal direction (degrees, 45 when mx = my) and the resultant shear
 // with its direction (degrees, 0 when qx = 0).
 double PrincipalMoment1(double Mx, double My, double Mxy);

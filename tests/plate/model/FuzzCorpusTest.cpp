@@ -94,3 +94,27 @@ TEST(PlateModelFuzzCorpus, TheCombinationSeedReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The envelope seed: the service maximum over two combinations of wz (0.5, -0.2, 0.1) and
+// (0.1, 0.3, -0.1): 0.5 from 1, 0.3 from 2, 0.1 from 1.
+TEST(PlateModelFuzzCorpus, TheEnvelopeSeedReads) {
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / "envelope.bin", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  velt::plate::RegisterPlateModelClasses();
+  auto e = velt::ReadObjectAs<velt::plate::TDSObalka>(s, 0);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  const double wz[] = {0.5, 0.3, 0.1};
+  const std::int32_t by[] = {1, 2, 1};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(e->GetUzlDef(i).V[0], wz[i]);
+    EXPECT_EQ(e->GetUzlDefLoc(i).V[0], by[i]);
+  }
+}
+
+}  // namespace
