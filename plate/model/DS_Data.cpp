@@ -1,6 +1,7 @@
 #include "DS_Data.h"
 
 #include "ComCreate.h"
+#include "DS_Dimenzace.h"
 #include "DS_Kombinace.h"
 #include "DS_Linie.h"
 #include "DS_Obalka.h"
@@ -83,6 +84,7 @@ TDSData::TDSData()
   SortErrors = errorlist::ErrorList::Create().Get();
   TopologyErrors = errorlist::ErrorList::Create().Get();
   AnalysisErrors = errorlist::ErrorList::Create().Get();
+  DesignResults = std::make_unique<TDSVysledkyDimenzace>(this);
   for (std::int32_t k = 0; k < 4; ++k) Envelopes[static_cast<std::size_t>(k)] = std::make_unique<TDSObalka>(this, k % 2, k / 2);
   NewPointTree();
 }
@@ -280,6 +282,7 @@ void TDSData::ClearResults() {
   for (std::int32_t i = Combinations->GetBaseIndex(); i <= Combinations->GetLastIndex(); ++i)
     if (auto* c = dynamic_cast<TDSKombinace*>(Combinations->GetKombinace(i))) c->SmazVysledky();
   for (auto& e : Envelopes) e->SmazVysledky();
+  DesignResults->Clear();
   ReactionSlots.clear();
 }
 

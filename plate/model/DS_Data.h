@@ -39,6 +39,7 @@ namespace velt::plate {
 class TDSLinie;
 class TDSMakroprvek;
 class TDSObalka;
+class TDSVysledkyDimenzace;
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
 // item count, 5 items a leaf, depth 8.
@@ -82,6 +83,10 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // The envelopes of the combinations: minimum and maximum of the service sets, then of the
   // extreme sets.
   std::array<std::unique_ptr<TDSObalka>, 4> Envelopes;
+  // The reinforcement design of the mesh nodes, and the one combination it uses (nil: every
+  // extreme combination).
+  std::unique_ptr<TDSVysledkyDimenzace> DesignResults;
+  TFKombinaceBase* DesignCombination = nullptr;
 
   std::unique_ptr<TDSStycnik> NodeTemplate;
   std::unique_ptr<TDSLinie> LineTemplate;

@@ -1,6 +1,7 @@
 #include "DS_Texts.h"
 
 #include "DS_Data.h"
+#include "DS_Dimenzace.h"
 #include "DS_Kombinace.h"
 #include "DS_Linie.h"
 #include "DS_Obalka.h"
@@ -56,6 +57,7 @@ void RegisterPlateModelClasses() {
     RegisterLoadCaseClasses();
     RegisterCombinationClasses();
     RegisterEnvelopeClasses();
+    RegisterDesignClasses();
     return true;
   }();
   (void)done;
