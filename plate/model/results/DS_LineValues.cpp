@@ -45,6 +45,7 @@ std::unique_ptr<TBodPrubehu> NewSample(TSampleKind Kind) {
     case TSampleKind::ContactStress: return std::make_unique<TBodPrubehuKN>();
     case TSampleKind::LineReactions: return std::make_unique<TBodPrubehuReaLin>();
     case TSampleKind::BeamForces: return std::make_unique<TBodPrubehuSilNos>();
+    case TSampleKind::Design: return std::make_unique<TBodPrubehuDim>();
   }
   return std::make_unique<TBodPrubehu>();
 }
@@ -370,6 +371,41 @@ std::unique_ptr<TBodPrubehuCol> ContactStressAlongLine(const TDSData& Model, con
   return col;
 }
 
+std::unique_ptr<TBodPrubehuCol> DesignAlongLine(const TDSData& Model, const TXYPt& A, const TXYPt& B,
+                                                std::unique_ptr<TBodPrubehuCol> Samples) {
+  auto col = AlongLine(Model, A, B, std::move(Samples), TSampleKind::Design, [&](TBodPrubehu& s) {
+    TDSDimenzaceRec& r = As<TBodPrubehuDim>(s)->DesignRecord;
+    r = TDSDimenzaceRec{};
+    if (s.Element < 0) {
+      for (double* v : {&r.M1Min, &r.M1Max, &r.M2Min, &r.M2Max, &r.AsTop1, &r.AsBottom1, &r.AsTop2, &r.AsBottom2,
+                        &r.RhoTop1, &r.RhoBottom1, &r.RhoTop2, &r.RhoBottom2, &r.Vc, &r.Vmax, &r.Vd, &r.Asw})
+        *v = UnsetDouble();
+      return;
+    }
+    std::vector<TDSDimenzaceRec> records;
+    if (Model.DesignResults && Model.DesignResults->RecordsAt(s.Point, records, s.Element) && !records.empty()) {
+      r = records.front();
+      ClearUndesignedValues(r);
+    }
+  });
+  MergeEqual(*col, [](const TBodPrubehu& a, const TBodPrubehu& b) {
+    const TDSDimenzaceRec &x = As<TBodPrubehuDim>(a).DesignRecord, &y = As<TBodPrubehuDim>(b).DesignRecord;
+    const auto same = [&](units::IFU_Base* Unit, std::initializer_list<double TDSDimenzaceRec::*> Fields) {
+      for (double TDSDimenzaceRec::*f : Fields)
+        if (!SameShown(Unit, x.*f, y.*f)) return false;
+      return true;
+    };
+    return same(DesignMomentUnit(), {&TDSDimenzaceRec::M1Min, &TDSDimenzaceRec::M1Max, &TDSDimenzaceRec::M2Min,
+                                     &TDSDimenzaceRec::M2Max}) &&
+           same(ReinforcementAreaUnit(), {&TDSDimenzaceRec::AsTop1, &TDSDimenzaceRec::AsBottom1,
+                                          &TDSDimenzaceRec::AsTop2, &TDSDimenzaceRec::AsBottom2}) &&
+           same(DesignValueUnit(), {&TDSDimenzaceRec::RhoTop1, &TDSDimenzaceRec::RhoBottom1,
+                                    &TDSDimenzaceRec::RhoTop2, &TDSDimenzaceRec::RhoBottom2}) &&
+           same(ShearReinforcementUnit(), {&TDSDimenzaceRec::Asw});
+  });
+  return col;
+}
+
 // ---- Model lines -------------------------------------------------------------------------------
 
 std::unique_ptr<TBodPrubehuCol> SampleModelLine(const TDSData& Model, std::int32_t LineNumber, TSampleKind Kind) {
@@ -420,6 +456,43 @@ std::unique_ptr<TBodPrubehuCol> ContactStressAlongModelLine(const TDSData& Model
                                                             std::unique_ptr<TBodPrubehuCol> Samples) {
   return AlongModelLine(Model, LineNumber, std::move(Samples), TSampleKind::ContactStress, [&](TBodPrubehu& s) {
     if (NodeIn(s.MeshNode, Values.size())) As<TBodPrubehuKN>(s)->Sigma = Values[static_cast<std::size_t>(s.MeshNode)];
+  });
+}
+
+std::unique_ptr<TBodPrubehuCol> DesignAlongModelLine(const TDSData& Model, std::int32_t LineNumber,
+                                                     std::unique_ptr<TBodPrubehuCol> Samples) {
+  const TDSLinie* line = LineOf(Model, LineNumber);
+  const TDSMakroprvek* kept = nullptr;
+  return AlongModelLine(Model, LineNumber, std::move(Samples), TSampleKind::Design, [&](TBodPrubehu& s) {
+    TDSDimenzaceRec& r = As<TBodPrubehuDim>(s)->DesignRecord;
+    const std::vector<TDSDimenzaceRec>* records =
+        Model.DesignResults && NodeIn(s.MeshNode, Model.DesignResults->NodeRecords.size())
+            ? &Model.DesignResults->NodeRecords[static_cast<std::size_t>(s.MeshNode)]
+            : nullptr;
+    const TDSDimenzaceRec* found = nullptr;
+    if (records && !records->empty()) {
+      const auto of = [&](const TDSBase* M1, const TDSBase* M2) -> const TDSDimenzaceRec* {
+        for (const TDSDimenzaceRec& x : *records)
+          if (x.Macro && (x.Macro == M1 || x.Macro == M2)) return &x;
+        return nullptr;
+      };
+      if (kept) {
+        found = of(kept, nullptr);
+        if (!found) kept = nullptr;
+      } else if (line) {
+        found = of(line->Region1, line->Region2);
+        if (found) kept = found->Macro;
+      }
+      if (!found) found = &records->front();
+    }
+    if (found) {
+      r = *found;
+      ClearUndesignedValues(r);
+    } else {
+      // A mesh point without a design record reads as a point outside the mesh.
+      r = TDSDimenzaceRec{};
+      r.Flags = kDimOutside;
+    }
   });
 }
 

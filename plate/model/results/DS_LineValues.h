@@ -11,6 +11,7 @@
 // the caller's. Result arrays are indexed by mesh node (or reaction slot); an array shorter than
 // the mesh never makes a reader step past its end: such a node counts as outside the mesh.
 
+#include "DS_Dimenzace.h"
 #include "DS_ZatStav.h"
 #include "PhysUnits.h"
 #include "WRSystem.h"
@@ -104,8 +105,13 @@ class TBodPrubehuSilNos : public TBodPrubehu {
   double BeamForces[3] = {0, 0, 0};
 };
 
+class TBodPrubehuDim : public TBodPrubehu {
+ public:
+  TDSDimenzaceRec DesignRecord;
+};
+
 // The sample kinds SampleLine and SampleModelLine make.
-enum class TSampleKind { Deformations, Forces, ContactStress, LineReactions, BeamForces };
+enum class TSampleKind { Deformations, Forces, ContactStress, LineReactions, BeamForces, Design };
 
 // An owning collection of samples kept in order of distance; samples closer than the framework's
 // tolerance put the piece end first.
@@ -136,6 +142,11 @@ std::unique_ptr<TBodPrubehuCol> ContactStressAlongLine(const TDSData& Model, con
                                                        std::unique_ptr<TBodPrubehuCol> Samples,
                                                        const std::vector<double>& Values);
 
+// The design records along A-B (the model's design results at each sample): outside the mesh a
+// record of not-given values, where the point has no record one of zeros.
+std::unique_ptr<TBodPrubehuCol> DesignAlongLine(const TDSData& Model, const TXYPt& A, const TXYPt& B,
+                                                std::unique_ptr<TBodPrubehuCol> Samples = nullptr);
+
 // One sample per mesh point of the model line (by number), with the chord length run so far;
 // nil without such a line or when it has no mesh points.
 std::unique_ptr<TBodPrubehuCol> SampleModelLine(const TDSData& Model, std::int32_t LineNumber, TSampleKind Kind);
@@ -148,6 +159,11 @@ std::unique_ptr<TBodPrubehuCol> ForcesAlongModelLine(const TDSData& Model, std::
 std::unique_ptr<TBodPrubehuCol> ContactStressAlongModelLine(const TDSData& Model, std::int32_t LineNumber,
                                                             const std::vector<double>& Values,
                                                             std::unique_ptr<TBodPrubehuCol> Samples = nullptr);
+// The design records along a model line, keeping to one macro-element while its records go on
+// (at first one of the line's two regions); a mesh point without any record gives zeros with the
+// flags of a point outside the mesh.
+std::unique_ptr<TBodPrubehuCol> DesignAlongModelLine(const TDSData& Model, std::int32_t LineNumber,
+                                                     std::unique_ptr<TBodPrubehuCol> Samples = nullptr);
 // The reactions of a supported line per length (node reactions shared among the supported lines
 // meeting at an end node) and their sums; nil for a line that is missing, has no mesh points or
 // is not supported. A mesh point without a reaction slot is internal error 4.

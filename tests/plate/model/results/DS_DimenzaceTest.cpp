@@ -4,6 +4,8 @@
 #include "DS_Data.h"
 #include "DS_DesignSection.h"
 #include "DS_Kombinace.h"
+#include "DS_LineValues.h"
+#include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
 #include "MaterialCatalogue.h"
@@ -200,6 +202,41 @@ TEST(PlateDesignResults, StreamReopensToTheSameBytes) {
   TMemoryStream m2;
   Fill(m2, b2);
   EXPECT_THROW(ReadObject(m2, 0), EReadError);
+}
+
+}  // namespace
+}  // namespace velt::plate
+
+namespace velt::plate {
+namespace {
+
+TEST(PlateDesignResults, AlongASegmentAndAModelLine) {
+  Design f;
+  f.model.DesignResults->ComputeAll();
+  // From inside element 0 out of the plate: one piece of records, then a gap of not-given values.
+  auto col = DesignAlongLine(f.model, {0.1, 0.1}, {0.1, 2});
+  ASSERT_TRUE(col);
+  const auto* first = static_cast<const TBodPrubehuDim*>(col->Sample(col->GetBaseIndex()));
+  const auto* last = static_cast<const TBodPrubehuDim*>(col->Sample(col->GetLastIndex()));
+  EXPECT_EQ(first->Element, 0);
+  EXPECT_EQ(first->DesignRecord.M1Max, 50.0);
+  EXPECT_EQ(last->Element, -1);
+  EXPECT_TRUE(IsUnsetDouble(last->DesignRecord.AsBottom1));
+
+  // The line along the shared edge from node 1 to node 2 keeps to its left region, the concrete
+  // one; a mesh point without records reads as outside the mesh.
+  auto* line = new TDSLinie(&f.model);
+  line->Number = 1;
+  line->Region1 = f.concrete;
+  for (std::int32_t p : {1, 2}) line->MeshPointIndices->Add(p);
+  f.model.Lines->Add(line);
+  auto along = DesignAlongModelLine(f.model, 1);
+  ASSERT_EQ(along->GetCount(), 2);
+  for (std::int32_t i = along->GetBaseIndex(); i <= along->GetLastIndex(); ++i)
+    EXPECT_EQ(static_cast<const TBodPrubehuDim*>(along->Sample(i))->DesignRecord.Macro, f.concrete);
+  f.model.DesignResults->NodeRecords[2].clear();
+  along = DesignAlongModelLine(f.model, 1);
+  EXPECT_EQ(static_cast<const TBodPrubehuDim*>(along->Sample(along->GetLastIndex()))->DesignRecord.Flags, kDimOutside);
 }
 
 }  // namespace
