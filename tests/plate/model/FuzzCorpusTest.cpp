@@ -118,3 +118,26 @@ TEST(PlateModelFuzzCorpus, TheEnvelopeSeedReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The design seed: four nodes, node 1 with the records of both macro-elements (the bare one's
+// first), the Vd pair up to 20.
+TEST(PlateModelFuzzCorpus, TheDesignSeedReads) {
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / "design.bin", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  TMemoryStream s;
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  velt::plate::RegisterPlateModelClasses();
+  auto d = velt::ReadObjectAs<velt::plate::TDSVysledkyDimenzace>(s, 0);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  ASSERT_EQ(d->NodeRecords.size(), 4u);
+  ASSERT_EQ(d->NodeRecords[1].size(), 2u);
+  EXPECT_EQ(d->NodeRecords[1][0].MacroIndex, 1);
+  EXPECT_EQ(d->NodeRecords[1][0].Flags, 0x143);
+  EXPECT_EQ(d->Pairs[12].Max, 20.0);
+}
+
+}  // namespace
