@@ -13,24 +13,10 @@
 #include "DS_Oblast.h"
 #include "DS_Obalka.h"
 #include "DS_Texts.h"
-#include "MaterialCatalogue.h"
+#include "PlateTestMaterials.h"
 
 namespace velt::plate {
 namespace {
-
-com::ComPtr<materials::IMaterialBase> Material(std::int32_t Kind, double Compressive, double Tensile, double Yield) {
-  materials::OwnMaterialValues v;
-  v.kind = Kind;
-  v.name = "M";
-  v.compressive = Compressive;
-  v.tensile = Tensile;
-  v.yield = Yield;
-  v.modulus = 30000;
-  com::ComPtr<com::IUnknown> own = materials::CreateOwnMaterial(v);
-  com::ComPtr<materials::IMaterialBase> m;
-  own->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
-  return m;
-}
 
 struct Computed {
   TDSData model;
@@ -40,9 +26,9 @@ struct Computed {
     auto* macro = new TDSMakroprvek(&model);
     macro->Number = 1;
     macro->Thickness = 0.25;
-    macro->Material = Material(materials::kKindConcrete, 25, 2.6, 0);
+    macro->Material = PlateMaterial(materials::kKindConcrete, 25, 2.6, 0);
     model.MacroElements->Add(macro);
-    model.LongitudinalSteel = Material(materials::kKindReinforcement, 435, 435, 500);
+    model.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i) model.MeshPoints.push_back({i * 0.1, j * 0.1});
     for (int j = 0; j + 1 < n; ++j)

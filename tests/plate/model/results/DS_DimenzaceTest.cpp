@@ -8,7 +8,7 @@
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
-#include "MaterialCatalogue.h"
+#include "PlateTestMaterials.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
 
@@ -16,20 +16,6 @@
 
 namespace velt::plate {
 namespace {
-
-com::ComPtr<materials::IMaterialBase> Material(std::int32_t Kind, double Compressive, double Tensile, double Yield) {
-  materials::OwnMaterialValues v;
-  v.kind = Kind;
-  v.name = "M";
-  v.compressive = Compressive;
-  v.tensile = Tensile;
-  v.yield = Yield;
-  v.modulus = 30000;
-  com::ComPtr<com::IUnknown> own = materials::CreateOwnMaterial(v);
-  com::ComPtr<materials::IMaterialBase> m;
-  own->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
-  return m;
-}
 
 // Two triangles sharing the edge of nodes 1 and 2: element 0 of a 0.25 m concrete plate (macro 1),
 // element 1 of a macro-element without material (macro 2). One combination with mx 50 and a
@@ -44,7 +30,7 @@ struct Design {
     concrete = new TDSMakroprvek(&model);
     concrete->Number = 1;
     concrete->Thickness = 0.25;
-    concrete->Material = Material(materials::kKindConcrete, 25, 2.6, 0);
+    concrete->Material = PlateMaterial(materials::kKindConcrete, 25, 2.6, 0);
     bare = new TDSMakroprvek(&model);
     bare->Number = 2;
     bare->Thickness = 0.25;
@@ -54,7 +40,7 @@ struct Design {
     model.MeshElements = {{{0, 1, 2}, concrete, {0, 0, 1, 1}}, {{1, 3, 2}, bare, {0, 0, 1, 1}}};
     model.NewPointTree();
     model.DesignStandard = 1;
-    model.LongitudinalSteel = Material(materials::kKindReinforcement, 435, 435, 500);
+    model.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
     combination = new TDSKombinace(&model);
     combination->Number = 1;
     for (int i = 0; i < 4; ++i) {
