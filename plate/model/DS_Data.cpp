@@ -1,7 +1,10 @@
 #include "DS_Data.h"
 
 #include "ComCreate.h"
+#include "DS_Dimenzace.h"
+#include "DS_Kombinace.h"
 #include "DS_Linie.h"
+#include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
 #include "DS_ZatStav.h"
@@ -81,6 +84,8 @@ TDSData::TDSData()
   SortErrors = errorlist::ErrorList::Create().Get();
   TopologyErrors = errorlist::ErrorList::Create().Get();
   AnalysisErrors = errorlist::ErrorList::Create().Get();
+  DesignResults = std::make_unique<TDSVysledkyDimenzace>(this);
+  for (std::int32_t k = 0; k < 4; ++k) Envelopes[static_cast<std::size_t>(k)] = std::make_unique<TDSObalka>(this, k % 2, k / 2);
   NewPointTree();
 }
 
@@ -274,6 +279,10 @@ void TDSData::ClearResults() {
   AnalysisErrors->Clear();
   for (std::int32_t i = LoadCases->GetBaseIndex(); i <= LoadCases->GetLastIndex(); ++i)
     if (auto* z = dynamic_cast<TDSZatStav*>(LoadCases->GetZatStav(i))) z->ClearResults();
+  for (std::int32_t i = Combinations->GetBaseIndex(); i <= Combinations->GetLastIndex(); ++i)
+    if (auto* c = dynamic_cast<TDSKombinace*>(Combinations->GetKombinace(i))) c->SmazVysledky();
+  for (auto& e : Envelopes) e->SmazVysledky();
+  DesignResults->Clear();
   ReactionSlots.clear();
 }
 

@@ -27,6 +27,7 @@
 #include "XYPoints.h"
 #include "YMTree.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ namespace velt::plate {
 
 class TDSLinie;
 class TDSMakroprvek;
+class TDSObalka;
+class TDSVysledkyDimenzace;
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
 // item count, 5 items a leaf, depth 8.
@@ -77,6 +80,13 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // The load cases and the combinations, linked to each other.
   std::unique_ptr<TFZatStavList> LoadCases;
   std::unique_ptr<TFKombinaceList> Combinations;
+  // The envelopes of the combinations: minimum and maximum of the service sets, then of the
+  // extreme sets.
+  std::array<std::unique_ptr<TDSObalka>, 4> Envelopes;
+  // The reinforcement design of the mesh nodes, and the one combination it uses (nil: every
+  // extreme combination).
+  std::unique_ptr<TDSVysledkyDimenzace> DesignResults;
+  TFKombinaceBase* DesignCombination = nullptr;
 
   std::unique_ptr<TDSStycnik> NodeTemplate;
   std::unique_ptr<TDSLinie> LineTemplate;
@@ -129,6 +139,8 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void RenumberItems();
   void ClearResults();
   void ClearMesh(bool Force);
+  // Builds the point-location tree afresh over the current mesh elements.
+  void NewPointTree();
 
   TDSBase* ItemByNumber(const TWRCollection& List, std::int32_t Number) const;
   TDSStycnik* NodeByNumber(std::int32_t Number) const;
@@ -195,7 +207,6 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void SetCorner(std::int32_t Index, std::int32_t K, std::int32_t Value);
   bool ValidElement(std::int32_t Item) const { return Item >= 0 && Item < ItemCount(); }
   std::vector<TXYPt> ElementCorners(std::int32_t Item) const;
-  void NewPointTree();
 };
 
 }  // namespace velt::plate

@@ -1,7 +1,10 @@
 #include "DS_Texts.h"
 
 #include "DS_Data.h"
+#include "DS_Dimenzace.h"
+#include "DS_Kombinace.h"
 #include "DS_Linie.h"
+#include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
@@ -52,6 +55,9 @@ void RegisterPlateModelClasses() {
                                TDSOblast::StaticClass(), TDSMakroprvek::StaticClass(), TDSOtvor::StaticClass(),
                                TDSDediraPrurez::StaticClass(), TDSData::StaticClass()});
     RegisterLoadCaseClasses();
+    RegisterCombinationClasses();
+    RegisterEnvelopeClasses();
+    RegisterDesignClasses();
     return true;
   }();
   (void)done;

@@ -1,13 +1,16 @@
 #pragma once
 // One input of the plate model fuzzer: arbitrary bytes are read as a sequence of the model's
-// stored items (nodes, lines, macro-elements, openings, beam sections and load cases with their
-// loads) and, from the same bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
+// stored items (nodes, lines, macro-elements, openings, beam sections, load cases with their
+// loads, combinations with their results, envelopes and design results) and, from the same bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
 // raises the system's exceptions; what was read writes and reads back to the same bytes, and the
 // items resolve against the model that holds them (or refuse) without a crash.
 
 #include "DS_Data.h"
+#include "DS_Dimenzace.h"
+#include "DS_Kombinace.h"
 #include "DS_Linie.h"
 #include "DS_Mesh.h"
+#include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
@@ -39,6 +42,18 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
       else if (auto* z = dynamic_cast<plate::TDSZatStav*>(item)) {
         object.release();
         model.LoadCases->AddZatStav(z);
+      } else if (auto* k = dynamic_cast<plate::TDSKombinace*>(item)) {
+        // A combination read finds its extremes over the lines read so far.
+        k->SetData(&model);
+        k->SpoctiExtremy();
+      } else if (auto* e = dynamic_cast<plate::TDSObalka*>(item)) {
+        e->SetData(&model, 1, 0);
+        e->SpoctiExtremy();
+      } else if (auto* d = dynamic_cast<plate::TDSVysledkyDimenzace*>(item)) {
+        // Design results name macro-elements by position: those read so far, or a read error.
+        d->Model = &model;
+        d->ResolveMacros();
+        for (std::size_t n = 0; n < d->NodeRecords.size() && n < 64; ++n) d->NodeText(21, static_cast<std::int32_t>(n), false);
       }
     }
   } catch (const Exception&) {

@@ -4,6 +4,7 @@
 #include "Com.h"
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_LineValues.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "FConst.h"
@@ -61,13 +62,6 @@ std::unique_ptr<TWRCollection> ReadLoadList(TStream& Stream, std::int32_t Contex
   return list;
 }
 
-// A count of records of RecordBytes bytes each that the stream can still hold.
-std::int32_t ReadCount(TStream& Stream, std::int64_t RecordBytes) {
-  const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError();
-  return n;
-}
-
 template <std::size_t N>
 void ReadRecord(TStream& Stream, double* V) {
   for (std::size_t k = 0; k < N; ++k) V[k] = ReadDouble(Stream);
@@ -76,27 +70,6 @@ void ReadRecord(TStream& Stream, double* V) {
 template <std::size_t N>
 void WriteRecord(TStream& Stream, const double* V) {
   for (std::size_t k = 0; k < N; ++k) WriteDouble(Stream, V[k]);
-}
-
-// The extremes of Count components of the records: zeroed, and for a non-empty array started at
-// ±1.7e308 and walked in index order (ties keep the first index).
-template <class Get>
-void ComponentExtremes(std::size_t Size, std::size_t Count, TMinMaxRec* Out, Get Value) {
-  for (std::size_t k = 0; k < Count; ++k) Out[k] = TMinMaxRec{};
-  if (Size == 0) return;
-  for (std::size_t k = 0; k < Count; ++k) InitMinMax(Out[k], 1.7e308, -1.7e308);
-  for (std::size_t i = 0; i < Size; ++i)
-    for (std::size_t k = 0; k < Count; ++k) {
-      const double v = Value(i, k);
-      const auto index = static_cast<std::int32_t>(i);
-      UpdateMax(Out[k].Max, Out[k].MaxIndex, index, v);
-      UpdateMin(Out[k].Min, Out[k].MinIndex, index, v);
-    }
-}
-
-double ReduceDirection(double A) {
-  while (A > 360) A -= 360;
-  return A;
 }
 
 // The zero test of a prescribed deformation value: the framework's comparison tolerance, which
@@ -109,12 +82,56 @@ bool Fixed(const TSupportComponent& C) { return C.SupportKind == 1; }
 
 void DeriveForceComponents(TUzlSily& F) {
   const double mx = F.V[0], my = F.V[1], mxy = F.V[2], qx = F.V[3], qy = F.V[4];
-  const double root = std::sqrt((mx - my) * (mx - my) + 4 * mxy * mxy);
-  F.V[5] = (mx + my + root) / 2;
-  F.V[6] = (mx + my - root) / 2;
-  F.V[7] = ReduceDirection(mx - my != 0 ? std::atan2(2 * mxy, mx - my) * 90 / M_PI : 45.0);
-  F.V[8] = std::sqrt(qx * qx + qy * qy);
-  F.V[9] = ReduceDirection(qx != 0 ? std::atan2(qy, qx) * 180 / M_PI : 0.0);
+  F.V[5] = PrincipalMoment1(mx, my, mxy);
+  F.V[6] = PrincipalMoment2(mx, my, mxy);
+  F.V[7] = PrincipalDirection(mx, my, mxy);
+  F.V[8] = ShearResultant(qx, qy);
+  F.V[9] = ShearDirection(qx, qy);
+}
+
+std::int32_t ReadResultCount(TStream& Stream, std::int64_t RecordBytes) {
+  const std::int32_t n = ReadInteger(Stream);
+  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError();
+  return n;
+}
+
+void ReadResultArrays(TStream& Stream, std::vector<TUzlDef>& Deformations, std::vector<TUzlSily>& Forces,
+                      std::vector<TReakce>& Reactions, std::vector<double>& ContactStress,
+                      std::vector<std::vector<TLinSila>>& BeamForces) {
+  Deformations.assign(ReadResultCount(Stream, 24), {});
+  for (TUzlDef& r : Deformations) ReadRecord<3>(Stream, r.V);
+  Forces.assign(ReadResultCount(Stream, 40), {});
+  for (TUzlSily& r : Forces) {
+    ReadRecord<5>(Stream, r.V);
+    DeriveForceComponents(r);
+  }
+  Reactions.assign(ReadResultCount(Stream, 24), {});
+  for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
+  ContactStress.assign(ReadResultCount(Stream, 8), 0.0);
+  for (double& v : ContactStress) v = ReadDouble(Stream);
+  BeamForces.assign(ReadResultCount(Stream, 4), {});
+  for (std::vector<TLinSila>& line : BeamForces) {
+    line.assign(ReadResultCount(Stream, 24), {});
+    for (TLinSila& r : line) ReadRecord<3>(Stream, r.V);
+  }
+}
+
+void WriteResultArrays(TStream& Stream, const std::vector<TUzlDef>& Deformations, const std::vector<TUzlSily>& Forces,
+                       const std::vector<TReakce>& Reactions, const std::vector<double>& ContactStress,
+                       const std::vector<std::vector<TLinSila>>& BeamForces) {
+  WriteInteger(Stream, static_cast<std::int32_t>(Deformations.size()));
+  for (const TUzlDef& r : Deformations) WriteRecord<3>(Stream, r.V);
+  WriteInteger(Stream, static_cast<std::int32_t>(Forces.size()));
+  for (const TUzlSily& r : Forces) WriteRecord<5>(Stream, r.V);
+  WriteInteger(Stream, static_cast<std::int32_t>(Reactions.size()));
+  for (const TReakce& r : Reactions) WriteRecord<3>(Stream, r.V);
+  WriteInteger(Stream, static_cast<std::int32_t>(ContactStress.size()));
+  for (double v : ContactStress) WriteDouble(Stream, v);
+  WriteInteger(Stream, static_cast<std::int32_t>(BeamForces.size()));
+  for (const std::vector<TLinSila>& line : BeamForces) {
+    WriteInteger(Stream, static_cast<std::int32_t>(line.size()));
+    for (const TLinSila& r : line) WriteRecord<3>(Stream, r.V);
+  }
 }
 
 // ---- Load case ---------------------------------------------------------------------------------
@@ -167,22 +184,7 @@ void TDSZatStav::Load(TStream& Stream, std::int32_t Context) {
   SetOwners();
 
   ResultState = ReadInteger(Stream);
-  NodeDeformations.assign(ReadCount(Stream, 24), {});
-  for (TUzlDef& r : NodeDeformations) ReadRecord<3>(Stream, r.V);
-  NodeForces.assign(ReadCount(Stream, 40), {});
-  for (TUzlSily& r : NodeForces) {
-    ReadRecord<5>(Stream, r.V);
-    DeriveForceComponents(r);
-  }
-  Reactions.assign(ReadCount(Stream, 24), {});
-  for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
-  ContactStress.assign(ReadCount(Stream, 8), 0.0);
-  for (double& v : ContactStress) v = ReadDouble(Stream);
-  BeamForces.assign(ReadCount(Stream, 4), {});
-  for (std::vector<TLinSila>& line : BeamForces) {
-    line.assign(ReadCount(Stream, 24), {});
-    for (TLinSila& r : line) ReadRecord<3>(Stream, r.V);
-  }
+  ReadResultArrays(Stream, NodeDeformations, NodeForces, Reactions, ContactStress, BeamForces);
   Extremes.fill(TMinMaxRec{});
   MaxLineReactionForce = MaxLineReactionMoment = 0;
   if (version >= 1) {
@@ -190,9 +192,7 @@ void TDSZatStav::Load(TStream& Stream, std::int32_t Context) {
     MaxLineReactionForce = ReadDouble(Stream);
     MaxLineReactionMoment = ReadDouble(Stream);
   }
-  if (version < 2)
-    ComponentExtremes(NodeForces.size(), 10, &Extremes[3],
-                      [this](std::size_t i, std::size_t k) { return NodeForces[i].V[k]; });
+  if (version < 2) ForceExtremes(NodeForces, 0, &Extremes[3]);
 }
 
 void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
@@ -202,19 +202,7 @@ void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
                                     FreeLineLoads.get(), FreeAreaLoads.get()})
     WriteObject(Stream, list, Context);
   WriteInteger(Stream, ResultState);
-  WriteInteger(Stream, static_cast<std::int32_t>(NodeDeformations.size()));
-  for (const TUzlDef& r : NodeDeformations) WriteRecord<3>(Stream, r.V);
-  WriteInteger(Stream, static_cast<std::int32_t>(NodeForces.size()));
-  for (const TUzlSily& r : NodeForces) WriteRecord<5>(Stream, r.V);
-  WriteInteger(Stream, static_cast<std::int32_t>(Reactions.size()));
-  for (const TReakce& r : Reactions) WriteRecord<3>(Stream, r.V);
-  WriteInteger(Stream, static_cast<std::int32_t>(ContactStress.size()));
-  for (double v : ContactStress) WriteDouble(Stream, v);
-  WriteInteger(Stream, static_cast<std::int32_t>(BeamForces.size()));
-  for (const std::vector<TLinSila>& line : BeamForces) {
-    WriteInteger(Stream, static_cast<std::int32_t>(line.size()));
-    for (const TLinSila& r : line) WriteRecord<3>(Stream, r.V);
-  }
+  WriteResultArrays(Stream, NodeDeformations, NodeForces, Reactions, ContactStress, BeamForces);
   for (const TMinMaxRec& r : Extremes) WriteMinMax(Stream, r);
   WriteDouble(Stream, MaxLineReactionForce);
   WriteDouble(Stream, MaxLineReactionMoment);
@@ -262,11 +250,9 @@ void TDSZatStav::ResolveReferences(TDSData& AModel) {
 }
 
 void TDSZatStav::ComputeExtremes() {
-  ComponentExtremes(NodeDeformations.size(), 3, &Extremes[0],
-                    [this](std::size_t i, std::size_t k) { return NodeDeformations[i].V[k]; });
-  ComponentExtremes(NodeForces.size(), 10, &Extremes[3],
-                    [this](std::size_t i, std::size_t k) { return NodeForces[i].V[k]; });
-  ComponentExtremes(ContactStress.size(), 1, &Extremes[13], [this](std::size_t i, std::size_t) { return ContactStress[i]; });
+  DeformationExtremes(NodeDeformations, 0, &Extremes[0]);
+  ForceExtremes(NodeForces, 0, &Extremes[3]);
+  ValueExtremes(ContactStress, 0, Extremes[13]);
 }
 
 void TDSZatStav::ClearResults() {

@@ -48,6 +48,20 @@ struct TLinSila {
 // (direction of the resultant shear, degrees) from mx, my, mxy, qx, qy.
 void DeriveForceComponents(TUzlSily& F);
 
+// A count of records of RecordBytes bytes each that the stream can still hold (EReadError
+// otherwise).
+std::int32_t ReadResultCount(TStream& Stream, std::int64_t RecordBytes);
+// The five result arrays of a load case or of one set of a combination in a stream: per array an
+// int32 count and its records (forces as mx, my, mxy, qx, qy; the derived components are
+// recomputed on reading), the beam forces as a line count and per line its point count and
+// points. A count that the stream cannot hold raises EReadError before anything is allocated.
+void ReadResultArrays(TStream& Stream, std::vector<TUzlDef>& Deformations, std::vector<TUzlSily>& Forces,
+                      std::vector<TReakce>& Reactions, std::vector<double>& ContactStress,
+                      std::vector<std::vector<TLinSila>>& BeamForces);
+void WriteResultArrays(TStream& Stream, const std::vector<TUzlDef>& Deformations, const std::vector<TUzlSily>& Forces,
+                       const std::vector<TReakce>& Reactions, const std::vector<double>& ContactStress,
+                       const std::vector<std::vector<TLinSila>>& BeamForces);
+
 class TDSZatStav : public TFZatStavBase {
   VELT_CLASS(TDSZatStav)
   TDSZatStav();

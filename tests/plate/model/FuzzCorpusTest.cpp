@@ -71,3 +71,64 @@ TEST(PlateModelFuzzCorpus, TheLoadCaseSeedResolves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The seed's bytes in a stream at its start, with the model's classes registered.
+void OpenSeed(const char* Seed, TMemoryStream& s) {
+  std::ifstream in(std::filesystem::path(VELT_TEST_DATA_DIR) / "fuzz" / Seed, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  s.SetPosition(0);
+  velt::plate::RegisterPlateModelClasses();
+}
+
+// The combination seed: 1·case 1 − 0.5·case 2 over three nodes; node 0 has mx 1, my 1.5, mxy 0,
+// so m1 is 1.5, and qx 2.5, qy 4.
+TEST(PlateModelFuzzCorpus, TheCombinationSeedReads) {
+  TMemoryStream s;
+  OpenSeed("combination.bin", s);
+  auto k = velt::ReadObjectAs<velt::plate::TDSKombinace>(s, 0);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  EXPECT_EQ(k->Name, "K1");
+  EXPECT_EQ(k->Spocteno, 1);
+  ASSERT_EQ(k->Service.NodeForces.size(), 3u);
+  EXPECT_DOUBLE_EQ(k->Service.NodeForces[0].V[5], 1.5);
+  EXPECT_DOUBLE_EQ(k->Service.NodeForces[0].V[8], std::hypot(2.5, 4.0));
+}
+
+
+// The envelope seed: the service maximum over two combinations of wz (0.5, -0.2, 0.1) and
+// (0.1, 0.3, -0.1): 0.5 from 1, 0.3 from 2, 0.1 from 1.
+TEST(PlateModelFuzzCorpus, TheEnvelopeSeedReads) {
+  TMemoryStream s;
+  OpenSeed("envelope.bin", s);
+  auto e = velt::ReadObjectAs<velt::plate::TDSObalka>(s, 0);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  const double wz[] = {0.5, 0.3, 0.1};
+  const std::int32_t by[] = {1, 2, 1};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(e->GetUzlDef(i).V[0], wz[i]);
+    EXPECT_EQ(e->GetUzlDefLoc(i).V[0], by[i]);
+  }
+}
+
+
+// The design seed: four nodes, node 1 with the records of both macro-elements (the bare one's
+// first), the Vd pair up to 20.
+TEST(PlateModelFuzzCorpus, TheDesignSeedReads) {
+  TMemoryStream s;
+  OpenSeed("design.bin", s);
+  auto d = velt::ReadObjectAs<velt::plate::TDSVysledkyDimenzace>(s, 0);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(s.GetPosition(), s.GetSize());
+  ASSERT_EQ(d->NodeRecords.size(), 4u);
+  ASSERT_EQ(d->NodeRecords[1].size(), 2u);
+  EXPECT_EQ(d->NodeRecords[1][0].MacroIndex, 1);
+  EXPECT_EQ(d->NodeRecords[1][0].Flags, 0x143);
+  EXPECT_EQ(d->Pairs[12].Max, 20.0);
+}
+
+}  // namespace
