@@ -870,6 +870,9 @@ void TSubForm_Vypocet::BB_PocitejClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   running_ = true;
   RE_Vysledky->Clear();
+  // The analysis writes the improved surface back as a new polygon: the point-row panel lets go
+  // of the old one, and the end of the run shows the case's polygon again.
+  RadaBodu->SetRadaBodu(4, nullptr, Document);
   TakeStartCopies();
   if (Case()->KreslitPriOptimalizaci)
     Document->OnProgress = [this] { Progress(); };
@@ -887,6 +890,7 @@ void TSubForm_Vypocet::BB_PocitejClick() {
     ShowError(e.what());
   }
   running_ = false;
+  SetEntryState(0);
   QApplication::restoreOverrideCursor();
   ShowFactor();
   ShowResults();

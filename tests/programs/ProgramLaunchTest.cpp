@@ -112,6 +112,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
                                 : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
                                 : launcher == "Zarvok" ? "VELT Vudid - Vudid [nepojmenovaný]"
+                                : launcher == "Hestrov" ? "VELT Veriza - Veriza [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -131,6 +132,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
         : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
         : launcher == "Zarvok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vudid?"}
+        : launcher == "Hestrov" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Veriza?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
