@@ -1,6 +1,7 @@
 // The reinforced-slope main window: the modes that need the terrain or a material, the ".qvz"
 // data file with its eight settings chunks saved, reopened and saved again to the same bytes, a
-// newer file refused, and a whole analysis through the window's analysis mode.
+// newer file refused, a whole analysis through the window's analysis mode, and the desktop block
+// as a seed of the desktop fuzzer.
 
 #include "HestrovTestSupport.h"
 
@@ -12,6 +13,8 @@
 #include "VerizaZ_Main.h"
 #include "VerizaZ_Verizay.h"
 #include "VerizaZ_Vypocet.h"
+#include "WRStream.h"
+#include "../../../../tools/fuzz/DesktopFuzz.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -181,6 +186,25 @@ TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLaye
   frame->BB_PocitejClick();
   ASSERT_EQ(frame->Case()->Stav, veriza_state::kComputed);
   EXPECT_GT(frame->Case()->StupenPolygon, culmann);
+}
+
+// The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop
+// fuzzer; run with VELT_WRITE_FUZZ_SEEDS set to write it again after the layout changed.
+TEST(VerizaMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
+  Window w;
+  TMemoryStream block;
+  w.Form->Desktop->Store(block);
+  const auto* p = static_cast<const char*>(block.Memory());
+  const std::string bytes(p, p + block.GetSize());
+  const std::filesystem::path seed =
+      (std::filesystem::path(VELT_TEST_DATA_DIR) / "../../../../geotech/frames/data/fuzz-desktop/reinforced-slope")
+          .lexically_normal();
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    std::ofstream out(seed, std::ios::binary);
+    out << bytes;
+  }
+  EXPECT_EQ(ReadBytes(seed.string()), bytes);
+  velt::fuzz::DesktopInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace
