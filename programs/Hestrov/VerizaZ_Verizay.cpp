@@ -8,6 +8,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QLZ_Obrys.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "VGLSchem.h"
@@ -43,12 +44,6 @@ const bool registered = [] {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
-  const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-  const double t = l2 > 0 ? std::clamp(((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
 
 enum TColumnNo { kColVyska, kColPocatek, kColDelka, kColPevnost, kColPevnostD, kColSirka, kColVytrzeni };
 

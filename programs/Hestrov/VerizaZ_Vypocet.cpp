@@ -57,12 +57,6 @@ bool Ask(const std::string& Text, int Kind) { return AppMessage(Text, Kind, mbYe
 
 bool HasCircle(const SmPlochaKruh& K) { return K.R >= 0.001; }
 
-double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
-  const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-  const double t = l2 > 0 ? std::clamp(((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
-
 // The circle's arc below the terrain in 20 segments, as drawn; empty when it does not cut the
 // terrain twice below its centre.
 std::vector<TXYPt> CircleArc(const SmPlochaKruh& K, const TQLRadaBodu* Terrain) {
