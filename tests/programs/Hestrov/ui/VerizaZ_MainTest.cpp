@@ -13,11 +13,14 @@
 #include "VerizaZ_Main.h"
 #include "VerizaZ_Verizay.h"
 #include "VerizaZ_Vypocet.h"
+#include "FileDialogs.h"
+#include "ReportUi.h"
 #include "WRStream.h"
 #include "../../../../tools/fuzz/DesktopFuzz.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -186,6 +189,34 @@ TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLaye
   frame->BB_PocitejClick();
   ASSERT_EQ(frame->Case()->Stav, veriza_state::kComputed);
   EXPECT_GT(frame->Case()->StupenPolygon, culmann);
+
+  // The text output to a PDF shows the factor.
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  w.Form->TextovyTiskExecute();
+  ASSERT_GE(pages, 1);
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QString factor = QString::number(frame->Case()->StupenPolygon, 'f', 2);
+  EXPECT_TRUE(text.contains(factor)) << factor.toStdString() << "\n" << text.toStdString();
+
+  // A name typed without its extension is saved as ".qvz".
+  const std::string typed = dir.filePath(QStringLiteral("svah")).toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = typed;
+    return true;
+  });
+  w.Form->SaveAsExecute();
+  SetFileDialogAnswerer(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(typed + ".qvz"));
+  EXPECT_FALSE(std::filesystem::exists(typed));
 }
 
 // The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop
