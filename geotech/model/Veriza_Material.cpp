@@ -109,21 +109,3 @@ velt::com::HRESULT TVerizaMaterialList::WriteVypis(velt::report::IVeltVystup* Do
     Doc->WriteParagraph("");
   });
 }
-
-const std::vector<std::string>& VerizaMaterialCzechTexts() {
-  static const std::vector<std::string> texts = {"Výztuže",
-                                                 "Nebyla zadána žádná výztuž.",
-                                                 "Typ",
-                                                 "Název",
-                                                 "Pevnost",
-                                                 "Životnost [roky]",
-                                                 "Fortrac - geomříž",
-                                                 "Stabilenka - geotextilie",
-                                                 "PES - geomříž",
-                                                 "PES - geotextilie",
-                                                 "PP - geomříž",
-                                                 "PP - geotextilie",
-                                                 "PE - geomříž",
-                                                 "PE - geotextilie"};
-  return texts;
-}

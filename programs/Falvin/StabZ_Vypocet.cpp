@@ -68,12 +68,6 @@ std::vector<TXYPt> ArcPoints(const SmPlochaKruh& K) {
   return points;
 }
 
-double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
-  const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-  const double t = l2 > 0 ? std::clamp(((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
-
 bool HasCircle(const SmPlochaKruh& K) { return K.R >= 0.001; }
 
 void DrawPolyline(TWorld& World, const std::vector<TXYPt>& Points) {

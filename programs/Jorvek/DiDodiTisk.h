@@ -3,7 +3,7 @@
 // page and, below it, the result lines of the active case (a slip case for kind 1, a wedge case for
 // kind 2) in blue, emphasised lines in black. Main thread only.
 
-#include "VglTisk.h"
+#include "AnalysisPagePrint.h"
 
 #include <cstdint>
 
@@ -18,13 +18,8 @@ struct IVeltStringList;
 
 namespace velt::didodi {
 
-// The page's two areas (page units): the drawing takes 60 % of the height less 50 units, the text
-// starts 50 units below it and ends 50 units above the page's bottom.
-struct TAnalysisPageAreas {
-  TRect Drawing{0, 0, 0, 0};
-  TRect Text{0, 0, 0, 0};
-};
-TAnalysisPageAreas AnalysisPageAreas(const TRect& Page);
+using velt::AnalysisPageAreas;
+using velt::TAnalysisPageAreas;
 
 // The active case's result lines of Kind (1 slip, 2 wedge) into Lines; another kind is internal
 // error 2 of "DiDodiTisk".
@@ -38,13 +33,14 @@ struct TDiDodiPrintRecord {
   const TDiDodiBase* Document = nullptr;
 };
 
-class TDiDodiVglTiskStab : public TVeltVglTisk {
+class TDiDodiVglTiskStab : public TAnalysisPagePrint {
  public:
-  using TVeltVglTisk::TVeltVglTisk;
+  using TAnalysisPagePrint::TAnalysisPagePrint;
   const char* ClassName() const override { return "TDiDodiVglTiskStab"; }
-  // The drawing into its area of Rect, then the lines below it; Arg is the print record.
-  void PrintClient(TCustomGDEClient* Client, const TRect& Rect, void* Arg, const TColorConversions* Conversions,
-                   const TUnitsRect& Margins) override;
+
+ protected:
+  // Arg is the print record.
+  void WriteLines(void* Arg, report::IVeltStringList* Lines) override;
 };
 
 // Prints the client's view with the results of Kind below it; false when nothing was printed.

@@ -116,6 +116,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Dunmar" ? "VELT Zaruro - Zaruro [nepojmenovaný]"
                                 : launcher == "Ekvor" ? "VELT VAda - VAda [nepojmenovaný]"
                                 : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
+                                : launcher == "Hestrov" ? "VELT Veriza - Veriza [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -139,6 +140,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Dunmar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zaruro?"}
         : launcher == "Ekvor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program VAda?"}
         : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
+        : launcher == "Hestrov" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Veriza?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

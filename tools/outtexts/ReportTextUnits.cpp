@@ -48,6 +48,7 @@
 #include "Vudid_Base.h"
 #include "DUvu_Base.h"
 #include "DiDodi_Base.h"
+#include "Veriza_Base.h"
 #include "Dedira_Texts.h"
 #include "Deviru_Texts.h"
 #include "FZatStav.h"
@@ -210,6 +211,17 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DIDODI_SKALNIBLOK_PAS", 36, "DiDodiSkalniBlokTextBase", "DiDodiSkalniBlokTextBase",
        {{0, &DiDodiSkalniBlokCzechTexts}}},
       {"OBI_DIDODI_BASE_PAS", 11, "DiDodiBaseTextBase", "DiDodiBaseTextBase", {{0, &DiDodiBaseCzechTexts}}},
+      // The reinforced-slope units: blocks of their own texts' size.
+      {"OBI_VERIZA_MATERIAL_PAS", static_cast<std::int32_t>(VerizaMaterialCzechTexts().size()), "VerizaMaterialTextBase",
+       "VerizaMaterialTextBase", {{0, &VerizaMaterialCzechTexts}}},
+      {"OBI_VERIZA_VERIZAY_PAS", static_cast<std::int32_t>(VerizaVerizayCzechTexts().size()), "VerizaVerizayTextBase",
+       "VerizaVerizayTextBase", {{0, &VerizaVerizayCzechTexts}}},
+      {"OBI_VERIZA_NASTAVENI_PAS", static_cast<std::int32_t>(VerizaNastaveniCzechTexts().size()),
+       "VerizaNastaveniTextBase", "VerizaNastaveniTextBase", {{0, &VerizaNastaveniCzechTexts}}},
+      {"OBI_VERIZA_DATAVYPOCET_PAS", static_cast<std::int32_t>(VerizaDataVypocetCzechTexts().size()),
+       "VerizaDataVypocetTextBase", "VerizaDataVypocetTextBase", {{0, &VerizaDataVypocetCzechTexts}}},
+      {"OBI_VERIZA_BASE_PAS", static_cast<std::int32_t>(VerizaBaseCzechTexts().size()), "VerizaBaseTextBase",
+       "VerizaBaseTextBase", {{0, &VerizaBaseCzechTexts}}},
       {"OBI_DIDODIZ_SKALNIBLOK_PAS", 9, "DiDodiZSkalniBlokTextBase", "DiDodiZSkalniBlokTextBase",
        {{0, &DiDodiZSkalniBlokCzechTexts}}},
       {"OBI_MP_MATERIAL_PAS", 9, "MPMaterialTextBase", "MPMaterialTextBase", {{0, &MPMaterialCzechTexts}}},

@@ -32,12 +32,6 @@ TXYPt Shown(const TQLRadaBodu& Row, std::int32_t I) {
   return XYPtToDisplay(TXYPt{p.X, p.Y});
 }
 
-double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
-  const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
-  const double t = l2 > 0 ? std::clamp(((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
-}
-
 QString ColourStyle(TColor C) {
   return QStringLiteral("background-color: #%1%2%3;")
       .arg(C & 0xFF, 2, 16, QLatin1Char('0'))
@@ -104,6 +98,12 @@ void DrawOutlineRow(TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrys
     }
   }
   World.SetPenColor(line);
+}
+
+double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
+  const double dx = B.X - A.X, dy = B.Y - A.Y, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((P.X - A.X) * dx + (P.Y - A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(P.X - (A.X + t * dx), P.Y - (A.Y + t * dy));
 }
 
 bool NearOutline(TWorld& World, const TQLRadaBodu& Row, TXYPt P) {

@@ -42,6 +42,8 @@ TColor ModeColour(std::int32_t Mode, TColor Line, const char* Unit, std::int32_t
 // colours, or all in Other when Other is not -1; MarksOnly leaves the texts out.
 void DrawOutlineRow(velt::TWorld& World, const TQLRadaBodu& Row, const TNastaveniObrysu& Settings, TColor Line, bool Labels,
                     const TQelLayer& Layer, std::int64_t Other = -1, bool MarksOnly = false);
+// The distance of P from the segment A-B.
+double SegmentDistance(TXYPt P, TXYPt A, TXYPt B);
 // True when P lies within 0.75 mm of a segment of the drawn row.
 bool NearOutline(velt::TWorld& World, const TQLRadaBodu& Row, TXYPt P);
 // Height texts of the labels: fixed point of width 11 with 2 decimals, leading blanks removed.

@@ -1,0 +1,241 @@
+// The reinforced-slope main window: the modes that need the terrain or a material, the ".qvz"
+// data file with its eight settings chunks saved, reopened and saved again to the same bytes, a
+// newer file refused, a whole analysis through the window's analysis mode, and the desktop block
+// as a seed of the desktop fuzzer.
+
+#include "HestrovTestSupport.h"
+
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "KVSysUtils.h"
+#include "StabZ_NastaveniSmykPlocha.h"
+#include "VerizaZ_Main.h"
+#include "VerizaZ_Verizay.h"
+#include "VerizaZ_Vypocet.h"
+#include "FileDialogs.h"
+#include "ReportUi.h"
+#include "WRStream.h"
+#include "../../../../tools/fuzz/DesktopFuzz.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace velt;
+using namespace velt::veriza;
+
+std::string ReadBytes(const std::string& Name) {
+  std::ifstream in(Name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Messages {
+  std::vector<std::string> Texts;
+  Messages() {
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Texts.push_back(R.text);
+      return DefaultMessageResult(R.buttons);
+    });
+  }
+  ~Messages() { SetMessageBoxAnswerer(nullptr); }
+};
+
+struct Window {
+  explicit Window(std::unique_ptr<TVerizaBase> Doc = nullptr) {
+    SetModuleVersionInfo({"VELT", "Veriza", "VELT Veriza", "1.0.0.0"});
+    SetCommandLineArgs({"Hestrov"});
+    Form = std::make_unique<TForm_Main>();
+    Form->show();
+    QApplication::processEvents();
+    if (Doc) Form->SetDocument(std::move(Doc));
+    QApplication::processEvents();
+  }
+  ~Window() {
+    Form.reset();
+    SetCommandLineArgs({});
+  }
+  template <class Frame>
+  Frame* Open(std::int32_t Mode) {
+    Form->ModeClick(Mode);
+    QApplication::processEvents();
+    return dynamic_cast<Frame*>(Form->CurrentFrame());
+  }
+  hestrovtest::Texts ReportTexts;
+  std::unique_ptr<TForm_Main> Form;
+};
+
+TEST(VerizaMainWindow, ModesNeedTheTerrainAndTheReinforcementsAMaterial) {
+  Window w;
+  Messages log;
+  TForm_Main& f = *w.Form;
+  EXPECT_EQ(f.ModeCount(), kModeCount);
+  EXPECT_EQ(f.CurrentMode(), kModeRozhrani);
+  EXPECT_FALSE(f.ModeButtons[kModeTuhaTelesa]->isVisibleTo(&f));
+  for (const std::int32_t mode : {kModeNasep, kModeZarez, kModePrirazeni, kModeMaterialy, kModeVerizay, kModePritizeni,
+                                  kModeVoda, kModeNastaveni, kModeVypocet}) {
+    SCOPED_TRACE(mode);
+    log.Texts.clear();
+    f.ModeClick(mode);
+    EXPECT_EQ(f.CurrentMode(), kModeRozhrani);
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_EQ(log.Texts[0], "Není zadáno žádné rozhraní!");
+  }
+  for (const std::int32_t mode : {kModeDesktop, kModeZeminy, kModeTuhaTelesa, kModeRozhrani}) {
+    f.ModeClick(mode);
+    EXPECT_EQ(f.CurrentMode(), mode);
+  }
+
+  f.SetDocument(hestrovtest::HomogeneousSlope());
+  log.Texts.clear();
+  f.ModeClick(kModeVerizay);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Není zadán žádný materiál výztuh!\rOpravte zadání!");
+  EXPECT_EQ(f.CurrentMode(), kModeRozhrani);
+  f.GetDocument()->AddMaterial(hestrovtest::Material(55));
+  EXPECT_NE(w.Open<TSubForm_Verizay>(kModeVerizay), nullptr);
+  for (const std::int32_t mode : {kModeMaterialy, kModeNastaveni, kModePrirazeni, kModeVoda, kModePritizeni}) {
+    f.ModeClick(mode);
+    EXPECT_EQ(f.CurrentMode(), mode);
+  }
+}
+
+TEST(VerizaMainWindow, TheDataFileKeepsItsEightChunksAndANewerVersionIsRefused) {
+  QTemporaryDir dir;
+  auto doc = hestrovtest::HomogeneousSlope();
+  doc->AddMaterial(hestrovtest::Material(55));
+  std::int32_t index = -1;
+  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  Window w(std::move(doc));
+  Messages log;
+  TForm_Main& f = *w.Form;
+  f.LayerVypocet->Settings->BarvaObrysu = 0x123456;
+  const std::string first = dir.filePath(QStringLiteral("svah.qvz")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(first));
+  const std::string bytes = ReadBytes(first);
+  // The header's kind 0x10000011 and version 1.
+  EXPECT_EQ(bytes.find(std::string("\x11\x00\x00\x10\x01\x00\x00\x00", 8)), 32u);
+  std::size_t at = bytes.find("TVerizaBase");
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string name : {"TNastaveniCommon", "TNastaveniRozhrani_2D", "TNastaveniNasep", "TNastaveniZarez",
+                                 "TNastaveniVerizay", "TNastaveniPritizeni", "TNastaveniVoda_2D",
+                                 "TNastaveniSmykPlocha"}) {
+    const std::size_t next = bytes.find(std::string(1, static_cast<char>(name.size())) + std::string(3, '\0') + name, at);
+    ASSERT_NE(next, std::string::npos) << name;
+    at = next;
+  }
+  f.LayerVypocet->Settings->BarvaObrysu = 0;
+  f.SetDocument(std::make_unique<TVerizaBase>());
+  ASSERT_TRUE(f.LoadFromFile(first));
+  EXPECT_EQ(f.LayerVypocet->Settings->BarvaObrysu, 0x123456);
+  ASSERT_EQ(f.GetDocument()->GetAktVerizaFaze()->GetVerizay().GetCount(), 1);
+  EXPECT_EQ(f.GetDocument()->GetAktVerizaFaze()->GetVerizay().GetVerizaa(0)->Material,
+            f.GetDocument()->GetMaterialy().GetItem(0));
+  const std::string second = dir.filePath(QStringLiteral("znovu.qvz")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(second));
+  EXPECT_EQ(ReadBytes(second), bytes);
+  ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+
+  std::string newer = bytes;
+  newer[36] = 2;
+  const std::string third = dir.filePath(QStringLiteral("novejsi.qvz")).toStdString();
+  std::ofstream(third, std::ios::binary) << newer;
+  TVerizaBase* before = f.GetDocument();
+  EXPECT_FALSE(f.LoadFromFile(third));
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Data novější verze programu " + GetAppTitle() + "!");
+  EXPECT_EQ(f.GetDocument(), before);
+}
+
+TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLayerRaisesIt) {
+  hestrovtest::BoundSolver solver(hestrovtest::RealFolder());
+  auto doc = hestrovtest::HomogeneousSlope();
+  doc->AddMaterial(hestrovtest::Material(55));
+  TVerizaDataVypocet& c = hestrovtest::Case(hestrovtest::Stage(*doc));
+  c.TypSmPlochy = 1;
+  c.SetPolygon(hestrovtest::Row({{10, 0}, {30, 10}}));
+  Window w(std::move(doc));
+  Messages log;
+  auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+  ASSERT_NE(frame, nullptr);
+  frame->BB_PocitejClick();
+  ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+  const TVerizaDataVypocet& computed = *frame->Case();
+  ASSERT_EQ(computed.Stav, veriza_state::kComputed);
+  const double weight = 50 * 20, length = std::hypot(20, 10), alpha = std::atan2(10, 20);
+  const double culmann = (10 * length + weight * std::cos(alpha) * std::tan(M_PI / 6)) / (weight * std::sin(alpha));
+  EXPECT_NEAR(computed.StupenPolygon, culmann, 0.002);
+  // The surface is drawn: the analysis layer has its items while the mode is active.
+  EXPECT_EQ(w.Form->LayerVypocet->GetItemCount(), 2);
+
+  // A layer at height 5 across the whole wedge, anchored beyond it, holds the wedge back.
+  std::int32_t index = -1;
+  TVerizaFaze& stage = *w.Form->GetDocument()->GetAktVerizaFaze();
+  stage.AddVerizaa(hestrovtest::Layer(15, 40, 5, w.Form->GetDocument()->GetMaterialy().GetItem(0)), index);
+  frame->Refresh();
+  frame->BB_PocitejClick();
+  ASSERT_EQ(frame->Case()->Stav, veriza_state::kComputed);
+  EXPECT_GT(frame->Case()->StupenPolygon, culmann);
+
+  // The text output to a PDF shows the factor.
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  w.Form->TextovyTiskExecute();
+  ASSERT_GE(pages, 1);
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QString factor = QString::number(frame->Case()->StupenPolygon, 'f', 2);
+  EXPECT_TRUE(text.contains(factor)) << factor.toStdString() << "\n" << text.toStdString();
+
+  // A name typed without its extension is saved as ".qvz".
+  const std::string typed = dir.filePath(QStringLiteral("svah")).toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = typed;
+    return true;
+  });
+  w.Form->SaveAsExecute();
+  SetFileDialogAnswerer(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(typed + ".qvz"));
+  EXPECT_FALSE(std::filesystem::exists(typed));
+}
+
+// The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop
+// fuzzer; run with VELT_WRITE_FUZZ_SEEDS set to write it again after the layout changed.
+TEST(VerizaMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
+  Window w;
+  TMemoryStream block;
+  w.Form->Desktop->Store(block);
+  const auto* p = static_cast<const char*>(block.Memory());
+  const std::string bytes(p, p + block.GetSize());
+  const std::filesystem::path seed =
+      (std::filesystem::path(VELT_TEST_DATA_DIR) / "../../../../geotech/frames/data/fuzz-desktop/reinforced-slope")
+          .lexically_normal();
+  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
+    std::ofstream out(seed, std::ios::binary);
+    out << bytes;
+  }
+  EXPECT_EQ(ReadBytes(seed.string()), bytes);
+  velt::fuzz::DesktopInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
