@@ -1,0 +1,246 @@
+// The bridge-abutment window: every mode with its frame and layers, the input check before the
+// verification, the country switch of the materials, the plan hidden by the verification and the
+// design, the views the print and the copy take, old data through a stand-in converter, and the
+// whole path through the driver as a new user meets it.
+
+#include "ConvertedFileFixture.h"
+#include "YseltTestSupport.h"
+
+#include "DialogTestUtil.h"
+#include "ProgramTestUtil.h"
+#include "ProgramModule.h"
+// The module's own load hooks stay out of the test process: only its driver class is used.
+#undef VELT_PROGRAM_MODULE
+#define VELT_PROGRAM_MODULE(declare) [[maybe_unused]] static void (*const kDeclareModule)() = declare;
+#include "YseltModule.cpp"
+
+#include "KVModuleInfo.h"
+#include "QLZ_Material.h"
+#include "QLZ_Vypocet_Base.h"
+#include "RCCells.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+#include "QLZ_Profil_1D.h"
+#include "TLZ_Nastaveni.h"
+#include "TLZ_Riruz.h"
+#include "TL_SpoctenaSila.h"
+#include "VizivZ_Dimenzace.h"
+#include "VizivZ_Geometrie.h"
+#include "VizivZ_Kridla.h"
+#include "VizivZ_Main.h"
+#include "VizivZ_Material.h"
+#include "VizivZ_Posouzeni.h"
+#include "VizivZ_StupneZakl.h"
+#include "VizivZ_Zatizeni.h"
+#include "WallWindowTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velt;
+using namespace velt::walls;
+using velt::viziv::TForm_Main;
+using walltest::MessageLog;
+namespace viziv = velt::viziv;
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+// The window over a document of one dry sand (or a new one), classical theory.
+struct Window {
+  explicit Window(bool Sand = true) {
+    SetModuleVersionInfo({"VELT", "Vozav", "VELT Vozav", "1.0.0.0"});
+    SetCommandLineArgs({"Yselt"});
+    Form = std::make_unique<TForm_Main>();
+    Form->resize(1200, 800);
+    Form->show();
+    QApplication::processEvents();
+    if (Sand) {
+      yselttest::Document d;
+      Form->SetDocument(walltest::Reread(d.doc));
+    }
+    velt::SetReportTextLookup(yselttest::CzechText);
+  }
+  ~Window() {
+    Form.reset();
+    SetCommandLineArgs({});
+  }
+  TVizivBase& Doc() { return *Form->GetDocument(); }
+  QWidget* Open(std::int32_t Mode) {
+    Form->ModeButtons[Mode]->click();
+    QApplication::processEvents();
+    return Form->CurrentFrame();
+  }
+  yselttest::CzechTexts texts;
+  std::unique_ptr<TForm_Main> Form;
+};
+
+TEST(VizivMainWindow, EveryModeBringsItsFrameAndTheResultModesHideThePlan) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  const std::pair<std::int32_t, const char*> frames[] = {
+      {kModeDesktop, "TSubForm_NastaveniKresby"},
+      {kModeProfil, "TSubForm_Profil1D"},
+      {kModeZeminy, "TSubForm_Zeminy"},
+      {kModePrirazeni, "TSubForm_Prirazeni1D"},
+      {kModeGeometrie, "TSubForm_Viziv_Geometrie"},
+      {viziv::kModeKridla, "TSubForm_Viziv_Kridla"},
+      {viziv::kModeStupneZakl, "TSubForm_Viziv_StupneZakl"},
+      {viziv::kModeZatizeni, "TSubForm_Viziv_Zatizeni"},
+      {kModeMaterial, "TSubForm_Viziv_Material"},
+      {kModeRiruz, "TSubForm_Riruz"},
+      {kModeVoda, "TSubForm_Voda"},
+      {kModePritizeni, "TSubForm_Pritizeni"},
+      {kModeOdporNaLici, "TSubForm_OdporNaLici"},
+      {kModeZadaneSily, "TSubForm_ZadaneSily"},
+      {kModeNastaveni, "TSubForm_Nastaveni"},
+      {kModePosouzeni, "TSubForm_Viziv_Posouzeni"},
+      {kModeDimenzace, "TSubForm_Viziv_Dimenzace"},
+  };
+  yselttest::Country home(kVizivCzechCountry);
+  for (const auto& [mode, name] : frames) {
+    f.ModeButtons[mode]->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.CurrentMode(), mode) << name << (log.Texts.empty() ? "" : ": " + log.Texts[0]);
+    ASSERT_NE(f.CurrentFrame(), nullptr);
+    EXPECT_TRUE(f.CurrentFrame()->inherits(name)) << f.CurrentFrame()->metaObject()->className() << " for " << name;
+    const bool result = mode == kModePosouzeni || mode == kModeDimenzace;
+    EXPECT_EQ(f.SchemaViewPudorys->isVisible(), !result) << name;
+    EXPECT_EQ(f.OutputViews().size(), result ? 1u : 2u) << name;
+    EXPECT_EQ(f.LayerPosouzeni->GetVisible(), mode == kModePosouzeni) << name;
+    EXPECT_EQ(f.LayerDimenzace->GetVisible(), mode == kModeDimenzace) << name;
+  }
+  EXPECT_EQ(f.OutputViews().front(), f.SchemaView);
+  // No hand-over to the slope-stability program.
+  EXPECT_EQ(f.TB_Stabilita, nullptr);
+  // Leaving the design cleared its forces and gave the other modes the plain outline.
+  f.ModeButtons[kModeGeometrie]->click();
+  EXPECT_FALSE(f.LayerDimenzace->Forces);
+  EXPECT_EQ(w.Doc().GetAktVizivFaze()->GetKonstrukce().GetObrys().GetCount(), 13);
+  EXPECT_TRUE(f.LayerGeometrieRez->Active());
+  EXPECT_TRUE(f.LayerGeometriePudorys->Active());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+TEST(VizivMainWindow, EachViewShowsTheLayersOfItsDrawing) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.ModeButtons[kModeGeometrie]->click();
+  EXPECT_TRUE(f.LayerShown(true, f.LayerGeometrieRez));
+  EXPECT_FALSE(f.LayerShown(true, f.LayerGeometriePudorys));
+  EXPECT_FALSE(f.LayerShown(true, f.LayerProfil));
+  EXPECT_TRUE(f.LayerShown(false, f.LayerGeometriePudorys));
+  EXPECT_FALSE(f.LayerShown(false, f.LayerRiruz));
+  f.ModeButtons[kModeRiruz]->click();
+  EXPECT_TRUE(f.LayerShown(true, f.LayerRiruz));
+  EXPECT_TRUE(f.LayerShown(true, f.LayerKridlaRez));
+  EXPECT_FALSE(f.LayerShown(false, f.LayerRiruz));
+  EXPECT_TRUE(f.LayerShown(false, f.LayerKridlaPudorys));
+  f.ModeButtons[kModePosouzeni]->click();
+  EXPECT_TRUE(f.LayerShown(true, f.LayerStupneRez));
+  EXPECT_TRUE(f.LayerShown(true, f.LayerPosouzeni));
+  EXPECT_FALSE(f.LayerShown(true, f.LayerDimenzace));
+  EXPECT_FALSE(f.LayerShown(false, f.LayerGeometriePudorys));
+  f.ModeButtons[kModeDimenzace]->click();
+  EXPECT_FALSE(f.LayerShown(true, f.LayerStupneRez));
+  EXPECT_TRUE(f.LayerShown(true, f.LayerDimenzace));
+  // A click on the plan moves the focus frame there.
+  f.SetActiveView(false);
+  EXPECT_FALSE(f.LayerMainRez->Active);
+  EXPECT_TRUE(f.LayerMainPudorys->Active);
+}
+
+TEST(VizivMainWindow, MaterialOpensTheProgramsFrameOnlyInTheHomeCountry) {
+  Window w;
+  {
+    yselttest::Country home(kVizivCzechCountry);
+    EXPECT_TRUE(w.Open(kModeMaterial)->inherits("TSubForm_Viziv_Material"));
+    EXPECT_TRUE(w.Form->LayerMaterial->Active());
+    w.Open(kModeProfil);
+  }
+  yselttest::Country other(1);
+  QWidget* frame = w.Open(kModeMaterial);
+  EXPECT_TRUE(frame->inherits("TSubForm_Material"));
+  EXPECT_FALSE(frame->inherits("TSubForm_Viziv_Material"));
+  EXPECT_FALSE(w.Form->LayerMaterial->Active());
+}
+
+TEST(VizivMainWindow, VerificationWithFailingInputShowsTheChecksTextAndStays) {
+  Window w(false);
+  MessageLog log;
+  ASSERT_EQ(w.Form->CurrentMode(), kModeProfil);
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  std::string expected;
+  w.Doc().CheckData(expected);
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(log.Texts[0], expected);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
+  EXPECT_TRUE(w.Form->SchemaViewPudorys->isVisible());
+}
+
+Bytes Section52() {
+  Bytes b;
+  b.i32(2);
+  // k1..k4, the older k5, k6..k11, s1, unused, bearing position and height
+  for (double v : {7.0, 0.4, 1.0, 2.0, 3.0, 2.0, 1.5, 0.8, 1.0, 1.5, 1.0, 0.0, 9.0, 0.25, 0.6}) convtest::ext(b, v);
+  return b;
+}
+
+TEST(VizivMainWindow, OldDataComeThroughTheConverterIntoAQopDocument) {
+  QTemporaryDir dir;
+  const fs::path root = dir.path().toStdString();
+  const fs::path tmp = root / "tmp";
+  const fs::path folder = root / "konvertory";
+  walltest::ScopedConvertFolder convert(root, folder);
+  MessageLog log;
+  Window w(false);
+  TVizivBase* before = w.Form->GetDocument();
+  const fs::path old = root / "opera.q14";
+  std::ofstream(old) << "old";
+  w.Form->OpenAnyFile(old.string());
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0].rfind("Import dat: Nebyl nalezen konvertor dat DOS->Windows", 0), 0u) << log.Texts[0];
+  EXPECT_NE(log.Texts[0].find("YseltDos"), std::string::npos);
+  EXPECT_EQ(w.Form->GetDocument(), before);
+
+  convtest::ConvertedFile file;
+  file.count = 64;
+  Bytes header;
+  header.i32(0).i16(0).i32(0).i32(0).i32(7);
+  Bytes loads;
+  for (double v : {6.0, 1.5, 24.0, 800.0, 1.35, 200.0, 1.4, 150.0, 1.3, 40.0, 60.0, 1.2, 15.0, 0.3}) convtest::ext(loads, v);
+  Bytes materials;
+  const std::uint16_t grade = 160, steel = 1;
+  materials.raw(&grade, 2).raw(&steel, 2);
+  file.entry(2, header).entry(52, Section52()).entry(53, loads).entry(54, materials);
+  const std::string converted = file.write(root / "prevedeny.dat");
+  const fs::path script = folder / "YseltDos";
+  std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << converted
+                        << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  log.Texts.clear();
+  w.Form->OpenAnyFile(old.string());
+  ASSERT_TRUE(log.Texts.empty()) << log.Texts[0];
+  ASSERT_NE(w.Form->GetDocument(), before);
+  EXPECT_EQ(w.Form->GetFileName(), (root / "opera.qop").string());
+  const TVizivRez& r = w.Doc().GetGeometrie().Rez;
+  EXPECT_EQ(r.TypOpery, 2);
+  EXPECT_NEAR(r.k5, 1.2, 1e-12);  // the older 3.0 less k3 1.0 and k8 0.8
+  EXPECT_EQ(w.Doc().GetGeometrie().SirkaOpery, 6.0);
+  EXPECT_EQ(w.Doc().GetAktVizivFaze()->GetKonstrukce().GetObrys().GetCount(), 13);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+}
+
+}  // namespace
