@@ -32,6 +32,7 @@ using namespace velt;
 namespace {
 
 constexpr char kUnit[] = "VizivZ_Dimenzace";
+constexpr int kPanelWidth = 360;
 
 const bool unitStarted = [] {
   RegisterGDESchemaLayer(TLayer_Viziv_Dimenzace::StaticClass());
@@ -131,73 +132,72 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
 
   GB_Dimenzace = new QGroupBox(Q("Místo  dimenzace"), PN_2);
   GB_Dimenzace->setObjectName(QStringLiteral("GB_Dimenzace"));
-  GB_Dimenzace->setGeometry(0, 0, 310, 46);
+  GB_Dimenzace->setGeometry(0, 0, kPanelWidth, 44);
   CX_Misto = new QComboBox(GB_Dimenzace);
   CX_Misto->setObjectName(QStringLiteral("CX_Misto"));
-  CX_Misto->setGeometry(6, 16, 136, 22);
+  CX_Misto->setGeometry(6, 16, 150, 22);
   const QString metres = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-  LA_Hloubka = Label(GB_Dimenzace, Q("Hloubka:"), 148, 19, 70);
-  FE_Hloubka = Edit(GB_Dimenzace, "FE_Hloubka", 218, 16, 2, 0, 1e99);
-  IL_U_Hloubka = Label(GB_Dimenzace, metres, 284, 19, 26);
+  LA_Hloubka = Label(GB_Dimenzace, Q("Hloubka:"), 164, 19, 70);
+  FE_Hloubka = Edit(GB_Dimenzace, "FE_Hloubka", 238, 16, 2, 0, 1e99);
+  IL_U_Hloubka = Label(GB_Dimenzace, metres, 306, 19, 40);
   // The surcharge row stands where the depth row does: a place shows one of them.
-  LA_Pritizeni = Label(GB_Dimenzace, Q("Přitížení:"), 148, 19, 70);
-  FE_Pritizeni = Edit(GB_Dimenzace, "FE_Pritizeni", 218, 16, 2, 0, 1e99);
-  IL_U_Pritizeni = Label(GB_Dimenzace, Q("[kPa]"), 284, 19, 26);
+  LA_Pritizeni = Label(GB_Dimenzace, Q("Přitížení:"), 164, 19, 70);
+  FE_Pritizeni = Edit(GB_Dimenzace, "FE_Pritizeni", 238, 16, 2, 0, 1e99);
+  IL_U_Pritizeni = Label(GB_Dimenzace, Q("[kPa]"), 306, 19, 40);
   for (QWidget* w : {static_cast<QWidget*>(LA_Pritizeni), static_cast<QWidget*>(FE_Pritizeni),
                      static_cast<QWidget*>(IL_U_Pritizeni)})
     w->hide();
 
   CB_Vyztuzeni = new QCheckBox(Q("Vyztužení - železobeton"), PN_2);
   CB_Vyztuzeni->setObjectName(QStringLiteral("CB_Vyztuzeni"));
-  CB_Vyztuzeni->setGeometry(6, 48, 200, 18);
+  CB_Vyztuzeni->setGeometry(6, 45, 200, 18);
   GB_DataDimenzace = new QGroupBox(PN_2);
   GB_DataDimenzace->setObjectName(QStringLiteral("GB_DataDimenzace"));
-  GB_DataDimenzace->setGeometry(0, 66, 310, 70);
-  LA_Kryti = Label(GB_DataDimenzace, Q("Krytí :"), 6, 10, 80);
-  FE_Kryti = Edit(GB_DataDimenzace, "FE_Kryti", 88, 8, 1, 10, 2100);
-  IL_U_Kryti = Label(GB_DataDimenzace, Q("[mm]"), 154, 10, 40);
+  GB_DataDimenzace->setGeometry(0, 62, kPanelWidth, 58);
+  LA_Kryti = Label(GB_DataDimenzace, Q("Krytí :"), 6, 8, 80);
+  FE_Kryti = Edit(GB_DataDimenzace, "FE_Kryti", 88, 6, 1, 10, 2100);
+  IL_U_Kryti = Label(GB_DataDimenzace, Q("[mm]"), 154, 8, 40);
   LA_ProfVyzt = Label(GB_DataDimenzace, Q("Profil vlož. :"), 6, 32, 80);
   FE_ProfVyzt = Edit(GB_DataDimenzace, "FE_ProfVyzt", 88, 30, 1, 2, 1000);
   IL_U_ProfVyzt = Label(GB_DataDimenzace, Q("[mm]"), 154, 32, 40);
-  LA_PocetVlozek = Label(GB_DataDimenzace, Q("Počet vlož. :"), 6, 54 - 6, 0);
-  LA_PocetVlozek->setGeometry(196, 10, 70, 17);
+  LA_PocetVlozek = Label(GB_DataDimenzace, Q("Počet vlož. :"), 200, 8, 76);
   IE_PocetVlozek = new TIntEdit(static_cast<QWidget*>(GB_DataDimenzace));
   IE_PocetVlozek->setObjectName(QStringLiteral("IE_PocetVlozek"));
-  IE_PocetVlozek->setGeometry(196, 28, 56, 21);
+  IE_PocetVlozek->setGeometry(276, 6, 40, 21);
   IE_PocetVlozek->AttrRange()->SetMin(2);
   IE_PocetVlozek->AttrRange()->SetMax(100000);
   IE_PocetVlozek->AttrRange()->SetAllowEmpty(false);
-  IL_U_PocetVlozek = Label(GB_DataDimenzace, Q("[ks/m]"), 254, 30, 50);
+  IL_U_PocetVlozek = Label(GB_DataDimenzace, Q("[ks/m]"), 318, 8, 40);
   CB_VznikTrhlin = new QCheckBox(Q("Vznik trhlin"), GB_DataDimenzace);
   CB_VznikTrhlin->setObjectName(QStringLiteral("CB_VznikTrhlin"));
-  CB_VznikTrhlin->setGeometry(196, 50, 110, 18);
+  CB_VznikTrhlin->setGeometry(200, 32, 150, 18);
 
   PN_4 = new QWidget(PN_2);
   PN_4->setObjectName(QStringLiteral("PN_4"));
-  PN_4->setGeometry(0, 136, 310, 24);
-  LA_SoucDovNamah = Label(PN_4, Q("Součinitel dovoleného namáhání (č. 47) :"), 4, 4, 220);
-  FE_SoucDovNamah = Edit(PN_4, "FE_SoucDovNamah", 226, 2, 2, 1, 1000);
+  PN_4->setGeometry(0, 120, kPanelWidth, 24);
+  LA_SoucDovNamah = Label(PN_4, Q("Součinitel dovoleného namáhání (č. 47) :"), 4, 4, 250);
+  FE_SoucDovNamah = Edit(PN_4, "FE_SoucDovNamah", 258, 2, 2, 1, 1000);
   FE_SoucDovNamah->setFixedWidth(50);
-  IL_U_SoucDovNamah = Label(PN_4, Q("[-]"), 280, 4, 26);
+  IL_U_SoucDovNamah = Label(PN_4, Q("[-]"), 312, 4, 26);
 
   GB_Posouzeni = new QGroupBox(Q("Dimenzace"), PN_2);
   GB_Posouzeni->setObjectName(QStringLiteral("GB_Posouzeni"));
   QFont bold = GB_Posouzeni->font();
   bold.setBold(true);
   GB_Posouzeni->setFont(bold);
-  GB_Posouzeni->setGeometry(0, 160, 310, 56);
+  GB_Posouzeni->setGeometry(0, 144, kPanelWidth, 56);
   auto label = [this](int X, int Y, int W, const char* Name) {
     auto* l = new QLabel(GB_Posouzeni);
     l->setObjectName(QString::fromLatin1(Name));
     l->setGeometry(X, Y, W, 17);
     return l;
   };
-  LA_Unosnost_1 = label(6, 16, 130, "LA_Unosnost_1");
-  LA_Unosnost_2 = label(140, 16, 90, "LA_Unosnost_2");
-  LA_Unosnost_3 = label(234, 16, 70, "LA_Unosnost_3");
-  LA_Daridovuv_1 = label(6, 34, 130, "LA_Daridovuv_1");
-  LA_Daridovuv_2 = label(140, 34, 90, "LA_Daridovuv_2");
-  LA_Daridovuv_3 = label(234, 34, 70, "LA_Daridovuv_3");
+  LA_Unosnost_1 = label(6, 16, 150, "LA_Unosnost_1");
+  LA_Unosnost_2 = label(160, 16, 100, "LA_Unosnost_2");
+  LA_Unosnost_3 = label(264, 16, 90, "LA_Unosnost_3");
+  LA_Daridovuv_1 = label(6, 34, 150, "LA_Daridovuv_1");
+  LA_Daridovuv_2 = label(160, 34, 100, "LA_Daridovuv_2");
+  LA_Daridovuv_3 = label(264, 34, 90, "LA_Daridovuv_3");
   LA_Unosnost_1->setText(Q("ÚNOSNOST :"));
   LA_Daridovuv_1->setText(Q("DARIDOVUV :"));
 
@@ -476,6 +476,8 @@ void TSubForm_Viziv_Dimenzace::hideEvent(QHideEvent* Event) {
 
 void TSubForm_Viziv_Dimenzace::resizeEvent(QResizeEvent* Event) {
   TSubForm_WallRecords::resizeEvent(Event);
+  // The design's inputs need a wider side panel than the records' base gives.
+  PN_2->setGeometry(width() - kPanelWidth, 34, kPanelWidth, height() - 34);
   PN_3->setGeometry(0, 34, PN_2->x(), 28);
   CG_SpocteneSily->setGeometry(0, 34 + PN_3->height(), PN_2->x(), PN_2->height() - PN_3->height());
 }

@@ -5,6 +5,7 @@
 #include "HXOPoly.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
+#include "RCEdits.h"
 #include "RCGrid.h"
 #include "TL_Konstrukce.h"
 #include "TL_Riruz.h"
@@ -136,8 +137,10 @@ TSubForm_Viziv_Posouzeni::TSubForm_Viziv_Posouzeni(QWidget* Parent) : TSubForm_V
   CX_StavebniStav->setObjectName(QStringLiteral("CX_StavebniStav"));
   CX_StavebniStav->setGeometry(76, 3, 300, 22);
   CX_StavebniStav->addItems(VizivConstructionStates());
-  connect(CB_PosouzeniNaPosun, &QCheckBox::clicked, this, [this] { FE_ChangedValue(); });
-  connect(CX_StavebniStav, &QComboBox::currentIndexChanged, this, [this] { FE_ChangedValue(); });
+  connect(CB_PosouzeniNaPosun, &QCheckBox::clicked, this, [this] { InputChanged(); });
+  connect(CX_StavebniStav, &QComboBox::currentIndexChanged, this, [this] { InputChanged(); });
+  for (TFloatEdit* e : {FE_Fi, FE_c, FE_Gama_Fi, FE_Gama_c, FE_Rd})
+    e->OnChangedValue = [this](TCustomTextEdit*) { InputChanged(); };
   disconnect(BB_Podrobne, nullptr, this, nullptr);
   connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
 }
@@ -181,6 +184,15 @@ void TSubForm_Viziv_Posouzeni::SelectVerification(std::int32_t Number) {
     }
   TSubForm_Vypocet_Posouzeni::SelectVerification(Number);
   Updating = was;
+}
+
+void TSubForm_Viziv_Posouzeni::InputChanged() {
+  if (Updating || !CurrentRecord()) return;
+  if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
+  StoreInputs();
+  // Shown again: another state has other forces, and the grid follows them.
+  SelectVerification(GetAnalysisNumber());
+  if (Document) Document->SetModified();
 }
 
 void TSubForm_Viziv_Posouzeni::BB_PodrobneClick() {

@@ -47,6 +47,8 @@ class TSubForm_Viziv_Posouzeni : public TSubForm_Vypocet_Posouzeni {
   void RebuildTabs() override;
   void StoreInputs() override;
   void SelectVerification(std::int32_t Number) override;
+  // A changed input, state or sliding check: stored, verified and shown again.
+  void InputChanged();
   void BB_PodrobneClick();
 
   QCheckBox* CB_PosouzeniNaPosun;

@@ -23,6 +23,8 @@
 #include "QLZ_Profil_1D.h"
 #include "TLZ_Nastaveni.h"
 #include "TLZ_Riruz.h"
+#include "Viziv_Proc.h"
+#include "QLZ_NastaveniKresby.h"
 #include "TL_SpoctenaSila.h"
 #include "VizivZ_Dimenzace.h"
 #include "VizivZ_Geometrie.h"
@@ -36,12 +38,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -241,6 +245,121 @@ TEST(VizivMainWindow, OldDataComeThroughTheConverterIntoAQopDocument) {
   EXPECT_EQ(w.Doc().GetGeometrie().SirkaOpery, 6.0);
   EXPECT_EQ(w.Doc().GetAktVizivFaze()->GetKonstrukce().GetObrys().GetCount(), 13);
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+}
+
+// --- The whole path ---------------------------------------------------------------------------------
+
+// A force of the stage's computed forces whose vertical component is Fz (to 0.05 kN/m).
+bool HasVerticalForce(const TVizivFaze& Stage, double Fz) {
+  const TTLSpoctenaSilaList& forces = Stage.GetSpocteneSily();
+  for (std::int32_t i = forces.GetBaseIndex(); i <= forces.GetLastIndex(); ++i)
+    if (std::fabs(std::fabs(forces.GetSila(i)->Fz) - Fz) < 0.05) return true;
+  return false;
+}
+
+// A new user's abutment: the sand of the soil dialog (phi 30, c 0, gamma 18, delta 0) assigned to
+// the one layer, the default abutment under the permanent reaction 500 kN over its 5 m (100 kN/m),
+// then the hand-worked shape of the engine's checks: a 0.8 x 1.5 ballast wall on a 1.8 x 8.0 stem
+// and footing without wings, W = 390 kN/m, resisting moment 366 kNm/m about the toe, Ea = 18 x
+// 9.5^2 / 6 = 270.75 kN/m at 9.5/3: overturning 366 / 857.4 = 0.427 and sliding 390 tan 30 /
+// 270.75 = 0.832 against the required 1.5, i.e. 351.4 % and 180.4 %.
+void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
+  Form.resize(1400, 900);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Form.CurrentMode(), kModeProfil);
+  walltest::AddSandAndAssignIt(Form, kModeZeminy, kModePrirazeni);
+  if (::testing::Test::HasFatalFailure()) return;
+  Form.ModeButtons[kModeNastaveni]->click();
+  auto* settings = dynamic_cast<TSubForm_Nastaveni*>(Form.CurrentFrame());
+  ASSERT_NE(settings, nullptr);
+  settings->RB_Klasika->click();
+  Form.ModeButtons[viziv::kModeZatizeni]->click();
+  auto* loads = dynamic_cast<TSubForm_Viziv_Zatizeni*>(Form.CurrentFrame());
+  ASSERT_NE(loads, nullptr);
+  loads->FE_Stale_Svis->SetValue(500);
+  loads->FE_Stale_Svis->OnChangedValue(loads->FE_Stale_Svis);
+  ASSERT_EQ(Form.GetDocument()->GetZatizeni().Stale_Svis, 500);
+
+  Form.ModeButtons[kModePosouzeni]->click();
+  auto* verification = dynamic_cast<TSubForm_Viziv_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr) << (Log.Texts.empty() ? "" : Log.Texts[0]);
+  TVizivFaze& stage = *Form.GetDocument()->GetAktVizivFaze();
+  verification->CX_StavebniStav->setCurrentIndex(1);
+  EXPECT_TRUE(HasVerticalForce(stage, 59.0));
+  EXPECT_TRUE(HasVerticalForce(stage, 100.0));
+  EXPECT_EQ(verification->CG_SpocteneSily->Rows().Count(), stage.GetSpocteneSily().GetCount());
+  const QImage forces = walltest::Canvas(Form);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/yselt_posouzeni.png");
+  EXPECT_GT(walltest::CountColour(forces, Form.LayerPosouzeni->Settings->BarvaSily), 30);
+  EXPECT_GT(walltest::CountColour(forces, ColorSleepZadavani), 30);  // the terrain and the wing
+  verification->CX_StavebniStav->setCurrentIndex(0);
+  EXPECT_FALSE(HasVerticalForce(stage, 59.0));
+  EXPECT_FALSE(HasVerticalForce(stage, 100.0));
+
+  // The hand-worked abutment without the reaction.
+  Form.ModeButtons[kModeGeometrie]->click();
+  TVizivGeometrie& g = Form.GetDocument()->GetGeometrie();
+  VizivChangeType(1, g.Rez);
+  g.Rez.k2 = g.Rez.k4 = g.Rez.k6 = g.Rez.s1 = 0;
+  g.TypKridla = TVizivGeometrie::kBezKridel;
+  g.SirkaZeminy = g.SirkaOpery = g.SirkaZakladu = 5.0;
+  Form.GetDocument()->GetZatizeni().Stale_Svis = 0;
+  Form.GetDocument()->StructureChanged();
+  Form.ModeButtons[kModePosouzeni]->click();
+  verification = dynamic_cast<TSubForm_Viziv_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr);
+  verification->CX_StavebniStav->setCurrentIndex(1);
+  EXPECT_EQ(verification->LA_Preklopeni_2->text().trimmed(), Q("NEVYHOVUJE"));
+  EXPECT_EQ(verification->LA_Preklopeni_3->text().trimmed(), QStringLiteral("(351.4%)"));
+  EXPECT_EQ(verification->LA_Posunuti_3->text().trimmed(), QStringLiteral("(180.4%)"));
+
+  Form.ModeButtons[kModeDimenzace]->click();
+  auto* design = dynamic_cast<TSubForm_Viziv_Dimenzace*>(Form.CurrentFrame());
+  ASSERT_NE(design, nullptr);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/yselt_dimenzace.png");
+  EXPECT_EQ(design->CX_Misto->currentText(), Q("Dřík zdi"));
+  const QString verdict = design->LA_Unosnost_2->text().trimmed();
+  EXPECT_TRUE(verdict == Q("VYHOVUJE") || verdict == Q("NEVYHOVUJE")) << verdict.toStdString();
+  EXPECT_FALSE(design->LA_Unosnost_3->text().isEmpty());
+
+  const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
+  ASSERT_FALSE(text.isEmpty());
+  for (const char* expected : {"Provozní stav - bez nahodilého zatížení mostu", "Dimenzace opěry č. 1", "Písek"})
+    EXPECT_TRUE(text.contains(Q(expected))) << expected << "\n" << text.toStdString();
+  // The report left the other modes the plain outline.
+  Form.ModeButtons[kModeProfil]->click();
+  EXPECT_EQ(stage.GetKonstrukce().GetObrys().GetCount(), 13);
+
+  const fs::path file = Dir / "opera.qop", again = Dir / "znovu.qop";
+  walltest::SaveReopenSave<TForm_Main, TVizivBase>(Form, file, again);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(Form.GetDocument()->GetGeometrie().TypKridla, TVizivGeometrie::kBezKridel);
+  EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
+  EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  Ran = true;
+}
+
+TEST(VizivWholePath, TheAbutmentIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
+  QTemporaryDir dir;
+  MessageLog log;
+  SetModuleVersionInfo({"VELT", "Vozav", "VELT Vozav", "1.0.0.0"});
+  yselttest::CzechTexts texts;
+  TVizivBase task;
+  task.Loaded();
+  task.SetModified(false);
+  com::ComPtr<TVeltViziv4> driver(new TVeltViziv4);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  ASSERT_EQ(driver->SetString(2, "Opěra"), com::S_OK);
+  com::ComPtr<com::IStream> stream = velt::test::TaskStream(task);
+  bool ran = false;
+  velt::test::WhenShown(velt::test::Named("Form_Main"), [&](QWidget* W) {
+    UseTheWindow(*static_cast<TForm_Main*>(W), dir.path().toStdString(), log, ran);
+    velt::test::Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace
