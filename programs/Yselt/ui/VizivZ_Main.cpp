@@ -52,28 +52,9 @@ TLayer* Add(TGDESchemaLayers& Layers) {
 
 // --- Frame layers -----------------------------------------------------------------------------------
 
-TLayer_VizivMain::TLayer_VizivMain(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
-  (void)registered;
-  // The frame follows the view's area and must not count toward the drawing's extent.
-  SetAttributes(Attributes() & ~laAutoGetExtent);
-}
+TLayer_VizivMain::TLayer_VizivMain(TPolyCollectionAdapter* Adapter) : TLayer_ViewFrame(Adapter) { (void)registered; }
 
-void TLayer_VizivMain::ItemDraw(TWorld* World, std::int32_t, const TXYRect&) {
-  if (World->Tag() != 0 || (Admin && Admin->Panning())) return;
-  const TColor paper = World->GetPaperColor();
-  TColor pen = paper;
-  if (Active) {
-    if (Other) Other->Active = false;
-    pen = paper == 0xFFFFFF ? TColor(0x000000) : TColor(0xFFFFFF);
-  }
-  World->SetPenStyle(psSolid);
-  World->SetBrushStyle(bsClear);
-  World->SetPenColor(pen);
-  World->SetPenWidth(TUnitsValue{2.0, unMM});
-  World->RectangleXY(dfPen, World->GetDrawWorldRect(), false);
-}
-
-TLayer_VizivMainRez::TLayer_VizivMainRez(TPolyCollectionAdapter* Adapter) : TLayer_VizivMain(Adapter) { Active = true; }
+TLayer_VizivMainRez::TLayer_VizivMainRez(TPolyCollectionAdapter* Adapter) : TLayer_VizivMain(Adapter) { ActiveView = true; }
 
 namespace velt::viziv {
 
@@ -414,8 +395,8 @@ void TForm_Main::TextOutputDone() {
 void TForm_Main::SetActiveView(bool Section) {
   LayerMainRez->Invalidate();
   LayerMainPudorys->Invalidate();
-  LayerMainRez->Active = Section;
-  LayerMainPudorys->Active = !Section;
+  LayerMainRez->ActiveView = Section;
+  LayerMainPudorys->ActiveView = !Section;
   LayerMainRez->Invalidate();
   LayerMainPudorys->Invalidate();
   RefreshSchema();

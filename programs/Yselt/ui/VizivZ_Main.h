@@ -4,7 +4,7 @@
 // after the geometry, the abutment's verification and design, and the frame layers that mark the
 // view with the focus. Each view shows only the layers of its drawing. Main thread only.
 
-#include "QLZ_LayerUi.h"
+#include "ViewFrameLayer.h"
 #include "WallMain.h"
 
 #include <memory>
@@ -23,22 +23,10 @@ class TLayer_Viziv_StupneZakl_Rez;
 class TLayer_Viziv_Zatizeni;
 class TVizivBase;
 
-namespace velt {
-class TGDEAdmin;
-}
-
-// The frame around the view that has the focus, on the screen only.
-class TLayer_VizivMain : public TQelLayer {
+// The frames around the view that has the focus: one on the section, one on the plan.
+class TLayer_VizivMain : public TLayer_ViewFrame {
  public:
   explicit TLayer_VizivMain(TPolyCollectionAdapter* Adapter);
-  std::int32_t GetItemCount() override { return Document ? 1 : 0; }
-  std::int32_t GetDimensionCount(std::int32_t) override { return 0; }
-  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-
-  TVizivBase* Document = nullptr;           // not owned
-  bool Active = false;                      // this layer's view has the focus
-  TLayer_VizivMain* Other = nullptr;        // the other view's layer
-  const velt::TGDEAdmin* Admin = nullptr;   // whose panning suspends the frame
 };
 
 class TLayer_VizivMainRez : public TLayer_VizivMain {

@@ -161,8 +161,8 @@ TEST(VizivMainWindow, EachViewShowsTheLayersOfItsDrawing) {
   EXPECT_TRUE(f.LayerShown(true, f.LayerDimenzace));
   // A click on the plan moves the focus frame there.
   f.SetActiveView(false);
-  EXPECT_FALSE(f.LayerMainRez->Active);
-  EXPECT_TRUE(f.LayerMainPudorys->Active);
+  EXPECT_FALSE(f.LayerMainRez->ActiveView);
+  EXPECT_TRUE(f.LayerMainPudorys->ActiveView);
 }
 
 TEST(VizivMainWindow, MaterialOpensTheProgramsFrameOnlyInTheHomeCountry) {
