@@ -26,7 +26,6 @@
 #include "VizivZ_StupneZakl.h"
 #include "VizivZ_Zatizeni.h"
 
-#include <QLayout>
 #include <QSplitter>
 
 #include <algorithm>
@@ -107,41 +106,15 @@ TForm_Main::~TForm_Main() {
 }
 
 void TForm_Main::CreatePlanView() {
-  GDEClientPudorys = new TGDEClient(this);
-  GDEClientPudorys->SetGDEAdmin(GDEAdmin);
-  SPL_Vertical = new QSplitter(Qt::Horizontal, PN_Desktop);
-  SPL_Vertical->setObjectName(QStringLiteral("SPL_Vertical"));
-  SPL_Vertical->setChildrenCollapsible(false);
-  PN_Desktop->layout()->removeWidget(SchemaView);
-  SPL_Vertical->addWidget(SchemaView);
-  SchemaViewPudorys = new TSchemaView(SPL_Vertical);
-  SchemaViewPudorys->setObjectName(QStringLiteral("SchemaViewPudorys"));
-  SPL_Vertical->addWidget(SchemaViewPudorys);
-  SchemaView->setMinimumWidth(50);
-  SchemaViewPudorys->setMinimumWidth(50);
-  PN_Desktop->layout()->addWidget(SPL_Vertical);
-  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
-    FitViewWorld(W, A, TXYRect{-101, -101, 101, 101}, 1, SchemaView);
-  };
-  GDEClientPudorys->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
-    FitViewWorld(W, A, TXYRect{-101, -101, 101, 101}, 1, SchemaViewPudorys);
-  };
-  GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
-    if (!LayerShown(true, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
-  };
-  GDEClientPudorys->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
-    if (!LayerShown(false, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
-  };
-  SchemaViewPudorys->SetSchema(GDEClientPudorys);
-  SchemaView->OnClick = [this](TCustomSchemaView*) {
-    GDEAdmin->SetActiveClient(GDEClient);
-    SetActiveView(true);
-  };
-  SchemaViewPudorys->OnClick = [this](TCustomSchemaView*) {
-    GDEAdmin->SetActiveClient(GDEClientPudorys);
-    SetActiveView(false);
-  };
-  GDEAdmin->SetActiveClient(GDEClient);
+  GDEAdmin->SetZoomFactor(0.8);
+  // The plan beside the section, on the same schema and administrator, both with y downwards.
+  const TSecondView plan = AddSecondView(
+      "SchemaViewPudorys", TXYRect{-101, -101, 101, 101}, 1, 1,
+      [this](bool Section, const TCustomGDESchemaLayer* Layer) { return LayerShown(Section, Layer); },
+      [this](bool Section) { SetActiveView(Section); });
+  GDEClientPudorys = plan.Client;
+  SchemaViewPudorys = plan.View;
+  SPL_Vertical = plan.Splitter;
   // Each layer drawn in one view only knows its view.
   for (TLayer_Viziv* layer : std::initializer_list<TLayer_Viziv*>{LayerGeometriePudorys, LayerKridlaPudorys,
                                                                   LayerStupnePudorys})
