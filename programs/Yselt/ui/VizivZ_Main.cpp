@@ -338,7 +338,9 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   // The geometry, wings and foundation steps edit on both drawings: both layers take the mouse.
   ActiveLayersTakeClicks = Mode == walls::kModeGeometrie || Mode == kModeKridla || Mode == kModeStupneZakl;
   const bool result = Mode == walls::kModePosouzeni || Mode == walls::kModeDimenzace;
-  LayerGeometrieRez->ResultsShown = Mode == walls::kModePosouzeni || Mode == walls::kModeDimenzace;
+  LayerGeometrieRez->ResultsShown = result;
+  // The section's overall dimensions make room for the foundation steps where the steps are drawn.
+  LayerGeometrieRez->Stupne = Mode != walls::kModeGeometrie && Mode != kModeKridla && Mode != walls::kModeDimenzace;
   if (SchemaViewPudorys) {
     SchemaViewPudorys->setVisible(!result);
     if (result) {

@@ -124,6 +124,9 @@ TEST(VizivMainWindow, EveryModeBringsItsFrameAndTheResultModesHideThePlan) {
     EXPECT_EQ(f.OutputViews().size(), result ? 1u : 2u) << name;
     EXPECT_EQ(f.LayerPosouzeni->GetVisible(), mode == kModePosouzeni) << name;
     EXPECT_EQ(f.LayerDimenzace->GetVisible(), mode == kModeDimenzace) << name;
+    EXPECT_EQ(f.LayerGeometrieRez->ResultsShown, result) << name;
+    EXPECT_EQ(f.LayerGeometrieRez->Stupne,
+              mode != kModeGeometrie && mode != viziv::kModeKridla && mode != kModeDimenzace) << name;
   }
   EXPECT_EQ(f.OutputViews().front(), f.SchemaView);
   // No hand-over to the slope-stability program.
