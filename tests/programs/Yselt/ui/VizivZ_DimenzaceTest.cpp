@@ -24,15 +24,7 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 // The design mode on a document over one soil.
 struct DesignMode {
   explicit DesignMode(std::int32_t CountryCode = kVizivCzechCountry) : country(CountryCode) {
-    auto* soil = new TQLZemina;
-    soil->Nazev = "Písek";
-    soil->fi = 30;
-    soil->gama = 18;
-    soil->gama_sat = 20;
-    std::int32_t index = -1;
-    host.Document.SetZemina(index, soil);
-    host.Document.GetAktVizivFaze()->GetRozhrani().GetRozhrani(0)->Zemina = soil;
-    host.Document.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    AddSoil(host.Document, 30);
     host.Document.SetModified(false);
     layer = host.AddLayer<TLayer_Viziv_Dimenzace>();
     layer->Document = &host.Document;

@@ -26,16 +26,8 @@ using namespace yselttest;
 // The verification mode on a document over one soil, by the classical theory unless told.
 struct VerificationMode {
   explicit VerificationMode(bool Classical = true) {
-    soil = new TQLZemina;
-    soil->Nazev = "Písek";
-    soil->fi = 30;
-    soil->c = 4;
-    soil->gama = 18;
-    soil->gama_sat = 20;
-    std::int32_t index = -1;
-    host.Document.SetZemina(index, soil);
-    host.Document.GetAktVizivFaze()->GetRozhrani().GetRozhrani(0)->Zemina = soil;
-    host.Document.GetNastaveni().SetMethod(Classical ? TTLNastaveni::kMetodaKlasicka : TTLNastaveni::kMetodaCSN);
+    soil = AddSoil(host.Document, 30, 4);
+    if (!Classical) host.Document.GetNastaveni().SetMethod(TTLNastaveni::kMetodaCSN);
     host.Document.SetModified(false);
     layer = host.AddLayer<TLayer_Viziv_Posouzeni>();
     layer->Document = &host.Document;
