@@ -37,6 +37,9 @@
 #include "WallWindowTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSplitter>
@@ -166,6 +169,33 @@ TEST(VizivMainWindow, EachViewShowsTheLayersOfItsDrawing) {
   f.SetActiveView(false);
   EXPECT_FALSE(f.LayerMainRez->ActiveView);
   EXPECT_TRUE(f.LayerMainPudorys->ActiveView);
+}
+
+// The picture copy holds both views side by side (160 mm wide, as high as the views' proportions
+// make it), and the section alone in the verification and the design.
+TEST(VizivMainWindow, ThePictureCopyHoldsBothViewsExceptInTheResultModes) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  QApplication::processEvents();
+  const auto height = [&] {
+    QGuiApplication::clipboard()->clear();
+    f.CopyImageExecute();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString svg = mime ? QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml"))) : QString();
+    static const QRegularExpression size(QStringLiteral(R"re(<svg[^>]*\swidth="([^"]*)"[^>]*\sheight="([^"]*)")re"));
+    const QRegularExpressionMatch m = size.match(svg);
+    EXPECT_NEAR(m.captured(1).chopped(2).toDouble(), 160, 0.02);
+    return m.captured(2).chopped(2).toDouble();
+  };
+  EXPECT_NEAR(height(), 160.0 * f.SchemaView->height() / (f.SchemaView->width() + f.SchemaViewPudorys->width()), 0.5);
+  for (const std::int32_t mode : {kModePosouzeni, kModeDimenzace}) {
+    w.Open(mode);
+    ASSERT_EQ(f.CurrentMode(), mode);
+    QApplication::processEvents();
+    EXPECT_NEAR(height(), 160.0 * f.SchemaView->height() / f.SchemaView->width(), 0.5) << mode;
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 TEST(VizivMainWindow, MaterialOpensTheProgramsFrameOnlyInTheHomeCountry) {
