@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "KVSysUtils.h"
+#include "MemVystup.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
@@ -397,12 +398,10 @@ void TSubForm_Viziv_Dimenzace::ShowResults(std::int32_t Number) {
     ShowNotComputed(LA_Daridovuv_2, LA_Daridovuv_3);
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(nullptr, nullptr);
   } else {
-    // The section checks run only into an output: a preview that is never shown receives it.
-    com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-    com::ComPtr<report::IVeltVystup> viewer;
-    if (preview) preview->GetVystup(viewer.Put());
-    Check(Number, viewer.Get());
-    viewer = nullptr;
+    // The section checks run only into an output: a memory output that nobody reads receives it
+    // (it needs no report window classes, so the verdicts never depend on them).
+    com::ComPtr<report::IVeltMemVystup> sink = report::NewMemVystup();
+    Check(Number, sink.Get());
     ShowVerdict(r->UnosnostOK, LA_Unosnost_2, LA_Unosnost_3, r->VyuzitiUnosnost);
     QLabel* const second[] = {LA_Daridovuv_1, LA_Daridovuv_2, LA_Daridovuv_3};
     if (VizivCzechRules()) {
