@@ -6,6 +6,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "RCEdits.h"
 #include "RCCells.h"
+#include "ReportUi.h"
 #include "RCGrid.h"
 #include "RCLabels.h"
 #include "TL_Riruz.h"
@@ -23,6 +24,20 @@ namespace {
 
 using namespace yselttest;
 
+// The frame with the preview of "Podrobně" caught: its text and caption.
+class TPreviewedFrame : public TSubForm_Viziv_Posouzeni {
+ public:
+  using TSubForm_Viziv_Posouzeni::TSubForm_Viziv_Posouzeni;
+  std::string Shown;
+
+ protected:
+  void ShowPreview(velt::report::IVeltVystupPreview* Preview) override {
+    velt::com::ComPtr<velt::report::IVeltVystup> output;
+    ASSERT_EQ(Preview->GetVystup(output.Put()), velt::com::S_OK);
+    output->GetText(&Shown);
+  }
+};
+
 // The verification mode on a document over one soil, by the classical theory unless told.
 struct VerificationMode {
   explicit VerificationMode(bool Classical = true) {
@@ -32,7 +47,7 @@ struct VerificationMode {
     layer = host.AddLayer<TLayer_Viziv_Posouzeni>();
     layer->Document = &host.Document;
     LayerSpocteneSily = layer;
-    mode.CreateFrame = [](QWidget* Parent) -> QWidget* { return new TSubForm_Viziv_Posouzeni(Parent); };
+    mode.CreateFrame = [](QWidget* Parent) -> QWidget* { return new TPreviewedFrame(Parent); };
     mode.Layers = {layer};
     mode.SetLayersFrame = [this](QWidget* F) {
       layer->Frame = static_cast<TSubForm_Viziv_Posouzeni*>(F);
@@ -172,6 +187,16 @@ TEST(VizivPosouzeniFrame, StatesDrawTheLevelOrTheTerrainAndTheWing) {
   EXPECT_ANY_THROW(VizivDrawStateOutline(*m.host.ViewRez.GetWorld(), m.host.Document, 1, 1, "VizivZ_Posouzeni"));
   EXPECT_ANY_THROW(VizivDrawStateOutline(*m.host.ViewRez.GetWorld(), m.host.Document, 3, 1, "VizivZ_Posouzeni"));
   m.host.Document.GetAktVizivFaze()->GetRiruz().Typ = 0;
+}
+
+TEST(VizivPosouzeniFrame, DetailsShowTheStateThePressuresAndTheVerdicts) {
+  velt::report::RegisterReportUiClasses();
+  VerificationMode m;
+  auto& f = static_cast<TPreviewedFrame&>(m.Open());
+  f.CX_StavebniStav->setCurrentIndex(1);
+  f.BB_Podrobne->click();
+  for (const char* expected : {"Provozní stav - bez nahodilého zatížení mostu", "Aktivní tlak", "VYHOVUJE"})
+    EXPECT_NE(f.Shown.find(expected), std::string::npos) << expected << "\n" << f.Shown;
 }
 
 TEST(VizivPosouzeniFrame, LeavingTheModeRestoresThePlainOutline) {
