@@ -363,8 +363,8 @@ void TForm_Main::ReinitializeWorld() {
 
 void TForm_Main::TextOutputDone() {
   TForm_WallMain::TextOutputDone();
-  // The report verified and designed every record: the other modes see the plain outline again.
-  if (!ResultMode()) VizivRestoreSection(GetDocument());
+  // The report verified and designed every record: the plain outline again.
+  VizivRestoreSection(GetDocument());
 }
 
 void TForm_Main::SetActiveView(bool Section) {
