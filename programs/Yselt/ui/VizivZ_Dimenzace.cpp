@@ -468,6 +468,8 @@ void TSubForm_Viziv_Dimenzace::showEvent(QShowEvent* Event) {
   }
 }
 
+void TSubForm_Viziv_Dimenzace::ShowPreview(report::IVeltVystupPreview* Preview) { Preview->Show("Dimenzace", 680, 0); }
+
 void TSubForm_Viziv_Dimenzace::hideEvent(QHideEvent* Event) {
   TSubForm_WallRecords::hideEvent(Event);
   VizivRestoreSection(dynamic_cast<TVizivBase*>(Document));

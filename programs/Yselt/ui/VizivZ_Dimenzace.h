@@ -85,6 +85,7 @@ class TSubForm_Viziv_Dimenzace : public TSubForm_WallRecords {
   void showEvent(QShowEvent* Event) override;
   void hideEvent(QHideEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void ShowPreview(velt::report::IVeltVystupPreview* Preview) override;
 
  private:
   // The places offered for Record (Algorithm of the place list); a place not offered becomes the stem.

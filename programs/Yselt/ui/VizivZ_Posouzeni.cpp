@@ -209,6 +209,8 @@ void TSubForm_Viziv_Posouzeni::BB_PodrobneClick() {
   ShowPreview(preview.Get());
 }
 
+void TSubForm_Viziv_Posouzeni::ShowPreview(report::IVeltVystupPreview* Preview) { Preview->Show("Posouzení", 500, 0); }
+
 void TSubForm_Viziv_Posouzeni::hideEvent(QHideEvent* Event) {
   TSubForm_Vypocet_Posouzeni::hideEvent(Event);
   VizivRestoreSection(dynamic_cast<TVizivBase*>(Document));

@@ -59,6 +59,7 @@ class TSubForm_Viziv_Posouzeni : public TSubForm_Vypocet_Posouzeni {
  protected:
   void hideEvent(QHideEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void ShowPreview(velt::report::IVeltVystupPreview* Preview) override;
 };
 
 // The abutment's texts of the three construction states, in the order of StavebniStav.
