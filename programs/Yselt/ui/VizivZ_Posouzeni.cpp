@@ -126,9 +126,6 @@ TSubForm_Viziv_Posouzeni::TSubForm_Viziv_Posouzeni(QWidget* Parent) : TSubForm_V
   setObjectName(QStringLiteral("SubForm_Viziv_Posouzeni"));
   setWindowTitle(Q("Posouzení"));
   setMinimumSize(650, 240);
-  CB_PosouzeniNaPosun = new QCheckBox(Q("Posouzení na posun."), PN_3);
-  CB_PosouzeniNaPosun->setObjectName(QStringLiteral("CB_PosouzeniNaPosun"));
-  CB_PosouzeniNaPosun->setGeometry(170, 28, 136, 18);
   PN_4 = new QWidget(this);
   PN_4->setObjectName(QStringLiteral("PN_4"));
   LA_StavStav = new QLabel(Q("Stav. stav:"), PN_4);
@@ -137,6 +134,10 @@ TSubForm_Viziv_Posouzeni::TSubForm_Viziv_Posouzeni(QWidget* Parent) : TSubForm_V
   CX_StavebniStav->setObjectName(QStringLiteral("CX_StavebniStav"));
   CX_StavebniStav->setGeometry(76, 3, 300, 22);
   CX_StavebniStav->addItems(VizivConstructionStates());
+  // Beside the state, which decides whether sliding matters.
+  CB_PosouzeniNaPosun = new QCheckBox(Q("Posouzení na posun."), PN_4);
+  CB_PosouzeniNaPosun->setObjectName(QStringLiteral("CB_PosouzeniNaPosun"));
+  CB_PosouzeniNaPosun->setGeometry(388, 5, 160, 18);
   connect(CB_PosouzeniNaPosun, &QCheckBox::clicked, this, [this] { InputChanged(); });
   connect(CX_StavebniStav, &QComboBox::currentIndexChanged, this, [this] { InputChanged(); });
   for (TFloatEdit* e : {FE_Fi, FE_c, FE_Gama_Fi, FE_Gama_c, FE_Rd})
