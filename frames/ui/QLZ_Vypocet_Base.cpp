@@ -294,11 +294,18 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
   connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
 }
 
-TTLPosouzeni* TSubForm_Vypocet_Posouzeni::CurrentRecord() const {
+TTLPosouzeniList* TSubForm_Vypocet_Posouzeni::Records() const {
   TTLFaze* stage = Stage();
-  if (!stage || TC_Posouzeni->count() == 0) return nullptr;
-  const std::int32_t n = TC_Posouzeni->currentIndex() + stage->GetPosouzeni().GetBaseIndex();
-  return stage->GetPosouzeni().ValidIndex(n) ? stage->GetPosouzeni().GetPosouzeni(n) : nullptr;
+  return stage ? &stage->GetPosouzeni() : nullptr;
+}
+
+std::unique_ptr<TTLPosouzeni> TSubForm_Vypocet_Posouzeni::NewRecord() const { return std::make_unique<TTLPosouzeni>(); }
+
+TTLPosouzeni* TSubForm_Vypocet_Posouzeni::CurrentRecord() const {
+  TTLPosouzeniList* list = Records();
+  if (!list || TC_Posouzeni->count() == 0) return nullptr;
+  const std::int32_t n = TC_Posouzeni->currentIndex() + list->GetBaseIndex();
+  return list->ValidIndex(n) ? list->GetPosouzeni(n) : nullptr;
 }
 
 void TSubForm_Vypocet_Posouzeni::UpdateSoilGroup() {
@@ -315,9 +322,9 @@ void TSubForm_Vypocet_Posouzeni::showEvent(QShowEvent* Event) {
     for (std::int32_t i = soils.GetBaseIndex(); i <= soils.GetLastIndex(); ++i)
       CX_SeznamZemin->addItem(QString::fromStdString(soils.GetZemina(i)->Nazev));
   }
-  TTLFaze* stage = Stage();
-  if (!stage) return;
-  if (stage->GetPosouzeni().GetCount() > 0) {
+  TTLPosouzeniList* records = Records();
+  if (!records) return;
+  if (records->GetCount() > 0) {
     RebuildTabs();
     SelectVerification(1);
   } else {
@@ -326,14 +333,14 @@ void TSubForm_Vypocet_Posouzeni::showEvent(QShowEvent* Event) {
 }
 
 void TSubForm_Vypocet_Posouzeni::RebuildTabs() {
-  TTLFaze* stage = Stage();
+  TTLPosouzeniList* records = Records();
   const bool was = Updating;
   Updating = true;
   while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
   QWidget* const controls[] = {BB_Posouzeni_Del, BB_Podrobne, GB_ParametryZeminy, CB_UpravitParametryZeminy,
                                IL_Gama_Fi, FE_Gama_Fi, IL_U_Gama_c, IL_Gama_c, FE_Gama_c, IL_U_Gama_Fi,
                                IL_Rd, FE_Rd, IL_U_Rd};
-  const bool any = stage && stage->GetPosouzeni().GetCount() > 0;
+  const bool any = records && records->GetCount() > 0;
   SetControlsEnabled(any, TControlList(controls));
   if (any) {
     // The classical theory verifies with unreduced psi and a: their factors do not apply.
@@ -343,12 +350,12 @@ void TSubForm_Vypocet_Posouzeni::RebuildTabs() {
       HideControls(TControlList(factors));
     else
       ShowControls(TControlList(factors));
-    const TTLPosouzeniList& list = stage->GetPosouzeni();
+    const TTLPosouzeniList& list = *records;
     for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i)
       TC_Posouzeni->addTab(QString("[%1]").arg(i));
   }
   UpdateSoilGroup();
-  if ((!stage || stage->GetPosouzeni().GetCount() <= 1) && BB_Posouzeni_Del->hasFocus()) BB_Posouzeni_Add->setFocus();
+  if ((!records || records->GetCount() <= 1) && BB_Posouzeni_Del->hasFocus()) BB_Posouzeni_Add->setFocus();
   Updating = was;
 }
 
@@ -365,12 +372,11 @@ void TSubForm_Vypocet_Posouzeni::StoreInputs() {
 
 void TSubForm_Vypocet_Posouzeni::SelectVerification(std::int32_t Number) {
   TTLFaze* stage = Stage();
+  TTLPosouzeniList* records = Records();
   const bool was = Updating;
   Updating = true;
   TC_Posouzeni->setCurrentIndex(Number - 1);
-  TTLPosouzeni* r = stage && Number > 0 && stage->GetPosouzeni().ValidIndex(Number)
-                        ? stage->GetPosouzeni().GetPosouzeni(Number)
-                        : nullptr;
+  TTLPosouzeni* r = stage && records && Number > 0 && records->ValidIndex(Number) ? records->GetPosouzeni(Number) : nullptr;
   ShowResults(r ? Number : 0);
   if (r) {
     int entry = 0;
@@ -398,16 +404,17 @@ void TSubForm_Vypocet_Posouzeni::SelectVerification(std::int32_t Number) {
 
 void TSubForm_Vypocet_Posouzeni::ShowResults(std::int32_t Number) {
   TTLFaze* stage = Stage();
+  TTLPosouzeniList* records = Records();
   QLabel* const labels[4][2] = {{LA_Preklopeni_2, LA_Preklopeni_3},
                                 {LA_Posunuti_2, LA_Posunuti_3},
                                 {LA_Excentr_2, LA_Excentr_3},
                                 {LA_ZaklPuda_2, LA_ZaklPuda_3}};
-  if (Number < 1 || !stage || !stage->GetPosouzeni().ValidIndex(Number)) {
+  if (Number < 1 || !stage || !records || !records->ValidIndex(Number)) {
     for (auto& pair : labels) ShowNotComputed(pair[0], pair[1]);
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(nullptr, nullptr);
   } else {
     stage->AnalyseStage(Number, nullptr, nullptr);
-    const TTLPosouzeni& r = *stage->GetPosouzeni().GetPosouzeni(Number);
+    const TTLPosouzeni& r = *records->GetPosouzeni(Number);
     for (int i = 0; i < 4; ++i) ShowVerdict(r.Vyhovuje[i], labels[i][0], labels[i][1], r.Vyuziti[i]);
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(&stage->GetSpocteneSily(), r.Koeficienty.get());
   }
@@ -454,23 +461,23 @@ void TSubForm_Vypocet_Posouzeni::CG_SpocteneSilyDataWrite(int Row, int Column) {
 }
 
 void TSubForm_Vypocet_Posouzeni::BB_Posouzeni_AddClick() {
-  TTLFaze* stage = Stage();
-  if (!stage) return;
+  TTLPosouzeniList* records = Records();
+  if (!records) return;
   if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
   const TTLPosouzeni* current = TC_Posouzeni->count() > 0 ? CurrentRecord() : nullptr;
-  std::unique_ptr<TTLPosouzeni> record = current ? current->CloneRecord() : std::make_unique<TTLPosouzeni>();
-  const std::int32_t number = stage->GetPosouzeni().Add(record.release());
+  std::unique_ptr<TTLPosouzeni> record = current ? current->CloneRecord() : NewRecord();
+  const std::int32_t number = records->Add(record.release());
   if (Document) Document->SetModified();
   RebuildTabs();
   SelectVerification(number);
 }
 
 void TSubForm_Vypocet_Posouzeni::BB_Posouzeni_DelClick() {
-  TTLFaze* stage = Stage();
-  if (!stage || TC_Posouzeni->count() == 0) return;
+  TTLPosouzeniList* records = Records();
+  if (!records || TC_Posouzeni->count() == 0) return;
   if (LayerSpocteneSily) LayerSpocteneSily->Invalidate();
-  const std::int32_t b = TC_Posouzeni->currentIndex() + stage->GetPosouzeni().GetBaseIndex();
-  if (stage->GetPosouzeni().ValidIndex(b)) stage->GetPosouzeni().AtClear(b);
+  const std::int32_t b = TC_Posouzeni->currentIndex() + records->GetBaseIndex();
+  if (records->ValidIndex(b)) records->AtClear(b);
   RebuildTabs();
   if (Document) Document->SetModified(true);
   SelectVerification(b > TC_Posouzeni->count() ? b - 1 : b);

@@ -32,6 +32,7 @@ class TTextEditCell;
 class TTLBase;
 class TTLFaze;
 class TTLPosouzeni;
+class TTLPosouzeniList;
 
 class TSubForm_Vypocet_Base : public QWidget, public TQelFrame {
   Q_OBJECT
@@ -86,6 +87,10 @@ class TSubForm_Vypocet_Posouzeni : public TSubForm_Vypocet_Base {
 
   // The record of the selected tab; nullptr without tabs.
   TTLPosouzeni* CurrentRecord() const;
+  // The verification records the frame edits (the active stage's own unless a program keeps them
+  // in a list of its own) and the record "Přidat" appends when there is none to copy.
+  virtual TTLPosouzeniList* Records() const;
+  virtual std::unique_ptr<TTLPosouzeni> NewRecord() const;
   void UpdateSoilGroup();
 
   void CB_UpravitParametryZeminyClick();

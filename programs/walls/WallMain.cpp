@@ -50,6 +50,9 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
       {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1"},
       {kModeSeparator, "", "", nullptr},
       {kModeGeometrie, "TB_Geometrie", "Geometrie", "Geometrie1"},
+  };
+  kind.Modes.insert(kind.Modes.end(), Wall.ExtraModes.begin(), Wall.ExtraModes.end());
+  kind.Modes.insert(kind.Modes.end(), {
       {kModeMaterial, "TB_Material", "Materiál", "Material1"},
       {kModeRiruz, "TB_Riruz", "Vuver", "Tern1"},
       {kModeVoda, "TB_Voda", "Voda", "Voda1"},
@@ -60,7 +63,7 @@ TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
       {kModeSeparator, "", "", nullptr},
       {kModePosouzeni, "TB_Posouzeni", "Posouzení", nullptr},
       {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr},
-  };
+  });
   if (!Wall.HasMaterial)
     std::erase_if(kind.Modes, [](const TModeRow& Row) { return Row.Mode == kModeMaterial; });
   if (Wall.HasMaterial && Wall.MaterialFirst) {
@@ -104,28 +107,32 @@ void TForm_WallMain::CreateWallWindow() {
   hooks.NewDocument = [this]() -> std::unique_ptr<TQLBase> { return FWall.NewDocument(); };
   hooks.ReadConverted = [this](const std::string& Name) -> std::unique_ptr<TQLBase> { return FWall.ReadConverted(Name); };
   hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
+    ApplyPaperColor(CanvasViews(), GDESchema);
     GDESchema->Refresh();
   };
   hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
   // The edit window holds the largest frame of the modes (the desktop's has no size of its own).
-  CreateWindowParts(WallWindowKind(FWall), std::move(hooks),
-                    {525, 525, 525, 663, 714, 640, 525, 774, 703, 675, 637, 650, 650},
-                    {142, 142, 200, 243, 195, 193, 220, 163, 194, 134, 200, 240, FWall.DesignHeight});
+  std::vector<std::int32_t> widths{525, 525, 525, 663, 714, 640, 525, 774, 703, 675, 637, 650, 650};
+  std::vector<std::int32_t> heights{142, 142, 200, 243, 195, 193, 220, 163, 194, 134, 200, 240, FWall.DesignHeight};
+  widths.insert(widths.end(), FWall.ExtraWidths.begin(), FWall.ExtraWidths.end());
+  heights.insert(heights.end(), FWall.ExtraHeights.begin(), FWall.ExtraHeights.end());
+  CreateWindowParts(WallWindowKind(FWall), std::move(hooks), widths, heights);
 
   // "Daridovuv": a plain button below the result modes, and the menu "&Výpočet" with the two
   // result modes and the hand-over, before "&Nastavení".
-  TB_Stabilita = new QToolButton(ModePanel);
-  TB_Stabilita->setObjectName(QStringLiteral("TB_Stabilita"));
-  TB_Stabilita->setText(Q("Daridovuv"));
-  TB_Stabilita->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  TB_Stabilita->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  if (auto* layout = qobject_cast<QVBoxLayout*>(ModePanel->layout())) {
-    // Just after the last mode button, before OK and Storno.
-    const int at = layout->indexOf(ModeButtons[kModeDimenzace]);
-    layout->insertWidget(at + 1, TB_Stabilita);
+  if (FWall.HasStability) {
+    TB_Stabilita = new QToolButton(ModePanel);
+    TB_Stabilita->setObjectName(QStringLiteral("TB_Stabilita"));
+    TB_Stabilita->setText(Q("Daridovuv"));
+    TB_Stabilita->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    TB_Stabilita->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(ModePanel->layout())) {
+      // Just after the last mode button, before OK and Storno.
+      const int at = layout->indexOf(ModeButtons[kModeDimenzace]);
+      layout->insertWidget(at + 1, TB_Stabilita);
+    }
+    connect(TB_Stabilita, &QToolButton::clicked, this, [this] { StabilityClick(); });
   }
-  connect(TB_Stabilita, &QToolButton::clicked, this, [this] { StabilityClick(); });
   auto* vypocet = new QMenu(Q("&Výpočet"), this);
   vypocet->setObjectName(QStringLiteral("MI_Vypocet"));
   for (const std::int32_t mode : {kModePosouzeni, kModeDimenzace}) {
@@ -133,9 +140,11 @@ void TForm_WallMain::CreateWallWindow() {
     item->setObjectName(mode == kModePosouzeni ? QStringLiteral("Posouzeni1") : QStringLiteral("Dimenzace1"));
     connect(item, &QAction::triggered, this, [this, mode] { ModeClick(mode); });
   }
-  MI_Stabilita = vypocet->addAction(Q("&Daridovuv"));
-  MI_Stabilita->setObjectName(QStringLiteral("MI_Stabilita"));
-  connect(MI_Stabilita, &QAction::triggered, this, [this] { StabilityClick(); });
+  if (FWall.HasStability) {
+    MI_Stabilita = vypocet->addAction(Q("&Daridovuv"));
+    MI_Stabilita->setObjectName(QStringLiteral("MI_Stabilita"));
+    connect(MI_Stabilita, &QAction::triggered, this, [this] { StabilityClick(); });
+  }
   QAction* before = nullptr;
   for (QAction* a : menuBar()->actions())
     if (a->text() == Q("&Nastavení")) before = a;
@@ -165,14 +174,15 @@ void TForm_WallMain::CreateLayers() {
   LayerVoda = static_cast<TLayer_Voda*>(layers.AddLayer(TLayer_Voda::StaticClass()));
   ::LayerVoda = LayerVoda;
   LayerPritizeni = static_cast<TLayer_Pritizeni*>(layers.AddLayer(TLayer_Pritizeni::StaticClass()));
-  LayerPritizeni->Kinds = kWallPritizeniKinds;
+  LayerPritizeni->Kinds = FWall.PritizeniKinds;
   LayerOdporNaLici = static_cast<TLayer_OdporNaLici*>(layers.AddLayer(TLayer_OdporNaLici::StaticClass()));
   ::LayerOdporNaLici = LayerOdporNaLici;
   LayerZadaneSily = static_cast<TLayer_ZadaneSily*>(layers.AddLayer(TLayer_ZadaneSily::StaticClass()));
   ::LayerZadaneSily = LayerZadaneSily;
-  LayerPosouzeni = static_cast<TLayer_SpocteneSily*>(layers.AddLayer(TLayer_SpocteneSily::StaticClass()));
+  LayerPosouzeni = CreateVerificationLayer(layers);
   ::LayerSpocteneSily = LayerPosouzeni;
   LayerDimenzace = CreateDesignLayer(layers);
+  CreateTopLayers(layers);
   // The result layers show only in their modes.
   HideLayer(LayerPosouzeni);
   HideLayer(LayerDimenzace);
@@ -183,6 +193,7 @@ void TForm_WallMain::CreateLayers() {
   Desktop->Add(LayerCommon->Settings.get());
   Desktop->Add(LayerProfil->Settings.get());
   Desktop->Add(ShapeSettings());
+  for (TQelNastaveni* settings : MoreShapeSettings()) Desktop->Add(settings);
   Desktop->Add(LayerRiruz->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerPritizeni->Settings.get());
@@ -190,6 +201,13 @@ void TForm_WallMain::CreateLayers() {
   Desktop->Add(LayerZadaneSily->Settings.get());
   Desktop->Add(LayerPosouzeni->Settings.get());
   Desktop->Add(LayerDimenzace->Settings.get());
+  for (TQelNastaveni* settings : TrailingSettings()) Desktop->Add(settings);
+}
+
+std::vector<TCustomStaticSchemaView*> TForm_WallMain::CanvasViews() const { return {SchemaView}; }
+
+TLayer_SpocteneSily* TForm_WallMain::CreateVerificationLayer(TGDESchemaLayers& Layers) {
+  return static_cast<TLayer_SpocteneSily*>(Layers.AddLayer(TLayer_SpocteneSily::StaticClass()));
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -202,7 +220,7 @@ void TForm_WallMain::SetWallDocument(std::unique_ptr<TTLWallBase> Document) {
   TTLWallBase* doc = FDocument.get();
   if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
   BindLayers(doc);
-  ApplyPaperColor({SchemaView}, GDESchema);
+  ApplyPaperColor(CanvasViews(), GDESchema);
   GDESchema->Refresh();
   if (!doc) return;
   DocumentModifiedChanged();
@@ -228,7 +246,12 @@ void TForm_WallMain::BindLayers(TTLWallBase* Document) {
 
 QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   TTLWallBase* doc = FDocument.get();
-  QWidget* frame = nullptr;
+  QWidget* frame = CreateProgramFrame(Mode, Parent);
+  if (frame) {
+    frame->hide();
+    SetModeLayersFrame(Mode, frame);
+    return frame;
+  }
   switch (Mode) {
     case kModeDesktop:
       frame = CreateDesktopFrame(Parent);
@@ -281,9 +304,9 @@ QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModePritizeni: {
       auto* f = new TSubForm_Pritizeni(Parent);
       frame = f;
-      LayerPritizeni->Kinds = kWallPritizeniKinds;
+      LayerPritizeni->Kinds = FWall.PritizeniKinds;
       f->Layer = LayerPritizeni;
-      f->SetKinds(kWallPritizeniKinds);
+      f->SetKinds(FWall.PritizeniKinds);
       f->SetSchema(GDESchema, GDEAdmin, SchemaView);
       f->SetDocument(doc);
       break;
@@ -334,6 +357,7 @@ QWidget* TForm_WallMain::CreateMaterialFrame(QWidget* Parent) {
 }
 
 void TForm_WallMain::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
+  if (SetProgramModeFrame(Mode, Frame)) return;
   switch (Mode) {
     case kModeProfil:
       LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
@@ -414,7 +438,7 @@ void TForm_WallMain::UpdateModeLayers(std::int32_t Mode) {
     GDESchema->InvalidateAll();
   }
   std::vector<TQelLayer*> active;
-  switch (Mode) {
+  if (!ProgramModeLayers(Mode, active)) switch (Mode) {
     case kModeDesktop:
     case kModeZeminy:
     case kModeMaterial:

@@ -74,6 +74,14 @@ struct TWallProgramKind {
   bool MaterialFirst = false;
   // The stability hand-over's builder of the slope-stability document; empty: the common one.
   std::function<void(TTLBase& Document, std::unique_ptr<TVeltObject>& Task, std::string& Text)> StabilityBuilder;
+  // Whether the window hands the wall to the slope-stability program ("Daridovuv").
+  bool HasStability = true;
+  // The surcharge kinds the program offers.
+  std::int32_t PritizeniKinds = kWallPritizeniKinds;
+  // The program's own input modes after "Geometrie" (numbered from kWallModeCount) with their
+  // frames' least widths and heights.
+  std::vector<TModeRow> ExtraModes;
+  std::vector<std::int32_t> ExtraWidths, ExtraHeights;
 };
 
 class TForm_WallMain : public TProgramWindow {
@@ -130,6 +138,19 @@ class TForm_WallMain : public TProgramWindow {
   virtual QWidget* CreateDesignFrame(QWidget* Parent) = 0;
   // The frame of "Materiál": by default the wall materials' frame on the document.
   virtual QWidget* CreateMaterialFrame(QWidget* Parent);
+  // A program's own part of a mode: its frame (nullptr: the window's own), the frame's reference
+  // in its layers (false: the window's own) and the layers it activates (false: the window's own).
+  virtual QWidget* CreateProgramFrame(std::int32_t /*Mode*/, QWidget* /*Parent*/) { return nullptr; }
+  virtual bool SetProgramModeFrame(std::int32_t /*Mode*/, QWidget* /*Frame*/) { return false; }
+  virtual bool ProgramModeLayers(std::int32_t /*Mode*/, std::vector<TQelLayer*>& /*Active*/) { return false; }
+  // The verification layer (by default the engine's computed forces), the settings the desktop
+  // stores after the shape's and after the design layer's, and layers drawn above all others.
+  virtual TLayer_SpocteneSily* CreateVerificationLayer(TGDESchemaLayers& Layers);
+  virtual std::vector<TQelNastaveni*> MoreShapeSettings() { return {}; }
+  virtual std::vector<TQelNastaveni*> TrailingSettings() { return {}; }
+  virtual void CreateTopLayers(TGDESchemaLayers& /*Layers*/) {}
+  // The views the desktop's paper colour goes to.
+  virtual std::vector<TCustomStaticSchemaView*> CanvasViews() const;
   // The frame's reference in its layer (nullptr when the mode is left).
   virtual void SetShapeFrame(QWidget* Frame) = 0;
   virtual void SetDesignFrame(QWidget* Frame) = 0;

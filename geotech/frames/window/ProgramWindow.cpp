@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QHBoxLayout>
+#include <QSplitter>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -501,6 +502,52 @@ void TProgramWindow::FirstShow() {
 void TProgramWindow::ReinitializeWorld() {
   GDEClient->ReinitializeWorld(SchemaView->GetWorld());
   SchemaView->update();
+}
+
+TProgramWindow::TSecondView TProgramWindow::AddSecondView(const char* Name, const TXYRect& Start, std::int32_t Axes,
+                                                           std::int32_t SecondAxes,
+                                                           std::function<bool(bool, const TCustomGDESchemaLayer*)> Shown,
+                                                           std::function<void(bool)> Clicked) {
+  TSecondView second{};
+  second.Client = new TGDEClient(this);
+  second.Client->SetGDEAdmin(GDEAdmin);
+  second.Splitter = new QSplitter(Qt::Horizontal, PN_Desktop);
+  second.Splitter->setObjectName(QStringLiteral("SPL_Vertical"));
+  second.Splitter->setChildrenCollapsible(false);
+  PN_Desktop->layout()->removeWidget(SchemaView);
+  second.Splitter->addWidget(SchemaView);
+  second.View = new TSchemaView(second.Splitter);
+  second.View->setObjectName(QString::fromLatin1(Name));
+  second.Splitter->addWidget(second.View);
+  SchemaView->setMinimumWidth(50);
+  second.View->setMinimumWidth(50);
+  PN_Desktop->layout()->addWidget(second.Splitter);
+  TSchemaView* view = second.View;
+  GDEClient->OnLocalInitializeWorld = [this, Start, Axes](TCustomStaticSchema*, TWorld* W, bool& A) {
+    FitViewWorld(W, A, Start, Axes, SchemaView);
+  };
+  second.Client->OnLocalInitializeWorld = [this, Start, SecondAxes, view](TCustomStaticSchema*, TWorld* W, bool& A) {
+    FitViewWorld(W, A, Start, SecondAxes, view);
+  };
+  auto filter = [this, Shown](bool First) {
+    return [this, Shown, First](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
+      if (!Shown(First, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
+    };
+  };
+  GDEClient->OnLocalGetLocalAttributes = filter(true);
+  second.Client->OnLocalGetLocalAttributes = filter(false);
+  view->SetSchema(second.Client);
+  TGDEClient* client = second.Client;
+  SchemaView->OnClick = [this, Clicked](TCustomSchemaView*) {
+    GDEAdmin->SetActiveClient(GDEClient);
+    Clicked(true);
+  };
+  view->OnClick = [this, Clicked, client](TCustomSchemaView*) {
+    GDEAdmin->SetActiveClient(client);
+    Clicked(false);
+  };
+  GDEAdmin->SetActiveClient(GDEClient);
+  return second;
 }
 
 bool TProgramWindow::FormCloseQuery() { return CanLeaveMode() && FileSide->CloseQuery(); }

@@ -35,6 +35,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QShowEvent;
+class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolBar;
@@ -268,6 +269,20 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // A view's world on its initialisation: the screen's (tag 0) is fitted to Start, a print's or
   // a picture's (tags 1 to 3) to what View shows; Axes as the world's fitting takes them.
   void FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes, TSchemaView* View);
+  // A second view of the schema right of the canvas's, a splitter between them, with a client of
+  // its own on the administrator. Both worlds start as FitViewWorld fits them to Start (the
+  // canvas's with Axes, the second's with SecondAxes); each view draws the layers Shown lets pass
+  // (true: the canvas's view); a click on a view makes its client the active one and calls Clicked
+  // (true: the canvas's view). The canvas's client stays the active one. The caller unbinds the
+  // second view and client before the administrator goes.
+  struct TSecondView {
+    TGDEClient* Client;
+    TSchemaView* View;
+    QSplitter* Splitter;
+  };
+  TSecondView AddSecondView(const char* Name, const TXYRect& Start, std::int32_t Axes, std::int32_t SecondAxes,
+                            std::function<bool(bool, const TCustomGDESchemaLayer*)> Shown,
+                            std::function<void(bool)> Clicked);
 
   // Hooks. The program's layers are made (CreateWindowParts calls it after the menus).
   virtual void CreateLayers() = 0;

@@ -128,38 +128,15 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SchemaViewRez = SchemaView;
   GDEAdmin->SetZoomFactor(0.8);
 
-  // The plan beside the section, on the same schema and administrator, a splitter between them.
-  GDEClientPudorys = new TGDEClient(this);
-  GDEClientPudorys->SetGDEAdmin(GDEAdmin);
-  SPL_Vertical = new QSplitter(Qt::Horizontal, PN_Desktop);
-  SPL_Vertical->setObjectName(QStringLiteral("SPL_Vertical"));
-  SPL_Vertical->setChildrenCollapsible(false);
-  PN_Desktop->layout()->removeWidget(SchemaViewRez);
-  SPL_Vertical->addWidget(SchemaViewRez);
-  SchemaViewPudorys = new TSchemaView(SPL_Vertical);
-  SchemaViewPudorys->setObjectName(QStringLiteral("SchemaViewPudorys"));
-  SPL_Vertical->addWidget(SchemaViewPudorys);
-  SchemaViewRez->setMinimumWidth(50);
-  SchemaViewPudorys->setMinimumWidth(50);
-  PN_Desktop->layout()->addWidget(SPL_Vertical);
-
-  // The section measures depth downwards, the plan has its y axis upwards.
-  GDEClientRez->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
-    FitViewWorld(W, A, TXYRect{-101, -101, 101, 101}, 1, SchemaViewRez);
-  };
-  GDEClientPudorys->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
-    FitViewWorld(W, A, TXYRect{-101, -101, 101, 101}, 0, SchemaViewPudorys);
-  };
-  GDEClientRez->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
-    if (!LayerShown(true, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
-  };
-  GDEClientPudorys->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
-    if (!LayerShown(false, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
-  };
-  SchemaViewPudorys->SetSchema(GDEClientPudorys);
-  SchemaViewRez->OnClick = [this](TCustomSchemaView*) { SchemaViewRezClick(); };
-  SchemaViewPudorys->OnClick = [this](TCustomSchemaView*) { SchemaViewPudorysClick(); };
-  GDEAdmin->SetActiveClient(GDEClientRez);
+  // The plan beside the section, on the same schema and administrator; the section measures
+  // depth downwards, the plan has its y axis upwards.
+  const TSecondView plan = AddSecondView(
+      "SchemaViewPudorys", TXYRect{-101, -101, 101, 101}, 1, 0,
+      [this](bool Section, const TCustomGDESchemaLayer* Layer) { return LayerShown(Section, Layer); },
+      [this](bool Section) { SetActiveView(Section, !Section); });
+  GDEClientPudorys = plan.Client;
+  SchemaViewPudorys = plan.View;
+  SPL_Vertical = plan.Splitter;
   CreateAnalysisMenu();
 }
 

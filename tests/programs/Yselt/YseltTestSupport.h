@@ -66,24 +66,31 @@ class Country {
   std::int32_t saved_;
 };
 
+// A dry soil "Písek" (phi, c, gamma 18, no wall friction) added to Doc and assigned to the active
+// stage's first layer; the analysis by the classical theory.
+inline TQLZemina* AddSoil(TVizivBase& Doc, double Phi, double C = 0, bool Load = false) {
+  auto* soil = new TQLZemina;
+  soil->Nazev = "Písek";
+  soil->fi = Phi;
+  soil->c = C;
+  soil->gama = 18;
+  soil->gama_sat = 20;
+  soil->delta = 0;
+  soil->delta_a = 0;
+  soil->delta_p = 0;
+  soil->SetNesoudrzna(C == 0);
+  std::int32_t index = -1;
+  Doc.SetZemina(index, soil);
+  if (Load) Doc.Loaded();
+  Doc.GetAktVizivFaze()->GetRozhrani().GetRozhrani(0)->Zemina = soil;
+  Doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+  return soil;
+}
+
 // A new document over one dry soil (phi, c 0, gamma 18, no wall friction), classical theory.
 struct Document {
   explicit Document(double Phi = 30) {
-    auto* soil = new TQLZemina;
-    soil->Nazev = "Písek";
-    soil->fi = Phi;
-    soil->c = 0;
-    soil->gama = 18;
-    soil->gama_sat = 20;
-    soil->delta = 0;
-    soil->delta_a = 0;
-    soil->delta_p = 0;
-    soil->SetNesoudrzna(true);
-    std::int32_t index = -1;
-    doc.SetZemina(index, soil);
-    doc.Loaded();
-    stage().GetRozhrani().GetRozhrani(0)->Zemina = soil;
-    doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    AddSoil(doc, Phi, 0, true);
     doc.JobName = "Opěra";
   }
   TVizivFaze& stage() { return *doc.GetAktVizivFaze(); }
