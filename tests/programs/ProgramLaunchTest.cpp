@@ -113,6 +113,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
                                 : launcher == "Zarvok" ? "VELT Vudid - Vudid [nepojmenovaný]"
                                 : launcher == "Selvan" ? "VELT Dud2 - Dud2 [nepojmenovaný]"
+                                : launcher == "Yselt" ? "VELT Vozav - Vozav [nepojmenovaný]"
                                 : launcher == "Dunmar" ? "VELT Zaruro - Zaruro [nepojmenovaný]"
                                 : launcher == "Ekvor" ? "VELT VAda - VAda [nepojmenovaný]"
                                 : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
@@ -137,6 +138,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
         : launcher == "Zarvok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vudid?"}
         : launcher == "Selvan" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dud2?"}
+        : launcher == "Yselt" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vozav?"}
         : launcher == "Dunmar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zaruro?"}
         : launcher == "Ekvor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program VAda?"}
         : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
