@@ -205,6 +205,7 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
       if (auto* V = dynamic_cast<TCustomSchema3DView*>(mouseView_)) V->HandleMouseLeave();
     }
   });
+  settings_.SelectAction = saInvert;
   SetupMode(modeInfo_);
 }
 
@@ -798,6 +799,114 @@ void TCustomAdministrator3D::ViewXYCrossMove(Root R, TPoint Pt, const TXYPt& P) 
 }
 void TCustomAdministrator3D::ViewXYCrossHide(Root) { HideClientsXYCross(); }
 
+// ---- Selection and entry settings ----
+
+void TCustomAdministrator3D::SetSelectBy(TSelectby V) {
+  if (V == settings_.SelectBy) return;
+  settings_.SelectBy = V;
+  UpdateMode();
+}
+
+void TCustomAdministrator3D::SetEntryDrawType(TDraw3DType V) {
+  if (V == settings_.EntryDrawType) return;
+  settings_.EntryDrawType = V;
+  // The feedback layer's attributes follow the draw type.
+  if (schema_) schema_->Refresh();
+}
+
+void TCustomAdministrator3D::DoBeforeSelChanged() {
+  if (OnBeforeSelChanged) OnBeforeSelChanged(*this);
+}
+
+void TCustomAdministrator3D::DoAfterSelChanged() {
+  if (OnAfterSelChanged) OnAfterSelChanged(*this);
+}
+
+bool TCustomAdministrator3D::SelectWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1,
+                                              TPoint P2, TPoint P3) {
+  if (Cancelled || !schema_ || !Root) return false;
+  TWorld3D& W = Root->World();
+  auto plane = [&](TPoint P) { return W.ScreenToPlane(P); };
+  const bool Distinct = P1.X != P2.X || P1.Y != P2.Y;
+  TSelectionBuffer Buffer;
+  switch (Kind) {
+    case 0: W.SelectItems(0, plane(P1), {0, 0}, {0, 0}, true, Buffer); break;
+    case 1:
+      if (Distinct) {
+        // The strike's quadrilateral is one pixel wide: across the strike's steeper direction.
+        const bool Flat = P2.Y == P1.Y || std::abs(P2.X - P1.X) >= std::abs(P2.Y - P1.Y);
+        const TPoint T = Flat ? TPoint{P2.X, P2.Y - 1} : TPoint{P2.X + 1, P2.Y};
+        W.SelectItems(1, plane(P1), plane(P2), plane(T), true, Buffer);
+      }
+      break;
+    case 2:
+      if (Distinct) W.SelectItems(2, plane(P1), plane({P2.X, P1.Y}), plane(P2), SelectOverlaps(), Buffer);
+      break;
+    case 3:
+      if (Distinct || P2.X != P3.X || P2.Y != P3.Y)
+        W.SelectItems(2, plane(P1), plane(P2), plane(P3), SelectOverlaps(), Buffer);
+      break;
+    default: break;
+  }
+  bool Any = false;
+  for (const TSelectionHit& H : Buffer) {
+    if (H.Name == kNoName) continue;
+    const std::int32_t L = ToSchemaLayer(static_cast<std::int32_t>(H.Name / kSelectLayerFactor));
+    if (L < 0) continue;
+    if (!Any) DoBeforeSelChanged();
+    Any = true;
+    schema_->ItemSelect(L, static_cast<std::int32_t>(H.Name % kSelectLayerFactor), SelectAction());
+  }
+  Buffer.clear();
+  if (Any) DoAfterSelChanged();
+  return false;
+}
+
+void TCustomAdministrator3D::SelectLayers(TSelectAction Action, bool SelectingOnly) {
+  if (!schema_ || clients_.empty()) return;
+  TSchema3DControl* V = clients_.front()->GetControl();
+  TWorld3D* W = V ? &V->World() : nullptr;
+  bool Any = false;
+  TSchema3DLayers& Layers = schema_->Layers();
+  for (std::int32_t L = 0; L < Layers.Count(); ++L) {
+    TSchema3DLayer& Layer = Layers.GetLayer(L);
+    if (!Layer.Selectable() || (SelectingOnly && !Layer.Selecting())) continue;
+    const std::int32_t N = Layer.GetItemCount(W);
+    for (std::int32_t I = 0; I < N; ++I) {
+      if (!Any) DoBeforeSelChanged();
+      Any = true;
+      Layer.ItemSelect(I, Action);
+    }
+  }
+  if (Any) DoAfterSelChanged();
+}
+
+void TCustomAdministrator3D::SelectAll(TSelectAction Action) { SelectLayers(Action, true); }
+void TCustomAdministrator3D::SelectEvery(TSelectAction Action) { SelectLayers(Action, false); }
+
+bool TCustomAdministrator3D::CanChangePlane(std::int32_t What) const {
+  const std::int32_t M = modeInfo_.Kind;
+  if ((M != 3 && M != 4) || !operationInProgress_ || !schema_) return true;
+  // The lines entry runs when the active layer of lines is in its Add mode.
+  TSchema3DLayer* L = schema_->ActiveLayer();
+  if (!L || L->ItemClass() != icLines || !L->AddMode().IsActive()) return true;
+  return !(What == 0 || (What == 1 && EntryPlaneOnly()));
+}
+
+void TCustomAdministrator3D::MoveXYCrossToGlobal(TSchema3DControl* View, const TXYPt& PtPlane, bool Snap) {
+  if (!schema_ || !View) return;
+  TSouradnySystem* SS = schema_->GetActiveSS();
+  if (!SS) return;
+  TXYPt P = PtPlane;
+  TWorld3D::SnapToGrid(*SS, schema_->Grid().GetRecord(), Snap, PtPlane, P);
+  TPoint S{0, 0};
+  if (auto* V = dynamic_cast<TCustomSchema3DView*>(View))
+    V->PlaneToScreen(P, S);
+  else
+    S = View->World().ProjectToPoint(SS->PlaneToGlobal(P));
+  MoveClientsXYCross(S, P);
+}
+
 // ---- Desktop ----
 
 void TCustomAdministrator3D::Store(TStream& Stream) {
@@ -815,6 +924,11 @@ void TCustomAdministrator3D::Store(TStream& Stream) {
   R.ZoomMoveKind = zoomMoveKind_;
   R.ZoomFactor = zoomFactor_;
   R.ClientCount = GetClientCount();
+  const velt::TLinearSnapClass* Snaps[3] = {&snapAngle_, &snapHeight_, &snapRadius_};
+  for (int I = 0; I < 3; ++I) {
+    const velt::TLinearSnapRec& S = Snaps[I]->Rec();
+    R.Snaps[I] = {S.Origin, S.Frequency, S.Min, S.Max};
+  }
   WriteAdministratorFields(Stream, R);
   for (TCustomClient3D* C : clients_) C->Store(Stream);
 }
@@ -826,7 +940,25 @@ void TCustomAdministrator3D::Load(TStream& Stream) {
     schema_->Load(Stream);
   }
   const TAdministratorRecord R = ReadAdministratorFields(Stream, Version);
-  settings_ = R;
+  // Through the writers, so that everything that follows a setting sees the value read.
+  SetSelectBy(static_cast<TSelectby>(R.SelectBy));
+  SetSelectOverlaps(R.SelectOverlaps);
+  SetSelectAction(static_cast<TSelectAction>(R.SelectAction));
+  SetEntryPlaneOnly(R.EntryPlaneOnly);
+  SetEntryNodeMethod(static_cast<TEntryNodeMethod>(R.EntryEnums[0]));
+  SetEntryLinesKind(static_cast<TEntryLinesKind>(R.EntryEnums[1]));
+  SetEntryLinesMethod(static_cast<TEntryLinesMethod>(R.EntryEnums[2]));
+  SetEntryArcUsing(static_cast<TEntryArcUsing>(R.EntryEnums[3]));
+  SetEntryArcOrientation(static_cast<TEntryArcOrientation>(R.EntryEnums[4]));
+  SetEntryCircleUsing(static_cast<TEntryCircleUsing>(R.EntryEnums[5]));
+  SetEntryCircleOrientation(static_cast<TEntryCircleOrientation>(R.EntryEnums[6]));
+  SetEntryCircleStartAngle(R.EntryCircleStartAngle);
+  SetEntryPolyClosed(R.EntryPolyClosed);
+  SetEntryPolySegments(static_cast<TEntryPolySegments>(R.EntryPolySegments));
+  velt::TLinearSnapClass* Snaps[3] = {&snapAngle_, &snapHeight_, &snapRadius_};
+  for (int I = 0; I < 3; ++I)
+    Snaps[I]->Assign(velt::TLinearSnapClass({R.Snaps[I].Origin, R.Snaps[I].Frequency, R.Snaps[I].Min, R.Snaps[I].Max}));
+  SetEntryDrawType(static_cast<TDraw3DType>(R.EntryDrawType));
   NotifyActions = R.NotifyActions;
   CancelMethods = R.CancelMethods;
   TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};

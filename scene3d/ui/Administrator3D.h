@@ -8,6 +8,7 @@
 // The administrator adds three layers of its own around those of the layered schema: 0 the grid
 // of the working plane, N + 1 the entry feedback, N + 2 the rubber window (N schema layers).
 
+#include "GDELSnap.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
 
@@ -20,6 +21,21 @@ namespace velt::scene3d {
 
 class TCustomClient3D;
 class TCustomAdministrator3D;
+
+// How the select mode's window is drawn.
+enum TSelectby : std::int32_t { sbPoint, sbStrike, sbRectangle, sbRhomboid };
+// How the entry machines take their input.
+enum TEntryNodeMethod : std::int32_t { nmAbsoluteOnly, nmRelativeOnly, nmAbsoluteAndRelative };
+enum TEntryLinesKind : std::int32_t { lkLine, lkArc, lkCircle, lkPoly };
+enum TEntryLinesMethod : std::int32_t { lmSelectOnly, lmAddOnly, lmSelectAndAdd };
+enum TEntryArcUsing : std::int32_t { auThirdPoint, auCenter, auRadius, auHeight, auAngle };
+enum TEntryArcOrientation : std::int32_t { aoPositive, aoNegative };
+enum TEntryCircleUsing : std::int32_t { cuRadius, cuThreePoints };
+enum TEntryCircleOrientation : std::int32_t { coPositive, coNegative };
+enum TEntryPolySegments : std::int32_t { psLine, psArc, psBoth };
+
+// A selection hit's name: the administrator's layer number times this plus the item.
+inline constexpr std::uint32_t kSelectLayerFactor = 1000000;
 
 // What the mode events receive: the mode number, its parameter and, in the entry modes, the
 // active layer and its mode.
@@ -116,8 +132,52 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   double ZoomFactor() const { return zoomFactor_; }
   // 0 < V < 1; other values are ignored.
   void SetZoomFactor(double V);
-  // The selection and entry settings kept in the desktop.
-  TAdministratorRecord& Settings() { return settings_; }
+  // The selection and entry settings as the desktop keeps them (the snaps live in their objects).
+  const TAdministratorRecord& Settings() const { return settings_; }
+
+  // ---- Selection and entry settings (each writer does nothing for the stored value) ----
+  TSelectby SelectBy() const { return static_cast<TSelectby>(settings_.SelectBy); }
+  void SetSelectBy(TSelectby V);
+  bool SelectOverlaps() const { return settings_.SelectOverlaps; }
+  void SetSelectOverlaps(bool V) { settings_.SelectOverlaps = V; }
+  TSelectAction SelectAction() const { return static_cast<TSelectAction>(settings_.SelectAction); }
+  void SetSelectAction(TSelectAction V) { settings_.SelectAction = V; }
+  bool EntryPlaneOnly() const { return settings_.EntryPlaneOnly; }
+  void SetEntryPlaneOnly(bool V) { settings_.EntryPlaneOnly = V; }
+  TEntryNodeMethod EntryNodeMethod() const { return static_cast<TEntryNodeMethod>(settings_.EntryEnums[0]); }
+  void SetEntryNodeMethod(TEntryNodeMethod V) { settings_.EntryEnums[0] = V; }
+  TEntryLinesKind EntryLinesKind() const { return static_cast<TEntryLinesKind>(settings_.EntryEnums[1]); }
+  void SetEntryLinesKind(TEntryLinesKind V) { settings_.EntryEnums[1] = V; }
+  TEntryLinesMethod EntryLinesMethod() const { return static_cast<TEntryLinesMethod>(settings_.EntryEnums[2]); }
+  void SetEntryLinesMethod(TEntryLinesMethod V) { settings_.EntryEnums[2] = V; }
+  TEntryArcUsing EntryArcUsing() const { return static_cast<TEntryArcUsing>(settings_.EntryEnums[3]); }
+  void SetEntryArcUsing(TEntryArcUsing V) { settings_.EntryEnums[3] = V; }
+  TEntryArcOrientation EntryArcOrientation() const {
+    return static_cast<TEntryArcOrientation>(settings_.EntryEnums[4]);
+  }
+  void SetEntryArcOrientation(TEntryArcOrientation V) { settings_.EntryEnums[4] = V; }
+  TEntryCircleUsing EntryCircleUsing() const { return static_cast<TEntryCircleUsing>(settings_.EntryEnums[5]); }
+  void SetEntryCircleUsing(TEntryCircleUsing V) { settings_.EntryEnums[5] = V; }
+  TEntryCircleOrientation EntryCircleOrientation() const {
+    return static_cast<TEntryCircleOrientation>(settings_.EntryEnums[6]);
+  }
+  void SetEntryCircleOrientation(TEntryCircleOrientation V) { settings_.EntryEnums[6] = V; }
+  double EntryCircleStartAngle() const { return settings_.EntryCircleStartAngle; }
+  void SetEntryCircleStartAngle(double V) { settings_.EntryCircleStartAngle = V; }
+  bool EntryPolyClosed() const { return settings_.EntryPolyClosed; }
+  void SetEntryPolyClosed(bool V) { settings_.EntryPolyClosed = V; }
+  TEntryPolySegments EntryPolySegments() const { return static_cast<TEntryPolySegments>(settings_.EntryPolySegments); }
+  void SetEntryPolySegments(TEntryPolySegments V) { settings_.EntryPolySegments = V; }
+  velt::TLinearSnapClass& EntrySnapAngle() { return snapAngle_; }
+  velt::TLinearSnapClass& EntrySnapHeight() { return snapHeight_; }
+  velt::TLinearSnapClass& EntrySnapRadius() { return snapRadius_; }
+  void SetEntrySnapAngle(const velt::TLinearSnapClass& V) { snapAngle_.Assign(V); }
+  void SetEntrySnapHeight(const velt::TLinearSnapClass& V) { snapHeight_.Assign(V); }
+  void SetEntrySnapRadius(const velt::TLinearSnapClass& V) { snapRadius_.Assign(V); }
+  TDraw3DType EntryDrawType() const { return static_cast<TDraw3DType>(settings_.EntryDrawType); }
+  void SetEntryDrawType(TDraw3DType V);
+
+  std::function<void(TCustomAdministrator3D&)> OnBeforeSelChanged, OnAfterSelChanged;
 
   std::function<TCustomClient3D*(TCustomAdministrator3D&)> OnCreateClient;
   std::function<void(TCustomAdministrator3D&, TCustomClient3D*, TSchema3DNotify, TSchema3DControl*)> OnClientNotify;
@@ -143,8 +203,12 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool SchemaHandlesMouse();
   bool HasMousePlanePoint() const;
   bool MouseViewCanEntry();
-  // The working plane may change now (not while a lines entry holds points).
-  bool CanChangePlane() const { return true; }
+  // Whether the coordinate system (What 0) or the working plane (What 1) may change now: not while
+  // a lines entry holds points (for the plane, only when that entry keeps to the plane).
+  bool CanChangePlane(std::int32_t What) const;
+  // The entry machines' cross placement: the plane point rounded to the schema's grid (with
+  // Snap) and the cross of every client moved there.
+  void MoveXYCrossToGlobal(TSchema3DControl* View, const TXYPt& PtPlane, bool Snap);
 
   // ---- Operations ----
   void BeginOperation(std::int32_t Kind, TSchema3DControl* View);
@@ -155,6 +219,16 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TSchema3DControl* OperationView() const { return operationView_; }
   std::int32_t OperationKind() const { return operationKind_; }
   bool ZoomWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1, TPoint P2, TPoint P3);
+  // The select mode's finished window (Kind 0 point, 1 strike, 2 rectangle, 3 rhomboid; screen
+  // points of Root, unused ones (0, 0)): every item it takes gets SelectAction. Always false.
+  virtual bool SelectWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1, TPoint P2,
+                                TPoint P3);
+  // Action on every item of each selectable layer that has selecting on (SelectAll) or of each
+  // selectable layer (SelectEvery); nothing without a schema or a client.
+  void SelectAll(TSelectAction Action);
+  void SelectEvery(TSelectAction Action);
+  virtual void DoBeforeSelChanged();
+  virtual void DoAfterSelChanged();
   TZoomWindowMachine& WindowMachine() { return window_; }
 
   // ---- Views ----
@@ -241,6 +315,7 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool DoCanCancel();
   void SetDragCursor(int C);
   TWorld3D* RootWorld(TSchema3DControl* Root);
+  void SelectLayers(TSelectAction Action, bool SelectingOnly);
   QImage* CanvasOf(TWorld3D& World, std::uint32_t& Background);
 
   TCustomSchema3D* schema_ = nullptr;
@@ -258,6 +333,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   std::int32_t zoomMoveKind_ = 0;
   double zoomFactor_ = 0.8;
   TAdministratorRecord settings_;
+  velt::TLinearSnapClass snapAngle_{velt::kEntrySnapAngleDefault}, snapHeight_{velt::kEntrySnapHeightDefault},
+      snapRadius_{velt::kEntrySnapRadiusDefault};
   TSchema3DControl* mouseView_ = nullptr;
   TPoint mousePt_{0, 0};
   TXYPt mousePlanePt_{0, 0};
