@@ -52,71 +52,6 @@ TStatusInfo MakeStatusGlobalPtItem(TSchema3DControl* View, std::int32_t Code, co
   return I;
 }
 
-// ---- Zoom window ----
-
-void TZoomWindowMachine::Start(std::int32_t Kind) {
-  active_ = true, kind_ = Kind, dragging_ = drawn_ = false;
-}
-
-void TZoomWindowMachine::Stop() {
-  if (dragging_) Cancel();
-  active_ = false;
-}
-
-void TZoomWindowMachine::Toggle() {
-  drawn_ = !drawn_;
-  admin_.DrawXorItem(admin_.KindToLayer(2), 0);
-}
-
-bool TZoomWindowMachine::MouseDown(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt) {
-  if (B != mbLeft || dragging_) return false;
-  view_ = Root, p1_ = p2_ = Pt;
-  if (kind_ == 0) return true;  // a point: taken on release
-  dragging_ = true;
-  admin_.BeginOperation(2, Root);
-  return true;
-}
-
-bool TZoomWindowMachine::MouseMove(TSchema3DControl* Root, TPoint Pt) {
-  if (!dragging_ || Root != view_) return false;
-  if (drawn_) Toggle();
-  p2_ = Pt;
-  Toggle();
-  return true;
-}
-
-bool TZoomWindowMachine::MouseUp(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt) {
-  if (B != mbLeft || Root != view_) return false;
-  if (kind_ == 0) {
-    admin_.ZoomWindowDone(Root, false, kind_, Pt, {Pt.X + 1, Pt.Y}, {0, 0});
-    return true;
-  }
-  if (!dragging_) return false;
-  if (drawn_) Toggle();
-  dragging_ = false;
-  p2_ = Pt;
-  admin_.EndOperation();
-  admin_.ZoomWindowDone(Root, false, kind_, p1_, p2_, {0, 0});
-  return true;
-}
-
-bool TZoomWindowMachine::Cancel() {
-  if (drawn_) Toggle();
-  const bool WasDragging = dragging_;
-  dragging_ = false;
-  return WasDragging && admin_.ZoomWindowDone(view_, true, kind_, p1_, p2_, {0, 0});
-}
-
-void TZoomWindowMachine::Draw(QImage& Canvas, const TWindowAppereance& Look, std::uint32_t Background) {
-  if (!dragging_) return;
-  QPainter P(&Canvas);
-  P.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  const std::uint32_t C = (Look.Color ^ ~Background) & 0xFFFFFF;
-  P.setPen(QPen(QColor(int(C & 255), int((C >> 8) & 255), int((C >> 16) & 255)), std::max(Look.Width, 1), Look.Style));
-  P.drawRect(QRect(QPoint(std::min(p1_.X, p2_.X), std::min(p1_.Y, p2_.Y)),
-                   QPoint(std::max(p1_.X, p2_.X), std::max(p1_.Y, p2_.Y))));
-}
-
 // ---- Cursors ----
 
 namespace {
@@ -206,6 +141,11 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
     }
   });
   settings_.SelectAction = saInvert;
+  auto Window = std::make_unique<TEntry3DWindow>(*this);
+  auto User = std::make_unique<TEntry3DUser>(*this);
+  window_ = Window.get(), user_ = User.get();
+  machines_.push_back(std::move(Window));
+  machines_.push_back(std::move(User));
   SetupMode(modeInfo_);
 }
 
@@ -313,14 +253,26 @@ void TCustomAdministrator3D::SetupMode(const TAdministratorModeInfo& Info) {
     Look.Cursor = static_cast<std::int16_t>(20480 + std::clamp(Info.Param, 0, 4));
   }
   SetModeLook(Look);
-  // The zoom windows; selection windows and the entry machines are not started here.
-  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) window_.Start(Info.Param == 2 ? 2 : 0);
+  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) {
+    window_->StartWindow(Info.Param == 2 ? 2 : 0, true,
+                         [this](TSchema3DControl* V, bool C, std::int32_t K, TPoint& A, TPoint& B, TPoint& D) {
+                           return ZoomWindowDone(V, C, K, A, B, D);
+                         });
+  } else if (Info.Kind == 2 && Info.Param >= 1 && Info.Param <= 4) {
+    window_->StartWindow(Info.Param - 1, true,
+                         [this](TSchema3DControl* V, bool C, std::int32_t K, TPoint& A, TPoint& B, TPoint& D) {
+                           return SelectWindowDone(V, C, K, A, B, D);
+                         });
+  } else if ((Info.Kind == 3 || Info.Kind == 4) && dynamic_cast<TSchema3DLayerUserMode*>(Info.Mode)) {
+    user_->Start();
+  }
   if (OnSetupMode) OnSetupMode(*this, Info, destroying_);
 }
 
 void TCustomAdministrator3D::CleanupMode(const TAdministratorModeInfo& Info) {
   if (operationInProgress_) BreakOperation();
-  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) window_.Stop();
+  for (auto& M : machines_)
+    if (M->Started()) M->Stop();
   if (OnCleanupMode) OnCleanupMode(*this, Info, destroying_);
 }
 
@@ -385,7 +337,12 @@ void TCustomAdministrator3D::EndOperation() {
 }
 
 void TCustomAdministrator3D::BreakOperation() {
-  const bool R = window_.IsActive() && window_.Cancel();
+  bool R = false;
+  for (auto& M : machines_)
+    if (M->IsActive()) {
+      R = M->Cancel();
+      break;
+    }
   if (operationInProgress_) EndOperation();
   if (R) ResetMode();
 }
@@ -592,7 +549,7 @@ void TCustomAdministrator3D::DrawItem(TWorld3D& World, std::int32_t L, std::int3
       if (I == 0) {
         std::uint32_t Background = 0;
         if (QImage* Canvas = CanvasOf(World, Background))
-          window_.Draw(*Canvas, GetMode() == 2 ? WindowSelect : WindowZoomMove, Background);
+          window_->Draw(World, *Canvas, (GetMode() == 2 ? WindowSelect : WindowZoomMove).GdiPen(Background));
       }
       break;
     default: schema_->DrawItem(World, ToSchemaLayer(L), I, UpdateRect);
@@ -675,7 +632,7 @@ bool TCustomAdministrator3D::SchemaMouseDown(Root R, TMouseButton3D B, TShiftSta
     Cancel();
     return false;
   }
-  if (window_.IsActive() && window_.MouseDown(R, B, Pt)) return false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseDown(R, B, S, Pt, P); })) return false;
   const std::int32_t M = GetMode();
   if (M >= 2 || B != mbLeft) {
     Continue = true;
@@ -695,7 +652,7 @@ bool TCustomAdministrator3D::SchemaMouseDown(Root R, TMouseButton3D B, TShiftSta
 bool TCustomAdministrator3D::SchemaMouseUp(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
   bool Continue = false;
   if (buttonDown_ && B == firstButton_) buttonDown_ = false, firstButton_ = mbNone, downPt_ = {0, 0};
-  if (window_.IsActive() && window_.MouseUp(R, B, Pt)) return false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseUp(R, B, S, Pt, P); })) return false;
   const std::int32_t M = GetMode();
   if (M >= 2 || B != mbLeft) {
     Continue = true;
@@ -716,7 +673,7 @@ bool TCustomAdministrator3D::SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt,
   bool Continue = false;
   const TPoint Prev = mousePt_;
   mousePt_ = Pt, mousePlanePt_ = P;
-  if (!cancelling_ && window_.IsActive() && window_.MouseMove(R, Pt)) return false;
+  if (!cancelling_ && OfferToMachines([&](TEntry3D& M) { return M.MouseMove(R, S, Pt, P); })) return false;
   DoStatusInfo(MakeStatusPlanePt(R, 1, P, true));
   const std::int32_t M = GetMode();
   if ((M == 0 || M == 1) && buttonDown_ && firstButton_ == mbLeft) {
@@ -736,6 +693,7 @@ bool TCustomAdministrator3D::SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt,
 
 bool TCustomAdministrator3D::SchemaMouseClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
   bool Continue = false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseClick(R, B, S, Pt, P); })) return false;
   if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseClick(R, B, S, Pt, P);
   if (Continue) Continue = TAbstractSchema3D::SchemaMouseClick(R, B, S, Pt, P);
   return Continue;
@@ -743,6 +701,7 @@ bool TCustomAdministrator3D::SchemaMouseClick(Root R, TMouseButton3D B, TShiftSt
 bool TCustomAdministrator3D::SchemaMouseDblClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt,
                                                  const TXYPt& P) {
   bool Continue = false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseDblClick(R, B, S, Pt, P); })) return false;
   if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseDblClick(R, B, S, Pt, P);
   if (Continue) Continue = TAbstractSchema3D::SchemaMouseDblClick(R, B, S, Pt, P);
   return Continue;
@@ -760,6 +719,8 @@ void TCustomAdministrator3D::SchemaMouseEnter(Root R) {
   mouseView_ = R;
   leaveTimer_.start();
   DoStatusInfo(MakeStatusEnter(R));
+  for (auto& M : machines_)
+    if (M->IsActive()) M->MouseEnter(R);
   if (schema_) schema_->SchemaMouseEnter(R);
   TAbstractSchema3D::SchemaMouseEnter(R);
 }
@@ -770,6 +731,8 @@ void TCustomAdministrator3D::SchemaMouseLeave(Root R) {
   mousePlanePt_ = kNoPlanePoint;
   leaveTimer_.stop();
   DoStatusInfo(MakeStatusLeave(R));
+  for (auto& M : machines_)
+    if (M->IsActive()) M->MouseLeave(R);
   if (schema_) schema_->SchemaMouseLeave(R);
   TAbstractSchema3D::SchemaMouseLeave(R);
 }
@@ -917,9 +880,9 @@ void TCustomAdministrator3D::Store(TStream& Stream) {
   R.ActiveClient = IndexOfClient(activeClient_);
   R.NotifyActions = NotifyActions;
   R.CancelMethods = CancelMethods;
-  const TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
+  const TWindowAppereanceClass* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
   for (int I = 0; I < 3; ++I)
-    R.Windows[I] = {static_cast<std::int32_t>(W[I]->Style), W[I]->Width, static_cast<std::int32_t>(W[I]->Color)};
+    R.Windows[I] = {static_cast<std::int32_t>(W[I]->Style()), W[I]->Width(), static_cast<std::int32_t>(W[I]->Color())};
   R.Mode = GetMode();
   R.ZoomMoveKind = zoomMoveKind_;
   R.ZoomFactor = zoomFactor_;
@@ -961,10 +924,10 @@ void TCustomAdministrator3D::Load(TStream& Stream) {
   SetEntryDrawType(static_cast<TDraw3DType>(R.EntryDrawType));
   NotifyActions = R.NotifyActions;
   CancelMethods = R.CancelMethods;
-  TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
+  TWindowAppereanceClass* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
   for (int I = 0; I < 3; ++I)
-    *W[I] = {static_cast<Qt::PenStyle>(std::clamp(R.Windows[I].Style, 0, 5)), R.Windows[I].Width,
-             static_cast<std::uint32_t>(R.Windows[I].Color)};
+    W[I]->SetRec({static_cast<Qt::PenStyle>(std::clamp(R.Windows[I].Style, 0, 5)), R.Windows[I].Width,
+                  static_cast<std::uint32_t>(R.Windows[I].Color)});
   SetZoomFactor(R.ZoomFactor);
   SetMode(R.Mode);
   SetZoomMoveKind(R.ZoomMoveKind);

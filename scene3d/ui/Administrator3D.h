@@ -8,6 +8,7 @@
 // The administrator adds three layers of its own around those of the layered schema: 0 the grid
 // of the working plane, N + 1 the entry feedback, N + 2 the rubber window (N schema layers).
 
+#include "Entry3D.h"
 #include "GDELSnap.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
@@ -80,43 +81,10 @@ TStatusInfo MakeStatusPlanePtItem(TSchema3DControl* View, std::int32_t Code, con
 TStatusInfo MakeStatusGlobalPtItem(TSchema3DControl* View, std::int32_t Code, const TXYZPt& P, bool Valid,
                                    std::int32_t Layer, std::int32_t Item);
 
-// The look of a rubber window or of entry feedback.
-struct TWindowAppereance {
-  Qt::PenStyle Style = Qt::SolidLine;
-  std::int32_t Width = 1;
-  std::uint32_t Color = 0;
-};
-
 using TNotifyActions = std::uint8_t;
 inline constexpr TNotifyActions naActivateClient3D = 1;
 using TCancelMethods = std::uint8_t;
 inline constexpr TCancelMethods cmEscKey = 1, cmRightMouseButton = 2, cmMiddleMouseButton = 4;
-
-// The rubber window of the zoom modes: a point, or a rectangle dragged with the left button and
-// drawn in XOR in the view where it started.
-class TZoomWindowMachine {
- public:
-  explicit TZoomWindowMachine(TCustomAdministrator3D& Admin) : admin_(Admin) {}
-  // Kind 0 a point, 2 a rectangle.
-  void Start(std::int32_t Kind);
-  void Stop();
-  bool IsActive() const { return active_; }
-  bool Dragging() const { return dragging_; }
-  bool MouseDown(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt);
-  bool MouseMove(TSchema3DControl* Root, TPoint Pt);
-  bool MouseUp(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt);
-  // Abandons a window being dragged; true when the mode is to be left as well.
-  bool Cancel();
-  void Draw(QImage& Canvas, const TWindowAppereance& Look, std::uint32_t Background);
-
- private:
-  void Toggle();
-  TCustomAdministrator3D& admin_;
-  bool active_ = false, dragging_ = false, drawn_ = false;
-  std::int32_t kind_ = 0;
-  TSchema3DControl* view_ = nullptr;
-  TPoint p1_{0, 0}, p2_{0, 0};
-};
 
 class TCustomAdministrator3D : public TAbstractSchema3D {
  public:
@@ -128,7 +96,7 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   void SetSchema(TCustomSchema3D* S);
   TNotifyActions NotifyActions = naActivateClient3D;
   TCancelMethods CancelMethods = cmEscKey | cmRightMouseButton;
-  TWindowAppereance WindowSelect, WindowZoomMove, WindowEntry;
+  TWindowAppereanceClass WindowSelect, WindowZoomMove, WindowEntry;
   double ZoomFactor() const { return zoomFactor_; }
   // 0 < V < 1; other values are ignored.
   void SetZoomFactor(double V);
@@ -229,7 +197,10 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   void SelectEvery(TSelectAction Action);
   virtual void DoBeforeSelChanged();
   virtual void DoAfterSelChanged();
-  TZoomWindowMachine& WindowMachine() { return window_; }
+  // The machines, in the order they are offered events: the window, the user mode, then the
+  // add machines.
+  TEntry3DWindow& WindowMachine() { return *window_; }
+  TEntry3DUser& UserMachine() { return *user_; }
 
   // ---- Views ----
   void ZoomClient(TCustomClient3D* Client, const TXYPt* PtPlane, std::int32_t Kind);
@@ -305,6 +276,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool ButtonDown() const { return buttonDown_; }
   TMouseButton3D FirstButton() const { return firstButton_; }
   TSchema3DControl* MouseView() const { return mouseView_; }
+  TPoint MousePt() const { return mousePt_; }
+  const TXYPt& MousePlanePt() const { return mousePlanePt_; }
   // The screen cursor that a drag shows (0 the default, -1 hidden, else a cursor number).
   int DragCursor() const { return dragCursor_; }
 
@@ -316,6 +289,13 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   void SetDragCursor(int C);
   TWorld3D* RootWorld(TSchema3DControl* Root);
   void SelectLayers(TSelectAction Action, bool SelectingOnly);
+  // The first active machine whose handler takes the event.
+  template <class F>
+  bool OfferToMachines(F&& Handler) {
+    for (auto& M : machines_)
+      if (M->IsActive() && Handler(*M)) return true;
+    return false;
+  }
   QImage* CanvasOf(TWorld3D& World, std::uint32_t& Background);
 
   TCustomSchema3D* schema_ = nullptr;
@@ -345,7 +325,9 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool operationInProgress_ = false;
   std::int32_t operationKind_ = 0;
   TSchema3DControl* operationView_ = nullptr;
-  TZoomWindowMachine window_{*this};
+  std::vector<std::unique_ptr<TEntry3D>> machines_;
+  TEntry3DWindow* window_ = nullptr;
+  TEntry3DUser* user_ = nullptr;
   TWorld3D::TRotateRequest rotateRequest_;
   int dragCursor_ = 0;
   bool destroying_ = false;

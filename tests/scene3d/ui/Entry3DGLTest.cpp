@@ -1,0 +1,283 @@
+// The entry machines' framework driven by mouse and key events sent to views: the rubber window
+// entered by clicks, the user mode's hot item, and the pieces the add machines share.
+#include "Administrator3D.h"
+#include "Entry3D.h"
+#include "Schema3D.h"
+#include "Schema3DView.h"
+
+#include "FClasses.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace velt::scene3d;
+
+struct WindowCall {
+  TSchema3DControl* View;
+  bool Cancelled;
+  std::int32_t Kind;
+  TPoint P1, P2, P3;
+};
+
+// Records the select windows it is handed.
+class RecordingAdministrator : public TAdministrator3D {
+ public:
+  std::vector<WindowCall> Calls;
+  bool SelectWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1, TPoint P2,
+                        TPoint P3) override {
+    Calls.push_back({Root, Cancelled, Kind, P1, P2, P3});
+    return TAdministrator3D::SelectWindowDone(Root, Cancelled, Kind, P1, P2, P3);
+  }
+};
+
+// A box of 10 units about the origin seen from above at 10 pixels per unit, in one or two
+// 400 x 300 views on a white background.
+struct EntryFixture : ::testing::Test {
+  TSchema3D Schema;
+  RecordingAdministrator Admin;
+  TClient3D Client[2];
+  QWidget Form[2];
+  TSchema3DView* View[2] = {nullptr, nullptr};
+  TSchema3DLayer* Boxes = nullptr;
+
+  void SetUp() override {
+    Boxes = &Schema.Layers().Add();
+    Boxes->SetSelectable(true);
+    Boxes->SetSelecting(true);
+    Boxes->OnGetItemCount = [](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = 1; };
+    Boxes->OnDrawItem = [](TSchema3DLayer&, TWorld3D& W, std::int32_t, const TRect&) {
+      W.SetColor(0x808080);
+      W.DrawBox({-5, -5, -5}, {5, 5, 5}, 1);
+    };
+    Schema.OnGetSchemaRange = [](TAbstractSchema3D&, TWorld3D*, TXYZRect& R) { R = {{-5, -5, -5}, {5, 5, 5}}; };
+    Schema.OnInitializeWorld = [](TAbstractSchema3D&, TWorld3D& W) {
+      W.SetView({0, 0, 0}, 2, 1, {0, 0, 0}, -100, 10 * W.MMPerPixelY());
+    };
+    Admin.SetSchema(&Schema);
+    Admin.WindowSelect.SetColor(0x0000FF);
+  }
+  void Open(int N = 1) {
+    for (int I = 0; I < N; ++I) {
+      Client[I].SetAdministrator(&Admin);
+      Form[I].resize(400, 300);
+      View[I] = new TSchema3DView(&Form[I]);
+      View[I]->resize(400, 300);
+      View[I]->SetViewColor(0xFFFFFF);
+      View[I]->SetSchema(&Client[I]);
+      Form[I].show();
+      View[I]->Render();
+      View[I]->Render();
+      ASSERT_NE(View[I]->World().GetContext(), nullptr);
+    }
+  }
+  void TearDown() override {
+    for (TSchema3DView* V : View)
+      if (V) V->SetSchema(nullptr);
+  }
+
+  void Mouse(int V, QEvent::Type T, Qt::MouseButton B, Qt::MouseButtons Held, QPoint P) {
+    QMouseEvent E(T, P, View[V]->mapToGlobal(P), B, Held, Qt::NoModifier);
+    QCoreApplication::sendEvent(View[V], &E);
+  }
+  void Move(int V, QPoint P) { Mouse(V, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, P); }
+  void Click(int V, QPoint P, Qt::MouseButton B = Qt::LeftButton) {
+    Mouse(V, QEvent::MouseButtonPress, B, B, P);
+    Mouse(V, QEvent::MouseButtonRelease, B, Qt::NoButton, P);
+  }
+  QImage Clean(int V) {
+    View[V]->HideXYCross();
+    QImage C = View[V]->Canvas().copy();
+    View[V]->ShowXYCross();
+    return C;
+  }
+};
+
+TEST_F(EntryFixture, ARectangleIsEnteredByClicksAndShowsInItsOwnColour) {
+  Open();
+  Admin.SetSelectBy(sbRectangle);
+  ASSERT_EQ(Admin.GetSelectWindowKind(), 3);
+  View[0]->HideXYCross();
+  const QImage Before = View[0]->Canvas().copy();
+  Move(0, {50, 40});
+  Click(0, {50, 40});
+  EXPECT_TRUE(Admin.OperationInProgress());
+  EXPECT_EQ(Admin.OperationView(), View[0]);
+  Move(0, {120, 90});
+  View[0]->HideXYCross();
+  // Red on white, on the top edge away from the box (the cleared background is 254 grey, as the
+  // world maps a full component to 255/256, so the pen lands one step off pure red).
+  const QRgb Edge = View[0]->Canvas().pixel(80, 40);
+  ASSERT_EQ(qRed(View[0]->Canvas().pixel(80, 30)), 254);
+  EXPECT_EQ(qRed(Edge), 254);
+  EXPECT_EQ(qGreen(Edge), 1);
+  EXPECT_EQ(qBlue(Edge), 1);
+  // A repaint restores exactly one window; hiding it then erases it.
+  View[0]->Render();
+  View[0]->HideXYCross();
+  EXPECT_EQ(View[0]->Canvas().pixel(80, 40), Edge);
+  ASSERT_TRUE(Admin.Calls.empty());
+  Click(0, {120, 90});
+  EXPECT_FALSE(Admin.OperationInProgress());
+  ASSERT_EQ(Admin.Calls.size(), 1u);
+  EXPECT_FALSE(Admin.Calls[0].Cancelled);
+  EXPECT_EQ(Admin.Calls[0].Kind, 2);
+  EXPECT_EQ(Admin.Calls[0].P1.X, 50);
+  EXPECT_EQ(Admin.Calls[0].P2.Y, 90);
+  View[0]->HideXYCross();
+  EXPECT_EQ(View[0]->Canvas(), Before);
+}
+
+TEST_F(EntryFixture, TheRightButtonIsLeftToTheAdministratorWhichCancelsTheWindow) {
+  Open();
+  Admin.SetSelectBy(sbRectangle);
+  const QImage Before = Clean(0);
+  Move(0, {50, 40});
+  Click(0, {50, 40});
+  Move(0, {120, 90});
+  Click(0, {120, 90}, Qt::RightButton);
+  EXPECT_FALSE(Admin.OperationInProgress());
+  EXPECT_EQ(Admin.GetMode(), 2);
+  ASSERT_EQ(Admin.Calls.size(), 1u);
+  EXPECT_TRUE(Admin.Calls[0].Cancelled);
+  EXPECT_EQ(Admin.Calls[0].View, nullptr);
+  EXPECT_EQ(Admin.WindowMachine().State(), 0);
+  EXPECT_EQ(Clean(0), Before);
+}
+
+TEST_F(EntryFixture, AClickInASecondViewRestartsTheBoundWindowThere) {
+  Open(2);
+  Admin.SetSelectBy(sbRectangle);
+  Move(0, {50, 40});
+  Click(0, {50, 40});
+  Move(0, {120, 90});
+  ASSERT_EQ(Admin.OperationView(), View[0]);
+  QEvent Leave(QEvent::Leave);
+  QCoreApplication::sendEvent(View[0], &Leave);
+  Move(1, {200, 100});
+  // The other view does not move the first window.
+  EXPECT_EQ(Admin.WindowMachine().P2().X, 120);
+  Click(1, {200, 100});
+  ASSERT_EQ(Admin.Calls.size(), 1u);
+  EXPECT_TRUE(Admin.Calls[0].Cancelled);
+  EXPECT_EQ(Admin.OperationView(), View[1]);
+  EXPECT_EQ(Admin.WindowMachine().State(), 1);
+  EXPECT_EQ(Admin.WindowMachine().P1().X, 200);
+  EXPECT_EQ(Admin.WindowMachine().P1().Y, 100);
+}
+
+TEST_F(EntryFixture, APointWindowCompletesOnTheFirstDownWithoutAnOperation) {
+  Open();
+  Admin.SetSelectBy(sbPoint);
+  Move(0, {210, 140});
+  Mouse(0, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {210, 140});
+  EXPECT_FALSE(Admin.OperationInProgress());
+  ASSERT_EQ(Admin.Calls.size(), 1u);
+  EXPECT_EQ(Admin.Calls[0].Kind, 0);
+  EXPECT_EQ(Admin.Calls[0].P1.X, 210);
+  EXPECT_EQ(Admin.Calls[0].P1.Y, 140);
+  EXPECT_EQ(Admin.Calls[0].P2.X, 0);
+  Mouse(0, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {210, 140});
+}
+
+TEST_F(EntryFixture, ARhomboidTakesThreeClicks) {
+  Open();
+  Admin.SetSelectBy(sbRhomboid);
+  Move(0, {100, 100});
+  Click(0, {100, 100});
+  Move(0, {200, 100});
+  Click(0, {200, 100});
+  EXPECT_EQ(Admin.WindowMachine().State(), 2);
+  Move(0, {250, 200});
+  Click(0, {250, 200});
+  ASSERT_EQ(Admin.Calls.size(), 1u);
+  EXPECT_EQ(Admin.Calls[0].Kind, 3);
+  EXPECT_EQ(Admin.Calls[0].P2.X, 200);
+  EXPECT_EQ(Admin.Calls[0].P3.Y, 200);
+  EXPECT_FALSE(Admin.OperationInProgress());
+}
+
+TEST_F(EntryFixture, TheUserModeClicksOnlyAHotItem) {
+  Open();
+  TSchema3DLayerUserMode& Mode = Boxes->AddUserMode();
+  Mode.Cursor = 101;
+  Mode.ActiveCursor = 102;
+  int Clicks = 0;
+  std::int32_t Clicked = -1;
+  Mode.OnModeMouseClick = [&](TSchema3DLayerUserMode&, TSchema3DControl*, std::int32_t Item, TMouseButton3D,
+                              TShiftState3D, TPoint, const TXYZPt&, bool&) { ++Clicks, Clicked = Item; };
+  Schema.SetActiveLayer(Boxes);
+  Mode.Activate();
+  Admin.SetMode(3);
+  ASSERT_TRUE(Admin.UserMachine().IsActive());
+  Move(0, {200, 150});
+  EXPECT_EQ(Admin.UserMachine().HotItem(), 0);
+  EXPECT_EQ(Admin.ModeLook().Cursor, 102);
+  EXPECT_EQ(Admin.ModeLook().CrossLineKind, 3);
+  Click(0, {200, 150});
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(Clicked, 0);
+  Move(0, {20, 20});
+  EXPECT_EQ(Admin.UserMachine().HotItem(), -1);
+  EXPECT_EQ(Admin.ModeLook().Cursor, 101);
+  Click(0, {20, 20});
+  EXPECT_EQ(Clicks, 1);
+  Admin.SetMode(2);
+  EXPECT_FALSE(Admin.UserMachine().Started());
+}
+
+class ProbeAdd : public TEntry3DAdd {
+ public:
+  using TEntry3DAdd::TEntry3DAdd;
+  bool IsActive() override { return IsAddMode(); }
+  using TEntry3DAdd::AddItem;
+};
+
+TEST_F(EntryFixture, MachinesPairStartAndStopAndAddMachinesEndTheOneItemMode) {
+  ProbeAdd Add(Admin);
+  EXPECT_THROW(Add.Stop(), EVeltException);
+  Add.Start();
+  EXPECT_THROW(Add.Start(), EVeltException);
+  Add.Stop();
+
+  int Added = 0;
+  Boxes->OnItemAdd = [&](TSchema3DLayer&, const TItem3DAddInfo&) { ++Added; };
+  Schema.SetActiveLayer(Boxes);
+  Boxes->AddMode().Activate();
+  Admin.SetMode(4);
+  EXPECT_TRUE(Add.IsActive());
+  EXPECT_TRUE(Add.Cancel());
+  EXPECT_TRUE(Add.GetPlaneOnly());
+  Add.AddItem(0, TItem3DAddInfo{});
+  EXPECT_EQ(Added, 1);
+  EXPECT_NE(Admin.GetMode(), 4);
+  EXPECT_FALSE(Add.Cancel());
+}
+
+TEST(WindowAppereance, AssignTakesOnlyAnotherLookWithOneChange) {
+  TWindowAppereanceClass A, B;
+  int Changes = 0;
+  A.OnChange = [&](velt::TRecordClass&) { ++Changes; };
+  B.SetRec({Qt::DashLine, 3, 0x00FF00});
+  A.Assign(B);
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(A.Style(), Qt::DashLine);
+  EXPECT_EQ(A.Width(), 3);
+  EXPECT_EQ(A.Color(), 0x00FF00u);
+  velt::TLinearSnapClass Other;
+  A.Assign(Other);  // another kind of record: nothing, and no error
+  EXPECT_EQ(Changes, 1);
+  // Not-xor of the pen with a white background gives the colour itself.
+  const QColor P = A.GdiPen(0xFFFFFF).color();
+  EXPECT_EQ(P.red(), 0);
+  EXPECT_EQ(P.green(), 255);
+  EXPECT_EQ(P.blue(), 0);
+}
+
+}  // namespace
