@@ -143,9 +143,14 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
   settings_.SelectAction = saInvert;
   auto Window = std::make_unique<TEntry3DWindow>(*this);
   auto User = std::make_unique<TEntry3DUser>(*this);
-  window_ = Window.get(), user_ = User.get();
+  auto Node = std::make_unique<TEntry3DAddNode>(*this);
+  auto Line = std::make_unique<TEntry3DAddLine>(*this);
+  window_ = Window.get(), user_ = User.get(), node_ = Node.get();
+  lines_[lkLine] = Line.get();
   machines_.push_back(std::move(Window));
   machines_.push_back(std::move(User));
+  machines_.push_back(std::move(Node));
+  machines_.push_back(std::move(Line));
   SetupMode(modeInfo_);
 }
 
@@ -265,6 +270,10 @@ void TCustomAdministrator3D::SetupMode(const TAdministratorModeInfo& Info) {
                          });
   } else if ((Info.Kind == 3 || Info.Kind == 4) && dynamic_cast<TSchema3DLayerUserMode*>(Info.Mode)) {
     user_->Start();
+  } else if ((Info.Kind == 3 || Info.Kind == 4) && Info.Layer && dynamic_cast<TSchema3DLayerAddMode*>(Info.Mode)) {
+    if (Info.Layer->ItemClass() == icNodes) node_->Start();
+    if (Info.Layer->ItemClass() == icLines)
+      if (TEntry3DAddLines* L = LinesMachine(EntryLinesKind())) L->Start();
   }
   if (OnSetupMode) OnSetupMode(*this, Info, destroying_);
 }
@@ -544,7 +553,19 @@ void TCustomAdministrator3D::DrawItem(TWorld3D& World, std::int32_t L, std::int3
       if (I == 0 && schema_) World.DrawGrid(schema_->GetActiveSS(), schema_->Grid().GetRecord(), schema_->GridColor());
       break;
     case 1:
-      break;  // the entry feedback belongs to the entry machines
+      if (I == 0 && (GetMode() == 3 || GetMode() == 4) && schema_ && schema_->ActiveLayer() &&
+          schema_->ActiveLayer()->AddMode().IsActive() && schema_->ActiveLayer()->ItemClass() == icLines) {
+        TEntry3DAddLines* M = LinesMachine(EntryLinesKind());
+        if (!M) break;
+        if (EntryDrawType() == dtGDI) {
+          std::uint32_t Background = 0;
+          if (QImage* Canvas = CanvasOf(World, Background)) M->Draw(World, Canvas, WindowEntry.GdiPen(Background));
+        } else {
+          WindowEntry.Apply(World);
+          M->Draw(World, nullptr, QPen());
+        }
+      }
+      break;
     case 2:
       if (I == 0) {
         std::uint32_t Background = 0;
@@ -849,11 +870,56 @@ void TCustomAdministrator3D::SelectEvery(TSelectAction Action) { SelectLayers(Ac
 
 bool TCustomAdministrator3D::CanChangePlane(std::int32_t What) const {
   const std::int32_t M = modeInfo_.Kind;
-  if ((M != 3 && M != 4) || !operationInProgress_ || !schema_) return true;
-  // The lines entry runs when the active layer of lines is in its Add mode.
-  TSchema3DLayer* L = schema_->ActiveLayer();
-  if (!L || L->ItemClass() != icLines || !L->AddMode().IsActive()) return true;
-  return !(What == 0 || (What == 1 && EntryPlaneOnly()));
+  if ((M != 3 && M != 4) || !operationInProgress_) return true;
+  TEntry3DAddLines* L = ActiveLinesMachine();
+  if (!L) return true;
+  return !(What == 0 || (What == 1 && L->GetPlaneOnly()));
+}
+
+TEntry3DAddLines* TCustomAdministrator3D::LinesMachine(TEntryLinesKind K) const {
+  return K >= lkLine && K <= lkPoly ? lines_[K] : nullptr;
+}
+
+TEntry3DAddLines* TCustomAdministrator3D::ActiveLinesMachine() const {
+  TEntry3DAddLines* L = LinesMachine(EntryLinesKind());
+  return L && L->IsActive() ? L : nullptr;
+}
+
+void TCustomAdministrator3D::SetEntryNodeMethod(TEntryNodeMethod V) {
+  if (V == settings_.EntryEnums[0]) return;
+  settings_.EntryEnums[0] = V;
+  node_->NodeMethodChanged();
+}
+
+void TCustomAdministrator3D::SetEntryLinesKind(TEntryLinesKind V) {
+  if (V == settings_.EntryEnums[1]) return;
+  TEntry3DAddLines* Old = ActiveLinesMachine();
+  if (Old && Old->Started()) Old->Stop();
+  settings_.EntryEnums[1] = V;
+  for (TEntry3DAddLines* L : lines_)
+    if (L) L->LinesKindChanged(V);
+  TEntry3DAddLines* New = ActiveLinesMachine();
+  if (New && !New->Started()) New->Start();
+}
+
+void TCustomAdministrator3D::SetEntryLinesMethod(TEntryLinesMethod V) {
+  if (V == settings_.EntryEnums[2]) return;
+  settings_.EntryEnums[2] = V;
+  for (TEntry3DAddLines* L : lines_)
+    if (L) L->LinesMethodChanged();
+}
+
+void TCustomAdministrator3D::SetEntryPlaneOnly(bool V) {
+  if (V == settings_.EntryPlaneOnly) return;
+  // Input taken outside the plane no longer holds: the running lines entry starts afresh.
+  TEntry3DAddLines* Restart = V ? ActiveLinesMachine() : nullptr;
+  if (Restart && !Restart->Started()) Restart = nullptr;
+  if (Restart) Restart->Stop();
+  settings_.EntryPlaneOnly = V;
+  node_->PlaneOnlyChanged(V);
+  for (TEntry3DAddLines* L : {lines_[lkLine], lines_[lkPoly]})
+    if (L) L->PlaneOnlyChanged(V);
+  if (Restart) Restart->Start();
 }
 
 void TCustomAdministrator3D::MoveXYCrossToGlobal(TSchema3DControl* View, const TXYPt& PtPlane, bool Snap) {

@@ -35,6 +35,9 @@ enum TEntryCircleUsing : std::int32_t { cuRadius, cuThreePoints };
 enum TEntryCircleOrientation : std::int32_t { coPositive, coNegative };
 enum TEntryPolySegments : std::int32_t { psLine, psArc, psBoth };
 
+// The snap handler id of the administrator's grid placement (MoveXYCrossToGlobal).
+inline constexpr std::intptr_t kGridSnapHandlerId = 1;
+
 // A selection hit's name: the administrator's layer number times this plus the item.
 inline constexpr std::uint32_t kSelectLayerFactor = 1000000;
 
@@ -111,13 +114,13 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TSelectAction SelectAction() const { return static_cast<TSelectAction>(settings_.SelectAction); }
   void SetSelectAction(TSelectAction V) { settings_.SelectAction = V; }
   bool EntryPlaneOnly() const { return settings_.EntryPlaneOnly; }
-  void SetEntryPlaneOnly(bool V) { settings_.EntryPlaneOnly = V; }
+  void SetEntryPlaneOnly(bool V);
   TEntryNodeMethod EntryNodeMethod() const { return static_cast<TEntryNodeMethod>(settings_.EntryEnums[0]); }
-  void SetEntryNodeMethod(TEntryNodeMethod V) { settings_.EntryEnums[0] = V; }
+  void SetEntryNodeMethod(TEntryNodeMethod V);
   TEntryLinesKind EntryLinesKind() const { return static_cast<TEntryLinesKind>(settings_.EntryEnums[1]); }
-  void SetEntryLinesKind(TEntryLinesKind V) { settings_.EntryEnums[1] = V; }
+  void SetEntryLinesKind(TEntryLinesKind V);
   TEntryLinesMethod EntryLinesMethod() const { return static_cast<TEntryLinesMethod>(settings_.EntryEnums[2]); }
-  void SetEntryLinesMethod(TEntryLinesMethod V) { settings_.EntryEnums[2] = V; }
+  void SetEntryLinesMethod(TEntryLinesMethod V);
   TEntryArcUsing EntryArcUsing() const { return static_cast<TEntryArcUsing>(settings_.EntryEnums[3]); }
   void SetEntryArcUsing(TEntryArcUsing V) { settings_.EntryEnums[3] = V; }
   TEntryArcOrientation EntryArcOrientation() const {
@@ -201,6 +204,9 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   // add machines.
   TEntry3DWindow& WindowMachine() { return *window_; }
   TEntry3DUser& UserMachine() { return *user_; }
+  TEntry3DAddNode& NodeMachine() { return *node_; }
+  // The machine of a line kind (nullptr for kinds without one).
+  TEntry3DAddLines* LinesMachine(TEntryLinesKind K) const;
 
   // ---- Views ----
   void ZoomClient(TCustomClient3D* Client, const TXYPt* PtPlane, std::int32_t Kind);
@@ -289,6 +295,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   void SetDragCursor(int C);
   TWorld3D* RootWorld(TSchema3DControl* Root);
   void SelectLayers(TSelectAction Action, bool SelectingOnly);
+  // The lines machine of the current kind when it serves the mode.
+  TEntry3DAddLines* ActiveLinesMachine() const;
   // The first active machine whose handler takes the event.
   template <class F>
   bool OfferToMachines(F&& Handler) {
@@ -328,6 +336,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   std::vector<std::unique_ptr<TEntry3D>> machines_;
   TEntry3DWindow* window_ = nullptr;
   TEntry3DUser* user_ = nullptr;
+  TEntry3DAddNode* node_ = nullptr;
+  TEntry3DAddLines* lines_[4] = {nullptr, nullptr, nullptr, nullptr};
   TWorld3D::TRotateRequest rotateRequest_;
   int dragCursor_ = 0;
   bool destroying_ = false;

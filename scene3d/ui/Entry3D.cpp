@@ -4,9 +4,12 @@
 
 #include "FClasses.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velt::scene3d {
 
@@ -296,6 +299,418 @@ TSchema3DLayer* TEntry3DAdd::LinkedLayer() { return ActiveLayer() ? ActiveLayer(
 void TEntry3DAdd::AddItem(std::int32_t Layer, const TItem3DAddInfo& Info) {
   if (TCustomSchema3D* S = Schema()) S->ItemAdd(Layer, Info);
   if (admin_.GetMode() == 4) admin_.ResetMode();
+}
+
+}  // namespace velt::scene3d
+
+namespace velt::scene3d {
+
+namespace {
+constexpr double kPi = 3.1415926535897932385;
+QPoint ToQPoint(TPoint P) { return QPoint(P.X, P.Y); }
+
+// The not-xor painter over a view's canvas.
+struct XorPainter {
+  QPainter P;
+  XorPainter(QImage& Canvas, const QPen& Pen) : P(&Canvas) {
+    P.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    P.setPen(Pen);
+    P.setBrush(Qt::NoBrush);
+  }
+};
+}  // namespace
+
+bool TEntry3D::PickHot(std::int32_t Layer, std::int32_t& Item, TXYZPt& Hit) {
+  Item = -1;
+  TCustomSchema3D* S = admin_.Schema();
+  TSchema3DControl* V = admin_.MouseView();
+  if (!S || !V || Layer < 0) return false;
+  return PickLayerItem(*S, V->World(), laOpenGL | laVisible, admin_.MousePt(), Layer + 1, Item, Hit) && Item >= 0;
+}
+
+std::int32_t TEntry3DAdd::ActiveLayerIndex() {
+  return ActiveLayer() ? Schema()->Layers().IndexOfLayer(ActiveLayer()) : -1;
+}
+
+std::int32_t TEntry3DAdd::LinkedLayerIndex() {
+  return LinkedLayer() ? Schema()->Layers().IndexOfLayer(LinkedLayer()) : -1;
+}
+
+void TEntry3DAdd::SetCrossLook(std::int32_t CrossLineKind, std::int32_t ActiveCursor, bool Grid) {
+  TModeLook L;
+  L.Cursor = crXYCross3D;
+  L.CrossLineKind = CrossLineKind;
+  L.ActiveCursor = ActiveCursor;
+  if (Grid) {
+    L.SnapHandler = [this](TSchema3DControl* V, const TXYPt& P, bool Snap) { admin_.MoveXYCrossToGlobal(V, P, Snap); };
+    L.SnapHandlerId = kGridSnapHandlerId;
+  }
+  admin_.SetModeLook(L);
+}
+
+void TEntry3DAdd::SetStopLook() { admin_.SetModeLook(StopLook()); }
+
+// ---- Node ----
+
+TSchema3DLayer* TEntry3DAddNode::LinkedLines() {
+  TSchema3DLayer* L = LinkedLayer();
+  return L && L->ItemClass() == icLines ? L : nullptr;
+}
+
+bool TEntry3DAddNode::IsActive() { return IsAddMode() && ActiveLayer()->ItemClass() == icNodes; }
+
+bool TEntry3DAddNode::CanRelative() { return admin_.EntryNodeMethod() != nmAbsoluteOnly && hotItem_ >= 0; }
+
+bool TEntry3DAddNode::CanAbsolute() {
+  return admin_.EntryNodeMethod() != nmRelativeOnly && admin_.HasMousePlanePoint() && admin_.MouseViewCanEntry();
+}
+
+bool TEntry3DAddNode::EntryAllowed() {
+  return CanRelative() || CanAbsolute() ||
+         (admin_.EntryNodeMethod() != nmAbsoluteOnly && (admin_.HasMousePlanePoint() || !GetPlaneOnly()) &&
+          admin_.MouseViewCanEntry());
+}
+
+void TEntry3DAddNode::UpdateHot() {
+  hotItem_ = -1;
+  TSchema3DLayer* Lines = LinkedLines();
+  const std::int32_t Index = LinkedLayerIndex();
+  if (Lines && admin_.EntryNodeMethod() != nmAbsoluteOnly && admin_.MouseViewCanEntry()) {
+    std::int32_t Item = -1;
+    TXYZPt Hit{0, 0, 0};
+    if (PickHot(Index, Item, Hit)) {
+      hotItem_ = Item, hotPoint_ = Hit;
+      if (GetPlaneOnly()) {
+        TSouradnySystem* SS = Schema()->GetActiveSS();
+        TGetItemPlaneInfo Info;
+        MakePlaneInfoNode(SS, SS->GlobalToLocal(hotPoint_), hotPoint_, Index, hotItem_, Info);
+        ActiveLayer()->GetItemPlaneInfo(Info);
+        if (!Info.Result) hotItem_ = -1;
+      }
+    }
+  }
+  if (TSchema3DControl* V = admin_.MouseView()) {
+    if (hotItem_ < 0)
+      admin_.DoStatusInfo(MakeStatusPlanePt(V, 1, admin_.MousePlanePt(), true));
+    else
+      admin_.DoStatusInfo(MakeStatusGlobalPtItem(V, 0, hotPoint_, true, Index, hotItem_));
+  }
+}
+
+void TEntry3DAddNode::UpdateLook() {
+  if (!IsActive()) return;
+  const bool Abs = CanAbsolute(), Rel = CanRelative();
+  if (Abs && Rel)
+    SetCrossLook(2, ccEntryNodeRel, true);
+  else if (Abs)
+    SetCrossLook(0, ccEntryNodeAbs, true);
+  else if (Rel)
+    SetCrossLook(2, ccEntryNodeRel, false);
+  else if (EntryAllowed())
+    SetCrossLook(2, ccEntryNodeNA, false);
+  else
+    SetStopLook();
+}
+
+void TEntry3DAddNode::NodeMethodChanged() {
+  if (!IsActive()) return;
+  UpdateHot();
+  UpdateLook();
+}
+
+void TEntry3DAddNode::Start() {
+  TEntry3DAdd::Start();
+  UpdateHot();
+  UpdateLook();
+}
+
+bool TEntry3DAddNode::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt&) {
+  if (!IsActive()) return false;
+  UpdateHot();
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddNode::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive() || B != mbLeft) return false;
+  const bool Rel = CanRelative();
+  if (!Rel && !CanAbsolute()) return true;
+  TSouradnySystem* SS = Schema()->GetActiveSS();
+  TItem3DAddInfo Info;
+  if (Rel)
+    MakeAddInfoNode(SS, SS->GlobalToLocal(hotPoint_), hotPoint_, LinkedLayerIndex(), hotItem_, Info);
+  else
+    MakeAddInfoNewNode(SS, SS->PlaneToLocal(P), SS->PlaneToGlobal(P), Info);
+  AddItem(ActiveLayerIndex(), Info);
+  return true;
+}
+
+// ---- Lines base ----
+
+TSchema3DLayer* TEntry3DAddLines::LinkedNodes() {
+  TSchema3DLayer* L = LinkedLayer();
+  return L && L->ItemClass() == icNodes ? L : nullptr;
+}
+
+bool TEntry3DAddLines::CanSelectNode() { return admin_.EntryLinesMethod() != lmAddOnly && hotItem_ >= 0; }
+
+bool TEntry3DAddLines::CanAddPoint() {
+  return admin_.EntryLinesMethod() != lmSelectOnly && admin_.HasMousePlanePoint() && admin_.MouseViewCanEntry();
+}
+
+bool TEntry3DAddLines::EntryAllowed() {
+  return CanSelectNode() || CanAddPoint() ||
+         (admin_.EntryLinesMethod() != lmAddOnly && (admin_.HasMousePlanePoint() || !GetPlaneOnly()) &&
+          admin_.MouseViewCanEntry());
+}
+
+TXYZPt TEntry3DAddLines::NodeInfoPoint(std::int32_t Item, const TXYZPt& Picked) {
+  TGetItemInfo Info;
+  MakeItemInfoPoint(Item, Picked, Info);
+  if (TCustomSchema3D* S = Schema()) S->GetItemInfo(LinkedLayerIndex(), Info);
+  return Info.Pt;
+}
+
+TLinearSnapRec TEntry3DAddLines::GetSnapRecord(std::int32_t Which) {
+  switch (Which) {
+    case 0: return admin_.EntrySnapAngle().Rec();
+    case 1: return admin_.EntrySnapHeight().Rec();
+    case 2: return admin_.EntrySnapRadius().Rec();
+    default: return {};
+  }
+}
+
+void TEntry3DAddLines::HideFeedback() {
+  if (!IsActive() || count_ <= 0 || !shown_) return;
+  shown_ = false;
+  if (admin_.EntryDrawType() == dtGDI)
+    admin_.DrawXorItem(admin_.KindToLayer(1), 0);
+  else
+    admin_.RefreshItem(admin_.KindToLayer(1), 0);
+}
+
+void TEntry3DAddLines::ShowFeedback() {
+  if (!IsActive() || count_ <= 0 || shown_) return;
+  shown_ = true;
+  if (admin_.EntryDrawType() == dtGDI)
+    admin_.DrawXorItem(admin_.KindToLayer(1), 0);
+  else
+    admin_.RefreshItem(admin_.KindToLayer(1), 0);
+}
+
+void TEntry3DAddLines::LinesMethodChanged() {
+  if (!IsActive()) return;
+  UpdateHotNode();
+  UpdateLook();
+}
+
+void TEntry3DAddLines::PlaneOnlyChanged(bool) { LinesMethodChanged(); }
+
+void TEntry3DAddLines::MouseLeave(TSchema3DControl*) {
+  HideFeedback();
+  hotItem_ = -1;
+}
+
+void TEntry3DAddLines::Start() {
+  TEntry3DAdd::Start();
+  if (CanResume()) {
+    admin_.BeginOperation(1, nullptr);
+    // The views send a mouse move at once, which brings the rubber end to the mouse.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QCursor::setPos(QCursor::pos() + QPoint(1, 0));
+    ShowFeedback();
+  } else {
+    Reset();
+  }
+  UpdateHotNode();
+  UpdateLook();
+}
+
+void TEntry3DAddLines::UpdateHotNode() {
+  hotItem_ = -1;
+  const std::int32_t Index = LinkedLayerIndex();
+  if (LinkedNodes() && admin_.EntryLinesMethod() != lmAddOnly && admin_.MouseViewCanEntry()) {
+    std::int32_t Item = -1;
+    TXYZPt Hit{0, 0, 0};
+    if (PickHot(Index, Item, Hit)) {
+      hotItem_ = Item, hotPoint_ = Hit;
+      if (GetPlaneOnly()) {
+        TSouradnySystem* SS = Schema()->GetActiveSS();
+        TItem3DPointRef R;
+        MakeNodePointRef(SS->GlobalToLocal(hotPoint_), hotPoint_, Index, hotItem_, R);
+        TGetItemPlaneInfo Info;
+        MakePlaneInfoPointRef(SS, R, Info);
+        ActiveLayer()->GetItemPlaneInfo(Info);
+        if (!Info.Result) hotItem_ = -1;
+      }
+    }
+  }
+  if (TSchema3DControl* V = admin_.MouseView()) {
+    if (hotItem_ < 0)
+      admin_.DoStatusInfo(MakeStatusPlanePt(V, 1, admin_.MousePlanePt(), true));
+    else
+      admin_.DoStatusInfo(MakeStatusGlobalPtItem(V, 0, NodeInfoPoint(hotItem_, hotPoint_), true, Index, hotItem_));
+  }
+}
+
+void TEntry3DAddLines::SetLinesLook(std::int32_t SelectCursor, std::int32_t AddCursor, std::int32_t NACursor) {
+  const bool Add = CanAddPoint(), Select = CanSelectNode();
+  if (Add && Select)
+    SetCrossLook(2, SelectCursor, true);
+  else if (Add)
+    SetCrossLook(0, AddCursor, true);
+  else if (Select)
+    SetCrossLook(2, SelectCursor, false);
+  else if (EntryAllowed())
+    SetCrossLook(2, NACursor, false);
+  else
+    SetStopLook();
+}
+
+TItem3DPointRef TEntry3DAddLines::InputNode(const TXYPt& P, TSouradnySystem& System) {
+  TItem3DPointRef R;
+  if (CanSelectNode()) {
+    const TXYZPt G = NodeInfoPoint(hotItem_, hotPoint_);
+    MakeNodePointRef(System.GlobalToLocal(G), G, LinkedLayerIndex(), hotItem_, R);
+  } else {
+    MakeFreePointRef(System.PlaneToLocal(P), System.PlaneToGlobal(P), R);
+  }
+  return R;
+}
+
+std::int32_t TEntry3DAddLines::SegmentCount(const TWorld3D& World, double Radius) {
+  const std::int32_t R = World.WorldToPixels(Radius).X;
+  if (R <= 2) return 4;
+  if (R <= 4) return 8;
+  if (R <= 8) return 12;
+  if (R <= 16) return 16;
+  if (R > 510) return 128;
+  return static_cast<std::int32_t>(std::lround(16 + (R - 16) * 112.0 / 496.0));
+}
+
+void TEntry3DAddLines::DrawXorLine(TWorld3D& World, QImage& Canvas, const QPen& Pen, const TXYZPt& P,
+                                   const TXYZPt& Q) {
+  XorPainter X(Canvas, Pen);
+  X.P.drawLine(ToQPoint(World.ProjectToPoint(P)), ToQPoint(World.ProjectToPoint(Q)));
+}
+
+void TEntry3DAddLines::DrawXorCircle(TWorld3D& World, QImage& Canvas, const QPen& Pen, const TSouradnySystem& System,
+                                     const TXYZPt& Centre, double Radius) {
+  const std::int32_t N = SegmentCount(World, Radius);
+  const TXYPt C = System.GlobalToPlane(Centre);
+  QPolygon Poly;
+  Poly << ToQPoint(World.ProjectToPoint(System.PlaneToGlobal({C.X + Radius, C.Y})));
+  for (std::int32_t I = 1; I <= N; ++I) {
+    const double A = 2 * kPi * I / N;
+    Poly << ToQPoint(World.ProjectToPoint(System.PlaneToGlobal({C.X + Radius * std::cos(A), C.Y + Radius * std::sin(A)})));
+  }
+  XorPainter X(Canvas, Pen);
+  X.P.drawPolyline(Poly);
+}
+
+void TEntry3DAddLines::DrawXorArc(TWorld3D& World, QImage& Canvas, const QPen& Pen, const TSouradnySystem& System,
+                                  const TXYZPt& Start, const TXYZPt& Centre, const TXYZPt& Middle, const TXYZPt& End,
+                                  double Radius) {
+  const TXYPt C = System.GlobalToPlane(Centre), M = System.GlobalToPlane(Middle);
+  TXYPt S = System.GlobalToPlane(Start), E = System.GlobalToPlane(End);
+  auto angle = [&](const TXYPt& P) { return std::atan2(P.Y - C.Y, P.X - C.X); };
+  double AS = angle(S), AE = angle(E);
+  const double AM = angle(M);
+  if (AS > AE) std::swap(S, E), std::swap(AS, AE);
+  if (AM < AS || AM > AE) {
+    // Through the middle the arc runs the other way round.
+    std::swap(S, E);
+    const double Old = AS;
+    AS = AE, AE = Old + 2 * kPi;
+  }
+  QPolygon Poly;
+  Poly << ToQPoint(World.ProjectToPoint(System.PlaneToGlobal(S)));
+  const double Step = 2 * kPi / SegmentCount(World, Radius);
+  double A = AS;
+  do {
+    A += Step;
+    if (A <= AE)
+      Poly << ToQPoint(World.ProjectToPoint(System.PlaneToGlobal({C.X + Radius * std::cos(A), C.Y + Radius * std::sin(A)})));
+  } while (A < AE);
+  Poly << ToQPoint(World.ProjectToPoint(System.PlaneToGlobal(E)));
+  XorPainter X(Canvas, Pen);
+  X.P.drawPolyline(Poly);
+}
+
+// ---- Line ----
+
+bool TEntry3DAddLine::IsActive() {
+  return IsAddMode() && ActiveLayer()->ItemClass() == icLines && admin_.EntryLinesKind() == lkLine;
+}
+
+bool TEntry3DAddLine::CanResume() {
+  if (count_ <= 0) return false;
+  if (!GetPlaneOnly()) return true;
+  TGetItemPlaneInfo Info;
+  MakePlaneInfoPointRef(system_, nodeA_, Info);
+  if (TSchema3DLayer* L = ActiveLayer()) L->GetItemPlaneInfo(Info);
+  return Info.Result;
+}
+
+void TEntry3DAddLine::UpdateLook() {
+  if (!IsActive()) return;
+  if (count_ == 0)
+    SetLinesLook(ccEntryLine1Select, ccEntryLine1Add, ccEntryLine1NA);
+  else
+    SetLinesLook(ccEntryLine2Select, ccEntryLine2Add, ccEntryLine2NA);
+}
+
+bool TEntry3DAddLine::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive() || B != mbLeft) return false;
+  if (!CanSelectNode() && !CanAddPoint()) return true;
+  if (count_ == 0) {
+    system_ = Schema()->GetActiveSS();
+    nodeA_ = InputNode(P, *system_);
+    admin_.BeginOperation(1, nullptr);
+    count_ = 1;
+    nodeB_.PtGlobal = CanSelectNode() ? hotPoint_ : system_->PlaneToGlobal(P);
+    ShowFeedback();
+  } else {
+    HideFeedback();
+    nodeB_ = InputNode(P, *system_);
+    admin_.EndOperation();
+    TItem3DAddInfo Info;
+    MakeAddInfoLine(system_, nodeA_, nodeB_, Info);
+    Reset();
+    AddItem(ActiveLayerIndex(), Info);
+    UpdateHotNode();
+  }
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddLine::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive()) return false;
+  if (EntryAllowed() && count_ > 0) {
+    HideFeedback();
+    nodeB_.PtGlobal = CanSelectNode() ? hotPoint_ : system_->PlaneToGlobal(P);
+    ShowFeedback();
+  }
+  UpdateHotNode();
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddLine::Cancel() {
+  if (admin_.MouseView()) HideFeedback();
+  count_ = 0;
+  UpdateLook();
+  return TEntry3DAdd::Cancel();
+}
+
+void TEntry3DAddLine::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
+  if (!IsActive() || count_ <= 0) return;
+  if (Canvas) {
+    if (shown_ == World.FeedbackDrawn) return;
+    DrawXorLine(World, *Canvas, Pen, nodeA_.PtGlobal, nodeB_.PtGlobal);
+    World.FeedbackDrawn = shown_;
+  } else if (shown_) {
+    World.DrawLine(nodeA_.PtGlobal, nodeB_.PtGlobal);
+  }
 }
 
 }  // namespace velt::scene3d

@@ -9,6 +9,7 @@
 #include "Schema3DView.h"
 #include "World3D.h"
 
+#include "GDELSnap.h"
 #include "VGLClass.h"
 
 #include <QPen>
@@ -18,6 +19,8 @@
 namespace velt::scene3d {
 
 class TCustomAdministrator3D;
+enum TEntryLinesKind : std::int32_t;
+using TLinearSnapRec = velt::TLinearSnapRec;
 
 // The look of a rubber window or of the entry feedback: a pen of whole pixels.
 struct TWindowAppereanceRec {
@@ -78,6 +81,8 @@ class TEntry3D {
   virtual void MouseLeave(TSchema3DControl*) {}
 
  protected:
+  // The item of schema layer Layer under the administrator's mouse point in its current view.
+  bool PickHot(std::int32_t Layer, std::int32_t& Item, TXYZPt& Hit);
   TCustomAdministrator3D& admin_;
 
  private:
@@ -167,6 +172,106 @@ class TEntry3DAdd : public TEntry3D {
   TSchema3DLayer* LinkedLayer();
   // Hands the item to the layer; the one-item layer mode ends with it.
   void AddItem(std::int32_t Layer, const TItem3DAddInfo& Info);
+  std::int32_t ActiveLayerIndex();
+  std::int32_t LinkedLayerIndex();
+  // The look of the cross form; Grid installs the administrator's grid handler.
+  void SetCrossLook(std::int32_t CrossLineKind, std::int32_t ActiveCursor, bool Grid);
+  void SetStopLook();
+};
+
+// Enters one node of the active layer: free in the working plane, or on a line of the linked
+// lines layer (relative).
+class TEntry3DAddNode : public TEntry3DAdd {
+ public:
+  using TEntry3DAdd::TEntry3DAdd;
+  bool IsActive() override;
+  void Start() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool EntryAllowed() override;
+  void NodeMethodChanged();
+  std::int32_t HotItem() const { return hotItem_; }
+
+ private:
+  TSchema3DLayer* LinkedLines();
+  bool CanRelative();
+  bool CanAbsolute();
+  void UpdateHot();
+  void UpdateLook();
+  std::int32_t hotItem_ = -1;
+  TXYZPt hotPoint_{-1e30, -1e30, -1e30};
+};
+
+// The base of the line, arc, circle and polyline machines: the hot node of the linked node layer,
+// the count of points entered and the rubber feedback.
+class TEntry3DAddLines : public TEntry3DAdd {
+ public:
+  using TEntry3DAdd::TEntry3DAdd;
+  void Start() override;
+  void MouseLeave(TSchema3DControl* View) override;
+  void PlaneOnlyChanged(bool Value) override;
+  bool EntryAllowed() override;
+  bool CanResume() override { return count_ > 0; }
+  void Reset() override { count_ = 0; }
+  virtual void LinesKindChanged(TEntryLinesKind) {}
+  virtual void LinesMethodChanged();
+  virtual void UpdateHotNode();
+  virtual void UpdateLook() {}
+  // The feedback into World: XOR on Canvas with Pen (the GDI look), or OpenGL when Canvas is null.
+  virtual void Draw(TWorld3D&, QImage*, const QPen&) {}
+
+  std::int32_t HotItem() const { return hotItem_; }
+  std::int32_t Count() const { return count_; }
+  bool Shown() const { return shown_; }
+
+  // The chords that draw a circle of Radius (world units) in World.
+  static std::int32_t SegmentCount(const TWorld3D& World, double Radius);
+  static void DrawXorLine(TWorld3D& World, QImage& Canvas, const QPen& Pen, const TXYZPt& P, const TXYZPt& Q);
+  static void DrawXorCircle(TWorld3D& World, QImage& Canvas, const QPen& Pen, const TSouradnySystem& System,
+                            const TXYZPt& Centre, double Radius);
+  // The arc from Start to End through Middle about Centre, in the system's working plane.
+  static void DrawXorArc(TWorld3D& World, QImage& Canvas, const QPen& Pen, const TSouradnySystem& System,
+                         const TXYZPt& Start, const TXYZPt& Centre, const TXYZPt& Middle, const TXYZPt& End,
+                         double Radius);
+
+ protected:
+  TSchema3DLayer* LinkedNodes();
+  bool CanSelectNode();
+  bool CanAddPoint();
+  // The node's exact point as its layer gives it for the picked one.
+  TXYZPt NodeInfoPoint(std::int32_t Item, const TXYZPt& Picked);
+  TLinearSnapRec GetSnapRecord(std::int32_t Which);
+  void HideFeedback();
+  void ShowFeedback();
+  // The cross look of a line-kind machine by the table of its cursors (add+select, add, select, none).
+  void SetLinesLook(std::int32_t SelectCursor, std::int32_t AddCursor, std::int32_t NACursor);
+  // The input node: the hot node when it may be selected, else a new node at P.
+  TItem3DPointRef InputNode(const TXYPt& P, TSouradnySystem& System);
+  bool FeedbackDrawn(const TWorld3D& World) const { return World.FeedbackDrawn; }
+
+  std::int32_t hotItem_ = -1;
+  TXYZPt hotPoint_{0, 0, 0};
+  std::int32_t count_ = 0;
+  bool shown_ = false;
+};
+
+// A straight line between two points.
+class TEntry3DAddLine : public TEntry3DAddLines {
+ public:
+  using TEntry3DAddLines::TEntry3DAddLines;
+  bool IsActive() override;
+  bool Cancel() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool CanResume() override;
+  void UpdateLook() override;
+  void Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) override;
+  const TItem3DPointRef& NodeA() const { return nodeA_; }
+  const TItem3DPointRef& NodeB() const { return nodeB_; }
+
+ private:
+  TSouradnySystem* system_ = nullptr;
+  TItem3DPointRef nodeA_, nodeB_;
 };
 
 }  // namespace velt::scene3d

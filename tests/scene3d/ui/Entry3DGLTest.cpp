@@ -8,6 +8,7 @@
 #include "FClasses.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -86,7 +87,11 @@ struct EntryFixture : ::testing::Test {
     QMouseEvent E(T, P, View[V]->mapToGlobal(P), B, Held, Qt::NoModifier);
     QCoreApplication::sendEvent(View[V], &E);
   }
-  void Move(int V, QPoint P) { Mouse(V, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, P); }
+  // The pointer goes there too: a change of the mode look places the cross where the pointer is.
+  void Move(int V, QPoint P) {
+    QCursor::setPos(View[V]->mapToGlobal(P));
+    Mouse(V, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, P);
+  }
   void Click(int V, QPoint P, Qt::MouseButton B = Qt::LeftButton) {
     Mouse(V, QEvent::MouseButtonPress, B, B, P);
     Mouse(V, QEvent::MouseButtonRelease, B, Qt::NoButton, P);
@@ -258,6 +263,206 @@ TEST_F(EntryFixture, MachinesPairStartAndStopAndAddMachinesEndTheOneItemMode) {
   EXPECT_EQ(Added, 1);
   EXPECT_NE(Admin.GetMode(), 4);
   EXPECT_FALSE(Add.Cancel());
+}
+
+
+// Two nodes (a small cube each) in a node layer and one long line in a lines layer, the two
+// layers linked to each other, over the box of the fixture.
+struct LinesFixture : EntryFixture {
+  TSchema3DLayer* Nodes = nullptr;
+  TSchema3DLayer* Lines = nullptr;
+  std::vector<TXYZPt> NodePts{{-8, 8, 0}, {8, -8, 0}};
+  std::vector<TItem3DAddInfo> Added;
+  bool InPlane = true;
+
+  void SetUp() override {
+    EntryFixture::SetUp();
+    Nodes = &Schema.Layers().Add();
+    Nodes->SetItemClass(icNodes);
+    Nodes->OnGetItemCount = [this](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = std::int32_t(NodePts.size()); };
+    Nodes->OnDrawItem = [this](TSchema3DLayer&, TWorld3D& W, std::int32_t I, const TRect&) {
+      const TXYZPt& P = NodePts[size_t(I)];
+      W.SetColor(0x00FF00);
+      W.DrawBox({P.X - 0.5, P.Y - 0.5, -0.5}, {P.X + 0.5, P.Y + 0.5, 0.5}, 1);
+    };
+    Nodes->OnGetItemInfo = [this](TSchema3DLayer&, TGetItemInfo& I) { I.Pt = NodePts[size_t(I.Item)]; };
+    Lines = &Schema.Layers().Add();
+    Lines->SetItemClass(icLines);
+    Lines->OnGetItemCount = [](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = 1; };
+    Lines->OnDrawItem = [](TSchema3DLayer&, TWorld3D& W, std::int32_t, const TRect&) {
+      W.SetColor(0x000000);
+      W.DrawLine({-15, -12, 0}, {15, -12, 0});
+    };
+    for (TSchema3DLayer* L : {Nodes, Lines}) {
+      L->OnItemAdd = [this](TSchema3DLayer&, const TItem3DAddInfo& I) { Added.push_back(I); };
+      L->OnGetItemPlaneInfo = [this](TSchema3DLayer&, TGetItemPlaneInfo& I) { I.Result = InPlane; };
+    }
+    Lines->SetLinkLayer(Nodes);
+    Nodes->SetLinkLayer(Lines);
+    Open();
+  }
+  void EnterOn(TSchema3DLayer* L) {
+    Schema.SetActiveLayer(L);
+    L->AddMode().Activate();
+    Admin.SetMode(3);
+  }
+  TEntry3DAddLines& Line() { return *Admin.LinesMachine(lkLine); }
+};
+
+TEST_F(LinesFixture, ALineBetweenTwoPickedNodesCarriesBothNodes) {
+  EnterOn(Lines);
+  ASSERT_TRUE(Line().IsActive());
+  Move(0, {120, 70});  // node 0
+  EXPECT_EQ(Line().HotItem(), 0);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryLine1Select);
+  Click(0, {120, 70});
+  EXPECT_EQ(Line().Count(), 1);
+  EXPECT_TRUE(Admin.OperationInProgress());
+  Move(0, {280, 230});  // node 1
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryLine2Select);
+  Click(0, {280, 230});
+  ASSERT_EQ(Added.size(), 1u);
+  const TItem3DAddInfo& I = Added[0];
+  EXPECT_EQ(I.Kind, 1);
+  EXPECT_EQ(I.Start.Kind, 0);
+  EXPECT_EQ(I.Start.Layer, 1);
+  EXPECT_EQ(I.Start.Item, 0);
+  EXPECT_DOUBLE_EQ(I.Start.PtGlobal.X, -8);
+  EXPECT_DOUBLE_EQ(I.Start.PtGlobal.Y, 8);
+  EXPECT_EQ(I.End.Item, 1);
+  EXPECT_DOUBLE_EQ(I.End.PtGlobal.X, 8);
+  EXPECT_EQ(Line().Count(), 0);
+  EXPECT_FALSE(Admin.OperationInProgress());
+}
+
+TEST_F(LinesFixture, SelectOnlyIgnoresEmptySpaceAddingTakesThePlanePoint) {
+  EnterOn(Lines);
+  Move(0, {200, 40});  // nothing there
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryLine1NA);
+  Click(0, {200, 40});
+  EXPECT_EQ(Line().Count(), 0);
+
+  Admin.SetEntryLinesMethod(lmSelectAndAdd);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryLine1Add);
+  Click(0, {200, 40});  // plane point (0, 11)
+  Move(0, {120, 70});
+  Click(0, {120, 70});
+  ASSERT_EQ(Added.size(), 1u);
+  EXPECT_EQ(Added[0].Start.Kind, 1);
+  EXPECT_NEAR(Added[0].Start.PtGlobal.X, 0, 0.1);
+  EXPECT_NEAR(Added[0].Start.PtGlobal.Y, 11, 0.1);
+  EXPECT_EQ(Added[0].End.Kind, 0);
+  EXPECT_EQ(Added[0].End.Item, 0);
+
+  // A node the layer says is off the working plane is not hot: a new point is added instead.
+  InPlane = false;
+  Move(0, {121, 70});
+  EXPECT_EQ(Line().HotItem(), -1);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryLine1Add);
+}
+
+TEST_F(LinesFixture, TheRubberLineFollowsHidesAndCancels) {
+  EnterOn(Lines);
+  const QImage Before = Clean(0);
+  Move(0, {120, 70});
+  Click(0, {120, 70});
+  Admin.SetEntryLinesMethod(lmSelectAndAdd);
+  Move(0, {300, 60});
+  EXPECT_TRUE(Line().Shown());
+  EXPECT_NE(Clean(0), Before);
+  // A repaint keeps exactly the one rubber line.
+  const QImage Shown = Clean(0);
+  View[0]->Render();
+  EXPECT_EQ(Clean(0), Shown);
+  QEvent Leave(QEvent::Leave);
+  QCoreApplication::sendEvent(View[0], &Leave);
+  EXPECT_FALSE(Line().Shown());
+  EXPECT_EQ(Clean(0), Before);
+  Move(0, {300, 60});
+  EXPECT_TRUE(Line().Shown());
+  QKeyEvent Esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(View[0], &Esc);
+  EXPECT_EQ(Line().Count(), 0);
+  EXPECT_FALSE(Admin.OperationInProgress());
+  EXPECT_EQ(Admin.GetMode(), 3);
+  EXPECT_EQ(Clean(0), Before);
+}
+
+TEST_F(LinesFixture, ATemporaryZoomModeKeepsTheFirstPointAChangedKindDropsIt) {
+  EnterOn(Lines);
+  Move(0, {120, 70});
+  Click(0, {120, 70});
+  Admin.SetMode(0);
+  EXPECT_FALSE(Admin.OperationInProgress());
+  Admin.SetMode(3);
+  EXPECT_EQ(Line().Count(), 1);
+  EXPECT_TRUE(Admin.OperationInProgress());
+  EXPECT_FALSE(Admin.CanChangePlane(1));
+  EXPECT_EQ(Line().HotItem(), 0);
+
+  Admin.SetEntryLinesKind(lkArc);
+  EXPECT_EQ(Line().Count(), 0);
+  EXPECT_FALSE(Admin.OperationInProgress());
+  EXPECT_FALSE(Line().IsActive());
+  EXPECT_FALSE(Line().Started());
+}
+
+TEST_F(LinesFixture, NodesGoOnAHotLineOrFreeIntoThePlane) {
+  Admin.SetEntryNodeMethod(nmAbsoluteAndRelative);
+  EnterOn(Nodes);
+  ASSERT_TRUE(Admin.NodeMachine().IsActive());
+  Move(0, {250, 271});  // on the line y = -12
+  EXPECT_EQ(Admin.NodeMachine().HotItem(), 0);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryNodeRel);
+  Click(0, {250, 271});
+  Move(0, {250, 100});
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryNodeAbs);
+  EXPECT_EQ(Admin.ModeLook().SnapHandlerId, kGridSnapHandlerId);
+  Click(0, {250, 100});
+  ASSERT_EQ(Added.size(), 2u);
+  EXPECT_EQ(Added[0].Kind, 0);
+  EXPECT_EQ(Added[0].OnLine, 1);
+  EXPECT_EQ(Added[0].Layer, 2);
+  EXPECT_EQ(Added[0].Item, 0);
+  EXPECT_NEAR(Added[0].PtGlobal.Y, -12, 0.2);  // the picked point, within two pixels
+  EXPECT_EQ(Added[1].OnLine, 0);
+  EXPECT_EQ(Added[1].Item, -1);
+  EXPECT_NEAR(Added[1].PtGlobal.X, 5, 0.1);
+  EXPECT_NEAR(Added[1].PtGlobal.Y, 5, 0.1);
+  EXPECT_FALSE(Admin.OperationInProgress());
+}
+
+TEST_F(LinesFixture, CirclesTakeChordsByTheirSizeAndArcsRunThroughTheirMiddle) {
+  // 10 pixels per unit.
+  struct Case {
+    double Radius;
+    std::int32_t Chords;
+  } Cases[] = {{0.2, 4}, {0.3, 8}, {0.8, 12}, {1.6, 16}, {26.4, 72}, {51.2, 128}, {60, 128}};
+  for (const Case& C : Cases) EXPECT_EQ(TEntry3DAddLines::SegmentCount(View[0]->World(), C.Radius), C.Chords) << C.Radius;
+
+  QImage Canvas(400, 300, QImage::Format_RGB32);
+  Canvas.fill(Qt::white);
+  const QImage White = Canvas.copy();
+  const QPen Pen(QColor(255, 0, 0), 1);
+  TSouradnySystem& SS = *Schema.GetActiveSS();
+  auto Drawn = [&](int X, int Y) {
+    for (int DX = -2; DX <= 2; ++DX)
+      for (int DY = -2; DY <= 2; ++DY)
+        if (Canvas.pixel(X + DX, Y + DY) != qRgb(255, 255, 255)) return true;
+    return false;
+  };
+  // From (10, 0) to (0, 10) through (-7.07, -7.07): three quarters round.
+  TEntry3DAddLines::DrawXorArc(View[0]->World(), Canvas, Pen, SS, {10, 0, 0}, {0, 0, 0}, {-7.0711, -7.0711, 0},
+                               {0, 10, 0}, 10);
+  EXPECT_TRUE(Drawn(200 - 71, 150 + 71));
+  EXPECT_TRUE(Drawn(200, 250));
+  EXPECT_FALSE(Drawn(200 + 71, 150 - 71));
+  TEntry3DAddLines::DrawXorArc(View[0]->World(), Canvas, Pen, SS, {10, 0, 0}, {0, 0, 0}, {-7.0711, -7.0711, 0},
+                               {0, 10, 0}, 10);
+  EXPECT_EQ(Canvas, White);
+  TEntry3DAddLines::DrawXorCircle(View[0]->World(), Canvas, Pen, SS, {0, 0, 0}, 10);
+  EXPECT_TRUE(Drawn(200 + 71, 150 - 71));
+  EXPECT_TRUE(Drawn(100, 150));
 }
 
 TEST(WindowAppereance, AssignTakesOnlyAnotherLookWithOneChange) {
