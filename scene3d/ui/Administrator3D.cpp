@@ -145,12 +145,14 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
   auto User = std::make_unique<TEntry3DUser>(*this);
   auto Node = std::make_unique<TEntry3DAddNode>(*this);
   auto Line = std::make_unique<TEntry3DAddLine>(*this);
+  auto Arc = std::make_unique<TEntry3DAddArc>(*this);
   window_ = Window.get(), user_ = User.get(), node_ = Node.get();
-  lines_[lkLine] = Line.get();
+  lines_[lkLine] = Line.get(), lines_[lkArc] = Arc.get();
   machines_.push_back(std::move(Window));
   machines_.push_back(std::move(User));
   machines_.push_back(std::move(Node));
   machines_.push_back(std::move(Line));
+  machines_.push_back(std::move(Arc));
   SetupMode(modeInfo_);
 }
 

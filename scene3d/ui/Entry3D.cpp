@@ -1,6 +1,11 @@
 #include "Entry3D.h"
 
 #include "Administrator3D.h"
+#include "Kruh2D.h"
+#include "Snap2D.h"
+
+#include "HXGeom2D.h"
+#include "HXOblouk.h"
 
 #include "FClasses.h"
 
@@ -10,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velt::scene3d {
 
@@ -710,6 +716,253 @@ void TEntry3DAddLine::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
     World.FeedbackDrawn = shown_;
   } else if (shown_) {
     World.DrawLine(nodeA_.PtGlobal, nodeB_.PtGlobal);
+  }
+}
+
+}  // namespace velt::scene3d
+
+namespace velt::scene3d {
+
+namespace {
+constexpr std::intptr_t kArcSnapHandlerId = 100;
+
+bool InRange(double V, const TLinearSnapRec& R) {
+  const double Lo = std::min(R.Min, R.Max), Hi = std::max(R.Min, R.Max);
+  return V >= Lo - 1e-10 && V <= Hi + 1e-10;
+}
+double Clamp(double V, const TLinearSnapRec& R) {
+  return std::clamp(V, std::min(R.Min, R.Max), std::max(R.Min, R.Max));
+}
+}  // namespace
+
+bool TEntry3DAddArc::IsActive() {
+  return IsAddMode() && ActiveLayer()->ItemClass() == icLines && admin_.EntryLinesKind() == lkArc;
+}
+
+std::uint8_t TEntry3DAddArc::Direction() { return admin_.EntryArcOrientation() == aoPositive ? 1 : 0; }
+
+void TEntry3DAddArc::Reset() {
+  arcValid_ = false;
+  count_ = 0;
+}
+
+bool TEntry3DAddArc::CanResume() {
+  if (count_ <= 0) return false;
+  TSchema3DLayer* L = ActiveLayer();
+  if (!L) return false;
+  for (const TItem3DPointRef* N : {&nodeA_, &nodeB_}) {
+    if (N == &nodeB_ && count_ != 2) break;
+    TGetItemPlaneInfo Info;
+    MakePlaneInfoPointRef(system_, *N, Info);
+    L->GetItemPlaneInfo(Info);
+    if (!Info.Result) return false;
+  }
+  return true;
+}
+
+void TEntry3DAddArc::ComputeArc(const TXYPt& T) {
+  const TXYPt S = system_->LocalToPlane(nodeA_.PtLocal), E = system_->LocalToPlane(nodeB_.PtLocal);
+  const std::int32_t Using = admin_.EntryArcUsing();
+  const bool Positive = admin_.EntryArcOrientation() == aoPositive;
+  TOblouk Arc;
+  arcValid_ = false;
+  TSchema3DControl* V = admin_.MouseView();
+  const int Side = PtSideOfLine(S, E, T);
+  const bool SideOk = Side >= -1 && Side <= 1;
+  double D = 0;
+  if (SideOk) PtLineDistance(S, E, T, D);
+  switch (Using) {
+    case auThirdPoint:
+      arcValid_ = ArcByThreePoints(S, E, T, Arc) == 0;
+      if (V) admin_.DoStatusInfo(MakeStatusPlanePt(V, 2, T, true));
+      break;
+    case auCenter:
+    case auRadius: {
+      const TLinearSnapRec Rec = GetSnapRecord(2);
+      double R = 0;
+      if (SideOk) {
+        TXYPt Q = MidPoint(S, E);
+        if (Side != 0) {
+          TXYPt Left, Right;
+          PerpendicularOffsetPoints(S, E, PtDistance(S, E) / 2, D, D, Left, Right);
+          Q = Side == 1 ? Left : Right;
+        }
+        R = PtDistance(S, Q);
+        if (Using == auCenter || InRange(R, Rec)) arcValid_ = ArcByCentre(S, E, Q, Direction(), Arc) == 0;
+      }
+      if (V)
+        admin_.DoStatusInfo(Using == auCenter ? MakeStatusPlanePt(V, 3, T, arcValid_)
+                                              : MakeStatusValue(V, 4, arcValid_, Clamp(R, Rec)));
+      break;
+    }
+    case auHeight: {
+      const TLinearSnapRec Rec = GetSnapRecord(1);
+      const bool Usable = (Positive && Side == -1) || (!Positive && Side == 1);
+      if (SideOk && Usable && InRange(D, Rec)) arcValid_ = ArcByHeight(S, E, Direction(), Arc, Clamp(D, Rec)) == 0;
+      if (V) admin_.DoStatusInfo(MakeStatusValue(V, 5, arcValid_, D));
+      break;
+    }
+    case auAngle: {
+      const TLinearSnapRec Rec = GetSnapRecord(0);
+      double Deg = 0;
+      if (SideOk) {
+        double A = D == 0 ? std::numbers::pi : 2 * std::atan((PtDistance(S, E) / D) / 2);
+        if ((Positive && Side == -1) || (!Positive && Side == 1)) A = 2 * std::numbers::pi - A;
+        Deg = A * 180 / std::numbers::pi;
+        // A sweep that snaps to nothing leaves the cross at the bisector's foot: no arc there.
+        const bool SnapsToNone = admin_.GridSnapActive() && Rec.Frequency > 0 &&
+                                 SnapLinear(Deg, Rec.Frequency, Rec.Origin) == 0;
+        if (InRange(Deg, Rec) && !SnapsToNone) arcValid_ = ArcByAngle(S, E, Direction(), Arc, Clamp(Deg, Rec)) == 0;
+      }
+      if (V) admin_.DoStatusInfo(MakeStatusValue(V, 6, arcValid_, Deg));
+      break;
+    }
+    default: break;
+  }
+  if (!arcValid_) return;
+  centreLocal_ = system_->PlaneToLocal(Arc.Centre);
+  centreGlobal_ = system_->PlaneToGlobal(Arc.Centre);
+  TXYPt M;
+  if (ArcMiddlePoint(Arc, M) != 0) {
+    arcValid_ = false;
+    return;
+  }
+  middleLocal_ = system_->PlaneToLocal(M);
+  middleGlobal_ = system_->PlaneToGlobal(M);
+  radius_ = Arc.Radius;
+}
+
+void TEntry3DAddArc::PlaceThird(TSchema3DControl* View, const TXYPt& P, bool Snap) {
+  const std::int32_t Using = admin_.EntryArcUsing();
+  if (Using == auThirdPoint || !system_) {
+    admin_.MoveXYCrossToGlobal(View, P, Snap);
+    return;
+  }
+  TSouradnySystem* SS = Schema()->GetActiveSS();
+  const TXYPt S = SS->LocalToPlane(nodeA_.PtLocal), E = SS->LocalToPlane(nodeB_.PtLocal);
+  const std::int32_t O = admin_.EntryArcOrientation();
+  TXYPt R = P;
+  switch (Using) {
+    case auCenter: SnapArcCentre(Schema()->Grid().GetRecord(), Snap, P, S, E, R); break;
+    case auRadius: SnapArcRadius(GetSnapRecord(2), Snap, P, S, E, O, R); break;
+    case auHeight: SnapArcHeight(GetSnapRecord(1), Snap, P, S, E, O, R); break;
+    case auAngle: SnapArcAngle(GetSnapRecord(0), Snap, P, S, E, O, R); break;
+    default: break;
+  }
+  TPoint Pt{0, 0};
+  if (auto* V = dynamic_cast<TCustomSchema3DView*>(View))
+    V->PlaneToScreen(R, Pt);
+  else if (View)
+    Pt = View->World().ProjectToPoint(SS->PlaneToGlobal(R));
+  admin_.MoveClientsXYCross(Pt, R);
+}
+
+void TEntry3DAddArc::UpdateLook() {
+  if (!IsActive()) return;
+  if (count_ < 2) {
+    if (count_ == 0)
+      SetLinesLook(ccEntryArc1Select, ccEntryArc1Add, ccEntryArc1NA);
+    else
+      SetLinesLook(ccEntryArc2Select, ccEntryArc2Add, ccEntryArc2NA);
+    return;
+  }
+  if (!admin_.HasMousePlanePoint()) {
+    SetStopLook();
+    return;
+  }
+  static const std::int32_t kCursors[5][2] = {{ccEntryArc3PtNA, ccEntryArc3PtOK},
+                                              {ccEntryArc3CenterNA, ccEntryArc3CenterOK},
+                                              {ccEntryArc3RadiusNA, ccEntryArc3RadiusOK},
+                                              {ccEntryArc3HeightNA, ccEntryArc3HeightOK},
+                                              {ccEntryArc3AngleNA, ccEntryArc3AngleOK}};
+  const std::int32_t Using = std::clamp<std::int32_t>(admin_.EntryArcUsing(), 0, 4);
+  TModeLook L;
+  L.Cursor = crXYCross3D;
+  L.CrossLineKind = 2;
+  L.ActiveCursor = kCursors[Using][arcValid_ ? 1 : 0];
+  L.SnapHandler = [this](TSchema3DControl* V, const TXYPt& P, bool Snap) { PlaceThird(V, P, Snap); };
+  L.SnapHandlerId = Using == auThirdPoint ? kGridSnapHandlerId : kArcSnapHandlerId + Using;
+  admin_.SetModeLook(L);
+}
+
+bool TEntry3DAddArc::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive() || B != mbLeft) return false;
+  if (count_ < 2 && (CanSelectNode() || CanAddPoint())) {
+    if (count_ == 0) {
+      system_ = Schema()->GetActiveSS();
+      nodeA_ = InputNode(P, *system_);
+      admin_.BeginOperation(1, nullptr);
+      count_ = 1;
+      if (CanSelectNode())
+        nodeB_.PtLocal = system_->GlobalToLocal(hotPoint_), nodeB_.PtGlobal = hotPoint_;
+      else
+        nodeB_.PtLocal = system_->PlaneToLocal(P), nodeB_.PtGlobal = system_->PlaneToGlobal(P);
+      ShowFeedback();
+    } else {
+      HideFeedback();
+      nodeB_ = InputNode(P, *system_);
+      count_ = 2;
+      ComputeArc(P);
+      ShowFeedback();
+    }
+  } else if (count_ == 2 && arcValid_) {
+    HideFeedback();
+    admin_.EndOperation();
+    TItem3DAddInfo Info;
+    MakeAddInfoArc(system_, nodeA_, nodeB_, centreLocal_, centreGlobal_, middleLocal_, middleGlobal_, radius_, Info);
+    Reset();
+    AddItem(ActiveLayerIndex(), Info);
+    UpdateHotNode();
+  }
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddArc::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive()) return false;
+  if (EntryAllowed()) {
+    if (count_ == 0) {
+      UpdateHotNode();
+    } else if (count_ == 1) {
+      HideFeedback();
+      if (CanSelectNode())
+        nodeB_.PtLocal = system_->GlobalToLocal(hotPoint_), nodeB_.PtGlobal = hotPoint_;
+      else
+        nodeB_.PtLocal = system_->PlaneToLocal(P), nodeB_.PtGlobal = system_->PlaneToGlobal(P);
+      ShowFeedback();
+      UpdateHotNode();
+    } else {
+      HideFeedback();
+      ComputeArc(P);
+      ShowFeedback();
+    }
+  }
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddArc::Cancel() {
+  if (admin_.MouseView()) HideFeedback();
+  Reset();
+  UpdateHotNode();
+  UpdateLook();
+  return TEntry3DAdd::Cancel();
+}
+
+void TEntry3DAddArc::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
+  if (!IsActive() || count_ <= 0 || (count_ == 2 && !arcValid_)) return;
+  if (Canvas) {
+    if (shown_ == World.FeedbackDrawn) return;
+    if (count_ == 1)
+      DrawXorLine(World, *Canvas, Pen, nodeA_.PtGlobal, nodeB_.PtGlobal);
+    else
+      DrawXorArc(World, *Canvas, Pen, *system_, nodeA_.PtGlobal, centreGlobal_, middleGlobal_, nodeB_.PtGlobal, radius_);
+    World.FeedbackDrawn = shown_;
+  } else if (shown_) {
+    if (count_ == 1)
+      World.DrawLine(nodeA_.PtGlobal, nodeB_.PtGlobal);
+    else
+      World.DrawArc(nodeA_.PtGlobal, centreGlobal_, middleGlobal_, nodeB_.PtGlobal);
   }
 }
 

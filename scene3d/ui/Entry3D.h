@@ -274,4 +274,39 @@ class TEntry3DAddLine : public TEntry3DAddLines {
   TItem3DPointRef nodeA_, nodeB_;
 };
 
+// A circular arc by its two ends and a third input: a point on it, its centre, radius, height or
+// sweep angle, as the administrator's EntryArcUsing says; the cross is kept where an arc exists.
+class TEntry3DAddArc : public TEntry3DAddLines {
+ public:
+  using TEntry3DAddLines::TEntry3DAddLines;
+  bool IsActive() override;
+  bool Cancel() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool GetPlaneOnly() override { return true; }
+  bool CanResume() override;
+  void Reset() override;
+  void UpdateLook() override;
+  void Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) override;
+  virtual void ArcUsingChanged(std::int32_t) {}
+  virtual void ArcOrientationChanged(std::int32_t) {}
+
+  bool ArcValid() const { return arcValid_; }
+  const TXYZPt& CentreGlobal() const { return centreGlobal_; }
+  const TXYZPt& MiddleGlobal() const { return middleGlobal_; }
+  double Radius() const { return radius_; }
+
+ private:
+  void ComputeArc(const TXYPt& T);
+  // Places the cross for the third input by EntryArcUsing.
+  void PlaceThird(TSchema3DControl* View, const TXYPt& P, bool Snap);
+  std::uint8_t Direction();
+
+  TSouradnySystem* system_ = nullptr;
+  TItem3DPointRef nodeA_, nodeB_;
+  TXYZPt centreLocal_{0, 0, 0}, centreGlobal_{0, 0, 0}, middleLocal_{0, 0, 0}, middleGlobal_{0, 0, 0};
+  double radius_ = 0;
+  bool arcValid_ = false;
+};
+
 }  // namespace velt::scene3d

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -463,6 +464,112 @@ TEST_F(LinesFixture, CirclesTakeChordsByTheirSizeAndArcsRunThroughTheirMiddle) {
   TEntry3DAddLines::DrawXorCircle(View[0]->World(), Canvas, Pen, SS, {0, 0, 0}, 10);
   EXPECT_TRUE(Drawn(200 + 71, 150 - 71));
   EXPECT_TRUE(Drawn(100, 150));
+}
+
+// Whether the entered arc's ends, middle and the given through point lie on its circle.
+void ExpectOnCircle(const TItem3DAddInfo& I, std::initializer_list<TXYZPt> More = {}) {
+  auto on = [&](const TXYZPt& P) {
+    EXPECT_NEAR(std::hypot(P.X - I.CentreGlobal.X, P.Y - I.CentreGlobal.Y), I.Radius, 1e-9);
+  };
+  on(I.Start.PtGlobal);
+  on(I.End.PtGlobal);
+  on(I.MiddleGlobal);
+  for (const TXYZPt& P : More) on(P);
+}
+
+TEST_F(LinesFixture, ArcsByAThirdPointOrByTheirCentre) {
+  Admin.SetEntryLinesMethod(lmAddOnly);
+  Admin.SetEntryLinesKind(lkArc);
+  EnterOn(Lines);
+  TEntry3DAddLines& Arc = *Admin.LinesMachine(lkArc);
+  ASSERT_TRUE(Arc.IsActive());
+  TXYPt A, B, T;
+  View[0]->ScreenToPlane({150, 150}, A);
+  View[0]->ScreenToPlane({250, 150}, B);
+  Move(0, {150, 150});
+  Click(0, {150, 150});
+  Move(0, {250, 150});
+  Click(0, {250, 150});
+  EXPECT_EQ(Arc.Count(), 2);
+  // On the chord's line there is no arc through three points.
+  Move(0, {300, 150});
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryArc3PtNA);
+  Click(0, {300, 150});
+  EXPECT_TRUE(Added.empty());
+  Move(0, {210, 110});
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryArc3PtOK);
+  View[0]->ScreenToPlane({210, 110}, T);
+  Click(0, {210, 110});
+  ASSERT_EQ(Added.size(), 1u);
+  EXPECT_EQ(Added[0].Kind, 2);
+  EXPECT_NEAR(Added[0].Start.PtGlobal.X, A.X, 1e-9);
+  EXPECT_NEAR(Added[0].End.PtGlobal.X, B.X, 1e-9);
+  ExpectOnCircle(Added[0], {{T.X, T.Y, 0}});
+  EXPECT_FALSE(Admin.OperationInProgress());
+
+  // The centre on the chord's line: the half circle about the chord's midpoint.
+  Admin.SetEntryArcUsing(auCenter);
+  Move(0, {150, 150});
+  Click(0, {150, 150});
+  Move(0, {250, 150});
+  Click(0, {250, 150});
+  Move(0, {300, 150});
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryArc3CenterOK);
+  Click(0, {300, 150});
+  ASSERT_EQ(Added.size(), 2u);
+  EXPECT_NEAR(Added[1].Radius, (B.X - A.X) / 2, 1e-9);
+  EXPECT_NEAR(Added[1].CentreGlobal.X, (A.X + B.X) / 2, 1e-9);
+  ExpectOnCircle(Added[1]);
+  // Counter-clockwise from A to B: the middle lies below the chord.
+  EXPECT_LT(Added[1].MiddleGlobal.Y, A.Y);
+}
+
+TEST_F(LinesFixture, AnAngleCentreOnTheFarSideGivesTheLongerArc) {
+  Admin.SetEntryLinesMethod(lmAddOnly);
+  Admin.SetEntryLinesKind(lkArc);
+  Admin.SetEntryArcUsing(auAngle);
+  EnterOn(Lines);
+  Move(0, {150, 150});
+  Click(0, {150, 150});
+  Move(0, {250, 150});
+  Click(0, {250, 150});
+  // Counter-clockwise arcs bulge right of start->end (below); a centre below makes the long one.
+  Move(0, {200, 180});
+  Click(0, {200, 180});
+  ASSERT_EQ(Added.size(), 1u);
+  ExpectOnCircle(Added[0]);
+  const double Half = (Added[0].End.PtGlobal.X - Added[0].Start.PtGlobal.X) / 2;
+  EXPECT_GT(Added[0].Radius, Half);
+  EXPECT_LT(Added[0].CentreGlobal.Y, Added[0].Start.PtGlobal.Y);
+  // Round the bottom: the middle is the lowest point of the circle.
+  EXPECT_NEAR(Added[0].MiddleGlobal.Y, Added[0].CentreGlobal.Y - Added[0].Radius, 1e-9);
+}
+
+TEST_F(LinesFixture, TheRadiusHandlerKeepsTheCrossOnTheBisectorWithinTheRadiusRange) {
+  Admin.SetEntryLinesMethod(lmAddOnly);
+  Admin.SetEntryLinesKind(lkArc);
+  Admin.SetEntryArcUsing(auRadius);
+  EnterOn(Lines);
+  Move(0, {150, 150});
+  Click(0, {150, 150});
+  Move(0, {250, 150});
+  Click(0, {250, 150});
+  Move(0, {230, 100});
+  // Without snapping the centre goes to the foot of the mouse on the chord's bisector.
+  TXYPt A, B;
+  View[0]->ScreenToPlane({150, 150}, A);
+  View[0]->ScreenToPlane({250, 150}, B);
+  EXPECT_NEAR(View[0]->CrossPtPlane().X, (A.X + B.X) / 2, 1e-9);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryArc3RadiusOK);
+  // Half the chord (5) beyond the largest radius allowed: the cross stays under the mouse.
+  Admin.SetEntrySnapRadius(velt::TLinearSnapClass({0, 1, 0, 2}));
+  Move(0, {231, 100});
+  TXYPt M;
+  View[0]->ScreenToPlane({231, 100}, M);
+  EXPECT_NEAR(View[0]->CrossPtPlane().X, M.X, 1e-9);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryArc3RadiusNA);
+  Click(0, {231, 100});
+  EXPECT_TRUE(Added.empty());
 }
 
 TEST(WindowAppereance, AssignTakesOnlyAnotherLookWithOneChange) {
