@@ -146,13 +146,15 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
   auto Node = std::make_unique<TEntry3DAddNode>(*this);
   auto Line = std::make_unique<TEntry3DAddLine>(*this);
   auto Arc = std::make_unique<TEntry3DAddArc>(*this);
+  auto Circle = std::make_unique<TEntry3DAddCircle>(*this);
   window_ = Window.get(), user_ = User.get(), node_ = Node.get();
-  lines_[lkLine] = Line.get(), lines_[lkArc] = Arc.get();
+  lines_[lkLine] = Line.get(), lines_[lkArc] = Arc.get(), lines_[lkCircle] = Circle.get();
   machines_.push_back(std::move(Window));
   machines_.push_back(std::move(User));
   machines_.push_back(std::move(Node));
   machines_.push_back(std::move(Line));
   machines_.push_back(std::move(Arc));
+  machines_.push_back(std::move(Circle));
   SetupMode(modeInfo_);
 }
 

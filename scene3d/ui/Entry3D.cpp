@@ -967,3 +967,213 @@ void TEntry3DAddArc::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
 }
 
 }  // namespace velt::scene3d
+
+namespace velt::scene3d {
+
+namespace {
+constexpr std::intptr_t kCircleSnapHandlerId = 200;
+}  // namespace
+
+bool TEntry3DAddCircle::IsActive() {
+  return IsAddMode() && ActiveLayer()->ItemClass() == icLines && admin_.EntryLinesKind() == lkCircle;
+}
+
+bool TEntry3DAddCircle::ThreePoints() { return admin_.EntryCircleUsing() == cuThreePoints; }
+
+void TEntry3DAddCircle::Reset() {
+  circleValid_ = false;
+  count_ = 0;
+}
+
+bool TEntry3DAddCircle::CanResume() {
+  if (count_ <= 0) return false;
+  TSchema3DLayer* L = ActiveLayer();
+  if (!L) return false;
+  auto inPlane = [&](TGetItemPlaneInfo& Info) {
+    L->GetItemPlaneInfo(Info);
+    return Info.Result;
+  };
+  TGetItemPlaneInfo Info;
+  if (!ThreePoints()) {
+    MakePlaneInfoPointRef(system_, nodeA_, Info);
+    return inPlane(Info);
+  }
+  MakePlaneInfoFreePoint(system_, p1Local_, system_->LocalToGlobal(p1Local_), Info);
+  if (!inPlane(Info)) return false;
+  if (count_ != 2) return true;
+  MakePlaneInfoFreePoint(system_, p2Local_, system_->LocalToGlobal(p2Local_), Info);
+  return inPlane(Info);
+}
+
+TXYZPt TEntry3DAddCircle::InputLocal(const TXYPt& P) {
+  return CanSelectNode() ? system_->GlobalToLocal(NodeInfoPoint(hotItem_, hotPoint_)) : system_->PlaneToLocal(P);
+}
+
+void TEntry3DAddCircle::ComputeCircle(const TXYPt& T) {
+  const TLinearSnapRec Rec = GetSnapRecord(2);
+  const double Angle = admin_.EntryCircleStartAngle();
+  TCircle2D Circle;
+  if (!ThreePoints()) {
+    const TXYPt C = system_->LocalToPlane(nodeA_.PtLocal);
+    const double R = PtDistance(C, T);
+    circleValid_ = InRange(R, Rec);
+    if (circleValid_) {
+      const TXYPt Start{C.X + R * std::cos(Angle), C.Y + R * std::sin(Angle)};
+      circleValid_ = CircleByCentre(Start, C, admin_.EntryCircleOrientation() == coPositive ? 1 : 0, Circle) == 0;
+    }
+  } else {
+    circleValid_ = CircleByThreePoints(system_->LocalToPlane(p1Local_), system_->LocalToPlane(p2Local_), T, Circle) == 0;
+    if (circleValid_) {
+      const TXYPt& C = Circle.Centre;
+      Circle.Start = {C.X + Circle.Radius * std::cos(Angle), C.Y + Circle.Radius * std::sin(Angle)};
+      MakeFreePointRef(system_->PlaneToLocal(C), system_->PlaneToGlobal(C), nodeA_);
+    }
+  }
+  if (circleValid_) {
+    startLocal_ = system_->PlaneToLocal(Circle.Start);
+    startGlobal_ = system_->PlaneToGlobal(Circle.Start);
+    TXYPt Q;
+    CircleQuarterPoint(Circle, Q);
+    quarterLocal_ = system_->PlaneToLocal(Q);
+    quarterGlobal_ = system_->PlaneToGlobal(Q);
+    radius_ = Circle.Radius;
+  }
+  if (TSchema3DControl* V = admin_.MouseView())
+    admin_.DoStatusInfo(MakeStatusValue(V, ThreePoints() ? 2 : 4, true, Clamp(radius_, Rec)));
+}
+
+void TEntry3DAddCircle::UpdateLook() {
+  if (!IsActive()) return;
+  if (!ThreePoints()) {
+    if (count_ == 0) {
+      SetLinesLook(ccEntryCircleSSelect, ccEntryCircleSAdd, ccEntryCircleSNA);
+    } else if (admin_.HasMousePlanePoint()) {
+      TModeLook L;
+      L.Cursor = crXYCross3D;
+      L.CrossLineKind = 0;
+      L.ActiveCursor = circleValid_ ? ccEntryCircleROK : ccEntryCircleRNA;
+      L.SnapHandler = [this](TSchema3DControl* V, const TXYPt& P, bool Snap) {
+        TSouradnySystem* SS = Schema()->GetActiveSS();
+        TXYPt R = P;
+        SnapLength(GetSnapRecord(2), Snap, P, SS->LocalToPlane(nodeA_.PtLocal), R);
+        TPoint Pt{0, 0};
+        if (auto* View = dynamic_cast<TCustomSchema3DView*>(V))
+          View->PlaneToScreen(R, Pt);
+        else if (V)
+          Pt = V->World().ProjectToPoint(SS->PlaneToGlobal(R));
+        admin_.MoveClientsXYCross(Pt, R);
+      };
+      L.SnapHandlerId = kCircleSnapHandlerId;
+      admin_.SetModeLook(L);
+    } else {
+      SetStopLook();
+    }
+    return;
+  }
+  static const std::int32_t kCursors[3][3] = {{ccEntryCircleP0Select, ccEntryCircleP0Add, ccEntryCircleP0NA},
+                                              {ccEntryCircleP1Select, ccEntryCircleP1Add, ccEntryCircleP1NA},
+                                              {ccEntryCircleP2Select, ccEntryCircleP2Add, ccEntryCircleP2NA}};
+  const auto& C = kCursors[std::clamp(count_, 0, 2)];
+  SetLinesLook(C[0], C[1], C[2]);
+}
+
+bool TEntry3DAddCircle::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive() || B != mbLeft) return false;
+  const bool Usable = CanSelectNode() || CanAddPoint();
+  if (!ThreePoints()) {
+    if (count_ == 0 && Usable) {
+      system_ = Schema()->GetActiveSS();
+      nodeA_ = InputNode(P, *system_);
+      admin_.BeginOperation(1, nullptr);
+      count_ = 1;
+      ComputeCircle(P);
+      ShowFeedback();
+    } else if (count_ == 1) {
+      // The exact range: a radius a hair above the largest shows as valid but is not taken.
+      const TLinearSnapRec Rec = GetSnapRecord(2);
+      if (circleValid_ && radius_ >= Rec.Min && radius_ <= Rec.Max) {
+        HideFeedback();
+        admin_.EndOperation();
+        TItem3DAddInfo Info;
+        MakeAddInfoCircle(system_, nodeA_, startLocal_, startGlobal_, quarterLocal_, quarterGlobal_, radius_, Info);
+        Reset();
+        AddItem(ActiveLayerIndex(), Info);
+        UpdateHotNode();
+      }
+    }
+  } else if (count_ == 0 && Usable) {
+    system_ = Schema()->GetActiveSS();
+    p1Local_ = p2Local_ = InputLocal(P);
+    admin_.BeginOperation(1, nullptr);
+    count_ = 1;
+    ShowFeedback();
+  } else if (count_ == 1 && Usable) {
+    HideFeedback();
+    p2Local_ = InputLocal(P);
+    count_ = 2;
+    ComputeCircle(P);
+    ShowFeedback();
+  } else if (count_ == 2 && circleValid_ && Usable) {
+    HideFeedback();
+    admin_.EndOperation();
+    // Through the node exactly, not the point where it was picked.
+    if (CanSelectNode()) ComputeCircle(system_->GlobalToPlane(NodeInfoPoint(hotItem_, hotPoint_)));
+    TItem3DAddInfo Info;
+    MakeAddInfoCircle(system_, nodeA_, startLocal_, startGlobal_, quarterLocal_, quarterGlobal_, radius_, Info);
+    Reset();
+    AddItem(ActiveLayerIndex(), Info);
+    UpdateHotNode();
+  }
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddCircle::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive()) return false;
+  if (EntryAllowed()) {
+    if (count_ == 0) {
+      UpdateHotNode();
+    } else if (!ThreePoints() || count_ == 2) {
+      HideFeedback();
+      ComputeCircle(P);
+      ShowFeedback();
+      if (ThreePoints()) UpdateHotNode();
+    } else {
+      HideFeedback();
+      p2Local_ = CanSelectNode() ? system_->GlobalToLocal(hotPoint_) : system_->PlaneToLocal(P);
+      ShowFeedback();
+      UpdateHotNode();
+    }
+  }
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddCircle::Cancel() {
+  if (admin_.MouseView()) HideFeedback();
+  Reset();
+  UpdateHotNode();
+  UpdateLook();
+  return TEntry3DAdd::Cancel();
+}
+
+void TEntry3DAddCircle::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
+  if (!IsActive() || count_ <= 0) return;
+  const bool Rubber = ThreePoints() && count_ == 1;
+  if (!Rubber && !circleValid_) return;
+  if (Canvas) {
+    if (shown_ == World.FeedbackDrawn) return;
+    if (Rubber)
+      DrawXorLine(World, *Canvas, Pen, system_->LocalToGlobal(p1Local_), system_->LocalToGlobal(p2Local_));
+    else
+      DrawXorCircle(World, *Canvas, Pen, *system_, nodeA_.PtGlobal, radius_);
+    World.FeedbackDrawn = shown_;
+  } else if (shown_) {
+    if (Rubber)
+      World.DrawLine(system_->LocalToGlobal(p1Local_), system_->LocalToGlobal(p2Local_));
+    else
+      World.DrawDisk(startGlobal_, nodeA_.PtGlobal, quarterGlobal_, 0);
+  }
+}
+
+}  // namespace velt::scene3d

@@ -309,4 +309,38 @@ class TEntry3DAddArc : public TEntry3DAddLines {
   bool arcValid_ = false;
 };
 
+// A full circle by its centre and radius, or through three points (EntryCircleUsing).
+class TEntry3DAddCircle : public TEntry3DAddLines {
+ public:
+  using TEntry3DAddLines::TEntry3DAddLines;
+  bool IsActive() override;
+  bool Cancel() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool GetPlaneOnly() override { return true; }
+  bool CanResume() override;
+  void Reset() override;
+  void UpdateLook() override;
+  void Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) override;
+  virtual void CircleUsingChanged(std::int32_t) {}
+  virtual void CircleOrientationChanged(std::int32_t) {}
+  virtual void StartAngleChanged(double) {}
+
+  bool CircleValid() const { return circleValid_; }
+  double Radius() const { return radius_; }
+
+ private:
+  void ComputeCircle(const TXYPt& T);
+  bool ThreePoints();
+  // The input point of the three-point circle: the hot node's exact point or the plane point.
+  TXYZPt InputLocal(const TXYPt& P);
+
+  TSouradnySystem* system_ = nullptr;
+  TItem3DPointRef nodeA_;
+  TXYZPt startLocal_{0, 0, 0}, startGlobal_{0, 0, 0}, quarterLocal_{0, 0, 0}, quarterGlobal_{0, 0, 0};
+  TXYZPt p1Local_{0, 0, 0}, p2Local_{0, 0, 0};
+  double radius_ = 0;
+  bool circleValid_ = false;
+};
+
 }  // namespace velt::scene3d

@@ -572,6 +572,72 @@ TEST_F(LinesFixture, TheRadiusHandlerKeepsTheCrossOnTheBisectorWithinTheRadiusRa
   EXPECT_TRUE(Added.empty());
 }
 
+TEST_F(LinesFixture, CirclesByCentreStartAtTheStartAngleAndTurnByTheirOrientation) {
+  Admin.SetEntryLinesMethod(lmAddOnly);
+  Admin.SetEntryLinesKind(lkCircle);
+  EnterOn(Lines);
+  for (TEntryCircleOrientation O : {coPositive, coNegative}) {
+    Admin.SetEntryCircleOrientation(O);
+    Move(0, {200, 150});
+    Click(0, {200, 150});
+    Move(0, {250, 150});
+    EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryCircleROK);
+    Click(0, {250, 150});
+  }
+  ASSERT_EQ(Added.size(), 2u);
+  TXYPt C, T;
+  View[0]->ScreenToPlane({200, 150}, C);
+  View[0]->ScreenToPlane({250, 150}, T);
+  const double R = std::hypot(T.X - C.X, T.Y - C.Y);
+  for (int I = 0; I < 2; ++I) {
+    const TItem3DAddInfo& A = Added[size_t(I)];
+    EXPECT_EQ(A.Kind, 3);
+    EXPECT_EQ(A.Centre.Kind, 1);
+    EXPECT_NEAR(A.Radius, R, 1e-9);
+    EXPECT_NEAR(A.StartGlobal.X, C.X + R, 1e-9);
+    EXPECT_NEAR(A.StartGlobal.Y, C.Y, 1e-9);
+    EXPECT_NEAR(A.QuarterGlobal.X, C.X, 1e-9);
+    EXPECT_NEAR(A.QuarterGlobal.Y, I == 0 ? C.Y + R : C.Y - R, 1e-9);
+  }
+}
+
+TEST_F(LinesFixture, ThreeCollinearPointsGiveNoCircleAndTheStatusKeepsTheLastRadius) {
+  Admin.SetEntryLinesMethod(lmAddOnly);
+  Admin.SetEntryLinesKind(lkCircle);
+  Admin.SetEntryCircleUsing(cuThreePoints);
+  double Shown = -1;
+  Admin.OnStatusInfo = [&](TCustomAdministrator3D&, const TStatusInfo& I) {
+    if (I.Code == 2) Shown = I.Value;
+  };
+  EnterOn(Lines);
+  Move(0, {150, 150});
+  Click(0, {150, 150});
+  Move(0, {250, 150});
+  Click(0, {250, 150});
+  Move(0, {200, 100});
+  TEntry3DAddCircle& Circle = dynamic_cast<TEntry3DAddCircle&>(*Admin.LinesMachine(lkCircle));
+  ASSERT_TRUE(Circle.CircleValid());
+  const double Valid = Circle.Radius();
+  EXPECT_NEAR(Shown, Valid, 1e-12);
+  Move(0, {300, 150});
+  EXPECT_FALSE(Circle.CircleValid());
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryCircleP2Add);
+  EXPECT_NEAR(Shown, Valid, 1e-12);
+  Click(0, {300, 150});
+  EXPECT_TRUE(Added.empty());
+  Move(0, {200, 100});
+  Click(0, {200, 100});
+  ASSERT_EQ(Added.size(), 1u);
+  // The circle passes through the three points.
+  TXYPt P[3];
+  View[0]->ScreenToPlane({150, 150}, P[0]);
+  View[0]->ScreenToPlane({250, 150}, P[1]);
+  View[0]->ScreenToPlane({200, 100}, P[2]);
+  for (const TXYPt& Q : P)
+    EXPECT_NEAR(std::hypot(Q.X - Added[0].Centre.PtGlobal.X, Q.Y - Added[0].Centre.PtGlobal.Y), Added[0].Radius, 1e-9);
+  EXPECT_FALSE(Admin.OperationInProgress());
+}
+
 TEST(WindowAppereance, AssignTakesOnlyAnotherLookWithOneChange) {
   TWindowAppereanceClass A, B;
   int Changes = 0;
