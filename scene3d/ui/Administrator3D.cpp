@@ -147,14 +147,21 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
   auto Line = std::make_unique<TEntry3DAddLine>(*this);
   auto Arc = std::make_unique<TEntry3DAddArc>(*this);
   auto Circle = std::make_unique<TEntry3DAddCircle>(*this);
+  auto Poly = std::make_unique<TEntry3DAddPoly>(*this);
+  auto Surface = std::make_unique<TEntry3DAddSurface>(*this);
+  auto SS = std::make_unique<TEntry3DAddSS>(*this);
   window_ = Window.get(), user_ = User.get(), node_ = Node.get();
-  lines_[lkLine] = Line.get(), lines_[lkArc] = Arc.get(), lines_[lkCircle] = Circle.get();
+  lines_[lkLine] = Line.get(), lines_[lkArc] = Arc.get(), lines_[lkCircle] = Circle.get(), lines_[lkPoly] = Poly.get();
+  surface_ = Surface.get(), ss_ = SS.get();
   machines_.push_back(std::move(Window));
   machines_.push_back(std::move(User));
   machines_.push_back(std::move(Node));
   machines_.push_back(std::move(Line));
   machines_.push_back(std::move(Arc));
   machines_.push_back(std::move(Circle));
+  machines_.push_back(std::move(Poly));
+  machines_.push_back(std::move(Surface));
+  machines_.push_back(std::move(SS));
   SetupMode(modeInfo_);
 }
 
@@ -278,6 +285,9 @@ void TCustomAdministrator3D::SetupMode(const TAdministratorModeInfo& Info) {
     if (Info.Layer->ItemClass() == icNodes) node_->Start();
     if (Info.Layer->ItemClass() == icLines)
       if (TEntry3DAddLines* L = LinesMachine(EntryLinesKind())) L->Start();
+    if (Info.Layer->ItemClass() == icSurfaces) surface_->Start();
+  } else if (Info.Kind == 5) {
+    ss_->Start();
   }
   if (OnSetupMode) OnSetupMode(*this, Info, destroying_);
 }
@@ -916,14 +926,33 @@ void TCustomAdministrator3D::SetEntryLinesMethod(TEntryLinesMethod V) {
 void TCustomAdministrator3D::SetEntryPlaneOnly(bool V) {
   if (V == settings_.EntryPlaneOnly) return;
   // Input taken outside the plane no longer holds: the running lines entry starts afresh.
-  TEntry3DAddLines* Restart = V ? ActiveLinesMachine() : nullptr;
+  TEntry3DAdd* Restart = nullptr;
+  if (V) {
+    if (TEntry3DAddLines* L = ActiveLinesMachine())
+      Restart = L;
+    else if (surface_->IsActive())
+      Restart = surface_;
+  }
   if (Restart && !Restart->Started()) Restart = nullptr;
   if (Restart) Restart->Stop();
   settings_.EntryPlaneOnly = V;
   node_->PlaneOnlyChanged(V);
   for (TEntry3DAddLines* L : {lines_[lkLine], lines_[lkPoly]})
     if (L) L->PlaneOnlyChanged(V);
+  surface_->PlaneOnlyChanged(V);
   if (Restart) Restart->Start();
+}
+
+void TCustomAdministrator3D::SetEntryPolyClosed(bool V) {
+  if (V == settings_.EntryPolyClosed) return;
+  settings_.EntryPolyClosed = V;
+  static_cast<TEntry3DAddPoly*>(lines_[lkPoly])->PolyClosedChanged();
+}
+
+void TCustomAdministrator3D::SetEntryPolySegments(TEntryPolySegments V) {
+  if (V == settings_.EntryPolySegments) return;
+  settings_.EntryPolySegments = V;
+  static_cast<TEntry3DAddPoly*>(lines_[lkPoly])->PolySegmentsChanged();
 }
 
 void TCustomAdministrator3D::MoveXYCrossToGlobal(TSchema3DControl* View, const TXYPt& PtPlane, bool Snap) {

@@ -136,9 +136,9 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   double EntryCircleStartAngle() const { return settings_.EntryCircleStartAngle; }
   void SetEntryCircleStartAngle(double V) { settings_.EntryCircleStartAngle = V; }
   bool EntryPolyClosed() const { return settings_.EntryPolyClosed; }
-  void SetEntryPolyClosed(bool V) { settings_.EntryPolyClosed = V; }
+  void SetEntryPolyClosed(bool V);
   TEntryPolySegments EntryPolySegments() const { return static_cast<TEntryPolySegments>(settings_.EntryPolySegments); }
-  void SetEntryPolySegments(TEntryPolySegments V) { settings_.EntryPolySegments = V; }
+  void SetEntryPolySegments(TEntryPolySegments V);
   velt::TLinearSnapClass& EntrySnapAngle() { return snapAngle_; }
   velt::TLinearSnapClass& EntrySnapHeight() { return snapHeight_; }
   velt::TLinearSnapClass& EntrySnapRadius() { return snapRadius_; }
@@ -205,6 +205,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TEntry3DWindow& WindowMachine() { return *window_; }
   TEntry3DUser& UserMachine() { return *user_; }
   TEntry3DAddNode& NodeMachine() { return *node_; }
+  TEntry3DAddSurface& SurfaceMachine() { return *surface_; }
+  TEntry3DAddSS& SSMachine() { return *ss_; }
   // The machine of a line kind (nullptr for kinds without one).
   TEntry3DAddLines* LinesMachine(TEntryLinesKind K) const;
 
@@ -337,6 +339,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TEntry3DWindow* window_ = nullptr;
   TEntry3DUser* user_ = nullptr;
   TEntry3DAddNode* node_ = nullptr;
+  TEntry3DAddSurface* surface_ = nullptr;
+  TEntry3DAddSS* ss_ = nullptr;
   TEntry3DAddLines* lines_[4] = {nullptr, nullptr, nullptr, nullptr};
   TWorld3D::TRotateRequest rotateRequest_;
   int dragCursor_ = 0;

@@ -8,6 +8,7 @@
 #include "HXOblouk.h"
 
 #include "FClasses.h"
+#include "FConstUi.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -1174,6 +1175,454 @@ void TEntry3DAddCircle::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
     else
       World.DrawDisk(startGlobal_, nodeA_.PtGlobal, quarterGlobal_, 0);
   }
+}
+
+}  // namespace velt::scene3d
+
+namespace velt::scene3d {
+
+// ---- Polyline ----
+
+TEntry3DAddPoly::TEntry3DAddPoly(TCustomAdministrator3D& Administrator) : TEntry3DAddLines(Administrator) {
+  timer_.setInterval(100);
+  timer_.callOnTimeout([this] { UpdateSegmentKind(); });
+}
+
+bool TEntry3DAddPoly::IsActive() {
+  return IsAddMode() && ActiveLayer()->ItemClass() == icLines && admin_.EntryLinesKind() == lkPoly;
+}
+
+bool TEntry3DAddPoly::GetPlaneOnly() { return segmentKind_ == 1 || admin_.EntryPlaneOnly(); }
+
+void TEntry3DAddPoly::Start() {
+  TEntry3DAddLines::Start();
+  timer_.start();
+}
+
+void TEntry3DAddPoly::Stop() {
+  timer_.stop();
+  TEntry3DAdd::Stop();
+}
+
+void TEntry3DAddPoly::Reset() {
+  vertices_.assign(1, TPolyVertex{});
+  arcValid_ = false;
+  count_ = 0;
+}
+
+void TEntry3DAddPoly::UpdateSegmentKind() {
+  switch (admin_.EntryPolySegments()) {
+    case psArc: SetSegmentKind(1); break;
+    case psBoth: SetSegmentKind((GetShiftStateBits() & ssShift) ? 1 : 0); break;
+    default: SetSegmentKind(0); break;
+  }
+}
+
+void TEntry3DAddPoly::SetSegmentKind(std::int32_t K) {
+  if (K == segmentKind_) return;
+  segmentKind_ = K;
+  UpdateLook();
+  if (admin_.MouseView() && !IsNoPlanePoint(admin_.MousePlanePt())) {
+    HideFeedback();
+    ComputeSegment(admin_.MousePlanePt(), true);
+    ShowFeedback();
+  }
+}
+
+void TEntry3DAddPoly::ComputeSegment(const TXYPt& T, bool Store) {
+  TSouradnySystem* SS = Schema() ? Schema()->GetActiveSS() : nullptr;
+  if (!SS) return;
+  if (Store) {
+    vertices_[size_t(count_)].Node.PtGlobal = SS->PlaneToGlobal(T);
+    vertices_[size_t(count_)].Node.PtLocal = SS->PlaneToLocal(T);
+  }
+  if (count_ == 0) return;
+  TPolyVertex& Prev = vertices_[size_t(count_ - 1)];
+  Prev.SegmentKind = segmentKind_;
+  if (segmentKind_ == 0) return;
+  const TXYPt S = SS->LocalToPlane(Prev.Node.PtLocal);
+  TOblouk Arc;
+  // A failed construction only leaves the rubber arc out.
+  try {
+    if (count_ == 1) {
+      // The first arc: a half circle turning counter-clockwise.
+      arcValid_ = ArcByAngle(S, T, 1, Arc, 180) == 0;
+    } else {
+      const TPolyVertex& Before = vertices_[size_t(count_ - 2)];
+      const TXYPt P0 = SS->LocalToPlane(Before.Node.PtLocal);
+      TXYPt R = P0;
+      arcValid_ = true;
+      if (Before.SegmentKind == 1) {
+        TOblouk Last;
+        const std::uint8_t Dir = PtSideOfLine(S, P0, SS->LocalToPlane(Before.MiddleLocal)) > 0 ? 1 : 0;
+        MakeArc(P0, S, SS->LocalToPlane(Before.CentreLocal), Before.Radius, Dir, Last);
+        TXYPt Tangent;
+        arcValid_ = ArcIsInvalid(Last) == 0 && ArcEndTangentPoint(Last, Tangent) == 0;
+        R = {S.X + (S.X - Tangent.X), S.Y + (S.Y - Tangent.Y)};
+      }
+      if (arcValid_) arcValid_ = ArcTangentContinuation(S, T, R, Arc) == 0;
+    }
+    TXYPt M;
+    if (arcValid_) arcValid_ = ArcMiddlePoint(Arc, M) == 0;
+    if (arcValid_) {
+      Prev.CentreLocal = SS->PlaneToLocal(Arc.Centre);
+      Prev.CentreGlobal = SS->PlaneToGlobal(Arc.Centre);
+      Prev.MiddleLocal = SS->PlaneToLocal(M);
+      Prev.MiddleGlobal = SS->PlaneToGlobal(M);
+      Prev.Radius = Arc.Radius;
+    }
+  } catch (const std::exception&) {
+    arcValid_ = false;
+  }
+}
+
+void TEntry3DAddPoly::UpdateClosing() {
+  bool C = false;
+  TSchema3DControl* V = admin_.MouseView();
+  if (V && admin_.MouseViewCanEntry() && admin_.HasMousePlanePoint() && count_ > 1) {
+    const TXYZPt Q = CanSelectNode() ? NodeInfoPoint(hotItem_, hotPoint_)
+                                     : Schema()->GetActiveSS()->PlaneToGlobal(admin_.MousePlanePt());
+    const TXYZPt& Target = vertices_[admin_.EntryPolyClosed() ? 0 : size_t(count_ - 1)].Node.PtGlobal;
+    C = V->World().ScreenDistance(Q, Target) <= V->World().MMToPixelsF(2).Y;
+  }
+  if (C == closing_) return;
+  closing_ = C;
+  UpdateLook();
+}
+
+void TEntry3DAddPoly::UpdateLook() {
+  if (!IsActive()) return;
+  const bool Arc = segmentKind_ == 1;
+  if (closing_) {
+    const std::int32_t Cursor = admin_.EntryPolyClosed() ? (Arc ? ccEntryPolygonArc : ccEntryPolygonLine)
+                                                         : (Arc ? ccEntryPolylineArc : ccEntryPolylineLine);
+    SetCrossLook(2, Cursor, CanAddPoint());
+    return;
+  }
+  if (Arc)
+    SetLinesLook(ccEntryPolySegArcSelect, ccEntryPolySegArcAdd, ccEntryPolySegArcNA);
+  else
+    SetLinesLook(ccEntryPolySegLineSelect, ccEntryPolySegLineAdd, ccEntryPolySegLineNA);
+}
+
+bool TEntry3DAddPoly::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt& P) {
+  if (!IsActive() || B != mbLeft) return false;
+  if (!CanSelectNode() && !CanAddPoint()) return true;
+  TSouradnySystem* SS = Schema()->GetActiveSS();
+  if (count_ == 0) {
+    vertices_[0].Node = InputNode(P, *SS);
+    admin_.BeginOperation(1, nullptr);
+    count_ = 1;
+    vertices_.push_back(TPolyVertex{});
+    ComputeSegment(P, true);
+    ShowFeedback();
+  } else {
+    HideFeedback();
+    const bool Closed = admin_.EntryPolyClosed();
+    TPolyVertex& V = vertices_[size_t(count_)];
+    V.Node = closing_ && Closed ? vertices_[0].Node : InputNode(P, *SS);
+    ComputeSegment(SS->LocalToPlane(V.Node.PtLocal), false);
+    if (closing_) {
+      admin_.EndOperation();
+      // An open polyline's finishing click repeats its last vertex; a polygon's ends on its first.
+      const auto N = static_cast<std::int32_t>(vertices_.size()) - (Closed ? 0 : 1);
+      TItem3DAddInfo Info;
+      MakeAddInfoPoly(SS, Closed, N, vertices_.data(), Info);
+      AddItem(ActiveLayerIndex(), Info);
+      Reset();
+      UpdateHotNode();
+    } else {
+      ++count_;
+      vertices_.push_back(TPolyVertex{});
+      ComputeSegment(P, true);
+      ShowFeedback();
+    }
+  }
+  UpdateClosing();
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddPoly::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt& P) {
+  moving_ = true;
+  const bool Active = IsActive();
+  if (Active && EntryAllowed()) {
+    UpdateHotNode();
+    UpdateClosing();
+    if (count_ > 0) {
+      HideFeedback();
+      ComputeSegment(P, true);
+      ShowFeedback();
+    }
+  }
+  if (Active) UpdateLook();
+  moving_ = false;
+  return Active;
+}
+
+bool TEntry3DAddPoly::Cancel() {
+  if (admin_.MouseView()) HideFeedback();
+  Reset();
+  UpdateHotNode();
+  UpdateClosing();
+  UpdateLook();
+  return TEntry3DAdd::Cancel();
+}
+
+bool TEntry3DAddPoly::CanResume() {
+  if (count_ <= 0) return false;
+  if (!GetPlaneOnly()) return true;
+  TSchema3DLayer* L = ActiveLayer();
+  TSouradnySystem* SS = Schema()->GetActiveSS();
+  if (!L) return false;
+  for (std::int32_t I = 0; I < count_; ++I) {
+    const TPolyVertex& V = vertices_[size_t(I)];
+    TGetItemPlaneInfo Info;
+    MakePlaneInfoPointRef(SS, V.Node, Info);
+    L->GetItemPlaneInfo(Info);
+    if (!Info.Result) return false;
+    if (V.SegmentKind == 1 && I + 1 < count_) {
+      TGetItemPlaneInfo Middle;
+      MakePlaneInfoFreePoint(SS, V.MiddleLocal, V.MiddleGlobal, Middle);
+      L->GetItemPlaneInfo(Middle);
+      if (!Middle.Result) return false;
+    }
+  }
+  return true;
+}
+
+void TEntry3DAddPoly::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
+  if (!IsActive() || count_ <= 0) return;
+  TSouradnySystem* SS = Schema()->GetActiveSS();
+  const bool Flag = World.FeedbackDrawn;
+  const size_t Last = vertices_.size() - 2;
+  for (size_t I = 0; I + 1 < vertices_.size(); ++I) {
+    const TPolyVertex& A = vertices_[I];
+    const TPolyVertex& B = vertices_[I + 1];
+    const bool IsLast = I == Last;
+    if (IsLast && A.SegmentKind == 1 && !arcValid_) continue;
+    if (Canvas) {
+      // While the mouse moves only the rubber segment is erased and drawn again.
+      const bool Now = (!shown_ && Flag && (IsLast || !moving_)) || (shown_ && !Flag) ||
+                       (shown_ && Flag && IsLast && moving_);
+      if (!Now) continue;
+      if (A.SegmentKind == 1)
+        DrawXorArc(World, *Canvas, Pen, *SS, A.Node.PtGlobal, A.CentreGlobal, A.MiddleGlobal, B.Node.PtGlobal, A.Radius);
+      else
+        DrawXorLine(World, *Canvas, Pen, A.Node.PtGlobal, B.Node.PtGlobal);
+    } else if (shown_) {
+      if (A.SegmentKind == 1)
+        World.DrawArc(A.Node.PtGlobal, A.CentreGlobal, A.MiddleGlobal, B.Node.PtGlobal);
+      else
+        World.DrawLine(A.Node.PtGlobal, B.Node.PtGlobal);
+    }
+  }
+  if (Canvas) World.FeedbackDrawn = shown_ || moving_;
+}
+
+// ---- Surface ----
+
+bool TEntry3DAddSurface::IsActive() { return IsAddMode() && ActiveLayer()->ItemClass() == icSurfaces; }
+
+TSchema3DLayer* TEntry3DAddSurface::LinkedLines() {
+  TSchema3DLayer* L = LinkedLayer();
+  return L && L->ItemClass() == icLines ? L : nullptr;
+}
+
+bool TEntry3DAddSurface::CanResume() {
+  if (items_.empty()) return false;
+  if (!GetPlaneOnly()) return true;
+  TGetItemPlaneInfo Info;
+  MakePlaneInfoSurface(static_cast<std::int32_t>(items_.size()), items_.data(), Info);
+  if (TSchema3DLayer* L = ActiveLayer()) L->GetItemPlaneInfo(Info);
+  return Info.Result;
+}
+
+void TEntry3DAddSurface::Reset() {
+  const std::int32_t Linked = LinkedLayerIndex();
+  if (TCustomSchema3D* S = Schema())
+    for (std::int32_t I : items_) S->ItemMark(Linked, I, false);
+  items_.clear();
+}
+
+void TEntry3DAddSurface::Start() {
+  TEntry3DAdd::Start();
+  if (CanResume())
+    admin_.BeginOperation(1, nullptr);
+  else
+    Reset();
+  UpdateHot();
+  UpdateLook();
+}
+
+bool TEntry3DAddSurface::Cancel() {
+  Reset();
+  return TEntry3DAdd::Cancel();
+}
+
+void TEntry3DAddSurface::UpdateHot() {
+  hotItem_ = -1;
+  const std::int32_t Linked = LinkedLayerIndex();
+  if (LinkedLines() && EntryAllowed()) {
+    std::int32_t Item = -1;
+    TXYZPt Hit{0, 0, 0};
+    if (PickHot(Linked, Item, Hit)) {
+      hotItem_ = Item;
+      if (GetPlaneOnly()) {
+        items_.push_back(Item);
+        TGetItemPlaneInfo Info;
+        MakePlaneInfoSurface(static_cast<std::int32_t>(items_.size()), items_.data(), Info);
+        ActiveLayer()->GetItemPlaneInfo(Info);
+        items_.pop_back();
+        if (!Info.Result) hotItem_ = -1;
+      }
+    }
+  }
+  if (TSchema3DControl* V = admin_.MouseView()) {
+    if (hotItem_ < 0)
+      admin_.DoStatusInfo(MakeStatusPlanePt(V, 1, admin_.MousePlanePt(), true));
+    else
+      admin_.DoStatusInfo(MakeStatusPlanePtItem(V, 1, admin_.MousePlanePt(), true, Linked, hotItem_));
+  }
+}
+
+void TEntry3DAddSurface::UpdateLook() {
+  if (!IsActive()) return;
+  if (EntryAllowed())
+    SetCrossLook(2, hotItem_ >= 0 ? ccEntrySurfaceOK : ccEntrySurfaceNA, false);
+  else
+    SetStopLook();
+}
+
+bool TEntry3DAddSurface::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt&) {
+  if (!IsActive() || B != mbLeft) return false;
+  if (hotItem_ < 0) return true;
+  const std::int32_t Linked = LinkedLayerIndex();
+  TCustomSchema3D* S = Schema();
+  auto It = std::find(items_.begin(), items_.end(), hotItem_);
+  if (It != items_.end()) {
+    items_.erase(It);
+    S->ItemMark(Linked, hotItem_, false);
+  } else {
+    items_.push_back(hotItem_);
+    S->ItemMark(Linked, hotItem_, true);
+  }
+  if (items_.empty() && admin_.OperationInProgress()) admin_.EndOperation();
+  if (!items_.empty() && !admin_.OperationInProgress()) admin_.BeginOperation(1, nullptr);
+  TGetItemInfo Info;
+  MakeItemInfoSurface(static_cast<std::int32_t>(items_.size()), items_.data(), Info);
+  S->GetItemInfo(Linked, Info);
+  if (Info.Result) {
+    if (admin_.OperationInProgress()) admin_.EndOperation();
+    TItem3DAddInfo Add;
+    MakeAddInfoSurface(Linked, static_cast<std::int32_t>(items_.size()), items_.data(), Add);
+    AddItem(ActiveLayerIndex(), Add);
+    Reset();
+  }
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddSurface::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt&) {
+  if (!IsActive()) return false;
+  UpdateHot();
+  UpdateLook();
+  return true;
+}
+
+// ---- Coordinate system ----
+
+bool TEntry3DAddSS::IsActive() { return admin_.GetMode() == 5; }
+
+void TEntry3DAddSS::Start() {
+  TEntry3D::Start();
+  if (pickCount_ > 0) admin_.BeginOperation(1, nullptr);
+  UpdateHot();
+  UpdateLook();
+}
+
+void TEntry3DAddSS::Stop() {
+  if (admin_.OperationInProgress()) admin_.BreakOperation();
+  TEntry3D::Stop();
+}
+
+void TEntry3DAddSS::Unmark() {
+  if (TCustomSchema3D* S = admin_.Schema())
+    for (std::int32_t I = 0; I < pickCount_; ++I) S->ItemMark(picked_[I].first, picked_[I].second, false);
+}
+
+bool TEntry3DAddSS::Cancel() {
+  Unmark();
+  pickCount_ = 0;
+  return false;
+}
+
+void TEntry3DAddSS::UpdateHot() {
+  hotLayer_ = hotItem_ = -1;
+  TCustomSchema3D* S = admin_.Schema();
+  if (S && admin_.MouseViewCanEntry()) {
+    for (std::int32_t L = 0; L < S->Layers().Count(); ++L) {
+      if (S->Layers().GetLayer(L).ItemClass() != icNodes) continue;
+      std::int32_t Item = -1;
+      TXYZPt Hit{0, 0, 0};
+      if (!PickHot(L, Item, Hit)) continue;
+      bool Taken = false;
+      for (std::int32_t I = 0; I < pickCount_; ++I) Taken = Taken || picked_[I] == std::make_pair(L, Item);
+      if (!Taken) hotLayer_ = L, hotItem_ = Item;
+      break;
+    }
+  }
+  if (TSchema3DControl* V = admin_.MouseView()) {
+    if (hotItem_ < 0)
+      admin_.DoStatusInfo(MakeStatusPlanePt(V, 1, admin_.MousePlanePt(), true));
+    else
+      admin_.DoStatusInfo(MakeStatusPlanePtItem(V, 1, admin_.MousePlanePt(), true, hotLayer_, hotItem_));
+  }
+}
+
+void TEntry3DAddSS::UpdateLook() {
+  static const std::int32_t kSelect[3] = {ccEntrySS1Select, ccEntrySS2Select, ccEntrySS3Select};
+  static const std::int32_t kNA[3] = {ccEntrySS1NA, ccEntrySS2NA, ccEntrySS3NA};
+  const std::int32_t C = std::clamp(pickCount_, 0, 2);
+  TModeLook L;
+  L.Cursor = crXYCross3D;
+  L.CrossLineKind = 2;
+  if (hotItem_ >= 0)
+    L.ActiveCursor = kSelect[C];
+  else if (admin_.MouseViewCanEntry())
+    L.ActiveCursor = kNA[C];
+  else
+    L = StopLook();
+  admin_.SetModeLook(L);
+}
+
+bool TEntry3DAddSS::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3D, TPoint, const TXYPt&) {
+  if (!IsActive() || B != mbLeft) return false;
+  if (hotItem_ < 0) return true;
+  TCustomSchema3D* S = admin_.Schema();
+  if (pickCount_ == 2) {
+    admin_.EndOperation();
+    TSSAddInfo Info;
+    MakeSSAddInfo(picked_[0].first, picked_[0].second, picked_[1].first, picked_[1].second, hotLayer_, hotItem_, Info);
+    S->SSAdd(Info);
+    Unmark();
+    pickCount_ = 0;
+  } else {
+    picked_[pickCount_] = {hotLayer_, hotItem_};
+    S->ItemMark(hotLayer_, hotItem_, true);
+    if (pickCount_ == 0) admin_.BeginOperation(1, nullptr);
+    ++pickCount_;
+  }
+  UpdateHot();
+  UpdateLook();
+  return true;
+}
+
+bool TEntry3DAddSS::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const TXYPt&) {
+  if (!IsActive()) return false;
+  UpdateHot();
+  UpdateLook();
+  return true;
 }
 
 }  // namespace velt::scene3d

@@ -13,8 +13,10 @@
 #include "VGLClass.h"
 
 #include <QPen>
+#include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace velt::scene3d {
 
@@ -341,6 +343,96 @@ class TEntry3DAddCircle : public TEntry3DAddLines {
   TXYZPt p1Local_{0, 0, 0}, p2Local_{0, 0, 0};
   double radius_ = 0;
   bool circleValid_ = false;
+};
+
+// One entered vertex of a polyline and the segment from it to the next.
+struct TPolyVertex {
+  TItem3DPointRef Node;
+  std::int32_t SegmentKind = 0;  // 0 line, 1 arc
+  TXYZPt CentreLocal{0, 0, 0}, CentreGlobal{0, 0, 0};
+  TXYZPt MiddleLocal{0, 0, 0}, MiddleGlobal{0, 0, 0};
+  double Radius = 0;
+};
+
+// A polyline, or with EntryPolyClosed a polygon, of straight and tangent arc segments; finished
+// by a click on its last vertex (open) or on its first (closed).
+class TEntry3DAddPoly : public TEntry3DAddLines {
+ public:
+  explicit TEntry3DAddPoly(TCustomAdministrator3D& Administrator);
+  bool IsActive() override;
+  void Start() override;
+  void Stop() override;
+  bool Cancel() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool GetPlaneOnly() override;
+  bool CanResume() override;
+  void Reset() override;
+  void UpdateLook() override;
+  void Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) override;
+  void PolySegmentsChanged() { UpdateSegmentKind(); }
+  void PolyClosedChanged() {}
+  // Reads the segment kind from the settings and the Shift key (polled every 100 ms).
+  void UpdateSegmentKind();
+
+  const std::vector<TPolyVertex>& Vertices() const { return vertices_; }
+  std::int32_t SegmentKind() const { return segmentKind_; }
+  bool Closing() const { return closing_; }
+  bool ArcValid() const { return arcValid_; }
+
+ private:
+  void SetSegmentKind(std::int32_t K);
+  void ComputeSegment(const TXYPt& T, bool Store);
+  void UpdateClosing();
+
+  std::vector<TPolyVertex> vertices_{TPolyVertex{}};
+  bool arcValid_ = false, moving_ = false, closing_ = false;
+  std::int32_t segmentKind_ = 0;
+  QTimer timer_;
+};
+
+// A surface of the active layer, by clicking lines of the linked lines layer until the layer says
+// they close.
+class TEntry3DAddSurface : public TEntry3DAdd {
+ public:
+  using TEntry3DAdd::TEntry3DAdd;
+  bool IsActive() override;
+  void Start() override;
+  bool Cancel() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool CanResume() override;
+  void Reset() override;
+  std::int32_t HotItem() const { return hotItem_; }
+  const std::vector<std::int32_t>& Items() const { return items_; }
+
+ private:
+  TSchema3DLayer* LinkedLines();
+  void UpdateHot();
+  void UpdateLook();
+  std::int32_t hotItem_ = -1;
+  std::vector<std::int32_t> items_;
+};
+
+// A new coordinate system by three nodes of any node layer.
+class TEntry3DAddSS : public TEntry3D {
+ public:
+  using TEntry3D::TEntry3D;
+  bool IsActive() override;
+  void Start() override;
+  void Stop() override;
+  bool Cancel() override;
+  bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
+  std::int32_t PickCount() const { return pickCount_; }
+  std::int32_t HotItem() const { return hotItem_; }
+
+ private:
+  void UpdateHot();
+  void UpdateLook();
+  void Unmark();
+  std::int32_t hotLayer_ = -1, hotItem_ = -1, pickCount_ = 0;
+  std::pair<std::int32_t, std::int32_t> picked_[2] = {{-1, -1}, {-1, -1}};
 };
 
 }  // namespace velt::scene3d

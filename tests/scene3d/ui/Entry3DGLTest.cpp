@@ -638,6 +638,186 @@ TEST_F(LinesFixture, ThreeCollinearPointsGiveNoCircleAndTheStatusKeepsTheLastRad
   EXPECT_FALSE(Admin.OperationInProgress());
 }
 
+// The vertices of the polylines handed to the layer (the array lives only during the call).
+struct PolyFixture : LinesFixture {
+  std::vector<std::vector<TPolyVertex>> Polys;
+  std::vector<bool> ClosedFlags;
+  void SetUp() override {
+    LinesFixture::SetUp();
+    Lines->OnItemAdd = [this](TSchema3DLayer&, const TItem3DAddInfo& I) {
+      Added.push_back(I);
+      const std::int32_t N = I.Closed ? I.SegmentCount : I.SegmentCount + 1;
+      Polys.emplace_back(I.Segments, I.Segments + N);
+      ClosedFlags.push_back(I.Closed);
+    };
+    Admin.SetEntryLinesMethod(lmAddOnly);
+    Admin.SetEntryLinesKind(lkPoly);
+    EnterOn(Lines);
+  }
+  TEntry3DAddPoly& Poly() { return dynamic_cast<TEntry3DAddPoly&>(*Admin.LinesMachine(lkPoly)); }
+  TXYPt Plane(QPoint P) {
+    TXYPt Q;
+    View[0]->ScreenToPlane({P.x(), P.y()}, Q);
+    return Q;
+  }
+  void Place(QPoint P) {
+    Move(0, P);
+    Click(0, P);
+  }
+};
+
+TEST_F(PolyFixture, AnOpenPolylineEndsOnItsLastVertex) {
+  Place({100, 100});
+  Place({200, 100});
+  EXPECT_TRUE(Poly().Closing());  // the cross still lies on the vertex just placed
+  Move(0, {200, 200});
+  EXPECT_FALSE(Poly().Closing());
+  Click(0, {200, 200});
+  Move(0, {201, 201});  // within 2 mm of it
+  EXPECT_TRUE(Poly().Closing());
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryPolylineLine);
+  Click(0, {201, 201});
+  ASSERT_EQ(Polys.size(), 1u);
+  EXPECT_FALSE(ClosedFlags[0]);
+  ASSERT_EQ(Polys[0].size(), 3u);
+  const TXYPt Last = Plane({200, 200});
+  EXPECT_NEAR(Polys[0][2].Node.PtGlobal.X, Last.X, 1e-9);
+  EXPECT_NEAR(Polys[0][2].Node.PtGlobal.Y, Last.Y, 1e-9);
+  EXPECT_FALSE(Admin.OperationInProgress());
+  EXPECT_EQ(Poly().Count(), 0);
+}
+
+TEST_F(PolyFixture, ADoubleClickFinishesAnOpenPolyline) {
+  Place({100, 100});
+  Move(0, {200, 120});
+  Mouse(0, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {200, 120});
+  Mouse(0, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {200, 120});
+  Mouse(0, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {200, 120});
+  Mouse(0, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {200, 120});
+  ASSERT_EQ(Polys.size(), 1u);
+  EXPECT_EQ(Polys[0].size(), 2u);
+}
+
+TEST_F(PolyFixture, AClosedPolygonEndsOnItsFirstVertexRepeated) {
+  Admin.SetEntryPolyClosed(true);
+  Place({100, 100});
+  EXPECT_FALSE(Poly().Closing());
+  Move(0, {100, 100});
+  EXPECT_FALSE(Poly().Closing());  // never with one vertex placed
+  Place({200, 100});
+  Place({200, 200});
+  Move(0, {102, 101});
+  EXPECT_TRUE(Poly().Closing());
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntryPolygonLine);
+  Click(0, {102, 101});
+  ASSERT_EQ(Polys.size(), 1u);
+  EXPECT_TRUE(ClosedFlags[0]);
+  ASSERT_EQ(Polys[0].size(), 4u);
+  EXPECT_EQ(Polys[0][3].Node.PtGlobal.X, Polys[0][0].Node.PtGlobal.X);
+  EXPECT_EQ(Polys[0][3].Node.PtGlobal.Y, Polys[0][0].Node.PtGlobal.Y);
+}
+
+TEST_F(PolyFixture, ArcSegmentsStartAsAHalfCircleAndContinueTangentially) {
+  EXPECT_EQ(Poly().SegmentKind(), 0);
+  Admin.SetEntryPolySegments(psBoth);
+  EXPECT_EQ(Poly().SegmentKind(), 0);  // Shift is not held
+  Admin.SetEntryPolySegments(psArc);
+  EXPECT_EQ(Poly().SegmentKind(), 1);
+  Place({100, 150});
+  Move(0, {200, 150});
+  ASSERT_TRUE(Poly().ArcValid());
+  // The half circle about the chord's midpoint, counter-clockwise: below the chord.
+  const TPolyVertex& First = Poly().Vertices()[0];
+  const TXYPt A = Plane({100, 150}), B = Plane({200, 150});
+  EXPECT_NEAR(First.CentreGlobal.X, (A.X + B.X) / 2, 1e-9);
+  EXPECT_NEAR(First.Radius, (B.X - A.X) / 2, 1e-9);
+  EXPECT_LT(First.MiddleGlobal.Y, A.Y);
+  Click(0, {200, 150});
+
+  // A line segment, then an arc that leaves its end along the line's direction.
+  Admin.SetEntryPolySegments(psLine);
+  Place({250, 100});
+  Admin.SetEntryPolySegments(psArc);
+  Move(0, {300, 200});
+  ASSERT_TRUE(Poly().ArcValid());
+  const TPolyVertex& V = Poly().Vertices()[2];
+  const TXYZPt& P = V.Node.PtGlobal;
+  const TXYZPt& Q = Poly().Vertices()[1].Node.PtGlobal;
+  // The radius at the arc's start is perpendicular to the previous segment.
+  EXPECT_NEAR((P.X - V.CentreGlobal.X) * (P.X - Q.X) + (P.Y - V.CentreGlobal.Y) * (P.Y - Q.Y), 0, 1e-9);
+  const double R = std::hypot(P.X - V.CentreGlobal.X, P.Y - V.CentreGlobal.Y);
+  EXPECT_NEAR(R, V.Radius, 1e-9);
+  const TXYPt T = Plane({300, 200});
+  EXPECT_NEAR(std::hypot(T.X - V.CentreGlobal.X, T.Y - V.CentreGlobal.Y), V.Radius, 1e-9);
+  EXPECT_NEAR(std::hypot(V.MiddleGlobal.X - V.CentreGlobal.X, V.MiddleGlobal.Y - V.CentreGlobal.Y), V.Radius, 1e-9);
+}
+
+TEST_F(LinesFixture, ASurfaceIsAddedWhenTheLayerReportsClosure) {
+  TSchema3DLayer& Surfaces = Schema.Layers().Add();
+  Surfaces.SetItemClass(icSurfaces);
+  Surfaces.SetLinkLayer(Lines);
+  Surfaces.OnGetItemPlaneInfo = [](TSchema3DLayer&, TGetItemPlaneInfo& I) { I.Result = true; };
+  std::vector<TItem3DAddInfo> Surf;
+  Surfaces.OnItemAdd = [&](TSchema3DLayer&, const TItem3DAddInfo& I) { Surf.push_back(I); };
+  std::vector<std::pair<int, bool>> Marks;
+  Lines->OnItemMark = [&](TSchema3DLayer&, std::int32_t I, bool M) { Marks.push_back({I, M}); };
+  bool Closes = false;
+  Lines->OnGetItemInfo = [&](TSchema3DLayer&, TGetItemInfo& I) { I.Result = Closes && I.LineCount == 1; };
+  EnterOn(&Surfaces);
+  ASSERT_TRUE(Admin.SurfaceMachine().IsActive());
+  Move(0, {250, 271});
+  EXPECT_EQ(Admin.SurfaceMachine().HotItem(), 0);
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntrySurfaceOK);
+  Click(0, {250, 271});
+  EXPECT_EQ(Admin.SurfaceMachine().Items().size(), 1u);
+  EXPECT_TRUE(Admin.OperationInProgress());
+  Click(0, {250, 271});  // again: removed and unmarked
+  EXPECT_TRUE(Admin.SurfaceMachine().Items().empty());
+  EXPECT_FALSE(Admin.OperationInProgress());
+  Closes = true;
+  Click(0, {250, 271});
+  ASSERT_EQ(Surf.size(), 1u);
+  EXPECT_EQ(Surf[0].Kind, 5);
+  EXPECT_EQ(Surf[0].LineLayer, 2);
+  EXPECT_EQ(Surf[0].LineCount, 1);
+  EXPECT_TRUE(Admin.SurfaceMachine().Items().empty());
+  EXPECT_FALSE(Admin.OperationInProgress());
+  const std::vector<std::pair<int, bool>> Expected{{0, true}, {0, false}, {0, true}, {0, false}};
+  EXPECT_EQ(Marks, Expected);
+}
+
+TEST_F(LinesFixture, ThreeDistinctNodesMakeOneCoordinateSystem) {
+  NodePts.push_back({0, 8, 0});
+  std::vector<TSSAddInfo> Systems;
+  Schema.OnSSAdd = [&](TCustomSchema3D&, const TSSAddInfo& I) { Systems.push_back(I); };
+  int Marked = 0;
+  Nodes->OnItemMark = [&](TSchema3DLayer&, std::int32_t, bool M) { Marked += M ? 1 : -1; };
+  View[0]->Render();
+  Admin.SetMode(5);
+  ASSERT_TRUE(Admin.SSMachine().IsActive());
+  Move(0, {120, 70});
+  Click(0, {120, 70});
+  EXPECT_EQ(Admin.SSMachine().PickCount(), 1);
+  Move(0, {121, 70});
+  EXPECT_EQ(Admin.SSMachine().HotItem(), -1);  // picked already
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntrySS2NA);
+  Click(0, {121, 70});
+  EXPECT_EQ(Admin.SSMachine().PickCount(), 1);
+  Move(0, {280, 230});
+  Click(0, {280, 230});
+  Move(0, {200, 70});
+  EXPECT_EQ(Admin.ModeLook().ActiveCursor, ccEntrySS3Select);
+  Click(0, {200, 70});
+  ASSERT_EQ(Systems.size(), 1u);
+  EXPECT_EQ(Systems[0].Layer1, 1);
+  EXPECT_EQ(Systems[0].Item1, 0);
+  EXPECT_EQ(Systems[0].Item2, 1);
+  EXPECT_EQ(Systems[0].Item3, 2);
+  EXPECT_EQ(Marked, 0);
+  EXPECT_EQ(Admin.SSMachine().PickCount(), 0);
+  EXPECT_FALSE(Admin.OperationInProgress());
+}
+
 TEST(WindowAppereance, AssignTakesOnlyAnotherLookWithOneChange) {
   TWindowAppereanceClass A, B;
   int Changes = 0;
