@@ -518,6 +518,14 @@ void TEntry3DAddLines::MouseLeave(TSchema3DControl*) {
   hotItem_ = -1;
 }
 
+bool TEntry3DAddLines::Cancel() {
+  if (admin_.MouseView()) HideFeedback();
+  Reset();
+  UpdateHotNode();
+  UpdateLook();
+  return TEntry3DAdd::Cancel();
+}
+
 void TEntry3DAddLines::Start() {
   TEntry3DAdd::Start();
   if (CanResume()) {
@@ -833,6 +841,13 @@ void TEntry3DAddArc::ComputeArc(const TXYPt& T) {
   radius_ = Arc.Radius;
 }
 
+void TEntry3DAddArc::SetRubberEnd(const TXYPt& P) {
+  if (CanSelectNode())
+    nodeB_.PtLocal = system_->GlobalToLocal(hotPoint_), nodeB_.PtGlobal = hotPoint_;
+  else
+    nodeB_.PtLocal = system_->PlaneToLocal(P), nodeB_.PtGlobal = system_->PlaneToGlobal(P);
+}
+
 void TEntry3DAddArc::PlaceThird(TSchema3DControl* View, const TXYPt& P, bool Snap) {
   const std::int32_t Using = admin_.EntryArcUsing();
   if (Using == auThirdPoint || !system_) {
@@ -894,10 +909,7 @@ bool TEntry3DAddArc::MouseDown(TSchema3DControl*, TMouseButton3D B, TShiftState3
       nodeA_ = InputNode(P, *system_);
       admin_.BeginOperation(1, nullptr);
       count_ = 1;
-      if (CanSelectNode())
-        nodeB_.PtLocal = system_->GlobalToLocal(hotPoint_), nodeB_.PtGlobal = hotPoint_;
-      else
-        nodeB_.PtLocal = system_->PlaneToLocal(P), nodeB_.PtGlobal = system_->PlaneToGlobal(P);
+      SetRubberEnd(P);
       ShowFeedback();
     } else {
       HideFeedback();
@@ -926,10 +938,7 @@ bool TEntry3DAddArc::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const T
       UpdateHotNode();
     } else if (count_ == 1) {
       HideFeedback();
-      if (CanSelectNode())
-        nodeB_.PtLocal = system_->GlobalToLocal(hotPoint_), nodeB_.PtGlobal = hotPoint_;
-      else
-        nodeB_.PtLocal = system_->PlaneToLocal(P), nodeB_.PtGlobal = system_->PlaneToGlobal(P);
+      SetRubberEnd(P);
       ShowFeedback();
       UpdateHotNode();
     } else {
@@ -940,14 +949,6 @@ bool TEntry3DAddArc::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, const T
   }
   UpdateLook();
   return true;
-}
-
-bool TEntry3DAddArc::Cancel() {
-  if (admin_.MouseView()) HideFeedback();
-  Reset();
-  UpdateHotNode();
-  UpdateLook();
-  return TEntry3DAdd::Cancel();
 }
 
 void TEntry3DAddArc::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {
@@ -1148,14 +1149,6 @@ bool TEntry3DAddCircle::MouseMove(TSchema3DControl*, TShiftState3D, TPoint, cons
   }
   UpdateLook();
   return true;
-}
-
-bool TEntry3DAddCircle::Cancel() {
-  if (admin_.MouseView()) HideFeedback();
-  Reset();
-  UpdateHotNode();
-  UpdateLook();
-  return TEntry3DAdd::Cancel();
 }
 
 void TEntry3DAddCircle::Draw(TWorld3D& World, QImage* Canvas, const QPen& Pen) {

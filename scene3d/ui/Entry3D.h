@@ -210,6 +210,8 @@ class TEntry3DAddLines : public TEntry3DAdd {
  public:
   using TEntry3DAdd::TEntry3DAdd;
   void Start() override;
+  // Drops the input collected so far.
+  bool Cancel() override;
   void MouseLeave(TSchema3DControl* View) override;
   void PlaneOnlyChanged(bool Value) override;
   bool EntryAllowed() override;
@@ -282,7 +284,6 @@ class TEntry3DAddArc : public TEntry3DAddLines {
  public:
   using TEntry3DAddLines::TEntry3DAddLines;
   bool IsActive() override;
-  bool Cancel() override;
   bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
   bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
   bool GetPlaneOnly() override { return true; }
@@ -300,6 +301,8 @@ class TEntry3DAddArc : public TEntry3DAddLines {
 
  private:
   void ComputeArc(const TXYPt& T);
+  // The end of the rubber line: the hot node when it may be selected, else P.
+  void SetRubberEnd(const TXYPt& P);
   // Places the cross for the third input by EntryArcUsing.
   void PlaceThird(TSchema3DControl* View, const TXYPt& P, bool Snap);
   std::uint8_t Direction();
@@ -316,7 +319,6 @@ class TEntry3DAddCircle : public TEntry3DAddLines {
  public:
   using TEntry3DAddLines::TEntry3DAddLines;
   bool IsActive() override;
-  bool Cancel() override;
   bool MouseDown(TSchema3DControl* View, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
   bool MouseMove(TSchema3DControl* View, TShiftState3D S, TPoint Pt, const TXYPt& P) override;
   bool GetPlaneOnly() override { return true; }
