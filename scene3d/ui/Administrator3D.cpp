@@ -943,6 +943,37 @@ void TCustomAdministrator3D::SetEntryPlaneOnly(bool V) {
   if (Restart) Restart->Start();
 }
 
+// The curved entries take a changed setting at the next mouse move.
+void TCustomAdministrator3D::SetEntryArcUsing(TEntryArcUsing V) {
+  if (V == settings_.EntryEnums[3]) return;
+  settings_.EntryEnums[3] = V;
+  static_cast<TEntry3DAddArc*>(lines_[lkArc])->ArcUsingChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryArcOrientation(TEntryArcOrientation V) {
+  if (V == settings_.EntryEnums[4]) return;
+  settings_.EntryEnums[4] = V;
+  static_cast<TEntry3DAddArc*>(lines_[lkArc])->ArcOrientationChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryCircleUsing(TEntryCircleUsing V) {
+  if (V == settings_.EntryEnums[5]) return;
+  settings_.EntryEnums[5] = V;
+  static_cast<TEntry3DAddCircle*>(lines_[lkCircle])->CircleUsingChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryCircleOrientation(TEntryCircleOrientation V) {
+  if (V == settings_.EntryEnums[6]) return;
+  settings_.EntryEnums[6] = V;
+  static_cast<TEntry3DAddCircle*>(lines_[lkCircle])->CircleOrientationChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryCircleStartAngle(double V) {
+  if (V == settings_.EntryCircleStartAngle) return;
+  settings_.EntryCircleStartAngle = V;
+  static_cast<TEntry3DAddCircle*>(lines_[lkCircle])->StartAngleChanged(V);
+}
+
 void TCustomAdministrator3D::SetEntryPolyClosed(bool V) {
   if (V == settings_.EntryPolyClosed) return;
   settings_.EntryPolyClosed = V;

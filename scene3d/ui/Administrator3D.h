@@ -122,19 +122,19 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TEntryLinesMethod EntryLinesMethod() const { return static_cast<TEntryLinesMethod>(settings_.EntryEnums[2]); }
   void SetEntryLinesMethod(TEntryLinesMethod V);
   TEntryArcUsing EntryArcUsing() const { return static_cast<TEntryArcUsing>(settings_.EntryEnums[3]); }
-  void SetEntryArcUsing(TEntryArcUsing V) { settings_.EntryEnums[3] = V; }
+  void SetEntryArcUsing(TEntryArcUsing V);
   TEntryArcOrientation EntryArcOrientation() const {
     return static_cast<TEntryArcOrientation>(settings_.EntryEnums[4]);
   }
-  void SetEntryArcOrientation(TEntryArcOrientation V) { settings_.EntryEnums[4] = V; }
+  void SetEntryArcOrientation(TEntryArcOrientation V);
   TEntryCircleUsing EntryCircleUsing() const { return static_cast<TEntryCircleUsing>(settings_.EntryEnums[5]); }
-  void SetEntryCircleUsing(TEntryCircleUsing V) { settings_.EntryEnums[5] = V; }
+  void SetEntryCircleUsing(TEntryCircleUsing V);
   TEntryCircleOrientation EntryCircleOrientation() const {
     return static_cast<TEntryCircleOrientation>(settings_.EntryEnums[6]);
   }
-  void SetEntryCircleOrientation(TEntryCircleOrientation V) { settings_.EntryEnums[6] = V; }
+  void SetEntryCircleOrientation(TEntryCircleOrientation V);
   double EntryCircleStartAngle() const { return settings_.EntryCircleStartAngle; }
-  void SetEntryCircleStartAngle(double V) { settings_.EntryCircleStartAngle = V; }
+  void SetEntryCircleStartAngle(double V);
   bool EntryPolyClosed() const { return settings_.EntryPolyClosed; }
   void SetEntryPolyClosed(bool V);
   TEntryPolySegments EntryPolySegments() const { return static_cast<TEntryPolySegments>(settings_.EntryPolySegments); }
