@@ -80,10 +80,10 @@ std::uint8_t ArcDirection(int Orientation) { return Orientation == 0 ? 1 : 0; }
 
 }  // namespace
 
-double SteppedSnapValue(const TLinearSnapRec& S, double Value, bool& SnapOn) {
+double ClampSnapped(double Value, bool& SnapOn, const TLinearSnapRec& S) {
   if (!HasSteps(S.Frequency)) SnapOn = false;
   const double F = S.Frequency;
-  double T = SnapOn ? SnapToStep(Value, F, S.Origin) : Value;
+  double T = Value;
   // Whole steps up to Min (or down to Max) at once; the loops only mend the last bit of rounding.
   if (T < S.Min) {
     if (SnapOn) {
@@ -110,6 +110,11 @@ double SteppedSnapValue(const TLinearSnapRec& S, double Value, bool& SnapOn) {
     }
   }
   return T;
+}
+
+double SteppedSnapValue(const TLinearSnapRec& S, double Value, bool& SnapOn) {
+  if (!HasSteps(S.Frequency)) SnapOn = false;
+  return ClampSnapped(SnapOn ? SnapToStep(Value, S.Frequency, S.Origin) : Value, SnapOn, S);
 }
 
 void SnapArcCentreToGrid(const TGridRec& Grid, const TXYRect& W, bool SnapOn, TXYPt& R, TXYPt B, TXYPt A,

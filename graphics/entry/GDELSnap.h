@@ -61,6 +61,9 @@ inline constexpr TLinearSnapRec kEntrySnapRadiusDefault{0.0, 1.0, 0.0, 1000.0};
 // would leave the range, the bound is taken and SnapOn turns off for the rest of the caller's
 // work. A Frequency that is not a positive number has no steps: the value is only clamped.
 double SteppedSnapValue(const TLinearSnapRec& S, double Value, bool& SnapOn);
+// The range part of SteppedSnapValue for a value already on a step: moved by whole steps into
+// [S.Min, S.Max], or onto the bound with SnapOn turned off when no step fits.
+double ClampSnapped(double Value, bool& SnapOn, const TLinearSnapRec& S);
 
 // The routines get the two end points of an arc in the order B, A (the arc runs from A to B) and
 // the pointer's world point P; Orientation 0 counter-clockwise, 1 clockwise. With A = B every arc

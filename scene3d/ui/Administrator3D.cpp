@@ -52,71 +52,6 @@ TStatusInfo MakeStatusGlobalPtItem(TSchema3DControl* View, std::int32_t Code, co
   return I;
 }
 
-// ---- Zoom window ----
-
-void TZoomWindowMachine::Start(std::int32_t Kind) {
-  active_ = true, kind_ = Kind, dragging_ = drawn_ = false;
-}
-
-void TZoomWindowMachine::Stop() {
-  if (dragging_) Cancel();
-  active_ = false;
-}
-
-void TZoomWindowMachine::Toggle() {
-  drawn_ = !drawn_;
-  admin_.DrawXorItem(admin_.KindToLayer(2), 0);
-}
-
-bool TZoomWindowMachine::MouseDown(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt) {
-  if (B != mbLeft || dragging_) return false;
-  view_ = Root, p1_ = p2_ = Pt;
-  if (kind_ == 0) return true;  // a point: taken on release
-  dragging_ = true;
-  admin_.BeginOperation(2, Root);
-  return true;
-}
-
-bool TZoomWindowMachine::MouseMove(TSchema3DControl* Root, TPoint Pt) {
-  if (!dragging_ || Root != view_) return false;
-  if (drawn_) Toggle();
-  p2_ = Pt;
-  Toggle();
-  return true;
-}
-
-bool TZoomWindowMachine::MouseUp(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt) {
-  if (B != mbLeft || Root != view_) return false;
-  if (kind_ == 0) {
-    admin_.ZoomWindowDone(Root, false, kind_, Pt, {Pt.X + 1, Pt.Y}, {0, 0});
-    return true;
-  }
-  if (!dragging_) return false;
-  if (drawn_) Toggle();
-  dragging_ = false;
-  p2_ = Pt;
-  admin_.EndOperation();
-  admin_.ZoomWindowDone(Root, false, kind_, p1_, p2_, {0, 0});
-  return true;
-}
-
-bool TZoomWindowMachine::Cancel() {
-  if (drawn_) Toggle();
-  const bool WasDragging = dragging_;
-  dragging_ = false;
-  return WasDragging && admin_.ZoomWindowDone(view_, true, kind_, p1_, p2_, {0, 0});
-}
-
-void TZoomWindowMachine::Draw(QImage& Canvas, const TWindowAppereance& Look, std::uint32_t Background) {
-  if (!dragging_) return;
-  QPainter P(&Canvas);
-  P.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  const std::uint32_t C = (Look.Color ^ ~Background) & 0xFFFFFF;
-  P.setPen(QPen(QColor(int(C & 255), int((C >> 8) & 255), int((C >> 16) & 255)), std::max(Look.Width, 1), Look.Style));
-  P.drawRect(QRect(QPoint(std::min(p1_.X, p2_.X), std::min(p1_.Y, p2_.Y)),
-                   QPoint(std::max(p1_.X, p2_.X), std::max(p1_.Y, p2_.Y))));
-}
-
 // ---- Cursors ----
 
 namespace {
@@ -205,6 +140,28 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
       if (auto* V = dynamic_cast<TCustomSchema3DView*>(mouseView_)) V->HandleMouseLeave();
     }
   });
+  settings_.SelectAction = saInvert;
+  auto Window = std::make_unique<TEntry3DWindow>(*this);
+  auto User = std::make_unique<TEntry3DUser>(*this);
+  auto Node = std::make_unique<TEntry3DAddNode>(*this);
+  auto Line = std::make_unique<TEntry3DAddLine>(*this);
+  auto Arc = std::make_unique<TEntry3DAddArc>(*this);
+  auto Circle = std::make_unique<TEntry3DAddCircle>(*this);
+  auto Poly = std::make_unique<TEntry3DAddPoly>(*this);
+  auto Surface = std::make_unique<TEntry3DAddSurface>(*this);
+  auto SS = std::make_unique<TEntry3DAddSS>(*this);
+  window_ = Window.get(), user_ = User.get(), node_ = Node.get();
+  lines_[lkLine] = Line.get(), lines_[lkArc] = Arc.get(), lines_[lkCircle] = Circle.get(), lines_[lkPoly] = Poly.get();
+  surface_ = Surface.get(), ss_ = SS.get();
+  machines_.push_back(std::move(Window));
+  machines_.push_back(std::move(User));
+  machines_.push_back(std::move(Node));
+  machines_.push_back(std::move(Line));
+  machines_.push_back(std::move(Arc));
+  machines_.push_back(std::move(Circle));
+  machines_.push_back(std::move(Poly));
+  machines_.push_back(std::move(Surface));
+  machines_.push_back(std::move(SS));
   SetupMode(modeInfo_);
 }
 
@@ -312,14 +269,33 @@ void TCustomAdministrator3D::SetupMode(const TAdministratorModeInfo& Info) {
     Look.Cursor = static_cast<std::int16_t>(20480 + std::clamp(Info.Param, 0, 4));
   }
   SetModeLook(Look);
-  // The zoom windows; selection windows and the entry machines are not started here.
-  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) window_.Start(Info.Param == 2 ? 2 : 0);
+  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) {
+    window_->StartWindow(Info.Param == 2 ? 2 : 0, true,
+                         [this](TSchema3DControl* V, bool C, std::int32_t K, TPoint& A, TPoint& B, TPoint& D) {
+                           return ZoomWindowDone(V, C, K, A, B, D);
+                         });
+  } else if (Info.Kind == 2 && Info.Param >= 1 && Info.Param <= 4) {
+    window_->StartWindow(Info.Param - 1, true,
+                         [this](TSchema3DControl* V, bool C, std::int32_t K, TPoint& A, TPoint& B, TPoint& D) {
+                           return SelectWindowDone(V, C, K, A, B, D);
+                         });
+  } else if ((Info.Kind == 3 || Info.Kind == 4) && dynamic_cast<TSchema3DLayerUserMode*>(Info.Mode)) {
+    user_->Start();
+  } else if ((Info.Kind == 3 || Info.Kind == 4) && Info.Layer && dynamic_cast<TSchema3DLayerAddMode*>(Info.Mode)) {
+    if (Info.Layer->ItemClass() == icNodes) node_->Start();
+    if (Info.Layer->ItemClass() == icLines)
+      if (TEntry3DAddLines* L = LinesMachine(EntryLinesKind())) L->Start();
+    if (Info.Layer->ItemClass() == icSurfaces) surface_->Start();
+  } else if (Info.Kind == 5) {
+    ss_->Start();
+  }
   if (OnSetupMode) OnSetupMode(*this, Info, destroying_);
 }
 
 void TCustomAdministrator3D::CleanupMode(const TAdministratorModeInfo& Info) {
   if (operationInProgress_) BreakOperation();
-  if ((Info.Kind == 0 || Info.Kind == 1) && Info.Param >= 0 && Info.Param <= 2) window_.Stop();
+  for (auto& M : machines_)
+    if (M->Started()) M->Stop();
   if (OnCleanupMode) OnCleanupMode(*this, Info, destroying_);
 }
 
@@ -384,7 +360,12 @@ void TCustomAdministrator3D::EndOperation() {
 }
 
 void TCustomAdministrator3D::BreakOperation() {
-  const bool R = window_.IsActive() && window_.Cancel();
+  bool R = false;
+  for (auto& M : machines_)
+    if (M->IsActive()) {
+      R = M->Cancel();
+      break;
+    }
   if (operationInProgress_) EndOperation();
   if (R) ResetMode();
 }
@@ -586,12 +567,24 @@ void TCustomAdministrator3D::DrawItem(TWorld3D& World, std::int32_t L, std::int3
       if (I == 0 && schema_) World.DrawGrid(schema_->GetActiveSS(), schema_->Grid().GetRecord(), schema_->GridColor());
       break;
     case 1:
-      break;  // the entry feedback belongs to the entry machines
+      if (I == 0 && (GetMode() == 3 || GetMode() == 4) && schema_ && schema_->ActiveLayer() &&
+          schema_->ActiveLayer()->AddMode().IsActive() && schema_->ActiveLayer()->ItemClass() == icLines) {
+        TEntry3DAddLines* M = LinesMachine(EntryLinesKind());
+        if (!M) break;
+        if (EntryDrawType() == dtGDI) {
+          std::uint32_t Background = 0;
+          if (QImage* Canvas = CanvasOf(World, Background)) M->Draw(World, Canvas, WindowEntry.GdiPen(Background));
+        } else {
+          WindowEntry.Apply(World);
+          M->Draw(World, nullptr, QPen());
+        }
+      }
+      break;
     case 2:
       if (I == 0) {
         std::uint32_t Background = 0;
         if (QImage* Canvas = CanvasOf(World, Background))
-          window_.Draw(*Canvas, GetMode() == 2 ? WindowSelect : WindowZoomMove, Background);
+          window_->Draw(World, *Canvas, (GetMode() == 2 ? WindowSelect : WindowZoomMove).GdiPen(Background));
       }
       break;
     default: schema_->DrawItem(World, ToSchemaLayer(L), I, UpdateRect);
@@ -674,7 +667,7 @@ bool TCustomAdministrator3D::SchemaMouseDown(Root R, TMouseButton3D B, TShiftSta
     Cancel();
     return false;
   }
-  if (window_.IsActive() && window_.MouseDown(R, B, Pt)) return false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseDown(R, B, S, Pt, P); })) return false;
   const std::int32_t M = GetMode();
   if (M >= 2 || B != mbLeft) {
     Continue = true;
@@ -694,7 +687,7 @@ bool TCustomAdministrator3D::SchemaMouseDown(Root R, TMouseButton3D B, TShiftSta
 bool TCustomAdministrator3D::SchemaMouseUp(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
   bool Continue = false;
   if (buttonDown_ && B == firstButton_) buttonDown_ = false, firstButton_ = mbNone, downPt_ = {0, 0};
-  if (window_.IsActive() && window_.MouseUp(R, B, Pt)) return false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseUp(R, B, S, Pt, P); })) return false;
   const std::int32_t M = GetMode();
   if (M >= 2 || B != mbLeft) {
     Continue = true;
@@ -715,7 +708,7 @@ bool TCustomAdministrator3D::SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt,
   bool Continue = false;
   const TPoint Prev = mousePt_;
   mousePt_ = Pt, mousePlanePt_ = P;
-  if (!cancelling_ && window_.IsActive() && window_.MouseMove(R, Pt)) return false;
+  if (!cancelling_ && OfferToMachines([&](TEntry3D& M) { return M.MouseMove(R, S, Pt, P); })) return false;
   DoStatusInfo(MakeStatusPlanePt(R, 1, P, true));
   const std::int32_t M = GetMode();
   if ((M == 0 || M == 1) && buttonDown_ && firstButton_ == mbLeft) {
@@ -735,6 +728,7 @@ bool TCustomAdministrator3D::SchemaMouseMove(Root R, TShiftState3D S, TPoint Pt,
 
 bool TCustomAdministrator3D::SchemaMouseClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt, const TXYPt& P) {
   bool Continue = false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseClick(R, B, S, Pt, P); })) return false;
   if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseClick(R, B, S, Pt, P);
   if (Continue) Continue = TAbstractSchema3D::SchemaMouseClick(R, B, S, Pt, P);
   return Continue;
@@ -742,6 +736,7 @@ bool TCustomAdministrator3D::SchemaMouseClick(Root R, TMouseButton3D B, TShiftSt
 bool TCustomAdministrator3D::SchemaMouseDblClick(Root R, TMouseButton3D B, TShiftState3D S, TPoint Pt,
                                                  const TXYPt& P) {
   bool Continue = false;
+  if (OfferToMachines([&](TEntry3D& M) { return M.MouseDblClick(R, B, S, Pt, P); })) return false;
   if (SchemaHandlesMouse() && schema_) Continue = schema_->SchemaMouseDblClick(R, B, S, Pt, P);
   if (Continue) Continue = TAbstractSchema3D::SchemaMouseDblClick(R, B, S, Pt, P);
   return Continue;
@@ -759,6 +754,8 @@ void TCustomAdministrator3D::SchemaMouseEnter(Root R) {
   mouseView_ = R;
   leaveTimer_.start();
   DoStatusInfo(MakeStatusEnter(R));
+  for (auto& M : machines_)
+    if (M->IsActive()) M->MouseEnter(R);
   if (schema_) schema_->SchemaMouseEnter(R);
   TAbstractSchema3D::SchemaMouseEnter(R);
 }
@@ -769,6 +766,8 @@ void TCustomAdministrator3D::SchemaMouseLeave(Root R) {
   mousePlanePt_ = kNoPlanePoint;
   leaveTimer_.stop();
   DoStatusInfo(MakeStatusLeave(R));
+  for (auto& M : machines_)
+    if (M->IsActive()) M->MouseLeave(R);
   if (schema_) schema_->SchemaMouseLeave(R);
   TAbstractSchema3D::SchemaMouseLeave(R);
 }
@@ -798,6 +797,209 @@ void TCustomAdministrator3D::ViewXYCrossMove(Root R, TPoint Pt, const TXYPt& P) 
 }
 void TCustomAdministrator3D::ViewXYCrossHide(Root) { HideClientsXYCross(); }
 
+// ---- Selection and entry settings ----
+
+void TCustomAdministrator3D::SetSelectBy(TSelectby V) {
+  if (V == settings_.SelectBy) return;
+  settings_.SelectBy = V;
+  UpdateMode();
+}
+
+void TCustomAdministrator3D::SetEntryDrawType(TDraw3DType V) {
+  if (V == settings_.EntryDrawType) return;
+  settings_.EntryDrawType = V;
+  // The feedback layer's attributes follow the draw type.
+  if (schema_) schema_->Refresh();
+}
+
+void TCustomAdministrator3D::DoBeforeSelChanged() {
+  if (OnBeforeSelChanged) OnBeforeSelChanged(*this);
+}
+
+void TCustomAdministrator3D::DoAfterSelChanged() {
+  if (OnAfterSelChanged) OnAfterSelChanged(*this);
+}
+
+bool TCustomAdministrator3D::SelectWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1,
+                                              TPoint P2, TPoint P3) {
+  if (Cancelled || !schema_ || !Root) return false;
+  TWorld3D& W = Root->World();
+  auto plane = [&](TPoint P) { return W.ScreenToPlane(P); };
+  const bool Distinct = P1.X != P2.X || P1.Y != P2.Y;
+  TSelectionBuffer Buffer;
+  switch (Kind) {
+    case 0: W.SelectItems(0, plane(P1), {0, 0}, {0, 0}, true, Buffer); break;
+    case 1:
+      if (Distinct) {
+        // The strike's quadrilateral is one pixel wide: across the strike's steeper direction.
+        const bool Flat = P2.Y == P1.Y || std::abs(P2.X - P1.X) >= std::abs(P2.Y - P1.Y);
+        const TPoint T = Flat ? TPoint{P2.X, P2.Y - 1} : TPoint{P2.X + 1, P2.Y};
+        W.SelectItems(1, plane(P1), plane(P2), plane(T), true, Buffer);
+      }
+      break;
+    case 2:
+      if (Distinct) W.SelectItems(2, plane(P1), plane({P2.X, P1.Y}), plane(P2), SelectOverlaps(), Buffer);
+      break;
+    case 3:
+      if (Distinct || P2.X != P3.X || P2.Y != P3.Y)
+        W.SelectItems(2, plane(P1), plane(P2), plane(P3), SelectOverlaps(), Buffer);
+      break;
+    default: break;
+  }
+  bool Any = false;
+  for (const TSelectionHit& H : Buffer) {
+    if (H.Name == kNoName) continue;
+    const std::int32_t L = ToSchemaLayer(static_cast<std::int32_t>(H.Name / kSelectLayerFactor));
+    if (L < 0) continue;
+    if (!Any) DoBeforeSelChanged();
+    Any = true;
+    schema_->ItemSelect(L, static_cast<std::int32_t>(H.Name % kSelectLayerFactor), SelectAction());
+  }
+  Buffer.clear();
+  if (Any) DoAfterSelChanged();
+  return false;
+}
+
+void TCustomAdministrator3D::SelectLayers(TSelectAction Action, bool SelectingOnly) {
+  if (!schema_ || clients_.empty()) return;
+  TSchema3DControl* V = clients_.front()->GetControl();
+  TWorld3D* W = V ? &V->World() : nullptr;
+  bool Any = false;
+  TSchema3DLayers& Layers = schema_->Layers();
+  for (std::int32_t L = 0; L < Layers.Count(); ++L) {
+    TSchema3DLayer& Layer = Layers.GetLayer(L);
+    if (!Layer.Selectable() || (SelectingOnly && !Layer.Selecting())) continue;
+    const std::int32_t N = Layer.GetItemCount(W);
+    for (std::int32_t I = 0; I < N; ++I) {
+      if (!Any) DoBeforeSelChanged();
+      Any = true;
+      Layer.ItemSelect(I, Action);
+    }
+  }
+  if (Any) DoAfterSelChanged();
+}
+
+void TCustomAdministrator3D::SelectAll(TSelectAction Action) { SelectLayers(Action, true); }
+void TCustomAdministrator3D::SelectEvery(TSelectAction Action) { SelectLayers(Action, false); }
+
+bool TCustomAdministrator3D::CanChangePlane(std::int32_t What) const {
+  const std::int32_t M = modeInfo_.Kind;
+  if ((M != 3 && M != 4) || !operationInProgress_) return true;
+  TEntry3DAddLines* L = ActiveLinesMachine();
+  if (!L) return true;
+  return !(What == 0 || (What == 1 && L->GetPlaneOnly()));
+}
+
+TEntry3DAddLines* TCustomAdministrator3D::LinesMachine(TEntryLinesKind K) const {
+  return K >= lkLine && K <= lkPoly ? lines_[K] : nullptr;
+}
+
+TEntry3DAddLines* TCustomAdministrator3D::ActiveLinesMachine() const {
+  TEntry3DAddLines* L = LinesMachine(EntryLinesKind());
+  return L && L->IsActive() ? L : nullptr;
+}
+
+void TCustomAdministrator3D::SetEntryNodeMethod(TEntryNodeMethod V) {
+  if (V == settings_.EntryEnums[0]) return;
+  settings_.EntryEnums[0] = V;
+  node_->NodeMethodChanged();
+}
+
+void TCustomAdministrator3D::SetEntryLinesKind(TEntryLinesKind V) {
+  if (V == settings_.EntryEnums[1]) return;
+  TEntry3DAddLines* Old = ActiveLinesMachine();
+  if (Old && Old->Started()) Old->Stop();
+  settings_.EntryEnums[1] = V;
+  for (TEntry3DAddLines* L : lines_)
+    if (L) L->LinesKindChanged(V);
+  TEntry3DAddLines* New = ActiveLinesMachine();
+  if (New && !New->Started()) New->Start();
+}
+
+void TCustomAdministrator3D::SetEntryLinesMethod(TEntryLinesMethod V) {
+  if (V == settings_.EntryEnums[2]) return;
+  settings_.EntryEnums[2] = V;
+  for (TEntry3DAddLines* L : lines_)
+    if (L) L->LinesMethodChanged();
+}
+
+void TCustomAdministrator3D::SetEntryPlaneOnly(bool V) {
+  if (V == settings_.EntryPlaneOnly) return;
+  // Input taken outside the plane no longer holds: the running lines entry starts afresh.
+  TEntry3DAdd* Restart = nullptr;
+  if (V) {
+    if (TEntry3DAddLines* L = ActiveLinesMachine())
+      Restart = L;
+    else if (surface_->IsActive())
+      Restart = surface_;
+  }
+  if (Restart && !Restart->Started()) Restart = nullptr;
+  if (Restart) Restart->Stop();
+  settings_.EntryPlaneOnly = V;
+  node_->PlaneOnlyChanged(V);
+  for (TEntry3DAddLines* L : {lines_[lkLine], lines_[lkPoly]})
+    if (L) L->PlaneOnlyChanged(V);
+  surface_->PlaneOnlyChanged(V);
+  if (Restart) Restart->Start();
+}
+
+// The curved entries take a changed setting at the next mouse move.
+void TCustomAdministrator3D::SetEntryArcUsing(TEntryArcUsing V) {
+  if (V == settings_.EntryEnums[3]) return;
+  settings_.EntryEnums[3] = V;
+  static_cast<TEntry3DAddArc*>(lines_[lkArc])->ArcUsingChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryArcOrientation(TEntryArcOrientation V) {
+  if (V == settings_.EntryEnums[4]) return;
+  settings_.EntryEnums[4] = V;
+  static_cast<TEntry3DAddArc*>(lines_[lkArc])->ArcOrientationChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryCircleUsing(TEntryCircleUsing V) {
+  if (V == settings_.EntryEnums[5]) return;
+  settings_.EntryEnums[5] = V;
+  static_cast<TEntry3DAddCircle*>(lines_[lkCircle])->CircleUsingChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryCircleOrientation(TEntryCircleOrientation V) {
+  if (V == settings_.EntryEnums[6]) return;
+  settings_.EntryEnums[6] = V;
+  static_cast<TEntry3DAddCircle*>(lines_[lkCircle])->CircleOrientationChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryCircleStartAngle(double V) {
+  if (V == settings_.EntryCircleStartAngle) return;
+  settings_.EntryCircleStartAngle = V;
+  static_cast<TEntry3DAddCircle*>(lines_[lkCircle])->StartAngleChanged(V);
+}
+
+void TCustomAdministrator3D::SetEntryPolyClosed(bool V) {
+  if (V == settings_.EntryPolyClosed) return;
+  settings_.EntryPolyClosed = V;
+  static_cast<TEntry3DAddPoly*>(lines_[lkPoly])->PolyClosedChanged();
+}
+
+void TCustomAdministrator3D::SetEntryPolySegments(TEntryPolySegments V) {
+  if (V == settings_.EntryPolySegments) return;
+  settings_.EntryPolySegments = V;
+  static_cast<TEntry3DAddPoly*>(lines_[lkPoly])->PolySegmentsChanged();
+}
+
+void TCustomAdministrator3D::MoveXYCrossToGlobal(TSchema3DControl* View, const TXYPt& PtPlane, bool Snap) {
+  if (!schema_ || !View) return;
+  TSouradnySystem* SS = schema_->GetActiveSS();
+  if (!SS) return;
+  TXYPt P = PtPlane;
+  TWorld3D::SnapToGrid(*SS, schema_->Grid().GetRecord(), Snap, PtPlane, P);
+  TPoint S{0, 0};
+  if (auto* V = dynamic_cast<TCustomSchema3DView*>(View))
+    V->PlaneToScreen(P, S);
+  else
+    S = View->World().ProjectToPoint(SS->PlaneToGlobal(P));
+  MoveClientsXYCross(S, P);
+}
+
 // ---- Desktop ----
 
 void TCustomAdministrator3D::Store(TStream& Stream) {
@@ -808,13 +1010,18 @@ void TCustomAdministrator3D::Store(TStream& Stream) {
   R.ActiveClient = IndexOfClient(activeClient_);
   R.NotifyActions = NotifyActions;
   R.CancelMethods = CancelMethods;
-  const TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
+  const TWindowAppereanceClass* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
   for (int I = 0; I < 3; ++I)
-    R.Windows[I] = {static_cast<std::int32_t>(W[I]->Style), W[I]->Width, static_cast<std::int32_t>(W[I]->Color)};
+    R.Windows[I] = {static_cast<std::int32_t>(W[I]->Style()), W[I]->Width(), static_cast<std::int32_t>(W[I]->Color())};
   R.Mode = GetMode();
   R.ZoomMoveKind = zoomMoveKind_;
   R.ZoomFactor = zoomFactor_;
   R.ClientCount = GetClientCount();
+  const velt::TLinearSnapClass* Snaps[3] = {&snapAngle_, &snapHeight_, &snapRadius_};
+  for (int I = 0; I < 3; ++I) {
+    const velt::TLinearSnapRec& S = Snaps[I]->Rec();
+    R.Snaps[I] = {S.Origin, S.Frequency, S.Min, S.Max};
+  }
   WriteAdministratorFields(Stream, R);
   for (TCustomClient3D* C : clients_) C->Store(Stream);
 }
@@ -826,13 +1033,31 @@ void TCustomAdministrator3D::Load(TStream& Stream) {
     schema_->Load(Stream);
   }
   const TAdministratorRecord R = ReadAdministratorFields(Stream, Version);
-  settings_ = R;
+  // Through the writers, so that everything that follows a setting sees the value read.
+  SetSelectBy(static_cast<TSelectby>(R.SelectBy));
+  SetSelectOverlaps(R.SelectOverlaps);
+  SetSelectAction(static_cast<TSelectAction>(R.SelectAction));
+  SetEntryPlaneOnly(R.EntryPlaneOnly);
+  SetEntryNodeMethod(static_cast<TEntryNodeMethod>(R.EntryEnums[0]));
+  SetEntryLinesKind(static_cast<TEntryLinesKind>(R.EntryEnums[1]));
+  SetEntryLinesMethod(static_cast<TEntryLinesMethod>(R.EntryEnums[2]));
+  SetEntryArcUsing(static_cast<TEntryArcUsing>(R.EntryEnums[3]));
+  SetEntryArcOrientation(static_cast<TEntryArcOrientation>(R.EntryEnums[4]));
+  SetEntryCircleUsing(static_cast<TEntryCircleUsing>(R.EntryEnums[5]));
+  SetEntryCircleOrientation(static_cast<TEntryCircleOrientation>(R.EntryEnums[6]));
+  SetEntryCircleStartAngle(R.EntryCircleStartAngle);
+  SetEntryPolyClosed(R.EntryPolyClosed);
+  SetEntryPolySegments(static_cast<TEntryPolySegments>(R.EntryPolySegments));
+  velt::TLinearSnapClass* Snaps[3] = {&snapAngle_, &snapHeight_, &snapRadius_};
+  for (int I = 0; I < 3; ++I)
+    Snaps[I]->Assign(velt::TLinearSnapClass({R.Snaps[I].Origin, R.Snaps[I].Frequency, R.Snaps[I].Min, R.Snaps[I].Max}));
+  SetEntryDrawType(static_cast<TDraw3DType>(R.EntryDrawType));
   NotifyActions = R.NotifyActions;
   CancelMethods = R.CancelMethods;
-  TWindowAppereance* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
+  TWindowAppereanceClass* W[3] = {&WindowSelect, &WindowZoomMove, &WindowEntry};
   for (int I = 0; I < 3; ++I)
-    *W[I] = {static_cast<Qt::PenStyle>(std::clamp(R.Windows[I].Style, 0, 5)), R.Windows[I].Width,
-             static_cast<std::uint32_t>(R.Windows[I].Color)};
+    W[I]->SetRec({static_cast<Qt::PenStyle>(std::clamp(R.Windows[I].Style, 0, 5)), R.Windows[I].Width,
+                  static_cast<std::uint32_t>(R.Windows[I].Color)});
   SetZoomFactor(R.ZoomFactor);
   SetMode(R.Mode);
   SetZoomMoveKind(R.ZoomMoveKind);

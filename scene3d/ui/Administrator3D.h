@@ -8,6 +8,8 @@
 // The administrator adds three layers of its own around those of the layered schema: 0 the grid
 // of the working plane, N + 1 the entry feedback, N + 2 the rubber window (N schema layers).
 
+#include "Entry3D.h"
+#include "GDELSnap.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
 
@@ -20,6 +22,24 @@ namespace velt::scene3d {
 
 class TCustomClient3D;
 class TCustomAdministrator3D;
+
+// How the select mode's window is drawn.
+enum TSelectby : std::int32_t { sbPoint, sbStrike, sbRectangle, sbRhomboid };
+// How the entry machines take their input.
+enum TEntryNodeMethod : std::int32_t { nmAbsoluteOnly, nmRelativeOnly, nmAbsoluteAndRelative };
+enum TEntryLinesKind : std::int32_t { lkLine, lkArc, lkCircle, lkPoly };
+enum TEntryLinesMethod : std::int32_t { lmSelectOnly, lmAddOnly, lmSelectAndAdd };
+enum TEntryArcUsing : std::int32_t { auThirdPoint, auCenter, auRadius, auHeight, auAngle };
+enum TEntryArcOrientation : std::int32_t { aoPositive, aoNegative };
+enum TEntryCircleUsing : std::int32_t { cuRadius, cuThreePoints };
+enum TEntryCircleOrientation : std::int32_t { coPositive, coNegative };
+enum TEntryPolySegments : std::int32_t { psLine, psArc, psBoth };
+
+// The snap handler id of the administrator's grid placement (MoveXYCrossToGlobal).
+inline constexpr std::intptr_t kGridSnapHandlerId = 1;
+
+// A selection hit's name: the administrator's layer number times this plus the item.
+inline constexpr std::uint32_t kSelectLayerFactor = 1000000;
 
 // What the mode events receive: the mode number, its parameter and, in the entry modes, the
 // active layer and its mode.
@@ -64,43 +84,10 @@ TStatusInfo MakeStatusPlanePtItem(TSchema3DControl* View, std::int32_t Code, con
 TStatusInfo MakeStatusGlobalPtItem(TSchema3DControl* View, std::int32_t Code, const TXYZPt& P, bool Valid,
                                    std::int32_t Layer, std::int32_t Item);
 
-// The look of a rubber window or of entry feedback.
-struct TWindowAppereance {
-  Qt::PenStyle Style = Qt::SolidLine;
-  std::int32_t Width = 1;
-  std::uint32_t Color = 0;
-};
-
 using TNotifyActions = std::uint8_t;
 inline constexpr TNotifyActions naActivateClient3D = 1;
 using TCancelMethods = std::uint8_t;
 inline constexpr TCancelMethods cmEscKey = 1, cmRightMouseButton = 2, cmMiddleMouseButton = 4;
-
-// The rubber window of the zoom modes: a point, or a rectangle dragged with the left button and
-// drawn in XOR in the view where it started.
-class TZoomWindowMachine {
- public:
-  explicit TZoomWindowMachine(TCustomAdministrator3D& Admin) : admin_(Admin) {}
-  // Kind 0 a point, 2 a rectangle.
-  void Start(std::int32_t Kind);
-  void Stop();
-  bool IsActive() const { return active_; }
-  bool Dragging() const { return dragging_; }
-  bool MouseDown(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt);
-  bool MouseMove(TSchema3DControl* Root, TPoint Pt);
-  bool MouseUp(TSchema3DControl* Root, TMouseButton3D B, TPoint Pt);
-  // Abandons a window being dragged; true when the mode is to be left as well.
-  bool Cancel();
-  void Draw(QImage& Canvas, const TWindowAppereance& Look, std::uint32_t Background);
-
- private:
-  void Toggle();
-  TCustomAdministrator3D& admin_;
-  bool active_ = false, dragging_ = false, drawn_ = false;
-  std::int32_t kind_ = 0;
-  TSchema3DControl* view_ = nullptr;
-  TPoint p1_{0, 0}, p2_{0, 0};
-};
 
 class TCustomAdministrator3D : public TAbstractSchema3D {
  public:
@@ -112,12 +99,56 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   void SetSchema(TCustomSchema3D* S);
   TNotifyActions NotifyActions = naActivateClient3D;
   TCancelMethods CancelMethods = cmEscKey | cmRightMouseButton;
-  TWindowAppereance WindowSelect, WindowZoomMove, WindowEntry;
+  TWindowAppereanceClass WindowSelect, WindowZoomMove, WindowEntry;
   double ZoomFactor() const { return zoomFactor_; }
   // 0 < V < 1; other values are ignored.
   void SetZoomFactor(double V);
-  // The selection and entry settings kept in the desktop.
-  TAdministratorRecord& Settings() { return settings_; }
+  // The selection and entry settings as the desktop keeps them (the snaps live in their objects).
+  const TAdministratorRecord& Settings() const { return settings_; }
+
+  // ---- Selection and entry settings (each writer does nothing for the stored value) ----
+  TSelectby SelectBy() const { return static_cast<TSelectby>(settings_.SelectBy); }
+  void SetSelectBy(TSelectby V);
+  bool SelectOverlaps() const { return settings_.SelectOverlaps; }
+  void SetSelectOverlaps(bool V) { settings_.SelectOverlaps = V; }
+  TSelectAction SelectAction() const { return static_cast<TSelectAction>(settings_.SelectAction); }
+  void SetSelectAction(TSelectAction V) { settings_.SelectAction = V; }
+  bool EntryPlaneOnly() const { return settings_.EntryPlaneOnly; }
+  void SetEntryPlaneOnly(bool V);
+  TEntryNodeMethod EntryNodeMethod() const { return static_cast<TEntryNodeMethod>(settings_.EntryEnums[0]); }
+  void SetEntryNodeMethod(TEntryNodeMethod V);
+  TEntryLinesKind EntryLinesKind() const { return static_cast<TEntryLinesKind>(settings_.EntryEnums[1]); }
+  void SetEntryLinesKind(TEntryLinesKind V);
+  TEntryLinesMethod EntryLinesMethod() const { return static_cast<TEntryLinesMethod>(settings_.EntryEnums[2]); }
+  void SetEntryLinesMethod(TEntryLinesMethod V);
+  TEntryArcUsing EntryArcUsing() const { return static_cast<TEntryArcUsing>(settings_.EntryEnums[3]); }
+  void SetEntryArcUsing(TEntryArcUsing V);
+  TEntryArcOrientation EntryArcOrientation() const {
+    return static_cast<TEntryArcOrientation>(settings_.EntryEnums[4]);
+  }
+  void SetEntryArcOrientation(TEntryArcOrientation V);
+  TEntryCircleUsing EntryCircleUsing() const { return static_cast<TEntryCircleUsing>(settings_.EntryEnums[5]); }
+  void SetEntryCircleUsing(TEntryCircleUsing V);
+  TEntryCircleOrientation EntryCircleOrientation() const {
+    return static_cast<TEntryCircleOrientation>(settings_.EntryEnums[6]);
+  }
+  void SetEntryCircleOrientation(TEntryCircleOrientation V);
+  double EntryCircleStartAngle() const { return settings_.EntryCircleStartAngle; }
+  void SetEntryCircleStartAngle(double V);
+  bool EntryPolyClosed() const { return settings_.EntryPolyClosed; }
+  void SetEntryPolyClosed(bool V);
+  TEntryPolySegments EntryPolySegments() const { return static_cast<TEntryPolySegments>(settings_.EntryPolySegments); }
+  void SetEntryPolySegments(TEntryPolySegments V);
+  velt::TLinearSnapClass& EntrySnapAngle() { return snapAngle_; }
+  velt::TLinearSnapClass& EntrySnapHeight() { return snapHeight_; }
+  velt::TLinearSnapClass& EntrySnapRadius() { return snapRadius_; }
+  void SetEntrySnapAngle(const velt::TLinearSnapClass& V) { snapAngle_.Assign(V); }
+  void SetEntrySnapHeight(const velt::TLinearSnapClass& V) { snapHeight_.Assign(V); }
+  void SetEntrySnapRadius(const velt::TLinearSnapClass& V) { snapRadius_.Assign(V); }
+  TDraw3DType EntryDrawType() const { return static_cast<TDraw3DType>(settings_.EntryDrawType); }
+  void SetEntryDrawType(TDraw3DType V);
+
+  std::function<void(TCustomAdministrator3D&)> OnBeforeSelChanged, OnAfterSelChanged;
 
   std::function<TCustomClient3D*(TCustomAdministrator3D&)> OnCreateClient;
   std::function<void(TCustomAdministrator3D&, TCustomClient3D*, TSchema3DNotify, TSchema3DControl*)> OnClientNotify;
@@ -143,8 +174,12 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool SchemaHandlesMouse();
   bool HasMousePlanePoint() const;
   bool MouseViewCanEntry();
-  // The working plane may change now (not while a lines entry holds points).
-  bool CanChangePlane() const { return true; }
+  // Whether the coordinate system (What 0) or the working plane (What 1) may change now: not while
+  // a lines entry holds points (for the plane, only when that entry keeps to the plane).
+  bool CanChangePlane(std::int32_t What) const;
+  // The entry machines' cross placement: the plane point rounded to the schema's grid (with
+  // Snap) and the cross of every client moved there.
+  void MoveXYCrossToGlobal(TSchema3DControl* View, const TXYPt& PtPlane, bool Snap);
 
   // ---- Operations ----
   void BeginOperation(std::int32_t Kind, TSchema3DControl* View);
@@ -155,7 +190,25 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TSchema3DControl* OperationView() const { return operationView_; }
   std::int32_t OperationKind() const { return operationKind_; }
   bool ZoomWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1, TPoint P2, TPoint P3);
-  TZoomWindowMachine& WindowMachine() { return window_; }
+  // The select mode's finished window (Kind 0 point, 1 strike, 2 rectangle, 3 rhomboid; screen
+  // points of Root, unused ones (0, 0)): every item it takes gets SelectAction. Always false.
+  virtual bool SelectWindowDone(TSchema3DControl* Root, bool Cancelled, std::int32_t Kind, TPoint P1, TPoint P2,
+                                TPoint P3);
+  // Action on every item of each selectable layer that has selecting on (SelectAll) or of each
+  // selectable layer (SelectEvery); nothing without a schema or a client.
+  void SelectAll(TSelectAction Action);
+  void SelectEvery(TSelectAction Action);
+  virtual void DoBeforeSelChanged();
+  virtual void DoAfterSelChanged();
+  // The machines, in the order they are offered events: the window, the user mode, then the
+  // add machines.
+  TEntry3DWindow& WindowMachine() { return *window_; }
+  TEntry3DUser& UserMachine() { return *user_; }
+  TEntry3DAddNode& NodeMachine() { return *node_; }
+  TEntry3DAddSurface& SurfaceMachine() { return *surface_; }
+  TEntry3DAddSS& SSMachine() { return *ss_; }
+  // The machine of a line kind (nullptr for kinds without one).
+  TEntry3DAddLines* LinesMachine(TEntryLinesKind K) const;
 
   // ---- Views ----
   void ZoomClient(TCustomClient3D* Client, const TXYPt* PtPlane, std::int32_t Kind);
@@ -231,6 +284,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool ButtonDown() const { return buttonDown_; }
   TMouseButton3D FirstButton() const { return firstButton_; }
   TSchema3DControl* MouseView() const { return mouseView_; }
+  TPoint MousePt() const { return mousePt_; }
+  const TXYPt& MousePlanePt() const { return mousePlanePt_; }
   // The screen cursor that a drag shows (0 the default, -1 hidden, else a cursor number).
   int DragCursor() const { return dragCursor_; }
 
@@ -241,6 +296,16 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool DoCanCancel();
   void SetDragCursor(int C);
   TWorld3D* RootWorld(TSchema3DControl* Root);
+  void SelectLayers(TSelectAction Action, bool SelectingOnly);
+  // The lines machine of the current kind when it serves the mode.
+  TEntry3DAddLines* ActiveLinesMachine() const;
+  // The first active machine whose handler takes the event.
+  template <class F>
+  bool OfferToMachines(F&& Handler) {
+    for (auto& M : machines_)
+      if (M->IsActive() && Handler(*M)) return true;
+    return false;
+  }
   QImage* CanvasOf(TWorld3D& World, std::uint32_t& Background);
 
   TCustomSchema3D* schema_ = nullptr;
@@ -258,6 +323,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   std::int32_t zoomMoveKind_ = 0;
   double zoomFactor_ = 0.8;
   TAdministratorRecord settings_;
+  velt::TLinearSnapClass snapAngle_{velt::kEntrySnapAngleDefault}, snapHeight_{velt::kEntrySnapHeightDefault},
+      snapRadius_{velt::kEntrySnapRadiusDefault};
   TSchema3DControl* mouseView_ = nullptr;
   TPoint mousePt_{0, 0};
   TXYPt mousePlanePt_{0, 0};
@@ -268,7 +335,13 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   bool operationInProgress_ = false;
   std::int32_t operationKind_ = 0;
   TSchema3DControl* operationView_ = nullptr;
-  TZoomWindowMachine window_{*this};
+  std::vector<std::unique_ptr<TEntry3D>> machines_;
+  TEntry3DWindow* window_ = nullptr;
+  TEntry3DUser* user_ = nullptr;
+  TEntry3DAddNode* node_ = nullptr;
+  TEntry3DAddSurface* surface_ = nullptr;
+  TEntry3DAddSS* ss_ = nullptr;
+  TEntry3DAddLines* lines_[4] = {nullptr, nullptr, nullptr, nullptr};
   TWorld3D::TRotateRequest rotateRequest_;
   int dragCursor_ = 0;
   bool destroying_ = false;

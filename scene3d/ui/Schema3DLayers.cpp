@@ -511,14 +511,14 @@ void TCustomSchema3D::ItemMouseLeave(Root R, std::int32_t L, std::int32_t I) {
 }
 
 bool TCustomSchema3D::SchemaMouseWheelDown(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
-  if (S == ssMiddle && administrator_ && administrator_->CanChangePlane()) {
+  if (S == ssMiddle && administrator_ && administrator_->CanChangePlane(1)) {
     StepPlane(1);
     return false;
   }
   return TAbstractSchema3D::SchemaMouseWheelDown(R, S, Pt, P);
 }
 bool TCustomSchema3D::SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, const TXYPt& P) {
-  if (S == ssMiddle && administrator_ && administrator_->CanChangePlane()) {
+  if (S == ssMiddle && administrator_ && administrator_->CanChangePlane(1)) {
     StepPlane(0);
     return false;
   }

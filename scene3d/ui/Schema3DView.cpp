@@ -556,7 +556,10 @@ void TCustomSchema3DView::Render() {
     }
     world_->DoneCurrent();
   }
-  if (!Drawn) canvas_.fill(ToQColor(viewColor_));
+  if (!Drawn) {
+    canvas_.fill(ToQColor(viewColor_));
+    world_->WindowDrawn = world_->FeedbackDrawn = false;
+  }
   EndPaint(dtOpenGL);
   BeginPaint(dtGDI);
   PaintWorlds(dtGDI);

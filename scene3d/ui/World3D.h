@@ -283,7 +283,10 @@ class TWorld3D {
   bool MakeCurrent();
   void DoneCurrent();
   void ClearBuffers(std::uint32_t Color);
+  // Ends a frame; the XOR pictures of the rubber window and of the entry feedback are gone with it.
   void FinishFrame();
+  // Whether the XOR picture of the rubber window, and of the entry feedback, is on the screen now.
+  bool WindowDrawn = false, FeedbackDrawn = false;
   // Components divided by 256: a full component gives 0.99609375.
   static void ColorToRGBA(std::uint32_t Color, float& R, float& G, float& B, float& A);
   std::uint32_t MapColor(std::uint32_t Color) const;

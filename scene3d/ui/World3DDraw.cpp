@@ -288,6 +288,7 @@ void TWorld3D::ClearBuffers(std::uint32_t Color) {
 }
 
 void TWorld3D::FinishFrame() {
+  WindowDrawn = FeedbackDrawn = false;
   QOpenGLContext* C = GetContext();
   if (!C || QOpenGLContext::currentContext() != C) return;
   glFlush();

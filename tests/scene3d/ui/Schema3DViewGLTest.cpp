@@ -118,7 +118,7 @@ TEST_F(SceneFixture, TheCrossRunsAcrossTheViewAndDrawingItTwiceRestoresEveryPixe
 }
 
 TEST_F(SceneFixture, FirstEscAbandonsTheZoomRectangleTheNextLeavesTheMode) {
-  Admin.WindowZoomMove.Color = 0xFFFFFF;  // a black window would not show on the black view
+  Admin.WindowZoomMove.SetColor(0xFFFFFF);  // a black window would not show on the black view
   Admin.SetMode(0);
   Admin.SetZoomMoveKind(2);
   View->SetCursorId(crXYCross3D);
@@ -158,9 +158,13 @@ TEST_F(SceneFixture, ARectangleZoomsTheActiveClientsWorld) {
   Admin.SetMode(0);
   Admin.SetZoomMoveKind(2);
   const double Scale = View->World().GetScale();
+  // The window is entered by clicks: one corner, a move, the other corner.
   Move({150, 100});
   Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {150, 100});
-  Move({250, 200}, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {150, 100});
+  Move({250, 200});
+  EXPECT_TRUE(Admin.OperationInProgress());
+  Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {250, 200});
   Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {250, 200});
   EXPECT_FALSE(Admin.OperationInProgress());
   EXPECT_EQ(View->World().HistoryCount(), 1);
