@@ -39,6 +39,7 @@ namespace velt::plate {
 class TDSLinie;
 class TDSMakroprvek;
 class TDSObalka;
+class TDSRastr;
 class TDSVysledkyDimenzace;
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
@@ -87,6 +88,8 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // extreme combination).
   std::unique_ptr<TDSVysledkyDimenzace> DesignResults;
   TFKombinaceBase* DesignCombination = nullptr;
+  // The grid of result points over the mesh, laid afresh whenever the mesh changes.
+  std::unique_ptr<TDSRastr> Raster;
 
   std::unique_ptr<TDSStycnik> NodeTemplate;
   std::unique_ptr<TDSLinie> LineTemplate;
@@ -134,6 +137,16 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // lines, and every node and line lies in a macro-element and every opening inside one. The
   // messages go to TopologyErrors, each with the item it names; the first error is shown.
   bool CheckTopology();
+  // Whether the analysis may run: the solver is there, every load case has a load of its kind
+  // (self weight needs none), every combination a term, every macro-element and beam a material.
+  // All failures go to AnalysisErrors; the first is shown. A load-case kind outside 1..4 is
+  // internal error "DS_Data" 20.
+  bool CheckAnalysisInput();
+  // The first reason why the reinforcement design cannot run, or empty when it can.
+  std::string CheckDesignInput() const;
+  // Designs a computed model when the design is on and its input is complete; false otherwise,
+  // without a message.
+  bool RunDesign();
   void RebuildRegions();
   // Sets WorkIndex of every item to its position in its list (for regions, in Regions).
   void RenumberItems();
