@@ -144,6 +144,10 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   bool CheckAnalysisInput();
   // The first reason why the reinforcement design cannot run, or empty when it can.
   std::string CheckDesignInput() const;
+  // Meshes the sorted model with the generator: checks the topology, runs the generator (Progress,
+  // when given, shows its messages) and completes the mesh, the point tree and the raster. The
+  // failures go to TopologyErrors and the first is shown. True when the model is meshed.
+  bool GenerateMesh(meshgen::I2DGenProgress* Progress = nullptr);
   // Designs a computed model when the design is on and its input is complete; false otherwise,
   // without a message.
   bool RunDesign();
@@ -216,6 +220,9 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void FilterSegmentElements(TLongintList& Items, const TXYPt& A, const TXYPt& B) const;
 
  private:
+  // Checks what the generator wrote and completes it: triangles keep three entries, every element
+  // gets its bounds, the point tree and the raster are made anew. Bad output raises.
+  void CompleteMesh();
   std::int32_t Corner(std::int32_t Index, std::int32_t K) const;
   void SetCorner(std::int32_t Index, std::int32_t K, std::int32_t Value);
   bool ValidElement(std::int32_t Item) const { return Item >= 0 && Item < ItemCount(); }
