@@ -18,6 +18,7 @@
 #include "DS_Mesh.h"
 #include "FClasses.h"
 #include "FZatStav.h"
+#include "HXOPoly.h"
 #include "MaterialCatalogue.h"
 #include "Meshvo.h"
 #include "PlatvikInterfaces.h"
@@ -148,6 +149,17 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // when given, shows its messages) and completes the mesh, the point tree and the raster. The
   // failures go to TopologyErrors and the first is shown. True when the model is meshed.
   bool GenerateMesh(meshgen::I2DGenProgress* Progress = nullptr);
+  // Turn the loads of the meshed model into actions for the solver. The free loads of the force
+  // cases become point actions in the elements that hold them (PointList; NodeList is not used);
+  // a free point load outside the mesh is internal error "DS_Data" 62 ("Chybné zatížení v
+  // zatěžovacím stavu %d!" with the case's number). The node, line and macro-element loads of the
+  // force, deformation and self-weight cases become actions at mesh nodes (NodeList) and point
+  // actions (PointList). Progress, when given, is cleared to the count of loads and advanced
+  // after every tenth.
+  void TransferFreeLoads(TWRCollection* NodeList, TWRCollection& PointList, platesolver::IVavovVypProgress* Progress);
+  void TransferElementLoads(TWRCollection& NodeList, TWRCollection& PointList, platesolver::IVavovVypProgress* Progress);
+  // The corners of the mesh element as a polygon.
+  THXPolygon ElementPolygon(std::int32_t Element) const;
   // Designs a computed model when the design is on and its input is complete; false otherwise,
   // without a message.
   bool RunDesign();

@@ -3,7 +3,6 @@
 #include "DS_Data.h"
 #include "DS_RozsahModelu.h"
 #include "DS_Units.h"
-#include "FormatIntf.h"
 #include "WRStream.h"
 
 #include <cmath>
@@ -23,14 +22,6 @@ double FirstGridValue(double Origin, double Step, double Limit) {
   while (v > Limit) v -= Step;
   while (v + Step <= Limit) v += Step;
   return v;
-}
-
-double LengthAbsMin() {
-  format::IFloatFormatAttr* fmt = nullptr;
-  double absMin = 0;
-  if (units::IFU_Base* unit = LengthUnit(); unit && com::SUCCEEDED(unit->GetFormat(&fmt)) && fmt)
-    fmt->get_AbsMin(&absMin);
-  return absMin;
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ void TDSRastr::Regenerate() {
   // A step that is not positive would never leave the box; the dialog allows none, a stream might.
   if (!(Spacing.X > 0) || !(Spacing.Y > 0)) return;
   const TXYRect box = RozsahModelu(*Model, Angle, TExtentErrors{47, 46, 48});
-  const double widen = 2 * LengthAbsMin();
+  const double widen = 2 * UnitAbsMin(LengthUnit());
   const double x0 = FirstGridValue(Origin.X, Spacing.X, box.X1 - widen);
   const double y0 = FirstGridValue(Origin.Y, Spacing.Y, box.Y1 - widen);
   const double x1 = box.X2 + widen, y1 = box.Y2 + widen;
