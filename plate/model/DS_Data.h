@@ -41,6 +41,8 @@ class TDSLinie;
 class TDSMakroprvek;
 class TDSObalka;
 class TDSRastr;
+class IAnalysisProgress;
+using TAnalysisProgressMaker = std::function<std::unique_ptr<IAnalysisProgress>(const std::string& Caption)>;
 class TDSVysledkyDimenzace;
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
@@ -160,6 +162,12 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void TransferElementLoads(TWRCollection& NodeList, TWRCollection& PointList, platesolver::IVavovVypProgress* Progress);
   // The corners of the mesh element as a polygon.
   THXPolygon ElementPolygon(std::int32_t Element) const;
+  // The analysis: meshes first when the user agrees, checks the input, writes the exchange file
+  // into a new temporary file, runs the solver on it, reads the results back and computes the
+  // combinations, envelopes and (when on and its input is complete) the design. Failures go to
+  // AnalysisErrors and the first is shown; an error while the file is written leaves the run to
+  // the caller. The temporary file is deleted in every case. True when no error was reported.
+  bool RunAnalysis(const TAnalysisProgressMaker& ShowProgress = {});
   // Designs a computed model when the design is on and its input is complete; false otherwise,
   // without a message.
   bool RunDesign();
