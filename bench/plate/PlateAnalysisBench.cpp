@@ -20,25 +20,11 @@
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
-#include "MaterialCatalogue.h"
 #include "PlateSolver.h"
 #include "PlateTestMaterials.h"
 
 namespace velt::plate {
 namespace {
-
-com::ComPtr<materials::IMaterialBase> Concrete() {
-  materials::OwnMaterialValues v;
-  v.name = "C";
-  v.compressive = 25;
-  v.tensile = 2.6;
-  v.modulus = 30000;
-  v.shear = 12500;
-  com::ComPtr<com::IUnknown> own = materials::CreateOwnMaterial(v);
-  com::ComPtr<materials::IMaterialBase> m;
-  own->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
-  return m;
-}
 
 struct Meshed {
   TDSData model;
@@ -49,7 +35,7 @@ struct Meshed {
     auto* macro = new TDSMakroprvek(&model);
     macro->Number = 1;
     macro->Thickness = 0.2;
-    macro->Material = Concrete();
+    macro->Material = PlateElasticConcrete(12500);
     model.MacroElements->Add(macro);
     model.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
     model.UseStirrups = false;

@@ -36,20 +36,6 @@ class TTemporaryFile {
   std::string FName;
 };
 
-// The solver holds the progress interface for the length of one run only.
-class TSolverProgress {
- public:
-  TSolverProgress(platesolver::IVeltVavov* Solver, platesolver::IVavovVypProgress* Progress) : FSolver(Solver) {
-    FSolver->put_Progress(Progress);
-  }
-  ~TSolverProgress() { FSolver->put_Progress(nullptr); }
-  TSolverProgress(const TSolverProgress&) = delete;
-  TSolverProgress& operator=(const TSolverProgress&) = delete;
-
- private:
-  platesolver::IVeltVavov* FSolver;
-};
-
 // The readable dump of the input part: in the user's temporary folder (the program's own folder
 // need not be writable), named after the program with the extension ".IN".
 std::string DumpFileName() {
@@ -105,7 +91,7 @@ bool TDSData::RunAnalysis(const TAnalysisProgressMaker& ShowProgress) {
       }
       WriteExchangeFile(*this, file.Name(), progress, dump.get());
     }
-    const TSolverProgress lent(Solver.Get(), progress);
+    const TLentProgress<platesolver::IVeltVavov, platesolver::IVavovVypProgress> lent(Solver.Get(), progress);
     try {
       if (window) {
         window->ShowText("Spouštím výpočet...");
@@ -157,13 +143,7 @@ bool TDSData::RunAnalysis(const TAnalysisProgressMaker& ShowProgress) {
     ClearResults();
     AnalysisErrors->Add(3, Utf8ToUtf16(failure), nullptr);
   }
-  std::int32_t worst = 0;
-  AnalysisErrors->get_MaxSeverity(&worst);
-  if (worst == 3) {
-    ShowFirstError(AnalysisErrors.Get());
-    return false;
-  }
-  return true;
+  return !ShowFirstError(AnalysisErrors.Get());
 }
 
 }  // namespace velt::plate

@@ -27,6 +27,20 @@ class IAnalysisProgress {
 // Shows a new progress window with the caption, decoding the generator's texts; empty: none.
 using TAnalysisProgressMaker = std::function<std::unique_ptr<IAnalysisProgress>(const std::string& Caption)>;
 
+// A component holds a progress interface for the length of one run only: lent here, taken back
+// (nullptr) however the run ends.
+template <class Component, class Progress>
+class TLentProgress {
+ public:
+  TLentProgress(Component* AComponent, Progress* AProgress) : FComponent(AComponent) { FComponent->put_Progress(AProgress); }
+  ~TLentProgress() { FComponent->put_Progress(nullptr); }
+  TLentProgress(const TLentProgress&) = delete;
+  TLentProgress& operator=(const TLentProgress&) = delete;
+
+ private:
+  Component* FComponent;
+};
+
 // The message of a solver result code other than 0.
 std::string SolverResultMessage(std::int32_t Code);
 

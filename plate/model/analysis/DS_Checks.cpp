@@ -55,13 +55,8 @@ bool TDSData::CheckAnalysisInput() {
     const auto* line = static_cast<const TDSLinie*>(Lines->GetItem(i));
     if (line->IsBeam && !line->Material) error(WithNumber("Není určen materiál na nosníku linie číslo %d!", line->Number));
   }
-  std::int32_t worst = 0;
-  AnalysisErrors->get_MaxSeverity(&worst);
-  if (worst == 3) {
-    ShowFirstError(AnalysisErrors.Get());
-    return false;
-  }
-  return true;
+  // The first error, when there is one, is shown.
+  return !ShowFirstError(AnalysisErrors.Get());
 }
 
 std::string TDSData::CheckDesignInput() const {

@@ -1,6 +1,7 @@
 // Meshing of the plate: the topology check, the generator run under masked floating-point traps,
 // and the completion of what the generator wrote back (triangles, element bounds, the point tree
 // and the result raster).
+#include "DS_Analysis.h"
 #include "DS_Data.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
@@ -15,20 +16,6 @@
 
 namespace velt::plate {
 namespace {
-
-// The generator holds the progress interface for the length of one run only.
-class TGeneratorProgress {
- public:
-  TGeneratorProgress(meshgen::IVelt2DGenerator* Generator, meshgen::I2DGenProgress* Progress) : FGenerator(Generator) {
-    FGenerator->put_Progress(Progress);
-  }
-  ~TGeneratorProgress() { FGenerator->put_Progress(nullptr); }
-  TGeneratorProgress(const TGeneratorProgress&) = delete;
-  TGeneratorProgress& operator=(const TGeneratorProgress&) = delete;
-
- private:
-  meshgen::IVelt2DGenerator* FGenerator;
-};
 
 std::string MeshGenerationMessage(std::int32_t Code) {
   switch (Code) {
@@ -92,7 +79,7 @@ bool TDSData::GenerateMesh(meshgen::I2DGenProgress* Progress) {
   }
   std::string failure;
   {
-    TGeneratorProgress lent(MeshGenerator.Get(), Progress);
+    const TLentProgress<meshgen::IVelt2DGenerator, meshgen::I2DGenProgress> lent(MeshGenerator.Get(), Progress);
     try {
       RenumberItems();
       std::int32_t code = 0;

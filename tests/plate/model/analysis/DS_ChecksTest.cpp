@@ -6,7 +6,7 @@
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
-#include "KVMessage.h"
+#include "PlateMessageBoxes.h"
 #include "PlateTestMaterials.h"
 #include "ComObject.h"
 #include "Utf16.h"
@@ -19,16 +19,7 @@
 namespace velt::plate {
 namespace {
 
-struct Boxes {
-  std::vector<std::string> texts;
-  Boxes() {
-    SetMessageBoxAnswerer([this](const TMessageRequest& r) {
-      texts.push_back(r.text);
-      return static_cast<int>(mrOk);
-    });
-  }
-  ~Boxes() { SetMessageBoxAnswerer(nullptr); }
-};
+using Boxes = MessageBoxes;
 
 std::vector<std::string> Texts(errorlist::IVeltErrorList* list) {
   std::int32_t n = 0;

@@ -11,8 +11,8 @@
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
-#include "KVMessage.h"
-#include "MaterialCatalogue.h"
+#include "PlateMessageBoxes.h"
+#include "PlateTestMaterials.h"
 #include "PlateSolver.h"
 
 #include <gtest/gtest.h>
@@ -27,32 +27,7 @@
 namespace velt::plate {
 namespace {
 
-struct Boxes {
-  std::vector<std::string> texts;
-  int answer = mrOk;
-  Boxes() {
-    SetMessageBoxAnswerer([this](const TMessageRequest& r) {
-      texts.push_back(r.text);
-      return answer;
-    });
-  }
-  ~Boxes() { SetMessageBoxAnswerer(nullptr); }
-};
-
-com::ComPtr<materials::IMaterialBase> Material(double E, double G, std::int32_t Kind) {
-  materials::OwnMaterialValues v;
-  v.kind = Kind;
-  v.name = "M";
-  v.modulus = E;
-  v.shear = G;
-  v.compressive = 25;
-  v.tensile = 2.6;
-  v.yield = 500;
-  com::ComPtr<com::IUnknown> own = materials::CreateOwnMaterial(v);
-  com::ComPtr<materials::IMaterialBase> m;
-  own->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
-  return m;
-}
+using Boxes = MessageBoxes;
 
 // A simply supported square plate of side A and thickness T (E 30 000 MPa, nu 0.3), element size
 // 1, quadrilaterals, one force case with Q kN/m2 over it and one extreme combination of it.
@@ -75,7 +50,7 @@ struct Square {
     macro->Number = 1;
     macro->Thickness = T;
     macro->MeshSize = 1;
-    macro->Material = Material(E, E / (2 * (1 + Nu)), materials::kKindConcrete);
+    macro->Material = PlateElasticConcrete(E / (2 * (1 + Nu)));
     for (int k = 0; k < 4; ++k) {
       auto* line = new TDSLinie(&m);
       line->Number = k + 1;
@@ -100,7 +75,7 @@ struct Square {
     c->Number = 1;
     c->AddTerm(z, 1.0);
     m.Combinations->AddKombinace(c);
-    m.LongitudinalSteel = Material(200000, 80000, materials::kKindReinforcement);
+    m.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
     m.UseStirrups = false;
   }
   TDSZatStav& Case() { return *static_cast<TDSZatStav*>(m.LoadCases->GetZatStav(0)); }

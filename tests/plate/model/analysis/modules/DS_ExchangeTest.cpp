@@ -9,6 +9,7 @@
 #include "FClasses.h"
 #include "MaterialCatalogue.h"
 #include "PlateModel.h"
+#include "PlateTestMaterials.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,7 @@
 namespace velt::plate {
 namespace {
 
-com::ComPtr<materials::IMaterialBase> Concrete() {
-  materials::OwnMaterialValues v;
-  v.name = "C";
-  v.modulus = 30000;
-  v.shear = 12500;
-  v.alpha = 1e-5;
-  com::ComPtr<com::IUnknown> own = materials::CreateOwnMaterial(v);
-  com::ComPtr<materials::IMaterialBase> m;
-  own->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
-  return m;
-}
+com::ComPtr<materials::IMaterialBase> Concrete() { return PlateElasticConcrete(12500, 1e-5); }
 
 // Two triangles of a 0.2 m plate over the unit square; node 1 at mesh point 0 is held in Wz; line 1
 // from (0, 0) to (1, 0) through mesh points 0 and 1 carries a beam; one force case with -10 kN at

@@ -4,7 +4,7 @@
 #include "DS_Rastr.h"
 #include "DS_Texts.h"
 #include "ComObject.h"
-#include "KVMessage.h"
+#include "PlateMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,7 @@
 namespace velt::plate {
 namespace {
 
-struct Boxes {
-  std::vector<std::string> texts;
-  Boxes() {
-    SetMessageBoxAnswerer([this](const TMessageRequest& r) {
-      texts.push_back(r.text);
-      return static_cast<int>(mrOk);
-    });
-  }
-  ~Boxes() { SetMessageBoxAnswerer(nullptr); }
-};
+using Boxes = MessageBoxes;
 
 // A sorted square plate of side S with element size 1.
 struct Plate {
