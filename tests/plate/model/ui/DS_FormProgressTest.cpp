@@ -1,5 +1,14 @@
 #include "DS_FormProgress.h"
 
+#include "DS_Data.h"
+#include "DS_Linie.h"
+#include "DS_Oblast.h"
+#include "DS_Texts.h"
+#include "DS_ZatStav.h"
+#include "DS_Zatizeni.h"
+#include "PlateMessageBoxes.h"
+#include "PlateTestMaterials.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -66,6 +75,56 @@ TEST_F(PlateProgressForm, MeshTextsThenSolverNumbersThenPlainTexts) {
   solver->ProgressTo(2.5);
   EXPECT_EQ(f->Bar()->maximum(), 40);
   EXPECT_EQ(f->Bar()->value(), 2);
+}
+
+// The analysis of a small supported plate through the program's windows: one for the meshing, one
+// for the analysis, and the results in the end.
+TEST_F(PlateProgressForm, AnalysisRunsThroughTheWindows) {
+  MessageBoxes boxes;
+  boxes.answer = mrYes;
+  RegisterPlateModelClasses();
+  TDSData m;
+  m.AfterConstruction();
+  const TXYPt corners[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  TDSStycnik* nodes[4];
+  for (int k = 0; k < 4; ++k) {
+    nodes[k] = new TDSStycnik(&m);
+    nodes[k]->Number = k + 1;
+    nodes[k]->Point = corners[k];
+    m.Nodes->Add(nodes[k]);
+  }
+  auto* macro = new TDSMakroprvek(&m);
+  macro->Number = 1;
+  macro->Thickness = 0.2;
+  macro->MeshSize = 1;
+  macro->Material = PlateElasticConcrete(12500);
+  for (int k = 0; k < 4; ++k) {
+    auto* line = new TDSLinie(&m);
+    line->Number = k + 1;
+    line->StartNode = nodes[k];
+    line->EndNode = nodes[(k + 1) % 4];
+    line->SupportW.SupportKind = 1;
+    m.Lines->Add(line);
+    macro->BoundaryLines->Add(line);
+  }
+  m.MacroElements->Add(macro);
+  m.Update(1);
+  auto* z = new TDSZatStav(&m);
+  z->Number = 1;
+  m.LoadCases->AddZatStav(z);
+  auto* load = new TDSZatMakroprvku();
+  load->Macro = macro;
+  load->Values[0] = -10;
+  z->MacroLoads->Add(load);
+  std::vector<std::string> captions;
+  const TAnalysisProgressMaker windows = ProgressFormMaker();
+  ASSERT_TRUE(m.RunAnalysis([&](const std::string& Caption) {
+    captions.push_back(Caption);
+    return windows(Caption);
+  })) << (boxes.texts.empty() ? "" : boxes.texts.back());
+  EXPECT_EQ(captions, (std::vector<std::string>{"Generování sítě konečných prvků", "Výpočet"}));
+  EXPECT_EQ(m.State, 3);
+  EXPECT_EQ(z->ResultState, 1);
 }
 
 }  // namespace
