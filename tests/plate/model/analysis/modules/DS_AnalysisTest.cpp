@@ -13,6 +13,8 @@
 #include "DS_Zatizeni.h"
 #include "PlateMessageBoxes.h"
 #include "PlateTestMaterials.h"
+#include "FClasses.h"
+#include "KVSysUtils.h"
 #include "PlateSolver.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +189,35 @@ TEST(PlateAnalysis, SimplySupportedSquareMatchesTheSolverAndTheSeries) {
   std::int32_t count = -1;
   s.m.AnalysisErrors->get_Count(&count);
   EXPECT_EQ(count, 0);
+}
+
+// The temporary exchange files left in the temporary folder.
+int ExchangeFilesLeft() {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(GetTempDir()))
+    n += entry.path().filename().string().rfind("~FD", 0) == 0 ? 1 : 0;
+  return n;
+}
+
+TEST(PlateAnalysis, AWrongFreeLoadLeavesTheRunToItsCaller) {
+  Boxes boxes;
+  Square s(4, 0.1, -10);
+  ASSERT_TRUE(s.m.GenerateMesh());
+  auto* outside = new TDSZatVolneBodove();
+  outside->Position = {9, 9};
+  s.Case().FreePointLoads->Add(outside);
+  const int before = ExchangeFilesLeft();
+  boxes.texts.clear();
+  try {
+    s.m.RunAnalysis();
+    ADD_FAILURE() << "no error";
+  } catch (const EVeltException& e) {
+    EXPECT_NE(std::string(e.what()).find("DS_Data (62)"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("v zatěžovacím stavu 1!"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(ExchangeFilesLeft(), before);
+  EXPECT_EQ(s.m.State, 2);
 }
 
 TEST(PlateAnalysis, IncompleteDesignInputSkipsTheDesignQuietly) {
