@@ -7,6 +7,7 @@
 #include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
+#include "DS_Rastr.h"
 #include "DS_ZatStav.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
@@ -85,6 +86,7 @@ TDSData::TDSData()
   TopologyErrors = errorlist::ErrorList::Create().Get();
   AnalysisErrors = errorlist::ErrorList::Create().Get();
   DesignResults = std::make_unique<TDSVysledkyDimenzace>(this);
+  Raster = std::make_unique<TDSRastr>(this);
   for (std::int32_t k = 0; k < 4; ++k) Envelopes[static_cast<std::size_t>(k)] = std::make_unique<TDSObalka>(this, k % 2, k / 2);
   NewPointTree();
 }
@@ -307,6 +309,7 @@ void TDSData::ClearMesh(bool Force) {
   MeshPoints.clear();
   MeshElements.clear();
   NewPointTree();
+  Raster->Regenerate();
 }
 
 TDSBase* TDSData::ItemByNumber(const TWRCollection& List, std::int32_t Number) const {

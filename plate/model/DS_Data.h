@@ -18,6 +18,7 @@
 #include "DS_Mesh.h"
 #include "FClasses.h"
 #include "FZatStav.h"
+#include "HXOPoly.h"
 #include "MaterialCatalogue.h"
 #include "Meshvo.h"
 #include "PlatvikInterfaces.h"
@@ -39,6 +40,9 @@ namespace velt::plate {
 class TDSLinie;
 class TDSMakroprvek;
 class TDSObalka;
+class TDSRastr;
+class IAnalysisProgress;
+using TAnalysisProgressMaker = std::function<std::unique_ptr<IAnalysisProgress>(const std::string& Caption)>;
 class TDSVysledkyDimenzace;
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
@@ -87,6 +91,8 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // extreme combination).
   std::unique_ptr<TDSVysledkyDimenzace> DesignResults;
   TFKombinaceBase* DesignCombination = nullptr;
+  // The grid of result points over the mesh, laid afresh whenever the mesh changes.
+  std::unique_ptr<TDSRastr> Raster;
 
   std::unique_ptr<TDSStycnik> NodeTemplate;
   std::unique_ptr<TDSLinie> LineTemplate;
@@ -134,6 +140,37 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // lines, and every node and line lies in a macro-element and every opening inside one. The
   // messages go to TopologyErrors, each with the item it names; the first error is shown.
   bool CheckTopology();
+  // Whether the analysis may run: the solver is there, every load case has a load of its kind
+  // (self weight needs none), every combination a term, every macro-element and beam a material.
+  // All failures go to AnalysisErrors; the first is shown. A load-case kind outside 1..4 is
+  // internal error "DS_Data" 20.
+  bool CheckAnalysisInput();
+  // The first reason why the reinforcement design cannot run, or empty when it can.
+  std::string CheckDesignInput() const;
+  // Meshes the sorted model with the generator: checks the topology, runs the generator (Progress,
+  // when given, shows its messages) and completes the mesh, the point tree and the raster. The
+  // failures go to TopologyErrors and the first is shown. True when the model is meshed.
+  bool GenerateMesh(meshgen::I2DGenProgress* Progress = nullptr);
+  // Turn the loads of the meshed model into actions for the solver. The free loads of the force
+  // cases become point actions in the elements that hold them (PointList; NodeList is not used);
+  // a free point load outside the mesh is internal error "DS_Data" 62 ("Chybné zatížení v
+  // zatěžovacím stavu %d!" with the case's number). The node, line and macro-element loads of the
+  // force, deformation and self-weight cases become actions at mesh nodes (NodeList) and point
+  // actions (PointList). Progress, when given, is cleared to the count of loads and advanced
+  // after every tenth.
+  void TransferFreeLoads(TWRCollection* NodeList, TWRCollection& PointList, platesolver::IVavovVypProgress* Progress);
+  void TransferElementLoads(TWRCollection& NodeList, TWRCollection& PointList, platesolver::IVavovVypProgress* Progress);
+  // The corners of the mesh element as a polygon.
+  THXPolygon ElementPolygon(std::int32_t Element) const;
+  // The analysis: meshes first when the user agrees, checks the input, writes the exchange file
+  // into a new temporary file, runs the solver on it, reads the results back and computes the
+  // combinations, envelopes and (when on and its input is complete) the design. Failures go to
+  // AnalysisErrors and the first is shown; an error while the file is written leaves the run to
+  // the caller. The temporary file is deleted in every case. True when no error was reported.
+  bool RunAnalysis(const TAnalysisProgressMaker& ShowProgress = {});
+  // Designs a computed model when the design is on and its input is complete; false otherwise,
+  // without a message.
+  bool RunDesign();
   void RebuildRegions();
   // Sets WorkIndex of every item to its position in its list (for regions, in Regions).
   void RenumberItems();
@@ -203,6 +240,9 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   void FilterSegmentElements(TLongintList& Items, const TXYPt& A, const TXYPt& B) const;
 
  private:
+  // Checks what the generator wrote and completes it: triangles keep three entries, every element
+  // gets its bounds, the point tree and the raster are made anew. Bad output raises.
+  void CompleteMesh();
   std::int32_t Corner(std::int32_t Index, std::int32_t K) const;
   void SetCorner(std::int32_t Index, std::int32_t K, std::int32_t Value);
   bool ValidElement(std::int32_t Item) const { return Item >= 0 && Item < ItemCount(); }

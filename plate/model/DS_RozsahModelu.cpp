@@ -15,7 +15,7 @@ TXYPt OtocBod(const TXYPt& P, double Angle) {
   return {P.X * std::cos(a) - P.Y * std::sin(a), P.X * std::sin(a) + P.Y * std::cos(a)};
 }
 
-TXYRect RozsahModelu(const TDSData& Model, double Angle) {
+TXYRect RozsahModelu(const TDSData& Model, double Angle, const TExtentErrors& Errors) {
   TXYRect r{0, 0, 0, 0};
   bool filled = false;
   auto add = [&](const TXYPt& p) {
@@ -44,16 +44,16 @@ TXYRect RozsahModelu(const TDSData& Model, double Angle) {
     switch (line->LineKind) {
       case kLineStraight: break;
       case kLineArc: {
-        if (!line->StartNode || !line->EndNode) RaiseInternalError(kDataUnit, 41);
+        if (!line->StartNode || !line->EndNode) RaiseInternalError(kDataUnit, Errors.Arc);
         const std::uint8_t direction = line->CounterClockwise ? 1 : 0;
         TOblouk given, arc;
         MakeArc(line->StartNode->Point, line->EndNode->Point, line->Centre, line->Radius, direction, given);
         double height = 0;
         if (ArcHeight(given, height) != 0 ||
             ArcByHeight(line->StartNode->Point, line->EndNode->Point, direction, arc, height) != 0)
-          RaiseInternalError(kDataUnit, 41);
+          RaiseInternalError(kDataUnit, Errors.Arc);
         TXYPt lo, hi;
-        if (ArcBounds(arc, lo, hi) != 0) RaiseInternalError(kDataUnit, 43);
+        if (ArcBounds(arc, lo, hi) != 0) RaiseInternalError(kDataUnit, Errors.Bounds);
         addBox(lo, hi);
         break;
       }
@@ -62,7 +62,7 @@ TXYRect RozsahModelu(const TDSData& Model, double Angle) {
         addBox({line->Centre.X - c, line->Centre.Y - c}, {line->Centre.X + c, line->Centre.Y + c});
         break;
       }
-      default: RaiseInternalError(kDataUnit, 42);
+      default: RaiseInternalError(kDataUnit, Errors.Kind);
     }
   }
   return r;

@@ -6,6 +6,7 @@
 #include "DS_Linie.h"
 #include "DS_Obalka.h"
 #include "DS_Oblast.h"
+#include "DS_Rastr.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
 
@@ -58,6 +59,7 @@ void RegisterPlateModelClasses() {
     RegisterCombinationClasses();
     RegisterEnvelopeClasses();
     RegisterDesignClasses();
+    RegisterRasterClasses();
     return true;
   }();
   (void)done;

@@ -5,6 +5,7 @@
 #include "MaterialCatalogue.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -176,5 +177,14 @@ void InitPlateUnits() {
 void DonePlateUnits() {
   for (int i = 1; i <= kPlateUnitCount; ++i) Objects()[static_cast<std::size_t>(i)].Reset();
 }
+
+double UnitAbsMin(units::IFU_Base* Unit) {
+  com::ComPtr<format::IFloatFormatAttr> fmt;
+  double absMin = 0;
+  if (Unit && com::SUCCEEDED(Unit->GetFormat(fmt.Put())) && fmt) fmt->get_AbsMin(&absMin);
+  return absMin;
+}
+
+bool IsZeroIn(units::IFU_Base* Unit, double Value) { return std::fabs(Value) < UnitAbsMin(Unit); }
 
 }  // namespace velt::plate

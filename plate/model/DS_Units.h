@@ -57,6 +57,11 @@ inline units::IFU_Base* ShearReinforcementUnit() { return PlateUnit(38); }
 inline units::IFU_Base* DesignValueUnit() { return PlateUnit(39); }
 inline units::IFU_Base* DesignForceUnit() { return PlateUnit(40); }
 
+// The smallest magnitude of interest of the unit's number format (0 without a unit or format),
+// and whether a value is below it: the zero test of values shown in that unit.
+double UnitAbsMin(units::IFU_Base* Unit);
+bool IsZeroIn(units::IFU_Base* Unit, double Value);
+
 // The start-up procedure: creates the 40 objects with their unit choices and formats, sets the
 // framework's comparison tolerance from the length unit and hands the three material units to
 // the material catalogue. A class that cannot be created raises com::ComError with its result

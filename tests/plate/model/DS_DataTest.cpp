@@ -371,6 +371,20 @@ TEST(PlateModel, TopologyCheckNamesItemsOutsideTheStructure) {
   EXPECT_EQ(boxes.texts[0], Entries(m.SortErrors.Get())[0]);
 }
 
+TEST(PlateModel, ANodeInAnOpeningIsNotConnected) {
+  Boxes boxes;
+  TDSData m;
+  m.AfterConstruction();
+  Builder b{m};
+  b.Region<TDSMakroprvek>(1, b.Square(1, 0, 0, 10));
+  b.Region<TDSOtvor>(1, b.Square(11, 4, 4, 2));
+  b.Node(15, {5, 5});
+  m.Update(1);
+  ASSERT_EQ(m.State, 1);
+  EXPECT_FALSE(m.CheckTopology());
+  EXPECT_EQ(Entries(m.TopologyErrors.Get()), (std::vector<std::string>{"Styčník 15 není zapojen do konstrukce! @100:8"}));
+}
+
 TEST(PlateModel, GeneratorWritesElementsThroughTheDataFace) {
   TDSData m;
   Builder b{m};

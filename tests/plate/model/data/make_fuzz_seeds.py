@@ -127,3 +127,33 @@ seeds['load-case'] = (b''.join(square) + b''.join(sides) + macro(1, [0, 1, 2, 3]
 for name, data in seeds.items():
     with open('fuzz/' + name + '.bin', 'wb') as f:
         f.write(data)
+
+
+# The results fuzzer's seeds (data/fuzz-results): result parts of the exchange file for its model
+# of four mesh points, one load case and one beam line through mesh points 0 and 1.
+def result_part(reactions=1, contact=4, beams=1):
+    out = i(1) + i(4)
+    for n in range(4):
+        out += i(n) + d(0.001 * (n + 1)) + d(0.01) + d(0.02)
+    out += i(4)
+    for n in range(4):
+        out += i(n) + d(3) + d(1) + d(2) + d(3) + d(4)
+    out += i(reactions)
+    for k in range(reactions):
+        out += i(k) + d(10) + d(1) + d(2)
+    out += i(contact)
+    for n in range(contact):
+        out += i(n) + d(50 + n)
+    out += i(beams)
+    for _ in range(beams):
+        out += i(0) + i(2)
+        for j in range(2):
+            out += i(j) + d(7 + j) + d(8) + d(9)
+    return out
+
+
+result_seeds = {'results': result_part(), 'no-contact': result_part(reactions=2, contact=0),
+                'beam-count': result_part(beams=0), 'short': result_part()[:101]}
+for name, data in result_seeds.items():
+    with open('fuzz-results/' + name + '.bin', 'wb') as f:
+        f.write(data)

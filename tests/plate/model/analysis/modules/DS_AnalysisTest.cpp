@@ -1,0 +1,241 @@
+#include "DS_Analysis.h"
+
+#include "ComObject.h"
+#include "DS_Data.h"
+#include "DS_Dimenzace.h"
+#include "DS_Exchange.h"
+#include "DS_Kombinace.h"
+#include "DS_Linie.h"
+#include "DS_Obalka.h"
+#include "DS_Oblast.h"
+#include "DS_Texts.h"
+#include "DS_ZatStav.h"
+#include "DS_Zatizeni.h"
+#include "PlateMessageBoxes.h"
+#include "PlateTestMaterials.h"
+#include "FClasses.h"
+#include "KVSysUtils.h"
+#include "PlateSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace velt::plate {
+namespace {
+
+using Boxes = MessageBoxes;
+
+// A simply supported square plate of side A and thickness T (E 30 000 MPa, nu 0.3), element size
+// 1, quadrilaterals, one force case with Q kN/m2 over it and one extreme combination of it.
+struct Square {
+  static constexpr double E = 30000, Nu = 0.3;
+  TDSData m;
+  TDSMakroprvek* macro = nullptr;
+  Square(double A, double T, double Q) {
+    RegisterPlateModelClasses();
+    m.AfterConstruction();
+    const TXYPt corners[] = {{0, 0}, {A, 0}, {A, A}, {0, A}};
+    TDSStycnik* nodes[4];
+    for (int k = 0; k < 4; ++k) {
+      nodes[k] = new TDSStycnik(&m);
+      nodes[k]->Number = k + 1;
+      nodes[k]->Point = corners[k];
+      m.Nodes->Add(nodes[k]);
+    }
+    macro = new TDSMakroprvek(&m);
+    macro->Number = 1;
+    macro->Thickness = T;
+    macro->MeshSize = 1;
+    macro->Material = PlateElasticConcrete(E / (2 * (1 + Nu)));
+    for (int k = 0; k < 4; ++k) {
+      auto* line = new TDSLinie(&m);
+      line->Number = k + 1;
+      line->StartNode = nodes[k];
+      line->EndNode = nodes[(k + 1) % 4];
+      line->SupportW.SupportKind = 1;
+      m.Lines->Add(line);
+      macro->BoundaryLines->Add(line);
+    }
+    m.MacroElements->Add(macro);
+    m.MeshType = 1;
+    m.Update(1);
+    auto* z = new TDSZatStav(&m);
+    z->Number = 1;
+    z->Code = 1;
+    m.LoadCases->AddZatStav(z);
+    auto* load = new TDSZatMakroprvku();
+    load->Macro = macro;
+    load->Values[0] = Q;
+    z->MacroLoads->Add(load);
+    auto* c = new TDSKombinace(&m);
+    c->Number = 1;
+    c->AddTerm(z, 1.0);
+    m.Combinations->AddKombinace(c);
+    m.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
+    m.UseStirrups = false;
+  }
+  TDSZatStav& Case() { return *static_cast<TDSZatStav*>(m.LoadCases->GetZatStav(0)); }
+  std::int32_t Centre() const {
+    for (std::size_t i = 0; i < m.MeshPoints.size(); ++i)
+      if (std::fabs(m.MeshPoints[i].X - 5) < 1e-9 && std::fabs(m.MeshPoints[i].Y - 5) < 1e-9)
+        return static_cast<std::int32_t>(i);
+    return -1;
+  }
+};
+
+TEST(PlateAnalysis, NoMeshAndNoToMeshingChangesNothing) {
+  Boxes boxes;
+  Square s(10, 0.1, -10);
+  ASSERT_EQ(s.m.State, 1);
+  boxes.answer = mrNo;
+  boxes.texts.clear();
+  EXPECT_FALSE(s.m.RunAnalysis());
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Není vygenerována síť! \r Vygenerovat síť a pak spustit výpočet?"}));
+  EXPECT_EQ(s.m.State, 1);
+  EXPECT_TRUE(s.m.MeshElements.empty());
+}
+
+// A solver that answers a given code and remembers the file it was given.
+struct CodeSolver : com::ComObject<CodeSolver, platesolver::IVeltVavov> {
+  std::int32_t code = 0;
+  std::string file;
+  bool existed = false;
+  platesolver::IVavovVypProgress* progress = nullptr;
+  std::int32_t VypocetFile(const char16_t* Name) override {
+    for (const char16_t* p = Name; *p; ++p) file += static_cast<char>(*p);
+    existed = std::filesystem::exists(file);
+    return code;
+  }
+  std::int32_t VypocetStream(com::IUnknown*) override { return -9; }
+  platesolver::IVavovVypProgress* get_Progress() override { return progress; }
+  void put_Progress(platesolver::IVavovVypProgress* Value) override { progress = Value; }
+};
+
+TEST(PlateAnalysis, SolverFailureShowsItsMessageAndLeavesNoFile) {
+  Boxes boxes;
+  Square s(4, 0.1, -10);
+  ASSERT_TRUE(s.m.GenerateMesh());
+  auto* solver = new CodeSolver;
+  solver->code = -6;
+  s.m.Solver = solver;
+  boxes.texts.clear();
+  EXPECT_FALSE(s.m.RunAnalysis());
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Singulární matice soustavy", 0), 0u);
+  EXPECT_TRUE(solver->existed);
+  EXPECT_EQ(std::filesystem::path(solver->file).filename().string().rfind("~FD", 0), 0u) << solver->file;
+  EXPECT_FALSE(std::filesystem::exists(solver->file));
+  EXPECT_EQ(solver->progress, nullptr);
+  EXPECT_EQ(s.m.State, 2);
+  EXPECT_EQ(s.Case().ResultState, 0);
+
+  solver->code = -11;
+  boxes.texts.clear();
+  EXPECT_FALSE(s.m.RunAnalysis());
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Chyba výpočtu číslo -11!"}));
+}
+
+TEST(PlateAnalysis, SimplySupportedSquareMatchesTheSolverAndTheSeries) {
+  Boxes boxes;
+  const double a = 10, t = 0.1, q = -10;
+  Square s(a, t, q);
+  boxes.answer = mrYes;
+  ASSERT_TRUE(s.m.RunAnalysis()) << (boxes.texts.empty() ? "" : boxes.texts.back());
+  EXPECT_EQ(s.m.State, 3);
+  for (const TPrvekSite& e : s.m.MeshElements) EXPECT_EQ(e.Points.size(), 4u);
+  const std::int32_t centre = s.Centre();
+  ASSERT_GE(centre, 0);
+  const double w = s.Case().NodeDeformations.at(static_cast<std::size_t>(centre)).V[0];
+
+  // The same input part solved on its own gives the same deflection, bit for bit.
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velt-plate-run";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "input.bin").string();
+  {
+    TDSData& model = s.m;
+    std::ofstream out(file, std::ios::binary);
+    const std::vector<unsigned char> bytes = FormatExchangeInput(model);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  ASSERT_EQ(platesolver::RunPlateFile(file, nullptr), 0);
+  std::vector<unsigned char> result;
+  {
+    std::ifstream in(file, std::ios::binary);
+    result.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove_all(dir);
+  // Load-case count, then the deformation count and records of 4 + 3 * 8 bytes.
+  double alone = 0;
+  std::memcpy(&alone, result.data() + 8 + static_cast<std::size_t>(centre) * 28 + 4, 8);
+  EXPECT_EQ(w, alone);
+
+  // Timoshenko's series for the simply supported square: w = 0.00406 q a^4 / D (nu 0.3).
+  const double d = Square::E * 1000 * t * t * t / (12 * (1 - Square::Nu * Square::Nu));
+  const double series = 0.00406235 * std::fabs(q) * std::pow(a, 4) / d;
+  EXPECT_NEAR(std::fabs(w) / series, 1.0, 0.01) << w << " " << series;
+
+  // Combinations, envelopes and the design follow.
+  const auto* c = static_cast<const TDSKombinace*>(s.m.Combinations->GetKombinace(0));
+  EXPECT_EQ(c->Spocteno, 1);
+  EXPECT_EQ(c->Extreme.NodeDeformations.size(), s.m.MeshPoints.size());
+  EXPECT_EQ(s.m.Envelopes[0]->Stav, 1);
+  EXPECT_TRUE(s.m.DesignResults->Computed);
+  std::int32_t count = -1;
+  s.m.AnalysisErrors->get_Count(&count);
+  EXPECT_EQ(count, 0);
+}
+
+// The temporary exchange files left in the temporary folder.
+int ExchangeFilesLeft() {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(GetTempDir()))
+    n += entry.path().filename().string().rfind("~FD", 0) == 0 ? 1 : 0;
+  return n;
+}
+
+TEST(PlateAnalysis, AWrongFreeLoadLeavesTheRunToItsCaller) {
+  Boxes boxes;
+  Square s(4, 0.1, -10);
+  ASSERT_TRUE(s.m.GenerateMesh());
+  auto* outside = new TDSZatVolneBodove();
+  outside->Position = {9, 9};
+  s.Case().FreePointLoads->Add(outside);
+  const int before = ExchangeFilesLeft();
+  boxes.texts.clear();
+  try {
+    s.m.RunAnalysis();
+    ADD_FAILURE() << "no error";
+  } catch (const EVeltException& e) {
+    EXPECT_NE(std::string(e.what()).find("DS_Data (62)"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("v zatěžovacím stavu 1!"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(ExchangeFilesLeft(), before);
+  EXPECT_EQ(s.m.State, 2);
+}
+
+TEST(PlateAnalysis, IncompleteDesignInputSkipsTheDesignQuietly) {
+  Boxes boxes;
+  Square s(4, 0.1, -10);
+  s.m.LongitudinalSteel.Reset();
+  boxes.answer = mrYes;
+  ASSERT_TRUE(s.m.RunAnalysis());
+  EXPECT_EQ(s.m.State, 3);
+  EXPECT_FALSE(s.m.DesignResults->Computed);
+  // The one box is the meshing question; the skipped design stays as a warning.
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  std::int32_t worst = 0, count = 0;
+  s.m.AnalysisErrors->get_MaxSeverity(&worst);
+  s.m.AnalysisErrors->get_Count(&count);
+  EXPECT_EQ(count, 1);
+  EXPECT_LT(worst, 3);
+}
+
+}  // namespace
+}  // namespace velt::plate
