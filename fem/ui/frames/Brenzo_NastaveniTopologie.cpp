@@ -9,6 +9,7 @@ const bool registered = [] {
   RegisterPersistentClass(TNastaveniBody::StaticClass());
   RegisterPersistentClass(TNastaveniHrany::StaticClass());
   RegisterPersistentClass(TNastaveniVolneLinie::StaticClass());
+  RegisterPersistentClass(TNastaveniTestTopo::StaticClass());
   return true;
 }();
 
@@ -19,6 +20,7 @@ VELT_DEFINE_ABSTRACT_CLASS(TNastaveniVolneARozhrani, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniBody, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniTestTopo, TQelNastaveni)
 
 void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
   (void)registered;
@@ -125,4 +127,26 @@ void TNastaveniVolneLinie::LoadSettings(TStream& Stream) {
   KreslitLinie = ReadDrawFlags(Stream);
   KreslitZacatek = ReadDrawFlags(Stream);
   BarvaZacatku = ReadInteger(Stream);
+}
+
+void TNastaveniTestTopo::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_Nastaveni", 1);
+  Kreslit = {true, true};
+  BarvaUzlu = BarvaLinie = BarvaOblasti = 0x0000FF;
+}
+
+void TNastaveniTestTopo::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, Kreslit);
+  for (std::int32_t c : {BarvaUzlu, BarvaLinie, BarvaOblasti}) WriteInteger(Stream, c);
+}
+
+void TNastaveniTestTopo::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  Kreslit = ReadDrawFlags(Stream);
+  BarvaUzlu = ReadInteger(Stream);
+  BarvaLinie = ReadInteger(Stream);
+  // An older file has no region colour: red, like both schemes.
+  BarvaOblasti = version >= 1 ? ReadInteger(Stream) : 0x0000FF;
 }

@@ -100,3 +100,24 @@ class TNastaveniHrany : public TNastaveniVolneARozhrani {
  protected:
   const char* UnitName() const override { return "Brenzo_LayerHrany"; }
 };
+
+// The mesh-generation mode's highlight of the focused topology warning: the colours of a node, a
+// line and a region outline. The draw flags are kept with the file but nothing reads them.
+// Version 1 added the region colour.
+class TNastaveniTestTopo : public TQelNastaveni {
+  VELT_CLASS(TNastaveniTestTopo)
+  TNastaveniTestTopo() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  using TQelNastaveni::Reset;
+  // Both schemes draw in red; another scheme is an internal error.
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags Kreslit{true, true};
+  std::int32_t BarvaUzlu = 0x0000FF;
+  std::int32_t BarvaLinie = 0x0000FF;
+  std::int32_t BarvaOblasti = 0x0000FF;
+};

@@ -163,4 +163,34 @@ TEST(BrenzoTopologySettings, TheDesktopCarriesTheFreePointsAfterTheCommonSetting
   EXPECT_EQ(Written(read), Written(uzly));
 }
 
+// The warning highlight, version 1: the draw-flag word, then the node, line and region colours.
+const Bytes kTestTopoScheme1{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0};
+
+TEST(BrenzoTopologySettings, WarningHighlightReadsVersionZeroWithARedRegionColour) {
+  TNastaveniTestTopo topo;
+  EXPECT_EQ(Written(topo), kTestTopoScheme1);
+  topo.BarvaOblasti = 0x00FF00;
+  topo.Reset(2);
+  EXPECT_EQ(Written(topo), kTestTopoScheme1);
+
+  // Version 0 stops after the line colour; the node and line colours are the file's own.
+  Bytes older(kTestTopoScheme1.begin(), kTestTopoScheme1.end() - 4);
+  older[0] = 0;
+  older[10] = 0x00;
+  older[11] = 0xFF;  // node colour green
+  older[9] = 0;      // drawn only while active
+  topo.BarvaOblasti = 0x00FF00;
+  ReadInto(topo, older);
+  EXPECT_EQ(topo.BarvaUzlu, 0x00FF00);
+  EXPECT_EQ(topo.BarvaLinie, 0x0000FF);
+  EXPECT_EQ(topo.BarvaOblasti, 0x0000FF);
+  EXPECT_EQ(topo.Kreslit, (TDrawFlags{true, false}));
+
+  Bytes newer = kTestTopoScheme1;
+  newer[0] = 2;
+  EXPECT_THROW(ReadInto(topo, newer), EVeltNovejsiVerzeDat);
+  EXPECT_THROW(ReadInto(topo, Bytes(kTestTopoScheme1.begin(), kTestTopoScheme1.end() - 1)), Exception);
+  EXPECT_THROW(topo.Reset(3), EVeltException);
+}
+
 }  // namespace
