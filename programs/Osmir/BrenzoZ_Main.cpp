@@ -4,6 +4,7 @@
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoN_Nastaveni.h"
+#include "BrenzoZ_Nastaveni.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
@@ -711,6 +712,7 @@ void TForm_Main::CreateLayers() {
            : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
            : n == kLayerBody       ? TLayer_Body::StaticClass()
            : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
+           : n == kLayerTestTopo   ? TLayer_TestTopo::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -729,6 +731,7 @@ void TForm_Main::CreateLayers() {
   LayerVolneLinie->CreateUserModes();
   LayerVolneLinie->Body = LayerBody;
   LayerVolneLinie->SetLinkLayer(LayerBody);
+  LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
@@ -746,6 +749,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerBody->Settings.get());
   Desktop->Add(LayerVolneLinie->Settings.get());
   Desktop->Add(LayerHrany->Settings.get());
+  Desktop->Add(LayerTestTopo->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -786,6 +790,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerBody->SetDocument(Document);
   LayerVolneLinie->SetDocument(Document);
   LayerHrany->SetDocument(Document);
+  LayerTestTopo->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1034,6 +1039,13 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
       if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
       break;
+    case kModeGenerace:
+      // The highlight shows only with the panel: its place is drawn again either way.
+      LayerTestTopo->Invalidate();
+      LayerTestTopo->Panel = static_cast<TSubForm_BrenzoNastaveni*>(Frame);
+      if (Frame) LayerTestTopo->Panel->Layer = LayerTestTopo;
+      LayerTestTopo->Refresh();
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1090,6 +1102,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_VolneUzly(Parent), false);
     case kModeVolneLinie:
       return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
+    case kModeGenerace:
+      return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;

@@ -48,6 +48,7 @@ namespace velt::brenzo {
 
 class TLayer_Body;
 class TLayer_Hrany;
+class TLayer_TestTopo;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 
@@ -207,6 +208,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_Body* LayerBody = nullptr;
   TLayer_Hrany* LayerHrany = nullptr;
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
+  TLayer_TestTopo* LayerTestTopo = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 
