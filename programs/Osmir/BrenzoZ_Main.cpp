@@ -5,6 +5,7 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoN_Nastaveni.h"
 #include "BrenzoZ_Nastaveni.h"
+#include "Brenzo_LayerUzlyLinie.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
@@ -701,7 +702,8 @@ void TForm_Main::CreateLayers() {
   LayerVrstvyNaspu = static_cast<TLayer_VrstvyNaspu*>(add(kLayerVrstvyNaspu, TLayer_VrstvyNaspu::StaticClass()));
   LayerZarez = static_cast<TLayer_Zarez*>(add(kLayerZarez, TLayer_Zarez::StaticClass()));
   LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(add(kLayerPrirazeni, TLayer_Prirazeni2D::StaticClass()));
-  for (std::int32_t n = kLayerAktivace; n <= kLayerPritizeni; ++n) add(n, nullptr);
+  for (std::int32_t n = kLayerAktivace; n <= kLayerPritizeni; ++n)
+    add(n, n == kLayerUzly ? TLayer_Uzly::StaticClass() : n == kLayerLinie ? TLayer_Linie::StaticClass() : nullptr);
   LayerVoda = static_cast<TLayer_Voda2D*>(add(kLayerVoda, TLayer_Voda2D::StaticClass()));
   LayerVypocet = static_cast<TLayer_Vypocet*>(add(kLayerVypocet, TLayer_Vypocet::StaticClass()));
   LayerDeviruKotlina = static_cast<TLayer_DeviruKotlina*>(add(kLayerDeviruKotlina, TLayer_DeviruKotlina::StaticClass()));
@@ -732,6 +734,11 @@ void TForm_Main::CreateLayers() {
   LayerVolneLinie->Body = LayerBody;
   LayerVolneLinie->SetLinkLayer(LayerBody);
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
+  LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
+  LayerLinie = static_cast<TLayer_Linie*>(Layers[kLayerLinie]);
+  // The corrected topology draws with the mesh settings of the results.
+  LayerUzly->Settings = LayerVypocet->Settings.get();
+  LayerLinie->Settings = LayerVypocet->Settings.get();
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
@@ -791,6 +798,8 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerVolneLinie->SetDocument(Document);
   LayerHrany->SetDocument(Document);
   LayerTestTopo->SetDocument(Document);
+  LayerUzly->SetDocument(Document);
+  LayerLinie->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {

@@ -49,6 +49,8 @@ namespace velt::brenzo {
 class TLayer_Body;
 class TLayer_Hrany;
 class TLayer_TestTopo;
+class TLayer_Uzly;
+class TLayer_Linie;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 
@@ -209,6 +211,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_Hrany* LayerHrany = nullptr;
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
   TLayer_TestTopo* LayerTestTopo = nullptr;
+  TLayer_Uzly* LayerUzly = nullptr;
+  TLayer_Linie* LayerLinie = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 
