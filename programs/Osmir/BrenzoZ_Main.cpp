@@ -5,6 +5,7 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoN_Nastaveni.h"
 #include "BrenzoZ_Nastaveni.h"
+#include "Brenzo_LayerBodySite.h"
 #include "Brenzo_LayerUzlyLinie.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
@@ -715,6 +716,8 @@ void TForm_Main::CreateLayers() {
            : n == kLayerBody       ? TLayer_Body::StaticClass()
            : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
            : n == kLayerTestTopo   ? TLayer_TestTopo::StaticClass()
+           : n == kLayerBodySite   ? TLayer_BodySite::StaticClass()
+           : n == kLayerPodepreniGener ? TLayer_PodepreniGener::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -735,6 +738,8 @@ void TForm_Main::CreateLayers() {
   LayerVolneLinie->SetLinkLayer(LayerBody);
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
+  LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
+  LayerPodepreniGener = static_cast<TLayer_PodepreniGener*>(Layers[kLayerPodepreniGener]);
   LayerLinie = static_cast<TLayer_Linie*>(Layers[kLayerLinie]);
   // The corrected topology draws with the mesh settings of the results.
   LayerUzly->Settings = LayerVypocet->Settings.get();
@@ -757,6 +762,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVolneLinie->Settings.get());
   Desktop->Add(LayerHrany->Settings.get());
   Desktop->Add(LayerTestTopo->Settings.get());
+  Desktop->Add(LayerBodySite->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -800,6 +806,8 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerTestTopo->SetDocument(Document);
   LayerUzly->SetDocument(Document);
   LayerLinie->SetDocument(Document);
+  LayerBodySite->SetDocument(Document);
+  LayerPodepreniGener->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {

@@ -50,6 +50,8 @@ class TLayer_Body;
 class TLayer_Hrany;
 class TLayer_TestTopo;
 class TLayer_Uzly;
+class TLayer_BodySite;
+class TLayer_PodepreniGener;
 class TLayer_Linie;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
@@ -212,6 +214,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
   TLayer_TestTopo* LayerTestTopo = nullptr;
   TLayer_Uzly* LayerUzly = nullptr;
+  TLayer_BodySite* LayerBodySite = nullptr;
+  TLayer_PodepreniGener* LayerPodepreniGener = nullptr;
   TLayer_Linie* LayerLinie = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;

@@ -5,6 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie, TNastaveniHrany,
-                                  TNastaveniTestTopo>(data, size);
+                                  TNastaveniTestTopo, TNastaveniBodySite>(data, size);
   return 0;
 }

@@ -10,6 +10,7 @@ const bool registered = [] {
   RegisterPersistentClass(TNastaveniHrany::StaticClass());
   RegisterPersistentClass(TNastaveniVolneLinie::StaticClass());
   RegisterPersistentClass(TNastaveniTestTopo::StaticClass());
+  RegisterPersistentClass(TNastaveniBodySite::StaticClass());
   return true;
 }();
 
@@ -21,6 +22,7 @@ VELT_DEFINE_CLASS(TNastaveniBody, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniTestTopo, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniBodySite, TQelNastaveni)
 
 void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
   (void)registered;
@@ -149,4 +151,28 @@ void TNastaveniTestTopo::LoadSettings(TStream& Stream) {
   BarvaLinie = ReadInteger(Stream);
   // An older file has no region colour: red, like both schemes.
   BarvaOblasti = version >= 1 ? ReadInteger(Stream) : 0x0000FF;
+}
+
+void TNastaveniBodySite::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("Brenzo_LayerBodySite", 1);
+  Kreslit1 = {true, true};
+  Kreslit2 = Kreslit3 = {false, false};
+  const bool colour = Scheme == 1;
+  Barva1 = colour ? 0x00FF00 : 0x800000;
+  Barva2 = colour ? 0x00FF00 : 0x008000;
+  Barva3 = colour ? 0x00FFFF : 0x800000;
+  Barva4 = 0x0000FF;
+}
+
+void TNastaveniBodySite::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  for (const TDrawFlags* f : {&Kreslit1, &Kreslit2, &Kreslit3}) WriteDrawFlags(Stream, *f);
+  for (std::int32_t c : {Barva1, Barva2, Barva3, Barva4}) WriteInteger(Stream, c);
+}
+
+void TNastaveniBodySite::LoadSettings(TStream& Stream) {
+  ::ReadVersion(Stream, kVersion, ClassName());
+  for (TDrawFlags* f : {&Kreslit1, &Kreslit2, &Kreslit3}) *f = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&Barva1, &Barva2, &Barva3, &Barva4}) *c = ReadInteger(Stream);
 }

@@ -121,3 +121,25 @@ class TNastaveniTestTopo : public TQelNastaveni {
   std::int32_t BarvaLinie = 0x0000FF;
   std::int32_t BarvaOblasti = 0x0000FF;
 };
+
+// The mesh-points layer's settings: nothing draws with them, but files carry them and read them
+// back unchanged.
+class TNastaveniBodySite : public TQelNastaveni {
+  VELT_CLASS(TNastaveniBodySite)
+  TNastaveniBodySite() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 0;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags Kreslit1{true, true};
+  TDrawFlags Kreslit2{false, false};
+  TDrawFlags Kreslit3{false, false};
+  std::int32_t Barva1 = 0x00FF00;
+  std::int32_t Barva2 = 0x00FF00;
+  std::int32_t Barva3 = 0x00FFFF;
+  std::int32_t Barva4 = 0x0000FF;
+};

@@ -2,6 +2,7 @@
 // stand (against points worked out by hand), the item counts, and the silver of the inactive lines.
 
 #include "BrenzoWindowTestSupport.h"
+#include "Brenzo_LayerBodySite.h"
 #include "Brenzo_LayerUzlyLinie.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_VolneLinie.h"
@@ -133,6 +134,9 @@ TEST(BrenzoTopologyLayers, CountTheTopologyAndDrawSilverWhileInactive) {
   EXPECT_EQ(w.Form->LayerUzly->GetItemCount(), mesh.Nodes->GetCount());
   EXPECT_EQ(w.Form->LayerLinie->GetItemCount(), mesh.Lines->GetCount());
   EXPECT_FALSE(w.Form->LayerUzly->ItemContainsPt(w.Form->SchemaView->GetWorld(), 0, TXYPt{-6, -2}));
+  // The mesh points and the generated supports have nothing to show.
+  EXPECT_EQ(w.Form->LayerBodySite->GetItemCount(), 0);
+  EXPECT_EQ(w.Form->LayerPodepreniGener->GetItemCount(), 0);
 
   // The free line in the line colour (0x008000) while active, in silver once inactive (as the
   // results modes show it).

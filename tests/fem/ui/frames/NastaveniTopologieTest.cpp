@@ -193,4 +193,29 @@ TEST(BrenzoTopologySettings, WarningHighlightReadsVersionZeroWithARedRegionColou
   EXPECT_THROW(topo.Reset(3), EVeltException);
 }
 
+// The mesh points: version 0, three draw-flag words, four colours.
+const Bytes kBodySiteScheme1{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0};
+
+TEST(BrenzoTopologySettings, MeshPointsReadAndWriteTheirBlockUnchanged) {
+  TNastaveniBodySite site;
+  EXPECT_EQ(Written(site), kBodySiteScheme1);
+  Bytes other = kBodySiteScheme1;
+  other[15] = 1;     // second switch: while active
+  other[22] = 0x12;  // first colour
+  ReadInto(site, other);
+  EXPECT_EQ(site.Kreslit2, (TDrawFlags{false, true}));
+  EXPECT_EQ(site.Barva1, 0x00FF12);
+  EXPECT_EQ(Written(site), other);
+  site.Reset(2);
+  EXPECT_EQ(site.Barva1, 0x800000);
+  EXPECT_EQ(site.Barva2, 0x008000);
+  EXPECT_EQ(site.Barva3, 0x800000);
+  EXPECT_EQ(site.Barva4, 0x0000FF);
+  EXPECT_THROW(site.Reset(0), EVeltException);
+  Bytes newer = kBodySiteScheme1;
+  newer[0] = 1;
+  EXPECT_THROW(ReadInto(site, newer), EVeltNovejsiVerzeDat);
+}
+
 }  // namespace
