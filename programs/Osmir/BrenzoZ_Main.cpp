@@ -5,6 +5,7 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoN_Nastaveni.h"
 #include "BrenzoZ_Nastaveni.h"
+#include "BrenzoZ_Oblasti.h"
 #include "Brenzo_LayerBodySite.h"
 #include "Brenzo_LayerUzlyLinie.h"
 #include "BrenzoZ_VolneLinie.h"
@@ -704,7 +705,10 @@ void TForm_Main::CreateLayers() {
   LayerZarez = static_cast<TLayer_Zarez*>(add(kLayerZarez, TLayer_Zarez::StaticClass()));
   LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(add(kLayerPrirazeni, TLayer_Prirazeni2D::StaticClass()));
   for (std::int32_t n = kLayerAktivace; n <= kLayerPritizeni; ++n)
-    add(n, n == kLayerUzly ? TLayer_Uzly::StaticClass() : n == kLayerLinie ? TLayer_Linie::StaticClass() : nullptr);
+    add(n, n == kLayerUzly     ? TLayer_Uzly::StaticClass()
+           : n == kLayerLinie   ? TLayer_Linie::StaticClass()
+           : n == kLayerOblasti ? TLayer_Oblasti::StaticClass()
+                                : nullptr);
   LayerVoda = static_cast<TLayer_Voda2D*>(add(kLayerVoda, TLayer_Voda2D::StaticClass()));
   LayerVypocet = static_cast<TLayer_Vypocet*>(add(kLayerVypocet, TLayer_Vypocet::StaticClass()));
   LayerDeviruKotlina = static_cast<TLayer_DeviruKotlina*>(add(kLayerDeviruKotlina, TLayer_DeviruKotlina::StaticClass()));
@@ -743,11 +747,14 @@ void TForm_Main::CreateLayers() {
   LayerLinie = static_cast<TLayer_Linie*>(Layers[kLayerLinie]);
   // The corrected topology draws with the mesh settings of the results.
   LayerUzly->Settings = LayerVypocet->Settings.get();
+  LayerOblasti = static_cast<TLayer_Oblasti*>(Layers[kLayerOblasti]);
+  LayerOblasti->Sit = LayerVypocet->Settings.get();
   LayerLinie->Settings = LayerVypocet->Settings.get();
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
   LayerPrirazeni->Settings = LayerProfil->Settings;
+  LayerOblasti->Profil = LayerProfil->Settings;
   LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
 
   // The order of the settings chunks in the data file (layers with settings objects of their own).
@@ -807,6 +814,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerUzly->SetDocument(Document);
   LayerLinie->SetDocument(Document);
   LayerBodySite->SetDocument(Document);
+  LayerOblasti->SetDocument(Document);
   LayerPodepreniGener->SetDocument(Document);
 }
 
@@ -1056,6 +1064,10 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
       if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
       break;
+    case kModeOblasti:
+      LayerOblasti->Panel = static_cast<TSubForm_Oblasti*>(Frame);
+      if (Frame) LayerOblasti->Panel->RegionLayer = LayerOblasti;
+      break;
     case kModeGenerace:
       // The highlight shows only with the panel: its place is drawn again either way.
       LayerTestTopo->Invalidate();
@@ -1121,6 +1133,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
     case kModeGenerace:
       return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
+    case kModeOblasti:
+      return SetUpInputFrame(Mode, new TSubForm_Oblasti(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;
@@ -1360,6 +1374,7 @@ void TForm_Main::ArrangeLayers() {
 }
 
 void TForm_Main::UpdateLayerRegime() {
+  LayerOblasti->StageInput = !TopologyRegime();
   if (TopologyRegime())
     LayerVypocet->Mode = 0;
   else

@@ -1,0 +1,215 @@
+#include "BrenzoZ_Oblasti.h"
+
+#include "BrenzoZ_InputFrame.h"
+#include "BrenzoZ_Vypocet.h"
+#include "Brenzo_Base.h"
+#include "Brenzo_Oblasti.h"
+#include "Brenzo_Sit.h"
+#include "Brenzo_SupportDraw.h"
+#include "FConst.h"
+#include "GDESchem.h"
+#include "HXOPoly.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_ListGrid.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniRozhrani_2D.h"
+#include "QL_Zeminy.h"
+#include "VGLFill.h"
+#include "VGLGraph.h"
+#include "VGLWorld.h"
+
+#include <QAbstractButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <memory>
+
+namespace velt::brenzo {
+
+namespace {
+
+constexpr TColor kSilverColour = 0xC0C0C0;
+constexpr TColor kGreyFill = 0x808080;
+
+const bool unitStarted = [] {
+  RegisterGDESchemaLayer(TLayer_Oblasti::StaticClass());
+  return true;
+}();
+
+std::vector<TXYPt> Displayed(const THXPolygon* Polygon) {
+  std::vector<TXYPt> points;
+  if (!Polygon) return points;
+  for (std::int32_t i = Polygon->GetBaseIndex(); i <= Polygon->GetLastIndex(); ++i)
+    points.push_back(XYPtToDisplay(Polygon->GetPoint(i)));
+  return points;
+}
+
+TBrenzo_OblastiList* StageRegions(const TBrenzoBase* Document) {
+  const TBrenzoFaze* stage = Document ? Document->GetCurrentStage() : nullptr;
+  return stage ? stage->Oblasti.get() : nullptr;
+}
+
+}  // namespace
+
+// --- Layer ---------------------------------------------------------------------------------------
+
+TLayer_Oblasti::TLayer_Oblasti(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
+  (void)unitStarted;
+  SetAttributes(Attributes() | laMouseButton | laMouseMove);
+}
+
+std::int32_t TLayer_Oblasti::GetItemCount() {
+  const TBrenzo_OblastiList* regions = StageRegions(Document);
+  if (!regions || !Document->GetSitData()->MeshValid) return 0;
+  return std::min(regions->GetCount(), Document->GetSitData()->Regions->GetCount());
+}
+
+std::vector<TXYPt> TLayer_Oblasti::Outline(std::int32_t Item) const {
+  const fem::TQMKData* mesh = Document ? Document->GetSitData() : nullptr;
+  if (!mesh || !mesh->Regions->ValidIndex(Item)) return {};
+  return Displayed(mesh->Region(Item)->Polygon.get());
+}
+
+std::vector<std::vector<TXYPt>> TLayer_Oblasti::Holes(std::int32_t Item) const {
+  std::vector<std::vector<TXYPt>> holes;
+  const fem::TQMKData* mesh = Document ? Document->GetSitData() : nullptr;
+  if (!mesh || !mesh->Regions->ValidIndex(Item)) return holes;
+  for (const auto& polygon : mesh->IslandPolygons(Item)) holes.push_back(Displayed(polygon.get()));
+  return holes;
+}
+
+void TLayer_Oblasti::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
+  if (Item < 0 || Item >= GetItemCount() || !Sit) return;
+  const std::vector<TXYPt> outline = Outline(Item);
+  if (outline.size() < 3) return;
+  const TBrenzo_Oblast* region = StageRegions(Document)->GetItem(Item);
+  const bool paper = World->Tag() == 1 || World->Tag() == 3;
+  const bool overview = DrawingSettingsModeActive();
+  if (Active() && StageInput && Profil) {
+    const bool hatch = (IsDrawn(Profil->KreslitVzorekZeminy) && overview) || (Profil->KreslitVzorekPriPrirazeni && Active());
+    if (hatch && region->Zemina) {
+      const TQLZemina& soil = *region->Zemina;
+      TGraphicGallery* gallery = GetGraphicGallery();
+      std::unique_ptr<TGraphicObject> fill = gallery ? gallery->LoadObject(gkFill, soil.Vzorek) : nullptr;
+      World->SetTextColor(soil.Barva);
+      World->SetTextHeight(TUnitsValue{paper ? 0.1 : 0.0, paper ? unMM : unWorld});
+      World->SetPenColor(soil.Barva);
+      World->SetBrushColor(soil.Barva);
+      if (auto* f = dynamic_cast<TFill*>(fill.get())) {
+        World->SetBrushStyle(bsClear);
+        World->FillPolygonPts(0, *f, outline, false);
+      } else {
+        World->SetBrushStyle(bsDiagCross);
+        World->PolygonPts(dfBrush, outline, false);
+      }
+    } else if (hatch) {
+      World->SetBrushStyle(bsSolid);
+      World->SetBrushColor(kGreyFill);
+      World->PolygonPts(dfBrush, outline, false);
+    }
+  }
+  const TColor colour = Active() || overview ? static_cast<TColor>(Sit->BarvaOblastiKorig) : kSilverColour;
+  World->SetPenStyle(psSolid);
+  World->SetPenWidth(paper ? TUnitsValue{0.2, unMM} : TUnitsValue{0, unWorld});
+  World->SetPenColor(colour);
+  if (IsDrawn(Sit->OblastiKorigKreslit)) {
+    std::vector<TXYPt> closed = outline;
+    closed.push_back(outline.front());
+    World->PolylinePts(dfPen, closed, false);
+  }
+  if (IsDrawn(Sit->OblastiKorigPopis) || Active()) {
+    // The label finds its place in the model outline itself.
+    std::vector<TXYPt> model;
+    const THXPolygon& polygon = *Document->GetSitData()->Region(Item)->Polygon;
+    for (std::int32_t i = polygon.GetBaseIndex(); i <= polygon.GetLastIndex(); ++i) model.push_back(polygon.GetPoint(i));
+    DrawRegionLabel(*World, model, colour, nullptr, Item + 1, BarvaPozadi);
+  }
+  World->SetPenWidthWorld(0);
+}
+
+TXYRect TLayer_Oblasti::GetItemRect(TWorld* World, std::int32_t Item) {
+  const std::vector<TXYPt> points = Outline(Item);
+  if (points.empty()) return TXYRect{0, 0, 0, 0};
+  TXYRect r{points[0].X, points[0].Y, points[0].X, points[0].Y};
+  for (const TXYPt& p : points)
+    r = TXYRect{std::min(r.X1, p.X), std::min(r.Y1, p.Y), std::max(r.X2, p.X), std::max(r.Y2, p.Y)};
+  const double m = World->MMToWorld(2);
+  return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
+}
+
+bool TLayer_Oblasti::ItemContainsPt(TWorld*, std::int32_t Item, TXYPt Pt) {
+  return Active() && Document && PointInRegion(Item, Pt, *Document);
+}
+
+bool TLayer_Oblasti::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
+  if (!Panel || Item < 0 || Item >= GetItemCount()) return false;
+  Panel->Assign(Item, Panel->GetChosenSoil());
+  Panel->FocusRow(Item);
+  return true;
+}
+
+bool TLayer_Oblasti::ItemMouseDblClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) {
+  // The region dialog belongs to the tunnel edition; here handling goes on.
+  return true;
+}
+
+void TLayer_Oblasti::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
+  TQelLayer::ItemMouseEnter(Root, Item);
+  if (!Root) return;
+  Root->setCursor(Qt::PointingHandCursor);
+  Root->setToolTip(QString::fromStdString(RegionHint(Item, StageRegions(Document))));
+}
+
+void TLayer_Oblasti::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
+  TQelLayer::ItemMouseLeave(Root, Item);
+  if (!Root) return;
+  Root->unsetCursor();
+  QToolTip::hideText();
+  Root->setToolTip(QString());
+}
+
+// --- Panel ---------------------------------------------------------------------------------------
+
+TSubForm_Oblasti::TSubForm_Oblasti(QWidget* Parent) : TSubForm_Prirazeni2D(Parent) {
+  setObjectName(QStringLiteral("TSubForm_Oblasti"));
+  setWindowTitle(QString::fromUtf8("Přiřazení"));
+}
+
+void TSubForm_Oblasti::SetDocument(TQLBase* Value) {
+  Brenzo = dynamic_cast<TBrenzoBase*>(Value);
+  TSubForm_Prirazeni2D::SetDocument(Value);
+  SizeButtons();
+}
+
+void TSubForm_Oblasti::showEvent(QShowEvent* Event) {
+  TSubForm_Prirazeni2D::showEvent(Event);
+  SizeButtons();
+}
+
+void TSubForm_Oblasti::SizeButtons() {
+  for (QAbstractButton* b : Buttons) b->setFixedSize(81, 22);
+}
+
+std::int32_t TSubForm_Oblasti::RowTotal() const {
+  const TBrenzo_OblastiList* regions = StageRegions(Brenzo);
+  return regions ? regions->GetCount() : 0;
+}
+
+TQLZemina* TSubForm_Oblasti::RowObject(std::int32_t Row) const {
+  const TBrenzo_OblastiList* regions = StageRegions(Brenzo);
+  return regions && Row >= 0 && Row < regions->GetCount() ? regions->GetItem(Row)->Zemina : nullptr;
+}
+
+TNastaveniRozhrani_2D* TSubForm_Oblasti::HatchSettings() const { return RegionLayer ? RegionLayer->Profil : nullptr; }
+
+void TSubForm_Oblasti::Assign(std::int32_t Row, TQLZemina* Object) {
+  TBrenzoFaze* stage = Brenzo ? Brenzo->GetCurrentStage() : nullptr;
+  if (!stage || Row < 0 || Row >= RowTotal()) return;
+  // A cancelled hand-over leaves every stage as it was.
+  if (stage->SetOblastZemina(Row, Object) && RegionLayer) RegionLayer->RefreshItem(Row);
+  list_grid::Repaint(CG_PrirazeniZemin);
+}
+
+void TSubForm_Oblasti::FocusRow(std::int32_t Row) { list_grid::SetFocusedRow(CG_PrirazeniZemin, Row); }
+
+}  // namespace velt::brenzo
