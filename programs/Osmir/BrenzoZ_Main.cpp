@@ -5,6 +5,7 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoN_Nastaveni.h"
 #include "BrenzoZ_Nastaveni.h"
+#include "BrenzoZ_Aktivace.h"
 #include "BrenzoZ_Oblasti.h"
 #include "Brenzo_LayerBodySite.h"
 #include "Brenzo_LayerUzlyLinie.h"
@@ -708,6 +709,7 @@ void TForm_Main::CreateLayers() {
     add(n, n == kLayerUzly     ? TLayer_Uzly::StaticClass()
            : n == kLayerLinie   ? TLayer_Linie::StaticClass()
            : n == kLayerOblasti ? TLayer_Oblasti::StaticClass()
+           : n == kLayerAktivace ? TLayer_Aktivace::StaticClass()
                                 : nullptr);
   LayerVoda = static_cast<TLayer_Voda2D*>(add(kLayerVoda, TLayer_Voda2D::StaticClass()));
   LayerVypocet = static_cast<TLayer_Vypocet*>(add(kLayerVypocet, TLayer_Vypocet::StaticClass()));
@@ -749,12 +751,14 @@ void TForm_Main::CreateLayers() {
   LayerUzly->Settings = LayerVypocet->Settings.get();
   LayerOblasti = static_cast<TLayer_Oblasti*>(Layers[kLayerOblasti]);
   LayerOblasti->Sit = LayerVypocet->Settings.get();
+  LayerAktivace = static_cast<TLayer_Aktivace*>(Layers[kLayerAktivace]);
   LayerLinie->Settings = LayerVypocet->Settings.get();
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
   LayerPrirazeni->Settings = LayerProfil->Settings;
   LayerOblasti->Profil = LayerProfil->Settings;
+  LayerAktivace->Profil = LayerProfil->Settings;
   LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
 
   // The order of the settings chunks in the data file (layers with settings objects of their own).
@@ -770,6 +774,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerHrany->Settings.get());
   Desktop->Add(LayerTestTopo->Settings.get());
   Desktop->Add(LayerBodySite->Settings.get());
+  Desktop->Add(LayerAktivace->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -815,6 +820,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerLinie->SetDocument(Document);
   LayerBodySite->SetDocument(Document);
   LayerOblasti->SetDocument(Document);
+  LayerAktivace->SetDocument(Document);
   LayerPodepreniGener->SetDocument(Document);
 }
 
@@ -1064,6 +1070,10 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
       if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
       break;
+    case kModeAktivace:
+      LayerAktivace->Panel = static_cast<TSubForm_Aktivace*>(Frame);
+      if (Frame) LayerAktivace->Panel->Layer = LayerAktivace;
+      break;
     case kModeOblasti:
       LayerOblasti->Panel = static_cast<TSubForm_Oblasti*>(Frame);
       if (Frame) LayerOblasti->Panel->RegionLayer = LayerOblasti;
@@ -1135,6 +1145,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
     case kModeOblasti:
       return SetUpInputFrame(Mode, new TSubForm_Oblasti(Parent), false);
+    case kModeAktivace:
+      return SetUpInputFrame(Mode, new TSubForm_Aktivace(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;

@@ -51,6 +51,7 @@ class TLayer_Hrany;
 class TLayer_TestTopo;
 class TLayer_Uzly;
 class TLayer_Oblasti;
+class TLayer_Aktivace;
 class TLayer_BodySite;
 class TLayer_PodepreniGener;
 class TLayer_Linie;
@@ -216,6 +217,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_TestTopo* LayerTestTopo = nullptr;
   TLayer_Uzly* LayerUzly = nullptr;
   TLayer_Oblasti* LayerOblasti = nullptr;
+  TLayer_Aktivace* LayerAktivace = nullptr;
   TLayer_BodySite* LayerBodySite = nullptr;
   TLayer_PodepreniGener* LayerPodepreniGener = nullptr;
   TLayer_Linie* LayerLinie = nullptr;

@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie, TNastaveniHrany,
-                                  TNastaveniTestTopo, TNastaveniBodySite>(data, size);
+                                  TNastaveniTestTopo, TNastaveniBodySite,
+                                  TNastaveniAktivace>(data, size);
   return 0;
 }

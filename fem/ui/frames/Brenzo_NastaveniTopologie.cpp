@@ -11,6 +11,7 @@ const bool registered = [] {
   RegisterPersistentClass(TNastaveniVolneLinie::StaticClass());
   RegisterPersistentClass(TNastaveniTestTopo::StaticClass());
   RegisterPersistentClass(TNastaveniBodySite::StaticClass());
+  RegisterPersistentClass(TNastaveniAktivace::StaticClass());
   return true;
 }();
 
@@ -23,6 +24,7 @@ VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniTestTopo, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniBodySite, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniAktivace, TQelNastaveni)
 
 void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
   (void)registered;
@@ -175,4 +177,30 @@ void TNastaveniBodySite::LoadSettings(TStream& Stream) {
   ::ReadVersion(Stream, kVersion, ClassName());
   for (TDrawFlags* f : {&Kreslit1, &Kreslit2, &Kreslit3}) *f = ReadDrawFlags(Stream);
   for (std::int32_t* c : {&Barva1, &Barva2, &Barva3, &Barva4}) *c = ReadInteger(Stream);
+}
+
+void TNastaveniAktivace::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_Aktivace", 3);
+  const bool colour = Scheme == 1;
+  KreslitPopis = {true, false};
+  BarvaPopisu = colour ? 0x00FFFF : 0xFF0000;
+  BarvaAktivni = 0xFF0000;
+  BarvaNeaktivni = colour ? 0x000000 : 0xFFFFFF;
+  KreslitVypln = {true, false};
+}
+
+void TNastaveniAktivace::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitPopis);
+  for (std::int32_t c : {BarvaPopisu, BarvaAktivni, BarvaNeaktivni}) WriteInteger(Stream, c);
+  WriteDrawFlags(Stream, KreslitVypln);
+}
+
+void TNastaveniAktivace::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitPopis = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaPopisu, &BarvaAktivni, &BarvaNeaktivni}) *c = ReadInteger(Stream);
+  // Before version 2 regions were always filled.
+  KreslitVypln = version >= 2 ? ReadDrawFlags(Stream) : TDrawFlags{true, false};
 }

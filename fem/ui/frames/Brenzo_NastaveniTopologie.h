@@ -143,3 +143,23 @@ class TNastaveniBodySite : public TQelNastaveni {
   std::int32_t Barva3 = 0x00FFFF;
   std::int32_t Barva4 = 0x0000FF;
 };
+
+// The activation layer: the region labels and their colour, the fills of active and inactive
+// regions. Version 2 added the fill switch.
+class TNastaveniAktivace : public TQelNastaveni {
+  VELT_CLASS(TNastaveniAktivace)
+  TNastaveniAktivace() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 2;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitPopis{true, false};
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaAktivni = 0xFF0000;
+  std::int32_t BarvaNeaktivni = 0x000000;
+  TDrawFlags KreslitVypln{true, false};
+};

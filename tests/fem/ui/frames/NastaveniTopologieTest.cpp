@@ -218,4 +218,32 @@ TEST(BrenzoTopologySettings, MeshPointsReadAndWriteTheirBlockUnchanged) {
   EXPECT_THROW(ReadInto(site, newer), EVeltNovejsiVerzeDat);
 }
 
+// The activation, version 2: the labels switch, the label, active and inactive colours, the fill
+// switch.
+const Bytes kAktivaceScheme1{2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                             0, 0, 0, 0, 1, 0};
+
+TEST(BrenzoTopologySettings, ActivationReadsOlderVersionsWithTheFillOn) {
+  TNastaveniAktivace a;
+  EXPECT_EQ(Written(a), kAktivaceScheme1);
+  // Version 1 ends before the fill switch.
+  Bytes older(kAktivaceScheme1.begin(), kAktivaceScheme1.end() - 6);
+  older[0] = 1;
+  older[18] = 0xFF;  // inactive colour 0xFFFFFF
+  older[19] = 0xFF;
+  older[20] = 0xFF;
+  a.KreslitVypln = {false, true};
+  ReadInto(a, older);
+  EXPECT_EQ(a.KreslitVypln, (TDrawFlags{true, false}));
+  EXPECT_EQ(a.BarvaNeaktivni, 0xFFFFFF);
+  a.Reset(2);
+  EXPECT_EQ(a.BarvaPopisu, 0xFF0000);
+  EXPECT_EQ(a.BarvaAktivni, 0xFF0000);
+  EXPECT_EQ(a.BarvaNeaktivni, 0xFFFFFF);
+  EXPECT_THROW(a.Reset(4), EVeltException);
+  Bytes newer = kAktivaceScheme1;
+  newer[0] = 3;
+  EXPECT_THROW(ReadInto(a, newer), EVeltNovejsiVerzeDat);
+}
+
 }  // namespace
