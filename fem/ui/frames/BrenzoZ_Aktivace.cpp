@@ -40,14 +40,6 @@ TBrenzo_OblastiList* CurrentRegions(const TBrenzoBase* Document) {
   return stage ? stage->Oblasti.get() : nullptr;
 }
 
-std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon) {
-  auto out = std::make_unique<THXPolygon>();
-  if (Polygon)
-    for (std::int32_t i = Polygon->GetBaseIndex(); i <= Polygon->GetLastIndex(); ++i)
-      out->Add(XYPtToDisplay(Polygon->GetPoint(i)));
-  return out;
-}
-
 // The activity cell: an activity not given reads as a warning in place of an item.
 class TActivityCell : public TDropDownCell {
  public:
@@ -83,14 +75,8 @@ std::int32_t TLayer_Aktivace::GetItemCount() {
 void TLayer_Aktivace::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   if (Item < 0 || Item >= GetItemCount()) return;
   const fem::TQMKData& mesh = *Document->GetSitData();
-  const std::unique_ptr<THXPolygon> outline = DisplayedPolygon(mesh.Region(Item)->Polygon.get());
-  if (outline->GetCount() < 3) return;
-  std::vector<std::unique_ptr<THXPolygon>> holes;
-  std::vector<const THXPolygon*> holeList;
-  for (const auto& hole : mesh.IslandPolygons(Item)) {
-    holes.push_back(DisplayedPolygon(hole.get()));
-    holeList.push_back(holes.back().get());
-  }
+  const TDisplayedRegion shown = DisplayedRegion(*Document, Item);
+  if (shown.Outline->GetCount() < 3) return;
   const TBrenzo_OblastiList* regions = CurrentRegions(Document);
   const std::int32_t activity =
       regions && Item < regions->GetCount() ? regions->GetItem(Item)->Aktivni : TBrenzo_Oblast::kAktivni;
@@ -106,7 +92,7 @@ void TLayer_Aktivace::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&)
   const TColor label = own ? static_cast<TColor>(Settings->BarvaPopisu) : kSilverColour;
   World->SetPenColor(pen);
   const bool fill = own && IsDrawn(Settings->KreslitVypln);
-  World->PolygonWithHolesXY(fill ? dfPen | dfBrush : dfPen, *outline, holeList, false);
+  World->PolygonWithHolesXY(fill ? dfPen | dfBrush : dfPen, *shown.Outline, shown.HoleList, false);
   if (IsDrawn(Settings->KreslitPopis)) {
     std::vector<TXYPt> model;
     const THXPolygon& polygon = *mesh.Region(Item)->Polygon;
@@ -118,9 +104,9 @@ void TLayer_Aktivace::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&)
 
 TXYRect TLayer_Aktivace::GetItemRect(TWorld* World, std::int32_t Item) {
   if (Item < 0 || Item >= GetItemCount()) return TXYRect{0, 0, 0, 0};
-  const std::unique_ptr<THXPolygon> outline = DisplayedPolygon(Document->GetSitData()->Region(Item)->Polygon.get());
-  if (outline->GetCount() == 0) return TXYRect{0, 0, 0, 0};
-  const TXYRect r = outline->GetBounds();
+  const TDisplayedRegion shown = DisplayedRegion(*Document, Item);
+  if (shown.Outline->GetCount() == 0) return TXYRect{0, 0, 0, 0};
+  const TXYRect r = shown.Outline->GetBounds();
   const double m = World->MMToWorld(2);
   return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
 }

@@ -36,14 +36,6 @@ const bool unitStarted = [] {
   return true;
 }();
 
-std::vector<TXYPt> Displayed(const THXPolygon* Polygon) {
-  std::vector<TXYPt> points;
-  if (!Polygon) return points;
-  for (std::int32_t i = Polygon->GetBaseIndex(); i <= Polygon->GetLastIndex(); ++i)
-    points.push_back(XYPtToDisplay(Polygon->GetPoint(i)));
-  return points;
-}
-
 TBrenzo_OblastiList* StageRegions(const TBrenzoBase* Document) {
   const TBrenzoFaze* stage = Document ? Document->GetCurrentStage() : nullptr;
   return stage ? stage->Oblasti.get() : nullptr;
@@ -67,21 +59,16 @@ std::int32_t TLayer_Oblasti::GetItemCount() {
 std::vector<TXYPt> TLayer_Oblasti::Outline(std::int32_t Item) const {
   const fem::TQMKData* mesh = Document ? Document->GetSitData() : nullptr;
   if (!mesh || !mesh->Regions->ValidIndex(Item)) return {};
-  return Displayed(mesh->Region(Item)->Polygon.get());
-}
-
-std::vector<std::vector<TXYPt>> TLayer_Oblasti::Holes(std::int32_t Item) const {
-  std::vector<std::vector<TXYPt>> holes;
-  const fem::TQMKData* mesh = Document ? Document->GetSitData() : nullptr;
-  if (!mesh || !mesh->Regions->ValidIndex(Item)) return holes;
-  for (const auto& polygon : mesh->IslandPolygons(Item)) holes.push_back(Displayed(polygon.get()));
-  return holes;
+  std::vector<TXYPt> points;
+  const std::unique_ptr<THXPolygon> shown = DisplayedPolygon(mesh->Region(Item)->Polygon.get());
+  for (std::int32_t i = shown->GetBaseIndex(); i <= shown->GetLastIndex(); ++i) points.push_back(shown->GetPoint(i));
+  return points;
 }
 
 void TLayer_Oblasti::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   if (Item < 0 || Item >= GetItemCount() || !Sit) return;
-  const std::vector<TXYPt> outline = Outline(Item);
-  if (outline.size() < 3) return;
+  const TDisplayedRegion shown = DisplayedRegion(*Document, Item);
+  if (shown.Outline->GetCount() < 3) return;
   const TBrenzo_Oblast* region = StageRegions(Document)->GetItem(Item);
   const bool paper = World->Tag() == 1 || World->Tag() == 3;
   const bool overview = DrawingSettingsModeActive();
@@ -97,26 +84,22 @@ void TLayer_Oblasti::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
       World->SetBrushColor(soil.Barva);
       if (auto* f = dynamic_cast<TFill*>(fill.get())) {
         World->SetBrushStyle(bsClear);
-        World->FillPolygonPts(0, *f, outline, false);
+        World->FillPolygonWithHolesXY(0, *f, *shown.Outline, shown.HoleList, false);
       } else {
         World->SetBrushStyle(bsDiagCross);
-        World->PolygonPts(dfBrush, outline, false);
+        World->PolygonWithHolesXY(dfBrush, *shown.Outline, shown.HoleList, false);
       }
     } else if (hatch) {
       World->SetBrushStyle(bsSolid);
       World->SetBrushColor(kGreyFill);
-      World->PolygonPts(dfBrush, outline, false);
+      World->PolygonWithHolesXY(dfBrush, *shown.Outline, shown.HoleList, false);
     }
   }
   const TColor colour = Active() || overview ? static_cast<TColor>(Sit->BarvaOblastiKorig) : kSilverColour;
   World->SetPenStyle(psSolid);
   World->SetPenWidth(paper ? TUnitsValue{0.2, unMM} : TUnitsValue{0, unWorld});
   World->SetPenColor(colour);
-  if (IsDrawn(Sit->OblastiKorigKreslit)) {
-    std::vector<TXYPt> closed = outline;
-    closed.push_back(outline.front());
-    World->PolylinePts(dfPen, closed, false);
-  }
+  if (IsDrawn(Sit->OblastiKorigKreslit)) World->PolygonWithHolesXY(dfPen, *shown.Outline, {}, false);
   if (IsDrawn(Sit->OblastiKorigPopis) || Active()) {
     // The label finds its place in the model outline itself.
     std::vector<TXYPt> model;

@@ -42,9 +42,8 @@ class TLayer_Oblasti : public TQelLayer {
   void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
   void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
 
-  // The region's outline and holes as drawn (height exaggeration applied).
+  // The region's outline as drawn (height exaggeration applied).
   std::vector<TXYPt> Outline(std::int32_t Item) const;
-  std::vector<std::vector<TXYPt>> Holes(std::int32_t Item) const;
 
   TSubForm_Oblasti* Panel = nullptr;             // set while the mode's panel exists
   TNastaveniRozhrani_2D* Profil = nullptr;       // the interfaces' settings: the hatch switches
