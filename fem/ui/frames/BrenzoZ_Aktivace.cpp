@@ -59,9 +59,8 @@ class TActivityCell : public TDropDownCell {
 // --- Layer ---------------------------------------------------------------------------------------
 
 TLayer_Aktivace::TLayer_Aktivace(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniAktivace>()) {
+    : TLayer_BrenzoRegions(Adapter), Settings(std::make_unique<TNastaveniAktivace>()) {
   (void)unitStarted;
-  SetAttributes(Attributes() | laMouseButton | laMouseMove);
 }
 
 std::int32_t TLayer_Aktivace::GetItemCount() {
@@ -102,38 +101,10 @@ void TLayer_Aktivace::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&)
   World->SetPenWidthWorld(0);
 }
 
-TXYRect TLayer_Aktivace::GetItemRect(TWorld* World, std::int32_t Item) {
-  if (Item < 0 || Item >= GetItemCount()) return TXYRect{0, 0, 0, 0};
-  const TDisplayedRegion shown = DisplayedRegion(*Document, Item);
-  if (shown.Outline->GetCount() == 0) return TXYRect{0, 0, 0, 0};
-  const TXYRect r = shown.Outline->GetBounds();
-  const double m = World->MMToWorld(2);
-  return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
-}
-
-bool TLayer_Aktivace::ItemContainsPt(TWorld*, std::int32_t Item, TXYPt Pt) {
-  return Active() && Document && PointInRegion(Item, Pt, *Document);
-}
-
 bool TLayer_Aktivace::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
   if (!Panel || Item < 0 || Item >= GetItemCount()) return false;
   Panel->SetActivity(Item, Panel->ChosenActivity());
   return true;
-}
-
-void TLayer_Aktivace::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  TQelLayer::ItemMouseEnter(Root, Item);
-  if (!Root) return;
-  Root->setCursor(Qt::PointingHandCursor);
-  Root->setToolTip(QString::fromStdString(RegionHint(Item, CurrentRegions(Document))));
-}
-
-void TLayer_Aktivace::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  TQelLayer::ItemMouseLeave(Root, Item);
-  if (!Root) return;
-  Root->unsetCursor();
-  QToolTip::hideText();
-  Root->setToolTip(QString());
 }
 
 // --- Panel ---------------------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 // (one is always down) or chooses it per row; the stage hands a change on to later stages as the
 // engineer decides. Regions are filled in the active or the inactive colour. Main thread only.
 
+#include "BrenzoZ_Oblasti.h"
 #include "Brenzo_NastaveniTopologie.h"
-#include "QLZ_LayerUi.h"
 
 #include <QWidget>
 
@@ -24,30 +24,20 @@ class TSubForm_Aktivace;
 
 inline constexpr char kAktivaceUnit[] = "BrenzoZ_Aktivace";
 
-class TLayer_Aktivace : public TQelLayer {
+class TLayer_Aktivace : public TLayer_BrenzoRegions {
   VELT_POLY_ITEM(TLayer_Aktivace)
  public:
   explicit TLayer_Aktivace(TPolyCollectionAdapter* Adapter);
 
-  void SetDocument(TBrenzoBase* ADocument) { Document = ADocument; }
-  TBrenzoBase* GetDocument() const { return Document; }
-
   // The regions of the first stage (every stage has the same ones).
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
   bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
                       TXYPt Pt) override;
-  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
-  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
 
   TSubForm_Aktivace* Panel = nullptr;     // set while the mode's panel exists
   std::unique_ptr<TNastaveniAktivace> Settings;
   TNastaveniRozhrani_2D* Profil = nullptr;  // the interfaces' colour draws the outlines
-
- private:
-  TBrenzoBase* Document = nullptr;
 };
 
 class TSubForm_Aktivace : public QWidget, public TQelFrame {

@@ -45,24 +45,45 @@ TBrenzo_OblastiList* StageRegions(const TBrenzoBase* Document) {
 
 // --- Layer ---------------------------------------------------------------------------------------
 
-TLayer_Oblasti::TLayer_Oblasti(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
+TLayer_BrenzoRegions::TLayer_BrenzoRegions(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
   (void)unitStarted;
   SetAttributes(Attributes() | laMouseButton | laMouseMove);
 }
+
+TXYRect TLayer_BrenzoRegions::GetItemRect(TWorld* World, std::int32_t Item) {
+  if (Item < 0 || Item >= GetItemCount()) return TXYRect{0, 0, 0, 0};
+  const TDisplayedRegion shown = DisplayedRegion(*Document, Item);
+  if (shown.Outline->GetCount() == 0) return TXYRect{0, 0, 0, 0};
+  const TXYRect r = shown.Outline->GetBounds();
+  const double m = World->MMToWorld(2);
+  return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
+}
+
+bool TLayer_BrenzoRegions::ItemContainsPt(TWorld*, std::int32_t Item, TXYPt Pt) {
+  return Active() && Document && PointInRegion(Item, Pt, *Document);
+}
+
+void TLayer_BrenzoRegions::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
+  TQelLayer::ItemMouseEnter(Root, Item);
+  if (!Root) return;
+  Root->setCursor(Qt::PointingHandCursor);
+  Root->setToolTip(QString::fromStdString(RegionHint(Item, StageRegions(Document))));
+}
+
+void TLayer_BrenzoRegions::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
+  TQelLayer::ItemMouseLeave(Root, Item);
+  if (!Root) return;
+  Root->unsetCursor();
+  QToolTip::hideText();
+  Root->setToolTip(QString());
+}
+
+TLayer_Oblasti::TLayer_Oblasti(TPolyCollectionAdapter* Adapter) : TLayer_BrenzoRegions(Adapter) {}
 
 std::int32_t TLayer_Oblasti::GetItemCount() {
   const TBrenzo_OblastiList* regions = StageRegions(Document);
   if (!regions || !Document->GetSitData()->MeshValid) return 0;
   return std::min(regions->GetCount(), Document->GetSitData()->Regions->GetCount());
-}
-
-std::vector<TXYPt> TLayer_Oblasti::Outline(std::int32_t Item) const {
-  const fem::TQMKData* mesh = Document ? Document->GetSitData() : nullptr;
-  if (!mesh || !mesh->Regions->ValidIndex(Item)) return {};
-  std::vector<TXYPt> points;
-  const std::unique_ptr<THXPolygon> shown = DisplayedPolygon(mesh->Region(Item)->Polygon.get());
-  for (std::int32_t i = shown->GetBaseIndex(); i <= shown->GetLastIndex(); ++i) points.push_back(shown->GetPoint(i));
-  return points;
 }
 
 void TLayer_Oblasti::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
@@ -110,20 +131,6 @@ void TLayer_Oblasti::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   World->SetPenWidthWorld(0);
 }
 
-TXYRect TLayer_Oblasti::GetItemRect(TWorld* World, std::int32_t Item) {
-  const std::vector<TXYPt> points = Outline(Item);
-  if (points.empty()) return TXYRect{0, 0, 0, 0};
-  TXYRect r{points[0].X, points[0].Y, points[0].X, points[0].Y};
-  for (const TXYPt& p : points)
-    r = TXYRect{std::min(r.X1, p.X), std::min(r.Y1, p.Y), std::max(r.X2, p.X), std::max(r.Y2, p.Y)};
-  const double m = World->MMToWorld(2);
-  return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
-}
-
-bool TLayer_Oblasti::ItemContainsPt(TWorld*, std::int32_t Item, TXYPt Pt) {
-  return Active() && Document && PointInRegion(Item, Pt, *Document);
-}
-
 bool TLayer_Oblasti::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
   if (!Panel || Item < 0 || Item >= GetItemCount()) return false;
   Panel->Assign(Item, Panel->GetChosenSoil());
@@ -134,21 +141,6 @@ bool TLayer_Oblasti::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseBu
 bool TLayer_Oblasti::ItemMouseDblClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) {
   // The region dialog belongs to the tunnel edition; here handling goes on.
   return true;
-}
-
-void TLayer_Oblasti::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  TQelLayer::ItemMouseEnter(Root, Item);
-  if (!Root) return;
-  Root->setCursor(Qt::PointingHandCursor);
-  Root->setToolTip(QString::fromStdString(RegionHint(Item, StageRegions(Document))));
-}
-
-void TLayer_Oblasti::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  TQelLayer::ItemMouseLeave(Root, Item);
-  if (!Root) return;
-  Root->unsetCursor();
-  QToolTip::hideText();
-  Root->setToolTip(QString());
 }
 
 // --- Panel ---------------------------------------------------------------------------------------

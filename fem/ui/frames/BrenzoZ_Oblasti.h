@@ -21,38 +21,44 @@ class TSubForm_Oblasti;
 
 inline constexpr char kOblastiUnit[] = "BrenzoZ_Oblasti";
 
-class TLayer_Oblasti : public TQelLayer {
-  VELT_POLY_ITEM(TLayer_Oblasti)
+// What the layers of the meshed regions share: the regions' place, their hit test (only while
+// active: inside or on the outline, in none of the holes) and the hint of the region under the
+// mouse, "(n):soil".
+class TLayer_BrenzoRegions : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_BrenzoRegions)
  public:
-  explicit TLayer_Oblasti(TPolyCollectionAdapter* Adapter);
+  explicit TLayer_BrenzoRegions(TPolyCollectionAdapter* Adapter);
 
   void SetDocument(TBrenzoBase* ADocument) { Document = ADocument; }
   TBrenzoBase* GetDocument() const { return Document; }
 
+  TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
+  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
+  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+
+ protected:
+  TBrenzoBase* Document = nullptr;
+};
+
+class TLayer_Oblasti : public TLayer_BrenzoRegions {
+  VELT_POLY_ITEM(TLayer_Oblasti)
+ public:
+  explicit TLayer_Oblasti(TPolyCollectionAdapter* Adapter);
+
   // The current stage's regions, once a mesh exists.
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
-  // Only an active layer is hit: inside or on the region's outline, in none of its holes.
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
   bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
                       TXYPt Pt) override;
   bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
                          TXYPt Pt) override;
-  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
-  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
-
-  // The region's outline as drawn (height exaggeration applied).
-  std::vector<TXYPt> Outline(std::int32_t Item) const;
 
   TSubForm_Oblasti* Panel = nullptr;             // set while the mode's panel exists
   TNastaveniRozhrani_2D* Profil = nullptr;       // the interfaces' settings: the hatch switches
   TNastaveniVysledkySit* Sit = nullptr;          // the mesh settings: the region outline and label
   // Whether the window shows construction-stage input ("FÁZE"); the hatch shows only then.
   bool StageInput = false;
-
- private:
-  TBrenzoBase* Document = nullptr;
 };
 
 class TSubForm_Oblasti : public TSubForm_Prirazeni2D {
