@@ -403,6 +403,9 @@ class TBrenzoBase : public TQLBase2D,
   static constexpr std::int32_t kVersion = 20;
 
   std::unique_ptr<velt::fem::TQMKData> SitData;
+  // The last topology check's warnings, each with its check item; made by the first check and
+  // never stored.
+  velt::com::ComPtr<velt::errorlist::IVeltErrorList> VarovaniTopologie;
   std::function<void()> OnZmenaVysledku;
   std::function<void(const std::string& Text)> OnTextPrubehu;
   bool PredVerzi15 = false;

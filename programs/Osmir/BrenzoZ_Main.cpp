@@ -4,6 +4,11 @@
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoN_Nastaveni.h"
+#include "BrenzoZ_Nastaveni.h"
+#include "BrenzoZ_Aktivace.h"
+#include "BrenzoZ_Oblasti.h"
+#include "Brenzo_LayerBodySite.h"
+#include "Brenzo_LayerUzlyLinie.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
@@ -700,7 +705,12 @@ void TForm_Main::CreateLayers() {
   LayerVrstvyNaspu = static_cast<TLayer_VrstvyNaspu*>(add(kLayerVrstvyNaspu, TLayer_VrstvyNaspu::StaticClass()));
   LayerZarez = static_cast<TLayer_Zarez*>(add(kLayerZarez, TLayer_Zarez::StaticClass()));
   LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(add(kLayerPrirazeni, TLayer_Prirazeni2D::StaticClass()));
-  for (std::int32_t n = kLayerAktivace; n <= kLayerPritizeni; ++n) add(n, nullptr);
+  for (std::int32_t n = kLayerAktivace; n <= kLayerPritizeni; ++n)
+    add(n, n == kLayerUzly     ? TLayer_Uzly::StaticClass()
+           : n == kLayerLinie   ? TLayer_Linie::StaticClass()
+           : n == kLayerOblasti ? TLayer_Oblasti::StaticClass()
+           : n == kLayerAktivace ? TLayer_Aktivace::StaticClass()
+                                : nullptr);
   LayerVoda = static_cast<TLayer_Voda2D*>(add(kLayerVoda, TLayer_Voda2D::StaticClass()));
   LayerVypocet = static_cast<TLayer_Vypocet*>(add(kLayerVypocet, TLayer_Vypocet::StaticClass()));
   LayerDeviruKotlina = static_cast<TLayer_DeviruKotlina*>(add(kLayerDeviruKotlina, TLayer_DeviruKotlina::StaticClass()));
@@ -711,6 +721,9 @@ void TForm_Main::CreateLayers() {
            : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
            : n == kLayerBody       ? TLayer_Body::StaticClass()
            : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
+           : n == kLayerTestTopo   ? TLayer_TestTopo::StaticClass()
+           : n == kLayerBodySite   ? TLayer_BodySite::StaticClass()
+           : n == kLayerPodepreniGener ? TLayer_PodepreniGener::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -729,10 +742,23 @@ void TForm_Main::CreateLayers() {
   LayerVolneLinie->CreateUserModes();
   LayerVolneLinie->Body = LayerBody;
   LayerVolneLinie->SetLinkLayer(LayerBody);
+  LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
+  LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
+  LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
+  LayerPodepreniGener = static_cast<TLayer_PodepreniGener*>(Layers[kLayerPodepreniGener]);
+  LayerLinie = static_cast<TLayer_Linie*>(Layers[kLayerLinie]);
+  // The corrected topology draws with the mesh settings of the results.
+  LayerUzly->Settings = LayerVypocet->Settings.get();
+  LayerOblasti = static_cast<TLayer_Oblasti*>(Layers[kLayerOblasti]);
+  LayerOblasti->Sit = LayerVypocet->Settings.get();
+  LayerAktivace = static_cast<TLayer_Aktivace*>(Layers[kLayerAktivace]);
+  LayerLinie->Settings = LayerVypocet->Settings.get();
 
   // Shared settings: the stage interfaces and the assignment draw with the interface input's.
   LayerRozhrani->Settings = LayerProfil->Settings;
   LayerPrirazeni->Settings = LayerProfil->Settings;
+  LayerOblasti->Profil = LayerProfil->Settings;
+  LayerAktivace->Profil = LayerProfil->Settings;
   LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
 
   // The order of the settings chunks in the data file (layers with settings objects of their own).
@@ -746,6 +772,9 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerBody->Settings.get());
   Desktop->Add(LayerVolneLinie->Settings.get());
   Desktop->Add(LayerHrany->Settings.get());
+  Desktop->Add(LayerTestTopo->Settings.get());
+  Desktop->Add(LayerBodySite->Settings.get());
+  Desktop->Add(LayerAktivace->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -786,6 +815,13 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerBody->SetDocument(Document);
   LayerVolneLinie->SetDocument(Document);
   LayerHrany->SetDocument(Document);
+  LayerTestTopo->SetDocument(Document);
+  LayerUzly->SetDocument(Document);
+  LayerLinie->SetDocument(Document);
+  LayerBodySite->SetDocument(Document);
+  LayerOblasti->SetDocument(Document);
+  LayerAktivace->SetDocument(Document);
+  LayerPodepreniGener->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1034,6 +1070,21 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
       if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
       break;
+    case kModeAktivace:
+      LayerAktivace->Panel = static_cast<TSubForm_Aktivace*>(Frame);
+      if (Frame) LayerAktivace->Panel->Layer = LayerAktivace;
+      break;
+    case kModeOblasti:
+      LayerOblasti->Panel = static_cast<TSubForm_Oblasti*>(Frame);
+      if (Frame) LayerOblasti->Panel->RegionLayer = LayerOblasti;
+      break;
+    case kModeGenerace:
+      // The highlight shows only with the panel: its place is drawn again either way.
+      LayerTestTopo->Invalidate();
+      LayerTestTopo->Panel = static_cast<TSubForm_BrenzoNastaveni*>(Frame);
+      if (Frame) LayerTestTopo->Panel->Layer = LayerTestTopo;
+      LayerTestTopo->Refresh();
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1090,6 +1141,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_VolneUzly(Parent), false);
     case kModeVolneLinie:
       return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
+    case kModeGenerace:
+      return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
+    case kModeOblasti:
+      return SetUpInputFrame(Mode, new TSubForm_Oblasti(Parent), false);
+    case kModeAktivace:
+      return SetUpInputFrame(Mode, new TSubForm_Aktivace(Parent), false);
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;
@@ -1329,6 +1386,7 @@ void TForm_Main::ArrangeLayers() {
 }
 
 void TForm_Main::UpdateLayerRegime() {
+  LayerOblasti->StageInput = !TopologyRegime();
   if (TopologyRegime())
     LayerVypocet->Mode = 0;
   else

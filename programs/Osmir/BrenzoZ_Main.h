@@ -48,6 +48,13 @@ namespace velt::brenzo {
 
 class TLayer_Body;
 class TLayer_Hrany;
+class TLayer_TestTopo;
+class TLayer_Uzly;
+class TLayer_Oblasti;
+class TLayer_Aktivace;
+class TLayer_BodySite;
+class TLayer_PodepreniGener;
+class TLayer_Linie;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 
@@ -207,6 +214,13 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_Body* LayerBody = nullptr;
   TLayer_Hrany* LayerHrany = nullptr;
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
+  TLayer_TestTopo* LayerTestTopo = nullptr;
+  TLayer_Uzly* LayerUzly = nullptr;
+  TLayer_Oblasti* LayerOblasti = nullptr;
+  TLayer_Aktivace* LayerAktivace = nullptr;
+  TLayer_BodySite* LayerBodySite = nullptr;
+  TLayer_PodepreniGener* LayerPodepreniGener = nullptr;
+  TLayer_Linie* LayerLinie = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 

@@ -4,6 +4,8 @@
 #include "DesktopFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie, TNastaveniHrany>(data, size);
+  velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie, TNastaveniHrany,
+                                  TNastaveniTestTopo, TNastaveniBodySite,
+                                  TNastaveniAktivace>(data, size);
   return 0;
 }

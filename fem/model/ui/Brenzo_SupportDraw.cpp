@@ -684,6 +684,8 @@ void DrawRegionLabel(TWorld& W, const std::vector<TXYPt>& Outline, TColor Color,
   W.SetTextFont(SharedTextFont(kNoteFont));
   W.SetTextHeight(Mm(3));
   W.SetTextColor(Color);
+  // The text draws in its font's colour: the label's own.
+  W.SetTextFontColor(Color);
   W.SetTextAlign(TextAlign(1, 2));
   W.SetTextAngle(0);
   W.SetPenStyle(psClear);

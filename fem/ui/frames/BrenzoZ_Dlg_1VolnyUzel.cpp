@@ -16,8 +16,6 @@
 
 namespace velt::brenzo {
 
-namespace {
-
 void LengthEdit(TFloatEdit* Edit) {
   if (const auto unit = QLUnit(ql_unit::kMainLength)) {
     com::ComPtr<format::IFloatFormatAttr> format;
@@ -29,8 +27,6 @@ void LengthEdit(TFloatEdit* Edit) {
   Edit->AttrRange()->SetAllowEmpty(false);
   Edit->SetCapturedEnter(true);
 }
-
-}  // namespace
 
 void VolnyUzelToRecord(TVolnyUzelRecord& Record, const TBrenzo_VolnyUzel* Point, const TBrenzoBase*) {
   if (Point) {

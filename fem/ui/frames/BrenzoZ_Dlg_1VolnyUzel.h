@@ -14,6 +14,9 @@ namespace velt::brenzo {
 
 inline constexpr char kDlgVolnyUzelUnit[] = "BrenzoZ_Dlg_1VolnyUzel";
 
+// A length edit: the length unit's number format, any value, never empty; Enter moves on.
+void LengthEdit(TFloatEdit* Edit);
+
 struct TVolnyUzelRecord {
   double X = 0;
   double Z = 0;

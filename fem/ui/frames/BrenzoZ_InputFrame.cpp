@@ -4,6 +4,7 @@
 #include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "HXOPoly.h"
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"
 #include "QL_FormSupp.h"
@@ -49,6 +50,26 @@ std::string FormatCounts(const std::string& Pattern, int A, int B) {
 }  // namespace
 
 bool DrawingSettingsModeActive() { return gOverview; }
+
+std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon) {
+  auto out = std::make_unique<THXPolygon>();
+  if (Polygon)
+    for (std::int32_t i = Polygon->GetBaseIndex(); i <= Polygon->GetLastIndex(); ++i)
+      out->Add(XYPtToDisplay(Polygon->GetPoint(i)));
+  return out;
+}
+
+TDisplayedRegion DisplayedRegion(const TBrenzoBase& Document, std::int32_t Index) {
+  TDisplayedRegion r;
+  const fem::TQMKData& mesh = *Document.GetSitData();
+  r.Outline = DisplayedPolygon(mesh.Regions->ValidIndex(Index) ? mesh.Region(Index)->Polygon.get() : nullptr);
+  if (!mesh.Regions->ValidIndex(Index)) return r;
+  for (const auto& hole : mesh.IslandPolygons(Index)) {
+    r.Holes.push_back(DisplayedPolygon(hole.get()));
+    r.HoleList.push_back(r.Holes.back().get());
+  }
+  return r;
+}
 void SetDrawingSettingsModeActive(bool Value) { gOverview = Value; }
 
 TItemLook ItemLook(bool LayerActive, std::uint8_t Flags) {

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class QToolButton;
 class TBrenzoBase;
 class TCellGrid;
 class TCustomCursorList;
+class THXPolygon;
 
 namespace velt {
 class TGDESchemaLayerUserMode;
@@ -59,6 +61,16 @@ struct TItemLook {
   TColor Of(TColor Own) const { return Replace ? Colour : Own; }
 };
 TItemLook ItemLook(bool LayerActive, std::uint8_t Flags);
+
+// A copy of a model polygon as drawn (height exaggeration applied); empty for none.
+std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon);
+// The meshed region Index's outline and the outlines of its holes, as drawn.
+struct TDisplayedRegion {
+  std::unique_ptr<THXPolygon> Outline;
+  std::vector<std::unique_ptr<THXPolygon>> Holes;
+  std::vector<const THXPolygon*> HoleList;  // the holes again, for the drawing calls
+};
+TDisplayedRegion DisplayedRegion(const TBrenzoBase& Document, std::int32_t Index);
 
 // The cursor-list indexes of the click modes.
 inline constexpr int kCursorEditActive = 0;

@@ -9,6 +9,9 @@ const bool registered = [] {
   RegisterPersistentClass(TNastaveniBody::StaticClass());
   RegisterPersistentClass(TNastaveniHrany::StaticClass());
   RegisterPersistentClass(TNastaveniVolneLinie::StaticClass());
+  RegisterPersistentClass(TNastaveniTestTopo::StaticClass());
+  RegisterPersistentClass(TNastaveniBodySite::StaticClass());
+  RegisterPersistentClass(TNastaveniAktivace::StaticClass());
   return true;
 }();
 
@@ -19,6 +22,9 @@ VELT_DEFINE_ABSTRACT_CLASS(TNastaveniVolneARozhrani, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniBody, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniTestTopo, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniBodySite, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniAktivace, TQelNastaveni)
 
 void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
   (void)registered;
@@ -125,4 +131,76 @@ void TNastaveniVolneLinie::LoadSettings(TStream& Stream) {
   KreslitLinie = ReadDrawFlags(Stream);
   KreslitZacatek = ReadDrawFlags(Stream);
   BarvaZacatku = ReadInteger(Stream);
+}
+
+void TNastaveniTestTopo::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_Nastaveni", 1);
+  Kreslit = {true, true};
+  BarvaUzlu = BarvaLinie = BarvaOblasti = 0x0000FF;
+}
+
+void TNastaveniTestTopo::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, Kreslit);
+  for (std::int32_t c : {BarvaUzlu, BarvaLinie, BarvaOblasti}) WriteInteger(Stream, c);
+}
+
+void TNastaveniTestTopo::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  Kreslit = ReadDrawFlags(Stream);
+  BarvaUzlu = ReadInteger(Stream);
+  BarvaLinie = ReadInteger(Stream);
+  // An older file has no region colour: red, like both schemes.
+  BarvaOblasti = version >= 1 ? ReadInteger(Stream) : 0x0000FF;
+}
+
+void TNastaveniBodySite::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("Brenzo_LayerBodySite", 1);
+  Kreslit1 = {true, true};
+  Kreslit2 = Kreslit3 = {false, false};
+  const bool colour = Scheme == 1;
+  Barva1 = colour ? 0x00FF00 : 0x800000;
+  Barva2 = colour ? 0x00FF00 : 0x008000;
+  Barva3 = colour ? 0x00FFFF : 0x800000;
+  Barva4 = 0x0000FF;
+}
+
+void TNastaveniBodySite::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  for (const TDrawFlags* f : {&Kreslit1, &Kreslit2, &Kreslit3}) WriteDrawFlags(Stream, *f);
+  for (std::int32_t c : {Barva1, Barva2, Barva3, Barva4}) WriteInteger(Stream, c);
+}
+
+void TNastaveniBodySite::LoadSettings(TStream& Stream) {
+  ::ReadVersion(Stream, kVersion, ClassName());
+  for (TDrawFlags* f : {&Kreslit1, &Kreslit2, &Kreslit3}) *f = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&Barva1, &Barva2, &Barva3, &Barva4}) *c = ReadInteger(Stream);
+}
+
+void TNastaveniAktivace::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_Aktivace", 3);
+  const bool colour = Scheme == 1;
+  KreslitPopis = {true, false};
+  BarvaPopisu = colour ? 0x00FFFF : 0xFF0000;
+  BarvaAktivni = 0xFF0000;
+  BarvaNeaktivni = colour ? 0x000000 : 0xFFFFFF;
+  KreslitVypln = {true, false};
+}
+
+void TNastaveniAktivace::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitPopis);
+  for (std::int32_t c : {BarvaPopisu, BarvaAktivni, BarvaNeaktivni}) WriteInteger(Stream, c);
+  WriteDrawFlags(Stream, KreslitVypln);
+}
+
+void TNastaveniAktivace::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitPopis = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaPopisu, &BarvaAktivni, &BarvaNeaktivni}) *c = ReadInteger(Stream);
+  // Before version 2 regions were always filled.
+  KreslitVypln = version >= 2 ? ReadDrawFlags(Stream) : TDrawFlags{true, false};
 }

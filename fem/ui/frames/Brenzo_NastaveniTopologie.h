@@ -100,3 +100,66 @@ class TNastaveniHrany : public TNastaveniVolneARozhrani {
  protected:
   const char* UnitName() const override { return "Brenzo_LayerHrany"; }
 };
+
+// The mesh-generation mode's highlight of the focused topology warning: the colours of a node, a
+// line and a region outline. The draw flags are kept with the file but nothing reads them.
+// Version 1 added the region colour.
+class TNastaveniTestTopo : public TQelNastaveni {
+  VELT_CLASS(TNastaveniTestTopo)
+  TNastaveniTestTopo() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  using TQelNastaveni::Reset;
+  // Both schemes draw in red; another scheme is an internal error.
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags Kreslit{true, true};
+  std::int32_t BarvaUzlu = 0x0000FF;
+  std::int32_t BarvaLinie = 0x0000FF;
+  std::int32_t BarvaOblasti = 0x0000FF;
+};
+
+// The mesh-points layer's settings: nothing draws with them, but files carry them and read them
+// back unchanged.
+class TNastaveniBodySite : public TQelNastaveni {
+  VELT_CLASS(TNastaveniBodySite)
+  TNastaveniBodySite() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 0;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags Kreslit1{true, true};
+  TDrawFlags Kreslit2{false, false};
+  TDrawFlags Kreslit3{false, false};
+  std::int32_t Barva1 = 0x00FF00;
+  std::int32_t Barva2 = 0x00FF00;
+  std::int32_t Barva3 = 0x00FFFF;
+  std::int32_t Barva4 = 0x0000FF;
+};
+
+// The activation layer: the region labels and their colour, the fills of active and inactive
+// regions. Version 2 added the fill switch.
+class TNastaveniAktivace : public TQelNastaveni {
+  VELT_CLASS(TNastaveniAktivace)
+  TNastaveniAktivace() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 2;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitPopis{true, false};
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaAktivni = 0xFF0000;
+  std::int32_t BarvaNeaktivni = 0x000000;
+  TDrawFlags KreslitVypln{true, false};
+};

@@ -145,9 +145,11 @@ TSubForm_Prirazeni2D::TSubForm_Prirazeni2D(QWidget* Parent) : QWidget(Parent) {
   CB_KreslitVzorekZemin = new QCheckBox(QStringLiteral("Kreslit vzorek zemin"), this);
   layout->addWidget(CB_KreslitVzorekZemin);
   connect(CB_KreslitVzorekZemin, &QCheckBox::toggled, this, [this](bool On) {
-    if (Updating || !Layer || !Layer->Settings) return;
-    Layer->Settings->KreslitVzorekPriPrirazeni = On;
-    if (TCustomGDESchema* schema = Layer->GetSchema()) schema->InvalidateAll();
+    TNastaveniRozhrani_2D* settings = HatchSettings();
+    if (Updating || !settings) return;
+    settings->KreslitVzorekPriPrirazeni = On;
+    if (Layer)
+      if (TCustomGDESchema* schema = Layer->GetSchema()) schema->InvalidateAll();
     if (Document) Document->SetModified(true);
   });
 
@@ -164,9 +166,8 @@ TSubForm_Prirazeni2D::TSubForm_Prirazeni2D(QWidget* Parent) : QWidget(Parent) {
   CG_PrirazeniZemin->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
   CG_PrirazeniZemin->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
   CG_PrirazeniZemin->OnDataRead = [this](TCustomCellGrid*, int Row, int, TCell* Cell) {
-    const TQLFaze2D* stage = Stage(Document);
-    if (!stage || Row < 0 || Row >= stage->GetRozhrani().GetCount()) return;
-    const TQLZemina* object = stage->GetRozhrani().GetItem(stage->GetRozhrani().GetBaseIndex() + Row)->Zemina;
+    if (!Document || Row < 0 || Row >= RowTotal()) return;
+    const TQLZemina* object = RowObject(Row);
     int index = 0;
     if (object) {
       const TQLZeminaList& soils = Document->GetZeminy();
@@ -219,7 +220,7 @@ void TSubForm_Prirazeni2D::RefreshFrame(bool Rebuild) {
         for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
           TQLZemina* object = List.GetZemina(i);
           items << QStringLiteral(" ") + QString::fromStdString(object->Nazev);
-          QAbstractButton* b = MakeSoilButton(object, QSize(40, 24), TB_Prirazeni);
+          QAbstractButton* b = MakeSoilButton(object, ButtonSize(), TB_Prirazeni);
           // At most one button is down; pressing the down one releases it.
           connect(b, &QAbstractButton::clicked, this, [this, b](bool Down) {
             if (Down)
@@ -252,13 +253,27 @@ void TSubForm_Prirazeni2D::RefreshFrame(bool Rebuild) {
     }
     DC_PrirazenaZemina->SetItems(items);
   }
-  const TQLFaze2D* stage = Stage(Document);
-  CG_PrirazeniZemin->Rows().SetCount(stage ? stage->GetRozhrani().GetCount() : 0);
+  CG_PrirazeniZemin->Rows().SetCount(RowTotal());
   CG_PrirazeniZemin->Cells()->RefreshAll();
   Updating = true;
-  if (Layer && Layer->Settings) CB_KreslitVzorekZemin->setChecked(Layer->Settings->KreslitVzorekPriPrirazeni);
+  if (const TNastaveniRozhrani_2D* settings = HatchSettings())
+    CB_KreslitVzorekZemin->setChecked(settings->KreslitVzorekPriPrirazeni);
   Updating = false;
 }
+
+std::int32_t TSubForm_Prirazeni2D::RowTotal() const {
+  const TQLFaze2D* stage = Stage(Document);
+  return stage ? stage->GetRozhrani().GetCount() : 0;
+}
+
+TQLZemina* TSubForm_Prirazeni2D::RowObject(std::int32_t Row) const {
+  const TQLFaze2D* stage = Stage(Document);
+  return stage ? stage->GetRozhrani().GetItem(stage->GetRozhrani().GetBaseIndex() + Row)->Zemina : nullptr;
+}
+
+TNastaveniRozhrani_2D* TSubForm_Prirazeni2D::HatchSettings() const { return Layer ? Layer->Settings : nullptr; }
+
+QSize TSubForm_Prirazeni2D::ButtonSize() const { return QSize(40, 24); }
 
 TQLZemina* TSubForm_Prirazeni2D::PressedObject() const {
   for (QAbstractButton* b : Buttons)

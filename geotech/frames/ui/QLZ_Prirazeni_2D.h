@@ -52,7 +52,7 @@ class TSubForm_Prirazeni2D : public QWidget, public TQelFrame {
   void Refresh() override { RefreshFrame(false); }
   void RefreshFrame(bool Rebuild);
   // Object (a soil, a rigid body or nil) into region Row of the current stage.
-  void Assign(std::int32_t Row, TQLZemina* Object);
+  virtual void Assign(std::int32_t Row, TQLZemina* Object);
   // The object of the first pressed button, nil when none is pressed.
   TQLZemina* PressedObject() const;
 
@@ -69,6 +69,13 @@ class TSubForm_Prirazeni2D : public QWidget, public TQelFrame {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  // What the table lists (the current stage's layers here; another frame's regions): how many
+  // rows, the soil or rigid body of a row (nil for none).
+  virtual std::int32_t RowTotal() const;
+  virtual TQLZemina* RowObject(std::int32_t Row) const;
+  // The settings whose switch "Kreslit vzorek zemin" the check box shows.
+  virtual TNastaveniRozhrani_2D* HatchSettings() const;
+  virtual QSize ButtonSize() const;
 
  private:
   QHBoxLayout* toolbar_;

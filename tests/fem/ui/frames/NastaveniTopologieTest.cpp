@@ -163,4 +163,87 @@ TEST(BrenzoTopologySettings, TheDesktopCarriesTheFreePointsAfterTheCommonSetting
   EXPECT_EQ(Written(read), Written(uzly));
 }
 
+// The warning highlight, version 1: the draw-flag word, then the node, line and region colours.
+const Bytes kTestTopoScheme1{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0};
+
+TEST(BrenzoTopologySettings, WarningHighlightReadsVersionZeroWithARedRegionColour) {
+  TNastaveniTestTopo topo;
+  EXPECT_EQ(Written(topo), kTestTopoScheme1);
+  topo.BarvaOblasti = 0x00FF00;
+  topo.Reset(2);
+  EXPECT_EQ(Written(topo), kTestTopoScheme1);
+
+  // Version 0 stops after the line colour; the node and line colours are the file's own.
+  Bytes older(kTestTopoScheme1.begin(), kTestTopoScheme1.end() - 4);
+  older[0] = 0;
+  older[10] = 0x00;
+  older[11] = 0xFF;  // node colour green
+  older[9] = 0;      // drawn only while active
+  topo.BarvaOblasti = 0x00FF00;
+  ReadInto(topo, older);
+  EXPECT_EQ(topo.BarvaUzlu, 0x00FF00);
+  EXPECT_EQ(topo.BarvaLinie, 0x0000FF);
+  EXPECT_EQ(topo.BarvaOblasti, 0x0000FF);
+  EXPECT_EQ(topo.Kreslit, (TDrawFlags{true, false}));
+
+  Bytes newer = kTestTopoScheme1;
+  newer[0] = 2;
+  EXPECT_THROW(ReadInto(topo, newer), EVeltNovejsiVerzeDat);
+  EXPECT_THROW(ReadInto(topo, Bytes(kTestTopoScheme1.begin(), kTestTopoScheme1.end() - 1)), Exception);
+  EXPECT_THROW(topo.Reset(3), EVeltException);
+}
+
+// The mesh points: version 0, three draw-flag words, four colours.
+const Bytes kBodySiteScheme1{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0};
+
+TEST(BrenzoTopologySettings, MeshPointsReadAndWriteTheirBlockUnchanged) {
+  TNastaveniBodySite site;
+  EXPECT_EQ(Written(site), kBodySiteScheme1);
+  Bytes other = kBodySiteScheme1;
+  other[15] = 1;     // second switch: while active
+  other[22] = 0x12;  // first colour
+  ReadInto(site, other);
+  EXPECT_EQ(site.Kreslit2, (TDrawFlags{false, true}));
+  EXPECT_EQ(site.Barva1, 0x00FF12);
+  EXPECT_EQ(Written(site), other);
+  site.Reset(2);
+  EXPECT_EQ(site.Barva1, 0x800000);
+  EXPECT_EQ(site.Barva2, 0x008000);
+  EXPECT_EQ(site.Barva3, 0x800000);
+  EXPECT_EQ(site.Barva4, 0x0000FF);
+  EXPECT_THROW(site.Reset(0), EVeltException);
+  Bytes newer = kBodySiteScheme1;
+  newer[0] = 1;
+  EXPECT_THROW(ReadInto(site, newer), EVeltNovejsiVerzeDat);
+}
+
+// The activation, version 2: the labels switch, the label, active and inactive colours, the fill
+// switch.
+const Bytes kAktivaceScheme1{2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                             0, 0, 0, 0, 1, 0};
+
+TEST(BrenzoTopologySettings, ActivationReadsOlderVersionsWithTheFillOn) {
+  TNastaveniAktivace a;
+  EXPECT_EQ(Written(a), kAktivaceScheme1);
+  // Version 1 ends before the fill switch.
+  Bytes older(kAktivaceScheme1.begin(), kAktivaceScheme1.end() - 6);
+  older[0] = 1;
+  older[18] = 0xFF;  // inactive colour 0xFFFFFF
+  older[19] = 0xFF;
+  older[20] = 0xFF;
+  a.KreslitVypln = {false, true};
+  ReadInto(a, older);
+  EXPECT_EQ(a.KreslitVypln, (TDrawFlags{true, false}));
+  EXPECT_EQ(a.BarvaNeaktivni, 0xFFFFFF);
+  a.Reset(2);
+  EXPECT_EQ(a.BarvaPopisu, 0xFF0000);
+  EXPECT_EQ(a.BarvaAktivni, 0xFF0000);
+  EXPECT_EQ(a.BarvaNeaktivni, 0xFFFFFF);
+  EXPECT_THROW(a.Reset(4), EVeltException);
+  Bytes newer = kAktivaceScheme1;
+  newer[0] = 3;
+  EXPECT_THROW(ReadInto(a, newer), EVeltNovejsiVerzeDat);
+}
+
 }  // namespace

@@ -1,0 +1,118 @@
+// The activation mode: painting "Aktivní" and "Neaktivní" onto regions, the hand-over to later
+// stages, an activity never given (read as a warning, drawn active) and the silver outlines of
+// the inactive layer.
+
+#include "BrenzoWindowTestSupport.h"
+#include "BrenzoZ_Aktivace.h"
+#include "Brenzo_Oblasti.h"
+#include "Brenzo_StageItems.h"
+#include "GDESchem.h"
+#include "QLZ_GrSupp.h"
+#include "RCCells.h"
+#include "RCGrid.h"
+#include "VGLViewD.h"
+
+#include <QImage>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace brenzotest;
+
+struct ActivationWindow : Window {
+  ActivationWindow(int Stages, int Stage) {
+    Take(LayeredDocument(1, true));
+    Form->TB_FazeBud->click();
+    for (int s = 1; s < Stages; ++s) Form->TB_Faze_Add->click();
+    Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Stage - 1));
+    Form->ModeClick(kModeAktivace);
+    QApplication::processEvents();
+    Panel = dynamic_cast<TSubForm_Aktivace*>(Form->CurrentFrame());
+  }
+  ~ActivationWindow() { velt::fem::SetTransferQuestionHandler(nullptr); }
+  TLayer_Aktivace* Layer() const { return Form->LayerAktivace; }
+  TBrenzo_Oblast* Region(int Stage, int R) const {
+    return Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Stage - 1)->Oblasti->GetItem(R);
+  }
+  void Click(int R) { Layer()->ItemMouseClick(nullptr, R, Qt::LeftButton, {}, TXYPt{0, 0}); }
+  // Pixels of Colour at the model point's neighbourhood (a 9 by 9 square).
+  int PixelsAt(TXYPt P, QColor Colour) {
+    Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    const QImage image = Form->SchemaView->grab().toImage();
+    const auto c = Form->SchemaView->GetWorld()->WorldToPixel(XYPtToDisplay(P));
+    int n = 0;
+    for (int y = static_cast<int>(c.Y) - 4; y <= static_cast<int>(c.Y) + 4; ++y)
+      for (int x = static_cast<int>(c.X) - 4; x <= static_cast<int>(c.X) + 4; ++x)
+        n += image.rect().contains(x, y) && image.pixelColor(x, y) == Colour;
+    return n;
+  }
+  TSubForm_Aktivace* Panel = nullptr;
+};
+
+// Which region holds the model point.
+int RegionAt(ActivationWindow& W, TXYPt P) {
+  for (int r = 0; r < W.Layer()->GetItemCount(); ++r)
+    if (W.Layer()->ItemContainsPt(W.Form->SchemaView->GetWorld(), r, XYPtToDisplay(P))) return r;
+  return -1;
+}
+
+TEST(BrenzoActivation, NeaktivniInStageTwoReachesTheLaterStagesOfEqualActivity) {
+  ActivationWindow w(4, 2);
+  ASSERT_NE(w.Panel, nullptr);
+  ASSERT_EQ(w.Layer()->GetItemCount(), 2);
+  EXPECT_TRUE(w.Panel->TB_Aktivni->isChecked());
+  EXPECT_FALSE(w.Panel->TB_Neaktivni->isChecked());
+  // Stage 4 already differs: the walk stops before it.
+  w.Region(4, 0)->Aktivni = TBrenzo_Oblast::kNezadano;
+  int asked = 0;
+  velt::fem::SetTransferQuestionHandler([&] {
+    ++asked;
+    return velt::fem::TTransferChoice::Unchanged;
+  });
+  w.Panel->TB_Neaktivni->click();
+  EXPECT_FALSE(w.Panel->TB_Aktivni->isChecked());
+  EXPECT_EQ(w.Panel->ChosenActivity(), 0);
+  w.Click(0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(w.Region(1, 0)->Aktivni, TBrenzo_Oblast::kAktivni);
+  EXPECT_EQ(w.Region(2, 0)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+  EXPECT_EQ(w.Region(3, 0)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+  EXPECT_EQ(w.Region(4, 0)->Aktivni, TBrenzo_Oblast::kNezadano);
+  // The table writes through the same hand-over.
+  w.Panel->DD_Aktivace->SetItemIndex(1);
+  w.Panel->CG_Aktivace->OnDataWrite(w.Panel->CG_Aktivace, 0, 0, w.Panel->DD_Aktivace);
+  EXPECT_EQ(w.Region(2, 0)->Aktivni, TBrenzo_Oblast::kAktivni);
+}
+
+TEST(BrenzoActivation, AnActivityNotGivenReadsAsAWarningAndDrawsActive) {
+  ActivationWindow w(1, 1);
+  ASSERT_NE(w.Panel, nullptr);
+  const int upper = RegionAt(w, {0, -3.5}), lower = RegionAt(w, {0, -8});
+  ASSERT_GE(upper, 0);
+  ASSERT_GE(lower, 0);
+  w.Region(1, upper)->Aktivni = TBrenzo_Oblast::kNezadano;
+  w.Region(1, lower)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  w.Panel->CG_Aktivace->OnDataRead(w.Panel->CG_Aktivace, upper, 0, w.Panel->DD_Aktivace);
+  EXPECT_EQ(w.Panel->DD_Aktivace->ItemIndex(), -1);
+  w.Panel->CG_Aktivace->OnDataRead(w.Panel->CG_Aktivace, lower, 0, w.Panel->DD_Aktivace);
+  EXPECT_EQ(w.Panel->DD_Aktivace->ItemIndex(), 0);
+  EXPECT_THROW(w.Panel->CG_Aktivace->OnDataRead(w.Panel->CG_Aktivace, 0, 1, w.Panel->DD_Aktivace), EVeltException);
+  // Active fill 0xFF0000 (blue); inactive 0x000000.
+  const QColor blue(0, 0, 255);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    w.PixelsAt({0, -3.5}, blue);
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_aktivace.png"));
+  }
+  EXPECT_GT(w.PixelsAt({0, -3.5}, blue), 40);
+  EXPECT_EQ(w.PixelsAt({0, -8}, blue), 0);
+  // The layer inactive, no overview: outlines only, nothing filled.
+  w.Layer()->SetActive(false);
+  EXPECT_EQ(w.PixelsAt({0, -3.5}, blue), 0);
+}
+
+}  // namespace
