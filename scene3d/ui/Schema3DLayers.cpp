@@ -238,6 +238,15 @@ void TSchema3DLayer::Refresh() {
 
 void TSchema3DLayer::Changed(std::uint8_t Flags) {
   if (OnChange) OnChange(*this, Flags);
+  TCustomAdministrator3D* A = GetAdministrator();
+  if (!A) return;
+  TToolbars3D& T = A->Toolbars();
+  if (Flags & (kGlyph | kHint)) T.UpdateSelectLayerButtons(TToolbars3D::kSelect);
+  if (Flags & kSelectable) T.UpdateVisible(TToolbars3D::kSelect);
+  if (Flags & (kSelectable | kSelecting)) {
+    T.UpdateEnabled(TToolbars3D::kSelect);
+    T.UpdateDown(TToolbars3D::kSelect);
+  }
 }
 
 std::int32_t TSchema3DLayer::GetItemCount(TWorld3D* World) {
@@ -356,6 +365,7 @@ void TSchema3DLayers::Update() {
     schema_->activeLayer_ = items_.front().get();
   TCustomAdministrator3D* A = schema_->Administrator();
   if (A && !schema_->activeLayer_ && (A->GetMode() == 3 || A->GetMode() == 4)) A->SetMode(2);
+  if (A) A->Toolbars().UpdateSelectLayers(TToolbars3D::kSelect);
 }
 
 void TSchema3DLayers::Store(TStream& Stream) {
@@ -556,16 +566,20 @@ void TCustomSchema3D::SetGridSnap(bool V) {
   if (V == gridSnap_) return;
   gridSnap_ = V;
   if (administrator_) administrator_->UpdateGridSnap();
+  if (administrator_) administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
 }
 
 std::int32_t TCustomSchema3D::GetPlaneKind() { return GetActiveSS()->GetPlane(); }
 double TCustomSchema3D::GetPlaneOffset() { return GetActiveSS()->GetOffset(); }
 
 void TCustomSchema3D::SetPlaneKind(std::int32_t Kind) {
-  if (Kind == GetPlaneKind()) return;
-  GetActiveSS()->SetPlaneOffset(Kind, GetPlaneOffset());
-  Refresh();
-  if (OnSetSS) OnSetSS(*this, GetActiveSS());
+  if (Kind != GetPlaneKind()) {
+    GetActiveSS()->SetPlaneOffset(Kind, GetPlaneOffset());
+    Refresh();
+    if (OnSetSS) OnSetSS(*this, GetActiveSS());
+  }
+  // Also when nothing changed: a toggle button that was released must show down again.
+  if (administrator_) administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
 }
 
 void TCustomSchema3D::SetPlaneOffset(double V) {
