@@ -74,11 +74,11 @@ void Cube(QPainter& P, double X, double Y, double S, double D, bool Solid, bool 
   const QPointF e = a + QPointF(D + shrink / 2, -D + shrink / 2), f = b + QPointF(D - shrink / 2, -D + shrink / 2),
                 g = c + QPointF(D - shrink / 2, -D - shrink / 2);
   P.setPen(QPen(kInk, 1));
-  P.setBrush(Solid ? kTop : Qt::NoBrush);
+  P.setBrush(Solid ? QBrush(kTop) : QBrush(Qt::NoBrush));
   P.drawPolygon(QPolygonF() << a << b << f << e);
-  P.setBrush(Solid ? kSide : Qt::NoBrush);
+  P.setBrush(Solid ? QBrush(kSide) : QBrush(Qt::NoBrush));
   P.drawPolygon(QPolygonF() << b << c << g << f);
-  P.setBrush(Solid ? kFace : Qt::NoBrush);
+  P.setBrush(Solid ? QBrush(kFace) : QBrush(Qt::NoBrush));
   P.drawPolygon(QPolygonF() << a << b << c << d);
   if (!Solid) {
     // The hidden edges of a wire model.
