@@ -236,9 +236,11 @@ void TCustomAdministrator3D::ResetMode() {
 }
 
 void TCustomAdministrator3D::SetZoomMoveKind(std::int32_t K) {
-  if (K == zoomMoveKind_) return;
-  zoomMoveKind_ = K;
-  UpdateMode();
+  if (K != zoomMoveKind_) {
+    zoomMoveKind_ = K;
+    UpdateMode();
+  }
+  // Also when unchanged: the button that was clicked shows the kind again.
   if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kZoom | TToolbars3D::kMoveRotate);
 }
 
@@ -489,6 +491,7 @@ TCustomClient3D* TCustomAdministrator3D::GetClient(std::int32_t I) const {
 }
 
 void TCustomAdministrator3D::SetActiveClient(TCustomClient3D* C) {
+  if (C == activeClient_) return;
   activeClient_ = C;
   if (toolbars_) {
     toolbars_->UpdateEnabled(TToolbars3D::kAll & ~TToolbars3D::kSelect);
@@ -830,20 +833,20 @@ void TCustomAdministrator3D::ViewXYCrossHide(Root) { HideClientsXYCross(); }
 // ---- Selection and entry settings ----
 
 void TCustomAdministrator3D::SetSelectBy(TSelectby V) {
-  if (V == settings_.SelectBy) return;
-  settings_.SelectBy = V;
-  UpdateMode();
+  if (V != settings_.SelectBy) {
+    settings_.SelectBy = V;
+    UpdateMode();
+  }
+  // The select toolbar's buttons follow also when unchanged (a released button is pressed again).
   if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kSelect);
 }
 
 void TCustomAdministrator3D::SetSelectOverlaps(bool V) {
-  if (V == settings_.SelectOverlaps) return;
   settings_.SelectOverlaps = V;
   if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kSelect);
 }
 
 void TCustomAdministrator3D::SetSelectAction(TSelectAction V) {
-  if (V == settings_.SelectAction) return;
   settings_.SelectAction = V;
   if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kSelect);
 }

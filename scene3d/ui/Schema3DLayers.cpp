@@ -237,16 +237,16 @@ void TSchema3DLayer::Refresh() {
 }
 
 void TSchema3DLayer::Changed(std::uint8_t Flags) {
-  if (OnChange) OnChange(*this, Flags);
-  TCustomAdministrator3D* A = GetAdministrator();
-  if (!A) return;
-  TToolbars3D& T = A->Toolbars();
-  if (Flags & (kGlyph | kHint)) T.UpdateSelectLayerButtons(TToolbars3D::kSelect);
-  if (Flags & kSelectable) T.UpdateVisible(TToolbars3D::kSelect);
-  if (Flags & (kSelectable | kSelecting)) {
-    T.UpdateEnabled(TToolbars3D::kSelect);
-    T.UpdateDown(TToolbars3D::kSelect);
+  if (TCustomAdministrator3D* A = GetAdministrator()) {
+    TToolbars3D& T = A->Toolbars();
+    if (Flags & (kGlyph | kHint)) T.UpdateSelectLayerButtons(TToolbars3D::kSelect);
+    if (Flags & kSelectable) T.UpdateVisible(TToolbars3D::kSelect);
+    if (Flags & kSelecting) {
+      T.UpdateEnabled(TToolbars3D::kSelect);
+      T.UpdateDown(TToolbars3D::kSelect);
+    }
   }
+  if (OnChange) OnChange(*this, Flags);
 }
 
 std::int32_t TSchema3DLayer::GetItemCount(TWorld3D* World) {
@@ -538,7 +538,11 @@ bool TCustomSchema3D::SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, con
 void TCustomSchema3D::SetActiveSS(TSouradnySystem* SS) {
   TAbstractSchema3D::SetActiveSS(SS);
   if (OnSetSS) OnSetSS(*this, GetActiveSS());
-  if (administrator_) administrator_->SyncClientsXYCross();
+  if (administrator_) {
+    administrator_->SyncClientsXYCross();
+    administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
+    administrator_->Toolbars().UpdateSSList(TToolbars3D::kSourSys);
+  }
 }
 
 void TCustomSchema3D::SetActiveLayer(TSchema3DLayer* L) {
@@ -594,7 +598,10 @@ void TCustomSchema3D::StepPlane(std::int32_t Direction) {
   const std::int32_t K = GetPlaneKind();
   const double Step = K == 0 ? F.Z : K == 1 ? F.X : K == 2 ? F.Y : 0;
   SetPlaneOffset(Direction == 1 ? GetPlaneOffset() - Step : GetPlaneOffset() + Step);
-  if (administrator_) administrator_->SyncClientsXYCross();
+  if (administrator_) {
+    administrator_->SyncClientsXYCross();
+    administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
+  }
 }
 
 void TCustomSchema3D::Loaded() {

@@ -879,17 +879,21 @@ bool TToolbar3DSourSys::GetButtonDown(int Index) {
 void TToolbar3DSourSys::UpdateSSList() {
   TCustomSchema3D* schema = GetSchema();
   if (!schema) return;
-  list_->OnChange = nullptr;
+  fillingList_ = true;
   QStringList names;
   names << QString::fromStdString(schema->GetGlobalSS()->GetName());
+  listedSS_.clear();
   for (std::int32_t i = 0; i < schema->GetSSCount(); ++i)
-    if (TSouradnySystem* ss = schema->GetSS(i)) names << QString::fromStdString(ss->GetName());
+    if (TSouradnySystem* ss = schema->GetSS(i)) {
+      names << QString::fromStdString(ss->GetName());
+      listedSS_.push_back(i);
+    }
   list_->SetItems(names);
   if (TSouradnySystem* active = schema->GetActiveSS()) {
     const int index = names.indexOf(QString::fromStdString(active->GetName()));
     if (index >= 0) list_->SetItemIndex(index);
   }
-  list_->OnChange = [this](TCustomDropDown*) { SSChange(); };
+  fillingList_ = false;
 }
 
 void TToolbar3DSourSys::AddClick(QToolButton* Button) {
@@ -909,12 +913,12 @@ void TToolbar3DSourSys::DoUserAdd() {
 
 void TToolbar3DSourSys::SSChange() {
   TCustomSchema3D* schema = GetSchema();
-  if (!schema) return;
+  if (!schema || fillingList_) return;
   const int item = list_->ItemIndex();
   if (item == 0)
     schema->SetActiveSS(nullptr);
-  else if (item >= 1)
-    schema->SetActiveSS(schema->GetSS(item - 1));
+  else if (item >= 1 && item <= static_cast<int>(listedSS_.size()))
+    schema->SetActiveSS(schema->GetSS(listedSS_[size_t(item - 1)]));
 }
 
 void TToolbar3DSourSys::SSDropDown() {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QToolButton;
 
@@ -256,6 +257,11 @@ class TToolbar3DSourSys : public TToolbar3D {
  private:
   TToolbar3DUsed used_ = 0xFF;
   TDropDown97* list_ = nullptr;
+  // The schema's system index of each list item after the global one: systems the schema gives
+  // as missing have no item, so the items that follow keep their own systems.
+  std::vector<std::int32_t> listedSS_;
+  // While the list is refilled its change event does nothing.
+  bool fillingList_ = false;
 };
 
 enum TToolbar3DViewParamButton : std::uint8_t { tbvpWired, tbvpSolid, tbvpLightDirection };

@@ -227,6 +227,10 @@ TEST_F(SourSysFixture, PlaneAndSnapButtonsAndTheSystemsList) {
   EXPECT_EQ(Bar.List()->ItemIndex(), 0);
   Bar.List()->SelectIndex(1, true);
   EXPECT_EQ(Schema.GetActiveSS(), &Systems[0]);
+  // The item after the missing system is the system it names.
+  Bar.List()->SelectIndex(2, true);
+  EXPECT_EQ(Schema.GetActiveSS(), &Systems[1]);
+  EXPECT_EQ(Bar.List()->ItemIndex(), 2);
   Bar.List()->SelectIndex(0, true);
   EXPECT_EQ(Schema.GetActiveSS(), Schema.GetGlobalSS());
 
