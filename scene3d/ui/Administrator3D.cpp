@@ -477,7 +477,7 @@ void TCustomAdministrator3D::RemoveClient(TCustomClient3D* C) {
   const auto It = std::find(clients_.begin(), clients_.end(), C);
   if (!C || It == clients_.end()) return;
   clients_.erase(It);
-  if (activeClient_ == C) activeClient_ = nullptr;
+  if (activeClient_ == C) SetActiveClient(nullptr);
   C->Notify(snAdministrator3DDetach, C->GetControl());
 }
 

@@ -109,6 +109,13 @@ TEST_F(DockedFixture, ProjectionAndModelButtonsFollowTheActiveView) {
   EXPECT_FALSE(Button(Translate, 0)->isEnabled());
   EXPECT_FALSE(Button(Rotate, 0)->isEnabled());
   EXPECT_TRUE(Button(Zoom, 0)->isEnabled());
+
+  // A client that leaves its administrator while active takes the toolbars' view along.
+  Admin.SetActiveClient(&Client);
+  EXPECT_TRUE(Button(Rotate, 0)->isEnabled());
+  Client.SetAdministrator(nullptr);
+  EXPECT_EQ(Admin.ActiveClient(), nullptr);
+  EXPECT_FALSE(Button(Rotate, 0)->isEnabled());
 }
 
 TEST_F(DockedFixture, EveryDockedButtonShowsItsPicture) {
