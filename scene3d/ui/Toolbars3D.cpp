@@ -228,49 +228,16 @@ struct HintEntry {
   const char* Text;
 };
 
+// Hints of the buttons that the 2-D toolbars do not have.
 const HintEntry kHints[] = {
-    {2000, "Zvětší měřítko se zachováním bodu pod osovým křížem"},
-    {2001, "Zmenší měřítko se zachováním bodu pod osovým křížem"},
-    {2002, "Zobrazí označenou oblast"},
-    {2003, "Zvětší měřítko se zachováním středu výřezu"},
-    {2004, "Zmenší měřítko se zachováním středu výřezu"},
-    {2005, "Upraví měřítko tak, aby byly vidět všechny objekty"},
-    {2006, "Použije předchozí měřítko"},
-    {2100, "Posune zobrazený výřez"},
     {2101, "Přiblíží nebo oddálí scénu"},
     {2102, "Natočí scénu"},
-    {2200, "Posune výřez o stránku vlevo"},
-    {2201, "Posune výřez vlevo"},
-    {2202, "Posune výřez vpravo"},
-    {2203, "Posune výřez o stránku vpravo"},
-    {2204, "Posune výřez o stránku nahoru"},
-    {2205, "Posune výřez nahoru"},
-    {2206, "Posune výřez dolů"},
-    {2207, "Posune výřez o stránku dolů"},
     {2208, "Přiblíží scénu"},
     {2209, "Oddálí scénu"},
     {2300, "Pootočí výřez vlevo"},
     {2301, "Pootočí výřez vpravo"},
     {2302, "Pootočí výřez nahoru"},
     {2303, "Pootočí výřez dolů"},
-    {2400, "Ukončí režim vybírání"},
-    {2401, "Zapne nebo vypne vybírání objektů ve vrstvě"},
-    {2402, "Nastaví způsob grafického výběru na jednotlivě"},
-    {2403, "Nastaví způsob grafického výběru na přeškrtnutím"},
-    {2404, "Nastaví způsob grafického výběru na obdélníkovým oknem"},
-    {2405, "Nastaví způsob grafického výběru na kosodélníkovým oknem"},
-    {2406, "Zapne nebo vypne přesahy při grafickém výběru oknem"},
-    {2407, "Graficky vybírané objekty přidávat do výběru"},
-    {2408, "Rušit výběr u graficky označených objektů"},
-    {2409, "Invertovat výběr u graficky vybíraných objektů"},
-    {2410, "Vybere všechny objekty se zapnutými výběry"},
-    {2411, "Zruší výběr všech objektů se zapnutými výběry"},
-    {2412, "Invertuje výběr všech objektů se zapnutými výběry"},
-    {2413, "Vybere všechny objekty"},
-    {2414, "Zruší výběr všech objektů"},
-    {2415, "Invertuje výběr všech objektů"},
-    {2416, "Zobrazí dialogové okno \"Speciální výběry\""},
-    {2417, "Zobrazí dialogové okno \"Seznam výběrů\""},
     {2500, "Zobrazí axonometrický pohled"},
     {2501, "Zobrazí perspektivní pohled"},
     {2502, "Zobrazí předdefinovaný 3D pohled"},
@@ -311,8 +278,6 @@ QImage LayerGlyph(const std::string& Glyph) {
   return img;
 }
 
-bool Bit(TToolbar3DUsed Used, int N) { return (Used >> N) & 1u; }
-
 }  // namespace
 
 QImage Toolbar3DGlyph(int Id) {
@@ -326,6 +291,7 @@ QImage Toolbar3DGlyph(int Id) {
 }
 
 QString Toolbar3DHint(int Id) {
+  if (const int shared = SharedGlyph(Id)) return GDEToolbarHint(shared);
   for (const HintEntry& h : kHints)
     if (h.Id == Id) return QString::fromUtf8(h.Text);
   return QString();
@@ -433,11 +399,21 @@ void TToolbars3D::UpdateSSList(int Bits) {
 
 // ---- TToolbar3D ---------------------------------------------------------------------------------
 
-TToolbar3D::TToolbar3D(const QString& Caption, QWidget* Parent) : TStandardToolbar(Caption, Parent) {
+TToolbar3D::TToolbar3D(const QString& Caption, TToolbar3DUsed Used, QWidget* Parent)
+    : TStandardToolbar(Caption, Parent), used_(Used) {
   setWindowTitle(Caption);
 }
 
-void TToolbar3D::SetAdministrator(TCustomAdministrator3D* A) { administrator_ = A; }
+void TToolbar3D::SetAdministrator(TCustomAdministrator3D* A) {
+  administrator_ = A;
+  UpdateEnabled();
+  UpdateDown();
+}
+
+void TToolbar3D::SetUsed(TToolbar3DUsed V) {
+  used_ = V;
+  UpdateVisible();
+}
 
 TCustomSchema3D* TToolbar3D::GetSchema() const { return administrator_ ? administrator_->Schema() : nullptr; }
 
@@ -466,7 +442,7 @@ bool TToolbar3D::InTempMode() const {
 
 // ---- Zoom ---------------------------------------------------------------------------------------
 
-TToolbar3DZoom::TToolbar3DZoom(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Měřítko"), Parent) { Construct(); }
+TToolbar3DZoom::TToolbar3DZoom(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Měřítko"), 0x7F, Parent) { Construct(); }
 TToolbar3DZoom::~TToolbar3DZoom() { LeaveAdministrator(); }
 
 void TToolbar3DZoom::CreateButtons() {
@@ -482,18 +458,7 @@ void TToolbar3DZoom::CreateButtons() {
   Add3DButton(2006, false, 0, [this](QToolButton*, int) { ZoomPreviousClick(); });
 }
 
-void TToolbar3DZoom::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
-}
-
-void TToolbar3DZoom::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
-}
-
-bool TToolbar3DZoom::GetButtonVisible(int Index) { return Index >= 0 && Index <= 6 && Bit(used_, Index); }
+bool TToolbar3DZoom::GetButtonVisible(int Index) { return Index >= 0 && Index <= 6 && InUsed(Index); }
 
 bool TToolbar3DZoom::GetButtonEnabled(int Index) {
   if (!Administrator() || Index < 0 || Index > 6) return false;
@@ -530,7 +495,7 @@ void TToolbar3DZoom::ZoomPreviousClick() {
 // ---- Move and rotate ----------------------------------------------------------------------------
 
 TToolbar3DMoveRotate::TToolbar3DMoveRotate(QWidget* Parent)
-    : TToolbar3D(QString::fromUtf8("Posun a rotace"), Parent) {
+    : TToolbar3D(QString::fromUtf8("Posun a rotace"), 0x7, Parent) {
   Construct();
 }
 TToolbar3DMoveRotate::~TToolbar3DMoveRotate() { LeaveAdministrator(); }
@@ -542,16 +507,7 @@ void TToolbar3DMoveRotate::CreateButtons() {
   Add3DButton(2102, true, 5, click);
 }
 
-void TToolbar3DMoveRotate::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
-}
-void TToolbar3DMoveRotate::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
-}
-bool TToolbar3DMoveRotate::GetButtonVisible(int Index) { return Index >= 0 && Index <= 2 && Bit(used_, Index); }
+bool TToolbar3DMoveRotate::GetButtonVisible(int Index) { return Index >= 0 && Index <= 2 && InUsed(Index); }
 bool TToolbar3DMoveRotate::GetButtonEnabled(int Index) { return Index >= 0 && Index <= 2 && Administrator(); }
 bool TToolbar3DMoveRotate::GetButtonDown(int Index) {
   return Index >= 0 && Index <= 2 && InTempMode() && Administrator()->ZoomMoveKind() == Index + 3;
@@ -563,7 +519,7 @@ void TToolbar3DMoveRotate::MoveRotateClick(QToolButton* Button, int Tag) {
 // ---- 3-D view -----------------------------------------------------------------------------------
 
 TToolbar3DView3D::TToolbar3DView3D(QWidget* Parent)
-    : TToolbar3D(QString::fromUtf8("Ovládání 3D pohledu"), Parent) {
+    : TToolbar3D(QString::fromUtf8("Ovládání 3D pohledu"), 0x1FF, Parent) {
   Construct();
 }
 TToolbar3DView3D::~TToolbar3DView3D() { LeaveAdministrator(); }
@@ -584,16 +540,7 @@ void TToolbar3DView3D::CreateButtons() {
   Add3DButton(2508, false, 3, view);
 }
 
-void TToolbar3DView3D::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
-}
-void TToolbar3DView3D::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
-}
-bool TToolbar3DView3D::GetButtonVisible(int Index) { return Index >= 0 && Index <= 8 && Bit(used_, Index); }
+bool TToolbar3DView3D::GetButtonVisible(int Index) { return Index >= 0 && Index <= 8 && InUsed(Index); }
 bool TToolbar3DView3D::GetButtonEnabled(int Index) { return Index >= 0 && Index <= 8 && GetActiveView(); }
 bool TToolbar3DView3D::GetButtonDown(int Index) {
   TSchema3DControl* view = GetActiveView();
@@ -629,7 +576,7 @@ void TToolbar3DView3D::ViewClick(int Tag) {
 
 // ---- Translate ----------------------------------------------------------------------------------
 
-TToolbar3dTranslate::TToolbar3dTranslate(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Posun"), Parent) {
+TToolbar3dTranslate::TToolbar3dTranslate(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Posun"), 0x3FF, Parent) {
   Construct();
 }
 TToolbar3dTranslate::~TToolbar3dTranslate() { LeaveAdministrator(); }
@@ -641,16 +588,7 @@ void TToolbar3dTranslate::CreateButtons() {
     Add3DButton(2200 + k, false, k, click);
   }
 }
-void TToolbar3dTranslate::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
-}
-void TToolbar3dTranslate::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
-}
-bool TToolbar3dTranslate::GetButtonVisible(int Index) { return Index >= 0 && Index <= 9 && Bit(used_, Index); }
+bool TToolbar3dTranslate::GetButtonVisible(int Index) { return Index >= 0 && Index <= 9 && InUsed(Index); }
 bool TToolbar3dTranslate::GetButtonEnabled(int Index) { return Index >= 0 && Index <= 9 && GetActiveView(); }
 void TToolbar3dTranslate::TranslateClick(int Tag) {
   if (auto* view = dynamic_cast<TCustomSchema3DView*>(GetActiveView())) view->ScrollView(Tag);
@@ -658,7 +596,7 @@ void TToolbar3dTranslate::TranslateClick(int Tag) {
 
 // ---- Rotate -------------------------------------------------------------------------------------
 
-TToolbar3DRotate::TToolbar3DRotate(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Rotace"), Parent) {
+TToolbar3DRotate::TToolbar3DRotate(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Rotace"), 0xF, Parent) {
   Construct();
 }
 TToolbar3DRotate::~TToolbar3DRotate() { LeaveAdministrator(); }
@@ -670,16 +608,7 @@ void TToolbar3DRotate::CreateButtons() {
     Add3DButton(2300 + k, false, k, click);
   }
 }
-void TToolbar3DRotate::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
-}
-void TToolbar3DRotate::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
-}
-bool TToolbar3DRotate::GetButtonVisible(int Index) { return Index >= 0 && Index <= 3 && Bit(used_, Index); }
+bool TToolbar3DRotate::GetButtonVisible(int Index) { return Index >= 0 && Index <= 3 && InUsed(Index); }
 bool TToolbar3DRotate::GetButtonEnabled(int Index) { return Index >= 0 && Index <= 3 && GetActiveView(); }
 void TToolbar3DRotate::RotateClick(int Tag) {
   if (auto* view = dynamic_cast<TCustomSchema3DView*>(GetActiveView())) view->RotateView(Tag);
@@ -691,7 +620,7 @@ namespace {
 constexpr int kArrowButton = 0, kFirstLayerButton = 1, kFirstUsedButton = 17, kLastButton = 32;
 }
 
-TToolbar3DSelect::TToolbar3DSelect(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Výběry"), Parent) {
+TToolbar3DSelect::TToolbar3DSelect(QWidget* Parent) : TToolbar3D(QString::fromUtf8("Výběry"), kToolbar3DSelectUsedDefault, Parent) {
   Construct();
 }
 TToolbar3DSelect::~TToolbar3DSelect() { LeaveAdministrator(); }
@@ -720,15 +649,10 @@ void TToolbar3DSelect::CreateButtons() {
 }
 
 void TToolbar3DSelect::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
+  StoreAdministrator(A);
   UpdateLayers();
   UpdateEnabled();
   UpdateDown();
-}
-
-void TToolbar3DSelect::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
 }
 
 void TToolbar3DSelect::UpdateLayers() {
@@ -754,12 +678,12 @@ void TToolbar3DSelect::UpdateLayerButtons() {
 bool TToolbar3DSelect::InSelect() const { return Administrator() && Administrator()->GetMode() == 2; }
 
 bool TToolbar3DSelect::GetButtonVisible(int Index) {
-  if (Index == kArrowButton) return Bit(used_, tbslArrow);
+  if (Index == kArrowButton) return InUsed(tbslArrow);
   if (Index >= kFirstLayerButton && Index < kFirstUsedButton) {
     const TSchema3DLayer* layer = Listed(Index - kFirstLayerButton);
     return layer && layer->Selectable();
   }
-  return Index >= kFirstUsedButton && Index <= kLastButton && Bit(used_, Index - 16);
+  return Index >= kFirstUsedButton && Index <= kLastButton && InUsed(Index - 16);
 }
 
 bool TToolbar3DSelect::GetButtonEnabled(int Index) {
@@ -819,7 +743,7 @@ void TToolbar3DSelect::DoSelectList() {
 // ---- Coordinate system --------------------------------------------------------------------------
 
 TToolbar3DSourSys::TToolbar3DSourSys(QWidget* Parent)
-    : TToolbar3D(QString::fromUtf8("Souřadný systém"), Parent) {
+    : TToolbar3D(QString::fromUtf8("Souřadný systém"), 0xFF, Parent) {
   Construct();
 }
 TToolbar3DSourSys::~TToolbar3DSourSys() { LeaveAdministrator(); }
@@ -843,20 +767,13 @@ void TToolbar3DSourSys::CreateButtons() {
 
 void TToolbar3DSourSys::SetAdministrator(TCustomAdministrator3D* A) {
   TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
   UpdateSSList();
-}
-
-void TToolbar3DSourSys::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
 }
 
 int TToolbar3DSourSys::DropDownWidth() const { return list_->width(); }
 void TToolbar3DSourSys::SetDropDownWidth(int W) { list_->setFixedWidth(W); }
 
-bool TToolbar3DSourSys::GetButtonVisible(int Index) { return Index >= 0 && Index <= 7 && Bit(used_, Index); }
+bool TToolbar3DSourSys::GetButtonVisible(int Index) { return Index >= 0 && Index <= 7 && InUsed(Index); }
 
 bool TToolbar3DSourSys::GetButtonEnabled(int Index) {
   TCustomAdministrator3D* A = Administrator();
@@ -955,7 +872,7 @@ void TToolbar3DSourSys::SnapClick(QToolButton* Button) {
 // ---- View parameters ----------------------------------------------------------------------------
 
 TToolbar3DViewParam::TToolbar3DViewParam(QWidget* Parent)
-    : TToolbar3D(QString::fromUtf8("Parametry zobrazení"), Parent) {
+    : TToolbar3D(QString::fromUtf8("Parametry zobrazení"), 0x7, Parent) {
   Construct();
 }
 TToolbar3DViewParam::~TToolbar3DViewParam() { LeaveAdministrator(); }
@@ -968,16 +885,7 @@ void TToolbar3DViewParam::CreateButtons() {
   Add3DButton(2602, false, 0, [this](QToolButton*, int) { LightDirectionClick(); });
 }
 
-void TToolbar3DViewParam::SetAdministrator(TCustomAdministrator3D* A) {
-  TToolbar3D::SetAdministrator(A);
-  UpdateEnabled();
-  UpdateDown();
-}
-void TToolbar3DViewParam::SetUsed(TToolbar3DUsed V) {
-  used_ = V;
-  UpdateVisible();
-}
-bool TToolbar3DViewParam::GetButtonVisible(int Index) { return Index >= 0 && Index <= 2 && Bit(used_, Index); }
+bool TToolbar3DViewParam::GetButtonVisible(int Index) { return Index >= 0 && Index <= 2 && InUsed(Index); }
 bool TToolbar3DViewParam::GetButtonEnabled(int Index) { return Index >= 0 && Index <= 2 && GetActiveView(); }
 bool TToolbar3DViewParam::GetButtonDown(int Index) {
   TSchema3DControl* view = GetActiveView();

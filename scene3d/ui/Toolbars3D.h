@@ -25,13 +25,20 @@ namespace velt::scene3d {
 QImage Toolbar3DGlyph(int Id);
 QString Toolbar3DHint(int Id);
 
+// A Used set: bit n is member n of the toolbar's button enumeration.
+using TToolbar3DUsed = std::uint32_t;
+
 class TToolbar3D : public TStandardToolbar {
   Q_OBJECT
  public:
-  TToolbar3D(const QString& Caption, QWidget* Parent);
+  TToolbar3D(const QString& Caption, TToolbar3DUsed Used, QWidget* Parent);
   TCustomAdministrator3D* Administrator() const { return administrator_; }
-  // Only the administrator's toolbar set calls this.
+  // Only the administrator's toolbar set calls this: stores A and refreshes the enabled and down
+  // states.
   virtual void SetAdministrator(TCustomAdministrator3D* A);
+  // A button is visible exactly when its value is in Used.
+  TToolbar3DUsed Used() const { return used_; }
+  void SetUsed(TToolbar3DUsed V);
   TCustomSchema3D* GetSchema() const;
   TSchema3DControl* GetActiveView() const;
 
@@ -44,13 +51,13 @@ class TToolbar3D : public TStandardToolbar {
   void LeaveAdministrator();
   // Whether the toolbar is bound and the administrator is in zoom/move mode 0 or 1.
   bool InTempMode() const;
+  void StoreAdministrator(TCustomAdministrator3D* A) { administrator_ = A; }
+  bool InUsed(int Value) const { return Value >= 0 && Value < 32 && ((used_ >> Value) & 1u); }
 
  private:
   TCustomAdministrator3D* administrator_ = nullptr;
+  TToolbar3DUsed used_;
 };
-
-// A Used set: bit n is enumeration member n.
-using TToolbar3DUsed = std::uint32_t;
 
 enum TToolbar3DZoomButton : std::uint8_t {
   tbzZoomIn, tbzZoomOut, tbzZoomRect, tbzZoomInCenter, tbzZoomOutCenter, tbzZoomToAll, tbzZoomPrevious
@@ -60,9 +67,6 @@ class TToolbar3DZoom : public TToolbar3D {
  public:
   explicit TToolbar3DZoom(QWidget* Parent = nullptr);
   ~TToolbar3DZoom() override;
-  void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
 
  protected:
   void CreateButtons() override;
@@ -74,8 +78,6 @@ class TToolbar3DZoom : public TToolbar3D {
   virtual void ZoomAllClick();
   virtual void ZoomPreviousClick();
 
- private:
-  TToolbar3DUsed used_ = 0x7F;
 };
 
 enum TToolbar3DMoveRotateButton : std::uint8_t { tbmrMoveXY, tbmrMoveZ, tbmrRotate };
@@ -84,9 +86,6 @@ class TToolbar3DMoveRotate : public TToolbar3D {
  public:
   explicit TToolbar3DMoveRotate(QWidget* Parent = nullptr);
   ~TToolbar3DMoveRotate() override;
-  void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
 
  protected:
   void CreateButtons() override;
@@ -95,8 +94,6 @@ class TToolbar3DMoveRotate : public TToolbar3D {
   bool GetButtonDown(int Index) override;
   virtual void MoveRotateClick(QToolButton* Button, int Tag);
 
- private:
-  TToolbar3DUsed used_ = 0x7;
 };
 
 enum TToolbar3DView3DButton : std::uint8_t {
@@ -107,9 +104,6 @@ class TToolbar3DView3D : public TToolbar3D {
  public:
   explicit TToolbar3DView3D(QWidget* Parent = nullptr);
   ~TToolbar3DView3D() override;
-  void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
   // The standard view a view button's tag shows under a world's rotation order; -1 for an order
   // without views.
   static std::int32_t RemapViewKind(std::int32_t Tag, std::int32_t RotationOrder);
@@ -122,8 +116,6 @@ class TToolbar3DView3D : public TToolbar3D {
   virtual void ProjectionClick(int Tag);
   virtual void ViewClick(int Tag);
 
- private:
-  TToolbar3DUsed used_ = 0x1FF;
 };
 
 enum TToolbar3DTranslateButton : std::uint8_t {
@@ -135,9 +127,6 @@ class TToolbar3dTranslate : public TToolbar3D {
  public:
   explicit TToolbar3dTranslate(QWidget* Parent = nullptr);
   ~TToolbar3dTranslate() override;
-  void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
 
  protected:
   void CreateButtons() override;
@@ -145,8 +134,6 @@ class TToolbar3dTranslate : public TToolbar3D {
   bool GetButtonEnabled(int Index) override;
   virtual void TranslateClick(int Tag);
 
- private:
-  TToolbar3DUsed used_ = 0x3FF;
 };
 
 enum TToolbar3DRotateButton : std::uint8_t { tbroLeft, tbroRight, tbroUp, tbroDown };
@@ -155,9 +142,6 @@ class TToolbar3DRotate : public TToolbar3D {
  public:
   explicit TToolbar3DRotate(QWidget* Parent = nullptr);
   ~TToolbar3DRotate() override;
-  void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
 
  protected:
   void CreateButtons() override;
@@ -165,8 +149,6 @@ class TToolbar3DRotate : public TToolbar3D {
   bool GetButtonEnabled(int Index) override;
   virtual void RotateClick(int Tag);
 
- private:
-  TToolbar3DUsed used_ = 0xF;
 };
 
 enum TToolbar3DSelectButton : std::uint8_t {
@@ -185,8 +167,6 @@ class TToolbar3DSelect : public TToolbar3D {
   explicit TToolbar3DSelect(QWidget* Parent = nullptr);
   ~TToolbar3DSelect() override;
   void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
   // Lists the schema's first 16 layers, the highest on the first layer button.
   void UpdateLayers();
   // Layer button I + 1 takes the glyph and the hint of listed layer I.
@@ -214,7 +194,6 @@ class TToolbar3DSelect : public TToolbar3D {
 
  private:
   bool InSelect() const;
-  TToolbar3DUsed used_ = kToolbar3DSelectUsedDefault;
   int listedCount_ = 0;
   std::array<TSchema3DLayer*, kToolbar3DSelectLayers> listed_{};
   std::array<QToolButton*, kToolbar3DSelectLayers> layerButtons_{};
@@ -229,8 +208,6 @@ class TToolbar3DSourSys : public TToolbar3D {
   explicit TToolbar3DSourSys(QWidget* Parent = nullptr);
   ~TToolbar3DSourSys() override;
   void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
   int DropDownWidth() const;
   void SetDropDownWidth(int W);
   TDropDown97* List() const { return list_; }
@@ -255,7 +232,6 @@ class TToolbar3DSourSys : public TToolbar3D {
   virtual void SnapClick(QToolButton* Button);
 
  private:
-  TToolbar3DUsed used_ = 0xFF;
   TDropDown97* list_ = nullptr;
   // The schema's system index of each list item after the global one: systems the schema gives
   // as missing have no item, so the items that follow keep their own systems.
@@ -270,9 +246,6 @@ class TToolbar3DViewParam : public TToolbar3D {
  public:
   explicit TToolbar3DViewParam(QWidget* Parent = nullptr);
   ~TToolbar3DViewParam() override;
-  void SetAdministrator(TCustomAdministrator3D* A) override;
-  TToolbar3DUsed Used() const { return used_; }
-  void SetUsed(TToolbar3DUsed V);
 
  protected:
   void CreateButtons() override;
@@ -282,8 +255,6 @@ class TToolbar3DViewParam : public TToolbar3D {
   virtual void ModelTypeClick(int Tag);
   virtual void LightDirectionClick();
 
- private:
-  TToolbar3DUsed used_ = 0x7;
 };
 
 }  // namespace velt::scene3d

@@ -73,6 +73,17 @@ TEST(Toolbar3DView3D, ViewButtonsFollowTheRotationOrder) {
       EXPECT_EQ(TToolbar3DView3D::RemapViewKind(tag, c.Order), c.Kinds[size_t(tag)]) << c.Order << " " << tag;
 }
 
+TEST(Toolbar3DViewParam, UsedShowsOnlyItsButtonsAndNoLoneSeparator) {
+  Probe<TToolbar3DViewParam> bar;
+  EXPECT_EQ(bar.Used(), 7u);
+  EXPECT_TRUE(bar.IsControlVisible(2));  // the separator between the models and the light
+  bar.SetUsed(1u << tbvpLightDirection);
+  EXPECT_FALSE(bar.GetButtonVisible(0));
+  EXPECT_FALSE(bar.GetButtonVisible(1));
+  EXPECT_TRUE(bar.GetButtonVisible(2));
+  EXPECT_FALSE(bar.IsControlVisible(2));
+}
+
 struct ToolbarsFixture : ::testing::Test {
   TSchema3D Schema;
   TAdministrator3D Admin;
