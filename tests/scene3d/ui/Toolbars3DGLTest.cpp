@@ -2,10 +2,12 @@
 // picture as the window shows it.
 #include "Toolbars3D.h"
 
+#include "LightDirection.h"
 #include "Schema3DView.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,29 @@ TEST_F(DockedFixture, ProjectionAndModelButtonsFollowTheActiveView) {
   Client.SetAdministrator(nullptr);
   EXPECT_EQ(Admin.ActiveClient(), nullptr);
   EXPECT_FALSE(Button(Rotate, 0)->isEnabled());
+}
+
+TEST_F(DockedFixture, ViewButtonsActOnTheActiveView) {
+  const TXYZPt before = View->World().GetRotation();
+  Button(Rotate, 0)->click();
+  const TXYZPt after = View->World().GetRotation();
+  EXPECT_GT(std::abs(after.X - before.X) + std::abs(after.Y - before.Y) + std::abs(after.Z - before.Z), 1e-6);
+
+  const TXYZPt moved = View->World().GetTranslation();
+  Button(Translate, 1)->click();  // one step to the left
+  const TXYZPt shifted = View->World().GetTranslation();
+  EXPECT_GT(std::abs(shifted.X - moved.X) + std::abs(shifted.Y - moved.Y), 1e-9);
+
+  // The light button opens the light dialog on the active view's world.
+  TWorld3D* edited = nullptr;
+  QTimer::singleShot(0, [&] {
+    if (TLightDirectionForm* form = LightDirectionForm()) {
+      edited = form->EditedWorld();
+      form->reject();
+    }
+  });
+  Button(ViewParam, 2)->click();
+  EXPECT_EQ(edited, &View->World());
 }
 
 TEST_F(DockedFixture, EveryDockedButtonShowsItsPicture) {
