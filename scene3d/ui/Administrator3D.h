@@ -164,6 +164,8 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
 
   // ---- Properties ----
   TToolbars3D& Toolbars() { return *toolbars_; }
+  // Takes the toolbars of T (each leaves its former administrator).
+  void SetToolbars(const TToolbars3D& T) { toolbars_->Assign(T); }
   TCustomSchema3D* Schema() const { return schema_; }
   void SetSchema(TCustomSchema3D* S);
   TNotifyActions NotifyActions = naActivateClient3D;
