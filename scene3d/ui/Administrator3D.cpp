@@ -1,4 +1,5 @@
 #include "Administrator3D.h"
+#include "Toolbars3D.h"
 
 #include "FClasses.h"
 #include "RCHooks.h"
@@ -122,7 +123,7 @@ void RegisterAdministratorCursors() {
 
 // ---- Administrator ----
 
-TCustomAdministrator3D::TCustomAdministrator3D() {
+TCustomAdministrator3D::TCustomAdministrator3D() : toolbars_(std::make_unique<TToolbars3D>(this)) {
   RegisterAdministratorCursors();
   options_ = 2;
   keyTimer_.setInterval(100);
@@ -167,6 +168,9 @@ TCustomAdministrator3D::TCustomAdministrator3D() {
 
 TCustomAdministrator3D::~TCustomAdministrator3D() {
   destroying_ = true;
+  // The toolbars are unbound first (they ask the administrator for their states); an empty set
+  // takes their place.
+  toolbars_ = std::make_unique<TToolbars3D>(this);
   SetSchema(nullptr);
   CleanupMode(modeInfo_);
   while (!clients_.empty()) clients_.front()->SetAdministrator(nullptr);
@@ -187,6 +191,12 @@ void TCustomAdministrator3D::SetSchema(TCustomSchema3D* S) {
     if (C->GetControl()) C->GetControl()->BindSchema();
   UpdateGridSnap();
   UpdateMode();
+  if (toolbars_) {
+    toolbars_->UpdateSelectLayers(TToolbars3D::kSelect);
+    toolbars_->UpdateEnabled(TToolbars3D::kSourSys);
+    toolbars_->UpdateDown(TToolbars3D::kSourSys);
+    toolbars_->UpdateSSList(TToolbars3D::kSourSys);
+  }
 }
 
 std::int32_t TCustomAdministrator3D::GetMode() const {
@@ -210,6 +220,11 @@ void TCustomAdministrator3D::SetMode(std::int32_t M) {
   else
     keyTimer_.stop();
   UpdateMode();
+  if (toolbars_) {
+    toolbars_->UpdateEnabled(TToolbars3D::kAll & ~(TToolbars3D::kTranslate | TToolbars3D::kRotate));
+    toolbars_->UpdateDown(TToolbars3D::kZoom | TToolbars3D::kMoveRotate | TToolbars3D::kView3D |
+                          TToolbars3D::kSourSys | TToolbars3D::kViewParam);
+  }
 }
 
 void TCustomAdministrator3D::ResetMode() {
@@ -221,9 +236,12 @@ void TCustomAdministrator3D::ResetMode() {
 }
 
 void TCustomAdministrator3D::SetZoomMoveKind(std::int32_t K) {
-  if (K == zoomMoveKind_) return;
-  zoomMoveKind_ = K;
-  UpdateMode();
+  if (K != zoomMoveKind_) {
+    zoomMoveKind_ = K;
+    UpdateMode();
+  }
+  // Also when unchanged: the button that was clicked shows the kind again.
+  if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kZoom | TToolbars3D::kMoveRotate);
 }
 
 std::int32_t TCustomAdministrator3D::GetSelectWindowKind() {
@@ -351,12 +369,16 @@ void TCustomAdministrator3D::BeginOperation(std::int32_t Kind, TSchema3DControl*
   operationInProgress_ = true;
   operationKind_ = Kind;
   operationView_ = Kind == 2 ? View : nullptr;
+  if (toolbars_ && ActiveLinesMachine() && ActiveLinesMachine()->IsActive())
+    toolbars_->UpdateEnabled(TToolbars3D::kSourSys);
 }
 
 void TCustomAdministrator3D::EndOperation() {
   if (!operationInProgress_) RaiseInternalError(kAdministratorUnit, 2, "None operation is in progress");
   operationInProgress_ = false;
   operationView_ = nullptr;
+  if (toolbars_ && ActiveLinesMachine() && ActiveLinesMachine()->IsActive())
+    toolbars_->UpdateEnabled(TToolbars3D::kSourSys);
 }
 
 void TCustomAdministrator3D::BreakOperation() {
@@ -429,9 +451,11 @@ void TCustomAdministrator3D::ZoomClientPrevious(TCustomClient3D* Client) {
 }
 void TCustomAdministrator3D::SetClientProjection(TCustomClient3D* Client, TProjectionType T) {
   if (TWorld3D* W = ClientWorld(*this, Client)) W->SetProjectionType(T);
+  if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kView3D);
 }
 void TCustomAdministrator3D::SetClientModelType(TCustomClient3D* Client, TModelType T) {
   if (TWorld3D* W = ClientWorld(*this, Client)) W->SetModelType(T);
+  if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kViewParam);
 }
 void TCustomAdministrator3D::SetClientViewKind(TCustomClient3D* Client, std::int32_t Kind) {
   if (TWorld3D* W = ClientWorld(*this, Client)) W->SetViewKind(Kind);
@@ -453,7 +477,7 @@ void TCustomAdministrator3D::RemoveClient(TCustomClient3D* C) {
   const auto It = std::find(clients_.begin(), clients_.end(), C);
   if (!C || It == clients_.end()) return;
   clients_.erase(It);
-  if (activeClient_ == C) activeClient_ = nullptr;
+  if (activeClient_ == C) SetActiveClient(nullptr);
   C->Notify(snAdministrator3DDetach, C->GetControl());
 }
 
@@ -466,7 +490,14 @@ TCustomClient3D* TCustomAdministrator3D::GetClient(std::int32_t I) const {
   return I >= 0 && I < GetClientCount() ? clients_[size_t(I)] : nullptr;
 }
 
-void TCustomAdministrator3D::SetActiveClient(TCustomClient3D* C) { activeClient_ = C; }
+void TCustomAdministrator3D::SetActiveClient(TCustomClient3D* C) {
+  if (C == activeClient_) return;
+  activeClient_ = C;
+  if (toolbars_) {
+    toolbars_->UpdateEnabled(TToolbars3D::kAll & ~TToolbars3D::kSelect);
+    toolbars_->UpdateDown(TToolbars3D::kView3D | TToolbars3D::kSourSys | TToolbars3D::kViewParam);
+  }
+}
 
 void TCustomAdministrator3D::ClientNotify(TCustomClient3D* Client, TSchema3DNotify Event, TSchema3DControl* Param) {
   if (NotifyActions & naActivateClient3D) {
@@ -475,6 +506,8 @@ void TCustomAdministrator3D::ClientNotify(TCustomClient3D* Client, TSchema3DNoti
     else if (Client == activeClient_)
       SetActiveClient(nullptr);
   }
+  if (Event == snWorld3DSettingsChanged && toolbars_)
+    toolbars_->UpdateDown(TToolbars3D::kView3D | TToolbars3D::kSelect | TToolbars3D::kViewParam);
   if (Event == snSchema3DViewKillFocus && buttonDown_) buttonDown_ = false, firstButton_ = mbNone, downPt_ = {0, 0};
   if (Event == snSchema3DViewDetach && operationInProgress_ && Param == operationView_) BreakOperation();
   if (OnClientNotify) OnClientNotify(*this, Client, Event, Param);
@@ -800,9 +833,22 @@ void TCustomAdministrator3D::ViewXYCrossHide(Root) { HideClientsXYCross(); }
 // ---- Selection and entry settings ----
 
 void TCustomAdministrator3D::SetSelectBy(TSelectby V) {
-  if (V == settings_.SelectBy) return;
-  settings_.SelectBy = V;
-  UpdateMode();
+  if (V != settings_.SelectBy) {
+    settings_.SelectBy = V;
+    UpdateMode();
+  }
+  // The select toolbar's buttons follow also when unchanged (a released button is pressed again).
+  if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kSelect);
+}
+
+void TCustomAdministrator3D::SetSelectOverlaps(bool V) {
+  settings_.SelectOverlaps = V;
+  if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kSelect);
+}
+
+void TCustomAdministrator3D::SetSelectAction(TSelectAction V) {
+  settings_.SelectAction = V;
+  if (toolbars_) toolbars_->UpdateDown(TToolbars3D::kSelect);
 }
 
 void TCustomAdministrator3D::SetEntryDrawType(TDraw3DType V) {

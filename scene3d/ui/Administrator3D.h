@@ -22,6 +22,74 @@ namespace velt::scene3d {
 
 class TCustomClient3D;
 class TCustomAdministrator3D;
+class TToolbar3D;
+class TToolbar3DZoom;
+class TToolbar3DMoveRotate;
+class TToolbar3DView3D;
+class TToolbar3dTranslate;
+class TToolbar3DRotate;
+class TToolbar3DSelect;
+class TToolbar3DSourSys;
+class TToolbar3DViewParam;
+
+// The administrator's references to its eight toolbars (none owned). Refresh requests name the
+// toolbars by bits: 1 zoom, 2 move/rotate, 4 3-D view, 8 translate, 16 rotate, 32 select,
+// 64 coordinate system, 128 view parameters.
+class TToolbars3D {
+ public:
+  static constexpr int kZoom = 1, kMoveRotate = 2, kView3D = 4, kTranslate = 8, kRotate = 16, kSelect = 32,
+                       kSourSys = 64, kViewParam = 128, kAll = 255;
+  explicit TToolbars3D(TCustomAdministrator3D* Administrator) : administrator_(Administrator) {}
+  // Unbinds every toolbar.
+  ~TToolbars3D();
+  TToolbars3D(const TToolbars3D&) = delete;
+  TToolbars3D& operator=(const TToolbars3D&) = delete;
+  // Takes the source's eight toolbars, each through its slot writer.
+  void Assign(const TToolbars3D& Source);
+
+  TToolbar3DZoom* Zoom() const { return zoom_; }
+  TToolbar3DMoveRotate* MoveRotate() const { return moveRotate_; }
+  TToolbar3DView3D* View3D() const { return view3D_; }
+  TToolbar3dTranslate* Translate() const { return translate_; }
+  TToolbar3DRotate* Rotate() const { return rotate_; }
+  TToolbar3DSelect* Select() const { return select_; }
+  TToolbar3DSourSys* SourSys() const { return sourSys_; }
+  TToolbar3DViewParam* ViewParam() const { return viewParam_; }
+  // The toolbar held so far is unbound; a toolbar bound to another administrator leaves that
+  // administrator's set first.
+  void SetZoom(TToolbar3DZoom* T);
+  void SetMoveRotate(TToolbar3DMoveRotate* T);
+  void SetView3D(TToolbar3DView3D* T);
+  void SetTranslate(TToolbar3dTranslate* T);
+  void SetRotate(TToolbar3DRotate* T);
+  void SetSelect(TToolbar3DSelect* T);
+  void SetSourSys(TToolbar3DSourSys* T);
+  void SetViewParam(TToolbar3DViewParam* T);
+  // Empties the slot that holds T (the toolbar's own destructor calls it).
+  void Remove(const TToolbar3D* T);
+
+  void UpdateVisible(int Bits);
+  void UpdateEnabled(int Bits);
+  void UpdateDown(int Bits);
+  void UpdateSelectLayers(int Bits);
+  void UpdateSelectLayerButtons(int Bits);
+  void UpdateSSList(int Bits);
+
+ private:
+  template <class T>
+  void SetToolbar(T*& Slot, T* Value);
+  template <class F>
+  void ForEach(int Bits, F&& Fn);
+  TCustomAdministrator3D* administrator_;
+  TToolbar3DZoom* zoom_ = nullptr;
+  TToolbar3DMoveRotate* moveRotate_ = nullptr;
+  TToolbar3DView3D* view3D_ = nullptr;
+  TToolbar3dTranslate* translate_ = nullptr;
+  TToolbar3DRotate* rotate_ = nullptr;
+  TToolbar3DSelect* select_ = nullptr;
+  TToolbar3DSourSys* sourSys_ = nullptr;
+  TToolbar3DViewParam* viewParam_ = nullptr;
+};
 
 // How the select mode's window is drawn.
 enum TSelectby : std::int32_t { sbPoint, sbStrike, sbRectangle, sbRhomboid };
@@ -95,6 +163,9 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   ~TCustomAdministrator3D() override;
 
   // ---- Properties ----
+  TToolbars3D& Toolbars() { return *toolbars_; }
+  // Takes the toolbars of T (each leaves its former administrator).
+  void SetToolbars(const TToolbars3D& T) { toolbars_->Assign(T); }
   TCustomSchema3D* Schema() const { return schema_; }
   void SetSchema(TCustomSchema3D* S);
   TNotifyActions NotifyActions = naActivateClient3D;
@@ -110,9 +181,9 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   TSelectby SelectBy() const { return static_cast<TSelectby>(settings_.SelectBy); }
   void SetSelectBy(TSelectby V);
   bool SelectOverlaps() const { return settings_.SelectOverlaps; }
-  void SetSelectOverlaps(bool V) { settings_.SelectOverlaps = V; }
+  void SetSelectOverlaps(bool V);
   TSelectAction SelectAction() const { return static_cast<TSelectAction>(settings_.SelectAction); }
-  void SetSelectAction(TSelectAction V) { settings_.SelectAction = V; }
+  void SetSelectAction(TSelectAction V);
   bool EntryPlaneOnly() const { return settings_.EntryPlaneOnly; }
   void SetEntryPlaneOnly(bool V);
   TEntryNodeMethod EntryNodeMethod() const { return static_cast<TEntryNodeMethod>(settings_.EntryEnums[0]); }
@@ -309,6 +380,7 @@ class TCustomAdministrator3D : public TAbstractSchema3D {
   QImage* CanvasOf(TWorld3D& World, std::uint32_t& Background);
 
   TCustomSchema3D* schema_ = nullptr;
+  std::unique_ptr<TToolbars3D> toolbars_;
   std::vector<TCustomClient3D*> clients_;
   TCustomClient3D* activeClient_ = nullptr;
   QTimer keyTimer_, leaveTimer_;

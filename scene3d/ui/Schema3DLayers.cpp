@@ -237,6 +237,15 @@ void TSchema3DLayer::Refresh() {
 }
 
 void TSchema3DLayer::Changed(std::uint8_t Flags) {
+  if (TCustomAdministrator3D* A = GetAdministrator()) {
+    TToolbars3D& T = A->Toolbars();
+    if (Flags & (kGlyph | kHint)) T.UpdateSelectLayerButtons(TToolbars3D::kSelect);
+    if (Flags & kSelectable) T.UpdateVisible(TToolbars3D::kSelect);
+    if (Flags & kSelecting) {
+      T.UpdateEnabled(TToolbars3D::kSelect);
+      T.UpdateDown(TToolbars3D::kSelect);
+    }
+  }
   if (OnChange) OnChange(*this, Flags);
 }
 
@@ -356,6 +365,7 @@ void TSchema3DLayers::Update() {
     schema_->activeLayer_ = items_.front().get();
   TCustomAdministrator3D* A = schema_->Administrator();
   if (A && !schema_->activeLayer_ && (A->GetMode() == 3 || A->GetMode() == 4)) A->SetMode(2);
+  if (A) A->Toolbars().UpdateSelectLayers(TToolbars3D::kSelect);
 }
 
 void TSchema3DLayers::Store(TStream& Stream) {
@@ -528,7 +538,11 @@ bool TCustomSchema3D::SchemaMouseWheelUp(Root R, TShiftState3D S, TPoint Pt, con
 void TCustomSchema3D::SetActiveSS(TSouradnySystem* SS) {
   TAbstractSchema3D::SetActiveSS(SS);
   if (OnSetSS) OnSetSS(*this, GetActiveSS());
-  if (administrator_) administrator_->SyncClientsXYCross();
+  if (administrator_) {
+    administrator_->SyncClientsXYCross();
+    administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
+    administrator_->Toolbars().UpdateSSList(TToolbars3D::kSourSys);
+  }
 }
 
 void TCustomSchema3D::SetActiveLayer(TSchema3DLayer* L) {
@@ -556,16 +570,20 @@ void TCustomSchema3D::SetGridSnap(bool V) {
   if (V == gridSnap_) return;
   gridSnap_ = V;
   if (administrator_) administrator_->UpdateGridSnap();
+  if (administrator_) administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
 }
 
 std::int32_t TCustomSchema3D::GetPlaneKind() { return GetActiveSS()->GetPlane(); }
 double TCustomSchema3D::GetPlaneOffset() { return GetActiveSS()->GetOffset(); }
 
 void TCustomSchema3D::SetPlaneKind(std::int32_t Kind) {
-  if (Kind == GetPlaneKind()) return;
-  GetActiveSS()->SetPlaneOffset(Kind, GetPlaneOffset());
-  Refresh();
-  if (OnSetSS) OnSetSS(*this, GetActiveSS());
+  if (Kind != GetPlaneKind()) {
+    GetActiveSS()->SetPlaneOffset(Kind, GetPlaneOffset());
+    Refresh();
+    if (OnSetSS) OnSetSS(*this, GetActiveSS());
+  }
+  // Also when nothing changed: a toggle button that was released must show down again.
+  if (administrator_) administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
 }
 
 void TCustomSchema3D::SetPlaneOffset(double V) {
@@ -580,7 +598,10 @@ void TCustomSchema3D::StepPlane(std::int32_t Direction) {
   const std::int32_t K = GetPlaneKind();
   const double Step = K == 0 ? F.Z : K == 1 ? F.X : K == 2 ? F.Y : 0;
   SetPlaneOffset(Direction == 1 ? GetPlaneOffset() - Step : GetPlaneOffset() + Step);
-  if (administrator_) administrator_->SyncClientsXYCross();
+  if (administrator_) {
+    administrator_->SyncClientsXYCross();
+    administrator_->Toolbars().UpdateDown(TToolbars3D::kSourSys);
+  }
 }
 
 void TCustomSchema3D::Loaded() {
