@@ -11,6 +11,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -750,6 +752,28 @@ TEST_F(PolyFixture, ArcSegmentsStartAsAHalfCircleAndContinueTangentially) {
   const TXYPt T = Plane({300, 200});
   EXPECT_NEAR(std::hypot(T.X - V.CentreGlobal.X, T.Y - V.CentreGlobal.Y), V.Radius, 1e-9);
   EXPECT_NEAR(std::hypot(V.MiddleGlobal.X - V.CentreGlobal.X, V.MiddleGlobal.Y - V.CentreGlobal.Y), V.Radius, 1e-9);
+}
+
+// With both kinds allowed, the machine polls the Shift key: held, the next segment is an arc.
+// The key goes through the window system's queue, which is what the queued key state follows.
+TEST_F(PolyFixture, HoldingShiftTurnsTheNextSegmentIntoAnArc) {
+  Admin.SetEntryPolySegments(psBoth);
+  QWindow* W = View[0]->window()->windowHandle();
+  ASSERT_NE(W, nullptr);
+  Place({100, 150});
+  QTest::keyPress(W, Qt::Key_Shift, Qt::ShiftModifier);
+  ASSERT_TRUE(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+  QTest::qWait(250);  // the poll runs every 100 ms
+  EXPECT_EQ(Poly().SegmentKind(), 1);
+  Move(0, {200, 150});
+  EXPECT_TRUE(Poly().ArcValid());
+  // A released modifier key leaves the queued state as it was; the next key event, which carries
+  // the modifiers, tells it.
+  QTest::keyRelease(W, Qt::Key_Shift, Qt::NoModifier);
+  QTest::keyRelease(W, Qt::Key_F20, Qt::NoModifier);
+  ASSERT_FALSE(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+  QTest::qWait(250);
+  EXPECT_EQ(Poly().SegmentKind(), 0);
 }
 
 TEST_F(LinesFixture, ASurfaceIsAddedWhenTheLayerReportsClosure) {
