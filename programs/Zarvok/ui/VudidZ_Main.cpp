@@ -16,9 +16,11 @@
 #include "VGLViewD.h"
 #include "VGLWorld.h"
 #include "VglTisk.h"
+#include "VudidN_PritizeniStranky.h"
 #include "VudidN_SterkPolstarStranky.h"
 #include "VudidN_GeometrieStranky.h"
 #include "VudidZ_Geometrie.h"
+#include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_Base.h"
 #include "Vudid_MainLayer.h"
@@ -190,6 +192,7 @@ void TForm_Main::CreateLayers() {
   LayerPolstarPudorys = Add<TLayer_Vudid_SterkPolstar_Pudorys>(layers);
   LayerPolstarRez = Add<TLayer_Vudid_SterkPolstar_Rez>(layers);
   LayerVoda = Add<TLayer_SED_Voda>(layers);
+  LayerPritizeni = Add<TLayer_Vudid_Pritizeni>(layers);
   LayerMainRez = Add<TLayer_VudidMainRez>(layers);
   LayerMainPudorys = Add<TLayer_VudidMainPudorys>(layers);
   // The profile column is the soil assignment's drawing, with the profile's settings.
@@ -209,6 +212,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPolstarPudorys->Settings.get());
   Desktop->Add(LayerPolstarRez->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(LayerPritizeni->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -239,6 +243,7 @@ void TForm_Main::BindLayers(TVudidBase* Document) {
   LayerPolstarPudorys->SetDocument(Document);
   LayerPolstarRez->SetDocument(Document);
   LayerVoda->Document = Document;
+  LayerPritizeni->SetDocument(Document);
   for (TLayer_VudidMain* layer : {LayerMainRez, LayerMainPudorys}) {
     layer->Invalidate();
     layer->Document = Document;
@@ -309,9 +314,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModePritizeni:
-      frame = EmptyFrame(Parent, "Přitížení");
+    case kModePritizeni: {
+      auto* f = new TSubForm_SedPritizeni(Parent);
+      frame = f;
+      f->Layer = LayerPritizeni;
+      f->SetDocument(doc);
       break;
+    }
     case kModeVoda: {
       auto* f = new TSubForm_SED_Voda(Parent);
       frame = f;
@@ -356,9 +365,11 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModeGeometrie:
       LayerGeometriePudorys->Frame = LayerGeometrieRez->Frame = static_cast<TSubForm_Vudid_Geometrie*>(Frame);
       break;
+    case kModePritizeni:
+      LayerPritizeni->Frame = static_cast<TSubForm_SedPritizeni*>(Frame);
+      break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModePritizeni:
     case kMode1MS:
     case kMode2MS:
     case kModeDimenzace:
@@ -384,6 +395,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   rez->LayerPudorys = LayerPolstarPudorys;
   Frame.AddPage<TSubForm_NastaveniVudid_SterkPolstarPudorys>(Q("ŠP - půdorys"))->Layer = LayerPolstarPudorys;
   Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
+  Frame.AddPage<TSubForm_NastaveniVudid_Pritizeni>(Q("Přitížení"))->Layer = LayerPritizeni;
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -419,11 +431,11 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeDesktop:
     case kModeZeminy:
     case kModeMaterial:
-    case kModePritizeni:
     case kMode1MS:
     case kMode2MS:
     case kModeDimenzace:
       break;
+    case kModePritizeni: active = {LayerPritizeni}; break;
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
     case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
     case kModeZatizeni: active = {LayerZatizeni}; break;
@@ -460,7 +472,8 @@ bool TForm_Main::LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) co
   if (Layer == LayerZatizeni) return !Section && FShownMode != kModeDimenzace;
   if (analysis) return false;
   // The input modes: the plan draws the footing's plan, the section the rest.
-  const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys;
+  const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys ||
+                    Layer == LayerPritizeni;
   return Section ? !plan : plan;
 }
 

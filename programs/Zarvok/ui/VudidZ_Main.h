@@ -22,6 +22,7 @@ class TLayer_SED_Zatizeni;
 class TLayer_VudidMain;
 class TLayer_Vudid_Geometrie_Pudorys;
 class TLayer_Vudid_Geometrie_Rez;
+class TLayer_Vudid_Pritizeni;
 class TLayer_Vudid_SterkPolstar_Pudorys;
 class TLayer_Vudid_SterkPolstar_Rez;
 class TVudidBase;
@@ -91,6 +92,7 @@ class TForm_Main : public TProgramWindow {
   TLayer_Vudid_SterkPolstar_Pudorys* LayerPolstarPudorys = nullptr;
   TLayer_Vudid_SterkPolstar_Rez* LayerPolstarRez = nullptr;
   TLayer_SED_Voda* LayerVoda = nullptr;
+  TLayer_Vudid_Pritizeni* LayerPritizeni = nullptr;
   TLayer_VudidMain* LayerMainRez = nullptr;
   TLayer_VudidMain* LayerMainPudorys = nullptr;
 

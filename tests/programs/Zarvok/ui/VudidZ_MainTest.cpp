@@ -19,6 +19,7 @@
 #include "VudidN_SterkPolstar.h"
 #include "VudidZ_Dlg_HelpGeom.h"
 #include "VudidZ_Geometrie.h"
+#include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_MainLayer.h"
 #include "FClasses.h"
@@ -197,8 +198,8 @@ TEST(VudidMainWindow, ACircularFootingHasNoDesignAndNoSurchargeMode) {
 }
 
 // Which layers each view shows: the section the profile, the footing's section, the cushion's
-// section, the water and its frame; the plan the loads, the footing's and the cushion's plan and
-// its frame; an analysis mode the common layer (the loads on the plan, except in the design).
+// section, the water and its frame; the plan the loads, the footing's and the cushion's plan, the
+// surcharges and its frame; an analysis mode the common layer (the loads on the plan, except in the design).
 TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   Window w;
   MessageLog log;
@@ -209,7 +210,8 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   const auto section = Sorted({f.LayerCommon, f.LayerProfil, f.LayerPrirazeni, f.LayerGeometrieRez, f.LayerPolstarRez,
                                f.LayerVoda, f.LayerMainRez});
   const auto plan =
-      Sorted({f.LayerCommon, f.LayerZatizeni, f.LayerGeometriePudorys, f.LayerPolstarPudorys, f.LayerMainPudorys});
+      Sorted({f.LayerCommon, f.LayerZatizeni, f.LayerGeometriePudorys, f.LayerPolstarPudorys, f.LayerPritizeni,
+              f.LayerMainPudorys});
   for (std::int32_t mode : {kModeProfil, kModeZatizeni, kModeGeometrie, kModeSterkPolstar, kModeVoda, kModeDesktop}) {
     SCOPED_TRACE(mode);
     w.Button(mode)->click();
