@@ -16,9 +16,11 @@
 #include "VGLViewD.h"
 #include "VGLWorld.h"
 #include "VglTisk.h"
+#include "VudidN_1MSStranky.h"
 #include "VudidN_PritizeniStranky.h"
 #include "VudidN_SterkPolstarStranky.h"
 #include "VudidN_GeometrieStranky.h"
+#include "VudidZ_1MS.h"
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
@@ -191,8 +193,10 @@ void TForm_Main::CreateLayers() {
   LayerGeometrieRez = Add<TLayer_Vudid_Geometrie_Rez>(layers);
   LayerPolstarPudorys = Add<TLayer_Vudid_SterkPolstar_Pudorys>(layers);
   LayerPolstarRez = Add<TLayer_Vudid_SterkPolstar_Rez>(layers);
-  LayerVoda = Add<TLayer_SED_Voda>(layers);
   LayerPritizeni = Add<TLayer_Vudid_Pritizeni>(layers);
+  LayerVoda = Add<TLayer_SED_Voda>(layers);
+  Layer1MS = Add<TLayer_Vudid_1MS>(layers);
+  Layer1MSVystup = Add<TLayer_Vudid_1MS_Vystup>(layers);
   LayerMainRez = Add<TLayer_VudidMainRez>(layers);
   LayerMainPudorys = Add<TLayer_VudidMainPudorys>(layers);
   // The profile column is the soil assignment's drawing, with the profile's settings.
@@ -211,8 +215,9 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerGeometrieRez->Settings.get());
   Desktop->Add(LayerPolstarPudorys->Settings.get());
   Desktop->Add(LayerPolstarRez->Settings.get());
-  Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerPritizeni->Settings.get());
+  Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(Layer1MS->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -244,6 +249,7 @@ void TForm_Main::BindLayers(TVudidBase* Document) {
   LayerPolstarRez->SetDocument(Document);
   LayerVoda->Document = Document;
   LayerPritizeni->SetDocument(Document);
+  Layer1MS->SetDocument(Document);
   for (TLayer_VudidMain* layer : {LayerMainRez, LayerMainPudorys}) {
     layer->Invalidate();
     layer->Document = Document;
@@ -328,9 +334,14 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kMode1MS:
-      frame = EmptyFrame(Parent, "1. MS");
+    case kMode1MS: {
+      auto* f = new TSubForm_Vudid_1MS(Parent);
+      frame = f;
+      f->Layer = Layer1MS;
+      f->VystupLayer = Layer1MSVystup;
+      f->SetDocument(doc);
       break;
+    }
     case kMode2MS:
       frame = EmptyFrame(Parent, "2. MS");
       break;
@@ -368,9 +379,11 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModePritizeni:
       LayerPritizeni->Frame = static_cast<TSubForm_SedPritizeni*>(Frame);
       break;
+    case kMode1MS:
+      Layer1MS->Frame = Layer1MSVystup->Frame = static_cast<TSubForm_Vudid_1MS*>(Frame);
+      break;
     case kModeZeminy:
     case kModeMaterial:
-    case kMode1MS:
     case kMode2MS:
     case kModeDimenzace:
       break;
@@ -394,8 +407,9 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   rez->Layer = LayerPolstarRez;
   rez->LayerPudorys = LayerPolstarPudorys;
   Frame.AddPage<TSubForm_NastaveniVudid_SterkPolstarPudorys>(Q("ŠP - půdorys"))->Layer = LayerPolstarPudorys;
-  Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
   Frame.AddPage<TSubForm_NastaveniVudid_Pritizeni>(Q("Přitížení"))->Layer = LayerPritizeni;
+  Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
+  Frame.AddPage<TSubForm_NastaveniVudid_1MS>(Q("1. MS"))->Layer = Layer1MS;
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -452,7 +466,11 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   }
   ActivateLayers(active);
   ActiveLayersTakeClicks = false;
+  const bool textBox = Mode == kMode1MS || FShownMode == kMode1MS;
   FShownMode = Mode;
+  // The bearing-capacity mode turns the plan into the box of its brief report; leaving it gives
+  // the plan its footing back.
+  if (textBox) ReinitializeWorld();
   if (Mode == kMode1MS || Mode == kMode2MS) {
     GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
   } else if (Mode == kModeDimenzace) {
@@ -470,6 +488,8 @@ bool TForm_Main::LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) co
   const bool analysis = IsAnalysisMode(FShownMode);
   if (Layer == LayerCommon) return Section || FShownMode != kModeDimenzace;
   if (Layer == LayerZatizeni) return !Section && FShownMode != kModeDimenzace;
+  if (Layer == Layer1MS) return Section && FShownMode == kMode1MS;
+  if (Layer == Layer1MSVystup) return !Section && FShownMode == kMode1MS;
   if (analysis) return false;
   // The input modes: the plan draws the footing's plan, the section the rest.
   const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys ||
@@ -503,7 +523,10 @@ void TForm_Main::ReinitializeWorld() {
   GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
   // The schema's extent is the section's (terrain lines, profile column); the plan fits the
   // footing with its cushion, with room for the dimensions around it.
-  if (FDocument) {
+  if (FShownMode == kMode1MS) {
+    // The brief report's box, its lines running down the page.
+    SchemaViewPudorys->GetWorld()->FitWorldRect(TXYRect{0, 0, 10, 10}, 1, 0, nullptr, nullptr);
+  } else if (FDocument) {
     const TVudidGeometrie& g = FDocument->GetGeometrie();
     const double cushion = FDocument->GetSterkPolstar().Zadano ? FDocument->GetSterkPolstar().d_sp : 0.0;
     double half = g.Prumer_d / 2;

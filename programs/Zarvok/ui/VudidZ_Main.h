@@ -22,6 +22,8 @@ class TLayer_SED_Zatizeni;
 class TLayer_VudidMain;
 class TLayer_Vudid_Geometrie_Pudorys;
 class TLayer_Vudid_Geometrie_Rez;
+class TLayer_Vudid_1MS;
+class TLayer_Vudid_1MS_Vystup;
 class TLayer_Vudid_Pritizeni;
 class TLayer_Vudid_SterkPolstar_Pudorys;
 class TLayer_Vudid_SterkPolstar_Rez;
@@ -91,8 +93,10 @@ class TForm_Main : public TProgramWindow {
   TLayer_Vudid_Geometrie_Rez* LayerGeometrieRez = nullptr;
   TLayer_Vudid_SterkPolstar_Pudorys* LayerPolstarPudorys = nullptr;
   TLayer_Vudid_SterkPolstar_Rez* LayerPolstarRez = nullptr;
-  TLayer_SED_Voda* LayerVoda = nullptr;
   TLayer_Vudid_Pritizeni* LayerPritizeni = nullptr;
+  TLayer_SED_Voda* LayerVoda = nullptr;
+  TLayer_Vudid_1MS* Layer1MS = nullptr;
+  TLayer_Vudid_1MS_Vystup* Layer1MSVystup = nullptr;
   TLayer_VudidMain* LayerMainRez = nullptr;
   TLayer_VudidMain* LayerMainPudorys = nullptr;
 
