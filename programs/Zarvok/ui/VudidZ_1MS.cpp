@@ -42,8 +42,7 @@ constexpr char kUnit[] = "VudidZ_1MS";
 constexpr char kFillPattern[] = "ZEMINA_45_PLNA";
 
 const bool registered = [] {
-  RegisterGDESchemaLayer(TLayer_Vudid_1MS::StaticClass());
-  RegisterGDESchemaLayer(TLayer_Vudid_1MS_Vystup::StaticClass());
+  RegisterGDESchemaLayers({TLayer_Vudid_1MS::StaticClass(), TLayer_Vudid_1MS_Vystup::StaticClass()});
   return true;
 }();
 
@@ -240,25 +239,7 @@ void TLayer_Vudid_1MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
 
 // --- TLayer_Vudid_1MS_Vystup ------------------------------------------------------------------------
 
-TLayer_Vudid_1MS_Vystup::TLayer_Vudid_1MS_Vystup(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Lines(report::CoVeltStringList::Create()) {}
-
-TLayer_Vudid_1MS_Vystup::~TLayer_Vudid_1MS_Vystup() = default;
-
-std::int32_t TLayer_Vudid_1MS_Vystup::GetItemCount() { return Frame && Frame->CurrentRecord() ? 2 : 0; }
-
-TXYRect TLayer_Vudid_1MS_Vystup::GetItemRect(TWorld* World, std::int32_t Item) {
-  if (Item != 0 && Item != 1) RaiseInternalError(kUnit, 2);
-  if (Item == 0) return TXYRect{0, 0, 10, 10};
-  return World ? World->GetWorldRect() : TXYRect{0, 0, 10, 10};
-}
-
-void TLayer_Vudid_1MS_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
-  if (Item != 0 && Item != 1) RaiseInternalError(kUnit, 2);
-  if (!World || Item == 0 || !Lines) return;
-  DrawOutputText(*World, World->GetWorldRect(), Lines.Get());
-  TQelLayer::ItemDraw(World, Item, UpdateRect);
-}
+bool TLayer_Vudid_1MS_Vystup::HasRecord() const { return Frame && Frame->CurrentRecord(); }
 
 // --- TSubForm_Vudid_1MS -----------------------------------------------------------------------------
 
@@ -266,19 +247,11 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("TSubForm_Vudid_1MS"));
   setWindowTitle(Q("Posouzení"));
   auto* layout = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
-  layout->addLayout(bar);
-  bar->addWidget(new QLabel(Q("Posouzení:"), this));
-  BB_Posouzeni_Add = new QPushButton(Q("&Přidat"), this);
-  BB_Posouzeni_Del = new QPushButton(Q("&Odstranit"), this);
-  TC_Posouzeni = new QTabBar(this);
-  TC_Posouzeni->setObjectName(QStringLiteral("TC_Posouzeni"));
-  BB_Podrobne = new QPushButton(Q("Po&drobně"), this);
-  BB_Podrobne->hide();
-  bar->addWidget(BB_Posouzeni_Add);
-  bar->addWidget(BB_Posouzeni_Del);
-  bar->addWidget(TC_Posouzeni, 1);
-  bar->addWidget(BB_Podrobne);
+  layout->addLayout(CreateVudidRecordBar(this, Bar));
+  BB_Posouzeni_Add = Bar.Add;
+  BB_Posouzeni_Del = Bar.Del;
+  TC_Posouzeni = Bar.Tabs;
+  BB_Podrobne = Bar.Details;
 
   auto* body = new QHBoxLayout;
   layout->addLayout(body);
@@ -409,8 +382,7 @@ TVudid_1MS* TSubForm_Vudid_1MS::CurrentRecord() const {
 
 void TSubForm_Vudid_1MS::SetDocument(TQLBase* Value) {
   Document = dynamic_cast<TVudidBase*>(Value);
-  const QSignalBlocker block(TC_Posouzeni);
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
+  ClearVudidTabs(TC_Posouzeni);
 }
 
 void TSubForm_Vudid_1MS::Refresh() {
@@ -419,14 +391,8 @@ void TSubForm_Vudid_1MS::Refresh() {
 }
 
 void TSubForm_Vudid_1MS::FillTabs() {
-  const QSignalBlocker block(TC_Posouzeni);
-  while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
   TVudidFaze* stage = Stage();
-  const std::int32_t n = stage ? stage->Get1MS().GetCount() : 0;
-  for (std::int32_t i = 1; i <= n; ++i) TC_Posouzeni->addTab(QStringLiteral("[%1]").arg(i));
-  BB_Posouzeni_Del->setEnabled(n > 0);
-  BB_Podrobne->setEnabled(n > 0);
-  if (n == 0) BB_Posouzeni_Add->setFocus();
+  FillVudidTabs(Bar, stage ? stage->Get1MS().GetCount() : 0);
 }
 
 void TSubForm_Vudid_1MS::EnableRecord(bool On) {
@@ -577,17 +543,9 @@ void TSubForm_Vudid_1MS::BB_Posouzeni_DelClick() {
 void TSubForm_Vudid_1MS::BB_PodrobneClick() {
   TVudidFaze* stage = Stage();
   if (!stage || !CurrentRecord()) return;
-  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-  if (!preview) return;
-  {
-    com::ComPtr<report::IVeltVystup> output;
-    if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-    stage->Vypocet1MS(stage->Get1MS().GetBaseIndex() + TC_Posouzeni->currentIndex(), output.Get(), nullptr);
-  }
-  if (OnShowPreview)
-    OnShowPreview(preview.Get(), "Posouzení 1. MS");
-  else
-    preview->Show("Posouzení 1. MS", 0, 0);
+  const std::int32_t index = stage->Get1MS().GetBaseIndex() + TC_Posouzeni->currentIndex();
+  ShowVudidPreview([&](report::IVeltVystup* Output) { stage->Vypocet1MS(index, Output, nullptr); }, "Posouzení 1. MS",
+                   OnShowPreview);
 }
 
 void TSubForm_Vudid_1MS::ControlChanged() {
@@ -618,10 +576,7 @@ void TSubForm_Vudid_1MS::showEvent(QShowEvent* Event) {
   if (Event) QWidget::showEvent(Event);
   const bool was = Filling;
   Filling = true;
-  {
-    const QSignalBlocker block(TC_Posouzeni);
-    while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
-  }
+  ClearVudidTabs(TC_Posouzeni);
   TVudidFaze* stage = Stage();
   GB_Unosnost->setVisible(Document && Document->GetSterkPolstar().Zadano);
   CX_SeznamZemin->clear();

@@ -9,6 +9,7 @@
 #include "QLZ_LayerUi.h"
 #include "VeltVystup.h"
 #include "VudidN_1MS.h"
+#include "VudidZ_Posouzeni.h"
 
 #include <QWidget>
 
@@ -64,19 +65,16 @@ class TLayer_Vudid_1MS : public TQelLayer {
   TVudidBase* Document = nullptr;  // not owned
 };
 
-// The brief report of the record shown: part 0 reserves its box, part 1 draws the text.
-class TLayer_Vudid_1MS_Vystup : public TQelLayer {
+// The brief report of the record shown, in the plan view.
+class TLayer_Vudid_1MS_Vystup : public TLayer_VudidVystup {
   VELT_POLY_ITEM(TLayer_Vudid_1MS_Vystup)
  public:
-  explicit TLayer_Vudid_1MS_Vystup(TPolyCollectionAdapter* Adapter);
-  ~TLayer_Vudid_1MS_Vystup() override;
+  using TLayer_VudidVystup::TLayer_VudidVystup;
 
-  std::int32_t GetItemCount() override;
-  TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
-  void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-
-  velt::com::ComPtr<velt::report::IVeltStringList> Lines;
   TSubForm_Vudid_1MS* Frame = nullptr;  // not owned
+
+ protected:
+  bool HasRecord() const override;
 };
 
 class TSubForm_Vudid_1MS : public QWidget, public TQelFrame {
@@ -107,6 +105,7 @@ class TSubForm_Vudid_1MS : public QWidget, public TQelFrame {
   TLayer_Vudid_1MS* Layer = nullptr;
   TLayer_Vudid_1MS_Vystup* VystupLayer = nullptr;
 
+  TVudidRecordBar Bar;
   QPushButton* BB_Posouzeni_Add;
   QPushButton* BB_Posouzeni_Del;
   QTabBar* TC_Posouzeni;
