@@ -17,10 +17,12 @@
 #include "VGLWorld.h"
 #include "VglTisk.h"
 #include "VudidN_1MSStranky.h"
+#include "VudidN_2MSStranky.h"
 #include "VudidN_PritizeniStranky.h"
 #include "VudidN_SterkPolstarStranky.h"
 #include "VudidN_GeometrieStranky.h"
 #include "VudidZ_1MS.h"
+#include "VudidZ_2MS.h"
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
@@ -197,6 +199,8 @@ void TForm_Main::CreateLayers() {
   LayerVoda = Add<TLayer_SED_Voda>(layers);
   Layer1MS = Add<TLayer_Vudid_1MS>(layers);
   Layer1MSVystup = Add<TLayer_Vudid_1MS_Vystup>(layers);
+  Layer2MS = Add<TLayer_Vudid_2MS>(layers);
+  Layer2MSVystup = Add<TLayer_Vudid_2MS_Vystup>(layers);
   LayerMainRez = Add<TLayer_VudidMainRez>(layers);
   LayerMainPudorys = Add<TLayer_VudidMainPudorys>(layers);
   // The profile column is the soil assignment's drawing, with the profile's settings.
@@ -218,6 +222,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(Layer1MS->Settings.get());
+  Desktop->Add(Layer2MS->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -250,6 +255,7 @@ void TForm_Main::BindLayers(TVudidBase* Document) {
   LayerVoda->Document = Document;
   LayerPritizeni->SetDocument(Document);
   Layer1MS->SetDocument(Document);
+  Layer2MS->SetDocument(Document);
   for (TLayer_VudidMain* layer : {LayerMainRez, LayerMainPudorys}) {
     layer->Invalidate();
     layer->Document = Document;
@@ -342,9 +348,14 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kMode2MS:
-      frame = EmptyFrame(Parent, "2. MS");
+    case kMode2MS: {
+      auto* f = new TSubForm_Vudid_2MS(Parent);
+      frame = f;
+      f->Layer = Layer2MS;
+      f->VystupLayer = Layer2MSVystup;
+      f->SetDocument(doc);
       break;
+    }
     case kModeDimenzace:
       frame = EmptyFrame(Parent, "Dimenzace");
       break;
@@ -382,9 +393,11 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kMode1MS:
       Layer1MS->Frame = Layer1MSVystup->Frame = static_cast<TSubForm_Vudid_1MS*>(Frame);
       break;
+    case kMode2MS:
+      Layer2MS->Frame = Layer2MSVystup->Frame = static_cast<TSubForm_Vudid_2MS*>(Frame);
+      break;
     case kModeZeminy:
     case kModeMaterial:
-    case kMode2MS:
     case kModeDimenzace:
       break;
     case kModeDesktop:
@@ -410,6 +423,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniVudid_Pritizeni>(Q("Přitížení"))->Layer = LayerPritizeni;
   Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
   Frame.AddPage<TSubForm_NastaveniVudid_1MS>(Q("1. MS"))->Layer = Layer1MS;
+  Frame.AddPage<TSubForm_NastaveniVudid_2MS>(Q("2. MS"))->Layer = Layer2MS;
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -466,10 +480,11 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   }
   ActivateLayers(active);
   ActiveLayersTakeClicks = false;
-  const bool textBox = Mode == kMode1MS || FShownMode == kMode1MS;
+  auto box = [](std::int32_t M) { return M == kMode1MS || M == kMode2MS; };
+  const bool textBox = box(Mode) || box(FShownMode);
   FShownMode = Mode;
-  // The bearing-capacity mode turns the plan into the box of its brief report; leaving it gives
-  // the plan its footing back.
+  // The bearing-capacity and settlement modes turn the plan into the box of their brief report;
+  // leaving them gives the plan its footing back.
   if (textBox) ReinitializeWorld();
   if (Mode == kMode1MS || Mode == kMode2MS) {
     GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
@@ -490,6 +505,8 @@ bool TForm_Main::LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) co
   if (Layer == LayerZatizeni) return !Section && FShownMode != kModeDimenzace;
   if (Layer == Layer1MS) return Section && FShownMode == kMode1MS;
   if (Layer == Layer1MSVystup) return !Section && FShownMode == kMode1MS;
+  if (Layer == Layer2MS) return Section && FShownMode == kMode2MS;
+  if (Layer == Layer2MSVystup) return !Section && FShownMode == kMode2MS;
   if (analysis) return false;
   // The input modes: the plan draws the footing's plan, the section the rest.
   const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys ||
@@ -523,7 +540,7 @@ void TForm_Main::ReinitializeWorld() {
   GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
   // The schema's extent is the section's (terrain lines, profile column); the plan fits the
   // footing with its cushion, with room for the dimensions around it.
-  if (FShownMode == kMode1MS) {
+  if (FShownMode == kMode1MS || FShownMode == kMode2MS) {
     // The brief report's box, its lines running down the page.
     SchemaViewPudorys->GetWorld()->FitWorldRect(TXYRect{0, 0, 10, 10}, 1, 0, nullptr, nullptr);
   } else if (FDocument) {

@@ -24,6 +24,8 @@ class TLayer_Vudid_Geometrie_Pudorys;
 class TLayer_Vudid_Geometrie_Rez;
 class TLayer_Vudid_1MS;
 class TLayer_Vudid_1MS_Vystup;
+class TLayer_Vudid_2MS;
+class TLayer_Vudid_2MS_Vystup;
 class TLayer_Vudid_Pritizeni;
 class TLayer_Vudid_SterkPolstar_Pudorys;
 class TLayer_Vudid_SterkPolstar_Rez;
@@ -97,6 +99,8 @@ class TForm_Main : public TProgramWindow {
   TLayer_SED_Voda* LayerVoda = nullptr;
   TLayer_Vudid_1MS* Layer1MS = nullptr;
   TLayer_Vudid_1MS_Vystup* Layer1MSVystup = nullptr;
+  TLayer_Vudid_2MS* Layer2MS = nullptr;
+  TLayer_Vudid_2MS_Vystup* Layer2MSVystup = nullptr;
   TLayer_VudidMain* LayerMainRez = nullptr;
   TLayer_VudidMain* LayerMainPudorys = nullptr;
 

@@ -20,6 +20,7 @@
 #include "VudidZ_Dlg_HelpGeom.h"
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_1MS.h"
+#include "VudidZ_2MS.h"
 #include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_MainLayer.h"
@@ -224,13 +225,13 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
     SCOPED_TRACE(mode);
     w.Button(mode)->click();
     ASSERT_EQ(f.CurrentMode(), mode);
-    // The bearing capacity draws its footing in the section and its brief report in the plan.
+    // Each analysis draws its footing in the section and its brief report in the plan.
     if (mode == kMode1MS) {
       EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon, f.Layer1MS}));
       EXPECT_EQ(Shown(f, f.GDEClientPudorys), Sorted({f.LayerCommon, f.LayerZatizeni, f.Layer1MSVystup}));
     } else {
-      EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon}));
-      EXPECT_EQ(Shown(f, f.GDEClientPudorys), Sorted({f.LayerCommon, f.LayerZatizeni}));
+      EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon, f.Layer2MS}));
+      EXPECT_EQ(Shown(f, f.GDEClientPudorys), Sorted({f.LayerCommon, f.LayerZatizeni, f.Layer2MSVystup}));
     }
     EXPECT_TRUE(f.SchemaViewPudorys->isVisibleTo(&f));
   }
@@ -420,7 +421,7 @@ TEST(VudidMainWindow, AQpaFileHoldsItsChunksAndAFailedSaveKeepsThePreviousFile) 
   for (const std::string chunk : {"TNastaveniCommon", "TNastaveniProfil1D", "TNastaveniVudid_Geometrie",
                                   "TNastaveniVudid_Geometrie", "TNastaveniVudid_SterkPolstar",
                                   "TNastaveniVudid_SterkPolstar", "TNastaveniVudid_Pritizeni", "TNastaveniSED_Voda",
-                                  "TNastaveniVudid_1MS"}) {
+                                  "TNastaveniVudid_1MS", "TNastaveniVudid_2MS"}) {
     const std::string lengthAndName = std::string(1, static_cast<char>(chunk.size())) + std::string(3, '\0') + chunk;
     const std::size_t next = bytes.find(lengthAndName, at + 1);
     ASSERT_NE(next, std::string::npos) << chunk;
