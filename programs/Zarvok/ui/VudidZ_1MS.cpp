@@ -73,10 +73,10 @@ QRadioButton* Radio(QGroupBox* Group, const char* Text, const char* Name) {
 // A closed polygon drawn through the world.
 void Polygon(TWorld& World, const std::vector<TXYPt>& Points) {
   for (std::size_t i = 0; i < Points.size(); ++i)
-    World.LineXY(dfPen, Points[i], Points[(i + 1) % Points.size()], false);
+    World.LineXY(dfPen, Points[i], Points[(i + 1) % Points.size()], true);
 }
 
-void Circle(TWorld& World, TXYPt Centre, double R) { World.CircleXY(dfPen, Centre, R, false); }
+void Circle(TWorld& World, TXYPt Centre, double R) { World.CircleXY(dfPen, Centre, R, true); }
 
 }  // namespace
 
@@ -156,7 +156,7 @@ void TLayer_Vudid_1MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   // 1. Outlines: the section (slab, step) and the plan (slab, step, column).
   double colLeft, colRight, stepTop = 0;  // the column's faces in the section
   if (circular) {
-    World->RectangleXY(dfPen, TXYRect{-B / 2, 0, B / 2, g.t}, false);
+    World->RectangleXY(dfPen, TXYRect{-B / 2, 0, B / 2, g.t}, true);
     if (g.IsStepped()) {
       World->RectangleXY(dfPen, TXYRect{-g.Prumer_dv / 2, -g.tv, g.Prumer_dv / 2, 0}, false);
       stepTop = -g.tv;
@@ -166,7 +166,7 @@ void TLayer_Vudid_1MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     Circle(*World, P(0, 0), g.PrumerSloupu / 2);
     colLeft = -g.PrumerSloupu / 2, colRight = g.PrumerSloupu / 2;
   } else {
-    World->RectangleXY(dfPen, TXYRect{-B / 2, 0, B / 2, g.t}, false);
+    World->RectangleXY(dfPen, TXYRect{-B / 2, 0, B / 2, g.t}, true);
     colLeft = -B / 2 + g.ax, colRight = colLeft + g.cx;
     const double colBottom = -L / 2 + g.ay, colTop = colBottom + g.cy;
     Polygon(*World, {P(-B / 2, -L / 2), P(B / 2, -L / 2), P(B / 2, L / 2), P(-B / 2, L / 2)});
@@ -179,8 +179,8 @@ void TLayer_Vudid_1MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     Polygon(*World, {P(colLeft, colBottom), P(colRight, colBottom), P(colRight, colTop), P(colLeft, colTop)});
   }
   // 2. The column's faces and the load inclination between them.
-  World->LineXY(dfPen, TXYPt{colLeft, stepTop}, TXYPt{colLeft, stepTop - w}, false);
-  World->LineXY(dfPen, TXYPt{colRight, stepTop}, TXYPt{colRight, stepTop - w}, false);
+  World->LineXY(dfPen, TXYPt{colLeft, stepTop}, TXYPt{colLeft, stepTop - w}, true);
+  World->LineXY(dfPen, TXYPt{colRight, stepTop}, TXYPt{colRight, stepTop - w}, true);
   World->SetPenColor(set.BarvaVypln);
   SetNoteFont(*World, set.BarvaVypln);
   SetDefaultSymbolColors(set.BarvaVypln);

@@ -50,7 +50,7 @@ std::vector<TXYPt> DiagramPoints(const TQLRadaBodu& Row, double Scale) {
 }
 
 void Polyline(TWorld& World, const std::vector<TXYPt>& Points) {
-  for (std::size_t i = 1; i < Points.size(); ++i) World.LineXY(dfPen, Points[i - 1], Points[i], false);
+  for (std::size_t i = 1; i < Points.size(); ++i) World.LineXY(dfPen, Points[i - 1], Points[i], true);
 }
 
 double LargestValue(const TQLRadaBodu& Row) {
@@ -102,7 +102,7 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   World->SetPenColor(s.BarvaKonstrukce);
   const double left = circular ? -g.Prumer_d / 2 : -g.cx / 2 - g.ax;
   const double right = circular ? g.Prumer_d / 2 : left + g.x;
-  World->RectangleXY(dfPen, TXYRect{left, -g.t, right, 0}, false);
+  World->RectangleXY(dfPen, TXYRect{left, -g.t, right, 0}, true);
   double top = -g.t;
   if (g.IsStepped()) {
     const double l = circular ? -g.Prumer_dv / 2 : -g.cx / 2 - g.avx;
@@ -112,7 +112,7 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   }
   const double column = circular ? g.PrumerSloupu / 2 : g.cx / 2;
   const double rise = std::max(x, 1.2 * g.hz);
-  for (double side : {-column, column}) World->LineXY(dfPen, TXYPt{side, top}, TXYPt{side, top - rise}, false);
+  for (double side : {-column, column}) World->LineXY(dfPen, TXYPt{side, top}, TXYPt{side, top - rise}, true);
   // 2. The terrain lines with their labels.
   const double from = circular ? -g.Prumer_d / 2 - x : -g.cx / 2 - g.ax - x;
   const double to = circular ? g.Prumer_d / 2 + x : g.cx / 2 + g.bx + x;
@@ -120,7 +120,7 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     if (!Flag.Always) return;
     World->SetPenColor(Colour);
     World->SetPenWidth(TUnitsValue{0.8, unMM});
-    World->LineXY(dfPen, TXYPt{from, -Depth}, TXYPt{to, -Depth}, false);
+    World->LineXY(dfPen, TXYPt{from, -Depth}, TXYPt{to, -Depth}, true);
     World->SetPenWidth(thin);
     if (s.KreslitPopisPTUT.Always) {
       SetNoteFont(*World, s.BarvaPopisPTUT);
@@ -132,7 +132,7 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   // 3. The axis down to the deformation zone.
   World->SetPenColor(s.BarvaKoty);
   World->SetPenStyle(psDot);
-  World->LineXY(dfPen, TXYPt{0, r->HloubkaZony}, TXYPt{0, -g.hz}, false);
+  World->LineXY(dfPen, TXYPt{0, r->HloubkaZony}, TXYPt{0, -g.hz}, true);
   World->SetPenStyle(psSolid);
   // 4. The diagrams.
   if (HasDiagrams(*r)) {
@@ -180,7 +180,7 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   double at = r->HloubkaZony;
   for (const auto& [text, colour] : legend) {
     SetNoteFont(*World, colour);
-    World->TextOutXY(TXYPt{g.x / 2, at}, text, true);
+    World->TextOutXY(TXYPt{g.x / 2, at}, text, false);
     at -= sense * line;
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);

@@ -18,11 +18,13 @@
 #include "VglTisk.h"
 #include "VudidN_1MSStranky.h"
 #include "VudidN_2MSStranky.h"
+#include "VudidN_DimenzaceStranky.h"
 #include "VudidN_PritizeniStranky.h"
 #include "VudidN_SterkPolstarStranky.h"
 #include "VudidN_GeometrieStranky.h"
 #include "VudidZ_1MS.h"
 #include "VudidZ_2MS.h"
+#include "VudidZ_Dimenzace.h"
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
@@ -91,13 +93,6 @@ TProgramWindowKind VudidWindowKind() {
   kind.AppName = kVudidAppName;
   kind.File = VudidFileKind();
   return kind;
-}
-
-// A frame of a mode whose input this window does not offer yet.
-QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q(Caption));
-  return frame;
 }
 
 template <class TLayer>
@@ -201,6 +196,7 @@ void TForm_Main::CreateLayers() {
   Layer1MSVystup = Add<TLayer_Vudid_1MS_Vystup>(layers);
   Layer2MS = Add<TLayer_Vudid_2MS>(layers);
   Layer2MSVystup = Add<TLayer_Vudid_2MS_Vystup>(layers);
+  LayerDimenzace = Add<TLayer_Vudid_Dimenzace>(layers);
   LayerMainRez = Add<TLayer_VudidMainRez>(layers);
   LayerMainPudorys = Add<TLayer_VudidMainPudorys>(layers);
   // The profile column is the soil assignment's drawing, with the profile's settings.
@@ -223,6 +219,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(Layer1MS->Settings.get());
   Desktop->Add(Layer2MS->Settings.get());
+  Desktop->Add(LayerDimenzace->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -256,6 +253,7 @@ void TForm_Main::BindLayers(TVudidBase* Document) {
   LayerPritizeni->SetDocument(Document);
   Layer1MS->SetDocument(Document);
   Layer2MS->SetDocument(Document);
+  LayerDimenzace->SetDocument(Document);
   for (TLayer_VudidMain* layer : {LayerMainRez, LayerMainPudorys}) {
     layer->Invalidate();
     layer->Document = Document;
@@ -356,9 +354,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModeDimenzace:
-      frame = EmptyFrame(Parent, "Dimenzace");
+    case kModeDimenzace: {
+      auto* f = new TSubForm_Vudid_Dimenzace(Parent);
+      frame = f;
+      f->Layer = LayerDimenzace;
+      f->SetDocument(doc);
       break;
+    }
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -396,9 +398,11 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kMode2MS:
       Layer2MS->Frame = Layer2MSVystup->Frame = static_cast<TSubForm_Vudid_2MS*>(Frame);
       break;
+    case kModeDimenzace:
+      LayerDimenzace->Frame = static_cast<TSubForm_Vudid_Dimenzace*>(Frame);
+      break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModeDimenzace:
       break;
     case kModeDesktop:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
@@ -424,6 +428,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
   Frame.AddPage<TSubForm_NastaveniVudid_1MS>(Q("1. MS"))->Layer = Layer1MS;
   Frame.AddPage<TSubForm_NastaveniVudid_2MS>(Q("2. MS"))->Layer = Layer2MS;
+  Frame.AddPage<TSubForm_NastaveniVudid_Dimenzace>(Q("Dimenzace"))->Layer = LayerDimenzace;
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -507,6 +512,7 @@ bool TForm_Main::LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) co
   if (Layer == Layer1MSVystup) return !Section && FShownMode == kMode1MS;
   if (Layer == Layer2MS) return Section && FShownMode == kMode2MS;
   if (Layer == Layer2MSVystup) return !Section && FShownMode == kMode2MS;
+  if (Layer == LayerDimenzace) return Section && FShownMode == kModeDimenzace;
   if (analysis) return false;
   // The input modes: the plan draws the footing's plan, the section the rest.
   const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys ||

@@ -26,6 +26,7 @@ class TLayer_Vudid_1MS;
 class TLayer_Vudid_1MS_Vystup;
 class TLayer_Vudid_2MS;
 class TLayer_Vudid_2MS_Vystup;
+class TLayer_Vudid_Dimenzace;
 class TLayer_Vudid_Pritizeni;
 class TLayer_Vudid_SterkPolstar_Pudorys;
 class TLayer_Vudid_SterkPolstar_Rez;
@@ -101,6 +102,7 @@ class TForm_Main : public TProgramWindow {
   TLayer_Vudid_1MS_Vystup* Layer1MSVystup = nullptr;
   TLayer_Vudid_2MS* Layer2MS = nullptr;
   TLayer_Vudid_2MS_Vystup* Layer2MSVystup = nullptr;
+  TLayer_Vudid_Dimenzace* LayerDimenzace = nullptr;
   TLayer_VudidMain* LayerMainRez = nullptr;
   TLayer_VudidMain* LayerMainPudorys = nullptr;
 

@@ -21,6 +21,7 @@
 #include "VudidZ_Geometrie.h"
 #include "VudidZ_1MS.h"
 #include "VudidZ_2MS.h"
+#include "VudidZ_Dimenzace.h"
 #include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_MainLayer.h"
@@ -240,7 +241,7 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   ASSERT_EQ(f.CurrentMode(), kModeDimenzace);
   EXPECT_FALSE(f.SchemaViewPudorys->isVisibleTo(&f));
   EXPECT_EQ(f.GDEAdmin->ActiveClient(), f.GDEClientRez);
-  EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon}));
+  EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon, f.LayerDimenzace}));
   EXPECT_TRUE(Shown(f, f.GDEClientPudorys).empty());
   w.Button(kModeGeometrie)->click();
   EXPECT_TRUE(f.SchemaViewPudorys->isVisibleTo(&f));
@@ -421,7 +422,7 @@ TEST(VudidMainWindow, AQpaFileHoldsItsChunksAndAFailedSaveKeepsThePreviousFile) 
   for (const std::string chunk : {"TNastaveniCommon", "TNastaveniProfil1D", "TNastaveniVudid_Geometrie",
                                   "TNastaveniVudid_Geometrie", "TNastaveniVudid_SterkPolstar",
                                   "TNastaveniVudid_SterkPolstar", "TNastaveniVudid_Pritizeni", "TNastaveniSED_Voda",
-                                  "TNastaveniVudid_1MS", "TNastaveniVudid_2MS"}) {
+                                  "TNastaveniVudid_1MS", "TNastaveniVudid_2MS", "TNastaveniVudid_Dimenzace"}) {
     const std::string lengthAndName = std::string(1, static_cast<char>(chunk.size())) + std::string(3, '\0') + chunk;
     const std::size_t next = bytes.find(lengthAndName, at + 1);
     ASSERT_NE(next, std::string::npos) << chunk;
