@@ -29,6 +29,7 @@
 #include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_Base.h"
+#include "Vudid_Import.h"
 #include "Vudid_MainLayer.h"
 
 #include <QDockWidget>
@@ -115,7 +116,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   };
   hooks.NewDocument = [] { return std::make_unique<TVudidBase>(); };
   // Old data come with the import of the older generation's files.
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedVudidFile(Name); };
   hooks.DesktopRestored = [this] {
     ApplyPaperColor({SchemaViewRez, SchemaViewPudorys}, GDESchema);
     GDESchema->Refresh();
