@@ -373,11 +373,7 @@ TVudidFaze* TSubForm_Vudid_1MS::Stage() const { return Document ? Document->GetA
 
 TVudid_1MS* TSubForm_Vudid_1MS::CurrentRecord() const {
   TVudidFaze* stage = Stage();
-  const int tab = TC_Posouzeni->currentIndex();
-  if (!stage || tab < 0) return nullptr;
-  TVudid_1MSList& list = stage->Get1MS();
-  const std::int32_t index = list.GetBaseIndex() + tab;
-  return list.ValidIndex(index) ? list.Get1MS(index) : nullptr;
+  return static_cast<TVudid_1MS*>(TabRecord(TC_Posouzeni, stage ? &stage->Get1MS() : nullptr));
 }
 
 void TSubForm_Vudid_1MS::SetDocument(TQLBase* Value) {
@@ -438,10 +434,7 @@ void TSubForm_Vudid_1MS::ShowRecord(std::int32_t Number) {
     for (std::int32_t i = 0; i < soils.GetCount(); ++i)
       if (soils.GetItem(soils.GetBaseIndex() + i) == r.Zemina) soilItem = i + 1;
     CX_SeznamZemin->setCurrentIndex(soilItem);
-    int loadItem = 0;
-    for (int i = 1; i < CX_ZatezStavy->count(); ++i)
-      if (CX_ZatezStavy->itemData(i).toInt() == r.Zatizeni) loadItem = i;
-    CX_ZatezStavy->setCurrentIndex(loadItem);
+    CX_ZatezStavy->setCurrentIndex(ItemOfLoad(CX_ZatezStavy, r.Zatizeni));
     FE_Fi->SetValue(r.VlastniParametry || !r.Zemina ? r.fi_s : r.Zemina->fi);
     FE_c->SetValue(r.VlastniParametry || !r.Zemina ? r.a : r.Zemina->c);
   } else {
@@ -478,8 +471,7 @@ void TSubForm_Vudid_1MS::StoreControls() {
   r->gama2Zadane = FE_gama2->Value();
   r->fi2Zadane = fe_fi2->Value();
   r->c2Zadane = FE_c2->Value();
-  const int load = CX_ZatezStavy->currentIndex();
-  r->Zatizeni = load <= 0 ? 0 : CX_ZatezStavy->itemData(load).toInt();
+  r->Zatizeni = LoadOfItem(CX_ZatezStavy);
   r->VlastniParametry = CB_UpravitParametryZeminy->isChecked();
   r->fi_s = FE_Fi->Value();
   r->a = FE_c->Value();
@@ -581,25 +573,13 @@ void TSubForm_Vudid_1MS::showEvent(QShowEvent* Event) {
   GB_Unosnost->setVisible(Document && Document->GetSterkPolstar().Zadano);
   CX_SeznamZemin->clear();
   CX_SeznamZemin->addItem(Q("(nepřiřazeno)"));
-  CX_ZatezStavy->clear();
-  CX_ZatezStavy->addItem(Q("Automaticky vybírat maxima"), 0);
+  FillLoadList(CX_ZatezStavy, stage, 1);
   if (Document) {
     const TQLZeminaList& soils = Document->GetZeminy();
     for (std::int32_t i = 0; i < soils.GetCount(); ++i)
       CX_SeznamZemin->addItem(QString::fromStdString(soils.GetZemina(soils.GetBaseIndex() + i)->Nazev));
   }
-  bool design = false;
-  if (stage) {
-    const TSedZatizeniList& loads = stage->GetZatizeni();
-    for (std::int32_t i = 0; i < loads.GetCount(); ++i) {
-      const TSedZatizeni* load = loads.GetItem(loads.GetBaseIndex() + i);
-      if (!load->Vypoctove) continue;
-      CX_ZatezStavy->addItem(QString::fromStdString(load->Nazev), loads.GetBaseIndex() + i);
-      design = true;
-    }
-  }
-  CX_ZatezStavy->setCurrentIndex(0);
-  if (!design) {
+  if (CX_ZatezStavy->count() <= 1) {
     EnableRecord(false);
     BB_Posouzeni_Add->setEnabled(false);
     ClearEditControls({FE_gama1, FE_gama2, fe_fi2, FE_c2, FE_Fi, FE_c, FE_Gama_Fi, FE_Gama_c});

@@ -234,11 +234,7 @@ TVudidFaze* TSubForm_Vudid_2MS::Stage() const { return Document ? Document->GetA
 
 TVudid_2MS* TSubForm_Vudid_2MS::CurrentRecord() const {
   TVudidFaze* stage = Stage();
-  const int tab = Bar.Tabs->currentIndex();
-  if (!stage || tab < 0) return nullptr;
-  TVudid_2MSList& list = stage->Get2MS();
-  const std::int32_t index = list.GetBaseIndex() + tab;
-  return list.ValidIndex(index) ? list.Get2MS(index) : nullptr;
+  return static_cast<TVudid_2MS*>(TabRecord(Bar.Tabs, stage ? &stage->Get2MS() : nullptr));
 }
 
 void TSubForm_Vudid_2MS::SetDocument(TQLBase* Value) {
@@ -270,10 +266,7 @@ void TSubForm_Vudid_2MS::ShowRecord(std::int32_t Number) {
     EnableControls({CX_ZatezStavy, GB_GeostatNapeti});
     const std::array<QRadioButton*, 3> options{RB_GeostatNapOdPuvTer, RB_GeostatNapOdUprTer, RB_GeostatNapNeuvazovano};
     if (r.Geostatika >= 0 && r.Geostatika <= 2) options[static_cast<std::size_t>(r.Geostatika)]->setChecked(true);
-    int item = 0;
-    for (int i = 1; i < CX_ZatezStavy->count(); ++i)
-      if (CX_ZatezStavy->itemData(i).toInt() == r.Zatizeni) item = i;
-    CX_ZatezStavy->setCurrentIndex(item);
+    CX_ZatezStavy->setCurrentIndex(ItemOfLoad(CX_ZatezStavy, r.Zatizeni));
   } else {
     Bar.Tabs->setCurrentIndex(-1);
     DisableControls({CX_ZatezStavy, GB_GeostatNapeti});
@@ -293,8 +286,7 @@ void TSubForm_Vudid_2MS::StoreRecord() {
     r->Geostatika = TVudid_2MS::kNeuvazovat;
   else
     RaiseInternalError(kUnit, 6);
-  const int item = CX_ZatezStavy->currentIndex();
-  r->Zatizeni = item <= 0 ? 0 : CX_ZatezStavy->itemData(item).toInt();
+  r->Zatizeni = LoadOfItem(CX_ZatezStavy);
 }
 
 void TSubForm_Vudid_2MS::Recompute() {
@@ -357,17 +349,8 @@ void TSubForm_Vudid_2MS::showEvent(QShowEvent* Event) {
   const bool was = Updating;
   Updating = true;
   ClearVudidTabs(Bar.Tabs);
-  CX_ZatezStavy->clear();
-  CX_ZatezStavy->addItem(Q("Automaticky vybírat maxima"), 0);
   TVudidFaze* stage = Stage();
-  if (stage) {
-    const TSedZatizeniList& loads = stage->GetZatizeni();
-    for (std::int32_t i = 0; i < loads.GetCount(); ++i) {
-      const TSedZatizeni* load = loads.GetItem(loads.GetBaseIndex() + i);
-      if (!load->Vypoctove) CX_ZatezStavy->addItem(QString::fromStdString(load->Nazev), loads.GetBaseIndex() + i);
-    }
-  }
-  CX_ZatezStavy->setCurrentIndex(0);
+  FillLoadList(CX_ZatezStavy, stage, 2);
   if (CX_ZatezStavy->count() <= 1) {
     DisableControls({CX_ZatezStavy, Bar.Tabs, Bar.Add, Bar.Del, GB_GeostatNapeti});
     CX_ZatezStavy->clear();

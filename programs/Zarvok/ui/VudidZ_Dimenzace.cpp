@@ -355,11 +355,7 @@ TVudidFaze* TSubForm_Vudid_Dimenzace::Stage() const { return Document ? Document
 
 TVudid_Dimenzace* TSubForm_Vudid_Dimenzace::CurrentRecord() const {
   TVudidFaze* stage = Stage();
-  const int tab = Bar.Tabs->currentIndex();
-  if (!stage || tab < 0) return nullptr;
-  TVudid_DimenzaceList& list = stage->GetDimenzace();
-  const std::int32_t index = list.GetBaseIndex() + tab;
-  return list.ValidIndex(index) ? list.GetDimenzace(index) : nullptr;
+  return static_cast<TVudid_Dimenzace*>(TabRecord(Bar.Tabs, stage ? &stage->GetDimenzace() : nullptr));
 }
 
 void TSubForm_Vudid_Dimenzace::SetDocument(TQLBase* Value) {
@@ -418,10 +414,7 @@ void TSubForm_Vudid_Dimenzace::ShowRecord(std::int32_t Number) {
       GB_Podel_Y->setEnabled(false);
       ClearEditControls({IE_Podel_Y_PocetVlozek, FE_Podel_Y_Profil, FE_Podel_Y_Kryti});
     }
-    int item = 0;
-    for (int i = 1; i < CX_ZatezStavy->count(); ++i)
-      if (CX_ZatezStavy->itemData(i).toInt() == r.Zatizeni) item = i;
-    CX_ZatezStavy->setCurrentIndex(item);
+    CX_ZatezStavy->setCurrentIndex(ItemOfLoad(CX_ZatezStavy, r.Zatizeni));
   }
   RefreshResults();
   Updating = was;
@@ -443,8 +436,7 @@ void TSubForm_Vudid_Dimenzace::StoreRecord() {
     r->fi_b = FE_Smyk_ProfilOhybu->Value();
     r->alfa_b = FE_Smyk_UhelSklonuOhybu->Value();
   }
-  const int item = CX_ZatezStavy->currentIndex();
-  r->Zatizeni = item <= 0 ? 0 : CX_ZatezStavy->itemData(item).toInt();
+  r->Zatizeni = LoadOfItem(CX_ZatezStavy);
 }
 
 void TSubForm_Vudid_Dimenzace::RefreshResults() {
@@ -540,16 +532,8 @@ void TSubForm_Vudid_Dimenzace::showEvent(QShowEvent* Event) {
   const bool was = Updating;
   Updating = true;
   ClearVudidTabs(Bar.Tabs);
-  CX_ZatezStavy->clear();
-  CX_ZatezStavy->addItem(Q("Automaticky vybírat maxima"), 0);
   TVudidFaze* stage = Stage();
-  if (stage) {
-    const TSedZatizeniList& loads = stage->GetZatizeni();
-    for (std::int32_t i = 0; i < loads.GetCount(); ++i)
-      CX_ZatezStavy->addItem(QString::fromStdString(loads.GetItem(loads.GetBaseIndex() + i)->Nazev),
-                             loads.GetBaseIndex() + i);
-  }
-  CX_ZatezStavy->setCurrentIndex(0);
+  FillLoadList(CX_ZatezStavy, stage, 0);
   Updating = was;
   if (!stage) return;
   if (stage->GetDimenzace().GetCount() > 0) {

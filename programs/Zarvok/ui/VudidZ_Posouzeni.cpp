@@ -3,7 +3,10 @@
 #include "FClasses.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "VGLWorld.h"
+#include "Vudid_Zaznam.h"
+#include "sed_base.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +54,37 @@ void FillVudidTabs(const TVudidRecordBar& Bar, std::int32_t Count) {
   Bar.Del->setEnabled(Count > 0);
   Bar.Details->setEnabled(Count > 0);
   if (Count == 0) Bar.Add->setFocus();
+}
+
+TVeltObject* TabRecord(const QTabBar* Tabs, const TVudidZaznamList* List) {
+  const int tab = Tabs->currentIndex();
+  if (!List || tab < 0) return nullptr;
+  const std::int32_t index = List->GetBaseIndex() + tab;
+  return List->ValidIndex(index) ? List->GetItem(index) : nullptr;
+}
+
+void FillLoadList(QComboBox* List, const TSedFaze* Stage, std::int32_t Kind) {
+  List->clear();
+  List->addItem(QString::fromUtf8("Automaticky vybírat maxima"), 0);
+  if (Stage) {
+    const TSedZatizeniList& loads = Stage->GetZatizeni();
+    for (std::int32_t i = loads.GetBaseIndex(); i <= loads.GetLastIndex(); ++i) {
+      const TSedZatizeni* load = loads.GetItem(i);
+      if (Kind == 0 || load->Vypoctove == (Kind == 1)) List->addItem(QString::fromStdString(load->Nazev), i);
+    }
+  }
+  List->setCurrentIndex(0);
+}
+
+std::int32_t LoadOfItem(const QComboBox* List) {
+  const int item = List->currentIndex();
+  return item <= 0 ? 0 : List->itemData(item).toInt();
+}
+
+int ItemOfLoad(const QComboBox* List, std::int32_t Load) {
+  for (int i = 1; i < List->count(); ++i)
+    if (List->itemData(i).toInt() == Load) return i;
+  return 0;
 }
 
 void ShowVudidPreview(const std::function<void(report::IVeltVystup* Output)>& Compute, const std::string& Caption,

@@ -11,10 +11,14 @@
 #include <functional>
 #include <string>
 
+class QComboBox;
 class QHBoxLayout;
 class QPushButton;
 class QTabBar;
 class QWidget;
+class TSedFaze;
+class TVeltObject;
+class TVudidZaznamList;
 
 struct TVudidRecordBar {
   QTabBar* Tabs = nullptr;
@@ -29,6 +33,16 @@ QHBoxLayout* CreateVudidRecordBar(QWidget* Frame, TVudidRecordBar& Bar);
 void ClearVudidTabs(QTabBar* Tabs);
 // One tab "[n]" per record; "&Odstranit" enabled with records, else "&Přidat" takes the focus.
 void FillVudidTabs(const TVudidRecordBar& Bar, std::int32_t Count);
+
+// The record of the tab shown (list base index + tab), nil without tabs or beyond the list.
+TVeltObject* TabRecord(const QTabBar* Tabs, const TVudidZaznamList* List);
+
+// The loads a record may choose: "Automaticky vybírat maxima" (0), then the stage's loads of the
+// kind (1 design, 2 service, 0 every one), each item carrying its list index.
+void FillLoadList(QComboBox* List, const TSedFaze* Stage, std::int32_t Kind);
+// The record's load index of the item chosen (0 for the first), and the item of a load index.
+std::int32_t LoadOfItem(const QComboBox* List);
+int ItemOfLoad(const QComboBox* List, std::int32_t Load);
 
 using TShowVudidPreview = std::function<void(velt::report::IVeltVystupPreview* Preview, const std::string& Caption)>;
 // A report preview whose output Compute writes, handed to Show when given, else shown.

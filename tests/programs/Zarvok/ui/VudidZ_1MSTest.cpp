@@ -32,6 +32,7 @@ namespace {
 using namespace velt;
 using namespace velt::footing;
 using zarvoktest::MessageLog;
+using zarvoktest::PixelsOf;
 using zarvoktest::Window;
 
 // A centric 2 x 2 m footing (column 0.4 x 0.4, slab 0.4) with its base 1 m deep on clay
@@ -207,15 +208,6 @@ TEST(Vudid1MSFrame, TheEffectiveAreaLiesAgainstTheEdgeOfTheEccentricity) {
   EXPECT_NEAR(std::abs(EffectiveSegment(R, 10, 0)[0].X - EffectiveSegment(R, 10, 0)[59].X), 0, 1e-9);
 }
 
-// Pixels of the colour (0x00BBGGRR) in an image.
-int PixelsOf(const QImage& Image, TColor Colour) {
-  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF) & 0xFFFFFF;
-  int n = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) == want;
-  return n;
-}
-
 TEST(Vudid1MSFrame, TheSectionDrawsTheFootingAndTheEffectiveAreaThePlanTheBriefReport) {
   Clay c;
   TForm_Main& f = *c.w.Form;
@@ -226,12 +218,7 @@ TEST(Vudid1MSFrame, TheSectionDrawsTheFootingAndTheEffectiveAreaThePlanTheBriefR
   s.BarvaVypln = 0x00FE00;
   s.BarvaKonstrukce = 0xFE00FE;
   s.BarvaPodrobneKoty = 0xFEFE00;
-  auto grab = [&] {
-    f.GDESchema->InvalidateAll();
-    f.GDESchema->Refresh();
-    QApplication::processEvents();
-    return f.SchemaViewRez->grab().toImage();
-  };
+  auto grab = [&] { return zarvoktest::RedrawnSection(f); };
   const QImage with = grab();
   EXPECT_GT(PixelsOf(with, 0xFE00FE), 100);  // the footing in section and plan
   const int area = PixelsOf(with, 0x00FE00);

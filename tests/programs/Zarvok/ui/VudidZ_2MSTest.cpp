@@ -29,6 +29,7 @@ namespace {
 using namespace velt;
 using namespace velt::footing;
 using zarvoktest::MessageLog;
+using zarvoktest::PixelsOf;
 using zarvoktest::Window;
 
 struct Settlement {
@@ -132,15 +133,6 @@ TEST(Vudid2MSFrame, ATinyStressDrawsNoDiagrams) {
   EXPECT_FALSE(TLayer_Vudid_2MS::HasDiagrams(r));
 }
 
-// Pixels of the colour (0x00BBGGRR) in an image.
-int PixelsOf(const QImage& Image, TColor Colour) {
-  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF) & 0xFFFFFF;
-  int n = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) == want;
-  return n;
-}
-
 TEST(Vudid2MSFrame, TheSectionDrawsTheStressDiagrams) {
   Settlement t;
   TForm_Main& f = *t.w.Form;
@@ -149,12 +141,7 @@ TEST(Vudid2MSFrame, TheSectionDrawsTheStressDiagrams) {
   TNastaveniVudid_2MS& s = *f.Layer2MS->Settings;
   s.BarvaSigmaZ = 0xFE0001;
   s.BarvaSigmaOr = 0x01FEFE;
-  auto grab = [&] {
-    f.GDESchema->InvalidateAll();
-    f.GDESchema->Refresh();
-    QApplication::processEvents();
-    return f.SchemaViewRez->grab().toImage();
-  };
+  auto grab = [&] { return zarvoktest::RedrawnSection(f); };
   const QImage with = grab();
   EXPECT_GT(PixelsOf(with, 0xFE0001), 50);
   EXPECT_GT(PixelsOf(with, 0x01FEFE), 50);

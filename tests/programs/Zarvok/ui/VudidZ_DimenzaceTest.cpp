@@ -27,6 +27,7 @@ namespace {
 using namespace velt;
 using namespace velt::footing;
 using zarvoktest::MessageLog;
+using zarvoktest::PixelsOf;
 using zarvoktest::Window;
 
 struct Design {
@@ -140,15 +141,6 @@ TEST(VudidDimenzaceFrame, EqualAreasSufficeAndTextsTakeTheirValues) {
   EXPECT_EQ(FillText("bez", "4"), "bez");
 }
 
-// Pixels of the colour (0x00BBGGRR) in an image.
-int PixelsOf(const QImage& Image, TColor Colour) {
-  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF) & 0xFFFFFF;
-  int n = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) == want;
-  return n;
-}
-
 TEST(VudidDimenzaceFrame, TheSectionDrawsTheFourViews) {
   Design t;
   TForm_Main& f = *t.w.Form;
@@ -158,12 +150,7 @@ TEST(VudidDimenzaceFrame, TheSectionDrawsTheFourViews) {
   s.BarvaKonstrukce = 0xFE00FE;
   s.BarvaVyztuz = 0x01FEFE;
   s.BarvaKritPrurez = 0xFEFE01;
-  auto grab = [&] {
-    f.GDESchema->InvalidateAll();
-    f.GDESchema->Refresh();
-    QApplication::processEvents();
-    return f.SchemaViewRez->grab().toImage();
-  };
+  auto grab = [&] { return zarvoktest::RedrawnSection(f); };
   const QImage with = grab();
   EXPECT_GT(PixelsOf(with, 0xFE00FE), 200);  // two plans and two sections
   EXPECT_GT(PixelsOf(with, 0x01FEFE), 50);   // the bars

@@ -26,6 +26,7 @@ namespace {
 using namespace velt;
 using namespace velt::footing;
 using zarvoktest::MessageLog;
+using zarvoktest::PixelsOf;
 using zarvoktest::Window;
 
 struct Surcharges {
@@ -185,15 +186,6 @@ TEST(VudidPritizeni, DimensionEndsFollowTheQuadrantOfTheCentre) {
   SurchargeDimensionEnds(t, 1, from, to);
   EXPECT_NEAR(from.X, 3, 1e-9);
   EXPECT_THROW(SurchargeDimensionEnds(t, 4, from, to), std::exception);
-}
-
-// Pixels of the colour (0x00BBGGRR) in an image.
-int PixelsOf(const QImage& Image, TColor Colour) {
-  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF) & 0xFFFFFF;
-  int n = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) == want;
-  return n;
 }
 
 TEST(VudidPritizeni, ThePlanDrawsTheSurchargeAndNoDimensionAlongAnAxisItSitsOn) {
