@@ -2,9 +2,11 @@
 // The spread-footing program's main window as the program shows it, with the message boxes
 // answered by the test, and a job over one sand (phi 30, gamma 18) from the terrain down.
 
+#include "GDESchem.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "ProfilDocs.h"
+#include "VGLViewD.h"
 #include "VudidZ_Main.h"
 #include "Vudid_Base.h"
 #include "ZarvokTestSupport.h"
