@@ -21,11 +21,15 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -235,6 +239,56 @@ TEST(Vudid1MSFrame, TheSectionDrawsTheFootingAndTheEffectiveAreaThePlanTheBriefR
     grab();
     f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_1ms.png"));
   }
+}
+
+// The clay job with a record of every analysis, a surcharge and changed drawing settings saves,
+// reopens in a new window and saves again to the same bytes.
+TEST(Vudid1MSFrame, TheJobWithEveryRecordSavesReopensAndSavesToTheSameBytes) {
+  QTemporaryDir dir;
+  std::string first, second;
+  const std::string a = dir.filePath(QStringLiteral("patka.qpa")).toStdString();
+  // The job takes its name from the file: the later saves keep the file's name in other folders.
+  std::filesystem::create_directories(dir.filePath(QStringLiteral("b")).toStdString());
+  std::filesystem::create_directories(dir.filePath(QStringLiteral("c")).toStdString());
+  const std::string b = dir.filePath(QStringLiteral("b/patka.qpa")).toStdString();
+  {
+    Clay c;
+    c.w.AddLoad(400, false, "Provoz");
+    for (std::int32_t mode : {kMode1MS, kMode2MS, kModeDimenzace}) {
+      c.w.Button(mode)->click();
+      ASSERT_EQ(c.w.Form->CurrentMode(), mode);
+    }
+    auto* s = new TSedPritizeni;
+    s->Nazev = "Sklad";
+    s->Stred = TXYPt{3, 0};
+    s->RozmerX = s->RozmerY = 2;
+    s->Velikost = 30;
+    std::int32_t index = -1;
+    c.w.Stage().SetSedPritizeni(index, s);
+    c.w.Form->Layer1MS->Settings->BarvaVypln = 0x123456;
+    ASSERT_TRUE(c.w.Form->SaveToFile(a));
+    EXPECT_TRUE(c.log.Texts.empty()) << c.log.Texts.front();
+  }
+  // Reopened and saved twice: the second save repeats the first byte for byte (the first file
+  // carried no job name yet; opening gives it the file's).
+  const std::string c = dir.filePath(QStringLiteral("c/patka.qpa")).toStdString();
+  for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}}) {
+    Window w;
+    MessageLog log;
+    w.Form->OpenAnyFile(from);
+    ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+    EXPECT_EQ(w.Stage().Get1MS().GetCount(), 1);
+    EXPECT_EQ(w.Stage().Get2MS().GetCount(), 1);
+    EXPECT_EQ(w.Stage().GetDimenzace().GetCount(), 1);
+    EXPECT_EQ(w.Stage().GetSedPritizeni().GetCount(), 1);
+    EXPECT_EQ(w.Form->Layer1MS->Settings->BarvaVypln, 0x123456);
+    ASSERT_TRUE(w.Form->SaveToFile(to));
+  }
+  std::ifstream ib(b, std::ios::binary), ic(c, std::ios::binary);
+  first.assign(std::istreambuf_iterator<char>(ib), {});
+  second.assign(std::istreambuf_iterator<char>(ic), {});
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(first == second);
 }
 
 TEST(Vudid1MSFrame, TheSettingsStreamBackAndTheDetailGoesWithTheFill) {
