@@ -7,6 +7,8 @@ namespace {
 
 const bool registered = [] {
   velt::RegisterOutTextUnit(kVudidDimenzaceTextUnit, &VudidDimenzaceTextBase);
+  // The design drawing's texts follow at once, so that their block stays next to the record's.
+  velt::RegisterOutTextUnit(kVudidZDimenzaceTextUnit, &VudidZDimenzaceTextBase);
   RegisterPersistentClasses({TVudid_Dimenzace::StaticClass(), TVudid_DimenzaceList::StaticClass()});
   return true;
 }();
@@ -14,6 +16,7 @@ const bool registered = [] {
 }  // namespace
 
 std::int32_t VudidDimenzaceTextBase = 0;
+std::int32_t VudidZDimenzaceTextBase = 0;
 
 // ---- Record ------------------------------------------------------------------------------------
 

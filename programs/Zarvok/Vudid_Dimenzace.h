@@ -15,6 +15,10 @@
 class TVudid_DimenzaceList;
 
 inline constexpr char kVudidDimenzaceTextUnit[] = "OBI_VUDID_DIMENZACE_PAS";
+// The texts of the design drawing, registered right after the record's.
+inline constexpr char kVudidZDimenzaceTextUnit[] = "OBI_PATKYZ_DIMENZACE_PAS";
+extern std::int32_t VudidZDimenzaceTextBase;
+const std::vector<std::string>& VudidZDimenzaceCzechTexts();
 extern std::int32_t VudidDimenzaceTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& VudidDimenzaceCzechTexts();

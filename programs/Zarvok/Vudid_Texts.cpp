@@ -262,3 +262,19 @@ const std::vector<std::string>& VudidDimenzaceCzechTexts() {
   static const std::vector<std::string> texts = {"Dimenzace"};
   return texts;
 }
+
+const std::vector<std::string>& VudidZDimenzaceCzechTexts() {
+  // The design drawing: titles, bar labels (%1, %2 filled in by the drawing) and the legend.
+  static const std::vector<std::string> texts = {"Půdorys",
+                                                 "Řez A-A",
+                                                 "%1 x profil %2",
+                                                 "délka vložky %1 mm",
+                                                 ", krytí %1 mm",
+                                                 "Protlačení",
+                                                 "Oblast",
+                                                 "protlačení",
+                                                 "Kritický průřez",
+                                                 "Délka kritického průřezu u = ",
+                                                 "Řez B-B"};
+  return texts;
+}

@@ -1,65 +1,15 @@
 #pragma once
-// One input of the pile import fuzzer: arbitrary bytes are written to a file, opened as a
-// converted older data file and read into a new pile document by the program's readers (header,
-// soils and profile, water, the pile's blocks 30 to 34). Whatever the bytes, reading gives values
-// or the system's exceptions, never reads outside the file, leaves no entry open, and the document
-// left behind still saves.
+// One input of the pile import fuzzer (ConvertedImportFuzz.h): the pile's readers (header, soils
+// and profile, water, the pile's blocks 30 to 34).
 
-#include "DocumentRoundTrip.h"
-#include "FClasses.h"
+#include "ConvertedImportFuzz.h"
 #include "Pilota_Base.h"
 #include "Pilota_Import.h"
-#include "WDataFil.h"
-
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <system_error>
 
 namespace velt::fuzz::pile_import {
 
-inline const std::filesystem::path& InputPath() {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("velt-pile-import-fuzz-" + std::to_string(::getpid()) + ".dat");
-  return path;
-}
-
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  const std::filesystem::path& path = InputPath();
-  // The file goes once the reader is done with it, on every path.
-  struct TRemove {
-    const std::filesystem::path& Path;
-    ~TRemove() {
-      std::error_code ec;
-      std::filesystem::remove(Path, ec);
-    }
-  } remove{path};
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
-  std::unique_ptr<TReaderDataFile> reader;
-  try {
-    std::int16_t version = 0;
-    reader = TReaderDataFile::Open(path, version, static_cast<std::int32_t>(0xFEFA0035u));
-  } catch (const Exception&) {
-    return;
-  }
-  if (!reader) return;
-  TPilotaBase document;
-  try {
-    ReadPilotaBlocks(*reader, document);
-  } catch (const Exception&) {
-  }
-  if (reader->EntryOpen()) std::abort();
-  reader->Close();
-  try {
-    Written(document);
-  } catch (const Exception&) {
-  }
+  OneConvertedInput<TPilotaBase>("pile-import", Data, Size, ReadPilotaBlocks);
 }
 
 }  // namespace velt::fuzz::pile_import

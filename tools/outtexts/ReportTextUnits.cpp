@@ -165,6 +165,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_VUDID_1MS_PAS", 1, "Vudid1MSTextBase", "Vudid1MSTextBase", {{0, &Vudid1MSCzechTexts}}},
       {"OBI_VUDID_2MS_PAS", 1, "Vudid2MSTextBase", "Vudid2MSTextBase", {{0, &Vudid2MSCzechTexts}}},
       {"OBI_VUDID_DIMENZACE_PAS", 1, "VudidDimenzaceTextBase", "VudidDimenzaceTextBase", {{0, &VudidDimenzaceCzechTexts}}},
+      {"OBI_PATKYZ_DIMENZACE_PAS", 11, "VudidZDimenzaceTextBase", "VudidZDimenzaceTextBase", {{0, &VudidZDimenzaceCzechTexts}}},
       {"OBI_VUDID_BASE_PAS", 155, "VudidBaseTextBase", "VudidBaseTextBase", {{0, &VudidBaseCzechTexts}}},
       {"OBI_RIVO_DIMENZACE_PAS", 1, "RIvoDimenzaceTextBase", "RIvoDimenzaceTextBase", {{0, &RIvoDimenzaceCzechTexts}}},
       {"OBI_RIVO_BASE_PAS", 40, "RIvoBaseTextBase", "RIvoBaseTextBase", {{0, &RIvoBaseCzechTexts}}},

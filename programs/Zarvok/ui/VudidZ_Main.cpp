@@ -16,11 +16,20 @@
 #include "VGLViewD.h"
 #include "VGLWorld.h"
 #include "VglTisk.h"
+#include "VudidN_1MSStranky.h"
+#include "VudidN_2MSStranky.h"
+#include "VudidN_DimenzaceStranky.h"
+#include "VudidN_PritizeniStranky.h"
 #include "VudidN_SterkPolstarStranky.h"
 #include "VudidN_GeometrieStranky.h"
+#include "VudidZ_1MS.h"
+#include "VudidZ_2MS.h"
+#include "VudidZ_Dimenzace.h"
 #include "VudidZ_Geometrie.h"
+#include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_Base.h"
+#include "Vudid_Import.h"
 #include "Vudid_MainLayer.h"
 
 #include <QDockWidget>
@@ -87,13 +96,6 @@ TProgramWindowKind VudidWindowKind() {
   return kind;
 }
 
-// A frame of a mode whose input this window does not offer yet.
-QWidget* EmptyFrame(QWidget* Parent, const char* Caption) {
-  auto* frame = new QWidget(Parent);
-  frame->setWindowTitle(Q(Caption));
-  return frame;
-}
-
 template <class TLayer>
 TLayer* Add(TGDESchemaLayers& Layers) {
   return static_cast<TLayer*>(Layers.AddLayer(TLayer::StaticClass()));
@@ -114,7 +116,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   };
   hooks.NewDocument = [] { return std::make_unique<TVudidBase>(); };
   // Old data come with the import of the older generation's files.
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedVudidFile(Name); };
   hooks.DesktopRestored = [this] {
     ApplyPaperColor({SchemaViewRez, SchemaViewPudorys}, GDESchema);
     GDESchema->Refresh();
@@ -166,7 +168,13 @@ void TForm_Main::CreateLayers() {
   LayerGeometrieRez = Add<TLayer_Vudid_Geometrie_Rez>(layers);
   LayerPolstarPudorys = Add<TLayer_Vudid_SterkPolstar_Pudorys>(layers);
   LayerPolstarRez = Add<TLayer_Vudid_SterkPolstar_Rez>(layers);
+  LayerPritizeni = Add<TLayer_Vudid_Pritizeni>(layers);
   LayerVoda = Add<TLayer_SED_Voda>(layers);
+  Layer1MS = Add<TLayer_Vudid_1MS>(layers);
+  Layer1MSVystup = Add<TLayer_Vudid_1MS_Vystup>(layers);
+  Layer2MS = Add<TLayer_Vudid_2MS>(layers);
+  Layer2MSVystup = Add<TLayer_Vudid_2MS_Vystup>(layers);
+  LayerDimenzace = Add<TLayer_Vudid_Dimenzace>(layers);
   LayerMainRez = Add<TLayer_VudidMainRez>(layers);
   LayerMainPudorys = Add<TLayer_VudidMainPudorys>(layers);
   // The profile column is the soil assignment's drawing, with the profile's settings.
@@ -185,7 +193,11 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerGeometrieRez->Settings.get());
   Desktop->Add(LayerPolstarPudorys->Settings.get());
   Desktop->Add(LayerPolstarRez->Settings.get());
+  Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
+  Desktop->Add(Layer1MS->Settings.get());
+  Desktop->Add(Layer2MS->Settings.get());
+  Desktop->Add(LayerDimenzace->Settings.get());
 }
 
 // --- Document ---------------------------------------------------------------------------------------
@@ -216,6 +228,10 @@ void TForm_Main::BindLayers(TVudidBase* Document) {
   LayerPolstarPudorys->SetDocument(Document);
   LayerPolstarRez->SetDocument(Document);
   LayerVoda->Document = Document;
+  LayerPritizeni->SetDocument(Document);
+  Layer1MS->SetDocument(Document);
+  Layer2MS->SetDocument(Document);
+  LayerDimenzace->SetDocument(Document);
   for (TLayer_VudidMain* layer : {LayerMainRez, LayerMainPudorys}) {
     layer->Invalidate();
     layer->Document = Document;
@@ -286,9 +302,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kModePritizeni:
-      frame = EmptyFrame(Parent, "Přitížení");
+    case kModePritizeni: {
+      auto* f = new TSubForm_SedPritizeni(Parent);
+      frame = f;
+      f->Layer = LayerPritizeni;
+      f->SetDocument(doc);
       break;
+    }
     case kModeVoda: {
       auto* f = new TSubForm_SED_Voda(Parent);
       frame = f;
@@ -296,15 +316,29 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       break;
     }
-    case kMode1MS:
-      frame = EmptyFrame(Parent, "1. MS");
+    case kMode1MS: {
+      auto* f = new TSubForm_Vudid_1MS(Parent);
+      frame = f;
+      f->Layer = Layer1MS;
+      f->VystupLayer = Layer1MSVystup;
+      f->SetDocument(doc);
       break;
-    case kMode2MS:
-      frame = EmptyFrame(Parent, "2. MS");
+    }
+    case kMode2MS: {
+      auto* f = new TSubForm_Vudid_2MS(Parent);
+      frame = f;
+      f->Layer = Layer2MS;
+      f->VystupLayer = Layer2MSVystup;
+      f->SetDocument(doc);
       break;
-    case kModeDimenzace:
-      frame = EmptyFrame(Parent, "Dimenzace");
+    }
+    case kModeDimenzace: {
+      auto* f = new TSubForm_Vudid_Dimenzace(Parent);
+      frame = f;
+      f->Layer = LayerDimenzace;
+      f->SetDocument(doc);
       break;
+    }
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -333,12 +367,20 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModeGeometrie:
       LayerGeometriePudorys->Frame = LayerGeometrieRez->Frame = static_cast<TSubForm_Vudid_Geometrie*>(Frame);
       break;
+    case kModePritizeni:
+      LayerPritizeni->Frame = static_cast<TSubForm_SedPritizeni*>(Frame);
+      break;
+    case kMode1MS:
+      Layer1MS->Frame = Layer1MSVystup->Frame = static_cast<TSubForm_Vudid_1MS*>(Frame);
+      break;
+    case kMode2MS:
+      Layer2MS->Frame = Layer2MSVystup->Frame = static_cast<TSubForm_Vudid_2MS*>(Frame);
+      break;
+    case kModeDimenzace:
+      LayerDimenzace->Frame = static_cast<TSubForm_Vudid_Dimenzace*>(Frame);
+      break;
     case kModeZeminy:
     case kModeMaterial:
-    case kModePritizeni:
-    case kMode1MS:
-    case kMode2MS:
-    case kModeDimenzace:
       break;
     case kModeDesktop:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
@@ -360,7 +402,11 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   rez->Layer = LayerPolstarRez;
   rez->LayerPudorys = LayerPolstarPudorys;
   Frame.AddPage<TSubForm_NastaveniVudid_SterkPolstarPudorys>(Q("ŠP - půdorys"))->Layer = LayerPolstarPudorys;
+  Frame.AddPage<TSubForm_NastaveniVudid_Pritizeni>(Q("Přitížení"))->Layer = LayerPritizeni;
   Frame.AddPage<TSubForm_NastaveniSED_Voda>(Q("HPV + podloží"))->Setup(LayerVoda, LayerVoda->Settings.get(), doc);
+  Frame.AddPage<TSubForm_NastaveniVudid_1MS>(Q("1. MS"))->Layer = Layer1MS;
+  Frame.AddPage<TSubForm_NastaveniVudid_2MS>(Q("2. MS"))->Layer = Layer2MS;
+  Frame.AddPage<TSubForm_NastaveniVudid_Dimenzace>(Q("Dimenzace"))->Layer = LayerDimenzace;
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -396,11 +442,11 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     case kModeDesktop:
     case kModeZeminy:
     case kModeMaterial:
-    case kModePritizeni:
     case kMode1MS:
     case kMode2MS:
     case kModeDimenzace:
       break;
+    case kModePritizeni: active = {LayerPritizeni}; break;
     case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
     case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
     case kModeZatizeni: active = {LayerZatizeni}; break;
@@ -417,7 +463,12 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   }
   ActivateLayers(active);
   ActiveLayersTakeClicks = false;
+  auto box = [](std::int32_t M) { return M == kMode1MS || M == kMode2MS; };
+  const bool textBox = box(Mode) || box(FShownMode);
   FShownMode = Mode;
+  // The bearing-capacity and settlement modes turn the plan into the box of their brief report;
+  // leaving them gives the plan its footing back.
+  if (textBox) ReinitializeWorld();
   if (Mode == kMode1MS || Mode == kMode2MS) {
     GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
   } else if (Mode == kModeDimenzace) {
@@ -435,9 +486,15 @@ bool TForm_Main::LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) co
   const bool analysis = IsAnalysisMode(FShownMode);
   if (Layer == LayerCommon) return Section || FShownMode != kModeDimenzace;
   if (Layer == LayerZatizeni) return !Section && FShownMode != kModeDimenzace;
+  if (Layer == Layer1MS) return Section && FShownMode == kMode1MS;
+  if (Layer == Layer1MSVystup) return !Section && FShownMode == kMode1MS;
+  if (Layer == Layer2MS) return Section && FShownMode == kMode2MS;
+  if (Layer == Layer2MSVystup) return !Section && FShownMode == kMode2MS;
+  if (Layer == LayerDimenzace) return Section && FShownMode == kModeDimenzace;
   if (analysis) return false;
   // The input modes: the plan draws the footing's plan, the section the rest.
-  const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys;
+  const bool plan = Layer == LayerGeometriePudorys || Layer == LayerPolstarPudorys || Layer == LayerMainPudorys ||
+                    Layer == LayerPritizeni;
   return Section ? !plan : plan;
 }
 
@@ -467,7 +524,10 @@ void TForm_Main::ReinitializeWorld() {
   GDEClientRez->ReinitializeWorld(SchemaViewRez->GetWorld());
   // The schema's extent is the section's (terrain lines, profile column); the plan fits the
   // footing with its cushion, with room for the dimensions around it.
-  if (FDocument) {
+  if (FShownMode == kMode1MS || FShownMode == kMode2MS) {
+    // The brief report's box, its lines running down the page.
+    SchemaViewPudorys->GetWorld()->FitWorldRect(TXYRect{0, 0, 10, 10}, 1, 0, nullptr, nullptr);
+  } else if (FDocument) {
     const TVudidGeometrie& g = FDocument->GetGeometrie();
     const double cushion = FDocument->GetSterkPolstar().Zadano ? FDocument->GetSterkPolstar().d_sp : 0.0;
     double half = g.Prumer_d / 2;

@@ -22,6 +22,12 @@ class TLayer_SED_Zatizeni;
 class TLayer_VudidMain;
 class TLayer_Vudid_Geometrie_Pudorys;
 class TLayer_Vudid_Geometrie_Rez;
+class TLayer_Vudid_1MS;
+class TLayer_Vudid_1MS_Vystup;
+class TLayer_Vudid_2MS;
+class TLayer_Vudid_2MS_Vystup;
+class TLayer_Vudid_Dimenzace;
+class TLayer_Vudid_Pritizeni;
 class TLayer_Vudid_SterkPolstar_Pudorys;
 class TLayer_Vudid_SterkPolstar_Rez;
 class TVudidBase;
@@ -90,7 +96,13 @@ class TForm_Main : public TProgramWindow {
   TLayer_Vudid_Geometrie_Rez* LayerGeometrieRez = nullptr;
   TLayer_Vudid_SterkPolstar_Pudorys* LayerPolstarPudorys = nullptr;
   TLayer_Vudid_SterkPolstar_Rez* LayerPolstarRez = nullptr;
+  TLayer_Vudid_Pritizeni* LayerPritizeni = nullptr;
   TLayer_SED_Voda* LayerVoda = nullptr;
+  TLayer_Vudid_1MS* Layer1MS = nullptr;
+  TLayer_Vudid_1MS_Vystup* Layer1MSVystup = nullptr;
+  TLayer_Vudid_2MS* Layer2MS = nullptr;
+  TLayer_Vudid_2MS_Vystup* Layer2MSVystup = nullptr;
+  TLayer_Vudid_Dimenzace* LayerDimenzace = nullptr;
   TLayer_VudidMain* LayerMainRez = nullptr;
   TLayer_VudidMain* LayerMainPudorys = nullptr;
 

@@ -24,7 +24,7 @@ inline std::string CzechText(std::int32_t Id) {
   const std::pair<std::int32_t, const std::vector<std::string>*> units[] = {
       {1000, &VudidBaseCzechTexts()},      {2000, &VudidGeometrieCzechTexts()}, {3000, &VudidSterkPolstarCzechTexts()},
       {4000, &Vudid1MSCzechTexts()},       {5000, &Vudid2MSCzechTexts()},       {6000, &VudidDimenzaceCzechTexts()},
-      {7000, &velt::VystupSuppCzechTexts()}};
+      {7000, &velt::VystupSuppCzechTexts()},  {8000, &VudidZDimenzaceCzechTexts()}};
   for (const auto& [base, texts] : units)
     if (Id > base && Id <= base + static_cast<std::int32_t>(texts->size()))
       return (*texts)[static_cast<std::size_t>(Id - base - 1)];
@@ -41,6 +41,7 @@ class CzechTexts {
     Vudid2MSTextBase = 5000;
     VudidDimenzaceTextBase = 6000;
     VystupSuppTextBase = 7000;
+    VudidZDimenzaceTextBase = 8000;
     velt::SetReportTextLookup(CzechText);
   }
   ~CzechTexts() { velt::SetReportTextLookup(nullptr); }

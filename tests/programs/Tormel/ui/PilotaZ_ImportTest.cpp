@@ -8,8 +8,7 @@
 #include "TormelWindow.h"
 #include "QL_FileSide.h"
 #include "RCRecent.h"
-#include "Registry.h"
-#include "ScopedRegistryDir.h"
+#include "StandInConverter.h"
 
 #include <QTemporaryDir>
 
@@ -29,40 +28,8 @@ using namespace velt::pilota;
 using tormeltest::MessageLog;
 using tormeltest::Window;
 
-struct OldData {
-  OldData() : root(dir.path().toStdString()), registry(root / "registry") {
-    if (const char* was = std::getenv("TMPDIR")) previousTmp = was;
-    fs::create_directories(tmp);
-    setenv("TMPDIR", tmp.c_str(), 1);
-    fs::create_directories(folder);
-    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
-    EXPECT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
-    reg.WriteString("QeloConvertPath", folder.string() + "/");
-    std::ofstream(old) << "old";
-  }
-  // The temporary folder of the run comes back for the tests that follow.
-  ~OldData() {
-    if (previousTmp.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", previousTmp.c_str(), 1);
-  }
-  // The stand-in converter hands over Converted and ends with Code.
-  void Converter(const std::string& Converted, int Code = 0) {
-    const fs::path script = folder / "TormelDos";
-    std::ofstream(script) << "#!/bin/sh\nread source\nread target\ncp '" << Converted
-                          << "' \"$target\"\necho 'DOSEXITCODE: " << Code << "'\n";
-    fs::permissions(script, fs::perms::owner_all);
-  }
-  std::ptrdiff_t TemporaryFiles() const { return std::distance(fs::directory_iterator(tmp), fs::directory_iterator()); }
-
-  QTemporaryDir dir;
-  fs::path root;
-  velt::test::TScopedRegistryDir registry;
-  fs::path tmp = root / "tmp";
-  fs::path folder = root / "konvertory";
-  fs::path old = root / "pilota.qe5";
-  std::string previousTmp;
+struct OldData : velt::test::TStandInConverter {
+  OldData() : TStandInConverter("TormelDos", "pilota.qe5") {}
 };
 
 TEST(PilotaImport, WithoutTheConverterTheMessageNamesItsPathAndTheDocumentStays) {

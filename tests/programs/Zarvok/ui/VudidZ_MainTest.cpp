@@ -19,6 +19,10 @@
 #include "VudidN_SterkPolstar.h"
 #include "VudidZ_Dlg_HelpGeom.h"
 #include "VudidZ_Geometrie.h"
+#include "VudidZ_1MS.h"
+#include "VudidZ_2MS.h"
+#include "VudidZ_Dimenzace.h"
+#include "VudidZ_Pritizeni.h"
 #include "VudidZ_SterkPolstar.h"
 #include "Vudid_MainLayer.h"
 #include "FClasses.h"
@@ -197,8 +201,8 @@ TEST(VudidMainWindow, ACircularFootingHasNoDesignAndNoSurchargeMode) {
 }
 
 // Which layers each view shows: the section the profile, the footing's section, the cushion's
-// section, the water and its frame; the plan the loads, the footing's and the cushion's plan and
-// its frame; an analysis mode the common layer (the loads on the plan, except in the design).
+// section, the water and its frame; the plan the loads, the footing's and the cushion's plan, the
+// surcharges and its frame; an analysis mode the common layer (the loads on the plan, except in the design).
 TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   Window w;
   MessageLog log;
@@ -209,7 +213,8 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   const auto section = Sorted({f.LayerCommon, f.LayerProfil, f.LayerPrirazeni, f.LayerGeometrieRez, f.LayerPolstarRez,
                                f.LayerVoda, f.LayerMainRez});
   const auto plan =
-      Sorted({f.LayerCommon, f.LayerZatizeni, f.LayerGeometriePudorys, f.LayerPolstarPudorys, f.LayerMainPudorys});
+      Sorted({f.LayerCommon, f.LayerZatizeni, f.LayerGeometriePudorys, f.LayerPolstarPudorys, f.LayerPritizeni,
+              f.LayerMainPudorys});
   for (std::int32_t mode : {kModeProfil, kModeZatizeni, kModeGeometrie, kModeSterkPolstar, kModeVoda, kModeDesktop}) {
     SCOPED_TRACE(mode);
     w.Button(mode)->click();
@@ -221,8 +226,14 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
     SCOPED_TRACE(mode);
     w.Button(mode)->click();
     ASSERT_EQ(f.CurrentMode(), mode);
-    EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon}));
-    EXPECT_EQ(Shown(f, f.GDEClientPudorys), Sorted({f.LayerCommon, f.LayerZatizeni}));
+    // Each analysis draws its footing in the section and its brief report in the plan.
+    if (mode == kMode1MS) {
+      EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon, f.Layer1MS}));
+      EXPECT_EQ(Shown(f, f.GDEClientPudorys), Sorted({f.LayerCommon, f.LayerZatizeni, f.Layer1MSVystup}));
+    } else {
+      EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon, f.Layer2MS}));
+      EXPECT_EQ(Shown(f, f.GDEClientPudorys), Sorted({f.LayerCommon, f.LayerZatizeni, f.Layer2MSVystup}));
+    }
     EXPECT_TRUE(f.SchemaViewPudorys->isVisibleTo(&f));
   }
   f.SchemaViewPudorysClick();
@@ -230,7 +241,7 @@ TEST(VudidMainWindow, EachViewShowsItsLayersAndTheDesignHidesThePlan) {
   ASSERT_EQ(f.CurrentMode(), kModeDimenzace);
   EXPECT_FALSE(f.SchemaViewPudorys->isVisibleTo(&f));
   EXPECT_EQ(f.GDEAdmin->ActiveClient(), f.GDEClientRez);
-  EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon}));
+  EXPECT_EQ(Shown(f, f.GDEClientRez), Sorted({f.LayerCommon, f.LayerDimenzace}));
   EXPECT_TRUE(Shown(f, f.GDEClientPudorys).empty());
   w.Button(kModeGeometrie)->click();
   EXPECT_TRUE(f.SchemaViewPudorys->isVisibleTo(&f));
@@ -410,7 +421,8 @@ TEST(VudidMainWindow, AQpaFileHoldsItsChunksAndAFailedSaveKeepsThePreviousFile) 
   ASSERT_NE(at, std::string::npos);
   for (const std::string chunk : {"TNastaveniCommon", "TNastaveniProfil1D", "TNastaveniVudid_Geometrie",
                                   "TNastaveniVudid_Geometrie", "TNastaveniVudid_SterkPolstar",
-                                  "TNastaveniVudid_SterkPolstar", "TNastaveniSED_Voda"}) {
+                                  "TNastaveniVudid_SterkPolstar", "TNastaveniVudid_Pritizeni", "TNastaveniSED_Voda",
+                                  "TNastaveniVudid_1MS", "TNastaveniVudid_2MS", "TNastaveniVudid_Dimenzace"}) {
     const std::string lengthAndName = std::string(1, static_cast<char>(chunk.size())) + std::string(3, '\0') + chunk;
     const std::size_t next = bytes.find(lengthAndName, at + 1);
     ASSERT_NE(next, std::string::npos) << chunk;

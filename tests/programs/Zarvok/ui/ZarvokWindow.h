@@ -2,14 +2,17 @@
 // The spread-footing program's main window as the program shows it, with the message boxes
 // answered by the test, and a job over one sand (phi 30, gamma 18) from the terrain down.
 
+#include "GDESchem.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "ProfilDocs.h"
+#include "VGLViewD.h"
 #include "VudidZ_Main.h"
 #include "Vudid_Base.h"
 #include "ZarvokTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QToolButton>
 
 #include <memory>
@@ -58,5 +61,22 @@ struct Window {
   CzechTexts texts;
   std::unique_ptr<velt::footing::TForm_Main> Form;
 };
+
+// Pixels of the colour (0x00BBGGRR) in an image.
+inline int PixelsOf(const QImage& Image, std::int32_t Colour) {
+  const QRgb want = qRgb(Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF) & 0xFFFFFF;
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) n += (Image.pixel(x, y) & 0xFFFFFF) == want;
+  return n;
+}
+
+// The section view as it stands after a full repaint of the schema.
+inline QImage RedrawnSection(velt::footing::TForm_Main& Form) {
+  Form.GDESchema->InvalidateAll();
+  Form.GDESchema->Refresh();
+  QApplication::processEvents();
+  return Form.SchemaViewRez->grab().toImage();
+}
 
 }  // namespace zarvoktest

@@ -1,0 +1,185 @@
+// The design mode of the spread-footing window: the first record with its default bars made and
+// computed on entry, copies and deletions, the strip footing's y group, the bent-up bars switched
+// off, the area comparison, the drawn views and the drawing settings.
+
+#include "RCEdits.h"
+#include "RCLabels.h"
+#include "VudidN_Dimenzace.h"
+#include "VudidZ_Dimenzace.h"
+#include "WRStream.h"
+#include "ZarvokWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace velt;
+using namespace velt::footing;
+using zarvoktest::MessageLog;
+using zarvoktest::PixelsOf;
+using zarvoktest::Window;
+
+struct Design {
+  explicit Design(std::int32_t Type = TVudidGeometrie::kCentricka) {
+    w.AssignSand();
+    w.Geo().TypVudid = Type;
+    w.Doc().GeometryChanged();
+    w.AddLoad(800, true, "Návrh");
+  }
+  TSubForm_Vudid_Dimenzace* Enter() {
+    w.Button(kModeDimenzace)->click();
+    return dynamic_cast<TSubForm_Vudid_Dimenzace*>(w.Form->CurrentFrame());
+  }
+  TVudid_DimenzaceList& List() { return w.Stage().GetDimenzace(); }
+  Window w;
+  MessageLog log;
+};
+
+TEST(VudidDimenzaceFrame, EnteringMakesRecordOneWithItsDefaultBarsAndComputesIt) {
+  Design t;
+  TSubForm_Vudid_Dimenzace* f = t.Enter();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(t.List().GetCount(), 1);
+  EXPECT_EQ(f->IE_Podel_X_PocetVlozek->Value(), 4);
+  EXPECT_EQ(f->FE_Podel_X_Profil->Value(), 16);
+  EXPECT_EQ(f->FE_Podel_X_Kryti->Value(), 40);
+  EXPECT_EQ(f->IE_Podel_Y_PocetVlozek->Value(), 4);
+  EXPECT_EQ(f->FE_Podel_Y_Kryti->Value(), 40);
+  const TVudid_Dimenzace& r = *f->CurrentRecord();
+  EXPECT_NEAR(r.Aprov_x, 4 * M_PI * 16 * 16 / 4, 1e-9);  // four bars of 16 mm
+  EXPECT_NE(f->LA_Podel_X_2->text(), QString::fromUtf8("Nepočítám"));
+  EXPECT_NE(f->LA_Protlak_2->text(), QString::fromUtf8("Nepočítám"));
+  EXPECT_TRUE(f->IL_Podel_X_Vyztuzeni->Caption().contains(QStringLiteral("A\\_zad\\- = ")));
+  EXPECT_TRUE(f->LA_Podel_Y_2->isVisibleTo(f));
+  EXPECT_EQ(t.w.Form->LayerDimenzace->GetItemCount(), 1);
+  // A new bar count recomputes and marks the document.
+  t.w.Doc().SetModified(false);
+  f->IE_Podel_X_PocetVlozek->SetValue(6);
+  f->IE_Podel_X_PocetVlozek->OnChangedValue(f->IE_Podel_X_PocetVlozek);
+  EXPECT_NEAR(f->CurrentRecord()->Aprov_x, 6 * M_PI * 16 * 16 / 4, 1e-9);
+  EXPECT_TRUE(t.w.Doc().GetModified());
+  EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
+}
+
+TEST(VudidDimenzaceFrame, CopiesKeepTheBarsAndDeletionsFollowTheTabs) {
+  Design t;
+  TSubForm_Vudid_Dimenzace* f = t.Enter();
+  ASSERT_NE(f, nullptr);
+  f->FE_Podel_X_Profil->SetValue(20);
+  f->FE_Podel_X_Profil->OnChangedValue(f->FE_Podel_X_Profil);
+  f->CX_ZatezStavy->setCurrentIndex(1);
+  f->Bar.Add->click();
+  f->Bar.Add->click();
+  ASSERT_EQ(t.List().GetCount(), 3);
+  EXPECT_EQ(f->Bar.Tabs->currentIndex(), 2);
+  EXPECT_EQ(f->CurrentRecord()->fi_x, 20);
+  EXPECT_EQ(f->CurrentRecord()->Zatizeni, t.w.Stage().GetZatizeni().GetBaseIndex());
+  f->Bar.Del->click();
+  EXPECT_EQ(f->Bar.Tabs->currentIndex(), 1);
+  f->Bar.Del->click();
+  f->Bar.Del->click();
+  EXPECT_EQ(f->Bar.Tabs->count(), 0);
+  EXPECT_FALSE(f->Bar.Del->isEnabled());
+  EXPECT_EQ(f->LA_Protlak_2->text(), QString::fromUtf8("Nepočítám"));
+  EXPECT_EQ(t.w.Form->LayerDimenzace->GetItemCount(), 0);
+}
+
+TEST(VudidDimenzaceFrame, AStripHasNoYGroupAndKeepsItsYValues) {
+  Design t(TVudidGeometrie::kPas);
+  TSubForm_Vudid_Dimenzace* f = t.Enter();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->GB_Podel_Y->isEnabled());
+  EXPECT_TRUE(f->IE_Podel_Y_PocetVlozek->IsEmpty());
+  EXPECT_TRUE(f->FE_Podel_Y_Profil->IsEmpty());
+  EXPECT_FALSE(f->LA_Podel_Y_2->isVisibleTo(f));
+  f->FE_Podel_X_Kryti->SetValue(50);
+  f->FE_Podel_X_Kryti->OnChangedValue(f->FE_Podel_X_Kryti);
+  EXPECT_EQ(f->CurrentRecord()->kryti_x, 50);
+  EXPECT_EQ(f->CurrentRecord()->n_y, 4);
+  EXPECT_EQ(f->CurrentRecord()->fi_y, 16);
+  EXPECT_EQ(f->CurrentRecord()->kryti_y, 40);
+}
+
+TEST(VudidDimenzaceFrame, ClearingTheShearReinforcementEmptiesItsEditsAndKeepsTheRecordsValues) {
+  Design t;
+  TSubForm_Vudid_Dimenzace* f = t.Enter();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->GB_Smyk->isEnabled());
+  EXPECT_TRUE(f->FE_Smyk_PocetOhybu->IsEmpty());
+  f->CB_SmykovaVyztuz->click();
+  EXPECT_TRUE(f->CurrentRecord()->SmykovaVyztuz);
+  EXPECT_TRUE(f->GB_Smyk->isEnabled());
+  EXPECT_EQ(f->FE_Smyk_UhelSklonuOhybu->Value(), 45);
+  f->FE_Smyk_ProfilOhybu->SetValue(12);
+  f->FE_Smyk_ProfilOhybu->OnChangedValue(f->FE_Smyk_ProfilOhybu);
+  f->CB_SmykovaVyztuz->click();
+  EXPECT_FALSE(f->CurrentRecord()->SmykovaVyztuz);
+  for (TFloatEdit* e : {f->FE_Smyk_PocetOhybu, f->FE_Smyk_ProfilOhybu, f->FE_Smyk_UhelSklonuOhybu})
+    EXPECT_TRUE(e->IsEmpty());
+  EXPECT_EQ(f->CurrentRecord()->fi_b, 12);
+}
+
+TEST(VudidDimenzaceFrame, EqualAreasSufficeAndTextsTakeTheirValues) {
+  bool enough = false;
+  const std::string equal = ReinforcementText(804.2, 804.2, "mm", enough);
+  EXPECT_TRUE(enough);
+  EXPECT_NE(equal.find(" < "), std::string::npos) << equal;
+  EXPECT_NE(ReinforcementText(900, 804.2, "mm", enough).find(" > "), std::string::npos);
+  EXPECT_FALSE(enough);
+  EXPECT_EQ(FillText("%1 x profil %2", "4", "16"), "4 x profil 16");
+  EXPECT_EQ(FillText("bez", "4"), "bez");
+}
+
+TEST(VudidDimenzaceFrame, TheSectionDrawsTheFourViews) {
+  Design t;
+  TForm_Main& f = *t.w.Form;
+  f.resize(1200, 800);
+  ASSERT_NE(t.Enter(), nullptr);
+  TNastaveniVudid_Dimenzace& s = *f.LayerDimenzace->Settings;
+  s.BarvaKonstrukce = 0xFE00FE;
+  s.BarvaVyztuz = 0x01FEFE;
+  s.BarvaKritPrurez = 0xFEFE01;
+  auto grab = [&] { return zarvoktest::RedrawnSection(f); };
+  const QImage with = grab();
+  EXPECT_GT(PixelsOf(with, 0xFE00FE), 200);  // two plans and two sections
+  EXPECT_GT(PixelsOf(with, 0x01FEFE), 50);   // the bars
+  EXPECT_GT(PixelsOf(with, 0xFEFE01), 20);   // the critical section
+  s.KreslitVyztuz = {false, false};
+  EXPECT_EQ(PixelsOf(grab(), 0x01FEFE), 0);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    s.Reset(1);
+    grab();
+    f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_dimenzace.png"));
+  }
+}
+
+TEST(VudidDimenzaceFrame, TheSettingsStreamBack) {
+  TNastaveniVudid_Dimenzace s;
+  s.Reset(2);
+  EXPECT_EQ(s.BarvaVyztuz, 0xFF0000);
+  EXPECT_EQ(s.BarvaKritPrurez, 0x0000FF);
+  s.KreslitProtlaceni = {false, true};
+  s.BarvaPopis = 0x123456;
+  TMemoryStream out;
+  s.SaveSettings(out);
+  EXPECT_EQ(out.GetSize(), 4 + 6 * 6 + 7 * 4);
+  out.SetPosition(0);
+  TNastaveniVudid_Dimenzace back;
+  back.LoadSettings(out);
+  EXPECT_EQ(back.KreslitProtlaceni, (TDrawFlags{false, true}));
+  EXPECT_EQ(back.BarvaPopis, 0x123456);
+  EXPECT_THROW(s.Reset(3), std::exception);
+}
+
+}  // namespace
