@@ -1,0 +1,18 @@
+// The terrain program's module: its row of the program table with the program's own driver.
+
+#include "ProgramModule.h"
+#include "QLPrograms.h"
+#include "Riruz_Driver.h"
+
+namespace {
+
+class TVeltRiruz4 final : public velt::riruz::TRiruzDriver {};
+
+void DeclareModule() {
+  velt::UseProgramDriver(velt::DriverCreator<TVeltRiruz4>());
+  velt::DeclareProgramModule("Rudok");
+}
+
+}  // namespace
+
+VELT_PROGRAM_MODULE(DeclareModule)
