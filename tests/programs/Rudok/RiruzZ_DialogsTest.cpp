@@ -1,6 +1,7 @@
-// The surface dialog: the items it lists for the terrain's surfaces and water tables, the check
-// marks it reads and puts back, and the buttons that set them all.
+// The terrain program's small dialogs: the surfaces the surface dialog lists, the check marks it
+// reads and puts back and the buttons that set them all; the progress window's gauge and texts.
 
+#include "RiruzZ_Dlg_ProgressBar.h"
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -110,3 +113,17 @@ TEST_F(Surfaces, OkStoresAndMarksTheDocumentStornoChangesNothing) {
 }
 
 }  // namespace
+
+
+TEST(ProgressBar, SetupGivesTheRangeAndTheTextToLabelAndCaption) {
+  TDlg_TR_ProgressBar d;
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Přepočítávání staveb"));
+  EXPECT_EQ(d.LA_Text->text(), QStringLiteral("Probíhá přepočítávání staveb"));
+  d.ProgressBarSetup(1, 12, QStringLiteral("Stavba 3"));
+  d.ProgressBarSetPosition(7);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Stavba 3"));
+  EXPECT_EQ(d.LA_Text->text(), QStringLiteral("Stavba 3"));
+  EXPECT_EQ(d.PB_Prubeh->minimum(), 1);
+  EXPECT_EQ(d.PB_Prubeh->maximum(), 12);
+  EXPECT_EQ(d.PB_Prubeh->value(), 7);
+}
