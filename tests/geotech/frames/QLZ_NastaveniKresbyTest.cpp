@@ -51,6 +51,15 @@ Bytes Chunk(const std::string& Name, const Bytes& Data, std::int32_t Size = -1) 
   return Bytes().str(Name).i32(Size).append(Data);
 }
 
+// The height multiplier and the four colours that came with version 2, at their presets.
+void ExpectVersionTwoPresets() {
+  EXPECT_EQ(velt::HeightExaggeration(), 1.0);
+  EXPECT_EQ(ColorSleepZadavani, kSilver);
+  EXPECT_EQ(ColorTextVystupuGreen, kLime);
+  EXPECT_EQ(ColorTextVystupuRed, kRed);
+  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+}
+
 void Load(TNastaveniDesktop& Desktop, const Bytes& Block) {
   TMemoryStream s;
   Fill(s, Block);
@@ -142,11 +151,7 @@ TEST(NastaveniDesktop, VersionOneGivesTheDefaultsOfWhatItLacks) {
   Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", Bytes().i32(1).i32(0x0000FF).i16(12))));
   EXPECT_EQ(BarvaPozadi, 0x0000FF);
   EXPECT_EQ(KonstantaRoztazeni, 12);
-  EXPECT_EQ(velt::HeightExaggeration(), 1.0);
-  EXPECT_EQ(ColorSleepZadavani, kSilver);
-  EXPECT_EQ(ColorTextVystupuGreen, kLime);
-  EXPECT_EQ(ColorTextVystupuRed, kRed);
-  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+  ExpectVersionTwoPresets();
   EXPECT_EQ(common.KrokMeritka, 10.0);
   EXPECT_EQ(common.DeleniMeritka, 10);
   EXPECT_EQ(common.SrovRovina, 0.0);
@@ -319,11 +324,7 @@ TEST_F(TerrainCommon, OlderVersionsFillWhatTheyLack) {
   LoadChunk(Bytes().i32(1).i32(0x0000FF).i16(12));
   EXPECT_EQ(BarvaPozadi, 0x0000FF);
   EXPECT_EQ(KonstantaRoztazeni, 12);
-  EXPECT_EQ(velt::HeightExaggeration(), 1.0);
-  EXPECT_EQ(ColorSleepZadavani, kSilver);
-  EXPECT_EQ(ColorTextVystupuGreen, kLime);
-  EXPECT_EQ(ColorTextVystupuRed, kRed);
-  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+  ExpectVersionTwoPresets();
   EXPECT_EQ(common.BarvaZmenenehoTerenu, 0x123456);
   EXPECT_EQ(common.BarvaPopisu, 0x654321);
 }
@@ -337,11 +338,7 @@ TEST_F(TerrainCommon, PresetsKeepTheLabelColourWhateverTheNumber) {
     common.Reset(scheme);
     EXPECT_EQ(BarvaPozadi, 0x000000);
     EXPECT_EQ(KonstantaRoztazeni, 10);
-    EXPECT_EQ(velt::HeightExaggeration(), 1.0);
-    EXPECT_EQ(ColorSleepZadavani, kSilver);
-    EXPECT_EQ(ColorTextVystupuGreen, kLime);
-    EXPECT_EQ(ColorTextVystupuRed, kRed);
-    EXPECT_EQ(ColorTextVystupuOther, kWhite);
+    ExpectVersionTwoPresets();
     EXPECT_EQ(common.BarvaZmenenehoTerenu, 0x00FFFF);
     EXPECT_EQ(common.BarvaPopisu, 0x000000);
   }
