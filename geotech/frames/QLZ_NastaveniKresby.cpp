@@ -87,7 +87,21 @@ TNastaveniCommon::~TNastaveniCommon() {
   if (commonSettings == this) commonSettings = nullptr;
 }
 
+namespace {
+bool terrainLayout = false;
+}  // namespace
+
+void TNastaveniCommon::UseTerrainLayout(bool Terrain) { terrainLayout = Terrain; }
+bool TNastaveniCommon::TerrainLayout() { return terrainLayout; }
+
 void TNastaveniCommon::Reset(std::int32_t Scheme) {
+  if (terrainLayout) {
+    SetDrawingWideColors(1);
+    KonstantaRoztazeni = 10;
+    velt::SetHeightExaggeration(1.0);
+    BarvaZmenenehoTerenu = 0x00FFFF;
+    return;
+  }
   if (Scheme != 1 && Scheme != 2) RaiseInternalError(kUnit, 2);
   SetDrawingWideColors(1);
   KonstantaRoztazeni = 10;
@@ -110,6 +124,12 @@ void TNastaveniCommon::SaveSettings(TStream& Stream) const {
   WriteInteger(Stream, ColorTextVystupuGreen);
   WriteInteger(Stream, ColorTextVystupuRed);
   WriteInteger(Stream, ColorTextVystupuOther);
+  if (terrainLayout) {
+    WriteInteger(Stream, BarvaZmenenehoTerenu);
+    WriteInteger(Stream, BarvaPopisu);
+    WriteInteger(Stream, BarvaPozadi);
+    return;
+  }
   WriteDouble(Stream, KrokMeritka);
   WriteDouble(Stream, SrovRovina);
   WriteInteger(Stream, DeleniMeritka);
@@ -137,6 +157,19 @@ void TNastaveniCommon::LoadSettings(TStream& Stream) {
     ColorTextVystupuGreen = ReadInteger(Stream);
     ColorTextVystupuRed = ReadInteger(Stream);
     ColorTextVystupuOther = ReadInteger(Stream);
+  }
+  if (terrainLayout) {
+    if (version >= 3) {
+      BarvaZmenenehoTerenu = ReadInteger(Stream);
+      BarvaPopisu = ReadInteger(Stream);
+      BarvaPozadi = ReadInteger(Stream);
+    } else if (version == 2) {
+      // Files of version 2 were drawn on black with the presets of the later values.
+      BarvaZmenenehoTerenu = 0x00FFFF;
+      BarvaPopisu = 0xFFFFFF;
+      BarvaPozadi = kBlack;
+    }
+    return;
   }
   if (version < 3) {
     KrokMeritka = 10.0;

@@ -50,8 +50,16 @@ class TNastaveniCommon : public TQelNastaveni {
 
   static constexpr std::int32_t kVersion = 3;
 
+  // The terrain program keeps a layout of its own under the same class name: from version 3 the
+  // colour of the modified terrain, the label colour and the background again follow the
+  // drawing-wide values, in place of the scale and the reference level. Chosen once per module,
+  // before any object is read.
+  static void UseTerrainLayout(bool Terrain);
+  static bool TerrainLayout();
+
   // Sets every stored drawing-wide setting to its scheme-1 value (whatever the scheme) and this
-  // object's fields to the scheme's defaults.
+  // object's fields to the scheme's defaults. In the terrain layout every value but the label
+  // colour goes back to its preset, whatever the scheme.
   void Reset(std::int32_t Scheme) override;
   void SaveSettings(TStream& Stream) const override;
   // A height exaggeration outside 0.01..100 is a read error: every y on the way back from the
@@ -65,6 +73,9 @@ class TNastaveniCommon : public TQelNastaveni {
   TDrawFlags KreslitSrovRovina{false, false};
   TColor BarvaSrovRovina = 0xFFFF00;
   TColor BarvaMeritka = 0x00FFFF;
+  // The terrain layout's own values.
+  TColor BarvaZmenenehoTerenu = 0x00FFFF;  // the modified terrain of the volume layers
+  TColor BarvaPopisu = 0xFFFFFF;           // labels and the scene's rubber-band windows
 };
 
 namespace velt {

@@ -51,7 +51,7 @@ const std::vector<TProgramInfo>& Programs() {
       {"Osmir", "Brenzo", "VELT Brenzo", "TVeltBrenzo4", "{1CF1ECF4-D452-11D3-8EBD-B6EC8F75AD08}",
        F::Geotechnical, "TBrenzoBase", 17, 0, V::ModeSwitch, 1, 1, 0x10000010, 2,
        kSteelSectionEditor | kConcreteSectionEditor | kPirell},
-      {"Rudok", "Riruz", "VELT Riruz", "TVeltRiruz4", "{A51945E2-5227-11D3-ACEC-004F4C05DC50}",
+      {"Rudok", "Vuver", "VELT Vuver", "TVeltRiruz4", "{A51945E2-5227-11D3-ACEC-004F4C05DC50}",
        F::Plain, nullptr, 0, 0, V::None, 0, 0, 0x100000EE, 1, kPirell},
       {"Dunmar", "Zaruro", "VELT Zaruro", "TVeltZaruro4", "{FDD6D0AF-098E-11D3-AC84-004F4C05DC50}",
        F::Geotechnical, "TZaruroBase", 15, 0, V::InputFrame, 0, 0, 0x10000006, 1},

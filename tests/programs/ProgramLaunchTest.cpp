@@ -61,7 +61,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
   // The program titles, which the launchers also show as the caption of their error box.
   const std::map<std::string, std::string> titles = {
       {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"},      {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
-      {"Osmir", "Brenzo"},  {"Rudok", "Riruz"},        {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
+      {"Osmir", "Brenzo"},  {"Rudok", "Vuver"},        {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
       {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},        {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
       {"Ulvek", "Vovi"},    {"Garnek", "Deviru"},      {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
       {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},  {"Wermit", "Zar1"},

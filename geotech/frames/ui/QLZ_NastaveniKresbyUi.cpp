@@ -162,6 +162,11 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   BB_ColorSleepZadavani = colorButton("BB_ColorSleepZadavani", page, kEditLeft, 0);
   PlaceRow(L_ColorSleepZadavani, BB_ColorSleepZadavani, nullptr, 69);
 
+  L_BarvaPopisu = label("L_BarvaPopisu", "Barva popisů :");
+  BB_BarvaPopisu = colorButton("BB_BarvaPopisu", page, kEditLeft, 0);
+  PlaceRow(L_BarvaPopisu, BB_BarvaPopisu, nullptr, 93);
+  SetRowVisible({L_BarvaPopisu, BB_BarvaPopisu}, false);
+
   L_KonstantaRoztazeni = label("L_KonstantaRoztazeni", "Konstanta roztažení kresby :");
   SE_KonstantaRoztazeni = new QSpinBox(page);
   SE_KonstantaRoztazeni->setObjectName(QStringLiteral("SE_KonstantaRoztazeni"));
@@ -243,6 +248,9 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   connect(BB_BarvaMeritka, &QPushButton::clicked, this, [this] {
     if (TNastaveniCommon* c = Common()) EditCommonColor(c->BarvaMeritka);
   });
+  connect(BB_BarvaPopisu, &QPushButton::clicked, this, [this] {
+    if (TNastaveniCommon* c = Common()) EditCommonColor(c->BarvaPopisu);
+  });
   connect(BB_BarvaSrovRovina, &QPushButton::clicked, this, [this] {
     if (TNastaveniCommon* c = Common()) EditCommonColor(c->BarvaSrovRovina);
   });
@@ -301,6 +309,7 @@ void TSubForm_NastaveniKresby::Setup(TCustomGDESchema* ASchema, TNastaveniDeskto
                  IL_U_SrovRovina, CB_KreslitSrovRovina, BB_BarvaSrovRovina},
                 layout == kTwoD);
   GB_BarvaVystupu->setVisible(screenTexts);
+  SetRowVisible({L_BarvaPopisu, BB_BarvaPopisu}, layout == kNoStretchNoExaggeration);
   LoadControls();
   Updating = false;
 }
@@ -338,6 +347,7 @@ void TSubForm_NastaveniKresby::LoadControls() {
     CB_KreslitSrovRovina->setChecked(c->KreslitSrovRovina.Always);
     SetColorButtonGlyph(BB_BarvaMeritka, c->BarvaMeritka);
     SetColorButtonGlyph(BB_BarvaSrovRovina, c->BarvaSrovRovina);
+    SetColorButtonGlyph(BB_BarvaPopisu, c->BarvaPopisu);
   }
   Updating = was;
 }
@@ -367,6 +377,7 @@ void TSubForm_NastaveniKresby::StoreControls() {
     c->KreslitSrovRovina.Always = CB_KreslitSrovRovina->isChecked();
     c->BarvaMeritka = ButtonColor(BB_BarvaMeritka);
     c->BarvaSrovRovina = ButtonColor(BB_BarvaSrovRovina);
+    c->BarvaPopisu = ButtonColor(BB_BarvaPopisu);
   }
   ApplyPaperColorToAll();
   SetModified();

@@ -96,6 +96,9 @@ class TSubForm_NastaveniKresby : public QWidget, public TQelFrame {
   QPushButton* BB_BarvaPozadi;
   QLabel* L_ColorSleepZadavani;
   QPushButton* BB_ColorSleepZadavani;
+  // The terrain's label colour, in the place of the stretch row the terrain has not.
+  QLabel* L_BarvaPopisu;
+  QPushButton* BB_BarvaPopisu;
   QLabel* L_KonstantaRoztazeni;
   QSpinBox* SE_KonstantaRoztazeni;
   QLabel* L_NasobitelVysky;

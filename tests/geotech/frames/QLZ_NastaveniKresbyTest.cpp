@@ -51,6 +51,15 @@ Bytes Chunk(const std::string& Name, const Bytes& Data, std::int32_t Size = -1) 
   return Bytes().str(Name).i32(Size).append(Data);
 }
 
+// The height multiplier and the four colours that came with version 2, at their presets.
+void ExpectVersionTwoPresets() {
+  EXPECT_EQ(velt::HeightExaggeration(), 1.0);
+  EXPECT_EQ(ColorSleepZadavani, kSilver);
+  EXPECT_EQ(ColorTextVystupuGreen, kLime);
+  EXPECT_EQ(ColorTextVystupuRed, kRed);
+  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+}
+
 void Load(TNastaveniDesktop& Desktop, const Bytes& Block) {
   TMemoryStream s;
   Fill(s, Block);
@@ -142,11 +151,7 @@ TEST(NastaveniDesktop, VersionOneGivesTheDefaultsOfWhatItLacks) {
   Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", Bytes().i32(1).i32(0x0000FF).i16(12))));
   EXPECT_EQ(BarvaPozadi, 0x0000FF);
   EXPECT_EQ(KonstantaRoztazeni, 12);
-  EXPECT_EQ(velt::HeightExaggeration(), 1.0);
-  EXPECT_EQ(ColorSleepZadavani, kSilver);
-  EXPECT_EQ(ColorTextVystupuGreen, kLime);
-  EXPECT_EQ(ColorTextVystupuRed, kRed);
-  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+  ExpectVersionTwoPresets();
   EXPECT_EQ(common.KrokMeritka, 10.0);
   EXPECT_EQ(common.DeleniMeritka, 10);
   EXPECT_EQ(common.SrovRovina, 0.0);
@@ -257,6 +262,86 @@ TEST(NastaveniCommon, SchemesSetTheirColours) {
     EXPECT_STREQ(e.what(), "Interní chyba: QLZ_NastaveniKresby (2)");
   }
   common.Reset(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The terrain program's layout of the common settings, chosen for the test's duration.
+class TerrainCommon : public ::testing::Test {
+ protected:
+  void SetUp() override { TNastaveniCommon::UseTerrainLayout(true); }
+  void TearDown() override {
+    common.Reset(1);
+    TNastaveniCommon::UseTerrainLayout(false);
+  }
+  // The version-2 part every layout shares.
+  static Bytes Head(std::int32_t Version) {
+    return Bytes().i32(Version).i32(0x112233).i16(17).f64(2.5).i32(0x010203).i32(0x040506).i32(0x070809).i32(0x0A0B0C);
+  }
+  void LoadChunk(const Bytes& Data) {
+    TNastaveniDesktop desktop;
+    desktop.Add(&common);
+    Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", Data)));
+  }
+  TNastaveniCommon common;
+};
+
+TEST_F(TerrainCommon, VersionThreeEndsWithTheTerrainColoursAndTheBackgroundAgain) {
+  BarvaPozadi = 0x445566;
+  KonstantaRoztazeni = 17;
+  velt::SetHeightExaggeration(2.5);
+  ColorSleepZadavani = 0x010203, ColorTextVystupuGreen = 0x040506, ColorTextVystupuRed = 0x070809;
+  ColorTextVystupuOther = 0x0A0B0C;
+  common.BarvaZmenenehoTerenu = 0x00AA00, common.BarvaPopisu = 0x000000;
+  TMemoryStream s;
+  common.SaveSettings(s);
+  const Bytes expected = Bytes().i32(3).i32(0x445566).i16(17).f64(2.5).i32(0x010203).i32(0x040506)
+                             .i32(0x070809).i32(0x0A0B0C).i32(0x00AA00).i32(0x000000).i32(0x445566);
+  EXPECT_EQ(Contents(s), expected.data);
+
+  // The later background wins over the first one.
+  LoadChunk(Head(3).i32(0x0000AA).i32(0x808080).i32(0xFFFFFF));
+  EXPECT_EQ(BarvaPozadi, 0xFFFFFF);
+  EXPECT_EQ(common.BarvaZmenenehoTerenu, 0x0000AA);
+  EXPECT_EQ(common.BarvaPopisu, 0x808080);
+  EXPECT_EQ(KonstantaRoztazeni, 17);
+  EXPECT_EQ(velt::HeightExaggeration(), 2.5);
+  EXPECT_EQ(ColorTextVystupuOther, 0x0A0B0C);
+}
+
+TEST_F(TerrainCommon, OlderVersionsFillWhatTheyLack) {
+  common.BarvaZmenenehoTerenu = 0x123456, common.BarvaPopisu = 0x654321;
+  // Version 2 was drawn on black, with the presets of the later colours.
+  LoadChunk(Head(2));
+  EXPECT_EQ(BarvaPozadi, 0x000000);
+  EXPECT_EQ(common.BarvaZmenenehoTerenu, 0x00FFFF);
+  EXPECT_EQ(common.BarvaPopisu, 0xFFFFFF);
+  EXPECT_EQ(ColorSleepZadavani, 0x010203);
+  // Version 1 keeps its background and leaves the terrain colours alone.
+  common.BarvaZmenenehoTerenu = 0x123456, common.BarvaPopisu = 0x654321;
+  LoadChunk(Bytes().i32(1).i32(0x0000FF).i16(12));
+  EXPECT_EQ(BarvaPozadi, 0x0000FF);
+  EXPECT_EQ(KonstantaRoztazeni, 12);
+  ExpectVersionTwoPresets();
+  EXPECT_EQ(common.BarvaZmenenehoTerenu, 0x123456);
+  EXPECT_EQ(common.BarvaPopisu, 0x654321);
+}
+
+TEST_F(TerrainCommon, PresetsKeepTheLabelColourWhateverTheNumber) {
+  for (std::int32_t scheme : {1, 2, 7}) {
+    SCOPED_TRACE(scheme);
+    BarvaPozadi = 0xFFFFFF, KonstantaRoztazeni = 20, ColorSleepZadavani = 0x808080;
+    velt::SetHeightExaggeration(3.0);
+    common.BarvaZmenenehoTerenu = 0x0000FF, common.BarvaPopisu = 0x000000;
+    common.Reset(scheme);
+    EXPECT_EQ(BarvaPozadi, 0x000000);
+    EXPECT_EQ(KonstantaRoztazeni, 10);
+    ExpectVersionTwoPresets();
+    EXPECT_EQ(common.BarvaZmenenehoTerenu, 0x00FFFF);
+    EXPECT_EQ(common.BarvaPopisu, 0x000000);
+  }
 }
 
 }  // namespace

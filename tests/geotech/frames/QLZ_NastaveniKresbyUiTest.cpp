@@ -148,11 +148,11 @@ TEST(NastaveniKresby, KindsWithoutAProgramAreInternalErrors) {
 TEST(NastaveniKresby, LayoutsByProgramKind) {
   struct Case {
     int kind;
-    bool stretch, exaggeration, scale, texts;
+    bool stretch, exaggeration, scale, texts, labels = false;
   };
   const Case cases[] = {
       {1, true, false, false, false},  {4, true, false, false, true}, {20, true, false, false, true},
-      {9, false, true, true, false},   {17, false, true, true, false}, {16, false, false, false, false},
+      {9, false, true, true, false},   {17, false, true, true, false}, {16, false, false, false, false, true},
       {27, false, true, false, false},
   };
   for (const Case& c : cases) {
@@ -163,6 +163,8 @@ TEST(NastaveniKresby, LayoutsByProgramKind) {
     EXPECT_EQ(!f.FE_KrokMeritka->isHidden(), c.scale) << c.kind;
     EXPECT_EQ(!f.BB_BarvaSrovRovina->isHidden(), c.scale) << c.kind;
     EXPECT_EQ(!f.GB_BarvaVystupu->isHidden(), c.texts) << c.kind;
+    EXPECT_EQ(!f.BB_BarvaPopisu->isHidden(), c.labels) << c.kind;
+    if (c.labels) EXPECT_EQ(f.L_BarvaPopisu->y(), 93);
     if (c.exaggeration) {
       EXPECT_EQ(f.L_NasobitelVysky->y(), 93) << c.kind;
       EXPECT_EQ(f.FE_NasobitelVysky->y(), 90) << c.kind;
@@ -177,6 +179,23 @@ TEST(NastaveniKresby, LayoutsByProgramKind) {
     EXPECT_EQ(rows[i].first->y(), tops[i]);
     EXPECT_EQ(rows[i].second->y(), tops[i] - 3);
   }
+}
+
+// The terrain's label colour lives in its common settings: the frame shows it and hands it back.
+TEST(NastaveniKresby, TheTerrainsLabelColourGoesThroughItsCommonSettings) {
+  TNastaveniCommon::UseTerrainLayout(true);
+  {
+    TNastaveniCommon common;
+    velt::SetCommonSettings(&common);
+    common.BarvaPopisu = 0x0000FF;
+    TSubForm_NastaveniKresby frame;
+    frame.Setup(nullptr, nullptr, nullptr, 16);
+    common.BarvaPopisu = 0;
+    frame.StoreControls();
+    EXPECT_EQ(common.BarvaPopisu, 0x0000FF);
+    velt::SetCommonSettings(nullptr);
+  }
+  TNastaveniCommon::UseTerrainLayout(false);
 }
 
 TEST(NastaveniKresby, StandardSchemeTwoGivesAWhiteBackgroundToEveryLayer) {
