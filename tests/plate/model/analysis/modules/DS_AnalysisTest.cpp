@@ -20,11 +20,41 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Other test programs run beside this one, and some leave their exchange files in the temporary
+// folder for a moment: this program counts in a temporary folder of its own.
+class OwnTemporaryFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    base_ = std::filesystem::temp_directory_path().string();
+    std::string pattern = base_ + "/plate-analysis-XXXXXX";
+    if (mkdtemp(pattern.data())) {
+      dir_ = pattern;
+      setenv("TMPDIR", dir_.c_str(), 1);
+    }
+  }
+  void TearDown() override {
+    if (dir_.empty()) return;
+    setenv("TMPDIR", base_.c_str(), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+ private:
+  std::string base_, dir_;
+};
+
+[[maybe_unused]] auto* const g_ownTemporaryFolder = ::testing::AddGlobalTestEnvironment(new OwnTemporaryFolder);
+
+}  // namespace
 
 namespace velt::plate {
 namespace {
