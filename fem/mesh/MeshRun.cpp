@@ -8,9 +8,9 @@
 #include "FConst.h"
 #include "HXGeom2D.h"
 #include "HXOblouk.h"
+#include "MaskedFloatingPoint.h"
 #include "RtlMathErrors.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -55,18 +55,8 @@ std::string Format(const char* Pattern, ...) {
 }
 
 // The generator and the optimizer run with every floating-point trap masked: a trap unmasked
-// for their arithmetic would end the process on the first overflow or invalid operation. The
-// caller's environment, flags included, is back on every exit.
-class TMaskedFloatingPoint {
- public:
-  TMaskedFloatingPoint() { std::feholdexcept(&FSaved); }
-  ~TMaskedFloatingPoint() { std::fesetenv(&FSaved); }
-  TMaskedFloatingPoint(const TMaskedFloatingPoint&) = delete;
-  TMaskedFloatingPoint& operator=(const TMaskedFloatingPoint&) = delete;
-
- private:
-  std::fenv_t FSaved;
-};
+// for their arithmetic would end the process on the first overflow or invalid operation.
+using velt::TMaskedFloatingPoint;
 
 // A component holds the progress interface for the length of one call only.
 template <class C>
