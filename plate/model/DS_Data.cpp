@@ -8,6 +8,7 @@
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
 #include "DS_Rastr.h"
+#include "DS_TextoveVystupy.h"
 #include "DS_ZatStav.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
@@ -87,6 +88,7 @@ TDSData::TDSData()
   AnalysisErrors = errorlist::ErrorList::Create().Get();
   DesignResults = std::make_unique<TDSVysledkyDimenzace>(this);
   Raster = std::make_unique<TDSRastr>(this);
+  TextOutputs = CreateTextOutputs(this);
   for (std::int32_t k = 0; k < 4; ++k) Envelopes[static_cast<std::size_t>(k)] = std::make_unique<TDSObalka>(this, k % 2, k / 2);
   NewPointTree();
 }

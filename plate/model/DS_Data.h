@@ -39,8 +39,13 @@ namespace velt::plate {
 
 class TDSLinie;
 class TDSMakroprvek;
+class TDSOtvor;
 class TDSObalka;
 class TDSRastr;
+class TDSSelection;
+class TDSSelectionVolneZat;
+class TDSSelectionZat;
+class TDSZatStav;
 class IAnalysisProgress;
 using TAnalysisProgressMaker = std::function<std::unique_ptr<IAnalysisProgress>(const std::string& Caption)>;
 class TDSVysledkyDimenzace;
@@ -118,6 +123,82 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   com::ComPtr<materials::IMaterialBase> StirrupSteel;
   bool UseStirrups = true;
   double BendAngle = 45.0;
+  // The load case shown and edited, or nil.
+  TDSZatStav* CurrentLoadCase = nullptr;
+  // The root of the model's report tree, made and bound through TextOutputsHooks.
+  std::unique_ptr<TVeltObject> TextOutputs;
+
+  // ---- The model stream (version 11; every older version is read) ----
+  static constexpr std::int32_t kVersion = 11;
+  // Everything a stream holds is checked before it is used: a class of the wrong kind in a list,
+  // a position or an index outside its list, a count the stream cannot hold and a region code
+  // naming no region are the stream's read error (EReadError) or the framework's range error, and
+  // no model is built. The outside components (error lists and steels) are created only from the
+  // classes registered as stored for their interface.
+  void Load(TStream& Stream, std::int32_t Context) override;
+  // A region that is neither a macro-element nor an opening is internal error "DS_Data" 14.
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  // Drops the materials that the current standard model no longer accepts (after reading an old
+  // file): those of macro-elements and beams and both steels; when one of these went, the user is
+  // told to enter them again and the results are dropped (Update kind 3). Those of the templates
+  // go without a word.
+  void CheckMaterialsAfterLoad();
+
+  // ---- Editing: an item is replaced by its edited copy with every reference redirected ----
+  // Each Replace takes New from the caller only when it succeeds (New is then empty, Old freed
+  // and the new item in its list at its sorted place); on an error New stays with the caller and
+  // the model is as it was.
+  //
+  // ReplaceNode keeps the swept angle of every arc ending at the node; when one of them cannot
+  // keep it at the new position, internal error "DS_Data" 17 and nothing is changed.
+  TDSStycnik* ReplaceNode(TDSStycnik* Old, std::unique_ptr<TDSStycnik>&& New);
+  // The line takes Old's place in every node's list, in every region's lists (boundary lists stay
+  // sorted by number) and in the load cases.
+  TDSLinie* ReplaceLine(TDSLinie* Old, std::unique_ptr<TDSLinie>&& New);
+  // The region takes Old's place among the references of nodes, lines and regions (Regions keeps
+  // it at Old's position until the next update of kind 1), in the mesh and in the load cases.
+  TDSMakroprvek* ReplaceMacroElement(TDSMakroprvek* Old, std::unique_ptr<TDSMakroprvek>&& New);
+  TDSOtvor* ReplaceOpening(TDSOtvor* Old, std::unique_ptr<TDSOtvor>&& New);
+  void ReplaceRegionRefs(const TDSBase* Old, TDSBase* New);
+  // Centre and Radius of the arc from its end nodes, its sense and the swept angle [degrees];
+  // "DS_Data" 17 when no such arc exists.
+  void UpdateArcAfterNodeChange(TDSLinie& Line, double Angle);
+  // Deletes every selected opening, macro-element (with its loads), line (with its loads) and node
+  // (with its loads), in that order. Regions and the references of what stays are left to the
+  // update of kind 1 that follows.
+  void DeleteSelected();
+  std::int32_t CountSelectedNodes() const;
+  std::int32_t CountSelectedLines() const;
+  std::int32_t CountSelectedMacroElements() const;
+  std::int32_t CountSelectedOpenings() const;
+  // Marks the straight lines and arcs of marked nodes, then the regions bounded by a marked line;
+  // clears nothing.
+  void PropagateSelection();
+  // The item marks by number (Mask: kSelectNodes, kSelectLines, kSelectMacros, kSelectOpenings).
+  std::unique_ptr<TDSSelection> SaveSelection(const std::string& Caption, std::uint32_t Mask) const;
+  void RestoreSelection(bool ClearFirst, const TDSSelection& Selection, std::uint32_t Mask);
+  void ClearSelection(std::uint32_t Mask);
+  // The load marks of CurrentLoadCase (Mask 1, 2, 4: node, line and macro-element loads, or free
+  // point, line and area loads); nil and nothing done without a current load case.
+  std::unique_ptr<TDSSelectionZat> SaveLoadSelection(std::uint32_t Mask) const;
+  std::unique_ptr<TDSSelectionVolneZat> SaveFreeLoadSelection(std::uint32_t Mask) const;
+  void RestoreLoadSelection(bool ClearFirst, const TDSSelectionZat& Selection, std::uint32_t Mask);
+  void RestoreFreeLoadSelection(bool ClearFirst, const TDSSelectionVolneZat& Selection, std::uint32_t Mask);
+  void ClearLoadSelection(std::uint32_t Mask);
+  void ClearFreeLoadSelection(std::uint32_t Mask);
+
+  // ---- Searches: the first match in list order, or nil ----
+  // A node at P, each coordinate equal as the length unit shows it.
+  TDSStycnik* NodeAtPoint(const TXYPt& P) const;
+  // A line of the kind: straight between the two nodes either way; an arc with the nodes, centre,
+  // radius (equal as the precise length unit shows them) and sense, or the same arc entered from
+  // its end with the other sense; a circle of the centre and radius. Another kind is internal
+  // error "DS_Data" 16.
+  TDSLinie* FindLine(std::int32_t Kind, const TDSStycnik* Node1, const TDSStycnik* Node2, const TXYPt& Centre,
+                     double Radius, bool Sense) const;
+  // The region whose boundary lists exactly these lines in this order.
+  TDSMakroprvek* MacroElementWithLines(const TWRCollection& Lines) const;
+  TDSOtvor* OpeningWithLines(const TWRCollection& Lines) const;
 
   // Creates the sorter, the mesh generator and the solver; a component that cannot be made is
   // reported in an error box and stays empty, and the model goes on without it.

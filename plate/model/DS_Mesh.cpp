@@ -53,7 +53,12 @@ void ReadMesh(TStream& Stream, TDSData& Model, std::int32_t ModelVersion) {
     TPrvekSite e;
     const std::int32_t n = ReadInteger(Stream);
     if (n < 3 || n > 4) throw EReadError();
-    for (std::int32_t k = 0; k < n; ++k) e.Points.push_back(ReadInteger(Stream));
+    for (std::int32_t k = 0; k < n; ++k) {
+      // Every corner is a point of the mesh read.
+      const std::int32_t point = ReadInteger(Stream);
+      if (point < 0 || point >= points) throw EReadError();
+      e.Points.push_back(point);
+    }
     const std::int32_t region = ReadInteger(Stream);
     if (region != -1) {
       if (!Model.MacroElements->ValidIndex(region)) throw EReadError();
