@@ -221,6 +221,45 @@ TEST(PlateAnalysis, SimplySupportedSquareMatchesTheSolverAndTheSeries) {
   EXPECT_EQ(count, 0);
 }
 
+// A computed model keeps everything through its stream: mesh, results, combinations, envelopes
+// and design reopen and store to the same bytes.
+TEST(PlateAnalysis, AComputedModelReopensAndStoresToTheSameBytes) {
+  Boxes boxes;
+  Square s(4, 0.2, -10);
+  boxes.answer = mrYes;
+  ASSERT_TRUE(s.m.RunAnalysis());
+  ASSERT_TRUE(s.m.DesignResults->Computed);
+  s.m.CurrentLoadCase = &s.Case();
+  s.m.DesignCombination = s.m.Combinations->GetKombinace(0);
+  auto bytesOf = [](const TDSData& m) {
+    TMemoryStream out;
+    WriteObject(out, &m, 0);
+    const auto* p = static_cast<const std::uint8_t*>(out.Memory());
+    return std::vector<std::uint8_t>(p, p + out.GetSize());
+  };
+  const std::vector<std::uint8_t> bytes = bytesOf(s.m);
+  TMemoryStream in;
+  in.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  in.SetPosition(0);
+  std::unique_ptr<TDSData> back = ReadObjectAs<TDSData>(in, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(in.GetPosition(), in.GetSize());
+  EXPECT_EQ(back->State, 3);
+  EXPECT_EQ(back->MeshPoints.size(), s.m.MeshPoints.size());
+  EXPECT_EQ(back->MeshElements.size(), s.m.MeshElements.size());
+  EXPECT_EQ(back->ReactionSlots, s.m.ReactionSlots);
+  const auto& z = *static_cast<const TDSZatStav*>(back->LoadCases->GetZatStav(0));
+  EXPECT_EQ(z.NodeDeformations.size(), s.m.MeshPoints.size());
+  EXPECT_EQ(back->CurrentLoadCase, &z);
+  EXPECT_EQ(back->DesignCombination, back->Combinations->GetKombinace(0));
+  EXPECT_EQ(back->Envelopes[2]->Stav, 1);
+  EXPECT_TRUE(back->DesignResults->Computed);
+  EXPECT_EQ(back->DesignResults->Model, back.get());
+  // The point tree is laid over the mesh read: the centre lies in an element.
+  EXPECT_GE(back->PointTree->FindElementAt({2, 2}), 0);
+  EXPECT_EQ(bytesOf(*back), bytes);
+}
+
 // The temporary exchange files left in the temporary folder.
 int ExchangeFilesLeft() {
   int n = 0;
