@@ -1,9 +1,11 @@
 #pragma once
 // One input of the plate model fuzzer: arbitrary bytes are read as a sequence of the model's
 // stored items (nodes, lines, macro-elements, openings, beam sections, load cases with their
-// loads, combinations with their results, envelopes and design results) and, from the same bytes, as the mesh part of a model stream. Whatever the bytes, reading builds the objects or
-// raises the system's exceptions; what was read writes and reads back to the same bytes, and the
-// items resolve against the model that holds them (or refuse) without a crash.
+// loads, combinations with their results, envelopes and design results) and, from the same bytes,
+// as the mesh part of a model stream and as a whole model stream. Whatever the bytes, reading
+// builds the objects or raises the system's exceptions; what was read writes and reads back to
+// the same bytes, the items resolve against the model that holds them (or refuse) without a
+// crash, and a model read answers its searches and selections.
 
 #include "DS_Data.h"
 #include "DS_Dimenzace.h"
@@ -11,17 +13,55 @@
 #include "DS_Linie.h"
 #include "DS_Mesh.h"
 #include "DS_Obalka.h"
+#include "DS_Selection.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
 #include "NRPoly.h"
 #include "FClasses.h"
 #include "FrameworkFuzz.h"
+#include "KVMessage.h"
 #include "WRStream.h"
 
 #include <cstdint>
 
 namespace velt::fuzz {
+
+// The bytes as one whole model stream; the missing modules' boxes are answered silently.
+inline void OnePlateModelStream(TMemoryStream& stream) {
+  SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
+  try {
+    stream.SetPosition(0);
+    std::unique_ptr<plate::TDSData> model = ReadObjectAs<plate::TDSData>(stream, 0);
+    if (model) {
+      CheckRoundTrip(*model);
+      plate::TDSData& m = *model;
+      m.RenumberItems();
+      for (std::int32_t i = m.Nodes->GetBaseIndex(); i <= m.Nodes->GetLastIndex() && i < 8; ++i) {
+        auto* node = static_cast<plate::TDSStycnik*>(m.Nodes->GetItem(i));
+        node->Selected = true;
+        m.NodeAtPoint(node->Point);
+      }
+      m.PropagateSelection();
+      std::unique_ptr<plate::TDSSelection> selection = m.SaveSelection("", plate::kSelectAllItems);
+      m.ClearSelection(plate::kSelectAllItems);
+      m.RestoreSelection(true, *selection, plate::kSelectAllItems);
+      m.CountSelectedLines();
+      m.CountSelectedMacroElements();
+      for (std::int32_t i = m.Lines->GetBaseIndex(); i <= m.Lines->GetLastIndex() && i < 8; ++i) {
+        auto* line = static_cast<plate::TDSLinie*>(m.Lines->GetItem(i));
+        if (line->LineKind >= 0 && line->LineKind <= 2)
+          m.FindLine(line->LineKind, line->EndNode, line->StartNode, line->Centre, line->Radius, !line->CounterClockwise);
+      }
+      for (std::int32_t i = m.MacroElements->GetBaseIndex(); i <= m.MacroElements->GetLastIndex() && i < 8; ++i)
+        m.MacroElementWithLines(*static_cast<plate::TDSMakroprvek*>(m.MacroElements->GetItem(i))->BoundaryLines);
+      std::unique_ptr<plate::TDSSelectionZat> loads = m.SaveLoadSelection(7);
+      if (loads) m.RestoreLoadSelection(true, *loads, 7);
+    }
+  } catch (const std::exception&) {
+  }
+  SetMessageBoxAnswerer(nullptr);
+}
 
 inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
   plate::RegisterPlateModelClasses();
@@ -102,6 +142,7 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
     plate::ReadMesh(stream, meshed, 11);
   } catch (const Exception&) {
   }
+  OnePlateModelStream(stream);
 }
 
 }  // namespace velt::fuzz
