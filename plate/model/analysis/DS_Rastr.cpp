@@ -19,8 +19,10 @@ const bool registered = [] {
 // The last grid value at or below Limit of the grid through Origin with step Step.
 double FirstGridValue(double Origin, double Step, double Limit) {
   double v = Origin + std::floor((Limit - Origin) / Step) * Step;
-  while (v > Limit) v -= Step;
-  while (v + Step <= Limit) v += Step;
+  // Rounding leaves v a step off at most; where the step is lost against v (a far origin) the
+  // grid starts where the rounding left it.
+  for (int k = 0; k < 4 && v > Limit; ++k) v -= Step;
+  for (int k = 0; k < 4 && v + Step <= Limit; ++k) v += Step;
   return v;
 }
 
@@ -71,6 +73,10 @@ void TDSRastr::SetRaster(const TXYPt& AOrigin, const TXYPt& ASpacing, double AAn
   Regenerate();
 }
 
+namespace {
+constexpr double kMaxRasterGrid = 1e7;
+}  // namespace
+
 void TDSRastr::Regenerate() {
   RasterPoints->Clear();
   RasterElements->Clear();
@@ -79,6 +85,9 @@ void TDSRastr::Regenerate() {
   if (!(Spacing.X > 0) || !(Spacing.Y > 0)) return;
   const TXYRect box = RozsahModelu(*Model, Angle, TExtentErrors{47, 46, 48});
   const double widen = 2 * UnitAbsMin(LengthUnit());
+  // A step so small against the plate that the grid would never be laid (a stream may hold one)
+  // lays no points.
+  if ((box.X2 - box.X1 + 2 * widen) / Spacing.X * ((box.Y2 - box.Y1 + 2 * widen) / Spacing.Y) > kMaxRasterGrid) return;
   const double x0 = FirstGridValue(Origin.X, Spacing.X, box.X1 - widen);
   const double y0 = FirstGridValue(Origin.Y, Spacing.Y, box.Y1 - widen);
   const double x1 = box.X2 + widen, y1 = box.Y2 + widen;

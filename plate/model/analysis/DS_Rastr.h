@@ -27,7 +27,8 @@ class TDSRastr : public TVeltObject {
 
   // Stores the settings and regenerates the points. Both steps must be greater than zero.
   void SetRaster(const TXYPt& AOrigin, const TXYPt& ASpacing, double AAngle);
-  // Lays the grid afresh over the model's mesh: no points unless the model is meshed. An arc that
+  // Lays the grid afresh over the model's mesh: no points unless the model is meshed, nor when the
+  // grid over the model's extent would have more than ten million points. An arc that
   // cannot be rebuilt is internal error "DS_Data" 47, one without bounds 46, another line kind 48.
   void Regenerate();
 

@@ -91,6 +91,16 @@ TEST(PlateRaster, UnmeshedModelOrNonPositiveStepHasNoPoints) {
   Plate q(0, 3, 2, true);
   q.model.Raster->SetRaster({0.5, 0.5}, {0, 1}, 0);
   EXPECT_EQ(q.model.Raster->RasterPoints->GetCount(), 0);
+  // Steps of 1e-300 over a 3 by 2 plate would never be laid out.
+  q.model.Raster->SetRaster({0.5, 0.5}, {1e-300, 1e-300}, 0);
+  EXPECT_EQ(q.model.Raster->RasterPoints->GetCount(), 0);
+  // A step lost against a far origin still ends: unit steps over the 3 by 2 plate, at most
+  // 4 columns of 3 points wherever the rounding starts them.
+  q.model.Raster->SetRaster({1e20, 0.5}, {1, 1}, 0);
+  EXPECT_LE(q.model.Raster->RasterPoints->GetCount(), 12);
+  // A 5 cm grid is laid: 60 columns inside the plate, 40 rows.
+  q.model.Raster->SetRaster({0.025, 0.025}, {0.05, 0.05}, 0);
+  EXPECT_EQ(q.model.Raster->RasterPoints->GetCount(), 2400);
 }
 
 TEST(PlateRaster, CircleWidensTheBoxWithoutNodes) {
