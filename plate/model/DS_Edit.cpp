@@ -10,6 +10,7 @@
 #include "DS_ZatStav.h"
 #include "HXOblouk.h"
 
+#include <array>
 #include <vector>
 
 namespace velt::plate {
@@ -75,31 +76,38 @@ void Mark(TVeltObject* Item) {
   else if (auto* free = dynamic_cast<TDSZatVolne*>(Item)) free->Selected = true;
 }
 
-// The three load lists of a family with their snapshot lists, by mask bit 1, 2, 4.
-struct LoadKinds {
-  TWRCollection* lists[3];
-  TWRCollection* snapshot[3];
-};
+// The three load lists of a family, by mask bit 1, 2, 4.
+using TLoadLists = std::array<TWRCollection*, 3>;
+TLoadLists ElementLoads(const TDSZatStav& Z) { return {Z.NodeLoads.get(), Z.LineLoads.get(), Z.MacroLoads.get()}; }
+TLoadLists FreeLoads(const TDSZatStav& Z) { return {Z.FreePointLoads.get(), Z.FreeLineLoads.get(), Z.FreeAreaLoads.get()}; }
+TLoadLists Snapshot(const TDSSelectionZat& S) { return {S.NodeLoads.get(), S.LineLoads.get(), S.MacroLoads.get()}; }
+TLoadLists Snapshot(const TDSSelectionVolneZat& S) {
+  return {S.FreePointLoads.get(), S.FreeLineLoads.get(), S.FreeAreaLoads.get()};
+}
 
-void SaveLoads(const LoadKinds& K, std::uint32_t Mask) {
+void SaveLoads(const TLoadLists& Lists, const TLoadLists& Snapshot, std::uint32_t Mask) {
   for (int k = 0; k < 3; ++k) {
     if (!(Mask & (1u << k))) continue;
-    const TWRCollection& list = *K.lists[k];
+    const TWRCollection& list = *Lists[k];
     for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i)
-      if (IsMarked(list.ItemOrNil(i))) K.snapshot[k]->Add(list.ItemOrNil(i));
+      if (IsMarked(list.ItemOrNil(i))) Snapshot[k]->Add(list.ItemOrNil(i));
   }
 }
 
-void RestoreLoads(const LoadKinds& K, bool ClearFirst, std::uint32_t Mask) {
-  if (ClearFirst)
-    for (TWRCollection* list : K.lists) ClearMarks(*list);
+void ClearLoads(const TLoadLists& Lists, std::uint32_t Mask) {
+  for (int k = 0; k < 3; ++k)
+    if (Mask & (1u << k)) ClearMarks(*Lists[k]);
+}
+
+void RestoreLoads(const TLoadLists& Lists, const TLoadLists& Snapshot, bool ClearFirst, std::uint32_t Mask) {
+  if (ClearFirst) ClearLoads(Lists, 7);
   for (int k = 0; k < 3; ++k) {
     if (!(Mask & (1u << k))) continue;
-    const TWRCollection& stored = *K.snapshot[k];
+    const TWRCollection& stored = *Snapshot[k];
     for (std::int32_t j = stored.GetBaseIndex(); j <= stored.GetLastIndex(); ++j) {
       // Only a load still in the list is marked: the snapshot never reaches a load deleted since.
-      const std::int32_t i = K.lists[k]->IndexOf(stored.ItemOrNil(j));
-      if (i >= 0) Mark(K.lists[k]->GetItem(i));
+      const std::int32_t i = Lists[k]->IndexOf(stored.ItemOrNil(j));
+      if (i >= 0) Mark(Lists[k]->GetItem(i));
     }
   }
 }
@@ -303,53 +311,31 @@ void TDSData::ClearSelection(std::uint32_t Mask) {
 std::unique_ptr<TDSSelectionZat> TDSData::SaveLoadSelection(std::uint32_t Mask) const {
   if (!CurrentLoadCase) return nullptr;
   auto selection = std::make_unique<TDSSelectionZat>();
-  TDSZatStav& z = *CurrentLoadCase;
-  SaveLoads({{z.NodeLoads.get(), z.LineLoads.get(), z.MacroLoads.get()},
-             {selection->NodeLoads.get(), selection->LineLoads.get(), selection->MacroLoads.get()}},
-            Mask);
+  SaveLoads(ElementLoads(*CurrentLoadCase), Snapshot(*selection), Mask);
   return selection;
 }
 
 std::unique_ptr<TDSSelectionVolneZat> TDSData::SaveFreeLoadSelection(std::uint32_t Mask) const {
   if (!CurrentLoadCase) return nullptr;
   auto selection = std::make_unique<TDSSelectionVolneZat>();
-  TDSZatStav& z = *CurrentLoadCase;
-  SaveLoads({{z.FreePointLoads.get(), z.FreeLineLoads.get(), z.FreeAreaLoads.get()},
-             {selection->FreePointLoads.get(), selection->FreeLineLoads.get(), selection->FreeAreaLoads.get()}},
-            Mask);
+  SaveLoads(FreeLoads(*CurrentLoadCase), Snapshot(*selection), Mask);
   return selection;
 }
 
 void TDSData::RestoreLoadSelection(bool ClearFirst, const TDSSelectionZat& Selection, std::uint32_t Mask) {
-  if (!CurrentLoadCase) return;
-  TDSZatStav& z = *CurrentLoadCase;
-  RestoreLoads({{z.NodeLoads.get(), z.LineLoads.get(), z.MacroLoads.get()},
-                {Selection.NodeLoads.get(), Selection.LineLoads.get(), Selection.MacroLoads.get()}},
-               ClearFirst, Mask);
+  if (CurrentLoadCase) RestoreLoads(ElementLoads(*CurrentLoadCase), Snapshot(Selection), ClearFirst, Mask);
 }
 
 void TDSData::RestoreFreeLoadSelection(bool ClearFirst, const TDSSelectionVolneZat& Selection, std::uint32_t Mask) {
-  if (!CurrentLoadCase) return;
-  TDSZatStav& z = *CurrentLoadCase;
-  RestoreLoads({{z.FreePointLoads.get(), z.FreeLineLoads.get(), z.FreeAreaLoads.get()},
-                {Selection.FreePointLoads.get(), Selection.FreeLineLoads.get(), Selection.FreeAreaLoads.get()}},
-               ClearFirst, Mask);
+  if (CurrentLoadCase) RestoreLoads(FreeLoads(*CurrentLoadCase), Snapshot(Selection), ClearFirst, Mask);
 }
 
 void TDSData::ClearLoadSelection(std::uint32_t Mask) {
-  if (!CurrentLoadCase) return;
-  TWRCollection* lists[] = {CurrentLoadCase->NodeLoads.get(), CurrentLoadCase->LineLoads.get(),
-                            CurrentLoadCase->MacroLoads.get()};
-  for (int k = 0; k < 3; ++k)
-    if (Mask & (1u << k)) ClearMarks(*lists[k]);
+  if (CurrentLoadCase) ClearLoads(ElementLoads(*CurrentLoadCase), Mask);
 }
 
 void TDSData::ClearFreeLoadSelection(std::uint32_t Mask) {
-  if (!CurrentLoadCase) return;
-  TWRCollection* lists[] = {CurrentLoadCase->FreePointLoads.get(), CurrentLoadCase->FreeLineLoads.get(),
-                            CurrentLoadCase->FreeAreaLoads.get()};
-  for (int k = 0; k < 3; ++k)
-    if (Mask & (1u << k)) ClearMarks(*lists[k]);
+  if (CurrentLoadCase) ClearLoads(FreeLoads(*CurrentLoadCase), Mask);
 }
 
 // ---- Searches ----------------------------------------------------------------------------------

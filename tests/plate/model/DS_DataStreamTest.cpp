@@ -12,6 +12,7 @@
 #include "MaterialCatalogue.h"
 #include "PlateMessageBoxes.h"
 #include "PlateTestBytes.h"
+#include "PlateTestModel.h"
 #include "StreamAdapter.h"
 #include "VeltErrorList.h"
 #include "WRStream.h"
@@ -142,33 +143,7 @@ com::ComPtr<materials::IMaterialBase> CatalogueMaterial(std::int32_t Kind, std::
   return m;
 }
 
-struct Items {
-  TDSData& m;
-  TDSStycnik* Node(std::int32_t number, TXYPt at) {
-    auto* node = new TDSStycnik(&m);
-    node->Number = number;
-    node->Point = at;
-    m.Nodes->Add(node);
-    return node;
-  }
-  TDSLinie* Line(std::int32_t number, TDSStycnik* a, TDSStycnik* b, std::int32_t kind = kLineStraight) {
-    auto* line = new TDSLinie(&m);
-    line->Number = number;
-    line->StartNode = a;
-    line->EndNode = b;
-    line->LineKind = kind;
-    m.Lines->Add(line);
-    return line;
-  }
-  template <class R>
-  R* Region(std::int32_t number) {
-    auto* r = new R(&m);
-    r->Number = number;
-    if constexpr (std::is_same_v<R, TDSMakroprvek>) m.MacroElements->Add(r);
-    else m.Openings->Add(r);
-    return r;
-  }
-};
+using Items = PlateBuilder;
 
 class PlateModelStream : public ::testing::Test {
  protected:

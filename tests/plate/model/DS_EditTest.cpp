@@ -4,6 +4,7 @@
 #include "DS_Selection.h"
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
+#include "PlateTestModel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,36 +19,10 @@ using namespace velt::plate;
 
 struct Model {
   TDSData m;
-  TDSStycnik* Node(std::int32_t number, TXYPt at) {
-    auto* node = new TDSStycnik(&m);
-    node->Number = number;
-    node->Point = at;
-    m.Nodes->Add(node);
-    return node;
-  }
-  TDSLinie* Line(std::int32_t number, TDSStycnik* a, TDSStycnik* b) {
-    auto* line = new TDSLinie(&m);
-    line->Number = number;
-    line->StartNode = a;
-    line->EndNode = b;
-    m.Lines->Add(line);
-    return line;
-  }
-  TDSLinie* Arc(std::int32_t number, TDSStycnik* a, TDSStycnik* b, TXYPt centre, double radius, bool ccw) {
-    TDSLinie* line = Line(number, a, b);
-    line->LineKind = kLineArc;
-    line->Centre = centre;
-    line->Radius = radius;
-    line->CounterClockwise = ccw;
-    return line;
-  }
+  PlateBuilder b{m};
   template <class R>
   R* Region(std::int32_t number, const std::vector<TDSLinie*>& lines) {
-    auto* region = new R(&m);
-    region->Number = number;
-    for (TDSLinie* line : lines) region->BoundaryLines->Add(line);
-    if constexpr (std::is_same_v<R, TDSMakroprvek>) m.MacroElements->Add(region);
-    else m.Openings->Add(region);
+    R* region = b.Region<R>(number, lines);
     m.RebuildRegions();
     return region;
   }
@@ -81,13 +56,13 @@ struct TwoArcs : Model {
   TDSStycnik *n1, *n2, *n3, *n4;
   TDSLinie *arc1, *arc2, *straight;
   TwoArcs() {
-    n1 = Node(1, {10, 0});
-    n2 = Node(2, {0, 10});
-    n3 = Node(3, {-10, 0});
-    n4 = Node(4, {0, 30});
-    arc1 = Arc(1, n1, n2, {0, 0}, 10, true);
-    arc2 = Arc(2, n2, n3, {0, 0}, 10, true);
-    straight = Line(3, n2, n4);
+    n1 = b.Node(1, {10, 0});
+    n2 = b.Node(2, {0, 10});
+    n3 = b.Node(3, {-10, 0});
+    n4 = b.Node(4, {0, 30});
+    arc1 = b.Arc(1, n1, n2, {0, 0}, 10, true);
+    arc2 = b.Arc(2, n2, n3, {0, 0}, 10, true);
+    straight = b.Line(3, n2, n4);
   }
 };
 
@@ -147,10 +122,10 @@ TEST(PlateModelEditing, AReplacedLineStaysInBothBoundaryListsSortedByNumber) {
   Model t;
   TDSStycnik* n[6];
   const TXYPt at[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {20, 0}, {20, 10}};
-  for (int k = 0; k < 6; ++k) n[k] = t.Node(k + 1, at[k]);
-  TDSLinie* shared = t.Line(2, n[1], n[2]);
-  auto* left = t.Region<TDSMakroprvek>(1, {t.Line(1, n[0], n[1]), shared, t.Line(4, n[2], n[3]), t.Line(6, n[3], n[0])});
-  auto* right = t.Region<TDSMakroprvek>(2, {t.Line(3, n[1], n[4]), shared, t.Line(7, n[4], n[5]), t.Line(8, n[5], n[2])});
+  for (int k = 0; k < 6; ++k) n[k] = t.b.Node(k + 1, at[k]);
+  TDSLinie* shared = t.b.Line(2, n[1], n[2]);
+  auto* left = t.Region<TDSMakroprvek>(1, {t.b.Line(1, n[0], n[1]), shared, t.b.Line(4, n[2], n[3]), t.b.Line(6, n[3], n[0])});
+  auto* right = t.Region<TDSMakroprvek>(2, {t.b.Line(3, n[1], n[4]), shared, t.b.Line(7, n[4], n[5]), t.b.Line(8, n[5], n[2])});
   n[1]->NodeLines->Add(shared);
   TDSZatStav* z = t.Case(1);
   auto load = std::make_unique<TDSZatLinie>();
@@ -177,10 +152,10 @@ TEST(PlateModelEditing, AReplacedMacroElementTakesItsSortedPlaceAndEveryReferenc
   auto* hole = t.Region<TDSOtvor>(1, {});
   hole->OwnerRegion = m1;
   m1->InnerRegions->Add(hole);
-  TDSStycnik* node = t.Node(1, {0, 0});
+  TDSStycnik* node = t.b.Node(1, {0, 0});
   node->OwnerRegion = m1;
   node->NodeRegions->Add(m1);
-  TDSLinie* line = t.Line(1, node, node);
+  TDSLinie* line = t.b.Line(1, node, node);
   line->Region2 = m1;
   t.m.MeshElements.push_back({{0, 0, 0}, m1, {}});
   TDSZatStav* z = t.Case(1);
@@ -215,20 +190,20 @@ struct Triangle : Model {
   TDSLinie *l1, *l2, *l3;
   TDSMakroprvek* macro;
   Triangle() {
-    n1 = Node(1, {0, 0});
-    n2 = Node(2, {10, 0});
-    n3 = Node(3, {0, 10});
-    n4 = Node(4, {20, 20});
-    l1 = Line(1, n1, n2);
-    l2 = Line(2, n2, n3);
-    l3 = Line(3, n3, n1);
+    n1 = b.Node(1, {0, 0});
+    n2 = b.Node(2, {10, 0});
+    n3 = b.Node(3, {0, 10});
+    n4 = b.Node(4, {20, 20});
+    l1 = b.Line(1, n1, n2);
+    l2 = b.Line(2, n2, n3);
+    l3 = b.Line(3, n3, n1);
     macro = Region<TDSMakroprvek>(1, {l1, l2, l3});
   }
 };
 
 TEST(PlateModelEditing, DeletingANodeAfterPropagationTakesItsLinesRegionAndLoads) {
   Triangle t;
-  TDSLinie* circle = t.Line(4, nullptr, nullptr);
+  TDSLinie* circle = t.b.Line(4, nullptr, nullptr);
   circle->LineKind = kLineCircle;
   for (std::int32_t number : {1, 2}) {
     TDSZatStav* z = t.Case(number);
@@ -337,7 +312,7 @@ TEST(PlateModelEditing, SearchesByPositionAndShape) {
   EXPECT_EQ(t.m.FindLine(kLineArc, t.n2, t.n1, {0, 0}, 10, false), t.arc1);
   EXPECT_EQ(t.m.FindLine(kLineArc, t.n2, t.n1, {0, 0}, 10, true), nullptr);
   EXPECT_EQ(t.m.FindLine(kLineArc, t.n1, t.n2, {0, 0}, 10.5, true), nullptr);
-  TDSLinie* circle = t.Line(9, nullptr, nullptr);
+  TDSLinie* circle = t.b.Line(9, nullptr, nullptr);
   circle->LineKind = kLineCircle;
   circle->Centre = {5, 5};
   circle->Radius = 2;
