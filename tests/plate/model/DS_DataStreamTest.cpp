@@ -328,7 +328,10 @@ TEST_F(PlateModelStream, AVersion7FileChecksItsMaterialsAndComputesTheEnvelopes)
   // Concrete B 20 and steel 10 425 are filed under the standard model 1: they stay.
   {
     OldModel old(303, 401);
+    // A template's material of another standard model goes without a word.
+    old.m.MacroElementTemplate->Material = CatalogueMaterial(materials::kKindConcrete, 354);
     std::unique_ptr<TDSData> back = Read(Write(7, old.m).data);
+    EXPECT_FALSE(back->MacroElementTemplate->Material);
     EXPECT_TRUE(back->LongitudinalSteel);
     EXPECT_FALSE(back->StirrupSteel);  // version 7 has none
     EXPECT_EQ(back->BendAngle, 45.0);
@@ -347,9 +350,14 @@ TEST_F(PlateModelStream, AVersion7FileChecksItsMaterialsAndComputesTheEnvelopes)
   // is told once and the results go.
   {
     OldModel old(354, 421);
+    Items b{old.m};
+    TDSLinie* beam = b.Line(1, nullptr, nullptr, kLineCircle);
+    beam->IsBeam = true;
+    beam->Material = CatalogueMaterial(materials::kKindConcrete, 324);
     boxes.texts.clear();
     std::unique_ptr<TDSData> back = Read(Write(7, old.m).data);
     EXPECT_FALSE(static_cast<TDSMakroprvek*>(back->MacroElements->GetItem(0))->Material);
+    EXPECT_FALSE(static_cast<TDSLinie*>(back->Lines->GetItem(0))->Material);
     EXPECT_FALSE(back->LongitudinalSteel);
     EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(),
                          "Jelikož některé materiály v načteném souboru neodpovídaly normovému modelu, je třeba je znovu "
