@@ -118,6 +118,20 @@ TEST(PlateModelEditing, ANodeWhoseSecondArcCannotKeepItsAngleChangesNothing) {
   }
 }
 
+TEST(PlateModelEditing, AnArcIsLaidAgainThroughItsNodesWithTheAngleGiven) {
+  TwoArcs t;
+  // A half circle clockwise from (10, 0) to (-10, 0) has its centre midway.
+  t.arc1->EndNode = t.n3;
+  t.arc1->CounterClockwise = false;
+  t.m.UpdateArcAfterNodeChange(*t.arc1, 180);
+  EXPECT_NEAR(t.arc1->Centre.X, 0, 1e-9);
+  EXPECT_NEAR(t.arc1->Centre.Y, 0, 1e-9);
+  EXPECT_NEAR(t.arc1->Radius, 10, 1e-9);
+  // Two ends in one point carry no arc.
+  t.arc1->EndNode = t.n1;
+  EXPECT_THROW(t.m.UpdateArcAfterNodeChange(*t.arc1, 90), Exception);
+}
+
 TEST(PlateModelEditing, AReplacedLineStaysInBothBoundaryListsSortedByNumber) {
   Model t;
   TDSStycnik* n[6];
