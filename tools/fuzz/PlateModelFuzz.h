@@ -57,6 +57,30 @@ inline void OnePlateModelStream(TMemoryStream& stream) {
         m.MacroElementWithLines(*static_cast<plate::TDSMakroprvek*>(m.MacroElements->GetItem(i))->BoundaryLines);
       std::unique_ptr<plate::TDSSelectionZat> loads = m.SaveLoadSelection(7);
       if (loads) m.RestoreLoadSelection(true, *loads, 7);
+      // Edited copies take the places of the first node (moved) and the first line.
+      if (m.Nodes->GetCount() > 0) {
+        auto* old = static_cast<plate::TDSStycnik*>(m.Nodes->GetItem(m.Nodes->GetBaseIndex()));
+        auto copy = std::make_unique<plate::TDSStycnik>(&m);
+        copy->Number = old->Number;
+        copy->Point = {old->Point.X + 1, old->Point.Y};
+        try {
+          m.ReplaceNode(old, std::move(copy));
+        } catch (const Exception&) {
+        }
+      }
+      if (m.Lines->GetCount() > 0) {
+        auto* old = static_cast<plate::TDSLinie*>(m.Lines->GetItem(m.Lines->GetBaseIndex()));
+        auto copy = std::make_unique<plate::TDSLinie>(&m);
+        copy->Number = old->Number + 1;
+        copy->LineKind = old->LineKind;
+        copy->StartNode = old->StartNode;
+        copy->EndNode = old->EndNode;
+        copy->Centre = old->Centre;
+        copy->Radius = old->Radius;
+        m.ReplaceLine(old, std::move(copy));
+      }
+      TMemoryStream edited;
+      WriteObject(edited, &m, 0);
     }
   } catch (const std::exception&) {
   }
