@@ -27,9 +27,8 @@
 
 namespace velt::fuzz {
 
-// The bytes as one whole model stream; the missing modules' boxes are answered silently.
+// The bytes as one whole model stream.
 inline void OnePlateModelStream(TMemoryStream& stream) {
-  SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
   try {
     stream.SetPosition(0);
     std::unique_ptr<plate::TDSData> model = ReadObjectAs<plate::TDSData>(stream, 0);
@@ -84,11 +83,12 @@ inline void OnePlateModelStream(TMemoryStream& stream) {
     }
   } catch (const std::exception&) {
   }
-  SetMessageBoxAnswerer(nullptr);
 }
 
 inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
   plate::RegisterPlateModelClasses();
+  // A model read reports the modules it misses: the boxes are answered silently.
+  SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
   TMemoryStream stream;
   if (size) stream.WriteBuffer(data, static_cast<std::int64_t>(size));
   plate::TDSData model;
@@ -167,6 +167,7 @@ inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
   } catch (const Exception&) {
   }
   OnePlateModelStream(stream);
+  SetMessageBoxAnswerer(nullptr);
 }
 
 }  // namespace velt::fuzz
