@@ -244,26 +244,24 @@ TEST_F(PlateModelStream, ReferencesAreWrittenAsPositionsAndRestored) {
 
 // Streams that no model comes from: each is refused with the stream's read error.
 TEST_F(PlateModelStream, DamagedReferencesAreRefused) {
+  // One node, one line, one macro-element and a triangle of mesh.
+  auto build = [](TDSData& d) {
+    Items b{d};
+    TDSStycnik* node = b.Node(1, {0, 0});
+    b.Line(1, node, node);
+    b.Region<TDSMakroprvek>(1);
+    d.RebuildRegions();
+    d.MeshPoints = {{0, 0}, {1, 0}, {0, 1}};
+    d.MeshElements.push_back({{0, 1, 2}, nullptr, {}});
+  };
   TDSData m;
-  Items b{m};
-  TDSStycnik* n1 = b.Node(1, {0, 0});
-  b.Line(1, n1, n1);
-  b.Region<TDSMakroprvek>(1);
-  m.RebuildRegions();
-  m.MeshPoints = {{0, 0}, {1, 0}, {0, 1}};
-  m.MeshElements.push_back({{0, 1, 2}, nullptr, {}});
+  build(m);
   const Bytes good = Write(11, m);
   ASSERT_TRUE(Read(good.data));
 
   auto patched = [&](std::function<void(TDSData&)> damage) {
     TDSData copy;
-    Items c{copy};
-    TDSStycnik* node = c.Node(1, {0, 0});
-    c.Line(1, node, node);
-    c.Region<TDSMakroprvek>(1);
-    copy.RebuildRegions();
-    copy.MeshPoints = m.MeshPoints;
-    copy.MeshElements = m.MeshElements;
+    build(copy);
     damage(copy);
     return Write(11, copy).data;
   };
