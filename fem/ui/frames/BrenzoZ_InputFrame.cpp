@@ -113,12 +113,21 @@ void TLayer_BrenzoItems::SetEditMode(std::int32_t Mode) {
     if (Panel) Panel->ShowEditMode(0);
     return;
   }
+  if (Mode == 1) {
+    StartAddMode();
+    return;
+  }
   Activate();
-  TGDESchemaLayerMode* mode = Mode == 1 ? static_cast<TGDESchemaLayerMode*>(AddMode())
-                              : Mode == 2 ? static_cast<TGDESchemaLayerMode*>(EditUserMode)
-                                          : DeleteUserMode;
+  TGDESchemaLayerMode* mode =
+      Mode == 2 ? static_cast<TGDESchemaLayerMode*>(EditUserMode) : static_cast<TGDESchemaLayerMode*>(DeleteUserMode);
   if (mode) SetCurrentMode(mode);
   if (admin) admin->SetMode(3);
+}
+
+void TLayer_BrenzoItems::StartAddMode() {
+  Activate();
+  SetCurrentMode(AddMode());
+  if (TCustomGDEAdmin* admin = GetAdmin()) admin->SetMode(3);
 }
 
 void TLayer_BrenzoItems::CreateUserModes() {
@@ -185,7 +194,7 @@ void TLayer_BrenzoItems::EditModeClick(std::int32_t Item) {
 }
 
 void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
-  if (!Panel || !Document || !Document->ConfirmMeshLoss()) return;
+  if (!Panel || !Document || (Panel->DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss())) return;
   const std::uint8_t saved = ItemFlags(Item);
   ChangeFlags(Item, kItemToDelete);
   list_grid::SetFocusedRow(Panel->Grid(), Item);
@@ -245,6 +254,7 @@ TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
     if (!Layer || !Document || Row < 0 || Row >= Layer->ItemTotal()) return;
     const std::uint8_t f = Layer->ItemFlags(Row);
     Layer->ChangeFlags(Row, Selected ? (f | kItemSelect) : (f & ~kItemSelect));
+    UpdateButtons();
   };
   events.DoubleClick = [this] { BB_EditovatClick(); };
   FGrid = list_grid::CreateGrid(this, Texts.Name, Columns, std::move(events));
@@ -253,7 +263,7 @@ TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
   grid->setFixedWidth(260);
   if (!Columns.empty()) list_grid::SpanHeader(FGrid, 0, Texts.Name, static_cast<int>(Columns.size()));
   row->addWidget(grid);
-  auto* PN_Butt = new QWidget(this);
+  PN_Butt = new QWidget(this);
   PN_Butt->setObjectName(QStringLiteral("PN_Butt"));
   PN_Butt->setFixedWidth(90);
   auto bitButton = [&](const char* Name, const char* Caption, int Top) {
@@ -313,6 +323,7 @@ void TSubForm_BrenzoItems::UpdateButtons() {
     w->setEnabled(rows);
   BB_Pridat->setEnabled(true);
   TB_Add->setEnabled(true);
+  if (BB_EditovatVybr) BB_EditovatVybr->setEnabled(rows && list_grid::SelectedCount(FGrid) > 0);
 }
 
 void TSubForm_BrenzoItems::FocusItem(std::int32_t Row) {
@@ -362,6 +373,18 @@ void TSubForm_BrenzoItems::BB_EditovatClick() {
   if (RowCount() > 0) ExecuteEdit(FocusedRow());
 }
 
+void TSubForm_BrenzoItems::AddEditSelectedButton() {
+  PN_Butt->setFixedWidth(119);
+  BB_EditovatVybr = new QPushButton(QStringLiteral("Ed&itovat vybr."), PN_Butt);
+  BB_EditovatVybr->setObjectName(QStringLiteral("BB_EditovatVybr"));
+  BB_EditovatVybr->setGeometry(5, 98, 112, 29);
+  connect(BB_EditovatVybr, &QPushButton::clicked, this, [this] { BB_EditovatVybrClick(); });
+}
+
+void TSubForm_BrenzoItems::BB_EditovatVybrClick() {
+  if (RowCount() > 0 && list_grid::SelectedCount(FGrid) > 0) ExecuteEditSelected(FocusedRow());
+}
+
 void TSubForm_BrenzoItems::BB_OdstranitClick() {
   if (!Layer || !Document) return;
   if (list_grid::SelectedCount(FGrid) == 0)
@@ -380,7 +403,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
   if (AppMessageDlg(Texts.AskOne + std::to_string(row + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
-      Document->ConfirmMeshLoss()) {
+      (!DeleteAsksMeshLoss() || Document->ConfirmMeshLoss())) {
     DeleteItem(row, true);
     list_grid::DeleteRow(FGrid, row);
     FocusItem(FocusedRow());
@@ -392,7 +415,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
 }
 
 void TSubForm_BrenzoItems::DeleteSelected() {
-  if (!Document->ConfirmMeshLoss()) return;
+  if (DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss()) return;
   const std::int32_t n = Layer->ItemTotal();
   std::vector<std::uint8_t> saved(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
@@ -461,7 +484,8 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
   FMode = AMode;
   FIndex = AIndex;
   setWindowTitle(Caption(AMode));
-  if (AMode != 1 && AMode != 2 && AMode != 5) RaiseInternalError(UnitName(), SetupModeError());
+  if (AMode != 1 && AMode != 2 && AMode != 5 && !(AMode == 4 && OffersSelectedEdit()))
+    RaiseInternalError(UnitName(), SetupModeError());
   Document = Panel ? Panel->GetDocument() : nullptr;
   Updating = true;
   LoadControls();
@@ -473,7 +497,7 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
 
 bool TBrenzo_Dlg_1_Base::Validate() {
   if (!CheckControlsValid(this) || !ValidateMore()) return false;
-  if (FMode == 2) return true;
+  if (FMode == 2 || FMode == 4) return true;
   const std::string text = CheckNew();
   if (text.empty()) return true;
   AppMessageDlg(text, mkError, mbOK, 0, -1);
@@ -495,6 +519,7 @@ void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
   // A declined mesh question closes the dialog and leaves the model as it was.
   if (FMode == 2 && Document && Document->ConfirmMeshLoss() && !ApplyEdit()) return;
+  if (FMode == 4 && Document && Document->ConfirmMeshLoss()) ApplySelected();
   if (FMode == 5 && Document && Document->ConfirmMeshLoss()) Added(AddNew());
   QDialog::accept();
 }

@@ -125,6 +125,9 @@ class TLayer_BrenzoItems : public TQelLayer {
   void ChangeFlags(std::int32_t Item, std::uint8_t Flags);
   // Mode 0 leaves the modes of the layers it uses (the points or edges layer).
   virtual void LeaveLinkedModes() {}
+  // Mode 1: the layer's own add mode takes the administrator's point entry; frames that place
+  // their items on existing points or lines switch a pick mode on instead.
+  virtual void StartAddMode();
   // The cursor-list index of the edit mode's active cursor.
   virtual int EditActiveCursor() const { return kCursorEditActive; }
 
@@ -174,6 +177,8 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   void BB_PridatClick();
   void BB_EditovatClick();
   void BB_OdstranitClick();
+  // "Ed&itovat vybr." of the frames that edit all selected items at once (none without).
+  void BB_EditovatVybrClick();
 
   TCellGrid* Grid() const { return FGrid; }
   std::int32_t FocusedRow() const;
@@ -191,8 +196,17 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   QPushButton* BB_Pridat = nullptr;
   QPushButton* BB_Editovat = nullptr;
   QPushButton* BB_Odstranit = nullptr;
+  QPushButton* BB_EditovatVybr = nullptr;
+  QWidget* PN_Butt = nullptr;
 
  protected:
+  // The fourth button under the three, for frames with a dialog of the selected items.
+  void AddEditSelectedButton();
+  // The dialog of the selected items, opened on the focused row.
+  virtual void ExecuteEditSelected(std::int32_t Row) { (void)Row; }
+  // Whether a deletion asks first whether the mesh may go (the densification frames' deletions
+  // drop it without a question).
+  virtual bool DeleteAsksMeshLoss() const { return true; }
   // The frame's own parts: a cell's value, the dialogs, and the deletion through the document
   // (Notify tells the document's listeners, which the last of several deletions does).
   virtual velt::list_grid::TCellValue ReadCell(std::int32_t Row, std::int32_t Column) const = 0;
@@ -211,7 +225,8 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
 };
 
 // The one-item dialog: mode 1 new items with "&Přidej" (the dialog stays open), 2 the edit of
-// item Index, 5 a new item confirmed with OK. The frame's dialog fills in the controls and the
+// item Index, 4 the parameters of every selected item (dialogs that offer it), 5 a new item
+// confirmed with OK. The frame's dialog fills in the controls and the
 // model calls.
 class TBrenzo_Dlg_1_Base : public QDialog {
   Q_OBJECT
@@ -249,6 +264,9 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   // The edited item takes the controls' values and the document is told; false keeps the dialog
   // open (the document refused the values and the item is as it was).
   virtual bool ApplyEdit() = 0;
+  // Mode 4: the controls' parameters into every selected item.
+  virtual void ApplySelected() {}
+  virtual bool OffersSelectedEdit() const { return false; }
   // The first visible, enabled edit.
   virtual QWidget* FirstEdit() const = 0;
   void showEvent(QShowEvent* Event) override;
