@@ -95,9 +95,9 @@ TBrenzo_Dlg_1_ZahusUzlu::TBrenzo_Dlg_1_ZahusUzlu(TSubForm_BrenzoItems* APanel)
   };
   const int length = ql_unit::kMainLength;
   CG_Body = list_grid::CreateGrid(GB_Bod, QString(),
-                                  {{QStringLiteral("Body rozhraní"), QStringLiteral("X ") + shown, 100,
+                                  {{QStringLiteral("Body rozhraní"), QStringLiteral("X ") + shown, 80,
                                     list_grid::TColumnDef::kFloat, length},
-                                   {QString(), QStringLiteral("Z ") + shown, 100, list_grid::TColumnDef::kFloat, length}},
+                                   {QString(), QStringLiteral("Z ") + shown, 80, list_grid::TColumnDef::kFloat, length}},
                                   std::move(events));
   list_grid::Widget(CG_Body)->setObjectName(QStringLiteral("CG_Body"));
   bod->addWidget(list_grid::Widget(CG_Body), 1);

@@ -241,12 +241,12 @@ std::vector<list_grid::TColumnDef> ZahusLinieColumns() {
   const int length = ql_unit::kMainLength;
   return {{QStringLiteral("Typ"), QString(), 60, C::kKindList, 0,
            {QStringLiteral("Úsečka"), QStringLiteral("Oblouk"), QStringLiteral("Kružnice")}},
-          {QStringLiteral("Zač. zahuš. linie"), QStringLiteral("X ") + unit, 80, C::kFloat, length},
-          {QString(), QStringLiteral("Z ") + unit, 80, C::kFloat, length},
-          {QStringLiteral("Kon. zahuš. linie"), QStringLiteral("X ") + unit, 80, C::kFloat, length},
-          {QString(), QStringLiteral("Z ") + unit, 80, C::kFloat, length},
-          {QStringLiteral("Zahuštění"), QStringLiteral("R ") + unit, 80, C::kFloat, length},
-          {QString(), QStringLiteral("D ") + unit, 80, C::kFloat, length}};
+          {QStringLiteral("Zač. zahuš. linie"), QStringLiteral("X ") + unit, 70, C::kFloat, length},
+          {QString(), QStringLiteral("Z ") + unit, 70, C::kFloat, length},
+          {QStringLiteral("Kon. zahuš. linie"), QStringLiteral("X ") + unit, 70, C::kFloat, length},
+          {QString(), QStringLiteral("Z ") + unit, 70, C::kFloat, length},
+          {QStringLiteral("Zahuštění"), QStringLiteral("R ") + unit, 70, C::kFloat, length},
+          {QString(), QStringLiteral("D ") + unit, 70, C::kFloat, length}};
 }
 
 }  // namespace

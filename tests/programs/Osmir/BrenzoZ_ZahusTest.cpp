@@ -130,6 +130,8 @@ TEST(BrenzoDensificationPoints, APickedPointIsConfirmedInTheDialogAndRefusedTheS
     auto* dialog = static_cast<TBrenzo_Dlg_1_ZahusUzlu*>(d);
     caption = dialog->windowTitle();
     locked = !dialog->CX_Body->isEnabled() && !velt::list_grid::Widget(dialog->CG_Body)->isEnabled();
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_zahus_uzlu_dialog.png"));
     dialog->BB_OK->click();
   });
   Messages answers;
@@ -379,6 +381,35 @@ TEST(BrenzoDensificationLines, TheBandOfASegmentLiesRFromItAndACircleGetsTwoRing
   }
   // Wider than the circle: only the outer ring can be built.
   EXPECT_EQ(ZahusLinieBand(circle, 5.0).size(), 1u);
+
+  // A quarter arc of radius 10 about the origin from (10, 0) to (0, 10): the band follows the arc
+  // R away on both sides, within the sag of its 20-to-the-turn polyline, and round its ends.
+  TBrenzo_ZahusLinie arc(doc.get());
+  arc.GeometrickyTyp = TBrenzo_LinieBase::kOblouk;
+  arc.Bod1Volny = arc.Bod2Volny = true;
+  std::int32_t first = -1, second = -1;
+  doc->AddVolnyUzel(first, new TBrenzo_VolnyUzel(TXYPt{10, 0}), true);
+  doc->AddVolnyUzel(second, new TBrenzo_VolnyUzel(TXYPt{0, 10}), true);
+  arc.Index1 = first;
+  arc.Index2 = second;
+  arc.Stred = TXYPt{0, 0};
+  arc.TBrenzo_LinieBase::Polomer = 10;
+  arc.KladnySmysl = true;
+  const auto outline = ZahusLinieBand(arc, 1.0);
+  ASSERT_EQ(outline.size(), 1u);
+  ASSERT_GT(outline[0].size(), 50u);
+  int inner = 0;
+  const double sag = 10 * (1 - std::cos(9.0 * 3.14159265358979 / 180));
+  for (const TXYPt& v : outline[0]) {
+    const double angle = std::atan2(v.Y, v.X);
+    const double d = angle >= 0 && angle <= 3.14159265358979 / 2
+                         ? std::fabs(std::hypot(v.X, v.Y) - 10)
+                         : std::min(std::hypot(v.X - 10, v.Y), std::hypot(v.X, v.Y - 10));
+    EXPECT_NEAR(d, 1.0, 2 * sag) << v.X << ", " << v.Y;
+    if (std::hypot(v.X, v.Y) < 9.5 && angle > 0.1 && angle < 1.4) ++inner;
+  }
+  // The inner side runs along the arc, not across it.
+  EXPECT_GE(inner, 3);
 }
 
 TEST(BrenzoDensificationLines, APickedSegmentOrCircleIsConfirmedAndRefusedTheSecondTime) {
@@ -402,6 +433,10 @@ TEST(BrenzoDensificationLines, APickedSegmentOrCircleIsConfirmedAndRefusedTheSec
   auto confirm = [&](QWidget* d) {
     auto* dialog = static_cast<TBrenzo_Dlg_1_ZahusLinie*>(d);
     locked = !dialog->CX_Linie->isEnabled();
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+      dialog->PC_1->setCurrentWidget(dialog->TS_Topologie);
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_zahus_linie_dialog.png"));
+    }
     dialog->BB_OK->click();
   };
   WhenShown(Named("TBrenzo_Dlg_1_ZahusLinie"), confirm);
@@ -437,6 +472,8 @@ TEST(BrenzoDensificationLines, APickedSegmentOrCircleIsConfirmedAndRefusedTheSec
   EXPECT_EQ(velt::list_grid::CellValue(w.Panel()->Grid(), 1, 0).Item, 2);
   for (int column = 1; column <= 4; ++column) EXPECT_TRUE(std::isnan(w.Cell(1, column))) << column;
   EXPECT_EQ(w.Cell(1, 5), 1.0);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_zahus_linie.png"));
 }
 
 TEST(BrenzoDensificationLines, TheSelectedEditHidesTheTopologyAndARefusedEditKeepsItsValuesAsTemplate) {
