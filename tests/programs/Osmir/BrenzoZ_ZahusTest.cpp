@@ -183,12 +183,16 @@ TEST(BrenzoDensificationPoints, TheSelectedEditWritesRAndDIntoEverySelectedPoint
   velt::list_grid::SetSelected(panel->Grid(), 0, true);
   velt::list_grid::SetSelected(panel->Grid(), 2, true);
   EXPECT_TRUE(panel->BB_EditovatVybr->isEnabled());
-  bool pointsHidden = false;
+  bool pointsHidden = false, refusedZero = false;
   QString caption;
   WhenShown(Named("TBrenzo_Dlg_1_ZahusUzlu"), [&](QWidget* d) {
     auto* dialog = static_cast<TBrenzo_Dlg_1_ZahusUzlu*>(d);
     caption = dialog->windowTitle();
     pointsHidden = dialog->GB_Bod->isHidden();
+    // R must be greater than 0: the dialog stays open.
+    dialog->FE_PolomerZahus->SetValue(0);
+    dialog->BB_OK->click();
+    refusedZero = dialog->isVisible();
     dialog->FE_PolomerZahus->SetValue(3.5);
     dialog->FE_DelkaZahus->SetValue(0.25);
     dialog->BB_OK->click();
@@ -197,6 +201,7 @@ TEST(BrenzoDensificationPoints, TheSelectedEditWritesRAndDIntoEverySelectedPoint
   panel->BB_EditovatVybr->click();
   EXPECT_EQ(caption, QString::fromUtf8("Editace vybraných zahuštění uzlů"));
   EXPECT_TRUE(pointsHidden);
+  EXPECT_TRUE(refusedZero);
   for (std::int32_t row : {0, 1, 2}) {
     SCOPED_TRACE(row);
     EXPECT_EQ(w.Point(row)->Polomer, row == 1 ? 2.0 : 3.5);
@@ -207,7 +212,9 @@ TEST(BrenzoDensificationPoints, TheSelectedEditWritesRAndDIntoEverySelectedPoint
   velt::list_grid::SetSelected(panel->Grid(), 0, false);
   velt::list_grid::SetSelected(panel->Grid(), 2, false);
   EXPECT_FALSE(panel->BB_EditovatVybr->isEnabled());
-  EXPECT_TRUE(answers.Texts.empty());
+  // Only the edit's own word on the refused 0: the range excludes its lower bound.
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Hodnota musí být v rozsahu (0.00, 1.0000E+99>.");
 }
 
 TEST(BrenzoDensificationPoints, AnEditOntoAnotherPointIsRefusedAndTheStandardKeepsThePoint) {
