@@ -55,8 +55,7 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
   setWindowTitle(QStringLiteral("Zahuštění linie"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  const QString unit = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-  const QString shown = unit == QStringLiteral("[]") ? QStringLiteral("[m]") : unit;
+  const QString shown = BracketedLengthUnit();
   PC_1 = new QTabWidget(this);
   PC_1->setObjectName(QStringLiteral("PC_1"));
   TS_ParametryZahusteni = new QWidget(PC_1);
@@ -69,20 +68,11 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
   layout->addWidget(PC_1);
 
   auto* params = new QGridLayout(TS_ParametryZahusteni);
-  FE_PolomerZahus = new TFloatEdit(TS_ParametryZahusteni);
-  FE_PolomerZahus->setObjectName(QStringLiteral("FE_PolomerZahus"));
-  FE_DelkaZahus = new TFloatEdit(TS_ParametryZahusteni);
-  FE_DelkaZahus->setObjectName(QStringLiteral("FE_DelkaZahus"));
-  PositiveLengthEdit(FE_PolomerZahus, 2);
-  PositiveLengthEdit(FE_DelkaZahus, 3);
-  IL_U_PolomerZahus = new QLabel(shown, TS_ParametryZahusteni);
-  IL_U_DelkaZahus = new QLabel(shown, TS_ParametryZahusteni);
-  params->addWidget(new QLabel(QStringLiteral("Poloměr :"), TS_ParametryZahusteni), 0, 0);
-  params->addWidget(FE_PolomerZahus, 0, 1);
-  params->addWidget(IL_U_PolomerZahus, 0, 2);
-  params->addWidget(new QLabel(QStringLiteral("Délka :"), TS_ParametryZahusteni), 1, 0);
-  params->addWidget(FE_DelkaZahus, 1, 1);
-  params->addWidget(IL_U_DelkaZahus, 1, 2);
+  const TZahusEdits edits = AddZahusEdits(params, TS_ParametryZahusteni);
+  FE_PolomerZahus = edits.R;
+  FE_DelkaZahus = edits.D;
+  IL_U_PolomerZahus = edits.UnitR;
+  IL_U_DelkaZahus = edits.UnitD;
   params->setRowStretch(2, 1);
 
   auto* topo = new QVBoxLayout(TS_Topologie);
@@ -141,11 +131,7 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
   });
 
   QWidget* row = MakeButtonRow();
-  BB_Standard = new QPushButton(QStringLiteral("Std"), row);
-  BB_Standard->setObjectName(QStringLiteral("BB_Standard"));
-  BB_Standard->setToolTip(QStringLiteral("Předá standardní hodnoty do dialogu"));
-  BB_Standard->setFixedSize(46, 29);
-  static_cast<QHBoxLayout*>(row->layout())->insertWidget(0, BB_Standard);
+  BB_Standard = AddStandardButton(row);
   connect(BB_Standard, &QPushButton::clicked, this, [this] { BB_StandardClick(); });
   layout->addWidget(row);
   resize(428, 275);
@@ -218,11 +204,7 @@ void TBrenzo_Dlg_1_ZahusLinie::Setup(std::int32_t AMode, const IO_Linie_Rec& ARe
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::LoadControls() {
-  CX_Linie->clear();
-  if (HasFreeLines()) CX_Linie->addItem(QStringLiteral("volné linie"));
-  const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 0;
-  for (std::int32_t i = 0; i < n; ++i)
-    CX_Linie->addItem(i == 0 ? QStringLiteral("rozhraní číslo 0 (terén)") : QStringLiteral("rozhraní číslo %1").arg(i));
+  FillInterfaceList(CX_Linie, QStringLiteral("volné linie"), HasFreeLines());
   LoadChoice();
   FE_PolomerZahus->SetValue(FPair.Polomer);
   FE_DelkaZahus->SetValue(FPair.Delka);
@@ -353,21 +335,15 @@ bool TBrenzo_Dlg_1_ZahusLinie::ApplyEdit() {
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::ApplySelected() {
-  if (!Panel) return;
   TBrenzo_ZahusLinieList& list = *Document->ZahusLinie;
-  TLayer_BrenzoItems* layer = Panel->Layer;
-  for (std::int32_t row = 0; row < Panel->RowCount() && row < list.GetCount(); ++row) {
-    if (!list_grid::Selected(Panel->Grid(), row)) continue;
-    if (layer) layer->InvalidateItem(row);
-    StoreItem(*list.GetItem(list.GetBaseIndex() + row));
-    Document->ZahusLinieChanged(list.GetBaseIndex() + row);
-    if (layer) layer->RefreshItem(row);
-  }
-  Panel->RefreshCells();
+  ForEachSelectedRow([&](std::int32_t Row) {
+    StoreItem(*list.GetItem(list.GetBaseIndex() + Row));
+    Document->ZahusLinieChanged(list.GetBaseIndex() + Row);
+  });
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::BB_StandardClick() {
-  if (AppMessageDlg("Předat standardní hodnoty do dialogu?", mkConfirmation, mbYesNo, 0, -1) != mrYes) return;
+  if (!AskStandardValues()) return;
   const TBrenzo_ZahusLinie fresh;
   FPair = TZahusLiniePair{fresh.Polomer, fresh.Delka};
   FE_PolomerZahus->SetValue(fresh.Polomer);
@@ -382,8 +358,6 @@ QWidget* TBrenzo_Dlg_1_ZahusLinie::FirstEdit() const {
 
 void TBrenzo_Dlg_1_ZahusLinie::showEvent(QShowEvent* Event) {
   TBrenzo_Dlg_1_Base::showEvent(Event);
-  QPushButton* button = Mode() == 1 ? BB_Pridej : BB_OK;
-  if (button->isVisible() && button->isEnabled()) button->setFocus();
   LockLineChoice();
 }
 

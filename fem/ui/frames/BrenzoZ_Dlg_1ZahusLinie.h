@@ -66,6 +66,7 @@ class TBrenzo_Dlg_1_ZahusLinie : public TBrenzo_Dlg_1_Base {
   QString Caption(std::int32_t Mode) const override;
   void LoadControls() override;
   bool OffersSelectedEdit() const override { return true; }
+  bool FocusesAddButton() const override { return true; }
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
   bool ApplyEdit() override;

@@ -39,6 +39,39 @@ void PositiveLengthEdit(TFloatEdit* Edit, int Decimals) {
   Edit->SetCapturedEnter(true);
 }
 
+TZahusEdits AddZahusEdits(QGridLayout* Grid, QWidget* Parent) {
+  const QString shown = BracketedLengthUnit();
+  TZahusEdits e;
+  e.R = new TFloatEdit(Parent);
+  e.R->setObjectName(QStringLiteral("FE_PolomerZahus"));
+  e.D = new TFloatEdit(Parent);
+  e.D->setObjectName(QStringLiteral("FE_DelkaZahus"));
+  PositiveLengthEdit(e.R, 2);
+  PositiveLengthEdit(e.D, 3);
+  e.UnitR = new QLabel(shown, Parent);
+  e.UnitD = new QLabel(shown, Parent);
+  Grid->addWidget(new QLabel(QStringLiteral("Poloměr :"), Parent), 0, 0);
+  Grid->addWidget(e.R, 0, 1);
+  Grid->addWidget(e.UnitR, 0, 2);
+  Grid->addWidget(new QLabel(QStringLiteral("Délka :"), Parent), 1, 0);
+  Grid->addWidget(e.D, 1, 1);
+  Grid->addWidget(e.UnitD, 1, 2);
+  return e;
+}
+
+QPushButton* AddStandardButton(QWidget* ButtonRow) {
+  auto* b = new QPushButton(QStringLiteral("Std"), ButtonRow);
+  b->setObjectName(QStringLiteral("BB_Standard"));
+  b->setToolTip(QStringLiteral("Předá standardní hodnoty do dialogu"));
+  b->setFixedSize(46, 29);
+  static_cast<QHBoxLayout*>(ButtonRow->layout())->insertWidget(0, b);
+  return b;
+}
+
+bool AskStandardValues() {
+  return AppMessageDlg("Předat standardní hodnoty do dialogu?", mkConfirmation, mbYesNo, 0, -1) == mrYes;
+}
+
 void ZahusUzelToRecord(TZahusUzluRecord& Record, const TBrenzo_ZahusUzlu* Item, const TBrenzoBase* Document) {
   const TBrenzo_ZahusUzlu fresh;
   const TBrenzo_ZahusUzlu& from = Item ? *Item : Document && Document->VzorZahusUzlu ? *Document->VzorZahusUzlu : fresh;
@@ -73,8 +106,7 @@ TBrenzo_Dlg_1_ZahusUzlu::TBrenzo_Dlg_1_ZahusUzlu(TSubForm_BrenzoItems* APanel)
   setWindowTitle(QStringLiteral("Zahuštění uzlu"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  const QString unit = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-  const QString shown = unit == QStringLiteral("[]") ? QStringLiteral("[m]") : unit;
+  const QString shown = BracketedLengthUnit();
 
   GB_Bod = new QGroupBox(this);
   GB_Bod->setObjectName(QStringLiteral("GB_Bod"));
@@ -112,29 +144,15 @@ TBrenzo_Dlg_1_ZahusUzlu::TBrenzo_Dlg_1_ZahusUzlu(TSubForm_BrenzoItems* APanel)
 
   GB_Zahusteni = new QGroupBox(this);
   GB_Zahusteni->setObjectName(QStringLiteral("GB_Zahusteni"));
-  auto* grid = new QGridLayout(GB_Zahusteni);
-  FE_PolomerZahus = new TFloatEdit(GB_Zahusteni);
-  FE_PolomerZahus->setObjectName(QStringLiteral("FE_PolomerZahus"));
-  FE_DelkaZahus = new TFloatEdit(GB_Zahusteni);
-  FE_DelkaZahus->setObjectName(QStringLiteral("FE_DelkaZahus"));
-  PositiveLengthEdit(FE_PolomerZahus, 2);
-  PositiveLengthEdit(FE_DelkaZahus, 3);
-  IL_U_PolomerZahus = new QLabel(shown, GB_Zahusteni);
-  IL_U_DelkaZahus = new QLabel(shown, GB_Zahusteni);
-  grid->addWidget(new QLabel(QStringLiteral("Poloměr :"), GB_Zahusteni), 0, 0);
-  grid->addWidget(FE_PolomerZahus, 0, 1);
-  grid->addWidget(IL_U_PolomerZahus, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Délka :"), GB_Zahusteni), 1, 0);
-  grid->addWidget(FE_DelkaZahus, 1, 1);
-  grid->addWidget(IL_U_DelkaZahus, 1, 2);
+  const TZahusEdits edits = AddZahusEdits(new QGridLayout(GB_Zahusteni), GB_Zahusteni);
+  FE_PolomerZahus = edits.R;
+  FE_DelkaZahus = edits.D;
+  IL_U_PolomerZahus = edits.UnitR;
+  IL_U_DelkaZahus = edits.UnitD;
   layout->addWidget(GB_Zahusteni);
 
   QWidget* row = MakeButtonRow();
-  BB_Standard = new QPushButton(QStringLiteral("Std"), row);
-  BB_Standard->setObjectName(QStringLiteral("BB_Standard"));
-  BB_Standard->setToolTip(QStringLiteral("Předá standardní hodnoty do dialogu"));
-  BB_Standard->setFixedSize(46, 29);
-  static_cast<QHBoxLayout*>(row->layout())->insertWidget(0, BB_Standard);
+  BB_Standard = AddStandardButton(row);
   connect(BB_Standard, &QPushButton::clicked, this, [this] { BB_StandardClick(); });
   layout->addWidget(row);
   resize(276, 327);
@@ -198,11 +216,7 @@ void TBrenzo_Dlg_1_ZahusUzlu::Setup(std::int32_t AMode, const TZahusUzluRecord& 
 
 void TBrenzo_Dlg_1_ZahusUzlu::LoadControls() {
   // The sources: the free points first when there are any, then every interface.
-  CX_Body->clear();
-  if (HasFreePoints()) CX_Body->addItem(QStringLiteral("volné body"));
-  const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 0;
-  for (std::int32_t i = 0; i < n; ++i)
-    CX_Body->addItem(i == 0 ? QStringLiteral("rozhraní číslo 0 (terén)") : QStringLiteral("rozhraní číslo %1").arg(i));
+  FillInterfaceList(CX_Body, QStringLiteral("volné body"), HasFreePoints());
   LoadChoice();
   FE_PolomerZahus->SetValue(FRec.Polomer);
   FE_DelkaZahus->SetValue(FRec.Delka);
@@ -328,21 +342,15 @@ bool TBrenzo_Dlg_1_ZahusUzlu::ApplyEdit() {
 }
 
 void TBrenzo_Dlg_1_ZahusUzlu::ApplySelected() {
-  if (!Panel) return;
   TBrenzo_ZahusUzluList& list = *Document->ZahusUzly;
-  TLayer_BrenzoItems* layer = Panel->Layer;
-  for (std::int32_t row = 0; row < Panel->RowCount() && row < list.GetCount(); ++row) {
-    if (!list_grid::Selected(Panel->Grid(), row)) continue;
-    if (layer) layer->InvalidateItem(row);
-    StoreItem(list.GetItem(list.GetBaseIndex() + row));
-    Document->ZahusUzelChanged(list.GetBaseIndex() + row);
-    if (layer) layer->RefreshItem(row);
-  }
-  Panel->RefreshCells();
+  ForEachSelectedRow([&](std::int32_t Row) {
+    StoreItem(list.GetItem(list.GetBaseIndex() + Row));
+    Document->ZahusUzelChanged(list.GetBaseIndex() + Row);
+  });
 }
 
 void TBrenzo_Dlg_1_ZahusUzlu::BB_StandardClick() {
-  if (AppMessageDlg("Předat standardní hodnoty do dialogu?", mkConfirmation, mbYesNo, 0, -1) != mrYes) return;
+  if (!AskStandardValues()) return;
   const TBrenzo_ZahusUzlu fresh;
   FRec.Polomer = fresh.Polomer;
   FRec.Delka = fresh.DelkaPrvku;
@@ -358,8 +366,6 @@ QWidget* TBrenzo_Dlg_1_ZahusUzlu::FirstEdit() const {
 
 void TBrenzo_Dlg_1_ZahusUzlu::showEvent(QShowEvent* Event) {
   TBrenzo_Dlg_1_Base::showEvent(Event);
-  QPushButton* button = Mode() == 1 ? BB_Pridej : BB_OK;
-  if (button->isVisible() && button->isEnabled()) button->setFocus();
   LockPointChoice();
 }
 

@@ -8,6 +8,7 @@
 #include "BrenzoZ_InputFrame.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class TBrenzo_ZahusUzlu;
@@ -19,6 +20,18 @@ inline constexpr char kDlgZahusUzluUnit[] = "BrenzoZ_Dlg_1ZahusUzlu";
 
 // A length greater than 0 with Decimals decimals in the length unit's format, never empty.
 void PositiveLengthEdit(TFloatEdit* Edit, int Decimals);
+// The rows "Poloměr :" and "Délka :" of the densification dialogs, each with its edit and unit.
+struct TZahusEdits {
+  TFloatEdit* R = nullptr;
+  TFloatEdit* D = nullptr;
+  QLabel* UnitR = nullptr;
+  QLabel* UnitD = nullptr;
+};
+TZahusEdits AddZahusEdits(QGridLayout* Grid, QWidget* Parent);
+// The picture button at the left of a dialog's button row that hands the defaults to the dialog.
+QPushButton* AddStandardButton(QWidget* ButtonRow);
+// "Předat standardní hodnoty do dialogu?" answered Ano.
+bool AskStandardValues();
 
 struct TZahusUzluRecord {
   bool NaVolnemBode = false;
@@ -70,6 +83,7 @@ class TBrenzo_Dlg_1_ZahusUzlu : public TBrenzo_Dlg_1_Base {
   QString Caption(std::int32_t Mode) const override;
   void LoadControls() override;
   bool OffersSelectedEdit() const override { return true; }
+  bool FocusesAddButton() const override { return true; }
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
   bool ApplyEdit() override;

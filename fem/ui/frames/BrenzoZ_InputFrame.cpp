@@ -8,11 +8,13 @@
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"
 #include "QL_FormSupp.h"
+#include "QL_Units.h"
 #include "RCFormCheck.h"
 #include "RCHooks.h"
 #include "VGLSchem.h"
 #include "VGLWorld.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +52,11 @@ std::string FormatCounts(const std::string& Pattern, int A, int B) {
 }  // namespace
 
 bool DrawingSettingsModeActive() { return gOverview; }
+
+QString BracketedLengthUnit() {
+  const std::string unit = QuantityUnit(ql_unit::kMainLength);
+  return QStringLiteral("[%1]").arg(unit.empty() ? QStringLiteral("m") : QString::fromStdString(unit));
+}
 
 std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon) {
   auto out = std::make_unique<THXPolygon>();
@@ -480,6 +487,27 @@ QWidget* TBrenzo_Dlg_1_Base::MakeButtonRow() {
   return row;
 }
 
+void TBrenzo_Dlg_1_Base::FillInterfaceList(QComboBox* List, const QString& FreeEntry, bool WithFree) const {
+  List->clear();
+  if (WithFree) List->addItem(FreeEntry);
+  const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 0;
+  for (std::int32_t i = 0; i < n; ++i)
+    List->addItem(i == 0 ? QStringLiteral("rozhraní číslo 0 (terén)") : QStringLiteral("rozhraní číslo %1").arg(i));
+}
+
+void TBrenzo_Dlg_1_Base::ForEachSelectedRow(const std::function<void(std::int32_t Row)>& Apply) {
+  if (!Panel) return;
+  TLayer_BrenzoItems* layer = Panel->Layer;
+  const std::int32_t n = layer ? layer->ItemTotal() : 0;
+  for (std::int32_t row = 0; row < Panel->RowCount() && row < n; ++row) {
+    if (!list_grid::Selected(Panel->Grid(), row)) continue;
+    layer->InvalidateItem(row);
+    Apply(row);
+    layer->RefreshItem(row);
+  }
+  Panel->RefreshCells();
+}
+
 void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
   FMode = AMode;
   FIndex = AIndex;
@@ -526,7 +554,10 @@ void TBrenzo_Dlg_1_Base::accept() {
 
 void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  if (FMode == 5 && BB_OK->isVisible() && BB_OK->isEnabled()) {
+  QPushButton* adding = FMode == 1 ? BB_Pridej : BB_OK;
+  if (FocusesAddButton() && adding->isVisible() && adding->isEnabled()) {
+    adding->setFocus();
+  } else if (FMode == 5 && BB_OK->isVisible() && BB_OK->isEnabled()) {
     BB_OK->setFocus();
   } else if (QWidget* edit = FirstEdit()) {
     edit->setFocus();

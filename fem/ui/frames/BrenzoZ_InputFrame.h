@@ -20,10 +20,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -61,6 +63,9 @@ struct TItemLook {
   TColor Of(TColor Own) const { return Replace ? Colour : Own; }
 };
 TItemLook ItemLook(bool LayerActive, std::uint8_t Flags);
+
+// The length unit in brackets, "[m]" before the units exist.
+QString BracketedLengthUnit();
 
 // A copy of a model polygon as drawn (height exaggeration applied); empty for none.
 std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon);
@@ -272,6 +277,14 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   void showEvent(QShowEvent* Event) override;
   // The buttons in a row at the bottom right, added by the frame's dialog after its controls.
   QWidget* MakeButtonRow();
+  // The sources of points or lines: FreeEntry first when the model has free ones, then every
+  // interface ("rozhraní číslo 0 (terén)", "rozhraní číslo 1", ...).
+  void FillInterfaceList(QComboBox* List, const QString& FreeEntry, bool WithFree) const;
+  // Mode 4: Apply on the list item of every selected table row, in row order, each redrawn;
+  // then the table reads its items again.
+  void ForEachSelectedRow(const std::function<void(std::int32_t Row)>& Apply);
+  // Opening in modes 1 and 5 focuses the button that adds (Přidej, OK) instead of the first edit.
+  virtual bool FocusesAddButton() const { return false; }
 
   TSubForm_BrenzoItems* Panel;
   TBrenzoBase* Document = nullptr;

@@ -236,8 +236,7 @@ TPanelTexts ZahusLinieTexts() {
 
 std::vector<list_grid::TColumnDef> ZahusLinieColumns() {
   using C = list_grid::TColumnDef;
-  const std::string name = QuantityUnit(ql_unit::kMainLength);
-  const QString unit = QStringLiteral("[%1]").arg(name.empty() ? QStringLiteral("m") : QString::fromStdString(name));
+  const QString unit = BracketedLengthUnit();
   const int length = ql_unit::kMainLength;
   return {{QStringLiteral("Typ"), QString(), 60, C::kKindList, 0,
            {QStringLiteral("Úsečka"), QStringLiteral("Oblouk"), QStringLiteral("Kružnice")}},

@@ -192,11 +192,6 @@ void TLayer_ZahusUzlu::PickPointClick(std::int32_t Item) {
 
 namespace {
 
-QString LengthUnitText() {
-  const std::string unit = QuantityUnit(ql_unit::kMainLength);
-  return QStringLiteral("[%1]").arg(unit.empty() ? QStringLiteral("m") : QString::fromStdString(unit));
-}
-
 TPanelTexts ZahusUzluTexts() {
   TPanelTexts t;
   t.Name = QStringLiteral("Zahuštění uzlů");
@@ -211,7 +206,7 @@ TPanelTexts ZahusUzluTexts() {
 
 std::vector<list_grid::TColumnDef> ZahusUzluColumns() {
   using C = list_grid::TColumnDef;
-  const QString unit = LengthUnitText();
+  const QString unit = BracketedLengthUnit();
   const int length = ql_unit::kMainLength;
   return {{QStringLiteral("Bod"), QStringLiteral("X ") + unit, 100, C::kFloat, length},
           {QString(), QStringLiteral("Z ") + unit, 100, C::kFloat, length},
