@@ -749,11 +749,11 @@ void TForm_Main::CreateLayers() {
   LayerZahusUzlu = static_cast<TLayer_ZahusUzlu*>(Layers[kLayerZahusUzlu]);
   LayerZahusUzlu->CursorList = CursorList;
   LayerZahusUzlu->CreateUserModes();
-  LayerZahusUzlu->Body = LayerBody;
+  LayerZahusUzlu->PickLayer = LayerBody;
   LayerZahusLinie = static_cast<TLayer_ZahusLinie*>(Layers[kLayerZahusLinie]);
   LayerZahusLinie->CursorList = CursorList;
   LayerZahusLinie->CreateUserModes();
-  LayerZahusLinie->Hrany = LayerHrany;
+  LayerZahusLinie->PickLayer = LayerHrany;
   LayerZahusLinie->SetLinkLayer(LayerHrany);
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);

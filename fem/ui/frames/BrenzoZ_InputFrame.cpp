@@ -1,6 +1,7 @@
 #include "BrenzoZ_InputFrame.h"
 
 #include "Brenzo_Base.h"
+#include "Brenzo_LayerBody.h"
 #include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
@@ -219,6 +220,48 @@ void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
   }
 }
 
+// --- Layers of items on picked points or lines --------------------------------------------------------
+
+void TLayer_BrenzoPickedItems::SetEditMode(std::int32_t Mode) {
+  if (Mode < 0 || Mode > 3) RaiseInternalError(UnitName(), 3);
+  if (Mode == EditMode()) return;
+  // The pick mode ends before another mode of this layer starts.
+  if (EditMode() == 1) LeaveLinkedModes();
+  TLayer_BrenzoItems::SetEditMode(Mode);
+}
+
+void TLayer_BrenzoPickedItems::SetAddMode(bool On) {
+  FAddMode = On;
+  if (On) {
+    BeforeHostAddMode();
+    TLayer_BrenzoItems::StartAddMode();
+  } else if (TCustomGDEAdmin* admin = GetAdmin()) {
+    admin->ResetMode();
+  }
+  if (Panel) Panel->TB_Add->setChecked(On);
+}
+
+void TLayer_BrenzoPickedItems::StartAddMode() {
+  if (!PickLayer) return;
+  TLayer_BrenzoPick* pick = PickLayer;
+  pick->PickMode->OnModeMouseClick = [this, pick](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item,
+                                                  TMouseButton, TShiftState, TXYPt, bool& Continue) {
+    Continue = false;
+    if (Item >= 0 && Item < pick->GetItemCount()) PickClick(Item);
+  };
+  if (CursorList) {
+    pick->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+    pick->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
+  }
+  pick->SetPickMode(1);
+}
+
+void TLayer_BrenzoPickedItems::LeaveLinkedModes() {
+  if (!PickLayer) return;
+  PickLayer->SetPickMode(0);
+  PickLayer->PickMode->OnModeMouseClick = nullptr;
+}
+
 // --- Side panel ------------------------------------------------------------------------------------
 
 TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
@@ -298,6 +341,8 @@ void TSubForm_BrenzoItems::SetDocument(TQLBase* ADocument) {
 }
 
 bool TSubForm_BrenzoItems::CanLeave() {
+  if (auto* picked = dynamic_cast<TLayer_BrenzoPickedItems*>(Layer); picked && picked->AddModeOn())
+    picked->SetAddMode(false);
   if (Layer) Layer->SetEditMode(0);
   return true;
 }

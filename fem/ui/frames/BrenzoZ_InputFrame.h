@@ -41,6 +41,7 @@ class TGDESchemaLayerUserMode;
 
 namespace velt::brenzo {
 
+class TLayer_BrenzoPick;
 class TSubForm_BrenzoItems;
 
 inline constexpr std::uint8_t kItemFocus = 1;
@@ -144,6 +145,33 @@ class TLayer_BrenzoItems : public TQelLayer {
   std::int32_t FEditMode = 0;
 };
 
+// A layer whose new items stand on an item of a pick layer (the points or the edges layer): its
+// add mode switches that layer's pick mode on with this layer's click handler, and every other
+// mode switches it off. The host's add mode (never switched on by the frame itself) takes the
+// administrator's point mode instead.
+class TLayer_BrenzoPickedItems : public TLayer_BrenzoItems {
+ public:
+  using TLayer_BrenzoItems::TLayer_BrenzoItems;
+
+  // Another mode than 0 to 3 is internal error 3.
+  void SetEditMode(std::int32_t Mode) override;
+  void SetAddMode(bool On);
+  bool AddModeOn() const { return FAddMode; }
+
+  TLayer_BrenzoPick* PickLayer = nullptr;  // not owned
+
+ protected:
+  // Item Item of the pick layer was clicked in the add mode.
+  virtual void PickClick(std::int32_t Item) = 0;
+  // The host's add mode is about to start.
+  virtual void BeforeHostAddMode() {}
+  void LeaveLinkedModes() override;
+  void StartAddMode() override;
+
+ private:
+  bool FAddMode = false;
+};
+
 // What a panel shows and says; the frame fills it.
 struct TPanelTexts {
   QString Name;          // the toolbar's caption and the table's header
@@ -164,6 +192,7 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   // The main window's calls.
   void SetDocument(TQLBase* ADocument) override;
   void Refresh() override { FillGrid(); }
+  // Ends the host's add mode and the layer's edit mode.
   bool CanLeave() override;
   TBrenzoBase* GetDocument() const { return Document; }
 

@@ -80,51 +80,16 @@ std::vector<std::vector<TXYPt>> ZahusLinieBand(const TBrenzo_LinieBase& Line, do
 // --- Layer ---------------------------------------------------------------------------------------
 
 TLayer_ZahusLinie::TLayer_ZahusLinie(TPolyCollectionAdapter* Adapter)
-    : TLayer_BrenzoItems(Adapter), Settings(std::make_unique<TNastaveniZahusLinie>()) {
+    : TLayer_BrenzoPickedItems(Adapter), Settings(std::make_unique<TNastaveniZahusLinie>()) {
   (void)unitStarted;
   SetItemClass(icDontCare);
 }
 
-void TLayer_ZahusLinie::SetEditMode(std::int32_t Mode) {
-  if (Mode < 0 || Mode > 3) RaiseInternalError(kZahusLinieFrameUnit, 3);
-  if (Mode == EditMode()) return;
-  if (EditMode() == 1) LeaveLinkedModes();
-  TLayer_BrenzoItems::SetEditMode(Mode);
-}
-
-void TLayer_ZahusLinie::SetAddMode(bool On) {
-  FAddMode = On;
-  TCustomGDEAdmin* admin = GetAdmin();
-  if (On) {
-    if (admin) {
-      admin->SetEntryLinieKind(lkLine);
-      admin->SetEntryLinieMethod(lmSelectOnly);
-    }
-    TLayer_BrenzoItems::StartAddMode();
-  } else if (admin) {
-    admin->ResetMode();
+void TLayer_ZahusLinie::BeforeHostAddMode() {
+  if (TCustomGDEAdmin* admin = GetAdmin()) {
+    admin->SetEntryLinieKind(lkLine);
+    admin->SetEntryLinieMethod(lmSelectOnly);
   }
-  if (Panel) Panel->TB_Add->setChecked(On);
-}
-
-void TLayer_ZahusLinie::StartAddMode() {
-  if (!Hrany) return;
-  Hrany->PickMode->OnModeMouseClick = [this](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item,
-                                             TMouseButton, TShiftState, TXYPt, bool& Continue) {
-    Continue = false;
-    if (Item >= 0 && Item < Hrany->GetItemCount()) EdgeClick(Item);
-  };
-  if (CursorList) {
-    Hrany->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
-    Hrany->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
-  }
-  Hrany->SetPickMode(1);
-}
-
-void TLayer_ZahusLinie::LeaveLinkedModes() {
-  if (!Hrany) return;
-  Hrany->SetPickMode(0);
-  Hrany->PickMode->OnModeMouseClick = nullptr;
 }
 
 std::int32_t TLayer_ZahusLinie::ItemTotal() const {
@@ -199,8 +164,9 @@ TXYRect TLayer_ZahusLinie::GetItemRect(TWorld* World, std::int32_t Item) {
 }
 
 void TLayer_ZahusLinie::EdgeClick(std::int32_t Item) {
-  if (!Document || !Hrany) return;
-  const TBrenzo_LinieBase* edge = Hrany->Edge(Item);
+  auto* edges = dynamic_cast<TLayer_Hrany*>(PickLayer);
+  if (!Document || !edges) return;
+  const TBrenzo_LinieBase* edge = edges->Edge(Item);
   if (!edge) return;
   IO_Linie_Rec record;
   TZahusLiniePair pair;
@@ -261,12 +227,6 @@ TSubForm_ZahusLinie::TSubForm_ZahusLinie(QWidget* Parent)
   AddEditSelectedButton();
   setMinimumWidth(553 + 130);
   UpdateButtons();
-}
-
-bool TSubForm_ZahusLinie::CanLeave() {
-  auto* layer = static_cast<TLayer_ZahusLinie*>(Layer);
-  if (layer && layer->AddModeOn()) layer->SetAddMode(false);
-  return TSubForm_BrenzoItems::CanLeave();
 }
 
 list_grid::TCellValue TSubForm_ZahusLinie::ReadCell(std::int32_t Row, std::int32_t Column) const {

@@ -16,8 +16,6 @@ class TBrenzo_ZahusLinie;
 
 namespace velt::brenzo {
 
-class TLayer_Hrany;
-
 inline constexpr char kZahusLinieFrameUnit[] = "BrenzoZ_ZahusLinie";
 
 // The outlines of the band within R of Line, in model coordinates, each a closed chain of
@@ -26,16 +24,12 @@ inline constexpr char kZahusLinieFrameUnit[] = "BrenzoZ_ZahusLinie";
 // length). Another line kind is internal error 4.
 std::vector<std::vector<TXYPt>> ZahusLinieBand(const TBrenzo_LinieBase& Line, double R);
 
-class TLayer_ZahusLinie : public TLayer_BrenzoItems {
+class TLayer_ZahusLinie : public TLayer_BrenzoPickedItems {
   VELT_POLY_ITEM(TLayer_ZahusLinie)
  public:
   explicit TLayer_ZahusLinie(TPolyCollectionAdapter* Adapter);
 
   const char* UnitName() const override { return kZahusLinieFrameUnit; }
-  void SetEditMode(std::int32_t Mode) override;
-  // The host's add mode (never switched on by the frame itself).
-  void SetAddMode(bool On);
-  bool AddModeOn() const { return FAddMode; }
 
   std::int32_t ItemTotal() const override;
   std::uint8_t ItemFlags(std::int32_t Item) const override;
@@ -47,21 +41,17 @@ class TLayer_ZahusLinie : public TLayer_BrenzoItems {
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
   bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
   TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
-  // Edge Item of the edges layer was clicked in the add mode: the densification on it is checked
-  // and confirmed in the dialog.
+  // Edge Item of the edges layer (the pick layer) was clicked in the add mode: the densification
+  // on it is checked and confirmed in the dialog.
   void EdgeClick(std::int32_t Item);
 
   std::unique_ptr<TNastaveniZahusLinie> Settings;
-  // The edges layer whose pick mode the add mode uses (not owned).
-  TLayer_Hrany* Hrany = nullptr;
 
  protected:
-  void LeaveLinkedModes() override;
-  void StartAddMode() override;
+  void PickClick(std::int32_t Item) override { EdgeClick(Item); }
+  // The administrator's line entry picks whole lines.
+  void BeforeHostAddMode() override;
   int EditActiveCursor() const override { return kCursorLineEdit; }
-
- private:
-  bool FAddMode = false;
 };
 
 class TSubForm_ZahusLinie : public TSubForm_BrenzoItems {
@@ -69,7 +59,6 @@ class TSubForm_ZahusLinie : public TSubForm_BrenzoItems {
  public:
   explicit TSubForm_ZahusLinie(QWidget* Parent);
 
-  bool CanLeave() override;
   void ExecuteNew(std::int32_t FromRow) override;
   void ExecuteEdit(std::int32_t Row) override;
   void ExecuteEditSelected(std::int32_t Row) override;

@@ -34,47 +34,9 @@ constexpr double kPi = 3.14159265358979323846;
 // --- Layer ---------------------------------------------------------------------------------------
 
 TLayer_ZahusUzlu::TLayer_ZahusUzlu(TPolyCollectionAdapter* Adapter)
-    : TLayer_BrenzoItems(Adapter), Settings(std::make_unique<TNastaveniZahusUzlu>()) {
+    : TLayer_BrenzoPickedItems(Adapter), Settings(std::make_unique<TNastaveniZahusUzlu>()) {
   (void)unitStarted;
   SetItemClass(icNodes);
-}
-
-void TLayer_ZahusUzlu::SetEditMode(std::int32_t Mode) {
-  if (Mode < 0 || Mode > 3) RaiseInternalError(kZahusUzluUnit, 3);
-  if (Mode == EditMode()) return;
-  // The pick mode of the points layer ends before another mode of this layer starts.
-  if (EditMode() == 1) LeaveLinkedModes();
-  TLayer_BrenzoItems::SetEditMode(Mode);
-}
-
-void TLayer_ZahusUzlu::SetAddMode(bool On) {
-  FAddMode = On;
-  if (On) {
-    TLayer_BrenzoItems::StartAddMode();
-  } else if (TCustomGDEAdmin* admin = GetAdmin()) {
-    admin->ResetMode();
-  }
-  if (Panel) Panel->TB_Add->setChecked(On);
-}
-
-void TLayer_ZahusUzlu::StartAddMode() {
-  if (!Body) return;
-  Body->PickMode->OnModeMouseClick = [this](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
-                                            TShiftState, TXYPt, bool& Continue) {
-    Continue = false;
-    if (Item >= 0 && Item < Body->GetItemCount()) PickPointClick(Item);
-  };
-  if (CursorList) {
-    Body->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
-    Body->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
-  }
-  Body->SetPickMode(1);
-}
-
-void TLayer_ZahusUzlu::LeaveLinkedModes() {
-  if (!Body) return;
-  Body->SetPickMode(0);
-  Body->PickMode->OnModeMouseClick = nullptr;
 }
 
 std::int32_t TLayer_ZahusUzlu::ItemTotal() const {
@@ -162,8 +124,9 @@ TXYRect TLayer_ZahusUzlu::GetItemRect(TWorld* World, std::int32_t Item) {
 }
 
 void TLayer_ZahusUzlu::PickPointClick(std::int32_t Item) {
-  if (!Document || !Body) return;
-  const TXYPt position = Body->Point(Item);
+  auto* body = dynamic_cast<TLayer_Body*>(PickLayer);
+  if (!Document || !body) return;
+  const TXYPt position = body->Point(Item);
   TZahusUzluRecord record;
   ZahusUzelToRecord(record, nullptr, Document);
   TBrenzoBase::TPointRef ref;
@@ -226,12 +189,6 @@ TSubForm_ZahusUzlu::TSubForm_ZahusUzlu(QWidget* Parent)
   AddEditSelectedButton();
   setMinimumWidth(473 + 130);
   UpdateButtons();
-}
-
-bool TSubForm_ZahusUzlu::CanLeave() {
-  auto* layer = static_cast<TLayer_ZahusUzlu*>(Layer);
-  if (layer && layer->AddModeOn()) layer->SetAddMode(false);
-  return TSubForm_BrenzoItems::CanLeave();
 }
 
 list_grid::TCellValue TSubForm_ZahusUzlu::ReadCell(std::int32_t Row, std::int32_t Column) const {

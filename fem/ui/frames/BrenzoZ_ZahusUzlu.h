@@ -15,21 +15,14 @@ class TBrenzo_ZahusUzlu;
 
 namespace velt::brenzo {
 
-class TLayer_Body;
-
 inline constexpr char kZahusUzluUnit[] = "BrenzoZ_ZahusUzlu";
 
-class TLayer_ZahusUzlu : public TLayer_BrenzoItems {
+class TLayer_ZahusUzlu : public TLayer_BrenzoPickedItems {
   VELT_POLY_ITEM(TLayer_ZahusUzlu)
  public:
   explicit TLayer_ZahusUzlu(TPolyCollectionAdapter* Adapter);
 
   const char* UnitName() const override { return kZahusUzluUnit; }
-  void SetEditMode(std::int32_t Mode) override;
-  // The host's add mode (never switched on by the frame itself): on makes the layer active in the
-  // administrator's point mode, off leaves that mode.
-  void SetAddMode(bool On);
-  bool AddModeOn() const { return FAddMode; }
 
   std::int32_t ItemTotal() const override;
   std::uint8_t ItemFlags(std::int32_t Item) const override;
@@ -41,20 +34,14 @@ class TLayer_ZahusUzlu : public TLayer_BrenzoItems {
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
   TXYRect GetItemRect(velt::TWorld* World, std::int32_t Item) override;
-  // Item Item of the points layer was clicked in the add mode: the densification on it is
-  // checked and confirmed in the dialog.
+  // Item Item of the points layer (the pick layer) was clicked in the add mode: the densification
+  // on it is checked and confirmed in the dialog.
   void PickPointClick(std::int32_t Item);
 
   std::unique_ptr<TNastaveniZahusUzlu> Settings;
-  // The points layer whose pick mode the add mode uses (not owned).
-  TLayer_Body* Body = nullptr;
 
  protected:
-  void LeaveLinkedModes() override;
-  void StartAddMode() override;
-
- private:
-  bool FAddMode = false;
+  void PickClick(std::int32_t Item) override { PickPointClick(Item); }
 };
 
 class TSubForm_ZahusUzlu : public TSubForm_BrenzoItems {
@@ -62,7 +49,6 @@ class TSubForm_ZahusUzlu : public TSubForm_BrenzoItems {
  public:
   explicit TSubForm_ZahusUzlu(QWidget* Parent);
 
-  bool CanLeave() override;
   void ExecuteNew(std::int32_t FromRow) override;
   void ExecuteEdit(std::int32_t Row) override;
   void ExecuteEditSelected(std::int32_t Row) override;

@@ -172,6 +172,12 @@ TEST(BrenzoDensificationPoints, APickedPointIsConfirmedInTheDialogAndRefusedTheS
   w.Panel()->TB_Add->click();
   EXPECT_EQ(layer->EditMode(), 0);
   EXPECT_EQ(w.Form->LayerBody->GetPickMode(), 0);
+  // The host's add mode shows on the Přidat button and ends when the panel is left.
+  layer->SetAddMode(true);
+  EXPECT_TRUE(w.Panel()->TB_Add->isChecked());
+  EXPECT_TRUE(w.Panel()->CanLeave());
+  EXPECT_FALSE(layer->AddModeOn());
+  EXPECT_FALSE(w.Panel()->TB_Add->isChecked());
 }
 
 TEST(BrenzoDensificationPoints, TheSelectedEditWritesRAndDIntoEverySelectedPointOnly) {
