@@ -144,6 +144,13 @@ TEST_F(LayerFixture, PointsAreInactiveOutsideTheirModeWithNumberAndHeightBesideT
   ExpectOffset(Texts[0], {1, 2, 123.456}, 4, 2);
   EXPECT_EQ(Texts[1].Text, HeightLabel(123.456));
   ExpectOffset(Texts[1], {1, 2, 123.456}, 4, 2 - 1.65 * 2.5);
+
+  // Labels only for selected points.
+  World->Calls.clear();
+  S.Config->Body->JenVybrane = true;
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Of("Text").empty());
+  EXPECT_EQ(World->Of("Point").size(), 1u);
 }
 
 TEST_F(LayerFixture, AFocusedPointGetsTheDiscAndAWiderLabel) {
@@ -253,6 +260,13 @@ TEST_F(LayerFixture, ABoreholeDrawsItsLayersAndDesignWaterDownFromTheTop) {
   for (int K = 0; K < 5; ++K) EXPECT_EQ(Texts[K].Text, Labels[K]);
   EXPECT_EQ(Texts[1].TextColor, 0xFFFF00u);  // in the colour it is drawn with
   ExpectOffset(Texts[4], {2, 3, 44}, 4, 2);
+
+  // As cylinders the layers have no lines; the squares stay.
+  World->Calls.clear();
+  S.Config->Vrty->JakoValce = true;
+  S.Scene.Schema3DLayersVrtyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Of("Line").empty());
+  EXPECT_EQ(World->Of("Polygon").size(), 4u);
 
   // Without the depth only the cube and its number.
   World->Calls.clear();
@@ -375,6 +389,8 @@ TEST(TerrainSceneView, ARenderedDocumentShowsPointsBoreholesSurfacesAndContours)
   S.Data->Trojuhelniky = {{{{{0, 0, 100}, {20, 0, 100}, {20, 20, 100}}}, {{{0, 0, 100}, {20, 20, 100}, {0, 20, 100}}}}};
   S.Data->Vrstevnice = {{1, {{0, 4, 100}, {20, 4, 100}}}, {0, {{0, 16, 100}, {20, 16, 100}}}};
 
+  int Fitted = 0;
+  S.Scene.Host.ViewFitted = [&] { ++Fitted; };
   QWidget Form;
   Form.resize(400, 300);
   TSchema3DView& View = S.Scene.View();
@@ -386,6 +402,7 @@ TEST(TerrainSceneView, ARenderedDocumentShowsPointsBoreholesSurfacesAndContours)
   View.Render();
   ASSERT_NE(View.World().GetContext(), nullptr);
   EXPECT_FALSE(S.Scene.PrizpusobitPriKresleni);
+  EXPECT_EQ(Fitted, 1);
   // The scene's own view after the fit: perspective, turned 20 degrees about X and -30 about Z.
   const TWorld3D& W = View.World();
   const QImage& C = View.Canvas();
