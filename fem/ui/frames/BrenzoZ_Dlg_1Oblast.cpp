@@ -31,13 +31,13 @@ namespace velt::brenzo {
 namespace {
 
 // A change edit: 11 places, never empty, any value strictly between -1e99 and 1e99 but zero.
+// Quantity -1 (the temperature) and a quantity whose object does not exist show two decimals.
 void ChangeEdit(TFloatEdit* Edit, int Quantity) {
-  if (Quantity >= 0)
-    if (const auto unit = QLUnit(Quantity)) {
-      com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-    }
-  if (Quantity < 0) Edit->AttrFormat()->SetDecPlaces(2);
+  Edit->AttrFormat()->SetDecPlaces(2);
+  if (const auto unit = QLUnit(Quantity)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+  }
   Edit->AttrFormat()->SetPlaces(11);
   Edit->AttrRange()->SetMin(-1e99);
   Edit->AttrRange()->SetMax(1e99);

@@ -22,16 +22,14 @@ namespace {
 constexpr int kFirstTunnelColumn = 1;
 constexpr int kLastTunnelColumn = 4;
 
-// A change cell: 11 places, any value; a change not applied shows nothing.
+// A change cell: 11 places, any value; a change not applied shows nothing. Quantity -1 (the
+// temperature) and a quantity whose object does not exist show two decimals.
 TFloatEditCell* ChangeCell(QObject* Owner, int Quantity) {
   auto* cell = new TFloatEditCell(Owner);
-  if (Quantity >= 0) {
-    if (const auto unit = QLUnit(Quantity)) {
-      com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) cell->AttrFormat()->AssignFromIntf(format.Get());
-    }
-  } else {
-    cell->AttrFormat()->SetDecPlaces(2);
+  cell->AttrFormat()->SetDecPlaces(2);
+  if (const auto unit = QLUnit(Quantity)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) cell->AttrFormat()->AssignFromIntf(format.Get());
   }
   cell->AttrFormat()->SetPlaces(11);
   cell->AttrRange()->SetMin(-1e99);

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace brenzotest;
@@ -129,6 +131,9 @@ TEST(BrenzoRegionDialog, ThePressureReachedAddsTheEarlierStagesAndTheTickedChang
   d->CB_Teplota->click();
   Enter(d->FE_ZmenaTeploty, QStringLiteral("-1.5"));
   EXPECT_DOUBLE_EQ(Temperature(*d), 2.5);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    d->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vozev_oblast_dialog.png"));
+  }
 
   // OK stores this stage alone, drops its results and makes the data the template.
   w.Doc()->SetModified(false);
@@ -151,6 +156,8 @@ TEST(BrenzoRegionDialog, ThePressureReachedAddsTheEarlierStagesAndTheTickedChang
   w.Form->LayerOblasti->ItemMouseEnter(w.Form->SchemaView, 0);
   const std::string soil = w.Region(3, 0).Zemina ? w.Region(3, 0).Zemina->Nazev : "(nepřiřazeno)";
   EXPECT_EQ(w.Form->SchemaView->toolTip().toStdString(), "(1):" + soil + ";dTlak=20.00kPa;dT=-1.50st.");
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vozev_oblasti.png"));
 }
 
 TEST(BrenzoRegionDialog, AnInactiveEarlierStageRestartsTheSum) {
