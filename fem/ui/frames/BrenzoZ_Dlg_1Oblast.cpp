@@ -30,15 +30,9 @@ namespace velt::brenzo {
 
 namespace {
 
-// A change edit: 11 places, never empty, any value strictly between -1e99 and 1e99 but zero.
-// Quantity -1 (the temperature) and a quantity whose object does not exist show two decimals.
+// A change edit: never empty, any value strictly between -1e99 and 1e99 but zero.
 void ChangeEdit(TFloatEdit* Edit, int Quantity) {
-  Edit->AttrFormat()->SetDecPlaces(2);
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetPlaces(11);
+  ChangeFormat(*Edit->AttrFormat(), Quantity);
   Edit->AttrRange()->SetMin(-1e99);
   Edit->AttrRange()->SetMax(1e99);
   Edit->AttrRange()->SetIncludeMin(false);
@@ -55,6 +49,15 @@ void SoilsInto(QComboBox* Box, const TQLZeminaList& List) {
 }
 
 }  // namespace
+
+void ChangeFormat(TFloatFormatAttr& Format, int Quantity) {
+  Format.SetDecPlaces(2);
+  if (const auto unit = QLUnit(Quantity)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format.AssignFromIntf(format.Get());
+  }
+  Format.SetPlaces(11);
+}
 
 void OblastToRecord(TOblastRecord& Record, const TBrenzo_Oblast* Region, const TVozevOblast* Data,
                     const TVozevBase* Tunnel) {

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class TBrenzo_Oblast;
 class TFloatEdit;
+class TFloatFormatAttr;
 class TQLZemina;
 class TVozevBase;
 class TVozevFaze;
@@ -41,6 +42,10 @@ struct TOblastRecord {
   bool Rezerva4 = false, Rezerva5 = false;
   std::int32_t Rezerva6 = 0;
 };
+
+// The number format of a change, in 11 places: the quantity's own (the swelling pressure takes the
+// stress quantity), two decimals for the temperature (-1) and where the quantity has no object.
+void ChangeFormat(TFloatFormatAttr& Format, int Quantity);
 
 // The region and its tunnel data into the record. Both or neither must be given (internal error
 // 12): with neither, no assignment and the tunnel values of the document's region template (a

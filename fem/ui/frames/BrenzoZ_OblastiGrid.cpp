@@ -5,7 +5,6 @@
 
 #include "BrenzoZ_Dlg_1Oblast.h"
 #include "Brenzo_SupportDraw.h"
-#include "ComUtils.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCGrid.h"
@@ -22,16 +21,10 @@ namespace {
 constexpr int kFirstTunnelColumn = 1;
 constexpr int kLastTunnelColumn = 4;
 
-// A change cell: 11 places, any value; a change not applied shows nothing. Quantity -1 (the
-// temperature) and a quantity whose object does not exist show two decimals.
+// A change cell: any value; a change not applied shows nothing.
 TFloatEditCell* ChangeCell(QObject* Owner, int Quantity) {
   auto* cell = new TFloatEditCell(Owner);
-  cell->AttrFormat()->SetDecPlaces(2);
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) cell->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  cell->AttrFormat()->SetPlaces(11);
+  ChangeFormat(*cell->AttrFormat(), Quantity);
   cell->AttrRange()->SetMin(-1e99);
   cell->AttrRange()->SetMax(1e99);
   cell->AttrRange()->SetAllowEmpty(true);

@@ -28,14 +28,8 @@ using namespace brenzotest;
 
 // The window of an edition in the regions mode of stage Stage (from 1) of a meshed two-layer
 // document with Stages stages.
-struct RegionsWindow : Window {
-  RegionsWindow(std::int32_t Edition, int Stages, int Stage) : Window(Edition) {
-    Take(LayeredDocument(Edition, true));
-    Form->TB_FazeBud->click();
-    for (int s = 1; s < Stages; ++s) Form->TB_Faze_Add->click();
-    Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Stage - 1));
-    Form->ModeClick(kModeOblasti);
-    QApplication::processEvents();
+struct RegionsWindow : StageWindow {
+  RegionsWindow(std::int32_t Edition, int Stages, int Stage) : StageWindow(Edition, Stages, Stage, kModeOblasti) {
     Panel = dynamic_cast<TSubForm_Oblasti*>(Form->CurrentFrame());
   }
   TVozevBase* Tunnel() const { return dynamic_cast<TVozevBase*>(Doc()); }
