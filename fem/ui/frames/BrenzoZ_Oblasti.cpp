@@ -181,7 +181,7 @@ void TSubForm_Oblasti::SetDocument(TQLBase* Value) {
 
 bool TSubForm_Oblasti::EditFocusedRegion() {
   const auto* stage = Tunnel ? dynamic_cast<const TVozevFaze*>(Tunnel->GetCurrentStage()) : nullptr;
-  const std::int32_t row = list_grid::FocusedRow(CG_PrirazeniZemin);
+  const std::int32_t row = CurrentRow();
   if (!stage || stage->OblastiTunel->GetCount() == 0 || !stage->OblastiTunel->ValidIndex(row)) return false;
   return ExecuteEditOblast(this, row);
 }
@@ -215,6 +215,5 @@ void TSubForm_Oblasti::Assign(std::int32_t Row, TQLZemina* Object) {
   list_grid::Repaint(CG_PrirazeniZemin);
 }
 
-void TSubForm_Oblasti::FocusRow(std::int32_t Row) { list_grid::SetFocusedRow(CG_PrirazeniZemin, Row); }
 
 }  // namespace velt::brenzo

@@ -85,8 +85,10 @@ class TSubForm_Oblasti : public TSubForm_Prirazeni2D {
   void Assign(std::int32_t Row, TQLZemina* Object) override;
   // The soil or rigid body of the button that is down, nil when none is.
   TQLZemina* GetChosenSoil() const { return PressedObject(); }
-  // Region Row becomes the table's current row.
+  // Region Row becomes the table's current row (its current cell in the first column).
   void FocusRow(std::int32_t Row);
+  // The row of the table's current cell, else its focused row; -1 without rows.
+  std::int32_t CurrentRow() const;
   // The tunnel edition's region dialog for the table's current row, when it is a region of the
   // stage's tunnel data; true when the dialog was confirmed.
   bool EditFocusedRegion();
@@ -106,6 +108,8 @@ class TSubForm_Oblasti : public TSubForm_Prirazeni2D {
   // The glyph: the soil's pattern 16 pixels high on a button of 81 by 22.
   QSize ButtonSize() const override { return QSize(73, 16); }
   void showEvent(QShowEvent* Event) override;
+  // A double-click on the table's cells opens the region dialog in the tunnel edition.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void SizeButtons();

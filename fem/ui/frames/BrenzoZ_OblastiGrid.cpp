@@ -11,6 +11,7 @@
 #include "Vozev_Base.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,6 +88,8 @@ void TSubForm_Oblasti::AddTunnelColumns() {
   grid->OnLDblClick = [this](TCustomCellGrid*) {
     if (Tunnel) EditFocusedRegion();
   };
+  // The table edits its first column in place, so its cells take the double-click themselves.
+  grid->Cells()->installEventFilter(this);
 
   // The button panel right of the table.
   auto* panel = static_cast<QVBoxLayout*>(layout());
@@ -115,6 +118,32 @@ void TSubForm_Oblasti::ShowTunnelParts() {
   for (int c = kFirstTunnelColumn; c <= kLastTunnelColumn; ++c)
     CG_PrirazeniZemin->Columns().Items(c)->SetVisible(Tunnel != nullptr);
   PN_Butt->setVisible(Tunnel != nullptr);
+}
+
+bool TSubForm_Oblasti::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == CG_PrirazeniZemin->Cells() && Event->type() == QEvent::MouseButtonDblClick && Tunnel) {
+    TCells* cells = CG_PrirazeniZemin->Cells();
+    const int row = cells->RowAt(static_cast<QMouseEvent*>(Event)->position().toPoint().y());
+    if (row >= 0 && row < CG_PrirazeniZemin->Rows().Count()) {
+      FocusRow(row);
+      EditFocusedRegion();
+      return true;
+    }
+  }
+  return TSubForm_Prirazeni2D::eventFilter(Watched, Event);
+}
+
+void TSubForm_Oblasti::FocusRow(std::int32_t Row) {
+  TCells* cells = CG_PrirazeniZemin->Cells();
+  cells->SetFocusedRow(Row);
+  if (Row >= 0 && Row < CG_PrirazeniZemin->Rows().Count()) cells->SetCurrentCell(Row, 0, false);
+}
+
+std::int32_t TSubForm_Oblasti::CurrentRow() const {
+  const TCells* cells = CG_PrirazeniZemin->Cells();
+  const int rows = CG_PrirazeniZemin->Rows().Count();
+  if (cells->CurrentRow() >= 0 && cells->CurrentRow() < rows) return cells->CurrentRow();
+  return cells->FocusedRow() >= 0 && cells->FocusedRow() < rows ? cells->FocusedRow() : -1;
 }
 
 void TSubForm_Oblasti::RefreshCells() { CG_PrirazeniZemin->Cells()->RefreshAll(); }

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -294,6 +295,18 @@ TEST(BrenzoRegionDialog, TheTunnelEditionOpensItFromTheButtonTheTableAndTheCanva
   EXPECT_TRUE(w.Data(1, 1).Heating);
   EXPECT_EQ(w.Data(1, 1).TemperatureChange, 6);
   EXPECT_EQ(w.Region(1, 1).Zemina, chosen);
+  // A double-click on the table's row opens it for that row.
+  TCells* cells = w.Panel->CG_PrirazeniZemin->Cells();
+  int y = 0;
+  while (y < cells->height() && cells->RowAt(y) != 1) ++y;
+  ASSERT_EQ(cells->RowAt(y), 1);
+  w.Panel->FocusRow(0);
+  answer(false);
+  const QPoint at(cells->width() - 5, y + 2);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, cells->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(cells, &twice);
+  EXPECT_EQ(opened, 3);
+  EXPECT_EQ(w.Panel->CurrentRow(), 1);
 }
 
 TEST(BrenzoRegionDialog, TheFiniteElementEditionHidesTheTunnelPartsAndOpensNothing) {
