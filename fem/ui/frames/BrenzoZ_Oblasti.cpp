@@ -215,5 +215,4 @@ void TSubForm_Oblasti::Assign(std::int32_t Row, TQLZemina* Object) {
   list_grid::Repaint(CG_PrirazeniZemin);
 }
 
-
 }  // namespace velt::brenzo
