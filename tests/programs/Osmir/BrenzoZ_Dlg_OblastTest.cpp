@@ -131,6 +131,7 @@ TEST(BrenzoRegionDialog, ThePressureReachedAddsTheEarlierStagesAndTheTickedChang
   }
 
   // OK stores this stage alone, drops its results and makes the data the template.
+  FillResults(*w.Doc());
   w.Doc()->SetModified(false);
   d->BB_OK->click();
   EXPECT_EQ(d->result(), QDialog::Accepted);
@@ -140,6 +141,7 @@ TEST(BrenzoRegionDialog, ThePressureReachedAddsTheEarlierStagesAndTheTickedChang
   EXPECT_EQ(w.Data(3, 0).TemperatureChange, -1.5);
   EXPECT_EQ(w.Data(2, 0).SwellingChange, 5);
   EXPECT_TRUE(w.Doc()->GetModified());
+  EXPECT_NE(w.Phase(3)->Vysledky->Stav, TQMKVysledky::kComputed);
   EXPECT_TRUE(w.Tunnel()->RegionTemplate->Swelling);
   EXPECT_EQ(w.Tunnel()->RegionTemplate->SwellingChange, 20);
   EXPECT_EQ(w.Tunnel()->RegionTemplate->TemperatureChange, -1.5);
