@@ -13,6 +13,7 @@
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Riruz_MainWindow.h"
+#include "ImportTestSupport.h"
 
 #include <QMainWindow>
 
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace {
 
@@ -37,49 +37,22 @@ std::string FileText(const fs::path& Name) {
 
 void WriteText(const fs::path& Name, const std::string& Text) { std::ofstream(Name, std::ios::binary) << Text; }
 
-// The window's side of the documents, as the main window keeps them.
-class TOwner : public ITRMainWindow {
+// The window's side of the documents; the caption follows the modified mark, as the window has it.
+class TOwner : public TPlainMainWindow {
  public:
-  void FreeDocuments() override {
-    Volumes.reset();
-    Data.reset();
-    Config.reset();
-  }
-  void SetFileName(const std::string&) override {}
   void SetTerrainData(std::unique_ptr<TTRData> D) override {
-    Data = std::move(D);
-    // The caption follows the modified mark, as the window has it.
-    if (Data) Data->OnChange = [this](TVeltObject*) {
+    TPlainMainWindow::SetTerrainData(std::move(D));
+    if (Terrain) Terrain->OnChange = [this](TVeltObject*) {
       if (Changed) Changed();
     };
   }
-  void SetVolumeData(std::unique_ptr<TTRKubaturyData> D) override { Volumes = std::move(D); }
-  TTRData* TerrainData() const override { return Data.get(); }
-  TTRKubaturyData* VolumeData() const override { return Volumes.get(); }
-  TTRConfigData* ConfigData() const override { return Config.get(); }
-  void SetConfigData(std::unique_ptr<TTRConfigData> C) override { Config = std::move(C); }
-  bool ModelGenerated() const override { return Generated; }
-  void SetModelGenerated(bool G) override { Generated = G; }
-  bool Busy() const override { return BusyFlag; }
-  void SetBusy(bool B) override { BusyFlag = B; }
-  TGeometry Geometry() const override { return {}; }
-
-  std::unique_ptr<TTRData> Data;
-  std::unique_ptr<TTRKubaturyData> Volumes;
-  std::unique_ptr<TTRConfigData> Config;
-  bool Generated = false, BusyFlag = false;
   std::function<void()> Changed;
 };
 
-class TerrainFileSide : public ::testing::Test {
+class TerrainFileSide : public ImportTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("velt_rudok_file_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    if (const char* old = std::getenv("TMPDIR")) old_tmp_ = old;
-    setenv("TMPDIR", dir_.c_str(), 1);
+    ImportTest::SetUp();
     CreateTempDir();
     ASSERT_TRUE(TempDirReady());
     TNastaveniCommon::UseTerrainLayout(true);
@@ -87,17 +60,13 @@ class TerrainFileSide : public ::testing::Test {
     Side = std::make_unique<TTRFileSide>(
         Owner, riruz::TTRFileSideEvents{[this](bool Opened, bool ConfigRead) {
                                           Installs.push_back({Opened, ConfigRead});
-                                          EXPECT_TRUE(Owner.Data && Owner.Volumes && Owner.Config);
-                                          EXPECT_EQ(Owner.Volumes->Riruz, Owner.Data.get());
+                                          EXPECT_TRUE(Owner.Terrain && Owner.Volume && Owner.Config);
+                                          EXPECT_EQ(Owner.Volume->Riruz, Owner.Terrain.get());
                                         },
                                         nullptr, nullptr});
     Files = std::make_unique<TQLFileSide>(Form, TTRFileSide::Kind(), Desktop, Side->Hooks());
     Files->RecentFiles->AutoStore = asNone;
     Owner.Changed = [this] { Files->DocumentModifiedChanged(); };
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      Messages.push_back(R.text);
-      return DefaultMessageResult(R.buttons);
-    });
     SetFileDialogAnswerer([this](TFileDialog& D) {
       if (Chosen.empty()) return false;
       D.FileName = Chosen;
@@ -105,7 +74,6 @@ class TerrainFileSide : public ::testing::Test {
     });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer(nullptr);
     SetFileDialogAnswerer(nullptr);
     Owner.Changed = nullptr;
     Files.reset();
@@ -114,11 +82,7 @@ class TerrainFileSide : public ::testing::Test {
     Common.Reset(1);
     TNastaveniCommon::UseTerrainLayout(false);
     RemoveTempDir();
-    if (old_tmp_.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", old_tmp_.c_str(), 1);
-    fs::remove_all(dir_);
+    ImportTest::TearDown();
   }
 
   std::string Path(const char* Name) const { return (dir_ / Name).string(); }
@@ -130,19 +94,17 @@ class TerrainFileSide : public ::testing::Test {
   // A document with a point, saved as Name.
   std::string SavedDocument(const char* Name) {
     Files->NewExecute();
-    auto* p = new TTRBodTerenu(Owner.Data.get());
+    auto* p = new TTRBodTerenu(Owner.Terrain.get());
     p->Cislo = 1;
     p->Bod = {1, 2, 300};
-    Owner.Data->Body->Add(p);
-    Owner.Data->SetModified(true);
+    Owner.Terrain->Body->Add(p);
+    Owner.Terrain->SetModified(true);
     Chosen = Path(Name);
     Files->SaveAsExecute();
     Chosen.clear();
     return Path(Name);
   }
 
-  fs::path dir_;
-  std::string old_tmp_;
   QMainWindow Form;
   TOwner Owner;
   TNastaveniCommon Common;
@@ -150,52 +112,51 @@ class TerrainFileSide : public ::testing::Test {
   std::unique_ptr<TTRFileSide> Side;
   std::unique_ptr<TQLFileSide> Files;
   std::vector<std::pair<bool, bool>> Installs;
-  std::vector<std::string> Messages;
   std::string Chosen;
 };
 
 TEST_F(TerrainFileSide, NewSaveAsAndOpenInstallTheThreeDocumentsTogether) {
   WriteText(TempDir() + "model0.dat", "earlier run");
   Files->NewExecute();
-  EXPECT_TRUE(Messages.empty());  // no project dialog, nothing asked
-  ASSERT_TRUE(Owner.Data);
+  EXPECT_TRUE(Texts().empty());  // no project dialog, nothing asked
+  ASSERT_TRUE(Owner.Terrain);
   EXPECT_EQ(Installs, (std::vector<std::pair<bool, bool>>{{false, false}}));
-  EXPECT_FALSE(Owner.Data->GetModified());
+  EXPECT_FALSE(Owner.Terrain->GetModified());
   EXPECT_FALSE(fs::exists(TempDir() + "model0.dat"));
   EXPECT_EQ(Caption().substr(Caption().size() - 16), "[nepojmenovaný]");
-  Owner.Data->SetModified(true);
+  Owner.Terrain->SetModified(true);
   EXPECT_EQ(Caption().substr(Caption().size() - 17), "[nepojmenovaný*]");
-  Owner.Data->SetModified(false);
+  Owner.Terrain->SetModified(false);
 
   // Saving a new document asks for a name; cancelling it leaves everything as it was.
-  Owner.Data->SetModified(true);
+  Owner.Terrain->SetModified(true);
   Files->SaveExecute();
-  EXPECT_TRUE(Owner.Data->GetModified());
+  EXPECT_TRUE(Owner.Terrain->GetModified());
   EXPECT_EQ(Files->GetFileName(), "");
 
   const std::string file = Path("teren.qtr");
   Owner.Config->Vrstevnice->Krok = 4;
-  Owner.Data->ModelVygenerovan = true;  // its engine files are kept
+  Owner.Terrain->ModelVygenerovan = true;  // its engine files are kept
   WriteText(TempDir() + "model0.dat", "model");
   Chosen = file;
   Files->SaveExecute();
-  EXPECT_TRUE(Messages.empty());
-  EXPECT_FALSE(Owner.Data->GetModified());
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_FALSE(Owner.Terrain->GetModified());
   EXPECT_EQ(Files->GetFileName(), file);
-  EXPECT_EQ(Owner.Data->JobName, "teren");
+  EXPECT_EQ(Owner.Terrain->JobName, "teren");
   EXPECT_TRUE(InRecent(file));
   EXPECT_NE(Caption().find("[" + file + "]"), std::string::npos) << Caption();
 
   Files->NewExecute();
-  TTRData* fresh = Owner.Data.get();
+  TTRData* fresh = Owner.Terrain.get();
   EXPECT_EQ(Owner.Config->Vrstevnice->Krok, TTRConfigData().Vrstevnice->Krok);
   Files->OpenAnyFile(file);
-  ASSERT_TRUE(Messages.empty()) << Messages.front();
-  EXPECT_NE(Owner.Data.get(), fresh);
+  ASSERT_TRUE(Texts().empty()) << Texts().front();
+  EXPECT_NE(Owner.Terrain.get(), fresh);
   EXPECT_EQ(Installs.back(), std::make_pair(true, true));
   EXPECT_EQ(Owner.Config->Vrstevnice->Krok, 4);
   EXPECT_TRUE(Owner.Generated);  // the model came with the file
-  EXPECT_FALSE(Owner.Data->GetModified());
+  EXPECT_FALSE(Owner.Terrain->GetModified());
   EXPECT_EQ(FileText(TempDir() + "model0.dat"), "model");
   EXPECT_EQ(Files->GetFileName(), file);
 }
@@ -204,7 +165,7 @@ TEST_F(TerrainFileSide, NewSaveAsAndOpenInstallTheThreeDocumentsTogether) {
 // files, and is added to the recent list, but for one that could not be read.
 TEST_F(TerrainFileSide, RefusedFilesKeepTheOpenDocuments) {
   const std::string good = FileText(SavedDocument("dobry.qtr"));
-  ASSERT_TRUE(Messages.empty());
+  ASSERT_TRUE(Texts().empty());
   Files->NewExecute();
   WriteText(TempDir() + "model0.dat", "current");
   auto with = [&](std::size_t At, std::int32_t Value, bool Checksum) {
@@ -227,6 +188,10 @@ TEST_F(TerrainFileSide, RefusedFilesKeepTheOpenDocuments) {
     PatchDataFileCRC(s);
     cut.assign(static_cast<const char*>(s.Memory()), cut.size());
   }
+  // The terrain document's class version, before its first table.
+  const std::string level = std::string("\x0E\x00\x00\x00\x0D\x00\x00\x00TTRBodyVystup", 21);
+  const std::size_t version = good.find(level);
+  ASSERT_NE(version, std::string::npos);
   const struct {
     const char* Name;
     std::string Bytes;
@@ -237,22 +202,26 @@ TEST_F(TerrainFileSide, RefusedFilesKeepTheOpenDocuments) {
       {"zmeneny.qtr", changed, "Chybné CRC souboru - soubor je poškozen!", true},
       {"novejsi.qtr", with(36, 2, true), "Data novější verze programu", true},
       {"kratky.qtr", cut, "Chyba při čtení souboru!", false},
+      {"trida.qtr", with(version, 15, true), "Čtená data (TTRData) byla vytvořena novější verzí programu", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string file = Path(c.Name);
     WriteText(file, c.Bytes);
-    TTRData* before = Owner.Data.get();
+    TTRData* before = Owner.Terrain.get();
     TTRConfigData* config = Owner.Config.get();
-    Messages.clear();
+    shown_.clear();
+    BarvaPozadi = 0x123456;
     Files->OpenAnyFile(file);
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].rfind(c.Message, 0), 0u) << Messages[0];
-    EXPECT_EQ(Owner.Data.get(), before);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].rfind(c.Message, 0), 0u) << Texts()[0];
+    EXPECT_EQ(Owner.Terrain.get(), before);
     EXPECT_EQ(Owner.Config.get(), config);
     EXPECT_EQ(Files->GetFileName(), "");
     EXPECT_EQ(FileText(TempDir() + "model0.dat"), "current");
     EXPECT_EQ(InRecent(file), c.Recent);
+    // The desktop settings are as they were, but after a newer class, which presets them.
+    EXPECT_EQ(BarvaPozadi, std::string(c.Name) == "trida.qtr" ? 0x000000 : 0x123456);
   }
   // Only the working folder and the files are left: no folder of a failed read.
   std::size_t folders = 0;
@@ -265,15 +234,15 @@ TEST_F(TerrainFileSide, AFailedSaveLeavesTheOldFileAndTheDocumentModified) {
   const std::string file = SavedDocument("teren.qtr");
   const std::string before = FileText(file);
   ASSERT_FALSE(before.empty());
-  Owner.Data->ModelVygenerovan = true;
-  Owner.Data->SetModified(true);
+  Owner.Terrain->ModelVygenerovan = true;
+  Owner.Terrain->SetModified(true);
   // An engine file whose name the data file cannot store.
   WriteText(TempDir() + "model\xE2\x82\xAC\xF0\x9F\x98\x80.dat", "x");
   Files->SaveExecute();
-  ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0], "Chyba při zápisu do souboru " + file + "!");
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], "Chyba při zápisu do souboru " + file + "!");
   EXPECT_EQ(FileText(file), before);
-  EXPECT_TRUE(Owner.Data->GetModified());
+  EXPECT_TRUE(Owner.Terrain->GetModified());
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 2u);  // the file and the working folder, no temporary file
@@ -287,17 +256,17 @@ TEST_F(TerrainFileSide, TheCommandLineFileOpensAndOneThatCannotGivesANewDocument
   Owner.FreeDocuments();
   EXPECT_TRUE(Side->OpenFirstFileParam(*Files));
   EXPECT_EQ(Files->GetFileName(), file);
-  ASSERT_TRUE(Owner.Data);
-  EXPECT_EQ(Owner.Data->Body->GetCount(), 1);
+  ASSERT_TRUE(Owner.Terrain);
+  EXPECT_EQ(Owner.Terrain->Body->GetCount(), 1);
   for (const std::vector<std::string>& line :
        {std::vector<std::string>{"Rudok", Path("chybi.qtr")}, std::vector<std::string>{"Rudok"}}) {
     Owner.FreeDocuments();
     SetCommandLineArgs(line);
     EXPECT_FALSE(Side->OpenFirstFileParam(*Files));
-    ASSERT_TRUE(Owner.Data);
-    EXPECT_EQ(Owner.Data->Body->GetCount(), 0);
+    ASSERT_TRUE(Owner.Terrain);
+    EXPECT_EQ(Owner.Terrain->Body->GetCount(), 0);
     EXPECT_EQ(Files->GetFileName(), "");
-    EXPECT_TRUE(Owner.Volumes && Owner.Config);
+    EXPECT_TRUE(Owner.Volume && Owner.Config);
   }
   SetCommandLineArgs(args);
 }

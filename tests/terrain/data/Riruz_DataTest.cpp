@@ -28,24 +28,6 @@ std::vector<std::uint8_t> Join(std::vector<std::uint8_t> a, const Bytes& b) {
   return a;
 }
 
-TTRVrt* AddVrt(TTRData& d, std::int32_t cislo, TXYZPt p, std::vector<double> thick = {}) {
-  auto* v = new TTRVrt(&d, d.PocetVrstev());
-  v->Cislo = cislo;
-  v->Bod = p;
-  v->Nazev = "V" + std::to_string(cislo);
-  for (std::size_t i = 0; i < thick.size(); ++i) v->Mocnosti->SetValue(static_cast<std::int32_t>(i) + 1, thick[i]);
-  d.Vrty->Add(v);
-  return v;
-}
-
-TTRBodTerenu* AddBod(TTRData& d, std::int32_t cislo, TXYZPt p) {
-  auto* b = new TTRBodTerenu(&d);
-  b->Cislo = cislo;
-  b->Bod = p;
-  d.Body->Add(b);
-  return b;
-}
-
 std::vector<double> Thicknesses(const TTRVrt& v) {
   std::vector<double> t;
   for (std::int32_t i = 1; i <= v.Mocnosti->GetLastIndex(); ++i) t.push_back(Mocnost(*v.Mocnosti, i));

@@ -3,6 +3,7 @@
 // no folder behind.
 #include "../../../tools/fuzz/TerrainFileFuzz.h"
 
+#include "FuzzCorpusReplay.h"
 #include "TerrainTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +43,7 @@ std::vector<std::pair<std::string, std::string>> Seeds(const fs::path& Folder) {
 
   TTRData d;
   d.PridejVrstvu();
-  auto* p = new TTRBodTerenu(&d);
-  p->Cislo = 1;
-  p->Bod = {-5, 2, 100};
-  d.Body->Add(p);
-  auto* v = new TTRVrt(&d, d.PocetVrstev());
-  v->Cislo = 1;
-  v->Bod = {4, 6, 102};
-  v->Mocnosti->SetValue(1, 1.5);
-  d.Vrty->Add(v);
-  auto* h = new TTRHrana(&d);
-  h->Cislo = 1;
-  h->Bod1 = p;
-  h->Bod2 = v;
-  h->Bod2JeVrt = true;
-  d.Hrany->Add(h);
+  AddHrana(d, 1, AddBod(d, 1, {-5, 2, 100}), AddVrt(d, 1, {4, 6, 102}, {1.5}), true);
   d.GenerujOkraj();
   d.ModelVygenerovan = true;
   d.Trojuhelniky = {{{{{0, 0, 100}, {1, 0, 100}, {0, 1, 101}}}}, {}};
@@ -83,15 +70,7 @@ class TerrainFileFuzzCorpus : public TerrainTempDir {};
 
 TEST_F(TerrainFileFuzzCorpus, EveryFileReadsWithoutCrashingAndLeavesNoFolder) {
   const fs::path dir = fs::path(VELT_TEST_DATA_DIR).parent_path() / "fuzz-qtr";
-  int files = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    velt::fuzz::terrainfile::OneInput(bytes.data(), bytes.size());
-    velt::fuzz::terrainfile::OneInput(bytes.data(), bytes.size() / 2);
-    ++files;
-  }
+  const int files = fuzzcorpus::Replay(dir, velt::fuzz::terrainfile::OneInput);
   EXPECT_GE(files, 3);
   EXPECT_EQ(FilesInDir(), 0u);
 }
@@ -102,16 +81,11 @@ TEST_F(TerrainFileFuzzCorpus, SeedsAreFilesOfTheProgram) {
   RegisterTerrainConfigClasses();
   const fs::path dir = fs::path(VELT_TEST_DATA_DIR).parent_path() / "fuzz-qtr";
   const auto seeds = Seeds(dir_);
-  if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
-    fs::create_directories(dir);
-    for (const auto& [name, data] : seeds) std::ofstream(dir / name, std::ios::binary) << data;
-  }
-  for (const auto& [name, data] : seeds) {
-    SCOPED_TRACE(name);
-    std::ifstream in(dir / name, std::ios::binary);
-    ASSERT_TRUE(in) << "missing seed";
-    const std::string stored{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(stored, data);  // the layouts have not moved
+  const std::vector<std::string> files = fuzzcorpus::StoredSeeds(dir, seeds);
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    SCOPED_TRACE(seeds[i].first);
+    const std::string& stored = files[i];
+    EXPECT_EQ(stored, seeds[i].second);  // the layouts have not moved
     TMemoryStream s;
     s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
     s.SetPosition(0);

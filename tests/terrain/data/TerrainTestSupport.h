@@ -124,3 +124,33 @@ inline std::vector<std::uint8_t> ParentLevel(const TTRData& d) {
   const std::size_t own = NewDocumentLevel(14).data.size();
   return {all.begin(), all.end() - static_cast<std::ptrdiff_t>(own)};
 }
+
+// Items added to a document by number and position.
+inline TTRVrt* AddVrt(TTRData& d, std::int32_t cislo, TXYZPt p, std::vector<double> thick = {}) {
+  auto* v = new TTRVrt(&d, d.PocetVrstev());
+  v->Cislo = cislo;
+  v->Bod = p;
+  v->Nazev = "V" + std::to_string(cislo);
+  for (std::size_t i = 0; i < thick.size(); ++i) v->Mocnosti->SetValue(static_cast<std::int32_t>(i) + 1, thick[i]);
+  d.Vrty->Add(v);
+  return v;
+}
+
+inline TTRBodTerenu* AddBod(TTRData& d, std::int32_t cislo, TXYZPt p) {
+  auto* b = new TTRBodTerenu(&d);
+  b->Cislo = cislo;
+  b->Bod = p;
+  d.Body->Add(b);
+  return b;
+}
+
+// An edge from a terrain point to a terrain point or, with ToBorehole, to a borehole.
+inline TTRHrana* AddHrana(TTRData& d, std::int32_t cislo, TTRBodTerenu* from, TTRBodTerenu* to, bool ToBorehole) {
+  auto* h = new TTRHrana(&d);
+  h->Cislo = cislo;
+  h->Bod1 = from;
+  h->Bod2 = to;
+  h->Bod2JeVrt = ToBorehole;
+  d.Hrany->Add(h);
+  return h;
+}
