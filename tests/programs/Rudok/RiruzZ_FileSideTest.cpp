@@ -134,11 +134,16 @@ TEST_F(TerrainFileSide, NewSaveAsAndOpenInstallTheThreeDocumentsTogether) {
   EXPECT_TRUE(Owner.Terrain->GetModified());
   EXPECT_EQ(Files->GetFileName(), "");
 
+  // Without a model no engine files are stored: those of an earlier run go.
   const std::string file = Path("teren.qtr");
+  WriteText(TempDir() + "velt_ter.err", "earlier run");
+  Chosen = file;
+  Files->SaveExecute();
+  EXPECT_FALSE(fs::exists(TempDir() + "velt_ter.err"));
   Owner.Config->Vrstevnice->Krok = 4;
   Owner.Terrain->ModelVygenerovan = true;  // its engine files are kept
   WriteText(TempDir() + "model0.dat", "model");
-  Chosen = file;
+  Owner.Terrain->SetModified(true);
   Files->SaveExecute();
   EXPECT_TRUE(Texts().empty());
   EXPECT_FALSE(Owner.Terrain->GetModified());
