@@ -489,6 +489,46 @@ TEST(BrenzoDensificationLines, APickedSegmentOrCircleIsConfirmedAndRefusedTheSec
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_zahus_linie.png"));
 }
 
+TEST(BrenzoDensificationLines, TheDialogSwitchesBetweenInterfaceSegmentsAndFreeLines) {
+  auto doc = TerrainDocument({{-2, -1}, {3, -2}});
+  auto* free = new TBrenzo_VolnaLinie(doc.get());
+  free->SetDefaults();
+  free->Volna = free->Bod1Volny = free->Bod2Volny = true;
+  free->Index1 = doc->GetVolneUzly()->GetBaseIndex();
+  free->Index2 = free->Index1 + 1;
+  std::int32_t index = -1;
+  doc->AddVolnaLinie(index, free, true);
+  ZahusWindow w(kModeZahusLinii, std::move(doc));
+  QStringList sources;
+  bool segmentsFirst = false, freeLinesAfter = false;
+  int segmentRows = 0;
+  WhenShown(Named("TBrenzo_Dlg_1_ZahusLinie"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_ZahusLinie*>(d);
+    for (int i = 0; i < dialog->CX_Linie->count(); ++i) sources << dialog->CX_Linie->itemText(i);
+    // A fresh line lies on the terrain: its three segments are listed.
+    segmentsFirst = !velt::list_grid::Widget(dialog->CG_Linie)->isHidden() &&
+                    velt::list_grid::Widget(dialog->CG_VolneLinie)->isHidden();
+    segmentRows = velt::list_grid::RowCount(dialog->CG_Linie);
+    dialog->CX_Linie->setCurrentIndex(0);
+    freeLinesAfter = velt::list_grid::Widget(dialog->CG_Linie)->isHidden() &&
+                     !velt::list_grid::Widget(dialog->CG_VolneLinie)->isHidden() && dialog->Record().CelaNaVolne;
+    dialog->BB_Pridej->click();
+    dialog->BB_Storno->click();
+  });
+  Messages answers;
+  w.Panel()->BB_Pridat->click();
+  EXPECT_EQ(sources, (QStringList{QString::fromUtf8("volné linie"), QString::fromUtf8("rozhraní číslo 0 (terén)"),
+                                  QString::fromUtf8("rozhraní číslo 1")}));
+  EXPECT_TRUE(segmentsFirst);
+  EXPECT_EQ(segmentRows, 3);
+  EXPECT_TRUE(freeLinesAfter);
+  ASSERT_EQ(w.Doc()->ZahusLinie->GetCount(), 1);
+  EXPECT_TRUE(w.Line(0)->Volna);
+  EXPECT_EQ(w.Line(0)->GetStartPoint().X, -2);
+  EXPECT_EQ(w.Line(0)->GetEndPoint().Y, -2);
+  EXPECT_TRUE(answers.Texts.empty());
+}
+
 TEST(BrenzoDensificationLines, TheSelectedEditHidesTheTopologyAndARefusedEditKeepsItsValuesAsTemplate) {
   auto doc = TerrainDocument();
   for (std::int32_t k : {1, 2}) AddSegmentOnTerrain(*doc, k);
