@@ -23,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -320,12 +321,15 @@ void TForm_Main::CreateToolWindows() {
   riruz->insertWidget(0, new QLabel(Q("Zadávání"), TW_Riruz->widget()));
   riruz->insertWidget(riruz->indexOf(ModeButtons[kModeBodoveStavby]), new QLabel(Q("Výsledky"), TW_Riruz->widget()));
 
+  // Each group of entry tools two by two under the mode buttons.
   auto tools = [](QDockWidget* Dock, const std::vector<QToolButton*>& Buttons, std::int32_t At) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(1);
-    for (QToolButton* b : Buttons) row->addWidget(b);
-    row->addStretch();
-    static_cast<QVBoxLayout*>(Dock->widget()->layout())->insertLayout(At, row);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+      Buttons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      grid->addWidget(Buttons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+    static_cast<QVBoxLayout*>(Dock->widget()->layout())->insertLayout(At, grid);
   };
   QWidget* r = TW_Riruz->widget();
   TB_Pridat = EntryTool(r, "TB_Pridat", "Přidávání");
@@ -343,6 +347,8 @@ void TForm_Main::CreateToolWindows() {
   TB_KubaturyOdstran = EntryTool(k, "TB_KubaturyOdstran", "Mazání");
   auto* kubatury = static_cast<QVBoxLayout*>(k->layout());
   tools(TW_Kubatury, {TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran}, kubatury->count() - 1);
+  // The two tool windows stand side by side right of the scene.
+  splitDockWidget(TW_Riruz, TW_Kubatury, Qt::Horizontal);
   Group(this, {TB_Pridat, TB_Editovat, TB_Mazat});
   Group(this, {TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby});
   Group(this, {TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran});
@@ -351,6 +357,8 @@ void TForm_Main::CreateToolWindows() {
 void TForm_Main::CreateClientOptions() {
   TB_ClientOptions = new QToolBar(Q("Zobrazování terénu"), this);
   TB_ClientOptions->setObjectName(QStringLiteral("TB_ClientOptions"));
+  // The scene's own bars fill the first row; the display toggles and the file bar the second.
+  addToolBarBreak(Qt::TopToolBarArea);
   addToolBar(Qt::TopToolBarArea, TB_ClientOptions);
   auto button = [this](const char* Name, const char* Caption, const char* Hint, bool Checkable) {
     auto* b = new QToolButton(TB_ClientOptions);
