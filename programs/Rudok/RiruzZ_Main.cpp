@@ -11,6 +11,7 @@
 #include "QL_FileSide.h"
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
+#include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
@@ -205,6 +206,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   setMinimumSize(595, 510);
   RegisterTerrainClasses();
   RegisterTerrainConfigClasses();
+  // The structure types' pictures, by their names, for the structure layers.
+  RegistrujSymboly();
   CreateScene();
   CreateClientOptions();
 

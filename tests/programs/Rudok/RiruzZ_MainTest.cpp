@@ -15,6 +15,7 @@
 #include "RCEdits.h"
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Main.h"
+#include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Administrator3D.h"
@@ -27,6 +28,9 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QMenu>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,7 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -396,3 +403,71 @@ TEST(RiruzDrawingDialog, CancellingChangesNothingButMarksTheDocument) {
 }
 
 }  // namespace
+
+// ---- The structure types' symbols ----
+
+namespace symbols {
+
+// Renders Draw looking down the y axis onto the plane y = 0, x to the right, over -0.5 .. 0.5.
+QImage Render(const std::function<void()>& Draw) {
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext context;
+  EXPECT_TRUE(context.create());
+  EXPECT_TRUE(context.makeCurrent(&surface));
+  QImage image;
+  {
+    QOpenGLFramebufferObject fbo(100, 100);
+    fbo.bind();
+    glViewport(0, 0, 100, 100);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-0.5, 0.5, -0.5, 0.5, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);
+    glColor3d(0, 0, 1);
+    Draw();
+    glFinish();
+    image = fbo.toImage();
+    fbo.release();
+  }
+  context.doneCurrent();
+  return image;
+}
+
+}  // namespace symbols
+
+TEST(RiruzSymbols, TheBasePlateIsAFramedFilledSquareAndPicturesAreTextured) {
+  RegistrujSymboly();
+  ASSERT_FALSE(RegistrovaneSymboly().empty());
+  EXPECT_EQ(RegistrovaneSymboly().back(), kPodlozka);
+  EXPECT_TRUE(JeSymbol(kPodlozka));
+  EXPECT_FALSE(JeSymbol("Neznámý"));
+
+  // The plate covers -0.47 .. 0.47: pixels 3 .. 96 of 100 over -0.5 .. 0.5.
+  const QImage plate = symbols::Render([] { KresliSymbol(kPodlozka); });
+  EXPECT_EQ(plate.pixelColor(50, 50), QColor(0, 0, 255));
+  EXPECT_EQ(plate.pixelColor(5, 50), QColor(0, 0, 255));
+  EXPECT_EQ(plate.pixelColor(50, 95), QColor(0, 0, 255));
+  EXPECT_EQ(plate.pixelColor(1, 50), QColor(0, 0, 0));
+  EXPECT_EQ(plate.pixelColor(98, 98), QColor(0, 0, 0));
+
+  // A picture red on its left half, green on its right, between -0.4 and 0.4.
+  QImage picture(256, 256, QImage::Format_RGB888);
+  picture.fill(QColor(0, 255, 0));
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 128; ++x) picture.setPixelColor(x, y, QColor(255, 0, 0));
+  const std::vector<std::uint8_t> rgb = BitmapaNaRGB(picture);
+  ASSERT_EQ(rgb.size(), 256u * 256u * 3u);
+  EXPECT_EQ((std::vector<int>{rgb[0], rgb[1], rgb[2]}), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ((std::vector<int>{rgb[3 * 255], rgb[3 * 255 + 1], rgb[3 * 255 + 2]}), (std::vector<int>{0, 255, 0}));
+  const QImage textured = symbols::Render([&] { KresliTexturu({-0.4, 0, -0.4}, {0.4, 0, 0.4}, picture); });
+  EXPECT_EQ(textured.pixelColor(25, 50), QColor(255, 0, 0));
+  EXPECT_EQ(textured.pixelColor(75, 50), QColor(0, 255, 0));
+  EXPECT_EQ(textured.pixelColor(5, 50), QColor(0, 0, 0));
+}
