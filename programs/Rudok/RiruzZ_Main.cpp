@@ -20,6 +20,8 @@
 #include "VGLSkala.h"
 #include "VGLViewD.h"
 #include "World3D.h"
+#include "World3DStream.h"
+#include "RtlStreams.h"
 #include "ZXAbout.h"
 
 #include <QCloseEvent>
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace velt::riruz {
 
@@ -471,6 +474,7 @@ void TForm_Main::UvolniData() {
 void TForm_Main::TakeDocument(std::unique_ptr<TTRData> Document) {
   Nacitani = true;
   Config = std::make_unique<TTRConfigData>();
+  UlozPohled();
   NastavData(std::move(Document));
   NastavKubaturyData(std::make_unique<TTRKubaturyData>(Data.get()));
   Nacitani = false;
@@ -533,6 +537,37 @@ void TForm_Main::NastavZadavaniKubatur(bool Value) {
 }
 
 void TForm_Main::ObnovScenu() { Schema3D->Refresh(); }
+
+void TForm_Main::UlozPohled() {
+  if (!Config) return;
+  TMemoryStream stream;
+  scene3d::WriteWorldSettings(stream, Schema3DView->World().GetSettings());
+  if (stream.GetSize() == static_cast<std::int64_t>(Config->Pohled.size()))
+    std::memcpy(Config->Pohled.data(), stream.Memory(), Config->Pohled.size());
+}
+
+void TForm_Main::PouzijPohled() {
+  if (!Config) return;
+  const TTRPohled& record = Config->Pohled;
+  if (std::all_of(record.begin(), record.end(), [](std::uint8_t B) { return B == 0; })) return;
+  TMemoryStream stream;
+  stream.Write(record.data(), static_cast<std::int64_t>(record.size()));
+  stream.Seek(0, soBeginning);
+  const scene3d::TWorld3DSettings s = scene3d::ReadWorldSettings(stream);
+  scene3d::TWorld3D& world = Schema3DView->World();
+  world.BeginUpdate();
+  world.SetView(s.Center, s.RotationOrder, s.Upright, s.Rotation, s.Translation.Z, s.Scale);
+  world.SetTranslation(s.Translation);
+  world.SetRotationMatrix(s.Matrix);
+  if (s.ProjectionType == scene3d::ptOrtho || s.ProjectionType == scene3d::ptPerspective)
+    world.SetProjectionType(static_cast<scene3d::TProjectionType>(s.ProjectionType));
+  if (s.ModelType == scene3d::mtWired || s.ModelType == scene3d::mtSolid)
+    world.SetModelType(static_cast<scene3d::TModelType>(s.ModelType));
+  world.SetDefaultRotate(s.DefaultRotate);
+  world.SetLightDirection(s.LightDirection);
+  world.EndUpdate();
+  ObnovScenu();
+}
 
 std::string TForm_Main::ProgramTitle() { return GetAppTitle(); }
 

@@ -136,6 +136,11 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void NovyDokument();
   // Refreshes the 3-D scene.
   void ObnovScenu();
+  // The configuration's saved view: taken from the scene's world (before the configuration is
+  // written and when a default one is made), and given to the world (after a configuration was
+  // read; an empty record, as files before the view had it, leaves the world as it is).
+  void UlozPohled();
+  void PouzijPohled();
   // The program title and the product name the caption shows ("Vuver").
   static std::string ProgramTitle();
   // Does nothing; a hook the coordinate-system frame calls.

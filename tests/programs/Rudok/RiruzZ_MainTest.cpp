@@ -21,6 +21,7 @@
 #include "Administrator3D.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
+#include "World3D.h"
 #include "VGLViewD.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -310,6 +312,32 @@ TEST(RiruzMainWindow, TheDisplayTogglesStoreIntoTheConfigurationAndMarkTheDocume
   w.Form->Config->Trojuhelniky->Solid = true;
   w.Form->AktualizujOvladani();
   EXPECT_TRUE(w.Form->TB_Trojuhelniky->isChecked());
+}
+
+TEST(RiruzMainWindow, TheConfigurationKeepsTheSceneViewAndGivesItBack) {
+  Window w;
+  scene3d::TWorld3D& world = w.Form->Schema3DView->World();
+  // A default configuration took the world's view when it was made.
+  EXPECT_FALSE(std::all_of(w.Form->Config->Pohled.begin(), w.Form->Config->Pohled.end(),
+                           [](std::uint8_t B) { return B == 0; }));
+  world.SetView({1, 2, 3}, 1, 1, {30, 0, 45}, -50, 2.5);
+  world.SetProjectionType(scene3d::ptPerspective);
+  w.Form->UlozPohled();
+  const TTRPohled saved = w.Form->Config->Pohled;
+  world.SetView({0, 0, 0}, 1, 1, {0, 0, 0}, -10, 1);
+  world.SetProjectionType(scene3d::ptOrtho);
+  w.Form->PouzijPohled();
+  EXPECT_EQ(world.GetProjectionType(), scene3d::ptPerspective);
+  const TXYZPt rotation = world.GetRotation();
+  EXPECT_NEAR(rotation.X, 30, 1e-9);
+  EXPECT_NEAR(rotation.Z, 45, 1e-9);
+  w.Form->UlozPohled();
+  EXPECT_EQ(w.Form->Config->Pohled, saved);
+  // An empty record (a file from before the view was kept) leaves the world as it is.
+  w.Form->Config->Pohled.fill(0);
+  world.SetProjectionType(scene3d::ptOrtho);
+  w.Form->PouzijPohled();
+  EXPECT_EQ(world.GetProjectionType(), scene3d::ptOrtho);
 }
 
 // ---- The surface list of the configuration ----
