@@ -157,16 +157,16 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
 
 std::int32_t ModeLayer(std::int32_t Mode) {
   switch (Mode) {
-    case kModeBody: return kLayerBody;
-    case kModeHrany: return kLayerHrany;
-    case kModeVrty: return kLayerVrty;
-    case kModeStavby: return kLayerStavby;
-    case kModeBodoveStavby: return kLayerBodoveStavby;
-    case kModeLinioveStavby: return kLayerLinioveStavby;
-    case kModeSpousteni: return kLayerSpustitelneStavby;
-    case kModeKubaturyBody: return kLayerKubaturyBody;
-    case kModeKubaturyHrany: return kLayerKubaturyHrany;
-    case kModeKubaturyStavby: return kLayerKubaturyStavby;
+    case kModeBody: return lyBody;
+    case kModeHrany: return lyHrany;
+    case kModeVrty: return lyVrty;
+    case kModeStavby: return lyStavby;
+    case kModeBodoveStavby: return lyBodoveStavby;
+    case kModeLinioveStavby: return lyLinioveStavby;
+    case kModeSpousteni: return lySpustitelneStavby;
+    case kModeKubaturyBody: return lyKubaturyBody;
+    case kModeKubaturyHrany: return lyKubaturyHrany;
+    case kModeKubaturyStavby: return lyKubaturyStavby;
     default: return -1;
   }
 }
@@ -248,45 +248,32 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 TForm_Main::~TForm_Main() {
   CloseWindowParts();
   if (::MainForm == this) ::MainForm = nullptr;
-  Schema3DView->SetSchema(nullptr);
-  Client3D->SetAdministrator(nullptr);
-  Administrator3D->SetSchema(nullptr);
-  delete Client3D;
-  delete Administrator3D;
-  delete Schema3D;
+  // The scene's view and administrator go before the documents they draw.
+  Schema3D = nullptr;
+  Administrator3D = nullptr;
+  Client3D = nullptr;
+  Schema3DView = nullptr;
+  Scene.reset();
   UvolniData();
 }
 
 void TForm_Main::CreateScene() {
-  Schema3D = new scene3d::TSchema3D;
-  Administrator3D = new scene3d::TAdministrator3D;
-  Client3D = new scene3d::TClient3D;
-  // The layers in their drawing order; the last ten take the entry of their modes.
-  static const char* const kNames[kLayerCount] = {
-      "Trojuhelniky", "KubaturyTrojuhelniky", "Vrstevnice", "KubaturyVrstevnice", "Oblast", "ObvodProKubatury",
-      "BodoveNaLinii", "KubaturyStavby", "KubaturyHrany", "KubaturyBody", "LinioveStavby", "BodoveStavby",
-      "Stavby", "Vrty", "Hrany", "Body", "SpustitelneStavby"};
-  for (std::int32_t i = 0; i < kLayerCount; ++i) {
-    scene3d::TSchema3DLayer& layer = Schema3D->Layers().Add();
-    layer.SetName(kNames[i]);
-    if (i >= kLayerKubaturyStavby && i != kLayerBodoveNaLinii)
-      for (const char* mode : {"Edit", "Delete", "Info", "Focus"}) layer.AddUserMode().SetName(mode);
-  }
-  Schema3D->OnGetSchemaRange = [this](scene3d::TAbstractSchema3D&, scene3d::TWorld3D*, TXYZRect& R) {
-    double range[6] = {-10, -10, -1, 10, 10, 1};
-    if (Data) Data->GetRozsahSceny(range);
-    R = {{range[0], range[1], range[2]}, {range[3], range[4], range[5]}};
+  Scene = std::make_unique<TTerrainScene>(Flags, PN_Desktop);
+  TTerrainScene::THost& host = Scene->Host;
+  host.Data = [this] { return Data.get(); };
+  host.KubaturyData = [this] { return KubaturyData.get(); };
+  host.Config = [this] { return Config.get(); };
+  host.ModeButtonDown = [this](std::int32_t Mode) {
+    return Mode >= 0 && Mode < ModeCount() && ModeButtons[Mode] && ModeButtons[Mode]->isChecked();
   };
-  Administrator3D->SetSchema(Schema3D);
-  Client3D->SetAdministrator(Administrator3D);
+  Schema3D = &Scene->Schema();
+  Administrator3D = &Scene->Administrator();
+  Client3D = &Scene->Client();
+  Schema3DView = &Scene->View();
   // The launching mode keeps its focus entry.
   Administrator3D->OnCanCancel = [this](scene3d::TCustomAdministrator3D&, const scene3d::TAdministratorModeInfo&,
                                         bool& Can) { Can = !AktivujVrstvu(); };
-
-  Schema3DView = new scene3d::TSchema3DView(PN_Desktop);
-  Schema3DView->setObjectName(QStringLiteral("Schema3DView"));
   PN_Desktop->layout()->addWidget(Schema3DView);
-  Schema3DView->SetSchema(Client3D);
   SchemaView->setObjectName(QStringLiteral("SchemaView1"));
   SchemaView->hide();
 
@@ -398,7 +385,7 @@ void TForm_Main::CreateClientOptions() {
     if (!Config || !Data) return;
     Config->Vrstevnice->Zobrazovat = On;
     Data->SetModified(true);
-    Schema3D->RefreshLayer(kLayerVrstevnice);
+    Schema3D->RefreshLayer(lyVrstevnice);
   });
   connect(TB_Kresleni, &QToolButton::clicked, this, [this] { TB_KresleniClick(); });
   connect(TB_ZobrazovatRozhrani, &QToolButton::clicked, this, [this] { TB_ZobrazovatRozhraniClick(); });
@@ -522,17 +509,17 @@ void TForm_Main::ZmenaKubatur() {
 }
 
 void TForm_Main::NastavZadavaniTerenu(bool Value) {
-  ZadavaniTerenu = Value;
+  Flags.ZadavaniTerenu = Value;
   ObnovScenu();
 }
 
 void TForm_Main::NastavRezimKubatur(bool Value) {
-  RezimKubatur = Value;
+  Flags.RezimKubatur = Value;
   ObnovScenu();
 }
 
 void TForm_Main::NastavZadavaniKubatur(bool Value) {
-  ZadavaniKubatur = Value;
+  Flags.ZadavaniKubatur = Value;
   ObnovScenu();
 }
 
@@ -580,9 +567,9 @@ ITRMainWindow::TGeometry TForm_Main::Geometry() const {
 
 void TForm_Main::SetViewFlags(std::int32_t Mode) {
   const bool generated = Data && Data->ModelVygenerovan;
-  ZadavaniTerenu = Mode <= kModeStavby || (Mode == kModeGenerace && !generated);
-  RezimKubatur = IsVolumeMode(Mode);
-  ZadavaniKubatur = Mode >= kModeKubaturyBody && Mode <= kModeKubaturyStavby;
+  Flags.ZadavaniTerenu = Mode <= kModeStavby || (Mode == kModeGenerace && !generated);
+  Flags.RezimKubatur = IsVolumeMode(Mode);
+  Flags.ZadavaniKubatur = Mode >= kModeKubaturyBody && Mode <= kModeKubaturyStavby;
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -671,9 +658,9 @@ void TForm_Main::AktualizujOvladani() {
   const std::vector<QToolButton*> terrain{TB_Pridat, TB_Editovat, TB_Mazat};
   const std::vector<QToolButton*> structures{TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby};
   const std::vector<QToolButton*> volumes{TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran};
-  const bool terrainTools = !RezimKubatur && mode >= kModeBody && mode <= kModeStavby;
-  const bool structureTools = !RezimKubatur && (mode == kModeBodoveStavby || mode == kModeLinioveStavby);
-  const bool volumeTools = RezimKubatur && mode >= kModeKubaturyBody && mode <= kModeKubaturyStavby;
+  const bool terrainTools = !Flags.RezimKubatur && mode >= kModeBody && mode <= kModeStavby;
+  const bool structureTools = !Flags.RezimKubatur && (mode == kModeBodoveStavby || mode == kModeLinioveStavby);
+  const bool volumeTools = Flags.RezimKubatur && mode >= kModeKubaturyBody && mode <= kModeKubaturyStavby;
   for (QToolButton* b : terrain) b->setEnabled(terrainTools);
   for (QToolButton* b : structures) b->setEnabled(structureTools);
   for (QToolButton* b : volumes) b->setEnabled(volumeTools);
@@ -695,8 +682,8 @@ void TForm_Main::AktualizujOvladani() {
   }
 
   // The display toggles act on generated surfaces only.
-  const bool display = (!RezimKubatur && !ZadavaniTerenu && generated) ||
-                       (RezimKubatur && !ZadavaniKubatur && KubaturyData->ModelVygenerovan);
+  const bool display = (!Flags.RezimKubatur && !Flags.ZadavaniTerenu && generated) ||
+                       (Flags.RezimKubatur && !Flags.ZadavaniKubatur && KubaturyData->ModelVygenerovan);
   for (QToolButton* b : {TB_Trojuhelniky, TB_Linie, TB_Vrstevnice, TB_ZobrazovatRozhrani}) b->setEnabled(display);
   MI_Nastaveni_ZobrazovaniRozhrani->setEnabled(display);
 

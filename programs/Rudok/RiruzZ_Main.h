@@ -14,6 +14,8 @@
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Riruz_MainWindow.h"
+#include "RiruzZ_Modes.h"
+#include "RiruzZ_Scene.h"
 
 #include <array>
 #include <cstdint>
@@ -29,10 +31,6 @@ class TTRData;
 class TTRKubaturyData;
 
 namespace velt::scene3d {
-class TSchema3D;
-class TAdministrator3D;
-class TClient3D;
-class TSchema3DView;
 class TToolbar3DView3D;
 class TToolbar3DSelect;
 class TToolbar3DZoom;
@@ -42,48 +40,6 @@ class TToolbar3DViewParam;
 
 namespace velt::riruz {
 
-// The window's input modes.
-enum TRiruzMode : std::int32_t {
-  kModeDesktop = 0,
-  kModeZakladniData = 1,
-  kModeZeminy = 2,
-  kModePrirazeni = 3,
-  kModeBody = 4,
-  kModeHrany = 5,
-  kModeVrty = 6,
-  kModeStavby = 7,
-  kModeGenerace = 8,
-  kModeBodoveStavby = 9,
-  kModeLinioveStavby = 10,
-  kModeSpousteni = 11,
-  kModeKubaturyBody = 12,
-  kModeKubaturyHrany = 13,
-  kModeKubaturyStavby = 14,
-  kModeGeneraceKubatur = 15,
-};
-inline constexpr std::int32_t kModeCount = 16;
-
-// The layers of the 3-D scene, in their order in the schema.
-enum TRiruzLayer : std::int32_t {
-  kLayerTrojuhelniky,
-  kLayerKubaturyTrojuhelniky,
-  kLayerVrstevnice,
-  kLayerKubaturyVrstevnice,
-  kLayerOblast,
-  kLayerObvodProKubatury,
-  kLayerBodoveNaLinii,
-  kLayerKubaturyStavby,
-  kLayerKubaturyHrany,
-  kLayerKubaturyBody,
-  kLayerLinioveStavby,
-  kLayerBodoveStavby,
-  kLayerStavby,
-  kLayerVrty,
-  kLayerHrany,
-  kLayerBody,
-  kLayerSpustitelneStavby,
-};
-inline constexpr std::int32_t kLayerCount = 17;
 // The user modes of the last ten layers, in this order.
 enum TRiruzUserMode : std::int32_t { kUserEdit, kUserDelete, kUserInfo, kUserFocus };
 
@@ -166,16 +122,16 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   std::unique_ptr<TTRKubaturyData> KubaturyData;
   std::unique_ptr<TTRConfigData> Config;
 
-  bool RezimKubatur = false;
-  bool ZadavaniTerenu = true;
-  bool ZadavaniKubatur = false;
+  // The view flags (ZadavaniTerenu, RezimKubatur, ZadavaniKubatur) the scene reads.
+  TTerrainViewFlags Flags;
   bool Nacitani = false;
   bool VygenerovanoPriOtevreni = false;
   // The frame host's minimum client size: the largest frame of the modes.
   std::int32_t MinVyskaEditace = 0;
   std::int32_t MinSirkaEditace = 0;
 
-  // The 3-D scene.
+  // The 3-D scene with its layers, and its parts by their names.
+  std::unique_ptr<TTerrainScene> Scene;
   scene3d::TSchema3D* Schema3D = nullptr;
   scene3d::TAdministrator3D* Administrator3D = nullptr;
   scene3d::TClient3D* Client3D = nullptr;

@@ -194,9 +194,9 @@ TEST(RiruzMainWindow, EveryModeBringsItsFrameItsLayerAndItsViewFlags) {
     EXPECT_TRUE(w.Form->TW_Edit->isAncestorOf(w.Form->CurrentFrame()));
     if (*c.Layer) layer = c.Layer;
     EXPECT_EQ(w.ActiveLayer(), layer);
-    EXPECT_EQ(w.Form->ZadavaniTerenu, c.Terrain);
-    EXPECT_EQ(w.Form->RezimKubatur, c.Volumes);
-    EXPECT_EQ(w.Form->ZadavaniKubatur, c.VolumeInput);
+    EXPECT_EQ(w.Form->Flags.ZadavaniTerenu, c.Terrain);
+    EXPECT_EQ(w.Form->Flags.RezimKubatur, c.Volumes);
+    EXPECT_EQ(w.Form->Flags.ZadavaniKubatur, c.VolumeInput);
     EXPECT_EQ(w.Form->TB_Editovat->isEnabled(), c.Tools);
     EXPECT_EQ(w.Form->TB_InfoStavby->isEnabled(), c.StructureTools);
     EXPECT_EQ(w.Form->TB_KubaturyOdstran->isEnabled(), c.VolumeTools);
@@ -213,7 +213,7 @@ TEST(RiruzMainWindow, EveryModeBringsItsFrameItsLayerAndItsViewFlags) {
   EXPECT_EQ(w.ActiveLayer(), "SpustitelneStavby");
   EXPECT_TRUE(w.Form->AktivujVrstvu());
   EXPECT_EQ(w.Form->Administrator3D->GetMode(), 3);
-  scene3d::TSchema3DLayer& launch = w.Form->Schema3D->Layers().GetLayer(kLayerSpustitelneStavby);
+  scene3d::TSchema3DLayer& launch = w.Form->Schema3D->Layers().GetLayer(lySpustitelneStavby);
   EXPECT_EQ(launch.ActiveMode(), &launch.UserMode(kUserFocus));
 }
 
