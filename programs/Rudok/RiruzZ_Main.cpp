@@ -340,8 +340,16 @@ void TForm_Main::CreateToolWindows() {
   TB_KubaturyOdstran = EntryTool(k, "TB_KubaturyOdstran", "Mazání");
   auto* kubatury = static_cast<QVBoxLayout*>(k->layout());
   tools(TW_Kubatury, {TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran}, kubatury->count() - 1);
-  // The two tool windows stand side by side right of the scene.
+  // The two tool windows stand side by side right of the scene; closing one clears its item of
+  // "Panely nástrojů".
   splitDockWidget(TW_Riruz, TW_Kubatury, Qt::Horizontal);
+  for (std::size_t p = 0; p < ModeDocks.size(); ++p)
+    if (auto* item = findChild<QAction*>(QString::fromLatin1(FKind.Panels[p].ToggleName))) {
+      QDockWidget* dock = ModeDocks[p];
+      connect(dock, &QDockWidget::visibilityChanged, item, [this, item, dock](bool) {
+        if (isVisible() && !dock->isVisible()) item->setChecked(false);
+      });
+    }
   Group(this, {TB_Pridat, TB_Editovat, TB_Mazat});
   Group(this, {TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby});
   Group(this, {TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran});

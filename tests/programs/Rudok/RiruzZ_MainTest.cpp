@@ -112,6 +112,12 @@ TEST(RiruzMainWindow, ANewDocumentOpensInThePointsModeWithGenerationResultsAndVo
   EXPECT_TRUE(w.Button(kModeBody)->isChecked());
   EXPECT_EQ(w.Form->TW_Edit->windowTitle().toStdString(), "Editace - Body terénu");
   EXPECT_EQ(w.ActiveLayer(), "Body");
+  // The scene draws the window's documents and colours the items of the mode that is down.
+  EXPECT_EQ(w.Form->Scene->Host.Data(), w.Form->Data.get());
+  EXPECT_EQ(w.Form->Scene->Host.KubaturyData(), w.Form->KubaturyData.get());
+  EXPECT_EQ(w.Form->Scene->Host.Config(), w.Form->Config.get());
+  EXPECT_TRUE(w.Form->Scene->Host.ModeButtonDown(kModeBody));
+  EXPECT_FALSE(w.Form->Scene->Host.ModeButtonDown(kModeHrany));
   EXPECT_TRUE(w.Form->Schema3DView->isVisible());
   EXPECT_FALSE(w.Form->SchemaView->isVisible());
   EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]"))) << w.Form->windowTitle().toStdString();
@@ -293,6 +299,24 @@ TEST(RiruzMainWindow, AResizeGivesTheFrameHostItsLargestFrame) {
   EXPECT_EQ(w.Form->MinVyskaEditace, 187);
   EXPECT_EQ(host->height(), 187);
   EXPECT_GE(host->width(), 788);
+}
+
+TEST(RiruzMainWindow, ClosingAToolWindowOrABarClearsItsMenuItem) {
+  Window w;
+  for (const char* name : {"MI_Nastaveni_PanelyNastroju_Kubatury", "MI_Nastaveni_PanelyNastroju_ZobrazovaniTerenu"}) {
+    SCOPED_TRACE(name);
+    auto* item = w.Form->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isChecked());
+  }
+  w.Form->TW_Kubatury->close();
+  w.Form->TB_ClientOptions->hide();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.Form->findChild<QAction*>(QStringLiteral("MI_Nastaveni_PanelyNastroju_Kubatury"))->isChecked());
+  auto* options = w.Form->findChild<QAction*>(QStringLiteral("MI_Nastaveni_PanelyNastroju_ZobrazovaniTerenu"));
+  EXPECT_FALSE(options->isChecked());
+  options->setChecked(true);
+  EXPECT_TRUE(w.Form->TB_ClientOptions->isVisible());
 }
 
 TEST(RiruzMainWindow, TheDisplayTogglesStoreIntoTheConfigurationAndMarkTheDocument) {
