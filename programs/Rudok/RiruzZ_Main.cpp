@@ -435,10 +435,16 @@ void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
   MI_Nastaveni_ZobrazovaniRozhrani->setObjectName(QStringLiteral("MI_Nastaveni_ZobrazovaniRozhrani"));
   connect(MI_Nastaveni_ZobrazovaniRozhrani, &QAction::triggered, this, [this] { TB_ZobrazovatRozhraniClick(); });
   // The result modes' menu stands after "&Data".
-  AddModeMenu("MI_Vysledky", "&Výsledky",
-              {{kModeBodoveStavby, "MI_Vysledky_Bodovestavby", "&Bodové stavby"},
-               {kModeLinioveStavby, "MI_Vysledky_Liniovestavby", "&Liniové stavby"},
-               {kModeSpousteni, "MI_Vysledky_Spousteni", "&Spouštění"}});
+  QMenu* vysledky = AddModeMenu("MI_Vysledky", "&Výsledky",
+                                {{kModeBodoveStavby, "MI_Vysledky_Bodovestavby", "&Bodové stavby"},
+                                 {kModeLinioveStavby, "MI_Vysledky_Liniovestavby", "&Liniové stavby"},
+                                 {kModeSpousteni, "MI_Vysledky_Spousteni", "&Spouštění"}});
+  for (QAction* a : menuBar()->actions())
+    if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Kubatury")) {
+      menuBar()->removeAction(vysledky->menuAction());
+      menuBar()->insertMenu(a, vysledky);
+      break;
+    }
 }
 
 // --- Documents --------------------------------------------------------------------------------------

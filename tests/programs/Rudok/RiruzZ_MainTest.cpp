@@ -29,6 +29,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -121,6 +122,12 @@ TEST(RiruzMainWindow, ANewDocumentOpensInThePointsModeWithGenerationResultsAndVo
   EXPECT_TRUE(w.Form->Schema3DView->isVisible());
   EXPECT_FALSE(w.Form->SchemaView->isVisible());
   EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]"))) << w.Form->windowTitle().toStdString();
+
+  QStringList menus;
+  for (QAction* a : w.Form->menuBar()->actions())
+    if (a->isVisible()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Soubor", QString::fromUtf8("Ú&pravy"), "&Data", QString::fromUtf8("&Výsledky"),
+                                "&Kubatury", QString::fromUtf8("&Nastavení"), QString::fromUtf8("Nápo&věda")}));
 
   // Nothing to generate, nothing generated: only the input modes open; boreholes need interfaces.
   for (std::int32_t mode : {kModeGenerace, kModeVrty, kModeBodoveStavby, kModeLinioveStavby, kModeSpousteni,
