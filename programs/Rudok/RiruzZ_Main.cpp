@@ -81,21 +81,6 @@ constexpr std::array<TModeText, kModeCount> kModeTexts{{
 
 bool IsVolumeMode(std::int32_t Mode) { return Mode >= kModeKubaturyBody && Mode <= kModeGeneraceKubatur; }
 
-TFileSideKind RiruzFileKind() {
-  return {kRiruzFileKind,
-          kRiruzFileVersion,
-          TTRData::StaticClass(),
-          "qtr",
-          "",
-          "Soubory QEL Vuver (*.qtr)|*.qtr",
-          "Soubory QEL Vuver (*.qtr)|*.qtr",
-          kRiruzAppName,
-          "",
-          kUnit,
-          2,
-          ""};
-}
-
 TProgramWindowKind RiruzWindowKind() {
   TProgramWindowKind kind;
   kind.Modes = {
@@ -128,7 +113,7 @@ TProgramWindowKind RiruzWindowKind() {
   kind.AboutName = "MI_Napoveda_OAplikaci";
   kind.AboutCaption = "O &aplikaci Vuver";
   kind.AppName = kRiruzAppName;
-  kind.File = RiruzFileKind();
+  kind.File = TTRFileSide::Kind();
   return kind;
 }
 
@@ -214,15 +199,15 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   CreateScene();
   CreateClientOptions();
 
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return Data.get(); };
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    TakeDocument(std::unique_ptr<TTRData>(static_cast<TTRData*>(Document.release())));
+  TerrainFiles = std::make_unique<TTRFileSide>(
+      *this, TTRFileSideEvents{[this](bool Opened, bool ConfigRead) { DokumentyInstalovany(Opened, ConfigRead); },
+                               [this] { ReinitializeWorld(); }, [this] { ApplyDesktopColours(); }});
+  TFileSideHooks hooks = TerrainFiles->Hooks();
+  // The configuration keeps the view the scene shows when it is written.
+  hooks.BeforeSave = [this, save = hooks.BeforeSave](TQLBase& Document, const std::string& Name) {
+    UlozPohled();
+    return !save || save(Document, Name);
   };
-  hooks.NewDocument = [] { return std::make_unique<TTRData>(); };
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
-  hooks.DesktopRestored = [this] { ApplyDesktopColours(); };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
   std::vector<std::int32_t> widths(kFrameWidths.begin(), kFrameWidths.end());
   std::vector<std::int32_t> heights(kFrameHeights.begin(), kFrameHeights.end());
   CreateWindowParts(RiruzWindowKind(), std::move(hooks), widths, heights);
@@ -248,6 +233,9 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 TForm_Main::~TForm_Main() {
   CloseWindowParts();
   if (::MainForm == this) ::MainForm = nullptr;
+  // The file side's hooks refer to the terrain file side: it goes first.
+  FileSide.reset();
+  TerrainFiles.reset();
   // The scene's view and administrator go before the documents they draw.
   Schema3D = nullptr;
   Administrator3D = nullptr;
@@ -472,26 +460,24 @@ void TForm_Main::UvolniData() {
   Config.reset();
 }
 
-void TForm_Main::TakeDocument(std::unique_ptr<TTRData> Document) {
-  Nacitani = true;
-  Config = std::make_unique<TTRConfigData>();
-  UlozPohled();
-  NastavData(std::move(Document));
-  NastavKubaturyData(std::make_unique<TTRKubaturyData>(Data.get()));
-  Nacitani = false;
-  SynchronizujVrstvy();
-  VygenerovanoPriOtevreni = Data->ModelVygenerovan;
-  ModeClick(Data->ModelVygenerovan ? kModeBodoveStavby : kModeBody);
+void TForm_Main::DokumentyInstalovany(bool Opened, bool ConfigRead) {
+  if (!Data || !Config) return;
+  // A default configuration takes the scene's view and the document's surfaces; a read one gives
+  // the scene its view back.
+  if (ConfigRead) {
+    PouzijPohled();
+  } else {
+    UlozPohled();
+    SynchronizujVrstvy();
+  }
+  Scene->PrizpusobitPriKresleni = true;
+  ModeClick(Opened && Data->ModelVygenerovan ? kModeBodoveStavby : kModeBody);
   AktualizujOvladani();
 }
 
 void TForm_Main::NovyDokument() {
-  UvolniData();
-  TakeDocument(std::make_unique<TTRData>());
-  Data->SetModified(false);
-  FileSide->SetFileName("");
-  VygenerovanoPriOtevreni = false;
-  ReinitializeWorld();
+  if (Data) Data->SetModified(false);
+  FileSide->NewExecute();
 }
 
 void TForm_Main::SynchronizujVrstvy() {

@@ -15,6 +15,7 @@
 #include "Riruz_Config.h"
 #include "Riruz_MainWindow.h"
 #include "RiruzZ_Modes.h"
+#include "RiruzZ_FileSide.h"
 #include "RiruzZ_Scene.h"
 
 #include <array>
@@ -46,9 +47,7 @@ enum TRiruzUserMode : std::int32_t { kUserEdit, kUserDelete, kUserInfo, kUserFoc
 // The scene layer that takes mouse entry in Mode, or -1.
 std::int32_t ModeLayer(std::int32_t Mode);
 
-// The data file and the per-user settings.
-inline constexpr std::int32_t kRiruzFileKind = 0x100000EE;
-inline constexpr std::int32_t kRiruzFileVersion = 1;
+// The per-user settings.
 inline constexpr char kRiruzAppName[] = "QEL_Riruz";
 
 // The configuration's surface list made to fit the document: with boreholes the document's
@@ -87,8 +86,8 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void UvolniData();
   // The surface list of the configuration made to fit the document.
   void SynchronizujVrstvy();
-  // The document set of the New command: a default configuration, a new terrain document with its
-  // volume document, unnamed and unmodified, in the points mode.
+  // The New command (without its question): a default configuration, a new terrain document with
+  // its volume document, unnamed and unmodified, in the points mode.
   void NovyDokument();
   // Refreshes the 3-D scene.
   void ObnovScenu();
@@ -104,7 +103,9 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
 
   // ITRMainWindow.
   void FreeDocuments() override { UvolniData(); }
-  void SetFileName(const std::string& Name) override { FileSide->SetFileName(Name); }
+  void SetFileName(const std::string& Name) override {
+    if (FileSide) FileSide->SetFileName(Name);
+  }
   void SetTerrainData(std::unique_ptr<TTRData> Document) override { NastavData(std::move(Document)); }
   void SetVolumeData(std::unique_ptr<TTRKubaturyData> Document) override { NastavKubaturyData(std::move(Document)); }
   TTRData* TerrainData() const override { return Data.get(); }
@@ -130,6 +131,9 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   std::int32_t MinVyskaEditace = 0;
   std::int32_t MinSirkaEditace = 0;
 
+  // What the data file holds beside the terrain document; made before the file side and freed
+  // after it.
+  std::unique_ptr<TTRFileSide> TerrainFiles;
   // The 3-D scene with its layers, and its parts by their names.
   std::unique_ptr<TTerrainScene> Scene;
   scene3d::TSchema3D* Schema3D = nullptr;
@@ -185,7 +189,9 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void CreateScene();
   void CreateToolWindows();
   void CreateClientOptions();
-  void TakeDocument(std::unique_ptr<TTRData> Document);
+  // Documents were installed (read from a file or new): the surface list or the saved view, the
+  // points mode or, for a generated terrain, the point structures, the enabling.
+  void DokumentyInstalovany(bool Opened, bool ConfigRead);
   void ApplyDesktopColours();
   void AboutClick();
   // Sets the view flags of Mode.

@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -369,6 +370,39 @@ TEST(RiruzMainWindow, TheConfigurationKeepsTheSceneViewAndGivesItBack) {
   world.SetProjectionType(scene3d::ptOrtho);
   w.Form->PouzijPohled();
   EXPECT_EQ(world.GetProjectionType(), scene3d::ptOrtho);
+}
+
+TEST(RiruzMainWindow, ASavedTerrainOpensWithItsConfigurationInTheModeOfItsModel) {
+  Window w;
+  const std::string name = (std::filesystem::path(w.Dir.path().toStdString()) / "teren.qtr").string();
+  w.AddPoint(1, {0, 0, 100});
+  w.Form->Config->Vrstevnice->Krok = 2.5;
+  w.Form->Config->Body->Velikost = 7;
+  w.Form->ZmenaDat(false);
+  ASSERT_TRUE(w.Form->SaveToFile(name));
+  EXPECT_FALSE(w.Data().GetModified());
+
+  w.Form->NovyDokument();
+  EXPECT_EQ(w.Data().Body->GetCount(), 0);
+  EXPECT_DOUBLE_EQ(w.Form->Config->Vrstevnice->Krok, 0.5);
+  EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]")));
+
+  ASSERT_TRUE(w.Form->LoadFromFile(name));
+  w.Form->SetFileName(name);
+  EXPECT_EQ(w.Data().Body->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(w.Form->Config->Vrstevnice->Krok, 2.5);
+  EXPECT_DOUBLE_EQ(w.Form->Config->Body->Velikost, 7);
+  EXPECT_EQ(w.Form->KubaturyData->Riruz, w.Form->Data.get());
+  EXPECT_EQ(w.Form->CurrentMode(), kModeBody);
+  EXPECT_TRUE(w.Enabled(kModeGenerace));
+  EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromStdString(name + "]"))) << w.Form->windowTitle().toStdString();
+
+  // A generated terrain opens with its point structures.
+  w.Data().ModelVygenerovan = true;
+  ASSERT_TRUE(w.Form->SaveToFile(name));
+  ASSERT_TRUE(w.Form->LoadFromFile(name));
+  EXPECT_EQ(w.Form->CurrentMode(), kModeBodoveStavby);
+  EXPECT_TRUE(w.Form->ModelGenerated());
 }
 
 // ---- The surface list of the configuration ----
