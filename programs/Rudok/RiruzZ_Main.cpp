@@ -587,6 +587,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       break;
     }
     case kModeZeminy:
+      // The soil parameters the terrain program lists.
+      Data->NastavVystupZemin();
       frame = CreateSoilsFrame(Parent, false);
       break;
     default:
