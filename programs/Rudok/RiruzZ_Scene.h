@@ -17,6 +17,7 @@
 // entry i + 1 of the document's list. The structure and volume layers count no items yet.
 
 #include "Administrator3D.h"
+#include "RiruzZ_Modes.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
 
@@ -56,10 +57,6 @@ enum TTerrainLayer : std::int32_t {
 // The layer names as the scene carries them.
 const char* TerrainLayerName(std::int32_t Layer);
 
-// Input modes of the main window whose layers colour their items by the mode's state.
-inline constexpr std::int32_t kModeBody = 4, kModeHrany = 5, kModeVrty = 6, kModeStavby = 7,
-                              kModeBodoveStavby = 9, kModeLinioveStavby = 10, kModeSpousteni = 11,
-                              kModeKubaturyBody = 12, kModeKubaturyHrany = 13, kModeKubaturyStavby = 14;
 
 // The main window's view flags, set at every change of input mode.
 struct TTerrainViewFlags {
