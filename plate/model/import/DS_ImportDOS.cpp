@@ -73,7 +73,7 @@ double StrToReal(const std::string& Text) {
 // reaches past the line's end holds what there is of it (nothing beyond the end).
 class TDosRecord {
  public:
-  explicit TDosRecord(std::string_view Line) : line_(Line) {}
+  explicit TDosRecord(std::string_view Line) : line_(Line), pos_(std::min<std::size_t>(3, Line.size())) {}
 
   std::string Key() const { return Upper(std::string(line_.substr(0, std::min<std::size_t>(2, line_.size())))); }
   void Skip(std::size_t N) { pos_ = std::min(line_.size(), pos_ + N); }
@@ -98,7 +98,7 @@ class TDosRecord {
 
  private:
   std::string_view line_;
-  std::size_t pos_ = 3;  // key and separator
+  std::size_t pos_;  // after the key and its separator
 };
 
 // The unit codes of the old files: length 0 "M", 1 "CM", 2 "MM"; force 0 "MN", 1 "KN", 2 "N".
