@@ -29,6 +29,13 @@ namespace velt::plate {
 
 namespace {
 
+bool HasLoads(const TDSZatStav& Z) {
+  for (const TWRCollection* list : {Z.NodeLoads.get(), Z.LineLoads.get(), Z.MacroLoads.get(), Z.FreePointLoads.get(),
+                                    Z.FreeLineLoads.get(), Z.FreeAreaLoads.get()})
+    if (list->GetCount() > 0) return true;
+  return false;
+}
+
 TImportProtocolHook& ProtocolHook() {
   static TImportProtocolHook hook;
   return hook;
@@ -85,6 +92,15 @@ class TDosRecord {
   std::string Text(std::size_t N) { return Trim(Raw(N)); }
   std::int32_t Int(std::size_t N) { return StrToInt(Text(N)); }
   double Real(std::size_t N) { return StrToReal(Text(N)); }
+  // Reals in turn, each after its gap: pairs of the gap's and the field's width.
+  std::vector<double> Reals(std::initializer_list<std::pair<std::size_t, std::size_t>> Fields) {
+    std::vector<double> v;
+    for (auto [gap, width] : Fields) {
+      Skip(gap);
+      v.push_back(Real(width));
+    }
+    return v;
+  }
   std::string Rest() {
     std::string_view rest = line_.substr(pos_);
     pos_ = line_.size();
@@ -224,6 +240,8 @@ class TDosImport {
     if (Step <= 0) Fail(27);
     for (std::int64_t n = First; n <= Last; n += Step) Apply(static_cast<std::int32_t>(n));
   }
+  // The range and the kind letter at the start of a support record.
+  char SupportRange(TDosRecord& R, std::int32_t& First, std::int32_t& Last) const;
   TSupportComponent SupportFromField(const std::string& Field, units::IFU_Base* Unit,
                                      std::initializer_list<TPart> Parts) const;
 
@@ -288,35 +306,21 @@ void TDosImport::ReadMainFile() {
       m.Id = r.Int(5);
       r.Skip(2);
       m.Name = DosText(r.Text(18));
-      r.Skip(3);
-      m.E = r.Real(10);
-      r.Skip(2);
-      m.Nu = r.Real(10);
-      r.Skip(2);
-      m.Third = r.Real(10);
-      r.Skip(2);
-      m.Fourth = r.Real(10);
+      const auto v = r.Reals({{3, 10}, {2, 10}, {2, 10}, {2, 10}});
+      m.E = v[0];
+      m.Nu = v[1];
+      m.Third = v[2];
+      m.Fourth = v[3];
       materials_.push_back(std::move(m));
-    } else if (key == "KO") {
-      Node(r);
-    } else if (key == "KA") {
-      Line(r);
-    } else if (key == "BO") {
-      Curve(r);
-    } else if (key == "TE") {
-      Macro(r);
-    } else if (key == "OF") {
-      Opening(r);
-    } else if (key == "WA") {
-      LineSupports(r);
-    } else if (key == "ST") {
-      NodeSupports(r);
-    } else if (key == "BA") {
-      Beam(r);
-    } else if (key == "PB") {
-      Subsoil(r);
-    } else if (key == "NV") {
-      NodeDensity(r);
+    } else {
+      using TReader = void (TDosImport::*)(TDosRecord&);
+      static constexpr std::pair<const char*, TReader> kItems[] = {
+          {"KO", &TDosImport::Node},         {"KA", &TDosImport::Line},         {"BO", &TDosImport::Curve},
+          {"TE", &TDosImport::Macro},        {"OF", &TDosImport::Opening},      {"WA", &TDosImport::LineSupports},
+          {"ST", &TDosImport::NodeSupports}, {"BA", &TDosImport::Beam},         {"PB", &TDosImport::Subsoil},
+          {"NV", &TDosImport::NodeDensity}};
+      for (const auto& [k, read] : kItems)
+        if (key == k) (this->*read)(r);
     }
   }
   if (version_ == 2)
@@ -331,10 +335,8 @@ void TDosImport::Node(TDosRecord& R) {
   const char kind = R.Letter(16);
   R.Skip(version_ == 1 ? 1 : 2);
   const std::int32_t reference = R.Int(4);
-  R.Skip(5);
-  const double a = R.Real(10);
-  R.Skip(4);
-  const double b = R.Real(10);
+  const auto ab = R.Reals({{5, 10}, {4, 10}});
+  const double a = ab[0], b = ab[1];
   if (kind != 'K' && kind != 'P') Fail(1);
   TXYPt origin{0, 0};
   if (reference != 0) origin = NodeOf(reference, kind == 'K' ? 3 : 4)->Point;
@@ -507,15 +509,20 @@ TSupportComponent TDosImport::SupportFromField(const std::string& Field, units::
   return {k == 0 || IsZeroIn(Unit, k) ? 0 : 2, k};
 }
 
-void TDosImport::LineSupports(TDosRecord& R) {
-  R.Skip(5);
+char TDosImport::SupportRange(TDosRecord& R, std::int32_t& First, std::int32_t& Last) const {
   const bool v1 = version_ == 1;
-  R.Skip(v1 ? 3 : 2);
-  std::int32_t first = R.Int(v1 ? 4 : 3);
+  R.Skip(v1 ? 8 : 7);
+  First = R.Int(v1 ? 4 : 3);
   R.Skip(3);
-  std::int32_t last = R.Int(v1 ? 4 : 3);
+  Last = R.Int(v1 ? 4 : 3);
   R.Skip(v1 ? 4 : 3);
-  const char kind = R.Letter(v1 ? 16 : 11);
+  return R.Letter(v1 ? 16 : 11);
+}
+
+void TDosImport::LineSupports(TDosRecord& R) {
+  const bool v1 = version_ == 1;
+  std::int32_t first = 0, last = 0;
+  const char kind = SupportRange(R, first, last);
   TSupportComponent w{1, 0}, fi{1, 0};
   switch (kind) {
     case 'E': break;
@@ -547,14 +554,9 @@ void TDosImport::LineSupports(TDosRecord& R) {
 }
 
 void TDosImport::NodeSupports(TDosRecord& R) {
-  R.Skip(5);
   const bool v1 = version_ == 1;
-  R.Skip(v1 ? 3 : 2);
-  std::int32_t first = R.Int(v1 ? 4 : 3);
-  R.Skip(3);
-  std::int32_t last = R.Int(v1 ? 4 : 3);
-  R.Skip(v1 ? 4 : 3);
-  const char kind = R.Letter(v1 ? 16 : 11);
+  std::int32_t first = 0, last = 0;
+  const char kind = SupportRange(R, first, last);
   TSupportComponent s[3] = {{1, 0}, {1, 0}, {1, 0}};
   switch (kind) {
     case 'E': break;
@@ -590,12 +592,7 @@ void TDosImport::Beam(TDosRecord& R) {
   const std::int32_t material = R.Int(2);
   R.Skip(3);
   std::string name(R.Raw(12));
-  double values[4];
-  R.Skip(2);
-  for (int k = 0; k < 4; ++k) {
-    if (k > 0) R.Skip(1);
-    values[k] = R.Real(9);
-  }
+  const auto values = R.Reals({{2, 9}, {1, 9}, {1, 9}, {1, 9}});
   R.Skip(2);
   name += R.Raw(11);
 
@@ -613,15 +610,10 @@ void TDosImport::Beam(TDosRecord& R) {
 }
 
 void TDosImport::Subsoil(TDosRecord& R) {
-  R.Skip(5);
-  R.Skip(3);
+  R.Skip(8);
   const std::int32_t number = R.Int(4);
-  R.Skip(5);
-  const double c1 = R.Real(10);
-  R.Skip(4);
-  const double c2x = R.Real(10);
-  R.Skip(2);
-  const double c2y = R.Real(10);
+  const auto v = R.Reals({{5, 10}, {4, 10}, {2, 10}});
+  const double c1 = v[0], c2x = v[1], c2y = v[2];
   TDSMakroprvek* macro = MacroOf(number, 26);
   macro->OnSubsoil = true;
   macro->C1 = Convert(SubsoilC1Unit(), c1, {{Dim::Force, 1, forceUnit_}, {Dim::Length, -3, coordUnit_}});
@@ -630,17 +622,13 @@ void TDosImport::Subsoil(TDosRecord& R) {
 }
 
 void TDosImport::NodeDensity(TDosRecord& R) {
-  R.Skip(5);
-  R.Skip(3);
-  const std::int32_t number = R.Int(4);
   R.Skip(8);
-  const double reach = R.Real(9);
-  R.Skip(11);
-  const double length = R.Real(9);
+  const std::int32_t number = R.Int(4);
+  const auto v = R.Reals({{8, 9}, {11, 9}});
   TDSStycnik* node = NodeOf(number, 25);
   node->Densify = true;
-  node->DensifyReach = reach;
-  node->DensifyLength = length;
+  node->DensifyReach = v[0];
+  node->DensifyLength = v[1];
 }
 
 void TDosImport::Divisions() {
@@ -673,41 +661,67 @@ void TDosImport::ReadLoadCaseFile(std::int32_t Number, const std::filesystem::pa
     }
     return *Case;
   };
-  const auto convert = [&](units::IFU_Base* Unit, double V, std::initializer_list<TPart> Parts) {
-    return Convert(Unit, V, Parts);
-  };
-  const auto forceValue = [&](double V) { return convert(ForceUnit(), V, {{Dim::Force, 1, forceUnit}}); };
+  const auto forceValue = [&](double V) { return Convert(ForceUnit(), V, {{Dim::Force, 1, forceUnit}}); };
   const auto momentValue = [&](double V) {
-    return convert(MomentUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, 1, lengthUnit}});
+    return Convert(MomentUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, 1, lengthUnit}});
   };
   const auto areaValue = [&](double V) {
-    return convert(AreaLoadUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, -2, lengthUnit}});
+    return Convert(AreaLoadUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, -2, lengthUnit}});
   };
   const auto lineForce = [&](double V) {
-    return convert(LineForceUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, -1, lengthUnit}});
+    return Convert(LineForceUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, -1, lengthUnit}});
   };
   const auto lineMoment = [&](double V) {
-    return convert(LineMomentUnit(), V, {{Dim::Force, 1, forceUnit}, {Dim::Length, 1, lengthUnit}, {Dim::Length, -1, lengthUnit}});
+    return Convert(LineMomentUnit(), V,
+                   {{Dim::Force, 1, forceUnit}, {Dim::Length, 1, lengthUnit}, {Dim::Length, -1, lengthUnit}});
   };
-  const auto displacement = [&](double V) { return convert(DisplacementUnit(), V, {{Dim::Length, 1, coordUnit_}}); };
-  const auto rotation = [&](double V) { return convert(RotationUnit(), V, {{Dim::Angle, 1, 2}}); };
-  const auto temperatureValue = [&](double V) { return convert(TemperatureUnit(), V, {{Dim::Temperature, 1, 1}}); };
+  const auto displacement = [&](double V) { return Convert(DisplacementUnit(), V, {{Dim::Length, 1, coordUnit_}}); };
+  const auto rotation = [&](double V) { return Convert(RotationUnit(), V, {{Dim::Angle, 1, 2}}); };
   const auto referencePoint = [&](std::int32_t Node, int Error) {
     return Node != 0 ? NodeOf(Node, Error)->Point : TXYPt{0, 0};
   };
-  // The range of a record: first, last and (where the record has one) the step.
+  // The range at the start of a record: first, last and, where the record has one, the step.
+  using TRange = std::array<std::int32_t, 3>;
   const auto range = [](TDosRecord& R, bool WithStep) {
-    R.Skip(5);
-    R.Skip(2);
-    std::int32_t v[3] = {0, 0, 1};
-    v[0] = R.Int(4);
+    R.Skip(7);
+    TRange v{R.Int(4), 0, 1};
     R.Skip(3);
     v[1] = R.Int(4);
     if (WithStep) {
       R.Skip(4);
       v[2] = R.Int(3);
     }
-    return std::array<std::int32_t, 3>{v[0], v[1], v[2]};
+    return v;
+  };
+  // One load of the given values on every node, line or macro-element of the range.
+  const auto nodeLoads = [&](TDSZatStav& Z, const TRange& Range, int Error, std::array<double, 3> Values) {
+    ForRange(Range[0], Range[1], Range[2], [&](std::int32_t n) {
+      auto load = std::make_unique<TDSZatStycniku>();
+      load->Node = NodeOf(n, Error);
+      std::copy(Values.begin(), Values.end(), load->Values);
+      Z.AddNodeLoad(std::move(load));
+    });
+  };
+  const auto lineLoads = [&](TDSZatStav& Z, const TRange& Range, int Error, std::int32_t Kind, std::int32_t Direction,
+                             std::array<double, 4> Values) {
+    ForRange(Range[0], Range[1], Range[2], [&](std::int32_t n) {
+      auto load = std::make_unique<TDSZatLinie>();
+      load->Line = LineOf(n, Error);
+      load->Kind = Kind;
+      load->Direction = Direction;
+      std::copy(Values.begin(), Values.end(), load->Values);
+      Z.AddLineLoad(std::move(load));
+    });
+  };
+  // The second value of a temperature load is the macro-element's thickness.
+  const auto macroLoads = [&](TDSZatStav& Z, const TRange& Range, int Error, double Value, bool WithThickness) {
+    ForRange(Range[0], Range[1], Range[2], [&](std::int32_t n) {
+      auto load = std::make_unique<TDSZatMakroprvku>();
+      load->Macro = MacroOf(n, Error);
+      load->Values[0] = Value;
+      if (WithThickness) load->Values[1] = load->Macro->Thickness;
+      Z.AddMacroLoad(std::move(load));
+    });
   };
   const auto temperatureSkipped = [&] {
     if (TemperatureLoadsEnabled()) return false;
@@ -731,193 +745,82 @@ void TDosImport::ReadLoadCaseFile(std::int32_t Number, const std::filesystem::pa
     } else if (key == "A6") {
       forceUnit = ForceCode(r.Rest(), 29);
     } else if (key == "LT") {
-      const auto [first, last, step] = range(r, true);
-      r.Skip(6);
-      const double p = r.Real(9);
-      TDSZatStav& z = make(force, kCodeForce);
-      ForRange(first, last, step, [&](std::int32_t n) {
-        auto load = std::make_unique<TDSZatMakroprvku>();
-        load->Macro = MacroOf(n, 28);
-        load->Kind = 0;
-        load->Values[0] = -areaValue(p);
-        z.AddMacroLoad(std::move(load));
-      });
+      const TRange g = range(r, true);
+      const auto v = r.Reals({{6, 9}});
+      macroLoads(make(force, kCodeForce), g, 28, -areaValue(v[0]), false);
     } else if (key == "KL") {
-      const auto [first, last, step] = range(r, true);
-      r.Skip(6);
-      const double fz = r.Real(9);
-      r.Skip(6);
-      const double mx = r.Real(9);
-      r.Skip(4);
-      const double my = r.Real(9);
-      TDSZatStav& z = make(force, kCodeForce);
-      ForRange(first, last, step, [&](std::int32_t n) {
-        auto load = std::make_unique<TDSZatStycniku>();
-        load->Node = NodeOf(n, 31);
-        load->Values[0] = -forceValue(fz);
-        load->Values[1] = momentValue(mx);
-        load->Values[2] = -momentValue(my);
-        z.AddNodeLoad(std::move(load));
-      });
+      const TRange g = range(r, true);
+      const auto v = r.Reals({{6, 9}, {6, 9}, {4, 9}});
+      nodeLoads(make(force, kCodeForce), g, 31, {-forceValue(v[0]), momentValue(v[1]), -momentValue(v[2])});
     } else if (key == "LL") {
-      const auto [first, last, step] = range(r, true);
+      const TRange g = range(r, true);
       r.Skip(8);
       const std::string direction = Upper(r.Text(3));
-      r.Skip(8);
-      const double p1 = r.Real(9);
-      r.Skip(3);
-      const double p2 = r.Real(9);
-      std::int32_t dir = 0;
-      double v1 = 0, v2 = 0;
-      if (direction == "P") {
-        v1 = -lineForce(p1);
-        v2 = -lineForce(p2);
-      } else if (direction == "M-X") {
-        dir = 1;
-        v1 = lineMoment(p1);
-        v2 = lineMoment(p2);
-      } else if (direction == "M-Y") {
-        dir = 2;
-        v1 = -lineMoment(p1);
-        v2 = -lineMoment(p2);
-      } else {
-        Fail(33);
-      }
+      const auto v = r.Reals({{8, 9}, {3, 9}});
+      const std::int32_t kind = v[0] == v[1] ? 1 : 3;
       TDSZatStav& z = make(force, kCodeForce);
-      ForRange(first, last, step, [&](std::int32_t n) {
-        auto load = std::make_unique<TDSZatLinie>();
-        load->Line = LineOf(n, 32);
-        load->Kind = p1 == p2 ? 1 : 3;
-        load->Direction = dir;
-        load->Values[0] = v1;
-        load->Values[1] = v2;
-        z.AddLineLoad(std::move(load));
-      });
-    } else if (key == "FF") {
-      r.Skip(5);
-      r.Skip(1);
+      if (direction == "P") lineLoads(z, g, 32, kind, 0, {-lineForce(v[0]), -lineForce(v[1]), 0, 0});
+      else if (direction == "M-X") lineLoads(z, g, 32, kind, 1, {lineMoment(v[0]), lineMoment(v[1]), 0, 0});
+      else if (direction == "M-Y") lineLoads(z, g, 32, kind, 2, {-lineMoment(v[0]), -lineMoment(v[1]), 0, 0});
+      else Fail(33);
+    } else if (key == "FF" || key == "FK" || key == "FL") {
+      r.Skip(6);
       const std::int32_t reference = r.Int(4);
-      r.Skip(4);
-      const double x = r.Real(7);
-      r.Skip(2);
-      const double y = r.Real(7);
-      r.Skip(3);
-      const double angle = r.Real(6);
-      r.Skip(3);
-      const double w = r.Real(7);
-      r.Skip(2);
-      const double h = r.Real(7);
-      r.Skip(5);
-      const double p = r.Real(9);
-      const TXYPt o = referencePoint(reference, 34);
-      const TXYPt c{o.X + x, o.Y - y};
-      const double a = angle * 3.14159265358979323846 / 180.0, ca = std::cos(a), sa = std::sin(a);
-      auto load = std::make_unique<TDSZatVolnePlosne>();
-      std::vector<TXYPt> corners;
-      for (auto [dx, dy] : {std::pair{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}})
-        corners.push_back({c.X + dx * ca - dy * sa, c.Y + dx * sa + dy * ca});
-      load->Outline = std::make_unique<THXPolygon>(corners);
-      load->Kind = 0;
-      load->Values[0] = -areaValue(p);
-      make(force, kCodeForce).AddFreeLoad(std::move(load));
-    } else if (key == "FK") {
-      r.Skip(5);
-      r.Skip(1);
-      const std::int32_t reference = r.Int(4);
-      r.Skip(4);
-      const double x = r.Real(7);
-      r.Skip(2);
-      const double y = r.Real(7);
-      r.Skip(5);
-      const double fz = r.Real(9);
-      r.Skip(4);
-      const double mx = r.Real(9);
-      r.Skip(4);
-      const double my = r.Real(9);
-      const TXYPt o = referencePoint(reference, 35);
-      auto load = std::make_unique<TDSZatVolneBodove>();
-      load->Position = {o.X + x, o.Y - y};
-      load->Values[0] = -forceValue(fz);
-      load->Values[1] = momentValue(mx);
-      load->Values[2] = -momentValue(my);
-      make(force, kCodeForce).AddFreeLoad(std::move(load));
-    } else if (key == "FL") {
-      r.Skip(5);
-      r.Skip(1);
-      const std::int32_t reference = r.Int(4);
-      r.Skip(4);
-      const double x1 = r.Real(7);
-      r.Skip(2);
-      const double y1 = r.Real(7);
-      r.Skip(3);
-      const double x2 = r.Real(7);
-      r.Skip(2);
-      const double y2 = r.Real(7);
-      r.Skip(3);
-      const double p1 = r.Real(9);
-      r.Skip(2);
-      const double p2 = r.Real(9);
-      const TXYPt o = referencePoint(reference, 36);
-      auto load = std::make_unique<TDSZatVolneLiniove>();
-      load->Start = {o.X + x1, o.Y - y1};
-      load->End = {o.X + x2, o.Y - y2};
-      load->Kind = p1 != p2 ? 1 : 0;
-      load->Values[0] = -lineForce(p1);
-      load->Values[1] = -lineForce(p2);
-      make(force, kCodeForce).AddFreeLoad(std::move(load));
+      if (key == "FF") {
+        // x, y, angle, width, height, p.
+        const auto v = r.Reals({{4, 7}, {2, 7}, {3, 6}, {3, 7}, {2, 7}, {5, 9}});
+        const TXYPt o = referencePoint(reference, 34);
+        const TXYPt c{o.X + v[0], o.Y - v[1]};
+        const double a = v[2] * 3.14159265358979323846 / 180.0, ca = std::cos(a), sa = std::sin(a);
+        const double w = v[3] / 2, h = v[4] / 2;
+        std::vector<TXYPt> corners;
+        for (auto [dx, dy] : {std::pair{-w, -h}, {w, -h}, {w, h}, {-w, h}})
+          corners.push_back({c.X + dx * ca - dy * sa, c.Y + dx * sa + dy * ca});
+        auto load = std::make_unique<TDSZatVolnePlosne>();
+        load->Outline = std::make_unique<THXPolygon>(corners);
+        load->Kind = 0;
+        load->Values[0] = -areaValue(v[5]);
+        make(force, kCodeForce).AddFreeLoad(std::move(load));
+      } else if (key == "FK") {
+        // x, y, Fz, Mx, My.
+        const auto v = r.Reals({{4, 7}, {2, 7}, {5, 9}, {4, 9}, {4, 9}});
+        const TXYPt o = referencePoint(reference, 35);
+        auto load = std::make_unique<TDSZatVolneBodove>();
+        load->Position = {o.X + v[0], o.Y - v[1]};
+        load->Values[0] = -forceValue(v[2]);
+        load->Values[1] = momentValue(v[3]);
+        load->Values[2] = -momentValue(v[4]);
+        make(force, kCodeForce).AddFreeLoad(std::move(load));
+      } else {
+        // x1, y1, x2, y2, p1, p2.
+        const auto v = r.Reals({{4, 7}, {2, 7}, {3, 7}, {2, 7}, {3, 9}, {2, 9}});
+        const TXYPt o = referencePoint(reference, 36);
+        auto load = std::make_unique<TDSZatVolneLiniove>();
+        load->Start = {o.X + v[0], o.Y - v[1]};
+        load->End = {o.X + v[2], o.Y - v[3]};
+        load->Kind = v[4] != v[5] ? 1 : 0;
+        load->Values[0] = -lineForce(v[4]);
+        load->Values[1] = -lineForce(v[5]);
+        make(force, kCodeForce).AddFreeLoad(std::move(load));
+      }
     } else if (key == "TT" || key == "TL") {
       if (temperatureSkipped()) continue;
-      const auto [first, last, step] = range(r, true);
-      r.Skip(12);
-      const double dt = temperatureValue(r.Real(7));
+      const TRange g = range(r, true);
+      const double dt = Convert(TemperatureUnit(), r.Reals({{12, 7}})[0], {{Dim::Temperature, 1, 1}});
       TDSZatStav& z = make(temperature, kCodeTemperature);
       if (key == "TT") {
-        ForRange(first, last, step, [&](std::int32_t n) {
-          auto load = std::make_unique<TDSZatMakroprvku>();
-          load->Macro = MacroOf(n, 37);
-          load->Values[0] = dt;
-          load->Values[1] = load->Macro->Thickness;
-          z.AddMacroLoad(std::move(load));
-        });
+        macroLoads(z, g, 37, dt, true);
       } else {
-        r.Skip(8);
-        const double h = Convert(LengthUnit(), r.Real(7), {{Dim::Length, 1, sectionUnit_}});
-        ForRange(first, last, step, [&](std::int32_t n) {
-          auto load = std::make_unique<TDSZatLinie>();
-          load->Line = LineOf(n, 38);
-          load->Values[0] = dt;
-          load->Values[2] = h;
-          z.AddLineLoad(std::move(load));
-        });
+        const double h = Convert(LengthUnit(), r.Reals({{8, 7}})[0], {{Dim::Length, 1, sectionUnit_}});
+        lineLoads(z, g, 38, 0, 0, {dt, 0, h, 0});
       }
     } else if (key == "KZ") {
-      const auto [first, last, step] = range(r, false);
-      r.Skip(5);
-      const double w = r.Real(9);
-      r.Skip(10);
-      const double fx = r.Real(9);
-      r.Skip(2);
-      const double fy = r.Real(9);
-      TDSZatStav& z = make(deformation, kCodeDeformation);
-      ForRange(first, last, step, [&](std::int32_t n) {
-        auto load = std::make_unique<TDSZatStycniku>();
-        load->Node = NodeOf(n, 41);
-        load->Values[0] = -displacement(w);
-        load->Values[1] = rotation(fx);
-        load->Values[2] = -rotation(fy);
-        z.AddNodeLoad(std::move(load));
-      });
+      const TRange g = range(r, false);
+      const auto v = r.Reals({{5, 9}, {10, 9}, {2, 9}});
+      nodeLoads(make(deformation, kCodeDeformation), g, 41, {-displacement(v[0]), rotation(v[1]), -rotation(v[2])});
     } else if (key == "LZ") {
-      const auto [first, last, step] = range(r, false);
-      r.Skip(5);
-      const double w = r.Real(9);
-      TDSZatStav& z = make(deformation, kCodeDeformation);
-      ForRange(first, last, step, [&](std::int32_t n) {
-        auto load = std::make_unique<TDSZatLinie>();
-        load->Line = LineOf(n, 39);
-        load->Values[0] = -displacement(w);
-        z.AddLineLoad(std::move(load));
-      });
+      const TRange g = range(r, false);
+      lineLoads(make(deformation, kCodeDeformation), g, 39, 0, 0, {-displacement(r.Reals({{5, 9}})[0]), 0, 0, 0});
     }
   }
 
@@ -935,7 +838,8 @@ void TDosImport::ReadLoadCaseFile(std::int32_t Number, const std::filesystem::pa
     }
   }
   for (std::unique_ptr<TDSZatStav>* c : {&force, &deformation, &temperature}) {
-    if (!*c) continue;
+    // A case whose records all had empty ranges got no loads and is left out.
+    if (!*c || !HasLoads(**c)) continue;
     (*c)->Type = 2;  // "Nahodilé dlouhodobé"
     if (named) (*c)->Name = name;
     (*c)->Coef = coef;

@@ -410,6 +410,14 @@ TEST_F(PlateImport, ACombinationFileIsNotImported) {
   EXPECT_EQ(protocol_, (std::vector<std::string>{"Zadané kombinace nelze importovat pro změnu filosofie programu!"}));
 }
 
+TEST_F(PlateImport, ARangeThatNamesNothingMakesNoCase) {
+  MessageBoxes boxes;
+  Write(".004", {KL(3, 1, 1, "10", "0", "0")});  // from 3 up to 1: no node
+  auto m = Import(Square());
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->LoadCases->GetCount(), 0);
+}
+
 TEST_F(PlateImport, VersionTwoReadsItsOwnColumnsWithAWarning) {
   MessageBoxes boxes;
   auto m = Import({"VE 2", Rec("KO").I(5, 1).S(2).T(16, "K").S(2).I(4, 0).S(5).R(10, "1").S(4).R(10, "2"),
