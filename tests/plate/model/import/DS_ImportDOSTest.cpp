@@ -408,6 +408,12 @@ TEST_F(PlateImport, ACombinationFileIsNotImported) {
   ASSERT_TRUE(m);
   EXPECT_EQ(m->Combinations->GetCount(), 0);
   EXPECT_EQ(protocol_, (std::vector<std::string>{"Zadané kombinace nelze importovat pro změnu filosofie programu!"}));
+
+  // Without the program's window the protocol still reaches the user, in a box.
+  SetImportProtocolHook(nullptr);
+  ASSERT_TRUE(Import(Square()));
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back(), "Zadané kombinace nelze importovat pro změnu filosofie programu!");
 }
 
 TEST_F(PlateImport, ARangeThatNamesNothingMakesNoCase) {
