@@ -227,10 +227,10 @@ void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
     const std::int32_t size = ReadInteger(Stream);
     if (size < 4 || size > Stream.GetSize() - p) throw EReadError();
     const std::int64_t end = p + size;
-    bool known = false;
-    for (std::int32_t k = 0; k < Items.GetCount() && !known; ++k) known = GetItem(k)->ClassName() == name;
     // A chunk beyond the entries comes from a build with more settings objects: nobody takes it.
-    if (known && i < Items.GetCount()) {
+    // Nor does the entry at its position when that one is of another class: it would read
+    // another object's data as its own.
+    if (i < Items.GetCount() && GetItem(i)->ClassName() == name) {
       TQelNastaveni* item = GetItem(i);
       TMemoryStream before;
       item->SaveSettings(before);

@@ -104,8 +104,8 @@ class TNastaveniDesktop : public TVeltObject {
   TQelNastaveni* GetItem(std::int32_t Index) const { return static_cast<TQelNastaveni*>(Items.GetItem(Index)); }
 
   void Store(TStream& Stream) const;
-  // Chunks go to the entries by position; a chunk is read only when some entry has its class name,
-  // and reading always goes on behind the chunk. Each object reads only within its chunk: one that
+  // Chunks go to the entries by position; a chunk is read only when the entry at its position has
+  // its class name, and reading always goes on behind the chunk. Each object reads only within its chunk: one that
   // runs out of its chunk is put back as it was. A chunk beyond the entries is skipped, a size below
   // 4 or past the end of the stream is a read error (EReadError), and a version newer than the
   // object knows raises EVeltNovejsiVerzeDat.

@@ -11,6 +11,8 @@
 #include "Brenzo_LayerUzlyLinie.h"
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
+#include "BrenzoZ_ZahusLinie.h"
+#include "BrenzoZ_ZahusUzlu.h"
 #include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
@@ -719,6 +721,8 @@ void TForm_Main::CreateLayers() {
   for (std::int32_t n = kLayerPodepreniGener; n < kLayerCount; ++n)
     add(n, n == kLayerVolneUzly    ? TLayer_VolneUzly::StaticClass()
            : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
+           : n == kLayerZahusUzlu  ? TLayer_ZahusUzlu::StaticClass()
+           : n == kLayerZahusLinie ? TLayer_ZahusLinie::StaticClass()
            : n == kLayerBody       ? TLayer_Body::StaticClass()
            : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
            : n == kLayerTestTopo   ? TLayer_TestTopo::StaticClass()
@@ -742,6 +746,15 @@ void TForm_Main::CreateLayers() {
   LayerVolneLinie->CreateUserModes();
   LayerVolneLinie->Body = LayerBody;
   LayerVolneLinie->SetLinkLayer(LayerBody);
+  LayerZahusUzlu = static_cast<TLayer_ZahusUzlu*>(Layers[kLayerZahusUzlu]);
+  LayerZahusUzlu->CursorList = CursorList;
+  LayerZahusUzlu->CreateUserModes();
+  LayerZahusUzlu->PickLayer = LayerBody;
+  LayerZahusLinie = static_cast<TLayer_ZahusLinie*>(Layers[kLayerZahusLinie]);
+  LayerZahusLinie->CursorList = CursorList;
+  LayerZahusLinie->CreateUserModes();
+  LayerZahusLinie->PickLayer = LayerHrany;
+  LayerZahusLinie->SetLinkLayer(LayerHrany);
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
   LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
@@ -775,6 +788,8 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerTestTopo->Settings.get());
   Desktop->Add(LayerBodySite->Settings.get());
   Desktop->Add(LayerAktivace->Settings.get());
+  Desktop->Add(LayerZahusUzlu->Settings.get());
+  Desktop->Add(LayerZahusLinie->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -815,6 +830,8 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerBody->SetDocument(Document);
   LayerVolneLinie->SetDocument(Document);
   LayerHrany->SetDocument(Document);
+  LayerZahusUzlu->SetDocument(Document);
+  LayerZahusLinie->SetDocument(Document);
   LayerTestTopo->SetDocument(Document);
   LayerUzly->SetDocument(Document);
   LayerLinie->SetDocument(Document);
@@ -1085,6 +1102,16 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       if (Frame) LayerTestTopo->Panel->Layer = LayerTestTopo;
       LayerTestTopo->Refresh();
       break;
+    case kModeZahusUzlu:
+      if (!Frame) LayerZahusUzlu->SetEditMode(0);
+      LayerZahusUzlu->Panel = static_cast<TSubForm_ZahusUzlu*>(Frame);
+      if (Frame) LayerZahusUzlu->Panel->Layer = LayerZahusUzlu;
+      break;
+    case kModeZahusLinii:
+      if (!Frame) LayerZahusLinie->SetEditMode(0);
+      LayerZahusLinie->Panel = static_cast<TSubForm_ZahusLinie*>(Frame);
+      if (Frame) LayerZahusLinie->Panel->Layer = LayerZahusLinie;
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1113,6 +1140,8 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   sit->Nacti();
   Frame.AddPage<TSubForm_NastaveniVolneUzly>(Q("Volné uzly"), LayerVolneUzly);
   Frame.AddPage<TSubForm_NastaveniVolneLinie>(Q("Volné linie"), LayerVolneLinie);
+  Frame.AddPage<TSubForm_NastaveniZahusUzlu>(Q("Zahuštění uzlů"), LayerZahusUzlu);
+  Frame.AddPage<TSubForm_NastaveniZahusLinie>(Q("Zahuštění linie"), LayerZahusLinie);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1141,6 +1170,10 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_VolneUzly(Parent), false);
     case kModeVolneLinie:
       return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
+    case kModeZahusUzlu:
+      return SetUpInputFrame(Mode, new TSubForm_ZahusUzlu(Parent), false);
+    case kModeZahusLinii:
+      return SetUpInputFrame(Mode, new TSubForm_ZahusLinie(Parent), false);
     case kModeGenerace:
       return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
     case kModeOblasti:

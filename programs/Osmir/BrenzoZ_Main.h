@@ -57,6 +57,8 @@ class TLayer_PodepreniGener;
 class TLayer_Linie;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
+class TLayer_ZahusLinie;
+class TLayer_ZahusUzlu;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
 // 25, 27, 28, 31 and 32 show only in the tunnel edition).
@@ -214,6 +216,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_Body* LayerBody = nullptr;
   TLayer_Hrany* LayerHrany = nullptr;
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
+  TLayer_ZahusUzlu* LayerZahusUzlu = nullptr;
+  TLayer_ZahusLinie* LayerZahusLinie = nullptr;
   TLayer_TestTopo* LayerTestTopo = nullptr;
   TLayer_Uzly* LayerUzly = nullptr;
   TLayer_Oblasti* LayerOblasti = nullptr;

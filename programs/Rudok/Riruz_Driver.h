@@ -3,7 +3,7 @@
 // than 256 colours; it makes the program's main window and frees it again.
 
 #include "KVDriver.h"
-#include "QLPrograms.h"
+#include "RiruzZ_Main.h"
 
 namespace velt::riruz {
 
@@ -14,7 +14,7 @@ inline constexpr int kMinColorCount = 16384;
 class TRiruzDriver : public TAppDriver {
  protected:
   int MinColors() override { return kMinColorCount; }
-  void CreateMainForm() override { SetMainWindow(new TProgramMainForm(*FindProgram("Rudok"))); }
+  void CreateMainForm() override { SetMainWindow(new TForm_Main); }
   void DestroyMainForm() override {
     QWidget* window = MainWindow();
     SetMainWindow(nullptr);

@@ -176,6 +176,8 @@ class TWorld3D {
   std::int32_t GetDrawPurpose() const;
   void SetDrawPurpose(std::int32_t P) { drawPurpose_ = P; }
   std::int32_t GetViewKind() const { return viewKind_; }
+  // The options' kind: 0 the screen, 1 a printer page, 2 a bitmap export, 3 another export.
+  std::int32_t GetDeviceKind() const { return deviceKind_; }
 
   // The view history of at most 16 views.
   void PushView();
@@ -373,6 +375,7 @@ class TWorld3D {
   virtual void DrawAxes(const TXYZPt& Lengths, const std::string& LabelX, double ArrowLength, double ArrowWidth,
                         const std::string& LabelY, const std::string& LabelZ);
   virtual void SetTextHeight(double MM) { textHeight_ = MM; }
+  double TextHeight() const { return textHeight_; }
   // Bits: 1 begin, 2 centre, 4 end at the anchor; 8 top, 16 middle, 32 baseline at the anchor.
   virtual void SetTextAlign(std::uint8_t V) { textAlign_ = V; }
   virtual void SetTextColor(std::uint32_t V) { textColor_ = V; }

@@ -150,8 +150,19 @@ void TWorld3D::DrawText3D(const TXYZPt& O, const TXYZPt& XP, const TXYZPt& YP, c
       Y = 1.4 * Line * Height + Y;
       X -= XShift;
       glTranslated(-X, -Y, 0);
-      glListBase(Base);
-      glCallLists(static_cast<GLsizei>(Bytes.size()), GL_UNSIGNED_BYTE, Bytes.data());
+      if (drawPurpose_ >= 4) {
+        // Picking and fitting take the text's box: glyph lists called in selection mode crash
+        // the software renderer.
+        glBegin(GL_QUADS);
+        glVertex3d(Origin.X, 0, 0);
+        glVertex3d(Origin.X + Width, 0, 0);
+        glVertex3d(Origin.X + Width, Height, 0);
+        glVertex3d(Origin.X, Height, 0);
+        glEnd();
+      } else {
+        glListBase(Base);
+        glCallLists(static_cast<GLsizei>(Bytes.size()), GL_UNSIGNED_BYTE, Bytes.data());
+      }
       if (fontStyle_ & 4) DrawLine({0, -0.2 * Height, 0}, {-Width, -0.2 * Height, 0});
     }
     ApplyColor(color_, unlit_);

@@ -408,6 +408,9 @@ class TTRData : public TQLBase, public TTRDokumentVystup {
   std::unique_ptr<TWRCollection> ZeminyVrstev;   // TQLZemina of the soil list or nil, not owned
   std::vector<TArrayOfTrianlge3D> Trojuhelniky;
   bool ModelVygenerovan = false;
+  // Set by a delete command while its confirmation is shown, so that the scene marks what would
+  // go; not stored.
+  bool Mazani = false;
   std::vector<std::vector<TPole3DBodu>> SitRozhrani;
   std::vector<TPole3DBodu> SitHPV1;
   std::vector<TPole3DBodu> SitHPV2;
@@ -483,6 +486,7 @@ class TTRKubaturyData : public TQLBase, public TTRDokumentVystup {
   std::unique_ptr<TWRCollection> Hrany;  // TTRHrana, ends in Body
   TArrayOfTrianlge3D Trojuhelniky;
   bool ModelVygenerovan = false;
+  bool Mazani = false;  // as the terrain document's, for the volume items
   std::vector<TPole3DBodu> SitPovrchu;
   TPolePolygonuVrstevnic Vrstevnice;
   std::unique_ptr<TTRVystupTabulka> VystupZakladniData, VystupBody, VystupHrany;

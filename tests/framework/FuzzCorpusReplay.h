@@ -35,19 +35,33 @@ int Replay(const std::filesystem::path& Dir, OneInput&& One) {
   return files;
 }
 
-// Each seed (name, bytes) is stored in Dir and reads as one object of Class; a name ending in
-// DataFileSuffix is a data file of FileKind whose header is checked first.
-inline void CheckSeeds(const std::filesystem::path& Dir, const std::vector<std::pair<std::string, std::string>>& Seeds,
-                       TVeltClass Class, std::int32_t FileKind, const std::string& DataFileSuffix) {
+// What each seed (name, bytes) is as stored in Dir, in the seeds' order (written there first when
+// VELT_WRITE_FUZZ_SEEDS is set); a missing seed fails the test and comes as empty.
+inline std::vector<std::string> StoredSeeds(const std::filesystem::path& Dir,
+                                            const std::vector<std::pair<std::string, std::string>>& Seeds) {
   if (std::getenv("VELT_WRITE_FUZZ_SEEDS")) {
     std::filesystem::create_directories(Dir);
     for (const auto& [name, data] : Seeds) std::ofstream(Dir / name, std::ios::binary) << data;
   }
+  std::vector<std::string> stored;
   for (const auto& [name, data] : Seeds) {
-    SCOPED_TRACE(name);
     std::ifstream in(Dir / name, std::ios::binary);
-    ASSERT_TRUE(in) << "missing seed";
-    const std::string stored{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(in) << "missing seed " << name;
+    stored.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return stored;
+}
+
+// Each seed (name, bytes) is stored in Dir and reads as one object of Class; a name ending in
+// DataFileSuffix is a data file of FileKind whose header is checked first.
+inline void CheckSeeds(const std::filesystem::path& Dir, const std::vector<std::pair<std::string, std::string>>& Seeds,
+                       TVeltClass Class, std::int32_t FileKind, const std::string& DataFileSuffix) {
+  const std::vector<std::string> files = StoredSeeds(Dir, Seeds);
+  for (std::size_t i = 0; i < Seeds.size(); ++i) {
+    const std::string& name = Seeds[i].first;
+    const std::string& stored = files[i];
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(stored.empty()) << "missing seed";
     TMemoryStream s;
     s.WriteBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
     s.SetPosition(0);

@@ -118,6 +118,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Ekvor" ? "VELT VAda - VAda [nepojmenovaný]"
                                 : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
                                 : launcher == "Hestrov" ? "VELT Veriza - Veriza [nepojmenovaný]"
+                                : launcher == "Rudok" ? "VELT Vuver - Vuver [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -143,6 +144,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Ekvor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program VAda?"}
         : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
         : launcher == "Hestrov" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Veriza?"}
+        : launcher == "Rudok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vuver?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

@@ -6,6 +6,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   velt::fuzz::DesktopInputWith<TNastaveniVolneUzly, TNastaveniBody, TNastaveniVolneLinie, TNastaveniHrany,
                                   TNastaveniTestTopo, TNastaveniBodySite,
-                                  TNastaveniAktivace>(data, size);
+                                  TNastaveniAktivace, TNastaveniZahusUzlu, TNastaveniZahusLinie>(data, size);
   return 0;
 }

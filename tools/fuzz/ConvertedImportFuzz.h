@@ -20,8 +20,10 @@
 
 namespace velt::fuzz {
 
-template <class TDocument, class TRead>
-void OneConvertedInput(const char* Tag, const std::uint8_t* Data, std::size_t Size, TRead Read) {
+// A program whose document derives values from what was read passes Derive, run before the save.
+template <class TDocument, class TRead, class TDerive = void (*)(TDocument&)>
+void OneConvertedInput(const char* Tag, const std::uint8_t* Data, std::size_t Size, TRead Read,
+                       TDerive Derive = [](TDocument&) {}) {
   static const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                             (std::string("velt-") + Tag + "-fuzz-" + std::to_string(::getpid()) + ".dat");
   // The file goes once the reader is done with it, on every path.
@@ -50,6 +52,7 @@ void OneConvertedInput(const char* Tag, const std::uint8_t* Data, std::size_t Si
   if (reader->EntryOpen()) std::abort();
   reader->Close();
   try {
+    Derive(document);
     Written(document);
   } catch (const Exception&) {
   }

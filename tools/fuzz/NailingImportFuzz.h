@@ -1,66 +1,21 @@
 #pragma once
-// One input of the soil-nailing import fuzzer: arbitrary bytes are written to a file, opened as a
-// converted older data file and read into a new soil-nailing document by the program's four
-// readers (face, nail rows, internal-stability and facing records). Whatever the bytes, reading
-// gives values or the system's exceptions, never reads outside the file, and the document left
-// behind still derives its nails and saves.
+// One input of the soil-nailing import fuzzer: arbitrary bytes are read as a converted older data
+// file into a new soil-nailing document by the program's four readers (face, nail rows,
+// internal-stability and facing records). Whatever the bytes, the document left behind still
+// derives its nails and saves.
 
-#include "DocumentRoundTrip.h"
-#include "FClasses.h"
+#include "ConvertedImportFuzz.h"
 #include "Vovi_Base.h"
 #include "Vovi_Import.h"
-#include "WDataFil.h"
-
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <system_error>
 
 namespace velt::fuzz::nailing_import {
 
-inline const std::filesystem::path& InputPath() {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("velt-nailing-import-fuzz-" + std::to_string(::getpid()) + ".dat");
-  return path;
-}
-
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
-  const std::filesystem::path& path = InputPath();
-  // The file goes once the reader is done with it, on every path.
-  struct TRemove {
-    const std::filesystem::path& Path;
-    ~TRemove() {
-      std::error_code ec;
-      std::filesystem::remove(Path, ec);
-    }
-  } remove{path};
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
-  std::unique_ptr<TReaderDataFile> reader;
-  try {
-    std::int16_t version = 0;
-    reader = TReaderDataFile::Open(path, version, static_cast<std::int32_t>(0xFEFA0035u));
-  } catch (const Exception&) {
-    return;
-  }
-  if (!reader) return;
-  TVoviBase document;
-  try {
-    ReadVoviBlocks(*reader, document);
-  } catch (const Exception&) {
-  }
-  if (reader->EntryOpen()) std::abort();
-  reader->Close();
-  // Whatever was taken over, the document is one the program can go on with.
-  try {
-    document.CalcNailGeometry();
-    Written(document);
-  } catch (const Exception&) {
-  }
+  OneConvertedInput<TVoviBase>(
+      "nailing-import", Data, Size, [](TReaderDataFile& Reader, TVoviBase& Document) { ReadVoviBlocks(Reader, Document); },
+      [](TVoviBase& Document) { Document.CalcNailGeometry(); });
 }
 
 }  // namespace velt::fuzz::nailing_import

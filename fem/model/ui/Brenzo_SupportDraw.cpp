@@ -15,11 +15,13 @@
 #include "HXOblouk.h"
 #include "KVInitExit.h"
 #include "QLZ_GrSupp.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "VGLLines.h"
 #include "VGLRel.h"
 #include "VGLWorld.h"
 #include "VglLoad.h"
+#include "gg_geom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -629,13 +631,38 @@ void DrawBeamDisplacements(TWorld& W, const velt::fem::TQMKLinie& MeshLine, cons
 
 // ---- regions --------------------------------------------------------------------------------------
 
-std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions) {
+namespace {
+
+std::string Trimmed(std::string Text) {
+  const auto first = Text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string SwellingPressureText(double Value) { return Trimmed(velt::QuantityText(velt::ql_unit::kStress, Value)); }
+
+std::string SwellingPressureUnit() {
+  const std::string unit = velt::QuantityUnit(velt::ql_unit::kStress);
+  return unit.empty() ? "kPa" : unit;
+}
+
+std::string TemperatureText(double Value) { return Trimmed(velt::FloatToFixedStr(0, 2, Value)); }
+
+std::string TemperatureUnit() { return "°C"; }
+
+std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions, const TRegionHintLoads* Loads) {
   std::string soil = "(nepřiřazeno)";
   if (Regions && Index >= 0 && Index < Regions->GetCount()) {
     const TBrenzo_Oblast* r = Regions->GetItem(Index);
     if (r && r->Zemina) soil = r->Zemina->Nazev;
   }
-  return "(" + std::to_string(Index + 1) + "):" + soil;
+  std::string hint = "(" + std::to_string(Index + 1) + "):" + soil;
+  if (Loads && Loads->Swelling)
+    hint += ";dTlak=" + SwellingPressureText(Loads->PressureChange) + SwellingPressureUnit();
+  if (Loads && Loads->Heating) hint += ";dT=" + TemperatureText(Loads->TemperatureChange) + "st.";
+  return hint;
 }
 
 bool PointInRegion(std::int32_t Index, const TXYPt& P, const IBrenzoDocument& Document) {

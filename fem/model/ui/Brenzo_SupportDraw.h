@@ -195,9 +195,25 @@ void DrawBeamDisplacements(velt::TWorld& W, const velt::fem::TQMKLinie& MeshLine
 
 // ---- regions --------------------------------------------------------------------------------------
 
+// What the tunnel edition applies to a region in a stage: a swelling-pressure change and a
+// temperature change, each only when its flag is set.
+struct TRegionHintLoads {
+  bool Swelling = false;
+  double PressureChange = 0;
+  bool Heating = false;
+  double TemperatureChange = 0;
+};
 // "(n):soil" with the region's index + 1; "(nepřiřazeno)" in place of the soil when the list is
-// missing, the index outside it or the region without soil.
-std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions);
+// missing, the index outside it or the region without soil. With Loads, ";dTlak=" and the
+// pressure change with its unit when swelling is applied, and ";dT=" with the temperature change
+// and "st." when heating is.
+std::string RegionHint(std::int32_t Index, const TBrenzo_OblastiList* Regions, const TRegionHintLoads* Loads = nullptr);
+// A swelling pressure in the stress quantity's format and its unit ("kPa" before the quantity
+// objects exist); a temperature with two decimals and its unit.
+std::string SwellingPressureText(double Value);
+std::string SwellingPressureUnit();
+std::string TemperatureText(double Value);
+std::string TemperatureUnit();
 // Whether a drawn point lies inside or on the outline of the meshed region Index, and inside or on
 // none of its openings. False without a mesh or for an index the mesh does not hold.
 bool PointInRegion(std::int32_t Index, const TXYPt& P, const IBrenzoDocument& Document);

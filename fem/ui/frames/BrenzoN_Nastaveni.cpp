@@ -2,6 +2,8 @@
 
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
+#include "BrenzoZ_ZahusLinie.h"
+#include "BrenzoZ_ZahusUzlu.h"
 #include "Brenzo_Base.h"
 #include "Dlg_Barvy.h"
 #include "QLZ_Layer.h"
@@ -114,6 +116,28 @@ TSubForm_NastaveniVolneLinie::TSubForm_NastaveniVolneLinie(TLayer_VolneLinie* AL
   AddRow("Popis bodů:", "CB_PopisBodu", &s.KreslitPopis, "BB_BarvaPopisBodu", &s.BarvaPopisu);
   AddRow("Čísla bodů:", "CB_CislaBodu", &s.KreslitCisla, "BB_BarvaCislaBodu", &s.BarvaCisla);
   AddRow("Začátek:", "CB_ZacatekLinie", &s.KreslitZacatek, "BB_BarvaZacatekLinie", &s.BarvaZacatku);
+  LoadControls();
+}
+
+TSubForm_NastaveniZahusUzlu::TSubForm_NastaveniZahusUzlu(TLayer_ZahusUzlu* ALayer, QWidget* Parent)
+    : TSubForm_NastaveniPolozek(ALayer, "GB_KresleniZahusUzlu", "Kreslení zahuštění uzlů", Parent) {
+  setObjectName(QStringLiteral("TSubForm_NastaveniZahusUzlu"));
+  TNastaveniZahusUzlu& s = *ALayer->Settings;
+  AddRow("Zahuštění uzlů:", "CB_Zahusteni", &s.KreslitZahusteni, "BB_BarvaZahusUzlu", &s.BarvaZahusteni);
+  AddRow("Značky bodů:", "CB_ZnackyBodu", &s.KreslitZnacky, "BB_BarvaZnackyBodu", &s.BarvaZnacky);
+  AddRow("Popis bodů:", "CB_PopisBodu", &s.KreslitPopis, "BB_BarvaPopisBodu", &s.BarvaPopisu);
+  AddRow("Čísla bodů:", "CB_CislaBodu", &s.KreslitCisla, "BB_BarvaCislaBodu", &s.BarvaCisla);
+  LoadControls();
+}
+
+TSubForm_NastaveniZahusLinie::TSubForm_NastaveniZahusLinie(TLayer_ZahusLinie* ALayer, QWidget* Parent)
+    : TSubForm_NastaveniPolozek(ALayer, "GB_KresleniZahusLinie", "Kreslení zahuštění linie", Parent) {
+  setObjectName(QStringLiteral("TSubForm_NastaveniZahusLinie"));
+  TNastaveniZahusLinie& s = *ALayer->Settings;
+  AddRow("Zahuštění lnie:", "CB_Zahusteni", &s.KreslitZahusteni, "BB_BarvaZahusLinie", &s.BarvaZahusteni);
+  AddRow("Značky bodů:", "CB_ZnackyBodu", &s.KreslitZnacky, "BB_BarvaZnackyBodu", &s.BarvaZnacky);
+  AddRow("Popis bodů:", "CB_PopisBodu", &s.KreslitPopis, "BB_BarvaPopisBodu", &s.BarvaPopisu);
+  AddRow("Čísla bodů:", "CB_CislaBodu", &s.KreslitCisla, "BB_BarvaCislaBodu", &s.BarvaCisla);
   LoadControls();
 }
 

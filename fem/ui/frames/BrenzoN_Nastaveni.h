@@ -1,5 +1,5 @@
 #pragma once
-// The drawing-settings pages of the free points and the free lines in the main window's
+// The drawing-settings pages of the free points, the free lines and the densification in the main window's
 // drawing-settings dialog: one row per drawable part, a "Kreslit" check box for whether the part
 // is always drawn (the while-active switch keeps its value) and a colour button. A change redraws
 // the page's layer and marks the document modified, since the settings are saved with it.
@@ -19,6 +19,8 @@ namespace velt::brenzo {
 class TLayer_BrenzoItems;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
+class TLayer_ZahusLinie;
+class TLayer_ZahusUzlu;
 
 class TSubForm_NastaveniPolozek : public QWidget {
   Q_OBJECT
@@ -62,6 +64,20 @@ class TSubForm_NastaveniVolneLinie : public TSubForm_NastaveniPolozek {
   Q_OBJECT
  public:
   TSubForm_NastaveniVolneLinie(TLayer_VolneLinie* ALayer, QWidget* Parent);
+};
+
+// The densification pages: the densification itself, the marks, labels and numbers of the points.
+// The fill of points on interfaces and the zone colour have no control.
+class TSubForm_NastaveniZahusUzlu : public TSubForm_NastaveniPolozek {
+  Q_OBJECT
+ public:
+  TSubForm_NastaveniZahusUzlu(TLayer_ZahusUzlu* ALayer, QWidget* Parent);
+};
+
+class TSubForm_NastaveniZahusLinie : public TSubForm_NastaveniPolozek {
+  Q_OBJECT
+ public:
+  TSubForm_NastaveniZahusLinie(TLayer_ZahusLinie* ALayer, QWidget* Parent);
 };
 
 }  // namespace velt::brenzo

@@ -305,13 +305,7 @@ void TBrenzo_Dlg_1_VolnaLinie::Setup(std::int32_t AMode, const IO_Linie_Rec& ARe
 
 void TBrenzo_Dlg_1_VolnaLinie::LoadControls() {
   // The end lists: the free points first when there are any, then every interface.
-  for (QComboBox* list : {CX_Zac, CX_Kon}) {
-    list->clear();
-    if (HasFreePoints()) list->addItem(QString::fromUtf8(kFreePoints));
-    const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 0;
-    for (std::int32_t i = 0; i < n; ++i)
-      list->addItem(i == 0 ? QStringLiteral("rozhraní číslo 0 (terén)") : QStringLiteral("rozhraní číslo %1").arg(i));
-  }
+  for (QComboBox* list : {CX_Zac, CX_Kon}) FillInterfaceList(list, QString::fromUtf8(kFreePoints), HasFreePoints());
   CX_TypLinie->setCurrentIndex(FRec.Druh);
   const bool circle = FRec.Druh == TBrenzo_LinieBase::kKruznice;
   // The values as the line holds them; one that an edit's range refuses is refused only where

@@ -1,6 +1,7 @@
 #include "BrenzoZ_InputFrame.h"
 
 #include "Brenzo_Base.h"
+#include "Brenzo_LayerBody.h"
 #include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
@@ -8,11 +9,13 @@
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"
 #include "QL_FormSupp.h"
+#include "QL_Units.h"
 #include "RCFormCheck.h"
 #include "RCHooks.h"
 #include "VGLSchem.h"
 #include "VGLWorld.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +53,11 @@ std::string FormatCounts(const std::string& Pattern, int A, int B) {
 }  // namespace
 
 bool DrawingSettingsModeActive() { return gOverview; }
+
+QString BracketedLengthUnit() {
+  const std::string unit = QuantityUnit(ql_unit::kMainLength);
+  return QStringLiteral("[%1]").arg(unit.empty() ? QStringLiteral("m") : QString::fromStdString(unit));
+}
 
 std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon) {
   auto out = std::make_unique<THXPolygon>();
@@ -113,12 +121,21 @@ void TLayer_BrenzoItems::SetEditMode(std::int32_t Mode) {
     if (Panel) Panel->ShowEditMode(0);
     return;
   }
+  if (Mode == 1) {
+    StartAddMode();
+    return;
+  }
   Activate();
-  TGDESchemaLayerMode* mode = Mode == 1 ? static_cast<TGDESchemaLayerMode*>(AddMode())
-                              : Mode == 2 ? static_cast<TGDESchemaLayerMode*>(EditUserMode)
-                                          : DeleteUserMode;
+  TGDESchemaLayerMode* mode =
+      Mode == 2 ? static_cast<TGDESchemaLayerMode*>(EditUserMode) : static_cast<TGDESchemaLayerMode*>(DeleteUserMode);
   if (mode) SetCurrentMode(mode);
   if (admin) admin->SetMode(3);
+}
+
+void TLayer_BrenzoItems::StartAddMode() {
+  Activate();
+  SetCurrentMode(AddMode());
+  if (TCustomGDEAdmin* admin = GetAdmin()) admin->SetMode(3);
 }
 
 void TLayer_BrenzoItems::CreateUserModes() {
@@ -185,7 +202,7 @@ void TLayer_BrenzoItems::EditModeClick(std::int32_t Item) {
 }
 
 void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
-  if (!Panel || !Document || !Document->ConfirmMeshLoss()) return;
+  if (!Panel || !Document || (Panel->DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss())) return;
   const std::uint8_t saved = ItemFlags(Item);
   ChangeFlags(Item, kItemToDelete);
   list_grid::SetFocusedRow(Panel->Grid(), Item);
@@ -201,6 +218,48 @@ void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
   } else {
     ChangeFlags(Item, saved);
   }
+}
+
+// --- Layers of items on picked points or lines --------------------------------------------------------
+
+void TLayer_BrenzoPickedItems::SetEditMode(std::int32_t Mode) {
+  if (Mode < 0 || Mode > 3) RaiseInternalError(UnitName(), 3);
+  if (Mode == EditMode()) return;
+  // The pick mode ends before another mode of this layer starts.
+  if (EditMode() == 1) LeaveLinkedModes();
+  TLayer_BrenzoItems::SetEditMode(Mode);
+}
+
+void TLayer_BrenzoPickedItems::SetAddMode(bool On) {
+  FAddMode = On;
+  if (On) {
+    BeforeHostAddMode();
+    TLayer_BrenzoItems::StartAddMode();
+  } else if (TCustomGDEAdmin* admin = GetAdmin()) {
+    admin->ResetMode();
+  }
+  if (Panel) Panel->TB_Add->setChecked(On);
+}
+
+void TLayer_BrenzoPickedItems::StartAddMode() {
+  if (!PickLayer) return;
+  TLayer_BrenzoPick* pick = PickLayer;
+  pick->PickMode->OnModeMouseClick = [this, pick](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item,
+                                                  TMouseButton, TShiftState, TXYPt, bool& Continue) {
+    Continue = false;
+    if (Item >= 0 && Item < pick->GetItemCount()) PickClick(Item);
+  };
+  if (CursorList) {
+    pick->PickMode->Cursor = CursorList->Item(kCursorClick).CursorID();
+    pick->PickMode->ActiveCursor = CursorList->Item(kCursorPick).CursorID();
+  }
+  pick->SetPickMode(1);
+}
+
+void TLayer_BrenzoPickedItems::LeaveLinkedModes() {
+  if (!PickLayer) return;
+  PickLayer->SetPickMode(0);
+  PickLayer->PickMode->OnModeMouseClick = nullptr;
 }
 
 // --- Side panel ------------------------------------------------------------------------------------
@@ -245,6 +304,7 @@ TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
     if (!Layer || !Document || Row < 0 || Row >= Layer->ItemTotal()) return;
     const std::uint8_t f = Layer->ItemFlags(Row);
     Layer->ChangeFlags(Row, Selected ? (f | kItemSelect) : (f & ~kItemSelect));
+    UpdateButtons();
   };
   events.DoubleClick = [this] { BB_EditovatClick(); };
   FGrid = list_grid::CreateGrid(this, Texts.Name, Columns, std::move(events));
@@ -253,7 +313,7 @@ TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
   grid->setFixedWidth(260);
   if (!Columns.empty()) list_grid::SpanHeader(FGrid, 0, Texts.Name, static_cast<int>(Columns.size()));
   row->addWidget(grid);
-  auto* PN_Butt = new QWidget(this);
+  PN_Butt = new QWidget(this);
   PN_Butt->setObjectName(QStringLiteral("PN_Butt"));
   PN_Butt->setFixedWidth(90);
   auto bitButton = [&](const char* Name, const char* Caption, int Top) {
@@ -281,6 +341,8 @@ void TSubForm_BrenzoItems::SetDocument(TQLBase* ADocument) {
 }
 
 bool TSubForm_BrenzoItems::CanLeave() {
+  if (auto* picked = dynamic_cast<TLayer_BrenzoPickedItems*>(Layer); picked && picked->AddModeOn())
+    picked->SetAddMode(false);
   if (Layer) Layer->SetEditMode(0);
   return true;
 }
@@ -313,6 +375,7 @@ void TSubForm_BrenzoItems::UpdateButtons() {
     w->setEnabled(rows);
   BB_Pridat->setEnabled(true);
   TB_Add->setEnabled(true);
+  if (BB_EditovatVybr) BB_EditovatVybr->setEnabled(rows && list_grid::SelectedCount(FGrid) > 0);
 }
 
 void TSubForm_BrenzoItems::FocusItem(std::int32_t Row) {
@@ -362,6 +425,18 @@ void TSubForm_BrenzoItems::BB_EditovatClick() {
   if (RowCount() > 0) ExecuteEdit(FocusedRow());
 }
 
+void TSubForm_BrenzoItems::AddEditSelectedButton() {
+  PN_Butt->setFixedWidth(119);
+  BB_EditovatVybr = new QPushButton(QStringLiteral("Ed&itovat vybr."), PN_Butt);
+  BB_EditovatVybr->setObjectName(QStringLiteral("BB_EditovatVybr"));
+  BB_EditovatVybr->setGeometry(5, 98, 112, 29);
+  connect(BB_EditovatVybr, &QPushButton::clicked, this, [this] { BB_EditovatVybrClick(); });
+}
+
+void TSubForm_BrenzoItems::BB_EditovatVybrClick() {
+  if (RowCount() > 0 && list_grid::SelectedCount(FGrid) > 0) ExecuteEditSelected(FocusedRow());
+}
+
 void TSubForm_BrenzoItems::BB_OdstranitClick() {
   if (!Layer || !Document) return;
   if (list_grid::SelectedCount(FGrid) == 0)
@@ -380,7 +455,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
   if (AppMessageDlg(Texts.AskOne + std::to_string(row + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
-      Document->ConfirmMeshLoss()) {
+      (!DeleteAsksMeshLoss() || Document->ConfirmMeshLoss())) {
     DeleteItem(row, true);
     list_grid::DeleteRow(FGrid, row);
     FocusItem(FocusedRow());
@@ -392,7 +467,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
 }
 
 void TSubForm_BrenzoItems::DeleteSelected() {
-  if (!Document->ConfirmMeshLoss()) return;
+  if (DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss()) return;
   const std::int32_t n = Layer->ItemTotal();
   std::vector<std::uint8_t> saved(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
@@ -457,11 +532,33 @@ QWidget* TBrenzo_Dlg_1_Base::MakeButtonRow() {
   return row;
 }
 
+void TBrenzo_Dlg_1_Base::FillInterfaceList(QComboBox* List, const QString& FreeEntry, bool WithFree) const {
+  List->clear();
+  if (WithFree) List->addItem(FreeEntry);
+  const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 0;
+  for (std::int32_t i = 0; i < n; ++i)
+    List->addItem(i == 0 ? QStringLiteral("rozhraní číslo 0 (terén)") : QStringLiteral("rozhraní číslo %1").arg(i));
+}
+
+void TBrenzo_Dlg_1_Base::ForEachSelectedRow(const std::function<void(std::int32_t Row)>& Apply) {
+  if (!Panel) return;
+  TLayer_BrenzoItems* layer = Panel->Layer;
+  const std::int32_t n = layer ? layer->ItemTotal() : 0;
+  for (std::int32_t row = 0; row < Panel->RowCount() && row < n; ++row) {
+    if (!list_grid::Selected(Panel->Grid(), row)) continue;
+    layer->InvalidateItem(row);
+    Apply(row);
+    layer->RefreshItem(row);
+  }
+  Panel->RefreshCells();
+}
+
 void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
   FMode = AMode;
   FIndex = AIndex;
   setWindowTitle(Caption(AMode));
-  if (AMode != 1 && AMode != 2 && AMode != 5) RaiseInternalError(UnitName(), SetupModeError());
+  if (AMode != 1 && AMode != 2 && AMode != 5 && !(AMode == 4 && OffersSelectedEdit()))
+    RaiseInternalError(UnitName(), SetupModeError());
   Document = Panel ? Panel->GetDocument() : nullptr;
   Updating = true;
   LoadControls();
@@ -473,7 +570,7 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
 
 bool TBrenzo_Dlg_1_Base::Validate() {
   if (!CheckControlsValid(this) || !ValidateMore()) return false;
-  if (FMode == 2) return true;
+  if (FMode == 2 || FMode == 4) return true;
   const std::string text = CheckNew();
   if (text.empty()) return true;
   AppMessageDlg(text, mkError, mbOK, 0, -1);
@@ -495,13 +592,17 @@ void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
   // A declined mesh question closes the dialog and leaves the model as it was.
   if (FMode == 2 && Document && Document->ConfirmMeshLoss() && !ApplyEdit()) return;
+  if (FMode == 4 && Document && Document->ConfirmMeshLoss()) ApplySelected();
   if (FMode == 5 && Document && Document->ConfirmMeshLoss()) Added(AddNew());
   QDialog::accept();
 }
 
 void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  if (FMode == 5 && BB_OK->isVisible() && BB_OK->isEnabled()) {
+  QPushButton* adding = FMode == 1 ? BB_Pridej : BB_OK;
+  if (FocusesAddButton() && adding->isVisible() && adding->isEnabled()) {
+    adding->setFocus();
+  } else if (FMode == 5 && BB_OK->isVisible() && BB_OK->isEnabled()) {
     BB_OK->setFocus();
   } else if (QWidget* edit = FirstEdit()) {
     edit->setFocus();

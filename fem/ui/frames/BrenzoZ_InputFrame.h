@@ -20,10 +20,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -39,6 +41,7 @@ class TGDESchemaLayerUserMode;
 
 namespace velt::brenzo {
 
+class TLayer_BrenzoPick;
 class TSubForm_BrenzoItems;
 
 inline constexpr std::uint8_t kItemFocus = 1;
@@ -61,6 +64,9 @@ struct TItemLook {
   TColor Of(TColor Own) const { return Replace ? Colour : Own; }
 };
 TItemLook ItemLook(bool LayerActive, std::uint8_t Flags);
+
+// The length unit in brackets, "[m]" before the units exist.
+QString BracketedLengthUnit();
 
 // A copy of a model polygon as drawn (height exaggeration applied); empty for none.
 std::unique_ptr<THXPolygon> DisplayedPolygon(const THXPolygon* Polygon);
@@ -125,6 +131,9 @@ class TLayer_BrenzoItems : public TQelLayer {
   void ChangeFlags(std::int32_t Item, std::uint8_t Flags);
   // Mode 0 leaves the modes of the layers it uses (the points or edges layer).
   virtual void LeaveLinkedModes() {}
+  // Mode 1: the layer's own add mode takes the administrator's point entry; frames that place
+  // their items on existing points or lines switch a pick mode on instead.
+  virtual void StartAddMode();
   // The cursor-list index of the edit mode's active cursor.
   virtual int EditActiveCursor() const { return kCursorEditActive; }
 
@@ -134,6 +143,33 @@ class TLayer_BrenzoItems : public TQelLayer {
 
  private:
   std::int32_t FEditMode = 0;
+};
+
+// A layer whose new items stand on an item of a pick layer (the points or the edges layer): its
+// add mode switches that layer's pick mode on with this layer's click handler, and every other
+// mode switches it off. The host's add mode (never switched on by the frame itself) takes the
+// administrator's point mode instead.
+class TLayer_BrenzoPickedItems : public TLayer_BrenzoItems {
+ public:
+  using TLayer_BrenzoItems::TLayer_BrenzoItems;
+
+  // Another mode than 0 to 3 is internal error 3.
+  void SetEditMode(std::int32_t Mode) override;
+  void SetAddMode(bool On);
+  bool AddModeOn() const { return FAddMode; }
+
+  TLayer_BrenzoPick* PickLayer = nullptr;  // not owned
+
+ protected:
+  // Item Item of the pick layer was clicked in the add mode.
+  virtual void PickClick(std::int32_t Item) = 0;
+  // The host's add mode is about to start.
+  virtual void BeforeHostAddMode() {}
+  void LeaveLinkedModes() override;
+  void StartAddMode() override;
+
+ private:
+  bool FAddMode = false;
 };
 
 // What a panel shows and says; the frame fills it.
@@ -156,6 +192,7 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   // The main window's calls.
   void SetDocument(TQLBase* ADocument) override;
   void Refresh() override { FillGrid(); }
+  // Ends the host's add mode and the layer's edit mode.
   bool CanLeave() override;
   TBrenzoBase* GetDocument() const { return Document; }
 
@@ -174,6 +211,8 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   void BB_PridatClick();
   void BB_EditovatClick();
   void BB_OdstranitClick();
+  // "Ed&itovat vybr." of the frames that edit all selected items at once (none without).
+  void BB_EditovatVybrClick();
 
   TCellGrid* Grid() const { return FGrid; }
   std::int32_t FocusedRow() const;
@@ -191,8 +230,17 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   QPushButton* BB_Pridat = nullptr;
   QPushButton* BB_Editovat = nullptr;
   QPushButton* BB_Odstranit = nullptr;
+  QPushButton* BB_EditovatVybr = nullptr;
+  QWidget* PN_Butt = nullptr;
 
  protected:
+  // The fourth button under the three, for frames with a dialog of the selected items.
+  void AddEditSelectedButton();
+  // The dialog of the selected items, opened on the focused row.
+  virtual void ExecuteEditSelected(std::int32_t Row) { (void)Row; }
+  // Whether a deletion asks first whether the mesh may go (the densification frames' deletions
+  // drop it without a question).
+  virtual bool DeleteAsksMeshLoss() const { return true; }
   // The frame's own parts: a cell's value, the dialogs, and the deletion through the document
   // (Notify tells the document's listeners, which the last of several deletions does).
   virtual velt::list_grid::TCellValue ReadCell(std::int32_t Row, std::int32_t Column) const = 0;
@@ -211,7 +259,8 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
 };
 
 // The one-item dialog: mode 1 new items with "&Přidej" (the dialog stays open), 2 the edit of
-// item Index, 5 a new item confirmed with OK. The frame's dialog fills in the controls and the
+// item Index, 4 the parameters of every selected item (dialogs that offer it), 5 a new item
+// confirmed with OK. The frame's dialog fills in the controls and the
 // model calls.
 class TBrenzo_Dlg_1_Base : public QDialog {
   Q_OBJECT
@@ -249,11 +298,22 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   // The edited item takes the controls' values and the document is told; false keeps the dialog
   // open (the document refused the values and the item is as it was).
   virtual bool ApplyEdit() = 0;
+  // Mode 4: the controls' parameters into every selected item.
+  virtual void ApplySelected() {}
+  virtual bool OffersSelectedEdit() const { return false; }
   // The first visible, enabled edit.
   virtual QWidget* FirstEdit() const = 0;
   void showEvent(QShowEvent* Event) override;
   // The buttons in a row at the bottom right, added by the frame's dialog after its controls.
   QWidget* MakeButtonRow();
+  // The sources of points or lines: FreeEntry first when the model has free ones, then every
+  // interface ("rozhraní číslo 0 (terén)", "rozhraní číslo 1", ...).
+  void FillInterfaceList(QComboBox* List, const QString& FreeEntry, bool WithFree) const;
+  // Mode 4: Apply on the list item of every selected table row, in row order, each redrawn;
+  // then the table reads its items again.
+  void ForEachSelectedRow(const std::function<void(std::int32_t Row)>& Apply);
+  // Opening in modes 1 and 5 focuses the button that adds (Přidej, OK) instead of the first edit.
+  virtual bool FocusesAddButton() const { return false; }
 
   TSubForm_BrenzoItems* Panel;
   TBrenzoBase* Document = nullptr;

@@ -1,5 +1,6 @@
 #include "BrenzoZ_Oblasti.h"
 
+#include "BrenzoZ_Dlg_1Oblast.h"
 #include "BrenzoZ_InputFrame.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
@@ -17,6 +18,7 @@
 #include "VGLFill.h"
 #include "VGLGraph.h"
 #include "VGLWorld.h"
+#include "Vozev_Base.h"
 
 #include <QAbstractButton>
 #include <QToolTip>
@@ -43,6 +45,10 @@ TBrenzo_OblastiList* StageRegions(const TBrenzoBase* Document) {
 
 }  // namespace
 
+TVozevBase* TunnelDocumentOf(TBrenzoBase* Document) {
+  return ProgramVariant == 2 ? dynamic_cast<TVozevBase*>(Document) : nullptr;
+}
+
 // --- Layer ---------------------------------------------------------------------------------------
 
 TLayer_BrenzoRegions::TLayer_BrenzoRegions(TPolyCollectionAdapter* Adapter) : TQelLayer(Adapter) {
@@ -67,8 +73,10 @@ void TLayer_BrenzoRegions::ItemMouseEnter(TSchemaControl* Root, std::int32_t Ite
   TQelLayer::ItemMouseEnter(Root, Item);
   if (!Root) return;
   Root->setCursor(Qt::PointingHandCursor);
-  Root->setToolTip(QString::fromStdString(RegionHint(Item, StageRegions(Document))));
+  Root->setToolTip(QString::fromStdString(Hint(Item)));
 }
+
+std::string TLayer_BrenzoRegions::Hint(std::int32_t Item) const { return RegionHint(Item, StageRegions(Document)); }
 
 void TLayer_BrenzoRegions::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
   TQelLayer::ItemMouseLeave(Root, Item);
@@ -139,8 +147,20 @@ bool TLayer_Oblasti::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseBu
 }
 
 bool TLayer_Oblasti::ItemMouseDblClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) {
-  // The region dialog belongs to the tunnel edition; here handling goes on.
-  return true;
+  // The region dialog belongs to the tunnel edition; elsewhere handling goes on. The click before
+  // has made the region the table's current row.
+  if (!Panel || !TunnelDocumentOf(Document)) return true;
+  Panel->EditFocusedRegion();
+  return false;
+}
+
+std::string TLayer_Oblasti::Hint(std::int32_t Item) const {
+  const TVozevBase* tunnel = TunnelDocumentOf(Document);
+  const auto* stage = tunnel ? dynamic_cast<const TVozevFaze*>(tunnel->GetCurrentStage()) : nullptr;
+  if (!stage || !stage->OblastiTunel->ValidIndex(Item)) return TLayer_BrenzoRegions::Hint(Item);
+  const TVozevOblast& data = *stage->OblastiTunel->GetItem(Item);
+  const TRegionHintLoads loads{data.Swelling, data.SwellingChange, data.Heating, data.TemperatureChange};
+  return RegionHint(Item, StageRegions(Document), &loads);
 }
 
 // --- Panel ---------------------------------------------------------------------------------------
@@ -148,12 +168,22 @@ bool TLayer_Oblasti::ItemMouseDblClick(TSchemaControl*, std::int32_t, TMouseButt
 TSubForm_Oblasti::TSubForm_Oblasti(QWidget* Parent) : TSubForm_Prirazeni2D(Parent) {
   setObjectName(QStringLiteral("TSubForm_Oblasti"));
   setWindowTitle(QString::fromUtf8("Přiřazení"));
+  AddTunnelColumns();
 }
 
 void TSubForm_Oblasti::SetDocument(TQLBase* Value) {
   Brenzo = dynamic_cast<TBrenzoBase*>(Value);
+  Tunnel = TunnelDocumentOf(Brenzo);
+  ShowTunnelParts();
   TSubForm_Prirazeni2D::SetDocument(Value);
   SizeButtons();
+}
+
+bool TSubForm_Oblasti::EditFocusedRegion() {
+  const auto* stage = Tunnel ? dynamic_cast<const TVozevFaze*>(Tunnel->GetCurrentStage()) : nullptr;
+  const std::int32_t row = CurrentRow();
+  if (!stage || stage->OblastiTunel->GetCount() == 0 || !stage->OblastiTunel->ValidIndex(row)) return false;
+  return ExecuteEditOblast(this, row);
 }
 
 void TSubForm_Oblasti::showEvent(QShowEvent* Event) {
@@ -184,7 +214,5 @@ void TSubForm_Oblasti::Assign(std::int32_t Row, TQLZemina* Object) {
   if (stage->SetOblastZemina(Row, Object) && RegionLayer) RegionLayer->RefreshItem(Row);
   list_grid::Repaint(CG_PrirazeniZemin);
 }
-
-void TSubForm_Oblasti::FocusRow(std::int32_t Row) { list_grid::SetFocusedRow(CG_PrirazeniZemin, Row); }
 
 }  // namespace velt::brenzo

@@ -12,6 +12,8 @@ const bool registered = [] {
   RegisterPersistentClass(TNastaveniTestTopo::StaticClass());
   RegisterPersistentClass(TNastaveniBodySite::StaticClass());
   RegisterPersistentClass(TNastaveniAktivace::StaticClass());
+  RegisterPersistentClass(TNastaveniZahusUzlu::StaticClass());
+  RegisterPersistentClass(TNastaveniZahusLinie::StaticClass());
   return true;
 }();
 
@@ -25,6 +27,8 @@ VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniTestTopo, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniBodySite, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniAktivace, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniZahusUzlu, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniZahusLinie, TQelNastaveni)
 
 void TNastaveniVolneUzly::Reset(std::int32_t Scheme) {
   (void)registered;
@@ -203,4 +207,69 @@ void TNastaveniAktivace::LoadSettings(TStream& Stream) {
   for (std::int32_t* c : {&BarvaPopisu, &BarvaAktivni, &BarvaNeaktivni}) *c = ReadInteger(Stream);
   // Before version 2 regions were always filled.
   KreslitVypln = version >= 2 ? ReadDrawFlags(Stream) : TDrawFlags{true, false};
+}
+
+void TNastaveniZahusUzlu::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_ZahusUzlu", 1);
+  KreslitZnacky = KreslitPopis = KreslitZahusteni = {true, true};
+  KreslitCisla = {false, false};
+  const bool colour = Scheme == 1;
+  BarvaZahusteni = colour ? 0xFFFF00 : 0x800000;
+  BarvaRozhrani = colour ? 0x00FFFF : 0x008000;
+  BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
+  BarvaPopisu = colour ? 0x00FFFF : 0x800000;
+  BarvaCisla = 0x0000FF;
+  BarvaZony = colour ? 0xFFFF00 : 0x800000;
+}
+
+void TNastaveniZahusUzlu::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitZnacky);
+  WriteDrawFlags(Stream, KreslitPopis);
+  WriteDrawFlags(Stream, KreslitCisla);
+  for (std::int32_t c : {BarvaZahusteni, BarvaRozhrani, BarvaZnacky, BarvaPopisu, BarvaCisla, BarvaZony})
+    WriteInteger(Stream, c);
+  WriteDrawFlags(Stream, KreslitZahusteni);
+}
+
+void TNastaveniZahusUzlu::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitZnacky = ReadDrawFlags(Stream);
+  KreslitPopis = ReadDrawFlags(Stream);
+  KreslitCisla = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaZahusteni, &BarvaRozhrani, &BarvaZnacky, &BarvaPopisu, &BarvaCisla, &BarvaZony})
+    *c = ReadInteger(Stream);
+  // An older file has no switch: the densification was always drawn.
+  KreslitZahusteni = version >= 1 ? ReadDrawFlags(Stream) : TDrawFlags{true, true};
+}
+
+void TNastaveniZahusLinie::Reset(std::int32_t Scheme) {
+  (void)registered;
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_ZahusLinie", 1);
+  KreslitZnacky = KreslitPopis = KreslitZahusteni = {true, true};
+  KreslitCisla = {false, false};
+  const bool colour = Scheme == 1;
+  BarvaZahusteni = colour ? 0x00FFFF : 0x800000;
+  BarvaZnacky = colour ? 0xFFFF00 : 0x008000;
+  BarvaPopisu = colour ? 0x00FFFF : 0x800000;
+  BarvaCisla = 0x0000FF;
+}
+
+void TNastaveniZahusLinie::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, kVersion);
+  WriteDrawFlags(Stream, KreslitZnacky);
+  WriteDrawFlags(Stream, KreslitPopis);
+  WriteDrawFlags(Stream, KreslitCisla);
+  for (std::int32_t c : {BarvaZahusteni, BarvaZnacky, BarvaPopisu, BarvaCisla}) WriteInteger(Stream, c);
+  WriteDrawFlags(Stream, KreslitZahusteni);
+}
+
+void TNastaveniZahusLinie::LoadSettings(TStream& Stream) {
+  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+  KreslitZnacky = ReadDrawFlags(Stream);
+  KreslitPopis = ReadDrawFlags(Stream);
+  KreslitCisla = ReadDrawFlags(Stream);
+  for (std::int32_t* c : {&BarvaZahusteni, &BarvaZnacky, &BarvaPopisu, &BarvaCisla}) *c = ReadInteger(Stream);
+  KreslitZahusteni = version >= 1 ? ReadDrawFlags(Stream) : TDrawFlags{true, true};
 }

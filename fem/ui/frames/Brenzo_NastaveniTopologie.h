@@ -163,3 +163,52 @@ class TNastaveniAktivace : public TQelNastaveni {
   std::int32_t BarvaNeaktivni = 0x000000;
   TDrawFlags KreslitVypln{true, false};
 };
+
+// The densification points: the mark, coordinates and number of each point, the disc on it (free
+// points and interface points apart), the focus ring and the dotted zone of radius R. Version 1
+// added the densification switch.
+class TNastaveniZahusUzlu : public TQelNastaveni {
+  VELT_CLASS(TNastaveniZahusUzlu)
+  TNastaveniZahusUzlu() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{true, true};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaZahusteni = 0xFFFF00;
+  std::int32_t BarvaRozhrani = 0x00FFFF;  // the disc of a point on an interface
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+  std::int32_t BarvaZony = 0xFFFF00;
+  TDrawFlags KreslitZahusteni{true, true};
+};
+
+// The densification lines: the marks and coordinates of the end points and the dotted outline of
+// the band within R of the line. Version 1 added the densification switch.
+class TNastaveniZahusLinie : public TQelNastaveni {
+  VELT_CLASS(TNastaveniZahusLinie)
+  TNastaveniZahusLinie() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override;
+  void SaveSettings(TStream& Stream) const override;
+  void LoadSettings(TStream& Stream) override;
+
+  TDrawFlags KreslitZnacky{true, true};
+  TDrawFlags KreslitPopis{true, true};
+  TDrawFlags KreslitCisla{false, false};
+  std::int32_t BarvaZahusteni = 0x00FFFF;  // the band outline
+  std::int32_t BarvaZnacky = 0xFFFF00;
+  std::int32_t BarvaPopisu = 0x00FFFF;
+  std::int32_t BarvaCisla = 0x0000FF;
+  TDrawFlags KreslitZahusteni{true, true};
+};

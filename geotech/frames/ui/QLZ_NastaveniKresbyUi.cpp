@@ -386,11 +386,13 @@ void TSubForm_NastaveniKresby::StoreControls() {
 void TSubForm_NastaveniKresby::ApplyPaperColorToAll() {
   ApplyPaperColor(Views, Schema);
   ApplyPaperColorToViews(PaperViews);
+  if (Views3D) Views3D(false);
 }
 
 void TSubForm_NastaveniKresby::RefreshViews() {
   for (TCustomStaticSchemaView* view : Views)
     if (auto* schema = view ? dynamic_cast<TAbstractSchema*>(view->Schema()) : nullptr) schema->Refresh();
+  if (Views3D) Views3D(false);
 }
 
 void TSubForm_NastaveniKresby::SetModified() {
@@ -445,5 +447,6 @@ void TSubForm_NastaveniKresby::BB_StandardBarevClick(std::int32_t Scheme) {
   ApplyPaperColorToAll();
   for (TCustomStaticSchemaView* view : Views)
     if (view && view->Schema()) view->Schema()->ReinitializeWorld(view->GetWorld());
+  if (Views3D) Views3D(true);
   SetModified();
 }

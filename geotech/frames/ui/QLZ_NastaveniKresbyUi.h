@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,9 @@ class TSubForm_NastaveniKresby : public QWidget, public TQelFrame {
   std::int32_t ProgramKind = 0;
   TSchemaViews Views;
   TSchemaViews PaperViews;
+  // The program's 3-D views, when it has them: the paper colour goes to them again, and with
+  // Fit each view shows its whole scene (after a colour preset).
+  std::function<void(bool Fit)> Views3D;
   bool Updating = false;
 
   QTabWidget* PC_Nastaveni;

@@ -384,8 +384,17 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
                      progress.Step("Načtení dat...", 30);
                      read = FHooks.ReadDocument ? FHooks.ReadDocument(Stream, Name)
                                                 : ReadObjectExpecting(Stream, FKind.DocumentClass, 0);
+                     bool desktop = true;
+                     if (FHooks.LoadBeforeDesktop) {
+                       auto* document = dynamic_cast<TQLBase*>(read.get());
+                       if (!document) throw EDataFileError(kReadError);
+                       desktop = FHooks.LoadBeforeDesktop(Stream, *document);
+                     }
                      progress.Step("Načtení nastavení...", 60);
-                     FDesktop.LoadFromStream(Stream);
+                     if (desktop)
+                       FDesktop.LoadFromStream(Stream);
+                     else
+                       FDesktop.NotifyAll(1);
                      if (FHooks.LoadTail) {
                        auto* document = dynamic_cast<TQLBase*>(read.get());
                        if (!document) throw EDataFileError(kReadError);
@@ -417,12 +426,14 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
     if (FHooks.DesktopRestored) FHooks.DesktopRestored();
     // A file whose header was read stays in the list, whatever its header said.
     if (std::string(e.what()) != kReadError) RecentFiles->AddFile(Name);
+    if (FHooks.LoadFinished) FHooks.LoadFinished(false);
     return false;
   }
   RecentFiles->AddFile(Name);
   FHooks.SetDocument(std::move(owned));
   // Taking the document may touch it (the first mode's frame binds to it): it is as read.
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
+  if (FHooks.LoadFinished) FHooks.LoadFinished(true);
   return true;
 }
 
@@ -439,6 +450,7 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
     SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText()}, [&](TStream& Stream) {
       progress.Step("Uložení dat...", 30);
       WriteObject(Stream, document, 0);
+      if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(Stream, *document);
       progress.Step("Uložení nastavení...", 60);
       FDesktop.Store(Stream);
       if (FHooks.StoreTail) FHooks.StoreTail(Stream, *document);
@@ -502,7 +514,7 @@ void TQLFileSide::DescribeProject() {
 void TQLFileSide::NewExecute() {
   if (!QuerySaveChanges()) return;
   FHooks.SetDocument(FHooks.NewDocument());
-  DescribeProject();
+  if (FKind.NewAsksProject) DescribeProject();
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
   SetFileName("");
   FHooks.ReinitializeWorld();

@@ -105,6 +105,8 @@ struct TFileSideKind {
   // The kind ids a data file of this name may carry (empty: KindId alone), for a program whose
   // editions read each other's files; files are always written with KindId.
   std::function<std::vector<std::int32_t>(const std::string& Name)> KindsOf = {};
+  // Whether the New command asks for the new document's project description.
+  bool NewAsksProject = true;
 };
 
 // How the window takes part. Document answers the open document (nullptr only while starting);
@@ -134,6 +136,14 @@ struct TFileSideHooks {
   // Whether an opened data file's name becomes the window's file name (by default it does); a
   // file another edition wrote opens unnamed, so that it is saved as a new file of this one.
   std::function<bool(const std::string& Name)> KeepsName;
+  // Optional, for a file that holds more between the document and the desktop settings.
+  // StoreBeforeDesktop writes it; LoadBeforeDesktop reads it and answers whether the desktop
+  // settings follow (a file without them presets every settings object, scheme 1). LoadFinished
+  // ends every read, told whether the document was taken, so that what was read beside it and
+  // not taken can go.
+  std::function<void(TStream& Stream, TQLBase& Document)> StoreBeforeDesktop;
+  std::function<bool(TStream& Stream, TQLBase& Document)> LoadBeforeDesktop;
+  std::function<void(bool Taken)> LoadFinished;
 };
 
 // The window's parts that dialog mode changes besides the file menus.

@@ -1,5 +1,6 @@
 // The drawing-settings desktop block and the common settings, against bytes laid out by hand.
 #include "QLZ_NastaveniKresby.h"
+#include "WRStream.h"
 
 #include "../../framework/ByteFixture.h"
 
@@ -137,6 +138,38 @@ TEST(NastaveniDesktop, TwoObjectsOfOneClassAreRestoredByPosition) {
   EXPECT_EQ(second.BarvaMeritka, 0x00AA00);
   EXPECT_EQ(second.BarvaSrovRovina, 0x0000AA);
   first.Reset(1);
+}
+
+// A settings object of another class, that tells what it read.
+class TNastaveniJiny : public TQelNastaveni {
+  VELT_CLASS(TNastaveniJiny)
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t) override { Value = 0; }
+  void SaveSettings(TStream& Stream) const override { WriteInteger(Stream, Value); }
+  void LoadSettings(TStream& Stream) override { Value = ReadInteger(Stream); }
+  std::int32_t Value = 0;
+};
+VELT_DEFINE_CLASS(TNastaveniJiny, TQelNastaveni)
+
+// Chunks written in another order than the entries stand in: an entry never reads a chunk of
+// another class, even one whose class some other entry has.
+TEST(NastaveniDesktop, AnEntryNeverReadsTheChunkOfAnotherClass) {
+  TNastaveniCommon common;
+  TNastaveniJiny other;
+  other.Value = 5;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  desktop.Add(&other);
+  Common3 a;
+  a.Krok = 33.0;
+  common.KrokMeritka = 4.0;
+  Load(desktop, Bytes().i32(2).append(Chunk("TNastaveniJiny", Bytes().i32(77))).append(Chunk("TNastaveniCommon", a.Data())));
+  EXPECT_EQ(common.KrokMeritka, 4.0);
+  EXPECT_EQ(other.Value, 5);
+  Load(desktop, Bytes().i32(2).append(Chunk("TNastaveniCommon", a.Data())).append(Chunk("TNastaveniJiny", Bytes().i32(77))));
+  EXPECT_EQ(common.KrokMeritka, 33.0);
+  EXPECT_EQ(other.Value, 77);
+  common.Reset(1);
 }
 
 TEST(NastaveniDesktop, VersionOneGivesTheDefaultsOfWhatItLacks) {

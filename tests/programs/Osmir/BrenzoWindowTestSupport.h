@@ -119,4 +119,17 @@ struct Window {
   std::unique_ptr<TForm_Main> Form;
 };
 
+// The window of an edition in input mode Mode of stage Stage (from 1) of the meshed two-layer
+// document with Stages stages.
+struct StageWindow : Window {
+  StageWindow(std::int32_t Edition, int Stages, int Stage, std::int32_t Mode) : Window(Edition) {
+    Take(LayeredDocument(Edition, true));
+    Form->TB_FazeBud->click();
+    for (int s = 1; s < Stages; ++s) Form->TB_Faze_Add->click();
+    Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Stage - 1));
+    Form->ModeClick(Mode);
+    QApplication::processEvents();
+  }
+};
+
 }  // namespace brenzotest

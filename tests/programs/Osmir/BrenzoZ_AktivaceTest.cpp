@@ -23,14 +23,8 @@ namespace {
 
 using namespace brenzotest;
 
-struct ActivationWindow : Window {
-  ActivationWindow(int Stages, int Stage) {
-    Take(LayeredDocument(1, true));
-    Form->TB_FazeBud->click();
-    for (int s = 1; s < Stages; ++s) Form->TB_Faze_Add->click();
-    Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Stage - 1));
-    Form->ModeClick(kModeAktivace);
-    QApplication::processEvents();
+struct ActivationWindow : StageWindow {
+  ActivationWindow(int Stages, int Stage) : StageWindow(1, Stages, Stage, kModeAktivace) {
     Panel = dynamic_cast<TSubForm_Aktivace*>(Form->CurrentFrame());
   }
   ~ActivationWindow() { velt::fem::SetTransferQuestionHandler(nullptr); }

@@ -30,14 +30,8 @@ TQLZemina* Soil(TBrenzoBase& Doc, int I) {
 
 // The window in the regions mode of stage Stage (from 1) of a meshed two-layer document with
 // Stages stages.
-struct RegionsWindow : Window {
-  RegionsWindow(int Stages, int Stage) {
-    Take(LayeredDocument(1, true));
-    Form->TB_FazeBud->click();
-    for (int s = 1; s < Stages; ++s) Form->TB_Faze_Add->click();
-    Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Stage - 1));
-    Form->ModeClick(kModeOblasti);
-    QApplication::processEvents();
+struct RegionsWindow : StageWindow {
+  RegionsWindow(int Stages, int Stage) : StageWindow(1, Stages, Stage, kModeOblasti) {
     Panel = dynamic_cast<TSubForm_Oblasti*>(Form->CurrentFrame());
   }
   ~RegionsWindow() { velt::fem::SetTransferQuestionHandler(nullptr); }

@@ -5,6 +5,7 @@
 #include "KVSysUtils.h"
 #include "QLPrograms.h"
 #include "Riruz_Driver.h"
+#include "Riruz_MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,12 @@ TEST_F(RiruzDriver, MakesTheProgramWindowAndLeavesNoneAfterFinishing) {
   SetCommandLineArgs({"Rudok", "/NS"});
   ASSERT_EQ(driver_->Initialize(), com::S_OK);
   ASSERT_NE(driver_->MainWindow(), nullptr);
-  EXPECT_EQ(driver_->MainWindow()->windowTitle(), QStringLiteral("Vuver"));
+  // The program's own window, with a new document.
+  EXPECT_TRUE(driver_->MainWindow()->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]")));
+  EXPECT_NE(::MainForm, nullptr);
   EXPECT_EQ(driver_->Finish(), com::S_OK);
   EXPECT_EQ(driver_->MainWindow(), nullptr);
+  EXPECT_EQ(::MainForm, nullptr);
   SetCommandLineArgs({});
 }
 

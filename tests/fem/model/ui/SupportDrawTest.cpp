@@ -259,6 +259,18 @@ TEST(SupportDraw, RegionHintNamesTheSoilOrNoneAssigned) {
   EXPECT_EQ(RegionHint(0, &regions), "(1):Jíl");
   EXPECT_EQ(RegionHint(5, &regions), "(6):(nepřiřazeno)");
   EXPECT_EQ(RegionHint(2, nullptr), "(3):(nepřiřazeno)");
+  // The tunnel edition adds each change that the stage applies, in its format.
+  struct Case {
+    TRegionHintLoads Loads;
+    const char* Hint;
+  };
+  for (const Case& c : {Case{{false, 12.5, false, -3}, "(1):Jíl"},
+                        Case{{true, 12.5, false, -3}, "(1):Jíl;dTlak=12.50kPa"},
+                        Case{{false, 12.5, true, -3}, "(1):Jíl;dT=-3.00st."},
+                        Case{{true, -0.25, true, 40}, "(1):Jíl;dTlak=-0.25kPa;dT=40.00st."}}) {
+    SCOPED_TRACE(c.Hint);
+    EXPECT_EQ(RegionHint(0, &regions, &c.Loads), c.Hint);
+  }
 }
 
 TEST(SupportDraw, AnchorLineStylesAreMadeOnceAndFreed) {

@@ -246,4 +246,63 @@ TEST(BrenzoTopologySettings, ActivationReadsOlderVersionsWithTheFillOn) {
   EXPECT_THROW(ReadInto(a, newer), EVeltNovejsiVerzeDat);
 }
 
+// The densification points and lines, version 1: the marks, labels and numbers switches, the
+// colours (points: densification, interface disc, mark, label, number, zone; lines: band, mark,
+// label, number), then the densification switch.
+const Bytes kZahusUzluScheme1{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0,
+                              0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0,
+                              0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 1, 1};
+const Bytes kZahusLinieScheme1{1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0,
+                               0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0, 0, 0,
+                               0, 0, 0, 0, 1, 1};
+
+TEST(BrenzoTopologySettings, DensificationWritesVersionOneAndReadsVersionZeroAsDrawn) {
+  TNastaveniZahusUzlu uzly;
+  TNastaveniZahusLinie linie;
+  struct Case {
+    TQelNastaveni* Settings;
+    const Bytes* Fixture;
+    TDrawFlags* Switch;
+    std::int32_t* Band;
+    const char* Unit;
+  };
+  for (const Case& c : {Case{&uzly, &kZahusUzluScheme1, &uzly.KreslitZahusteni, &uzly.BarvaZahusteni,
+                             "BrenzoZ_ZahusUzlu (1)"},
+                        Case{&linie, &kZahusLinieScheme1, &linie.KreslitZahusteni, &linie.BarvaZahusteni,
+                             "BrenzoZ_ZahusLinie (1)"}}) {
+    SCOPED_TRACE(c.Settings->ClassName());
+    EXPECT_EQ(Written(*c.Settings), *c.Fixture);
+    // Version 0 ends before the switch; a file's switch off is read back off.
+    Bytes older(c.Fixture->begin(), c.Fixture->end() - 6);
+    older[0] = 0;
+    older[20] = 1;  // numbers always
+    *c.Switch = {false, false};
+    ReadInto(*c.Settings, older);
+    EXPECT_EQ(*c.Switch, (TDrawFlags{true, true}));
+    Bytes off = *c.Fixture;
+    off[off.size() - 2] = 0;
+    ReadInto(*c.Settings, off);
+    EXPECT_EQ(*c.Switch, (TDrawFlags{false, true}));
+    EXPECT_EQ(Written(*c.Settings), off);
+    c.Settings->Reset(2);
+    EXPECT_EQ(*c.Band, 0x800000);
+    EXPECT_EQ(*c.Switch, (TDrawFlags{true, true}));
+    Bytes newer = *c.Fixture;
+    newer[0] = 2;
+    EXPECT_THROW(ReadInto(*c.Settings, newer), EVeltNovejsiVerzeDat);
+    EXPECT_THROW(ReadInto(*c.Settings, Bytes(c.Fixture->begin(), c.Fixture->end() - 1)), Exception);
+    try {
+      c.Settings->Reset(3);
+      ADD_FAILURE() << "scheme 3 accepted";
+    } catch (const EVeltException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Unit), std::string::npos) << e.what();
+    }
+  }
+  uzly.Reset(2);
+  linie.Reset(2);
+  EXPECT_EQ(uzly.BarvaRozhrani, 0x008000);
+  EXPECT_EQ(uzly.BarvaZony, 0x800000);
+  EXPECT_EQ(linie.BarvaZnacky, 0x008000);
+}
+
 }  // namespace

@@ -1,0 +1,748 @@
+#include "RiruzZ_Main.h"
+
+#include "Administrator3D.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "QLZ_NastaveniKresby.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Zeminy.h"
+#include "QL_FileSide.h"
+#include "RiruzZ_Dlg_Vrstvy.h"
+#include "RiruzZ_Dlg_ZobrazRozhrani.h"
+#include "RiruzZ_Symboly.h"
+#include "Riruz_Base.h"
+#include "Riruz_Config.h"
+#include "Schema3D.h"
+#include "Schema3DView.h"
+#include "Toolbars3D.h"
+#include "VGLSkala.h"
+#include "VGLViewD.h"
+#include "World3D.h"
+#include "World3DStream.h"
+#include "RtlStreams.h"
+#include "ZXAbout.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace velt::riruz {
+
+namespace {
+
+constexpr char kUnit[] = "RiruzZ_Main";
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+// The design size of each mode's frame (0 where the mode has none of its own); the frame host
+// keeps the largest of them.
+constexpr std::array<std::int32_t, kModeCount> kFrameHeights{165, 169, 0,   0,   154, 154, 154, 187,
+                                                               172, 154, 154, 145, 154, 154, 187, 154};
+constexpr std::array<std::int32_t, kModeCount> kFrameWidths{319, 732, 0,   0,   437, 364, 604, 639,
+                                                              653, 669, 788, 758, 589, 364, 639, 575};
+
+// Each mode's menu caption and the caption of its frame.
+struct TModeText {
+  const char* Item;
+  const char* Frame;
+};
+constexpr std::array<TModeText, kModeCount> kModeTexts{{
+    {"&Desktop", "Nastavení kresby"},
+    {"&Základní data", "Základní data"},
+    {"Z&eminy", "Zeminy"},
+    {"&Přiřazení", "Přiřazení"},
+    {"&Body", "Body terénu"},
+    {"&Hrany", "Hrany terénu"},
+    {"&Vrty", "Vrty"},
+    {"&Makro - Stavby", "Stavby"},
+    {"Výp&očet", "Generace "},
+    {"&Bodové stavby", "Bodové stavby"},
+    {"&Liniové stavby", "Liniové stavby"},
+    {"&Spouštění", "Spouštění výpočtů stveb"},
+    {"&Body", "Body kubatur"},
+    {"&Hrany", "Hrany kubatur"},
+    {"&Makro - stavby", "Stavby kubatur"},
+    {"&Výpočet", "Generace kubatur"},
+}};
+
+bool IsVolumeMode(std::int32_t Mode) { return Mode >= kModeKubaturyBody && Mode <= kModeGeneraceKubatur; }
+
+TProgramWindowKind RiruzWindowKind() {
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeZakladniData, "TB_ZakladniData", "Základní data", "MI_Data_Zkladndata"},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
+      {kModeBody, "TB_Body", "Body", "MI_Data_Body"},
+      {kModeHrany, "TB_Hrany", "Hrany", "MI_Data_Hrany"},
+      {kModeVrty, "TB_Vrty", "Vrty", "MI_Data_Vrty"},
+      {kModeStavby, "TB_Stavby", "Makro - Stavby", "MI_Data_Stavby"},
+      {kModeGenerace, "TB_Generuj", "Výpočet", "MI_Data_Generuj"},
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
+      {kModeSeparator, "", "", nullptr},
+      // The results have a menu of their own.
+      {kModeBodoveStavby, "TB_BodoveStavby", "Bodové stavby", nullptr},
+      {kModeLinioveStavby, "TB_LinioveStavby", "Liniové stavby", nullptr},
+      {kModeSpousteni, "TB_Spousteni", "Spouštění", nullptr},
+      {kModeKubaturyBody, "TB_KubaturyBody", "Body", "MI_Kubatury_Body", false, 1},
+      {kModeKubaturyHrany, "TB_KubaturyHrany", "Hrany", "MI_Kubatury_Hrany", false, 1},
+      {kModeKubaturyStavby, "TB_KubaturyStavby", "Makro - Stavby", "MI_Kubatury_Stavby", false, 1},
+      {kModeGeneraceKubatur, "TB_GenerujKubatury", "Výpočet", "MI_Kubatury_Vypocet", false, 1},
+  };
+  kind.Panels = {
+      {"TW_Riruz", "Data terénu", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_DataTerenu",
+       "&Data terénu"},
+      {"TW_Kubatury", "Kubatury", "PN_Kubatury", "MI_Kubatury", "&Kubatury", "MI_Nastaveni_PanelyNastroju_Kubatury",
+       "&Kubatury"},
+  };
+  kind.MenuBarName = "MM_Main";
+  kind.AboutName = "MI_Napoveda_OAplikaci";
+  kind.AboutCaption = "O &aplikaci Vuver";
+  kind.AppName = kRiruzAppName;
+  kind.File = TTRFileSide::Kind();
+  return kind;
+}
+
+// A checkable tool button of an entry group: pressing one releases the others of its group; all
+// may be up.
+QToolButton* EntryTool(QWidget* Parent, const char* Name, const char* Caption) {
+  auto* b = new QToolButton(Parent);
+  b->setObjectName(QString::fromLatin1(Name));
+  b->setText(Q(Caption));
+  b->setToolTip(Q(Caption));
+  b->setCheckable(true);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
+  for (QToolButton* b : Buttons)
+    QObject::connect(b, &QToolButton::toggled, Owner, [b, Buttons](bool On) {
+      if (!On) return;
+      for (QToolButton* other : Buttons)
+        if (other != b) other->setChecked(false);
+    });
+}
+
+}  // namespace
+
+std::int32_t ModeLayer(std::int32_t Mode) {
+  switch (Mode) {
+    case kModeBody: return lyBody;
+    case kModeHrany: return lyHrany;
+    case kModeVrty: return lyVrty;
+    case kModeStavby: return lyStavby;
+    case kModeBodoveStavby: return lyBodoveStavby;
+    case kModeLinioveStavby: return lyLinioveStavby;
+    case kModeSpousteni: return lySpustitelneStavby;
+    case kModeKubaturyBody: return lyKubaturyBody;
+    case kModeKubaturyHrany: return lyKubaturyHrany;
+    case kModeKubaturyStavby: return lyKubaturyStavby;
+    default: return -1;
+  }
+}
+
+void SynchronizujVrstvy(TTRConfigData& Config, const TTRData& Data, std::uint32_t Sleep) {
+  auto& list = Config.Trojuhelniky->Vrstvy;
+  auto entry = [](bool Shown, std::int32_t Kind, std::int32_t Colour) {
+    auto e = std::make_unique<TTRConfigVrstva>();
+    e->Zobrazovat = Shown;
+    e->Druh = Kind;
+    e->Barva = Colour;
+    e->Doplnek = 0;
+    return e;
+  };
+  if (Data.Vrty->GetCount() > 0) {
+    const std::int32_t n = std::max(Data.PocetVrstev(), 1);
+    if (static_cast<std::int32_t>(list.size()) == n + 2) return;
+    list.clear();
+    // The surfaces from green to the colour of the parts not being entered.
+    std::vector<double> values;
+    for (std::int32_t i = 1; i <= n; ++i) values.push_back(i);
+    TColorArray colours;
+    if (!MakeColorRamp(values, 0x00FF00, colours, Sleep) || static_cast<std::int32_t>(colours.size()) != n)
+      colours.assign(static_cast<std::size_t>(n), 0x00FF00);
+    for (std::int32_t i = 0; i < n; ++i) list.push_back(entry(false, 0, static_cast<std::int32_t>(colours[i])));
+    list.push_back(entry(false, 1, 0xFF0000));
+    list.push_back(entry(false, 2, 0xE00000));
+    list.front()->Zobrazovat = true;
+    return;
+  }
+  if (list.size() == 1) return;
+  list.clear();
+  list.push_back(entry(true, 0, 0x00FF00));
+}
+
+// --- Creation -------------------------------------------------------------------------------------
+
+TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
+  setObjectName(QStringLiteral("Form_Main"));
+  setMinimumSize(595, 510);
+  RegisterTerrainClasses();
+  RegisterTerrainConfigClasses();
+  // The structure types' pictures, by their names, for the structure layers.
+  RegistrujSymboly();
+  CreateScene();
+  CreateClientOptions();
+
+  TerrainFiles = std::make_unique<TTRFileSide>(
+      *this, TTRFileSideEvents{[this](bool Opened, bool ConfigRead) { DokumentyInstalovany(Opened, ConfigRead); },
+                               [this] { ReinitializeWorld(); }, [this] { ApplyDesktopColours(); }});
+  TFileSideHooks hooks = TerrainFiles->Hooks();
+  // The configuration keeps the view the scene shows when it is written.
+  hooks.BeforeSave = [this, save = hooks.BeforeSave](TQLBase& Document, const std::string& Name) {
+    UlozPohled();
+    return !save || save(Document, Name);
+  };
+  std::vector<std::int32_t> widths(kFrameWidths.begin(), kFrameWidths.end());
+  std::vector<std::int32_t> heights(kFrameHeights.begin(), kFrameHeights.end());
+  CreateWindowParts(RiruzWindowKind(), std::move(hooks), widths, heights);
+  MinSirkaEditace = FrameWidth;
+  MinVyskaEditace = FrameHeight;
+  CreateToolWindows();
+  for (std::int32_t mode = 0; mode < kModeCount; ++mode)
+    if (ModeItems[mode]) ModeItems[mode]->setText(Q(kModeTexts[mode].Item));
+  // The terrain has no profile to copy.
+  ActCopy->setVisible(false);
+  ActPaste->setVisible(false);
+  // The about box names the program between stars, with the years of its making.
+  if (auto* about = findChild<QAction*>(QString::fromLatin1(FKind.AboutName))) {
+    disconnect(about, &QAction::triggered, nullptr, nullptr);
+    connect(about, &QAction::triggered, this, [this] { AboutClick(); });
+  }
+  ::MainForm = this;
+  // The window is never without a document: a file named on the command line replaces this one
+  // when it is first shown.
+  NovyDokument();
+}
+
+TForm_Main::~TForm_Main() {
+  CloseWindowParts();
+  if (::MainForm == this) ::MainForm = nullptr;
+  // The file side's hooks refer to the terrain file side: it goes first.
+  FileSide.reset();
+  TerrainFiles.reset();
+  // The scene's view and administrator go before the documents they draw.
+  Schema3D = nullptr;
+  Administrator3D = nullptr;
+  Client3D = nullptr;
+  Schema3DView = nullptr;
+  Scene.reset();
+  UvolniData();
+}
+
+void TForm_Main::CreateScene() {
+  Scene = std::make_unique<TTerrainScene>(Flags, PN_Desktop);
+  TTerrainScene::THost& host = Scene->Host;
+  host.Data = [this] { return Data.get(); };
+  host.KubaturyData = [this] { return KubaturyData.get(); };
+  host.Config = [this] { return Config.get(); };
+  host.ModeButtonDown = [this](std::int32_t Mode) {
+    return Mode >= 0 && Mode < ModeCount() && ModeButtons[Mode] && ModeButtons[Mode]->isChecked();
+  };
+  Schema3D = &Scene->Schema();
+  Administrator3D = &Scene->Administrator();
+  Client3D = &Scene->Client();
+  Schema3DView = &Scene->View();
+  // The launching mode keeps its focus entry.
+  Administrator3D->OnCanCancel = [this](scene3d::TCustomAdministrator3D&, const scene3d::TAdministratorModeInfo&,
+                                        bool& Can) { Can = !AktivujVrstvu(); };
+  PN_Desktop->layout()->addWidget(Schema3DView);
+  SchemaView->setObjectName(QStringLiteral("SchemaView1"));
+  SchemaView->hide();
+
+  Toolbar3DView3D = new scene3d::TToolbar3DView3D(this);
+  Toolbar3DView3D->setObjectName(QStringLiteral("Toolbar3DView3D"));
+  Toolbar3DSelect = new scene3d::TToolbar3DSelect(this);
+  Toolbar3DSelect->setObjectName(QStringLiteral("Toolbar3DSelect"));
+  Toolbar3DZoom = new scene3d::TToolbar3DZoom(this);
+  Toolbar3DZoom->setObjectName(QStringLiteral("Toolbar3DZoom"));
+  Toolbar3DMoveRotate = new scene3d::TToolbar3DMoveRotate(this);
+  Toolbar3DMoveRotate->setObjectName(QStringLiteral("Toolbar3DMoveRotate"));
+  Toolbar3DViewParam = new scene3d::TToolbar3DViewParam(this);
+  Toolbar3DViewParam->setObjectName(QStringLiteral("Toolbar3DViewParam"));
+  for (QToolBar* bar : std::initializer_list<QToolBar*>{Toolbar3DView3D, Toolbar3DSelect, Toolbar3DZoom,
+                                                         Toolbar3DMoveRotate, Toolbar3DViewParam})
+    addToolBar(Qt::TopToolBarArea, bar);
+  scene3d::TToolbars3D& toolbars = Administrator3D->Toolbars();
+  toolbars.SetView3D(Toolbar3DView3D);
+  toolbars.SetSelect(Toolbar3DSelect);
+  toolbars.SetZoom(Toolbar3DZoom);
+  toolbars.SetMoveRotate(Toolbar3DMoveRotate);
+  toolbars.SetViewParam(Toolbar3DViewParam);
+  Administrator3D->SetActiveClient(Client3D);
+}
+
+void TForm_Main::CreateLayers() {
+  FLayerCommon = static_cast<TLayer_Common*>(GDESchema->Layers().AddLayer(TLayer_Common::StaticClass()));
+  LayerCommon = FLayerCommon;
+  ::LayerCommon = FLayerCommon;
+  Desktop->Add(FLayerCommon->Settings.get());
+}
+
+void TForm_Main::CreateToolWindows() {
+  TW_Riruz = ModeDocks.at(0);
+  TW_Kubatury = ModeDocks.at(1);
+  // The labels over the input and the result modes.
+  auto* riruz = static_cast<QVBoxLayout*>(TW_Riruz->widget()->layout());
+  riruz->insertWidget(0, new QLabel(Q("Zadávání"), TW_Riruz->widget()));
+  riruz->insertWidget(riruz->indexOf(ModeButtons[kModeBodoveStavby]), new QLabel(Q("Výsledky"), TW_Riruz->widget()));
+
+  // Each group of entry tools two by two under the mode buttons.
+  auto tools = [](QDockWidget* Dock, const std::vector<QToolButton*>& Buttons, std::int32_t At) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+      Buttons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      grid->addWidget(Buttons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+    static_cast<QVBoxLayout*>(Dock->widget()->layout())->insertLayout(At, grid);
+  };
+  QWidget* r = TW_Riruz->widget();
+  TB_Pridat = EntryTool(r, "TB_Pridat", "Přidávání");
+  TB_Editovat = EntryTool(r, "TB_Editovat", "Editace");
+  TB_Mazat = EntryTool(r, "TB_Mazat", "Mazání");
+  TB_PridatStavbu = EntryTool(r, "TB_PridatStavbu", "Přidat stavbu");
+  TB_EditovatStavbu = EntryTool(r, "TB_EditovatStavbu", "Editovat stavbu");
+  TB_OdstranitStavbu = EntryTool(r, "TB_OdstranitStavbu", "Odstranit stavbu");
+  TB_InfoStavby = EntryTool(r, "TB_InfoStavby", "Info o stavbě");
+  tools(TW_Riruz, {TB_Pridat, TB_Editovat, TB_Mazat}, riruz->indexOf(BB_OK) - 1);
+  tools(TW_Riruz, {TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby}, riruz->indexOf(BB_OK) - 1);
+  QWidget* k = TW_Kubatury->widget();
+  TB_KubaturyPridej = EntryTool(k, "TB_KubaturyPridej", "Přidávání");
+  TB_KubaturyEdituj = EntryTool(k, "TB_KubaturyEdituj", "Editace");
+  TB_KubaturyOdstran = EntryTool(k, "TB_KubaturyOdstran", "Mazání");
+  auto* kubatury = static_cast<QVBoxLayout*>(k->layout());
+  tools(TW_Kubatury, {TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran}, kubatury->count() - 1);
+  // The two tool windows stand side by side right of the scene; closing one clears its item of
+  // "Panely nástrojů".
+  splitDockWidget(TW_Riruz, TW_Kubatury, Qt::Horizontal);
+  for (std::size_t p = 0; p < ModeDocks.size(); ++p)
+    if (auto* item = findChild<QAction*>(QString::fromLatin1(FKind.Panels[p].ToggleName))) {
+      QDockWidget* dock = ModeDocks[p];
+      connect(dock, &QDockWidget::visibilityChanged, item, [this, item, dock](bool) {
+        if (isVisible() && !dock->isVisible()) item->setChecked(false);
+      });
+    }
+  Group(this, {TB_Pridat, TB_Editovat, TB_Mazat});
+  Group(this, {TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby});
+  Group(this, {TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran});
+}
+
+void TForm_Main::CreateClientOptions() {
+  TB_ClientOptions = new QToolBar(Q("Zobrazování terénu"), this);
+  TB_ClientOptions->setObjectName(QStringLiteral("TB_ClientOptions"));
+  // The scene's own bars fill the first row; the display toggles and the file bar the second.
+  addToolBarBreak(Qt::TopToolBarArea);
+  addToolBar(Qt::TopToolBarArea, TB_ClientOptions);
+  auto button = [this](const char* Name, const char* Caption, const char* Hint, bool Checkable) {
+    auto* b = new QToolButton(TB_ClientOptions);
+    b->setObjectName(QString::fromLatin1(Name));
+    b->setText(Q(Caption));
+    b->setToolTip(Q(Hint));
+    b->setCheckable(Checkable);
+    TB_ClientOptions->addWidget(b);
+    return b;
+  };
+  TB_Trojuhelniky = button("TB_Trojuhelniky", "Solid", "Zobrazovat povrch rozhraní?", true);
+  TB_Linie = button("TB_Linie", "Linie", "Zobrazovat čtvercovou síť?", true);
+  TB_Kresleni = button("TB_Kresleni", "Kresba", "Nastavení kresby", false);
+  TB_Vrstevnice = button("TB_Vrstevnice", "Vrst.", "Zobrazovat vrstevnice?", true);
+  TB_ZobrazovatRozhrani = button("TB_ZobrazovatRozhrani", "Rozhraní", "Zobrazování rozhraní", false);
+  TB_Trojuhelniky->setChecked(true);
+  TB_Linie->setChecked(true);
+  connect(TB_Trojuhelniky, &QToolButton::clicked, this, [this](bool On) {
+    if (!Config || !Data) return;
+    Config->Trojuhelniky->Solid = On;
+    Data->SetModified(true);
+    ObnovScenu();
+  });
+  connect(TB_Linie, &QToolButton::clicked, this, [this](bool On) {
+    if (!Config || !Data) return;
+    Config->CtvercovaSit->Zobrazovat = On;
+    Data->SetModified(true);
+    ObnovScenu();
+  });
+  connect(TB_Vrstevnice, &QToolButton::clicked, this, [this](bool On) {
+    if (!Config || !Data) return;
+    Config->Vrstevnice->Zobrazovat = On;
+    Data->SetModified(true);
+    Schema3D->RefreshLayer(lyVrstevnice);
+  });
+  connect(TB_Kresleni, &QToolButton::clicked, this, [this] { TB_KresleniClick(); });
+  connect(TB_ZobrazovatRozhrani, &QToolButton::clicked, this, [this] { TB_ZobrazovatRozhraniClick(); });
+}
+
+std::vector<QAction*> TForm_Main::FileOutputActions() {
+  MI_Soubor_Export = new QMenu(Q("&Exportovat"), this);
+  MI_Soubor_Export->setObjectName(QStringLiteral("MI_Soubor_Export"));
+  return {ActTextovyTisk, ActGrafickyTisk, MI_Soubor_Export->menuAction()};
+}
+
+void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
+  // The scene's bars in "Panely nástrojů"; closing a bar clears its check mark.
+  QMenu* panely = nullptr;
+  for (QAction* a : Nastaveni.actions())
+    if (a->menu() && a->text() == Q("&Panely nástrojů")) panely = a->menu();
+  if (panely) {
+    auto toggle = [this, panely](const char* Name, const char* Text, QToolBar* Bar) {
+      QAction* a = panely->addAction(Q(Text));
+      a->setObjectName(QString::fromLatin1(Name));
+      a->setCheckable(true);
+      a->setChecked(true);
+      connect(a, &QAction::toggled, Bar, &QWidget::setVisible);
+      connect(Bar, &QToolBar::visibilityChanged, a, [a, Bar, this](bool) {
+        if (isVisible()) a->setChecked(Bar->isVisible());
+      });
+    };
+    toggle("MI_Nastaveni_PanelyNastroju_Meritko", "&Měřítko", Toolbar3DZoom);
+    toggle("MI_Nastaveni_PanelyNastroju_Ovladani3D", "&Ovládání 3D pohledu", Toolbar3DView3D);
+    toggle("MI_Nastaveni_PanelyNastroju_PosunRotace", "&Posun a rotace", Toolbar3DMoveRotate);
+    toggle("MI_Nastaveni_PanelyNastroju_Parametry", "P&arametry zobrazení", Toolbar3DViewParam);
+    toggle("MI_Nastaveni_PanelyNastroju_ZobrazovaniTerenu", "&Zobrazování terénu", TB_ClientOptions);
+    toggle("MI_Nastaveni_PanelyNastroju_Vybery", "&Výběry", Toolbar3DSelect);
+  }
+  MI_Nastaveni_NastaveniKresby = Nastaveni.addAction(Q("&Nastavení kresby ..."));
+  MI_Nastaveni_NastaveniKresby->setObjectName(QStringLiteral("MI_Nastaveni_NastaveniKresby"));
+  connect(MI_Nastaveni_NastaveniKresby, &QAction::triggered, this, [this] { TB_KresleniClick(); });
+  MI_Nastaveni_ZobrazovaniRozhrani = Nastaveni.addAction(Q("&Zobrazování rozhraní ..."));
+  MI_Nastaveni_ZobrazovaniRozhrani->setObjectName(QStringLiteral("MI_Nastaveni_ZobrazovaniRozhrani"));
+  connect(MI_Nastaveni_ZobrazovaniRozhrani, &QAction::triggered, this, [this] { TB_ZobrazovatRozhraniClick(); });
+  // The result modes' menu stands after "&Data".
+  QMenu* vysledky = AddModeMenu("MI_Vysledky", "&Výsledky",
+                                {{kModeBodoveStavby, "MI_Vysledky_Bodovestavby", "&Bodové stavby"},
+                                 {kModeLinioveStavby, "MI_Vysledky_Liniovestavby", "&Liniové stavby"},
+                                 {kModeSpousteni, "MI_Vysledky_Spousteni", "&Spouštění"}});
+  for (QAction* a : menuBar()->actions())
+    if (a->menu() && a->menu()->objectName() == QStringLiteral("MI_Kubatury")) {
+      menuBar()->removeAction(vysledky->menuAction());
+      menuBar()->insertMenu(a, vysledky);
+      break;
+    }
+}
+
+// --- Documents --------------------------------------------------------------------------------------
+
+void TForm_Main::NastavData(std::unique_ptr<TTRData> Document) {
+  ReplaceDocument(Data, std::move(Document), [](TTRData*) {});
+  if (KubaturyData && Data) KubaturyData->Riruz = Data.get();
+  ApplyDesktopColours();
+  if (Data) DocumentModifiedChanged();
+}
+
+void TForm_Main::NastavKubaturyData(std::unique_ptr<TTRKubaturyData> Document) {
+  LeaveCurrentMode();
+  KubaturyData = std::move(Document);
+}
+
+void TForm_Main::SetConfigData(std::unique_ptr<TTRConfigData> Value) { Config = std::move(Value); }
+
+void TForm_Main::UvolniData() {
+  LeaveCurrentMode();
+  // The volume document refers to the terrain document: it goes first.
+  KubaturyData.reset();
+  if (Data) Data->OnChange = nullptr;
+  Data.reset();
+  Config.reset();
+}
+
+void TForm_Main::DokumentyInstalovany(bool Opened, bool ConfigRead) {
+  if (!Data || !Config) return;
+  // A default configuration takes the scene's view and the document's surfaces; a read one gives
+  // the scene its view back.
+  if (ConfigRead) {
+    PouzijPohled();
+  } else {
+    UlozPohled();
+    SynchronizujVrstvy();
+  }
+  Scene->PrizpusobitPriKresleni = true;
+  ModeClick(Opened && Data->ModelVygenerovan ? kModeBodoveStavby : kModeBody);
+  AktualizujOvladani();
+}
+
+void TForm_Main::NovyDokument() {
+  if (Data) Data->SetModified(false);
+  FileSide->NewExecute();
+}
+
+void TForm_Main::SynchronizujVrstvy() {
+  if (Config && Data) riruz::SynchronizujVrstvy(*Config, *Data, ColorSleepZadavani);
+}
+
+void TForm_Main::ApplyDesktopColours() {
+  ApplyPaperColor({SchemaView}, GDESchema);
+  Schema3DView->SetViewColor(BarvaPozadi);
+  const std::uint32_t labels = FLayerCommon ? FLayerCommon->Settings->BarvaPopisu : 0xFFFFFF;
+  for (auto* window : {&Administrator3D->WindowEntry, &Administrator3D->WindowZoomMove, &Administrator3D->WindowSelect})
+    window->SetColor(labels);
+  GDESchema->Refresh();
+  ObnovScenu();
+}
+
+void TForm_Main::ZmenaDat(bool Kubatury) {
+  if (!Data) return;
+  Data->ModelVygenerovan = false;
+  if (Kubatury && KubaturyData) KubaturyData->ModelVygenerovan = false;
+  Data->SetModified(true);
+  AktualizujOvladani();
+}
+
+void TForm_Main::ZmenaKubatur() {
+  if (KubaturyData) KubaturyData->ModelVygenerovan = false;
+  AktualizujOvladani();
+  if (Data) Data->SetModified(true);
+}
+
+void TForm_Main::NastavZadavaniTerenu(bool Value) {
+  Flags.ZadavaniTerenu = Value;
+  ObnovScenu();
+}
+
+void TForm_Main::NastavRezimKubatur(bool Value) {
+  Flags.RezimKubatur = Value;
+  ObnovScenu();
+}
+
+void TForm_Main::NastavZadavaniKubatur(bool Value) {
+  Flags.ZadavaniKubatur = Value;
+  ObnovScenu();
+}
+
+void TForm_Main::ObnovScenu() { Schema3D->Refresh(); }
+
+void TForm_Main::UlozPohled() {
+  if (!Config) return;
+  TMemoryStream stream;
+  scene3d::WriteWorldSettings(stream, Schema3DView->World().GetSettings());
+  if (stream.GetSize() == static_cast<std::int64_t>(Config->Pohled.size()))
+    std::memcpy(Config->Pohled.data(), stream.Memory(), Config->Pohled.size());
+}
+
+void TForm_Main::PouzijPohled() {
+  if (!Config) return;
+  const TTRPohled& record = Config->Pohled;
+  if (std::all_of(record.begin(), record.end(), [](std::uint8_t B) { return B == 0; })) return;
+  TMemoryStream stream;
+  stream.Write(record.data(), static_cast<std::int64_t>(record.size()));
+  stream.Seek(0, soBeginning);
+  const scene3d::TWorld3DSettings s = scene3d::ReadWorldSettings(stream);
+  scene3d::TWorld3D& world = Schema3DView->World();
+  world.BeginUpdate();
+  world.SetView(s.Center, s.RotationOrder, s.Upright, s.Rotation, s.Translation.Z, s.Scale);
+  world.SetTranslation(s.Translation);
+  world.SetRotationMatrix(s.Matrix);
+  if (s.ProjectionType == scene3d::ptOrtho || s.ProjectionType == scene3d::ptPerspective)
+    world.SetProjectionType(static_cast<scene3d::TProjectionType>(s.ProjectionType));
+  if (s.ModelType == scene3d::mtWired || s.ModelType == scene3d::mtSolid)
+    world.SetModelType(static_cast<scene3d::TModelType>(s.ModelType));
+  world.SetDefaultRotate(s.DefaultRotate);
+  world.SetLightDirection(s.LightDirection);
+  world.EndUpdate();
+  ObnovScenu();
+}
+
+std::string TForm_Main::ProgramTitle() { return GetAppTitle(); }
+
+ITRMainWindow::TGeometry TForm_Main::Geometry() const {
+  const QRect frame = frameGeometry();
+  return {frame.left(), frame.top(), frame.width(), frame.height(), width(), height()};
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+void TForm_Main::SetViewFlags(std::int32_t Mode) {
+  const bool generated = Data && Data->ModelVygenerovan;
+  Flags.ZadavaniTerenu = Mode <= kModeStavby || (Mode == kModeGenerace && !generated);
+  Flags.RezimKubatur = IsVolumeMode(Mode);
+  Flags.ZadavaniKubatur = Mode >= kModeKubaturyBody && Mode <= kModeKubaturyStavby;
+}
+
+QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
+  if (Mode < 0 || Mode >= kModeCount) RaiseInternalError(kUnit, 6);
+  QWidget* frame = nullptr;
+  switch (Mode) {
+    case kModeDesktop: {
+      TSubForm_NastaveniKresby* desktop = CreateDesktopFrame(Parent);
+      desktop->Views3D = [this](bool Fit) {
+        Schema3DView->SetViewColor(BarvaPozadi);
+        ObnovScenu();
+        if (Fit) Schema3DView->World().ZoomAll();
+      };
+      frame = desktop;
+      break;
+    }
+    case kModeZeminy:
+      // The soil parameters the terrain program lists.
+      Data->NastavVystupZemin();
+      frame = CreateSoilsFrame(Parent, false);
+      break;
+    default:
+      // The mode's own panel: an empty page until its frame is made.
+      frame = new QWidget(Parent);
+      frame->setObjectName(QStringLiteral("SubForm_") + QString::number(Mode));
+      break;
+  }
+  frame->setWindowTitle(Q(kModeTexts[Mode].Frame));
+  frame->hide();
+  SetModeLayersFrame(Mode, frame);
+  return frame;
+}
+
+bool TForm_Main::CanEnterMode(std::int32_t Mode) {
+  // The basic data may not be left while their global coordinate system is on but not set up.
+  if (CurrentMode() == kModeZakladniData && Mode != kModeZakladniData && Data && Data->GlobalniZadani &&
+      !(Data->SouradnySystem && Data->SouradnySystem->Spocteno)) {
+    AppMessageDlg("Globální souřadný systém nebyl inicializován.", mkError, mbOK, 0, -1);
+    return false;
+  }
+  return TProgramWindow::CanEnterMode(Mode);
+}
+
+void TForm_Main::ModeEntered(std::int32_t Mode) {
+  SetViewFlags(Mode);
+  Administrator3D->Cancel();
+  AktualizujOvladani();
+  AktivujVrstvu();
+  // The 2-D schema shows the soil assignment; in the desktop mode it draws in its own colours.
+  const bool desktop = Mode == kModeDesktop;
+  if (KreslitZadani != desktop) {
+    KreslitZadani = desktop;
+    GDESchema->InvalidateAll();
+  }
+  const bool plan = Mode == kModePrirazeni;
+  SchemaView->setVisible(plan);
+  Schema3DView->setVisible(!plan);
+  ShowDrawingTools(plan);
+  GDESchema->Refresh();
+  ObnovScenu();
+}
+
+bool TForm_Main::AktivujVrstvu() {
+  const std::int32_t layer = ModeLayer(CurrentMode());
+  if (layer < 0 || layer >= Schema3D->Layers().Count()) return false;
+  scene3d::TSchema3DLayer& active = Schema3D->Layers().GetLayer(layer);
+  Schema3D->SetActiveLayer(&active);
+  if (CurrentMode() != kModeSpousteni) return false;
+  // Launching: every click goes to the focus mode of the launchable structures.
+  Administrator3D->SetMode(3);
+  if (active.UserModeCount() > kUserFocus) active.SetActiveMode(&active.UserMode(kUserFocus));
+  return true;
+}
+
+void TForm_Main::AktualizujOvladani() {
+  if (!Data || !KubaturyData || !Config) return;
+  auto enable = [this](std::int32_t Mode, bool On) {
+    if (ModeButtons[Mode]) ModeButtons[Mode]->setEnabled(On);
+    if (ModeItems[Mode]) ModeItems[Mode]->setEnabled(On);
+  };
+  enable(kModeVrty, Data->PocetVrstev() != 1);
+  enable(kModeGenerace, Data->Body->GetCount() > 0 || Data->Vrty->GetCount() > 0);
+  enable(kModeGeneraceKubatur, KubaturyData->Body->GetCount() > 0);
+  // The mode buttons of the other tool window are up.
+  PressModeButton(CurrentMode());
+
+  const std::int32_t mode = CurrentMode();
+  const std::vector<QToolButton*> terrain{TB_Pridat, TB_Editovat, TB_Mazat};
+  const std::vector<QToolButton*> structures{TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby};
+  const std::vector<QToolButton*> volumes{TB_KubaturyPridej, TB_KubaturyEdituj, TB_KubaturyOdstran};
+  const bool terrainTools = !Flags.RezimKubatur && mode >= kModeBody && mode <= kModeStavby;
+  const bool structureTools = !Flags.RezimKubatur && (mode == kModeBodoveStavby || mode == kModeLinioveStavby);
+  const bool volumeTools = Flags.RezimKubatur && mode >= kModeKubaturyBody && mode <= kModeKubaturyStavby;
+  for (QToolButton* b : terrain) b->setEnabled(terrainTools);
+  for (QToolButton* b : structures) b->setEnabled(structureTools);
+  for (QToolButton* b : volumes) b->setEnabled(volumeTools);
+  for (const auto* group : {&terrain, &structures, &volumes})
+    for (QToolButton* b : *group) b->setChecked(false);
+
+  TB_Trojuhelniky->setChecked(Config->Trojuhelniky->Solid);
+  TB_Linie->setChecked(Config->CtvercovaSit->Zobrazovat);
+  TB_Vrstevnice->setChecked(Config->Vrstevnice->Zobrazovat);
+
+  // Results and volumes need a generated terrain.
+  const bool generated = Data->ModelVygenerovan;
+  for (std::int32_t m : {kModeBodoveStavby, kModeLinioveStavby, kModeSpousteni, kModeKubaturyBody, kModeKubaturyHrany,
+                         kModeKubaturyStavby})
+    enable(m, generated);
+  if (!generated) {
+    enable(kModeGeneraceKubatur, false);
+    for (QToolButton* b : volumes) b->setEnabled(false);
+  }
+
+  // The display toggles act on generated surfaces only.
+  const bool display = (!Flags.RezimKubatur && !Flags.ZadavaniTerenu && generated) ||
+                       (Flags.RezimKubatur && !Flags.ZadavaniKubatur && KubaturyData->ModelVygenerovan);
+  for (QToolButton* b : {TB_Trojuhelniky, TB_Linie, TB_Vrstevnice, TB_ZobrazovatRozhrani}) b->setEnabled(display);
+  MI_Nastaveni_ZobrazovaniRozhrani->setEnabled(display);
+
+  MI_Soubor_Export->setEnabled(mode != kModeDesktop);
+}
+
+// --- Commands ---------------------------------------------------------------------------------------
+
+void TForm_Main::TB_KresleniClick() {
+  if (!Config || !Data) return;
+  ExecuteDlgVrstvy(*Config, Data->ModelVygenerovan, [this] { Data->SetModified(true); }, this);
+  ObnovScenu();
+}
+
+void TForm_Main::TB_ZobrazovatRozhraniClick() {
+  if (!Config || !Data || !KubaturyData) return;
+  ExecuteDlgZobrazRozhrani(*Config, *Data, *KubaturyData, this);
+  ObnovScenu();
+}
+
+void TForm_Main::AboutClick() {
+  const QStringList lines{QString(), QString::fromStdString("* " + ProgramTitle() + " *"), Q("VELT")};
+  ::ShowAboutBox(&lines, QStringLiteral("1999-2026"), this);
+}
+
+// --- Scene and frame host ---------------------------------------------------------------------------
+
+void TForm_Main::ReinitializeWorld() {
+  TProgramWindow::ReinitializeWorld();
+  if (!Data) return;
+  scene3d::TWorld3D& world = Schema3DView->World();
+  world.SetAutoCenter(true);
+  world.SetCenter({(Data->PracovniOknoMin.X + Data->PracovniOknoMax.X) / 2,
+                   (Data->PracovniOknoMin.Y + Data->PracovniOknoMax.Y) / 2, (Data->MinZ() + Data->MaxZ()) / 2});
+  ObnovScenu();
+  world.ZoomAll();
+}
+
+void TForm_Main::ResetEditSize() {
+  MinVyskaEditace = *std::max_element(kFrameHeights.begin(), kFrameHeights.end());
+  MinSirkaEditace = *std::max_element(kFrameWidths.begin(), kFrameWidths.end());
+  FrameHeight = MinVyskaEditace;
+  FrameWidth = MinSirkaEditace;
+  QWidget* host = TW_Edit->widget();
+  host->setMinimumSize(MinSirkaEditace, MinVyskaEditace);
+  if (!TW_Edit->isFloating()) resizeDocks({TW_Edit}, {MinVyskaEditace}, Qt::Vertical);
+}
+
+void TForm_Main::resizeEvent(QResizeEvent* Event) {
+  TProgramWindow::resizeEvent(Event);
+  ResetEditSize();
+}
+
+void TForm_Main::closeEvent(QCloseEvent* Event) {
+  Administrator3D->Cancel();
+  AktivujVrstvu();
+  TProgramWindow::closeEvent(Event);
+}
+
+}  // namespace velt::riruz

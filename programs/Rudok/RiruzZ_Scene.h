@@ -1,0 +1,190 @@
+#pragma once
+// The terrain program's 3-D scene: the layered schema with its seventeen layers, the administrator
+// and the client that the views show, the view itself, and the drawing of every layer. The main
+// window embeds one TTerrainScene as a member; the scene reads the window's documents, drawing
+// configuration and input-mode state through the host functions below, the view flags through a
+// reference to the window's own, and the common colours from the common drawing settings
+// (velt::CommonSettings()) and the drawing-wide colour of the parts not being entered.
+//
+// Using it from the main window:
+//   TTerrainScene Scene{Flags, this};        // Flags: the window's TTerrainViewFlags member
+//   Scene.Host.Data = [this] { return Data.get(); };   ... and the other host functions
+//   layout->addWidget(&Scene.View());
+//   Scene.Schema().SetActiveLayer(&Scene.Layer(lyBody)); Scene.Refresh(); ...
+// The scene draws nothing of a document the host does not give (a null document draws nothing).
+//
+// Layers in collection order (the scene draws them in this order); item i of a list layer is
+// entry i + 1 of the document's list. The structure and volume layers count no items yet.
+
+#include "Administrator3D.h"
+#include "RiruzZ_Modes.h"
+#include "Schema3D.h"
+#include "Schema3DView.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TTRData;
+class TTRKubaturyData;
+class TTRConfigData;
+
+namespace velt::riruz {
+
+enum TTerrainLayer : std::int32_t {
+  lyTrojuhelniky,
+  lyKubaturyTrojuhelniky,
+  lyVrstevnice,
+  lyKubaturyVrstevnice,
+  lyOblast,
+  lyObvodProKubatury,
+  lyBodoveNaLinii,
+  lyKubaturyStavby,
+  lyKubaturyHrany,
+  lyKubaturyBody,
+  lyLinioveStavby,
+  lyBodoveStavby,
+  lyStavby,
+  lyVrty,
+  lyHrany,
+  lyBody,
+  lySpustitelneStavby,
+  kTerrainLayerCount
+};
+
+// The layer names as the scene carries them.
+const char* TerrainLayerName(std::int32_t Layer);
+
+
+// The main window's view flags, set at every change of input mode.
+struct TTerrainViewFlags {
+  bool ZadavaniTerenu = true;    // the terrain is shown as input data
+  bool RezimKubatur = false;     // a volume mode is current
+  bool ZadavaniKubatur = false;  // the volume data are shown as input
+};
+
+// ---- Drawing conventions (also used by the structure and volume layers) ----
+
+inline constexpr std::uint32_t kActiveColor = 0xFF0000;    // blue
+inline constexpr std::uint32_t kDeletionColor = 0x0000FF;  // red
+inline constexpr std::uint32_t kSelectedColor = 0x00FF00;  // green
+inline constexpr std::uint32_t kSelectedStructureColor = 0xFF00FF;  // magenta: point and linear structures
+inline constexpr double kSceneTextHeight = 2.5;
+
+// The four visibility rules. Zobrazovat and ZobrazovatVysledky are the layer's configuration (for
+// the volume input rule: Zobrazovat of the matching terrain layer and ZobrazovatVysledky of the
+// volume layer).
+bool TerrainInputVisible(const TTerrainViewFlags& F, bool Zobrazovat, bool ZobrazovatVysledky);
+bool VolumeInputVisible(const TTerrainViewFlags& F, bool TerrainZobrazovat, bool ZobrazovatVysledky);
+bool ResultVisible(const TTerrainViewFlags& F, bool TerrainGenerated);
+bool VolumeResultVisible(const TTerrainViewFlags& F, bool VolumesGenerated, bool UpravenyRiruz);
+
+// What the input mode of a list layer says about one item.
+struct TItemModeState {
+  bool ButtonDown = false;  // the mode's button is down
+  bool Focused = false;     // the mode's frame focuses this item in its grid
+  bool Deleting = false;    // the owning document's deleting flag
+  bool MarkedRows = false;  // the frame's grid has marked rows
+};
+struct TItemLook {
+  std::uint32_t Color = 0;
+  bool Focused = false;  // draw the layer's focus mark
+};
+// The active colouring: inactive with the button up; else blue, the focused item red while a
+// delete of it waits (no rows marked), a selected item red while deleting, else green (magenta
+// for structures).
+TItemLook ActiveColouring(const TItemModeState& S, bool Selected, bool Structure, std::uint32_t Inactive);
+
+// A height label: two decimals in fixed notation with the user's decimal separator.
+std::string HeightLabel(double Z);
+
+// The flat disc under a focused point-like item: point size K x Velikost, the inactive colour,
+// unlit, the low-detail sphere scaled to (m, m, 0.2 m) with m the point size in world length x F.
+void DrawPointFocusMark(scene3d::TWorld3D& World, const TXYZPt& P, double Velikost, double K, double F,
+                        std::uint32_t Inactive);
+// A label at a 3-D point moved on the screen by (Dx, Dy) millimetres, right and up.
+void DrawLabel(scene3d::TWorld3D& World, const TXYZPt& P, double Dx, double Dy, const std::string& Text);
+
+// ---- The scene ----
+
+class TTerrainScene {
+ public:
+  // What the scene asks of the main window; an empty function answers "none" (no document, button
+  // up, no focused item, no marked rows).
+  struct THost {
+    std::function<TTRData*()> Data;
+    std::function<TTRKubaturyData*()> KubaturyData;
+    std::function<TTRConfigData*()> Config;
+    // The button of input mode Mode is down.
+    std::function<bool(std::int32_t Mode)> ModeButtonDown;
+    // The frame of input mode Mode exists and its grid focuses this layer item (0 based); -1 none.
+    std::function<std::int32_t(std::int32_t Mode)> FocusedItem;
+    // The grid of the frame of input mode Mode has marked rows.
+    std::function<bool(std::int32_t Mode)> MarkedRows;
+    // The first drawing fitted the view to the model: the window moves its display toolbar
+    // (TB_ClientOptions) to the left position of the scene's selection toolbar's width.
+    std::function<void()> ViewFitted;
+  };
+
+  // The view is made as a child of ViewParent (the scene deletes it first when it goes).
+  TTerrainScene(const TTerrainViewFlags& Flags, QWidget* ViewParent);
+  ~TTerrainScene();
+  TTerrainScene(const TTerrainScene&) = delete;
+  TTerrainScene& operator=(const TTerrainScene&) = delete;
+
+  THost Host;
+  // Zoom to all at the next drawing of the working window's layer (set at creation).
+  bool PrizpusobitPriKresleni = true;
+
+  scene3d::TSchema3D& Schema() { return schema_; }
+  scene3d::TAdministrator3D& Administrator() { return administrator_; }
+  scene3d::TClient3D& Client() { return client_; }
+  // The 3-D view (Schema3DView): black, perspective, solid model.
+  scene3d::TSchema3DView& View() { return *view_; }
+  scene3d::TSchema3DLayer& Layer(std::int32_t Index) { return schema_.Layers().GetLayer(Index); }
+  // Invalidates everything and updates the view.
+  void Refresh() { schema_.Refresh(); }
+
+  // ---- The scene's events ----
+  void Schema3DInitializeWorld(scene3d::TWorld3D& World);
+  // The cube of edge S + 2 from (X1 - 1, Y1 - 1, Zmin - 1), S the largest of the working window's
+  // sides and the height range; a changed S puts the rotation centre at the terrain box's centre.
+  void Schema3DGetSchemaRange(scene3d::TWorld3D* World, TXYZRect& Result);
+
+  // ---- The terrain data layers ----
+  std::int32_t Schema3DLayersBodyGetItemCount();
+  std::int32_t Schema3DLayersHranyGetItemCount();
+  std::int32_t Schema3DLayersVrtyGetItemCount();
+  void Schema3DLayersBodyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersHranyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersVrtyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersTrojuhelnikyDrawItem(scene3d::TWorld3D& World);
+  void Schema3DLayersVrstevniceDrawItem(scene3d::TWorld3D& World);
+  void Schema3DLayersOblastDrawItem(scene3d::TWorld3D& World);
+
+  // The colours the layers use now.
+  std::uint32_t InactiveColor() const;
+  std::uint32_t LabelColor() const;
+  std::uint32_t VolumeColor() const;
+
+ private:
+  void SetUpLayers();
+  TItemModeState ModeState(std::int32_t Mode, std::int32_t Item, bool Deleting) const;
+  bool ButtonDown(std::int32_t Mode) const { return Host.ModeButtonDown && Host.ModeButtonDown(Mode); }
+  TTRData* Data() const { return Host.Data ? Host.Data() : nullptr; }
+  TTRConfigData* Config() const { return Host.Config ? Host.Config() : nullptr; }
+  void ApplyWindowColors();
+
+  const TTerrainViewFlags& flags_;
+  scene3d::TSchema3D schema_;
+  scene3d::TAdministrator3D administrator_;
+  scene3d::TClient3D client_;
+  QPointer<scene3d::TSchema3DView> view_;
+  // The range size last seen (0 at creation) and the label colour the rubber-band windows got last.
+  double rangeSize_ = 0.0;
+  std::uint32_t windowColor_ = 0;
+};
+
+}  // namespace velt::riruz

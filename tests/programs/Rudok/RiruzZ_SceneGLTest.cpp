@@ -1,0 +1,434 @@
+// The terrain data layers drawn into a framebuffer object by a world that records what it is asked
+// to draw, and a whole document rendered by the scene's own view and checked by its pixels.
+#include "SceneTestSupport.h"
+
+#include "QLZ_NastaveniKresby.h"
+
+#include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace velt::riruz;
+using namespace velt::scene3d;
+using velt::riruz::test::TSceneDocuments;
+
+struct TCall {
+  std::string Kind;  // "Point", "Line", "Polyline", "Polygon", "List:<name>", "Text", "Axes"
+  std::vector<TXYZPt> Points;
+  std::uint32_t Color = 0, TextColor = 0;
+  double LineWidth = 0;
+  std::int32_t PointStyle = 0;
+  TXYZPt Scale{0, 0, 0};
+  std::string Text;
+};
+
+// A world that keeps every drawing call with the attributes in force.
+class TRecordingWorld : public TWorld3D {
+ public:
+  using TWorld3D::TWorld3D;
+  std::vector<TCall> Calls;
+
+  void SetLineWidth(double V) override { lineWidth = V, TWorld3D::SetLineWidth(V); }
+  void SetPointStyle(std::int32_t V) override { pointStyle = V, TWorld3D::SetPointStyle(V); }
+  void SetTextColor(std::uint32_t V) override { textColor = V, TWorld3D::SetTextColor(V); }
+  void DrawPoint(const TXYZPt& P, std::int32_t Fill) override {
+    Record("Point", {P});
+    TWorld3D::DrawPoint(P, Fill);
+  }
+  void DrawLine(const TXYZPt& A, const TXYZPt& B) override {
+    Record("Line", {A, B});
+    TWorld3D::DrawLine(A, B);
+  }
+  void DrawPolyline(const std::vector<TXYZPt>& P) override {
+    Record("Polyline", P);
+    TWorld3D::DrawPolyline(P);
+  }
+  void DrawPolygon(const std::vector<TXYZPt>& P, std::int32_t Fill) override {
+    Record("Polygon", P);
+    TWorld3D::DrawPolygon(P, Fill);
+  }
+  bool DrawList(const std::string& Name, const TXYZPt& P, const TXYZPt& R, const TXYZPt& S) override {
+    Record("List:" + Name, {P}).Scale = S;
+    return TWorld3D::DrawList(Name, P, R, S);
+  }
+  void DrawText(const TXYZPt& P, const std::string& T, double Angle, double XShift, double Line) override {
+    Record("Text", {P}).Text = T;
+    TWorld3D::DrawText(P, T, Angle, XShift, Line);
+  }
+  void DrawAxes(const TXYZPt& L, const std::string& X, double A, double W, const std::string& Y,
+                const std::string& Z) override {
+    Record("Axes", {L});
+    const std::size_t Mark = Calls.size();
+    TWorld3D::DrawAxes(L, X, A, W, Y, Z);
+    Calls.resize(Mark);  // what the axes consist of is the library's
+  }
+
+  std::vector<TCall> Of(const std::string& Kind) const {
+    std::vector<TCall> R;
+    for (const TCall& C : Calls)
+      if (C.Kind == Kind) R.push_back(C);
+    return R;
+  }
+
+ private:
+  TCall& Record(const std::string& Kind, std::vector<TXYZPt> P) {
+    Calls.push_back({Kind, std::move(P), Color(), textColor, lineWidth, pointStyle, {0, 0, 0}, {}});
+    return Calls.back();
+  }
+  double lineWidth = 0;
+  std::int32_t pointStyle = 0;
+  std::uint32_t textColor = 0;
+};
+
+constexpr int kSize = 200;
+
+// The XY plane seen from above at 10 pixels per unit, into a framebuffer object.
+struct LayerFixture : ::testing::Test {
+  QImage Canvas{kSize, kSize, QImage::Format_RGB32};
+  std::unique_ptr<TRecordingWorld> World;
+  std::unique_ptr<QOpenGLFramebufferObject> Fbo;
+  TSceneDocuments S;
+
+  void SetUp() override {
+    World = std::make_unique<TRecordingWorld>(&Canvas, MakeWorldOptions(1, {96, 96}, 24, false));
+    ASSERT_NE(World->GetContext(), nullptr);
+    World->MakeCurrent();
+    Fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
+    ASSERT_TRUE(Fbo->bind());
+    World->SetViewport({0, 0, kSize - 1, kSize - 1}, {0, 0, 0, 0}, kSize - 1);
+    World->SetView({0, 0, 0}, 2, 1, {0, 0, 0}, -100, 10 * World->MMPerPixelY());
+    World->SetProjection(nullptr);
+    World->SetModelView(true);
+    World->SetTextHeight(kSceneTextHeight);
+    World->Calls.clear();
+  }
+  void TearDown() override {
+    Fbo.reset();
+    World->DoneCurrent();
+  }
+  // The screen offset in millimetres of a drawn point from an anchor (x right, y up).
+  TXYPt OffsetMM(const TXYZPt& Anchor, const TXYZPt& P) {
+    TXYZPt A{0, 0, 0}, B{0, 0, 0};
+    World->Project(Anchor, A);
+    World->Project(P, B);
+    return {(B.X - A.X) / World->MMToPixelsF(1).X, (B.Y - A.Y) / World->MMToPixelsF(1).Y};
+  }
+  void ExpectOffset(const TCall& Text, const TXYZPt& Anchor, double Dx, double Dy) {
+    const TXYPt O = OffsetMM(Anchor, Text.Points[0]);
+    EXPECT_NEAR(O.X, Dx, 0.05) << Text.Text;
+    EXPECT_NEAR(O.Y, Dy, 0.05) << Text.Text;
+  }
+};
+
+TEST_F(LayerFixture, PointsAreInactiveOutsideTheirModeWithNumberAndHeightBesideThem) {
+  S.Config->Body->VyskaBodu = true;
+  S.AddPoint(7, {1, 2, 123.456});
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 0);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 1u);
+  EXPECT_EQ(Points[0].Color, static_cast<std::uint32_t>(ColorSleepZadavani));
+  EXPECT_EQ(Points[0].PointStyle, 2);
+  EXPECT_TRUE(World->Of("List:SolidSphereL").size() == 1u);  // the sphere itself, no focus disc
+  const auto Texts = World->Of("Text");
+  ASSERT_EQ(Texts.size(), 2u);
+  EXPECT_EQ(Texts[0].Text, "7");
+  EXPECT_EQ(Texts[0].TextColor, S.Scene.LabelColor());
+  // The number stands Velikost (4 mm) to the right and half that above; the height 1.65 text
+  // heights lower.
+  ExpectOffset(Texts[0], {1, 2, 123.456}, 4, 2);
+  EXPECT_EQ(Texts[1].Text, HeightLabel(123.456));
+  ExpectOffset(Texts[1], {1, 2, 123.456}, 4, 2 - 1.65 * 2.5);
+
+  // Labels only for selected points.
+  World->Calls.clear();
+  S.Config->Body->JenVybrane = true;
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Of("Text").empty());
+  EXPECT_EQ(World->Of("Point").size(), 1u);
+}
+
+TEST_F(LayerFixture, AFocusedPointGetsTheDiscAndAWiderLabel) {
+  S.AddPoint(1, {0, 0, 0});
+  S.AddPoint(2, {3, 0, 0});
+  S.DownMode = kModeBody;
+  S.Focused = 1;
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 1);
+  ASSERT_GE(World->Calls.size(), 3u);
+  // Disc first: the low sphere flattened, 2.5 x 4 mm wide times 0.8, in the inactive colour.
+  const TCall& Disc = World->Calls[0];
+  EXPECT_EQ(Disc.Kind, "List:SolidSphereL");
+  EXPECT_EQ(Disc.Color, static_cast<std::uint32_t>(ColorSleepZadavani));
+  const double M = World->MMToWorld(10) * 0.8;
+  EXPECT_NEAR(Disc.Scale.X, M, 1e-12);
+  EXPECT_NEAR(Disc.Scale.Z, 0.2 * M, 1e-12);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 1u);
+  EXPECT_EQ(Points[0].Color, kActiveColor);
+  const auto Texts = World->Of("Text");
+  ASSERT_EQ(Texts.size(), 1u);
+  ExpectOffset(Texts[0], {3, 0, 0}, 5.6, 2.8);
+
+  // While its delete waits the point is red; the other point stays blue.
+  World->Calls.clear();
+  S.Data->Mazani = true;
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 1);
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 0);
+  ASSERT_EQ(World->Of("Point").size(), 2u);
+  EXPECT_EQ(World->Of("Point")[0].Color, kDeletionColor);
+  EXPECT_EQ(World->Of("Point")[1].Color, kActiveColor);
+}
+
+TEST_F(LayerFixture, TheExtentPassGivesPlainPointsOnly) {
+  TTRBodTerenu* A = S.AddPoint(1, {1, 1, 1});
+  TTRBodTerenu* B = S.AddPoint(2, {2, 1, 1});
+  S.AddEdge(1, A, B, false);
+  S.AddBorehole(1, {5, 5, 10}, {1, 2});
+  World->SetDrawPurpose(7);
+  S.Scene.Schema3DLayersBodyDrawItem(*World, 0);
+  S.Scene.Schema3DLayersHranyDrawItem(*World, 0);
+  S.Scene.Schema3DLayersVrtyDrawItem(*World, 0);
+  // One point, two edge ends, the borehole top and its two layer bottoms.
+  ASSERT_EQ(World->Calls.size(), 6u);
+  for (const TCall& C : World->Calls) {
+    EXPECT_EQ(C.Kind, "Point");
+    EXPECT_EQ(C.PointStyle, 0);
+  }
+  EXPECT_DOUBLE_EQ(World->Calls[5].Points[0].Z, 7);
+}
+
+TEST_F(LayerFixture, GeneratedEdgesStayInactiveAndUnnumberedEvenInTheirMode) {
+  TTRBodTerenu* A = S.AddPoint(1, {0, 0, 0});
+  TTRBodTerenu* B = S.AddPoint(2, {4, 0, 2});
+  S.AddEdge(10001, A, B, true);
+  S.AddEdge(3, B, A, false);  // sorted by number: item 0
+  S.DownMode = kModeHrany;
+  S.Focused = 0;
+  S.Scene.Schema3DLayersHranyDrawItem(*World, 1);
+  ASSERT_EQ(World->Calls.size(), 1u);
+  EXPECT_EQ(World->Calls[0].Kind, "Line");
+  EXPECT_EQ(World->Calls[0].Color, static_cast<std::uint32_t>(ColorSleepZadavani));
+
+  // The user's focused edge: its number at the midpoint, a wide inactive line, then the thin blue.
+  World->Calls.clear();
+  S.Scene.Schema3DLayersHranyDrawItem(*World, 0);
+  ASSERT_EQ(World->Calls.size(), 3u);
+  EXPECT_EQ(World->Calls[0].Text, "3");
+  EXPECT_DOUBLE_EQ(World->Calls[0].Points[0].X, 2);
+  EXPECT_DOUBLE_EQ(World->Calls[0].Points[0].Z, 1);
+  EXPECT_EQ(World->Calls[1].Color, static_cast<std::uint32_t>(ColorSleepZadavani));
+  EXPECT_DOUBLE_EQ(World->Calls[1].LineWidth, 2.0);
+  EXPECT_EQ(World->Calls[2].Color, kActiveColor);
+  EXPECT_DOUBLE_EQ(World->Calls[2].LineWidth, 0.25);
+}
+
+TEST_F(LayerFixture, ABoreholeDrawsItsLayersAndDesignWaterDownFromTheTop) {
+  S.Data->HPV1 = true;
+  TTRVrt* V = S.AddBorehole(4, {2, 3, 50}, {1, 2, 3});
+  V->HPVVypoctova1 = 1.5;
+  S.DownMode = kModeVrty;
+  S.Scene.Schema3DLayersVrtyDrawItem(*World, 0);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 1u);
+  EXPECT_EQ(Points[0].PointStyle, 1);  // the cube at the top
+  EXPECT_DOUBLE_EQ(Points[0].Points[0].Z, 50);
+  EXPECT_EQ(Points[0].Color, kActiveColor);
+  const auto Lines = World->Of("Line");
+  ASSERT_EQ(Lines.size(), 3u);
+  const double Bottoms[] = {49, 47, 44}, Tops[] = {50, 49, 47};
+  for (int J = 0; J < 3; ++J) {
+    EXPECT_DOUBLE_EQ(Lines[J].Points[0].Z, Bottoms[J]);
+    EXPECT_DOUBLE_EQ(Lines[J].Points[1].Z, Tops[J]);
+  }
+  // The water square first (aqua, in the borehole's mode), then one square at each layer bottom.
+  const auto Squares = World->Of("Polygon");
+  ASSERT_EQ(Squares.size(), 4u);
+  EXPECT_EQ(Squares[0].Color, 0xFFFF00u);
+  EXPECT_DOUBLE_EQ(Squares[0].Points[0].Z, 48.5);
+  const double H = World->MMToWorld(4 / 1.8);
+  EXPECT_NEAR(Squares[0].Points[0].X, 2 + H, 1e-12);
+  EXPECT_NEAR(Squares[0].Points[2].Y, 3 - H, 1e-12);
+  for (int J = 0; J < 3; ++J) EXPECT_DOUBLE_EQ(Squares[J + 1].Points[0].Z, Bottoms[J]);
+  const auto Texts = World->Of("Text");
+  ASSERT_EQ(Texts.size(), 5u);
+  const char* Labels[] = {"4", "1", "1", "2", "3"};
+  for (int K = 0; K < 5; ++K) EXPECT_EQ(Texts[K].Text, Labels[K]);
+  EXPECT_EQ(Texts[1].TextColor, 0xFFFF00u);  // in the colour it is drawn with
+  ExpectOffset(Texts[4], {2, 3, 44}, 4, 2);
+
+  // As cylinders the layers have no lines; the squares stay.
+  World->Calls.clear();
+  S.Config->Vrty->JakoValce = true;
+  S.Scene.Schema3DLayersVrtyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Of("Line").empty());
+  EXPECT_EQ(World->Of("Polygon").size(), 4u);
+
+  // Without the depth only the cube and its number.
+  World->Calls.clear();
+  S.Config->Vrty->DoHloubky = false;
+  S.Scene.Schema3DLayersVrtyDrawItem(*World, 0);
+  EXPECT_EQ(World->Of("Point").size(), 1u);
+  EXPECT_EQ(World->Of("Text").size(), 1u);
+  EXPECT_TRUE(World->Of("Line").empty());
+  EXPECT_TRUE(World->Of("Polygon").empty());
+}
+
+struct ResultFixture : LayerFixture {
+  void SetUp() override {
+    LayerFixture::SetUp();
+    S.Flags = {false, false, false};  // the structures mode shows the results
+    S.Data->ModelVygenerovan = true;
+    S.ShowOneSurface(0x00FF00);
+    S.Data->Trojuhelniky = {{{{{0, 0, 0}, {5, 0, 0}, {0, 5, 0}}}}};
+    S.Data->SitRozhrani = {{{{0, 0, 0}, {5, 0, 0}}, {{0, 1, 0}, {5, 1, 0}}}};
+    S.Data->Vrstevnice = {{1, {{0, 2, 0}, {5, 2, 0}}}, {0, {{0, 3, 0}, {5, 3, 0}}}};
+  }
+};
+
+TEST_F(ResultFixture, GridsStandInForTheFillsWhileTheViewMoves) {
+  S.Config->CtvercovaSit->Zobrazovat = false;
+  S.Scene.Schema3DLayersTrojuhelnikyDrawItem(*World);
+  EXPECT_TRUE(World->Of("Polyline").empty());
+  World->SetDrawPurpose(2);
+  S.Scene.Schema3DLayersTrojuhelnikyDrawItem(*World);
+  auto Grid = World->Of("Polyline");
+  ASSERT_EQ(Grid.size(), 2u);
+  EXPECT_EQ(Grid[0].Color, 0x00FF00u);
+  // Drawn over the fills, the grid takes the grid colour.
+  World->Calls.clear();
+  World->SetDrawPurpose(0);
+  S.Config->CtvercovaSit->Zobrazovat = true;
+  S.Scene.Schema3DLayersTrojuhelnikyDrawItem(*World);
+  Grid = World->Of("Polyline");
+  ASSERT_EQ(Grid.size(), 2u);
+  EXPECT_EQ(Grid[0].Color, 0x000000u);
+  // Before generation, or while the terrain is entered, the results are hidden.
+  World->Calls.clear();
+  S.Flags.ZadavaniTerenu = true;
+  S.Scene.Schema3DLayersTrojuhelnikyDrawItem(*World);
+  S.Scene.Schema3DLayersVrstevniceDrawItem(*World);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
+TEST_F(ResultFixture, ContoursAreRedWhenFlaggedAndVanishWithTheTerrainSurface) {
+  S.Config->Vrstevnice->Zobrazovat = true;
+  S.Scene.Schema3DLayersVrstevniceDrawItem(*World);
+  const auto Lines = World->Of("Polyline");
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0].Color, 0x0000FFu);
+  EXPECT_EQ(Lines[1].Color, 0xFF0000u);
+  World->Calls.clear();
+  S.Config->Trojuhelniky->Vrstvy[0]->Zobrazovat = false;
+  S.Scene.Schema3DLayersVrstevniceDrawItem(*World);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
+TEST_F(LayerFixture, TheWorkingWindowLiesAtTheLowestHeightAndRecoloursTheRubberBands) {
+  TNastaveniCommon Common;
+  velt::SetCommonSettings(&Common);
+  S.Scene.PrizpusobitPriKresleni = false;
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {4, 3};
+  S.Scene.Schema3DLayersOblastDrawItem(*World);
+  auto Frame = World->Of("Polyline");
+  ASSERT_EQ(Frame.size(), 1u);
+  ASSERT_EQ(Frame[0].Points.size(), 5u);
+  EXPECT_DOUBLE_EQ(Frame[0].Points[2].X, 4);
+  EXPECT_DOUBLE_EQ(Frame[0].Points[2].Y, 3);
+  EXPECT_DOUBLE_EQ(Frame[0].Points[2].Z, 0);  // no points: height 0
+  EXPECT_EQ(Frame[0].Color, 0xC0C0C0u);
+  ASSERT_EQ(World->Of("Axes").size(), 1u);
+  EXPECT_EQ(World->Of("Axes")[0].Color, 0x0000FFu);
+  EXPECT_EQ(S.Scene.Administrator().WindowSelect.Color(), 0xFFFFFFu);
+
+  World->Calls.clear();
+  S.AddPoint(1, {1, 1, 12});
+  S.AddBorehole(1, {2, 2, 9}, {1});
+  Common.BarvaPopisu = 0x000000;
+  S.Scene.Schema3DLayersOblastDrawItem(*World);
+  EXPECT_DOUBLE_EQ(World->Of("Polyline")[0].Points[0].Z, 9);
+  EXPECT_EQ(S.Scene.Administrator().WindowEntry.Color(), 0x000000u);
+  EXPECT_EQ(S.Scene.Administrator().WindowZoomMove.Color(), 0x000000u);
+  velt::SetCommonSettings(nullptr);
+}
+
+// ---- A whole document through the scene's view ----
+
+bool Near(QRgb P, int R, int G, int B) {
+  return std::abs(qRed(P) - R) < 70 && std::abs(qGreen(P) - G) < 70 && std::abs(qBlue(P) - B) < 70;
+}
+bool Dominant(QRgb P, int Channel) {
+  const int C[3] = {qRed(P), qGreen(P), qBlue(P)};
+  for (int K = 0; K < 3; ++K)
+    if (K != Channel && C[Channel] < C[K] + 60) return false;
+  return C[Channel] > 90;
+}
+
+TEST(TerrainSceneView, ARenderedDocumentShowsPointsBoreholesSurfacesAndContours) {
+  TSceneDocuments S;
+  S.Flags = {false, false, false};
+  S.Config->Body->ZobrazovatVysledky = true;
+  S.Config->Vrty->ZobrazovatVysledky = true;
+  S.Config->Vrty->DoHloubky = false;
+  S.Config->Vrstevnice->Zobrazovat = true;
+  S.Config->CtvercovaSit->Zobrazovat = false;
+  S.Config->ZakladniData->OsySouradnic = false;
+  S.Config->Body->Cislovat = S.Config->Vrty->Cislovat = false;
+  S.DownMode = kModeBody;
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {20, 20};
+  S.AddPoint(1, {5, 10, 101});
+  S.AddBorehole(1, {15, 10, 101}, {});
+  S.Data->ModelVygenerovan = true;
+  S.ShowOneSurface(0x00FF00);
+  S.Data->Trojuhelniky = {{{{{0, 0, 100}, {20, 0, 100}, {20, 20, 100}}}, {{{0, 0, 100}, {20, 20, 100}, {0, 20, 100}}}}};
+  S.Data->Vrstevnice = {{1, {{0, 4, 100}, {20, 4, 100}}}, {0, {{0, 16, 100}, {20, 16, 100}}}};
+
+  int Fitted = 0;
+  S.Scene.Host.ViewFitted = [&] { ++Fitted; };
+  QWidget Form;
+  Form.resize(400, 300);
+  TSchema3DView& View = S.Scene.View();
+  View.setParent(&Form);
+  View.resize(400, 300);
+  Form.show();
+  View.Render();  // binds the scene
+  View.Render();  // the first drawing fits the model
+  View.Render();
+  ASSERT_NE(View.World().GetContext(), nullptr);
+  EXPECT_FALSE(S.Scene.PrizpusobitPriKresleni);
+  EXPECT_EQ(Fitted, 1);
+  // The scene's own view after the fit: perspective, turned 20 degrees about X and -30 about Z.
+  const TWorld3D& W = View.World();
+  const QImage& C = View.Canvas();
+  if (const char* Shot = std::getenv("VELT_TERRAIN_SCENE_SHOT")) C.save(Shot);
+  // Whether a pixel within 2 of where the point is seen passes the test.
+  auto Seen = [&](const TXYZPt& P, auto&& Test) {
+    const TPoint Q = W.ProjectToPoint(P);
+    for (int Dy = -2; Dy <= 2; ++Dy)
+      for (int Dx = -2; Dx <= 2; ++Dx)
+        if (C.valid(Q.X + Dx, Q.Y + Dy) && Test(C.pixel(Q.X + Dx, Q.Y + Dy))) return true;
+    return false;
+  };
+  auto Red = [](QRgb P) { return Dominant(P, 0); };
+  auto Green = [](QRgb P) { return Dominant(P, 1); };
+  auto Blue = [](QRgb P) { return Dominant(P, 2); };
+  auto Grey = [](QRgb P) {
+    return qRed(P) > 60 && std::abs(qRed(P) - qGreen(P)) < 20 && std::abs(qRed(P) - qBlue(P)) < 20;
+  };
+  EXPECT_TRUE(Seen({5, 10, 101}, Blue));     // the point, blue in its mode
+  EXPECT_TRUE(Seen({15, 10, 101}, Grey));    // the borehole's cube, inactive grey
+  EXPECT_TRUE(Seen({10, 8, 100}, Green));    // the surface
+  EXPECT_FALSE(Seen({10, 8, 100}, Red));
+  EXPECT_TRUE(Seen({10, 4, 100}, Red));      // the flagged contour
+  EXPECT_TRUE(Seen({10, 16, 100}, Blue));    // the other contour
+  EXPECT_TRUE(Near(C.pixel(3, C.height() - 3), 0, 0, 0));  // below the model: the background
+  View.setParent(nullptr);
+}
+
+}  // namespace
