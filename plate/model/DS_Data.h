@@ -164,8 +164,9 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // "DS_Data" 17 when no such arc exists.
   void UpdateArcAfterNodeChange(TDSLinie& Line, double Angle);
   // Deletes every selected opening, macro-element (with its loads), line (with its loads) and node
-  // (with its loads), in that order. Regions and the references of what stays are left to the
-  // update of kind 1 that follows.
+  // (with its loads), in that order, after widening the selection as PropagateSelection does, so
+  // that nothing kept refers to a deleted item. The rest is left to the update of kind 1 that
+  // follows.
   void DeleteSelected();
   std::int32_t CountSelectedNodes() const;
   std::int32_t CountSelectedLines() const;

@@ -249,6 +249,9 @@ TDSOtvor* TDSData::ReplaceOpening(TDSOtvor* Old, std::unique_ptr<TDSOtvor>&& New
 // ---- Deletion and selection --------------------------------------------------------------------
 
 void TDSData::DeleteSelected() {
+  // What stays must never point at a freed item: the lines of a deleted node and the regions
+  // bounded by a deleted line go with it, whether or not the caller widened the selection first.
+  PropagateSelection();
   auto sweep = [](TWRCollection& List, auto&& BeforeFree) {
     for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex();) {
       auto* item = static_cast<TDSBase*>(List.GetItem(i));
@@ -270,6 +273,7 @@ void TDSData::DeleteSelected() {
   sweep(*Nodes, [&](TDSBase* item) {
     ForEachLoadCase(*LoadCases, [&](TDSZatStav& z) { z.DeleteNodeLoads(static_cast<TDSStycnik*>(item)); });
   });
+  RebuildRegions();  // the region list owns nothing and held the freed regions
 }
 
 std::int32_t TDSData::CountSelectedNodes() const { return CountSelected<TDSBase>(*Nodes); }

@@ -256,23 +256,46 @@ TEST(PlateModelEditing, DeletingANodeAfterPropagationTakesItsLinesRegionAndLoads
   }
 }
 
+// A caller that deletes a node or a line without widening the selection first must not leave
+// lines on a freed node or regions bounded by a freed line.
+TEST(PlateModelEditing, DeletingWithoutPropagationStillTakesWhatRefersToTheDeletedItem) {
+  {
+    Triangle t;
+    t.n3->Selected = true;
+    t.m.DeleteSelected();
+    EXPECT_EQ(Numbers(*t.m.Nodes), (std::vector<std::int32_t>{1, 2, 4}));
+    EXPECT_EQ(Numbers(*t.m.Lines), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(t.m.MacroElements->GetCount(), 0);
+    EXPECT_EQ(t.m.Regions->GetCount(), 0);
+  }
+  {
+    Triangle t;
+    t.l1->Selected = true;
+    t.m.DeleteSelected();
+    EXPECT_EQ(Numbers(*t.m.Nodes), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Numbers(*t.m.Lines), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(t.m.MacroElements->GetCount(), 0);
+  }
+}
+
 TEST(PlateModelEditing, SelectionsAreKeptByNumberAndSkipDeletedItems) {
   Triangle t;
-  t.n1->Selected = t.n3->Selected = t.l2->Selected = true;
+  t.n1->Selected = t.n4->Selected = t.l2->Selected = true;
   std::unique_ptr<TDSSelection> saved = t.m.SaveSelection("výběr", kSelectNodes | kSelectLines);
   EXPECT_EQ(saved->Caption, "výběr");
   t.m.ClearSelection(kSelectNodes);
   EXPECT_EQ(t.m.CountSelectedNodes(), 0);
   EXPECT_EQ(t.m.CountSelectedLines(), 1);
 
-  t.n3->Selected = true;
-  t.m.ClearSelection(kSelectLines);
-  t.m.DeleteSelected();  // node 3 goes
-  t.macro->Selected = true;
   t.n4->Selected = true;
+  t.m.ClearSelection(kSelectLines);
+  t.m.DeleteSelected();  // node 4, on no line, goes alone
+  EXPECT_EQ(Numbers(*t.m.Nodes), (std::vector<std::int32_t>{1, 2, 3}));
+  t.macro->Selected = true;
+  t.n3->Selected = true;
   t.m.RestoreSelection(true, *saved, kSelectNodes);
   EXPECT_TRUE(t.n1->Selected);
-  EXPECT_FALSE(t.n4->Selected);
+  EXPECT_FALSE(t.n3->Selected);
   EXPECT_FALSE(t.macro->Selected);
   EXPECT_FALSE(t.l2->Selected);  // not in the mask
   EXPECT_EQ(t.m.CountSelectedNodes(), 1);
