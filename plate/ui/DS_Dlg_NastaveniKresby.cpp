@@ -26,7 +26,7 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 TDlg_NastaveniKresby::TDlg_NastaveniKresby(QWidget* Parent) : QDialog(Parent) {
   setObjectName("Dlg_NastaveniKresby");
   setWindowTitle(Q("Nastavení kresby"));
-  setFixedSize(418, 259);
+  resize(418, 259);
 
   auto add = [this](QWidget* Owner, QBoxLayout* Layout, std::initializer_list<TBox> Boxes) {
     for (const TBox& b : Boxes) {
