@@ -1,5 +1,6 @@
 #include "DS_OptionsStore.h"
 
+#include "DS_Styles.h"
 #include "RCAppInfo.h"
 
 namespace velt::plate {
@@ -27,5 +28,14 @@ bool TAppInfoOptionsStore::WriteBinary(std::string_view Name, const std::vector<
   return app_.WriteRegBinary(Name, Value);
 }
 bool TAppInfoOptionsStore::Clear() { return app_.ClearRegKey(); }
+
+void ApplyFontHeights(const TPlateOptions& O) {
+  const std::pair<TPlateFont, double> heights[] = {
+      {TPlateFont::ModelScreen, O.FontViewerScreen},     {TPlateFont::ModelPrinter, O.FontViewerPrinter},
+      {TPlateFont::MeshScreen, O.FontMeshScreen},        {TPlateFont::MeshPrinter, O.FontMeshPrinter},
+      {TPlateFont::PaletteScreen, O.FontPaletteScreen},  {TPlateFont::PalettePrinter, O.FontPalettePrinter},
+      {TPlateFont::ResultsScreen, O.FontResultsScreen},  {TPlateFont::ResultsPrinter, O.FontResultsPrinter}};
+  for (const auto& [font, height] : heights) PlateFont(font).Height = UnitsValue(unMM, height);
+}
 
 }  // namespace velt::plate

@@ -1,5 +1,6 @@
 #pragma once
-// The options' key "Options" below the key of the main window's application information.
+// The window side of the options: their key "Options" below the key of the main window's
+// application information, and the text heights they give the program's drawing fonts.
 
 #include "DS_Options.h"
 
@@ -24,5 +25,8 @@ class TAppInfoOptionsStore : public IOptionsStore {
  private:
   TCustomAppInfo& app_;
 };
+
+// Sets the heights of the program's eight drawing fonts from the options.
+void ApplyFontHeights(const TPlateOptions& Options);
 
 }  // namespace velt::plate

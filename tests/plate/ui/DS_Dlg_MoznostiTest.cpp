@@ -1,6 +1,7 @@
 #include "DS_Dlg_Moznosti.h"
 
 #include "DS_OptionsStore.h"
+#include "DS_Styles.h"
 #include "KVMessage.h"
 #include "RCAppInfo.h"
 #include "RCCtrls.h"
@@ -84,6 +85,19 @@ TEST_F(PlateOptionsRegistry, TheKeyOptionsHoldsTheOptionsUntilAWriteFails) {
   EXPECT_EQ(next.FontResultsScreen, 3.5);
   EXPECT_EQ(next.EntryGridFrequencyY, 1.0);
   EXPECT_EQ(colors->ActiveIndex(), 0);
+}
+
+TEST(PlateOptionsFonts, TheOptionsSetTheDrawingFontHeights) {
+  TPlateOptions o;
+  o.FontMeshPrinter = 2.5;
+  o.FontPaletteScreen = 6;
+  ApplyFontHeights(o);
+  EXPECT_EQ(PlateFont(TPlateFont::MeshPrinter).Height.Value, 2.5);
+  EXPECT_EQ(PlateFont(TPlateFont::PaletteScreen).Height.Value, 6.0);
+  EXPECT_EQ(PlateFont(TPlateFont::PaletteScreen).Height.Units, velt::unMM);
+  EXPECT_EQ(PlateFont(TPlateFont::ModelScreen).Height.Value, 4.0);
+  ApplyFontHeights(TPlateOptions{});
+  EXPECT_EQ(PlateFont(TPlateFont::MeshPrinter).Height.Value, 2.0);
 }
 
 // Runs Action on the options dialog once it is shown modally.
