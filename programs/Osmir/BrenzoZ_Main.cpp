@@ -1144,6 +1144,7 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModeDaridovuv: {
       auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
       LayerVypocet->Frame = frame;
+      LayerDediray->ResultsKind = frame ? (Mode == kModeDaridovuv ? 1 : 0) : -1;
       LayerSmeryVelicin->Frame = frame;
       LayerUhelSigma1->Frame = frame;
       LayerDeviruKotlina->ActiveFrame = frame;

@@ -4,6 +4,7 @@
 #include "Brenzo_Base.h"
 #include "Brenzo_LayerBody.h"
 #include "Brenzo_LineRecords.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_RunDim.h"
 #include "Brenzo_SupportDraw.h"
 #include "FClasses.h"
@@ -243,8 +244,41 @@ void TLayer_DediraPrvky::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
     TLine& style = SharedLineStyle(inactive ? kInactiveContactStyle : kContactStyle);
     DrawOffsetLine(*World, *beam, &style, (side == 1 ? 1.0 : -1.0) / NasobitelVysky());
   }
+  // The results: with the stress analysis shown, or in the design for the selected beams.
+  const TBrenzoFaze* stage = Document->GetCurrentStage();
+  const bool computed = stage && stage->Vysledky && stage->Vysledky->IsComputed() && beam->Vysledky[0] &&
+                        beam->Vysledky[0]->GetCount() > 0;
+  if (computed && (ResultsKind == 0 || (Regime == 3 && (beam->PriznakyNosniku & kItemSelect))))
+    DrawResults(*World, *beam);
   World->SetPenWidth(TUnitsValue{0.1, unMM});
   World->SetPenStyle(psSolid);
+}
+
+void TLayer_DediraPrvky::DrawResults(TWorld& World, const TBrenzo_DediraPrvek& Beam) {
+  const auto* settings = dynamic_cast<const TBrenzoNastaveniKresby*>(Document->NastaveniKresby.get());
+  const TBrenzo_DediraPrvekList* beams = GetBeamList();
+  if (!settings || !beams || settings->DeformovanaSit) return;
+  const TDiagramStyle style = DiagramStyleFromSettings(*settings);
+  const double size = settings->ZkresleniPrubehu;
+  // The element records hold the moment, the normal force and the shear force in this order.
+  const std::pair<bool, std::int32_t> forces[3] = {
+      {settings->KreslitOhybMoment != 0, 1}, {settings->KreslitNormSila != 0, 2}, {settings->KreslitPosSila != 0, 3}};
+  for (const auto& [on, q] : forces)
+    if (on) DrawLineResultDiagram(World, Beam, q, 0, style, size, MaxBeamResult(0, q, *beams));
+  // Contact stresses (4 shear, 5 normal) on the side contacts drawn, against the beams' and the
+  // contacts' largest.
+  const TBrenzo_KontaktList* contacts = GetContactList();
+  const std::pair<bool, std::int32_t> stresses[2] = {{settings->KreslitSmykNap != 0, 4},
+                                                     {settings->KreslitNormNap != 0, 5}};
+  for (const auto& [on, q] : stresses) {
+    if (!on) continue;
+    const double max = std::max(MaxBeamResult(0, q, *beams), contacts ? MaxContactResult(0, q - 3, *contacts) : 0.0);
+    for (std::int32_t side : {1, 0}) {
+      const TBrenzo_Kontakt* contact = side == 1 ? Beam.ParametryVlevo.get() : Beam.ParametryVpravo.get();
+      const bool drawn = side == 1 ? Beam.KontaktVlevo : Beam.KontaktVpravo;
+      if (contact && drawn && ContactShown(Beam, side)) DrawLineResultDiagram(World, *contact, q, 0, style, size, max);
+    }
+  }
 }
 
 bool TLayer_DediraPrvky::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {

@@ -63,6 +63,9 @@ class TLayer_DediraPrvky : public TLayer_BrenzoPickedItems {
   void EdgeClick(std::int32_t Item);
 
   std::unique_ptr<TNastaveniDediraPrvky> Settings;
+  // The analysis kind of the results frame the main window attached (-1 none): with the stress
+  // analysis (0) shown, the beams carry their internal-force diagrams.
+  std::int32_t ResultsKind = -1;
 
  protected:
   void PickClick(std::int32_t Item) override { EdgeClick(Item); }
@@ -72,6 +75,9 @@ class TLayer_DediraPrvky : public TLayer_BrenzoPickedItems {
  private:
   // Whether the side Side (1 left, 0 right) of the beam may show its contact in this regime.
   bool ContactShown(const TBrenzo_DediraPrvek& Beam, std::int32_t Side) const;
+  // The internal forces and contact stresses of the stress analysis along the beam, each scaled
+  // against its largest value over the list, as the document's result settings switch them on.
+  void DrawResults(velt::TWorld& World, const TBrenzo_DediraPrvek& Beam);
 };
 
 class TSubForm_DediraPrvky : public TSubForm_BrenzoItems {

@@ -10,6 +10,7 @@
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_LineRecords.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Prurez.h"
 #include "Brenzo_Supp2.h"
 #include "KVSysUtils.h"
@@ -422,6 +423,53 @@ TEST(BrenzoBeams, SettingsPageChangesOnlyTheAlwaysByteAndHidesTheWarmingOutsideT
   EXPECT_EQ(layer->Settings->KreslitDediray, (TDrawFlags{false, true}));
   EXPECT_TRUE(w.Doc()->GetModified());
   EXPECT_EQ(layer->Settings->KreslitOtepleni, (TDrawFlags{true, false}));
+}
+
+TEST(BrenzoBeams, TheDesignDrawsTheMomentOfTheSelectedBeamsOnly) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(1, 1);
+  w.Enter(kModeDediraPrvkyFaze);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  panel->SetRegime(2);
+  layer->Regime = 3;
+  FillResults(*w.Doc());
+  auto* settings = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(settings, nullptr);
+  settings->KreslitOhybMoment = 1;
+  settings->BarvaOhybMoment = 0x80FF00;  // a colour nothing else draws with
+  settings->SrafovatVseho = 0;
+  TBrenzo_DediraPrvek* beam = w.Doc()->GetCurrentStage()->DediraySit->GetItem(0);
+  // One element along the beam between its mesh line's nodes, the moment 10 at both ends.
+  const velt::fem::TQMKData& mesh = *w.Doc()->SitData;
+  std::int32_t a = -1, b = -1;
+  for (std::int32_t n = mesh.Nodes->GetBaseIndex(); n <= mesh.Nodes->GetLastIndex(); ++n)
+    if (std::fabs(mesh.Node(n)->Point().Y + 4) < 1e-9) (a < 0 ? a : b) = n;
+  ASSERT_GE(b, 0);
+  TBrenzoVysledekPrvku r;
+  r.UzelZac = a;
+  r.UzelKon = b;
+  r.Zacatek[0] = r.Konec[0] = 10;  // the moment slot
+  beam->Vysledky[0]->Add(&r);
+  const QColor colour(0x00, 0xFF, 0x80);
+  auto count = [&] {
+    w.Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    const QImage image = w.Form->SchemaView->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        n += c.red() < 60 && c.green() > 180 && std::abs(c.blue() - colour.blue()) < 60;
+      }
+    return n;
+  };
+  EXPECT_EQ(count(), 0);
+  beam->PriznakyNosniku |= kItemSelect;
+  EXPECT_GT(count(), 20);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_moment.png"));
 }
 
 TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
