@@ -6,6 +6,7 @@
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kontakty.h"
 #include "Brenzo_Prurez.h"
+#include "Brenzo_Sit.h"
 #include "Brenzo_StageRules.h"
 #include "Brenzo_Supp2.h"
 #include "Brenzo_SupportDraw.h"
@@ -26,6 +27,8 @@
 #include "Vozev_Base.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -122,6 +125,33 @@ class TComboAdapter final : public INormaCombo {
 };
 
 }  // namespace
+
+bool ChooseRolledSection(QWidget* Parent, std::unique_ptr<TBrenzoPrurez>& Section) {
+  QDialog dialog(Parent);
+  dialog.setObjectName(QStringLiteral("TBrenzo_Dlg_Profil"));
+  dialog.setWindowTitle(QStringLiteral("Ocelový průřez"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("LB_Profily"));
+  // The rolled sections of the steel table: the IPE series by number from 1.
+  for (std::int32_t n = 1;; ++n) {
+    const auto section = SteelSection(100, n);
+    if (!section) break;
+    auto* item = new QListWidgetItem(QString::fromStdString(section->Nazev), list);
+    item->setData(Qt::UserRole, n);
+    if (Section && Section->Nazev == section->Nazev) list->setCurrentItem(item);
+  }
+  if (!list->currentItem() && list->count() > 0) list->setCurrentRow(list->count() - 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  layout->addWidget(list);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted || !list->currentItem()) return false;
+  Section = SteelSection(100, list->currentItem()->data(Qt::UserRole).toInt());
+  return Section != nullptr;
+}
 
 void SetBeamHandOverQuestion(std::function<fem::TTransferChoice()> Question) {
   HandOverQuestion() = std::move(Question);
@@ -239,6 +269,7 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
     : TBrenzo_Dlg_1_Base(APanel, "TBrenzo_Dlg_1_DediraPrvek") {
   setWindowTitle(QStringLiteral("Nosníkový prvek"));
   AskHandOver = HandOverQuestion();
+  ChooseSteelSection = [this](std::unique_ptr<TBrenzoPrurez>& Section) { return ChooseRolledSection(this, Section); };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   const QString length = BracketedLengthUnit();
@@ -330,9 +361,11 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   PV_Prurez->setFixedSize(120, 120);
   auto row = [&](int Row, const char* Label, QWidget* Edit, const QString& Unit) {
     auto* l = new QLabel(QString::fromUtf8(Label), GB_Profil);
+    auto* u = new QLabel(Unit, GB_Profil);
     profil->addWidget(l, Row, 0);
     profil->addWidget(Edit, Row, 1);
-    profil->addWidget(new QLabel(Unit, GB_Profil), Row, 2);
+    profil->addWidget(u, Row, 2);
+    Edit->setProperty("unit", QVariant::fromValue<QObject*>(u));
     return l;
   };
   // The pairs share their rows; the type shows one of them.
@@ -754,7 +787,8 @@ void TBrenzo_Dlg_1_DediraPrvek::UpdateControls() {
   GB_Profil->setVisible(rect || pile || steel);
   const auto showRow = [](TFloatEdit* E, bool Shown) {
     E->setVisible(Shown);
-    if (auto* l = qobject_cast<QWidget*>(E->property("label").value<QObject*>())) l->setVisible(Shown);
+    for (const char* part : {"label", "unit"})
+      if (auto* w = qobject_cast<QWidget*>(E->property(part).value<QObject*>())) w->setVisible(Shown);
   };
   showRow(FE_B, rect);
   showRow(FE_H, rect);
@@ -792,8 +826,18 @@ void TBrenzo_Dlg_1_DediraPrvek::UpdateControls() {
     if (PanelRegime() != 3 && Document && Mode() != 6) {
       TBrenzo_DediraPrvek probe(Document);
       RecordToDediraPrvek(FRec, FLine, probe, true);
-      left = Document->HasRegionOnSide(probe, 1);
-      right = Document->HasRegionOnSide(probe, 0);
+      // Until a mesh line under the beam knows its regions nothing tells where they lie: both
+      // sides stay offered.
+      const TWRCollection* lines = Document->MeshLinesUnder(probe);
+      bool known = false;
+      for (std::int32_t j = 0; lines && j < lines->GetCount() && !known; ++j) {
+        const auto& edge = *static_cast<const fem::TQMKLinie*>(lines->GetItem(j));
+        known = edge.Region1 != -1 || edge.Region2 != -1 || edge.ParentRegion != -1;
+      }
+      if (known) {
+        left = Document->HasRegionOnSide(probe, 1);
+        right = Document->HasRegionOnSide(probe, 0);
+      }
     }
     PC_1->setTabVisible(PC_1->indexOf(TS_KontaktVlevo), left);
     PC_1->setTabVisible(PC_1->indexOf(TS_KontaktVpravo), right);
@@ -861,6 +905,7 @@ void TBrenzo_Dlg_1_DediraPrvek::BB_VlastniClick() {
 void TBrenzo_Dlg_1_DediraPrvek::BB_EditaceClick() {
   if (FRec.Typ != TBrenzo_DediraPrvek::kOcelovyI) RaiseInternalError(kDlgDediraPrvekUnit, 7);
   std::unique_ptr<TBrenzoPrurez> section;
+  if (FRec.Prurez) section.reset(static_cast<TBrenzoPrurez*>(FRec.Prurez->Clone(0).release()));
   if (!ChooseSteelSection || !ChooseSteelSection(section) || !section) return;
   FRec.Prurez = std::shared_ptr<const TBrenzoPrurez>(std::move(section));
   UpdateSectionView();

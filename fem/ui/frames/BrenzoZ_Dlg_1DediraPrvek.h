@@ -224,6 +224,9 @@ bool ExecuteNewDediraPrvekOnEdge(const IO_DediraPrvek_Rec& Record, const IO_Lini
 // The caller's beam (none: a new one) edited on its own; on OK the caller's beam is replaced.
 bool ExecuteDediraPrvekTemplate(std::unique_ptr<TBrenzo_DediraPrvek>& Beam, TBrenzoBase* Document);
 
+// The rolled steel sections to choose from, the current one chosen; true with a new one in Section.
+bool ChooseRolledSection(QWidget* Parent, std::unique_ptr<TBrenzoPrurez>& Section);
+
 // The question the dialogs ask before a stage edit overwrites later stages' own changes; the
 // window sets it (its hand-over dialog with the note that the marks go). Without one the edit
 // reaches the unchanged stages only.

@@ -18,11 +18,13 @@
 #include "QLZ_ListGrid.h"
 #include "QL_Norma.h"
 #include "RCEdits.h"
+#include "../DialogTestUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -470,6 +472,34 @@ TEST(BrenzoBeams, TheDesignDrawsTheMomentOfTheSelectedBeamsOnly) {
   EXPECT_GT(count(), 20);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_moment.png"));
+}
+
+TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+  record.Typ = TBrenzo_DediraPrvek::kOcelovyI;
+  FitMaterialAndSection(record, 21056);
+  TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+  dialog.Setup(2, line, 0, record);
+  ASSERT_EQ(dialog.Record().Prurez->Nazev, SteelSection(100, 11)->Nazev);
+  // The chooser opens on the current section; the first of the series is taken.
+  velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_Profil"), [](QWidget* Chooser) {
+    auto* list = Chooser->findChild<QListWidget*>(QStringLiteral("LB_Profily"));
+    EXPECT_EQ(list->currentRow(), 10);
+    list->setCurrentRow(0);
+    static_cast<QDialog*>(Chooser)->accept();
+  });
+  dialog.BB_EditaceClick();
+  EXPECT_EQ(dialog.Record().Prurez->Nazev, SteelSection(100, 1)->Nazev);
+  EXPECT_EQ(dialog.L_Prurez->text(), QString::fromStdString(SteelSection(100, 1)->Nazev));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    dialog.show();
+    QApplication::processEvents();
+    dialog.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosnik_dialog.png"));
+  }
 }
 
 TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
