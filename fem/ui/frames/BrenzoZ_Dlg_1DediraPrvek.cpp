@@ -460,31 +460,15 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   choice->addWidget(CX_Linie);
   choice->addStretch(1);
   topo->addLayout(choice);
-  using C = list_grid::TColumnDef;
-  const int lengthQ = ql_unit::kMainLength;
   list_grid::TEvents segments;
   segments.Read = [this](int Row, int Column) { return ReadSegmentCell(Row, Column); };
   segments.Focus = [this](int) { LineChoiceChanged(); };
-  CG_Linie = list_grid::CreateGrid(TS_Topologie, QString(),
-                                   {{QStringLiteral("Začátek"), QStringLiteral("X ") + length, 80, C::kFloat, lengthQ},
-                                    {QString(), QStringLiteral("Z ") + length, 80, C::kFloat, lengthQ},
-                                    {QStringLiteral("Konec"), QStringLiteral("X ") + length, 80, C::kFloat, lengthQ},
-                                    {QString(), QStringLiteral("Z ") + length, 80, C::kFloat, lengthQ}},
-                                   std::move(segments));
-  list_grid::SpanHeader(CG_Linie, 0, QStringLiteral("Začátek"), 2);
-  list_grid::SpanHeader(CG_Linie, 2, QStringLiteral("Konec"), 2);
-  list_grid::Widget(CG_Linie)->setObjectName(QStringLiteral("CG_Linie"));
+  CG_Linie = CreateSegmentGrid(TS_Topologie, std::move(segments));
   topo->addWidget(list_grid::Widget(CG_Linie), 1);
   list_grid::TEvents lines;
   lines.Read = [this](int Row, int Column) { return ReadFreeLineCell(Row, Column); };
   lines.Focus = [this](int) { LineChoiceChanged(); };
-  CG_VolneLinie = list_grid::CreateGrid(
-      TS_Topologie, QString(),
-      {{QStringLiteral("Typ"), QString(), 70, C::kKindList, 0,
-        {QStringLiteral("Úsečka"), QStringLiteral("Oblouk"), QStringLiteral("Kružnice")}},
-       {QStringLiteral("Topologie"), QString(), 250, C::kText}},
-      std::move(lines));
-  list_grid::Widget(CG_VolneLinie)->setObjectName(QStringLiteral("CG_VolneLinie"));
+  CG_VolneLinie = CreateFreeLineGrid(TS_Topologie, std::move(lines));
   topo->addWidget(list_grid::Widget(CG_VolneLinie), 1);
 
   QWidget* buttons = MakeButtonRow();
@@ -643,55 +627,26 @@ void TBrenzo_Dlg_1_DediraPrvek::LoadRecord() {
   UpdateSectionView();
 }
 
-bool TBrenzo_Dlg_1_DediraPrvek::HasFreeLines() const {
-  return Document && Document->GetVolneLinie() && Document->GetVolneLinie()->GetCount() > 0;
-}
+bool TBrenzo_Dlg_1_DediraPrvek::HasFreeLines() const { return ModelHasFreeLines(Document); }
 
-bool TBrenzo_Dlg_1_DediraPrvek::FreeLinesChosen() const { return HasFreeLines() && CX_Linie->currentIndex() == 0; }
+bool TBrenzo_Dlg_1_DediraPrvek::FreeLinesChosen() const { return brenzo::FreeLinesChosen(Document, CX_Linie); }
 
-std::int32_t TBrenzo_Dlg_1_DediraPrvek::GetInterfaceIndex() const {
-  const std::int32_t base = Document ? Document->GetRozhrani()->GetBaseIndex() : 0;
-  return base + std::max(0, CX_Linie->currentIndex() - (HasFreeLines() ? 1 : 0));
-}
+std::int32_t TBrenzo_Dlg_1_DediraPrvek::GetInterfaceIndex() const { return ChosenInterface(Document, CX_Linie); }
 
-std::int32_t TBrenzo_Dlg_1_DediraPrvek::SegmentCount() const {
-  if (!Document) return 0;
-  const TQLRozhrani2DList& interfaces = *Document->GetRozhrani();
-  const std::int32_t f = GetInterfaceIndex();
-  return interfaces.ValidIndex(f) ? std::max(0, interfaces.GetItem(f)->GetCount() - 1) : 0;
-}
+std::int32_t TBrenzo_Dlg_1_DediraPrvek::SegmentCount() const { return ChosenSegmentCount(Document, CX_Linie); }
 
-std::int32_t TBrenzo_Dlg_1_DediraPrvek::LineRowCount() const {
-  return FreeLinesChosen() ? Document->GetVolneLinie()->GetCount() : SegmentCount();
-}
+std::int32_t TBrenzo_Dlg_1_DediraPrvek::LineRowCount() const { return ChosenLineCount(Document, CX_Linie); }
 
 TCellGrid* TBrenzo_Dlg_1_DediraPrvek::ShownGrid() const { return FreeLinesChosen() ? CG_VolneLinie : CG_Linie; }
 
 list_grid::TCellValue TBrenzo_Dlg_1_DediraPrvek::ReadSegmentCell(int Row, int Column) const {
   if (Column < 0 || Column > 3) RaiseInternalError(kDlgDediraPrvekUnit, 8);
-  list_grid::TCellValue v;
-  v.Type = list_grid::TCellValue::kNumber;
-  v.Number = UnsetDouble();
-  if (FreeLinesChosen() || Row < 0 || Row >= SegmentCount()) return v;
-  const TQLRozhrani2D* r = Document->GetRozhrani()->GetItem(GetInterfaceIndex());
-  const TBodRady p = r->GetPoint(r->GetBaseIndex() + Row + (Column >= 2 ? 1 : 0));
-  v.Number = Column % 2 == 0 ? p.X : p.Y;
-  return v;
+  return SegmentGridCell(Document, CX_Linie, Row, Column);
 }
 
 list_grid::TCellValue TBrenzo_Dlg_1_DediraPrvek::ReadFreeLineCell(int Row, int Column) const {
   if (Column != 0 && Column != 1) RaiseInternalError(kDlgDediraPrvekUnit, 10);
-  list_grid::TCellValue v;
-  if (!HasFreeLines() || Row < 0 || Row >= Document->GetVolneLinie()->GetCount()) return v;
-  const TBrenzo_VolnaLinieList* list = Document->GetVolneLinie();
-  const TBrenzo_LinieBase* line = list->GetItem(list->GetBaseIndex() + Row);
-  if (Column == 0) {
-    v.Type = list_grid::TCellValue::kKind;
-    v.Item = line->GeometrickyTyp;
-  } else {
-    v.Text = QString::fromStdString(line->DescribeLocation(false));
-  }
-  return v;
+  return FreeLineGridCell(Document, Row, Column);
 }
 
 void TBrenzo_Dlg_1_DediraPrvek::UpdateLineGrid() {

@@ -2,6 +2,7 @@
 // with the values their program drew with, the second colour scheme, and refused input.
 
 #include "Brenzo_NastaveniDediraPrvky.h"
+#include "SettingsStreamSupport.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
 
@@ -12,21 +13,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Written(const TQelNastaveni& Settings) {
-  TMemoryStream stream;
-  Settings.SaveSettings(stream);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return Bytes(p, p + stream.GetSize());
-}
-
-void ReadInto(TQelNastaveni& Settings, const Bytes& Data) {
-  TMemoryStream stream;
-  stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
-  stream.SetPosition(0);
-  Settings.LoadSettings(stream);
-}
+using settingstest::Bytes;
+using settingstest::ReadInto;
+using settingstest::Written;
 
 // A draw-flag word: int32 0, always, while active.
 #define FLAGS(A, B) 0, 0, 0, 0, A, B
