@@ -19,6 +19,7 @@
 #include "PrurView.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
+#include "QL_NormaCombo.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -110,19 +111,6 @@ TFloatEdit* NumberEdit(QWidget* Parent, const char* Name, int Decimals, double M
   e->SetCapturedEnter(true);
   return e;
 }
-
-class TComboAdapter final : public INormaCombo {
- public:
-  explicit TComboAdapter(QComboBox* C) : combo_(C) {}
-  void AddItem(const std::string& Text, std::int32_t Object) override {
-    combo_->addItem(QString::fromStdString(Text), Object);
-  }
-  int ItemCount() const override { return combo_->count(); }
-  std::int32_t ItemObject(int Index) const override { return combo_->itemData(Index).toInt(); }
-
- private:
-  QComboBox* combo_;
-};
 
 }  // namespace
 
@@ -581,7 +569,7 @@ void TBrenzo_Dlg_1_DediraPrvek::Setup(std::int32_t AMode, const IO_Linie_Rec& AL
 void TBrenzo_Dlg_1_DediraPrvek::LoadControls() {
   // The standards of the program and the lines of the model.
   CX_Norma->clear();
-  TComboAdapter adapter(CX_Norma);
+  TNormaComboAdapter adapter(CX_Norma);
   FillNormaCombo(adapter, Document ? Document->GetProgramKind() : 0);
   FillInterfaceList(CX_Linie, QStringLiteral("volné linie"), HasFreeLines());
   if (FLine.CelaNaVolne && HasFreeLines()) {
