@@ -9,6 +9,7 @@
 #include "BrenzoZ_DediraPrvky.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "Brenzo_DediraPrvky.h"
+#include "Brenzo_LayerBody.h"
 #include "Brenzo_LineRecords.h"
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Prurez.h"
@@ -500,6 +501,38 @@ TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {
     QApplication::processEvents();
     dialog.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosnik_dialog.png"));
   }
+}
+
+TEST(BrenzoBeams, APickedEdgeIsConfirmedInTheDialogAndRefusedWhereABeamLies) {
+  auto doc = LayeredDocument(1, false);
+  SetBeamTemplateDefaults(*doc->VzorDedira);
+  BeamWindow w(std::move(doc));
+  w.Enter(kModeDediraPrvky);
+  ASSERT_NE(w.Panel(), nullptr);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  w.Panel()->TB_Add->click();
+  EXPECT_EQ(w.Form->LayerHrany->GetPickMode(), 1);
+  // Edges: the terrain's segment, then the boundary's.
+  ASSERT_EQ(w.Form->LayerHrany->GetItemCount(), 2);
+  bool locked = false;
+  velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_1_DediraPrvek"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_DediraPrvek*>(d);
+    locked = !dialog->CX_Linie->isEnabled();
+    dialog->BB_OK->click();
+  });
+  Messages answers;
+  layer->EdgeClick(1);
+  ASSERT_EQ(w.Doc()->GetFaze(1)->Dediray->GetCount(), 1);
+  EXPECT_TRUE(locked);
+  const TBrenzo_DediraPrvek* beam = w.Doc()->GetFaze(1)->Dediray->GetItem(0);
+  EXPECT_EQ(beam->IndexRozhr1, w.Doc()->GetRozhrani()->GetBaseIndex() + 1);
+  EXPECT_EQ(w.Panel()->RowCount(), 1);
+  EXPECT_TRUE(answers.Texts.empty());
+  // The same edge again: the position check refuses it before any dialog.
+  layer->EdgeClick(1);
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Nosníkový prvek ve stejné poloze je již zadán!\rOpravte zadání!");
+  EXPECT_EQ(w.Doc()->GetFaze(1)->Dediray->GetCount(), 1);
 }
 
 TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
