@@ -445,10 +445,11 @@ TEST(BrenzoBeams, TheDesignDrawsTheMomentOfTheSelectedBeamsOnly) {
   settings->SrafovatVseho = 0;
   TBrenzo_DediraPrvek* beam = w.Doc()->GetCurrentStage()->DediraySit->GetItem(0);
   // One element along the beam between its mesh line's nodes, the moment 10 at both ends.
-  const velt::fem::TQMKData& mesh = *w.Doc()->SitData;
+  // The records name mesh nodes as the solver numbers them.
+  const auto& nodes = w.Doc()->SitData->MeshNodes;
   std::int32_t a = -1, b = -1;
-  for (std::int32_t n = mesh.Nodes->GetBaseIndex(); n <= mesh.Nodes->GetLastIndex(); ++n)
-    if (std::fabs(mesh.Node(n)->Point().Y + 4) < 1e-9) (a < 0 ? a : b) = n;
+  for (std::size_t n = 0; n < nodes.size(); ++n)
+    if (std::fabs(nodes[n].Y + 4) < 1e-9) (a < 0 ? a : b) = static_cast<std::int32_t>(n);
   ASSERT_GE(b, 0);
   TBrenzoVysledekPrvku r;
   r.UzelZac = a;
