@@ -5,6 +5,8 @@
 #include "Brenzo_LayerBody.h"
 #include "Brenzo_LineRecords.h"
 #include "Brenzo_NastaveniKresby.h"
+#include "Brenzo_Sit.h"
+#include "Brenzo_Vysledky.h"
 #include "Brenzo_RunDim.h"
 #include "Brenzo_SupportDraw.h"
 #include "FClasses.h"
@@ -257,9 +259,54 @@ void TLayer_DediraPrvky::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
 void TLayer_DediraPrvky::DrawResults(TWorld& World, const TBrenzo_DediraPrvek& Beam) {
   const auto* settings = dynamic_cast<const TBrenzoNastaveniKresby*>(Document->NastaveniKresby.get());
   const TBrenzo_DediraPrvekList* beams = GetBeamList();
-  if (!settings || !beams || settings->DeformovanaSit) return;
+  if (!settings || !beams) return;
   const TDiagramStyle style = DiagramStyleFromSettings(*settings);
   const double size = settings->ZkresleniPrubehu;
+  // The node displacements of the stage's stress analysis [mm], by mesh node.
+  const TQMKVysledky& results = *Document->GetCurrentStage()->Vysledky;
+  const std::vector<double>& dx = results.GetQuantity(0).Values;
+  const std::vector<double>& dz = results.GetQuantity(1).Values;
+  const std::vector<TXYPt>& nodes = Document->GetSitData()->MeshNodes;
+  if (settings->DeformovanaSit) {
+    // On the deformed mesh the beam's elements between their displaced nodes.
+    if (!settings->KreslitDeformDediray) return;
+    const auto displaced = [&](std::int32_t N, TXYPt& P) {
+      if (N < 0 || static_cast<std::size_t>(N) >= nodes.size() || static_cast<std::size_t>(N) >= dx.size() ||
+          static_cast<std::size_t>(N) >= dz.size())
+        return false;
+      const std::size_t n = static_cast<std::size_t>(N);
+      P = ExaggeratedPoint(TXYPt{nodes[n].X + dx[n] * settings->NasobekZkresleni,
+                                 nodes[n].Y + dz[n] * settings->NasobekZkresleni});
+      return true;
+    };
+    World.SetPenColor(static_cast<TColor>(settings->BarvaDeformDediray));
+    World.SetBrushColor(static_cast<TColor>(Settings->BarvaVyplne));
+    World.SetPenWidth(TUnitsValue{0.1, unMM});
+    const TDataVector& records = *Beam.Vysledky[0];
+    for (std::int32_t i = records.GetBaseIndex(); i <= records.GetLastIndex(); ++i) {
+      const auto* r = static_cast<const TBrenzoVysledekPrvku*>(records.GetItem(i));
+      TXYPt a, b;
+      if (displaced(r->UzelZac, a) && displaced(r->UzelKon, b)) World.LineXY(dfPen, a, b, false);
+    }
+    return;
+  }
+  // The deformed beam across the undeformed one, a third of the diagram size for the largest
+  // displacement over the beams.
+  if (settings->KreslitDeformaceDedirau) {
+    const auto meshLines = [](const TBrenzo_DediraPrvek& B) {
+      std::vector<const fem::TQMKLinie*> out;
+      for (std::int32_t j = 0; B.KorigUseky && j < B.KorigUseky->GetCount(); ++j)
+        out.push_back(static_cast<const fem::TQMKLinie*>(B.KorigUseky->GetItem(j)));
+      return out;
+    };
+    double max = 0;
+    for (std::int32_t i = 0; i < beams->GetCount(); ++i)
+      for (const fem::TQMKLinie* line : meshLines(*beams->GetItem(i)))
+        max = std::max(max, MaxBeamDisplacement(*line, *Document, dx, dz));
+    for (const fem::TQMKLinie* line : meshLines(Beam))
+      DrawBeamDisplacements(World, *line, *Document, dx, dz, size / 3, max, style,
+                            static_cast<TColor>(settings->BarvaDeformaceDedirau));
+  }
   // The element records hold the moment, the normal force and the shear force in this order.
   const std::pair<bool, std::int32_t> forces[3] = {
       {settings->KreslitOhybMoment != 0, 1}, {settings->KreslitNormSila != 0, 2}, {settings->KreslitPosSila != 0, 3}};

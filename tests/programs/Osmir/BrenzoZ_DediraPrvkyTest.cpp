@@ -428,7 +428,7 @@ TEST(BrenzoBeams, SettingsPageChangesOnlyTheAlwaysByteAndHidesTheWarmingOutsideT
   EXPECT_EQ(layer->Settings->KreslitOtepleni, (TDrawFlags{true, false}));
 }
 
-TEST(BrenzoBeams, TheDesignDrawsTheMomentOfTheSelectedBeamsOnly) {
+TEST(BrenzoBeams, TheDesignDrawsTheResultsOfTheSelectedBeamsOnly) {
   BeamWindow w(BeamDocument(1, true));
   w.Stages(1, 1);
   w.Enter(kModeDediraPrvkyFaze);
@@ -471,6 +471,17 @@ TEST(BrenzoBeams, TheDesignDrawsTheMomentOfTheSelectedBeamsOnly) {
   };
   EXPECT_EQ(count(), 0);
   beam->PriznakyNosniku |= kItemSelect;
+  EXPECT_GT(count(), 20);
+  // The same colour for the deformed beam: across the beam on the undeformed mesh, its elements
+  // between the displaced nodes on the deformed one (the made-up displacements are not zero).
+  settings->KreslitOhybMoment = 0;
+  settings->BarvaDeformaceDedirau = settings->BarvaDeformDediray = 0x80FF00;
+  EXPECT_EQ(count(), 0);
+  settings->KreslitDeformaceDedirau = 1;
+  EXPECT_GT(count(), 20);
+  settings->DeformovanaSit = 1;
+  EXPECT_EQ(count(), 0);
+  settings->KreslitDeformDediray = 1;
   EXPECT_GT(count(), 20);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_moment.png"));
