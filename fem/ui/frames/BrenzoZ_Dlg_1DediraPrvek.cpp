@@ -30,6 +30,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -95,6 +97,32 @@ std::int32_t MaterialKind(const com::ComPtr<com::IUnknown>& Material) {
 std::unique_ptr<TBrenzo_DediraPrvek> CloneBeam(const TBrenzo_DediraPrvek& Beam) {
   return std::unique_ptr<TBrenzo_DediraPrvek>(static_cast<TBrenzo_DediraPrvek*>(Beam.Clone(0).release()));
 }
+
+// The end conditions drawn as the beam with its ends: a stroke for a fixed end, a small circle
+// for a hinge.
+class TUlozeniDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    const bool selected = Option.state & QStyle::State_Selected;
+    Painter->save();
+    Painter->fillRect(Option.rect, Option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+    Painter->setPen(QPen(selected ? Qt::white : Qt::black, 2));
+    Painter->setBrush(Qt::NoBrush);
+    const std::int32_t code = Index.data(Qt::UserRole).toInt();
+    const bool hingeStart = code == 1 || code == 3, hingeEnd = code == 2 || code == 3;
+    const int y = Option.rect.center().y();
+    const int x1 = Option.rect.center().x() - 35, x2 = x1 + 70;
+    Painter->drawLine(x1 + (hingeStart ? 4 : 0), y, x2 - (hingeEnd ? 4 : 0), y);
+    for (const auto& [x, hinge] : {std::pair{x1, hingeStart}, std::pair{x2, hingeEnd}}) {
+      if (hinge)
+        Painter->drawEllipse(QPoint(x, y), 4, 4);
+      else
+        Painter->drawLine(x, y - 4, x, y + 4);
+    }
+    Painter->restore();
+  }
+};
 
 constexpr std::int32_t kSteelKind = mat::kKindSteel;
 constexpr std::int32_t kConcreteKind = mat::kKindConcrete;
@@ -302,6 +330,7 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   CX_Ulozeni->setObjectName(QStringLiteral("CX_Ulozeni"));
   for (std::int32_t u = 0; u <= 3; ++u)
     CX_Ulozeni->addItem(QString::fromStdString(TBrenzo_DediraPrvek::UlozeniSymbol(u)), u);
+  CX_Ulozeni->setItemDelegate(new TUlozeniDelegate(CX_Ulozeni));
   CB_VlastniTiha = new QCheckBox(QStringLiteral("Vlastní tíha"), TS_Parametry);
   CB_VlastniTiha->setObjectName(QStringLiteral("CB_VlastniTiha"));
   head->addWidget(IL_Typ, 0, 0);

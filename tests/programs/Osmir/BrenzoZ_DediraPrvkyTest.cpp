@@ -22,6 +22,7 @@
 #include "../DialogTestUtil.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -512,6 +513,11 @@ TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {
     dialog.show();
     QApplication::processEvents();
     dialog.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosnik_dialog.png"));
+    dialog.CX_Ulozeni->showPopup();
+    QApplication::processEvents();
+    dialog.CX_Ulozeni->view()->window()->grab().save(QString::fromLocal8Bit(keep) +
+                                                      QStringLiteral("/osmir_nosnik_ulozeni.png"));
+    dialog.CX_Ulozeni->hidePopup();
   }
 }
 
