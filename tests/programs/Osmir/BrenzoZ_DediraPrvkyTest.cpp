@@ -34,6 +34,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -90,7 +91,17 @@ struct BeamWindow : Window {
     Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Current - 1));
   }
   TSubForm_DediraPrvky* Panel() const { return dynamic_cast<TSubForm_DediraPrvky*>(Form->CurrentFrame()); }
-  QString Text(std::int32_t Row, std::int32_t Column) const {
+  // The canvas drawn again, and its pixels that Match.
+  int Pixels(const std::function<bool(const QColor&)>& Match) const {
+    Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    const QImage image = Form->SchemaView->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += Match(image.pixelColor(x, y));
+    return n;
+  }
+    QString Text(std::int32_t Row, std::int32_t Column) const {
     return velt::list_grid::CellValue(Panel()->Grid(), Row, Column).Text;
   }
 };
@@ -458,17 +469,11 @@ TEST(BrenzoBeams, TheDesignDrawsTheResultsOfTheSelectedBeamsOnly) {
   r.Zacatek[0] = r.Konec[0] = 10;  // the moment slot
   beam->Vysledky[0]->Add(&r);
   const QColor colour(0x00, 0xFF, 0x80);
+  // Lines of a pen one pixel wide blend into the black: near the colour counts.
   auto count = [&] {
-    w.Form->GDESchema->Refresh();
-    QApplication::processEvents();
-    const QImage image = w.Form->SchemaView->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        n += c.red() < 60 && c.green() > 180 && std::abs(c.blue() - colour.blue()) < 60;
-      }
-    return n;
+    return w.Pixels([&](const QColor& c) {
+      return c.red() < 60 && c.green() > 180 && std::abs(c.blue() - colour.blue()) < 60;
+    });
   };
   EXPECT_EQ(count(), 0);
   beam->PriznakyNosniku |= kItemSelect;
@@ -560,15 +565,7 @@ TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
   // A colour nothing else draws with: orange (0x0080FF).
   layer->Settings->BarvaDediray = 0x0080FF;
   const QColor orange(255, 128, 0);
-  auto count = [&] {
-    w.Form->GDESchema->Refresh();
-    QApplication::processEvents();
-    const QImage image = w.Form->SchemaView->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == orange;
-    return n;
-  };
+  auto count = [&] { return w.Pixels([&](const QColor& c) { return c == orange; }); };
   EXPECT_GT(count(), 100);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky.png"));
