@@ -11,6 +11,8 @@
 #include "QL_FileSide.h"
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
+#include "RiruzZ_Prirazeni.h"
+#include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -292,6 +294,44 @@ void TForm_Main::CreateLayers() {
   LayerCommon = FLayerCommon;
   ::LayerCommon = FLayerCommon;
   Desktop->Add(FLayerCommon->Settings.get());
+  LayerPrirazeni = static_cast<TLayer_PrirazeniRiruz*>(GDESchema->Layers().AddLayer(TLayer_PrirazeniRiruz::StaticClass()));
+}
+
+TTRFrameHost TForm_Main::FrameHost() {
+  TTRFrameHost host;
+  host.ZmenaDat = [this](bool Kubatury) { ZmenaDat(Kubatury); };
+  host.ZmenaKubatur = [this] { ZmenaKubatur(); };
+  host.AktualizujOvladani = [this] { AktualizujOvladani(); };
+  host.Nacitani = [this] { return Nacitani; };
+  host.ZrusVygenerovanoPriOtevreni = [this] { VygenerovanoPriOtevreni = false; };
+  host.ObnovScenu = [this] { ObnovScenu(); };
+  host.PracovniOknoZmeneno = [this] { ReinitializeWorld(); };
+  host.Config = [this] { return Config.get(); };
+  host.KubaturyData = [this] { return KubaturyData.get(); };
+  return host;
+}
+
+void TForm_Main::UkazPrirazeni(bool Shown) {
+  // The 2-D drawing has no use for the scene's bars: their menu marks are kept and put back.
+  if (Shown == !UlozenePanely.empty()) return;
+  std::vector<QAction*> items;
+  for (const char* name : {"MI_Nastaveni_PanelyNastroju_Ovladani3D", "MI_Nastaveni_PanelyNastroju_Meritko",
+                           "MI_Nastaveni_PanelyNastroju_ZobrazovaniTerenu", "MI_Nastaveni_PanelyNastroju_PosunRotace",
+                           "MI_Nastaveni_PanelyNastroju_Parametry", "MI_Nastaveni_PanelyNastroju_Vybery"})
+    if (auto* item = findChild<QAction*>(QString::fromLatin1(name))) items.push_back(item);
+  if (Shown) {
+    for (QAction* item : items) {
+      UlozenePanely.emplace_back(item, item->isChecked());
+      item->setChecked(false);
+      item->setEnabled(false);
+    }
+    return;
+  }
+  for (auto& [item, checked] : UlozenePanely) {
+    item->setEnabled(true);
+    item->setChecked(checked);
+  }
+  UlozenePanely.clear();
 }
 
 void TForm_Main::CreateToolWindows() {
@@ -438,7 +478,9 @@ void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
 // --- Documents --------------------------------------------------------------------------------------
 
 void TForm_Main::NastavData(std::unique_ptr<TTRData> Document) {
-  ReplaceDocument(Data, std::move(Document), [](TTRData*) {});
+  ReplaceDocument(Data, std::move(Document), [this](TTRData* D) {
+    if (LayerPrirazeni) LayerPrirazeni->NastavData(D);
+  });
   if (KubaturyData && Data) KubaturyData->Riruz = Data.get();
   ApplyDesktopColours();
   if (Data) DocumentModifiedChanged();
@@ -586,6 +628,22 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       frame = desktop;
       break;
     }
+    case kModeZakladniData: {
+      auto* basic = new TSubForm_ZaklData(Parent);
+      basic->Host = FrameHost();
+      basic->NastavData(Data.get());
+      frame = basic;
+      break;
+    }
+    case kModePrirazeni: {
+      auto* assignment = new TSubForm_Prirazeni(Parent);
+      assignment->Host = FrameHost();
+      assignment->Layer = LayerPrirazeni;
+      if (LayerPrirazeni) LayerPrirazeni->NastavData(Data.get());
+      assignment->NastavData(Data.get());
+      frame = assignment;
+      break;
+    }
     case kModeZeminy:
       // The soil parameters the terrain program lists.
       Data->NastavVystupZemin();
@@ -625,6 +683,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     GDESchema->InvalidateAll();
   }
   const bool plan = Mode == kModePrirazeni;
+  UkazPrirazeni(plan);
   SchemaView->setVisible(plan);
   Schema3DView->setVisible(!plan);
   ShowDrawingTools(plan);

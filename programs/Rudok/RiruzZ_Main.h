@@ -16,6 +16,7 @@
 #include "Riruz_MainWindow.h"
 #include "RiruzZ_Modes.h"
 #include "RiruzZ_FileSide.h"
+#include "RiruzZ_FrameHost.h"
 #include "RiruzZ_Scene.h"
 
 #include <array>
@@ -30,6 +31,7 @@ class QToolButton;
 class TTRConfigData;
 class TTRData;
 class TTRKubaturyData;
+class TLayer_PrirazeniRiruz;
 
 namespace velt::scene3d {
 class TToolbar3DView3D;
@@ -198,7 +200,14 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void SetViewFlags(std::int32_t Mode);
   void ResetEditSize();
 
+  // What the panels of the input modes call of the window.
+  TTRFrameHost FrameHost();
+  // The soil assignment is shown (the scene's bars hidden, their menu items kept) or left.
+  void UkazPrirazeni(bool Shown);
+
   TLayer_Common* FLayerCommon = nullptr;
+  TLayer_PrirazeniRiruz* LayerPrirazeni = nullptr;
+  std::vector<std::pair<QAction*, bool>> UlozenePanely;
 };
 
 }  // namespace velt::riruz

@@ -1,0 +1,45 @@
+#pragma once
+// What the panels of the terrain program's input modes ask of the main window, as functions the
+// window fills in when it makes a panel. An empty function does nothing (answers false or nil),
+// so a panel also works on its own, as in the tests.
+
+#include <functional>
+
+class TTRConfigData;
+class TTRKubaturyData;
+
+struct TTRFrameHost {
+  // An input change: the generated terrain (with Kubatury also the volumes) no longer holds; the
+  // document is marked modified and the window's controls follow.
+  std::function<void(bool Kubatury)> ZmenaDat;
+  // A volume input change.
+  std::function<void()> ZmenaKubatur;
+  std::function<void()> AktualizujOvladani;
+  // Documents are being created, read or imported: frames ignore their change events.
+  std::function<bool()> Nacitani;
+  // The engine's model in the working folder no longer came with the opened file.
+  std::function<void()> ZrusVygenerovanoPriOtevreni;
+  // The 3-D scene drawn again.
+  std::function<void()> ObnovScenu;
+  // The working window changed: the scene centres itself on it and fits the view to it.
+  std::function<void()> PracovniOknoZmeneno;
+  std::function<TTRConfigData*()> Config;
+  std::function<TTRKubaturyData*()> KubaturyData;
+
+  void CallZmenaDat(bool Kubatury) const { if (ZmenaDat) ZmenaDat(Kubatury); }
+  void CallZmenaKubatur() const { if (ZmenaKubatur) ZmenaKubatur(); }
+  void CallAktualizujOvladani() const { if (AktualizujOvladani) AktualizujOvladani(); }
+  bool IsNacitani() const { return Nacitani && Nacitani(); }
+  void CallObnovScenu() const { if (ObnovScenu) ObnovScenu(); }
+  TTRConfigData* GetConfig() const { return Config ? Config() : nullptr; }
+  TTRKubaturyData* GetKubaturyData() const { return KubaturyData ? KubaturyData() : nullptr; }
+};
+
+#include <string>
+
+// The working-window refusal: "X-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah:
+// <min, max>." for Osa 'X' or 'Y' and the kind of item ("bodu", "vrtu", "bodové stavby",
+// "liniové stavby"); the bounds in C's %f, with "." whatever the user's separator.
+std::string ZpravaPracovniOkno(char Osa, const char* Druh, double Min, double Max);
+// The error box of the terrain forms: kind "Chyba" with "&OK".
+void ChybaTR(const std::string& Text);
