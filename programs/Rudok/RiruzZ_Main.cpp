@@ -12,6 +12,7 @@
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
 #include "RiruzZ_Prirazeni.h"
+#include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
@@ -140,6 +141,33 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
     });
 }
 
+// The item panels' hooks into this window and its scene.
+static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
+              kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
+
+TTerrainPanelHost PanelHost(TForm_Main& Window) {
+  TTerrainPanelHost host;
+  host.ZmenaDat = [&Window](bool Kubatury) { Window.ZmenaDat(Kubatury); };
+  host.PrekresliVrstvu = [&Window](std::int32_t Layer) {
+    if (Window.Schema3D) Window.Schema3D->RefreshLayer(Layer);
+  };
+  host.PrekresliPolozku = [&Window](std::int32_t Layer, std::int32_t Item) {
+    if (Window.Schema3D) Window.Schema3D->RefreshItem(Layer, Item);
+  };
+  return host;
+}
+
+// The focused row and the marked rows of an item panel, for the scene's colouring.
+std::int32_t PanelFocusedRow(QWidget* Frame) {
+  if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->FocusedRow();
+  return -1;
+}
+
+bool PanelMarkedRows(QWidget* Frame) {
+  if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->MarkedRows();
+  return false;
+}
+
 }  // namespace
 
 std::int32_t ModeLayer(std::int32_t Mode) {
@@ -256,6 +284,8 @@ void TForm_Main::CreateScene() {
   host.ModeButtonDown = [this](std::int32_t Mode) {
     return Mode >= 0 && Mode < ModeCount() && ModeButtons[Mode] && ModeButtons[Mode]->isChecked();
   };
+  host.FocusedItem = [this](std::int32_t Mode) { return PanelFocusedRow(ModeFrame(Mode)); };
+  host.MarkedRows = [this](std::int32_t Mode) { return PanelMarkedRows(ModeFrame(Mode)); };
   Schema3D = &Scene->Schema();
   Administrator3D = &Scene->Administrator();
   Client3D = &Scene->Client();
@@ -649,6 +679,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       Data->NastavVystupZemin();
       frame = CreateSoilsFrame(Parent, false);
       break;
+    case kModeBody: {
+      auto* body = new TSubForm_BodyTerenu(Parent);
+      body->Host = PanelHost(*this);
+      body->NastavData(Data.get());
+      frame = body;
+      break;
+    }
     default:
       // The mode's own panel: an empty page until its frame is made.
       frame = new QWidget(Parent);

@@ -2,7 +2,7 @@
 
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
-#include "RiruzZ_FrameHost.h"
+#include "RiruzZ_PanelSupp.h"
 #include "Riruz_Base.h"
 
 #include <QGridLayout>
@@ -17,8 +17,7 @@ namespace {
 TFloatEdit* Edit(QWidget* Parent, const char* Name, double Min, double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
+  velt::riruz::SetupCoordinateEdit(e);
   e->AttrRange()->SetMin(Min);
   e->AttrRange()->SetMax(Max);
   e->AttrRange()->SetAllowEmpty(false);
@@ -86,12 +85,12 @@ void TDlg_TR_PracOkno::showEvent(QShowEvent* Event) {
 bool TDlg_TR_PracOkno::Potvrd() {
   if (!CheckControlsValid(this) || !Data) return false;
   if (FE_Xmin->Value() >= FE_Xmax->Value()) {
-    ChybaTR("Maximální hodnota mezních souřadnic X je menší než minimální hodnota mezních souřadnic X.");
+    velt::riruz::ShowEntryError("Maximální hodnota mezních souřadnic X je menší než minimální hodnota mezních souřadnic X.");
     FE_Xmax->setFocus();
     return false;
   }
   if (FE_Ymin->Value() >= FE_YMax->Value()) {
-    ChybaTR("Maximální hodnota mezních souřadnic Y je menší než minimální hodnota mezních souřadnic Y.");
+    velt::riruz::ShowEntryError("Maximální hodnota mezních souřadnic Y je menší než minimální hodnota mezních souřadnic Y.");
     FE_YMax->setFocus();
     return false;
   }

@@ -3,7 +3,7 @@
 #include "FClasses.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
-#include "RiruzZ_FrameHost.h"
+#include "RiruzZ_PanelSupp.h"
 #include "Riruz_Base.h"
 
 #include <QComboBox>
@@ -24,10 +24,7 @@ constexpr char kUnit[] = "RiruzZ_Dlg_SouradneSystemy";
 TFloatEdit* Edit(QWidget* Parent, const char* Name) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(-1e99);
-  e->AttrRange()->SetMax(1e99);
+  velt::riruz::SetupCoordinateEdit(e);
   e->AttrRange()->SetAllowEmpty(false);
   return e;
 }
@@ -178,7 +175,7 @@ void TDlg_TR_SouradneSystemy::showEvent(QShowEvent* Event) {
 bool TDlg_TR_SouradneSystemy::Potvrd() {
   if (!CheckControlsValid(this) || !Data) return false;
   auto refuse = [](const std::string& Text, TFloatEdit* Focus) {
-    ChybaTR(Text);
+    velt::riruz::ShowEntryError(Text);
     Focus->setFocus();
     return false;
   };
@@ -196,7 +193,7 @@ bool TDlg_TR_SouradneSystemy::Potvrd() {
       {FE_X2SS, 'X', -1e99, 1e99},   {FE_Y2SS, 'Y', -1e99, 1e99}};
   for (const TCheck& c : checks) {
     const double v = c.Edit->Value();
-    if (v < c.Min || v > c.Max) return refuse(ZpravaPracovniOkno(c.Osa, "bodu", c.Min, c.Max), c.Edit);
+    if (v < c.Min || v > c.Max) return refuse(velt::riruz::WindowRangeText(c.Osa, "bodu", c.Min, c.Max), c.Edit);
   }
   // A rotation and a shift keep distances: the two pairs must lie equally far apart.
   const double local = std::hypot(FE_X2Lokal->Value() - FE_X1Lokal->Value(), FE_Y2Lokal->Value() - FE_Y1Lokal->Value());

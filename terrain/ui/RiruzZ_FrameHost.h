@@ -35,11 +35,3 @@ struct TTRFrameHost {
   TTRKubaturyData* GetKubaturyData() const { return KubaturyData ? KubaturyData() : nullptr; }
 };
 
-#include <string>
-
-// The working-window refusal: "X-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah:
-// <min, max>." for Osa 'X' or 'Y' and the kind of item ("bodu", "vrtu", "bodové stavby",
-// "liniové stavby"); the bounds in C's %f, with "." whatever the user's separator.
-std::string ZpravaPracovniOkno(char Osa, const char* Druh, double Min, double Max);
-// The error box of the terrain forms: kind "Chyba" with "&OK".
-void ChybaTR(const std::string& Text);

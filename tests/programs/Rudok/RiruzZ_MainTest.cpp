@@ -13,8 +13,10 @@
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "RCGrid.h"
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Main.h"
+#include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -259,6 +261,29 @@ TEST(RiruzMainWindow, TheDesktopSoilsAndAssignmentModesShowTheirPanelsAndViews) 
   w.Button(kModeBody)->click();
   EXPECT_FALSE(w.Form->SchemaView->isVisible());
   EXPECT_TRUE(w.Form->Schema3DView->isVisible());
+}
+
+TEST(RiruzMainWindow, ThePointsPanelWorksOnTheDocumentAndTellsTheWindowAndTheScene) {
+  Window w;
+  w.AddPoint(1, {0, 0, 100});
+  w.AddPoint(2, {1, 0, 100});
+  w.Data().ModelVygenerovan = true;
+  w.Button(kModeDesktop)->click();
+  w.Button(kModeBody)->click();
+  auto* panel = dynamic_cast<TSubForm_BodyTerenu*>(w.Form->CurrentFrame());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Data, &w.Data());
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 2);
+  // The scene's colouring reads the panel's focused and marked rows.
+  panel->FocusBod(2);
+  EXPECT_EQ(w.Form->Scene->Host.FocusedItem(kModeBody), 1);
+  EXPECT_FALSE(w.Form->Scene->Host.MarkedRows(kModeBody));
+  panel->OdstranBod(2);
+  EXPECT_EQ(w.Messages.Texts.back(), "Opravdu odstranit bod?");
+  EXPECT_FALSE(w.Data().ModelVygenerovan);
+  EXPECT_TRUE(w.Data().GetModified());
+  // The rebuilt boundary stands in the table beside the remaining point.
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 5);
 }
 
 TEST(RiruzMainWindow, AFrameThatMayNotBeLeftKeepsItsMode) {

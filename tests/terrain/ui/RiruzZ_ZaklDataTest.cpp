@@ -274,7 +274,7 @@ TEST(BasicData, CoordinateSystemRefusesALocalPointOutsideTheWorkingWindow) {
   EXPECT_FALSE(p.Form.OtevriSouradneSystemy());
   ASSERT_EQ(m.Texts.size(), 1u);
   EXPECT_EQ(m.Texts[0],
-            "Y-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <-10.000000, 10.000000>.");
+            "Y-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <-10.00, 10.00>.");
   EXPECT_FALSE(p.Data.SouradnySystem->Spocteno);
 }
 
