@@ -244,6 +244,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   MinSirkaEditace = FrameWidth;
   MinVyskaEditace = FrameHeight;
   CreateToolWindows();
+  SetUpSceneEntry();
   for (std::int32_t mode = 0; mode < kModeCount; ++mode)
     if (ModeItems[mode]) ModeItems[mode]->setText(Q(kModeTexts[mode].Item));
   // The terrain has no profile to copy.
@@ -266,7 +267,12 @@ TForm_Main::~TForm_Main() {
   // The file side's hooks refer to the terrain file side: it goes first.
   FileSide.reset();
   TerrainFiles.reset();
-  // The scene's view and administrator go before the documents they draw.
+  // The scene's view and administrator go before the documents they draw; the administrator's
+  // last mode change finds no window.
+  Administrator3D->OnSetupMode = nullptr;
+  Administrator3D->OnCleanupMode = nullptr;
+  Administrator3D->OnCanCancel = nullptr;
+  Administrator3D->OnStatusInfo = nullptr;
   Schema3D = nullptr;
   Administrator3D = nullptr;
   Client3D = nullptr;
@@ -290,9 +296,6 @@ void TForm_Main::CreateScene() {
   Administrator3D = &Scene->Administrator();
   Client3D = &Scene->Client();
   Schema3DView = &Scene->View();
-  // The launching mode keeps its focus entry.
-  Administrator3D->OnCanCancel = [this](scene3d::TCustomAdministrator3D&, const scene3d::TAdministratorModeInfo&,
-                                        bool& Can) { Can = !AktivujVrstvu(); };
   PN_Desktop->layout()->addWidget(Schema3DView);
   SchemaView->setObjectName(QStringLiteral("SchemaView1"));
   SchemaView->hide();
@@ -543,6 +546,12 @@ void TForm_Main::DokumentyInstalovany(bool Opened, bool ConfigRead) {
     SynchronizujVrstvy();
   }
   Scene->PrizpusobitPriKresleni = true;
+  if (!Opened) {
+    // A new document starts the entry's view state afresh; an opened one keeps it.
+    PrvniPolozka = true;
+    PrizpusobitPoObnoveni = false;
+    PohledUlozen = false;
+  }
   ModeClick(Opened && Data->ModelVygenerovan ? kModeBodoveStavby : kModeBody);
   AktualizujOvladani();
 }
@@ -612,20 +621,22 @@ void TForm_Main::PouzijPohled() {
   TMemoryStream stream;
   stream.Write(record.data(), static_cast<std::int64_t>(record.size()));
   stream.Seek(0, soBeginning);
-  const scene3d::TWorld3DSettings s = scene3d::ReadWorldSettings(stream);
-  scene3d::TWorld3D& world = Schema3DView->World();
-  world.BeginUpdate();
-  world.SetView(s.Center, s.RotationOrder, s.Upright, s.Rotation, s.Translation.Z, s.Scale);
-  world.SetTranslation(s.Translation);
-  world.SetRotationMatrix(s.Matrix);
-  if (s.ProjectionType == scene3d::ptOrtho || s.ProjectionType == scene3d::ptPerspective)
-    world.SetProjectionType(static_cast<scene3d::TProjectionType>(s.ProjectionType));
-  if (s.ModelType == scene3d::mtWired || s.ModelType == scene3d::mtSolid)
-    world.SetModelType(static_cast<scene3d::TModelType>(s.ModelType));
-  world.SetDefaultRotate(s.DefaultRotate);
-  world.SetLightDirection(s.LightDirection);
-  world.EndUpdate();
+  ApplyWorldSettings(Schema3DView->World(), scene3d::ReadWorldSettings(stream));
   ObnovScenu();
+}
+
+void ApplyWorldSettings(scene3d::TWorld3D& World, const scene3d::TWorld3DSettings& S) {
+  World.BeginUpdate();
+  World.SetView(S.Center, S.RotationOrder, S.Upright, S.Rotation, S.Translation.Z, S.Scale);
+  World.SetTranslation(S.Translation);
+  World.SetRotationMatrix(S.Matrix);
+  if (S.ProjectionType == scene3d::ptOrtho || S.ProjectionType == scene3d::ptPerspective)
+    World.SetProjectionType(static_cast<scene3d::TProjectionType>(S.ProjectionType));
+  if (S.ModelType == scene3d::mtWired || S.ModelType == scene3d::mtSolid)
+    World.SetModelType(static_cast<scene3d::TModelType>(S.ModelType));
+  World.SetDefaultRotate(S.DefaultRotate);
+  World.SetLightDirection(S.LightDirection);
+  World.EndUpdate();
 }
 
 std::string TForm_Main::ProgramTitle() { return GetAppTitle(); }
@@ -764,6 +775,9 @@ void TForm_Main::AktualizujOvladani() {
   for (QToolButton* b : volumes) b->setEnabled(volumeTools);
   for (const auto* group : {&terrain, &structures, &volumes})
     for (QToolButton* b : *group) b->setChecked(false);
+  // An entry that goes on (a point added from the scene keeps the add mode) keeps its tool down:
+  // a tool shown up would start the entry anew on its next click and lose the saved view.
+  if (Administrator3D->GetMode() == 3) Administrator3DSetupMode(Administrator3D->ModeInfo(), false);
 
   TB_Trojuhelniky->setChecked(Config->Trojuhelniky->Solid);
   TB_Linie->setChecked(Config->CtvercovaSit->Zobrazovat);
