@@ -13,6 +13,7 @@
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
 #include "RiruzZ_Prirazeni.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
@@ -160,11 +161,13 @@ TTerrainPanelHost PanelHost(TForm_Main& Window) {
 // The focused row and the marked rows of an item panel, for the scene's colouring.
 std::int32_t PanelFocusedRow(QWidget* Frame) {
   if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->FocusedRow();
+  if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->FocusedRow();
   return -1;
 }
 
 bool PanelMarkedRows(QWidget* Frame) {
   if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->MarkedRows();
+  if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->MarkedRows();
   return false;
 }
 
@@ -695,6 +698,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       body->Host = PanelHost(*this);
       body->NastavData(Data.get());
       frame = body;
+      break;
+    }
+    case kModeHrany: {
+      auto* hrany = new TSubForm_HranyTerenu(Parent);
+      hrany->Host = PanelHost(*this);
+      hrany->NastavData(Data.get());
+      frame = hrany;
       break;
     }
     default:

@@ -8,6 +8,7 @@
 #include "KVMessage.h"
 #include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyTerenu.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace velt::riruz {
 
@@ -357,9 +359,9 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
   if (!Data) return;
   QWidget* panel = ModeFrame(LayerMode(Layer));
   if (Layer == lyHrany || Layer == lyKubaturyHrany) {
-    // Both ends are existing nodes of the linked layer: no window check. Each edges panel takes
-    // the two list indexes (base 1).
-    (void)panel;
+    // Both ends are existing nodes of the linked layer: no window check.
+    if (auto* edges = qobject_cast<TSubForm_HranyTerenu*>(panel); edges && Layer == lyHrany)
+      edges->PridejHranuZeSceny(Info.Start.Item + 1, Info.End.Item + 1);
     return;
   }
   if (!Config || !Config->ZadavaniVPudorysu) return;
@@ -401,21 +403,31 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
   // The document's boundary edges are not the user's to edit or delete.
   if (Layer == lyHrany && Mode != kUserFocus)
     if (auto* edge = dynamic_cast<TTRHrana*>(PolozkaVrstvy(Layer, Item)); edge && edge->Generovana) return;
+  // The panel's three operations on list index Item + 1; a layer without its panel does nothing.
+  std::function<void(std::int32_t)> edit, remove, focus;
+  if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody) {
+    edit = [points](std::int32_t I) { points->EditujBod(I); };
+    remove = [points](std::int32_t I) { points->OdstranBod(I); };
+    focus = [points](std::int32_t I) { points->FocusBod(I); };
+  } else if (auto* edges = qobject_cast<TSubForm_HranyTerenu*>(panel); edges && Layer == lyHrany) {
+    edit = [edges](std::int32_t I) { edges->EditujHranu(I); };
+    remove = [edges](std::int32_t I) { edges->OdstranHranu(I); };
+    focus = [edges](std::int32_t I) { edges->FocusHrana(I); };
+  }
+  if (!edit) return;
   if (Mode == kUserDelete) {
+    // While the confirmation is open the scene marks the item about to go.
     bool& deleting = Layer >= lyKubaturyStavby && Layer <= lyKubaturyBody && KubaturyData ? KubaturyData->Mazani
                                                                                           : Data->Mazani;
     deleting = true;
     Schema3D->RefreshLayer(Layer);
-    if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody) points->OdstranBod(Item + 1);
+    remove(Item + 1);
     deleting = false;
     Schema3D->RefreshLayer(Layer);
-    return;
-  }
-  if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody) {
-    if (Mode == kUserEdit)
-      points->EditujBod(Item + 1);
-    else if (Data->Body->ValidIndex(Data->Body->GetBaseIndex() + Item))
-      points->FocusBod(Item + 1);
+  } else if (Mode == kUserEdit) {
+    edit(Item + 1);
+  } else if (PolozkaVrstvy(Layer, Item)) {
+    focus(Item + 1);
   }
 }
 
@@ -431,6 +443,7 @@ void TForm_Main::SceneItemSelect(std::int32_t Layer, std::int32_t Item, TSelectA
   }
   QWidget* panel = ModeFrame(LayerMode(Layer));
   if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody) points->ObnovTabulku();
+  if (auto* edges = qobject_cast<TSubForm_HranyTerenu*>(panel); edges && Layer == lyHrany) edges->ObnovTabulku();
 }
 
 bool TForm_Main::SceneItemOnPlane(std::int32_t Layer, const TGetItemPlaneInfo& Info) {

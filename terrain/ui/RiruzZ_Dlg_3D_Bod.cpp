@@ -24,8 +24,6 @@ namespace {
 
 constexpr char kUnit[] = "RiruzZ_Dlg_3D_Bod";
 
-bool gZmeneno = false;
-
 TTRBodTerenu* BodAt(const TTRData& Data, std::int32_t Index) {
   return static_cast<TTRBodTerenu*>(Data.Body->GetItem(Index));
 }
@@ -326,15 +324,13 @@ void TDlg_TR_3D_Bod::showEvent(QShowEvent* Event) {
 
 static bool OtevriDialog(TSubForm_BodyTerenu* Panel, std::int32_t Mode, const TXYPt* Position, std::int32_t Index,
                          bool FromScene) {
-  gZmeneno = false;
   if (!Panel || !Panel->Data) return false;
   TDlg_TR_3D_Bod dialog(*Panel->Data, Panel, Panel);
   dialog.ZeSceny = FromScene;
   dialog.Inicializuj(Mode, Position, Index);
   if (!FromScene) PlaceDialogAtGrid(&dialog, Panel->CG_3D_Body);
   dialog.exec();
-  gZmeneno = dialog.Zmeneno;
-  return gZmeneno;
+  return dialog.Zmeneno;
 }
 
 bool OtevriNovyBod(TSubForm_BodyTerenu* Panel, const TXYPt* Position, bool FromScene) {

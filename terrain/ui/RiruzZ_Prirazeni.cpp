@@ -106,6 +106,7 @@ void TLayer_PrirazeniRiruz::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   World->SetPenWidth(TUnitsValue{0.6, unMM});
   World->LineXY(dfPen, TXYPt{xmin, Pas[0].Y}, TXYPt{xmax, Pas[0].Y}, true);
   World->SetTextColor(active ? Rgb(255, 255, 255) : ColorSleepZadavani);
+  World->SetTextFontColor(active ? Rgb(255, 255, 255) : ColorSleepZadavani);
   World->SetTextHeight(TUnitsValue{4, unMM});
   World->SetTextAngle(0);
   World->SetTextAlign(TextAlign(0, 2));

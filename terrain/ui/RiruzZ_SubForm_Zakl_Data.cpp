@@ -73,7 +73,9 @@ TSubForm_ZaklData::TSubForm_ZaklData(QWidget* Parent) : QWidget(Parent) {
   CellGrid->setObjectName(QStringLiteral("CellGrid"));
   auto* name = new TTextEditCell(CellGrid);
   name->setObjectName(QStringLiteral("TEC_JmenoVrstvy"));
+  CellGrid->Appereance().SetHeaderRowCount(1);
   TColumn* column = CellGrid->Columns().Add();
+  column->SetEnabled(true);
   column->SetCell(name);
   column->SetWidth(180);
   column->Header().Row0()->SetCaption(QStringLiteral("Jméno rozhraní"));

@@ -17,6 +17,7 @@
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Main.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -284,6 +285,15 @@ TEST(RiruzMainWindow, ThePointsPanelWorksOnTheDocumentAndTellsTheWindowAndTheSce
   EXPECT_TRUE(w.Data().GetModified());
   // The rebuilt boundary stands in the table beside the remaining point.
   EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 5);
+
+  w.Button(kModeHrany)->click();
+  auto* edges = dynamic_cast<TSubForm_HranyTerenu*>(w.Form->CurrentFrame());
+  ASSERT_NE(edges, nullptr);
+  w.Data().ModelVygenerovan = true;
+  edges->PridejHranuZeSceny(1, 2);
+  EXPECT_FALSE(w.Data().ModelVygenerovan);
+  EXPECT_EQ(edges->CG_Hrany->Rows().Count(), 1);
+  EXPECT_EQ(w.Form->Scene->Host.FocusedItem(kModeHrany), 0);
 }
 
 TEST(RiruzMainWindow, AFrameThatMayNotBeLeftKeepsItsMode) {

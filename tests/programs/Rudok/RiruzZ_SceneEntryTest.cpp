@@ -15,12 +15,17 @@
 #include "RCGrid.h"
 #include "RiruzZ_Dlg_3D_Bod.h"
 #include "RiruzZ_Main.h"
+#include "RiruzZ_Prirazeni.h"
+#include "RiruzZ_SubForm_Zakl_Data.h"
+#include "QL_Zeminy.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyTerenu.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
 #include "SourSys3D.h"
+#include "Toolbars3D.h"
 #include "World3D.h"
 
 #include <QApplication>
@@ -34,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -184,6 +190,177 @@ TEST(SceneEntry, AddingPointsByClicksInThePlanViewAtTheWindowsBounds) {
   EXPECT_EQ(f.Administrator3D->GetMode(), 2);
   EXPECT_FALSE(f.PohledUlozen);
   EXPECT_EQ(w.World().GetProjectionType(), ptPerspective);
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& Name) {
+  QFile file(QString::fromStdString(Name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray b = file.readAll();
+  return {b.begin(), b.end()};
+}
+
+TTRBodTerenu* Point(TTRData& D, std::int32_t I) { return static_cast<TTRBodTerenu*>(D.Body->GetItem(D.Body->GetBaseIndex() + I)); }
+
+// Adds a point by a click at (X, Y) in the plan view of the running add tool.
+void ClickPoint(Window& W, double X, double Y, double Z) {
+  bool seen = false;
+  OnDialog(AddPointAt(Z), &seen);
+  W.Click(W.Pixel({X, Y, W.Form->Schema3D->GetActiveSS()->GetOffset()}));
+  ASSERT_TRUE(seen) << X << " " << Y;
+  W.Settle();
+}
+
+TEST(SceneEntry, EdgesSelectionAndTheEnteredTerrainSavedTwiceToTheSameBytes) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.Schema3D->SetGridSnap(true);
+  f.Administrator3D->UpdateGridSnap();
+  f.TB_Pridat->click();
+  w.Settle();
+  ClickPoint(w, -4, -3, 2);
+  ClickPoint(w, 3, -2, 3);
+  ClickPoint(w, 1, 4, 5);
+  f.TB_Pridat->click();
+  w.Settle();
+  std::vector<std::int32_t> user;
+  for (std::int32_t i = 0; i < f.Data->Body->GetCount(); ++i)
+    if (!Point(*f.Data, i)->Generovany) user.push_back(Point(*f.Data, i)->Cislo);
+  ASSERT_EQ(user, (std::vector<std::int32_t>{1, 2, 3}));
+
+  // The edges mode: the add tool leaves the view, the entry picks two existing points.
+  f.ModeClick(kModeHrany);
+  ASSERT_NE(qobject_cast<TSubForm_HranyTerenu*>(f.CurrentFrame()), nullptr);
+  w.Settle();
+  const TWorld3DSettings view = w.World().GetSettings();
+  f.TB_Pridat->click();
+  EXPECT_EQ(w.World().GetSettings().ProjectionType, view.ProjectionType);
+  EXPECT_FALSE(f.PohledUlozen);
+  w.Settle();
+  auto userEdges = [&] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    for (std::int32_t i = f.Data->Hrany->GetBaseIndex(); i <= f.Data->Hrany->GetLastIndex(); ++i) {
+      auto* h = static_cast<TTRHrana*>(f.Data->Hrany->GetItem(i));
+      if (!h->Generovana) out.emplace_back(h->Bod1->Cislo, h->Bod2->Cislo);
+    }
+    return out;
+  };
+  // The line entry picks its two ends among the drawn points; the software renderer under Xvfb
+  // cannot run the selection pass over the points' sphere lists, so the test hands the entry's
+  // result (the two picked nodes, 0 based) to the layer's add event as the entry machine does.
+  TItem3DAddInfo line;
+  line.Kind = 1;
+  line.Start.Item = 0;
+  line.End.Item = 2;
+  ASSERT_TRUE(f.Schema3D->Layers().GetLayer(lyHrany).OnItemAdd);
+  f.Schema3D->Layers().GetLayer(lyHrany).OnItemAdd(f.Schema3D->Layers().GetLayer(lyHrany), line);
+  w.Settle();
+  EXPECT_EQ(userEdges(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}}));
+  f.TB_Pridat->click();
+
+  // A delete click on an edge the document made along the working window does nothing.
+  const TTRHrana* boundary = nullptr;
+  for (std::int32_t i = f.Data->Hrany->GetBaseIndex(); i <= f.Data->Hrany->GetLastIndex() && !boundary; ++i)
+    if (static_cast<TTRHrana*>(f.Data->Hrany->GetItem(i))->Generovana) boundary = static_cast<TTRHrana*>(f.Data->Hrany->GetItem(i));
+  ASSERT_NE(boundary, nullptr);
+  const std::int32_t edgeCount = f.Data->Hrany->GetCount();
+  const TXYZPt a = boundary->Bod1->Bod, b = boundary->Bod2->Bod;
+  f.TB_Mazat->click();
+  EXPECT_EQ(f.Schema3D->ActiveLayer()->ActiveMode(), &f.Schema3D->ActiveLayer()->UserMode(kUserDelete));
+  w.Settle();
+  MessageLog log;
+  w.Click(w.Pixel({(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2}));
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_EQ(f.Data->Hrany->GetCount(), edgeCount);
+  f.TB_Mazat->click();
+
+  // Back in the points mode the select tool inverts a selected point; its row mark follows.
+  f.ModeClick(kModeBody);
+  w.Settle();
+  Point(*f.Data, 1)->Oznaceny = true;
+  w.Points()->ObnovTabulku();
+  w.Settle();
+  TCellGrid* grid = w.Points()->findChild<TCellGrid*>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->Rows().LSelected(1));
+  w.Settle();
+  // The selection pass over the points is the library's (see above): its select events come here.
+  TSchema3DLayer& points = f.Schema3D->Layers().GetLayer(lyBody);
+  points.OnItemSelect(points, 1, scene3d::saInvert);
+  w.Settle();
+  EXPECT_FALSE(Point(*f.Data, 1)->Oznaceny);
+  EXPECT_FALSE(grid->Rows().LSelected(1));
+  points.OnItemSelect(points, 2, scene3d::saInvert);
+  w.Settle();
+  EXPECT_TRUE(Point(*f.Data, 2)->Oznaceny);
+  EXPECT_TRUE(grid->Rows().LSelected(2));
+  w.Settle();
+
+  if (const char* shot = std::getenv("VELT_TERRAIN_SHOT")) {
+    w.Form->Schema3DView->Render();
+    w.Form->Schema3DView->Canvas().save(QString::fromUtf8(shot));
+  }
+
+  // Saved under its name, reopened and saved again: the same bytes, but for the view. Opening
+  // fits the view to the whole terrain (and each fit starts from the view the file had), so the
+  // stored view record and the header's checksum over it are left out of the comparison.
+  const std::string file = w.Dir.filePath(QStringLiteral("teren.qtr")).toStdString();
+  f.SetFileName(file);
+  auto saveMasked = [&] {
+    EXPECT_TRUE(f.FileSide->SaveToFile(file));
+    std::vector<std::uint8_t> bytes = FileBytes(file);
+    const TTRPohled& view = f.Config->Pohled;
+    auto at = std::search(bytes.begin(), bytes.end(), view.begin(), view.end());
+    EXPECT_NE(at, bytes.end());
+    if (at != bytes.end()) std::fill(at, at + static_cast<std::ptrdiff_t>(view.size()), 0);
+    if (bytes.size() > 44) std::fill(bytes.begin() + 40, bytes.begin() + 44, 0);
+    return bytes;
+  };
+  const std::vector<std::uint8_t> entered = saveMasked();
+  ASSERT_GT(entered.size(), 1000u);
+  f.OpenAnyFile(file);
+  w.Settle();
+  EXPECT_EQ(f.Data->Hrany->GetCount(), edgeCount);
+  EXPECT_EQ(Point(*f.Data, 2)->Bod.Z, 5);
+  EXPECT_TRUE(entered == saveMasked());
+}
+
+TEST(SceneEntry, BasicDataAndSoilAssignmentTakeTheirModesAndTheAssignmentTheDrawing) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  auto* soil = new TQLZemina();
+  soil->Nazev = "Jíl";
+  soil->Barva = 0x2080C0;
+  f.Data->GetZeminy().Add(soil);
+  f.ModeClick(kModeZakladniData);
+  auto* basic = qobject_cast<TSubForm_ZaklData*>(f.CurrentFrame());
+  ASSERT_NE(basic, nullptr);
+  basic->BB_PridatClick();
+  EXPECT_EQ(f.Data->PocetVrstev(), 2);
+  w.Settle();
+  if (const char* shot = std::getenv("VELT_TERRAIN_SHOT")) f.grab().save(QString::fromUtf8(shot) + "_zakl.png");
+
+  QAction* zoom = f.findChild<QAction*>(QStringLiteral("MI_Nastaveni_PanelyNastroju_Meritko"));
+  ASSERT_NE(zoom, nullptr);
+  ASSERT_TRUE(zoom->isChecked());
+  f.ModeClick(kModePrirazeni);
+  auto* assignment = qobject_cast<TSubForm_Prirazeni*>(f.CurrentFrame());
+  ASSERT_NE(assignment, nullptr);
+  w.Settle();
+  EXPECT_FALSE(f.Schema3DView->isVisible());
+  EXPECT_TRUE(f.SchemaView->isVisible());
+  EXPECT_FALSE(zoom->isChecked());
+  EXPECT_FALSE(zoom->isEnabled());
+  EXPECT_FALSE(f.Toolbar3DZoom->isVisible());
+  // Both layers got the one soil when the panel was shown.
+  EXPECT_EQ(f.Data->ZeminaVrstvy(1), soil);
+  EXPECT_EQ(f.Data->ZeminaVrstvy(2), soil);
+  if (const char* shot = std::getenv("VELT_TERRAIN_SHOT")) f.grab().save(QString::fromUtf8(shot) + "_prirazeni.png");
+  f.ModeClick(kModeBody);
+  w.Settle();
+  EXPECT_TRUE(f.Schema3DView->isVisible());
+  EXPECT_TRUE(zoom->isChecked());
+  EXPECT_TRUE(zoom->isEnabled());
+  EXPECT_TRUE(f.Toolbar3DZoom->isVisible());
 }
 
 TEST(SceneEntry, StatusBarShowsThePlanePointAndTheEntryValues) {
