@@ -13,6 +13,7 @@
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -160,12 +161,14 @@ TTerrainPanelHost PanelHost(TForm_Main& Window) {
 std::int32_t PanelFocusedRow(QWidget* Frame) {
   if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->FocusedRow();
   if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->FocusedRow();
+  if (auto* vrty = qobject_cast<TSubForm_Vrty*>(Frame)) return vrty->FocusedRow();
   return -1;
 }
 
 bool PanelMarkedRows(QWidget* Frame) {
   if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->MarkedRows();
   if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->MarkedRows();
+  if (auto* vrty = qobject_cast<TSubForm_Vrty*>(Frame)) return vrty->MarkedRows();
   return false;
 }
 
@@ -636,6 +639,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       hrany->Host = PanelHost(*this);
       hrany->NastavData(Data.get());
       frame = hrany;
+      break;
+    }
+    case kModeVrty: {
+      auto* vrty = new TSubForm_Vrty(Parent);
+      vrty->Host = PanelHost(*this);
+      vrty->NastavData(Data.get());
+      frame = vrty;
       break;
     }
     default:
