@@ -157,19 +157,23 @@ TTerrainPanelHost PanelHost(TForm_Main& Window) {
   return host;
 }
 
+// An item panel of the window's document.
+template <class Panel>
+Panel* ItemPanel(Panel* P, TForm_Main& Window) {
+  P->Host = PanelHost(Window);
+  P->NastavData(Window.Data.get());
+  return P;
+}
+
 // The focused row and the marked rows of an item panel, for the scene's colouring.
 std::int32_t PanelFocusedRow(QWidget* Frame) {
-  if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->FocusedRow();
-  if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->FocusedRow();
-  if (auto* vrty = qobject_cast<TSubForm_Vrty*>(Frame)) return vrty->FocusedRow();
-  return -1;
+  auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
+  return panel ? panel->FocusedRow() : -1;
 }
 
 bool PanelMarkedRows(QWidget* Frame) {
-  if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->MarkedRows();
-  if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->MarkedRows();
-  if (auto* vrty = qobject_cast<TSubForm_Vrty*>(Frame)) return vrty->MarkedRows();
-  return false;
+  auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
+  return panel && panel->MarkedRows();
 }
 
 }  // namespace
@@ -627,27 +631,9 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       Data->NastavVystupZemin();
       frame = CreateSoilsFrame(Parent, false);
       break;
-    case kModeBody: {
-      auto* body = new TSubForm_BodyTerenu(Parent);
-      body->Host = PanelHost(*this);
-      body->NastavData(Data.get());
-      frame = body;
-      break;
-    }
-    case kModeHrany: {
-      auto* hrany = new TSubForm_HranyTerenu(Parent);
-      hrany->Host = PanelHost(*this);
-      hrany->NastavData(Data.get());
-      frame = hrany;
-      break;
-    }
-    case kModeVrty: {
-      auto* vrty = new TSubForm_Vrty(Parent);
-      vrty->Host = PanelHost(*this);
-      vrty->NastavData(Data.get());
-      frame = vrty;
-      break;
-    }
+    case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
+    case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
+    case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
     default:
       // The mode's own panel: an empty page until its frame is made.
       frame = new QWidget(Parent);

@@ -306,15 +306,9 @@ TDlg_1Vrt::TDlg_1Vrt(TTRData& AData, TSubForm_Vrty* APanel, QWidget* Parent)
   number->addWidget(IE_CisloVrtu);
   number->addStretch();
   layout->addLayout(number);
-  Buttons = AddDialogButtons(this, layout);
+  Buttons = AddDialogButtons(this, layout, &Pokracovani);
   Buttons.OK->setText(QStringLiteral("OK"));
   connect(Buttons.Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  const std::pair<QPushButton*, std::int32_t> closers[] = {{Buttons.OK, 0}, {Buttons.OK_Prev, 1}, {Buttons.OK_Next, 2}};
-  for (const auto& [button, how] : closers)
-    connect(button, &QPushButton::clicked, this, [this, how = how] {
-      Pokracovani = how;
-      accept();
-    });
 
   connect(CB_SS, &QCheckBox::clicked, this, [this] { CB_SSClick(); });
   connect(CB_FiktivniVrt, &QCheckBox::clicked, this, [this] { CB_FiktivniVrtClick(); });
@@ -457,26 +451,11 @@ void TDlg_1Vrt::CB_FiktivniVrtClick() {
 
 void TDlg_1Vrt::PrepocitejNaGlobalni(bool Always) {
   if ((!Always && CB_SS->isChecked()) || !Data.GlobalniZadani) return;
-  if (!Data.SouradnySystem->Spocteno) {
-    ShowEntryError("Globální souřadný systém nebyl incializován. Zvolte nabídku Základní data v hlavním panelu.");
-    return;
-  }
-  if (FE_X->IsEmpty() || FE_Y->IsEmpty()) return;
-  const TXYZPt g = Data.SouradnySystem->LokalniNaGlobalni({FE_X->Value(), FE_Y->Value(), 0});
-  FE_GX->SetValue(g.X);
-  FE_GY->SetValue(g.Y);
+  LocalToGlobal(Data, FE_X, FE_Y, FE_GX, FE_GY);
 }
 
 void TDlg_1Vrt::PrepocitejNaLokalni() {
-  if (!CB_SS->isChecked() || !Data.GlobalniZadani) return;
-  if (!Data.SouradnySystem->Spocteno) {
-    ShowEntryError("Globální souřadný systém nebyl incializován. Zvolte nabídku Základní data v hlavním panelu.");
-    return;
-  }
-  if (FE_GX->IsEmpty() || FE_GY->IsEmpty()) return;
-  const TXYZPt l = Data.SouradnySystem->GlobalniNaLokalni({FE_GX->Value(), FE_GY->Value(), 0});
-  FE_X->SetValue(l.X);
-  FE_Y->SetValue(l.Y);
+  if (CB_SS->isChecked() && Data.GlobalniZadani) GlobalToLocal(Data, FE_GX, FE_GY, FE_X, FE_Y);
 }
 
 TSchemaVrtu TDlg_1Vrt::SchemaData() const {
@@ -529,31 +508,9 @@ bool TDlg_1Vrt::PovinnaPole() {
 }
 
 bool TDlg_1Vrt::KontrolaPolohy(std::int32_t Cislo) {
-  const double x = FE_X->Value(), y = FE_Y->Value();
-  if (x < Data.PracovniOknoMin.X || x > Data.PracovniOknoMax.X) {
-    ShowEntryError(WindowRangeText('X', "vrtu", Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), FE_X);
-    return false;
-  }
-  if (y < Data.PracovniOknoMin.Y || y > Data.PracovniOknoMax.Y) {
-    ShowEntryError(WindowRangeText('Y', "vrtu", Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), FE_Y);
-    return false;
-  }
-  std::int32_t kind = 0, found = Cislo;
-  if (FindPointAt(Data, {x, y}, kind, found, Rezim == 2 ? Vrt : nullptr)) {
-    ShowEntryError(SamePositionText(kind, found, "vrtu."), FE_X);
-    return false;
-  }
-  if (Cislo == PuvodniCislo) return true;
-  if (!NumberIsFree(*Data.Vrty, Cislo)) {
-    ShowEntryError(FormatInt("Vrt číslo %d již existuje.", Cislo), IE_CisloVrtu);
-    return false;
-  }
-  // Numbers from 10001 up belong to the generated boundary boreholes.
-  if (Cislo > kMaxCisloBodu) {
-    ShowEntryError(FormatInt("Číslo vrtu může být maximálně %d.", kMaxCisloBodu), IE_CisloVrtu);
-    return false;
-  }
-  return true;
+  return CheckPlacement(Data, FE_X, FE_Y, Cislo, Rezim == 2 ? Vrt : nullptr, "vrtu", "vrtu.") &&
+         CheckNumber(*Data.Vrty, Cislo, PuvodniCislo, "Vrt číslo %d již existuje.", "Číslo vrtu může být maximálně %d.",
+                     IE_CisloVrtu);
 }
 
 void TDlg_1Vrt::BB_PridejClick() {

@@ -18,14 +18,9 @@ TTRVrt* VrtAt(const TTRData& Data, std::int32_t Index) { return static_cast<TTRV
 
 }  // namespace
 
-TSubForm_Vrty::TSubForm_Vrty(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("SubForm_Vrty"));
-  setWindowTitle(QStr("Vrty"));
-  setMinimumSize(604, 154);
-  auto* layout = new QHBoxLayout(this);
-  CG_Vrty = new TCellGrid(this);
-  CG_Vrty->setObjectName(QStringLiteral("CG_Vrty"));
-  SetupItemGrid(CG_Vrty);
+TSubForm_Vrty::TSubForm_Vrty(QWidget* Parent)
+    : TTerrainItemPanel(Parent, "SubForm_Vrty", "Vrty", "CG_Vrty", 604, 154, kLayerVrty) {
+  CG_Vrty = Grid;
   TC_NazevVrtu = new TTextEditCell(this);
   TC_NazevVrtu->setObjectName(QStringLiteral("TC_NazevVrtu"));
   TColumn* name = CG_Vrty->Columns().Add();
@@ -61,33 +56,10 @@ TSubForm_Vrty::TSubForm_Vrty(QWidget* Parent) : QWidget(Parent) {
       default: break;
     }
   };
-  CG_Vrty->OnCaptionRow = [this](TCustomCellGrid*, int Row, QString& Caption) {
-    if (Data && Data->Vrty->ValidIndex(Row + 1)) Caption = QString::number(VrtAt(*Data, Row + 1)->Cislo);
-  };
-  CG_Vrty->OnLSelect = [this](TCustomCellGrid*, int Row, bool Selected) {
-    if (!Data || !Data->Vrty->ValidIndex(Row + 1)) return;
-    VrtAt(*Data, Row + 1)->Oznaceny = Selected;
-    Host.Polozka(kLayerVrty, Row);
-  };
-  CG_Vrty->OnLFocus = [this](TCustomCellGrid*, int) { Host.Vrstva(kLayerVrty); };
-  CG_Vrty->OnLDblClick = [this](TCustomCellGrid*) {
-    if (CG_Vrty->Rows().Count() > 0) BB_EditovatClick();
-  };
-  layout->addWidget(CG_Vrty, 1);
-
-  auto* column = new QVBoxLayout;
-  const TPanelButtons b = AddPanelButtons(this, column);
-  BB_Pridat = b.Pridat;
-  BB_Vsunout = b.Vsunout;
-  BB_Editovat = b.Editovat;
-  BB_Odstranit = b.Odstranit;
-  LA_Pocet = b.Pocet;
-  layout->addLayout(column);
-  connect(BB_Pridat, &QPushButton::clicked, this, &TSubForm_Vrty::BB_PridatClick);
-  connect(BB_Editovat, &QPushButton::clicked, this, &TSubForm_Vrty::BB_EditovatClick);
-  connect(BB_Odstranit, &QPushButton::clicked, this, &TSubForm_Vrty::BB_OdstranitClick);
   ObnovPocet();
 }
+
+TWRCollection* TSubForm_Vrty::Items() const { return Data ? Data->Vrty.get() : nullptr; }
 
 void TSubForm_Vrty::NastavData(TTRData* AData) {
   Data = AData;
@@ -95,8 +67,6 @@ void TSubForm_Vrty::NastavData(TTRData* AData) {
   ObnovPocet();
   ObnovTabulku();
 }
-
-void TSubForm_Vrty::ObnovTabulku() { CG_Vrty->Cells()->RefreshAll(); }
 
 void TSubForm_Vrty::ObnovPocet() {
   LA_Pocet->setText(PocetText(Data ? Data->Vrty->GetCount() : 0));
@@ -112,8 +82,6 @@ void TSubForm_Vrty::PoZmene(bool Rebuild) {
   Data->SetModified(true);
   Host.PrekresliSModelem(kLayerVrty);
 }
-
-void TSubForm_Vrty::FocusVrt(std::int32_t Index) { CG_Vrty->Cells()->SetFocusedRow(Index - 1); }
 
 void TSubForm_Vrty::PridejVrtZeSceny(double X, double Y) {
   if (!Data) return;
@@ -170,27 +138,9 @@ void TSubForm_Vrty::BB_OdstranitClick() {
   if (!Data) return;
   Data->Mazani = true;
   Host.Vrstva(kLayerVrty);
-  bool marked = false;
-  for (std::int32_t i = Data->Vrty->GetBaseIndex(); i <= Data->Vrty->GetLastIndex() && !marked; ++i)
-    marked = VrtAt(*Data, i)->Oznaceny;
-  bool deleted = false;
-  if (marked) {
-    if (ConfirmDelete("Opravdu odstranit označené vrty?"))
-      for (std::int32_t i = Data->Vrty->GetBaseIndex(); i <= Data->Vrty->GetLastIndex();) {
-        if (VrtAt(*Data, i)->Oznaceny && SmazVrt(i))
-          deleted = true;
-        else
-          ++i;
-      }
-  } else {
-    const std::int32_t index = FocusedRow() + 1;
-    if (Data->Vrty->ValidIndex(index) && ConfirmDelete("Opravdu odstranit vrt?")) deleted = SmazVrt(index);
-  }
   // The boundary boreholes copy their nearest borehole: they are made again after every delete.
-  if (deleted) PoZmene(true);
+  if (DeleteMarkedOrFocused(*Data->Vrty, FocusedRow() + 1, "Opravdu odstranit označené vrty?", "Opravdu odstranit vrt?",
+                            [this](std::int32_t Index) { return SmazVrt(Index); }))
+    PoZmene(true);
   Data->Mazani = false;
 }
-
-std::int32_t TSubForm_Vrty::FocusedRow() const { return CG_Vrty->Cells()->FocusedRow(); }
-
-bool TSubForm_Vrty::MarkedRows() const { return CG_Vrty->Rows().LSelectedCount() > 0; }

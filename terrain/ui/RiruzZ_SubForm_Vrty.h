@@ -7,26 +7,19 @@
 
 #include "RiruzZ_PanelSupp.h"
 
-#include <QWidget>
-
 #include <cstdint>
 
-class QLabel;
-class QPushButton;
 class TCellGrid;
 class TFloatEditCell;
 class TTextEditCell;
 class TTRData;
 
-class TSubForm_Vrty : public QWidget {
+class TSubForm_Vrty : public velt::riruz::TTerrainItemPanel {
   Q_OBJECT
  public:
   explicit TSubForm_Vrty(QWidget* Parent = nullptr);
 
-  velt::riruz::TTerrainPanelHost Host;
-
   void NastavData(TTRData* AData);
-  void ObnovTabulku();
   void ObnovPocet();
 
   // The scene's entries; Index is the borehole's list index (base 1). A new borehole copies from
@@ -35,26 +28,19 @@ class TSubForm_Vrty : public QWidget {
   void EditujVrt(std::int32_t Index);
   // Generated boreholes stay, as with the panel's own delete.
   void OdstranVrt(std::int32_t Index);
-  void FocusVrt(std::int32_t Index);
+  void FocusVrt(std::int32_t Index) { FocusItem(Index); }
 
-  void BB_PridatClick();
-  void BB_EditovatClick();
-  void BB_OdstranitClick();
+  void BB_PridatClick() override;
+  void BB_EditovatClick() override;
+  void BB_OdstranitClick() override;
+  TWRCollection* Items() const override;
 
-  std::int32_t FocusedRow() const;
-  bool MarkedRows() const;
 
-  TTRData* Data = nullptr;
   TCellGrid* CG_Vrty;
   TTextEditCell* TC_NazevVrtu;
   TFloatEditCell* FC_X;
   TFloatEditCell* FC_Y;
   TFloatEditCell* FC_Z;
-  QPushButton* BB_Pridat;
-  QPushButton* BB_Vsunout;
-  QPushButton* BB_Editovat;
-  QPushButton* BB_Odstranit;
-  QLabel* LA_Pocet;
 
  private:
   // After an add, a delete and an edit; the boundary is rebuilt when Rebuild is true.
