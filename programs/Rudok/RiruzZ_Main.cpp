@@ -14,6 +14,7 @@
 #include "RiruzZ_Prirazeni.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
@@ -158,17 +159,23 @@ TTerrainPanelHost PanelHost(TForm_Main& Window) {
   return host;
 }
 
+// An item panel of the window's document.
+template <class Panel>
+Panel* ItemPanel(Panel* P, TForm_Main& Window) {
+  P->Host = PanelHost(Window);
+  P->NastavData(Window.Data.get());
+  return P;
+}
+
 // The focused row and the marked rows of an item panel, for the scene's colouring.
 std::int32_t PanelFocusedRow(QWidget* Frame) {
-  if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->FocusedRow();
-  if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->FocusedRow();
-  return -1;
+  auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
+  return panel ? panel->FocusedRow() : -1;
 }
 
 bool PanelMarkedRows(QWidget* Frame) {
-  if (auto* body = qobject_cast<TSubForm_BodyTerenu*>(Frame)) return body->MarkedRows();
-  if (auto* hrany = qobject_cast<TSubForm_HranyTerenu*>(Frame)) return hrany->MarkedRows();
-  return false;
+  auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
+  return panel && panel->MarkedRows();
 }
 
 }  // namespace
@@ -693,20 +700,9 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       Data->NastavVystupZemin();
       frame = CreateSoilsFrame(Parent, false);
       break;
-    case kModeBody: {
-      auto* body = new TSubForm_BodyTerenu(Parent);
-      body->Host = PanelHost(*this);
-      body->NastavData(Data.get());
-      frame = body;
-      break;
-    }
-    case kModeHrany: {
-      auto* hrany = new TSubForm_HranyTerenu(Parent);
-      hrany->Host = PanelHost(*this);
-      hrany->NastavData(Data.get());
-      frame = hrany;
-      break;
-    }
+    case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
+    case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
+    case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
     default:
       // The mode's own panel: an empty page until its frame is made.
       frame = new QWidget(Parent);

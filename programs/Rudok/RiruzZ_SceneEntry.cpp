@@ -9,6 +9,7 @@
 #include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
@@ -385,9 +386,10 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
   }
   const double x = Info.PtGlobal.X, y = Info.PtGlobal.Y;
   if (inside(x, y)) {
-    if (Layer == lyBody) {
-      if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel)) points->PridejBodZeSceny(x, y);
-    }
+    if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody)
+      points->PridejBodZeSceny(x, y);
+    if (auto* boreholes = qobject_cast<TSubForm_Vrty*>(panel); boreholes && Layer == lyVrty)
+      boreholes->PridejVrtZeSceny(x, y);
   }
   if ((Layer == lyBody || Layer == lyVrty) && PrvniPolozka) {
     PrvniPolozka = false;
@@ -413,6 +415,10 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [edges](std::int32_t I) { edges->EditujHranu(I); };
     remove = [edges](std::int32_t I) { edges->OdstranHranu(I); };
     focus = [edges](std::int32_t I) { edges->FocusHrana(I); };
+  } else if (auto* boreholes = qobject_cast<TSubForm_Vrty*>(panel); boreholes && Layer == lyVrty) {
+    edit = [boreholes](std::int32_t I) { boreholes->EditujVrt(I); };
+    remove = [boreholes](std::int32_t I) { boreholes->OdstranVrt(I); };
+    focus = [boreholes](std::int32_t I) { boreholes->FocusVrt(I); };
   }
   if (!edit) return;
   if (Mode == kUserDelete) {
@@ -442,8 +448,8 @@ void TForm_Main::SceneItemSelect(std::int32_t Layer, std::int32_t Item, TSelectA
     Schema3D->Update();
   }
   QWidget* panel = ModeFrame(LayerMode(Layer));
-  if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody) points->ObnovTabulku();
-  if (auto* edges = qobject_cast<TSubForm_HranyTerenu*>(panel); edges && Layer == lyHrany) edges->ObnovTabulku();
+  // The row marks show the selection.
+  if (auto* items = qobject_cast<TTerrainItemPanel*>(panel)) items->ObnovTabulku();
 }
 
 bool TForm_Main::SceneItemOnPlane(std::int32_t Layer, const TGetItemPlaneInfo& Info) {

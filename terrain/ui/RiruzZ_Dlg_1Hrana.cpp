@@ -74,14 +74,8 @@ TDlg_TR_Hrana::TDlg_TR_Hrana(TTRData& AData, TSubForm_HranyTerenu* APanel, QWidg
   number->addWidget(IE_Cislohrany);
   number->addStretch();
   layout->addLayout(number);
-  Buttons = AddDialogButtons(this, layout);
+  Buttons = AddDialogButtons(this, layout, &Pokracovani);
   connect(Buttons.Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  const std::pair<QPushButton*, std::int32_t> closers[] = {{Buttons.OK, 0}, {Buttons.OK_Prev, 1}, {Buttons.OK_Next, 2}};
-  for (const auto& [button, how] : closers)
-    connect(button, &QPushButton::clicked, this, [this, how = how] {
-      Pokracovani = how;
-      accept();
-    });
 }
 
 void TDlg_TR_Hrana::NastavTitulek() {
@@ -140,17 +134,9 @@ bool TDlg_TR_Hrana::KontrolaBodu() {
 }
 
 bool TDlg_TR_Hrana::KontrolaCisla(std::int32_t Cislo) {
-  if (Cislo == PuvodniCislo) return true;
-  if (!NumberIsFree(*Data.Hrany, Cislo)) {
-    ShowEntryError(FormatInt("Hrana číslo %d již existuje!", Cislo), IE_Cislohrany);
-    return false;
-  }
   // The user's edges sort before the generated boundary's (10001 up).
-  if (Cislo > kMaxCisloBodu) {
-    ShowEntryError(FormatInt("Číslo hrany může být maximálně %d.", kMaxCisloBodu), IE_Cislohrany);
-    return false;
-  }
-  return true;
+  return CheckNumber(*Data.Hrany, Cislo, PuvodniCislo, "Hrana číslo %d již existuje!",
+                     "Číslo hrany může být maximálně %d.", IE_Cislohrany);
 }
 
 static bool BothEndsGiven(TIntEdit* Bod1, TIntEdit* Bod2) {

@@ -81,7 +81,7 @@ TDlg_TR_3D_Bod::TDlg_TR_3D_Bod(TTRData& AData, TSubForm_BodyTerenu* APanel, QWid
   number->addWidget(IE_CisloBodu);
   number->addStretch();
   layout->addLayout(number);
-  Buttons = AddDialogButtons(this, layout);
+  Buttons = AddDialogButtons(this, layout, &Pokracovani);
 
   connect(CB_SS, &QCheckBox::clicked, this, [this] { CB_SSClick(); });
   for (TFloatEdit* e : {FE_X, FE_Y})
@@ -96,12 +96,6 @@ TDlg_TR_3D_Bod::TDlg_TR_3D_Bod(TTRData& AData, TSubForm_BodyTerenu* APanel, QWid
   connect(FE_Z, &QLineEdit::textEdited, this, [this](const QString& T) { FE_GZ->setText(T); });
   connect(FE_GZ, &QLineEdit::textEdited, this, [this](const QString& T) { FE_Z->setText(T); });
   connect(Buttons.Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-  const std::pair<QPushButton*, std::int32_t> closers[] = {{Buttons.OK, 0}, {Buttons.OK_Prev, 1}, {Buttons.OK_Next, 2}};
-  for (const auto& [button, how] : closers)
-    connect(button, &QPushButton::clicked, this, [this, how = how] {
-      Pokracovani = how;
-      accept();
-    });
 }
 
 void TDlg_TR_3D_Bod::NastavTitulky() {
@@ -188,57 +182,19 @@ void TDlg_TR_3D_Bod::CB_SSClick() {
 }
 
 void TDlg_TR_3D_Bod::PrepocitejNaGlobalni(bool Forced) {
-  if (!Forced && CB_SS->isChecked()) return;
-  if (!Data.GlobalniZadani) return;
-  if (!Data.SouradnySystem->Spocteno) {
-    ShowEntryError("Globální souřadný systém nebyl incializován. Zvolte nabídku Základní data v hlavním panelu.");
-    return;
-  }
-  if (FE_X->IsEmpty() || FE_Y->IsEmpty()) return;
-  const TXYZPt g = Data.SouradnySystem->LokalniNaGlobalni({FE_X->Value(), FE_Y->Value(), 0});
-  FE_GX->SetValue(g.X);
-  FE_GY->SetValue(g.Y);
+  if ((!Forced && CB_SS->isChecked()) || !Data.GlobalniZadani) return;
+  LocalToGlobal(Data, FE_X, FE_Y, FE_GX, FE_GY);
 }
 
 void TDlg_TR_3D_Bod::PrepocitejNaLokalni() {
-  if (!CB_SS->isChecked() || !Data.GlobalniZadani) return;
-  if (!Data.SouradnySystem->Spocteno) {
-    ShowEntryError("Globální souřadný systém nebyl incializován. Zvolte nabídku Základní data v hlavním panelu.");
-    return;
-  }
-  if (FE_GX->IsEmpty() || FE_GY->IsEmpty()) return;
-  const TXYZPt l = Data.SouradnySystem->GlobalniNaLokalni({FE_GX->Value(), FE_GY->Value(), 0});
-  FE_X->SetValue(l.X);
-  FE_Y->SetValue(l.Y);
+  if (CB_SS->isChecked() && Data.GlobalniZadani) GlobalToLocal(Data, FE_GX, FE_GY, FE_X, FE_Y);
 }
 
 bool TDlg_TR_3D_Bod::KontrolaPolozek(std::int32_t Cislo) {
-  const double x = FE_X->Value(), y = FE_Y->Value();
-  if (x < Data.PracovniOknoMin.X || x > Data.PracovniOknoMax.X) {
-    ShowEntryError(WindowRangeText('X', "bodu", Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), FE_X);
-    return false;
-  }
-  if (y < Data.PracovniOknoMin.Y || y > Data.PracovniOknoMax.Y) {
-    ShowEntryError(WindowRangeText('Y', "bodu", Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), FE_Y);
-    return false;
-  }
-  std::int32_t kind = 0, found = Cislo;
   const TTRBase* self = Rezim == 2 && Data.Body->ValidIndex(Index) ? BodAt(Data, Index) : nullptr;
-  if (FindPointAt(Data, {x, y}, kind, found, self)) {
-    ShowEntryError(SamePositionText(kind, found, "bodu."), FE_X);
-    return false;
-  }
-  if (Cislo == PuvodniCislo) return true;
-  if (!NumberIsFree(*Data.Body, Cislo)) {
-    ShowEntryError(FormatInt("Bod číslo %d již existuje!", Cislo), IE_CisloBodu);
-    return false;
-  }
-  // Numbers above the user's range belong to the generated boundary.
-  if (Cislo > kMaxCisloBodu) {
-    ShowEntryError(FormatInt("Číslo bodu může být maximálně %d.", kMaxCisloBodu), IE_CisloBodu);
-    return false;
-  }
-  return true;
+  return CheckPlacement(Data, FE_X, FE_Y, Cislo, self, "bodu", "bodu.") &&
+         CheckNumber(*Data.Body, Cislo, PuvodniCislo, "Bod číslo %d již existuje!", "Číslo bodu může být maximálně %d.",
+                     IE_CisloBodu);
 }
 
 // The first empty edit of the list gets the focus after the message.

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 #include <cstdio>
@@ -52,30 +53,88 @@ void SetupNumberEdit(TIntEdit* Edit) {
   Edit->AttrRange()->SetAllowEmpty(true);
 }
 
-TPanelButtons AddPanelButtons(QWidget* Panel, QBoxLayout* Column) {
-  auto make = [&](const char* Caption, const char* Name) {
-    auto* b = new QPushButton(QStr(Caption), Panel);
-    b->setObjectName(QLatin1String(Name));
-    Column->addWidget(b);
+TTerrainItemPanel::TTerrainItemPanel(QWidget* Parent, const char* Name, const char* Caption, const char* GridName,
+                                     int MinWidth, int MinHeight, std::int32_t Layer)
+    : QWidget(Parent) {
+  setObjectName(QLatin1String(Name));
+  setWindowTitle(QStr(Caption));
+  setMinimumSize(MinWidth, MinHeight);
+  auto* layout = new QHBoxLayout(this);
+  Grid = new TCellGrid(this);
+  Grid->setObjectName(QLatin1String(GridName));
+  SetupItemGrid(Grid);
+  ConnectItemGrid(Grid, [this] { return Items(); }, &Host, Layer, [this] { BB_EditovatClick(); });
+  layout->addWidget(Grid, 1);
+  auto* column = new QVBoxLayout;
+  auto make = [&](const char* Text, const char* ObjectName, void (TTerrainItemPanel::*Click)()) {
+    auto* b = new QPushButton(QStr(Text), this);
+    b->setObjectName(QLatin1String(ObjectName));
+    column->addWidget(b);
+    if (Click) connect(b, &QPushButton::clicked, this, [this, Click] { (this->*Click)(); });
     return b;
   };
-  TPanelButtons b;
-  b.Pridat = make("&Přidat", "BB_Pridat");
-  b.Vsunout = make("&Vsunout", "BB_Vsunout");
-  b.Vsunout->setVisible(false);
-  b.Editovat = make("&Editovat", "BB_Editovat");
-  b.Odstranit = make("&Odstranit", "BB_Odstranit");
-  Column->addStretch();
-  b.Pocet = new QLabel(Panel);
-  b.Pocet->setObjectName(QStringLiteral("LA_Pocet"));
-  b.Pocet->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-  Column->addWidget(b.Pocet);
-  return b;
+  BB_Pridat = make("&Přidat", "BB_Pridat", &TTerrainItemPanel::BB_PridatClick);
+  BB_Vsunout = make("&Vsunout", "BB_Vsunout", nullptr);
+  BB_Vsunout->setVisible(false);
+  BB_Editovat = make("&Editovat", "BB_Editovat", &TTerrainItemPanel::BB_EditovatClick);
+  BB_Odstranit = make("&Odstranit", "BB_Odstranit", &TTerrainItemPanel::BB_OdstranitClick);
+  column->addStretch();
+  LA_Pocet = new QLabel(this);
+  LA_Pocet->setObjectName(QStringLiteral("LA_Pocet"));
+  LA_Pocet->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  column->addWidget(LA_Pocet);
+  layout->addLayout(column);
 }
+
+void TTerrainItemPanel::ObnovTabulku() { Grid->Cells()->RefreshAll(); }
+
+void TTerrainItemPanel::FocusItem(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index - 1); }
+
+std::int32_t TTerrainItemPanel::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
+
+bool TTerrainItemPanel::MarkedRows() const { return Grid->Rows().LSelectedCount() > 0; }
 
 QString PocetText(std::int32_t Count) { return QStr("Počet : ") + QString::number(Count); }
 
-TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout) {
+void ConnectItemGrid(TCellGrid* Grid, std::function<TWRCollection*()> List, const TTerrainPanelHost* Host,
+                     std::int32_t Layer, std::function<void()> Edit) {
+  auto item = [List](int Row) -> TTRBase* {
+    TWRCollection* list = List();
+    return list && list->ValidIndex(Row + 1) ? static_cast<TTRBase*>(list->GetItem(Row + 1)) : nullptr;
+  };
+  Grid->OnCaptionRow = [item](TCustomCellGrid*, int Row, QString& Caption) {
+    if (TTRBase* b = item(Row)) Caption = QString::number(b->Cislo);
+  };
+  Grid->OnLSelect = [item, Host, Layer](TCustomCellGrid*, int Row, bool Selected) {
+    TTRBase* b = item(Row);
+    if (!b) return;
+    b->Oznaceny = Selected;
+    Host->Polozka(Layer, Row);
+  };
+  Grid->OnLFocus = [Host, Layer](TCustomCellGrid*, int) { Host->Vrstva(Layer); };
+  Grid->OnLDblClick = [Grid, Edit](TCustomCellGrid*) {
+    if (Grid->Rows().Count() > 0) Edit();
+  };
+}
+
+bool DeleteMarkedOrFocused(TWRCollection& List, std::int32_t Focused, const char* Marked, const char* Single,
+                           const std::function<bool(std::int32_t Index)>& Delete) {
+  bool marked = false;
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex() && !marked; ++i)
+    marked = static_cast<TTRBase*>(List.GetItem(i))->Oznaceny;
+  if (!marked) return List.ValidIndex(Focused) && ConfirmDelete(Single) && Delete(Focused);
+  if (!ConfirmDelete(Marked)) return false;
+  bool deleted = false;
+  // A deleted item's place is taken by the next one, which is examined in its turn.
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex();)
+    if (static_cast<TTRBase*>(List.GetItem(i))->Oznaceny && Delete(i))
+      deleted = true;
+    else
+      ++i;
+  return deleted;
+}
+
+TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout, std::int32_t* Pokracovani) {
   auto make = [&](const char* Caption, const char* Name) {
     auto* b = new QPushButton(QStr(Caption), Dialog);
     b->setObjectName(QLatin1String(Name));
@@ -102,6 +161,12 @@ TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout) {
   Layout->addLayout(top);
   Layout->addLayout(bottom);
   QObject::connect(b.Storno, &QPushButton::clicked, Dialog, &QDialog::reject);
+  const std::pair<QPushButton*, std::int32_t> closers[] = {{b.OK, 0}, {b.OK_Prev, 1}, {b.OK_Next, 2}};
+  for (const auto& [button, how] : closers)
+    QObject::connect(button, &QPushButton::clicked, Dialog, [Dialog, Pokracovani, how = how] {
+      *Pokracovani = how;
+      Dialog->accept();
+    });
   return b;
 }
 
@@ -135,6 +200,65 @@ std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max)
 std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending) {
   return "Na těchto souřadnicích již leží " + PointKindName(FoundKind) + " číslo " + std::to_string(FoundNumber) +
          ". Opravte souřadnice " + Ending;
+}
+
+bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
+                    const char* Kind, const char* Ending) {
+  const double x = X->Value(), y = Y->Value();
+  if (x < Data.PracovniOknoMin.X || x > Data.PracovniOknoMax.X) {
+    ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), X);
+    return false;
+  }
+  if (y < Data.PracovniOknoMin.Y || y > Data.PracovniOknoMax.Y) {
+    ShowEntryError(WindowRangeText('Y', Kind, Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), Y);
+    return false;
+  }
+  std::int32_t kind = 0, found = Cislo;
+  if (FindPointAt(Data, {x, y}, kind, found, Self)) {
+    ShowEntryError(SamePositionText(kind, found, Ending), X);
+    return false;
+  }
+  return true;
+}
+
+bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puvodni, const char* Exists,
+                 const char* TooLarge, TIntEdit* Edit) {
+  if (Cislo == Puvodni) return true;
+  if (!NumberIsFree(List, Cislo)) {
+    ShowEntryError(FormatInt(Exists, Cislo), Edit);
+    return false;
+  }
+  // Numbers above the user's range belong to the generated boundary.
+  if (Cislo > kMaxCisloBodu) {
+    ShowEntryError(FormatInt(TooLarge, kMaxCisloBodu), Edit);
+    return false;
+  }
+  return true;
+}
+
+static const char kNotInitialised[] =
+    "Globální souřadný systém nebyl incializován. Zvolte nabídku Základní data v hlavním panelu.";
+
+void LocalToGlobal(const TTRData& Data, const TFloatEdit* X, const TFloatEdit* Y, TFloatEdit* GX, TFloatEdit* GY) {
+  if (!Data.SouradnySystem->Spocteno) {
+    ShowEntryError(kNotInitialised);
+    return;
+  }
+  if (X->IsEmpty() || Y->IsEmpty()) return;
+  const TXYZPt g = Data.SouradnySystem->LokalniNaGlobalni({X->Value(), Y->Value(), 0});
+  GX->SetValue(g.X);
+  GY->SetValue(g.Y);
+}
+
+void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* GY, TFloatEdit* X, TFloatEdit* Y) {
+  if (!Data.SouradnySystem->Spocteno) {
+    ShowEntryError(kNotInitialised);
+    return;
+  }
+  if (GX->IsEmpty() || GY->IsEmpty()) return;
+  const TXYZPt l = Data.SouradnySystem->GlobalniNaLokalni({GX->Value(), GY->Value(), 0});
+  X->SetValue(l.X);
+  Y->SetValue(l.Y);
 }
 
 std::string FormatInt(const char* Format, std::int32_t Value) {

@@ -6,6 +6,7 @@
 // hooks; an empty hook does nothing. Main thread only.
 
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,8 @@ class TCustomCellGrid;
 class TFloatEdit;
 class TFloatEditCell;
 class TIntEdit;
+class TTRBase;
+class TTRData;
 class TWRCollection;
 
 namespace velt::riruz {
@@ -74,16 +77,17 @@ void SetupCoordinateEdit(TFloatEdit* Edit);
 // An item-number edit: 5 places, may be empty, at least 1, zero not allowed.
 void SetupNumberEdit(TIntEdit* Edit);
 
-// The panel's buttons in a column: "&Přidat", "&Vsunout" (never shown), "&Editovat",
-// "&Odstranit", then the count label at the bottom.
-struct TPanelButtons {
-  QPushButton* Pridat = nullptr;
-  QPushButton* Vsunout = nullptr;
-  QPushButton* Editovat = nullptr;
-  QPushButton* Odstranit = nullptr;
-  QLabel* Pocet = nullptr;
-};
-TPanelButtons AddPanelButtons(QWidget* Panel, QBoxLayout* Column);
+// The list events of a panel's grid over the list List answers (row r shows item r + 1): the row
+// captions are the item numbers, a row's mark is the item's selection and redraws the item in
+// Layer, the focused row redraws Layer, and a double click on a row runs Edit.
+void ConnectItemGrid(TCellGrid* Grid, std::function<TWRCollection*()> List, const TTerrainPanelHost* Host,
+                     std::int32_t Layer, std::function<void()> Edit);
+// The panel's delete: with marked items Marked's question, then Delete for every marked item
+// (which answers false for an item that stays); else Single's question and Delete for the item
+// of list index Focused. True when an item went.
+bool DeleteMarkedOrFocused(TWRCollection& List, std::int32_t Focused, const char* Marked, const char* Single,
+                           const std::function<bool(std::int32_t Index)>& Delete);
+
 // "Počet : " and the count.
 QString PocetText(std::int32_t Count);
 
@@ -97,7 +101,8 @@ struct TDialogButtons {
   QPushButton* Pridej = nullptr;
   QPushButton* Storno = nullptr;
 };
-TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout);
+// "&OK", "OK + Před" and "OK + Další" set Pokracovani to 0, 1 and 2 and accept the dialog.
+TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout, std::int32_t* Pokracovani);
 void ShowDialogButtons(const TDialogButtons& Buttons, bool EditMode);
 
 // Places a dialog below the grid when it fits on the screen, else above, else centred.
@@ -113,6 +118,20 @@ bool ConfirmDelete(const char* Text);
 std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max);
 // "Na těchto souřadnicích již leží <kind> číslo <n>. Opravte souřadnice <ending>".
 std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending);
+// The checks of a point-like item's place: X and Y within the working window ("bodu", "vrtu" in
+// Kind), then no terrain point or borehole but Self and those numbered Cislo within 1e-4 m
+// (Ending "bodu." or "vrtu."). False after the first failure's message.
+bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
+                    const char* Kind, const char* Ending);
+// The check of an item's number: its own (Puvodni) passes; else it must be free in List
+// (Exists) and at most the user's largest (TooLarge); both formats take one number.
+bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puvodni, const char* Exists,
+                 const char* TooLarge, TIntEdit* Edit);
+// The global system's coordinates of the local edits (GlobalniNaLokalni the other way), or the
+// message that the system is not set up; nothing while either source edit is empty.
+void LocalToGlobal(const TTRData& Data, const TFloatEdit* X, const TFloatEdit* Y, TFloatEdit* GX, TFloatEdit* GY);
+void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* GY, TFloatEdit* X, TFloatEdit* Y);
+
 // printf with one int.
 std::string FormatInt(const char* Format, std::int32_t Value);
 
@@ -120,5 +139,38 @@ std::string FormatInt(const char* Format, std::int32_t Value);
 std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last);
 // The first list index whose item bears Number, or -1.
 std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number);
+
+// The common shape of the item panels: a borderless form with the list grid on the left and the
+// buttons "&Přidat", "&Vsunout" (never shown), "&Editovat", "&Odstranit" with the count label
+// on the right; the grid's list events work on Items() of the document given by NastavData.
+class TTerrainItemPanel : public QWidget {
+  Q_OBJECT
+ public:
+  TTerrainItemPanel(QWidget* Parent, const char* Name, const char* Caption, const char* GridName, int MinWidth,
+                    int MinHeight, std::int32_t Layer);
+
+  TTerrainPanelHost Host;
+  TTRData* Data = nullptr;
+
+  virtual void BB_PridatClick() = 0;
+  virtual void BB_EditovatClick() = 0;
+  virtual void BB_OdstranitClick() = 0;
+  // The document's list the panel shows (nil without a document).
+  virtual TWRCollection* Items() const = 0;
+
+  void ObnovTabulku();
+  // Focuses the table row of the item of list index Index.
+  void FocusItem(std::int32_t Index);
+  // For the scene: the focused row (0 based, -1 none) and whether rows are marked.
+  std::int32_t FocusedRow() const;
+  bool MarkedRows() const;
+
+  TCellGrid* Grid;
+  QPushButton* BB_Pridat;
+  QPushButton* BB_Vsunout;
+  QPushButton* BB_Editovat;
+  QPushButton* BB_Odstranit;
+  QLabel* LA_Pocet;
+};
 
 }  // namespace velt::riruz

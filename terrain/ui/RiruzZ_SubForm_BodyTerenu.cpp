@@ -20,14 +20,9 @@ TTRBodTerenu* BodAt(const TTRData& Data, std::int32_t Index) {
 
 }  // namespace
 
-TSubForm_BodyTerenu::TSubForm_BodyTerenu(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("SubForm_BodyTerenu"));
-  setWindowTitle(QStr("Body terénu"));
-  setMinimumSize(437, 154);
-  auto* layout = new QHBoxLayout(this);
-  CG_3D_Body = new TCellGrid(this);
-  CG_3D_Body->setObjectName(QStringLiteral("CG_3D_Body"));
-  SetupItemGrid(CG_3D_Body);
+TSubForm_BodyTerenu::TSubForm_BodyTerenu(QWidget* Parent)
+    : TTerrainItemPanel(Parent, "SubForm_BodyTerenu", "Body terénu", "CG_3D_Body", 437, 154, kLayerBody) {
+  CG_3D_Body = Grid;
   const struct {
     TFloatEditCell** cell;
     const char* name;
@@ -55,33 +50,10 @@ TSubForm_BodyTerenu::TSubForm_BodyTerenu(QWidget* Parent) : QWidget(Parent) {
     static_cast<TFloatEditCell*>(Cell)->SetValue(values[Column]);
     if (Column == 2) CG_3D_Body->Rows().SetLSelected(Row, b->Oznaceny);
   };
-  CG_3D_Body->OnCaptionRow = [this](TCustomCellGrid*, int Row, QString& Caption) {
-    if (Data && Data->Body->ValidIndex(Row + 1)) Caption = QString::number(BodAt(*Data, Row + 1)->Cislo);
-  };
-  CG_3D_Body->OnLSelect = [this](TCustomCellGrid*, int Row, bool Selected) {
-    if (!Data || !Data->Body->ValidIndex(Row + 1)) return;
-    BodAt(*Data, Row + 1)->Oznaceny = Selected;
-    Host.Polozka(kLayerBody, Row);
-  };
-  CG_3D_Body->OnLFocus = [this](TCustomCellGrid*, int) { Host.Vrstva(kLayerBody); };
-  CG_3D_Body->OnLDblClick = [this](TCustomCellGrid*) {
-    if (CG_3D_Body->Rows().Count() > 0) BB_EditovatClick();
-  };
-  layout->addWidget(CG_3D_Body, 1);
-
-  auto* column = new QVBoxLayout;
-  const TPanelButtons b = AddPanelButtons(this, column);
-  BB_Pridat = b.Pridat;
-  BB_Vsunout = b.Vsunout;
-  BB_Editovat = b.Editovat;
-  BB_Odstranit = b.Odstranit;
-  LA_Pocet = b.Pocet;
-  layout->addLayout(column);
-  connect(BB_Pridat, &QPushButton::clicked, this, &TSubForm_BodyTerenu::BB_PridatClick);
-  connect(BB_Editovat, &QPushButton::clicked, this, &TSubForm_BodyTerenu::BB_EditovatClick);
-  connect(BB_Odstranit, &QPushButton::clicked, this, &TSubForm_BodyTerenu::BB_OdstranitClick);
   ObnovPocet();
 }
+
+TWRCollection* TSubForm_BodyTerenu::Items() const { return Data ? Data->Body.get() : nullptr; }
 
 void TSubForm_BodyTerenu::NastavData(TTRData* AData) {
   Data = AData;
@@ -89,8 +61,6 @@ void TSubForm_BodyTerenu::NastavData(TTRData* AData) {
   ObnovPocet();
   ObnovTabulku();
 }
-
-void TSubForm_BodyTerenu::ObnovTabulku() { CG_3D_Body->Cells()->RefreshAll(); }
 
 void TSubForm_BodyTerenu::ObnovPocet() {
   LA_Pocet->setText(PocetText(Data ? Data->Body->GetCount() : 0));
@@ -113,8 +83,6 @@ void TSubForm_BodyTerenu::PridejBodZeSceny(double X, double Y) {
   const TXYPt p{X, Y};
   if (OtevriNovyBod(this, &p, true)) PoZmene(true);
 }
-
-void TSubForm_BodyTerenu::FocusBod(std::int32_t Index) { CG_3D_Body->Cells()->SetFocusedRow(Index - 1); }
 
 void TSubForm_BodyTerenu::EditujBod(std::int32_t Index) {
   if (!Data || !Data->Body->ValidIndex(Index)) return;
@@ -181,26 +149,8 @@ void TSubForm_BodyTerenu::BB_OdstranitClick() {
   if (!Data) return;
   Data->Mazani = true;
   Host.Vrstva(kLayerBody);
-  bool marked = false;
-  for (std::int32_t i = Data->Body->GetBaseIndex(); i <= Data->Body->GetLastIndex() && !marked; ++i)
-    marked = BodAt(*Data, i)->Oznaceny;
-  bool deleted = false;
-  if (marked) {
-    if (ConfirmDelete("Opravdu odstranit označené body?"))
-      for (std::int32_t i = Data->Body->GetBaseIndex(); i <= Data->Body->GetLastIndex();) {
-        if (BodAt(*Data, i)->Oznaceny && SmazBod(i))
-          deleted = true;
-        else
-          ++i;
-      }
-  } else {
-    const std::int32_t index = CG_3D_Body->Cells()->FocusedRow() + 1;
-    if (Data->Body->ValidIndex(index) && ConfirmDelete("Opravdu odstranit bod?")) deleted = SmazBod(index);
-  }
-  if (deleted) PoZmene(true);
+  if (DeleteMarkedOrFocused(*Data->Body, FocusedRow() + 1, "Opravdu odstranit označené body?", "Opravdu odstranit bod?",
+                            [this](std::int32_t Index) { return SmazBod(Index); }))
+    PoZmene(true);
   Data->Mazani = false;
 }
-
-std::int32_t TSubForm_BodyTerenu::FocusedRow() const { return CG_3D_Body->Cells()->FocusedRow(); }
-
-bool TSubForm_BodyTerenu::MarkedRows() const { return CG_3D_Body->Rows().LSelectedCount() > 0; }

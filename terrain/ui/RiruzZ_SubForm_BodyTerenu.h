@@ -7,25 +7,18 @@
 
 #include "RiruzZ_PanelSupp.h"
 
-#include <QWidget>
-
 #include <cstdint>
 
-class QLabel;
-class QPushButton;
 class TCellGrid;
 class TFloatEditCell;
 class TTRData;
 
-class TSubForm_BodyTerenu : public QWidget {
+class TSubForm_BodyTerenu : public velt::riruz::TTerrainItemPanel {
   Q_OBJECT
  public:
   explicit TSubForm_BodyTerenu(QWidget* Parent = nullptr);
 
-  velt::riruz::TTerrainPanelHost Host;
-
   void NastavData(TTRData* AData);
-  void ObnovTabulku();
   void ObnovPocet();
 
   // The scene's entries; Index is the point's list index (base 1).
@@ -33,29 +26,21 @@ class TSubForm_BodyTerenu : public QWidget {
   void EditujBod(std::int32_t Index);
   void OdstranBod(std::int32_t Index);
   // Focuses the table row of the point of list index Index.
-  void FocusBod(std::int32_t Index);
+  void FocusBod(std::int32_t Index) { FocusItem(Index); }
 
   // The first edge of First..Last that starts or ends at the point of list index PointIndex, or -1.
   std::int32_t NajdiHranuBodu(std::int32_t First, std::int32_t Last, std::int32_t PointIndex) const;
 
-  void BB_PridatClick();
-  void BB_EditovatClick();
-  void BB_OdstranitClick();
+  void BB_PridatClick() override;
+  void BB_EditovatClick() override;
+  void BB_OdstranitClick() override;
+  TWRCollection* Items() const override;
 
-  // For the scene: the focused row (0 based, -1 none) and whether rows are marked.
-  std::int32_t FocusedRow() const;
-  bool MarkedRows() const;
 
-  TTRData* Data = nullptr;
   TCellGrid* CG_3D_Body;
   TFloatEditCell* FC_X;
   TFloatEditCell* FC_Y;
   TFloatEditCell* FC_Z;
-  QPushButton* BB_Pridat;
-  QPushButton* BB_Vsunout;
-  QPushButton* BB_Editovat;
-  QPushButton* BB_Odstranit;
-  QLabel* LA_Pocet;
 
  private:
   // After an add, a delete and an edit; the boundary is rebuilt when Rebuild is true.

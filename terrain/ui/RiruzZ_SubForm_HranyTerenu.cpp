@@ -26,14 +26,9 @@ std::int32_t PocetGenerovanych(const TTRData& Data) {
 
 }  // namespace
 
-TSubForm_HranyTerenu::TSubForm_HranyTerenu(QWidget* Parent) : QWidget(Parent) {
-  setObjectName(QStringLiteral("SubForm_HranyTerenu"));
-  setWindowTitle(QStr("Hrany terénu"));
-  setMinimumSize(364, 154);
-  auto* layout = new QHBoxLayout(this);
-  CG_Hrany = new TCellGrid(this);
-  CG_Hrany->setObjectName(QStringLiteral("CG_Hrany"));
-  SetupItemGrid(CG_Hrany);
+TSubForm_HranyTerenu::TSubForm_HranyTerenu(QWidget* Parent)
+    : TTerrainItemPanel(Parent, "SubForm_HranyTerenu", "Hrany terénu", "CG_Hrany", 364, 154, kLayerHrany) {
+  CG_Hrany = Grid;
   const struct {
     TIntEditCell** cell;
     const char* name;
@@ -60,33 +55,10 @@ TSubForm_HranyTerenu::TSubForm_HranyTerenu(QWidget* Parent) : QWidget(Parent) {
       cell->SetValue(static_cast<TTRBodTerenu*>(Data->Body->GetItem(end))->Cislo);
     if (Column == 1) CG_Hrany->Rows().SetLSelected(Row, h->Oznaceny);
   };
-  CG_Hrany->OnCaptionRow = [this](TCustomCellGrid*, int Row, QString& Caption) {
-    if (Data && Data->Hrany->ValidIndex(Row + 1)) Caption = QString::number(HranaAt(*Data, Row + 1)->Cislo);
-  };
-  CG_Hrany->OnLSelect = [this](TCustomCellGrid*, int Row, bool Selected) {
-    if (!Data || !Data->Hrany->ValidIndex(Row + 1)) return;
-    HranaAt(*Data, Row + 1)->Oznaceny = Selected;
-    Host.Polozka(kLayerHrany, Row);
-  };
-  CG_Hrany->OnLFocus = [this](TCustomCellGrid*, int) { Host.Vrstva(kLayerHrany); };
-  CG_Hrany->OnLDblClick = [this](TCustomCellGrid*) {
-    if (CG_Hrany->Rows().Count() > 0) BB_EditovatClick();
-  };
-  layout->addWidget(CG_Hrany, 1);
-
-  auto* column = new QVBoxLayout;
-  const TPanelButtons b = AddPanelButtons(this, column);
-  BB_Pridat = b.Pridat;
-  BB_Vsunout = b.Vsunout;
-  BB_Editovat = b.Editovat;
-  BB_Odstranit = b.Odstranit;
-  LA_Pocet = b.Pocet;
-  layout->addLayout(column);
-  connect(BB_Pridat, &QPushButton::clicked, this, &TSubForm_HranyTerenu::BB_PridatClick);
-  connect(BB_Editovat, &QPushButton::clicked, this, &TSubForm_HranyTerenu::BB_EditovatClick);
-  connect(BB_Odstranit, &QPushButton::clicked, this, &TSubForm_HranyTerenu::BB_OdstranitClick);
   ObnovPocet();
 }
+
+TWRCollection* TSubForm_HranyTerenu::Items() const { return Data ? Data->Hrany.get() : nullptr; }
 
 void TSubForm_HranyTerenu::NastavData(TTRData* AData) {
   Data = AData;
@@ -94,8 +66,6 @@ void TSubForm_HranyTerenu::NastavData(TTRData* AData) {
   ObnovPocet();
   ObnovTabulku();
 }
-
-void TSubForm_HranyTerenu::ObnovTabulku() { CG_Hrany->Cells()->RefreshAll(); }
 
 void TSubForm_HranyTerenu::ObnovPocet() {
   LA_Pocet->setText(PocetText(Data ? Data->Hrany->GetCount() : 0));
@@ -139,8 +109,6 @@ void TSubForm_HranyTerenu::PridejHranuZeSceny(std::int32_t Start, std::int32_t E
   PoZmene();
 }
 
-void TSubForm_HranyTerenu::FocusHrana(std::int32_t Index) { CG_Hrany->Cells()->SetFocusedRow(Index - 1); }
-
 void TSubForm_HranyTerenu::EditujHranu(std::int32_t Index) {
   if (!Data || !Data->Hrany->ValidIndex(Index)) return;
   FocusHrana(Index);
@@ -176,36 +144,15 @@ void TSubForm_HranyTerenu::BB_OdstranitClick() {
   if (!Data) return;
   Data->Mazani = true;
   Host.Vrstva(kLayerHrany);
-  bool marked = false;
-  for (std::int32_t i = Data->Hrany->GetBaseIndex(); i <= Data->Hrany->GetLastIndex() && !marked; ++i)
-    marked = HranaAt(*Data, i)->Oznaceny;
-  bool deleted = false;
-  if (marked) {
-    if (ConfirmDelete("Opravdu odstranit označené hrany?")) {
-      for (std::int32_t i = Data->Hrany->GetBaseIndex(); i <= Data->Hrany->GetLastIndex();)
-        if (HranaAt(*Data, i)->Oznaceny) {
-          Data->Hrany->AtClear(i);
-          CG_Hrany->Rows().Delete(i - 1);
-        } else {
-          ++i;
-        }
-      deleted = true;
-    }
-  } else {
-    const std::int32_t index = CG_Hrany->Cells()->FocusedRow() + 1;
-    if (Data->Hrany->ValidIndex(index) && ConfirmDelete("Opravdu odstranit hranu?")) {
-      Data->Hrany->AtClear(index);
-      CG_Hrany->Rows().Delete(index - 1);
-      deleted = true;
-    }
-  }
-  if (deleted) {
+  // Marked generated edges go too: the next rebuild makes them again.
+  if (DeleteMarkedOrFocused(*Data->Hrany, FocusedRow() + 1, "Opravdu odstranit označené hrany?",
+                            "Opravdu odstranit hranu?", [this](std::int32_t Index) {
+                              Data->Hrany->AtClear(Index);
+                              CG_Hrany->Rows().Delete(Index - 1);
+                              return true;
+                            })) {
     ObnovPocet();
     PoZmene();
   }
   Data->Mazani = false;
 }
-
-std::int32_t TSubForm_HranyTerenu::FocusedRow() const { return CG_Hrany->Cells()->FocusedRow(); }
-
-bool TSubForm_HranyTerenu::MarkedRows() const { return CG_Hrany->Rows().LSelectedCount() > 0; }

@@ -7,25 +7,18 @@
 
 #include "RiruzZ_PanelSupp.h"
 
-#include <QWidget>
-
 #include <cstdint>
 
-class QLabel;
-class QPushButton;
 class TCellGrid;
 class TIntEditCell;
 class TTRData;
 
-class TSubForm_HranyTerenu : public QWidget {
+class TSubForm_HranyTerenu : public velt::riruz::TTerrainItemPanel {
   Q_OBJECT
  public:
   explicit TSubForm_HranyTerenu(QWidget* Parent = nullptr);
 
-  velt::riruz::TTerrainPanelHost Host;
-
   void NastavData(TTRData* AData);
-  void ObnovTabulku();
   void ObnovPocet();
 
   // A new edge between the points of list indexes Start and End, numbered with the smallest free
@@ -35,24 +28,17 @@ class TSubForm_HranyTerenu : public QWidget {
   void PridejHranuZeSceny(std::int32_t Start, std::int32_t End);
   void EditujHranu(std::int32_t Index);
   void OdstranHranu(std::int32_t Index);
-  void FocusHrana(std::int32_t Index);
+  void FocusHrana(std::int32_t Index) { FocusItem(Index); }
 
-  void BB_PridatClick();
-  void BB_EditovatClick();
-  void BB_OdstranitClick();
+  void BB_PridatClick() override;
+  void BB_EditovatClick() override;
+  void BB_OdstranitClick() override;
+  TWRCollection* Items() const override;
 
-  std::int32_t FocusedRow() const;
-  bool MarkedRows() const;
 
-  TTRData* Data = nullptr;
   TCellGrid* CG_Hrany;
   TIntEditCell* IC_Bod1;
   TIntEditCell* IC_Bod2;
-  QPushButton* BB_Pridat;
-  QPushButton* BB_Vsunout;
-  QPushButton* BB_Editovat;
-  QPushButton* BB_Odstranit;
-  QLabel* LA_Pocet;
 
  protected:
   void showEvent(QShowEvent* Event) override;

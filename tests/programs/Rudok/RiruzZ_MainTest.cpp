@@ -18,6 +18,7 @@
 #include "RiruzZ_Main.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -294,6 +295,15 @@ TEST(RiruzMainWindow, ThePointsPanelWorksOnTheDocumentAndTellsTheWindowAndTheSce
   EXPECT_FALSE(w.Data().ModelVygenerovan);
   EXPECT_EQ(edges->CG_Hrany->Rows().Count(), 1);
   EXPECT_EQ(w.Form->Scene->Host.FocusedItem(kModeHrany), 0);
+
+  // Boreholes are entered once the terrain has a second surface.
+  w.Data().SetPocetVrstev(2);
+  w.Form->AktualizujOvladani();
+  w.Button(kModeVrty)->click();
+  auto* boreholes = dynamic_cast<TSubForm_Vrty*>(w.Form->CurrentFrame());
+  ASSERT_NE(boreholes, nullptr);
+  EXPECT_EQ(boreholes->Data, &w.Data());
+  EXPECT_EQ(boreholes->CG_Vrty->Rows().Count(), 0);
 }
 
 TEST(RiruzMainWindow, AFrameThatMayNotBeLeftKeepsItsMode) {
@@ -306,7 +316,6 @@ TEST(RiruzMainWindow, AFrameThatMayNotBeLeftKeepsItsMode) {
   cell->AttrRange()->SetMax(10);
   cell->AttrRange()->SetAllowEmpty(false);
   cell->setText(QStringLiteral("25"));
-  frame->setLayout(new QVBoxLayout);
   frame->layout()->addWidget(cell);
   cell->show();
   QApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "QL_Zeminy.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
@@ -361,6 +362,46 @@ TEST(SceneEntry, BasicDataAndSoilAssignmentTakeTheirModesAndTheAssignmentTheDraw
   EXPECT_TRUE(zoom->isChecked());
   EXPECT_TRUE(zoom->isEnabled());
   EXPECT_TRUE(f.Toolbar3DZoom->isVisible());
+}
+
+TEST(SceneEntry, ADeleteClickSkipsGeneratedBoreholesAndMarksTheDocumentWhileItAsks) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.Data->PridejVrstvu();
+  auto* v = new TTRVrt(f.Data.get(), f.Data->PocetVrstev());
+  v->Cislo = 1;
+  v->Bod = {1, 1, 3};
+  f.Data->Vrty->Add(v);
+  f.Data->GenerujOkraj();
+  f.AktualizujOvladani();
+  f.ModeClick(kModeVrty);
+  ASSERT_NE(qobject_cast<TSubForm_Vrty*>(f.CurrentFrame()), nullptr);
+  const std::int32_t count = f.Data->Vrty->GetCount();
+  ASSERT_EQ(count, 5);
+  std::int32_t generated = -1, user = -1;
+  for (std::int32_t i = 0; i < count; ++i)
+    (static_cast<TTRVrt*>(f.Data->Vrty->GetItem(f.Data->Vrty->GetBaseIndex() + i))->Generovany ? generated : user) = i;
+  f.TB_Mazat->click();
+  EXPECT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyVrty));
+  // The user modes' clicks as the layer's picking hands them over (item 0 based).
+  TSchema3DLayerUserMode& remove = f.Schema3D->Layers().GetLayer(lyVrty).UserMode(kUserDelete);
+  bool cont = true;
+  std::vector<bool> deleting;
+  SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+    deleting.push_back(f.Data->Mazani);
+    return R.buttons & mbNo ? static_cast<int>(mrNo) : DefaultMessageResult(R.buttons);
+  });
+  remove.OnModeMouseClick(remove, f.Schema3DView, generated, scene3d::mbLeft, {}, {0, 0}, {0, 0, 0}, cont);
+  EXPECT_TRUE(deleting.empty());
+  EXPECT_EQ(f.Data->Vrty->GetCount(), count);
+  remove.OnModeMouseClick(remove, f.Schema3DView, user, scene3d::mbLeft, {}, {0, 0}, {0, 0, 0}, cont);
+  SetMessageBoxAnswerer(nullptr);
+  // Asked once, with the deleting flag up; "&Ne" keeps the borehole and the flag goes down.
+  EXPECT_EQ(deleting, std::vector<bool>{true});
+  EXPECT_FALSE(f.Data->Mazani);
+  EXPECT_EQ(f.Data->Vrty->GetCount(), count);
+  f.TB_Mazat->click();
+  EXPECT_EQ(f.Administrator3D->GetMode(), 2);
 }
 
 TEST(SceneEntry, StatusBarShowsThePlanePointAndTheEntryValues) {
