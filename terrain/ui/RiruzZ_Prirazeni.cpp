@@ -27,11 +27,6 @@ const bool unitStarted = [] {
   return true;
 }();
 
-TUnitsValue ThinPen(const TWorld& World) {
-  // Printing and the metafile copy draw on paper.
-  return World.Tag() == 1 || World.Tag() == 3 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
-}
-
 constexpr TColor Rgb(int R, int G, int B) { return static_cast<TColor>(R | (G << 8) | (B << 16)); }
 
 }  // namespace
@@ -73,7 +68,7 @@ void TLayer_PrirazeniRiruz::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   if (!SpocitejPas(area, Item)) return;
   const bool active = Active() || KreslitZadani;
   World->SetPenStyle(psSolid);
-  World->SetPenWidth(ThinPen(*World));
+  World->SetPenWidth(SoilBandPen(*World));
   const TXYPt pts[4] = {Pas[0], Pas[1], Pas[2], Pas[3]};
   TQLZemina* soil = Data->ZeminaVrstvy(Item + 1);
   if (soil) {
@@ -81,14 +76,7 @@ void TLayer_PrirazeniRiruz::ItemDraw(TWorld* World, std::int32_t Item, const TXY
     const TColor colour = active ? soil->Barva : ColorSleepZadavani;
     // The outline of the last band takes the paper colour.
     if (Item == layers - 1) World->SetPenColor(BarvaPozadi);
-    TGraphicGallery* gallery = GetGraphicGallery();
-    std::unique_ptr<TGraphicObject> object = gallery ? gallery->LoadObject(gkFill, soil->Vzorek) : nullptr;
-    if (auto* fill = dynamic_cast<TFill*>(object.get())) {
-      World->SetBrushColor(colour);
-      World->SetBrushStyle(bsClear);
-      World->SetTextColor(colour);
-      World->FillPolygonPts(0, *fill, pts, true);
-    } else {
+    if (!FillSoilPattern(*World, soil->Vzorek, colour, pts)) {
       World->SetBrushStyle(bsSolid);
       World->SetBrushColor(colour);
       World->PolygonPts(dfBrush, pts, true);
