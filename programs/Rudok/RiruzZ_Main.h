@@ -246,6 +246,7 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   // with its mode in the administrator's entry mode.
   void PlochaZadavani();
   void PudorysnyPohled(bool Fit);
+  // UserMode -1: the layer's add mode.
   void ZadavaniNaVrstve(std::int32_t Layer, std::int32_t UserMode);
   // The item (list index Item + 1) of a terrain or volume list layer; nil for another layer.
   TTRBase* PolozkaVrstvy(std::int32_t Layer, std::int32_t Item) const;

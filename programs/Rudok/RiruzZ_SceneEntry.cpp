@@ -161,7 +161,9 @@ void TForm_Main::PudorysnyPohled(bool Fit) {
 void TForm_Main::ZadavaniNaVrstve(std::int32_t Layer, std::int32_t UserMode) {
   TSchema3DLayer& layer = Schema3D->Layers().GetLayer(Layer);
   Schema3D->SetActiveLayer(&layer);
-  Administrator3D->SetMode(2);
+  // Adding starts from the selection mode; editing and deleting go straight to the entry, so a
+  // view an Add tool saved comes back only when the administrator reaches its selection mode.
+  if (UserMode < 0) Administrator3D->SetMode(2);
   if (UserMode < 0)
     layer.SetActiveMode(&layer.AddMode());
   else if (UserMode < layer.UserModeCount())

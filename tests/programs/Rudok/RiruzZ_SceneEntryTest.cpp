@@ -30,6 +30,7 @@
 #include "World3D.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -96,6 +97,8 @@ struct Window {
     QCoreApplication::sendEvent(Form->Schema3DView, &E);
   }
   void Click(QPoint P) {
+    // The pointer goes there too: the administrator ends an entry whose pointer left the view.
+    QCursor::setPos(Form->Schema3DView->mapToGlobal(P));
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, P);
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, P);
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, P);
@@ -185,7 +188,21 @@ TEST(SceneEntry, AddingPointsByClicksInThePlanViewAtTheWindowsBounds) {
   EXPECT_EQ(log.Texts[0], "X-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <-10.00, 10.00>.");
   EXPECT_EQ(f.Data->Body->GetCount(), before);
 
-  // Releasing the tool ends the entry and brings the saved perspective view back.
+  // The Edit tool takes over: the Add tool goes up, the plan view stays until the selection mode.
+  f.TB_Editovat->click();
+  EXPECT_FALSE(f.TB_Pridat->isChecked());
+  EXPECT_TRUE(f.TB_Editovat->isChecked());
+  EXPECT_EQ(f.Schema3D->ActiveLayer()->ActiveMode(), &f.Schema3D->ActiveLayer()->UserMode(kUserEdit));
+  EXPECT_TRUE(f.PohledUlozen);
+  EXPECT_EQ(w.World().GetProjectionType(), ptOrtho);
+  f.TB_Editovat->click();
+  EXPECT_FALSE(f.TB_Editovat->isChecked());
+  EXPECT_EQ(f.Administrator3D->GetMode(), 2);
+  EXPECT_FALSE(f.PohledUlozen);
+  EXPECT_EQ(w.World().GetProjectionType(), ptPerspective);
+
+  // Releasing the Add tool ends the entry and brings the saved perspective view back.
+  f.TB_Pridat->click();
   f.TB_Pridat->click();
   EXPECT_FALSE(f.TB_Pridat->isChecked());
   EXPECT_EQ(f.Administrator3D->GetMode(), 2);
@@ -245,15 +262,16 @@ TEST(SceneEntry, EdgesSelectionAndTheEnteredTerrainSavedTwiceToTheSameBytes) {
     }
     return out;
   };
-  // The line entry picks its two ends among the drawn points; the software renderer under Xvfb
-  // cannot run the selection pass over the points' sphere lists, so the test hands the entry's
-  // result (the two picked nodes, 0 based) to the layer's add event as the entry machine does.
+  // The line entry's pick of its ends among the points of the linked layer finds no node in this
+  // offscreen view, so the test hands the entry's result (the two picked nodes, 0 based) to the
+  // layer's add event as the entry machine does.
   TItem3DAddInfo line;
   line.Kind = 1;
   line.Start.Item = 0;
   line.End.Item = 2;
-  ASSERT_TRUE(f.Schema3D->Layers().GetLayer(lyHrany).OnItemAdd);
-  f.Schema3D->Layers().GetLayer(lyHrany).OnItemAdd(f.Schema3D->Layers().GetLayer(lyHrany), line);
+  TSchema3DLayer& edgesLayer = f.Schema3D->Layers().GetLayer(lyHrany);
+  ASSERT_TRUE(edgesLayer.OnItemAdd);
+  edgesLayer.OnItemAdd(edgesLayer, line);
   w.Settle();
   EXPECT_EQ(userEdges(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}}));
   f.TB_Pridat->click();
@@ -284,13 +302,15 @@ TEST(SceneEntry, EdgesSelectionAndTheEnteredTerrainSavedTwiceToTheSameBytes) {
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->Rows().LSelected(1));
   w.Settle();
-  // The selection pass over the points is the library's (see above): its select events come here.
-  TSchema3DLayer& points = f.Schema3D->Layers().GetLayer(lyBody);
-  points.OnItemSelect(points, 1, scene3d::saInvert);
+  TSchema3DLayer& body = f.Schema3D->Layers().GetLayer(lyBody);
+  body.SetSelecting(true);
+  f.Administrator3D->SetSelectBy(scene3d::sbPoint);
+  f.Administrator3D->SetSelectAction(scene3d::saInvert);
+  w.Click(w.Pixel(Point(*f.Data, 1)->Bod));
   w.Settle();
   EXPECT_FALSE(Point(*f.Data, 1)->Oznaceny);
   EXPECT_FALSE(grid->Rows().LSelected(1));
-  points.OnItemSelect(points, 2, scene3d::saInvert);
+  w.Click(w.Pixel(Point(*f.Data, 2)->Bod));
   w.Settle();
   EXPECT_TRUE(Point(*f.Data, 2)->Oznaceny);
   EXPECT_TRUE(grid->Rows().LSelected(2));
