@@ -230,6 +230,33 @@ TEST_F(PointsPanel, EditFromThePanelRebuildsTheBoundaryAndMarksTheDocument) {
   EXPECT_EQ(redrawn, (std::vector<std::int32_t>{15, 0, 2}));
 }
 
+TEST_F(PointsPanel, FromTheSceneTheDialogTakesThePickedPlaceAndClosesAfterOneAdd) {
+  panel.NastavData(&data);
+  DriveModal<TDlg_TR_3D_Bod>([&] { panel.PridejBodZeSceny(2.5, -3); return true; },
+                             [](TDlg_TR_3D_Bod& d) {
+                               EXPECT_DOUBLE_EQ(d.FE_X->Value(), 2.5);
+                               EXPECT_DOUBLE_EQ(d.FE_Y->Value(), -3);
+                               EXPECT_TRUE(d.FE_Z->hasFocus());
+                               d.FE_Z->setText("1");
+                               d.Buttons.Pridej->click();
+                               EXPECT_FALSE(d.isVisible());
+                             });
+  ASSERT_EQ(data.Body->GetCount(), 5) << "the point and the four corners of the rebuilt boundary";
+  EXPECT_EQ(static_cast<TTRBodTerenu*>(data.Body->GetItem(1))->Cislo, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(panel.CG_3D_Body->Rows().Count(), 5);
+
+  // A generated point's new elevation is kept: no rebuild replaces it.
+  changes = 0;
+  DriveModal<TDlg_TR_3D_Bod>([&] { panel.EditujBod(2); return true; },
+                             [](TDlg_TR_3D_Bod& d) {
+                               d.FE_Z->setText("8");
+                               d.Buttons.OK->click();
+                             });
+  EXPECT_EQ(changes, 1);
+  EXPECT_DOUBLE_EQ(static_cast<TTRBodTerenu*>(data.Body->GetItem(2))->Bod.Z, 8);
+}
+
 TEST_F(PointsPanel, DeletingAPointDeletesItsEdgesAndKeepsMarkedGeneratedPoints) {
   TTRBodTerenu* a = AddPoint(data, 1, 0, 0);
   TTRBodTerenu* b = AddPoint(data, 2, 1, 0);
