@@ -2,6 +2,7 @@
 
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
+#include "RiruzZ_FrameHost.h"
 #include "RiruzZ_PanelSupp.h"
 #include "Riruz_Base.h"
 
@@ -53,18 +54,7 @@ TDlg_TR_PracOkno::TDlg_TR_PracOkno(QWidget* Parent) : QDialog(Parent) {
   row->addWidget(FE_Okraj);
   row->addWidget(new QLabel(QStringLiteral("%"), okraj));
   layout->addWidget(okraj);
-  auto* buttons = new QHBoxLayout;
-  BB_OK = new QPushButton(QStringLiteral("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  buttons->addStretch();
-  buttons->addWidget(BB_OK);
-  buttons->addWidget(BB_Storno);
-  layout->addLayout(buttons);
-  connect(BB_OK, &QPushButton::clicked, this, &TDlg_TR_PracOkno::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &TDlg_TR_PracOkno::reject);
+  layout->addLayout(OkStornoRow(this, BB_OK, BB_Storno));
 }
 
 void TDlg_TR_PracOkno::NactiData(TTRData* Document) {

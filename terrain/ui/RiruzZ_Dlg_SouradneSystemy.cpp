@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
+#include "RiruzZ_FrameHost.h"
 #include "RiruzZ_PanelSupp.h"
 #include "Riruz_Base.h"
 
@@ -125,18 +126,7 @@ TDlg_TR_SouradneSystemy::TDlg_TR_SouradneSystemy(QWidget* Parent) : QDialog(Pare
   legendaRow->addWidget(GSSImage);
   layout->addWidget(legenda, 0, 1, 2, 1);
 
-  auto* buttons = new QHBoxLayout;
-  BB_OK = new QPushButton(QStringLiteral("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  buttons->addStretch();
-  buttons->addWidget(BB_OK);
-  buttons->addWidget(BB_Storno);
-  layout->addLayout(buttons, 2, 0, 1, 2);
-  connect(BB_OK, &QPushButton::clicked, this, &TDlg_TR_SouradneSystemy::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &TDlg_TR_SouradneSystemy::reject);
+  layout->addLayout(OkStornoRow(this, BB_OK, BB_Storno), 2, 0, 1, 2);
   connect(COB_SS, &QComboBox::currentIndexChanged, this, [this] { COB_SSChange(); });
 }
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
 class TTRConfigData;
 class TTRKubaturyData;
 
@@ -35,3 +38,7 @@ struct TTRFrameHost {
   TTRKubaturyData* GetKubaturyData() const { return KubaturyData ? KubaturyData() : nullptr; }
 };
 
+
+// The "&OK" (default) and "&Storno" buttons of a dialog, right-aligned in the row answered;
+// they accept and reject the dialog.
+QHBoxLayout* OkStornoRow(QDialog* Dialog, QPushButton*& OK, QPushButton*& Storno);

@@ -286,7 +286,10 @@ std::function<int(QDialog&)> Window(double X1, double Y1, double X2, double Y2, 
     d.FE_Xmax->SetValue(X2);
     d.FE_YMax->SetValue(Y2);
     d.FE_Okraj->SetValue(Margin);
-    return d.Potvrd() ? QDialog::Accepted : QDialog::Rejected;
+    // Through the dialog's own OK button: refused values keep it open with no result.
+    d.setResult(QDialog::Rejected);
+    d.BB_OK->click();
+    return d.result();
   };
 }
 
