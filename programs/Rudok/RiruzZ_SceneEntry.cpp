@@ -114,10 +114,6 @@ void TForm_Main::SetUpSceneEntry() {
   Administrator3D->OnStatusInfo = [this](TCustomAdministrator3D&, const TStatusInfo& I) {
     Administrator3DStatusInfo(I);
   };
-  Administrator3D->OnCreateClient = [this](TCustomAdministrator3D&) -> TCustomClient3D* {
-    Schema3DView->World().ZoomAll();
-    return nullptr;
-  };
 
   TSchema3DLayers& layers = Schema3D->Layers();
   for (std::int32_t l = lyKubaturyStavby; l <= lySpustitelneStavby; ++l) {
