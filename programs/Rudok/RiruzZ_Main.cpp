@@ -342,7 +342,7 @@ void TForm_Main::CreateLayers() {
 
 TTRFrameHost TForm_Main::FrameHost() {
   TTRFrameHost host;
-  host.ZmenaDat = [this](bool Kubatury) { ZmenaDat(Kubatury); };
+  static_cast<TTerrainPanelHost&>(host) = PanelHost(*this);
   host.ZmenaKubatur = [this] { ZmenaKubatur(); };
   host.AktualizujOvladani = [this] { AktualizujOvladani(); };
   host.Nacitani = [this] { return Nacitani; };

@@ -3,6 +3,8 @@
 // window fills in when it makes a panel. An empty function does nothing (answers false or nil),
 // so a panel also works on its own, as in the tests.
 
+#include "RiruzZ_PanelSupp.h"
+
 #include <functional>
 
 class QDialog;
@@ -11,10 +13,9 @@ class QPushButton;
 class TTRConfigData;
 class TTRKubaturyData;
 
-struct TTRFrameHost {
-  // An input change: the generated terrain (with Kubatury also the volumes) no longer holds; the
-  // document is marked modified and the window's controls follow.
-  std::function<void(bool Kubatury)> ZmenaDat;
+// The item panels' hooks (the input change and the scene layers' redraw) and what the basic-data
+// and soil-assignment panels ask besides.
+struct TTRFrameHost : velt::riruz::TTerrainPanelHost {
   // A volume input change.
   std::function<void()> ZmenaKubatur;
   std::function<void()> AktualizujOvladani;
@@ -29,7 +30,6 @@ struct TTRFrameHost {
   std::function<TTRConfigData*()> Config;
   std::function<TTRKubaturyData*()> KubaturyData;
 
-  void CallZmenaDat(bool Kubatury) const { if (ZmenaDat) ZmenaDat(Kubatury); }
   void CallZmenaKubatur() const { if (ZmenaKubatur) ZmenaKubatur(); }
   void CallAktualizujOvladani() const { if (AktualizujOvladani) AktualizujOvladani(); }
   bool IsNacitani() const { return Nacitani && Nacitani(); }

@@ -220,7 +220,7 @@ void TSubForm_ZaklData::ObnovTlacitka() {
 }
 
 void TSubForm_ZaklData::ZneplatniModely() {
-  Host.CallZmenaDat(true);
+  Host.Zmena(true);
   Host.CallZmenaKubatur();
   if (Host.ZrusVygenerovanoPriOtevreni) Host.ZrusVygenerovanoPriOtevreni();
 }
