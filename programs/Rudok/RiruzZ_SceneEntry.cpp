@@ -102,6 +102,9 @@ void TForm_Main::SetUpSceneEntry() {
   for (QToolButton* b : {TB_Editovat, TB_EditovatStavbu, TB_KubaturyEdituj}) b->setToolTip(QStringLiteral("Editace"));
   for (QToolButton* b : {TB_Mazat, TB_OdstranitStavbu, TB_KubaturyOdstran}) b->setToolTip(QStringLiteral("Mazání"));
 
+  // Entry is not bound to the working plane: the plane lies above the terrain, and an edge joins
+  // points on the terrain. Stored settings may bind it again.
+  Administrator3D->SetEntryPlaneOnly(false);
   Administrator3D->OnSetupMode = [this](TCustomAdministrator3D&, const TAdministratorModeInfo& I, bool D) {
     Administrator3DSetupMode(I, D);
   };

@@ -262,18 +262,20 @@ TEST(SceneEntry, EdgesSelectionAndTheEnteredTerrainSavedTwiceToTheSameBytes) {
     }
     return out;
   };
-  // The line entry's pick of its ends among the points of the linked layer finds no node in this
-  // offscreen view, so the test hands the entry's result (the two picked nodes, 0 based) to the
-  // layer's add event as the entry machine does.
-  TItem3DAddInfo line;
-  line.Kind = 1;
-  line.Start.Item = 0;
-  line.End.Item = 2;
-  TSchema3DLayer& edgesLayer = f.Schema3D->Layers().GetLayer(lyHrany);
-  ASSERT_TRUE(edgesLayer.OnItemAdd);
-  edgesLayer.OnItemAdd(edgesLayer, line);
+  EXPECT_FALSE(f.Administrator3D->EntryPlaneOnly());
+  w.Click(w.Pixel(Point(*f.Data, 0)->Bod));
+  w.Click(w.Pixel(Point(*f.Data, 2)->Bod));
   w.Settle();
   EXPECT_EQ(userEdges(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}}));
+  {
+    // The same point twice is the edges panel's to refuse.
+    MessageLog same;
+    w.Click(w.Pixel(Point(*f.Data, 1)->Bod));
+    w.Click(w.Pixel(Point(*f.Data, 1)->Bod));
+    w.Settle();
+    EXPECT_EQ(same.Texts, std::vector<std::string>{"Počátek a konec hrany nesmí být ve stejném bodě!"});
+    EXPECT_EQ(userEdges().size(), 1u);
+  }
   f.TB_Pridat->click();
 
   // A delete click on an edge the document made along the working window does nothing.
