@@ -1,8 +1,9 @@
 // The terrain scene as an input device, driven by mouse clicks sent to the 3-D view: the add tool
 // of the points mode puts the plane above the terrain and the view in plan; a click opens the
 // point dialog at the picked position, the window's bounds belong to it and a click beyond shows
-// the X message; the select tool's invert action deselects a point and the points table follows;
-// entered points save, reopen and save to the same bytes.
+// the X message; an edge picks two existing points; a delete click on a generated edge or
+// borehole does nothing; the select tool's invert action deselects a point and the points table
+// follows; entered points save, reopen and save to the same bytes (but for the refitted view).
 #include "../../support/ScopedRegistryDir.h"
 
 #include "Administrator3D.h"
