@@ -246,6 +246,8 @@ std::string SymbolOf(units::IFU_Base* Unit, std::int32_t Power) {
   return name;
 }
 
+std::int32_t CharCount(const std::string& Text) { return static_cast<std::int32_t>(CharStarts(Text).size()) - 1; }
+
 std::string UnitText(std::int32_t Base, std::int32_t N) { return ReportText(Base + N); }
 
 std::string FillText(const std::string& Text, const std::vector<std::string>& Values) {

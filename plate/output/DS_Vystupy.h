@@ -163,6 +163,8 @@ std::string AlignLeft(const std::string& Text, std::int32_t Width);
 // Centred, without the escape rule: P = round-half-up of (Width - length) / 2 blanks on each side,
 // then cut to Width characters.
 std::string AlignCenter(const std::string& Text, std::int32_t Width);
+// The number of characters of a UTF-8 text.
+std::int32_t CharCount(const std::string& Text);
 
 // A value in the float format of the unit object (trimmed unless Trim is false); without a unit
 // two decimals.
