@@ -318,15 +318,15 @@ void WriteBeamForceTable(report::IVeltVystup& Out, const TDSData& Model, TResult
     AddLine(Out, first);
     AddLine(Out, second);
     AddLine(Out, Rule(kRule));
-    for (std::int32_t i = 0; i < Model.Lines->GetCount(); ++i) {
+    for (std::int32_t i = Model.Lines->GetBaseIndex(); i <= Model.Lines->GetLastIndex(); ++i) {
       const auto* line = static_cast<const TDSLinie*>(Model.Lines->GetItem(i));
       if (!line->IsBeam) continue;
       const std::unique_ptr<TBodPrubehuCol> points = BeamForcesAlongModelLine(Model, line->Number, *block.BeamForces);
       if (!points) continue;
-      for (std::int32_t p = 0; p < points->GetCount(); ++p) {
+      for (std::int32_t p = points->GetBaseIndex(); p <= points->GetLastIndex(); ++p) {
         const auto* point = static_cast<const TBodPrubehuSilNos*>(points->Sample(p));
         const double* f = point->BeamForces;  // q3, m1, m2
-        std::string row = p == 0 ? " " + AlignRight(std::to_string(line->Number) + "  ", 6) + " " : std::string(8, ' ');
+        std::string row = p == points->GetBaseIndex() ? " " + AlignRight(std::to_string(line->Number) + "  ", 6) + " " : std::string(8, ' ');
         AddLine(Out, row + AlignRight(Length(point->Distance), 16) + " " + AlignRight(Length(point->Point.X), 10) + " " +
                          AlignRight(Length(point->Point.Y), 10) + " " + AlignRight(FormatIn(ResultForceUnit(), f[0]), 10) +
                          " " + AlignRight(FormatIn(ResultBeamMomentUnit(), f[2]), 10) + " " +

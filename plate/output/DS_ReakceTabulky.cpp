@@ -42,7 +42,7 @@ void WriteNodeReactionTable(report::IVeltVystup& Out, const TDSData& Model, TRes
     OpenBlock(Out, block);
     AddLine(Out, heading);
     AddLine(Out, Rule(kRule));
-    for (std::int32_t i = 0; i < Model.Nodes->GetCount(); ++i) {
+    for (std::int32_t i = Model.Nodes->GetBaseIndex(); i <= Model.Nodes->GetLastIndex(); ++i) {
       const auto* node = static_cast<const TDSStycnik*>(Model.Nodes->GetItem(i));
       if (!node->IsSupported()) continue;
       const TReakce r = block.Reaction(node->MeshPoint);
@@ -74,16 +74,16 @@ void WriteLineReactionTable(report::IVeltVystup& Out, const TDSData& Model, TRes
     AddLine(Out, first);
     AddLine(Out, second);
     AddLine(Out, Rule(kRule));
-    for (std::int32_t i = 0; i < Model.Lines->GetCount(); ++i) {
+    for (std::int32_t i = Model.Lines->GetBaseIndex(); i <= Model.Lines->GetLastIndex(); ++i) {
       const auto* line = static_cast<const TDSLinie*>(Model.Lines->GetItem(i));
       if (!line->IsSupported()) continue;
       double force = 0, moment = 0;
       const std::unique_ptr<TBodPrubehuCol> points =
           LineReactionsAlongModelLine(Model, line->Number, *block.Reactions, force, moment);
       if (!points) continue;
-      for (std::int32_t p = 0; p < points->GetCount(); ++p) {
+      for (std::int32_t p = points->GetBaseIndex(); p <= points->GetLastIndex(); ++p) {
         const auto* point = static_cast<const TBodPrubehuReaLin*>(points->Sample(p));
-        std::string row = p == 0 ? " " + AlignRight(std::to_string(line->Number) + "  ", 6) + " " : std::string(8, ' ');
+        std::string row = p == points->GetBaseIndex() ? " " + AlignRight(std::to_string(line->Number) + "  ", 6) + " " : std::string(8, ' ');
         row += AlignRight(Length(point->Distance), 15) + " " + AlignRight(Length(point->Point.X), 13) + " " +
                AlignRight(Length(point->Point.Y), 13);
         row += " " + (line->SupportW.SupportKind == 0 ? std::string("          -  ")

@@ -40,7 +40,7 @@ bool TDSReakceVystupy::Offered(std::int32_t Index) const {
   if (!Model) return false;
   const TWRCollection* items = Index == 0 ? Model->Nodes.get() : Model->Lines.get();
   if (!items) return false;
-  for (std::int32_t i = 0; i < items->GetCount(); ++i) {
+  for (std::int32_t i = items->GetBaseIndex(); i <= items->GetLastIndex(); ++i) {
     const TVeltObject* item = items->GetItem(i);
     if (Index == 0 ? static_cast<const TDSStycnik*>(item)->IsSupported()
                    : static_cast<const TDSLinie*>(item)->IsSupported())

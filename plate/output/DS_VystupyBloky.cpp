@@ -45,7 +45,7 @@ TReakce TResultBlock::Reaction(std::int32_t MeshNode) const {
 std::vector<TResultBlock> LoadCaseBlocks(const TDSData& Model, const TBlockTexts& Texts) {
   std::vector<TResultBlock> blocks;
   if (!Model.LoadCases) return blocks;
-  for (std::int32_t i = 0; i < Model.LoadCases->GetCount(); ++i) {
+  for (std::int32_t i = Model.LoadCases->GetBaseIndex(); i <= Model.LoadCases->GetLastIndex(); ++i) {
     const auto* c = dynamic_cast<const TDSZatStav*>(Model.LoadCases->GetZatStav(i));
     if (!c) continue;
     TResultBlock block;
@@ -67,7 +67,7 @@ std::vector<TResultBlock> LoadCaseBlocks(const TDSData& Model, const TBlockTexts
 std::vector<TResultBlock> CombinationBlocks(const TDSData& Model, const TBlockTexts& Texts) {
   std::vector<TResultBlock> blocks;
   if (!Model.Combinations) return blocks;
-  for (std::int32_t i = 0; i < Model.Combinations->GetCount(); ++i) {
+  for (std::int32_t i = Model.Combinations->GetBaseIndex(); i <= Model.Combinations->GetLastIndex(); ++i) {
     const TDSKombinace* c = CombinationAt(Model, i);
     if (!c) continue;
     if (c->BuildAsOperational) blocks.push_back(CombinationBlock(*c, Texts, false));
@@ -79,7 +79,7 @@ std::vector<TResultBlock> CombinationBlocks(const TDSData& Model, const TBlockTe
 std::vector<TResultBlock> CombinationVariantBlocks(const TDSData& Model, const TBlockTexts& Texts, bool Extreme) {
   std::vector<TResultBlock> blocks;
   if (!Model.Combinations) return blocks;
-  for (std::int32_t i = 0; i < Model.Combinations->GetCount(); ++i) {
+  for (std::int32_t i = Model.Combinations->GetBaseIndex(); i <= Model.Combinations->GetLastIndex(); ++i) {
     const TDSKombinace* c = CombinationAt(Model, i);
     if (c && (Extreme ? c->BuildAsExtremal : c->BuildAsOperational)) blocks.push_back(CombinationBlock(*c, Texts, Extreme));
   }
