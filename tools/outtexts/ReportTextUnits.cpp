@@ -57,6 +57,7 @@
 #include "MP_Texts.h"
 #include "Riruz_Texts.h"
 #include "Rodid_Base.h"
+#include "DS_VysledkyTexts.h"
 
 namespace velt::outtexts {
 
@@ -240,6 +241,15 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
        {{0, &RodidGeometrieCzechTexts}}},
       {"OBI_RODID_VYPOCET_PAS", 1, "RodidVypocetTextBase", "RodidVypocetTextBase", {{0, &RodidVypocetCzechTexts}}},
       {"OBI_RODID_BASE_PAS", 34, "RodidBaseTextBase", "RodidBaseTextBase", {{0, &RodidBaseCzechTexts}}},
+      // The plate report's result tables: blocks of their own texts' size.
+      {"OBI_DS_VYSTUPY_KONTNAP_PAS", static_cast<std::int32_t>(velt::plate::KontNapVystupyCzechTexts().size()),
+       "KontNapVystupyTextBase", "KontNapVystupyTextBase", {{0, &velt::plate::KontNapVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_REAKC_PAS", static_cast<std::int32_t>(velt::plate::ReakcVystupyCzechTexts().size()),
+       "ReakcVystupyTextBase", "ReakcVystupyTextBase", {{0, &velt::plate::ReakcVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_SIL_PAS", static_cast<std::int32_t>(velt::plate::SilVystupyCzechTexts().size()),
+       "SilVystupyTextBase", "SilVystupyTextBase", {{0, &velt::plate::SilVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_DEF_PAS", static_cast<std::int32_t>(velt::plate::DefVystupyCzechTexts().size()),
+       "DefVystupyTextBase", "DefVystupyTextBase", {{0, &velt::plate::DefVystupyCzechTexts}}},
   };
   return units;
 }
