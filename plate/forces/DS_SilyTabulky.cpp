@@ -175,7 +175,7 @@ void WriteForceExtremesTable(report::IVeltVystup& Out, const TDSData& Model, boo
                      [&](const TResultBlock& Block) {
                        bool first = true;
                        for (std::size_t q = 0; q < kForceCount; ++q) {
-                         const std::string bracket = (q == 2 ? " [" : "  [") + UnitSymbol(ForceUnit(q)) + "]";
+                         const std::string bracket = (q == 2 ? " [" : "  [") + SymbolOf(ForceUnit(q)) + "]";
                          const TMinMaxRec& e = (*Block.Extremes)[3 + q];
                          for (const bool maximum : {true, false}) {
                            const auto k = static_cast<std::size_t>(maximum ? e.MaxIndex : e.MinIndex);

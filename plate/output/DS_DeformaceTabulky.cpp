@@ -23,10 +23,10 @@ std::string Text(std::int32_t N) { return Texts().Text(N); }
 units::IFU_Base* QuantityUnit(std::size_t Q) { return Q == 0 ? DeflectionUnit() : ResultRotationUnit(); }
 std::string Quantity(std::size_t Q) { return PlateQuantityText(static_cast<std::int32_t>(Q), 0); }
 std::string Heading(std::size_t Q, std::int32_t Width) {
-  return AlignRight(Quantity(Q) + " [" + UnitSymbol(QuantityUnit(Q)) + "]", Width);
+  return AlignRight(Quantity(Q) + " [" + SymbolOf(QuantityUnit(Q)) + "]", Width);
 }
 std::string CoordinateHeading(const char* Axis, std::int32_t Width) {
-  return AlignRight(std::string(Axis) + " [" + UnitSymbol(LengthUnit()) + "]", Width);
+  return AlignRight(std::string(Axis) + " [" + SymbolOf(LengthUnit()) + "]", Width);
 }
 std::string Length(double V) { return FormatIn(LengthUnit(), V); }
 std::string Value(std::size_t Q, double V) { return FormatIn(QuantityUnit(Q), V); }
@@ -124,7 +124,7 @@ void WriteDeformationExtremesTable(report::IVeltVystup& Out, const TDSData& Mode
   WriteExtremesParts(Out, Model, Texts(), Combinations, 15, 24, kExtremesRule, heading, [&](const TResultBlock& Block) {
     bool first = true;
     for (std::size_t q = 0; q < 3; ++q) {
-      const std::string bracket = (q == 0 ? "  [" : " [") + UnitSymbol(QuantityUnit(q)) + "]";
+      const std::string bracket = (q == 0 ? "  [" : " [") + SymbolOf(QuantityUnit(q)) + "]";
       const TMinMaxRec& e = (*Block.Extremes)[q];
       for (const bool maximum : {true, false}) {
         const auto k = static_cast<std::size_t>(maximum ? e.MaxIndex : e.MinIndex);

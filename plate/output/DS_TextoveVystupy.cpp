@@ -8,11 +8,11 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
-namespace velt::plate {
-
 std::int32_t DSVystupyTextBase = 0;
 std::int32_t DSVystupSuppTextBase = 0;
 std::int32_t DSVystupyDimTextBase = 0;
+
+namespace velt::plate {
 
 VELT_DEFINE_CLASS(TDSObecnaDataVystupy, TDSVystup)
 VELT_DEFINE_CLASS(TDSStycnikyVystupy, TDSVystup)

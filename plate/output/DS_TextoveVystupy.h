@@ -9,6 +9,11 @@
 
 #include "DS_Vystupy.h"
 
+// The text bases of the tree's report units (global: the program module's unit list names them).
+extern std::int32_t DSVystupyTextBase;
+extern std::int32_t DSVystupSuppTextBase;
+extern std::int32_t DSVystupyDimTextBase;
+
 namespace velt::plate {
 
 // The report units of the tree, the input data and the design tables, and their text bases.
@@ -16,9 +21,6 @@ inline constexpr char kVystupyTextUnit[] = "OBI_DS_VYSTUPY_PAS";
 inline constexpr char kVystupSuppTextUnit[] = "OBI_DS_VYSTUP_SUPP_PAS";
 inline constexpr char kVystupyDimTextUnit[] = "OBI_DS_VYSTUPY_DIM_PAS";
 inline constexpr char kVystupyUnit[] = "DS_Vystupy";
-extern std::int32_t DSVystupyTextBase;
-extern std::int32_t DSVystupSuppTextBase;
-extern std::int32_t DSVystupyDimTextBase;
 
 // Text N of the tree's own unit.
 inline std::string VystupyText(std::int32_t N) { return UnitText(DSVystupyTextBase, N); }

@@ -1,7 +1,10 @@
 #include "DS_Vystupy.h"
 
+#include "KVNumber.h"
 #include "String_Common.h"
 #include "WRStream.h"
+
+#include <cstdio>
 
 namespace velt::plate {
 
@@ -223,6 +226,27 @@ std::string AlignCenter(const std::string& Text, std::int32_t Width) {
   const std::string all = pad + Text + pad;
   return all.substr(0, CharStarts(all)[static_cast<std::size_t>(Width)]);
 }
+
+std::string FormatIn(units::IFU_Base* Unit, double Value, bool Trim) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (Unit && com::SUCCEEDED(Unit->GetFormat(format.Put())) && format)
+    return FormatFloatValue(format.Get(), Trim, Value);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", Value);
+  return text;
+}
+
+std::string SymbolOf(units::IFU_Base* Unit, std::int32_t Power) {
+  std::string name;
+  if (!Unit) return name;
+  if (Power != 1)
+    if (auto composite = com::ComPtr<units::IFU_Base>(Unit).As<units::IFU_Composite>())
+      if (com::SUCCEEDED(composite->GetUnitNameForPower(Power, &name))) return name;
+  Unit->GetUnitName(&name);
+  return name;
+}
+
+std::int32_t CharCount(const std::string& Text) { return static_cast<std::int32_t>(CharStarts(Text).size()) - 1; }
 
 std::string UnitText(std::int32_t Base, std::int32_t N) { return ReportText(Base + N); }
 

@@ -16,6 +16,7 @@
 // Main thread only.
 
 #include "FClasses.h"
+#include "PhysUnits.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
@@ -162,6 +163,15 @@ std::string AlignLeft(const std::string& Text, std::int32_t Width);
 // Centred, without the escape rule: P = round-half-up of (Width - length) / 2 blanks on each side,
 // then cut to Width characters.
 std::string AlignCenter(const std::string& Text, std::int32_t Width);
+// The number of characters of a UTF-8 text.
+std::int32_t CharCount(const std::string& Text);
+
+// A value in the float format of the unit object (trimmed unless Trim is false); without a unit
+// two decimals.
+std::string FormatIn(units::IFU_Base* Unit, double Value, bool Trim = true);
+// The unit object's symbol, for a quantity raised to Power when the unit has powers ("" without a
+// unit).
+std::string SymbolOf(units::IFU_Base* Unit, std::int32_t Power = 1);
 
 // Text N of a report unit whose base is Base.
 std::string UnitText(std::int32_t Base, std::int32_t N);

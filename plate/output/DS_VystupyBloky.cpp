@@ -1,9 +1,6 @@
 #include "DS_VystupyBloky.h"
 
-#include "ComPtr.h"
 #include "DS_Rastr.h"
-#include "FormatObjects.h"
-#include "KVNumber.h"
 #include "KVTypes.h"
 
 namespace velt::plate {
@@ -119,20 +116,7 @@ std::vector<TResultBlock> SourceBlocks(const TDSData& Model, const TBlockTexts& 
   return {};
 }
 
-std::string UnitSymbol(units::IFU_Base* Unit) {
-  std::string name;
-  if (Unit) com::OleCheck(Unit->GetUnitName(&name));
-  return name;
-}
-
-std::string FormatIn(units::IFU_Base* Unit, double Value) {
-  com::ComPtr<format::IFloatFormatAttr> fmt;
-  if (Unit) com::OleCheck(Unit->GetFormat(fmt.Put()));
-  if (!fmt) fmt = format::CreateFloatFormat();
-  return FormatFloatValue(fmt.Get(), true, Value);
-}
-
-std::string Bracketed(units::IFU_Base* Unit) { return "[" + UnitSymbol(Unit) + "]"; }
+std::string Bracketed(units::IFU_Base* Unit) { return "[" + SymbolOf(Unit) + "]"; }
 
 const char* Marker(std::int32_t Index, const TMinMaxRec& Extreme) {
   if (Index == Extreme.MaxIndex) return "M";

@@ -81,9 +81,6 @@ std::vector<TResultBlock> SourceBlocks(const TDSData& Model, const TBlockTexts& 
 // extreme sets.
 std::vector<TResultBlock> EnvelopeBlocks(const TDSData& Model, const TBlockTexts& Texts);
 
-// The unit's symbol ("" without a unit) and a value in the unit's number format, trimmed.
-std::string UnitSymbol(units::IFU_Base* Unit);
-std::string FormatIn(units::IFU_Base* Unit, double Value);
 // "[" + the unit's symbol + "]".
 std::string Bracketed(units::IFU_Base* Unit);
 
