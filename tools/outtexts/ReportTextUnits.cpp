@@ -57,6 +57,7 @@
 #include "MP_Texts.h"
 #include "Riruz_Texts.h"
 #include "Rodid_Base.h"
+#include "DS_VysledkyTexts.h"
 #include "DS_VystupyTexts.h"
 
 namespace velt::outtexts {
@@ -249,10 +250,16 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_DS_VYSTUP_SUPP_PAS", 1, "", "", {}},
       {"OBI_DS_VYSTUPY_DIM_PAS", static_cast<std::int32_t>(velt::plate::DSVystupyDimCzechTexts().size()), "", "",
        {{0, &velt::plate::DSVystupyDimCzechTexts}}},
-      {"OBI_DS_VYSTUPY_KONTNAP_PAS", 1, "", "", {}},
-      {"OBI_DS_VYSTUPY_REAKC_PAS", 1, "", "", {}},
-      {"OBI_DS_VYSTUPY_SIL_PAS", 1, "", "", {}},
-      {"OBI_DS_VYSTUPY_DEF_PAS", 1, "", "", {}},
+      // The result tables' units: blocks of their own texts' size; their bases (KontNapVystupyTextBase,
+      // ReakcVystupyTextBase, SilVystupyTextBase, DefVystupyTextBase) become anchors likewise.
+      {"OBI_DS_VYSTUPY_KONTNAP_PAS", static_cast<std::int32_t>(velt::plate::KontNapVystupyCzechTexts().size()), "",
+       "", {{0, &velt::plate::KontNapVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_REAKC_PAS", static_cast<std::int32_t>(velt::plate::ReakcVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::ReakcVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_SIL_PAS", static_cast<std::int32_t>(velt::plate::SilVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::SilVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_DEF_PAS", static_cast<std::int32_t>(velt::plate::DefVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::DefVystupyCzechTexts}}},
   };
   return units;
 }
