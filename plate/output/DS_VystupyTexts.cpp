@@ -24,7 +24,7 @@ const std::vector<std::string>& DSVystupyCzechTexts() {
     set(19, "pevné");
     set(21, "Linie");
     set(22, "                         střed oblouku   poloměr smysl     podepření");
-    set(23, " čís.  tvar     od   do  ");
+    set(23, " čís.  tvar     od   do ");
     set(26, "úsečka   ");
     set(27, "oblouk   ");
     set(28, "kružnice ");
@@ -115,8 +115,8 @@ const std::vector<std::string>& DSVystupyDimCzechTexts() {
     set(1, "Výsledky dimenzování");
     set(2, "Dimenzování nebylo provedeno.");
     set(3, "Dimenzační vnitřní síly v uzlech sítě");
-    set(4, " uzel");
-    set(5, " č.  ");
+    set(4, "uzel");
+    set(5, "č.");
     set(6, "Dimenzační vnitřní síly v bodech rastru");
     set(7, "Výztuž v uzlech sítě");
     set(8, "Makro");

@@ -148,7 +148,7 @@ TEST_F(PlateDesignTables, ForcesAtNodesWithTheShearResistances) {
                    " " + R("2   ", 10) + " " + R("12.50", 11) + " " + R("4.00", 11) + " "}));
   ASSERT_EQ(lines.size(), 19u);
   EXPECT_EQ(lines[8], "");
-  EXPECT_EQ(lines[11], "prvek" + std::string(" ") + " č.  " + " " + " " + R("X [m]", 8) + " " + R("Y [m]", 8) + " " +
+  EXPECT_EQ(lines[11], "prvek" + std::string(" ") + "č." + " " + " " + R("X [m]", 8) + " " + R("Y [m]", 8) + " " +
                            R("[kNm/m]", 9) + " " + R("[kNm/m]", 9) + " " + R("[kNm/m]", 9) + " " + R("[kNm/m]", 9) + " " +
                            R("[kN/m]", 9) + " ");
   const std::string zeros = R("0.00", 9) + " " + R("0.00", 9) + " " + R("0.00", 9) + " " + R("0.00", 9) + " " +
@@ -169,7 +169,7 @@ TEST_F(PlateDesignTables, ReinforcementCellsWithMarkers) {
   ASSERT_EQ(nodes.size(), 15u);
   EXPECT_EQ(Lines(nodes.begin() + 3, nodes.begin() + 5),
             (Lines{"\"N\" - směr se nedimenzuje (výztuž nelze navrhnout)", "\"*\" - navržena minimální výztuž"}));
-  EXPECT_EQ(nodes[6], "Makro" + std::string(" ") + " uzel" + " " + sp(8) + " " + sp(8) + " " + R("horní [mm2/m]", 19) + " " +
+  EXPECT_EQ(nodes[6], "Makro" + std::string(" ") + "uzel" + " " + sp(8) + " " + sp(8) + " " + R("horní [mm2/m]", 19) + " " +
                           R("dolní [mm2/m]", 19) + " " + R(Q(30), 9));
   const std::string head = " " + R("1 ", 4) + " " + R("1 ", 4) + " " + R("0.000", 8) + " " + R("0.000", 8) + " ";
   // Upper 1, upper 2, lower 1, lower 2, then the shear.

@@ -116,7 +116,7 @@ TEST_F(PlateInputTables, LinesOfEveryShapeAndTheBeamTable) {
   (void)arc;
   const Lines lines = Written(2);
   ASSERT_EQ(lines.size(), 20u);
-  EXPECT_EQ(lines[5], " čís.  tvar     od   do  " + sp(2) + "X [m]" + " " + sp(2) + "Y [m]" + " " + sp(3) + "[m]" + sp(8) +
+  EXPECT_EQ(lines[5], " čís.  tvar     od   do " + sp(2) + "X [m]" + " " + sp(2) + "Y [m]" + " " + sp(3) + "[m]" + sp(8) +
                           sp(2) + "w[kN/m/m]" + " " + "Fit[kNm/rad/m]");
   const std::string freeCell = " " + sp(3) + "volné" + sp(2);  // (10 - 5) / 2 + 0.5 = 3 in front
   // A segment: its nodes and 31 blanks; rigid deflection and a spring rotation.
