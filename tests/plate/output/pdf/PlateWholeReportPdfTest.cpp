@@ -2,22 +2,15 @@
 // supported, meshed in 1 m quadrilaterals and solved by the plate solver module for one surface
 // load; every section of the tree goes into the report document, is printed to PDF and read back
 // with pdftotext.
-#include "DS_Data.h"
 #include "DS_Dimenzace.h"
-#include "DS_Kombinace.h"
-#include "DS_Linie.h"
-#include "DS_Oblast.h"
 #include "DS_TextoveVystupy.h"
-#include "DS_Texts.h"
 #include "DS_Units.h"
 #include "DS_VysledkyTexts.h"
 #include "DS_VystupyTexts.h"
-#include "DS_ZatStav.h"
-#include "DS_Zatizeni.h"
 #include "CzechReportTexts.h"
 #include "MemVystup.h"
 #include "PlateMessageBoxes.h"
-#include "PlateTestMaterials.h"
+#include "PlateSupportedSquare.h"
 #include "ReportUi.h"
 
 #include <QFile>
@@ -63,54 +56,14 @@ TEST(PlateWholeReport, AnAnalysedPlateReachesThePdf) {
                                  {&SilVystupyTextBase, &SilVystupyCzechTexts()},
                                  {&KontNapVystupyTextBase, &KontNapVystupyCzechTexts()},
                                  {&ReakcVystupyTextBase, &ReakcVystupyCzechTexts()}});
-  RegisterPlateModelClasses();
-  TDSData m;
-  m.AfterConstruction();
+  SupportedSquare square(4, 0.2, -10, 30000 / 2.6);
+  TDSData& m = square.m;
   m.Description = "Základová deska";
-  const TXYPt corners[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
-  TDSStycnik* nodes[4];
-  for (int k = 0; k < 4; ++k) {
-    nodes[k] = new TDSStycnik(&m);
-    nodes[k]->Number = k + 1;
-    nodes[k]->Point = corners[k];
-    m.Nodes->Add(nodes[k]);
-  }
-  auto* macro = new TDSMakroprvek(&m);
-  macro->Number = 1;
-  macro->Thickness = 0.2;
-  macro->MeshSize = 1;
-  macro->OnSubsoil = true;
-  macro->C1 = 10;
-  macro->C2 = 1;
-  macro->Material = PlateElasticConcrete(30000 / 2.6);
-  for (int k = 0; k < 4; ++k) {
-    auto* line = new TDSLinie(&m);
-    line->Number = k + 1;
-    line->StartNode = nodes[k];
-    line->EndNode = nodes[(k + 1) % 4];
-    line->SupportW.SupportKind = 1;
-    m.Lines->Add(line);
-    macro->BoundaryLines->Add(line);
-  }
-  m.MacroElements->Add(macro);
-  m.MeshType = 1;
-  m.Update(1);
-  auto* z = new TDSZatStav(&m);
-  z->Number = 1;
-  z->Code = 1;
-  z->Name = "Užitné";
-  m.LoadCases->AddZatStav(z);
-  auto* load = new TDSZatMakroprvku();
-  load->Macro = macro;
-  load->Values[0] = -10;
-  z->MacroLoads->Add(load);
-  auto* c = new TDSKombinace(&m);
-  c->Number = 1;
-  c->Name = "Základní";
-  c->AddTerm(z, 1.0);
-  m.Combinations->AddKombinace(c);
-  m.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
-  m.UseStirrups = false;
+  square.macro->OnSubsoil = true;
+  square.macro->C1 = 10;
+  square.macro->C2 = 1;
+  square.Case().Name = "Užitné";
+  m.Combinations->GetKombinace(0)->Name = "Základní";
   ASSERT_TRUE(m.RunAnalysis()) << (boxes.texts.empty() ? "" : boxes.texts.back());
   ASSERT_EQ(m.State, 3);
   ASSERT_TRUE(m.DesignResults->Computed);
