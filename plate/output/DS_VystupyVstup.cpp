@@ -74,6 +74,17 @@ const TDSData& ModelOf(const TDSVystup& Section) {
   return *Section.Model;
 }
 
+// A blank line and the title; with First, a blank line, the rule and the first heading line.
+void Begin(report::IVeltVystup& Output, std::int32_t Title, std::int32_t First = 0) {
+  ResetTextStyle(Output);
+  AddLine(Output);
+  WriteSectionTitle(Output, T(Title));
+  if (!First) return;
+  AddLine(Output);
+  AddLine(Output, kDashes);
+  AddLine(Output, T(First));
+}
+
 }  // namespace
 
 void TDSObecnaDataVystupy::Write(report::IVeltVystup& Output) const {
@@ -98,12 +109,7 @@ void TDSObecnaDataVystupy::Write(report::IVeltVystup& Output) const {
 
 void TDSStycnikyVystupy::Write(report::IVeltVystup& Output) const {
   const TDSData& m = ModelOf(*this);
-  ResetTextStyle(Output);
-  AddLine(Output);
-  WriteSectionTitle(Output, T(10));
-  AddLine(Output);
-  AddLine(Output, kDashes);
-  AddLine(Output, T(11));
+  Begin(Output, 10, 11);
   const std::string sL = S(LengthUnit());
   AddLine(Output, T(12) + AlignRight("X [" + sL + "]", 10) + "   " + AlignRight("Y [" + sL + "]", 10) + "  " + " " +
                       AlignRight(Q(0) + "[" + S(NodeSpringUnit()) + "]", 10) + "  " +
@@ -125,12 +131,7 @@ void TDSStycnikyVystupy::Write(report::IVeltVystup& Output) const {
 
 void TDSLinieVystupy::Write(report::IVeltVystup& Output) const {
   const TDSData& m = ModelOf(*this);
-  ResetTextStyle(Output);
-  AddLine(Output);
-  WriteSectionTitle(Output, T(21));
-  AddLine(Output);
-  AddLine(Output, kDashes);
-  AddLine(Output, T(22));
+  Begin(Output, 21, 22);
   const std::string sL = S(LengthUnit());
   AddLine(Output, T(23) + AlignRight("X [" + sL + "]", 7) + " " + AlignRight("Y [" + sL + "]", 7) + " " +
                       AlignRight("[" + sL + "]", 6) + std::string(8, ' ') +
@@ -184,9 +185,7 @@ void TDSLinieVystupy::Write(report::IVeltVystup& Output) const {
 
 void TDSMakroprvkyVystupy::Write(report::IVeltVystup& Output) const {
   const TDSData& m = ModelOf(*this);
-  ResetTextStyle(Output);
-  AddLine(Output);
-  WriteSectionTitle(Output, T(35));
+  Begin(Output, 35);
   AddLine(Output, T(36) + std::to_string(m.MacroElements->GetCount()));
   ForEach<TDSMakroprvek>(m.MacroElements.get(), [&](const TDSMakroprvek& macro) {
     AddLine(Output);
@@ -202,9 +201,7 @@ void TDSMakroprvkyVystupy::Write(report::IVeltVystup& Output) const {
 
 void TDSOtvoryVystupy::Write(report::IVeltVystup& Output) const {
   const TDSData& m = ModelOf(*this);
-  ResetTextStyle(Output);
-  AddLine(Output);
-  WriteSectionTitle(Output, T(45));
+  Begin(Output, 45);
   AddLine(Output, T(46) + std::to_string(m.Openings->GetCount()));
   ForEach<TDSOtvor>(m.Openings.get(), [&](const TDSOtvor& opening) {
     AddLine(Output);
@@ -214,9 +211,7 @@ void TDSOtvoryVystupy::Write(report::IVeltVystup& Output) const {
 
 void TDSKombinaceVystupy::Write(report::IVeltVystup& Output) const {
   const TDSData& m = ModelOf(*this);
-  ResetTextStyle(Output);
-  AddLine(Output);
-  WriteSectionTitle(Output, T(127));
+  Begin(Output, 127);
   AddLine(Output, T(128) + std::to_string(m.Combinations->GetCount()));
   const auto yes = [](bool v) { return v ? T(131) : T(132); };
   ForEach<TFKombinaceBase>(m.Combinations.get(), [&](const TFKombinaceBase& combination) {
@@ -379,9 +374,7 @@ void WriteLoadCase(report::IVeltVystup& Output, const TDSZatStav& zs) {
 
 void TDSZatezovaciStavyVystupy::Write(report::IVeltVystup& Output) const {
   const TDSData& m = ModelOf(*this);
-  ResetTextStyle(Output);
-  AddLine(Output);
-  WriteSectionTitle(Output, T(49));
+  Begin(Output, 49);
   AddLine(Output, T(50) + std::to_string(m.LoadCases->GetCount()));
   ForEach<TDSZatStav>(m.LoadCases.get(), [&](const TDSZatStav& zs) { WriteLoadCase(Output, zs); });
 }

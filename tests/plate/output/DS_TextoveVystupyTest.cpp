@@ -342,7 +342,7 @@ TEST(PlateReportStream, NewerVersionsAndForeignClassesAreRefused) {
   // A cut stream is a read error too.
   Bytes cut;
   InputFolder(cut, 3, true);
-  cut.data.resize(cut.data.size() - 3);
+  cut.data.erase(cut.data.end() - 3, cut.data.end());
   EXPECT_ANY_THROW(ReadAll(cut.data));
 }
 

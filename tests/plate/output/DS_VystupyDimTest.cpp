@@ -23,7 +23,7 @@ using namespace velt::plate;
 using plate_report_test::RecordingOutput;
 using Lines = std::vector<std::string>;
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using plate_report_test::sp;
 // Right-aligned in n characters, or its first n characters (texts without escapes).
 std::string R(const std::string& t, int n) {
   std::vector<std::size_t> starts;

@@ -26,7 +26,7 @@ using namespace velt::plate;
 using plate_report_test::RecordingOutput;
 using Lines = std::vector<std::string>;
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using plate_report_test::sp;
 const std::string kDashes(80, '-');
 
 class PlateInputTables : public ::testing::Test {

@@ -99,6 +99,9 @@ class RecordingOutput : public velt::report::IVeltVystup {
   }
 };
 
+// n blanks.
+inline std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 inline std::vector<std::uint8_t> Stored(const TVeltObject* Object) {
   TMemoryStream s;
   WriteObject(s, Object, 0);
