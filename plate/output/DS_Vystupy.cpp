@@ -75,7 +75,10 @@ std::int32_t TDSVystup::ChildCount() const { return static_cast<std::int32_t>(Pl
 bool TDSVystup::Offered(std::int32_t) const { return true; }
 
 TDSVystup* TDSVystup::OfferedChild(std::int32_t Index) const {
-  if (Index < 0 || Index >= ChildCount() || static_cast<std::size_t>(Index) >= Children.size()) return nullptr;
+  // The places decide, not the count: a folder whose count follows the model still hands out its
+  // children when asked.
+  if (Index < 0 || static_cast<std::size_t>(Index) >= Places().size() || static_cast<std::size_t>(Index) >= Children.size())
+    return nullptr;
   TDSVystup* child = Children[static_cast<std::size_t>(Index)].get();
   return child && Offered(Index) ? child : nullptr;
 }

@@ -73,6 +73,8 @@ TEST(PlateReportTree, ANewModelOffersInputDataAndDesignOnly) {
   // The design results keep their place but answer no children before the design is computed.
   TDSVystup& designResults = *design.Children[1];
   EXPECT_EQ(CountOf(designResults), 0);
+  EXPECT_EQ(ChildAt(designResults, 1), designResults.Children[1].get());  // asked all the same
+  EXPECT_EQ(ChildAt(designResults, 2), nullptr);
   TDSVystup& results = *root.Children[1];
   EXPECT_EQ(CountOf(results), 6);
   EXPECT_EQ(OfferedPlaces(results), std::vector<bool>(6, false));
