@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -193,6 +194,18 @@ TEST(PlateReportTree, TicksSurviveStoringTheModel) {
   EXPECT_FALSE(again.Children[2]->Children[1]->Children[1]->Selected);
   EXPECT_TRUE(again.Children[2]->Children[1]->Children[0]->Children[0]->Selected);
   EXPECT_EQ(Stored(&back), bytes);
+}
+
+TEST(PlateReportTree, EverySectionClassIsRegisteredForReading) {
+  InstallPlateReport();
+  std::vector<std::string> names;
+  for (TVeltClass c : GetRegisteredClasses())
+    if (c->InheritsFrom(TDSVystup::StaticClass()) && c->NewInstance) names.push_back(c->Name);
+  // The root, its three folders, the seven input-data leaves, the eight design sections and the
+  // result families' 61 sections.
+  EXPECT_EQ(names.size(), 80u);
+  for (const char* name : {"TDSTextoveVystupy", "TDSKombinaceVystupy", "TDSDimVyztuzVRastruVystupy"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 // ---- Stored layouts ----
