@@ -127,7 +127,7 @@ const std::vector<std::string>& DSVystupyDimCzechTexts() {
     set(15, "směr se nedimenzuje (výztuž nelze navrhnout)");
     set(16, "navržena minimální výztuž");
     set(17, "Vstupní data dimenzování");
-    set(18, "Materiál podélné výztuže: ");
+    set(18, "Materiál podélné výztuže:");
     set(19, "Smyková výztuž:");
     set(20, "třmínky");
     set(21, "Materiál třmínků:");

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -342,6 +344,31 @@ TEST(PlateReportStream, NewerVersionsAndForeignClassesAreRefused) {
   InputFolder(cut, 3, true);
   cut.data.resize(cut.data.size() - 3);
   EXPECT_ANY_THROW(ReadAll(cut.data));
+}
+
+std::vector<std::uint8_t> Seed(const char* Name) {
+  std::ifstream in(std::string(VELT_PLATE_SEEDS_DIR) + "/" + Name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(PlateReportStream, TheFuzzerSeedsOfTheTreeRead) {
+  // The roots of every version read whole and store the newest layout, which reads back the same.
+  for (const char* name : {"report-root-v0.bin", "report-root-v1.bin", "report-root-v2.bin", "report-root-v3.bin"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::uint8_t> bytes = Seed(name);
+    ASSERT_FALSE(bytes.empty());
+    std::unique_ptr<TVeltObject> root = ReadAll(bytes);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Stored(ReadAll(Stored(root.get())).get()), Stored(root.get()));
+  }
+  // A whole model whose tree has the lines unticked.
+  std::unique_ptr<TVeltObject> read = ReadAll(Seed("model-report.bin"));
+  auto& model = dynamic_cast<TDSData&>(*read);
+  TDSTextoveVystupy& root = RootOf(model);
+  EXPECT_EQ(root.Children[0]->Children[2]->Model, &model);
+  EXPECT_FALSE(root.Children[0]->Children[2]->Selected);
+  EXPECT_TRUE(root.Children[0]->Children[3]->Selected);
+  EXPECT_FALSE(root.Children[1]->Selected);
 }
 
 // ---- Output helpers ----
