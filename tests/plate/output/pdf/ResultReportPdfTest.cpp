@@ -15,7 +15,9 @@ using namespace result_report_test;
 // The ticked sections below Section, in tree order.
 void WriteTicked(TDSVystup& Section, report::IVeltVystup* Doc) {
   if (!Section.Selected) return;
-  if (Section.Writes()) ASSERT_EQ(Section.WriteVypis(Doc, 0), com::S_OK) << Section.ClassName();
+  if (Section.Writes()) {
+    ASSERT_EQ(Section.WriteVypis(Doc, 0), com::S_OK) << Section.ClassName();
+  }
   for (const auto& child : Section.Children)
     if (child) WriteTicked(*child, Doc);
 }
