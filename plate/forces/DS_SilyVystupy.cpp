@@ -3,7 +3,6 @@
 #include "DS_SilyTabulky.h"
 #include "DS_Vystupy.h"
 #include "DS_VysledkyTexts.h"
-#include "WRStrRes.h"
 
 std::int32_t SilVystupyTextBase = 0;
 
@@ -34,17 +33,13 @@ const TResultTables& PrincipalForceTables() {
 }
 
 void InstallForceReports() {
-  static const bool once = [] {
-    RegisterOutTextUnit(kSilVystupyTextUnit, &SilVystupyTextBase);
-    RegisterPersistentClasses({VELT_PLATE_RESULT_FAMILY_CLASSES(TDSVnitrniSily), VELT_PLATE_RESULT_FAMILY_CLASSES(TDSHlVnitrniSily),
-                               TDSVnitrniSilyLinNosZSVystupy::StaticClass(), TDSVnitrniSilyLinNosKoVystupy::StaticClass(),
-                               TDSVnitrniSilyLinNosObKoVystupy::StaticClass(), TDSVnitrniSilyLinNosVystupy::StaticClass()});
-    SetResultPlace(1, PlaceOf<TDSVnitrniSilyVystupy>());
-    SetResultPlace(2, PlaceOf<TDSHlVnitrniSilyVystupy>());
-    SetResultPlace(3, PlaceOf<TDSVnitrniSilyLinNosVystupy>());
-    return true;
-  }();
-  (void)once;
+  InstallResultBranch(kSilVystupyTextUnit, &SilVystupyTextBase,
+                      {VELT_PLATE_RESULT_FAMILY_CLASSES(TDSVnitrniSily), VELT_PLATE_RESULT_FAMILY_CLASSES(TDSHlVnitrniSily),
+                       TDSVnitrniSilyLinNosZSVystupy::StaticClass(), TDSVnitrniSilyLinNosKoVystupy::StaticClass(),
+                       TDSVnitrniSilyLinNosObKoVystupy::StaticClass(), TDSVnitrniSilyLinNosVystupy::StaticClass()},
+                      {{1, PlaceOf<TDSVnitrniSilyVystupy>()},
+                       {2, PlaceOf<TDSHlVnitrniSilyVystupy>()},
+                       {3, PlaceOf<TDSVnitrniSilyLinNosVystupy>()}});
 }
 
 }  // namespace velt::plate

@@ -30,7 +30,7 @@ class TDSVnitrniSilyLinNosVystupy : public TDSResultFolder {
 };
 
 // Registers the three branches' classes and the forces' text unit and puts the branches into results
-// places 1, 2 and 3; once.
+// places 1, 2 and 3; called once by the report tree's install.
 void InstallForceReports();
 
 }  // namespace velt::plate

@@ -2,7 +2,6 @@
 
 #include "DS_DeformaceTabulky.h"
 #include "DS_VysledkyTexts.h"
-#include "WRStrRes.h"
 
 std::int32_t DefVystupyTextBase = 0;
 
@@ -17,13 +16,8 @@ const TResultTables& DeformationTables() {
 }
 
 void InstallDeformationReport() {
-  static const bool once = [] {
-    RegisterOutTextUnit(kDefVystupyTextUnit, &DefVystupyTextBase);
-    RegisterPersistentClasses({VELT_PLATE_RESULT_FAMILY_CLASSES(TDSDeformace)});
-    SetResultPlace(0, PlaceOf<TDSDeformaceVystupy>());
-    return true;
-  }();
-  (void)once;
+  InstallResultBranch(kDefVystupyTextUnit, &DefVystupyTextBase, {VELT_PLATE_RESULT_FAMILY_CLASSES(TDSDeformace)},
+                      {{0, PlaceOf<TDSDeformaceVystupy>()}});
 }
 
 }  // namespace velt::plate

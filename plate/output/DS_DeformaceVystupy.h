@@ -11,7 +11,8 @@ const TResultTables& DeformationTables();
 
 VELT_PLATE_RESULT_FAMILY(TDSDeformace, DeformationTables, "Deformace")
 
-// Registers the branch's classes and text unit and puts the branch into results place 0; once.
+// Registers the branch's classes and text unit and puts the branch into results place 0; the
+// report tree's install calls it once.
 void InstallDeformationReport();
 
 }  // namespace velt::plate

@@ -2,7 +2,6 @@
 
 #include "DS_KontNapTabulky.h"
 #include "DS_VysledkyTexts.h"
-#include "WRStrRes.h"
 
 std::int32_t KontNapVystupyTextBase = 0;
 
@@ -17,13 +16,8 @@ const TResultTables& ContactStressTables() {
 }
 
 void InstallContactStressReport() {
-  static const bool once = [] {
-    RegisterOutTextUnit(kKontNapVystupyTextUnit, &KontNapVystupyTextBase);
-    RegisterPersistentClasses({VELT_PLATE_RESULT_FAMILY_CLASSES(TDSKontNap)});
-    SetResultPlace(5, PlaceOf<TDSKontNapVystupy>());
-    return true;
-  }();
-  (void)once;
+  InstallResultBranch(kKontNapVystupyTextUnit, &KontNapVystupyTextBase, {VELT_PLATE_RESULT_FAMILY_CLASSES(TDSKontNap)},
+                      {{5, PlaceOf<TDSKontNapVystupy>()}});
 }
 
 }  // namespace velt::plate

@@ -11,7 +11,8 @@ const TResultTables& ContactStressTables();
 
 VELT_PLATE_RESULT_FAMILY(TDSKontNap, ContactStressTables, "Kontaktní napětí")
 
-// Registers the branch's classes and text unit and puts the branch into results place 5; once.
+// Registers the branch's classes and text unit and puts the branch into results place 5; the
+// report tree's install calls it once.
 void InstallContactStressReport();
 
 }  // namespace velt::plate

@@ -3,7 +3,6 @@
 #include "DS_Data.h"
 #include "DS_Linie.h"
 #include "DS_VysledkyTexts.h"
-#include "WRStrRes.h"
 
 std::int32_t ReakcVystupyTextBase = 0;
 
@@ -50,17 +49,13 @@ bool TDSReakceVystupy::Offered(std::int32_t Index) const {
 }
 
 void InstallReactionReport() {
-  static const bool once = [] {
-    RegisterOutTextUnit(kReakcVystupyTextUnit, &ReakcVystupyTextBase);
-    RegisterPersistentClasses({TDSReakceStycZSVystupy::StaticClass(), TDSReakceStycKoVystupy::StaticClass(),
-                               TDSReakceStycObKoVystupy::StaticClass(), TDSReakceLinZSVystupy::StaticClass(),
-                               TDSReakceLinKoVystupy::StaticClass(), TDSReakceLinObKoVystupy::StaticClass(),
-                               TDSReakceStycVystupy::StaticClass(), TDSReakceLinVystupy::StaticClass(),
-                               TDSReakceVystupy::StaticClass()});
-    SetResultPlace(4, PlaceOf<TDSReakceVystupy>());
-    return true;
-  }();
-  (void)once;
+  InstallResultBranch(kReakcVystupyTextUnit, &ReakcVystupyTextBase,
+                      {TDSReakceStycZSVystupy::StaticClass(), TDSReakceStycKoVystupy::StaticClass(),
+                       TDSReakceStycObKoVystupy::StaticClass(), TDSReakceLinZSVystupy::StaticClass(),
+                       TDSReakceLinKoVystupy::StaticClass(), TDSReakceLinObKoVystupy::StaticClass(),
+                       TDSReakceStycVystupy::StaticClass(), TDSReakceLinVystupy::StaticClass(),
+                       TDSReakceVystupy::StaticClass()},
+                      {{4, PlaceOf<TDSReakceVystupy>()}});
 }
 
 }  // namespace velt::plate

@@ -54,7 +54,7 @@ class TDSReakceVystupy : public TDSVystup {
 };
 
 // Registers the branch's classes (with the dropped one) and text unit and puts the branch into
-// results place 4; once.
+// results place 4; called once by the report tree's install.
 void InstallReactionReport();
 
 }  // namespace velt::plate

@@ -1,6 +1,7 @@
 #include "DS_VystupyRodina.h"
 
 #include "DS_Data.h"
+#include "WRStrRes.h"
 
 namespace velt::plate {
 
@@ -59,6 +60,13 @@ void TDSResultFolder::LoadChildren(TStream& Stream, std::int32_t Version, std::i
 }
 
 std::string TDSResultSourceFolder::Caption() const { return SourceCaption(Source()); }
+
+void InstallResultBranch(const char* TextUnit, std::int32_t* TextBase, std::initializer_list<TVeltClass> Classes,
+                         std::initializer_list<std::pair<std::int32_t, TSectionPlace>> Places) {
+  RegisterOutTextUnit(TextUnit, TextBase);
+  RegisterPersistentClasses(Classes);
+  for (const auto& [place, section] : Places) SetResultPlace(place, section);
+}
 
 bool HasCombinations(const TDSData* Model) {
   return Model && Model->Combinations && Model->Combinations->GetCount() > 0;

@@ -14,6 +14,9 @@
 #include "DS_Vystupy.h"
 #include "DS_VystupyBloky.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace velt::plate {
 
 // The three tables of a family.
@@ -96,6 +99,11 @@ class TDSSourceLeaf : public TDSVystup {
       Writer(Output, AModel, Source());                                                                         \
     }                                                                                                           \
   };
+
+// What a result branch's install does: registers its text unit and its classes for reading and
+// puts its folders into their results places. Called once, from the report tree's install.
+void InstallResultBranch(const char* TextUnit, std::int32_t* TextBase, std::initializer_list<TVeltClass> Classes,
+                         std::initializer_list<std::pair<std::int32_t, TSectionPlace>> Places);
 
 // Whether the model holds a combination.
 bool HasCombinations(const TDSData* Model);

@@ -209,6 +209,44 @@ TEST_F(ResultReport, OlderFamilyFoldersReadWithTheirDefaults) {
   EXPECT_EQ(Stored(ReadAll(beams0.data).get()), beams1.data);
 }
 
+// The stored image of a fresh section of class T, with the given tick.
+template <class T>
+std::vector<std::uint8_t> FreshImage(bool Tick) {
+  auto section = TDSVystup::Create<T>(nullptr);
+  section->Selected = Tick;
+  return Stored(section.get());
+}
+Bytes& Append(Bytes& B, const std::vector<std::uint8_t>& Image) {
+  B.data.insert(B.data.end(), Image.begin(), Image.end());
+  return B;
+}
+
+TEST_F(ResultReport, ResultsFolderOfOlderVersionsWithTheFamilies) {
+  // Version 0 held deformations, internal forces and reactions (here unticked, so that they are
+  // told from fresh ones); principal forces, beam forces and contact stress start fresh.
+  const auto def = FreshImage<TDSDeformaceVystupy>(false);
+  const auto forces = FreshImage<TDSVnitrniSilyVystupy>(false);
+  const auto reactions = FreshImage<TDSReakceVystupy>(false);
+  Bytes v0;
+  Append(Append(Append(Section(v0, "TDSVysledkyVystupy", 0, true), def), forces), reactions);
+  Bytes v3;
+  Section(v3, "TDSVysledkyVystupy", 3, true);
+  for (const auto& image : {def, forces, FreshImage<TDSHlVnitrniSilyVystupy>(true),
+                            FreshImage<TDSVnitrniSilyLinNosVystupy>(true), reactions,
+                            FreshImage<TDSKontNapVystupy>(true)})
+    Append(v3, image);
+  EXPECT_EQ(Stored(ReadAll(v0.data).get()), v3.data);
+
+  // Version 2 held the six and one more object after them, which is dropped.
+  Bytes v2;
+  Section(v2, "TDSVysledkyVystupy", 2, true);
+  v2.data.insert(v2.data.end(), v3.data.begin() + static_cast<std::ptrdiff_t>(v0.data.size() - def.size() -
+                                                                                 forces.size() - reactions.size()),
+                 v3.data.end());
+  Section(v2, "TDSReakceLinObKoVystupy", 0, true);
+  EXPECT_EQ(Stored(ReadAll(v2.data).get()), v3.data);
+}
+
 TEST_F(ResultReport, NewerFamilyVersionsAreRefused) {
   for (const char* cls : {"TDSDeformaceVystupy", "TDSKontNapZSVystupy", "TDSVnitrniSilyObKoVystupy",
                           "TDSReakceLinVystupy", "TDSHlVnitrniSilyZSVRastruVystupy", "TDSReakceVystupy"}) {

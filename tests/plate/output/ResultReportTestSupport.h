@@ -43,10 +43,11 @@ inline std::string CzechText(std::int32_t Id) {
   return reporttexts::Find(Units(), Id).value_or("(No Index text " + std::to_string(Id) + ")");
 }
 
-// The plate units and the texts for the life of a test.
+// The report tree installed, and the plate units and the texts for the life of a test.
 class ResultReport : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallPlateReport();
     InitPlateUnits();
     reporttexts::Install(Units());
     SetReportTextLookup(CzechText);
