@@ -12,6 +12,7 @@
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
 #include "PlateMessageBoxes.h"
+#include "PlateSupportedSquare.h"
 #include "PlateTestMaterials.h"
 #include "FClasses.h"
 #include "KVSysUtils.h"
@@ -63,54 +64,9 @@ using Boxes = MessageBoxes;
 
 // A simply supported square plate of side A and thickness T (E 30 000 MPa, nu 0.3), element size
 // 1, quadrilaterals, one force case with Q kN/m2 over it and one extreme combination of it.
-struct Square {
+struct Square : SupportedSquare {
   static constexpr double E = 30000, Nu = 0.3;
-  TDSData m;
-  TDSMakroprvek* macro = nullptr;
-  Square(double A, double T, double Q) {
-    RegisterPlateModelClasses();
-    m.AfterConstruction();
-    const TXYPt corners[] = {{0, 0}, {A, 0}, {A, A}, {0, A}};
-    TDSStycnik* nodes[4];
-    for (int k = 0; k < 4; ++k) {
-      nodes[k] = new TDSStycnik(&m);
-      nodes[k]->Number = k + 1;
-      nodes[k]->Point = corners[k];
-      m.Nodes->Add(nodes[k]);
-    }
-    macro = new TDSMakroprvek(&m);
-    macro->Number = 1;
-    macro->Thickness = T;
-    macro->MeshSize = 1;
-    macro->Material = PlateElasticConcrete(E / (2 * (1 + Nu)));
-    for (int k = 0; k < 4; ++k) {
-      auto* line = new TDSLinie(&m);
-      line->Number = k + 1;
-      line->StartNode = nodes[k];
-      line->EndNode = nodes[(k + 1) % 4];
-      line->SupportW.SupportKind = 1;
-      m.Lines->Add(line);
-      macro->BoundaryLines->Add(line);
-    }
-    m.MacroElements->Add(macro);
-    m.MeshType = 1;
-    m.Update(1);
-    auto* z = new TDSZatStav(&m);
-    z->Number = 1;
-    z->Code = 1;
-    m.LoadCases->AddZatStav(z);
-    auto* load = new TDSZatMakroprvku();
-    load->Macro = macro;
-    load->Values[0] = Q;
-    z->MacroLoads->Add(load);
-    auto* c = new TDSKombinace(&m);
-    c->Number = 1;
-    c->AddTerm(z, 1.0);
-    m.Combinations->AddKombinace(c);
-    m.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
-    m.UseStirrups = false;
-  }
-  TDSZatStav& Case() { return *static_cast<TDSZatStav*>(m.LoadCases->GetZatStav(0)); }
+  Square(double A, double T, double Q) : SupportedSquare(A, T, Q, E / (2 * (1 + Nu))) {}
   std::int32_t Centre() const {
     for (std::size_t i = 0; i < m.MeshPoints.size(); ++i)
       if (std::fabs(m.MeshPoints[i].X - 5) < 1e-9 && std::fabs(m.MeshPoints[i].Y - 5) < 1e-9)
