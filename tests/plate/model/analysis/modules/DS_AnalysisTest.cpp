@@ -159,12 +159,13 @@ TEST(PlateAnalysis, SimplySupportedSquareMatchesTheSolverAndTheSeries) {
   // Load-case count, then the deformation count and records of 4 + 3 * 8 bytes.
   double alone = 0;
   std::memcpy(&alone, result.data() + 8 + static_cast<std::size_t>(centre) * 28 + 4, 8);
-  EXPECT_EQ(w, alone);
+  // The model keeps the solver's metres as millimetres.
+  EXPECT_DOUBLE_EQ(w, alone * 1000);
 
   // Timoshenko's series for the simply supported square: w = 0.00406 q a^4 / D (nu 0.3).
   const double d = Square::E * 1000 * t * t * t / (12 * (1 - Square::Nu * Square::Nu));
   const double series = 0.00406235 * std::fabs(q) * std::pow(a, 4) / d;
-  EXPECT_NEAR(std::fabs(w) / series, 1.0, 0.01) << w << " " << series;
+  EXPECT_NEAR(std::fabs(w) / 1000 / series, 1.0, 0.01) << w << " " << series;
 
   // Combinations, envelopes and the design follow.
   const auto* c = static_cast<const TDSKombinace*>(s.m.Combinations->GetKombinace(0));
