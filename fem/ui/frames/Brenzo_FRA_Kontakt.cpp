@@ -3,6 +3,7 @@
 #include "Brenzo_Kontakty.h"
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "KVNumber.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -53,6 +54,11 @@ QString UnitCaption(const TQuantity& Q) {
   return QStringLiteral("[%1]").arg(unit.empty() ? QString::fromUtf8(Q.FallbackUnit) : QString::fromStdString(unit));
 }
 
+const TQuantity& QuantityOf(TContactQuantity Q) {
+  static const TQuantity all[] = {kStress, kFriction, kReduction, kAngleQ, kStiffness};
+  return all[Q];
+}
+
 TIndexLabel* IndexLabel(const QString& Caption, QWidget* Parent) {
   auto* label = new TIndexLabel(Parent);
   label->SetCaption(Caption);
@@ -60,6 +66,18 @@ TIndexLabel* IndexLabel(const QString& Caption, QWidget* Parent) {
 }
 
 }  // namespace
+
+QString ContactValueText(TContactQuantity Quantity, double Value) {
+  const TQuantity& q = QuantityOf(Quantity);
+  if (const auto unit = q.Unit >= 0 ? QLUnit(q.Unit) : com::ComPtr<units::IFU_Base>()) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format)
+      return QString::fromStdString(FormatFloatValue(format.Get(), true, Value));
+  }
+  return QString::fromStdString(FloatToStrWD(0, static_cast<std::uint8_t>(q.Decimals), true, Value));
+}
+
+QString ContactUnitText(TContactQuantity Quantity) { return UnitCaption(QuantityOf(Quantity)); }
 
 TKontaktParametry KontaktToParametry(const TBrenzo_Kontakt& K) {
   TKontaktParametry v;

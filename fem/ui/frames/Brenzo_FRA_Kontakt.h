@@ -36,6 +36,13 @@ struct TKontaktParametry {
   double KoefTreni = 0.5773502691896257;  // μ = tan 30°
 };
 TKontaktParametry KontaktToParametry(const TBrenzo_Kontakt& Contact);
+
+// The quantities of a contact's values, with the number format and unit the panel's edits show
+// (also the contacts table's).
+enum TContactQuantity { kContactStress, kContactFriction, kContactReduction, kContactAngle, kContactStiffness };
+QString ContactValueText(TContactQuantity Quantity, double Value);
+// "[unit]" with the index markup of the labels.
+QString ContactUnitText(TContactQuantity Quantity);
 void ParametryToKontakt(const TKontaktParametry& Values, TBrenzo_Kontakt& Contact);
 
 class TFRA_Kontakt : public QWidget {
