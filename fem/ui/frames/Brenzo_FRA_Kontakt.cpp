@@ -164,7 +164,7 @@ TFRA_Kontakt::TFRA_Kontakt(QWidget* Parent) : QWidget(Parent) {
   GB_ParametryTuhost->setObjectName(QStringLiteral("GB_ParametryTuhost"));
   auto* stiffness = new QGridLayout(GB_ParametryTuhost);
   ks = makeRow(stiffness, 0, 0, "FE_ks", QStringLiteral("Smyková tuhost k\\_s\\- :"), GB_ParametryTuhost);
-  kn = makeRow(stiffness, 0, 3, "FE_kn", QStringLiteral("Normálová tuhost k\\_n\\- :"), GB_ParametryTuhost);
+  kn = makeRow(stiffness, 1, 0, "FE_kn", QStringLiteral("Normálová tuhost k\\_n\\- :"), GB_ParametryTuhost);
   layout->addWidget(GB_ParametryTuhost);
   layout->addStretch(1);
   FE_RedFaktor_c = RedFaktor_c.Edit;
