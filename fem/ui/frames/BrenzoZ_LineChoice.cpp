@@ -27,8 +27,10 @@ TLineChoice::TLineChoice(QWidget* Parent, const char* Unit, int SegmentError, in
   const QString shown = BracketedLengthUnit();
   const int length = ql_unit::kMainLength;
   using C = list_grid::TColumnDef;
-  auto changed = [this](int) {
-    if (!Updating && FChanged) FChanged();
+  auto changed = [this](int Row) {
+    if (Updating) return;
+    FLine = Row;
+    if (FChanged) FChanged();
   };
   list_grid::TEvents segments;
   segments.Read = [this](int Row, int Column) {
@@ -77,9 +79,10 @@ TLineChoice::TLineChoice(QWidget* Parent, const char* Unit, int SegmentError, in
   list_grid::Widget(CG_VolneLinie)->setObjectName(QStringLiteral("CG_VolneLinie"));
   QObject::connect(CX_Linie, &QComboBox::currentIndexChanged, this, [this] {
     if (Updating) return;
-    IO_Linie_Rec first;
-    first.Nositel = 0;
-    FillGrid(first);
+    // The new source's table focuses the line of the same number, as far as it has one.
+    IO_Linie_Rec same;
+    same.Nositel = FLine;
+    FillGrid(same);
     if (FChanged) FChanged();
   });
 }
@@ -138,6 +141,7 @@ void TLineChoice::FillGrid(const IO_Linie_Rec& Record) {
   const bool free = FreeLinesChosen();
   list_grid::Widget(CG_VolneLinie)->setVisible(free);
   list_grid::Widget(CG_Linie)->setVisible(!free);
+  FLine = Record.Nositel;
   const std::int32_t n = RowCount();
   list_grid::SetRowCount(ShownGrid(), n);
   if (n > 0) list_grid::SetFocusedRow(ShownGrid(), std::clamp(Record.Nositel, 0, n - 1));

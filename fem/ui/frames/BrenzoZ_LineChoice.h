@@ -32,7 +32,8 @@ class TLineChoice : public QObject {
   // record on a free line when none is left (or on an interface that is not there) chooses the
   // terrain's first segment.
   void Load(IO_Linie_Rec& Record);
-  // Shows the chosen source's table with the record's line focused.
+  // Shows the chosen source's table with the record's line focused; another source chosen later
+  // focuses the line of the same number.
   void FillGrid(const IO_Linie_Rec& Record);
   // The record of the focused line (unchanged without one); other fields stay as they were.
   void Store(IO_Linie_Rec& Record) const;
