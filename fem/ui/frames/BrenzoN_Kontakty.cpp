@@ -8,7 +8,7 @@ TSubForm_NastaveniKontakty::TSubForm_NastaveniKontakty(TLayer_Kontakty* ALayer, 
     : TSubForm_NastaveniPolozek(ALayer, "GB_KresleniKontakty", "Kreslení kontaktů", Parent) {
   setObjectName(QStringLiteral("TSubForm_NastaveniKontakty"));
   TNastaveniKontakty& s = *ALayer->Settings;
-  AddRow("Kontakty :", "CB_Kontakty", &s.KreslitKontakty, "BB_BarvaKontaktu", &s.BarvaKontaktu);
+  AddRow("Kontakty :", "CB_Kontakty", &s.KreslitLinie, "BB_BarvaKontaktu", &s.BarvaLinie);
   AddRow("Značky bodů:", "CB_ZnackyBodu", &s.KreslitZnacky, "BB_BarvaZnackyBodu", &s.BarvaZnacky);
   AddRow("Popis bodů:", "CB_PopisBodu", &s.KreslitPopis, "BB_BarvaPopisBodu", &s.BarvaPopisu);
   AddRow("Čísla bodů:", "CB_CislaBodu", &s.KreslitCisla, "BB_BarvaCislaBodu", &s.BarvaCisla);

@@ -85,7 +85,7 @@ void TLayer_Kontakty::SetItemFlags(std::int32_t Item, std::uint8_t Flags) {
 
 void TLayer_Kontakty::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   const TBrenzo_Kontakt* contact = Contact(Item);
-  if (!contact || !IsDrawn(Settings->KreslitKontakty)) return;
+  if (!contact || !IsDrawn(Settings->KreslitLinie)) return;
   const std::uint8_t flags = contact->PriznakyKontaktu;
   const TItemLook look = ItemLook(Active(), flags);
   const bool activeLayer = Active() && !DrawingSettingsModeActive();
@@ -96,7 +96,7 @@ void TLayer_Kontakty::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&)
     pen = kPenCurrent;
   const bool leftOut = Context == 1 && !contact->Aktivni;
   if (leftOut && !(activeLayer && (flags & kItemFocus))) pen = kPenInactive;
-  const TColor colour = look.Of(static_cast<TColor>(Settings->BarvaKontaktu));
+  const TColor colour = look.Of(static_cast<TColor>(Settings->BarvaLinie));
   World->SetPenStyle(psSolid);
   World->SetPenColor(colour);
   World->SetTextFontColor(colour);

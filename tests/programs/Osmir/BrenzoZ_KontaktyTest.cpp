@@ -334,7 +334,7 @@ TEST(BrenzoContacts, AContactLeftOutOfTheStageIsDrawnAsAHairline) {
   KontaktyWindow w(ContactDocument(), 1, 1);
   TLayer_Kontakty* layer = w.Layer();
   EXPECT_EQ(layer->Context, 1);
-  layer->Settings->BarvaKontaktu = 0xFF00FF;  // magenta: no other layer draws it
+  layer->Settings->BarvaLinie = 0xFF00FF;  // magenta: no other layer draws it
   const QColor magenta(255, 0, 255);
   // Neither current nor selected: 0.8 mm.
   auto drawn = [&] {
@@ -369,7 +369,7 @@ TEST(BrenzoContacts, ThePagesChangeTheLowByteAndMarkTheDocumentModified) {
   ASSERT_NE(contacts, nullptr);
   EXPECT_TRUE(contacts->isChecked());
   contacts->click();
-  EXPECT_EQ(w.Layer()->Settings->KreslitKontakty, (TDrawFlags{false, true}));
+  EXPECT_EQ(w.Layer()->Settings->KreslitLinie, (TDrawFlags{false, true}));
   EXPECT_TRUE(w.Doc()->GetModified());
   page.findChild<QCheckBox*>(QStringLiteral("CB_CislaBodu"))->click();
   EXPECT_EQ(w.Layer()->Settings->KreslitCisla, (TDrawFlags{true, false}));

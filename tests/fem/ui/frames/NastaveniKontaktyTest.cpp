@@ -49,7 +49,7 @@ TEST(BrenzoContactSettings, VersionTwoWritesItsFixtureAndReadsEveryField) {
   other[50] = 0x12;
   ReadInto(s, other);
   EXPECT_EQ(s.KreslitCisla, (TDrawFlags{true, false}));
-  EXPECT_EQ(s.KreslitKontakty, (TDrawFlags{false, true}));
+  EXPECT_EQ(s.KreslitLinie, (TDrawFlags{false, true}));
   EXPECT_EQ(s.KreslitZacatek, (TDrawFlags{true, false}));
   EXPECT_EQ(s.BarvaZacatku, 0x00FF12);
   EXPECT_EQ(Written(s), other);
@@ -69,25 +69,25 @@ TEST(BrenzoContactSettings, OlderVersionsGiveTheLaterFieldsTheirSchemeOneValues)
     older[0] = c.Version;
     if (c.Length > 38) older[43] = 0;
     s.Reset(2);
-    s.KreslitKontakty = {false, false};
+    s.KreslitLinie = {false, false};
     s.KreslitZacatek = {true, true};
     ReadInto(s, older);
-    EXPECT_EQ(s.KreslitKontakty, c.Contacts);
+    EXPECT_EQ(s.KreslitLinie, c.Contacts);
     EXPECT_EQ(s.KreslitZacatek, (TDrawFlags{false, false}));
     EXPECT_EQ(s.BarvaZacatku, 0x00FFFF);
-    EXPECT_EQ(s.BarvaKontaktu, 0x00FFFF);  // read from the file, not the scheme-2 value
+    EXPECT_EQ(s.BarvaLinie, 0x00FFFF);  // read from the file, not the scheme-2 value
   }
 }
 
 TEST(BrenzoContactSettings, SchemesNewerVersionsAndShortStreams) {
   TNastaveniKontakty s;
   s.Reset(2);
-  EXPECT_EQ(s.BarvaKontaktu, 0x800000);
+  EXPECT_EQ(s.BarvaLinie, 0x800000);
   EXPECT_EQ(s.BarvaZnacky, 0x008000);
   EXPECT_EQ(s.BarvaPopisu, 0x800000);
   EXPECT_EQ(s.BarvaCisla, 0x0000FF);
   EXPECT_EQ(s.BarvaZacatku, 0x800000);
-  EXPECT_EQ(s.KreslitKontakty, (TDrawFlags{true, true}));
+  EXPECT_EQ(s.KreslitLinie, (TDrawFlags{true, true}));
   Bytes newer = kKontaktyScheme1;
   newer[0] = 3;
   EXPECT_THROW(ReadInto(s, newer), EVeltNovejsiVerzeDat);
