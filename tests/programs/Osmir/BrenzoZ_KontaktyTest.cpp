@@ -230,6 +230,36 @@ TEST(BrenzoContacts, StageInputEditsOnlyAndLocksTheParametersUntilTheirChangeIsT
   EXPECT_EQ(w.Cell(0, 1), QStringLiteral("ANO"));
 }
 
+TEST(BrenzoContacts, TheSelectedStageEditLeavesContactsOutWithoutChangingTheirParameters) {
+  KontaktyWindow w(ContactDocument(), 2, 1);
+  TSubForm_Kontakty* panel = w.Panel();
+  velt::list_grid::SetSelected(panel->Grid(), 0, true);
+  ASSERT_TRUE(panel->BB_EditovatVybr->isEnabled());
+  QString caption, activity;
+  bool changeBox = false;
+  WhenShown(Named("TBrenzo_Dlg_1_Kontakt"), [&](QWidget* d) {
+    TBrenzo_Dlg_1_Kontakt* dialog = Dialog(d);
+    caption = dialog->windowTitle();
+    activity = dialog->CB_Aktivita->text();
+    changeBox = !dialog->CB_ZmenitParametry->isHidden() && !dialog->CB_ZmenitParametry->isChecked() &&
+                !dialog->FRA_Kontakt->FE_ks->isEnabled();
+    dialog->FRA_Kontakt->FE_ks->SetValue(700);  // not taken: the parameters' change stays cleared
+    dialog->CB_Aktivita->click();
+    dialog->BB_OK->click();
+  });
+  panel->BB_EditovatVybr->click();
+  EXPECT_EQ(caption, QString::fromUtf8("Editace vybraných kontaktů"));
+  EXPECT_EQ(activity, QString::fromUtf8("Vybrané kontakty uvažovat do výpočtu"));
+  EXPECT_TRUE(changeBox);
+  for (int s : {1, 2}) {
+    SCOPED_TRACE(s);
+    const TBrenzo_Kontakt* k = Stage(*w.Doc(), s)->KontaktySit->GetItem(0);
+    EXPECT_FALSE(k->Aktivni);  // the later stage had the same activity: it follows
+    EXPECT_EQ(k->Ks, 10000);
+    EXPECT_FALSE(k->Zmena);
+  }
+}
+
 TEST(BrenzoContacts, ATopologyEditReachesTheStagesAsTheHandOverQuestionDecides) {
   for (TTransferChoice answer : {TTransferChoice::Unchanged, TTransferChoice::All}) {
     SCOPED_TRACE(static_cast<int>(answer));
