@@ -3,8 +3,7 @@
 // and a stream that ends early.
 
 #include "Brenzo_NastaveniKontakty.h"
-#include "RtlStreams.h"
-#include "WRStream.h"
+#include "SettingsStreamTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +13,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Written(const TQelNastaveni& Settings) {
-  TMemoryStream stream;
-  Settings.SaveSettings(stream);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return Bytes(p, p + stream.GetSize());
-}
-
-void ReadInto(TQelNastaveni& Settings, const Bytes& Data) {
-  TMemoryStream stream;
-  stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
-  stream.SetPosition(0);
-  Settings.LoadSettings(stream);
-}
+using namespace settingstest;
 
 // Version 2: marks, labels and numbers (int32 0, always, while active), the contact, mark, label
 // and number colours, the contacts switch, the start switch and the start colour.
