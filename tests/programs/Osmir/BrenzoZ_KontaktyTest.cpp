@@ -299,6 +299,47 @@ TEST(BrenzoContacts, ATopologyEditReachesTheStagesAsTheHandOverQuestionDecides) 
   }
 }
 
+TEST(BrenzoContacts, AnotherLineDropsTheMeshAndAsksNoHandOverQuestion) {
+  // Three layers: the terrain, boundaries at -4 and -8; the contact on the first boundary.
+  auto doc = LayeredDocument(1, false);
+  std::int32_t index = -1;
+  auto* soil = new TQLZemina();
+  doc->SetZemina(index, soil);
+  AddInterface(*doc, -8, soil);
+  doc->ProfilChanged();
+  doc->TopologyChanged(true, true);
+  AddBoundaryContact(*doc);
+  Stage(*doc, 1)->Kontakty->GetItem(0)->Zmena = true;
+  {
+    Messages answers;
+    ASSERT_TRUE(doc->GenerateMesh());
+  }
+  KontaktyWindow w(std::move(doc));
+  int asked = 0;
+  SetHandOverQuestion([&](bool) {
+    ++asked;
+    return TTransferChoice::Unchanged;
+  });
+  WhenShown(Named("TBrenzo_Dlg_1_Kontakt"), [&](QWidget* d) {
+    TBrenzo_Dlg_1_Kontakt* dialog = Dialog(d);
+    dialog->Linie->CX_Linie->setCurrentIndex(2);  // "rozhraní číslo 2"
+    EXPECT_TRUE(dialog->LineChanged());
+    dialog->BB_OK->click();
+  });
+  Messages answers;
+  velt::list_grid::SetFocusedRow(w.Panel()->Grid(), 0);
+  w.Panel()->BB_Editovat->click();
+  SetHandOverQuestion(nullptr);
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?");
+  EXPECT_FALSE(w.Doc()->SitData->MeshValid);
+  const TBrenzo_Kontakt* k = Stage(*w.Doc(), 1)->Kontakty->GetItem(0);
+  EXPECT_EQ(k->IndexRozhr1, w.Doc()->GetRozhrani()->GetBaseIndex() + 2);
+  EXPECT_EQ(k->GetStartPoint().Y, -8);
+  EXPECT_FALSE(k->Zmena);
+}
+
 TEST(BrenzoContacts, AStoredSawToothContactReopensAndIsSavedUnchanged) {
   auto doc = LayeredDocument(1, false);
   AddBoundaryContact(*doc);
