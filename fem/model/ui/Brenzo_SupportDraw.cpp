@@ -503,8 +503,11 @@ double MaxBeamResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_Dedi
 double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_KontaktList& Contacts) {
   if (Set != 0 && Set != 1) RaiseInternalError(kBrenzoSupportUnit, 19);
   if (Quantity < 1 || Quantity > 2) RaiseInternalError(kBrenzoSupportUnit, 14);
+  // The output reader keeps a contact element's normal and shear stress where a beam's side
+  // contacts keep theirs, in the record's fourth and fifth slots of the set.
   double max = 0;
-  for (std::int32_t i = 0; i < Contacts.GetCount(); ++i) max = MaxOfRecords(*Contacts.GetItem(i), Set, Quantity - 1, max);
+  for (std::int32_t i = 0; i < Contacts.GetCount(); ++i)
+    max = MaxOfRecords(*Contacts.GetItem(i), Set, Set * 5 + Quantity + 2, max);
   return max;
 }
 
