@@ -922,11 +922,6 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
     if (!ExecuteHandOver(all, false, this)) return velt::fem::TTransferChoice::Cancel;
     return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
   });
-  SetBeamHandOverQuestion([this] {
-    bool all = false;
-    if (!ExecuteHandOver(all, true, this)) return velt::fem::TTransferChoice::Cancel;
-    return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
-  });
   DocumentModifiedChanged();
   RebuildStages();
   TB_TopologieClick(HasResults(doc->GetFaze(doc->GetStages().GetBaseIndex())));

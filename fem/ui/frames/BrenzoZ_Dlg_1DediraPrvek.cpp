@@ -50,42 +50,6 @@ namespace mat = velt::materials;
 
 namespace {
 
-std::function<fem::TTransferChoice()>& HandOverQuestion() {
-  static std::function<fem::TTransferChoice()> question;
-  return question;
-}
-
-TKontaktValues ValuesOf(const TBrenzo_Kontakt* K) {
-  TKontaktValues v;
-  if (!K) return v;
-  v.C = K->Soudrznost;
-  v.Mu = K->KoefTreni;
-  v.Rt = K->PevnostTah;
-  v.Ks = K->Ks;
-  v.Kn = K->Kn;
-  v.Model = K->Model;
-  v.Redukce = K->Redukce;
-  v.Psi = K->Dilatance;
-  v.RedukceC = K->RedukceC;
-  v.RedukceMu = K->RedukceTreni;
-  v.Alfa = K->Drsnost;
-  return v;
-}
-
-void ValuesInto(const TKontaktValues& V, TBrenzo_Kontakt& K) {
-  K.Soudrznost = V.C;
-  K.KoefTreni = V.Mu;
-  K.PevnostTah = V.Rt;
-  K.Ks = V.Ks;
-  K.Kn = V.Kn;
-  K.Model = V.Model;
-  K.Redukce = V.Redukce;
-  K.Dilatance = V.Psi;
-  K.RedukceC = V.RedukceC;
-  K.RedukceTreni = V.RedukceMu;
-  K.Drsnost = V.Alfa;
-}
-
 std::int32_t MaterialKind(const com::ComPtr<com::IUnknown>& Material) {
   std::int32_t kind = -1;
   if (!Material) return kind;
@@ -169,10 +133,6 @@ bool ChooseRolledSection(QWidget* Parent, std::unique_ptr<TBrenzoPrurez>& Sectio
   return Section != nullptr;
 }
 
-void SetBeamHandOverQuestion(std::function<fem::TTransferChoice()> Question) {
-  HandOverQuestion() = std::move(Question);
-}
-
 // --- Records -------------------------------------------------------------------------------------
 
 void DediraPrvekToRecord(IO_DediraPrvek_Rec& Record, IO_Linie_Rec& Line, const TBrenzo_DediraPrvek* Beam,
@@ -206,8 +166,8 @@ void DediraPrvekToRecord(IO_DediraPrvek_Rec& Record, IO_Linie_Rec& Line, const T
   Record.Tiha = from.ObjemovaTiha;
   Record.KontaktVlevo = from.KontaktVlevo;
   Record.KontaktVpravo = from.KontaktVpravo;
-  Record.Vlevo = ValuesOf(from.ParametryVlevo.get());
-  Record.Vpravo = ValuesOf(from.ParametryVpravo.get());
+  Record.Vlevo = from.ParametryVlevo ? KontaktToParametry(*from.ParametryVlevo) : TKontaktParametry{};
+  Record.Vpravo = from.ParametryVpravo ? KontaktToParametry(*from.ParametryVpravo) : TKontaktParametry{};
   Record.VlastniTiha = from.VlastniTiha;
   Record.ProfilZivira = from.ProfilZivira;
   Record.OsovaVzdalPilot = from.OsovaVzdalPilot;
@@ -243,8 +203,8 @@ void RecordToDediraPrvek(const IO_DediraPrvek_Rec& Record, const IO_Linie_Rec& L
   Beam.ObjemovaTiha = Record.Tiha;
   Beam.KontaktVlevo = Record.KontaktVlevo;
   Beam.KontaktVpravo = Record.KontaktVpravo;
-  if (Beam.ParametryVlevo) ValuesInto(Record.Vlevo, *Beam.ParametryVlevo);
-  if (Beam.ParametryVpravo) ValuesInto(Record.Vpravo, *Beam.ParametryVpravo);
+  if (Beam.ParametryVlevo) ParametryToKontakt(Record.Vlevo, *Beam.ParametryVlevo);
+  if (Beam.ParametryVpravo) ParametryToKontakt(Record.Vpravo, *Beam.ParametryVpravo);
   Beam.VlastniTiha = Record.VlastniTiha;
   Beam.ProfilZivira = Record.ProfilZivira;
   Beam.OsovaVzdalPilot = Record.OsovaVzdalPilot;
@@ -284,7 +244,7 @@ void FitMaterialAndSection(IO_DediraPrvek_Rec& Record, std::int32_t Country) {
 TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APanel)
     : TBrenzo_Dlg_1_Base(APanel, "TBrenzo_Dlg_1_DediraPrvek") {
   setWindowTitle(QStringLiteral("Nosníkový prvek"));
-  AskHandOver = HandOverQuestion();
+  AskHandOver = [] { return brenzo::AskHandOver(true); };
   ChooseSteelSection = [this](std::unique_ptr<TBrenzoPrurez>& Section) { return ChooseRolledSection(this, Section); };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);

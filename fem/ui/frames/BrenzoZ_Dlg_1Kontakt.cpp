@@ -25,11 +25,6 @@ using velt::fem::TTransferChoice;
 
 namespace {
 
-THandOverQuestion& HandOver() {
-  static THandOverQuestion question;
-  return question;
-}
-
 // The placement of a contact the user has not placed yet: a fresh contact's.
 void FreshPlacement(IO_Linie_Rec& Placement, TBrenzoBase* Document) {
   TBrenzo_Kontakt fresh(Document);
@@ -37,12 +32,6 @@ void FreshPlacement(IO_Linie_Rec& Placement, TBrenzoBase* Document) {
 }
 
 }  // namespace
-
-void SetHandOverQuestion(THandOverQuestion Question) { HandOver() = std::move(Question); }
-
-TTransferChoice AskHandOver(bool MarkDrop) {
-  return HandOver() ? HandOver()(MarkDrop) : TTransferChoice::Unchanged;
-}
 
 void KontaktToRecord(IO_Linie_Rec& Placement, TKontaktRecord& Values, const TBrenzo_Kontakt* Contact,
                      const TBrenzoBase* Document) {

@@ -39,13 +39,6 @@ void KontaktToRecord(IO_Linie_Rec& Placement, TKontaktRecord& Values, const TBre
                      const TBrenzoBase* Document);
 void RecordToKontakt(const IO_Linie_Rec& Placement, const TKontaktRecord& Values, TBrenzo_Kontakt& Contact);
 
-// The window's parameter hand-over question ("Předání parametrů"); MarkDrop adds to its
-// all-stages choice that the stages' own changes go. Without a question the edit reaches the
-// unchanged stages only.
-using THandOverQuestion = std::function<velt::fem::TTransferChoice(bool MarkDrop)>;
-void SetHandOverQuestion(THandOverQuestion Question);
-velt::fem::TTransferChoice AskHandOver(bool MarkDrop);
-
 class TBrenzo_Dlg_1_Kontakt : public TBrenzo_Dlg_1_Base {
   Q_OBJECT
  public:
