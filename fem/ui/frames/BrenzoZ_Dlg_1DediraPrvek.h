@@ -105,6 +105,8 @@ class TBrenzo_Dlg_1_DediraPrvek : public TBrenzo_Dlg_1_Base {
   void NormaChanged();
   void LineChoiceChanged();
   void BB_StandardClick();
+  // Draws both scheme pictures with their captions.
+  void LabelContactSchemes();
   void ChangedBoxClick();
 
   // The question before a stage edit overwrites a later stage's own change (the window's
@@ -155,6 +157,11 @@ class TBrenzo_Dlg_1_DediraPrvek : public TBrenzo_Dlg_1_Base {
   TFloatEdit* FE_Roztaznost = nullptr;
   QCheckBox* CB_KontaktVlevo = nullptr;
   QCheckBox* CB_KontaktVpravo = nullptr;
+  TFRA_Kontakt* FRA_KontaktVlevo = nullptr;
+  TFRA_Kontakt* FRA_KontaktVpravo = nullptr;
+  // The scheme of the regions, the beam and its two side contacts above each side's parameters.
+  QLabel* IM_SchemaVlevo = nullptr;
+  QLabel* IM_SchemaVpravo = nullptr;
   QCheckBox* CB_Otepleni = nullptr;
   TFloatEdit* FE_T[4] = {};
   QLabel* IL_Linie = nullptr;
