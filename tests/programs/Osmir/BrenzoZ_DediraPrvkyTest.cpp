@@ -16,6 +16,7 @@
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Prurez.h"
 #include "Brenzo_Supp2.h"
+#include "Brenzo_VolneUzly.h"
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
 #include "QLZ_ListGrid.h"
@@ -671,6 +672,43 @@ TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky.png"));
   layer->Settings->KreslitDediray = {false, false};
   EXPECT_EQ(count(), 0);
+}
+
+TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  // Colours nothing else draws with: orange marks (0x0080FF), a pink start arrow (0x8000FF).
+  layer->Settings->KreslitZnacky = {true, true};
+  layer->Settings->BarvaZnacky = 0x0080FF;
+  layer->Settings->KreslitZacatek = {true, true};
+  layer->Settings->BarvaZacatku = 0x8000FF;
+  layer->Settings->KreslitUlozeni = {false, false};
+  const QColor orange(255, 128, 0), pink(255, 0, 128);
+  auto marks = [&] { return w.Pixels([&](const QColor& c) { return c == orange; }); };
+  auto arrows = [&] { return w.Pixels([&](const QColor& c) { return c == pink; }); };
+  TBrenzo_VolnyUzelList& points = *w.Doc()->GetVolneUzly();
+  const std::int32_t a = points.Add(new TBrenzo_VolnyUzel(TXYPt{4, -2}));
+  const std::int32_t b = points.Add(new TBrenzo_VolnyUzel(TXYPt{12, -2}));
+  TBrenzo_DediraPrvek& beam = *w.Doc()->GetFaze(1)->Dediray->GetItem(0);
+  beam.TopologickyTyp = 0;  // between free points
+  beam.Bod1Volny = beam.Bod2Volny = true;
+  beam.Index1 = a;
+  beam.Index2 = b;
+  beam.GeometrickyTyp = TBrenzo_LinieBase::kUsecka;
+  // A segment: a symbol at each end and the arrow at its start.
+  const int two = marks();
+  EXPECT_GT(two, 0);
+  EXPECT_GT(arrows(), 0);
+  // A circle through its point: one symbol, no arrow.
+  beam.GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  beam.Index2 = a;
+  beam.Stred = TXYPt{8, -2};
+  beam.Polomer = 4;
+  const int one = marks();
+  EXPECT_GT(one, two / 4);
+  EXPECT_LT(one, 3 * two / 4);
+  EXPECT_EQ(arrows(), 0);
 }
 
 }  // namespace
