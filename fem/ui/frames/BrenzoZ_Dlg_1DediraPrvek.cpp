@@ -275,8 +275,8 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
     PC_1->addTab(Page, QString::fromUtf8(Caption));
   };
   page(TS_Parametry, "TS_Parametry", "&Parametry");
-  page(TS_KontaktVlevo, "TS_KontaktVlevo", "Kontakt &1 (vlevo)");
-  page(TS_KontaktVpravo, "TS_KontaktVpravo", "Kontakt &2 (vpravo)");
+  page(TS_KontaktVlevo, "TS_KontaktVlevo", "Kontakt v&levo");
+  page(TS_KontaktVpravo, "TS_KontaktVpravo", "Kontakt vp&ravo");
   page(TS_Otepleni, "TS_Otepleni", "Otepl&ení");
   page(TS_Topologie, "TS_Topologie", "&Topologie");
   layout->addWidget(PC_1, 1);
