@@ -16,6 +16,10 @@
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "BrenzoN_DediraPrvky.h"
 #include "BrenzoZ_ZahusUzlu.h"
+#include "BrenzoN_Aktivace.h"
+#include "BrenzoN_Kontakty.h"
+#include "BrenzoZ_Dlg_1Kontakt.h"
+#include "BrenzoZ_Kontakty.h"
 #include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
@@ -465,6 +469,7 @@ TForm_Main::~TForm_Main() {
   CloseWindowParts();
   velt::fem::SetTransferQuestionHandler(nullptr);
   velt::fem::SetBrenzoQuestionHandler(nullptr);
+  SetHandOverQuestion(nullptr);
   if (ST_Vypocet) {
     static_cast<TSettingsToolbar*>(ST_Vypocet)->SetSettings(nullptr);
     static_cast<TSettingsToolbar*>(ST_Vypocet)->SetAdmin(nullptr);
@@ -732,6 +737,7 @@ void TForm_Main::CreateLayers() {
            : n == kLayerTestTopo   ? TLayer_TestTopo::StaticClass()
            : n == kLayerBodySite   ? TLayer_BodySite::StaticClass()
            : n == kLayerPodepreniGener ? TLayer_PodepreniGener::StaticClass()
+           : n == kLayerKontakty ? TLayer_Kontakty::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -764,6 +770,15 @@ void TForm_Main::CreateLayers() {
   LayerDediray->CreateUserModes();
   LayerDediray->PickLayer = LayerHrany;
   LayerDediray->SetLinkLayer(LayerHrany);
+  LayerKontakty = static_cast<TLayer_Kontakty*>(Layers[kLayerKontakty]);
+  LayerKontakty->CursorList = CursorList;
+  LayerKontakty->CreateUserModes();
+  LayerKontakty->PickLayer = LayerHrany;
+  LayerKontakty->SetLinkLayer(LayerHrany);
+  LayerKontakty->ResultsShown = [this] {
+    const auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    return CurrentMode() == kModeVypocet && frame && frame->GetAnalysisKind() == 0 && TB_NedefSit->isChecked();
+  };
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
   LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
@@ -796,6 +811,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerHrany->Settings.get());
   Desktop->Add(LayerTestTopo->Settings.get());
   Desktop->Add(LayerBodySite->Settings.get());
+  Desktop->Add(LayerKontakty->Settings.get());
   Desktop->Add(LayerAktivace->Settings.get());
   Desktop->Add(LayerZahusUzlu->Settings.get());
   Desktop->Add(LayerZahusLinie->Settings.get());
@@ -843,6 +859,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerZahusUzlu->SetDocument(Document);
   LayerZahusLinie->SetDocument(Document);
   LayerDediray->SetDocument(Document);
+  LayerKontakty->SetDocument(Document);
   LayerTestTopo->SetDocument(Document);
   LayerUzly->SetDocument(Document);
   LayerLinie->SetDocument(Document);
@@ -895,14 +912,14 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   velt::fem::SetBrenzoQuestionHandler([this](const std::string& Text) {
     return AppMessageDlg(Text, mkConfirmation, mbYesNo, 0, -1) == mrYes;
   });
+  SetHandOverQuestion([this](bool MarkDrop) {
+    bool all = false;
+    if (!ExecuteHandOver(all, MarkDrop, this)) return velt::fem::TTransferChoice::Cancel;
+    return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
+  });
   velt::fem::SetTransferQuestionHandler([this] {
     bool all = false;
     if (!ExecuteHandOver(all, false, this)) return velt::fem::TTransferChoice::Cancel;
-    return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
-  });
-  SetBeamHandOverQuestion([this] {
-    bool all = false;
-    if (!ExecuteHandOver(all, true, this)) return velt::fem::TTransferChoice::Cancel;
     return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
   });
   DocumentModifiedChanged();
@@ -1135,6 +1152,14 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerDediray->Panel = static_cast<TSubForm_DediraPrvky*>(Frame);
       if (Frame) LayerDediray->Panel->Layer = LayerDediray;
       break;
+    case kModeKontakty:
+    case kModeKontaktyFaze:
+      if (!Frame) LayerKontakty->SetEditMode(0);
+      // The panel's rows are the layer's items: the layer shows the panel's list from the start.
+      if (Frame) LayerKontakty->Context = Mode == kModeKontakty ? 0 : 1;
+      LayerKontakty->Panel = static_cast<TSubForm_Kontakty*>(Frame);
+      if (Frame) LayerKontakty->Panel->Layer = LayerKontakty;
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1167,6 +1192,8 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniZahusUzlu>(Q("Zahuštění uzlů"), LayerZahusUzlu);
   Frame.AddPage<TSubForm_NastaveniZahusLinie>(Q("Zahuštění linie"), LayerZahusLinie);
   Frame.AddPage<TSubForm_NastaveniDediraPrvky>(Q("Nosníky"), LayerDediray);
+  Frame.AddPage<TSubForm_NastaveniKontakty>(Q("Kontakty"), LayerKontakty);
+  Frame.AddPage<TSubForm_NastaveniAktivace>(Q("Aktivace"), LayerAktivace);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1212,6 +1239,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_Oblasti(Parent), false);
     case kModeAktivace:
       return SetUpInputFrame(Mode, new TSubForm_Aktivace(Parent), false);
+    case kModeKontakty:
+    case kModeKontaktyFaze: {
+      auto* frame = new TSubForm_Kontakty(Parent);
+      frame->SetMode(Mode == kModeKontakty ? 0 : 1);
+      return SetUpInputFrame(Mode, frame, false);
+    }
     case kModeVypocet:
     case kModeDaridovuv: {
       TVypocetOkno okno;
@@ -1453,6 +1486,7 @@ void TForm_Main::ArrangeLayers() {
 }
 
 void TForm_Main::UpdateLayerRegime() {
+  LayerKontakty->Context = CurrentMode() == kModeKontakty ? 0 : 1;
   LayerOblasti->StageInput = !TopologyRegime();
   if (TopologyRegime())
     LayerVypocet->Mode = 0;

@@ -59,6 +59,7 @@ class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 class TLayer_ZahusLinie;
 class TLayer_DediraPrvky;
+class TLayer_Kontakty;
 class TLayer_ZahusUzlu;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
@@ -220,6 +221,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_ZahusUzlu* LayerZahusUzlu = nullptr;
   TLayer_ZahusLinie* LayerZahusLinie = nullptr;
   TLayer_DediraPrvky* LayerDediray = nullptr;
+  TLayer_Kontakty* LayerKontakty = nullptr;
   TLayer_TestTopo* LayerTestTopo = nullptr;
   TLayer_Uzly* LayerUzly = nullptr;
   TLayer_Oblasti* LayerOblasti = nullptr;

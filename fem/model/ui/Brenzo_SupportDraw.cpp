@@ -463,12 +463,14 @@ void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_
   if (!mesh) return;
   // The records name the nodes of the generated mesh, as the solver numbers them (less one).
   const auto node = [&](std::int32_t N) { return N >= 0 && static_cast<std::size_t>(N) < mesh->MeshNodes.size(); };
+  // Each result set keeps its quantities in its own block of the record.
+  const std::int32_t slot = Set * 5 + Quantity - 1;
   for (std::int32_t i = v->GetBaseIndex(); i <= v->GetLastIndex(); ++i) {
     const auto* r = static_cast<const TBrenzoVysledekPrvku*>(v->GetItem(i));
     if (!node(r->UzelZac) || !node(r->UzelKon)) continue;
     DrawElementDiagram(W, mesh->MeshNodes[static_cast<std::size_t>(r->UzelZac)],
-                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, r->Zacatek[Quantity - 1],
-                       r->Konec[Quantity - 1], Scale, Max, Style);
+                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, r->Zacatek[slot],
+                       r->Konec[slot], Scale, Max, Style);
   }
 }
 
@@ -490,11 +492,12 @@ double MaxBeamResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_Dedi
   double max = 0;
   for (std::int32_t i = 0; i < Beams.GetCount(); ++i) {
     const TBrenzo_DediraPrvek* b = Beams.GetItem(i);
+    const std::int32_t slot = Set * 5 + Quantity - 1;
     if (Quantity <= 3) {
-      max = MaxOfRecords(*b, Set, Quantity - 1, max);
+      max = MaxOfRecords(*b, Set, slot, max);
     } else {
-      if (b->ParametryVlevo) max = MaxOfRecords(*b->ParametryVlevo, Set, Quantity - 1, max);
-      if (b->ParametryVpravo) max = MaxOfRecords(*b->ParametryVpravo, Set, Quantity - 1, max);
+      if (b->ParametryVlevo) max = MaxOfRecords(*b->ParametryVlevo, Set, slot, max);
+      if (b->ParametryVpravo) max = MaxOfRecords(*b->ParametryVpravo, Set, slot, max);
     }
   }
   return max;
@@ -503,8 +506,11 @@ double MaxBeamResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_Dedi
 double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_KontaktList& Contacts) {
   if (Set != 0 && Set != 1) RaiseInternalError(kBrenzoSupportUnit, 19);
   if (Quantity < 1 || Quantity > 2) RaiseInternalError(kBrenzoSupportUnit, 14);
+  // The output reader keeps a contact element's normal and shear stress where a beam's side
+  // contacts keep theirs, in the record's fourth and fifth slots of the set.
   double max = 0;
-  for (std::int32_t i = 0; i < Contacts.GetCount(); ++i) max = MaxOfRecords(*Contacts.GetItem(i), Set, Quantity - 1, max);
+  for (std::int32_t i = 0; i < Contacts.GetCount(); ++i)
+    max = MaxOfRecords(*Contacts.GetItem(i), Set, Set * 5 + Quantity + 2, max);
   return max;
 }
 

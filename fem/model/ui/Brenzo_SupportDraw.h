@@ -150,7 +150,7 @@ void DrawElementDiagram(velt::TWorld& W, const TXYPt& A, const TXYPt& B, std::in
 void DrawLineResultDiagram(velt::TWorld& W, const TBrenzo_LinieBase& Line, std::int32_t Quantity,
                            std::int32_t Set, const TDiagramStyle& Style, double Scale, double Max);
 // The largest absolute start or end value of the quantity over every beam (quantities 4 and 5
-// over the beams' side contacts) or contact, for scaling.
+// over the beams' side contacts) or contact (1 normal, 2 shear stress), for scaling.
 double MaxBeamResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_DediraPrvekList& Beams);
 double MaxContactResult(std::int32_t Set, std::int32_t Quantity, const TBrenzo_KontaktList& Contacts);
 

@@ -19,7 +19,14 @@ namespace velt::brenzo {
 
 TSubForm_NastaveniPolozek::TSubForm_NastaveniPolozek(TLayer_BrenzoItems* ALayer, const char* GroupName,
                                                      const char* Caption, QWidget* Parent)
-    : QWidget(Parent), Layer(ALayer) {
+    : TSubForm_NastaveniPolozek(ALayer, [ALayer] { return ALayer ? ALayer->GetDocument() : nullptr; }, GroupName,
+                                Caption, Parent) {
+  Layer = ALayer;
+}
+
+TSubForm_NastaveniPolozek::TSubForm_NastaveniPolozek(TQelLayer* Drawn, std::function<TBrenzoBase*()> DocumentOf,
+                                                     const char* GroupName, const char* Caption, QWidget* Parent)
+    : QWidget(Parent), Layer(nullptr), FDrawn(Drawn), FDocumentOf(std::move(DocumentOf)) {
   GroupBox = new QGroupBox(QString::fromUtf8(Caption), this);
   GroupBox->setObjectName(QLatin1String(GroupName));
   GroupBox->move(4, 4);
@@ -38,11 +45,14 @@ void TSubForm_NastaveniPolozek::AddRow(const char* Label, const char* CheckName,
     grid->addWidget(check, row, 1);
     connect(check, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
   }
-  auto* button = new QPushButton(GroupBox);
-  button->setObjectName(QLatin1String(ButtonName));
-  button->setFixedSize(40, 22);
-  grid->addWidget(button, row, 2);
-  connect(button, &QPushButton::clicked, this, [this, Colour] { ChooseColor(*Colour); });
+  QPushButton* button = nullptr;
+  if (Colour) {
+    button = new QPushButton(GroupBox);
+    button->setObjectName(QLatin1String(ButtonName));
+    button->setFixedSize(40, 22);
+    grid->addWidget(button, row, 2);
+    connect(button, &QPushButton::clicked, this, [this, Colour] { ChooseColor(*Colour); });
+  }
   FRows.push_back(TRow{check, Flags, button, Colour});
   GroupBox->adjustSize();
 }
@@ -51,6 +61,7 @@ void TSubForm_NastaveniPolozek::LoadControls() {
   Updating = true;
   for (const TRow& r : FRows) {
     if (r.Check) r.Check->setChecked(r.Flags->Always);
+    if (!r.Button) continue;
     SetColorButtonGlyph(r.Button, static_cast<TColor>(*r.Colour));
     r.Button->setProperty("Tag", static_cast<int>(*r.Colour));
   }
@@ -60,30 +71,30 @@ void TSubForm_NastaveniPolozek::LoadControls() {
 void TSubForm_NastaveniPolozek::StoreControls() {
   for (const TRow& r : FRows) {
     if (r.Check) r.Flags->Always = r.Check->isChecked();
-    *r.Colour = r.Button->property("Tag").toInt();
+    if (r.Button) *r.Colour = r.Button->property("Tag").toInt();
   }
   NotifyChanged();
 }
 
 void TSubForm_NastaveniPolozek::NotifyChanged() {
-  if (Layer && Layer->GetDocument()) Layer->GetDocument()->SetModified(true);
+  if (TBrenzoBase* document = FDocumentOf ? FDocumentOf() : nullptr) document->SetModified(true);
 }
 
 void TSubForm_NastaveniPolozek::ChooseColor(std::int32_t& Colour) {
   TColor c = static_cast<TColor>(Colour);
   if (!ExecuteDlgBarva(c, this)) return;
   Colour = static_cast<std::int32_t>(c);
-  if (Layer) Layer->Invalidate();
+  if (FDrawn) FDrawn->Invalidate();
   LoadControls();
-  if (Layer) Layer->Refresh();
+  if (FDrawn) FDrawn->Refresh();
   NotifyChanged();
 }
 
 void TSubForm_NastaveniPolozek::CheckBoxClick() {
   if (Updating) return;
-  if (Layer) Layer->Invalidate();
+  if (FDrawn) FDrawn->Invalidate();
   StoreControls();
-  if (Layer) Layer->Refresh();
+  if (FDrawn) FDrawn->Refresh();
 }
 
 void TSubForm_NastaveniPolozek::paintEvent(QPaintEvent* Event) {

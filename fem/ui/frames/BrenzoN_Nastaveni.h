@@ -7,11 +7,14 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
+class TBrenzoBase;
+class TQelLayer;
 struct TDrawFlags;
 
 namespace velt::brenzo {
@@ -37,7 +40,11 @@ class TSubForm_NastaveniPolozek : public QWidget {
   QGroupBox* GroupBox = nullptr;
 
  protected:
-  // A row: the label, the check box of Flags (none without) and the colour button of Colour.
+  // A page of a layer that is no item layer: Drawn is redrawn after a change, DocumentOf names
+  // the document marked modified.
+  TSubForm_NastaveniPolozek(TQelLayer* Drawn, std::function<TBrenzoBase*()> DocumentOf, const char* GroupName,
+                            const char* Caption, QWidget* Parent);
+  // A row: the label, the check box of Flags and the colour button of Colour (each none without).
   void AddRow(const char* Label, const char* CheckName, TDrawFlags* Flags, const char* ButtonName,
               std::int32_t* Colour);
   void paintEvent(QPaintEvent* Event) override;
@@ -51,6 +58,8 @@ class TSubForm_NastaveniPolozek : public QWidget {
     std::int32_t* Colour;
   };
   std::vector<TRow> FRows;
+  TQelLayer* FDrawn;
+  std::function<TBrenzoBase*()> FDocumentOf;
   bool Updating = false;
 };
 

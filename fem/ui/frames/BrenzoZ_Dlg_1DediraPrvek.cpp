@@ -31,6 +31,8 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,42 +51,6 @@ namespace velt::brenzo {
 namespace mat = velt::materials;
 
 namespace {
-
-std::function<fem::TTransferChoice()>& HandOverQuestion() {
-  static std::function<fem::TTransferChoice()> question;
-  return question;
-}
-
-TKontaktValues ValuesOf(const TBrenzo_Kontakt* K) {
-  TKontaktValues v;
-  if (!K) return v;
-  v.C = K->Soudrznost;
-  v.Mu = K->KoefTreni;
-  v.Rt = K->PevnostTah;
-  v.Ks = K->Ks;
-  v.Kn = K->Kn;
-  v.Model = K->Model;
-  v.Redukce = K->Redukce;
-  v.Psi = K->Dilatance;
-  v.RedukceC = K->RedukceC;
-  v.RedukceMu = K->RedukceTreni;
-  v.Alfa = K->Drsnost;
-  return v;
-}
-
-void ValuesInto(const TKontaktValues& V, TBrenzo_Kontakt& K) {
-  K.Soudrznost = V.C;
-  K.KoefTreni = V.Mu;
-  K.PevnostTah = V.Rt;
-  K.Ks = V.Ks;
-  K.Kn = V.Kn;
-  K.Model = V.Model;
-  K.Redukce = V.Redukce;
-  K.Dilatance = V.Psi;
-  K.RedukceC = V.RedukceC;
-  K.RedukceTreni = V.RedukceMu;
-  K.Drsnost = V.Alfa;
-}
 
 std::int32_t MaterialKind(const com::ComPtr<com::IUnknown>& Material) {
   std::int32_t kind = -1;
@@ -169,10 +135,6 @@ bool ChooseRolledSection(QWidget* Parent, std::unique_ptr<TBrenzoPrurez>& Sectio
   return Section != nullptr;
 }
 
-void SetBeamHandOverQuestion(std::function<fem::TTransferChoice()> Question) {
-  HandOverQuestion() = std::move(Question);
-}
-
 // --- Records -------------------------------------------------------------------------------------
 
 void DediraPrvekToRecord(IO_DediraPrvek_Rec& Record, IO_Linie_Rec& Line, const TBrenzo_DediraPrvek* Beam,
@@ -206,8 +168,8 @@ void DediraPrvekToRecord(IO_DediraPrvek_Rec& Record, IO_Linie_Rec& Line, const T
   Record.Tiha = from.ObjemovaTiha;
   Record.KontaktVlevo = from.KontaktVlevo;
   Record.KontaktVpravo = from.KontaktVpravo;
-  Record.Vlevo = ValuesOf(from.ParametryVlevo.get());
-  Record.Vpravo = ValuesOf(from.ParametryVpravo.get());
+  Record.Vlevo = from.ParametryVlevo ? KontaktToParametry(*from.ParametryVlevo) : TKontaktParametry{};
+  Record.Vpravo = from.ParametryVpravo ? KontaktToParametry(*from.ParametryVpravo) : TKontaktParametry{};
   Record.VlastniTiha = from.VlastniTiha;
   Record.ProfilZivira = from.ProfilZivira;
   Record.OsovaVzdalPilot = from.OsovaVzdalPilot;
@@ -243,8 +205,8 @@ void RecordToDediraPrvek(const IO_DediraPrvek_Rec& Record, const IO_Linie_Rec& L
   Beam.ObjemovaTiha = Record.Tiha;
   Beam.KontaktVlevo = Record.KontaktVlevo;
   Beam.KontaktVpravo = Record.KontaktVpravo;
-  if (Beam.ParametryVlevo) ValuesInto(Record.Vlevo, *Beam.ParametryVlevo);
-  if (Beam.ParametryVpravo) ValuesInto(Record.Vpravo, *Beam.ParametryVpravo);
+  if (Beam.ParametryVlevo) ParametryToKontakt(Record.Vlevo, *Beam.ParametryVlevo);
+  if (Beam.ParametryVpravo) ParametryToKontakt(Record.Vpravo, *Beam.ParametryVpravo);
   Beam.VlastniTiha = Record.VlastniTiha;
   Beam.ProfilZivira = Record.ProfilZivira;
   Beam.OsovaVzdalPilot = Record.OsovaVzdalPilot;
@@ -284,7 +246,7 @@ void FitMaterialAndSection(IO_DediraPrvek_Rec& Record, std::int32_t Country) {
 TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APanel)
     : TBrenzo_Dlg_1_Base(APanel, "TBrenzo_Dlg_1_DediraPrvek") {
   setWindowTitle(QStringLiteral("Nosníkový prvek"));
-  AskHandOver = HandOverQuestion();
+  AskHandOver = [] { return brenzo::AskHandOver(true); };
   ChooseSteelSection = [this](std::unique_ptr<TBrenzoPrurez>& Section) { return ChooseRolledSection(this, Section); };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -313,8 +275,8 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
     PC_1->addTab(Page, QString::fromUtf8(Caption));
   };
   page(TS_Parametry, "TS_Parametry", "&Parametry");
-  page(TS_KontaktVlevo, "TS_KontaktVlevo", "Kontakt &1 (vlevo)");
-  page(TS_KontaktVpravo, "TS_KontaktVpravo", "Kontakt &2 (vpravo)");
+  page(TS_KontaktVlevo, "TS_KontaktVlevo", "Kontakt v&levo");
+  page(TS_KontaktVpravo, "TS_KontaktVpravo", "Kontakt vp&ravo");
   page(TS_Otepleni, "TS_Otepleni", "Otepl&ení");
   page(TS_Topologie, "TS_Topologie", "&Topologie");
   layout->addWidget(PC_1, 1);
@@ -439,16 +401,22 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   params->addWidget(GB_Vlastni);
   params->addStretch(1);
 
-  // The side contacts: whether each is taken into the analysis.
-  auto contactPage = [&](QWidget* Page, QCheckBox*& Box, const char* Name) {
+  // The side contacts: whether each is taken into the analysis, its parameters and the scheme.
+  auto contactPage = [&](QWidget* Page, QCheckBox*& Box, TFRA_Kontakt*& Frame, QLabel*& Scheme, const char* Side) {
     auto* l = new QVBoxLayout(Page);
     Box = new QCheckBox(QStringLiteral("Uvažovat"), Page);
-    Box->setObjectName(QLatin1String(Name));
+    Box->setObjectName(QStringLiteral("CB_Kontakt") + QLatin1String(Side));
+    Frame = new TFRA_Kontakt(Page);
+    Frame->setObjectName(QStringLiteral("FRA_Kontakt") + QLatin1String(Side));
+    Scheme = new QLabel(Page);
+    Scheme->setObjectName(QStringLiteral("IM_Schema") + QLatin1String(Side));
     l->addWidget(Box);
+    l->addWidget(Frame);
+    l->addWidget(Scheme, 0, Qt::AlignHCenter);
     l->addStretch(1);
   };
-  contactPage(TS_KontaktVlevo, CB_KontaktVlevo, "CB_KontaktVlevo");
-  contactPage(TS_KontaktVpravo, CB_KontaktVpravo, "CB_KontaktVpravo");
+  contactPage(TS_KontaktVlevo, CB_KontaktVlevo, FRA_KontaktVlevo, IM_SchemaVlevo, "Vlevo");
+  contactPage(TS_KontaktVpravo, CB_KontaktVpravo, FRA_KontaktVpravo, IM_SchemaVpravo, "Vpravo");
 
   // Warming of the two faces at the beam's start and end.
   auto* warm = new QGridLayout(TS_Otepleni);
@@ -532,6 +500,21 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
     StoreControls();
     UpdateSectionView();
   };
+  for (TFRA_Kontakt* frame : {FRA_KontaktVlevo, FRA_KontaktVpravo}) {
+    frame->Init();
+    for (TFloatEdit* e : {frame->FE_RedFaktor_c, frame->FE_RedFaktor_mu, frame->FE_psi, frame->FE_UhelAsperit,
+                          frame->FE_c, frame->FE_mu, frame->FE_ks, frame->FE_kn})
+      e->OnChangedValue = [this](TCustomTextEdit*) {
+        if (!Updating) StoreControls();
+      };
+    // The frame rearranges its own inputs first (its handlers were connected before these).
+    connect(frame->CX_MaterModel, &QComboBox::currentIndexChanged, this, [this] {
+      if (!Updating) StoreControls();
+    });
+    connect(frame->CB_ZadatParametryRedukci, &QCheckBox::clicked, this, [this] {
+      if (!Updating) StoreControls();
+    });
+  }
   PC_1->setCurrentWidget(TS_Parametry);
   resize(560, 520);
 }
@@ -593,6 +576,59 @@ void TBrenzo_Dlg_1_DediraPrvek::Setup(std::int32_t AMode, const IO_Linie_Rec& AL
   }
   UpdateLineGrid();
   UpdateControls();
+  LabelContactSchemes();
+}
+
+void TBrenzo_Dlg_1_DediraPrvek::LabelContactSchemes() {
+  // Our own sketch: the beam from node 1 to node 2 between region 1 (above) and region 2 (below),
+  // its contacts drawn beside it on either side; the captions sit where the sketch leaves room.
+  QPixmap picture(380, 125);
+  picture.fill(QColor(0xC0, 0xC0, 0xC0));
+  {
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF n1(70, 100), n2(190, 34);
+    const QPointF along = (n2 - n1) / std::hypot(n2.x() - n1.x(), n2.y() - n1.y());
+    const QPointF side(along.y(), -along.x());  // towards region 1
+    // The regions meet along the beam's line, drawn across the whole picture.
+    const double slope = (n2.y() - n1.y()) / (n2.x() - n1.x());
+    const QPointF top(n1.x() - n1.y() / slope, 0), bottom(n1.x() + (125 - n1.y()) / slope, 125);
+    p.setPen(QPen(QColor(0x80, 0x60, 0x40), 1));
+    p.setBrush(QColor(0xD8, 0xC8, 0xA8));
+    p.drawPolygon(QPolygonF({QPointF(0, 0), top, bottom, QPointF(0, 125)}));
+    p.setBrush(QColor(0xB8, 0xC8, 0xA0));
+    p.drawPolygon(QPolygonF({top, QPointF(380, 0), QPointF(380, 125), bottom}));
+    p.setPen(QPen(QColor(0x80, 0x00, 0x80), 2, Qt::DashLine));
+    p.drawLine(n1 + side * 5, n2 + side * 5);
+    p.drawLine(n1 - side * 5, n2 - side * 5);
+    p.setPen(QPen(QColor(0x80, 0x00, 0x80), 1));
+    p.drawLine(QPointF(206, 10), n2 + side * 5 - along * 14);
+    p.drawLine(QPointF(220, 37), n2 - side * 5 - along * 6);
+    p.setPen(QPen(Qt::blue, 3));
+    p.drawLine(n1, n2);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::blue, 1.5));
+    p.drawEllipse(n1, 3.5, 3.5);
+    p.drawEllipse(n2, 3.5, 3.5);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(14);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    const auto text = [&](int X, int Y, const QColor& Colour, const char* Caption) {
+      p.setPen(Colour);
+      p.drawText(X, Y + metrics.ascent(), QString::fromUtf8(Caption));
+    };
+    text(62, 21, Qt::red, "Oblast 1");
+    text(157, 107, Qt::red, "Oblast 2");
+    text(9, 86, Qt::blue, "Nosník");
+    text(50, 105, Qt::blue, "Uzel 1");
+    text(193, 16, Qt::blue, "Uzel 2");
+    text(208, 2, QColor(0x80, 0x00, 0x80), "Kontakt 1 (vlevo)");
+    text(222, 29, QColor(0x80, 0x00, 0x80), "Kontakt 2 (vpravo)");
+  }
+  IM_SchemaVlevo->setPixmap(picture);
+  IM_SchemaVpravo->setPixmap(picture);
 }
 
 void TBrenzo_Dlg_1_DediraPrvek::LoadControls() {
@@ -636,6 +672,8 @@ void TBrenzo_Dlg_1_DediraPrvek::LoadRecord() {
   FE_Natoceni->SetValue(FRec.Natoceni);
   CB_KontaktVlevo->setChecked(FRec.KontaktVlevo);
   CB_KontaktVpravo->setChecked(FRec.KontaktVpravo);
+  FRA_KontaktVlevo->LoadValues(FRec.Vlevo);
+  FRA_KontaktVpravo->LoadValues(FRec.Vpravo);
   CB_Otepleni->setChecked(FRec.Otepleni);
   const double temps[4] = {FRec.T1Zac, FRec.T1Kon, FRec.T2Zac, FRec.T2Kon};
   for (int k = 0; k < 4; ++k) FE_T[k]->SetValue(temps[k]);
@@ -733,6 +771,8 @@ void TBrenzo_Dlg_1_DediraPrvek::StoreControls() {
   FRec.Natoceni = FE_Natoceni->Value();
   FRec.KontaktVlevo = CB_KontaktVlevo->isChecked();
   FRec.KontaktVpravo = CB_KontaktVpravo->isChecked();
+  FRA_KontaktVlevo->StoreValues(FRec.Vlevo);
+  FRA_KontaktVpravo->StoreValues(FRec.Vpravo);
   FRec.Otepleni = CB_Otepleni->isChecked();
   FRec.T1Zac = FE_T[0]->Value();
   FRec.T1Kon = FE_T[1]->Value();
@@ -775,14 +815,18 @@ void TBrenzo_Dlg_1_DediraPrvek::UpdateControls() {
   GB_Vlastni->setVisible(t == TBrenzo_DediraPrvek::kVlastni);
 
   const QList<QWidget*> parameters = {TS_Parametry, TS_KontaktVlevo, TS_KontaktVpravo};
+  bool changed = true;
   if (!FTopology) {
     // The stage boxes: without a change of parameters only the activity (and the warming) moves.
     CB_Aktivita->setEnabled(true);
-    const bool changed = Mode() == 4 ? CB_ZmenitParametry->isChecked() : CB_ZmenaParametru->isChecked();
-    for (QWidget* w : parameters) w->setEnabled(changed);
-  } else {
-    for (QWidget* w : parameters) w->setEnabled(true);
+    changed = Mode() == 4 ? CB_ZmenitParametry->isChecked() : CB_ZmenaParametru->isChecked();
   }
+  for (QWidget* w : parameters) w->setEnabled(changed);
+  // Each side's parameters are edited while its contact is taken into the analysis.
+  FRA_KontaktVlevo->UpdateModel();
+  FRA_KontaktVpravo->UpdateModel();
+  FRA_KontaktVlevo->SetParamsEnabled(changed && CB_KontaktVlevo->isChecked());
+  FRA_KontaktVpravo->SetParamsEnabled(changed && CB_KontaktVpravo->isChecked());
   IL_Typ->setEnabled(FTopology);
   CX_Typ->setEnabled(FTopology);
   CB_VlastniTiha->setEnabled(FTopology);
@@ -815,6 +859,8 @@ void TBrenzo_Dlg_1_DediraPrvek::UpdateControls() {
     PC_1->setTabVisible(PC_1->indexOf(TS_KontaktVpravo), right);
   }
   BB_Standard->setVisible(FTopology);
+  IM_SchemaVlevo->setVisible(CB_KontaktVlevo->isChecked() && TS_KontaktVlevo->isEnabled());
+  IM_SchemaVpravo->setVisible(CB_KontaktVpravo->isChecked() && TS_KontaktVpravo->isEnabled());
   if (GetAppCountry() == 2852) CX_Norma->setEnabled(false);
   Updating = was;
   UpdateMaterialName();

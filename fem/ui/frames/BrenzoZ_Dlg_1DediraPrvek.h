@@ -7,6 +7,7 @@
 // How OK reaches the stages follows the stage rules (Brenzo_StageRules.h).
 
 #include "BrenzoZ_InputFrame.h"
+#include "Brenzo_FRA_Kontakt.h"
 #include "Brenzo_LineRecords.h"
 #include "Brenzo_StageItems.h"
 #include "ComPtr.h"
@@ -35,14 +36,6 @@ inline constexpr char kDlgDediraPrvekUnit[] = "BrenzoZ_Dlg_1DediraPrvek";
 
 class TSubForm_DediraPrvky;
 
-// The parameters of one side contact of a beam.
-struct TKontaktValues {
-  double C = 0, Mu = 0.5773502691896257, Rt = 0, Ks = 10000.0, Kn = 10000.0;
-  std::int32_t Model = 1;
-  bool Redukce = true;
-  double Psi = 0, RedukceC = 1.0, RedukceMu = 1.0, Alfa = 0;
-};
-
 // What the dialog edits of a beam; the material is shared, the section is copied into the beam.
 struct IO_DediraPrvek_Rec {
   std::int32_t Typ = 0;
@@ -55,7 +48,7 @@ struct IO_DediraPrvek_Rec {
   bool Zmena = false;
   double Tiha = 25.0;
   bool KontaktVlevo = false, KontaktVpravo = false;
-  TKontaktValues Vlevo, Vpravo;
+  TKontaktParametry Vlevo, Vpravo;
   bool VlastniTiha = true;
   double ProfilZivira = 1.0, OsovaVzdalPilot = 3.0, OsovaVzdalProfilu = 2.0;
   std::int32_t Ulozeni = 0;
@@ -112,6 +105,8 @@ class TBrenzo_Dlg_1_DediraPrvek : public TBrenzo_Dlg_1_Base {
   void NormaChanged();
   void LineChoiceChanged();
   void BB_StandardClick();
+  // Draws both scheme pictures with their captions.
+  void LabelContactSchemes();
   void ChangedBoxClick();
 
   // The question before a stage edit overwrites a later stage's own change (the window's
@@ -162,6 +157,11 @@ class TBrenzo_Dlg_1_DediraPrvek : public TBrenzo_Dlg_1_Base {
   TFloatEdit* FE_Roztaznost = nullptr;
   QCheckBox* CB_KontaktVlevo = nullptr;
   QCheckBox* CB_KontaktVpravo = nullptr;
+  TFRA_Kontakt* FRA_KontaktVlevo = nullptr;
+  TFRA_Kontakt* FRA_KontaktVpravo = nullptr;
+  // The scheme of the regions, the beam and its two side contacts above each side's parameters.
+  QLabel* IM_SchemaVlevo = nullptr;
+  QLabel* IM_SchemaVpravo = nullptr;
   QCheckBox* CB_Otepleni = nullptr;
   TFloatEdit* FE_T[4] = {};
   QLabel* IL_Linie = nullptr;
@@ -226,10 +226,5 @@ bool ExecuteDediraPrvekTemplate(std::unique_ptr<TBrenzo_DediraPrvek>& Beam, TBre
 
 // The rolled steel sections to choose from, the current one chosen; true with a new one in Section.
 bool ChooseRolledSection(QWidget* Parent, std::unique_ptr<TBrenzoPrurez>& Section);
-
-// The question the dialogs ask before a stage edit overwrites later stages' own changes; the
-// window sets it (its hand-over dialog with the note that the marks go). Without one the edit
-// reaches the unchanged stages only.
-void SetBeamHandOverQuestion(std::function<velt::fem::TTransferChoice()> Question);
 
 }  // namespace velt::brenzo

@@ -1,6 +1,7 @@
 #include "BrenzoZ_Dlg_1ZahusLinie.h"
 
 #include "BrenzoZ_Dlg_1ZahusUzlu.h"
+#include "BrenzoZ_LineChoice.h"
 #include "BrenzoZ_ZahusLinie.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_VolneLinie.h"
@@ -55,7 +56,6 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
   setWindowTitle(QStringLiteral("Zahuštění linie"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  const QString shown = BracketedLengthUnit();
   PC_1 = new QTabWidget(this);
   PC_1->setObjectName(QStringLiteral("PC_1"));
   TS_ParametryZahusteni = new QWidget(PC_1);
@@ -80,39 +80,21 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
   GB_ZacLinie->setObjectName(QStringLiteral("GB_ZacLinie"));
   topo->addWidget(GB_ZacLinie);
   auto* group = new QVBoxLayout(GB_ZacLinie);
+  Linie = std::make_unique<TLineChoice>(GB_ZacLinie, kDlgZahusLinieUnit, 5, 3, [this] {
+    ReadControls();
+    LockLineChoice();
+  });
+  IL_Linie = Linie->IL_Linie;
+  CX_Linie = Linie->CX_Linie;
+  CG_Linie = Linie->CG_Linie;
+  CG_VolneLinie = Linie->CG_VolneLinie;
   auto* choice = new QHBoxLayout;
-  IL_Linie = new QLabel(QStringLiteral("Linie :"), GB_ZacLinie);
-  CX_Linie = new QComboBox(GB_ZacLinie);
-  CX_Linie->setObjectName(QStringLiteral("CX_Linie"));
-  CX_Linie->setFixedWidth(334);
   choice->addWidget(IL_Linie);
   choice->addWidget(CX_Linie);
   choice->addStretch(1);
   group->addLayout(choice);
-  list_grid::TEvents segments;
-  segments.Read = [this](int Row, int Column) { return ReadSegmentCell(Row, Column); };
-  segments.Focus = [this](int) {
-    if (Updating) return;
-    ReadControls();
-    LockLineChoice();
-  };
-  CG_Linie = CreateSegmentGrid(GB_ZacLinie, std::move(segments));
   group->addWidget(list_grid::Widget(CG_Linie), 1);
-  list_grid::TEvents lines;
-  lines.Read = [this](int Row, int Column) { return ReadFreeLineCell(Row, Column); };
-  lines.Focus = [this](int) {
-    if (Updating) return;
-    ReadControls();
-    LockLineChoice();
-  };
-  CG_VolneLinie = CreateFreeLineGrid(GB_ZacLinie, std::move(lines));
   group->addWidget(list_grid::Widget(CG_VolneLinie), 1);
-  connect(CX_Linie, &QComboBox::currentIndexChanged, this, [this] {
-    if (Updating) return;
-    FillLineGrid();
-    ReadControls();
-    LockLineChoice();
-  });
 
   QWidget* row = MakeButtonRow();
   BB_Standard = AddStandardButton(row);
@@ -128,27 +110,11 @@ QString TBrenzo_Dlg_1_ZahusLinie::Caption(std::int32_t M) const {
   RaiseInternalError(kDlgZahusLinieUnit, 2);
 }
 
-bool TBrenzo_Dlg_1_ZahusLinie::HasFreeLines() const { return ModelHasFreeLines(Document); }
+TBrenzo_Dlg_1_ZahusLinie::~TBrenzo_Dlg_1_ZahusLinie() = default;
 
-bool TBrenzo_Dlg_1_ZahusLinie::FreeLinesChosen() const { return brenzo::FreeLinesChosen(Document, CX_Linie); }
+bool TBrenzo_Dlg_1_ZahusLinie::FreeLinesChosen() const { return Linie->FreeLinesChosen(); }
 
-std::int32_t TBrenzo_Dlg_1_ZahusLinie::GetInterfaceIndex() const { return ChosenInterface(Document, CX_Linie); }
-
-std::int32_t TBrenzo_Dlg_1_ZahusLinie::SegmentCount() const { return ChosenSegmentCount(Document, CX_Linie); }
-
-std::int32_t TBrenzo_Dlg_1_ZahusLinie::RowCount() const { return ChosenLineCount(Document, CX_Linie); }
-
-TCellGrid* TBrenzo_Dlg_1_ZahusLinie::ShownGrid() const { return FreeLinesChosen() ? CG_VolneLinie : CG_Linie; }
-
-list_grid::TCellValue TBrenzo_Dlg_1_ZahusLinie::ReadSegmentCell(int Row, int Column) const {
-  if (Column < 0 || Column > 3) RaiseInternalError(kDlgZahusLinieUnit, 5);
-  return SegmentGridCell(Document, CX_Linie, Row, Column);
-}
-
-list_grid::TCellValue TBrenzo_Dlg_1_ZahusLinie::ReadFreeLineCell(int Row, int Column) const {
-  if (Column != 0 && Column != 1) RaiseInternalError(kDlgZahusLinieUnit, 3);
-  return FreeLineGridCell(Document, Row, Column);
-}
+std::int32_t TBrenzo_Dlg_1_ZahusLinie::GetInterfaceIndex() const { return Linie->GetInterfaceIndex(); }
 
 void TBrenzo_Dlg_1_ZahusLinie::Setup(std::int32_t AMode, const IO_Linie_Rec& ARecord, const TZahusLiniePair& APair,
                                      std::int32_t AIndex) {
@@ -161,63 +127,19 @@ void TBrenzo_Dlg_1_ZahusLinie::Setup(std::int32_t AMode, const IO_Linie_Rec& ARe
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::LoadControls() {
-  FillInterfaceList(CX_Linie, QStringLiteral("volné linie"), HasFreeLines());
-  LoadChoice();
+  Linie->SetDocument(Document);
+  Linie->Load(FRec);
   FE_PolomerZahus->SetValue(FPair.Polomer);
   FE_DelkaZahus->SetValue(FPair.Delka);
   PC_1->setCurrentWidget(TS_ParametryZahusteni);
 }
 
-void TBrenzo_Dlg_1_ZahusLinie::LoadChoice() {
-  if (!Document) return;
-  const TQLRozhrani2DList& interfaces = *Document->GetRozhrani();
-  const std::int32_t shift = HasFreeLines() ? 1 : 0;
-  if (FRec.CelaNaVolne && HasFreeLines()) {
-    CX_Linie->setCurrentIndex(0);
-  } else if (!FRec.CelaNaVolne && interfaces.ValidIndex(FRec.ZacRozhrani)) {
-    CX_Linie->setCurrentIndex(FRec.ZacRozhrani - interfaces.GetBaseIndex() + shift);
-  } else {
-    // A record on a free line when none is left names nothing the list offers: the terrain's
-    // first segment.
-    FRec.CelaNaVolne = false;
-    FRec.Nositel = 0;
-    CX_Linie->setCurrentIndex(interfaces.GetCount() > 0 ? shift : -1);
-  }
-}
-
-void TBrenzo_Dlg_1_ZahusLinie::FillLineGrid() {
-  const bool was = Updating;
-  Updating = true;
-  const bool free = FreeLinesChosen();
-  list_grid::Widget(CG_VolneLinie)->setVisible(free);
-  list_grid::Widget(CG_Linie)->setVisible(!free);
-  const std::int32_t n = Document ? RowCount() : 0;
-  list_grid::SetRowCount(ShownGrid(), n);
-  if (n > 0) list_grid::SetFocusedRow(ShownGrid(), std::clamp(FRec.Nositel, 0, n - 1));
-  list_grid::Repaint(ShownGrid());
-  Updating = was;
-}
+void TBrenzo_Dlg_1_ZahusLinie::FillLineGrid() { Linie->FillGrid(FRec); }
 
 void TBrenzo_Dlg_1_ZahusLinie::Chosen(IO_Linie_Rec& Record, TZahusLiniePair& Pair) const {
   Record = FRec;
   Pair = FPair;
-  const std::int32_t n = Document ? RowCount() : 0;
-  if (n > 0) {
-    const std::int32_t r = std::clamp(list_grid::FocusedRow(ShownGrid()), 0, n - 1);
-    if (FreeLinesChosen()) {
-      const TBrenzo_VolnaLinieList& list = *Document->GetVolneLinie();
-      LineToRecord(list, list.GetBaseIndex() + r, Record);
-      Record.CelaNaVolne = true;
-    } else {
-      const std::int32_t f = GetInterfaceIndex();
-      const TQLRozhrani2D* row = Document->GetRozhrani()->GetItem(f);
-      const std::int32_t k = row->GetBaseIndex() + r;
-      const TBodRady a = row->GetPoint(k), b = row->GetPoint(k + 1);
-      InitLineRecord(Record, TBrenzo_LinieBase::kUsecka, false, false, f, f, k, k + 1, r, TXYPt{0, 0},
-                     Record.PolomerOblouku, Record.Smer, TXYPt{a.X, a.Y}, TXYPt{b.X, b.Y});
-      Record.CelaNaVolne = false;
-    }
-  }
+  if (Document) Linie->Store(Record);
   Pair.Polomer = FE_PolomerZahus->Value();
   Pair.Delka = FE_DelkaZahus->Value();
 }
@@ -225,8 +147,7 @@ void TBrenzo_Dlg_1_ZahusLinie::Chosen(IO_Linie_Rec& Record, TZahusLiniePair& Pai
 void TBrenzo_Dlg_1_ZahusLinie::ReadControls() { Chosen(FRec, FPair); }
 
 void TBrenzo_Dlg_1_ZahusLinie::LockLineChoice() {
-  if (Mode() == 5)
-    DisableControls({IL_Linie, CX_Linie, list_grid::Widget(CG_Linie), list_grid::Widget(CG_VolneLinie)});
+  if (Mode() == 5) Linie->Lock();
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::StoreItem(TBrenzo_ZahusLinie& Line) {

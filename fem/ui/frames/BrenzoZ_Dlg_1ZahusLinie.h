@@ -8,6 +8,8 @@
 #include "BrenzoZ_InputFrame.h"
 #include "Brenzo_LineRecords.h"
 
+#include <memory>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -16,6 +18,8 @@ class TBrenzo_ZahusLinie;
 class TFloatEdit;
 
 namespace velt::brenzo {
+
+class TLineChoice;
 
 inline constexpr char kDlgZahusLinieUnit[] = "BrenzoZ_Dlg_1ZahusLinie";
 
@@ -34,6 +38,7 @@ class TBrenzo_Dlg_1_ZahusLinie : public TBrenzo_Dlg_1_Base {
   Q_OBJECT
  public:
   explicit TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* Panel);
+  ~TBrenzo_Dlg_1_ZahusLinie() override;
 
   void Setup(std::int32_t AMode, const IO_Linie_Rec& ARecord, const TZahusLiniePair& APair, std::int32_t AIndex);
   const IO_Linie_Rec& Record() const { return FRec; }
@@ -51,6 +56,7 @@ class TBrenzo_Dlg_1_ZahusLinie : public TBrenzo_Dlg_1_Base {
   QWidget* TS_ParametryZahusteni = nullptr;
   QWidget* TS_Topologie = nullptr;
   QGroupBox* GB_ZacLinie = nullptr;
+  std::unique_ptr<TLineChoice> Linie;
   QLabel* IL_Linie = nullptr;
   QComboBox* CX_Linie = nullptr;
   TCellGrid* CG_Linie = nullptr;
@@ -75,16 +81,9 @@ class TBrenzo_Dlg_1_ZahusLinie : public TBrenzo_Dlg_1_Base {
   void showEvent(QShowEvent* Event) override;
 
  private:
-  bool HasFreeLines() const;
-  std::int32_t SegmentCount() const;
-  std::int32_t RowCount() const;
-  TCellGrid* ShownGrid() const;
   void Chosen(IO_Linie_Rec& Record, TZahusLiniePair& Pair) const;
-  void LoadChoice();
   // The template becomes a line of the record and the pair.
   void KeepAsTemplate(const IO_Linie_Rec& Record, const TZahusLiniePair& Pair);
-  velt::list_grid::TCellValue ReadSegmentCell(int Row, int Column) const;
-  velt::list_grid::TCellValue ReadFreeLineCell(int Row, int Column) const;
 
   IO_Linie_Rec FRec;
   TZahusLiniePair FPair;

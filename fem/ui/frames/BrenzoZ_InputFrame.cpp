@@ -611,6 +611,21 @@ void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
   }
 }
 
+namespace {
+
+THandOverQuestion& HandOver() {
+  static THandOverQuestion question;
+  return question;
+}
+
+}  // namespace
+
+void SetHandOverQuestion(THandOverQuestion Question) { HandOver() = std::move(Question); }
+
+fem::TTransferChoice AskHandOver(bool MarkDrop) {
+  return HandOver() ? HandOver()(MarkDrop) : fem::TTransferChoice::Unchanged;
+}
+
 bool RunItemDialog(TBrenzo_Dlg_1_Base& Dialog, TSubForm_BrenzoItems* Panel) {
   try {
     if (Panel) {

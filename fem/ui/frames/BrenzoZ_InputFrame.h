@@ -11,6 +11,7 @@
 // creates a mode's panel while the mode is current (its layer's Panel points to it meanwhile).
 // The frames change the model only through the document's operations. Main thread only.
 
+#include "Brenzo_StageItems.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_ListGrid.h"
 #include "XYPoints.h"
@@ -324,6 +325,13 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   std::int32_t FMode = 0;
   std::int32_t FIndex = -1;
 };
+
+// The window's parameter hand-over question ("Předání parametrů") that the item dialogs ask
+// before a stage edit overwrites later stages' own changes; MarkDrop adds to its all-stages choice
+// that the stages' own changes go. Without a question the edit reaches the unchanged stages only.
+using THandOverQuestion = std::function<velt::fem::TTransferChoice(bool MarkDrop)>;
+void SetHandOverQuestion(THandOverQuestion Question);
+velt::fem::TTransferChoice AskHandOver(bool MarkDrop);
 
 // Runs a dialog modally under the panel's table; true when it closed with OK, false also when it
 // failed.

@@ -23,7 +23,8 @@ VELT_DEFINE_CLASS(TNastaveniVolneUzly, TQelNastaveni)
 VELT_DEFINE_ABSTRACT_CLASS(TNastaveniVolneARozhrani, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniBody, TNastaveniVolneARozhrani)
 VELT_DEFINE_CLASS(TNastaveniHrany, TNastaveniVolneARozhrani)
-VELT_DEFINE_CLASS(TNastaveniVolneLinie, TQelNastaveni)
+VELT_DEFINE_ABSTRACT_CLASS(TNastaveniLinieSeZacatkem, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniVolneLinie, TNastaveniLinieSeZacatkem)
 VELT_DEFINE_CLASS(TNastaveniTestTopo, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniBodySite, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniAktivace, TQelNastaveni)
@@ -92,9 +93,9 @@ void TNastaveniVolneARozhrani::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
 }
 
-void TNastaveniVolneLinie::Reset(std::int32_t Scheme) {
+void TNastaveniLinieSeZacatkem::Reset(std::int32_t Scheme) {
   (void)registered;
-  if (Scheme != 1 && Scheme != 2) RaiseInternalError("BrenzoZ_VolneLinie", 2);
+  if (Scheme != 1 && Scheme != 2) RaiseInternalError(Layout().Unit, Layout().SchemeError);
   KreslitZnacky = {true, true};
   KreslitPopis = {false, false};
   KreslitCisla = {false, false};
@@ -108,8 +109,8 @@ void TNastaveniVolneLinie::Reset(std::int32_t Scheme) {
   BarvaZacatku = colour ? 0x00FFFF : 0x800000;
 }
 
-void TNastaveniVolneLinie::SaveSettings(TStream& Stream) const {
-  WriteVersion(Stream, kVersion);
+void TNastaveniLinieSeZacatkem::SaveSettings(TStream& Stream) const {
+  WriteVersion(Stream, Layout().Version);
   WriteDrawFlags(Stream, KreslitZnacky);
   WriteDrawFlags(Stream, KreslitPopis);
   WriteDrawFlags(Stream, KreslitCisla);
@@ -119,20 +120,20 @@ void TNastaveniVolneLinie::SaveSettings(TStream& Stream) const {
   WriteInteger(Stream, BarvaZacatku);
 }
 
-void TNastaveniVolneLinie::LoadSettings(TStream& Stream) {
-  const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
+void TNastaveniLinieSeZacatkem::LoadSettings(TStream& Stream) {
+  const TLayout layout = Layout();
+  const std::int32_t version = ::ReadVersion(Stream, layout.Version, ClassName());
   KreslitZnacky = ReadDrawFlags(Stream);
   KreslitPopis = ReadDrawFlags(Stream);
   KreslitCisla = ReadDrawFlags(Stream);
   for (std::int32_t* c : {&BarvaLinie, &BarvaZnacky, &BarvaPopisu, &BarvaCisla}) *c = ReadInteger(Stream);
-  if (version < 1) {
-    // An older file has neither: they take their colour-scheme values.
-    KreslitLinie = {true, true};
+  // What an older file lacks takes the colour scheme's value.
+  KreslitLinie = version >= layout.LinesFrom ? ReadDrawFlags(Stream) : TDrawFlags{true, true};
+  if (version < layout.StartFrom) {
     KreslitZacatek = {false, false};
     BarvaZacatku = 0x00FFFF;
     return;
   }
-  KreslitLinie = ReadDrawFlags(Stream);
   KreslitZacatek = ReadDrawFlags(Stream);
   BarvaZacatku = ReadInteger(Stream);
 }

@@ -67,15 +67,14 @@ class TNastaveniBody : public TNastaveniVolneARozhrani {
   const char* UnitName() const override { return "Brenzo_LayerBody"; }
 };
 
-// The free lines: the line itself, the marks, coordinates and numbers of its end points, and the
-// arrowhead at its start. Version 1 added the lines switch, the start marker and its colour.
-class TNastaveniVolneLinie : public TQelNastaveni {
-  VELT_CLASS(TNastaveniVolneLinie)
-  TNastaveniVolneLinie() { Reset(1); }
-
-  static constexpr std::int32_t kVersion = 1;
-
+// A layer of lines drawn with their end points: the line itself, the marks, coordinates and
+// numbers of its ends, and the arrowhead at its start. The lines switch and the start marker with
+// its colour came with later stream versions, which a layer names; an older file gives them their
+// colour-scheme values.
+class TNastaveniLinieSeZacatkem : public TQelNastaveni {
+  VELT_CLASS(TNastaveniLinieSeZacatkem)
   using TQelNastaveni::Reset;
+  // Scheme 1 colour, 2 black and white; another scheme is the layer's internal error.
   void Reset(std::int32_t Scheme) override;
   void SaveSettings(TStream& Stream) const override;
   void LoadSettings(TStream& Stream) override;
@@ -90,6 +89,27 @@ class TNastaveniVolneLinie : public TQelNastaveni {
   TDrawFlags KreslitLinie{true, true};
   TDrawFlags KreslitZacatek{false, false};
   std::int32_t BarvaZacatku = 0x00FFFF;
+
+ protected:
+  struct TLayout {
+    std::int32_t Version;       // the version written
+    std::int32_t LinesFrom;     // the first version with the lines switch
+    std::int32_t StartFrom;     // the first version with the start marker and its colour
+    const char* Unit;           // the unit of a wrong scheme's internal error
+    std::int32_t SchemeError;
+  };
+  virtual TLayout Layout() const = 0;
+};
+
+// The free lines. Version 1 added the lines switch, the start marker and its colour.
+class TNastaveniVolneLinie : public TNastaveniLinieSeZacatkem {
+  VELT_CLASS(TNastaveniVolneLinie)
+  TNastaveniVolneLinie() { Reset(1); }
+
+  static constexpr std::int32_t kVersion = 1;
+
+ protected:
+  TLayout Layout() const override { return {kVersion, 1, 1, "BrenzoZ_VolneLinie", 2}; }
 };
 
 // The edges layer: a line per edge (free lines and interface segments apart).

@@ -9,11 +9,14 @@
 #include "BrenzoZ_DediraPrvky.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "Brenzo_DediraPrvky.h"
+#include "Brenzo_FRA_Kontakt.h"
+#include "Brenzo_Kontakty.h"
 #include "Brenzo_LayerBody.h"
 #include "Brenzo_LineRecords.h"
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Prurez.h"
 #include "Brenzo_Supp2.h"
+#include "Brenzo_VolneUzly.h"
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
 #include "QLZ_ListGrid.h"
@@ -335,6 +338,104 @@ TEST(BrenzoBeams, ACancelledDialogKeepsTheChosenStandardAndTheWarmingShowsOnlyIn
   }
 }
 
+TEST(BrenzoBeams, TheContactPagesEditEachSidesParametersWithinTheirRanges) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  TBrenzo_DediraPrvek* beam = w.Doc()->GetFaze(1)->Dediray->GetItem(0);
+  beam->KontaktVlevo = true;
+  beam->KontaktVpravo = false;
+  TBrenzo_Kontakt& left = *beam->ParametryVlevo;
+  left.Model = 1;
+  left.Redukce = false;
+  left.Soudrznost = 5;
+  left.KoefTreni = 0.4;
+  left.Dilatance = 10;
+  left.PevnostTah = 7;
+  left.Ks = 2000;
+  left.Kn = 3000;
+  beam->ParametryVpravo->Model = 0;
+  beam->ParametryVpravo->Ks = 4000;
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, beam, true, true, w.Doc());
+  TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+  dialog.Setup(2, line, 0, record);
+  dialog.show();
+  TFRA_Kontakt& l = *dialog.FRA_KontaktVlevo;
+  TFRA_Kontakt& r = *dialog.FRA_KontaktVpravo;
+  // Each side's values load into its own panel.
+  EXPECT_EQ(l.CurrentModel(), 1);
+  EXPECT_DOUBLE_EQ(l.FE_c->Value(), 5);
+  EXPECT_DOUBLE_EQ(l.FE_mu->Value(), 0.4);
+  EXPECT_DOUBLE_EQ(l.FE_psi->Value(), 10);
+  EXPECT_DOUBLE_EQ(l.FE_kn->Value(), 3000);
+  EXPECT_EQ(r.CurrentModel(), 0);
+  EXPECT_DOUBLE_EQ(r.FE_ks->Value(), 4000);
+  // The parameters and the scheme of a side follow its "Uvažovat".
+  EXPECT_TRUE(l.CX_MaterModel->isEnabled());
+  EXPECT_TRUE(l.FE_c->isEnabled());
+  EXPECT_FALSE(r.CX_MaterModel->isEnabled());
+  EXPECT_FALSE(r.FE_ks->isEnabled());
+  EXPECT_FALSE(dialog.IM_SchemaVlevo->isHidden());
+  EXPECT_FALSE(dialog.IM_SchemaVlevo->pixmap().isNull());
+  EXPECT_TRUE(dialog.IM_SchemaVpravo->isHidden());
+  dialog.CB_KontaktVpravo->click();
+  EXPECT_TRUE(r.FE_ks->isEnabled());
+  EXPECT_FALSE(dialog.IM_SchemaVpravo->isHidden());
+  // A value out of range on either contact page refuses OK and changes nothing.
+  l.FE_c->SetValue(12);
+  l.FE_ks->SetValue(99);
+  dialog.StoreControls();
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_DOUBLE_EQ(beam->ParametryVlevo->Soudrznost, 5);
+  l.FE_ks->SetValue(5000);
+  r.CX_MaterModel->setCurrentIndex(r.CX_MaterModel->findData(1));
+  r.CB_ZadatParametryRedukci->setChecked(true);
+  r.UpdateModel();
+  // The user edits on the page: the rows the model shows are laid out.
+  dialog.PC_1->setCurrentWidget(dialog.TS_KontaktVpravo);
+  QApplication::processEvents();
+  r.FE_RedFaktor_c->SetValue(1.01);
+  dialog.StoreControls();
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(beam->KontaktVpravo);
+  r.FE_RedFaktor_c->SetValue(0.6);
+  dialog.StoreControls();
+  dialog.accept();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  // Stored into the beam: the edits, and R_t (no input) as it was loaded.
+  EXPECT_DOUBLE_EQ(beam->ParametryVlevo->Soudrznost, 12);
+  EXPECT_DOUBLE_EQ(beam->ParametryVlevo->Ks, 5000);
+  EXPECT_DOUBLE_EQ(beam->ParametryVlevo->PevnostTah, 7);
+  EXPECT_FALSE(beam->ParametryVlevo->Redukce);
+  EXPECT_TRUE(beam->KontaktVpravo);
+  EXPECT_EQ(beam->ParametryVpravo->Model, 1);
+  EXPECT_TRUE(beam->ParametryVpravo->Redukce);
+  EXPECT_DOUBLE_EQ(beam->ParametryVpravo->RedukceC, 0.6);
+  EXPECT_DOUBLE_EQ(beam->ParametryVpravo->Ks, 4000);
+}
+
+TEST(BrenzoBeams, InStageInputTheContactParametersWaitForTheChangeOfParameters) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(2, 2);
+  w.Enter(kModeDediraPrvkyFaze);
+  ASSERT_NE(w.Panel(), nullptr);
+  TBrenzo_DediraPrvek* beam = w.Doc()->GetCurrentStage()->DediraySit->GetItem(0);
+  beam->KontaktVlevo = true;
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, beam, true, true, w.Doc());
+  TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+  dialog.Setup(2, line, 0, record);
+  EXPECT_FALSE(dialog.FRA_KontaktVlevo->CX_MaterModel->isEnabled());
+  EXPECT_FALSE(dialog.CB_KontaktVlevo->isEnabled());
+  dialog.CB_ZmenaParametru->click();
+  EXPECT_TRUE(dialog.FRA_KontaktVlevo->CX_MaterModel->isEnabled());
+  EXPECT_FALSE(dialog.FRA_KontaktVpravo->CX_MaterModel->isEnabled());  // that side's contact is off
+}
+
 TEST(BrenzoBeams, StageEditAsksWhenALaterStageChangedTheBeamAndHandsOnAsAnswered) {
   BeamWindow w(BeamDocument(1, true));
   w.Stages(3, 1);
@@ -571,6 +672,43 @@ TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky.png"));
   layer->Settings->KreslitDediray = {false, false};
   EXPECT_EQ(count(), 0);
+}
+
+TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  // Colours nothing else draws with: orange marks (0x0080FF), a pink start arrow (0x8000FF).
+  layer->Settings->KreslitZnacky = {true, true};
+  layer->Settings->BarvaZnacky = 0x0080FF;
+  layer->Settings->KreslitZacatek = {true, true};
+  layer->Settings->BarvaZacatku = 0x8000FF;
+  layer->Settings->KreslitUlozeni = {false, false};
+  const QColor orange(255, 128, 0), pink(255, 0, 128);
+  auto marks = [&] { return w.Pixels([&](const QColor& c) { return c == orange; }); };
+  auto arrows = [&] { return w.Pixels([&](const QColor& c) { return c == pink; }); };
+  TBrenzo_VolnyUzelList& points = *w.Doc()->GetVolneUzly();
+  const std::int32_t a = points.Add(new TBrenzo_VolnyUzel(TXYPt{4, -2}));
+  const std::int32_t b = points.Add(new TBrenzo_VolnyUzel(TXYPt{12, -2}));
+  TBrenzo_DediraPrvek& beam = *w.Doc()->GetFaze(1)->Dediray->GetItem(0);
+  beam.TopologickyTyp = 0;  // between free points
+  beam.Bod1Volny = beam.Bod2Volny = true;
+  beam.Index1 = a;
+  beam.Index2 = b;
+  beam.GeometrickyTyp = TBrenzo_LinieBase::kUsecka;
+  // A segment: a symbol at each end and the arrow at its start.
+  const int two = marks();
+  EXPECT_GT(two, 0);
+  EXPECT_GT(arrows(), 0);
+  // A circle through its point: one symbol, no arrow.
+  beam.GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  beam.Index2 = a;
+  beam.Stred = TXYPt{8, -2};
+  beam.Polomer = 4;
+  const int one = marks();
+  EXPECT_GT(one, two / 4);
+  EXPECT_LT(one, 3 * two / 4);
+  EXPECT_EQ(arrows(), 0);
 }
 
 }  // namespace

@@ -474,6 +474,45 @@ TEST(SupportDraw, BeamScalingMaximumTakesForcesFromBeamsAndStressesFromTheirCont
   EXPECT_THROW(MaxBeamResult(2, 1, beams), EVeltException);
 }
 
+TEST(SupportDraw, StabilityResultsAreReadFromTheirOwnBlockOfTheRecord) {
+  MeshDocument doc;
+  doc.Mesh.MeshNodes = {{0, 0}, {4, 0}};
+  TBrenzo_DediraPrvekList beams;
+  auto* beam = new TBrenzo_DediraPrvek(&doc);
+  beams.Add(beam);
+  // Set 1 keeps M, N, Q, tau, sigma_n in slots 5 to 9; its slots 0 to 4 stay empty.
+  TBrenzoVysledekPrvku r;
+  r.UzelZac = 0;
+  r.UzelKon = 1;
+  r.Zacatek[5] = 6;
+  r.Konec[5] = 3;
+  r.Konec[6] = -8;
+  beam->Vysledky[1]->Add(&r);
+  TBrenzoVysledekPrvku side;
+  side.Zacatek[8] = -13;
+  beam->ParametryVpravo->Vysledky[1]->Add(&side);
+  EXPECT_EQ(MaxBeamResult(1, 1, beams), 6);
+  EXPECT_EQ(MaxBeamResult(1, 2, beams), 8);
+  EXPECT_EQ(MaxBeamResult(1, 4, beams), 13);
+  EXPECT_EQ(MaxBeamResult(0, 1, beams), 0);
+
+  TDiagramStyle style;
+  style.Fill = false;
+  // The farthest the moment diagram reaches from the axis, scaled to Max.
+  const auto farthest = [&](double Max) {
+    Fixture f;
+    DrawLineResultDiagram(f.W(), *beam, 1, 1, style, 10, Max);
+    double far = 0;
+    for (const auto& l : f.W().lines) far = std::max({far, std::fabs(l.A.Y), std::fabs(l.B.Y)});
+    return far;
+  };
+  // The moment 6 is drawn 10 mm long at Max 6 and 5 mm at Max 12: 50 world units apart.
+  EXPECT_NEAR(farthest(6) - farthest(12), 50, 1e-9);
+  Fixture stress;
+  DrawLineResultDiagram(stress.W(), *beam, 1, 0, style, 10, 6);
+  EXPECT_TRUE(stress.W().lines.empty());
+}
+
 }  // namespace
 
 namespace {
