@@ -1,0 +1,321 @@
+#include "DS_Desktop.h"
+
+#include "DS_Data.h"
+#include "DS_Form_Main.h"
+#include "DS_RozsahModelu.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "VGLViewD.h"
+#include "WRStream.h"
+
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace velt::plate {
+
+namespace {
+
+constexpr char kTablesUnit[] = "DS_Form_Tables";
+TForm_Main* g_main = nullptr;
+std::int32_t g_preCounter = 1;
+std::int32_t g_postCounter = 1;
+
+QString Q(const char* Text) { return QString::fromUtf8(Text); }
+
+void WriteSavedView(TStream& Stream, const TSavedView& View) {
+  WriteInteger(Stream, View.AxisModeA);
+  WriteInteger(Stream, View.AxisModeB);
+  WriteDouble(Stream, View.Rect.X1);
+  WriteDouble(Stream, View.Rect.Y1);
+  WriteDouble(Stream, View.Rect.X2);
+  WriteDouble(Stream, View.Rect.Y2);
+  WriteDouble(Stream, View.Centre.X);
+  WriteDouble(Stream, View.Centre.Y);
+  WriteDouble(Stream, View.Scale);
+}
+
+TSavedView ReadSavedView(TStream& Stream) {
+  TSavedView view;
+  view.AxisModeA = ReadInteger(Stream);
+  view.AxisModeB = ReadInteger(Stream);
+  view.Rect.X1 = ReadDouble(Stream);
+  view.Rect.Y1 = ReadDouble(Stream);
+  view.Rect.X2 = ReadDouble(Stream);
+  view.Rect.Y2 = ReadDouble(Stream);
+  view.Centre.X = ReadDouble(Stream);
+  view.Centre.Y = ReadDouble(Stream);
+  view.Scale = ReadDouble(Stream);
+  return view;
+}
+
+}  // namespace
+
+TForm_Main* MainWindowOf() { return g_main; }
+void SetMainWindowOf(TForm_Main* Window) { g_main = Window; }
+
+void ResetViewCounters() {
+  g_preCounter = 1;
+  g_postCounter = 1;
+}
+
+// --- Items ------------------------------------------------------------------------------------------
+
+VELT_DEFINE_CLASS(TItem_Child, TDesktopItem)
+VELT_DEFINE_CLASS(TItem_Pre, TItem_Child)
+VELT_DEFINE_CLASS(TItem_Post, TItem_Child)
+VELT_DEFINE_CLASS(TItem_Tables, TDesktopItem)
+
+void TItem_Child::Load(TStream& Stream, std::int32_t Context) {
+  TDesktopItem::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  ViewSaved = ReadBoolean(Stream);
+  SavedView = ReadSavedView(Stream);
+}
+
+void TItem_Child::Store(TStream& Stream, std::int32_t Context) const {
+  TDesktopItem::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteBoolean(Stream, ViewSaved);
+  WriteSavedView(Stream, SavedView);
+}
+
+void TItem_Child::SaveFormState(TDesktopForm* Form) {
+  auto* child = dynamic_cast<TForm_Child*>(Form);
+  if (!child || !child->ViewInitialised || !child->SchemaView) return;
+  TWorld* world = child->SchemaView->GetWorld();
+  if (!world) return;
+  world->GetCentreAndScale(SavedView.Centre, SavedView.Scale, SavedView.AxisModeA, SavedView.AxisModeB);
+  SavedView.Rect = world->GetWorldRect();
+  ViewSaved = true;
+}
+
+TItem_Pre::TItem_Pre() {
+  SetCaption(Q("Zadávání %1").arg(g_preCounter++));
+}
+
+void TItem_Pre::Load(TStream& Stream, std::int32_t Context) {
+  TItem_Child::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+}
+
+void TItem_Pre::Store(TStream& Stream, std::int32_t Context) const {
+  TItem_Child::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+}
+
+TItem_Post::TItem_Post() {
+  SetCaption(Q("Výsledky %1").arg(g_postCounter++));
+  ArrangeOrder = 1;
+  SetProportion(3, 2);
+}
+
+void TItem_Post::Load(TStream& Stream, std::int32_t Context) {
+  TItem_Child::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+  NeedsDefaultResult = ReadBoolean(Stream);
+}
+
+void TItem_Post::Store(TStream& Stream, std::int32_t Context) const {
+  TItem_Child::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+  WriteBoolean(Stream, NeedsDefaultResult);
+}
+
+TItem_Tables::TItem_Tables() { SetCaption(Q("Tabulky")); }
+
+void TItem_Tables::Load(TStream& Stream, std::int32_t Context) {
+  TDesktopItem::Load(Stream, Context);
+  ReadVersion(Stream, 0);
+}
+
+void TItem_Tables::Store(TStream& Stream, std::int32_t Context) const {
+  TDesktopItem::Store(Stream, Context);
+  WriteVersion(Stream, 0);
+}
+
+// --- Views ------------------------------------------------------------------------------------------
+
+VELT_DEFINE_DESKTOP_FORM(TForm_Child)
+
+TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
+  setObjectName(QStringLiteral("Form_Child"));
+  setMinimumSize(487, 94);
+  auto* host = new QWidget(this);
+  auto* layout = new QVBoxLayout(host);
+  layout->setContentsMargins(0, 0, 0, 0);
+  SchemaView = new TSchemaView(host);
+  SchemaView->setObjectName(QStringLiteral("SchemaView"));
+  SchemaView->SetPaperColor(clBlack);
+  layout->addWidget(SchemaView, 1);
+  setWidget(host);
+  TForm_Main* main = MainWindowOf();
+  if (main) {
+    GDEClient = new TGDEClient(this);
+    GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* World, bool& AdminProcessing) {
+      InitializeWorld(World, AdminProcessing);
+    };
+    GDEClient->SetGDEAdmin(main->GDEAdmin);
+    SchemaView->SetSchema(GDEClient);
+    if (main->ActivationMonitor) SetActivationMonitor(main->ActivationMonitor.get());
+  }
+}
+
+TForm_Child::~TForm_Child() {
+  SetActivationMonitor(nullptr);
+  if (SchemaView) SchemaView->SetSchema(nullptr);
+  if (GDEClient) {
+    TForm_Main* main = MainWindowOf();
+    if (main && main->GDEAdmin && main->GDEAdmin->ActiveClient() == GDEClient) main->GDEAdmin->SetActiveClient(nullptr);
+    GDEClient->SetGDEAdmin(nullptr);
+  }
+}
+
+TItem_Child* TForm_Child::ChildItem() const { return dynamic_cast<TItem_Child*>(Item()); }
+
+void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {
+  TForm_Main* main = MainWindowOf();
+  if (!main) return;
+  main->GDESchema->SetWorldReferenceScale(World);
+  const std::int32_t kind = World->Tag();
+  if (kind == 0) {
+    TItem_Child* item = ChildItem();
+    TDSData* model = main->Model();
+    if (item && item->ViewSaved && item->SavedView.Scale > 0) {
+      World->SetMapping(item->SavedView.Centre, item->SavedView.Scale, item->SavedView.AxisModeA,
+                        item->SavedView.AxisModeB);
+    } else if (model && (model->Nodes->GetCount() > 0 || model->Lines->GetCount() > 0)) {
+      World->FitWorldRect(RozsahModelu(*model, 0), 1, 0, nullptr, nullptr);
+    } else {
+      World->FitWorldRect(TXYRect{-1, -1, 11, 11}, 1, 0, nullptr, nullptr);
+    }
+  } else if (kind >= 1 && kind <= 3) {
+    World->FitWorldRect(SchemaView->GetWorld()->GetWorldRect(), 1, 0, nullptr, nullptr);
+  } else {
+    RaiseInternalError("DS_Form_Child", 23);
+  }
+  AdminProcessing = false;
+  ViewInitialised = true;
+}
+
+void TForm_Child::Activated() {
+  TDesktopForm::Activated();
+  TForm_Main* main = MainWindowOf();
+  if (main && GDEClient) main->GDEAdmin->SetActiveClient(GDEClient);
+}
+
+// --- The table window -------------------------------------------------------------------------------
+
+VELT_DEFINE_DESKTOP_FORM(TForm_Tables)
+
+std::function<QWidget*(std::int32_t, std::int32_t, QWidget*)>& TForm_Tables::PanelMaker() {
+  static std::function<QWidget*(std::int32_t, std::int32_t, QWidget*)> maker;
+  return maker;
+}
+
+std::string TForm_Tables::PanelCaption(std::int32_t Mode, std::int32_t LoadCode) {
+  switch (Mode) {
+    case -1: return {};
+    case 0: return "Obecná data";
+    case 1: return "Styčníky";
+    case 2: return "Linie";
+    case 3: return "Makroprvky";
+    case 4: return "Otvory";
+    case 5: return "Zatěžovací stavy";
+    case 6: return "Kombinace zatěžovacích stavů";
+    case 7:
+      if (LoadCode == 1) return "Silové zatížení styčníků";
+      if (LoadCode == 2) return "Deformační zatížení styčníků";
+      RaiseInternalError(kTablesUnit, 1);
+    case 8:
+      if (LoadCode == 1) return "Silové zatížení linií";
+      if (LoadCode == 2) return "Deformační zatížení linií";
+      if (LoadCode == 4) return "Teplotní zatížení linií";
+      RaiseInternalError(kTablesUnit, 2);
+    case 9:
+      if (LoadCode == 1) return "Zatížení makroprvků";
+      if (LoadCode == 4) return "Teplotní zatížení makroprvků";
+      RaiseInternalError(kTablesUnit, 3);
+    case 10: return "Zatížení volné - bodové";
+    case 11: return "Zatížení volné - liniové";
+    case 12: return "Zatížení volné - plošné";
+    case 13: return "Obecná data";
+    case 14: return "Vlastnosti makroprvků pro dimenzování";
+    default: RaiseInternalError(kTablesUnit, 4);
+  }
+}
+
+TForm_Tables::TForm_Tables(QWidget* Owner) : TDesktopForm(Owner) {
+  setObjectName(QStringLiteral("Form_Tables"));
+  resize(559, 195);
+  FHost = new QWidget(this);
+  FLayout = new QVBoxLayout(FHost);
+  FLayout->setContentsMargins(0, 0, 0, 0);
+  setWidget(FHost);
+  if (TForm_Main* main = MainWindowOf()) main->TableWindowMade(true);
+}
+
+TForm_Tables::~TForm_Tables() {
+  if (TForm_Main* main = MainWindowOf()) main->TableWindowMade(false);
+}
+
+void TForm_Tables::showEvent(QShowEvent* Event) {
+  TDesktopForm::showEvent(Event);
+  RebuildPanel();
+}
+
+void TForm_Tables::RebuildPanel() {
+  delete Panel;
+  Panel = nullptr;
+  TForm_Main* main = MainWindowOf();
+  if (!main) return;
+  const std::int32_t mode = main->InputMode;
+  if (mode == -1) return;
+  const std::int32_t code = main->ActiveLoadCode();
+  const std::string caption = (mode >= 7 && mode <= 9 && code == 0) ? std::string() : PanelCaption(mode, code);
+  if (PanelMaker()) Panel = PanelMaker()(mode, code, FHost);
+  if (!Panel) Panel = new QWidget(FHost);
+  Panel->setObjectName(QStringLiteral("Panel"));
+  FLayout->addWidget(Panel);
+  Panel->show();
+  if (Item() && !caption.empty()) Item()->SetCaption(QString::fromStdString(caption));
+}
+
+// --- Desktops ---------------------------------------------------------------------------------------
+
+namespace {
+TShortStorageInfoClass NoStorage() { return TShortStorageInfoClass{rkCurrentUser, "", "", ""}; }
+}  // namespace
+
+TDesktop_Pre::TDesktop_Pre(QMdiArea* Area, TMinimizePanel* Panel, QMenu* WindowMenu)
+    : TDesktopWithTable(Area, NoStorage(), asNone, alInitializeEmpty, {}, Panel, WindowMenu) {}
+
+TDesktop_Pre::~TDesktop_Pre() = default;
+
+void TDesktop_Pre::DoCreateDefault() {
+  TDesktopWithTable::DoCreateDefault();
+  AddItem(TItem_Pre::StaticClass(), TForm_Child::FormClass(), 0);
+  TDesktopItem* tables = AddTableItem(TItem_Tables::StaticClass(), TForm_Tables::FormClass(), 0);
+  tables->MinWidth = 0;
+  tables->MinHeight = 220;
+  Arrange(akOptimal);
+}
+
+TDesktop_Post::TDesktop_Post(QMdiArea* Area, TMinimizePanel* Panel, QMenu* WindowMenu)
+    : TDesktopWithTables(Area, NoStorage(), asNone, alInitializeEmpty, {}, Panel, WindowMenu) {}
+
+TDesktop_Post::~TDesktop_Post() = default;
+
+void TDesktop_Post::DoCreateDefault() {
+  TDesktopWithTables::DoCreateDefault();
+  AddItem(TItem_Post::StaticClass(), TForm_Child::FormClass(), 0);
+  Arrange(akOptimal);
+}
+
+void RegisterDesktopClasses() {
+  RegisterDesktopFormClass(TForm_Child::FormClass());
+  RegisterDesktopFormClass(TForm_Tables::FormClass());
+  RegisterPersistentClasses({TItem_Child::StaticClass(), TItem_Pre::StaticClass(), TItem_Post::StaticClass(),
+                             TItem_Tables::StaticClass()});
+}
+
+}  // namespace velt::plate

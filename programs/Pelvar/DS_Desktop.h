@@ -1,0 +1,160 @@
+#pragma once
+// The plate program's two desktops and their windows: the input desktop with its views
+// ("Zadávání %d") and the one table window ("Tabulky", kept in a band along the bottom), and the
+// result desktop with its views ("Výsledky %d"). A view shows the main window's drawing through a
+// client of its own on the main window's entry administrator and keeps, in its item, the view it
+// showed when its window went, so that the next window of the item shows the same. The items are
+// stored in the data file with the desktop.
+//
+// Everything here lives on the main thread; the windows reach the main window through
+// MainWindowOf, which the main window sets while it lives.
+
+#include "RCDesktop.h"
+#include "VGLUnits.h"
+
+#include <cstdint>
+#include <functional>
+
+class QVBoxLayout;
+
+namespace velt {
+class TGDEClient;
+class TSchemaView;
+class TCustomStaticSchema;
+class TWorld;
+}  // namespace velt
+
+namespace velt::plate {
+
+class TForm_Main;
+
+// The main window the desktops' windows belong to (nullptr when none).
+TForm_Main* MainWindowOf();
+void SetMainWindowOf(TForm_Main* Window);
+
+// What a view window showed when its window went: the world's axes, visible rectangle, centre
+// and scale.
+struct TSavedView {
+  std::int32_t AxisModeA = 0;
+  std::int32_t AxisModeB = 0;
+  TXYRect Rect{0, 0, 0, 0};
+  TXYPt Centre{0, 0};
+  double Scale = 0;
+  bool operator==(const TSavedView&) const = default;
+};
+
+// The item of every view window.
+class TItem_Child : public TDesktopItem {
+  VELT_CLASS(TItem_Child)
+ public:
+  TItem_Child() = default;
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+  void SaveFormState(TDesktopForm* Form) override;
+
+  bool ViewSaved = false;
+  TSavedView SavedView;
+};
+
+class TItem_Pre : public TItem_Child {
+  VELT_CLASS(TItem_Pre)
+ public:
+  TItem_Pre();
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+};
+
+class TItem_Post : public TItem_Child {
+  VELT_CLASS(TItem_Post)
+ public:
+  TItem_Post();
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The first result window of a model shows a default result once it has one to show.
+  bool NeedsDefaultResult = true;
+};
+
+// The numbering of new view windows, restarted whenever a model is installed.
+void ResetViewCounters();
+
+// A view window: the main window's drawing in its own view.
+class TForm_Child : public TDesktopForm {
+  Q_OBJECT
+  VELT_DESKTOP_FORM(TForm_Child)
+ public:
+  explicit TForm_Child(QWidget* Owner = nullptr);
+  ~TForm_Child() override;
+
+  TItem_Child* ChildItem() const;
+  TGDEClient* GDEClient = nullptr;
+  TSchemaView* SchemaView = nullptr;
+  bool ViewInitialised = false;
+
+  // The world of the view: the screen's from the saved view, else the model's extent, else
+  // (-1, -1)-(11, 11); a print's or a picture's shows what the screen shows.
+  void InitializeWorld(TWorld* World, bool& AdminProcessing);
+  void Activated() override;
+};
+
+// The table window of the input desktop: the table panel of the current input mode (the panels
+// come from the tables of the inputs; a mode without one leaves the window empty).
+class TItem_Tables : public TDesktopItem {
+  VELT_CLASS(TItem_Tables)
+ public:
+  TItem_Tables();
+  void Load(TStream& Stream, std::int32_t Context) override;
+  void Store(TStream& Stream, std::int32_t Context) const override;
+};
+
+class TForm_Tables : public TDesktopForm {
+  Q_OBJECT
+  VELT_DESKTOP_FORM(TForm_Tables)
+ public:
+  explicit TForm_Tables(QWidget* Owner = nullptr);
+  ~TForm_Tables() override;
+
+  // Makes the panel of the main window's input mode afresh; the window's caption becomes the
+  // panel's. Without a panel for the mode the window stays empty with its caption.
+  void RebuildPanel();
+  QWidget* Panel = nullptr;
+
+  // The panel of an input mode under the active load case's code (nullptr: none yet); the tables
+  // of the inputs install it.
+  static std::function<QWidget*(std::int32_t Mode, std::int32_t LoadCode, QWidget* Parent)>& PanelMaker();
+  // The caption of an input mode's panel, "" for none; a load mode with a code it has no panel
+  // for is internal error "DS_Form_Tables" 1 to 3.
+  static std::string PanelCaption(std::int32_t Mode, std::int32_t LoadCode);
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+
+ private:
+  QWidget* FHost = nullptr;
+  QVBoxLayout* FLayout = nullptr;
+};
+
+class TDesktop_Pre : public TDesktopWithTable {
+  Q_OBJECT
+ public:
+  TDesktop_Pre(QMdiArea* Area, TMinimizePanel* Panel, QMenu* WindowMenu);
+  ~TDesktop_Pre() override;
+
+ protected:
+  void DoCreateDefault() override;
+};
+
+class TDesktop_Post : public TDesktopWithTables {
+  Q_OBJECT
+ public:
+  TDesktop_Post(QMdiArea* Area, TMinimizePanel* Panel, QMenu* WindowMenu);
+  ~TDesktop_Post() override;
+
+ protected:
+  void DoCreateDefault() override;
+};
+
+// The window and item classes the stored desktops name.
+void RegisterDesktopClasses();
+
+}  // namespace velt::plate
