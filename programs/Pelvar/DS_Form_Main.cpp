@@ -4,7 +4,9 @@
 #include "DS_DataFile.h"
 #include "DS_Desktop.h"
 #include "DS_ImportDOS.h"
+#include "DS_LineValues.h"
 #include "DS_Texts.h"
+#include "DS_Units.h"
 #include "DS_TextoveVystupy.h"
 #include "DS_ZatStav.h"
 #include "FZatStav.h"
@@ -43,8 +45,6 @@
 #include <system_error>
 
 namespace velt::plate {
-
-bool TemperatureLoadsEnabled = false;
 
 namespace {
 
@@ -147,7 +147,14 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SetMainWindowOf(this);
   RegisterPlateModelClasses();
   RegisterDesktopClasses();
-  TemperatureLoadsEnabled = HasSwitch("TEPLOTA");
+  // The quantities of the model stand for the program's run; the switch offers the temperature
+  // loads.
+  SetTemperatureLoadsEnabled(HasSwitch("TEPLOTA"));
+  try {
+    InitPlateUnits();
+  } catch (const std::exception& e) {
+    Error(e.what());
+  }
 
   TFileSideHooks hooks;
   hooks.Document = []() -> TQLBase* { return nullptr; };
@@ -226,6 +233,7 @@ TForm_Main::~TForm_Main() {
   DesktopPre.reset();
   DesktopPost.reset();
   FModel.reset();
+  DonePlateUnits();
   if (MainWindowOf() == this) SetMainWindowOf(nullptr);
 }
 
@@ -589,6 +597,8 @@ void TForm_Main::SetProcessorMode(std::int32_t Mode) {
     }
     case 2: {
       if (!FModel || FModel->State != 3) {
+        // The input mode is kept for the return to input.
+        if (InputMode != -1) SavedInputMode = InputMode;
         Error("Nebyl proveden výpočet!");
         SetProcessorMode(1);
         return;

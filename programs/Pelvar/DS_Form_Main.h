@@ -36,9 +36,6 @@ class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
 
-// True when the command line holds the switch "TEPLOTA": the temperature loads are offered.
-extern bool TemperatureLoadsEnabled;
-
 inline constexpr std::int32_t kInputModeCount = 15;
 
 class TForm_Main : public TProgramWindow {
