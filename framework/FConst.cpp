@@ -217,21 +217,27 @@ std::vector<TXYPt> RotateXYPoints(std::span<const TXYPt> Points, double Angle) {
   return RotateXYPointsAround(Points, TXYPt{0, 0}, Angle);
 }
 
-bool SameXYPoint(TXYPt P, TXYPt Q) {
+namespace {
+bool SameXYWithin(TXYPt P, TXYPt Q, double Tolerance) {
   // Squared distance against the squared tolerance: the same answer without a square root (a
   // tolerance of zero or below matches nothing, as the distance test did).
   const double dx = P.X - Q.X, dy = P.Y - Q.Y;
-  return CompareTolerance > 0 && dx * dx + dy * dy < CompareTolerance * CompareTolerance;
+  return Tolerance > 0 && dx * dx + dy * dy < Tolerance * Tolerance;
 }
 
-bool SameXYPointU(TXYPt P, TXYPt Q) {
+bool SameOptionalXYWithin(TXYPt P, TXYPt Q, double Tolerance) {
   const bool px = IsUnsetDouble(P.X), py = IsUnsetDouble(P.Y);
   const bool qx = IsUnsetDouble(Q.X), qy = IsUnsetDouble(Q.Y);
-  if (!px && !py && !qx && !qy) return SameXYPoint(P, Q);
-  const bool xEqual = (px && qx) || (!px && !qx && SameValueEps(P.X, Q.X));
-  const bool yEqual = (py && qy) || (!py && !qy && SameValueEps(P.Y, Q.Y));
+  if (!px && !py && !qx && !qy) return SameXYWithin(P, Q, Tolerance);
+  const bool xEqual = (px && qx) || (!px && !qx && std::fabs(Q.X - P.X) < Tolerance);
+  const bool yEqual = (py && qy) || (!py && !qy && std::fabs(Q.Y - P.Y) < Tolerance);
   return xEqual && yEqual;
 }
+}  // namespace
+
+bool SameXYPoint(TXYPt P, TXYPt Q) { return SameXYWithin(P, Q, CompareTolerance); }
+bool SameXYPointU(TXYPt P, TXYPt Q) { return SameOptionalXYWithin(P, Q, CompareTolerance); }
+bool SameOptionalXYPoint(TXYPt P, TXYPt Q) { return SameOptionalXYWithin(P, Q, 1e-6); }
 
 TXYRect NormalizeXYRect(TXYRect R) {
   if (R.X1 > R.X2) std::swap(R.X1, R.X2);

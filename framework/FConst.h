@@ -138,6 +138,11 @@ std::vector<TXYPt> RotateXYPoints(std::span<const TXYPt> Points, double Angle);
 bool SameXYPoint(TXYPt P, TXYPt Q);
 // As SameXYPoint, but an unset coordinate equals only an unset one.
 bool SameXYPointU(TXYPt P, TXYPt Q);
+// Points that may lack a coordinate (the unset double): with all four coordinates set, closer than
+// 1e-6; otherwise X and Y each alone, equal when both are unset or both set and within 1e-6.
+// Unlike SameXYPointU it does not follow CompareTolerance, so stored settings compare the same
+// whatever unit the program has set.
+bool SameOptionalXYPoint(TXYPt P, TXYPt Q);
 TXYRect NormalizeXYRect(TXYRect R);
 TXYRect OffsetXYRect(TXYRect R, TXYPt P);
 TXYRect InflateXYRect(TXYRect R, TXYPt D);

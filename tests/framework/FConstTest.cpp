@@ -120,6 +120,22 @@ TEST_F(ToleranceTest, ComparisonsAreStrictlyWithinTheTolerance) {
   EXPECT_TRUE(SameXYPointU({u, u}, {u, u}));
   EXPECT_FALSE(SameXYPointU({1.0, u}, {1.1, u}));
   EXPECT_TRUE(SameXYPointU({1.0, 2.0}, {1.001, 2.001}));
+
+  // The optional-point test keeps its own 1e-6 whatever the program's tolerance.
+  struct Case {
+    TXYPt p, q;
+    bool same;
+  };
+  const Case cases[] = {
+      {{u, u}, {u, u}, true},
+      {{1.0, 2.0}, {1.0 + 8e-7, 2.0 + 8e-7}, false},  // each axis within, the distance 1.13e-6 not
+      {{1.0, 2.0}, {1.0 + 5e-7, 2.0 + 5e-7}, true},   // 7.1e-7 apart
+      {{1.0, 2.0}, {1.001, 2.001}, false},
+      {{u, 2.0}, {u, 2.0 + 9e-7}, true},
+      {{u, 2.0}, {0.0, 2.0}, false},
+      {{1.0, u}, {1.0 + 2e-6, u}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameOptionalXYPoint(c.p, c.q), c.same) << c.p.X << ' ' << c.q.Y;
 }
 
 TEST(FConst, IntegerPointsAndRectangles) {
