@@ -89,21 +89,24 @@ void TItem_Child::SaveFormState(TDesktopForm* Form) {
   ViewSaved = true;
 }
 
-TItem_Pre::TItem_Pre() {
+TItem_Pre::TItem_Pre() : Settings(std::make_unique<TPreprocessorSettings>()) {
   SetCaption(Q("Zadávání %1").arg(g_preCounter++));
 }
 
 void TItem_Pre::Load(TStream& Stream, std::int32_t Context) {
   TItem_Child::Load(Stream, Context);
   ReadVersion(Stream, 0);
+  Settings = ReadObjectAs<TPreprocessorSettings>(Stream, Context);
+  if (!Settings) throw EReadError();
 }
 
 void TItem_Pre::Store(TStream& Stream, std::int32_t Context) const {
   TItem_Child::Store(Stream, Context);
   WriteVersion(Stream, 0);
+  WriteObject(Stream, Settings.get(), Context);
 }
 
-TItem_Post::TItem_Post() {
+TItem_Post::TItem_Post() : Settings(std::make_unique<TPostprocessorSettings>()) {
   SetCaption(Q("Výsledky %1").arg(g_postCounter++));
   ArrangeOrder = 1;
   SetProportion(3, 2);
@@ -112,12 +115,15 @@ TItem_Post::TItem_Post() {
 void TItem_Post::Load(TStream& Stream, std::int32_t Context) {
   TItem_Child::Load(Stream, Context);
   ReadVersion(Stream, 0);
+  Settings = ReadObjectAs<TPostprocessorSettings>(Stream, Context);
+  if (!Settings) throw EReadError();
   NeedsDefaultResult = ReadBoolean(Stream);
 }
 
 void TItem_Post::Store(TStream& Stream, std::int32_t Context) const {
   TItem_Child::Store(Stream, Context);
   WriteVersion(Stream, 0);
+  WriteObject(Stream, Settings.get(), Context);
   WriteBoolean(Stream, NeedsDefaultResult);
 }
 

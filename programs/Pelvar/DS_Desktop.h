@@ -9,8 +9,11 @@
 // Everything here lives on the main thread; the windows reach the main window through
 // MainWindowOf, which the main window sets while it lives.
 
+#include "DS_Settings.h"
 #include "RCDesktop.h"
 #include "VGLUnits.h"
+
+#include <memory>
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +65,9 @@ class TItem_Pre : public TItem_Child {
   TItem_Pre();
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // What the view draws; owned, stored with the item.
+  std::unique_ptr<TPreprocessorSettings> Settings;
 };
 
 class TItem_Post : public TItem_Child {
@@ -71,6 +77,8 @@ class TItem_Post : public TItem_Child {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
+  // What the view shows; owned, stored with the item.
+  std::unique_ptr<TPostprocessorSettings> Settings;
   // The first result window of a model shows a default result once it has one to show.
   bool NeedsDefaultResult = true;
 };

@@ -2,7 +2,12 @@
 
 #include "DS_Data.h"
 #include "DS_DataFile.h"
+#include "DS_Color.h"
 #include "DS_Desktop.h"
+#include "DS_Dlg_Moznosti.h"
+#include "DS_Options.h"
+#include "DS_OptionsStore.h"
+#include "DS_Settings.h"
 #include "DS_ImportDOS.h"
 #include "DS_LineValues.h"
 #include "DS_Texts.h"
@@ -210,16 +215,19 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SettingsAdminPostprocesor = new TCustomSettingsAdmin(this);
   SettingsAdminHodnotyNaLinii = new TCustomSettingsAdmin(this);
   SettingsAdminHodnotyVBode = new TCustomSettingsAdmin(this);
-  const std::array<std::pair<TCustomSettingsAdmin*, const char*>, 4> admins{{
-      {SettingsAdminPreprocesor, "Settings\\Preprocesor"},
-      {SettingsAdminPostprocesor, "Settings\\Postprocesor"},
-      {SettingsAdminHodnotyNaLinii, "Settings\\HodnotyNaLinii"},
-      {SettingsAdminHodnotyVBode, "Settings\\HodnotyVBode"},
-  }};
-  for (const auto& [admin, key] : admins) {
-    admin->StorageInfo.RegSubKey = key;
-    admin->StorageInfo.SetAppInfo(FileSide->AppInfo);
+  SetUpPlateSettingsAdmin(*SettingsAdminPreprocesor, psaPreprocesor, FileSide->AppInfo);
+  SetUpPlateSettingsAdmin(*SettingsAdminPostprocesor, psaPostprocesor, FileSide->AppInfo);
+  SetUpPlateSettingsAdmin(*SettingsAdminHodnotyNaLinii, psaHodnotyNaLinii, FileSide->AppInfo);
+  SetUpPlateSettingsAdmin(*SettingsAdminHodnotyVBode, psaHodnotyVBode, FileSide->AppInfo);
+
+  // The options with the colour sets; the drawing colours and the grid follow the set in use.
+  {
+    TAppInfoOptionsStore store(*FileSide->AppInfo);
+    ColorSets = ReadPlateOptions(store, PlateOptions());
   }
+  TakeDrawingColors(ColorSets->ActiveColorSet());
+  GDESchema->SetGridColor(static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Mrizka)));
+  ClipboardInColor = PlateOptions().ClipboardInColor;
 
   CreateInputPanel();
   CreateProgramMenus();
@@ -233,6 +241,11 @@ TForm_Main::~TForm_Main() {
   DesktopPre.reset();
   DesktopPost.reset();
   FModel.reset();
+  if (ColorSets) {
+    PlateOptions().ClipboardInColor = ClipboardInColor;
+    TAppInfoOptionsStore store(*FileSide->AppInfo);
+    WritePlateOptions(store, PlateOptions(), *ColorSets);
+  }
   DonePlateUnits();
   if (MainWindowOf() == this) SetMainWindowOf(nullptr);
 }
@@ -409,6 +422,11 @@ void TForm_Main::CreateProgramMenus() {
   item(MI_Okna, "AI_Window_Cascade", "&Kaskáda", [this] { ArrangeExecute(akCascade); });
   MI_Okna->addSeparator();
 
+  QAction* moznosti = new QAction(Q("&Možnosti..."), nastaveni);
+  moznosti->setObjectName(QStringLiteral("MI_Nastaveni_Moznosti"));
+  connect(moznosti, &QAction::triggered, this, [this] { OptionsExecute(); });
+  nastaveni->insertAction(nastaveni->actions().isEmpty() ? nullptr : nastaveni->actions().front(), moznosti);
+
   MI_Debug = menu("MI_Debug", "&Debug");
   item(MI_Debug, "MI_Debug_Sort", "&Sort", [this] { DebugSortExecute(); });
   item(MI_Debug, "MI_Debug_SortDump", "Sort &dump", [] {});
@@ -446,10 +464,18 @@ com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t, std::stri
     } else if (Kind == 1) {
       if (FModel) *Text = FModel->Description;
     } else if (Kind == 2 || Kind == 3) {
-      // The views' setting sets come with the view settings; until then a view is named by its
-      // caption and has no description.
+      // The current view's setting set names it (its caption when the set has no name).
       TDesktopForm* current = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
-      if (Kind == 2 && current && current->Item()) *Text = current->Item()->Caption().toStdString();
+      TDesktopItem* item = current ? current->Item() : nullptr;
+      if (!item) return;
+      const TSettings* settings = nullptr;
+      if (auto* pre = dynamic_cast<TItem_Pre*>(item)) settings = pre->Settings.get();
+      if (auto* post = dynamic_cast<TItem_Post*>(item)) settings = post->Settings.get();
+      if (Kind == 2) {
+        *Text = settings && !settings->Name().empty() ? settings->Name() : item->Caption().toStdString();
+      } else if (settings) {
+        *Text = settings->Description();
+      }
     }
   });
 }
@@ -536,6 +562,9 @@ void TForm_Main::ReadFileBody(TStream& Stream, std::int32_t Version, const std::
   if (FModel->Combinations->GetCount() > 0) {
     TVeltObject* first = FModel->Combinations->GetItem(FModel->Combinations->GetBaseIndex());
     if (first && first->ClassType() == TFKombinaceBase::StaticClass()) {
+      TFKombinaceList& list = *FModel->Combinations;
+      for (std::int32_t i = 0; i < list.GetCount(); ++i)
+        CombinationReplaced(static_cast<TFKombinaceBase*>(list.GetItem(list.GetBaseIndex() + i)), nullptr);
       FModel->Combinations->Clear();
       FModel->Update(0);
       AppMessageDlg("Omlouváme se, ale čtená data obsahovala poškozené kombinace, které byly zrušeny.", mkInformation,
@@ -745,8 +774,73 @@ void TForm_Main::RefreshDrawing() { GDESchema->Refresh(); }
 
 void TForm_Main::GeneratorExecute() {
   if (!FModel) return;
-  TBusyCursor busy;
-  FModel->GenerateMesh();
+  bool generated = false;
+  {
+    TBusyCursor busy;
+    generated = FModel->GenerateMesh();
+  }
+  RefreshDrawing();
+  if (generated && !AnyViewShowsMesh())
+    Warning("Síť byla vygenerována, ale není viditelná ani v jednom okně.");
+}
+
+bool TForm_Main::AnyViewShowsMesh() const {
+  const TDesktop* desktop = ProcessorMode == 1   ? static_cast<const TDesktop*>(DesktopPre.get())
+                            : ProcessorMode == 2 ? static_cast<const TDesktop*>(DesktopPost.get())
+                                                 : nullptr;
+  if (!desktop) return false;
+  for (int i = 0; i < desktop->ItemCount(); ++i) {
+    TDesktopItem* item = desktop->Items(i);
+    if (item->EffectiveState() == 1) continue;
+    if (auto* pre = dynamic_cast<TItem_Pre*>(item); pre && ProcessorMode == 1 && pre->Settings &&
+                                                    pre->Settings->DrawingFlags[dfMakroprvky_SitKP])
+      return true;
+    if (auto* post = dynamic_cast<TItem_Post*>(item); post && ProcessorMode == 2 && post->Settings &&
+                                                      post->Settings->DrawingFlags[dfMakroprvky_SitKP])
+      return true;
+  }
+  return false;
+}
+
+void TForm_Main::ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New) {
+  auto follow = [&](std::int32_t& Kind, std::int32_t& Number) {
+    if (std::find(Kinds.begin(), Kinds.end(), Kind) == Kinds.end() || Number != Old) return;
+    if (New) {
+      Number = *New;
+    } else {
+      Kind = 0;
+      Number = 0;
+    }
+  };
+  for (int i = 0; i < DesktopPost->ItemCount(); ++i)
+    if (auto* post = dynamic_cast<TItem_Post*>(DesktopPost->Items(i)); post && post->Settings)
+      follow(post->Settings->ResultKind, post->Settings->ResultNumber);
+  for (TCustomSettingsAdmin* admin : {SettingsAdminPostprocesor, SettingsAdminHodnotyVBode, SettingsAdminHodnotyNaLinii})
+    for (int i = 0; i < admin->Count(); ++i) {
+      TSettings* set = admin->Items(i);
+      if (auto* post = dynamic_cast<TPostprocessorSettings*>(set)) follow(post->ResultKind, post->ResultNumber);
+      if (auto* line = dynamic_cast<TPostprocessorHodnotyNaLiniiSettings*>(set)) follow(line->ResultKind, line->ResultNumber);
+      if (auto* point = dynamic_cast<TPostprocessorHodnotyVBodeSettings*>(set)) follow(point->ResultKind, point->ResultNumber);
+    }
+}
+
+void TForm_Main::LoadCaseReplaced(const TFZatStavBase* Old, const TFZatStavBase* New) {
+  if (!Old) return;
+  const std::int32_t number = New ? New->Number : 0;
+  ResultSourceReplaced({1}, Old->Number, New ? &number : nullptr);
+}
+
+void TForm_Main::CombinationReplaced(const TFKombinaceBase* Old, const TFKombinaceBase* New) {
+  if (!Old) return;
+  const std::int32_t number = New ? New->Number : 0;
+  ResultSourceReplaced({2, 3}, Old->Number, New ? &number : nullptr);
+}
+
+void TForm_Main::OptionsExecute() {
+  if (!ShowOptionsDialog(PlateOptions(), *ColorSets, this)) return;
+  TakeDrawingColors(ColorSets->ActiveColorSet());
+  GDESchema->SetGridColor(static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Mrizka)));
+  ClipboardInColor = PlateOptions().ClipboardInColor;
   RefreshDrawing();
 }
 

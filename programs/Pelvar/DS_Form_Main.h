@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QMdiArea;
@@ -28,10 +29,13 @@ class TCustomSettingsAdmin;
 class TDesktop;
 class TDesktopForm;
 class TMinimizePanel;
+class TFZatStavBase;
+class TFKombinaceBase;
 
 namespace velt::plate {
 
 class TDSData;
+class TColorSets;
 class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
@@ -77,6 +81,15 @@ class TForm_Main : public TProgramWindow {
   void TablesExecute();
   void ArrangeExecute(std::int32_t Kind);
   void DebugSortExecute();
+
+  // True when a view of the current desktop that is not minimised draws the mesh (never in
+  // processor mode 0).
+  bool AnyViewShowsMesh() const;
+  // A load case or a combination got another number or went (New nullptr): every result view and
+  // stored result setting set that shows it follows, or shows nothing.
+  void LoadCaseReplaced(const TFZatStavBase* Old, const TFZatStavBase* New);
+  void CombinationReplaced(const TFKombinaceBase* Old, const TFKombinaceBase* New);
+  void OptionsExecute();
 
   TForm_Tables* GetTableWindow() const;
   QWidget* GetTablePanel() const;
@@ -157,7 +170,13 @@ class TForm_Main : public TProgramWindow {
   void RefreshDrawing();
   void UpdateSubModeButtons();
 
+  void ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New);
+
   std::unique_ptr<TDSData> FModel;
+
+ public:
+  // The three colour sets with the one in use (read with the options).
+  std::unique_ptr<TColorSets> ColorSets;
 };
 
 }  // namespace velt::plate

@@ -8,6 +8,7 @@
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
 #include "DS_LineValues.h"
+#include "DS_Settings.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
 #include "FileDialogs.h"
@@ -331,6 +332,45 @@ TEST_F(PlateWindow, TextPrintHandsTheModelsReportRoot) {
   w.TextovyTiskExecute();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown, dynamic_cast<report::IReportItem*>(w.Model()->TextOutputs.get()));
+}
+
+TEST_F(PlateWindow, PrintTextsNameTheCurrentViewsSettingSet) {
+  TForm_Main& w = Open();
+  auto* item = dynamic_cast<TItem_Pre*>(w.DesktopPre->Items(0));
+  ASSERT_NE(item, nullptr);
+  w.DesktopPre->ActivateItem(item);
+  QApplication::processEvents();
+  std::string text;
+  w.GetPrintText(2, 0, &text);
+  EXPECT_EQ(text, "Zadávání 1");  // the view's working set has no name: the caption
+  w.GetPrintText(3, 0, &text);
+  EXPECT_EQ(text, "");
+  w.GetPrintText(7, 0, &text);
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(PlateWindow, ResultViewsFollowARenumberedOrDeletedCombination) {
+  TForm_Main& w = Open();
+  auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
+  ASSERT_NE(post, nullptr);
+  TFKombinaceBase old, renumbered;
+  old.Number = 4;
+  renumbered.Number = 9;
+  post->Settings->ResultKind = 3;
+  post->Settings->ResultNumber = 4;
+  w.LoadCaseReplaced(nullptr, nullptr);
+  w.CombinationReplaced(&old, &renumbered);
+  EXPECT_EQ(post->Settings->ResultNumber, 9);
+  EXPECT_EQ(post->Settings->ResultKind, 3);
+  renumbered.Number = 9;
+  w.CombinationReplaced(&renumbered, nullptr);
+  EXPECT_EQ(post->Settings->ResultKind, 0);
+  EXPECT_EQ(post->Settings->ResultNumber, 0);
+  // A load case of the same number is another source.
+  post->Settings->ResultKind = 1;
+  post->Settings->ResultNumber = 4;
+  w.CombinationReplaced(&old, nullptr);
+  EXPECT_EQ(post->Settings->ResultKind, 1);
 }
 
 TEST_F(PlateWindow, TemperatureSwitchAndAnAbsolutePathOnTheCommandLine) {
