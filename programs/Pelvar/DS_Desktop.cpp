@@ -3,12 +3,19 @@
 #include "DS_Data.h"
 #include "DS_Form_Main.h"
 #include "DS_RozsahModelu.h"
+#include "DS_Selectors.h"
+#include "DS_Texts.h"
+#include "DS_Const.h"
+#include "FZatStav.h"
+#include "RCCtrls.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "VGLViewD.h"
 #include "WRStream.h"
 
+#include <QLabel>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace velt::plate {
@@ -149,6 +156,48 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
   auto* host = new QWidget(this);
   auto* layout = new QVBoxLayout(host);
   layout->setContentsMargins(0, 0, 0, 0);
+  TForm_Main* owner = MainWindowOf();
+  const bool results = owner && owner->ProcessorMode == 2 && PostItem();
+  if (results) {
+    auto* bars = new QWidget(host);
+    auto* row = new QHBoxLayout(bars);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto drop = [&](QToolBar* Bar, const char* Label, const char* Name, const char* Hint, int Width) {
+      Bar->addWidget(new QLabel(Q(Label), Bar));
+      auto* d = new TCustomDropDown(Bar);
+      d->setObjectName(QString::fromLatin1(Name));
+      d->setToolTip(Q(Hint));
+      d->setMinimumWidth(Width);
+      Bar->addWidget(d);
+      return d;
+    };
+    TP_ZatPripad = new QToolBar(Q("Zatěžovací případ"), bars);
+    TP_ZatPripad->setObjectName(QStringLiteral("TP_ZatPripad"));
+    CX_Zatizeni = drop(TP_ZatPripad, " Výsledky: ", "CX_Zatizeni", "Výběr zatěžovacího případu", 110);
+    TP_Plosne = new QToolBar(Q("Plošné zobrazení"), bars);
+    TP_Plosne->setObjectName(QStringLiteral("TP_Plosne"));
+    CX_Plosne = drop(TP_Plosne, " Plošné: ", "CX_Plosne", "Způsob plošného zobrazení výsledků", 90);
+    CX_Hodnoty = drop(TP_Plosne, " Hodnoty: ", "CX_Hodnoty", "Způsob zobrazení hodnot výsledků", 100);
+    CX_Velicina = drop(TP_Plosne, " Veličina: ", "CX_Velicina", "Výběr zobrazované veličiny", 70);
+    row->addWidget(TP_ZatPripad);
+    row->addWidget(TP_Plosne);
+    row->addStretch(1);
+    layout->addWidget(bars);
+    CX_Zatizeni->OnChange = [this](TCustomDropDown* D) {
+      if (Updating) return;
+      if (const auto source = SelectorResultSource(*D, D->ItemIndex())) SetResultSource(source->ResultKind, source->ResultNumber);
+    };
+    CX_Velicina->OnChange = [this](TCustomDropDown* D) {
+      if (Updating) return;
+      if (const auto q = SelectorQuantity(*D, D->ItemIndex())) SetQuantity(*q);
+    };
+    CX_Plosne->OnChange = [this](TCustomDropDown* D) {
+      if (!Updating) SetAreaMode(D->ItemIndex());
+    };
+    CX_Hodnoty->OnChange = [this](TCustomDropDown* D) {
+      if (!Updating) SetValuesMode(D->ItemIndex());
+    };
+  }
   SchemaView = new TSchemaView(host);
   SchemaView->setObjectName(QStringLiteral("SchemaView"));
   SchemaView->SetPaperColor(clBlack);
@@ -164,9 +213,25 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     SchemaView->SetSchema(GDEClient);
     if (main->ActivationMonitor) SetActivationMonitor(main->ActivationMonitor.get());
   }
+  if (results) {
+    ChooseDefaultResult();
+    Updating = true;
+    if (main->Model()) FillResultSelector(*main->Model(), *CX_Zatizeni);
+    CX_Plosne->SetItems({Q("(nekreslit)"), Q("přechod"), Q("izoplochy"), Q("izlolinie")});
+    CX_Hodnoty->SetItems({Q("(nekreslit)"), Q("v uzlech sítě"), Q("v bodech rastru")});
+    Updating = false;
+  }
+  if (TSettings* settings = PreItem() ? static_cast<TSettings*>(PreItem()->Settings.get())
+                            : PostItem() ? static_cast<TSettings*>(PostItem()->Settings.get())
+                                         : nullptr)
+    settings->SetMainForm(this);
+  RefreshView(0xFFFF);
 }
 
 TForm_Child::~TForm_Child() {
+  if (PreItem() && PreItem()->Settings) PreItem()->Settings->SetMainForm(nullptr);
+  if (PostItem() && PostItem()->Settings) PostItem()->Settings->SetMainForm(nullptr);
+  if (CX_Zatizeni) FreeResultSelector(*CX_Zatizeni);
   SetActivationMonitor(nullptr);
   if (SchemaView) SchemaView->SetSchema(nullptr);
   if (GDEClient) {
@@ -177,6 +242,97 @@ TForm_Child::~TForm_Child() {
 }
 
 TItem_Child* TForm_Child::ChildItem() const { return dynamic_cast<TItem_Child*>(Item()); }
+TItem_Pre* TForm_Child::PreItem() const { return dynamic_cast<TItem_Pre*>(Item()); }
+TItem_Post* TForm_Child::PostItem() const { return dynamic_cast<TItem_Post*>(Item()); }
+
+void TForm_Child::ChooseDefaultResult() {
+  TItem_Post* item = PostItem();
+  TForm_Main* main = MainWindowOf();
+  if (!item || !item->NeedsDefaultResult || !main || !main->Model()) return;
+  const TDSData& model = *main->Model();
+  if (model.Combinations->GetCount() > 0) {
+    item->Settings->ResultKind = 3;
+    item->Settings->ResultNumber =
+        static_cast<TFKombinaceBase*>(model.Combinations->GetItem(model.Combinations->GetBaseIndex()))->Number;
+  } else if (model.LoadCases->GetCount() > 0) {
+    item->Settings->ResultKind = 1;
+    item->Settings->ResultNumber = model.LoadCases->GetZatStav(model.LoadCases->GetBaseIndex())->Number;
+  }
+  item->NeedsDefaultResult = false;
+}
+
+namespace {
+// A result view's change reaches its settings, the view and the model's display.
+template <class T>
+void ChangeResultSetting(TForm_Child& Form, T& Field, T Value, std::uint32_t Flags) {
+  if (Field == Value) return;
+  Field = Value;
+  Form.RefreshView(Flags);
+  if (TForm_Main* main = MainWindowOf(); main && main->Model()) main->Model()->Update(0);
+}
+}  // namespace
+
+void TForm_Child::SetResultSource(std::int32_t Kind, std::int32_t Number) {
+  TItem_Post* item = PostItem();
+  if (!item) return;
+  if (item->Settings->ResultKind == Kind && item->Settings->ResultNumber == Number) return;
+  item->Settings->ResultKind = Kind;
+  item->Settings->ResultNumber = Number;
+  RefreshView(0xFFFF);
+  if (TForm_Main* main = MainWindowOf(); main && main->Model()) main->Model()->Update(0);
+}
+
+void TForm_Child::SetQuantity(std::int32_t Quantity) {
+  if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Velicina, Quantity, kChangeLevels);
+}
+void TForm_Child::SetAreaMode(std::int32_t Mode) {
+  if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Plosne, Mode, kChangeLevels);
+}
+void TForm_Child::SetValuesMode(std::int32_t Mode) {
+  if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Hodnoty, Mode, 0u);
+}
+
+void TForm_Child::RefreshView(std::uint32_t) {
+  TForm_Main* main = MainWindowOf();
+  if (!main) return;
+  if (main->ProcessorMode == 0) RaiseInternalError("DS_Form_Child", 22);
+  Updating = true;
+  struct TDone {
+    bool& Flag;
+    ~TDone() { Flag = false; }
+  } done{Updating};
+  if (TItem_Pre* pre = PreItem()) {
+    if (GDEClient) GDEClient->SetGridShow(pre->Settings->DrawingFlags[dfMrizka] != 0);
+  } else if (TItem_Post* post = PostItem()) {
+    TPostprocessorSettings& set = *post->Settings;
+    if (GDEClient) GDEClient->SetGridShow(set.DrawingFlags[dfMrizka] != 0);
+    if (CX_Zatizeni) {
+      // The quantities of the source's kind; a source no longer offered shows nothing.
+      const bool design = set.ResultKind == 5;
+      const std::int32_t standard = main->Model() ? main->Model()->DesignStandard : 1;
+      CX_Velicina->SetItems({});
+      FillQuantitySelector(*CX_Velicina, design ? 17 : 0, design ? 30 : 11, standard);
+      int at = FindResultSource(*CX_Zatizeni, {set.ResultKind, set.ResultNumber});
+      if (at < 0) {
+        set.ResultKind = 0;
+        set.ResultNumber = 0;
+        at = FindResultSource(*CX_Zatizeni, {0, 0});
+      }
+      CX_Zatizeni->SetItemIndex(at);
+      int q = -1;
+      for (int i = 0; i < CX_Velicina->Items().size(); ++i)
+        if (SelectorQuantity(*CX_Velicina, i) == set.Velicina) q = i;
+      if (q < 0 && !CX_Velicina->Items().isEmpty()) {
+        q = 0;
+        set.Velicina = SelectorQuantity(*CX_Velicina, 0).value_or(set.Velicina);
+      }
+      CX_Velicina->SetItemIndex(q);
+      CX_Plosne->SetItemIndex(set.Plosne);
+      CX_Hodnoty->SetItemIndex(set.Hodnoty);
+    }
+  }
+  if (ViewInitialised && SchemaView) SchemaView->update();
+}
 
 void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {
   TForm_Main* main = MainWindowOf();

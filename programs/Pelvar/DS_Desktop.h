@@ -18,7 +18,10 @@
 #include <cstdint>
 #include <functional>
 
+class QLabel;
+class QToolBar;
 class QVBoxLayout;
+class TCustomDropDown;
 
 namespace velt {
 class TGDEClient;
@@ -86,8 +89,10 @@ class TItem_Post : public TItem_Child {
 // The numbering of new view windows, restarted whenever a model is installed.
 void ResetViewCounters();
 
-// A view window: the main window's drawing in its own view.
-class TForm_Child : public TDesktopForm {
+// A view window: the main window's drawing in its own view. An input view draws by its item's
+// input settings; a result view adds the choice of the result source, the quantity and the area
+// and value modes above the drawing.
+class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   Q_OBJECT
   VELT_DESKTOP_FORM(TForm_Child)
  public:
@@ -95,9 +100,31 @@ class TForm_Child : public TDesktopForm {
   ~TForm_Child() override;
 
   TItem_Child* ChildItem() const;
+  TItem_Pre* PreItem() const;
+  TItem_Post* PostItem() const;
   TGDEClient* GDEClient = nullptr;
   TSchemaView* SchemaView = nullptr;
   bool ViewInitialised = false;
+  // Set while the window changes its own controls.
+  bool Updating = false;
+
+  // A result view's first source: the first combination's extreme results, else the first load
+  // case, else none; once per item.
+  void ChooseDefaultResult();
+  // Each stores a changed value in the result settings and tells the model its display changed.
+  void SetResultSource(std::int32_t Kind, std::int32_t Number);
+  void SetQuantity(std::int32_t Quantity);
+  void SetAreaMode(std::int32_t Mode);
+  void SetValuesMode(std::int32_t Mode);
+  // The controls from the settings; Flags bit 0: the result source changed, bit 1: the levels.
+  void RefreshView(std::uint32_t Flags) override;
+
+  QToolBar* TP_ZatPripad = nullptr;
+  QToolBar* TP_Plosne = nullptr;
+  TCustomDropDown* CX_Zatizeni = nullptr;
+  TCustomDropDown* CX_Velicina = nullptr;
+  TCustomDropDown* CX_Plosne = nullptr;
+  TCustomDropDown* CX_Hodnoty = nullptr;
 
   // The world of the view: the screen's from the saved view, else the model's extent, else
   // (-1, -1)-(11, 11); a print's or a picture's shows what the screen shows.

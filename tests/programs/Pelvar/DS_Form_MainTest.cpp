@@ -15,6 +15,7 @@
 #include "FZatStav.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "RCCtrls.h"
 #include "RCDesktop.h"
 #include "VGLViewD.h"
 #include "VeltVystup.h"
@@ -308,6 +309,38 @@ TEST_F(PlateWindow, ResultsNeedAnAnalysisAndTheInputModeSurvivesThem) {
   EXPECT_EQ(w.InputMode, 4);
   EXPECT_TRUE(w.InputButtons[4]->isChecked());
   EXPECT_EQ(w.Desktops->currentWidget(), w.MdiPre);
+}
+
+TEST_F(PlateWindow, ResultViewShowsTheFirstLoadCaseAndDropsASourceNoLongerOffered) {
+  TForm_Main& w = Open();
+  AddLoadCase(7, kCodeForce);
+  AddLoadCase(8, kCodeForce);
+  w.Model()->State = 3;
+  w.SetProcessorMode(2);
+  auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
+  ASSERT_NE(post, nullptr);
+  auto* view = dynamic_cast<TForm_Child*>(post->Form());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(post->NeedsDefaultResult);
+  EXPECT_EQ(post->Settings->ResultKind, 1);
+  EXPECT_EQ(post->Settings->ResultNumber, 7);
+  ASSERT_NE(view->CX_Zatizeni, nullptr);
+  EXPECT_EQ(view->CX_Zatizeni->Text().toStdString(), "ZS 7");
+  EXPECT_EQ(view->CX_Velicina->Items().size(), 12);
+  EXPECT_EQ(view->CX_Plosne->Text().toStdString(), "izoplochy");
+  // Choosing another source marks the model; a source that is not offered goes to none.
+  w.Model()->Modified = false;
+  view->CX_Zatizeni->SelectIndex(2, true);
+  EXPECT_EQ(post->Settings->ResultNumber, 8);
+  EXPECT_TRUE(w.Model()->Modified);
+  view->SetResultSource(3, 4);
+  EXPECT_EQ(post->Settings->ResultKind, 0);
+  EXPECT_EQ(post->Settings->ResultNumber, 0);
+  EXPECT_EQ(view->CX_Zatizeni->Text().toStdString(), "(žádné)");
+  // Another quantity of the list is taken.
+  post->Settings->Velicina = 3;
+  view->SetQuantity(11);
+  EXPECT_EQ(post->Settings->Velicina, 11);
 }
 
 TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
