@@ -17,6 +17,7 @@
 #include "FZatStav.h"
 #include "FZatStavCommon.h"
 #include "GDEAdmin.h"
+#include "GDEEntry.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -231,6 +232,15 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 
   CreateInputPanel();
   CreateProgramMenus();
+  if (auto* about = findChild<QAction*>(QStringLiteral("MI_Napoveda_OAplikaci"))) {
+    disconnect(about, &QAction::triggered, this, nullptr);
+    connect(about, &QAction::triggered, this, [this] {
+      const QStringList lines{QString(), Q("* Program Vavov *"), QString(), Q("Výpočty:"),
+                              Q("metoda konečných prvků pro desky na dvouparametrickém podloží"), QString(),
+                              Q("Grafické prostředí:"), Q("VELT 2D grafika a zadávání")};
+      ShowAboutBox(&lines, QStringLiteral("2026"), this);
+    });
+  }
   CreateDesktops();
   if (HasSwitch("DEBUGMODE")) MI_Debug->menuAction()->setVisible(true);
 }
@@ -340,9 +350,176 @@ void TForm_Main::CreateInputPanel() {
     if (count == 0) Error(none);
   });
 
+  CreateLineEntryMenus();
+
   TP_Vypocet = new QToolBar(Q("Výpočty"), this);
   TP_Vypocet->setObjectName(QStringLiteral("TP_Vypocet"));
   addToolBar(Qt::TopToolBarArea, TP_Vypocet);
+}
+
+void TForm_Main::CreateLineEntryMenus() {
+  auto menu = [this](const char* Name) {
+    auto* m = new QMenu(this);
+    m->setObjectName(QString::fromLatin1(Name));
+    return m;
+  };
+  auto item = [this](QMenu* Menu, const char* Name, const char* Caption, std::function<void()> Slot) {
+    QAction* a = Menu->addAction(Q(Caption));
+    a->setObjectName(QString::fromLatin1(Name));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, std::move(Slot));
+    return a;
+  };
+  PM_TypLinie = menu("PM_TypLinie");
+  item(PM_TypLinie, "MI_Usecka", "Ú&sečka", [this] { SetLineKind(lkLine); });
+  item(PM_TypLinie, "MI_Oblouk", "&Oblouk", [this] { SetLineKind(lkArc); });
+  item(PM_TypLinie, "MI_Kruznice", "&Kružnice", [this] { SetLineKind(lkCircle); });
+  PM_TypOblouku = menu("PM_TypOblouku");
+  const std::array<std::pair<const char*, TEntryArcUsing>, 5> arcs{{{"MI_Oblouk_TretimBodem", auThirdPoint},
+                                                                   {"MI_Oblouk_Stredem", auCenter},
+                                                                   {"MI_Oblouk_Polomerem", auRadius},
+                                                                   {"MI_Oblouk_Vyskou", auHeight},
+                                                                   {"MI_Oblouk_Uhlem", auAngle}}};
+  const std::array<const char*, 5> arcCaptions{"&Třetím bodem", "&Středem", "&Poloměrem", "&Výškou", "Ú&hlem"};
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    const TEntryArcUsing using_ = arcs[i].second;
+    item(PM_TypOblouku, arcs[i].first, arcCaptions[i], [this, using_] {
+      GDEAdmin->SetEntryArcUsing(using_);
+      UpdateLineMethodButton();
+    });
+  }
+  PM_TypKruznice = menu("PM_TypKruznice");
+  item(PM_TypKruznice, "MI_Kruznice_Polomerem", "&Poloměrem", [this] {
+    GDEAdmin->SetEntryCircleUsing(cuRadius);
+    UpdateLineMethodButton();
+  });
+  item(PM_TypKruznice, "MI_Kruznice_TretimBodem", "&Třemi body", [this] {
+    GDEAdmin->SetEntryCircleUsing(cuThreePoints);
+    UpdateLineMethodButton();
+  });
+  PM_Smer = menu("PM_Smer");
+  auto direction = [this](bool Positive) {
+    GDEAdmin->SetEntryArcOrientation(Positive ? aoPositive : aoNegative);
+    GDEAdmin->SetEntryCircleOrientation(Positive ? coPositive : coNegative);
+    UpdateDirectionButton();
+  };
+  item(PM_Smer, "MI_Kladny", "&Kladný", [direction] { direction(true); });
+  item(PM_Smer, "MI_Zaporny", "&Záporný", [direction] { direction(false); });
+  TB_TypLinie->setMenu(PM_TypLinie);
+  TB_Oblouk->setMenu(PM_TypOblouku);
+  TB_SmerOblouku->setMenu(PM_Smer);
+  for (QToolButton* b : {TB_TypLinie, TB_Oblouk, TB_SmerOblouku}) b->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(TB_TypLinie, &QToolButton::clicked, this, [this] { TB_TypLinieClick(); });
+  connect(TB_Oblouk, &QToolButton::clicked, this, [this] { TB_ObloukClick(); });
+  connect(TB_SmerOblouku, &QToolButton::clicked, this, [this] { TB_SmerObloukuClick(); });
+}
+
+void TForm_Main::SetLineKind(std::int32_t Kind) {
+  GDEAdmin->SetEntryLinieKind(static_cast<TEntryLinieKind>(Kind));
+  UpdateLineKindButtons();
+}
+
+void TForm_Main::UpdateLineKindButtons() {
+  auto check = [](QMenu* Menu, const char* Name) {
+    for (QAction* a : Menu->actions()) a->setChecked(a->objectName() == QLatin1String(Name));
+  };
+  switch (GDEAdmin->EntryLinieKind()) {
+    case lkLine:
+      check(PM_TypLinie, "MI_Usecka");
+      TB_TypLinie->setText(Q("Ús"));
+      GDEAdmin->SetEntryLinieMethod(lmSelectOnly);
+      TB_Oblouk->setEnabled(false);
+      TB_SmerOblouku->setEnabled(false);
+      return;
+    case lkArc:
+      check(PM_TypLinie, "MI_Oblouk");
+      TB_TypLinie->setText(Q("Ob"));
+      GDEAdmin->SetEntryLinieMethod(lmSelectOnly);
+      TB_Oblouk->setMenu(PM_TypOblouku);
+      break;
+    case lkCircle:
+      check(PM_TypLinie, "MI_Kruznice");
+      TB_TypLinie->setText(Q("Kr"));
+      GDEAdmin->SetEntryLinieMethod(lmAddOnly);
+      TB_Oblouk->setMenu(PM_TypKruznice);
+      break;
+    default:
+      RaiseInternalError(kUnit, 36);
+  }
+  TB_Oblouk->setEnabled(true);
+  TB_SmerOblouku->setEnabled(true);
+  UpdateLineMethodButton();
+  UpdateDirectionButton();
+}
+
+void TForm_Main::UpdateLineMethodButton() {
+  auto check = [](QMenu* Menu, const char* Name) {
+    for (QAction* a : Menu->actions()) a->setChecked(a->objectName() == QLatin1String(Name));
+  };
+  if (GDEAdmin->EntryLinieKind() == lkArc) {
+    switch (GDEAdmin->EntryArcUsing()) {
+      case auThirdPoint: check(PM_TypOblouku, "MI_Oblouk_TretimBodem"), TB_Oblouk->setText(QStringLiteral("3")); break;
+      case auCenter: check(PM_TypOblouku, "MI_Oblouk_Stredem"), TB_Oblouk->setText(QStringLiteral("S")); break;
+      case auRadius: check(PM_TypOblouku, "MI_Oblouk_Polomerem"), TB_Oblouk->setText(QStringLiteral("P")); break;
+      case auHeight: check(PM_TypOblouku, "MI_Oblouk_Vyskou"), TB_Oblouk->setText(QStringLiteral("V")); break;
+      case auAngle: check(PM_TypOblouku, "MI_Oblouk_Uhlem"), TB_Oblouk->setText(Q("Ú")); break;
+      default: RaiseInternalError(kUnit, 50);
+    }
+  } else if (GDEAdmin->EntryLinieKind() == lkCircle) {
+    switch (GDEAdmin->EntryCircleUsing()) {
+      case cuRadius: check(PM_TypKruznice, "MI_Kruznice_Polomerem"), TB_Oblouk->setText(QStringLiteral("P")); break;
+      case cuThreePoints: check(PM_TypKruznice, "MI_Kruznice_TretimBodem"), TB_Oblouk->setText(QStringLiteral("3")); break;
+      default: RaiseInternalError(kUnit, 51);
+    }
+  }
+}
+
+void TForm_Main::UpdateDirectionButton() {
+  const bool positive = GDEAdmin->EntryArcOrientation() == aoPositive;
+  PM_Smer->actions().at(0)->setChecked(positive);
+  PM_Smer->actions().at(1)->setChecked(!positive);
+  TB_SmerOblouku->setText(positive ? QStringLiteral("+") : QStringLiteral("-"));
+}
+
+void TForm_Main::TB_TypLinieClick() {
+  switch (GDEAdmin->EntryLinieKind()) {
+    case lkLine: SetLineKind(lkArc); break;
+    case lkArc: SetLineKind(lkCircle); break;
+    case lkCircle: SetLineKind(lkLine); break;
+    default: RaiseInternalError(kUnit, 53);
+  }
+}
+
+void TForm_Main::TB_ObloukClick() {
+  if (GDEAdmin->EntryLinieKind() == lkArc) {
+    const TEntryArcUsing now = GDEAdmin->EntryArcUsing();
+    TEntryArcUsing to = auThirdPoint;
+    switch (now) {
+      case auThirdPoint: to = auAngle; break;
+      case auAngle: to = auCenter; break;
+      case auCenter: to = auHeight; break;
+      case auHeight: to = auRadius; break;
+      case auRadius: to = auThirdPoint; break;
+      default: RaiseInternalError(kUnit, 54);
+    }
+    GDEAdmin->SetEntryArcUsing(to);
+  } else if (GDEAdmin->EntryLinieKind() == lkCircle) {
+    switch (GDEAdmin->EntryCircleUsing()) {
+      case cuRadius: GDEAdmin->SetEntryCircleUsing(cuThreePoints); break;
+      case cuThreePoints: GDEAdmin->SetEntryCircleUsing(cuRadius); break;
+      default: RaiseInternalError(kUnit, 55);
+    }
+  } else {
+    return;
+  }
+  UpdateLineMethodButton();
+}
+
+void TForm_Main::TB_SmerObloukuClick() {
+  const bool positive = GDEAdmin->EntryArcOrientation() == aoPositive;
+  GDEAdmin->SetEntryArcOrientation(positive ? aoNegative : aoPositive);
+  GDEAdmin->SetEntryCircleOrientation(positive ? coNegative : coPositive);
+  UpdateDirectionButton();
 }
 
 void TForm_Main::CreateProgramMenus() {
@@ -377,7 +554,18 @@ void TForm_Main::CreateProgramMenus() {
   };
   item(MI_Topologie, "MI_Topologie_ObecnaData", "Obecná &data", [this] { SetInputMode(0); });
   subMenu(MI_Topologie, "MI_Topologie_Stycniky", "&Styčníky", 1);
-  subMenu(MI_Topologie, "MI_Topologie_Linie", "&Linie", 2);
+  QMenu* linie = subMenu(MI_Topologie, "MI_Topologie_Linie", "&Linie", 2);
+  linie->addSeparator();
+  const std::array<std::pair<const char*, TEntryLinieKind>, 3> kinds{{{"Ú&sečka", lkLine}, {"&Oblouk", lkArc},
+                                                                     {"&Kružnice", lkCircle}}};
+  for (const auto& [text, kind] : kinds) {
+    const TEntryLinieKind k = kind;
+    connect(linie->addAction(Q(text)), &QAction::triggered, this, [this, k] {
+      SetInputMode(2);
+      SetEditMode(1, true);
+      SetLineKind(k);
+    });
+  }
   subMenu(MI_Topologie, "MI_Topologie_Makroprvky", "&Makroprvky", 3);
   subMenu(MI_Topologie, "MI_Topologie_Otvory", "&Otvory", 4);
 
@@ -684,6 +872,15 @@ void TForm_Main::SetEditMode(std::int32_t Mode, bool EndEntry) {
     case 3:
       if (!IsItemMode(InputMode) && !IsLoadMode(InputMode)) RaiseInternalError(kUnit, Mode == 1 ? 1 : Mode == 2 ? 4 : 6);
       // The layers that take the entry come with the drawing of the model and its loads.
+      if (Mode == 1 && InputMode == 2) {
+        TB_TypLinie->setEnabled(true);
+        UpdateLineKindButtons();
+      } else if (Mode == 1 && (InputMode == 11 || InputMode == 12)) {
+        GDEAdmin->SetEntryLinieKind(InputMode == 11 ? lkLine : lkPoly);
+        GDEAdmin->SetEntryLinieMethod(lmAddOnly);
+      } else if (InputMode == 2) {
+        for (QToolButton* b : {TB_TypLinie, TB_Oblouk, TB_SmerOblouku}) b->setEnabled(false);
+      }
       break;
     default:
       RaiseInternalError(kUnit, 3);
@@ -918,6 +1115,14 @@ void TForm_Main::TableWindowMade(bool Made) {
 }
 
 // --- Output -----------------------------------------------------------------------------------------
+
+void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
+  if (!ActivationMonitor || !ActivationMonitor->CurrentForm()) Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
+}
+
+void TForm_Main::CopyPicture(TColorConversions&) {
+  if (!ActivationMonitor || !ActivationMonitor->CurrentForm()) Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
+}
 
 void TForm_Main::TextovyTiskExecute() {
   if (!FModel) return;

@@ -90,6 +90,15 @@ class TForm_Main : public TProgramWindow {
   void LoadCaseReplaced(const TFZatStavBase* Old, const TFZatStavBase* New);
   void CombinationReplaced(const TFKombinaceBase* Old, const TFKombinaceBase* New);
   void OptionsExecute();
+  // Line entry while lines are added: the line kind's button and menus, the arc or circle method
+  // and the direction, from the administrator's entry settings; the buttons' clicks cycle them.
+  void UpdateLineKindButtons();
+  void UpdateLineMethodButton();
+  void UpdateDirectionButton();
+  void SetLineKind(std::int32_t Kind);
+  void TB_TypLinieClick();
+  void TB_ObloukClick();
+  void TB_SmerObloukuClick();
 
   TForm_Tables* GetTableWindow() const;
   QWidget* GetTablePanel() const;
@@ -138,6 +147,10 @@ class TForm_Main : public TProgramWindow {
   QToolButton* TB_SmerOblouku = nullptr;
   QComboBox* CX_AktZS = nullptr;
   QToolBar* TP_Vypocet = nullptr;
+  QMenu* PM_TypLinie = nullptr;
+  QMenu* PM_TypOblouku = nullptr;
+  QMenu* PM_TypKruznice = nullptr;
+  QMenu* PM_Smer = nullptr;
   QMenu* MI_Topologie = nullptr;
   QMenu* MI_Zatizeni = nullptr;
   QMenu* MI_Dimenzace = nullptr;
@@ -159,6 +172,10 @@ class TForm_Main : public TProgramWindow {
   void StartUp() override;
   void ReinitializeWorld() override;
   bool ProfileCopyAllowed() override { return false; }
+  // The graphic print and the picture copy of the current view (they come with the result
+  // output); without a current view they say so.
+  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
+  void CopyPicture(TColorConversions& Conversions) override;
   void closeEvent(QCloseEvent* Event) override;
 
  private:
@@ -169,6 +186,7 @@ class TForm_Main : public TProgramWindow {
   void ActiveClientChanged(TDesktopForm* Form);
   void RefreshDrawing();
   void UpdateSubModeButtons();
+  void CreateLineEntryMenus();
 
   void ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New);
 

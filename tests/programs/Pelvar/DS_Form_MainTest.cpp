@@ -11,6 +11,8 @@
 #include "DS_Settings.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
+#include "GDEAdmin.h"
+#include "GDEEntry.h"
 #include "FileDialogs.h"
 #include "FZatStav.h"
 #include "KVMessage.h"
@@ -341,6 +343,50 @@ TEST_F(PlateWindow, ResultViewShowsTheFirstLoadCaseAndDropsASourceNoLongerOffere
   post->Settings->Velicina = 3;
   view->SetQuantity(11);
   EXPECT_EQ(post->Settings->Velicina, 11);
+}
+
+TEST_F(PlateWindow, LineEntryButtonsCycleWhileLinesAreAdded) {
+  TForm_Main& w = Open();
+  w.SetInputMode(2);
+  EXPECT_FALSE(w.TB_TypLinie->isEnabled());
+  w.TB_Add->click();
+  ASSERT_TRUE(w.TB_TypLinie->isEnabled());
+  EXPECT_EQ(w.TB_TypLinie->text().toStdString(), "Ús");
+  EXPECT_FALSE(w.TB_Oblouk->isEnabled());
+  w.TB_ObloukClick();  // segments: nothing
+  w.TB_TypLinieClick();
+  EXPECT_EQ(w.TB_TypLinie->text().toStdString(), "Ob");
+  EXPECT_TRUE(w.TB_Oblouk->isEnabled());
+  // Five clicks go round the arc methods: third point, angle, centre, height, radius.
+  std::string methods;
+  for (int i = 0; i < 5; ++i) {
+    methods += w.TB_Oblouk->text().toStdString();
+    w.TB_ObloukClick();
+  }
+  EXPECT_EQ(methods, "3ÚSVP");
+  EXPECT_EQ(w.TB_Oblouk->text().toStdString(), "3");
+  w.TB_SmerObloukuClick();
+  EXPECT_EQ(w.TB_SmerOblouku->text().toStdString(), "-");
+  EXPECT_EQ(w.GDEAdmin->EntryCircleOrientation(), coNegative);
+  w.TB_TypLinieClick();
+  EXPECT_EQ(w.TB_TypLinie->text().toStdString(), "Kr");
+  EXPECT_EQ(w.GDEAdmin->EntryLinieMethod(), lmAddOnly);
+  w.TB_ObloukClick();
+  EXPECT_EQ(w.TB_Oblouk->text().toStdString(), "3");
+  w.TB_TypLinieClick();
+  EXPECT_EQ(w.TB_TypLinie->text().toStdString(), "Ús");
+  // Leaving the sub-mode disables them again.
+  w.TB_Add->click();
+  EXPECT_FALSE(w.TB_TypLinie->isEnabled());
+}
+
+TEST_F(PlateWindow, GraphicOutputWithoutAViewSaysSo) {
+  TForm_Main& w = Open();
+  w.CloseViewsExecute();
+  w.DesktopPre->FreeItem(w.DesktopPre->TableItem());
+  QApplication::processEvents();
+  w.CopyImageExecute();
+  EXPECT_EQ(Messages, std::vector<std::string>{"Aktivní okno nezobrazuje konstrukci ani průběh!"});
 }
 
 TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
