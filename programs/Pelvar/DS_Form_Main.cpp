@@ -142,6 +142,25 @@ QToolButton* ToolButton(QWidget* Parent, const char* Name, const char* Caption, 
 }
 
 bool IsLoadMode(std::int32_t Mode) { return Mode >= 7 && Mode <= 12; }
+
+// Checks the item Name of Menu and unchecks the others.
+void CheckOnly(QMenu* Menu, const char* Name) {
+  for (QAction* a : Menu->actions()) a->setChecked(a->objectName() == QLatin1String(Name));
+}
+
+// The selected items of the input mode's kind (nodes, lines, macro-elements, openings) and the
+// message when there are none; another mode is internal error Error.
+std::pair<std::int32_t, const char*> SelectedOfMode(const TDSData& Model, std::int32_t Mode, int Error) {
+  switch (Mode) {
+    case 1: return {Model.CountSelectedNodes(), "Není vybrán žádný styčník!"};
+    case 2: return {Model.CountSelectedLines(), "Není vybrána žádná linie!"};
+    case 3: return {Model.CountSelectedMacroElements(), "Není vybrán žádný makroprvek!"};
+    case 4:
+      if (Error == 57) return {Model.CountSelectedOpenings(), "Není vybrán žádný otvor!"};
+      [[fallthrough]];
+    default: RaiseInternalError(kUnit, Error);
+  }
+}
 bool IsItemMode(std::int32_t Mode) { return Mode >= 1 && Mode <= 4; }
 
 }  // namespace
@@ -322,30 +341,16 @@ void TForm_Main::CreateInputPanel() {
     const std::int32_t sub = mode;
     connect(b, &QToolButton::clicked, this, [this, b, sub] { SetEditMode(b->isChecked() ? sub : 0, true); });
   }
+  // The deletion and the assignment of the selected items come with the input manager; without a
+  // selection they say so.
   connect(TB_Mazani, &QToolButton::clicked, this, [this] {
     if (!FModel) return;
-    std::int32_t count = 0;
-    const char* none = nullptr;
-    switch (InputMode) {
-      case 1: count = FModel->CountSelectedNodes(), none = "Není vybrán žádný styčník!"; break;
-      case 2: count = FModel->CountSelectedLines(), none = "Není vybrána žádná linie!"; break;
-      case 3: count = FModel->CountSelectedMacroElements(), none = "Není vybrán žádný makroprvek!"; break;
-      case 4: count = FModel->CountSelectedOpenings(), none = "Není vybrán žádný otvor!"; break;
-      default: RaiseInternalError(kUnit, 57);
-    }
+    const auto [count, none] = SelectedOfMode(*FModel, InputMode, 57);
     if (count == 0) Error(none);
   });
   connect(TB_PrirVlastnosti, &QToolButton::clicked, this, [this] {
     if (!FModel) return;
-    std::int32_t count = 0;
-    const char* none = nullptr;
-    switch (InputMode) {
-      case 1: count = FModel->CountSelectedNodes(), none = "Není vybrán žádný styčník!"; break;
-      case 2: count = FModel->CountSelectedLines(), none = "Není vybrána žádná linie!"; break;
-      case 3: count = FModel->CountSelectedMacroElements(), none = "Není vybrán žádný makroprvek!"; break;
-      default: RaiseInternalError(kUnit, 73);
-    }
-    // The picking of the pattern item comes with the assignment dialogs.
+    const auto [count, none] = SelectedOfMode(*FModel, InputMode, 73);
     TB_PrirVlastnosti->setChecked(false);
     if (count == 0) Error(none);
   });
@@ -420,25 +425,22 @@ void TForm_Main::SetLineKind(std::int32_t Kind) {
 }
 
 void TForm_Main::UpdateLineKindButtons() {
-  auto check = [](QMenu* Menu, const char* Name) {
-    for (QAction* a : Menu->actions()) a->setChecked(a->objectName() == QLatin1String(Name));
-  };
   switch (GDEAdmin->EntryLinieKind()) {
     case lkLine:
-      check(PM_TypLinie, "MI_Usecka");
+      CheckOnly(PM_TypLinie, "MI_Usecka");
       TB_TypLinie->setText(Q("Ús"));
       GDEAdmin->SetEntryLinieMethod(lmSelectOnly);
       TB_Oblouk->setEnabled(false);
       TB_SmerOblouku->setEnabled(false);
       return;
     case lkArc:
-      check(PM_TypLinie, "MI_Oblouk");
+      CheckOnly(PM_TypLinie, "MI_Oblouk");
       TB_TypLinie->setText(Q("Ob"));
       GDEAdmin->SetEntryLinieMethod(lmSelectOnly);
       TB_Oblouk->setMenu(PM_TypOblouku);
       break;
     case lkCircle:
-      check(PM_TypLinie, "MI_Kruznice");
+      CheckOnly(PM_TypLinie, "MI_Kruznice");
       TB_TypLinie->setText(Q("Kr"));
       GDEAdmin->SetEntryLinieMethod(lmAddOnly);
       TB_Oblouk->setMenu(PM_TypKruznice);
@@ -453,22 +455,19 @@ void TForm_Main::UpdateLineKindButtons() {
 }
 
 void TForm_Main::UpdateLineMethodButton() {
-  auto check = [](QMenu* Menu, const char* Name) {
-    for (QAction* a : Menu->actions()) a->setChecked(a->objectName() == QLatin1String(Name));
-  };
   if (GDEAdmin->EntryLinieKind() == lkArc) {
     switch (GDEAdmin->EntryArcUsing()) {
-      case auThirdPoint: check(PM_TypOblouku, "MI_Oblouk_TretimBodem"), TB_Oblouk->setText(QStringLiteral("3")); break;
-      case auCenter: check(PM_TypOblouku, "MI_Oblouk_Stredem"), TB_Oblouk->setText(QStringLiteral("S")); break;
-      case auRadius: check(PM_TypOblouku, "MI_Oblouk_Polomerem"), TB_Oblouk->setText(QStringLiteral("P")); break;
-      case auHeight: check(PM_TypOblouku, "MI_Oblouk_Vyskou"), TB_Oblouk->setText(QStringLiteral("V")); break;
-      case auAngle: check(PM_TypOblouku, "MI_Oblouk_Uhlem"), TB_Oblouk->setText(Q("Ú")); break;
+      case auThirdPoint: CheckOnly(PM_TypOblouku, "MI_Oblouk_TretimBodem"), TB_Oblouk->setText(QStringLiteral("3")); break;
+      case auCenter: CheckOnly(PM_TypOblouku, "MI_Oblouk_Stredem"), TB_Oblouk->setText(QStringLiteral("S")); break;
+      case auRadius: CheckOnly(PM_TypOblouku, "MI_Oblouk_Polomerem"), TB_Oblouk->setText(QStringLiteral("P")); break;
+      case auHeight: CheckOnly(PM_TypOblouku, "MI_Oblouk_Vyskou"), TB_Oblouk->setText(QStringLiteral("V")); break;
+      case auAngle: CheckOnly(PM_TypOblouku, "MI_Oblouk_Uhlem"), TB_Oblouk->setText(Q("Ú")); break;
       default: RaiseInternalError(kUnit, 50);
     }
   } else if (GDEAdmin->EntryLinieKind() == lkCircle) {
     switch (GDEAdmin->EntryCircleUsing()) {
-      case cuRadius: check(PM_TypKruznice, "MI_Kruznice_Polomerem"), TB_Oblouk->setText(QStringLiteral("P")); break;
-      case cuThreePoints: check(PM_TypKruznice, "MI_Kruznice_TretimBodem"), TB_Oblouk->setText(QStringLiteral("3")); break;
+      case cuRadius: CheckOnly(PM_TypKruznice, "MI_Kruznice_Polomerem"), TB_Oblouk->setText(QStringLiteral("P")); break;
+      case cuThreePoints: CheckOnly(PM_TypKruznice, "MI_Kruznice_TretimBodem"), TB_Oblouk->setText(QStringLiteral("3")); break;
       default: RaiseInternalError(kUnit, 51);
     }
   }

@@ -8,6 +8,7 @@
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
 #include "DS_LineValues.h"
+#include "DosRecords.h"
 #include "DS_Settings.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
@@ -64,24 +65,7 @@ std::string DataFile(std::int32_t Kind, std::int32_t Version, const std::functio
 
 // A DOS main file of the square 4 m x 4 m: nodes 1 to 4, segments 1 to 4 and macro-element 1, in
 // the fixed columns of its data version 1.
-class Rec {
- public:
-  explicit Rec(const char* Key) : s_(std::string(Key) + " ") {}
-  Rec& I(std::size_t W, long V) { return R(W, std::to_string(V)); }
-  Rec& R(std::size_t W, const std::string& V) {
-    s_ += std::string(W > V.size() ? W - V.size() : 0, ' ') + V;
-    return *this;
-  }
-  Rec& T(std::size_t W, const std::string& V) {
-    s_ += V.substr(0, W) + std::string(W > V.size() ? W - V.size() : 0, ' ');
-    return *this;
-  }
-  Rec& S(std::size_t W) { return T(W, ""); }
-  operator std::string() const { return s_; }
-
- private:
-  std::string s_;
-};
+using velt::test::Rec;
 std::string DosSquare() {
   auto ko = [](long N, const char* X, const char* Y) {
     return std::string(Rec("KO").I(5, N).S(3).T(16, "K").S(1).I(4, 0).S(5).R(10, X).S(4).R(10, Y));
