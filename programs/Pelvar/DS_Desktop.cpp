@@ -3,7 +3,11 @@
 #include "DS_Data.h"
 #include "DS_Form_Main.h"
 #include "DS_RozsahModelu.h"
+#include "DS_Kombinace.h"
+#include "DS_Obalka.h"
 #include "DS_Selectors.h"
+#include "DS_Units.h"
+#include "DS_ZatStav.h"
 #include "DS_Texts.h"
 #include "DS_Const.h"
 #include "FZatStav.h"
@@ -201,7 +205,27 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
   SchemaView = new TSchemaView(host);
   SchemaView->setObjectName(QStringLiteral("SchemaView"));
   SchemaView->SetPaperColor(clBlack);
-  layout->addWidget(SchemaView, 1);
+  if (results) {
+    // The drawing with the panel of the scale and the extremes beside it.
+    auto* side = new QWidget(host);
+    auto* beside = new QHBoxLayout(side);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(SchemaView, 1);
+    PN_PostProcesor = new QWidget(side);
+    PN_PostProcesor->setObjectName(QStringLiteral("PN_PostProcesor"));
+    PN_PostProcesor->setFixedWidth(96);
+    auto* column = new QVBoxLayout(PN_PostProcesor);
+    column->addStretch(1);
+    for (QLabel** label : {&LA_Min, &LA_Max, &LA_Units}) {
+      *label = new QLabel(PN_PostProcesor);
+      column->addWidget(*label);
+    }
+    LA_Units->setAlignment(Qt::AlignHCenter);
+    beside->addWidget(PN_PostProcesor);
+    layout->addWidget(side, 1);
+  } else {
+    layout->addWidget(SchemaView, 1);
+  }
   setWidget(host);
   TForm_Main* main = MainWindowOf();
   if (main) {
@@ -244,6 +268,60 @@ TForm_Child::~TForm_Child() {
 TItem_Child* TForm_Child::ChildItem() const { return dynamic_cast<TItem_Child*>(Item()); }
 TItem_Pre* TForm_Child::PreItem() const { return dynamic_cast<TItem_Pre*>(Item()); }
 TItem_Post* TForm_Child::PostItem() const { return dynamic_cast<TItem_Post*>(Item()); }
+
+namespace {
+// The display unit of a result quantity 0 to 11 (nullptr for the others).
+units::IFU_Base* QuantityUnitOf(std::int32_t Quantity) {
+  switch (Quantity) {
+    case 0: return DeflectionUnit();
+    case 1:
+    case 2: return ResultRotationUnit();
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9: return ResultMomentUnit();
+    case 6:
+    case 7:
+    case 10: return ResultShearUnit();
+    case 11: return ContactStressUnit();
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+units::IFU_Base* TForm_Child::QuantityUnit(std::int32_t Quantity) { return QuantityUnitOf(Quantity); }
+
+std::optional<TMinMaxRec> TForm_Child::GetExtremes() const {
+  TItem_Post* item = PostItem();
+  TForm_Main* main = MainWindowOf();
+  if (!item || !main || !main->Model()) return std::nullopt;
+  const TPostprocessorSettings& set = *item->Settings;
+  // Quantities 0 to 11 by their place among the 14 extremes (alfa and beta are not offered).
+  static constexpr std::array<int, 12> slot{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13};
+  if (set.Velicina < 0 || set.Velicina > 11) return std::nullopt;
+  const std::size_t at = static_cast<std::size_t>(slot[static_cast<std::size_t>(set.Velicina)]);
+  const TDSData& model = *main->Model();
+  switch (set.ResultKind) {
+    case 1:
+      for (std::int32_t i = model.LoadCases->GetBaseIndex(); i <= model.LoadCases->GetLastIndex(); ++i)
+        if (auto* lc = dynamic_cast<TDSZatStav*>(model.LoadCases->GetZatStav(i)); lc && lc->Number == set.ResultNumber)
+          return lc->Extremes[at];
+      RaiseInternalError("DS_Form_Child", 15);
+    case 2:
+    case 3:
+      for (std::int32_t i = model.Combinations->GetBaseIndex(); i <= model.Combinations->GetLastIndex(); ++i)
+        if (auto* c = dynamic_cast<TDSKombinace*>(model.Combinations->GetItem(i)); c && c->Number == set.ResultNumber)
+          return (set.ResultKind == 2 ? c->Service : c->Extreme).Extremes[at];
+      RaiseInternalError("DS_Form_Child", set.ResultKind == 2 ? 16 : 17);
+    case 4:
+      if (set.ResultNumber < 0 || set.ResultNumber > 3 || !model.Envelopes[static_cast<std::size_t>(set.ResultNumber)])
+        RaiseInternalError("DS_Form_Child", 25);
+      return model.Envelopes[static_cast<std::size_t>(set.ResultNumber)]->Values.Extremes[at];
+    default:
+      return std::nullopt;
+  }
+}
 
 void TForm_Child::ChooseDefaultResult() {
   TItem_Post* item = PostItem();
@@ -329,6 +407,23 @@ void TForm_Child::RefreshView(std::uint32_t) {
       CX_Velicina->SetItemIndex(q);
       CX_Plosne->SetItemIndex(set.Plosne);
       CX_Hodnoty->SetItemIndex(set.Hodnoty);
+      // The values take the format of their quantity's unit, whatever the area mode.
+      units::IFU_Base* unit = QuantityUnit(set.Velicina);
+      com::ComPtr<format::IFloatFormatAttr> unitFormat;
+      if (unit && com::SUCCEEDED(unit->GetFormat(unitFormat.Put())) && unitFormat)
+        post->ValueFormat.AssignFromIntf(unitFormat.Get());
+      const std::optional<TMinMaxRec> extremes = set.ResultKind != 0 ? GetExtremes() : std::nullopt;
+      if (extremes) {
+        std::string name;
+        if (unit) unit->GetUnitName(&name);
+        LA_Min->setText(QString::fromStdString("Min: " + FormatFloatByAttr(&post->ValueFormat, true, extremes->Min)));
+        LA_Max->setText(QString::fromStdString("Max: " + FormatFloatByAttr(&post->ValueFormat, true, extremes->Max)));
+        LA_Units->setText(QString::fromStdString("[" + name + "]"));
+      } else {
+        LA_Min->clear();
+        LA_Max->clear();
+        LA_Units->clear();
+      }
     }
   }
   if (ViewInitialised && SchemaView) SchemaView->update();

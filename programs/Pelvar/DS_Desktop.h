@@ -10,10 +10,13 @@
 // MainWindowOf, which the main window sets while it lives.
 
 #include "DS_Settings.h"
+#include "DS_Items.h"
+#include "KVNumber.h"
 #include "RCDesktop.h"
 #include "VGLUnits.h"
 
 #include <memory>
+#include <optional>
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +32,10 @@ class TSchemaView;
 class TCustomStaticSchema;
 class TWorld;
 }  // namespace velt
+
+namespace velt::units {
+class IFU_Base;
+}
 
 namespace velt::plate {
 
@@ -84,6 +91,8 @@ class TItem_Post : public TItem_Child {
   std::unique_ptr<TPostprocessorSettings> Settings;
   // The first result window of a model shows a default result once it has one to show.
   bool NeedsDefaultResult = true;
+  // The format of the current quantity's values; not stored.
+  TFloatFormatAttr ValueFormat;
 };
 
 // The numbering of new view windows, restarted whenever a model is installed.
@@ -118,6 +127,16 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   void SetValuesMode(std::int32_t Mode);
   // The controls from the settings; Flags bit 0: the result source changed, bit 1: the levels.
   void RefreshView(std::uint32_t Flags) override;
+  // The extremes of the current quantity in the current result source (quantities 0 to 11; none
+  // for the design results and other quantities).
+  std::optional<TMinMaxRec> GetExtremes() const;
+  // The display unit of a result quantity 0 to 11 (nullptr for the others).
+  static units::IFU_Base* QuantityUnit(std::int32_t Quantity);
+
+  QWidget* PN_PostProcesor = nullptr;
+  QLabel* LA_Min = nullptr;
+  QLabel* LA_Max = nullptr;
+  QLabel* LA_Units = nullptr;
 
   QToolBar* TP_ZatPripad = nullptr;
   QToolBar* TP_Plosne = nullptr;

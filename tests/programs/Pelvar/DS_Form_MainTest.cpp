@@ -10,6 +10,8 @@
 #include "DS_LineValues.h"
 #include "DosRecords.h"
 #include "DS_Settings.h"
+#include "DS_Units.h"
+#include "KVNumber.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
 #include "GDEAdmin.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDockWidget>
 #include <QStackedWidget>
 #include <QThread>
@@ -327,6 +330,37 @@ TEST_F(PlateWindow, ResultViewShowsTheFirstLoadCaseAndDropsASourceNoLongerOffere
   post->Settings->Velicina = 3;
   view->SetQuantity(11);
   EXPECT_EQ(post->Settings->Velicina, 11);
+}
+
+// The unit's own text of Value, as its format writes it.
+std::string InUnit(units::IFU_Base* Unit, double Value) {
+  com::ComPtr<format::IFloatFormatAttr> f;
+  Unit->GetFormat(f.Put());
+  return FormatFloatValue(f.Get(), true, Value);
+}
+
+TEST_F(PlateWindow, ResultViewExtremesFollowTheQuantityAlsoWithoutAreaDrawing) {
+  TForm_Main& w = Open();
+  AddLoadCase(7, kCodeForce);
+  auto* lc = dynamic_cast<TDSZatStav*>(w.Model()->LoadCases->GetZatStav(0));
+  lc->Extremes[0] = {-2.5, 1, 4.0, 2};     // wz
+  lc->Extremes[11] = {-12.25, 3, 7.5, 4};  // qmax
+  w.Model()->State = 3;
+  w.SetProcessorMode(2);
+  auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
+  auto* view = dynamic_cast<TForm_Child*>(post->Form());
+  ASSERT_NE(view, nullptr);
+  view->SetAreaMode(0);
+  view->SetQuantity(0);
+  EXPECT_EQ(view->LA_Min->text().toStdString(), "Min: " + InUnit(DeflectionUnit(), -2.5));
+  EXPECT_EQ(view->LA_Max->text().toStdString(), "Max: " + InUnit(DeflectionUnit(), 4.0));
+  std::string name;
+  DeflectionUnit()->GetUnitName(&name);
+  EXPECT_EQ(view->LA_Units->text().toStdString(), "[" + name + "]");
+  view->SetQuantity(10);
+  EXPECT_EQ(view->LA_Min->text().toStdString(), "Min: " + InUnit(ResultShearUnit(), -12.25));
+  view->SetResultSource(0, 0);
+  EXPECT_TRUE(view->LA_Min->text().isEmpty());
 }
 
 TEST_F(PlateWindow, LineEntryButtonsCycleWhileLinesAreAdded) {
