@@ -7,6 +7,8 @@
 #include "DS_Obalka.h"
 #include "DS_Selectors.h"
 #include "DS_Units.h"
+#include "HXMath.h"
+#include "VGLSkala.h"
 #include "DS_ZatStav.h"
 #include "DS_Texts.h"
 #include "DS_Const.h"
@@ -117,7 +119,7 @@ void TItem_Pre::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, Settings.get(), Context);
 }
 
-TItem_Post::TItem_Post() : Settings(std::make_unique<TPostprocessorSettings>()) {
+TItem_Post::TItem_Post() : Settings(std::make_unique<TPostprocessorSettings>()), ValueFormat(NewDefaultFloatFormat()) {
   SetCaption(Q("Výsledky %1").arg(g_postCounter++));
   ArrangeOrder = 1;
   SetProportion(3, 2);
@@ -136,6 +138,13 @@ void TItem_Post::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, 0);
   WriteObject(Stream, Settings.get(), Context);
   WriteBoolean(Stream, NeedsDefaultResult);
+}
+
+void TItem_Post::ClearLevels() {
+  Levels.clear();
+  LevelColors.clear();
+  LevelFills.clear();
+  LevelWidths.clear();
 }
 
 TItem_Tables::TItem_Tables() { SetCaption(Q("Tabulky")); }
@@ -290,6 +299,25 @@ units::IFU_Base* QuantityUnitOf(std::int32_t Quantity) {
 }
 }  // namespace
 
+// The six attributes of a number format.
+void CopyFloatFormat(format::IFloatFormatAttr& From, format::IFloatFormatAttr& To) {
+  std::int32_t places = 0, decimals = 0, exponent = 0;
+  double absMin = 0;
+  format::VARIANT_BOOL sign = 0, always = 0;
+  From.get_Places(&places);
+  From.get_AbsMin(&absMin);
+  From.get_DecPlaces(&decimals);
+  From.get_ExpPlaces(&exponent);
+  From.get_ExpSigned(&sign);
+  From.get_ExpAlways(&always);
+  To.set_Places(places);
+  To.set_AbsMin(absMin);
+  To.set_DecPlaces(decimals);
+  To.set_ExpPlaces(exponent);
+  To.set_ExpSigned(sign);
+  To.set_ExpAlways(always);
+}
+
 units::IFU_Base* TForm_Child::QuantityUnit(std::int32_t Quantity) { return QuantityUnitOf(Quantity); }
 
 std::optional<TMinMaxRec> TForm_Child::GetExtremes() const {
@@ -370,7 +398,48 @@ void TForm_Child::SetValuesMode(std::int32_t Mode) {
   if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Hodnoty, Mode, 0u);
 }
 
-void TForm_Child::RefreshView(std::uint32_t) {
+void TForm_Child::BuildLevels() {
+  TItem_Post* item = PostItem();
+  if (!item) return;
+  item->ClearLevels();
+  const std::int32_t mode = item->Settings->Plosne;
+  if (mode == 0) return;
+  if (mode < 0 || mode > 3) RaiseInternalError("DS_Form_Child", 3);
+  const std::optional<TMinMaxRec> extremes = GetExtremes();
+  if (!extremes) return;
+  // From the lowest values up: dark red, red, yellow, green, dark blue, blue.
+  static constexpr std::array<TColor, 6> anchors{0x0000B0, 0x0000FF, 0x00FFFF, 0x00B000, 0xB00000, 0xFF0000};
+  TDynamVektor values;
+  if (mode == 3) {
+    AxisTicksInside(12, values, item->ValueFormat.Get(), extremes->Min, extremes->Max);
+    if (values.empty()) return;
+    TColorArray colors;
+    MakeColorScaleEven(values, anchors, colors);
+    item->LevelColors.assign(colors.begin(), colors.end());
+    const double first = values.front(), last = values.back();
+    for (double v : values) {
+      item->Levels.push_back(std::make_unique<THladina>(v));
+      item->LevelWidths.push_back(last != first ? (v - first) * 1.7 / (last - first) + 0.1 : 0.5);
+    }
+    return;
+  }
+  AxisTicksCovering(mode == 1 ? 100 : 12, values, item->ValueFormat.Get(), extremes->Min, extremes->Max);
+  if (values.size() < 2) {
+    item->LevelColors = {0xFF0000};
+    item->LevelFills = {ValueCrossHatch(1, 1, 1)};
+  } else {
+    // One colour (and for iso-areas one hatch) per band.
+    TColorArray colors;
+    MakeColorScaleEven(std::span<const double>(values.data(), values.size() - 1), anchors, colors);
+    item->LevelColors.assign(colors.begin(), colors.end());
+    if (mode == 2)
+      for (std::size_t i = 0; i + 1 < values.size(); ++i)
+        item->LevelFills.push_back(ValueCrossHatch(extremes->Max, extremes->Min, values[i]));
+  }
+  for (double v : values) item->Levels.push_back(std::make_unique<THladina>(v));
+}
+
+void TForm_Child::RefreshView(std::uint32_t Flags) {
   TForm_Main* main = MainWindowOf();
   if (!main) return;
   if (main->ProcessorMode == 0) RaiseInternalError("DS_Form_Child", 22);
@@ -407,17 +476,21 @@ void TForm_Child::RefreshView(std::uint32_t) {
       CX_Velicina->SetItemIndex(q);
       CX_Plosne->SetItemIndex(set.Plosne);
       CX_Hodnoty->SetItemIndex(set.Hodnoty);
-      // The values take the format of their quantity's unit, whatever the area mode.
+      // A new quantity or area mode: the values take the format of the quantity's unit, whatever
+      // the area mode, and the levels are built again (which may fit its decimals).
       units::IFU_Base* unit = QuantityUnit(set.Velicina);
-      com::ComPtr<format::IFloatFormatAttr> unitFormat;
-      if (unit && com::SUCCEEDED(unit->GetFormat(unitFormat.Put())) && unitFormat)
-        post->ValueFormat.AssignFromIntf(unitFormat.Get());
+      if (Flags & kChangeLevels) {
+        com::ComPtr<format::IFloatFormatAttr> unitFormat;
+        if (unit && com::SUCCEEDED(unit->GetFormat(unitFormat.Put())) && unitFormat)
+          CopyFloatFormat(*unitFormat.Get(), *post->ValueFormat.Get());
+        BuildLevels();
+      }
       const std::optional<TMinMaxRec> extremes = set.ResultKind != 0 ? GetExtremes() : std::nullopt;
       if (extremes) {
         std::string name;
         if (unit) unit->GetUnitName(&name);
-        LA_Min->setText(QString::fromStdString("Min: " + FormatFloatByAttr(&post->ValueFormat, true, extremes->Min)));
-        LA_Max->setText(QString::fromStdString("Max: " + FormatFloatByAttr(&post->ValueFormat, true, extremes->Max)));
+        LA_Min->setText(QString::fromStdString("Min: " + FormatFloatValue(post->ValueFormat.Get(), true, extremes->Min)));
+        LA_Max->setText(QString::fromStdString("Max: " + FormatFloatValue(post->ValueFormat.Get(), true, extremes->Max)));
         LA_Units->setText(QString::fromStdString("[" + name + "]"));
       } else {
         LA_Min->clear();

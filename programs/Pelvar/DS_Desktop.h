@@ -10,6 +10,9 @@
 // MainWindowOf, which the main window sets while it lives.
 
 #include "DS_Settings.h"
+#include "ComPtr.h"
+#include "FormatIntf.h"
+#include "THladina.h"
 #include "DS_Items.h"
 #include "KVNumber.h"
 #include "RCDesktop.h"
@@ -92,7 +95,15 @@ class TItem_Post : public TItem_Child {
   // The first result window of a model shows a default result once it has one to show.
   bool NeedsDefaultResult = true;
   // The format of the current quantity's values; not stored.
-  TFloatFormatAttr ValueFormat;
+  com::ComPtr<format::IFloatFormatAttr> ValueFormat;
+  // The colour levels of the area and iso-line drawing: the level values, a colour per band (per
+  // level for iso-lines), the hatch of each band for monochrome output, the width of each iso-line
+  // (mm). Not stored: rebuilt by the refresh.
+  THladiny Levels;
+  std::vector<std::int32_t> LevelColors;
+  std::vector<TValueHatch> LevelFills;
+  std::vector<double> LevelWidths;
+  void ClearLevels();
 };
 
 // The numbering of new view windows, restarted whenever a model is installed.
@@ -130,6 +141,8 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   // The extremes of the current quantity in the current result source (quantities 0 to 11; none
   // for the design results and other quantities).
   std::optional<TMinMaxRec> GetExtremes() const;
+  // The levels of the area mode from the extremes of the current quantity.
+  void BuildLevels();
   // The display unit of a result quantity 0 to 11 (nullptr for the others).
   static units::IFU_Base* QuantityUnit(std::int32_t Quantity);
 

@@ -363,6 +363,52 @@ TEST_F(PlateWindow, ResultViewExtremesFollowTheQuantityAlsoWithoutAreaDrawing) {
   EXPECT_TRUE(view->LA_Min->text().isEmpty());
 }
 
+TEST_F(PlateWindow, ResultViewLevelsForTheAreaModes) {
+  TForm_Main& w = Open();
+  AddLoadCase(7, kCodeForce);
+  auto* lc = dynamic_cast<TDSZatStav*>(w.Model()->LoadCases->GetZatStav(0));
+  lc->Extremes[0] = {-2.5, 1, 4.0, 2};
+  lc->Extremes[1] = {3.0, 1, 3.0, 1};  // fiX: one value everywhere
+  w.Model()->State = 3;
+  w.SetProcessorMode(2);
+  auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
+  auto* view = dynamic_cast<TForm_Child*>(post->Form());
+  ASSERT_NE(view, nullptr);
+  view->SetQuantity(0);
+  view->SetAreaMode(1);
+  view->SetAreaMode(2);  // iso-areas: a band colour and hatch each, from Min to Max
+  ASSERT_GE(post->Levels.size(), 3u);
+  EXPECT_DOUBLE_EQ(post->Levels.front()->Hodnota, -2.5);
+  EXPECT_DOUBLE_EQ(post->Levels.back()->Hodnota, 4.0);
+  for (std::size_t i = 1; i < post->Levels.size(); ++i) EXPECT_LT(post->Levels[i - 1]->Hodnota, post->Levels[i]->Hodnota);
+  ASSERT_EQ(post->LevelColors.size(), post->Levels.size() - 1);
+  EXPECT_EQ(post->LevelColors.front(), 0x0000B0);  // dark red at the lowest band
+  EXPECT_EQ(post->LevelColors.back(), 0xFF0000);   // blue at the highest
+  ASSERT_EQ(post->LevelFills.size(), post->LevelColors.size());
+  // The lowest band's hatch: spacing (c - b) * 1.5 / (a - b) + 0.3 = 0.3 mm at 0 degrees.
+  EXPECT_DOUBLE_EQ(post->LevelFills.front().Spacing, 0.3);
+  EXPECT_DOUBLE_EQ(post->LevelFills.front().Angle, 0.0);
+  // Iso-lines: strictly inside, widths from 0.1 to 1.8 mm.
+  view->SetAreaMode(3);
+  ASSERT_FALSE(post->Levels.empty());
+  EXPECT_GT(post->Levels.front()->Hodnota, -2.5);
+  EXPECT_LT(post->Levels.back()->Hodnota, 4.0);
+  EXPECT_EQ(post->LevelColors.size(), post->Levels.size());
+  EXPECT_TRUE(post->LevelFills.empty());
+  EXPECT_DOUBLE_EQ(post->LevelWidths.front(), 0.1);
+  if (post->Levels.size() > 1) {
+    EXPECT_DOUBLE_EQ(post->LevelWidths.back(), 1.8);
+  }
+  // A transition over one value: one blue box, hatched 1 mm at 0 degrees.
+  view->SetAreaMode(1);
+  view->SetQuantity(1);
+  EXPECT_EQ(post->LevelColors, std::vector<std::int32_t>{0xFF0000});
+  ASSERT_EQ(post->LevelFills.size(), 1u);
+  EXPECT_DOUBLE_EQ(post->LevelFills[0].Spacing, 1.0);
+  view->SetAreaMode(0);
+  EXPECT_TRUE(post->Levels.empty());
+}
+
 TEST_F(PlateWindow, LineEntryButtonsCycleWhileLinesAreAdded) {
   TForm_Main& w = Open();
   w.SetInputMode(2);
