@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velt::plate {
@@ -192,8 +193,59 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     CX_Plosne = drop(TP_Plosne, " Plošné: ", "CX_Plosne", "Způsob plošného zobrazení výsledků", 90);
     CX_Hodnoty = drop(TP_Plosne, " Hodnoty: ", "CX_Hodnoty", "Způsob zobrazení hodnot výsledků", 100);
     CX_Velicina = drop(TP_Plosne, " Veličina: ", "CX_Velicina", "Výběr zobrazované veličiny", 70);
+    TP_Reakce = new QToolBar(Q("Reakce"), bars);
+    TP_Reakce->setObjectName(QStringLiteral("TP_Reakce"));
+    TP_Reakce->addWidget(new QLabel(Q(" Reakce: "), TP_Reakce));
+    struct TReakceButton {
+      const char* Name;
+      const char* Caption;
+      const char* Hint;
+    };
+    static constexpr std::array<TReakceButton, 7> reakce{{
+        {"TB_Sty_Pz", "Pz", "Silová svislá reakce ve styčnících"},
+        {"TB_Sty_Mx", "Mx", "Momentová reakce okolo X ve styčnících"},
+        {"TB_Sty_My", "My", "Momentová reakce okolo Y ve styčnících"},
+        {"TB_Lin_Pz", "pz", "Silová svislá reakce na liniích"},
+        {"TB_Lin_Mt", "mt", "Momentová tečná reakce na liniích"},
+        {"TB_Lin_SumaPz", "Spz", "Sumy svislých reakcí na liniích"},
+        {"TB_Lin_SumaMt", "Smt", "Sumy momentových reakcí na liniích"},
+    }};
+    for (std::size_t i = 0; i < reakce.size(); ++i) {
+      auto* b = new QToolButton(TP_Reakce);
+      b->setObjectName(QString::fromLatin1(reakce[i].Name));
+      b->setText(Q(reakce[i].Caption));
+      b->setToolTip(Q(reakce[i].Hint));
+      b->setCheckable(true);
+      TP_Reakce->addWidget(b);
+      TB_Reakce[i] = b;
+      connect(b, &QToolButton::clicked, this, [this] {
+        if (Updating) return;
+        std::uint8_t bits = 0;
+        for (std::size_t k = 0; k < TB_Reakce.size(); ++k)
+          if (TB_Reakce[k]->isChecked()) bits |= static_cast<std::uint8_t>(1u << k);
+        SetReactionFlags(bits);
+      });
+    }
+    TP_Smery = new QToolBar(Q("Směry"), bars);
+    TP_Smery->setObjectName(QStringLiteral("TP_Smery"));
+    TP_Smery->addWidget(new QLabel(Q(" Směr: "), TP_Smery));
+    TB_SmeryPopis = new QToolButton(TP_Smery);
+    TB_SmeryPopis->setObjectName(QStringLiteral("TB_SmeryPopis"));
+    TB_SmeryPopis->setText(QStringLiteral("P"));
+    TB_SmeryPopis->setToolTip(Q("Popisy zobrazení směrů"));
+    TB_SmeryPopis->setCheckable(true);
+    TP_Smery->addWidget(TB_SmeryPopis);
+    connect(TB_SmeryPopis, &QToolButton::clicked, this, [this](bool Down) {
+      if (!Updating) SetDirectionLabels(Down);
+    });
+    CX_Smery = drop(TP_Smery, "", "CX_Smery", "Způsob a veličiny zobrazení směrů", 110);
+    CX_Smery->OnChange = [this](TCustomDropDown* D) {
+      if (!Updating) SetDirectionsMode(D->ItemIndex());
+    };
     row->addWidget(TP_ZatPripad);
     row->addWidget(TP_Plosne);
+    row->addWidget(TP_Reakce);
+    row->addWidget(TP_Smery);
     row->addStretch(1);
     layout->addWidget(bars);
     CX_Zatizeni->OnChange = [this](TCustomDropDown* D) {
@@ -242,6 +294,9 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* World, bool& AdminProcessing) {
       InitializeWorld(World, AdminProcessing);
     };
+    GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t Layer, TLayerAttributes& Attributes) {
+      if (!ShowsLayer(Layer)) Attributes = 0;
+    };
     GDEClient->SetGDEAdmin(main->GDEAdmin);
     SchemaView->SetSchema(GDEClient);
     if (main->ActivationMonitor) SetActivationMonitor(main->ActivationMonitor.get());
@@ -252,6 +307,8 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     if (main->Model()) FillResultSelector(*main->Model(), *CX_Zatizeni);
     CX_Plosne->SetItems({Q("(nekreslit)"), Q("přechod"), Q("izoplochy"), Q("izlolinie")});
     CX_Hodnoty->SetItems({Q("(nekreslit)"), Q("v uzlech sítě"), Q("v bodech rastru")});
+    CX_Smery->SetItems({Q("(nekreslit)"), Q("hl.mom.-rastr"), Q("qmax-rastr"), Q("hl.mom.-body sítě"),
+                        Q("qmax-body sítě")});
     Updating = false;
   }
   if (TSettings* settings = PreItem() ? static_cast<TSettings*>(PreItem()->Settings.get())
@@ -397,6 +454,28 @@ void TForm_Child::SetAreaMode(std::int32_t Mode) {
 void TForm_Child::SetValuesMode(std::int32_t Mode) {
   if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Hodnoty, Mode, 0u);
 }
+void TForm_Child::SetReactionFlags(std::uint8_t Flags) {
+  if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Reakce, Flags, 0u);
+}
+void TForm_Child::SetDirectionsMode(std::int32_t Mode) {
+  if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->Smery, Mode, 0u);
+}
+void TForm_Child::SetDirectionLabels(bool Labels) {
+  if (TItem_Post* item = PostItem()) ChangeResultSetting(*this, item->Settings->SmeryPopis, Labels, 0u);
+}
+
+bool TForm_Child::ShowsLayer(std::int32_t Layer) const {
+  TItem_Post* post = PostItem();
+  TForm_Main* main = MainWindowOf();
+  const bool results = post && main && main->ProcessorMode == 2;
+  switch (Layer) {
+    case 10: return results && post->Settings->Hodnoty == 1;
+    case 11: return results && post->Settings->Hodnoty == 2;
+    case 15: return results && (post->Settings->Smery == 3 || post->Settings->Smery == 4);
+    case 16: return results && (post->Settings->Smery == 1 || post->Settings->Smery == 2);
+    default: return true;
+  }
+}
 
 void TForm_Child::BuildLevels() {
   TItem_Post* item = PostItem();
@@ -455,10 +534,6 @@ void TForm_Child::RefreshView(std::uint32_t Flags) {
     if (GDEClient) GDEClient->SetGridShow(set.DrawingFlags[dfMrizka] != 0);
     if (CX_Zatizeni) {
       // The quantities of the source's kind; a source no longer offered shows nothing.
-      const bool design = set.ResultKind == 5;
-      const std::int32_t standard = main->Model() ? main->Model()->DesignStandard : 1;
-      CX_Velicina->SetItems({});
-      FillQuantitySelector(*CX_Velicina, design ? 17 : 0, design ? 30 : 11, standard);
       int at = FindResultSource(*CX_Zatizeni, {set.ResultKind, set.ResultNumber});
       if (at < 0) {
         set.ResultKind = 0;
@@ -466,6 +541,10 @@ void TForm_Child::RefreshView(std::uint32_t Flags) {
         at = FindResultSource(*CX_Zatizeni, {0, 0});
       }
       CX_Zatizeni->SetItemIndex(at);
+      const bool design = set.ResultKind == 5;
+      const std::int32_t standard = main->Model() ? main->Model()->DesignStandard : 1;
+      CX_Velicina->SetItems({});
+      FillQuantitySelector(*CX_Velicina, design ? 17 : 0, design ? 30 : 11, standard);
       int q = -1;
       for (int i = 0; i < CX_Velicina->Items().size(); ++i)
         if (SelectorQuantity(*CX_Velicina, i) == set.Velicina) q = i;
@@ -485,6 +564,18 @@ void TForm_Child::RefreshView(std::uint32_t Flags) {
           CopyFloatFormat(*unitFormat.Get(), *post->ValueFormat.Get());
         BuildLevels();
       }
+      // The reactions and directions the source has: an envelope only the node reactions, the
+      // design neither.
+      const bool envelope = set.ResultKind == 4;
+      for (std::size_t k = 0; k < TB_Reakce.size(); ++k) {
+        const bool node = k < 3;
+        TB_Reakce[k]->setChecked(!design && (node || !envelope) && (set.Reakce & (1u << k)) != 0);
+        if (!node) TB_Reakce[k]->setEnabled(!envelope && !design);
+      }
+      TP_Reakce->setVisible(!design);
+      TP_Smery->setVisible(!envelope && !design);
+      CX_Smery->SetItemIndex(envelope || design ? -1 : set.Smery);
+      TB_SmeryPopis->setChecked(!envelope && !design && set.SmeryPopis);
       const std::optional<TMinMaxRec> extremes = set.ResultKind != 0 ? GetExtremes() : std::nullopt;
       if (extremes) {
         std::string name;

@@ -18,6 +18,7 @@
 #include "RCDesktop.h"
 #include "VGLUnits.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,7 @@
 
 class QLabel;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class TCustomDropDown;
 
@@ -136,6 +138,14 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   void SetQuantity(std::int32_t Quantity);
   void SetAreaMode(std::int32_t Mode);
   void SetValuesMode(std::int32_t Mode);
+  // The reaction bits (node Pz, Mx, My, line pz, mt, sums of pz and mt), the direction mode and
+  // its labels.
+  void SetReactionFlags(std::uint8_t Flags);
+  void SetDirectionsMode(std::int32_t Mode);
+  void SetDirectionLabels(bool Labels);
+  // Whether the view shows a layer of the shared drawing: the value and direction layers (10, 11,
+  // 15, 16) only in result views that draw them.
+  bool ShowsLayer(std::int32_t Layer) const;
   // The controls from the settings; Flags bit 0: the result source changed, bit 1: the levels.
   void RefreshView(std::uint32_t Flags) override;
   // The extremes of the current quantity in the current result source (quantities 0 to 11; none
@@ -157,6 +167,11 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   TCustomDropDown* CX_Velicina = nullptr;
   TCustomDropDown* CX_Plosne = nullptr;
   TCustomDropDown* CX_Hodnoty = nullptr;
+  QToolBar* TP_Reakce = nullptr;
+  std::array<QToolButton*, 7> TB_Reakce{};
+  QToolBar* TP_Smery = nullptr;
+  QToolButton* TB_SmeryPopis = nullptr;
+  TCustomDropDown* CX_Smery = nullptr;
 
   // The world of the view: the screen's from the saved view, else the model's extent, else
   // (-1, -1)-(11, 11); a print's or a picture's shows what the screen shows.

@@ -4,6 +4,7 @@
 // files, older versions, the settings block and a failing save.
 
 #include "DS_Data.h"
+#include "DS_Obalka.h"
 #include "DS_DataFile.h"
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
@@ -305,6 +306,8 @@ TEST_F(PlateWindow, ResultViewShowsTheFirstLoadCaseAndDropsASourceNoLongerOffere
   AddLoadCase(7, kCodeForce);
   AddLoadCase(8, kCodeForce);
   w.Model()->State = 3;
+  ASSERT_NE(w.Model()->Envelopes[1], nullptr);
+  w.Model()->Envelopes[1]->Stav = 1;
   w.SetProcessorMode(2);
   auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
   ASSERT_NE(post, nullptr);
@@ -330,6 +333,29 @@ TEST_F(PlateWindow, ResultViewShowsTheFirstLoadCaseAndDropsASourceNoLongerOffere
   post->Settings->Velicina = 3;
   view->SetQuantity(11);
   EXPECT_EQ(post->Settings->Velicina, 11);
+  // A load case shows all reactions and the directions; the buttons set the reaction bits.
+  view->SetResultSource(1, 8);
+  EXPECT_FALSE(view->TP_Reakce->isHidden());
+  EXPECT_FALSE(view->TP_Smery->isHidden());
+  EXPECT_TRUE(view->TB_Reakce[3]->isEnabled());
+  const std::uint8_t before = post->Settings->Reakce;
+  view->TB_Reakce[1]->click();
+  EXPECT_EQ(post->Settings->Reakce, before ^ 2u);
+  // The value and direction layers show in the view as its modes say.
+  view->SetValuesMode(2);
+  view->SetDirectionsMode(3);
+  EXPECT_FALSE(view->ShowsLayer(10));
+  EXPECT_TRUE(view->ShowsLayer(11));
+  EXPECT_TRUE(view->ShowsLayer(15));
+  EXPECT_FALSE(view->ShowsLayer(16));
+  EXPECT_TRUE(view->ShowsLayer(3));
+  // An envelope: the node reactions only, no directions.
+  view->SetResultSource(4, 1);
+  EXPECT_EQ(post->Settings->ResultKind, 4);
+  EXPECT_FALSE(view->TB_Reakce[3]->isEnabled());
+  EXPECT_FALSE(view->TB_Reakce[3]->isChecked());
+  EXPECT_TRUE(view->TB_Reakce[0]->isEnabled());
+  EXPECT_TRUE(view->TP_Smery->isHidden());
 }
 
 // The unit's own text of Value, as its format writes it.
