@@ -693,8 +693,9 @@ void TForm_Tables::RebuildPanel() {
   if (mode == -1) return;
   const std::int32_t code = main->ActiveLoadCode();
   const std::string caption = (mode >= 7 && mode <= 9 && code == 0) ? std::string() : PanelCaption(mode, code);
+  // A mode whose table is not there yet shows an empty window under its own caption.
   if (PanelMaker()) Panel = PanelMaker()(mode, code, FHost);
-  if (!Panel) Panel = new QWidget(FHost);
+  if (!Panel) return;
   Panel->setObjectName(QStringLiteral("Panel"));
   FLayout->addWidget(Panel);
   Panel->show();

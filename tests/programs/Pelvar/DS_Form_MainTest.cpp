@@ -179,7 +179,9 @@ TEST_F(PlateWindow, NewModelShowsAnInputViewOverTheDefaultRectangleAndTheTableWi
   EXPECT_GE(highY, 11 - 1e-9);
   EXPECT_TRUE(std::abs(highX - lowX - 12) < 1e-6 || std::abs(highY - lowY - 12) < 1e-6);
   ASSERT_NE(w.GetTableWindow(), nullptr);
-  EXPECT_EQ(w.DesktopPre->TableItem()->Caption().toStdString(), "Styčníky");
+  // No table panel is there for the mode: the window keeps its caption.
+  EXPECT_EQ(w.DesktopPre->TableItem()->Caption().toStdString(), "Tabulky");
+  EXPECT_EQ(w.GetTablePanel(), nullptr);
   EXPECT_TRUE(w.AI_Window_Tabulky->isChecked());
   EXPECT_TRUE(Messages.empty());
 }
@@ -212,7 +214,13 @@ TEST_F(PlateWindow, CaptionMarksEditsUntilSavedAndTheCloseQuestionsFollowTheMark
 }
 
 TEST_F(PlateWindow, ActiveLoadCaseAdmitsItsLoadsAndFallsBackToTheLoadCases) {
+  // The table window shows the panel of the mode and the active load case's code.
+  TForm_Tables::PanelMaker() = [](std::int32_t, std::int32_t, QWidget* Parent) { return new QWidget(Parent); };
+  struct TNoPanels {
+    ~TNoPanels() { TForm_Tables::PanelMaker() = nullptr; }
+  } noPanels;
   TForm_Main& w = Open();
+  EXPECT_EQ(w.DesktopPre->TableItem()->Caption().toStdString(), "Styčníky");
   AddLoadCase(1, kCodeForce);
   AddLoadCase(2, kCodeSelfWeight);
   AddLoadCase(3, kCodeTemperature);
@@ -243,6 +251,18 @@ TEST_F(PlateWindow, ActiveLoadCaseAdmitsItsLoadsAndFallsBackToTheLoadCases) {
   w.SetActiveLoadCase(-1);
   EXPECT_TRUE(w.CX_AktZS->toolTip().isEmpty());
   EXPECT_EQ(w.CX_AktZS->currentIndex(), 0);
+}
+
+TEST(PlateTables, PanelCaptionsByModeAndLoadCode) {
+  EXPECT_EQ(TForm_Tables::PanelCaption(-1, 0), "");
+  EXPECT_EQ(TForm_Tables::PanelCaption(6, 0), "Kombinace zatěžovacích stavů");
+  EXPECT_EQ(TForm_Tables::PanelCaption(7, 2), "Deformační zatížení styčníků");
+  EXPECT_EQ(TForm_Tables::PanelCaption(9, 4), "Teplotní zatížení makroprvků");
+  EXPECT_EQ(TForm_Tables::PanelCaption(14, 0), "Vlastnosti makroprvků pro dimenzování");
+  // Load codes no input mode reaches with them.
+  EXPECT_THROW(TForm_Tables::PanelCaption(7, 4), EVeltException);
+  EXPECT_THROW(TForm_Tables::PanelCaption(8, 3), EVeltException);
+  EXPECT_THROW(TForm_Tables::PanelCaption(9, 2), EVeltException);
 }
 
 TEST_F(PlateWindow, SubModesAndButtonsFollowTheInputMode) {
@@ -486,9 +506,8 @@ TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
   EXPECT_EQ(w.DesktopPre->Items(2)->Caption().toStdString(), "Zadávání 2");
   w.TablesExecute();  // minimised to the panel
   EXPECT_EQ(w.GetTableWindow(), nullptr);
-  w.TablesExecute();  // and back with the current mode's panel
+  w.TablesExecute();  // and back
   ASSERT_NE(w.GetTableWindow(), nullptr);
-  EXPECT_NE(w.GetTablePanel(), nullptr);
   w.CloseViewsExecute();  // the table window stays
   ASSERT_EQ(w.DesktopPre->ItemCount(), 1);
   EXPECT_EQ(w.DesktopPre->Items(0), w.DesktopPre->TableItem());
