@@ -27,6 +27,7 @@
 #include "RCDesktop.h"
 #include "RCMinimize.h"
 #include "RCSettings.h"
+#include "RCToolbars.h"
 #include "VGLViewD.h"
 #include "VeltVystup.h"
 #include "WRStream.h"
@@ -262,9 +263,31 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   }
   CreateDesktops();
   if (HasSwitch("DEBUGMODE")) MI_Debug->menuAction()->setVisible(true);
+
+  // The toolbars where the user left them; the docks repaint once, also after a failure.
+  const TToolbarDocks docks = MakeToolbarDocks(this);
+  BeginDocksUpdate(docks);
+  try {
+    const std::array<std::pair<QToolBar*, const char*>, 3> bars{
+        {{TP_Soubory, "File"}, {TP_Vypocet, "Calculate"}, {ToolbarZoomMove, "Zoom"}}};
+    for (const auto& [bar, name] : bars) {
+      TLongStorageInfo info;
+      info.AppInfo = FileSide->AppInfo;
+      info.RegEnabled = true;
+      info.RegSubKey = "Toolbars";
+      info.RegValueName = name;
+      ToolbarPlacers.push_back(std::make_unique<TToolbarPlacer>(bar, info, asStoreToRegistry, alLoadFromRegistry,
+                                                                nullptr, nullptr, docks));
+    }
+  } catch (...) {
+    EndDocksUpdate(docks);
+    throw;
+  }
+  EndDocksUpdate(docks);
 }
 
 TForm_Main::~TForm_Main() {
+  ToolbarPlacers.clear();
   CloseWindowParts();
   ActivationMonitor.reset();
   DesktopPre.reset();

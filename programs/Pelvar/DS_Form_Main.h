@@ -29,6 +29,7 @@ class TCustomSettingsAdmin;
 class TDesktop;
 class TDesktopForm;
 class TMinimizePanel;
+class TToolbarPlacer;
 class TFZatStavBase;
 class TFKombinaceBase;
 
@@ -125,6 +126,9 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<TDesktop_Pre> DesktopPre;
   std::unique_ptr<TDesktop_Post> DesktopPost;
   std::unique_ptr<TActivationMonitor> ActivationMonitor;
+  // The places of the file, analysis and zoom toolbars, kept under "Toolbars" from one run to the
+  // next.
+  std::vector<std::unique_ptr<TToolbarPlacer>> ToolbarPlacers;
   // Input, result, line and point setting sets.
   TCustomSettingsAdmin* SettingsAdminPreprocesor = nullptr;
   TCustomSettingsAdmin* SettingsAdminPostprocesor = nullptr;

@@ -513,6 +513,16 @@ TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
   EXPECT_EQ(w.DesktopPre->Items(0), w.DesktopPre->TableItem());
 }
 
+TEST_F(PlateWindow, ToolbarsKeepTheirPlaceFromOneRunToTheNext) {
+  Open().TP_Vypocet->hide();
+  Window.reset();
+  EXPECT_TRUE(Open().TP_Vypocet->isHidden());
+  EXPECT_FALSE(Window->TP_Soubory->isHidden());
+  Window->TP_Vypocet->show();
+  Window.reset();
+  EXPECT_FALSE(Open().TP_Vypocet->isHidden());
+}
+
 TEST_F(PlateWindow, TextPrintHandsTheModelsReportRoot) {
   TForm_Main& w = Open();
   report::IReportItem* shown = nullptr;
