@@ -511,6 +511,17 @@ TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
   w.CloseViewsExecute();  // the table window stays
   ASSERT_EQ(w.DesktopPre->ItemCount(), 1);
   EXPECT_EQ(w.DesktopPre->Items(0), w.DesktopPre->TableItem());
+  // Closed by its close box, the table window goes with its item, and "Tabulky" does nothing.
+  w.GetTableWindow()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_EQ(w.DesktopPre->TableItem(), nullptr);
+  EXPECT_FALSE(w.AI_Window_Tabulky->isChecked());
+  w.TablesExecute();
+  EXPECT_EQ(w.DesktopPre->ItemCount(), 0);
+  // A new model brings it back.
+  w.NewExecute();
+  EXPECT_NE(w.GetTableWindow(), nullptr);
 }
 
 TEST_F(PlateWindow, ToolbarsKeepTheirPlaceFromOneRunToTheNext) {
@@ -742,6 +753,22 @@ TEST_F(PlateWindow, SettingsBlockLongerFailingOrEmpty) {
   ASSERT_TRUE(w.OpenFile(Path("failing.fds").string()));
   EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(w.DesktopPre->ItemCount(), 2);
+}
+
+TEST_F(PlateWindow, ACombinationListOfBareCombinationsIsRefusedByTheModel) {
+  TForm_Main& w = Open();
+  auto* bare = new TFKombinaceBase(w.Model()->Combinations.get());
+  bare->Number = 3;
+  w.Model()->Combinations->AddKombinace(bare);
+  ASSERT_TRUE(w.SaveToFile(Path("c.fds").string()));
+  TDSData* before = w.Model();
+  Messages.clear();
+  // The model's stream takes only the plate's combinations: the file is not read, and the model
+  // shown stays.
+  EXPECT_FALSE(w.OpenFile(Path("c.fds").string()));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind("Chyba při čtení souboru!\n", 0), 0u) << Messages[0];
+  EXPECT_EQ(w.Model(), before);
 }
 
 TEST_F(PlateWindow, FailingSaveLeavesTheOldFileAndTheMark) {
