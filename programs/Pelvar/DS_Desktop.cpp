@@ -5,7 +5,11 @@
 #include "DS_RozsahModelu.h"
 #include "DS_Kombinace.h"
 #include "DS_Obalka.h"
+#include "DS_Color.h"
+#include "DS_Dlg_NastaveniKresby.h"
+#include "DS_Options.h"
 #include "DS_Selectors.h"
+#include "RCSettings.h"
 #include "DS_Units.h"
 #include "HXMath.h"
 #include "VGLSkala.h"
@@ -24,6 +28,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velt::plate {
 
@@ -98,8 +105,15 @@ void TItem_Child::SaveFormState(TDesktopForm* Form) {
   if (!child || !child->ViewInitialised || !child->SchemaView) return;
   TWorld* world = child->SchemaView->GetWorld();
   if (!world) return;
-  world->GetCentreAndScale(SavedView.Centre, SavedView.Scale, SavedView.AxisModeA, SavedView.AxisModeB);
-  SavedView.Rect = world->GetWorldRect();
+  TSavedView now;
+  world->GetCentreAndScale(now.Centre, now.Scale, now.AxisModeA, now.AxisModeB);
+  now.Rect = world->GetWorldRect();
+  // A view shown as it was saved keeps the record it was read from.
+  const auto close = [](double A, double B) { return std::abs(A - B) <= 1e-9 * std::max({1.0, std::abs(A), std::abs(B)}); };
+  if (ViewSaved && child->ViewRestored && now.AxisModeA == SavedView.AxisModeA && now.AxisModeB == SavedView.AxisModeB &&
+      close(now.Scale, SavedView.Scale) && close(now.Centre.X, SavedView.Centre.X) && close(now.Centre.Y, SavedView.Centre.Y))
+    return;
+  SavedView = now;
   ViewSaved = true;
 }
 
@@ -263,9 +277,20 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
       if (!Updating) SetValuesMode(D->ItemIndex());
     };
   }
+  // Every view: its setting sets with the drawing settings on the first custom button.
+  TP_Settings = new TSettingsToolbar(host);
+  TP_Settings->setObjectName(QStringLiteral("TP_Settings"));
+  TP_Settings->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1));
+  TP_Settings->SetCustomHint(0, Q("Nastavení kresby"));
+  TP_Settings->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) {
+    if (Index == 0) DrawingSettingsClick();
+  };
+  layout->addWidget(TP_Settings);
   SchemaView = new TSchemaView(host);
   SchemaView->setObjectName(QStringLiteral("SchemaView"));
-  SchemaView->SetPaperColor(clBlack);
+  SchemaView->SetPaperColor(owner && owner->ColorSets
+                                ? static_cast<TColor>(owner->ColorSets->ActiveColorSet().Color(TColorSettings::Background))
+                                : clBlack);
   if (results) {
     // The drawing with the panel of the scale and the extremes beside it.
     auto* side = new QWidget(host);
@@ -313,12 +338,28 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
   }
   if (TSettings* settings = PreItem() ? static_cast<TSettings*>(PreItem()->Settings.get())
                             : PostItem() ? static_cast<TSettings*>(PostItem()->Settings.get())
-                                         : nullptr)
+                                         : nullptr) {
     settings->SetMainForm(this);
+    if (main) TP_Settings->SetAdmin(PreItem() ? main->SettingsAdminPreprocesor : main->SettingsAdminPostprocesor);
+    TP_Settings->SetSettings(settings);
+  }
   RefreshView(0xFFFF);
 }
 
+void TForm_Child::DrawingSettingsClick() {
+  TPreprocessorDrawFlags* flags = PreItem()    ? &PreItem()->Settings->DrawingFlags
+                                  : PostItem() ? &PostItem()->Settings->DrawingFlags
+                                               : nullptr;
+  if (!flags || !ShowDrawingSettingsDialog(*flags, this)) return;
+  RefreshView(0);
+  if (TForm_Main* main = MainWindowOf(); main && main->Model()) main->Model()->Update(0);
+}
+
 TForm_Child::~TForm_Child() {
+  if (TP_Settings) {
+    TP_Settings->SetSettings(nullptr);
+    TP_Settings->SetAdmin(nullptr);
+  }
   if (PreItem() && PreItem()->Settings) PreItem()->Settings->SetMainForm(nullptr);
   if (PostItem() && PostItem()->Settings) PostItem()->Settings->SetMainForm(nullptr);
   if (CX_Zatizeni) FreeResultSelector(*CX_Zatizeni);
@@ -601,9 +642,11 @@ void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {
   if (kind == 0) {
     TItem_Child* item = ChildItem();
     TDSData* model = main->Model();
+    ViewRestored = false;
     if (item && item->ViewSaved && item->SavedView.Scale > 0) {
       World->SetMapping(item->SavedView.Centre, item->SavedView.Scale, item->SavedView.AxisModeA,
                         item->SavedView.AxisModeB);
+      ViewRestored = true;
     } else if (model && (model->Nodes->GetCount() > 0 || model->Lines->GetCount() > 0)) {
       World->FitWorldRect(RozsahModelu(*model, 0), 1, 0, nullptr, nullptr);
     } else {

@@ -30,6 +30,7 @@ class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class TCustomDropDown;
+class TSettingsToolbar;
 
 namespace velt {
 class TGDEClient;
@@ -78,6 +79,8 @@ class TItem_Pre : public TItem_Child {
   VELT_CLASS(TItem_Pre)
  public:
   TItem_Pre();
+  // The window goes first: it watches the settings.
+  ~TItem_Pre() override { DestroyForm(); }
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
@@ -89,6 +92,7 @@ class TItem_Post : public TItem_Child {
   VELT_CLASS(TItem_Post)
  public:
   TItem_Post();
+  ~TItem_Post() override { DestroyForm(); }
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
@@ -127,6 +131,9 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   TGDEClient* GDEClient = nullptr;
   TSchemaView* SchemaView = nullptr;
   bool ViewInitialised = false;
+  // The view was restored from its item's saved view and not moved since (so the saved view
+  // stays as it was read, without the rounding of the screen's mapping).
+  bool ViewRestored = false;
   // Set while the window changes its own controls.
   bool Updating = false;
 
@@ -167,6 +174,11 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   TCustomDropDown* CX_Velicina = nullptr;
   TCustomDropDown* CX_Plosne = nullptr;
   TCustomDropDown* CX_Hodnoty = nullptr;
+  // The view's setting sets and, on its first custom button, the drawing settings.
+  TSettingsToolbar* TP_Settings = nullptr;
+  // "Nastavení kresby": the drawing flags of the view in their dialog; on OK the view and the
+  // model's display follow.
+  void DrawingSettingsClick();
   QToolBar* TP_Reakce = nullptr;
   std::array<QToolButton*, 7> TB_Reakce{};
   QToolBar* TP_Smery = nullptr;
