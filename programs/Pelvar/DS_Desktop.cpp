@@ -722,6 +722,11 @@ TForm_Tables::~TForm_Tables() {
   if (TForm_Main* main = MainWindowOf()) main->TableWindowMade(false);
 }
 
+void TForm_Tables::Deactivated() {
+  if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+  TDesktopForm::Deactivated();
+}
+
 void TForm_Tables::showEvent(QShowEvent* Event) {
   TDesktopForm::showEvent(Event);
   RebuildPanel();

@@ -212,6 +212,8 @@ class TForm_Tables : public TDesktopForm {
   // panel's. Without a panel for the mode the window stays empty with its caption.
   void RebuildPanel();
   QWidget* Panel = nullptr;
+  // The panel's cell editor gives up the focus when another window becomes active.
+  void Deactivated() override;
 
   // The panel of an input mode under the active load case's code (nullptr: none yet); the tables
   // of the inputs install it.

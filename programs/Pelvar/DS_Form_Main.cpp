@@ -663,8 +663,6 @@ void TForm_Main::ReinitializeWorld() {
   }
 }
 
-void TForm_Main::closeEvent(QCloseEvent* Event) { TProgramWindow::closeEvent(Event); }
-
 com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t, std::string* Text) {
   if (!Text) return com::E_POINTER;
   return com::Guarded([&] {

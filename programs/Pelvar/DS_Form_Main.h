@@ -180,7 +180,6 @@ class TForm_Main : public TProgramWindow {
   // output); without a current view they say so.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
   void CopyPicture(TColorConversions& Conversions) override;
-  void closeEvent(QCloseEvent* Event) override;
 
  private:
   void CreateDesktops();

@@ -319,6 +319,17 @@ TEST_F(PlateWindow, ResultsNeedAnAnalysisAndTheInputModeSurvivesThem) {
   EXPECT_EQ(w.InputMode, 4);
   EXPECT_TRUE(w.InputButtons[4]->isChecked());
   EXPECT_EQ(w.Desktops->currentWidget(), w.MdiPre);
+  // The analysis waits for the question before it; an analysis without results stays in input.
+  w.Model()->State = 0;
+  Messages.clear();
+  w.PredVypoctemDialog = [] { return false; };
+  w.VypocetExecute();
+  EXPECT_TRUE(Messages.empty());
+  w.PredVypoctemDialog = [] { return true; };
+  w.VypocetExecute();
+  EXPECT_FALSE(Messages.empty());  // the model says why it cannot run
+  EXPECT_EQ(w.ProcessorMode, 1);
+  EXPECT_NE(w.Model()->State, 3);
 }
 
 TEST_F(PlateWindow, ResultViewShowsTheFirstLoadCaseAndDropsASourceNoLongerOffered) {
@@ -534,6 +545,11 @@ TEST_F(PlateWindow, ToolbarsKeepTheirPlaceFromOneRunToTheNext) {
   EXPECT_FALSE(Open().TP_Vypocet->isHidden());
 }
 
+TEST_F(PlateWindow, TheDebugSwitchShowsTheDebugMenu) {
+  SetCommandLineArgs({"Pelvar", "/debugmode"});
+  EXPECT_TRUE(Open().MI_Debug->menuAction()->isVisible());
+}
+
 TEST_F(PlateWindow, TextPrintHandsTheModelsReportRoot) {
   TForm_Main& w = Open();
   report::IReportItem* shown = nullptr;
@@ -592,6 +608,7 @@ TEST_F(PlateWindow, TemperatureSwitchAndAnAbsolutePathOnTheCommandLine) {
   SetCommandLineArgs({"Pelvar", "/NS", "-TEPLOTA", Path("start.fds").string()});
   TForm_Main& w = Open();
   EXPECT_TRUE(TemperatureLoadsEnabled());
+  EXPECT_FALSE(w.MI_Debug->menuAction()->isVisible());
   EXPECT_EQ(w.GetFileName(), Path("start.fds").string());
   EXPECT_EQ(w.Model()->Description, "Deska");
   EXPECT_FALSE(w.Model()->Modified);
@@ -606,6 +623,7 @@ TEST_F(PlateWindow, TemperatureSwitchAndAnAbsolutePathOnTheCommandLine) {
   Messages.clear();
   TForm_Main& second = Open();
   EXPECT_FALSE(TemperatureLoadsEnabled());
+  EXPECT_FALSE(second.MI_Debug->menuAction()->isVisible());
   EXPECT_EQ(Messages, std::vector<std::string>{"Soubor missing.fds nenalezen!"});
   EXPECT_EQ(second.GetFileName(), "");
 }
