@@ -134,7 +134,10 @@ void TItem_Pre::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, Settings.get(), Context);
 }
 
-TItem_Post::TItem_Post() : Settings(std::make_unique<TPostprocessorSettings>()), ValueFormat(NewDefaultFloatFormat()) {
+TItem_Post::TItem_Post()
+    : Settings(std::make_unique<TPostprocessorSettings>()),
+      ValueFormat(NewDefaultFloatFormat()),
+      DirectionFormat(NewDefaultFloatFormat()) {
   SetCaption(Q("Výsledky %1").arg(g_postCounter++));
   ArrangeOrder = 1;
   SetProportion(3, 2);
@@ -418,15 +421,16 @@ void CopyFloatFormat(format::IFloatFormatAttr& From, format::IFloatFormatAttr& T
 
 units::IFU_Base* TForm_Child::QuantityUnit(std::int32_t Quantity) { return QuantityUnitOf(Quantity); }
 
-std::optional<TMinMaxRec> TForm_Child::GetExtremes() const {
+std::optional<TMinMaxRec> TForm_Child::ExtremesOf(std::int32_t Quantity) const {
   TItem_Post* item = PostItem();
   TForm_Main* main = MainWindowOf();
   if (!item || !main || !main->Model()) return std::nullopt;
   const TPostprocessorSettings& set = *item->Settings;
+  const std::int32_t quantity = Quantity < 0 ? set.Velicina : Quantity;
   // Quantities 0 to 11 by their place among the 14 extremes (alfa and beta are not offered).
   static constexpr std::array<int, 12> slot{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13};
-  if (set.Velicina < 0 || set.Velicina > 11) return std::nullopt;
-  const std::size_t at = static_cast<std::size_t>(slot[static_cast<std::size_t>(set.Velicina)]);
+  if (quantity < 0 || quantity > 11) return std::nullopt;
+  const std::size_t at = static_cast<std::size_t>(slot[static_cast<std::size_t>(quantity)]);
   const TDSData& model = *main->Model();
   switch (set.ResultKind) {
     case 1:
@@ -559,6 +563,23 @@ void TForm_Child::BuildLevels() {
   for (double v : values) item->Levels.push_back(std::make_unique<THladina>(v));
 }
 
+void TForm_Child::SetDirectionFormat() {
+  TItem_Post* item = PostItem();
+  if (!item) return;
+  const std::int32_t mode = item->Settings->Smery;
+  if (mode == 0) return;
+  if (mode < 0 || mode > 4) RaiseInternalError("DS_Form_Child", 26);
+  units::IFU_Base* unit = mode == 2 || mode == 4 ? ResultShearUnit() : ResultMomentUnit();
+  com::ComPtr<format::IFloatFormatAttr> unitFormat;
+  if (unit && com::SUCCEEDED(unit->GetFormat(unitFormat.Put())) && unitFormat)
+    CopyFloatFormat(*unitFormat.Get(), *item->DirectionFormat.Get());
+  const std::int32_t kind = item->Settings->ResultKind;
+  if (kind < 1 || kind > 3) return;
+  const std::optional<TMinMaxRec> m1 = ExtremesOf(8), m2 = ExtremesOf(9);
+  if (m1 && m2)
+    FormatForMagnitude(item->DirectionFormat.Get(), std::max(std::abs(m1->Max - m1->Min), std::abs(m2->Max - m2->Min)));
+}
+
 void TForm_Child::RefreshView(std::uint32_t Flags) {
   TForm_Main* main = MainWindowOf();
   if (!main) return;
@@ -617,6 +638,7 @@ void TForm_Child::RefreshView(std::uint32_t Flags) {
       TP_Smery->setVisible(!envelope && !design);
       CX_Smery->SetItemIndex(envelope || design ? -1 : set.Smery);
       TB_SmeryPopis->setChecked(!envelope && !design && set.SmeryPopis);
+      SetDirectionFormat();
       const std::optional<TMinMaxRec> extremes = set.ResultKind != 0 ? GetExtremes() : std::nullopt;
       if (extremes) {
         std::string name;

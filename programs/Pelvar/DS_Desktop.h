@@ -100,8 +100,10 @@ class TItem_Post : public TItem_Child {
   std::unique_ptr<TPostprocessorSettings> Settings;
   // The first result window of a model shows a default result once it has one to show.
   bool NeedsDefaultResult = true;
-  // The format of the current quantity's values; not stored.
+  // The format of the current quantity's values and of the values written beside directions;
+  // not stored.
   com::ComPtr<format::IFloatFormatAttr> ValueFormat;
+  com::ComPtr<format::IFloatFormatAttr> DirectionFormat;
   // The colour levels of the area and iso-line drawing: the level values, a colour per band (per
   // level for iso-lines), the hatch of each band for monochrome output, the width of each iso-line
   // (mm). Not stored: rebuilt by the refresh.
@@ -157,9 +159,14 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   void RefreshView(std::uint32_t Flags) override;
   // The extremes of the current quantity in the current result source (quantities 0 to 11; none
   // for the design results and other quantities).
-  std::optional<TMinMaxRec> GetExtremes() const;
+  std::optional<TMinMaxRec> GetExtremes() const { return ExtremesOf(-1); }
+  // The same for Quantity (-1: the current one).
+  std::optional<TMinMaxRec> ExtremesOf(std::int32_t Quantity) const;
   // The levels of the area mode from the extremes of the current quantity.
   void BuildLevels();
+  // The direction values' format: the shear unit's for the qmax modes, the moment unit's for the
+  // principal moments, its decimals fitted to the span of m1 and m2 of a load case or combination.
+  void SetDirectionFormat();
   // The display unit of a result quantity 0 to 11 (nullptr for the others).
   static units::IFU_Base* QuantityUnit(std::int32_t Quantity);
 

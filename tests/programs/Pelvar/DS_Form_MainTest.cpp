@@ -418,6 +418,10 @@ TEST_F(PlateWindow, ResultViewExtremesFollowTheQuantityAlsoWithoutAreaDrawing) {
   EXPECT_EQ(view->LA_Min->text().toStdString(), "Min: " + InUnit(ResultShearUnit(), -12.25));
   view->SetResultSource(0, 0);
   EXPECT_TRUE(view->LA_Min->text().isEmpty());
+  // The qmax directions write their values as the shear unit does.
+  view->SetDirectionsMode(2);
+  EXPECT_EQ(FormatFloatValue(post->DirectionFormat.Get(), true, 1.2345678),
+            InUnit(ResultShearUnit(), 1.2345678));
 }
 
 TEST_F(PlateWindow, ResultViewLevelsForTheAreaModes) {
