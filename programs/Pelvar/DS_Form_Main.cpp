@@ -4,6 +4,7 @@
 #include "DS_DataFile.h"
 #include "DS_Color.h"
 #include "DS_Desktop.h"
+#include "DS_Form_VyberPrirazeni.h"
 #include "DS_Dlg_Moznosti.h"
 #include "DS_Options.h"
 #include "DS_OptionsStore.h"
@@ -45,6 +46,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -374,8 +376,13 @@ void TForm_Main::CreateInputPanel() {
   connect(TB_PrirVlastnosti, &QToolButton::clicked, this, [this] {
     if (!FModel) return;
     const auto [count, none] = SelectedOfMode(*FModel, InputMode, 73);
-    TB_PrirVlastnosti->setChecked(false);
-    if (count == 0) Error(none);
+    if (count == 0) {
+      TB_PrirVlastnosti->setChecked(false);
+      Error(none);
+      return;
+    }
+    TB_PrirVlastnosti->setChecked(true);
+    StartPropertyAssignment();
   });
 
   CreateLineEntryMenus();
@@ -864,6 +871,7 @@ void TForm_Main::SetInputMode(std::int32_t Mode) {
   if (Mode < -1 || Mode >= kInputModeCount) RaiseInternalError(kUnit, 11);
   if (Mode == InputMode) return;
   SetEditMode(0, true);
+  if (PickForm) GDEAdmin->ResetMode();
   InputMode = Mode;
   if (Mode >= 0) {
     PressModeButton(Mode);
@@ -1051,6 +1059,49 @@ void TForm_Main::CombinationReplaced(const TFKombinaceBase* Old, const TFKombina
   if (!Old) return;
   const std::int32_t number = New ? New->Number : 0;
   ResultSourceReplaced({2, 3}, Old->Number, New ? &number : nullptr);
+}
+
+void TForm_Main::StartPropertyAssignment() {
+  if (!FModel) return;
+  GDEAdmin->ResetMode();
+  const std::int32_t mode = InputMode;
+  const auto [count, none] = SelectedOfMode(*FModel, mode, 73);
+  (void)none;
+  const TDSData* model = FModel.get();
+  auto* picker = new TForm_VyberPrirazeni(mode, count, [model, mode](std::int32_t Number) {
+    return mode == 1 ? model->NodeByNumber(Number) != nullptr
+           : mode == 2 ? model->LineByNumber(Number) != nullptr
+                       : model->MacroElementByNumber(Number) != nullptr;
+  }, this);
+  // The window message of a chosen number, and the leaving of the administrator's mode.
+  picker->OnNumber = [this](std::int32_t Number) {
+    QTimer::singleShot(0, this, [this, Number] { AssignPropertiesFrom(Number); });
+  };
+  picker->OnEnd = [this] {
+    QTimer::singleShot(0, this, [this] {
+      GDEAdmin->ResetMode();
+      EndPropertyAssignment();
+    });
+  };
+  PickForm = picker;
+  picker->adjustSize();
+  picker->move(x() + (width() - picker->width()) / 2, y() + height() - picker->height() - SB_Main->height());
+  picker->show();
+}
+
+void TForm_Main::AssignPropertiesFrom(std::int32_t Number) {
+  if (InputMode < 1 || InputMode > 3) RaiseInternalError(kUnit, 75);
+  if (AssignDialog) AssignDialog(InputMode, Number);
+  GDEAdmin->ResetMode();
+  EndPropertyAssignment();
+}
+
+void TForm_Main::EndPropertyAssignment() {
+  if (auto* picker = qobject_cast<TForm_VyberPrirazeni*>(PickForm.data())) {
+    PickForm = nullptr;
+    picker->deleteLater();
+  }
+  TB_PrirVlastnosti->setChecked(false);
 }
 
 void TForm_Main::OptionsExecute() {

@@ -12,6 +12,8 @@
 
 #include "ProgramWindow.h"
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -91,6 +93,15 @@ class TForm_Main : public TProgramWindow {
   void LoadCaseReplaced(const TFZatStavBase* Old, const TFZatStavBase* New);
   void CombinationReplaced(const TFKombinaceBase* Old, const TFKombinaceBase* New);
   void OptionsExecute();
+  // The property assignment by a pattern item of the mode's kind (1 to 3): the picker waits as
+  // PickForm for the pattern's number; AssignPropertiesFrom runs the assignment from it.
+  void StartPropertyAssignment();
+  void AssignPropertiesFrom(std::int32_t Number);
+  void EndPropertyAssignment();
+  // The assignment of the pattern's properties to the selected items (input mode, pattern number).
+  std::function<void(std::int32_t Mode, std::int32_t Number)> AssignDialog;
+  // The modeless window that waits for a pick on the drawing (nullptr when none).
+  QPointer<QWidget> PickForm;
   // Line entry while lines are added: the line kind's button and menus, the arc or circle method
   // and the direction, from the administrator's entry settings; the buttons' clicks cycle them.
   void UpdateLineKindButtons();

@@ -8,6 +8,8 @@
 #include "DS_DataFile.h"
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
+#include "DS_Form_VyberPrirazeni.h"
+#include "DS_Items.h"
 #include "DS_LineValues.h"
 #include "DosRecords.h"
 #include "DS_Settings.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QDockWidget>
 #include <QStackedWidget>
 #include <QThread>
@@ -297,7 +300,45 @@ TEST_F(PlateWindow, SubModesAndButtonsFollowTheInputMode) {
   w.TB_PrirVlastnosti->click();
   EXPECT_EQ(Messages, (std::vector<std::string>{"Není vybrán žádný makroprvek!", "Není vybrán žádný makroprvek!"}));
   EXPECT_FALSE(w.TB_PrirVlastnosti->isChecked());
+  EXPECT_EQ(w.PickForm, nullptr);
   EXPECT_THROW(w.SetInputMode(15), EVeltException);
+}
+
+TEST_F(PlateWindow, PropertyAssignmentAsksForAnExistingPatternNode) {
+  TForm_Main& w = Open();
+  for (std::int32_t n : {1, 2}) {
+    auto node = std::make_unique<TDSStycnik>();
+    node->Number = n;
+    node->Selected = n == 2;
+    w.Model()->Nodes->Add(std::move(node));
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> assigned;
+  w.AssignDialog = [&](std::int32_t Mode, std::int32_t Number) { assigned.push_back({Mode, Number}); };
+  w.SetInputMode(1);
+  w.TB_PrirVlastnosti->click();
+  auto* picker = qobject_cast<TForm_VyberPrirazeni*>(w.PickForm.data());
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(w.TB_PrirVlastnosti->isChecked());
+  EXPECT_EQ(picker->windowTitle().toStdString(), "Vyberte vzorový styčník");
+  EXPECT_EQ(picker->LA_Pocet->text().toStdString(), "Počet vybraných styčníků: 1");
+  picker->DalsiClick();
+  picker->IE_Cislo->setText("7");
+  picker->DalsiClick();
+  EXPECT_EQ(Messages, (std::vector<std::string>{"Styčník není zadán!", "Styčník číslo 7 neexistuje!"}));
+  picker->IE_Cislo->setText("1");
+  picker->DalsiClick();
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(assigned, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 1}}));
+  EXPECT_EQ(w.PickForm, nullptr);
+  EXPECT_FALSE(w.TB_PrirVlastnosti->isChecked());
+  // Ended without a pattern: nothing is assigned.
+  w.TB_PrirVlastnosti->click();
+  ASSERT_NE(w.PickForm, nullptr);
+  qobject_cast<TForm_VyberPrirazeni*>(w.PickForm.data())->UkoncitClick();
+  QApplication::processEvents();
+  EXPECT_EQ(w.PickForm, nullptr);
+  EXPECT_EQ(assigned.size(), 1u);
 }
 
 TEST_F(PlateWindow, ResultsNeedAnAnalysisAndTheInputModeSurvivesThem) {
