@@ -29,6 +29,7 @@ bool CheckControlsValid(QWidget* Control) {
       QWidget* page = pages->widget(i);
       if (!pages->isTabVisible(i) || !pages->isTabEnabled(i) || !page->isEnabled()) continue;
       for (QWidget* child : ChildControls(page)) {
+        if (child->isHidden()) continue;
         pages->setCurrentIndex(i);
         if (!CheckControlsValid(child)) return false;
       }

@@ -105,8 +105,7 @@ class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
   static std::string UlozeniSymbol(std::int32_t Ulozeni);
   // The parameter block of the beam in the report.
   void WriteParameters(velt::report::IVeltVystup* Doc) const;
-
- private:
+  // The material's catalogue interface; none without a material.
   velt::com::ComPtr<velt::materials::IMaterialBase> MaterialBase() const;
 };
 

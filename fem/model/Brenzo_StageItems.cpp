@@ -7,6 +7,7 @@
 
 #include "Brenzo_Base.h"
 #include "Brenzo_LineRecords.h"
+#include "Brenzo_StageRules.h"
 #include "KVMessage.h"
 #include "QL_Voda_2D.h"
 #include "QL_Zeminy.h"
@@ -199,6 +200,11 @@ bool SamePositionInList(const List& L, const Item& New, std::int32_t Skip) {
 }
 
 }  // namespace
+
+void velt::fem::CopyBeamParameters(TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
+  CopyBeamValues(To, From);
+  To.Ulozeni = From.Ulozeni;
+}
 
 // ---- Surcharges
 

@@ -8,7 +8,7 @@
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
 #include "DS_Rastr.h"
-#include "DS_TextoveVystupy.h"
+#include "DS_TextOutputs.h"
 #include "DS_ZatStav.h"
 #include "FConst.h"
 #include "HXGeom2D.h"

@@ -10,7 +10,7 @@
 #include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_Rastr.h"
-#include "DS_TextoveVystupy.h"
+#include "DS_TextOutputs.h"
 #include "DS_ZatStav.h"
 #include "KVMessage.h"
 #include "StreamAdapter.h"
@@ -228,7 +228,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
     std::unique_ptr<TVeltObject> outputs = ReadObject(Stream, Context);
     if (outputs && outputs->ClassName() != kTextOutputsClassName) throw EReadError();
     TextOutputs = outputs ? std::move(outputs) : CreateTextOutputs(this);
-    BindTextOutputs(*TextOutputs, this);
+    if (TextOutputs) BindTextOutputs(*TextOutputs, this);
     if (v >= 5) {
       Raster = ReadPresent<TDSRastr>(Stream, Context);
       Raster->Model = this;

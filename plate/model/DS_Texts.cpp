@@ -7,7 +7,6 @@
 #include "DS_Obalka.h"
 #include "DS_Oblast.h"
 #include "DS_Rastr.h"
-#include "DS_TextoveVystupy.h"
 #include "DS_ZatStav.h"
 #include "FClasses.h"
 
@@ -55,8 +54,7 @@ void RegisterPlateModelClasses() {
     // their own units.
     RegisterPersistentClasses({TDSBase::StaticClass(), TDSStycnik::StaticClass(), TDSLinie::StaticClass(),
                                TDSOblast::StaticClass(), TDSMakroprvek::StaticClass(), TDSOtvor::StaticClass(),
-                               TDSDediraPrurez::StaticClass(), TDSData::StaticClass(),
-                               TDSTextoveVystupy::StaticClass()});
+                               TDSDediraPrurez::StaticClass(), TDSData::StaticClass()});
     RegisterLoadCaseClasses();
     RegisterCombinationClasses();
     RegisterEnvelopeClasses();

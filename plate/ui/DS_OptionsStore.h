@@ -1,9 +1,16 @@
 #pragma once
-// The options' key "Options" below the key of the main window's application information.
+// The window side of the options: their key "Options" below the key of the main window's
+// application information, the text heights they give the program's drawing fonts, and the entry
+// grid and snaps they give the main drawing and its graphic administrator.
 
 #include "DS_Options.h"
 
 class TCustomAppInfo;
+
+namespace velt {
+class TCustomGDEAdmin;
+class TCustomGDESchema;
+}  // namespace velt
 
 namespace velt::plate {
 
@@ -24,5 +31,14 @@ class TAppInfoOptionsStore : public IOptionsStore {
  private:
   TCustomAppInfo& app_;
 };
+
+// Sets the heights of the program's eight drawing fonts from the options.
+void ApplyFontHeights(const TPlateOptions& Options);
+
+// The grid of the main drawing (origin, spacing, snapping) and the radius, arc-height and
+// included-angle snaps of its administrator from the options, and back (the user may change the
+// grid on the drawing itself, so the options take it before they are shown or written).
+void ApplyEntryOptions(const TPlateOptions& Options, TCustomGDESchema& Schema, TCustomGDEAdmin& Admin);
+void TakeEntryOptions(TPlateOptions& Options, TCustomGDESchema& Schema, TCustomGDEAdmin& Admin);
 
 }  // namespace velt::plate

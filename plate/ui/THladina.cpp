@@ -1,6 +1,8 @@
 #include "THladina.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velt::plate {
 
@@ -16,8 +18,13 @@ TXYZPt LevelPointOnEdge(const TXYZPt& P, const TXYZPt& Q, double V) {
 
 namespace {
 
+// One block copy per piece instead of a record at a time; the capacity grows geometrically.
 void Append(TXYZPtList& Buffer, std::span<const TXYZPt> Points) {
-  for (const TXYZPt& p : Points) Buffer.Add(&p);
+  const std::int32_t old = Buffer.GetCount();
+  const std::int32_t count = old + static_cast<std::int32_t>(Points.size());
+  if (count > Buffer.GetCapacity()) Buffer.SetCapacity(std::max(count, 2 * Buffer.GetCapacity()));
+  Buffer.SetCount(count);
+  std::memcpy(static_cast<TXYZPt*>(Buffer.GetData()) + old, Points.data(), Points.size() * sizeof(TXYZPt));
 }
 
 // One band's part of a triangle: the polygon and, for line output, the indexes of its level
@@ -26,16 +33,16 @@ void CutBand(const TXYZPt (&P)[3], double L, double U, TXYZPtList& Buffer, TBand
   int c[3];
   for (int j = 0; j < 3; ++j) c[j] = P[j].Z < L ? -1 : P[j].Z > U ? 1 : 0;
   if (c[0] == c[1] && c[1] == c[2] && c[0] != 0) return;
-  const TXYZPt separator{kPolygonSeparator, 0.0, 0.0};
   if (c[0] == 0 && c[1] == 0 && c[2] == 0) {
     if (Output == boArea) {
-      Append(Buffer, std::span<const TXYZPt>(P, 3));
-      Buffer.Add(&separator);
+      const TXYZPt whole[4] = {P[0], P[1], P[2], {kPolygonSeparator, 0.0, 0.0}};
+      Append(Buffer, whole);
     }
     return;
   }
   auto side = [&](int Class) { return Class > 0 ? U : L; };
-  TXYZPt poly[5];
+  // The part's vertices with room for the separator.
+  TXYZPt poly[6];
   int n = 0;
   int pairs[4] = {};
   int pairCount = 0;
@@ -76,10 +83,12 @@ void CutBand(const TXYZPt (&P)[3], double L, double U, TXYZPtList& Buffer, TBand
     }
   }
   if (Output == boArea) {
-    Append(Buffer, std::span<const TXYZPt>(poly, static_cast<std::size_t>(n)));
-    Buffer.Add(&separator);
+    poly[n] = {kPolygonSeparator, 0.0, 0.0};
+    Append(Buffer, std::span<const TXYZPt>(poly, static_cast<std::size_t>(n + 1)));
   } else {
-    for (int i = 0; i < pairCount; ++i) Buffer.Add(&poly[pairs[i]]);
+    TXYZPt line[4];
+    for (int i = 0; i < pairCount; ++i) line[i] = poly[pairs[i]];
+    Append(Buffer, std::span<const TXYZPt>(line, static_cast<std::size_t>(pairCount)));
   }
 }
 
@@ -87,7 +96,19 @@ void CutBand(const TXYZPt (&P)[3], double L, double U, TXYZPtList& Buffer, TBand
 
 void CutTriangle(const TXYZPt& A, const TXYZPt& B, const TXYZPt& C, const THladiny& Levels, TBandOutput Output) {
   const TXYZPt corners[3] = {A, B, C};
-  for (std::size_t i = 0; i + 1 < Levels.size(); ++i)
+  // Only the bands that reach the triangle's values have a part in it: band i needs its upper
+  // level at or above the smallest value and its lower level at or below the largest (a corner on
+  // a level belongs to both bands there). The levels ascend.
+  if (Levels.size() < 2) return;
+  const double lo = std::min({A.Z, B.Z, C.Z}), hi = std::max({A.Z, B.Z, C.Z});
+  const auto value = [](const std::unique_ptr<THladina>& L) { return L->Hodnota; };
+  const auto uppers = Levels.begin() + 1;
+  const std::size_t first = static_cast<std::size_t>(
+      std::lower_bound(uppers, Levels.end(), lo, [&](const auto& L, double X) { return value(L) < X; }) - uppers);
+  const std::size_t last = static_cast<std::size_t>(
+      std::upper_bound(Levels.begin(), Levels.end() - 1, hi, [&](double X, const auto& L) { return X < value(L); }) -
+      Levels.begin());
+  for (std::size_t i = first; i < last; ++i)
     CutBand(corners, Levels[i]->Hodnota, Levels[i + 1]->Hodnota, Levels[i]->Body, Output);
 }
 

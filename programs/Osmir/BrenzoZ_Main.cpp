@@ -12,6 +12,9 @@
 #include "BrenzoZ_VolneLinie.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "BrenzoZ_ZahusLinie.h"
+#include "BrenzoZ_DediraPrvky.h"
+#include "BrenzoZ_Dlg_1DediraPrvek.h"
+#include "BrenzoN_DediraPrvky.h"
 #include "BrenzoZ_ZahusUzlu.h"
 #include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
@@ -723,6 +726,7 @@ void TForm_Main::CreateLayers() {
            : n == kLayerVolneLinie ? TLayer_VolneLinie::StaticClass()
            : n == kLayerZahusUzlu  ? TLayer_ZahusUzlu::StaticClass()
            : n == kLayerZahusLinie ? TLayer_ZahusLinie::StaticClass()
+           : n == kLayerDediray    ? TLayer_DediraPrvky::StaticClass()
            : n == kLayerBody       ? TLayer_Body::StaticClass()
            : n == kLayerHrany      ? TLayer_Hrany::StaticClass()
            : n == kLayerTestTopo   ? TLayer_TestTopo::StaticClass()
@@ -755,6 +759,11 @@ void TForm_Main::CreateLayers() {
   LayerZahusLinie->CreateUserModes();
   LayerZahusLinie->PickLayer = LayerHrany;
   LayerZahusLinie->SetLinkLayer(LayerHrany);
+  LayerDediray = static_cast<TLayer_DediraPrvky*>(Layers[kLayerDediray]);
+  LayerDediray->CursorList = CursorList;
+  LayerDediray->CreateUserModes();
+  LayerDediray->PickLayer = LayerHrany;
+  LayerDediray->SetLinkLayer(LayerHrany);
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
   LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
@@ -790,6 +799,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerAktivace->Settings.get());
   Desktop->Add(LayerZahusUzlu->Settings.get());
   Desktop->Add(LayerZahusLinie->Settings.get());
+  Desktop->Add(LayerDediray->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -832,6 +842,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerHrany->SetDocument(Document);
   LayerZahusUzlu->SetDocument(Document);
   LayerZahusLinie->SetDocument(Document);
+  LayerDediray->SetDocument(Document);
   LayerTestTopo->SetDocument(Document);
   LayerUzly->SetDocument(Document);
   LayerLinie->SetDocument(Document);
@@ -887,6 +898,11 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   velt::fem::SetTransferQuestionHandler([this] {
     bool all = false;
     if (!ExecuteHandOver(all, false, this)) return velt::fem::TTransferChoice::Cancel;
+    return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
+  });
+  SetBeamHandOverQuestion([this] {
+    bool all = false;
+    if (!ExecuteHandOver(all, true, this)) return velt::fem::TTransferChoice::Cancel;
     return all ? velt::fem::TTransferChoice::All : velt::fem::TTransferChoice::Unchanged;
   });
   DocumentModifiedChanged();
@@ -1112,6 +1128,13 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerZahusLinie->Panel = static_cast<TSubForm_ZahusLinie*>(Frame);
       if (Frame) LayerZahusLinie->Panel->Layer = LayerZahusLinie;
       break;
+    case kModeDediraPrvky:
+    case kModeDediraPrvkyFaze:
+    case kModeDimenzace:
+      if (!Frame) LayerDediray->SetEditMode(0);
+      LayerDediray->Panel = static_cast<TSubForm_DediraPrvky*>(Frame);
+      if (Frame) LayerDediray->Panel->Layer = LayerDediray;
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1121,6 +1144,7 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     case kModeDaridovuv: {
       auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
       LayerVypocet->Frame = frame;
+      LayerDediray->ResultsKind = frame ? (Mode == kModeDaridovuv ? 1 : 0) : -1;
       LayerSmeryVelicin->Frame = frame;
       LayerUhelSigma1->Frame = frame;
       LayerDeviruKotlina->ActiveFrame = frame;
@@ -1142,6 +1166,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniVolneLinie>(Q("Volné linie"), LayerVolneLinie);
   Frame.AddPage<TSubForm_NastaveniZahusUzlu>(Q("Zahuštění uzlů"), LayerZahusUzlu);
   Frame.AddPage<TSubForm_NastaveniZahusLinie>(Q("Zahuštění linie"), LayerZahusLinie);
+  Frame.AddPage<TSubForm_NastaveniDediraPrvky>(Q("Nosníky"), LayerDediray);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1174,6 +1199,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_ZahusUzlu(Parent), false);
     case kModeZahusLinii:
       return SetUpInputFrame(Mode, new TSubForm_ZahusLinie(Parent), false);
+    case kModeDediraPrvky:
+    case kModeDediraPrvkyFaze:
+    case kModeDimenzace: {
+      auto* frame = new TSubForm_DediraPrvky(Parent);
+      frame->SetRegime(Mode == kModeDediraPrvky ? 0 : Mode == kModeDediraPrvkyFaze ? 1 : 2);
+      return SetUpInputFrame(Mode, frame, false);
+    }
     case kModeGenerace:
       return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
     case kModeOblasti:
@@ -1240,6 +1272,8 @@ void TForm_Main::ArrangeLayers() {
   if (mode < kModeNone || mode > kLastMode) RaiseInternalError(kUnit, 4);
   // The overview: the desktop mode draws every item of the input.
   KreslitZadani = mode == kModeDesktop;
+  // The beams as entered in the topology, the stage beams in the stage input and its design.
+  LayerDediray->Regime = mode == kModeDimenzace ? 3 : TopologyRegime() ? 0 : 1;
   auto hide = [this](std::initializer_list<std::int32_t> Numbers) {
     for (std::int32_t n : Numbers) HideLayer(Layers[n]);
   };

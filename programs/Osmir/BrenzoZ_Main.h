@@ -58,6 +58,7 @@ class TLayer_Linie;
 class TLayer_VolneLinie;
 class TLayer_VolneUzly;
 class TLayer_ZahusLinie;
+class TLayer_DediraPrvky;
 class TLayer_ZahusUzlu;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
@@ -218,6 +219,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_VolneLinie* LayerVolneLinie = nullptr;
   TLayer_ZahusUzlu* LayerZahusUzlu = nullptr;
   TLayer_ZahusLinie* LayerZahusLinie = nullptr;
+  TLayer_DediraPrvky* LayerDediray = nullptr;
   TLayer_TestTopo* LayerTestTopo = nullptr;
   TLayer_Uzly* LayerUzly = nullptr;
   TLayer_Oblasti* LayerOblasti = nullptr;

@@ -13,6 +13,7 @@
 #include "DS_LineValues.h"
 #include "DS_Texts.h"
 #include "DS_Units.h"
+#include "DS_Vystupy.h"
 #include "DS_TextoveVystupy.h"
 #include "DS_ZatStav.h"
 #include "FZatStav.h"
@@ -178,6 +179,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   // The quantities of the model stand for the program's run; the switch offers the temperature
   // loads.
   SetTemperatureLoadsEnabled(HasSwitch("TEPLOTA"));
+  // Every model's text outputs are the plate report's tree.
+  InstallPlateReport();
   try {
     InitPlateUnits();
   } catch (const std::exception& e) {

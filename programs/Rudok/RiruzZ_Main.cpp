@@ -11,6 +11,11 @@
 #include "QL_FileSide.h"
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
+#include "RiruzZ_Prirazeni.h"
+#include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
+#include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -138,6 +143,41 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
     });
 }
 
+// The item panels' hooks into this window and its scene.
+static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
+              kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
+
+TTerrainPanelHost PanelHost(TForm_Main& Window) {
+  TTerrainPanelHost host;
+  host.ZmenaDat = [&Window](bool Kubatury) { Window.ZmenaDat(Kubatury); };
+  host.PrekresliVrstvu = [&Window](std::int32_t Layer) {
+    if (Window.Schema3D) Window.Schema3D->RefreshLayer(Layer);
+  };
+  host.PrekresliPolozku = [&Window](std::int32_t Layer, std::int32_t Item) {
+    if (Window.Schema3D) Window.Schema3D->RefreshItem(Layer, Item);
+  };
+  return host;
+}
+
+// An item panel of the window's document.
+template <class Panel>
+Panel* ItemPanel(Panel* P, TForm_Main& Window) {
+  P->Host = PanelHost(Window);
+  P->NastavData(Window.Data.get());
+  return P;
+}
+
+// The focused row and the marked rows of an item panel, for the scene's colouring.
+std::int32_t PanelFocusedRow(QWidget* Frame) {
+  auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
+  return panel ? panel->FocusedRow() : -1;
+}
+
+bool PanelMarkedRows(QWidget* Frame) {
+  auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
+  return panel && panel->MarkedRows();
+}
+
 }  // namespace
 
 std::int32_t ModeLayer(std::int32_t Mode) {
@@ -214,6 +254,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   MinSirkaEditace = FrameWidth;
   MinVyskaEditace = FrameHeight;
   CreateToolWindows();
+  SetUpSceneEntry();
   for (std::int32_t mode = 0; mode < kModeCount; ++mode)
     if (ModeItems[mode]) ModeItems[mode]->setText(Q(kModeTexts[mode].Item));
   // The terrain has no profile to copy.
@@ -236,7 +277,12 @@ TForm_Main::~TForm_Main() {
   // The file side's hooks refer to the terrain file side: it goes first.
   FileSide.reset();
   TerrainFiles.reset();
-  // The scene's view and administrator go before the documents they draw.
+  // The scene's view and administrator go before the documents they draw; the administrator's
+  // last mode change finds no window.
+  Administrator3D->OnSetupMode = nullptr;
+  Administrator3D->OnCleanupMode = nullptr;
+  Administrator3D->OnCanCancel = nullptr;
+  Administrator3D->OnStatusInfo = nullptr;
   Schema3D = nullptr;
   Administrator3D = nullptr;
   Client3D = nullptr;
@@ -254,13 +300,12 @@ void TForm_Main::CreateScene() {
   host.ModeButtonDown = [this](std::int32_t Mode) {
     return Mode >= 0 && Mode < ModeCount() && ModeButtons[Mode] && ModeButtons[Mode]->isChecked();
   };
+  host.FocusedItem = [this](std::int32_t Mode) { return PanelFocusedRow(ModeFrame(Mode)); };
+  host.MarkedRows = [this](std::int32_t Mode) { return PanelMarkedRows(ModeFrame(Mode)); };
   Schema3D = &Scene->Schema();
   Administrator3D = &Scene->Administrator();
   Client3D = &Scene->Client();
   Schema3DView = &Scene->View();
-  // The launching mode keeps its focus entry.
-  Administrator3D->OnCanCancel = [this](scene3d::TCustomAdministrator3D&, const scene3d::TAdministratorModeInfo&,
-                                        bool& Can) { Can = !AktivujVrstvu(); };
   PN_Desktop->layout()->addWidget(Schema3DView);
   SchemaView->setObjectName(QStringLiteral("SchemaView1"));
   SchemaView->hide();
@@ -292,6 +337,44 @@ void TForm_Main::CreateLayers() {
   LayerCommon = FLayerCommon;
   ::LayerCommon = FLayerCommon;
   Desktop->Add(FLayerCommon->Settings.get());
+  LayerPrirazeni = static_cast<TLayer_PrirazeniRiruz*>(GDESchema->Layers().AddLayer(TLayer_PrirazeniRiruz::StaticClass()));
+}
+
+TTRFrameHost TForm_Main::FrameHost() {
+  TTRFrameHost host;
+  static_cast<TTerrainPanelHost&>(host) = PanelHost(*this);
+  host.ZmenaKubatur = [this] { ZmenaKubatur(); };
+  host.AktualizujOvladani = [this] { AktualizujOvladani(); };
+  host.Nacitani = [this] { return Nacitani; };
+  host.ZrusVygenerovanoPriOtevreni = [this] { VygenerovanoPriOtevreni = false; };
+  host.ObnovScenu = [this] { ObnovScenu(); };
+  host.PracovniOknoZmeneno = [this] { ReinitializeWorld(); };
+  host.Config = [this] { return Config.get(); };
+  host.KubaturyData = [this] { return KubaturyData.get(); };
+  return host;
+}
+
+void TForm_Main::UkazPrirazeni(bool Shown) {
+  // The 2-D drawing has no use for the scene's bars: their menu marks are kept and put back.
+  if (Shown == !UlozenePanely.empty()) return;
+  std::vector<QAction*> items;
+  for (const char* name : {"MI_Nastaveni_PanelyNastroju_Ovladani3D", "MI_Nastaveni_PanelyNastroju_Meritko",
+                           "MI_Nastaveni_PanelyNastroju_ZobrazovaniTerenu", "MI_Nastaveni_PanelyNastroju_PosunRotace",
+                           "MI_Nastaveni_PanelyNastroju_Parametry", "MI_Nastaveni_PanelyNastroju_Vybery"})
+    if (auto* item = findChild<QAction*>(QString::fromLatin1(name))) items.push_back(item);
+  if (Shown) {
+    for (QAction* item : items) {
+      UlozenePanely.emplace_back(item, item->isChecked());
+      item->setChecked(false);
+      item->setEnabled(false);
+    }
+    return;
+  }
+  for (auto& [item, checked] : UlozenePanely) {
+    item->setEnabled(true);
+    item->setChecked(checked);
+  }
+  UlozenePanely.clear();
 }
 
 void TForm_Main::CreateToolWindows() {
@@ -438,7 +521,9 @@ void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
 // --- Documents --------------------------------------------------------------------------------------
 
 void TForm_Main::NastavData(std::unique_ptr<TTRData> Document) {
-  ReplaceDocument(Data, std::move(Document), [](TTRData*) {});
+  ReplaceDocument(Data, std::move(Document), [this](TTRData* D) {
+    if (LayerPrirazeni) LayerPrirazeni->NastavData(D);
+  });
   if (KubaturyData && Data) KubaturyData->Riruz = Data.get();
   ApplyDesktopColours();
   if (Data) DocumentModifiedChanged();
@@ -471,6 +556,12 @@ void TForm_Main::DokumentyInstalovany(bool Opened, bool ConfigRead) {
     SynchronizujVrstvy();
   }
   Scene->PrizpusobitPriKresleni = true;
+  if (!Opened) {
+    // A new document starts the entry's view state afresh; an opened one keeps it.
+    PrvniPolozka = true;
+    PrizpusobitPoObnoveni = false;
+    PohledUlozen = false;
+  }
   ModeClick(Opened && Data->ModelVygenerovan ? kModeBodoveStavby : kModeBody);
   AktualizujOvladani();
 }
@@ -540,20 +631,22 @@ void TForm_Main::PouzijPohled() {
   TMemoryStream stream;
   stream.Write(record.data(), static_cast<std::int64_t>(record.size()));
   stream.Seek(0, soBeginning);
-  const scene3d::TWorld3DSettings s = scene3d::ReadWorldSettings(stream);
-  scene3d::TWorld3D& world = Schema3DView->World();
-  world.BeginUpdate();
-  world.SetView(s.Center, s.RotationOrder, s.Upright, s.Rotation, s.Translation.Z, s.Scale);
-  world.SetTranslation(s.Translation);
-  world.SetRotationMatrix(s.Matrix);
-  if (s.ProjectionType == scene3d::ptOrtho || s.ProjectionType == scene3d::ptPerspective)
-    world.SetProjectionType(static_cast<scene3d::TProjectionType>(s.ProjectionType));
-  if (s.ModelType == scene3d::mtWired || s.ModelType == scene3d::mtSolid)
-    world.SetModelType(static_cast<scene3d::TModelType>(s.ModelType));
-  world.SetDefaultRotate(s.DefaultRotate);
-  world.SetLightDirection(s.LightDirection);
-  world.EndUpdate();
+  ApplyWorldSettings(Schema3DView->World(), scene3d::ReadWorldSettings(stream));
   ObnovScenu();
+}
+
+void ApplyWorldSettings(scene3d::TWorld3D& World, const scene3d::TWorld3DSettings& S) {
+  World.BeginUpdate();
+  World.SetView(S.Center, S.RotationOrder, S.Upright, S.Rotation, S.Translation.Z, S.Scale);
+  World.SetTranslation(S.Translation);
+  World.SetRotationMatrix(S.Matrix);
+  if (S.ProjectionType == scene3d::ptOrtho || S.ProjectionType == scene3d::ptPerspective)
+    World.SetProjectionType(static_cast<scene3d::TProjectionType>(S.ProjectionType));
+  if (S.ModelType == scene3d::mtWired || S.ModelType == scene3d::mtSolid)
+    World.SetModelType(static_cast<scene3d::TModelType>(S.ModelType));
+  World.SetDefaultRotate(S.DefaultRotate);
+  World.SetLightDirection(S.LightDirection);
+  World.EndUpdate();
 }
 
 std::string TForm_Main::ProgramTitle() { return GetAppTitle(); }
@@ -586,11 +679,30 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       frame = desktop;
       break;
     }
+    case kModeZakladniData: {
+      auto* basic = new TSubForm_ZaklData(Parent);
+      basic->Host = FrameHost();
+      basic->NastavData(Data.get());
+      frame = basic;
+      break;
+    }
+    case kModePrirazeni: {
+      auto* assignment = new TSubForm_Prirazeni(Parent);
+      assignment->Host = FrameHost();
+      assignment->Layer = LayerPrirazeni;
+      if (LayerPrirazeni) LayerPrirazeni->NastavData(Data.get());
+      assignment->NastavData(Data.get());
+      frame = assignment;
+      break;
+    }
     case kModeZeminy:
       // The soil parameters the terrain program lists.
       Data->NastavVystupZemin();
       frame = CreateSoilsFrame(Parent, false);
       break;
+    case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
+    case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
+    case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
     default:
       // The mode's own panel: an empty page until its frame is made.
       frame = new QWidget(Parent);
@@ -625,6 +737,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
     GDESchema->InvalidateAll();
   }
   const bool plan = Mode == kModePrirazeni;
+  UkazPrirazeni(plan);
   SchemaView->setVisible(plan);
   Schema3DView->setVisible(!plan);
   ShowDrawingTools(plan);
@@ -668,6 +781,9 @@ void TForm_Main::AktualizujOvladani() {
   for (QToolButton* b : volumes) b->setEnabled(volumeTools);
   for (const auto* group : {&terrain, &structures, &volumes})
     for (QToolButton* b : *group) b->setChecked(false);
+  // An entry that goes on (a point added from the scene keeps the add mode) keeps its tool down:
+  // a tool shown up would start the entry anew on its next click and lose the saved view.
+  if (Administrator3D->GetMode() == 3) Administrator3DSetupMode(Administrator3D->ModeInfo(), false);
 
   TB_Trojuhelniky->setChecked(Config->Trojuhelniky->Solid);
   TB_Linie->setChecked(Config->CtvercovaSit->Zobrazovat);

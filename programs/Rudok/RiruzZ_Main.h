@@ -16,7 +16,9 @@
 #include "Riruz_MainWindow.h"
 #include "RiruzZ_Modes.h"
 #include "RiruzZ_FileSide.h"
+#include "RiruzZ_FrameHost.h"
 #include "RiruzZ_Scene.h"
+#include "World3DStream.h"
 
 #include <array>
 #include <cstdint>
@@ -24,12 +26,14 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
 class TTRConfigData;
 class TTRData;
 class TTRKubaturyData;
+class TLayer_PrirazeniRiruz;
 
 namespace velt::scene3d {
 class TToolbar3DView3D;
@@ -55,6 +59,10 @@ inline constexpr char kRiruzAppName[] = "QEL_Riruz";
 // water tables (hidden), without boreholes the terrain alone in green. A list of the right length
 // stays as the user left it.
 void SynchronizujVrstvy(TTRConfigData& Config, const TTRData& Data, std::uint32_t Sleep);
+
+// Every value of a saved view state back into a world: the view and its parameters, the rotation,
+// the projection, the model type, the default rotation and the light direction.
+void ApplyWorldSettings(scene3d::TWorld3D& World, const scene3d::TWorld3DSettings& S);
 
 class TForm_Main : public TProgramWindow, public ITRMainWindow {
   Q_OBJECT
@@ -174,6 +182,41 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void TB_KresleniClick();
   void TB_ZobrazovatRozhraniClick();
 
+  // ---- Entry in the scene ----
+  // The entry tools: pressed (the button found down) they start adding, editing or deleting on
+  // the layer of the current input mode; released they end the entry.
+  void TB_PridatClick();
+  void TB_EditovatClick();
+  void TB_MazatClick();
+  void TB_PridatStavbuClick();
+  void TB_EditovatStavbuClick();
+  void TB_OdstranitStavbuClick();
+  void TB_KubaturyPridejClick();
+  void TB_KubaturyEditujClick();
+  void TB_KubaturyOdstranClick();
+  // The administrator's notifications.
+  void Administrator3DSetupMode(const scene3d::TAdministratorModeInfo& Info, bool Destroying);
+  void Administrator3DCleanupMode(const scene3d::TAdministratorModeInfo& Info, bool Destroying);
+  void Administrator3DCanCancel(const scene3d::TAdministratorModeInfo& Info, bool& Result);
+  void Administrator3DStatusInfo(const scene3d::TStatusInfo& Info);
+  // The add event of a layer, and a click of a user mode (Edit, Delete, Focus) on item Item.
+  void SceneItemAdd(std::int32_t Layer, const scene3d::TItem3DAddInfo& Info);
+  void SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int32_t Item);
+  void SceneItemSelect(std::int32_t Layer, std::int32_t Item, scene3d::TSelectAction Action);
+  bool SceneItemOnPlane(std::int32_t Layer, const scene3d::TGetItemPlaneInfo& Info);
+  // The view as the last Add tool found it comes back.
+  void ObnovUlozenyPohled();
+  // The highest terrain point or borehole top; 0 without either.
+  double VyskaMax() const;
+
+  // The view state of the entry.
+  scene3d::TWorld3DSettings UlozenyPohled;
+  bool PohledUlozen = false;
+  bool PrizpusobitPoObnoveni = false;
+  bool PrvniPolozka = true;
+  // Panel 0 of the status bar: the entry coordinates.
+  QLabel* StatusBar0 = nullptr;
+
  protected:
   void CreateLayers() override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
@@ -198,7 +241,23 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void SetViewFlags(std::int32_t Mode);
   void ResetEditSize();
 
+  void SetUpSceneEntry();
+  // The entry steps shared by the tools: the plane above the terrain, the plan view, the layer
+  // with its mode in the administrator's entry mode.
+  void PlochaZadavani();
+  void PudorysnyPohled(bool Fit);
+  // UserMode -1: the layer's add mode.
+  void ZadavaniNaVrstve(std::int32_t Layer, std::int32_t UserMode);
+  // The item (list index Item + 1) of a terrain or volume list layer; nil for another layer.
+  TTRBase* PolozkaVrstvy(std::int32_t Layer, std::int32_t Item) const;
+  // What the panels of the input modes call of the window.
+  TTRFrameHost FrameHost();
+  // The soil assignment is shown (the scene's bars hidden, their menu items kept) or left.
+  void UkazPrirazeni(bool Shown);
+
   TLayer_Common* FLayerCommon = nullptr;
+  TLayer_PrirazeniRiruz* LayerPrirazeni = nullptr;
+  std::vector<std::pair<QAction*, bool>> UlozenePanely;
 };
 
 }  // namespace velt::riruz

@@ -720,7 +720,15 @@ bool TWorld3D::DrawList(const std::string& Name, const TXYZPt& P, const TXYZPt& 
   glRotated(Rotation.Y, 0, 1, 0);
   glRotated(Rotation.Z, 0, 0, 1);
   glScaled(Scale.X, Scale.Y, Scale.Z);
-  glCallList(I->ListNumber);
+  GLint mode = GL_RENDER;
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  if (mode == GL_SELECT) {
+    // The selection pass draws the shape itself: a display list called in selection mode brings
+    // the software renderer down.
+    I->Builder(*this, I->Name, I->Value);
+  } else {
+    glCallList(I->ListNumber);
+  }
   if (unlit_ == 0) SetLightIntensity(GL_LIGHT0, 1);
   glPopMatrix();
   return true;

@@ -160,10 +160,10 @@ int CompareOnSide(const TVeltObject* A, const TVeltObject* B, OnSide On, Along K
   return Sign(Key(a->Bod) - Key(b->Bod));
 }
 
-bool FindIn(const TWRCollection& List, const TXYPt& P, std::int32_t& Number) {
+bool FindIn(const TWRCollection& List, const TXYPt& P, std::int32_t& Number, const TTRBase* Self = nullptr) {
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
     const auto* b = static_cast<const TTRBodTerenu*>(List.GetItem(i));
-    if (b->Cislo == Number) continue;
+    if (b->Cislo == Number || b == Self) continue;
     if (std::fabs(b->Bod.X - P.X) < 0.0001 && std::fabs(b->Bod.Y - P.Y) < 0.0001) {
       Number = b->Cislo;
       return true;
@@ -252,12 +252,12 @@ std::int32_t NextFreeNumber(const TWRCollection& List, std::int32_t Start) {
   throw ERangeError();
 }
 
-bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number) {
-  if (FindIn(*Data.Body, P, Number)) {
+bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number, const TTRBase* Self) {
+  if (FindIn(*Data.Body, P, Number, Self)) {
     Kind = 0;
     return true;
   }
-  if (FindIn(*Data.Vrty, P, Number)) {
+  if (FindIn(*Data.Vrty, P, Number, Self)) {
     Kind = 2;
     return true;
   }

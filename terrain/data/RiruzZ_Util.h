@@ -66,6 +66,7 @@ void WriteTriangles3D(TStream& Stream, const TArrayOfTrianlge3D& Triangles);
 
 // ---- Routines that need the documents ------------------------------------------------------------
 
+class TTRBase;
 class TTRData;
 class TTRKubaturyData;
 class TWRCollection;
@@ -92,8 +93,10 @@ bool NumberIsFree(const TWRCollection& List, std::int32_t N);
 
 // Whether an item other than the one numbered Number lies within 0.0001 of P in both plan axes;
 // on a hit Number becomes its number and Kind its kind (0 terrain point, 1 point of the modified
-// terrain, 2 borehole). Terrain points are searched before boreholes.
-bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number);
+// terrain, 2 borehole). Terrain points are searched before boreholes. Self, an item being edited,
+// is skipped too, so that an item given a new number does not find itself where it stands.
+bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number,
+                 const TTRBase* Self = nullptr);
 bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number);
 bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number);
 bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number);

@@ -29,6 +29,10 @@ struct Form {
     pages = new QTabWidget(&window);
     for (int i = 0; i < 5; ++i) pages->addTab(new QWidget, QString::number(i));
     Edit(pages->widget(0), true);
+    // A group the page hides (the controls of another kind of input) keeps its invalid edit.
+    auto* group = new QWidget(pages->widget(0));
+    Edit(group, false);
+    group->hide();
     Edit(pages->widget(1), false);
     pages->setTabVisible(1, false);
     Edit(pages->widget(2), false);

@@ -16,6 +16,7 @@
 #include "DS_Selection.h"
 #include "DS_Oblast.h"
 #include "DS_Texts.h"
+#include "DS_Vystupy.h"
 #include "DS_ZatStav.h"
 #include "NRPoly.h"
 #include "FClasses.h"
@@ -87,6 +88,8 @@ inline void OnePlateModelStream(TMemoryStream& stream) {
 
 inline void OnePlateModelInput(const std::uint8_t* data, std::size_t size) {
   plate::RegisterPlateModelClasses();
+  // The report tree is stored with every model and read by its own sections.
+  plate::InstallPlateReport();
   // A model read reports the modules it misses: the boxes are answered silently.
   SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
   TMemoryStream stream;

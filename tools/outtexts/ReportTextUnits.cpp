@@ -57,6 +57,8 @@
 #include "MP_Texts.h"
 #include "Riruz_Texts.h"
 #include "Rodid_Base.h"
+#include "DS_VysledkyTexts.h"
+#include "DS_VystupyTexts.h"
 
 namespace velt::outtexts {
 
@@ -241,6 +243,24 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
        {{0, &RodidGeometrieCzechTexts}}},
       {"OBI_RODID_VYPOCET_PAS", 1, "RodidVypocetTextBase", "RodidVypocetTextBase", {{0, &RodidVypocetCzechTexts}}},
       {"OBI_RODID_BASE_PAS", 34, "RodidBaseTextBase", "RodidBaseTextBase", {{0, &RodidBaseCzechTexts}}},
+      // The plate program's report tree, input-data, load-case and design tables, and its result
+      // tables. Their bases are DSVystupyTextBase, DSVystupSuppTextBase and DSVystupyDimTextBase of
+      // plate/output, the anchors once the program's module links the tree.
+      {"OBI_DS_VYSTUPY_PAS", static_cast<std::int32_t>(velt::plate::DSVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::DSVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUP_SUPP_PAS", 1, "", "", {}},
+      {"OBI_DS_VYSTUPY_DIM_PAS", static_cast<std::int32_t>(velt::plate::DSVystupyDimCzechTexts().size()), "", "",
+       {{0, &velt::plate::DSVystupyDimCzechTexts}}},
+      // The result tables' units: blocks of their own texts' size; their bases (KontNapVystupyTextBase,
+      // ReakcVystupyTextBase, SilVystupyTextBase, DefVystupyTextBase) become anchors likewise.
+      {"OBI_DS_VYSTUPY_KONTNAP_PAS", static_cast<std::int32_t>(velt::plate::KontNapVystupyCzechTexts().size()), "",
+       "", {{0, &velt::plate::KontNapVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_REAKC_PAS", static_cast<std::int32_t>(velt::plate::ReakcVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::ReakcVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_SIL_PAS", static_cast<std::int32_t>(velt::plate::SilVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::SilVystupyCzechTexts}}},
+      {"OBI_DS_VYSTUPY_DEF_PAS", static_cast<std::int32_t>(velt::plate::DefVystupyCzechTexts().size()), "", "",
+       {{0, &velt::plate::DefVystupyCzechTexts}}},
   };
   return units;
 }

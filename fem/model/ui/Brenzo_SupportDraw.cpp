@@ -460,12 +460,15 @@ void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_
   const TDataVector* v = Line.Vysledky[Set].get();
   if (!v || v->GetCount() == 0) return;
   const velt::fem::TQMKData* mesh = Line.Owner ? Line.Owner->GetSitData() : nullptr;
-  if (!mesh || !mesh->Nodes) return;
+  if (!mesh) return;
+  // The records name the nodes of the generated mesh, as the solver numbers them (less one).
+  const auto node = [&](std::int32_t N) { return N >= 0 && static_cast<std::size_t>(N) < mesh->MeshNodes.size(); };
   for (std::int32_t i = v->GetBaseIndex(); i <= v->GetLastIndex(); ++i) {
     const auto* r = static_cast<const TBrenzoVysledekPrvku*>(v->GetItem(i));
-    if (!mesh->Nodes->ValidIndex(r->UzelZac) || !mesh->Nodes->ValidIndex(r->UzelKon)) continue;
-    DrawElementDiagram(W, mesh->Node(r->UzelZac)->Point(), mesh->Node(r->UzelKon)->Point(), Quantity,
-                       r->Zacatek[Quantity - 1], r->Konec[Quantity - 1], Scale, Max, Style);
+    if (!node(r->UzelZac) || !node(r->UzelKon)) continue;
+    DrawElementDiagram(W, mesh->MeshNodes[static_cast<std::size_t>(r->UzelZac)],
+                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, r->Zacatek[Quantity - 1],
+                       r->Konec[Quantity - 1], Scale, Max, Style);
   }
 }
 

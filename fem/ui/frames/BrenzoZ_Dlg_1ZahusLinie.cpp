@@ -89,8 +89,6 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
   choice->addWidget(CX_Linie);
   choice->addStretch(1);
   group->addLayout(choice);
-  const int length = ql_unit::kMainLength;
-  using C = list_grid::TColumnDef;
   list_grid::TEvents segments;
   segments.Read = [this](int Row, int Column) { return ReadSegmentCell(Row, Column); };
   segments.Focus = [this](int) {
@@ -98,15 +96,7 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
     ReadControls();
     LockLineChoice();
   };
-  CG_Linie = list_grid::CreateGrid(GB_ZacLinie, QString(),
-                                   {{QStringLiteral("Začátek"), QStringLiteral("X ") + shown, 80, C::kFloat, length},
-                                    {QString(), QStringLiteral("Z ") + shown, 80, C::kFloat, length},
-                                    {QStringLiteral("Konec"), QStringLiteral("X ") + shown, 80, C::kFloat, length},
-                                    {QString(), QStringLiteral("Z ") + shown, 80, C::kFloat, length}},
-                                   std::move(segments));
-  list_grid::SpanHeader(CG_Linie, 0, QStringLiteral("Začátek"), 2);
-  list_grid::SpanHeader(CG_Linie, 2, QStringLiteral("Konec"), 2);
-  list_grid::Widget(CG_Linie)->setObjectName(QStringLiteral("CG_Linie"));
+  CG_Linie = CreateSegmentGrid(GB_ZacLinie, std::move(segments));
   group->addWidget(list_grid::Widget(CG_Linie), 1);
   list_grid::TEvents lines;
   lines.Read = [this](int Row, int Column) { return ReadFreeLineCell(Row, Column); };
@@ -115,13 +105,7 @@ TBrenzo_Dlg_1_ZahusLinie::TBrenzo_Dlg_1_ZahusLinie(TSubForm_BrenzoItems* APanel)
     ReadControls();
     LockLineChoice();
   };
-  CG_VolneLinie = list_grid::CreateGrid(
-      GB_ZacLinie, QString(),
-      {{QStringLiteral("Typ"), QString(), 70, C::kKindList, 0,
-        {QStringLiteral("Úsečka"), QStringLiteral("Oblouk"), QStringLiteral("Kružnice")}},
-       {QStringLiteral("Topologie"), QString(), 250, C::kText}},
-      std::move(lines));
-  list_grid::Widget(CG_VolneLinie)->setObjectName(QStringLiteral("CG_VolneLinie"));
+  CG_VolneLinie = CreateFreeLineGrid(GB_ZacLinie, std::move(lines));
   group->addWidget(list_grid::Widget(CG_VolneLinie), 1);
   connect(CX_Linie, &QComboBox::currentIndexChanged, this, [this] {
     if (Updating) return;
@@ -144,53 +128,26 @@ QString TBrenzo_Dlg_1_ZahusLinie::Caption(std::int32_t M) const {
   RaiseInternalError(kDlgZahusLinieUnit, 2);
 }
 
-bool TBrenzo_Dlg_1_ZahusLinie::HasFreeLines() const { return Document && Document->GetVolneLinie()->GetCount() > 0; }
+bool TBrenzo_Dlg_1_ZahusLinie::HasFreeLines() const { return ModelHasFreeLines(Document); }
 
-bool TBrenzo_Dlg_1_ZahusLinie::FreeLinesChosen() const { return HasFreeLines() && CX_Linie->currentIndex() == 0; }
+bool TBrenzo_Dlg_1_ZahusLinie::FreeLinesChosen() const { return brenzo::FreeLinesChosen(Document, CX_Linie); }
 
-std::int32_t TBrenzo_Dlg_1_ZahusLinie::GetInterfaceIndex() const {
-  const std::int32_t base = Document ? Document->GetRozhrani()->GetBaseIndex() : 0;
-  return base + std::max(0, CX_Linie->currentIndex() - (HasFreeLines() ? 1 : 0));
-}
+std::int32_t TBrenzo_Dlg_1_ZahusLinie::GetInterfaceIndex() const { return ChosenInterface(Document, CX_Linie); }
 
-std::int32_t TBrenzo_Dlg_1_ZahusLinie::SegmentCount() const {
-  if (!Document) return 0;
-  const TQLRozhrani2DList& interfaces = *Document->GetRozhrani();
-  const std::int32_t f = GetInterfaceIndex();
-  return interfaces.ValidIndex(f) ? std::max(0, interfaces.GetItem(f)->GetCount() - 1) : 0;
-}
+std::int32_t TBrenzo_Dlg_1_ZahusLinie::SegmentCount() const { return ChosenSegmentCount(Document, CX_Linie); }
 
-std::int32_t TBrenzo_Dlg_1_ZahusLinie::RowCount() const {
-  return FreeLinesChosen() ? Document->GetVolneLinie()->GetCount() : SegmentCount();
-}
+std::int32_t TBrenzo_Dlg_1_ZahusLinie::RowCount() const { return ChosenLineCount(Document, CX_Linie); }
 
 TCellGrid* TBrenzo_Dlg_1_ZahusLinie::ShownGrid() const { return FreeLinesChosen() ? CG_VolneLinie : CG_Linie; }
 
 list_grid::TCellValue TBrenzo_Dlg_1_ZahusLinie::ReadSegmentCell(int Row, int Column) const {
   if (Column < 0 || Column > 3) RaiseInternalError(kDlgZahusLinieUnit, 5);
-  list_grid::TCellValue v;
-  v.Type = list_grid::TCellValue::kNumber;
-  v.Number = UnsetDouble();
-  if (FreeLinesChosen() || Row < 0 || Row >= SegmentCount()) return v;
-  const TQLRozhrani2D* row = Document->GetRozhrani()->GetItem(GetInterfaceIndex());
-  const TBodRady p = row->GetPoint(row->GetBaseIndex() + Row + (Column >= 2 ? 1 : 0));
-  v.Number = Column % 2 == 0 ? p.X : p.Y;
-  return v;
+  return SegmentGridCell(Document, CX_Linie, Row, Column);
 }
 
 list_grid::TCellValue TBrenzo_Dlg_1_ZahusLinie::ReadFreeLineCell(int Row, int Column) const {
   if (Column != 0 && Column != 1) RaiseInternalError(kDlgZahusLinieUnit, 3);
-  list_grid::TCellValue v;
-  if (!Document || Row < 0 || Row >= Document->GetVolneLinie()->GetCount()) return v;
-  const TBrenzo_VolnaLinieList* list = Document->GetVolneLinie();
-  const TBrenzo_LinieBase* line = list->GetItem(list->GetBaseIndex() + Row);
-  if (Column == 0) {
-    v.Type = list_grid::TCellValue::kKind;
-    v.Item = line->GeometrickyTyp;
-  } else {
-    v.Text = QString::fromStdString(line->DescribeLocation(false));
-  }
-  return v;
+  return FreeLineGridCell(Document, Row, Column);
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::Setup(std::int32_t AMode, const IO_Linie_Rec& ARecord, const TZahusLiniePair& APair,

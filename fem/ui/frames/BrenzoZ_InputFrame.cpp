@@ -2,6 +2,7 @@
 
 #include "Brenzo_Base.h"
 #include "Brenzo_LayerBody.h"
+#include "Brenzo_VolneLinie.h"
 #include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
@@ -9,6 +10,7 @@
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"
 #include "QL_FormSupp.h"
+#include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCFormCheck.h"
 #include "RCHooks.h"
@@ -619,6 +621,85 @@ bool RunItemDialog(TBrenzo_Dlg_1_Base& Dialog, TSubForm_BrenzoItems* Panel) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// --- Line choice of the topology pages ----------------------------------------------------------------
+
+bool ModelHasFreeLines(const TBrenzoBase* Document) {
+  return Document && Document->GetVolneLinie() && Document->GetVolneLinie()->GetCount() > 0;
+}
+
+bool FreeLinesChosen(const TBrenzoBase* Document, const QComboBox* List) {
+  return ModelHasFreeLines(Document) && List->currentIndex() == 0;
+}
+
+std::int32_t ChosenInterface(const TBrenzoBase* Document, const QComboBox* List) {
+  const std::int32_t base = Document ? Document->GetRozhrani()->GetBaseIndex() : 0;
+  return base + std::max(0, List->currentIndex() - (ModelHasFreeLines(Document) ? 1 : 0));
+}
+
+std::int32_t ChosenSegmentCount(const TBrenzoBase* Document, const QComboBox* List) {
+  if (!Document) return 0;
+  const TQLRozhrani2DList& interfaces = *Document->GetRozhrani();
+  const std::int32_t f = ChosenInterface(Document, List);
+  return interfaces.ValidIndex(f) ? std::max(0, interfaces.GetItem(f)->GetCount() - 1) : 0;
+}
+
+std::int32_t ChosenLineCount(const TBrenzoBase* Document, const QComboBox* List) {
+  return FreeLinesChosen(Document, List) ? Document->GetVolneLinie()->GetCount() : ChosenSegmentCount(Document, List);
+}
+
+list_grid::TCellValue SegmentGridCell(const TBrenzoBase* Document, const QComboBox* List, int Row, int Column) {
+  list_grid::TCellValue v;
+  v.Type = list_grid::TCellValue::kNumber;
+  v.Number = UnsetDouble();
+  if (FreeLinesChosen(Document, List) || Row < 0 || Row >= ChosenSegmentCount(Document, List)) return v;
+  const TQLRozhrani2D* row = Document->GetRozhrani()->GetItem(ChosenInterface(Document, List));
+  const TBodRady p = row->GetPoint(row->GetBaseIndex() + Row + (Column >= 2 ? 1 : 0));
+  v.Number = Column % 2 == 0 ? p.X : p.Y;
+  return v;
+}
+
+list_grid::TCellValue FreeLineGridCell(const TBrenzoBase* Document, int Row, int Column) {
+  list_grid::TCellValue v;
+  if (!ModelHasFreeLines(Document) || Row < 0 || Row >= Document->GetVolneLinie()->GetCount()) return v;
+  const TBrenzo_VolnaLinieList* list = Document->GetVolneLinie();
+  const TBrenzo_LinieBase* line = list->GetItem(list->GetBaseIndex() + Row);
+  if (Column == 0) {
+    v.Type = list_grid::TCellValue::kKind;
+    v.Item = line->GeometrickyTyp;
+  } else {
+    v.Text = QString::fromStdString(line->DescribeLocation(false));
+  }
+  return v;
+}
+
+TCellGrid* CreateSegmentGrid(QWidget* Parent, list_grid::TEvents Events) {
+  using C = list_grid::TColumnDef;
+  const QString shown = BracketedLengthUnit();
+  const int length = ql_unit::kMainLength;
+  TCellGrid* grid = list_grid::CreateGrid(Parent, QString(),
+                                          {{QStringLiteral("Začátek"), QStringLiteral("X ") + shown, 80, C::kFloat, length},
+                                           {QString(), QStringLiteral("Z ") + shown, 80, C::kFloat, length},
+                                           {QStringLiteral("Konec"), QStringLiteral("X ") + shown, 80, C::kFloat, length},
+                                           {QString(), QStringLiteral("Z ") + shown, 80, C::kFloat, length}},
+                                          std::move(Events));
+  list_grid::SpanHeader(grid, 0, QStringLiteral("Začátek"), 2);
+  list_grid::SpanHeader(grid, 2, QStringLiteral("Konec"), 2);
+  list_grid::Widget(grid)->setObjectName(QStringLiteral("CG_Linie"));
+  return grid;
+}
+
+TCellGrid* CreateFreeLineGrid(QWidget* Parent, list_grid::TEvents Events) {
+  using C = list_grid::TColumnDef;
+  TCellGrid* grid = list_grid::CreateGrid(
+      Parent, QString(),
+      {{QStringLiteral("Typ"), QString(), 70, C::kKindList, 0,
+        {QStringLiteral("Úsečka"), QStringLiteral("Oblouk"), QStringLiteral("Kružnice")}},
+       {QStringLiteral("Topologie"), QString(), 250, C::kText}},
+      std::move(Events));
+  list_grid::Widget(grid)->setObjectName(QStringLiteral("CG_VolneLinie"));
+  return grid;
 }
 
 }  // namespace velt::brenzo

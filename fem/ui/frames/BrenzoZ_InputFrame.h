@@ -329,4 +329,22 @@ class TBrenzo_Dlg_1_Base : public QDialog {
 // failed.
 bool RunItemDialog(TBrenzo_Dlg_1_Base& Dialog, TSubForm_BrenzoItems* Panel);
 
+// The line a dialog's topology page chooses: the list offers the free lines first when the model
+// has any, then every interface (TBrenzo_Dlg_1_Base::FillInterfaceList); the grid below shows the
+// free lines or the chosen interface's segments.
+bool ModelHasFreeLines(const TBrenzoBase* Document);
+bool FreeLinesChosen(const TBrenzoBase* Document, const QComboBox* List);
+// The chosen interface's index (the first when the free lines are chosen).
+std::int32_t ChosenInterface(const TBrenzoBase* Document, const QComboBox* List);
+// The segments of the chosen interface, or the free lines when they are chosen.
+std::int32_t ChosenSegmentCount(const TBrenzoBase* Document, const QComboBox* List);
+std::int32_t ChosenLineCount(const TBrenzoBase* Document, const QComboBox* List);
+// A cell of the segment grid (the X and Z of the segment's start and end; nothing while the free
+// lines are chosen) and of the free-line grid (the line kind and its topology text).
+velt::list_grid::TCellValue SegmentGridCell(const TBrenzoBase* Document, const QComboBox* List, int Row, int Column);
+velt::list_grid::TCellValue FreeLineGridCell(const TBrenzoBase* Document, int Row, int Column);
+// The two grids, named "CG_Linie" and "CG_VolneLinie".
+TCellGrid* CreateSegmentGrid(QWidget* Parent, velt::list_grid::TEvents Events);
+TCellGrid* CreateFreeLineGrid(QWidget* Parent, velt::list_grid::TEvents Events);
+
 }  // namespace velt::brenzo

@@ -33,10 +33,6 @@ const bool unitStarted = [] {
   return true;
 }();
 
-TUnitsValue ThinPen(const TWorld& World) {
-  return World.Tag() == 1 || World.Tag() == 3 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
-}
-
 TQLFaze1D* Stage(const TQLBase1D* Document) { return Document ? Document->GetAktFaze() : nullptr; }
 
 double Depth(const TQLRozhrani1DList& List, std::int32_t I) { return List.GetRozhrani(List.GetBaseIndex() + I)->Hloubka; }
@@ -50,6 +46,22 @@ QString LengthUnitName() {
 }
 
 }  // namespace
+
+TUnitsValue SoilBandPen(const TWorld& World) {
+  return World.Tag() == 1 || World.Tag() == 3 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
+}
+
+bool FillSoilPattern(TWorld& World, const std::string& Pattern, TColor Colour, std::span<const TXYPt> Points) {
+  TGraphicGallery* gallery = GetGraphicGallery();
+  std::unique_ptr<TGraphicObject> object = gallery ? gallery->LoadObject(gkFill, Pattern) : nullptr;
+  auto* fill = dynamic_cast<TFill*>(object.get());
+  if (!fill) return false;
+  World.SetBrushColor(Colour);
+  World.SetBrushStyle(bsClear);
+  World.SetTextColor(Colour);
+  World.FillPolygonPts(0, *fill, Points, true);
+  return true;
+}
 
 // --- soil buttons ---------------------------------------------------------------------------------
 
@@ -124,7 +136,7 @@ void TLayer_Prirazeni1D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
     // The zero level left of the profile: a stroke, a dot and "+z" downwards.
     const double w = c[1].X - c[0].X, x0 = c[0].X - w / 2.5;
     World->SetPenColor(Settings ? Settings->BarvaOkrajProfil : 0x0000FF);
-    World->SetPenWidth(ThinPen(*World));
+    World->SetPenWidth(SoilBandPen(*World));
     World->LineXY(dfPen, TXYPt{x0 - 0.2 * w, 0}, TXYPt{x0 + 0.2 * w, 0}, true);
     World->SetBrushStyle(bsSolid);
     World->SetBrushColor(Settings ? Settings->BarvaOkrajProfil : 0x0000FF);
@@ -138,20 +150,12 @@ void TLayer_Prirazeni1D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
   const TQLRozhrani1D* interface_ = Stage(Document)->GetRozhrani().GetRozhrani(
       Stage(Document)->GetRozhrani().GetBaseIndex() + Item);
   const bool selected = (interface_->Flags & 1) != 0;
-  World->SetPenWidth(selected && entering ? TUnitsValue{0.8, unMM} : ThinPen(*World));
+  World->SetPenWidth(selected && entering ? TUnitsValue{0.8, unMM} : SoilBandPen(*World));
   World->SetPenColor(Active() || KreslitZadani ? (Settings ? Settings->BarvaOkrajProfil : 0x0000FF)
                                                : ColorSleepZadavani);
   const TXYPt pts[4] = {c[0], c[1], c[2], c[3]};
   if (TQLZemina* soil = interface_->Zemina) {
-    const TColor colour = Active() || KreslitZadani ? soil->Barva : ColorSleepZadavani;
-    TGraphicGallery* gallery = GetGraphicGallery();
-    std::unique_ptr<TGraphicObject> object = gallery ? gallery->LoadObject(gkFill, soil->Vzorek) : nullptr;
-    if (auto* fill = dynamic_cast<TFill*>(object.get())) {
-      World->SetBrushColor(colour);
-      World->SetBrushStyle(bsClear);
-      World->SetTextColor(colour);
-      World->FillPolygonPts(0, *fill, pts, true);
-    }
+    FillSoilPattern(*World, soil->Vzorek, Active() || KreslitZadani ? soil->Barva : ColorSleepZadavani, pts);
     World->PolygonPts(dfPen, pts, true);
   } else {
     World->SetBrushStyle(bsSolid);

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -23,6 +25,13 @@ class TNastaveniProfil1D;
 class TQLBase1D;
 class TQLZemina;
 class TSubForm_Prirazeni1D;
+
+// The outline pen of a soil band: 0.1 mm on paper (printing and the metafile copy), else the
+// thinnest line.
+velt::TUnitsValue SoilBandPen(const velt::TWorld& World);
+// Fills Points with the graphic gallery's hatch of Pattern in Colour; false (nothing drawn) when
+// the gallery has no such hatch.
+bool FillSoilPattern(velt::TWorld& World, const std::string& Pattern, TColor Colour, std::span<const TXYPt> Points);
 
 // A checkable button showing the soil's hatch pattern (recoloured to the soil's colour on the
 // paper colour), its name as the hint; Size in pixels.

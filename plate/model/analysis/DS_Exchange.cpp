@@ -377,7 +377,9 @@ void ReadExchangeResults(TDSData& Model, const std::vector<unsigned char>& Bytes
     c.Deformations.resize(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
       if (r.Int(31) != i) RaiseInternalError(kDataUnit, 31);
-      for (double& v : c.Deformations[static_cast<std::size_t>(i)].V) v = r.Real(31);
+      // The solver answers metres and radians; the model keeps deflections and rotations in the
+      // millimetres and milliradians of its deflection and rotation units, as the loads' are.
+      for (double& v : c.Deformations[static_cast<std::size_t>(i)].V) v = r.Real(31) / kMilliToBase;
     }
     n = r.Int(32);
     if (n != points) RaiseInternalError(kDataUnit, 32);

@@ -89,8 +89,8 @@ const TCode& CodeOf(std::int32_t Code, int Error) {
 }
 
 std::string Number(units::IFU_Base* Unit, double V) {
-  format::IFloatFormatAttr* fmt = nullptr;
-  if (Unit && com::SUCCEEDED(Unit->GetFormat(&fmt)) && fmt) return FormatFloatValue(fmt, true, V);
+  com::ComPtr<format::IFloatFormatAttr> fmt;
+  if (Unit && com::SUCCEEDED(Unit->GetFormat(fmt.Put())) && fmt) return FormatFloatValue(fmt.Get(), true, V);
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", V);
   return text;

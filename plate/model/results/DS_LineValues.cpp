@@ -158,9 +158,9 @@ bool TemperatureLoadsEnabled() { return temperatureLoads.load(); }
 void SetTemperatureLoadsEnabled(bool Enabled) { temperatureLoads.store(Enabled); }
 
 bool SameInUnit(units::IFU_Base* Unit, double A, double B) {
-  format::IFloatFormatAttr* fmt = nullptr;
+  com::ComPtr<format::IFloatFormatAttr> fmt;
   std::int32_t places = 0;
-  if (Unit && com::SUCCEEDED(Unit->GetFormat(&fmt)) && fmt && com::SUCCEEDED(fmt->get_DecPlaces(&places))) {
+  if (Unit && com::SUCCEEDED(Unit->GetFormat(fmt.Put())) && fmt && com::SUCCEEDED(fmt->get_DecPlaces(&places))) {
     const double tol = 5.0 / std::pow(10.0, static_cast<double>(places) + 1.0);
     return std::fabs(A - B) < tol;
   }

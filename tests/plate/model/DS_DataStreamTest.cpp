@@ -166,9 +166,9 @@ TEST_F(PlateModelStream, AnEmptyModelReopensAndStoresToTheSameBytes) {
   ASSERT_NE(outputs, nullptr);
   EXPECT_EQ(outputs->Model, back.get());
 
-  // The report root: its class and base level, version 3, the tick, three absent folders.
+  // The report root: its class and base level, version 3, the tick, then its input-data folder.
   Bytes root;
-  root.Head("TDSTextoveVystupy").I(3).B(true).S("NIL").S("NIL").S("NIL");
+  root.Head("TDSTextoveVystupy").I(3).B(true).Head("TDSVstupniDataVystupy").I(3).B(true);
   EXPECT_TRUE(Holds(bytes, root.data));
 }
 
@@ -425,14 +425,13 @@ TEST_F(PlateModelStream, ANewerVersionAndForeignComponentsAreRefused) {
   f.SetPosition(0);
   EXPECT_THROW(ReadObjectAs<TDSData>(f, 0), EReadError);
 
-  // A report root of another layout, or with a folder, is not this model's.
-  TDSTextoveVystupy root;
+  // A report root of a newer layout is refused like the model's own level.
   Bytes other;
-  other.Head("TDSTextoveVystupy").I(2).B(true).S("NIL").S("NIL");
+  other.Head("TDSTextoveVystupy").I(4).B(true).S("NIL").S("NIL").S("NIL");
   TMemoryStream r;
   r.WriteBuffer(other.data.data(), static_cast<std::int64_t>(other.data.size()));
   r.SetPosition(0);
-  EXPECT_THROW(ReadObject(r, 0), EReadError);
+  EXPECT_THROW(ReadObject(r, 0), EVeltNovejsiVerzeDat);
 }
 
 }  // namespace

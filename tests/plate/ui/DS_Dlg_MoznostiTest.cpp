@@ -1,6 +1,9 @@
 #include "DS_Dlg_Moznosti.h"
 
 #include "DS_OptionsStore.h"
+#include "DS_Styles.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
 #include "KVMessage.h"
 #include "RCAppInfo.h"
 #include "RCCtrls.h"
@@ -84,6 +87,49 @@ TEST_F(PlateOptionsRegistry, TheKeyOptionsHoldsTheOptionsUntilAWriteFails) {
   EXPECT_EQ(next.FontResultsScreen, 3.5);
   EXPECT_EQ(next.EntryGridFrequencyY, 1.0);
   EXPECT_EQ(colors->ActiveIndex(), 0);
+}
+
+TEST(PlateOptionsFonts, TheOptionsSetTheDrawingFontHeights) {
+  TPlateOptions o;
+  o.FontMeshPrinter = 2.5;
+  o.FontPaletteScreen = 6;
+  ApplyFontHeights(o);
+  EXPECT_EQ(PlateFont(TPlateFont::MeshPrinter).Height.Value, 2.5);
+  EXPECT_EQ(PlateFont(TPlateFont::PaletteScreen).Height.Value, 6.0);
+  EXPECT_EQ(PlateFont(TPlateFont::PaletteScreen).Height.Units, velt::unMM);
+  EXPECT_EQ(PlateFont(TPlateFont::ModelScreen).Height.Value, 4.0);
+  ApplyFontHeights(TPlateOptions{});
+  EXPECT_EQ(PlateFont(TPlateFont::MeshPrinter).Height.Value, 2.0);
+}
+
+TEST(PlateOptionsEntry, TheGridAndSnapsGoToTheDrawingAndBack) {
+  velt::TGDESchema schema;
+  velt::TGDEAdmin admin;
+  TPlateOptions o;
+  o.EntryGridOriginX = 0.5;
+  o.EntryGridFrequencyY = 0.2;
+  o.EntryGridSnap = false;
+  o.EntryRadiusFrequency = 0.25;
+  o.EntryHeightOrigin = 0.1;
+  o.EntryAngleFrequency = 15;
+  ApplyEntryOptions(o, schema, admin);
+  EXPECT_EQ(schema.Grid().Origin().X(), 0.5);
+  EXPECT_EQ(schema.Grid().Frequency().Y(), 0.2);
+  EXPECT_FALSE(schema.GridSnap());
+  EXPECT_EQ(admin.EntrySnapRadius().Frequency(), 0.25);
+  EXPECT_EQ(admin.EntrySnapHeight().Origin(), 0.1);
+  EXPECT_EQ(admin.EntrySnapAngle().Frequency(), 15.0);
+
+  // A grid changed on the drawing is what the options then hold.
+  schema.Grid().Frequency().SetX(2);
+  schema.SetGridSnap(true);
+  TPlateOptions back;
+  TakeEntryOptions(back, schema, admin);
+  EXPECT_EQ(back.EntryGridFrequencyX, 2.0);
+  EXPECT_TRUE(back.EntryGridSnap);
+  EXPECT_EQ(back.EntryGridOriginX, 0.5);
+  EXPECT_EQ(back.EntryAngleFrequency, 15.0);
+  EXPECT_EQ(back.EntryHeightOrigin, 0.1);
 }
 
 // Runs Action on the options dialog once it is shown modally.

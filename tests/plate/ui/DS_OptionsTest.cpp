@@ -128,7 +128,9 @@ TEST(PlateOptions, NumbersReadWithEitherSeparator) {
   for (const Case& c : cases) {
     double v = -99;
     EXPECT_EQ(ParseOptionNumber(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
   EXPECT_EQ(OptionNumberText(0.1), "0.1");
   EXPECT_EQ(OptionNumberText(1.0 / 3), "0.333333333333333");

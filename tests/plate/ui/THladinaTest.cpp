@@ -78,6 +78,23 @@ TEST(IsoLevels, ACornerOnALevelBelongsToBothBands) {
   }
 }
 
+TEST(IsoLevels, ATriangleTouchingABandAtACornerGivesItThatPoint) {
+  // The smallest value 5 lies on the upper level of band 0, the largest 5 on the lower level of
+  // band 1 of the other triangle: each band gets the corner as a piece of no area.
+  THladiny l = Levels({0, 5, 10});
+  CutTriangle({0, 0, 5}, {1, 0, 8}, {0, 1, 9}, l, boArea);
+  const auto below = Polygons(*l[0]);
+  ASSERT_EQ(below.size(), 1u);
+  for (const TXYZPt& p : below[0]) EXPECT_TRUE(Same(p, {0, 0, 5}));
+  ASSERT_EQ(Polygons(*l[1]).size(), 1u);
+
+  THladiny lines = Levels({0, 5, 10});
+  CutTriangle({0, 0, 5}, {1, 0, 1}, {0, 1, 2}, lines, boLines);
+  ASSERT_EQ(lines[1]->Body.GetCount(), 2);
+  EXPECT_TRUE(Same(lines[1]->Point(0), {0, 0, 5}) && Same(lines[1]->Point(1), {0, 0, 5}));
+  EXPECT_EQ(lines[0]->Body.GetCount(), 0);  // the whole triangle lies in band 0
+}
+
 TEST(IsoLevels, AFlatTriangleLiesWhollyInItsBand) {
   const TXYZPt a{0, 0, 3}, b{2, 0, 3}, c{0, 2, 3};
   THladiny l = Levels({0, 10});

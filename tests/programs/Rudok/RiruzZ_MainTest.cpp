@@ -13,8 +13,12 @@
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "RCGrid.h"
 #include "RiruzZ_Dlg_Vrstvy.h"
 #include "RiruzZ_Main.h"
+#include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -261,6 +265,47 @@ TEST(RiruzMainWindow, TheDesktopSoilsAndAssignmentModesShowTheirPanelsAndViews) 
   EXPECT_TRUE(w.Form->Schema3DView->isVisible());
 }
 
+TEST(RiruzMainWindow, ThePointsPanelWorksOnTheDocumentAndTellsTheWindowAndTheScene) {
+  Window w;
+  w.AddPoint(1, {0, 0, 100});
+  w.AddPoint(2, {1, 0, 100});
+  w.Data().ModelVygenerovan = true;
+  w.Button(kModeDesktop)->click();
+  w.Button(kModeBody)->click();
+  auto* panel = dynamic_cast<TSubForm_BodyTerenu*>(w.Form->CurrentFrame());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Data, &w.Data());
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 2);
+  // The scene's colouring reads the panel's focused and marked rows.
+  panel->FocusBod(2);
+  EXPECT_EQ(w.Form->Scene->Host.FocusedItem(kModeBody), 1);
+  EXPECT_FALSE(w.Form->Scene->Host.MarkedRows(kModeBody));
+  panel->OdstranBod(2);
+  EXPECT_EQ(w.Messages.Texts.back(), "Opravdu odstranit bod?");
+  EXPECT_FALSE(w.Data().ModelVygenerovan);
+  EXPECT_TRUE(w.Data().GetModified());
+  // The rebuilt boundary stands in the table beside the remaining point.
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 5);
+
+  w.Button(kModeHrany)->click();
+  auto* edges = dynamic_cast<TSubForm_HranyTerenu*>(w.Form->CurrentFrame());
+  ASSERT_NE(edges, nullptr);
+  w.Data().ModelVygenerovan = true;
+  edges->PridejHranuZeSceny(1, 2);
+  EXPECT_FALSE(w.Data().ModelVygenerovan);
+  EXPECT_EQ(edges->CG_Hrany->Rows().Count(), 1);
+  EXPECT_EQ(w.Form->Scene->Host.FocusedItem(kModeHrany), 0);
+
+  // Boreholes are entered once the terrain has a second surface.
+  w.Data().SetPocetVrstev(2);
+  w.Form->AktualizujOvladani();
+  w.Button(kModeVrty)->click();
+  auto* boreholes = dynamic_cast<TSubForm_Vrty*>(w.Form->CurrentFrame());
+  ASSERT_NE(boreholes, nullptr);
+  EXPECT_EQ(boreholes->Data, &w.Data());
+  EXPECT_EQ(boreholes->CG_Vrty->Rows().Count(), 0);
+}
+
 TEST(RiruzMainWindow, AFrameThatMayNotBeLeftKeepsItsMode) {
   Window w;
   ASSERT_EQ(w.Form->CurrentMode(), kModeBody);
@@ -271,7 +316,6 @@ TEST(RiruzMainWindow, AFrameThatMayNotBeLeftKeepsItsMode) {
   cell->AttrRange()->SetMax(10);
   cell->AttrRange()->SetAllowEmpty(false);
   cell->setText(QStringLiteral("25"));
-  frame->setLayout(new QVBoxLayout);
   frame->layout()->addWidget(cell);
   cell->show();
   QApplication::processEvents();

@@ -235,6 +235,23 @@ TEST_F(GLFixture, PickPointTakesTheNearerItem) {
   EXPECT_FALSE(World->PickPoint(kSelectAttributes, {0, 0}, Layer, Item, P));
 }
 
+TEST_F(GLFixture, PickPointFindsAShapeDrawnFromADisplayList) {
+  // Points drawn as sphere lists, as the terrain's points are: the selection pass draws them too.
+  World->OnDrawSelect = [](TWorld3D& W, TDrawSelectInfo&) {
+    glLoadName(1000004);
+    W.DrawSphereList({3, 2, 0}, {0, 0, 0}, {2, 2, 2}, 1);
+    glLoadName(kNoName);
+  };
+  std::int32_t Layer = -1, Item = 0;
+  TXYZPt P;
+  ASSERT_TRUE(World->PickPoint(kSelectAttributes, {3, 2}, Layer, Item, P));
+  EXPECT_EQ(Layer, 1);
+  EXPECT_EQ(Item, 4);
+  Layer = -1;
+  EXPECT_FALSE(World->PickPoint(kSelectAttributes, {-3, -2}, Layer, Item, P));
+  World->OnDrawSelect = nullptr;
+}
+
 TEST_F(GLFixture, RectangleWithoutTouchingDropsACrossingItem) {
   World->OnDrawSelect = DrawNamedSquares;
   auto Names = [](const TSelectionBuffer& Hits) {

@@ -259,3 +259,18 @@ TEST(OutTextLayout, TextsTakeTheirIdsFromTheBlocksAndTheTableItsLayout) {
   EXPECT_EQ(table, expected);
   EXPECT_EQ(velt::ReadReportTextTable(table, "t").at(300), "č");
 }
+
+TEST(OutTextLayout, PlateModuleHoldsTheReportTreeUnitsWithTheirTexts) {
+  const std::vector<TLaidOutUnit> layout = LayOutList("Pelvarmod");
+  const char* const tree[] = {"OBI_DS_VYSTUPY_PAS",         "OBI_DS_VYSTUP_SUPP_PAS", "OBI_DS_VYSTUPY_DIM_PAS",
+                              "OBI_DS_VYSTUPY_KONTNAP_PAS", "OBI_DS_VYSTUPY_REAKC_PAS", "OBI_DS_VYSTUPY_SIL_PAS",
+                              "OBI_DS_VYSTUPY_DEF_PAS"};
+  ASSERT_GE(layout.size(), 7u);
+  const std::size_t first = layout.size() - 7;
+  for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(layout[first + k].Unit->Name, tree[k]);
+  // Text 1 of the tree's unit and text 17 of the design unit land at their bases.
+  const velt::TReportTexts texts = CzechTexts(layout);
+  EXPECT_EQ(texts.at(layout[first].Base + 1), "Obecná data");
+  EXPECT_EQ(texts.at(layout[first + 2].Base + 17), "Vstupní data dimenzování");
+  EXPECT_EQ(texts.count(layout[first].Base + 13), 0u);  // a number the tables do not use
+}

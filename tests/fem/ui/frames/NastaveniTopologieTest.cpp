@@ -3,6 +3,7 @@
 
 #include "Brenzo_NastaveniTopologie.h"
 #include "QLZ_NastaveniKresby.h"
+#include "SettingsStreamSupport.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
 
@@ -15,21 +16,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Written(const TQelNastaveni& Settings) {
-  TMemoryStream stream;
-  Settings.SaveSettings(stream);
-  const auto* p = static_cast<const std::uint8_t*>(stream.Memory());
-  return Bytes(p, p + stream.GetSize());
-}
-
-void ReadInto(TQelNastaveni& Settings, const Bytes& Data) {
-  TMemoryStream stream;
-  stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
-  stream.SetPosition(0);
-  Settings.LoadSettings(stream);
-}
+using settingstest::Bytes;
+using settingstest::ReadInto;
+using settingstest::Written;
 
 // Version 0, the three draw-flag words (int32 0, always, while active), the five colours.
 const Bytes kVolneUzlyScheme1{0, 0, 0, 0,                                         // version

@@ -12,6 +12,7 @@
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
 #include "PlateMessageBoxes.h"
+#include "PlateSupportedSquare.h"
 #include "PlateTestMaterials.h"
 #include "FClasses.h"
 #include "KVSysUtils.h"
@@ -63,54 +64,9 @@ using Boxes = MessageBoxes;
 
 // A simply supported square plate of side A and thickness T (E 30 000 MPa, nu 0.3), element size
 // 1, quadrilaterals, one force case with Q kN/m2 over it and one extreme combination of it.
-struct Square {
+struct Square : SupportedSquare {
   static constexpr double E = 30000, Nu = 0.3;
-  TDSData m;
-  TDSMakroprvek* macro = nullptr;
-  Square(double A, double T, double Q) {
-    RegisterPlateModelClasses();
-    m.AfterConstruction();
-    const TXYPt corners[] = {{0, 0}, {A, 0}, {A, A}, {0, A}};
-    TDSStycnik* nodes[4];
-    for (int k = 0; k < 4; ++k) {
-      nodes[k] = new TDSStycnik(&m);
-      nodes[k]->Number = k + 1;
-      nodes[k]->Point = corners[k];
-      m.Nodes->Add(nodes[k]);
-    }
-    macro = new TDSMakroprvek(&m);
-    macro->Number = 1;
-    macro->Thickness = T;
-    macro->MeshSize = 1;
-    macro->Material = PlateElasticConcrete(E / (2 * (1 + Nu)));
-    for (int k = 0; k < 4; ++k) {
-      auto* line = new TDSLinie(&m);
-      line->Number = k + 1;
-      line->StartNode = nodes[k];
-      line->EndNode = nodes[(k + 1) % 4];
-      line->SupportW.SupportKind = 1;
-      m.Lines->Add(line);
-      macro->BoundaryLines->Add(line);
-    }
-    m.MacroElements->Add(macro);
-    m.MeshType = 1;
-    m.Update(1);
-    auto* z = new TDSZatStav(&m);
-    z->Number = 1;
-    z->Code = 1;
-    m.LoadCases->AddZatStav(z);
-    auto* load = new TDSZatMakroprvku();
-    load->Macro = macro;
-    load->Values[0] = Q;
-    z->MacroLoads->Add(load);
-    auto* c = new TDSKombinace(&m);
-    c->Number = 1;
-    c->AddTerm(z, 1.0);
-    m.Combinations->AddKombinace(c);
-    m.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
-    m.UseStirrups = false;
-  }
-  TDSZatStav& Case() { return *static_cast<TDSZatStav*>(m.LoadCases->GetZatStav(0)); }
+  Square(double A, double T, double Q) : SupportedSquare(A, T, Q, E / (2 * (1 + Nu))) {}
   std::int32_t Centre() const {
     for (std::size_t i = 0; i < m.MeshPoints.size(); ++i)
       if (std::fabs(m.MeshPoints[i].X - 5) < 1e-9 && std::fabs(m.MeshPoints[i].Y - 5) < 1e-9)
@@ -203,12 +159,13 @@ TEST(PlateAnalysis, SimplySupportedSquareMatchesTheSolverAndTheSeries) {
   // Load-case count, then the deformation count and records of 4 + 3 * 8 bytes.
   double alone = 0;
   std::memcpy(&alone, result.data() + 8 + static_cast<std::size_t>(centre) * 28 + 4, 8);
-  EXPECT_EQ(w, alone);
+  // The model keeps the solver's metres as millimetres.
+  EXPECT_DOUBLE_EQ(w, alone * 1000);
 
   // Timoshenko's series for the simply supported square: w = 0.00406 q a^4 / D (nu 0.3).
   const double d = Square::E * 1000 * t * t * t / (12 * (1 - Square::Nu * Square::Nu));
   const double series = 0.00406235 * std::fabs(q) * std::pow(a, 4) / d;
-  EXPECT_NEAR(std::fabs(w) / series, 1.0, 0.01) << w << " " << series;
+  EXPECT_NEAR(std::fabs(w) / 1000 / series, 1.0, 0.01) << w << " " << series;
 
   // Combinations, envelopes and the design follow.
   const auto* c = static_cast<const TDSKombinace*>(s.m.Combinations->GetKombinace(0));

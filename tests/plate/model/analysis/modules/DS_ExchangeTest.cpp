@@ -227,7 +227,10 @@ TEST(PlateExchangeFile, ResultPartFillsTheLoadCases) {
   const TDSZatStav& z = *f.force;
   EXPECT_EQ(z.ResultState, 1);
   ASSERT_EQ(z.NodeDeformations.size(), 4u);
-  EXPECT_EQ(z.NodeDeformations[3].V[0], 0.004);
+  // The solver's metres and radians are kept as millimetres and milliradians.
+  EXPECT_DOUBLE_EQ(z.NodeDeformations[3].V[0], 4.0);
+  EXPECT_DOUBLE_EQ(z.NodeDeformations[3].V[1], 10.0);
+  EXPECT_DOUBLE_EQ(z.NodeDeformations[3].V[2], 20.0);
   ASSERT_EQ(z.NodeForces.size(), 4u);
   // mx 3, my 1, mxy 2: principal moments 2 ± sqrt(1 + 4); shears 3 and 4 give 5.
   EXPECT_NEAR(z.NodeForces[0].V[5], 2 + std::sqrt(5.0), 1e-12);
@@ -240,7 +243,7 @@ TEST(PlateExchangeFile, ResultPartFillsTheLoadCases) {
   ASSERT_EQ(z.BeamForces.size(), 1u);
   ASSERT_EQ(z.BeamForces[0].size(), 2u);
   EXPECT_EQ(z.BeamForces[0][1].V[0], 8.0);
-  EXPECT_EQ(z.Extremes[0].Max, 0.004);
+  EXPECT_DOUBLE_EQ(z.Extremes[0].Max, 4.0);
 }
 
 TEST(PlateExchangeFile, EveryCheckOfTheResultPartHasItsError) {

@@ -1,0 +1,280 @@
+#include "RiruzZ_PanelSupp.h"
+
+#include "FClasses.h"
+#include "KVMessage.h"
+#include "QL_FormSupp.h"
+#include "RCCells.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+#include "Riruz_Base.h"
+#include "RiruzZ_Util.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace velt::riruz {
+
+void SetupItemGrid(TCellGrid* Grid) {
+  Grid->SetMode(cmListbox);
+  Grid->Appereance().SetHeaderRowCount(2);
+  Grid->SetScrollbars(ssVertical);
+  Grid->Description().Row0()->SetCaption(QStr("Číslo"));
+  Grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
+  Grid->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
+}
+
+void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty) {
+  Cell->AttrFormat()->SetPlaces(11);
+  Cell->AttrFormat()->SetDecPlaces(2);
+  Cell->AttrRange()->SetMin(-1e99);
+  Cell->AttrRange()->SetMax(1e99);
+  Cell->AttrRange()->SetAllowEmpty(AllowEmpty);
+  Cell->SetMaxLength(11);
+}
+
+void SetupCoordinateEdit(TFloatEdit* Edit) {
+  Edit->AttrFormat()->SetPlaces(11);
+  Edit->AttrFormat()->SetDecPlaces(2);
+  Edit->AttrRange()->SetMin(-1e99);
+  Edit->AttrRange()->SetMax(1e99);
+  Edit->AttrRange()->SetAllowEmpty(true);
+}
+
+void SetupNumberEdit(TIntEdit* Edit) {
+  Edit->AttrFormat()->SetPlaces(5);
+  Edit->AttrRange()->SetMin(1);
+  Edit->AttrRange()->SetIncludeZero(false);
+  Edit->AttrRange()->SetAllowEmpty(true);
+}
+
+TTerrainItemPanel::TTerrainItemPanel(QWidget* Parent, const char* Name, const char* Caption, const char* GridName,
+                                     int MinWidth, int MinHeight, std::int32_t Layer)
+    : QWidget(Parent) {
+  setObjectName(QLatin1String(Name));
+  setWindowTitle(QStr(Caption));
+  setMinimumSize(MinWidth, MinHeight);
+  auto* layout = new QHBoxLayout(this);
+  Grid = new TCellGrid(this);
+  Grid->setObjectName(QLatin1String(GridName));
+  SetupItemGrid(Grid);
+  ConnectItemGrid(Grid, [this] { return Items(); }, &Host, Layer, [this] { BB_EditovatClick(); });
+  layout->addWidget(Grid, 1);
+  auto* column = new QVBoxLayout;
+  auto make = [&](const char* Text, const char* ObjectName, void (TTerrainItemPanel::*Click)()) {
+    auto* b = new QPushButton(QStr(Text), this);
+    b->setObjectName(QLatin1String(ObjectName));
+    column->addWidget(b);
+    if (Click) connect(b, &QPushButton::clicked, this, [this, Click] { (this->*Click)(); });
+    return b;
+  };
+  BB_Pridat = make("&Přidat", "BB_Pridat", &TTerrainItemPanel::BB_PridatClick);
+  BB_Vsunout = make("&Vsunout", "BB_Vsunout", nullptr);
+  BB_Vsunout->setVisible(false);
+  BB_Editovat = make("&Editovat", "BB_Editovat", &TTerrainItemPanel::BB_EditovatClick);
+  BB_Odstranit = make("&Odstranit", "BB_Odstranit", &TTerrainItemPanel::BB_OdstranitClick);
+  column->addStretch();
+  LA_Pocet = new QLabel(this);
+  LA_Pocet->setObjectName(QStringLiteral("LA_Pocet"));
+  LA_Pocet->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  column->addWidget(LA_Pocet);
+  layout->addLayout(column);
+}
+
+void TTerrainItemPanel::ObnovTabulku() { Grid->Cells()->RefreshAll(); }
+
+void TTerrainItemPanel::FocusItem(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index - 1); }
+
+std::int32_t TTerrainItemPanel::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
+
+bool TTerrainItemPanel::MarkedRows() const { return Grid->Rows().LSelectedCount() > 0; }
+
+QString PocetText(std::int32_t Count) { return QStr("Počet : ") + QString::number(Count); }
+
+void ConnectItemGrid(TCellGrid* Grid, std::function<TWRCollection*()> List, const TTerrainPanelHost* Host,
+                     std::int32_t Layer, std::function<void()> Edit) {
+  auto item = [List](int Row) -> TTRBase* {
+    TWRCollection* list = List();
+    return list && list->ValidIndex(Row + 1) ? static_cast<TTRBase*>(list->GetItem(Row + 1)) : nullptr;
+  };
+  Grid->OnCaptionRow = [item](TCustomCellGrid*, int Row, QString& Caption) {
+    if (TTRBase* b = item(Row)) Caption = QString::number(b->Cislo);
+  };
+  Grid->OnLSelect = [item, Host, Layer](TCustomCellGrid*, int Row, bool Selected) {
+    TTRBase* b = item(Row);
+    if (!b) return;
+    b->Oznaceny = Selected;
+    Host->Polozka(Layer, Row);
+  };
+  Grid->OnLFocus = [Host, Layer](TCustomCellGrid*, int) { Host->Vrstva(Layer); };
+  Grid->OnLDblClick = [Grid, Edit](TCustomCellGrid*) {
+    if (Grid->Rows().Count() > 0) Edit();
+  };
+}
+
+bool DeleteMarkedOrFocused(TWRCollection& List, std::int32_t Focused, const char* Marked, const char* Single,
+                           const std::function<bool(std::int32_t Index)>& Delete) {
+  bool marked = false;
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex() && !marked; ++i)
+    marked = static_cast<TTRBase*>(List.GetItem(i))->Oznaceny;
+  if (!marked) return List.ValidIndex(Focused) && ConfirmDelete(Single) && Delete(Focused);
+  if (!ConfirmDelete(Marked)) return false;
+  bool deleted = false;
+  // A deleted item's place is taken by the next one, which is examined in its turn.
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex();)
+    if (static_cast<TTRBase*>(List.GetItem(i))->Oznaceny && Delete(i))
+      deleted = true;
+    else
+      ++i;
+  return deleted;
+}
+
+TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout, std::int32_t* Pokracovani) {
+  auto make = [&](const char* Caption, const char* Name) {
+    auto* b = new QPushButton(QStr(Caption), Dialog);
+    b->setObjectName(QLatin1String(Name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  TDialogButtons b;
+  b.OK = make("&OK", "BB_OK");
+  b.OK_Prev = make("OK + Před", "BB_OK_Prev");
+  b.OK_Next = make("OK + Další", "BB_OK_Next");
+  b.Pridej = make("&Přidat", "BB_Pridej");
+  b.Storno = make("&Storno", "BB_Storno");
+  auto* top = new QHBoxLayout;
+  top->setSpacing(5);
+  top->addStretch();
+  top->addWidget(b.Pridej);
+  top->addWidget(b.OK);
+  top->addWidget(b.Storno);
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(5);
+  bottom->addStretch();
+  bottom->addWidget(b.OK_Prev);
+  bottom->addWidget(b.OK_Next);
+  Layout->addLayout(top);
+  Layout->addLayout(bottom);
+  QObject::connect(b.Storno, &QPushButton::clicked, Dialog, &QDialog::reject);
+  const std::pair<QPushButton*, std::int32_t> closers[] = {{b.OK, 0}, {b.OK_Prev, 1}, {b.OK_Next, 2}};
+  for (const auto& [button, how] : closers)
+    QObject::connect(button, &QPushButton::clicked, Dialog, [Dialog, Pokracovani, how = how] {
+      *Pokracovani = how;
+      Dialog->accept();
+    });
+  return b;
+}
+
+void ShowDialogButtons(const TDialogButtons& Buttons, bool EditMode) {
+  Buttons.OK->setVisible(EditMode);
+  Buttons.OK_Prev->setVisible(EditMode);
+  Buttons.OK_Next->setVisible(EditMode);
+  Buttons.Pridej->setVisible(!EditMode);
+  Buttons.Storno->setText(QStr("&Storno"));
+}
+
+void PlaceDialogAtGrid(QDialog* Dialog, const TCustomCellGrid* Grid) {
+  Dialog->adjustSize();
+  PlaceFormAtPoint(Dialog, Grid->mapToGlobal(QPoint(0, Grid->height())), Grid->mapToGlobal(QPoint(0, 0)));
+}
+
+void ShowEntryError(const std::string& Text, QWidget* Focus) {
+  AppMessageDlg(Text, mkError, mbOK, 0, -1);
+  if (Focus && Focus->isEnabled()) Focus->setFocus();
+}
+
+bool ConfirmDelete(const char* Text) { return AppMessageDlg(Text, mkConfirmation, mbYesNo, 0, -1) == mrYes; }
+
+std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max) {
+  char text[256];
+  std::snprintf(text, sizeof text, "%c-ová souřadnice %s přesahuje pracovní okno. Povolený rozsah: <%.2f, %.2f>.", Axis,
+                Kind, Min, Max);
+  return text;
+}
+
+std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending) {
+  return "Na těchto souřadnicích již leží " + PointKindName(FoundKind) + " číslo " + std::to_string(FoundNumber) +
+         ". Opravte souřadnice " + Ending;
+}
+
+bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
+                    const char* Kind, const char* Ending) {
+  const double x = X->Value(), y = Y->Value();
+  if (x < Data.PracovniOknoMin.X || x > Data.PracovniOknoMax.X) {
+    ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), X);
+    return false;
+  }
+  if (y < Data.PracovniOknoMin.Y || y > Data.PracovniOknoMax.Y) {
+    ShowEntryError(WindowRangeText('Y', Kind, Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), Y);
+    return false;
+  }
+  std::int32_t kind = 0, found = Cislo;
+  if (FindPointAt(Data, {x, y}, kind, found, Self)) {
+    ShowEntryError(SamePositionText(kind, found, Ending), X);
+    return false;
+  }
+  return true;
+}
+
+bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puvodni, const char* Exists,
+                 const char* TooLarge, TIntEdit* Edit) {
+  if (Cislo == Puvodni) return true;
+  if (!NumberIsFree(List, Cislo)) {
+    ShowEntryError(FormatInt(Exists, Cislo), Edit);
+    return false;
+  }
+  // Numbers above the user's range belong to the generated boundary.
+  if (Cislo > kMaxCisloBodu) {
+    ShowEntryError(FormatInt(TooLarge, kMaxCisloBodu), Edit);
+    return false;
+  }
+  return true;
+}
+
+static const char kNotInitialised[] =
+    "Globální souřadný systém nebyl incializován. Zvolte nabídku Základní data v hlavním panelu.";
+
+void LocalToGlobal(const TTRData& Data, const TFloatEdit* X, const TFloatEdit* Y, TFloatEdit* GX, TFloatEdit* GY) {
+  if (!Data.SouradnySystem->Spocteno) {
+    ShowEntryError(kNotInitialised);
+    return;
+  }
+  if (X->IsEmpty() || Y->IsEmpty()) return;
+  const TXYZPt g = Data.SouradnySystem->LokalniNaGlobalni({X->Value(), Y->Value(), 0});
+  GX->SetValue(g.X);
+  GY->SetValue(g.Y);
+}
+
+void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* GY, TFloatEdit* X, TFloatEdit* Y) {
+  if (!Data.SouradnySystem->Spocteno) {
+    ShowEntryError(kNotInitialised);
+    return;
+  }
+  if (GX->IsEmpty() || GY->IsEmpty()) return;
+  const TXYZPt l = Data.SouradnySystem->GlobalniNaLokalni({GX->Value(), GY->Value(), 0});
+  X->SetValue(l.X);
+  Y->SetValue(l.Y);
+}
+
+std::string FormatInt(const char* Format, std::int32_t Value) {
+  char text[256];
+  std::snprintf(text, sizeof text, Format, Value);
+  return text;
+}
+
+std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last) {
+  return NextFreeNumber(List, List.GetCount() > 0 ? Last : 0);
+}
+
+std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
+    if (static_cast<const TTRBase*>(List.GetItem(i))->Cislo == Number) return i;
+  return -1;
+}
+
+}  // namespace velt::riruz

@@ -1,0 +1,176 @@
+#pragma once
+// What the terrain program's item panels and their one-item dialogs share: the hooks into the
+// main window and its scene, the scene layers they redraw, the setup of their list grids and
+// number edits, the placing of a dialog against a panel's grid and the texts of their checks.
+// The panels live in this plain Qt target, so the main window reaches them only through these
+// hooks; an empty hook does nothing. Main thread only.
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QBoxLayout;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TCellGrid;
+class TCustomCellGrid;
+class TFloatEdit;
+class TFloatEditCell;
+class TIntEdit;
+class TTRBase;
+class TTRData;
+class TWRCollection;
+
+namespace velt::riruz {
+
+// The scene layers the item panels redraw, by their index in the scene's layer collection.
+inline constexpr std::int32_t kLayerTrojuhelniky = 0;
+inline constexpr std::int32_t kLayerVrstevnice = 2;
+inline constexpr std::int32_t kLayerVrty = 13;
+inline constexpr std::int32_t kLayerHrany = 14;
+inline constexpr std::int32_t kLayerBody = 15;
+
+// The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
+inline constexpr std::int32_t kMaxPocetBodu = 1000;
+inline constexpr std::int32_t kMaxPocetVrtu = 100;
+inline constexpr std::int32_t kMaxCisloBodu = 9999;
+
+// What a panel asks of the main window.
+struct TTerrainPanelHost {
+  // The terrain input changed (with true also the volumes): the generated model no longer holds.
+  std::function<void(bool Kubatury)> ZmenaDat;
+  // Redraws a whole scene layer, or one item (0 based) of it.
+  std::function<void(std::int32_t Layer)> PrekresliVrstvu;
+  std::function<void(std::int32_t Layer, std::int32_t Item)> PrekresliPolozku;
+
+  void Zmena(bool Kubatury) const {
+    if (ZmenaDat) ZmenaDat(Kubatury);
+  }
+  void Vrstva(std::int32_t Layer) const {
+    if (PrekresliVrstvu) PrekresliVrstvu(Layer);
+  }
+  void Polozka(std::int32_t Layer, std::int32_t Item) const {
+    if (PrekresliPolozku) PrekresliPolozku(Layer, Item);
+  }
+  // The layer of the items, then the generated model's triangles and contours.
+  void PrekresliSModelem(std::int32_t Layer) const {
+    Vrstva(Layer);
+    Vrstva(kLayerTrojuhelniky);
+    Vrstva(kLayerVrstevnice);
+  }
+};
+
+inline QString QStr(const char* Text) { return QString::fromUtf8(Text); }
+inline QString QStr(const std::string& Text) { return QString::fromStdString(Text); }
+
+// A list grid of an item panel: list mode, two header rows, the row-caption column "Číslo",
+// a vertical scroll bar, every cell enabled and every edit accepted.
+void SetupItemGrid(TCellGrid* Grid);
+// A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, -1e99 to 1e99.
+void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty);
+void SetupCoordinateEdit(TFloatEdit* Edit);
+// An item-number edit: 5 places, may be empty, at least 1, zero not allowed.
+void SetupNumberEdit(TIntEdit* Edit);
+
+// The list events of a panel's grid over the list List answers (row r shows item r + 1): the row
+// captions are the item numbers, a row's mark is the item's selection and redraws the item in
+// Layer, the focused row redraws Layer, and a double click on a row runs Edit.
+void ConnectItemGrid(TCellGrid* Grid, std::function<TWRCollection*()> List, const TTerrainPanelHost* Host,
+                     std::int32_t Layer, std::function<void()> Edit);
+// The panel's delete: with marked items Marked's question, then Delete for every marked item
+// (which answers false for an item that stays); else Single's question and Delete for the item
+// of list index Focused. True when an item went.
+bool DeleteMarkedOrFocused(TWRCollection& List, std::int32_t Focused, const char* Marked, const char* Single,
+                           const std::function<bool(std::int32_t Index)>& Delete);
+
+// "Počet : " and the count.
+QString PocetText(std::int32_t Count);
+
+// The dialog's buttons in two rows as the one-item convention places them: new mode shows
+// "&Přidat" beside "&Storno"; edit mode "&OK" beside "&Storno" and "OK + Před", "OK + Další"
+// below.
+struct TDialogButtons {
+  QPushButton* OK = nullptr;
+  QPushButton* OK_Prev = nullptr;
+  QPushButton* OK_Next = nullptr;
+  QPushButton* Pridej = nullptr;
+  QPushButton* Storno = nullptr;
+};
+// "&OK", "OK + Před" and "OK + Další" set Pokracovani to 0, 1 and 2 and accept the dialog.
+TDialogButtons AddDialogButtons(QDialog* Dialog, QBoxLayout* Layout, std::int32_t* Pokracovani);
+void ShowDialogButtons(const TDialogButtons& Buttons, bool EditMode);
+
+// Places a dialog below the grid when it fits on the screen, else above, else centred.
+void PlaceDialogAtGrid(QDialog* Dialog, const TCustomCellGrid* Grid);
+
+// The error box of a refused entry ("Chyba", "&OK"); the control gets the focus when enabled.
+void ShowEntryError(const std::string& Text, QWidget* Focus = nullptr);
+// "Opravdu ..." with "&Ano" and "&Ne": true for "&Ano".
+bool ConfirmDelete(const char* Text);
+
+// "X-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <min, max>." for the axis
+// 'X' or 'Y' and the kind of item in the genitive ("bodu", "vrtu").
+std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max);
+// "Na těchto souřadnicích již leží <kind> číslo <n>. Opravte souřadnice <ending>".
+std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending);
+// The checks of a point-like item's place: X and Y within the working window ("bodu", "vrtu" in
+// Kind), then no terrain point or borehole but Self and those numbered Cislo within 1e-4 m
+// (Ending "bodu." or "vrtu."). False after the first failure's message.
+bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
+                    const char* Kind, const char* Ending);
+// The check of an item's number: its own (Puvodni) passes; else it must be free in List
+// (Exists) and at most the user's largest (TooLarge); both formats take one number.
+bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puvodni, const char* Exists,
+                 const char* TooLarge, TIntEdit* Edit);
+// The global system's coordinates of the local edits (GlobalniNaLokalni the other way), or the
+// message that the system is not set up; nothing while either source edit is empty.
+void LocalToGlobal(const TTRData& Data, const TFloatEdit* X, const TFloatEdit* Y, TFloatEdit* GX, TFloatEdit* GY);
+void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* GY, TFloatEdit* X, TFloatEdit* Y);
+
+// printf with one int.
+std::string FormatInt(const char* Format, std::int32_t Value);
+
+// The next free number for a new item: above Last when the list holds items, above 0 when not.
+std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last);
+// The first list index whose item bears Number, or -1.
+std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number);
+
+// The common shape of the item panels: a borderless form with the list grid on the left and the
+// buttons "&Přidat", "&Vsunout" (never shown), "&Editovat", "&Odstranit" with the count label
+// on the right; the grid's list events work on Items() of the document given by NastavData.
+class TTerrainItemPanel : public QWidget {
+  Q_OBJECT
+ public:
+  TTerrainItemPanel(QWidget* Parent, const char* Name, const char* Caption, const char* GridName, int MinWidth,
+                    int MinHeight, std::int32_t Layer);
+
+  TTerrainPanelHost Host;
+  TTRData* Data = nullptr;
+
+  virtual void BB_PridatClick() = 0;
+  virtual void BB_EditovatClick() = 0;
+  virtual void BB_OdstranitClick() = 0;
+  // The document's list the panel shows (nil without a document).
+  virtual TWRCollection* Items() const = 0;
+
+  void ObnovTabulku();
+  // Focuses the table row of the item of list index Index.
+  void FocusItem(std::int32_t Index);
+  // For the scene: the focused row (0 based, -1 none) and whether rows are marked.
+  std::int32_t FocusedRow() const;
+  bool MarkedRows() const;
+
+  TCellGrid* Grid;
+  QPushButton* BB_Pridat;
+  QPushButton* BB_Vsunout;
+  QPushButton* BB_Editovat;
+  QPushButton* BB_Odstranit;
+  QLabel* LA_Pocet;
+};
+
+}  // namespace velt::riruz

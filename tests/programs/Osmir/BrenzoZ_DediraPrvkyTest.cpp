@@ -1,0 +1,576 @@
+// The beams modes in the finite-element window: the table's section values against their closed
+// forms, the buttons of each regime, the beam design's refusals, the dialog's material and section
+// rules, its checks, the design standard kept on cancel, the warming page of the tunnel edition,
+// the stage edits with and without later stages' own changes, the template of the next beam, the
+// drawing-settings page and the beam drawn on the canvas.
+
+#include "BrenzoWindowTestSupport.h"
+#include "BrenzoN_DediraPrvky.h"
+#include "BrenzoZ_DediraPrvky.h"
+#include "BrenzoZ_Dlg_1DediraPrvek.h"
+#include "Brenzo_DediraPrvky.h"
+#include "Brenzo_LayerBody.h"
+#include "Brenzo_LineRecords.h"
+#include "Brenzo_NastaveniKresby.h"
+#include "Brenzo_Prurez.h"
+#include "Brenzo_Supp2.h"
+#include "KVSysUtils.h"
+#include "MaterialCatalogue.h"
+#include "QLZ_ListGrid.h"
+#include "QL_Norma.h"
+#include "RCEdits.h"
+#include "../DialogTestUtil.h"
+
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+using namespace brenzotest;
+namespace mat = velt::materials;
+
+// A beam on the whole of interface Interface (0 the terrain, 1 the boundary at -4).
+TBrenzo_DediraPrvek* AddBeam(TBrenzoBase& Doc, std::int32_t Interface, std::int32_t Type = 0) {
+  const std::int32_t f = Doc.GetRozhrani()->GetBaseIndex() + Interface;
+  const TQLRozhrani2D* row = Doc.GetRozhrani()->GetItem(f);
+  const TBodRady a = row->GetPoint(row->GetBaseIndex()), b = row->GetPoint(row->GetBaseIndex() + 1);
+  IO_Linie_Rec line;
+  InitLineRecord(line, TBrenzo_LinieBase::kUsecka, false, false, f, f, 1, 2, 0, TXYPt{0, 0}, 0, true,
+                 TXYPt{a.X, a.Y}, TXYPt{b.X, b.Y});
+  auto* beam = new TBrenzo_DediraPrvek(&Doc);
+  RecordToLine(line, *beam);
+  beam->TopologickyTyp = 2;
+  beam->Aktivni = true;
+  beam->TypPrurezu = Type;
+  SetBeamTemplateDefaults(*beam);
+  TBrenzoFaze& first = *Doc.GetFaze(Doc.GetStages().GetBaseIndex());
+  const std::int32_t index = first.AddDedira(beam);
+  return first.Dediray->GetItem(index);
+}
+
+std::int32_t MaterialNumber(const velt::com::ComPtr<velt::com::IUnknown>& Material) {
+  std::int32_t n = -1;
+  auto base = Material ? Material.As<mat::IMaterialBase>() : velt::com::ComPtr<mat::IMaterialBase>();
+  if (base) base->GetNumber(&n);
+  return n;
+}
+
+std::int32_t MaterialKindOf(const velt::com::ComPtr<velt::com::IUnknown>& Material) {
+  std::int32_t k = -1;
+  auto base = Material ? Material.As<mat::IMaterialBase>() : velt::com::ComPtr<mat::IMaterialBase>();
+  if (base) base->GetKind(&k);
+  return k;
+}
+
+struct BeamWindow : Window {
+  explicit BeamWindow(std::unique_ptr<TBrenzoBase> Document, std::int32_t Edition = 1) : Window(Edition) {
+    Take(std::move(Document));
+    Form->ReinitializeWorld();
+  }
+  void Enter(std::int32_t Mode) {
+    Form->ModeClick(Mode);
+    QApplication::processEvents();
+  }
+  // Stages in all, the current one Current (from 1).
+  void Stages(int Count, int Current) {
+    Form->TB_FazeBud->click();
+    for (int s = 1; s < Count; ++s) Form->TB_Faze_Add->click();
+    Doc()->SetCurrentStage(Doc()->GetFaze(Doc()->GetStages().GetBaseIndex() + Current - 1));
+  }
+  TSubForm_DediraPrvky* Panel() const { return dynamic_cast<TSubForm_DediraPrvky*>(Form->CurrentFrame()); }
+  // The canvas drawn again, and its pixels that Match.
+  int Pixels(const std::function<bool(const QColor&)>& Match) const {
+    Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    const QImage image = Form->SchemaView->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += Match(image.pixelColor(x, y));
+    return n;
+  }
+    QString Text(std::int32_t Row, std::int32_t Column) const {
+    return velt::list_grid::CellValue(Panel()->Grid(), Row, Column).Text;
+  }
+};
+
+std::unique_ptr<TBrenzoBase> BeamDocument(std::int32_t Edition, bool Mesh) {
+  auto doc = LayeredDocument(Edition, false);
+  AddBeam(*doc, 1);
+  if (Mesh) {
+    Messages answers;
+    EXPECT_TRUE(doc->GenerateMesh());
+  }
+  doc->SetModified(false);
+  return doc;
+}
+
+TEST(BrenzoBeams, TableShowsAreaAndSecondMomentPerMetreRunOfTheirClosedForms) {
+  auto doc = LayeredDocument(1, false);
+  TBrenzo_DediraPrvek* rect = AddBeam(*doc, 0);
+  rect->Sirka = 1.0;
+  rect->Vyska = 0.3;
+  TBrenzo_DediraPrvek* wide = AddBeam(*doc, 1, TBrenzo_DediraPrvek::kPilotovaStena);
+  wide->ProfilZivira = 1.0;
+  wide->OsovaVzdalPilot = 3.0;
+  BeamWindow w(std::move(doc));
+  w.Enter(kModeDediraPrvky);
+  ASSERT_NE(w.Panel(), nullptr);
+  ASSERT_EQ(w.Panel()->RowCount(), 2);
+  // b h = 0.30 and b h³ / 12 = 0.00225.
+  EXPECT_EQ(w.Text(0, 4), QStringLiteral("0.3000"));
+  EXPECT_EQ(w.Text(0, 5), QStringLiteral("0.00225"));
+  // A pile wall of D 1.0 at spacing 3.0: π D² / 4 / s = π / 12, π D⁴ / 64 / s = π / 192.
+  EXPECT_EQ(w.Text(1, 4), BeamAreaText(std::numbers::pi / 12));
+  EXPECT_EQ(w.Text(1, 5), BeamInertiaText(std::numbers::pi / 192));
+  EXPECT_EQ(w.Text(1, 4), QStringLiteral("0.2618"));
+  // Piles closer than their diameter count at s = D.
+  w.Doc()->GetFaze(1)->Dediray->GetItem(1)->OsovaVzdalPilot = 0.5;
+  EXPECT_EQ(w.Text(1, 4), BeamAreaText(std::numbers::pi / 4));
+  EXPECT_EQ(w.Text(1, 5), BeamInertiaText(std::numbers::pi / 64));
+  EXPECT_EQ(w.Text(0, 7), QStringLiteral("I---I"));
+  EXPECT_EQ(velt::list_grid::CellValue(w.Panel()->Grid(), 1, 2).Item, TBrenzo_DediraPrvek::kPilotovaStena);
+  // Topology input: the stage columns hidden, every button there.
+  EXPECT_FALSE(velt::list_grid::ColumnVisible(w.Panel()->Grid(), 0));
+  EXPECT_TRUE(w.Panel()->BB_Pridat->isEnabled());
+  EXPECT_TRUE(w.Panel()->BB_Odstranit->isEnabled());
+  EXPECT_FALSE(w.Panel()->BB_EditovatVybr->isEnabled());
+}
+
+TEST(BrenzoBeams, StageInputNeitherAddsNorDeletesAndTheDesignRefusesWhatItCannotDesign) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(2, 2);
+  w.Enter(kModeDediraPrvkyFaze);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->RowCount(), 0);
+  EXPECT_TRUE(velt::list_grid::ColumnVisible(panel->Grid(), 0));
+  EXPECT_EQ(w.Text(0, 0), QStringLiteral("ANO"));
+  EXPECT_EQ(w.Text(0, 1), QStringLiteral("NE"));
+  EXPECT_FALSE(panel->BB_Pridat->isEnabled());
+  EXPECT_FALSE(panel->BB_Odstranit->isEnabled());
+  EXPECT_FALSE(panel->TB_Del->isEnabled());
+  EXPECT_TRUE(panel->BB_Editovat->isEnabled());
+
+  // The design of the stage: before an analysis only the red note.
+  panel->SetRegime(2);
+  panel->Refresh();
+  EXPECT_FALSE(panel->PN_Butt->isVisible());
+  EXPECT_TRUE(panel->PN_Dimenzace->isVisible());
+  EXPECT_EQ(panel->L_Info->text(), QStringLiteral("Nebyl proveden výpočet!"));
+  EXPECT_TRUE(panel->L_Info->styleSheet().contains(QStringLiteral("red")));
+  EXPECT_FALSE(panel->BB_Dimenzace->isEnabled());
+
+  FillResults(*w.Doc());
+  panel->Refresh();
+  EXPECT_EQ(panel->L_Info->text(), QStringLiteral("Není vybrán žádný nosník."));
+  velt::list_grid::SetSelected(panel->Grid(), 0, true);
+  panel->UpdateButtons();
+  EXPECT_EQ(panel->L_Info->text(), QStringLiteral("Počet vybraných nosníků: 1"));
+  EXPECT_TRUE(panel->BB_Dimenzace->isEnabled());
+  TBrenzo_DediraPrvek* beam = w.Doc()->GetCurrentStage()->DediraySit->GetItem(0);
+  struct Case {
+    bool Active;
+    std::int32_t Type;
+    const char* Text;
+  };
+  for (const Case& c : {Case{false, TBrenzo_DediraPrvek::kObdelnik, "Dimenzovat lze pouze aktivní nosníky!\rOpravte zadání!"},
+                        Case{true, TBrenzo_DediraPrvek::kOcelovyI,
+                             "Dimenzovat lze pouze betonový obdélníkový průřez!\rOpravte zadání!"}}) {
+    beam->Aktivni = c.Active;
+    beam->TypPrurezu = c.Type;
+    Messages answers(mrOk);
+    panel->BB_DimenzaceClick();
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], c.Text);
+  }
+}
+
+TEST(BrenzoBeams, TypeChoiceFitsMaterialAndSectionAndCountriesGiveTheirDefaults) {
+  BeamWindow w(LayeredDocument(1, false));
+  const std::int32_t saved = velt::GetAppCountry();
+  // Sheet pile to I-section: the steel stays, the rectangle gives way to the default steel section.
+  IO_DediraPrvek_Rec r;
+  velt::com::ComPtr<velt::com::IUnknown> steel;
+  DefaultSteelForCountry(21056, steel);
+  r.Material = steel;
+  r.Prurez = std::shared_ptr<const TBrenzoPrurez>(DefaultRectangleSection());
+  r.Typ = TBrenzo_DediraPrvek::kOcelovyI;
+  FitMaterialAndSection(r, 21056);
+  EXPECT_EQ(r.Material.Get(), steel.Get());
+  ASSERT_TRUE(r.Prurez);
+  EXPECT_EQ(r.Prurez->KodGeometrie, TBrenzoPrurez::kIProfil);
+  // Own values keep everything.
+  r.Prurez = std::shared_ptr<const TBrenzoPrurez>(DefaultRectangleSection());
+  r.Typ = TBrenzo_DediraPrvek::kVlastni;
+  FitMaterialAndSection(r, 21056);
+  EXPECT_EQ(r.Prurez->KodGeometrie, TBrenzoPrurez::kObdelnik);
+  EXPECT_EQ(r.Material.Get(), steel.Get());
+
+  struct Case {
+    std::int32_t Country, Concrete, Steel;
+  };
+  for (const Case& c : {Case{2852, 303, 101}, Case{8611, 324, 107}, Case{15819, 312, 107}, Case{21056, 354, 107},
+                        Case{1, 354, 107}}) {
+    IO_DediraPrvek_Rec concrete;
+    concrete.Typ = TBrenzo_DediraPrvek::kObdelnik;
+    concrete.Material = steel;  // the wrong kind
+    FitMaterialAndSection(concrete, c.Country);
+    EXPECT_EQ(MaterialKindOf(concrete.Material), mat::kKindConcrete) << c.Country;
+    EXPECT_EQ(MaterialNumber(concrete.Material), c.Concrete) << c.Country;
+    EXPECT_EQ(concrete.Prurez->KodGeometrie, TBrenzoPrurez::kObdelnik);
+    IO_DediraPrvek_Rec sheet;
+    sheet.Typ = TBrenzo_DediraPrvek::kStetovnice;
+    FitMaterialAndSection(sheet, c.Country);
+    EXPECT_EQ(MaterialNumber(sheet.Material), c.Steel) << c.Country;
+  }
+
+  // In the dialog: the standard list is locked for country 2852.
+  w.Enter(kModeDediraPrvky);
+  velt::SetAppCountry(2852);
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, nullptr, false, true, w.Doc());
+  TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+  dialog.Setup(1, line, -1, record);
+  EXPECT_FALSE(dialog.CX_Norma->isEnabled());
+  velt::SetAppCountry(saved);
+}
+
+TEST(BrenzoBeams, DialogRefusesMissingMaterialAndSectionAndAsksAboutZeroWeight) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  auto open = [&](const std::function<void(IO_DediraPrvek_Rec&)>& Change) {
+    IO_DediraPrvek_Rec record;
+    IO_Linie_Rec line;
+    DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+    Change(record);
+    auto dialog = std::make_unique<TBrenzo_Dlg_1_DediraPrvek>(panel);
+    dialog->Setup(2, line, 0, record);
+    return dialog;
+  };
+  {
+    auto d = open([](IO_DediraPrvek_Rec& R) { R.Material = nullptr; });
+    Messages answers(mrOk);
+    d->accept();
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], "Materiál není zadán!\rOpravte zadání!");
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+  }
+  {
+    auto d = open([](IO_DediraPrvek_Rec& R) { R.Prurez = nullptr; });
+    Messages answers(mrOk);
+    d->accept();
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], "Průřez není zadán!\rOpravte zadání!");
+  }
+  // A zero own unit weight asks; Storno keeps the dialog, OK accepts the weight.
+  for (int answer : {mrCancel, mrOk}) {
+    auto d = open([](IO_DediraPrvek_Rec& R) {
+      R.Typ = TBrenzo_DediraPrvek::kVlastni;
+      R.A = 0.5;
+      R.I = 0.01;
+      R.Tiha = 0;
+    });
+    Messages answers(answer);
+    d->accept();
+    ASSERT_GE(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], "Objemová tíha nosníku byla zadána 0 (nula)?");
+    EXPECT_EQ(d->result() == QDialog::Accepted, answer == mrOk);
+  }
+  EXPECT_EQ(w.Doc()->GetFaze(1)->Dediray->GetItem(0)->TypPrurezu, TBrenzo_DediraPrvek::kVlastni);
+  EXPECT_DOUBLE_EQ(w.Doc()->GetFaze(1)->Dediray->GetItem(0)->ObjemovaTiha, 0);
+}
+
+TEST(BrenzoBeams, ACancelledDialogKeepsTheChosenStandardAndTheWarmingShowsOnlyInTunnelStages) {
+  {
+    BeamWindow w(BeamDocument(1, false));
+    w.Enter(kModeDediraPrvky);
+    IO_DediraPrvek_Rec record;
+    IO_Linie_Rec line;
+    DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+    TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+    dialog.Setup(2, line, 0, record);
+    const std::int32_t before = w.Doc()->Norma;
+    const int other = dialog.CX_Norma->currentIndex() == 0 ? 1 : 0;
+    dialog.CX_Norma->setCurrentIndex(other);
+    dialog.reject();
+    EXPECT_EQ(w.Doc()->Norma, dialog.CX_Norma->itemData(other).toInt());
+    EXPECT_NE(w.Doc()->Norma, before);
+    EXPECT_FALSE(dialog.PC_1->isTabVisible(dialog.PC_1->indexOf(dialog.TS_Otepleni)));
+  }
+  for (std::int32_t edition : {1, 2}) {
+    BeamWindow w(BeamDocument(edition, true), edition);
+    w.Stages(2, 2);
+    w.Enter(kModeDediraPrvkyFaze);
+    ASSERT_NE(w.Panel(), nullptr);
+    IO_DediraPrvek_Rec record;
+    IO_Linie_Rec line;
+    DediraPrvekToRecord(record, line, w.Doc()->GetCurrentStage()->DediraySit->GetItem(0), true, true, w.Doc());
+    TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+    dialog.Setup(2, line, 0, record);
+    EXPECT_EQ(dialog.PC_1->isTabVisible(dialog.PC_1->indexOf(dialog.TS_Otepleni)), edition == 2) << edition;
+    EXPECT_FALSE(dialog.PC_1->isTabVisible(dialog.PC_1->indexOf(dialog.TS_Topologie)));
+    // Without "Změna parametrů" only the activity can change.
+    EXPECT_FALSE(dialog.CB_ZmenaParametru->isChecked());
+    EXPECT_FALSE(dialog.TS_Parametry->isEnabled());
+    EXPECT_TRUE(dialog.CB_Aktivita->isEnabled());
+    dialog.CB_ZmenaParametru->click();
+    EXPECT_TRUE(dialog.TS_Parametry->isEnabled());
+    EXPECT_FALSE(dialog.CX_Typ->isEnabled());
+  }
+}
+
+TEST(BrenzoBeams, StageEditAsksWhenALaterStageChangedTheBeamAndHandsOnAsAnswered) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(3, 1);
+  w.Doc()->SetCurrentStage(w.Doc()->GetFaze(2));
+  w.Enter(kModeDediraPrvkyFaze);
+  ASSERT_NE(w.Panel(), nullptr);
+  auto stageBeam = [&](int S) { return w.Doc()->GetFaze(S)->DediraySit->GetItem(0); };
+  ASSERT_EQ(stageBeam(3)->Predchozi, stageBeam(2));
+  stageBeam(3)->Zmena = true;
+  stageBeam(3)->Vyska = 0.7;
+  for (auto answer : {velt::fem::TTransferChoice::Cancel, velt::fem::TTransferChoice::Unchanged,
+                      velt::fem::TTransferChoice::All}) {
+    IO_DediraPrvek_Rec record;
+    IO_Linie_Rec line;
+    DediraPrvekToRecord(record, line, stageBeam(2), true, true, w.Doc());
+    TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+    dialog.Setup(2, line, 0, record);
+    int asked = 0;
+    dialog.AskHandOver = [&] {
+      ++asked;
+      return answer;
+    };
+    dialog.CB_ZmenaParametru->click();
+    dialog.FE_H->SetValue(0.5);
+    dialog.StoreControls();
+    dialog.accept();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, answer != velt::fem::TTransferChoice::Cancel);
+    if (answer == velt::fem::TTransferChoice::Cancel) {
+      EXPECT_DOUBLE_EQ(stageBeam(2)->Vyska, 0.3);
+    } else if (answer == velt::fem::TTransferChoice::Unchanged) {
+      EXPECT_DOUBLE_EQ(stageBeam(2)->Vyska, 0.5);
+      EXPECT_TRUE(stageBeam(2)->Zmena);
+      EXPECT_DOUBLE_EQ(stageBeam(3)->Vyska, 0.7);  // its own change stays
+      EXPECT_TRUE(stageBeam(3)->Zmena);
+    } else {
+      EXPECT_DOUBLE_EQ(stageBeam(3)->Vyska, 0.5);
+      EXPECT_FALSE(stageBeam(3)->Zmena);
+    }
+  }
+}
+
+TEST(BrenzoBeams, MovingABeamWithAMeshAsksFirstAndTheNewBeamStartsFromTheLastOne) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Enter(kModeDediraPrvky);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+  {
+    TBrenzo_Dlg_1_DediraPrvek dialog(panel);
+    dialog.Setup(2, line, 0, record);
+    dialog.CX_Linie->setCurrentIndex(0);  // the terrain
+    EXPECT_TRUE(dialog.GeometryChanged());
+    Messages answers(mrNo);
+    dialog.accept();
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(w.Doc()->GetFaze(1)->Dediray->GetItem(0)->IndexRozhr1, w.Doc()->GetRozhrani()->GetBaseIndex() + 1);
+    EXPECT_GT(w.Doc()->GetFaze(1)->DediraySit->GetCount(), 0);
+  }
+  // A beam added with "Přidej" becomes the template of the next one.
+  w.Doc()->GetFaze(1)->DeleteDedira(0);
+  SetBeamTemplateDefaults(*w.Doc()->VzorDedira);
+  panel->FillGrid();
+  ASSERT_EQ(panel->RowCount(), 0);
+  {
+    IO_DediraPrvek_Rec fresh;
+    IO_Linie_Rec freshLine;
+    DediraPrvekToRecord(fresh, freshLine, nullptr, false, true, w.Doc());
+    TBrenzo_Dlg_1_DediraPrvek dialog(panel);
+    dialog.Setup(1, freshLine, -1, fresh);
+    dialog.FE_B->SetValue(2.5);
+    dialog.StoreControls();
+    Messages answers(mrYes);
+    dialog.BB_PridejClick();
+    ASSERT_EQ(panel->RowCount(), 1);
+  }
+  EXPECT_DOUBLE_EQ(w.Doc()->VzorDedira->Sirka, 2.5);
+  IO_DediraPrvek_Rec next;
+  IO_Linie_Rec nextLine;
+  DediraPrvekToRecord(next, nextLine, nullptr, false, true, w.Doc());
+  EXPECT_DOUBLE_EQ(next.B, 2.5);
+}
+
+TEST(BrenzoBeams, SettingsPageChangesOnlyTheAlwaysByteAndHidesTheWarmingOutsideTheTunnel) {
+  BeamWindow w(BeamDocument(1, false));
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  TSubForm_NastaveniDediraPrvky page(layer, nullptr);
+  page.show();
+  QApplication::processEvents();
+  auto* beams = page.findChild<QCheckBox*>(QStringLiteral("CB_DediraovePrvky"));
+  auto* warming = page.findChild<QCheckBox*>(QStringLiteral("CB_Otepleni"));
+  ASSERT_NE(beams, nullptr);
+  ASSERT_NE(warming, nullptr);
+  EXPECT_FALSE(warming->isVisible());
+  w.Doc()->SetModified(false);
+  beams->click();
+  EXPECT_EQ(layer->Settings->KreslitDediray, (TDrawFlags{false, true}));
+  EXPECT_TRUE(w.Doc()->GetModified());
+  EXPECT_EQ(layer->Settings->KreslitOtepleni, (TDrawFlags{true, false}));
+}
+
+TEST(BrenzoBeams, TheDesignDrawsTheResultsOfTheSelectedBeamsOnly) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(1, 1);
+  w.Enter(kModeDediraPrvkyFaze);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  panel->SetRegime(2);
+  layer->Regime = 3;
+  FillResults(*w.Doc());
+  auto* settings = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(settings, nullptr);
+  settings->KreslitOhybMoment = 1;
+  settings->BarvaOhybMoment = 0x80FF00;  // a colour nothing else draws with
+  settings->SrafovatVseho = 0;
+  TBrenzo_DediraPrvek* beam = w.Doc()->GetCurrentStage()->DediraySit->GetItem(0);
+  // One element along the beam between its mesh line's nodes, the moment 10 at both ends.
+  // The records name mesh nodes as the solver numbers them.
+  const auto& nodes = w.Doc()->SitData->MeshNodes;
+  std::int32_t a = -1, b = -1;
+  for (std::size_t n = 0; n < nodes.size(); ++n)
+    if (std::fabs(nodes[n].Y + 4) < 1e-9) (a < 0 ? a : b) = static_cast<std::int32_t>(n);
+  ASSERT_GE(b, 0);
+  TBrenzoVysledekPrvku r;
+  r.UzelZac = a;
+  r.UzelKon = b;
+  r.Zacatek[0] = r.Konec[0] = 10;  // the moment slot
+  beam->Vysledky[0]->Add(&r);
+  const QColor colour(0x00, 0xFF, 0x80);
+  // Lines of a pen one pixel wide blend into the black: near the colour counts.
+  auto count = [&] {
+    return w.Pixels([&](const QColor& c) {
+      return c.red() < 60 && c.green() > 180 && std::abs(c.blue() - colour.blue()) < 60;
+    });
+  };
+  EXPECT_EQ(count(), 0);
+  beam->PriznakyNosniku |= kItemSelect;
+  EXPECT_GT(count(), 20);
+  // The same colour for the deformed beam: across the beam on the undeformed mesh, its elements
+  // between the displaced nodes on the deformed one (the made-up displacements are not zero).
+  settings->KreslitOhybMoment = 0;
+  settings->BarvaDeformaceDedirau = settings->BarvaDeformDediray = 0x80FF00;
+  EXPECT_EQ(count(), 0);
+  settings->KreslitDeformaceDedirau = 1;
+  EXPECT_GT(count(), 20);
+  settings->DeformovanaSit = 1;
+  EXPECT_EQ(count(), 0);
+  settings->KreslitDeformDediray = 1;
+  EXPECT_GT(count(), 20);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_moment.png"));
+}
+
+TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+  record.Typ = TBrenzo_DediraPrvek::kOcelovyI;
+  FitMaterialAndSection(record, 21056);
+  TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+  dialog.Setup(2, line, 0, record);
+  ASSERT_EQ(dialog.Record().Prurez->Nazev, SteelSection(100, 11)->Nazev);
+  // The chooser opens on the current section; the first of the series is taken.
+  velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_Profil"), [](QWidget* Chooser) {
+    auto* list = Chooser->findChild<QListWidget*>(QStringLiteral("LB_Profily"));
+    EXPECT_EQ(list->currentRow(), 10);
+    list->setCurrentRow(0);
+    static_cast<QDialog*>(Chooser)->accept();
+  });
+  dialog.BB_EditaceClick();
+  EXPECT_EQ(dialog.Record().Prurez->Nazev, SteelSection(100, 1)->Nazev);
+  EXPECT_EQ(dialog.L_Prurez->text(), QString::fromStdString(SteelSection(100, 1)->Nazev));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    dialog.show();
+    QApplication::processEvents();
+    dialog.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosnik_dialog.png"));
+    dialog.CX_Ulozeni->showPopup();
+    QApplication::processEvents();
+    dialog.CX_Ulozeni->view()->window()->grab().save(QString::fromLocal8Bit(keep) +
+                                                      QStringLiteral("/osmir_nosnik_ulozeni.png"));
+    dialog.CX_Ulozeni->hidePopup();
+  }
+}
+
+TEST(BrenzoBeams, APickedEdgeIsConfirmedInTheDialogAndRefusedWhereABeamLies) {
+  auto doc = LayeredDocument(1, false);
+  SetBeamTemplateDefaults(*doc->VzorDedira);
+  BeamWindow w(std::move(doc));
+  w.Enter(kModeDediraPrvky);
+  ASSERT_NE(w.Panel(), nullptr);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  w.Panel()->TB_Add->click();
+  EXPECT_EQ(w.Form->LayerHrany->GetPickMode(), 1);
+  // Edges: the terrain's segment, then the boundary's.
+  ASSERT_EQ(w.Form->LayerHrany->GetItemCount(), 2);
+  bool locked = false;
+  velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_1_DediraPrvek"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_DediraPrvek*>(d);
+    locked = !dialog->CX_Linie->isEnabled();
+    dialog->BB_OK->click();
+  });
+  Messages answers;
+  layer->EdgeClick(1);
+  ASSERT_EQ(w.Doc()->GetFaze(1)->Dediray->GetCount(), 1);
+  EXPECT_TRUE(locked);
+  const TBrenzo_DediraPrvek* beam = w.Doc()->GetFaze(1)->Dediray->GetItem(0);
+  EXPECT_EQ(beam->IndexRozhr1, w.Doc()->GetRozhrani()->GetBaseIndex() + 1);
+  EXPECT_EQ(w.Panel()->RowCount(), 1);
+  EXPECT_TRUE(answers.Texts.empty());
+  // The same edge again: the position check refuses it before any dialog.
+  layer->EdgeClick(1);
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Nosníkový prvek ve stejné poloze je již zadán!\rOpravte zadání!");
+  EXPECT_EQ(w.Doc()->GetFaze(1)->Dediray->GetCount(), 1);
+}
+
+TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  // A colour nothing else draws with: orange (0x0080FF).
+  layer->Settings->BarvaDediray = 0x0080FF;
+  const QColor orange(255, 128, 0);
+  auto count = [&] { return w.Pixels([&](const QColor& c) { return c == orange; }); };
+  EXPECT_GT(count(), 100);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky.png"));
+  layer->Settings->KreslitDediray = {false, false};
+  EXPECT_EQ(count(), 0);
+}
+
+}  // namespace
