@@ -10,6 +10,7 @@
 #include "DS_Data.h"
 #include "DS_DataFile.h"
 #include "DS_Texts.h"
+#include "DS_Vystupy.h"
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "WRStream.h"
@@ -30,6 +31,8 @@ inline void ReadPlainDesktop(TStream& Stream) {
 inline void PlateFileInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   plate::RegisterPlateModelClasses();
+  // The report tree is stored with every model and read by its own sections.
+  plate::InstallPlateReport();
   SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
   const std::uint8_t flags = data[0];
   TMemoryStream file;
