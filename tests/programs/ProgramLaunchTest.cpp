@@ -73,6 +73,8 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
   // The finite-element document's mesh has its generator created by class id.
   modules.push_back(std::string(VELT_BIN_DIR) + "/libMeshvo.so");
+  // The plate model's solver likewise.
+  modules.push_back(std::string(VELT_BIN_DIR) + "/libPlatvik.so");
   ASSERT_EQ(Wait(Start("veltregsvr", modules, "register", false)), 0);
 
   // Registering made the program-registry entries of the programs that take part.
@@ -119,6 +121,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
                                 : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
                                 : launcher == "Hestrov" ? "VELT Veriza - Veriza [nepojmenovaný]"
                                 : launcher == "Rudok" ? "VELT Vuver - Vuver [nepojmenovaný]"
+                                : launcher == "Pelvar" ? "VELT Vavov - Vavov [nepojmenovaný]"
                                                        : titles.at(p.Launcher);
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
@@ -145,6 +148,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
         : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
         : launcher == "Hestrov" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Veriza?"}
         : launcher == "Rudok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vuver?"}
+        : launcher == "Pelvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vavov?"}
                                : std::vector<std::string>{};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};

@@ -140,6 +140,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_PILOTA_VYPOCTYVDINC_PAS", 1, "PilotaVypoctyVdIncTextBase", "PilotaVypoctyVdIncTextBase", {{0, &PilotaVypoctyVdIncCzechTexts}}},
       {"OBI_TLZ_VODA_PAS", 1, "", "", {}},
       {"OBI_SEDZ_VODA_PAS", 2, "", "", {}},
+      {"OBI_DS_ZATSTAV_PAS", 1, "", "", {}},
       {"OBI_PILOTAZ_SVISLAUNOS_PAS", 3, "", "", {}},
       {"OBI_PILOTAZ_SVISLAUNOSMKP_PAS", 7, "", "", {}},
       {"OBI_ZIVIRAZ_MAIN_PAS", 2, "", "", {}},

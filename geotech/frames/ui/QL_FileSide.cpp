@@ -41,6 +41,13 @@ namespace {
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
+// Pattern with its first "%s" replaced by Argument.
+std::string WithArgument(std::string Pattern, const std::string& Argument) {
+  const std::size_t at = Pattern.find("%s");
+  if (at != std::string::npos) Pattern.replace(at, 2, Argument);
+  return Pattern;
+}
+
 std::string UpperAscii(std::string Text) {
   for (char& c : Text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -298,6 +305,7 @@ void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
 }
 
 bool TQLFileSide::Modified() const {
+  if (FHooks.IsModified) return FHooks.IsModified();
   const TQLBase* document = FHooks.Document();
   return document && document->GetModified();
 }
@@ -356,7 +364,26 @@ std::int32_t StoredKindId(const std::string& Name) {
 
 }  // namespace
 
+bool TQLFileSide::LoadBody(const std::string& Name) {
+  try {
+    OpenDataFile(Name, {FKind.KindId, std::numeric_limits<std::int32_t>::max(), GetProductTitleText(), false},
+                 [&](TStream& Stream, std::int32_t Version) {
+                   if (Version > FKind.Version)
+                     throw EDataFileError(WithArgument(FKind.NewerDataText.empty() ? std::string("Data novější verze programu %s!")
+                                                                             : FKind.NewerDataText,
+                                                  GetAppTitle()));
+                   FHooks.ReadBody(Stream, Version, Name);
+                 });
+  } catch (const std::exception& e) {
+    Error(e.what());
+    return false;
+  }
+  RecentFiles->AddFile(Name);
+  return true;
+}
+
 bool TQLFileSide::LoadFromFile(const std::string& Name) {
+  if (FHooks.ReadBody) return LoadBody(Name);
   // The desktop settings are read into the layers' own objects; a file that fails half-way
   // must not leave them half-read, so they are put back unless the file says otherwise.
   TMemoryStream before;
@@ -437,7 +464,26 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
   return true;
 }
 
+bool TQLFileSide::SaveBody(const std::string& Name, std::string* ErrorText) {
+  try {
+    SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText(), false}, FHooks.WriteBody);
+  } catch (const std::exception& e) {
+    const std::string text = WriteErrorText(Name) + "\n" + e.what();
+    if (ErrorText)
+      *ErrorText = text;
+    else
+      Error(text);
+    return false;
+  }
+  FImportNamed = false;
+  FHooks.SetModified(false);
+  DocumentModifiedChanged();
+  RecentFiles->AddFile(Name);
+  return true;
+}
+
 bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
+  if (FHooks.WriteBody) return SaveBody(Name, ErrorText);
   // Written beside the target and renamed, so a failed save keeps the previous good file.
   // Storing the document clears its modified mark; a save that did not reach the disk puts it
   // back, or the data would pass for saved.
@@ -467,18 +513,40 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
   return true;
 }
 
-void TQLFileSide::OpenAnyFile(const std::string& Name) {
+bool TQLFileSide::OpenAnyFile(const std::string& Name) {
   std::filesystem::path path(Name);
   // A program without old data (no old extension) reads every name as its data file.
   if (!FKind.OldExtension.empty() && HasExtension(Name, FKind.OldExtension)) {
-    if (ImportOldData(Name)) SetFileName(path.replace_extension("." + FKind.Extension).string());
-  } else if (LoadFromFile(Name)) {
-    SetFileName(!FHooks.KeepsName || FHooks.KeepsName(Name) ? Name : std::string());
+    if (FHooks.ImportOld) {
+      if (!FHooks.ImportOld(Name)) return false;
+      SetFileName(path.replace_extension("." + FKind.Extension).string());
+      FImportNamed = true;
+      return true;
+    }
+    if (!ImportOldData(Name)) return false;
+    SetFileName(path.replace_extension("." + FKind.Extension).string());
+    return true;
   }
+  if (!LoadFromFile(Name)) return false;
+  SetFileName(!FHooks.KeepsName || FHooks.KeepsName(Name) ? Name : std::string());
+  FImportNamed = false;
+  return true;
 }
 
 bool TQLFileSide::QuerySaveChanges() {
-  return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
+  if (!FKind.QueryOffersCancel)
+    return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
+  if (!Modified()) return true;
+  constexpr int kCancelButton = 3;  // Escape answers Storno
+  switch (AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation, mbYesNoCancel, 0,
+                        kCancelButton)) {
+    case mrYes:
+      return !SaveLeftModified();
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool TQLFileSide::ImportOldData(const std::string& Name) {
@@ -513,6 +581,13 @@ void TQLFileSide::DescribeProject() {
 
 void TQLFileSide::NewExecute() {
   if (!QuerySaveChanges()) return;
+  if (FHooks.NewModel) {
+    FHooks.NewModel();
+    FImportNamed = false;
+    SetFileName("");
+    FHooks.ReinitializeWorld();
+    return;
+  }
   FHooks.SetDocument(FHooks.NewDocument());
   if (FKind.NewAsksProject) DescribeProject();
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
@@ -528,7 +603,7 @@ void TQLFileSide::OpenExecute() {
 }
 
 void TQLFileSide::SaveExecute() {
-  if (FFileName.empty()) {
+  if (FFileName.empty() || FImportNamed) {
     SaveAsExecute();
     return;
   }

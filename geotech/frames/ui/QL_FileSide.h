@@ -107,6 +107,11 @@ struct TFileSideKind {
   std::function<std::vector<std::int32_t>(const std::string& Name)> KindsOf = {};
   // Whether the New command asks for the new document's project description.
   bool NewAsksProject = true;
+  // A data file of a newer version: this text with the host's title (empty: "Data novější verze
+  // programu %s!").
+  std::string NewerDataText;
+  // Whether the question before modified data are lost also offers Storno (which cancels).
+  bool QueryOffersCancel = false;
 };
 
 // How the window takes part. Document answers the open document (nullptr only while starting);
@@ -144,6 +149,21 @@ struct TFileSideHooks {
   std::function<void(TStream& Stream, TQLBase& Document)> StoreBeforeDesktop;
   std::function<bool(TStream& Stream, TQLBase& Document)> LoadBeforeDesktop;
   std::function<void(bool Taken)> LoadFinished;
+  // A window whose document is no TQLBase gives all of these instead (Document then answers
+  // nullptr and SetDocument, NewDocument and ReadConverted go unused). IsModified and SetModified
+  // are the document's modified mark; NewModel installs a new document; WriteBody writes
+  // everything behind the data file's header; ReadBody reads it, given the header version and the
+  // file's name, and installs what it read (a failure before anything was installed raises, and
+  // its message is shown); ImportOld reads old data itself and answers whether a document was
+  // installed. Old data import names the document after the old file with the data file's
+  // extension, and its first save asks for the name, so that no file of that name is overwritten
+  // unasked.
+  std::function<bool()> IsModified;
+  std::function<void(bool Modified)> SetModified;
+  std::function<void()> NewModel;
+  std::function<void(TStream& Stream)> WriteBody;
+  std::function<void(TStream& Stream, std::int32_t Version, const std::string& Name)> ReadBody;
+  std::function<bool(const std::string& Name)> ImportOld;
 };
 
 // The window's parts that dialog mode changes besides the file menus.
@@ -182,7 +202,8 @@ class TQLFileSide {
   // were, a failed save the previous file and the document's modified mark.
   bool LoadFromFile(const std::string& Name);
   bool SaveToFile(const std::string& Name, std::string* ErrorText = nullptr);
-  void OpenAnyFile(const std::string& Name);
+  // True when a document was installed.
+  bool OpenAnyFile(const std::string& Name);
   bool QuerySaveChanges();
   bool ImportOldData(const std::string& Name);
   bool ImportConvertedData(const std::string& Name);
@@ -226,11 +247,16 @@ class TQLFileSide {
   // Runs the Save command; true when the data are still modified afterwards.
   bool SaveLeftModified();
 
+  bool LoadBody(const std::string& Name);
+  bool SaveBody(const std::string& Name, std::string* ErrorText);
+
   QMainWindow& FForm;
   TFileSideKind FKind;
   TNastaveniDesktop& FDesktop;
   TFileSideHooks FHooks;
   std::string FFileName;
+  // The file name came from an old data import and nothing was saved under it yet.
+  bool FImportNamed = false;
 };
 
 // The file operations of a main window, each the file side's: a window derives from this and

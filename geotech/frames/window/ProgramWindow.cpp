@@ -489,14 +489,18 @@ void TProgramWindow::showEvent(QShowEvent* Event) {
 }
 
 void TProgramWindow::FirstShow() {
+  StartUp();
+  // The world once the window has its size.
+  QTimer::singleShot(0, this, [this] { ReinitializeWorld(); });
+}
+
+void TProgramWindow::StartUp() {
   FileSide->OpenFirstFileParam();
   if (!Document()) {
     FHooks.SetDocument(FHooks.NewDocument());
     if (TQLBase* document = Document()) document->SetModified(false);
     SetFileName("");
   }
-  // The world once the window has its size.
-  QTimer::singleShot(0, this, [this] { ReinitializeWorld(); });
 }
 
 void TProgramWindow::ReinitializeWorld() {
@@ -594,7 +598,7 @@ void TProgramWindow::ModeClick(std::int32_t Mode) {
     if (CanLeaveMode()) LeaveCurrentMode();
     return;
   }
-  if (!Document()) {
+  if (!HasDocument()) {
     PressModeButton(FCurrentMode);
     return;
   }

@@ -113,6 +113,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 
   // The open document (nullptr only while starting).
   TQLBase* Document() const { return FileSide ? FileSide->Document() : nullptr; }
+  // Whether a document is open; a program whose document is no TQLBase answers for itself.
+  virtual bool HasDocument() const { return Document() != nullptr; }
 
   // A mode's button or menu item. The current mode keeps its frame; a mode the current frame may
   // not be left for, or that CanEnterMode refuses, leaves the current mode as it was. kNoMode
@@ -175,7 +177,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // Commands.
   // "&Mřížka...": the grid dialog on the schema; on OK the schema repaints.
   void GridDialogClick();
-  void TextovyTiskExecute();
+  // By default the document is its report's root.
+  virtual void TextovyTiskExecute();
   void GrafickyTiskExecute();
   void CopyImageExecute();
   void CopyExecute();
@@ -286,6 +289,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 
   // Hooks. The program's layers are made (CreateWindowParts calls it after the menus).
   virtual void CreateLayers() = 0;
+  // On the first show: the file named on the command line, else a new document.
+  virtual void StartUp();
   // Makes and sets up the frame of Mode inside Parent.
   virtual QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) = 0;
   // Writes Frame (nullptr when the mode is left) into the layers of Mode; by default the desktop's
