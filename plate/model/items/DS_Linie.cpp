@@ -138,7 +138,8 @@ std::int32_t TDSLinie::SegmentCount(std::int32_t Minimum) const {
   std::int32_t n = 20;
   if (!SameValueEps(DensifyLength, 0.0)) {
     double parts = std::nearbyint(Length() / DensifyLength);  // ties to even
-    n = parts > 1e6 ? 1000000 : static_cast<std::int32_t>(parts);
+    // A damaged file can hold a length or spacing that gives no count (NaN) or a negative one.
+    n = std::isnan(parts) || parts < 0 ? 0 : parts > 1e6 ? 1000000 : static_cast<std::int32_t>(parts);
   }
   return std::max(n, Minimum);
 }

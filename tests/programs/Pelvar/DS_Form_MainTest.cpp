@@ -3,6 +3,7 @@
 // the text print, the command line, and the ".fds" file: the same bytes again, the refused
 // files, older versions, the settings block and a failing save.
 
+#include "../../support/ScopedRegistryDir.h"
 #include "DS_Data.h"
 #include "DS_Obalka.h"
 #include "DS_DataFile.h"
@@ -581,6 +582,8 @@ TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
 }
 
 TEST_F(PlateWindow, ToolbarsKeepTheirPlaceFromOneRunToTheNext) {
+  // A registry of its own: the window tests running beside it write the same toolbar keys.
+  const velt::test::TScopedRegistryDir registry(dir_ / "registry");
   Open().TP_Vypocet->hide();
   Window.reset();
   EXPECT_TRUE(Open().TP_Vypocet->isHidden());

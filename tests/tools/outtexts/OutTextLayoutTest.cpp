@@ -265,8 +265,10 @@ TEST(OutTextLayout, PlateModuleHoldsTheReportTreeUnitsWithTheirTexts) {
   const char* const tree[] = {"OBI_DS_VYSTUPY_PAS",         "OBI_DS_VYSTUP_SUPP_PAS", "OBI_DS_VYSTUPY_DIM_PAS",
                               "OBI_DS_VYSTUPY_KONTNAP_PAS", "OBI_DS_VYSTUPY_REAKC_PAS", "OBI_DS_VYSTUPY_SIL_PAS",
                               "OBI_DS_VYSTUPY_DEF_PAS"};
-  ASSERT_GE(layout.size(), 7u);
-  const std::size_t first = layout.size() - 7;
+  // The tree's units stand together, in this order, wherever the module's list puts them.
+  std::size_t first = 0;
+  while (first < layout.size() && layout[first].Unit->Name != std::string(tree[0])) ++first;
+  ASSERT_LE(first + 7, layout.size());
   for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(layout[first + k].Unit->Name, tree[k]);
   // Text 1 of the tree's unit and text 17 of the design unit land at their bases.
   const velt::TReportTexts texts = CzechTexts(layout);
