@@ -19,6 +19,8 @@
 #include "FZatStav.h"
 #include "FZatStavCommon.h"
 #include "GDEAdmin.h"
+#include "GDETools.h"
+#include "RCHooks.h"
 #include "GDEEntry.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -35,7 +37,11 @@
 #include "WRStream.h"
 #include "ZXAbout.h"
 
+#include <array>
+#include <memory>
+
 #include <QApplication>
+#include <QCursor>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -273,8 +279,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   const TToolbarDocks docks = MakeToolbarDocks(this);
   BeginDocksUpdate(docks);
   try {
-    const std::array<std::pair<QToolBar*, const char*>, 3> bars{
-        {{TP_Soubory, "File"}, {TP_Vypocet, "Calculate"}, {ToolbarZoomMove, "Zoom"}}};
+    const std::array<std::pair<QToolBar*, const char*>, 4> bars{
+        {{TP_Soubory, "File"}, {TP_Vypocet, "Calculate"}, {ToolbarZoomMove, "Zoom"}, {TP_Select, "Select"}}};
     for (const auto& [bar, name] : bars) {
       TLongStorageInfo info;
       info.AppInfo = FileSide->AppInfo;
@@ -393,6 +399,44 @@ void TForm_Main::CreateInputPanel() {
   TP_Vypocet = new QToolBar(Q("Výpočty"), this);
   TP_Vypocet->setObjectName(QStringLiteral("TP_Vypocet"));
   addToolBar(Qt::TopToolBarArea, TP_Vypocet);
+
+  TP_Select = new TToolbarSelect(this);
+  TP_Select->setObjectName(QStringLiteral("TP_Select"));
+  addToolBar(Qt::TopToolBarArea, TP_Select);
+  GDEAdmin->GDEToolbars().SetSelect(TP_Select);
+  // "Panely nástrojů" of the skeleton also shows and hides the analysis and selection bars.
+  if (auto* files = findChild<QAction*>(QStringLiteral("MI_Nastaveni_PanelyNastroju_Soubory")))
+    if (auto* panely = qobject_cast<QMenu*>(files->parent())) {
+      const std::array<std::pair<const char*, const char*>, 2> names{
+          {{"AI_Options_ToolbarCalculate", "&Výpočty"}, {"AI_Options_ToolbarSelect", "&Výběr"}}};
+      const std::array<QToolBar*, 2> bars{TP_Vypocet, TP_Select};
+      for (std::size_t i = 0; i < bars.size(); ++i) {
+        QAction* a = panely->addAction(Q(names[i].second));
+        a->setObjectName(QString::fromLatin1(names[i].first));
+        a->setCheckable(true);
+        a->setChecked(true);
+        QToolBar* bar = bars[i];
+        connect(a, &QAction::triggered, bar, &QWidget::setVisible);
+        // A bar restored hidden shows its item unticked.
+        connect(panely, &QMenu::aboutToShow, a, [a, bar] { a->setChecked(!bar->isHidden()); });
+      }
+    }
+
+  CreateCursorList();
+}
+
+void TForm_Main::CreateCursorList() {
+  static const std::array<Qt::CursorShape, 7> shapes{Qt::ArrowCursor,   Qt::CrossCursor,     Qt::DragCopyCursor,
+                                                     Qt::UpArrowCursor, Qt::SizeAllCursor,   Qt::PointingHandCursor,
+                                                     Qt::ForbiddenCursor};
+  static std::array<std::unique_ptr<QCursor>, 7> cursors;
+  CursorList = new TCursorList(this);
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (!cursors[i]) cursors[i] = std::make_unique<QCursor>(shapes[i]);
+    const std::int16_t id = static_cast<std::int16_t>(16800 + i);
+    SetCursorEntry(id, cursors[i].get());
+    CursorList->Add().SetCursorID(id);
+  }
 }
 
 void TForm_Main::CreateLineEntryMenus() {

@@ -32,6 +32,10 @@ class TDesktop;
 class TDesktopForm;
 class TMinimizePanel;
 class TToolbarPlacer;
+class TCursorList;
+namespace velt {
+class TToolbarSelect;
+}
 class TFZatStavBase;
 class TFKombinaceBase;
 
@@ -137,7 +141,7 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<TDesktop_Pre> DesktopPre;
   std::unique_ptr<TDesktop_Post> DesktopPost;
   std::unique_ptr<TActivationMonitor> ActivationMonitor;
-  // The places of the file, analysis and zoom toolbars, kept under "Toolbars" from one run to the
+  // The places of the file, analysis, zoom and selection toolbars, kept under "Toolbars" from one run to the
   // next.
   std::vector<std::unique_ptr<TToolbarPlacer>> ToolbarPlacers;
   // Input, result, line and point setting sets.
@@ -162,6 +166,11 @@ class TForm_Main : public TProgramWindow {
   QToolButton* TB_SmerOblouku = nullptr;
   QComboBox* CX_AktZS = nullptr;
   QToolBar* TP_Vypocet = nullptr;
+  // The graphic administrator's selection bar.
+  TToolbarSelect* TP_Select = nullptr;
+  // The cursors of the layers' user modes, by number: 1 add, 2 add active, 3 edit, 4 edit
+  // active, 5 delete, 6 delete active (item 0 is the plain arrow).
+  TCursorList* CursorList = nullptr;
   QMenu* PM_TypLinie = nullptr;
   QMenu* PM_TypOblouku = nullptr;
   QMenu* PM_TypKruznice = nullptr;
@@ -201,6 +210,7 @@ class TForm_Main : public TProgramWindow {
   void RefreshDrawing();
   void UpdateSubModeButtons();
   void CreateLineEntryMenus();
+  void CreateCursorList();
 
   void ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New);
 

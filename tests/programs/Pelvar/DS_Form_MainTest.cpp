@@ -584,9 +584,16 @@ TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
 TEST_F(PlateWindow, ToolbarsKeepTheirPlaceFromOneRunToTheNext) {
   // A registry of its own: the window tests running beside it write the same toolbar keys.
   const velt::test::TScopedRegistryDir registry(dir_ / "registry");
-  Open().TP_Vypocet->hide();
+  Open();
+  // The selection bar is hidden through its item of "Panely nástrojů".
+  auto* select = Window->findChild<QAction*>(QStringLiteral("AI_Options_ToolbarSelect"));
+  ASSERT_NE(select, nullptr);
+  select->trigger();
+  EXPECT_TRUE(Window->TP_Select->isHidden());
+  Window->TP_Vypocet->hide();
   Window.reset();
   EXPECT_TRUE(Open().TP_Vypocet->isHidden());
+  EXPECT_TRUE(Window->TP_Select->isHidden());
   EXPECT_FALSE(Window->TP_Soubory->isHidden());
   Window->TP_Vypocet->show();
   Window.reset();
