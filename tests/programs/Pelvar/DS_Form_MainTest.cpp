@@ -511,6 +511,37 @@ TEST_F(PlateWindow, ResultViewLevelsForTheAreaModes) {
   EXPECT_TRUE(post->Levels.empty());
 }
 
+TEST_F(PlateWindow, ResultViewScaleShowsItsLevelsAndHidesWithoutASource) {
+  TForm_Main& w = Open();
+  AddLoadCase(7, kCodeForce);
+  auto* lc = dynamic_cast<TDSZatStav*>(w.Model()->LoadCases->GetZatStav(0));
+  lc->Extremes[1] = {3.0, 1, 3.0, 1};  // fiX: one value everywhere
+  w.Model()->State = 3;
+  w.SetProcessorMode(2);
+  auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
+  auto* view = dynamic_cast<TForm_Child*>(post->Form());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->StaticSchemaSkalaView, nullptr);
+  view->SetQuantity(1);
+  view->SetAreaMode(1);
+  Settle();
+  auto blue = [&] {
+    const QImage shot = view->StaticSchemaSkalaView->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
+    return n;
+  };
+  // A transition of one value: one blue box, at least 4 mm high over most of the panel.
+  EXPECT_GT(blue(), 200);
+  EXPECT_EQ(view->StaticSchemaSkala->GetItemCount(1), 1);
+  // No source: the scale is hidden.
+  view->SetResultSource(0, 0);
+  Settle();
+  EXPECT_EQ(view->StaticSchemaSkala->GetLayerAttributes(0), 0);
+  EXPECT_EQ(blue(), 0);
+}
+
 TEST_F(PlateWindow, LineEntryButtonsCycleWhileLinesAreAdded) {
   TForm_Main& w = Open();
   w.SetInputMode(2);
