@@ -507,23 +507,8 @@ TEST_F(PlateWindow, ResultViewLevelsForTheAreaModes) {
   EXPECT_EQ(post->LevelColors, std::vector<std::int32_t>{0xFF0000});
   ASSERT_EQ(post->LevelFills.size(), 1u);
   EXPECT_DOUBLE_EQ(post->LevelFills[0].Spacing, 1.0);
-  view->SetAreaMode(0);
-  EXPECT_TRUE(post->Levels.empty());
-}
-
-TEST_F(PlateWindow, ResultViewScaleShowsItsLevelsAndHidesWithoutASource) {
-  TForm_Main& w = Open();
-  AddLoadCase(7, kCodeForce);
-  auto* lc = dynamic_cast<TDSZatStav*>(w.Model()->LoadCases->GetZatStav(0));
-  lc->Extremes[1] = {3.0, 1, 3.0, 1};  // fiX: one value everywhere
-  w.Model()->State = 3;
-  w.SetProcessorMode(2);
-  auto* post = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(0));
-  auto* view = dynamic_cast<TForm_Child*>(post->Form());
-  ASSERT_NE(view, nullptr);
+  // ... which the scale beside the drawing shows as one blue box with one label.
   ASSERT_NE(view->StaticSchemaSkalaView, nullptr);
-  view->SetQuantity(1);
-  view->SetAreaMode(1);
   Settle();
   auto blue = [&] {
     const QImage shot = view->StaticSchemaSkalaView->grab().toImage();
@@ -532,13 +517,16 @@ TEST_F(PlateWindow, ResultViewScaleShowsItsLevelsAndHidesWithoutASource) {
       for (int x = 0; x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
     return n;
   };
-  // A transition of one value: one blue box, at least 4 mm high over most of the panel.
-  EXPECT_GT(blue(), 200);
+  EXPECT_GT(blue(), 200);  // 4 mm high over most of the panel's width
   EXPECT_EQ(view->StaticSchemaSkala->GetItemCount(1), 1);
-  // No source: the scale is hidden.
+  view->SetAreaMode(0);
+  EXPECT_TRUE(post->Levels.empty());
+  // Without a source the scale is hidden, also with directions drawn.
+  view->SetDirectionsMode(1);
+  EXPECT_EQ(view->StaticSchemaSkala->GetLayerAttributes(2), 262);
   view->SetResultSource(0, 0);
   Settle();
-  EXPECT_EQ(view->StaticSchemaSkala->GetLayerAttributes(0), 0);
+  EXPECT_EQ(view->StaticSchemaSkala->GetLayerAttributes(2), 0);
   EXPECT_EQ(blue(), 0);
 }
 
