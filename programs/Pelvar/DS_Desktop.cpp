@@ -2,6 +2,7 @@
 
 #include "DS_Data.h"
 #include "DS_Form_Main.h"
+#include "DS_Form_ChildScale.h"
 #include "DS_RozsahModelu.h"
 #include "DS_Kombinace.h"
 #include "DS_Obalka.h"
@@ -24,6 +25,7 @@
 #include "WRStream.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -67,6 +69,30 @@ TSavedView ReadSavedView(TStream& Stream) {
   view.Centre.Y = ReadDouble(Stream);
   view.Scale = ReadDouble(Stream);
   return view;
+}
+
+// The colour scale of a result view: its layers answered from the view's item and the colour set
+// in use.
+TCustomStaticSchema* MakeScaleSchema(TForm_Child& Form) {
+  auto* schema = new TStaticSchema(&Form);
+  schema->OnGetLayerCount = [](TCustomStaticSchema*, std::int32_t& Count) { Count = 3; };
+  schema->OnGetLayerAttributes = [&Form](TCustomStaticSchema*, std::int32_t, TLayerAttributes& Attributes) {
+    TForm_Main* main = MainWindowOf();
+    TItem_Post* item = Form.PostItem();
+    Attributes = main && item ? ScaleLayerAttributes(main->ProcessorMode == 2, *item->Settings) : 0;
+  };
+  schema->OnGetItemCount = [&Form](TCustomStaticSchema*, std::int32_t Layer, std::int32_t& Count) {
+    TItem_Post* item = Form.PostItem();
+    Count = item ? ScaleItemCount(*item, Layer) : 0;
+  };
+  schema->OnItemDraw = [&Form](TCustomStaticSchema*, TWorld* World, std::int32_t Layer, std::int32_t Index,
+                               const TXYRect&) {
+    TForm_Main* main = MainWindowOf();
+    TItem_Post* item = Form.PostItem();
+    if (main && item && main->ColorSets) DrawScaleItem(*World, *item, main->ColorSets->ActiveColorSet(), Layer, Index);
+  };
+  schema->OnInitializeWorld = [](TCustomStaticSchema*, TWorld* World) { InitializeScaleWorld(*World); };
+  return schema;
 }
 
 }  // namespace
@@ -304,11 +330,24 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     PN_PostProcesor->setObjectName(QStringLiteral("PN_PostProcesor"));
     PN_PostProcesor->setFixedWidth(96);
     auto* column = new QVBoxLayout(PN_PostProcesor);
-    column->addStretch(1);
+    column->setContentsMargins(0, 0, 0, 0);
+    StaticSchemaSkala = MakeScaleSchema(*this);
+    StaticSchemaSkalaView = new TSchemaView(PN_PostProcesor);
+    StaticSchemaSkalaView->setObjectName(QStringLiteral("StaticSchemaSkalaView"));
+    StaticSchemaSkalaView->SetPaperColor(SchemaView->GetPaperColor());
+    StaticSchemaSkalaView->SetSchema(StaticSchemaSkala);
+    column->addWidget(StaticSchemaSkalaView, 1);
+    auto* minMax = new QWidget(PN_PostProcesor);
+    minMax->setObjectName(QStringLiteral("PN_MinMax"));
+    auto* rows = new QVBoxLayout(minMax);
     for (QLabel** label : {&LA_Min, &LA_Max, &LA_Units}) {
-      *label = new QLabel(PN_PostProcesor);
-      column->addWidget(*label);
+      *label = new QLabel(minMax);
+      rows->addWidget(*label);
     }
+    LA_Min->setObjectName(QStringLiteral("LA_Min"));
+    LA_Max->setObjectName(QStringLiteral("LA_Max"));
+    LA_Units->setObjectName(QStringLiteral("LA_Units"));
+    column->addWidget(minMax);
     LA_Units->setAlignment(Qt::AlignHCenter);
     beside->addWidget(PN_PostProcesor);
     layout->addWidget(side, 1);
@@ -368,6 +407,7 @@ TForm_Child::~TForm_Child() {
   if (CX_Zatizeni) FreeResultSelector(*CX_Zatizeni);
   SetActivationMonitor(nullptr);
   if (SchemaView) SchemaView->SetSchema(nullptr);
+  if (StaticSchemaSkalaView) StaticSchemaSkalaView->SetSchema(nullptr);
   if (GDEClient) {
     TForm_Main* main = MainWindowOf();
     if (main && main->GDEAdmin && main->GDEAdmin->ActiveClient() == GDEClient) main->GDEAdmin->SetActiveClient(nullptr);
@@ -651,6 +691,7 @@ void TForm_Child::RefreshView(std::uint32_t Flags) {
         LA_Max->clear();
         LA_Units->clear();
       }
+      RepaintScale();
     }
   }
   if (ViewInitialised && SchemaView) SchemaView->update();
@@ -681,6 +722,17 @@ void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {
   }
   AdminProcessing = false;
   ViewInitialised = true;
+}
+
+void TForm_Child::RepaintScale() {
+  if (!StaticSchemaSkala || !StaticSchemaSkalaView) return;
+  StaticSchemaSkala->ReinitializeWorld(StaticSchemaSkalaView->GetWorld());
+  StaticSchemaSkalaView->update();
+}
+
+void TForm_Child::resizeEvent(QResizeEvent* Event) {
+  TDesktopForm::resizeEvent(Event);
+  RepaintScale();
 }
 
 void TForm_Child::Activated() {

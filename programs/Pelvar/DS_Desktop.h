@@ -26,6 +26,7 @@
 #include <functional>
 
 class QLabel;
+class QResizeEvent;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -171,6 +172,11 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   static units::IFU_Base* QuantityUnit(std::int32_t Quantity);
 
   QWidget* PN_PostProcesor = nullptr;
+  // The colour scale of a result view and its view above the extremes.
+  TCustomStaticSchema* StaticSchemaSkala = nullptr;
+  TSchemaView* StaticSchemaSkalaView = nullptr;
+  // The scale's world again (the panel's size may have changed) and its picture.
+  void RepaintScale();
   QLabel* LA_Min = nullptr;
   QLabel* LA_Max = nullptr;
   QLabel* LA_Units = nullptr;
@@ -196,6 +202,9 @@ class TForm_Child : public TDesktopForm, public IPlateSettingsWindow {
   // (-1, -1)-(11, 11); a print's or a picture's shows what the screen shows.
   void InitializeWorld(TWorld* World, bool& AdminProcessing);
   void Activated() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
 };
 
 // The table window of the input desktop: the table panel of the current input mode (the panels

@@ -80,8 +80,11 @@ std::unique_ptr<TFill> Hatch135Wide() { return PlainFill({135}, 4); }
 std::unique_ptr<TFill> DiagonalCross1() { return PlainFill({45, 135}, 1); }
 
 std::unique_ptr<TFill> ValueCrossHatchFill(double Max, double Min, double Value) {
-  const TValueHatch h = ValueCrossHatch(Max, Min, Value);
-  return PlainFill({h.Angle, h.Angle + 90}, h.Spacing);
+  return ValueHatchFill(ValueCrossHatch(Max, Min, Value));
+}
+
+std::unique_ptr<TFill> ValueHatchFill(const TValueHatch& Hatch) {
+  return PlainFill({Hatch.Angle, Hatch.Angle + 90}, Hatch.Spacing);
 }
 
 TTextFont& PlateFont(TPlateFont Which) {

@@ -14,6 +14,8 @@
 
 namespace velt::plate {
 
+struct TValueHatch;
+
 // The two patterned lines of the input view.
 std::unique_ptr<TLine> LineStyleA();
 std::unique_ptr<TLine> LineStyleB();
@@ -35,6 +37,8 @@ std::unique_ptr<TFill> Hatch135Wide();
 std::unique_ptr<TFill> DiagonalCross1();
 // The cross hatch of a value between Min and Max (ValueCrossHatch gives its spacing and angle).
 std::unique_ptr<TFill> ValueCrossHatchFill(double Max, double Min, double Value);
+// The fill of a value's cross hatch.
+std::unique_ptr<TFill> ValueHatchFill(const TValueHatch& Hatch);
 
 // The program-wide text fonts, one for the screen and one for output of each use: the model font
 // (model, load and axes drawings and the graphic printing), the mesh numbers, the colour scale

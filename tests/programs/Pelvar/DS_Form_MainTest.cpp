@@ -508,8 +508,27 @@ TEST_F(PlateWindow, ResultViewLevelsForTheAreaModes) {
   EXPECT_EQ(post->LevelColors, std::vector<std::int32_t>{0xFF0000});
   ASSERT_EQ(post->LevelFills.size(), 1u);
   EXPECT_DOUBLE_EQ(post->LevelFills[0].Spacing, 1.0);
+  // ... which the scale beside the drawing shows as one blue box with one label.
+  ASSERT_NE(view->StaticSchemaSkalaView, nullptr);
+  Settle();
+  auto blue = [&] {
+    const QImage shot = view->StaticSchemaSkalaView->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
+    return n;
+  };
+  EXPECT_GT(blue(), 200);  // 4 mm high over most of the panel's width
+  EXPECT_EQ(view->StaticSchemaSkala->GetItemCount(1), 1);
   view->SetAreaMode(0);
   EXPECT_TRUE(post->Levels.empty());
+  // Without a source the scale is hidden, also with directions drawn.
+  view->SetDirectionsMode(1);
+  EXPECT_EQ(view->StaticSchemaSkala->GetLayerAttributes(2), 262);
+  view->SetResultSource(0, 0);
+  Settle();
+  EXPECT_EQ(view->StaticSchemaSkala->GetLayerAttributes(2), 0);
+  EXPECT_EQ(blue(), 0);
 }
 
 TEST_F(PlateWindow, LineEntryButtonsCycleWhileLinesAreAdded) {
