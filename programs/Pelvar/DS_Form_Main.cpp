@@ -1152,7 +1152,19 @@ void TForm_Main::EndPropertyAssignment() {
 }
 
 void TForm_Main::OptionsExecute() {
+  GDEAdmin->ResetMode();
   if (!ShowOptionsDialog(PlateOptions(), *ColorSets, this)) return;
+  // Every view and its colour scale take the paper of the set now active.
+  const auto paper = static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Background));
+  for (TDesktop* desktop : {static_cast<TDesktop*>(DesktopPre.get()), static_cast<TDesktop*>(DesktopPost.get())}) {
+    if (!desktop) continue;
+    for (int i = 0; i < desktop->ItemCount(); ++i)
+      if (auto* view = dynamic_cast<TForm_Child*>(desktop->Items(i)->Form())) {
+        view->SchemaView->SetPaperColor(paper);
+        if (view->StaticSchemaSkalaView) view->StaticSchemaSkalaView->SetPaperColor(paper);
+        view->RepaintScale();
+      }
+  }
   TakeDrawingColors(ColorSets->ActiveColorSet());
   GDESchema->SetGridColor(static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Mrizka)));
   ClipboardInColor = PlateOptions().ClipboardInColor;

@@ -32,6 +32,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDockWidget>
@@ -617,6 +619,19 @@ TEST_F(PlateWindow, ToolbarsKeepTheirPlaceFromOneRunToTheNext) {
   Window->TP_Vypocet->show();
   Window.reset();
   EXPECT_FALSE(Open().TP_Vypocet->isHidden());
+}
+
+TEST_F(PlateWindow, ConfirmedOptionsGiveEveryViewThePaperOfTheActiveColourSet) {
+  TForm_Main& w = Open();
+  auto* view = dynamic_cast<TForm_Child*>(w.DesktopPre->Items(0)->Form());
+  ASSERT_NE(view, nullptr);
+  const TColor paper = view->SchemaView->GetPaperColor();
+  view->SchemaView->SetPaperColor(paper == clRed ? clBlue : clRed);
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  w.OptionsExecute();
+  EXPECT_EQ(view->SchemaView->GetPaperColor(), paper);
 }
 
 TEST_F(PlateWindow, TheDebugSwitchShowsTheDebugMenu) {
