@@ -369,9 +369,11 @@ void TDSVysledkyDimenzace::Load(TStream& Stream, std::int32_t Context) {
     throw EVeltNovejsiVerzeDat("Čtená data (TDSDimenzaceRec) byla vytvořena novější verzí programu - kontaktujte "
                                "distributora pro upgrade!");
   const std::int32_t nodes = ReadInteger(Stream);
-  // Heads cost nothing in the stream: with a model they must match its mesh.
+  // Heads cost nothing in the stream: with a model they must match its mesh; without one (a copy
+  // through memory) they are held to five million, far beyond any mesh the solver takes, so that a
+  // damaged count cannot ask for gigabytes of empty lists.
   if (nodes < 0 || (Model && static_cast<std::size_t>(nodes) != Model->MeshPoints.size() && nodes != 0) ||
-      nodes > 50'000'000)
+      nodes > 5'000'000)
     throw EReadError();
   const std::int64_t recordBytes = 4 + 4 + 14 * 8 + 8 + 2 + (recordVersion >= 1 ? 8 : 0);
   const std::int32_t count = ReadResultCount(Stream, recordBytes);
