@@ -707,13 +707,17 @@ void TForm_Main::StartUp() {
 }
 
 void TForm_Main::ReinitializeWorld() {
+  ForEachView([](TForm_Child& View) {
+    View.GDEClient->ReinitializeWorld(View.SchemaView->GetWorld());
+    View.SchemaView->update();
+  });
+}
+
+void TForm_Main::ForEachView(const std::function<void(TForm_Child&)>& Action) {
   for (TDesktop* desktop : {static_cast<TDesktop*>(DesktopPre.get()), static_cast<TDesktop*>(DesktopPost.get())}) {
     if (!desktop) continue;
     for (int i = 0; i < desktop->ItemCount(); ++i)
-      if (auto* view = dynamic_cast<TForm_Child*>(desktop->Items(i)->Form())) {
-        view->GDEClient->ReinitializeWorld(view->SchemaView->GetWorld());
-        view->SchemaView->update();
-      }
+      if (auto* view = dynamic_cast<TForm_Child*>(desktop->Items(i)->Form())) Action(*view);
   }
 }
 
@@ -1156,15 +1160,11 @@ void TForm_Main::OptionsExecute() {
   if (!ShowOptionsDialog(PlateOptions(), *ColorSets, this)) return;
   // Every view and its colour scale take the paper of the set now active.
   const auto paper = static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Background));
-  for (TDesktop* desktop : {static_cast<TDesktop*>(DesktopPre.get()), static_cast<TDesktop*>(DesktopPost.get())}) {
-    if (!desktop) continue;
-    for (int i = 0; i < desktop->ItemCount(); ++i)
-      if (auto* view = dynamic_cast<TForm_Child*>(desktop->Items(i)->Form())) {
-        view->SchemaView->SetPaperColor(paper);
-        if (view->StaticSchemaSkalaView) view->StaticSchemaSkalaView->SetPaperColor(paper);
-        view->RepaintScale();
-      }
-  }
+  ForEachView([paper](TForm_Child& View) {
+    View.SchemaView->SetPaperColor(paper);
+    if (View.StaticSchemaSkalaView) View.StaticSchemaSkalaView->SetPaperColor(paper);
+    View.RepaintScale();
+  });
   TakeDrawingColors(ColorSets->ActiveColorSet());
   GDESchema->SetGridColor(static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Mrizka)));
   ClipboardInColor = PlateOptions().ClipboardInColor;

@@ -46,6 +46,7 @@ class TColorSets;
 class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
+class TForm_Child;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -211,6 +212,8 @@ class TForm_Main : public TProgramWindow {
   void UpdateSubModeButtons();
   void CreateLineEntryMenus();
   void CreateCursorList();
+  // Every view window of both desktops.
+  void ForEachView(const std::function<void(TForm_Child&)>& Action);
 
   void ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New);
 
