@@ -16,7 +16,7 @@
 namespace velt::riruz {
 
 const std::array<const char*, kAtlasLibraryCount> kAtlasLibraryNames{
-    "libxnmba400.so", "libatl320.so", "libatlmb320.so", "libatldd320.so", "libatldm320.so"};
+    "libxnmba400.so", "libAtl320.so", "libAtlMB320.so", "libAtlDD320.so", "libAtlDM320.so"};
 
 namespace {
 
