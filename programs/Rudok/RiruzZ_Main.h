@@ -18,6 +18,7 @@
 #include "RiruzZ_FileSide.h"
 #include "RiruzZ_FrameHost.h"
 #include "RiruzZ_Scene.h"
+#include "Riruz_Vypocet.h"
 #include "World3DStream.h"
 
 #include <array>
@@ -106,6 +107,16 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void PouzijPohled();
   // The program title and the product name the caption shows ("Vuver").
   static std::string ProgramTitle();
+  // The volume results listed into the frame of the volume computation (nothing without it).
+  void VypisKubatur(const TWRCollection* Vrstvy);
+  // velt_kub.vic written into the working folder; the volume model's triangles read back.
+  void UlozRidiciSouborKubatur();
+  void NactiModelKubatur();
+  // The height of a model at a position, through the engine (its refusals shown).
+  THeightResult HeightFromModel(TModel Model, double X, double Y) const;
+  // The engine runs of the generation frames; false after their message.
+  bool GenerujTeren();
+  bool GenerujKubatury();
   // Does nothing; a hook the coordinate-system frame calls.
   void PrazdnaUdalost() {}
 
