@@ -448,6 +448,26 @@ bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury) {
   }
   std::vector<TAtlasVolume> volumes;
   try {
+    // The modified terrain: the volume points ("Y X Z") and the volume edges between them.
+    std::vector<std::string> points, edges;
+    std::vector<const TTRBodTerenu*> order;
+    ForEachItem<TTRBodTerenu>(Kubatury.Body.get(), [&](const TTRBodTerenu& b) {
+      order.push_back(&b);
+      points.push_back(General(b.Bod.Y, '.') + " " + General(b.Bod.X, '.') + " " + General(b.Bod.Z, '.'));
+    });
+    auto line = [&](const TTRBodTerenu* P) {
+      const auto it = std::find(order.begin(), order.end(), P);
+      return it == order.end() ? 0 : static_cast<std::int32_t>(it - order.begin()) + 1;
+    };
+    ForEachItem<TTRHrana>(Kubatury.Hrany.get(), [&](const TTRHrana& h) {
+      const std::int32_t a = line(h.Bod1), b = line(h.Bod2);
+      if (a != 0 && b != 0 && a != b) edges.insert(edges.end(), {".P", std::to_string(a), std::to_string(b)});
+    });
+    WriteLines(Folder + "kubmodel.pbd", points);
+    std::error_code ec;
+    if (!edges.empty()) WriteLines(Folder + "kubmodel.psp", edges);
+    else std::filesystem::remove(Folder + "kubmodel.psp", ec);
+    UlozRidiciSouborKubatur(Folder, Kubatury);
     volumes = engine.Volumes(Folder + "velt_kub.vic", Folder + "velt_kub.err");
   } catch (const std::exception& e) {
     ErrorBox(std::string("Interní chyba: ") + e.what());
@@ -461,6 +481,8 @@ bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury) {
     item->Nasypano = v.Fill;
     Kubatury.Vrstvy->Add(std::move(item));
   }
+  Kubatury.ModelVygenerovan = true;
+  if (Kubatury.Riruz) NactiTrojuhelnikyKubatur(Folder, *Kubatury.Riruz, Kubatury);
   return true;
 }
 

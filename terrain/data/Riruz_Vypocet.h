@@ -114,8 +114,10 @@ THeightResult HeightFromModel(const std::string& Folder, TModel Model, double X,
 // The generation run: the control files written, the engine run, the model's triangles, grids
 // and contours read back into the document. False after its message.
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config);
-// The volume run over velt_kub.vic: the per-layer results into the volume document. False after
-// its message.
+// The volume run: the volume points and edges as the modified terrain ("kubmodel.pbd",
+// "kubmodel.psp") and velt_kub.vic written, the engine run over them against the terrain model,
+// the per-layer results and the modified terrain's triangles into the volume document. False
+// after its message.
 bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury);
 
 // The listing of the volume results: when there are items and both models are generated the
