@@ -265,6 +265,13 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SetUpSceneEntry();
   for (std::int32_t mode = 0; mode < kModeCount; ++mode)
     if (ModeItems[mode]) ModeItems[mode]->setText(Q(kModeTexts[mode].Item));
+  // The clipboard's colour applies to the soil assignment, the one 2-D picture of the program.
+  if (MI_Nastaveni_Schranka_Barvy) {
+    MI_Nastaveni_Schranka_Barvy->setText(Q("&Kopírovat přiřazení zemin barevně"));
+    if (QMenu* schranka = qobject_cast<QMenu*>(MI_Nastaveni_Schranka_Barvy->parent()))
+      connect(schranka, &QMenu::aboutToShow, this,
+              [this] { MI_Nastaveni_Schranka_Barvy->setEnabled(CurrentMode() == kModePrirazeni); });
+  }
   // The terrain has no profile to copy.
   ActCopy->setVisible(false);
   ActPaste->setVisible(false);
@@ -496,9 +503,20 @@ void TForm_Main::CreateClientOptions() {
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
+  auto* import = new QMenu(Q("&Importovat"), this);
+  import->setObjectName(QStringLiteral("MI_Soubor_Import"));
+  QAction* ascii = import->addAction(Q("Formát ASCII"));
+  ascii->setObjectName(QStringLiteral("MI_Soubor_Import_ASCII"));
+  connect(ascii, &QAction::triggered, this, [this] { ImportASCIIClick(); });
+  QAction* atlas = import->addAction(Q("Formát Atlas DMT"));
+  atlas->setObjectName(QStringLiteral("MI_Soubor_Import_Atlas"));
+  connect(atlas, &QAction::triggered, this, [this] { ImportAtlasClick(); });
   MI_Soubor_Export = new QMenu(Q("&Exportovat"), this);
   MI_Soubor_Export->setObjectName(QStringLiteral("MI_Soubor_Export"));
-  return {ActTextovyTisk, ActGrafickyTisk, MI_Soubor_Export->menuAction()};
+  QAction* bmp = MI_Soubor_Export->addAction(Q("Formát BMP"));
+  bmp->setObjectName(QStringLiteral("MI_Soubor_Export_BMP"));
+  connect(bmp, &QAction::triggered, this, [this] { ExportBMPClick(); });
+  return {ActTextovyTisk, ActGrafickyTisk, import->menuAction(), MI_Soubor_Export->menuAction()};
 }
 
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {

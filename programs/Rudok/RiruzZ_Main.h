@@ -228,8 +228,17 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   // Panel 0 of the status bar: the entry coordinates.
   QLabel* StatusBar0 = nullptr;
 
+  // The output and exchange commands.
+  void TextovyTiskExecute() override;
+  void ExportBMPClick();
+  void ImportASCIIClick();
+  void ImportAtlasClick();
+
  protected:
   void CreateLayers() override;
+  // The 3-D scene, or the soil assignment in its mode.
+  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
+  void CopyPicture(TColorConversions& Conversions) override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
@@ -240,6 +249,8 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void closeEvent(QCloseEvent* Event) override;
 
  private:
+  // After an import: a terrain that is not generated is entered from the points mode again.
+  void PoImportu(bool Imported);
   void CreateScene();
   void CreateToolWindows();
   void CreateClientOptions();
