@@ -142,6 +142,8 @@ double GetDouble(const char* P) {
 
 }  // namespace
 
+bool Sane(double V) { return std::isfinite(V) && std::fabs(V) <= kMaxCoordinate; }
+
 bool ParseNumber(const std::string& Text, double& Value) {
   if (Text.empty() || Text.size() > 64) return false;
   std::string s = Text;
@@ -194,7 +196,8 @@ bool TControlFile::FirstLayer(std::string& Model, double& Level) const {
   Level = 0.0;
   if (open != std::string::npos) {
     const std::size_t close = line.find(']', open);
-    if (close == std::string::npos || !ParseNumber(Trim(line.substr(open + 1, close - open - 1)), Level)) return false;
+    if (close == std::string::npos || !ParseNumber(Trim(line.substr(open + 1, close - open - 1)), Level) || !Sane(Level))
+      return false;
   }
   return IsPlainName(Model);
 }
@@ -236,7 +239,8 @@ std::int32_t ParsePoints(const std::string& Text, std::vector<TVertex>& Out) {
     if (t.size() == 2) continue;
     if (t.size() != 3) return kEngineFormatError;
     double y, x, z;
-    if (!ParseNumber(t[0], y) || !ParseNumber(t[1], x) || !ParseNumber(t[2], z)) return kEngineFormatError;
+    if (!ParseNumber(t[0], y) || !ParseNumber(t[1], x) || !ParseNumber(t[2], z) || !Sane(x) || !Sane(y) || !Sane(z))
+      return kEngineFormatError;
     if (static_cast<std::int32_t>(Out.size()) >= kMaxRecords) return kEngineFormatError;
     Out.push_back({x, y, z});
   }
@@ -277,7 +281,7 @@ std::int32_t ParseBoreholes(const std::string& Text, std::int32_t Surfaces, std:
     if (t.size() != static_cast<std::size_t>(5 + Surfaces - 1)) return kEngineFormatError;
     std::vector<double> v(t.size());
     for (std::size_t i = 0; i < t.size(); ++i)
-      if (!ParseNumber(t[i], v[i])) return kEngineFormatError;
+      if (!ParseNumber(t[i], v[i]) || !Sane(v[i])) return kEngineFormatError;
     if (Out.size() >= 100000) return kEngineFormatError;
     TBorehole b;
     b.Y = v[0];
@@ -400,7 +404,7 @@ std::int32_t ReadModel(const std::string& Base, TModel& M) {
   for (std::size_t i = 0; i < np; ++i) {
     const char* p = reinterpret_cast<const char*>(r.Points.data()) + i * 30;
     const TVertex v{GetDouble(p + 10), GetDouble(p + 2), GetDouble(p + 18)};
-    if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.Z)) return kEngineFormatError;
+    if (!Sane(v.X) || !Sane(v.Y) || !Sane(v.Z)) return kEngineFormatError;
     M.Points.push_back(v);
     M.PointKind.push_back(static_cast<std::uint8_t>(p[0]));
     M.Number.push_back(GetInt32(p + 26));
@@ -449,7 +453,7 @@ std::int32_t ReadModel(const std::string& Base, TModel& M) {
     M.Heights.resize(np * static_cast<std::size_t>(surfaces + waters));
     for (std::size_t i = 0; i < M.Heights.size(); ++i) {
       M.Heights[i] = GetDouble(body + 8 + i * 8);
-      if (!std::isfinite(M.Heights[i])) return kEngineFormatError;
+      if (!Sane(M.Heights[i])) return kEngineFormatError;
     }
   }
   return kEngineOk;

@@ -19,6 +19,10 @@ namespace velt::terrain {
 inline constexpr std::uint64_t kMaxInputBytes = 512ull << 20;
 inline constexpr std::int32_t kMaxRecords = 20'000'000;
 
+// The largest coordinate, height or depth the engine takes (m): beyond it a file is damaged.
+inline constexpr double kMaxCoordinate = 1e9;
+bool Sane(double V);
+
 // A number written with "." or "," as its decimal separator, the whole text; false otherwise.
 bool ParseNumber(const std::string& Text, double& Value);
 
