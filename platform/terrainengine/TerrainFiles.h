@@ -63,5 +63,11 @@ struct TModelRecords {
   std::vector<std::uint8_t> Points, Edges, Triangles;  // 30, 18 and 14 bytes a record
 };
 std::int32_t ReadModelRecords(const std::string& Base, TModelRecords& Out);
+// The heights of every surface from "<Base>.vrs" for points of the given terrain heights (only
+// the terrain without the file).
+std::int32_t ReadHeights(const std::string& Base, const std::vector<double>& Terrain, std::int32_t& Surfaces,
+                         std::int32_t& WaterTables, std::vector<double>& Heights);
+// The grid lines and contours of "<Base>.car" (none without the file).
+std::int32_t ReadLines(const std::string& Base, std::vector<TModelLine>& Lines);
 
 }  // namespace velt::terrain

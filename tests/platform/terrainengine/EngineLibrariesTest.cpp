@@ -54,6 +54,10 @@ class EngineLibraries : public EngineTempDir {
     ModelItem = libs.Entry<decltype(VeltModelItem)>(2, "VeltModelItem");
     ModelClose = libs.Entry<decltype(VeltModelClose)>(2, "VeltModelClose");
     ModelRelease = libs.Entry<decltype(VeltModelRelease)>(2, "VeltModelRelease");
+    ModelSurfaces = libs.Entry<decltype(VeltModelSurfaceCount)>(2, "VeltModelSurfaceCount");
+    ModelHeights = libs.Entry<decltype(VeltModelPointHeights)>(2, "VeltModelPointHeights");
+    ModelLineCount = libs.Entry<decltype(VeltModelLineCount)>(2, "VeltModelLineCount");
+    ModelLine = libs.Entry<decltype(VeltModelLine)>(2, "VeltModelLine");
     Volumes = libs.Entry<decltype(VeltEngineVolumes)>(3, "VeltEngineVolumes");
     Generate = libs.Entry<decltype(VeltEngineGenerate)>(4, "VeltEngineGenerate");
     ASSERT_TRUE(Generate && Open && ModelOpen && Volumes);
@@ -88,6 +92,10 @@ class EngineLibraries : public EngineTempDir {
   decltype(VeltModelItem)* ModelItem = nullptr;
   decltype(VeltModelClose)* ModelClose = nullptr;
   decltype(VeltModelRelease)* ModelRelease = nullptr;
+  decltype(VeltModelSurfaceCount)* ModelSurfaces = nullptr;
+  decltype(VeltModelPointHeights)* ModelHeights = nullptr;
+  decltype(VeltModelLineCount)* ModelLineCount = nullptr;
+  decltype(VeltModelLine)* ModelLine = nullptr;
   decltype(VeltEngineVolumes)* Volumes = nullptr;
   decltype(VeltEngineGenerate)* Generate = nullptr;
 };
@@ -176,6 +184,39 @@ TEST_F(EngineLibraries, ModelRecordsHoldYBeforeXAndTrianglesFollowFromTheirEdges
     area += std::fabs((q[0] - p[0]) * (s[1] - p[1]) - (s[0] - p[0]) * (q[1] - p[1])) / 2;
   }
   EXPECT_NEAR(area, 200.0, 1e-9);
+  // Every surface's height at a point: the terrain, the interface 2 m down, the water 1.5 m down.
+  double heights[3];
+  ASSERT_EQ(ModelHeights(h, 1, 3, heights), 3);
+  EXPECT_NEAR(heights[0], points[1][2], 1e-12);
+  EXPECT_NEAR(heights[1], points[1][2] - 2, 1e-9);
+  EXPECT_NEAR(heights[2], points[1][2] - 1.5, 1e-9);
+  EXPECT_EQ(ModelHeights(h, 1, 2, heights), kEngineBadArgument);
+  std::int32_t surfaces = 0, waters = 0;
+  EXPECT_EQ(ModelSurfaces(h, &surfaces, &waters), 3);
+  // Contours of the terrain on the 0.5 m step lie on the plane; grid lines of each surface on the
+  // 5 m step.
+  const std::int32_t lines = ModelLineCount(h);
+  std::set<std::pair<int, int>> kinds;
+  for (std::int32_t i = 1; i <= lines; ++i) {
+    std::uint8_t kind = 0, flags = 0;
+    std::int32_t surface = 0, n = 0;
+    EXPECT_EQ(ModelLine(h, i, &kind, &flags, &surface, 0, nullptr, &n), kEngineBadArgument);
+    ASSERT_GE(n, 2);
+    std::vector<double> p(3 * static_cast<std::size_t>(n));
+    ASSERT_EQ(ModelLine(h, i, &kind, &flags, &surface, n, p.data(), &n), kEngineOk);
+    kinds.insert({kind, surface});
+    const double offset[] = {0, 0, 2, 1.5};
+    for (std::int32_t k = 0; k < n; ++k) {
+      const double y = p[3 * k], x = p[3 * k + 1], z = p[3 * k + 2];
+      EXPECT_NEAR(z, Plane(x, y) - offset[surface], 1e-9);
+      if (kind == 2) {
+        EXPECT_NEAR(std::remainder(z, 0.5), 0.0, 1e-9);
+      } else {
+        EXPECT_TRUE(std::fabs(std::remainder(x, 5.0)) < 1e-9 || std::fabs(std::remainder(y, 5.0)) < 1e-9);
+      }
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}}));
   EXPECT_EQ(ModelItem(h, kModelPoints, 0, nullptr), kEngineBadArgument);
   EXPECT_EQ(ModelItem(h, kModelPoints, np + 1, points.data()), kEngineBadArgument);
   EXPECT_EQ(ModelClose(h, 0), kEngineOk);
