@@ -42,6 +42,21 @@ bool Number(const TControlFile& C, const std::string& Key, double Default, doubl
   return ParseNumber(text, Value);
 }
 
+// The control file with its first layer's model name and lowest level.
+std::int32_t ReadLayerControl(const std::string& ControlFile, TControlFile& C, std::string& Model, double& Level,
+                              const char*& Message) {
+  const std::int32_t status = ReadControlFile(ControlFile, C);
+  if (status != kEngineOk) {
+    Message = "Control file cannot be read.";
+    return status;
+  }
+  if (!C.FirstLayer(Model, Level)) {
+    Message = "No model layer.";
+    return kEngineFormatError;
+  }
+  return kEngineOk;
+}
+
 }  // namespace
 
 std::int32_t TriangulateText(const std::string& Points, const std::string& Breaklines, TModel& Out) {
@@ -59,11 +74,11 @@ std::int32_t TriangulateText(const std::string& Points, const std::string& Break
 
 std::int32_t Generate(const std::string& ControlFile, const std::string& ErrorFile) {
   TControlFile c;
-  std::int32_t status = ReadControlFile(ControlFile, c);
-  if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, "Control file cannot be read.");
   std::string model;
   double level = 0;
-  if (!c.FirstLayer(model, level)) return Fail(ControlFile, ErrorFile, kEngineFormatError, "No model layer.");
+  const char* message = "";
+  std::int32_t status = ReadLayerControl(ControlFile, c, model, level, message);
+  if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, message);
   double surfaces = 1, grid = 1, contour = 0.5, smoothing = 0, water1 = 0, water2 = 0;
   if (!Number(c, "Plochy", 1, surfaces) || !Number(c, "KrokSite", 1, grid) || !Number(c, "KrokVrstevnic", 0.5, contour) ||
       !Number(c, "Vyhlazeni", 0, smoothing) || !Number(c, "HPV1", 0, water1) || !Number(c, "HPV2", 0, water2) ||
@@ -114,11 +129,11 @@ std::int32_t Generate(const std::string& ControlFile, const std::string& ErrorFi
 
 std::int32_t OpenModel(const std::string& ControlFile, TOpenModel& Out) {
   TControlFile c;
-  std::int32_t status = ReadControlFile(ControlFile, c);
-  if (status != kEngineOk) return status;
   std::string model;
   double level = 0;
-  if (!c.FirstLayer(model, level)) return kEngineFormatError;
+  const char* message = "";
+  std::int32_t status = ReadLayerControl(ControlFile, c, model, level, message);
+  if (status != kEngineOk) return status;
   status = ReadModel(c.Folder + model, Out.Model);
   if (status != kEngineOk) return status;
   if (Out.Model.Triangles.empty()) return kEngineTooFewPoints;
@@ -129,11 +144,11 @@ std::int32_t OpenModel(const std::string& ControlFile, TOpenModel& Out) {
 std::int32_t RunVolumes(const std::string& ControlFile, const std::string& ErrorFile, std::vector<TLayerVolume>& Out) {
   Out.clear();
   TControlFile c;
-  std::int32_t status = ReadControlFile(ControlFile, c);
-  if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, "Control file cannot be read.");
   std::string model;
   double level = 0;
-  if (!c.FirstLayer(model, level)) return Fail(ControlFile, ErrorFile, kEngineFormatError, "No model layer.");
+  const char* message = "";
+  std::int32_t status = ReadLayerControl(ControlFile, c, model, level, message);
+  if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, message);
   TModel base;
   if ((status = ReadModel(c.Folder + "model0", base)) != kEngineOk)
     return Fail(ControlFile, ErrorFile, status, "The terrain model cannot be read.");

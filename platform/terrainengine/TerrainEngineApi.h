@@ -5,7 +5,9 @@
 //   libxnmba400.so  VeltEngineVersion, VeltEngineStatusText
 //   libAtl320.so    VeltEngineOpenModel, VeltEngineHeightAt, VeltEngineCloseModel,
 //                   VeltEngineSurfaceCount, VeltEngineSurfaceHeightAt, VeltEngineHeightsAlongLine
-//   libAtlMB320.so  VeltModelOpen, VeltModelCount, VeltModelItem, VeltModelClose, VeltModelRelease
+//   libAtlMB320.so  VeltModelOpen, VeltModelCount, VeltModelItem, VeltModelSurfaceCount,
+//                   VeltModelPointHeights, VeltModelLineCount, VeltModelLine, VeltModelClose,
+//                   VeltModelRelease
 //   libAtlDD320.so  VeltEngineVolumes       (the volume run over velt_kub.vic)
 //   libAtlDM320.so  VeltEngineGenerate      (the terrain generation over velt_ter.vic)
 //
@@ -132,6 +134,22 @@ VELT_ENGINE_EXPORT std::int32_t VeltModelCount(std::int32_t Handle, std::int32_t
 // Copies item Index (1-based) of a kind, packed, into Record (30, 18 or 14 bytes).
 VELT_ENGINE_EXPORT std::int32_t VeltModelItem(std::int32_t Handle, std::int32_t Kind, std::int32_t Index,
                                               void* Record);
+// The surfaces and water tables of the model ("<Name>.vrs"; without it 1 and 0): their sum.
+VELT_ENGINE_EXPORT std::int32_t VeltModelSurfaceCount(std::int32_t Handle, std::int32_t* Surfaces,
+                                                       std::int32_t* WaterTables);
+// The heights of every surface, then of the water tables, at point Index (1-based) into Heights
+// (Capacity doubles); the number of values, or a negative status.
+VELT_ENGINE_EXPORT std::int32_t VeltModelPointHeights(std::int32_t Handle, std::int32_t Index, std::int32_t Capacity,
+                                                      double* Heights);
+// The grid lines and contours ("<Name>.car"; none without it): their count, or a negative status.
+VELT_ENGINE_EXPORT std::int32_t VeltModelLineCount(std::int32_t Handle);
+// Line Index (1-based): its kind (1 grid line, 2 contour), flags (1 a main contour), surface
+// (1-based, the water tables after the surfaces) and points, three doubles each (Y, X, Z), into
+// Points (Capacity points). *Count is the number of points (also when Capacity is too small,
+// which gives kEngineBadArgument).
+VELT_ENGINE_EXPORT std::int32_t VeltModelLine(std::int32_t Handle, std::int32_t Index, std::uint8_t* Kind,
+                                              std::uint8_t* Flags, std::int32_t* Surface, std::int32_t Capacity,
+                                              double* Points, std::int32_t* Count);
 VELT_ENGINE_EXPORT std::int32_t VeltModelClose(std::int32_t Handle, std::int32_t Reserved);
 // Frees what the model readers keep under the handle (also after a failed open; 0 is ignored).
 VELT_ENGINE_EXPORT void VeltModelRelease(std::int32_t Handle);

@@ -142,6 +142,8 @@ double GetDouble(const char* P) {
 
 }  // namespace
 
+bool Sane(double V) { return std::isfinite(V) && std::fabs(V) <= kMaxCoordinate; }
+
 bool ParseNumber(const std::string& Text, double& Value) {
   if (Text.empty() || Text.size() > 64) return false;
   std::string s = Text;
@@ -194,7 +196,8 @@ bool TControlFile::FirstLayer(std::string& Model, double& Level) const {
   Level = 0.0;
   if (open != std::string::npos) {
     const std::size_t close = line.find(']', open);
-    if (close == std::string::npos || !ParseNumber(Trim(line.substr(open + 1, close - open - 1)), Level)) return false;
+    if (close == std::string::npos || !ParseNumber(Trim(line.substr(open + 1, close - open - 1)), Level) || !Sane(Level))
+      return false;
   }
   return IsPlainName(Model);
 }
@@ -236,7 +239,8 @@ std::int32_t ParsePoints(const std::string& Text, std::vector<TVertex>& Out) {
     if (t.size() == 2) continue;
     if (t.size() != 3) return kEngineFormatError;
     double y, x, z;
-    if (!ParseNumber(t[0], y) || !ParseNumber(t[1], x) || !ParseNumber(t[2], z)) return kEngineFormatError;
+    if (!ParseNumber(t[0], y) || !ParseNumber(t[1], x) || !ParseNumber(t[2], z) || !Sane(x) || !Sane(y) || !Sane(z))
+      return kEngineFormatError;
     if (static_cast<std::int32_t>(Out.size()) >= kMaxRecords) return kEngineFormatError;
     Out.push_back({x, y, z});
   }
@@ -277,7 +281,7 @@ std::int32_t ParseBoreholes(const std::string& Text, std::int32_t Surfaces, std:
     if (t.size() != static_cast<std::size_t>(5 + Surfaces - 1)) return kEngineFormatError;
     std::vector<double> v(t.size());
     for (std::size_t i = 0; i < t.size(); ++i)
-      if (!ParseNumber(t[i], v[i])) return kEngineFormatError;
+      if (!ParseNumber(t[i], v[i]) || !Sane(v[i])) return kEngineFormatError;
     if (Out.size() >= 100000) return kEngineFormatError;
     TBorehole b;
     b.Y = v[0];
@@ -400,7 +404,7 @@ std::int32_t ReadModel(const std::string& Base, TModel& M) {
   for (std::size_t i = 0; i < np; ++i) {
     const char* p = reinterpret_cast<const char*>(r.Points.data()) + i * 30;
     const TVertex v{GetDouble(p + 10), GetDouble(p + 2), GetDouble(p + 18)};
-    if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.Z)) return kEngineFormatError;
+    if (!Sane(v.X) || !Sane(v.Y) || !Sane(v.Z)) return kEngineFormatError;
     M.Points.push_back(v);
     M.PointKind.push_back(static_cast<std::uint8_t>(p[0]));
     M.Number.push_back(GetInt32(p + 26));
@@ -431,28 +435,67 @@ std::int32_t ReadModel(const std::string& Base, TModel& M) {
     if (o < 0) std::swap(tri[1], tri[2]);
     M.Triangles.push_back(tri);
   }
-  M.Heights.resize(np);
-  for (std::size_t i = 0; i < np; ++i) M.Heights[i] = M.Points[i].Z;
-  // The heights of every surface, when the file is there and fits the points.
+  std::vector<double> terrain(np);
+  for (std::size_t i = 0; i < np; ++i) terrain[i] = M.Points[i].Z;
+  return ReadHeights(Base, terrain, M.Surfaces, M.WaterTables, M.Heights);
+}
+
+std::int32_t ReadHeights(const std::string& Base, const std::vector<double>& Terrain, std::int32_t& Surfaces,
+                         std::int32_t& WaterTables, std::vector<double>& Heights) {
+  const std::size_t np = Terrain.size();
+  Surfaces = 1;
+  WaterTables = 0;
+  Heights = Terrain;
+  // The heights of every surface, when the file is there; it must fit the points.
   std::string bytes;
-  if (ReadWholeFile(Base + ".vrs", bytes) == kEngineOk) {
-    std::int32_t count = 0;
-    const char* body = nullptr;
-    if (OpenRecords(bytes, -1, count, body) != kEngineOk || static_cast<std::size_t>(count) != np || bytes.size() < 24)
-      return kEngineFormatError;
-    const std::int32_t size = GetInt32(bytes.data() + 8), surfaces = GetInt32(body), waters = GetInt32(body + 4);
-    if (surfaces < 1 || surfaces > 32 || waters < 0 || waters > 2 || size != 8 * (surfaces + waters) ||
-        bytes.size() - 24 != np * static_cast<std::size_t>(size))
-      return kEngineFormatError;
-    M.Surfaces = surfaces;
-    M.WaterTables = waters;
-    M.Heights.resize(np * static_cast<std::size_t>(surfaces + waters));
-    for (std::size_t i = 0; i < M.Heights.size(); ++i) {
-      M.Heights[i] = GetDouble(body + 8 + i * 8);
-      if (!std::isfinite(M.Heights[i])) return kEngineFormatError;
-    }
+  if (ReadWholeFile(Base + ".vrs", bytes) != kEngineOk) return kEngineOk;
+  std::int32_t count = 0;
+  const char* body = nullptr;
+  if (OpenRecords(bytes, -1, count, body) != kEngineOk || static_cast<std::size_t>(count) != np || bytes.size() < 24)
+    return kEngineFormatError;
+  const std::int32_t size = GetInt32(bytes.data() + 8), surfaces = GetInt32(body), waters = GetInt32(body + 4);
+  if (surfaces < 1 || surfaces > 32 || waters < 0 || waters > 2 || size != 8 * (surfaces + waters) ||
+      bytes.size() - 24 != np * static_cast<std::size_t>(size))
+    return kEngineFormatError;
+  std::vector<double> heights(np * static_cast<std::size_t>(surfaces + waters));
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    heights[i] = GetDouble(body + 8 + i * 8);
+    if (!Sane(heights[i])) return kEngineFormatError;
   }
+  Surfaces = surfaces;
+  WaterTables = waters;
+  Heights = std::move(heights);
   return kEngineOk;
+}
+
+std::int32_t ReadLines(const std::string& Base, std::vector<TModelLine>& Lines) {
+  Lines.clear();
+  std::string bytes;
+  if (ReadWholeFile(Base + ".car", bytes) != kEngineOk) return kEngineOk;
+  std::int32_t count = 0;
+  const char* body = nullptr;
+  if (OpenRecords(bytes, 0, count, body) != kEngineOk) return kEngineFormatError;
+  const char* end = bytes.data() + bytes.size();
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (end - body < 10) return kEngineFormatError;
+    TModelLine line;
+    line.Kind = static_cast<std::uint8_t>(body[0]);
+    line.Flags = static_cast<std::uint8_t>(body[1]);
+    line.Surface = GetInt32(body + 2);
+    const std::int32_t n = GetInt32(body + 6);
+    body += 10;
+    if (n < 0 || static_cast<std::uint64_t>(n) * 24 > static_cast<std::uint64_t>(end - body)) return kEngineFormatError;
+    line.Points.resize(static_cast<std::size_t>(n));
+    for (TPoint3& p : line.Points) {
+      p.Y = GetDouble(body);
+      p.X = GetDouble(body + 8);
+      p.Z = GetDouble(body + 16);
+      body += 24;
+      if (!Sane(p.X) || !Sane(p.Y) || !Sane(p.Z)) return kEngineFormatError;
+    }
+    Lines.push_back(std::move(line));
+  }
+  return body == end ? kEngineOk : kEngineFormatError;
 }
 
 }  // namespace velt::terrain

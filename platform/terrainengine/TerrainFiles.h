@@ -19,6 +19,10 @@ namespace velt::terrain {
 inline constexpr std::uint64_t kMaxInputBytes = 512ull << 20;
 inline constexpr std::int32_t kMaxRecords = 20'000'000;
 
+// The largest coordinate, height or depth the engine takes (m): beyond it a file is damaged.
+inline constexpr double kMaxCoordinate = 1e9;
+bool Sane(double V);
+
 // A number written with "." or "," as its decimal separator, the whole text; false otherwise.
 bool ParseNumber(const std::string& Text, double& Value);
 
@@ -59,5 +63,11 @@ struct TModelRecords {
   std::vector<std::uint8_t> Points, Edges, Triangles;  // 30, 18 and 14 bytes a record
 };
 std::int32_t ReadModelRecords(const std::string& Base, TModelRecords& Out);
+// The heights of every surface from "<Base>.vrs" for points of the given terrain heights (only
+// the terrain without the file).
+std::int32_t ReadHeights(const std::string& Base, const std::vector<double>& Terrain, std::int32_t& Surfaces,
+                         std::int32_t& WaterTables, std::vector<double>& Heights);
+// The grid lines and contours of "<Base>.car" (none without the file).
+std::int32_t ReadLines(const std::string& Base, std::vector<TModelLine>& Lines);
 
 }  // namespace velt::terrain

@@ -1,7 +1,8 @@
 #pragma once
-// A temporary working folder of the test's own (TMPDIR points into it too) and the text of the
-// engine's input files.
+// The test's own temporary folder as the engine's working folder, and the text of the engine's
+// input files.
 
+#include "../../terrain/data/TerrainTempDir.h"
 #include "TerrainModel.h"
 
 #include <gtest/gtest.h>
@@ -17,30 +18,13 @@
 #include <unistd.h>
 #include <vector>
 
-class EngineTempDir : public ::testing::Test {
+class EngineTempDir : public TerrainTempDir {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("TMPDIR")) old_tmp_ = old;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velt_engine_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    setenv("TMPDIR", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (old_tmp_.empty()) unsetenv("TMPDIR");
-    else setenv("TMPDIR", old_tmp_.c_str(), 1);
-    std::filesystem::remove_all(dir_);
-  }
   std::string Path(const std::string& Name) const { return (dir_ / Name).string(); }
   void Write(const std::string& Name, const std::string& Text) const {
     std::ofstream(Path(Name), std::ios::binary) << Text;
   }
   std::string Folder() const { return dir_.string() + "/"; }
-
-  std::filesystem::path dir_;
-  std::string old_tmp_;
 };
 
 // Points "Y X Z" of f at the given plan positions.

@@ -64,7 +64,9 @@ TEST(TerrainModel, SectionAlongALineFollowsThePlaneAndReportsTheGapOutside) {
   EXPECT_NEAR(p.back().Distance, std::hypot(8, 7), 1e-9);
   for (std::size_t i = 0; i < p.size(); ++i) {
     EXPECT_NEAR(p[i].Z, plane(p[i].X, p[i].Y), 1e-9);
-    if (i) EXPECT_GE(p[i].Distance, p[i - 1].Distance);
+    if (i) {
+      EXPECT_GE(p[i].Distance, p[i - 1].Distance);
+    }
   }
   EXPECT_GT(p.size(), 5u);  // the crossings of the edges are there
   // From outside across the model and out again: one piece from x = 0 to x = 10, a gap reported.

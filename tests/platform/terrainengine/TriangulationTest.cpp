@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
@@ -125,6 +126,60 @@ TEST(Triangulation, BreaklinesBecomeEdgesAndCrossingOnesMeet) {
       if (tr.Constrained[i] && (tr.V[(i + 1) % 3] == 406 || tr.V[(i + 2) % 3] == 406)) ++at;
   }
   EXPECT_EQ(at, 2 * 6);  // six breakline edges at the vertex, each seen from both sides
+}
+
+// Every point of every input breakline lies on a breakline edge of the mesh.
+void ExpectBreaklinesCovered(const TTriangulation& T, const std::vector<TVertex>& Points,
+                             const std::vector<std::pair<int, int>>& Lines) {
+  const auto& v = T.Vertices();
+  std::vector<std::pair<TVertex, TVertex>> edges;
+  for (const auto& t : T.Triangles()) {
+    if (!t.Alive) continue;
+    for (int i = 0; i < 3; ++i)
+      if (t.Constrained[i]) edges.push_back({v[t.V[(i + 1) % 3]], v[t.V[(i + 2) % 3]]});
+  }
+  for (const auto& [a, b] : Lines) {
+    for (double s : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+      const double x = Points[a].X + s * (Points[b].X - Points[a].X), y = Points[a].Y + s * (Points[b].Y - Points[a].Y);
+      double best = 1e300;
+      for (const auto& [p, q] : edges) {
+        const double dx = q.X - p.X, dy = q.Y - p.Y, len2 = dx * dx + dy * dy;
+        const double u = std::clamp(((x - p.X) * dx + (y - p.Y) * dy) / len2, 0.0, 1.0);
+        best = std::min(best, std::hypot(p.X + u * dx - x, p.Y + u * dy - y));
+      }
+      EXPECT_LT(best, 1e-9) << a << "-" << b << " at " << s;
+    }
+  }
+}
+
+TEST(Triangulation, ManyCrossingBreaklinesAndBreaklinesThroughGridVertices) {
+  // Long random breaklines crossing each other often.
+  {
+    auto points = RandomPoints(600, 11);
+    std::vector<std::pair<int, int>> lines;
+    for (int i = 0; i < 60; ++i) lines.emplace_back(i, 599 - i);
+    TTriangulation t;
+    ASSERT_TRUE(t.Build(points, lines));
+    const TChecked c = Check(t);
+    EXPECT_EQ(c.Violations, 0);
+    EXPECT_EQ(c.Triangles, 2 * static_cast<int>(t.Vertices().size()) - t.HullVertexCount() - 2);
+    EXPECT_GT(static_cast<int>(t.Vertices().size()), 600);  // the crossings became vertices
+    ExpectBreaklinesCovered(t, points, lines);
+  }
+  // A grid with breaklines along rows, columns and diagonals through its vertices.
+  {
+    std::vector<TVertex> points;
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) points.push_back({double(i), double(j), 0.0});
+    const std::vector<std::pair<int, int>> lines = {{0, 143}, {11, 132}, {5 * 12, 5 * 12 + 11}, {3, 3 + 11 * 12},
+                                                    {1, 12 * 11 + 10}};
+    TTriangulation t;
+    ASSERT_TRUE(t.Build(points, lines));
+    const TChecked c = Check(t);
+    EXPECT_EQ(c.Violations, 0);
+    EXPECT_EQ(c.Triangles, 2 * static_cast<int>(t.Vertices().size()) - t.HullVertexCount() - 2);
+    ExpectBreaklinesCovered(t, points, lines);
+  }
 }
 
 }  // namespace
