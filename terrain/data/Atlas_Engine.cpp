@@ -3,6 +3,8 @@
 #include "Atlas_Support.h"
 #include "TerrainEngineApi.h"
 
+#include <algorithm>
+
 namespace velt::riruz {
 
 namespace {
@@ -61,6 +63,39 @@ TAtlasEngineCalls LibraryEngineCalls() {
   c.ModelItem = [](std::int32_t Handle, std::int32_t Kind, std::int32_t Index, void* Record) {
     Check(VELT_ENTRY(VeltModelItem)(Handle, Kind, Index, Record));
   };
+  c.ModelSurfaceCount = [](std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables) {
+    Surfaces = WaterTables = 0;
+    const std::int32_t n = VELT_ENTRY(VeltModelSurfaceCount)(Handle, &Surfaces, &WaterTables);
+    if (n < 0) Check(n);
+  };
+  c.ModelPointHeights = [](std::int32_t Handle, std::int32_t Index, std::int32_t Values) {
+    std::vector<double> heights(static_cast<std::size_t>(std::max(Values, 0)));
+    const std::int32_t n = VELT_ENTRY(VeltModelPointHeights)(Handle, Index, Values, heights.data());
+    if (n < 0) Check(n);
+    heights.resize(static_cast<std::size_t>(std::min(n, Values)));
+    return heights;
+  };
+  c.ModelLineCount = [](std::int32_t Handle) {
+    const std::int32_t n = VELT_ENTRY(VeltModelLineCount)(Handle);
+    if (n < 0) Check(n);
+    return n;
+  };
+  c.ModelLine = [](std::int32_t Handle, std::int32_t Index, std::uint8_t& Kind, std::uint8_t& Flags,
+                   std::int32_t& Surface, std::vector<double>& Points) {
+    auto* line = VELT_ENTRY(VeltModelLine);
+    std::int32_t count = 0;
+    Points.assign(3 * 64, 0.0);
+    std::int32_t status = line(Handle, Index, &Kind, &Flags, &Surface, 64, Points.data(), &count);
+    // Too small a buffer answers the count needed: once more with room for it.
+    if (status == kEngineBadArgument && count > 64 && count <= 10'000'000) {
+      Points.assign(3 * static_cast<std::size_t>(count), 0.0);
+      status = line(Handle, Index, &Kind, &Flags, &Surface, count, Points.data(), &count);
+    }
+    Check(status);
+    if (count < 0 || 3 * static_cast<std::size_t>(count) > Points.size())
+      throw EAtlasEngineError("the model answers a line of " + std::to_string(count) + " points");
+    Points.resize(3 * static_cast<std::size_t>(count));
+  };
   c.ModelClose = [](std::int32_t Handle) { Check(VELT_ENTRY(VeltModelClose)(Handle, 0)); };
   c.ModelRelease = [](std::int32_t Handle) { VELT_ENTRY(VeltModelRelease)(Handle); };
   c.Generate = [](const std::string& Control, const std::string& Error) {
@@ -100,6 +135,10 @@ void SetAtlasEngine(TAtlasEngineCalls Calls) {
   if (Calls.ModelOpen) c.ModelOpen = std::move(Calls.ModelOpen);
   if (Calls.ModelCount) c.ModelCount = std::move(Calls.ModelCount);
   if (Calls.ModelItem) c.ModelItem = std::move(Calls.ModelItem);
+  if (Calls.ModelSurfaceCount) c.ModelSurfaceCount = std::move(Calls.ModelSurfaceCount);
+  if (Calls.ModelPointHeights) c.ModelPointHeights = std::move(Calls.ModelPointHeights);
+  if (Calls.ModelLineCount) c.ModelLineCount = std::move(Calls.ModelLineCount);
+  if (Calls.ModelLine) c.ModelLine = std::move(Calls.ModelLine);
   if (Calls.ModelClose) c.ModelClose = std::move(Calls.ModelClose);
   if (Calls.ModelRelease) c.ModelRelease = std::move(Calls.ModelRelease);
   if (Calls.Generate) c.Generate = std::move(Calls.Generate);

@@ -48,6 +48,15 @@ struct TAtlasEngineCalls {
   std::function<void(const std::string& Name, std::int32_t& Handle)> ModelOpen;
   std::function<std::int32_t(std::int32_t Handle, std::int32_t Kind)> ModelCount;
   std::function<void(std::int32_t Handle, std::int32_t Kind, std::int32_t Index, void* Record)> ModelItem;
+  // The surfaces and water tables of an open model; the heights of every surface, then of the
+  // water tables, at point Index (from 1); the grid and contour lines (kind 1 grid, 2 contour;
+  // flags 1 a main contour; surface from 1, the water tables after the surfaces; points Y, X, Z).
+  std::function<void(std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables)> ModelSurfaceCount;
+  std::function<std::vector<double>(std::int32_t Handle, std::int32_t Index, std::int32_t Values)> ModelPointHeights;
+  std::function<std::int32_t(std::int32_t Handle)> ModelLineCount;
+  std::function<void(std::int32_t Handle, std::int32_t Index, std::uint8_t& Kind, std::uint8_t& Flags,
+                     std::int32_t& Surface, std::vector<double>& Points)>
+      ModelLine;
   std::function<void(std::int32_t Handle)> ModelClose;
   std::function<void(std::int32_t Handle)> ModelRelease;
   // The runs over a control file in the working folder.

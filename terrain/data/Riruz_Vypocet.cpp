@@ -116,44 +116,6 @@ const R* At(const std::vector<R>& List, std::int32_t I) {
 std::string ControlFile(TModel Model) { return Model == TModel::Teren ? "velt_ter.vic" : "velt_kub.vic"; }
 std::string ErrorFile(TModel Model) { return Model == TModel::Teren ? "velt_ter.err" : "velt_kub.err"; }
 
-// ---- The generated model's own files (heights per point, grid and contour lines) ------------
-
-// The header of a model file: "VELTTM01", record size, record count.
-struct TModelFile {
-  std::vector<std::uint8_t> Bytes;
-  std::size_t Pos = 0;
-  bool Ok = false;
-  std::int32_t RecordSize = 0, Count = 0;
-
-  bool Take(void* Into, std::size_t N) {
-    if (N > Bytes.size() - Pos) return false;
-    std::memcpy(Into, Bytes.data() + Pos, N);
-    Pos += N;
-    return true;
-  }
-  template <class T>
-  bool Get(T& V) {
-    return Take(&V, sizeof V);
-  }
-  std::size_t Left() const { return Bytes.size() - Pos; }
-};
-
-TModelFile OpenModelFile(const std::vector<std::uint8_t>& Bytes) {
-  TModelFile f;
-  f.Bytes = Bytes;
-  char magic[8];
-  if (!f.Take(magic, 8) || std::memcmp(magic, "VELTTM01", 8) != 0) return f;
-  if (!f.Get(f.RecordSize) || !f.Get(f.Count) || f.RecordSize < 0 || f.Count < 0) return f;
-  f.Ok = true;
-  return f;
-}
-
-std::vector<std::uint8_t> FileBytes(const std::string& Name) {
-  std::ifstream in(Name, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 }  // namespace
 
 std::vector<TModel30> NactiModel30(const std::string& Name, std::int32_t& Count) {
@@ -334,37 +296,72 @@ THeightResult HeightFromModel(const std::string& Folder, TModel Model, double X,
   }
 }
 
-bool ReadModelHeights(const std::vector<std::uint8_t>& Bytes, std::int32_t Points, std::int32_t& Surfaces,
-                      std::int32_t& WaterTables, std::vector<double>& Heights) {
-  TModelFile f = OpenModelFile(Bytes);
-  if (!f.Ok || f.Count != Points || !f.Get(Surfaces) || !f.Get(WaterTables)) return false;
-  if (Surfaces < 1 || Surfaces > 1000 || WaterTables < 0 || WaterTables > 2) return false;
-  const std::int64_t per = Surfaces + WaterTables;
-  if (f.RecordSize != 8 * per || static_cast<std::int64_t>(f.Left()) != per * 8 * f.Count) return false;
-  Heights.resize(static_cast<std::size_t>(per * f.Count));
-  return Heights.empty() || f.Take(Heights.data(), Heights.size() * 8);
-}
-
-bool ReadModelLines(const std::vector<std::uint8_t>& Bytes, std::vector<TModelLine>& Lines) {
-  TModelFile f = OpenModelFile(Bytes);
-  if (!f.Ok || f.RecordSize != 0) return false;
+bool NactiPlochyModelu(const std::string& Name, std::int32_t Points, std::int32_t& Surfaces,
+                       std::int32_t& WaterTables, std::vector<double>& Heights, std::vector<TModelLine>& Lines) {
+  const TAtlasEngineCalls& engine = AtlasEngine();
+  Surfaces = WaterTables = 0;
+  Heights.clear();
   Lines.clear();
-  for (std::int32_t i = 0; i < f.Count; ++i) {
-    TModelLine line;
-    std::int32_t n = 0;
-    if (!f.Get(line.Kind) || !f.Get(line.Flags) || !f.Get(line.Surface) || !f.Get(n)) return false;
-    if (n < 0 || static_cast<std::uint64_t>(n) * 24 > f.Left()) return false;
-    line.Points.resize(static_cast<std::size_t>(n));
-    for (TXYZPt& p : line.Points) {
-      double y, x, z;
-      f.Get(y);
-      f.Get(x);
-      f.Get(z);
-      p = {x, y, z};
-    }
-    Lines.push_back(std::move(line));
+  if (!engine.LibraryLoaded()) {
+    ErrorBox("Nenalezena knihovna ATLASu!");
+    return false;
   }
-  return f.Left() == 0;
+  std::int32_t handle = 0;
+  try {
+    engine.ModelOpen(Name, handle);
+  } catch (const std::exception& e) {
+    ErrorBox(std::string("Interní chyba: ") + e.what());
+    handle = 0;
+  }
+  if (handle == 0) {
+    ErrorBox("Nepodařilo se otevřít model!");
+    try {
+      engine.ModelRelease(handle);
+    } catch (const std::exception&) {
+    }
+    return false;
+  }
+  bool ok = true;
+  try {
+    engine.ModelSurfaceCount(handle, Surfaces, WaterTables);
+    if (Surfaces < 1 || Surfaces > 1000 || WaterTables < 0 || WaterTables > 2 || Points < 0 || Points > kMaxModelRecords)
+      throw EAtlasEngineError("the model answers " + std::to_string(Surfaces) + " surfaces and " +
+                              std::to_string(WaterTables) + " water tables");
+    const std::int32_t per = Surfaces + WaterTables;
+    Heights.reserve(static_cast<std::size_t>(per) * static_cast<std::size_t>(Points));
+    for (std::int32_t i = 1; i <= Points; ++i) {
+      const std::vector<double> h = engine.ModelPointHeights(handle, i, per);
+      if (static_cast<std::int32_t>(h.size()) != per)
+        throw EAtlasEngineError("the model answers " + std::to_string(h.size()) + " heights at a point");
+      Heights.insert(Heights.end(), h.begin(), h.end());
+    }
+    const std::int32_t lines = engine.ModelLineCount(handle);
+    if (lines < 0 || lines > kMaxModelRecords) throw EAtlasEngineError("the model answers " + std::to_string(lines) + " lines");
+    for (std::int32_t i = 1; i <= lines; ++i) {
+      TModelLine line;
+      std::vector<double> xyz;
+      engine.ModelLine(handle, i, line.Kind, line.Flags, line.Surface, xyz);
+      for (std::size_t k = 0; k + 2 < xyz.size(); k += 3) line.Points.push_back({xyz[k + 1], xyz[k], xyz[k + 2]});
+      Lines.push_back(std::move(line));
+    }
+  } catch (const std::exception& e) {
+    ErrorBox(std::string("Interní chyba: ") + e.what());
+    ok = false;
+  }
+  try {
+    engine.ModelClose(handle);
+  } catch (const std::exception& e) {
+    ErrorBox(std::string("Interní chyba: ") + e.what());
+  }
+  try {
+    engine.ModelRelease(handle);
+  } catch (const std::exception&) {
+  }
+  if (!ok) {
+    Heights.clear();
+    Lines.clear();
+  }
+  return ok;
 }
 
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config) {
@@ -389,11 +386,7 @@ bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData*
   std::int32_t surfaces = 0, water = 0;
   std::vector<double> heights;
   std::vector<TModelLine> lines;
-  if (!ReadModelHeights(FileBytes(name + ".vrs"), n30, surfaces, water, heights) ||
-      !ReadModelLines(FileBytes(name + ".car"), lines)) {
-    ErrorBox("Nepodařilo se otevřít model!");
-    return false;
-  }
+  if (!NactiPlochyModelu(name, n30, surfaces, water, heights, lines)) return false;
   // The triangles of each surface: the terrain's with the points' own heights, the others with
   // the heights of their surface.
   bool kind23 = false;

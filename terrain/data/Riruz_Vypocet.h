@@ -87,18 +87,18 @@ TRidiciSouborTerenu RidiciSouborTerenu(const std::string& Folder, const TTRData&
 // Writes velt_ter.vic and its data files into the folder; raises EInOutError.
 void UlozRidiciSouborTerenu(const std::string& Folder, const TTRData& Data, const TTRConfigData* Config);
 
-// The generated model's own files: the heights of every surface per point ("<model>.vrs", the
-// terrain first, then the water tables) and the grid and contour lines ("<model>.car"). False
-// for a file that is damaged in any count or size.
-bool ReadModelHeights(const std::vector<std::uint8_t>& Bytes, std::int32_t Points, std::int32_t& Surfaces,
-                      std::int32_t& WaterTables, std::vector<double>& Heights);
+// The surfaces of an open model through the model readers: the heights of every surface, then of
+// the water tables, per point (Points of them, point after point) and its grid and contour
+// lines. False after its message ("Nepodařilo se otevřít model!", "Interní chyba: ...") for a
+// model that cannot be opened or answers counts out of bounds.
 struct TModelLine {
   std::uint8_t Kind = 0;   // 1 grid line, 2 contour
   std::uint8_t Flags = 0;  // 1 a main contour
   std::int32_t Surface = 0;
   TPole3DBodu Points;
 };
-bool ReadModelLines(const std::vector<std::uint8_t>& Bytes, std::vector<TModelLine>& Lines);
+bool NactiPlochyModelu(const std::string& Name, std::int32_t Points, std::int32_t& Surfaces,
+                       std::int32_t& WaterTables, std::vector<double>& Heights, std::vector<TModelLine>& Lines);
 
 // The model the height query asks.
 enum class TModel { Teren, Kubatury };

@@ -299,53 +299,59 @@ TEST(VolumeListing, TotalsAndTheNotComputedLine) {
   EXPECT_EQ(VypisKubaturLines(volumes.Vrstvy.get(), false), std::vector<std::string>{"Kubatury nebyly spočteny."});
 }
 
-// ---- The generated model's own files -------------------------------------------------------------
+// ---- The surfaces of a model ----------------------------------------------------------------
 
-struct Writer {
-  std::vector<std::uint8_t> B;
-  template <class T>
-  Writer& operator<<(T V) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&V);
-    B.insert(B.end(), p, p + sizeof V);
-    return *this;
-  }
-  Writer& Header(std::int32_t Size, std::int32_t Count) {
-    B.insert(B.end(), {'V', 'E', 'L', 'T', 'T', 'M', '0', '1'});
-    return *this << Size << Count;
-  }
-};
-
-TEST(ModelFiles, HeightsAndLinesWithEveryCountChecked) {
-  Writer h;
-  h.Header(24, 2) << std::int32_t{2} << std::int32_t{1} << 1.0 << 0.5 << 0.25 << 2.0 << 1.5 << 1.25;
+TEST_F(EngineRuns, ModelSurfacesWithEveryCountChecked) {
+  struct Fake {
+    std::int32_t Surfaces = 2, Water = 1, Lines = 1, HeightsAnswered = 3;
+    int Closes = 0;
+  } f;
+  FakeModel m;
+  TAtlasEngineCalls c = m.Calls();
+  c.ModelSurfaceCount = [&](std::int32_t, std::int32_t& S, std::int32_t& W) {
+    S = f.Surfaces;
+    W = f.Water;
+  };
+  c.ModelPointHeights = [&](std::int32_t, std::int32_t Index, std::int32_t) {
+    return std::vector<double>(static_cast<std::size_t>(f.HeightsAnswered), Index * 1.0);
+  };
+  c.ModelLineCount = [&](std::int32_t) { return f.Lines; };
+  c.ModelLine = [](std::int32_t, std::int32_t, std::uint8_t& Kind, std::uint8_t& Flags, std::int32_t& Surface,
+                   std::vector<double>& P) {
+    Kind = 2;
+    Flags = 1;
+    Surface = 1;
+    P = {10, 20, 3};  // Y, X, Z
+  };
+  c.ModelClose = [&](std::int32_t) { ++f.Closes; };
+  SetAtlasEngine(c);
   std::int32_t s = 0, w = 0;
   std::vector<double> heights;
-  ASSERT_TRUE(ReadModelHeights(h.B, 2, s, w, heights));
-  EXPECT_EQ(s, 2);
-  EXPECT_EQ(w, 1);
-  EXPECT_EQ(heights, (std::vector<double>{1.0, 0.5, 0.25, 2.0, 1.5, 1.25}));
-  EXPECT_FALSE(ReadModelHeights(h.B, 3, s, w, heights));  // another point count
-  auto cut = h.B;
-  cut.pop_back();
-  EXPECT_FALSE(ReadModelHeights(cut, 2, s, w, heights));
-  Writer bad;
-  bad.Header(16, 2) << std::int32_t{2} << std::int32_t{1};
-  EXPECT_FALSE(ReadModelHeights(bad.B, 2, s, w, heights));  // record size not of the surfaces
-
-  Writer l;
-  l.Header(0, 2) << std::uint8_t{2} << std::uint8_t{1} << std::int32_t{1} << std::int32_t{1} << 10.0 << 20.0 << 3.0
-                 << std::uint8_t{1} << std::uint8_t{0} << std::int32_t{2} << std::int32_t{0};
   std::vector<TModelLine> lines;
-  ASSERT_TRUE(ReadModelLines(l.B, lines));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].Points.size(), 1u);
-  EXPECT_EQ(lines[0].Points[0].X, 20.0);  // Y before X in the file
-  EXPECT_EQ(lines[0].Points[0].Y, 10.0);
-  EXPECT_EQ(lines[1].Surface, 2);
-  Writer huge;
-  huge.Header(0, 1) << std::uint8_t{2} << std::uint8_t{1} << std::int32_t{1} << std::int32_t{0x7fffffff};
-  EXPECT_FALSE(ReadModelLines(huge.B, lines));
-  EXPECT_FALSE(ReadModelLines({'V', 'E', 'L', 'T'}, lines));
+  ASSERT_TRUE(NactiPlochyModelu("/w/model0", 2, s, w, heights, lines));
+  EXPECT_EQ(heights, (std::vector<double>{1, 1, 1, 2, 2, 2}));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Points[0].X, 20);
+  EXPECT_EQ(lines[0].Points[0].Y, 10);
+  EXPECT_EQ(lines[0].Flags, 1);
+
+  struct Case {
+    const char* Name;
+    Fake F;
+  };
+  const std::vector<Case> cases = {{"no surface", {0, 0, 1, 0}},
+                                   {"three water tables", {1, 3, 1, 4}},
+                                   {"heights short of the surfaces", {2, 1, 1, 2}},
+                                   {"a negative line count", {1, 0, -1, 1}}};
+  for (const Case& k : cases) {
+    f = k.F;
+    boxes_.clear();
+    EXPECT_FALSE(NactiPlochyModelu("/w/model0", 2, s, w, heights, lines)) << k.Name;
+    EXPECT_TRUE(heights.empty() && lines.empty()) << k.Name;
+    EXPECT_EQ(f.Closes, 1) << k.Name;  // closed also after the failure
+    ASSERT_EQ(boxes_.size(), 1u) << k.Name;
+    EXPECT_EQ(boxes_[0].rfind("Interní chyba: ", 0), 0u) << k.Name;
+  }
 }
 
 }  // namespace
