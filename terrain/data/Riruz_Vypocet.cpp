@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 
@@ -58,14 +59,14 @@ void WriteLines(const std::string& FileName, const std::vector<std::string>& Lin
   if (!out) throw EAtlasEngineError("I/O error writing " + FileName);
 }
 
-// One model reader: the engine's records of one kind, record 0 empty.
-template <class R>
-std::vector<R> NactiModel(const std::string& Name, std::int32_t Kind, std::int32_t& Count) {
-  Count = 0;
+// One reading of a model through the model readers: the model opened (its refusals shown), Read
+// run on the handle (an exception shown, and the reading answers false), the model closed and
+// released in every case. False also when the model was not opened.
+bool CtiModel(const std::string& Name, const std::function<void(const TAtlasEngineCalls&, std::int32_t)>& Read) {
   const TAtlasEngineCalls& engine = AtlasEngine();
   if (!engine.LibraryLoaded()) {
     ErrorBox("Nenalezena knihovna ATLASu!");
-    return {};
+    return false;
   }
   std::int32_t handle = 0;
   try {
@@ -80,20 +81,14 @@ std::vector<R> NactiModel(const std::string& Name, std::int32_t Kind, std::int32
       engine.ModelRelease(handle);
     } catch (const std::exception&) {
     }
-    return {};
+    return false;
   }
-  std::vector<R> records;
-  std::int32_t n = 0;
+  bool ok = true;
   try {
-    n = engine.ModelCount(handle, Kind);
-    if (n < 0 || n > kMaxModelRecords)
-      throw EAtlasEngineError("the model answers " + std::to_string(n) + " records");
-    records.assign(static_cast<std::size_t>(n) + 1, R{});
-    for (std::int32_t i = 1; i <= n; ++i) engine.ModelItem(handle, Kind, i, &records[static_cast<std::size_t>(i)]);
+    Read(engine, handle);
   } catch (const std::exception& e) {
     ErrorBox(std::string("Interní chyba: ") + e.what());
-    records.clear();
-    n = 0;
+    ok = false;
   }
   try {
     engine.ModelClose(handle);
@@ -104,7 +99,25 @@ std::vector<R> NactiModel(const std::string& Name, std::int32_t Kind, std::int32
     engine.ModelRelease(handle);
   } catch (const std::exception&) {
   }
-  Count = records.empty() ? 0 : n;
+  return ok;
+}
+
+// One model reader: the engine's records of one kind, record 0 empty.
+template <class R>
+std::vector<R> NactiModel(const std::string& Name, std::int32_t Kind, std::int32_t& Count) {
+  Count = 0;
+  std::vector<R> records;
+  const bool ok = CtiModel(Name, [&](const TAtlasEngineCalls& Engine, std::int32_t Handle) {
+    const std::int32_t n = Engine.ModelCount(Handle, Kind);
+    if (n < 0 || n > kMaxModelRecords) throw EAtlasEngineError("the model answers " + std::to_string(n) + " records");
+    records.assign(static_cast<std::size_t>(n) + 1, R{});
+    for (std::int32_t i = 1; i <= n; ++i) Engine.ModelItem(Handle, Kind, i, &records[static_cast<std::size_t>(i)]);
+    Count = n;
+  });
+  if (!ok) {
+    records.clear();
+    Count = 0;
+  }
   return records;
 }
 
@@ -298,65 +311,32 @@ THeightResult HeightFromModel(const std::string& Folder, TModel Model, double X,
 
 bool NactiPlochyModelu(const std::string& Name, std::int32_t Points, std::int32_t& Surfaces,
                        std::int32_t& WaterTables, std::vector<double>& Heights, std::vector<TModelLine>& Lines) {
-  const TAtlasEngineCalls& engine = AtlasEngine();
   Surfaces = WaterTables = 0;
   Heights.clear();
   Lines.clear();
-  if (!engine.LibraryLoaded()) {
-    ErrorBox("Nenalezena knihovna ATLASu!");
-    return false;
-  }
-  std::int32_t handle = 0;
-  try {
-    engine.ModelOpen(Name, handle);
-  } catch (const std::exception& e) {
-    ErrorBox(std::string("Interní chyba: ") + e.what());
-    handle = 0;
-  }
-  if (handle == 0) {
-    ErrorBox("Nepodařilo se otevřít model!");
-    try {
-      engine.ModelRelease(handle);
-    } catch (const std::exception&) {
-    }
-    return false;
-  }
-  bool ok = true;
-  try {
-    engine.ModelSurfaceCount(handle, Surfaces, WaterTables);
+  const bool ok = CtiModel(Name, [&](const TAtlasEngineCalls& Engine, std::int32_t Handle) {
+    Engine.ModelSurfaceCount(Handle, Surfaces, WaterTables);
     if (Surfaces < 1 || Surfaces > 1000 || WaterTables < 0 || WaterTables > 2 || Points < 0 || Points > kMaxModelRecords)
       throw EAtlasEngineError("the model answers " + std::to_string(Surfaces) + " surfaces and " +
                               std::to_string(WaterTables) + " water tables");
     const std::int32_t per = Surfaces + WaterTables;
     Heights.reserve(static_cast<std::size_t>(per) * static_cast<std::size_t>(Points));
     for (std::int32_t i = 1; i <= Points; ++i) {
-      const std::vector<double> h = engine.ModelPointHeights(handle, i, per);
+      const std::vector<double> h = Engine.ModelPointHeights(Handle, i, per);
       if (static_cast<std::int32_t>(h.size()) != per)
         throw EAtlasEngineError("the model answers " + std::to_string(h.size()) + " heights at a point");
       Heights.insert(Heights.end(), h.begin(), h.end());
     }
-    const std::int32_t lines = engine.ModelLineCount(handle);
+    const std::int32_t lines = Engine.ModelLineCount(Handle);
     if (lines < 0 || lines > kMaxModelRecords) throw EAtlasEngineError("the model answers " + std::to_string(lines) + " lines");
     for (std::int32_t i = 1; i <= lines; ++i) {
       TModelLine line;
       std::vector<double> xyz;
-      engine.ModelLine(handle, i, line.Kind, line.Flags, line.Surface, xyz);
+      Engine.ModelLine(Handle, i, line.Kind, line.Flags, line.Surface, xyz);
       for (std::size_t k = 0; k + 2 < xyz.size(); k += 3) line.Points.push_back({xyz[k + 1], xyz[k], xyz[k + 2]});
       Lines.push_back(std::move(line));
     }
-  } catch (const std::exception& e) {
-    ErrorBox(std::string("Interní chyba: ") + e.what());
-    ok = false;
-  }
-  try {
-    engine.ModelClose(handle);
-  } catch (const std::exception& e) {
-    ErrorBox(std::string("Interní chyba: ") + e.what());
-  }
-  try {
-    engine.ModelRelease(handle);
-  } catch (const std::exception&) {
-  }
+  });
   if (!ok) {
     Heights.clear();
     Lines.clear();
