@@ -6,6 +6,7 @@
 
 #include "../../support/CzechReportTexts.h"
 #include "../../support/ScopedRegistryDir.h"
+#include "../WholePathSupport.h"
 
 #include "Atlas_Support.h"
 #include "FileDialogs.h"
@@ -37,7 +38,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -215,10 +215,7 @@ TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {
   };
   w.Form->TextovyTiskExecute();
   ASSERT_GE(pages, 1);
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  process.waitForFinished(30000);
-  const std::string text = QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+  const std::string text = test::PdfText(pdf).toStdString();
   // The corner (7, 4) lies at 100 + 2.1 + 1.6.
   for (const char* expected : {"103.70", "-7.00", "V2"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
