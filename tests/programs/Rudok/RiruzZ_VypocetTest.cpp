@@ -169,7 +169,9 @@ TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
   w.Form->Schema3DView->Render();
   w.Form->Schema3DView->Render();
   const QImage& canvas = w.Form->Schema3DView->Canvas();
+  // For looking at it: VELT_SHOT names a PNG file for the scene, VELT_SHOT_WINDOW one for the window.
   if (const char* keep = std::getenv("VELT_SHOT")) canvas.save(QString::fromLocal8Bit(keep));
+  if (const char* keep = std::getenv("VELT_SHOT_WINDOW")) w.Form->grab().save(QString::fromLocal8Bit(keep));
   int green = 0, contour = 0;
   for (int y = 0; y < canvas.height(); y += 2)
     for (int x = 0; x < canvas.width(); x += 2) {
