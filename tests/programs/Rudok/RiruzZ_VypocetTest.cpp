@@ -33,6 +33,7 @@
 #include "Schema3D.h"
 #include "Schema3DView.h"
 #include "TerrainTestProgram.h"
+#include "EngineFolder.h"
 #include "World3D.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ struct EngineWindow {
     });
     registry::Registry reg(registry::RootKey::LocalMachine);
     reg.OpenKey("\\SOFTWARE\\Velt", true);
-    reg.WriteString("AtlasPath", std::string(VELT_BIN_DIR) + "/terrainengine");
+    reg.WriteString("AtlasPath", EngineFolderCopy(std::filesystem::path(Dir.path().toStdString()) / "engine"));
     ModuleApplication().language = "cs";
     SetAtlasHaltHandler([this] { ++Halts; });
     AtlasSupportStart();

@@ -4,6 +4,7 @@
 
 #include "Atlas_Engine.h"
 #include "Atlas_Support.h"
+#include "EngineFolder.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "Registry.h"
@@ -30,7 +31,7 @@ class EngineLoaded : public TerrainTempDir {
     setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
     ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
-    ASSERT_TRUE(reg.WriteString("AtlasPath", std::string(VELT_BIN_DIR) + "/terrainengine"));
+    ASSERT_TRUE(reg.WriteString("AtlasPath", EngineFolderCopy(dir_ / "engine")));
     velt::ModuleApplication().language = "cs";
     velt::SetMessagePresenter([this](const velt::TMessageRequest& r) {
       boxes_.push_back(r.text);
