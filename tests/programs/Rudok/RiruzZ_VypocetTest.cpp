@@ -37,7 +37,9 @@
 #include "World3D.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -182,6 +184,24 @@ TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
     }
   EXPECT_GT(green, 500);
   EXPECT_GT(contour, 20);
+
+  // "Formát BMP": the scene as a bitmap file.
+  const std::string bmp = (w.Dir.path() + "/teren.bmp").toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = bmp;
+    return true;
+  });
+  w.Form->ExportBMPClick();
+  ASSERT_TRUE(std::filesystem::exists(bmp));
+  EXPECT_EQ(test::ReadAll(bmp).substr(0, 2), "BM");
+  // The clipboard's colour belongs to the soil assignment: its item is enabled in that mode only.
+  QAction* colour = w.Form->MI_Nastaveni_Schranka_Barvy;
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(colour->text().toStdString(), "&Kopírovat přiřazení zemin barevně");
+  auto* schranka = qobject_cast<QMenu*>(colour->parent());
+  ASSERT_TRUE(schranka);
+  emit schranka->aboutToShow();
+  EXPECT_FALSE(colour->isEnabled());
 
   // A second generation after a settings change: the configuration holds the edits' values.
   frame->RB_StredClick();
