@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +195,10 @@ TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
   w.Form->ExportBMPClick();
   ASSERT_TRUE(std::filesystem::exists(bmp));
   EXPECT_EQ(test::ReadAll(bmp).substr(0, 2), "BM");
+  // "Kopírovat obrázek" outside the soil assignment: the scene as a picture on the clipboard.
+  QApplication::clipboard()->clear();
+  w.Form->CopyImageExecute();
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
   // The clipboard's colour belongs to the soil assignment: its item is enabled in that mode only.
   QAction* colour = w.Form->MI_Nastaveni_Schranka_Barvy;
   ASSERT_TRUE(colour);
@@ -282,8 +287,34 @@ TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {
   EXPECT_NE(volumes->M_Vysledky->toPlainText().toStdString().find("Celkově vytěženo: 112.00 m3"), std::string::npos)
       << volumes->M_Vysledky->toPlainText().toStdString();
 
+  // A computed structure whose report file is gone: an empty entry in its chapter's place, its
+  // print flag as it was.
+  {
+    auto gone = std::make_unique<TTRRariruStavba>(&w.Data(), w.Data().PocetVrstev());
+    gone->Cislo = 9;  // listed after the structure launched below
+    gone->Nazev = "Bez výstupu";
+    gone->Info->Stav = 1;
+    gone->Info->Tisknout = true;
+    gone->Info->SouborVystupu = (w.Dir.path() + "/smazany.out").toStdString();
+    TTRStavbaInfo& info = *gone->Info;
+    w.Data().BodoveStavby->Add(std::move(gone));
+    std::int32_t count = 0;
+    com::IUnknown* chapter = reinterpret_cast<com::IUnknown*>(1);
+    w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+      com::ComPtr<report::IReportChildren> children;
+      ASSERT_EQ(Root->QueryInterface(report::IReportChildren::iid(), children.PutVoid()), com::S_OK);
+      children->GetCount(&count);
+      children->GetItem(2, &chapter);
+    };
+    w.Form->TextovyTiskExecute();
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(chapter, nullptr);
+    EXPECT_TRUE(info.Tisknout);
+  }
+
   // A point structure launched from the launching frame comes back computed.
   auto s = std::make_unique<TTRRariruStavba>(&w.Data(), w.Data().PocetVrstev());
+  s->Cislo = 1;
   s->Nazev = "Patka P1";
   s->Bod = {1, 0, Ground(1, 0)};
   s->Info->Program = ProgramyRariru()[0];
