@@ -88,6 +88,11 @@ void Halt() {
 
 const bool registered = [] {
   RegisterUnitProcs(&AtlasSupportStart, &AtlasSupportEnd, "Atlas_Support");
+  // The two binding tables go when the module is unloaded.
+  AddModuleUnloadHook([] {
+    ReleaseAtlFNTable();
+    ReleaseAtlddTable();
+  });
   return true;
 }();
 
