@@ -239,13 +239,9 @@ std::int32_t TTriangulation::InsertVertex(std::int32_t V, std::int32_t Start) {
       boundary.push_back({a, b, n, t.Constrained[i]});
     }
   }
-  // Boundary edges collected before their neighbour joined the cavity are inner edges after all;
-  // a breakline among them is forced in again afterwards.
-  std::vector<std::pair<std::int32_t, std::int32_t>> lost;
+  // Boundary edges collected before their neighbour joined the cavity are inner edges after all.
   std::erase_if(boundary, [&](const TBoundary& e) {
-    const bool inner = e.Outside >= 0 && std::find(cavity.begin(), cavity.end(), e.Outside) != cavity.end();
-    if (inner && e.Constrained) lost.emplace_back(e.A, e.B);
-    return inner;
+    return e.Outside >= 0 && std::find(cavity.begin(), cavity.end(), e.Outside) != cavity.end();
   });
   for (std::int32_t c : cavity) FFreeSlots.push_back(c);
   std::vector<std::int32_t> created;
@@ -253,8 +249,114 @@ std::int32_t TTriangulation::InsertVertex(std::int32_t V, std::int32_t Start) {
   for (const TBoundary& e : boundary) created.push_back(NewTriangle(e.A, e.B, V));
   Relink(created, boundary);
   FLast = created.front();
-  for (const auto& [a, b] : lost) InsertBreakline(a, b, 1);
   return V;
+}
+
+std::int32_t TTriangulation::InsertVertexByFlips(std::int32_t V, std::int32_t Start) {
+  const double x = FVertices[static_cast<std::size_t>(V)].X, y = FVertices[static_cast<std::size_t>(V)].Y;
+  const std::int32_t t0 = Locate(x, y, Start);
+  if (t0 < 0 || !IsFinite(t0)) return -1;
+  std::vector<std::int32_t> cavity{t0};
+  {
+    const TTriangle& t = FTriangles[static_cast<std::size_t>(t0)];
+    for (std::int32_t v : t.V) {
+      const TVertex& p = FVertices[static_cast<std::size_t>(v)];
+      if (p.X == x && p.Y == y) return v;
+    }
+    // On an edge: both triangles at it are split.
+    for (int i = 0; i < 3; ++i)
+      if (Orient(t.V[Next(i)], t.V[Prev(i)], x, y) == 0) cavity.push_back(t.N[i]);
+  }
+  // A split breakline stays a breakline in its two parts.
+  std::int32_t splitA = -1, splitB = -1;
+  if (cavity.size() == 2) {
+    const TTriangle& t = FTriangles[static_cast<std::size_t>(t0)];
+    for (int i = 0; i < 3; ++i)
+      if (t.N[i] == cavity[1] && t.Constrained[i]) {
+        splitA = t.V[Next(i)];
+        splitB = t.V[Prev(i)];
+      }
+  }
+  std::vector<TBoundary> boundary;
+  for (std::int32_t c : cavity) {
+    const TTriangle& t = FTriangles[static_cast<std::size_t>(c)];
+    for (int i = 0; i < 3; ++i)
+      if (std::find(cavity.begin(), cavity.end(), t.N[i]) == cavity.end())
+        boundary.push_back({t.V[Next(i)], t.V[Prev(i)], t.N[i], t.Constrained[i]});
+  }
+  for (std::int32_t c : cavity) Free(c);
+  std::vector<std::int32_t> stack;
+  for (const TBoundary& e : boundary) stack.push_back(NewTriangle(e.A, e.B, V));
+  Relink(stack, boundary);
+  FLast = stack.front();
+  if (splitA >= 0) {
+    SetConstrained(splitA, V, true);
+    SetConstrained(V, splitB, true);
+  }
+  // Lawson's flips restore the constrained Delaunay property round the new vertex.
+  while (!stack.empty()) {
+    const std::int32_t id = stack.back();
+    stack.pop_back();
+    const TTriangle& t = FTriangles[static_cast<std::size_t>(id)];
+    if (!t.Alive) continue;
+    int ip = 0;
+    while (ip < 3 && t.V[ip] != V) ++ip;
+    if (ip == 3) continue;
+    std::int32_t made[2];
+    if (FlipIfNotDelaunay(id, ip, made)) stack.insert(stack.end(), made, made + 2);
+  }
+  return V;
+}
+
+bool TTriangulation::FlipIfNotDelaunay(std::int32_t T, int I, std::int32_t (&Made)[2]) {
+  const TTriangle& t = FTriangles[static_cast<std::size_t>(T)];
+  const std::int32_t n = t.N[I];
+  if (t.Constrained[I] || n < 0 || !IsFinite(T) || !IsFinite(n)) return false;
+  const std::int32_t c = t.V[I], a = t.V[Next(I)], b = t.V[Prev(I)];
+  const TVertex& pc = FVertices[static_cast<std::size_t>(c)];
+  if (!InCircumcircle(n, pc.X, pc.Y)) return false;
+  const TTriangle& o = FTriangles[static_cast<std::size_t>(n)];
+  int iq = 0;
+  while (o.V[iq] == a || o.V[iq] == b) ++iq;
+  const std::int32_t q = o.V[iq];
+  // An edge that is not locally Delaunay always has a convex quadrilateral round it.
+  std::vector<TBoundary> around;
+  for (std::int32_t k : {T, n}) {
+    const TTriangle& tk = FTriangles[static_cast<std::size_t>(k)];
+    for (int i = 0; i < 3; ++i)
+      if (tk.N[i] != T && tk.N[i] != n) around.push_back({tk.V[Next(i)], tk.V[Prev(i)], tk.N[i], tk.Constrained[i]});
+  }
+  Free(T);
+  Free(n);
+  Made[0] = NewTriangle(c, a, q);
+  Made[1] = NewTriangle(c, q, b);
+  Relink({Made[0], Made[1]}, around);
+  FLast = Made[0];
+  return true;
+}
+
+void TTriangulation::Legalize() {
+  // Every edge that is no breakline and not locally Delaunay is flipped until none is left.
+  std::vector<std::pair<std::int32_t, std::int32_t>> queue;
+  for (std::int32_t t = 0; t < static_cast<std::int32_t>(FTriangles.size()); ++t) {
+    if (!IsFinite(t)) continue;
+    const TTriangle& tr = FTriangles[static_cast<std::size_t>(t)];
+    for (int i = 0; i < 3; ++i)
+      if (!tr.Constrained[i] && tr.V[Next(i)] < tr.V[Prev(i)]) queue.emplace_back(tr.V[Next(i)], tr.V[Prev(i)]);
+  }
+  while (!queue.empty()) {
+    const auto [a, b] = queue.back();
+    queue.pop_back();
+    int i = 0;
+    const std::int32_t t = TriangleWithEdge(a, b, i);
+    if (t < 0) continue;
+    std::int32_t made[2];
+    if (!FlipIfNotDelaunay(t, i, made)) continue;
+    for (std::int32_t m : made) {
+      const TTriangle& tr = FTriangles[static_cast<std::size_t>(m)];
+      for (int k = 0; k < 3; ++k) queue.emplace_back(tr.V[Next(k)], tr.V[Prev(k)]);
+    }
+  }
 }
 
 std::int32_t TTriangulation::TriangleWithEdge(std::int32_t A, std::int32_t B, int& Index) const {
@@ -291,7 +393,7 @@ void TTriangulation::InsertBreakline(std::int32_t A, std::int32_t B, int Depth) 
 }
 
 std::int32_t TTriangulation::InsertBreaklinePart(std::int32_t A, std::int32_t B, int Depth) {
-  if (A == B || Depth > 64) return B;
+  if (A == B || Depth > 256) return B;
   int idx = 0;
   if (TriangleWithEdge(A, B, idx) >= 0) {
     SetConstrained(A, B, true);
@@ -348,10 +450,21 @@ std::int32_t TTriangulation::InsertBreaklinePart(std::int32_t A, std::int32_t B,
     int ie = 0;
     while (!(tr.V[Next(ie)] == r && tr.V[Prev(ie)] == l)) ++ie;
     if (tr.Constrained[ie]) {
-      // Two breaklines cross: they meet in a new vertex, the first one's height and the second's
-      // averaged.
-      if (static_cast<std::int32_t>(FVertices.size()) >= FSteinerLimit) return B;
       const TVertex &vl = FVertices[static_cast<std::size_t>(l)], &vr = FVertices[static_cast<std::size_t>(r)];
+      // Parts of breaklines that meet in a rounded crossing point may still cross by a rounding
+      // error: such a part is led through the nearer end of the edge it crosses, which moves it by
+      // no more than that error and adds no vertex.
+      const double length = std::hypot(pb.X - pa.X, pb.Y - pa.Y) + std::hypot(vl.X - vr.X, vl.Y - vr.Y);
+      const double dl = std::fabs(Orient(A, B, l)) / std::hypot(pb.X - pa.X, pb.Y - pa.Y);
+      const double dr = std::fabs(Orient(A, B, r)) / std::hypot(pb.X - pa.X, pb.Y - pa.Y);
+      if (std::min(dl, dr) <= 1e-6 * length) {
+        const std::int32_t via = dl <= dr ? l : r;
+        InsertBreakline(A, via, Depth + 1);
+        return via;
+      }
+      // Otherwise two breaklines cross: they meet in a new vertex, the first one's height and the
+      // second's averaged.
+      if (static_cast<std::int32_t>(FVertices.size()) >= FSteinerLimit || ++FFallbackSteiners > FFallbackLimit) return B;
       const double d1x = pb.X - pa.X, d1y = pb.Y - pa.Y, d2x = vl.X - vr.X, d2y = vl.Y - vr.Y;
       const double den = d1x * d2y - d1y * d2x;
       if (den == 0) return B;
@@ -363,7 +476,7 @@ std::int32_t TTriangulation::InsertBreaklinePart(std::int32_t A, std::int32_t B,
       const std::int32_t id = static_cast<std::int32_t>(FVertices.size());
       FVertices.push_back(p);
       FVertexTriangle.push_back(-1);
-      const std::int32_t got = InsertVertex(id, cur);
+      const std::int32_t got = InsertVertexByFlips(id, cur);
       if (got != id) {
         FVertices.pop_back();
         FVertexTriangle.pop_back();
@@ -372,8 +485,8 @@ std::int32_t TTriangulation::InsertBreaklinePart(std::int32_t A, std::int32_t B,
       InsertBreakline(rv, got, Depth + 1);
       InsertBreakline(got, lv, Depth + 1);
       InsertBreakline(A, got, Depth + 1);
-      InsertBreakline(got, B, Depth + 1);
-      return B;
+      // The rest, from the new vertex on, at the same depth.
+      return got;
     }
     const std::int32_t next = tr.N[ie];
     const TTriangle& nt = FTriangles[static_cast<std::size_t>(next)];
@@ -385,7 +498,7 @@ std::int32_t TTriangulation::InsertBreaklinePart(std::int32_t A, std::int32_t B,
     const double o = Orient(A, B, q);
     if (o == 0) {
       // A vertex on the segment: first the part up to it.
-      InsertBreaklinePart(A, q, Depth);
+      InsertBreakline(A, q, Depth + 1);
       return q;
     }
     if (o > 0) {
@@ -446,7 +559,10 @@ bool TTriangulation::Build(const std::vector<TVertex>& Points,
   FTriangles.clear();
   FFreeSlots.clear();
   FLast = -1;
-  FSteinerLimit = FInputCount + 4 * static_cast<std::int32_t>(Breaklines.size()) + 1024;
+  // Added vertices: at most two million crossings (and the rare ones the parts still make).
+  FSteinerLimit = FInputCount + 2'000'000;
+  FFallbackSteiners = 0;
+  FFallbackLimit = 4 * static_cast<std::int32_t>(Breaklines.size()) + 1024;
   const std::size_t n = Points.size();
   if (n < 3) return false;
   double minX = Points[0].X, maxX = minX, minY = Points[0].Y, maxY = minY;
@@ -490,12 +606,67 @@ bool TTriangulation::Build(const std::vector<TVertex>& Points,
     if (FVertexOfInput[static_cast<std::size_t>(v)] >= 0) continue;
     FVertexOfInput[static_cast<std::size_t>(v)] = InsertVertex(v, FLast);
   }
+  // Breaklines that cross meet in a vertex of their own: every crossing is found first and
+  // inserted as a point, so that each breakline goes in as a chain of parts that cross none.
+  struct TSegment {
+    std::int32_t A, B;
+    double MinX, MaxX, MinY, MaxY;
+    std::vector<std::pair<double, std::int32_t>> At;  // crossings by parameter
+  };
+  std::vector<TSegment> segments;
   for (const auto& [p, q] : Breaklines) {
     if (p < 0 || q < 0 || p >= FInputCount || q >= FInputCount) continue;
     const std::int32_t vp = FVertexOfInput[static_cast<std::size_t>(p)];
     const std::int32_t vq = FVertexOfInput[static_cast<std::size_t>(q)];
-    if (vp >= 0 && vq >= 0) InsertBreakline(vp, vq, 0);
+    if (vp < 0 || vq < 0 || vp == vq) continue;
+    const TVertex &a = FVertices[static_cast<std::size_t>(vp)], &b = FVertices[static_cast<std::size_t>(vq)];
+    segments.push_back({vp, vq, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y), {}});
   }
+  std::vector<std::size_t> byX(segments.size());
+  for (std::size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+  std::sort(byX.begin(), byX.end(), [&](std::size_t a, std::size_t b) { return segments[a].MinX < segments[b].MinX; });
+  for (std::size_t ii = 0; ii < byX.size(); ++ii) {
+    for (std::size_t jj = ii + 1; jj < byX.size(); ++jj) {
+      TSegment &s1 = segments[byX[ii]], &s2 = segments[byX[jj]];
+      if (s2.MinX > s1.MaxX) break;
+      if (s2.MinY > s1.MaxY || s2.MaxY < s1.MinY) continue;
+      if (s1.A == s2.A || s1.A == s2.B || s1.B == s2.A || s1.B == s2.B) continue;
+      const double o1 = Orient(s1.A, s1.B, s2.A), o2 = Orient(s1.A, s1.B, s2.B);
+      const double o3 = Orient(s2.A, s2.B, s1.A), o4 = Orient(s2.A, s2.B, s1.B);
+      if (!(((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0)))) continue;
+      if (static_cast<std::int32_t>(FVertices.size()) >= FSteinerLimit) continue;
+      const TVertex &a = FVertices[static_cast<std::size_t>(s1.A)], &b = FVertices[static_cast<std::size_t>(s1.B)],
+                    &c = FVertices[static_cast<std::size_t>(s2.A)], &d = FVertices[static_cast<std::size_t>(s2.B)];
+      const double d1x = b.X - a.X, d1y = b.Y - a.Y, d2x = d.X - c.X, d2y = d.Y - c.Y;
+      const double den = d1x * d2y - d1y * d2x;
+      const double t = ((c.X - a.X) * d2y - (c.Y - a.Y) * d2x) / den;
+      const double u = ((c.X - a.X) * d1y - (c.Y - a.Y) * d1x) / den;
+      const TVertex p{a.X + t * d1x, a.Y + t * d1y, 0.5 * ((a.Z + t * (b.Z - a.Z)) + (c.Z + u * (d.Z - c.Z)))};
+      const std::int32_t id = static_cast<std::int32_t>(FVertices.size());
+      FVertices.push_back(p);
+      FVertexTriangle.push_back(-1);
+      const std::int32_t got = InsertVertex(id, FLast);
+      if (got != id) {
+        FVertices.pop_back();
+        FVertexTriangle.pop_back();
+      }
+      if (got < 0) continue;
+      s1.At.emplace_back(t, got);
+      s2.At.emplace_back(u, got);
+    }
+  }
+  for (TSegment& seg : segments) {
+    std::sort(seg.At.begin(), seg.At.end());
+    std::int32_t from = seg.A;
+    for (const auto& [t, v] : seg.At) {
+      InsertBreakline(from, v, 0);
+      from = v;
+    }
+    InsertBreakline(from, seg.B, 0);
+  }
+  // Where parts of breaklines still met in vertices added by flips, the neighbourhood may need
+  // more flips to be constrained Delaunay again.
+  if (FFallbackSteiners > 0) Legalize();
   return true;
 }
 

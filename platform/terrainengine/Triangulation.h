@@ -2,7 +2,7 @@
 // Constrained Delaunay triangulation of points in the plane with breaklines: incremental insertion
 // (Bowyer-Watson cavities in a spatial order), then every breakline forced in by removing the
 // triangles it crosses and triangulating the two sides again as constrained Delaunay polygons.
-// Breaklines that cross each other meet in an added vertex. The outside of the convex hull is
+// Breaklines that cross each other meet in an added vertex, inserted by flips. The outside of the convex hull is
 // closed by triangles on one extra vertex at infinity, so the hull is exact. The predicates are
 // exact, so the answer does not depend on rounding.
 
@@ -53,6 +53,13 @@ class TTriangulation {
   // Inserts vertex V (already in FVertices); answers the vertex it became (an existing one at
   // the same position).
   std::int32_t InsertVertex(std::int32_t V, std::int32_t Start);
+  // The same inside a mesh with breaklines: the triangle (or the two at an edge) split, then
+  // flips of the edges that are no breaklines.
+  std::int32_t InsertVertexByFlips(std::int32_t V, std::int32_t Start);
+  // Flips the edge opposite V[I] of triangle T when it is no breakline and not locally Delaunay;
+  // Made gets the two new triangles.
+  bool FlipIfNotDelaunay(std::int32_t T, int I, std::int32_t (&Made)[2]);
+  void Legalize();
   void InsertBreakline(std::int32_t A, std::int32_t B, int Depth);
   // Forces in the segment from A up to the first vertex on it (or B); answers that vertex.
   std::int32_t InsertBreaklinePart(std::int32_t A, std::int32_t B, int Depth);
@@ -74,6 +81,7 @@ class TTriangulation {
   std::int32_t FInputCount = 0;
   std::int32_t FLast = -1;
   std::int32_t FSteinerLimit = 0;
+  std::int32_t FFallbackSteiners = 0, FFallbackLimit = 0;
   mutable std::uint32_t FRandom = 12345u;
 };
 

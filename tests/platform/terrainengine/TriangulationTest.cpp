@@ -182,4 +182,51 @@ TEST(Triangulation, ManyCrossingBreaklinesAndBreaklinesThroughGridVertices) {
   }
 }
 
+TEST(Triangulation, RandomBreaklinesOverScatteredAndGridPoints) {
+  // Many long breaklines between random points: crossings, crossings near other crossings,
+  // breaklines through grid vertices and along each other. Every result is a valid constrained
+  // Delaunay triangulation (each edge that is no breakline locally Delaunay) with every breakline
+  // covered.
+  for (unsigned seed = 1; seed <= 120; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> u(0, 100);
+    const int n = 20 + static_cast<int>(random() % 300);
+    const bool grid = seed % 3 == 0;
+    std::vector<TVertex> points;
+    for (int i = 0; i < n; ++i)
+      points.push_back(grid ? TVertex{double(random() % 20), double(random() % 20), 0.0} : TVertex{u(random), u(random), 0.0});
+    std::vector<std::pair<int, int>> lines;
+    const int count = static_cast<int>(random() % 60);
+    for (int k = 0; k < count; ++k) lines.emplace_back(static_cast<int>(random() % n), static_cast<int>(random() % n));
+    TTriangulation t;
+    if (!t.Build(points, lines)) continue;
+    const auto& v = t.Vertices();
+    std::set<int> used;
+    int triangles = 0;
+    for (int id : t.FiniteTriangles()) {
+      const auto& tr = t.Triangles()[id];
+      ++triangles;
+      for (int k : tr.V) used.insert(k);
+      ASSERT_GT(velt::terrain::Orient2D(v[tr.V[0]].X, v[tr.V[0]].Y, v[tr.V[1]].X, v[tr.V[1]].Y, v[tr.V[2]].X, v[tr.V[2]].Y), 0);
+      for (int i = 0; i < 3; ++i) {
+        const int nb = tr.N[i];
+        if (tr.Constrained[i] || !t.IsFinite(nb)) continue;
+        const auto& o = t.Triangles()[nb];
+        int q = -1;
+        for (int k : o.V)
+          if (k != tr.V[(i + 1) % 3] && k != tr.V[(i + 2) % 3]) q = k;
+        EXPECT_LE(velt::terrain::InCircle(v[tr.V[0]].X, v[tr.V[0]].Y, v[tr.V[1]].X, v[tr.V[1]].Y, v[tr.V[2]].X,
+                                          v[tr.V[2]].Y, v[q].X, v[q].Y),
+                  0);
+      }
+    }
+    EXPECT_EQ(triangles, 2 * static_cast<int>(used.size()) - t.HullVertexCount() - 2);
+    std::vector<std::pair<int, int>> proper;
+    for (const auto& [a, b] : lines)
+      if (points[a].X != points[b].X || points[a].Y != points[b].Y) proper.emplace_back(a, b);
+    ExpectBreaklinesCovered(t, points, proper);
+  }
+}
+
 }  // namespace
