@@ -262,9 +262,12 @@ std::vector<TModelLine> Contours(const TModel& M, std::int32_t Value, double Ste
       for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
         if (above[i] == above[j]) continue;
-        const TVertex &a = M.Points[static_cast<std::size_t>(tri[static_cast<std::size_t>(i)])],
-                      &b = M.Points[static_cast<std::size_t>(tri[static_cast<std::size_t>(j)])];
-        const double t = (level - z[i]) / (z[j] - z[i]);
+        // From the lower vertex index, so that both triangles at the edge give the same point.
+        int from = i, to = j;
+        if (tri[static_cast<std::size_t>(from)] > tri[static_cast<std::size_t>(to)]) std::swap(from, to);
+        const TVertex &a = M.Points[static_cast<std::size_t>(tri[static_cast<std::size_t>(from)])],
+                      &b = M.Points[static_cast<std::size_t>(tri[static_cast<std::size_t>(to)])];
+        const double t = (level - z[from]) / (z[to] - z[from]);
         const TPoint3 p{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y), level};
         if (found == 0) {
           s.E0 = key(tri[static_cast<std::size_t>(i)], tri[static_cast<std::size_t>(j)]);

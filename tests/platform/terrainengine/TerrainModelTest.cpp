@@ -94,9 +94,9 @@ TEST(TerrainModel, ContoursOfASampledConeAreCirclesWithinTheSamplingBound) {
     const double R = (H - z) / s;
     if (R < 4 || R > 22) continue;
     ++checked;
-    // Closed round the apex.
-    EXPECT_NEAR(l.Points.front().X, l.Points.back().X, 1e-9);
-    EXPECT_NEAR(l.Points.front().Y, l.Points.back().Y, 1e-9);
+    // Closed round the apex, on the very same point.
+    EXPECT_EQ(l.Points.front().X, l.Points.back().X);
+    EXPECT_EQ(l.Points.front().Y, l.Points.back().Y);
     // Linear interpolation of the convex distance r lies above it, by at most edge^2 / (2 rho)
     // on a triangle at least rho from the apex: the contour lies inside the circle, that close.
     const double bound = edge * edge / (2 * (R - edge));
