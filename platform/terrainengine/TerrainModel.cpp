@@ -60,7 +60,7 @@ TModelIndex::TModelIndex(const TModel& M) : FModel(M) {
     maxY = std::max(maxY, v.Y);
   }
   const double w = std::max(maxX - minX, 1e-9), h = std::max(maxY - minY, 1e-9);
-  const double cells = std::max(1.0, static_cast<double>(M.Triangles.size()) / 2.0);
+  const double cells = std::max(1.0, static_cast<double>(M.Triangles.size()));
   FCell = std::sqrt(w * h / cells);
   if (!(FCell > 0) || !std::isfinite(FCell)) FCell = std::max(w, h);
   FNX = static_cast<std::int32_t>(std::min(4096.0, std::floor(w / FCell) + 1));
