@@ -127,16 +127,16 @@ std::int32_t Generate(const std::string& ControlFile, const std::string& ErrorFi
   return kEngineOk;
 }
 
-std::int32_t OpenModel(const std::string& ControlFile, TOpenModel& Out) {
+std::int32_t OpenModel(const std::string& ControlFile, const std::string& ErrorFile, TOpenModel& Out) {
   TControlFile c;
   std::string model;
   double level = 0;
   const char* message = "";
   std::int32_t status = ReadLayerControl(ControlFile, c, model, level, message);
-  if (status != kEngineOk) return status;
+  if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, message);
   status = ReadModel(c.Folder + model, Out.Model);
-  if (status != kEngineOk) return status;
-  if (Out.Model.Triangles.empty()) return kEngineTooFewPoints;
+  if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, "The model cannot be read.");
+  if (Out.Model.Triangles.empty()) return Fail(ControlFile, ErrorFile, kEngineTooFewPoints, "The model is empty.");
   Out.Index = std::make_unique<TModelIndex>(Out.Model);
   return kEngineOk;
 }

@@ -29,7 +29,8 @@ struct TOpenModel {
   TModel Model;
   std::unique_ptr<TModelIndex> Index;
 };
-std::int32_t OpenModel(const std::string& ControlFile, TOpenModel& Out);
+// A failure is written into the error file beside the control file.
+std::int32_t OpenModel(const std::string& ControlFile, const std::string& ErrorFile, TOpenModel& Out);
 
 // The modified terrain from points "Y X Z" and breaklines in the engine's text formats.
 std::int32_t TriangulateText(const std::string& Points, const std::string& Breaklines, TModel& Out);

@@ -59,7 +59,7 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
   const std::string ter = folder.Path("velt_ter.vic"), err = folder.Path("velt_ter.err");
   if (terrain::Generate(ter, err) == kEngineOk) {
     terrain::TOpenModel m;
-    if (terrain::OpenModel(ter, m) == kEngineOk) {
+    if (terrain::OpenModel(ter, err, m) == kEngineOk) {
       if (m.Model.Triangles.empty()) std::abort();
       const terrain::TVertex& p = m.Model.Points.front();
       double z = 0;

@@ -25,11 +25,10 @@ TOpenModel* Model(std::int32_t Handle) {
 extern "C" {
 
 std::int32_t VeltEngineOpenModel(const char* ControlFile, const char* ErrorFile) {
-  (void)ErrorFile;
   if (!ControlFile) return kEngineBadArgument;
   try {
     auto model = std::make_unique<TOpenModel>();
-    const std::int32_t status = velt::terrain::OpenModel(ControlFile, *model);
+    const std::int32_t status = velt::terrain::OpenModel(ControlFile, ErrorFile ? ErrorFile : "", *model);
     if (status != kEngineOk) return status;
     const std::lock_guard<std::mutex> lock(gLock);
     const std::int32_t handle = gNext++;

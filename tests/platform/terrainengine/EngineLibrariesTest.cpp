@@ -309,6 +309,11 @@ TEST_F(EngineLibraries, NamesOutsideTheWorkingFolderAndDamagedInputAreRefused) {
   EXPECT_EQ(Generate(Path("velt_ter.vic").c_str(), outside.c_str()), kEngineFileError);
   EXPECT_FALSE(std::filesystem::exists(outside));
   EXPECT_LT(Open(Path("nothing.vic").c_str(), nullptr), 0);
+  // A model that cannot be opened says why in its error file.
+  std::filesystem::remove(Path("model0.trj"));
+  std::filesystem::remove(Path("velt_ter.err"));
+  EXPECT_EQ(Open(Path("velt_ter.vic").c_str(), Path("velt_ter.err").c_str()), kEngineFileError);
+  EXPECT_GT(std::filesystem::file_size(Path("velt_ter.err")), 0u);
   EXPECT_EQ(Version(), 1);
 }
 
