@@ -42,7 +42,12 @@
 //   KrokSite= <m>                 grid spacing (default 1)
 //   KrokVrstevnic= <m>            contour step (default 0.5)
 //   Vyhlazeni= 0 | 1 | 2          contour smoothing: none, one or three corner-cutting passes
-//   HPV1= 0 | 1, HPV2= 0 | 1      water tables wanted
+//   HPV1= 0 | 1, HPV2= 0 | 1      water tables wanted (one is made only when some borehole
+//                                 gives its depth; VeltEngineSurfaceCount tells)
+//
+// The boreholes' tops are terrain points too. Interfaces and water tables come from the
+// boreholes' depths interpolated linearly on the boreholes' own triangulation (the nearest
+// borehole outside it), never above the surface above (the water never above the terrain).
 //
 // Volume control file velt_kub.vic: [General] with "DefaultDir", [Vrstvy] with "NazvyVrstev= vrstva"
 // and "vrstva= kubmodel [<base>]". The modified terrain is "<model>.pbd" (points "Y X Z") with the
