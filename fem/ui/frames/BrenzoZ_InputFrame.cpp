@@ -209,7 +209,7 @@ void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
   ChangeFlags(Item, kItemToDelete);
   list_grid::SetFocusedRow(Panel->Grid(), Item);
   Panel->FocusItem(Item);
-  if (AppMessageDlg(Panel->Texts.AskOne + std::to_string(Item + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes) {
+  if (AppMessageDlg(Panel->DeleteQuestion(Item), mkConfirmation, mbYesNo, 0, -1) == mrYes) {
     list_grid::DeleteRow(Panel->Grid(), Item);
     InvalidateItem(Item);
     Panel->DeleteItem(Item, true);
@@ -456,7 +456,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
   const std::uint8_t saved = Layer->ItemFlags(row);
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
-  if (AppMessageDlg(Texts.AskOne + std::to_string(row + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
+  if (AppMessageDlg(DeleteQuestion(row), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
       (!DeleteAsksMeshLoss() || Document->ConfirmMeshLoss())) {
     DeleteItem(row, true);
     list_grid::DeleteRow(FGrid, row);
@@ -559,14 +559,14 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
   FMode = AMode;
   FIndex = AIndex;
   setWindowTitle(Caption(AMode));
-  if (AMode != 1 && AMode != 2 && AMode != 5 && !(AMode == 4 && OffersSelectedEdit()))
+  if (AMode != 1 && AMode != 2 && AMode != 5 && !(AMode == 4 && OffersSelectedEdit()) && !(AMode == 3 && OffersInsert()))
     RaiseInternalError(UnitName(), SetupModeError());
   Document = Panel ? Panel->GetDocument() : nullptr;
   Updating = true;
   LoadControls();
   Updating = false;
-  BB_OK->setVisible(AMode != 1);
-  BB_Pridej->setVisible(AMode == 1);
+  BB_OK->setVisible(AMode != 1 && AMode != 3);
+  BB_Pridej->setVisible(AMode == 1 || AMode == 3);
   SetRanges();
 }
 
@@ -586,18 +586,20 @@ void TBrenzo_Dlg_1_Base::Added(std::int32_t NewIndex) {
 
 void TBrenzo_Dlg_1_Base::BB_PridejClick() {
   if (!Validate()) return;
-  if ((FMode == 1 || FMode == 5) && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  if ((FMode == 1 || FMode == 3 || FMode == 5) && Document && MeshMayGo()) Added(AddNew());
   if (QWidget* edit = FirstEdit()) edit->setFocus();
 }
 
 void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
   // A declined mesh question closes the dialog and leaves the model as it was.
-  if (FMode == 2 && Document && Document->ConfirmMeshLoss() && !ApplyEdit()) return;
-  if (FMode == 4 && Document && Document->ConfirmMeshLoss()) ApplySelected();
-  if (FMode == 5 && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  if (FMode == 2 && Document && MeshMayGo() && !ApplyEdit()) return;
+  if (FMode == 4 && Document && MeshMayGo()) ApplySelected();
+  if (FMode == 5 && Document && MeshMayGo()) Added(AddNew());
   QDialog::accept();
 }
+
+bool TBrenzo_Dlg_1_Base::MeshMayGo() const { return !ChangesMesh() || Document->ConfirmMeshLoss(); }
 
 void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);

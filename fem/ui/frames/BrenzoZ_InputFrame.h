@@ -220,6 +220,9 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   std::int32_t RowCount() const;
 
   TLayer_BrenzoItems* Layer = nullptr;  // not owned
+  // The question before the item of Row goes: AskOne and the item's number unless the frame says
+  // otherwise.
+  virtual std::string DeleteQuestion(std::int32_t Row) const { return Texts.AskOne + std::to_string(Row + 1); }
   // Set by the host before SetDocument: 1 takes positions beyond the world's x-limits.
   bool Unlimited = false;
   const TPanelTexts Texts;
@@ -260,8 +263,8 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
 };
 
 // The one-item dialog: mode 1 new items with "&Přidej" (the dialog stays open), 2 the edit of
-// item Index, 4 the parameters of every selected item (dialogs that offer it), 5 a new item
-// confirmed with OK. The frame's dialog fills in the controls and the
+// item Index, 3 new items inserted at Index (dialogs that offer it; the dialog stays open), 4 the
+// parameters of every selected item (dialogs that offer it), 5 a new item confirmed with OK. The frame's dialog fills in the controls and the
 // model calls.
 class TBrenzo_Dlg_1_Base : public QDialog {
   Q_OBJECT
@@ -302,6 +305,9 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   // Mode 4: the controls' parameters into every selected item.
   virtual void ApplySelected() {}
   virtual bool OffersSelectedEdit() const { return false; }
+  virtual bool OffersInsert() const { return false; }
+  // Whether the frame's items belong to the mesh, so that a change asks first whether it may go.
+  virtual bool ChangesMesh() const { return true; }
   // The first visible, enabled edit.
   virtual QWidget* FirstEdit() const = 0;
   void showEvent(QShowEvent* Event) override;
@@ -322,6 +328,7 @@ class TBrenzo_Dlg_1_Base : public QDialog {
 
  private:
   void Added(std::int32_t Index);
+  bool MeshMayGo() const;
   std::int32_t FMode = 0;
   std::int32_t FIndex = -1;
 };
