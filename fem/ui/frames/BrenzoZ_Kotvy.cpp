@@ -1,5 +1,6 @@
 #include "BrenzoZ_Kotvy.h"
 
+#include "BrenzoZ_Dlg_1Kotva.h"
 #include "BrenzoZ_InputFrame.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_NastaveniKresby.h"
@@ -94,10 +95,6 @@ TXYPt AnchorEndOf(TXYPt Head, double Length, double Slope) {
   return TXYPt{Head.X + Length * std::cos(a), Head.Y - Length * std::sin(a)};
 }
 
-TNewAnchorFromCanvas TLayer_MKPKotvy::NewFromCanvas;
-TEditAnchor TLayer_MKPKotvy::EditAnchor;
-std::function<void(TSubForm_KotvyBrenzo*, const TBrenzoKotva*)> TSubForm_KotvyBrenzo::NewAnchor;
-std::function<void(TSubForm_KotvyBrenzo*, std::int32_t)> TSubForm_KotvyBrenzo::EditSelected;
 
 // --- Layer ---------------------------------------------------------------------------------------
 
@@ -157,7 +154,14 @@ void TLayer_MKPKotvy::ItemAdd(const TItemAddInfo& Info) {
   TQelLayer::ItemAdd(Info);
   const TXYPt head = XYPtFromDisplay(Info.Start.Pt), end = XYPtFromDisplay(Info.End.Pt);
   if (!Panel) return;
-  if (NewFromCanvas) NewFromCanvas(Panel, head, end);
+  TKotvaRecord record;
+  KotvaToRecord(record, nullptr, Document);
+  record.Hlava = head;
+  record.Konec = end;
+  const TAnchorLine line = AnchorLineOf(head, end);
+  record.Delka = line.Length;
+  record.Sklon = line.Slope;
+  ExecuteNewKotvaFromCanvas(record, Panel);
   Panel->UpdateButtons();
 }
 
@@ -339,7 +343,7 @@ bool TLayer_MKPKotvy::ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TM
 bool TLayer_MKPKotvy::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMouseButton Button, TShiftState,
                                         TXYPt) {
   if (!Panel || Button != Qt::LeftButton || !List()) return true;
-  if (EditAnchor) EditAnchor(Panel, List()->GetBaseIndex() + Item);
+  ExecuteEditKotva(Panel, List()->GetBaseIndex() + Item);
   return false;
 }
 
@@ -575,7 +579,9 @@ void TSubForm_KotvyBrenzo::TB_KotvaAddClick() {
 }
 
 void TSubForm_KotvyBrenzo::BB_PridatClick() {
-  if (NewAnchor) NewAnchor(this, ItemOfRow(FocusedRow()));
+  TKotvaRecord record;
+  KotvaToRecord(record, ItemOfRow(FocusedRow()), Document);
+  ExecuteNewKotva(record, this);
   UpdateButtons();
 }
 
@@ -590,15 +596,14 @@ void TSubForm_KotvyBrenzo::BB_EditovatClick() {
     AppMessageDlg(text, mkError, mbOK, 0, -1);
     return;
   }
-  if ((k->Druh == TBrenzoKotva::kKotva || !Inherited(*k)) && TLayer_MKPKotvy::EditAnchor)
-    TLayer_MKPKotvy::EditAnchor(this, IndexOfRow(FocusedRow()));
+  if (k->Druh == TBrenzoKotva::kKotva || !Inherited(*k)) ExecuteEditKotva(this, IndexOfRow(FocusedRow()));
 }
 
 void TSubForm_KotvyBrenzo::BB_EditovatVybrClick() {
   for (std::int32_t r = 0; r < RowCount(); ++r)
     if (list_grid::Selected(CG_Kotvy, r))
       if (const TBrenzoKotva* k = ItemOfRow(r); k && Eliminated(Document, *k, 0)) list_grid::SetSelected(CG_Kotvy, r, false);
-  if (list_grid::SelectedCount(CG_Kotvy) > 0 && EditSelected) EditSelected(this, IndexOfRow(FocusedRow()));
+  if (list_grid::SelectedCount(CG_Kotvy) > 0) ExecuteEditSelectedKotvy(this, IndexOfRow(FocusedRow()));
   UpdateButtons();
 }
 

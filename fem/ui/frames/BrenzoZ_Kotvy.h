@@ -42,11 +42,6 @@ TAnchorLine AnchorLineOf(TXYPt Head, TXYPt End);
 // The end of a bar of Length at Slope from Head.
 TXYPt AnchorEndOf(TXYPt Head, double Length, double Slope);
 
-// What opens the dialog of a bar entered on the canvas (head, end, length and slope set), and
-// the dialog of an item at a list index; installed by the dialog's unit.
-using TNewAnchorFromCanvas = std::function<void(TSubForm_KotvyBrenzo* Panel, TXYPt Head, TXYPt End)>;
-using TEditAnchor = std::function<void(TSubForm_KotvyBrenzo* Panel, std::int32_t Index)>;
-
 class TLayer_MKPKotvy : public TQelLayer {
   VELT_POLY_ITEM(TLayer_MKPKotvy)
  public:
@@ -86,9 +81,6 @@ class TLayer_MKPKotvy : public TQelLayer {
   std::int32_t Regime = 0;
   // The kind of the last bars mode opened.
   std::int32_t Kind = 0;
-
-  static TNewAnchorFromCanvas NewFromCanvas;
-  static TEditAnchor EditAnchor;
 
  private:
   void DrawResults(velt::TWorld& World, const TBrenzoKotva& K, TXYPt Head, TXYPt End, TColor Symbol,
@@ -130,10 +122,6 @@ class TSubForm_KotvyBrenzo : public QWidget, public TQelFrame {
   std::int32_t Kind = 0;
   TLayer_MKPKotvy* Layer = nullptr;  // not owned
   std::vector<std::int32_t> Index;
-  // The dialogs of the panel's buttons, installed by the dialog's unit: a new item copied from
-  // the record of Item (none for a fresh one), and the selection's parameters from Index.
-  static std::function<void(TSubForm_KotvyBrenzo* Panel, const TBrenzoKotva* From)> NewAnchor;
-  static std::function<void(TSubForm_KotvyBrenzo* Panel, std::int32_t Index)> EditSelected;
 
   QToolBar* TP_Edit = nullptr;
   QLabel* LA_Kotvy = nullptr;

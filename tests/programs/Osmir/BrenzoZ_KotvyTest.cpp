@@ -4,7 +4,9 @@
 
 #include "BrenzoWindowTestSupport.h"
 #include "BrenzoN_Kotvy.h"
+#include "BrenzoZ_Dlg_1Kotva.h"
 #include "BrenzoZ_Kotvy.h"
+#include "../DialogTestUtil.h"
 #include "GDESchem.h"
 #include "QLZ_ListGrid.h"
 #include "ComUtils.h"
@@ -12,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -208,6 +212,150 @@ TEST(BrenzoAnchors, ThePagesEditTheirKindsPartAndTheBarSwitchGovernsTheOthers) {
   EXPECT_FALSE(numbers->isChecked());
   EXPECT_TRUE(w.Doc()->GetModified());
   EXPECT_THROW(TSubForm_NastaveniMKPKotev(layer, 3, nullptr), EVeltException);
+}
+
+}  // namespace
+
+namespace {
+
+using velt::test::Named;
+using velt::test::WhenShown;
+
+TEST(BrenzoAnchorDialog, DiameterAndAreaGoTogether) {
+  EXPECT_NEAR(AreaOfDiameter(20), 100 * std::numbers::pi, 1e-9);  // 314.16 mm²
+  EXPECT_NEAR(DiameterOfArea(100 * std::numbers::pi), 20, 1e-9);
+  EXPECT_NEAR(DiameterOfArea(100), std::sqrt(400 / std::numbers::pi), 1e-12);
+}
+
+// The administrator's line from A to B (model points, no height exaggeration in the tests).
+velt::TItemAddInfo Line(TXYPt A, TXYPt B) {
+  velt::TItemAddInfo info;
+  info.Start.Pt = A;
+  info.End.Pt = B;
+  return info;
+}
+
+TEST(BrenzoAnchorDialog, ALineBelowTheInterfacesOpensWithItsLengthAndSlopeAndStoresItsEnd) {
+  StageWindow w(1, 1, 1, kModeKotvy);
+  double length = 0, slope = 0, x = 1, z = 1;
+  bool snap = true;
+  WhenShown(Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    auto* dialog = static_cast<TQL_Dlg_1_Kotva*>(d);
+    length = dialog->FE_Delka->Value();
+    slope = dialog->FE_Sklon->Value();
+    x = dialog->FE_X->Value();
+    z = dialog->FE_Z->Value();
+    snap = dialog->CB_ChytatNaRozhrani->isChecked();
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_kotva_dialog.png"));
+    dialog->BB_OK->click();
+  });
+  Messages answers;
+  w.Form->LayerKotvy->ItemAdd(Line(TXYPt{0, -5}, TXYPt{3, -9}));
+  EXPECT_NEAR(length, 5, 1e-9);
+  EXPECT_NEAR(slope, 53.13, 0.005);  // shown with two decimals
+  EXPECT_FALSE(snap);
+  EXPECT_DOUBLE_EQ(x, 0);
+  EXPECT_DOUBLE_EQ(z, -5);
+  EXPECT_TRUE(answers.Texts.empty());
+  const TBrenzoKotvaList& list = *w.Doc()->GetCurrentStage()->Kotvy;
+  ASSERT_EQ(list.GetCount(), 1);
+  const TBrenzoKotva& k = *list.GetItem(1);
+  const double a = k.Sklon * std::numbers::pi / 180;
+  EXPECT_NEAR(k.Konec.X, k.Hlava.X + k.Delka * std::cos(a), 1e-9);
+  EXPECT_NEAR(k.Konec.Y, k.Hlava.Y - k.Delka * std::sin(a), 1e-9);
+  EXPECT_EQ(Panel(w)->RowCount(), 1);
+  // The template is the new anchor now.
+  ASSERT_NE(w.Doc()->VzorKotva, nullptr);
+  EXPECT_DOUBLE_EQ(w.Doc()->VzorKotva->Delka, k.Delka);
+}
+
+TEST(BrenzoAnchorDialog, ALineAcrossTheTerrainAndTheBoundaryTakesTheCrossingNearestTheFirstClick) {
+  StageWindow w(1, 1, 1, kModeKotvy);
+  TXYPt head{};
+  double length = 0, slope = 0;
+  bool snap = false;
+  int chosen = -1;
+  double pulledX = 0, pulledZ = 0;
+  WhenShown(Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    auto* dialog = static_cast<TQL_Dlg_1_Kotva*>(d);
+    head = TXYPt{dialog->FE_X->Value(), dialog->FE_Z->Value()};
+    length = dialog->FE_Delka->Value();
+    slope = dialog->FE_Sklon->Value();
+    snap = dialog->CB_ChytatNaRozhrani->isChecked();
+    chosen = dialog->CX_Rozhrani->currentIndex();
+    // An X beyond the interface comes back to its end, and Z follows the interface.
+    dialog->CX_Rozhrani->setCurrentIndex(1);
+    dialog->FE_X->SetValue(40);
+    dialog->LocationChanged(1);
+    pulledX = dialog->FE_X->Value();
+    pulledZ = dialog->FE_Z->Value();
+    dialog->BB_Storno->click();
+  });
+  // From (-2, 2) to (4, -10): the terrain (z 0) at t = 1/6, the boundary (z -4) at t = 1/2.
+  w.Form->LayerKotvy->ItemAdd(Line(TXYPt{-2, 2}, TXYPt{4, -10}));
+  EXPECT_TRUE(snap);
+  EXPECT_EQ(chosen, 0);
+  EXPECT_NEAR(head.X, -1, 1e-9);
+  EXPECT_NEAR(head.Y, 0, 1e-9);
+  EXPECT_NEAR(length, std::hypot(6.0, 12.0), 0.005);
+  EXPECT_NEAR(slope, std::atan2(12.0, 6.0) * 180 / std::numbers::pi, 0.005);
+  EXPECT_DOUBLE_EQ(pulledX, 15);
+  EXPECT_DOUBLE_EQ(pulledZ, -4);
+}
+
+TEST(BrenzoAnchorDialog, AnInheritedAnchorOnlyTakesItsRetensioningFromThePreviousStagesForce) {
+  StageWindow w(1, 3, 1, kModeKotvy);
+  const std::int32_t first = w.Doc()->GetStages().GetBaseIndex();
+  w.Doc()->GetFaze(first)->AddKotva(Bar(0, 0));
+  TBrenzoKotva& earlier = *w.Doc()->GetFaze(first)->Kotvy->GetItem(1);
+  earlier.Sila0 = 40;     // kN per metre run
+  earlier.Rozestup = 1.5;  // m: 60 kN in the anchor
+  w.Doc()->GetFaze(first + 1)->Kotvy->GetItem(1)->Rozestup = 1.5;
+  w.Doc()->SetCurrentStage(w.Doc()->GetFaze(first + 1));
+  TSubForm_KotvyBrenzo* panel = Panel(w);
+  panel->Refresh();
+  velt::list_grid::SetFocusedRow(panel->CG_Kotvy, 0);
+  bool parameters = true, location = true, retension = false;
+  double before = 0, after = 0;
+  WhenShown(Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    auto* dialog = static_cast<TQL_Dlg_1_Kotva*>(d);
+    parameters = dialog->GB_Parametry->isEnabled();
+    location = dialog->GB_Umisteni->isEnabled();
+    retension = dialog->CB_Dopnuti->isVisible() && dialog->CB_Dopnuti->isEnabled();
+    before = dialog->FE_SilaDopnuti->Value();
+    dialog->CB_Dopnuti->click();
+    after = dialog->FE_SilaDopnuti->Value();
+    dialog->BB_OK->click();
+  });
+  Messages answers;
+  panel->BB_EditovatClick();
+  EXPECT_FALSE(parameters);
+  EXPECT_FALSE(location);
+  EXPECT_TRUE(retension);
+  EXPECT_DOUBLE_EQ(before, 100);  // the prestress until re-tensioned
+  EXPECT_NEAR(after, 60, 1e-9);
+  const TBrenzoKotva& second = *w.Doc()->GetFaze(first + 1)->Kotvy->GetItem(1);
+  EXPECT_TRUE(second.Dopnuti);
+  EXPECT_NEAR(second.Predpeti, 60, 1e-9);
+  EXPECT_NEAR(w.Doc()->GetFaze(first + 2)->Kotvy->GetItem(1)->Predpeti, 60, 1e-9);
+  EXPECT_DOUBLE_EQ(earlier.Predpeti, 100);
+
+  // A new anchor copied from the re-tensioned one starts without re-tensioning.
+  WhenShown(Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    auto* dialog = static_cast<TQL_Dlg_1_Kotva*>(d);
+    retension = dialog->CB_Dopnuti->isVisible();
+    dialog->FE_X->SetValue(2);
+    dialog->FE_Z->SetValue(-6);
+    dialog->CB_ChytatNaRozhrani->setChecked(false);
+    dialog->BB_Pridej->click();
+    dialog->BB_Storno->click();
+  });
+  panel->BB_PridatClick();
+  EXPECT_FALSE(retension);
+  ASSERT_EQ(w.Doc()->GetFaze(first + 1)->Kotvy->GetCount(), 2);
+  EXPECT_FALSE(w.Doc()->GetFaze(first + 1)->Kotvy->GetItem(2)->Dopnuti);
+  EXPECT_TRUE(answers.Texts.empty());
 }
 
 }  // namespace
