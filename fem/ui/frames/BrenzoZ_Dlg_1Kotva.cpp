@@ -1,5 +1,6 @@
 #include "BrenzoZ_Dlg_1Kotva.h"
 
+#include "BrenzoZ_InputFrame.h"
 #include "BrenzoZ_Kotvy.h"
 #include "Brenzo_Base.h"
 #include "ComUtils.h"
@@ -38,19 +39,10 @@ bool Usable(const QWidget* W, const QWidget* Dialog) { return W->isEnabled() && 
 
 TFloatEdit* Row(QGridLayout* Grid, int R, const char* Label, const char* Name, int Quantity, QWidget* Parent,
                 QLabel** Caption = nullptr) {
-  auto* l = new QLabel(QString::fromUtf8(Label), Parent);
-  auto* e = new TFloatEdit(Parent);
-  e->setObjectName(QLatin1String(Name));
+  QLabel* unit = nullptr;
+  TFloatEdit* e = AddEditRow(Grid, R, Label, Name, Parent, Caption, &unit);
   FormatEditFromQuantity(e, Quantity);
-  e->AttrRange()->SetAllowEmpty(false);
-  e->SetCapturedEnter(true);
-  auto* u = new QLabel(QString::fromStdString(BracketedUnit(Quantity)), Parent);
-  Grid->addWidget(l, R, 0);
-  Grid->addWidget(e, R, 1);
-  Grid->addWidget(u, R, 2);
-  e->setProperty("RowLabel", QVariant::fromValue(static_cast<QObject*>(l)));
-  e->setProperty("RowUnit", QVariant::fromValue(static_cast<QObject*>(u)));
-  if (Caption) *Caption = l;
+  unit->setText(QString::fromStdString(BracketedUnit(Quantity)));
   return e;
 }
 
@@ -238,17 +230,9 @@ const TQLRadaBodu* TQL_Dlg_1_Kotva::ChosenInterface() const {
   return interfaces->ValidIndex(i) ? interfaces->GetItem(i) : nullptr;
 }
 
-void TQL_Dlg_1_Kotva::SetRowShown(TFloatEdit* Edit, bool Shown) {
-  Edit->setVisible(Shown);
-  for (const char* part : {"RowLabel", "RowUnit"})
-    if (auto* w = qobject_cast<QWidget*>(Edit->property(part).value<QObject*>())) w->setVisible(Shown);
-}
+void TQL_Dlg_1_Kotva::SetRowShown(TFloatEdit* Edit, bool Shown) { SetEditRowShown(Edit, Shown); }
 
-void TQL_Dlg_1_Kotva::SetRowEnabled(TFloatEdit* Edit, bool Enabled) {
-  Edit->setEnabled(Enabled);
-  for (const char* part : {"RowLabel", "RowUnit"})
-    if (auto* w = qobject_cast<QWidget*>(Edit->property(part).value<QObject*>())) w->setEnabled(Enabled);
-}
+void TQL_Dlg_1_Kotva::SetRowEnabled(TFloatEdit* Edit, bool Enabled) { SetEditRowEnabled(Edit, Enabled); }
 
 void TQL_Dlg_1_Kotva::SetParametersEnabled(bool Enabled) {
   GB_Parametry->setEnabled(Enabled);

@@ -61,24 +61,7 @@ QPixmap TypePicture(std::int32_t Typ) {
 
 TFloatEdit* AddRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QLabel** Caption,
                    QLabel** Unit, QWidget* Parent) {
-  auto* l = new QLabel(QString::fromUtf8(Label), Parent);
-  auto* e = new TFloatEdit(Parent);
-  e->setObjectName(QLatin1String(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(-1e99);
-  e->AttrRange()->SetMax(1e99);
-  e->AttrRange()->SetAllowEmpty(false);
-  e->SetCapturedEnter(true);
-  auto* u = new QLabel(Parent);
-  Grid->addWidget(l, Row, 0);
-  Grid->addWidget(e, Row, 1);
-  Grid->addWidget(u, Row, 2);
-  e->setProperty("RowLabel", QVariant::fromValue(static_cast<QObject*>(l)));
-  e->setProperty("RowUnit", QVariant::fromValue(static_cast<QObject*>(u)));
-  if (Caption) *Caption = l;
-  if (Unit) *Unit = u;
-  return e;
+  return AddEditRow(Grid, Row, Label, Name, Parent, Caption, Unit);
 }
 
 void SetQuantity(TFloatEdit* Edit, QLabel* Unit, int Quantity) {
@@ -261,11 +244,7 @@ std::int32_t TBrenzo_Dlg_1_Pritizeni::GetType() const {
   RaiseInternalError(kDlgPritizeniUnit, 5);
 }
 
-void TBrenzo_Dlg_1_Pritizeni::SetRowEnabled(TFloatEdit* Edit, bool On) {
-  Edit->setEnabled(On);
-  for (const char* part : {"RowLabel", "RowUnit"})
-    if (auto* w = qobject_cast<QWidget*>(Edit->property(part).value<QObject*>())) w->setEnabled(On);
-}
+void TBrenzo_Dlg_1_Pritizeni::SetRowEnabled(TFloatEdit* Edit, bool On) { SetEditRowEnabled(Edit, On); }
 
 void TBrenzo_Dlg_1_Pritizeni::ConfigureControls() {
   const std::int32_t typ = GetType();

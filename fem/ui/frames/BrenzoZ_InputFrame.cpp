@@ -12,6 +12,7 @@
 #include "QL_FormSupp.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
+#include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCHooks.h"
 #include "VGLSchem.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -158,6 +160,58 @@ void TLayer_BrenzoItems::CreateUserModes() {
     Continue = false;
     if (Item >= 0 && Item < ItemTotal()) DeleteModeClick(Item);
   };
+}
+
+TXYRect DrawnItemRect(TWorld& World, const std::function<void()>& Draw, double MarginMM) {
+  World.BeginBounds();
+  Draw();
+  const TXYRect r = World.EndBounds();
+  if (r.X1 == 0 && r.Y1 == 0 && r.X2 == 0 && r.Y2 == 0) return r;
+  const double m = World.MMToWorld(MarginMM);
+  return TXYRect{std::min(r.X1, r.X2) - m, std::min(r.Y1, r.Y2) - m, std::max(r.X1, r.X2) + m,
+                 std::max(r.Y1, r.Y2) + m};
+}
+
+TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent,
+                       QLabel** Caption, QLabel** Unit) {
+  auto* l = new QLabel(QString::fromUtf8(Label), Parent);
+  auto* e = new TFloatEdit(Parent);
+  e->setObjectName(QLatin1String(Name));
+  e->AttrFormat()->SetPlaces(11);
+  e->AttrFormat()->SetDecPlaces(2);
+  e->AttrRange()->SetMin(-1e99);
+  e->AttrRange()->SetMax(1e99);
+  e->AttrRange()->SetAllowEmpty(false);
+  e->SetCapturedEnter(true);
+  auto* u = new QLabel(Parent);
+  Grid->addWidget(l, Row, 0);
+  Grid->addWidget(e, Row, 1);
+  Grid->addWidget(u, Row, 2);
+  e->setProperty("RowLabel", QVariant::fromValue(static_cast<QObject*>(l)));
+  e->setProperty("RowUnit", QVariant::fromValue(static_cast<QObject*>(u)));
+  if (Caption) *Caption = l;
+  if (Unit) *Unit = u;
+  return e;
+}
+
+namespace {
+void ForRow(TFloatEdit* Edit, const std::function<void(QWidget*)>& Apply) {
+  Apply(Edit);
+  for (const char* part : {"RowLabel", "RowUnit"})
+    if (auto* w = qobject_cast<QWidget*>(Edit->property(part).value<QObject*>())) Apply(w);
+}
+}  // namespace
+
+void SetEditRowEnabled(TFloatEdit* Edit, bool Enabled) {
+  ForRow(Edit, [Enabled](QWidget* W) { W->setEnabled(Enabled); });
+}
+
+void SetEditRowShown(TFloatEdit* Edit, bool Shown) {
+  ForRow(Edit, [Shown](QWidget* W) { W->setVisible(Shown); });
+}
+
+void ShowItemCursor(const TQelLayer& Layer, TSchemaControl* Root, bool Over) {
+  if (Layer.Active() && Root) Root->setCursor(Over ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 std::int32_t TLayer_BrenzoItems::GetItemCount() { return Document ? ItemTotal() : 0; }

@@ -27,6 +27,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -34,6 +35,7 @@ class QToolButton;
 class TBrenzoBase;
 class TCellGrid;
 class TCustomCursorList;
+class TFloatEdit;
 class THXPolygon;
 
 namespace velt {
@@ -78,6 +80,20 @@ struct TDisplayedRegion {
   std::vector<const THXPolygon*> HoleList;  // the holes again, for the drawing calls
 };
 TDisplayedRegion DisplayedRegion(const TBrenzoBase& Document, std::int32_t Index);
+
+// The rectangle an item covers as Draw draws it (the world's bounds), widened by MarginMM on
+// paper; an empty rectangle when nothing was drawn.
+TXYRect DrawnItemRect(velt::TWorld& World, const std::function<void()>& Draw, double MarginMM);
+// A dialog's row of Grid: the label, a float edit of 11 places and 2 decimals between -1e99 and
+// 1e99 that takes no empty value, and its unit label (empty). The row's label and unit follow
+// the edit in SetEditRowEnabled and SetEditRowShown.
+TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent,
+                       QLabel** Caption = nullptr, QLabel** Unit = nullptr);
+void SetEditRowEnabled(TFloatEdit* Edit, bool Enabled);
+void SetEditRowShown(TFloatEdit* Edit, bool Shown);
+
+// Over an item of an active layer the hand, leaving it the arrow.
+void ShowItemCursor(const TQelLayer& Layer, velt::TSchemaControl* Root, bool Over);
 
 // The cursor-list indexes of the click modes.
 inline constexpr int kCursorEditActive = 0;

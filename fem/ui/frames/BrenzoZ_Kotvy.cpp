@@ -314,12 +314,7 @@ void TLayer_MKPKotvy::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
 
 TXYRect TLayer_MKPKotvy::GetItemRect(TWorld* World, std::int32_t Item) {
   if (!Anchor(Item)) return TXYRect{0, 0, 0, 0};
-  World->BeginBounds();
-  ItemDraw(World, Item, TXYRect{});
-  const TXYRect r = World->EndBounds();
-  const double m = World->MMToWorld(1.0);
-  return TXYRect{std::min(r.X1, r.X2) - m, std::min(r.Y1, r.Y2) - m, std::max(r.X1, r.X2) + m,
-                 std::max(r.Y1, r.Y2) + m};
+  return DrawnItemRect(*World, [&] { ItemDraw(World, Item, TXYRect{}); }, 1.0);
 }
 
 bool TLayer_MKPKotvy::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
@@ -347,13 +342,9 @@ bool TLayer_MKPKotvy::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMou
   return false;
 }
 
-void TLayer_MKPKotvy::ItemMouseEnter(TSchemaControl* Root, std::int32_t) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
-}
+void TLayer_MKPKotvy::ItemMouseEnter(TSchemaControl* Root, std::int32_t) { ShowItemCursor(*this, Root, true); }
 
-void TLayer_MKPKotvy::ItemMouseLeave(TSchemaControl* Root, std::int32_t) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
-}
+void TLayer_MKPKotvy::ItemMouseLeave(TSchemaControl* Root, std::int32_t) { ShowItemCursor(*this, Root, false); }
 
 // --- Panel ---------------------------------------------------------------------------------------
 

@@ -184,23 +184,13 @@ void TLayer_MKPPritizeni::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
 
 TXYRect TLayer_MKPPritizeni::GetItemRect(TWorld* World, std::int32_t Item) {
   if (!Surcharge(Item)) return TXYRect{0, 0, 0, 0};
-  World->BeginBounds();
-  ItemDraw(World, Item, TXYRect{});
-  const TXYRect r = World->EndBounds();
-  // The pen's width and the labels' last pixels.
-  const double m = World->MMToWorld(1.0);
-  return TXYRect{std::min(r.X1, r.X2) - m, std::min(r.Y1, r.Y2) - m, std::max(r.X1, r.X2) + m,
-                 std::max(r.Y1, r.Y2) + m};
+  return DrawnItemRect(*World, [&] { ItemDraw(World, Item, TXYRect{}); }, 1.0);
 }
 
 bool TLayer_MKPPritizeni::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
   if (Surcharge(Item)) {
-    World->BeginBounds();
-    ItemDraw(World, Item, TXYRect{});
-    const TXYRect r = World->EndBounds();
-    if (Pt.X >= std::min(r.X1, r.X2) && Pt.X <= std::max(r.X1, r.X2) && Pt.Y >= std::min(r.Y1, r.Y2) &&
-        Pt.Y <= std::max(r.Y1, r.Y2))
-      return true;
+    const TXYRect r = DrawnItemRect(*World, [&] { ItemDraw(World, Item, TXYRect{}); }, 0.0);
+    if (Pt.X >= r.X1 && Pt.X <= r.X2 && Pt.Y >= r.Y1 && Pt.Y <= r.Y2) return true;
   }
   return TQelLayer::ItemContainsPt(World, Item, Pt);
 }
@@ -213,13 +203,9 @@ bool TLayer_MKPPritizeni::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, 
   return false;
 }
 
-void TLayer_MKPPritizeni::ItemMouseEnter(TSchemaControl* Root, std::int32_t) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
-}
+void TLayer_MKPPritizeni::ItemMouseEnter(TSchemaControl* Root, std::int32_t) { ShowItemCursor(*this, Root, true); }
 
-void TLayer_MKPPritizeni::ItemMouseLeave(TSchemaControl* Root, std::int32_t) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
-}
+void TLayer_MKPPritizeni::ItemMouseLeave(TSchemaControl* Root, std::int32_t) { ShowItemCursor(*this, Root, false); }
 
 // --- Panel ---------------------------------------------------------------------------------------
 
