@@ -3,6 +3,9 @@
 #include "BrenzoZ_InputFrame.h"
 #include "BrenzoZ_Kotvy.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_Sit.h"
+#include "HXGeom2D.h"
+#include "HXOPoly.h"
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "GDESchem.h"
@@ -101,6 +104,32 @@ TInterfaceSnap SnapHeadToInterfaces(const TBrenzoBase& Document, TXYPt Head, TXY
     }
   }
   return snap;
+}
+
+bool SnapToInactiveEdge(const TBrenzoBase& Document, TXYPt Head, TXYPt End, TXYPt& Crossing) {
+  const TBrenzoFaze* stage = Document.GetCurrentStage();
+  const fem::TQMKData* mesh = Document.GetSitData();
+  if (!stage || !stage->Oblasti || !mesh || !mesh->Regions) return false;
+  double best = 1e99;
+  bool found = false;
+  const TBrenzo_OblastiList& regions = *stage->Oblasti;
+  for (std::int32_t r = 0; r < regions.GetCount() && r < mesh->Regions->GetCount(); ++r) {
+    if (regions.GetItem(regions.GetBaseIndex() + r)->Aktivni != TBrenzo_Oblast::kNeaktivni) continue;
+    const THXPolygon* outline = mesh->Region(mesh->Regions->GetBaseIndex() + r)->Polygon.get();
+    if (!outline || outline->GetCount() < 2) continue;
+    for (std::int32_t i = outline->GetBaseIndex(); i <= outline->GetLastIndex(); ++i) {
+      const std::int32_t next = i == outline->GetLastIndex() ? outline->GetBaseIndex() : i + 1;
+      TXYPt x{};
+      if (SegmentsIntersection(outline->GetPoint(i), outline->GetPoint(next), Head, End, x, 0) != 0) continue;
+      const double d = std::hypot(x.X - Head.X, x.Y - Head.Y);
+      if (d < best) {
+        best = d;
+        Crossing = x;
+        found = true;
+      }
+    }
+  }
+  return found;
 }
 
 TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel), Panel(APanel) {
@@ -292,6 +321,9 @@ void TQL_Dlg_1_Kotva::Setup(std::int32_t AMode, const TKotvaRecord& ARecord, std
   const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 1;
   for (std::int32_t i = 0; i < std::max(1, n); ++i)
     CX_Rozhrani->addItem(i == 0 ? QStringLiteral("rozhraní číslo 0 (terén)") : QStringLiteral("rozhraní číslo %1").arg(i));
+  const TBrenzoFaze* stage = Document ? Document->GetCurrentStage() : nullptr;
+  if (stage && stage->Oblasti && stage->Oblasti->GetCount() > 0)
+    CX_Rozhrani->addItem(QString::fromUtf8("okraj neaktivní oblasti"));
   CB_Dopnuti->hide();
   GB_Dopnuti->hide();
   const bool inherited = Inherited();
@@ -412,8 +444,29 @@ void TQL_Dlg_1_Kotva::UpdateControls() {
     u->setText(QString::fromStdString(unit));
 }
 
+bool TQL_Dlg_1_Kotva::InactiveEdgeChosen() const {
+  return Document && CX_Rozhrani->currentIndex() >= Document->GetRozhrani()->GetCount();
+}
+
+void TQL_Dlg_1_Kotva::SnapHeadToInactiveEdge() {
+  if (!Document) return;
+  const TXYPt head{FE_X->Value(), FE_Z->Value()};
+  TXYPt crossing{};
+  if (!SnapToInactiveEdge(*Document, head, AnchorEndOf(head, FE_Delka->Value(), FE_Sklon->Value()), crossing)) return;
+  const bool updating = Updating;
+  Updating = true;
+  FE_X->SetValue(crossing.X);
+  FE_Z->SetValue(crossing.Y);
+  Updating = updating;
+}
+
 void TQL_Dlg_1_Kotva::LocationChanged(int From) {
   if (Updating || !CB_ChytatNaRozhrani->isChecked()) return;
+  if (InactiveEdgeChosen()) {
+    FRec.IndexRozhrani = CX_Rozhrani->currentIndex();
+    SnapHeadToInactiveEdge();
+    return;
+  }
   const TQLRadaBodu* row = ChosenInterface();
   if (!row) return;
   Updating = true;
@@ -451,6 +504,7 @@ bool TQL_Dlg_1_Kotva::Validate() {
 
 void TQL_Dlg_1_Kotva::StoreItem(TBrenzoKotva& K) {
   if (FMode != 4) {
+    if (FMode == 2 && K.Predchozi && CB_ChytatNaRozhrani->isChecked() && InactiveEdgeChosen()) SnapHeadToInactiveEdge();
     K.NaRozhrani = CB_ChytatNaRozhrani->isChecked();
     K.IndexRozhrani = std::max(0, CX_Rozhrani->currentIndex() >= 0 ? CX_Rozhrani->currentIndex() : FRec.IndexRozhrani);
     K.Hlava = TXYPt{FE_X->Value(), FE_Z->Value()};

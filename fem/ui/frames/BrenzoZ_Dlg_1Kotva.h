@@ -66,6 +66,9 @@ struct TInterfaceSnap {
   std::int32_t Interface = 0;
 };
 TInterfaceSnap SnapHeadToInterfaces(const TBrenzoBase& Document, TXYPt Head, TXYPt End);
+// The crossing nearest to Head of the segment Head to End with the outline of a meshed region
+// that is not active in the current stage; false without one (or without a mesh).
+bool SnapToInactiveEdge(const TBrenzoBase& Document, TXYPt Head, TXYPt End, TXYPt& Crossing);
 
 class TQL_Dlg_1_Kotva : public QDialog {
   Q_OBJECT
@@ -127,6 +130,10 @@ class TQL_Dlg_1_Kotva : public QDialog {
   void SetRowEnabled(TFloatEdit* Edit, bool Enabled);
   void SetParametersEnabled(bool Enabled);
   bool Inherited() const;
+  // Whether the list names the edge of the inactive regions (after the interfaces).
+  bool InactiveEdgeChosen() const;
+  // The head moved along the edits' line onto the nearest inactive region's edge.
+  void SnapHeadToInactiveEdge();
 
   TSubForm_KotvyBrenzo* Panel;
   TBrenzoBase* Document = nullptr;

@@ -359,3 +359,36 @@ TEST(BrenzoAnchorDialog, AnInheritedAnchorOnlyTakesItsRetensioningFromThePreviou
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BrenzoAnchorDialog, TheEdgeOfAnInactiveRegionCatchesTheHeadAlongTheBar) {
+  StageWindow w(1, 1, 1, kModeKotvy);
+  TBrenzoFaze* stage = w.Doc()->GetCurrentStage();
+  ASSERT_GE(stage->Oblasti->GetCount(), 2);
+  for (std::int32_t r = 0; r < stage->Oblasti->GetCount(); ++r)
+    stage->Oblasti->GetItem(stage->Oblasti->GetBaseIndex() + r)->Aktivni = r == 0 ? TBrenzo_Oblast::kNeaktivni
+                                                                                   : TBrenzo_Oblast::kAktivni;
+  QString last;
+  TXYPt head{};
+  velt::test::WhenShown(velt::test::Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    auto* dialog = static_cast<TQL_Dlg_1_Kotva*>(d);
+    last = dialog->CX_Rozhrani->itemText(dialog->CX_Rozhrani->count() - 1);
+    dialog->CB_ChytatNaRozhrani->setChecked(true);
+    dialog->FE_X->SetValue(1);
+    dialog->FE_Z->SetValue(-2);
+    dialog->FE_Delka->SetValue(5);
+    dialog->FE_Sklon->SetValue(90);  // straight down to (1, -7)
+    dialog->CX_Rozhrani->setCurrentIndex(dialog->CX_Rozhrani->count() - 1);
+    dialog->LocationChanged(0);
+    head = TXYPt{dialog->FE_X->Value(), dialog->FE_Z->Value()};
+    dialog->BB_Storno->click();
+  });
+  Panel(w)->BB_PridatClick();
+  EXPECT_EQ(last, QString::fromUtf8("okraj neaktivní oblasti"));
+  // One of the two layers is out: the boundary at -4 is the first of its edges below the head.
+  EXPECT_NEAR(head.X, 1, 1e-9);
+  EXPECT_NEAR(head.Y, -4, 1e-9);
+}
+
+}  // namespace
