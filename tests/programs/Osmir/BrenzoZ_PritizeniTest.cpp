@@ -15,6 +15,7 @@
 #include "VGLViewD.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +201,55 @@ TEST(BrenzoSurcharges, ThePageClearsValuesAndDimensionsWithTheSurchargesAndNever
   EXPECT_FALSE(values->isChecked());  // ticked again only by itself
   EXPECT_FALSE(dims->isEnabled());
   EXPECT_EQ(layer->Settings->KreslitHodnoty, (TDrawFlags{false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BrenzoSurcharges, AnInheritedSurchargeTakesOnlyItsOwnMagnitudeAndGivesItBackWhenUnticked) {
+  StageWindow w(1, 3, 2, kModePritizeni);
+  const std::int32_t first = w.Doc()->GetStages().GetBaseIndex();
+  w.Doc()->GetFaze(first)->AddPritizeni(Strip("A", 10, -5, 5));
+  TSubForm_MKPPritizeni* panel = Panel(w);
+  panel->Refresh();
+  velt::list_grid::SetFocusedRow(panel->Grid(), 0);
+  bool typeEnabled = true, placeEnabled = true, q1Enabled = true, changeShown = false;
+  WhenShown(Named("TBrenzo_Dlg_1_Pritizeni"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_Pritizeni*>(d);
+    typeEnabled = dialog->GB_Typ->isEnabled();
+    placeEnabled = dialog->FE_X1->isEnabled();
+    q1Enabled = dialog->FE_Q1->isEnabled();
+    changeShown = dialog->CB_ZmenaPritizeni->isVisible();
+    dialog->CB_ZmenaPritizeni->click();
+    dialog->FE_ZmenaQ1->SetValue(25);
+    dialog->BB_OK->click();
+  });
+  Messages answers;
+  panel->BB_Editovat->click();
+  EXPECT_FALSE(typeEnabled);
+  EXPECT_FALSE(placeEnabled);
+  EXPECT_FALSE(q1Enabled);
+  EXPECT_TRUE(changeShown);
+  const TBrenzoPritizeni& second = *w.Doc()->GetFaze(first + 1)->Pritizeni->GetItem(1);
+  EXPECT_TRUE(second.ZmenaPritizeni);
+  EXPECT_DOUBLE_EQ(second.Vel1, 25);
+  EXPECT_DOUBLE_EQ(w.Doc()->GetFaze(first)->Pritizeni->GetItem(1)->Vel1, 10);
+  EXPECT_DOUBLE_EQ(second.X1, -5);
+
+  // Unticked, the previous stage's magnitude comes back.
+  double shown = 0;
+  WhenShown(Named("TBrenzo_Dlg_1_Pritizeni"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_Pritizeni*>(d);
+    dialog->CB_ZmenaPritizeni->click();
+    shown = dialog->FE_Q1->Value();
+    dialog->BB_OK->click();
+  });
+  panel->BB_Editovat->click();
+  EXPECT_DOUBLE_EQ(shown, 10);
+  EXPECT_FALSE(second.ZmenaPritizeni);
+  EXPECT_DOUBLE_EQ(second.Vel1, 10);
+  EXPECT_TRUE(answers.Texts.empty());
 }
 
 }  // namespace
