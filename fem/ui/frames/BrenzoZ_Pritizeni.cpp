@@ -73,6 +73,8 @@ TLayer_MKPPritizeni::TLayer_MKPPritizeni(TPolyCollectionAdapter* Adapter)
 
 TLayer_MKPPritizeni::~TLayer_MKPPritizeni() = default;
 
+TFloatRangeAttr* TLayer_MKPPritizeni::GetDimensionRange(std::int32_t, std::int32_t) { return DimensionFormat.get(); }
+
 TBrenzoPritizeniList* TLayer_MKPPritizeni::List() const {
   TBrenzoFaze* stage = Document ? Document->GetCurrentStage() : nullptr;
   return stage ? stage->Pritizeni.get() : nullptr;

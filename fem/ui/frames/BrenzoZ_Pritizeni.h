@@ -52,8 +52,11 @@ class TLayer_MKPPritizeni : public TLayer_BrenzoItems {
   // exaggerated, in the world's vertical sense).
   void BasePoints(velt::TWorld* World, const TBrenzoPritizeni& Surcharge, TXYPt& A, TXYPt& B) const;
 
+  // The layer draws no dimension lines; asked for their range it answers its own attribute.
+  TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  bool GetDimensionFrameFlag() override { return (Attributes() & laMouseButton) != 0; }
+
   std::unique_ptr<TNastaveniMKPPritizeni> Settings;
-  // Handed to the dimension machinery; the layer draws no dimension lines.
   std::unique_ptr<TFloatRangeAttr> DimensionFormat;
 };
 
