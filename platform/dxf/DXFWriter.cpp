@@ -33,6 +33,8 @@ VELT_DXF_ID(IDXFEntity, iid, "{66559863-6D2C-4DEC-A16E-965220E80D49}")
 VELT_DXF_ID(IDXFVertex, iid, "{9B427E90-5A2D-4058-86A8-B29872E2FB51}")
 VELT_DXF_ID(IDXFPolyline, iid, "{3B86825C-7EC3-4DE7-8EAA-7490D16753E9}")
 VELT_DXF_ID(IDXFLine, iid, "{4411C0D9-5DDC-4A95-B2E0-223D1EDD4273}")
+VELT_DXF_ID(IDXFPoint, iid, "{3CC8FDC8-BB9D-44E9-9AE3-F973CF16342D}")
+VELT_DXF_ID(IDXFCircle, iid, "{3AF09E70-336D-4219-BC92-779FA71AC6C2}")
 VELT_DXF_ID(IDXFArc, iid, "{48A397F1-E2F8-4834-9EE0-7E237101D641}")
 VELT_DXF_ID(IDXFSectionEntities, iid, "{16D09DC5-FC30-48A0-98BB-19AD9B5DA6DC}")
 VELT_DXF_ID(IDXFDocument, iid, "{08994E1F-3F20-497F-A535-A0C515183FEF}")
@@ -201,6 +203,8 @@ class TableLayer final : public com::ComObject<TableLayer, IDXFTableLayer, IDXFT
 
 class TableViewport final : public com::ComObject<TableViewport, IDXFTableViewport> {
  public:
+  static constexpr double kAspectRatio = 1.0;
+
   HRESULT SetCenter(double X, double Y) override {
     if (!Finite({X, Y})) return E_INVALIDARG;
     x_ = X;
@@ -210,6 +214,11 @@ class TableViewport final : public com::ComObject<TableViewport, IDXFTableViewpo
   HRESULT SetHeight(double Height) override {
     if (!Finite({Height}) || Height <= 0) return E_INVALIDARG;
     height_ = Height;
+    return S_OK;
+  }
+  HRESULT GetAspectRatio(double* Ratio) override {
+    if (!Ratio) return E_POINTER;
+    *Ratio = kAspectRatio;
     return S_OK;
   }
   void Reset() {
@@ -230,7 +239,7 @@ class TableViewport final : public com::ComObject<TableViewport, IDXFTableViewpo
     Out.Point(16, 0, 0, 1);       // looking down the z axis
     Out.Point(17, 0, 0, 0);       // target
     Out.Real(40, height_);
-    Out.Real(41, 1.0);            // aspect ratio
+    Out.Real(41, kAspectRatio);
     Out.Real(42, 50.0);           // lens length
     Out.Real(43, 0.0);
     Out.Real(44, 0.0);
@@ -375,6 +384,48 @@ class LineEntity final : public Entity<LineEntity, IDXFLine> {
   double end_[3] = {0, 0, 0};
 };
 
+class PointEntity final : public Entity<PointEntity, IDXFPoint> {
+ public:
+  HRESULT SetLocation(double X, double Y, double Z) override {
+    if (!Finite({X, Y, Z})) return E_INVALIDARG;
+    x_ = X;
+    y_ = Y;
+    z_ = Z;
+    return S_OK;
+  }
+  void Write(DxfText& Out) const override {
+    Begin(Out, "POINT");
+    Out.Point(10, x_, y_, z_);
+  }
+
+ private:
+  double x_ = 0, y_ = 0, z_ = 0;
+};
+
+class CircleEntity final : public Entity<CircleEntity, IDXFCircle> {
+ public:
+  HRESULT SetCenter(double X, double Y, double Z) override {
+    if (!Finite({X, Y, Z})) return E_INVALIDARG;
+    x_ = X;
+    y_ = Y;
+    z_ = Z;
+    return S_OK;
+  }
+  HRESULT SetRadius(double Radius) override {
+    if (!Finite({Radius}) || Radius <= 0) return E_INVALIDARG;
+    radius_ = Radius;
+    return S_OK;
+  }
+  void Write(DxfText& Out) const override {
+    Begin(Out, "CIRCLE");
+    Out.Point(10, x_, y_, z_);
+    Out.Real(40, radius_);
+  }
+
+ private:
+  double x_ = 0, y_ = 0, z_ = 0, radius_ = 1;
+};
+
 class ArcEntity final : public Entity<ArcEntity, IDXFArc> {
  public:
   HRESULT SetCenter(double X, double Y, double Z) override {
@@ -469,6 +520,8 @@ class SectionEntities final : public com::ComObject<SectionEntities, IDXFSection
     *Item = nullptr;
     switch (Kind) {
       case kDxfEntityLine: return Add(new LineEntity, Item, Index);
+      case kDxfEntityPoint: return Add(new PointEntity, Item, Index);
+      case kDxfEntityCircle: return Add(new CircleEntity, Item, Index);
       case kDxfEntityArc: return Add(new ArcEntity, Item, Index);
       case kDxfEntityPolyline: return Add(new PolylineEntity, Item, Index);
       default: return E_INVALIDARG;
