@@ -64,6 +64,9 @@ void TDataSaveOsteni::Load(TStream& Stream, std::int32_t Context) {
   BackgroundColor = ReadInteger(Stream);
   InactiveColor = ReadInteger(Stream);
   HeightMultiplier = ReadDouble(Stream);
+  // Every vertical coordinate taken from the canvas is divided by it, and the drawing settings
+  // hold it within the same bounds.
+  if (!(HeightMultiplier >= 0.01 && HeightMultiplier <= 100)) throw EReadError();
 }
 
 void TDataSaveOsteni::Store(TStream& Stream, std::int32_t Context) const {
