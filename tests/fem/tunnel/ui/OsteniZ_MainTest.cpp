@@ -39,7 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -211,6 +214,69 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
 
   // The text report shows the topology: the free points' table.
   EXPECT_TRUE(report.contains(QString::fromUtf8("1.64"))) << report.toStdString();
+}
+
+// DXF import gives a new document whose range is the drawing's extent and the file name of the
+// drawing as a lining file; the basic-data frame shows the range; Storno with geometry asks first;
+// a save that fails leaves the old file and the modified mark.
+TEST_F(LiningDesigner, ImportBasicDataStornoAndAFailedSave) {
+  std::unique_ptr<TVozevBase> document = std::make_unique<TVozevBase>();
+  TDataSaveOsteni carrier;
+  const std::string dxf = QDir(Dir.path()).filePath(QStringLiteral("obrys.dxf")).toStdString();
+  std::ofstream(dxf) << "0\nSECTION\n2\nENTITIES\n"
+                        "0\nPOINT\n10\n2\n20\n-1\n"
+                        "0\nLINE\n10\n8\n20\n3\n11\n2\n21\n-1\n"
+                        "0\nENDSEC\n0\nEOF\n";
+  const std::string qos = QDir(Dir.path()).filePath(QStringLiteral("obrys.qos")).toStdString();
+  const bool ok = ExecuteLiningDesigner(document, carrier, [&](TForm_MainOsteni& w) {
+    w.show();
+    QApplication::processEvents();
+    w.FileSide->NewExecute();
+    TVozevBase* before = w.GetDocument();
+    EXPECT_FALSE(w.ImportDxfFile(QDir(Dir.path()).filePath(QStringLiteral("missing.dxf")).toStdString()));
+    EXPECT_EQ(w.GetDocument(), before);  // a drawing the reader cannot use changes nothing
+    EXPECT_TRUE(w.ImportDxfFile(dxf));
+    TVozevBase& doc = *w.GetDocument();
+    EXPECT_EQ(std::vector<double>({doc.XMin, doc.XMax, doc.YMin, doc.YMax}), std::vector<double>({2, 8, -1, 3}));
+    EXPECT_EQ(w.FileSide->GetFileName(), qos);
+    EXPECT_TRUE(doc.GetModified());
+    EXPECT_EQ(doc.VolneUzly->GetCount(), 2);
+    EXPECT_EQ(doc.VolneLinie->GetCount(), 1);
+
+    w.ModeClick(kOsteniModeZakladniData);
+    auto* basic = dynamic_cast<TSubForm_OsteniNastaveni*>(w.CurrentFrame());
+    EXPECT_NE(basic, nullptr);
+    if (basic) EXPECT_EQ(basic->LA_Rozsahy[1]->text(), QString::fromUtf8("8.00 [m]"));
+
+    // The disk full halfway through the save: the old file stays, the document stays modified.
+    std::ofstream(qos) << "old lining";
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    const bool saved = w.FileSide->SaveToFile(qos, &error);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error.rfind("Chyba při zápisu do souboru " + qos + "!", 0), 0u) << error;
+    std::ifstream in(qos, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "old lining");
+    EXPECT_TRUE(w.GetDocument()->GetModified());
+
+    // Storno with geometry: asked, and the answer Yes closes.
+    Messages.clear();
+    SetModalResult(&w, kModalResultCancel);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages, std::vector<std::string>{"Opravdu skončit bez předání dat?"});
+    EXPECT_FALSE(w.isVisible());
+    return GetModalResult(&w);
+  });
+  EXPECT_FALSE(ok);
+  ASSERT_TRUE(document);  // the imported document comes back to the caller
+  EXPECT_EQ(document->VolneUzly->GetCount(), 2);
 }
 
 }  // namespace
