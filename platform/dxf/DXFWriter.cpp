@@ -64,6 +64,20 @@ bool Finite(std::initializer_list<double> Values) {
   return true;
 }
 
+// A point or a positive length of an entity, set only when the file can hold it.
+HRESULT PutPoint(double (&P)[3], double X, double Y, double Z) {
+  if (!Finite({X, Y, Z})) return E_INVALIDARG;
+  P[0] = X;
+  P[1] = Y;
+  P[2] = Z;
+  return S_OK;
+}
+HRESULT PutLength(double& Field, double Value) {
+  if (!Finite({Value}) || Value <= 0) return E_INVALIDARG;
+  Field = Value;
+  return S_OK;
+}
+
 // Hands out a counted reference to Object through Out.
 template <class I, class T>
 HRESULT HandOut(T* Object, I** Out) {
@@ -211,11 +225,7 @@ class TableViewport final : public com::ComObject<TableViewport, IDXFTableViewpo
     y_ = Y;
     return S_OK;
   }
-  HRESULT SetHeight(double Height) override {
-    if (!Finite({Height}) || Height <= 0) return E_INVALIDARG;
-    height_ = Height;
-    return S_OK;
-  }
+  HRESULT SetHeight(double Height) override { return PutLength(height_, Height); }
   HRESULT GetAspectRatio(double* Ratio) override {
     if (!Ratio) return E_POINTER;
     *Ratio = kAspectRatio;
@@ -364,8 +374,8 @@ class Entity : public com::ComObject<Derived, IDXFEntity, View>, public EntityBo
 
 class LineEntity final : public Entity<LineEntity, IDXFLine> {
  public:
-  HRESULT SetStart(double X, double Y, double Z) override { return Put(start_, X, Y, Z); }
-  HRESULT SetEnd(double X, double Y, double Z) override { return Put(end_, X, Y, Z); }
+  HRESULT SetStart(double X, double Y, double Z) override { return PutPoint(start_, X, Y, Z); }
+  HRESULT SetEnd(double X, double Y, double Z) override { return PutPoint(end_, X, Y, Z); }
   void Write(DxfText& Out) const override {
     Begin(Out, "LINE");
     Out.Point(10, start_[0], start_[1], start_[2]);
@@ -373,80 +383,48 @@ class LineEntity final : public Entity<LineEntity, IDXFLine> {
   }
 
  private:
-  static HRESULT Put(double (&P)[3], double X, double Y, double Z) {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    P[0] = X;
-    P[1] = Y;
-    P[2] = Z;
-    return S_OK;
-  }
   double start_[3] = {0, 0, 0};
   double end_[3] = {0, 0, 0};
 };
 
 class PointEntity final : public Entity<PointEntity, IDXFPoint> {
  public:
-  HRESULT SetLocation(double X, double Y, double Z) override {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    x_ = X;
-    y_ = Y;
-    z_ = Z;
-    return S_OK;
-  }
+  HRESULT SetLocation(double X, double Y, double Z) override { return PutPoint(at_, X, Y, Z); }
   void Write(DxfText& Out) const override {
     Begin(Out, "POINT");
-    Out.Point(10, x_, y_, z_);
+    Out.Point(10, at_[0], at_[1], at_[2]);
   }
 
  private:
-  double x_ = 0, y_ = 0, z_ = 0;
+  double at_[3] = {0, 0, 0};
 };
 
 class CircleEntity final : public Entity<CircleEntity, IDXFCircle> {
  public:
-  HRESULT SetCenter(double X, double Y, double Z) override {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    x_ = X;
-    y_ = Y;
-    z_ = Z;
-    return S_OK;
-  }
-  HRESULT SetRadius(double Radius) override {
-    if (!Finite({Radius}) || Radius <= 0) return E_INVALIDARG;
-    radius_ = Radius;
-    return S_OK;
-  }
+  HRESULT SetCenter(double X, double Y, double Z) override { return PutPoint(centre_, X, Y, Z); }
+  HRESULT SetRadius(double Radius) override { return PutLength(radius_, Radius); }
   void Write(DxfText& Out) const override {
     Begin(Out, "CIRCLE");
-    Out.Point(10, x_, y_, z_);
+    Out.Point(10, centre_[0], centre_[1], centre_[2]);
     Out.Real(40, radius_);
   }
 
  private:
-  double x_ = 0, y_ = 0, z_ = 0, radius_ = 1;
+  double centre_[3] = {0, 0, 0};
+  double radius_ = 1;
 };
 
 class ArcEntity final : public Entity<ArcEntity, IDXFArc> {
  public:
-  HRESULT SetCenter(double X, double Y, double Z) override {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    x_ = X;
-    y_ = Y;
-    z_ = Z;
-    return S_OK;
-  }
-  HRESULT SetRadius(double Radius) override {
-    if (!Finite({Radius}) || Radius <= 0) return E_INVALIDARG;
-    radius_ = Radius;
-    return S_OK;
-  }
+  HRESULT SetCenter(double X, double Y, double Z) override { return PutPoint(centre_, X, Y, Z); }
+  HRESULT SetRadius(double Radius) override { return PutLength(radius_, Radius); }
   HRESULT SetStartAngle(double Angle) override { return PutAngle(start_, Angle); }
   HRESULT SetEndAngle(double Angle) override { return PutAngle(end_, Angle); }
   HRESULT GetStartAngle(double* Angle) override { return GetAngle(start_, Angle); }
   HRESULT GetEndAngle(double* Angle) override { return GetAngle(end_, Angle); }
   void Write(DxfText& Out) const override {
     Begin(Out, "ARC");
-    Out.Point(10, x_, y_, z_);
+    Out.Point(10, centre_[0], centre_[1], centre_[2]);
     Out.Real(40, radius_);
     Out.Real(50, start_);
     Out.Real(51, end_);
@@ -463,26 +441,21 @@ class ArcEntity final : public Entity<ArcEntity, IDXFArc> {
     *Angle = Field;
     return S_OK;
   }
-  double x_ = 0, y_ = 0, z_ = 0, radius_ = 1, start_ = 0, end_ = 360;
+  double centre_[3] = {0, 0, 0};
+  double radius_ = 1, start_ = 0, end_ = 360;
 };
 
 class Vertex final : public com::ComObject<Vertex, IDXFVertex> {
  public:
-  HRESULT SetPoint(double X, double Y, double Z) override {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    x_ = X;
-    y_ = Y;
-    z_ = Z;
-    return S_OK;
-  }
+  HRESULT SetPoint(double X, double Y, double Z) override { return PutPoint(at_, X, Y, Z); }
   void Write(DxfText& Out, const std::string& Layer) const {
     Out.Text(0, "VERTEX");
     Out.Text(8, Layer);
-    Out.Point(10, x_, y_, z_);
+    Out.Point(10, at_[0], at_[1], at_[2]);
   }
 
  private:
-  double x_ = 0, y_ = 0, z_ = 0;
+  double at_[3] = {0, 0, 0};
 };
 
 class PolylineEntity final : public Entity<PolylineEntity, IDXFPolyline> {

@@ -4,7 +4,9 @@
 
 #include "KVMessage.h"
 #include "LiningFileFuzz.h"
+#include "OrdinaryUser.h"
 #include "QL_Units.h"
+#include "TempFolder.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,29 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 const char kProgram[] = "Ostění";
+using TempFolder = velt::test::TTempFolder;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "osteni-qos-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& Path() const { return path_; }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 std::string Bytes(const std::string& File) {
   std::ifstream in(File, std::ios::binary);
@@ -106,7 +86,7 @@ class LiningFile : public ::testing::Test {
 // Saved, opened and saved again: the same bytes, and the opened document holds what was saved.
 TEST_F(LiningFile, SavedReopenedAndSavedAgainGivesTheSameBytes) {
   TempFolder folder;
-  const std::string file = folder / "ring.qos";
+  const std::string file = (folder / "ring.qos").string();
   auto doc = Lining();
   BarvaPozadi = 0xFFFFFF;
   ColorSleepZadavani = 0x808080;
@@ -155,14 +135,14 @@ TEST_F(LiningFile, SavedReopenedAndSavedAgainGivesTheSameBytes) {
   ASSERT_EQ(beams.GetCount(), 1);
   EXPECT_EQ(beams.GetItem(0)->Owner, opened.get());
 
-  const std::string again = folder / "again.qos";
+  const std::string again = (folder / "again.qos").string();
   SaveLiningFile(again, kProgram, *opened, name, ref, Desktop);
   EXPECT_EQ(Bytes(again), first);
 }
 
 TEST_F(LiningFile, RefusesAnotherKindADamagedFileAndANewerVersion) {
   TempFolder folder;
-  const std::string file = folder / "ring.qos";
+  const std::string file = (folder / "ring.qos").string();
   auto doc = Lining();
   SaveLiningFile(file, kProgram, *doc, "Kruh", TXYPt{0, 0}, Desktop);
   const std::string good = Bytes(file);
@@ -196,7 +176,7 @@ TEST_F(LiningFile, RefusesAnotherKindADamagedFileAndANewerVersion) {
 // filling up halfway, and a folder the user may not write in.
 TEST_F(LiningFile, FailedSaveLeavesTheOldFile) {
   TempFolder folder;
-  const std::string file = folder / "ring.qos";
+  const std::string file = (folder / "ring.qos").string();
   Put(file, "old lining");
   auto doc = Lining();
   for (int i = 0; i < 400; ++i) {
@@ -222,25 +202,19 @@ TEST_F(LiningFile, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(Bytes(file), "old lining");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"ring.qos"});
 
-  // The folder read-only, the save made by an ordinary user (a child process that gives up the
-  // rights of the tests' user when that is the superuser).
+  // The folder read-only, the save made by an ordinary user.
   fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+  message.clear();
+  {
+    velt::test::TOrdinaryUser user;
     try {
       SaveLiningFile(file, kProgram, *doc, "Kruh", TXYPt{0, 0}, Desktop);
     } catch (const velt::EDataFileError& e) {
-      _exit(std::string(e.what()) == "Chyba při zápisu do souboru " + file + "!" ? 0 : 2);
+      message = e.what();
     }
-    _exit(1);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(message, "Chyba při zápisu do souboru " + file + "!");
   EXPECT_EQ(Bytes(file), "old lining");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"ring.qos"});
 }
@@ -287,7 +261,7 @@ TEST_F(LiningFile, CarrierRefersToListsAndMoveHandsThemOver) {
 // bytes, or is refused.
 TEST_F(LiningFile, FuzzSeedsReadWhole) {
   TempFolder folder;
-  const std::string file = folder / "seed.qos";
+  const std::string file = (folder / "seed.qos").string();
   auto doc = Lining();
   SaveLiningFile(file, kProgram, *doc, "Kruh", TXYPt{0.5, -1}, Desktop);
   const fs::path seeds = fs::path(VELT_TEST_DATA_DIR) / "fuzz-qos";

@@ -7,6 +7,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QL_Units.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using velt::test::Numbers;
 using velt::test::ReadDxfBack;
+using TempFolder = velt::test::TTempFolder;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "osteni-dxf-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 class LiningDxf : public ::testing::Test {
  protected:
@@ -94,7 +81,7 @@ class LiningDxf : public ::testing::Test {
 TEST_F(LiningDxf, ExportReadByAnOutsideReader) {
   Outline();
   TempFolder folder;
-  const std::string file = folder / "lining.dxf";
+  const std::string file = (folder / "lining.dxf").string();
   ExportDxf(file, *Doc, kDxfExportStycniky | kDxfExportLinie, nullptr);
   const auto read = ReadDxfBack(file);
   ASSERT_EQ(read.exit_code, 0) << read.output;
@@ -148,7 +135,7 @@ TEST_F(LiningDxf, ExportReadByAnOutsideReader) {
 TEST_F(LiningDxf, ImportGivesBackTheExportedOutline) {
   Outline();
   TempFolder folder;
-  const std::string file = folder / "lining.dxf";
+  const std::string file = (folder / "lining.dxf").string();
   ExportDxf(file, *Doc, kDxfExportStycniky | kDxfExportLinie, nullptr);
   auto back = ImportDxf(file, nullptr);
   ASSERT_TRUE(back);
@@ -198,7 +185,7 @@ TEST_F(LiningDxf, ImportGivesBackTheExportedOutline) {
 // and a file the reader refuses gives no document.
 TEST_F(LiningDxf, ImportOfAHandMadeDrawingAndOfAFileTheReaderRefuses) {
   TempFolder folder;
-  const std::string file = folder / "hand.dxf";
+  const std::string file = (folder / "hand.dxf").string();
   // The line from (-2, 0) to (2, 0) and the upper half circle back about the origin; then an arc
   // with extrusion -Z whose object-coordinate angles 0..90 about (0, 5) run, seen from above,
   // clockwise from (-1, 5) to (0, 6).
@@ -237,7 +224,7 @@ TEST_F(LiningDxf, ImportOfAHandMadeDrawingAndOfAFileTheReaderRefuses) {
 
   std::ofstream(file) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n";
   EXPECT_FALSE(ImportDxf(file, nullptr));
-  EXPECT_FALSE(ImportDxf(folder / "missing.dxf", nullptr));
+  EXPECT_FALSE(ImportDxf((folder / "missing.dxf").string(), nullptr));
 }
 
 }  // namespace

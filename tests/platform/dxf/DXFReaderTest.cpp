@@ -1,6 +1,7 @@
 #include "DXFReader.h"
 #include "DXFWriter.h"
 #include "DxfReaderFuzz.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ using namespace velt::dxf;
 using velt::com::ComPtr;
 
 using Group = std::pair<int, std::string>;
+using TempFolder = velt::test::TTempFolder;
 
 // One entity written out pair by pair, as a drawing program writes it.
 std::string Ent(const std::string& Kind, std::initializer_list<Group> Groups) {
@@ -236,22 +238,6 @@ TEST(DXFReader, RefusesABrokenDrawingWhole) {
   }
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "dxfreader-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 struct ReadResult {
   velt::com::HRESULT hr;

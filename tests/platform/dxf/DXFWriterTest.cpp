@@ -1,6 +1,7 @@
 #include "DXFWriter.h"
 
 #include "DxfReadBack.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,8 @@ using velt::com::ComPtr;
 using velt::com::HRESULT;
 using velt::test::Numbers;
 using velt::test::ReadDxfBack;
+using TempFolder = velt::test::TTempFolder;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "dxfwriter-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
