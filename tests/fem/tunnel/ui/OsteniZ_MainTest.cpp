@@ -29,6 +29,7 @@
 #include "VGLViewD.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -118,6 +120,7 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
   carrier.ReferencePoint = TXYPt{0, 0};
   const std::string file = QDir(Dir.path()).filePath(QStringLiteral("kalota.qos")).toStdString();
   QImage shot;
+  std::vector<std::pair<int, int>> vault;
   QString report;
   std::vector<int> modes;
 
@@ -178,6 +181,12 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
     w.ReinitializeWorld();
     QApplication::processEvents();
     shot = w.SchemaView->grab().toImage();
+    // Where the vault (radius 2 about the origin, from 45 to 135 degrees) lies on the canvas.
+    for (int degrees = 50; degrees <= 130; degrees += 10) {
+      const double a = degrees * M_PI / 180;
+      const TPoint at = w.SchemaView->GetWorld()->WorldToPixel(TXYPt{2 * std::cos(a), 2 * std::sin(a)});
+      vault.emplace_back(static_cast<int>(at.X), static_cast<int>(at.Y));
+    }
     if (const char* where = std::getenv("VELT_SHOT")) w.grab().save(QString::fromUtf8(where));
 
     const QString pdf = Dir.filePath(QStringLiteral("osteni.pdf"));
@@ -203,14 +212,17 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
   EXPECT_EQ(carrier.Name, "Kalota");
   EXPECT_EQ(modes, (std::vector<int>{kOsteniModeUzly, kOsteniModeUzly}));
 
-  // The outline on the canvas: pixels that are neither the paper nor the grid across the vault.
+  // The outline on the canvas: along the vault, within two pixels of each of its points, a pixel of
+  // the free lines' colour on the black paper.
   ASSERT_FALSE(shot.isNull());
-  const QColor paper = shot.pixelColor(2, 2);
-  int drawn = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (shot.pixelColor(x, y) != paper) ++drawn;
-  EXPECT_GT(drawn, 100);
+  ASSERT_EQ(vault.size(), 9u);
+  for (const auto& [x0, y0] : vault) {
+    bool found = false;
+    for (int y = y0 - 2; y <= y0 + 2; ++y)
+      for (int x = x0 - 2; x <= x0 + 2; ++x)
+        if (shot.valid(x, y) && shot.pixelColor(x, y).lightness() > 128) found = true;
+    EXPECT_TRUE(found) << x0 << " " << y0;
+  }
 
   // The text report shows the topology: the free points' table.
   EXPECT_TRUE(report.contains(QString::fromUtf8("1.64"))) << report.toStdString();
