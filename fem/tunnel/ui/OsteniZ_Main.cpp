@@ -266,6 +266,12 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
     data->addAction(ActGenerator);
   }
   SchemaView->SetBorderSize(TXYRect{10, 2, 10, 2});
+  // A yellow grid of half a metre.
+  GDESchema->Grid().Frequency().SetXYPt(TXYPt{0.5, 0.5});
+  GDESchema->SetGridColor(0x00FFFF);
+  GDESchema->SetGridShow(true);
+  GDEClient->SetGridShow(true);
+
 }
 
 TForm_MainOsteni::~TForm_MainOsteni() {
@@ -381,7 +387,9 @@ void TForm_MainOsteni::RefreshFrame() {
 }
 
 void TForm_MainOsteni::ReinitializeWorld() {
-  TProgramWindow::ReinitializeWorld();
+  // The screen always starts on the same 30 m square, whatever the lining holds.
+  bool processing = false;
+  FitViewWorld(SchemaView->GetWorld(), processing, TXYRect{-15, -15, 15, 15}, 0, SchemaView);
   RefreshSchema();
 }
 

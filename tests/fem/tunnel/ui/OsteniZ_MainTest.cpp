@@ -213,14 +213,17 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
   EXPECT_EQ(modes, (std::vector<int>{kOsteniModeUzly, kOsteniModeUzly}));
 
   // The outline on the canvas: along the vault, within two pixels of each of its points, a pixel of
-  // the free lines' colour on the black paper.
+  // the free lines' white (the paper is black, the grid yellow).
   ASSERT_FALSE(shot.isNull());
   ASSERT_EQ(vault.size(), 9u);
   for (const auto& [x0, y0] : vault) {
     bool found = false;
     for (int y = y0 - 2; y <= y0 + 2; ++y)
       for (int x = x0 - 2; x <= x0 + 2; ++x)
-        if (shot.valid(x, y) && shot.pixelColor(x, y).lightness() > 128) found = true;
+        if (shot.valid(x, y)) {
+          const QColor c = shot.pixelColor(x, y);
+          found = found || (c.red() > 200 && c.green() > 200 && c.blue() > 200);
+        }
     EXPECT_TRUE(found) << x0 << " " << y0;
   }
 
