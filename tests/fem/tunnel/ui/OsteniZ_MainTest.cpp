@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -213,7 +214,7 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
   EXPECT_EQ(modes, (std::vector<int>{kOsteniModeUzly, kOsteniModeUzly}));
 
   // The outline on the canvas: along the vault, within two pixels of each of its points, a pixel of
-  // the free lines' white (the paper is black, the grid yellow).
+  // the free lines' white, grey where it is smoothed (the paper is black, the grid yellow).
   ASSERT_FALSE(shot.isNull());
   ASSERT_EQ(vault.size(), 9u);
   for (const auto& [x0, y0] : vault) {
@@ -222,7 +223,7 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
       for (int x = x0 - 2; x <= x0 + 2; ++x)
         if (shot.valid(x, y)) {
           const QColor c = shot.pixelColor(x, y);
-          found = found || (c.red() > 200 && c.green() > 200 && c.blue() > 200);
+          found = found || std::min({c.red(), c.green(), c.blue()}) > 100;
         }
     EXPECT_TRUE(found) << x0 << " " << y0;
   }
