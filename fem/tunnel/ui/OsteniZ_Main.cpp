@@ -208,6 +208,9 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
   GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) {
     FitViewWorld(W, A, TXYRect{-15, -15, 15, 15}, 0, SchemaView);
   };
+  // The hourglass while the view paints.
+  SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
+  SchemaView->OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
   ActiveLayersTakeClicks = true;
   TFileSideHooks hooks;
   hooks.Document = []() -> TQLBase* { return nullptr; };
@@ -276,6 +279,8 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
 
 TForm_MainOsteni::~TForm_MainOsteni() {
   GDEClient->OnLocalInitializeWorld = nullptr;
+  SchemaView->OnBeginPaint = nullptr;
+  SchemaView->OnEndPaint = nullptr;
   CloseWindowParts();
   BindLayers(nullptr);
 }
