@@ -2,7 +2,7 @@
 // conditions they must meet, the failing cases with their texts, and the insertion of an outline
 // into a document's free points, free lines and beams.
 
-#include "Vozev_Base.h"
+#include "LiningTestSupport.h"
 #include "Vozev_Support.h"
 
 #include "Brenzo_DediraPrvky.h"
@@ -207,43 +207,14 @@ TEST(LiningTemplates, StandardValuesFollowTheTable) {
 }
 
 // Insertion into a tunnel document, with lengths shown to three decimals.
-class LiningInsertion : public ::testing::Test {
+class LiningInsertion : public LiningDocumentTest {
  protected:
-  void SetUp() override {
-    ProgramVariant = 2;
-    velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
-    velt::QLUnitsInit();
-    velt::com::ComPtr<velt::format::IFloatFormatAttr> format;
-    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kMainLength)->GetFormat(format.Put()), velt::com::S_OK);
-    format->set_DecPlaces(3);
-    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& R) {
-      Messages.push_back(R.text);
-      return velt::mrOk;
-    });
-    Doc = std::make_unique<TVozevBase>();
-  }
-  void TearDown() override {
-    Doc.reset();
-    velt::SetMessageBoxAnswerer(nullptr);
-    velt::QLUnitsExit();
-    ProgramVariant = 1;
-    velt::fem::SetTunnelStageClass(nullptr);
-  }
   void Insert(std::int32_t Template, const TDataGenerArr& P, TXYPt At, const TBrenzo_DediraPrvek* Beam = nullptr) {
     TGenerTvar_Rec rec;
     rec.Template = Template;
     ASSERT_EQ(GenerateTvar(P, Template, At, rec, Beam, Beam != nullptr), "");
     EXPECT_TRUE(InsertGeneratedShape(rec, *Doc));
   }
-  std::int32_t Points() const { return Doc->GetVolneUzly()->GetCount(); }
-  std::int32_t Lines() const { return Doc->GetVolneLinie()->GetCount(); }
-  TXYPt Point(std::int32_t I) const { return Doc->GetVolneUzly()->GetItem(Doc->GetVolneUzly()->GetBaseIndex() + I)->Bod; }
-  const TBrenzo_VolnaLinie& Line(std::int32_t I) const {
-    return *Doc->GetVolneLinie()->GetItem(Doc->GetVolneLinie()->GetBaseIndex() + I);
-  }
-
-  std::unique_ptr<TVozevBase> Doc;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(LiningInsertion, CircleAtAPointGivesTwoRoundedPointsAndOneArc) {
