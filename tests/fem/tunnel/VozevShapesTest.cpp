@@ -164,6 +164,11 @@ TEST(LiningTemplates, LegsLeaveTheWallsAtRightAnglesToTheRadius) {
   EXPECT_PT(r.RightFoot, -c + 6 * std::cos(angle), -c + 6 * std::sin(angle), kExact);
   EXPECT_PT(r.RightFoot, 2.953, -1.225, 5e-4);
   EXPECT_PT(r.LeftFoot, -r.RightFoot.X, r.RightFoot.Y, kExact);
+  // The walls touch the vault at its ends, as for the walls reaching the floor.
+  EXPECT_NEAR(Dist(r.End, r.RightCentre), 6, kExact);
+  EXPECT_NEAR(Dist(r.Start, r.LeftCentre), 6, kExact);
+  EXPECT_NEAR(Dist(r.RightCentre, r.Centre), 6 - 2, kExact);
+  EXPECT_NEAR(Dist(r.End, r.Centre), 2, kExact);
   for (const auto& [t, centre, corner] :
        {std::tuple{r.RightFoot, r.RightCentre, r.RightCorner}, std::tuple{r.LeftFoot, r.LeftCentre, r.LeftCorner}}) {
     EXPECT_NEAR(Dist(t, centre), 6, kExact);
@@ -243,6 +248,13 @@ TEST_F(LiningInsertion, CircleAtAPointGivesTwoRoundedPointsAndOneArc) {
   EXPECT_EQ(Lines(), 1);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_NE(Messages[0].find("Volná linie ve stejné poloze je již zadána!"), std::string::npos);
+
+  // A shape that could not be made inserts nothing.
+  TGenerTvar_Rec failed;
+  failed.Template = 6;
+  EXPECT_NE(GenerateTvar(Reals({2, 6, 7, 0.5}), 6, {10, 0}, failed, nullptr, false), "");
+  EXPECT_TRUE(InsertGeneratedShape(failed, *Doc));
+  EXPECT_EQ(Points(), 2);
 }
 
 TEST_F(LiningInsertion, ParabolaGivesChainedSegmentsSharingTheirPoints) {
