@@ -343,6 +343,7 @@ std::string GenerateTvar(const TDataGenerArr& Params, std::int32_t Template, con
 
 bool InsertGeneratedShape(const TGenerTvar_Rec& Shape, TBrenzoBase& Document) {
   const TGenerTvar_Rec& s = Shape;
+  if (s.Failed) return true;  // a shape that could not be made has nothing to insert
   // What is inserted is rounded as the length format shows it; the centres and the floor
   // corners stay exact, since the arcs are made again from the rounded ends.
   const TXYPt start = Rounded(s.Start), end = Rounded(s.End);

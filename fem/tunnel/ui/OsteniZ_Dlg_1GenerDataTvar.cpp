@@ -209,7 +209,7 @@ TXYRect TLayer_GenerDataTvar::GetItemRect(TWorld* World, std::int32_t) {
 }
 
 void TLayer_GenerDataTvar::ItemDraw(TWorld* World, std::int32_t, const TXYRect&) {
-  if (!World) return;
+  if (!World || !Params) return;
   TWorld& w = *World;
   if (Rec.Failed) {
     const TXYRect r = w.GetWorldRect();

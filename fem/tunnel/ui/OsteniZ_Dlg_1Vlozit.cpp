@@ -1,14 +1,13 @@
 #include "OsteniZ_Dlg_1Vlozit.h"
 
-#include "BrenzoZ_Dlg_1VolnyUzel.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_DediraPrvky.h"
 #include "FClasses.h"
 #include "GDESchem.h"
 #include "OsteniZ_Dlg_1Gener.h"
-#include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
+#include "TunnelDialogSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,36 +25,14 @@ TOsteni_Dlg_1_Vlozit::TOsteni_Dlg_1_Vlozit(QWidget* Parent) : QDialog(Parent) {
   auto* group = new QGroupBox(QString::fromUtf8("Referenční bod"), this);
   group->setObjectName(QStringLiteral("GB_ReferencniBod"));
   auto* grid = new QGridLayout(group);
-  const std::string name = QuantityUnit(ql_unit::kMainLength);
-  const QString unit = QStringLiteral("[%1]").arg(name.empty() ? QStringLiteral("m") : QString::fromStdString(name));
-  FE_Y = new TFloatEdit(group);
-  FE_Y->setObjectName(QStringLiteral("FE_Y"));
-  FE_Z = new TFloatEdit(group);
-  FE_Z->setObjectName(QStringLiteral("FE_Z"));
-  int row = 0;
-  for (auto [edit, caption] : {std::pair{FE_Y, "Y:"}, std::pair{FE_Z, "Z:"}}) {
-    brenzo::LengthEdit(edit);
-    edit->SetExitChecks(ecFormat | ecRange);
+  FE_Y = AddLengthRow(*grid, 0, "FE_Y", "Y:").Edit;
+  FE_Z = AddLengthRow(*grid, 1, "FE_Z", "Z:").Edit;
+  for (TFloatEdit* edit : {FE_Y, FE_Z}) {
     edit->SetValue(0.0);
     edit->OnChangedValue = [this](TCustomTextEdit*) { PositionChanged(); };
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), group), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(unit, group), row, 2);
-    ++row;
   }
   layout->addWidget(group);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();  // OK and Storno at the right edge, OK left of Storno
-  BB_OK = new QPushButton(QString::fromUtf8("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QString::fromUtf8("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  buttons->addWidget(BB_OK);
-  buttons->addWidget(BB_Storno);
-  layout->addLayout(buttons);
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(OkStornoRow(*this, this, BB_OK, BB_Storno));  // OK 5 pixels left of Storno
 }
 
 TOsteni_Dlg_1_Vlozit::~TOsteni_Dlg_1_Vlozit() {

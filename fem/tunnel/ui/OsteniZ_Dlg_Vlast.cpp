@@ -1,9 +1,8 @@
 #include "OsteniZ_Dlg_Vlast.h"
 
-#include "BrenzoZ_Dlg_1VolnyUzel.h"
-#include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
+#include "TunnelDialogSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,34 +24,10 @@ TOsteniZ_Dlg_Vlast::TOsteniZ_Dlg_Vlast(QWidget* Parent) : QDialog(Parent) {
   TE_Nazev->setObjectName(QStringLiteral("TE_Nazev"));
   grid->addWidget(new QLabel(QString::fromUtf8("Název :"), group), 0, 0);
   grid->addWidget(TE_Nazev, 0, 1, 1, 2);
-  const std::string name = QuantityUnit(ql_unit::kMainLength);
-  const QString unit = QStringLiteral("[%1]").arg(name.empty() ? QStringLiteral("m") : QString::fromStdString(name));
-  FE_RefBodX = new TFloatEdit(group);
-  FE_RefBodX->setObjectName(QStringLiteral("FE_RefBodX"));
-  FE_RefBodZ = new TFloatEdit(group);
-  FE_RefBodZ->setObjectName(QStringLiteral("FE_RefBodZ"));
-  int row = 1;
-  for (auto [edit, caption] : {std::pair{FE_RefBodX, "Referenční bod X :"}, std::pair{FE_RefBodZ, "Referenční bod Z :"}}) {
-    brenzo::LengthEdit(edit);
-    edit->SetExitChecks(ecFormat | ecRange);
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), group), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(unit, group), row, 2);
-    ++row;
-  }
+  FE_RefBodX = AddLengthRow(*grid, 1, "FE_RefBodX", "Referenční bod X :").Edit;
+  FE_RefBodZ = AddLengthRow(*grid, 2, "FE_RefBodZ", "Referenční bod Z :").Edit;
   layout->addWidget(group);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  BB_OK = new QPushButton(QString::fromUtf8("&OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QString::fromUtf8("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  buttons->addWidget(BB_OK);
-  buttons->addWidget(BB_Storno);
-  layout->addLayout(buttons);
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(OkStornoRow(*this, this, BB_OK, BB_Storno));
 }
 
 void TOsteniZ_Dlg_Vlast::done(int Result) {

@@ -1,10 +1,9 @@
 #include "VozevZ_Dlg_RozmerySveta.h"
 
-#include "BrenzoZ_Dlg_1VolnyUzel.h"
 #include "KVMessage.h"
-#include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
+#include "TunnelDialogSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,8 +21,6 @@ TVozevZ_Dlg_RozmerySveta::TVozevZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Pa
   GB_RozmerySveta = new QGroupBox(this);
   GB_RozmerySveta->setObjectName(QStringLiteral("GB_RozmerySveta"));
   auto* grid = new QGridLayout(GB_RozmerySveta);
-  const std::string name = QuantityUnit(ql_unit::kMainLength);
-  const QString unit = QStringLiteral("[%1]").arg(name.empty() ? QStringLiteral("m") : QString::fromStdString(name));
   const struct {
     QLabel*& Label;
     const char* LabelName;
@@ -40,37 +37,21 @@ TVozevZ_Dlg_RozmerySveta::TVozevZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Pa
   };
   int row = 0;
   for (const auto& r : rows) {
-    r.Label = new QLabel(QString::fromUtf8(r.Caption), GB_RozmerySveta);
+    const TLengthRow made = AddLengthRow(*grid, row++, r.EditName, r.Caption);
+    r.Label = made.Caption;
     r.Label->setObjectName(QString::fromUtf8(r.LabelName));
-    r.Edit = new TFloatEdit(GB_RozmerySveta);
-    r.Edit->setObjectName(QString::fromUtf8(r.EditName));
-    brenzo::LengthEdit(r.Edit);  // 11 characters, -1e99 .. 1e99, never empty, Enter moves on
+    r.Edit = made.Edit;
     r.Edit->setMaxLength(11);
-    r.Edit->SetExitChecks(ecFormat | ecRange);
-    r.Label->setBuddy(r.Edit);
-    r.Unit = new QLabel(unit, GB_RozmerySveta);
+    r.Unit = made.Unit;
     r.Unit->setObjectName(QString::fromUtf8(r.UnitName));
-    grid->addWidget(r.Label, row, 0);
-    grid->addWidget(r.Edit, row, 1);
-    grid->addWidget(r.Unit, row, 2);
-    ++row;
   }
   layout->addWidget(GB_RozmerySveta);
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("PN_1"));
-  auto* buttons = new QHBoxLayout(panel);
+  auto* buttons = OkStornoRow(*this, panel, BB_OK, BB_Storno);
   buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->addStretch();
-  BB_OK = new QPushButton(QString::fromUtf8("&OK"), panel);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QString::fromUtf8("&Storno"), panel);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  buttons->addWidget(BB_OK);
-  buttons->addWidget(BB_Storno);
+  panel->setLayout(buttons);
   layout->addWidget(panel);
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TVozevZ_Dlg_RozmerySveta::done(int Result) {

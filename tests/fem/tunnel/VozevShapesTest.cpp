@@ -2,7 +2,7 @@
 // conditions they must meet, the failing cases with their texts, and the insertion of an outline
 // into a document's free points, free lines and beams.
 
-#include "Vozev_Base.h"
+#include "LiningTestSupport.h"
 #include "Vozev_Support.h"
 
 #include "Brenzo_DediraPrvky.h"
@@ -164,6 +164,11 @@ TEST(LiningTemplates, LegsLeaveTheWallsAtRightAnglesToTheRadius) {
   EXPECT_PT(r.RightFoot, -c + 6 * std::cos(angle), -c + 6 * std::sin(angle), kExact);
   EXPECT_PT(r.RightFoot, 2.953, -1.225, 5e-4);
   EXPECT_PT(r.LeftFoot, -r.RightFoot.X, r.RightFoot.Y, kExact);
+  // The walls touch the vault at its ends, as for the walls reaching the floor.
+  EXPECT_NEAR(Dist(r.End, r.RightCentre), 6, kExact);
+  EXPECT_NEAR(Dist(r.Start, r.LeftCentre), 6, kExact);
+  EXPECT_NEAR(Dist(r.RightCentre, r.Centre), 6 - 2, kExact);
+  EXPECT_NEAR(Dist(r.End, r.Centre), 2, kExact);
   for (const auto& [t, centre, corner] :
        {std::tuple{r.RightFoot, r.RightCentre, r.RightCorner}, std::tuple{r.LeftFoot, r.LeftCentre, r.LeftCorner}}) {
     EXPECT_NEAR(Dist(t, centre), 6, kExact);
@@ -207,43 +212,14 @@ TEST(LiningTemplates, StandardValuesFollowTheTable) {
 }
 
 // Insertion into a tunnel document, with lengths shown to three decimals.
-class LiningInsertion : public ::testing::Test {
+class LiningInsertion : public LiningDocumentTest {
  protected:
-  void SetUp() override {
-    ProgramVariant = 2;
-    velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
-    velt::QLUnitsInit();
-    velt::com::ComPtr<velt::format::IFloatFormatAttr> format;
-    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kMainLength)->GetFormat(format.Put()), velt::com::S_OK);
-    format->set_DecPlaces(3);
-    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& R) {
-      Messages.push_back(R.text);
-      return velt::mrOk;
-    });
-    Doc = std::make_unique<TVozevBase>();
-  }
-  void TearDown() override {
-    Doc.reset();
-    velt::SetMessageBoxAnswerer(nullptr);
-    velt::QLUnitsExit();
-    ProgramVariant = 1;
-    velt::fem::SetTunnelStageClass(nullptr);
-  }
   void Insert(std::int32_t Template, const TDataGenerArr& P, TXYPt At, const TBrenzo_DediraPrvek* Beam = nullptr) {
     TGenerTvar_Rec rec;
     rec.Template = Template;
     ASSERT_EQ(GenerateTvar(P, Template, At, rec, Beam, Beam != nullptr), "");
     EXPECT_TRUE(InsertGeneratedShape(rec, *Doc));
   }
-  std::int32_t Points() const { return Doc->GetVolneUzly()->GetCount(); }
-  std::int32_t Lines() const { return Doc->GetVolneLinie()->GetCount(); }
-  TXYPt Point(std::int32_t I) const { return Doc->GetVolneUzly()->GetItem(Doc->GetVolneUzly()->GetBaseIndex() + I)->Bod; }
-  const TBrenzo_VolnaLinie& Line(std::int32_t I) const {
-    return *Doc->GetVolneLinie()->GetItem(Doc->GetVolneLinie()->GetBaseIndex() + I);
-  }
-
-  std::unique_ptr<TVozevBase> Doc;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(LiningInsertion, CircleAtAPointGivesTwoRoundedPointsAndOneArc) {
@@ -272,6 +248,13 @@ TEST_F(LiningInsertion, CircleAtAPointGivesTwoRoundedPointsAndOneArc) {
   EXPECT_EQ(Lines(), 1);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_NE(Messages[0].find("Volná linie ve stejné poloze je již zadána!"), std::string::npos);
+
+  // A shape that could not be made inserts nothing.
+  TGenerTvar_Rec failed;
+  failed.Template = 6;
+  EXPECT_NE(GenerateTvar(Reals({2, 6, 7, 0.5}), 6, {10, 0}, failed, nullptr, false), "");
+  EXPECT_TRUE(InsertGeneratedShape(failed, *Doc));
+  EXPECT_EQ(Points(), 2);
 }
 
 TEST_F(LiningInsertion, ParabolaGivesChainedSegmentsSharingTheirPoints) {

@@ -8,6 +8,8 @@
 #include "OsteniZ_Dlg_Vlast.h"
 #include "VozevZ_Dlg_RozmerySveta.h"
 
+#include "../LiningTestSupport.h"
+
 #include "Brenzo_DediraPrvky.h"
 #include "FormatIntf.h"
 #include "GDESchem.h"
@@ -34,28 +36,8 @@ namespace {
 
 using namespace velt::tunnel;
 
-class LiningDialogs : public ::testing::Test {
+class LiningDialogs : public LiningDocumentTest {
  protected:
-  void SetUp() override {
-    ProgramVariant = 2;
-    velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
-    velt::QLUnitsInit();
-    velt::com::ComPtr<velt::format::IFloatFormatAttr> format;
-    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kMainLength)->GetFormat(format.Put()), velt::com::S_OK);
-    format->set_DecPlaces(3);
-    velt::SetMessageBoxAnswerer([this](const velt::TMessageRequest& R) {
-      Messages.push_back(R.text);
-      return velt::DefaultMessageResult(R.buttons);
-    });
-    Doc = std::make_unique<TVozevBase>();
-  }
-  void TearDown() override {
-    Doc.reset();
-    velt::SetMessageBoxAnswerer(nullptr);
-    velt::QLUnitsExit();
-    ProgramVariant = 1;
-    velt::fem::SetTunnelStageClass(nullptr);
-  }
   static IO_GenerDataTvar_Rec Generator(std::int32_t Template) {
     IO_GenerDataTvar_Rec r;
     r.Template = Template;
@@ -66,11 +48,6 @@ class LiningDialogs : public ::testing::Test {
     Edit->SetValue(Value);
     Edit->OnChangedValue(Edit);
   }
-  std::int32_t Points() const { return Doc->GetVolneUzly()->GetCount(); }
-  TXYPt Point(std::int32_t I) const { return Doc->GetVolneUzly()->GetItem(Doc->GetVolneUzly()->GetBaseIndex() + I)->Bod; }
-
-  std::unique_ptr<TVozevBase> Doc;
-  std::vector<std::string> Messages;
 };
 
 TEST_F(LiningDialogs, ParameterDialogStartsWithTheStandardShapeAndItsPicture) {
