@@ -2,10 +2,9 @@
 // handed to a new document; refused files and failed saves.
 #include "Osteni_DataSave.h"
 
-#include "KVMessage.h"
 #include "LiningFileFuzz.h"
+#include "LiningTestSupport.h"
 #include "OrdinaryUser.h"
-#include "QL_Units.h"
 #include "TempFolder.h"
 #include "WRStream.h"
 
@@ -34,13 +33,10 @@ std::string Bytes(const std::string& File) {
 }
 void Put(const std::string& File, const std::string& Bytes) { std::ofstream(File, std::ios::binary) << Bytes; }
 
-class LiningFile : public ::testing::Test {
+class LiningFile : public LiningDocumentTest {
  protected:
   void SetUp() override {
-    ProgramVariant = 2;
-    velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
-    velt::QLUnitsInit();
-    velt::SetMessageBoxAnswerer([](const velt::TMessageRequest&) { return velt::mrOk; });
+    LiningDocumentTest::SetUp();
     Desktop.Add(&Common);
   }
   void TearDown() override {
@@ -48,10 +44,7 @@ class LiningFile : public ::testing::Test {
     BarvaPozadi = 0;
     ColorSleepZadavani = 0xC0C0C0;
     velt::SetHeightExaggeration(1.0);
-    velt::SetMessageBoxAnswerer(nullptr);
-    velt::QLUnitsExit();
-    ProgramVariant = 1;
-    velt::fem::SetTunnelStageClass(nullptr);
+    LiningDocumentTest::TearDown();
   }
   // A designer document: range -15..15 by -5..5, two free points joined by a line with a beam on
   // it and a densification point.

@@ -5,8 +5,7 @@
 #include "DXFReader.h"
 #include "DxfReadBack.h"
 #include "FClasses.h"
-#include "KVMessage.h"
-#include "QL_Units.h"
+#include "LiningTestSupport.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,28 +25,14 @@ using velt::test::ReadDxfBack;
 using TempFolder = velt::test::TTempFolder;
 
 
-class LiningDxf : public ::testing::Test {
+class LiningDxf : public LiningDocumentTest {
  protected:
-  void SetUp() override {
-    ProgramVariant = 2;
-    velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
-    velt::QLUnitsInit();
-    velt::SetMessageBoxAnswerer([](const velt::TMessageRequest&) { return velt::mrOk; });
-    Doc = std::make_unique<TVozevBase>();
-  }
-  void TearDown() override {
-    Doc.reset();
-    velt::SetMessageBoxAnswerer(nullptr);
-    velt::QLUnitsExit();
-    ProgramVariant = 1;
-    velt::fem::SetTunnelStageClass(nullptr);
-  }
-  std::int32_t Point(double X, double Z) {
+  std::int32_t AddPoint(double X, double Z) {
     std::int32_t index = -1;
     Doc->AddVolnyUzel(index, new TBrenzo_VolnyUzel(TXYPt{X, Z}), false);
     return index;
   }
-  void Line(std::int32_t Kind, std::int32_t A, std::int32_t B, TXYPt Centre = {0, 0}, double Radius = 0,
+  void AddLine(std::int32_t Kind, std::int32_t A, std::int32_t B, TXYPt Centre = {0, 0}, double Radius = 0,
             bool Positive = true) {
     auto line = std::make_unique<TBrenzo_VolnaLinie>(Doc.get());
     line->SetDefaults();
@@ -69,13 +54,12 @@ class LiningDxf : public ::testing::Test {
     Doc->XMax = 10;
     Doc->YMin = -2;
     Doc->YMax = 3;
-    const std::int32_t a = Point(1, 0), b = Point(0, 1), c = Point(5, 3);
-    Line(TBrenzo_LinieBase::kOblouk, a, b, {0, 0}, 1, false);
-    Line(TBrenzo_LinieBase::kOblouk, a, b, {0, 0}, 1, true);
-    Line(TBrenzo_LinieBase::kUsecka, b, c);
-    Line(TBrenzo_LinieBase::kKruznice, c, c, {5, 3}, 0.5);
+    const std::int32_t a = AddPoint(1, 0), b = AddPoint(0, 1), c = AddPoint(5, 3);
+    AddLine(TBrenzo_LinieBase::kOblouk, a, b, {0, 0}, 1, false);
+    AddLine(TBrenzo_LinieBase::kOblouk, a, b, {0, 0}, 1, true);
+    AddLine(TBrenzo_LinieBase::kUsecka, b, c);
+    AddLine(TBrenzo_LinieBase::kKruznice, c, c, {5, 3}, 0.5);
   }
-  std::unique_ptr<TVozevBase> Doc;
 };
 
 TEST_F(LiningDxf, ExportReadByAnOutsideReader) {
