@@ -10,6 +10,7 @@
 #include "BrenzoZ_ZahusUzlu.h"
 #include "Brenzo_LayerBody.h"
 #include "GDEAdmin.h"
+#include "GDELSnap.h"
 #include "GDESchem.h"
 #include "KVDriver.h"
 #include "KVMessage.h"
@@ -269,6 +270,23 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
     data->addAction(ActGenerator);
   }
   SchemaView->SetBorderSize(TXYRect{10, 2, 10, 2});
+  // A horizontal ruler only, over the working range's start.
+  SchemaView->Rulers().SetVisibleRulers(vrHorizontal);
+  SchemaView->Rulers().RulersRange().SetMinX(-15);
+  SchemaView->Rulers().RulersRange().SetMaxX(15);
+  SchemaView->Rulers().SetUnits(QStringLiteral("[m]"));
+  // Zoom by 0.8; lines entered as arcs, added only; circles through three points; sweep angles in
+  // steps of 5 degrees (up to 360), heights and radii of 1 (up to 1000).
+  GDEAdmin->SetZoomFactor(0.8);
+  GDEAdmin->SetEntryLinieKind(lkArc);
+  GDEAdmin->SetEntryLinieMethod(lmAddOnly);
+  GDEAdmin->SetEntryCircleUsing(cuThreePoints);
+  GDEAdmin->EntrySnapAngle().SetFrequency(5);
+  GDEAdmin->EntrySnapAngle().SetMax(360);
+  for (TLinearSnapClass* snap : {&GDEAdmin->EntrySnapHeight(), &GDEAdmin->EntrySnapRadius()}) {
+    snap->SetFrequency(1);
+    snap->SetMax(1000);
+  }
   // A yellow grid of half a metre.
   GDESchema->Grid().Frequency().SetXYPt(TXYPt{0.5, 0.5});
   GDESchema->SetGridColor(0x00FFFF);

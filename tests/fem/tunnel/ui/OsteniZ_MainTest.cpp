@@ -182,11 +182,13 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
     w.ReinitializeWorld();
     QApplication::processEvents();
     shot = w.SchemaView->grab().toImage();
-    // Where the vault (radius 2 about the origin, from 45 to 135 degrees) lies on the canvas.
+    // Where the vault (radius 2 about the origin, from 45 to 135 degrees) lies on the canvas, which
+    // stands below the horizontal ruler.
+    const int ruler = w.SchemaView->Rulers().RulerSize();
     for (int degrees = 50; degrees <= 130; degrees += 10) {
       const double a = degrees * M_PI / 180;
       const TPoint at = w.SchemaView->GetWorld()->WorldToPixel(TXYPt{2 * std::cos(a), 2 * std::sin(a)});
-      vault.emplace_back(static_cast<int>(at.X), static_cast<int>(at.Y));
+      vault.emplace_back(static_cast<int>(at.X), static_cast<int>(at.Y) + ruler);
     }
     if (const char* where = std::getenv("VELT_SHOT")) w.grab().save(QString::fromUtf8(where));
 
