@@ -59,6 +59,7 @@ QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
 const bool g_registered = [] {
   RegisterPersistentClasses({TNastaveniOsteni::StaticClass()});
+  RegisterGDESchemaLayer(TLayer_OsteniNastaveni::StaticClass());
   return true;
 }();
 
@@ -126,6 +127,12 @@ void TNastaveniOsteni::Reset(std::int32_t Scheme) {
 void TNastaveniOsteni::SaveSettings(TStream& Stream) const { WriteInteger(Stream, 0); }
 
 void TNastaveniOsteni::LoadSettings(TStream& Stream) { ::ReadVersion(Stream, 0, ClassName()); }
+
+TLayer_OsteniNastaveni::TLayer_OsteniNastaveni(TPolyCollectionAdapter* Adapter)
+    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniOsteni>()) {
+  (void)g_registered;
+  SetAttributes(Attributes() | laMouseMove);
+}
 
 // --- Basic-data frame ----------------------------------------------------------------------------
 
@@ -319,8 +326,8 @@ void TForm_MainOsteni::CreateLayers() {
   LayerZahusUzlu = static_cast<TLayer_ZahusUzlu*>(layers.AddLayer(TLayer_ZahusUzlu::StaticClass()));
   LayerZahusLinie = static_cast<TLayer_ZahusLinie*>(layers.AddLayer(TLayer_ZahusLinie::StaticClass()));
   LayerDediray = static_cast<TLayer_DediraPrvky*>(layers.AddLayer(TLayer_DediraPrvky::StaticClass()));
-  LayerOsteniNastaveni = static_cast<TQelLayer*>(layers.AddLayer(TQelLayer::StaticClass()));
-  NastaveniOsteni = std::make_unique<TNastaveniOsteni>();
+  LayerOsteniNastaveni =
+      static_cast<TLayer_OsteniNastaveni*>(layers.AddLayer(TLayer_OsteniNastaveni::StaticClass()));
 
   CursorList = CreateCursors(this);
   LayerVolneUzly->CursorList = CursorList;
@@ -353,7 +360,7 @@ void TForm_MainOsteni::CreateLayers() {
   Desktop->Add(LayerDediray->Settings.get());
   Desktop->Add(LayerBody->Settings.get());
   Desktop->Add(LayerHrany->Settings.get());
-  Desktop->Add(NastaveniOsteni.get());
+  Desktop->Add(LayerOsteniNastaveni->Settings.get());
 }
 
 void TForm_MainOsteni::BindLayers(TVozevBase* Document) {

@@ -11,6 +11,7 @@
 #include "Osteni_DataSave.h"
 #include "ProgramWindow.h"
 #include "QLZ_Layer.h"
+#include "QLZ_LayerUi.h"
 
 #include <QWidget>
 
@@ -57,6 +58,17 @@ class TNastaveniOsteni : public TQelNastaveni {
   void Reset(std::int32_t Scheme) override;
   void SaveSettings(TStream& Stream) const override;
   void LoadSettings(TStream& Stream) override;
+};
+
+// The canvas layer of the basic-data mode: no items of its own; it reports mouse movement and keeps
+// the mode's drawing settings.
+class TLayer_OsteniNastaveni : public TQelLayer {
+  VELT_POLY_ITEM(TLayer_OsteniNastaveni)
+ public:
+  explicit TLayer_OsteniNastaveni(TPolyCollectionAdapter* Adapter);
+  std::int32_t GetItemCount() override { return 0; }
+
+  std::unique_ptr<TNastaveniOsteni> Settings;
 };
 
 class TForm_MainOsteni;
@@ -132,9 +144,8 @@ class TForm_MainOsteni : public TProgramWindow {
   velt::brenzo::TLayer_ZahusUzlu* LayerZahusUzlu = nullptr;
   velt::brenzo::TLayer_ZahusLinie* LayerZahusLinie = nullptr;
   velt::brenzo::TLayer_DediraPrvky* LayerDediray = nullptr;
-  TQelLayer* LayerOsteniNastaveni = nullptr;
+  TLayer_OsteniNastaveni* LayerOsteniNastaveni = nullptr;
   TCustomGDESchemaLayer* LayerPomocny = nullptr;
-  std::unique_ptr<TNastaveniOsteni> NastaveniOsteni;
   TCursorList* CursorList = nullptr;
 
  protected:
