@@ -25,15 +25,23 @@ class HookFilter : public QObject {
   THook* hook_;
 };
 
-std::unique_ptr<TSingleThreadHooks>& HooksInstance() {
-  static std::unique_ptr<TSingleThreadHooks> hooks;
-  return hooks;
+// The hooks and the monitor in one static: a process that ends without the unit's exit (exit()
+// called while the application runs, as when the X connection breaks, or the application object
+// gone first) destroys them in one known order, the monitor first, while the hooks it unregisters
+// from still exist. Two separate statics would go in the reverse order of their first use.
+struct TUnitObjects {
+  std::unique_ptr<TSingleThreadHooks> hooks;
+  std::unique_ptr<TMouseMonitor> monitor;  // declared last, destroyed first
+};
+
+TUnitObjects& UnitObjects() {
+  static TUnitObjects objects;
+  return objects;
 }
 
-std::unique_ptr<TMouseMonitor>& MonitorInstance() {
-  static std::unique_ptr<TMouseMonitor> monitor;
-  return monitor;
-}
+std::unique_ptr<TSingleThreadHooks>& HooksInstance() { return UnitObjects().hooks; }
+
+std::unique_ptr<TMouseMonitor>& MonitorInstance() { return UnitObjects().monitor; }
 
 std::map<int, QCursor>& CursorTable() {
   static std::map<int, QCursor> table;
