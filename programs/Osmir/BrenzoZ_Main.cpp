@@ -20,6 +20,8 @@
 #include "BrenzoN_Kontakty.h"
 #include "BrenzoZ_Dlg_1Kontakt.h"
 #include "BrenzoZ_Kontakty.h"
+#include "BrenzoN_Podepreni.h"
+#include "BrenzoZ_Podepreni.h"
 #include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
@@ -738,6 +740,8 @@ void TForm_Main::CreateLayers() {
            : n == kLayerBodySite   ? TLayer_BodySite::StaticClass()
            : n == kLayerPodepreniGener ? TLayer_PodepreniGener::StaticClass()
            : n == kLayerKontakty ? TLayer_Kontakty::StaticClass()
+           : n == kLayerPodepreni ? TLayer_Podepreni::StaticClass()
+           : n == kLayerPodepreniLinie ? TLayer_PodepreniLinie::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -779,6 +783,21 @@ void TForm_Main::CreateLayers() {
     const auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
     return CurrentMode() == kModeVypocet && frame && frame->GetAnalysisKind() == 0 && TB_NedefSit->isChecked();
   };
+  // The supports: points picked on the points layer, lines on the edges layer, one settings object.
+  LayerPodepreni = static_cast<TLayer_Podepreni*>(Layers[kLayerPodepreni]);
+  LayerPodepreni->CursorList = CursorList;
+  LayerPodepreni->CreateUserModes();
+  LayerPodepreni->PickLayer = LayerBody;
+  LayerPodepreniLinie = static_cast<TLayer_PodepreniLinie*>(Layers[kLayerPodepreniLinie]);
+  LayerPodepreniLinie->CursorList = CursorList;
+  LayerPodepreniLinie->CreateUserModes();
+  LayerPodepreniLinie->PickLayer = LayerHrany;
+  LayerPodepreniLinie->SetLinkLayer(LayerHrany);
+  LayerPodepreniLinie->Settings = LayerPodepreni->Settings.get();
+  LayerPodepreni->ResultsShown = LayerPodepreniLinie->ResultsShown = [this] {
+    const auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    return CurrentMode() == kModeVypocet && frame && frame->GetAnalysisKind() == 0;
+  };
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
   LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
@@ -816,6 +835,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerZahusUzlu->Settings.get());
   Desktop->Add(LayerZahusLinie->Settings.get());
   Desktop->Add(LayerDediray->Settings.get());
+  Desktop->Add(LayerPodepreni->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -867,6 +887,8 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerOblasti->SetDocument(Document);
   LayerAktivace->SetDocument(Document);
   LayerPodepreniGener->SetDocument(Document);
+  LayerPodepreni->SetDocument(Document);
+  LayerPodepreniLinie->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1160,6 +1182,19 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerKontakty->Panel = static_cast<TSubForm_Kontakty*>(Frame);
       if (Frame) LayerKontakty->Panel->Layer = LayerKontakty;
       break;
+    case kModeOkrajPodm:
+    case kModeOkrajPodmFaze:
+      if (!Frame) {
+        LayerPodepreni->SetEditMode(0);
+        LayerPodepreniLinie->SetEditMode(0);
+        LayerPodepreni->Panel = nullptr;
+        LayerPodepreniLinie->Panel = nullptr;
+      } else if (auto* frame = static_cast<TSubForm_Podepreni*>(Frame)) {
+        frame->SetLayers(LayerPodepreni, LayerPodepreniLinie);
+        frame->SetRegime(Mode == kModeOkrajPodm ? 0 : 1);
+        frame->OnPageChange = [this](bool Lines) { ArrangeSupportPage(Lines); };
+      }
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1194,6 +1229,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniDediraPrvky>(Q("Nosníky"), LayerDediray);
   Frame.AddPage<TSubForm_NastaveniKontakty>(Q("Kontakty"), LayerKontakty);
   Frame.AddPage<TSubForm_NastaveniAktivace>(Q("Aktivace"), LayerAktivace);
+  Frame.AddPage<TSubForm_NastaveniPodepreni>(Q("Podepření"), LayerPodepreni, LayerPodepreniLinie);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1231,6 +1267,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeDimenzace: {
       auto* frame = new TSubForm_DediraPrvky(Parent);
       frame->SetRegime(Mode == kModeDediraPrvky ? 0 : Mode == kModeDediraPrvkyFaze ? 1 : 2);
+      return SetUpInputFrame(Mode, frame, false);
+    }
+    case kModeOkrajPodm:
+    case kModeOkrajPodmFaze: {
+      auto* frame = new TSubForm_Podepreni(Parent);
+      frame->Regime = Mode == kModeOkrajPodm ? 0 : 1;
       return SetUpInputFrame(Mode, frame, false);
     }
     case kModeGenerace:
@@ -1285,6 +1327,25 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
 
 // --- Layers -----------------------------------------------------------------------------------------
 
+void TForm_Main::ArrangeSupportPage(bool Lines) {
+  // The point page picks model points, the line page model edges; the free items stay out of the way.
+  if (Lines) {
+    ShowLayer(Layers[kLayerHrany]);
+    HideLayer(Layers[kLayerBody]);
+    HideLayer(Layers[kLayerVolneLinie]);
+    Layers[kLayerPodepreniLinie]->SetIndex(GDESchema->Layers().Count() - 1);
+    ActivateLayers({Layer(kLayerPodepreniLinie)});
+    Layer(kLayerHrany)->SetActive(true);
+  } else {
+    ShowLayer(Layers[kLayerBody]);
+    ShowLayer(Layers[kLayerHrany]);
+    HideLayer(Layers[kLayerVolneUzly]);
+    Layers[kLayerPodepreni]->SetIndex(GDESchema->Layers().Count() - 1);
+    ActivateLayers({Layer(kLayerPodepreni)});
+    Layer(kLayerBody)->SetActive(true);
+  }
+}
+
 void TForm_Main::ShowModelLayers() {
   for (std::int32_t n : {kLayerProfil, kLayerNasep, kLayerVrstvyNaspu, kLayerZarez, kLayerBody, kLayerHrany,
                          kLayerBodySite, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1,
@@ -1307,6 +1368,7 @@ void TForm_Main::ArrangeLayers() {
   KreslitZadani = mode == kModeDesktop;
   // The beams as entered in the topology, the stage beams in the stage input and its design.
   LayerDediray->Regime = mode == kModeDimenzace ? 3 : TopologyRegime() ? 0 : 1;
+  LayerPodepreni->Regime = LayerPodepreniLinie->Regime = TopologyRegime() ? 0 : 1;
   auto hide = [this](std::initializer_list<std::int32_t> Numbers) {
     for (std::int32_t n : Numbers) HideLayer(Layers[n]);
   };
@@ -1425,12 +1487,12 @@ void TForm_Main::ArrangeLayers() {
       alsoActive(kLayerHrany);
       break;
     case kModeOkrajPodm:
-    case kModeOkrajPodmFaze:
+    case kModeOkrajPodmFaze: {
       standard();
-      show({kLayerBody});
-      active({kLayerPodepreni, kLayerPodepreniLinie});
-      alsoActive(kLayerBody);
+      const auto* frame = dynamic_cast<const TSubForm_Podepreni*>(CurrentFrame());
+      ArrangeSupportPage(frame && frame->LinePageActive());
       break;
+    }
     case kModeOblasti:
       hide({kLayerVypocet, kLayerAktivace, kLayerExcavation});
       show({kLayerOblasti});

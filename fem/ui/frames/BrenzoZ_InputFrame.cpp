@@ -586,7 +586,7 @@ void TBrenzo_Dlg_1_Base::Added(std::int32_t NewIndex) {
 
 void TBrenzo_Dlg_1_Base::BB_PridejClick() {
   if (!Validate()) return;
-  if ((FMode == 1 || FMode == 5) && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  if ((FMode == 1 || FMode == 5) && Document && (!NewItemDropsMesh() || Document->ConfirmMeshLoss())) Added(AddNew());
   if (QWidget* edit = FirstEdit()) edit->setFocus();
 }
 

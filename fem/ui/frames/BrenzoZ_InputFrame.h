@@ -199,7 +199,7 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
 
   void FillGrid();
   virtual void UpdateButtons();
-  void FocusItem(std::int32_t Row);
+  virtual void FocusItem(std::int32_t Row);
   // A new item at Index: its row is added and becomes the current one.
   void ItemAdded(std::int32_t Index);
   // The rows read the items again.
@@ -315,6 +315,8 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   void ForEachSelectedRow(const std::function<void(std::int32_t Row)>& Apply);
   // Opening in modes 1 and 5 focuses the button that adds (Přidej, OK) instead of the first edit.
   virtual bool FocusesAddButton() const { return false; }
+  // Whether a new item makes the mesh go (the user is asked first); supports keep it.
+  virtual bool NewItemDropsMesh() const { return true; }
 
   TSubForm_BrenzoItems* Panel;
   TBrenzoBase* Document = nullptr;
