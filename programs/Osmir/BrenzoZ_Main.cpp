@@ -1328,22 +1328,21 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
 // --- Layers -----------------------------------------------------------------------------------------
 
 void TForm_Main::ArrangeSupportPage(bool Lines) {
-  // The point page picks model points, the line page model edges; the free items stay out of the way.
+  // Both support layers draw as active; the point page picks model points, the line page model
+  // edges, and the free items stay out of the way. The page's own layer lies on top.
+  const std::int32_t own = Lines ? kLayerPodepreniLinie : kLayerPodepreni;
+  const std::int32_t top = GDESchema->Layers().Count() - 1;
+  if (GDESchema->Layers().IndexOf(Layers[own]) != top) Layers[own]->SetIndex(top);
+  ShowLayer(Layers[kLayerHrany]);
   if (Lines) {
-    ShowLayer(Layers[kLayerHrany]);
     HideLayer(Layers[kLayerBody]);
     HideLayer(Layers[kLayerVolneLinie]);
-    Layers[kLayerPodepreniLinie]->SetIndex(GDESchema->Layers().Count() - 1);
-    ActivateLayers({Layer(kLayerPodepreniLinie)});
-    Layer(kLayerHrany)->SetActive(true);
   } else {
     ShowLayer(Layers[kLayerBody]);
-    ShowLayer(Layers[kLayerHrany]);
     HideLayer(Layers[kLayerVolneUzly]);
-    Layers[kLayerPodepreni]->SetIndex(GDESchema->Layers().Count() - 1);
-    ActivateLayers({Layer(kLayerPodepreni)});
-    Layer(kLayerBody)->SetActive(true);
   }
+  ActivateLayers({Layer(kLayerPodepreni), Layer(kLayerPodepreniLinie)});
+  Layer(Lines ? kLayerHrany : kLayerBody)->SetActive(true);
 }
 
 void TForm_Main::ShowModelLayers() {

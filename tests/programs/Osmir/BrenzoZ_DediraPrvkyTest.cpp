@@ -676,6 +676,9 @@ TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
 
 TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
   BeamWindow w(BeamDocument(1, false));
+  // The generated edge supports stay out of the counted picture and of the canvas's extent.
+  w.Doc()->GetFaze(1)->Podepreni->AutomatickeOkraje = false;
+  w.Form->ReinitializeWorld();
   w.Enter(kModeDediraPrvky);
   auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
   // Colours nothing else draws with: orange marks (0x0080FF), a pink start arrow (0x8000FF).
