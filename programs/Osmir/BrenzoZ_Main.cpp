@@ -907,14 +907,18 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   if (auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get())) {
     settingsBar->SetSettings(kresba);
     kresba->SetMainForm(this);
-    // The canvas's world is the document's view until the user picks another.
+    // The canvas's world is the document's view until the user picks another; a view the data
+    // file brought stays the document's.
     const TWorldUnitsSettings world = SchemaView->GetWorld()->GetSettings();
-    kresba->Pohled.Int1 = world.AxisModeA;
-    kresba->Pohled.Int2 = world.AxisModeB;
-    kresba->Pohled.Rect[0] = world.WorldRect.X1;
-    kresba->Pohled.Rect[1] = world.WorldRect.Y1;
-    kresba->Pohled.Rect[2] = world.WorldRect.X2;
-    kresba->Pohled.Rect[3] = world.WorldRect.Y2;
+    const double* stored = kresba->Pohled.Rect;
+    if (stored[0] == 0 && stored[1] == 0 && stored[2] == 0 && stored[3] == 0) {
+      kresba->Pohled.Int1 = world.AxisModeA;
+      kresba->Pohled.Int2 = world.AxisModeB;
+      kresba->Pohled.Rect[0] = world.WorldRect.X1;
+      kresba->Pohled.Rect[1] = world.WorldRect.Y1;
+      kresba->Pohled.Rect[2] = world.WorldRect.X2;
+      kresba->Pohled.Rect[3] = world.WorldRect.Y2;
+    }
   }
   doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
   // The stages' shared anchor lists take this program's layout.
