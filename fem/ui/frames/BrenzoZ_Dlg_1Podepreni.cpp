@@ -805,13 +805,7 @@ void TBrenzo_Dlg_1_Podepreni::accept() {
       break;
     case 5:
       // A support on a picked place is checked on its way in: a refused one closes the dialog too.
-      if (Document) {
-        const std::string text = CheckNew();
-        if (!text.empty())
-          AppMessageDlg(text, mkError, mbOK, 0, -1);
-        else if (const std::int32_t index = AddNew(); Panel && index >= 0)
-          Panel->ItemAdded(index);
-      }
+      if (Document) AddCheckedItem();
       break;
     default: break;
   }

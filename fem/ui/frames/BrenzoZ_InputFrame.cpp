@@ -590,6 +590,14 @@ void TBrenzo_Dlg_1_Base::BB_PridejClick() {
   if (QWidget* edit = FirstEdit()) edit->setFocus();
 }
 
+void TBrenzo_Dlg_1_Base::AddCheckedItem() {
+  const std::string text = CheckNew();
+  if (!text.empty())
+    AppMessageDlg(text, mkError, mbOK, 0, -1);
+  else
+    Added(AddNew());
+}
+
 void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
   // A declined mesh question closes the dialog and leaves the model as it was.

@@ -317,6 +317,9 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   virtual bool FocusesAddButton() const { return false; }
   // Whether a new item makes the mesh go (the user is asked first); supports keep it.
   virtual bool NewItemDropsMesh() const { return true; }
+  // A new item from a picked place, checked on its way in: a refused one is told and not added
+  // (the dialog closes either way).
+  void AddCheckedItem();
 
   TSubForm_BrenzoItems* Panel;
   TBrenzoBase* Document = nullptr;

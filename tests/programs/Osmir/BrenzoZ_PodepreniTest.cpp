@@ -60,15 +60,7 @@ struct SupportWindow : Window {
     Doc()->SetCurrentStage(StageNo(*Doc(), Current));
   }
   TSubForm_Podepreni* Panel() const { return dynamic_cast<TSubForm_Podepreni*>(Form->CurrentFrame()); }
-  int Pixels(const std::function<bool(const QColor&)>& Match) const {
-    Form->GDESchema->Refresh();
-    QApplication::processEvents();
-    const QImage image = Form->SchemaView->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += Match(image.pixelColor(x, y));
-    return n;
-  }
+  int Pixels(const std::function<bool(const QColor&)>& Match) const { return CanvasPixels(*Form, Match); }
 };
 
 TEST(BrenzoSupports, EachFixityHasItsSymbolAndTheRightEdgeTurnsTheRoller) {
