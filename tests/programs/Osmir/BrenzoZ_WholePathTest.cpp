@@ -10,9 +10,11 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Podepreni.h"
 #include "Brenzo_Driver.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Pritizeni.h"
 #include "Brenzo_Sit.h"
 #include "KVSysUtils.h"
+#include "VGLViewD.h"
 #include "ReportUi.h"
 #include "RichEdit98X.h"
 #include "YMSkala.h"
@@ -244,6 +246,30 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
     canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_cela_cesta.png"));
   }
   driver.Free();
+}
+
+}  // namespace
+
+namespace {
+
+// A document that brings its result view keeps it when the window takes it; a new one takes the
+// canvas's world as its view.
+TEST(BrenzoWholePath, AnOpenedDocumentKeepsItsResultViewAndANewOneTakesTheCanvas) {
+  Window w;
+  auto doc = LayeredDocument(1, false);
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  const double stored[4] = {-5, -8, 5, 2};
+  std::copy(std::begin(stored), std::end(stored), kresba->Pohled.Rect);
+  w.Take(std::move(doc));
+  kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(kresba->Pohled.Rect[i], stored[i]) << i;
+
+  w.Take(LayeredDocument(1, false));
+  kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  const TXYRect world = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_EQ(kresba->Pohled.Rect[0], world.X1);
+  EXPECT_EQ(kresba->Pohled.Rect[3], world.Y2);
 }
 
 }  // namespace
