@@ -107,9 +107,11 @@ TXYPt DisplacedNode(const TBrenzoBase& Document, const TQMKVysledky& Results, st
   return TXYPt{P.X + dx[n] * settings->NasobekZkresleni, P.Y + dz[n] * settings->NasobekZkresleni};
 }
 
-bool ReactionsShown(const TBrenzoBase& Document, TWorld& World) {
+// The world keeps no state of a temporary drawing of the administrator: the reactions follow the
+// result settings alone.
+bool ReactionsShown(const TBrenzoBase& Document) {
   const TBrenzoNastaveniKresby* settings = ResultSettings(&Document);
-  return settings && settings->KreslitReakce && World.Tag() == 0;
+  return settings && settings->KreslitReakce;
 }
 
 TColor ReactionColour(const TBrenzoBase& Document) {
@@ -323,7 +325,7 @@ void TLayer_Podepreni::DrawSupport(TWorld& World, const TBrenzoPodepreni& S) {
     }
     default: RaiseInternalError(kPodepreniFrameUnit, 5);
   }
-  if (results && ReactionsShown(*Document, World)) DrawSupportReactions(World, p, S, ReactionColour(*Document));
+  if (results && ReactionsShown(*Document)) DrawSupportReactions(World, p, S, ReactionColour(*Document));
   World.SetPenStyle(psSolid);
   World.SetPenWidth(TUnitsValue{0, unMM});
 }
@@ -506,7 +508,7 @@ void TLayer_PodepreniLinie::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   }
   const TQMKVysledky* results = ShownResults(Document, ResultsShown);
   const auto* mesh = Document ? Document->GetSitData() : nullptr;
-  if (results && mesh && ReactionsShown(*Document, *World)) {
+  if (results && mesh && ReactionsShown(*Document)) {
     for (const TInfoReakceLinie& r : line->Reakce) {
       if (r.Uzel < 0 || static_cast<std::size_t>(r.Uzel) >= mesh->MeshNodes.size()) continue;
       TBrenzoPodepreni reaction(Document);

@@ -10,8 +10,10 @@
 #include "BrenzoZ_Dlg_1Podepreni.h"
 #include "BrenzoZ_Podepreni.h"
 #include "Brenzo_LayerBody.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "QLZ_ListGrid.h"
 #include "RCEdits.h"
+#include "VGLViewD.h"
 #include "VglLoad.h"
 #include "../DialogTestUtil.h"
 
@@ -372,6 +374,39 @@ TEST(BrenzoSupports, SettingsPageAndCanvas) {
   box->click();
   EXPECT_EQ(layer->Settings->KreslitPodepreni, (TDrawFlags{false, true}));
   EXPECT_TRUE(w.Doc()->GetModified());
+}
+
+}  // namespace
+
+namespace {
+
+// With the stress results shown, a support carries its reactions when the result settings ask
+// for them; outside the analysis it does not.
+TEST(BrenzoSupports, TheAnalysisShowsTheReactionsOfTheSupports) {
+  auto doc = LayeredDocument(1, true);
+  TBrenzoPodepreni* support = AddPointSupport(*doc, 1, 2);
+  SupportWindow w(std::move(doc));
+  Messages answers;
+  w.Form->TB_FazeBud->click();
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+  FillResults(*w.Doc());
+  support = StageNo(*w.Doc(), 1)->Podepreni->GetItem(0);
+  support->ReakceX = 120;
+  support->ReakceZ = -80;
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  // A colour nothing else draws with: orange (0x0080FF); no areas under it.
+  kresba->BarvaReakce = 0x0080FF;
+  kresba->Plosne = 0;
+  const QColor orange(255, 128, 0);
+  auto count = [&] { return w.Pixels([&](const QColor& c) { return c == orange; }); };
+  // The whole model in view, the support at its right edge included.
+  w.Form->SchemaView->GetWorld()->FitWorldRect(TXYRect{-20, -16, 20, 2}, 0, 0, nullptr, nullptr);
+  kresba->KreslitReakce = 0;
+  EXPECT_EQ(count(), 0);
+  kresba->KreslitReakce = 1;
+  EXPECT_GT(count(), 20);
 }
 
 }  // namespace
