@@ -119,24 +119,6 @@ TColor ReactionColour(const TBrenzoBase& Document) {
   return settings ? static_cast<TColor>(settings->BarvaReakce) : clRed;
 }
 
-// The symbol routines turn and align the world's text for their labels: the layers that follow
-// find it as it was.
-class TTextStateGuard {
- public:
-  explicit TTextStateGuard(TWorld& W) : World(W), Align(W.GetTextAlign()), Angle(W.GetTextAngle()) {}
-  ~TTextStateGuard() {
-    World.SetTextAlign(Align);
-    World.SetTextAngle(Angle);
-  }
-  TTextStateGuard(const TTextStateGuard&) = delete;
-  TTextStateGuard& operator=(const TTextStateGuard&) = delete;
-
- private:
-  TWorld& World;
-  TTextAlign Align;
-  double Angle;
-};
-
 // The symbols of one line-support point: springs, or the fixed support's symbol.
 void DrawLineSupportSymbol(TWorld& W, const TBrenzoPodepreni& P, const TXYPt& At) {
   if (P.Typ == TBrenzoPodepreni::kPruzne) {
@@ -250,7 +232,6 @@ TXYRect TLayer_Podepreni::GetItemRect(TWorld* World, std::int32_t Item) {
 
 void TLayer_Podepreni::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   if (!World || !Document || !IsDrawn(Settings->KreslitPodepreni)) return;
-  const TTextStateGuard text(*World);
   if (Item == ItemTotal()) {
     // The generated supports stand for the analysis, which shows its own on the results.
     if (!ShownResults(Document, ResultsShown)) DrawEdgeSupports(*World);
@@ -427,7 +408,6 @@ TXYRect TLayer_PodepreniLinie::GetItemRect(TWorld* World, std::int32_t Item) {
 void TLayer_PodepreniLinie::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   const TBrenzoPodepreniLinie* line = Line(Item);
   if (!World || !line || !Settings || !line->Parametry) return;
-  const TTextStateGuard text(*World);
   const TNastaveniPodepreni& st = *Settings;
   const TBrenzoPodepreni& p = *line->Parametry;
   const bool shown = Active() || DrawingSettingsModeActive();
