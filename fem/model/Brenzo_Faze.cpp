@@ -248,8 +248,11 @@ void TBrenzoFaze::Store(TStream& Stream, std::int32_t Context) const {
   WriteVersion(Stream, kVersion);
   WriteBoolean(Stream, Tisknout);
   WriteObject(Stream, Vysledky.get(), Context);
+  // The work files by name alone: their folder is the session's own (every use looks them up in
+  // it), so a file opened and saved again keeps its bytes and holds no private path.
+  const auto bare = [](const std::string& Name) { return fs::path(Name).filename().string(); };
   for (const std::string* s : {&SouborRestartOut, &SouborRestartStep, &SouborLog, &SouborRestartIter})
-    WriteString(Stream, *s);
+    WriteString(Stream, bare(*s));
   WriteObject(Stream, Pritizeni.get(), Context);
   WriteObject(Stream, Kotvy.get(), Context);
   WriteObject(Stream, Dediray.get(), Context);
@@ -258,7 +261,7 @@ void TBrenzoFaze::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, VystupniUzly.get(), Context);
   WriteObject(Stream, VysledkyStab.get(), Context);
   WriteObject(Stream, DataVypocetStab.get(), Context);
-  WriteString(Stream, SouborLogStab);
+  WriteString(Stream, bare(SouborLogStab));
   WriteObject(Stream, PodepreniGener.get(), Context);
   WriteObject(Stream, Oblasti.get(), Context);
   const TBrenzoBase* base = GetBrenzoBase();

@@ -134,6 +134,8 @@ void CopyBeamValues(TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
   if (To.ParametryVpravo && From.ParametryVpravo) CopyContactParameters(*From.ParametryVpravo, *To.ParametryVpravo);
 }
 
+}  // namespace
+
 // What a point support hands on besides its placement (also the record of a line support).
 void CopySupportValues(TBrenzoPodepreni& To, const TBrenzoPodepreni& From) {
   To.Priznaky = From.Priznaky;
@@ -155,6 +157,9 @@ void CopySupportValues(TBrenzoPodepreni& To, const TBrenzoPodepreni& From) {
   To.TuhostZ = From.TuhostZ;
   To.TuhostOy = From.TuhostOy;
 }
+
+namespace {
+
 
 void CopyLineSupportValues(TBrenzoPodepreniLinie& To, const TBrenzoPodepreniLinie& From) {
   To.Stav = From.Stav;

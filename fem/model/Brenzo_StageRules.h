@@ -17,6 +17,9 @@
 #include <functional>
 #include <vector>
 
+// What a point support hands on besides its placement (also the parameters of a line support).
+void CopySupportValues(TBrenzoPodepreni& To, const TBrenzoPodepreni& From);
+
 namespace velt::fem {
 
 // What one kind of stage item needs of the stage lists: the lists, the mark, the stage's
@@ -41,6 +44,10 @@ struct TStageItemKind<TBrenzo_DediraPrvek> {
   static void StageChanged(TBrenzoFaze& F, std::int32_t Index, bool All) { F.DediraSitChanged(Index, All); }
   static void SetActive(TBrenzoFaze& F, TBrenzo_DediraPrvek& I, bool V, bool Force) { F.SetDediraActive(&I, V, Force); }
   static void TakeGeometryValues(const TBrenzo_DediraPrvek& Geometry, TBrenzo_DediraPrvek& StageItem);
+  // Stage item I (row Row) was made of geometry row Geometry.
+  static bool Derives(const TBrenzo_DediraPrvek& I, std::int32_t, std::int32_t Geometry) {
+    return I.IndexParent == Geometry;
+  }
 };
 
 template <>
@@ -58,6 +65,52 @@ struct TStageItemKind<TBrenzo_Kontakt> {
   static void TakeGeometryValues(const TBrenzo_Kontakt& Geometry, TBrenzo_Kontakt& StageItem) {
     CopyContactParameters(Geometry, StageItem);
   }
+  static bool Derives(const TBrenzo_Kontakt& I, std::int32_t, std::int32_t Geometry) { return I.IndexParent == Geometry; }
+};
+
+// A line support is entered in the first stage and split along the mesh into the stage pieces,
+// whose parameters (and their mark) each stage may change.
+template <>
+struct TStageItemKind<TBrenzoPodepreniLinie> {
+  using List = TBrenzoPodepreniLinieList;
+  static constexpr std::int32_t kMeshItems = TBrenzoBase::kMeshItemsLineSupports;
+  static List* Geometry(const TBrenzoFaze& F) { return F.PodepreniLinie.get(); }
+  static List* Stage(const TBrenzoFaze& F) { return F.PodepreniLinieSit.get(); }
+  static bool Marked(const TBrenzoPodepreniLinie& I) { return I.Parametry && I.Parametry->Zmena; }
+  static void Mark(TBrenzoPodepreniLinie& I, bool V) {
+    if (I.Parametry) I.Parametry->Zmena = V;
+  }
+  static void GeometryChanged(TBrenzoFaze& F, std::int32_t Index) { F.PodepreniLinieChanged(Index); }
+  static void StageChanged(TBrenzoFaze& F, std::int32_t Index, bool All) { F.PodepreniLinieSitChanged(Index, All); }
+  static void SetActive(TBrenzoFaze& F, TBrenzoPodepreniLinie& I, bool V, bool Force) {
+    F.SetPodepreniLinieActive(&I, V, Force);
+  }
+  // The parameters only: the piece keeps its activity.
+  static void TakeGeometryValues(const TBrenzoPodepreniLinie& Geometry, TBrenzoPodepreniLinie& StageItem) {
+    if (Geometry.Parametry && StageItem.Parametry) CopySupportValues(*StageItem.Parametry, *Geometry.Parametry);
+  }
+  static bool Derives(const TBrenzoPodepreniLinie& I, std::int32_t, std::int32_t Geometry) {
+    return I.IndexParent == Geometry;
+  }
+};
+
+// A point support has no pieces: each stage holds its copy at the same row, which is its own
+// stage item.
+template <>
+struct TStageItemKind<TBrenzoPodepreni> {
+  using List = TBrenzoPodepreniList;
+  static constexpr std::int32_t kMeshItems = 0;
+  static List* Geometry(const TBrenzoFaze& F) { return F.Podepreni.get(); }
+  static List* Stage(const TBrenzoFaze& F) { return F.Podepreni.get(); }
+  static bool Marked(const TBrenzoPodepreni& I) { return I.Zmena; }
+  static void Mark(TBrenzoPodepreni& I, bool V) { I.Zmena = V; }
+  static void GeometryChanged(TBrenzoFaze& F, std::int32_t Index) { F.PodepreniChanged(Index, false); }
+  static void StageChanged(TBrenzoFaze& F, std::int32_t Index, bool All) { F.PodepreniChanged(Index, All); }
+  static void SetActive(TBrenzoFaze& F, TBrenzoPodepreni& I, bool V, bool Force) { F.SetPodepreniActive(&I, V, Force); }
+  static void TakeGeometryValues(const TBrenzoPodepreni& Geometry, TBrenzoPodepreni& StageItem) {
+    CopySupportValues(StageItem, Geometry);
+  }
+  static bool Derives(const TBrenzoPodepreni&, std::int32_t Row, std::int32_t Geometry) { return Row == Geometry; }
 };
 
 // Whether stage items derived from some geometry items carry their own change.
@@ -83,7 +136,7 @@ TStageMarks StageMarks(const TBrenzoBase& Doc, const std::vector<std::int32_t>& 
     for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
       const Item& item = *list->GetItem(i);
       bool mine = false;
-      for (std::int32_t g : GeometryRows) mine = mine || item.IndexParent == g;
+      for (std::int32_t g : GeometryRows) mine = mine || Kind::Derives(item, i, g);
       if (!mine) continue;
       ++derived;
       if (Kind::Marked(item)) ++marked;
@@ -148,7 +201,7 @@ void ApplyToGeometry(TBrenzoBase& Doc, const std::vector<std::int32_t>& Rows, bo
       auto* list = Kind::Stage(stage);
       for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
         Item& item = *list->GetItem(i);
-        if (item.IndexParent != row) continue;
+        if (!Kind::Derives(item, i, row)) continue;
         if (AllStages)
           Kind::Mark(item, false);
         else if (Kind::Marked(item))

@@ -108,6 +108,27 @@ TLoadSymbolSettings& LoadSymbolSettings() {
 
 const TLoadPoints& LastLoadPoints() { return LastLoad(); }
 
+TSupportSymbolSizes::TSupportSymbolSizes(double WidthMM, double HeightMM, double GapMM)
+    : Width(LoadSymbolSettings().SupportWidth),
+      Height(LoadSymbolSettings().SupportHeight),
+      Gap(LoadSymbolSettings().SupportGap) {
+  Set(WidthMM, HeightMM, GapMM);
+}
+
+TSupportSymbolSizes::~TSupportSymbolSizes() {
+  TLoadSymbolSettings& s = LoadSymbolSettings();
+  s.SupportWidth = Width;
+  s.SupportHeight = Height;
+  s.SupportGap = Gap;
+}
+
+void TSupportSymbolSizes::Set(double WidthMM, double HeightMM, double GapMM) {
+  TLoadSymbolSettings& s = LoadSymbolSettings();
+  s.SupportWidth = TUnitsValue{WidthMM, unMM};
+  s.SupportHeight = TUnitsValue{HeightMM, unMM};
+  s.SupportGap = TUnitsValue{GapMM, unMM};
+}
+
 // ---- Forces and moments -------------------------------------------------------------------------
 
 void DrawLoadSymbolCore(TWorld& W, std::int32_t Kind, const TWorldPt& Anchor, TUnitsValue Length,

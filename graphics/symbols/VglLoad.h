@@ -114,6 +114,20 @@ void DrawSupportSymbolCore(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYP
                            const std::string& Text, bool Flag);
 void DrawSupportSymbol(TWorld& W, TXYPt Anchor, std::int32_t Kind, double Psi, const std::string& Text, bool Flag);
 
+// The three support-symbol sizes (width, height, gap; paper millimetres) that every support and
+// spring symbol reads: set for the guard's life and put back however the drawing ends.
+class TSupportSymbolSizes {
+ public:
+  TSupportSymbolSizes(double WidthMM, double HeightMM, double GapMM);
+  ~TSupportSymbolSizes();
+  TSupportSymbolSizes(const TSupportSymbolSizes&) = delete;
+  TSupportSymbolSizes& operator=(const TSupportSymbolSizes&) = delete;
+  void Set(double WidthMM, double HeightMM, double GapMM);
+
+ private:
+  TUnitsValue Width, Height, Gap;
+};
+
 // ---- Point symbols --------------------------------------------------------------------------------
 // Parts: 1 cross, 2 label ("[x;y]" without text), 4 two-line label, 8 "[x]", 16 "[y]", 32 the
 // number. Raises "VglLoad" 5 for an axis mode other than 0 or 1.

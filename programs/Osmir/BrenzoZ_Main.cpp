@@ -25,6 +25,8 @@
 #include "BrenzoN_Kontakty.h"
 #include "BrenzoZ_Dlg_1Kontakt.h"
 #include "BrenzoZ_Kontakty.h"
+#include "BrenzoN_Podepreni.h"
+#include "BrenzoZ_Podepreni.h"
 #include "Brenzo_LayerBody.h"
 #include "BrenzoZ_Vypocet.h"
 #include "Brenzo_Base.h"
@@ -745,6 +747,8 @@ void TForm_Main::CreateLayers() {
            : n == kLayerBodySite   ? TLayer_BodySite::StaticClass()
            : n == kLayerPodepreniGener ? TLayer_PodepreniGener::StaticClass()
            : n == kLayerKontakty ? TLayer_Kontakty::StaticClass()
+           : n == kLayerPodepreni ? TLayer_Podepreni::StaticClass()
+           : n == kLayerPodepreniLinie ? TLayer_PodepreniLinie::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -785,6 +789,21 @@ void TForm_Main::CreateLayers() {
   LayerKontakty->ResultsShown = [this] {
     const auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
     return CurrentMode() == kModeVypocet && frame && frame->GetAnalysisKind() == 0 && TB_NedefSit->isChecked();
+  };
+  // The supports: points picked on the points layer, lines on the edges layer, one settings object.
+  LayerPodepreni = static_cast<TLayer_Podepreni*>(Layers[kLayerPodepreni]);
+  LayerPodepreni->CursorList = CursorList;
+  LayerPodepreni->CreateUserModes();
+  LayerPodepreni->PickLayer = LayerBody;
+  LayerPodepreniLinie = static_cast<TLayer_PodepreniLinie*>(Layers[kLayerPodepreniLinie]);
+  LayerPodepreniLinie->CursorList = CursorList;
+  LayerPodepreniLinie->CreateUserModes();
+  LayerPodepreniLinie->PickLayer = LayerHrany;
+  LayerPodepreniLinie->SetLinkLayer(LayerHrany);
+  LayerPodepreniLinie->Settings = LayerPodepreni->Settings.get();
+  LayerPodepreni->ResultsShown = LayerPodepreniLinie->ResultsShown = [this] {
+    const auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
+    return CurrentMode() == kModeVypocet && frame && frame->GetAnalysisKind() == 0;
   };
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
   LayerPritizeni = static_cast<TLayer_MKPPritizeni*>(Layers[kLayerPritizeni]);
@@ -828,6 +847,7 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerDediray->Settings.get());
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerKotvy->Settings.get());
+  Desktop->Add(LayerPodepreni->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -881,6 +901,8 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerPodepreniGener->SetDocument(Document);
   LayerPritizeni->SetDocument(Document);
   LayerKotvy->SetDocument(Document);
+  LayerPodepreni->SetDocument(Document);
+  LayerPodepreniLinie->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -899,14 +921,18 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   if (auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get())) {
     settingsBar->SetSettings(kresba);
     kresba->SetMainForm(this);
-    // The canvas's world is the document's view until the user picks another.
+    // The canvas's world is the document's view until the user picks another; a view the data
+    // file brought stays the document's.
     const TWorldUnitsSettings world = SchemaView->GetWorld()->GetSettings();
-    kresba->Pohled.Int1 = world.AxisModeA;
-    kresba->Pohled.Int2 = world.AxisModeB;
-    kresba->Pohled.Rect[0] = world.WorldRect.X1;
-    kresba->Pohled.Rect[1] = world.WorldRect.Y1;
-    kresba->Pohled.Rect[2] = world.WorldRect.X2;
-    kresba->Pohled.Rect[3] = world.WorldRect.Y2;
+    const double* stored = kresba->Pohled.Rect;
+    if (stored[0] == 0 && stored[1] == 0 && stored[2] == 0 && stored[3] == 0) {
+      kresba->Pohled.Int1 = world.AxisModeA;
+      kresba->Pohled.Int2 = world.AxisModeB;
+      kresba->Pohled.Rect[0] = world.WorldRect.X1;
+      kresba->Pohled.Rect[1] = world.WorldRect.Y1;
+      kresba->Pohled.Rect[2] = world.WorldRect.X2;
+      kresba->Pohled.Rect[3] = world.WorldRect.Y2;
+    }
   }
   doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
   // The stages' shared anchor lists take this program's layout.
@@ -1174,6 +1200,19 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerKontakty->Panel = static_cast<TSubForm_Kontakty*>(Frame);
       if (Frame) LayerKontakty->Panel->Layer = LayerKontakty;
       break;
+    case kModeOkrajPodm:
+    case kModeOkrajPodmFaze:
+      if (!Frame) {
+        LayerPodepreni->SetEditMode(0);
+        LayerPodepreniLinie->SetEditMode(0);
+        LayerPodepreni->Panel = nullptr;
+        LayerPodepreniLinie->Panel = nullptr;
+      } else if (auto* frame = static_cast<TSubForm_Podepreni*>(Frame)) {
+        frame->SetLayers(LayerPodepreni, LayerPodepreniLinie);
+        frame->SetRegime(Mode == kModeOkrajPodm ? 0 : 1);
+        frame->OnPageChange = [this](bool Lines) { ArrangeSupportPage(Lines); };
+      }
+      break;
     case kModeVolneLinie:
       if (!Frame) LayerVolneLinie->SetEditMode(0);
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
@@ -1232,6 +1271,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Kotvy"), LayerKotvy, 0);
   Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Rozpěry"), LayerKotvy, 1);
   Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Geovýztuhy"), LayerKotvy, 2);
+  Frame.AddPage<TSubForm_NastaveniPodepreni>(Q("Podepření"), LayerPodepreni, LayerPodepreniLinie);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1269,6 +1309,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeDimenzace: {
       auto* frame = new TSubForm_DediraPrvky(Parent);
       frame->SetRegime(Mode == kModeDediraPrvky ? 0 : Mode == kModeDediraPrvkyFaze ? 1 : 2);
+      return SetUpInputFrame(Mode, frame, false);
+    }
+    case kModeOkrajPodm:
+    case kModeOkrajPodmFaze: {
+      auto* frame = new TSubForm_Podepreni(Parent);
+      frame->Regime = Mode == kModeOkrajPodm ? 0 : 1;
       return SetUpInputFrame(Mode, frame, false);
     }
     case kModeGenerace:
@@ -1329,6 +1375,24 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
 
 // --- Layers -----------------------------------------------------------------------------------------
 
+void TForm_Main::ArrangeSupportPage(bool Lines) {
+  // Both support layers draw as active; the point page picks model points, the line page model
+  // edges, and the free items stay out of the way. The page's own layer lies on top.
+  const std::int32_t own = Lines ? kLayerPodepreniLinie : kLayerPodepreni;
+  const std::int32_t top = GDESchema->Layers().Count() - 1;
+  if (GDESchema->Layers().IndexOf(Layers[own]) != top) Layers[own]->SetIndex(top);
+  ShowLayer(Layers[kLayerHrany]);
+  if (Lines) {
+    HideLayer(Layers[kLayerBody]);
+    HideLayer(Layers[kLayerVolneLinie]);
+  } else {
+    ShowLayer(Layers[kLayerBody]);
+    HideLayer(Layers[kLayerVolneUzly]);
+  }
+  ActivateLayers({Layer(kLayerPodepreni), Layer(kLayerPodepreniLinie)});
+  Layer(Lines ? kLayerHrany : kLayerBody)->SetActive(true);
+}
+
 void TForm_Main::ShowModelLayers() {
   for (std::int32_t n : {kLayerProfil, kLayerNasep, kLayerVrstvyNaspu, kLayerZarez, kLayerBody, kLayerHrany,
                          kLayerBodySite, kLayerDeviruKotlina, kLayerSmeryVelicin, kLayerUhelSigma1,
@@ -1351,6 +1415,7 @@ void TForm_Main::ArrangeLayers() {
   KreslitZadani = mode == kModeDesktop;
   // The beams as entered in the topology, the stage beams in the stage input and its design.
   LayerDediray->Regime = mode == kModeDimenzace ? 3 : TopologyRegime() ? 0 : 1;
+  LayerPodepreni->Regime = LayerPodepreniLinie->Regime = TopologyRegime() ? 0 : 1;
   auto hide = [this](std::initializer_list<std::int32_t> Numbers) {
     for (std::int32_t n : Numbers) HideLayer(Layers[n]);
   };
@@ -1469,12 +1534,12 @@ void TForm_Main::ArrangeLayers() {
       alsoActive(kLayerHrany);
       break;
     case kModeOkrajPodm:
-    case kModeOkrajPodmFaze:
+    case kModeOkrajPodmFaze: {
       standard();
-      show({kLayerBody});
-      active({kLayerPodepreni, kLayerPodepreniLinie});
-      alsoActive(kLayerBody);
+      const auto* frame = dynamic_cast<const TSubForm_Podepreni*>(CurrentFrame());
+      ArrangeSupportPage(frame && frame->LinePageActive());
       break;
+    }
     case kModeOblasti:
       hide({kLayerVypocet, kLayerAktivace, kLayerExcavation});
       show({kLayerOblasti});

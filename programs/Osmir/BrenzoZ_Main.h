@@ -63,6 +63,8 @@ class TLayer_Kontakty;
 class TLayer_ZahusUzlu;
 class TLayer_MKPPritizeni;
 class TLayer_MKPKotvy;
+class TLayer_Podepreni;
+class TLayer_PodepreniLinie;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
 // 25, 27, 28, 31 and 32 show only in the tunnel edition).
@@ -145,6 +147,9 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   // Regimes: "TOPO" (Faze false) or "FÁZE"; the latter only with a generated mesh.
   void TB_TopologieClick(bool Faze);
   bool TopologyRegime() const;
+  // The layers of the supports panel's page: the point supports on the points layer, the line
+  // supports on the edges layer.
+  void ArrangeSupportPage(bool Lines);
   // The stage buttons made again and the window brought up to the current stage.
   void RebuildStages();
   void StageChanged() override;
@@ -233,6 +238,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_Linie* LayerLinie = nullptr;
   TLayer_MKPPritizeni* LayerPritizeni = nullptr;
   TLayer_MKPKotvy* LayerKotvy = nullptr;
+  TLayer_Podepreni* LayerPodepreni = nullptr;
+  TLayer_PodepreniLinie* LayerPodepreniLinie = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 

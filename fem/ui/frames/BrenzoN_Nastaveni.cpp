@@ -106,17 +106,21 @@ void TSubForm_NastaveniPolozek::ChooseColor(std::int32_t& Colour) {
   if (!ExecuteDlgBarva(c, this)) return;
   Colour = static_cast<std::int32_t>(c);
   if (FDrawn) FDrawn->Invalidate();
+  for (TQelLayer* l : AlsoDrawn) l->Invalidate();
   LoadControls();
   if (FDrawn) FDrawn->Refresh();
+  for (TQelLayer* l : AlsoDrawn) l->Refresh();
   NotifyChanged();
 }
 
 void TSubForm_NastaveniPolozek::CheckBoxClick() {
   if (Updating) return;
   if (FDrawn) FDrawn->Invalidate();
+  for (TQelLayer* l : AlsoDrawn) l->Invalidate();
   StoreControls();
   if (FDrawn) FDrawn->Refresh();
   UpdateEnabling();
+  for (TQelLayer* l : AlsoDrawn) l->Refresh();
 }
 
 void TSubForm_NastaveniPolozek::paintEvent(QPaintEvent* Event) {

@@ -38,6 +38,8 @@ class TSubForm_NastaveniPolozek : public QWidget {
 
   TLayer_BrenzoItems* Layer;
   QGroupBox* GroupBox = nullptr;
+  // Further layers drawing with the same settings, redrawn with the page's own.
+  std::vector<TQelLayer*> AlsoDrawn;
 
  protected:
   // A page of a layer that is no item layer: Drawn is redrawn after a change, DocumentOf names

@@ -1119,13 +1119,7 @@ void TBrenzo_Dlg_1_DediraPrvek::accept() {
       break;
     case 5:
       // The beam on the picked edge; a refused position closes the dialog too.
-      if (Document && Document->ConfirmMeshLoss()) {
-        const std::string text = CheckNew();
-        if (!text.empty())
-          AppMessageDlg(text, mkError, mbOK, 0, -1);
-        else if (const std::int32_t index = AddNew(); Panel && index >= 0)
-          Panel->ItemAdded(index);
-      }
+      if (Document && Document->ConfirmMeshLoss()) AddCheckedItem();
       break;
     case 6:
       StoreControls();

@@ -640,8 +640,16 @@ void TBrenzo_Dlg_1_Base::Added(std::int32_t NewIndex) {
 
 void TBrenzo_Dlg_1_Base::BB_PridejClick() {
   if (!Validate()) return;
-  if ((FMode == 1 || FMode == 3 || FMode == 5) && Document && MeshMayGo()) Added(AddNew());
+  if ((FMode == 1 || FMode == 3 || FMode == 5) && Document && NewItemMayGo()) Added(AddNew());
   if (QWidget* edit = FirstEdit()) edit->setFocus();
+}
+
+void TBrenzo_Dlg_1_Base::AddCheckedItem() {
+  const std::string text = CheckNew();
+  if (!text.empty())
+    AppMessageDlg(text, mkError, mbOK, 0, -1);
+  else
+    Added(AddNew());
 }
 
 void TBrenzo_Dlg_1_Base::accept() {
@@ -649,11 +657,13 @@ void TBrenzo_Dlg_1_Base::accept() {
   // A declined mesh question closes the dialog and leaves the model as it was.
   if (FMode == 2 && Document && MeshMayGo() && !ApplyEdit()) return;
   if (FMode == 4 && Document && MeshMayGo()) ApplySelected();
-  if (FMode == 5 && Document && MeshMayGo()) Added(AddNew());
+  if (FMode == 5 && Document && NewItemMayGo()) Added(AddNew());
   QDialog::accept();
 }
 
 bool TBrenzo_Dlg_1_Base::MeshMayGo() const { return !ChangesMesh() || Document->ConfirmMeshLoss(); }
+
+bool TBrenzo_Dlg_1_Base::NewItemMayGo() const { return !NewItemDropsMesh() || MeshMayGo(); }
 
 void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);

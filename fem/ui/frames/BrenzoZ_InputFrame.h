@@ -215,7 +215,7 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
 
   void FillGrid();
   virtual void UpdateButtons();
-  void FocusItem(std::int32_t Row);
+  virtual void FocusItem(std::int32_t Row);
   // A new item at Index: its row is added and becomes the current one.
   void ItemAdded(std::int32_t Index);
   // The rows read the items again.
@@ -337,6 +337,11 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   void ForEachSelectedRow(const std::function<void(std::int32_t Row)>& Apply);
   // Opening in modes 1 and 5 focuses the button that adds (Přidej, OK) instead of the first edit.
   virtual bool FocusesAddButton() const { return false; }
+  // Whether a new item makes the mesh go (the user is asked first); supports keep it.
+  virtual bool NewItemDropsMesh() const { return true; }
+  // A new item from a picked place, checked on its way in: a refused one is told and not added
+  // (the dialog closes either way).
+  void AddCheckedItem();
 
   TSubForm_BrenzoItems* Panel;
   TBrenzoBase* Document = nullptr;
@@ -345,6 +350,7 @@ class TBrenzo_Dlg_1_Base : public QDialog {
  private:
   void Added(std::int32_t Index);
   bool MeshMayGo() const;
+  bool NewItemMayGo() const;
   std::int32_t FMode = 0;
   std::int32_t FIndex = -1;
 };

@@ -5,6 +5,7 @@
 // its mesh.
 
 #include "BrenzoZ_Main.h"
+#include "GDESchem.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_Vysledky.h"
 #include "KVMessage.h"
@@ -18,9 +19,12 @@
 #include "../../support/CzechReportTexts.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +89,17 @@ inline TQMKVysledky& FillResults(TBrenzoBase& Doc) {
     for (std::size_t n = 0; n < nodes.size(); ++n) r.StoreNodeValue(q, static_cast<std::int32_t>(n), 15 * nodes[n].Y - 15);
   r.Stav = TQMKVysledky::kComputed;
   return r;
+}
+
+// The canvas drawn again, and the number of its pixels that Match.
+inline int CanvasPixels(const TForm_Main& Form, const std::function<bool(const QColor&)>& Match) {
+  Form.GDESchema->Refresh();
+  QApplication::processEvents();
+  const QImage image = Form.SchemaView->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += Match(image.pixelColor(x, y));
+  return n;
 }
 
 // The window of an edition, shown.

@@ -95,15 +95,7 @@ struct BeamWindow : Window {
   }
   TSubForm_DediraPrvky* Panel() const { return dynamic_cast<TSubForm_DediraPrvky*>(Form->CurrentFrame()); }
   // The canvas drawn again, and its pixels that Match.
-  int Pixels(const std::function<bool(const QColor&)>& Match) const {
-    Form->GDESchema->Refresh();
-    QApplication::processEvents();
-    const QImage image = Form->SchemaView->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += Match(image.pixelColor(x, y));
-    return n;
-  }
+  int Pixels(const std::function<bool(const QColor&)>& Match) const { return CanvasPixels(*Form, Match); }
     QString Text(std::int32_t Row, std::int32_t Column) const {
     return velt::list_grid::CellValue(Panel()->Grid(), Row, Column).Text;
   }
@@ -676,6 +668,9 @@ TEST(BrenzoBeams, TheBeamIsDrawnOnTheCanvas) {
 
 TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
   BeamWindow w(BeamDocument(1, false));
+  // The generated edge supports stay out of the counted picture and of the canvas's extent.
+  w.Doc()->GetFaze(1)->Podepreni->AutomatickeOkraje = false;
+  w.Form->ReinitializeWorld();
   w.Enter(kModeDediraPrvky);
   auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
   // Colours nothing else draws with: orange marks (0x0080FF), a pink start arrow (0x8000FF).

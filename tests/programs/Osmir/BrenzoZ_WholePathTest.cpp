@@ -1,0 +1,275 @@
+// The finite-element program from a new task to its report, as a new user goes: the window made
+// by the program's driver, a terrain and one interface with two soils of unit weight 20 kN/m³,
+// the mesh, the automatic edge supports, a strip surcharge in the second stage, the analysis by
+// the solver module, the results on the canvas in the colour scale's colours, the first stage's
+// vertical stress against the closed form of the K0 procedure (σz = γ·z, linear in depth, which
+// the elements hold exactly), the report printed to PDF, and the data file saved, opened and
+// saved again to the same bytes.
+
+#include "BrenzoWindowTestSupport.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "BrenzoZ_Podepreni.h"
+#include "Brenzo_Driver.h"
+#include "Brenzo_NastaveniKresby.h"
+#include "Brenzo_Pritizeni.h"
+#include "Brenzo_Sit.h"
+#include "KVSysUtils.h"
+#include "VGLViewD.h"
+#include "ReportUi.h"
+#include "RichEdit98X.h"
+#include "YMSkala.h"
+#include "../WholePathSupport.h"
+
+#include <QComboBox>
+#include <QTextDocument>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace brenzotest;
+namespace fs = std::filesystem;
+
+constexpr double kGamma = 20;
+constexpr std::int32_t kSigmaZ = 35;
+
+template <std::int32_t Edition, class Document>
+struct Driver : TBrenzoDriver<Edition, Document> {
+  ~Driver() { Free(); }
+  void Make() { this->CreateMainForm(); }
+  void Free() {
+    if (this->GetForm()) this->DestroyMainForm();
+  }
+  TForm_Main* Form() { return this->GetForm(); }
+};
+
+// The window's texts and module name as a run of the program has them.
+struct ProgramTexts {
+  ProgramTexts() {
+    ProgramVariant = 1;
+    reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
+                                   {&ZeminyTextBase, &ZeminyCzechTexts()},
+                                   {&StringCommonTextBase, &StringCommonCzechTexts()}});
+    SetModuleVersionInfo({"VELT", "Brenzo", "VELT Brenzo", "1.0.0.0"});
+    SetCommandLineArgs({"Osmir"});
+  }
+  ~ProgramTexts() {
+    SetCommandLineArgs({});
+    reporttest::RemoveCzechTexts();
+  }
+};
+
+TQLZemina* Soil(TBrenzoBase& Doc, double E) {
+  auto* soil = new TQLZemina();
+  soil->MaterModel = 0;
+  soil->E_Pruznosti = soil->Edef = E;
+  soil->ny = 0.3;
+  soil->gama = kGamma;
+  std::int32_t index = -1;
+  Doc.SetZemina(index, soil);
+  return soil;
+}
+
+TEST(BrenzoWholePath, FromANewTaskToTheReport) {
+  // The solver module registered in the test's registry, as an installation has it.
+  const std::string bin = VELT_BIN_DIR;
+  ASSERT_EQ(std::system((bin + "/veltregsvr " + bin + "/libSolvra.so > /dev/null").c_str()), 0);
+  QTemporaryDir dir;
+  ProgramTexts texts;
+  Messages answers(mrYes);
+  Driver<1, TBrenzoBase> driver;
+  driver.Make();
+  TForm_Main& form = *driver.Form();
+  form.show();
+  QApplication::processEvents();
+
+  // A new task: the terrain at 0 and one interface at -4 over -15..15, two soils of γ 20.
+  TBrenzoBase& doc = *form.GetDocument();
+  doc.SetWorldRange(-15, 15);
+  doc.GetRozhrani()->XMin = -15;
+  doc.GetRozhrani()->XMax = 15;
+  TQLZemina* upper = Soil(doc, 10);
+  TQLZemina* lower = Soil(doc, 30);
+  AddInterface(doc, 0, upper);
+  AddInterface(doc, -4, lower);
+  doc.ProfilChanged();
+  doc.TopologyChanged(true, true);
+  form.ModeClick(kModeGenerace);
+  ASSERT_TRUE(doc.GenerateMesh());
+  ASSERT_TRUE(doc.SitData->MeshValid);
+  const auto& nodes = doc.SitData->MeshNodes;
+  double bottom = 0;
+  for (const TXYPt& p : nodes) bottom = std::min(bottom, p.Y);
+  const double H = -bottom;
+  ASSERT_GT(H, 4);
+
+  // The stages: the automatic edge supports (the stage's default) and a strip surcharge of 50 kPa
+  // on the terrain from -3 to 3 in stage 2.
+  form.TB_FazeBud->click();
+  form.TB_Faze_Add->click();
+  ASSERT_EQ(doc.GetStages().GetCount(), 2);
+  TBrenzoFaze& first = *doc.GetFaze(doc.GetStages().GetBaseIndex());
+  TBrenzoFaze& second = *doc.GetFaze(doc.GetStages().GetBaseIndex() + 1);
+  EXPECT_TRUE(first.Podepreni->AutomatickeOkraje);
+  EXPECT_EQ(form.LayerPodepreni->GetItemCount(), 1);
+  auto* strip = new TBrenzoPritizeni();
+  strip->Typ = TBrenzoPritizeni::kPasove;
+  strip->Vel1 = 50;
+  strip->X1 = -3;
+  strip->X2 = 3;
+  second.AddPritizeni(strip);
+  // The first stage's geostatic stress by the K0 procedure (the analysis settings' choice).
+  first.GetNastaveni(0).GeostatickaStandardni = false;
+
+  // "Výpočet" in each stage.
+  for (TBrenzoFaze* stage : {&first, &second}) {
+    doc.SetCurrentStage(stage);
+    form.StageChanged();
+    form.ModeClick(kModeVypocet);
+    ASSERT_EQ(form.CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts.back());
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    answers.Texts.clear();
+    frame->BB_PocitejClick();
+    frame->RE_Vysledky->Refresh();
+    ASSERT_TRUE(stage->Vysledky->IsComputed())
+        << stage->GetIndex() << " " << frame->RE_Vysledky->document()->toPlainText().toStdString() << " "
+        << (answers.Texts.empty() ? "" : answers.Texts.back());
+  }
+
+  // Stage 1 against the closed form σz = γ z. The solver reports the corner nodes of its elements,
+  // each the mean of its elements' values over their area: exact where the elements around a node
+  // are placed alike on both sides of it, and off by up to a third of an element's height where
+  // they are not (the model's outline, the interface).
+  std::set<std::size_t> corners;
+  double side = 0;
+  for (const auto& e : doc.SitData->Elements) {
+    ASSERT_GE(e.Nodes.size(), 3u);
+    for (int k = 0; k < 3; ++k) corners.insert(static_cast<std::size_t>(e.Nodes[k]));
+    for (int k = 0; k < 3; ++k) {
+      const TXYPt& p = nodes[static_cast<std::size_t>(e.Nodes[k])];
+      const TXYPt& q = nodes[static_cast<std::size_t>(e.Nodes[(k + 1) % 3])];
+      side = std::max(side, std::hypot(p.X - q.X, p.Y - q.Y));
+    }
+  }
+  ASSERT_GT(corners.size(), 20u);
+  const std::vector<double>& sz = first.Vysledky->GetQuantity(kSigmaZ).Values;
+  ASSERT_EQ(sz.size(), nodes.size());
+  int exact = 0;
+  for (std::size_t n : corners) {
+    const double error = std::fabs(sz[n] - kGamma * nodes[n].Y);
+    EXPECT_LE(error, kGamma * side / 2) << nodes[n].X << " " << nodes[n].Y << " " << sz[n];
+    exact += error <= 0.001 * kGamma * H;
+  }
+  // Most corners lie inside the layers, where the mean is the closed form's value.
+  EXPECT_GT(exact, static_cast<int>(corners.size()) / 3);
+  // The strip adds compression under itself in stage 2: more than half its 50 kPa at a depth of
+  // about its half width (the elastic strip's closed form gives 0.82 q at z = b / 2 under its axis).
+  const std::vector<double>& sz2 = second.Vysledky->GetQuantity(kSigmaZ).Values;
+  double under = 0;
+  for (std::size_t n : corners)
+    if (std::fabs(nodes[n].X) < 1.5 && nodes[n].Y < -0.5 && nodes[n].Y > -3) under = std::min(under, sz2[n] - sz[n]);
+  EXPECT_LT(under, -25);
+
+  // The first stage's results on the canvas: the vertical stress as areas in the scale's colours.
+  doc.SetCurrentStage(&first);
+  form.StageChanged();
+  form.ModeClick(kModeVypocet);
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  const TSkalaBarev* scale = nullptr;
+  for (std::int32_t k = 0; k < 3 && !scale; ++k)
+    if (const TSkalaBarev* s = frame->Skala(k); s && s->LevelCount() > 1) scale = s;
+  ASSERT_NE(scale, nullptr);
+  // The legend reaches γ H within γ times an element's side (the scale's levels are node values).
+  double lowest = 1e99;
+  for (std::int32_t i = 0; i < scale->LevelCount(); ++i) lowest = std::min(lowest, scale->Level(i));
+  EXPECT_NEAR(lowest, -kGamma * H, kGamma * side);
+  std::set<QRgb> colours;
+  for (std::int32_t i = 1; i <= scale->ColourCount(); ++i) {
+    const std::int32_t c = scale->ColourWithSentinels(i);
+    colours.insert(qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  }
+  const QImage canvas = velt::test::Canvas(*form.GDESchema, *form.SchemaView);
+  std::set<QRgb> seen;
+  int painted = 0;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (colours.count(canvas.pixel(x, y) | 0xFF000000u)) {
+        ++painted;
+        seen.insert(canvas.pixel(x, y) | 0xFF000000u);
+      }
+  EXPECT_GT(painted, canvas.width() * canvas.height() / 10);
+  EXPECT_GE(seen.size(), 4u);
+
+  // The report to PDF with its headings.
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  int pages = 0;
+  form.OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  // The stages ticked in the report's tree, as the user does.
+  doc.GetStages().SetPrinted(1);
+  for (TBrenzoFaze* stage : {&first, &second}) stage->SetPrinted(1);
+  form.TextovyTiskExecute();
+  ASSERT_GE(pages, 1);
+  const QString text = velt::test::PdfText(pdf);
+  for (const char* heading : {"Parametry zemin", "Fáze budování číslo 1", "Fáze budování číslo 2"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(heading), Qt::CaseInsensitive)) << heading << "\n"
+                                                                                << text.left(3000).toStdString();
+
+  // The data file: saved, opened again and saved to the same bytes.
+  const std::string a = dir.filePath(QStringLiteral("uloha.qmk")).toStdString();
+  ASSERT_TRUE(form.SaveToFile(a));
+  const std::string saved = velt::test::ReadAll(a);
+  ASSERT_TRUE(form.LoadFromFile(a));
+  EXPECT_TRUE(form.GetDocument()->GetFaze(1)->Vysledky->IsComputed());
+  ASSERT_TRUE(form.SaveToFile(a));
+  const std::string again = velt::test::ReadAll(a);
+  EXPECT_GT(saved.size(), 1000u);
+  EXPECT_TRUE(saved == again) << saved.size() << " bytes, then " << again.size();
+
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    fs::copy_file(a, fs::path(keep) / "osmir_cela_cesta.qmk", fs::copy_options::overwrite_existing);
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_cela_cesta.pdf"));
+    canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_cela_cesta.png"));
+  }
+  driver.Free();
+}
+
+}  // namespace
+
+namespace {
+
+// A document that brings its result view keeps it when the window takes it; a new one takes the
+// canvas's world as its view.
+TEST(BrenzoWholePath, AnOpenedDocumentKeepsItsResultViewAndANewOneTakesTheCanvas) {
+  Window w;
+  auto doc = LayeredDocument(1, false);
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  const double stored[4] = {-5, -8, 5, 2};
+  std::copy(std::begin(stored), std::end(stored), kresba->Pohled.Rect);
+  w.Take(std::move(doc));
+  kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(kresba->Pohled.Rect[i], stored[i]) << i;
+
+  w.Take(LayeredDocument(1, false));
+  kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  const TXYRect world = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_EQ(kresba->Pohled.Rect[0], world.X1);
+  EXPECT_EQ(kresba->Pohled.Rect[3], world.Y2);
+}
+
+}  // namespace
