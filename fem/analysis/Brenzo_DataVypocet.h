@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_AnalysisTexts.h"
 
 inline constexpr char kDataVypocetUnit[] = "Brenzo_DataVypocet";
 inline constexpr char kDataVypocetTextUnit[] = "OBI_BRENZO_DATAVYPOCET_PAS";
@@ -117,5 +118,3 @@ struct TBrenzoNodeStatus {
 void WriteNodeStatus(TStream& Stream, const TBrenzoNodeStatus& Record);
 TBrenzoNodeStatus ReadNodeStatus(TStream& Stream);
 
-// The unit's report texts in the Czech report language, text n at index n - 1.
-const std::vector<std::string>& DataVypocetCzechTexts();

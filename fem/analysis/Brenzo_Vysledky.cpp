@@ -210,25 +210,6 @@ std::string IndexedName(std::int32_t Index, std::initializer_list<const char*> N
   return Names.begin()[Index];
 }
 
-// The user-interface names of quantities 0-43.
-const char* const kQuantityNames[44] = {
-    "Def X", "Def Z", "Def X spočt.", "Def Z spočt.", "Def X 1.fáze", "Def Z 1.fáze", "Sigma X", "Sigma Z",
-    "Sigma Y", "", "", "Tau XZ Eff", "", "", "dTau XZ Eff", "Eps X", "Eps Z", "Eps ZZ", "", "", "Eps XZ",
-    "SigmaEq Eff", "EpsEq", "dSigma X Eff", "dSigma Z Eff", "Sigma 1 Eff", "Sigma 2 Eff", "Sigma 3 Eff", "Eps 1",
-    "Eps 3", "Eps V", "SigmaM", "PorePress", "SigmaM Eff", "Sigma X Eff", "Sigma Z Eff", "Sigma Y Eff",
-    "EpsEq Plast", "Eps X Plast", "Eps Z Plast", "Eps ZZ Plast", "Eps XZZ Plast", "Eps ZZZ Plast", "Eps XZ Plast"};
-
-// The report-text number of quantity 0-43 (after the unit's base), 0 for a quantity without name.
-std::int32_t QuantityTextNumber(std::int32_t Q) {
-  if (Q <= 8) return 9 + Q;
-  if (Q == 11) return 18;
-  if (Q == 14) return 19;
-  if (Q >= 15 && Q <= 17) return 20 + (Q - 15);
-  if (Q == 20) return 23;
-  if (Q >= 21 && Q <= 43) return 24 + (Q - 21);
-  return 0;
-}
-
 // ---- Stream form of a quantity ------------------------------------------------------------------
 
 void StoreQuantity(TStream& Stream, const TQMKVelicina& V, bool Empty) {
@@ -791,8 +772,8 @@ velt::com::HRESULT TQMKVysledky::WriteVypis(velt::report::IVeltVystup* Doc, std:
 
 std::string QuantityName(std::int32_t Number, bool Report) {
   if (Number < 0 || Number > 43) RaiseInternalError(kVysledkyUnit, Report ? 33 : 4);
-  if (!Report) return kQuantityNames[Number];
-  const std::int32_t text = QuantityTextNumber(Number);
+  if (!Report) return kVysledkyQuantityNames[Number];
+  const std::int32_t text = VysledkyQuantityTextNumber(Number);
   return text ? OutText(text) : std::string();
 }
 
@@ -819,15 +800,4 @@ std::string DisplacementVectorModeName(std::int32_t Index) {
 }
 std::string PrincipalStressModeName(std::int32_t Index) {
   return IndexedName(Index, {"(nekreslit)", "hlavní napětí"}, 26);
-}
-
-const std::vector<std::string>& VysledkyCzechTexts() {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> t = {"Veličiny v uzlech sítě:", "Minimum = ", "Maximum = ", "Čís.", "uzlu",
-                                  "Výsledky", "Výsledky výpočtu", "Výsledky nejsou k dispozici!"};
-    for (std::int32_t q = 0; q <= 43; ++q)
-      if (QuantityTextNumber(q)) t.push_back(kQuantityNames[q]);
-    return t;
-  }();
-  return texts;
 }

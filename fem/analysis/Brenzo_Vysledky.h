@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_AnalysisTexts.h"
 
 class TBrenzoDataVypocet;
 class TBrenzoKotvaList;
@@ -194,5 +195,3 @@ std::string NodeDrawModeName(std::int32_t Index);
 std::string DisplacementVectorModeName(std::int32_t Index);
 std::string PrincipalStressModeName(std::int32_t Index);
 
-// The unit's report texts in the Czech report language, text n at index n - 1.
-const std::vector<std::string>& VysledkyCzechTexts();

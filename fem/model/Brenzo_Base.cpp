@@ -168,64 +168,6 @@ void TBrenzoSettingsBlock::Save(TStream& Stream) const {
 
 }  // namespace velt::fem
 
-const std::vector<std::string>& BrenzoBaseCzechTexts() {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> t(49);
-    auto set = [&](std::int32_t k, const char* text) { t[static_cast<std::size_t>(k - 1)] = text; };
-    set(1, "Fáze budování číslo %d:  (Akce - ");
-    set(2, "Výpočet konečných prvků: (Akce - ");
-    set(3, "Výsledky výpočtu");
-    set(4, "Výpočet proběhl bez chyb. Bylo dosaženo %s %s maximálního zatížení.");
-    set(5, "Výpočet nekonverguje. Byl překročen max. počet relaxací výpočtového kroku.");
-    set(6, "Bylo dosaženo %s%s max. zatížení.");
-    set(7, "Matice tuhosti je singulární.");
-    set(8, "Možné příčiny:");
-    set(9, " 1. Nedostatečně podepřená konstrukce.");
-    set(10, " 2. Tečná matice tuhosti je singulární.");
-    set(11, "    (Zvolte ''neměnit'' matici tuhosti v nastavení.)");
-    set(12, "Chyba metody Arc-length.");
-    set(13, "Výpočet přerušen uživatelem.");
-    set(14, "Neznámý kód výpočtu (kód %d)");
-    set(15, "Není spočteno!");
-    set(16, "Výpočet stability");
-    set(17, "Stupeň stability Fs = ");
-    set(18, "Fs spočten pro redukované parametry zeminy:");
-    set(19, "Oblast");
-    set(20, "   fi   ");
-    set(21, "   c    ");
-    set(22, "číslo ");
-    set(23, "Výpočet proběhl v pořádku. (Byl překročen max. počet zadaných relaxací redukčního faktoru.)");
-    set(24, "Výpočet proběhl v pořádku. (Dosažený redukční faktor je menší než minimální zadaný.)");
-    set(25, " 2. Tečná matice tuhosti je singulární (zvolte ''neměnit'' matici tuhosti v nastavení).");
-    set(26, "Parametry c, fi jsou nulové.");
-    set(27, "Stupeň stability vychází nereálně vysoký.");
-    set(28, "Výpočet nezkonvergoval v 1. kroku. Konstrukce je nestabilní.");
-    set(29, "Daridovuv svahu nebyla spočtena!");
-    set(30, "Výpočet proběhl bez chyb. Bylo dosaženo maximálního počtu výp. kroků.");
-    set(31, "Bylo dosaženo %s %s maximálního zatížení.");
-    set(32, "Zvětšete maximální počet výpočtových kroků (současná hodnota = %d).");
-    set(33, "Fáze budování ");
-    set(34, "Výpočet napjatosti proveden Ko procedurou.");
-    set(35, "Aktivní kontakt č. %d leží v neaktivní oblasti! Ve výpočtu neuvažován.");
-    set(36, "Aktivní kontakt leží v neaktivní oblasti! Ve výpočtu neuvažován.");
-    set(37, "Aktivní kontakt č. %d neleží mezi aktivními oblastmi! Ve výpočtu neuvažován.");
-    set(38, "Aktivní kontakt neleží mezi aktivními oblastmi! Ve výpočtu neuvažován.");
-    set(39, "Aktivní dedira č. %d leží mimo oblasti (nemá kontakty)!");
-    set(40, "Aktivní dedira leží mimo oblasti (nemá kontakty)!");
-    set(41, "Aktivní dedira č. %d leží v neaktivní oblasti! Ve výpočtu neuvažován.");
-    set(42, "Aktivní dedira leží v neaktivní oblasti! Ve výpočtu neuvažován.");
-    set(43, "Dedira č. %d nemá vlevo oblast! Kontakt neuvažován.");
-    set(44, "Kontakt vlevo na nosníku zadán u neaktivní oblasti! Ve výpočtu neuvažován.");
-    set(45, "Dedira č. %d nemá vpravo oblast! Kontakt neuvažován.");
-    set(46, "Kontakt vpravo na nosníku zadán u neaktivní oblasti! Ve výpočtu neuvažován.");
-    set(47, "Dedira č. %d není aktivní! Ve výpočtu neuvažován.");
-    set(48, "Dedira není aktivní! Ve výpočtu neuvažován.");
-    set(49, "Fáze budování");
-    return t;
-  }();
-  return texts;
-}
-
 // ---- Stage list --------------------------------------------------------------------------------
 
 VELT_DEFINE_CLASS(TBrenzoFazeList, TQLFazeList)

@@ -50,6 +50,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kBrenzoBaseUnit[] = "Brenzo_Base";
 inline constexpr char kBrenzoBaseTextUnit[] = "OBI_BRENZO_BASE_PAS";
@@ -638,5 +639,3 @@ class TBrenzoBase : public TQLBase2D,
   void RozhraniDeleting(std::int32_t Rozhrani) override;
 };
 
-// The unit's report texts in the Czech report language, text n at index n - 1.
-const std::vector<std::string>& BrenzoBaseCzechTexts();

@@ -609,20 +609,3 @@ velt::com::HRESULT TBrenzo_DediraPrvekList::WriteVypis(velt::report::IVeltVystup
     velt::com::OleCheck(Doc->EndTable());
   });
 }
-
-const std::vector<std::string>& DediraPrvkyCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Nosníky", "Typ nosníku: ", "Železobetonový obdélník", "Výška průřezu = %s %s", "Šířka průřezu = %s %s",
-      "Materiál: ", "Pilotová stěna", "Profil zivira = %s %s", "Osová vzdál.  = %s %s", "Ocelový I-průřez",
-      "Osová vzdál. = %s %s", "Průřez ", "Natočení: %s %s", "Vlastní zadání A,I,E,G", "Uložení nosníku: ",
-      "vetknutí - vetknutí", "kloub - vetknutí", "vetknutí - kloub", "kloub - kloub",
-      "Vlastní tíha nosníku je uvažována do výpočtu.", "Vlastní tíha nosníku není uvažována do výpočtu.",
-      "Plocha průřezu            A =  %s %s", "Moment setrvačnosti       I =  %s %s",
-      "Modul pružnosti           E = %s %s", "Modul pružnosti ve smyku  G = %s %s",
-      "Objemová tíha               =  %s %s", "Kontakt vlevo", "Kontakt vpravo", "Topologie nosníků",
-      "Parametry nosníků", "Geometrie nosníků", "Nosník číslo: ", "Číslo", "Aktivní", "Změna", "Typ nosníku",
-      "      Průř. param.", "nosn.", "param.", "A", "Iy", "  ANO", "  NE", " ANO", " NE", "ŽB obd.(%sx%s%s)",
-      "Pilota (%s%s)", "Oc. I-průřez ", "Vlast.zadání A,I,E,G", "Umístění kontaktů na nosnících", "Kontakt",
-      " vlevo", "   Model", " kontaktu", "vpravo", "  kontaktu", "Elastický", "Mohr-Coul.", "SawTooth"};
-  return texts;
-}

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kDediraPrvkyUnit[] = "Brenzo_DediraPrvky";
 inline constexpr char kDediraPrvkyTextUnit[] = "OBI_BRENZO_DEDIRAPRVKY_PAS";
@@ -139,4 +140,3 @@ class TBrenzo_DediraPrvekList : public TBrenzo_LinieBaseList {
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 };
 
-const std::vector<std::string>& DediraPrvkyCzechTexts();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kKontaktyUnit[] = "Brenzo_Kontakty";
 inline constexpr char kKontaktyTextUnit[] = "OBI_BRENZO_KONTAKTY_PAS";
@@ -73,7 +74,6 @@ class TBrenzo_KontaktList : public TBrenzo_LinieBaseList {
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 };
 
-const std::vector<std::string>& KontaktyCzechTexts();
 
 namespace velt::fem {
 // A value of a geotechnical quantity (QL_Units number) in its format, and its unit name; the

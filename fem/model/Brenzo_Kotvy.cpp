@@ -452,13 +452,3 @@ velt::com::HRESULT TBrenzoKotvaList::WriteVypis(velt::report::IVeltVystup* Doc, 
     Doc->WriteLine("");
   });
 }
-
-const std::vector<std::string>& BrenzoKotvyCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Kotvy", "Kotva", "Rozpěra", "Geovýztuha", "Kotvy", "Rozpěry", "Geovýztuhy", "Číslo", "kotvy", "Nová",
-      "kotva", "Rozhr.", "číslo", "Počátek", "Délka", "Sklon ", "[st.]", "Vzd.mezi", " ANO", " NE", "----",
-      "Průměr", "Modul  ", "Dopnutí", "Síla   ", "Působení", "v tlaku", "ANO  ", "------", "ANO   ", "NE    ",
-      "Číslo ", "rozpěry", " Nová", "rozpěra", "  ANO", "  NE", "Plocha   ", "Modul ", "Číslo  ", "geovýzt.",
-      "  Nová", "Síla na mezi přetrž.", "Tuhost v tahu"};
-  return texts;
-}

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kKotvyUnit[] = "Brenzo_Kotvy";
 inline constexpr char kBrenzoKotvyTextUnit[] = "OBI_BRENZO_KOTVY_PAS";
@@ -123,4 +124,3 @@ class TBrenzoKotvaList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& BrenzoKotvyCzechTexts();

@@ -596,33 +596,3 @@ velt::com::HRESULT TBrenzo_LinieBaseList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = GetTitleText(); });
 }
-
-const std::vector<std::string>& LinieBaseCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Linie",
-      "volný(%d)-",
-      "R/B(%d/%d)-",
-      "volný(%d)",
-      "R/B(%d/%d)",
-      "nosn.",
-      "kont.",
-      "linie",
-      "podep.",
-      "Číslo",
-      " Typ  ",
-      "Topologie",
-      " Zač.",
-      "Kon.",
-      "Střed",
-      "linie ",
-      "popis(index)-popis(index)",
-      " X ",
-      " Z ",
-      "úsečka",
-      "oblouk",
-      "kruž.",
-      "Legenda:",
-      "R/B - index rozhraní/index bodu",
-      "(2/4 -> R -> rozhraní ... 2, B -> bod ... 4)"};
-  return texts;
-}

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kLinieBaseUnit[] = "Brenzo_LinieBase";
 inline constexpr char kLinieBaseTextUnit[] = "OBI_BRENZO_LINIEBASE_PAS";
@@ -163,5 +164,3 @@ class TBrenzo_LinieBaseList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-// The unit's report texts in the Czech report language, text n at index n - 1.
-const std::vector<std::string>& LinieBaseCzechTexts();

@@ -143,8 +143,3 @@ velt::com::HRESULT TBrenzo_OblastiList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });
 }
-
-const std::vector<std::string>& OblastiCzechTexts() {
-  static const std::vector<std::string> texts = {"Oblasti"};
-  return texts;
-}

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 class TQLZemina;
 class TQLZeminaList;
@@ -78,4 +79,3 @@ class TBrenzo_OblastiList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& OblastiCzechTexts();

@@ -320,13 +320,3 @@ velt::com::HRESULT TBrenzoPodepreniList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(kTitle); });
 }
-
-const std::vector<std::string>& PodepreniCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Podepření bodové", "Topologie okrajových podmínek",
-      "Na okrajích jsou generovány okrajové podmínky automaticky.", "Číslo", "Typ", "Souřad.", "DefX  ", "DefZ  ",
-      "Otoč. ", "podep.", " X ", " Z ", "Sx", "Sz", "Oy", "rad", "(TuhX) ", "(TuhZ) ", "(TuhOtoč)", "pevné",
-      "pružné", "Parametry okrajových podmínek", "Aktivní", "Změna", "  ANO", "  NE", " ANO", " NE", "Kx=%s",
-      "Kz=%s", "%s;Kz=%s", "Oy=%s", "%s;Oy=%s", "Sx=%s", "Sz=%s", "%s;Sz=%s", "       "};
-  return texts;
-}

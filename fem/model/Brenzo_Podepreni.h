@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kPodepreniUnit[] = "Brenzo_Podepreni";
 inline constexpr char kPodepreniTextUnit[] = "OBI_BRENZO_PODEPRENI_PAS";
@@ -105,4 +106,3 @@ class TBrenzoPodepreniList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& PodepreniCzechTexts();

@@ -217,12 +217,3 @@ velt::com::HRESULT TBrenzoPodepreniLinieList::WriteVypis(velt::report::IVeltVyst
     velt::com::OleCheck(Doc->WriteParagraph(""));
   });
 }
-
-const std::vector<std::string>& PodepreniLinieCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Podepření liniové", "Topologie liniových okrajových podmínek", "Parametry liniových okrajových podmínek",
-      "Číslo", "Typ", "podep.", "Sx", "Sz", "Oy", "rad", "(TuhX) ", "(TuhZ) ", "(TuhOtoč)", "pevné", "pružné",
-      "Geometrie liniových okrajových podmínek", "Aktivní", "Změna", "DefX  ", "DefZ  ", "Otoč. ", "  ANO",
-      "  NE", " ANO", " NE"};
-  return texts;
-}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kPodepreniLinieUnit[] = "Brenzo_PodepreniLinie";
 inline constexpr char kPodepreniLinieTextUnit[] = "OBI_BRENZO_PODEPRENILINIE_PAS";
@@ -67,4 +68,3 @@ class TBrenzoPodepreniLinieList : public TBrenzo_LinieBaseList {
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 };
 
-const std::vector<std::string>& PodepreniLinieCzechTexts();

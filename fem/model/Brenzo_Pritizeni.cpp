@@ -207,10 +207,3 @@ velt::com::HRESULT TBrenzoPritizeniList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(kTitle); });
 }
-
-const std::vector<std::string>& BrenzoPritizeniCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Přitížení", "Typ", "Název", "Vel.1 ", "Vel.2 ", "x1  ", "x2  ", "", "", "", "Chytat ", "Rozhr.", "z1  ",
-      "z2  ", "na rozh.", "číslo ", "ANO  ", "NE   ", "Pásové", "Lichob.", "Přímkové"};
-  return texts;
-}

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kBrenzoPritizeniUnit[] = "Brenzo_Pritizeni";
 inline constexpr char kBrenzoPritizeniTextUnit[] = "OBI_BRENZO_PRITIZENI_PAS";
@@ -81,4 +82,3 @@ class TBrenzoPritizeniList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& BrenzoPritizeniCzechTexts();

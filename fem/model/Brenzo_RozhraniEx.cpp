@@ -139,8 +139,3 @@ velt::com::HRESULT TBrenzoRozhraniExList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = velt::ReportText(RozhraniExTextBase + 1); });
 }
-
-const std::vector<std::string>& RozhraniExCzechTexts() {
-  static const std::vector<std::string> texts = {"Rozhraní Brenzo"};
-  return texts;
-}

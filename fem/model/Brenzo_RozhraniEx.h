@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kRozhraniExTextUnit[] = "OBI_BRENZO_ROZHRANIEX_PAS";
 extern std::int32_t RozhraniExTextBase;
@@ -71,4 +72,3 @@ class TBrenzoRozhraniExList : public TQLRozhrani2DList {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& RozhraniExCzechTexts();

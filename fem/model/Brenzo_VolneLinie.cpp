@@ -122,8 +122,3 @@ velt::com::HRESULT TBrenzo_VolnaLinieList::WriteVypis(velt::report::IVeltVystup*
     velt::com::OleCheck(Doc->WriteParagraph(""));
   });
 }
-
-const std::vector<std::string>& VolneLinieCzechTexts() {
-  static const std::vector<std::string> texts = {"Volné linie"};
-  return texts;
-}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kVolneLinieUnit[] = "Brenzo_VolneLinie";
 inline constexpr char kVolneLinieTextUnit[] = "OBI_BRENZO_VOLNELINIE_PAS";
@@ -57,7 +58,6 @@ class TBrenzo_VolnaLinieList : public TBrenzo_LinieBaseList {
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 };
 
-const std::vector<std::string>& VolneLinieCzechTexts();
 
 // The report-node flag of a line list's own level, the same in every such list.
 #define VELT_BRENZO_OWN_PRINT_FLAG(Self)                                       \

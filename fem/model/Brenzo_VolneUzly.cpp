@@ -132,8 +132,3 @@ velt::com::HRESULT TBrenzo_VolnyUzelList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });
 }
-
-const std::vector<std::string>& VolneUzlyCzechTexts() {
-  static const std::vector<std::string> texts = {"Volné uzly", "Číslo ", "       Souřadnice", "uzlu  ", " X ", " Z "};
-  return texts;
-}

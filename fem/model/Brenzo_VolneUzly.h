@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kVolneUzlyTextUnit[] = "OBI_BRENZO_VOLNEUZLY_PAS";
 extern std::int32_t VolneUzlyTextBase;
@@ -61,4 +62,3 @@ class TBrenzo_VolnyUzelList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& VolneUzlyCzechTexts();

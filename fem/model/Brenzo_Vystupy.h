@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kVystupyTextUnit[] = "OBI_BRENZO_VYSTUPY_PAS";
 extern std::int32_t VystupyTextBase;
@@ -227,5 +228,3 @@ class TBrenzoVystupVysledkyKotvyFaze : public TBrenzoVystupFaze {
   std::int32_t TitleText() const override;
 };
 
-// The unit's report texts in the Czech report language, text n at index n - 1.
-const std::vector<std::string>& VystupyCzechTexts();

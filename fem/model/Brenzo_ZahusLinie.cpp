@@ -141,10 +141,3 @@ velt::com::HRESULT TBrenzo_ZahusLinieList::WriteVypis(velt::report::IVeltVystup*
     velt::com::OleCheck(Doc->WriteParagraph(""));
   });
 }
-
-const std::vector<std::string>& ZahusLinieCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Zahuštění linie", " Typ  ", " Zač.linie", "Kon.linie", "Poloměr     ", "Délka      ", "linie ", " X ",
-      " Z ", " R ", " D ", "úsečka", "oblouk", "kruž.", "Číslo ", "zahuš."};
-  return texts;
-}

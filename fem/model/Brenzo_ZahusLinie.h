@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kZahusLinieUnit[] = "Brenzo_ZahusLinie";
 inline constexpr char kZahusLinieTextUnit[] = "OBI_BRENZO_ZAHUSLINIE_PAS";
@@ -58,4 +59,3 @@ class TBrenzo_ZahusLinieList : public TBrenzo_LinieBaseList {
   velt::com::HRESULT WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t Reserved) override;
 };
 
-const std::vector<std::string>& ZahusLinieCzechTexts();

@@ -143,10 +143,3 @@ velt::com::HRESULT TBrenzo_ZahusUzluList::GetTitle(std::string* Title) {
   if (!Title) return velt::com::E_POINTER;
   return velt::ReportGuard([&] { *Title = OutText(1); });
 }
-
-const std::vector<std::string>& ZahusUzluCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Zahuštění uzlů", "Zahuštěmí uzlů", "Číslo ", "      Souřadnice", "Poloměr      ", "Délka       ",
-      "zahuš.", " X ", " Z ", " R ", " D "};
-  return texts;
-}

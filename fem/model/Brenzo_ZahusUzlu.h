@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Brenzo_Texts.h"
 
 inline constexpr char kZahusUzluTextUnit[] = "OBI_BRENZO_ZAHUSUZLU_PAS";
 extern std::int32_t ZahusUzluTextBase;
@@ -64,4 +65,3 @@ class TBrenzo_ZahusUzluList : public TWRCollection, public TQLReportItem {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& ZahusUzluCzechTexts();

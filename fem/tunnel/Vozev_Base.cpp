@@ -922,9 +922,3 @@ velt::com::HRESULT TVozevBase::GetItem(std::int32_t Index, velt::com::IUnknown**
   if (Index == 1 && Auxiliary) return velt::com::S_OK;
   return TBrenzoBase::GetItem(Index, Item);
 }
-
-const std::vector<std::string>& VozevBaseCzechTexts() {
-  static const std::vector<std::string> texts = {"Fáze budování ", "Fáze budování číslo %d:  (Akce - ",
-                                                 "Fáze budování", "Výpočet tunelu: (Akce - "};
-  return texts;
-}

@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "Vozev_Texts.h"
 
 inline constexpr char kVozevBaseUnit[] = "Vozev_Base";
 inline constexpr char kVozevBaseTextUnit[] = "OBI_VOZEV_BASE_PAS";
@@ -214,4 +215,3 @@ class TVozevBase : public TBrenzoBase {
   void WriteLinks(TStream& Stream) const;
 };
 
-const std::vector<std::string>& VozevBaseCzechTexts();

@@ -264,17 +264,3 @@ velt::com::HRESULT TVozevOblastiList::WriteVypis(velt::report::IVeltVystup* Doc,
     Doc->WriteLine("");
   });
 }
-
-const std::vector<std::string>& VozevExcavationCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "oblasti exkavace nezadány", "Exkavace", "Číslo", "Nová", "Název", "Seznam oblastí      ", "Aktuální ",
-      "Zbývá    ", "exk.", "NE", "ANO", "vyčerpána"};
-  return texts;
-}
-
-const std::vector<std::string>& VozevOblastiCzechTexts() {
-  static const std::vector<std::string> texts = {"nepropustná", "propustná", "Oblasti", "Číslo", "Přiřazená",
-                                                 "Bobt.", "Změna ", "Akt.hodn.", "Tepl.", "obl. ", "zemina",
-                                                 "ANO ", "NE "};
-  return texts;
-}

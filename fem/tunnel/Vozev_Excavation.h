@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Vozev_Texts.h"
 
 class TVozevFaze;
 
@@ -118,9 +119,6 @@ class TVozevOblastiList : public TVozevItemList<TVozevOblast> {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-// The units' report texts in the Czech report language, text n at index n - 1.
-const std::vector<std::string>& VozevExcavationCzechTexts();
-const std::vector<std::string>& VozevOblastiCzechTexts();
 
 // A number in the two-decimal formats of the tunnel quantities (percent, unit weight, stress,
 // temperature), with the point as the decimal separator and no blanks.

@@ -185,9 +185,3 @@ velt::com::HRESULT TVozev_MonitorList::WriteVypis(velt::report::IVeltVystup* Doc
     Doc->WriteLine("");
   });
 }
-
-const std::vector<std::string>& VozevMonitoryCzechTexts() {
-  static const std::vector<std::string> texts = {"\\Sd\\N1=%s%s", "\\Sd\\N1=%s", ",\\Sd\\N2=%s%s", ",\\Sd\\N2=%s",
-                                                 "Monitory"};
-  return texts;
-}

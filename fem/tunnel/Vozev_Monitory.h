@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Vozev_Texts.h"
 
 inline constexpr char kVozevMonitoryUnit[] = "Vozev_Monitory";
 inline constexpr char kVozevMonitoryTextUnit[] = "OBI_VOZEV_MONITORY_PAS";
@@ -84,4 +85,3 @@ class TVozev_MonitorList : public TVozevItemList<TVozev_Monitor> {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& VozevMonitoryCzechTexts();

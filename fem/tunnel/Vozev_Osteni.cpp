@@ -194,8 +194,3 @@ void LinkLiningOwners(TVozevOsteniList& Linings, TBrenzoBase* Document) {
       static_cast<TBrenzo_ZahusUzlu*>(l.DensificationPoints->GetItem(k))->Owner = Document;
   }
 }
-
-const std::vector<std::string>& VozevOsteniCzechTexts() {
-  static const std::vector<std::string> texts = {"Ostění", "Prozatím nebylo zadáno žádné ostění."};
-  return texts;
-}

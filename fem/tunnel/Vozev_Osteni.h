@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Vozev_Texts.h"
 
 class TBrenzoBase;
 
@@ -74,4 +75,3 @@ bool PassLiningToTopology(TBrenzoBase& Document, const TVozevOsteni& Lining);
 // Gives every lining's line and densification lists, and their items, the document as owner.
 void LinkLiningOwners(TVozevOsteniList& Linings, TBrenzoBase* Document);
 
-const std::vector<std::string>& VozevOsteniCzechTexts();

@@ -99,8 +99,3 @@ velt::com::HRESULT TVozevMaterialy2DList::GetTitle(std::string* Title) {
 velt::com::HRESULT TVozevMaterialy2DList::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   return WriteListHeadingOrWarning(Doc, GetCount() > 0, OutText);
 }
-
-const std::vector<std::string>& VozevMaterial2DCzechTexts() {
-  static const std::vector<std::string> texts = {"Materiály 2D", "Prozatím nebyl zadán žádný materiál."};
-  return texts;
-}

@@ -8,6 +8,7 @@
 #include "ComPtr.h"
 
 #include <vector>
+#include "Vozev_Material2DTexts.h"
 
 inline constexpr char kVozevMaterial2DTextUnit[] = "OBI_VOZEV_MATERIALY2D_PAS";
 extern std::int32_t VozevMaterial2DTextBase;
@@ -39,4 +40,3 @@ class TVozevMaterialy2DList : public TQLItemList<TVozevMaterial2D> {
   velt::com::HRESULT GetTitle(std::string* Title) override;
 };
 
-const std::vector<std::string>& VozevMaterial2DCzechTexts();
