@@ -17,6 +17,7 @@
 #include "Brenzo_VolneUzly.h"
 #include "Brenzo_Vysledky.h"
 #include "Brenzo_VystupyZapis.h"
+#include "CompanionReportTexts.h"
 #include "MemVystup.h"
 #include "ModelTestSupport.h"
 #include "QL_Base.h"
@@ -243,6 +244,20 @@ class WholeReport : public ::testing::Test {
 
   TBrenzoFaze& Stage(std::int32_t I) { return *doc.GetFaze(I); }
 
+  // The ticked sections of the whole tree in the report document, printed to PDF and read back.
+  void PrintWholeTree(std::string& Pdf) {
+    QTemporaryDir dir;
+    auto report = velt::report::CoVeltMemVystup::Create();
+    velt::com::ComPtr<velt::report::IVeltVystup> out(report.Get());
+    WriteTree(static_cast<velt::report::IReportItem*>(&doc), out.Get());
+    const QString path = dir.filePath("zprava.pdf");
+    ASSERT_GT(velt::report::WriteReportPdf(*velt::report::BodyOf(report.Get()), path, nullptr, "Zpráva"), 0);
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    Pdf = QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+  }
+
   TBrenzoBase doc;
   TQLZemina* soil = nullptr;
   std::unique_ptr<velt::fem::TQMKLinie> line;
@@ -299,17 +314,9 @@ TEST_F(WholeReport, TwoStageModelReachesThePdf) {
       << plain.Text;
 
   // The whole tree into the report document, then to PDF.
-  QTemporaryDir dir;
-  auto report = velt::report::CoVeltMemVystup::Create();
-  velt::com::ComPtr<velt::report::IVeltVystup> out(report.Get());
-  WriteTree(static_cast<velt::report::IReportItem*>(&doc), out.Get());
-  const QString path = dir.filePath("zprava.pdf");
-  ASSERT_GT(velt::report::WriteReportPdf(*velt::report::BodyOf(report.Get()), path, nullptr, "Zpráva"), 0);
   if (!QFile::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  QProcess process;
-  process.start("pdftotext", {"-layout", path, "-"});
-  process.waitForFinished(30000);
-  const std::string pdf = QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+  std::string pdf;
+  ASSERT_NO_FATAL_FAILURE(PrintWholeTree(pdf));
   for (const char* heading :
        {"Topologie", "Souřadnice terénu:", "Topologie okrajových podmínek", "Parametry okrajových podmínek",
         "Přiřazení zemin do rozhraní (od nejspodnější vrstvy nahoru):", "Nastavení generace sítě:",
@@ -320,6 +327,25 @@ TEST_F(WholeReport, TwoStageModelReachesThePdf) {
   EXPECT_EQ(pdf.find("(No Index text"), std::string::npos) << pdf;
   // The safety factor of the stability run (the summary line of the stage's results).
   EXPECT_NE(pdf.find("Stupeň stability Fs = 1.37"), std::string::npos) << pdf;
+}
+
+// The same report with the texts the finite-element program and its tunnel edition carry in
+// their built report-text companions, as the running program prints it: every text the report
+// asks for is there, the analysis run's summary line among them.
+TEST_F(WholeReport, TheProgramsOwnReportTextsLeaveNoPlaceholder) {
+  if (!QFile::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* module : {"Osmirmod", "Kavrinmod"}) {
+    SCOPED_TRACE(module);
+    const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    std::string pdf;
+    ASSERT_NO_FATAL_FAILURE(PrintWholeTree(pdf));
+    companiontest::RemoveCompanionTexts();
+    EXPECT_EQ(pdf.find("(No Index text"), std::string::npos) << pdf;
+    for (const char* text : {"Fáze budování číslo 2:", "Výsledky výpočtu", "Topologie",
+                             "Výsledky výpočtu kotev", "Stupeň stability Fs = 1.37", "Hlína"})
+      EXPECT_NE(pdf.find(text), std::string::npos) << text;
+  }
 }
 
 }  // namespace
