@@ -93,3 +93,8 @@ const std::vector<std::string>& VysledkyCzechTexts() {
   }();
   return texts;
 }
+
+const std::vector<std::string>& BrenzoTiskCzechTexts() {
+  static const std::vector<std::string> texts = {"Veličina: ", "%s: min: %s%s; max: %s%s"};
+  return texts;
+}

@@ -9,6 +9,8 @@
 // Each unit's report texts in the Czech report language, text n at index n - 1.
 const std::vector<std::string>& DataVypocetCzechTexts();
 const std::vector<std::string>& VysledkyCzechTexts();
+// The two legend lines of a printed results drawing: the quantity, and its range.
+const std::vector<std::string>& BrenzoTiskCzechTexts();
 
 // The user-interface names of result quantities 0-43.
 extern const char* const kVysledkyQuantityNames[44];

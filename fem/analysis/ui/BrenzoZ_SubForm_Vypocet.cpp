@@ -57,9 +57,6 @@ void SetEnabled(QWidget* W, bool On) {
   if (W) W->setEnabled(On);
 }
 
-// The report texts of the printed legend.
-const char kTiskVelicina[] = "Veličina: ";
-const char kTiskRozsah[] = "%s: min: %s%s; max: %s%s";
 
 std::string Substitute(std::string Format, std::initializer_list<std::string> Values) {
   for (const std::string& v : Values) {
@@ -620,9 +617,10 @@ std::vector<std::string> TSubForm_Vypocet::LegendLines() const {
   const std::string name = QuantityName(q, false);
   const TQMKFormat format = QuantityFormatKind(q);
   const std::string unit = "[" + FormatUnit(format) + "]";
-  return {kTiskVelicina + name,
-          Substitute(kTiskRozsah, {name, FormatValue(format, VelicinaHodnoty.Min), unit,
-                                   FormatValue(format, VelicinaHodnoty.Max), unit})};
+  const std::vector<std::string>& texts = BrenzoTiskCzechTexts();
+  return {texts[0] + name,
+          Substitute(texts[1], {name, FormatValue(format, VelicinaHodnoty.Min), unit,
+                                FormatValue(format, VelicinaHodnoty.Max), unit})};
 }
 
 bool TSubForm_Vypocet::Tisk(QPrinter& Printer) {
