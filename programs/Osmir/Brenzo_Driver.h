@@ -1,11 +1,12 @@
 #pragma once
-// The driver of either edition of the finite-element program: it sets the edition before the main
-// window is made, in normal and in dialog mode, and in dialog mode opens the interface mode with
-// OK and Storno at the bottom of the topology panel, 8 pixels apart. Each edition's module derives
-// its named driver class from it.
+// The driver of either edition of the finite-element program: it sets the edition and installs the
+// report's section writers before the main window is made, in normal and in dialog mode, and in
+// dialog mode opens the interface mode with OK and Storno at the bottom of the topology panel, 8
+// pixels apart. Each edition's module derives its named driver class from it.
 
 #include "BrenzoZ_Main.h"
 #include "Brenzo_Base.h"
+#include "Brenzo_VystupyZapis.h"
 #include "QLPrograms.h"
 #include "QL_Driver.h"
 
@@ -42,5 +43,7 @@ class TBrenzoDriver : public TQLWindowDriver<velt::brenzo::TForm_Main, Document>
   static void SetEdition() {
     ProgramVariant = Edition;
     velt::FileType = Edition;
+    // The report sections of every model write their tables.
+    velt::fem::InstallBrenzoReport();
   }
 };
