@@ -39,6 +39,15 @@ class PlainSection final : public com::ComObject<PlainSection, IPrurez_Base, com
   com::HRESULT GetCentroidHeight(std::int32_t UnitCode, double* Value) override {
     return Answer(UnitCode, 1, v_.CentroidHeight, Value);
   }
+  // A plain section has no outline; its reference point is its centroid.
+  com::HRESULT GetReferenceHeight(std::int32_t UnitCode, double* Value) override {
+    return Answer(UnitCode, 1, v_.CentroidHeight, Value);
+  }
+  com::HRESULT GetGeometry(editors::IGeometriePrurezu** Geometry) override {
+    if (!Geometry) return com::E_POINTER;
+    *Geometry = nullptr;
+    return com::S_FALSE;
+  }
   com::HRESULT GetSecondMoment(std::int32_t UnitCode, double* Value) override {
     return Answer(UnitCode, 4, v_.SecondMoment, Value);
   }

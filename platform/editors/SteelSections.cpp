@@ -4,6 +4,7 @@
 #include "ComObject.h"
 #include "ModuleStatic.h"
 
+#include <cmath>
 #include <vector>
 
 namespace velt::editors {
@@ -31,7 +32,17 @@ const RolledISection* Find(std::int32_t Series, std::int32_t Number) {
   return &table[static_cast<std::size_t>(Number - 1)];
 }
 
-class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection, com::IPersistStream> {
+// Lengths in metres scaled to the unit of a section query's code (0 m, 1 cm, 2 mm) to Power.
+com::HRESULT AnswerIn(std::int32_t UnitCode, int Power, double Metric, double* Out) {
+  if (!Out) return com::E_POINTER;
+  const double factor = UnitCode == 0 ? 1 : UnitCode == 1 ? 100 : UnitCode == 2 ? 1000 : 0;
+  if (factor == 0) return com::E_INVALIDARG;
+  *Out = Metric * std::pow(factor, Power);
+  return com::S_OK;
+}
+
+class SteelSection final
+    : public com::ComObject<SteelSection, IVeltSteelSection, IPrurez_Base, com::IPersistStream> {
  public:
   SteelSection() : series_(kIpeSeries), number_(7), item_(Find(kIpeSeries, 7)) {}
   SteelSection(std::int32_t Series, std::int32_t Number, const RolledISection* Item)
@@ -51,6 +62,34 @@ class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection
     com::ComPtr<SectionGeometry> g = RolledISectionOutline(*item_);
     return g->QueryInterface(IGeometriePrurezu::iid(), reinterpret_cast<void**>(Outline));
   }
+
+  // The section as a beam's cross-section object: the outline stands about the section's centre,
+  // which is therefore its reference point. The torsion constant is that of the three thin-walled
+  // plates, (2 b tf³ + (h − 2 tf) tw³) / 3, without the root fillets.
+  com::HRESULT GetNazev(std::string* Nazev) override { return GetName(Nazev); }
+  com::HRESULT GetArea(std::int32_t UnitCode, double* Value) override {
+    return AnswerIn(UnitCode, 2, item_->A * 1e-4, Value);
+  }
+  com::HRESULT GetWidth(std::int32_t UnitCode, double* Value) override {
+    return AnswerIn(UnitCode, 1, item_->B / 1000, Value);
+  }
+  com::HRESULT GetHeight(std::int32_t UnitCode, double* Value) override {
+    return AnswerIn(UnitCode, 1, item_->H / 1000, Value);
+  }
+  com::HRESULT GetCentroidHeight(std::int32_t UnitCode, double* Value) override {
+    return AnswerIn(UnitCode, 1, item_->H / 2000, Value);
+  }
+  com::HRESULT GetReferenceHeight(std::int32_t UnitCode, double* Value) override {
+    return AnswerIn(UnitCode, 1, item_->H / 2000, Value);
+  }
+  com::HRESULT GetSecondMoment(std::int32_t UnitCode, double* Value) override {
+    return AnswerIn(UnitCode, 4, item_->Iy * 1e-8, Value);
+  }
+  com::HRESULT GetTorsionConstant(std::int32_t UnitCode, double* Value) override {
+    const double h = item_->H / 1000, b = item_->B / 1000, tw = item_->Tw / 1000, tf = item_->Tf / 1000;
+    return AnswerIn(UnitCode, 4, (2 * b * tf * tf * tf + (h - 2 * tf) * tw * tw * tw) / 3, Value);
+  }
+  com::HRESULT GetGeometry(IGeometriePrurezu** Geometry) override { return GetOutline(Geometry); }
 
   com::HRESULT GetClassID(com::CLSID* clsid) override {
     if (!clsid) return com::E_POINTER;
@@ -146,6 +185,8 @@ const com::CLSID& SteelSectionClassId() {
 
 void RegisterSteelSectionClass() {
   ModuleStatic<com::StoredClassRegistration<SteelSection, &SteelSectionClassId, &IVeltSteelSection::iid>>();
+  // A beam of the plate model reads its section object as a cross-section object.
+  com::RegisterStoredClass(IPrurez_Base::iid(), SteelSectionClassId());
 }
 
 com::ComPtr<IVeltSteelSection> CreateSteelSection(std::int32_t Series, std::int32_t Number) {

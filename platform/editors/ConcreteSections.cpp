@@ -1,0 +1,120 @@
+#include "ConcreteSections.h"
+
+#include "ComFactory.h"
+#include "ComObject.h"
+#include "ModuleStatic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace velt::editors {
+
+namespace {
+
+constexpr std::int32_t kKindConcrete = 3;
+
+bool ValidSide(double X) { return std::isfinite(X) && X > 0; }
+
+class ConcreteSection final : public com::ComObject<ConcreteSection, IPrurez_Base, com::IPersistStream> {
+ public:
+  ConcreteSection() = default;
+  ConcreteSection(double B, double H) : b_(B), h_(H) {}
+
+  com::HRESULT GetNazev(std::string* Nazev) override {
+    if (!Nazev) return com::E_POINTER;
+    *Nazev = ConcreteSectionName(b_, h_);
+    return com::S_OK;
+  }
+  com::HRESULT GetArea(std::int32_t UnitCode, double* Value) override { return Answer(UnitCode, 2, b_ * h_, Value); }
+  com::HRESULT GetWidth(std::int32_t UnitCode, double* Value) override { return Answer(UnitCode, 1, b_, Value); }
+  com::HRESULT GetHeight(std::int32_t UnitCode, double* Value) override { return Answer(UnitCode, 1, h_, Value); }
+  com::HRESULT GetCentroidHeight(std::int32_t UnitCode, double* Value) override {
+    return Answer(UnitCode, 1, h_ / 2, Value);
+  }
+  // The outline stands about the rectangle's centre.
+  com::HRESULT GetReferenceHeight(std::int32_t UnitCode, double* Value) override {
+    return Answer(UnitCode, 1, h_ / 2, Value);
+  }
+  com::HRESULT GetSecondMoment(std::int32_t UnitCode, double* Value) override {
+    return Answer(UnitCode, 4, b_ * h_ * h_ * h_ / 12, Value);
+  }
+  // Saint-Venant's constant of a solid rectangle with the long side a and the short side c:
+  // a c³ (1/3 − 0.21 (c/a) (1 − (c/a)⁴ / 12)).
+  com::HRESULT GetTorsionConstant(std::int32_t UnitCode, double* Value) override {
+    const double a = std::max(b_, h_), c = std::min(b_, h_), r = c / a;
+    return Answer(UnitCode, 4, a * c * c * c * (1.0 / 3 - 0.21 * r * (1 - r * r * r * r / 12)), Value);
+  }
+  com::HRESULT GetGeometry(IGeometriePrurezu** Geometry) override {
+    if (!Geometry) return com::E_POINTER;
+    com::ComPtr<SectionGeometry> g(new SectionGeometry);
+    g->AddRectangle(kKindConcrete, -b_ / 2, -h_ / 2, b_ / 2, h_ / 2);
+    return g->QueryInterface(IGeometriePrurezu::iid(), reinterpret_cast<void**>(Geometry));
+  }
+
+  com::HRESULT GetClassID(com::CLSID* clsid) override {
+    if (!clsid) return com::E_POINTER;
+    *clsid = ConcreteSectionClassId();
+    return com::S_OK;
+  }
+  com::HRESULT IsDirty() override { return com::S_FALSE; }
+  com::HRESULT Load(com::IStream* stream) override {
+    double values[2] = {0, 0};
+    com::ULONG read = 0;
+    if (!stream || com::FAILED(stream->Read(values, sizeof values, &read)) || read != sizeof values)
+      return com::STG_E_READFAULT;
+    if (!ValidSide(values[0]) || !ValidSide(values[1])) return com::STG_E_READFAULT;
+    b_ = values[0];
+    h_ = values[1];
+    return com::S_OK;
+  }
+  com::HRESULT Save(com::IStream* stream, bool) override {
+    const double values[2] = {b_, h_};
+    com::ULONG written = 0;
+    if (!stream || com::FAILED(stream->Write(values, sizeof values, &written)) || written != sizeof values)
+      return com::STG_E_WRITEFAULT;
+    return com::S_OK;
+  }
+  com::HRESULT GetSizeMax(std::uint64_t* size) override {
+    if (!size) return com::E_POINTER;
+    *size = sizeof(double) * 2;
+    return com::S_OK;
+  }
+
+ private:
+  static com::HRESULT Answer(std::int32_t UnitCode, int Power, double Metric, double* Out) {
+    if (!Out) return com::E_POINTER;
+    const double factor = UnitCode == 0 ? 1 : UnitCode == 1 ? 100 : UnitCode == 2 ? 1000 : 0;
+    if (factor == 0) return com::E_INVALIDARG;
+    *Out = Metric * std::pow(factor, Power);
+    return com::S_OK;
+  }
+  double b_ = 0.3, h_ = 0.5;
+};
+
+const com::IID& SectionInterfaceId() { return IPrurez_Base::iid(); }
+
+}  // namespace
+
+const com::CLSID& ConcreteSectionClassId() {
+  static const com::CLSID id = com::MakeGuid("{2B9E4F60-7C1A-4D35-8E02-91A6C3D4B715}");
+  return id;
+}
+
+std::string ConcreteSectionName(double B, double H) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Obdélník %g x %g", B, H);
+  return text;
+}
+
+void RegisterConcreteSectionClass() {
+  ModuleStatic<com::StoredClassRegistration<ConcreteSection, &ConcreteSectionClassId, &SectionInterfaceId>>();
+}
+
+com::ComPtr<IPrurez_Base> CreateConcreteSection(double B, double H) {
+  RegisterConcreteSectionClass();
+  if (!ValidSide(B) || !ValidSide(H)) return nullptr;
+  return com::ComPtr<IPrurez_Base>(new ConcreteSection(B, H));
+}
+
+}  // namespace velt::editors
