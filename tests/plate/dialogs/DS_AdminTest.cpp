@@ -13,6 +13,7 @@
 #include "DS_Kombinace.h"
 #include "KVMessage.h"
 #include "String_Common.h"
+#include "PlateAdminRecorder.h"
 #include "PlateTestModel.h"
 
 #include <gtest/gtest.h>
@@ -26,59 +27,6 @@ namespace {
 
 using namespace velt;
 using namespace velt::plate;
-
-// A table that writes down what the manager asks of it, with rows as numbers of the model's items.
-struct RecordingTable : IDSItemTable {
-  TDSItemKind kind;
-  TDSData* model;
-  std::vector<std::int32_t> rows;  // the numbers the rows show
-  std::int32_t focused = -1;
-  std::vector<bool> marks;
-  void InsertRow(std::int32_t Index) override {
-    auto* item = static_cast<TDSBase*>(List().GetItem(Index));
-    rows.insert(rows.begin() + Index, item->Number);
-    marks.insert(marks.begin() + Index, false);
-  }
-  void DeleteRow(std::int32_t Index) override {
-    rows.erase(rows.begin() + Index);
-    marks.erase(marks.begin() + Index);
-  }
-  void FocusRow(std::int32_t Index) override { focused = Index; }
-  std::int32_t FocusedRow() const override { return focused; }
-  void SetRowSelected(std::int32_t Index, bool Selected) override { marks[static_cast<std::size_t>(Index)] = Selected; }
-  void UpdateCountAndButtons() override {}
-  void Reload() override {
-    rows.clear();
-    marks.clear();
-    for (std::int32_t i = 0; i < List().GetCount(); ++i) InsertRow(i);
-  }
-  TWRCollection& List() const {
-    switch (kind) {
-      case dkNode: return *model->Nodes;
-      case dkLine: return *model->Lines;
-      case dkMacro: return *model->MacroElements;
-      default: return *model->Openings;
-    }
-  }
-};
-
-struct RecordingView : IDSAdminView {
-  TDSData* model = nullptr;
-  TColorSettings colors{0};
-  RecordingTable* table = nullptr;
-  std::vector<std::pair<int, int>> items;  // invalidated (kind, index)
-  int all = 0;
-  int loads = 0;
-  // The drawing colours while a question waits.
-  std::int32_t selected_at_question = 0, highlight_at_question = 0;
-  TDSData* Model() override { return model; }
-  const TColorSettings* ColorSettings() override { return &colors; }
-  void InvalidateItem(TDSItemKind Kind, std::int32_t Index) override { items.emplace_back(Kind, Index); }
-  void InvalidateElementLoad(std::int32_t, std::int32_t) override { ++loads; }
-  void InvalidateAll() override { ++all; }
-  void UpdateDrawing() override {}
-  IDSItemTable* CurrentTable(TDSItemKind Kind) override { return table && table->kind == Kind ? table : nullptr; }
-};
 
 class InputManager : public ::testing::Test {
  protected:
