@@ -1,0 +1,101 @@
+#pragma once
+// The pattern of the plate program's one-item dialogs (node, line, macro-element, opening): three
+// modes (new: "&Přidej" stores one item after another and the dialog stays open; edit: "&OK" and
+// "&Storno"; prototype: the template of new items), a working copy that the dialog owns until it
+// hands it to the input manager, the number below the pages with its check, and checks that stop
+// at the first failure with a box of the kind "Chyba" and the focus on the faulty control.
+//
+// A kind's dialog derives from TDlg_DS_1Item and supplies its checks and its hand-over. Main
+// thread only; modal.
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TFloatEdit;
+class TIntEdit;
+
+namespace velt::units {
+struct IFU_Base;
+}
+
+namespace velt::plate {
+
+class TDSData;
+
+// Modes of the dialogs.
+inline constexpr std::int32_t kModeNew = 1;
+inline constexpr std::int32_t kModeEdit = 2;
+inline constexpr std::int32_t kModePrototype = 4;
+
+class TDlg_DS_1Item : public QDialog {
+  Q_OBJECT
+ public:
+  TDlg_DS_1Item(QWidget* Parent, const char* Unit);
+
+  // Places the dialog at the asking table (below it, else above it) or at the screen centre, runs
+  // it modally and answers whether it closed with OK.
+  bool Run(QWidget* Table);
+
+  TDSData* Model() const;
+  std::int32_t Mode() const { return FMode; }
+  std::int32_t Index() const { return FIndex; }
+  std::int32_t OldNumber() const { return FOldNumber; }
+  bool Updating() const { return FUpdating; }
+
+  // "&Přidej": the checks, then a copy of the working item to the model; the number moves on to
+  // the smallest free one above it.
+  void AddClick();
+
+  QTabWidget* Pages = nullptr;
+  QLabel* LA_Cislo = nullptr;
+  TIntEdit* IE_Cislo = nullptr;
+  QPushButton* BT_OK = nullptr;
+  QPushButton* BT_Pridej = nullptr;
+  QPushButton* BT_Storno = nullptr;
+
+ protected:
+  // The mode and index are checked (another mode is internal error of the unit, number 1), the
+  // buttons arranged for the mode and the number shown.
+  void SetupMode(std::int32_t Mode, std::int32_t Index, std::int32_t OldNumber);
+  void SetNumber(std::int32_t Number);
+  // The box of the kind "Chyba"; the focus goes to Focus (its page first) when given.
+  void Error(const std::string& Text, QWidget* Focus = nullptr);
+  void FocusControl(QWidget* Control);
+  // The controls' own checks over the whole dialog, then the number check: when it differs from
+  // the old number and another item has it, Taken (with "%d") is shown.
+  bool CheckNumber(const char* Taken, std::int32_t (*NumberFree)(const TDSData&, std::int32_t));
+
+  // The kind's checks before "&Přidej" and OK; the hand-over on OK (edit and prototype) and on
+  // "&Přidej" (a copy; answers the number used).
+  virtual bool CheckInput() = 0;
+  virtual void HandOver() = 0;
+  virtual std::int32_t AddCopy() = 0;
+  // The smallest free number above After.
+  virtual std::int32_t NextNumber(std::int32_t After) const = 0;
+  // Where the focus goes after "&Přidej".
+  virtual void AfterAdd() {}
+
+  void done(int Result) override;
+
+  std::string FUnit;
+  std::int32_t FMode = kModeNew;
+  std::int32_t FIndex = -1;
+  std::int32_t FOldNumber = 0;
+  bool FUpdating = false;
+  bool FHandedOver = false;
+};
+
+// An edit of a plate quantity: its number format (Places more decimals), its range and whether it
+// may stay empty; the unit label gets "[unit]".
+void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
+                  int MorePlaces = 0);
+QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);
+// An item number edit: at least 1, at most five characters, empty allowed or not.
+void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
+
+}  // namespace velt::plate
