@@ -1,5 +1,6 @@
 #include "DS_Form_Main.h"
 
+#include "DS_BeamServices.h"
 #include "DS_Data.h"
 #include "DS_DataFile.h"
 #include "DS_Color.h"
@@ -187,6 +188,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SetTemperatureLoadsEnabled(HasSwitch("TEPLOTA"));
   // Every model's text outputs are the plate report's tree.
   InstallPlateReport();
+  // The line dialog's beam steps and the section editors' choosers.
+  InstallPlateBeamServices();
   try {
     InitPlateUnits();
   } catch (const std::exception& e) {

@@ -3,7 +3,9 @@
 // buttons through the section editors of the process.
 #include "DS_Dlg_DeskovyDedira.h"
 
-#include "ComCreate.h"
+#include "DS_BeamServices.h"
+#include "DS_Dlg_1Linie.h"
+#include "DS_Linie.h"#include "ComCreate.h"
 #include "ComUtils.h"
 #include "ConcreteSections.h"
 #include "Dalvoss_Beton_Startup.h"
@@ -409,6 +411,35 @@ TEST_F(PlateBeamDialog, TheSketchInPixelsAndTheViewFitsIt) {
   EXPECT_GE(r.Y2, 0.4);
   if (const char* keep = std::getenv("VELT_KEEP_SHOTS"))
     dialog_->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/beam_dialog.png"));
+}
+
+TEST_F(PlateBeamDialog, TheLineDialogsBeamStepsRunTheseDialogs) {
+  InstallPlateBeamServices();
+  const TLineBeamServices& services = LineBeamServices();
+  ASSERT_TRUE(services.BeamType && services.PlateBeam && services.NumericSection);
+  std::int32_t type = 0;
+  test::WhenShown(test::Named("TDlg_TypDedirau"), [](QWidget* w) { test::Click(w, "BB_OK"); });
+  EXPECT_EQ(services.BeamType(true, type, 0.2, kNone), TBeamStep::Next);
+  EXPECT_EQ(type, 3);  // an edge of the plate
+
+  TDSDediraPrurez record;
+  record.BeamKind = 3;
+  record.Dim1 = 0.3;
+  record.Dim2 = 0.4;
+  record.Dim4 = 0.6;
+  record.Dim5 = 0.7;
+  std::string description;
+  test::WhenShown(test::Named("TDlg_DeskovyDedira"), [](QWidget* w) {
+    w->findChild<TFloatEdit*>(QStringLiteral("FE_2"))->SetValue(0.45);
+    test::Click(w, "BB_OK");
+  });
+  EXPECT_EQ(services.PlateBeam(description, record, 0.2, kNone), TBeamStep::Finish);
+  EXPECT_DOUBLE_EQ(record.Dim1, 0.3);
+  EXPECT_DOUBLE_EQ(record.Dim2, 0.45);
+  EXPECT_DOUBLE_EQ(record.Dim4, 0.6);
+  EXPECT_DOUBLE_EQ(record.Dim5, 0.7);  // the hidden second side's row as it stood
+  EXPECT_FALSE(description.empty());
+  LineBeamServices() = TLineBeamServices{};
 }
 
 }  // namespace
