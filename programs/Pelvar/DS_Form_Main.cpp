@@ -1,6 +1,7 @@
 #include "DS_Form_Main.h"
 
 #include "DS_BeamServices.h"
+#include "DS_Dlg_Prirazeni.h"
 #include "DS_Data.h"
 #include "DS_DataFile.h"
 #include "DS_Color.h"
@@ -190,6 +191,12 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   InstallPlateReport();
   // The line dialog's beam steps and the section editors' choosers.
   InstallPlateBeamServices();
+  AssignDialog = [this](std::int32_t Mode, std::int32_t Number) {
+    if (Mode == 1) StycnikAssignDialog(Number, this);
+    if (Mode == 2) LinieAssignDialog(Number, this);
+    if (Mode == 3) MakroprvekAssignDialog(Number, this);
+  };
+  PredVypoctemDialog = [this] { return Model() && plate::PredVypoctemDialog(*Model(), this); };
   try {
     InitPlateUnits();
   } catch (const std::exception& e) {
