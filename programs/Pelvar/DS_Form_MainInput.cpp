@@ -7,6 +7,7 @@
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
 #include "DS_Options.h"
@@ -81,6 +82,14 @@ void TForm_Main::CreateLayers() {
     }
     return false;
   });
+  SetItemDialogRunner(dkNode, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewNodeDialog(Table);
+      case dmEdit: return ShowEditNodeDialog(Index, Table);
+      case dmPrototype: return ShowNodePrototypeDialog();
+    }
+    return false;
+  });
   CreateModelLayers(*GDESchema, TModelLayerHost{
                                     [this](TWorld* World) {
                                       TModelDrawing d;
@@ -128,6 +137,7 @@ void TForm_Main::DeleteSelectedOfMode() {
 }
 
 void TForm_Main::PrototypeOfMode() {
+  if (InputMode == 1) ShowNodePrototypeDialog();
   if (InputMode == 2) ShowLinePrototypeDialog();
 }
 
