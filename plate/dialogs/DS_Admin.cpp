@@ -144,7 +144,10 @@ class TDeletion {
   }
   ~TDeletion() {
     RestoreColors();
-    if (!restored_) view_->InvalidateAll();
+    if (!restored_) {
+      view_->InvalidateAll();
+      view_->UpdateDrawing();
+    }
   }
   TDeletion(const TDeletion&) = delete;
   TDeletion& operator=(const TDeletion&) = delete;

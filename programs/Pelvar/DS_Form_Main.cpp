@@ -1,5 +1,6 @@
 #include "DS_Form_Main.h"
 
+#include "DS_Admin.h"
 #include "DS_BeamServices.h"
 #include "DS_Dlg_Prirazeni.h"
 #include "DS_Data.h"
@@ -308,6 +309,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
+  SetDSAdminView(nullptr);
   ToolbarPlacers.clear();
   CloseWindowParts();
   ActivationMonitor.reset();
@@ -391,7 +393,9 @@ void TForm_Main::CreateInputPanel() {
     if (!FModel) return;
     const auto [count, none] = SelectedOfMode(*FModel, InputMode, 57);
     if (count == 0) Error(none);
+    else DeleteSelectedOfMode();
   });
+  connect(TB_Prototyp, &QToolButton::clicked, this, [this] { PrototypeOfMode(); });
   connect(TB_PrirVlastnosti, &QToolButton::clicked, this, [this] {
     if (!FModel) return;
     const auto [count, none] = SelectedOfMode(*FModel, InputMode, 73);
@@ -975,6 +979,7 @@ void TForm_Main::SetEditMode(std::int32_t Mode, bool EndEntry) {
       RaiseInternalError(kUnit, 3);
   }
   UpdateSubModeButtons();
+  ActivateLayerMode();
   if (Mode == 0 && InputMode == 2)
     for (QToolButton* b : {TB_TypLinie, TB_Oblouk, TB_SmerOblouku}) b->setEnabled(false);
 }

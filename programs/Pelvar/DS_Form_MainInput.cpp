@@ -1,0 +1,144 @@
+// The main window's side of the model input: the four model layers of its schema, the input
+// manager's view of the window, the one-item dialogs the manager runs, the layer modes behind the
+// add, edit and delete sub-modes, and the commands on the selected items and the prototypes.
+
+#include "DS_Admin.h"
+#include "DS_Color.h"
+#include "DS_Data.h"
+#include "DS_Desktop.h"
+#include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Stycnik.h"
+#include "DS_Form_Main.h"
+#include "DS_ModelLayers.h"
+#include "DS_Options.h"
+#include "DS_Settings.h"
+#include "GDEAdmin.h"
+#include "VGLSchem.h"
+
+namespace velt::plate {
+
+namespace {
+
+// The input mode of an item kind: 1 nodes, 2 lines, 3 macro-elements, 4 openings.
+bool KindOfMode(std::int32_t InputMode, TDSItemKind& Kind) {
+  switch (InputMode) {
+    case 1: Kind = dkNode; return true;
+    case 2: Kind = dkLine; return true;
+    case 3: Kind = dkMacro; return true;
+    case 4: Kind = dkOpening; return true;
+    default: return false;
+  }
+}
+
+std::int32_t LayerOfKind(TDSItemKind Kind) {
+  switch (Kind) {
+    case dkNode: return kLayerStycniky;
+    case dkLine: return kLayerLinie;
+    case dkMacro: return kLayerMakroprvky;
+    case dkOpening: break;
+  }
+  return kLayerOtvory;
+}
+
+class TMainAdminView : public IDSAdminView {
+ public:
+  explicit TMainAdminView(TForm_Main& Main) : main_(Main) {}
+  TDSData* Model() override { return main_.Model(); }
+  const TColorSettings* ColorSettings() override {
+    return main_.ColorSets ? &main_.ColorSets->ActiveColorSet() : nullptr;
+  }
+  void InvalidateItem(TDSItemKind Kind, std::int32_t Index) override {
+    if (TCustomGDESchemaLayer* layer = Layer(LayerOfKind(Kind))) layer->InvalidateItem(Index);
+  }
+  // The load layers come with the drawing of loads.
+  void InvalidateElementLoad(std::int32_t, std::int32_t) override {}
+  void InvalidateAll() override {
+    if (main_.GDESchema) main_.GDESchema->InvalidateAll();
+  }
+  void UpdateDrawing() override {
+    if (main_.GDESchema) main_.GDESchema->Update();
+  }
+  // The topology tables come with the table window's panels.
+  IDSItemTable* CurrentTable(TDSItemKind) override { return nullptr; }
+
+ private:
+  TCustomGDESchemaLayer* Layer(std::int32_t Index) const {
+    if (!main_.GDESchema || Index >= main_.GDESchema->Layers().Count()) return nullptr;
+    return main_.GDESchema->Layers().GetLayer(Index);
+  }
+  TForm_Main& main_;
+};
+
+}  // namespace
+
+void TForm_Main::CreateLayers() {
+  AdminView = std::make_unique<TMainAdminView>(*this);
+  SetDSAdminView(AdminView.get());
+  SetItemDialogRunner(dkLine, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewLineDialog(Table);
+      case dmEdit: return ShowEditLineDialog(Index, Table);
+      case dmPrototype: return ShowLinePrototypeDialog();
+    }
+    return false;
+  });
+  SetItemDialogRunner(dkNode, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewNodeDialog(Table);
+      case dmEdit: return ShowEditNodeDialog(Index, Table);
+      case dmPrototype: return ShowNodePrototypeDialog();
+    }
+    return false;
+  });
+  CreateModelLayers(*GDESchema, TModelLayerHost{
+                                    [this](TWorld* World) {
+                                      TModelDrawing d;
+                                      d.Model = FModel.get();
+                                      d.ProcessorMode = ProcessorMode;
+                                      d.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
+                                      d.Flags = World ? DrawingFlagsOf(World) : nullptr;
+                                      return d;
+                                    },
+                                    {},
+                                });
+}
+
+const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
+  const TPreprocessorDrawFlags* flags = nullptr;
+  ForEachView([&](TForm_Child& View) {
+    if (flags || !View.SchemaView || View.SchemaView->GetWorld() != World) return;
+    if (TItem_Pre* pre = View.PreItem()) flags = &pre->Settings->DrawingFlags;
+    else if (TItem_Post* post = View.PostItem()) flags = &post->Settings->DrawingFlags;
+  });
+  return flags;
+}
+
+void TForm_Main::ActivateLayerMode() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind) || EditMode < 1 || EditMode > 3) return;
+  const std::int32_t index = LayerOfKind(kind);
+  if (index >= GDESchema->Layers().Count()) return;
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(index);
+  layer->Activate();
+  if (EditMode == 1) layer->SetCurrentMode(layer->AddMode());
+  else layer->SetCurrentMode(layer->UserModes().Items(EditMode == 2 ? 0 : 1));
+  GDEAdmin->SetMode(3);
+}
+
+void TForm_Main::DeleteSelectedOfMode() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind)) return;
+  switch (kind) {
+    case dkNode: StycnikDeleteSelected(); break;
+    case dkLine: LinieDeleteSelected(); break;
+    case dkMacro: MakroprvekDeleteSelected(); break;
+    case dkOpening: OtvorDeleteSelected(); break;
+  }
+}
+
+void TForm_Main::PrototypeOfMode() {
+  if (InputMode == 1) ShowNodePrototypeDialog();
+  if (InputMode == 2) ShowLinePrototypeDialog();
+}
+
+}  // namespace velt::plate
