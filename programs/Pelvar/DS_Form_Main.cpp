@@ -2,7 +2,9 @@
 
 #include "DS_Admin.h"
 #include "DS_BeamServices.h"
+#include "DS_Dlg_NastaveniRastru.h"
 #include "DS_Dlg_Prirazeni.h"
+#include "DS_Rastr.h"
 #include "DS_Data.h"
 #include "DS_DataFile.h"
 #include "DS_Color.h"
@@ -704,6 +706,16 @@ void TForm_Main::CreateProgramMenus() {
   moznosti->setObjectName(QStringLiteral("MI_Nastaveni_Moznosti"));
   connect(moznosti, &QAction::triggered, this, [this] { OptionsExecute(); });
   nastaveni->insertAction(nastaveni->actions().isEmpty() ? nullptr : nastaveni->actions().front(), moznosti);
+  // The result raster; the model keeps it, so a change is a change of the data.
+  QAction* rastr = new QAction(Q("&Rastr ..."), nastaveni);
+  rastr->setObjectName(QStringLiteral("MI_Nastaveni_Rastr"));
+  connect(rastr, &QAction::triggered, this, [this] {
+    if (!Model() || !Model()->Raster || !ShowRasterDialog(*Model()->Raster, this)) return;
+    Model()->Update(0);
+    if (ProcessorMode == 2)
+      if (IDSAdminView* view = DSAdminView()) view->InvalidateAll();
+  });
+  nastaveni->insertAction(moznosti, rastr);
 
   MI_Debug = menu("MI_Debug", "&Debug");
   item(MI_Debug, "MI_Debug_Sort", "&Sort", [this] { DebugSortExecute(); });
