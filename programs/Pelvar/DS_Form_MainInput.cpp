@@ -7,6 +7,7 @@
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Otvor.h"
 #include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
@@ -88,6 +89,12 @@ void TForm_Main::CreateLayers() {
       case dmEdit: return ShowEditNodeDialog(Index, Table);
       case dmPrototype: return ShowNodePrototypeDialog();
     }
+    return false;
+  });
+  // Openings have no prototype.
+  SetItemDialogRunner(dkOpening, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    if (Mode == dmNew) return ShowNewOpeningDialog(Table);
+    if (Mode == dmEdit) return ShowEditOpeningDialog(Index, Table);
     return false;
   });
   CreateModelLayers(*GDESchema, TModelLayerHost{
