@@ -12,6 +12,7 @@
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
 #include "DS_Options.h"
+#include "DS_SubForm_Topologie.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
 #include "VGLSchem.h"
@@ -59,8 +60,11 @@ class TMainAdminView : public IDSAdminView {
   void UpdateDrawing() override {
     if (main_.GDESchema) main_.GDESchema->Update();
   }
-  // The topology tables come with the table window's panels.
-  IDSItemTable* CurrentTable(TDSItemKind) override { return nullptr; }
+  // The topology table of the kind when the table window shows it.
+  IDSItemTable* CurrentTable(TDSItemKind Kind) override {
+    auto* table = dynamic_cast<TDSTopologyTable*>(main_.GetTablePanel());
+    return table && table->Kind() == Kind ? table : nullptr;
+  }
 
  private:
   TCustomGDESchemaLayer* Layer(std::int32_t Index) const {
@@ -91,6 +95,11 @@ void TForm_Main::CreateLayers() {
     }
     return false;
   });
+  // The table window's panels of the four topology modes.
+  TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
+    if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
+    return nullptr;
+  };
   // Openings have no prototype.
   SetItemDialogRunner(dkOpening, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
     if (Mode == dmNew) return ShowNewOpeningDialog(Table);
