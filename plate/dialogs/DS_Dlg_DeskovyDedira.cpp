@@ -1,6 +1,7 @@
 #include "DS_Dlg_DeskovyDedira.h"
 
 #include "ComUtils.h"
+#include "DS_DlgSupp.h"
 #include "DS_Styles.h"
 #include "DS_Units.h"
 #include "FClasses.h"
@@ -48,19 +49,8 @@ com::ComPtr<format::IFloatFormatAttr> LengthFormat() {
   return f;
 }
 
-std::string LengthText(double Value) {
-  com::ComPtr<format::IFloatFormatAttr> f = LengthFormat();
-  if (f) return FormatFloatValue(f.Get(), true, Value);
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", Value);
-  return text;
-}
-
-std::string LengthUnitName() {
-  std::string name;
-  if (units::IFU_Base* unit = LengthUnit()) unit->GetUnitName(&name);
-  return name;
-}
+std::string LengthText(double Value) { return FormatInUnit(LengthUnit(), Value); }
+std::string LengthUnitName() { return UnitNameOf(LengthUnit()); }
 
 // Zero by the length unit's smallest value of interest; an exact zero counts even when the unit's
 // format has no smallest value.

@@ -1,13 +1,13 @@
 #include "DS_Dlg_NastaveniRastru.h"
 
 #include "DS_Dlg_1Item.h"
+#include "DS_DlgSupp.h"
 #include "DS_Rastr.h"
 #include "DS_Units.h"
 #include "RCEdits.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,18 +50,7 @@ TDS_Dlg_NastaveniRastru::TDS_Dlg_NastaveniRastru(QWidget* Parent) : QDialog(Pare
   grid->addWidget(FE_Uhel, 2, 2);
   grid->addWidget(new QLabel(angle, group), 2, 3);
   layout->addWidget(group);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  BB_OK = new QPushButton(QStringLiteral("OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
-  row->addWidget(BB_OK);
-  row->addWidget(BB_Storno);
-  layout->addLayout(row);
+  OkCancelRow(this, layout, BB_OK, BB_Storno);
 }
 
 void TDS_Dlg_NastaveniRastru::done(int Result) {

@@ -1,6 +1,8 @@
 #include "DS_Dlg_ObecnaData.h"
 
 #include "DS_Admin.h"
+#include "DS_Dlg_1Item.h"
+#include "DS_DlgSupp.h"
 #include "DS_Const.h"
 #include "DS_Data.h"
 #include "DS_Oblast.h"
@@ -30,26 +32,12 @@ namespace {
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-void TakeFormat(TFloatEdit* Edit, units::IFU_Base* Unit) {
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (Unit && com::SUCCEEDED(Unit->GetFormat(f.Put())) && f) Edit->AttrFormat()->AssignFromIntf(f.Get());
-}
-
-QString UnitCaption(units::IFU_Base* Unit) {
-  std::string name;
-  if (Unit) Unit->GetUnitName(&name);
-  return Q("[" + name + "]");
-}
-
 TFloatEdit* RangeEdit(QWidget* Parent, const char* Name, units::IFU_Base* Unit, double Min, bool IncludeMin,
                       double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  TakeFormat(e, Unit);
-  e->AttrRange()->SetMin(Min);
+  QuantityEdit(e, Unit, Min, Max, false);
   e->AttrRange()->SetIncludeMin(IncludeMin);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
   return e;
 }
 
@@ -57,21 +45,6 @@ std::string MaterialName(materials::IMaterialBase* Material) {
   std::string name;
   if (!Material || com::FAILED(Material->GetName(&name))) return "(neurčený)";
   return name;
-}
-
-void OkCancel(QDialog* Dialog, QVBoxLayout* Layout, QPushButton*& Ok, QPushButton*& Cancel) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  Ok = new QPushButton(QStringLiteral("OK"), Dialog);
-  Ok->setObjectName(QStringLiteral("BB_OK"));
-  Ok->setDefault(true);
-  Cancel = new QPushButton(QStringLiteral("Storno"), Dialog);
-  Cancel->setObjectName(QStringLiteral("BB_Storno"));
-  QObject::connect(Ok, &QPushButton::clicked, Dialog, &QDialog::accept);
-  QObject::connect(Cancel, &QPushButton::clicked, Dialog, &QDialog::reject);
-  row->addWidget(Ok);
-  row->addWidget(Cancel);
-  Layout->addLayout(row);
 }
 
 // Recomputes the design of a computed model; a failure names the design input's first fault.
@@ -121,7 +94,7 @@ TDlg_DS_ObecnaData::TDlg_DS_ObecnaData(QWidget* Parent) : QDialog(Parent) {
   FillNormaCombo(adapter, 0);
   ng->addWidget(CX_NormaVypoctu);
   layout->addWidget(norma);
-  OkCancel(this, layout, BB_OK, BB_Storno);
+  OkCancelRow(this, layout, BB_OK, BB_Storno);
 }
 
 void TDlg_DS_ObecnaData::Fill(const DDlg_DS_ObecnaData& Data) {
@@ -225,12 +198,12 @@ TDlg_DimObecnaData::TDlg_DimObecnaData(TDSData& Model, QWidget* Parent) : QDialo
   material(TE_MaterialTrminku, BT_MaterialTrminku, "TE_MaterialTrminku", "BT_MaterialTrminku", 3);
   LA_UhelOhybu = new QLabel(QStringLiteral("Úhel ohybů:"), this);
   FE_UhelOhybu = RangeEdit(this, "FE_UhelOhybu", AngleUnit(), 30, true, 60);
-  LAU_UhelOhybu = new QLabel(UnitCaption(AngleUnit()), this);
+  LAU_UhelOhybu = new QLabel(UnitLabelText(AngleUnit()), this);
   grid->addWidget(LA_UhelOhybu, 4, 0);
   grid->addWidget(FE_UhelOhybu, 4, 1);
   grid->addWidget(LAU_UhelOhybu, 4, 2);
   layout->addLayout(grid);
-  OkCancel(this, layout, BB_OK, BB_Storno);
+  OkCancelRow(this, layout, BB_OK, BB_Storno);
   // Outside the first standard the shear reinforcement is always by stirrups.
   CX_SmykovaVyztuz->setEnabled(Model.DesignStandard == 0);
 
@@ -329,10 +302,10 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   FE_Alfa2->setReadOnly(true);
   ag->addWidget(new QLabel(QStringLiteral("Směr 1:"), angles), 0, 0);
   ag->addWidget(FE_Alfa1, 0, 1);
-  ag->addWidget(new QLabel(UnitCaption(angle), angles), 0, 2);
+  ag->addWidget(new QLabel(UnitLabelText(angle), angles), 0, 2);
   ag->addWidget(new QLabel(QStringLiteral("Směr 2 :"), angles), 1, 0);
   ag->addWidget(FE_Alfa2, 1, 1);
-  ag->addWidget(new QLabel(UnitCaption(angle), angles), 1, 2);
+  ag->addWidget(new QLabel(UnitLabelText(angle), angles), 1, 2);
   layout->addWidget(angles);
   auto* covers = new QGroupBox(QStringLiteral("Vzdálenost těžiště výztuže od okraje desky"), this);
   auto* cg = new QGridLayout(covers);
@@ -345,13 +318,13 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   cg->addWidget(new QLabel(QStringLiteral("Horní výztuž"), covers), 1, 0);
   cg->addWidget(FE_H1, 1, 1);
   cg->addWidget(FE_H2, 1, 2);
-  cg->addWidget(new QLabel(UnitCaption(cover), covers), 1, 3);
+  cg->addWidget(new QLabel(UnitLabelText(cover), covers), 1, 3);
   cg->addWidget(new QLabel(QStringLiteral("Dolní výztuž"), covers), 2, 0);
   cg->addWidget(FE_D1, 2, 1);
   cg->addWidget(FE_D2, 2, 2);
-  cg->addWidget(new QLabel(UnitCaption(cover), covers), 2, 3);
+  cg->addWidget(new QLabel(UnitLabelText(cover), covers), 2, 3);
   layout->addWidget(covers);
-  OkCancel(this, layout, BB_OK, BB_Storno);
+  OkCancelRow(this, layout, BB_OK, BB_Storno);
 
   FE_Alfa1->SetValue(macro->ReinfAngle);
   FE_Alfa2->SetValue(macro->ReinfAngle + 90);

@@ -2,6 +2,7 @@
 
 #include "ComPtr.h"
 #include "DS_Admin.h"
+#include "DS_DlgSupp.h"
 #include "DS_Data.h"
 #include "DS_Items.h"
 #include "DS_Linie.h"
@@ -27,19 +28,8 @@ namespace velt::plate {
 
 namespace {
 
-std::string Fmt(units::IFU_Base* Unit, double Value) {
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (Unit && com::SUCCEEDED(Unit->GetFormat(f.Put())) && f) return FormatFloatValue(f.Get(), true, Value);
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", Value);
-  return text;
-}
-
-std::string UnitName(units::IFU_Base* Unit) {
-  std::string name;
-  if (Unit) Unit->GetUnitName(&name);
-  return name;
-}
+std::string Fmt(units::IFU_Base* Unit, double Value) { return FormatInUnit(Unit, Value); }
+std::string UnitName(units::IFU_Base* Unit) { return UnitNameOf(Unit); }
 
 std::string Printf(const char* Pattern, std::initializer_list<std::string> Args) {
   std::string out;
@@ -205,18 +195,7 @@ TDlg_Prirazeni::TDlg_Prirazeni(QWidget* Parent, const char* Name) : QDialog(Pare
   auto* props = new QGroupBox(QStringLiteral("Přiřazované vlastnosti"), this);
   groups_ = new QVBoxLayout(props);
   layout->addWidget(props);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  BB_OK = new QPushButton(QStringLiteral("OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
-  row->addWidget(BB_OK);
-  row->addWidget(BB_Storno);
-  layout->addLayout(row);
+  OkCancelRow(this, layout, BB_OK, BB_Storno);
 }
 
 void TDlg_Prirazeni::AddGroup(const char* Name, const char* Caption, const std::string& Value) {
@@ -307,31 +286,31 @@ TDlg_PrirazeniMakroprvku::TDlg_PrirazeniMakroprvku(const TDSData& Model, const T
 
 void TDlg_PrirazeniMakroprvku::Assign() { MakroprvekAssign(FSource, Ticked(0), Ticked(1), Ticked(2), Ticked(3)); }
 
-void StycnikAssignDialog(std::int32_t Number, QWidget* Parent) {
+namespace {
+
+// The dialog of a kind for its source found by number in the input manager's model.
+template <class Dialog, class Item>
+void RunAssignDialog(Item* (TDSData::*Find)(std::int32_t) const, std::int32_t Number, QWidget* Parent) {
   IDSAdminView* view = DSAdminView();
   if (!view || !view->Model()) return;
-  if (const TDSStycnik* s = view->Model()->NodeByNumber(Number)) {
-    TDlg_PrirazeniStycniku dialog(*view->Model(), *s, Parent);
+  if (const Item* source = (view->Model()->*Find)(Number)) {
+    Dialog dialog(*view->Model(), *source, Parent);
     dialog.exec();
   }
+}
+
+}  // namespace
+
+void StycnikAssignDialog(std::int32_t Number, QWidget* Parent) {
+  RunAssignDialog<TDlg_PrirazeniStycniku, TDSStycnik>(&TDSData::NodeByNumber, Number, Parent);
 }
 
 void LinieAssignDialog(std::int32_t Number, QWidget* Parent) {
-  IDSAdminView* view = DSAdminView();
-  if (!view || !view->Model()) return;
-  if (const TDSLinie* s = view->Model()->LineByNumber(Number)) {
-    TDlg_PrirazeniLinii dialog(*view->Model(), *s, Parent);
-    dialog.exec();
-  }
+  RunAssignDialog<TDlg_PrirazeniLinii, TDSLinie>(&TDSData::LineByNumber, Number, Parent);
 }
 
 void MakroprvekAssignDialog(std::int32_t Number, QWidget* Parent) {
-  IDSAdminView* view = DSAdminView();
-  if (!view || !view->Model()) return;
-  if (const TDSMakroprvek* s = view->Model()->MacroElementByNumber(Number)) {
-    TDlg_PrirazeniMakroprvku dialog(*view->Model(), *s, Parent);
-    dialog.exec();
-  }
+  RunAssignDialog<TDlg_PrirazeniMakroprvku, TDSMakroprvek>(&TDSData::MacroElementByNumber, Number, Parent);
 }
 
 // --- Before the analysis -----------------------------------------------------------------------------
@@ -358,18 +337,7 @@ TDlg_PredVypoctem::TDlg_PredVypoctem(const TDSData& Model, QWidget* Parent) : QD
   layout->addWidget(CB_Dimenzace);
   LA_Dimenzace->setVisible(!check.empty());
   CB_Dimenzace->setVisible(check.empty());
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  BB_OK = new QPushButton(QStringLiteral("&Počítat"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
-  row->addWidget(BB_OK);
-  row->addWidget(BB_Storno);
-  layout->addLayout(row);
+  OkCancelRow(this, layout, BB_OK, BB_Storno, QStringLiteral("&Počítat"), QStringLiteral("&Storno"));
 }
 
 bool PredVypoctemDialog(TDSData& Model, QWidget* Parent) {

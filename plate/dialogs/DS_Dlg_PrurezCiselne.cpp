@@ -1,33 +1,19 @@
 #include "DS_Dlg_PrurezCiselne.h"
 
-#include "ComPtr.h"
+#include "DS_Dlg_1Item.h"
+#include "DS_DlgSupp.h"
 #include "DS_Units.h"
-#include "PhysUnits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCLabels.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velt::plate {
 
-namespace {
-
-// The unit's name for a quantity raised to a power ("m4"); the plain name when it has none.
-std::string PowerName(units::IFU_Base* Unit, std::int32_t Power) {
-  std::string name;
-  if (!Unit) return name;
-  if (auto composite = com::ComPtr<units::IFU_Base>(Unit).As<units::IFU_Composite>())
-    if (com::SUCCEEDED(composite->GetUnitNameForPower(Power, &name))) return name;
-  Unit->GetUnitName(&name);
-  return name;
-}
-
-}  // namespace
 
 TDlg_PrurezCiselne::TDlg_PrurezCiselne(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("TDlg_PrurezCiselne"));
@@ -41,8 +27,6 @@ TDlg_PrurezCiselne::TDlg_PrurezCiselne(QWidget* Parent) : QDialog(Parent) {
   TE_Prur_Nazev->AttrRange()->SetAllowEmpty(false);
   TE_Prur_Nazev->SetInactiveAlign(iaLeft);
   grid->addWidget(TE_Prur_Nazev, 0, 1, 1, 3);
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (units::IFU_Base* unit = SectionUnit()) unit->GetFormat(format.Put());
   const struct {
     TFloatEdit** edit;
     const char* name;
@@ -63,34 +47,20 @@ TDlg_PrurezCiselne::TDlg_PrurezCiselne(QWidget* Parent) : QDialog(Parent) {
     grid->addWidget(symbol, r, 1);
     auto* e = new TFloatEdit(this);
     e->setObjectName(QLatin1String(row.name));
-    if (format) e->AttrFormat()->AssignFromIntf(format.Get());
+    QuantityEdit(e, SectionUnit(), 0, 1e99, false);
     e->AttrFormat()->SetDecPlaces(11);
-    e->AttrRange()->SetMin(0);
     e->AttrRange()->SetIncludeMin(false);
-    e->AttrRange()->SetMax(1e99);
-    e->AttrRange()->SetAllowEmpty(false);
     e->SetInactiveAlign(iaRight);
     e->SetCapturedEnter(true);
     grid->addWidget(e, r, 2);
     auto* unit = new TIndexLabel(this);
-    unit->SetCaption(QString::fromStdString("[" + PowerName(SectionUnit(), row.power) + "]"));
+    unit->SetCaption(UnitLabelText(SectionUnit(), row.power));
     grid->addWidget(unit, r, 3);
     *row.edit = e;
     ++r;
   }
   layout->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  BB_OK = new QPushButton(QStringLiteral("OK"), this);
-  BB_OK->setObjectName(QStringLiteral("BB_OK"));
-  BB_OK->setDefault(true);
-  BB_Storno = new QPushButton(QStringLiteral("Storno"), this);
-  BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(BB_OK);
-  buttons->addWidget(BB_Storno);
-  layout->addLayout(buttons);
+  OkCancelRow(this, layout, BB_OK, BB_Storno);
 }
 
 void TDlg_PrurezCiselne::done(int Result) {

@@ -2,6 +2,7 @@
 
 #include "ComPtr.h"
 #include "DS_Dlg_1Item.h"
+#include "DS_DlgSupp.h"
 #include "DS_Data.h"
 #include "DS_Items.h"
 #include "DS_Linie.h"
@@ -25,14 +26,7 @@ namespace {
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-std::string Coordinate(double Value) {
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (units::IFU_Base* unit = PreciseLengthUnit(); unit && com::SUCCEEDED(unit->GetFormat(f.Put())) && f)
-    return FormatFloatValue(f.Get(), true, Value);
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", Value);
-  return text;
-}
+std::string Coordinate(double Value) { return FormatInUnit(PreciseLengthUnit(), Value); }
 
 const QStringList& SupportKinds() {
   static const QStringList kinds{QStringLiteral("volná"), QStringLiteral("pevná"), QStringLiteral("pružná")};

@@ -3,6 +3,7 @@
 #include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
+#include "SectionValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,9 +61,7 @@ class ConcreteSection final : public com::ComObject<ConcreteSection, IPrurez_Bas
   com::HRESULT IsDirty() override { return com::S_FALSE; }
   com::HRESULT Load(com::IStream* stream) override {
     double values[2] = {0, 0};
-    com::ULONG read = 0;
-    if (!stream || com::FAILED(stream->Read(values, sizeof values, &read)) || read != sizeof values)
-      return com::STG_E_READFAULT;
+    if (com::FAILED(ReadExact(stream, values, sizeof values))) return com::STG_E_READFAULT;
     if (!ValidSide(values[0]) || !ValidSide(values[1])) return com::STG_E_READFAULT;
     b_ = values[0];
     h_ = values[1];
@@ -70,10 +69,7 @@ class ConcreteSection final : public com::ComObject<ConcreteSection, IPrurez_Bas
   }
   com::HRESULT Save(com::IStream* stream, bool) override {
     const double values[2] = {b_, h_};
-    com::ULONG written = 0;
-    if (!stream || com::FAILED(stream->Write(values, sizeof values, &written)) || written != sizeof values)
-      return com::STG_E_WRITEFAULT;
-    return com::S_OK;
+    return WriteExact(stream, values, sizeof values);
   }
   com::HRESULT GetSizeMax(std::uint64_t* size) override {
     if (!size) return com::E_POINTER;
@@ -83,11 +79,7 @@ class ConcreteSection final : public com::ComObject<ConcreteSection, IPrurez_Bas
 
  private:
   static com::HRESULT Answer(std::int32_t UnitCode, int Power, double Metric, double* Out) {
-    if (!Out) return com::E_POINTER;
-    const double factor = UnitCode == 0 ? 1 : UnitCode == 1 ? 100 : UnitCode == 2 ? 1000 : 0;
-    if (factor == 0) return com::E_INVALIDARG;
-    *Out = Metric * std::pow(factor, Power);
-    return com::S_OK;
+    return LengthAnswer(UnitCode, Power, Metric, Out);
   }
   double b_ = 0.3, h_ = 0.5;
 };

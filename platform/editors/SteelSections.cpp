@@ -3,8 +3,8 @@
 #include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
+#include "SectionValues.h"
 
-#include <cmath>
 #include <vector>
 
 namespace velt::editors {
@@ -30,15 +30,6 @@ const RolledISection* Find(std::int32_t Series, std::int32_t Number) {
   const std::vector<RolledISection>& table = RolledISections(Series);
   if (Number < 1 || Number > static_cast<std::int32_t>(table.size())) return nullptr;
   return &table[static_cast<std::size_t>(Number - 1)];
-}
-
-// Lengths in metres scaled to the unit of a section query's code (0 m, 1 cm, 2 mm) to Power.
-com::HRESULT AnswerIn(std::int32_t UnitCode, int Power, double Metric, double* Out) {
-  if (!Out) return com::E_POINTER;
-  const double factor = UnitCode == 0 ? 1 : UnitCode == 1 ? 100 : UnitCode == 2 ? 1000 : 0;
-  if (factor == 0) return com::E_INVALIDARG;
-  *Out = Metric * std::pow(factor, Power);
-  return com::S_OK;
 }
 
 class SteelSection final
@@ -68,26 +59,26 @@ class SteelSection final
   // plates, (2 b tf³ + (h − 2 tf) tw³) / 3, without the root fillets.
   com::HRESULT GetNazev(std::string* Nazev) override { return GetName(Nazev); }
   com::HRESULT GetArea(std::int32_t UnitCode, double* Value) override {
-    return AnswerIn(UnitCode, 2, item_->A * 1e-4, Value);
+    return LengthAnswer(UnitCode, 2, item_->A * 1e-4, Value);
   }
   com::HRESULT GetWidth(std::int32_t UnitCode, double* Value) override {
-    return AnswerIn(UnitCode, 1, item_->B / 1000, Value);
+    return LengthAnswer(UnitCode, 1, item_->B / 1000, Value);
   }
   com::HRESULT GetHeight(std::int32_t UnitCode, double* Value) override {
-    return AnswerIn(UnitCode, 1, item_->H / 1000, Value);
+    return LengthAnswer(UnitCode, 1, item_->H / 1000, Value);
   }
   com::HRESULT GetCentroidHeight(std::int32_t UnitCode, double* Value) override {
-    return AnswerIn(UnitCode, 1, item_->H / 2000, Value);
+    return LengthAnswer(UnitCode, 1, item_->H / 2000, Value);
   }
   com::HRESULT GetReferenceHeight(std::int32_t UnitCode, double* Value) override {
-    return AnswerIn(UnitCode, 1, item_->H / 2000, Value);
+    return LengthAnswer(UnitCode, 1, item_->H / 2000, Value);
   }
   com::HRESULT GetSecondMoment(std::int32_t UnitCode, double* Value) override {
-    return AnswerIn(UnitCode, 4, item_->Iy * 1e-8, Value);
+    return LengthAnswer(UnitCode, 4, item_->Iy * 1e-8, Value);
   }
   com::HRESULT GetTorsionConstant(std::int32_t UnitCode, double* Value) override {
     const double h = item_->H / 1000, b = item_->B / 1000, tw = item_->Tw / 1000, tf = item_->Tf / 1000;
-    return AnswerIn(UnitCode, 4, (2 * b * tf * tf * tf + (h - 2 * tf) * tw * tw * tw) / 3, Value);
+    return LengthAnswer(UnitCode, 4, (2 * b * tf * tf * tf + (h - 2 * tf) * tw * tw * tw) / 3, Value);
   }
   com::HRESULT GetGeometry(IGeometriePrurezu** Geometry) override { return GetOutline(Geometry); }
 
@@ -99,9 +90,7 @@ class SteelSection final
   com::HRESULT IsDirty() override { return com::S_FALSE; }
   com::HRESULT Load(com::IStream* stream) override {
     std::int32_t values[2] = {0, 0};
-    com::ULONG read = 0;
-    if (!stream || com::FAILED(stream->Read(values, sizeof values, &read)) || read != sizeof values)
-      return com::STG_E_READFAULT;
+    if (com::FAILED(ReadExact(stream, values, sizeof values))) return com::STG_E_READFAULT;
     const RolledISection* item = Find(values[0], values[1]);
     if (!item) return com::E_FAIL;
     series_ = values[0];
@@ -111,10 +100,7 @@ class SteelSection final
   }
   com::HRESULT Save(com::IStream* stream, bool) override {
     const std::int32_t values[2] = {series_, number_};
-    com::ULONG written = 0;
-    if (!stream || com::FAILED(stream->Write(values, sizeof values, &written)) || written != sizeof values)
-      return com::STG_E_WRITEFAULT;
-    return com::S_OK;
+    return WriteExact(stream, values, sizeof values);
   }
   com::HRESULT GetSizeMax(std::uint64_t* size) override {
     if (!size) return com::E_POINTER;

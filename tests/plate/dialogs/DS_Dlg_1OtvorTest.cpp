@@ -5,7 +5,7 @@
 #include "DS_Oblast.h"
 #include "DS_Units.h"
 #include "DialogTestUtil.h"
-#include "PlateAdminRecorder.h"
+#include "PlateDialogFixture.h"
 #include "PlateMessageBoxes.h"
 #include "PlateTestModel.h"
 #include "RCEdits.h"
@@ -22,16 +22,10 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class OpeningDialog : public ::testing::Test {
+class OpeningDialog : public PlateModelTest<> {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    {
-      MessageBoxes quiet;
-      model.AfterConstruction();
-    }
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateModelTest::SetUp();
     // Macro-element 1 on lines 1..4, an inner square of lines 5..8 and a third of lines 9..12.
     b.Region<TDSMakroprvek>(1, b.Square(1, 0, 0, 30));
     b.Square(5, 5, 5, 5);
@@ -40,10 +34,6 @@ class OpeningDialog : public ::testing::Test {
     table.kind = dkOpening;
     table.model = &model;
     view.table = &table;
-  }
-  void TearDown() override {
-    SetDSAdminView(nullptr);
-    DonePlateUnits();
   }
   // The messages of "&Přidej" with the given boundary texts, one after another.
   std::vector<std::string> Add(std::vector<QString> Texts) {
@@ -57,9 +47,6 @@ class OpeningDialog : public ::testing::Test {
     return boxes.texts;
   }
 
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
   RecordingTable table;
 };
 

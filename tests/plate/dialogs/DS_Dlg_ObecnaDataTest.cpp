@@ -7,7 +7,7 @@
 #include "DS_Oblast.h"
 #include "DS_Units.h"
 #include "DialogTestUtil.h"
-#include "PlateAdminRecorder.h"
+#include "PlateDialogFixture.h"
 #include "PlateMessageBoxes.h"
 #include "PlateTestMaterials.h"
 #include "PlateTestModel.h"
@@ -26,16 +26,10 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class GeneralData : public ::testing::Test {
+class GeneralData : public PlateModelTest<> {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    {
-      MessageBoxes quiet;
-      model.AfterConstruction();
-    }
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateModelTest::SetUp();
     const std::vector<TDSLinie*> lines = b.Square(1, 0, 0, 10);
     b.Region<TDSMakroprvek>(1, lines);
     model.Update(1);
@@ -47,15 +41,11 @@ class GeneralData : public ::testing::Test {
   }
   void TearDown() override {
     DesignSteelChooser() = nullptr;
-    SetDSAdminView(nullptr);
-    DonePlateUnits();
+    PlateModelTest::TearDown();
   }
   TDSMakroprvek* Macro() { return static_cast<TDSMakroprvek*>(model.MacroElements->GetItem(0)); }
   TDSLinie* Line(int I) { return static_cast<TDSLinie*>(model.Lines->GetItem(I)); }
 
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
   com::ComPtr<materials::IMaterialBase> steel;
 };
 

@@ -8,7 +8,7 @@
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
 #include "DialogTestUtil.h"
-#include "PlateAdminRecorder.h"
+#include "PlateDialogFixture.h"
 #include "PlateMessageBoxes.h"
 #include "PlateTestMaterials.h"
 #include "PlateTestModel.h"
@@ -25,26 +25,16 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class Assignment : public ::testing::Test {
+class Assignment : public PlateModelTest<> {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    {
-      MessageBoxes quiet;
-      model.AfterConstruction();
-    }
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateModelTest::SetUp();
     // Two squares side by side: macro-elements 1 and 2 on lines 1..4 and 5..8.
     const std::vector<TDSLinie*> a = b.Square(1, 0, 0, 10);
     b.Region<TDSMakroprvek>(1, a);
     const std::vector<TDSLinie*> c = b.Square(5, 20, 0, 10);
     b.Region<TDSMakroprvek>(2, c);
     model.Update(1);
-  }
-  void TearDown() override {
-    SetDSAdminView(nullptr);
-    DonePlateUnits();
   }
   TDSStycnik* Node(int I) { return static_cast<TDSStycnik*>(model.Nodes->GetItem(I)); }
   TDSLinie* Line(int I) { return static_cast<TDSLinie*>(model.Lines->GetItem(I)); }
@@ -57,9 +47,6 @@ class Assignment : public ::testing::Test {
     return lc;
   }
 
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
 };
 
 TEST_F(Assignment, FreedSupportsClearTheirPrescribedDeformationsAndTheSourceStays) {

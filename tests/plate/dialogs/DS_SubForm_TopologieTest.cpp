@@ -6,7 +6,7 @@
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "DS_Units.h"
-#include "PlateAdminRecorder.h"
+#include "PlateDialogFixture.h"
 #include "PlateMessageBoxes.h"
 #include "PlateTestModel.h"
 #include "RCCells.h"
@@ -30,21 +30,14 @@ struct TableView : RecordingView {
   IDSItemTable* CurrentTable(TDSItemKind Kind) override { return topo && topo->Kind() == Kind ? topo : nullptr; }
 };
 
-class TopologyTables : public ::testing::Test {
+class TopologyTables : public PlateModelTest<TableView> {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    {
-      MessageBoxes quiet;
-      model.AfterConstruction();
-    }
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateModelTest::SetUp();
   }
   void TearDown() override {
     table.reset();
-    SetDSAdminView(nullptr);
-    DonePlateUnits();
+    PlateModelTest::TearDown();
   }
   void Show(TDSItemKind Kind) {
     table.reset(NewTopologyTable(Kind, nullptr));
@@ -73,9 +66,6 @@ class TopologyTables : public ::testing::Test {
     return n;
   }
 
-  TDSData model;
-  PlateBuilder b{model};
-  TableView view;
   std::unique_ptr<TDSTopologyTable> table;
 };
 
