@@ -49,9 +49,7 @@ TTextEditCell* TextCell(QWidget* Parent, const char* Name) {
 TFloatEditCell* LengthCell(QWidget* Parent, const char* Name) {
   auto* c = new TFloatEditCell(Parent);
   c->setObjectName(QLatin1String(Name));
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (units::IFU_Base* unit = LengthUnit(); unit && com::SUCCEEDED(unit->GetFormat(f.Put())) && f)
-    c->AttrFormat()->AssignFromIntf(f.Get());
+  AssignUnitFormat(c->AttrFormat(), LengthUnit());
   c->AttrFormat()->SetPlaces(11);
   return c;
 }

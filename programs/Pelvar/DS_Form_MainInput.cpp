@@ -12,6 +12,7 @@
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
 #include "DS_Options.h"
+#include "DS_SubForm_ObecnaData.h"
 #include "DS_SubForm_Topologie.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
@@ -95,9 +96,12 @@ void TForm_Main::CreateLayers() {
     }
     return false;
   });
-  // The table window's panels of the four topology modes.
+  // The table window's panels of the general data, the four topology modes and the design data.
   TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
     if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
+    if (Mode == 0) return new TSubForm_ObecnaData(Parent);
+    if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
+    if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
     return nullptr;
   };
   // Openings have no prototype.
