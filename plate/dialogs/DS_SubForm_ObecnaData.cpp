@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace velt::plate {
 
 namespace {
@@ -71,9 +73,14 @@ void TSubForm_ObecnaData::BB_EditaceClick() {
   if (model && EditObecnaData(*model, this)) WriteReport();
 }
 
+// No exception may leave a Qt event handler: a report that cannot be written leaves the box empty.
 void TSubForm_ObecnaData::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  WriteReport();
+  try {
+    WriteReport();
+  } catch (const std::exception&) {
+    RE_ObecnaData->Clear();
+  }
 }
 
 // --- General design data ------------------------------------------------------------------------------

@@ -97,13 +97,15 @@ void TForm_Main::CreateLayers() {
     return false;
   });
   // The table window's panels of the general data, the four topology modes and the design data.
-  TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
-    if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
-    if (Mode == 0) return new TSubForm_ObecnaData(Parent);
-    if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
-    if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
-    return nullptr;
-  };
+  // One that is installed already (a test's) stays.
+  if (!TForm_Tables::PanelMaker())
+    TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
+      if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
+      if (Mode == 0) return new TSubForm_ObecnaData(Parent);
+      if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
+      if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
+      return nullptr;
+    };
   // Openings have no prototype.
   SetItemDialogRunner(dkOpening, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
     if (Mode == dmNew) return ShowNewOpeningDialog(Table);
