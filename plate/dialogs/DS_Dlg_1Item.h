@@ -16,11 +16,16 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 class TFloatEdit;
 class TIntEdit;
+class TTextEdit;
 
 namespace velt::units {
 struct IFU_Base;
+}
+namespace velt::materials {
+struct IMaterialBase;
 }
 
 namespace velt::plate {
@@ -95,6 +100,16 @@ class TDlg_DS_1Item : public QDialog {
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);
+// A read-only list of values (name; symbol; "="; value; unit) and one row of it.
+QTreeWidget* NewValueList(QWidget* Parent);
+void AddValueRow(QTreeWidget* List, const QString& Name, const QString& Symbol, const QString& Value,
+                 const QString& Unit);
+// A value in the number format of its unit.
+QString ValueText(units::IFU_Base* Unit, double Value);
+// The material's name and its modulus, shear modulus, thermal expansion (with temperature loads)
+// and unit weight; None in the name without a material or while the list is not Shown.
+void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBase* M, bool Shown,
+                      const QString& None);
 // An item number edit: at least 1, at most five characters, empty allowed or not.
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
 

@@ -45,31 +45,6 @@ std::string WithNumber(const char* Pattern, std::int32_t Number) {
   return text;
 }
 
-QTreeWidget* ValueList(QWidget* Parent) {
-  auto* list = new QTreeWidget(Parent);
-  list->setColumnCount(5);
-  list->setHeaderHidden(true);
-  list->setRootIsDecorated(false);
-  list->setSelectionMode(QAbstractItemView::NoSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
-
-void AddValueRow(QTreeWidget* List, const QString& Name, const QString& Symbol, const QString& Value,
-                 const QString& Unit) {
-  auto* row = new QTreeWidgetItem(List, {Name, Symbol, QStringLiteral("="), Value, Unit});
-  row->setTextAlignment(1, Qt::AlignRight);
-  row->setTextAlignment(2, Qt::AlignHCenter);
-  row->setTextAlignment(3, Qt::AlignRight);
-  for (int c = 1; c < 5; ++c) List->resizeColumnToContents(c);
-}
-
-QString ValueText(units::IFU_Base* Unit, double Value) {
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (Unit) Unit->GetFormat(format.Put());
-  return QString::fromStdString(format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value));
-}
-
 std::int32_t LineNumberFree(const TDSData& Model, std::int32_t Number) { return IsNumberFree(*Model.Lines, Number); }
 
 double ThicknessOf(const TDSBase* Region) {
@@ -268,7 +243,7 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   auto* ml = new QGridLayout(material);
   TE_Material = new TTextEdit(material);
   TE_Material->setReadOnly(true);
-  LV_Material = ValueList(material);
+  LV_Material = NewValueList(material);
   BT_Katalog = new QPushButton(QStringLiteral("&Katalog"), material);
   BT_Ciselne = new QPushButton(QStringLiteral("Čí&selně"), material);
   BT_Edituj = new QPushButton(QStringLiteral("&Edituj"), material);
@@ -281,7 +256,7 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   auto* pl = new QGridLayout(section);
   TE_Prurez = new TTextEdit(section);
   TE_Prurez->setReadOnly(true);
-  LV_Prurez = ValueList(section);
+  LV_Prurez = NewValueList(section);
   BT_PrurezCiselne = new QPushButton(QStringLiteral("Číse&lně"), section);
   BT_Spocti = new QPushButton(QStringLiteral("Spoč&ti"), section);
   BT_Spocti->setObjectName(QStringLiteral("BT_Spocti"));
@@ -545,30 +520,9 @@ void TDlg_DS_1Linie::UpdateSupportControls() {
 }
 
 void TDlg_DS_1Linie::ShowMaterial() {
-  LV_Material->clear();
   materials::IMaterialBase* m = FLine ? FLine->Material.Get() : nullptr;
   BT_Edituj->setEnabled(m != nullptr && static_cast<bool>(LineBeamServices().MaterialEdit));
-  if (!m || !GB_Dedira->isEnabled()) {
-    TE_Material->setText(QStringLiteral("(nezadán)"));
-    return;
-  }
-  std::string name;
-  m->GetName(&name);
-  TE_Material->setText(QString::fromStdString(name));
-  double e = 0, g = 0, alpha = 0, gamma = 0;
-  m->GetModulus(&e);
-  m->GetShearModulus(&g);
-  m->GetThermalExpansion(&alpha);
-  m->GetUnitWeight(&gamma);
-  AddValueRow(LV_Material, QStringLiteral("Modul pružnosti"), QStringLiteral("E"), ValueText(MaterialUnit1(), e),
-              UnitLabelText(MaterialUnit1()));
-  AddValueRow(LV_Material, QStringLiteral("Modul pružnosti ve smyku"), QStringLiteral("G"),
-              ValueText(MaterialUnit1(), g), UnitLabelText(MaterialUnit1()));
-  if (TemperatureLoadsEnabled())
-    AddValueRow(LV_Material, QStringLiteral("Součinitel teplotní roztažnosti"), QStringLiteral("α"),
-                ValueText(MaterialUnit2(), alpha), UnitLabelText(MaterialUnit2()));
-  AddValueRow(LV_Material, QStringLiteral("Objemová tíha"), QStringLiteral("γ"), ValueText(UnitWeightUnit(), gamma),
-              UnitLabelText(UnitWeightUnit()));
+  ShowMaterialRows(TE_Material, LV_Material, m, GB_Dedira->isEnabled(), QStringLiteral("(nezadán)"));
 }
 
 void TDlg_DS_1Linie::ShowCrossSection() {

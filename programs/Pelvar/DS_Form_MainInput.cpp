@@ -7,6 +7,7 @@
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Makroprvek.h"
 #include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
@@ -90,6 +91,14 @@ void TForm_Main::CreateLayers() {
     }
     return false;
   });
+  SetItemDialogRunner(dkMacro, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewMacroElementDialog(Table);
+      case dmEdit: return ShowEditMacroElementDialog(Index, Table);
+      case dmPrototype: return ShowMacroElementPrototypeDialog();
+    }
+    return false;
+  });
   CreateModelLayers(*GDESchema, TModelLayerHost{
                                     [this](TWorld* World) {
                                       TModelDrawing d;
@@ -139,6 +148,7 @@ void TForm_Main::DeleteSelectedOfMode() {
 void TForm_Main::PrototypeOfMode() {
   if (InputMode == 1) ShowNodePrototypeDialog();
   if (InputMode == 2) ShowLinePrototypeDialog();
+  if (InputMode == 3) ShowMacroElementPrototypeDialog();
 }
 
 }  // namespace velt::plate
