@@ -299,7 +299,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
-  SetDSAdminView(nullptr);
+  DetachModelInput();
   ToolbarPlacers.clear();
   CloseWindowParts();
   ActivationMonitor.reset();

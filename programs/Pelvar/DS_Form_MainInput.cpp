@@ -14,7 +14,15 @@
 #include "DS_Options.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
+#include "KVNumber.h"
+#include "PhysUnits.h"
+#include "DS_Units.h"
+#include "ComPtr.h"
+#include "FClasses.h"
 #include "VGLSchem.h"
+
+#include <QGuiApplication>
+#include <QLabel>
 
 namespace velt::plate {
 
@@ -70,7 +78,44 @@ class TMainAdminView : public IDSAdminView {
   TForm_Main& main_;
 };
 
+// A length as the program's length unit formats it.
+std::string LengthText(double Value) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (units::IFU_Base* unit = LengthUnit()) unit->GetFormat(format.Put());
+  return format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value);
+}
+
 }  // namespace
+
+void TForm_Main::PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYPt Pt, double Value) {
+  QLabel* x = SB_Panels[0];
+  QLabel* y = SB_Panels[1];
+  if (!x || !y) return;
+  auto show = [](QLabel* Panel, const std::string& Text) { Panel->setText(QString::fromStdString(Text)); };
+  switch (Kind) {
+    case 0: return;
+    case 1:
+      x->clear();
+      y->clear();
+      return;
+    case 2:
+      switch (EntryKind) {
+        case 0:
+        case 1:
+        case 2:
+          show(x, "X = " + LengthText(Pt.X) + " [m]");
+          show(y, "Y = " + LengthText(Pt.Y) + " [m]");
+          return;
+        case 3: show(x, "R = " + LengthText(Value) + " [m]"); break;
+        case 4: show(x, "V = " + LengthText(Value) + " [m]"); break;
+        case 5: show(x, "A = " + LengthText(Value) + " [°]"); break;
+        default: RaiseInternalError("DS_Form_Main", 43);
+      }
+      y->clear();
+      return;
+    default: RaiseInternalError("DS_Form_Main", 44);
+  }
+}
 
 void TForm_Main::CreateLayers() {
   AdminView = std::make_unique<TMainAdminView>(*this);
@@ -110,6 +155,37 @@ void TForm_Main::CreateLayers() {
                                     },
                                     {},
                                 });
+  GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
+    PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
+  };
+  // A selection change runs under the wait cursor; the tables of the kinds it touched follow.
+  GDEAdmin->OnBeforeSelChanged = [](TCustomGDEAdmin*) {
+    SelectionTables() = 0;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  GDEAdmin->OnAfterSelChanged = [this](TCustomGDEAdmin*) {
+    if (SelectionTables() != 0) {
+      GDESchema->Update();
+      SelectionTables() = 0;
+    }
+    QGuiApplication::restoreOverrideCursor();
+  };
+  // Leaving the entry or a user mode on the drawing leaves the sub-mode and the pick.
+  GDEAdmin->OnCleanupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool Destroying) {
+    if (Destroying || ModeChanging || (Info.Mode != 3 && Info.Mode != 4)) return;
+    SetEditMode(0, false);
+    EndPropertyAssignment();
+    PickForm = nullptr;
+  };
+}
+
+void TForm_Main::DetachModelInput() {
+  SetDSAdminView(nullptr);
+  if (!GDEAdmin) return;
+  GDEAdmin->OnStatusInfo = nullptr;
+  GDEAdmin->OnBeforeSelChanged = nullptr;
+  GDEAdmin->OnAfterSelChanged = nullptr;
+  GDEAdmin->OnCleanupMode = nullptr;
 }
 
 const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {

@@ -9,6 +9,7 @@
 #include "DS_ModelLayers.h"
 #include "DS_Oblast.h"
 #include "DS_Options.h"
+#include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QThread>
 #include <QToolButton>
 
@@ -181,6 +183,30 @@ TEST_F(PlateInput, DeletingANodeOnTheDrawingAsksAndNoKeepsEverything) {
   EXPECT_EQ(Model().Lines->GetCount(), 5);
   EXPECT_EQ(Model().MacroElements->GetCount(), 0);
   EXPECT_EQ(Model().Openings->GetCount(), 1);
+}
+
+TEST_F(PlateInput, TheStatusPanelsNameTheEntryAndLeavingTheEntryLeavesTheSubMode) {
+  QLabel* x = Window->SB_Panels[0];
+  QLabel* y = Window->SB_Panels[1];
+  Window->PlateStatusInfo(2, 0, {1.5, -2}, 0);
+  EXPECT_TRUE(x->text().startsWith(QStringLiteral("X = 1.5")));
+  EXPECT_TRUE(x->text().endsWith(QStringLiteral(" [m]")));
+  EXPECT_TRUE(y->text().startsWith(QStringLiteral("Y = -2")));
+  Window->PlateStatusInfo(2, 5, {}, 30);
+  EXPECT_TRUE(x->text().startsWith(QStringLiteral("A = 30")));
+  EXPECT_TRUE(x->text().endsWith(QStringLiteral(" [°]")));
+  EXPECT_TRUE(y->text().isEmpty());
+  Window->PlateStatusInfo(1, 0, {}, 0);
+  EXPECT_TRUE(x->text().isEmpty());
+  EXPECT_THROW(Window->PlateStatusInfo(2, 6, {}, 0), EVeltException);
+  EXPECT_THROW(Window->PlateStatusInfo(3, 0, {}, 0), EVeltException);
+
+  Window->SetInputMode(1);
+  Window->TB_Add->click();
+  ASSERT_EQ(Window->EditMode, 1);
+  Window->GDEAdmin->ResetMode();
+  EXPECT_EQ(Window->EditMode, 0);
+  EXPECT_FALSE(Window->TB_Add->isChecked());
 }
 
 }  // namespace
