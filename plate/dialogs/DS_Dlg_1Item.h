@@ -8,9 +8,12 @@
 // A kind's dialog derives from TDlg_DS_1Item and supplies its checks and its hand-over. Main
 // thread only; modal.
 
+#include "FClasses.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -112,5 +115,34 @@ void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBa
                       const QString& None);
 // An item number edit: at least 1, at most five characters, empty allowed or not.
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
+
+// The modal run of a kind's dialog in a mode (a prototype is not placed at a table).
+template <class D>
+bool RunItemDialog(std::int32_t Mode, std::int32_t Index, QWidget* Table) {
+  D dialog;
+  dialog.Setup(Mode, Index);
+  return dialog.Run(Mode == kModePrototype ? nullptr : Table);
+}
+
+// "&Přidej": a copy of the working item goes to the manager's insert; answers its number.
+template <class T>
+std::int32_t InsertCopy(const T& Item, TDSData* Model, std::int32_t (*Insert)(std::unique_ptr<T>)) {
+  std::unique_ptr<T> copy(static_cast<T*>(Item.Clone(0).release()));
+  copy->Model = Model;
+  const std::int32_t number = copy->Number;
+  Insert(std::move(copy));
+  return number;
+}
+
+// OK: the working item replaces the edited one (Index follows it) or becomes the prototype; in
+// another mode Error, when not 0, is the unit's internal error.
+template <class T>
+void HandOverItem(std::int32_t Mode, std::int32_t& Index, std::unique_ptr<T>& Item,
+                  void (*Replace)(std::int32_t&, std::unique_ptr<T>), void (*SetPrototype)(std::unique_ptr<T>),
+                  const char* Unit, int Error) {
+  if (Mode == kModeEdit) Replace(Index, std::move(Item));
+  else if (Mode == kModePrototype) SetPrototype(std::move(Item));
+  else if (Error != 0) RaiseInternalError(Unit, Error);
+}
 
 }  // namespace velt::plate

@@ -703,22 +703,10 @@ bool TDlg_DS_1Linie::CheckInput() {
 }
 
 void TDlg_DS_1Linie::HandOver() {
-  if (Mode() == kModeEdit) {
-    std::int32_t index = Index();
-    LinieReplace(index, std::move(FLine));
-    FIndex = index;
-  } else if (Mode() == kModePrototype) {
-    LinieSetPrototype(std::move(FLine));
-  }
+  HandOverItem<TDSLinie>(Mode(), FIndex, FLine, &LinieReplace, &LinieSetPrototype, kDlg1LinieUnit, 0);
 }
 
-std::int32_t TDlg_DS_1Linie::AddCopy() {
-  std::unique_ptr<TDSLinie> copy(static_cast<TDSLinie*>(FLine->Clone(0).release()));
-  copy->Model = Model();
-  const std::int32_t number = copy->Number;
-  LinieInsert(std::move(copy));
-  return number;
-}
+std::int32_t TDlg_DS_1Linie::AddCopy() { return InsertCopy<TDSLinie>(*FLine, Model(), &LinieInsert); }
 
 std::int32_t TDlg_DS_1Linie::NextNumber(std::int32_t After) const {
   return Model() ? NextFreeNumber(*Model()->Lines, After) : After + 1;
@@ -729,22 +717,8 @@ void TDlg_DS_1Linie::AfterAdd() {
   else FE_StredX->setFocus();
 }
 
-bool ShowNewLineDialog(QWidget* Table) {
-  TDlg_DS_1Linie dialog;
-  dialog.Setup(kModeNew, -1);
-  return dialog.Run(Table);
-}
-
-bool ShowEditLineDialog(std::int32_t Index, QWidget* Table) {
-  TDlg_DS_1Linie dialog;
-  dialog.Setup(kModeEdit, Index);
-  return dialog.Run(Table);
-}
-
-bool ShowLinePrototypeDialog() {
-  TDlg_DS_1Linie dialog;
-  dialog.Setup(kModePrototype, -1);
-  return dialog.Run(nullptr);
-}
+bool ShowNewLineDialog(QWidget* Table) { return RunItemDialog<TDlg_DS_1Linie>(kModeNew, -1, Table); }
+bool ShowEditLineDialog(std::int32_t Index, QWidget* Table) { return RunItemDialog<TDlg_DS_1Linie>(kModeEdit, Index, Table); }
+bool ShowLinePrototypeDialog() { return RunItemDialog<TDlg_DS_1Linie>(kModePrototype, -1, nullptr); }
 
 }  // namespace velt::plate

@@ -342,24 +342,10 @@ bool TDlg_DS_1Makroprvek::CheckInput() {
 }
 
 void TDlg_DS_1Makroprvek::HandOver() {
-  if (Mode() == kModeEdit) {
-    std::int32_t index = Index();
-    MakroprvekReplace(index, std::move(FMacro));
-    FIndex = index;
-  } else if (Mode() == kModePrototype) {
-    MakroprvekSetPrototype(std::move(FMacro));
-  } else {
-    RaiseInternalError(kDlg1MakroprvekUnit, 4);
-  }
+  HandOverItem<TDSMakroprvek>(Mode(), FIndex, FMacro, &MakroprvekReplace, &MakroprvekSetPrototype, kDlg1MakroprvekUnit, 4);
 }
 
-std::int32_t TDlg_DS_1Makroprvek::AddCopy() {
-  std::unique_ptr<TDSMakroprvek> copy(static_cast<TDSMakroprvek*>(FMacro->Clone(0).release()));
-  copy->Model = Model();
-  const std::int32_t number = copy->Number;
-  MakroprvekInsert(std::move(copy));
-  return number;
-}
+std::int32_t TDlg_DS_1Makroprvek::AddCopy() { return InsertCopy<TDSMakroprvek>(*FMacro, Model(), &MakroprvekInsert); }
 
 std::int32_t TDlg_DS_1Makroprvek::NextNumber(std::int32_t After) const {
   return Model() ? NextFreeNumber(*Model()->MacroElements, After) : After + 1;
@@ -367,22 +353,8 @@ std::int32_t TDlg_DS_1Makroprvek::NextNumber(std::int32_t After) const {
 
 void TDlg_DS_1Makroprvek::AfterAdd() { TE_Topologie->setFocus(); }
 
-bool ShowNewMacroElementDialog(QWidget* Table) {
-  TDlg_DS_1Makroprvek dialog;
-  dialog.Setup(kModeNew, -1);
-  return dialog.Run(Table);
-}
-
-bool ShowEditMacroElementDialog(std::int32_t Index, QWidget* Table) {
-  TDlg_DS_1Makroprvek dialog;
-  dialog.Setup(kModeEdit, Index);
-  return dialog.Run(Table);
-}
-
-bool ShowMacroElementPrototypeDialog() {
-  TDlg_DS_1Makroprvek dialog;
-  dialog.Setup(kModePrototype, -1);
-  return dialog.Run(nullptr);
-}
+bool ShowNewMacroElementDialog(QWidget* Table) { return RunItemDialog<TDlg_DS_1Makroprvek>(kModeNew, -1, Table); }
+bool ShowEditMacroElementDialog(std::int32_t Index, QWidget* Table) { return RunItemDialog<TDlg_DS_1Makroprvek>(kModeEdit, Index, Table); }
+bool ShowMacroElementPrototypeDialog() { return RunItemDialog<TDlg_DS_1Makroprvek>(kModePrototype, -1, nullptr); }
 
 }  // namespace velt::plate

@@ -209,24 +209,10 @@ bool TDlg_DS_1Stycnik::CheckInput() {
 }
 
 void TDlg_DS_1Stycnik::HandOver() {
-  if (Mode() == kModeEdit) {
-    std::int32_t index = Index();
-    StycnikReplace(index, std::move(FNode));
-    FIndex = index;
-  } else if (Mode() == kModePrototype) {
-    StycnikSetPrototype(std::move(FNode));
-  } else {
-    RaiseInternalError(kDlg1StycnikUnit, 3);
-  }
+  HandOverItem<TDSStycnik>(Mode(), FIndex, FNode, &StycnikReplace, &StycnikSetPrototype, kDlg1StycnikUnit, 3);
 }
 
-std::int32_t TDlg_DS_1Stycnik::AddCopy() {
-  std::unique_ptr<TDSStycnik> copy(static_cast<TDSStycnik*>(FNode->Clone(0).release()));
-  copy->Model = Model();
-  const std::int32_t number = copy->Number;
-  StycnikInsert(std::move(copy));
-  return number;
-}
+std::int32_t TDlg_DS_1Stycnik::AddCopy() { return InsertCopy<TDSStycnik>(*FNode, Model(), &StycnikInsert); }
 
 std::int32_t TDlg_DS_1Stycnik::NextNumber(std::int32_t After) const {
   return Model() ? NextFreeNumber(*Model()->Nodes, After) : After + 1;
@@ -234,22 +220,8 @@ std::int32_t TDlg_DS_1Stycnik::NextNumber(std::int32_t After) const {
 
 void TDlg_DS_1Stycnik::AfterAdd() { FE_X->setFocus(); }
 
-bool ShowNewNodeDialog(QWidget* Table) {
-  TDlg_DS_1Stycnik dialog;
-  dialog.Setup(kModeNew, -1);
-  return dialog.Run(Table);
-}
-
-bool ShowEditNodeDialog(std::int32_t Index, QWidget* Table) {
-  TDlg_DS_1Stycnik dialog;
-  dialog.Setup(kModeEdit, Index);
-  return dialog.Run(Table);
-}
-
-bool ShowNodePrototypeDialog() {
-  TDlg_DS_1Stycnik dialog;
-  dialog.Setup(kModePrototype, -1);
-  return dialog.Run(nullptr);
-}
+bool ShowNewNodeDialog(QWidget* Table) { return RunItemDialog<TDlg_DS_1Stycnik>(kModeNew, -1, Table); }
+bool ShowEditNodeDialog(std::int32_t Index, QWidget* Table) { return RunItemDialog<TDlg_DS_1Stycnik>(kModeEdit, Index, Table); }
+bool ShowNodePrototypeDialog() { return RunItemDialog<TDlg_DS_1Stycnik>(kModePrototype, -1, nullptr); }
 
 }  // namespace velt::plate

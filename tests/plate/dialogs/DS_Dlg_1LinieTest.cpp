@@ -27,18 +27,10 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class LineDialog : public ::testing::Test {
+class LineDialog : public PlateDialogTest {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
-    model.AfterConstruction();
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      texts.push_back(R.text);
-      return static_cast<int>(mrOk);
-    });
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateDialogTest::SetUp();
     n1 = b.Node(1, {0, 0});
     n2 = b.Node(2, {4, 0});
     n3 = b.Node(3, {0, 4});
@@ -47,8 +39,7 @@ class LineDialog : public ::testing::Test {
     model.Update(1);
   }
   void TearDown() override {
-    SetDSAdminView(nullptr);
-    SetMessageBoxAnswerer(nullptr);
+    PlateDialogTest::TearDown();
     LineBeamServices() = {};
   }
   // A value typed into an edit and left.
@@ -67,10 +58,6 @@ class LineDialog : public ::testing::Test {
     return numbers;
   }
 
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
-  std::vector<std::string> texts;
   TDSStycnik *n1 = nullptr, *n2 = nullptr, *n3 = nullptr;
 };
 

@@ -26,18 +26,10 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class MacroDialog : public ::testing::Test {
+class MacroDialog : public PlateDialogTest {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
-    model.AfterConstruction();
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      texts.push_back(R.text);
-      return static_cast<int>(mrOk);
-    });
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateDialogTest::SetUp();
     b.Square(1, 0, 0, 10);  // lines 1..4
     b.Square(11, 2, 2, 2);  // lines 11..14
     auto* circle = b.Line(20, nullptr, nullptr, kLineCircle);
@@ -49,13 +41,8 @@ class MacroDialog : public ::testing::Test {
     model.MacroElementTemplate->Material = PlateElasticConcrete(12500);
   }
   void TearDown() override {
-    SetDSAdminView(nullptr);
-    SetMessageBoxAnswerer(nullptr);
+    PlateDialogTest::TearDown();
   }
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
-  std::vector<std::string> texts;
 };
 
 TEST_F(MacroDialog, BoundaryTextsAreReadOrReportedWhereTheyFail) {
