@@ -163,6 +163,16 @@ void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBa
               UnitLabelText(UnitWeightUnit()));
 }
 
+QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, const QString& Prototype,
+                    std::int32_t OldNumber, const char* Unit) {
+  switch (Mode) {
+    case kModeNew: return New;
+    case kModeEdit: return QStringLiteral("%1 %2").arg(Edit).arg(OldNumber);
+    case kModePrototype: return Prototype;
+    default: RaiseInternalError(Unit, 2);
+  }
+}
+
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
   if (Unit) {
     com::ComPtr<format::IFloatFormatAttr> format;

@@ -8,6 +8,7 @@
 // A kind's dialog derives from TDlg_DS_1Item and supplies its checks and its hand-over. Main
 // thread only; modal.
 
+#include "DS_OtherUtils.h"
 #include "FClasses.h"
 
 #include <QDialog>
@@ -115,6 +116,28 @@ void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBa
                       const QString& None);
 // An item number edit: at least 1, at most five characters, empty allowed or not.
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
+
+// The working copy of a mode: a clone of the prototype (new: with the smallest free number of
+// List) or of the item at Index of List (edit, OldNumber its number; else 0). A mode other than
+// new, edit and prototype, or an index that names no item, is internal error Unit 1.
+template <class T>
+std::unique_ptr<T> WorkingCopyFor(std::int32_t Mode, std::int32_t Index, const T& Prototype, const TWRCollection& List,
+                                  TDSData* Model, const char* Unit, std::int32_t& OldNumber) {
+  const T* source = &Prototype;
+  OldNumber = 0;
+  if (Mode == kModeEdit) source = dynamic_cast<const T*>(List.ItemOrNil(Index));
+  if (!source || (Mode != kModeNew && Mode != kModeEdit && Mode != kModePrototype)) RaiseInternalError(Unit, 1);
+  std::unique_ptr<T> copy(static_cast<T*>(source->Clone(0).release()));
+  copy->Model = Model;
+  if (Mode == kModeNew) copy->Number = NextFreeNumber(List, 0);
+  if (Mode == kModeEdit) OldNumber = source->Number;
+  return copy;
+}
+
+// The caption of a mode: New, Edit followed by " %d" with the old number, or Prototype; another
+// mode is internal error Unit 2.
+QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, const QString& Prototype,
+                    std::int32_t OldNumber, const char* Unit);
 
 // The modal run of a kind's dialog in a mode (a prototype is not placed at a table).
 template <class D>

@@ -317,30 +317,10 @@ void TDlg_DS_1Linie::Setup(std::int32_t AMode, std::int32_t AIndex) {
   if (!model) return;
   FUpdating = true;
   std::int32_t old = 0;
-  FConnected = false;
+  FLine = WorkingCopyFor<TDSLinie>(AMode, AIndex, *model->LineTemplate, *model->Lines, model, kDlg1LinieUnit, old);
+  FConnected = AMode == kModeEdit && static_cast<TDSLinie*>(model->Lines->GetItem(AIndex))->IsRegionBoundary();
   Pages->setTabVisible(0, AMode != kModePrototype);
-  switch (AMode) {
-    case kModeNew:
-      FLine.reset(static_cast<TDSLinie*>(model->LineTemplate->Clone(0).release()));
-      FLine->Number = NextFreeNumber(*model->Lines, 0);
-      Pages->setCurrentIndex(0);
-      break;
-    case kModeEdit: {
-      auto* line = dynamic_cast<TDSLinie*>(model->Lines->ItemOrNil(AIndex));
-      if (!line) RaiseInternalError(kDlg1LinieUnit, 1);
-      FLine.reset(static_cast<TDSLinie*>(line->Clone(0).release()));
-      old = line->Number;
-      FConnected = line->IsRegionBoundary();
-      Pages->setCurrentIndex(0);
-      break;
-    }
-    case kModePrototype:
-      FLine.reset(static_cast<TDSLinie*>(model->LineTemplate->Clone(0).release()));
-      Pages->setCurrentIndex(1);
-      break;
-    default: RaiseInternalError(kDlg1LinieUnit, 1);
-  }
-  FLine->Model = model;
+  Pages->setCurrentIndex(AMode == kModePrototype ? 1 : 0);
   SetupMode(AMode, AIndex, old);
   if (FConnected) {
     DisableControls({LA_StycZacatek, IE_StycZacatek, LA_StycKonec, IE_StycKonec});
@@ -351,12 +331,8 @@ void TDlg_DS_1Linie::Setup(std::int32_t AMode, std::int32_t AIndex) {
       CX_TypLinie->removeItem(kLineCircle);
     }
   }
-  switch (AMode) {
-    case kModeNew: setWindowTitle(QStringLiteral("Nová linie")); break;
-    case kModeEdit: setWindowTitle(QStringLiteral("Editace linie %1").arg(old)); break;
-    case kModePrototype: setWindowTitle(QStringLiteral("Prototyp linie")); break;
-    default: RaiseInternalError(kDlg1LinieUnit, 2);
-  }
+  setWindowTitle(ModeCaption(AMode, QStringLiteral("Nová linie"), QStringLiteral("Editace linie"),
+                             QStringLiteral("Prototyp linie"), old, kDlg1LinieUnit));
   DataToControls();
   FUpdating = false;
   ArrangeTopology(false);

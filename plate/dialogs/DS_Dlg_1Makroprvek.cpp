@@ -227,35 +227,12 @@ void TDlg_DS_1Makroprvek::Setup(std::int32_t AMode, std::int32_t AIndex) {
   TDSData* model = Model();
   if (!model) return;
   std::int32_t old = 0;
+  FMacro = WorkingCopyFor<TDSMakroprvek>(AMode, AIndex, *model->MacroElementTemplate, *model->MacroElements, model, kDlg1MakroprvekUnit, old);
   Pages->setTabVisible(0, AMode != kModePrototype);
-  switch (AMode) {
-    case kModeNew:
-      FMacro.reset(static_cast<TDSMakroprvek*>(model->MacroElementTemplate->Clone(0).release()));
-      FMacro->Number = NextFreeNumber(*model->MacroElements, 0);
-      Pages->setCurrentIndex(0);
-      break;
-    case kModeEdit: {
-      auto* macro = dynamic_cast<TDSMakroprvek*>(model->MacroElements->ItemOrNil(AIndex));
-      if (!macro) RaiseInternalError(kDlg1MakroprvekUnit, 1);
-      FMacro.reset(static_cast<TDSMakroprvek*>(macro->Clone(0).release()));
-      old = macro->Number;
-      Pages->setCurrentIndex(1);
-      break;
-    }
-    case kModePrototype:
-      FMacro.reset(static_cast<TDSMakroprvek*>(model->MacroElementTemplate->Clone(0).release()));
-      Pages->setCurrentIndex(1);
-      break;
-    default: RaiseInternalError(kDlg1MakroprvekUnit, 1);
-  }
-  FMacro->Model = model;
+  Pages->setCurrentIndex(AMode == kModeNew ? 0 : 1);
   SetupMode(AMode, AIndex, old);
-  switch (AMode) {
-    case kModeNew: setWindowTitle(QStringLiteral("Nový makroprvek")); break;
-    case kModeEdit: setWindowTitle(QStringLiteral("Editace makroprvku %1").arg(old)); break;
-    case kModePrototype: setWindowTitle(QStringLiteral("Prototyp makroprvku")); break;
-    default: RaiseInternalError(kDlg1MakroprvekUnit, 2);
-  }
+  setWindowTitle(ModeCaption(AMode, QStringLiteral("Nový makroprvek"), QStringLiteral("Editace makroprvku"),
+                             QStringLiteral("Prototyp makroprvku"), old, kDlg1MakroprvekUnit));
   const TDSMakroprvek& m = *FMacro;
   TE_Topologie->setText(QString::fromStdString(NumbersToText(m.BoundaryLines.get())));
   FE_TloustkaPrvku->SetValue(m.Thickness);

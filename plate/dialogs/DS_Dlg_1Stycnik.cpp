@@ -132,35 +132,12 @@ void TDlg_DS_1Stycnik::Setup(std::int32_t AMode, std::int32_t AIndex) {
   TDSData* model = Model();
   if (!model) return;
   std::int32_t old = 0;
+  FNode = WorkingCopyFor<TDSStycnik>(AMode, AIndex, *model->NodeTemplate, *model->Nodes, model, kDlg1StycnikUnit, old);
   Pages->setTabVisible(0, AMode != kModePrototype);
-  switch (AMode) {
-    case kModeNew:
-      FNode.reset(static_cast<TDSStycnik*>(model->NodeTemplate->Clone(0).release()));
-      FNode->Number = NextFreeNumber(*model->Nodes, 0);
-      Pages->setCurrentIndex(0);
-      break;
-    case kModeEdit: {
-      auto* node = dynamic_cast<TDSStycnik*>(model->Nodes->ItemOrNil(AIndex));
-      if (!node) RaiseInternalError(kDlg1StycnikUnit, 1);
-      FNode.reset(static_cast<TDSStycnik*>(node->Clone(0).release()));
-      old = node->Number;
-      Pages->setCurrentIndex(0);
-      break;
-    }
-    case kModePrototype:
-      FNode.reset(static_cast<TDSStycnik*>(model->NodeTemplate->Clone(0).release()));
-      Pages->setCurrentIndex(1);
-      break;
-    default: RaiseInternalError(kDlg1StycnikUnit, 1);
-  }
-  FNode->Model = model;
+  Pages->setCurrentIndex(AMode == kModePrototype ? 1 : 0);
   SetupMode(AMode, AIndex, old);
-  switch (AMode) {
-    case kModeNew: setWindowTitle(QStringLiteral("Nový styčník")); break;
-    case kModeEdit: setWindowTitle(QStringLiteral("Editace styčníku %1").arg(old)); break;
-    case kModePrototype: setWindowTitle(QStringLiteral("Prototyp styčníku")); break;
-    default: RaiseInternalError(kDlg1StycnikUnit, 2);
-  }
+  setWindowTitle(ModeCaption(AMode, QStringLiteral("Nový styčník"), QStringLiteral("Editace styčníku"),
+                             QStringLiteral("Prototyp styčníku"), old, kDlg1StycnikUnit));
   const TDSStycnik& n = *FNode;
   FE_X->SetValue(n.Point.X);
   FE_Y->SetValue(n.Point.Y);
