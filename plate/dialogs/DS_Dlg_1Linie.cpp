@@ -14,6 +14,7 @@
 #include "HXOblouk.h"
 #include "KVNumber.h"
 #include "QL_FormSupp.h"
+#include "QL_Norma.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -71,8 +72,60 @@ void DefaultsForType(TDSDediraPrurez& R) {
 
 }  // namespace
 
+namespace {
+
+com::ComPtr<materials::IMaterialBase> AsMaterial(com::IUnknown* Unknown) {
+  com::ComPtr<materials::IMaterialBase> m;
+  if (Unknown) Unknown->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
+  return m;
+}
+
+// The starting material of a chooser: the item's own, else the default concrete of the model's
+// design standard.
+com::ComPtr<com::IUnknown> StartMaterial(materials::IMaterialBase* Start) {
+  com::ComPtr<com::IUnknown> m;
+  if (Start) {
+    Start->QueryInterface(com::IUnknown::iid(), m.PutVoid());
+    return m;
+  }
+  const TDSData* model = DSAdminView() ? DSAdminView()->Model() : nullptr;
+  DefaultConcreteForNorma(model ? model->DesignStandard : 1, m);
+  return m;
+}
+
+// The material choosers of the shared catalogue: the selection over steels, concretes and other
+// materials of the model's standard, and the own-material editor (for a copy of the material, or
+// the material itself).
+TLineBeamServices CatalogueServices() {
+  TLineBeamServices s;
+  s.MaterialCatalogue = [](materials::IMaterialBase* Start) -> com::ComPtr<materials::IMaterialBase> {
+    com::ComPtr<materials::IMaterialEditor> editor = materials::GetMaterialEditor();
+    if (!editor) return {};
+    const TDSData* model = DSAdminView() ? DSAdminView()->Model() : nullptr;
+    com::IUnknown* raw = StartMaterial(Start).Detach();
+    bool chosen = false;
+    editor->ChooseFromCatalogue(&raw, {1, 3, 5}, NormaToVariant(model ? model->DesignStandard : 1), &chosen);
+    com::ComPtr<com::IUnknown> result = com::ComPtr<com::IUnknown>::Attach(raw);
+    return chosen ? AsMaterial(result.Get()) : com::ComPtr<materials::IMaterialBase>{};
+  };
+  auto own = [](materials::IMaterialBase* Start) -> com::ComPtr<materials::IMaterialBase> {
+    com::ComPtr<materials::IMaterialEditor> editor = materials::GetMaterialEditor();
+    if (!editor) return {};
+    com::IUnknown* raw = StartMaterial(Start).Detach();
+    bool confirmed = false;
+    editor->EditOwnMaterial(&raw, &confirmed);
+    com::ComPtr<com::IUnknown> result = com::ComPtr<com::IUnknown>::Attach(raw);
+    return confirmed ? AsMaterial(result.Get()) : com::ComPtr<materials::IMaterialBase>{};
+  };
+  s.MaterialNumeric = own;
+  s.MaterialEdit = own;
+  return s;
+}
+
+}  // namespace
+
 TLineBeamServices& LineBeamServices() {
-  static TLineBeamServices services;
+  static TLineBeamServices services = CatalogueServices();
   return services;
 }
 

@@ -40,7 +40,8 @@ class LineDialog : public PlateDialogTest {
   }
   void TearDown() override {
     PlateDialogTest::TearDown();
-    LineBeamServices() = {};
+    LineBeamServices().BeamType = {};
+    LineBeamServices().PlateBeam = {};
   }
   // A value typed into an edit and left.
   static void Type(TFloatEdit* Edit, double Value) {

@@ -171,4 +171,35 @@ TEST_F(MacroDialog, TheSubsoilFollowsFromTheDeformationModulusAndRefusesPoissonR
   EXPECT_DOUBLE_EQ(m.WorkingCopy()->Nu, 0.3);
 }
 
+TEST_F(MacroDialog, TheCatalogueGivesTheMaterialOfTheStandardAndTheOwnEditorItsValues) {
+  std::vector<std::int32_t> kinds;
+  materials::SetCatalogueDialogs(
+      [&](const std::vector<materials::CatalogueEntry>& Items, std::size_t& Chosen) {
+        for (const auto& e : Items) kinds.push_back(e.kind);
+        for (std::size_t i = 0; i < Items.size(); ++i)
+          if (Items[i].kind == materials::kKindConcrete) {
+            Chosen = i;
+            return true;
+          }
+        return false;
+      },
+      [](materials::OwnMaterialValues& V) {
+        V.modulus = 31000;
+        return true;
+      });
+  model.MacroElementTemplate->Material.Reset();
+  TDlg_DS_1Makroprvek d;
+  d.Setup(kModeNew, -1);
+  d.BT_Katalog->click();
+  ASSERT_TRUE(d.WorkingCopy()->Material);
+  EXPECT_FALSE(kinds.empty());
+  for (std::int32_t k : kinds) EXPECT_TRUE(k == 1 || k == 3 || k == 5) << k;
+  EXPECT_NE(d.TE_Material->text(), QStringLiteral("(nezadaný)"));
+  d.BT_Ciselne->click();
+  double e = 0;
+  d.WorkingCopy()->Material->GetModulus(&e);
+  EXPECT_DOUBLE_EQ(e, 31000);
+  materials::SetCatalogueDialogs(nullptr, nullptr);
+}
+
 }  // namespace
