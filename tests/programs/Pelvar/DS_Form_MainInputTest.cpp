@@ -4,6 +4,8 @@
 #include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
+#include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
 #include "DS_Linie.h"
 #include "DS_ModelLayers.h"
@@ -14,6 +16,7 @@
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "RCEdits.h"
 #include "RCWinGDI.h"
 #include "VGLViewD.h"
 
@@ -21,6 +24,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QThread>
+#include <QTimer>
+#include <QComboBox>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -207,6 +213,34 @@ TEST_F(PlateInput, TheStatusPanelsNameTheEntryAndLeavingTheEntryLeavesTheSubMode
   Window->GDEAdmin->ResetMode();
   EXPECT_EQ(Window->EditMode, 0);
   EXPECT_FALSE(Window->TB_Add->isChecked());
+}
+
+TEST_F(PlateInput, TheManagersDialogsAddANodeAndEditALineOfTheWindowsModel) {
+  Build();
+  Messages.clear();
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TDlg_DS_1Stycnik*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->FE_X->SetValue(3);
+    d->FE_Y->SetValue(3);
+    d->AddClick();
+    d->BT_Storno->click();
+  });
+  EXPECT_FALSE(StycnikAddDialog(nullptr));  // new mode never closes with OK
+  EXPECT_EQ(Model().Nodes->GetCount(), 6);
+  EXPECT_NE(Model().NodeAtPoint({3, 3}), nullptr);
+
+  // The top side gets a supported edge by its dialog; the line keeps its index and is redrawn.
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TDlg_DS_1Linie*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->CX_Wz->setCurrentIndex(1);
+    d->BT_OK->click();
+  });
+  EXPECT_TRUE(LinieEdit(3, nullptr));
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_EQ(static_cast<TDSLinie*>(Model().Lines->GetItem(3))->SupportW.SupportKind, 1);
+  EXPECT_FALSE(static_cast<TDSLinie*>(Model().Lines->GetItem(3))->Marked);
 }
 
 }  // namespace
