@@ -1143,6 +1143,7 @@ void TForm_Main::StartPropertyAssignment() {
   picker->adjustSize();
   picker->move(x() + (width() - picker->width()) / 2, y() + height() - picker->height() - SB_Main->height());
   picker->show();
+  ActivateAssignmentPick();
 }
 
 void TForm_Main::AssignPropertiesFrom(std::int32_t Number) {

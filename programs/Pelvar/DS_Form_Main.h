@@ -232,6 +232,9 @@ class TForm_Main : public TProgramWindow {
   // 1 empty, 2 show; others are internal errors "DS_Form_Main" 43 and 44).
   void PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYPt Pt, double Value);
   void DeleteSelectedOfMode();
+  // The pick of the assignment's pattern on the drawing, and the item picked (its index).
+  void ActivateAssignmentPick();
+  void AssignmentPicked(std::int32_t Index);
   void PrototypeOfMode();
   // The drawing flags of the view whose world this is (nil for another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);

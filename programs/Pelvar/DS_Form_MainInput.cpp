@@ -23,6 +23,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTimer>
 
 namespace velt::plate {
 
@@ -154,6 +155,7 @@ void TForm_Main::CreateLayers() {
                                       return d;
                                     },
                                     {},
+                                    [this](TDSItemKind, std::int32_t Index) { AssignmentPicked(Index); },
                                 });
   GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
     PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
@@ -174,7 +176,7 @@ void TForm_Main::CreateLayers() {
   GDEAdmin->OnCleanupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool Destroying) {
     if (Destroying || ModeChanging || (Info.Mode != 3 && Info.Mode != 4)) return;
     SetEditMode(0, false);
-    EndPropertyAssignment();
+    if (PickForm) EndPropertyAssignment();
     PickForm = nullptr;
   };
 }
@@ -208,6 +210,30 @@ void TForm_Main::ActivateLayerMode() {
   if (EditMode == 1) layer->SetCurrentMode(layer->AddMode());
   else layer->SetCurrentMode(layer->UserModes().Items(EditMode == 2 ? 0 : 1));
   GDEAdmin->SetMode(3);
+}
+
+void TForm_Main::ActivateAssignmentPick() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind) || kind == dkOpening) return;
+  const std::int32_t index = LayerOfKind(kind);
+  if (index >= GDESchema->Layers().Count()) return;
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(index);
+  layer->Activate();
+  layer->SetCurrentMode(layer->UserModes().Items(2));
+  GDEAdmin->SetMode(3);
+}
+
+void TForm_Main::AssignmentPicked(std::int32_t Index) {
+  TDSItemKind kind;
+  if (!FModel || !KindOfMode(InputMode, kind)) return;
+  auto* item = dynamic_cast<TDSBase*>(kind == dkNode   ? FModel->Nodes->ItemOrNil(Index)
+                                      : kind == dkLine ? FModel->Lines->ItemOrNil(Index)
+                                                       : FModel->MacroElements->ItemOrNil(Index));
+  if (!item) return;
+  if (PickForm) PickForm->hide();
+  const std::int32_t number = item->Number;
+  // After the click: the dialog runs once the administrator has finished with it.
+  QTimer::singleShot(0, this, [this, number] { AssignPropertiesFrom(number); });
 }
 
 void TForm_Main::DeleteSelectedOfMode() {

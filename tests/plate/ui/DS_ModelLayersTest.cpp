@@ -162,9 +162,11 @@ TEST(PlateModelLayers, TheSchemaGetsTheFourModelLayersAndSelectionsMarkTablesAnd
   const TPreprocessorDrawFlags flags = AllFlags();
   TCustomGDESchema schema;
   std::vector<std::pair<int, bool>> rows;
+  std::vector<std::pair<int, int>> picked;
   CreateModelLayers(schema, TModelLayerHost{
                                 [&](TWorld*) { return TModelDrawing{&model, 1, &colors, &flags}; },
                                 [&](TDSItemKind K, std::int32_t, bool S) { rows.emplace_back(K, S); },
+                                [&](TDSItemKind K, std::int32_t I) { picked.emplace_back(K, I); },
                             });
   ASSERT_EQ(schema.Layers().Count(), 4);
   const char* names[] = {"Makroprvky", "Otvory", "Linie", "Stycniky"};
@@ -182,7 +184,11 @@ TEST(PlateModelLayers, TheSchemaGetsTheFourModelLayersAndSelectionsMarkTablesAnd
   nodes->ItemSelect(0, saSelect);  // no change: no table call
   EXPECT_EQ(rows.size(), 1u);
   EXPECT_THROW(nodes->ItemSelect(0, static_cast<TSelectAction>(7)), EVeltException);
-  EXPECT_EQ(nodes->UserModes().Count(), 2);
+  // Edit, delete and the pick of an assignment's pattern; openings have no assignment.
+  ASSERT_EQ(nodes->UserModes().Count(), 3);
+  EXPECT_EQ(schema.Layers().GetLayer(kLayerOtvory)->UserModes().Count(), 2);
+  nodes->UserModes().Items(2)->ModeMouseClick(nullptr, 0, Qt::LeftButton, {}, {0, 0});
+  EXPECT_EQ(picked, (std::vector<std::pair<int, int>>{{dkNode, 0}}));
 }
 
 }  // namespace

@@ -243,4 +243,22 @@ TEST_F(PlateInput, TheManagersDialogsAddANodeAndEditALineOfTheWindowsModel) {
   EXPECT_FALSE(static_cast<TDSLinie*>(Model().Lines->GetItem(3))->Marked);
 }
 
+TEST_F(PlateInput, ThePatternOfAnAssignmentIsPickedOnTheDrawing) {
+  Build();
+  Window->SetInputMode(1);
+  static_cast<TDSBase*>(Model().Nodes->GetItem(1))->Selected = true;
+  std::vector<std::pair<std::int32_t, std::int32_t>> assigned;
+  Window->AssignDialog = [&](std::int32_t Mode, std::int32_t Number) { assigned.emplace_back(Mode, Number); };
+  Window->TB_PrirVlastnosti->click();
+  ASSERT_NE(Window->PickForm, nullptr);
+  EXPECT_TRUE(Window->TB_PrirVlastnosti->isChecked());
+  TGDESchemaLayerUserMode* pick = Layer(kLayerStycniky)->UserModes().Items(2);
+  EXPECT_EQ(Layer(kLayerStycniky)->CurrentMode(), pick);
+  pick->ModeMouseClick(nullptr, 2, Qt::LeftButton, {}, {10, 10});
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(assigned, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}}));
+  EXPECT_EQ(Window->PickForm, nullptr);
+  EXPECT_FALSE(Window->TB_PrirVlastnosti->isChecked());
+}
+
 }  // namespace
