@@ -50,9 +50,11 @@ class RecordingWorld : public TWorld {
   }
   void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
     Drawn.push_back({"text " + S, GetTextColor(), psSolid, 0});
+    TextAt.push_back(ResolveWorldPt(P));
     TWorld::Text(P, S, Hit);
   }
   std::vector<Primitive> Drawn;
+  std::vector<TXYPt> TextAt;
 };
 
 TPreprocessorDrawFlags AllFlags() {
@@ -109,6 +111,35 @@ TEST(PlateModelLayers, ASupportedDensifiedSelectedHighlightedNodeDrawsItsPartsIn
   DrawNode(w, TModelDrawing{&model, 1, &colors, nullptr}, *n);
   DrawNode(w, TModelDrawing{&model, 0, &colors, &flags}, *n);
   EXPECT_TRUE(w.Drawn.empty());
+}
+
+TEST(PlateModelLayers, AStraightLineWritesItsNumberAtItsMiddleAndAZeroReachDrawsTwoParallels) {
+  InitPlateUnits();
+  TDSData model;
+  PlateBuilder b{model};
+  TDSLinie* l = b.Line(4, b.Node(1, {0, 0}), b.Node(2, {6, 0}));
+  l->Densify = true;
+  l->DensifyReach = 0;
+  const TColorSettings colors(0);
+  TakeDrawingColors(colors);
+  TPreprocessorDrawFlags flags = AllFlags();
+  flags[dfLinie_Pocatek] = 0;
+  const TModelDrawing d{&model, 1, &colors, &flags};
+  test::ImageWorldOf<RecordingWorld> iw(400, 400, 96, 96, 1);  // for output: no halo
+  RecordingWorld& w = *iw.world;
+  w.SetMapping(TXYPt{0, 0}, 10, 1, 0);
+  DrawLine(w, d, *l);
+  // The segment, its number, then the two dotted parallels 0.8 mm (8 cm at 1:100) beside it.
+  ASSERT_EQ(w.Drawn.size(), 4u);
+  EXPECT_EQ(w.Drawn[0].what, "line-");
+  EXPECT_NEAR(w.Drawn[0].size, 6, 1e-9);
+  EXPECT_EQ(w.Drawn[1].what, "text 4");
+  ASSERT_EQ(w.TextAt.size(), 1u);
+  EXPECT_NEAR(w.TextAt[0].X, 3, 1e-9);
+  EXPECT_NEAR(w.TextAt[0].Y, 0, 1e-9);
+  EXPECT_EQ(w.Drawn[2].style, psDot);
+  EXPECT_EQ(w.Drawn[3].style, psDot);
+  EXPECT_NEAR(w.Drawn[2].size, 6, 1e-9);
 }
 
 TEST(PlateModelLayers, LineNumbersNeverReadUpsideDown) {
