@@ -13,6 +13,7 @@
 #include "RCFormCheck.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -101,6 +102,27 @@ void TDlg_DS_1Item::AddClick() {
   FUpdating = false;
   if (Pages->count() > 0) Pages->setCurrentIndex(0);
   AfterAdd();
+}
+
+void TDlg_DS_1Item::EnterMovesTo(QWidget* Control, std::function<QWidget*()> Target) {
+  Control->installEventFilter(this);
+  FEnterTargets.emplace_back(Control, std::move(Target));
+}
+
+QWidget* TDlg_DS_1Item::StoreButton() const { return FMode == kModeNew ? BT_Pridej : BT_OK; }
+
+bool TDlg_DS_1Item::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(Event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+      for (const auto& [control, target] : FEnterTargets)
+        if (control == Watched)
+          if (QWidget* next = target()) {
+            next->setFocus();
+            return true;
+          }
+  }
+  return QDialog::eventFilter(Watched, Event);
 }
 
 void TDlg_DS_1Item::done(int Result) {

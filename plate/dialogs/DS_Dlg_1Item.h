@@ -14,8 +14,11 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -90,6 +93,11 @@ class TDlg_DS_1Item : public QDialog {
   virtual void AfterAdd() {}
 
   void done(int Result) override;
+  // Enter in Control moves the focus to the control Target answers (none: Enter does as usual).
+  void EnterMovesTo(QWidget* Control, std::function<QWidget*()> Target);
+  // The button that stores: "&Přidej" in new mode, else OK.
+  QWidget* StoreButton() const;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   std::string FUnit;
   std::int32_t FMode = kModeNew;
@@ -97,6 +105,9 @@ class TDlg_DS_1Item : public QDialog {
   std::int32_t FOldNumber = 0;
   bool FUpdating = false;
   bool FHandedOver = false;
+
+ private:
+  std::vector<std::pair<QWidget*, std::function<QWidget*()>>> FEnterTargets;
 };
 
 // An edit of a plate quantity: its number format (Places more decimals), its range and whether it

@@ -356,6 +356,15 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   connect(CX_TypLinie, &QComboBox::currentIndexChanged, this, [this] {
     if (!Updating()) ArrangeTopology(true);
   });
+  // Enter goes on through the rows the kind uses, and from the last one to the storing button.
+  EnterMovesTo(CX_TypLinie, [this]() -> QWidget* {
+    return KindOfCombo() == kLineCircle ? static_cast<QWidget*>(FE_StredX) : IE_StycZacatek;
+  });
+  EnterMovesTo(IE_StycKonec, [this]() { return KindOfCombo() == kLineStraight ? StoreButton() : nullptr; });
+  EnterMovesTo(CX_SmyslOblouku, [this]() -> QWidget* {
+    return KindOfCombo() == kLineCircle ? static_cast<QWidget*>(FE_FiktivniZacatek) : StoreButton();
+  });
+  EnterMovesTo(FE_FiktivniZacatek, [this]() { return StoreButton(); });
   IE_StycZacatek->OnChangedValue = [this](TCustomTextEdit*) { AdjustArc(1); };
   IE_StycKonec->OnChangedValue = [this](TCustomTextEdit*) { AdjustArc(1); };
   FE_StredX->OnChangedValue = [this](TCustomTextEdit*) { AdjustArc(2); };

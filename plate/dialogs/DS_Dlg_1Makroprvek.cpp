@@ -216,6 +216,8 @@ TDlg_DS_1Makroprvek::TDlg_DS_1Makroprvek(QWidget* Parent) : TDlg_DS_1Item(Parent
   connect(CB_Podlozi, &QCheckBox::toggled, GB_Podlozi, &QWidget::setEnabled);
   connect(BB_DopocetC1C2, &QPushButton::clicked, this, [this] { DeriveSubsoil(); });
 
+  EnterMovesTo(TE_Topologie, [this]() { return StoreButton(); });
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Pages);
   layout->addLayout(ButtonRow(this, {LA_Cislo, IE_Cislo}, {BT_OK, BT_Pridej, BT_Storno}));

@@ -114,6 +114,8 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
   connect(BT_Volna, &QPushButton::clicked, this, [all] { all(0); });
   connect(BT_Pevna, &QPushButton::clicked, this, [all] { all(1); });
 
+  EnterMovesTo(FE_Y, [this]() { return StoreButton(); });
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Pages);
   auto* bottom = new QHBoxLayout;

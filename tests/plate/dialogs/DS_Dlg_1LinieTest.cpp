@@ -10,7 +10,9 @@
 #include "PlateTestModel.h"
 #include "RCEdits.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -235,6 +237,25 @@ TEST_F(LineDialog, ThePrototypeHidesTheTopologyAndReplacesTheModelsTemplate) {
   EXPECT_TRUE(model.LineTemplate->Densify);
   EXPECT_DOUBLE_EQ(model.LineTemplate->DensifyReach, 1.5);
   EXPECT_EQ(model.Lines->GetCount(), 1);
+}
+
+TEST_F(LineDialog, EnterWalksThroughTheRowsOfTheKindToTheStoringButton) {
+  TDlg_DS_1Linie d;
+  d.Setup(kModeNew, -1);
+  d.show();
+  auto enter = [](QWidget* W) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(W, &press);
+  };
+  enter(d.CX_TypLinie);
+  EXPECT_EQ(d.focusWidget(), d.IE_StycZacatek);
+  enter(d.IE_StycKonec);
+  EXPECT_EQ(d.focusWidget(), d.BT_Pridej);
+  d.CX_TypLinie->setCurrentIndex(kLineCircle);
+  enter(d.CX_TypLinie);
+  EXPECT_EQ(d.focusWidget(), d.FE_StredX);
+  enter(d.CX_SmyslOblouku);
+  EXPECT_EQ(d.focusWidget(), d.FE_FiktivniZacatek);
 }
 
 }  // namespace
