@@ -2,6 +2,8 @@
 
 #include "ComPtr.h"
 #include "DS_Admin.h"
+#include "DS_LineValues.h"
+#include "DS_Units.h"
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
@@ -11,10 +13,12 @@
 #include "RCFormCheck.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace velt::plate {
 
@@ -100,6 +104,27 @@ void TDlg_DS_1Item::AddClick() {
   AfterAdd();
 }
 
+void TDlg_DS_1Item::EnterMovesTo(QWidget* Control, std::function<QWidget*()> Target) {
+  Control->installEventFilter(this);
+  FEnterTargets.emplace_back(Control, std::move(Target));
+}
+
+QWidget* TDlg_DS_1Item::StoreButton() const { return FMode == kModeNew ? BT_Pridej : BT_OK; }
+
+bool TDlg_DS_1Item::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(Event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+      for (const auto& [control, target] : FEnterTargets)
+        if (control == Watched)
+          if (QWidget* next = target()) {
+            next->setFocus();
+            return true;
+          }
+  }
+  return QDialog::eventFilter(Watched, Event);
+}
+
 void TDlg_DS_1Item::done(int Result) {
   if (Result == QDialog::Accepted && FMode != kModeNew) {
     if (!CheckInput()) return;
@@ -107,6 +132,67 @@ void TDlg_DS_1Item::done(int Result) {
     FHandedOver = true;
   }
   QDialog::done(Result);
+}
+
+QTreeWidget* NewValueList(QWidget* Parent) {
+  auto* list = new QTreeWidget(Parent);
+  list->setColumnCount(5);
+  list->setHeaderHidden(true);
+  list->setRootIsDecorated(false);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return list;
+}
+
+void AddValueRow(QTreeWidget* List, const QString& Name, const QString& Symbol, const QString& Value,
+                 const QString& Unit) {
+  auto* row = new QTreeWidgetItem(List, {Name, Symbol, QStringLiteral("="), Value, Unit});
+  row->setTextAlignment(1, Qt::AlignRight);
+  row->setTextAlignment(2, Qt::AlignHCenter);
+  row->setTextAlignment(3, Qt::AlignRight);
+  for (int c = 1; c < 5; ++c) List->resizeColumnToContents(c);
+}
+
+QString ValueText(units::IFU_Base* Unit, double Value) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (Unit) Unit->GetFormat(format.Put());
+  return QString::fromStdString(format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value));
+}
+
+void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBase* M, bool Shown,
+                      const QString& None) {
+  List->clear();
+  if (!M || !Shown) {
+    Name->setText(None);
+    return;
+  }
+  std::string name;
+  M->GetName(&name);
+  Name->setText(QString::fromStdString(name));
+  double e = 0, g = 0, alpha = 0, gamma = 0;
+  M->GetModulus(&e);
+  M->GetShearModulus(&g);
+  M->GetThermalExpansion(&alpha);
+  M->GetUnitWeight(&gamma);
+  AddValueRow(List, QStringLiteral("Modul pružnosti"), QStringLiteral("E"), ValueText(MaterialUnit1(), e),
+              UnitLabelText(MaterialUnit1()));
+  AddValueRow(List, QStringLiteral("Modul pružnosti ve smyku"), QStringLiteral("G"), ValueText(MaterialUnit1(), g),
+              UnitLabelText(MaterialUnit1()));
+  if (TemperatureLoadsEnabled())
+    AddValueRow(List, QStringLiteral("Součinitel teplotní roztažnosti"), QStringLiteral("α"),
+                ValueText(MaterialUnit2(), alpha), UnitLabelText(MaterialUnit2()));
+  AddValueRow(List, QStringLiteral("Objemová tíha"), QStringLiteral("γ"), ValueText(UnitWeightUnit(), gamma),
+              UnitLabelText(UnitWeightUnit()));
+}
+
+QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, const QString& Prototype,
+                    std::int32_t OldNumber, const char* Unit) {
+  switch (Mode) {
+    case kModeNew: return New;
+    case kModeEdit: return QStringLiteral("%1 %2").arg(Edit).arg(OldNumber);
+    case kModePrototype: return Prototype;
+    default: RaiseInternalError(Unit, 2);
+  }
 }
 
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {

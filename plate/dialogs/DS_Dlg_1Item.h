@@ -8,19 +8,31 @@
 // A kind's dialog derives from TDlg_DS_1Item and supplies its checks and its hand-over. Main
 // thread only; modal.
 
+#include "DS_OtherUtils.h"
+#include "FClasses.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 class TFloatEdit;
 class TIntEdit;
+class TTextEdit;
 
 namespace velt::units {
 struct IFU_Base;
+}
+namespace velt::materials {
+struct IMaterialBase;
 }
 
 namespace velt::plate {
@@ -81,6 +93,11 @@ class TDlg_DS_1Item : public QDialog {
   virtual void AfterAdd() {}
 
   void done(int Result) override;
+  // Enter in Control moves the focus to the control Target answers (none: Enter does as usual).
+  void EnterMovesTo(QWidget* Control, std::function<QWidget*()> Target);
+  // The button that stores: "&Přidej" in new mode, else OK.
+  QWidget* StoreButton() const;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   std::string FUnit;
   std::int32_t FMode = kModeNew;
@@ -88,6 +105,9 @@ class TDlg_DS_1Item : public QDialog {
   std::int32_t FOldNumber = 0;
   bool FUpdating = false;
   bool FHandedOver = false;
+
+ private:
+  std::vector<std::pair<QWidget*, std::function<QWidget*()>>> FEnterTargets;
 };
 
 // An edit of a plate quantity: its number format (Places more decimals), its range and whether it
@@ -95,7 +115,68 @@ class TDlg_DS_1Item : public QDialog {
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);
+// A read-only list of values (name; symbol; "="; value; unit) and one row of it.
+QTreeWidget* NewValueList(QWidget* Parent);
+void AddValueRow(QTreeWidget* List, const QString& Name, const QString& Symbol, const QString& Value,
+                 const QString& Unit);
+// A value in the number format of its unit.
+QString ValueText(units::IFU_Base* Unit, double Value);
+// The material's name and its modulus, shear modulus, thermal expansion (with temperature loads)
+// and unit weight; None in the name without a material or while the list is not Shown.
+void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBase* M, bool Shown,
+                      const QString& None);
 // An item number edit: at least 1, at most five characters, empty allowed or not.
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
+
+// The working copy of a mode: a clone of the prototype (new: with the smallest free number of
+// List) or of the item at Index of List (edit, OldNumber its number; else 0). A mode other than
+// new, edit and prototype, or an index that names no item, is internal error Unit 1.
+template <class T>
+std::unique_ptr<T> WorkingCopyFor(std::int32_t Mode, std::int32_t Index, const T& Prototype, const TWRCollection& List,
+                                  TDSData* Model, const char* Unit, std::int32_t& OldNumber) {
+  const T* source = &Prototype;
+  OldNumber = 0;
+  if (Mode == kModeEdit) source = dynamic_cast<const T*>(List.ItemOrNil(Index));
+  if (!source || (Mode != kModeNew && Mode != kModeEdit && Mode != kModePrototype)) RaiseInternalError(Unit, 1);
+  std::unique_ptr<T> copy(static_cast<T*>(source->Clone(0).release()));
+  copy->Model = Model;
+  if (Mode == kModeNew) copy->Number = NextFreeNumber(List, 0);
+  if (Mode == kModeEdit) OldNumber = source->Number;
+  return copy;
+}
+
+// The caption of a mode: New, Edit followed by " %d" with the old number, or Prototype; another
+// mode is internal error Unit 2.
+QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, const QString& Prototype,
+                    std::int32_t OldNumber, const char* Unit);
+
+// The modal run of a kind's dialog in a mode (a prototype is not placed at a table).
+template <class D>
+bool RunItemDialog(std::int32_t Mode, std::int32_t Index, QWidget* Table) {
+  D dialog;
+  dialog.Setup(Mode, Index);
+  return dialog.Run(Mode == kModePrototype ? nullptr : Table);
+}
+
+// "&Přidej": a copy of the working item goes to the manager's insert; answers its number.
+template <class T>
+std::int32_t InsertCopy(const T& Item, TDSData* Model, std::int32_t (*Insert)(std::unique_ptr<T>)) {
+  std::unique_ptr<T> copy(static_cast<T*>(Item.Clone(0).release()));
+  copy->Model = Model;
+  const std::int32_t number = copy->Number;
+  Insert(std::move(copy));
+  return number;
+}
+
+// OK: the working item replaces the edited one (Index follows it) or becomes the prototype; in
+// another mode Error, when not 0, is the unit's internal error.
+template <class T>
+void HandOverItem(std::int32_t Mode, std::int32_t& Index, std::unique_ptr<T>& Item,
+                  void (*Replace)(std::int32_t&, std::unique_ptr<T>), void (*SetPrototype)(std::unique_ptr<T>),
+                  const char* Unit, int Error) {
+  if (Mode == kModeEdit) Replace(Index, std::move(Item));
+  else if (Mode == kModePrototype) SetPrototype(std::move(Item));
+  else if (Error != 0) RaiseInternalError(Unit, Error);
+}
 
 }  // namespace velt::plate

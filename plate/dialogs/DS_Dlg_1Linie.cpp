@@ -14,6 +14,7 @@
 #include "HXOblouk.h"
 #include "KVNumber.h"
 #include "QL_FormSupp.h"
+#include "QL_Norma.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -45,31 +46,6 @@ std::string WithNumber(const char* Pattern, std::int32_t Number) {
   return text;
 }
 
-QTreeWidget* ValueList(QWidget* Parent) {
-  auto* list = new QTreeWidget(Parent);
-  list->setColumnCount(5);
-  list->setHeaderHidden(true);
-  list->setRootIsDecorated(false);
-  list->setSelectionMode(QAbstractItemView::NoSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
-
-void AddValueRow(QTreeWidget* List, const QString& Name, const QString& Symbol, const QString& Value,
-                 const QString& Unit) {
-  auto* row = new QTreeWidgetItem(List, {Name, Symbol, QStringLiteral("="), Value, Unit});
-  row->setTextAlignment(1, Qt::AlignRight);
-  row->setTextAlignment(2, Qt::AlignHCenter);
-  row->setTextAlignment(3, Qt::AlignRight);
-  for (int c = 1; c < 5; ++c) List->resizeColumnToContents(c);
-}
-
-QString ValueText(units::IFU_Base* Unit, double Value) {
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (Unit) Unit->GetFormat(format.Put());
-  return QString::fromStdString(format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value));
-}
-
 std::int32_t LineNumberFree(const TDSData& Model, std::int32_t Number) { return IsNumberFree(*Model.Lines, Number); }
 
 double ThicknessOf(const TDSBase* Region) {
@@ -96,8 +72,60 @@ void DefaultsForType(TDSDediraPrurez& R) {
 
 }  // namespace
 
+namespace {
+
+com::ComPtr<materials::IMaterialBase> AsMaterial(com::IUnknown* Unknown) {
+  com::ComPtr<materials::IMaterialBase> m;
+  if (Unknown) Unknown->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
+  return m;
+}
+
+// The starting material of a chooser: the item's own, else the default concrete of the model's
+// design standard.
+com::ComPtr<com::IUnknown> StartMaterial(materials::IMaterialBase* Start) {
+  com::ComPtr<com::IUnknown> m;
+  if (Start) {
+    Start->QueryInterface(com::IUnknown::iid(), m.PutVoid());
+    return m;
+  }
+  const TDSData* model = DSAdminView() ? DSAdminView()->Model() : nullptr;
+  DefaultConcreteForNorma(model ? model->DesignStandard : 1, m);
+  return m;
+}
+
+// The material choosers of the shared catalogue: the selection over steels, concretes and other
+// materials of the model's standard, and the own-material editor (for a copy of the material, or
+// the material itself).
+TLineBeamServices CatalogueServices() {
+  TLineBeamServices s;
+  s.MaterialCatalogue = [](materials::IMaterialBase* Start) -> com::ComPtr<materials::IMaterialBase> {
+    com::ComPtr<materials::IMaterialEditor> editor = materials::GetMaterialEditor();
+    if (!editor) return {};
+    const TDSData* model = DSAdminView() ? DSAdminView()->Model() : nullptr;
+    com::IUnknown* raw = StartMaterial(Start).Detach();
+    bool chosen = false;
+    editor->ChooseFromCatalogue(&raw, {1, 3, 5}, NormaToVariant(model ? model->DesignStandard : 1), &chosen);
+    com::ComPtr<com::IUnknown> result = com::ComPtr<com::IUnknown>::Attach(raw);
+    return chosen ? AsMaterial(result.Get()) : com::ComPtr<materials::IMaterialBase>{};
+  };
+  auto own = [](materials::IMaterialBase* Start) -> com::ComPtr<materials::IMaterialBase> {
+    com::ComPtr<materials::IMaterialEditor> editor = materials::GetMaterialEditor();
+    if (!editor) return {};
+    com::IUnknown* raw = StartMaterial(Start).Detach();
+    bool confirmed = false;
+    editor->EditOwnMaterial(&raw, &confirmed);
+    com::ComPtr<com::IUnknown> result = com::ComPtr<com::IUnknown>::Attach(raw);
+    return confirmed ? AsMaterial(result.Get()) : com::ComPtr<materials::IMaterialBase>{};
+  };
+  s.MaterialNumeric = own;
+  s.MaterialEdit = own;
+  return s;
+}
+
+}  // namespace
+
 TLineBeamServices& LineBeamServices() {
-  static TLineBeamServices services;
+  static TLineBeamServices services = CatalogueServices();
   return services;
 }
 
@@ -268,7 +296,7 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   auto* ml = new QGridLayout(material);
   TE_Material = new TTextEdit(material);
   TE_Material->setReadOnly(true);
-  LV_Material = ValueList(material);
+  LV_Material = NewValueList(material);
   BT_Katalog = new QPushButton(QStringLiteral("&Katalog"), material);
   BT_Ciselne = new QPushButton(QStringLiteral("Čí&selně"), material);
   BT_Edituj = new QPushButton(QStringLiteral("&Edituj"), material);
@@ -281,7 +309,7 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   auto* pl = new QGridLayout(section);
   TE_Prurez = new TTextEdit(section);
   TE_Prurez->setReadOnly(true);
-  LV_Prurez = ValueList(section);
+  LV_Prurez = NewValueList(section);
   BT_PrurezCiselne = new QPushButton(QStringLiteral("Číse&lně"), section);
   BT_Spocti = new QPushButton(QStringLiteral("Spoč&ti"), section);
   BT_Spocti->setObjectName(QStringLiteral("BT_Spocti"));
@@ -328,6 +356,15 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   connect(CX_TypLinie, &QComboBox::currentIndexChanged, this, [this] {
     if (!Updating()) ArrangeTopology(true);
   });
+  // Enter goes on through the rows the kind uses, and from the last one to the storing button.
+  EnterMovesTo(CX_TypLinie, [this]() -> QWidget* {
+    return KindOfCombo() == kLineCircle ? static_cast<QWidget*>(FE_StredX) : IE_StycZacatek;
+  });
+  EnterMovesTo(IE_StycKonec, [this]() { return KindOfCombo() == kLineStraight ? StoreButton() : nullptr; });
+  EnterMovesTo(CX_SmyslOblouku, [this]() -> QWidget* {
+    return KindOfCombo() == kLineCircle ? static_cast<QWidget*>(FE_FiktivniZacatek) : StoreButton();
+  });
+  EnterMovesTo(FE_FiktivniZacatek, [this]() { return StoreButton(); });
   IE_StycZacatek->OnChangedValue = [this](TCustomTextEdit*) { AdjustArc(1); };
   IE_StycKonec->OnChangedValue = [this](TCustomTextEdit*) { AdjustArc(1); };
   FE_StredX->OnChangedValue = [this](TCustomTextEdit*) { AdjustArc(2); };
@@ -342,30 +379,10 @@ void TDlg_DS_1Linie::Setup(std::int32_t AMode, std::int32_t AIndex) {
   if (!model) return;
   FUpdating = true;
   std::int32_t old = 0;
-  FConnected = false;
+  FLine = WorkingCopyFor<TDSLinie>(AMode, AIndex, *model->LineTemplate, *model->Lines, model, kDlg1LinieUnit, old);
+  FConnected = AMode == kModeEdit && static_cast<TDSLinie*>(model->Lines->GetItem(AIndex))->IsRegionBoundary();
   Pages->setTabVisible(0, AMode != kModePrototype);
-  switch (AMode) {
-    case kModeNew:
-      FLine.reset(static_cast<TDSLinie*>(model->LineTemplate->Clone(0).release()));
-      FLine->Number = NextFreeNumber(*model->Lines, 0);
-      Pages->setCurrentIndex(0);
-      break;
-    case kModeEdit: {
-      auto* line = dynamic_cast<TDSLinie*>(model->Lines->ItemOrNil(AIndex));
-      if (!line) RaiseInternalError(kDlg1LinieUnit, 1);
-      FLine.reset(static_cast<TDSLinie*>(line->Clone(0).release()));
-      old = line->Number;
-      FConnected = line->IsRegionBoundary();
-      Pages->setCurrentIndex(0);
-      break;
-    }
-    case kModePrototype:
-      FLine.reset(static_cast<TDSLinie*>(model->LineTemplate->Clone(0).release()));
-      Pages->setCurrentIndex(1);
-      break;
-    default: RaiseInternalError(kDlg1LinieUnit, 1);
-  }
-  FLine->Model = model;
+  Pages->setCurrentIndex(AMode == kModePrototype ? 1 : 0);
   SetupMode(AMode, AIndex, old);
   if (FConnected) {
     DisableControls({LA_StycZacatek, IE_StycZacatek, LA_StycKonec, IE_StycKonec});
@@ -376,12 +393,8 @@ void TDlg_DS_1Linie::Setup(std::int32_t AMode, std::int32_t AIndex) {
       CX_TypLinie->removeItem(kLineCircle);
     }
   }
-  switch (AMode) {
-    case kModeNew: setWindowTitle(QStringLiteral("Nová linie")); break;
-    case kModeEdit: setWindowTitle(QStringLiteral("Editace linie %1").arg(old)); break;
-    case kModePrototype: setWindowTitle(QStringLiteral("Prototyp linie")); break;
-    default: RaiseInternalError(kDlg1LinieUnit, 2);
-  }
+  setWindowTitle(ModeCaption(AMode, QStringLiteral("Nová linie"), QStringLiteral("Editace linie"),
+                             QStringLiteral("Prototyp linie"), old, kDlg1LinieUnit));
   DataToControls();
   FUpdating = false;
   ArrangeTopology(false);
@@ -545,30 +558,9 @@ void TDlg_DS_1Linie::UpdateSupportControls() {
 }
 
 void TDlg_DS_1Linie::ShowMaterial() {
-  LV_Material->clear();
   materials::IMaterialBase* m = FLine ? FLine->Material.Get() : nullptr;
   BT_Edituj->setEnabled(m != nullptr && static_cast<bool>(LineBeamServices().MaterialEdit));
-  if (!m || !GB_Dedira->isEnabled()) {
-    TE_Material->setText(QStringLiteral("(nezadán)"));
-    return;
-  }
-  std::string name;
-  m->GetName(&name);
-  TE_Material->setText(QString::fromStdString(name));
-  double e = 0, g = 0, alpha = 0, gamma = 0;
-  m->GetModulus(&e);
-  m->GetShearModulus(&g);
-  m->GetThermalExpansion(&alpha);
-  m->GetUnitWeight(&gamma);
-  AddValueRow(LV_Material, QStringLiteral("Modul pružnosti"), QStringLiteral("E"), ValueText(MaterialUnit1(), e),
-              UnitLabelText(MaterialUnit1()));
-  AddValueRow(LV_Material, QStringLiteral("Modul pružnosti ve smyku"), QStringLiteral("G"),
-              ValueText(MaterialUnit1(), g), UnitLabelText(MaterialUnit1()));
-  if (TemperatureLoadsEnabled())
-    AddValueRow(LV_Material, QStringLiteral("Součinitel teplotní roztažnosti"), QStringLiteral("α"),
-                ValueText(MaterialUnit2(), alpha), UnitLabelText(MaterialUnit2()));
-  AddValueRow(LV_Material, QStringLiteral("Objemová tíha"), QStringLiteral("γ"), ValueText(UnitWeightUnit(), gamma),
-              UnitLabelText(UnitWeightUnit()));
+  ShowMaterialRows(TE_Material, LV_Material, m, GB_Dedira->isEnabled(), QStringLiteral("(nezadán)"));
 }
 
 void TDlg_DS_1Linie::ShowCrossSection() {
@@ -749,22 +741,10 @@ bool TDlg_DS_1Linie::CheckInput() {
 }
 
 void TDlg_DS_1Linie::HandOver() {
-  if (Mode() == kModeEdit) {
-    std::int32_t index = Index();
-    LinieReplace(index, std::move(FLine));
-    FIndex = index;
-  } else if (Mode() == kModePrototype) {
-    LinieSetPrototype(std::move(FLine));
-  }
+  HandOverItem<TDSLinie>(Mode(), FIndex, FLine, &LinieReplace, &LinieSetPrototype, kDlg1LinieUnit, 0);
 }
 
-std::int32_t TDlg_DS_1Linie::AddCopy() {
-  std::unique_ptr<TDSLinie> copy(static_cast<TDSLinie*>(FLine->Clone(0).release()));
-  copy->Model = Model();
-  const std::int32_t number = copy->Number;
-  LinieInsert(std::move(copy));
-  return number;
-}
+std::int32_t TDlg_DS_1Linie::AddCopy() { return InsertCopy<TDSLinie>(*FLine, Model(), &LinieInsert); }
 
 std::int32_t TDlg_DS_1Linie::NextNumber(std::int32_t After) const {
   return Model() ? NextFreeNumber(*Model()->Lines, After) : After + 1;
@@ -775,22 +755,8 @@ void TDlg_DS_1Linie::AfterAdd() {
   else FE_StredX->setFocus();
 }
 
-bool ShowNewLineDialog(QWidget* Table) {
-  TDlg_DS_1Linie dialog;
-  dialog.Setup(kModeNew, -1);
-  return dialog.Run(Table);
-}
-
-bool ShowEditLineDialog(std::int32_t Index, QWidget* Table) {
-  TDlg_DS_1Linie dialog;
-  dialog.Setup(kModeEdit, Index);
-  return dialog.Run(Table);
-}
-
-bool ShowLinePrototypeDialog() {
-  TDlg_DS_1Linie dialog;
-  dialog.Setup(kModePrototype, -1);
-  return dialog.Run(nullptr);
-}
+bool ShowNewLineDialog(QWidget* Table) { return RunItemDialog<TDlg_DS_1Linie>(kModeNew, -1, Table); }
+bool ShowEditLineDialog(std::int32_t Index, QWidget* Table) { return RunItemDialog<TDlg_DS_1Linie>(kModeEdit, Index, Table); }
+bool ShowLinePrototypeDialog() { return RunItemDialog<TDlg_DS_1Linie>(kModePrototype, -1, nullptr); }
 
 }  // namespace velt::plate

@@ -36,7 +36,9 @@ inline constexpr char kArcCheckUnit[] = "AT_Dlg_Linie";
 // The answers of the two steps of the plate-beam computation.
 enum class TBeamStep : int { Cancel = 0, Next = 1, Previous = 2, Finish = 3 };
 
-// The dialogs that the beam page opens. Each may be empty: its button then does nothing.
+// The dialogs that the beam page (and the macro-element's material group) opens. The material
+// choosers start as the shared catalogue's selection and own-material editor; the beam steps
+// and the numeric section come with their dialogs. An empty one leaves its button without effect.
 struct TLineBeamServices {
   // The beam type (0 to 5) with whether the line has a material and the two plate thicknesses;
   // Next goes on.

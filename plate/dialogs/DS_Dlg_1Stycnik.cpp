@@ -114,6 +114,8 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
   connect(BT_Volna, &QPushButton::clicked, this, [all] { all(0); });
   connect(BT_Pevna, &QPushButton::clicked, this, [all] { all(1); });
 
+  EnterMovesTo(FE_Y, [this]() { return StoreButton(); });
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Pages);
   auto* bottom = new QHBoxLayout;
@@ -132,35 +134,12 @@ void TDlg_DS_1Stycnik::Setup(std::int32_t AMode, std::int32_t AIndex) {
   TDSData* model = Model();
   if (!model) return;
   std::int32_t old = 0;
+  FNode = WorkingCopyFor<TDSStycnik>(AMode, AIndex, *model->NodeTemplate, *model->Nodes, model, kDlg1StycnikUnit, old);
   Pages->setTabVisible(0, AMode != kModePrototype);
-  switch (AMode) {
-    case kModeNew:
-      FNode.reset(static_cast<TDSStycnik*>(model->NodeTemplate->Clone(0).release()));
-      FNode->Number = NextFreeNumber(*model->Nodes, 0);
-      Pages->setCurrentIndex(0);
-      break;
-    case kModeEdit: {
-      auto* node = dynamic_cast<TDSStycnik*>(model->Nodes->ItemOrNil(AIndex));
-      if (!node) RaiseInternalError(kDlg1StycnikUnit, 1);
-      FNode.reset(static_cast<TDSStycnik*>(node->Clone(0).release()));
-      old = node->Number;
-      Pages->setCurrentIndex(0);
-      break;
-    }
-    case kModePrototype:
-      FNode.reset(static_cast<TDSStycnik*>(model->NodeTemplate->Clone(0).release()));
-      Pages->setCurrentIndex(1);
-      break;
-    default: RaiseInternalError(kDlg1StycnikUnit, 1);
-  }
-  FNode->Model = model;
+  Pages->setCurrentIndex(AMode == kModePrototype ? 1 : 0);
   SetupMode(AMode, AIndex, old);
-  switch (AMode) {
-    case kModeNew: setWindowTitle(QStringLiteral("Nový styčník")); break;
-    case kModeEdit: setWindowTitle(QStringLiteral("Editace styčníku %1").arg(old)); break;
-    case kModePrototype: setWindowTitle(QStringLiteral("Prototyp styčníku")); break;
-    default: RaiseInternalError(kDlg1StycnikUnit, 2);
-  }
+  setWindowTitle(ModeCaption(AMode, QStringLiteral("Nový styčník"), QStringLiteral("Editace styčníku"),
+                             QStringLiteral("Prototyp styčníku"), old, kDlg1StycnikUnit));
   const TDSStycnik& n = *FNode;
   FE_X->SetValue(n.Point.X);
   FE_Y->SetValue(n.Point.Y);
@@ -209,24 +188,10 @@ bool TDlg_DS_1Stycnik::CheckInput() {
 }
 
 void TDlg_DS_1Stycnik::HandOver() {
-  if (Mode() == kModeEdit) {
-    std::int32_t index = Index();
-    StycnikReplace(index, std::move(FNode));
-    FIndex = index;
-  } else if (Mode() == kModePrototype) {
-    StycnikSetPrototype(std::move(FNode));
-  } else {
-    RaiseInternalError(kDlg1StycnikUnit, 3);
-  }
+  HandOverItem<TDSStycnik>(Mode(), FIndex, FNode, &StycnikReplace, &StycnikSetPrototype, kDlg1StycnikUnit, 3);
 }
 
-std::int32_t TDlg_DS_1Stycnik::AddCopy() {
-  std::unique_ptr<TDSStycnik> copy(static_cast<TDSStycnik*>(FNode->Clone(0).release()));
-  copy->Model = Model();
-  const std::int32_t number = copy->Number;
-  StycnikInsert(std::move(copy));
-  return number;
-}
+std::int32_t TDlg_DS_1Stycnik::AddCopy() { return InsertCopy<TDSStycnik>(*FNode, Model(), &StycnikInsert); }
 
 std::int32_t TDlg_DS_1Stycnik::NextNumber(std::int32_t After) const {
   return Model() ? NextFreeNumber(*Model()->Nodes, After) : After + 1;
@@ -234,22 +199,8 @@ std::int32_t TDlg_DS_1Stycnik::NextNumber(std::int32_t After) const {
 
 void TDlg_DS_1Stycnik::AfterAdd() { FE_X->setFocus(); }
 
-bool ShowNewNodeDialog(QWidget* Table) {
-  TDlg_DS_1Stycnik dialog;
-  dialog.Setup(kModeNew, -1);
-  return dialog.Run(Table);
-}
-
-bool ShowEditNodeDialog(std::int32_t Index, QWidget* Table) {
-  TDlg_DS_1Stycnik dialog;
-  dialog.Setup(kModeEdit, Index);
-  return dialog.Run(Table);
-}
-
-bool ShowNodePrototypeDialog() {
-  TDlg_DS_1Stycnik dialog;
-  dialog.Setup(kModePrototype, -1);
-  return dialog.Run(nullptr);
-}
+bool ShowNewNodeDialog(QWidget* Table) { return RunItemDialog<TDlg_DS_1Stycnik>(kModeNew, -1, Table); }
+bool ShowEditNodeDialog(std::int32_t Index, QWidget* Table) { return RunItemDialog<TDlg_DS_1Stycnik>(kModeEdit, Index, Table); }
+bool ShowNodePrototypeDialog() { return RunItemDialog<TDlg_DS_1Stycnik>(kModePrototype, -1, nullptr); }
 
 }  // namespace velt::plate

@@ -613,9 +613,23 @@ void CreateModelLayers(TCustomGDESchema& Schema, TModelLayerHost Host) {
   openings->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { OtvorAddAt(Info); };
 
   AddUserModes(*nodes, [](std::int32_t I) { StycnikEdit(I, nullptr); }, [](std::int32_t I) { StycnikDelete(I); });
+  auto pick = [s](TCustomGDESchemaLayer& Layer, const char* Name, TDSItemKind Kind) {
+    TGDESchemaLayerUserMode* mode = Layer.UserModes().Add();
+    mode->SetName(Name);
+    mode->Cursor = 3;
+    mode->ActiveCursor = 4;
+    mode->OnModeMouseClick = [s, Kind](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
+                                       TShiftState, TXYPt, bool& Continue) {
+      Continue = false;
+      if (s->host.AssignmentPicked) s->host.AssignmentPicked(Kind, Item);
+    };
+  };
   AddUserModes(*lines, [](std::int32_t I) { LinieEdit(I, nullptr); }, [](std::int32_t I) { LinieDelete(I); });
   AddUserModes(*macros, [](std::int32_t I) { MakroprvekEdit(I, nullptr); },
                [](std::int32_t I) { MakroprvekDelete(I); });
+  pick(*nodes, "VyberStycnikuPrirazeni", dkNode);
+  pick(*lines, "VyberLiniePrirazeni", dkLine);
+  pick(*macros, "VyberMakroprvkuPrirazeni", dkMacro);
   AddUserModes(*openings, [](std::int32_t I) { OtvorEdit(I, nullptr); }, [](std::int32_t I) { OtvorDelete(I); });
 }
 

@@ -50,10 +50,13 @@ struct TModelLayerHost {
   std::function<TModelDrawing(TWorld* World)> Drawing;
   // The kind's table row of an item takes the item's selection mark (when that table is shown).
   std::function<void(TDSItemKind Kind, std::int32_t Index, bool Selected)> TableRowSelected;
+  // The pattern item of a property assignment was picked (nodes, lines, macro-elements).
+  std::function<void(TDSItemKind Kind, std::int32_t Index)> AssignmentPicked;
 };
 
 // Adds the four layers to the schema (the schema owns them) with their user modes "Editace" and
-// "Odstraneni" and wires them to the host and the input manager.
+// "Odstraneni" (and, for nodes, lines and macro-elements, the pick of an assignment's pattern as
+// the third) and wires them to the host and the input manager.
 void CreateModelLayers(TCustomGDESchema& Schema, TModelLayerHost Host);
 // The kinds whose tables must follow a selection change (1 nodes, 2 lines, 4 macro-elements, 8
 // openings); cleared before a selection change and read after it.

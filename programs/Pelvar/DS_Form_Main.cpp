@@ -311,7 +311,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
-  SetDSAdminView(nullptr);
+  DetachModelInput();
   ToolbarPlacers.clear();
   CloseWindowParts();
   ActivationMonitor.reset();
@@ -1165,6 +1165,7 @@ void TForm_Main::StartPropertyAssignment() {
   picker->adjustSize();
   picker->move(x() + (width() - picker->width()) / 2, y() + height() - picker->height() - SB_Main->height());
   picker->show();
+  ActivateAssignmentPick();
 }
 
 void TForm_Main::AssignPropertiesFrom(std::int32_t Number) {

@@ -226,7 +226,15 @@ class TForm_Main : public TProgramWindow {
   // The layer of the input mode takes the entry of the sub-mode (add, edit, delete); the
   // deletion of the selected items and the prototype of the input mode's kind.
   void ActivateLayerMode();
+  // The input manager and the administrator's events let go of the window before it goes.
+  void DetachModelInput();
+  // The status panels of the entry: a point, a radius, an arc height or an angle (Kind 0 nothing,
+  // 1 empty, 2 show; others are internal errors "DS_Form_Main" 43 and 44).
+  void PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYPt Pt, double Value);
   void DeleteSelectedOfMode();
+  // The pick of the assignment's pattern on the drawing, and the item picked (its index).
+  void ActivateAssignmentPick();
+  void AssignmentPicked(std::int32_t Index);
   void PrototypeOfMode();
   // The drawing flags of the view whose world this is (nil for another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);

@@ -7,6 +7,7 @@
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Makroprvek.h"
 #include "DS_Dlg_1Otvor.h"
 #include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
@@ -16,7 +17,16 @@
 #include "DS_SubForm_Topologie.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
+#include "KVNumber.h"
+#include "PhysUnits.h"
+#include "DS_Units.h"
+#include "ComPtr.h"
+#include "FClasses.h"
 #include "VGLSchem.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
 
 namespace velt::plate {
 
@@ -75,7 +85,44 @@ class TMainAdminView : public IDSAdminView {
   TForm_Main& main_;
 };
 
+// A length as the program's length unit formats it.
+std::string LengthText(double Value) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (units::IFU_Base* unit = LengthUnit()) unit->GetFormat(format.Put());
+  return format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value);
+}
+
 }  // namespace
+
+void TForm_Main::PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYPt Pt, double Value) {
+  QLabel* x = SB_Panels[0];
+  QLabel* y = SB_Panels[1];
+  if (!x || !y) return;
+  auto show = [](QLabel* Panel, const std::string& Text) { Panel->setText(QString::fromStdString(Text)); };
+  switch (Kind) {
+    case 0: return;
+    case 1:
+      x->clear();
+      y->clear();
+      return;
+    case 2:
+      switch (EntryKind) {
+        case 0:
+        case 1:
+        case 2:
+          show(x, "X = " + LengthText(Pt.X) + " [m]");
+          show(y, "Y = " + LengthText(Pt.Y) + " [m]");
+          return;
+        case 3: show(x, "R = " + LengthText(Value) + " [m]"); break;
+        case 4: show(x, "V = " + LengthText(Value) + " [m]"); break;
+        case 5: show(x, "A = " + LengthText(Value) + " [°]"); break;
+        default: RaiseInternalError("DS_Form_Main", 43);
+      }
+      y->clear();
+      return;
+    default: RaiseInternalError("DS_Form_Main", 44);
+  }
+}
 
 void TForm_Main::CreateLayers() {
   AdminView = std::make_unique<TMainAdminView>(*this);
@@ -93,6 +140,14 @@ void TForm_Main::CreateLayers() {
       case dmNew: return ShowNewNodeDialog(Table);
       case dmEdit: return ShowEditNodeDialog(Index, Table);
       case dmPrototype: return ShowNodePrototypeDialog();
+    }
+    return false;
+  });
+  SetItemDialogRunner(dkMacro, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewMacroElementDialog(Table);
+      case dmEdit: return ShowEditMacroElementDialog(Index, Table);
+      case dmPrototype: return ShowMacroElementPrototypeDialog();
     }
     return false;
   });
@@ -122,7 +177,39 @@ void TForm_Main::CreateLayers() {
                                       return d;
                                     },
                                     {},
+                                    [this](TDSItemKind, std::int32_t Index) { AssignmentPicked(Index); },
                                 });
+  GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
+    PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
+  };
+  // A selection change runs under the wait cursor; the tables of the kinds it touched follow.
+  GDEAdmin->OnBeforeSelChanged = [](TCustomGDEAdmin*) {
+    SelectionTables() = 0;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  GDEAdmin->OnAfterSelChanged = [this](TCustomGDEAdmin*) {
+    if (SelectionTables() != 0) {
+      GDESchema->Update();
+      SelectionTables() = 0;
+    }
+    QGuiApplication::restoreOverrideCursor();
+  };
+  // Leaving the entry or a user mode on the drawing leaves the sub-mode and the pick.
+  GDEAdmin->OnCleanupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool Destroying) {
+    if (Destroying || ModeChanging || (Info.Mode != 3 && Info.Mode != 4)) return;
+    SetEditMode(0, false);
+    if (PickForm) EndPropertyAssignment();
+    PickForm = nullptr;
+  };
+}
+
+void TForm_Main::DetachModelInput() {
+  SetDSAdminView(nullptr);
+  if (!GDEAdmin) return;
+  GDEAdmin->OnStatusInfo = nullptr;
+  GDEAdmin->OnBeforeSelChanged = nullptr;
+  GDEAdmin->OnAfterSelChanged = nullptr;
+  GDEAdmin->OnCleanupMode = nullptr;
 }
 
 const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
@@ -147,6 +234,30 @@ void TForm_Main::ActivateLayerMode() {
   GDEAdmin->SetMode(3);
 }
 
+void TForm_Main::ActivateAssignmentPick() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind) || kind == dkOpening) return;
+  const std::int32_t index = LayerOfKind(kind);
+  if (index >= GDESchema->Layers().Count()) return;
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(index);
+  layer->Activate();
+  layer->SetCurrentMode(layer->UserModes().Items(2));
+  GDEAdmin->SetMode(3);
+}
+
+void TForm_Main::AssignmentPicked(std::int32_t Index) {
+  TDSItemKind kind;
+  if (!FModel || !KindOfMode(InputMode, kind)) return;
+  auto* item = dynamic_cast<TDSBase*>(kind == dkNode   ? FModel->Nodes->ItemOrNil(Index)
+                                      : kind == dkLine ? FModel->Lines->ItemOrNil(Index)
+                                                       : FModel->MacroElements->ItemOrNil(Index));
+  if (!item) return;
+  if (PickForm) PickForm->hide();
+  const std::int32_t number = item->Number;
+  // After the click: the dialog runs once the administrator has finished with it.
+  QTimer::singleShot(0, this, [this, number] { AssignPropertiesFrom(number); });
+}
+
 void TForm_Main::DeleteSelectedOfMode() {
   TDSItemKind kind;
   if (!KindOfMode(InputMode, kind)) return;
@@ -161,6 +272,7 @@ void TForm_Main::DeleteSelectedOfMode() {
 void TForm_Main::PrototypeOfMode() {
   if (InputMode == 1) ShowNodePrototypeDialog();
   if (InputMode == 2) ShowLinePrototypeDialog();
+  if (InputMode == 3) ShowMacroElementPrototypeDialog();
 }
 
 }  // namespace velt::plate

@@ -14,6 +14,7 @@
 #include "KVMessage.h"
 #include "String_Common.h"
 #include "PlateAdminRecorder.h"
+#include "PlateTestMaterials.h"
 #include "PlateTestModel.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,21 @@ TEST_F(InputManager, AChangeOfTheGeneralDataDropsTheMeshAndRedrawsAll) {
   ObecnaDataChanged();
   EXPECT_EQ(model.State, 1);
   EXPECT_EQ(view.all, 1);
+}
+
+TEST_F(InputManager, ClearingMaterialsTakesThemFromItemsPrototypesAndDesignAndDropsTheResults) {
+  Square();
+  auto* line = static_cast<TDSLinie*>(model.Lines->GetItem(0));
+  auto* macro = static_cast<TDSMakroprvek*>(model.MacroElements->GetItem(0));
+  for (auto* m : {&line->Material, &model.LineTemplate->Material, &macro->Material,
+                  &model.MacroElementTemplate->Material, &model.LongitudinalSteel, &model.StirrupSteel})
+    *m = PlateElasticConcrete(12500);
+  model.State = 3;
+  MaterialyClear();
+  for (auto* m : {&line->Material, &model.LineTemplate->Material, &macro->Material,
+                  &model.MacroElementTemplate->Material, &model.LongitudinalSteel, &model.StirrupSteel})
+    EXPECT_FALSE(*m);
+  EXPECT_EQ(model.State, 2);  // the mesh stays
 }
 
 struct CaptionCase {

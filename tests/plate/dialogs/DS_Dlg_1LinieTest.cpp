@@ -10,7 +10,9 @@
 #include "PlateTestModel.h"
 #include "RCEdits.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -27,18 +29,10 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class LineDialog : public ::testing::Test {
+class LineDialog : public PlateDialogTest {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
-    model.AfterConstruction();
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      texts.push_back(R.text);
-      return static_cast<int>(mrOk);
-    });
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateDialogTest::SetUp();
     n1 = b.Node(1, {0, 0});
     n2 = b.Node(2, {4, 0});
     n3 = b.Node(3, {0, 4});
@@ -47,9 +41,9 @@ class LineDialog : public ::testing::Test {
     model.Update(1);
   }
   void TearDown() override {
-    SetDSAdminView(nullptr);
-    SetMessageBoxAnswerer(nullptr);
-    LineBeamServices() = {};
+    PlateDialogTest::TearDown();
+    LineBeamServices().BeamType = {};
+    LineBeamServices().PlateBeam = {};
   }
   // A value typed into an edit and left.
   static void Type(TFloatEdit* Edit, double Value) {
@@ -67,10 +61,6 @@ class LineDialog : public ::testing::Test {
     return numbers;
   }
 
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
-  std::vector<std::string> texts;
   TDSStycnik *n1 = nullptr, *n2 = nullptr, *n3 = nullptr;
 };
 
@@ -247,6 +237,25 @@ TEST_F(LineDialog, ThePrototypeHidesTheTopologyAndReplacesTheModelsTemplate) {
   EXPECT_TRUE(model.LineTemplate->Densify);
   EXPECT_DOUBLE_EQ(model.LineTemplate->DensifyReach, 1.5);
   EXPECT_EQ(model.Lines->GetCount(), 1);
+}
+
+TEST_F(LineDialog, EnterWalksThroughTheRowsOfTheKindToTheStoringButton) {
+  TDlg_DS_1Linie d;
+  d.Setup(kModeNew, -1);
+  d.show();
+  auto enter = [](QWidget* W) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(W, &press);
+  };
+  enter(d.CX_TypLinie);
+  EXPECT_EQ(d.focusWidget(), d.IE_StycZacatek);
+  enter(d.IE_StycKonec);
+  EXPECT_EQ(d.focusWidget(), d.BT_Pridej);
+  d.CX_TypLinie->setCurrentIndex(kLineCircle);
+  enter(d.CX_TypLinie);
+  EXPECT_EQ(d.focusWidget(), d.FE_StredX);
+  enter(d.CX_SmyslOblouku);
+  EXPECT_EQ(d.focusWidget(), d.FE_FiktivniZacatek);
 }
 
 }  // namespace

@@ -23,35 +23,22 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class NodeDialog : public ::testing::Test {
+class NodeDialog : public PlateDialogTest {
  protected:
   void SetUp() override {
-    InitPlateUnits();
-    SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
-    model.AfterConstruction();
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      texts.push_back(R.text);
-      return static_cast<int>(mrOk);
-    });
-    view.model = &model;
-    SetDSAdminView(&view);
+    PlateDialogTest::SetUp();
     b.Node(1, {0, 0});
     b.Node(3, {4, 0});
     model.Update(1);
   }
   void TearDown() override {
-    SetDSAdminView(nullptr);
-    SetMessageBoxAnswerer(nullptr);
+    PlateDialogTest::TearDown();
   }
   std::vector<std::int32_t> Numbers() const {
     std::vector<std::int32_t> n;
     for (std::int32_t i = 0; i < model.Nodes->GetCount(); ++i) n.push_back(static_cast<TDSBase*>(model.Nodes->GetItem(i))->Number);
     return n;
   }
-  TDSData model;
-  PlateBuilder b{model};
-  RecordingView view;
-  std::vector<std::string> texts;
 };
 
 TEST_F(NodeDialog, NewNodesAreCheckedForNumberAndPositionAndKeepTheirValuesForTheNext) {

@@ -5,7 +5,13 @@
 #include "DS_Admin.h"
 #include "DS_Color.h"
 #include "DS_Data.h"
+#include "DS_Units.h"
+#include "KVMessage.h"
+#include "PlateTestModel.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +68,31 @@ struct RecordingView : IDSAdminView {
   void InvalidateAll() override { ++all; }
   void UpdateDrawing() override {}
   IDSItemTable* CurrentTable(TDSItemKind Kind) override { return table && table->kind == Kind ? table : nullptr; }
+};
+
+// A model with its sorter under a recording view, whose message boxes are written down and
+// answered with OK.
+class PlateDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitPlateUnits();
+    SetMessageBoxAnswerer([](const TMessageRequest&) { return static_cast<int>(mrOk); });
+    model.AfterConstruction();  // the sorter; the missing solver is answered above
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      texts.push_back(R.text);
+      return static_cast<int>(mrOk);
+    });
+    view.model = &model;
+    SetDSAdminView(&view);
+  }
+  void TearDown() override {
+    SetDSAdminView(nullptr);
+    SetMessageBoxAnswerer(nullptr);
+  }
+  TDSData model;
+  PlateBuilder b{model};
+  RecordingView view;
+  std::vector<std::string> texts;
 };
 
 }  // namespace velt::plate

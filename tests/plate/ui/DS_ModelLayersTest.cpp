@@ -50,9 +50,11 @@ class RecordingWorld : public TWorld {
   }
   void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
     Drawn.push_back({"text " + S, GetTextColor(), psSolid, 0});
+    TextAt.push_back(ResolveWorldPt(P));
     TWorld::Text(P, S, Hit);
   }
   std::vector<Primitive> Drawn;
+  std::vector<TXYPt> TextAt;
 };
 
 TPreprocessorDrawFlags AllFlags() {
@@ -111,6 +113,35 @@ TEST(PlateModelLayers, ASupportedDensifiedSelectedHighlightedNodeDrawsItsPartsIn
   EXPECT_TRUE(w.Drawn.empty());
 }
 
+TEST(PlateModelLayers, AStraightLineWritesItsNumberAtItsMiddleAndAZeroReachDrawsTwoParallels) {
+  InitPlateUnits();
+  TDSData model;
+  PlateBuilder b{model};
+  TDSLinie* l = b.Line(4, b.Node(1, {0, 0}), b.Node(2, {6, 0}));
+  l->Densify = true;
+  l->DensifyReach = 0;
+  const TColorSettings colors(0);
+  TakeDrawingColors(colors);
+  TPreprocessorDrawFlags flags = AllFlags();
+  flags[dfLinie_Pocatek] = 0;
+  const TModelDrawing d{&model, 1, &colors, &flags};
+  test::ImageWorldOf<RecordingWorld> iw(400, 400, 96, 96, 1);  // for output: no halo
+  RecordingWorld& w = *iw.world;
+  w.SetMapping(TXYPt{0, 0}, 10, 1, 0);
+  DrawLine(w, d, *l);
+  // The segment, its number, then the two dotted parallels 0.8 mm (8 cm at 1:100) beside it.
+  ASSERT_EQ(w.Drawn.size(), 4u);
+  EXPECT_EQ(w.Drawn[0].what, "line-");
+  EXPECT_NEAR(w.Drawn[0].size, 6, 1e-9);
+  EXPECT_EQ(w.Drawn[1].what, "text 4");
+  ASSERT_EQ(w.TextAt.size(), 1u);
+  EXPECT_NEAR(w.TextAt[0].X, 3, 1e-9);
+  EXPECT_NEAR(w.TextAt[0].Y, 0, 1e-9);
+  EXPECT_EQ(w.Drawn[2].style, psDot);
+  EXPECT_EQ(w.Drawn[3].style, psDot);
+  EXPECT_NEAR(w.Drawn[2].size, 6, 1e-9);
+}
+
 TEST(PlateModelLayers, LineNumbersNeverReadUpsideDown) {
   struct Case {
     double direction, angle;
@@ -162,9 +193,11 @@ TEST(PlateModelLayers, TheSchemaGetsTheFourModelLayersAndSelectionsMarkTablesAnd
   const TPreprocessorDrawFlags flags = AllFlags();
   TCustomGDESchema schema;
   std::vector<std::pair<int, bool>> rows;
+  std::vector<std::pair<int, int>> picked;
   CreateModelLayers(schema, TModelLayerHost{
                                 [&](TWorld*) { return TModelDrawing{&model, 1, &colors, &flags}; },
                                 [&](TDSItemKind K, std::int32_t, bool S) { rows.emplace_back(K, S); },
+                                [&](TDSItemKind K, std::int32_t I) { picked.emplace_back(K, I); },
                             });
   ASSERT_EQ(schema.Layers().Count(), 4);
   const char* names[] = {"Makroprvky", "Otvory", "Linie", "Stycniky"};
@@ -182,7 +215,11 @@ TEST(PlateModelLayers, TheSchemaGetsTheFourModelLayersAndSelectionsMarkTablesAnd
   nodes->ItemSelect(0, saSelect);  // no change: no table call
   EXPECT_EQ(rows.size(), 1u);
   EXPECT_THROW(nodes->ItemSelect(0, static_cast<TSelectAction>(7)), EVeltException);
-  EXPECT_EQ(nodes->UserModes().Count(), 2);
+  // Edit, delete and the pick of an assignment's pattern; openings have no assignment.
+  ASSERT_EQ(nodes->UserModes().Count(), 3);
+  EXPECT_EQ(schema.Layers().GetLayer(kLayerOtvory)->UserModes().Count(), 2);
+  nodes->UserModes().Items(2)->ModeMouseClick(nullptr, 0, Qt::LeftButton, {}, {0, 0});
+  EXPECT_EQ(picked, (std::vector<std::pair<int, int>>{{dkNode, 0}}));
 }
 
 }  // namespace

@@ -4,21 +4,29 @@
 #include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
+#include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
 #include "DS_Linie.h"
 #include "DS_ModelLayers.h"
 #include "DS_Oblast.h"
 #include "DS_Options.h"
+#include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "RCEdits.h"
 #include "RCWinGDI.h"
 #include "VGLViewD.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QThread>
+#include <QTimer>
+#include <QComboBox>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -181,6 +189,76 @@ TEST_F(PlateInput, DeletingANodeOnTheDrawingAsksAndNoKeepsEverything) {
   EXPECT_EQ(Model().Lines->GetCount(), 5);
   EXPECT_EQ(Model().MacroElements->GetCount(), 0);
   EXPECT_EQ(Model().Openings->GetCount(), 1);
+}
+
+TEST_F(PlateInput, TheStatusPanelsNameTheEntryAndLeavingTheEntryLeavesTheSubMode) {
+  QLabel* x = Window->SB_Panels[0];
+  QLabel* y = Window->SB_Panels[1];
+  Window->PlateStatusInfo(2, 0, {1.5, -2}, 0);
+  EXPECT_TRUE(x->text().startsWith(QStringLiteral("X = 1.5")));
+  EXPECT_TRUE(x->text().endsWith(QStringLiteral(" [m]")));
+  EXPECT_TRUE(y->text().startsWith(QStringLiteral("Y = -2")));
+  Window->PlateStatusInfo(2, 5, {}, 30);
+  EXPECT_TRUE(x->text().startsWith(QStringLiteral("A = 30")));
+  EXPECT_TRUE(x->text().endsWith(QStringLiteral(" [°]")));
+  EXPECT_TRUE(y->text().isEmpty());
+  Window->PlateStatusInfo(1, 0, {}, 0);
+  EXPECT_TRUE(x->text().isEmpty());
+  EXPECT_THROW(Window->PlateStatusInfo(2, 6, {}, 0), EVeltException);
+  EXPECT_THROW(Window->PlateStatusInfo(3, 0, {}, 0), EVeltException);
+
+  Window->SetInputMode(1);
+  Window->TB_Add->click();
+  ASSERT_EQ(Window->EditMode, 1);
+  Window->GDEAdmin->ResetMode();
+  EXPECT_EQ(Window->EditMode, 0);
+  EXPECT_FALSE(Window->TB_Add->isChecked());
+}
+
+TEST_F(PlateInput, TheManagersDialogsAddANodeAndEditALineOfTheWindowsModel) {
+  Build();
+  Messages.clear();
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TDlg_DS_1Stycnik*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->FE_X->SetValue(3);
+    d->FE_Y->SetValue(3);
+    d->AddClick();
+    d->BT_Storno->click();
+  });
+  EXPECT_FALSE(StycnikAddDialog(nullptr));  // new mode never closes with OK
+  EXPECT_EQ(Model().Nodes->GetCount(), 6);
+  EXPECT_NE(Model().NodeAtPoint({3, 3}), nullptr);
+
+  // The top side gets a supported edge by its dialog; the line keeps its index and is redrawn.
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TDlg_DS_1Linie*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->CX_Wz->setCurrentIndex(1);
+    d->BT_OK->click();
+  });
+  EXPECT_TRUE(LinieEdit(3, nullptr));
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_EQ(static_cast<TDSLinie*>(Model().Lines->GetItem(3))->SupportW.SupportKind, 1);
+  EXPECT_FALSE(static_cast<TDSLinie*>(Model().Lines->GetItem(3))->Marked);
+}
+
+TEST_F(PlateInput, ThePatternOfAnAssignmentIsPickedOnTheDrawing) {
+  Build();
+  Window->SetInputMode(1);
+  static_cast<TDSBase*>(Model().Nodes->GetItem(1))->Selected = true;
+  std::vector<std::pair<std::int32_t, std::int32_t>> assigned;
+  Window->AssignDialog = [&](std::int32_t Mode, std::int32_t Number) { assigned.emplace_back(Mode, Number); };
+  Window->TB_PrirVlastnosti->click();
+  ASSERT_NE(Window->PickForm, nullptr);
+  EXPECT_TRUE(Window->TB_PrirVlastnosti->isChecked());
+  TGDESchemaLayerUserMode* pick = Layer(kLayerStycniky)->UserModes().Items(2);
+  EXPECT_EQ(Layer(kLayerStycniky)->CurrentMode(), pick);
+  pick->ModeMouseClick(nullptr, 2, Qt::LeftButton, {}, {10, 10});
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(assigned, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}}));
+  EXPECT_EQ(Window->PickForm, nullptr);
+  EXPECT_FALSE(Window->TB_PrirVlastnosti->isChecked());
 }
 
 }  // namespace
