@@ -2,6 +2,9 @@
 
 #include "ComPtr.h"
 #include "DS_Admin.h"
+#include "DS_Data.h"
+#include "DS_Oblast.h"
+#include "DS_OtherUtils.h"
 #include "DS_LineValues.h"
 #include "DS_Units.h"
 #include "FClasses.h"
@@ -91,6 +94,25 @@ bool TDlg_DS_1Item::CheckNumber(const char* Taken, std::int32_t (*NumberFree)(co
     Error(text, IE_Cislo);
     return false;
   }
+  return true;
+}
+
+bool TDlg_DS_1Item::ParseBoundary(TTextEdit* Text, TDSOblast& Region, std::int32_t InternalError) {
+  std::unique_ptr<TWRCollection> lines = NewRefCollection();
+  std::int32_t pos = 0;
+  const std::int32_t code = TextToItems(Text->text().toStdString(), *Model()->Lines, lines.get(), pos);
+  if (code < 0 || code > 4) RaiseInternalError(FUnit, InternalError);
+  if (code != 0) {
+    Error(TextToItemsMessage(code, pos), Text);
+    return false;
+  }
+  if (!IsClosedChain(*lines)) {
+    Error("Elementy použité v topologii netvoří uzavřenou oblast!", Text);
+    return false;
+  }
+  Region.BoundaryLines->Clear();
+  for (std::int32_t i = lines->GetBaseIndex(); i <= lines->GetLastIndex(); ++i) Region.BoundaryLines->Add(lines->ItemOrNil(i));
+  Region.DropPolygon(0);
   return true;
 }
 

@@ -27,6 +27,7 @@ class QTreeWidget;
 class TFloatEdit;
 class TIntEdit;
 class TTextEdit;
+class TTextEdit;
 
 namespace velt::units {
 struct IFU_Base;
@@ -38,6 +39,7 @@ struct IMaterialBase;
 namespace velt::plate {
 
 class TDSData;
+class TDSOblast;
 
 // Modes of the dialogs.
 inline constexpr std::int32_t kModeNew = 1;
@@ -81,6 +83,10 @@ class TDlg_DS_1Item : public QDialog {
   // The controls' own checks over the whole dialog, then the number check: when it differs from
   // the old number and another item has it, Taken (with "%d") is shown.
   bool CheckNumber(const char* Taken, std::int32_t (*NumberFree)(const TDSData&, std::int32_t));
+  // The boundary text read against the model's lines into Region's boundary when they close; else
+  // the reading's message, or that the lines do not close, with the focus on Text. A reading code
+  // outside 0 to 4 is internal error InternalError of the unit.
+  bool ParseBoundary(TTextEdit* Text, TDSOblast& Region, std::int32_t InternalError);
 
   // The kind's checks before "&Přidej" and OK; the hand-over on OK (edit and prototype) and on
   // "&Přidej" (a copy; answers the number used).

@@ -253,31 +253,7 @@ void TDlg_DS_1Makroprvek::ShowMaterial() {
   ShowMaterialRows(TE_Material, LV_Material, m, true, QStringLiteral("(nezadaný)"));
 }
 
-bool TDlg_DS_1Makroprvek::ParseTopology() {
-  std::unique_ptr<TWRCollection> lines = NewRefCollection();
-  std::int32_t pos = 0;
-  const std::int32_t code = TextToItems(TE_Topologie->text().toStdString(), *Model()->Lines, lines.get(), pos);
-  std::string text;
-  switch (code) {
-    case 0:
-      if (IsClosedChain(*lines)) {
-        FMacro->BoundaryLines->Clear();
-        for (std::int32_t i = lines->GetBaseIndex(); i <= lines->GetLastIndex(); ++i)
-          FMacro->BoundaryLines->Add(lines->ItemOrNil(i));
-        FMacro->DropPolygon(0);
-        return true;
-      }
-      text = "Elementy použité v topologii netvoří uzavřenou oblast!";
-      break;
-    case 1: text = "Nepovolený symbol při zadávání topologie na pozici: " + std::to_string(pos); break;
-    case 2: text = "Chybná syntaxe při zadávání topologie na pozici: " + std::to_string(pos); break;
-    case 3: text = WithNumber("Element číslo: %d není zadán!", pos); break;
-    case 4: text = WithNumber("Element číslo: %d je použit dvakrát!", pos); break;
-    default: RaiseInternalError(kDlg1MakroprvekUnit, 3);
-  }
-  Error(text, TE_Topologie);
-  return false;
-}
+bool TDlg_DS_1Makroprvek::ParseTopology() { return ParseBoundary(TE_Topologie, *FMacro, 3); }
 
 bool TDlg_DS_1Makroprvek::CheckPosition() {
   const TWRCollection& boundary = *FMacro->BoundaryLines;

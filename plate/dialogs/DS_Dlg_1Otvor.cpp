@@ -95,28 +95,13 @@ bool TDlg_DS_1Otvor::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == TE_Topologie && Event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(Event)->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
-      QMetaObject::invokeMethod(this, [this] { (Mode() == kModeNew ? BT_Pridej : BT_OK)->setFocus(); },
+      QMetaObject::invokeMethod(this, [this] { StoreButton()->setFocus(); },
                                 Qt::QueuedConnection);
   }
   return TDlg_DS_1Item::eventFilter(Watched, Event);
 }
 
-bool TDlg_DS_1Otvor::ParseTopology() {
-  auto lines = NewRefCollection();
-  std::int32_t pos = 0;
-  const std::int32_t code = TextToItems(TE_Topologie->text().toStdString(), *Model()->Lines, lines.get(), pos);
-  if (code < 0 || code > 4) RaiseInternalError(kDlg1OtvorUnit, 3);
-  if (code != 0) {
-    Error(TextToItemsMessage(code, pos), TE_Topologie);
-    return false;
-  }
-  if (!IsClosedChain(*lines)) {
-    Error("Elementy použité v topologii netvoří uzavřenou oblast!", TE_Topologie);
-    return false;
-  }
-  FOtvor->BoundaryLines = std::move(lines);
-  return true;
-}
+bool TDlg_DS_1Otvor::ParseTopology() { return ParseBoundary(TE_Topologie, *FOtvor, 3); }
 
 bool TDlg_DS_1Otvor::CheckPosition() {
   const TDSData& model = *Model();
