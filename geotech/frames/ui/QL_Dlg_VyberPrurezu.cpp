@@ -1,6 +1,6 @@
 #include "QL_Dlg_VyberPrurezu.h"
 
-#include "ConcreteSections.h"
+#include "DimensionSections.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "SectionChoosers.h"
@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace velt {
 
@@ -39,26 +41,24 @@ std::int32_t ChooseRolledSectionNumber(QWidget* Parent, std::int32_t Series, con
   return list->currentItem()->data(Qt::UserRole).toInt();
 }
 
-bool ChooseRectangleDimensions(QWidget* Parent, double& B, double& H) {
+bool ChooseDimensions(QWidget* Parent, const char* Name, const char* Caption, std::vector<TDimensionRow> Rows) {
   QDialog dialog(Parent);
-  dialog.setObjectName(QStringLiteral("TDlg_BetonovyPrurez"));
-  dialog.setWindowTitle(QStringLiteral("Betonový průřez"));
+  dialog.setObjectName(QLatin1String(Name));
+  dialog.setWindowTitle(QString::fromUtf8(Caption));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
-  auto edit = [&](const char* Name, double Value) {
+  std::vector<TFloatEdit*> edits;
+  for (const TDimensionRow& row : Rows) {
     auto* e = new TFloatEdit(&dialog);
-    e->setObjectName(QLatin1String(Name));
+    e->setObjectName(QLatin1String(row.Name));
     e->AttrRange()->SetMin(0);
     e->AttrRange()->SetIncludeMin(false);
     e->AttrRange()->SetMax(1e99);
     e->AttrRange()->SetAllowEmpty(false);
-    e->SetValue(Value);
-    return e;
-  };
-  TFloatEdit* b = edit("FE_B", B > 0 ? B : 0.3);
-  TFloatEdit* h = edit("FE_H", H > 0 ? H : 0.5);
-  form->addRow(QStringLiteral("b [m] :"), b);
-  form->addRow(QStringLiteral("h [m] :"), h);
+    e->SetValue(*row.Value);
+    form->addRow(QString::fromUtf8(row.Label), e);
+    edits.push_back(e);
+  }
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
@@ -67,8 +67,16 @@ bool ChooseRectangleDimensions(QWidget* Parent, double& B, double& H) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
-  B = b->Value();
-  H = h->Value();
+  for (std::size_t i = 0; i < Rows.size(); ++i) *Rows[i].Value = edits[i]->Value();
+  return true;
+}
+
+bool ChooseRectangleDimensions(QWidget* Parent, double& B, double& H) {
+  double b = B > 0 ? B : 0.3, h = H > 0 ? H : 0.5;
+  if (!ChooseDimensions(Parent, "TDlg_BetonovyPrurez", "Betonový průřez", {{"FE_B", "b [m] :", &b}, {"FE_H", "h [m] :", &h}}))
+    return false;
+  B = b;
+  H = h;
   return true;
 }
 
@@ -81,6 +89,15 @@ com::ComPtr<IPrurez_Base> ChooseNewSectionObject(QWidget* Parent, std::int32_t K
       com::ComPtr<IPrurez_Base> section;
       if (steel) steel->QueryInterface(IPrurez_Base::iid(), reinterpret_cast<void**>(section.Put()));
       return section;
+    }
+    case editors::SectionKind::Welded: {
+      double h = 0.4, b = 0.2, tw = 0.01, tf = 0.015;
+      // Dimensions that do not make an I (a web wider than the flanges, flanges meeting) give none.
+      if (!ChooseDimensions(Parent, "TDlg_SvarovanyPrurez", "Svařovaný průřez",
+                            {{"FE_H", "h [m] :", &h}, {"FE_B", "b [m] :", &b}, {"FE_Tw", "tw [m] :", &tw},
+                             {"FE_Tf", "tf [m] :", &tf}}))
+        return nullptr;
+      return editors::CreateWeldedSection(h, b, tw, tf);
     }
     case editors::SectionKind::Concrete: {
       double b = 0, h = 0;

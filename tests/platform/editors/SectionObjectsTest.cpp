@@ -3,7 +3,7 @@
 // operations through the installed chooser.
 #include "ComCreate.h"
 #include "ComStreams.h"
-#include "ConcreteSections.h"
+#include "DimensionSections.h"
 #include "OutsideEditors.h"
 #include "SectionChoosers.h"
 #include "SteelSections.h"
@@ -58,6 +58,28 @@ TEST(ConcreteSection, ItsStoredFormIsReadBackByItsClassId) {
   EXPECT_EQ(name, ConcreteSectionName(0.25, 0.5));
   EXPECT_NE(back.As<com::IPersistStream>()->Load(com::CreateMemoryStream({bytes.begin(), bytes.begin() + 9}).Get()),
             com::S_OK);
+}
+
+TEST(WeldedSection, ThreePlatesAgainstTheParallelAxisSum) {
+  const double h = 0.4, b = 0.2, tw = 0.01, tf = 0.015, w = h - 2 * tf, arm = (h - tf) / 2;
+  com::ComPtr<IPrurez_Base> s = CreateWeldedSection(h, b, tw, tf);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(Value(s.Get(), &IPrurez_Base::GetArea), 2 * b * tf + w * tw, 1e-15);
+  // Each flange about its own axis plus its area times the arm squared, and the web.
+  const double flanges = 2 * (b * tf * tf * tf / 12 + b * tf * arm * arm), web = tw * w * w * w / 12;
+  EXPECT_NEAR(Value(s.Get(), &IPrurez_Base::GetSecondMoment), flanges + web, 1e-15);
+  EXPECT_NEAR(Value(s.Get(), &IPrurez_Base::GetTorsionConstant), (2 * b * tf * tf * tf + w * tw * tw * tw) / 3, 1e-18);
+  EXPECT_NEAR(Value(s.Get(), &IPrurez_Base::GetReferenceHeight), h / 2, 1e-15);
+  com::ComPtr<IGeometriePrurezu> g;
+  ASSERT_EQ(s->GetGeometry(g.Put()), com::S_OK);
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  g->Extent(&x1, &x2, &y1, &y2);
+  EXPECT_DOUBLE_EQ(x2 - x1, b);
+  EXPECT_DOUBLE_EQ(y2 - y1, h);
+  EXPECT_TRUE(com::IsStoredClass(IPrurez_Base::iid(), WeldedSectionClassId()));
+  // No I: a web wider than the flanges, flanges that meet.
+  EXPECT_FALSE(CreateWeldedSection(0.4, 0.2, 0.25, 0.015));
+  EXPECT_FALSE(CreateWeldedSection(0.03, 0.2, 0.01, 0.015));
 }
 
 TEST(SteelSection, ARolledSectionIsACrossSectionObject) {
