@@ -7,7 +7,7 @@
 #include "DS_Dlg_1Linie.h"
 #include "DS_Linie.h"#include "ComCreate.h"
 #include "ComUtils.h"
-#include "ConcreteSections.h"
+#include "DimensionSections.h"
 #include "Dalvoss_Beton_Startup.h"
 #include "DialogTestUtil.h"
 #include "DS_Units.h"
