@@ -8,10 +8,10 @@ namespace velt {
 
 namespace {
 
-struct BoltStartup : TOutsideEditorStartup<editors::IVeltBoltEditor> {
-  BoltStartup() : TOutsideEditorStartup(editors::BoltEditorClassId(), "zadavač šroubů") {}
+struct ReaderStartup : TOutsideEditorStartup<dxf::IPirellReader> {
+  ReaderStartup() : TOutsideEditorStartup(dxf::PirellReaderClassId(), "čtečka výkresů DXF") {}
 };
-BoltStartup& Unit() { return ModuleStatic<BoltStartup>(); }
+ReaderStartup& Unit() { return ModuleStatic<ReaderStartup>(); }
 
 }  // namespace
 
@@ -20,6 +20,6 @@ void RegisterPirellStartup() {
 }
 void PirellStartupInit() { Unit().Init(); }
 void PirellStartupExit() { Unit().Exit(); }
-editors::IVeltBoltEditor* GetBoltEditor() { return Unit().Get(); }
+dxf::IPirellReader* GetPirellReader() { return Unit().Get(); }
 
 }  // namespace velt

@@ -1,8 +1,10 @@
 // veltregsvr [/u] <module.so>...: loads each module and calls its DllRegisterServer (or, with
 // /u, DllUnregisterServer), so that its classes can be created by class id. Exit code 0 when
-// every module succeeded, 1 otherwise.
+// every module succeeded, 1 otherwise. Registering also names the terrain engine's folder
+// installed beside the tool (terrainengine/) as "AtlasPath", where the terrain program finds it.
 
 #include "ComCreate.h"
+#include "Registry.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +27,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   int status = 0;
+  if (!unregister) {
+    std::error_code ec;
+    const auto engine = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "terrainengine";
+    if (!ec && std::filesystem::is_directory(engine, ec)) {
+      velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+      if (!reg.OpenKey("\\SOFTWARE\\Velt", true) || !reg.WriteString("AtlasPath", engine.string() + "/")) {
+        std::fprintf(stderr, "veltregsvr: cannot write AtlasPath\n");
+        status = 1;
+      }
+    }
+  }
   const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
   for (const auto& module : modules) {
     std::error_code ec;

@@ -1,6 +1,7 @@
 #include "RCHooks.h"
 
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -25,25 +26,26 @@ class HookFilter : public QObject {
   THook* hook_;
 };
 
-std::unique_ptr<TSingleThreadHooks>& HooksInstance() {
-  static std::unique_ptr<TSingleThreadHooks> hooks;
-  return hooks;
-}
+// What the unit owns outlives the C++ statics: at the process's end the module's unload
+// notification runs the unit's exit after the statics are gone (exit() called while the
+// application runs, as when the X connection breaks), and cursor lists of windows that go then
+// still leave the register. The exit takes the monitor before the hooks it unregisters from.
+struct TUnitObjects {
+  std::unique_ptr<TSingleThreadHooks> hooks;
+  std::unique_ptr<TMouseMonitor> monitor;
+  std::map<int, QCursor> cursors;
+  std::vector<TCustomCursorList*> lists;
+};
 
-std::unique_ptr<TMouseMonitor>& MonitorInstance() {
-  static std::unique_ptr<TMouseMonitor> monitor;
-  return monitor;
-}
+TUnitObjects& UnitObjects() { return velt::ModuleStatic<TUnitObjects>(); }
 
-std::map<int, QCursor>& CursorTable() {
-  static std::map<int, QCursor> table;
-  return table;
-}
+std::unique_ptr<TSingleThreadHooks>& HooksInstance() { return UnitObjects().hooks; }
 
-std::vector<TCustomCursorList*>& ListRegister() {
-  static std::vector<TCustomCursorList*> lists;
-  return lists;
-}
+std::unique_ptr<TMouseMonitor>& MonitorInstance() { return UnitObjects().monitor; }
+
+std::map<int, QCursor>& CursorTable() { return UnitObjects().cursors; }
+
+std::vector<TCustomCursorList*>& ListRegister() { return UnitObjects().lists; }
 
 int g_busy_depth = 0;
 bool g_exit_registered = false;

@@ -276,7 +276,9 @@ class TBrenzoFaze : public TQLFaze2D,
   // Stage items across stages: an item added here gets a linked copy in every later stage, an
   // edit travels down the copies, a deletion removes the item from here on.
  public:
-  std::int32_t AddPritizeni(TBrenzoPritizeni* Item);
+  // Position, a list index of this stage, inserts the surcharge before the one there and each
+  // later copy before that one's copy (at the end where it has none); any other value appends.
+  std::int32_t AddPritizeni(TBrenzoPritizeni* Item, std::int32_t Position = -1);
   void PritizeniChanged(std::int32_t Index);
   void DeletePritizeni(std::int32_t Index);
   // Numbers the anchor from the document's counter: element n, nodes 2n - 1 and 2n.

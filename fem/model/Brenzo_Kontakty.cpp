@@ -98,6 +98,10 @@ void TBrenzo_Kontakt::Load(TStream& Stream, std::int32_t Context) {
   Kn = ReadDouble(Stream);
   Zmena = ReadBoolean(Stream);
   Model = version >= 1 ? ReadInteger(Stream) : kMohrCoulomb;
+  // Every use of the model (its name, the dialog, the report, the solver input) takes it for one
+  // of the three: a damaged file is refused here rather than failing later.
+  if (Model < kElasticky || Model > kSawTooth)
+    throw EReadError("Stream read error: a contact's material model out of range");
   // Files from before the reductions gave c and mu themselves: they keep doing so.
   Redukce = false;
   Dilatance = 0;

@@ -208,10 +208,34 @@ void velt::fem::CopyBeamParameters(TBrenzo_DediraPrvek& To, const TBrenzo_Dedira
 
 // ---- Surcharges
 
-std::int32_t TBrenzoFaze::AddPritizeni(TBrenzoPritizeni* Item) {
-  const std::int32_t index = AppendWithCopies(*this, &TBrenzoFaze::Pritizeni, Item);
+std::int32_t TBrenzoFaze::AddPritizeni(TBrenzoPritizeni* Item, std::int32_t Position) {
+  if (!Pritizeni->ValidIndex(Position)) {
+    const std::int32_t index = AppendWithCopies(*this, &TBrenzoFaze::Pritizeni, Item);
+    ItemsChanged();
+    return index;
+  }
+  // The copies keep the order of the stage the surcharge is entered in.
+  TBrenzoPritizeni* before = Pritizeni->GetItem(Position);
+  Item->Dalsi = Item->Predchozi = nullptr;
+  Pritizeni->AtInsert(Position, Item);
+  TBrenzoBase* doc = GetBrenzoBase();
+  TBrenzoPritizeni* last = Item;
+  for (std::int32_t s = GetIndex() + 1; doc && s <= doc->GetStages().GetLastIndex(); ++s) {
+    TBrenzoPritizeniList& list = *doc->GetFaze(s)->Pritizeni;
+    before = before ? before->Dalsi : nullptr;
+    const std::int32_t at = before ? list.IndexOf(before) : -1;
+    auto* copy = static_cast<TBrenzoPritizeni*>(last->Clone(0).release());
+    copy->Predchozi = last;
+    copy->Dalsi = nullptr;
+    last->Dalsi = copy;
+    if (list.ValidIndex(at))
+      list.AtInsert(at, copy);
+    else
+      list.Add(copy);
+    last = copy;
+  }
   ItemsChanged();
-  return index;
+  return Position;
 }
 
 void TBrenzoFaze::PritizeniChanged(std::int32_t Index) {

@@ -2,6 +2,7 @@
 
 #include "KVInitExit.h"
 #include "KVMessage.h"
+#include "ModuleStatic.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,10 +11,10 @@
 
 namespace {
 
-std::unique_ptr<TKVClipboard>& Instance() {
-  static std::unique_ptr<TKVClipboard> clipboard;
-  return clipboard;
-}
+// The object and the formats' watcher outlive the C++ statics: at the process's end the module's
+// unload notification runs the unit's exit after the statics are gone (exit() called while the
+// application runs, as when the X connection breaks).
+std::unique_ptr<TKVClipboard>& Instance() { return velt::ModuleStatic<std::unique_ptr<TKVClipboard>>(); }
 
 QClipboard* SystemClipboard() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw Exception("Cannot open clipboard");
@@ -42,10 +43,7 @@ class TClipboardFormats : public QObject {
   bool known_ = false;
 };
 
-QPointer<TClipboardFormats>& Formats() {
-  static QPointer<TClipboardFormats> formats;
-  return formats;
-}
+QPointer<TClipboardFormats>& Formats() { return velt::ModuleStatic<QPointer<TClipboardFormats>>(); }
 
 }  // namespace
 

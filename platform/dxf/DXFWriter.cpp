@@ -33,6 +33,8 @@ VELT_DXF_ID(IDXFEntity, iid, "{66559863-6D2C-4DEC-A16E-965220E80D49}")
 VELT_DXF_ID(IDXFVertex, iid, "{9B427E90-5A2D-4058-86A8-B29872E2FB51}")
 VELT_DXF_ID(IDXFPolyline, iid, "{3B86825C-7EC3-4DE7-8EAA-7490D16753E9}")
 VELT_DXF_ID(IDXFLine, iid, "{4411C0D9-5DDC-4A95-B2E0-223D1EDD4273}")
+VELT_DXF_ID(IDXFPoint, iid, "{3CC8FDC8-BB9D-44E9-9AE3-F973CF16342D}")
+VELT_DXF_ID(IDXFCircle, iid, "{3AF09E70-336D-4219-BC92-779FA71AC6C2}")
 VELT_DXF_ID(IDXFArc, iid, "{48A397F1-E2F8-4834-9EE0-7E237101D641}")
 VELT_DXF_ID(IDXFSectionEntities, iid, "{16D09DC5-FC30-48A0-98BB-19AD9B5DA6DC}")
 VELT_DXF_ID(IDXFDocument, iid, "{08994E1F-3F20-497F-A535-A0C515183FEF}")
@@ -60,6 +62,20 @@ bool Finite(std::initializer_list<double> Values) {
   for (double v : Values)
     if (!std::isfinite(v)) return false;
   return true;
+}
+
+// A point or a positive length of an entity, set only when the file can hold it.
+HRESULT PutPoint(double (&P)[3], double X, double Y, double Z) {
+  if (!Finite({X, Y, Z})) return E_INVALIDARG;
+  P[0] = X;
+  P[1] = Y;
+  P[2] = Z;
+  return S_OK;
+}
+HRESULT PutLength(double& Field, double Value) {
+  if (!Finite({Value}) || Value <= 0) return E_INVALIDARG;
+  Field = Value;
+  return S_OK;
 }
 
 // Hands out a counted reference to Object through Out.
@@ -201,15 +217,18 @@ class TableLayer final : public com::ComObject<TableLayer, IDXFTableLayer, IDXFT
 
 class TableViewport final : public com::ComObject<TableViewport, IDXFTableViewport> {
  public:
+  static constexpr double kAspectRatio = 1.0;
+
   HRESULT SetCenter(double X, double Y) override {
     if (!Finite({X, Y})) return E_INVALIDARG;
     x_ = X;
     y_ = Y;
     return S_OK;
   }
-  HRESULT SetHeight(double Height) override {
-    if (!Finite({Height}) || Height <= 0) return E_INVALIDARG;
-    height_ = Height;
+  HRESULT SetHeight(double Height) override { return PutLength(height_, Height); }
+  HRESULT GetAspectRatio(double* Ratio) override {
+    if (!Ratio) return E_POINTER;
+    *Ratio = kAspectRatio;
     return S_OK;
   }
   void Reset() {
@@ -230,7 +249,7 @@ class TableViewport final : public com::ComObject<TableViewport, IDXFTableViewpo
     Out.Point(16, 0, 0, 1);       // looking down the z axis
     Out.Point(17, 0, 0, 0);       // target
     Out.Real(40, height_);
-    Out.Real(41, 1.0);            // aspect ratio
+    Out.Real(41, kAspectRatio);
     Out.Real(42, 50.0);           // lens length
     Out.Real(43, 0.0);
     Out.Real(44, 0.0);
@@ -355,8 +374,8 @@ class Entity : public com::ComObject<Derived, IDXFEntity, View>, public EntityBo
 
 class LineEntity final : public Entity<LineEntity, IDXFLine> {
  public:
-  HRESULT SetStart(double X, double Y, double Z) override { return Put(start_, X, Y, Z); }
-  HRESULT SetEnd(double X, double Y, double Z) override { return Put(end_, X, Y, Z); }
+  HRESULT SetStart(double X, double Y, double Z) override { return PutPoint(start_, X, Y, Z); }
+  HRESULT SetEnd(double X, double Y, double Z) override { return PutPoint(end_, X, Y, Z); }
   void Write(DxfText& Out) const override {
     Begin(Out, "LINE");
     Out.Point(10, start_[0], start_[1], start_[2]);
@@ -364,38 +383,48 @@ class LineEntity final : public Entity<LineEntity, IDXFLine> {
   }
 
  private:
-  static HRESULT Put(double (&P)[3], double X, double Y, double Z) {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    P[0] = X;
-    P[1] = Y;
-    P[2] = Z;
-    return S_OK;
-  }
   double start_[3] = {0, 0, 0};
   double end_[3] = {0, 0, 0};
 };
 
+class PointEntity final : public Entity<PointEntity, IDXFPoint> {
+ public:
+  HRESULT SetLocation(double X, double Y, double Z) override { return PutPoint(at_, X, Y, Z); }
+  void Write(DxfText& Out) const override {
+    Begin(Out, "POINT");
+    Out.Point(10, at_[0], at_[1], at_[2]);
+  }
+
+ private:
+  double at_[3] = {0, 0, 0};
+};
+
+class CircleEntity final : public Entity<CircleEntity, IDXFCircle> {
+ public:
+  HRESULT SetCenter(double X, double Y, double Z) override { return PutPoint(centre_, X, Y, Z); }
+  HRESULT SetRadius(double Radius) override { return PutLength(radius_, Radius); }
+  void Write(DxfText& Out) const override {
+    Begin(Out, "CIRCLE");
+    Out.Point(10, centre_[0], centre_[1], centre_[2]);
+    Out.Real(40, radius_);
+  }
+
+ private:
+  double centre_[3] = {0, 0, 0};
+  double radius_ = 1;
+};
+
 class ArcEntity final : public Entity<ArcEntity, IDXFArc> {
  public:
-  HRESULT SetCenter(double X, double Y, double Z) override {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    x_ = X;
-    y_ = Y;
-    z_ = Z;
-    return S_OK;
-  }
-  HRESULT SetRadius(double Radius) override {
-    if (!Finite({Radius}) || Radius <= 0) return E_INVALIDARG;
-    radius_ = Radius;
-    return S_OK;
-  }
+  HRESULT SetCenter(double X, double Y, double Z) override { return PutPoint(centre_, X, Y, Z); }
+  HRESULT SetRadius(double Radius) override { return PutLength(radius_, Radius); }
   HRESULT SetStartAngle(double Angle) override { return PutAngle(start_, Angle); }
   HRESULT SetEndAngle(double Angle) override { return PutAngle(end_, Angle); }
   HRESULT GetStartAngle(double* Angle) override { return GetAngle(start_, Angle); }
   HRESULT GetEndAngle(double* Angle) override { return GetAngle(end_, Angle); }
   void Write(DxfText& Out) const override {
     Begin(Out, "ARC");
-    Out.Point(10, x_, y_, z_);
+    Out.Point(10, centre_[0], centre_[1], centre_[2]);
     Out.Real(40, radius_);
     Out.Real(50, start_);
     Out.Real(51, end_);
@@ -412,26 +441,21 @@ class ArcEntity final : public Entity<ArcEntity, IDXFArc> {
     *Angle = Field;
     return S_OK;
   }
-  double x_ = 0, y_ = 0, z_ = 0, radius_ = 1, start_ = 0, end_ = 360;
+  double centre_[3] = {0, 0, 0};
+  double radius_ = 1, start_ = 0, end_ = 360;
 };
 
 class Vertex final : public com::ComObject<Vertex, IDXFVertex> {
  public:
-  HRESULT SetPoint(double X, double Y, double Z) override {
-    if (!Finite({X, Y, Z})) return E_INVALIDARG;
-    x_ = X;
-    y_ = Y;
-    z_ = Z;
-    return S_OK;
-  }
+  HRESULT SetPoint(double X, double Y, double Z) override { return PutPoint(at_, X, Y, Z); }
   void Write(DxfText& Out, const std::string& Layer) const {
     Out.Text(0, "VERTEX");
     Out.Text(8, Layer);
-    Out.Point(10, x_, y_, z_);
+    Out.Point(10, at_[0], at_[1], at_[2]);
   }
 
  private:
-  double x_ = 0, y_ = 0, z_ = 0;
+  double at_[3] = {0, 0, 0};
 };
 
 class PolylineEntity final : public Entity<PolylineEntity, IDXFPolyline> {
@@ -469,6 +493,8 @@ class SectionEntities final : public com::ComObject<SectionEntities, IDXFSection
     *Item = nullptr;
     switch (Kind) {
       case kDxfEntityLine: return Add(new LineEntity, Item, Index);
+      case kDxfEntityPoint: return Add(new PointEntity, Item, Index);
+      case kDxfEntityCircle: return Add(new CircleEntity, Item, Index);
       case kDxfEntityArc: return Add(new ArcEntity, Item, Index);
       case kDxfEntityPolyline: return Add(new PolylineEntity, Item, Index);
       default: return E_INVALIDARG;

@@ -26,6 +26,8 @@ using com::IUnknown;
 
 // The kinds of entity AddEntity makes.
 inline constexpr std::int32_t kDxfEntityLine = 0;
+inline constexpr std::int32_t kDxfEntityPoint = 1;
+inline constexpr std::int32_t kDxfEntityCircle = 2;
 inline constexpr std::int32_t kDxfEntityArc = 3;
 inline constexpr std::int32_t kDxfEntityPolyline = 4;
 
@@ -76,6 +78,9 @@ struct IDXFTableViewport : IUnknown {
   virtual HRESULT SetCenter(double X, double Y) = 0;
   // The height of the view in drawing units; above 0.
   virtual HRESULT SetHeight(double Height) = 0;
+  // The width of the view over its height, as the file carries it (1: a square view). A caller
+  // that must fit a rectangle in the view chooses the height from it.
+  virtual HRESULT GetAspectRatio(double* Ratio) = 0;
 
  protected:
   ~IDXFTableViewport() = default;
@@ -94,7 +99,7 @@ struct IDXFSectionTables : IUnknown {
   ~IDXFSectionTables() = default;
 };
 
-// An entity; asked for IDXFLine, IDXFArc or IDXFPolyline it answers the view of its own kind.
+// An entity; asked for IDXFLine, IDXFPoint, IDXFCircle, IDXFArc or IDXFPolyline it answers the view of its own kind.
 struct IDXFEntity : IUnknown {
   static const IID& iid();
   // The layer the entity lies on; layer "0" until set. A layer the tables do not list is left to
@@ -131,6 +136,26 @@ struct IDXFLine : IUnknown {
 
  protected:
   ~IDXFLine() = default;
+};
+
+// A point; how a CAD program shows it follows the header variables $PDMODE and $PDSIZE.
+struct IDXFPoint : IUnknown {
+  static const IID& iid();
+  virtual HRESULT SetLocation(double X, double Y, double Z) = 0;
+
+ protected:
+  ~IDXFPoint() = default;
+};
+
+// A full circle; radius 1 about the origin until set.
+struct IDXFCircle : IUnknown {
+  static const IID& iid();
+  virtual HRESULT SetCenter(double X, double Y, double Z) = 0;
+  // Above 0.
+  virtual HRESULT SetRadius(double Radius) = 0;
+
+ protected:
+  ~IDXFCircle() = default;
 };
 
 // A circular arc running counter-clockwise from its start angle to its end angle (degrees); the

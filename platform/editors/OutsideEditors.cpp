@@ -5,8 +5,10 @@
 #include "ComCreate.h"
 #include "ComObject.h"
 #include "ComPtr.h"
+#include "DXFReader.h"
 #include "SectionChoosers.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace velt::editors {
@@ -31,10 +33,6 @@ const IID& IVeltConcreteSectionEditor::iid() {
   static const IID id = com::MakeGuid("{E0CDAC81-CD01-11D3-A4E3-000000000000}");
   return id;
 }
-const IID& IVeltBoltEditor::iid() {
-  static const IID id = com::MakeGuid("{1CF7FE03-5D2E-418E-A4EC-99271FFEFC08}");
-  return id;
-}
 
 const com::CLSID& MaterialEditorClassId() {
   static const com::CLSID id = com::MakeGuid("{FA019603-9E3C-11D2-8D93-9356F01B3C3B}");
@@ -46,10 +44,6 @@ const com::CLSID& SteelSectionEditorClassId() {
 }
 const com::CLSID& ConcreteSectionEditorClassId() {
   static const com::CLSID id = com::MakeGuid("{E0CDAC83-CD01-11D3-A4E3-000000000000}");
-  return id;
-}
-const com::CLSID& BoltEditorClassId() {
-  static const com::CLSID id = com::MakeGuid("{DC83F065-5071-4A03-9E56-83550E8E004A}");
   return id;
 }
 
@@ -92,7 +86,12 @@ class ConcreteSectionEditor final
     return ChooseNewSection(SectionKind::Concrete, Section);
   }
 };
-class BoltEditor final : public com::ComObject<BoltEditor, IVeltBoltEditor> {};
+
+// The reader's class object: its class lives in platform/dxf, which makes it.
+class DxfReaderMaker {
+ public:
+  static com::ComPtr<dxf::IPirellReader> Make() { return dxf::NewPirellReader(); }
+};
 
 template <class T>
 class EditorFactory final : public com::ComObject<EditorFactory<T>, com::IClassFactory> {
@@ -101,8 +100,12 @@ class EditorFactory final : public com::ComObject<EditorFactory<T>, com::IClassF
     if (!object) return com::E_POINTER;
     *object = nullptr;
     if (outer) return com::CLASS_E_NOAGGREGATION;
-    com::ComPtr<T> made(new T);
-    return made->QueryInterface(iid, object);
+    if constexpr (std::is_same_v<T, DxfReaderMaker>) {
+      return T::Make()->QueryInterface(iid, object);
+    } else {
+      com::ComPtr<T> made(new T);
+      return made->QueryInterface(iid, object);
+    }
   }
   HRESULT LockServer(bool) override { return com::S_OK; }
 };
@@ -138,7 +141,7 @@ void RegisterOutsideEditorClasses() {
     Add<MaterialEditor>(MaterialEditorClassId());
     Add<SteelSectionEditor>(SteelSectionEditorClassId());
     Add<ConcreteSectionEditor>(ConcreteSectionEditorClassId());
-    Add<BoltEditor>(BoltEditorClassId());
+    Add<DxfReaderMaker>(dxf::PirellReaderClassId());
     return true;
   }();
   (void)registered;

@@ -1,6 +1,7 @@
 #pragma once
 // The outside editors of the maker's components that the programs start once per process: the
-// material editor and the steel, concrete and bolt cross-section editors. Here they are the
+// material editor and the steel and concrete cross-section editors; beside them the DXF reader
+// (platform/dxf), which the importing programs start the same way. Here they are the
 // objects behind their class ids and interface ids, which the start-up units create, share
 // through the host and hand out; the editing itself belongs to whoever widens these interfaces.
 //
@@ -64,19 +65,12 @@ struct IVeltConcreteSectionEditor : com::IUnknown {
   ~IVeltConcreteSectionEditor() = default;
 };
 
-struct IVeltBoltEditor : com::IUnknown {
-  static const IID& iid();
-
- protected:
-  ~IVeltBoltEditor() = default;
-};
-
 const com::CLSID& MaterialEditorClassId();
 const com::CLSID& SteelSectionEditorClassId();
 const com::CLSID& ConcreteSectionEditorClassId();
-const com::CLSID& BoltEditorClassId();
 
-// Registers the four editor classes in this module's class table (once; later calls do nothing).
+// Registers the three editor classes and the DXF reader's class in this module's class table
+// (once; later calls do nothing).
 void RegisterOutsideEditorClasses();
 
 }  // namespace velt::editors

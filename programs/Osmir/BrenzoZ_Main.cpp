@@ -15,6 +15,11 @@
 #include "BrenzoZ_DediraPrvky.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "BrenzoN_DediraPrvky.h"
+#include "BrenzoN_Pritizeni.h"
+#include "BrenzoN_TestTopo.h"
+#include "BrenzoZ_Pritizeni.h"
+#include "BrenzoN_Kotvy.h"
+#include "BrenzoZ_Kotvy.h"
 #include "BrenzoZ_ZahusUzlu.h"
 #include "BrenzoN_Aktivace.h"
 #include "BrenzoN_Kontakty.h"
@@ -720,6 +725,8 @@ void TForm_Main::CreateLayers() {
            : n == kLayerLinie   ? TLayer_Linie::StaticClass()
            : n == kLayerOblasti ? TLayer_Oblasti::StaticClass()
            : n == kLayerAktivace ? TLayer_Aktivace::StaticClass()
+           : n == kLayerPritizeni ? TLayer_MKPPritizeni::StaticClass()
+           : n == kLayerKotvy ? TLayer_MKPKotvy::StaticClass()
                                 : nullptr);
   LayerVoda = static_cast<TLayer_Voda2D*>(add(kLayerVoda, TLayer_Voda2D::StaticClass()));
   LayerVypocet = static_cast<TLayer_Vypocet*>(add(kLayerVypocet, TLayer_Vypocet::StaticClass()));
@@ -780,6 +787,9 @@ void TForm_Main::CreateLayers() {
     return CurrentMode() == kModeVypocet && frame && frame->GetAnalysisKind() == 0 && TB_NedefSit->isChecked();
   };
   LayerTestTopo = static_cast<TLayer_TestTopo*>(Layers[kLayerTestTopo]);
+  LayerPritizeni = static_cast<TLayer_MKPPritizeni*>(Layers[kLayerPritizeni]);
+  LayerPritizeni->CursorList = CursorList;
+  LayerKotvy = static_cast<TLayer_MKPKotvy*>(Layers[kLayerKotvy]);
   LayerUzly = static_cast<TLayer_Uzly*>(Layers[kLayerUzly]);
   LayerBodySite = static_cast<TLayer_BodySite*>(Layers[kLayerBodySite]);
   LayerPodepreniGener = static_cast<TLayer_PodepreniGener*>(Layers[kLayerPodepreniGener]);
@@ -816,6 +826,8 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerZahusUzlu->Settings.get());
   Desktop->Add(LayerZahusLinie->Settings.get());
   Desktop->Add(LayerDediray->Settings.get());
+  Desktop->Add(LayerPritizeni->Settings.get());
+  Desktop->Add(LayerKotvy->Settings.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -867,6 +879,8 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerOblasti->SetDocument(Document);
   LayerAktivace->SetDocument(Document);
   LayerPodepreniGener->SetDocument(Document);
+  LayerPritizeni->SetDocument(Document);
+  LayerKotvy->SetDocument(Document);
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1165,11 +1179,30 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
       if (Frame) LayerVolneLinie->Panel->Layer = LayerVolneLinie;
       break;
+    case kModeKotvy:
+    case kModeRozpery:
+    case kModeGeoverizay: {
+      const std::int32_t kind = Mode == kModeKotvy ? 0 : Mode == kModeRozpery ? 1 : 2;
+      auto* panel = static_cast<TSubForm_KotvyBrenzo*>(Frame);
+      if (!panel && LayerKotvy->AddModeOn()) LayerKotvy->SetAddMode(false);
+      LayerKotvy->Panel = panel;
+      if (panel) {
+        panel->Kind = kind;
+        panel->Layer = LayerKotvy;
+        LayerKotvy->Kind = kind;
+      }
+      break;
+    }
+    case kModePritizeni:
+      LayerPritizeni->Panel = static_cast<TSubForm_MKPPritizeni*>(Frame);
+      if (Frame) LayerPritizeni->Panel->Layer = LayerPritizeni;
+      break;
     case kModeVypocet:
     case kModeDaridovuv: {
       auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
       LayerVypocet->Frame = frame;
       LayerDediray->ResultsKind = frame ? (Mode == kModeDaridovuv ? 1 : 0) : -1;
+      LayerKotvy->ResultsView = frame ? (Mode == kModeDaridovuv ? 1 : 0) : -1;
       LayerSmeryVelicin->Frame = frame;
       LayerUhelSigma1->Frame = frame;
       LayerDeviruKotlina->ActiveFrame = frame;
@@ -1194,6 +1227,11 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniDediraPrvky>(Q("Nosníky"), LayerDediray);
   Frame.AddPage<TSubForm_NastaveniKontakty>(Q("Kontakty"), LayerKontakty);
   Frame.AddPage<TSubForm_NastaveniAktivace>(Q("Aktivace"), LayerAktivace);
+  Frame.AddPage<TSubForm_NastaveniMKPPritizeni>(Q("Přitížení"), LayerPritizeni);
+  Frame.AddPage<TSubForm_NastaveniTestTopo>(Q("Varování konstrukce"), LayerTestTopo);
+  Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Kotvy"), LayerKotvy, 0);
+  Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Rozpěry"), LayerKotvy, 1);
+  Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Geovýztuhy"), LayerKotvy, 2);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1235,6 +1273,12 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     }
     case kModeGenerace:
       return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
+    case kModePritizeni:
+      return SetUpInputFrame(Mode, new TSubForm_MKPPritizeni(Parent), false);
+    case kModeKotvy:
+    case kModeRozpery:
+    case kModeGeoverizay:
+      return SetUpInputFrame(Mode, new TSubForm_KotvyBrenzo(Parent), false);
     case kModeOblasti:
       return SetUpInputFrame(Mode, new TSubForm_Oblasti(Parent), false);
     case kModeAktivace:
@@ -1488,6 +1532,8 @@ void TForm_Main::ArrangeLayers() {
 void TForm_Main::UpdateLayerRegime() {
   LayerKontakty->Context = CurrentMode() == kModeKontakty ? 0 : 1;
   LayerOblasti->StageInput = !TopologyRegime();
+  LayerPritizeni->Regime = TopologyRegime() ? 0 : 1;
+  LayerKotvy->Regime = TopologyRegime() ? 0 : 1;
   if (TopologyRegime())
     LayerVypocet->Mode = 0;
   else

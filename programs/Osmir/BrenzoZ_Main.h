@@ -61,6 +61,8 @@ class TLayer_ZahusLinie;
 class TLayer_DediraPrvky;
 class TLayer_Kontakty;
 class TLayer_ZahusUzlu;
+class TLayer_MKPPritizeni;
+class TLayer_MKPKotvy;
 
 // The window's mode numbers (2 and 3, embankment and cut, are never entered in this program;
 // 25, 27, 28, 31 and 32 show only in the tunnel edition).
@@ -229,6 +231,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_BodySite* LayerBodySite = nullptr;
   TLayer_PodepreniGener* LayerPodepreniGener = nullptr;
   TLayer_Linie* LayerLinie = nullptr;
+  TLayer_MKPPritizeni* LayerPritizeni = nullptr;
+  TLayer_MKPKotvy* LayerKotvy = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 

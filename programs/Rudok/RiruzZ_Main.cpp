@@ -13,6 +13,11 @@
 #include "RiruzZ_Dlg_ZobrazRozhrani.h"
 #include "RiruzZ_Prirazeni.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_Generace.h"
+#include "RiruzZ_SubForm_GeneraceKubatur.h"
+#include "RiruzZ_SubForm_Spousteni.h"
+#include "RiruzZ_Util.h"
+#include "Riruz_Vypocet.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
@@ -29,7 +34,9 @@
 #include "RtlStreams.h"
 #include "ZXAbout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPlainTextEdit>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -169,6 +176,7 @@ Panel* ItemPanel(Panel* P, TForm_Main& Window) {
 
 // The focused row and the marked rows of an item panel, for the scene's colouring.
 std::int32_t PanelFocusedRow(QWidget* Frame) {
+  if (auto* launch = qobject_cast<TSubForm_Spousteni*>(Frame)) return launch->FocusedRow();
   auto* panel = qobject_cast<TTerrainItemPanel*>(Frame);
   return panel ? panel->FocusedRow() : -1;
 }
@@ -257,6 +265,13 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SetUpSceneEntry();
   for (std::int32_t mode = 0; mode < kModeCount; ++mode)
     if (ModeItems[mode]) ModeItems[mode]->setText(Q(kModeTexts[mode].Item));
+  // The clipboard's colour applies to the soil assignment, the one 2-D picture of the program.
+  if (MI_Nastaveni_Schranka_Barvy) {
+    MI_Nastaveni_Schranka_Barvy->setText(Q("&Kopírovat přiřazení zemin barevně"));
+    if (QMenu* schranka = qobject_cast<QMenu*>(MI_Nastaveni_Schranka_Barvy->parent()))
+      connect(schranka, &QMenu::aboutToShow, this,
+              [this] { MI_Nastaveni_Schranka_Barvy->setEnabled(CurrentMode() == kModePrirazeni); });
+  }
   // The terrain has no profile to copy.
   ActCopy->setVisible(false);
   ActPaste->setVisible(false);
@@ -351,6 +366,23 @@ TTRFrameHost TForm_Main::FrameHost() {
   host.PracovniOknoZmeneno = [this] { ReinitializeWorld(); };
   host.Config = [this] { return Config.get(); };
   host.KubaturyData = [this] { return KubaturyData.get(); };
+  host.ZobrazVstup = [this] {
+    Administrator3D->Cancel();
+    AktivujVrstvu();
+    Flags.ZadavaniTerenu = true;
+    Flags.RezimKubatur = false;
+    Flags.ZadavaniKubatur = false;
+  };
+  host.UlozitData = [this] {
+    if (!FileSide) return false;
+    FileSide->SaveExecute();
+    return Data && !Data->GetModified();
+  };
+  host.GenerujTeren = [this] { return GenerujTeren(); };
+  host.GenerujKubatury = [this] { return GenerujKubatury(); };
+  host.VypisKubatur = [this] {
+    if (KubaturyData) VypisKubatur(KubaturyData->Vrstvy.get());
+  };
   return host;
 }
 
@@ -471,9 +503,20 @@ void TForm_Main::CreateClientOptions() {
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
+  auto* import = new QMenu(Q("&Importovat"), this);
+  import->setObjectName(QStringLiteral("MI_Soubor_Import"));
+  QAction* ascii = import->addAction(Q("Formát ASCII"));
+  ascii->setObjectName(QStringLiteral("MI_Soubor_Import_ASCII"));
+  connect(ascii, &QAction::triggered, this, [this] { ImportASCIIClick(); });
+  QAction* atlas = import->addAction(Q("Formát Atlas DMT"));
+  atlas->setObjectName(QStringLiteral("MI_Soubor_Import_Atlas"));
+  connect(atlas, &QAction::triggered, this, [this] { ImportAtlasClick(); });
   MI_Soubor_Export = new QMenu(Q("&Exportovat"), this);
   MI_Soubor_Export->setObjectName(QStringLiteral("MI_Soubor_Export"));
-  return {ActTextovyTisk, ActGrafickyTisk, MI_Soubor_Export->menuAction()};
+  QAction* bmp = MI_Soubor_Export->addAction(Q("Formát BMP"));
+  bmp->setObjectName(QStringLiteral("MI_Soubor_Export_BMP"));
+  connect(bmp, &QAction::triggered, this, [this] { ExportBMPClick(); });
+  return {ActTextovyTisk, ActGrafickyTisk, import->menuAction(), MI_Soubor_Export->menuAction()};
 }
 
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
@@ -703,6 +746,32 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
     case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
     case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
+    case kModeGenerace: {
+      auto* generation = new TSubForm_Generace(Parent);
+      generation->Host = FrameHost();
+      // The frame's change handlers stay quiet while it is filled.
+      const bool loading = Nacitani;
+      Nacitani = true;
+      generation->NastavData(Data.get());
+      Nacitani = loading;
+      frame = generation;
+      break;
+    }
+    case kModeSpousteni: {
+      auto* launch = new TSubForm_Spousteni(Parent);
+      launch->Host = FrameHost();
+      launch->NastavData(Data.get());
+      launch->ObnovSeznam();
+      frame = launch;
+      break;
+    }
+    case kModeGeneraceKubatur: {
+      auto* volumes = new TSubForm_GeneraceKubatur(Parent);
+      volumes->Host = FrameHost();
+      frame = volumes;
+      // The listing goes into the frame of this mode, so it is filled once it is that frame.
+      break;
+    }
     default:
       // The mode's own panel: an empty page until its frame is made.
       frame = new QWidget(Parent);
@@ -713,6 +782,58 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
   frame->hide();
   SetModeLayersFrame(Mode, frame);
   return frame;
+}
+
+// ---- Engine runs ------------------------------------------------------------------------------
+
+void TForm_Main::VypisKubatur(const TWRCollection* Vrstvy) {
+  auto* frame = qobject_cast<TSubForm_GeneraceKubatur*>(ModeFrame(kModeGeneraceKubatur));
+  if (!frame) return;
+  const bool generated = Data && Data->ModelVygenerovan && KubaturyData && KubaturyData->ModelVygenerovan;
+  frame->M_Vysledky->clear();
+  for (const std::string& line : VypisKubaturLines(Vrstvy, generated))
+    frame->M_Vysledky->appendPlainText(QString::fromStdString(line));
+}
+
+void TForm_Main::UlozRidiciSouborKubatur() {
+  if (KubaturyData) velt::riruz::UlozRidiciSouborKubatur(TempDir(), *KubaturyData);
+}
+
+void TForm_Main::NactiModelKubatur() {
+  if (Data && KubaturyData) NactiTrojuhelnikyKubatur(TempDir(), *Data, *KubaturyData);
+}
+
+THeightResult TForm_Main::HeightFromModel(TModel Model, double X, double Y) const {
+  return velt::riruz::HeightFromModel(TempDir(), Model, X, Y);
+}
+
+bool TForm_Main::GenerujTeren() {
+  if (!Data) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = velt::riruz::GenerujTeren(TempDir(), *Data, Config.get());
+  QApplication::restoreOverrideCursor();
+  if (ok) {
+    // The model in the working folder is the one of these data now.
+    VygenerovanoPriOtevreni = true;
+    if (KubaturyData) KubaturyData->ModelVygenerovan = false;
+    Data->SetModified(true);
+  }
+  SetViewFlags(CurrentMode());
+  AktualizujOvladani();
+  ObnovScenu();
+  return ok;
+}
+
+bool TForm_Main::GenerujKubatury() {
+  if (!Data || !KubaturyData) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = velt::riruz::GenerujKubatury(TempDir(), *KubaturyData);
+  QApplication::restoreOverrideCursor();
+  if (ok) Data->SetModified(true);
+  SetViewFlags(CurrentMode());
+  AktualizujOvladani();
+  ObnovScenu();
+  return ok;
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
@@ -730,6 +851,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   Administrator3D->Cancel();
   AktualizujOvladani();
   AktivujVrstvu();
+  if (auto* volumes = qobject_cast<TSubForm_GeneraceKubatur*>(ModeFrame(kModeGeneraceKubatur)))
+    volumes->NastavData(KubaturyData.get());
   // The 2-D schema shows the soil assignment; in the desktop mode it draws in its own colours.
   const bool desktop = Mode == kModeDesktop;
   if (KreslitZadani != desktop) {

@@ -18,6 +18,7 @@
 #include "RiruzZ_FileSide.h"
 #include "RiruzZ_FrameHost.h"
 #include "RiruzZ_Scene.h"
+#include "Riruz_Vypocet.h"
 #include "World3DStream.h"
 
 #include <array>
@@ -106,6 +107,16 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void PouzijPohled();
   // The program title and the product name the caption shows ("Vuver").
   static std::string ProgramTitle();
+  // The volume results listed into the frame of the volume computation (nothing without it).
+  void VypisKubatur(const TWRCollection* Vrstvy);
+  // velt_kub.vic written into the working folder; the volume model's triangles read back.
+  void UlozRidiciSouborKubatur();
+  void NactiModelKubatur();
+  // The height of a model at a position, through the engine (its refusals shown).
+  THeightResult HeightFromModel(TModel Model, double X, double Y) const;
+  // The engine runs of the generation frames; false after their message.
+  bool GenerujTeren();
+  bool GenerujKubatury();
   // Does nothing; a hook the coordinate-system frame calls.
   void PrazdnaUdalost() {}
 
@@ -217,8 +228,17 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   // Panel 0 of the status bar: the entry coordinates.
   QLabel* StatusBar0 = nullptr;
 
+  // The output and exchange commands.
+  void TextovyTiskExecute() override;
+  void ExportBMPClick();
+  void ImportASCIIClick();
+  void ImportAtlasClick();
+
  protected:
   void CreateLayers() override;
+  // The 3-D scene, or the soil assignment in its mode.
+  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
+  void CopyPicture(TColorConversions& Conversions) override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
@@ -229,6 +249,8 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void closeEvent(QCloseEvent* Event) override;
 
  private:
+  // After an import: a terrain that is not generated is entered from the points mode again.
+  void PoImportu(bool Imported);
   void CreateScene();
   void CreateToolWindows();
   void CreateClientOptions();

@@ -9,6 +9,7 @@
 #include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Spousteni.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -138,6 +139,8 @@ void TForm_Main::SetUpSceneEntry() {
     layers.GetLayer(Layer).OnGetItemCount = [Fn](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = Fn(); };
   };
   count(lyBodoveStavby, [this] { return Data ? Data->BodoveStavby->GetCount() : 0; });
+  count(lySpustitelneStavby,
+        [this] { return Data && Data->SpustitelneStavby ? Data->SpustitelneStavby->GetCount() : 0; });
   count(lyKubaturyBody, [this] { return KubaturyData ? KubaturyData->Body->GetCount() : 0; });
   count(lyKubaturyHrany, [this] { return KubaturyData ? KubaturyData->Hrany->GetCount() : 0; });
 }
@@ -420,6 +423,11 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [boreholes](std::int32_t I) { boreholes->EditujVrt(I); };
     remove = [boreholes](std::int32_t I) { boreholes->OdstranVrt(I); };
     focus = [boreholes](std::int32_t I) { boreholes->FocusVrt(I); };
+  }
+  if (auto* launch = qobject_cast<TSubForm_Spousteni*>(panel); launch && Layer == lySpustitelneStavby) {
+    // The launching frame takes only the focus: its grid follows the structure clicked.
+    if (Mode == kUserFocus) launch->SetFocusedRow(Item);
+    return;
   }
   if (!edit) return;
   if (Mode == kUserDelete) {

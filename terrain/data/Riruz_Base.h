@@ -406,6 +406,9 @@ class TTRData : public TQLBase, public TTRDokumentVystup {
   std::unique_ptr<TWRCollection> BodoveStavby;   // TTRRariruStavba
   std::unique_ptr<TWRCollection> LinioveStavby;  // TTRLiniovaStavba
   std::unique_ptr<TWRCollection> ZeminyVrstev;   // TQLZemina of the soil list or nil, not owned
+  // The structures the launching panel lists and the scene marks: a non-owning list of base 1,
+  // made by that panel (nil until then), not stored.
+  std::unique_ptr<TWRCollection> SpustitelneStavby;
   std::vector<TArrayOfTrianlge3D> Trojuhelniky;
   bool ModelVygenerovan = false;
   // Set by a delete command while its confirmation is shown, so that the scene marks what would

@@ -27,6 +27,17 @@ struct TTRFrameHost : velt::riruz::TTerrainPanelHost {
   std::function<void()> ObnovScenu;
   // The working window changed: the scene centres itself on it and fits the view to it.
   std::function<void()> PracovniOknoZmeneno;
+  // The display of the terrain as input data (the entry mode cancelled, the layer of the mode
+  // active, the terrain shown as entered).
+  std::function<void()> ZobrazVstup;
+  // The data file saved as the Save command does; false when it was not saved.
+  std::function<bool()> UlozitData;
+  // The engine runs of the generation panels with what follows them in the window; false after
+  // their message.
+  std::function<bool()> GenerujTeren;
+  std::function<bool()> GenerujKubatury;
+  // The volume results listed into the volume panel.
+  std::function<void()> VypisKubatur;
   std::function<TTRConfigData*()> Config;
   std::function<TTRKubaturyData*()> KubaturyData;
 

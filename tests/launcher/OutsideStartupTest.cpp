@@ -83,7 +83,7 @@ TEST_F(EditorsInHost, EachEditorIsKeptUnderItsClassIdAndAnswersItsInterface) {
       {DalvossBetonStartupInit, DalvossBetonStartupExit,
        [] { return static_cast<IUnknown*>(GetConcreteSectionEditor()); },
        "{E0CDAC83-CD01-11D3-A4E3-000000000000}", "{E0CDAC81-CD01-11D3-A4E3-000000000000}"},
-      {PirellStartupInit, PirellStartupExit, [] { return static_cast<IUnknown*>(GetBoltEditor()); },
+      {PirellStartupInit, PirellStartupExit, [] { return static_cast<IUnknown*>(GetPirellReader()); },
        "{DC83F065-5071-4A03-9E56-83550E8E004A}", "{1CF7FE03-5D2E-418E-A4EC-99271FFEFC08}"},
   };
   for (const auto& u : units) {

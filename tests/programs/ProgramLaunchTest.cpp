@@ -42,6 +42,8 @@ class Programs : public ::testing::Test {
     env["VELT_PROBE_TRACE"] = (dir_ / (tag + ".trace")).string();
     env["QT_QPA_PLATFORM"] = "offscreen";
     env["XDG_RUNTIME_DIR"] = dir_.string();
+    // The terrain program writes its engine's configuration into the user's configuration folder.
+    env["XDG_CONFIG_HOME"] = (dir_ / "config").string();
     if (probe) {
       env["LD_PRELOAD"] = VELT_PROBE_LIBRARY;
       // The sanitizer's run-time need not come first when the probe is preloaded.

@@ -7,6 +7,8 @@ line, numbers as Python's repr:
   VPORT <centre x> <centre y> <height>     the active viewport
   LINE <layer> <x1> <y1> <z1> <x2> <y2> <z2>
   ARC <layer> <cx> <cy> <cz> <radius> <start angle> <end angle>
+  POINT <layer> <x> <y> <z>
+  CIRCLE <layer> <cx> <cy> <cz> <radius>
   POLYLINE <layer> <closed 0/1> <x1> <y1> <z1> <x2> ...
   AUDIT <errors>                           problems the reader's own check finds
 
@@ -48,6 +50,10 @@ def main(path):
         elif kind == "ARC":
             print("ARC", e.dxf.layer, *map(num, e.dxf.center), num(e.dxf.radius),
                   num(e.dxf.start_angle), num(e.dxf.end_angle))
+        elif kind == "POINT":
+            print("POINT", e.dxf.layer, *map(num, e.dxf.location))
+        elif kind == "CIRCLE":
+            print("CIRCLE", e.dxf.layer, *map(num, e.dxf.center), num(e.dxf.radius))
         elif kind == "POLYLINE":
             points = [num(v) for p in e.points() for v in p]
             print("POLYLINE", e.dxf.layer, int(e.is_closed), *points)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -65,7 +66,27 @@ void TSubForm_NastaveniPolozek::LoadControls() {
     SetColorButtonGlyph(r.Button, static_cast<TColor>(*r.Colour));
     r.Button->setProperty("Tag", static_cast<int>(*r.Colour));
   }
+  // What the loaded switches allow, without storing what that clears.
+  UpdateEnabling();
   Updating = false;
+}
+
+void TSubForm_NastaveniPolozek::GovernRows(std::size_t First) {
+  const bool on = !FRows.empty() && FRows.front().Check && FRows.front().Check->isChecked();
+  bool cleared = false;
+  auto* grid = static_cast<QGridLayout*>(GroupBox->layout());
+  for (std::size_t i = First; i < FRows.size(); ++i) {
+    TRow& r = FRows[i];
+    if (!on && r.Check && r.Check->isChecked()) {
+      const QSignalBlocker block(r.Check);
+      r.Check->setChecked(false);
+      cleared = true;
+    }
+    for (int column = 0; column < 3; ++column)
+      if (QLayoutItem* item = grid->itemAtPosition(static_cast<int>(i), column); item && item->widget())
+        item->widget()->setEnabled(on);
+  }
+  if (cleared && !Updating) StoreControls();
 }
 
 void TSubForm_NastaveniPolozek::StoreControls() {
@@ -95,6 +116,7 @@ void TSubForm_NastaveniPolozek::CheckBoxClick() {
   if (FDrawn) FDrawn->Invalidate();
   StoreControls();
   if (FDrawn) FDrawn->Refresh();
+  UpdateEnabling();
 }
 
 void TSubForm_NastaveniPolozek::paintEvent(QPaintEvent* Event) {

@@ -49,6 +49,14 @@ class TSubForm_NastaveniPolozek : public QWidget {
               std::int32_t* Colour);
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  // After the controls were loaded and after every check-box change: which rows can be edited.
+  virtual void UpdateEnabling() {}
+  // The check box and the colour button of row Row (none where the row has none).
+  QCheckBox* RowCheck(std::size_t Row) const { return FRows.at(Row).Check; }
+  QPushButton* RowButton(std::size_t Row) const { return FRows.at(Row).Button; }
+  // Row 0's check box governs the rows First and on: cleared, their check boxes are cleared (and
+  // stored) and the rows disabled; checked, they are enabled.
+  void GovernRows(std::size_t First);
 
  private:
   struct TRow {

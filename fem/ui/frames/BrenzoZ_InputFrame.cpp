@@ -12,6 +12,7 @@
 #include "QL_FormSupp.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
+#include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCHooks.h"
 #include "VGLSchem.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -160,6 +162,58 @@ void TLayer_BrenzoItems::CreateUserModes() {
   };
 }
 
+TXYRect DrawnItemRect(TWorld& World, const std::function<void()>& Draw, double MarginMM) {
+  World.BeginBounds();
+  Draw();
+  const TXYRect r = World.EndBounds();
+  if (r.X1 == 0 && r.Y1 == 0 && r.X2 == 0 && r.Y2 == 0) return r;
+  const double m = World.MMToWorld(MarginMM);
+  return TXYRect{std::min(r.X1, r.X2) - m, std::min(r.Y1, r.Y2) - m, std::max(r.X1, r.X2) + m,
+                 std::max(r.Y1, r.Y2) + m};
+}
+
+TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent,
+                       QLabel** Caption, QLabel** Unit) {
+  auto* l = new QLabel(QString::fromUtf8(Label), Parent);
+  auto* e = new TFloatEdit(Parent);
+  e->setObjectName(QLatin1String(Name));
+  e->AttrFormat()->SetPlaces(11);
+  e->AttrFormat()->SetDecPlaces(2);
+  e->AttrRange()->SetMin(-1e99);
+  e->AttrRange()->SetMax(1e99);
+  e->AttrRange()->SetAllowEmpty(false);
+  e->SetCapturedEnter(true);
+  auto* u = new QLabel(Parent);
+  Grid->addWidget(l, Row, 0);
+  Grid->addWidget(e, Row, 1);
+  Grid->addWidget(u, Row, 2);
+  e->setProperty("RowLabel", QVariant::fromValue(static_cast<QObject*>(l)));
+  e->setProperty("RowUnit", QVariant::fromValue(static_cast<QObject*>(u)));
+  if (Caption) *Caption = l;
+  if (Unit) *Unit = u;
+  return e;
+}
+
+namespace {
+void ForRow(TFloatEdit* Edit, const std::function<void(QWidget*)>& Apply) {
+  Apply(Edit);
+  for (const char* part : {"RowLabel", "RowUnit"})
+    if (auto* w = qobject_cast<QWidget*>(Edit->property(part).value<QObject*>())) Apply(w);
+}
+}  // namespace
+
+void SetEditRowEnabled(TFloatEdit* Edit, bool Enabled) {
+  ForRow(Edit, [Enabled](QWidget* W) { W->setEnabled(Enabled); });
+}
+
+void SetEditRowShown(TFloatEdit* Edit, bool Shown) {
+  ForRow(Edit, [Shown](QWidget* W) { W->setVisible(Shown); });
+}
+
+void ShowItemCursor(const TQelLayer& Layer, TSchemaControl* Root, bool Over) {
+  if (Layer.Active() && Root) Root->setCursor(Over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 std::int32_t TLayer_BrenzoItems::GetItemCount() { return Document ? ItemTotal() : 0; }
 
 bool TLayer_BrenzoItems::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
@@ -209,7 +263,7 @@ void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
   ChangeFlags(Item, kItemToDelete);
   list_grid::SetFocusedRow(Panel->Grid(), Item);
   Panel->FocusItem(Item);
-  if (AppMessageDlg(Panel->Texts.AskOne + std::to_string(Item + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes) {
+  if (AppMessageDlg(Panel->DeleteQuestion(Item), mkConfirmation, mbYesNo, 0, -1) == mrYes) {
     list_grid::DeleteRow(Panel->Grid(), Item);
     InvalidateItem(Item);
     Panel->DeleteItem(Item, true);
@@ -456,7 +510,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
   const std::uint8_t saved = Layer->ItemFlags(row);
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
-  if (AppMessageDlg(Texts.AskOne + std::to_string(row + 1), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
+  if (AppMessageDlg(DeleteQuestion(row), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
       (!DeleteAsksMeshLoss() || Document->ConfirmMeshLoss())) {
     DeleteItem(row, true);
     list_grid::DeleteRow(FGrid, row);
@@ -559,14 +613,14 @@ void TBrenzo_Dlg_1_Base::Setup(std::int32_t AMode, std::int32_t AIndex) {
   FMode = AMode;
   FIndex = AIndex;
   setWindowTitle(Caption(AMode));
-  if (AMode != 1 && AMode != 2 && AMode != 5 && !(AMode == 4 && OffersSelectedEdit()))
+  if (AMode != 1 && AMode != 2 && AMode != 5 && !(AMode == 4 && OffersSelectedEdit()) && !(AMode == 3 && OffersInsert()))
     RaiseInternalError(UnitName(), SetupModeError());
   Document = Panel ? Panel->GetDocument() : nullptr;
   Updating = true;
   LoadControls();
   Updating = false;
-  BB_OK->setVisible(AMode != 1);
-  BB_Pridej->setVisible(AMode == 1);
+  BB_OK->setVisible(AMode != 1 && AMode != 3);
+  BB_Pridej->setVisible(AMode == 1 || AMode == 3);
   SetRanges();
 }
 
@@ -586,18 +640,20 @@ void TBrenzo_Dlg_1_Base::Added(std::int32_t NewIndex) {
 
 void TBrenzo_Dlg_1_Base::BB_PridejClick() {
   if (!Validate()) return;
-  if ((FMode == 1 || FMode == 5) && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  if ((FMode == 1 || FMode == 3 || FMode == 5) && Document && MeshMayGo()) Added(AddNew());
   if (QWidget* edit = FirstEdit()) edit->setFocus();
 }
 
 void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
   // A declined mesh question closes the dialog and leaves the model as it was.
-  if (FMode == 2 && Document && Document->ConfirmMeshLoss() && !ApplyEdit()) return;
-  if (FMode == 4 && Document && Document->ConfirmMeshLoss()) ApplySelected();
-  if (FMode == 5 && Document && Document->ConfirmMeshLoss()) Added(AddNew());
+  if (FMode == 2 && Document && MeshMayGo() && !ApplyEdit()) return;
+  if (FMode == 4 && Document && MeshMayGo()) ApplySelected();
+  if (FMode == 5 && Document && MeshMayGo()) Added(AddNew());
   QDialog::accept();
 }
+
+bool TBrenzo_Dlg_1_Base::MeshMayGo() const { return !ChangesMesh() || Document->ConfirmMeshLoss(); }
 
 void TBrenzo_Dlg_1_Base::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);

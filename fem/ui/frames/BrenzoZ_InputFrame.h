@@ -27,6 +27,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -34,6 +35,7 @@ class QToolButton;
 class TBrenzoBase;
 class TCellGrid;
 class TCustomCursorList;
+class TFloatEdit;
 class THXPolygon;
 
 namespace velt {
@@ -78,6 +80,20 @@ struct TDisplayedRegion {
   std::vector<const THXPolygon*> HoleList;  // the holes again, for the drawing calls
 };
 TDisplayedRegion DisplayedRegion(const TBrenzoBase& Document, std::int32_t Index);
+
+// The rectangle an item covers as Draw draws it (the world's bounds), widened by MarginMM on
+// paper; an empty rectangle when nothing was drawn.
+TXYRect DrawnItemRect(velt::TWorld& World, const std::function<void()>& Draw, double MarginMM);
+// A dialog's row of Grid: the label, a float edit of 11 places and 2 decimals between -1e99 and
+// 1e99 that takes no empty value, and its unit label (empty). The row's label and unit follow
+// the edit in SetEditRowEnabled and SetEditRowShown.
+TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent,
+                       QLabel** Caption = nullptr, QLabel** Unit = nullptr);
+void SetEditRowEnabled(TFloatEdit* Edit, bool Enabled);
+void SetEditRowShown(TFloatEdit* Edit, bool Shown);
+
+// Over an item of an active layer the hand, leaving it the arrow.
+void ShowItemCursor(const TQelLayer& Layer, velt::TSchemaControl* Root, bool Over);
 
 // The cursor-list indexes of the click modes.
 inline constexpr int kCursorEditActive = 0;
@@ -220,6 +236,9 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   std::int32_t RowCount() const;
 
   TLayer_BrenzoItems* Layer = nullptr;  // not owned
+  // The question before the item of Row goes: AskOne and the item's number unless the frame says
+  // otherwise.
+  virtual std::string DeleteQuestion(std::int32_t Row) const { return Texts.AskOne + std::to_string(Row + 1); }
   // Set by the host before SetDocument: 1 takes positions beyond the world's x-limits.
   bool Unlimited = false;
   const TPanelTexts Texts;
@@ -260,8 +279,8 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
 };
 
 // The one-item dialog: mode 1 new items with "&Přidej" (the dialog stays open), 2 the edit of
-// item Index, 4 the parameters of every selected item (dialogs that offer it), 5 a new item
-// confirmed with OK. The frame's dialog fills in the controls and the
+// item Index, 3 new items inserted at Index (dialogs that offer it; the dialog stays open), 4 the
+// parameters of every selected item (dialogs that offer it), 5 a new item confirmed with OK. The frame's dialog fills in the controls and the
 // model calls.
 class TBrenzo_Dlg_1_Base : public QDialog {
   Q_OBJECT
@@ -302,6 +321,9 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   // Mode 4: the controls' parameters into every selected item.
   virtual void ApplySelected() {}
   virtual bool OffersSelectedEdit() const { return false; }
+  virtual bool OffersInsert() const { return false; }
+  // Whether the frame's items belong to the mesh, so that a change asks first whether it may go.
+  virtual bool ChangesMesh() const { return true; }
   // The first visible, enabled edit.
   virtual QWidget* FirstEdit() const = 0;
   void showEvent(QShowEvent* Event) override;
@@ -322,6 +344,7 @@ class TBrenzo_Dlg_1_Base : public QDialog {
 
  private:
   void Added(std::int32_t Index);
+  bool MeshMayGo() const;
   std::int32_t FMode = 0;
   std::int32_t FIndex = -1;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using modeltest::Bytes;
 using modeltest::TestDocument;
@@ -64,6 +66,50 @@ TEST(KontaktStream, Version3RoundTripsAndOlderVersionsTakeReadingDefaults) {
   cut.WriteBuffer(full.data(), static_cast<std::int64_t>(full.size() - 3));
   cut.SetPosition(0);
   EXPECT_ANY_THROW(ReadObject(cut, 0));
+}
+
+namespace {
+
+// A contact of the given version with the given stored model, alone and in a contact list.
+Bytes ContactWithModel(std::int32_t Version, std::int32_t Model) {
+  Bytes b;
+  b.DefaultLine("TBrenzo_Kontakt").I32(Version).Set1(0).F64(5).F64(0.4).F64(12).F64(2000).F64(3000).U8(0);
+  b.I32(Model);
+  if (Version >= 2) b.U8(1).F64(0).F64(1).F64(1);
+  if (Version >= 3) b.F64(0);
+  return b;
+}
+
+Bytes ListOf(const Bytes& Contact) {
+  Bytes b;
+  b.Object("TBrenzo_KontaktList").I32(0).I32(1).I32(1).Append(Contact);
+  return b.I32(0).I32(0).I32(0).U8(1).I32(0).I32(0).U8(1);
+}
+
+}  // namespace
+
+// A stored model outside the three is a read error of the contact and of the list that holds it,
+// whether it stands among the other fields or closes a version-1 record.
+TEST(KontaktStream, ModelOutsideTheThreeIsAReadError) {
+  // The same records with a model of the three read whole.
+  for (const std::int32_t version : {1, 2, 3}) {
+    SCOPED_TRACE(version);
+    EXPECT_TRUE(modeltest::ReadBack<TBrenzo_Kontakt>(ContactWithModel(version, TBrenzo_Kontakt::kSawTooth)));
+    auto list = modeltest::ReadBack<TBrenzo_KontaktList>(ListOf(ContactWithModel(version, TBrenzo_Kontakt::kElasticky)));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetItem(0)->Model, TBrenzo_Kontakt::kElasticky);
+  }
+  struct Case {
+    std::int32_t version, model;
+  };
+  for (const Case c : {Case{3, 3}, Case{3, -1}, Case{1, 7}, Case{2, std::numeric_limits<std::int32_t>::min()}}) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << ", model " << c.model);
+    for (const Bytes& fixture : {ContactWithModel(c.version, c.model), ListOf(ContactWithModel(c.version, c.model))}) {
+      TMemoryStream in;
+      modeltest::Fill(in, fixture);
+      EXPECT_THROW(ReadObject(in, 0), EReadError);
+    }
+  }
 }
 
 TEST(Kontakt, NewContactDefaultsAndNames) {

@@ -1,6 +1,7 @@
 #include "DXFWriter.h"
 
 #include "DxfReadBack.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,8 @@ using velt::com::ComPtr;
 using velt::com::HRESULT;
 using velt::test::Numbers;
 using velt::test::ReadDxfBack;
+using TempFolder = velt::test::TTempFolder;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "dxfwriter-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -116,6 +98,16 @@ TEST(DXFWriter, ReadBackByAnOutsideReaderAsWritten) {
   ASSERT_EQ(arc->GetEndAngle(&angle), 0);
   EXPECT_EQ(angle, 370);
 
+  auto point = p.Add<IDXFPoint>(kDxfEntityPoint, "B", &index);
+  EXPECT_EQ(index, 2);
+  ASSERT_TRUE(point);
+  ASSERT_EQ(point->SetLocation(-2, 0.25, 7), 0);
+  auto circle = p.Add<IDXFCircle>(kDxfEntityCircle, "A");
+  ASSERT_TRUE(circle);
+  EXPECT_FALSE(circle.As<IDXFArc>());
+  ASSERT_EQ(circle->SetCenter(4, 5, 0), 0);
+  ASSERT_EQ(circle->SetRadius(0.5), 0);
+
   auto closed = p.Add<IDXFPolyline>(kDxfEntityPolyline, "A");
   ASSERT_TRUE(closed);
   const double square[][2] = {{0, 0}, {1, 0}, {1, 1}};
@@ -141,6 +133,9 @@ TEST(DXFWriter, ReadBackByAnOutsideReaderAsWritten) {
   ASSERT_EQ(p.tables->GetViewport(0, viewport.Put()), 0);
   ASSERT_EQ(viewport->SetCenter(10, -1), 0);
   ASSERT_EQ(viewport->SetHeight(8.2), 0);
+  double ratio = 0;
+  ASSERT_EQ(viewport->GetAspectRatio(&ratio), 0);
+  EXPECT_EQ(ratio, 1.0);
 
   const fs::path file = folder / "all.dxf";
   ASSERT_EQ(p.doc->SaveToFile(file.string(), kDxfSaveAscii), 0);
@@ -165,6 +160,10 @@ TEST(DXFWriter, ReadBackByAnOutsideReaderAsWritten) {
   EXPECT_EQ(Numbers(read.On("LINE", "A")[0]), (std::vector<double>{1, 2, 0, 3, 4, 0.5}));
   ASSERT_EQ(read.On("ARC", "B").size(), 1u);
   EXPECT_EQ(Numbers(read.On("ARC", "B")[0]), (std::vector<double>{1, 1, 0, 2.5, 300, 370}));
+  ASSERT_EQ(read.On("POINT", "B").size(), 1u);
+  EXPECT_EQ(Numbers(read.On("POINT", "B")[0]), (std::vector<double>{-2, 0.25, 7}));
+  ASSERT_EQ(read.On("CIRCLE", "A").size(), 1u);
+  EXPECT_EQ(Numbers(read.On("CIRCLE", "A")[0]), (std::vector<double>{4, 5, 0, 0.5}));
   ASSERT_EQ(read.On("POLYLINE", "A").size(), 1u);
   EXPECT_EQ(Numbers(read.On("POLYLINE", "A")[0]), (std::vector<double>{1, 0, 0, 0, 1, 0, 0, 1, 1, 0}));
   ASSERT_EQ(read.On("POLYLINE", "0").size(), 1u);
@@ -185,6 +184,8 @@ TEST(DXFWriter, RefusesWhatTheFileCannotHold) {
   auto line = p.Add<IDXFLine>(kDxfEntityLine, "A");
   auto arc = p.Add<IDXFArc>(kDxfEntityArc, "A");
   auto polyline = p.Add<IDXFPolyline>(kDxfEntityPolyline, "A");
+  auto point = p.Add<IDXFPoint>(kDxfEntityPoint, "A");
+  auto circle = p.Add<IDXFCircle>(kDxfEntityCircle, "A");
   ComPtr<IDXFVertex> vertex;
   ASSERT_EQ(polyline->AddVertex(vertex.Put(), &index), 0);
   ComPtr<IDXFTableViewport> viewport;
@@ -198,10 +199,13 @@ TEST(DXFWriter, RefusesWhatTheFileCannotHold) {
       {"undefined line type", [&] { return layer->SetLineType("DASHED"); }},
       {"entity layer with a line break", [&] { return polyline.As<IDXFEntity>()->SetLayer("x\ny"); }},
       {"header name without $", [&] { return p.header->SetIntegerVariable("PDMODE", 3); }},
-      {"entity kind 1", [&] {
+      {"entity kind 5", [&] {
          ComPtr<IDXFEntity> e;
-         return p.entities->AddEntity(1, e.Put(), &index);
+         return p.entities->AddEntity(5, e.Put(), &index);
        }},
+      {"NaN point", [&] { return point->SetLocation(0, 0, nan); }},
+      {"circle radius -1", [&] { return circle->SetRadius(-1); }},
+      {"infinite circle centre", [&] { return circle->SetCenter(inf, 0, 0); }},
       {"radius 0", [&] { return arc->SetRadius(0); }},
       {"infinite angle", [&] { return arc->SetStartAngle(inf); }},
       {"NaN vertex", [&] { return vertex->SetPoint(nan, 0, 0); }},

@@ -1,0 +1,338 @@
+// The terrain window's road through the engine, with the built terrain engine loaded from its
+// folder: a 40-point document with two boreholes and two layers saved and generated from the
+// generation frame, its surfaces and contours in the scene's pixels, its points in the printed
+// text report, the volumes computed and listed, and a point structure launched in a test
+// program from the launching frame.
+
+#include "../../support/CzechReportTexts.h"
+#include "../../support/ScopedRegistryDir.h"
+#include "../WholePathSupport.h"
+
+#include "Atlas_Support.h"
+#include "FileDialogs.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "KVSysUtils.h"
+#include "QL_Units.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+#include "Registry.h"
+#include "ReportUi.h"
+#include "RiruzZ_Main.h"
+#include "RiruzZ_SubForm_Generace.h"
+#include "RiruzZ_SubForm_GeneraceKubatur.h"
+#include "RiruzZ_SubForm_Spousteni.h"
+#include "RiruzZ_Util.h"
+#include "Riruz_Base.h"
+#include "Riruz_Config.h"
+#include "Riruz_Connect.h"
+#include "Riruz_Texts.h"
+#include "Riruz_TextVystup.h"
+#include "Riruz_Vystupy.h"
+#include "Schema3D.h"
+#include "Schema3DView.h"
+#include "TerrainTestProgram.h"
+#include "EngineFolder.h"
+#include "World3D.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace velt;
+using namespace velt::riruz;
+
+double Ground(double X, double Y) { return 100 + 0.3 * X + 0.1 * Y * Y; }
+
+struct EngineWindow {
+  EngineWindow() : Registry(std::filesystem::path(Dir.path().toStdString()) / "registry") {
+    setenv("TMPDIR", Dir.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (Dir.path() + "/config").toLocal8Bit().constData(), 1);
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Messages.push_back(R.text);
+      return DefaultMessageResult(R.buttons);
+    });
+    registry::Registry reg(registry::RootKey::LocalMachine);
+    reg.OpenKey("\\SOFTWARE\\Velt", true);
+    reg.WriteString("AtlasPath", EngineFolderCopy(std::filesystem::path(Dir.path().toStdString()) / "engine"));
+    ModuleApplication().language = "cs";
+    SetAtlasHaltHandler([this] { ++Halts; });
+    AtlasSupportStart();
+    CreateTempDir();
+    QLUnitsInit();
+    reporttest::InstallCzechTexts({{&RiruzVystupyTextBase, &RiruzVystupyCzechTexts()},
+                                   {&RiruzBaseTextBase, &RiruzBaseCzechTexts()},
+                                   {&RiruzTextVystupTextBase, &RiruzTextVystupCzechTexts()}});
+    Program = std::make_unique<test::TTestProgramRegistration>(Run);
+    NactiProgramy();
+    SetModuleVersionInfo({"VELT", "Vuver", "VELT Vuver", "1.0.0.0"});
+    SetCommandLineArgs({"Rudok"});
+    Form = std::make_unique<TForm_Main>();
+    Form->resize(1000, 760);
+    Form->show();
+    QApplication::processEvents();
+  }
+  ~EngineWindow() {
+    Form.reset();
+    SetCommandLineArgs({});
+    UvolniProgramy();
+    Program.reset();
+    reporttest::RemoveCzechTexts();
+    QLUnitsExit();
+    RemoveTempDir();
+    AtlasSupportEnd();
+    SetAtlasHaltHandler({});
+    ModuleApplication().language.clear();
+    SetFileDialogAnswerer(nullptr);
+    SetMessageBoxAnswerer(nullptr);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("TMPDIR");
+  }
+  TTRData& Data() { return *Form->Data; }
+
+  // 8 x 5 points on the grid from (-7, -4) to (7, 4), two boreholes with the interface 3 m down.
+  void FillDocument() {
+    Data().PridejVrstvu();
+    std::int32_t n = 0;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 5; ++j) {
+        auto* b = new TTRBodTerenu(&Data());
+        b->Cislo = ++n;
+        const double x = -7 + 2 * i, y = -4 + 2 * j;
+        b->Bod = {x, y, Ground(x, y)};
+        Data().Body->Add(b);
+      }
+    for (auto [number, x, y] : {std::tuple{1, -3.0, -1.0}, std::tuple{2, 3.0, 1.0}}) {
+      auto* v = new TTRVrt(&Data(), Data().PocetVrstev());
+      v->Cislo = number;
+      v->Nazev = "V" + std::to_string(number);
+      v->Bod = {x, y, Ground(x, y)};
+      v->Hloubka = 10;
+      v->Mocnosti->SetValue(1, 3.0);
+      Data().Vrty->Add(v);
+    }
+    Form->SynchronizujVrstvy();
+    Form->ZmenaDat(true);
+  }
+  template <class Frame>
+  Frame* ModeFrame(std::int32_t Mode) {
+    Form->ModeButtons[Mode]->click();
+    QApplication::processEvents();
+    return qobject_cast<Frame*>(Form->CurrentFrame());
+  }
+
+  QTemporaryDir Dir;
+  test::TScopedRegistryDir Registry;
+  std::vector<std::string> Messages;
+  int Halts = 0;
+  test::TRun Run;
+  std::unique_ptr<test::TTestProgramRegistration> Program;
+  std::unique_ptr<TForm_Main> Form;
+};
+
+TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
+  w.FillDocument();
+  auto* frame = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->CB_UlozitPredGeneraci->isChecked());
+  const std::string file = (w.Dir.path() + "/teren.qtr").toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = file;
+    return true;
+  });
+  frame->BB_GenerujClick();
+  EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
+  EXPECT_TRUE(std::filesystem::exists(file));  // saved before the generation
+  ASSERT_TRUE(w.Data().ModelVygenerovan);
+  EXPECT_TRUE(w.Form->ModelGenerated());
+  ASSERT_GE(w.Data().Trojuhelniky.size(), 2u);
+  // 2n - h - 2: the 40 points and the two borehole tops, 22 of them on the hull.
+  EXPECT_EQ(w.Data().Trojuhelniky[0].size(), 2u * 42 - 22 - 2);
+  EXPECT_FALSE(w.Data().Trojuhelniky[1].empty());
+  EXPECT_FALSE(w.Data().Vrstevnice.empty());
+  EXPECT_FALSE(w.Form->Flags.ZadavaniTerenu);  // the generated model shown
+
+  // The pixels: the terrain's green fill and its blue contours (shown by their toggle).
+  w.Form->Config->Vrstevnice->Zobrazovat = true;
+  w.Form->Schema3DView->World().ZoomAll();
+  w.Form->Schema3DView->Render();
+  w.Form->Schema3DView->Render();
+  const QImage& canvas = w.Form->Schema3DView->Canvas();
+  // For looking at it: VELT_SHOT names a PNG file for the scene, VELT_SHOT_WINDOW one for the window.
+  if (const char* keep = std::getenv("VELT_SHOT")) canvas.save(QString::fromLocal8Bit(keep));
+  if (const char* keep = std::getenv("VELT_SHOT_WINDOW")) w.Form->grab().save(QString::fromLocal8Bit(keep));
+  int green = 0, contour = 0;
+  for (int y = 0; y < canvas.height(); y += 2)
+    for (int x = 0; x < canvas.width(); x += 2) {
+      const QColor c = canvas.pixelColor(x, y);
+      if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) ++green;
+      if (c.blue() > 180 && c.red() < 80 && c.green() < 80) ++contour;
+    }
+  EXPECT_GT(green, 500);
+  EXPECT_GT(contour, 20);
+
+  // "Formát BMP": the scene as a bitmap file.
+  const std::string bmp = (w.Dir.path() + "/teren.bmp").toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = bmp;
+    return true;
+  });
+  w.Form->ExportBMPClick();
+  ASSERT_TRUE(std::filesystem::exists(bmp));
+  EXPECT_EQ(test::ReadAll(bmp).substr(0, 2), "BM");
+  // "Kopírovat obrázek" outside the soil assignment: the scene as a picture on the clipboard.
+  QApplication::clipboard()->clear();
+  w.Form->CopyImageExecute();
+  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  // The clipboard's colour belongs to the soil assignment: its item is enabled in that mode only.
+  QAction* colour = w.Form->MI_Nastaveni_Schranka_Barvy;
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(colour->text().toStdString(), "&Kopírovat přiřazení zemin barevně");
+  auto* schranka = qobject_cast<QMenu*>(colour->parent());
+  ASSERT_TRUE(schranka);
+  emit schranka->aboutToShow();
+  EXPECT_FALSE(colour->isEnabled());
+
+  // A second generation after a settings change: the configuration holds the edits' values.
+  frame->RB_StredClick();
+  EXPECT_EQ(w.Form->Config->Vyhlazeni, 1);
+  EXPECT_FALSE(w.Data().ModelVygenerovan);
+  frame->CB_UlozitPredGeneraci->click();
+  EXPECT_FALSE(w.Form->Config->UlozitPredGeneraci);
+  frame->FE_KrokVrstevnic->SetValue(2);
+  frame->FE_KrokVrstevnicChange();
+  EXPECT_DOUBLE_EQ(w.Form->Config->Vrstevnice->Krok, 2);
+  const auto saved = std::filesystem::last_write_time(file);
+  frame->BB_GenerujClick();
+  EXPECT_TRUE(w.Data().ModelVygenerovan);
+  EXPECT_EQ(std::filesystem::last_write_time(file), saved);  // not saved this time
+}
+
+TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0);
+  w.FillDocument();
+  auto* generation = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
+  ASSERT_TRUE(generation);
+  generation->CB_UlozitPredGeneraci->setChecked(false);
+  w.Form->Config->UlozitPredGeneraci = false;
+  generation->BB_GenerujClick();
+  ASSERT_TRUE(w.Data().ModelVygenerovan) << (w.Messages.empty() ? "" : w.Messages.front());
+
+  // The text report printed to a PDF lists the points.
+  const QString pdf = w.Dir.path() + "/vystup.pdf";
+  int pages = 0;
+  w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  w.Form->TextovyTiskExecute();
+  ASSERT_GE(pages, 1);
+  const std::string text = test::PdfText(pdf).toStdString();
+  // The corner (7, 4) lies at 100 + 2.1 + 1.6.
+  for (const char* expected : {"103.70", "-7.00", "V2"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+  // The volume listing of two layers with cuts -10 and -5.5.
+  w.Form->KubaturyData->Body->Add(new TTRBodTerenu(w.Form->KubaturyData.get()));
+  w.Form->AktualizujOvladani();
+  auto* volumes = w.ModeFrame<TSubForm_GeneraceKubatur>(kModeGeneraceKubatur);
+  ASSERT_TRUE(volumes);
+  EXPECT_EQ(volumes->M_Vysledky->toPlainText().toStdString(), "Kubatury nebyly spočteny.");
+  for (auto [layer, cut] : {std::pair{1, -10.0}, std::pair{2, -5.5}}) {
+    auto v = std::make_unique<TTRKubaturyVrstva>();
+    v->Cislo = layer;
+    v->Vytezeno = cut;
+    w.Form->KubaturyData->Vrstvy->Add(std::move(v));
+  }
+  w.Form->KubaturyData->ModelVygenerovan = true;
+  w.Form->VypisKubatur(w.Form->KubaturyData->Vrstvy.get());
+  EXPECT_NE(volumes->M_Vysledky->toPlainText().toStdString().find("Celkově vytěženo: 15.50 m3"), std::string::npos);
+
+  // The engine's own run: the terrain lowered by 1 m cuts 1 m over the 14 x 8 m of the hull.
+  w.Form->KubaturyData->Body->Clear();
+  std::int32_t n = 0;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 5; ++j) {
+      auto* b = new TTRBodTerenu(w.Form->KubaturyData.get());
+      b->Cislo = ++n;
+      const double x = -7 + 2 * i, y = -4 + 2 * j;
+      b->Bod = {x, y, Ground(x, y) - 1};
+      w.Form->KubaturyData->Body->Add(b);
+    }
+  // The borehole tops too, so that both surfaces are linear over the same triangles.
+  for (auto [x, y] : {std::pair{-3.0, -1.0}, std::pair{3.0, 1.0}}) {
+    auto* b = new TTRBodTerenu(w.Form->KubaturyData.get());
+    b->Cislo = ++n;
+    b->Bod = {x, y, Ground(x, y) - 1};
+    w.Form->KubaturyData->Body->Add(b);
+  }
+  volumes->BB_GenerujClick();
+  EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
+  EXPECT_NE(volumes->M_Vysledky->toPlainText().toStdString().find("Celkově vytěženo: 112.00 m3"), std::string::npos)
+      << volumes->M_Vysledky->toPlainText().toStdString();
+
+  // A computed structure whose report file is gone: an empty entry in its chapter's place, its
+  // print flag as it was.
+  {
+    auto gone = std::make_unique<TTRRariruStavba>(&w.Data(), w.Data().PocetVrstev());
+    gone->Cislo = 9;  // listed after the structure launched below
+    gone->Nazev = "Bez výstupu";
+    gone->Info->Stav = 1;
+    gone->Info->Tisknout = true;
+    gone->Info->SouborVystupu = (w.Dir.path() + "/smazany.out").toStdString();
+    TTRStavbaInfo& info = *gone->Info;
+    w.Data().BodoveStavby->Add(std::move(gone));
+    std::int32_t count = 0;
+    com::IUnknown* chapter = reinterpret_cast<com::IUnknown*>(1);
+    w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+      com::ComPtr<report::IReportChildren> children;
+      ASSERT_EQ(Root->QueryInterface(report::IReportChildren::iid(), children.PutVoid()), com::S_OK);
+      children->GetCount(&count);
+      children->GetItem(2, &chapter);
+    };
+    w.Form->TextovyTiskExecute();
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(chapter, nullptr);
+    EXPECT_TRUE(info.Tisknout);
+  }
+
+  // A point structure launched from the launching frame comes back computed.
+  auto s = std::make_unique<TTRRariruStavba>(&w.Data(), w.Data().PocetVrstev());
+  s->Cislo = 1;
+  s->Nazev = "Patka P1";
+  s->Bod = {1, 0, Ground(1, 0)};
+  s->Info->Program = ProgramyRariru()[0];
+  s->Info->NazevProgramu = ProgramyRariru()[0]->AppName;
+  TTRRariruStavba& structure = *s;
+  w.Data().BodoveStavby->Add(std::move(s));
+  w.Form->AktualizujOvladani();
+  auto* launch = w.ModeFrame<TSubForm_Spousteni>(kModeSpousteni);
+  ASSERT_TRUE(launch);
+  ASSERT_TRUE(launch->BB_Spust->isEnabled());
+  EXPECT_EQ(TSubForm_Spousteni::TextBunky(&structure, 0).toStdString(), "Bodová stavba");
+  EXPECT_EQ(TSubForm_Spousteni::TextBunky(&structure, 3).toStdString(), "Nespočteno");
+  launch->SetFocusedRow(0);
+  launch->BB_SpustClick();
+  EXPECT_EQ(w.Run.Strings[2], "Patka P1");
+  EXPECT_EQ(structure.Info->Stav, 1);
+  EXPECT_EQ(TSubForm_Spousteni::TextBunky(&structure, 3).toStdString(), "Spočteno");
+  EXPECT_TRUE(w.Data().GetModified());
+}
+
+}  // namespace

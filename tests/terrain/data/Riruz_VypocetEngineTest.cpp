@@ -1,0 +1,148 @@
+// The engine runs against the built terrain engine, loaded from its folder as the program loads
+// it: generation of a sampled plane, heights inside and outside, surfaces from boreholes and a
+// volume run whose cut is known in closed form.
+
+#include "Atlas_Engine.h"
+#include "Atlas_Support.h"
+#include "EngineFolder.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "Registry.h"
+#include "Riruz_Config.h"
+#include "Riruz_Vypocet.h"
+#include "TerrainTestSupport.h"
+
+#include <cmath>
+
+using namespace velt::riruz;
+
+namespace {
+
+double Plane(double X, double Y) { return 0.5 * X + 0.25 * Y + 100; }
+
+class EngineLoaded : public TerrainTempDir {
+ protected:
+  void SetUp() override {
+    TerrainTempDir::SetUp();
+    RegisterTerrainClasses();
+    if (const char* v = std::getenv("VELT_REGISTRY_DIR")) old_registry_ = v;
+    if (const char* v = std::getenv("XDG_CONFIG_HOME")) old_config_ = v;
+    setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
+    ASSERT_TRUE(reg.WriteString("AtlasPath", EngineFolderCopy(dir_ / "engine")));
+    velt::ModuleApplication().language = "cs";
+    velt::SetMessagePresenter([this](const velt::TMessageRequest& r) {
+      boxes_.push_back(r.text);
+      return velt::mrOk;
+    });
+    SetAtlasHaltHandler([this] { ++halts_; });
+    AtlasSupportStart();
+    ASSERT_EQ(halts_, 0) << (boxes_.empty() ? "" : boxes_.front());
+    folder_ = dir_.string() + "/work/";
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    AtlasSupportEnd();
+    SetAtlasHaltHandler({});
+    velt::SetMessagePresenter({});
+    velt::ModuleApplication().language.clear();
+    if (old_registry_.empty()) unsetenv("VELT_REGISTRY_DIR");
+    else setenv("VELT_REGISTRY_DIR", old_registry_.c_str(), 1);
+    if (old_config_.empty()) unsetenv("XDG_CONFIG_HOME");
+    else setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1);
+    TerrainTempDir::TearDown();
+  }
+  // 40 points of the plane on a grid 8 x 5 from (-7, -4) to (7, 4), step 2.
+  static void PlanePoints(TTRData& D) {
+    std::int32_t n = 0;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 5; ++j) {
+        auto* b = new TTRBodTerenu(&D);
+        b->Cislo = ++n;
+        const double x = -7 + 2 * i, y = -4 + 2 * j;
+        b->Bod = {x, y, Plane(x, y)};
+        D.Body->Add(b);
+      }
+  }
+  std::string folder_;
+  std::vector<std::string> boxes_;
+  int halts_ = 0;
+  std::string old_registry_, old_config_;
+};
+
+TEST_F(EngineLoaded, APlaneGeneratesAndAnswersItsHeights) {
+  ASSERT_TRUE(AtlasEngine().LibraryLoaded());
+  TTRData d;
+  PlanePoints(d);
+  TTRConfigData config;
+  ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
+  EXPECT_TRUE(d.ModelVygenerovan);
+  ASSERT_FALSE(d.Trojuhelniky.empty());
+  // 2n - h - 2 triangles: 40 points, 22 of them on the hull.
+  EXPECT_EQ(d.Trojuhelniky[0].size(), 2u * 40 - 22 - 2);
+  for (const TTriangle3D& t : d.Trojuhelniky[0])
+    for (const TXYZPt& p : t.P) ASSERT_NEAR(p.Z, Plane(p.X, p.Y), 1e-9);
+  EXPECT_FALSE(d.Vrstevnice.empty());
+  EXPECT_FALSE(d.SitRozhrani.empty() || d.SitRozhrani[0].empty());
+
+  const THeightResult inside = HeightFromModel(folder_, TModel::Teren, 1.3, 2.7);
+  ASSERT_EQ(inside.Outcome, THeightOutcome::Ok);
+  EXPECT_NEAR(inside.Z, Plane(1.3, 2.7), 1e-9);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(HeightFromModel(folder_, TModel::Teren, 50, 0).Outcome, THeightOutcome::Refused);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "Alespoň jedna z výšek není definována (bod leží mimo síť nebo v ostrově/obalu).");
+}
+
+TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
+  TTRData d;
+  d.PridejVrstvu();  // the terrain and one interface
+  ASSERT_EQ(d.PocetVrstev(), 2);
+  PlanePoints(d);
+  for (auto [n, x, y] : {std::tuple{1, -7.0, -4.0}, std::tuple{2, 7.0, 4.0}}) {
+    auto* v = new TTRVrt(&d, d.PocetVrstev());
+    v->Cislo = n;
+    v->Bod = {x, y, Plane(x, y)};
+    v->Hloubka = 10;
+    v->Mocnosti->SetValue(1, 3.0);
+    d.Vrty->Add(v);
+  }
+  TTRConfigData config;
+  ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
+  ASSERT_GE(d.Trojuhelniky.size(), 2u);
+  ASSERT_FALSE(d.Trojuhelniky[1].empty());
+  // Both boreholes put the interface 3 m below the surface: so does the interpolation.
+  for (const TTriangle3D& t : d.Trojuhelniky[1])
+    for (const TXYZPt& p : t.P) ASSERT_NEAR(p.Z, Plane(p.X, p.Y) - 3, 1e-9);
+
+  // The same points lowered by 1 m: a cut of 1 m over the hull's 14 x 8 m.
+  TTRKubaturyData k(&d);
+  std::int32_t n = 0;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 5; ++j) {
+      auto* b = new TTRBodTerenu(&k);
+      b->Cislo = ++n;
+      const double x = -7 + 2 * i, y = -4 + 2 * j;
+      b->Bod = {x, y, Plane(x, y) - 1};
+      k.Body->Add(b);
+    }
+  ASSERT_TRUE(GenerujKubatury(folder_, k)) << (boxes_.empty() ? "" : boxes_.front());
+  ASSERT_GE(k.Vrstvy->GetCount(), 1);
+  double cut = 0, fill = 0;
+  for (std::int32_t i = k.Vrstvy->GetBaseIndex(); i <= k.Vrstvy->GetLastIndex(); ++i) {
+    const auto* v = static_cast<const TTRKubaturyVrstva*>(k.Vrstvy->GetItem(i));
+    cut += v->Vytezeno;
+    fill += v->Nasypano;
+  }
+  EXPECT_NEAR(cut, -112.0, 1e-6);
+  EXPECT_NEAR(fill, 0.0, 1e-6);
+  EXPECT_TRUE(k.ModelVygenerovan);
+  EXPECT_FALSE(k.Trojuhelniky.empty());
+  const THeightResult h = HeightFromModel(folder_, TModel::Kubatury, 0.5, 0.5);
+  ASSERT_EQ(h.Outcome, THeightOutcome::Ok);
+  EXPECT_NEAR(h.Z, Plane(0.5, 0.5) - 1, 1e-9);
+}
+
+}  // namespace
