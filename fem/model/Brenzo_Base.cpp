@@ -555,6 +555,14 @@ void TBrenzoBase::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzoBase::Loaded() {
   TQLBase2D::Loaded();
   SetItemOwners();
+  // Files written while clearing results stored 0 (eliminated) for every item: in a stage without
+  // results of a kind the items read as having none, save those eliminated in an earlier stage.
+  for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s)
+    for (std::int32_t kind : {0, 1})
+      if (GetFaze(s)->GetVysledky(kind).Stav == TQMKVysledky::kEmpty) {
+        GetFaze(s)->Kotvy->InitStates(kind);
+        GetFaze(s)->Kotvy->KeepStates(kind);
+      }
   // A model whose derived geometry cannot be rebuilt still opens: the user sees and mends it. Only
   // the model's own errors are taken that way; anything else is a fault to be reported.
   try {
