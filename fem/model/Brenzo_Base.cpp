@@ -832,7 +832,12 @@ void TBrenzoBase::CreateWorkFolder() {
   std::string pattern = (temp / "MKPXXXXXX").string();
   // mkdtemp makes a folder of mode 0700 under a name no other process holds.
   if (char* made = mkdtemp(pattern.data())) {
-    FMadeWorkFolder = std::string(made) + "/";
+    // The stage files are named to the solver by this folder, and the solver refuses names with
+    // "." or ".." parts (as a temporary folder from the environment may have): the folder's own
+    // path is taken without them.
+    std::error_code canonical;
+    const fs::path real = fs::canonical(made, canonical);
+    FMadeWorkFolder = (canonical ? std::string(made) : real.string()) + "/";
     PracovniSlozka = FMadeWorkFolder;
     return;
   }
