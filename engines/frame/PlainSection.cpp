@@ -3,6 +3,7 @@
 #include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
+#include "SectionValues.h"
 
 #include <cmath>
 #include <limits>
@@ -10,16 +11,6 @@
 namespace velt::frame {
 
 namespace {
-
-// The length of a metre in the unit of a code.
-bool UnitFactor(std::int32_t UnitCode, double& Factor) {
-  switch (UnitCode) {
-    case 0: Factor = 1; return true;
-    case 1: Factor = 100; return true;
-    case 2: Factor = 1000; return true;
-    default: return false;
-  }
-}
 
 constexpr std::uint32_t kMaxNameLength = 4096;
 
@@ -38,6 +29,15 @@ class PlainSection final : public com::ComObject<PlainSection, IPrurez_Base, com
   com::HRESULT GetHeight(std::int32_t UnitCode, double* Value) override { return Answer(UnitCode, 1, v_.Height, Value); }
   com::HRESULT GetCentroidHeight(std::int32_t UnitCode, double* Value) override {
     return Answer(UnitCode, 1, v_.CentroidHeight, Value);
+  }
+  // A plain section has no outline; its reference point is its centroid.
+  com::HRESULT GetReferenceHeight(std::int32_t UnitCode, double* Value) override {
+    return Answer(UnitCode, 1, v_.CentroidHeight, Value);
+  }
+  com::HRESULT GetGeometry(editors::IGeometriePrurezu** Geometry) override {
+    if (!Geometry) return com::E_POINTER;
+    *Geometry = nullptr;
+    return com::S_FALSE;
   }
   com::HRESULT GetSecondMoment(std::int32_t UnitCode, double* Value) override {
     return Answer(UnitCode, 4, v_.SecondMoment, Value);
@@ -85,19 +85,13 @@ class PlainSection final : public com::ComObject<PlainSection, IPrurez_Base, com
 
  private:
   static com::HRESULT Answer(std::int32_t UnitCode, int Power, double Metric, double* Out) {
-    if (!Out) return com::E_POINTER;
-    double factor = 1;
-    if (!UnitFactor(UnitCode, factor)) return com::E_INVALIDARG;
-    *Out = Metric * std::pow(factor, Power);
-    return com::S_OK;
+    return editors::LengthAnswer(UnitCode, Power, Metric, Out);
   }
   static bool ReadAll(com::IStream* stream, void* data, com::ULONG size) {
-    com::ULONG read = 0;
-    return com::SUCCEEDED(stream->Read(data, size, &read)) && read == size;
+    return com::SUCCEEDED(editors::ReadExact(stream, data, size));
   }
   static bool WriteAll(com::IStream* stream, const void* data, com::ULONG size) {
-    com::ULONG written = 0;
-    return com::SUCCEEDED(stream->Write(data, size, &written)) && written == size;
+    return com::SUCCEEDED(editors::WriteExact(stream, data, size));
   }
 
   PlainSectionValues v_;

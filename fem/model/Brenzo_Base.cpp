@@ -497,6 +497,14 @@ void TBrenzoBase::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzoBase::Loaded() {
   TQLBase2D::Loaded();
   SetItemOwners();
+  // Files written while clearing results stored 0 (eliminated) for every item: in a stage without
+  // results of a kind the items read as having none, save those eliminated in an earlier stage.
+  for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s)
+    for (std::int32_t kind : {0, 1})
+      if (GetFaze(s)->GetVysledky(kind).Stav == TQMKVysledky::kEmpty) {
+        GetFaze(s)->Kotvy->InitStates(kind);
+        GetFaze(s)->Kotvy->KeepStates(kind);
+      }
   // A model whose derived geometry cannot be rebuilt still opens: the user sees and mends it. Only
   // the model's own errors are taken that way; anything else is a fault to be reported.
   try {
@@ -766,7 +774,12 @@ void TBrenzoBase::CreateWorkFolder() {
   std::string pattern = (temp / "MKPXXXXXX").string();
   // mkdtemp makes a folder of mode 0700 under a name no other process holds.
   if (char* made = mkdtemp(pattern.data())) {
-    FMadeWorkFolder = std::string(made) + "/";
+    // The stage files are named to the solver by this folder, and the solver refuses names with
+    // "." or ".." parts (as a temporary folder from the environment may have): the folder's own
+    // path is taken without them.
+    std::error_code canonical;
+    const fs::path real = fs::canonical(made, canonical);
+    FMadeWorkFolder = (canonical ? std::string(made) : real.string()) + "/";
     PracovniSlozka = FMadeWorkFolder;
     return;
   }

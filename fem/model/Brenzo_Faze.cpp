@@ -421,6 +421,9 @@ void TBrenzoFaze::ClearResults(std::int32_t Kind) {
   results.AllocateValues(0);
   results.Stav = TQMKVysledky::kEmpty;
   for (std::int32_t i = Kotvy->GetBaseIndex(); i <= Kotvy->GetLastIndex(); ++i) Kotvy->GetItem(i)->ClearResults(Kind);
+  // An item eliminated in an earlier stage stays eliminated: it takes no part in this stage's
+  // analysis, so no result of this stage would say so.
+  Kotvy->KeepStates(Kind);
   Podepreni->ClearResults();
   PodepreniGener->Clear();
   DeleteSolverFiles(Kind);

@@ -220,8 +220,9 @@ std::string TBrenzoKotva::ElementList() const {
 
 void TBrenzoKotva::ClearResults(std::int32_t Kind) {
   if (Kind != 0 && Kind != 1) RaiseInternalError(kKotvyUnit, 3);
-  if (Kind == 0) Stav0 = 0;
-  else Stav1 = 0;
+  // No results is a state of its own: 0 would read as eliminated.
+  if (Kind == 0) Stav0 = -1;
+  else Stav1 = -1;
   for (TInfoFreeElemChild& r : Prvky) {
     if (Kind == 0) r.Sila0Zac = r.Sila0Kon = 0;
     else r.Sila1Zac = r.Sila1Kon = 0;

@@ -1,6 +1,7 @@
 #include "FConstUi.h"
 
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -74,10 +75,13 @@ class TKeyStateFollower : public QObject {
   bool asked_ = false;
 };
 
-QPointer<TKeyStateFollower>& Follower() {
-  static QPointer<TKeyStateFollower> follower;
-  return follower;
-}
+// Outlives the C++ statics: the unit's exit that deletes the follower runs at the process's end
+// after they are gone.
+struct TFollowerHolder {
+  QPointer<TKeyStateFollower> follower;
+};
+
+QPointer<TKeyStateFollower>& Follower() { return velt::ModuleStatic<TFollowerHolder>().follower; }
 
 }  // namespace
 

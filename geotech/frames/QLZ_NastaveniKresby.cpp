@@ -18,6 +18,11 @@ double standInExaggeration = 1.0;
 double (*getExaggeration)() = [] { return standInExaggeration; };
 void (*setExaggeration)(double) = [](double V) { standInExaggeration = V; };
 
+bool SameBytes(TMemoryStream& A, TMemoryStream& B) {
+  return A.GetSize() == B.GetSize() &&
+         std::memcmp(A.Memory(), B.Memory(), static_cast<std::size_t>(A.GetSize())) == 0;
+}
+
 // A read-only window on the bytes of one chunk, so that a settings object cannot read into the
 // next chunk: positions count from the chunk's first data byte.
 class TChunkStream final : public TStream {
@@ -140,6 +145,36 @@ void TNastaveniCommon::SaveSettings(TStream& Stream) const {
 }
 
 void TNastaveniCommon::LoadSettings(TStream& Stream) {
+  // A chunk that cannot be read whole changes nothing: what it set before failing is put back
+  // here, directly, so that putting back can never fail on its own (an exaggeration in force that
+  // the reader would refuse).
+  struct TWas {
+    TColor pozadi, sleep, green, red, other;
+    std::int16_t konstanta;
+    double exaggeration;
+    double krok, srov;
+    std::int32_t deleni;
+    TDrawFlags meritko, srovRovina;
+    TColor barvaSrov, barvaMeritka, zmeneny, popis;
+  };
+  const TWas was{BarvaPozadi, ColorSleepZadavani, ColorTextVystupuGreen, ColorTextVystupuRed, ColorTextVystupuOther,
+                 KonstantaRoztazeni, velt::HeightExaggeration(), KrokMeritka, SrovRovina, DeleniMeritka,
+                 KreslitMeritko, KreslitSrovRovina, BarvaSrovRovina, BarvaMeritka, BarvaZmenenehoTerenu, BarvaPopisu};
+  try {
+    ReadSettings(Stream);
+  } catch (...) {
+    BarvaPozadi = was.pozadi, ColorSleepZadavani = was.sleep, ColorTextVystupuGreen = was.green;
+    ColorTextVystupuRed = was.red, ColorTextVystupuOther = was.other, KonstantaRoztazeni = was.konstanta;
+    velt::SetHeightExaggeration(was.exaggeration);
+    KrokMeritka = was.krok, SrovRovina = was.srov, DeleniMeritka = was.deleni;
+    KreslitMeritko = was.meritko, KreslitSrovRovina = was.srovRovina;
+    BarvaSrovRovina = was.barvaSrov, BarvaMeritka = was.barvaMeritka;
+    BarvaZmenenehoTerenu = was.zmeneny, BarvaPopisu = was.popis;
+    throw;
+  }
+}
+
+void TNastaveniCommon::ReadSettings(TStream& Stream) {
   const std::int32_t version = ::ReadVersion(Stream, kVersion, ClassName());
   BarvaPozadi = ReadInteger(Stream);
   KonstantaRoztazeni = ReadSmallint(Stream);
@@ -238,8 +273,19 @@ void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
       try {
         item->LoadSettings(chunk);
       } catch (const EReadError&) {
-        before.SetPosition(0);
-        item->LoadSettings(before);
+        // An object whose failed read left it as it was needs nothing put back. Otherwise it
+        // reads its own earlier state again; when even that is refused, the chunk is one read
+        // error of the block, not a second failure from inside the putting back.
+        TMemoryStream after;
+        item->SaveSettings(after);
+        if (!SameBytes(before, after)) {
+          try {
+            before.SetPosition(0);
+            item->LoadSettings(before);
+          } catch (const std::exception&) {
+            throw EReadError();
+          }
+        }
       }
     }
     Stream.SetPosition(end);

@@ -63,7 +63,7 @@ class TNastaveniCommon : public TQelNastaveni {
   void Reset(std::int32_t Scheme) override;
   void SaveSettings(TStream& Stream) const override;
   // A height exaggeration outside 0.01..100 is a read error: every y on the way back from the
-  // canvas is divided by it.
+  // canvas is divided by it. A read that fails leaves every value as it was.
   void LoadSettings(TStream& Stream) override;
 
   double KrokMeritka = 10.0;  // step of the drawn length scale, 0.1..1000 m
@@ -76,6 +76,9 @@ class TNastaveniCommon : public TQelNastaveni {
   // The terrain layout's own values.
   TColor BarvaZmenenehoTerenu = 0x00FFFF;  // the modified terrain of the volume layers
   TColor BarvaPopisu = 0xFFFFFF;           // labels and the scene's rubber-band windows
+
+ private:
+  void ReadSettings(TStream& Stream);
 };
 
 namespace velt {

@@ -2,6 +2,7 @@
 
 #include "FConst.h"
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "KVNumber.h"
 #include "MaterialCatalogue.h"
 #include "QL_Zeminy.h"
@@ -124,10 +125,13 @@ const std::array<UnitRow, kQLUnitCount> kRows{{
 }};
 // clang-format on
 
-std::array<com::ComPtr<units::IFU_Base>, kQLUnitCount>& Objects() {
-  static std::array<com::ComPtr<units::IFU_Base>, kQLUnitCount> objects;
-  return objects;
-}
+// The objects outlive the C++ statics: the unit's exit releases them at the process's end after
+// the statics are gone.
+struct TQLUnitObjects {
+  std::array<com::ComPtr<units::IFU_Base>, kQLUnitCount> objects;
+};
+
+std::array<com::ComPtr<units::IFU_Base>, kQLUnitCount>& Objects() { return ModuleStatic<TQLUnitObjects>().objects; }
 
 void ApplyFormat(units::IFU_Base& q, const UnitRow& row) {
   com::ComPtr<format::IFloatFormatAttr> f;

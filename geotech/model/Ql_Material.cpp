@@ -3,6 +3,7 @@
 #include "QL_ReportItem.h"
 #include "ComUtils.h"
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "KVModule.h"
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
@@ -189,10 +190,9 @@ struct DalvossState {
   ~DalvossState() { editor.Reset(); }  // the unit's finalisation clears the variable
 };
 
-DalvossState& Dalvoss() {
-  static DalvossState state;
-  return state;
-}
+// Outlives the C++ statics: the unit's exit, which hands the editor back, runs at the process's
+// end after they are gone.
+DalvossState& Dalvoss() { return velt::ModuleStatic<DalvossState>(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "FConstUi.h"
 #include "FClasses.h"
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "RCHooks.h"
 #include "VGLViewD.h"
 #include "VGLViewS.h"
@@ -23,10 +24,13 @@ namespace velt {
 
 namespace {
 
-std::vector<std::unique_ptr<QCursor>>& OwnCursors() {
-  static std::vector<std::unique_ptr<QCursor>> cursors;
-  return cursors;
-}
+// The cursors outlive the C++ statics: at the process's end the module's unload notification runs
+// the unit's exit, which frees them, after the statics are gone.
+struct TOwnCursors {
+  std::vector<std::unique_ptr<QCursor>> cursors;
+};
+
+std::vector<std::unique_ptr<QCursor>>& OwnCursors() { return ModuleStatic<TOwnCursors>().cursors; }
 
 // The pictures: an arrow with the selection shape beside it, a magnifier with plus, minus or a
 // frame, an open hand, a closed hand, and a barred circle.

@@ -1,6 +1,7 @@
 #include "VGLViewD.h"
 
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "RCHooks.h"
 
 #include <QApplication>
@@ -39,10 +40,13 @@ struct Resources {
   std::unique_ptr<QCursor> cursor;
 };
 
-std::unique_ptr<Resources>& Instance() {
-  static std::unique_ptr<Resources> r;
-  return r;
-}
+// The resources outlive the C++ statics: at the process's end the module's unload notification
+// runs the unit's exit, which frees them, after the statics are gone.
+struct TResourcesHolder {
+  std::unique_ptr<Resources> r;
+};
+
+std::unique_ptr<Resources>& Instance() { return ModuleStatic<TResourcesHolder>().r; }
 
 bool Has(const std::string& S, const char* Part) { return S.find(Part) != std::string::npos; }
 bool EndsWith(const std::string& S, const std::string& Tail) {

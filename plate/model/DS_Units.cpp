@@ -2,6 +2,7 @@
 
 #include "FConst.h"
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "MaterialCatalogue.h"
 
 #include <array>
@@ -95,11 +96,15 @@ constexpr std::array<int, 38> kCreationOrder{3,  4,  9,  10, 12, 22, 23, 24, 25,
                                              6,  7,  8,  11, 13, 14, 16, 17, 18, 21, 26, 27, 28,
                                              29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
 
-// Index 0 is unused, so that the numbers are the indexes. The references outlive every caller of
-// the exit procedure, and the static's own destructor releases what is left in reverse order.
+// Index 0 is unused, so that the numbers are the indexes. The references outlive the C++ statics
+// and so every caller of the exit procedure, which runs at the process's end after the statics are
+// gone; the module's last act releases what is left in reverse order.
+struct TPlateUnitObjects {
+  std::array<com::ComPtr<units::IFU_Base>, kPlateUnitCount + 1> objects;
+};
+
 std::array<com::ComPtr<units::IFU_Base>, kPlateUnitCount + 1>& Objects() {
-  static std::array<com::ComPtr<units::IFU_Base>, kPlateUnitCount + 1> objects;
-  return objects;
+  return ModuleStatic<TPlateUnitObjects>().objects;
 }
 
 com::ComPtr<format::IFloatFormatAttr> FormatOf(units::IFU_Base& q) {

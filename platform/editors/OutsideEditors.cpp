@@ -6,6 +6,7 @@
 #include "ComObject.h"
 #include "ComPtr.h"
 #include "DXFReader.h"
+#include "SectionChoosers.h"
 
 #include <type_traits>
 #include <vector>
@@ -50,11 +51,41 @@ namespace {
 
 class MaterialEditor final
     : public com::ComObject<MaterialEditor, IVeltMaterialEditor, IVeltMaterialEditorEx> {};
+// A new section from the installed chooser of its kind.
+HRESULT ChooseNewSection(SectionKind Kind, IPrurez_Base** Section) {
+  if (!Section) return com::E_POINTER;
+  *Section = nullptr;
+  const SectionChooser& chooser = InstalledSectionChooser();
+  if (!chooser) return com::E_NOTIMPL;
+  com::ComPtr<IPrurez_Base> made = chooser(Kind);
+  if (!made) return com::S_FALSE;
+  *Section = made.Detach();
+  return com::S_OK;
+}
+
 class SteelSectionEditor final
     : public com::ComObject<SteelSectionEditor, IVeltSteelSectionEditor,
-                            IVeltSteelSectionEditorEx> {};
+                            IVeltSteelSectionEditorEx> {
+ public:
+  HRESULT NewRolledSection(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&, std::int32_t,
+                           IPrurez_Base** Section) override {
+    return ChooseNewSection(SectionKind::Rolled, Section);
+  }
+  HRESULT NewWeldedSection(const std::vector<std::int32_t>&, IPrurez_Base** Section) override {
+    return ChooseNewSection(SectionKind::Welded, Section);
+  }
+  HRESULT NewCompositeSection(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&, std::int32_t,
+                              IPrurez_Base** Section) override {
+    return ChooseNewSection(SectionKind::Composite, Section);
+  }
+};
 class ConcreteSectionEditor final
-    : public com::ComObject<ConcreteSectionEditor, IVeltConcreteSectionEditor> {};
+    : public com::ComObject<ConcreteSectionEditor, IVeltConcreteSectionEditor> {
+ public:
+  HRESULT NewConcreteSection(const std::vector<std::int32_t>&, IPrurez_Base** Section) override {
+    return ChooseNewSection(SectionKind::Concrete, Section);
+  }
+};
 
 // The reader's class object: its class lives in platform/dxf, which makes it.
 class DxfReaderMaker {

@@ -9,6 +9,10 @@
 // (RegisterOutsideEditorClasses) before its start-up units run. Main thread only.
 
 #include "Com.h"
+#include "PrurezBase.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace velt::editors {
 
@@ -36,8 +40,18 @@ struct IVeltSteelSectionEditor : com::IUnknown {
  protected:
   ~IVeltSteelSectionEditor() = default;
 };
+// The section-creation operations open the editor's dialog for a new section and answer it in
+// Section, or none (S_FALSE) when the user gave up; the lists and the integer say what the caller
+// offers and are passed empty and 0 by the beam dialogs. They answer E_NOTIMPL while no chooser
+// is installed (SectionChoosers.h).
 struct IVeltSteelSectionEditorEx : com::IUnknown {
   static const IID& iid();
+  virtual HRESULT NewRolledSection(const std::vector<std::int32_t>& List1, const std::vector<std::int32_t>& List2,
+                                   std::int32_t Value, IPrurez_Base** Section) = 0;
+  virtual HRESULT NewWeldedSection(const std::vector<std::int32_t>& List, IPrurez_Base** Section) = 0;
+  virtual HRESULT NewCompositeSection(const std::vector<std::int32_t>& List1,
+                                      const std::vector<std::int32_t>& List2, std::int32_t Value,
+                                      IPrurez_Base** Section) = 0;
 
  protected:
   ~IVeltSteelSectionEditorEx() = default;
@@ -45,6 +59,7 @@ struct IVeltSteelSectionEditorEx : com::IUnknown {
 
 struct IVeltConcreteSectionEditor : com::IUnknown {
   static const IID& iid();
+  virtual HRESULT NewConcreteSection(const std::vector<std::int32_t>& List, IPrurez_Base** Section) = 0;
 
  protected:
   ~IVeltConcreteSectionEditor() = default;

@@ -3,6 +3,7 @@
 #include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
+#include "SectionValues.h"
 
 #include <vector>
 
@@ -31,7 +32,8 @@ const RolledISection* Find(std::int32_t Series, std::int32_t Number) {
   return &table[static_cast<std::size_t>(Number - 1)];
 }
 
-class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection, com::IPersistStream> {
+class SteelSection final
+    : public com::ComObject<SteelSection, IVeltSteelSection, IPrurez_Base, com::IPersistStream> {
  public:
   SteelSection() : series_(kIpeSeries), number_(7), item_(Find(kIpeSeries, 7)) {}
   SteelSection(std::int32_t Series, std::int32_t Number, const RolledISection* Item)
@@ -52,6 +54,34 @@ class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection
     return g->QueryInterface(IGeometriePrurezu::iid(), reinterpret_cast<void**>(Outline));
   }
 
+  // The section as a beam's cross-section object: the outline stands about the section's centre,
+  // which is therefore its reference point. The torsion constant is that of the three thin-walled
+  // plates, (2 b tf³ + (h − 2 tf) tw³) / 3, without the root fillets.
+  com::HRESULT GetNazev(std::string* Nazev) override { return GetName(Nazev); }
+  com::HRESULT GetArea(std::int32_t UnitCode, double* Value) override {
+    return LengthAnswer(UnitCode, 2, item_->A * 1e-4, Value);
+  }
+  com::HRESULT GetWidth(std::int32_t UnitCode, double* Value) override {
+    return LengthAnswer(UnitCode, 1, item_->B / 1000, Value);
+  }
+  com::HRESULT GetHeight(std::int32_t UnitCode, double* Value) override {
+    return LengthAnswer(UnitCode, 1, item_->H / 1000, Value);
+  }
+  com::HRESULT GetCentroidHeight(std::int32_t UnitCode, double* Value) override {
+    return LengthAnswer(UnitCode, 1, item_->H / 2000, Value);
+  }
+  com::HRESULT GetReferenceHeight(std::int32_t UnitCode, double* Value) override {
+    return LengthAnswer(UnitCode, 1, item_->H / 2000, Value);
+  }
+  com::HRESULT GetSecondMoment(std::int32_t UnitCode, double* Value) override {
+    return LengthAnswer(UnitCode, 4, item_->Iy * 1e-8, Value);
+  }
+  com::HRESULT GetTorsionConstant(std::int32_t UnitCode, double* Value) override {
+    const double h = item_->H / 1000, b = item_->B / 1000, tw = item_->Tw / 1000, tf = item_->Tf / 1000;
+    return LengthAnswer(UnitCode, 4, (2 * b * tf * tf * tf + (h - 2 * tf) * tw * tw * tw) / 3, Value);
+  }
+  com::HRESULT GetGeometry(IGeometriePrurezu** Geometry) override { return GetOutline(Geometry); }
+
   com::HRESULT GetClassID(com::CLSID* clsid) override {
     if (!clsid) return com::E_POINTER;
     *clsid = SteelSectionClassId();
@@ -60,9 +90,7 @@ class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection
   com::HRESULT IsDirty() override { return com::S_FALSE; }
   com::HRESULT Load(com::IStream* stream) override {
     std::int32_t values[2] = {0, 0};
-    com::ULONG read = 0;
-    if (!stream || com::FAILED(stream->Read(values, sizeof values, &read)) || read != sizeof values)
-      return com::STG_E_READFAULT;
+    if (com::FAILED(ReadExact(stream, values, sizeof values))) return com::STG_E_READFAULT;
     const RolledISection* item = Find(values[0], values[1]);
     if (!item) return com::E_FAIL;
     series_ = values[0];
@@ -72,10 +100,7 @@ class SteelSection final : public com::ComObject<SteelSection, IVeltSteelSection
   }
   com::HRESULT Save(com::IStream* stream, bool) override {
     const std::int32_t values[2] = {series_, number_};
-    com::ULONG written = 0;
-    if (!stream || com::FAILED(stream->Write(values, sizeof values, &written)) || written != sizeof values)
-      return com::STG_E_WRITEFAULT;
-    return com::S_OK;
+    return WriteExact(stream, values, sizeof values);
   }
   com::HRESULT GetSizeMax(std::uint64_t* size) override {
     if (!size) return com::E_POINTER;
@@ -146,6 +171,8 @@ const com::CLSID& SteelSectionClassId() {
 
 void RegisterSteelSectionClass() {
   ModuleStatic<com::StoredClassRegistration<SteelSection, &SteelSectionClassId, &IVeltSteelSection::iid>>();
+  // A beam of the plate model reads its section object as a cross-section object.
+  com::RegisterStoredClass(IPrurez_Base::iid(), SteelSectionClassId());
 }
 
 com::ComPtr<IVeltSteelSection> CreateSteelSection(std::int32_t Series, std::int32_t Number) {

@@ -2,13 +2,15 @@
 // The steel cross-section component: one rolled section of a library (series 100 is the IPE
 // series), its name, area and second moment of area about the strong axis, and its outline for
 // the cross-section drawings. A section stores itself by its class id as two int32 values, the
-// series and the number in it; readers asking IVeltSteelSection accept only this class.
+// series and the number in it; readers asking IVeltSteelSection accept only this class. A section
+// is also a beam's cross-section object (IPrurez_Base), read back as one.
 //
 // The table of the rolled sections lives here once; the finite-element beams take it from here.
 // Main thread only.
 
 #include "Com.h"
 #include "ComPtr.h"
+#include "PrurezBase.h"
 #include "SectionGeometry.h"
 
 #include <cstdint>

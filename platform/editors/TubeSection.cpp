@@ -3,6 +3,7 @@
 #include "ComFactory.h"
 #include "ComObject.h"
 #include "ModuleStatic.h"
+#include "SectionValues.h"
 
 #include <cmath>
 #include <cstdio>
@@ -78,19 +79,14 @@ class TubeSection final : public com::ComObject<TubeSection, ITubeSection, IGeom
   com::HRESULT IsDirty() override { return com::S_FALSE; }
   com::HRESULT Load(com::IStream* stream) override {
     double values[2] = {0, 0};
-    com::ULONG read = 0;
-    if (!stream || com::FAILED(stream->Read(values, sizeof values, &read)) || read != sizeof values)
-      return com::STG_E_READFAULT;
+    if (com::FAILED(ReadExact(stream, values, sizeof values))) return com::STG_E_READFAULT;
     if (!ValidTube(values[0], values[1])) return com::STG_E_READFAULT;
     SetSize(values[0], values[1]);
     return com::S_OK;
   }
   com::HRESULT Save(com::IStream* stream, bool) override {
     const double values[2] = {d_, t_};
-    com::ULONG written = 0;
-    if (!stream || com::FAILED(stream->Write(values, sizeof values, &written)) || written != sizeof values)
-      return com::STG_E_WRITEFAULT;
-    return com::S_OK;
+    return WriteExact(stream, values, sizeof values);
   }
   com::HRESULT GetSizeMax(std::uint64_t* size) override {
     if (!size) return com::E_POINTER;

@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "HXGeom2D.h"
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "KVModuleInfo.h"
 #include "KVSysUtils.h"
 #include "QL_Rozhrani_2D.h"
@@ -37,10 +38,8 @@ struct TBinding {
   std::int64_t Calls = 0;
 };
 
-TBinding& Binding() {
-  static TBinding binding;
-  return binding;
-}
+// Outlives the C++ statics: the unit's shutdown runs at the process's end after they are gone.
+TBinding& Binding() { return velt::ModuleStatic<TBinding>(); }
 
 void UnitStartup() {
   if (Binding().Starts++ == 0) LoadSolverLibrary(Binding().LoadError);

@@ -1,5 +1,10 @@
 #include "DS_Form_Main.h"
 
+#include "DS_Admin.h"
+#include "DS_BeamServices.h"
+#include "DS_Dlg_NastaveniRastru.h"
+#include "DS_Dlg_Prirazeni.h"
+#include "DS_Rastr.h"
 #include "DS_Data.h"
 #include "DS_DataFile.h"
 #include "DS_Color.h"
@@ -187,6 +192,14 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SetTemperatureLoadsEnabled(HasSwitch("TEPLOTA"));
   // Every model's text outputs are the plate report's tree.
   InstallPlateReport();
+  // The line dialog's beam steps and the section editors' choosers.
+  InstallPlateBeamServices();
+  AssignDialog = [this](std::int32_t Mode, std::int32_t Number) {
+    if (Mode == 1) StycnikAssignDialog(Number, this);
+    if (Mode == 2) LinieAssignDialog(Number, this);
+    if (Mode == 3) MakroprvekAssignDialog(Number, this);
+  };
+  PredVypoctemDialog = [this] { return Model() && plate::PredVypoctemDialog(*Model(), this); };
   try {
     InitPlateUnits();
   } catch (const std::exception& e) {
@@ -298,6 +311,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
+  DetachModelInput();
   ToolbarPlacers.clear();
   CloseWindowParts();
   ActivationMonitor.reset();
@@ -381,7 +395,9 @@ void TForm_Main::CreateInputPanel() {
     if (!FModel) return;
     const auto [count, none] = SelectedOfMode(*FModel, InputMode, 57);
     if (count == 0) Error(none);
+    else DeleteSelectedOfMode();
   });
+  connect(TB_Prototyp, &QToolButton::clicked, this, [this] { PrototypeOfMode(); });
   connect(TB_PrirVlastnosti, &QToolButton::clicked, this, [this] {
     if (!FModel) return;
     const auto [count, none] = SelectedOfMode(*FModel, InputMode, 73);
@@ -690,6 +706,16 @@ void TForm_Main::CreateProgramMenus() {
   moznosti->setObjectName(QStringLiteral("MI_Nastaveni_Moznosti"));
   connect(moznosti, &QAction::triggered, this, [this] { OptionsExecute(); });
   nastaveni->insertAction(nastaveni->actions().isEmpty() ? nullptr : nastaveni->actions().front(), moznosti);
+  // The result raster; the model keeps it, so a change is a change of the data.
+  QAction* rastr = new QAction(Q("&Rastr ..."), nastaveni);
+  rastr->setObjectName(QStringLiteral("MI_Nastaveni_Rastr"));
+  connect(rastr, &QAction::triggered, this, [this] {
+    if (!Model() || !Model()->Raster || !ShowRasterDialog(*Model()->Raster, this)) return;
+    Model()->Update(0);
+    if (ProcessorMode == 2)
+      if (IDSAdminView* view = DSAdminView()) view->InvalidateAll();
+  });
+  nastaveni->insertAction(moznosti, rastr);
 
   MI_Debug = menu("MI_Debug", "&Debug");
   item(MI_Debug, "MI_Debug_Sort", "&Sort", [this] { DebugSortExecute(); });
@@ -965,6 +991,7 @@ void TForm_Main::SetEditMode(std::int32_t Mode, bool EndEntry) {
       RaiseInternalError(kUnit, 3);
   }
   UpdateSubModeButtons();
+  ActivateLayerMode();
   if (Mode == 0 && InputMode == 2)
     for (QToolButton* b : {TB_TypLinie, TB_Oblouk, TB_SmerOblouku}) b->setEnabled(false);
 }
@@ -1138,6 +1165,7 @@ void TForm_Main::StartPropertyAssignment() {
   picker->adjustSize();
   picker->move(x() + (width() - picker->width()) / 2, y() + height() - picker->height() - SB_Main->height());
   picker->show();
+  ActivateAssignmentPick();
 }
 
 void TForm_Main::AssignPropertiesFrom(std::int32_t Number) {

@@ -10,6 +10,7 @@
 // panels come with the inputs: until then the layers are absent, the panels empty and their
 // commands do nothing. Created and freed by the program's driver on the main thread, once per run.
 
+#include "DS_Const.h"
 #include "ProgramWindow.h"
 
 #include <QPointer>
@@ -42,6 +43,7 @@ class TFKombinaceBase;
 namespace velt::plate {
 
 class TDSData;
+class IDSAdminView;
 class TColorSets;
 class TDesktop_Pre;
 class TDesktop_Post;
@@ -192,7 +194,8 @@ class TForm_Main : public TProgramWindow {
   QAction* AI_Window_NoveHodnotyNaLinii = nullptr;
 
  protected:
-  void CreateLayers() override {}
+  // The model layers of the schema, the input manager's view of the window and its dialogs.
+  void CreateLayers() override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   void StartUp() override;
   void ReinitializeWorld() override;
@@ -220,6 +223,22 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<TDSData> FModel;
 
  public:
+  // The layer of the input mode takes the entry of the sub-mode (add, edit, delete); the
+  // deletion of the selected items and the prototype of the input mode's kind.
+  void ActivateLayerMode();
+  // The input manager and the administrator's events let go of the window before it goes.
+  void DetachModelInput();
+  // The status panels of the entry: a point, a radius, an arc height or an angle (Kind 0 nothing,
+  // 1 empty, 2 show; others are internal errors "DS_Form_Main" 43 and 44).
+  void PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYPt Pt, double Value);
+  void DeleteSelectedOfMode();
+  // The pick of the assignment's pattern on the drawing, and the item picked (its index).
+  void ActivateAssignmentPick();
+  void AssignmentPicked(std::int32_t Index);
+  void PrototypeOfMode();
+  // The drawing flags of the view whose world this is (nil for another world).
+  const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);
+  std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
 };

@@ -1,6 +1,7 @@
 #include "Atlas_Support.h"
 
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "Registry.h"
@@ -30,10 +31,18 @@ struct TAtlasState {
   std::function<void()> Halt;
 };
 
-TAtlasState& State() {
-  static TAtlasState state;
-  return state;
-}
+// The state and the binding tables outlive the C++ statics: the unit's end and the module's unload
+// hook run at the process's end after the statics are gone.
+TAtlasState& State() { return ModuleStatic<TAtlasState>(); }
+
+struct TAtlFNTableHolder {
+  TAtlasBindingTable table{nullptr, std::vector<void*>(14, nullptr),
+                           {"OK", "Nenalezena knihovna AtlFN320.DLL!", "Knihovna AtlFN320.DLL není korektní!"}};
+};
+struct TAtlddTableHolder {
+  TAtlasBindingTable table{nullptr, std::vector<void*>(10, nullptr),
+                           {"OK", "Nenalezena knihovna Atldd320.DLL!", "Knihovna Atldd320.DLL není korektní!"}};
+};
 
 void ErrorBox(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
@@ -241,17 +250,9 @@ void TAtlasBindingTable::Release() {
   Library = nullptr;
 }
 
-TAtlasBindingTable& AtlFNTable() {
-  static TAtlasBindingTable table{nullptr, std::vector<void*>(14, nullptr),
-                                  {"OK", "Nenalezena knihovna AtlFN320.DLL!", "Knihovna AtlFN320.DLL není korektní!"}};
-  return table;
-}
+TAtlasBindingTable& AtlFNTable() { return ModuleStatic<TAtlFNTableHolder>().table; }
 
-TAtlasBindingTable& AtlddTable() {
-  static TAtlasBindingTable table{nullptr, std::vector<void*>(10, nullptr),
-                                  {"OK", "Nenalezena knihovna Atldd320.DLL!", "Knihovna Atldd320.DLL není korektní!"}};
-  return table;
-}
+TAtlasBindingTable& AtlddTable() { return ModuleStatic<TAtlddTableHolder>().table; }
 
 void ReleaseAtlFNTable() { AtlFNTable().Release(); }
 void ReleaseAtlddTable() { AtlddTable().Release(); }

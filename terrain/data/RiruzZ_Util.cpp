@@ -1,6 +1,7 @@
 #include "RiruzZ_Util.h"
 
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "KVMessage.h"
 #include "KVSysUtils.h"
 #include "QL_PackDir.h"
@@ -128,10 +129,9 @@ struct TTempFolder {
   bool Ready = false;
 };
 
-TTempFolder& Temp() {
-  static TTempFolder folder;
-  return folder;
-}
+// Outlives the C++ statics: the unit's exit, which removes the folder, runs at the process's end
+// after they are gone, and must not read a freed name.
+TTempFolder& Temp() { return velt::ModuleStatic<TTempFolder>(); }
 
 const bool registered = [] {
   velt::RegisterUnitProcs(&CreateTempDir, &RemoveTempDir, "RiruzZ_Util");

@@ -1,6 +1,7 @@
 #include "Riruz_Connect.h"
 
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "QL_ProfilConnect.h"
 #include "QL_RadaBodu.h"
 #include "QL_Rozhrani_1D.h"
@@ -14,15 +15,14 @@
 
 namespace {
 
+// The lists outlive the C++ statics: at the process's end the module's unload notification runs
+// the unit's exit, which clears them, after the statics are gone.
 struct TExchangeLists {
   velt::TVeltProgramList Owned;  // every descriptor read, each listed once or twice below
   TProgramList Rariru, NaLinii, Rezy;
 };
 
-TExchangeLists& Lists() {
-  static TExchangeLists lists;
-  return lists;
-}
+TExchangeLists& Lists() { return velt::ModuleStatic<TExchangeLists>(); }
 
 std::unique_ptr<TVeltProgram>& NotInstalled() {
   static std::unique_ptr<TVeltProgram> program = [] {

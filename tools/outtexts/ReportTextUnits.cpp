@@ -58,6 +58,7 @@
 #include "Riruz_Texts.h"
 #include "Rodid_Base.h"
 #include "DS_VysledkyTexts.h"
+#include "DS_AdminTexts.h"
 #include "DS_VystupyTexts.h"
 #include "Brenzo_Texts.h"
 #include "Brenzo_AnalysisTexts.h"
@@ -267,6 +268,8 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
        "SilVystupyTextBase", "SilVystupyTextBase", {{0, &velt::plate::SilVystupyCzechTexts}}},
       {"OBI_DS_VYSTUPY_DEF_PAS", static_cast<std::int32_t>(velt::plate::DefVystupyCzechTexts().size()),
        "DefVystupyTextBase", "DefVystupyTextBase", {{0, &velt::plate::DefVystupyCzechTexts}}},
+      // The plate input manager's captions of result selections.
+      {"OBI_DS_ADMIN_PAS", 8, "", "", {{0, &velt::plate::DSAdminCzechTexts}}},
   };
   return units;
 }

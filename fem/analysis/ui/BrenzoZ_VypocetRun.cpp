@@ -166,6 +166,7 @@ void TSubForm_Vypocet::RunAnalysis() {
   SynchronizujNastroje();
   SetBusy(true);
   std::int32_t result = -1;
+  std::string failure;
   std::unique_ptr<velt::fem::TForm_GenProgress> gen;
   try {
     RE_Vysledky->Clear();
@@ -222,9 +223,12 @@ void TSubForm_Vypocet::RunAnalysis() {
           faze->DopocetVysledku(kind, results, &progress);
           Dokument->ResetFazeResults(faze->GetIndex() + 1, kind);
           Dokument->SetModified(1);
-        } else if (!exe && messages) {
-          WriteOutputWarning(messages, SolverFailureText(result));
-          RE_Vysledky->Refresh();
+        } else if (!exe) {
+          failure = SolverFailureText(result);
+          if (messages) {
+            WriteOutputWarning(messages, failure);
+            RE_Vysledky->Refresh();
+          }
         }
       } catch (...) {
         showFiles();
@@ -242,6 +246,13 @@ void TSubForm_Vypocet::RunAnalysis() {
     if (result == 0) ZapisSouhrn(0);
     if (Okno.ObnovitFaze) Okno.ObnovitFaze();
     if (result == 0 && Okno.ObnovitRam) Okno.ObnovitRam();
+    // The main window's refresh rewrites the results text with the stage's summary ("not
+    // computed"): a failed run says why once more after it, so that it never fails silently.
+    if (!failure.empty()) {
+      RE_Vysledky->Clear();
+      if (velt::report::IVeltVystup* text = RE_Vysledky->GetVystup()) WriteOutputWarning(text, failure);
+      RE_Vysledky->Refresh();
+    }
     Redraw();
   } catch (...) {
     SetBusy(false);

@@ -14,6 +14,7 @@
 #include "HXOPoly.h"
 #include "HXOblouk.h"
 #include "KVInitExit.h"
+#include "ModuleStatic.h"
 #include "QLZ_GrSupp.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
@@ -78,10 +79,13 @@ std::string ForceText(double V) {
   return velt::fem::QuantityText(velt::fem::TBrenzoQuantity::Force, V) + velt::fem::QuantityUnit(velt::fem::TBrenzoQuantity::Force);
 }
 
-std::unique_ptr<TLine>& AnchorStyle(int Which) {
-  static std::unique_ptr<TLine> styles[2];
-  return styles[Which];
-}
+// The styles outlive the C++ statics: at the process's end the module's unload notification runs
+// the unit's exit, which frees them, after the statics are gone.
+struct TAnchorStyles {
+  std::unique_ptr<TLine> styles[2];
+};
+
+std::unique_ptr<TLine>& AnchorStyle(int Which) { return velt::ModuleStatic<TAnchorStyles>().styles[Which]; }
 
 void BrenzoSupportInit() {}
 void BrenzoSupportExit() { FreeAnchorLineStyles(); }

@@ -17,6 +17,7 @@
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
 #include "PrurView.h"
+#include "QL_Dlg_VyberPrurezu.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
 #include "QL_NormaCombo.h"
@@ -109,29 +110,9 @@ TFloatEdit* NumberEdit(QWidget* Parent, const char* Name, int Decimals, double M
 }  // namespace
 
 bool ChooseRolledSection(QWidget* Parent, std::unique_ptr<TBrenzoPrurez>& Section) {
-  QDialog dialog(Parent);
-  dialog.setObjectName(QStringLiteral("TBrenzo_Dlg_Profil"));
-  dialog.setWindowTitle(QStringLiteral("Ocelový průřez"));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* list = new QListWidget(&dialog);
-  list->setObjectName(QStringLiteral("LB_Profily"));
-  // The rolled sections of the steel table: the IPE series by number from 1.
-  for (std::int32_t n = 1;; ++n) {
-    const auto section = SteelSection(100, n);
-    if (!section) break;
-    auto* item = new QListWidgetItem(QString::fromStdString(section->Nazev), list);
-    item->setData(Qt::UserRole, n);
-    if (Section && Section->Nazev == section->Nazev) list->setCurrentItem(item);
-  }
-  if (!list->currentItem() && list->count() > 0) list->setCurrentRow(list->count() - 1);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-  layout->addWidget(list);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted || !list->currentItem()) return false;
-  Section = SteelSection(100, list->currentItem()->data(Qt::UserRole).toInt());
+  const std::int32_t n = ChooseRolledSectionNumber(Parent, 100, Section ? Section->Nazev : std::string());
+  if (n <= 0) return false;
+  Section = SteelSection(100, n);
   return Section != nullptr;
 }
 

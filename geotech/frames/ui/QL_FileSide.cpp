@@ -467,8 +467,9 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
 bool TQLFileSide::SaveBody(const std::string& Name, std::string* ErrorText) {
   try {
     SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText(), false}, FHooks.WriteBody);
-  } catch (const std::exception& e) {
-    const std::string text = WriteErrorText(Name) + "\n" + e.what();
+  } catch (const std::exception&) {
+    // The data-file writer already turns any failure into this very text.
+    const std::string text = WriteErrorText(Name);
     if (ErrorText)
       *ErrorText = text;
     else

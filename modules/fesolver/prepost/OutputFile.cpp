@@ -74,7 +74,7 @@ double At(const std::vector<double>& v, int j) { return j < static_cast<int>(v.s
 void WriteNodeVectors(std::FILE* f, const char* heading, const std::vector<double> Smoothed::*field) {
   Print(f, "%s", heading);
   int i = 0;
-  for (const Node* node : problem->vertex_nodes) {
+  for (const Node* node : problem->result_nodes) {
     const std::vector<double>& v = node->smoothed.*field;
     Print(f, "%d %d", ++i, node->number);
     for (int j = 0; j < node->smoothed.num_components; ++j) Print(f, " %e", At(v, j));
@@ -85,14 +85,14 @@ void WriteNodeVectors(std::FILE* f, const char* heading, const std::vector<doubl
 void WriteNodeScalars(std::FILE* f, const char* heading, double Smoothed::*field) {
   Print(f, "%s", heading);
   int i = 0;
-  for (const Node* node : problem->vertex_nodes) Print(f, "%d %d %e\n", ++i, node->number, node->smoothed.*field);
+  for (const Node* node : problem->result_nodes) Print(f, "%d %d %e\n", ++i, node->number, node->smoothed.*field);
 }
 
 void WriteNodePrincipals(std::FILE* f, const char* heading, const std::vector<double> Smoothed::*values,
                          double Smoothed::*angle) {
   Print(f, "%s", heading);
   int i = 0;
-  for (const Node* node : problem->vertex_nodes) {
+  for (const Node* node : problem->result_nodes) {
     const std::vector<double>& v = node->smoothed.*values;
     Print(f, "%d %d %e %e %e %e\n", ++i, node->number, At(v, 0), At(v, 1), At(v, 2),
           node->smoothed.*angle * kDegreesPerRadian);
@@ -363,7 +363,7 @@ void WriteNodalDisplacements(int current) {
   const int n = ModelComponents();
   int i = 0;
   if (n > 0)
-    for (const Node* node : p.vertex_nodes) {
+    for (const Node* node : p.result_nodes) {
       double v[3] = {};
       for (int j = 0; j < n; ++j) v[j] = At(node->u, j);
       NodeLine(f, ++i, node->number, v, n);

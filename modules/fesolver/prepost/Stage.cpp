@@ -569,6 +569,11 @@ void AssignStage() {
   }
   auto by_number = [](Node* x, Node* y) { return x->number < y->number; };
   std::sort(p.vertex_nodes.begin(), p.vertex_nodes.end(), by_number);
+  p.result_nodes.clear();
+  for (Element* e : p.elements)
+    if (!IsPlaneBeam(*e) && !IsContact(*e)) p.result_nodes.insert(p.result_nodes.end(), e->node.begin(), e->node.end());
+  std::sort(p.result_nodes.begin(), p.result_nodes.end(), by_number);
+  p.result_nodes.erase(std::unique(p.result_nodes.begin(), p.result_nodes.end()), p.result_nodes.end());
   std::sort(p.boundary_nodes.begin(), p.boundary_nodes.end(), by_number);
   for (Node* n : p.vertex_nodes)
     if (n->attached_elements.size() == 1) p.singleelement_nodes.push_back(n);

@@ -1,10 +1,12 @@
 #include "PostProcess.h"
 
 #include "RunContext.h"
+#include "elements/misc/ElemMisc.h"
 #include "share/Problem.h"
 #include "solvers/Invariants.h"
 
 #include <cmath>
+#include <map>
 
 namespace velt::fesolver {
 
@@ -106,15 +108,28 @@ void PostProcess() {
     SetFieldType(f);
     for (Node* node : p.nodes) InitSmoothed(*node, p.field_type, n);
   }
+  // The element routines add each element's values at its nodes; a node's value is then their
+  // mean over the continuum elements that gave one. (The node's attached elements also hold its
+  // beams, which give none, and leave out the axisymmetric elements, which do.)
+  const auto smoothed = [](const Element* e) {
+    const int mode = e->definition ? e->definition->mode : -1;
+    return mode == kPlaneStrain || mode == kPlaneStress || mode == kAxisymmetric || mode == kSolid3D;
+  };
+  std::map<Node*, int> givers;
+  for (const Element* e : p.elements)
+    if (smoothed(e))
+      for (Node* node : e->node) ++givers[node];
   for (int f = 0; f < fields; ++f) {
     SetFieldType(f);
     for (Element* e : p.elements) {
-      const int mode = e->definition ? e->definition->mode : -1;
-      if (mode != kPlaneStrain && mode != kPlaneStress && mode != kAxisymmetric && mode != kSolid3D) continue;
+      if (!smoothed(e)) continue;
       if (!e->definition->Smoothing)
         FE_STOP(Format("Function Smoothing() : Not implemented. Element #%d ", e->number));
       e->definition->Smoothing(*e);
     }
+    for (const auto& [node, count] : givers)
+      if (std::vector<double>* v = SmoothedNodeField(*node, p.field_type))
+        for (double& x : *v) x /= count;
     for (Node* node : p.nodes) {
       switch (p.field_type) {
         case 0: FinishNodalStrains(*node, n); break;

@@ -121,6 +121,9 @@ struct Problem {
 
   // The stage: active objects and the lists the stage set-up builds.
   std::vector<Node*> nodes, print_nodes, vertex_nodes, boundary_nodes, singleelement_nodes;
+  // The nodes whose results the output file lists: the vertex nodes and the midside nodes of the
+  // same elements, by number (a midside node has its own displacement and stress).
+  std::vector<Node*> result_nodes;
   std::vector<Node*> fixed_nodes, spring_nodes, forced_nodes, forceddisp_nodes;
   std::vector<Face*> faces, forced_faces, distrib_faces;
   std::vector<Element*> elements, beam_elements, contact_elements;

@@ -39,6 +39,8 @@ class TSection : public IPrurez_Base {
   velt::com::HRESULT GetCentroidHeight(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
   velt::com::HRESULT GetSecondMoment(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
   velt::com::HRESULT GetTorsionConstant(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetReferenceHeight(std::int32_t, double*) override { return velt::com::E_NOTIMPL; }
+  velt::com::HRESULT GetGeometry(velt::editors::IGeometriePrurezu**) override { return velt::com::E_NOTIMPL; }
   int refs = 0;
 };
 

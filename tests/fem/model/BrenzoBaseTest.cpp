@@ -257,6 +257,60 @@ TEST_F(BrenzoBase, AnchorWithoutCopyInTheNextStageKeepsNoLink) {
   EXPECT_EQ(k3.GetItem(1)->Predchozi, k2.GetItem(1));
 }
 
+// Clearing a stage's results leaves its anchors with no result (-1), not eliminated (0); only an
+// anchor eliminated in an earlier stage stays eliminated. A file that stored 0 for every anchor of
+// a stage without results reads the same way, and a stage with results keeps its states.
+TEST_F(BrenzoBase, ClearedResultsLeaveAnchorsWithoutAStateSaveThoseEliminatedBefore) {
+  TBrenzoBase doc;
+  doc.GetFaze(1)->Kotvy->Add(new TBrenzoKotva());  // eliminated in stage 1
+  doc.GetFaze(1)->Kotvy->Add(new TBrenzoKotva());  // holding in stage 1
+  doc.AddFaze();
+  doc.AddFaze();
+  const auto anchor = [](const TBrenzoBase& D, std::int32_t Stage, std::int32_t I) {
+    return D.GetFaze(Stage)->Kotvy->GetItem(I);
+  };
+  const auto computeAll = [&] {
+    for (std::int32_t s = 1; s <= 3; ++s) {
+      doc.GetFaze(s)->Vysledky->Stav = TQMKVysledky::kComputed;
+      anchor(doc, s, 1)->Stav0 = 0;
+      anchor(doc, s, 2)->Stav0 = 2;
+      anchor(doc, s, 2)->Stav1 = 2;
+    }
+  };
+  computeAll();
+  doc.ResetFazeResults(2, 0);
+  EXPECT_EQ(anchor(doc, 1, 1)->Stav0, 0);
+  EXPECT_EQ(anchor(doc, 1, 2)->Stav0, 2);
+  for (std::int32_t s : {2, 3}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(anchor(doc, s, 1)->Stav0, 0);
+    EXPECT_TRUE(anchor(doc, s, 1)->IsExcluded(0));
+    EXPECT_EQ(anchor(doc, s, 2)->Stav0, -1);
+    EXPECT_FALSE(anchor(doc, s, 2)->IsExcluded(0));
+    EXPECT_EQ(anchor(doc, s, 2)->Stav1, 2);  // the other analysis keeps its state
+  }
+  doc.GetFaze(3)->ClearResults(1);
+  EXPECT_EQ(anchor(doc, 3, 2)->Stav1, -1);
+
+  // As older files have it: every anchor of the cleared stages at 0.
+  computeAll();
+  for (std::int32_t s : {2, 3}) {
+    doc.GetFaze(s)->Vysledky->Stav = TQMKVysledky::kEmpty;
+    anchor(doc, s, 2)->Stav0 = 0;
+    anchor(doc, s, 2)->Stav1 = 0;
+  }
+  std::unique_ptr<TBrenzoBase> read = Opened(Saved(doc));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(anchor(*read, 1, 1)->Stav0, 0);
+  EXPECT_EQ(anchor(*read, 1, 2)->Stav0, 2);
+  for (std::int32_t s : {2, 3}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(anchor(*read, s, 1)->Stav0, 0);
+    EXPECT_EQ(anchor(*read, s, 2)->Stav0, -1);
+    EXPECT_EQ(anchor(*read, s, 2)->Stav1, -1);  // no stability results in any stage
+  }
+}
+
 TEST_F(BrenzoBase, AddingAndRemovingTheLastStageLinksAndUnlinks) {
   TBrenzoBase doc;
   TBrenzoFaze& first = *doc.GetFaze(1);

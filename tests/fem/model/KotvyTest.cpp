@@ -168,11 +168,11 @@ TEST(Kotva, ElementForcesClearAndJoin) {
   EXPECT_ANY_THROW(k->CompleteResults(2));
 
   k->ClearResults(1);
-  EXPECT_EQ(k->Stav1, 0);
+  EXPECT_EQ(k->Stav1, -1);  // no result, not eliminated
   EXPECT_EQ(k->Prvky[1].Sila1Kon, 0);
   EXPECT_EQ(k->Prvky[1].Sila0Kon, 8);  // the other kind stays
   k->ClearResults(0);
-  EXPECT_EQ(k->Stav0, 0);
+  EXPECT_EQ(k->Stav0, -1);
   EXPECT_EQ(k->Prvky[0].Sila0Zac, 0);
   EXPECT_ANY_THROW(k->ClearResults(-1));
 }

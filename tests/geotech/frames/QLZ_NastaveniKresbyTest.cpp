@@ -276,6 +276,39 @@ TEST(NastaveniDesktop, AnExaggerationOutOfItsRangeKeepsTheSettingsAsTheyWere) {
   common.Reset(1);
 }
 
+// The exaggeration in force may be one the reader itself refuses (set by the program, not read):
+// a bad chunk still leaves every value as it was, raises nothing, and the chunks after it are read.
+TEST(NastaveniDesktop, ABadChunkUnderARefusedExaggerationInForceChangesNothing) {
+  TNastaveniCommon common;
+  TNastaveniJiny other;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  desktop.Add(&other);
+  Common3 badFactor;
+  badFactor.Nasobitel = 1000.0;
+  const Bytes full = Common3().Data();
+  Bytes cut;  // ends inside the scale's step, after the colours were read
+  cut.data.assign(full.data.begin(), full.data.begin() + 40);
+  for (const auto& [what, chunk] : {std::pair{"exaggeration out of range", badFactor.Data()}, {"short chunk", cut}}) {
+    velt::SetHeightExaggeration(0.0);
+    BarvaPozadi = 0x445566, ColorSleepZadavani = 0x778899, KonstantaRoztazeni = 9;
+    common.KrokMeritka = 3.0;
+    other.Value = 0;
+    EXPECT_NO_THROW(Load(desktop, Bytes()
+                                      .i32(2)
+                                      .append(Chunk("TNastaveniCommon", chunk))
+                                      .append(Chunk("TNastaveniJiny", Bytes().i32(77)))))
+        << what;
+    EXPECT_EQ(velt::HeightExaggeration(), 0.0) << what;
+    EXPECT_EQ(BarvaPozadi, 0x445566) << what;
+    EXPECT_EQ(ColorSleepZadavani, 0x778899) << what;
+    EXPECT_EQ(KonstantaRoztazeni, 9) << what;
+    EXPECT_EQ(common.KrokMeritka, 3.0) << what;
+    EXPECT_EQ(other.Value, 77) << what;
+  }
+  common.Reset(1);
+}
+
 TEST(NastaveniCommon, SchemesSetTheirColours) {
   TNastaveniCommon common;
   common.Reset(2);

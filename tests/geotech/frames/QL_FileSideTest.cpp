@@ -2,8 +2,12 @@
 // preparation throws; old data go to their converter only under names it reads as they are.
 #include "FrameHost.h"
 #include "KVMessage.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QL_FileSide.h"
 #include "Registry.h"
+#include "WRStream.h"
+
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,37 @@ TEST(OldDataConverter, ATemporaryFolderWithALineBreakIsRefusedAndNothingIsWritte
     // Nothing where the cut name points, and the temporary folder is left empty.
     EXPECT_FALSE(fs::exists(dir / "a"));
     EXPECT_TRUE(fs::is_empty(tmp));
+  }
+  fs::remove_all(dir);
+}
+
+// A window whose document is no settings document writes its own body: a body that fails names
+// the file once, keeps the data unsaved and leaves no file behind.
+TEST(FileSideSave, AFailedBodyNamesTheFileOnceAndKeepsTheDataModified) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    QMainWindow form;
+    TNastaveniDesktop desktop;
+    bool modified = true;
+    velt::TFileSideHooks hooks;
+    hooks.IsModified = [&] { return modified; };
+    hooks.SetModified = [&](bool M) { modified = M; };
+    hooks.WriteBody = [](TStream& Stream) {
+      WriteInteger(Stream, 1);
+      throw EWriteError("Stream write error");
+    };
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    const std::string name = (dir / "data.dat").string();
+    std::string text;
+    EXPECT_FALSE(side.SaveToFile(name, &text));
+    EXPECT_EQ(text, "Chyba při zápisu do souboru " + name + "!");
+    EXPECT_TRUE(modified);
+    EXPECT_FALSE(fs::exists(name));
   }
   fs::remove_all(dir);
 }

@@ -8,6 +8,7 @@
 #include "TestFolder.h"
 #include "analysis/NewtonRaphson.h"
 #include "elements/types/T6s.h"
+#include "prepost/OutputFile.h"
 #include "prepost/Reader.h"
 #include "prepost/Stage.h"
 #include "share/Problem.h"
@@ -186,6 +187,8 @@ class ClosedForm : public ::testing::Test {
     };
   }
   void TearDown() override {
+    // The analysis runs here without the solver's entry, which closes the run's log at its end.
+    CloseOutputStreams();
     ResetDrivers();
     ResetNewtonRaphsonHooks();
     FreeProblem();

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
 #include <unistd.h>
@@ -487,8 +488,7 @@ void SmoothCentroid(Element& e) {
   const std::vector<double>& field = problem->field_type == 1 ? point.stress : point.strain;
   for (Node* n : e.node) {
     std::vector<double>& target = problem->field_type == 1 ? n->smoothed.stress : n->smoothed.strain;
-    for (size_t j = 0; j < target.size() && j < field.size(); ++j)
-      target[j] += field[j] / static_cast<double>(n->attached_elements.size());
+    for (size_t j = 0; j < target.size() && j < field.size(); ++j) target[j] += field[j];
   }
 }
 
@@ -535,6 +535,70 @@ TEST_F(ResultFiles, K0StageWritesItsOutputAndRestartFiles) {
   ASSERT_EQ(SolverMain(input.c_str(), output.c_str(), nullptr, nullptr), 0) << Log().Errors();
   EXPECT_NE(Slurp(output).find("1 1 -4.285714e+01 -1.000000e+02 0.000000e+00 -4.285714e+01\n"), std::string::npos);
   EXPECT_EQ(Slurp(dir_ / "k.rst"), Slurp(dir_ / "k2.rst"));
+}
+
+// A soil column of quadratic triangles under the K0 procedure with the vertical stress -γ·depth
+// at its nodes: the stress is linear in depth, which the elements hold exactly, so the output
+// lists every node, corner and midside, with σy = -γ·depth and σx = σz = K0·σy.
+TEST_F(ResultFiles, K0ColumnReportsTheLinearStressAtEveryNode) {
+  const double gamma = 20, H = 4, W = 1, k0 = 0.3 / 0.7;
+  const int nx = 1, ny = 4, cols = 2 * nx + 1, rows = 2 * ny + 1;
+  const auto id = [&](int i, int j) { return j * cols + i + 1; };  // grid point (i, j), step half a square
+  std::ostringstream in;
+  char k0_text[64];
+  std::snprintf(k0_text, sizeof k0_text, "%.17g", k0);
+  in << "problem description\n 2d standard k0_procedure restart_out=\"c.rst\" restart_step=\"c.stp\" "
+        "log_file=\"c.log\"\nend\nnodes\n";
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) in << " " << id(i, j) << " x=" << W * i / (cols - 1) << " y=" << H * j / (rows - 1) << " z=0\n";
+  in << "end\nelements\n";
+  int count = 0;
+  for (int j = 0; j + 2 < rows; j += 2)
+    for (int i = 0; i + 2 < cols; i += 2) {
+      // Each square in two triangles over its diagonal from lower left to upper right.
+      in << " " << ++count << " nodes=[" << id(i, j) << "," << id(i + 2, j) << "," << id(i + 2, j + 2) << ","
+         << id(i + 1, j) << "," << id(i + 2, j + 1) << "," << id(i + 1, j + 1) << "] faces=[]\n";
+      in << " " << ++count << " nodes=[" << id(i, j) << "," << id(i + 2, j + 2) << "," << id(i, j + 2) << ","
+         << id(i + 1, j + 1) << "," << id(i + 1, j + 2) << "," << id(i, j + 1) << "] faces=[]\n";
+    }
+  const std::string all = "[1-" + std::to_string(count) + "]";
+  std::string bottom, sides;
+  for (int i = 0; i < cols; ++i) bottom += (i ? "," : "") + std::to_string(id(i, 0));
+  for (int j = 1; j < rows; ++j) sides += (j > 1 ? "," : "") + std::to_string(id(0, j)) + "," + std::to_string(id(cols - 1, j));
+  in << "end\nelemtypes\n type=T6s_PlaneStrain elements=" << all << "\nend\n"
+     << "materialtypes\n type=Soil hook isotropic Edef=10000 nu=0.3 k0=" << k0_text << "\nend\n"
+     << "constrainttypes\n type=XY fixed t1=c t2=c\n type=X fixed t1=c\nend\n"
+     << "materials\n \"Soil\" elements=" << all << "\nend\n"
+     << "constraints\n \"XY\" nodes=[" << bottom << "]\n \"X\" nodes=[" << sides << "]\nend\nload-nodes\n";
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i)
+      in << " k0gravity stress=" << -gamma * (H - H * j / (rows - 1)) << " nodes=[" << id(i, j) << "]\n";
+  in << "end\nactive-fields\n active elements=" << all << "\nend\n"
+     << "solver-general-parameters\nend\nsolver-method-parameters\nend\n"
+     << "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\noutput-fields\n stress\nend\n";
+  const fs::path input = dir_ / "c.in", output = dir_ / "c.out";
+  std::ofstream(input) << in.str();
+  ASSERT_EQ(SolverMain(input.c_str(), output.c_str(), nullptr, nullptr), 0) << Log().Errors();
+
+  std::istringstream out(Slurp(output));
+  std::string line;
+  while (std::getline(out, line) && line != "NODAL STRESSES") {
+  }
+  std::map<int, std::vector<double>> stresses;
+  int i = 0, n = 0;
+  double sx, sy, sxy, sz;
+  while (std::getline(out, line) && std::sscanf(line.c_str(), "%d %d %lf %lf %lf %lf", &i, &n, &sx, &sy, &sxy, &sz) == 6)
+    stresses[n] = {sx, sy, sxy, sz};
+  ASSERT_EQ(stresses.size(), static_cast<size_t>(rows * cols));
+  for (int j = 0; j < rows; ++j)
+    for (int c = 0; c < cols; ++c) {
+      const std::vector<double>& v = stresses[id(c, j)];
+      const double sv = -gamma * (H - H * j / (rows - 1)), tolerance = 1e-5 * gamma * H;
+      EXPECT_NEAR(v[1], sv, tolerance) << "node " << id(c, j);
+      EXPECT_NEAR(v[0], k0 * sv, tolerance) << "node " << id(c, j);
+      EXPECT_NEAR(v[2], 0, tolerance) << "node " << id(c, j);
+      EXPECT_NEAR(v[3], k0 * sv, tolerance) << "node " << id(c, j);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The quadratic triangle against hand-worked values: rigid-body modes without force, uniform
 // strain on a distorted patch, linearly varying strain reproduced exactly, the weight shared by
-// midside nodes only, the three-node line faces and a folded element.
+// midside nodes only, the nodal values of a linear field at corners and midside nodes, the
+// three-node line faces and a folded element.
 
 #include "ElementFixture.h"
 #include "elements/types/T6s.h"
+#include "problem/PostProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,49 @@ TEST(T6s, QuadraticDisplacementGivesLinearStrainAtEveryPoint) {
       EXPECT_NEAR(p.strain[3], axi ? (a * x * x + b * x * y) / x : 0.0, 1e-14);
     }
   }
+}
+
+// Nodal values: a quadratic displacement gives a linear strain, which every node, corner or
+// midside, must get exactly (worked out from the displacement at the node's coordinates), the
+// nodes on the shared edge included; a node with a beam beside its triangles keeps its value.
+TEST(T6s, NodalFieldsAreTheElementsLinearFieldAtEveryNode) {
+  const double a = 1e-3, b = -4e-4, cc = 7e-4;
+  HandRun run("T6s_PlaneStrain");
+  // Two triangles over the quadrilateral (0,0) (2,0) (2.4,1.8) (0.3,1.5), sharing the edge 2-4.
+  const double grid[9][2] = {{0, 0}, {2, 0}, {2.4, 1.8}, {0.3, 1.5}, {1, 0}, {2.2, 0.9}, {1.35, 1.65}, {0.15, 0.75},
+                             {1.2, 0.9}};
+  for (const auto& g : grid) run.AddNode(g[0], g[1]);
+  run.AddElement({0, 1, 2, 4, 5, 8});
+  run.AddElement({0, 2, 3, 8, 6, 7});
+  for (Node& n : run.nodes) n.du = {a * n.x * n.x + b * n.x * n.y, cc * n.y * n.y};
+  ElementDefinition beam;
+  beam.mode = kBeam;
+  Element& bar = run.elements.emplace_back();
+  bar.definition = &beam;
+  bar.node = {&run.nodes[1], &run.nodes[2]};
+  run.nodes[1].attached_elements.push_back(&bar);
+  problem->eta = 1;
+  problem->solution_flags |= kFinalUpdate;
+  problem->model = 5;
+  problem->output_fields = {0, 1};
+  for (Node& n : run.nodes) problem->nodes.push_back(&n);
+  for (Element& e : run.elements) {
+    problem->elements.push_back(&e);
+    if (&e != &bar) T6s_StressSetup(e);
+  }
+  PostProcess();
+  for (const Node& n : run.nodes) {
+    const double eps[4] = {2 * a * n.x + b * n.y, 2 * cc * n.y, b * n.x, 0};
+    ASSERT_EQ(n.smoothed.strain.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(n.smoothed.strain[i], eps[i], 1e-12) << n.number << " " << i;
+      double s = 0;
+      for (int j = 0; j < 4; ++j) s += run.Dps(i, j) * eps[j];
+      EXPECT_NEAR(n.smoothed.stress[i], s, 1e-8) << n.number << " " << i;
+    }
+  }
+  problem->nodes.clear();
+  problem->elements.clear();
 }
 
 TEST(T6s, GravityGoesToMidsideNodesOnlyAThirdEach) {

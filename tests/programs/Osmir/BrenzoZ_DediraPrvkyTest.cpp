@@ -598,7 +598,7 @@ TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {
   dialog.Setup(2, line, 0, record);
   ASSERT_EQ(dialog.Record().Prurez->Nazev, SteelSection(100, 11)->Nazev);
   // The chooser opens on the current section; the first of the series is taken.
-  velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_Profil"), [](QWidget* Chooser) {
+  velt::test::WhenShown(velt::test::Named("TDlg_VyberProfilu"), [](QWidget* Chooser) {
     auto* list = Chooser->findChild<QListWidget*>(QStringLiteral("LB_Profily"));
     EXPECT_EQ(list->currentRow(), 10);
     list->setCurrentRow(0);

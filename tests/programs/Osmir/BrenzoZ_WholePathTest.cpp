@@ -147,10 +147,8 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
         << (answers.Texts.empty() ? "" : answers.Texts.back());
   }
 
-  // Stage 1 against the closed form σz = γ z. The solver reports the corner nodes of its elements,
-  // each the mean of its elements' values over their area: exact where the elements around a node
-  // are placed alike on both sides of it, and off by up to a third of an element's height where
-  // they are not (the model's outline, the interface).
+  // Stage 1 against the closed form σz = γ z at every node of the mesh, corners and midside nodes:
+  // the field is linear in depth, which each element holds exactly.
   std::set<std::size_t> corners;
   double side = 0;
   for (const auto& e : doc.SitData->Elements) {
@@ -163,16 +161,12 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
     }
   }
   ASSERT_GT(corners.size(), 20u);
+  ASSERT_GT(nodes.size(), corners.size()) << "six-node triangles have midside nodes";
   const std::vector<double>& sz = first.Vysledky->GetQuantity(kSigmaZ).Values;
   ASSERT_EQ(sz.size(), nodes.size());
-  int exact = 0;
-  for (std::size_t n : corners) {
-    const double error = std::fabs(sz[n] - kGamma * nodes[n].Y);
-    EXPECT_LE(error, kGamma * side / 2) << nodes[n].X << " " << nodes[n].Y << " " << sz[n];
-    exact += error <= 0.001 * kGamma * H;
-  }
-  // Most corners lie inside the layers, where the mean is the closed form's value.
-  EXPECT_GT(exact, static_cast<int>(corners.size()) / 3);
+  for (std::size_t n = 0; n < nodes.size(); ++n)
+    EXPECT_NEAR(sz[n], kGamma * nodes[n].Y, 0.001 * kGamma * H) << "node " << n << " at " << nodes[n].X << " "
+                                                                  << nodes[n].Y;
   // The strip adds compression under itself in stage 2: more than half its 50 kPa at a depth of
   // about its half width (the elastic strip's closed form gives 0.82 q at z = b / 2 under its axis).
   const std::vector<double>& sz2 = second.Vysledky->GetQuantity(kSigmaZ).Values;

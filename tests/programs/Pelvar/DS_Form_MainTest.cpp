@@ -185,9 +185,9 @@ TEST_F(PlateWindow, NewModelShowsAnInputViewOverTheDefaultRectangleAndTheTableWi
   EXPECT_GE(highY, 11 - 1e-9);
   EXPECT_TRUE(std::abs(highX - lowX - 12) < 1e-6 || std::abs(highY - lowY - 12) < 1e-6);
   ASSERT_NE(w.GetTableWindow(), nullptr);
-  // No table panel is there for the mode: the window keeps its caption.
-  EXPECT_EQ(w.DesktopPre->TableItem()->Caption().toStdString(), "Tabulky");
-  EXPECT_EQ(w.GetTablePanel(), nullptr);
+  // The nodes' table is the panel of the first mode, under its caption.
+  EXPECT_EQ(w.DesktopPre->TableItem()->Caption().toStdString(), "Styčníky");
+  EXPECT_EQ(w.GetTablePanel()->metaObject()->className(), std::string("velt::plate::TSubForm_Stycniky"));
   EXPECT_TRUE(w.AI_Window_Tabulky->isChecked());
   EXPECT_TRUE(Messages.empty());
 }

@@ -191,11 +191,9 @@ void T3s_Smoothing(Element& e) {
   if (v->empty()) return;
   const int n = e.definition->num_components;
   for (int k = 0; k < 3; ++k) {
-    Node& node = *e.node[k];
-    const double attached = static_cast<double>(std::max<size_t>(node.attached_elements.size(), 1));
-    std::vector<double>& s = *SmoothedNodeField(node, type);
+    std::vector<double>& s = *SmoothedNodeField(*e.node[k], type);
     if (s.size() < static_cast<size_t>(n)) s.resize(n, 0.0);
-    for (int i = 0; i < n && i < static_cast<int>(v->size()); ++i) s[i] += (*v)[i] / attached;
+    for (int i = 0; i < n && i < static_cast<int>(v->size()); ++i) s[i] += (*v)[i];
   }
 }
 

@@ -222,19 +222,59 @@ void T6s_AverageFieldSetup(Element& e, int field_type, double* values, int lengt
   for (int i = 0; i < n; ++i) values[i] /= *measure;
 }
 
+namespace {
+
+// The weights that carry the seven point values to the six nodes. Stresses and strains of the
+// quadratic triangle vary linearly over it, so the points' values are fitted by the linear field
+// a + b ξ + c η in the rule's own weighted least squares (the projection onto linear fields,
+// exact for a linear field) and that field is evaluated at the corners and midside nodes.
+// An element mean put at every node would be off by half the element's change of the field.
+struct NodeExtrapolation {
+  double W[kNodes][kPoints] = {};
+  NodeExtrapolation() {
+    double M[3][3] = {};
+    for (int i = 0; i < kPoints; ++i) {
+      const double phi[3] = {1, kXi[i], kEta[i]};
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) M[r][c] += kWeight[i] * phi[r] * phi[c];
+    }
+    // The inverse of the symmetric 3 x 3 moment matrix by its cofactors.
+    double C[3][3];
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) {
+        const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+        C[c][r] = M[r1][c1] * M[r2][c2] - M[r1][c2] * M[r2][c1];
+      }
+    const double det = M[0][0] * C[0][0] + M[0][1] * C[1][0] + M[0][2] * C[2][0];
+    const double node_xi[kNodes] = {0, 1, 0, 0.5, 0.5, 0}, node_eta[kNodes] = {0, 0, 1, 0, 0.5, 0.5};
+    for (int k = 0; k < kNodes; ++k) {
+      const double at[3] = {1, node_xi[k], node_eta[k]};
+      for (int i = 0; i < kPoints; ++i) {
+        const double phi[3] = {1, kXi[i], kEta[i]};
+        double v = 0;
+        for (int r = 0; r < 3; ++r)
+          for (int c = 0; c < 3; ++c) v += at[r] * C[r][c] * phi[c];
+        W[k][i] = kWeight[i] * v / det;
+      }
+    }
+  }
+};
+
+}  // namespace
+
 void T6s_Smoothing(Element& e) {
   const int type = problem->field_type;
   if (type < 0 || type > 3) FE_STOP(Format("Error in soubroutine: SmoothedFieldsSetup. Element #%d\n", e.number));
+  static const NodeExtrapolation extrapolation;
   const int n = e.definition->num_components;
-  std::vector<double> avg_vector(n);
-  double measure = 0;
-  T6s_AverageFieldSetup(e, type, avg_vector.data(), n, &measure);
   for (int k = 0; k < kNodes; ++k) {
-    Node& node = *e.node[k];
-    const double attached = static_cast<double>(std::max<size_t>(node.attached_elements.size(), 1));
-    std::vector<double>& s = *SmoothedNodeField(node, type);
+    std::vector<double>& s = *SmoothedNodeField(*e.node[k], type);
     if (s.size() < static_cast<size_t>(n)) s.resize(n, 0.0);
-    for (int i = 0; i < n; ++i) s[i] += avg_vector[i] / attached;
+    for (int ip = 0; ip < kPoints; ++ip) {
+      // Plastic and creep strains are absent at points that have none: they count as zero.
+      const std::vector<double>& v = *IntPointField(e.int_points.at(ip), type);
+      for (int i = 0; i < n && i < static_cast<int>(v.size()); ++i) s[i] += extrapolation.W[k][ip] * v[i];
+    }
   }
 }
 

@@ -157,6 +157,26 @@ TEST(VypocetRun, UnknownResultCodesAreNamed) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// The main window's refresh after the run rewrites the frame's results text from the stage; the
+// reason of a failed run is still what the text says afterwards.
+TEST(VypocetRun, TheReasonOfAFailedRunOutlastsTheWindowsRefresh) {
+  Model m;
+  fakesolver::Registration fake;
+  fakesolver::Current().Result = 1;
+  QuietBoxes boxes;
+  Frame f(m.Doc);
+  int refreshed = 0;
+  f.frame.Okno.ObnovitFaze = [&] {
+    ++refreshed;
+    f.frame.Obnovit();
+  };
+  f.frame.BB_PocitejClick();
+  ASSERT_EQ(refreshed, 1);
+  f.frame.RE_Vysledky->Refresh();
+  EXPECT_EQ(f.frame.RE_Vysledky->toPlainText().trimmed().toStdString(), "Chyba při čtení vstupního souboru!");
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
 TEST(VypocetRun, SuccessfulRunReadsTheStageAndClearsTheKindInLaterStagesOnly) {
   Model m;
   fakesolver::Registration fake;

@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <tuple>
 #include <cstdlib>
@@ -135,6 +136,36 @@ class SolverInputRun : public ::testing::Test {
   int status_ = -1;
   std::vector<Sample> samples_;
 };
+
+// A temporary folder named with "." and ".." parts, as the environment may give it: the stage
+// files are named to the solver by the document's working folder, and the solver reads them.
+TEST_F(SolverInputRun, WorkingFolderUnderADottedTemporaryFolderIsNamedWithoutTheDots) {
+  fs::create_directories(dir_ / "sub");
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  setenv("TMPDIR", (dir_.string() + "/sub/./../sub/..").c_str(), 1);
+  std::unique_ptr<TBrenzoBase> made;
+  try {
+    made = std::make_unique<TBrenzoBase>();
+  } catch (...) {
+  }
+  if (old)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  ASSERT_TRUE(made);
+  const std::string folder = made->PracovniSlozka;
+  EXPECT_EQ(fs::path(folder).parent_path().parent_path(), fs::canonical(dir_)) << folder;
+  for (const auto& part : fs::path(folder)) EXPECT_TRUE(part != ".." && part != ".") << folder;
+  // The column's stage files in that folder, as a document made there names them.
+  solverinput::Column m(2, 10, 2, 10, true);
+  m.Doc.PracovniSlozka = folder;
+  const std::string path = folder + "column.in";
+  m.Stage(1).WriteSolverInput(0, path, nullptr);
+  Run(path);
+  EXPECT_EQ(status_, 0) << Log().Errors();
+  fs::remove(path);
+}
 
 TEST_F(SolverInputRun, TheGeostaticColumnCarriesItsOwnWeight) {
   constexpr double gamma = 20, nu = 0.3, height = 10;

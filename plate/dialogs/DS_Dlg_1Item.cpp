@@ -1,0 +1,252 @@
+#include "DS_Dlg_1Item.h"
+
+#include "ComPtr.h"
+#include "DS_Admin.h"
+#include "DS_Data.h"
+#include "DS_Oblast.h"
+#include "DS_OtherUtils.h"
+#include "DS_LineValues.h"
+#include "DS_Units.h"
+#include "FClasses.h"
+#include "KVMessage.h"
+#include "KVNumber.h"
+#include "PhysUnits.h"
+#include "QL_FormSupp.h"
+#include "RCEdits.h"
+#include "RCFormCheck.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace velt::plate {
+
+TDlg_DS_1Item::TDlg_DS_1Item(QWidget* Parent, const char* Unit) : QDialog(Parent), FUnit(Unit) {
+  Pages = new QTabWidget(this);
+  Pages->setObjectName(QStringLiteral("PC_Stranky"));
+  LA_Cislo = new QLabel(this);
+  IE_Cislo = new TIntEdit(this);
+  IE_Cislo->setObjectName(QStringLiteral("IE_Cislo"));
+  NumberEdit(IE_Cislo, false);
+  BT_OK = new QPushButton(QStringLiteral("&OK"), this);
+  BT_OK->setObjectName(QStringLiteral("BT_OK"));
+  BT_Pridej = new QPushButton(QStringLiteral("&Přidej"), this);
+  BT_Pridej->setObjectName(QStringLiteral("BT_Pridej"));
+  BT_Storno = new QPushButton(QStringLiteral("&Storno"), this);
+  BT_Storno->setObjectName(QStringLiteral("BT_Storno"));
+  BT_OK->setDefault(true);
+  connect(BT_OK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+  connect(BT_Pridej, &QPushButton::clicked, this, [this] { AddClick(); });
+  connect(BT_Storno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+TDSData* TDlg_DS_1Item::Model() const { return DSAdminView() ? DSAdminView()->Model() : nullptr; }
+
+bool TDlg_DS_1Item::Run(QWidget* Table) {
+  if (Table)
+    PlaceFormAtPoint(this, Table->mapToGlobal(Table->rect().bottomLeft()), Table->mapToGlobal(QPoint(0, 0)));
+  else if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  return exec() == QDialog::Accepted;
+}
+
+void TDlg_DS_1Item::SetupMode(std::int32_t Mode, std::int32_t Index, std::int32_t OldNumber) {
+  if (Mode != kModeNew && Mode != kModeEdit && Mode != kModePrototype) RaiseInternalError(FUnit, 1);
+  FMode = Mode;
+  FIndex = Index;
+  FOldNumber = OldNumber;
+  BT_OK->setVisible(Mode != kModeNew);
+  BT_Pridej->setVisible(Mode == kModeNew);
+  if (Mode == kModeNew) BT_Pridej->setDefault(true);
+  const bool numbered = Mode != kModePrototype;
+  LA_Cislo->setVisible(numbered);
+  IE_Cislo->setVisible(numbered);
+  LA_Cislo->setEnabled(numbered);
+  IE_Cislo->setEnabled(numbered);
+}
+
+void TDlg_DS_1Item::SetNumber(std::int32_t Number) { IE_Cislo->SetValue(Number); }
+
+void TDlg_DS_1Item::FocusControl(QWidget* Control) {
+  if (!Control) return;
+  // The page that holds the control comes to the front first.
+  for (int i = 0; i < Pages->count(); ++i)
+    if (Pages->widget(i)->isAncestorOf(Control)) Pages->setCurrentIndex(i);
+  Control->setFocus();
+}
+
+void TDlg_DS_1Item::Error(const std::string& Text, QWidget* Focus) {
+  AppMessageDlg(Text, mkError, mbOK, 0, -1);
+  FocusControl(Focus);
+}
+
+bool TDlg_DS_1Item::CheckNumber(const char* Taken, std::int32_t (*NumberFree)(const TDSData&, std::int32_t)) {
+  if (FMode == kModePrototype || !Model()) return true;
+  const std::int32_t number = IE_Cislo->Value();
+  if (number != FOldNumber && !NumberFree(*Model(), number)) {
+    std::string text = Taken;
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+    Error(text, IE_Cislo);
+    return false;
+  }
+  return true;
+}
+
+bool TDlg_DS_1Item::ParseBoundary(TTextEdit* Text, TDSOblast& Region, std::int32_t InternalError) {
+  std::unique_ptr<TWRCollection> lines = NewRefCollection();
+  std::int32_t pos = 0;
+  const std::int32_t code = TextToItems(Text->text().toStdString(), *Model()->Lines, lines.get(), pos);
+  if (code < 0 || code > 4) RaiseInternalError(FUnit, InternalError);
+  if (code != 0) {
+    Error(TextToItemsMessage(code, pos), Text);
+    return false;
+  }
+  if (!IsClosedChain(*lines)) {
+    Error("Elementy použité v topologii netvoří uzavřenou oblast!", Text);
+    return false;
+  }
+  Region.BoundaryLines->Clear();
+  for (std::int32_t i = lines->GetBaseIndex(); i <= lines->GetLastIndex(); ++i) Region.BoundaryLines->Add(lines->ItemOrNil(i));
+  Region.DropPolygon(0);
+  return true;
+}
+
+void TDlg_DS_1Item::AddClick() {
+  if (FMode != kModeNew || !CheckInput()) return;
+  const std::int32_t used = AddCopy();
+  FUpdating = true;
+  SetNumber(NextNumber(used));
+  FUpdating = false;
+  if (Pages->count() > 0) Pages->setCurrentIndex(0);
+  AfterAdd();
+}
+
+void TDlg_DS_1Item::EnterMovesTo(QWidget* Control, std::function<QWidget*()> Target) {
+  Control->installEventFilter(this);
+  FEnterTargets.emplace_back(Control, std::move(Target));
+}
+
+QWidget* TDlg_DS_1Item::StoreButton() const { return FMode == kModeNew ? BT_Pridej : BT_OK; }
+
+bool TDlg_DS_1Item::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(Event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+      for (const auto& [control, target] : FEnterTargets)
+        if (control == Watched)
+          if (QWidget* next = target()) {
+            next->setFocus();
+            return true;
+          }
+  }
+  return QDialog::eventFilter(Watched, Event);
+}
+
+void TDlg_DS_1Item::done(int Result) {
+  if (Result == QDialog::Accepted && FMode != kModeNew) {
+    if (!CheckInput()) return;
+    HandOver();
+    FHandedOver = true;
+  }
+  QDialog::done(Result);
+}
+
+QTreeWidget* NewValueList(QWidget* Parent) {
+  auto* list = new QTreeWidget(Parent);
+  list->setColumnCount(5);
+  list->setHeaderHidden(true);
+  list->setRootIsDecorated(false);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return list;
+}
+
+void AddValueRow(QTreeWidget* List, const QString& Name, const QString& Symbol, const QString& Value,
+                 const QString& Unit) {
+  auto* row = new QTreeWidgetItem(List, {Name, Symbol, QStringLiteral("="), Value, Unit});
+  row->setTextAlignment(1, Qt::AlignRight);
+  row->setTextAlignment(2, Qt::AlignHCenter);
+  row->setTextAlignment(3, Qt::AlignRight);
+  for (int c = 1; c < 5; ++c) List->resizeColumnToContents(c);
+}
+
+QString ValueText(units::IFU_Base* Unit, double Value) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (Unit) Unit->GetFormat(format.Put());
+  return QString::fromStdString(format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value));
+}
+
+void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBase* M, bool Shown,
+                      const QString& None) {
+  List->clear();
+  if (!M || !Shown) {
+    Name->setText(None);
+    return;
+  }
+  std::string name;
+  M->GetName(&name);
+  Name->setText(QString::fromStdString(name));
+  double e = 0, g = 0, alpha = 0, gamma = 0;
+  M->GetModulus(&e);
+  M->GetShearModulus(&g);
+  M->GetThermalExpansion(&alpha);
+  M->GetUnitWeight(&gamma);
+  AddValueRow(List, QStringLiteral("Modul pružnosti"), QStringLiteral("E"), ValueText(MaterialUnit1(), e),
+              UnitLabelText(MaterialUnit1()));
+  AddValueRow(List, QStringLiteral("Modul pružnosti ve smyku"), QStringLiteral("G"), ValueText(MaterialUnit1(), g),
+              UnitLabelText(MaterialUnit1()));
+  if (TemperatureLoadsEnabled())
+    AddValueRow(List, QStringLiteral("Součinitel teplotní roztažnosti"), QStringLiteral("α"),
+                ValueText(MaterialUnit2(), alpha), UnitLabelText(MaterialUnit2()));
+  AddValueRow(List, QStringLiteral("Objemová tíha"), QStringLiteral("γ"), ValueText(UnitWeightUnit(), gamma),
+              UnitLabelText(UnitWeightUnit()));
+}
+
+QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, const QString& Prototype,
+                    std::int32_t OldNumber, const char* Unit) {
+  switch (Mode) {
+    case kModeNew: return New;
+    case kModeEdit: return QStringLiteral("%1 %2").arg(Edit).arg(OldNumber);
+    case kModePrototype: return Prototype;
+    default: RaiseInternalError(Unit, 2);
+  }
+}
+
+void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
+  if (Unit) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(Unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+  }
+  if (MorePlaces) Edit->AttrFormat()->SetDecPlaces(Edit->AttrFormat()->DecPlaces() + MorePlaces);
+  Edit->AttrRange()->SetMin(Min);
+  Edit->AttrRange()->SetMax(Max);
+  Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
+}
+
+QString UnitLabelText(units::IFU_Base* Unit, int Power) {
+  std::string name;
+  if (Unit) {
+    com::ComPtr<units::IFU_Composite> composite;
+    if (Power != 1 && com::SUCCEEDED(Unit->QueryInterface(units::IFU_Composite::iid(), composite.PutVoid())) &&
+        composite)
+      composite->GetUnitNameForPower(Power, &name);
+    else
+      Unit->GetUnitName(&name);
+    if (Power != 1 && !composite) name += std::to_string(Power);
+  }
+  return QStringLiteral("[%1]").arg(QString::fromStdString(name));
+}
+
+void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min) {
+  Edit->AttrRange()->SetMin(Min);
+  Edit->AttrRange()->SetMax(99999);
+  Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
+  Edit->setMaxLength(5);
+}
+
+}  // namespace velt::plate

@@ -1,0 +1,278 @@
+// The main window's side of the model input: the four model layers of its schema, the input
+// manager's view of the window, the one-item dialogs the manager runs, the layer modes behind the
+// add, edit and delete sub-modes, and the commands on the selected items and the prototypes.
+
+#include "DS_Admin.h"
+#include "DS_Color.h"
+#include "DS_Data.h"
+#include "DS_Desktop.h"
+#include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Makroprvek.h"
+#include "DS_Dlg_1Otvor.h"
+#include "DS_Dlg_1Stycnik.h"
+#include "DS_Form_Main.h"
+#include "DS_ModelLayers.h"
+#include "DS_Options.h"
+#include "DS_SubForm_ObecnaData.h"
+#include "DS_SubForm_Topologie.h"
+#include "DS_Settings.h"
+#include "GDEAdmin.h"
+#include "KVNumber.h"
+#include "PhysUnits.h"
+#include "DS_Units.h"
+#include "ComPtr.h"
+#include "FClasses.h"
+#include "VGLSchem.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace velt::plate {
+
+namespace {
+
+// The input mode of an item kind: 1 nodes, 2 lines, 3 macro-elements, 4 openings.
+bool KindOfMode(std::int32_t InputMode, TDSItemKind& Kind) {
+  switch (InputMode) {
+    case 1: Kind = dkNode; return true;
+    case 2: Kind = dkLine; return true;
+    case 3: Kind = dkMacro; return true;
+    case 4: Kind = dkOpening; return true;
+    default: return false;
+  }
+}
+
+std::int32_t LayerOfKind(TDSItemKind Kind) {
+  switch (Kind) {
+    case dkNode: return kLayerStycniky;
+    case dkLine: return kLayerLinie;
+    case dkMacro: return kLayerMakroprvky;
+    case dkOpening: break;
+  }
+  return kLayerOtvory;
+}
+
+class TMainAdminView : public IDSAdminView {
+ public:
+  explicit TMainAdminView(TForm_Main& Main) : main_(Main) {}
+  TDSData* Model() override { return main_.Model(); }
+  const TColorSettings* ColorSettings() override {
+    return main_.ColorSets ? &main_.ColorSets->ActiveColorSet() : nullptr;
+  }
+  void InvalidateItem(TDSItemKind Kind, std::int32_t Index) override {
+    if (TCustomGDESchemaLayer* layer = Layer(LayerOfKind(Kind))) layer->InvalidateItem(Index);
+  }
+  // The load layers come with the drawing of loads.
+  void InvalidateElementLoad(std::int32_t, std::int32_t) override {}
+  void InvalidateAll() override {
+    if (main_.GDESchema) main_.GDESchema->InvalidateAll();
+  }
+  void UpdateDrawing() override {
+    if (main_.GDESchema) main_.GDESchema->Update();
+  }
+  // The topology table of the kind when the table window shows it.
+  IDSItemTable* CurrentTable(TDSItemKind Kind) override {
+    auto* table = dynamic_cast<TDSTopologyTable*>(main_.GetTablePanel());
+    return table && table->Kind() == Kind ? table : nullptr;
+  }
+
+ private:
+  TCustomGDESchemaLayer* Layer(std::int32_t Index) const {
+    if (!main_.GDESchema || Index >= main_.GDESchema->Layers().Count()) return nullptr;
+    return main_.GDESchema->Layers().GetLayer(Index);
+  }
+  TForm_Main& main_;
+};
+
+// A length as the program's length unit formats it.
+std::string LengthText(double Value) {
+  com::ComPtr<format::IFloatFormatAttr> format;
+  if (units::IFU_Base* unit = LengthUnit()) unit->GetFormat(format.Put());
+  return format ? FormatFloatValue(format.Get(), true, Value) : std::to_string(Value);
+}
+
+}  // namespace
+
+void TForm_Main::PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYPt Pt, double Value) {
+  QLabel* x = SB_Panels[0];
+  QLabel* y = SB_Panels[1];
+  if (!x || !y) return;
+  auto show = [](QLabel* Panel, const std::string& Text) { Panel->setText(QString::fromStdString(Text)); };
+  switch (Kind) {
+    case 0: return;
+    case 1:
+      x->clear();
+      y->clear();
+      return;
+    case 2:
+      switch (EntryKind) {
+        case 0:
+        case 1:
+        case 2:
+          show(x, "X = " + LengthText(Pt.X) + " [m]");
+          show(y, "Y = " + LengthText(Pt.Y) + " [m]");
+          return;
+        case 3: show(x, "R = " + LengthText(Value) + " [m]"); break;
+        case 4: show(x, "V = " + LengthText(Value) + " [m]"); break;
+        case 5: show(x, "A = " + LengthText(Value) + " [°]"); break;
+        default: RaiseInternalError("DS_Form_Main", 43);
+      }
+      y->clear();
+      return;
+    default: RaiseInternalError("DS_Form_Main", 44);
+  }
+}
+
+void TForm_Main::CreateLayers() {
+  AdminView = std::make_unique<TMainAdminView>(*this);
+  SetDSAdminView(AdminView.get());
+  SetItemDialogRunner(dkLine, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewLineDialog(Table);
+      case dmEdit: return ShowEditLineDialog(Index, Table);
+      case dmPrototype: return ShowLinePrototypeDialog();
+    }
+    return false;
+  });
+  SetItemDialogRunner(dkNode, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewNodeDialog(Table);
+      case dmEdit: return ShowEditNodeDialog(Index, Table);
+      case dmPrototype: return ShowNodePrototypeDialog();
+    }
+    return false;
+  });
+  SetItemDialogRunner(dkMacro, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    switch (Mode) {
+      case dmNew: return ShowNewMacroElementDialog(Table);
+      case dmEdit: return ShowEditMacroElementDialog(Index, Table);
+      case dmPrototype: return ShowMacroElementPrototypeDialog();
+    }
+    return false;
+  });
+  // The table window's panels of the general data, the four topology modes and the design data.
+  // One that is installed already (a test's) stays.
+  if (!TForm_Tables::PanelMaker())
+    TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
+      if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
+      if (Mode == 0) return new TSubForm_ObecnaData(Parent);
+      if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
+      if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
+      return nullptr;
+    };
+  // Openings have no prototype.
+  SetItemDialogRunner(dkOpening, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
+    if (Mode == dmNew) return ShowNewOpeningDialog(Table);
+    if (Mode == dmEdit) return ShowEditOpeningDialog(Index, Table);
+    return false;
+  });
+  CreateModelLayers(*GDESchema, TModelLayerHost{
+                                    [this](TWorld* World) {
+                                      TModelDrawing d;
+                                      d.Model = FModel.get();
+                                      d.ProcessorMode = ProcessorMode;
+                                      d.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
+                                      d.Flags = World ? DrawingFlagsOf(World) : nullptr;
+                                      return d;
+                                    },
+                                    {},
+                                    [this](TDSItemKind, std::int32_t Index) { AssignmentPicked(Index); },
+                                });
+  GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
+    PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
+  };
+  // A selection change runs under the wait cursor; the tables of the kinds it touched follow.
+  GDEAdmin->OnBeforeSelChanged = [](TCustomGDEAdmin*) {
+    SelectionTables() = 0;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  GDEAdmin->OnAfterSelChanged = [this](TCustomGDEAdmin*) {
+    if (SelectionTables() != 0) {
+      GDESchema->Update();
+      SelectionTables() = 0;
+    }
+    QGuiApplication::restoreOverrideCursor();
+  };
+  // Leaving the entry or a user mode on the drawing leaves the sub-mode and the pick.
+  GDEAdmin->OnCleanupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool Destroying) {
+    if (Destroying || ModeChanging || (Info.Mode != 3 && Info.Mode != 4)) return;
+    SetEditMode(0, false);
+    if (PickForm) EndPropertyAssignment();
+    PickForm = nullptr;
+  };
+}
+
+void TForm_Main::DetachModelInput() {
+  SetDSAdminView(nullptr);
+  if (!GDEAdmin) return;
+  GDEAdmin->OnStatusInfo = nullptr;
+  GDEAdmin->OnBeforeSelChanged = nullptr;
+  GDEAdmin->OnAfterSelChanged = nullptr;
+  GDEAdmin->OnCleanupMode = nullptr;
+}
+
+const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
+  const TPreprocessorDrawFlags* flags = nullptr;
+  ForEachView([&](TForm_Child& View) {
+    if (flags || !View.SchemaView || View.SchemaView->GetWorld() != World) return;
+    if (TItem_Pre* pre = View.PreItem()) flags = &pre->Settings->DrawingFlags;
+    else if (TItem_Post* post = View.PostItem()) flags = &post->Settings->DrawingFlags;
+  });
+  return flags;
+}
+
+void TForm_Main::ActivateLayerMode() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind) || EditMode < 1 || EditMode > 3) return;
+  const std::int32_t index = LayerOfKind(kind);
+  if (index >= GDESchema->Layers().Count()) return;
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(index);
+  layer->Activate();
+  if (EditMode == 1) layer->SetCurrentMode(layer->AddMode());
+  else layer->SetCurrentMode(layer->UserModes().Items(EditMode == 2 ? 0 : 1));
+  GDEAdmin->SetMode(3);
+}
+
+void TForm_Main::ActivateAssignmentPick() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind) || kind == dkOpening) return;
+  const std::int32_t index = LayerOfKind(kind);
+  if (index >= GDESchema->Layers().Count()) return;
+  TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(index);
+  layer->Activate();
+  layer->SetCurrentMode(layer->UserModes().Items(2));
+  GDEAdmin->SetMode(3);
+}
+
+void TForm_Main::AssignmentPicked(std::int32_t Index) {
+  TDSItemKind kind;
+  if (!FModel || !KindOfMode(InputMode, kind)) return;
+  auto* item = dynamic_cast<TDSBase*>(kind == dkNode   ? FModel->Nodes->ItemOrNil(Index)
+                                      : kind == dkLine ? FModel->Lines->ItemOrNil(Index)
+                                                       : FModel->MacroElements->ItemOrNil(Index));
+  if (!item) return;
+  if (PickForm) PickForm->hide();
+  const std::int32_t number = item->Number;
+  // After the click: the dialog runs once the administrator has finished with it.
+  QTimer::singleShot(0, this, [this, number] { AssignPropertiesFrom(number); });
+}
+
+void TForm_Main::DeleteSelectedOfMode() {
+  TDSItemKind kind;
+  if (!KindOfMode(InputMode, kind)) return;
+  switch (kind) {
+    case dkNode: StycnikDeleteSelected(); break;
+    case dkLine: LinieDeleteSelected(); break;
+    case dkMacro: MakroprvekDeleteSelected(); break;
+    case dkOpening: OtvorDeleteSelected(); break;
+  }
+}
+
+void TForm_Main::PrototypeOfMode() {
+  if (InputMode == 1) ShowNodePrototypeDialog();
+  if (InputMode == 2) ShowLinePrototypeDialog();
+  if (InputMode == 3) ShowMacroElementPrototypeDialog();
+}
+
+}  // namespace velt::plate

@@ -1,0 +1,125 @@
+#include "DS_Dlg_1Stycnik.h"
+
+#include "DS_Admin.h"
+#include "DS_Units.h"
+#include "KVMessage.h"
+#include "PlateAdminRecorder.h"
+#include "PlateTestModel.h"
+#include "RCEdits.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+class NodeDialog : public PlateDialogTest {
+ protected:
+  void SetUp() override {
+    PlateDialogTest::SetUp();
+    b.Node(1, {0, 0});
+    b.Node(3, {4, 0});
+    model.Update(1);
+  }
+  void TearDown() override {
+    PlateDialogTest::TearDown();
+  }
+  std::vector<std::int32_t> Numbers() const {
+    std::vector<std::int32_t> n;
+    for (std::int32_t i = 0; i < model.Nodes->GetCount(); ++i) n.push_back(static_cast<TDSBase*>(model.Nodes->GetItem(i))->Number);
+    return n;
+  }
+};
+
+TEST_F(NodeDialog, NewNodesAreCheckedForNumberAndPositionAndKeepTheirValuesForTheNext) {
+  TDlg_DS_1Stycnik d;
+  d.Setup(kModeNew, -1);
+  d.show();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Nový styčník"));
+  EXPECT_EQ(d.IE_Cislo->Value(), 2);
+  d.FE_X->SetValue(1);
+  d.FE_Y->SetValue(2);
+  d.CX_Podpora[0]->setCurrentIndex(2);
+  d.FE_K[0]->SetValue(500);
+  d.AddClick();
+  EXPECT_TRUE(texts.empty()) << texts.front();
+  EXPECT_EQ(Numbers(), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(d.IE_Cislo->Value(), 4);
+  auto* added = static_cast<TDSStycnik*>(model.Nodes->GetItem(1));
+  EXPECT_EQ(added->Supports[0].SupportKind, 2);
+  EXPECT_DOUBLE_EQ(added->Supports[0].Stiffness, 500);
+  // The next node keeps the position: refused by it.
+  d.AddClick();
+  EXPECT_EQ(texts, (std::vector<std::string>{"Styčník má stejnou polohu jako styčník číslo: 2"}));
+  EXPECT_EQ(d.Pages->currentIndex(), 0);
+  // A taken number.
+  texts.clear();
+  d.IE_Cislo->SetValue(3);
+  d.FE_X->SetValue(9);
+  d.AddClick();
+  EXPECT_EQ(texts, (std::vector<std::string>{"Styčník číslo 3 již existuje!"}));
+  EXPECT_EQ(Numbers(), (std::vector<std::int32_t>{1, 2, 3}));
+  // Only the spring's stiffness is enabled.
+  EXPECT_TRUE(d.FE_K[0]->isEnabled());
+  EXPECT_FALSE(d.FE_K[1]->isEnabled());
+}
+
+TEST_F(NodeDialog, AZeroReachIsRefusedOnlyWhileDensificationIsOn) {
+  for (bool on : {true, false}) {
+    texts.clear();
+    TDlg_DS_1Stycnik d;
+    d.Setup(kModeNew, -1);
+    d.show();
+    d.FE_X->SetValue(7);
+    d.FE_Y->SetValue(7 + on);
+    d.CB_ZahusteniSite->setChecked(on);
+    d.FE_DosahSingularity->SetValue(0);
+    d.FE_DelkaStranyPrvku->SetValue(0.5);
+    const std::int32_t before = model.Nodes->GetCount();
+    d.AddClick();
+    QApplication::processEvents();
+    EXPECT_EQ(model.Nodes->GetCount(), before + (on ? 0 : 1)) << on;
+  }
+}
+
+TEST_F(NodeDialog, EditingKeepsItsOwnPlaceAndRefusesAnothersAndThePrototypeIsNotChecked) {
+  {
+    TDlg_DS_1Stycnik d;
+    d.Setup(kModeEdit, 1);  // node 3 at (4, 0)
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Editace styčníku 3"));
+    d.FE_X->SetValue(0);
+    d.BT_OK->click();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Styčník má stejnou polohu jako styčník číslo: 1"}));
+    EXPECT_TRUE(d.isVisible());
+    texts.clear();
+    d.FE_X->SetValue(4);
+    d.FE_Y->SetValue(1);
+    d.BT_OK->click();
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_DOUBLE_EQ(static_cast<TDSStycnik*>(model.Nodes->GetItem(1))->Point.Y, 1);
+  }
+  TDlg_DS_1Stycnik p;
+  p.Setup(kModePrototype, -1);
+  p.show();
+  EXPECT_FALSE(p.Pages->isTabVisible(0));
+  EXPECT_TRUE(p.IE_Cislo->isHidden());
+  p.FE_X->SetValue(0);  // on node 1, but a prototype has no place
+  p.CX_Podpora[1]->setCurrentIndex(1);
+  p.BT_OK->click();
+  EXPECT_TRUE(texts.empty()) << texts.front();
+  EXPECT_EQ(model.NodeTemplate->Supports[1].SupportKind, 1);
+  EXPECT_EQ(model.Nodes->GetCount(), 2);
+}
+
+}  // namespace
