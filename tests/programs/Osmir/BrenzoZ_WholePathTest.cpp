@@ -19,6 +19,9 @@
 #include "RichEdit98X.h"
 #include "YMSkala.h"
 #include "../WholePathSupport.h"
+#include "../../support/CompanionReportTexts.h"
+#include "Brenzo_VystupyZapis.h"
+#include "ReportDocument.h"
 
 #include <QComboBox>
 #include <QTextDocument>
@@ -68,6 +71,11 @@ struct ProgramTexts {
     reporttest::RemoveCzechTexts();
   }
 };
+
+void TickAll(velt::report::ReportTreeNode& Node) {
+  Node.printed = true;
+  for (velt::report::ReportTreeNode& child : Node.children) TickAll(child);
+}
 
 TQLZemina* Soil(TBrenzoBase& Doc, double E) {
   auto* soil = new TQLZemina();
@@ -213,12 +221,21 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
     auto report = report::BuildReport(Root);
     pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
   };
-  // The stages ticked in the report's tree, as the user does.
-  doc.GetStages().SetPrinted(1);
-  for (TBrenzoFaze* stage : {&first, &second}) stage->SetPrinted(1);
+  // The whole report tree ticked, as the user does, written with the section writers the
+  // program's start installs and the texts its module's built companions carry.
+  velt::fem::InstallBrenzoReport();
+  const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Osmirmod");
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  {
+    // The tree holds the document's items: it goes before the document does.
+    velt::report::ReportTreeNode tree = velt::report::ReadReportTree(static_cast<velt::report::IReportItem*>(&doc));
+    TickAll(tree);
+    velt::report::StoreReportTreeFlags(tree);
+  }
   form.TextovyTiskExecute();
   ASSERT_GE(pages, 1);
   const QString text = velt::test::PdfText(pdf);
+  EXPECT_FALSE(text.contains(QStringLiteral("(No Index text"))) << text.left(3000).toStdString();
   for (const char* heading : {"Parametry zemin", "Fáze budování číslo 1", "Fáze budování číslo 2"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(heading), Qt::CaseInsensitive)) << heading << "\n"
                                                                                 << text.left(3000).toStdString();
@@ -240,6 +257,7 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
     canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_cela_cesta.png"));
   }
   driver.Free();
+  companiontest::RemoveCompanionTexts();
 }
 
 }  // namespace
