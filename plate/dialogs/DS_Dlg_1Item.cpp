@@ -15,6 +15,9 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace velt::plate {
 
@@ -67,6 +71,36 @@ void TDlg_DS_1Item::SetupMode(std::int32_t Mode, std::int32_t Index, std::int32_
   IE_Cislo->setVisible(numbered);
   LA_Cislo->setEnabled(numbered);
   IE_Cislo->setEnabled(numbered);
+}
+
+void TDlg_DS_1Item::AddDensificationPage(const QString& CheckText, const QString& SideLabel, bool ReachMayBeZero) {
+  constexpr double kHuge = 1e99;
+  const QString length = UnitLabelText(LengthUnit());
+  auto* dens = new QWidget(Pages);
+  auto* dl = new QVBoxLayout(dens);
+  CB_ZahusteniSite = new QCheckBox(CheckText, dens);
+  CB_ZahusteniSite->setObjectName(QStringLiteral("CB_ZahusteniSite"));
+  GB_Zahusteni = new QGroupBox(dens);
+  auto* dg = new QGridLayout(GB_Zahusteni);
+  FE_DosahSingularity = new TFloatEdit(GB_Zahusteni);
+  FE_DosahSingularity->setObjectName(QStringLiteral("FE_DosahSingularity"));
+  FE_DelkaStranyPrvku = new TFloatEdit(GB_Zahusteni);
+  FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
+  QuantityEdit(FE_DosahSingularity, LengthUnit(), 0, kHuge, false);
+  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kHuge, false);
+  FE_DelkaStranyPrvku->AttrRange()->SetIncludeMin(false);
+  if (!ReachMayBeZero) FE_DosahSingularity->AttrRange()->SetIncludeMin(false);
+  dg->addWidget(new QLabel(QStringLiteral("Dosah singularity R :"), GB_Zahusteni), 0, 0);
+  dg->addWidget(FE_DosahSingularity, 0, 1);
+  dg->addWidget(new QLabel(length, GB_Zahusteni), 0, 2);
+  dg->addWidget(new QLabel(SideLabel, GB_Zahusteni), 1, 0);
+  dg->addWidget(FE_DelkaStranyPrvku, 1, 1);
+  dg->addWidget(new QLabel(length, GB_Zahusteni), 1, 2);
+  dl->addWidget(CB_ZahusteniSite);
+  dl->addWidget(GB_Zahusteni);
+  dl->addStretch(1);
+  Pages->addTab(dens, QStringLiteral("&Zahuštění sítě"));
+  connect(CB_ZahusteniSite, &QCheckBox::toggled, GB_Zahusteni, &QWidget::setEnabled);
 }
 
 void TDlg_DS_1Item::SetNumber(std::int32_t Number) { IE_Cislo->SetValue(Number); }

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -71,8 +73,16 @@ class TDlg_DS_1Item : public QDialog {
   QPushButton* BT_OK = nullptr;
   QPushButton* BT_Pridej = nullptr;
   QPushButton* BT_Storno = nullptr;
+  // The "&Zahuštění sítě" page of nodes and lines: the check box enables the group with the reach
+  // of the singularity and the element side (SideLabel names where the side is kept).
+  QCheckBox* CB_ZahusteniSite = nullptr;
+  QGroupBox* GB_Zahusteni = nullptr;
+  TFloatEdit* FE_DosahSingularity = nullptr;
+  TFloatEdit* FE_DelkaStranyPrvku = nullptr;
 
  protected:
+  // ReachMayBeZero: a reach of 0 passes the check (the element side never does).
+  void AddDensificationPage(const QString& CheckText, const QString& SideLabel, bool ReachMayBeZero);
   // The mode and index are checked (another mode is internal error of the unit, number 1), the
   // buttons arranged for the mode and the number shown.
   void SetupMode(std::int32_t Mode, std::int32_t Index, std::int32_t OldNumber);

@@ -205,31 +205,7 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   tg->setRowStretch(7, 1);
   Pages->addTab(topo, QStringLiteral("&Topologie"));
 
-  // Densification.
-  auto* dens = new QWidget(Pages);
-  auto* dl = new QVBoxLayout(dens);
-  CB_ZahusteniSite = new QCheckBox(QStringLiteral("Zahuštění sítě"), dens);
-  CB_ZahusteniSite->setObjectName(QStringLiteral("CB_ZahusteniSite"));
-  GB_Zahusteni = new QGroupBox(dens);
-  auto* dg = new QGridLayout(GB_Zahusteni);
-  FE_DosahSingularity = new TFloatEdit(GB_Zahusteni);
-  FE_DosahSingularity->setObjectName(QStringLiteral("FE_DosahSingularity"));
-  FE_DelkaStranyPrvku = new TFloatEdit(GB_Zahusteni);
-  FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
-  QuantityEdit(FE_DosahSingularity, LengthUnit(), 0, kHuge, false);
-  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kHuge, false);
-  FE_DelkaStranyPrvku->AttrRange()->SetIncludeMin(false);
-  dg->addWidget(new QLabel(QStringLiteral("Dosah singularity R :"), GB_Zahusteni), 0, 0);
-  dg->addWidget(FE_DosahSingularity, 0, 1);
-  dg->addWidget(new QLabel(length, GB_Zahusteni), 0, 2);
-  dg->addWidget(new QLabel(QStringLiteral("Délka strany prvků na linii :"), GB_Zahusteni), 1, 0);
-  dg->addWidget(FE_DelkaStranyPrvku, 1, 1);
-  dg->addWidget(new QLabel(length, GB_Zahusteni), 1, 2);
-  dl->addWidget(CB_ZahusteniSite);
-  dl->addWidget(GB_Zahusteni);
-  dl->addStretch(1);
-  Pages->addTab(dens, QStringLiteral("&Zahuštění sítě"));
-  connect(CB_ZahusteniSite, &QCheckBox::toggled, GB_Zahusteni, &QWidget::setEnabled);
+  AddDensificationPage(QStringLiteral("Zahuštění sítě"), QStringLiteral("Délka strany prvků na linii :"), true);
 
   // Supports.
   auto* sup = new QWidget(Pages);

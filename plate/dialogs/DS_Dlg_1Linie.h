@@ -99,10 +99,6 @@ class TDlg_DS_1Linie : public TDlg_DS_1Item {
   TFloatEdit* FE_FiktivniZacatek = nullptr;
   QLabel* LA_Chyba = nullptr;
   QLabel* LA_Zapojena = nullptr;
-  QCheckBox* CB_ZahusteniSite = nullptr;
-  QGroupBox* GB_Zahusteni = nullptr;
-  TFloatEdit* FE_DosahSingularity = nullptr;
-  TFloatEdit* FE_DelkaStranyPrvku = nullptr;
   QComboBox* CX_Wz = nullptr;
   TFloatEdit* FE_K_Wz = nullptr;
   QLabel* LA_K_Wz = nullptr;

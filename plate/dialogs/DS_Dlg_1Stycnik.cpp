@@ -53,30 +53,8 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
   tg->setRowStretch(2, 1);
   Pages->addTab(topo, QStringLiteral("&Topologie"));
 
-  auto* dens = new QWidget(Pages);
-  auto* dl = new QVBoxLayout(dens);
-  CB_ZahusteniSite = new QCheckBox(QStringLiteral("Z&ahuštění sítě"), dens);
-  GB_Zahusteni = new QGroupBox(dens);
-  auto* dg = new QGridLayout(GB_Zahusteni);
-  FE_DosahSingularity = new TFloatEdit(GB_Zahusteni);
-  FE_DosahSingularity->setObjectName(QStringLiteral("FE_DosahSingularity"));
-  FE_DelkaStranyPrvku = new TFloatEdit(GB_Zahusteni);
-  FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
-  for (TFloatEdit* e : {FE_DosahSingularity, FE_DelkaStranyPrvku}) {
-    QuantityEdit(e, LengthUnit(), 0, kHuge, false);
-    e->AttrRange()->SetIncludeMin(false);
-  }
-  dg->addWidget(new QLabel(QStringLiteral("Dosah singularity R :"), GB_Zahusteni), 0, 0);
-  dg->addWidget(FE_DosahSingularity, 0, 1);
-  dg->addWidget(new QLabel(length, GB_Zahusteni), 0, 2);
-  dg->addWidget(new QLabel(QStringLiteral("Délka strany prvků ve styčníku :"), GB_Zahusteni), 1, 0);
-  dg->addWidget(FE_DelkaStranyPrvku, 1, 1);
-  dg->addWidget(new QLabel(length, GB_Zahusteni), 1, 2);
-  dl->addWidget(CB_ZahusteniSite);
-  dl->addWidget(GB_Zahusteni);
-  dl->addStretch(1);
-  Pages->addTab(dens, QStringLiteral("&Zahuštění sítě"));
-  connect(CB_ZahusteniSite, &QCheckBox::toggled, GB_Zahusteni, &QWidget::setEnabled);
+  AddDensificationPage(QStringLiteral("Z&ahuštění sítě"), QStringLiteral("Délka strany prvků ve styčníku :"), false);
+
 
   auto* sup = new QWidget(Pages);
   auto* sg = new QGridLayout(sup);

@@ -34,10 +34,6 @@ class TDlg_DS_1Stycnik : public TDlg_DS_1Item {
 
   TFloatEdit* FE_X = nullptr;
   TFloatEdit* FE_Y = nullptr;
-  QCheckBox* CB_ZahusteniSite = nullptr;
-  QGroupBox* GB_Zahusteni = nullptr;
-  TFloatEdit* FE_DosahSingularity = nullptr;
-  TFloatEdit* FE_DelkaStranyPrvku = nullptr;
   QComboBox* CX_Podpora[3] = {};
   TFloatEdit* FE_K[3] = {};
   QLabel* LA_K[3] = {};
