@@ -6,7 +6,7 @@
 // the elements hold exactly), the report printed to PDF, and the data file saved, opened and
 // saved again to the same bytes.
 
-#include "BrenzoWindowTestSupport.h"
+#include "BrenzoWholePathSupport.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Podepreni.h"
 #include "Brenzo_Driver.h"
@@ -42,40 +42,6 @@ namespace {
 
 using namespace brenzotest;
 namespace fs = std::filesystem;
-
-constexpr double kGamma = 20;
-constexpr std::int32_t kSigmaZ = 35;
-
-template <std::int32_t Edition, class Document>
-struct Driver : TBrenzoDriver<Edition, Document> {
-  ~Driver() { Free(); }
-  void Make() { this->CreateMainForm(); }
-  void Free() {
-    if (this->GetForm()) this->DestroyMainForm();
-  }
-  TForm_Main* Form() { return this->GetForm(); }
-};
-
-// The window's texts and module name as a run of the program has them.
-struct ProgramTexts {
-  ProgramTexts() {
-    ProgramVariant = 1;
-    reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
-                                   {&ZeminyTextBase, &ZeminyCzechTexts()},
-                                   {&StringCommonTextBase, &StringCommonCzechTexts()}});
-    SetModuleVersionInfo({"VELT", "Brenzo", "VELT Brenzo", "1.0.0.0"});
-    SetCommandLineArgs({"Osmir"});
-  }
-  ~ProgramTexts() {
-    SetCommandLineArgs({});
-    reporttest::RemoveCzechTexts();
-  }
-};
-
-void TickAll(velt::report::ReportTreeNode& Node) {
-  Node.printed = true;
-  for (velt::report::ReportTreeNode& child : Node.children) TickAll(child);
-}
 
 TQLZemina* Soil(TBrenzoBase& Doc, double E) {
   auto* soil = new TQLZemina();
@@ -155,26 +121,14 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
         << (answers.Texts.empty() ? "" : answers.Texts.back());
   }
 
-  // Stage 1 against the closed form σz = γ z at every node of the mesh, corners and midside nodes:
-  // the field is linear in depth, which each element holds exactly.
+  // Stage 1 against the closed form σz = γ z at every node of the mesh.
+  const MeshSize size = CheckGeostaticStress(doc, first);
+  const double side = size.Side;
   std::set<std::size_t> corners;
-  double side = 0;
-  for (const auto& e : doc.SitData->Elements) {
-    ASSERT_GE(e.Nodes.size(), 3u);
+  for (const auto& e : doc.SitData->Elements)
     for (int k = 0; k < 3; ++k) corners.insert(static_cast<std::size_t>(e.Nodes[k]));
-    for (int k = 0; k < 3; ++k) {
-      const TXYPt& p = nodes[static_cast<std::size_t>(e.Nodes[k])];
-      const TXYPt& q = nodes[static_cast<std::size_t>(e.Nodes[(k + 1) % 3])];
-      side = std::max(side, std::hypot(p.X - q.X, p.Y - q.Y));
-    }
-  }
-  ASSERT_GT(corners.size(), 20u);
-  ASSERT_GT(nodes.size(), corners.size()) << "six-node triangles have midside nodes";
   const std::vector<double>& sz = first.Vysledky->GetQuantity(kSigmaZ).Values;
   ASSERT_EQ(sz.size(), nodes.size());
-  for (std::size_t n = 0; n < nodes.size(); ++n)
-    EXPECT_NEAR(sz[n], kGamma * nodes[n].Y, 0.001 * kGamma * H) << "node " << n << " at " << nodes[n].X << " "
-                                                                  << nodes[n].Y;
   // The strip adds compression under itself in stage 2: more than half its 50 kPa at a depth of
   // about its half width (the elastic strip's closed form gives 0.82 q at z = b / 2 under its axis).
   const std::vector<double>& sz2 = second.Vysledky->GetQuantity(kSigmaZ).Values;
@@ -216,40 +170,11 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
 
   // The report to PDF with its headings.
   const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
-  int pages = 0;
-  form.OnShowOutput = [&](report::IReportItem* Root) {
-    auto report = report::BuildReport(Root);
-    pages = report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
-  };
-  // The whole report tree ticked, as the user does, written with the section writers the
-  // program's start installs and the texts its module's built companions carry.
-  velt::fem::InstallBrenzoReport();
-  const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Osmirmod");
-  EXPECT_TRUE(missing.empty()) << missing.front();
-  {
-    // The tree holds the document's items: it goes before the document does.
-    velt::report::ReportTreeNode tree = velt::report::ReadReportTree(static_cast<velt::report::IReportItem*>(&doc));
-    TickAll(tree);
-    velt::report::StoreReportTreeFlags(tree);
-  }
-  form.TextovyTiskExecute();
-  ASSERT_GE(pages, 1);
-  const QString text = velt::test::PdfText(pdf);
-  EXPECT_FALSE(text.contains(QStringLiteral("(No Index text"))) << text.left(3000).toStdString();
-  for (const char* heading : {"Parametry zemin", "Fáze budování číslo 1", "Fáze budování číslo 2"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(heading), Qt::CaseInsensitive)) << heading << "\n"
-                                                                                << text.left(3000).toStdString();
+  PrintTheReport(form, doc, pdf);
 
   // The data file: saved, opened again and saved to the same bytes.
   const std::string a = dir.filePath(QStringLiteral("uloha.qmk")).toStdString();
-  ASSERT_TRUE(form.SaveToFile(a));
-  const std::string saved = velt::test::ReadAll(a);
-  ASSERT_TRUE(form.LoadFromFile(a));
-  EXPECT_TRUE(form.GetDocument()->GetFaze(1)->Vysledky->IsComputed());
-  ASSERT_TRUE(form.SaveToFile(a));
-  const std::string again = velt::test::ReadAll(a);
-  EXPECT_GT(saved.size(), 1000u);
-  EXPECT_TRUE(saved == again) << saved.size() << " bytes, then " << again.size();
+  SaveOpenSave(form, a);
 
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
     fs::copy_file(a, fs::path(keep) / "osmir_cela_cesta.qmk", fs::copy_options::overwrite_existing);
