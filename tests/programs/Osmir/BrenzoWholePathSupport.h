@@ -5,15 +5,18 @@
 // data file saved, opened and saved again).
 
 #include "BrenzoWindowTestSupport.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
 #include "Brenzo_Driver.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_VystupyZapis.h"
 #include "KVSysUtils.h"
 #include "ReportDocument.h"
 #include "ReportUi.h"
+#include "YMSkala.h"
 #include "../WholePathSupport.h"
 #include "../../support/CompanionReportTexts.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,55 @@ inline MeshSize CheckGeostaticStress(const TBrenzoBase& Doc, const TBrenzoFaze& 
     EXPECT_NEAR(sz[n], kGamma * nodes[n].Y, 0.001 * kGamma * size.H)
         << "node " << n << " at " << nodes[n].X << " " << nodes[n].Y;
   return size;
+}
+
+// The strip of 50 kPa from -3 to 3 in the second stage compresses the soil under it: more than
+// half its load at a depth of about its half width (the elastic strip's closed form gives 0.82 q
+// at z = b / 2 under its axis).
+inline void CheckStripCompression(const TBrenzoBase& Doc, const TBrenzoFaze& First, const TBrenzoFaze& Second) {
+  const auto& nodes = Doc.SitData->MeshNodes;
+  std::set<std::size_t> corners;
+  for (const auto& e : Doc.SitData->Elements)
+    for (int k = 0; k < 3 && k < static_cast<int>(e.Nodes.size()); ++k) corners.insert(static_cast<std::size_t>(e.Nodes[k]));
+  const std::vector<double>& sz = First.Vysledky->GetQuantity(kSigmaZ).Values;
+  const std::vector<double>& sz2 = Second.Vysledky->GetQuantity(kSigmaZ).Values;
+  ASSERT_EQ(sz.size(), nodes.size());
+  ASSERT_EQ(sz2.size(), nodes.size());
+  double under = 0;
+  for (std::size_t n : corners)
+    if (std::fabs(nodes[n].X) < 1.5 && nodes[n].Y < -0.5 && nodes[n].Y > -3) under = std::min(under, sz2[n] - sz[n]);
+  EXPECT_LT(under, -25);
+}
+
+// The analysis frame's results on the canvas: the legend reaches γ H within γ times an element's
+// side (the scale's levels are node values), and the vertical stress covers the canvas in at least
+// four of the scale's colours. The canvas as drawn.
+inline QImage CheckResultCanvas(TForm_Main& Form, const TSubForm_Vypocet& Frame, const MeshSize& Size) {
+  const TSkalaBarev* scale = nullptr;
+  for (std::int32_t k = 0; k < 3 && !scale; ++k)
+    if (const TSkalaBarev* s = Frame.Skala(k); s && s->LevelCount() > 1) scale = s;
+  EXPECT_NE(scale, nullptr);
+  if (!scale) return {};
+  double lowest = 1e99;
+  for (std::int32_t i = 0; i < scale->LevelCount(); ++i) lowest = std::min(lowest, scale->Level(i));
+  EXPECT_NEAR(lowest, -kGamma * Size.H, kGamma * Size.Side);
+  std::set<QRgb> colours;
+  for (std::int32_t i = 1; i <= scale->ColourCount(); ++i) {
+    const std::int32_t c = scale->ColourWithSentinels(i);
+    colours.insert(qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  }
+  const QImage canvas = velt::test::Canvas(*Form.GDESchema, *Form.SchemaView);
+  std::set<QRgb> seen;
+  int painted = 0;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (colours.count(canvas.pixel(x, y) | 0xFF000000u)) {
+        ++painted;
+        seen.insert(canvas.pixel(x, y) | 0xFF000000u);
+      }
+  EXPECT_GT(painted, canvas.width() * canvas.height() / 10);
+  EXPECT_GE(seen.size(), 4u);
+  return canvas;
 }
 
 // The report with every section ticked, as the user does, written to Pdf with the section writers

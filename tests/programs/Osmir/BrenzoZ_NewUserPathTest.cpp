@@ -209,6 +209,8 @@ TEST(BrenzoWholePath, ANewUserEntersTheTaskThroughTheWindow) {
   // before it is computed.
   auto* analysis = EnterMode<TSubForm_Vypocet>(form, kModeVypocet);
   ASSERT_NE(analysis, nullptr) << (answers.Texts.empty() ? "" : answers.Texts.back());
+  // Everything typed so far was taken without a message.
+  EXPECT_TRUE(answers.Texts.empty()) << answers.Texts.front();
   Press(analysis->RB_NapjatostKoProcedura);
   EXPECT_EQ(first.GetNastaveni(0).GeostatickaStandardni, 0);
   answers.Texts.clear();
@@ -251,15 +253,14 @@ TEST(BrenzoWholePath, ANewUserEntersTheTaskThroughTheWindow) {
 
   const MeshSize size = CheckGeostaticStress(*doc, first);
   EXPECT_GT(size.H, 4);
-  // The strip compresses the soil under it in stage 2 (0.82 q at z = b / 2 under an elastic strip).
-  const auto& nodes = doc->SitData->MeshNodes;
-  const std::vector<double>& sz = first.Vysledky->GetQuantity(kSigmaZ).Values;
-  const std::vector<double>& sz2 = second.Vysledky->GetQuantity(kSigmaZ).Values;
-  ASSERT_EQ(sz2.size(), sz.size());
-  double under = 0;
-  for (std::size_t n = 0; n < nodes.size(); ++n)
-    if (std::fabs(nodes[n].X) < 1.5 && nodes[n].Y < -0.5 && nodes[n].Y > -3) under = std::min(under, sz2[n] - sz[n]);
-  EXPECT_LT(under, -25);
+  CheckStripCompression(*doc, first, second);
+
+  // Back in stage 1 by its button: the results on the canvas.
+  PressStage(form, 1);
+  analysis = EnterMode<TSubForm_Vypocet>(form, kModeVypocet);
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_EQ(doc->GetCurrentStage(), &first);
+  CheckResultCanvas(form, *analysis, size);
 
   PrintTheReport(form, *doc, dir.filePath(QStringLiteral("vystup.pdf")));
   const std::string file = dir.filePath(QStringLiteral("uloha.qmk")).toStdString();

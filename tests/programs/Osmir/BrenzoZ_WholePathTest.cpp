@@ -123,19 +123,8 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
 
   // Stage 1 against the closed form σz = γ z at every node of the mesh.
   const MeshSize size = CheckGeostaticStress(doc, first);
-  const double side = size.Side;
-  std::set<std::size_t> corners;
-  for (const auto& e : doc.SitData->Elements)
-    for (int k = 0; k < 3; ++k) corners.insert(static_cast<std::size_t>(e.Nodes[k]));
-  const std::vector<double>& sz = first.Vysledky->GetQuantity(kSigmaZ).Values;
-  ASSERT_EQ(sz.size(), nodes.size());
-  // The strip adds compression under itself in stage 2: more than half its 50 kPa at a depth of
-  // about its half width (the elastic strip's closed form gives 0.82 q at z = b / 2 under its axis).
-  const std::vector<double>& sz2 = second.Vysledky->GetQuantity(kSigmaZ).Values;
-  double under = 0;
-  for (std::size_t n : corners)
-    if (std::fabs(nodes[n].X) < 1.5 && nodes[n].Y < -0.5 && nodes[n].Y > -3) under = std::min(under, sz2[n] - sz[n]);
-  EXPECT_LT(under, -25);
+  EXPECT_NEAR(size.H, H, 1e-9);
+  CheckStripCompression(doc, first, second);
 
   // The first stage's results on the canvas: the vertical stress as areas in the scale's colours.
   doc.SetCurrentStage(&first);
@@ -143,30 +132,7 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
   form.ModeClick(kModeVypocet);
   auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame());
   ASSERT_NE(frame, nullptr);
-  const TSkalaBarev* scale = nullptr;
-  for (std::int32_t k = 0; k < 3 && !scale; ++k)
-    if (const TSkalaBarev* s = frame->Skala(k); s && s->LevelCount() > 1) scale = s;
-  ASSERT_NE(scale, nullptr);
-  // The legend reaches γ H within γ times an element's side (the scale's levels are node values).
-  double lowest = 1e99;
-  for (std::int32_t i = 0; i < scale->LevelCount(); ++i) lowest = std::min(lowest, scale->Level(i));
-  EXPECT_NEAR(lowest, -kGamma * H, kGamma * side);
-  std::set<QRgb> colours;
-  for (std::int32_t i = 1; i <= scale->ColourCount(); ++i) {
-    const std::int32_t c = scale->ColourWithSentinels(i);
-    colours.insert(qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-  }
-  const QImage canvas = velt::test::Canvas(*form.GDESchema, *form.SchemaView);
-  std::set<QRgb> seen;
-  int painted = 0;
-  for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x)
-      if (colours.count(canvas.pixel(x, y) | 0xFF000000u)) {
-        ++painted;
-        seen.insert(canvas.pixel(x, y) | 0xFF000000u);
-      }
-  EXPECT_GT(painted, canvas.width() * canvas.height() / 10);
-  EXPECT_GE(seen.size(), 4u);
+  const QImage canvas = CheckResultCanvas(form, *frame, size);
 
   // The report to PDF with its headings.
   const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
