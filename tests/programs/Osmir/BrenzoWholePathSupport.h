@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -55,6 +56,30 @@ struct ProgramTexts {
     SetCommandLineArgs({});
     reporttest::RemoveCzechTexts();
   }
+};
+
+// A run of the program as the whole paths make it: the solver module registered in the test's
+// registry, as an installation has it, the program's texts, every message box answered yes and
+// kept, and the window made by the program's driver and shown.
+struct ProgramRun {
+  ProgramRun() {
+    const std::string bin = VELT_BIN_DIR;
+    Registered = std::system((bin + "/veltregsvr " + bin + "/libSolvra.so > /dev/null").c_str()) == 0;
+    Program.Make();
+    Program.Form()->show();
+    QApplication::processEvents();
+  }
+  ~ProgramRun() {
+    Program.Free();
+    companiontest::RemoveCompanionTexts();
+  }
+  TForm_Main& Form() { return *Program.Form(); }
+
+  bool Registered = false;
+  QTemporaryDir Dir;
+  ProgramTexts Texts;
+  Messages Answers{mrYes};
+  Driver<1, TBrenzoBase> Program;
 };
 
 inline void TickAll(velt::report::ReportTreeNode& Node) {

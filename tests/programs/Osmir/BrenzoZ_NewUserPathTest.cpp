@@ -95,16 +95,11 @@ void EnterInterface(TSubForm_Profil2D& Frame, double Z) {
 }
 
 TEST(BrenzoWholePath, ANewUserEntersTheTaskThroughTheWindow) {
-  const std::string bin = VELT_BIN_DIR;
-  ASSERT_EQ(std::system((bin + "/veltregsvr " + bin + "/libSolvra.so > /dev/null").c_str()), 0);
-  QTemporaryDir dir;
-  ProgramTexts texts;
-  Messages answers(mrYes);
-  Driver<1, TBrenzoBase> driver;
-  driver.Make();
-  TForm_Main& form = *driver.Form();
-  form.show();
-  QApplication::processEvents();
+  ProgramRun run;
+  ASSERT_TRUE(run.Registered);
+  QTemporaryDir& dir = run.Dir;
+  Messages& answers = run.Answers;
+  TForm_Main& form = run.Form();
 
   // The interfaces mode: the world from -15 to 15, the terrain at 0 and an interface at -4.
   auto* profile = EnterMode<TSubForm_Profil2D>(form, kModeRozhrani);
@@ -271,8 +266,6 @@ TEST(BrenzoWholePath, ANewUserEntersTheTaskThroughTheWindow) {
                                std::filesystem::copy_options::overwrite_existing);
     form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_novy_uzivatel.png"));
   }
-  driver.Free();
-  companiontest::RemoveCompanionTexts();
 }
 
 }  // namespace

@@ -55,17 +55,11 @@ TQLZemina* Soil(TBrenzoBase& Doc, double E) {
 }
 
 TEST(BrenzoWholePath, FromANewTaskToTheReport) {
-  // The solver module registered in the test's registry, as an installation has it.
-  const std::string bin = VELT_BIN_DIR;
-  ASSERT_EQ(std::system((bin + "/veltregsvr " + bin + "/libSolvra.so > /dev/null").c_str()), 0);
-  QTemporaryDir dir;
-  ProgramTexts texts;
-  Messages answers(mrYes);
-  Driver<1, TBrenzoBase> driver;
-  driver.Make();
-  TForm_Main& form = *driver.Form();
-  form.show();
-  QApplication::processEvents();
+  ProgramRun run;
+  ASSERT_TRUE(run.Registered);
+  QTemporaryDir& dir = run.Dir;
+  Messages& answers = run.Answers;
+  TForm_Main& form = run.Form();
 
   // A new task: the terrain at 0 and one interface at -4 over -15..15, two soils of γ 20.
   TBrenzoBase& doc = *form.GetDocument();
@@ -147,8 +141,6 @@ TEST(BrenzoWholePath, FromANewTaskToTheReport) {
     QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_cela_cesta.pdf"));
     canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_cela_cesta.png"));
   }
-  driver.Free();
-  companiontest::RemoveCompanionTexts();
 }
 
 }  // namespace
