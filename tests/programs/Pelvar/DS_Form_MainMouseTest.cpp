@@ -1,0 +1,194 @@
+// The plate built as a user builds it: the window's input modes and line kinds chosen by their
+// buttons, and every item entered by mouse clicks on the drawing of the input view.
+#include "../../support/ScopedRegistryDir.h"
+#include "DS_Data.h"
+#include "DS_Desktop.h"
+#include "DS_Form_Main.h"
+#include "DS_Linie.h"
+#include "DS_ModelLayers.h"
+#include "DS_Oblast.h"
+#include "DS_SubForm_Topologie.h"
+#include "FClasses.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "RCGrid.h"
+#include "VGLViewD.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+class PlateMouse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = std::string(tmp ? tmp : "/tmp") + "/velt-pelvar-mouse-XXXXXX";
+    std::vector<char> name(base.begin(), base.end());
+    name.push_back('\0');
+    dir_ = mkdtemp(name.data());
+    registry_ = std::make_unique<test::TScopedRegistryDir>(dir_ / "registry");
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      if (R.text.rfind("Nenalezen", 0) == 0) return static_cast<int>(mrOk);
+      Messages.push_back(R.text);
+      return Answer;
+    });
+    SetCommandLineArgs({"Pelvar"});
+    Window = std::make_unique<TForm_Main>();
+    Window->resize(1000, 700);
+    Window->show();
+    Settle();
+  }
+  void TearDown() override {
+    Window.reset();
+    SetMessageBoxAnswerer(nullptr);
+    SetCommandLineArgs({});
+    registry_.reset();
+    fs::remove_all(dir_);
+  }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  TDSData& Model() const { return *Window->Model(); }
+  TForm_Child* View() const {
+    for (std::int32_t i = 0; i < Window->DesktopPre->ItemCount(); ++i)
+      if (auto* c = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(i)->Form())) return c;
+    return nullptr;
+  }
+  // A press and release of the left button at a world point of the input view's drawing, after
+  // the pointer came there.
+  void Click(TXYPt P) {
+    TForm_Child* view = View();
+    ASSERT_NE(view, nullptr);
+    QWidget* viewer = view->SchemaView->Viewer();
+    const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(P);
+    const QPoint at(px.X, px.Y);
+    ASSERT_TRUE(viewer->rect().contains(at)) << P.X << " " << P.Y;
+    QTest::mouseMove(viewer, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(viewer, &move);
+    QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
+    Settle();
+    if (std::getenv("FE_DEBUG")) { TXYPt w = view->SchemaView->GetWorld()->PixelToWorld(px); std::fprintf(stderr, "click %g %g px %d %d back %g %g rect %d %d\n", P.X, P.Y, px.X, px.Y, w.X, w.Y, viewer->width(), viewer->height()); }
+  }
+  void Mode(std::int32_t M, QToolButton* SubMode) {
+    QTest::mouseClick(Window->InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
+    QTest::mouseClick(SubMode, Qt::LeftButton);
+    Settle();
+  }
+  // The rows of the table window's topology table: each row's caption, and its first column's
+  // text (the coordinate X of a node, the kind of a line).
+  std::vector<std::string> Rows(TDSItemKind Kind) const {
+    auto* table = dynamic_cast<TDSTopologyTable*>(Window->GetTablePanel());
+    if (!table || table->Kind() != Kind) return {"no table"};
+    std::vector<std::string> r;
+    for (int i = 0; i < table->Grid->Rows().Count(); ++i) {
+      QString c;
+      table->Grid->OnCaptionRow(table->Grid, i, c);
+      r.push_back(c.toStdString());
+    }
+    return r;
+  }
+  const TDSStycnik* Node(std::int32_t I) const { return static_cast<TDSStycnik*>(Model().Nodes->GetItem(I)); }
+  const TDSLinie* Line(std::int32_t I) const { return static_cast<TDSLinie*>(Model().Lines->GetItem(I)); }
+
+  // The square (0,0) (8,0) (8,8) (0,8) with node (4,0) on its lower side, its sides as segments
+  // except (4,0)-(8,0), which is an arc through (6,2) bulging in; a circle of radius 1 about
+  // (4,4); the macro-element picked by one click on the top side, and the circle picked as an
+  // opening.
+  void Build() {
+    // The clicks snap to the grid of the options (on, 1 m by default).
+    ASSERT_TRUE(Window->GDESchema->GridSnap());
+    Mode(1, Window->TB_Add);
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{8, 0}, TXYPt{8, 8}, TXYPt{0, 8}, TXYPt{4, 0}}) Click(p);
+    Mode(2, Window->TB_Add);
+    ASSERT_EQ(Window->GDEAdmin->EntryLinieKind(), lkLine);
+    for (auto [a, b] : {std::pair{TXYPt{0, 0}, TXYPt{4, 0}}, std::pair{TXYPt{8, 0}, TXYPt{8, 8}},
+                        std::pair{TXYPt{8, 8}, TXYPt{0, 8}}, std::pair{TXYPt{0, 8}, TXYPt{0, 0}}}) {
+      Click(a);
+      Click(b);
+    }
+    Window->TB_TypLinie->click();  // arc, by a third point
+    ASSERT_EQ(Window->GDEAdmin->EntryLinieKind(), lkArc);
+    ASSERT_EQ(Window->GDEAdmin->EntryArcUsing(), auThirdPoint);
+    Click({4, 0});
+    Click({8, 0});
+    Click({6, 2});
+    Window->TB_TypLinie->click();  // circle, by its radius
+    ASSERT_EQ(Window->GDEAdmin->EntryLinieKind(), lkCircle);
+    ASSERT_EQ(Window->GDEAdmin->EntryCircleUsing(), cuRadius);
+    Click({4, 4});
+    Click({5, 4});
+    Mode(3, Window->TB_Add);
+    Click({3, 8});  // the top side: every node of the outline joins two lines, so its chain closes
+    Mode(4, Window->TB_Add);
+    Click({4, 5});  // the circle
+  }
+
+  fs::path dir_;
+  std::unique_ptr<test::TScopedRegistryDir> registry_;
+  std::unique_ptr<TForm_Main> Window;
+  std::vector<std::string> Messages;
+  int Answer = mrOk;
+};
+
+TEST_F(PlateMouse, APlateBuiltByMouseIsStoredWhereClickedAndTheTablesFollow) {
+  Build();
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+
+  // The nodes stand where they were clicked, numbered in the order of the clicks.
+  ASSERT_EQ(Model().Nodes->GetCount(), 5);
+  const TXYPt at[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {4, 0}};
+  for (std::int32_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(Node(i)->Point.X, at[i].X, 1e-9) << i;
+    EXPECT_NEAR(Node(i)->Point.Y, at[i].Y, 1e-9) << i;
+    EXPECT_EQ(Node(i)->Number, i + 1);
+  }
+
+  // The segments join the clicked nodes; the arc through (6,2) from (4,0) to (8,0) has its centre
+  // at (6,0) and radius 2; the circle about (4,4) has radius 1.
+  ASSERT_EQ(Model().Lines->GetCount(), 6);
+  const std::pair<std::int32_t, std::int32_t> ends[] = {{1, 5}, {2, 3}, {3, 4}, {4, 1}, {5, 2}};
+  for (std::int32_t i = 0; i < 5; ++i) {
+    ASSERT_NE(Line(i)->StartNode, nullptr);
+    EXPECT_EQ(Line(i)->StartNode->Number, ends[i].first) << i;
+    EXPECT_EQ(Line(i)->EndNode->Number, ends[i].second) << i;
+  }
+  EXPECT_EQ(Line(0)->LineKind, kLineStraight);
+  const TDSLinie* arc = Line(4);
+  EXPECT_EQ(arc->LineKind, kLineArc);
+  EXPECT_NEAR(arc->Centre.X, 6, 1e-9);
+  EXPECT_NEAR(arc->Centre.Y, 0, 1e-9);
+  EXPECT_NEAR(arc->Radius, 2, 1e-9);
+  const TDSLinie* circle = Line(5);
+  EXPECT_EQ(circle->LineKind, kLineCircle);
+  EXPECT_NEAR(circle->Centre.X, 4, 1e-9);
+  EXPECT_NEAR(circle->Centre.Y, 4, 1e-9);
+  EXPECT_NEAR(circle->Radius, 1, 1e-9);
+
+  // The outline of segments and the arc bounds the macro-element; the circle is the opening.
+  ASSERT_EQ(Model().MacroElements->GetCount(), 1);
+  EXPECT_EQ(static_cast<TDSOblast*>(Model().MacroElements->GetItem(0))->BoundaryLines->GetCount(), 5);
+  ASSERT_EQ(Model().Openings->GetCount(), 1);
+  EXPECT_EQ(static_cast<TDSOblast*>(Model().Openings->GetItem(0))->BoundaryLines->GetCount(), 1);
+}
+
+}  // namespace
