@@ -13,6 +13,7 @@
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "RCCells.h"
 #include "RCGrid.h"
 #include "VGLViewD.h"
 
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -87,22 +87,27 @@ class PlateMouse : public ::testing::Test {
     QCoreApplication::sendEvent(viewer, &move);
     QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
     Settle();
-    if (std::getenv("FE_DEBUG")) { TXYPt w = view->SchemaView->GetWorld()->PixelToWorld(px); std::fprintf(stderr, "click %g %g px %d %d back %g %g rect %d %d\n", P.X, P.Y, px.X, px.Y, w.X, w.Y, viewer->width(), viewer->height()); }
   }
   void Mode(std::int32_t M, QToolButton* SubMode) {
     QTest::mouseClick(Window->InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
-    QTest::mouseClick(SubMode, Qt::LeftButton);
+    if (!SubMode->isChecked()) QTest::mouseClick(SubMode, Qt::LeftButton);  // a second click leaves it
     Settle();
+    ASSERT_TRUE(SubMode->isChecked());
   }
-  // The rows of the table window's topology table: each row's caption, and its first column's
-  // text (the coordinate X of a node, the kind of a line).
+  // The rows of the table window's table of a kind: each row's caption (the item's number) and,
+  // for lines, their topology text.
   std::vector<std::string> Rows(TDSItemKind Kind) const {
     auto* table = dynamic_cast<TDSTopologyTable*>(Window->GetTablePanel());
-    if (!table || table->Kind() != Kind) return {"no table"};
+    if (!table || table->Kind() != Kind) return {"no table of the kind"};
     std::vector<std::string> r;
     for (int i = 0; i < table->Grid->Rows().Count(); ++i) {
       QString c;
       table->Grid->OnCaptionRow(table->Grid, i, c);
+      if (Kind == dkLine) {
+        TCell* cell = table->Grid->Columns().Items(1)->Cell();
+        table->Grid->OnDataRead(table->Grid, i, 1, cell);
+        c += QStringLiteral(": ") + static_cast<TTextEditCell*>(cell)->Text();
+      }
       r.push_back(c.toStdString());
     }
     return r;
@@ -114,11 +119,12 @@ class PlateMouse : public ::testing::Test {
   // except (4,0)-(8,0), which is an arc through (6,2) bulging in; a circle of radius 1 about
   // (4,4); the macro-element picked by one click on the top side, and the circle picked as an
   // opening.
-  void Build() {
+  void BuildOutline() {
     // The clicks snap to the grid of the options (on, 1 m by default).
     ASSERT_TRUE(Window->GDESchema->GridSnap());
     Mode(1, Window->TB_Add);
     for (TXYPt p : {TXYPt{0, 0}, TXYPt{8, 0}, TXYPt{8, 8}, TXYPt{0, 8}, TXYPt{4, 0}}) Click(p);
+    EXPECT_EQ(Rows(dkNode), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     Mode(2, Window->TB_Add);
     ASSERT_EQ(Window->GDEAdmin->EntryLinieKind(), lkLine);
     for (auto [a, b] : {std::pair{TXYPt{0, 0}, TXYPt{4, 0}}, std::pair{TXYPt{8, 0}, TXYPt{8, 8}},
@@ -137,6 +143,13 @@ class PlateMouse : public ::testing::Test {
     ASSERT_EQ(Window->GDEAdmin->EntryCircleUsing(), cuRadius);
     Click({4, 4});
     Click({5, 4});
+    EXPECT_EQ(Rows(dkLine), (std::vector<std::string>{"1: 1 - 5", "2: 2 - 3", "3: 3 - 4", "4: 4 - 1",
+                                                       "5: 5 - 2, S= [6.0000; 0.0000], R= 2.0000 [m]",
+                                                       "6: S= [4.0000; 4.0000], R= 1.0000 [m]"}));
+  }
+  void Build() {
+    BuildOutline();
+    if (::testing::Test::HasFatalFailure()) return;
     Mode(3, Window->TB_Add);
     Click({3, 8});  // the top side: every node of the outline joins two lines, so its chain closes
     Mode(4, Window->TB_Add);
@@ -189,6 +202,83 @@ TEST_F(PlateMouse, APlateBuiltByMouseIsStoredWhereClickedAndTheTablesFollow) {
   EXPECT_EQ(static_cast<TDSOblast*>(Model().MacroElements->GetItem(0))->BoundaryLines->GetCount(), 5);
   ASSERT_EQ(Model().Openings->GetCount(), 1);
   EXPECT_EQ(static_cast<TDSOblast*>(Model().Openings->GetItem(0))->BoundaryLines->GetCount(), 1);
+}
+
+TEST_F(PlateMouse, AClickOnANodesPlaceRefusesASecondNodeAndChangesNothing) {
+  Build();
+  Messages.clear();
+  Mode(1, Window->TB_Add);
+  Click({8, 8});
+  Click({7.8, 8.2});  // snapped onto the same grid point
+  EXPECT_EQ(Messages, (std::vector<std::string>(2, "Styčník má stejnou polohu jako styčník číslo: 3")));
+  EXPECT_EQ(Model().Nodes->GetCount(), 5);
+  EXPECT_EQ(Rows(dkNode), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  // The entry goes on: the next click on a free place adds node 6.
+  Click({2, 6});
+  EXPECT_EQ(Model().Nodes->GetCount(), 6);
+  EXPECT_EQ(Rows(dkNode), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+}
+
+TEST_F(PlateMouse, ANodeDeletedByMouseTakesItsSegmentsAndRegionAndNoKeepsEverything) {
+  Build();
+  Messages.clear();
+  Mode(1, Window->TB_Delete);
+  Answer = mrNo;
+  Click({0, 0});
+  EXPECT_EQ(Messages, (std::vector<std::string>{"Opravdu vymazat styčník číslo 1 a s ním spojené prvky?"}));
+  EXPECT_EQ(Model().Nodes->GetCount(), 5);
+  EXPECT_EQ(Model().Lines->GetCount(), 6);
+  EXPECT_EQ(Model().MacroElements->GetCount(), 1);
+  EXPECT_EQ(Model().Openings->GetCount(), 1);
+  for (std::int32_t i = 0; i < Model().Nodes->GetCount(); ++i) EXPECT_FALSE(Node(i)->Selected) << i;
+  EXPECT_EQ(Rows(dkNode), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+
+  // Node 1 ends segments 1 and 4; the macro-element they bound goes with them; the arc, the other
+  // sides, the circle and its opening stay.
+  Answer = mrYes;
+  Click({0, 0});
+  EXPECT_EQ(Model().Nodes->GetCount(), 4);
+  EXPECT_EQ(Model().MacroElements->GetCount(), 0);
+  EXPECT_EQ(Model().Openings->GetCount(), 1);
+  ASSERT_EQ(Model().Lines->GetCount(), 4);
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t i = 0; i < 4; ++i) numbers.push_back(Line(i)->Number);
+  EXPECT_EQ(numbers, (std::vector<std::int32_t>{2, 3, 5, 6}));
+  EXPECT_EQ(Rows(dkNode), (std::vector<std::string>{"2", "3", "4", "5"}));
+  QTest::mouseClick(Window->InputButtons[2], Qt::LeftButton);
+  EXPECT_EQ(Rows(dkLine), (std::vector<std::string>{"2: 2 - 3", "3: 3 - 4", "5: 5 - 2, S= [6.0000; 0.0000], R= 2.0000 [m]",
+                                                     "6: S= [4.0000; 4.0000], R= 1.0000 [m]"}));
+}
+
+TEST_F(PlateMouse, ARegionsLinesPickedByMouseChainToTheForksAndAPickedLineClickedAgainLeaves) {
+  BuildOutline();
+  // A segment beside the arc: nodes 5 and 2 join three lines, so a chain stops there.
+  Mode(2, Window->TB_Add);
+  for (int i = 0; i < 3 && Window->GDEAdmin->EntryLinieKind() != lkLine; ++i) Window->TB_TypLinie->click();
+  ASSERT_EQ(Window->GDEAdmin->EntryLinieKind(), lkLine);
+  Click({4, 0});
+  Click({8, 0});
+  ASSERT_EQ(Model().Lines->GetCount(), 7);
+  auto marked = [this] {
+    std::vector<std::int32_t> r;
+    for (std::int32_t i = 0; i < Model().Lines->GetCount(); ++i)
+      if (Line(i)->Marked) r.push_back(Line(i)->Number);
+    return r;
+  };
+  Mode(3, Window->TB_Add);
+  Click({3, 8});  // the top side with its chain down to nodes 5 and 2
+  EXPECT_EQ(marked(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  Click({0, 4});  // a line of the chain again: the chain leaves
+  EXPECT_TRUE(marked().empty());
+  Click({3, 8});
+  Click({6, 0});  // the segment closes the outline
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_TRUE(marked().empty());
+  ASSERT_EQ(Model().MacroElements->GetCount(), 1);
+  const TWRCollection& boundary = *static_cast<TDSOblast*>(Model().MacroElements->GetItem(0))->BoundaryLines;
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t i = 0; i < boundary.GetCount(); ++i) numbers.push_back(static_cast<TDSLinie*>(boundary.GetItem(i))->Number);
+  EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3, 4, 7}));
 }
 
 }  // namespace
