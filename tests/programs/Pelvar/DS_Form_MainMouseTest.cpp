@@ -1,6 +1,6 @@
 // The plate built as a user builds it: the window's input modes and line kinds chosen by their
 // buttons, and every item entered by mouse clicks on the drawing of the input view.
-#include "../../support/ScopedRegistryDir.h"
+#include "PlateWindowFixture.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
@@ -25,49 +25,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using namespace velt;
 using namespace velt::plate;
 
-class PlateMouse : public ::testing::Test {
+class PlateMouse : public velt::plate::test::TPlateWindowTest {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = std::string(tmp ? tmp : "/tmp") + "/velt-pelvar-mouse-XXXXXX";
-    std::vector<char> name(base.begin(), base.end());
-    name.push_back('\0');
-    dir_ = mkdtemp(name.data());
-    registry_ = std::make_unique<test::TScopedRegistryDir>(dir_ / "registry");
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      if (R.text.rfind("Nenalezen", 0) == 0) return static_cast<int>(mrOk);
-      Messages.push_back(R.text);
-      return Answer;
-    });
-    SetCommandLineArgs({"Pelvar"});
-    Window = std::make_unique<TForm_Main>();
-    Window->resize(1000, 700);
-    Window->show();
+    TPlateWindowTest::SetUp();
     Settle();
-  }
-  void TearDown() override {
-    Window.reset();
-    SetMessageBoxAnswerer(nullptr);
-    SetCommandLineArgs({});
-    registry_.reset();
-    fs::remove_all(dir_);
   }
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
-  TDSData& Model() const { return *Window->Model(); }
   TForm_Child* View() const {
     for (std::int32_t i = 0; i < Window->DesktopPre->ItemCount(); ++i)
       if (auto* c = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(i)->Form())) return c;
@@ -155,12 +129,6 @@ class PlateMouse : public ::testing::Test {
     Mode(4, Window->TB_Add);
     Click({4, 5});  // the circle
   }
-
-  fs::path dir_;
-  std::unique_ptr<test::TScopedRegistryDir> registry_;
-  std::unique_ptr<TForm_Main> Window;
-  std::vector<std::string> Messages;
-  int Answer = mrOk;
 };
 
 TEST_F(PlateMouse, APlateBuiltByMouseIsStoredWhereClickedAndTheTablesFollow) {
