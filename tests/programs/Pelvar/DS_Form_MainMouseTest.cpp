@@ -249,4 +249,20 @@ TEST_F(PlateMouse, ARegionsLinesPickedByMouseChainToTheForksAndAPickedLineClicke
   EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3, 4, 7}));
 }
 
+TEST_F(PlateMouse, TheGridSetForTheDrawingHoldsInTheNextWindow) {
+  Window->GDESchema->Grid().Frequency().SetXYPt({0.5, 0.25});
+  Window.reset();
+  Window = std::make_unique<TForm_Main>();
+  Window->resize(1000, 700);
+  Window->show();
+  Settle();
+  EXPECT_EQ(Window->GDESchema->Grid().Frequency().X(), 0.5);
+  EXPECT_EQ(Window->GDESchema->Grid().Frequency().Y(), 0.25);
+  Mode(1, Window->TB_Add);
+  Click({2.5, 3.25});
+  ASSERT_EQ(Model().Nodes->GetCount(), 1);
+  EXPECT_EQ(Node(0)->Point.X, 2.5);
+  EXPECT_EQ(Node(0)->Point.Y, 3.25);
+}
+
 }  // namespace
