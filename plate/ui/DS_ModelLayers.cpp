@@ -604,7 +604,15 @@ void CreateModelLayers(TCustomGDESchema& Schema, TModelLayerHost Host) {
   };
   lines->OnGetItemInfo = [s](TCustomGDESchemaLayer*, TGetItemInfo& Info) {
     TDSData* m = ModelOf(*s);
-    if (m && Info.Kind == 2 && Info.Lines) ChainPick(*m, Info.Item, *Info.Lines, Info.Closed);
+    if (!m || Info.Kind != 2 || !Info.Lines) return;
+    // The entry has toggled the picked line in the list already; the chain pick toggles it
+    // itself, with the chains that follow from it, so it starts from the list before the click.
+    std::vector<std::int32_t>& lines = *Info.Lines;
+    if (auto at = std::find(lines.begin(), lines.end(), Info.Item); at != lines.end())
+      lines.erase(at);
+    else
+      lines.push_back(Info.Item);
+    ChainPick(*m, Info.Item, lines, Info.Closed);
   };
 
   nodes->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { StycnikAddAt(Info); };

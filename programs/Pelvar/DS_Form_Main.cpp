@@ -270,6 +270,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     TAppInfoOptionsStore store(*FileSide->AppInfo);
     ColorSets = ReadPlateOptions(store, PlateOptions());
   }
+  // The entry grid, its snapping and the radius, height and angle steps hold from the first click.
+  ApplyEntryOptions(PlateOptions(), *GDESchema, *GDEAdmin);
   TakeDrawingColors(ColorSets->ActiveColorSet());
   GDESchema->SetGridColor(static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Mrizka)));
   ClipboardInColor = PlateOptions().ClipboardInColor;
@@ -311,6 +313,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
+  // The grid may have been changed on the drawing itself: the options written below keep it.
+  if (ColorSets) TakeEntryOptions(PlateOptions(), *GDESchema, *GDEAdmin);
   DetachModelInput();
   ToolbarPlacers.clear();
   CloseWindowParts();
@@ -1185,7 +1189,9 @@ void TForm_Main::EndPropertyAssignment() {
 
 void TForm_Main::OptionsExecute() {
   GDEAdmin->ResetMode();
+  TakeEntryOptions(PlateOptions(), *GDESchema, *GDEAdmin);
   if (!ShowOptionsDialog(PlateOptions(), *ColorSets, this)) return;
+  ApplyEntryOptions(PlateOptions(), *GDESchema, *GDEAdmin);
   // Every view and its colour scale take the paper of the set now active.
   const auto paper = static_cast<TColor>(ColorSets->ActiveColorSet().Color(TColorSettings::Background));
   ForEachView([paper](TForm_Child& View) {

@@ -1,6 +1,6 @@
 // The model entered on the drawing of the plate window: the layers' add events, the edit and
 // delete clicks of the sub-modes, and the drawing of the built model.
-#include "../../support/ScopedRegistryDir.h"
+#include "PlateWindowFixture.h"
 #include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
@@ -31,47 +31,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using namespace velt;
 using namespace velt::plate;
 
-class PlateInput : public ::testing::Test {
+class PlateInput : public velt::plate::test::TPlateWindowTest {
  protected:
-  void SetUp() override {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = std::string(tmp ? tmp : "/tmp") + "/velt-pelvar-input-XXXXXX";
-    std::vector<char> name(base.begin(), base.end());
-    name.push_back('\0');
-    dir_ = mkdtemp(name.data());
-    registry_ = std::make_unique<test::TScopedRegistryDir>(dir_ / "registry");
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      if (R.text.rfind("Nenalezen", 0) == 0) return static_cast<int>(mrOk);
-      Messages.push_back(R.text);
-      return Answer;
-    });
-    SetCommandLineArgs({"Pelvar"});
-    Window = std::make_unique<TForm_Main>();
-    Window->resize(1000, 700);
-    Window->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    Window.reset();
-    SetMessageBoxAnswerer(nullptr);
-    SetCommandLineArgs({});
-    registry_.reset();
-    fs::remove_all(dir_);
-  }
   TCustomGDESchemaLayer* Layer(std::int32_t Index) const { return Window->GDESchema->Layers().GetLayer(Index); }
-  TDSData& Model() const { return *Window->Model(); }
   TItemAddInfo Segment(std::int32_t From, std::int32_t To) const {
     auto* a = static_cast<TDSStycnik*>(Model().Nodes->GetItem(From));
     auto* b = static_cast<TDSStycnik*>(Model().Nodes->GetItem(To));
@@ -115,12 +85,6 @@ class PlateInput : public ::testing::Test {
     const std::int32_t circle[] = {6};
     Layer(kLayerOtvory)->ItemAdd(SurfaceAddInfo(kLayerLinie, 1, circle));
   }
-
-  fs::path dir_;
-  std::unique_ptr<test::TScopedRegistryDir> registry_;
-  std::unique_ptr<TForm_Main> Window;
-  std::vector<std::string> Messages;
-  int Answer = mrOk;
 };
 
 TEST_F(PlateInput, AModelEnteredOnTheDrawingIsStoredAndDrawn) {
