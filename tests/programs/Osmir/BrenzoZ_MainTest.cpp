@@ -438,6 +438,14 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   }
   EXPECT_GT(textTop, 20);
   EXPECT_GT(textBottom, 20);
+  // A taller window fits the legend to the taller view.
+  w.Form->resize(w.Form->width(), w.Form->height() + 300);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const int tall = w.Form->StaticSchemaSkalaView->height();
+  ASSERT_GT(tall, legend.height() + 100);
+  const TPoint tallTop = world.WorldToPixel(TXYPt{6, 0});
+  const TPoint tallBottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
+  EXPECT_GT(std::abs(tallBottom.Y - tallTop.Y), tall * 6 / 10);
   // The picture copy holds the drawing and the legend side by side on a page of 160 by 120 mm;
   // without results it is the canvas alone, in the canvas's proportions.
   auto copied = [&] {
