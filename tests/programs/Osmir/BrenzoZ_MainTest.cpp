@@ -438,14 +438,16 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   }
   EXPECT_GT(textTop, 20);
   EXPECT_GT(textBottom, 20);
-  // A taller window fits the legend to the taller view.
+  // A taller window fits the legend to the taller view again.
   w.Form->resize(w.Form->width(), w.Form->height() + 300);
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   const int tall = w.Form->StaticSchemaSkalaView->height();
   ASSERT_GT(tall, legend.height() + 100);
   const TPoint tallTop = world.WorldToPixel(TXYPt{6, 0});
   const TPoint tallBottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
-  EXPECT_GT(std::abs(tallBottom.Y - tallTop.Y), tall * 6 / 10);
+  // It grows with the view (until its values fill the panel's width), where a view that kept its
+  // world would show it as large as before.
+  EXPECT_GT(std::abs(tallBottom.Y - tallTop.Y), std::abs(bottom.Y - top.Y) + 10);
   // The picture copy holds the drawing and the legend side by side on a page of 160 by 120 mm;
   // without results it is the canvas alone, in the canvas's proportions.
   auto copied = [&] {
