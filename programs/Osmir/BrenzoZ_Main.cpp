@@ -64,6 +64,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -632,6 +634,7 @@ void TForm_Main::CreateResultToolbar() {
   StaticSchemaSkalaView = new TSchemaView(PN_Skala);
   StaticSchemaSkalaView->setObjectName(QStringLiteral("StaticSchemaSkalaView"));
   StaticSchemaSkalaView->SetSchema(StaticSchemaSkala);
+  StaticSchemaSkalaView->installEventFilter(this);
   skala->addWidget(LA_Units);
   skala->addWidget(LA_Max);
   skala->addWidget(StaticSchemaSkalaView, 1);
@@ -1681,6 +1684,15 @@ bool TForm_Main::ScaleComputed() const {
   auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
   const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
   return frame && HasResults(stage, frame->TypVypoctu);
+}
+
+bool TForm_Main::eventFilter(QObject* Watched, QEvent* Event) {
+  // The view takes its new size after this event: the fit waits for it.
+  if (Watched == StaticSchemaSkalaView && Event->type() == QEvent::Resize)
+    QTimer::singleShot(0, this, [this] {
+      if (PN_Skala->isVisible()) UpdateScaleLabels();
+    });
+  return TProgramWindow::eventFilter(Watched, Event);
 }
 
 void TForm_Main::UpdateScaleLabels() {

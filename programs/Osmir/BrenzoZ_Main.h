@@ -272,6 +272,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   std::int32_t PomocnyItemCount();
   void PomocnyItemDraw(TWorld* World, std::int32_t Item);
   void UpdateScaleLabels();
+  // A new size of the colour-scale view fits the legend to it again.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   // "&Uložené pohledy...": the views the user picks from the document's saved ones, a page each.
   void TiskUlozenychPohleduExecute();
   // The keeper takes the document's saved views, or gives them back to it.

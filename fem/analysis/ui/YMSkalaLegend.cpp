@@ -28,6 +28,8 @@ std::string LevelText(double V, TFloatFormatAttr* Format) {
 
 }  // namespace
 
+// Boxes and texts all count to the item's bounds and extent, so that a view fitted to the legend's
+// extent shows the whole legend as large as it fits.
 void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, std::int32_t PenColour,
                 const TTextFont* Font, bool ShowMaximum, bool ShowMinimum, TFloatFormatAttr* Format,
                 std::int32_t LabelStep, double TotalLength, double ItemLength) {
@@ -36,6 +38,8 @@ void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, 
   World.SetTextFont(Font ? *Font : SharedTextFont(kNoteFont));
   World.SetTextHeight(TUnitsValue{kTextMm, unMM});
   World.SetTextAngle(0);
+  // Texts are drawn in their font's colour: the font's own would vanish on the black paper.
+  World.SetTextFontColor(static_cast<TColor>(PenColour));
   World.SetTextColor(static_cast<TColor>(PenColour));
   World.SetTextAlign(TextAlign(0, 2));
   World.SetPenWidth(TUnitsValue{0, unPixels});
@@ -45,13 +49,13 @@ void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, 
     World.SetBrushStyle(bsSolid);
     World.SetBrushColor(static_cast<TColor>(b.Colour));
     World.RectangleXY(b.Framed ? (dfPen | dfBrush) : dfBrush,
-                      TXYRect{kBoxLeft, b.Position, kBoxLeft + kBoxWidth, b.Position + b.Length}, false);
-    if (b.Text) World.TextOutXY(TXYPt{kTextLeft, b.Position + b.Length / 2}, b.Text, false);
+                      TXYRect{kBoxLeft, b.Position, kBoxLeft + kBoxWidth, b.Position + b.Length}, true);
+    if (b.Text) World.TextOutXY(TXYPt{kTextLeft, b.Position + b.Length / 2}, b.Text, true);
   }
   World.SetPenStyle(psSolid);
   World.SetBrushStyle(bsClear);
   for (const TSkalaLegendLabel& l : legend.Labels)
-    World.TextOutXY(TXYPt{kTextLeft, l.Position}, LevelText(Scale.Level(l.Level), Format), false);
+    World.TextOutXY(TXYPt{kTextLeft, l.Position}, LevelText(Scale.Level(l.Level), Format), true);
 }
 
 void InitLegendWorld(TWorld& World, std::int32_t DrawKind) {

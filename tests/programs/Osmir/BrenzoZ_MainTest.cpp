@@ -15,6 +15,7 @@
 #include "QLZ_Profil_2D.h"
 #include "RCEdits.h"
 #include "VGLViewD.h"
+#include "YMSkala.h"
 
 #include <QDialog>
 #include <QDockWidget>
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -408,6 +410,44 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   for (int y = 0; y < legend.height(); ++y)
     for (int x = 0; x < legend.width(); ++x) painted += legend.pixelColor(x, y) != legend.pixelColor(0, 0);
   EXPECT_GT(painted, 50);
+  // The legend is fitted to what it draws: its boxes, in the scale's colours from the top down,
+  // take most of the view's height, and the level values stand beside them, whole, in grey on
+  // the black paper.
+  const TSkalaBarev* scale = frame->Skala(2);
+  ASSERT_NE(scale, nullptr);
+  ASSERT_GT(scale->ColourCount(), 5);
+  TWorld& world = *w.Form->StaticSchemaSkalaView->GetWorld();
+  const QColor paper = legend.pixelColor(0, 0);
+  const auto boxPixel = [&](double Position) {
+    const TPoint p = world.WorldToPixel(TXYPt{6, Position});
+    return legend.pixelColor(p.X, p.Y);
+  };
+  for (std::int32_t i = 0; i < scale->ColourCount(); ++i) {
+    const std::int32_t c = scale->Colours()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(boxPixel(5.0 * i + 2.5), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)) << i;
+  }
+  const TPoint top = world.WorldToPixel(TXYPt{6, 0});
+  const TPoint bottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
+  EXPECT_GT(std::abs(bottom.Y - top.Y), legend.height() * 6 / 10);
+  const TPoint boxRight = world.WorldToPixel(TXYPt{10, 0});
+  int textTop = 0, textBottom = 0;
+  for (int y = 0; y < legend.height(); ++y) {
+    for (int x = boxRight.X + 3; x < legend.width() - 1; ++x)
+      if (legend.pixelColor(x, y) != paper) (y < legend.height() / 2 ? textTop : textBottom) += 1;
+    EXPECT_EQ(legend.pixelColor(legend.width() - 1, y), paper) << "a text runs out of the view at " << y;
+  }
+  EXPECT_GT(textTop, 20);
+  EXPECT_GT(textBottom, 20);
+  // A taller window fits the legend to the taller view again.
+  w.Form->resize(w.Form->width(), w.Form->height() + 300);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const int tall = w.Form->StaticSchemaSkalaView->height();
+  ASSERT_GT(tall, legend.height() + 100);
+  const TPoint tallTop = world.WorldToPixel(TXYPt{6, 0});
+  const TPoint tallBottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
+  // It grows with the view (until its values fill the panel's width), where a view that kept its
+  // world would show it as large as before.
+  EXPECT_GT(std::abs(tallBottom.Y - tallTop.Y), std::abs(bottom.Y - top.Y) + 10);
   // The picture copy holds the drawing and the legend side by side on a page of 160 by 120 mm;
   // without results it is the canvas alone, in the canvas's proportions.
   auto copied = [&] {
