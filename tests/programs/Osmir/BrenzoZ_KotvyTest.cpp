@@ -7,6 +7,7 @@
 #include "BrenzoZ_Dlg_1Kotva.h"
 #include "BrenzoZ_Kotvy.h"
 #include "../DialogTestUtil.h"
+#include "../../graphics/GraphicsTestUtil.h"
 #include "GDESchem.h"
 #include "QLZ_ListGrid.h"
 #include "ComUtils.h"
@@ -66,6 +67,17 @@ TBrenzoKotva* Bar(std::int32_t Kind, double X) {
   k->Sklon = 0;
   return k;
 }
+
+// A world that keeps the texts it writes.
+class TextWorld : public velt::TWorld {
+ public:
+  using velt::TWorld::TWorld;
+  void Text(const velt::TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.push_back(S);
+    velt::TWorld::Text(P, S, Hit);
+  }
+  std::vector<std::string> texts;
+};
 
 TSubForm_KotvyBrenzo* Panel(Window& W) { return dynamic_cast<TSubForm_KotvyBrenzo*>(W.Form->CurrentFrame()); }
 
@@ -389,6 +401,29 @@ TEST(BrenzoAnchorDialog, TheEdgeOfAnInactiveRegionCatchesTheHeadAlongTheBar) {
   // One of the two layers is out: the boundary at -4 is the first of its edges below the head.
   EXPECT_NEAR(head.X, 1, 1e-9);
   EXPECT_NEAR(head.Y, -4, 1e-9);
+}
+
+// The number at an anchor's head counts the bars of every kind: after a strut at list position 1
+// the anchors at positions 2 and 3 show 2 and 3.
+TEST(BrenzoAnchors, AnAnchorsNumberCountsTheBarsOfEveryKind) {
+  StageWindow w(1, 1, 1, kModeKotvy);
+  TBrenzoFaze* stage = w.Doc()->GetCurrentStage();
+  for (auto [kind, x] : {std::pair{1, -10.0}, {0, -5.0}, {0, 5.0}}) {
+    TBrenzoKotva* bar = Bar(kind, x);
+    bar->CalcKonec();
+    stage->AddKotva(bar);
+  }
+  TLayer_MKPKotvy& layer = *w.Form->LayerKotvy;
+  layer.Settings->KreslitCislaKotev = TDrawFlags{true, true};
+  const auto texts = [&](std::int32_t Item) {
+    velt::test::ImageWorldOf<TextWorld> canvas(400, 400);
+    canvas.PixelMapping();
+    layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
+    return canvas.world->texts;
+  };
+  EXPECT_TRUE(texts(0).empty());  // a strut carries no number
+  EXPECT_EQ(texts(1), (std::vector<std::string>{"2"}));
+  EXPECT_EQ(texts(2), (std::vector<std::string>{"3"}));
 }
 
 }  // namespace
