@@ -74,7 +74,6 @@ void TDlg_DS_1Item::SetupMode(std::int32_t Mode, std::int32_t Index, std::int32_
 }
 
 void TDlg_DS_1Item::AddDensificationPage(const QString& CheckText, const QString& SideLabel, bool ReachMayBeZero) {
-  constexpr double kHuge = 1e99;
   const QString length = UnitLabelText(LengthUnit());
   auto* dens = new QWidget(Pages);
   auto* dl = new QVBoxLayout(dens);

@@ -126,6 +126,9 @@ class TDlg_DS_1Item : public QDialog {
   std::vector<std::pair<QWidget*, std::function<QWidget*()>>> FEnterTargets;
 };
 
+// The bound an edit's range takes where the quantity has none.
+inline constexpr double kHuge = 1e99;
+
 // An edit of a plate quantity: its number format (Places more decimals), its range and whether it
 // may stay empty; the unit label gets "[unit]".
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,

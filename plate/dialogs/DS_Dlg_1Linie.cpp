@@ -36,7 +36,6 @@ namespace velt::plate {
 
 namespace {
 
-constexpr double kHuge = 1e99;
 constexpr double kArcTolerance = 1e-6;
 
 std::string WithNumber(const char* Pattern, std::int32_t Number) {

@@ -25,8 +25,6 @@ namespace velt::plate {
 
 namespace {
 
-constexpr double kHuge = 1e99;
-
 std::int32_t MacroNumberFree(const TDSData& Model, std::int32_t Number) {
   return IsNumberFree(*Model.MacroElements, Number);
 }

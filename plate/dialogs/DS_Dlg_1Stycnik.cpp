@@ -24,8 +24,6 @@ namespace velt::plate {
 
 namespace {
 
-constexpr double kHuge = 1e99;
-
 std::int32_t NodeNumberFree(const TDSData& Model, std::int32_t Number) { return IsNumberFree(*Model.Nodes, Number); }
 
 }  // namespace

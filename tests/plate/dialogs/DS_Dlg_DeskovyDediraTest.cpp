@@ -5,7 +5,8 @@
 
 #include "DS_BeamServices.h"
 #include "DS_Dlg_1Linie.h"
-#include "DS_Linie.h"#include "ComCreate.h"
+#include "DS_Linie.h"
+#include "ComCreate.h"
 #include "ComUtils.h"
 #include "DimensionSections.h"
 #include "Dalvoss_Beton_Startup.h"
