@@ -203,6 +203,7 @@ TDlg_Kombinace::TDlg_Kombinace(QWidget* Parent) : QDialog(Parent) {
   AddColumn(CG_Kombinace_Coef, LC_Code, -4, QStringLiteral("Kód"))->SetSeparator(csDouble);
   GroupHeader(AddColumn(CG_Kombinace_Coef, CC_Used, 40, QStringLiteral("Uvaž.")), QStringLiteral("Uplatnění"), 2);
   AddColumn(CG_Kombinace_Coef, FC_Coef, -3, QStringLiteral("Součinitel"));
+  for (int c = 2; c < 4; ++c) CG_Kombinace_Coef->Columns().Items(c)->SetEnabled(true);
   CG_Kombinace_Coef->OnCaptionRow = [this](TCustomCellGrid*, int Row, QString& Caption) {
     const TFZatStavBase* lc = LoadCaseAt(Row);
     Caption = lc ? QString::number(lc->Number) : QString();
@@ -263,7 +264,8 @@ TDlg_Kombinace::TDlg_Kombinace(QWidget* Parent) : QDialog(Parent) {
   Centre(this);
 }
 
-TDlg_Kombinace::~TDlg_Kombinace() = default;
+// The grid goes first: leaving its mode on destruction still asks the dialog for its rows.
+TDlg_Kombinace::~TDlg_Kombinace() { delete CG_Kombinace_Coef; }
 
 TFZatStavBase* TDlg_Kombinace::LoadCaseAt(std::int32_t Row) const { return LoadCaseAtRow(LoadCaseModel(), Row); }
 
@@ -440,6 +442,7 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
     used->Header().Row0()->SetSeparator(csHalf);
     AddColumn(CG_Values, FC_Coef, 60, QStringLiteral("Součinitel"))->SetSeparator(csSingle);
   }
+  for (int c = 0; c < CG_Values->Columns().Count(); ++c) CG_Values->Columns().Items(c)->SetEnabled(true);
   CG_Values->OnCaptionRow = [this](TCustomCellGrid*, int Row, QString& Caption) {
     if (Row >= 0 && Row < static_cast<int>(Working.size())) Caption = QString::number(Working[static_cast<std::size_t>(Row)]->Number);
   };
@@ -521,7 +524,7 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
   Centre(this);
 }
 
-TDlg_KombinaceTable::~TDlg_KombinaceTable() = default;
+TDlg_KombinaceTable::~TDlg_KombinaceTable() { delete CG_Values; }
 
 TFZatStavBase* TDlg_KombinaceTable::LoadCaseOfColumn(int Column) const {
   return Column < 3 ? nullptr : LoadCaseAtRow(FModel, (Column - 3) / 2);
@@ -634,6 +637,8 @@ TSubForm_Kombinace::TSubForm_Kombinace(QWidget* Parent) : QWidget(Parent) {
   layout->addLayout(side);
   Reload();
 }
+
+TSubForm_Kombinace::~TSubForm_Kombinace() { delete CG_Values_Values; }
 
 TFKombinaceList* TSubForm_Kombinace::List() const {
   TDSData* model = LoadCaseModel();

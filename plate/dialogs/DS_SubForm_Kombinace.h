@@ -132,6 +132,7 @@ class TSubForm_Kombinace : public QWidget {
   Q_OBJECT
  public:
   explicit TSubForm_Kombinace(QWidget* Parent = nullptr);
+  ~TSubForm_Kombinace() override;
 
   TCellGrid* CG_Values_Values = nullptr;
   TTextEditCell* TC_Name = nullptr;

@@ -407,6 +407,9 @@ TSubForm_ZatStavy::TSubForm_ZatStavy(QWidget* Parent) : QWidget(Parent) {
   Reload();
 }
 
+// The grid goes first: leaving its mode on destruction still asks the table for its rows.
+TSubForm_ZatStavy::~TSubForm_ZatStavy() { delete CG_Values; }
+
 TFZatStavList* TSubForm_ZatStavy::List() const {
   TDSData* model = LoadCaseModel();
   return model ? model->LoadCases.get() : nullptr;

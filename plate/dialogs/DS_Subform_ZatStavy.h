@@ -113,6 +113,7 @@ class TSubForm_ZatStavy : public QWidget {
   Q_OBJECT
  public:
   explicit TSubForm_ZatStavy(QWidget* Parent = nullptr);
+  ~TSubForm_ZatStavy() override;
 
   TCellGrid* CG_Values = nullptr;
   TLabelCell* LC_Name = nullptr;

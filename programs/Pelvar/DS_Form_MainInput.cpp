@@ -15,6 +15,8 @@
 #include "DS_Options.h"
 #include "DS_SubForm_ObecnaData.h"
 #include "DS_SubForm_Topologie.h"
+#include "DS_SubForm_Kombinace.h"
+#include "DS_Subform_ZatStavy.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
 #include "KVNumber.h"
@@ -159,6 +161,8 @@ void TForm_Main::CreateLayers() {
       if (Mode == 0) return new TSubForm_ObecnaData(Parent);
       if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
       if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
+      if (Mode == 5) return new TSubForm_ZatStavy(Parent);
+      if (Mode == 6) return new TSubForm_Kombinace(Parent);
       return nullptr;
     };
   // Openings have no prototype.
@@ -167,6 +171,13 @@ void TForm_Main::CreateLayers() {
     if (Mode == dmEdit) return ShowEditOpeningDialog(Index, Table);
     return false;
   });
+  // The load-case and combination tables tell the window of their changes.
+  LoadCaseHost() = TLoadCaseHost{
+      [this] { RefillLoadCaseCombo(); },
+      [this](std::int32_t Index) { SetActiveLoadCase(Index); },
+      [this](const TFZatStavBase* Old, const TFZatStavBase* New) { LoadCaseReplaced(Old, New); },
+      [this](const TFKombinaceBase* Old, const TFKombinaceBase* New) { CombinationReplaced(Old, New); },
+  };
   CreateModelLayers(*GDESchema, TModelLayerHost{
                                     [this](TWorld* World) {
                                       TModelDrawing d;
@@ -205,6 +216,7 @@ void TForm_Main::CreateLayers() {
 
 void TForm_Main::DetachModelInput() {
   SetDSAdminView(nullptr);
+  LoadCaseHost() = {};
   if (!GDEAdmin) return;
   GDEAdmin->OnStatusInfo = nullptr;
   GDEAdmin->OnBeforeSelChanged = nullptr;
