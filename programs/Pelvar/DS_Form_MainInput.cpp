@@ -12,6 +12,7 @@
 #include "DS_Dlg_1Stycnik.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
+#include "DS_LoadLayers.h"
 #include "DS_Options.h"
 #include "DS_SubForm_ObecnaData.h"
 #include "DS_SubForm_Topologie.h"
@@ -45,6 +46,14 @@ bool KindOfMode(std::int32_t InputMode, TDSItemKind& Kind) {
   }
 }
 
+// The model layer whose load user modes serve a load input mode: 7 node, 9 macro-element loads.
+bool LoadModeLayer(std::int32_t InputMode, std::int32_t& Layer) {
+  if (InputMode == 7) Layer = kLayerStycniky;
+  else if (InputMode == 9) Layer = kLayerMakroprvky;
+  else return false;
+  return true;
+}
+
 std::int32_t LayerOfKind(TDSItemKind Kind) {
   switch (Kind) {
     case dkNode: return kLayerStycniky;
@@ -65,8 +74,12 @@ class TMainAdminView : public IDSAdminView {
   void InvalidateItem(TDSItemKind Kind, std::int32_t Index) override {
     if (TCustomGDESchemaLayer* layer = Layer(LayerOfKind(Kind))) layer->InvalidateItem(Index);
   }
-  // The load layers come with the drawing of loads.
-  void InvalidateElementLoad(std::int32_t, std::int32_t) override {}
+  // Kind 1 node, 2 line, 4 macro-element loads, 8, 16, 32 free point, line and area loads.
+  void InvalidateElementLoad(std::int32_t Kind, std::int32_t Index) override {
+    std::int32_t layer = kLayerZatStycniku;
+    for (std::int32_t bit = 1; bit < Kind && layer < kLayerZatVolnePlosne; bit <<= 1) ++layer;
+    if (TCustomGDESchemaLayer* l = Layer(layer)) l->InvalidateItem(Index);
+  }
   void InvalidateAll() override {
     if (main_.GDESchema) main_.GDESchema->InvalidateAll();
   }
@@ -190,6 +203,17 @@ void TForm_Main::CreateLayers() {
                                     {},
                                     [this](TDSItemKind, std::int32_t Index) { AssignmentPicked(Index); },
                                 });
+  // The loads of the current load case, over the model.
+  TModelLayerHost loads;
+  loads.Drawing = [this](TWorld* World) {
+    TModelDrawing d;
+    d.Model = FModel.get();
+    d.ProcessorMode = ProcessorMode;
+    d.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
+    d.Flags = World ? DrawingFlagsOf(World) : nullptr;
+    return d;
+  };
+  CreateLoadLayers(*GDESchema, std::move(loads));
   GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
     PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
   };
@@ -235,6 +259,16 @@ const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
 }
 
 void TForm_Main::ActivateLayerMode() {
+  if (std::int32_t load = 0; LoadModeLayer(InputMode, load) && EditMode >= 1 && EditMode <= 3) {
+    if (load >= GDESchema->Layers().Count()) return;
+    TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(load);
+    const std::int32_t mode = kModePridaniZatizeni + EditMode - 1;
+    if (mode >= layer->UserModes().Count()) return;
+    layer->Activate();
+    layer->SetCurrentMode(layer->UserModes().Items(mode));
+    GDEAdmin->SetMode(3);
+    return;
+  }
   TDSItemKind kind;
   if (!KindOfMode(InputMode, kind) || EditMode < 1 || EditMode > 3) return;
   const std::int32_t index = LayerOfKind(kind);

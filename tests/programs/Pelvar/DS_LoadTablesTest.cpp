@@ -7,13 +7,23 @@
 #include "DS_Form_Main.h"
 #include "DS_SubForm_Kombinace.h"
 #include "DS_Subform_ZatStavy.h"
+#include "DS_Color.h"
+#include "DS_Items.h"
+#include "DS_LoadLayers.h"
+#include "DS_Options.h"
+#include "DS_Admin.h"
+#include "GDESchem.h"
+#include "RCWinGDI.h"
+#include "VGLWorld.h"
 #include "KVMessage.h"
 #include "RCGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+
 
 #include <gtest/gtest.h>
 
@@ -55,6 +65,66 @@ TEST_F(PlateLoadTables, AddedLoadCasesFillTheComboAndTheLastAddedIsActive) {
   auto* combinations = dynamic_cast<TSubForm_Kombinace*>(Window->GetTablePanel());
   ASSERT_NE(combinations, nullptr);
   EXPECT_TRUE(combinations->BB_Buttons_Add->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+// A pixel of the colour within Radius pixels of the world point.
+bool ColourNear(const QImage& Shot, TWorld& World, TXYPt At, QColor Colour, int Radius) {
+  const TPoint c = World.WorldToPixel(At);
+  const double ratio = Shot.devicePixelRatio();
+  for (int dy = -Radius; dy <= Radius; ++dy)
+    for (int dx = -Radius; dx <= Radius; ++dx) {
+      const int x = static_cast<int>((c.X + dx) * ratio), y = static_cast<int>((c.Y + dy) * ratio);
+      if (x >= 0 && y >= 0 && x < Shot.width() && y < Shot.height() && Shot.pixelColor(x, y).rgb() == Colour.rgb())
+        return true;
+    }
+  return false;
+}
+
+TEST_F(PlateLoadTables, TheViewDrawsTheActiveCasesLoadsInTheirColours) {
+  auto node = std::make_unique<TDSStycnik>(&Model());
+  node->Number = 900;
+  node->Point = {5, 5};
+  TDSStycnik* n = node.get();
+  StycnikInsert(std::move(node));
+  auto* force = new TDSZatStav(&Model());
+  force->Number = 1;
+  force->Code = kCodeForce;
+  Model().LoadCases->AddZatStav(force);
+  auto load = std::make_unique<TDSZatStycniku>();
+  load->Node = n;
+  load->Values[0] = -50;
+  force->AddNodeLoad(std::move(load));
+  auto free = std::make_unique<TDSZatVolneLiniove>();
+  free->Start = {1, 2};
+  free->End = {9, 2};
+  free->Values[0] = 3;
+  force->AddFreeLoad(std::move(free));
+  Window->RefillLoadCaseCombo();
+  Window->SetActiveLoadCase(0);
+  Window->SetInputMode(7);
+  auto* view = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(0)->Form());
+  ASSERT_NE(view, nullptr);
+  Window->GDESchema->InvalidateAll();
+  Window->GDESchema->Update();
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(30);
+  }
+  const QImage shot = view->SchemaView->grab().toImage();
+  TWorld* world = view->SchemaView->GetWorld();
+  const QColor own = ColorToQColor(
+      static_cast<TColor>(Window->ColorSets->ActiveColorSet().Color(TColorSettings::SiloveZatPrvku)));
+  // The 4 mm square's right side 2 mm from the node, the free segment at y = 2.
+  EXPECT_TRUE(ColourNear(shot, *world, {5 + world->MMToWorld(2), 5}, own, 2));
+  EXPECT_TRUE(ColourNear(shot, *world, {3, 2}, own, 2));
+  EXPECT_FALSE(ColourNear(shot, *world, {3, 8}, own, 2));
 }
 
 }  // namespace
