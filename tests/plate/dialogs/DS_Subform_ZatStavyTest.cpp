@@ -12,7 +12,9 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -261,6 +263,19 @@ TEST_F(LoadCases, TemperatureIsOfferedOnlyWithItsSwitchYetAStoredOneStillShows) 
   auto on = AddDialog();
   EXPECT_EQ(Items(on->CX_ZatStav_Code).size(), 4u);
   EXPECT_EQ(on->CX_ZatStav_Code->itemText(3), QStringLiteral("Teplota"));
+}
+
+TEST_F(LoadCases, EnterInTheInputsMovesOnInsteadOfAdding) {
+  auto dialog = AddDialog();
+  dialog->show();
+  dialog->activateWindow();
+  dialog->TE_ZatStav_Name->setFocus();
+  QApplication::processEvents();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(dialog->TE_ZatStav_Name, &enter);
+  EXPECT_EQ(model.LoadCases->GetCount(), 0);
+  EXPECT_NE(QApplication::focusWidget(), dialog->TE_ZatStav_Name);
+  EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(LoadCases, ButtonsFollowTheFocusedRowAndTheModel) {
