@@ -128,3 +128,36 @@ TEST_F(PlateLoadTables, TheViewDrawsTheActiveCasesLoadsInTheirColours) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+TEST_F(PlateLoadTables, TheLoadSubModesTakeTheNodeAndMacroElementLayersLoadModes) {
+  auto* force = new TDSZatStav(&Model());
+  force->Number = 1;
+  force->Code = kCodeForce;
+  Model().LoadCases->AddZatStav(force);
+  Window->RefillLoadCaseCombo();
+  Window->SetActiveLoadCase(0);
+  TCustomGDESchemaLayer* nodes = Window->GDESchema->Layers().GetLayer(kLayerStycniky);
+  TCustomGDESchemaLayer* macros = Window->GDESchema->Layers().GetLayer(kLayerMakroprvky);
+  ASSERT_GT(Window->GDESchema->Layers().Count(), kLayerZatVolnePlosne);
+  EXPECT_EQ(Window->GDESchema->Layers().GetLayer(kLayerZatVolnePlosne)->Name(), "ZatVolnePlosne");
+  const char* names[] = {"PridaniZatizeni", "EditaceZatizeni", "OdstraneniZatizeni"};
+  for (int sub = 0; sub < 3; ++sub) {
+    EXPECT_EQ(nodes->UserModes().Items(kModePridaniZatizeni + sub)->Name(), names[sub]);
+    EXPECT_EQ(macros->UserModes().Items(kModePridaniZatizeni + sub)->Name(), names[sub]);
+  }
+  Window->SetInputMode(7);
+  Window->TB_ZatEdit->click();
+  EXPECT_TRUE(nodes->IsActive());
+  EXPECT_EQ(nodes->CurrentMode(), nodes->UserModes().Items(kModeEditaceZatizeni));
+  Window->SetInputMode(9);
+  Window->TB_ZatDel->click();
+  EXPECT_TRUE(macros->IsActive());
+  EXPECT_EQ(macros->CurrentMode(), macros->UserModes().Items(kModeOdstraneniZatizeni));
+}
+
+}  // namespace
