@@ -78,7 +78,7 @@ void TDS_Dlg_ZatBase::ShowLoadCaseInfo() {
     LA_KodZS->setText(QStringLiteral("Kód ZS: ") + Q(ZatStavCodeName(lc->Code)));
     com::ComPtr<format::IFloatFormatAttr> format;
     if (units::IFU_Base* unit = CoefficientUnit()) unit->GetFormat(format.Put());
-    const std::string factor = format ? FormatFloatValue(format.Get(), false, lc->Coef) : std::to_string(lc->Coef);
+    const std::string factor = format ? FormatFloatValue(format.Get(), true, lc->Coef) : std::to_string(lc->Coef);
     LA_SoucinitelZS->setText(QStringLiteral("Součinitel ZS: ") + Q(factor));
     for (QLabel* l : {LA_CisloZS, LA_NazevZS, LA_KodZS, LA_SoucinitelZS}) l->adjustSize();
   }
@@ -348,33 +348,17 @@ std::int32_t TDS_SubForm_ZatBase::FocusedRow() const { return Grid->Cells()->Foc
 
 void TDS_SubForm_ZatBase::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
 
-void TDS_SubForm_ZatBase::PridatClick() {
-  switch (FKind) {
-    case 1: ZatStycnikuAdd(-1, Grid); break;
-    case 2: ZatLinieAdd(-1, Grid); break;
-    default: ZatMakroprvkuAdd(-1, Grid); break;
-  }
-}
+void TDS_SubForm_ZatBase::PridatClick() { AddLoad(Grid); }
 
 void TDS_SubForm_ZatBase::EditovatClick() {
   const std::int32_t row = FocusedRow();
-  if (row < 0 || row >= Grid->Rows().Count()) return;
-  switch (FKind) {
-    case 1: ZatStycnikuEdit(row, this); break;
-    case 2: ZatLinieEdit(row, this); break;
-    default: ZatMakroprvkuEdit(row, this); break;
-  }
+  if (row >= 0 && row < Grid->Rows().Count()) EditLoad(row);
 }
 
 void TDS_SubForm_ZatBase::OdstranitClick() {
   if (Grid->Rows().Count() == 0) return;
-  const bool marked = Grid->Rows().LSelectedCount() > 0;
-  const std::int32_t row = FocusedRow();
-  switch (FKind) {
-    case 1: marked ? ZatStycnikuDeleteSelected() : ZatStycnikuDelete(row); break;
-    case 2: marked ? ZatLinieDeleteSelected() : ZatLinieDelete(row); break;
-    default: marked ? ZatMakroprvkuDeleteSelected() : ZatMakroprvkuDelete(row); break;
-  }
+  if (Grid->Rows().LSelectedCount() > 0) DeleteSelectedLoads();
+  else DeleteLoad(FocusedRow());
 }
 
 // ---- Column captions of force loads ---------------------------------------------------------------

@@ -160,6 +160,11 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
 
  protected:
   virtual void ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) = 0;
+  // The kind's procedures of the input manager behind the buttons.
+  virtual void AddLoad(QWidget* Grid) = 0;
+  virtual void EditLoad(std::int32_t Row) = 0;
+  virtual void DeleteLoad(std::int32_t Row) = 0;
+  virtual void DeleteSelectedLoads() = 0;
   void showEvent(QShowEvent* Event) override;
   void PridatClick();
   void EditovatClick();
