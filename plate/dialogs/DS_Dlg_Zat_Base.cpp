@@ -378,8 +378,8 @@ void LineForceCaptions(std::int32_t Type, std::int32_t Direction, QString (&Capt
     if (Type <= 2) {
       Captions[0] = QStringLiteral("%1 [%2]").arg(letter, unit);
     } else {
-      Captions[0] = QStringLiteral("%11 [%2]").arg(letter, unit);
-      Captions[1] = QStringLiteral("%12 [%2]").arg(letter, unit);
+      Captions[0] = letter + QStringLiteral("1 [") + unit + QStringLiteral("]");
+      Captions[1] = letter + QStringLiteral("2 [") + unit + QStringLiteral("]");
     }
   }
   if (Type == 0 || Type == 2 || Type == 4) Captions[2] = QStringLiteral("A ") + length;
