@@ -137,7 +137,7 @@ TDS_Dlg_ZatJeden::TDS_Dlg_ZatJeden(QWidget* Parent, const char* Unit, const QStr
 }
 
 void TDS_Dlg_ZatJeden::Setup(std::int32_t AMode, std::int32_t AIndex) {
-  if (AMode != 1 && AMode != 2) RaiseInternalError(FUnit, 1);
+  if (AMode != 1 && AMode != 2) RaiseInternalError(FUnit, FSetupError);
   FMode = AMode;
   FIndex = AIndex;
   auto readOnly = [this](bool On) {
@@ -209,7 +209,7 @@ void TDS_Dlg_ZatJeden::done(int Result) {
     } else if (FMode == 2) {
       Apply(FIndex);
     } else {
-      RaiseInternalError(FUnit, 2);
+      RaiseInternalError(FUnit, FCloseError);
     }
   }
   QDialog::done(Result);

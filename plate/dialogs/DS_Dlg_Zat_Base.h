@@ -70,7 +70,7 @@ class TDS_Dlg_ZatJeden : public TDS_Dlg_ZatBase {
  public:
   TDS_Dlg_ZatJeden(QWidget* Parent, const char* Unit, const QString& NumberLabel);
 
-  // Steps of the set-up; another mode is internal error of the unit, number SetupError.
+  // Steps of the set-up; another mode is internal error of the unit (FSetupError).
   void Setup(std::int32_t Mode, std::int32_t Index);
   // Placed below (else above) At when given, centred otherwise; modal; true when closed with OK.
   bool Run(QWidget* At);
@@ -124,6 +124,9 @@ class TDS_Dlg_ZatJeden : public TDS_Dlg_ZatBase {
   std::string FUnit;
   std::int32_t FMode = 0;
   std::int32_t FIndex = -1;
+  // The unit's internal-error numbers of a wrong mode at the set-up and at OK.
+  int FSetupError = 1;
+  int FCloseError = 2;
 };
 
 // The table of one element-load kind of the current load case: the load-case group, the group
