@@ -176,6 +176,10 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
   std::int32_t FKind;
 };
 
+// The input manager runs the node and macro-element load dialogs and the choice among several
+// force loads of a line or a macro-element through these.
+void InstallElementLoadDialogs();
+
 // The list of the kind's loads in a load case (1 node, 2 line, 4 macro-element loads).
 TWRCollection& ElementLoads(TDSZatStav& Case, std::int32_t Kind);
 
