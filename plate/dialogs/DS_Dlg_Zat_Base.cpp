@@ -348,6 +348,26 @@ std::int32_t TDS_SubForm_ZatBase::FocusedRow() const { return Grid->Cells()->Foc
 
 void TDS_SubForm_ZatBase::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
 
+void TDS_SubForm_ZatBase::AddLoad(QWidget* AGrid) {
+  if (FKind == 1) ZatStycnikuAdd(-1, AGrid);
+  else if (FKind == 4) ZatMakroprvkuAdd(-1, AGrid);
+}
+
+void TDS_SubForm_ZatBase::EditLoad(std::int32_t Row) {
+  if (FKind == 1) ZatStycnikuEdit(Row, this);
+  else if (FKind == 4) ZatMakroprvkuEdit(Row, this);
+}
+
+void TDS_SubForm_ZatBase::DeleteLoad(std::int32_t Row) {
+  if (FKind == 1) ZatStycnikuDelete(Row);
+  else if (FKind == 4) ZatMakroprvkuDelete(Row);
+}
+
+void TDS_SubForm_ZatBase::DeleteSelectedLoads() {
+  if (FKind == 1) ZatStycnikuDeleteSelected();
+  else if (FKind == 4) ZatMakroprvkuDeleteSelected();
+}
+
 void TDS_SubForm_ZatBase::PridatClick() { AddLoad(Grid); }
 
 void TDS_SubForm_ZatBase::EditovatClick() {

@@ -129,6 +129,14 @@ class TDS_Dlg_ZatJeden : public TDS_Dlg_ZatBase {
   int FCloseError = 2;
 };
 
+// A one-load dialog's class function: set up in Mode at Index, placed at At, run; true on OK.
+template <class D>
+bool ExecuteLoadDialog(std::int32_t Mode, std::int32_t Index, QWidget* At) {
+  D dialog;
+  dialog.Setup(Mode, Index);
+  return dialog.Run(At);
+}
+
 // The table of one element-load kind of the current load case: the load-case group, the group
 // "Velikost" with the grid and the buttons "&Přidat", "&Editovat", "&Odstranit" beside it. Rows
 // are the loads of the kind's list. A derived table supplies the columns and the cells.
@@ -163,11 +171,12 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
 
  protected:
   virtual void ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) = 0;
-  // The kind's procedures of the input manager behind the buttons.
-  virtual void AddLoad(QWidget* Grid) = 0;
-  virtual void EditLoad(std::int32_t Row) = 0;
-  virtual void DeleteLoad(std::int32_t Row) = 0;
-  virtual void DeleteSelectedLoads() = 0;
+  // The kind's procedures of the input manager behind the buttons: those of node and
+  // macro-element loads; the line-load tables supply theirs.
+  virtual void AddLoad(QWidget* Grid);
+  virtual void EditLoad(std::int32_t Row);
+  virtual void DeleteLoad(std::int32_t Row);
+  virtual void DeleteSelectedLoads();
   void showEvent(QShowEvent* Event) override;
   void PridatClick();
   void EditovatClick();

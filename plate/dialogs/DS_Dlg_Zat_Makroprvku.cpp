@@ -487,28 +487,17 @@ void TSubForm_ZatTepMakroprvku::ReadCell(std::int32_t Row, std::int32_t Column, 
 
 // ---- The class functions --------------------------------------------------------------------------
 
-namespace {
-
-template <class D>
-bool Execute(std::int32_t Mode, std::int32_t Index, QWidget* At) {
-  D dialog;
-  dialog.Setup(Mode, Index);
-  return dialog.Run(At);
-}
-
-}  // namespace
-
 void ExecuteAddZatSilMakroprvku(std::int32_t MacroIndex, QWidget* Grid) {
-  Execute<TDlg_ZatSilMakroprvku>(1, MacroIndex, Grid);
+  ExecuteLoadDialog<TDlg_ZatSilMakroprvku>(1, MacroIndex, Grid);
 }
 bool ExecuteEditZatSilMakroprvku(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatSilMakroprvku>(2, LoadIndex, Table);
+  return ExecuteLoadDialog<TDlg_ZatSilMakroprvku>(2, LoadIndex, Table);
 }
 void ExecuteAddZatTepMakroprvku(std::int32_t MacroIndex, QWidget* Grid) {
-  Execute<TDlg_ZatTepMakroprvku>(1, MacroIndex, Grid);
+  ExecuteLoadDialog<TDlg_ZatTepMakroprvku>(1, MacroIndex, Grid);
 }
 bool ExecuteEditZatTepMakroprvku(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatTepMakroprvku>(2, LoadIndex, Table);
+  return ExecuteLoadDialog<TDlg_ZatTepMakroprvku>(2, LoadIndex, Table);
 }
 
 }  // namespace velt::plate

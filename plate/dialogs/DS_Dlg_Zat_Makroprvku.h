@@ -119,10 +119,6 @@ class TSubForm_ZatSilMakroprvku : public TDS_SubForm_ZatBase {
 
  protected:
   void ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) override;
-  void AddLoad(QWidget* Grid) override { ZatMakroprvkuAdd(-1, Grid); }
-  void EditLoad(std::int32_t Row) override { ZatMakroprvkuEdit(Row, this); }
-  void DeleteLoad(std::int32_t Row) override { ZatMakroprvkuDelete(Row); }
-  void DeleteSelectedLoads() override { ZatMakroprvkuDeleteSelected(); }
 };
 
 // The table "Teplotní zatížení makroprvků".
@@ -135,10 +131,6 @@ class TSubForm_ZatTepMakroprvku : public TDS_SubForm_ZatBase {
 
  protected:
   void ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) override;
-  void AddLoad(QWidget* Grid) override { ZatMakroprvkuAdd(-1, Grid); }
-  void EditLoad(std::int32_t Row) override { ZatMakroprvkuEdit(Row, this); }
-  void DeleteLoad(std::int32_t Row) override { ZatMakroprvkuDelete(Row); }
-  void DeleteSelectedLoads() override { ZatMakroprvkuDeleteSelected(); }
 };
 
 void ExecuteAddZatSilMakroprvku(std::int32_t MacroIndex, QWidget* Grid);
