@@ -78,7 +78,7 @@ void TDS_Dlg_ZatBase::ShowLoadCaseInfo() {
     LA_KodZS->setText(QStringLiteral("Kód ZS: ") + Q(ZatStavCodeName(lc->Code)));
     com::ComPtr<format::IFloatFormatAttr> format;
     if (units::IFU_Base* unit = CoefficientUnit()) unit->GetFormat(format.Put());
-    const std::string factor = format ? FormatFloatValue(format.Get(), false, lc->Coef) : std::to_string(lc->Coef);
+    const std::string factor = format ? FormatFloatValue(format.Get(), true, lc->Coef) : std::to_string(lc->Coef);
     LA_SoucinitelZS->setText(QStringLiteral("Součinitel ZS: ") + Q(factor));
     for (QLabel* l : {LA_CisloZS, LA_NazevZS, LA_KodZS, LA_SoucinitelZS}) l->adjustSize();
   }
@@ -137,7 +137,7 @@ TDS_Dlg_ZatJeden::TDS_Dlg_ZatJeden(QWidget* Parent, const char* Unit, const QStr
 }
 
 void TDS_Dlg_ZatJeden::Setup(std::int32_t AMode, std::int32_t AIndex) {
-  if (AMode != 1 && AMode != 2) RaiseInternalError(FUnit, 1);
+  if (AMode != 1 && AMode != 2) RaiseInternalError(FUnit, FSetupError);
   FMode = AMode;
   FIndex = AIndex;
   auto readOnly = [this](bool On) {
@@ -209,7 +209,7 @@ void TDS_Dlg_ZatJeden::done(int Result) {
     } else if (FMode == 2) {
       Apply(FIndex);
     } else {
-      RaiseInternalError(FUnit, 2);
+      RaiseInternalError(FUnit, FCloseError);
     }
   }
   QDialog::done(Result);
@@ -348,33 +348,37 @@ std::int32_t TDS_SubForm_ZatBase::FocusedRow() const { return Grid->Cells()->Foc
 
 void TDS_SubForm_ZatBase::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
 
-void TDS_SubForm_ZatBase::PridatClick() {
-  switch (FKind) {
-    case 1: ZatStycnikuAdd(-1, Grid); break;
-    case 2: ZatLinieAdd(-1, Grid); break;
-    default: ZatMakroprvkuAdd(-1, Grid); break;
-  }
+void TDS_SubForm_ZatBase::AddLoad(QWidget* AGrid) {
+  if (FKind == 1) ZatStycnikuAdd(-1, AGrid);
+  else if (FKind == 4) ZatMakroprvkuAdd(-1, AGrid);
 }
+
+void TDS_SubForm_ZatBase::EditLoad(std::int32_t Row) {
+  if (FKind == 1) ZatStycnikuEdit(Row, this);
+  else if (FKind == 4) ZatMakroprvkuEdit(Row, this);
+}
+
+void TDS_SubForm_ZatBase::DeleteLoad(std::int32_t Row) {
+  if (FKind == 1) ZatStycnikuDelete(Row);
+  else if (FKind == 4) ZatMakroprvkuDelete(Row);
+}
+
+void TDS_SubForm_ZatBase::DeleteSelectedLoads() {
+  if (FKind == 1) ZatStycnikuDeleteSelected();
+  else if (FKind == 4) ZatMakroprvkuDeleteSelected();
+}
+
+void TDS_SubForm_ZatBase::PridatClick() { AddLoad(Grid); }
 
 void TDS_SubForm_ZatBase::EditovatClick() {
   const std::int32_t row = FocusedRow();
-  if (row < 0 || row >= Grid->Rows().Count()) return;
-  switch (FKind) {
-    case 1: ZatStycnikuEdit(row, this); break;
-    case 2: ZatLinieEdit(row, this); break;
-    default: ZatMakroprvkuEdit(row, this); break;
-  }
+  if (row >= 0 && row < Grid->Rows().Count()) EditLoad(row);
 }
 
 void TDS_SubForm_ZatBase::OdstranitClick() {
   if (Grid->Rows().Count() == 0) return;
-  const bool marked = Grid->Rows().LSelectedCount() > 0;
-  const std::int32_t row = FocusedRow();
-  switch (FKind) {
-    case 1: marked ? ZatStycnikuDeleteSelected() : ZatStycnikuDelete(row); break;
-    case 2: marked ? ZatLinieDeleteSelected() : ZatLinieDelete(row); break;
-    default: marked ? ZatMakroprvkuDeleteSelected() : ZatMakroprvkuDelete(row); break;
-  }
+  if (Grid->Rows().LSelectedCount() > 0) DeleteSelectedLoads();
+  else DeleteLoad(FocusedRow());
 }
 
 // ---- Column captions of force loads ---------------------------------------------------------------
@@ -394,8 +398,8 @@ void LineForceCaptions(std::int32_t Type, std::int32_t Direction, QString (&Capt
     if (Type <= 2) {
       Captions[0] = QStringLiteral("%1 [%2]").arg(letter, unit);
     } else {
-      Captions[0] = QStringLiteral("%11 [%2]").arg(letter, unit);
-      Captions[1] = QStringLiteral("%12 [%2]").arg(letter, unit);
+      Captions[0] = letter + QStringLiteral("1 [") + unit + QStringLiteral("]");
+      Captions[1] = letter + QStringLiteral("2 [") + unit + QStringLiteral("]");
     }
   }
   if (Type == 0 || Type == 2 || Type == 4) Captions[2] = QStringLiteral("A ") + length;
