@@ -38,19 +38,9 @@ constexpr char kNoLoadCase[] =
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-std::string Replaced(std::string Text, const std::string& Value) {
-  const std::size_t at = Text.find("%s");
-  if (at != std::string::npos) Text.replace(at, 2, Value);
-  return Text;
-}
-
-bool SameName(const std::string& A, const std::string& B) {
-  return QString::compare(Q(A), Q(B), Qt::CaseInsensitive) == 0;
-}
-
 bool NameTaken(const TFKombinaceList& List, const std::string& Name, const TFKombinaceBase* Own) {
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
-    if (List.GetKombinace(i) != Own && SameName(List.GetKombinace(i)->Name, Name)) return true;
+    if (List.GetKombinace(i) != Own && SameNameIgnoringCase(List.GetKombinace(i)->Name, Name)) return true;
   return false;
 }
 
@@ -120,29 +110,9 @@ void GroupHeader(TColumn* Column, const QString& Caption, int Span) {
   Column->Header().Row0()->SetAlign(taCenter);
 }
 
-void ButtonPanel(QWidget* Owner, QBoxLayout* Layout, QWidget*& Panel, QPushButton*& First, QPushButton*& Second,
-                 const char* Name, const char* A, const char* AName, const char* B, const char* BName) {
-  Panel = new QWidget(Owner);
-  Panel->setObjectName(QLatin1String(Name));
-  auto* h = new QHBoxLayout(Panel);
-  h->setContentsMargins(0, 0, 0, 0);
-  First = new QPushButton(QString::fromUtf8(A), Panel);
-  First->setObjectName(QLatin1String(AName));
-  Second = new QPushButton(QString::fromUtf8(B), Panel);
-  Second->setObjectName(QLatin1String(BName));
-  h->addWidget(First);
-  h->addWidget(Second);
-  Layout->addWidget(Panel);
-}
-
-void Centre(QWidget* W) {
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    W->move(screen->availableGeometry().center() - QPoint(W->width() / 2, W->height() / 2));
-}
-
 // The question of a proposed name; true when the user takes it.
 bool AcceptProposal(const std::string& Name) {
-  return AppMessageDlg(Replaced("Opravdu si přejete použít název kombinace\r\n\"%s\"?", Name), mkConfirmation,
+  return AppMessageDlg(WithValue("Opravdu si přejete použít název kombinace\r\n\"%s\"?", Name), mkConfirmation,
                        mbYesNo, 0, -1) == mrYes;
 }
 
@@ -250,9 +220,9 @@ TDlg_Kombinace::TDlg_Kombinace(QWidget* Parent) : QDialog(Parent) {
   NumberEdit(IE_Number, false);
   bottom->addWidget(IE_Number);
   bottom->addStretch(1);
-  ButtonPanel(this, bottom, PA_AddClose, BB_AddClose_Add, BB_AddClose_Close, "PA_AddClose", "&Přidat",
+  AddButtonPanel(this, bottom, PA_AddClose, BB_AddClose_Add, BB_AddClose_Close, "PA_AddClose", "&Přidat",
               "BB_AddClose_Add", "&Zavřít", "BB_AddClose_Close");
-  ButtonPanel(this, bottom, PA_OKCancel, BB_OKCancel_OK, BB_OKCancel_Cancel, "PA_OKCancel", "&OK", "BB_OKCancel_OK",
+  AddButtonPanel(this, bottom, PA_OKCancel, BB_OKCancel_OK, BB_OKCancel_Cancel, "PA_OKCancel", "&OK", "BB_OKCancel_OK",
               "&Storno", "BB_OKCancel_Cancel");
   layout->addLayout(bottom);
   connect(BB_AddClose_Add, &QPushButton::clicked, this, [this] { BB_AddClose_AddClicked(); });
@@ -261,7 +231,7 @@ TDlg_Kombinace::TDlg_Kombinace(QWidget* Parent) : QDialog(Parent) {
   connect(BB_OKCancel_Cancel, &QPushButton::clicked, this, [this] { reject(); });
   new TEnterMovesOn(this, {TE_Kombinace_Name, CB_Kombinace_BuildAs_Operational, CB_Kombinace_BuildAs_Extremal,
                            IE_Number});
-  Centre(this);
+  CentreOnScreen(this);
 }
 
 // The grid goes first: leaving its mode on destruction still asks the dialog for its rows.
@@ -335,7 +305,7 @@ bool TDlg_Kombinace::CheckInput() {
   if (!TE_Kombinace_Name->CheckValid()) return false;
   const std::string name = TE_Kombinace_Name->text().toStdString();
   if (model && NameTaken(*model->Combinations, name, FEdited)) {
-    Error(Replaced(kNameTaken, name), TE_Kombinace_Name);
+    Error(WithValue(kNameTaken, name), TE_Kombinace_Name);
     return false;
   }
   if (!CB_Kombinace_BuildAs_Operational->isChecked() && !CB_Kombinace_BuildAs_Extremal->isChecked()) {
@@ -352,7 +322,7 @@ bool TDlg_Kombinace::CheckInput() {
   }
   const std::string number = IE_Number->text().toStdString();
   if (!IE_Number->CheckValid()) {
-    Error(Replaced("Zadané číslo kombinace \"%s\" není platné.\r\nZadejte neprázdnou hodnotu zakončenou číslem.", number),
+    Error(WithValue("Zadané číslo kombinace \"%s\" není platné.\r\nZadejte neprázdnou hodnotu zakončenou číslem.", number),
           IE_Number);
     return false;
   }
@@ -360,7 +330,7 @@ bool TDlg_Kombinace::CheckInput() {
     const TFKombinaceList& list = *model->Combinations;
     for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i)
       if (list.GetKombinace(i) != FEdited && list.GetKombinace(i)->Number == IE_Number->Value()) {
-        Error(Replaced("Zadané číslo kombinace \"%s\" je již použito.\r\nZadejte jiné číslo.", number), IE_Number);
+        Error(WithValue("Zadané číslo kombinace \"%s\" je již použito.\r\nZadejte jiné číslo.", number), IE_Number);
         return false;
       }
   }
@@ -495,7 +465,7 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
   CG_Values->OnTSelectRow = [this](TCustomCellGrid*, int Row, bool Selected) {
     if (Row < 0 || Row >= static_cast<int>(Working.size())) return;
     TDSKombinace& k = *Working[static_cast<std::size_t>(Row)];
-    k.Flags = Selected ? (k.Flags | kFZatStavFlagSelected) : (k.Flags & ~kFZatStavFlagSelected);
+    SetSelectedFlag(k.Flags, Selected);
   };
   TC_Name->SetOnEditButtonClick([this](TCustomTextEdit* Edit) {
     const int row = CG_Values->Cells()->CurrentRow();
@@ -510,18 +480,18 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
   auto* bottom = new QHBoxLayout;
   QPushButton* add = nullptr;
   QPushButton* del = nullptr;
-  ButtonPanel(this, bottom, PA_AddDelete, add, del, "PA_AddDelete", "&Přidat", "BB_AddDelete_Add", "&Odstranit",
+  AddButtonPanel(this, bottom, PA_AddDelete, add, del, "PA_AddDelete", "&Přidat", "BB_AddDelete_Add", "&Odstranit",
               "BB_AddDelete_Delete");
   PA_AddDelete->hide();
   bottom->addStretch(1);
   QWidget* okPanel = nullptr;
-  ButtonPanel(this, bottom, okPanel, BB_OKCancel_OK, BB_OKCancel_Cancel, "PA_OKCancel", "&OK", "BB_OKCancel_OK",
+  AddButtonPanel(this, bottom, okPanel, BB_OKCancel_OK, BB_OKCancel_Cancel, "PA_OKCancel", "&OK", "BB_OKCancel_OK",
               "&Storno", "BB_OKCancel_Cancel");
   layout->addLayout(bottom);
   BB_OKCancel_OK->setDefault(true);
   connect(BB_OKCancel_OK, &QPushButton::clicked, this, [this] { BB_OKCancel_OKClicked(); });
   connect(BB_OKCancel_Cancel, &QPushButton::clicked, this, [this] { reject(); });
-  Centre(this);
+  CentreOnScreen(this);
 }
 
 TDlg_KombinaceTable::~TDlg_KombinaceTable() { delete CG_Values; }
@@ -542,8 +512,8 @@ void TDlg_KombinaceTable::BB_OKCancel_OKClicked() {
     const TDSKombinace& k = *Working[r];
     const int row = static_cast<int>(r);
     for (std::size_t e = 0; e < r; ++e)
-      if (SameName(Working[e]->Name, k.Name)) {
-        Fail(Replaced(kNameTaken, k.Name), row, 0);
+      if (SameNameIgnoringCase(Working[e]->Name, k.Name)) {
+        Fail(WithValue(kNameTaken, k.Name), row, 0);
         return;
       }
     if (!k.BuildAsOperational && !k.BuildAsExtremal) {
@@ -572,18 +542,12 @@ std::unique_ptr<TFKombinaceList> TDlg_KombinaceTable::GetResult() const {
 
 // --- The table of combinations ------------------------------------------------------------------------------
 
-TSubForm_Kombinace::TSubForm_Kombinace(QWidget* Parent) : QWidget(Parent) {
+TSubForm_Kombinace::TSubForm_Kombinace(QWidget* Parent)
+    : TDSListTable(Parent, "CG_Values_Values", "BB_Buttons_Table", "&Tabulka") {
   setObjectName(QStringLiteral("SubForm_Kombinace"));
   setWindowTitle(QStringLiteral("Kombinace zatěžovacích stavů"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* left = new QVBoxLayout;
-  CG_Values_Values = new TCellGrid(this);
-  CG_Values_Values->setObjectName(QStringLiteral("CG_Values_Values"));
-  CG_Values_Values->SetMode(cmListbox);
-  CG_Values_Values->Appereance().SetHeaderRowCount(2);
-  CG_Values_Values->SetScrollbars(ssVertical);
-  CG_Values_Values->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
+  CG_Values_Values = Grid;
+  BB_Buttons_Table = LastButton;
   TC_Name = new TTextEditCell(this);
   TC_Name->setObjectName(QStringLiteral("TC_Name"));
   CC_Operational = new TCheckCell(this);
@@ -605,40 +569,19 @@ TSubForm_Kombinace::TSubForm_Kombinace(QWidget* Parent) : QWidget(Parent) {
     if (Column == 1) static_cast<TCheckCell*>(Cell)->SetChecked(k->BuildAsOperational);
     if (Column == 2) static_cast<TCheckCell*>(Cell)->SetChecked(k->BuildAsExtremal);
   };
-  CG_Values_Values->OnDataEnabled = [](TCustomCellGrid*, int, int) { return false; };
-  CG_Values_Values->OnLSelect = [this](TCustomCellGrid*, int Row, bool Selected) {
-    if (FMarking) return;
-    if (TDSKombinace* k = ItemAt(Row))
-      k->Flags = Selected ? (k->Flags | kFZatStavFlagSelected) : (k->Flags & ~kFZatStavFlagSelected);
-  };
-  CG_Values_Values->OnLFocus = [this](TCustomCellGrid*, int) { UpdateInfo(); };
-  CG_Values_Values->OnLDblClick = [this](TCustomCellGrid*) { BB_Buttons_EditClick(); };
-  left->addWidget(CG_Values_Values, 1);
   TE_Values_Bottom_Info = new TTextEdit(this);
   TE_Values_Bottom_Info->setObjectName(QStringLiteral("TE_Values_Bottom_Info"));
   TE_Values_Bottom_Info->setReadOnly(true);
-  left->addWidget(TE_Values_Bottom_Info);
-  layout->addLayout(left, 1);
-  auto* side = new QVBoxLayout;
-  auto button = [&](QPushButton*& B, const char* Name, const char* Text, void (TSubForm_Kombinace::*Click)()) {
-    B = new QPushButton(QString::fromUtf8(Text), this);
-    B->setObjectName(QLatin1String(Name));
-    connect(B, &QPushButton::clicked, this, [this, Click] { (this->*Click)(); });
-    side->addWidget(B);
-  };
-  button(BB_Buttons_Add, "BB_Buttons_Add", "&Přidat", &TSubForm_Kombinace::BB_Buttons_AddClick);
-  button(BB_Buttons_Edit, "BB_Buttons_Edit", "&Upravit", &TSubForm_Kombinace::BB_Buttons_EditClick);
-  button(BB_Buttons_Delete, "BB_Buttons_Delete", "&Odstranit", &TSubForm_Kombinace::BB_Buttons_DeleteClick);
-  LA_Buttons_Count = new QLabel(this);
-  LA_Buttons_Count->setObjectName(QStringLiteral("LA_Buttons_Count"));
-  side->addWidget(LA_Buttons_Count);
-  side->addStretch(1);
-  button(BB_Buttons_Table, "BB_Buttons_Table", "&Tabulka", &TSubForm_Kombinace::BB_Buttons_TableClick);
-  layout->addLayout(side);
+  Left->addWidget(TE_Values_Bottom_Info);
   Reload();
 }
 
-TSubForm_Kombinace::~TSubForm_Kombinace() { delete CG_Values_Values; }
+TWRCollection* TSubForm_Kombinace::Items() const { return List(); }
+
+std::uint8_t* TSubForm_Kombinace::RowFlags(std::int32_t Row) const {
+  TDSKombinace* k = ItemAt(Row);
+  return k ? &k->Flags : nullptr;
+}
 
 TFKombinaceList* TSubForm_Kombinace::List() const {
   TDSData* model = LoadCaseModel();
@@ -651,34 +594,17 @@ TDSKombinace* TSubForm_Kombinace::ItemAt(std::int32_t Row) const {
   return dynamic_cast<TDSKombinace*>(list->ItemOrNil(list->GetBaseIndex() + Row));
 }
 
-std::int32_t TSubForm_Kombinace::FocusedValidRow() const {
-  const std::int32_t row = CG_Values_Values->Cells()->FocusedRow();
-  return row < CG_Values_Values->Rows().Count() && ItemAt(row) ? row : -1;
-}
-
-void TSubForm_Kombinace::Reload() {
-  TFKombinaceList* list = List();
-  CG_Values_Values->Rows().SetCount(list ? list->GetCount() : 0);
-  FMarking = true;
-  for (std::int32_t i = 0; i < CG_Values_Values->Rows().Count(); ++i)
-    CG_Values_Values->Rows().SetLSelected(i, (ItemAt(i)->Flags & kFZatStavFlagSelected) != 0);
-  FMarking = false;
-  CG_Values_Values->Cells()->RefreshAll();
-  UpdateInfo();
-}
-
-void TSubForm_Kombinace::UpdateInfo() {
+void TSubForm_Kombinace::UpdateButtons() {
   TDSData* model = LoadCaseModel();
   const std::int32_t row = FocusedValidRow();
-  TE_Values_Bottom_Info->setText(row >= 0 ? Q(KombinaceFormula(*ItemAt(row))) : QString());
+  if (TE_Values_Bottom_Info) TE_Values_Bottom_Info->setText(row >= 0 ? Q(KombinaceFormula(*ItemAt(row))) : QString());
   const bool cases = model && model->LoadCases->GetCount() > 0;
   const bool combinations = List() && List()->GetCount() > 0;
   BB_Buttons_Add->setEnabled(cases);
   BB_Buttons_Edit->setEnabled(combinations);
   BB_Buttons_Delete->setEnabled(combinations);
   BB_Buttons_Table->setEnabled(combinations);
-  LA_Buttons_Count->setVisible(model != nullptr);
-  LA_Buttons_Count->setText(QStringLiteral("Počet: %1").arg(CG_Values_Values->Rows().Count()));
+  ShowCount(model != nullptr);
 }
 
 std::unique_ptr<TDSKombinace> TSubForm_Kombinace::CreateTemplate(TDSData& Model) {
@@ -715,7 +641,7 @@ void TSubForm_Kombinace::BeforeItemDeleted(TDSData& Model, std::int32_t Index) {
 
 void TSubForm_Kombinace::ItemDeleted(TDSData& Model) { RecomputeCombinations(Model); }
 
-void TSubForm_Kombinace::BB_Buttons_AddClick() {
+void TSubForm_Kombinace::AddClicked() {
   TDSData* model = LoadCaseModel();
   if (!model || !BB_Buttons_Add->isEnabled()) return;
   std::unique_ptr<TDSKombinace> templ = CreateTemplate(*model);
@@ -724,29 +650,21 @@ void TSubForm_Kombinace::BB_Buttons_AddClick() {
   dialog->exec();
 }
 
-void TSubForm_Kombinace::BB_Buttons_EditClick() {
+void TSubForm_Kombinace::EditClicked() {
   const std::int32_t row = FocusedValidRow();
   if (row < 0) return;
   std::unique_ptr<TDlg_Kombinace> dialog = TDlg_Kombinace::CreateForEdit(*ItemAt(row));
   if (dialog->exec() == QDialog::Accepted) ReplaceItem(row, dialog->GetResult());
 }
 
-void TSubForm_Kombinace::BB_Buttons_DeleteClick() {
-  const std::int32_t marked = CG_Values_Values->Rows().LSelectedCount();
+void TSubForm_Kombinace::DeleteClicked() {
   const std::int32_t row = FocusedValidRow();
-  if (marked == 0 && row < 0) return;
-  const std::string question = marked == 0 ? Replaced("Opravdu si přejete odstranit kombinaci \"%s\"?", ItemAt(row)->Name)
-                                           : std::string("Opravdu si přejete odstranit vybrané kombinace?");
-  if (AppMessageDlg(question, mkConfirmation, mbYesNo, 0, -1) != mrYes) return;
-  if (marked == 0) {
-    DeleteItem(row);
-    return;
-  }
-  for (std::int32_t i = CG_Values_Values->Rows().Count() - 1; i >= 0; --i)
-    if (CG_Values_Values->Rows().LSelected(i)) DeleteItem(i);
+  DeleteAfterQuestion(row >= 0 ? WithValue("Opravdu si přejete odstranit kombinaci \"%s\"?", ItemAt(row)->Name)
+                               : std::string(),
+                      "Opravdu si přejete odstranit vybrané kombinace?", [this](std::int32_t Row) { DeleteItem(Row); });
 }
 
-void TSubForm_Kombinace::BB_Buttons_TableClick() {
+void TSubForm_Kombinace::LastClicked() {
   TDSData* model = LoadCaseModel();
   if (!model || !BB_Buttons_Table->isEnabled()) return;
   TDlg_KombinaceTable dialog(*model->Combinations, CreateTemplate(*model));

@@ -6,6 +6,7 @@
 // computed again at once. Main thread only; the dialogs are modal.
 
 #include "DS_Kombinace.h"
+#include "DS_Subform_ZatStavy.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -128,37 +129,40 @@ class TDlg_KombinaceTable : public QDialog {
   std::unique_ptr<TDSKombinace> FTemplate;
 };
 
-class TSubForm_Kombinace : public QWidget {
+class TSubForm_Kombinace : public TDSListTable {
   Q_OBJECT
  public:
   explicit TSubForm_Kombinace(QWidget* Parent = nullptr);
-  ~TSubForm_Kombinace() override;
 
   TCellGrid* CG_Values_Values = nullptr;
   TTextEditCell* TC_Name = nullptr;
   TCheckCell* CC_Operational = nullptr;
   TCheckCell* CC_Extremal = nullptr;
   TTextEdit* TE_Values_Bottom_Info = nullptr;
-  QPushButton* BB_Buttons_Add = nullptr;
-  QPushButton* BB_Buttons_Edit = nullptr;
-  QPushButton* BB_Buttons_Delete = nullptr;
-  QLabel* LA_Buttons_Count = nullptr;
   QPushButton* BB_Buttons_Table = nullptr;
 
-  void BB_Buttons_AddClick();
-  void BB_Buttons_EditClick();
-  void BB_Buttons_DeleteClick();
-  void BB_Buttons_TableClick();
+  void BB_Buttons_AddClick() { AddClicked(); }
+  void BB_Buttons_EditClick() { EditClicked(); }
+  void BB_Buttons_DeleteClick() { DeleteClicked(); }
+  void BB_Buttons_TableClick() { LastClicked(); }
 
   void AddItem(std::unique_ptr<TDSKombinace> Combination);
   void ReplaceItem(std::int32_t Index, std::unique_ptr<TDSKombinace> Combination);
   void DeleteItem(std::int32_t Index);
   // Every combination of the model replaced by those of List, which is emptied.
   void ReplaceAll(TFKombinaceList& List);
-  void Reload();
-  void UpdateInfo();
+  // The info line, the buttons and the count.
+  void UpdateButtons() override;
+  void UpdateInfo() { UpdateButtons(); }
 
  protected:
+  TWRCollection* Items() const override;
+  std::uint8_t* RowFlags(std::int32_t Row) const override;
+  void AddClicked() override;
+  void EditClicked() override;
+  void DeleteClicked() override;
+  void LastClicked() override;
+
   virtual std::unique_ptr<TDSKombinace> CreateTemplate(TDSData& Model);
   virtual void ItemAdded(TDSData& Model, std::int32_t Index);
   virtual void BeforeItemReplaced(TDSData& Model, std::int32_t Index, TDSKombinace* New);
@@ -172,8 +176,6 @@ class TSubForm_Kombinace : public QWidget {
  private:
   TFKombinaceList* List() const;
   TDSKombinace* ItemAt(std::int32_t Row) const;
-  std::int32_t FocusedValidRow() const;
-  bool FMarking = false;
 };
 
 }  // namespace velt::plate

@@ -33,20 +33,10 @@ constexpr char kTableUnit[] = "DS_Subform_ZatStavy";
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-std::string Replaced(std::string Text, const std::string& Value) {
-  const std::size_t at = Text.find("%s");
-  if (at != std::string::npos) Text.replace(at, 2, Value);
-  return Text;
-}
-
-bool SameName(const std::string& A, const std::string& B) {
-  return QString::compare(Q(A), Q(B), Qt::CaseInsensitive) == 0;
-}
-
 // Another load case of the list (Own excepted) has the name, compared ignoring case.
 bool NameTaken(const TFZatStavList& List, const std::string& Name, const TFZatStavBase* Own) {
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
-    if (List.GetZatStav(i) != Own && SameName(List.GetZatStav(i)->Name, Name)) return true;
+    if (List.GetZatStav(i) != Own && SameNameIgnoringCase(List.GetZatStav(i)->Name, Name)) return true;
   return false;
 }
 
@@ -62,6 +52,116 @@ TLoadCaseHost& LoadCaseHost() {
 }
 
 TDSData* LoadCaseModel() { return DSAdminView() ? DSAdminView()->Model() : nullptr; }
+
+std::string WithValue(std::string Text, const std::string& Value) {
+  const std::size_t at = Text.find("%s");
+  if (at != std::string::npos) Text.replace(at, 2, Value);
+  return Text;
+}
+
+bool SameNameIgnoringCase(const std::string& A, const std::string& B) {
+  return QString::compare(Q(A), Q(B), Qt::CaseInsensitive) == 0;
+}
+
+void SetSelectedFlag(std::uint8_t& Flags, bool Selected) {
+  Flags = Selected ? (Flags | kFZatStavFlagSelected) : (Flags & ~kFZatStavFlagSelected);
+}
+
+void AddButtonPanel(QWidget* Owner, QBoxLayout* Layout, QWidget*& Panel, QPushButton*& First, QPushButton*& Second,
+                    const char* Name, const char* A, const char* AName, const char* B, const char* BName) {
+  Panel = new QWidget(Owner);
+  Panel->setObjectName(QLatin1String(Name));
+  auto* h = new QHBoxLayout(Panel);
+  h->setContentsMargins(0, 0, 0, 0);
+  First = new QPushButton(QString::fromUtf8(A), Panel);
+  First->setObjectName(QLatin1String(AName));
+  Second = new QPushButton(QString::fromUtf8(B), Panel);
+  Second->setObjectName(QLatin1String(BName));
+  h->addWidget(First);
+  h->addWidget(Second);
+  Layout->addWidget(Panel);
+}
+
+void CentreOnScreen(QWidget* Widget) {
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    Widget->move(screen->availableGeometry().center() - QPoint(Widget->width() / 2, Widget->height() / 2));
+}
+
+// --- The frame of the tables ----------------------------------------------------------------------------
+
+TDSListTable::TDSListTable(QWidget* Parent, const char* GridName, const char* LastName, const char* LastText)
+    : QWidget(Parent) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Left = new QVBoxLayout;
+  Grid = new TCellGrid(this);
+  Grid->setObjectName(QLatin1String(GridName));
+  Grid->SetMode(cmListbox);
+  Grid->Appereance().SetHeaderRowCount(2);
+  Grid->SetScrollbars(ssVertical);
+  Grid->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
+  Grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return false; };
+  Grid->OnLSelect = [this](TCustomCellGrid*, int Row, bool Selected) {
+    if (std::uint8_t* flags = FMarking ? nullptr : RowFlags(Row)) SetSelectedFlag(*flags, Selected);
+  };
+  Grid->OnLFocus = [this](TCustomCellGrid*, int) { UpdateButtons(); };
+  Grid->OnLDblClick = [this](TCustomCellGrid*) { EditClicked(); };
+  Left->addWidget(Grid, 1);
+  layout->addLayout(Left, 1);
+  auto* side = new QVBoxLayout;
+  auto button = [&](QPushButton*& B, const char* Name, const char* Text, void (TDSListTable::*Click)()) {
+    B = new QPushButton(QString::fromUtf8(Text), this);
+    B->setObjectName(QLatin1String(Name));
+    connect(B, &QPushButton::clicked, this, [this, Click] { (this->*Click)(); });
+    side->addWidget(B);
+  };
+  button(BB_Buttons_Add, "BB_Buttons_Add", "&Přidat", &TDSListTable::AddClicked);
+  button(BB_Buttons_Edit, "BB_Buttons_Edit", "&Upravit", &TDSListTable::EditClicked);
+  button(BB_Buttons_Delete, "BB_Buttons_Delete", "&Odstranit", &TDSListTable::DeleteClicked);
+  LA_Buttons_Count = new QLabel(this);
+  LA_Buttons_Count->setObjectName(QStringLiteral("LA_Buttons_Count"));
+  side->addWidget(LA_Buttons_Count);
+  side->addStretch(1);
+  button(LastButton, LastName, LastText, &TDSListTable::LastClicked);
+  layout->addLayout(side);
+}
+
+TDSListTable::~TDSListTable() { delete Grid; }
+
+std::int32_t TDSListTable::FocusedValidRow() const {
+  const std::int32_t row = Grid->Cells()->FocusedRow();
+  return row < Grid->Rows().Count() && RowFlags(row) ? row : -1;
+}
+
+void TDSListTable::Reload() {
+  TWRCollection* items = Items();
+  Grid->Rows().SetCount(items ? items->GetCount() : 0);
+  FMarking = true;
+  for (std::int32_t i = 0; i < Grid->Rows().Count(); ++i)
+    if (const std::uint8_t* flags = RowFlags(i)) Grid->Rows().SetLSelected(i, (*flags & kFZatStavFlagSelected) != 0);
+  FMarking = false;
+  Grid->Cells()->RefreshAll();
+  UpdateButtons();
+}
+
+void TDSListTable::ShowCount(bool Model) {
+  LA_Buttons_Count->setVisible(Model);
+  LA_Buttons_Count->setText(QStringLiteral("Počet: %1").arg(Grid->Rows().Count()));
+}
+
+void TDSListTable::DeleteAfterQuestion(const std::string& One, const std::string& Many,
+                                       const std::function<void(std::int32_t)>& Delete) {
+  const std::int32_t marked = Grid->Rows().LSelectedCount();
+  const std::int32_t row = FocusedValidRow();
+  if (marked == 0 && row < 0) return;
+  if (AppMessageDlg(marked == 0 ? One : Many, mkConfirmation, mbYesNo, 0, -1) != mrYes) return;
+  if (marked == 0) {
+    Delete(row);
+    return;
+  }
+  for (std::int32_t i = Grid->Rows().Count() - 1; i >= 0; --i)
+    if (Grid->Rows().LSelected(i)) Delete(i);
+}
 
 TEnterMovesOn::TEnterMovesOn(QDialog* Dialog, const std::vector<QWidget*>& Controls)
     : QObject(Dialog), FDialog(Dialog) {
@@ -124,24 +224,10 @@ TDlg_ZatStav::TDlg_ZatStav(QWidget* Parent) : QDialog(Parent) {
   IE_Number->setText(QStringLiteral("1"));
   bottom->addWidget(IE_Number);
   bottom->addStretch(1);
-  auto panel = [&](QWidget*& Panel, QPushButton*& First, QPushButton*& Second, const char* Name, const char* A,
-                   const char* AName, const char* B, const char* BName) {
-    Panel = new QWidget(this);
-    Panel->setObjectName(QLatin1String(Name));
-    auto* h = new QHBoxLayout(Panel);
-    h->setContentsMargins(0, 0, 0, 0);
-    First = new QPushButton(QString::fromUtf8(A), Panel);
-    First->setObjectName(QLatin1String(AName));
-    Second = new QPushButton(QString::fromUtf8(B), Panel);
-    Second->setObjectName(QLatin1String(BName));
-    h->addWidget(First);
-    h->addWidget(Second);
-    bottom->addWidget(Panel);
-  };
-  panel(PA_AddClose, BB_AddClose_Add, BB_AddClose_Close, "PA_AddClose", "&Přidat", "BB_AddClose_Add", "&Zavřít",
-        "BB_AddClose_Close");
-  panel(PA_OKCancel, BB_OKCancel_OK, BB_OKCancel_Cancel, "PA_OKCancel", "&OK", "BB_OKCancel_OK", "&Storno",
-        "BB_OKCancel_Cancel");
+  AddButtonPanel(this, bottom, PA_AddClose, BB_AddClose_Add, BB_AddClose_Close, "PA_AddClose", "&Přidat",
+                 "BB_AddClose_Add", "&Zavřít", "BB_AddClose_Close");
+  AddButtonPanel(this, bottom, PA_OKCancel, BB_OKCancel_OK, BB_OKCancel_Cancel, "PA_OKCancel", "&OK",
+                 "BB_OKCancel_OK", "&Storno", "BB_OKCancel_Cancel");
   layout->addLayout(bottom);
   connect(BB_AddClose_Add, &QPushButton::clicked, this, [this] { BB_AddClose_AddClicked(); });
   connect(BB_AddClose_Close, &QPushButton::clicked, this, [this] { reject(); });
@@ -149,8 +235,7 @@ TDlg_ZatStav::TDlg_ZatStav(QWidget* Parent) : QDialog(Parent) {
   connect(BB_OKCancel_Cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(CX_ZatStav_Code, &QComboBox::currentIndexChanged, this, [this] { CX_ZatStav_CodeChanged(); });
   new TEnterMovesOn(this, {TE_ZatStav_Name, CX_ZatStav_Code, CX_ZatStav_Type, FE_ZatStav_Coef, IE_Number});
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  CentreOnScreen(this);
 }
 
 TDlg_ZatStav::~TDlg_ZatStav() = default;
@@ -267,7 +352,7 @@ bool TDlg_ZatStav::CheckInput() {
   }
   const std::string name = TE_ZatStav_Name->text().toStdString();
   if (model && NameTaken(*model->LoadCases, name, FEdited)) {
-    Error(Replaced("Zadaný název zatěžovacího stavu \"%s\" je již použit.\r\nZadejte jiný název.", name),
+    Error(WithValue("Zadaný název zatěžovacího stavu \"%s\" je již použit.\r\nZadejte jiný název.", name),
           TE_ZatStav_Name);
     return false;
   }
@@ -287,7 +372,7 @@ bool TDlg_ZatStav::CheckInput() {
   }
   const std::string number = IE_Number->text().toStdString();
   if (!IE_Number->CheckValid()) {
-    Error(Replaced("Zadané číslo zatěžovacího stavu \"%s\" není platné.\r\nZadejte neprázdnou hodnotu zakončenou "
+    Error(WithValue("Zadané číslo zatěžovacího stavu \"%s\" není platné.\r\nZadejte neprázdnou hodnotu zakončenou "
                    "číslem.",
                    number),
           IE_Number);
@@ -298,7 +383,7 @@ bool TDlg_ZatStav::CheckInput() {
     const std::int32_t value = IE_Number->Value();
     for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i)
       if (list.GetZatStav(i) != FEdited && list.GetZatStav(i)->Number == value) {
-        Error(Replaced("Zadané číslo zatěžovacího stavu \"%s\" je již použito.\r\nZadejte jiné číslo.", number),
+        Error(WithValue("Zadané číslo zatěžovacího stavu \"%s\" je již použito.\r\nZadejte jiné číslo.", number),
               IE_Number);
         return false;
       }
@@ -327,17 +412,12 @@ void TDlg_ZatStav::BB_OKCancel_OKClicked() {
 
 // --- The table of load cases ----------------------------------------------------------------------------
 
-TSubForm_ZatStavy::TSubForm_ZatStavy(QWidget* Parent) : QWidget(Parent) {
+TSubForm_ZatStavy::TSubForm_ZatStavy(QWidget* Parent)
+    : TDSListTable(Parent, "CG_Values", "BB_Buttons_Activate", "&Aktivovat") {
   setObjectName(QStringLiteral("SubForm_ZatStavy"));
   setWindowTitle(QStringLiteral("Zatěžovací stavy"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  CG_Values = new TCellGrid(this);
-  CG_Values->setObjectName(QStringLiteral("CG_Values"));
-  CG_Values->SetMode(cmListbox);
-  CG_Values->Appereance().SetHeaderRowCount(2);
-  CG_Values->SetScrollbars(ssVertical);
-  CG_Values->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
+  CG_Values = Grid;
+  BB_Buttons_Activate = LastButton;
   auto label = [this](TLabelCell*& Cell, const char* Name) {
     Cell = new TLabelCell(this);
     Cell->setObjectName(QLatin1String(Name));
@@ -379,36 +459,15 @@ TSubForm_ZatStavy::TSubForm_ZatStavy(QWidget* Parent) : QWidget(Parent) {
       default: break;
     }
   };
-  CG_Values->OnDataEnabled = [](TCustomCellGrid*, int, int) { return false; };
-  CG_Values->OnLSelect = [this](TCustomCellGrid*, int Row, bool Selected) {
-    if (FMarking) return;
-    if (TDSZatStav* lc = ItemAt(Row))
-      lc->Flags = Selected ? (lc->Flags | kFZatStavFlagSelected) : (lc->Flags & ~kFZatStavFlagSelected);
-  };
-  CG_Values->OnLFocus = [this](TCustomCellGrid*, int) { UpdateButtons(); };
-  CG_Values->OnLDblClick = [this](TCustomCellGrid*) { BB_Buttons_EditClick(); };
-  layout->addWidget(CG_Values, 1);
-  auto* side = new QVBoxLayout;
-  auto button = [&](QPushButton*& B, const char* Name, const char* Text, void (TSubForm_ZatStavy::*Click)()) {
-    B = new QPushButton(QString::fromUtf8(Text), this);
-    B->setObjectName(QLatin1String(Name));
-    connect(B, &QPushButton::clicked, this, [this, Click] { (this->*Click)(); });
-    side->addWidget(B);
-  };
-  button(BB_Buttons_Add, "BB_Buttons_Add", "&Přidat", &TSubForm_ZatStavy::BB_Buttons_AddClick);
-  button(BB_Buttons_Edit, "BB_Buttons_Edit", "&Upravit", &TSubForm_ZatStavy::BB_Buttons_EditClick);
-  button(BB_Buttons_Delete, "BB_Buttons_Delete", "&Odstranit", &TSubForm_ZatStavy::BB_Buttons_DeleteClick);
-  LA_Buttons_Count = new QLabel(this);
-  LA_Buttons_Count->setObjectName(QStringLiteral("LA_Buttons_Count"));
-  side->addWidget(LA_Buttons_Count);
-  side->addStretch(1);
-  button(BB_Buttons_Activate, "BB_Buttons_Activate", "&Aktivovat", &TSubForm_ZatStavy::BB_Buttons_ActivateClick);
-  layout->addLayout(side);
   Reload();
 }
 
-// The grid goes first: leaving its mode on destruction still asks the table for its rows.
-TSubForm_ZatStavy::~TSubForm_ZatStavy() { delete CG_Values; }
+TWRCollection* TSubForm_ZatStavy::Items() const { return List(); }
+
+std::uint8_t* TSubForm_ZatStavy::RowFlags(std::int32_t Row) const {
+  TDSZatStav* lc = ItemAt(Row);
+  return lc ? &lc->Flags : nullptr;
+}
 
 TFZatStavList* TSubForm_ZatStavy::List() const {
   TDSData* model = LoadCaseModel();
@@ -421,22 +480,6 @@ TDSZatStav* TSubForm_ZatStavy::ItemAt(std::int32_t Row) const {
   return dynamic_cast<TDSZatStav*>(list->ItemOrNil(list->GetBaseIndex() + Row));
 }
 
-std::int32_t TSubForm_ZatStavy::FocusedValidRow() const {
-  const std::int32_t row = CG_Values->Cells()->FocusedRow();
-  return row < CG_Values->Rows().Count() && ItemAt(row) ? row : -1;
-}
-
-void TSubForm_ZatStavy::Reload() {
-  TFZatStavList* list = List();
-  CG_Values->Rows().SetCount(list ? list->GetCount() : 0);
-  FMarking = true;
-  for (std::int32_t i = 0; i < CG_Values->Rows().Count(); ++i)
-    CG_Values->Rows().SetLSelected(i, (ItemAt(i)->Flags & kFZatStavFlagSelected) != 0);
-  FMarking = false;
-  CG_Values->Cells()->RefreshAll();
-  UpdateButtons();
-}
-
 void TSubForm_ZatStavy::UpdateButtons() {
   const bool model = LoadCaseModel() != nullptr;
   const bool row = FocusedValidRow() >= 0;
@@ -444,11 +487,10 @@ void TSubForm_ZatStavy::UpdateButtons() {
   BB_Buttons_Edit->setEnabled(row);
   BB_Buttons_Delete->setEnabled(row);
   BB_Buttons_Activate->setEnabled(row);
-  LA_Buttons_Count->setVisible(model);
-  LA_Buttons_Count->setText(QStringLiteral("Počet: %1").arg(CG_Values->Rows().Count()));
+  ShowCount(model);
 }
 
-void TSubForm_ZatStavy::BB_Buttons_AddClick() {
+void TSubForm_ZatStavy::AddClicked() {
   TDSData* model = LoadCaseModel();
   if (!model) return;
   auto templ = std::make_unique<TDSZatStav>(model);
@@ -457,32 +499,22 @@ void TSubForm_ZatStavy::BB_Buttons_AddClick() {
   dialog->exec();
 }
 
-void TSubForm_ZatStavy::BB_Buttons_EditClick() {
+void TSubForm_ZatStavy::EditClicked() {
   const std::int32_t row = FocusedValidRow();
   if (row < 0) return;
   std::unique_ptr<TDlg_ZatStav> dialog = TDlg_ZatStav::CreateForEdit(*ItemAt(row));
   if (dialog->exec() == QDialog::Accepted) ReplaceItem(row, dialog->GetResult());
 }
 
-void TSubForm_ZatStavy::BB_Buttons_DeleteClick() {
-  TFZatStavList* list = List();
-  if (!list) return;
-  const std::int32_t marked = CG_Values->Rows().LSelectedCount();
+void TSubForm_ZatStavy::DeleteClicked() {
   const std::int32_t row = FocusedValidRow();
-  if (marked == 0 && row < 0) return;
-  const std::string question =
-      marked == 0 ? Replaced("Opravdu si přejete odstranit zatěžovací stav \"%s\"?", ItemAt(row)->Name)
-                  : std::string("Opravdu si přejete odstranit vybrané zatěžovací stavy?");
-  if (AppMessageDlg(question, mkConfirmation, mbYesNo, 0, -1) != mrYes) return;
-  if (marked == 0) {
-    DeleteItem(row);
-    return;
-  }
-  for (std::int32_t i = CG_Values->Rows().Count() - 1; i >= 0; --i)
-    if (CG_Values->Rows().LSelected(i)) DeleteItem(i);
+  DeleteAfterQuestion(row >= 0 ? WithValue("Opravdu si přejete odstranit zatěžovací stav \"%s\"?", ItemAt(row)->Name)
+                               : std::string(),
+                      "Opravdu si přejete odstranit vybrané zatěžovací stavy?",
+                      [this](std::int32_t Row) { DeleteItem(Row); });
 }
 
-void TSubForm_ZatStavy::BB_Buttons_ActivateClick() {
+void TSubForm_ZatStavy::LastClicked() {
   const std::int32_t row = FocusedValidRow();
   if (row < 0) return;
   if (LoadCaseHost().SetActiveLoadCase) LoadCaseHost().SetActiveLoadCase(row);

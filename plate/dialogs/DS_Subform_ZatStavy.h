@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -25,6 +28,7 @@ class TFloatEditCell;
 class TIntEdit;
 class TLabelCell;
 class TTextEdit;
+class TWRCollection;
 
 namespace velt::plate {
 
@@ -43,6 +47,58 @@ TLoadCaseHost& LoadCaseHost();
 
 // The model the tables and dialogs work on: the input manager's (nil without its view).
 TDSData* LoadCaseModel();
+
+// Text with its first "%s" replaced by Value.
+std::string WithValue(std::string Text, const std::string& Value);
+// Two names are the same ignoring letter case (accented letters too).
+bool SameNameIgnoringCase(const std::string& A, const std::string& B);
+// The flag byte's selected bit set or cleared.
+void SetSelectedFlag(std::uint8_t& Flags, bool Selected);
+// A row of two buttons in a panel of its own, added to Layout.
+void AddButtonPanel(QWidget* Owner, QBoxLayout* Layout, QWidget*& Panel, QPushButton*& First, QPushButton*& Second,
+                    const char* Name, const char* A, const char* AName, const char* B, const char* BName);
+void CentreOnScreen(QWidget* Widget);
+
+// The frame of the load-case and combination tables: the list grid on the left (with room below
+// it), on the right "&Přidat", "&Upravit", "&Odstranit", the count and a last button at the bottom.
+// A row is an item's position in the model's list; the row marks and the items' selected flags
+// are one thing.
+class TDSListTable : public QWidget {
+  Q_OBJECT
+ public:
+  TDSListTable(QWidget* Parent, const char* GridName, const char* LastName, const char* LastText);
+  // The grid goes first: leaving its mode on destruction still asks the table for its rows.
+  ~TDSListTable() override;
+
+  // The row count and marks from the model, then the buttons and the count.
+  void Reload();
+  virtual void UpdateButtons() = 0;
+
+  TCellGrid* Grid = nullptr;
+  QVBoxLayout* Left = nullptr;
+  QPushButton* BB_Buttons_Add = nullptr;
+  QPushButton* BB_Buttons_Edit = nullptr;
+  QPushButton* BB_Buttons_Delete = nullptr;
+  QLabel* LA_Buttons_Count = nullptr;
+  QPushButton* LastButton = nullptr;
+
+ protected:
+  virtual TWRCollection* Items() const = 0;
+  // The flag byte of the item in the row (nil for an invalid row).
+  virtual std::uint8_t* RowFlags(std::int32_t Row) const = 0;
+  virtual void AddClicked() = 0;
+  virtual void EditClicked() = 0;
+  virtual void DeleteClicked() = 0;
+  virtual void LastClicked() = 0;
+  std::int32_t FocusedValidRow() const;
+  // The count label: visible with a model, "Počet: %d" with the rows.
+  void ShowCount(bool Model);
+  // The focused row, or the marked ones from the last up, after the question (One for the
+  // focused row, Many for marked rows) was answered "&Ano".
+  void DeleteAfterQuestion(const std::string& One, const std::string& Many,
+                           const std::function<void(std::int32_t)>& Delete);
+  bool FMarking = false;
+};
 
 // Enter in one of Controls moves the focus to the next control of the dialog instead of pressing
 // its default button.
@@ -109,40 +165,39 @@ class TDlg_ZatStav : public QDialog {
   std::vector<std::int32_t> FCodes;  // the load type of each combo entry
 };
 
-class TSubForm_ZatStavy : public QWidget {
+class TSubForm_ZatStavy : public TDSListTable {
   Q_OBJECT
  public:
   explicit TSubForm_ZatStavy(QWidget* Parent = nullptr);
-  ~TSubForm_ZatStavy() override;
 
   TCellGrid* CG_Values = nullptr;
   TLabelCell* LC_Name = nullptr;
   TLabelCell* LC_Code = nullptr;
   TLabelCell* LC_Type = nullptr;
   TFloatEditCell* FC_Coef = nullptr;
-  QPushButton* BB_Buttons_Add = nullptr;
-  QPushButton* BB_Buttons_Edit = nullptr;
-  QPushButton* BB_Buttons_Delete = nullptr;
-  QLabel* LA_Buttons_Count = nullptr;
   QPushButton* BB_Buttons_Activate = nullptr;
 
-  void BB_Buttons_AddClick();
-  void BB_Buttons_EditClick();
-  void BB_Buttons_DeleteClick();
-  void BB_Buttons_ActivateClick();
+  void BB_Buttons_AddClick() { AddClicked(); }
+  void BB_Buttons_EditClick() { EditClicked(); }
+  void BB_Buttons_DeleteClick() { DeleteClicked(); }
+  void BB_Buttons_ActivateClick() { LastClicked(); }
 
   void AddItem(std::unique_ptr<TDSZatStav> LoadCase);
   void ReplaceItem(std::int32_t Index, std::unique_ptr<TDSZatStav> LoadCase);
   void DeleteItem(std::int32_t Index);
-  // The row count and marks from the model, the buttons and the count.
-  void Reload();
-  void UpdateButtons();
+  void UpdateButtons() override;
+
+ protected:
+  TWRCollection* Items() const override;
+  std::uint8_t* RowFlags(std::int32_t Row) const override;
+  void AddClicked() override;
+  void EditClicked() override;
+  void DeleteClicked() override;
+  void LastClicked() override;
 
  private:
   TFZatStavList* List() const;
   TDSZatStav* ItemAt(std::int32_t Row) const;
-  std::int32_t FocusedValidRow() const;
-  bool FMarking = false;
 };
 
 }  // namespace velt::plate
