@@ -8,6 +8,7 @@
 #include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Linie.h"
+#include "DS_Oblast.h"
 #include "DS_Options.h"
 #include "DS_Settings.h"
 #include "DS_Units.h"
@@ -15,11 +16,13 @@
 #include "GraphicsTestUtil.h"
 #include "KVMessage.h"
 #include "PlateTestModel.h"
+#include "VGLFill.h"
 #include "VGLWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,13 @@ class RecordingWorld : public TWorld {
     Drawn.push_back({"polyline", GetPenColor(), double(Points.GetCount())});
     for (const TWorldPt& p : Points.Items()) Vertices.push_back(ResolveWorldPt(p));
     TWorld::Polyline(Flags, Points, Hit);
+  }
+  // A hatch: its pattern angles in degrees, in the pen colour.
+  void FillPolygonWithHoles(std::uint8_t Flags, TFill& Fill, const TXYPtRelList& Outer,
+                            std::span<const TXYPtRelList* const> Holes, bool Hit) override {
+    for (std::int32_t i = 0; i < Fill.Count(); ++i)
+      Drawn.push_back({"hatch", GetPenColor(), std::round(Fill.GetPattern(i)->Angle * 180 / std::numbers::pi)});
+    TWorld::FillPolygonWithHoles(Flags, Fill, Outer, Holes, Hit);
   }
   void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
     Drawn.push_back({"text " + S, GetTextColor(), 0});
@@ -181,6 +191,44 @@ TEST_F(LoadLayers, ALineLoadIsOutlinedOneMillimetreAroundItsLine) {
   EXPECT_NEAR(highY, 1.1, 1e-9);
   EXPECT_NEAR(lowX, 2, 1e-9);
   EXPECT_NEAR(highX, 8, 1e-9);
+}
+
+TEST_F(LoadLayers, MacroElementAndFreeAreaLoadsAreHatchedByTheirCaseAndKind) {
+  auto* macro = b.Region<TDSMakroprvek>(1, b.Square(10, 0, 0, 4));
+  struct Case {
+    std::int32_t code, kind;
+    double angle;
+    TColorSettings::TColorIndex colour;
+  } cases[] = {{kCodeForce, 0, 90, TColorSettings::SiloveZatPrvku},
+               {kCodeForce, 1, 0, TColorSettings::SiloveZatPrvku},
+               {kCodeSelfWeight, 0, 90, TColorSettings::SiloveZatPrvku},
+               {kCodeTemperature, 0, 135, TColorSettings::TeplotniZatPrvku}};
+  for (const Case& c : cases) {
+    TDSZatMakroprvku load;
+    load.Macro = macro;
+    load.Kind = c.kind;
+    W().Drawn.clear();
+    DrawMacroLoad(W(), Drawing(), load, c.code);
+    ASSERT_FALSE(W().Drawn.empty()) << c.code << " " << c.kind;
+    EXPECT_EQ(W().Drawn[0].what, "hatch");
+    EXPECT_EQ(W().Drawn[0].size, c.angle) << c.code << " " << c.kind;
+    EXPECT_EQ(W().Drawn[0].pen, Own(c.colour));
+  }
+  // A free area load: its outline, then dashed lines at 90 degrees.
+  TDSZatVolnePlosne area;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}}) area.Outline->Add(p);
+  W().Drawn.clear();
+  DrawFreeAreaLoad(W(), Drawing(), area);
+  ASSERT_EQ(W().Drawn.size() >= 2, true);
+  EXPECT_EQ(W().Drawn[0].what, "polyline");
+  EXPECT_EQ(W().Drawn[1].what, "hatch");
+  EXPECT_EQ(W().Drawn[1].size, 90);
+
+  TDSZatMakroprvku bad;
+  bad.Macro = macro;
+  bad.Kind = 2;
+  EXPECT_THROW(DrawMacroLoad(W(), Drawing(), bad, kCodeForce), EVeltException);
+  EXPECT_THROW(DrawMacroLoad(W(), Drawing(), bad, kCodeDeformation), EVeltException);
 }
 
 TEST_F(LoadLayers, HighlightWinsOverSelectionAndFreeLoadsAreHitAtTheirTolerances) {
