@@ -418,7 +418,10 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
   };
   CG_Values->OnCaptionColumn = [this](TCustomCellGrid*, int Column, QString& Caption) {
     const TFZatStavBase* lc = LoadCaseOfColumn(Column);
-    if (!lc) return;
+    if (!lc) {
+      Caption.clear();
+      return;
+    }
     Caption = (Column - 3) % 2 == 0 ? QString::number(lc->Number) : Q(ZatStavCodeName(lc->Code));
   };
   CG_Values->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {

@@ -231,7 +231,9 @@ TEST_F(Combinations, TheTableDialogChecksRowsAgainstEarlierOnesAndReplacesAll) {
   TCellGrid* grid = dialog.CG_Values;
   // Name, two switches, then two columns per load case.
   ASSERT_EQ(grid->Columns().Count(), 7);
-  QString caption;
+  QString caption = QStringLiteral("A");
+  grid->OnCaptionColumn(grid, 0, caption);
+  EXPECT_TRUE(caption.isEmpty());
   grid->OnCaptionColumn(grid, 5, caption);
   EXPECT_EQ(caption, QStringLiteral("2"));
   grid->OnCaptionColumn(grid, 6, caption);
