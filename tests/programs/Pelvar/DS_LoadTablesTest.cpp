@@ -10,12 +10,15 @@
 #include "DS_Color.h"
 #include "DS_Items.h"
 #include "DS_LoadLayers.h"
+#include "DS_Dlg_Zat_Stycniku.h"
+#include "DS_Zatizeni.h"
 #include "DS_Options.h"
 #include "DS_Admin.h"
 #include "GDESchem.h"
 #include "RCWinGDI.h"
 #include "VGLWorld.h"
 #include "KVMessage.h"
+#include "RCEdits.h"
 #include "RCGrid.h"
 
 #include <QApplication>
@@ -158,6 +161,55 @@ TEST_F(PlateLoadTables, TheLoadSubModesTakeTheNodeAndMacroElementLayersLoadModes
   Window->TB_ZatDel->click();
   EXPECT_TRUE(macros->IsActive());
   EXPECT_EQ(macros->CurrentMode(), macros->UserModes().Items(kModeOdstraneniZatizeni));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+TEST_F(PlateLoadTables, ANodeLoadIsAddedAndDeletedByClicksOnTheNode) {
+  auto node = std::make_unique<TDSStycnik>(&Model());
+  node->Number = 900;
+  node->Point = {5, 5};
+  StycnikInsert(std::move(node));
+  auto* force = new TDSZatStav(&Model());
+  force->Number = 1;
+  force->Code = kCodeForce;
+  Model().LoadCases->AddZatStav(force);
+  Window->RefillLoadCaseCombo();
+  Window->SetActiveLoadCase(0);
+  Window->SetInputMode(7);
+  TCustomGDESchemaLayer* nodes = Window->GDESchema->Layers().GetLayer(kLayerStycniky);
+  auto click = [&](std::int32_t Mode) {
+    TGDESchemaLayerUserMode* mode = nodes->UserModes().Items(Mode);
+    bool again = true;
+    mode->OnModeMouseClick(mode, nullptr, Model().Nodes->IndexOf(Model().NodeByNumber(900)), Qt::LeftButton, {}, {5, 5},
+                           again);
+    EXPECT_FALSE(again);
+  };
+  int shown = 0;
+  QTimer::singleShot(0, [&shown] {
+    auto* d = qobject_cast<TDlg_ZatSilStycniku*>(QApplication::activeModalWidget());
+    if (!d) return;
+    ++shown;
+    d->FE_Fz()->setText(QStringLiteral("-40"));
+    (d->BB_Pridej->isVisible() ? d->BB_Pridej : d->BB_OK)->click();
+    if (d->isVisible()) d->BB_Storno->click();
+  });
+  click(kModePridaniZatizeni);
+  ASSERT_EQ(shown, 1);
+  ASSERT_EQ(force->NodeLoads->GetCount(), 1);
+  EXPECT_EQ(static_cast<TDSZatStycniku*>(force->NodeLoads->GetItem(0))->Values[0], -40.0);
+  // A second load on the node is refused before any dialog.
+  Messages.clear();
+  click(kModePridaniZatizeni);
+  EXPECT_EQ(Messages, (std::vector<std::string>{"Styčník číslo 900 je již v aktuálním ZS zatížen!"}));
+  Answer = mrYes;
+  click(kModeOdstraneniZatizeni);
+  EXPECT_EQ(force->NodeLoads->GetCount(), 0);
 }
 
 }  // namespace
