@@ -104,6 +104,13 @@ TEST_F(MacroLoadDialogs, AUniformSeriesNeedsAnExistingMacroElementAndLeavesZeroP
   EXPECT_EQ(ZatPrototypy().MacroForce.Kind, 0);
   EXPECT_EQ(ZatPrototypy().MacroForce.Values[0], -2);
   EXPECT_EQ(ZatPrototypy().MacroForce.Points[0].X, 0);
+  // The next dialog, switched to a plane, starts from zero points.
+  TDlg_ZatSilMakroprvku next;
+  next.Setup(1, -1);
+  EXPECT_EQ(next.FE_f->Value(), -2);
+  next.CX_TypZatMakroprvku->setCurrentIndex(1);
+  EXPECT_FALSE(next.FE_Bod_X[0]->IsEmpty());
+  EXPECT_EQ(next.FE_Bod_X[0]->Value(), 0);
 
   // The uniform row of the table: -2 under f, the other two empty; the caption follows the row.
   TSubForm_ZatSilMakroprvku t;
