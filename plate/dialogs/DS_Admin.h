@@ -251,7 +251,7 @@ bool ZatVolneLinioveAddDialog(QWidget* Table);
 bool ZatVolnePlosneAddDialog(QWidget* Table);
 bool ZatVolneBodoveAddAt(const TItemAddInfo& Info);
 bool ZatVolneLinioveAddAt(const TItemAddInfo& Info);
-bool ZatVolnePlosneAddAt(const TItemAddInfo& Info);
+void ZatVolnePlosneAddAt(const TItemAddInfo& Info);
 bool ZatVolneBodoveEdit(std::int32_t Index, QWidget* Table);
 bool ZatVolneLinioveEdit(std::int32_t Index, QWidget* Table);
 bool ZatVolnePlosneEdit(std::int32_t Index, QWidget* Table);

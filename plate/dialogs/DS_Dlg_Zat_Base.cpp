@@ -285,6 +285,7 @@ TDS_SubForm_ZatBase::TDS_SubForm_ZatBase(QWidget* Parent, std::int32_t Kind, con
     B = new QPushButton(QString::fromUtf8(Text), this);
     B->setObjectName(QLatin1String(Name));
     B->setFixedWidth(90);
+    B->setAutoDefault(false);
     connect(B, &QPushButton::clicked, this, [this, Click] { (this->*Click)(); });
     side->addWidget(B);
   };

@@ -153,6 +153,8 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
 
   void RefreshData() override { ReloadRows(); }
   void UpdateButtons();
+  // A table docked in the table window has no result: Escape leaves it shown.
+  void reject() override {}
 
   // IDSLoadTable
   void InsertRow(std::int32_t Index) override;

@@ -143,8 +143,11 @@ TDlg_ZatSilMakroprvku::TDlg_ZatSilMakroprvku(QWidget* Parent)
   for (QWidget* w : {static_cast<QWidget*>(CX_TypZatMakroprvku), static_cast<QWidget*>(FE_Bod_F[0]),
                      static_cast<QWidget*>(FE_Bod_F[1])})
     w->installEventFilter(this);
-  ArrangeByType(0);
+  // The size holds the three point groups; the uniform row takes their place.
+  ArrangeByType(1);
   resize(461, 358);
+  adjustSize();
+  ArrangeByType(0);
 }
 
 void TDlg_ZatSilMakroprvku::ArrangeByType(std::int32_t Type) {
@@ -167,14 +170,12 @@ void TDlg_ZatSilMakroprvku::ShowLoad(std::int32_t Type, const TXYPt (&Points)[3]
   if (Type != 0 && Type != 1) RaiseInternalError(kDlgZatSilMakroprvkuUnit, TypeError);
   CX_TypZatMakroprvku->setCurrentIndex(Type);
   ArrangeByType(Type);
-  if (Type == 0) {
-    FE_f->SetValue(Values[0]);
-    return;
-  }
+  // The controls of the other type show zeros, so that a switch of the type starts from them.
+  FE_f->SetValue(Type == 0 ? Values[0] : 0.0);
   for (int k = 0; k < 3; ++k) {
-    FE_Bod_X[k]->SetValue(Points[k].X);
-    FE_Bod_Y[k]->SetValue(Points[k].Y);
-    FE_Bod_F[k]->SetValue(Values[k]);
+    FE_Bod_X[k]->SetValue(Type == 1 ? Points[k].X : 0.0);
+    FE_Bod_Y[k]->SetValue(Type == 1 ? Points[k].Y : 0.0);
+    FE_Bod_F[k]->SetValue(Type == 1 ? Values[k] : 0.0);
   }
 }
 
@@ -315,6 +316,7 @@ TDlg_ZatTepMakroprvku::TDlg_ZatTepMakroprvku(QWidget* Parent)
   LA_deltaT = new TIndexLabel(group);
   LA_deltaT->setObjectName(QStringLiteral("LA_deltaT"));
   LA_deltaT->SetCaption(kDeltaT + QStringLiteral(" :"));
+  LA_deltaT->setMinimumWidth(120);
   // Both values above 0.
   FE_deltaT = ValueEdit(group, QStringLiteral("FE_deltaT"), TemperatureUnit(), 0);
   FE_H = ValueEdit(group, QStringLiteral("FE_H"), LengthUnit(), 0);

@@ -11,6 +11,9 @@
 #include "DS_Dlg_1Otvor.h"
 #include "DS_Dlg_1Stycnik.h"
 #include "DS_Dlg_Zat_Base.h"
+#include "DS_Dlg_Zat_Makroprvku.h"
+#include "DS_Dlg_Zat_Stycniku.h"
+#include "DS_Zatizeni.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
 #include "DS_LoadLayers.h"
@@ -86,6 +89,11 @@ class TMainAdminView : public IDSAdminView {
   }
   void UpdateDrawing() override {
     if (main_.GDESchema) main_.GDESchema->Update();
+  }
+  // The element-load table of the kind when the table window shows it.
+  IDSLoadTable* CurrentElementLoadTable(std::int32_t Kind) override {
+    auto* table = dynamic_cast<TDS_SubForm_ZatBase*>(main_.GetTablePanel());
+    return table && table->Kind() == Kind ? table : nullptr;
   }
   // The topology table of the kind when the table window shows it.
   IDSItemTable* CurrentTable(TDSItemKind Kind) override {
@@ -171,9 +179,13 @@ void TForm_Main::CreateLayers() {
   // The table window's panels of the general data, the four topology modes and the design data.
   // One that is installed already (a test's) stays.
   if (!TForm_Tables::PanelMaker())
-    TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
+    TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t Code, QWidget* Parent) -> QWidget* {
       if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
       if (Mode == 0) return new TSubForm_ObecnaData(Parent);
+      if (Mode == 7 && (Code == kCodeForce || Code == kCodeDeformation))
+        return new TSubForm_ZatStycniku(Parent, Code == kCodeDeformation);
+      if (Mode == 9 && Code == kCodeForce) return new TSubForm_ZatSilMakroprvku(Parent);
+      if (Mode == 9 && Code == kCodeTemperature) return new TSubForm_ZatTepMakroprvku(Parent);
       if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
       if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
       if (Mode == 5) return new TSubForm_ZatStavy(Parent);

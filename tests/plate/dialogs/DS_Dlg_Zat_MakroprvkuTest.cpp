@@ -5,7 +5,9 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,13 @@ TEST_F(MacroLoadDialogs, AUniformSeriesNeedsAnExistingMacroElementAndLeavesZeroP
   EXPECT_EQ(ZatPrototypy().MacroForce.Kind, 0);
   EXPECT_EQ(ZatPrototypy().MacroForce.Values[0], -2);
   EXPECT_EQ(ZatPrototypy().MacroForce.Points[0].X, 0);
+  // The next dialog, switched to a plane, starts from zero points.
+  TDlg_ZatSilMakroprvku next;
+  next.Setup(1, -1);
+  EXPECT_EQ(next.FE_f->Value(), -2);
+  next.CX_TypZatMakroprvku->setCurrentIndex(1);
+  EXPECT_FALSE(next.FE_Bod_X[0]->IsEmpty());
+  EXPECT_EQ(next.FE_Bod_X[0]->Value(), 0);
 
   // The uniform row of the table: -2 under f, the other two empty; the caption follows the row.
   TSubForm_ZatSilMakroprvku t;
@@ -182,6 +191,33 @@ TEST_F(MacroTemperatureDialog, AnAddSeriesRefusesASecondTemperatureLoadAndZeroVa
   d.BB_Pridej->click();
   EXPECT_EQ(texts, (std::vector<std::string>{"Makroprvek číslo 1 je již v aktuálním ZS zatížen!"}));
   EXPECT_EQ(ZatPrototypy().MacroTemperature.DeltaT, 15);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+TEST_F(MacroLoadDialogs, EnterMovesFromTheTypeToItsFirstEditAndFromPointToPoint) {
+  TDlg_ZatSilMakroprvku d;
+  d.Setup(1, 0);
+  d.show();
+  auto enter = [](QWidget* W) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(W, &key);
+  };
+  enter(d.CX_TypZatMakroprvku);
+  EXPECT_EQ(d.focusWidget(), d.FE_f);
+  d.CX_TypZatMakroprvku->setCurrentIndex(1);
+  enter(d.CX_TypZatMakroprvku);
+  EXPECT_EQ(d.focusWidget(), d.FE_Bod_X[0]);
+  enter(d.FE_Bod_F[0]);
+  EXPECT_EQ(d.focusWidget(), d.FE_Bod_X[1]);
+  enter(d.FE_Bod_F[1]);
+  EXPECT_EQ(d.focusWidget(), d.FE_Bod_X[2]);
+  EXPECT_TRUE(d.isVisible());  // Enter there did not close the dialog
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -255,6 +256,21 @@ TEST_F(NodeLoadDialogs, TheLoadCaseLabelsMoveToHalfTheGroupWidth) {
   QApplication::processEvents();
   EXPECT_EQ(t.LA_KodZS->x(), t.GB_InfoZS->contentsRect().width() / 2);
   EXPECT_GT(t.LA_KodZS->x(), 400);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+TEST_F(NodeLoadDialogs, EscapeInADockedTableLeavesItShown) {
+  TSubForm_ZatStycniku t(nullptr, false);
+  t.show();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&t, &escape);
+  EXPECT_TRUE(t.isVisible());
 }
 
 }  // namespace
