@@ -21,6 +21,7 @@
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
+#include "RiruzZ_SubForm_LinioveStavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -746,6 +747,7 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
     case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
     case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
+    case kModeLinioveStavby: frame = ItemPanel(new TSubForm_LinioveStavby(Parent), *this); break;
     case kModeGenerace: {
       auto* generation = new TSubForm_Generace(Parent);
       generation->Host = FrameHost();
