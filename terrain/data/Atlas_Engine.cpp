@@ -121,6 +121,16 @@ TAtlasEngineCalls LibraryEngineCalls() {
     for (std::int32_t i = 0; i < count; ++i) result.push_back({layers[i], cut[i], fill[i]});
     return result;
   };
+  c.SurfaceCount = [](std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables) {
+    Surfaces = WaterTables = 0;
+    const std::int32_t n = VELT_ENTRY(VeltEngineSurfaceCount)(Handle, &Surfaces, &WaterTables);
+    if (n < 0) Check(n);
+  };
+  c.SurfaceHeightAt = [](std::int32_t Handle, std::int32_t Surface, double Y, double X, double& Z) {
+    const std::int32_t status = VELT_ENTRY(VeltEngineSurfaceHeightAt)(Handle, Surface, Y, X, &Z);
+    if (status != kEngineOk && status != kEngineNoHeight) Check(status);
+    return status;
+  };
   return c;
 }
 
@@ -143,6 +153,8 @@ void SetAtlasEngine(TAtlasEngineCalls Calls) {
   if (Calls.ModelRelease) c.ModelRelease = std::move(Calls.ModelRelease);
   if (Calls.Generate) c.Generate = std::move(Calls.Generate);
   if (Calls.Volumes) c.Volumes = std::move(Calls.Volumes);
+  if (Calls.SurfaceCount) c.SurfaceCount = std::move(Calls.SurfaceCount);
+  if (Calls.SurfaceHeightAt) c.SurfaceHeightAt = std::move(Calls.SurfaceHeightAt);
   Installed() = std::move(c);
 }
 

@@ -62,6 +62,12 @@ struct TAtlasEngineCalls {
   // The runs over a control file in the working folder.
   std::function<void(const std::string& ControlFile, const std::string& ErrorFile)> Generate;
   std::function<std::vector<TAtlasVolume>(const std::string& ControlFile, const std::string& ErrorFile)> Volumes;
+  // The surfaces (the terrain first) and water tables of a model opened by OpenModel, and the
+  // height of surface Surface (1 the terrain, then the interfaces, then the water tables): 0 with
+  // Z, or -6 when the model has no height there.
+  std::function<void(std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables)> SurfaceCount;
+  std::function<std::int32_t(std::int32_t Handle, std::int32_t Surface, double Y, double X, double& Z)>
+      SurfaceHeightAt;
 };
 
 // The calls in use: those of the loaded libraries unless a test set its own.
