@@ -25,8 +25,8 @@ struct TOtevrenyModel {
   std::int32_t HPV[2] = {0, 0};
 };
 
-// Runs Query over the opened model; kVyskyBezModelu when it cannot be opened, is short of the
-// document's layers or the engine fails.
+// Runs Query over the opened model: kVyskyBezModelu without the engine, kVyskyChybaModelu when the
+// model cannot be opened, is short of the document's layers or the engine fails.
 std::int32_t NadModelem(const std::string& Folder, const TTRData& Data,
                         const std::function<std::int32_t(TOtevrenyModel&)>& Query) {
   const TAtlasEngineCalls& engine = AtlasEngine();
@@ -36,11 +36,11 @@ std::int32_t NadModelem(const std::string& Folder, const TTRData& Data,
     m.Handle = engine.OpenModel(Folder + "velt_ter.vic", Folder + "velt_ter.err");
     if (m.Handle < 0) {
       engine.CloseModel(m.Handle);
-      return kVyskyBezModelu;
+      return kVyskyChybaModelu;
     }
     std::int32_t water = 0;
     engine.SurfaceCount(m.Handle, m.Plochy, water);
-    std::int32_t result = kVyskyBezModelu;
+    std::int32_t result = kVyskyChybaModelu;
     if (m.Plochy >= Data.PocetVrstev() && water >= 0 && water <= 2) {
       // The engine makes the tables the document asks for in their order (as the generation
       // reads them back).
@@ -56,7 +56,7 @@ std::int32_t NadModelem(const std::string& Folder, const TTRData& Data,
       engine.CloseModel(m.Handle);
     } catch (const std::exception&) {
     }
-    return kVyskyBezModelu;
+    return kVyskyChybaModelu;
   }
 }
 
@@ -93,25 +93,6 @@ const TTRVrt* VrtCislo(const TTRData& Data, std::int32_t Cislo) {
 
 }  // namespace
 
-std::int32_t VyskyPlochVBode(const std::string& Folder, const TTRData& Data, double X, double Y, TVyskyVBode& Out) {
-  Out = {};
-  return NadModelem(Folder, Data, [&](TOtevrenyModel& M) {
-    std::vector<double> h;
-    for (std::int32_t k = 1; k <= Data.PocetVrstev(); ++k) {
-      double z = 0;
-      if (!Vyska(M, k, X, Y, z)) return kVyskyNedefinovany;
-      h.push_back(z);
-    }
-    Out.Z = h.front();
-    for (std::size_t k = 0; k + 1 < h.size(); ++k) Out.Mocnosti.push_back(h[k] - h[k + 1]);
-    for (int w = 0; w < 2; ++w) {
-      double z = 0;
-      if (M.HPV[w] && MaVrty(Data) && Vyska(M, M.HPV[w], X, Y, z)) (w == 0 ? Out.HPV1 : Out.HPV2) = Out.Z - z;
-    }
-    return kVyskyOk;
-  });
-}
-
 std::int32_t VyskyNaLinii(const std::string& Folder, const TTRData& Data, TTRLiniovaStavba& Stavba) {
   Stavba.Rezy.clear();
   Stavba.HPV1Rez.clear();
@@ -120,7 +101,7 @@ std::int32_t VyskyNaLinii(const std::string& Folder, const TTRData& Data, TTRLin
   const std::int32_t result = NadModelem(Folder, Data, [&](TOtevrenyModel& M) {
     for (std::int32_t i = first; i <= last; ++i) {
       TTRBodTerenu* b = BodOsy(Stavba, i);
-      if (!Vyska(M, 1, b->Bod.X, b->Bod.Y, b->Bod.Z)) return kVyskyNedefinovany;
+      if (!Vyska(M, 1, b->Bod.X, b->Bod.Y, b->Bod.Z)) return kVyskyMimoModel;
     }
     const std::int32_t layers = Data.PocetVrstev();
     // Per segment the section of every surface.
@@ -131,7 +112,7 @@ std::int32_t VyskyNaLinii(const std::string& Folder, const TTRData& Data, TTRLin
       const TXYZPt a = BodOsy(Stavba, i)->Bod, b = BodOsy(Stavba, i + 1)->Bod;
       std::vector<TPole3DBodu> seg(static_cast<std::size_t>(layers));
       for (std::int32_t k = 1; k <= layers; ++k) {
-        if (!Usecka(M, k, a, b, seg[static_cast<std::size_t>(k - 1)])) return kVyskyNedefinovany;
+        if (!Usecka(M, k, a, b, seg[static_cast<std::size_t>(k - 1)])) return kVyskyMimoModel;
         for (const TXYZPt& p : seg[static_cast<std::size_t>(k - 1)]) {
           lowest = any ? std::min(lowest, p.Z) : p.Z;
           highest = any ? std::max(highest, p.Z) : p.Z;
@@ -164,7 +145,7 @@ std::int32_t VyskyNaLinii(const std::string& Folder, const TTRData& Data, TTRLin
       for (std::int32_t i = first; i < last; ++i) {
         TPolygonLinioveStavby p;
         if (!Usecka(M, M.HPV[w], BodOsy(Stavba, i)->Bod, BodOsy(Stavba, i + 1)->Bod, p.Body))
-          return kVyskyNedefinovany;
+          return kVyskyMimoModel;
         p.Posledni = static_cast<std::int32_t>(p.Body.size()) - 1;
         rez.push_back(std::move(p));
       }
@@ -186,34 +167,22 @@ double DelkaOsy(const TTRLiniovaStavba& Stavba) {
   return l;
 }
 
-TXYPt BodNaOse(const TTRLiniovaStavba& Stavba, double S) {
-  const std::int32_t first = Stavba.BodyLinie->GetBaseIndex(), last = Stavba.BodyLinie->GetLastIndex();
-  if (last < first) return {0, 0};
-  double rest = std::max(S, 0.0);
-  for (std::int32_t i = first; i < last; ++i) {
-    const TXYZPt a = BodOsy(Stavba, i)->Bod, b = BodOsy(Stavba, i + 1)->Bod;
-    const double l = Distance2D(a, b);
-    if (rest <= l && l > 0) return {a.X + (b.X - a.X) * rest / l, a.Y + (b.Y - a.Y) * rest / l};
-    rest -= l;
-  }
-  const TXYZPt end = BodOsy(Stavba, last)->Bod;
-  return {end.X, end.Y};
-}
-
 std::unique_ptr<TTRRariruNaLinii> VytvorBodovouNaLinii(const std::string& Folder, TTRData& Data,
                                                         TTRLiniovaStavba& Stavba, double S) {
   if (Stavba.BodyLinie->GetCount() < 2) return nullptr;
-  const TXYPt p = BodNaOse(Stavba, S);
+  // Beyond the axis's end the structure stands on its last point.
+  TXYPt p{0, 0};
+  BodNaOse(*Stavba.BodyLinie, S, p);
   TVyskyVBode h;
-  if (VyskyPlochVBode(Folder, Data, p.X, p.Y, h) != kVyskyOk) return nullptr;
+  if (VyskyModelu(Folder, p.X, p.Y, Data.PocetVrstev(), Data.HPV1, Data.HPV2, h) != kVyskyOk) return nullptr;
   auto b = std::make_unique<TTRRariruNaLinii>(&Data, Data.PocetVrstev(), &Stavba);
   b->Bod = {p.X, p.Y, h.Z};
   b->PosunNaLinii = S;
   for (std::size_t k = 0; k < h.Mocnosti.size(); ++k)
     if (b->Mocnosti->ValidIndex(static_cast<std::int32_t>(k) + 1))
       b->Mocnosti->SetValue(static_cast<std::int32_t>(k) + 1, h.Mocnosti[k]);
-  b->HPVVypoctova1 = h.HPV1;
-  b->HPVVypoctova2 = h.HPV2;
+  b->HPVVypoctova1 = h.HPVVypoctova1;
+  b->HPVVypoctova2 = h.HPVVypoctova2;
   return b;
 }
 

@@ -8,6 +8,7 @@
 // opened for each query and closed again. Main thread only; every engine call blocks.
 
 #include "Riruz_Base.h"
+#include "Riruz_Stavby.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,36 +17,17 @@
 
 namespace velt::riruz {
 
-// The outcomes of the height queries: the heights are known, a position lies outside the model
-// (outside the network, in an island or the hull), or the model cannot be asked at all (no engine,
-// no model, fewer surfaces than the document has layers, an engine error).
-inline constexpr std::int32_t kVyskyOk = 0;
-inline constexpr std::int32_t kVyskyNedefinovany = -1;
-inline constexpr std::int32_t kVyskyBezModelu = -2;
-
-// The heights of the document's layers at one plan position: the terrain Z, the thickness of
-// every layer but the lowest (count = layers - 1, as a borehole holds them) and the two design
-// water tables as depths below Z (0 where the model has no such table).
-struct TVyskyVBode {
-  double Z = 0;
-  std::vector<double> Mocnosti;
-  double HPV1 = 0;
-  double HPV2 = 0;
-};
-std::int32_t VyskyPlochVBode(const std::string& Folder, const TTRData& Data, double X, double Y, TVyskyVBode& Out);
-
 // The terrain height of every axis point into its Z and the structure's section lists anew: per
 // axis segment one polygon per layer of the document (its upper boundary from the segment's start
 // to its end, points 0 to Posledni, then its lower boundary back; the lowest layer closed by a
 // level below the whole section) and, where the document uses a design water table and has
 // boreholes, that table as one polyline per segment. With fewer than two axis points only the Z
-// values are set. On a refusal the section lists are left empty.
+// values are set. The answers are those of VyskyModelu; on a refusal the section lists are left
+// empty.
 std::int32_t VyskyNaLinii(const std::string& Folder, const TTRData& Data, TTRLiniovaStavba& Stavba);
 
 // The plan length of the axis (the sum of its segments).
 double DelkaOsy(const TTRLiniovaStavba& Stavba);
-// The plan point at distance S along the axis (clamped to its two ends).
-TXYPt BodNaOse(const TTRLiniovaStavba& Stavba, double S);
 
 // A new point structure on the line at distance S along the axis (S kept as its distance; beyond
 // the axis's end it stands on the last point) with the terrain height, layer thicknesses and water

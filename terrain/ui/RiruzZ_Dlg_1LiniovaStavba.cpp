@@ -10,7 +10,9 @@
 #include "Riruz_Config.h"
 #include "Riruz_Connect.h"
 #include "Riruz_MainWindow.h"
+#include "RiruzZ_Dlg_1RariruNaLinii.h"
 #include "RiruzZ_Dlg_BodLinie.h"
+#include "RiruzZ_Dlg_VztaznyVrt.h"
 #include "RiruzZ_Dlg_ProgressBar.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
 #include "RiruzZ_UtilUi.h"
@@ -30,7 +32,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 using namespace velt;
 using namespace velt::riruz;
@@ -195,11 +196,6 @@ void KresliRezLinioveStavby(TWorld& World, const TTRData& Data, const TTRLiniova
 }
 
 // ---- The dialog ------------------------------------------------------------------------------------
-
-TDlg_1LiniovaStavba::TDialogyPolozek& TDlg_1LiniovaStavba::DialogyPolozek() {
-  static TDialogyPolozek dialogs;
-  return dialogs;
-}
 
 namespace {
 
@@ -609,7 +605,7 @@ void TDlg_1LiniovaStavba::BezRoztazeni(const std::function<void()>& Command) {
 std::int32_t TDlg_1LiniovaStavba::VyskyLinie() {
   const std::int32_t r = VyskyNaLinii(TempDir(), Data, *Stavba);
   CG_BodyLinie->Cells()->RefreshAll();
-  return r;
+  return r == kVyskyOk ? 0 : -1;
 }
 
 std::unique_ptr<TTRRariruNaLinii> TDlg_1LiniovaStavba::VytvorBodovouNaLinii(double S) {
@@ -761,12 +757,21 @@ void TDlg_1LiniovaStavba::BB_OdstranitBodClick() {
 
 // ---- Point structures on the line and reference boreholes ----------------------------------------
 
+TLinieDialogHost TDlg_1LiniovaStavba::HostBodovych() {
+  return {this, CG_BodoveNaLinii, [this] { ObnovMrizky(); }};
+}
+
+TLinieDialogHost TDlg_1LiniovaStavba::HostVrtu() {
+  return {this, CG_VztazneVrty, [this] {
+            ObnovMrizky();
+            PripravRez();
+          }};
+}
+
 void TDlg_1LiniovaStavba::BB_PridatBLClick() {
-  const auto& open = DialogyPolozek().NovaBodova;
-  if (!open) return;
-  BezRoztazeni([this, &open] {
+  BezRoztazeni([this] {
     OtevrenaRariru = true;
-    const bool added = open(*this);
+    const bool added = OtevriNovouBodovouNaLinii(HostBodovych(), Data, *Stavba);
     OtevrenaRariru = false;
     if (added) {
       ZmenaDat = true;
@@ -780,12 +785,11 @@ void TDlg_1LiniovaStavba::BB_PridatBLClick() {
 }
 
 void TDlg_1LiniovaStavba::BB_EditovatBLClick() {
-  const auto& open = DialogyPolozek().EditaceBodove;
   const std::int32_t index = CG_BodoveNaLinii->Cells()->FocusedRow() + 1;
-  if (!open || !Stavba->BodoveNaLinii->ValidIndex(index)) return;
-  BezRoztazeni([this, &open, index] {
+  if (!Stavba->BodoveNaLinii->ValidIndex(index)) return;
+  BezRoztazeni([this, index] {
     OtevrenaRariru = true;
-    const bool changed = open(*this, index);
+    const bool changed = OtevriEditaciBodoveNaLinii(index, HostBodovych(), Data, *Stavba);
     OtevrenaRariru = false;
     if (changed) Stavba->BodoveNaLinii->Sort();
     ObnovMrizky();
@@ -812,10 +816,8 @@ void TDlg_1LiniovaStavba::BB_OdstranitBLClick() {
 }
 
 void TDlg_1LiniovaStavba::BB_PridatVLClick() {
-  const auto& open = DialogyPolozek().NovyVztaznyVrt;
-  if (!open) return;
-  BezRoztazeni([this, &open] {
-    if (open(*this)) ZmenaDat = true;
+  BezRoztazeni([this] {
+    if (OtevriNovyVztaznyVrt(HostVrtu(), Data, *Stavba, false)) ZmenaDat = true;
     CG_VztazneVrty->Rows().SetCount(Stavba->VztazneVrty->GetCount());
     ObnovMrizky();
     NastavTlacitka();
@@ -824,11 +826,10 @@ void TDlg_1LiniovaStavba::BB_PridatVLClick() {
 }
 
 void TDlg_1LiniovaStavba::BB_EditovatVLClick() {
-  const auto& open = DialogyPolozek().EditaceVztaznehoVrtu;
   const std::int32_t index = CG_VztazneVrty->Cells()->FocusedRow() + 1;
-  if (!open || !Stavba->VztazneVrty->ValidIndex(index)) return;
-  BezRoztazeni([this, &open, index] {
-    if (open(*this, index)) ZmenaDat = true;
+  if (!Stavba->VztazneVrty->ValidIndex(index)) return;
+  BezRoztazeni([this, index] {
+    if (OtevriEditaciVztaznehoVrtu(index, HostVrtu(), Data, false, *Stavba)) ZmenaDat = true;
     ObnovMrizky();
     NastavTlacitka();
     PripravRez();
@@ -892,15 +893,6 @@ bool TDlg_1LiniovaStavba::Kontroly() {
   return true;
 }
 
-void TDlg_1LiniovaStavba::SmazSoubory(TTRLiniovaStavba& S) {
-  std::error_code ec;
-  for (std::string* f : {&S.Info->SouborDat, &S.Info->SouborVystupu}) {
-    if (!f->empty()) std::filesystem::remove(*f, ec);
-    f->clear();
-  }
-  S.Info->Stav = 0;
-}
-
 void TDlg_1LiniovaStavba::BB_PridejClick() {
   if (!Kontroly()) return;
   const std::int32_t cislo = IE_CisloLinioveStavby->Value();
@@ -942,7 +934,7 @@ bool TDlg_1LiniovaStavba::FormCloseQuery() {
   Stavba->Typ = Stavba->Typ == 2 ? 2 : CB_Typ->currentIndex();
   const bool podelna = Puvodni && Puvodni->Typ == 1;
   if (podelna && (Stavba->Typ != 1 || ZmenaOsy || Stavba->Info->Program != Puvodni->Info->Program)) {
-    SmazSoubory(*Stavba);
+    ZneplatniVypocet(*Stavba->Info);
     Data.SetModified(true);
   }
   // A changed axis is a change of the document's data too.

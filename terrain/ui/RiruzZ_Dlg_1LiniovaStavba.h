@@ -8,6 +8,7 @@
 // section along the axis come from the generated terrain model after every change of the axis.
 // Made, shown and freed by the openers below on the main thread.
 
+#include "RiruzZ_Dlg_1RariruNaLinii.h"
 #include "RiruzZ_PanelSupp.h"
 #include "Riruz_Linie.h"
 #include "XYPoints.h"
@@ -88,17 +89,6 @@ class TDlg_1LiniovaStavba : public QDialog {
   bool FormCloseQuery();
   void done(int Result) override;
 
-  // The dialogs of the items on the line, each answering whether it changed the working copy:
-  // a point structure on the line added (no preset position) or the one of list index Index
-  // edited, a reference borehole added or edited.
-  struct TDialogyPolozek {
-    std::function<bool(TDlg_1LiniovaStavba&)> NovaBodova;
-    std::function<bool(TDlg_1LiniovaStavba&, std::int32_t Index)> EditaceBodove;
-    std::function<bool(TDlg_1LiniovaStavba&)> NovyVztaznyVrt;
-    std::function<bool(TDlg_1LiniovaStavba&, std::int32_t Index)> EditaceVztaznehoVrtu;
-  };
-  static TDialogyPolozek& DialogyPolozek();
-
   std::int32_t Rezim = 0;
   std::int32_t IndexPolozky = 0;
   TSubForm_LinioveStavby* Panel;
@@ -161,7 +151,9 @@ class TDlg_1LiniovaStavba : public QDialog {
   void UlozDoStavby();
   // The checks shared by add and edit; false after the first failure's message.
   bool Kontroly();
-  void SmazSoubory(TTRLiniovaStavba& S);
+  // What the dialogs of the point structures on the line and of the reference boreholes refresh.
+  TLinieDialogHost HostBodovych();
+  TLinieDialogHost HostVrtu();
   bool Filling = false;
 };
 

@@ -1,6 +1,7 @@
 // A linear structure's derived data: the section developed into one plane (stations, extent,
 // vertical factor), the reference boreholes projected on the axis, and, against the built engine,
-// the heights and the section over a terrain of planar layers, checked against the planes.
+// the heights along a bent axis and its section over a terrain of planar layers, checked against
+// the planes.
 
 #include "EngineLoaded.h"
 #include "Riruz_Config.h"
@@ -165,19 +166,13 @@ TEST(ReferenceBoreholes, ProjectOnTheFirstSegmentOrGo) {
   EXPECT_EQ(shortAxis.VztazneVrty->GetCount(), 0);
 }
 
-TEST(LinearAxis, LengthAndPointsAlongIt) {
+TEST(LinearAxis, LengthInPlan) {
   TTRData d;
   TTRLiniovaStavba s(&d);
-  AddAxisPoint(s, 0, 0);
-  AddAxisPoint(s, 3, 4);
-  AddAxisPoint(s, 3, 10);
+  AddAxisPoint(s, 0, 0, 5);
+  AddAxisPoint(s, 3, 4, 50);
+  AddAxisPoint(s, 3, 10, 0);
   EXPECT_DOUBLE_EQ(DelkaOsy(s), 11);
-  const TXYPt p = BodNaOse(s, 8);
-  EXPECT_NEAR(p.X, 3, 1e-12);
-  EXPECT_NEAR(p.Y, 7, 1e-12);
-  const TXYPt end = BodNaOse(s, 40);
-  EXPECT_EQ(end.X, 3);
-  EXPECT_EQ(end.Y, 10);
 }
 
 // The terrain 0.5x + 0.25y + 100, the layer below it 3 + 0.1x thick, the design water 2 m deep.
@@ -206,18 +201,6 @@ class PlanarLayers : public EngineLoaded {
   }
   TTRData d_;
 };
-
-TEST_F(PlanarLayers, HeightsAtAPointMatchThePlanes) {
-  TVyskyVBode h;
-  ASSERT_EQ(VyskyPlochVBode(folder_, d_, 1.3, 2.7, h), kVyskyOk);
-  EXPECT_NEAR(h.Z, Terrain(1.3, 2.7), 1e-9);
-  ASSERT_EQ(h.Mocnosti.size(), 1u);
-  EXPECT_NEAR(h.Mocnosti[0], 3.13, 1e-9);
-  EXPECT_NEAR(h.HPV1, 2, 1e-9);
-  EXPECT_EQ(h.HPV2, 0);
-  EXPECT_EQ(VyskyPlochVBode(folder_, d_, 50, 0, h), kVyskyNedefinovany);
-  EXPECT_TRUE(boxes_.empty());
-}
 
 TEST_F(PlanarLayers, TheSectionAlongABentAxisFollowsThePlanesHeightsAndSlopes) {
   TTRLiniovaStavba s(&d_);
@@ -263,7 +246,8 @@ TEST_F(PlanarLayers, TheSectionAlongABentAxisFollowsThePlanesHeightsAndSlopes) {
   EXPECT_NEAR(r.PosledniStanice, std::hypot(1, 2), 1e-9);
   ASSERT_EQ(r.RezHPV1.size(), 2u);
 
-  // A point structure on the line takes the model's values where it stands.
+  // A point structure on the line takes the model's values where it stands; beyond the axis's end
+  // it stands on the last point and keeps its distance.
   const std::unique_ptr<TTRRariruNaLinii> na = VytvorBodovouNaLinii(folder_, d_, s, 5);
   ASSERT_TRUE(na);
   const double t = 5 / std::hypot(10, 4);
@@ -274,10 +258,15 @@ TEST_F(PlanarLayers, TheSectionAlongABentAxisFollowsThePlanesHeightsAndSlopes) {
   EXPECT_NEAR(na->HPVVypoctova1, 2, 1e-9);
   EXPECT_EQ(na->PosunNaLinii, 5);
   EXPECT_EQ(na->Linie, &s);
+  const std::unique_ptr<TTRRariruNaLinii> beyond = VytvorBodovouNaLinii(folder_, d_, s, 40);
+  ASSERT_TRUE(beyond);
+  EXPECT_NEAR(beyond->Bod.X, 6, 1e-12);
+  EXPECT_NEAR(beyond->Bod.Y, 3, 1e-12);
+  EXPECT_EQ(beyond->PosunNaLinii, 40);
 
   // An axis point outside the model: no heights and no section.
   AddAxisPoint(s, 30, 3);
-  EXPECT_EQ(VyskyNaLinii(folder_, d_, s), kVyskyNedefinovany);
+  EXPECT_EQ(VyskyNaLinii(folder_, d_, s), kVyskyMimoModel);
   EXPECT_TRUE(s.Rezy.empty());
   EXPECT_TRUE(boxes_.empty());
 }

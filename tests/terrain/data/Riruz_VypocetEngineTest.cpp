@@ -5,6 +5,7 @@
 #include "Atlas_Engine.h"
 #include "EngineLoaded.h"
 #include "Riruz_Config.h"
+#include "Riruz_Stavby.h"
 #include "Riruz_Vypocet.h"
 
 #include <cmath>
@@ -89,3 +90,41 @@ TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
 }
 
 }  // namespace
+
+TEST_F(EngineLoaded, HeightsOfEverySurfaceAtAPointFollowPlanarLayers) {
+  // Three layers whose thicknesses at the four corner boreholes are linear in x (and constant):
+  // the boreholes' linear interpolation gives planes, and the water 1.2 m below the terrain.
+  TTRData d;
+  d.SetPocetVrstev(3);
+  d.HPV1 = true;
+  PlanePoints(d, Plane);
+  auto t1 = [](double X) { return 2 + 0.1 * X; };
+  std::int32_t n = 0;
+  for (auto [x, y] : {std::pair{-7.0, -4.0}, std::pair{7.0, -4.0}, std::pair{7.0, 4.0}, std::pair{-7.0, 4.0}}) {
+    auto* v = new TTRVrt(&d, d.PocetVrstev());
+    v->Cislo = ++n;
+    v->Bod = {x, y, Plane(x, y)};
+    v->Hloubka = 10;
+    v->HPVVypoctova1 = 1.2;
+    v->Mocnosti->SetValue(1, t1(x));
+    v->Mocnosti->SetValue(2, 1.5);
+    d.Vrty->Add(v);
+  }
+  TTRConfigData config;
+  ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
+  for (auto [x, y] : {std::pair{1.3, 2.7}, std::pair{-6.5, -3.9}, std::pair{0.0, 0.0}}) {
+    TVyskyVBode v;
+    ASSERT_EQ(VyskyModelu(folder_, x, y, 3, true, false, v), kVyskyOk) << x << " " << y;
+    EXPECT_NEAR(v.Z, Plane(x, y), 1e-9);
+    ASSERT_EQ(v.Mocnosti.size(), 2u);
+    EXPECT_NEAR(v.Mocnosti[0], t1(x), 1e-9) << x << " " << y;
+    EXPECT_NEAR(v.Mocnosti[1], 1.5, 1e-9);
+    EXPECT_NEAR(v.HPVVypoctova1, 1.2, 1e-9);
+    EXPECT_EQ(v.HPVVypoctova2, 0);
+  }
+  TVyskyVBode v;
+  EXPECT_EQ(VyskyModelu(folder_, 50, 0, 3, true, false, v), kVyskyMimoModel);
+  // A document with more layers than the model has surfaces has no heights for them.
+  EXPECT_EQ(VyskyModelu(folder_, 0, 0, 5, false, false, v), kVyskyChybaModelu);
+  EXPECT_TRUE(boxes_.empty());
+}
