@@ -332,6 +332,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   DDC_Typ->setObjectName(QStringLiteral("DDC_Typ"));
   TColumn* typ = CG_BodoveNaLinii->Columns().Add();
   typ->SetCell(DDC_Typ);
+  typ->SetEnabled(true);
   typ->SetWidth(200);
   typ->Header().Row0()->SetCaption(QStr("Typ"));
   CG_BodoveNaLinii->OnDataEnabled = [](TCustomCellGrid*, int, int Column) { return Column == 2; };
@@ -730,14 +731,18 @@ void TDlg_1LiniovaStavba::BB_EditovatBodClick() {
   });
 }
 
+bool TDlg_1LiniovaStavba::OdstranZMrizky(TWRCollection& List, TCellGrid* Grid, const char* Marked,
+                                         const char* Single) {
+  return DeleteMarkedOrFocused(List, Grid->Cells()->FocusedRow() + 1, Marked, Single, [&](std::int32_t I) {
+    List.AtClear(I);
+    Grid->Rows().Delete(I - 1);
+    return true;
+  });
+}
+
 void TDlg_1LiniovaStavba::BB_OdstranitBodClick() {
   BezRoztazeni([this] {
-    if (DeleteMarkedOrFocused(*Stavba->BodyLinie, CG_BodyLinie->Cells()->FocusedRow() + 1,
-                              "Opravdu odstranit označené body?", "Opravdu odstranit bod?", [this](std::int32_t I) {
-                                Stavba->BodyLinie->AtClear(I);
-                                CG_BodyLinie->Rows().Delete(I - 1);
-                                return true;
-                              }))
+    if (OdstranZMrizky(*Stavba->BodyLinie, CG_BodyLinie, "Opravdu odstranit označené body?", "Opravdu odstranit bod?"))
       ZmenaOsy = true;
     NastavTlacitka();
     CB_Typ->setEnabled(Stavba->BodyLinie->GetCount() < 3);
@@ -749,13 +754,18 @@ void TDlg_1LiniovaStavba::BB_OdstranitBodClick() {
       Stavba->Rezy.clear();
       Stavba->HPV1Rez.clear();
       Stavba->HPV2Rez.clear();
-      ObnovMrizky();
-      PripravRez();
+      ObnovVse();
     }
   });
 }
 
 // ---- Point structures on the line and reference boreholes ----------------------------------------
+
+void TDlg_1LiniovaStavba::ObnovVse() {
+  ObnovMrizky();
+  NastavTlacitka();
+  PripravRez();
+}
 
 TLinieDialogHost TDlg_1LiniovaStavba::HostBodovych() {
   return {this, CG_BodoveNaLinii, [this] { ObnovMrizky(); }};
@@ -768,88 +778,65 @@ TLinieDialogHost TDlg_1LiniovaStavba::HostVrtu() {
           }};
 }
 
-void TDlg_1LiniovaStavba::BB_PridatBLClick() {
-  BezRoztazeni([this] {
-    OtevrenaRariru = true;
-    const bool added = OtevriNovouBodovouNaLinii(HostBodovych(), Data, *Stavba);
+void TDlg_1LiniovaStavba::PrikazPolozky(TCellGrid* Grid, const std::function<bool()>& Dialog, bool Bodove) {
+  BezRoztazeni([&] {
+    OtevrenaRariru = Bodove;
+    const bool changed = Dialog();
     OtevrenaRariru = false;
-    if (added) {
+    if (changed) {
       ZmenaDat = true;
-      CG_BodoveNaLinii->Rows().SetCount(Stavba->BodoveNaLinii->GetCount());
-      CG_BodoveNaLinii->Cells()->SetCurrentCell(CG_BodoveNaLinii->Rows().Count() - 1, 2, false);
+      if (Bodove) Stavba->BodoveNaLinii->Sort();
     }
-    ObnovMrizky();
-    NastavTlacitka();
-    PripravRez();
+    Grid->Rows().SetCount((Bodove ? Stavba->BodoveNaLinii : Stavba->VztazneVrty)->GetCount());
+    ObnovVse();
   });
+}
+
+void TDlg_1LiniovaStavba::BB_PridatBLClick() {
+  const std::int32_t before = Stavba->BodoveNaLinii->GetCount();
+  PrikazPolozky(CG_BodoveNaLinii, [this] { return OtevriNovouBodovouNaLinii(HostBodovych(), Data, *Stavba); }, true);
+  // The program of a new structure is chosen next, in its row.
+  if (Stavba->BodoveNaLinii->GetCount() > before)
+    CG_BodoveNaLinii->Cells()->SetCurrentCell(CG_BodoveNaLinii->Rows().Count() - 1, 2, false);
 }
 
 void TDlg_1LiniovaStavba::BB_EditovatBLClick() {
   const std::int32_t index = CG_BodoveNaLinii->Cells()->FocusedRow() + 1;
   if (!Stavba->BodoveNaLinii->ValidIndex(index)) return;
-  BezRoztazeni([this, index] {
-    OtevrenaRariru = true;
-    const bool changed = OtevriEditaciBodoveNaLinii(index, HostBodovych(), Data, *Stavba);
-    OtevrenaRariru = false;
-    if (changed) Stavba->BodoveNaLinii->Sort();
-    ObnovMrizky();
-    NastavTlacitka();
-    PripravRez();
-  });
-}
-
-void TDlg_1LiniovaStavba::BB_OdstranitBLClick() {
-  BezRoztazeni([this] {
-    TWRCollection& list = *Stavba->BodoveNaLinii;
-    if (DeleteMarkedOrFocused(list, CG_BodoveNaLinii->Cells()->FocusedRow() + 1,
-                              "Opravdu odstranit označené bodové stavby na linii?",
-                              "Opravdu odstranit bodovou stavbu na linii?", [&](std::int32_t I) {
-                                list.AtClear(I);
-                                CG_BodoveNaLinii->Rows().Delete(I - 1);
-                                return true;
-                              }))
-      ZmenaDat = true;
-    ObnovMrizky();
-    NastavTlacitka();
-    PripravRez();
-  });
+  PrikazPolozky(CG_BodoveNaLinii,
+                [this, index] { return OtevriEditaciBodoveNaLinii(index, HostBodovych(), Data, *Stavba); }, true);
 }
 
 void TDlg_1LiniovaStavba::BB_PridatVLClick() {
-  BezRoztazeni([this] {
-    if (OtevriNovyVztaznyVrt(HostVrtu(), Data, *Stavba, false)) ZmenaDat = true;
-    CG_VztazneVrty->Rows().SetCount(Stavba->VztazneVrty->GetCount());
-    ObnovMrizky();
-    NastavTlacitka();
-    PripravRez();
-  });
+  PrikazPolozky(CG_VztazneVrty, [this] { return OtevriNovyVztaznyVrt(HostVrtu(), Data, *Stavba, false); }, false);
 }
 
 void TDlg_1LiniovaStavba::BB_EditovatVLClick() {
   const std::int32_t index = CG_VztazneVrty->Cells()->FocusedRow() + 1;
   if (!Stavba->VztazneVrty->ValidIndex(index)) return;
-  BezRoztazeni([this, index] {
-    if (OtevriEditaciVztaznehoVrtu(index, HostVrtu(), Data, false, *Stavba)) ZmenaDat = true;
-    ObnovMrizky();
-    NastavTlacitka();
-    PripravRez();
+  PrikazPolozky(CG_VztazneVrty,
+                [this, index] { return OtevriEditaciVztaznehoVrtu(index, HostVrtu(), Data, false, *Stavba); }, false);
+}
+
+void TDlg_1LiniovaStavba::OdstranPolozkyNaLinii(TWRCollection& List, TCellGrid* Grid, const char* Marked,
+                                                const char* Single) {
+  BezRoztazeni([&] {
+    if (OdstranZMrizky(List, Grid, Marked, Single)) {
+      ZmenaDat = true;
+      if (Panel) Panel->Host.Vrstva(kLayerBodoveNaLinii);
+    }
+    ObnovVse();
   });
 }
 
+void TDlg_1LiniovaStavba::BB_OdstranitBLClick() {
+  OdstranPolozkyNaLinii(*Stavba->BodoveNaLinii, CG_BodoveNaLinii, "Opravdu odstranit označené bodové stavby na linii?",
+                        "Opravdu odstranit bodovou stavbu na linii?");
+}
+
 void TDlg_1LiniovaStavba::BB_OdstranitVLClick() {
-  BezRoztazeni([this] {
-    TWRCollection& list = *Stavba->VztazneVrty;
-    if (DeleteMarkedOrFocused(list, CG_VztazneVrty->Cells()->FocusedRow() + 1, "Opravdu odstranit označené vztažné vrty?",
-                              "Opravdu odstranit vztažný vrt?", [&](std::int32_t I) {
-                                list.AtClear(I);
-                                CG_VztazneVrty->Rows().Delete(I - 1);
-                                return true;
-                              }))
-      ZmenaDat = true;
-    ObnovMrizky();
-    NastavTlacitka();
-    PripravRez();
-  });
+  OdstranPolozkyNaLinii(*Stavba->VztazneVrty, CG_VztazneVrty, "Opravdu odstranit označené vztažné vrty?",
+                        "Opravdu odstranit vztažný vrt?");
 }
 
 // ---- Confirmation ----------------------------------------------------------------------------------

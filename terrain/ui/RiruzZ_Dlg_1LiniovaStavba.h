@@ -33,6 +33,7 @@ class TSubForm_LinioveStavby;
 class TTRData;
 class TTRLiniovaStavba;
 class TTRRariruNaLinii;
+class TWRCollection;
 
 namespace velt {
 class TSchemaView;
@@ -151,6 +152,15 @@ class TDlg_1LiniovaStavba : public QDialog {
   void UlozDoStavby();
   // The checks shared by add and edit; false after the first failure's message.
   bool Kontroly();
+  // Grids, buttons and preview anew.
+  void ObnovVse();
+  // The grid's marked items, else its focused one, after the question; true when one went.
+  bool OdstranZMrizky(TWRCollection& List, TCellGrid* Grid, const char* Marked, const char* Single);
+  // A command of the point structures on the line (Bodove) or of the reference boreholes: Dialog
+  // runs with the box unchecked (and, for point structures, the preview blank); then the grid
+  // follows the list.
+  void PrikazPolozky(TCellGrid* Grid, const std::function<bool()>& Dialog, bool Bodove);
+  void OdstranPolozkyNaLinii(TWRCollection& List, TCellGrid* Grid, const char* Marked, const char* Single);
   // What the dialogs of the point structures on the line and of the reference boreholes refresh.
   TLinieDialogHost HostBodovych();
   TLinieDialogHost HostVrtu();

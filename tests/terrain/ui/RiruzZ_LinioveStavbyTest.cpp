@@ -5,7 +5,9 @@
 // of the test's own in place of the engine.
 
 #include "RiruzZ_Dlg_1LiniovaStavba.h"
+#include "RiruzZ_Dlg_1RariruNaLinii.h"
 #include "RiruzZ_Dlg_BodLinie.h"
+#include "RiruzZ_Dlg_VztaznyVrt.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
 
 #include "Atlas_Engine.h"
@@ -13,6 +15,7 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "RiruzZ_Util.h"
 #include "Riruz_Connect.h"
 #include "TerrainPanelTestSupport.h"
 #include "TerrainTempDir.h"
@@ -66,15 +69,18 @@ class LinearStructures : public TerrainTempDir {
  protected:
   void SetUp() override {
     TerrainTempDir::SetUp();
+    CreateTempDir();
     RegisterTerrainClasses();
     NactiProgramy();
     InstallPlane();
+    data.ModelVygenerovan = true;
     data.PracovniOknoMin = {-20, -20};
     data.PracovniOknoMax = {20, 20};
     panel.Host.PrekresliVrstvu = [this](std::int32_t L) { redrawn.push_back(L); };
   }
   void TearDown() override {
     SetAtlasEngine({});
+    RemoveTempDir();
     TerrainTempDir::TearDown();
   }
 
@@ -491,6 +497,53 @@ TEST_F(LinearStructures, ThePreviewIsBlankWhileAPointStructureDialogIsOpen) {
   EXPECT_GT(lit(), 100);
   d->OtevrenaRariru = true;
   EXPECT_EQ(lit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LinearStructures, ItemsOnTheLineComeFromTheirDialogsWhileThePreviewWaits) {
+  AddStructure(1, {{0, 0}, {10, 0}});
+  auto d = Dialog(2, 1);
+  DriveModal<TDlg_1RariruNaLinii>([&] { d->BB_PridatBLClick(); return true; },
+                                  [&](TDlg_1RariruNaLinii& p) {
+                                    EXPECT_TRUE(d->OtevrenaRariru);
+                                    p.FE_RelativeOffset->setText("4");
+                                    p.FE_RelativeOffsetChangedValue();
+                                    p.TE_Nazev->setText("Sloup");
+                                    p.BB_PridejClick();
+                                    p.reject();
+                                  });
+  EXPECT_FALSE(d->OtevrenaRariru);
+  ASSERT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 1);
+  EXPECT_EQ(d->CG_BodoveNaLinii->Rows().Count(), 1);
+  EXPECT_EQ(d->CG_BodoveNaLinii->Cells()->CurrentColumn(), 2);
+  EXPECT_TRUE(d->ZmenaDat);
+  EXPECT_TRUE(d->BB_EditovatBL->isEnabled());
+  ASSERT_EQ(d->Rez.PrvkyBodove.size(), 1u);
+  EXPECT_DOUBLE_EQ(d->Rez.PrvkyBodove[0].Vyska, Plane(4, 0));
+
+  // A line of reference boreholes takes a borehole beside it.
+  AddBorehole(data, 7, 5, 5, 300);
+  AddStructure(2, {{0, 0}, {10, 0}}, 2);
+  auto v = Dialog(2, 2);
+  EXPECT_FALSE(v->GB_VrtyNaVL->isHidden());
+  ASSERT_TRUE(v->BB_PridatVL->isEnabled());
+  DriveModal<TDlg_TR_VztaznyVrt>([&] { v->BB_PridatVLClick(); return true; },
+                                 [&](TDlg_TR_VztaznyVrt& p) {
+                                   p.IE_CisloVrtu->SetValue(7);
+                                   p.IE_CisloVrtuChangedValue();
+                                   p.BB_PridejClick();
+                                   p.reject();
+                                 });
+  ASSERT_EQ(v->Stavba->VztazneVrty->GetCount(), 1);
+  EXPECT_EQ(v->CG_VztazneVrty->Rows().Count(), 1);
+  ASSERT_EQ(v->Rez.PrvkyVrtu.size(), 1u);
+  EXPECT_DOUBLE_EQ(v->Rez.PrvkyVrtu[0].Z, 300);
+  // Stored, it keeps its type.
+  ASSERT_TRUE(v->FormCloseQuery());
+  EXPECT_EQ(static_cast<TTRLiniovaStavba*>(data.LinioveStavby->GetItem(2))->Typ, 2);
 }
 
 }  // namespace
