@@ -59,7 +59,7 @@ TSubForm_LinioveStavby::TSubForm_LinioveStavby(QWidget* Parent)
     SetupCoordinateCell(*p.cell, false);
     TColumn* c = CG_LinioveStavby->Columns().Add();
     c->SetCell(*p.cell);
-    c->SetWidth(66);
+    c->SetWidth(62);
     c->Header().Row0()->SetCaption(QStr(p.h0));
     c->Header().Row1()->SetCaption(QStr(p.h1));
   }
