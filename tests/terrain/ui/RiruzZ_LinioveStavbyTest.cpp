@@ -547,3 +547,29 @@ TEST_F(LinearStructures, ItemsOnTheLineComeFromTheirDialogsWhileThePreviewWaits)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LinearStructures, FromTheSceneThePickedPointsAreTheAxisAndOneAddCloses) {
+  panel.NastavData(&data);
+  bool open = true;
+  const bool added = DriveModal<TDlg_1LiniovaStavba>(
+      [&] { return OtevriNovouLiniovouStavbu(&panel, data, {{-5, 0}, {5, 0}, {5, 6}}, true); },
+      [&](TDlg_1LiniovaStavba& d) {
+        EXPECT_EQ(d.TE_Nazev->text(), "Liniová st. číslo 1");
+        ASSERT_EQ(d.Stavba->BodyLinie->GetCount(), 3);
+        EXPECT_TRUE(d.VyskyDefinovany);
+        EXPECT_FALSE(d.CB_Typ->isEnabled());
+        d.Buttons.Pridej->click();
+        open = d.isVisible();
+      });
+  EXPECT_TRUE(added);
+  EXPECT_FALSE(open);
+  ASSERT_EQ(data.LinioveStavby->GetCount(), 1);
+  const auto* s = static_cast<TTRLiniovaStavba*>(data.LinioveStavby->GetItem(1));
+  EXPECT_EQ(s->Nazev, "Liniová st. číslo 1");
+  EXPECT_DOUBLE_EQ(static_cast<TTRBodTerenu*>(s->BodyLinie->GetItem(3))->Bod.Z, Plane(5, 6));
+  EXPECT_EQ(s->Rezy.size(), 2u);
+}
+
+}  // namespace
