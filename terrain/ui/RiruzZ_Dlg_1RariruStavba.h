@@ -115,6 +115,9 @@ class TDlg_RariruZaklad : public QDialog {
   TSchemaStavby SchemaData() const;
   // The neighbour buttons of edit mode for the item of list index Index of List.
   void NastavSousedy(const TWRCollection& List, std::int32_t Index);
+  // Edit mode: the structure of list index Index of List becomes the working one, with its
+  // number, reference height and program in the edits and the neighbour buttons set.
+  void NactiSpolecne(TTRRariruStavba& S, const TWRCollection& List, std::int32_t Index);
   // The structure gets name, program and reference height from the edits.
   void UlozSpolecne(TTRRariruStavba& S) const;
   // The reference height a new structure proposes: the last one's, else Z when the heights are
