@@ -230,20 +230,6 @@ bool TDlg_1RariruNaLinii::FormCloseQuery() {
   return Pokracovani == 0;
 }
 
-void TDlg_1RariruNaLinii::done(int Result) {
-  if (Result == Accepted && !FormCloseQuery()) return;
-  QDialog::done(Result);
-}
-
-void TDlg_1RariruNaLinii::showEvent(QShowEvent* Event) {
-  QDialog::showEvent(Event);
-  ObnovVrstvy();
-  VyskyDefinovany = true;
-  ZobrazHPV();
-  PrekresliSchema();
-  TE_Nazev->setFocus();
-}
-
 static bool OtevriNaLinii(std::int32_t Mode, std::int32_t Index, const TLinieDialogHost& Host, TTRData& Data,
                           TTRLiniovaStavba& Linie) {
   TDlg_1RariruNaLinii dialog(Data, Linie, Host);

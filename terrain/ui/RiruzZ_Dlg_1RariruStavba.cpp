@@ -340,6 +340,20 @@ void TDlg_RariruZaklad::NavrhniSrovnavaciVysku(const TWRCollection& List) {
   FE_SrovnavaciVyska->SetValue(h);
 }
 
+void TDlg_RariruZaklad::done(int Result) {
+  if (Result == Accepted && !FormCloseQuery()) return;
+  QDialog::done(Result);
+}
+
+void TDlg_RariruZaklad::showEvent(QShowEvent* Event) {
+  QDialog::showEvent(Event);
+  ObnovVrstvy();
+  VyskyDefinovany = true;
+  ZobrazHPV();
+  PrekresliSchema();
+  TE_Nazev->setFocus();
+}
+
 void TDlg_RariruZaklad::Chyba(const std::string& Text, QWidget* Focus) { ShowEntryError(Text, Focus); }
 
 // ---- The point structure dialog ------------------------------------------------------------------
@@ -550,21 +564,9 @@ bool TDlg_1RariruStavba::FormCloseQuery() {
   return false;
 }
 
-void TDlg_1RariruStavba::done(int Result) {
-  if (Result == Accepted && !FormCloseQuery()) return;
-  QDialog::done(Result);
-}
-
 void TDlg_1RariruStavba::showEvent(QShowEvent* Event) {
-  QDialog::showEvent(Event);
-  ObnovVrstvy();
-  VyskyDefinovany = true;
-  ZobrazHPV();
-  PrekresliSchema();
-  if (ZeSceny)
-    FE_X->setFocus();
-  else
-    TE_Nazev->setFocus();
+  TDlg_RariruZaklad::showEvent(Event);
+  if (ZeSceny) FE_X->setFocus();
 }
 
 static bool OtevriDialog(TSubForm_BodoveStavby* Panel, TTRData& Data, std::int32_t Mode, std::int32_t Index,

@@ -125,8 +125,14 @@ class TDlg_RariruZaklad : public QDialog {
   void NavrhniSrovnavaciVysku(const TWRCollection& List);
   // The error boxes of the checks.
   static void Chyba(const std::string& Text, QWidget* Focus = nullptr);
+  // The checks and the store of a close request with modal result OK; false keeps the dialog.
+  virtual bool FormCloseQuery() = 0;
+  void done(int Result) override;
 
  protected:
+  // On show: the layer rows, the heights taken as known, the water levels, the schema; then the
+  // focus goes to the name.
+  void showEvent(QShowEvent* Event) override;
   bool Filling = false;
 };
 
@@ -145,8 +151,7 @@ class TDlg_1RariruStavba : public TDlg_RariruZaklad {
   void UlozDoStavby();
   void FE_XYChangedValue();
   void BB_PridejClick();
-  bool FormCloseQuery();
-  void done(int Result) override;
+  bool FormCloseQuery() override;
 
   TSubForm_BodoveStavby* Panel;
   bool ZeSceny = false;
