@@ -22,6 +22,7 @@
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
+#include "RiruzZ_SubForm_LinioveStavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -750,6 +751,7 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
     case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
     case kModeBodoveStavby: frame = ItemPanel(new TSubForm_BodoveStavby(Parent), *this); break;
+    case kModeLinioveStavby: frame = ItemPanel(new TSubForm_LinioveStavby(Parent), *this); break;
     case kModeGenerace: {
       auto* generation = new TSubForm_Generace(Parent);
       generation->Host = FrameHost();

@@ -12,6 +12,8 @@
 #include "RiruzZ_SubForm_Spousteni.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
+#include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_Dlg_1LiniovaStavba.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
@@ -382,8 +384,16 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
   };
   if (Layer == lyLinioveStavby) {
     // Every vertex in the window, else nothing; the linear structures panel takes them.
-    for (std::int32_t i = 0; i < Info.SegmentCount + (Info.Closed ? 0 : 1); ++i)
+    std::vector<TXYPt> points;
+    for (std::int32_t i = 0; i < Info.SegmentCount + (Info.Closed ? 0 : 1); ++i) {
       if (Info.Segments && !inside(Info.Segments[i].Node.PtGlobal.X, Info.Segments[i].Node.PtGlobal.Y)) return;
+      if (Info.Segments) points.push_back({Info.Segments[i].Node.PtGlobal.X, Info.Segments[i].Node.PtGlobal.Y});
+    }
+    if (auto* lines = qobject_cast<TSubForm_LinioveStavby*>(panel); lines && OtevriNovouLiniovouStavbu(lines, *Data, points, true)) {
+      lines->ObnovPocet();
+      Data->SetModified(true);
+      Schema3D->RefreshLayer(lyLinioveStavby);
+    }
     return;
   }
   const double x = Info.PtGlobal.X, y = Info.PtGlobal.Y;
@@ -423,6 +433,10 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [boreholes](std::int32_t I) { boreholes->EditujVrt(I); };
     remove = [boreholes](std::int32_t I) { boreholes->OdstranVrt(I); };
     focus = [boreholes](std::int32_t I) { boreholes->FocusVrt(I); };
+  } else if (auto* lines = qobject_cast<TSubForm_LinioveStavby*>(panel); lines && Layer == lyLinioveStavby) {
+    edit = [lines](std::int32_t I) { lines->EditujLiniovouStavbu(I); };
+    remove = [lines](std::int32_t I) { lines->OdstranLiniovouStavbu(I); };
+    focus = [lines](std::int32_t I) { lines->FocusItem(I); };
   } else if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby) {
     edit = [structures](std::int32_t I) { structures->EditujBodovouStavbu(I); };
     remove = [structures](std::int32_t I) { structures->OdstranBodovouStavbu(I); };

@@ -203,17 +203,22 @@ std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, c
          ". Opravte souřadnice " + Ending;
 }
 
+bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QWidget* XFocus, QWidget* YFocus) {
+  if (X < Data.PracovniOknoMin.X || X > Data.PracovniOknoMax.X) {
+    ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), XFocus);
+    return false;
+  }
+  if (Y < Data.PracovniOknoMin.Y || Y > Data.PracovniOknoMax.Y) {
+    ShowEntryError(WindowRangeText('Y', Kind, Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), YFocus);
+    return false;
+  }
+  return true;
+}
+
 bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
                     const char* Kind, const char* Ending) {
   const double x = X->Value(), y = Y->Value();
-  if (x < Data.PracovniOknoMin.X || x > Data.PracovniOknoMax.X) {
-    ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), X);
-    return false;
-  }
-  if (y < Data.PracovniOknoMin.Y || y > Data.PracovniOknoMax.Y) {
-    ShowEntryError(WindowRangeText('Y', Kind, Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), Y);
-    return false;
-  }
+  if (!CheckInWindow(Data, x, y, Kind, X, Y)) return false;
   std::int32_t kind = 0, found = Cislo;
   if (FindPointAt(Data, {x, y}, kind, found, Self)) {
     ShowEntryError(SamePositionText(kind, found, Ending), X);

@@ -35,6 +35,8 @@ inline constexpr std::int32_t kLayerVrstevnice = 2;
 inline constexpr std::int32_t kLayerVrty = 13;
 inline constexpr std::int32_t kLayerHrany = 14;
 inline constexpr std::int32_t kLayerBody = 15;
+inline constexpr std::int32_t kLayerBodoveNaLinii = 6;
+inline constexpr std::int32_t kLayerLinioveStavby = 10;
 
 // The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
 inline constexpr std::int32_t kMaxPocetBodu = 1000;
@@ -119,6 +121,10 @@ bool ConfirmDelete(const char* Text);
 std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max);
 // "Na těchto souřadnicích již leží <kind> číslo <n>. Opravte souřadnice <ending>".
 std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending);
+// X, then Y within the working window (Kind in the genitive, as above); the refused coordinate's
+// control gets the focus. False after the message.
+bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QWidget* XFocus = nullptr,
+                   QWidget* YFocus = nullptr);
 // The checks of a point-like item's place: X and Y within the working window ("bodu", "vrtu" in
 // Kind), then no terrain point or borehole but Self and those numbered Cislo within 1e-4 m
 // (Ending "bodu." or "vrtu."). False after the first failure's message.

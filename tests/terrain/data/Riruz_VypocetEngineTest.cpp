@@ -3,15 +3,10 @@
 // volume run whose cut is known in closed form.
 
 #include "Atlas_Engine.h"
-#include "Atlas_Support.h"
-#include "EngineFolder.h"
-#include "KVMessage.h"
-#include "KVModule.h"
-#include "Registry.h"
+#include "EngineLoaded.h"
 #include "Riruz_Config.h"
 #include "Riruz_Stavby.h"
 #include "Riruz_Vypocet.h"
-#include "TerrainTestSupport.h"
 
 #include <cmath>
 
@@ -21,62 +16,10 @@ namespace {
 
 double Plane(double X, double Y) { return 0.5 * X + 0.25 * Y + 100; }
 
-class EngineLoaded : public TerrainTempDir {
- protected:
-  void SetUp() override {
-    TerrainTempDir::SetUp();
-    RegisterTerrainClasses();
-    if (const char* v = std::getenv("VELT_REGISTRY_DIR")) old_registry_ = v;
-    if (const char* v = std::getenv("XDG_CONFIG_HOME")) old_config_ = v;
-    setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
-    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
-    ASSERT_TRUE(reg.WriteString("AtlasPath", EngineFolderCopy(dir_ / "engine")));
-    velt::ModuleApplication().language = "cs";
-    velt::SetMessagePresenter([this](const velt::TMessageRequest& r) {
-      boxes_.push_back(r.text);
-      return velt::mrOk;
-    });
-    SetAtlasHaltHandler([this] { ++halts_; });
-    AtlasSupportStart();
-    ASSERT_EQ(halts_, 0) << (boxes_.empty() ? "" : boxes_.front());
-    folder_ = dir_.string() + "/work/";
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    AtlasSupportEnd();
-    SetAtlasHaltHandler({});
-    velt::SetMessagePresenter({});
-    velt::ModuleApplication().language.clear();
-    if (old_registry_.empty()) unsetenv("VELT_REGISTRY_DIR");
-    else setenv("VELT_REGISTRY_DIR", old_registry_.c_str(), 1);
-    if (old_config_.empty()) unsetenv("XDG_CONFIG_HOME");
-    else setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1);
-    TerrainTempDir::TearDown();
-  }
-  // 40 points of the plane on a grid 8 x 5 from (-7, -4) to (7, 4), step 2.
-  static void PlanePoints(TTRData& D) {
-    std::int32_t n = 0;
-    for (int i = 0; i < 8; ++i)
-      for (int j = 0; j < 5; ++j) {
-        auto* b = new TTRBodTerenu(&D);
-        b->Cislo = ++n;
-        const double x = -7 + 2 * i, y = -4 + 2 * j;
-        b->Bod = {x, y, Plane(x, y)};
-        D.Body->Add(b);
-      }
-  }
-  std::string folder_;
-  std::vector<std::string> boxes_;
-  int halts_ = 0;
-  std::string old_registry_, old_config_;
-};
-
 TEST_F(EngineLoaded, APlaneGeneratesAndAnswersItsHeights) {
   ASSERT_TRUE(AtlasEngine().LibraryLoaded());
   TTRData d;
-  PlanePoints(d);
+  PlanePoints(d, Plane);
   TTRConfigData config;
   ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
   EXPECT_TRUE(d.ModelVygenerovan);
@@ -101,7 +44,7 @@ TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
   TTRData d;
   d.PridejVrstvu();  // the terrain and one interface
   ASSERT_EQ(d.PocetVrstev(), 2);
-  PlanePoints(d);
+  PlanePoints(d, Plane);
   for (auto [n, x, y] : {std::tuple{1, -7.0, -4.0}, std::tuple{2, 7.0, 4.0}}) {
     auto* v = new TTRVrt(&d, d.PocetVrstev());
     v->Cislo = n;
@@ -154,7 +97,7 @@ TEST_F(EngineLoaded, HeightsOfEverySurfaceAtAPointFollowPlanarLayers) {
   TTRData d;
   d.SetPocetVrstev(3);
   d.HPV1 = true;
-  PlanePoints(d);
+  PlanePoints(d, Plane);
   auto t1 = [](double X) { return 2 + 0.1 * X; };
   std::int32_t n = 0;
   for (auto [x, y] : {std::pair{-7.0, -4.0}, std::pair{7.0, -4.0}, std::pair{7.0, 4.0}, std::pair{-7.0, 4.0}}) {
