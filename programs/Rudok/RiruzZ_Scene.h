@@ -31,7 +31,6 @@ class TTRData;
 class TTRKubaturyData;
 class TTRConfigData;
 class TTRLiniovaStavba;
-class TTRRariruNaLinii;
 class TTRRariruStavba;
 
 namespace velt::riruz {
@@ -199,7 +198,7 @@ class TTerrainScene {
   void KresliSrovnavaciVysku(scene3d::TWorld3D& World, const TXYZPt& P, double H, double LineWidth);
   void KresliTeleso(scene3d::TWorld3D& World, const TTRLiniovaStavba& L);
   void KresliBodovou(scene3d::TWorld3D& World, const TTRRariruStavba& S, bool F, double Q);
-  void KresliBodovouNaLinii(scene3d::TWorld3D& World, const TTRRariruNaLinii& S, bool F, double Q);
+  void KresliKonce(scene3d::TWorld3D& World, const TTRLiniovaStavba& L);
   void KresliLiniovou(scene3d::TWorld3D& World, const TTRLiniovaStavba& L, bool F);
 
   const TTerrainViewFlags& flags_;

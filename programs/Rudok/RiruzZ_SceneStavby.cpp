@@ -144,41 +144,19 @@ void TTerrainScene::KresliTeleso(TWorld3D& World, const TTRLiniovaStavba& L) {
 }
 
 // Steps 4 to 6 of a point structure, in the colour already set; F and Q as the caller chose them.
+// A structure on a line is numbered by its own switch, has its name lower and a thinner mark.
 void TTerrainScene::KresliBodovou(TWorld3D& World, const TTRRariruStavba& S, bool F, double Q) {
-  const TTRConfigRariruStavba& Cfg = *Config()->RariruStavba;
-  const double V = Cfg.Velikost;
-  if (Cfg.JakoBitmapu) {
-    glPushMatrix();
-    Q = 2 * V;
-    if (Cfg.Cislovat) {
-      const std::uint32_t colour = World.Color();
-      World.SetTextColor(LabelColor());
-      DrawTextAtOffset(World, S.Bod, {Q, Q / 2}, 0, std::to_string(S.Cislo));
-      World.SetColor(colour);
-    }
-    KresliObrazek(World, S.Bod, S.Info->NazevProgramu, F);
-    glPopMatrix();
-    if (Cfg.VypisovatNazev) KresliNazev(World, S.Bod, S.Nazev, true, -1.6 * V);
-  } else {
-    KresliKrychli(World, S.Bod);
-    World.SetTextColor(LabelColor());
-    if (Cfg.Cislovat) DrawTextAtOffset(World, S.Bod, {Q, Q / 2}, 0, std::to_string(S.Cislo));
-    if (Cfg.VypisovatNazev) KresliNazev(World, S.Bod, S.Nazev, false, -1.2 * Q);
-  }
-  KresliSrovnavaciVysku(World, S.Bod, S.SrovnavaciVyska, 0.55);
-}
-
-// A point structure on a line as step 7 of the linear structures draws it.
-void TTerrainScene::KresliBodovouNaLinii(TWorld3D& World, const TTRRariruNaLinii& S, bool F, double Q) {
   const TTRConfigData& C = *Config();
   const TTRConfigRariruStavba& Cfg = *C.RariruStavba;
+  const bool onLine = dynamic_cast<const TTRRariruNaLinii*>(&S) != nullptr;
+  const bool numbered = onLine ? C.RariruNaLinii->Cislovat : Cfg.Cislovat;
   const double V = Cfg.Velikost;
   const std::uint32_t colour = World.Color();
   World.SetUnlit(1);
   if (Cfg.JakoBitmapu) {
     glPushMatrix();
     Q = 2 * V;
-    if (C.RariruNaLinii->Cislovat) {
+    if (numbered) {
       World.SetTextColor(LabelColor());
       DrawTextAtOffset(World, S.Bod, {Q, Q / 2}, 0, std::to_string(S.Cislo));
       World.SetColor(colour);
@@ -187,15 +165,26 @@ void TTerrainScene::KresliBodovouNaLinii(TWorld3D& World, const TTRRariruNaLinii
     glPopMatrix();
     if (Cfg.VypisovatNazev) KresliNazev(World, S.Bod, S.Nazev, true, -1.6 * V);
   } else {
-    if (F) DrawPointFocusMark(World, S.Bod, V, 3, 1, InactiveColor());
+    // A point structure's own focus disc came with its colour.
+    if (F && onLine) DrawPointFocusMark(World, S.Bod, V, 3, 1, InactiveColor());
     World.SetColor(colour);
     KresliKrychli(World, S.Bod);
     World.SetTextColor(LabelColor());
-    if (C.RariruNaLinii->Cislovat) DrawTextAtOffset(World, S.Bod, {Q, Q / 2}, 0, std::to_string(S.Cislo));
-    if (Cfg.VypisovatNazev) KresliNazev(World, S.Bod, S.Nazev, false, -2 * Q);
+    if (numbered) DrawTextAtOffset(World, S.Bod, {Q, Q / 2}, 0, std::to_string(S.Cislo));
+    if (Cfg.VypisovatNazev) KresliNazev(World, S.Bod, S.Nazev, false, (onLine ? -2 : -1.2) * Q);
   }
-  KresliSrovnavaciVysku(World, S.Bod, S.SrovnavaciVyska, 0.25);
+  KresliSrovnavaciVysku(World, S.Bod, S.SrovnavaciVyska, onLine ? 0.25 : 0.55);
   World.SetColor(colour);
+}
+
+// The discs of a highlighted linear structure at its first and last axis points.
+void TTerrainScene::KresliKonce(TWorld3D& World, const TTRLiniovaStavba& L) {
+  const TWRCollection& axis = *L.BodyLinie;
+  const double m = World.MMToWorld(2.5 * Config()->RariruStavba->Velikost) * 0.8;
+  if (axis.GetCount() > 0)
+    for (std::int32_t i : {axis.GetBaseIndex(), axis.GetLastIndex()})
+      World.DrawList("SolidSphereL", static_cast<const TTRBodTerenu*>(axis.GetItem(i))->Bod, {0, 0, 0},
+                     {m, m, 0.2 * m});
 }
 
 // Steps 4 and 5 of a linear structure, in the colour already set.
@@ -306,11 +295,7 @@ void TTerrainScene::Schema3DLayersLinioveStavbyDrawItem(TWorld3D& World, std::in
       World.SetColor(InactiveColor());
       KresliTeleso(World, *L);
       World.SetLineWidth(0.25);
-      const double m = World.MMToWorld(2.5 * V) * 0.8;
-      if (axis.GetCount() > 0)
-        for (std::int32_t i : {axis.GetBaseIndex(), axis.GetLastIndex()})
-          World.DrawList("SolidSphereL", static_cast<const TTRBodTerenu*>(axis.GetItem(i))->Bod, {0, 0, 0},
-                         {m, m, 0.2 * m});
+      KresliKonce(World, *L);
       F = true;
     }
     colour = ActiveColouring(state, L->Oznaceny, true, InactiveColor()).Color;
@@ -323,7 +308,7 @@ void TTerrainScene::Schema3DLayersLinioveStavbyDrawItem(TWorld3D& World, std::in
   if (L->Typ == 0 && C->RariruStavba->Zobrazovat) {
     const TWRCollection& on = *L->BodoveNaLinii;
     for (std::int32_t i = on.GetBaseIndex(); i <= on.GetLastIndex(); ++i)
-      KresliBodovouNaLinii(World, *static_cast<const TTRRariruNaLinii*>(on.GetItem(i)), F, Q);
+      KresliBodovou(World, *static_cast<const TTRRariruNaLinii*>(on.GetItem(i)), F, Q);
   }
   World.SetLineWidth(0.25);
 }
@@ -405,7 +390,7 @@ void TTerrainScene::Schema3DLayersSpustitelneStavbyDrawItem(TWorld3D& World, std
     World.SetPointSize(V + 1);
     World.SetPointStyle(1);
     World.SetColor(focused ? kActiveColor : InactiveColor());
-    KresliBodovouNaLinii(World, *N, focused, focused ? 1.2 * V : V / 1.2);
+    KresliBodovou(World, *N, focused, focused ? 1.2 * V : V / 1.2);
     return;
   }
   if (auto* S = dynamic_cast<const TTRRariruStavba*>(entry)) {
@@ -449,12 +434,7 @@ void TTerrainScene::Schema3DLayersSpustitelneStavbyDrawItem(TWorld3D& World, std
         World.SetColor(InactiveColor());
         KresliTeleso(World, *L);
         World.SetLineWidth(0.25);
-        const TWRCollection& axis = *L->BodyLinie;
-        const double m = World.MMToWorld(2.5 * V) * 0.8;
-        if (axis.GetCount() > 0)
-          for (std::int32_t i : {axis.GetBaseIndex(), axis.GetLastIndex()})
-            World.DrawList("SolidSphereL", static_cast<const TTRBodTerenu*>(axis.GetItem(i))->Bod, {0, 0, 0},
-                           {m, m, 0.2 * m});
+        KresliKonce(World, *L);
       }
     }
     World.SetColor(colour);

@@ -111,18 +111,13 @@ void TDlg_1RariruNaLinii::NactiStavbu() {
   const bool filling = Filling;
   Filling = true;
   auto* s = NaLiniiAt(Linie, IndexPolozky);
-  Stavba = s;
+  NactiSpolecne(*s, *Linie.BodoveNaLinii, IndexPolozky);
   Puvodni = std::make_unique<TTRRariruNaLinii>();
   Puvodni->PosunNaLinii = s->PosunNaLinii;
   Puvodni->SrovnavaciVyska = s->SrovnavaciVyska;
   Puvodni->Info->Program = s->Info->Program;
   // Every store of an edit marks the document modified.
   ZmenaPopisu = true;
-  NastavSousedy(*Linie.BodoveNaLinii, IndexPolozky);
-  IE_Cislo->SetValue(s->Cislo);
-  PuvodniCislo = s->Cislo;
-  FE_SrovnavaciVyska->SetValue(s->SrovnavaciVyska);
-  VyberProgram(*s->Info);
   Filling = filling;
 }
 
@@ -233,20 +228,6 @@ bool TDlg_1RariruNaLinii::FormCloseQuery() {
   Zmeneno = true;
   if (Host.Zmena) Host.Zmena();
   return Pokracovani == 0;
-}
-
-void TDlg_1RariruNaLinii::done(int Result) {
-  if (Result == Accepted && !FormCloseQuery()) return;
-  QDialog::done(Result);
-}
-
-void TDlg_1RariruNaLinii::showEvent(QShowEvent* Event) {
-  QDialog::showEvent(Event);
-  ObnovVrstvy();
-  VyskyDefinovany = true;
-  ZobrazHPV();
-  PrekresliSchema();
-  TE_Nazev->setFocus();
 }
 
 static bool OtevriNaLinii(std::int32_t Mode, std::int32_t Index, const TLinieDialogHost& Host, TTRData& Data,

@@ -40,8 +40,7 @@ class TDlg_1RariruNaLinii : public TDlg_RariruZaklad {
   void UlozDoStavby();
   void FE_RelativeOffsetChangedValue();
   void BB_PridejClick();
-  bool FormCloseQuery();
-  void done(int Result) override;
+  bool FormCloseQuery() override;
 
   TTRLiniovaStavba& Linie;
   TLinieDialogHost Host;
@@ -49,9 +48,6 @@ class TDlg_1RariruNaLinii : public TDlg_RariruZaklad {
   TFloatEdit* FE_RelativeOffset;
   // Edit mode: what was loaded (distance, reference height, program).
   std::unique_ptr<TTRRariruNaLinii> Puvodni;
-
- protected:
-  void showEvent(QShowEvent* Event) override;
 
  private:
   void NactiStavbu();

@@ -196,28 +196,12 @@ TDlg_RariruZaklad::TDlg_RariruZaklad(TTRData& AData, const TProgramList& AProgra
   for (TFloatEdit* e : {FE_Z, FE_HPVVypoctova_1, FE_HPVVypoctova_2}) e->setEnabled(false);
   left->addWidget(GB_FiktivniVrt);
 
-  GB_Vrstvy = new QGroupBox(QStr("Vrstvy"), this);
-  auto* layers = new QVBoxLayout(GB_Vrstvy);
-  CG_Vrstvy = new TCellGrid(GB_Vrstvy);
-  CG_Vrstvy->setObjectName(QStringLiteral("CG_Vrstvy"));
-  CG_Vrstvy->SetMode(cmTable);
-  CG_Vrstvy->Appereance().SetHeaderRowCount(2);
-  CG_Vrstvy->SetScrollbars(ssVertical);
-  FC_Vrstvy = new TFloatEditCell(this);
-  FC_Vrstvy->setObjectName(QStringLiteral("FC_Vrstvy"));
-  SetupCoordinateCell(FC_Vrstvy, false);
-  FC_Vrstvy->AttrRange()->SetMin(0);
-  TColumn* thickness = CG_Vrstvy->Columns().Add();
-  thickness->SetCell(FC_Vrstvy);
-  thickness->SetEnabled(false);
-  thickness->Header().Row0()->SetCaption(QStr("Mocnost"));
-  thickness->Header().Row1()->SetCaption(QStringLiteral("[m]"));
-  CG_Vrstvy->OnDataEnabled = [](TCustomCellGrid*, int, int) { return false; };
-  CG_Vrstvy->OnDataRead = [this](TCustomCellGrid*, int Row, int, TCell*) {
-    if (Stavba && Stavba->Mocnosti->ValidIndex(Row + 1)) FC_Vrstvy->SetValue(Mocnost(*Stavba->Mocnosti, Row + 1));
-  };
-  CG_Vrstvy->setMinimumHeight(110);
-  layers->addWidget(CG_Vrstvy);
+  // The thicknesses come from the model: nothing is edited in the grid.
+  const TThicknessGrid layers =
+      AddThicknessGrid(this, false, 2, [this] { return Stavba ? Stavba->Mocnosti.get() : nullptr; });
+  GB_Vrstvy = static_cast<QGroupBox*>(layers.Group);
+  CG_Vrstvy = layers.Grid;
+  FC_Vrstvy = layers.Cell;
   left->addWidget(GB_Vrstvy, 1);
   body->addLayout(left);
 
@@ -331,6 +315,15 @@ void TDlg_RariruZaklad::NastavSousedy(const TWRCollection& List, std::int32_t In
   Buttons.OK_Prev->setEnabled(Index > List.GetBaseIndex());
 }
 
+void TDlg_RariruZaklad::NactiSpolecne(TTRRariruStavba& S, const TWRCollection& List, std::int32_t Index) {
+  Stavba = &S;
+  NastavSousedy(List, Index);
+  IE_Cislo->SetValue(S.Cislo);
+  PuvodniCislo = S.Cislo;
+  FE_SrovnavaciVyska->SetValue(S.SrovnavaciVyska);
+  VyberProgram(*S.Info);
+}
+
 void TDlg_RariruZaklad::UlozSpolecne(TTRRariruStavba& S) const {
   S.Nazev = TE_Nazev->text().toStdString();
   S.Info->Program = VybranyProgram();
@@ -345,6 +338,20 @@ void TDlg_RariruZaklad::NavrhniSrovnavaciVysku(const TWRCollection& List) {
   else if (VyskyDefinovany && Stavba)
     h = Stavba->Bod.Z;
   FE_SrovnavaciVyska->SetValue(h);
+}
+
+void TDlg_RariruZaklad::done(int Result) {
+  if (Result == Accepted && !FormCloseQuery()) return;
+  QDialog::done(Result);
+}
+
+void TDlg_RariruZaklad::showEvent(QShowEvent* Event) {
+  QDialog::showEvent(Event);
+  ObnovVrstvy();
+  VyskyDefinovany = true;
+  ZobrazHPV();
+  PrekresliSchema();
+  TE_Nazev->setFocus();
 }
 
 void TDlg_RariruZaklad::Chyba(const std::string& Text, QWidget* Focus) { ShowEntryError(Text, Focus); }
@@ -422,17 +429,12 @@ void TDlg_1RariruStavba::Inicializuj(std::int32_t Mode, const TXYPt& Point) {
 void TDlg_1RariruStavba::NactiStavbu() {
   const bool filling = Filling;
   Filling = true;
-  Stavba = StavbaAt(Data, IndexPolozky);
+  NactiSpolecne(*StavbaAt(Data, IndexPolozky), *Data.BodoveStavby, IndexPolozky);
   Puvodni = std::make_unique<TTRRariruStavba>();
   Puvodni->Bod = Stavba->Bod;
   Puvodni->SrovnavaciVyska = Stavba->SrovnavaciVyska;
   Puvodni->Info->Program = Stavba->Info->Program;
   ZmenaPopisu = false;
-  NastavSousedy(*Data.BodoveStavby, IndexPolozky);
-  IE_Cislo->SetValue(Stavba->Cislo);
-  PuvodniCislo = Stavba->Cislo;
-  FE_SrovnavaciVyska->SetValue(Stavba->SrovnavaciVyska);
-  VyberProgram(*Stavba->Info);
   FE_X->SetValue(Stavba->Bod.X);
   FE_Y->SetValue(Stavba->Bod.Y);
   FE_Z->SetValue(Stavba->Bod.Z);
@@ -562,21 +564,9 @@ bool TDlg_1RariruStavba::FormCloseQuery() {
   return false;
 }
 
-void TDlg_1RariruStavba::done(int Result) {
-  if (Result == Accepted && !FormCloseQuery()) return;
-  QDialog::done(Result);
-}
-
 void TDlg_1RariruStavba::showEvent(QShowEvent* Event) {
-  QDialog::showEvent(Event);
-  ObnovVrstvy();
-  VyskyDefinovany = true;
-  ZobrazHPV();
-  PrekresliSchema();
-  if (ZeSceny)
-    FE_X->setFocus();
-  else
-    TE_Nazev->setFocus();
+  TDlg_RariruZaklad::showEvent(Event);
+  if (ZeSceny) FE_X->setFocus();
 }
 
 static bool OtevriDialog(TSubForm_BodoveStavby* Panel, TTRData& Data, std::int32_t Mode, std::int32_t Index,

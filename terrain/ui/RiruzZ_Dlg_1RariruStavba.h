@@ -115,6 +115,9 @@ class TDlg_RariruZaklad : public QDialog {
   TSchemaStavby SchemaData() const;
   // The neighbour buttons of edit mode for the item of list index Index of List.
   void NastavSousedy(const TWRCollection& List, std::int32_t Index);
+  // Edit mode: the structure of list index Index of List becomes the working one, with its
+  // number, reference height and program in the edits and the neighbour buttons set.
+  void NactiSpolecne(TTRRariruStavba& S, const TWRCollection& List, std::int32_t Index);
   // The structure gets name, program and reference height from the edits.
   void UlozSpolecne(TTRRariruStavba& S) const;
   // The reference height a new structure proposes: the last one's, else Z when the heights are
@@ -122,8 +125,14 @@ class TDlg_RariruZaklad : public QDialog {
   void NavrhniSrovnavaciVysku(const TWRCollection& List);
   // The error boxes of the checks.
   static void Chyba(const std::string& Text, QWidget* Focus = nullptr);
+  // The checks and the store of a close request with modal result OK; false keeps the dialog.
+  virtual bool FormCloseQuery() = 0;
+  void done(int Result) override;
 
  protected:
+  // On show: the layer rows, the heights taken as known, the water levels, the schema; then the
+  // focus goes to the name.
+  void showEvent(QShowEvent* Event) override;
   bool Filling = false;
 };
 
@@ -142,8 +151,7 @@ class TDlg_1RariruStavba : public TDlg_RariruZaklad {
   void UlozDoStavby();
   void FE_XYChangedValue();
   void BB_PridejClick();
-  bool FormCloseQuery();
-  void done(int Result) override;
+  bool FormCloseQuery() override;
 
   TSubForm_BodoveStavby* Panel;
   bool ZeSceny = false;

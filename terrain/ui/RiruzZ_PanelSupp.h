@@ -21,6 +21,7 @@ class TCellGrid;
 class TCustomCellGrid;
 class TFloatEdit;
 class TFloatEditCell;
+class TFloatList;
 class TIntEdit;
 class TTRBase;
 class TTRData;
@@ -137,6 +138,16 @@ bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puv
 // message that the system is not set up; nothing while either source edit is empty.
 void LocalToGlobal(const TTRData& Data, const TFloatEdit* X, const TFloatEdit* Y, TFloatEdit* GX, TFloatEdit* GY);
 void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* GY, TFloatEdit* X, TFloatEdit* Y);
+
+// The layer grid of the borehole and structure dialogs in its group box "Vrstvy": one column
+// of thicknesses (float cells at least 0, editable or not) with its header in HeaderRows rows,
+// rows read through Read from the thickness list it answers (row r is item r + 1).
+struct TThicknessGrid {
+  QWidget* Group = nullptr;
+  TCellGrid* Grid = nullptr;
+  TFloatEditCell* Cell = nullptr;
+};
+TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, std::function<const TFloatList*()> Read);
 
 // printf with one int.
 std::string FormatInt(const char* Format, std::int32_t Value);

@@ -52,14 +52,14 @@ TSubForm_BodoveStavby::TSubForm_BodoveStavby(QWidget* Parent)
   CG_BodoveStavby->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     if (!Data || !Data->BodoveStavby->ValidIndex(Row + 1)) return;
     const TTRRariruStavba* s = StavbaAt(*Data, Row + 1);
-    auto* value = static_cast<TFloatEditCell*>(Cell);
+    auto value = [Cell] { return static_cast<TFloatEditCell*>(Cell); };
     switch (Column) {
       case 0: TC_NazevVrtu->SetText(QStr(s->Nazev)); break;
-      case 1: value->SetValue(s->Bod.X); break;
-      case 2: value->SetValue(s->Bod.Y); break;
-      case 3: value->SetValue(s->SrovnavaciVyska); break;
+      case 1: value()->SetValue(s->Bod.X); break;
+      case 2: value()->SetValue(s->Bod.Y); break;
+      case 3: value()->SetValue(s->SrovnavaciVyska); break;
       case 4:
-        value->SetValue(s->Bod.Z);
+        value()->SetValue(s->Bod.Z);
         CG_BodoveStavby->Rows().SetLSelected(Row, s->Oznaceny);
         break;
       default: break;

@@ -448,9 +448,10 @@ TEST_F(ReferenceBoreholes, AProjectionInsideTheLineIsReferred) {
     d->BB_PridejClick();
     EXPECT_EQ(boxes.Last(), c.message) << c.number;
     EXPECT_EQ(linie->VztazneVrty->GetCount(), before + (c.message.empty() ? 1 : 0)) << c.number;
-    if (c.message.empty())
+    if (c.message.empty()) {
       EXPECT_DOUBLE_EQ(static_cast<const TTRVztaznyVrt*>(linie->VztazneVrty->GetItem(before + 1))->VztaznaVzdalenost,
                        c.along);
+    }
   }
   // An edit confirmed unchanged passes; another referred number does not.
   auto e = Dialog(2, 1);
