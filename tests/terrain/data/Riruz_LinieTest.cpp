@@ -6,6 +6,8 @@
 #include "EngineLoaded.h"
 #include "Riruz_Config.h"
 #include "Riruz_Linie.h"
+#include "QL_ProfilConnect.h"
+#include "QL_Rozhrani_2D.h"
 #include "Riruz_Vypocet.h"
 
 #include <cmath>
@@ -269,6 +271,28 @@ TEST_F(PlanarLayers, TheSectionAlongABentAxisFollowsThePlanesHeightsAndSlopes) {
   EXPECT_EQ(VyskyNaLinii(folder_, d_, s), kVyskyMimoModel);
   EXPECT_TRUE(s.Rezy.empty());
   EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(PlanarLayers, TheSectionOfATwoPointAxisIsHandedOverAsThePlanesInterfaces) {
+  auto* s = new TTRLiniovaStavba(&d_);
+  d_.LinioveStavby->Add(s);
+  AddAxisPoint(*s, -6, 3);
+  AddAxisPoint(*s, 6, -2);
+  ASSERT_EQ(VyskyNaLinii(folder_, d_, *s), kVyskyOk);
+  const std::unique_ptr<TQLProfilConnect> c = s->CreateProfilConnect();
+  ASSERT_TRUE(c->Rozhrani2D);
+  ASSERT_EQ(c->Rozhrani2D->GetCount(), 2);
+  const double l = 13;  // hypot(12, 5)
+  for (std::int32_t k = 0; k < 2; ++k) {
+    const TQLRadaBodu* row = c->Rozhrani2D->GetRow(c->Rozhrani2D->GetBaseIndex() + k);
+    ASSERT_GE(row->GetCount(), 2);
+    for (std::int32_t j = row->GetBaseIndex(); j <= row->GetLastIndex(); ++j) {
+      const TBodRady p = row->GetPoint(j);
+      const double x = -6 + 12 * p.X / l, y = 3 - 5 * p.X / l;
+      EXPECT_NEAR(p.Y, k == 0 ? Terrain(x, y) : Interface(x, y), 1e-9) << k << " " << p.X;
+    }
+    EXPECT_NEAR(row->GetPoint(row->GetLastIndex()).X, l, 1e-12);
+  }
 }
 
 }  // namespace
