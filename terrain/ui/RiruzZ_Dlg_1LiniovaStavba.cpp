@@ -199,12 +199,23 @@ void KresliRezLinioveStavby(TWorld& World, const TTRData& Data, const TTRLiniova
 
 namespace {
 
-QPushButton* Tlacitko(QWidget* Owner, QBoxLayout* Layout, const char* Text, const char* Name) {
-  auto* b = new QPushButton(QStr(Text), Owner);
-  b->setObjectName(QLatin1String(Name));
-  b->setAutoDefault(false);
-  Layout->addWidget(b);
-  return b;
+// The column of "&Přidat", "&Editovat" and "O&dstranit" right of a grid, named BB_Pridat,
+// BB_Editovat and BB_Odstranit followed by Suffix.
+void TriTlacitka(QWidget* Owner, QBoxLayout* Row, const char* Suffix, QPushButton*& Add, QPushButton*& Edit,
+                 QPushButton*& Delete) {
+  auto* column = new QVBoxLayout;
+  auto make = [&](const char* Text, const char* Name) {
+    auto* b = new QPushButton(QStr(Text), Owner);
+    b->setObjectName(QLatin1String(Name) + QLatin1String(Suffix));
+    b->setAutoDefault(false);
+    column->addWidget(b);
+    return b;
+  };
+  Add = make("&Přidat", "BB_Pridat");
+  Edit = make("&Editovat", "BB_Editovat");
+  Delete = make("O&dstranit", "BB_Odstranit");
+  column->addStretch();
+  Row->addLayout(column);
 }
 
 TCellGrid* Mrizka(QWidget* Owner, const char* Name) {
@@ -279,12 +290,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   ConnectItemGrid(CG_BodyLinie, [this] { return Stavba ? Stavba->BodyLinie.get() : nullptr; }, &BezSceny(), 0,
                   [this] { BB_EditovatBodClick(); });
   body->addWidget(CG_BodyLinie, 1);
-  auto* bodyButtons = new QVBoxLayout;
-  BB_PridatBod = Tlacitko(GB_Body, bodyButtons, "&Přidat", "BB_PridatBod");
-  BB_EditovatBod = Tlacitko(GB_Body, bodyButtons, "&Editovat", "BB_EditovatBod");
-  BB_OdstranitBod = Tlacitko(GB_Body, bodyButtons, "O&dstranit", "BB_OdstranitBod");
-  bodyButtons->addStretch();
-  body->addLayout(bodyButtons);
+  TriTlacitka(GB_Body, body, "Bod", BB_PridatBod, BB_EditovatBod, BB_OdstranitBod);
   popis->addWidget(GB_Body, 1);
   top->addWidget(GB_Popis, 1);
 
@@ -360,12 +366,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
                   0, [this] { BB_EditovatBLClick(); });
   CG_BodoveNaLinii->setMinimumHeight(100);
   bl->addWidget(CG_BodoveNaLinii, 1);
-  auto* blButtons = new QVBoxLayout;
-  BB_PridatBL = Tlacitko(GB_BodoveNaLinii, blButtons, "&Přidat", "BB_PridatBL");
-  BB_EditovatBL = Tlacitko(GB_BodoveNaLinii, blButtons, "&Editovat", "BB_EditovatBL");
-  BB_OdstranitBL = Tlacitko(GB_BodoveNaLinii, blButtons, "O&dstranit", "BB_OdstranitBL");
-  blButtons->addStretch();
-  bl->addLayout(blButtons);
+  TriTlacitka(GB_BodoveNaLinii, bl, "BL", BB_PridatBL, BB_EditovatBL, BB_OdstranitBL);
   layout->addWidget(GB_BodoveNaLinii);
 
   GB_Stab = new QGroupBox(QStr("Program  pro spuštění"), this);
@@ -410,12 +411,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   };
   CG_VztazneVrty->setMinimumHeight(100);
   vl->addWidget(CG_VztazneVrty, 1);
-  auto* vlButtons = new QVBoxLayout;
-  BB_PridatVL = Tlacitko(GB_VrtyNaVL, vlButtons, "&Přidat", "BB_PridatVL");
-  BB_EditovatVL = Tlacitko(GB_VrtyNaVL, vlButtons, "&Editovat", "BB_EditovatVL");
-  BB_OdstranitVL = Tlacitko(GB_VrtyNaVL, vlButtons, "O&dstranit", "BB_OdstranitVL");
-  vlButtons->addStretch();
-  vl->addLayout(vlButtons);
+  TriTlacitka(GB_VrtyNaVL, vl, "VL", BB_PridatVL, BB_EditovatVL, BB_OdstranitVL);
   layout->addWidget(GB_VrtyNaVL);
 
   auto* number = new QHBoxLayout;
