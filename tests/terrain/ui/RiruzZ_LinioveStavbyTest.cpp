@@ -407,7 +407,7 @@ TEST_F(LinearStructures, ALongitudinalStructureLosesItsResultsOnlyWhenItsAxisOrP
 }
 
 TEST_F(LinearStructures, CancelAfterTwoAddsKeepsBoth) {
-  const bool added = DriveModal<TDlg_1LiniovaStavba>([&] { panel.NastavData(&data); panel.BB_PridatClick(); return true; },
+  DriveModal<TDlg_1LiniovaStavba>([&] { panel.NastavData(&data); panel.BB_PridatClick(); return true; },
                                                       [&](TDlg_1LiniovaStavba& d) {
                                                         for (int i = 0; i < 2; ++i) {
                                                           d.TE_Nazev->setText("Cesta");
@@ -417,7 +417,6 @@ TEST_F(LinearStructures, CancelAfterTwoAddsKeepsBoth) {
                                                         }
                                                         d.Buttons.Storno->click();
                                                       });
-  (void)added;
   EXPECT_EQ(Numbers(*data.LinioveStavby), (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(panel.LA_Pocet->text(), "Počet : 2");
   EXPECT_TRUE(data.GetModified());
@@ -570,6 +569,38 @@ TEST_F(LinearStructures, FromTheSceneThePickedPointsAreTheAxisAndOneAddCloses) {
   EXPECT_EQ(s->Nazev, "Liniová st. číslo 1");
   EXPECT_DOUBLE_EQ(static_cast<TTRBodTerenu*>(s->BodyLinie->GetItem(3))->Bod.Z, Plane(5, 6));
   EXPECT_EQ(s->Rezy.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LinearStructures, OkAndNextStoresAndStepsAndWhatItStoredStaysAfterStorno) {
+  AddStructure(1, {{0, 0}, {10, 0}});
+  AddStructure(2, {{0, 0}, {0, 10}}, 1);
+  panel.NastavData(&data);
+  panel.FocusItem(1);
+  data.SetModified(false);
+  const bool stored = DriveModal<TDlg_1LiniovaStavba>([&] { return OtevriEditaciLinioveStavby(1, &panel, data, false); },
+                                                       [&](TDlg_1LiniovaStavba& d) {
+                                                         EXPECT_FALSE(d.Buttons.OK_Prev->isEnabled());
+                                                         ASSERT_TRUE(d.Buttons.OK_Next->isEnabled());
+                                                         d.TE_Nazev->setText("Nová");
+                                                         d.ZmenaDat = true;
+                                                         d.Buttons.OK_Next->click();
+                                                         EXPECT_TRUE(d.isVisible());
+                                                         EXPECT_EQ(d.IE_CisloLinioveStavby->Value(), 2);
+                                                         EXPECT_EQ(d.TE_Nazev->text(), "L2");
+                                                         EXPECT_FALSE(d.GB_Stab->isHidden());
+                                                         EXPECT_TRUE(d.Buttons.OK_Prev->isEnabled());
+                                                         EXPECT_FALSE(d.Buttons.OK_Next->isEnabled());
+                                                         EXPECT_EQ(panel.FocusedRow(), 1);
+                                                         d.Buttons.Storno->click();
+                                                       });
+  // The panel learns of the store although the dialog ended with Storno.
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(static_cast<TTRLiniovaStavba*>(data.LinioveStavby->GetItem(1))->Nazev, "Nová");
+  EXPECT_TRUE(data.GetModified());
 }
 
 }  // namespace
