@@ -901,7 +901,7 @@ void TDlg_1LiniovaStavba::BB_PridejClick() {
   CB_Typ->setEnabled(true);
   for (TCellGrid* g : {CG_BodyLinie, CG_BodoveNaLinii, CG_VztazneVrty}) g->Rows().SetCount(0);
   TE_Nazev->setText(QStr(Stavba->Nazev));
-  IE_CisloLinioveStavby->SetValue(ProposedNumber(*Data.LinioveStavby, cislo));
+  IE_CisloLinioveStavby->SetValue(next);
   PravidloSkupin();
   ObnovMrizky();
   NastavTlacitka();

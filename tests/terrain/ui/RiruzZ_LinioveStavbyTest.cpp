@@ -344,7 +344,7 @@ TEST_F(LinearStructures, TheChecksOfAConfirmationRunInOrder) {
   EXPECT_EQ(panel.CG_LinioveStavby->Rows().Count(), 2);
   // A fresh working copy for the next one.
   EXPECT_EQ(d->Stavba->BodyLinie->GetCount(), 0);
-  EXPECT_EQ(d->IE_CisloLinioveStavby->Value(), 4);
+  EXPECT_EQ(d->IE_CisloLinioveStavby->Value(), 2);
   EXPECT_EQ(d->TE_Nazev->text(), "Liniová st. číslo 2");
   EXPECT_TRUE(d->Zmeneno);
 }
