@@ -21,6 +21,8 @@
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
+#include "RiruzZ_SubForm_BodoveStavby.h"
+#include "RiruzZ_SubForm_LinioveStavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -153,6 +155,7 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
 // The item panels' hooks into this window and its scene.
 static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
               kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
+static_assert(kLayerBodoveStavby == lyBodoveStavby);
 
 TTerrainPanelHost PanelHost(TForm_Main& Window) {
   TTerrainPanelHost host;
@@ -317,6 +320,7 @@ void TForm_Main::CreateScene() {
   };
   host.FocusedItem = [this](std::int32_t Mode) { return PanelFocusedRow(ModeFrame(Mode)); };
   host.MarkedRows = [this](std::int32_t Mode) { return PanelMarkedRows(ModeFrame(Mode)); };
+  host.FrameOpen = [this](std::int32_t Mode) { return ModeFrame(Mode) != nullptr; };
   Schema3D = &Scene->Schema();
   Administrator3D = &Scene->Administrator();
   Client3D = &Scene->Client();
@@ -746,6 +750,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
     case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
     case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
     case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
+    case kModeBodoveStavby: frame = ItemPanel(new TSubForm_BodoveStavby(Parent), *this); break;
+    case kModeLinioveStavby: frame = ItemPanel(new TSubForm_LinioveStavby(Parent), *this); break;
     case kModeGenerace: {
       auto* generation = new TSubForm_Generace(Parent);
       generation->Host = FrameHost();

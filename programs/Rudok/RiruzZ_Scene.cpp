@@ -172,12 +172,19 @@ void TTerrainScene::SetUpLayers() {
   Draw(lyHrany, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersHranyDrawItem(W, I); });
   Count(lyBody, [this] { return Schema3DLayersBodyGetItemCount(); });
   Draw(lyBody, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersBodyDrawItem(W, I); });
-  // The structure and volume layers count no items until their drawing exists; the layer of the
-  // point structures on a line has no events (its points are drawn with their lines).
+  // The volume layers count no items until their drawing exists; the layer of the point
+  // structures on a line has no events (its points are drawn with their lines).
   for (std::int32_t L : {lyKubaturyTrojuhelniky, lyKubaturyVrstevnice, lyObvodProKubatury, lyKubaturyStavby,
-                         lyKubaturyHrany, lyKubaturyBody, lyLinioveStavby, lyBodoveStavby, lyStavby,
-                         lySpustitelneStavby})
+                         lyKubaturyHrany, lyKubaturyBody})
     Count(L, [] { return 0; });
+  Count(lyBodoveStavby, [this] { return Schema3DLayersBodoveStavbyGetItemCount(); });
+  Draw(lyBodoveStavby, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersBodoveStavbyDrawItem(W, I); });
+  Count(lyLinioveStavby, [this] { return Schema3DLayersLinioveStavbyGetItemCount(); });
+  Draw(lyLinioveStavby, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersLinioveStavbyDrawItem(W, I); });
+  Count(lyStavby, [this] { return Schema3DLayersStavbyGetItemCount(); });
+  Draw(lyStavby, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersStavbyDrawItem(W, I); });
+  Count(lySpustitelneStavby, [this] { return Schema3DLayersSpustitelneStavbyGetItemCount(); });
+  Draw(lySpustitelneStavby, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersSpustitelneStavbyDrawItem(W, I); });
 }
 
 std::uint32_t TTerrainScene::InactiveColor() const { return static_cast<std::uint32_t>(ColorSleepZadavani); }

@@ -14,7 +14,7 @@
 // The scene draws nothing of a document the host does not give (a null document draws nothing).
 //
 // Layers in collection order (the scene draws them in this order); item i of a list layer is
-// entry i + 1 of the document's list. The structure and volume layers count no items yet.
+// entry i + 1 of the document's list. The volume layers count no items yet.
 
 #include "Administrator3D.h"
 #include "RiruzZ_Modes.h"
@@ -30,6 +30,8 @@
 class TTRData;
 class TTRKubaturyData;
 class TTRConfigData;
+class TTRLiniovaStavba;
+class TTRRariruStavba;
 
 namespace velt::riruz {
 
@@ -126,6 +128,8 @@ class TTerrainScene {
     // The first drawing fitted the view to the model: the window moves its display toolbar
     // (TB_ClientOptions) to the left position of the scene's selection toolbar's width.
     std::function<void()> ViewFitted;
+    // The frame of input mode Mode is open (the mode is current and its frame made).
+    std::function<bool(std::int32_t Mode)> FrameOpen;
   };
 
   // The view is made as a child of ViewParent (the scene deletes it first when it goes).
@@ -164,6 +168,16 @@ class TTerrainScene {
   void Schema3DLayersVrstevniceDrawItem(scene3d::TWorld3D& World);
   void Schema3DLayersOblastDrawItem(scene3d::TWorld3D& World);
 
+  // ---- The structure layers ----
+  std::int32_t Schema3DLayersBodoveStavbyGetItemCount();
+  std::int32_t Schema3DLayersLinioveStavbyGetItemCount();
+  std::int32_t Schema3DLayersStavbyGetItemCount();
+  std::int32_t Schema3DLayersSpustitelneStavbyGetItemCount();
+  void Schema3DLayersBodoveStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersLinioveStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersSpustitelneStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+
   // The colours the layers use now.
   std::uint32_t InactiveColor() const;
   std::uint32_t LabelColor() const;
@@ -176,6 +190,16 @@ class TTerrainScene {
   TTRData* Data() const { return Host.Data ? Host.Data() : nullptr; }
   TTRConfigData* Config() const { return Host.Config ? Host.Config() : nullptr; }
   void ApplyWindowColors();
+  // The pieces the structure layers share (the layers' own file).
+  bool LaunchListShown() const;
+  void KresliObrazek(scene3d::TWorld3D& World, const TXYZPt& A, const std::string& Program, bool F);
+  void KresliNazev(scene3d::TWorld3D& World, const TXYZPt& P, const std::string& Nazev, bool Picture, double Dy);
+  void KresliKrychli(scene3d::TWorld3D& World, const TXYZPt& P);
+  void KresliSrovnavaciVysku(scene3d::TWorld3D& World, const TXYZPt& P, double H, double LineWidth);
+  void KresliTeleso(scene3d::TWorld3D& World, const TTRLiniovaStavba& L);
+  void KresliBodovou(scene3d::TWorld3D& World, const TTRRariruStavba& S, bool F, double Q);
+  void KresliKonce(scene3d::TWorld3D& World, const TTRLiniovaStavba& L);
+  void KresliLiniovou(scene3d::TWorld3D& World, const TTRLiniovaStavba& L, bool F);
 
   const TTerrainViewFlags& flags_;
   scene3d::TSchema3D schema_;

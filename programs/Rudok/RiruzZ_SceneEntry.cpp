@@ -11,6 +11,9 @@
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Spousteni.h"
 #include "RiruzZ_SubForm_Vrty.h"
+#include "RiruzZ_SubForm_BodoveStavby.h"
+#include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_Dlg_1LiniovaStavba.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Schema3D.h"
@@ -134,13 +137,10 @@ void TForm_Main::SetUpSceneEntry() {
   }
   // The item information of the points leaves what the library gives.
   layers.GetLayer(lyBody).OnGetItemInfo = [](TSchema3DLayer&, TGetItemInfo&) {};
-  // The volume and structure counts come with their panels; the terrain lists count here.
+  // The volume counts come with their panels; the structure layers count in the scene.
   auto count = [&](std::int32_t Layer, std::function<std::int32_t()> Fn) {
     layers.GetLayer(Layer).OnGetItemCount = [Fn](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = Fn(); };
   };
-  count(lyBodoveStavby, [this] { return Data ? Data->BodoveStavby->GetCount() : 0; });
-  count(lySpustitelneStavby,
-        [this] { return Data && Data->SpustitelneStavby ? Data->SpustitelneStavby->GetCount() : 0; });
   count(lyKubaturyBody, [this] { return KubaturyData ? KubaturyData->Body->GetCount() : 0; });
   count(lyKubaturyHrany, [this] { return KubaturyData ? KubaturyData->Hrany->GetCount() : 0; });
 }
@@ -384,8 +384,16 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
   };
   if (Layer == lyLinioveStavby) {
     // Every vertex in the window, else nothing; the linear structures panel takes them.
-    for (std::int32_t i = 0; i < Info.SegmentCount + (Info.Closed ? 0 : 1); ++i)
+    std::vector<TXYPt> points;
+    for (std::int32_t i = 0; i < Info.SegmentCount + (Info.Closed ? 0 : 1); ++i) {
       if (Info.Segments && !inside(Info.Segments[i].Node.PtGlobal.X, Info.Segments[i].Node.PtGlobal.Y)) return;
+      if (Info.Segments) points.push_back({Info.Segments[i].Node.PtGlobal.X, Info.Segments[i].Node.PtGlobal.Y});
+    }
+    if (auto* lines = qobject_cast<TSubForm_LinioveStavby*>(panel); lines && OtevriNovouLiniovouStavbu(lines, *Data, points, true)) {
+      lines->ObnovPocet();
+      Data->SetModified(true);
+      Schema3D->RefreshLayer(lyLinioveStavby);
+    }
     return;
   }
   const double x = Info.PtGlobal.X, y = Info.PtGlobal.Y;
@@ -394,6 +402,8 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
       points->PridejBodZeSceny(x, y);
     if (auto* boreholes = qobject_cast<TSubForm_Vrty*>(panel); boreholes && Layer == lyVrty)
       boreholes->PridejVrtZeSceny(x, y);
+    if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby)
+      structures->PridejBodovouStavbuZeSceny(x, y);
   }
   if ((Layer == lyBody || Layer == lyVrty) && PrvniPolozka) {
     PrvniPolozka = false;
@@ -423,6 +433,14 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [boreholes](std::int32_t I) { boreholes->EditujVrt(I); };
     remove = [boreholes](std::int32_t I) { boreholes->OdstranVrt(I); };
     focus = [boreholes](std::int32_t I) { boreholes->FocusVrt(I); };
+  } else if (auto* lines = qobject_cast<TSubForm_LinioveStavby*>(panel); lines && Layer == lyLinioveStavby) {
+    edit = [lines](std::int32_t I) { lines->EditujLiniovouStavbu(I); };
+    remove = [lines](std::int32_t I) { lines->OdstranLiniovouStavbu(I); };
+    focus = [lines](std::int32_t I) { lines->FocusItem(I); };
+  } else if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby) {
+    edit = [structures](std::int32_t I) { structures->EditujBodovouStavbu(I); };
+    remove = [structures](std::int32_t I) { structures->OdstranBodovouStavbu(I); };
+    focus = [structures](std::int32_t I) { structures->FocusItem(I); };
   }
   if (auto* launch = qobject_cast<TSubForm_Spousteni*>(panel); launch && Layer == lySpustitelneStavby) {
     // The launching frame takes only the focus: its grid follows the structure clicked.

@@ -121,6 +121,33 @@ TAtlasEngineCalls LibraryEngineCalls() {
     for (std::int32_t i = 0; i < count; ++i) result.push_back({layers[i], cut[i], fill[i]});
     return result;
   };
+  c.SurfaceCount = [](std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables) {
+    Surfaces = WaterTables = 0;
+    const std::int32_t n = VELT_ENTRY(VeltEngineSurfaceCount)(Handle, &Surfaces, &WaterTables);
+    if (n < 0) Check(n);
+  };
+  c.SurfaceHeightAt = [](std::int32_t Handle, std::int32_t Surface, double Y, double X, double& Z) {
+    const std::int32_t status = VELT_ENTRY(VeltEngineSurfaceHeightAt)(Handle, Surface, Y, X, &Z);
+    if (status != kEngineOk && status != kEngineNoHeight) Check(status);
+    return status;
+  };
+  c.HeightsAlongLine = [](std::int32_t Handle, std::int32_t Surface, double Y1, double X1, double Y2, double X2,
+                          std::vector<double>& Points) {
+    auto* along = VELT_ENTRY(VeltEngineHeightsAlongLine);
+    std::int32_t count = 0;
+    Points.assign(4 * 256, 0.0);
+    std::int32_t status = along(Handle, Surface, Y1, X1, Y2, X2, 256, Points.data(), &count);
+    // Too small a buffer answers the count needed: once more with room for it.
+    if (status == kEngineBadArgument && count > 256 && count <= 10'000'000) {
+      Points.assign(4 * static_cast<std::size_t>(count), 0.0);
+      status = along(Handle, Surface, Y1, X1, Y2, X2, count, Points.data(), &count);
+    }
+    if (status != kEngineOk && status != kEngineNoHeight) Check(status);
+    if (count < 0 || 4 * static_cast<std::size_t>(count) > Points.size())
+      throw EAtlasEngineError("the model answers a section of " + std::to_string(count) + " points");
+    Points.resize(4 * static_cast<std::size_t>(count));
+    return status;
+  };
   return c;
 }
 
@@ -143,6 +170,9 @@ void SetAtlasEngine(TAtlasEngineCalls Calls) {
   if (Calls.ModelRelease) c.ModelRelease = std::move(Calls.ModelRelease);
   if (Calls.Generate) c.Generate = std::move(Calls.Generate);
   if (Calls.Volumes) c.Volumes = std::move(Calls.Volumes);
+  if (Calls.SurfaceCount) c.SurfaceCount = std::move(Calls.SurfaceCount);
+  if (Calls.SurfaceHeightAt) c.SurfaceHeightAt = std::move(Calls.SurfaceHeightAt);
+  if (Calls.HeightsAlongLine) c.HeightsAlongLine = std::move(Calls.HeightsAlongLine);
   Installed() = std::move(c);
 }
 

@@ -62,6 +62,15 @@ struct TAtlasEngineCalls {
   // The runs over a control file in the working folder.
   std::function<void(const std::string& ControlFile, const std::string& ErrorFile)> Generate;
   std::function<std::vector<TAtlasVolume>(const std::string& ControlFile, const std::string& ErrorFile)> Volumes;
+  // The surfaces (the terrain first) and water tables of a model opened by its control file; the
+  // height of one of them (from 1, the water tables after the surfaces) at a position, 0 or -6;
+  // its heights along the segment from (Y1, X1) to (Y2, X2), four values per point (Y, X, Z and
+  // the distance from the start), 0 or -6 when a part of the segment lies outside the model.
+  std::function<void(std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables)> SurfaceCount;
+  std::function<std::int32_t(std::int32_t Handle, std::int32_t Surface, double Y, double X, double& Z)> SurfaceHeightAt;
+  std::function<std::int32_t(std::int32_t Handle, std::int32_t Surface, double Y1, double X1, double Y2, double X2,
+                             std::vector<double>& Points)>
+      HeightsAlongLine;
 };
 
 // The calls in use: those of the loaded libraries unless a test set its own.

@@ -241,33 +241,15 @@ TDlg_1Vrt::TDlg_1Vrt(TTRData& AData, TSubForm_Vrty* APanel, QWidget* Parent)
   extra->addWidget(CB_FiktivniVrt, 3, 0, 1, 3);
   left->addWidget(GB_FiktivniVrt);
 
-  GB_Vrstvy = new QGroupBox(QStr("Vrstvy"), this);
-  auto* layers = new QVBoxLayout(GB_Vrstvy);
-  CG_Vrstvy = new TCellGrid(GB_Vrstvy);
-  CG_Vrstvy->setObjectName(QStringLiteral("CG_Vrstvy"));
-  CG_Vrstvy->SetMode(cmTable);
-  CG_Vrstvy->Appereance().SetHeaderRowCount(1);
-  CG_Vrstvy->SetScrollbars(ssVertical);
-  FC_Vrstvy = new TFloatEditCell(this);
-  FC_Vrstvy->setObjectName(QStringLiteral("FC_Vrstvy"));
-  SetupCoordinateCell(FC_Vrstvy, false);
-  FC_Vrstvy->AttrRange()->SetMin(0);
-  TColumn* thickness = CG_Vrstvy->Columns().Add();
-  thickness->SetCell(FC_Vrstvy);
-  thickness->SetEnabled(true);
-  thickness->Header().Row0()->SetCaption(QStr("Mocnost [m]"));
-  CG_Vrstvy->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
-  CG_Vrstvy->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
-  CG_Vrstvy->OnDataRead = [this](TCustomCellGrid*, int Row, int, TCell*) {
-    if (Vrt && Vrt->Mocnosti->ValidIndex(Row + 1)) FC_Vrstvy->SetValue(Mocnost(*Vrt->Mocnosti, Row + 1));
-  };
+  const TThicknessGrid layers = AddThicknessGrid(this, true, 1, [this] { return Vrt ? Vrt->Mocnosti.get() : nullptr; });
+  GB_Vrstvy = static_cast<QGroupBox*>(layers.Group);
+  CG_Vrstvy = layers.Grid;
+  FC_Vrstvy = layers.Cell;
   CG_Vrstvy->OnDataWrite = [this](TCustomCellGrid*, int Row, int, TCell*) {
     if (!Vrt || !Vrt->Mocnosti->ValidIndex(Row + 1)) return;
     Vrt->Mocnosti->SetValue(Row + 1, FC_Vrstvy->Value());
     PrekresliSchema();
   };
-  CG_Vrstvy->setMinimumHeight(110);
-  layers->addWidget(CG_Vrstvy);
   left->addWidget(GB_Vrstvy, 1);
   body->addLayout(left);
 

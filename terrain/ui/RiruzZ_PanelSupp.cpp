@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -202,17 +203,22 @@ std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, c
          ". Opravte souřadnice " + Ending;
 }
 
+bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QWidget* XFocus, QWidget* YFocus) {
+  if (X < Data.PracovniOknoMin.X || X > Data.PracovniOknoMax.X) {
+    ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), XFocus);
+    return false;
+  }
+  if (Y < Data.PracovniOknoMin.Y || Y > Data.PracovniOknoMax.Y) {
+    ShowEntryError(WindowRangeText('Y', Kind, Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), YFocus);
+    return false;
+  }
+  return true;
+}
+
 bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
                     const char* Kind, const char* Ending) {
   const double x = X->Value(), y = Y->Value();
-  if (x < Data.PracovniOknoMin.X || x > Data.PracovniOknoMax.X) {
-    ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), X);
-    return false;
-  }
-  if (y < Data.PracovniOknoMin.Y || y > Data.PracovniOknoMax.Y) {
-    ShowEntryError(WindowRangeText('Y', Kind, Data.PracovniOknoMin.Y, Data.PracovniOknoMax.Y), Y);
-    return false;
-  }
+  if (!CheckInWindow(Data, x, y, Kind, X, Y)) return false;
   std::int32_t kind = 0, found = Cislo;
   if (FindPointAt(Data, {x, y}, kind, found, Self)) {
     ShowEntryError(SamePositionText(kind, found, Ending), X);
@@ -275,6 +281,41 @@ std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number) {
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
     if (static_cast<const TTRBase*>(List.GetItem(i))->Cislo == Number) return i;
   return -1;
+}
+
+TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, std::function<const TFloatList*()> Read) {
+  TThicknessGrid g;
+  auto* group = new QGroupBox(QStr("Vrstvy"), Owner);
+  g.Group = group;
+  auto* layout = new QVBoxLayout(group);
+  g.Grid = new TCellGrid(group);
+  g.Grid->setObjectName(QStringLiteral("CG_Vrstvy"));
+  g.Grid->SetMode(cmTable);
+  g.Grid->Appereance().SetHeaderRowCount(HeaderRows);
+  g.Grid->SetScrollbars(ssVertical);
+  g.Cell = new TFloatEditCell(Owner);
+  g.Cell->setObjectName(QStringLiteral("FC_Vrstvy"));
+  SetupCoordinateCell(g.Cell, false);
+  g.Cell->AttrRange()->SetMin(0);
+  TColumn* thickness = g.Grid->Columns().Add();
+  thickness->SetCell(g.Cell);
+  thickness->SetEnabled(Editable);
+  if (HeaderRows > 1) {
+    thickness->Header().Row0()->SetCaption(QStr("Mocnost"));
+    thickness->Header().Row1()->SetCaption(QStringLiteral("[m]"));
+  } else {
+    thickness->Header().Row0()->SetCaption(QStr("Mocnost [m]"));
+  }
+  g.Grid->OnDataEnabled = [Editable](TCustomCellGrid*, int, int) { return Editable; };
+  g.Grid->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
+  TFloatEditCell* cell = g.Cell;
+  g.Grid->OnDataRead = [cell, Read = std::move(Read)](TCustomCellGrid*, int Row, int, TCell*) {
+    const TFloatList* list = Read();
+    if (list && list->ValidIndex(Row + 1)) cell->SetValue(Mocnost(*list, Row + 1));
+  };
+  g.Grid->setMinimumHeight(110);
+  layout->addWidget(g.Grid);
+  return g;
 }
 
 }  // namespace velt::riruz

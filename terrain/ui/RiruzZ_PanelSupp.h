@@ -21,6 +21,7 @@ class TCellGrid;
 class TCustomCellGrid;
 class TFloatEdit;
 class TFloatEditCell;
+class TFloatList;
 class TIntEdit;
 class TTRBase;
 class TTRData;
@@ -34,6 +35,8 @@ inline constexpr std::int32_t kLayerVrstevnice = 2;
 inline constexpr std::int32_t kLayerVrty = 13;
 inline constexpr std::int32_t kLayerHrany = 14;
 inline constexpr std::int32_t kLayerBody = 15;
+inline constexpr std::int32_t kLayerBodoveNaLinii = 6;
+inline constexpr std::int32_t kLayerLinioveStavby = 10;
 
 // The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
 inline constexpr std::int32_t kMaxPocetBodu = 1000;
@@ -118,6 +121,10 @@ bool ConfirmDelete(const char* Text);
 std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max);
 // "Na těchto souřadnicích již leží <kind> číslo <n>. Opravte souřadnice <ending>".
 std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending);
+// X, then Y within the working window (Kind in the genitive, as above); the refused coordinate's
+// control gets the focus. False after the message.
+bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QWidget* XFocus = nullptr,
+                   QWidget* YFocus = nullptr);
 // The checks of a point-like item's place: X and Y within the working window ("bodu", "vrtu" in
 // Kind), then no terrain point or borehole but Self and those numbered Cislo within 1e-4 m
 // (Ending "bodu." or "vrtu."). False after the first failure's message.
@@ -131,6 +138,16 @@ bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puv
 // message that the system is not set up; nothing while either source edit is empty.
 void LocalToGlobal(const TTRData& Data, const TFloatEdit* X, const TFloatEdit* Y, TFloatEdit* GX, TFloatEdit* GY);
 void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* GY, TFloatEdit* X, TFloatEdit* Y);
+
+// The layer grid of the borehole and structure dialogs in its group box "Vrstvy": one column
+// of thicknesses (float cells at least 0, editable or not) with its header in HeaderRows rows,
+// rows read through Read from the thickness list it answers (row r is item r + 1).
+struct TThicknessGrid {
+  QWidget* Group = nullptr;
+  TCellGrid* Grid = nullptr;
+  TFloatEditCell* Cell = nullptr;
+};
+TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, std::function<const TFloatList*()> Read);
 
 // printf with one int.
 std::string FormatInt(const char* Format, std::int32_t Value);

@@ -3,6 +3,7 @@
 #include "SceneTestSupport.h"
 
 #include "QLZ_NastaveniKresby.h"
+#include "Riruz_Connect.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -429,6 +430,217 @@ TEST(TerrainSceneView, ARenderedDocumentShowsPointsBoreholesSurfacesAndContours)
   EXPECT_TRUE(Seen({10, 16, 100}, Blue));    // the other contour
   EXPECT_TRUE(Near(C.pixel(3, C.height() - 3), 0, 0, 0));  // below the model: the background
   View.setParent(nullptr);
+}
+
+
+// ---- The structure layers ----
+
+struct StructureFixture : LayerFixture {
+  TColor SavedInactive = ColorSleepZadavani;
+  void SetUp() override {
+    LayerFixture::SetUp();
+    NactiProgramy();
+    S.Flags = {false, false, false};  // the structures mode shows the results
+    S.Data->ModelVygenerovan = true;
+    S.Scene.Host.FrameOpen = [this](std::int32_t M) { return M == S.DownMode; };
+    ColorSleepZadavani = 0x0000FF;
+  }
+  void TearDown() override {
+    ColorSleepZadavani = SavedInactive;
+    S.Data->BodoveStavby->Clear();
+    S.Data->LinioveStavby->Clear();
+    UvolniProgramy();
+    LayerFixture::TearDown();
+  }
+  TTRRariruStavba* AddStructure(std::int32_t Number, const TXYZPt& P, double Srovnavaci) {
+    auto* R = new TTRRariruStavba(S.Data.get(), S.Data->PocetVrstev());
+    R->Cislo = Number;
+    R->Nazev = "S" + std::to_string(Number);
+    R->Bod = P;
+    R->SrovnavaciVyska = Srovnavaci;
+    R->Info->Program = ProgramyRariru().front();
+    R->Info->NazevProgramu = R->Info->Program->AppName;
+    S.Data->BodoveStavby->Add(R);
+    return R;
+  }
+};
+
+// The picture of a structure through the scene's own view: the pixels of the not-installed
+// picture's grey, and of its frame in the inactive colour (red here).
+TEST(TerrainSceneStructures, APictureFacesTheViewerAtAnyTurnAboutXAndZ) {
+  const TColor SavedInactive = ColorSleepZadavani;
+  ColorSleepZadavani = 0x0000FF;
+  NactiProgramy();
+  TSceneDocuments S;
+  S.Flags = {false, false, false};
+  S.Scene.Host.FrameOpen = [&S](std::int32_t M) { return M == S.DownMode; };
+  S.Config->ZakladniData->OsySouradnic = false;
+  S.Config->RariruStavba->Velikost = 6;
+  S.Config->RariruStavba->Cislovat = false;
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {20, 20};
+  S.Data->ModelVygenerovan = true;
+  auto* R = new TTRRariruStavba(S.Data.get(), S.Data->PocetVrstev());
+  R->Cislo = 1;
+  R->Bod = {10, 10, 0};
+  R->Info->Program = ProgramyRariru().front();
+  R->Info->NazevProgramu = R->Info->Program->AppName;
+  S.Data->BodoveStavby->Add(R);
+  QWidget Form;
+  Form.resize(300, 300);
+  TSchema3DView& View = S.Scene.View();
+  View.setParent(&Form);
+  View.resize(300, 300);
+  Form.show();
+  View.Render();
+  View.Render();
+  TWorld3D& W = View.World();
+  auto Count = [&](auto&& Test) {
+    const QImage& C = View.Canvas();
+    int N = 0;
+    for (int Y = 0; Y < C.height(); ++Y)
+      for (int X = 0; X < C.width(); ++X) N += Test(C.pixel(X, Y));
+    return N;
+  };
+  auto Grey = [](QRgb P) {
+    return std::abs(qRed(P) - 192) < 24 && std::abs(qGreen(P) - 192) < 24 && std::abs(qBlue(P) - 192) < 24;
+  };
+  // Bright red: the picture's own dark red frame is not counted.
+  auto Red = [](QRgb P) { return qRed(P) > 200 && qGreen(P) < 60 && qBlue(P) < 60; };
+  const TWorld3DSettings Fitted = W.GetSettings();
+  // The picture's square is 2 x 6 mm a side on the screen.
+  const double Side = 2 * 6 * W.MMToPixelsF(1).X;
+  int Plain = 0;
+  for (auto [Ax, Az] : {std::pair{0.0, 0.0}, std::pair{30.0, -30.0}, std::pair{90.0, 0.0}, std::pair{60.0, 45.0},
+                        std::pair{-20.0, 120.0}, std::pair{75.0, 200.0}}) {
+    W.SetView(Fitted.Center, Fitted.RotationOrder, Fitted.Upright, {Ax, 0, Az}, Fitted.Translation.Z, Fitted.Scale);
+    View.Render();
+    EXPECT_GT(Count(Grey), 0.4 * Side * Side) << Ax << " " << Az;
+    Plain = Count(Red);
+  }
+  EXPECT_GT(Plain, 0.2 * Side * Side);  // the backing, inactive with the button up
+  // In its mode the backing is blue; focused, a frame 15 % larger in the inactive colour goes
+  // round it.
+  auto Blue = [](QRgb P) { return Dominant(P, 2); };
+  S.DownMode = kModeBodoveStavby;
+  View.Render();
+  EXPECT_LT(Count(Red), 0.05 * Side * Side);
+  EXPECT_GT(Count(Blue), 0.2 * Side * Side);
+  S.Focused = 0;
+  View.Render();
+  EXPECT_GT(Count(Red), 0.2 * Side * Side);
+  EXPECT_GT(Count(Blue), 0.2 * Side * Side);
+  View.setParent(nullptr);
+  S.Data->BodoveStavby->Clear();
+  UvolniProgramy();
+  ColorSleepZadavani = SavedInactive;
+}
+
+TEST_F(StructureFixture, ACubeCarriesItsNumberNameAndComparisonHeightMark) {
+  S.Config->RariruStavba->JakoBitmapu = false;
+  S.Config->RariruStavba->VypisovatNazev = true;
+  AddStructure(3, {1, 2, 10}, 7);
+  S.Scene.Schema3DLayersBodoveStavbyDrawItem(*World, 0);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 1u);
+  EXPECT_EQ(Points[0].Color, 0x0000FFu);  // inactive with the button up
+  EXPECT_EQ(Points[0].PointStyle, 1);
+  const auto Texts = World->Of("Text");
+  ASSERT_EQ(Texts.size(), 2u);
+  EXPECT_EQ(Texts[0].Text, "3");
+  EXPECT_EQ(Texts[1].Text, "S3");
+  // The dashed line down to the comparison height and the square there.
+  const auto Lines = World->Of("Line");
+  ASSERT_EQ(Lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(Lines[0].Points[1].Z, 7);
+  EXPECT_DOUBLE_EQ(Lines[0].LineWidth, 0.55);
+  const auto Square = World->Of("Polygon");
+  ASSERT_EQ(Square.size(), 1u);
+  EXPECT_DOUBLE_EQ(Square[0].Points[0].Z, 7);
+  EXPECT_NEAR(Square[0].Points[0].X - 1, World->MMToWorld(4 + 1) / 1.9, 1e-12);
+  // Selected in its mode it is magenta, red while deleting; hidden before generation.
+  auto* R = static_cast<TTRRariruStavba*>(S.Data->BodoveStavby->GetItem(1));
+  R->Oznaceny = true;
+  S.DownMode = kModeBodoveStavby;
+  for (auto [Deleting, Colour] : {std::pair{false, kSelectedStructureColor}, std::pair{true, kDeletionColor}}) {
+    S.Data->Mazani = Deleting;
+    World->Calls.clear();
+    S.Scene.Schema3DLayersBodoveStavbyDrawItem(*World, 0);
+    ASSERT_EQ(World->Of("Point").size(), 1u);
+    EXPECT_EQ(World->Of("Point")[0].Color, Colour);
+  }
+  S.Data->ModelVygenerovan = false;
+  World->Calls.clear();
+  S.Scene.Schema3DLayersBodoveStavbyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
+TEST_F(StructureFixture, AStructureMacroClosesItsPolygon) {
+  auto Add = [this](std::int32_t N, double X, double Y) {
+    auto* B = new TTRBodTerenu(S.Data.get());
+    B->Cislo = N;
+    B->Bod = {X, Y, 0};
+    S.Data->Stavba->BodyStavby->Add(B);
+  };
+  S.Flags = {true, false, false};
+  Add(1, 0, 0);
+  EXPECT_EQ(S.Scene.Schema3DLayersStavbyGetItemCount(), 1);
+  S.Scene.Schema3DLayersStavbyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Of("Line").empty());
+  Add(2, 4, 0);
+  Add(3, 0, 3);
+  World->Calls.clear();
+  for (std::int32_t I = 0; I < 3; ++I) S.Scene.Schema3DLayersStavbyDrawItem(*World, I);
+  const auto Lines = World->Of("Line");
+  ASSERT_EQ(Lines.size(), 3u);
+  EXPECT_DOUBLE_EQ(Lines[2].Points[0].X, 0);
+  EXPECT_DOUBLE_EQ(Lines[2].Points[0].Y, 3);
+  EXPECT_DOUBLE_EQ(Lines[2].Points[1].X, 0);
+  EXPECT_DOUBLE_EQ(Lines[2].Points[1].Y, 0);
+  EXPECT_EQ(World->Of("Point").size(), 3u);
+}
+
+TEST_F(StructureFixture, InTheLaunchingModeOnlyTheLaunchLayerDrawsAndTheFocusedEntryIsBlue) {
+  S.Config->RariruStavba->JakoBitmapu = false;
+  S.Config->RariruStavba->Cislovat = false;
+  TTRRariruStavba* A = AddStructure(1, {0, 0, 0}, 0);
+  TTRRariruStavba* B = AddStructure(2, {3, 0, 0}, 0);
+  auto* L = new TTRLiniovaStavba(S.Data.get());
+  L->Cislo = 1;
+  for (double X : {0.0, 5.0}) {
+    auto* P = new TTRBodTerenu(S.Data.get());
+    P->Bod = {X, 4, 0};
+    L->BodyLinie->Add(P);
+  }
+  auto* N = new TTRRariruNaLinii(S.Data.get(), S.Data->PocetVrstev(), L);
+  N->Cislo = 1;
+  N->Bod = {2, 4, 0};
+  N->Info->NazevProgramu = "x";
+  L->BodoveNaLinii->Add(N);
+  S.Data->LinioveStavby->Add(L);
+  S.Data->SpustitelneStavby = NewRefCollection();
+  for (TVeltObject* O : std::initializer_list<TVeltObject*>{A, B, N}) S.Data->SpustitelneStavby->Add(O);
+  S.DownMode = kModeSpousteni;
+  S.Focused = 1;
+  S.Scene.Schema3DLayersBodoveStavbyDrawItem(*World, 0);
+  S.Scene.Schema3DLayersLinioveStavbyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Calls.empty());
+  ASSERT_EQ(S.Scene.Schema3DLayersSpustitelneStavbyGetItemCount(), 3);
+  for (std::int32_t I = 0; I < 3; ++I) S.Scene.Schema3DLayersSpustitelneStavbyDrawItem(*World, I);
+  const auto Points = World->Of("Point");
+  // The two structures, then the line's two ends and its structure.
+  ASSERT_EQ(Points.size(), 5u);
+  EXPECT_EQ(Points[0].Color, 0x0000FFu);
+  EXPECT_EQ(Points[1].Color, kActiveColor);
+  EXPECT_EQ(Points[4].Color, 0x0000FFu);
+  EXPECT_EQ(World->Of("Line").size(), 1u + 3u);  // the carrying line and three comparison marks
+  // Without the launching frame the launch layer is empty and the others draw again.
+  S.DownMode = kModeBodoveStavby;
+  EXPECT_EQ(S.Scene.Schema3DLayersSpustitelneStavbyGetItemCount(), 0);
+  World->Calls.clear();
+  S.Scene.Schema3DLayersBodoveStavbyDrawItem(*World, 0);
+  EXPECT_EQ(World->Of("Point").size(), 1u);
+  S.Data->SpustitelneStavby.reset();
 }
 
 }  // namespace

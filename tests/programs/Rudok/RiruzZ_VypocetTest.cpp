@@ -1,8 +1,8 @@
 // The terrain window's road through the engine, with the built terrain engine loaded from its
 // folder: a 40-point document with two boreholes and two layers saved and generated from the
 // generation frame, its surfaces and contours in the scene's pixels, its points in the printed
-// text report, the volumes computed and listed, and a point structure launched in a test
-// program from the launching frame.
+// text report, the volumes computed and listed, a point structure launched in a test program
+// from the launching frame, and structures placed on the model, drawn and saved.
 
 #include "../../support/CzechReportTexts.h"
 #include "../../support/ScopedRegistryDir.h"
@@ -20,6 +20,9 @@
 #include "Registry.h"
 #include "ReportUi.h"
 #include "RiruzZ_Main.h"
+#include "RiruzZ_Dlg_1RariruNaLinii.h"
+#include "RiruzZ_Dlg_1RariruStavba.h"
+#include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_Generace.h"
 #include "RiruzZ_SubForm_GeneraceKubatur.h"
 #include "RiruzZ_SubForm_Spousteni.h"
@@ -333,6 +336,102 @@ TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {
   EXPECT_EQ(structure.Info->Stav, 1);
   EXPECT_EQ(TSubForm_Spousteni::TextBunky(&structure, 3).toStdString(), "Spočteno");
   EXPECT_TRUE(w.Data().GetModified());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RiruzEngineRoad, StructuresStandOnTheGeneratedTerrainAndTheFileSavesAgainTheSame) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
+  w.FillDocument();
+  const std::string first = (w.Dir.path() + "/stavby.qtr").toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = first;
+    return true;
+  });
+  w.ModeFrame<TSubForm_Generace>(kModeGenerace)->BB_GenerujClick();
+  ASSERT_TRUE(w.Data().ModelVygenerovan) << (w.Messages.empty() ? "" : w.Messages.front());
+
+  // Two point structures through their dialog: the heights come from the generated model.
+  auto* panel = w.ModeFrame<TSubForm_BodoveStavby>(kModeBodoveStavby);
+  ASSERT_TRUE(panel);
+  {
+    TDlg_1RariruStavba d(w.Data(), panel);
+    d.Inicializuj(1, TXYPt{0, 0});
+    for (auto [name, x, y] : {std::tuple{"Opěra", -2.0, 0.5}, std::tuple{"Pilíř", 2.5, -1.0}}) {
+      d.TE_Nazev->setText(QString::fromUtf8(name));
+      d.FE_X->SetValue(x);
+      d.FE_Y->SetValue(y);
+      d.FE_XYChangedValue();
+      ASSERT_TRUE(d.VyskyDefinovany);
+      // The terrain as the engine's own height query gives it; the interface lies 3 m down at
+      // both boreholes, so it does between them.
+      EXPECT_NEAR(d.Stavba->Bod.Z, HeightFromModel(TempDir(), TModel::Teren, x, y).Z, 1e-9);
+      EXPECT_NEAR(Mocnost(*d.Stavba->Mocnosti, 1), 3.0, 1e-6);
+      d.BB_PridejClick();
+    }
+  }
+  ASSERT_EQ(w.Data().BodoveStavby->GetCount(), 2) << (w.Messages.empty() ? "" : w.Messages.back());
+  EXPECT_EQ(panel->CG_BodoveStavby->Rows().Count(), 2);
+  panel->ObnovPocet();
+  // A line with a point structure on it.
+  auto* line = new TTRLiniovaStavba(&w.Data());
+  line->Cislo = 1;
+  line->Nazev = "Silnice";
+  for (auto [n, x, y] : {std::tuple{1, -6.0, -3.0}, std::tuple{2, 6.0, 3.0}}) {
+    auto* b = new TTRBodTerenu(&w.Data());
+    b->Cislo = n;
+    b->Bod = {x, y, Ground(x, y)};
+    line->BodyLinie->Add(b);
+  }
+  w.Data().LinioveStavby->Add(line);
+  {
+    TDlg_1RariruNaLinii d(w.Data(), *line, {});
+    d.Inicializuj(1);
+    d.TE_Nazev->setText("Propustek");
+    d.FE_RelativeOffset->SetValue(std::hypot(12.0, 6.0) / 2);
+    d.FE_RelativeOffsetChangedValue();
+    // The distance edit keeps two decimals: the point lies within a centimetre of the middle.
+    const TXYZPt p = d.Stavba->Bod;
+    EXPECT_NEAR(p.X, 0, 0.01);
+    EXPECT_NEAR(p.Y, 0.5 * p.X, 1e-9);
+    EXPECT_NEAR(p.Z, HeightFromModel(TempDir(), TModel::Teren, p.X, p.Y).Z, 1e-9);
+    d.BB_PridejClick();
+  }
+  ASSERT_EQ(line->BodoveNaLinii->GetCount(), 1);
+  w.Data().SetModified(true);
+
+  w.Form->Schema3DView->World().ZoomAll();
+  w.Form->Schema3DView->Render();
+  w.Form->Schema3DView->Render();
+  const QImage& canvas = w.Form->Schema3DView->Canvas();
+  if (const char* keep = std::getenv("VELT_SHOT")) canvas.save(QString::fromLocal8Bit(keep));
+  if (const char* keep = std::getenv("VELT_SHOT_WINDOW")) w.Form->grab().save(QString::fromLocal8Bit(keep));
+  // The pictures of the three structures (the not-installed program's grey) stand in the scene.
+  int grey = 0;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) {
+      const QColor c = canvas.pixelColor(x, y);
+      grey += std::abs(c.red() - 192) < 20 && std::abs(c.green() - 192) < 20 && std::abs(c.blue() - 192) < 20;
+    }
+  EXPECT_GT(grey, 3 * 100);
+
+  // Saved, opened again and saved again: the same bytes (the file's name is the job's name).
+  w.Form->FileSide->SaveExecute();
+  ASSERT_FALSE(w.Data().GetModified());
+  const std::string a = test::ReadAll(first);
+  w.Form->FileSide->OpenAnyFile(first);
+  ASSERT_EQ(w.Data().BodoveStavby->GetCount(), 2);
+  ASSERT_EQ(static_cast<TTRLiniovaStavba*>(w.Data().LinioveStavby->GetItem(1))->BodoveNaLinii->GetCount(), 1);
+  std::filesystem::remove(first);
+  w.Form->FileSide->SaveAsExecute();
+  const std::string b = test::ReadAll(first);
+  const auto diff = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  EXPECT_TRUE(diff.first == a.end() && diff.second == b.end())
+      << "sizes " << a.size() << " and " << b.size() << ", first difference at " << (diff.first - a.begin());
+  EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
 }
 
 }  // namespace

@@ -3,14 +3,10 @@
 // volume run whose cut is known in closed form.
 
 #include "Atlas_Engine.h"
-#include "Atlas_Support.h"
-#include "EngineFolder.h"
-#include "KVMessage.h"
-#include "KVModule.h"
-#include "Registry.h"
+#include "EngineLoaded.h"
 #include "Riruz_Config.h"
+#include "Riruz_Stavby.h"
 #include "Riruz_Vypocet.h"
-#include "TerrainTestSupport.h"
 
 #include <cmath>
 
@@ -20,62 +16,10 @@ namespace {
 
 double Plane(double X, double Y) { return 0.5 * X + 0.25 * Y + 100; }
 
-class EngineLoaded : public TerrainTempDir {
- protected:
-  void SetUp() override {
-    TerrainTempDir::SetUp();
-    RegisterTerrainClasses();
-    if (const char* v = std::getenv("VELT_REGISTRY_DIR")) old_registry_ = v;
-    if (const char* v = std::getenv("XDG_CONFIG_HOME")) old_config_ = v;
-    setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    velt::registry::Registry reg(velt::registry::RootKey::LocalMachine);
-    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Velt", true));
-    ASSERT_TRUE(reg.WriteString("AtlasPath", EngineFolderCopy(dir_ / "engine")));
-    velt::ModuleApplication().language = "cs";
-    velt::SetMessagePresenter([this](const velt::TMessageRequest& r) {
-      boxes_.push_back(r.text);
-      return velt::mrOk;
-    });
-    SetAtlasHaltHandler([this] { ++halts_; });
-    AtlasSupportStart();
-    ASSERT_EQ(halts_, 0) << (boxes_.empty() ? "" : boxes_.front());
-    folder_ = dir_.string() + "/work/";
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    AtlasSupportEnd();
-    SetAtlasHaltHandler({});
-    velt::SetMessagePresenter({});
-    velt::ModuleApplication().language.clear();
-    if (old_registry_.empty()) unsetenv("VELT_REGISTRY_DIR");
-    else setenv("VELT_REGISTRY_DIR", old_registry_.c_str(), 1);
-    if (old_config_.empty()) unsetenv("XDG_CONFIG_HOME");
-    else setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1);
-    TerrainTempDir::TearDown();
-  }
-  // 40 points of the plane on a grid 8 x 5 from (-7, -4) to (7, 4), step 2.
-  static void PlanePoints(TTRData& D) {
-    std::int32_t n = 0;
-    for (int i = 0; i < 8; ++i)
-      for (int j = 0; j < 5; ++j) {
-        auto* b = new TTRBodTerenu(&D);
-        b->Cislo = ++n;
-        const double x = -7 + 2 * i, y = -4 + 2 * j;
-        b->Bod = {x, y, Plane(x, y)};
-        D.Body->Add(b);
-      }
-  }
-  std::string folder_;
-  std::vector<std::string> boxes_;
-  int halts_ = 0;
-  std::string old_registry_, old_config_;
-};
-
 TEST_F(EngineLoaded, APlaneGeneratesAndAnswersItsHeights) {
   ASSERT_TRUE(AtlasEngine().LibraryLoaded());
   TTRData d;
-  PlanePoints(d);
+  PlanePoints(d, Plane);
   TTRConfigData config;
   ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
   EXPECT_TRUE(d.ModelVygenerovan);
@@ -100,7 +44,7 @@ TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
   TTRData d;
   d.PridejVrstvu();  // the terrain and one interface
   ASSERT_EQ(d.PocetVrstev(), 2);
-  PlanePoints(d);
+  PlanePoints(d, Plane);
   for (auto [n, x, y] : {std::tuple{1, -7.0, -4.0}, std::tuple{2, 7.0, 4.0}}) {
     auto* v = new TTRVrt(&d, d.PocetVrstev());
     v->Cislo = n;
@@ -146,3 +90,41 @@ TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
 }
 
 }  // namespace
+
+TEST_F(EngineLoaded, HeightsOfEverySurfaceAtAPointFollowPlanarLayers) {
+  // Three layers whose thicknesses at the four corner boreholes are linear in x (and constant):
+  // the boreholes' linear interpolation gives planes, and the water 1.2 m below the terrain.
+  TTRData d;
+  d.SetPocetVrstev(3);
+  d.HPV1 = true;
+  PlanePoints(d, Plane);
+  auto t1 = [](double X) { return 2 + 0.1 * X; };
+  std::int32_t n = 0;
+  for (auto [x, y] : {std::pair{-7.0, -4.0}, std::pair{7.0, -4.0}, std::pair{7.0, 4.0}, std::pair{-7.0, 4.0}}) {
+    auto* v = new TTRVrt(&d, d.PocetVrstev());
+    v->Cislo = ++n;
+    v->Bod = {x, y, Plane(x, y)};
+    v->Hloubka = 10;
+    v->HPVVypoctova1 = 1.2;
+    v->Mocnosti->SetValue(1, t1(x));
+    v->Mocnosti->SetValue(2, 1.5);
+    d.Vrty->Add(v);
+  }
+  TTRConfigData config;
+  ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
+  for (auto [x, y] : {std::pair{1.3, 2.7}, std::pair{-6.5, -3.9}, std::pair{0.0, 0.0}}) {
+    TVyskyVBode v;
+    ASSERT_EQ(VyskyModelu(folder_, x, y, 3, true, false, v), kVyskyOk) << x << " " << y;
+    EXPECT_NEAR(v.Z, Plane(x, y), 1e-9);
+    ASSERT_EQ(v.Mocnosti.size(), 2u);
+    EXPECT_NEAR(v.Mocnosti[0], t1(x), 1e-9) << x << " " << y;
+    EXPECT_NEAR(v.Mocnosti[1], 1.5, 1e-9);
+    EXPECT_NEAR(v.HPVVypoctova1, 1.2, 1e-9);
+    EXPECT_EQ(v.HPVVypoctova2, 0);
+  }
+  TVyskyVBode v;
+  EXPECT_EQ(VyskyModelu(folder_, 50, 0, 3, true, false, v), kVyskyMimoModel);
+  // A document with more layers than the model has surfaces has no heights for them.
+  EXPECT_EQ(VyskyModelu(folder_, 0, 0, 5, false, false, v), kVyskyChybaModelu);
+  EXPECT_TRUE(boxes_.empty());
+}
