@@ -176,8 +176,14 @@ void DrawLineLoad(TWorld& W, const TModelDrawing& D, const TDSZatLinie& L, std::
 }
 
 void DrawMacroLoad(TWorld& W, const TModelDrawing& D, const TDSZatMakroprvku& L, std::int32_t Code) {
-  if (!Draws(W, D, dfZatMakroprvku) || !L.Macro || W.Mode() != 0) return;
+  if (!Draws(W, D, dfZatMakroprvku) || !L.Macro) return;
   if (L.Macro->GetPolygon().GetCount() < 3) return;
+  // The measure gives the hatching's extent by the outline: an item without one is never drawn.
+  if (W.Mode() == 1) {
+    Pen(W, Col(D.Colors->Color(TColorSettings::SiloveZatPrvku)), 0);
+    W.PolylinePolygon(dfPen, L.Macro->GetPolygon(), false);
+  }
+  if (W.Mode() != 0) return;
   const std::int32_t own = CodeOf(L.Owner) ? CodeOf(L.Owner) : Code;
   std::unique_ptr<TFill> fill;
   TColorSettings::TColorIndex colour = TColorSettings::SiloveZatPrvku;

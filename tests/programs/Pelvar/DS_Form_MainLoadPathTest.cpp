@@ -1,0 +1,365 @@
+// A plate loaded as a new user loads it, by mouse and keyboard on the widgets of the running window:
+// a square plate drawn by clicks, load cases added through the load-case table and its dialog, the
+// active one chosen in the window's combo, node and macro-element loads clicked onto the drawing
+// and typed into their dialogs, a combination ticked in its dialog, and the loads kept through the
+// data file.
+#include "PlateWindowFixture.h"
+#include "DS_Color.h"
+#include "DS_Data.h"
+#include "DS_Desktop.h"
+#include "DS_Dlg_Zat_Makroprvku.h"
+#include "DS_Dlg_Zat_Stycniku.h"
+#include "DS_Form_Main.h"
+#include "DS_Items.h"
+#include "DS_Options.h"
+#include "DS_SubForm_Kombinace.h"
+#include "DS_Subform_ZatStavy.h"
+#include "DS_ZatStav.h"
+#include "DS_Zatizeni.h"
+#include "GDESchem.h"
+#include "RCCells.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+#include "RCWinGDI.h"
+#include "VGLViewD.h"
+#include "VGLWorld.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+class PlateLoadPath : public velt::plate::test::TPlateWindowTest {
+ protected:
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  TForm_Child* View() const {
+    for (std::int32_t i = 0; i < Window->DesktopPre->ItemCount(); ++i)
+      if (auto* c = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(i)->Form())) return c;
+    return nullptr;
+  }
+  void Click(TXYPt P) {
+    TForm_Child* view = View();
+    ASSERT_NE(view, nullptr);
+    QWidget* viewer = view->SchemaView->Viewer();
+    const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(P);
+    const QPoint at(px.X, px.Y);
+    ASSERT_TRUE(viewer->rect().contains(at)) << P.X << " " << P.Y;
+    QTest::mouseMove(viewer, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(viewer, &move);
+    QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
+    Settle();
+  }
+  void Mode(std::int32_t M, QToolButton* SubMode) {
+    ASSERT_TRUE(Window->InputButtons[static_cast<std::size_t>(M)]->isEnabled()) << M;
+    QTest::mouseClick(Window->InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
+    if (SubMode && !SubMode->isChecked()) QTest::mouseClick(SubMode, Qt::LeftButton);
+    Settle();
+    if (SubMode) {
+      ASSERT_TRUE(SubMode->isChecked());
+    }
+  }
+  // The modal dialog that the next action opens is handed to Act once it shows; Shown counts it.
+  // A dialog that Act leaves open is closed, so that a fault fails the test instead of hanging it.
+  void OnDialog(std::function<void(QWidget*)> Act) {
+    auto* poll = new QTimer(Window.get());
+    QObject::connect(poll, &QTimer::timeout, poll, [this, Act, poll] {
+      QWidget* d = QApplication::activeModalWidget();
+      if (!d) return;
+      poll->stop();
+      poll->deleteLater();
+      ++Shown;
+      Act(d);
+      if (QApplication::activeModalWidget() == d) {
+        ADD_FAILURE() << "left open: " << d->metaObject()->className();
+        d->close();
+      }
+    });
+    poll->start(5);
+  }
+  // A text typed into an edit over what it held.
+  static void Retype(QWidget* Edit, const QString& Text) {
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : Text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(Edit, &press);
+      QCoreApplication::sendEvent(Edit, &release);
+    }
+  }
+  static void Press(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+  // A click in the middle of a cell of a grid.
+  static void ClickCell(TCellGrid* Grid, int Row, int Column) {
+    TCells* cells = Grid->Cells();
+    const QRect r = cells->CellRect(Row, Column).translated(-cells->ScrollX(), 0);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, r.center());
+    Settle();
+  }
+  // Picks the combo's entry by the arrow keys, as the keyboard user does.
+  void ChooseLoadCase(int Entry) {
+    QComboBox* combo = Window->CX_AktZS;
+    combo->setFocus();
+    while (combo->currentIndex() < Entry) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > Entry) QTest::keyClick(combo, Qt::Key_Up);
+    Settle();
+  }
+  QImage Shot() {
+    TForm_Child* view = View();
+    Window->GDESchema->InvalidateAll();
+    Window->GDESchema->Update();
+    for (int i = 0; i < 5; ++i) {
+      QApplication::processEvents();
+      QThread::msleep(20);
+    }
+    return view->SchemaView->grab().toImage();
+  }
+  // A pixel of the colour within Radius pixels of the world point.
+  bool ColourNear(const QImage& Image, TXYPt At, QColor Colour, int Radius) {
+    TWorld& world = *View()->SchemaView->GetWorld();
+    const TPoint c = world.WorldToPixel(At);
+    const double ratio = Image.devicePixelRatio();
+    for (int dy = -Radius; dy <= Radius; ++dy)
+      for (int dx = -Radius; dx <= Radius; ++dx) {
+        const int x = static_cast<int>((c.X + dx) * ratio), y = static_cast<int>((c.Y + dy) * ratio);
+        if (x >= 0 && y >= 0 && x < Image.width() && y < Image.height() && Image.pixelColor(x, y).rgb() == Colour.rgb())
+          return true;
+      }
+    return false;
+  }
+  double MM(double Value) const { return View()->SchemaView->GetWorld()->MMToWorld(Value); }
+  QColor ForceColour() const {
+    return ColorToQColor(
+        static_cast<TColor>(Window->ColorSets->ActiveColorSet().Color(TColorSettings::SiloveZatPrvku)));
+  }
+  TDSZatStav* Case(std::int32_t I) const { return static_cast<TDSZatStav*>(Model().LoadCases->GetZatStav(I)); }
+  TDS_SubForm_ZatBase* LoadTable() const { return dynamic_cast<TDS_SubForm_ZatBase*>(Window->GetTablePanel()); }
+
+  // The square (0,0) (8,0) (8,8) (0,8), its sides, and the macro-element they bound.
+  void BuildSquare() {
+    Mode(1, Window->TB_Add);
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{8, 0}, TXYPt{8, 8}, TXYPt{0, 8}}) Click(p);
+    Mode(2, Window->TB_Add);
+    const TXYPt corners[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+    for (int i = 0; i < 4; ++i) {
+      Click(corners[i]);
+      Click(corners[(i + 1) % 4]);
+    }
+    Mode(3, Window->TB_Add);
+    Click({4, 8});
+    ASSERT_EQ(Model().Nodes->GetCount(), 4);
+    ASSERT_EQ(Model().Lines->GetCount(), 4);
+    ASSERT_EQ(Model().MacroElements->GetCount(), 1);
+  }
+  // Self weight, then a force case named "Užitné", through the table's "&Přidat" and the dialog's.
+  void AddLoadCases() {
+    Mode(5, nullptr);
+    auto* table = dynamic_cast<TSubForm_ZatStavy*>(Window->GetTablePanel());
+    ASSERT_NE(table, nullptr);
+    OnDialog([this](QWidget* W) {
+      auto* d = qobject_cast<TDlg_ZatStav*>(W);
+      if (!d) return;
+      Codes.push_back(d->CX_ZatStav_Code->currentText().toStdString());
+      Press(d->BB_AddClose_Add);
+      Codes.push_back(d->CX_ZatStav_Code->currentText().toStdString());
+      Retype(d->TE_ZatStav_Name, QStringLiteral("Užitné"));
+      Press(d->BB_AddClose_Add);
+      Press(d->BB_AddClose_Close);
+    });
+    ASSERT_TRUE(table->BB_Buttons_Add->isEnabled());
+    Press(table->BB_Buttons_Add);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+  }
+
+  int Shown = 0;
+  std::vector<std::string> Codes;
+};
+
+TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
+  BuildSquare();
+  if (HasFatalFailure()) return;
+  AddLoadCases();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_EQ(Codes, (std::vector<std::string>{"Vlastní tíha", "Silový"}));
+  ASSERT_EQ(Model().LoadCases->GetCount(), 2);
+  EXPECT_EQ(Case(0)->Code, kCodeSelfWeight);
+  EXPECT_EQ(Case(1)->Code, kCodeForce);
+  EXPECT_EQ(Case(1)->Name, "Užitné");
+  EXPECT_EQ(Window->CX_AktZS->count(), 3);
+  EXPECT_EQ(Window->CX_AktZS->currentText(), QStringLiteral("ZS 2"));
+  ASSERT_EQ(Model().CurrentLoadCase, Case(1));
+
+  // A node load of -40 kN on node 2 (8,0), typed into the dialog its click opens.
+  Mode(7, Window->TB_ZatAdd);
+  OnDialog([](QWidget* W) {
+    auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
+    if (!d) return;
+    Retype(d->FE_Fz(), QStringLiteral("-40"));
+    Press(d->BB_OK);
+  });
+  Click({8, 0});
+  EXPECT_EQ(Shown, 1);
+  Shown = 0;
+  ASSERT_EQ(Case(1)->NodeLoads->GetCount(), 1);
+  const auto* nodeLoad = static_cast<TDSZatStycniku*>(Case(1)->NodeLoads->GetItem(0));
+  EXPECT_EQ(nodeLoad->Node->Number, 2);
+  EXPECT_EQ(nodeLoad->Values[0], -40.0);
+  ASSERT_NE(LoadTable(), nullptr);
+  EXPECT_EQ(LoadTable()->LoadCount(), 1);
+  // The same node again: refused before any dialog.
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  Click({8, 0});
+  EXPECT_EQ(Shown, 0);
+  EXPECT_EQ(Messages, (std::vector<std::string>{"Styčník číslo 2 je již v aktuálním ZS zatížen!"}));
+  EXPECT_EQ(Case(1)->NodeLoads->GetCount(), 1);
+  Messages.clear();
+
+  // A uniform load of -5 kN/m² on the macro-element, clicked inside it.
+  Mode(9, Window->TB_ZatAdd);
+  OnDialog([](QWidget* W) {
+    auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(W);
+    if (!d) return;
+    Retype(d->FE_f, QStringLiteral("-5"));
+    Press(d->BB_OK);
+  });
+  Click({3, 3});
+  EXPECT_EQ(Shown, 1);
+  Shown = 0;
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  ASSERT_EQ(Case(1)->MacroLoads->GetCount(), 1);
+  const auto* macroLoad = static_cast<TDSZatMakroprvku*>(Case(1)->MacroLoads->GetItem(0));
+  EXPECT_EQ(macroLoad->Kind, 0);
+  EXPECT_EQ(macroLoad->Values[0], -5.0);
+  ASSERT_NE(LoadTable(), nullptr);
+  EXPECT_EQ(LoadTable()->LoadCount(), 1);
+
+  // Both drawn in the force colour: the node's 4 mm square beside the corner, outside the plate,
+  // and the hatching inside the macro-element.
+  {
+    const QImage shot = Shot();
+    EXPECT_TRUE(ColourNear(shot, {8 + MM(2), 0}, ForceColour(), 2));
+    EXPECT_TRUE(ColourNear(shot, {4, 4}, ForceColour(), 6));
+    EXPECT_FALSE(ColourNear(shot, {12, 4}, ForceColour(), 6));
+  }
+
+  // The node load edited by a click in the edit mode: -60 kN.
+  Mode(7, Window->TB_ZatEdit);
+  OnDialog([](QWidget* W) {
+    auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
+    if (!d) return;
+    Retype(d->FE_Fz(), QStringLiteral("-60"));
+    Press(d->BB_OK);
+  });
+  Click({8, 0});
+  EXPECT_EQ(Shown, 1);
+  Shown = 0;
+  ASSERT_EQ(Case(1)->NodeLoads->GetCount(), 1);
+  EXPECT_EQ(static_cast<TDSZatStycniku*>(Case(1)->NodeLoads->GetItem(0))->Values[0], -60.0);
+
+  // The macro-element load deleted by a click: "&Ne" keeps it, "&Ano" takes it; added back.
+  Mode(9, Window->TB_ZatDel);
+  Answer = mrNo;
+  Click({3, 3});
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Case(1)->MacroLoads->GetCount(), 1);
+  Answer = mrYes;
+  Click({3, 3});
+  EXPECT_EQ(Case(1)->MacroLoads->GetCount(), 0);
+  EXPECT_EQ(LoadTable()->LoadCount(), 0);
+  Messages.clear();
+  Answer = mrOk;
+  Mode(9, Window->TB_ZatAdd);
+  OnDialog([](QWidget* W) {
+    auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(W);
+    if (!d) return;
+    Retype(d->FE_f, QStringLiteral("-5"));
+    Press(d->BB_OK);
+  });
+  Click({3, 3});
+  Shown = 0;
+  ASSERT_EQ(Case(1)->MacroLoads->GetCount(), 1);
+
+  // A combination of both cases, 1.35 and 1.5, ticked in the combination dialog.
+  Mode(6, nullptr);
+  auto* combinations = dynamic_cast<TSubForm_Kombinace*>(Window->GetTablePanel());
+  ASSERT_NE(combinations, nullptr);
+  OnDialog([](QWidget* W) {
+    auto* d = qobject_cast<TDlg_Kombinace*>(W);
+    if (!d) return;
+    TCellGrid* grid = d->CG_Kombinace_Coef;
+    const double coefs[] = {1.35, 1.5};
+    for (int row = 0; row < 2; ++row) {
+      ClickCell(grid, row, 2);  // the cell's box takes the focus and Space ticks it
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      ClickCell(grid, row, 3);
+      Retype(QApplication::focusWidget(), QString::number(coefs[row]));
+    }
+    ClickCell(grid, 0, 2);  // leaving the coefficient keeps it
+    Press(d->BB_AddClose_Add);
+    Press(d->BB_AddClose_Close);
+  });
+  Press(combinations->BB_Buttons_Add);
+  EXPECT_EQ(Shown, 1);
+  Shown = 0;
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  ASSERT_EQ(Model().Combinations->GetCount(), 1);
+  EXPECT_EQ(combinations->TE_Values_Bottom_Info->text(), QStringLiteral("1.35x[1] + 1.50x[2]"));
+
+  // The self-weight case chosen in the combo: it takes no loads by hand, so the node loads' mode
+  // gives way to the load-case table, and the force case's node load goes from the drawing.
+  Mode(7, Window->TB_ZatAdd);
+  ASSERT_NE(LoadTable(), nullptr);
+  EXPECT_EQ(LoadTable()->LoadCount(), 1);
+  ChooseLoadCase(1);
+  EXPECT_EQ(Model().CurrentLoadCase, Case(0));
+  EXPECT_EQ(Window->InputMode, 5);
+  EXPECT_NE(dynamic_cast<TSubForm_ZatStavy*>(Window->GetTablePanel()), nullptr);
+  EXPECT_FALSE(Window->InputButtons[7]->isEnabled());
+  EXPECT_FALSE(ColourNear(Shot(), {8 + MM(2), 0}, ForceColour(), 2));
+  ChooseLoadCase(2);
+  EXPECT_EQ(Model().CurrentLoadCase, Case(1));
+  EXPECT_TRUE(ColourNear(Shot(), {8 + MM(2), 0}, ForceColour(), 2));
+  Mode(7, Window->TB_ZatAdd);
+  ASSERT_NE(LoadTable(), nullptr);
+  EXPECT_EQ(LoadTable()->LoadCount(), 1);
+
+  // Saved and opened again: the same cases, loads and combination.
+  const std::string path = (dir_ / "loads.fds").string();
+  ASSERT_TRUE(Window->SaveToFile(path));
+  ASSERT_TRUE(Window->OpenFile(path));
+  Settle();
+  ASSERT_EQ(Model().LoadCases->GetCount(), 2);
+  EXPECT_EQ(Case(0)->Code, kCodeSelfWeight);
+  EXPECT_EQ(Case(1)->Name, "Užitné");
+  ASSERT_EQ(Case(1)->NodeLoads->GetCount(), 1);
+  nodeLoad = static_cast<TDSZatStycniku*>(Case(1)->NodeLoads->GetItem(0));
+  EXPECT_EQ(nodeLoad->Node->Number, 2);
+  EXPECT_EQ(nodeLoad->Values[0], -60.0);
+  ASSERT_EQ(Case(1)->MacroLoads->GetCount(), 1);
+  EXPECT_EQ(static_cast<TDSZatMakroprvku*>(Case(1)->MacroLoads->GetItem(0))->Values[0], -5.0);
+  ASSERT_EQ(Model().Combinations->GetCount(), 1);
+  EXPECT_EQ(Model().Combinations->GetKombinace(0)->GetCount(), 2);
+  EXPECT_EQ(Window->CX_AktZS->count(), 3);
+}
+
+}  // namespace
