@@ -177,9 +177,14 @@ class PlateLoadPath : public velt::plate::test::TPlateWindowTest {
     OnDialog([this](QWidget* W) {
       auto* d = qobject_cast<TDlg_ZatStav*>(W);
       if (!d) return;
-      Codes.push_back(d->CX_ZatStav_Code->currentText().toStdString());
+      auto shown = [this, d] {
+        Codes.push_back(d->CX_ZatStav_Code->currentText().toStdString() + ", " +
+                        d->CX_ZatStav_Type->currentText().toStdString() +
+                        (d->CX_ZatStav_Type->isEnabled() ? "" : " (closed)"));
+      };
+      shown();
       Press(d->BB_AddClose_Add);
-      Codes.push_back(d->CX_ZatStav_Code->currentText().toStdString());
+      shown();
       Retype(d->TE_ZatStav_Name, QStringLiteral("Užitné"));
       Press(d->BB_AddClose_Add);
       Press(d->BB_AddClose_Close);
@@ -200,7 +205,7 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   AddLoadCases();
   if (HasFatalFailure()) return;
   EXPECT_TRUE(Messages.empty()) << Messages.front();
-  EXPECT_EQ(Codes, (std::vector<std::string>{"Vlastní tíha", "Silový"}));
+  EXPECT_EQ(Codes, (std::vector<std::string>{"Vlastní tíha, Stálé (closed)", "Silový, Nahodilé dlouhodobé"}));
   ASSERT_EQ(Model().LoadCases->GetCount(), 2);
   EXPECT_EQ(Case(0)->Code, kCodeSelfWeight);
   EXPECT_EQ(Case(1)->Code, kCodeForce);
@@ -209,17 +214,25 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_EQ(Window->CX_AktZS->currentText(), QStringLiteral("ZS 2"));
   ASSERT_EQ(Model().CurrentLoadCase, Case(1));
 
-  // A node load of -40 kN on node 2 (8,0), typed into the dialog its click opens.
+  // A node load on node 2 (8,0), typed into the dialog its click opens: 40 kN first, which points
+  // up; "&Ne" to the question keeps the dialog for -40 kN.
   Mode(7, Window->TB_ZatAdd);
-  OnDialog([](QWidget* W) {
+  OnDialog([this](QWidget* W) {
     auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
     if (!d) return;
+    Answer = mrNo;
+    Retype(d->FE_Fz(), QStringLiteral("40"));
+    Press(d->BB_OK);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Messages, (std::vector<std::string>{"Opravdu zadat zatížení, které působí proti vlastní tíze desky?"}));
+    Answer = mrOk;
     Retype(d->FE_Fz(), QStringLiteral("-40"));
     Press(d->BB_OK);
   });
   Click({8, 0});
   EXPECT_EQ(Shown, 1);
   Shown = 0;
+  Messages.clear();
   ASSERT_EQ(Case(1)->NodeLoads->GetCount(), 1);
   const auto* nodeLoad = static_cast<TDSZatStycniku*>(Case(1)->NodeLoads->GetItem(0));
   EXPECT_EQ(nodeLoad->Node->Number, 2);
@@ -343,11 +356,14 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   ASSERT_NE(LoadTable(), nullptr);
   EXPECT_EQ(LoadTable()->LoadCount(), 1);
 
-  // Saved and opened again: the same cases, loads and combination.
+  // Saved and opened again: the same cases, loads and combination, and the node load drawn again
+  // once its case is chosen.
+  EXPECT_TRUE(Model().Modified);
   const std::string path = (dir_ / "loads.fds").string();
   ASSERT_TRUE(Window->SaveToFile(path));
   ASSERT_TRUE(Window->OpenFile(path));
   Settle();
+  EXPECT_FALSE(Model().Modified);
   ASSERT_EQ(Model().LoadCases->GetCount(), 2);
   EXPECT_EQ(Case(0)->Code, kCodeSelfWeight);
   EXPECT_EQ(Case(1)->Name, "Užitné");
@@ -359,7 +375,13 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_EQ(static_cast<TDSZatMakroprvku*>(Case(1)->MacroLoads->GetItem(0))->Values[0], -5.0);
   ASSERT_EQ(Model().Combinations->GetCount(), 1);
   EXPECT_EQ(Model().Combinations->GetKombinace(0)->GetCount(), 2);
-  EXPECT_EQ(Window->CX_AktZS->count(), 3);
+  ASSERT_EQ(Window->CX_AktZS->count(), 3);
+  ChooseLoadCase(2);
+  EXPECT_EQ(Model().CurrentLoadCase, Case(1));
+  const QImage reopened = Shot();
+  EXPECT_TRUE(ColourNear(reopened, {8 + MM(2), 0}, ForceColour(), 2));
+  EXPECT_TRUE(ColourNear(reopened, {4, 4}, ForceColour(), 6));
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
 }
 
 }  // namespace
