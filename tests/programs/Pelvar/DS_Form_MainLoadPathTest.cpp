@@ -45,38 +45,8 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class PlateLoadPath : public velt::plate::test::TPlateWindowTest {
+class PlateLoadPath : public velt::plate::test::TPlateWindowInputTest {
  protected:
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  TForm_Child* View() const {
-    for (std::int32_t i = 0; i < Window->DesktopPre->ItemCount(); ++i)
-      if (auto* c = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(i)->Form())) return c;
-    return nullptr;
-  }
-  void Click(TXYPt P) {
-    TForm_Child* view = View();
-    ASSERT_NE(view, nullptr);
-    QWidget* viewer = view->SchemaView->Viewer();
-    const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(P);
-    const QPoint at(px.X, px.Y);
-    ASSERT_TRUE(viewer->rect().contains(at)) << P.X << " " << P.Y;
-    QTest::mouseMove(viewer, at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(viewer, &move);
-    QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
-    Settle();
-  }
-  void Mode(std::int32_t M, QToolButton* SubMode) {
-    ASSERT_TRUE(Window->InputButtons[static_cast<std::size_t>(M)]->isEnabled()) << M;
-    QTest::mouseClick(Window->InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
-    if (SubMode && !SubMode->isChecked()) QTest::mouseClick(SubMode, Qt::LeftButton);
-    Settle();
-    if (SubMode) {
-      ASSERT_TRUE(SubMode->isChecked());
-    }
-  }
   // The modal dialog that the next action opens is handed to Act once it shows; Shown counts it.
   // A dialog that Act leaves open is closed, so that a fault fails the test instead of hanging it.
   void OnDialog(std::function<void(QWidget*)> Act) {
@@ -132,18 +102,8 @@ class PlateLoadPath : public velt::plate::test::TPlateWindowTest {
     }
     return view->SchemaView->grab().toImage();
   }
-  // A pixel of the colour within Radius pixels of the world point.
   bool ColourNear(const QImage& Image, TXYPt At, QColor Colour, int Radius) {
-    TWorld& world = *View()->SchemaView->GetWorld();
-    const TPoint c = world.WorldToPixel(At);
-    const double ratio = Image.devicePixelRatio();
-    for (int dy = -Radius; dy <= Radius; ++dy)
-      for (int dx = -Radius; dx <= Radius; ++dx) {
-        const int x = static_cast<int>((c.X + dx) * ratio), y = static_cast<int>((c.Y + dy) * ratio);
-        if (x >= 0 && y >= 0 && x < Image.width() && y < Image.height() && Image.pixelColor(x, y).rgb() == Colour.rgb())
-          return true;
-      }
-    return false;
+    return velt::plate::test::ColourNear(Image, *View()->SchemaView->GetWorld(), At, Colour, Radius);
   }
   double MM(double Value) const { return View()->SchemaView->GetWorld()->MMToWorld(Value); }
   QColor ForceColour() const {
@@ -193,6 +153,18 @@ class PlateLoadPath : public velt::plate::test::TPlateWindowTest {
     Press(table->BB_Buttons_Add);
     ASSERT_EQ(Shown, 1);
     Shown = 0;
+  }
+
+  // A uniform -5 kN/m² typed into the dialog that a click inside the macro-element opens.
+  void AddMacroLoad() {
+    Mode(9, Window->TB_ZatAdd);
+    OnDialog([](QWidget* W) {
+      auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(W);
+      if (!d) return;
+      Retype(d->FE_f, QStringLiteral("-5"));
+      Press(d->BB_OK);
+    });
+    Click({3, 3});
   }
 
   int Shown = 0;
@@ -248,14 +220,7 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   Messages.clear();
 
   // A uniform load of -5 kN/m² on the macro-element, clicked inside it.
-  Mode(9, Window->TB_ZatAdd);
-  OnDialog([](QWidget* W) {
-    auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(W);
-    if (!d) return;
-    Retype(d->FE_f, QStringLiteral("-5"));
-    Press(d->BB_OK);
-  });
-  Click({3, 3});
+  AddMacroLoad();
   EXPECT_EQ(Shown, 1);
   Shown = 0;
   EXPECT_TRUE(Messages.empty()) << Messages.front();
@@ -301,14 +266,7 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_EQ(LoadTable()->LoadCount(), 0);
   Messages.clear();
   Answer = mrOk;
-  Mode(9, Window->TB_ZatAdd);
-  OnDialog([](QWidget* W) {
-    auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(W);
-    if (!d) return;
-    Retype(d->FE_f, QStringLiteral("-5"));
-    Press(d->BB_OK);
-  });
-  Click({3, 3});
+  AddMacroLoad();
   Shown = 0;
   ASSERT_EQ(Case(1)->MacroLoads->GetCount(), 1);
 

@@ -33,41 +33,8 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-class PlateMouse : public velt::plate::test::TPlateWindowTest {
+class PlateMouse : public velt::plate::test::TPlateWindowInputTest {
  protected:
-  void SetUp() override {
-    TPlateWindowTest::SetUp();
-    Settle();
-  }
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  TForm_Child* View() const {
-    for (std::int32_t i = 0; i < Window->DesktopPre->ItemCount(); ++i)
-      if (auto* c = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(i)->Form())) return c;
-    return nullptr;
-  }
-  // A press and release of the left button at a world point of the input view's drawing, after
-  // the pointer came there.
-  void Click(TXYPt P) {
-    TForm_Child* view = View();
-    ASSERT_NE(view, nullptr);
-    QWidget* viewer = view->SchemaView->Viewer();
-    const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(P);
-    const QPoint at(px.X, px.Y);
-    ASSERT_TRUE(viewer->rect().contains(at)) << P.X << " " << P.Y;
-    QTest::mouseMove(viewer, at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(viewer, &move);
-    QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
-    Settle();
-  }
-  void Mode(std::int32_t M, QToolButton* SubMode) {
-    QTest::mouseClick(Window->InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
-    if (!SubMode->isChecked()) QTest::mouseClick(SubMode, Qt::LeftButton);  // a second click leaves it
-    Settle();
-    ASSERT_TRUE(SubMode->isChecked());
-  }
   // The rows of the table window's table of a kind: each row's caption (the item's number) and,
   // for lines, their topology text.
   std::vector<std::string> Rows(TDSItemKind Kind) const {

@@ -77,18 +77,7 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-// A pixel of the colour within Radius pixels of the world point.
-bool ColourNear(const QImage& Shot, TWorld& World, TXYPt At, QColor Colour, int Radius) {
-  const TPoint c = World.WorldToPixel(At);
-  const double ratio = Shot.devicePixelRatio();
-  for (int dy = -Radius; dy <= Radius; ++dy)
-    for (int dx = -Radius; dx <= Radius; ++dx) {
-      const int x = static_cast<int>((c.X + dx) * ratio), y = static_cast<int>((c.Y + dy) * ratio);
-      if (x >= 0 && y >= 0 && x < Shot.width() && y < Shot.height() && Shot.pixelColor(x, y).rgb() == Colour.rgb())
-        return true;
-    }
-  return false;
-}
+using velt::plate::test::ColourNear;
 
 TEST_F(PlateLoadTables, TheViewDrawsTheActiveCasesLoadsInTheirColours) {
   auto node = std::make_unique<TDSStycnik>(&Model());
