@@ -211,6 +211,18 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_EQ(nodeLoad->Values[0], -40.0);
   ASSERT_NE(LoadTable(), nullptr);
   EXPECT_EQ(LoadTable()->LoadCount(), 1);
+  // Node 3 with a value typed, then "Storno": nothing is added.
+  OnDialog([](QWidget* W) {
+    auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
+    if (!d) return;
+    Retype(d->FE_Fz(), QStringLiteral("-10"));
+    Press(d->BB_Storno);
+  });
+  Click({8, 8});
+  EXPECT_EQ(Shown, 1);
+  Shown = 0;
+  EXPECT_EQ(Case(1)->NodeLoads->GetCount(), 1);
+  EXPECT_EQ(LoadTable()->LoadCount(), 1);
   // The same node again: refused before any dialog.
   EXPECT_TRUE(Messages.empty()) << Messages.front();
   Click({8, 0});
@@ -314,8 +326,7 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   ASSERT_NE(LoadTable(), nullptr);
   EXPECT_EQ(LoadTable()->LoadCount(), 1);
 
-  // Saved and opened again: the same cases, loads and combination, and the node load drawn again
-  // once its case is chosen.
+  // Saved and opened again: the same cases, loads and combination, and the loads drawn again.
   EXPECT_TRUE(Model().Modified);
   const std::string path = (dir_ / "loads.fds").string();
   ASSERT_TRUE(Window->SaveToFile(path));
@@ -333,9 +344,11 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_EQ(static_cast<TDSZatMakroprvku*>(Case(1)->MacroLoads->GetItem(0))->Values[0], -5.0);
   ASSERT_EQ(Model().Combinations->GetCount(), 1);
   EXPECT_EQ(Model().Combinations->GetKombinace(0)->GetCount(), 2);
+  // The file keeps the active case, and the combo shows it.
   ASSERT_EQ(Window->CX_AktZS->count(), 3);
-  ChooseLoadCase(2);
   EXPECT_EQ(Model().CurrentLoadCase, Case(1));
+  EXPECT_EQ(Window->CX_AktZS->currentText(), QStringLiteral("ZS 2"));
+  EXPECT_TRUE(Window->InputButtons[7]->isEnabled());
   const QImage reopened = Shot();
   EXPECT_TRUE(ColourNear(reopened, {8 + MM(2), 0}, ForceColour(), 2));
   EXPECT_TRUE(ColourNear(reopened, {4, 4}, ForceColour(), 6));
