@@ -155,6 +155,16 @@ class PlateLoadPath : public velt::plate::test::TPlateWindowInputTest {
     Shown = 0;
   }
 
+  // Fz typed into the node-load dialog that a click on the node opens, then "&OK" or "Storno".
+  void NodeLoadByClick(TXYPt At, const QString& Fz, bool Ok) {
+    OnDialog([Fz, Ok](QWidget* W) {
+      auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
+      if (!d) return;
+      Retype(d->FE_Fz(), Fz);
+      Press(Ok ? d->BB_OK : d->BB_Storno);
+    });
+    Click(At);
+  }
   // A uniform -5 kN/m² typed into the dialog that a click inside the macro-element opens.
   void AddMacroLoad() {
     Mode(9, Window->TB_ZatAdd);
@@ -212,13 +222,7 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   ASSERT_NE(LoadTable(), nullptr);
   EXPECT_EQ(LoadTable()->LoadCount(), 1);
   // Node 3 with a value typed, then "Storno": nothing is added.
-  OnDialog([](QWidget* W) {
-    auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
-    if (!d) return;
-    Retype(d->FE_Fz(), QStringLiteral("-10"));
-    Press(d->BB_Storno);
-  });
-  Click({8, 8});
+  NodeLoadByClick({8, 8}, QStringLiteral("-10"), false);
   EXPECT_EQ(Shown, 1);
   Shown = 0;
   EXPECT_EQ(Case(1)->NodeLoads->GetCount(), 1);
@@ -254,13 +258,7 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
 
   // The node load edited by a click in the edit mode: -60 kN.
   Mode(7, Window->TB_ZatEdit);
-  OnDialog([](QWidget* W) {
-    auto* d = qobject_cast<TDlg_ZatSilStycniku*>(W);
-    if (!d) return;
-    Retype(d->FE_Fz(), QStringLiteral("-60"));
-    Press(d->BB_OK);
-  });
-  Click({8, 0});
+  NodeLoadByClick({8, 0}, QStringLiteral("-60"), true);
   EXPECT_EQ(Shown, 1);
   Shown = 0;
   ASSERT_EQ(Case(1)->NodeLoads->GetCount(), 1);
