@@ -246,6 +246,11 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_EQ(macroLoad->Values[0], -5.0);
   ASSERT_NE(LoadTable(), nullptr);
   EXPECT_EQ(LoadTable()->LoadCount(), 1);
+  // A click beside the plate hits no macro-element: no dialog, no load.
+  Click({12, 4});
+  EXPECT_EQ(Shown, 0);
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_EQ(Case(1)->MacroLoads->GetCount(), 1);
 
   // Both drawn in the force colour: the node's 4 mm square beside the corner, outside the plate,
   // and the hatching inside the macro-element.
