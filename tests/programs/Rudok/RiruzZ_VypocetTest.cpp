@@ -173,13 +173,7 @@ TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
 
   // The pixels: the terrain's green fill and its blue contours (shown by their toggle).
   w.Form->Config->Vrstevnice->Zobrazovat = true;
-  // In the linear structures' mode the line and its structure are blue, the point structures grey.
-  w.ModeFrame<QWidget>(kModeLinioveStavby);
   w.Form->Schema3DView->World().ZoomAll();
-  w.Form->Schema3DView->Render();
-  w.Form->Schema3DView->Render();
-  if (const char* keep = std::getenv("VELT_SHOT_LINES")) w.Form->grab().save(QString::fromLocal8Bit(keep));
-  w.ModeFrame<QWidget>(kModeBodoveStavby);
   w.Form->Schema3DView->Render();
   w.Form->Schema3DView->Render();
   const QImage& canvas = w.Form->Schema3DView->Canvas();
