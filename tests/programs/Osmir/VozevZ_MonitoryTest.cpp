@@ -11,9 +11,12 @@
 #include "../../graphics/GraphicsTestUtil.h"
 #include "VGLDraw.h"
 #include "VGLViewD.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "Brenzo_Pritizeni.h"
 #include "VozevN_Dlg_Monitory.h"
 #include "VozevZ_Monitory.h"
 #include "Vozev_Base.h"
+#include "Vozev_Texts.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -22,6 +25,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -220,6 +225,87 @@ TEST(TunnelMonitors, UncheckingPointMonitorsOnTheSettingsPageKeepsTheirActiveSwi
   EXPECT_TRUE(page.CB_KreslitSpojnicovy->isEnabled());
   EXPECT_EQ(layer->Nastaveni->KreslitBodovy, (TDrawFlags{false, true}));
   EXPECT_TRUE(w.Doc()->GetModified());
+}
+
+// A computed tunnel: a strip of 200 kPa on the terrain in the second phase sinks both ends of a
+// line monitor 10 m below it; the selected monitor's deformed line and its δ label are drawn, and
+// its table shows the deformed length.
+TEST(TunnelMonitors, AfterTheAnalysisTheSelectedLineMonitorDrawsItsDeformedLineAndDeltaLabel) {
+  const std::string bin = VELT_BIN_DIR;
+  ASSERT_EQ(std::system((bin + "/veltregsvr " + bin + "/libSolvra.so > /dev/null").c_str()), 0);
+  Window w(2);
+  // The line label's texts besides the window's.
+  reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
+                                 {&ZeminyTextBase, &ZeminyCzechTexts()},
+                                 {&StringCommonTextBase, &StringCommonCzechTexts()},
+                                 {&VozevMonitoryTextBase, &VozevMonitoryCzechTexts()}});
+  std::unique_ptr<TBrenzoBase> document = LayeredDocument(2, false);
+  for (std::int32_t i = 0; i < document->GetZeminy().GetCount(); ++i) {
+    auto* soil = static_cast<TQLZemina*>(document->GetZeminy().GetItem(document->GetZeminy().GetBaseIndex() + i));
+    soil->MaterModel = 0;
+    soil->E_Pruznosti = soil->Edef = 10000;
+    soil->ny = 0.3;
+    soil->gama = 20;
+  }
+  {
+    Messages answers;
+    ASSERT_TRUE(document->GenerateMesh());
+  }
+  w.Take(std::move(document));
+  Messages answers(mrYes);
+  w.Form->TB_FazeBud->click();
+  w.Form->TB_Faze_Add->click();
+  TBrenzoBase& doc = *w.Doc();
+  auto* first = dynamic_cast<TVozevFaze*>(doc.GetFaze(doc.GetStages().GetBaseIndex()));
+  auto* second = dynamic_cast<TVozevFaze*>(doc.GetFaze(doc.GetStages().GetBaseIndex() + 1));
+  ASSERT_TRUE(first && second);
+  first->AddMonitor(-1, MakeMonitor(1, {-6, -10}, {6, -10}));
+  first->AddMonitor(-1, MakeMonitor(0, {0, -8}));
+  auto* strip = new TBrenzoPritizeni();
+  strip->Typ = TBrenzoPritizeni::kPasove;
+  strip->Vel1 = 200;
+  strip->X1 = -3;
+  strip->X2 = 3;
+  second->AddPritizeni(strip);
+  first->GetNastaveni(0).GeostatickaStandardni = false;
+  for (TBrenzoFaze* stage : {static_cast<TBrenzoFaze*>(first), static_cast<TBrenzoFaze*>(second)}) {
+    doc.SetCurrentStage(stage);
+    w.Form->StageChanged();
+    w.Form->ModeClick(kModeVypocet);
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr) << (answers.Texts.empty() ? "" : answers.Texts.back());
+    frame->BB_PocitejClick();
+    ASSERT_TRUE(stage->Vysledky->IsComputed()) << (answers.Texts.empty() ? "" : answers.Texts.back());
+  }
+  w.Form->ModeClick(kModeMonitory);
+  TSubForm_Monitory* frame = Frame(w);
+  ASSERT_NE(frame, nullptr);
+  TVozev_Monitor& line = *second->Monitors->GetItem(0);
+  ASSERT_TRUE(line.HasResults());
+  // Both ends sink under the strip, the line's length changes by far less than its 8 m.
+  EXPECT_LT(line.StartShift.Y, 0);
+  EXPECT_LT(line.EndShift.Y, 0);
+  EXPECT_NEAR(line.DeformedLength() / 1000, 12.0, 0.05);
+  EXPECT_NE(line.LineLabel().find("\\Sd"), std::string::npos);
+  frame->ShowPage(1);
+  ASSERT_EQ(frame->RowCount(), 1);
+  EXPECT_NEAR(velt::list_grid::CellValue(frame->CurrentGrid(), 0, 7).Number, line.DeformedLength() / 1000, 1e-12);
+  EXPECT_EQ(velt::list_grid::CellValue(frame->CurrentGrid(), 0, 0).Text, QStringLiteral("NE"));
+  velt::list_grid::SetSelected(frame->CurrentGrid(), 0, true);
+  ASSERT_TRUE(line.Flags & (1u << c_MonitorSelect));
+  TLayer_Monitory& layer = *frame->Layer;
+  layer.Nastaveni->BarvaDefSpojnicovy = 0x8000FF;
+  const QColor deformed = ColorToQColor(0x8000FF);
+  EXPECT_GT(CanvasPixels(*w.Form, [&](const QColor& C) { return C == deformed; }), 40);
+  velt::list_grid::SetSelected(frame->CurrentGrid(), 0, false);
+  EXPECT_EQ(CanvasPixels(*w.Form, [&](const QColor& C) { return C == deformed; }), 0);
+  velt::list_grid::SetSelected(frame->CurrentGrid(), 0, true);
+  if (const char* dir = std::getenv("VELT_SCREENSHOT_DIR")) {
+    w.Form->resize(1200, 800);
+    w.Form->GDESchema->Refresh();
+    QApplication::processEvents();
+    std::system((std::string("import -window root ") + dir + "/tunnel_monitors.png").c_str());
+  }
 }
 
 }  // namespace
