@@ -653,9 +653,21 @@ TVozevFaze* TSubForm_Monitory::Phase() const {
 
 bool TSubForm_Monitory::Computed() const { return PhaseComputed(Phase()); }
 
-std::int32_t TSubForm_Monitory::BeamCount() const {
+TBrenzo_DediraPrvekList* TSubForm_Monitory::Beams() const {
+  // The list the beams layer draws, so that the page's selection is what it shows.
+  if (BeamLayer && BeamLayer->GetDocument()) return BeamLayer->GetBeamList();
   const TVozevFaze* phase = Phase();
-  return phase && phase->Dediray ? phase->Dediray->GetCount() : 0;
+  return phase ? phase->Dediray.get() : nullptr;
+}
+
+TBrenzo_DediraPrvek* TSubForm_Monitory::Beam(std::int32_t Row) const {
+  TBrenzo_DediraPrvekList* list = Beams();
+  return list && Row >= 0 && Row < list->GetCount() ? list->GetItem(list->GetBaseIndex() + Row) : nullptr;
+}
+
+std::int32_t TSubForm_Monitory::BeamCount() const {
+  const TBrenzo_DediraPrvekList* list = Beams();
+  return list ? list->GetCount() : 0;
 }
 
 TCellGrid* TSubForm_Monitory::CurrentGrid() const {
@@ -724,7 +736,7 @@ void TSubForm_Monitory::Refresh() {
   }
   if (phase && PageMode == 2) {
     for (std::int32_t r = 0; r < beams; ++r) {
-      const TBrenzo_DediraPrvek* b = phase->Dediray->GetItem(phase->Dediray->GetBaseIndex() + r);
+      const TBrenzo_DediraPrvek* b = Beam(r);
       if (b->PriznakyNosniku & kItemFocus) list_grid::SetFocusedRow(CG_Dediray, r);
       list_grid::SetSelected(CG_Dediray, r, (b->PriznakyNosniku & kItemSelect) != 0);
     }
@@ -793,10 +805,8 @@ void TSubForm_Monitory::UpdateInfo() {
       break;
     }
     case 2: {
-      const TVozevFaze* phase = Phase();
       bool anyActive = false;
-      for (std::int32_t i = 0; i < BeamCount(); ++i)
-        anyActive = anyActive || phase->Dediray->GetItem(phase->Dediray->GetBaseIndex() + i)->Aktivni;
+      for (std::int32_t i = 0; i < BeamCount(); ++i) anyActive = anyActive || Beam(i)->Aktivni;
       if (!computed)
         red("Nebyl proveden výpočet!");
       else if (RowCount() == 0)
@@ -857,7 +867,7 @@ void TSubForm_Monitory::SelectBeamRow(std::int32_t Row, bool Selected) {
   TVozevFaze* phase = Phase();
   if (Filling || !phase || Row < 0 || Row >= BeamCount()) return;
   if (BeamLayer) BeamLayer->Invalidate();
-  TBrenzo_DediraPrvek* b = phase->Dediray->GetItem(phase->Dediray->GetBaseIndex() + Row);
+  TBrenzo_DediraPrvek* b = Beam(Row);
   b->PriznakyNosniku = static_cast<std::uint8_t>(Selected ? (b->PriznakyNosniku | kItemSelect)
                                                           : (b->PriznakyNosniku & ~kItemSelect));
   if (BeamLayer) BeamLayer->Refresh();
@@ -895,7 +905,7 @@ list_grid::TCellValue TSubForm_Monitory::ReadBeamCell(std::int32_t Row, std::int
   list_grid::TCellValue v;
   const TVozevFaze* phase = Phase();
   if (!phase || Row < 0 || Row >= BeamCount()) return v;
-  const TBrenzo_DediraPrvek& b = *phase->Dediray->GetItem(phase->Dediray->GetBaseIndex() + Row);
+  const TBrenzo_DediraPrvek& b = *Beam(Row);
   switch (Column) {
     case 0: v.Text = b.Aktivni ? QStringLiteral("ANO") : QStringLiteral("NE"); break;
     case 1:
@@ -954,6 +964,7 @@ void TSubForm_Monitory::PC_MonitoryChange() {
   if (BeamLayer) BeamLayer->Invalidate();
   const int page = PC_Monitory->currentIndex();
   PageMode = page == 0 ? 0 : page == 1 ? 1 : 2;
+  if (BeamLayer) BeamLayer->Regime = PageMode == 2 ? 3 : 1;
   if (Layer) Layer->PageMode = PageMode;
   Refresh();
   if (Layer) Layer->Refresh();

@@ -28,11 +28,17 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TBrenzo_DediraPrvek;
+class TBrenzo_DediraPrvekList;
 class TCellGrid;
 class TVozevBase;
 class TVozevFaze;
 class TVozev_Monitor;
 class TVozev_MonitorList;
+
+namespace velt::brenzo {
+class TLayer_DediraPrvky;
+}
 
 namespace velt::tunnel {
 
@@ -149,8 +155,9 @@ class TSubForm_Monitory : public QWidget, public TQelFrame {
   void ShowPage(std::int32_t Page);
 
   TLayer_Monitory* Layer = nullptr;  // not owned
-  // The main window's beams layer, redrawn with the selection of the beams page (none without).
-  TQelLayer* BeamLayer = nullptr;
+  // The main window's beams layer: redrawn with the selection of the beams page, where it shows
+  // the beams' results (regime 3; 1 on the monitor pages). None without.
+  velt::brenzo::TLayer_DediraPrvky* BeamLayer = nullptr;
   std::int32_t PageMode = 0;
   std::vector<std::int32_t> RowMap;
 
@@ -186,6 +193,8 @@ class TSubForm_Monitory : public QWidget, public TQelFrame {
   void ChangeMonitorFlags(std::int32_t ListIndex, std::uint8_t Flags);
   bool Computed() const;
   std::int32_t BeamCount() const;
+  TBrenzo_DediraPrvekList* Beams() const;
+  TBrenzo_DediraPrvek* Beam(std::int32_t Row) const;
   TVozevBase* Document = nullptr;
   bool Filling = false;
 };
