@@ -58,6 +58,28 @@ struct ModelImage : velt::test::DrawImage {
   }
 };
 
+// A world that keeps the texts it writes.
+class TextWorld : public velt::TDrawWorld {
+ public:
+  using velt::TDrawWorld::TDrawWorld;
+  void Text(const velt::TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.push_back(S);
+    velt::TDrawWorld::Text(P, S, Hit);
+  }
+  std::vector<std::string> texts;
+};
+
+// The texts the monitors layer writes.
+std::vector<std::string> LayerTexts(TLayer_Monitory& Layer) {
+  velt::test::ImageWorldOf<TextWorld> m(640, 360, 96, 96);
+  TXYPt centre{};
+  double scale = 0;
+  m.world->FitWorldRect(TXYRect{-16, -16, 16, 2}, 0, 0, &centre, &scale);
+  m.world->SetMapping(centre, scale, 0, 0);
+  for (std::int32_t i = 0; i < Layer.GetItemCount(); ++i) Layer.ItemDraw(m.world.get(), i, TXYRect{});
+  return m.world->texts;
+}
+
 // The monitors layer drawn alone.
 QImage DrawnLayer(TLayer_Monitory& Layer) {
   ModelImage m;
@@ -178,6 +200,7 @@ TEST(TunnelMonitors, ASelectedMonitorWithoutResultsIsBoxedAsNotActive) {
   EXPECT_GT(Pixels(boxed, lime) - Pixels(plain, lime), 30);
   const auto black = [](const QColor& C) { return C.red() < 30 && C.green() < 30 && C.blue() < 30; };
   EXPECT_GT(Pixels(boxed, black) - Pixels(plain, black), 100);
+  EXPECT_EQ(LayerTexts(layer), (std::vector<std::string>{"Není aktivní!"}));
 }
 
 TEST(TunnelMonitors, ClosingTheSettingsDialogLeavesTenQuantityRecordsInRowOrder) {
@@ -297,6 +320,13 @@ TEST(TunnelMonitors, AfterTheAnalysisTheSelectedLineMonitorDrawsItsDeformedLineA
   layer.Nastaveni->BarvaDefSpojnicovy = 0x8000FF;
   const QColor deformed = ColorToQColor(0x8000FF);
   EXPECT_GT(CanvasPixels(*w.Form, [&](const QColor& C) { return C == deformed; }), 40);
+  // The label's symbol runs are written as the Greek letter.
+  const std::vector<std::string> texts = LayerTexts(layer);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "δ");
+  EXPECT_EQ(texts[1].substr(0, 2), "1=");
+  EXPECT_EQ(texts[2], "δ");
+  EXPECT_EQ(texts[3].substr(0, 2), "2=");
   velt::list_grid::SetSelected(frame->CurrentGrid(), 0, false);
   EXPECT_EQ(CanvasPixels(*w.Form, [&](const QColor& C) { return C == deformed; }), 0);
   velt::list_grid::SetSelected(frame->CurrentGrid(), 0, true);
