@@ -100,17 +100,7 @@ TVozevN_Dlg_1_Monitor::TVozevN_Dlg_1_Monitor(TSubForm_Monitory* AFrame) : QDialo
   top->addStretch(1);
   layout->addLayout(top);
 
-  PC_Monitory = new QTabWidget(this);
-  PC_Monitory->setObjectName(QStringLiteral("PC_Monitory"));
-  TS_Body = new QWidget;
-  TS_Body->setObjectName(QStringLiteral("TS_Body"));
-  TS_Spojnice = new QWidget;
-  TS_Spojnice->setObjectName(QStringLiteral("TS_Spojnice"));
-  TS_Dediray = new QWidget;
-  TS_Dediray->setObjectName(QStringLiteral("TS_Dediray"));
-  PC_Monitory->addTab(TS_Body, QStringLiteral("Body"));
-  PC_Monitory->addTab(TS_Spojnice, QStringLiteral("Spojnice"));
-  PC_Monitory->addTab(TS_Dediray, QStringLiteral("Nosníky"));
+  PC_Monitory = MakeMonitorPages(this, TS_Body, TS_Spojnice, TS_Dediray);
   layout->addWidget(PC_Monitory, 1);
 
   const auto check = [](QWidget* Parent, const char* Name, const char* Caption) {
@@ -446,19 +436,22 @@ TSubForm_NastaveniMonitory::TSubForm_NastaveniMonitory(TLayer_Monitory* ALayer, 
   LoadPage();
 }
 
+std::array<std::pair<QCheckBox*, TDrawFlags*>, 7> TSubForm_NastaveniMonitory::Switches() const {
+  TNastaveniMonitory& s = *Layer->Nastaveni;
+  return {{{CB_KreslitBodovy, &s.KreslitBodovy},
+           {CB_KreslitSourBodovy, &s.KreslitSourBodovy},
+           {CB_KreslitZnackaBodovy, &s.KreslitZnackaBodovy},
+           {CB_KreslitSpojnicovy, &s.KreslitSpojnicovy},
+           {CB_KreslitSourZacSpojnicovy, &s.KreslitSourZacSpojnicovy},
+           {CB_KreslitSourKonSpojnicovy, &s.KreslitSourKonSpojnicovy},
+           {CB_KreslitZnackaSpojnicovy, &s.KreslitZnackaSpojnicovy}}};
+}
+
 void TSubForm_NastaveniMonitory::LoadPage() {
   if (!Layer) return;
   const TNastaveniMonitory& s = *Layer->Nastaveni;
   Loading = true;
-  const std::pair<QCheckBox*, const TDrawFlags*> boxes[] = {
-      {CB_KreslitBodovy, &s.KreslitBodovy},
-      {CB_KreslitSourBodovy, &s.KreslitSourBodovy},
-      {CB_KreslitZnackaBodovy, &s.KreslitZnackaBodovy},
-      {CB_KreslitSpojnicovy, &s.KreslitSpojnicovy},
-      {CB_KreslitSourZacSpojnicovy, &s.KreslitSourZacSpojnicovy},
-      {CB_KreslitSourKonSpojnicovy, &s.KreslitSourKonSpojnicovy},
-      {CB_KreslitZnackaSpojnicovy, &s.KreslitZnackaSpojnicovy}};
-  for (const auto& [box, flags] : boxes)
+  for (const auto& [box, flags] : Switches())
     if (box->isChecked() != flags->Always) box->setChecked(flags->Always);
   SetColorButtonGlyph(BB_BarvaBodovy, s.BarvaBodovy);
   SetColorButtonGlyph(BB_BarvaSourBodovy, s.BarvaSourBodovy);
@@ -472,17 +465,8 @@ void TSubForm_NastaveniMonitory::LoadPage() {
 
 void TSubForm_NastaveniMonitory::StorePage() {
   if (!Layer) return;
-  TNastaveniMonitory& s = *Layer->Nastaveni;
   // Only the switch of always drawing; the one of drawing while active stays.
-  const std::pair<QCheckBox*, TDrawFlags*> boxes[] = {
-      {CB_KreslitBodovy, &s.KreslitBodovy},
-      {CB_KreslitSourBodovy, &s.KreslitSourBodovy},
-      {CB_KreslitZnackaBodovy, &s.KreslitZnackaBodovy},
-      {CB_KreslitSpojnicovy, &s.KreslitSpojnicovy},
-      {CB_KreslitSourZacSpojnicovy, &s.KreslitSourZacSpojnicovy},
-      {CB_KreslitSourKonSpojnicovy, &s.KreslitSourKonSpojnicovy},
-      {CB_KreslitZnackaSpojnicovy, &s.KreslitZnackaSpojnicovy}};
-  for (const auto& [box, flags] : boxes) flags->Always = box->isChecked();
+  for (const auto& [box, flags] : Switches()) flags->Always = box->isChecked();
   if (TVozevBase* doc = Layer->TunnelDocument()) doc->SetModified(true);
 }
 

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -135,6 +137,8 @@ class TSubForm_NastaveniMonitory : public QWidget {
  private:
   void Changed();
   void ColourClick(std::int32_t& Colour);
+  // Each check box with the draw-flag pair it shows.
+  std::array<std::pair<QCheckBox*, TDrawFlags*>, 7> Switches() const;
   bool Loading = false;
   std::vector<QWidget*> PointGroup, LineGroup;
 };

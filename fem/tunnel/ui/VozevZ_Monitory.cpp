@@ -499,6 +499,20 @@ void TLayer_Monitory::ItemAdd(const TItemAddInfo& Info) {
 
 // --- Frame ---------------------------------------------------------------------------------------
 
+QTabWidget* MakeMonitorPages(QWidget* Parent, QWidget*& Body, QWidget*& Lines, QWidget*& Beams) {
+  auto* pages = new QTabWidget(Parent);
+  pages->setObjectName(QStringLiteral("PC_Monitory"));
+  const auto page = [&](QWidget*& Page, const char* Name, const char* Caption) {
+    Page = new QWidget;
+    Page->setObjectName(QLatin1String(Name));
+    pages->addTab(Page, QString::fromUtf8(Caption));
+  };
+  page(Body, "TS_Body", "Body");
+  page(Lines, "TS_Spojnice", "Spojnice");
+  page(Beams, "TS_Dediray", "Nosníky");
+  return pages;
+}
+
 TSubForm_Monitory::TSubForm_Monitory(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("SubForm_Monitory"));
   setWindowTitle(QStringLiteral("Monitory"));
@@ -507,23 +521,10 @@ TSubForm_Monitory::TSubForm_Monitory(QWidget* Parent) : QWidget(Parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  TP_Edit = new QToolBar(QStringLiteral("Monitory"), this);
-  TP_Edit->setObjectName(QStringLiteral("TP_Edit"));
-  TP_Edit->setFixedHeight(26);
-  LA_Monitory = new QLabel(QStringLiteral(" Monitory:"), TP_Edit);
+  TP_Edit = brenzo::MakePanelToolbar(this, QStringLiteral("Monitory"), QStringLiteral(" Monitory:"), &LA_Monitory);
   LA_Monitory->setObjectName(QStringLiteral("LA_Monitory"));
-  QFont bold = LA_Monitory->font();
-  bold.setBold(true);
-  LA_Monitory->setFont(bold);
-  TP_Edit->addWidget(LA_Monitory);
-  TP_Edit->addSeparator();
   auto modeButton = [&](const char* Name, const char* Caption) {
-    auto* b = new QToolButton(TP_Edit);
-    b->setObjectName(QLatin1String(Name));
-    b->setText(QString::fromUtf8(Caption));
-    b->setCheckable(true);
-    b->setFixedSize(85, 22);
-    TP_Edit->addWidget(b);
+    QToolButton* b = brenzo::AddModeButton(TP_Edit, QLatin1String(Name), Caption);
     connect(b, &QToolButton::clicked, this, [this, b] { TB_MonitorAddClick(b); });
     return b;
   };
@@ -532,17 +533,7 @@ TSubForm_Monitory::TSubForm_Monitory(QWidget* Parent) : QWidget(Parent) {
   TB_MonitorDel = modeButton("TB_MonitorDel", "Odstranit");
   layout->addWidget(TP_Edit);
 
-  PC_Monitory = new QTabWidget(this);
-  PC_Monitory->setObjectName(QStringLiteral("PC_Monitory"));
-  TS_Body = new QWidget;
-  TS_Body->setObjectName(QStringLiteral("TS_Body"));
-  TS_Spojnice = new QWidget;
-  TS_Spojnice->setObjectName(QStringLiteral("TS_Spojnice"));
-  TS_Dediray = new QWidget;
-  TS_Dediray->setObjectName(QStringLiteral("TS_Dediray"));
-  PC_Monitory->addTab(TS_Body, QStringLiteral("Body"));
-  PC_Monitory->addTab(TS_Spojnice, QStringLiteral("Spojnice"));
-  PC_Monitory->addTab(TS_Dediray, QStringLiteral("Nosníky"));
+  PC_Monitory = MakeMonitorPages(this, TS_Body, TS_Spojnice, TS_Dediray);
   layout->addWidget(PC_Monitory, 1);
 
   using C = list_grid::TColumnDef;
@@ -605,16 +596,10 @@ TSubForm_Monitory::TSubForm_Monitory(QWidget* Parent) : QWidget(Parent) {
   PN_Butt = new QWidget(TS_Body);
   PN_Butt->setObjectName(QStringLiteral("PN_Butt"));
   PN_Butt->setFixedWidth(90);
-  auto bitButton = [&](const char* Name, const char* Caption, int Top) {
-    auto* b = new QPushButton(QString::fromUtf8(Caption), PN_Butt);
-    b->setObjectName(QLatin1String(Name));
-    b->setGeometry(5, Top, 80, 29);
-    return b;
-  };
-  BB_Pridat = bitButton("BB_Pridat", "&Přidat", 2);
-  BB_Editovat = bitButton("BB_Editovat", "&Editovat", 34);
-  BB_Odstranit = bitButton("BB_Odstranit", "O&dstranit", 66);
-  BB_Nastaveni = bitButton("BB_Nastaveni", "N&astavení", 98);
+  BB_Pridat = brenzo::AddPanelButton(PN_Butt, "BB_Pridat", "&Přidat", 2);
+  BB_Editovat = brenzo::AddPanelButton(PN_Butt, "BB_Editovat", "&Editovat", 34);
+  BB_Odstranit = brenzo::AddPanelButton(PN_Butt, "BB_Odstranit", "O&dstranit", 66);
+  BB_Nastaveni = brenzo::AddPanelButton(PN_Butt, "BB_Nastaveni", "N&astavení", 98);
   PN_Butt->setMinimumHeight(130);
   connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
   connect(BB_Editovat, &QPushButton::clicked, this, [this] { BB_EditovatClick(); });

@@ -56,6 +56,9 @@ std::string MonitorCoordinateText(TXYPt P);
 // the length format shows, then the height freed of the drawing's vertical exaggeration.
 TXYPt EnteredMonitorPoint(TXYPt Shown);
 
+// The page control of the frame and of the settings dialog: "Body", "Spojnice", "Nosníky".
+QTabWidget* MakeMonitorPages(QWidget* Parent, QWidget*& Body, QWidget*& Lines, QWidget*& Beams);
+
 class TLayer_Monitory : public velt::brenzo::TLayer_BrenzoItems {
   VELT_POLY_ITEM(TLayer_Monitory)
  public:
