@@ -14,6 +14,8 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "Brenzo_Pritizeni.h"
 #include "VozevN_Dlg_Monitory.h"
+#include "VozevZ_Dlg_1Monitor.h"
+#include "RCEdits.h"
 #include "VozevZ_Monitory.h"
 #include "Vozev_Base.h"
 #include "Vozev_Texts.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -336,6 +339,68 @@ TEST(TunnelMonitors, AfterTheAnalysisTheSelectedLineMonitorDrawsItsDeformedLineA
     QApplication::processEvents();
     std::system((std::string("import -window root ") + dir + "/tunnel_monitors.png").c_str());
   }
+}
+
+// "&Přidat" with a row opens the dialog on the current monitor; "&Přidej" keeps adding until
+// "&Storno", a refused place keeps the dialog open with the phase's text; "O&dstranit" of a row
+// with No keeps the monitor and its flags, with Yes removes it.
+TEST(TunnelMonitors, TheDialogAddsUntilCancelledAndTheDeletionAsksFirst) {
+  StageWindow w(2, 1, 1, kModeMonitory);
+  TSubForm_Monitory* frame = Frame(w);
+  ASSERT_NE(frame, nullptr);
+  TVozevFaze* phase = Phase(w);
+  phase->AddMonitor(-1, MakeMonitor(0, {-5, -2}));
+  frame->Refresh();
+  QString description;
+  double x = 0, z = 0;
+  bool endShown = true;
+  std::size_t refusals = 0;
+  WhenShown(Named("TVozev_Dlg_1_Monitor"), [&](QWidget* d) {
+    auto* dialog = static_cast<velt::tunnel::TVozev_Dlg_1_Monitor*>(d);
+    description = dialog->TE_Popis->text();
+    x = dialog->FE_ZacX->Value();
+    z = dialog->FE_ZacZ->Value();
+    endShown = dialog->FE_KonX->isVisible();
+    EXPECT_FALSE(dialog->BB_OK->isVisible());
+    Messages answers(mrOk);
+    dialog->BB_Pridej->click();  // the current monitor's place again
+    refusals = answers.Texts.size();
+    for (double at : {1.0, 2.0}) {
+      dialog->FE_ZacX->SetValue(at);
+      dialog->BB_Pridej->click();
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->BB_Storno->click();
+  });
+  frame->BB_Pridat->click();
+  EXPECT_EQ(description, QStringLiteral("bod"));
+  EXPECT_EQ(x, -5);
+  EXPECT_EQ(z, -2);
+  EXPECT_FALSE(endShown);
+  EXPECT_EQ(refusals, 1u);
+  ASSERT_EQ(phase->Monitors->GetCount(), 3);
+  EXPECT_EQ(phase->Monitors->GetItem(2)->StartPoint.X, 2.0);
+  EXPECT_EQ(frame->RowCount(), 3);
+  EXPECT_EQ(velt::list_grid::FocusedRow(frame->CurrentGrid()), 2);
+
+  for (std::int32_t r = 0; r < 3; ++r) velt::list_grid::SetSelected(frame->CurrentGrid(), r, false);
+  velt::list_grid::SetFocusedRow(frame->CurrentGrid(), 1);
+  const std::uint8_t before = phase->Monitors->GetItem(1)->Flags;
+  {
+    Messages no(mrNo);
+    frame->BB_Odstranit->click();
+    ASSERT_EQ(no.Texts.size(), 1u);
+    EXPECT_EQ(no.Texts[0], "Chcete odstranit bodový monitor č.: 2");
+  }
+  EXPECT_EQ(phase->Monitors->GetCount(), 3);
+  EXPECT_EQ(phase->Monitors->GetItem(1)->Flags, before);
+  {
+    Messages yes(mrYes);
+    frame->BB_Odstranit->click();
+  }
+  ASSERT_EQ(phase->Monitors->GetCount(), 2);
+  EXPECT_EQ(phase->Monitors->GetItem(1)->StartPoint.X, 2.0);
+  EXPECT_EQ(frame->RowCount(), 2);
 }
 
 }  // namespace
