@@ -143,9 +143,21 @@ TEST(TunnelMonitors, AnEnteredPointIsRoundedToTheShownDecimalsAndFreedOfTheExagg
   // The same place again is refused with the phase's text.
   Messages answers(mrOk);
   layer->ItemAdd(NodeAddAbsolute(TXYPt{1.23, -6.67}));
-  SetNasobitelVysky(saved);
   EXPECT_EQ(Phase(w)->Monitors->GetCount(), 1);
   EXPECT_EQ(answers.Texts.size(), 1u);
+  // On the lines page a line is entered the same way, both ends.
+  frame->ShowPage(1);
+  layer->ItemAdd(LineAddInfo(LinieEndExisting({-2.004, -2}, -1, -1), LinieEndExisting({4.006, -4}, -1, -1)));
+  SetNasobitelVysky(saved);
+  ASSERT_EQ(Phase(w)->Monitors->GetCount(), 2);
+  const TVozev_Monitor& line = *Phase(w)->Monitors->GetItem(1);
+  EXPECT_EQ(line.Typ, 1);
+  EXPECT_EQ(line.Popis, "Spojnicový monitor");
+  EXPECT_NEAR(line.StartPoint.X, -2.0, 1e-12);
+  EXPECT_NEAR(line.StartPoint.Y, -1.0, 1e-12);
+  EXPECT_NEAR(line.EndPoint.X, 4.01, 1e-12);
+  EXPECT_NEAR(line.EndPoint.Y, -2.0, 1e-12);
+  EXPECT_EQ(frame->RowCount(), 1);
 }
 
 TEST(TunnelMonitors, OnThePointPageLineMonitorsAreGreyAndCannotBeHit) {
@@ -222,7 +234,21 @@ TEST(TunnelMonitors, ClosingTheSettingsDialogLeavesTenQuantityRecordsInRowOrder)
     EXPECT_FALSE(dialog->CX_B[0]->isEnabled());
     EXPECT_FALSE(dialog->CB_B[0]->isEnabled());
     dialog->CB_KreslitVelicinyBodovy->setChecked(true);
+    // Another offer rebuilds the rows and takes the standard choice: rows 1, 2, 3 and 6.
+    dialog->CB_B[7]->setChecked(true);
+    dialog->CX_NabidkaVelicin->setCurrentIndex(1);
+    EXPECT_EQ(dialog->CX_B[0]->count(), 24);
+    for (int n = 0; n < 10; ++n) {
+      EXPECT_EQ(dialog->CB_B[static_cast<std::size_t>(n)]->isChecked(), n == 0 || n == 1 || n == 2 || n == 5) << n;
+      EXPECT_EQ(dialog->CX_B[static_cast<std::size_t>(n)]->currentIndex(), n);
+    }
+    EXPECT_EQ(dialog->Record().Nabidka, 1);
+    dialog->CX_NabidkaVelicin->setCurrentIndex(0);
+    EXPECT_EQ(dialog->CX_B[0]->count(), 10);
+    EXPECT_EQ(dialog->CX_B[0]->currentText(), QString::fromUtf8("Def Z"));
     dialog->CB_B[3]->setChecked(true);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tunnel_monitor_settings.png"));
     dialog->BB_OK->click();
   });
   w.Doc()->SetModified(false);
@@ -245,6 +271,10 @@ TEST(TunnelMonitors, UncheckingPointMonitorsOnTheSettingsPageKeepsTheirActiveSwi
   ASSERT_NE(layer, nullptr);
   velt::tunnel::TSubForm_NastaveniMonitory page(layer, nullptr);
   ASSERT_TRUE(page.CB_KreslitBodovy->isChecked());
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    page.resize(320, 260);
+    page.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tunnel_monitor_page.png"));
+  }
   page.CB_KreslitBodovy->setChecked(false);
   EXPECT_FALSE(page.CB_KreslitSourBodovy->isEnabled());
   EXPECT_FALSE(page.BB_BarvaBodovy->isEnabled());
@@ -357,6 +387,8 @@ TEST(TunnelMonitors, TheDialogAddsUntilCancelledAndTheDeletionAsksFirst) {
   std::size_t refusals = 0;
   WhenShown(Named("TVozev_Dlg_1_Monitor"), [&](QWidget* d) {
     auto* dialog = static_cast<velt::tunnel::TVozev_Dlg_1_Monitor*>(d);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tunnel_monitor_dialog.png"));
     description = dialog->TE_Popis->text();
     x = dialog->FE_ZacX->Value();
     z = dialog->FE_ZacZ->Value();
