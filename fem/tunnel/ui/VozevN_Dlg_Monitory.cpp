@@ -230,20 +230,24 @@ void TVozevN_Dlg_1_Monitor::Init(std::int32_t AMode, const IO_NastaveniMonitor_R
   UpdateEnabling();
 }
 
+void TVozevN_Dlg_1_Monitor::LoadSwitches(const IO_NastaveniMonitor_Rec& Rec) {
+  CB_KreslitVelicinyBodovy->setChecked(Rec.KreslitVelicinyBodovy);
+  CB_OkrajBodovy->setChecked(Rec.OkrajBodovy);
+  CB_VyplnBodovy->setChecked(Rec.VyplnBodovy);
+  CB_OkrajSpojnicovy->setChecked(Rec.OkrajSpojnicovy);
+  CB_VyplnSpojnicovy->setChecked(Rec.VyplnSpojnicovy);
+  CB_PuvodniSpojnicovy->setChecked(Rec.PuvodniSpojnicovy);
+  CB_KreslitVelicinySpojnicovy->setChecked(Rec.KreslitVelicinySpojnicovy);
+  SetPicker(CP_OkrajBodovy, Rec.BarvaOkrajBodovy);
+  SetPicker(CP_VyplnBodovy, Rec.BarvaVyplnBodovy);
+  SetPicker(CP_BarvaDefSpojnicovy, Rec.BarvaDefSpojnicovy);
+  SetPicker(CP_OkrajSpojnicovy, Rec.BarvaOkrajSpojnicovy);
+  SetPicker(CP_VyplnSpojnicovy, Rec.BarvaVyplnSpojnicovy);
+}
+
 void TVozevN_Dlg_1_Monitor::LoadControls() {
   Loading = true;
-  CB_KreslitVelicinyBodovy->setChecked(FRec.KreslitVelicinyBodovy);
-  CB_OkrajBodovy->setChecked(FRec.OkrajBodovy);
-  CB_VyplnBodovy->setChecked(FRec.VyplnBodovy);
-  CB_OkrajSpojnicovy->setChecked(FRec.OkrajSpojnicovy);
-  CB_VyplnSpojnicovy->setChecked(FRec.VyplnSpojnicovy);
-  CB_PuvodniSpojnicovy->setChecked(FRec.PuvodniSpojnicovy);
-  CB_KreslitVelicinySpojnicovy->setChecked(FRec.KreslitVelicinySpojnicovy);
-  SetPicker(CP_OkrajBodovy, FRec.BarvaOkrajBodovy);
-  SetPicker(CP_VyplnBodovy, FRec.BarvaVyplnBodovy);
-  SetPicker(CP_BarvaDefSpojnicovy, FRec.BarvaDefSpojnicovy);
-  SetPicker(CP_OkrajSpojnicovy, FRec.BarvaOkrajSpojnicovy);
-  SetPicker(CP_VyplnSpojnicovy, FRec.BarvaVyplnSpojnicovy);
+  LoadSwitches(FRec);
   for (std::size_t n = 0; n < kRows; ++n) {
     if (n >= FRec.KresbaVelicin.size()) continue;
     const TKresbaVelicinyMonitoru& r = FRec.KresbaVelicin[n];
@@ -314,18 +318,9 @@ void TVozevN_Dlg_1_Monitor::BB_StandardClick() {
     for (const TKresbaVelicinyMonitoru& r : standard.KresbaVelicin)
       if (r.Velicina == id) SetPicker(CP_B[n], r.Barva);
   }
-  CB_KreslitVelicinyBodovy->setChecked(standard.KreslitVelicinyBodovy);
-  CB_OkrajBodovy->setChecked(standard.OkrajBodovy);
-  CB_VyplnBodovy->setChecked(standard.VyplnBodovy);
-  CB_OkrajSpojnicovy->setChecked(standard.OkrajSpojnicovy);
-  CB_VyplnSpojnicovy->setChecked(standard.VyplnSpojnicovy);
-  CB_PuvodniSpojnicovy->setChecked(standard.PuvodniSpojnicovy);
-  CB_KreslitVelicinySpojnicovy->setChecked(standard.KreslitVelicinySpojnicovy);
-  SetPicker(CP_OkrajBodovy, standard.BarvaOkrajBodovy);
-  SetPicker(CP_VyplnBodovy, standard.BarvaVyplnBodovy);
-  SetPicker(CP_BarvaDefSpojnicovy, standard.BarvaDefSpojnicovy);
-  SetPicker(CP_OkrajSpojnicovy, standard.BarvaOkrajSpojnicovy);
-  SetPicker(CP_VyplnSpojnicovy, standard.BarvaVyplnSpojnicovy);
+  IO_NastaveniMonitor_Rec rec;
+  FillSettingsRec(rec, standard, nullptr);
+  LoadSwitches(rec);
   Loading = false;
   ReadControls();
   UpdateEnabling();

@@ -95,6 +95,8 @@ class TVozevN_Dlg_1_Monitor : public QDialog {
  private:
   void BuildRows();
   void LoadControls();
+  // The seven switches and five colours of the labels.
+  void LoadSwitches(const IO_NastaveniMonitor_Rec& Rec);
   IO_NastaveniMonitor_Rec FRec;
   bool Loading = false;
 };
