@@ -44,6 +44,10 @@ namespace velt::fem {
 class TForm_GenProgress;
 }
 
+namespace velt::tunnel {
+class TLayer_Monitory;
+}
+
 namespace velt::brenzo {
 
 class TLayer_Body;
@@ -240,6 +244,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_MKPKotvy* LayerKotvy = nullptr;
   TLayer_Podepreni* LayerPodepreni = nullptr;
   TLayer_PodepreniLinie* LayerPodepreniLinie = nullptr;
+  velt::tunnel::TLayer_Monitory* LayerMonitory = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 
