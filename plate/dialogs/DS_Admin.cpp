@@ -1,4 +1,5 @@
 #include "DS_Admin.h"
+#include "DS_AdminSupp.h"
 
 #include "DS_Color.h"
 #include "DS_Kombinace.h"
@@ -33,22 +34,9 @@ const bool registered = [] {
 IDSAdminView* view_ = nullptr;
 std::array<TItemDialogRunner, 4> runners_;
 
-template <class T>
-T* At(const TWRCollection& List, std::int32_t Index) {
-  return dynamic_cast<T*>(List.ItemOrNil(Index));
-}
+}  // namespace
 
-TWRCollection& ListOf(TDSData& Model, TDSItemKind Kind) {
-  switch (Kind) {
-    case dkNode: return *Model.Nodes;
-    case dkLine: return *Model.Lines;
-    case dkMacro: return *Model.MacroElements;
-    case dkOpening: break;
-  }
-  return *Model.Openings;
-}
-
-std::uint32_t MaskOf(TDSItemKind Kind) { return 1u << static_cast<std::uint32_t>(Kind); }
+namespace admin {
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
@@ -71,6 +59,68 @@ std::string Fill(const std::string& Pattern, const std::vector<std::string>& Arg
 }
 
 std::string Numbered(const char* Pattern, std::int32_t Number) { return Fill(Pattern, {std::to_string(Number)}); }
+
+TDeletion::TDeletion(TDSData& Model, bool Highlight) : model_(Model) {
+  items_ = Model.SaveSelection("", kSelectAllItems);
+  loads_ = Model.SaveLoadSelection(7);
+  free_ = Model.SaveFreeLoadSelection(7);
+  TPlateDrawingColors& colors = PlateDrawingColors();
+  if (const TColorSettings* set = view_->ColorSettings()) {
+    const std::int32_t deletion = set->Color(TColorSettings::DeleteSelection);
+    colors.SelectedItems = deletion;
+    if (Highlight) colors.Highlighted = deletion;
+  }
+}
+
+TDeletion::~TDeletion() {
+  RestoreColors();
+  if (!restored_) {
+    view_->InvalidateAll();
+    view_->UpdateDrawing();
+  }
+}
+
+void TDeletion::Finish() {
+  model_.RestoreSelection(true, *items_, kSelectAllItems);
+  if (loads_) model_.RestoreLoadSelection(true, *loads_, 7);
+  if (free_) model_.RestoreFreeLoadSelection(true, *free_, 7);
+  RestoreColors();
+  restored_ = true;
+  view_->InvalidateAll();
+  view_->UpdateDrawing();
+}
+
+void TDeletion::RestoreColors() {
+  TPlateDrawingColors& colors = PlateDrawingColors();
+  if (const TColorSettings* set = view_->ColorSettings()) {
+    colors.SelectedItems = set->Color(TColorSettings::EditSelection);
+    colors.Highlighted = set->Color(TColorSettings::MarkBase);
+  }
+}
+
+}  // namespace admin
+
+namespace {
+
+using namespace admin;
+
+template <class T>
+T* At(const TWRCollection& List, std::int32_t Index) {
+  return dynamic_cast<T*>(List.ItemOrNil(Index));
+}
+
+TWRCollection& ListOf(TDSData& Model, TDSItemKind Kind) {
+  switch (Kind) {
+    case dkNode: return *Model.Nodes;
+    case dkLine: return *Model.Lines;
+    case dkMacro: return *Model.MacroElements;
+    case dkOpening: break;
+  }
+  return *Model.Openings;
+}
+
+std::uint32_t MaskOf(TDSItemKind Kind) { return 1u << static_cast<std::uint32_t>(Kind); }
+
 
 bool SameLength(double A, double B) { return SameInUnit(LengthUnit(), A, B); }
 
@@ -126,58 +176,6 @@ bool EditItem(TDSItemKind Kind, std::int32_t Index, QWidget* Table) {
   }
   return false;
 }
-
-// The shared drawing colours while a deletion waits for its answer, and their way back whatever
-// happens in between; the snapshots of the selections go back on the model at the end.
-class TDeletion {
- public:
-  TDeletion(TDSData& Model, bool Highlight) : model_(Model) {
-    items_ = Model.SaveSelection("", kSelectAllItems);
-    loads_ = Model.SaveLoadSelection(7);
-    free_ = Model.SaveFreeLoadSelection(7);
-    TPlateDrawingColors& colors = PlateDrawingColors();
-    if (const TColorSettings* set = view_->ColorSettings()) {
-      const std::int32_t deletion = set->Color(TColorSettings::DeleteSelection);
-      colors.SelectedItems = deletion;
-      if (Highlight) colors.Highlighted = deletion;
-    }
-  }
-  ~TDeletion() {
-    RestoreColors();
-    if (!restored_) {
-      view_->InvalidateAll();
-      view_->UpdateDrawing();
-    }
-  }
-  TDeletion(const TDeletion&) = delete;
-  TDeletion& operator=(const TDeletion&) = delete;
-
-  // Puts the selections back (what no longer exists is skipped), the colours and the drawing.
-  void Finish() {
-    model_.RestoreSelection(true, *items_, kSelectAllItems);
-    if (loads_) model_.RestoreLoadSelection(true, *loads_, 7);
-    if (free_) model_.RestoreFreeLoadSelection(true, *free_, 7);
-    RestoreColors();
-    restored_ = true;
-    view_->InvalidateAll();
-    view_->UpdateDrawing();
-  }
-
- private:
-  void RestoreColors() {
-    TPlateDrawingColors& colors = PlateDrawingColors();
-    if (const TColorSettings* set = view_->ColorSettings()) {
-      colors.SelectedItems = set->Color(TColorSettings::EditSelection);
-      colors.Highlighted = set->Color(TColorSettings::MarkBase);
-    }
-  }
-
-  TDSData& model_;
-  std::unique_ptr<TDSSelection> items_;
-  std::unique_ptr<TDSSelectionZat> loads_;
-  std::unique_ptr<TDSSelectionVolneZat> free_;
-  bool restored_ = false;
-};
 
 // Marks the regions bounded by a selected line.
 void SelectRegionsOfSelectedLines(TDSData& Model) {

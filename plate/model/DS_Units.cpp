@@ -190,6 +190,7 @@ double UnitAbsMin(units::IFU_Base* Unit) {
   return absMin;
 }
 
-bool IsZeroIn(units::IFU_Base* Unit, double Value) { return std::fabs(Value) < UnitAbsMin(Unit); }
+// An exact 0 is zero also for a quantity whose format has no smallest shown magnitude.
+bool IsZeroIn(units::IFU_Base* Unit, double Value) { return Value == 0 || std::fabs(Value) < UnitAbsMin(Unit); }
 
 }  // namespace velt::plate

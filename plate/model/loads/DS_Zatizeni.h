@@ -40,6 +40,7 @@ class TDSZatPrvku : public TVeltObject {
   virtual bool ShodneZatizeni(const TDSZatPrvku& Other) const;
 
   bool Selected = false;  // marked in the load tables; stored
+  bool Marked = false;    // highlighted while a dialog edits it or its deletion asks; not stored
   TDSZatStav* Owner = nullptr;  // not stored
   // The item's position in its model list, as read (until the load case resolves it) or to store
   // when the load has no model to ask.
@@ -105,6 +106,7 @@ class TDSZatVolne : public TVeltObject {
   void Store(TStream& Stream, std::int32_t Context) const override;
 
   bool Selected = false;
+  bool Marked = false;  // highlighted while a dialog edits it or its deletion asks; not stored
   TDSZatStav* Owner = nullptr;  // not stored
 };
 
