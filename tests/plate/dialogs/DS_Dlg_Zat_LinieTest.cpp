@@ -1,10 +1,14 @@
 #include "DS_Dlg_Zat_Linie.h"
+#include "DS_SubForm_Zat_Linii.h"
 
+#include "DS_Dlg_1Item.h"
 #include "DS_DlgSupp.h"
 #include "DS_Linie.h"
 #include "DS_Units.h"
 #include "PlateLoadFixture.h"
+#include "RCCells.h"
 #include "RCEdits.h"
+#include "RCGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +16,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -182,6 +188,101 @@ TEST_F(LineLoadDialogs, DeformationOnlyWhereFixed) {
   series.IE_Cislo->SetValue(1);  // free
   series.BB_Pridej->click();
   EXPECT_EQ(texts, (std::vector<std::string>{"Linie číslo 1 není podepřena ani v jednom směru!"}));
+}
+
+// The manager: several force loads on a line are chosen among, a deformation case has one; the
+// deletion asks with the line's number.
+TEST_F(LineLoadDialogs, FindChoosesAmongForceLoadsAndDeleteAsksWithTheLineNumber) {
+  const std::int32_t line1 = model.Lines->IndexOf(model.LineByNumber(1));
+  EXPECT_EQ(ZatLinieFind(line1, 2), -1);
+  ZatPrototypy().LineForce.Values[0] = -1;
+  ZatLinieCreate(1);
+  EXPECT_EQ(ZatLinieFind(line1, 2), 0);
+  ZatPrototypy().LineForce.Values[0] = -2;
+  ZatLinieCreate(1);
+  ASSERT_EQ(Current().LineLoads->GetCount(), 2);
+  std::int32_t choice = 1, asked_mode = 0;
+  const TVeltObject* offered = nullptr;
+  SetLoadChoiceRunner(false, [&](std::int32_t Mode, const TWRCollection& Loads) {
+    asked_mode = Mode;
+    EXPECT_EQ(Loads.GetCount(), 2);
+    offered = Loads.ItemOrNil(Loads.GetBaseIndex() + 1);
+    return choice;
+  });
+  const std::int32_t second = ZatLinieFind(line1, 5);
+  EXPECT_EQ(asked_mode, 5);
+  EXPECT_EQ(&Load(second), offered);
+  const double kept = Load(1 - second).Values[0];
+  choice = -1;
+  EXPECT_EQ(ZatLinieFind(line1, 2), -2);
+
+  answers = {mrYes};
+  ZatLinieDelete(second);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Opravdu vymazat zatížení linie číslo 1?"}));
+  ASSERT_EQ(Current().LineLoads->GetCount(), 1);
+  EXPECT_EQ(Load(0).Values[0], kept);
+}
+
+// A cell's text as the table shows it.
+QString CellText(TDS_SubForm_ZatBase& Table, int Row, int Column) {
+  TCell* cell = Table.Grid->Columns().Items(Column)->Cell();
+  Table.Grid->OnDataRead(Table.Grid, Row, Column, cell);
+  if (auto* text = dynamic_cast<TTextEditCell*>(cell)) return text->Text();
+  return {};
+}
+
+TEST_F(LineLoadDialogs, TablesShowTheValuesTheKindUses) {
+  auto add = [&](std::int32_t Line, std::int32_t Kind, std::int32_t Direction, std::initializer_list<double> V) {
+    auto load = std::make_unique<TDSZatLinie>();
+    load->Line = model.LineByNumber(Line);
+    load->Kind = Kind;
+    load->Direction = Direction;
+    std::copy(V.begin(), V.end(), load->Values);
+    Current().AddLineLoad(std::move(load));
+  };
+  add(1, 0, 0, {-10, 7, 2, 9});  // a point load keeps P2 and D it does not use
+  add(2, 4, 1, {1, 2, 0.5, 1});
+  TSubform_ZatSilLinii force;
+  force.ReloadRows();
+  ASSERT_EQ(force.Grid->Rows().Count(), 2);
+  EXPECT_FALSE(CellText(force, 0, 3).isEmpty());
+  EXPECT_TRUE(CellText(force, 0, 4).isEmpty());
+  EXPECT_FALSE(CellText(force, 0, 5).isEmpty());
+  EXPECT_TRUE(CellText(force, 0, 6).isEmpty());
+  EXPECT_FALSE(CellText(force, 1, 6).isEmpty());
+  force.FocusRow(0);
+  force.UpdateColumnCaptions();
+  EXPECT_EQ(force.Grid->Columns().Items(3)->Header().Row1()->Caption(),
+            QStringLiteral("F [%1]").arg(QString::fromStdString(UnitNameOf(ForceUnit()))));
+  EXPECT_EQ(force.Grid->Columns().Items(5)->Header().Row1()->Caption(),
+            QStringLiteral("A [%1]").arg(QString::fromStdString(UnitNameOf(LengthUnit()))));
+  EXPECT_TRUE(force.Grid->Columns().Items(4)->Header().Row1()->Caption().isEmpty());
+  force.FocusRow(1);
+  force.UpdateColumnCaptions();
+  EXPECT_TRUE(force.Grid->Columns().Items(4)->Header().Row1()->Caption().startsWith(QStringLiteral("m2 [")));
+
+  // Line 3 is fixed in Z only: its rotation stays empty.
+  Current().Code = kCodeDeformation;
+  Current().LineLoads->Clear();
+  add(3, 0, 0, {-2, 5, 0, 0});
+  TSubForm_ZatDefLinii deformation;
+  deformation.ReloadRows();
+  EXPECT_EQ(CellText(deformation, 0, 0), QStringLiteral("3"));
+  EXPECT_FALSE(CellText(deformation, 0, 1).isEmpty());
+  EXPECT_TRUE(CellText(deformation, 0, 2).isEmpty());
+  EXPECT_EQ(deformation.Grid->Columns().Items(1)->Header().Row0()->Caption(),
+            QStringLiteral("Wz ") + UnitLabelText(DisplacementUnit()));
+
+  // ΔT is the first value, the height the third.
+  Current().Code = kCodeTemperature;
+  Current().LineLoads->Clear();
+  add(2, 0, 0, {20, 99, 0.5, 0});
+  TSubForm_ZatTepLinii temperature;
+  temperature.ReloadRows();
+  EXPECT_TRUE(CellText(temperature, 0, 1).startsWith(QStringLiteral("20")));
+  EXPECT_TRUE(CellText(temperature, 0, 2).startsWith(QStringLiteral("0.5")));
+  EXPECT_TRUE(temperature.Grid->Columns().Items(1)->Header().Row0()->Caption().startsWith(
+      QStringLiteral("Rozdíl teplot \\Sd\\_T\\N\\- [")));
 }
 
 }  // namespace
