@@ -137,7 +137,7 @@ TDS_Dlg_ZatJeden::TDS_Dlg_ZatJeden(QWidget* Parent, const char* Unit, const QStr
 }
 
 void TDS_Dlg_ZatJeden::Setup(std::int32_t AMode, std::int32_t AIndex) {
-  if (AMode != 1 && AMode != 2) RaiseInternalError(FUnit, 1);
+  if (AMode != 1 && AMode != 2) RaiseInternalError(FUnit, FSetupError);
   FMode = AMode;
   FIndex = AIndex;
   auto readOnly = [this](bool On) {
@@ -209,7 +209,7 @@ void TDS_Dlg_ZatJeden::done(int Result) {
     } else if (FMode == 2) {
       Apply(FIndex);
     } else {
-      RaiseInternalError(FUnit, 2);
+      RaiseInternalError(FUnit, FCloseError);
     }
   }
   QDialog::done(Result);
@@ -347,6 +347,26 @@ void TDS_SubForm_ZatBase::FocusRow(std::int32_t Index) { Grid->Cells()->SetFocus
 std::int32_t TDS_SubForm_ZatBase::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
 
 void TDS_SubForm_ZatBase::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
+
+void TDS_SubForm_ZatBase::AddLoad(QWidget* AGrid) {
+  if (FKind == 1) ZatStycnikuAdd(-1, AGrid);
+  else if (FKind == 4) ZatMakroprvkuAdd(-1, AGrid);
+}
+
+void TDS_SubForm_ZatBase::EditLoad(std::int32_t Row) {
+  if (FKind == 1) ZatStycnikuEdit(Row, this);
+  else if (FKind == 4) ZatMakroprvkuEdit(Row, this);
+}
+
+void TDS_SubForm_ZatBase::DeleteLoad(std::int32_t Row) {
+  if (FKind == 1) ZatStycnikuDelete(Row);
+  else if (FKind == 4) ZatMakroprvkuDelete(Row);
+}
+
+void TDS_SubForm_ZatBase::DeleteSelectedLoads() {
+  if (FKind == 1) ZatStycnikuDeleteSelected();
+  else if (FKind == 4) ZatMakroprvkuDeleteSelected();
+}
 
 void TDS_SubForm_ZatBase::PridatClick() { AddLoad(Grid); }
 

@@ -70,7 +70,7 @@ class TDS_Dlg_ZatJeden : public TDS_Dlg_ZatBase {
  public:
   TDS_Dlg_ZatJeden(QWidget* Parent, const char* Unit, const QString& NumberLabel);
 
-  // Steps of the set-up; another mode is internal error of the unit, number SetupError.
+  // Steps of the set-up; another mode is internal error of the unit (FSetupError).
   void Setup(std::int32_t Mode, std::int32_t Index);
   // Placed below (else above) At when given, centred otherwise; modal; true when closed with OK.
   bool Run(QWidget* At);
@@ -124,7 +124,18 @@ class TDS_Dlg_ZatJeden : public TDS_Dlg_ZatBase {
   std::string FUnit;
   std::int32_t FMode = 0;
   std::int32_t FIndex = -1;
+  // The unit's internal-error numbers of a wrong mode at the set-up and at OK.
+  int FSetupError = 1;
+  int FCloseError = 2;
 };
+
+// A one-load dialog's class function: set up in Mode at Index, placed at At, run; true on OK.
+template <class D>
+bool ExecuteLoadDialog(std::int32_t Mode, std::int32_t Index, QWidget* At) {
+  D dialog;
+  dialog.Setup(Mode, Index);
+  return dialog.Run(At);
+}
 
 // The table of one element-load kind of the current load case: the load-case group, the group
 // "Velikost" with the grid and the buttons "&Přidat", "&Editovat", "&Odstranit" beside it. Rows
@@ -160,11 +171,12 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
 
  protected:
   virtual void ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) = 0;
-  // The kind's procedures of the input manager behind the buttons.
-  virtual void AddLoad(QWidget* Grid) = 0;
-  virtual void EditLoad(std::int32_t Row) = 0;
-  virtual void DeleteLoad(std::int32_t Row) = 0;
-  virtual void DeleteSelectedLoads() = 0;
+  // The kind's procedures of the input manager behind the buttons: those of node and
+  // macro-element loads; the line-load tables supply theirs.
+  virtual void AddLoad(QWidget* Grid);
+  virtual void EditLoad(std::int32_t Row);
+  virtual void DeleteLoad(std::int32_t Row);
+  virtual void DeleteSelectedLoads();
   void showEvent(QShowEvent* Event) override;
   void PridatClick();
   void EditovatClick();
@@ -172,6 +184,10 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
 
   std::int32_t FKind;
 };
+
+// The input manager runs the node and macro-element load dialogs and the choice among several
+// force loads of a line or a macro-element through these.
+void InstallElementLoadDialogs();
 
 // The list of the kind's loads in a load case (1 node, 2 line, 4 macro-element loads).
 TWRCollection& ElementLoads(TDSZatStav& Case, std::int32_t Kind);

@@ -256,28 +256,17 @@ void TSubForm_ZatStycniku::ReadCell(std::int32_t Row, std::int32_t Column, TCell
 
 // ---- The class functions --------------------------------------------------------------------------
 
-namespace {
-
-template <class D>
-bool Execute(std::int32_t Mode, std::int32_t Index, QWidget* At) {
-  D dialog;
-  dialog.Setup(Mode, Index);
-  return dialog.Run(At);
-}
-
-}  // namespace
-
 void ExecuteAddZatSilStycniku(std::int32_t NodeIndex, QWidget* Grid) {
-  Execute<TDlg_ZatSilStycniku>(1, NodeIndex, Grid);
+  ExecuteLoadDialog<TDlg_ZatSilStycniku>(1, NodeIndex, Grid);
 }
 bool ExecuteEditZatSilStycniku(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatSilStycniku>(2, LoadIndex, Table);
+  return ExecuteLoadDialog<TDlg_ZatSilStycniku>(2, LoadIndex, Table);
 }
 void ExecuteAddZatDefStycniku(std::int32_t NodeIndex, QWidget* Grid) {
-  Execute<TDlg_ZatDefStycniku>(1, NodeIndex, Grid);
+  ExecuteLoadDialog<TDlg_ZatDefStycniku>(1, NodeIndex, Grid);
 }
 bool ExecuteEditZatDefStycniku(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatDefStycniku>(2, LoadIndex, Table);
+  return ExecuteLoadDialog<TDlg_ZatDefStycniku>(2, LoadIndex, Table);
 }
 
 }  // namespace velt::plate

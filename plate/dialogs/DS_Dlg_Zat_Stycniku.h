@@ -105,10 +105,6 @@ class TSubForm_ZatStycniku : public TDS_SubForm_ZatBase {
 
  protected:
   void ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) override;
-  void AddLoad(QWidget* Grid) override { ZatStycnikuAdd(-1, Grid); }
-  void EditLoad(std::int32_t Row) override { ZatStycnikuEdit(Row, this); }
-  void DeleteLoad(std::int32_t Row) override { ZatStycnikuDelete(Row); }
-  void DeleteSelectedLoads() override { ZatStycnikuDeleteSelected(); }
   bool FDeformation;
 };
 

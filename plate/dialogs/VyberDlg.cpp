@@ -1,5 +1,7 @@
 #include "VyberDlg.h"
 
+#include "DS_DlgSupp.h"
+
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -33,18 +35,8 @@ TDlg_VyberOdDo::TDlg_VyberOdDo(QWidget* Parent) : QDialog(Parent) {
   pair(0, "Od :", "IE_Dolni", "UD_Dolni", IE_Dolni, UD_Dolni);
   pair(1, "Do :", "IE_Horni", "UD_Horni", IE_Horni, UD_Horni);
   layout->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("BB_OK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Storno"), this);
-  cancel->setObjectName(QStringLiteral("BB_Storno"));
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  QPushButton *ok = nullptr, *cancel = nullptr;
+  OkCancelRow(this, layout, ok, cancel, QStringLiteral("&OK"), QStringLiteral("&Storno"));
 }
 
 bool TDlg_VyberOdDo::Prepare(std::int32_t Min, std::int32_t Max) {

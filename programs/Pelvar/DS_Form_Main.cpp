@@ -784,6 +784,8 @@ void TForm_Main::SetModel(std::unique_ptr<TDSData> Model) {
   if (FModel) FModel->OnChange = [this] { DocumentModifiedChanged(); };
   ResetViewCounters();
   SavedInputMode = 1;
+  // The load dialogs' defaults never carry over from one model to the next.
+  ZatPrototypyReset();
 }
 
 void TForm_Main::ClearDesktopsAndSettings() {

@@ -10,6 +10,7 @@
 #include "DS_Dlg_1Makroprvek.h"
 #include "DS_Dlg_1Otvor.h"
 #include "DS_Dlg_1Stycnik.h"
+#include "DS_Dlg_Zat_Base.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
 #include "DS_Options.h"
@@ -127,6 +128,7 @@ void TForm_Main::PlateStatusInfo(std::int32_t Kind, std::int32_t EntryKind, TXYP
 void TForm_Main::CreateLayers() {
   AdminView = std::make_unique<TMainAdminView>(*this);
   SetDSAdminView(AdminView.get());
+  InstallElementLoadDialogs();
   SetItemDialogRunner(dkLine, [](TDSDialogMode Mode, std::int32_t Index, QWidget* Table) {
     switch (Mode) {
       case dmNew: return ShowNewLineDialog(Table);
