@@ -104,6 +104,8 @@ TDSLinie* TDlg_ZatLinieBase::CheckLine(bool Single) {
 
 TDlg_ZatSilLinie::TDlg_ZatSilLinie(QWidget* Parent) : TDlg_ZatLinieBase(Parent, kDlgZatSilLinieUnit) {
   setObjectName(QStringLiteral("Dlg_ZatSilLinie"));
+  FSetupError = 11;
+  FCloseError = 1;
   // Any number: a series reports a line that does not exist after the value checks.
   NumberEdit(IE_Cislo, false, 0);
   auto* group = new QGroupBox(QStringLiteral("Velikost"), this);
@@ -499,41 +501,17 @@ QWidget* TDlg_ZatTepLinie::FirstFocus() const { return FE_deltaT; }
 
 // ---- The class functions --------------------------------------------------------------------------
 
-namespace {
-
-template <class D>
-bool Execute(std::int32_t Mode, std::int32_t Index, QWidget* At) {
-  D dialog;
-  dialog.Setup(Mode, Index);
-  return dialog.Run(At);
-}
-
-}  // namespace
-
-void ExecuteAddZatSilLinie(std::int32_t LineIndex, QWidget* Grid) { Execute<TDlg_ZatSilLinie>(1, LineIndex, Grid); }
+void ExecuteAddZatSilLinie(std::int32_t LineIndex, QWidget* Grid) { ExecuteLoadDialog<TDlg_ZatSilLinie>(1, LineIndex, Grid); }
 bool ExecuteEditZatSilLinie(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatSilLinie>(2, LoadIndex, Table);
+  return ExecuteLoadDialog<TDlg_ZatSilLinie>(2, LoadIndex, Table);
 }
-void ExecuteAddZatDefLinie(std::int32_t LineIndex, QWidget* Grid) { Execute<TDlg_ZatDefLinie>(1, LineIndex, Grid); }
+void ExecuteAddZatDefLinie(std::int32_t LineIndex, QWidget* Grid) { ExecuteLoadDialog<TDlg_ZatDefLinie>(1, LineIndex, Grid); }
 bool ExecuteEditZatDefLinie(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatDefLinie>(2, LoadIndex, Table);
+  return ExecuteLoadDialog<TDlg_ZatDefLinie>(2, LoadIndex, Table);
 }
-void ExecuteAddZatTepLinie(std::int32_t LineIndex, QWidget* Grid) { Execute<TDlg_ZatTepLinie>(1, LineIndex, Grid); }
+void ExecuteAddZatTepLinie(std::int32_t LineIndex, QWidget* Grid) { ExecuteLoadDialog<TDlg_ZatTepLinie>(1, LineIndex, Grid); }
 bool ExecuteEditZatTepLinie(std::int32_t LoadIndex, QWidget* Table) {
-  return Execute<TDlg_ZatTepLinie>(2, LoadIndex, Table);
-}
-
-void InstallLineLoadDialogs() {
-  auto runner = [](void (*Add)(std::int32_t, QWidget*), bool (*Edit)(std::int32_t, QWidget*)) {
-    return [Add, Edit](std::int32_t Mode, std::int32_t Index, QWidget* Table, const std::vector<TXYPt>&) {
-      if (Mode == 2) return Edit(Index, Table);
-      Add(Index, Table);
-      return true;
-    };
-  };
-  SetLoadDialogRunner(ldLineForce, runner(ExecuteAddZatSilLinie, ExecuteEditZatSilLinie));
-  SetLoadDialogRunner(ldLineDeformation, runner(ExecuteAddZatDefLinie, ExecuteEditZatDefLinie));
-  SetLoadDialogRunner(ldLineTemperature, runner(ExecuteAddZatTepLinie, ExecuteEditZatTepLinie));
+  return ExecuteLoadDialog<TDlg_ZatTepLinie>(2, LoadIndex, Table);
 }
 
 }  // namespace velt::plate

@@ -148,7 +148,5 @@ void ExecuteAddZatDefLinie(std::int32_t LineIndex, QWidget* Grid);
 bool ExecuteEditZatDefLinie(std::int32_t LoadIndex, QWidget* Table);
 void ExecuteAddZatTepLinie(std::int32_t LineIndex, QWidget* Grid);
 bool ExecuteEditZatTepLinie(std::int32_t LoadIndex, QWidget* Table);
-// The three dialogs as the input manager's runners of the line loads.
-void InstallLineLoadDialogs();
 
 }  // namespace velt::plate

@@ -2,6 +2,7 @@
 // the input manager runs them.
 
 #include "DS_Dlg_Zat_Base.h"
+#include "DS_Dlg_Zat_Linie.h"
 #include "DS_Dlg_Zat_Makroprvku.h"
 #include "DS_Dlg_Zat_Stycniku.h"
 #include "DS_Dlg_Zat_Vyber.h"
@@ -30,6 +31,9 @@ void InstallElementLoadDialogs() {
   SetLoadDialogRunner(ldNodeDeformation, Runner(&ExecuteAddZatDefStycniku, &ExecuteEditZatDefStycniku));
   SetLoadDialogRunner(ldMacroForce, Runner(&ExecuteAddZatSilMakroprvku, &ExecuteEditZatSilMakroprvku));
   SetLoadDialogRunner(ldMacroTemperature, Runner(&ExecuteAddZatTepMakroprvku, &ExecuteEditZatTepMakroprvku));
+  SetLoadDialogRunner(ldLineForce, Runner(&ExecuteAddZatSilLinie, &ExecuteEditZatSilLinie));
+  SetLoadDialogRunner(ldLineDeformation, Runner(&ExecuteAddZatDefLinie, &ExecuteEditZatDefLinie));
+  SetLoadDialogRunner(ldLineTemperature, Runner(&ExecuteAddZatTepLinie, &ExecuteEditZatTepLinie));
   SetLoadChoiceRunner(false, &ChooseLineForceLoad);
   SetLoadChoiceRunner(true, &ChooseMacroForceLoad);
 }
