@@ -3,6 +3,7 @@
 
 #include "DS_Dlg_Zat_Base.h"
 #include "DS_Dlg_Zat_Linie.h"
+#include "DS_Dlg_Zat_Volne.h"
 #include "DS_Dlg_Zat_Makroprvku.h"
 #include "DS_Dlg_Zat_Stycniku.h"
 #include "DS_Dlg_Zat_Vyber.h"
@@ -34,6 +35,9 @@ void InstallElementLoadDialogs() {
   SetLoadDialogRunner(ldLineForce, Runner(&ExecuteAddZatSilLinie, &ExecuteEditZatSilLinie));
   SetLoadDialogRunner(ldLineDeformation, Runner(&ExecuteAddZatDefLinie, &ExecuteEditZatDefLinie));
   SetLoadDialogRunner(ldLineTemperature, Runner(&ExecuteAddZatTepLinie, &ExecuteEditZatTepLinie));
+  SetLoadDialogRunner(ldFreePoint, &ExecuteZatVolneBodove);
+  SetLoadDialogRunner(ldFreeLine, &ExecuteZatVolneLiniove);
+  SetLoadDialogRunner(ldFreeArea, &ExecuteZatVolnePlosne);
   SetLoadChoiceRunner(false, &ChooseLineForceLoad);
   SetLoadChoiceRunner(true, &ChooseMacroForceLoad);
 }
