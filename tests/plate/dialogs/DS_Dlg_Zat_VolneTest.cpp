@@ -1,7 +1,11 @@
 #include "DS_Dlg_Zat_Volne.h"
+#include "DS_SubForm_Zat_Volne.h"
 
+#include "DS_DlgSupp.h"
+#include "DS_Units.h"
 #include "HXOPoly.h"
 #include "PlateLoadFixture.h"
+#include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 
@@ -9,6 +13,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -239,6 +245,62 @@ TEST_F(FreeLoadDialogs, PointListDeletesTheSelectedRowsAndKeepsTheOthersInOrder)
   EXPECT_EQ(d.GetPoint(0).X, 2);
   EXPECT_EQ(d.GetPoint(1).X, 4);
   d.SetList(nullptr);
+}
+
+// A cell's text as the table shows it.
+QString CellText(TSubForm_ZatVolneBase& Table, int Row, int Column) {
+  TCell* cell = Table.Grid->Columns().Items(Column)->Cell();
+  Table.Grid->OnDataRead(Table.Grid, Row, Column, cell);
+  if (auto* text = dynamic_cast<TTextEditCell*>(cell)) return text->Text();
+  return {};
+}
+
+TEST_F(FreeLoadDialogs, TablesShowTheValuesOfTheTypeAndTheFocusedLoadsPoints) {
+  auto line = std::make_unique<TDSZatVolneLiniove>();
+  line->Start = {1, 2};
+  line->End = {3, 4};
+  line->Values[0] = -5;
+  line->Values[1] = 8;  // not given for a uniform load
+  ZatVolneLinioveInsert(std::move(line));
+  TSubForm_ZatVolneLiniove lines;
+  lines.RefreshData();
+  ASSERT_EQ(lines.Grid->Rows().Count(), 1);
+  EXPECT_FALSE(CellText(lines, 0, 1).isEmpty());
+  EXPECT_TRUE(CellText(lines, 0, 2).isEmpty());
+  lines.FocusRow(0);
+  lines.UpdateInfo();
+  auto length = [](double V) { return QString::fromStdString(FormatInUnit(LengthUnit(), V)); };
+  EXPECT_EQ(lines.TE_SouradniceBodu->text(),
+            QStringLiteral(" Body Zač.[%1;%2],  Kon.[%3;%4]").arg(length(1), length(2), length(3), length(4)));
+  EXPECT_TRUE(lines.Grid->Columns().Items(1)->Header().Row1()->Caption().startsWith(QStringLiteral("f [")));
+  EXPECT_TRUE(lines.Grid->Columns().Items(2)->Header().Row1()->Caption().isEmpty());
+
+  auto area = std::make_unique<TDSZatVolnePlosne>();
+  area->Kind = 1;
+  area->Points[1] = {2, 0};
+  area->Points[2] = {0, 2};
+  area->Values[0] = -1;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}}) area->Outline->Add(p);
+  ZatVolnePlosneInsert(std::move(area));
+  TSubForm_ZatVolnePlosne areas;
+  areas.RefreshData();
+  areas.FocusRow(0);
+  areas.UpdateInfo();
+  const QStringList memo = areas.ME_Body->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(memo.size(), 2);
+  EXPECT_TRUE(memo[0].startsWith(QStringLiteral("Body roviny zatížení: B1[")));
+  EXPECT_EQ(memo[1], QStringLiteral("Polygon zatížení: [%1,%2]; [%3,%4]; [%5,%6]")
+                         .arg(length(0), length(0), length(2), length(0), length(2), length(2)));
+  EXPECT_TRUE(areas.Grid->Columns().Items(3)->Header().Row1()->Caption().startsWith(QStringLiteral("f3 [")));
+
+  // The last load gone: no detail, the edit and delete buttons off.
+  answers = {mrYes};
+  ZatVolneLinioveDelete(0);
+  lines.RefreshData();
+  EXPECT_TRUE(lines.TE_SouradniceBodu->text().isEmpty());
+  EXPECT_FALSE(lines.BB_Editovat->isEnabled());
+  EXPECT_FALSE(lines.BB_Odstranit->isEnabled());
+  EXPECT_TRUE(lines.Grid->Columns().Items(1)->Header().Row1()->Caption().isEmpty());
 }
 
 }  // namespace
