@@ -42,9 +42,15 @@ void ThinSolid(TWorld& W, TColor C) {
   W.SetPenWidth(TUnitsValue{0, unPixels});
 }
 
+// The world writes texts in its font's colour; the text colour is kept beside it for the record.
+void TextColour(TWorld& W, TColor C) {
+  W.SetTextColor(C);
+  W.SetTextFontColor(C);
+}
+
 void ModelFont(TWorld& W, TColor C) {
   W.SetTextFont(PlateFont(ForOutput(W) ? TPlateFont::ModelPrinter : TPlateFont::ModelScreen));
-  W.SetTextColor(C);
+  TextColour(W, C);
 }
 
 void Square(TWorld& W, TXYPt P, double Side) {
@@ -52,8 +58,8 @@ void Square(TWorld& W, TXYPt P, double Side) {
   W.RectangleXY(dfPen, TXYRect{P.X - h, P.Y - h, P.X + h, P.Y + h}, false);
 }
 
-// The outline at Distance around a polyline (both sides joined at the ends): with Round the ends
-// are half circles of 20 pieces, else flat. A closed polyline (a circle) gives its two rings.
+}  // namespace
+
 std::vector<std::vector<TXYPt>> OutlineAround(const std::vector<TXYPt>& P, double Distance, bool Round) {
   std::vector<std::vector<TXYPt>> rings;
   if (P.size() < 2) return rings;
@@ -100,6 +106,8 @@ std::vector<std::vector<TXYPt>> OutlineAround(const std::vector<TXYPt>& P, doubl
   return {ring};
 }
 
+namespace {
+
 void Polyline(TWorld& W, const std::vector<TXYPt>& P) { W.PolylinePts(dfPen, P, false); }
 
 std::vector<TXYPt> Points(const TXYPtList& L) {
@@ -134,12 +142,16 @@ void NumberBox(TWorld& W, const TDSOblast& R, TColor Fill) {
   W.TextOutXY(at, text, false);
 }
 
-void HatchRegion(TWorld& W, const TDSOblast& R, std::unique_ptr<TFill> Fill, TColor C) {
+}  // namespace
+
+void HatchRegion(TWorld& W, const TDSOblast& R, std::unique_ptr<TFill> Fill, std::int32_t C) {
   ThinSolid(W, C);
   W.SetBrushStyle(bsClear);
   const std::vector<const THXPolygon*> holes = Holes(R);
   W.FillPolygonWithHolesXY(dfPen, *Fill, R.GetPolygon(), holes, false);
 }
+
+namespace {
 
 template <class T>
 T* ItemAt(const TWRCollection& List, std::int32_t Index) {
@@ -235,11 +247,11 @@ void DrawLine(TWorld& W, const TModelDrawing& D, TDSLinie& L) {
       W.SetBrushStyle(bsClear);
       if (!ForOutput(W)) {
         // A halo in the background colour keeps the number readable over the line.
-        W.SetTextColor(Col(D.Colors->Color(TColorSettings::Background)));
+        TextColour(W, Col(D.Colors->Color(TColorSettings::Background)));
         const double px = W.PixelsToWorldLength(1);
         for (TXYPt d : {TXYPt{-px, 0}, TXYPt{px, 0}, TXYPt{0, px}, TXYPt{0, -px}})
           W.TextOutXY({m.X + d.X, m.Y + d.Y}, text, false);
-        W.SetTextColor(c);
+        TextColour(W, c);
       }
       W.TextOutXY(m, text, false);
       W.SetTextAngle(0);
@@ -325,7 +337,7 @@ void DrawMacroElement(TWorld& W, const TModelDrawing& D, const TDSMakroprvek& M)
   if (model.State >= 2 && Flag(D, dfMakroprvky_SitKP)) {
     ThinSolid(W, Col(D.Colors->Color(TColorSettings::SitKP)));
     W.SetTextFont(PlateFont(ForOutput(W) ? TPlateFont::MeshPrinter : TPlateFont::MeshScreen));
-    W.SetTextColor(Col(D.Colors->Color(TColorSettings::PopisSitKP)));
+    TextColour(W, Col(D.Colors->Color(TColorSettings::PopisSitKP)));
     W.SetTextAngle(0);
     W.SetTextAlign(TextAlign(1, 2));
     W.SetBrushStyle(bsClear);

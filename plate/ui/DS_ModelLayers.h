@@ -13,9 +13,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velt {
+class TFill;
 class TWorld;
 }
 
@@ -25,6 +27,7 @@ class TColorSettings;
 class TDSData;
 class TDSLinie;
 class TDSMakroprvek;
+class TDSOblast;
 class TDSOtvor;
 class TDSStycnik;
 
@@ -75,6 +78,12 @@ double LineNumberAngle(double Direction);
 // nodes of two lines that follow from its ends, or removed with them when it was picked already;
 // Closed tells whether the lines form one closed contour.
 void ChainPick(TDSData& Model, std::int32_t Picked, std::vector<std::int32_t>& Lines, bool& Closed);
+
+// The outline at Distance around a polyline (both sides joined at the ends): with Round the ends
+// are half circles of 20 pieces, else flat. A closed polyline (a circle) gives its two rings.
+std::vector<std::vector<TXYPt>> OutlineAround(const std::vector<TXYPt>& Points, double Distance, bool Round);
+// The region without its inner regions hatched with Fill in the thin solid pen of colour C.
+void HatchRegion(TWorld& World, const TDSOblast& Region, std::unique_ptr<TFill> Fill, std::int32_t Colour);
 
 // The selection operation of a layer: the previous mark; another operation is internal error
 // "DS_Form_Main" Error.

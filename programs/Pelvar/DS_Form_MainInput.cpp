@@ -13,9 +13,12 @@
 #include "DS_Dlg_Zat_Base.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
+#include "DS_LoadLayers.h"
 #include "DS_Options.h"
 #include "DS_SubForm_ObecnaData.h"
 #include "DS_SubForm_Topologie.h"
+#include "DS_SubForm_Kombinace.h"
+#include "DS_Subform_ZatStavy.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
 #include "KVNumber.h"
@@ -44,6 +47,14 @@ bool KindOfMode(std::int32_t InputMode, TDSItemKind& Kind) {
   }
 }
 
+// The model layer whose load user modes serve a load input mode: 7 node, 9 macro-element loads.
+bool LoadModeLayer(std::int32_t InputMode, std::int32_t& Layer) {
+  if (InputMode == 7) Layer = kLayerStycniky;
+  else if (InputMode == 9) Layer = kLayerMakroprvky;
+  else return false;
+  return true;
+}
+
 std::int32_t LayerOfKind(TDSItemKind Kind) {
   switch (Kind) {
     case dkNode: return kLayerStycniky;
@@ -64,8 +75,12 @@ class TMainAdminView : public IDSAdminView {
   void InvalidateItem(TDSItemKind Kind, std::int32_t Index) override {
     if (TCustomGDESchemaLayer* layer = Layer(LayerOfKind(Kind))) layer->InvalidateItem(Index);
   }
-  // The load layers come with the drawing of loads.
-  void InvalidateElementLoad(std::int32_t, std::int32_t) override {}
+  // Kind 1 node, 2 line, 4 macro-element loads, 8, 16, 32 free point, line and area loads.
+  void InvalidateElementLoad(std::int32_t Kind, std::int32_t Index) override {
+    std::int32_t layer = kLayerZatStycniku;
+    for (std::int32_t bit = 1; bit < Kind && layer < kLayerZatVolnePlosne; bit <<= 1) ++layer;
+    if (TCustomGDESchemaLayer* l = Layer(layer)) l->InvalidateItem(Index);
+  }
   void InvalidateAll() override {
     if (main_.GDESchema) main_.GDESchema->InvalidateAll();
   }
@@ -161,6 +176,8 @@ void TForm_Main::CreateLayers() {
       if (Mode == 0) return new TSubForm_ObecnaData(Parent);
       if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
       if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
+      if (Mode == 5) return new TSubForm_ZatStavy(Parent);
+      if (Mode == 6) return new TSubForm_Kombinace(Parent);
       return nullptr;
     };
   // Openings have no prototype.
@@ -169,6 +186,13 @@ void TForm_Main::CreateLayers() {
     if (Mode == dmEdit) return ShowEditOpeningDialog(Index, Table);
     return false;
   });
+  // The load-case and combination tables tell the window of their changes.
+  LoadCaseHost() = TLoadCaseHost{
+      [this] { RefillLoadCaseCombo(); },
+      [this](std::int32_t Index) { SetActiveLoadCase(Index); },
+      [this](const TFZatStavBase* Old, const TFZatStavBase* New) { LoadCaseReplaced(Old, New); },
+      [this](const TFKombinaceBase* Old, const TFKombinaceBase* New) { CombinationReplaced(Old, New); },
+  };
   CreateModelLayers(*GDESchema, TModelLayerHost{
                                     [this](TWorld* World) {
                                       TModelDrawing d;
@@ -181,6 +205,17 @@ void TForm_Main::CreateLayers() {
                                     {},
                                     [this](TDSItemKind, std::int32_t Index) { AssignmentPicked(Index); },
                                 });
+  // The loads of the current load case, over the model.
+  TModelLayerHost loads;
+  loads.Drawing = [this](TWorld* World) {
+    TModelDrawing d;
+    d.Model = FModel.get();
+    d.ProcessorMode = ProcessorMode;
+    d.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
+    d.Flags = World ? DrawingFlagsOf(World) : nullptr;
+    return d;
+  };
+  CreateLoadLayers(*GDESchema, std::move(loads));
   GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
     PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
   };
@@ -207,6 +242,7 @@ void TForm_Main::CreateLayers() {
 
 void TForm_Main::DetachModelInput() {
   SetDSAdminView(nullptr);
+  LoadCaseHost() = {};
   if (!GDEAdmin) return;
   GDEAdmin->OnStatusInfo = nullptr;
   GDEAdmin->OnBeforeSelChanged = nullptr;
@@ -225,6 +261,16 @@ const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
 }
 
 void TForm_Main::ActivateLayerMode() {
+  if (std::int32_t load = 0; LoadModeLayer(InputMode, load) && EditMode >= 1 && EditMode <= 3) {
+    if (load >= GDESchema->Layers().Count()) return;
+    TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(load);
+    const std::int32_t mode = kModePridaniZatizeni + EditMode - 1;
+    if (mode >= layer->UserModes().Count()) return;
+    layer->Activate();
+    layer->SetCurrentMode(layer->UserModes().Items(mode));
+    GDEAdmin->SetMode(3);
+    return;
+  }
   TDSItemKind kind;
   if (!KindOfMode(InputMode, kind) || EditMode < 1 || EditMode > 3) return;
   const std::int32_t index = LayerOfKind(kind);
