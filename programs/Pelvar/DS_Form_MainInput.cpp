@@ -50,8 +50,16 @@ bool KindOfMode(std::int32_t InputMode, TDSItemKind& Kind) {
 // The model layer whose load user modes serve a load input mode: 7 node, 9 macro-element loads.
 bool LoadModeLayer(std::int32_t InputMode, std::int32_t& Layer) {
   if (InputMode == 7) Layer = kLayerStycniky;
+  else if (InputMode == 8) Layer = kLayerLinie;
   else if (InputMode == 9) Layer = kLayerMakroprvky;
   else return false;
+  return true;
+}
+
+// The layer of a free-load input mode (10 point, 11 line, 12 area loads).
+bool FreeLoadModeLayer(std::int32_t InputMode, std::int32_t& Layer) {
+  if (InputMode < 10 || InputMode > 12) return false;
+  Layer = kLayerZatVolneBodove + (InputMode - 10);
   return true;
 }
 
@@ -79,6 +87,11 @@ class TMainAdminView : public IDSAdminView {
   void InvalidateElementLoad(std::int32_t Kind, std::int32_t Index) override {
     std::int32_t layer = kLayerZatStycniku;
     for (std::int32_t bit = 1; bit < Kind && layer < kLayerZatVolnePlosne; bit <<= 1) ++layer;
+    if (TCustomGDESchemaLayer* l = Layer(layer)) l->InvalidateItem(Index);
+  }
+  // Kind 1 point, 2 line, 4 area loads.
+  void InvalidateFreeLoad(std::int32_t Kind, std::int32_t Index) override {
+    const std::int32_t layer = Kind == 1 ? kLayerZatVolneBodove : Kind == 2 ? kLayerZatVolneLiniove : kLayerZatVolnePlosne;
     if (TCustomGDESchemaLayer* l = Layer(layer)) l->InvalidateItem(Index);
   }
   void InvalidateAll() override {
@@ -268,6 +281,16 @@ void TForm_Main::ActivateLayerMode() {
     if (mode >= layer->UserModes().Count()) return;
     layer->Activate();
     layer->SetCurrentMode(layer->UserModes().Items(mode));
+    GDEAdmin->SetMode(3);
+    return;
+  }
+  // The free loads: added from the administrator's entry, edited and deleted by their own modes.
+  if (std::int32_t free = 0; FreeLoadModeLayer(InputMode, free) && EditMode >= 1 && EditMode <= 3) {
+    if (free >= GDESchema->Layers().Count()) return;
+    TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(free);
+    layer->Activate();
+    if (EditMode == 1) layer->SetCurrentMode(layer->AddMode());
+    else layer->SetCurrentMode(layer->UserModes().Items(EditMode == 2 ? kModeFreeEdit : kModeFreeDelete));
     GDEAdmin->SetMode(3);
     return;
   }
