@@ -93,25 +93,7 @@ TSubform_ZatSilLinii::TSubform_ZatSilLinii(QWidget* Parent)
 
 void TSubform_ZatSilLinii::ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) {
   auto* load = dynamic_cast<TDSZatLinie*>(LoadAt(Row));
-  if (!load || ReadNumber(*load, Column, Cell)) return;
-  switch (Column) {
-    case 1:
-      if (load->Kind < 0 || load->Kind > 4) RaiseInternalError(kSubFormZatSilLiniiUnit, 6);
-      static_cast<TDropDownCell*>(Cell)->SetItemIndex(load->Kind);
-      return;
-    case 2:
-      if (load->Direction < 0 || load->Direction > 2) RaiseInternalError(kSubFormZatSilLiniiUnit, 5);
-      static_cast<TDropDownCell*>(Cell)->SetItemIndex(load->Direction);
-      return;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-      ShowQuantityCell(static_cast<TFloatEditCell*>(Cell), LineForceCellUnit(load->Kind, load->Direction, Column - 3),
-                       load->Values[Column - 3]);
-      return;
-    default: RaiseInternalError(kSubFormZatSilLiniiUnit, 7);
-  }
+  if (load && !ReadNumber(*load, Column, Cell)) ReadLineForceCell(*load, Column, Cell, kSubFormZatSilLiniiUnit, 6, 5, 7);
 }
 
 void TSubform_ZatSilLinii::UpdateColumnCaptions() {
