@@ -11,6 +11,7 @@
 #include "KVMessage.h"
 #include "NRPolyW.h"
 #include "QL_FormSupp.h"
+#include "RCGrid.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -375,6 +376,9 @@ TDlg_DS_1ZatVolnePlosne::TDlg_DS_1ZatVolnePlosne(QWidget* Parent) : TDlg_2D_Body
   BB_Zrus->setText(QStringLiteral("Ods&tranit"));
   BB_Vlozit->setText(QStringLiteral("V&sunout"));
   BB_Special->hide();
+  const QString unit = QStringLiteral("[%1]").arg(QString::fromStdString(UnitNameOf(LengthUnit())));
+  CG_2D_Body->Columns().Items(0)->Header().Row0()->SetCaption(QStringLiteral("X ") + unit);
+  CG_2D_Body->Columns().Items(1)->Header().Row0()->SetCaption(QStringLiteral("Y ") + unit);
   // The list's own OK and Storno give way to those of the load.
   BB_OK->hide();
   BB_Storno->hide();

@@ -42,8 +42,11 @@ TDlg_2D_BodySour::TDlg_2D_BodySour(QWidget* Parent) : QDialog(Parent) {
     AssignUnitFormat(cell->AttrFormat(), LengthUnit());
     TColumn* column = CG_2D_Body->Columns().Add();
     column->SetCell(cell);
+    column->SetWidth(80);
     column->Header().Row0()->SetCaption(caption);
   }
+  CG_2D_Body->Appereance().SetHeaderRowCount(1);
+  CG_2D_Body->setMinimumWidth(260);
   CG_2D_Body->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = Row < 0 ? QStringLiteral("Číslo") : QString::number(Row + 1);
   };
