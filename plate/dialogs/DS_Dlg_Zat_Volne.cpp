@@ -3,6 +3,7 @@
 #include "DS_Data.h"
 #include "DS_Dlg_1Item.h"
 #include "DS_DlgSupp.h"
+#include "DS_Dlg_VyberStycniku.h"
 #include "DS_Texts.h"
 #include "DS_Units.h"
 #include "DS_ZatStav.h"
@@ -412,6 +413,11 @@ TDlg_DS_1ZatVolnePlosne::TDlg_DS_1ZatVolnePlosne(QWidget* Parent) : TDlg_2D_Body
     FE_BodX[i] = Row(g, 0, 0, "X :", ("FE_Bod" + n + "_X").c_str(), LengthUnit());
     FE_BodY[i] = Row(g, 0, 3, "Y :", ("FE_Bod" + n + "_Y").c_str(), LengthUnit());
     FE_BodF[i] = Row(g, 1, 0, values[i], ("FE_Bod" + n + "_F").c_str(), AreaLoadUnit());
+    BB_VyberBod[i] = new QPushButton(QStringLiteral("..."), GB_Bod[i]);
+    BB_VyberBod[i]->setObjectName(QString::fromStdString("BB_VyberBod" + n));
+    BB_VyberBod[i]->setFixedWidth(24);
+    g->addWidget(BB_VyberBod[i], 1, 5);
+    connect(BB_VyberBod[i], &QPushButton::clicked, this, [this, i] { PickPoint(i); });
     column->addWidget(GB_Bod[i]);
   }
   column->addStretch(1);
@@ -446,6 +452,16 @@ void TDlg_DS_1ZatVolnePlosne::NewWorkingLoad() {
   SetList(nullptr);
   FLoad = std::move(load);
   SetList(FLoad->Outline.get());
+}
+
+void TDlg_DS_1ZatVolnePlosne::PickPoint(int Point) {
+  std::vector<TXYPt> outline;
+  for (std::int32_t i = 0; i < PointCount(); ++i) outline.push_back(GetPoint(i));
+  // The choice reports an empty outline itself.
+  std::int32_t index = -1;
+  if (!VyberStycniku(index, &outline) || index < 0 || index >= static_cast<std::int32_t>(outline.size())) return;
+  FE_BodX[Point]->SetValue(outline[static_cast<std::size_t>(index)].X);
+  FE_BodY[Point]->SetValue(outline[static_cast<std::size_t>(index)].Y);
 }
 
 void TDlg_DS_1ZatVolnePlosne::ArrangeByType() {

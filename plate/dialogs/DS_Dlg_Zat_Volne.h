@@ -117,6 +117,9 @@ class TDlg_DS_1ZatVolnePlosne : public TDlg_2D_BodySour {
   TFloatEdit* FE_BodX[3] = {};
   TFloatEdit* FE_BodY[3] = {};
   TFloatEdit* FE_BodF[3] = {};
+  // "...": a vertex of the outline into the plane point.
+  QPushButton* BB_VyberBod[3] = {};
+  void PickPoint(int Point);
   TFreeLoadButtons* Buttons = nullptr;
   // The load case the dialog works in.
   TDS_Dlg_ZatBase* Info = nullptr;

@@ -184,6 +184,15 @@ TEST_F(FreeLoadDialogs, PlanePointsMustSpanAPlane) {
   EXPECT_EQ(l->Values[2], -3);
 }
 
+TEST_F(FreeLoadDialogs, APlanePointIsPickedFromTheOutlineOnlyWhenThereIsOne) {
+  TDlg_DS_1ZatVolnePlosne d;
+  d.SetMode(1, -1);
+  Show(d);
+  d.CX_TypVolnePlosne->setCurrentIndex(1);
+  d.BB_VyberBod[1]->click();
+  EXPECT_EQ(texts, std::vector<std::string>{"Polygon není zadán."});
+}
+
 // Enter walks the plane's value edits to the next point; where no control follows it moves to
 // the button that closes ("&OK"), or in a series to "&Přidej".
 TEST_F(FreeLoadDialogs, EnterMovesToTheNextPointThenToTheClosingButton) {
