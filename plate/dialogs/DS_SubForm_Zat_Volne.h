@@ -24,6 +24,7 @@ class TSubForm_ZatVolneBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
   // Kind: 1 point, 2 line, 4 area loads.
   TSubForm_ZatVolneBase(QWidget* Parent, std::int32_t Kind, const QString& Caption);
 
+  std::int32_t Kind() const { return FKind; }
   std::int32_t LoadCount() const;
   TDSZatVolne* LoadAt(std::int32_t Row) const;
   // The rows from the loads with their selection, then the buttons.

@@ -19,6 +19,8 @@
 #include "DS_SubForm_Topologie.h"
 #include "DS_SubForm_Kombinace.h"
 #include "DS_Subform_ZatStavy.h"
+#include "DS_SubForm_Zat_Linii.h"
+#include "DS_SubForm_Zat_Volne.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
 #include "KVNumber.h"
@@ -99,6 +101,15 @@ class TMainAdminView : public IDSAdminView {
   }
   void UpdateDrawing() override {
     if (main_.GDESchema) main_.GDESchema->Update();
+  }
+  // The load tables of the kind when the table window shows them.
+  IDSLoadTable* CurrentElementLoadTable(std::int32_t Kind) override {
+    auto* table = dynamic_cast<TDS_SubForm_ZatBase*>(main_.GetTablePanel());
+    return table && table->Kind() == Kind ? table : nullptr;
+  }
+  IDSLoadTable* CurrentFreeLoadTable(std::int32_t Kind) override {
+    auto* table = dynamic_cast<TSubForm_ZatVolneBase*>(main_.GetTablePanel());
+    return table && table->Kind() == Kind ? table : nullptr;
   }
   // The topology table of the kind when the table window shows it.
   IDSItemTable* CurrentTable(TDSItemKind Kind) override {
@@ -184,13 +195,20 @@ void TForm_Main::CreateLayers() {
   // The table window's panels of the general data, the four topology modes and the design data.
   // One that is installed already (a test's) stays.
   if (!TForm_Tables::PanelMaker())
-    TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t, QWidget* Parent) -> QWidget* {
+    TForm_Tables::PanelMaker() = [](std::int32_t Mode, std::int32_t LoadCode, QWidget* Parent) -> QWidget* {
       if (Mode >= 1 && Mode <= 4) return NewTopologyTable(static_cast<TDSItemKind>(Mode - 1), Parent);
       if (Mode == 0) return new TSubForm_ObecnaData(Parent);
       if (Mode == 13) return new TSubForm_DimObecnaData(Parent);
       if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
       if (Mode == 5) return new TSubForm_ZatStavy(Parent);
       if (Mode == 6) return new TSubForm_Kombinace(Parent);
+      // The line loads by the type of the current load case, the free loads of a force case.
+      if (Mode == 8 && LoadCode == kCodeForce) return new TSubform_ZatSilLinii(Parent);
+      if (Mode == 8 && LoadCode == kCodeDeformation) return new TSubForm_ZatDefLinii(Parent);
+      if (Mode == 8 && LoadCode == kCodeTemperature) return new TSubForm_ZatTepLinii(Parent);
+      if (Mode == 10) return new TSubForm_ZatVolneBodove(Parent);
+      if (Mode == 11) return new TSubForm_ZatVolneLiniove(Parent);
+      if (Mode == 12) return new TSubForm_ZatVolnePlosne(Parent);
       return nullptr;
     };
   // Openings have no prototype.

@@ -7,7 +7,13 @@
 #include "DS_Linie.h"
 #include "DS_LoadLayers.h"
 #include "DS_ZatStav.h"
+#include "DS_Admin.h"
+#include "DS_SubForm_Zat_Linii.h"
+#include "DS_SubForm_Zat_Volne.h"
 #include "GDESchem.h"
+#include "RCGrid.h"
+
+#include <QPushButton>
 
 #include <QToolButton>
 
@@ -79,6 +85,25 @@ TEST_F(PlateLineFreeLoads, AClickOnALineRefusesWhatTheCaseCannotTake) {
   EXPECT_EQ(Messages, (std::vector<std::string>{"Linie číslo " + n + " nemá zadán nosník!",
                                                 "Linie číslo " + n + " není podepřena ani v jednom směru!",
                                                 "Linie číslo " + n + " není v aktuálním ZS zatížena!"}));
+}
+
+// The table window shows the line table of the case's type and the free-load tables, and the input
+// manager keeps their rows.
+TEST_F(PlateLineFreeLoads, TheTableWindowShowsTheLineAndFreeLoadTables) {
+  AddCase(kCodeForce);
+  Window->SetInputMode(8);
+  EXPECT_NE(dynamic_cast<TSubform_ZatSilLinii*>(Window->GetTablePanel()), nullptr);
+  Window->SetInputMode(10);
+  auto* points = dynamic_cast<TSubForm_ZatVolneBodove*>(Window->GetTablePanel());
+  ASSERT_NE(points, nullptr);
+  auto load = std::make_unique<TDSZatVolneBodove>();
+  load->Values[0] = -4;
+  ZatVolneBodoveInsert(std::move(load));
+  EXPECT_EQ(points->Grid->Rows().Count(), 1);
+  EXPECT_TRUE(points->BB_Editovat->isEnabled());
+  AddCase(kCodeTemperature);
+  Window->SetInputMode(8);
+  EXPECT_NE(dynamic_cast<TSubForm_ZatTepLinii*>(Window->GetTablePanel()), nullptr);
 }
 
 }  // namespace
