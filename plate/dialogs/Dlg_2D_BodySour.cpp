@@ -1,6 +1,7 @@
 #include "Dlg_2D_BodySour.h"
 
 #include "DS_DlgSupp.h"
+#include "Dlg_1D_Special.h"
 #include "DS_Units.h"
 #include "FClasses.h"
 #include "KVMessage.h"
@@ -74,6 +75,8 @@ TDlg_2D_BodySour::TDlg_2D_BodySour(QWidget* Parent) : QDialog(Parent) {
   connect(BB_Vlozit, &QPushButton::clicked, this, [this] { VlozitClick(); });
   connect(BB_Zrus, &QPushButton::clicked, this, [this] { ZrusClick(); });
   connect(BB_Edit, &QPushButton::clicked, this, [this] { EditClick(); });
+  // "Speciální úpravy" is shown and changes nothing.
+  connect(BB_Special, &QPushButton::clicked, this, [this] { TDlg_1D_Spec(this).exec(); });
   auto* inner = new QHBoxLayout(GB_Souradnice);
   inner->addWidget(CG_2D_Body, 1);
   inner->addLayout(side);
