@@ -189,11 +189,10 @@ bool ZatVolnePlosneAddDialog(QWidget* Table) { return AddFromTable(kFreeArea, Ta
 
 bool ZatVolneBodoveAddAt(const TItemAddInfo& Info) { return AddDrawn(kFreePoint, {Info.Pt}); }
 bool ZatVolneLinioveAddAt(const TItemAddInfo& Info) { return AddDrawn(kFreeLine, {Info.Start.Pt, Info.End.Pt}); }
-bool ZatVolnePlosneAddAt(const TItemAddInfo& Info) {
+void ZatVolnePlosneAddAt(const TItemAddInfo& Info) {
   std::vector<TXYPt> outline;
   for (std::int32_t i = 0; Info.Segments && i < Info.Count; ++i) outline.push_back(Info.Segments[i].Vertex.Pt);
   AddDrawn(kFreeArea, outline);
-  return false;
 }
 
 bool ZatVolneBodoveEdit(std::int32_t Index, QWidget* Table) { return EditFree(kFreePoint, Index, Table); }
