@@ -44,6 +44,11 @@ namespace velt::fem {
 class TForm_GenProgress;
 }
 
+namespace velt::tunnel {
+class TLayer_Excavation;
+class TLayer_OblastiExcavation;
+}  // namespace velt::tunnel
+
 namespace velt::brenzo {
 
 class TLayer_Body;
@@ -240,6 +245,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_MKPKotvy* LayerKotvy = nullptr;
   TLayer_Podepreni* LayerPodepreni = nullptr;
   TLayer_PodepreniLinie* LayerPodepreniLinie = nullptr;
+  velt::tunnel::TLayer_Excavation* LayerExcavation = nullptr;
+  velt::tunnel::TLayer_OblastiExcavation* LayerOblastiExcavation = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 
