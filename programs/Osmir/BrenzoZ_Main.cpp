@@ -61,6 +61,7 @@
 #include "VozevN_Excavation.h"
 #include "VozevZ_Dlg_1Excavation.h"
 #include "VozevZ_Excavation.h"
+#include "VozevZ_Osteni.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,6 +98,7 @@ TPolyItemClass TunnelLayerClass(std::int32_t Number) {
   switch (Number) {
     case kLayerExcavation: return velt::tunnel::TLayer_Excavation::StaticClass();
     case kLayerOblastiExcavation: return velt::tunnel::TLayer_OblastiExcavation::StaticClass();
+    case kLayerOsteni: return velt::tunnel::TLayer_VozevOsteni::StaticClass();
     default: return TQelLayer::StaticClass();
   }
 }
@@ -867,6 +869,8 @@ void TForm_Main::CreateLayers() {
   LayerExcavation = static_cast<velt::tunnel::TLayer_Excavation*>(Layers[kLayerExcavation]);
   LayerOblastiExcavation = static_cast<velt::tunnel::TLayer_OblastiExcavation*>(Layers[kLayerOblastiExcavation]);
   LayerExcavation->CursorList = CursorList;
+  // The placed linings' settings stay out of the desktop: their first scheme holds.
+  LayerOsteni = static_cast<velt::tunnel::TLayer_VozevOsteni*>(Layers[kLayerOsteni]);
   if (EditionNumber() == 2) {
     Desktop->Add(LayerExcavation->Settings.get());
     Desktop->Add(LayerOblastiExcavation->Settings.get());
@@ -927,6 +931,7 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerPodepreni->SetDocument(Document);
   LayerPodepreniLinie->SetDocument(Document);
   LayerExcavation->SetDocument(Document);
+  LayerOsteni->SetDocument(dynamic_cast<TVozevBase*>(Document));
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1260,6 +1265,13 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerPritizeni->Panel = static_cast<TSubForm_MKPPritizeni*>(Frame);
       if (Frame) LayerPritizeni->Panel->Layer = LayerPritizeni;
       break;
+    case kModeVlozOsteni:
+    case kModeOsteni: {
+      auto* frame = static_cast<velt::tunnel::TSubForm_VozevOsteni*>(Frame);
+      LayerOsteni->Frame = frame;
+      if (frame) frame->Layer = LayerOsteni;
+      break;
+    }
     case kModeExcavation: {
       auto* frame = static_cast<velt::tunnel::TSubForm_Excavation*>(Frame);
       LayerExcavation->Panel = frame;
@@ -1357,6 +1369,10 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_MKPPritizeni(Parent), false);
     case kModeExcavation:
       return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Excavation(Parent), false);
+    case kModeVlozOsteni:
+    case kModeOsteni:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_VozevOsteni(Parent, Mode == kModeVlozOsteni ? 0 : 1),
+                             false);
     case kModeKotvy:
     case kModeRozpery:
     case kModeGeoverizay:

@@ -47,6 +47,7 @@ class TForm_GenProgress;
 namespace velt::tunnel {
 class TLayer_Excavation;
 class TLayer_OblastiExcavation;
+class TLayer_VozevOsteni;
 }  // namespace velt::tunnel
 
 namespace velt::brenzo {
@@ -247,6 +248,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_PodepreniLinie* LayerPodepreniLinie = nullptr;
   velt::tunnel::TLayer_Excavation* LayerExcavation = nullptr;
   velt::tunnel::TLayer_OblastiExcavation* LayerOblastiExcavation = nullptr;
+  velt::tunnel::TLayer_VozevOsteni* LayerOsteni = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 
