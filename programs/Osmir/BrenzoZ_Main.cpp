@@ -62,6 +62,7 @@
 #include "VozevZ_Dlg_1Excavation.h"
 #include "VozevZ_Excavation.h"
 #include "VozevZ_Osteni.h"
+#include "VozevZ_Material2D.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,7 +113,7 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 // The modes that open without an interface.
 bool OpensWithoutInterfaces(std::int32_t Mode) {
   return Mode == kModeNone || Mode == kModeDesktop || Mode == kModeRozhrani || Mode == kModeZeminy ||
-         Mode == kModeTuhaTelesa;
+         Mode == kModeTuhaTelesa || Mode == kModeMaterial2D;
 }
 
 // The modes that need the document's input check.
@@ -1369,6 +1370,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_MKPPritizeni(Parent), false);
     case kModeExcavation:
       return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Excavation(Parent), false);
+    case kModeMaterial2D:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Vozev_Material2D(Parent), false);
     case kModeVlozOsteni:
     case kModeOsteni:
       return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_VozevOsteni(Parent, Mode == kModeVlozOsteni ? 0 : 1),
@@ -1509,6 +1512,7 @@ void TForm_Main::ArrangeLayers() {
       break;
     case kModeZeminy:
     case kModeTuhaTelesa:
+    case kModeMaterial2D:
       standard();
       active({});
       break;

@@ -100,6 +100,7 @@ enum TBrenzoMode : std::int32_t {
   kModeKontakty = 23,
   kModeKontaktyFaze = 24,
   kModeVlozOsteni = 25,
+  kModeMaterial2D = 26,
   kModeExcavation = 27,
   kModeOsteni = 28,
   kModeRozpery = 29,
