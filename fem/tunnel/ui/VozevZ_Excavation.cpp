@@ -196,9 +196,9 @@ std::vector<list_grid::TColumnDef> ExcavationColumns() {
   using C = list_grid::TColumnDef;
   return {{QStringLiteral("Nová"), QStringLiteral("exkav."), 45, C::kLabel},
           {QStringLiteral("Název exkavace"), QString(), 130, C::kText},
-          {QStringLiteral("Seznam oblastí"), QString(), 130, C::kText},
+          {QStringLiteral("Seznam oblastí"), QString(), 120, C::kText},
           {QStringLiteral("Deaktivace"), QStringLiteral("aktuální [%]"), 80, C::kFloat},
-          {QString(), QStringLiteral("zbývá [%]"), 80, C::kLabel}};
+          {QString(), QStringLiteral("zbývá [%]"), 90, C::kLabel}};
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ TSubForm_Excavation::TSubForm_Excavation(QWidget* Parent)
   setWindowTitle(QStringLiteral("Exkavace"));
   // No click modes: the buttons beside the table are the whole of it.
   TP_Edit->hide();
-  list_grid::Widget(Grid())->setFixedWidth(45 + 2 * 130 + 2 * 80 + 60);
+  list_grid::Widget(Grid())->setFixedWidth(45 + 130 + 120 + 80 + 90 + 80);
   list_grid::SpanHeader(Grid(), 0, QStringLiteral("Nová"), 1);
   list_grid::SpanHeader(Grid(), 1, QStringLiteral("Název exkavace"), 1);
   list_grid::SpanHeader(Grid(), 2, QStringLiteral("Seznam oblastí"), 1);

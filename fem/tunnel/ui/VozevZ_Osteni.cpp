@@ -310,7 +310,7 @@ TSubForm_VozevOsteni::TSubForm_VozevOsteni(QWidget* Parent, std::int32_t FrameMo
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   using C = list_grid::TColumnDef;
-  const QString unit = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
+  const QString unit = brenzo::BracketedLengthUnit();
   list_grid::TEvents events;
   events.Read = [this](int Row, int Column) {
     list_grid::TCellValue v;

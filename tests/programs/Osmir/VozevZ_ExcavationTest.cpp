@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,11 @@ TEST(VozevExcavations, TheActiveLayerDrawsTheOutlineAndAClosedFrameLeavesDoubleC
   w.Form->LayerExcavation->Settings->KreslitExcavation = TDrawFlags{false, false};
   EXPECT_EQ(CanvasPixels(*w.Form, magenta), 0);
   w.Form->LayerExcavation->Settings->KreslitExcavation = TDrawFlags{true, true};
+  // VELT_SCREENSHOT_DIR keeps the data file for a look at the running program.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vozev_exkavace.png"));
+    w.Form->FileSide->SaveToFile(std::string(keep) + "/vozev_exkavace.qtu");
+  }
   w.Form->ModeClick(kModeAktivace);
   EXPECT_EQ(w.Form->LayerExcavation->Panel, nullptr);
   EXPECT_TRUE(w.Form->LayerExcavation->ItemMouseDblClick(nullptr, 0, Qt::LeftButton, {}, TXYPt{0, -8}));

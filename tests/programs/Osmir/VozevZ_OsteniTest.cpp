@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,11 @@ TEST(VozevLinings, TwoPlacementsOfTheSecondShapeDrawWithTheirNumbersAndReference
   const auto yellow = [](const QColor& C) { return C.red() > 230 && C.green() > 230 && C.blue() < 30; };
   const auto cyan = [](const QColor& C) { return C.red() < 30 && C.green() > 230 && C.blue() > 230; };
   EXPECT_GT(CanvasPixels(*w.Form, yellow), 20);
+  // VELT_SCREENSHOT_DIR keeps the data file for a look at the running program.
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vozev_osteni.png"));
+    w.Form->FileSide->SaveToFile(std::string(keep) + "/vozev_osteni.qtu");
+  }
   const int withLabels = CanvasPixels(*w.Form, cyan);
   EXPECT_GT(withLabels, 40);
   w.Form->LayerOsteni->Settings->KreslitReferBod = TDrawFlags{false, false};
