@@ -1,9 +1,10 @@
-// libFuzzer entry of the desktop fuzzer with the tunnel excavation layers' drawing settings (see
-// DesktopFuzz.h).
+// libFuzzer entry of the desktop fuzzer with the drawing settings of the tunnel excavation, region
+// and placed-linings layers (see DesktopFuzz.h).
 #include "DesktopFuzz.h"
 #include "VozevN_NastaveniExcavation.h"
+#include "VozevN_NastaveniOsteni.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  velt::fuzz::DesktopInputWith<TNastaveniExcavation, TNastaveniOblastiExcavation>(data, size);
+  velt::fuzz::DesktopInputWith<TNastaveniExcavation, TNastaveniOblastiExcavation, TNastaveniVozevOsteni>(data, size);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "BrenzoWindowTestSupport.h"
 #include "VozevN_Excavation.h"
 #include "VozevN_NastaveniExcavation.h"
+#include "VozevN_NastaveniOsteni.h"
 #include "VozevZ_Dlg_1Excavation.h"
 #include "VozevZ_Excavation.h"
 #include "../DialogTestUtil.h"
@@ -329,22 +330,26 @@ TEST(VozevExcavations, SettingsStreamSchemesAndPage) {
   EXPECT_TRUE(w.Doc()->GetModified());
 }
 
-// The desktop fuzzer with the two excavation settings: a block of its own layout and the common
-// seeds, each cut at every length, read without harm and written back the same.
+// The desktop fuzzer with the two excavation settings and the placed linings' (which the window
+// keeps out of its desktop): a block of its own layout, cut at every length, read without harm and
+// written back the same.
 TEST(VozevExcavations, DesktopBlocksOfEveryLengthReadWithoutHarm) {
   TNastaveniCommon common, other;
   TNastaveniExcavation excavation;
   TNastaveniOblastiExcavation regions;
+  TNastaveniVozevOsteni linings;
   excavation.Reset(2);
   TNastaveniDesktop desktop;
-  for (TQelNastaveni* s : std::initializer_list<TQelNastaveni*>{&common, &common, &excavation, &regions, &other})
+  for (TQelNastaveni* s :
+       std::initializer_list<TQelNastaveni*>{&common, &common, &excavation, &regions, &linings, &other})
     desktop.Add(s);
   TMemoryStream m;
   desktop.Store(m);
   const auto* p = static_cast<const std::uint8_t*>(m.Memory());
   const std::vector<std::uint8_t> block(p, p + m.GetSize());
   for (std::size_t n = 0; n <= block.size(); ++n)
-    velt::fuzz::DesktopInputWith<TNastaveniExcavation, TNastaveniOblastiExcavation>(block.data(), n);
+    velt::fuzz::DesktopInputWith<TNastaveniExcavation, TNastaveniOblastiExcavation, TNastaveniVozevOsteni>(
+        block.data(), n);
 }
 
 }  // namespace

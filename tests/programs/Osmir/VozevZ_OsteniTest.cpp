@@ -39,21 +39,7 @@ using velt::tunnel::TSubForm_VozevOsteni;
 using velt::tunnel::TVozev_Dlg_VlozitOsteni;
 namespace lg = velt::list_grid;
 
-// A world that keeps the texts it writes and the pen colours of its lines.
-class RecordingWorld : public velt::TWorld {
- public:
-  using velt::TWorld::TWorld;
-  void Text(const velt::TWorldPt& P, const std::string& S, bool Hit) override {
-    texts.push_back(S);
-    velt::TWorld::Text(P, S, Hit);
-  }
-  void Line(std::uint8_t Flags, const velt::TWorldPt& A, const velt::TWorldPt& B, bool Hit) override {
-    lineColours.push_back(GetPenColor());
-    velt::TWorld::Line(Flags, A, B, Hit);
-  }
-  std::vector<std::string> texts;
-  std::vector<TColor> lineColours;
-};
+using velt::test::RecordingWorld;
 
 struct Drawn {
   std::vector<std::string> texts;
