@@ -11,6 +11,8 @@
 #include "VozevZ_Excavation.h"
 #include "../DialogTestUtil.h"
 #include "DesktopFuzz.h"
+#include "../../fem/tunnel/ExcavationTestSupport.h"
+#include "../../graphics/GraphicsTestUtil.h"
 #include "../../fem/ui/frames/SettingsStreamSupport.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Sit.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -51,20 +54,8 @@ std::int32_t RegionAt(TBrenzoBase& Doc, double X, double Y) {
   return -1;
 }
 
-// An excavation of the regions with its outline, as the dialog makes it.
 TVozev_Excavation* Excavation(TBrenzoBase& Doc, const char* Name, double Fraction, std::vector<std::int32_t> Regions) {
-  auto* e = new TVozev_Excavation();
-  e->Name = Name;
-  e->Fraction = Fraction;
-  for (std::int32_t r : Regions) e->Regions->Add(r);
-  std::unique_ptr<velt::THXPolygon> outline;
-  std::unique_ptr<TLongintList> edges;
-  bool closed = false;
-  std::int32_t node = -1, count = 0;
-  Doc.SitData->RegionsOutline(Regions, outline, edges, closed, node, count);
-  if (outline) e->Outline = std::move(outline);
-  if (edges) e->BoundaryEdges = std::move(edges);
-  return e;
+  return tunneltest::ExcavationOfRegions(Doc, Fraction, Regions, Name);
 }
 
 std::string Names(const TVozevFaze& Phase) {
@@ -280,6 +271,24 @@ TEST(VozevExcavations, TheActiveLayerDrawsTheOutlineAndAClosedFrameLeavesDoubleC
   w.Form->LayerExcavation->Settings->KreslitExcavation = TDrawFlags{false, false};
   EXPECT_EQ(CanvasPixels(*w.Form, magenta), 0);
   w.Form->LayerExcavation->Settings->KreslitExcavation = TDrawFlags{true, true};
+  // The labels: the numbered boundary edges with "Popis", the share only with the outline as well.
+  TNastaveniExcavation& s = *w.Form->LayerExcavation->Settings;
+  const std::string share = "1 100.00%";
+  struct Case {
+    bool Outline, Labels, Edges, Share;
+  };
+  for (const Case& c : {Case{true, true, true, true}, Case{false, true, true, false}, Case{true, false, false, false}}) {
+    s.KreslitExcavation = TDrawFlags{c.Outline, c.Outline};
+    s.KreslitPopis = TDrawFlags{c.Labels, c.Labels};
+    velt::test::ImageWorldOf<velt::test::RecordingWorld> canvas(400, 400);
+    canvas.PixelMapping();
+    w.Form->LayerExcavation->ItemDraw(canvas.world.get(), 0, TXYRect{});
+    const std::vector<std::string>& texts = canvas.world->texts;
+    const bool hasShare = std::find(texts.begin(), texts.end(), share) != texts.end();
+    EXPECT_EQ(hasShare, c.Share) << c.Outline << c.Labels;
+    EXPECT_EQ(texts.size() > (hasShare ? 1u : 0u), c.Edges) << c.Outline << c.Labels;
+  }
+  s.Reset(1);
   // VELT_SCREENSHOT_DIR keeps the data file for a look at the running program.
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vozev_exkavace.png"));
