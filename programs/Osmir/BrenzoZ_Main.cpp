@@ -1170,6 +1170,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   SetDrawingSettingsModeActive(Mode == kModeDesktop);
   ArrangeLayers();
   LayerVypocet->KreslitVypnuto = false;
+  // The arrangement's invalidation reaches the views only through an update.
+  GDESchema->Update();
 }
 
 void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
