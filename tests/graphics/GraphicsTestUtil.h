@@ -45,7 +45,7 @@ struct ImageWorldOf {
   std::unique_ptr<World> world;
 };
 // A world that keeps the texts it writes and the pen colours of the lines and polygons it draws.
-class RecordingWorld : public TWorld {
+class TextPenWorld : public TWorld {
  public:
   using TWorld::TWorld;
   void Text(const TWorldPt& P, const std::string& S, bool Hit) override {

@@ -280,7 +280,7 @@ TEST(VozevExcavations, TheActiveLayerDrawsTheOutlineAndAClosedFrameLeavesDoubleC
   for (const Case& c : {Case{true, true, true, true}, Case{false, true, true, false}, Case{true, false, false, false}}) {
     s.KreslitExcavation = TDrawFlags{c.Outline, c.Outline};
     s.KreslitPopis = TDrawFlags{c.Labels, c.Labels};
-    velt::test::ImageWorldOf<velt::test::RecordingWorld> canvas(400, 400);
+    velt::test::ImageWorldOf<velt::test::TextPenWorld> canvas(400, 400);
     canvas.PixelMapping();
     w.Form->LayerExcavation->ItemDraw(canvas.world.get(), 0, TXYRect{});
     const std::vector<std::string>& texts = canvas.world->texts;

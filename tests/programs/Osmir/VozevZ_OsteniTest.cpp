@@ -39,14 +39,14 @@ using velt::tunnel::TSubForm_VozevOsteni;
 using velt::tunnel::TVozev_Dlg_VlozitOsteni;
 namespace lg = velt::list_grid;
 
-using velt::test::RecordingWorld;
+using velt::test::TextPenWorld;
 
 struct Drawn {
   std::vector<std::string> texts;
   std::vector<TColor> lineColours;
 };
 Drawn DrawnItem(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return {canvas.world->texts, canvas.world->lineColours};

@@ -25,10 +25,10 @@
 
 namespace selvantest {
 
-using velt::test::RecordingWorld;
+using velt::test::TextPenWorld;
 
 inline std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->texts;
@@ -36,7 +36,7 @@ inline std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
 
 // The colours of the lines an item draws.
 inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->lineColours;
@@ -44,7 +44,7 @@ inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
 
 // The outlines of the polygons an item draws.
 inline std::vector<std::vector<TXYPt>> PolygonsOf(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->polygons;
