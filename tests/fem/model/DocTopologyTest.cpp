@@ -250,6 +250,54 @@ TEST_F(DocTopology, GeneratingGivesEveryStageItsRegionsSoilsAndMeshItems) {
   EXPECT_EQ(firstBeam->KorigUseky->GetCount(), 1);
 }
 
+// A densification line hands its reach and element length to the mesh lines under it, whether it
+// lies on a free line or on an interface segment, and the generator makes elements of that length
+// along it.
+TEST_F(DocTopology, DensificationLinesReachTheMeshLinesUnderThem) {
+  TwoLayers m;
+  std::int32_t index = -1;
+  auto* onFree = new TBrenzo_ZahusLinie(&m.Doc);
+  onFree->Volna = onFree->Bod1Volny = onFree->Bod2Volny = true;
+  onFree->Index1 = 0;
+  onFree->Index2 = 1;
+  onFree->IndexLinie = 0;
+  onFree->Polomer = 0.5;
+  onFree->Delka = 0.25;
+  m.Doc.AddZahusLinie(index, onFree);
+  auto* onTerrain = new TBrenzo_ZahusLinie(&m.Doc);
+  onTerrain->IndexRozhr1 = onTerrain->IndexRozhr2 = 0;
+  onTerrain->Index1 = 1;
+  onTerrain->Index2 = 2;
+  onTerrain->IndexLinie = 0;
+  onTerrain->Polomer = 1;
+  onTerrain->Delka = 0.4;
+  index = -1;
+  m.Doc.AddZahusLinie(index, onTerrain);
+  m.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(m.Doc.GenerateMesh());
+  const TWRCollection* free = m.Doc.VolneLinie->GetItem(0)->KorigUseky.get();
+  const TWRCollection* terrain = m.Doc.MeshLinesUnder(*onTerrain);
+  for (const auto& [lines, zone] : {std::pair{free, onFree}, {terrain, onTerrain}}) {
+    ASSERT_TRUE(lines && lines->GetCount() > 0);
+    for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(lines->GetItem(j));
+      EXPECT_EQ(edge.Zahusteni_Dosah, zone->Polomer);
+      EXPECT_EQ(edge.Zahusteni_Delka, zone->Delka);
+    }
+  }
+  // The elements along the free line are of about the length asked for: without it the mesh's
+  // element length of 2 would leave some 5 pieces on its 8 m.
+  const auto& nodes = m.Doc.SitData->MeshNodes;
+  std::set<double> on;
+  for (const auto& e : m.Doc.SitData->Elements)
+    for (int k = 0; k < 3 && k < static_cast<int>(e.Nodes.size()); ++k) {
+      const TXYPt& p = nodes[static_cast<std::size_t>(e.Nodes[k])];
+      if (std::fabs(p.Y + 2) < 1e-9 && p.X > 4 - 1e-9 && p.X < 12 + 1e-9) on.insert(std::round(p.X * 1e6) / 1e6);
+    }
+  EXPECT_GE(on.size(), 25u);
+  for (auto a = on.begin(), b = std::next(a); b != on.end(); ++a, ++b) EXPECT_LT(*b - *a, 0.5) << *a;
+}
+
 // A beam on the terrain has ground only on its right (below it, walking left to right).
 TEST_F(DocTopology, ABeamOnTheTerrainKeepsOnlyTheSideWithGround) {
   TwoLayers m;
