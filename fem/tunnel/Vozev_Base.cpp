@@ -808,6 +808,7 @@ void TVozevBase::DeleteLiningShape(std::int32_t Index) { DeleteFromList(*this, *
 std::int32_t TVozevBase::AddMaterial2D(std::int32_t, TVozevMaterial2D* Material) {
   return AddToList(*this, *Materials, -1, Material);
 }
+void TVozevBase::DeleteMaterial2D(std::int32_t Index) { DeleteFromList(*this, *Materials, Index); }
 
 void TVozevBase::FillRegionLoads() {
   const TBrenzoFazeList& stages = GetStages();

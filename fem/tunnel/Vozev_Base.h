@@ -186,6 +186,8 @@ class TVozevBase : public TBrenzoBase {
   void DeleteLiningShape(std::int32_t Index);
   std::int32_t AddMaterial2D(std::int32_t Index, TVozevMaterial2D* Material);
   void Material2DChanged() { SetModified(true); }
+  // Removes the material at Index; nothing else refers to a two-dimensional material.
+  void DeleteMaterial2D(std::int32_t Index);
   bool PassLiningToTopology(const TVozevOsteni& Lining) { return ::PassLiningToTopology(*this, Lining); }
 
   // Results of phases from From on are dropped; the document is modified.

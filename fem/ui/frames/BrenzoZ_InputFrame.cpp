@@ -507,6 +507,10 @@ void TSubForm_BrenzoItems::DeleteFocused() {
     AppMessageDlg(Texts.BadRow, mkError, mbOK, 0, -1);
     return;
   }
+  if (const std::string refusal = DeleteRefusal(row); !refusal.empty()) {
+    AppMessageDlg(refusal, mkError, mbOK, 0, -1);
+    return;
+  }
   const std::uint8_t saved = Layer->ItemFlags(row);
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
@@ -523,6 +527,13 @@ void TSubForm_BrenzoItems::DeleteFocused() {
 }
 
 void TSubForm_BrenzoItems::DeleteSelected() {
+  for (std::int32_t row = 0; row < RowCount(); ++row) {
+    if (!list_grid::Selected(FGrid, row)) continue;
+    if (const std::string refusal = DeleteRefusal(row); !refusal.empty()) {
+      AppMessageDlg(refusal, mkError, mbOK, 0, -1);
+      return;
+    }
+  }
   if (DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss()) return;
   const std::int32_t n = Layer->ItemTotal();
   std::vector<std::uint8_t> saved(static_cast<std::size_t>(n));

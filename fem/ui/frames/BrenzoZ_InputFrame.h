@@ -239,6 +239,9 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   // The question before the item of Row goes: AskOne and the item's number unless the frame says
   // otherwise.
   virtual std::string DeleteQuestion(std::int32_t Row) const { return Texts.AskOne + std::to_string(Row + 1); }
+  // Why the item of Row may not be deleted here (shown as an error before anything changes; with
+  // several selected rows the first refusal stops the whole deletion); empty lets it go.
+  virtual std::string DeleteRefusal(std::int32_t Row) const { return (void)Row, std::string(); }
   // Set by the host before SetDocument: 1 takes positions beyond the world's x-limits.
   bool Unlimited = false;
   const TPanelTexts Texts;
