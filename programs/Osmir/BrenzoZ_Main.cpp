@@ -53,6 +53,8 @@
 #include "RCEdits.h"
 #include "RCHooks.h"
 #include "RCSettings.h"
+#include "VozevN_Dlg_Monitory.h"
+#include "VozevZ_Monitory.h"
 #include "RtlStreams.h"
 #include "VGLViewD.h"
 #include "VglTisk.h"
@@ -767,6 +769,7 @@ void TForm_Main::CreateLayers() {
            : n == kLayerKontakty ? TLayer_Kontakty::StaticClass()
            : n == kLayerPodepreni ? TLayer_Podepreni::StaticClass()
            : n == kLayerPodepreniLinie ? TLayer_PodepreniLinie::StaticClass()
+           : n == kLayerMonitory ? velt::tunnel::TLayer_Monitory::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -876,6 +879,11 @@ void TForm_Main::CreateLayers() {
     Desktop->Add(LayerExcavation->Settings.get());
     Desktop->Add(LayerOblastiExcavation->Settings.get());
   }
+  // The tunnel edition's monitors; their settings join its desktop only.
+  LayerMonitory = static_cast<velt::tunnel::TLayer_Monitory*>(Layers[kLayerMonitory]);
+  LayerMonitory->CursorList = CursorList;
+  LayerMonitory->InitUserModes();
+  if (EditionNumber() == 2) Desktop->Add(LayerMonitory->Nastaveni.get());
 }
 
 void TForm_Main::CreateCursorList() {
@@ -933,6 +941,15 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerPodepreniLinie->SetDocument(Document);
   LayerExcavation->SetDocument(Document);
   LayerOsteni->SetDocument(dynamic_cast<TVozevBase*>(Document));
+  LayerMonitory->SetDocument(Document);
+  // The monitors evaluate and report the quantities their drawing settings write.
+  if (auto* tunnel = dynamic_cast<TVozevBase*>(Document)) {
+    tunnel->MonitorShownQuantities = [this] { return LayerMonitory->Nastaveni->ShownQuantities(); };
+    tunnel->MonitorExponentFlag = [tunnel] {
+      const auto* kresba = dynamic_cast<const TBrenzoNastaveniKresby*>(tunnel->NastaveniKresby.get());
+      return kresba && kresba->StupniceExponent != 0;
+    };
+  }
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1293,6 +1310,15 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerDeviruKotlina->ActiveFrame = frame;
       break;
     }
+    case kModeMonitory:
+      if (!Frame) LayerMonitory->SetEditMode(0);
+      LayerMonitory->Form = static_cast<velt::tunnel::TSubForm_Monitory*>(Frame);
+      if (Frame) {
+        LayerMonitory->Form->Layer = LayerMonitory;
+        LayerMonitory->Form->BeamLayer = LayerDediray;
+        LayerMonitory->PageMode = LayerMonitory->Form->PageMode;
+      }
+      break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
@@ -1319,6 +1345,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Geovýztuhy"), LayerKotvy, 2);
   Frame.AddPage<TSubForm_NastaveniPodepreni>(Q("Podepření"), LayerPodepreni, LayerPodepreniLinie);
   if (EditionNumber() == 2) Frame.AddPage<velt::tunnel::TSubForm_NastaveniExcavation>(Q("Exkavace"), LayerExcavation);
+  if (EditionNumber() == 2) Frame.AddPage<velt::tunnel::TSubForm_NastaveniMonitory>(Q("Monitory"), LayerMonitory);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1422,6 +1449,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       return f;
     }
+    case kModeMonitory:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Monitory(Parent), true);
     default:
       if (Mode < 0 || Mode > kLastMode) RaiseInternalError(kUnit, 10);
       return new TEmptyFrame(Parent, ModeCaption(Mode));

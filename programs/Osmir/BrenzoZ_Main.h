@@ -46,6 +46,7 @@ class TForm_GenProgress;
 
 namespace velt::tunnel {
 class TLayer_Excavation;
+class TLayer_Monitory;
 class TLayer_OblastiExcavation;
 class TLayer_VozevOsteni;
 }  // namespace velt::tunnel
@@ -250,6 +251,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   velt::tunnel::TLayer_Excavation* LayerExcavation = nullptr;
   velt::tunnel::TLayer_OblastiExcavation* LayerOblastiExcavation = nullptr;
   velt::tunnel::TLayer_VozevOsteni* LayerOsteni = nullptr;
+  velt::tunnel::TLayer_Monitory* LayerMonitory = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 

@@ -189,6 +189,12 @@ class TLayer_BrenzoPickedItems : public TLayer_BrenzoItems {
   bool FAddMode = false;
 };
 
+// The parts of a side panel: the toolbar "TP_Edit" headed by the bold Label, a checkable mode
+// button on it, and a button of the button column at Top.
+QToolBar* MakePanelToolbar(QWidget* Parent, const QString& Name, const QString& Label, QLabel** LabelOut = nullptr);
+QToolButton* AddModeButton(QToolBar* Bar, const QString& Name, const char* Caption);
+QPushButton* AddPanelButton(QWidget* Panel, const char* Name, const char* Caption, int Top);
+
 // What a panel shows and says; the frame fills it.
 struct TPanelTexts {
   QString Name;          // the toolbar's caption and the table's header
