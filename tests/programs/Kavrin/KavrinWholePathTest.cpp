@@ -31,7 +31,11 @@
 #include "Brenzo_Sit.h"
 #include "Brenzo_VolneLinie.h"
 #include "Brenzo_ZahusLinie.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_ListGrid.h"
 #include "QL_Zeminy.h"
+#include "RCWinGDI.h"
+#include "VozevZ_Monitory.h"
 #include "Vozev_Base.h"
 
 #include <QRadioButton>
@@ -50,6 +54,7 @@
 namespace {
 
 using namespace brenzotest;
+using velt::tunnel::TSubForm_Monitory;
 namespace fs = std::filesystem;
 
 constexpr double kRadius = 1;        // a [m]
@@ -275,6 +280,35 @@ TEST(KavrinWholePath, TheOpeningIsDugAndTheMonitorClosesAsTheClosedFormSays) {
   EXPECT_NEAR(change, -kClosure, 0.01 * kClosure);
   EXPECT_NEAR(after.StartShift.X - before.StartShift.X, kEndShift, 0.01 * kEndShift);
   EXPECT_NEAR(after.EndShift.X - before.EndShift.X, -kEndShift, 0.01 * kEndShift);
+
+  // The monitors mode of phase 2, the line monitor selected on its page: its deformed line and its
+  // δ label are drawn in the deformed line's colour (with the module's texts, as the program has
+  // them), nothing before it is selected.
+  companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Kavrinmod");
+  auto* monitors = EnterMode<TSubForm_Monitory>(form, kModeMonitory);
+  ASSERT_NE(monitors, nullptr);
+  monitors->ShowPage(1);
+  ASSERT_EQ(monitors->RowCount(), 1);
+  monitors->Layer->Nastaveni->BarvaDefSpojnicovy = 0x8000FF;
+  const QColor deformed = ColorToQColor(0x8000FF);
+  const auto drawn = [&] {
+    const QImage canvas = velt::test::Canvas(*form.GDESchema, *form.SchemaView);
+    int n = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = 0; x < canvas.width(); ++x) n += canvas.pixelColor(x, y) == deformed;
+    return n;
+  };
+  EXPECT_EQ(drawn(), 0);
+  velt::list_grid::SetSelected(monitors->CurrentGrid(), 0, true);
+  // The deformed line is one pixel wide over the monitor's length; the label's glyphs add more.
+  const TPoint a = form.SchemaView->GetWorld()->WorldToPixel(XYPtToDisplay(before.StartPoint));
+  const TPoint b = form.SchemaView->GetWorld()->WorldToPixel(XYPtToDisplay(before.EndPoint));
+  const int line = std::abs(b.X - a.X) + 1;
+  const int pixels = drawn();
+  EXPECT_GT(pixels, line + 100);
+  EXPECT_NE(after.LineLabel().find("\\Sd"), std::string::npos) << after.LineLabel();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kavrin_vyrub_monitory.png"));
 
   // The report with the tunnel's sections.
   const QString pdf = run.Dir.filePath(QStringLiteral("vystup.pdf"));
