@@ -31,11 +31,15 @@
 #include "Brenzo_Sit.h"
 #include "Brenzo_VolneLinie.h"
 #include "Brenzo_ZahusLinie.h"
+#include "../DialogTestUtil.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
 #include "QL_Zeminy.h"
 #include "RCWinGDI.h"
 #include "VozevZ_Monitory.h"
+#include "VozevZ_Dlg_1Excavation.h"
+#include "VozevZ_Dlg_1Monitor.h"
+#include "VozevZ_Excavation.h"
 #include "Vozev_Base.h"
 
 #include <QRadioButton>
@@ -54,6 +58,8 @@
 namespace {
 
 using namespace brenzotest;
+using velt::test::Named;
+using velt::test::WhenShown;
 using velt::tunnel::TSubForm_Monitory;
 namespace fs = std::filesystem;
 
@@ -198,25 +204,66 @@ std::vector<double> WallAngles(const TBrenzoBase& Doc) {
   return {angles.begin(), angles.end()};
 }
 
+// The task copied into a folder of the test's own and named on the program's command line.
+struct TaskRun {
+  TunnelPhases Phases;
+  QTemporaryDir Work;
+  std::string File = CopyTask(Work);
+  ProgramRunOf<2, TVozevBase> Run{{File}};
+  TForm_Main& Form = Run.Form();
+  Messages& Answers = Run.Answers;
+  TVozevBase* Doc = dynamic_cast<TVozevBase*>(Form.GetDocument());
+
+  static std::string CopyTask(const QTemporaryDir& Work) {
+    const std::string file = Work.filePath(QString::fromUtf8(kTaskFile)).toStdString();
+    fs::copy_file(fs::path(VELT_TEST_DATA_DIR) / kTaskFile, file);
+    return file;
+  }
+  TVozevFaze& Phase(std::int32_t N) const { return *Doc->GetVozevFaze(Doc->GetStages().GetBaseIndex() + N - 1); }
+  std::string LastMessage() const { return Answers.Texts.empty() ? "" : Answers.Texts.back(); }
+  // The generation mode's button.
+  void GenerateMesh() {
+    auto* generation = EnterMode<TSubForm_BrenzoNastaveni>(Form, kModeGenerace);
+    ASSERT_NE(generation, nullptr);
+    Press(generation->BB_GenerujSit);
+    ASSERT_TRUE(Doc->SitData->MeshValid) << LastMessage();
+  }
+  // "Výpočet" of the current phase by its button.
+  void Compute(TVozevFaze& Phase) {
+    ASSERT_EQ(Doc->GetCurrentStage(), &Phase);
+    auto* analysis = EnterMode<TSubForm_Vypocet>(Form, kModeVypocet);
+    ASSERT_NE(analysis, nullptr) << LastMessage();
+    Answers.Texts.clear();
+    Press(analysis->BB_Pocitej);
+    ASSERT_TRUE(Phase.Vysledky->IsComputed()) << LastMessage();
+  }
+};
+
+// The monitor's change of length from phase 1 to phase 2 against the closed form, each end moving
+// in by u(r0).
+void ExpectTheClosure(const TVozev_Monitor& Before, const TVozev_Monitor& After) {
+  ASSERT_TRUE(Before.HasResults());
+  ASSERT_TRUE(After.HasResults());
+  EXPECT_NEAR(After.DeformedLength() - Before.DeformedLength(), -kClosure, 0.01 * kClosure);
+  EXPECT_NEAR(After.StartShift.X - Before.StartShift.X, kEndShift, 0.01 * kEndShift);
+  EXPECT_NEAR(After.EndShift.X - Before.EndShift.X, -kEndShift, 0.01 * kEndShift);
+}
+
 TEST(KavrinWholePath, TheOpeningIsDugAndTheMonitorClosesAsTheClosedFormSays) {
-  TunnelPhases phases;
-  QTemporaryDir work;
-  const std::string file = work.filePath(QString::fromUtf8(kTaskFile)).toStdString();
-  fs::copy_file(fs::path(VELT_TEST_DATA_DIR) / kTaskFile, file);
-  ProgramRunOf<2, TVozevBase> run({file});
-  ASSERT_TRUE(run.Registered);
-  Messages& answers = run.Answers;
-  TForm_Main& form = run.Form();
+  TaskRun t;
+  ASSERT_TRUE(t.Run.Registered);
+  TForm_Main& form = t.Form;
+  Messages& answers = t.Answers;
 
   // The file named on the command line is open, as the task stands in it.
   ASSERT_TRUE(answers.Texts.empty()) << answers.Texts.front();
-  EXPECT_EQ(form.GetFileName(), file);
-  auto* doc = dynamic_cast<TVozevBase*>(form.GetDocument());
+  EXPECT_EQ(form.GetFileName(), t.File);
+  TVozevBase* doc = t.Doc;
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(doc->GetStages().GetCount(), 2);
   EXPECT_EQ(doc->YMin, -kDepth - 50 * kRadius);
-  TVozevFaze& first = *doc->GetVozevFaze(doc->GetStages().GetBaseIndex());
-  TVozevFaze& second = *doc->GetVozevFaze(doc->GetStages().GetBaseIndex() + 1);
+  TVozevFaze& first = t.Phase(1);
+  TVozevFaze& second = t.Phase(2);
   ASSERT_EQ(doc->GetZeminy().GetCount(), 1);
   const TQLZemina& soil = *doc->GetZeminy().GetZemina(doc->GetZeminy().GetBaseIndex());
   EXPECT_EQ(soil.E_Pruznosti, kE);
@@ -237,10 +284,7 @@ TEST(KavrinWholePath, TheOpeningIsDugAndTheMonitorClosesAsTheClosedFormSays) {
 
   // The generation mode's button makes the mesh: the wall in pieces of 0.1 a, the opening a
   // region of its own that phase 2 digs out.
-  auto* generation = EnterMode<TSubForm_BrenzoNastaveni>(form, kModeGenerace);
-  ASSERT_NE(generation, nullptr);
-  Press(generation->BB_GenerujSit);
-  ASSERT_TRUE(doc->SitData->MeshValid) << (answers.Texts.empty() ? "" : answers.Texts.back());
+  t.GenerateMesh();
   const std::vector<double> wall = WallAngles(*doc);
   ASSERT_GE(wall.size(), 60u);
   for (std::size_t k = 0; k < wall.size(); ++k) {
@@ -258,28 +302,13 @@ TEST(KavrinWholePath, TheOpeningIsDugAndTheMonitorClosesAsTheClosedFormSays) {
   // button on the stage bar.
   Press(form.TB_FazeBud);
   auto* analysis = EnterMode<TSubForm_Vypocet>(form, kModeVypocet);
-  ASSERT_NE(analysis, nullptr) << (answers.Texts.empty() ? "" : answers.Texts.back());
-  ASSERT_EQ(doc->GetCurrentStage(), &first);
+  ASSERT_NE(analysis, nullptr) << t.LastMessage();
   EXPECT_TRUE(answers.Texts.empty()) << answers.Texts.front();
   EXPECT_TRUE(analysis->RB_NapjatostKoProcedura->isChecked());
-  Press(analysis->BB_Pocitej);
-  ASSERT_TRUE(first.Vysledky->IsComputed()) << (answers.Texts.empty() ? "" : answers.Texts.back());
+  t.Compute(first);
   PressStage(form, 2);
-  ASSERT_EQ(doc->GetCurrentStage(), &second);
-  analysis = EnterMode<TSubForm_Vypocet>(form, kModeVypocet);
-  ASSERT_NE(analysis, nullptr) << (answers.Texts.empty() ? "" : answers.Texts.back());
-  answers.Texts.clear();
-  Press(analysis->BB_Pocitej);
-  ASSERT_TRUE(second.Vysledky->IsComputed()) << (answers.Texts.empty() ? "" : answers.Texts.back());
-
-  // The monitor: the change of its length from phase 1 to phase 2 against the closed form, each
-  // end moving in by u(r0).
-  ASSERT_TRUE(before.HasResults());
-  ASSERT_TRUE(after.HasResults());
-  const double change = after.DeformedLength() - before.DeformedLength();
-  EXPECT_NEAR(change, -kClosure, 0.01 * kClosure);
-  EXPECT_NEAR(after.StartShift.X - before.StartShift.X, kEndShift, 0.01 * kEndShift);
-  EXPECT_NEAR(after.EndShift.X - before.EndShift.X, -kEndShift, 0.01 * kEndShift);
+  t.Compute(second);
+  ExpectTheClosure(before, after);
 
   // The monitors mode of phase 2, the line monitor selected on its page: its deformed line and its
   // δ label are drawn in the deformed line's colour (with the module's texts, as the program has
@@ -303,33 +332,113 @@ TEST(KavrinWholePath, TheOpeningIsDugAndTheMonitorClosesAsTheClosedFormSays) {
   // The deformed line is one pixel wide over the monitor's length; the label's glyphs add more.
   const TPoint a = form.SchemaView->GetWorld()->WorldToPixel(XYPtToDisplay(before.StartPoint));
   const TPoint b = form.SchemaView->GetWorld()->WorldToPixel(XYPtToDisplay(before.EndPoint));
-  const int line = std::abs(b.X - a.X) + 1;
-  const int pixels = drawn();
-  EXPECT_GT(pixels, line + 100);
+  EXPECT_GT(drawn(), std::abs(b.X - a.X) + 1 + 100);
   EXPECT_NE(after.LineLabel().find("\\Sd"), std::string::npos) << after.LineLabel();
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kavrin_vyrub_monitory.png"));
 
-  // The report with the tunnel's sections.
-  const QString pdf = run.Dir.filePath(QStringLiteral("vystup.pdf"));
-  // The results of the ground at every node (two tables of 13 000 rows) are left out.
+  // The report with the tunnel's sections; the results of the ground at every node (two tables of
+  // 13 000 rows) are left out.
+  const QString pdf = t.Run.Dir.filePath(QStringLiteral("vystup.pdf"));
   const QString text =
       PrintTheReport(form, *doc, pdf, "Kavrinmod", {"Výpočet tunelu", "Exkavace", "Monitory"}, {"Výsledky masív"});
   // Phase 2's monitor row: its change since phase 1 and since the phase before, the same here.
   const std::string delta = after.ChangeSincePrevious();
   EXPECT_EQ(delta, after.ChangeSinceFirst());
-  EXPECT_TRUE(text.contains(QString::fromStdString("Konvergence")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Konvergence")));
   EXPECT_EQ(text.count(QString::fromStdString(delta)), 2) << delta;
 
   // The data file: saved, opened again and saved to the same bytes.
-  SaveOpenSave(form, file);
+  SaveOpenSave(form, t.File);
 
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
-    fs::copy_file(file, fs::path(keep) / "kavrin_vyrub.qtu", fs::copy_options::overwrite_existing);
+    fs::copy_file(t.File, fs::path(keep) / "kavrin_vyrub.qtu", fs::copy_options::overwrite_existing);
     QFile::remove(QString::fromLocal8Bit(keep) + QStringLiteral("/kavrin_vyrub.pdf"));
     QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/kavrin_vyrub.pdf"));
     form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kavrin_vyrub.png"));
   }
+}
+
+// The same task with its monitor and excavation removed in their frames and entered again in
+// their dialogs: the monitor on the lines page of phase 1, the excavation of the opening's region
+// by 100 % in phase 2.
+TEST(KavrinWholePath, TheMonitorAndTheExcavationEnteredInTheirDialogsCloseAsTheClosedFormSays) {
+  TaskRun t;
+  ASSERT_TRUE(t.Run.Registered);
+  TForm_Main& form = t.Form;
+  ASSERT_NE(t.Doc, nullptr);
+  TVozevFaze& first = t.Phase(1);
+  TVozevFaze& second = t.Phase(2);
+  t.GenerateMesh();
+  const std::int32_t opening = OpeningRegion(*t.Doc);
+  ASSERT_GE(opening, 0);
+  Press(form.TB_FazeBud);
+
+  // Phase 1, the monitors mode's lines page: "O&dstranit" with Yes, then "&Přidat" and the dialog.
+  auto* monitors = EnterMode<TSubForm_Monitory>(form, kModeMonitory);
+  ASSERT_NE(monitors, nullptr);
+  monitors->ShowPage(1);
+  ASSERT_EQ(monitors->RowCount(), 1);
+  velt::list_grid::SetFocusedRow(monitors->CurrentGrid(), 0);
+  Press(monitors->BB_Odstranit);
+  ASSERT_EQ(first.Monitors->GetCount(), 0) << t.LastMessage();
+  EXPECT_EQ(second.Monitors->GetCount(), 0);
+  bool typed = false;
+  WhenShown(Named("TVozev_Dlg_1_Monitor"), [&](QWidget* W) {
+    auto* dialog = static_cast<velt::tunnel::TVozev_Dlg_1_Monitor*>(W);
+    ASSERT_TRUE(dialog->FE_KonX->isVisible());
+    dialog->TE_Popis->setText(QStringLiteral("Konvergence"));
+    dialog->FE_ZacX->setText(QStringLiteral("-1.02"));
+    dialog->FE_ZacZ->setText(QStringLiteral("-50"));
+    dialog->FE_KonX->setText(QStringLiteral("1.02"));
+    dialog->FE_KonZ->setText(QStringLiteral("-50"));
+    typed = true;
+    Press(dialog->BB_OK->isVisible() ? dialog->BB_OK : dialog->BB_Pridej);
+    if (dialog->isVisible()) Press(dialog->BB_Storno);
+  });
+  Press(monitors->BB_Pridat);
+  ASSERT_TRUE(typed);
+  ASSERT_EQ(first.Monitors->GetCount(), 1) << t.LastMessage();
+  ASSERT_EQ(second.Monitors->GetCount(), 1);
+  const TVozev_Monitor& before = *first.Monitors->GetItem(0);
+  const TVozev_Monitor& after = *second.Monitors->GetItem(0);
+  EXPECT_EQ(before.Typ, TVozev_Monitor::kLine);
+  EXPECT_EQ(before.Popis, "Konvergence");
+  EXPECT_NEAR(before.StartPoint.X, -kR0, 1e-9);
+  EXPECT_NEAR(before.EndPoint.X, kR0, 1e-9);
+  EXPECT_NEAR(before.EndPoint.Y, -kDepth, 1e-9);
+  t.Compute(first);
+
+  // Phase 2, the excavations mode: "O&dstranit" with Yes, then "&Přidat" with the opening's
+  // region chosen and 100 % typed.
+  PressStage(form, 2);
+  auto* excavations = EnterMode<velt::tunnel::TSubForm_Excavation>(form, kModeExcavation);
+  ASSERT_NE(excavations, nullptr);
+  ASSERT_EQ(excavations->RowCount(), 1);
+  velt::list_grid::SetFocusedRow(excavations->Grid(), 0);
+  Press(excavations->BB_Odstranit);
+  ASSERT_EQ(second.Excavations->GetCount(), 0) << t.LastMessage();
+  bool chosen = false;
+  WhenShown(Named("TVozev_Dlg_1_Excavation"), [&](QWidget* W) {
+    auto* dialog = static_cast<velt::tunnel::TVozev_Dlg_1_Excavation*>(W);
+    for (std::int32_t r = 0; r < t.Doc->SitData->Regions->GetCount(); ++r)
+      velt::list_grid::SetSelected(dialog->CG_Oblasti, r, r == opening);
+    dialog->FE_Deaktivace->setText(QStringLiteral("100"));
+    chosen = dialog->RegionChosen(opening);
+    Press(dialog->BB_OK->isVisible() ? dialog->BB_OK : dialog->BB_Pridej);
+    if (dialog->isVisible()) Press(dialog->BB_Storno);
+  });
+  Press(excavations->BB_Pridat);
+  ASSERT_TRUE(chosen);
+  ASSERT_EQ(second.Excavations->GetCount(), 1) << t.LastMessage();
+  const TVozev_Excavation& excavation = *second.Excavations->GetItem(0);
+  EXPECT_EQ(excavation.Fraction, 100);
+  ASSERT_EQ(excavation.Regions->GetCount(), 1);
+  EXPECT_EQ(excavation.Regions->GetValue(0), opening);
+  EXPECT_TRUE(excavation.IsComplete());
+
+  t.Compute(second);
+  ExpectTheClosure(before, after);
 }
 
 }  // namespace
