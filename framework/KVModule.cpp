@@ -271,7 +271,7 @@ void ModuleLoaded(void (*register_units)()) {
   }
 }
 
-void ModuleUnloading() {
+void ModuleUnloading(bool in_use) {
   try {
     ModuleDllProc(0);
   } catch (const std::exception& e) {
@@ -288,6 +288,13 @@ void ModuleUnloading() {
     }
     DeferredUnits().SetModuleObject(nullptr);
     delete std::exchange(s.module, nullptr);
+  }
+  if (in_use) {
+    // Kept where the process's end still finds them, with the forms they would have freed.
+    static auto* left = new std::vector<std::function<void()>>;
+    left->insert(left->end(), std::make_move_iterator(s.unload_hooks.begin()),
+                 std::make_move_iterator(s.unload_hooks.end()));
+    s.unload_hooks.clear();
   }
   while (!s.unload_hooks.empty()) {
     auto hook = std::move(s.unload_hooks.back());

@@ -66,7 +66,8 @@ void SetApplicationWindowProvider(std::function<WindowHandle()> provider);
 // Called when the host's main window changes (forms re-parent their dialogs).
 void SetOwnerWindowChangedHook(std::function<void(WindowHandle)> hook);
 
-// Work to do when the module unloads (forms made by the module), run last registered first.
+// Work to do when the module unloads (forms made by the module), run last registered first. The
+// hooks do not run when the module ends in use (ModuleUnloading).
 void AddModuleUnloadHook(std::function<void()> hook);
 
 // The module object, nil before ModuleLoaded and after ModuleUnloading.
@@ -76,8 +77,15 @@ TVeltModule* VeltModule();
 // object (joining the host when there is one) and open the load gate; at the end run the EXIT
 // procedures if the host did not, leave the host and free the module object. Errors are shown in
 // the message box; nothing escapes.
+//
+// in_use: the library goes while objects of the module are still alive, which happens only when
+// the process ends from inside them (exit() called within one of its event loops, as the
+// platform does when the display connection breaks under a message box). The forms library's
+// statics are gone by then and the module's windows may be under a running modal loop (a box on
+// the stack is a child of the application window), so the unload hooks, which free forms, are
+// left out: the process's end takes their memory.
 void ModuleLoaded(void (*register_units)());
-void ModuleUnloading();
+void ModuleUnloading(bool in_use = false);
 
 // The host of this process from the shared-memory block (a counted reference), or nil.
 IVeltApplicationNew* GetHostApplication();

@@ -9,7 +9,7 @@ namespace velt {
 namespace {
 
 struct ReaderStartup : TOutsideEditorStartup<dxf::IPirellReader> {
-  ReaderStartup() : TOutsideEditorStartup(dxf::PirellReaderClassId(), "čtečka výkresů DXF") {}
+  ReaderStartup() : TOutsideEditorStartup(dxf::PirellReaderClassId(), kPirellReaderName) {}
 };
 ReaderStartup& Unit() { return ModuleStatic<ReaderStartup>(); }
 

@@ -7,6 +7,9 @@
 
 namespace velt {
 
+// The reader's name in the messages about it.
+inline constexpr char kPirellReaderName[] = "čtečka DXF";
+
 void RegisterPirellStartup();
 void PirellStartupInit();
 void PirellStartupExit();

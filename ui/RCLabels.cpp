@@ -45,47 +45,6 @@ int EmHeight(const QFont& f) {
   return QFontInfo(f).pixelSize();
 }
 
-enum class Base { Normal, Super, Sub };
-
-struct Run {
-  QString text;
-  Base base;
-  bool symbol;
-};
-
-// Splits the markup into runs, each with the state in force while it was collected.
-std::vector<Run> Parse(const QString& text) {
-  std::vector<Run> runs;
-  Base base = Base::Normal;
-  bool symbol = false;
-  QString run;
-  auto flush = [&] {
-    if (!run.isEmpty()) runs.push_back({run, base, symbol});
-    run.clear();
-  };
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    QChar c = text[i];
-    if (c != u'\\') {
-      run += c;
-      continue;
-    }
-    // A backslash: the next character that is not a backslash decides.
-    while (i + 1 < text.size() && text[i + 1] == u'\\') ++i;
-    if (i + 1 >= text.size()) break;
-    QChar cmd = text[++i];
-    switch (cmd.unicode()) {
-      case u'^': flush(); base = Base::Super; break;
-      case u'_': flush(); base = Base::Sub; break;
-      case u'-': flush(); base = Base::Normal; break;
-      case u'S': flush(); symbol = true; break;
-      case u'N': flush(); symbol = false; break;
-      default: run += cmd; break;
-    }
-  }
-  flush();
-  return runs;
-}
-
 struct Layout {
   QFont normal, normalIndex, symbol, symbolIndex;
   TIndexMetrics m;
@@ -111,18 +70,16 @@ Layout MakeLayout(const TIndexFonts& fonts) {
 }
 
 // One pass over the runs: measures, and draws when Canvas is given. Answers the width.
-int Pass(QPainter* canvas, const std::vector<Run>& runs, const Layout& l, QPoint origin,
+int Pass(QPainter* canvas, const std::vector<TIndexTextRun>& runs, const Layout& l, QPoint origin,
          const QColor& color) {
   int x = 0;
-  for (const Run& r : runs) {
-    const bool index = r.base != Base::Normal;
-    const QFont& f = r.symbol ? (index ? l.symbolIndex : l.symbol) : (index ? l.normalIndex : l.normal);
-    const QString text = r.symbol ? SymbolFontText(r.text) : r.text;
+  for (const TIndexTextRun& r : runs) {
+    const bool index = r.Level != 0;
+    const QFont& f = r.Symbol ? (index ? l.symbolIndex : l.symbol) : (index ? l.normalIndex : l.normal);
+    const QString text = r.Symbol ? SymbolFontText(r.Text) : r.Text;
     QFontMetrics fm(f);
     if (canvas) {
-      const int baseline = r.base == Base::Super ? l.m.SuperBaseline
-                           : r.base == Base::Sub ? l.m.SubBaseline
-                                                 : l.m.Baseline;
+      const int baseline = r.Level > 0 ? l.m.SuperBaseline : r.Level < 0 ? l.m.SubBaseline : l.m.Baseline;
       canvas->setFont(f);
       if (color.isValid()) canvas->setPen(color);
       canvas->drawText(QPoint(origin.x() + x, origin.y() + baseline), text);
@@ -133,6 +90,38 @@ int Pass(QPainter* canvas, const std::vector<Run>& runs, const Layout& l, QPoint
 }
 
 }  // namespace
+
+std::vector<TIndexTextRun> IndexTextRuns(const QString& Text) {
+  std::vector<TIndexTextRun> runs;
+  int level = 0;
+  bool symbol = false;
+  QString run;
+  auto flush = [&] {
+    if (!run.isEmpty()) runs.push_back({run, level, symbol});
+    run.clear();
+  };
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    QChar c = Text[i];
+    if (c != u'\\') {
+      run += c;
+      continue;
+    }
+    // A backslash: the next character that is not a backslash decides.
+    while (i + 1 < Text.size() && Text[i + 1] == u'\\') ++i;
+    if (i + 1 >= Text.size()) break;
+    QChar cmd = Text[++i];
+    switch (cmd.unicode()) {
+      case u'^': flush(); level = 1; break;
+      case u'_': flush(); level = -1; break;
+      case u'-': flush(); level = 0; break;
+      case u'S': flush(); symbol = true; break;
+      case u'N': flush(); symbol = false; break;
+      default: run += cmd; break;
+    }
+  }
+  flush();
+  return runs;
+}
 
 QString SymbolFontText(const QString& Text) {
   QString out(Text);
@@ -153,7 +142,7 @@ void DrawIndexText(QPainter& Canvas, const QString& Text, QRect& Rect, const QCo
   const QFont saved = Canvas.font();
   const QPen savedPen = Canvas.pen();
   const Layout l = MakeLayout(Fonts);
-  const std::vector<Run> runs = Parse(Text);
+  const std::vector<TIndexTextRun> runs = IndexTextRuns(Text);
   const int w = Pass(nullptr, runs, l, {}, Color);
   if (Flags & DT_CALCRECT) {
     Rect.setRight(Rect.left() + w - 1);

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QPainter;
 
 // The fonts and proportions of index text.
@@ -37,6 +39,17 @@ enum : unsigned {
 // at the same codes ("a" alpha, "j" phi, "y" psi, "W" Omega ...) and the few mathematical signs
 // the forms use keep their meaning; every other character stays.
 QString SymbolFontText(const QString& Text);
+
+// The markup read into runs of one state each, in order: Level 1 raised, -1 lowered, 0 on the
+// baseline; Symbol in the symbol font (the characters as written, before SymbolFontText). A
+// doubled backslash counts as one; an unknown command character is kept as text; a trailing
+// backslash is dropped. Every routine that writes index text reads it through this.
+struct TIndexTextRun {
+  QString Text;
+  int Level = 0;
+  bool Symbol = false;
+};
+std::vector<TIndexTextRun> IndexTextRuns(const QString& Text);
 
 // Draws Text into Rect, or with DT_CALCRECT only sets Rect's right and bottom to its extent.
 // Color applies to all text; an invalid colour keeps each font's own colour (the painter's pen

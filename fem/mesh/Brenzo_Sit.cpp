@@ -572,7 +572,6 @@ int PointInSegments(const TSegmentArray& S, const TXYPt& P) {
     } else if (OnArc(G.Centre, G.Radius, Prev, G.P, G.Positive, P)) {
       return 0;
     }
-    Winding += Turn(P, Prev, G.P);
     if (G.Kind == 2 && XYDistance(G.Centre, P) < G.Radius) {
       // The arc's middle says on which side of the chord the arc bulges.
       const double A0 = AngleAt(G.Centre, Prev);
@@ -580,7 +579,16 @@ int PointInSegments(const TSegmentArray& S, const TXYPt& P) {
                                       : -CounterClockwiseSweep(G.Centre, G.P, Prev);
       const TXYPt Mid{G.Centre.X + G.Radius * std::cos(A0 + Sweep / 2), G.Centre.Y + G.Radius * std::sin(A0 + Sweep / 2)};
       const double SideP = Cross(Prev, G.P, P), SideMid = Cross(Prev, G.P, Mid);
-      if (SideP * SideMid > 0) Winding += G.Positive ? kTwoPi : -kTwoPi;
+      if (std::fabs(SideP) <= CompareTolerance * XYDistance(Prev, G.P)) {
+        // On the chord (a half circle's centre) the chord's turn is half a turn either way: the
+        // arc is walked in two halves through its middle, neither of which passes P.
+        Winding += Turn(P, Prev, Mid) + Turn(P, Mid, G.P);
+      } else {
+        Winding += Turn(P, Prev, G.P);
+        if (SideP * SideMid > 0) Winding += G.Positive ? kTwoPi : -kTwoPi;
+      }
+    } else {
+      Winding += Turn(P, Prev, G.P);
     }
     Prev = G.P;
   }

@@ -302,7 +302,12 @@ void TBrenzoBase::MarkMeshLines() {
   });
   for (std::int32_t i = 0; i < SitData->Lines->GetCount(); ++i) TQMKData::ClearLineZahusteni(*SitData->Line(i));
   ForEachItem(*ZahusLinie, [&](const TBrenzo_ZahusLinie& line) {
-    const TWRCollection* lines = MeshLinesUnder(line);
+    // A densification line on a free line keeps no mesh lines of its own: it densifies the free
+    // line's.
+    const TWRCollection* lines = line.Volna ? (VolneLinie->ValidIndex(line.IndexLinie)
+                                                   ? VolneLinie->GetItem(line.IndexLinie)->KorigUseky.get()
+                                                   : nullptr)
+                                            : MeshLinesUnder(line);
     if (!lines) return;
     for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
       const std::int32_t index = SitData->Lines->IndexOf(lines->GetItem(j));

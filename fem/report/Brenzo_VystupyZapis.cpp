@@ -516,8 +516,9 @@ void WriteMonitory(Out& O, TVozevVystupMonitoryFaze& S) {
              {"1234567", AlignRight}, {"1234567", AlignRight}, {"1234567", AlignRight}, {"123456789", AlignRight},
              {"123456789", AlignRight}});
     const std::string x = "X" + LenUnit() + " ", z = "Z" + LenUnit() + " ";
+    // The changes of length are in millimetres, as the monitors give them.
     O.Header({T(127), T(90), T(128), T(132), "", T(133), "", T(134), T(135)},
-             {T(130), "", "", x, z, x, z, LenUnit(), LenUnit()});
+             {T(130), "", "", x, z, x, z, DispUnit(), DispUnit()});
     for (std::int32_t i = 0; i < list->Count(); ++i) {
       const IVozevMonitorList::Monitor m = list->Item(i);
       if (m.Kind != 1) continue;

@@ -576,7 +576,15 @@ std::string TVozevFaze::ValueText(std::int32_t Index, std::int32_t Q, bool) cons
 std::string TVozevFaze::Delta1Text(std::int32_t Index) const { return Monitors->GetItem(Index)->ChangeSinceFirst(); }
 std::string TVozevFaze::Delta2Text(std::int32_t Index) const { return Monitors->GetItem(Index)->ChangeSincePrevious(); }
 
-std::vector<std::int32_t> TVozevFaze::ShownQuantities() const { return MonitorQuantities(false); }
+std::vector<std::int32_t> TVozevFaze::ShownQuantities() const {
+  const TVozevBase* base = GetVozevBase();
+  return base && base->MonitorShownQuantities ? base->MonitorShownQuantities() : MonitorQuantities(false);
+}
+
+bool TVozevFaze::ExponentFlag() const {
+  const TVozevBase* base = GetVozevBase();
+  return base && base->MonitorExponentFlag && base->MonitorExponentFlag();
+}
 
 // ---- Report tree
 
@@ -808,6 +816,7 @@ void TVozevBase::DeleteLiningShape(std::int32_t Index) { DeleteFromList(*this, *
 std::int32_t TVozevBase::AddMaterial2D(std::int32_t, TVozevMaterial2D* Material) {
   return AddToList(*this, *Materials, -1, Material);
 }
+void TVozevBase::DeleteMaterial2D(std::int32_t Index) { DeleteFromList(*this, *Materials, Index); }
 
 void TVozevBase::FillRegionLoads() {
   const TBrenzoFazeList& stages = GetStages();

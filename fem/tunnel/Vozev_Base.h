@@ -124,6 +124,7 @@ class TVozevFaze : public TBrenzoFaze, public IVozevMonitorList {
   std::string Delta1Text(std::int32_t Index) const override;
   std::string Delta2Text(std::int32_t Index) const override;
   std::vector<std::int32_t> ShownQuantities() const override;
+  bool ExponentFlag() const override;
 
   // Report tree.
   VELT_VOZEV_CHECK_BOX
@@ -166,6 +167,11 @@ class TVozevBase : public TBrenzoBase {
   std::unique_ptr<TVozevOsteniList> Linings;       // placed, not yet handed over
   std::unique_ptr<TVozevOsteniList> LiningShapes;  // designed in this document
   std::unique_ptr<TVozevOblast> RegionTemplate;
+  // What the program's monitor drawing settings say, set by the program's window (not stored):
+  // the quantities written at point monitors, which the phases evaluate and report, and the
+  // exponent flag of the reported values. Without them the basic stress offer, no exponent.
+  std::function<std::vector<std::int32_t>()> MonitorShownQuantities;
+  std::function<bool()> MonitorExponentFlag;
 
   TVozevFaze* GetVozevFaze(std::int32_t Index) const { return static_cast<TVozevFaze*>(GetFaze(Index)); }
 
@@ -186,6 +192,8 @@ class TVozevBase : public TBrenzoBase {
   void DeleteLiningShape(std::int32_t Index);
   std::int32_t AddMaterial2D(std::int32_t Index, TVozevMaterial2D* Material);
   void Material2DChanged() { SetModified(true); }
+  // Removes the material at Index; nothing else refers to a two-dimensional material.
+  void DeleteMaterial2D(std::int32_t Index);
   bool PassLiningToTopology(const TVozevOsteni& Lining) { return ::PassLiningToTopology(*this, Lining); }
 
   // Results of phases from From on are dropped; the document is modified.

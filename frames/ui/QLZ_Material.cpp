@@ -1,4 +1,5 @@
 #include "QLZ_Material.h"
+#include "QLZ_MaterialCatalogueDialogs.h"
 
 #include "FClasses.h"
 #include "KVMessage.h"
@@ -33,60 +34,6 @@ namespace {
 constexpr const char* kUnit = "QLZ_Material";
 constexpr std::int32_t kCountryHome = 2852;
 
-// The catalogue's two dialogs, shown by the material editor.
-bool ChooseDialog(const std::vector<mat::CatalogueEntry>& Items, std::size_t& Chosen) {
-  QDialog dialog;
-  dialog.setWindowTitle(QString::fromUtf8("Katalog materiálů"));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* list = new QListWidget(&dialog);
-  for (const mat::CatalogueEntry& e : Items) list->addItem(QString::fromStdString(e.name));
-  list->setCurrentRow(0);
-  layout->addWidget(list);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return false;
-  Chosen = static_cast<std::size_t>(list->currentRow());
-  return true;
-}
-
-bool OwnDialog(mat::OwnMaterialValues& Values) {
-  QDialog dialog;
-  dialog.setWindowTitle(QString::fromUtf8("Vlastní materiál"));
-  auto* form = new QFormLayout(&dialog);
-  auto* name = new QLineEdit(QString::fromStdString(Values.name), &dialog);
-  form->addRow(QString::fromUtf8("Název :"), name);
-  auto edit = [&](const char* Caption, double Value, double Min) {
-    auto* e = new TFloatEdit(&dialog);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(1e99);
-    e->AttrRange()->SetAllowEmpty(false);
-    e->SetValue(Value);
-    form->addRow(QString::fromUtf8(Caption), e);
-    return e;
-  };
-  const bool concrete = Values.kind == mat::kKindConcrete;
-  TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, 0);
-  TFloatEdit* compressive = edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, 0);
-  TFloatEdit* modulus = edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, 0);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
-    if (CheckControlsValid(&dialog)) dialog.accept();
-  });
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  Values.name = name->text().toStdString();
-  Values.tensile = tensile->Value();
-  Values.compressive = compressive->Value();
-  Values.modulus = modulus->Value();
-  return true;
-}
-
 // The standards combo as the standards unit fills it: each item carries its standard.
 class TComboAdapter final : public INormaCombo {
  public:
@@ -113,11 +60,7 @@ QString ValueText(int Quantity, double Value, int UnitQuantity) {
 }  // namespace
 
 TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
-  static const bool dialogs = [] {
-    mat::SetCatalogueDialogs(ChooseDialog, OwnDialog);
-    return true;
-  }();
-  (void)dialogs;
+  InstallMaterialCatalogueDialogs();
   setObjectName(QStringLiteral("SubForm_Material"));
   setWindowTitle(QString::fromUtf8("Materiál"));
   setMinimumSize(714, 195);

@@ -61,7 +61,7 @@
     velt::ModuleLoaded(VeltDeclareModule);                                                     \
   }                                                                                            \
   __attribute__((destructor)) static void VeltModuleDetach() {                                 \
-    velt::ModuleUnloading();                                                                   \
+    velt::ModuleUnloading(velt::ModuleCanUnloadNow() != velt::com::S_OK);                      \
     velt::ReleaseModuleClassFactories();                                                       \
     velt::FreeModuleStatics();                                                                 \
   }

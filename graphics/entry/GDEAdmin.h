@@ -165,6 +165,8 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   TSchemaControl* HoverRoot() const { return hoverRoot_; }
   TXYPt LastPointerPt() const { return lastPointerPt_; }
   bool Panning() const { return panning_; }
+  // The left button is down on a view (layers leave their value labels out meanwhile).
+  bool LeftButtonHeld() const { return (heldButtons_ & 1) != 0; }
 
   // --- Grid snap
   bool GridSnapActive() const { return gridSnapActive_; }

@@ -4,6 +4,7 @@
 
 #include "DS_Admin.h"
 #include "DS_AdminSupp.h"
+#include "DS_AdminZatSupp.h"
 #include "DS_Items.h"
 #include "DS_Oblast.h"
 #include "DS_ZatStav.h"
@@ -25,20 +26,6 @@ using namespace admin;
 constexpr std::int32_t kNodeLoads = 1;
 constexpr std::int32_t kMacroLoads = 4;
 
-// The view, its model and the model's current load case, all standing; else nil.
-TDSZatStav* CurrentCase() {
-  IDSAdminView* view = DSAdminView();
-  TDSData* model = view ? view->Model() : nullptr;
-  return model ? model->CurrentLoadCase : nullptr;
-}
-
-TDSData& TheModel() { return *DSAdminView()->Model(); }
-
-template <class T>
-T* At(const TWRCollection& List, std::int32_t Index) {
-  return List.ValidIndex(Index) ? dynamic_cast<T*>(List.ItemOrNil(Index)) : nullptr;
-}
-
 // The dialog of the case type for node loads (force, deformation) and for macro-element loads
 // (force, temperature); another type is internal error "DS_Admin" Error.
 TDSLoadDialog NodeDialog(std::int32_t Code, int Error) {
@@ -53,13 +40,6 @@ TDSLoadDialog MacroDialog(std::int32_t Code, int Error) {
   RaiseInternalError(kDSAdminUnit, Error);
 }
 
-void Redraw(std::int32_t Kind, std::int32_t Index) {
-  DSAdminView()->InvalidateElementLoad(Kind, Index);
-  DSAdminView()->UpdateDrawing();
-}
-
-IDSLoadTable* Table(std::int32_t Kind) { return DSAdminView()->CurrentElementLoadTable(Kind); }
-
 std::int32_t NodeLoadIndexOf(const TDSZatStav& Case, const TDSBase* Node) {
   for (std::int32_t i = Case.NodeLoads->GetBaseIndex(); i <= Case.NodeLoads->GetLastIndex(); ++i)
     if (auto* load = At<TDSZatStycniku>(*Case.NodeLoads, i); load && load->Node == Node) return i;
@@ -70,102 +50,6 @@ std::int32_t MacroLoadIndexOf(const TDSZatStav& Case, const TDSBase* Macro) {
   for (std::int32_t i = Case.MacroLoads->GetBaseIndex(); i <= Case.MacroLoads->GetLastIndex(); ++i)
     if (auto* load = At<TDSZatMakroprvku>(*Case.MacroLoads, i); load && load->Macro == Macro) return i;
   return -1;
-}
-
-// The edit of one element load: highlighted while its dialog runs; a cancel takes the highlight
-// back (after OK the apply procedure has done so).
-template <class L>
-bool EditLoad(std::int32_t Kind, TWRCollection& List, std::int32_t Index, TDSLoadDialog Dialog, QWidget* Table_) {
-  auto* load = At<L>(List, Index);
-  if (!load) return false;
-  DSAdminView()->InvalidateElementLoad(Kind, Index);
-  load->Marked = true;
-  Redraw(Kind, Index);
-  if (IDSLoadTable* table = Table(Kind)) table->FocusRow(Index);
-  if (RunLoadDialog(Dialog, 2, Index, Table_)) return true;
-  const std::int32_t now = List.IndexOf(load);
-  if (now >= 0) {
-    DSAdminView()->InvalidateElementLoad(Kind, now);
-    load->Marked = false;
-    Redraw(Kind, now);
-  }
-  return false;
-}
-
-// The deletion of one element load after the question Text (with its item's number).
-void DeleteLoad(std::int32_t Kind, TWRCollection& List, std::int32_t Index, const std::string& Text) {
-  auto* load = At<TDSZatPrvku>(List, Index);
-  if (!load) return;
-  TDSData& model = TheModel();
-  IDSAdminView& view = *DSAdminView();
-  {
-    TDeletion deletion(model, true);
-    model.ClearSelection(kSelectAllItems);
-    model.ClearLoadSelection(7);
-    model.ClearFreeLoadSelection(7);
-    load->Marked = true;
-    load->Selected = true;
-    if (IDSLoadTable* table = Table(Kind)) {
-      table->FocusRow(Index);
-      table->ReloadRows();
-    }
-    view.InvalidateAll();
-    view.UpdateDrawing();
-    if (Ask(Text)) {
-      view.InvalidateElementLoad(Kind, Index);
-      List.AtClear(Index);
-      if (IDSLoadTable* table = Table(Kind)) table->DeleteRow(Index);
-    } else {
-      load->Marked = false;
-    }
-    deletion.Finish();
-  }
-  if (IDSLoadTable* table = Table(Kind)) table->ReloadRows();
-  // The results go also after "&Ne", as the user was shown the loads in the deletion colours.
-  model.Update(3);
-  view.InvalidateAll();
-  view.UpdateDrawing();
-}
-
-// The deletion of the selected loads of one kind after the question Text.
-void DeleteSelectedLoads(std::int32_t Kind, TWRCollection& List, const char* Text) {
-  TDSData& model = TheModel();
-  IDSAdminView& view = *DSAdminView();
-  {
-    TDeletion deletion(model, false);
-    model.ClearSelection(kSelectAllItems);
-    model.ClearFreeLoadSelection(7);
-    model.ClearLoadSelection(7u & ~static_cast<std::uint32_t>(Kind));
-    view.InvalidateAll();
-    view.UpdateDrawing();
-    if (Ask(Text)) {
-      IDSLoadTable* table = Table(Kind);
-      for (std::int32_t i = List.GetLastIndex(); i >= List.GetBaseIndex(); --i)
-        if (auto* load = At<TDSZatPrvku>(List, i); load && load->Selected) {
-          List.AtClear(i);
-          if (table) table->DeleteRow(i);
-        }
-      model.Update(3);
-    }
-    deletion.Finish();
-  }
-  if (IDSLoadTable* table = Table(Kind)) table->ReloadRows();
-}
-
-// A new load's way in: the case's list, the update, the drawing and the table.
-template <class L>
-void InsertLoad(std::int32_t Kind, TDSZatStav& Case, TWRCollection& List, std::unique_ptr<L> Load,
-                void (TDSZatStav::*Add)(std::unique_ptr<L>)) {
-  L* load = Load.get();
-  (Case.*Add)(std::move(Load));
-  const std::int32_t index = List.IndexOf(load);
-  TheModel().Update(3);
-  Redraw(Kind, index);
-  if (IDSLoadTable* table = Table(Kind)) {
-    table->InsertRow(index);
-    table->FocusRow(index);
-    table->ReloadRows();
-  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the input manager runs them.
 
 #include "DS_Dlg_Zat_Base.h"
+#include "DS_Dlg_Zat_Linie.h"
+#include "DS_Dlg_Zat_Volne.h"
 #include "DS_Dlg_Zat_Makroprvku.h"
 #include "DS_Dlg_Zat_Stycniku.h"
 #include "DS_Dlg_Zat_Vyber.h"
@@ -30,6 +32,12 @@ void InstallElementLoadDialogs() {
   SetLoadDialogRunner(ldNodeDeformation, Runner(&ExecuteAddZatDefStycniku, &ExecuteEditZatDefStycniku));
   SetLoadDialogRunner(ldMacroForce, Runner(&ExecuteAddZatSilMakroprvku, &ExecuteEditZatSilMakroprvku));
   SetLoadDialogRunner(ldMacroTemperature, Runner(&ExecuteAddZatTepMakroprvku, &ExecuteEditZatTepMakroprvku));
+  SetLoadDialogRunner(ldLineForce, Runner(&ExecuteAddZatSilLinie, &ExecuteEditZatSilLinie));
+  SetLoadDialogRunner(ldLineDeformation, Runner(&ExecuteAddZatDefLinie, &ExecuteEditZatDefLinie));
+  SetLoadDialogRunner(ldLineTemperature, Runner(&ExecuteAddZatTepLinie, &ExecuteEditZatTepLinie));
+  SetLoadDialogRunner(ldFreePoint, &ExecuteZatVolneBodove);
+  SetLoadDialogRunner(ldFreeLine, &ExecuteZatVolneLiniove);
+  SetLoadDialogRunner(ldFreeArea, &ExecuteZatVolnePlosne);
   SetLoadChoiceRunner(false, &ChooseLineForceLoad);
   SetLoadChoiceRunner(true, &ChooseMacroForceLoad);
 }

@@ -161,24 +161,29 @@ TDlg_VyberZatLinie::TDlg_VyberZatLinie(QWidget* Parent) : TDlg_VyberZatBase(Pare
 void TDlg_VyberZatLinie::ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) {
   auto* load = FLoads ? dynamic_cast<const TDSZatLinie*>(FLoads->ItemOrNil(Row)) : nullptr;
   if (!load) return;
+  if (Column == 0) static_cast<TIntEditCell*>(Cell)->SetValue(load->Line ? load->Line->Number : 0);
+  else ReadLineForceCell(*load, Column, Cell, kVyberZatLinieUnit, 2, 5, 3);
+}
+
+void ReadLineForceCell(const TDSZatLinie& Load, std::int32_t Column, TCell* Cell, const char* Unit, int TypeError,
+                       int DirectionError, int ColumnError) {
   switch (Column) {
-    case 0: static_cast<TIntEditCell*>(Cell)->SetValue(load->Line ? load->Line->Number : 0); return;
     case 1:
-      if (load->Kind < 0 || load->Kind > 4) RaiseInternalError(kVyberZatLinieUnit, 2);
-      static_cast<TDropDownCell*>(Cell)->SetItemIndex(load->Kind);
+      if (Load.Kind < 0 || Load.Kind > 4) RaiseInternalError(Unit, TypeError);
+      static_cast<TDropDownCell*>(Cell)->SetItemIndex(Load.Kind);
       return;
     case 2:
-      if (load->Direction < 0 || load->Direction > 2) RaiseInternalError(kVyberZatLinieUnit, 5);
-      static_cast<TDropDownCell*>(Cell)->SetItemIndex(load->Direction);
+      if (Load.Direction < 0 || Load.Direction > 2) RaiseInternalError(Unit, DirectionError);
+      static_cast<TDropDownCell*>(Cell)->SetItemIndex(Load.Direction);
       return;
     case 3:
     case 4:
     case 5:
     case 6:
-      ShowQuantityCell(static_cast<TFloatEditCell*>(Cell), LineForceCellUnit(load->Kind, load->Direction, Column - 3),
-                       load->Values[Column - 3]);
+      ShowQuantityCell(static_cast<TFloatEditCell*>(Cell), LineForceCellUnit(Load.Kind, Load.Direction, Column - 3),
+                       Load.Values[Column - 3]);
       return;
-    default: RaiseInternalError(kVyberZatLinieUnit, 3);
+    default: RaiseInternalError(Unit, ColumnError);
   }
 }
 

@@ -79,6 +79,11 @@ class TDlg_VyberZatMakroprvku : public TDlg_VyberZatBase {
 std::int32_t ChooseLineForceLoad(std::int32_t Mode, const TWRCollection& Loads);
 std::int32_t ChooseMacroForceLoad(std::int32_t Mode, const TWRCollection& Loads);
 
+// The cells of a line force load's type (column 1), direction (2) and values (3 to 6), with the
+// unit's internal errors of a type, a direction or a column outside.
+void ReadLineForceCell(const TDSZatLinie& Load, std::int32_t Column, TCell* Cell, const char* Unit, int TypeError,
+                       int DirectionError, int ColumnError);
+
 // A value cell with the value, or empty where the quantity is nil.
 void ShowQuantityCell(TFloatEditCell* Cell, units::IFU_Base* Unit, double Value);
 

@@ -13,11 +13,13 @@
 #include "RCCells.h"
 #include "RCGrid.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velt::plate {
@@ -169,8 +171,33 @@ void TDSTopologyTable::ReloadRows() {
     for (std::int32_t i = 0; i < items->GetCount(); ++i)
       Grid->Rows().SetLSelected(i, static_cast<TDSBase*>(items->GetItem(i))->Selected);
   FMarking = false;
+  FitColumn();
   Grid->Cells()->RefreshAll();
   UpdateInfo();
+}
+
+void TDSTopologyTable::FitColumnToTexts(int Column, int Least) {
+  FFitColumn = Column;
+  FFitLeast = Least;
+  FitColumn();
+}
+
+// A topology text (an arc's end nodes, centre and radius) is longer than any width chosen in
+// advance; the grid cuts a text that does not fit its column.
+void TDSTopologyTable::FitColumn() {
+  if (FFitColumn < 0 || FFitColumn >= Grid->Columns().Count()) return;
+  TColumn* column = Grid->Columns().Items(FFitColumn);
+  auto* cell = dynamic_cast<TTextEditCell*>(column->Cell());
+  TWRCollection* items = Items();
+  if (!cell) return;
+  const QFontMetrics metrics(Grid->Appereance().FontCells());
+  int widest = 0;
+  for (std::int32_t i = 0; items && i < items->GetCount(); ++i) {
+    ReadCell(i, FFitColumn, cell);
+    widest = std::max(widest, metrics.horizontalAdvance(cell->Text()));
+  }
+  const int width = std::max(FFitLeast, widest + 2 * Grid->Appereance().IndentHorizontal() + 2);
+  if (width != column->Width()) column->SetWidth(width);
 }
 
 void TDSTopologyTable::showEvent(QShowEvent* Event) {
@@ -184,11 +211,13 @@ void TDSTopologyTable::InsertRow(std::int32_t Index) {
   if (Items() && Items()->ValidIndex(Index))
     Grid->Rows().SetLSelected(Index, static_cast<TDSBase*>(Items()->GetItem(Index))->Selected);
   FMarking = false;
+  FitColumn();
   Grid->Cells()->RefreshAll();
 }
 
 void TDSTopologyTable::DeleteRow(std::int32_t Index) {
   Grid->Rows().Delete(Index);
+  FitColumn();
   Grid->Cells()->RefreshAll();
 }
 
@@ -279,6 +308,7 @@ TSubForm_Linie::TSubForm_Linie(QWidget* Parent) : TDSTopologyTable(dkLine, Paren
   AddColumn(Grid, DC_SmerZ, QStringLiteral("Vnější podpory"), QStringLiteral("Směr Z"), 70);
   AddColumn(Grid, DC_OkoloT, QStringLiteral("Vnější podpory"), QStringLiteral("Okolo T"), 70);
   AddColumn(Grid, TE_Dedira, QStringLiteral("Nosník"), {}, 60);
+  FitColumnToTexts(1, 240);
   UpdateInfo();
 }
 
@@ -301,6 +331,7 @@ TSubForm_Makroprvky::TSubForm_Makroprvky(QWidget* Parent) : TDSTopologyTable(dkM
   FC_Tloustka = LengthCell(this, "FC_Tloustka");
   AddColumn(Grid, TC_Topologie, QStringLiteral("Topologie"), QStringLiteral("(seznam linií)"), 200);
   AddColumn(Grid, FC_Tloustka, QStringLiteral("Tloušťka"), UnitLabelText(LengthUnit()), 80);
+  FitColumnToTexts(0, 200);
   UpdateInfo();
 }
 
@@ -315,6 +346,7 @@ TSubForm_Otvory::TSubForm_Otvory(QWidget* Parent) : TDSTopologyTable(dkOpening, 
   setWindowTitle(QStringLiteral("Otvory"));
   TC_Topologie = TextCell(this, "TC_Topologie");
   AddColumn(Grid, TC_Topologie, QStringLiteral("Topologie"), QStringLiteral("(seznam linií)"), 200);
+  FitColumnToTexts(0, 200);
   UpdateInfo();
 }
 

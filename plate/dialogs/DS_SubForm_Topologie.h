@@ -62,9 +62,15 @@ class TDSTopologyTable : public QWidget, public IDSItemTable {
   TWRCollection* Items() const;
   // The cells of a row into the column's cell.
   virtual void ReadCell(int Row, int Column, TCell* Cell) = 0;
+  // The text column that widens to its longest text, never narrower than Least.
+  void FitColumnToTexts(int Column, int Least);
 
  private:
+  void FitColumn();
+
   TDSItemKind FKind;
+  int FFitColumn = -1;
+  int FFitLeast = 0;
   bool FRedrawPerRow = true;
   bool FMarking = false;
 };

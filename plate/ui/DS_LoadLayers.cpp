@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,40 @@ void MacroLoadDeleteClick(TDSData& Model, std::int32_t Macro) {
   if (load >= 0) ZatMakroprvkuDelete(load);
 }
 
+void LineLoadAddClick(TDSData& Model, std::int32_t Line) {
+  auto* line = ItemAt<TDSLinie>(*Model.Lines, Line);
+  TDSZatStav* lc = Model.CurrentLoadCase;
+  if (!line || !lc) return;
+  switch (lc->Code) {
+    case kCodeForce: break;  // a line carries any number of force loads
+    case kCodeDeformation:
+    case kCodeTemperature:
+      if (ZatLinieFind(Line, 1) >= 0) return Refuse("Linie číslo %d je již v aktuálním ZS zatížena!", line->Number);
+      if (lc->Code == kCodeDeformation && line->SupportW.SupportKind != 1 && line->SupportFiT.SupportKind != 1)
+        return Refuse("Linie číslo %d není podepřena ani v jednom směru!", line->Number);
+      if (lc->Code == kCodeTemperature && !line->IsBeam) return Refuse("Linie číslo %d nemá zadán nosník!", line->Number);
+      break;
+    default: RaiseInternalError(kFormMainUnit, 31);
+  }
+  ZatLinieAdd(Line, nullptr);
+}
+
+void LineLoadEditClick(TDSData& Model, std::int32_t Line) {
+  auto* line = ItemAt<TDSLinie>(*Model.Lines, Line);
+  if (!line || !Model.CurrentLoadCase) return;
+  const std::int32_t load = ZatLinieFind(Line, 2);
+  if (load == -1) return Refuse("Linie číslo %d není v aktuálním ZS zatížena!", line->Number);
+  if (load >= 0) ZatLinieEdit(load, nullptr);
+}
+
+void LineLoadDeleteClick(TDSData& Model, std::int32_t Line) {
+  auto* line = ItemAt<TDSLinie>(*Model.Lines, Line);
+  if (!line || !Model.CurrentLoadCase) return;
+  const std::int32_t load = ZatLinieFind(Line, 5);
+  if (load == -1) return Refuse("Linie číslo %d není v aktuálním ZS zatížena!", line->Number);
+  if (load >= 0) ZatLinieDelete(load);
+}
+
 // ---- The layers --------------------------------------------------------------------------------------
 
 namespace {
@@ -412,6 +447,32 @@ void CreateLoadLayers(TCustomGDESchema& Schema, TModelLayerHost Host) {
   if (Schema.Layers().Count() > kLayerMakroprvky)
     AddLoadModes(*Schema.Layers().GetLayer(kLayerMakroprvky), s, "PridaniZatizeni", "EditaceZatizeni",
                  &MacroLoadAddClick, &MacroLoadEditClick, &MacroLoadDeleteClick);
+  if (Schema.Layers().Count() > kLayerLinie)
+    AddLoadModes(*Schema.Layers().GetLayer(kLayerLinie), s, "PridejZatizeni", "EditujZatizeni", &LineLoadAddClick,
+                 &LineLoadEditClick, &LineLoadDeleteClick);
+
+  // The free loads come from the administrator's entry and have their own edit and delete modes.
+  points->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { ZatVolneBodoveAddAt(Info); };
+  segments->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { ZatVolneLinioveAddAt(Info); };
+  areas->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { ZatVolnePlosneAddAt(Info); };
+  auto freeModes = [](TCustomGDESchemaLayer& Layer, bool (*Edit)(std::int32_t, QWidget*), bool (*Delete)(std::int32_t)) {
+    auto mode = [&](const char* Name, std::int32_t Cursor, std::function<void(std::int32_t)> Action) {
+      TGDESchemaLayerUserMode* m = Layer.UserModes().Add();
+      m->SetName(Name);
+      m->Cursor = Cursor;
+      m->ActiveCursor = Cursor + 1;
+      m->OnModeMouseClick = [Action](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
+                                     TShiftState, TXYPt, bool& Continue) {
+        Continue = false;
+        Action(Item);
+      };
+    };
+    mode("Edit", 3, [Edit](std::int32_t Item) { Edit(Item, nullptr); });
+    mode("Delete", 5, [Delete](std::int32_t Item) { Delete(Item); });
+  };
+  freeModes(*points, &ZatVolneBodoveEdit, &ZatVolneBodoveDelete);
+  freeModes(*segments, &ZatVolneLinioveEdit, &ZatVolneLinioveDelete);
+  freeModes(*areas, &ZatVolnePlosneEdit, &ZatVolnePlosneDelete);
 }
 
 }  // namespace velt::plate

@@ -36,8 +36,9 @@ inline constexpr std::int32_t kModePridaniZatizeni = 3;
 inline constexpr std::int32_t kModeEditaceZatizeni = 4;
 inline constexpr std::int32_t kModeOdstraneniZatizeni = 5;
 
-// Adds the six load layers after the model layers (the schema owns them) and the load user modes
-// to the node and macro-element layers.
+// Adds the six load layers after the model layers (the schema owns them), the load user modes to
+// the node, line and macro-element layers, and the free-load layers' entry and their edit and
+// delete modes.
 void CreateLoadLayers(TCustomGDESchema& Schema, TModelLayerHost Host);
 
 // The layer's item count: the length of the current load case's list in input mode, else 0.
@@ -65,5 +66,11 @@ void NodeLoadDeleteClick(TDSData& Model, std::int32_t Node);
 void MacroLoadAddClick(TDSData& Model, std::int32_t Macro);
 void MacroLoadEditClick(TDSData& Model, std::int32_t Macro);
 void MacroLoadDeleteClick(TDSData& Model, std::int32_t Macro);
+void LineLoadAddClick(TDSData& Model, std::int32_t Line);
+void LineLoadEditClick(TDSData& Model, std::int32_t Line);
+void LineLoadDeleteClick(TDSData& Model, std::int32_t Line);
+// The free-load layers' user modes.
+inline constexpr std::int32_t kModeFreeEdit = 0;
+inline constexpr std::int32_t kModeFreeDelete = 1;
 
 }  // namespace velt::plate

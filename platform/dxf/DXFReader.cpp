@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velt::dxf {
@@ -556,6 +557,14 @@ void Build(const std::vector<RawItem>& Items, bool Spatial, std::optional<double
     }
   }
   PointMerger merger(Tolerance ? *Tolerance : 1e-9 * std::max(1.0, size), size, Spatial, G.points);
+  // The straight lines taken so far by their two points, either way round: a drawing that draws
+  // an outline over its lines (a region written as a polyline beside the lines that bound it)
+  // holds each side twice, and one side must be one line, or no contour closes.
+  std::unordered_set<std::uint64_t> straight;
+  auto pair_key = [](std::int32_t A, std::int32_t B) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(A, B))) << 32) |
+           static_cast<std::uint32_t>(std::max(A, B));
+  };
   for (const RawItem& item : Items) {
     if (item.is_point) {
       merger.Number(item.point);
@@ -574,6 +583,8 @@ void Build(const std::vector<RawItem>& Items, bool Spatial, std::optional<double
         if (raw.kind == kDxfLineStraight) continue;  // a line of no length is no line
         line.kind = kDxfLineCircle;                  // an arc whose ends meet goes all round
         line.start = line.end = -1;
+      } else if (line.kind == kDxfLineStraight && !straight.insert(pair_key(line.start, line.end)).second) {
+        continue;  // the same side drawn once more
       }
     }
     Check(G.lines.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));

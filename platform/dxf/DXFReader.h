@@ -8,7 +8,9 @@
 // POLYLINE (with its VERTEX records; straight and bulged) and LWPOLYLINE; other entities, the
 // blocks and the tables are passed over. Coincident points are merged, and points are numbered in
 // the order in which the drawing first uses them (a line's start before its end), as the programs'
-// point lists number them; lines are numbered in the drawing's order.
+// point lists number them; lines are numbered in the drawing's order. A straight line between two
+// points that an earlier straight line already joins (either way round) is that line again and is
+// not counted twice; arcs are always kept.
 //
 // The reader never trusts the file: its size is checked before it is read, every group code, every
 // number and every count it holds is checked, and a file that fails any check gives no geometry

@@ -352,6 +352,97 @@ double PolygonArea(const std::vector<Pt>& V) {
   return std::fabs(A) / 2;
 }
 
+// A point of the line halfway along it.
+Pt MiddleOf(const Model& M, const LineGeo& L) {
+  if (L.Kind == 0) {
+    const Pt A = M.StartOf(L), B = M.EndOf(L);
+    return {(A.X + B.X) / 2, (A.Y + B.Y) / 2};
+  }
+  double From = L.StartAngle * M_PI / 180, Sweep = kTwoPi;
+  if (!Closed(M, L)) {
+    From = Angle(L.C, L.Positive ? M.StartOf(L) : M.EndOf(L));
+    Sweep = CcwFrom(From, Angle(L.C, L.Positive ? M.EndOf(L) : M.StartOf(L)));
+  }
+  return {L.C.X + L.R * std::cos(From + Sweep / 2), L.C.Y + L.R * std::sin(From + Sweep / 2)};
+}
+
+// Lines of no region that close into a loop of their own (an opening drawn with free lines inside
+// a region: a whole circle, or curves and segments meeting two at every node and touching no
+// region's line) become a region each. The loop is split off the region that holds it, so the
+// sort finds it inside that region. A set of free lines that branches or meets a region's
+// outline is left as it is.
+void AddRegionsOfFreeLoops(I2DBaseData& D, I2DCorrectorData& C) {
+  const Model M = Read(D);
+  const auto NL = static_cast<std::int32_t>(M.Lines.size());
+  std::vector<bool> InRegion(static_cast<std::size_t>(NL), false);
+  std::vector<bool> OutlineNode(M.Nodes.size(), false);
+  for (const std::vector<std::int32_t>& Lines : M.Regions)
+    for (std::int32_t I : Lines) {
+      if (I < 0 || I >= NL) continue;
+      InRegion[static_cast<std::size_t>(I)] = true;
+      const LineGeo& L = M.Lines[static_cast<std::size_t>(I)];
+      if (L.Kind == 2 || !Valid(M, L)) continue;
+      OutlineNode[static_cast<std::size_t>(L.Start)] = OutlineNode[static_cast<std::size_t>(L.End)] = true;
+    }
+  // The free lines at every node, and the loops they make: connected sets in which every node
+  // has exactly two line ends.
+  std::vector<std::vector<std::int32_t>> AtNode(M.Nodes.size());
+  std::vector<std::vector<std::int32_t>> Loops;
+  for (std::int32_t I = 0; I < NL; ++I) {
+    const LineGeo& L = M.Lines[static_cast<std::size_t>(I)];
+    if (InRegion[static_cast<std::size_t>(I)] || !Valid(M, L)) continue;
+    if (L.Kind == 2) {
+      Loops.push_back({I});
+      continue;
+    }
+    if (L.Kind == 0 && L.Start == L.End) continue;
+    AtNode[static_cast<std::size_t>(L.Start)].push_back(I);
+    AtNode[static_cast<std::size_t>(L.End)].push_back(I);
+  }
+  std::vector<bool> Seen(static_cast<std::size_t>(NL), false);
+  for (std::int32_t N = 0; N < static_cast<std::int32_t>(M.Nodes.size()); ++N) {
+    if (AtNode[static_cast<std::size_t>(N)].empty() || Seen[static_cast<std::size_t>(AtNode[static_cast<std::size_t>(N)][0])])
+      continue;
+    std::vector<std::int32_t> Component, Open{N};
+    std::vector<bool> Visited(M.Nodes.size(), false);
+    Visited[static_cast<std::size_t>(N)] = true;
+    bool Loop = true;
+    while (!Open.empty()) {
+      const std::int32_t K = Open.back();
+      Open.pop_back();
+      const std::vector<std::int32_t>& Ends = AtNode[static_cast<std::size_t>(K)];
+      Loop = Loop && Ends.size() == 2 && !OutlineNode[static_cast<std::size_t>(K)];
+      for (std::int32_t I : Ends) {
+        if (Seen[static_cast<std::size_t>(I)]) continue;
+        Seen[static_cast<std::size_t>(I)] = true;
+        Component.push_back(I);
+        const LineGeo& L = M.Lines[static_cast<std::size_t>(I)];
+        for (std::int32_t Other : {L.Start, L.End})
+          if (!Visited[static_cast<std::size_t>(Other)]) {
+            Visited[static_cast<std::size_t>(Other)] = true;
+            Open.push_back(Other);
+          }
+      }
+    }
+    if (Loop) Loops.push_back(std::move(Component));
+  }
+  for (std::vector<std::int32_t>& Loop : Loops) {
+    std::sort(Loop.begin(), Loop.end());
+    const Pt P = MiddleOf(M, M.Lines[static_cast<std::size_t>(Loop[0])]);
+    // The smallest region holding the loop.
+    std::int32_t Holder = -1;
+    double Least = 0;
+    for (std::int32_t R = 0; R < static_cast<std::int32_t>(M.Regions.size()); ++R) {
+      if (C.PointInRegion(R, P.X, P.Y) != 1) continue;
+      const double A = PolygonArea(M.Outlines[static_cast<std::size_t>(R)]);
+      if (Holder < 0 || A < Least) Holder = R, Least = A;
+    }
+    if (Holder < 0) continue;
+    std::int32_t Added = -1;
+    C.SplitRegion(Holder, M.Regions[static_cast<std::size_t>(Holder)], Loop, &Added);
+  }
+}
+
 // Within the tolerance of the segment AB, its ends included.
 bool NearSegment(const Pt& A, const Pt& B, const Pt& P, double Eps) {
   const double Dx = B.X - A.X, Dy = B.Y - A.Y, L2 = Dx * Dx + Dy * Dy;
@@ -597,6 +688,7 @@ HRESULT TVelt2DCorrector::Correct(errorlist::IVeltErrorList* Errors, I2DSortProg
     C->MergeNodes();
     C->MergeLines();
     C->MergeRegions();
+    AddRegionsOfFreeLoops(*FData, *C);
     SplitSelfTouchingRegions(*FData, *C);
     C->MergeRegions();
 

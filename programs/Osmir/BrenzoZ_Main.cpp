@@ -53,11 +53,18 @@
 #include "RCEdits.h"
 #include "RCHooks.h"
 #include "RCSettings.h"
+#include "VozevN_Dlg_Monitory.h"
+#include "VozevZ_Monitory.h"
 #include "RtlStreams.h"
 #include "VGLViewD.h"
 #include "VglTisk.h"
 #include "YMSkalaLegend.h"
 #include "Vozev_Base.h"
+#include "VozevN_Excavation.h"
+#include "VozevZ_Dlg_1Excavation.h"
+#include "VozevZ_Excavation.h"
+#include "VozevZ_Osteni.h"
+#include "VozevZ_Material2D.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +95,16 @@ namespace velt::brenzo {
 namespace {
 
 constexpr char kUnit[] = "BrenzoZ_Main";
+
+// The classes of the tunnel edition's own layers; the plain input layer for the others.
+TPolyItemClass TunnelLayerClass(std::int32_t Number) {
+  switch (Number) {
+    case kLayerExcavation: return velt::tunnel::TLayer_Excavation::StaticClass();
+    case kLayerOblastiExcavation: return velt::tunnel::TLayer_OblastiExcavation::StaticClass();
+    case kLayerOsteni: return velt::tunnel::TLayer_VozevOsteni::StaticClass();
+    default: return TQelLayer::StaticClass();
+  }
+}
 // The layout word of the stages' shared anchor lists in this program.
 constexpr std::int32_t kBrenzoKotvyLayout = 502;
 
@@ -98,7 +115,7 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 // The modes that open without an interface.
 bool OpensWithoutInterfaces(std::int32_t Mode) {
   return Mode == kModeNone || Mode == kModeDesktop || Mode == kModeRozhrani || Mode == kModeZeminy ||
-         Mode == kModeTuhaTelesa;
+         Mode == kModeTuhaTelesa || Mode == kModeMaterial2D;
 }
 
 // The modes that need the document's input check.
@@ -714,7 +731,7 @@ void TForm_Main::CreateLayers() {
   Layers[kLayerPomocny] = pomocny;
   // The landed layers of their classes; the others are plain input layers until their modes come.
   auto add = [&](std::int32_t Number, TPolyItemClass Class) {
-    Layers[Number] = layers.AddLayer(Class ? Class : TQelLayer::StaticClass());
+    Layers[Number] = layers.AddLayer(Class ? Class : TunnelLayerClass(Number));
     return Layers[Number];
   };
   LayerCommon = static_cast<TLayer_Common*>(add(kLayerCommon, TLayer_Common::StaticClass()));
@@ -752,6 +769,7 @@ void TForm_Main::CreateLayers() {
            : n == kLayerKontakty ? TLayer_Kontakty::StaticClass()
            : n == kLayerPodepreni ? TLayer_Podepreni::StaticClass()
            : n == kLayerPodepreniLinie ? TLayer_PodepreniLinie::StaticClass()
+           : n == kLayerMonitory ? velt::tunnel::TLayer_Monitory::StaticClass()
                                    : nullptr);
   LayerVypocet->SetItemClass(icLinies);
   LayerVolneUzly = static_cast<TLayer_VolneUzly*>(Layers[kLayerVolneUzly]);
@@ -851,6 +869,21 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerKotvy->Settings.get());
   Desktop->Add(LayerPodepreni->Settings.get());
+  // The tunnel edition's monitors; their settings join its desktop only.
+  LayerMonitory = static_cast<velt::tunnel::TLayer_Monitory*>(Layers[kLayerMonitory]);
+  LayerMonitory->CursorList = CursorList;
+  LayerMonitory->InitUserModes();
+  if (EditionNumber() == 2) Desktop->Add(LayerMonitory->Nastaveni.get());
+  // The excavations and the regions of their dialog, in the tunnel edition only.
+  LayerExcavation = static_cast<velt::tunnel::TLayer_Excavation*>(Layers[kLayerExcavation]);
+  LayerOblastiExcavation = static_cast<velt::tunnel::TLayer_OblastiExcavation*>(Layers[kLayerOblastiExcavation]);
+  LayerExcavation->CursorList = CursorList;
+  // The placed linings' settings stay out of the desktop: their first scheme holds.
+  LayerOsteni = static_cast<velt::tunnel::TLayer_VozevOsteni*>(Layers[kLayerOsteni]);
+  if (EditionNumber() == 2) {
+    Desktop->Add(LayerExcavation->Settings.get());
+    Desktop->Add(LayerOblastiExcavation->Settings.get());
+  }
 }
 
 void TForm_Main::CreateCursorList() {
@@ -906,6 +939,17 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerKotvy->SetDocument(Document);
   LayerPodepreni->SetDocument(Document);
   LayerPodepreniLinie->SetDocument(Document);
+  LayerMonitory->SetDocument(Document);
+  // The monitors evaluate and report the quantities their drawing settings write.
+  if (auto* tunnel = dynamic_cast<TVozevBase*>(Document)) {
+    tunnel->MonitorShownQuantities = [this] { return LayerMonitory->Nastaveni->ShownQuantities(); };
+    tunnel->MonitorExponentFlag = [tunnel] {
+      const auto* kresba = dynamic_cast<const TBrenzoNastaveniKresby*>(tunnel->NastaveniKresby.get());
+      return kresba && kresba->StupniceExponent != 0;
+    };
+  }
+  LayerExcavation->SetDocument(Document);
+  LayerOsteni->SetDocument(dynamic_cast<TVozevBase*>(Document));
 }
 
 void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
@@ -1143,6 +1187,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   SetDrawingSettingsModeActive(Mode == kModeDesktop);
   ArrangeLayers();
   LayerVypocet->KreslitVypnuto = false;
+  // The arrangement's invalidation reaches the views only through an update.
+  GDESchema->Update();
 }
 
 void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
@@ -1239,6 +1285,22 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerPritizeni->Panel = static_cast<TSubForm_MKPPritizeni*>(Frame);
       if (Frame) LayerPritizeni->Panel->Layer = LayerPritizeni;
       break;
+    case kModeVlozOsteni:
+    case kModeOsteni: {
+      auto* frame = static_cast<velt::tunnel::TSubForm_VozevOsteni*>(Frame);
+      LayerOsteni->Frame = frame;
+      if (frame) frame->Layer = LayerOsteni;
+      break;
+    }
+    case kModeExcavation: {
+      auto* frame = static_cast<velt::tunnel::TSubForm_Excavation*>(Frame);
+      LayerExcavation->Panel = frame;
+      if (frame) {
+        frame->Layer = LayerExcavation;
+        frame->RegionLayer = LayerOblastiExcavation;
+      }
+      break;
+    }
     case kModeVypocet:
     case kModeDaridovuv: {
       auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
@@ -1250,6 +1312,15 @@ void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
       LayerDeviruKotlina->ActiveFrame = frame;
       break;
     }
+    case kModeMonitory:
+      if (!Frame) LayerMonitory->SetEditMode(0);
+      LayerMonitory->Form = static_cast<velt::tunnel::TSubForm_Monitory*>(Frame);
+      if (Frame) {
+        LayerMonitory->Form->Layer = LayerMonitory;
+        LayerMonitory->Form->BeamLayer = LayerDediray;
+        LayerMonitory->PageMode = LayerMonitory->Form->PageMode;
+      }
+      break;
     default:
       TProgramWindow::SetModeLayersFrame(Mode, Frame);
   }
@@ -1275,6 +1346,8 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Rozpěry"), LayerKotvy, 1);
   Frame.AddPage<TSubForm_NastaveniMKPKotev>(Q("Geovýztuhy"), LayerKotvy, 2);
   Frame.AddPage<TSubForm_NastaveniPodepreni>(Q("Podepření"), LayerPodepreni, LayerPodepreniLinie);
+  if (EditionNumber() == 2) Frame.AddPage<velt::tunnel::TSubForm_NastaveniMonitory>(Q("Monitory"), LayerMonitory);
+  if (EditionNumber() == 2) Frame.AddPage<velt::tunnel::TSubForm_NastaveniExcavation>(Q("Exkavace"), LayerExcavation);
 }
 
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
@@ -1324,6 +1397,14 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
     case kModePritizeni:
       return SetUpInputFrame(Mode, new TSubForm_MKPPritizeni(Parent), false);
+    case kModeExcavation:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Excavation(Parent), false);
+    case kModeMaterial2D:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Vozev_Material2D(Parent), false);
+    case kModeVlozOsteni:
+    case kModeOsteni:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_VozevOsteni(Parent, Mode == kModeVlozOsteni ? 0 : 1),
+                             false);
     case kModeKotvy:
     case kModeRozpery:
     case kModeGeoverizay:
@@ -1370,6 +1451,8 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       f->SetDocument(doc);
       return f;
     }
+    case kModeMonitory:
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Monitory(Parent), true);
     default:
       if (Mode < 0 || Mode > kLastMode) RaiseInternalError(kUnit, 10);
       return new TEmptyFrame(Parent, ModeCaption(Mode));
@@ -1460,6 +1543,7 @@ void TForm_Main::ArrangeLayers() {
       break;
     case kModeZeminy:
     case kModeTuhaTelesa:
+    case kModeMaterial2D:
       standard();
       active({});
       break;

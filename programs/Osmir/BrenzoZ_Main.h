@@ -44,6 +44,13 @@ namespace velt::fem {
 class TForm_GenProgress;
 }
 
+namespace velt::tunnel {
+class TLayer_Monitory;
+class TLayer_Excavation;
+class TLayer_OblastiExcavation;
+class TLayer_VozevOsteni;
+}  // namespace velt::tunnel
+
 namespace velt::brenzo {
 
 class TLayer_Body;
@@ -94,6 +101,7 @@ enum TBrenzoMode : std::int32_t {
   kModeKontakty = 23,
   kModeKontaktyFaze = 24,
   kModeVlozOsteni = 25,
+  kModeMaterial2D = 26,
   kModeExcavation = 27,
   kModeOsteni = 28,
   kModeRozpery = 29,
@@ -240,6 +248,10 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   TLayer_MKPKotvy* LayerKotvy = nullptr;
   TLayer_Podepreni* LayerPodepreni = nullptr;
   TLayer_PodepreniLinie* LayerPodepreniLinie = nullptr;
+  velt::tunnel::TLayer_Monitory* LayerMonitory = nullptr;
+  velt::tunnel::TLayer_Excavation* LayerExcavation = nullptr;
+  velt::tunnel::TLayer_OblastiExcavation* LayerOblastiExcavation = nullptr;
+  velt::tunnel::TLayer_VozevOsteni* LayerOsteni = nullptr;
   // The cursors of the layers' click modes, by index.
   TCursorList* CursorList = nullptr;
 

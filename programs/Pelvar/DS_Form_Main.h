@@ -131,6 +131,15 @@ class TForm_Main : public TProgramWindow {
   // The before-analysis question; true goes on (without one the analysis runs at once).
   std::function<bool()> PredVypoctemDialog;
 
+  // "&Importovat" -> "Formát &DXF": after the save question, a drawing picked in the open dialog
+  // becomes the new task, named after it with ".fds" (the first save asks for the name). The
+  // drawing that cannot be read leaves the task as it was.
+  void AI_File_Import_DXFExecute();
+  // "&Exportovat" -> "Formát &DXF": the file from the save dialog, then the kinds to write.
+  void AI_File_Export_DXFExecute();
+  QAction* AI_File_Import_DXF = nullptr;
+  QAction* AI_File_Export_DXF = nullptr;
+
   std::int32_t SavedInputMode = 1;
   std::int32_t InputMode = -1;
   std::int32_t EditMode = 0;
@@ -200,6 +209,8 @@ class TForm_Main : public TProgramWindow {
   void StartUp() override;
   void ReinitializeWorld() override;
   bool ProfileCopyAllowed() override { return false; }
+  // The DXF import and export submenus before the print commands.
+  std::vector<QAction*> FileOutputActions() override;
   // The graphic print and the picture copy of the current view (they come with the result
   // output); without a current view they say so.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;

@@ -22,6 +22,8 @@
 #include "DS_SubForm_Topologie.h"
 #include "DS_SubForm_Kombinace.h"
 #include "DS_Subform_ZatStavy.h"
+#include "DS_SubForm_Zat_Linii.h"
+#include "DS_SubForm_Zat_Volne.h"
 #include "DS_Settings.h"
 #include "GDEAdmin.h"
 #include "KVNumber.h"
@@ -53,8 +55,16 @@ bool KindOfMode(std::int32_t InputMode, TDSItemKind& Kind) {
 // The model layer whose load user modes serve a load input mode: 7 node, 9 macro-element loads.
 bool LoadModeLayer(std::int32_t InputMode, std::int32_t& Layer) {
   if (InputMode == 7) Layer = kLayerStycniky;
+  else if (InputMode == 8) Layer = kLayerLinie;
   else if (InputMode == 9) Layer = kLayerMakroprvky;
   else return false;
+  return true;
+}
+
+// The layer of a free-load input mode (10 point, 11 line, 12 area loads).
+bool FreeLoadModeLayer(std::int32_t InputMode, std::int32_t& Layer) {
+  if (InputMode < 10 || InputMode > 12) return false;
+  Layer = kLayerZatVolneBodove + (InputMode - 10);
   return true;
 }
 
@@ -84,15 +94,24 @@ class TMainAdminView : public IDSAdminView {
     for (std::int32_t bit = 1; bit < Kind && layer < kLayerZatVolnePlosne; bit <<= 1) ++layer;
     if (TCustomGDESchemaLayer* l = Layer(layer)) l->InvalidateItem(Index);
   }
+  // Kind 1 point, 2 line, 4 area loads.
+  void InvalidateFreeLoad(std::int32_t Kind, std::int32_t Index) override {
+    const std::int32_t layer = Kind == 1 ? kLayerZatVolneBodove : Kind == 2 ? kLayerZatVolneLiniove : kLayerZatVolnePlosne;
+    if (TCustomGDESchemaLayer* l = Layer(layer)) l->InvalidateItem(Index);
+  }
   void InvalidateAll() override {
     if (main_.GDESchema) main_.GDESchema->InvalidateAll();
   }
   void UpdateDrawing() override {
     if (main_.GDESchema) main_.GDESchema->Update();
   }
-  // The element-load table of the kind when the table window shows it.
+  // The load tables of the kind when the table window shows them.
   IDSLoadTable* CurrentElementLoadTable(std::int32_t Kind) override {
     auto* table = dynamic_cast<TDS_SubForm_ZatBase*>(main_.GetTablePanel());
+    return table && table->Kind() == Kind ? table : nullptr;
+  }
+  IDSLoadTable* CurrentFreeLoadTable(std::int32_t Kind) override {
+    auto* table = dynamic_cast<TSubForm_ZatVolneBase*>(main_.GetTablePanel());
     return table && table->Kind() == Kind ? table : nullptr;
   }
   // The topology table of the kind when the table window shows it.
@@ -190,6 +209,13 @@ void TForm_Main::CreateLayers() {
       if (Mode == 14) return new TSubForm_DimMakroprvky(Parent);
       if (Mode == 5) return new TSubForm_ZatStavy(Parent);
       if (Mode == 6) return new TSubForm_Kombinace(Parent);
+      // The line loads by the type of the current load case, the free loads of a force case.
+      if (Mode == 8 && Code == kCodeForce) return new TSubform_ZatSilLinii(Parent);
+      if (Mode == 8 && Code == kCodeDeformation) return new TSubForm_ZatDefLinii(Parent);
+      if (Mode == 8 && Code == kCodeTemperature) return new TSubForm_ZatTepLinii(Parent);
+      if (Mode == 10) return new TSubForm_ZatVolneBodove(Parent);
+      if (Mode == 11) return new TSubForm_ZatVolneLiniove(Parent);
+      if (Mode == 12) return new TSubForm_ZatVolnePlosne(Parent);
       return nullptr;
     };
   // Openings have no prototype.
@@ -280,6 +306,16 @@ void TForm_Main::ActivateLayerMode() {
     if (mode >= layer->UserModes().Count()) return;
     layer->Activate();
     layer->SetCurrentMode(layer->UserModes().Items(mode));
+    GDEAdmin->SetMode(3);
+    return;
+  }
+  // The free loads: added from the administrator's entry, edited and deleted by their own modes.
+  if (std::int32_t free = 0; FreeLoadModeLayer(InputMode, free) && EditMode >= 1 && EditMode <= 3) {
+    if (free >= GDESchema->Layers().Count()) return;
+    TCustomGDESchemaLayer* layer = GDESchema->Layers().GetLayer(free);
+    layer->Activate();
+    if (EditMode == 1) layer->SetCurrentMode(layer->AddMode());
+    else layer->SetCurrentMode(layer->UserModes().Items(EditMode == 2 ? kModeFreeEdit : kModeFreeDelete));
     GDEAdmin->SetMode(3);
     return;
   }

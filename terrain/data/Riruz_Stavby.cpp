@@ -10,22 +10,6 @@
 
 namespace velt::riruz {
 
-TProjekce Promitni(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
-  TProjekce r;
-  const double dx = B.X - A.X, dy = B.Y - A.Y;
-  const double ab = std::hypot(dx, dy);
-  if (ab < 0.01) return r;
-  const double t = ((P.X - A.X) * dx + (P.Y - A.Y) * dy) / (ab * ab);
-  const TXYPt f{A.X + t * dx, A.Y + t * dy};
-  const double af = std::hypot(f.X - A.X, f.Y - A.Y), bf = std::hypot(f.X - B.X, f.Y - B.Y);
-  r.Uvnitr = af <= ab && bf <= ab;
-  r.Strana = (P.X - A.X) * dy - dx * (P.Y - A.Y) > 0;
-  r.KolmaVzdalenost = std::hypot(P.X - f.X, P.Y - f.Y);
-  r.Staniceni = af;
-  r.Pata = {f.X, f.Y, 0};
-  return r;
-}
-
 bool BodNaOse(const TWRCollection& Osa, double D, TXYPt& P) {
   const std::int32_t first = Osa.GetBaseIndex(), last = Osa.GetLastIndex();
   auto at = [&Osa](std::int32_t I) {

@@ -1,8 +1,7 @@
 #pragma once
-// What the structure dialogs ask of the terrain: the projection of a plan point onto a line, the
-// plan point of an axis at a distance along it, and the heights of every surface of the generated
-// terrain model at a point (the terrain height, the layer thicknesses and the design water
-// depths). Main thread only; the height query blocks while the engine answers.
+// What the structure dialogs ask of the terrain: the plan point of an axis at a distance along it,
+// and the heights of every surface of the generated terrain model at a point (the terrain height,
+// the layer thicknesses and the design water depths). Main thread only; the height query blocks while the engine answers.
 
 #include "XYPoints.h"
 
@@ -16,17 +15,6 @@ class TTRData;
 class TWRCollection;
 
 namespace velt::riruz {
-
-// Where a point projects onto the line through A and B, all in plan.
-struct TProjekce {
-  bool Uvnitr = false;        // the foot lies between A and B (their ends included)
-  bool Strana = false;        // the point lies right of A -> B
-  double Staniceni = 0;       // |AF|
-  double KolmaVzdalenost = 0; // |PF|
-  TXYZPt Pata{0, 0, 0};       // F, with Z 0
-};
-// A and B closer than 0.01 m give no line: nothing is inside.
-TProjekce Promitni(const TXYPt& A, const TXYPt& B, const TXYPt& P);
 
 // The plan point at distance D along the axis (TTRBodTerenu items in axis order) from its first
 // point. False, with the nearest end, for a negative distance, one past the axis's length or an

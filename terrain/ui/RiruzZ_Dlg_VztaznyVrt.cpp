@@ -26,9 +26,9 @@ TTRVztaznyVrt* VztaznyAt(const TTRLiniovaStavba& L, std::int32_t Index) {
   return static_cast<TTRVztaznyVrt*>(L.VztazneVrty->GetItem(Index));
 }
 
-TXYPt Plan(const TWRCollection& Axis, std::int32_t Index) {
+TXYZPt Plan(const TWRCollection& Axis, std::int32_t Index) {
   const TXYZPt& b = static_cast<const TTRBodTerenu*>(Axis.GetItem(Index))->Bod;
-  return {b.X, b.Y};
+  return {b.X, b.Y, 0};
 }
 
 }  // namespace
@@ -72,9 +72,10 @@ const TTRVrt* TDlg_TR_VztaznyVrt::Promitni() {
   const auto* v = static_cast<const TTRVrt*>(Data.Vrty->GetItem(i));
   Projekce = {};
   const TWRCollection& axis = *Linie.BodyLinie;
+  // In plan: the line's points closer than 0.01 m there make no line.
   if (axis.GetCount() >= 2)
-    Projekce = velt::riruz::Promitni(Plan(axis, axis.GetBaseIndex()), Plan(axis, axis.GetBaseIndex() + 1),
-                                     TXYPt{v->Bod.X, v->Bod.Y});
+    ProjectOnSegment(Plan(axis, axis.GetBaseIndex()), Plan(axis, axis.GetBaseIndex() + 1), {v->Bod.X, v->Bod.Y, 0},
+                     Projekce.Strana, Projekce.Uvnitr, Projekce.Staniceni, Projekce.KolmaVzdalenost, Projekce.Pata);
   if (Projekce.Uvnitr) FE_KolmaVzdalenost->SetValue(Projekce.KolmaVzdalenost);
   return v;
 }

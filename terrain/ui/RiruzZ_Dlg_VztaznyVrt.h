@@ -5,7 +5,7 @@
 // linear structure dialog holds. Made, shown and freed by the openers below on the main thread.
 
 #include "RiruzZ_Dlg_1RariruNaLinii.h"
-#include "Riruz_Stavby.h"
+#include "XYPoints.h"
 
 #include <QDialog>
 
@@ -38,8 +38,14 @@ class TDlg_TR_VztaznyVrt : public QDialog {
   std::int32_t Pokracovani = 0;
   bool ZeSceny = false;
   bool Zmeneno = false;
-  // The last projection.
-  velt::riruz::TProjekce Projekce;
+  // The last projection of the borehole onto the line, in plan.
+  struct TProjekce {
+    bool Uvnitr = false;  // the foot lies between the line's two points (their ends included)
+    bool Strana = false;  // the borehole lies right of the line's direction
+    double Staniceni = 0;
+    double KolmaVzdalenost = 0;
+    TXYZPt Pata{0, 0, 0};
+  } Projekce;
 
   QGroupBox* GB_Vrt;
   TIntEdit* IE_CisloVrtu;

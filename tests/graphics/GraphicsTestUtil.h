@@ -9,6 +9,8 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <ostream>
 
 inline bool operator==(const TXYPt& A, const TXYPt& B) { return A.X == B.X && A.Y == B.Y; }
@@ -41,6 +43,33 @@ struct ImageWorldOf {
   QImage image;
   std::unique_ptr<TCanvas> canvas;
   std::unique_ptr<World> world;
+};
+// A world that keeps the texts it writes and the pen colours of the lines and polygons it draws.
+class TextPenWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.push_back(S);
+    TWorld::Text(P, S, Hit);
+  }
+  void Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) override {
+    lineColours.push_back(GetPenColor());
+    TWorld::Line(Flags, A, B, Hit);
+  }
+  void Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) override {
+    lineColours.push_back(GetPenColor());
+    std::vector<TXYPt> corners;
+    for (std::int32_t i = 0; i < Points.GetCount(); ++i) {
+      TWorldPt p;
+      Points.GetItem(i, p);
+      corners.push_back(p.World);
+    }
+    polygons.push_back(corners);
+    TWorld::Polygon(Flags, Points, Hit);
+  }
+  std::vector<std::string> texts;
+  std::vector<TColor> lineColours;
+  std::vector<std::vector<TXYPt>> polygons;  // the world points of each polygon outline
 };
 using ImageWorld = ImageWorldOf<TWorld>;
 using DrawImage = ImageWorldOf<TDrawWorld>;

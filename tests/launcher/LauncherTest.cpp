@@ -53,7 +53,8 @@ class Launcher : public ::testing::Test {
     fs::remove(dir_ / "trace");
     fs::remove(dir_ / "messages");
     env["VELT_REGISTRY_DIR"] = (dir_ / "registry").string();
-    env["VELT_MESSAGE_LOG"] = (dir_ / "messages").string();
+    // An empty log given by the test shows the boxes.
+    env.try_emplace("VELT_MESSAGE_LOG", (dir_ / "messages").string());
     env["VELT_TEST_TRACE"] = (dir_ / "trace").string();
     env["QT_QPA_PLATFORM"] = "offscreen";
     env["XDG_RUNTIME_DIR"] = dir_.string();
@@ -170,6 +171,21 @@ TEST_F(Launcher, FailingModuleCallsEndTheProcessWithRunTimeError229) {
                                                    "init C"}));
     EXPECT_FALSE(SharedBlockLeft(out.pid));
   }
+}
+
+// The platform ends the process with exit() when the display goes away, from inside whatever
+// event loop runs: here the loop of a message box, which is a child of the module's application
+// window. The module, unloaded while its driver is still in use, must not free its windows
+// under the running box (nor after the forms library's statics are gone).
+TEST_F(Launcher, ProcessEndingUnderAMessageBoxEndsCleanly) {
+  RegisterTestModule();
+  Outcome out = Run("Vandor", {"/NS"}, {{"VELT_TEST_END_IN_BOX", "1"}, {"VELT_MESSAGE_LOG", ""}});
+  EXPECT_EQ(out.exit_code, 4);
+  // The units still end; the box never returns and the module's forms are left to the end.
+  const auto end = std::find(out.trace.begin(), out.trace.end(), "end in box");
+  ASSERT_NE(end, out.trace.end());
+  EXPECT_EQ(std::vector<std::string>(end, out.trace.end()),
+            (std::vector<std::string>{"end in box", "exit C", "exit B"}));
 }
 
 TEST_F(Launcher, AnotherProgramRunsAsADialogInsideTheProcess) {

@@ -2,14 +2,17 @@
 // One input of the DXF reader's fuzzer: arbitrary bytes read as a drawing, the first byte choosing
 // the use (plan or spatial) and whether coincidence is the reader's own or a distance of 0.1.
 // Whatever the bytes, the reader takes them or refuses them; a geometry it gives is whole: every
-// line's points and every contour's lines lie in their lists, and a contour's lines follow one
-// another.
+// line's points and every contour's lines lie in their lists, a contour's lines follow one
+// another, and no two straight lines join the same two points.
 
 #include "DXFReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string_view>
+#include <utility>
 
 namespace velt::fuzz {
 
@@ -27,6 +30,7 @@ inline void DxfReaderInput(const std::uint8_t* data, std::size_t size) {
   if (g->GetPointCount(&points) != 0 || g->GetLineCount(&lines) != 0 || g->GetContourCount(&contours) != 0)
     std::abort();
   auto point_ok = [&](std::int32_t p) { return p >= 0 && p < points; };
+  std::set<std::pair<std::int32_t, std::int32_t>> straight;
   for (std::int32_t i = 0; i < lines; ++i) {
     std::int32_t kind = -1, start = -2, end = -2;
     g->GetLineKind(i, &kind);
@@ -34,6 +38,7 @@ inline void DxfReaderInput(const std::uint8_t* data, std::size_t size) {
     g->GetLineEnd(i, &end);
     const bool circle = kind == dxf::kDxfLineCircle;
     if (circle ? (start != -1 || end != -1) : (!point_ok(start) || !point_ok(end) || start == end)) std::abort();
+    if (kind == dxf::kDxfLineStraight && !straight.insert(std::minmax(start, end)).second) std::abort();
   }
   for (std::int32_t c = 0; c < contours; ++c) {
     std::int32_t count = 0;

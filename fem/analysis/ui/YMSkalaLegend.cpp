@@ -5,6 +5,7 @@
 #include "VGLWorld.h"
 #include "YMSkala.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace velt;
@@ -43,23 +44,29 @@ void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, 
   World.SetTextColor(static_cast<TColor>(PenColour));
   World.SetTextAlign(TextAlign(0, 2));
   World.SetPenWidth(TUnitsValue{0, unPixels});
+  // The layout runs from the first (lowest) level on; the legend stands the other way up, its far
+  // end at the top, so that the maximum is under the "Max" label above the view and the minimum
+  // over the "Min" label below it.
+  double far = 0;
+  for (const TSkalaLegendBox& b : legend.Boxes) far = std::max(far, b.Position + b.Length);
+  for (const TSkalaLegendLabel& l : legend.Labels) far = std::max(far, l.Position);
   for (const TSkalaLegendBox& b : legend.Boxes) {
     World.SetPenColor(static_cast<TColor>(PenColour));
     World.SetPenStyle(b.Framed ? psSolid : psClear);
     World.SetBrushStyle(bsSolid);
     World.SetBrushColor(static_cast<TColor>(b.Colour));
     World.RectangleXY(b.Framed ? (dfPen | dfBrush) : dfBrush,
-                      TXYRect{kBoxLeft, b.Position, kBoxLeft + kBoxWidth, b.Position + b.Length}, true);
-    if (b.Text) World.TextOutXY(TXYPt{kTextLeft, b.Position + b.Length / 2}, b.Text, true);
+                      TXYRect{kBoxLeft, far - b.Position - b.Length, kBoxLeft + kBoxWidth, far - b.Position}, true);
+    if (b.Text) World.TextOutXY(TXYPt{kTextLeft, far - b.Position - b.Length / 2}, b.Text, true);
   }
   World.SetPenStyle(psSolid);
   World.SetBrushStyle(bsClear);
   for (const TSkalaLegendLabel& l : legend.Labels)
-    World.TextOutXY(TXYPt{kTextLeft, l.Position}, LevelText(Scale.Level(l.Level), Format), true);
+    World.TextOutXY(TXYPt{kTextLeft, far - l.Position}, LevelText(Scale.Level(l.Level), Format), true);
 }
 
 void InitLegendWorld(TWorld& World, std::int32_t DrawKind) {
   if (DrawKind < 0 || DrawKind > 3) return;
-  // A little above the first box so that the first label, centred on the top edge, is whole.
+  // A little above the top box so that the label centred on its top edge is whole.
   World.FitWorldRect(TXYRect{0, -kTopRoom, kLegendWorldWidth, kLegendWorldHeight}, 1, 0, nullptr, nullptr);
 }

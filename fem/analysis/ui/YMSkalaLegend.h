@@ -14,9 +14,10 @@ struct TTextFont;
 }  // namespace velt
 
 // Draws the scale's legend for a draw kind (0 none, 1 smooth transition, 2 iso-areas, 3
-// iso-lines) top down from world (0, 0): boxes along the length in the scale's colours, the level
-// values written beside them in Format (plain when nullptr), the extreme boxes "Abs. min." and
-// "Abs. max." after the last level when asked. Lengths are in world units of the legend world.
+// iso-lines) from world (0, 0) downwards, the highest level at the top and the lowest at the
+// bottom: boxes along the length in the scale's colours, the level values written beside them in
+// Format (plain when nullptr), the extreme boxes "Abs. min." and "Abs. max." beyond the last level
+// (above it) when asked. Lengths are in world units of the legend world.
 void DrawLegend(const TSkalaBarev& Scale, velt::TWorld& World, std::int32_t DrawKind, std::int32_t PenColour,
                 const velt::TTextFont* Font, bool ShowMaximum, bool ShowMinimum, TFloatFormatAttr* Format,
                 std::int32_t LabelStep, double TotalLength, double ItemLength);

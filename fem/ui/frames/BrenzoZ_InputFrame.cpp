@@ -320,6 +320,37 @@ void TLayer_BrenzoPickedItems::LeaveLinkedModes() {
 
 // --- Side panel ------------------------------------------------------------------------------------
 
+QToolBar* MakePanelToolbar(QWidget* Parent, const QString& Name, const QString& Label, QLabel** LabelOut) {
+  auto* bar = new QToolBar(Name, Parent);
+  bar->setObjectName(QStringLiteral("TP_Edit"));
+  bar->setFixedHeight(26);
+  auto* label = new QLabel(Label, bar);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  bar->addWidget(label);
+  bar->addSeparator();
+  if (LabelOut) *LabelOut = label;
+  return bar;
+}
+
+QToolButton* AddModeButton(QToolBar* Bar, const QString& Name, const char* Caption) {
+  auto* b = new QToolButton(Bar);
+  b->setObjectName(Name);
+  b->setText(QString::fromUtf8(Caption));
+  b->setCheckable(true);
+  b->setFixedSize(85, 22);
+  Bar->addWidget(b);
+  return b;
+}
+
+QPushButton* AddPanelButton(QWidget* Panel, const char* Name, const char* Caption, int Top) {
+  auto* b = new QPushButton(QString::fromUtf8(Caption), Panel);
+  b->setObjectName(QLatin1String(Name));
+  b->setGeometry(5, Top, 80, 29);
+  return b;
+}
+
 TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
                                            const std::vector<list_grid::TColumnDef>& Columns)
     : QWidget(Parent), Texts(std::move(ATexts)) {
@@ -327,22 +358,9 @@ TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  TP_Edit = new QToolBar(Texts.Name, this);
-  TP_Edit->setObjectName(QStringLiteral("TP_Edit"));
-  TP_Edit->setFixedHeight(26);
-  auto* label = new QLabel(Texts.ItemLabel, TP_Edit);
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  TP_Edit->addWidget(label);
-  TP_Edit->addSeparator();
+  TP_Edit = MakePanelToolbar(this, Texts.Name, Texts.ItemLabel);
   auto modeButton = [&](const char* Suffix, const char* Caption) {
-    auto* b = new QToolButton(TP_Edit);
-    b->setObjectName(Texts.ButtonPrefix + QLatin1String(Suffix));
-    b->setText(QString::fromUtf8(Caption));
-    b->setCheckable(true);
-    b->setFixedSize(85, 22);
-    TP_Edit->addWidget(b);
+    QToolButton* b = AddModeButton(TP_Edit, Texts.ButtonPrefix + QLatin1String(Suffix), Caption);
     connect(b, &QToolButton::clicked, this, [this, b] { ToolbarClick(b); });
     return b;
   };
@@ -372,15 +390,9 @@ TSubForm_BrenzoItems::TSubForm_BrenzoItems(QWidget* Parent, TPanelTexts ATexts,
   PN_Butt = new QWidget(this);
   PN_Butt->setObjectName(QStringLiteral("PN_Butt"));
   PN_Butt->setFixedWidth(90);
-  auto bitButton = [&](const char* Name, const char* Caption, int Top) {
-    auto* b = new QPushButton(QString::fromUtf8(Caption), PN_Butt);
-    b->setObjectName(QLatin1String(Name));
-    b->setGeometry(5, Top, 80, 29);
-    return b;
-  };
-  BB_Pridat = bitButton("BB_Pridat", "&Přidat", 2);
-  BB_Editovat = bitButton("BB_Editovat", "&Editovat", 34);
-  BB_Odstranit = bitButton("BB_Odstranit", "O&dstranit", 66);
+  BB_Pridat = AddPanelButton(PN_Butt, "BB_Pridat", "&Přidat", 2);
+  BB_Editovat = AddPanelButton(PN_Butt, "BB_Editovat", "&Editovat", 34);
+  BB_Odstranit = AddPanelButton(PN_Butt, "BB_Odstranit", "O&dstranit", 66);
   connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
   connect(BB_Editovat, &QPushButton::clicked, this, [this] { BB_EditovatClick(); });
   connect(BB_Odstranit, &QPushButton::clicked, this, [this] { BB_OdstranitClick(); });
@@ -507,6 +519,10 @@ void TSubForm_BrenzoItems::DeleteFocused() {
     AppMessageDlg(Texts.BadRow, mkError, mbOK, 0, -1);
     return;
   }
+  if (const std::string refusal = DeleteRefusal(row); !refusal.empty()) {
+    AppMessageDlg(refusal, mkError, mbOK, 0, -1);
+    return;
+  }
   const std::uint8_t saved = Layer->ItemFlags(row);
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
@@ -523,6 +539,13 @@ void TSubForm_BrenzoItems::DeleteFocused() {
 }
 
 void TSubForm_BrenzoItems::DeleteSelected() {
+  for (std::int32_t row = 0; row < RowCount(); ++row) {
+    if (!list_grid::Selected(FGrid, row)) continue;
+    if (const std::string refusal = DeleteRefusal(row); !refusal.empty()) {
+      AppMessageDlg(refusal, mkError, mbOK, 0, -1);
+      return;
+    }
+  }
   if (DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss()) return;
   const std::int32_t n = Layer->ItemTotal();
   std::vector<std::uint8_t> saved(static_cast<std::size_t>(n));

@@ -189,6 +189,12 @@ class TLayer_BrenzoPickedItems : public TLayer_BrenzoItems {
   bool FAddMode = false;
 };
 
+// The parts of a side panel: the toolbar "TP_Edit" headed by the bold Label, a checkable mode
+// button on it, and a button of the button column at Top.
+QToolBar* MakePanelToolbar(QWidget* Parent, const QString& Name, const QString& Label, QLabel** LabelOut = nullptr);
+QToolButton* AddModeButton(QToolBar* Bar, const QString& Name, const char* Caption);
+QPushButton* AddPanelButton(QWidget* Panel, const char* Name, const char* Caption, int Top);
+
 // What a panel shows and says; the frame fills it.
 struct TPanelTexts {
   QString Name;          // the toolbar's caption and the table's header
@@ -239,6 +245,9 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   // The question before the item of Row goes: AskOne and the item's number unless the frame says
   // otherwise.
   virtual std::string DeleteQuestion(std::int32_t Row) const { return Texts.AskOne + std::to_string(Row + 1); }
+  // Why the item of Row may not be deleted here (shown as an error before anything changes; with
+  // several selected rows the first refusal stops the whole deletion); empty lets it go.
+  virtual std::string DeleteRefusal(std::int32_t Row) const { return (void)Row, std::string(); }
   // Set by the host before SetDocument: 1 takes positions beyond the world's x-limits.
   bool Unlimited = false;
   const TPanelTexts Texts;

@@ -325,6 +325,11 @@ void TQLFileSide::SetFileName(const std::string& Name) {
   DocumentModifiedChanged();
 }
 
+void TQLFileSide::SetImportedFileName(const std::string& Name) {
+  SetFileName(Name);
+  FImportNamed = true;
+}
+
 void TQLFileSide::DocumentModifiedChanged() {
   std::string caption = FForm.windowTitle().toStdString();
   SetModifiedMark(caption, Modified());
@@ -520,8 +525,7 @@ bool TQLFileSide::OpenAnyFile(const std::string& Name) {
   if (!FKind.OldExtension.empty() && HasExtension(Name, FKind.OldExtension)) {
     if (FHooks.ImportOld) {
       if (!FHooks.ImportOld(Name)) return false;
-      SetFileName(path.replace_extension("." + FKind.Extension).string());
-      FImportNamed = true;
+      SetImportedFileName(path.replace_extension("." + FKind.Extension).string());
       return true;
     }
     if (!ImportOldData(Name)) return false;

@@ -195,6 +195,10 @@ class TQLFileSide {
   std::string GetFileTitle() const;
   // Nothing in dialog mode, where the caller gives the caption.
   void SetFileName(const std::string& Name);
+  // The name of a task imported from another kind of file (that file's name with the data file's
+  // extension): the first save asks for the name, so that a data file of that name is not
+  // written over unasked.
+  void SetImportedFileName(const std::string& Name);
   // The caption's modified mark from the document.
   void DocumentModifiedChanged();
   // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;

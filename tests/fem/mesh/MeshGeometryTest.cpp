@@ -143,10 +143,21 @@ TEST_F(MeshGeometry, PointsAgainstBoundariesWithArcs) {
       {{1, 2.9}, 1, -1},   {{1, 3.1}, -1, -1}, {{0.2, 2.8}, -1, -1}, {{1, 1.5}, 1, -1},
       {{1, 0.5}, 1, 1},    {{3, 1}, -1, -1},   {{2, 1}, 0, 0},       {{1, 3}, 0, -1},
       {{1, 1}, 1, 0},      {{3, 0}, -1, -1},   {{-1, 2}, -1, -1},      {{0.1, 1.9}, 1, -1},  {{0.1, 1.5}, 1, 1},
+      // On the arc's chord: the centre and a point beside it.
+      {{1, 2}, 1, -1},     {{0.5, 2}, 1, -1},
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(PointInSegments(Square(true), C.P), C.Bulge) << C.P.X << "," << C.P.Y;
     EXPECT_EQ(PointInSegments(Square(false), C.P), C.Notch) << C.P.X << "," << C.P.Y;
+  }
+  // A disc of two half circles meeting at (±1, 0): its centre and the points on the common chord
+  // are inside, whichever way round it is walked.
+  for (const bool Ccw : {true, false}) {
+    const TSegmentArray Disc{{0, {1, 0}}, {2, {-1, 0}, {0, 0}, 1, Ccw}, {2, {1, 0}, {0, 0}, 1, Ccw}};
+    for (const TXYPt P : {TXYPt{0, 0}, TXYPt{0.5, 0}, TXYPt{-0.9, 0}, TXYPt{0, 0.5}, TXYPt{0.2, -0.7}})
+      EXPECT_EQ(PointInSegments(Disc, P), 1) << Ccw << " " << P.X << "," << P.Y;
+    EXPECT_EQ(PointInSegments(Disc, {1.5, 0}), -1);
+    EXPECT_EQ(PointInSegments(Disc, {0, 1}), 0);
   }
   const TSegmentArray Circle{{3, {0, 0}, {0, 0}, 2, false}};
   EXPECT_EQ(PointInSegments(Circle, {1, 1}), 1);

@@ -374,3 +374,55 @@ TEST_F(MeshSorter, RandomModelsWithCurvesEndSortedOrWithMessages) {
   EXPECT_GT(Sorted, 0);
   EXPECT_GT(Refused, 0);
 }
+
+// Free lines that close into a loop inside a region make a region of their own inside it (an
+// opening drawn with free lines); free lines that stay open, branch or meet the region's outline
+// make none.
+TEST_F(MeshSorter, FreeLinesClosingALoopBecomeARegionInsideTheOneHoldingThem) {
+  TQMKData D;
+  const std::vector<TXYPt> Ground = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+  D.AddRegion(*NewXYPtList(Ground));
+  // A disc of two half circles about (4, 5).
+  for (TXYPt P : {TXYPt{3, 5}, TXYPt{5, 5}}) D.AddNode(P);
+  D.AddArc({5, 5}, {3, 5}, {4, 5}, 1, true);
+  D.AddArc({3, 5}, {5, 5}, {4, 5}, 1, true);
+  // A square of four segments, (8, 4) to (10, 6).
+  const std::vector<TXYPt> Square = {{8, 4}, {10, 4}, {10, 6}, {8, 6}};
+  for (const TXYPt& P : Square) D.AddNode(P);
+  for (std::size_t I = 0; I < 4; ++I) D.AddLine(Square[I], Square[(I + 1) % 4]);
+  // An open chain, a triangle with a tail (a node with three line ends) and a loop hanging on the
+  // region's outline.
+  for (TXYPt P : {TXYPt{12, 2}, TXYPt{13, 3}, TXYPt{14, 2}, TXYPt{12, 5}, TXYPt{14, 5}, TXYPt{13, 7}, TXYPt{13, 8},
+                  TXYPt{16, 0}, TXYPt{18, 0}, TXYPt{17, 2}})
+    D.AddNode(P);
+  D.AddLine({12, 2}, {13, 3});
+  D.AddLine({13, 3}, {14, 2});
+  D.AddLine({12, 5}, {14, 5});
+  D.AddLine({14, 5}, {13, 7});
+  D.AddLine({13, 7}, {12, 5});
+  D.AddLine({13, 7}, {13, 8});
+  D.AddLine({16, 0}, {17, 2});
+  D.AddLine({17, 2}, {18, 0});
+
+  ASSERT_TRUE(D.Correct(nullptr));
+  EXPECT_LT(Highest(D), 3);
+  ASSERT_EQ(D.Regions->GetCount(), 3);
+  for (std::int32_t R : {1, 2}) EXPECT_EQ(D.Region(R)->ParentRegion, 0) << R;
+  EXPECT_EQ(D.Region(0)->InnerRegions, (TIntArray{1, 2}));
+  // The disc and the square by points inside them, the ground around them.
+  EXPECT_EQ(D.PointInRegion(1, 4, 5), 1);
+  EXPECT_EQ(D.PointInRegion(1, 9, 5), -1);
+  EXPECT_EQ(D.PointInRegion(2, 9, 5), 1);
+  EXPECT_EQ(D.Region(1)->Lines->GetCount(), 2);
+  EXPECT_EQ(D.Region(2)->Lines->GetCount(), 4);
+  // The walls have the opening on one side and the ground on the other.
+  for (std::int32_t R : {1, 2})
+    for (std::int32_t K = 0; K < D.Region(R)->Lines->GetCount(); ++K) {
+      const TQMKLinie& L = *D.Region(R)->Line(K);
+      EXPECT_EQ(std::min(L.Region1, L.Region2), 0);
+      EXPECT_EQ(std::max(L.Region1, L.Region2), R);
+    }
+  // Correcting again finds the same regions.
+  ASSERT_TRUE(D.Correct(nullptr));
+  EXPECT_EQ(D.Regions->GetCount(), 3);
+}

@@ -250,6 +250,94 @@ TEST_F(DocTopology, GeneratingGivesEveryStageItsRegionsSoilsAndMeshItems) {
   EXPECT_EQ(firstBeam->KorigUseky->GetCount(), 1);
 }
 
+// A densification line hands its reach and element length to the mesh lines under it, whether it
+// lies on a free line or on an interface segment, and the generator makes elements of that length
+// along it.
+TEST_F(DocTopology, DensificationLinesReachTheMeshLinesUnderThem) {
+  TwoLayers m;
+  std::int32_t index = -1;
+  auto* onFree = new TBrenzo_ZahusLinie(&m.Doc);
+  onFree->Volna = onFree->Bod1Volny = onFree->Bod2Volny = true;
+  onFree->Index1 = 0;
+  onFree->Index2 = 1;
+  onFree->IndexLinie = 0;
+  onFree->Polomer = 0.5;
+  onFree->Delka = 0.25;
+  m.Doc.AddZahusLinie(index, onFree);
+  auto* onTerrain = new TBrenzo_ZahusLinie(&m.Doc);
+  onTerrain->IndexRozhr1 = onTerrain->IndexRozhr2 = 0;
+  onTerrain->Index1 = 1;
+  onTerrain->Index2 = 2;
+  onTerrain->IndexLinie = 0;
+  onTerrain->Polomer = 1;
+  onTerrain->Delka = 0.4;
+  index = -1;
+  m.Doc.AddZahusLinie(index, onTerrain);
+  m.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(m.Doc.GenerateMesh());
+  const TWRCollection* free = m.Doc.VolneLinie->GetItem(0)->KorigUseky.get();
+  const TWRCollection* terrain = m.Doc.MeshLinesUnder(*onTerrain);
+  for (const auto& [lines, zone] : {std::pair{free, onFree}, {terrain, onTerrain}}) {
+    ASSERT_TRUE(lines && lines->GetCount() > 0);
+    for (std::int32_t j = 0; j < lines->GetCount(); ++j) {
+      const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(lines->GetItem(j));
+      EXPECT_EQ(edge.Zahusteni_Dosah, zone->Polomer);
+      EXPECT_EQ(edge.Zahusteni_Delka, zone->Delka);
+    }
+  }
+  // The elements along the free line are of about the length asked for: without it the mesh's
+  // element length of 2 would leave some 5 pieces on its 8 m.
+  const auto& nodes = m.Doc.SitData->MeshNodes;
+  std::set<double> on;
+  for (const auto& e : m.Doc.SitData->Elements)
+    for (int k = 0; k < 3 && k < static_cast<int>(e.Nodes.size()); ++k) {
+      const TXYPt& p = nodes[static_cast<std::size_t>(e.Nodes[k])];
+      if (std::fabs(p.Y + 2) < 1e-9 && p.X > 4 - 1e-9 && p.X < 12 + 1e-9) on.insert(std::round(p.X * 1e6) / 1e6);
+    }
+  EXPECT_GE(on.size(), 25u);
+  for (auto a = on.begin(), b = std::next(a); b != on.end(); ++a, ++b) EXPECT_LT(*b - *a, 0.5) << *a;
+}
+
+// A free circle inside the lower layer closes a region of its own, which the mesh fills apart
+// from the layer around it.
+TEST_F(DocTopology, AFreeCircleBecomesARegionOfItsOwnAndIsMeshed) {
+  TwoLayers m;
+  auto* circle = new TBrenzo_VolnaLinie(&m.Doc);
+  circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  circle->Volna = true;
+  circle->Stred = TXYPt{10, -7};
+  circle->Polomer = 1;
+  m.Doc.VolneLinie->Add(circle);
+  m.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(m.Doc.GenerateMesh()) << (Messages.empty() ? "" : Messages.back());
+  const auto& mesh = *m.Doc.SitData;
+  std::int32_t disc = -1;
+  for (std::int32_t r = 0; r < mesh.Regions->GetCount(); ++r)
+    if (mesh.Region(r)->Lines->GetCount() == 1) disc = r;
+  ASSERT_GE(disc, 0);
+  EXPECT_EQ(mesh.Regions->GetCount(), 3);
+  EXPECT_EQ(m.Stage(1).Oblasti->GetCount(), 3);
+  ASSERT_FALSE(mesh.Region(disc)->Elements.empty());
+  // Every element of the disc lies within the circle; their corners fill the regular polygon of
+  // the n corners on the circle, of area n/2 · sin(2π/n).
+  double area = 0;
+  std::set<std::int32_t> rim;
+  for (std::int32_t e : mesh.Region(disc)->Elements) {
+    const auto& nodes = mesh.Elements[static_cast<std::size_t>(e)].Nodes;
+    const TXYPt a = mesh.MeshNodes[nodes[0]], b = mesh.MeshNodes[nodes[1]], c = mesh.MeshNodes[nodes[2]];
+    for (int k = 0; k < 3; ++k) {
+      const TXYPt& p = mesh.MeshNodes[nodes[k]];
+      const double r = std::hypot(p.X - 10, p.Y + 7);
+      EXPECT_LE(r, 1 + 1e-6);
+      if (std::fabs(r - 1) < 1e-6) rim.insert(nodes[k]);
+    }
+    area += std::fabs((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X)) / 2;
+  }
+  const double n = static_cast<double>(rim.size());
+  ASSERT_GE(n, 4);
+  EXPECT_NEAR(area, n / 2 * std::sin(2 * M_PI / n), 1e-6);
+}
+
 // A beam on the terrain has ground only on its right (below it, walking left to right).
 TEST_F(DocTopology, ABeamOnTheTerrainKeepsOnlyTheSideWithGround) {
   TwoLayers m;

@@ -319,6 +319,10 @@ TEST_F(ReportSections, SevenMonitorQuantitiesMakeTwoTables) {
   EXPECT_EQ(rows[1].substr(rows[1].size() - 4), "||||") << rows[1];
   EXPECT_NE(rows[4].find("black: 1 |ANO|Konvergence|"), std::string::npos);
   EXPECT_EQ(rows[4].substr(rows[4].size() - 6), "|d1|d2");
+  // The line monitors' changes of length stand under the unit they are given in.
+  const std::vector<std::string> headers = RowsOf(text, "blue: ");
+  ASSERT_FALSE(headers.empty());
+  EXPECT_EQ(headers.back().substr(headers.back().size() - 10), "|[mm]|[mm]") << headers.back();
   EXPECT_NE(text.find("Legenda:\nDelta1 - deformace od počátku zadání monitoru\n"), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include "Vozev_Base.h"
 
 #include "../model/ModelTestSupport.h"
+#include "ExcavationTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +80,7 @@ class VozevMesh : public ::testing::Test {
   }
   // An excavation of the regions with its outline, as the excavation dialog makes it.
   TVozev_Excavation* Excavation(double Fraction, std::vector<std::int32_t> Regions) {
-    auto* e = new TVozev_Excavation();
-    e->Fraction = Fraction;
-    for (std::int32_t r : Regions) e->Regions->Add(r);
-    std::unique_ptr<velt::THXPolygon> outline;
-    std::unique_ptr<TLongintList> edges;
-    bool closed = false;
-    std::int32_t node = -1, count = 0;
-    doc->SitData->RegionsOutline(Regions, outline, edges, closed, node, count);
-    if (outline) e->Outline = std::move(outline);
-    if (edges) e->BoundaryEdges = std::move(edges);
-    return e;
+    return tunneltest::ExcavationOfRegions(*doc, Fraction, Regions);
   }
   std::string Check(std::int32_t P) {
     std::string text;

@@ -5,6 +5,8 @@
 //   VELT_TEST_FAIL        "Run": the driver's Run answers a failure; "Init": unit B's INIT raises
 //   VELT_TEST_DIALOG      before its main window, run the earth-pressure program as a dialog
 //   VELT_TEST_SAVE        when it runs, save a data file of 1 MiB under that name
+//   VELT_TEST_END_IN_BOX  before its main window, show a message box and, while it is up, end the
+//                         process with exit(4), as the platform does when the display goes away
 
 #include "ComCreate.h"
 #include "FClasses.h"
@@ -89,6 +91,14 @@ class TVeltTest4 final : public velt::TPlainProgramDriver {
           " title=" + velt::GetAppTitle());
     if (host && std::getenv("VELT_TEST_DIALOG")) RunOtherProgramAsDialog(host);
     if (host) host->Release();
+    if (std::getenv("VELT_TEST_END_IN_BOX")) {
+      QTimer::singleShot(100, [] {
+        Trace("end in box");
+        std::exit(4);
+      });
+      velt::AppMessageDlg("Zkouška", velt::mkInformation, velt::mbOK, 0, -1);
+      Trace("box closed");
+    }
   }
   // A second program module in this process: it joins the same host as a second client, and its
   // driver runs without start-up picture and without taking over the host's texts.

@@ -12,11 +12,13 @@
 #include "RCCells.h"
 #include "RCGrid.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,53 @@ TEST_F(TopologyTables, LineCellsAndTheLineTablesButtonsNeedTwoNodes) {
   EXPECT_TRUE(Cell(1, 1).startsWith(QStringLiteral("S= [2"))) << Cell(1, 1).toStdString();
   EXPECT_TRUE(Cell(1, 1).endsWith(QStringLiteral(" [m]")));
   EXPECT_EQ(Cell(1, 4), QString());
+}
+
+// The grid cuts a text wider than its column: each topology column is as wide as its longest
+// text (an arc's nodes, centre and radius; a long list of boundary lines) and its designed width
+// at least, and follows the rows as they come and go.
+TEST_F(TopologyTables, TopologyColumnsFitTheirLongestText) {
+  auto fits = [&](int Column) {
+    TColumn* column = table->Grid->Columns().Items(Column);
+    const QFontMetrics metrics(table->Grid->Appereance().FontCells());
+    const int room = column->ActualWidth - 2 * table->Grid->Appereance().IndentHorizontal();
+    int widest = 0;
+    for (int row = 0; row < table->Grid->Rows().Count(); ++row) {
+      const int w = metrics.horizontalAdvance(Cell(row, Column));
+      EXPECT_LE(w, room) << Cell(row, Column).toStdString();
+      widest = std::max(widest, w);
+    }
+    return widest;
+  };
+  TDSStycnik* a = b.Node(12, {-12345.678, 98765.432});
+  TDSStycnik* c = b.Node(345, {12345.678, 98765.432});
+  b.Line(1, a, c);
+  Show(dkLine);
+  table->resize(600, 300);
+  table->show();
+  const int designed = table->Grid->Columns().Items(1)->ActualWidth;
+  EXPECT_GE(designed, 240);
+  TDSLinie* arc = b.Line(2, c, a, kLineArc);
+  arc->Centre = {-12345.678, -98765.432};
+  arc->Radius = 197530.864;
+  table->InsertRow(1);
+  EXPECT_GT(fits(1), 240);  // the arc's text needs more than the designed width
+  EXPECT_GT(table->Grid->Columns().Items(1)->ActualWidth, designed);
+  // Without the arc the column goes back to its designed width.
+  model.Lines->AtClear(1);
+  table->DeleteRow(1);
+  EXPECT_EQ(table->Grid->Columns().Items(1)->ActualWidth, designed);
+
+  std::vector<TDSLinie*> every_other;
+  for (int i = 0; i < 40; ++i) {
+    TDSLinie* l = b.Line(10 + i, a, c);
+    if (i % 2 == 0) every_other.push_back(l);
+  }
+  b.Region<TDSMakroprvek>(1, every_other);
+  Show(dkMacro);
+  table->show();
+  EXPECT_EQ(Cell(0, 0).count(','), 19);
+  EXPECT_GT(fits(0), 200);
 }
 
 TEST_F(TopologyTables, DeleteTakesTheMarkedItemsAfterOneQuestionAndMarksAreTheSelection) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -190,8 +191,11 @@ TEST(DXFReader, PolylineVerticesPlanAndSpatial) {
   auto plan = Read(text, kDxfUsePlan);
   ASSERT_TRUE(plan);
   EXPECT_EQ(PointsOf(plan.Get()).size(), 3u);  // (0,0) twice is one point; (3.05, 4) of its own
-  // Two segments between the same two points: a closed chain.
-  EXPECT_EQ(ContoursOf(plan.Get()).size(), 1u);
+  // Two straight segments between the same two points are one line, and close nothing.
+  std::int32_t lines = -1;
+  ASSERT_EQ(plan->GetLineCount(&lines), 0);
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(ContoursOf(plan.Get()).empty());
 
   auto spatial = Read(text, kDxfUseSpatial);
   ASSERT_TRUE(spatial);
@@ -209,6 +213,45 @@ TEST(DXFReader, PolylineVerticesPlanAndSpatial) {
   auto scaled = Read(text, kDxfUseSpatial, 0, 2.0);
   ASSERT_TRUE(scaled);
   ExpectPoint(PointsOf(scaled.Get())[1], 6, 8, 4);
+}
+
+// A number written with every digit it has.
+std::string Num(double V) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", V);
+  return buffer;
+}
+
+// A region drawn as a closed polyline over the lines that bound it: each side is one line, the
+// outline one contour. An arc side keeps its arc; the chords beside it are lines of their own.
+TEST(DXFReader, OutlineOverItsLinesReadsEachSideOnce) {
+  auto line = [](double X1, double Y1, double X2, double Y2) {
+    return Ent("LINE", {{10, Num(X1)}, {20, Num(Y1)}, {11, Num(X2)},
+                        {21, Num(Y2)}});
+  };
+  auto polyline = [](std::initializer_list<std::pair<double, double>> Points) {
+    std::string s = Ent("POLYLINE", {{66, "1"}, {70, "1"}});
+    for (const auto& [x, y] : Points) s += Ent("VERTEX", {{10, Num(x)}, {20, Num(y)}});
+    return s + Ent("SEQEND", {});
+  };
+  // The square's sides in both directions against the outline's.
+  auto square = Read(Drawing(line(0, 0, 2, 0) + line(2, 2, 2, 0) + line(2, 2, 0, 2) + line(0, 2, 0, 0) +
+                             polyline({{0, 0}, {2, 0}, {2, 2}, {0, 2}})));
+  ASSERT_TRUE(square);
+  std::int32_t lines = -1;
+  ASSERT_EQ(square->GetLineCount(&lines), 0);
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(ContoursOf(square.Get()), (std::vector<std::vector<std::int32_t>>{{0, 1, 2, 3}}));
+
+  // The top side an arc about (1, 1) through (1, 1 + sqrt 2); the outline has two chords there.
+  auto arched = Read(Drawing(line(0, 0, 2, 0) + line(2, 0, 2, 2) +
+                             Ent("ARC", {{10, "1"}, {20, "1"}, {40, Num(std::sqrt(2.0))},
+                                         {50, "45"}, {51, "135"}}) +
+                             line(0, 2, 0, 0) + polyline({{0, 0}, {2, 0}, {2, 2}, {1, 1 + std::sqrt(2.0)}, {0, 2}})));
+  ASSERT_TRUE(arched);
+  ASSERT_EQ(arched->GetLineCount(&lines), 0);
+  EXPECT_EQ(lines, 6);
+  EXPECT_EQ(LineOf(arched.Get(), 2).kind, kDxfLineArc);
 }
 
 TEST(DXFReader, RefusesABrokenDrawingWhole) {

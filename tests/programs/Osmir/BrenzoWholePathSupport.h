@@ -1,6 +1,7 @@
 #pragma once
 // What the finite-element program's whole-path tests share: the program's driver with the window
-// it makes, the texts and module name of a run of the program, and the checks at the path's end
+// it makes, the texts and module name of a run of either edition, clicks on the window's buttons
+// as the mouse gives them, and the checks at the path's end
 // (the first stage's vertical stress against the K0 closed form, the report printed to PDF, the
 // data file saved, opened and saved again).
 
@@ -16,16 +17,23 @@
 #include "../WholePathSupport.h"
 #include "../../support/CompanionReportTexts.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QImage>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace brenzotest {
 
@@ -42,34 +50,41 @@ struct Driver : TBrenzoDriver<Edition, Document> {
   TForm_Main* Form() { return this->GetForm(); }
 };
 
-// The window's texts and module name as a run of the program has them.
+// The window's texts and module name as a run of an edition of the program has them; Args is the
+// command line after the program's name.
 struct ProgramTexts {
-  ProgramTexts() {
-    ProgramVariant = 1;
+  explicit ProgramTexts(std::int32_t Edition = 1, const std::vector<std::string>& Args = {}) {
+    ProgramVariant = Edition;
     reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
                                    {&ZeminyTextBase, &ZeminyCzechTexts()},
                                    {&StringCommonTextBase, &StringCommonCzechTexts()}});
-    SetModuleVersionInfo({"VELT", "Brenzo", "VELT Brenzo", "1.0.0.0"});
-    SetCommandLineArgs({"Osmir"});
+    const bool tunnel = Edition == 2;
+    SetModuleVersionInfo({"VELT", tunnel ? "Vozev" : "Brenzo", tunnel ? "VELT Vozev" : "VELT Brenzo", "1.0.0.0"});
+    std::vector<std::string> line{tunnel ? "Kavrin" : "Osmir"};
+    line.insert(line.end(), Args.begin(), Args.end());
+    SetCommandLineArgs(line);
   }
   ~ProgramTexts() {
     SetCommandLineArgs({});
+    ProgramVariant = 1;
     reporttest::RemoveCzechTexts();
   }
 };
 
-// A run of the program as the whole paths make it: the solver module registered in the test's
-// registry, as an installation has it, the program's texts, every message box answered yes and
-// kept, and the window made by the program's driver and shown.
-struct ProgramRun {
-  ProgramRun() {
+// A run of an edition of the program as the whole paths make it: the solver module registered in
+// the test's registry, as an installation has it, the program's texts, every message box answered
+// yes and kept, and the window made by the program's driver and shown (it opens a data file named
+// in Args at its first show).
+template <std::int32_t Edition, class Document>
+struct ProgramRunOf {
+  explicit ProgramRunOf(const std::vector<std::string>& Args = {}) : Texts(Edition, Args) {
     const std::string bin = VELT_BIN_DIR;
     Registered = std::system((bin + "/veltregsvr " + bin + "/libSolvra.so > /dev/null").c_str()) == 0;
     Program.Make();
     Program.Form()->show();
     QApplication::processEvents();
   }
-  ~ProgramRun() {
+  ~ProgramRunOf() {
     Program.Free();
     companiontest::RemoveCompanionTexts();
   }
@@ -79,12 +94,43 @@ struct ProgramRun {
   QTemporaryDir Dir;
   ProgramTexts Texts;
   Messages Answers{mrYes};
-  Driver<1, TBrenzoBase> Program;
+  Driver<Edition, Document> Program;
 };
+using ProgramRun = ProgramRunOf<1, TBrenzoBase>;
 
-inline void TickAll(velt::report::ReportTreeNode& Node) {
-  Node.printed = true;
-  for (velt::report::ReportTreeNode& child : Node.children) TickAll(child);
+// A left click on a button as the mouse gives it: pressed and released over its middle.
+inline void Press(QAbstractButton* Button) {
+  ASSERT_NE(Button, nullptr);
+  ASSERT_TRUE(Button->isEnabled()) << Button->text().toStdString();
+  // A check box or radio button takes the click on its indicator, at its left.
+  QPointF at = QRectF(Button->rect()).center();
+  if (qobject_cast<QCheckBox*>(Button) || qobject_cast<QRadioButton*>(Button)) at.setX(6);
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, Button->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QCoreApplication::sendEvent(Button, &e);
+  }
+  QCoreApplication::processEvents();
+}
+
+template <class Frame>
+Frame* EnterMode(TForm_Main& Form, std::int32_t Mode) {
+  Press(Form.ModeButtons[static_cast<std::size_t>(Mode)]);
+  return dynamic_cast<Frame*>(Form.CurrentFrame());
+}
+
+// A stage's button on the stage toolbar ("[N]").
+inline void PressStage(TForm_Main& Form, int N) {
+  QToolButton* found = nullptr;
+  for (QToolButton* b : Form.TP_Faze->findChildren<QToolButton*>())
+    if (b->text() == QStringLiteral("[%1]").arg(N)) found = b;
+  Press(found);
+}
+
+// Every section ticked but those whose titles Skipped holds (and what lies under them).
+inline void TickAll(velt::report::ReportTreeNode& Node, const std::set<std::string>& Skipped = {}) {
+  Node.printed = Skipped.count(Node.title) == 0;
+  for (velt::report::ReportTreeNode& child : Node.children) TickAll(child, Skipped);
 }
 
 // The mesh's depth and its longest element side.
@@ -170,28 +216,32 @@ inline QImage CheckResultCanvas(TForm_Main& Form, const TSubForm_Vypocet& Frame,
   return canvas;
 }
 
-// The report with every section ticked, as the user does, written to Pdf with the section writers
-// the program's start installs and the texts its module's built companions carry; its text.
-inline QString PrintTheReport(TForm_Main& Form, TBrenzoBase& Doc, const QString& Pdf) {
+// The report with every section ticked but the Skipped ones, as the user does, written to Pdf with
+// the section writers the program's start installs and the texts the built companions of the
+// edition's Module carry; its text, which holds every one of Headings.
+inline QString PrintTheReport(TForm_Main& Form, TBrenzoBase& Doc, const QString& Pdf, const char* Module = "Osmirmod",
+                              std::initializer_list<const char*> Headings = {"Parametry zemin", "Fáze budování číslo 1",
+                                                                             "Fáze budování číslo 2"},
+                              const std::set<std::string>& Skipped = {}) {
   int pages = 0;
   Form.OnShowOutput = [&](velt::report::IReportItem* Root) {
     auto report = velt::report::BuildReport(Root);
     pages = velt::report::WriteReportPdf(*velt::report::BodyOf(report.Get()), Pdf, nullptr, QStringLiteral("Výstup"));
   };
   velt::fem::InstallBrenzoReport();
-  const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Osmirmod");
+  const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, Module);
   EXPECT_TRUE(missing.empty()) << missing.front();
   {
     // The tree holds the document's items: it goes before the document does.
     velt::report::ReportTreeNode tree = velt::report::ReadReportTree(static_cast<velt::report::IReportItem*>(&Doc));
-    TickAll(tree);
+    TickAll(tree, Skipped);
     velt::report::StoreReportTreeFlags(tree);
   }
   Form.TextovyTiskExecute();
   EXPECT_GE(pages, 1);
   const QString text = velt::test::PdfText(Pdf);
   EXPECT_FALSE(text.contains(QStringLiteral("(No Index text"))) << text.left(3000).toStdString();
-  for (const char* heading : {"Parametry zemin", "Fáze budování číslo 1", "Fáze budování číslo 2"})
+  for (const char* heading : Headings)
     EXPECT_TRUE(text.contains(QString::fromUtf8(heading), Qt::CaseInsensitive)) << heading << "\n"
                                                                                 << text.left(3000).toStdString();
   return text;

@@ -410,8 +410,8 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   for (int y = 0; y < legend.height(); ++y)
     for (int x = 0; x < legend.width(); ++x) painted += legend.pixelColor(x, y) != legend.pixelColor(0, 0);
   EXPECT_GT(painted, 50);
-  // The legend is fitted to what it draws: its boxes, in the scale's colours from the top down,
-  // take most of the view's height, and the level values stand beside them, whole, in grey on
+  // The legend is fitted to what it draws: its boxes, in the scale's colours with the maximum's
+  // on top under "Max" and the minimum's at the bottom over "Min", take most of the view's height, and the level values stand beside them, whole, in grey on
   // the black paper.
   const TSkalaBarev* scale = frame->Skala(2);
   ASSERT_NE(scale, nullptr);
@@ -424,7 +424,8 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   };
   for (std::int32_t i = 0; i < scale->ColourCount(); ++i) {
     const std::int32_t c = scale->Colours()[static_cast<std::size_t>(i)];
-    EXPECT_EQ(boxPixel(5.0 * i + 2.5), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)) << i;
+    EXPECT_EQ(boxPixel(5.0 * (scale->ColourCount() - i) - 2.5), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF))
+        << i;
   }
   const TPoint top = world.WorldToPixel(TXYPt{6, 0});
   const TPoint bottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});

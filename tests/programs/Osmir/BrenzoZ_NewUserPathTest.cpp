@@ -45,35 +45,6 @@ namespace {
 using namespace brenzotest;
 using velt::test::WhenShown;
 
-// A left click on a button as the mouse gives it: pressed and released over its middle.
-void Press(QAbstractButton* Button) {
-  ASSERT_NE(Button, nullptr);
-  ASSERT_TRUE(Button->isEnabled()) << Button->text().toStdString();
-  // A check box or radio button takes the click on its indicator, at its left.
-  QPointF at = QRectF(Button->rect()).center();
-  if (qobject_cast<QCheckBox*>(Button) || qobject_cast<QRadioButton*>(Button)) at.setX(6);
-  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(type, at, Button->mapToGlobal(at), Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-    QCoreApplication::sendEvent(Button, &e);
-  }
-  QCoreApplication::processEvents();
-}
-
-template <class Frame>
-Frame* EnterMode(TForm_Main& Form, std::int32_t Mode) {
-  Press(Form.ModeButtons[static_cast<std::size_t>(Mode)]);
-  return dynamic_cast<Frame*>(Form.CurrentFrame());
-}
-
-// A stage's button on the stage toolbar ("[N]").
-void PressStage(TForm_Main& Form, int N) {
-  QToolButton* found = nullptr;
-  for (QToolButton* b : Form.TP_Faze->findChildren<QToolButton*>())
-    if (b->text() == QStringLiteral("[%1]").arg(N)) found = b;
-  Press(found);
-}
-
 // A point row typed in the point dialog of the interfaces frame and confirmed.
 void EnterInterface(TSubForm_Profil2D& Frame, double Z) {
   Press(Frame.TB_RozhraniAdd);

@@ -30,6 +30,7 @@
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "Riruz_Connect.h"
+#include "Riruz_Linie.h"
 #include "Riruz_Texts.h"
 #include "Riruz_TextVystup.h"
 #include "Riruz_Vystupy.h"
@@ -387,6 +388,9 @@ TEST(RiruzEngineRoad, StructuresStandOnTheGeneratedTerrainAndTheFileSavesAgainTh
     line->BodyLinie->Add(b);
   }
   w.Data().LinioveStavby->Add(line);
+  // The section along the axis: the line's body follows the terrain.
+  ASSERT_EQ(VyskyNaLinii(TempDir(), w.Data(), *line), kVyskyOk);
+  ASSERT_FALSE(line->Rezy.empty());
   {
     TDlg_1RariruNaLinii d(w.Data(), *line, {});
     d.Inicializuj(1);
@@ -403,7 +407,13 @@ TEST(RiruzEngineRoad, StructuresStandOnTheGeneratedTerrainAndTheFileSavesAgainTh
   ASSERT_EQ(line->BodoveNaLinii->GetCount(), 1);
   w.Data().SetModified(true);
 
+  // In the linear structures' mode the line and its structure are blue, the point structures grey.
+  w.ModeFrame<QWidget>(kModeLinioveStavby);
   w.Form->Schema3DView->World().ZoomAll();
+  w.Form->Schema3DView->Render();
+  w.Form->Schema3DView->Render();
+  if (const char* keep = std::getenv("VELT_SHOT_LINES")) w.Form->grab().save(QString::fromLocal8Bit(keep));
+  w.ModeFrame<QWidget>(kModeBodoveStavby);
   w.Form->Schema3DView->Render();
   w.Form->Schema3DView->Render();
   const QImage& canvas = w.Form->Schema3DView->Canvas();

@@ -25,36 +25,10 @@
 
 namespace selvantest {
 
-// A world that keeps the texts it writes and the pen colours of the lines and polygons it draws.
-class RecordingWorld : public velt::TWorld {
- public:
-  using velt::TWorld::TWorld;
-  void Text(const velt::TWorldPt& P, const std::string& S, bool Hit) override {
-    texts.push_back(S);
-    velt::TWorld::Text(P, S, Hit);
-  }
-  void Line(std::uint8_t Flags, const velt::TWorldPt& A, const velt::TWorldPt& B, bool Hit) override {
-    lineColours.push_back(GetPenColor());
-    velt::TWorld::Line(Flags, A, B, Hit);
-  }
-  void Polygon(std::uint8_t Flags, const velt::TXYPtRelList& Points, bool Hit) override {
-    lineColours.push_back(GetPenColor());
-    std::vector<TXYPt> corners;
-    for (std::int32_t i = 0; i < Points.GetCount(); ++i) {
-      velt::TWorldPt p;
-      Points.GetItem(i, p);
-      corners.push_back(p.World);
-    }
-    polygons.push_back(corners);
-    velt::TWorld::Polygon(Flags, Points, Hit);
-  }
-  std::vector<std::string> texts;
-  std::vector<TColor> lineColours;
-  std::vector<std::vector<TXYPt>> polygons;  // the world points of each polygon outline
-};
+using velt::test::TextPenWorld;
 
 inline std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->texts;
@@ -62,7 +36,7 @@ inline std::vector<std::string> TextsOf(TQelLayer& Layer, std::int32_t Item) {
 
 // The colours of the lines an item draws.
 inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->lineColours;
@@ -70,7 +44,7 @@ inline std::vector<TColor> LineColoursOf(TQelLayer& Layer, std::int32_t Item) {
 
 // The outlines of the polygons an item draws.
 inline std::vector<std::vector<TXYPt>> PolygonsOf(TQelLayer& Layer, std::int32_t Item) {
-  velt::test::ImageWorldOf<RecordingWorld> canvas(400, 400);
+  velt::test::ImageWorldOf<TextPenWorld> canvas(400, 400);
   canvas.PixelMapping();
   Layer.ItemDraw(canvas.world.get(), Item, TXYRect{});
   return canvas.world->polygons;

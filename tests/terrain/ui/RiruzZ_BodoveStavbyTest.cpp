@@ -217,10 +217,13 @@ TEST_F(PointStructures, AnEditVoidsTheAnalysisOnlyWhenThePlaceOrReferenceChanges
       {"name", [](TDlg_1RariruStavba& D) { D.TE_Nazev->setText("Nový název"); }, false},
       {"X", [](TDlg_1RariruStavba& D) { Place(D, "3", "1"); }, true},
       {"reference height", [](TDlg_1RariruStavba& D) { D.FE_SrovnavaciVyska->SetValue(4); }, true},
+      // Read without a program, the structure gets the list's first one.
+      {"program", [](TDlg_1RariruStavba&) {}, true},
   };
   for (const Case& c : cases) {
     data.BodoveStavby->Clear();
     TTRRariruStavba* s = Add(1, 1, 1);
+    if (c.what == std::string("program")) s->Info->Program = nullptr;
     const std::string dat = File("~TD1"), out = File("~TV1");
     s->Info->SouborDat = dat;
     s->Info->SouborVystupu = out;

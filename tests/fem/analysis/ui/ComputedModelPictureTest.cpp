@@ -178,13 +178,15 @@ TEST(ComputedModelPicture, IsoAreasDeformedMeshVectorsAndLegend) {
     for (int x = 0; x < image.width(); ++x) vectorPixels += image.pixel(x, y) == Rgb(kresba.BarvaSmeryVektoru);
   EXPECT_GT(vectorPixels, 50);
 
-  // The legend: one box per band along the panel, in the scale's colours from the lowest level.
+  // The legend: one box per band along the panel, in the scale's colours, the lowest level at the
+  // bottom under the two extremes' boxes (5 * (levels + 3) long in all).
   test::DrawImage legend(240, 480);
   InitLegendWorld(*legend.world, 2);
   DrawLegend(shown.scale, *legend.world, 2, 0x808080, nullptr, true, true, nullptr, 1, 100, 5);
   const QImage legendImage = legend.Snapshot();
+  const double length = 5.0 * (shown.scale.LevelCount() + 3);
   for (std::int32_t i = 0; i < shown.scale.ColourCount(); ++i) {
-    const TPoint p = legend.world->WorldToPixel(TXYPt{6, 5.0 * i + 2.5});
+    const TPoint p = legend.world->WorldToPixel(TXYPt{6, length - 5.0 * i - 2.5});
     EXPECT_EQ(legendImage.pixel(p.X, p.Y), Rgb(shown.scale.Colours()[i])) << i;
   }
   if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) {

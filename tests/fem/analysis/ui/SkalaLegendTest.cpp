@@ -29,9 +29,10 @@ struct Legend {
   void Draw(const TSkalaBarev& S, std::int32_t Kind, bool Extremes = false) {
     DrawLegend(S, *canvas.world, Kind, kGrey, nullptr, Extremes, Extremes, nullptr, 10, 100, 5);
   }
-  // The colour in the middle of the legend's box that starts at Position (length Length).
-  QRgb BoxPixel(double Position, double Length) const {
-    const TPoint p = canvas.world->WorldToPixel(TXYPt{6, Position + Length / 2});
+  // The colour in the middle of the legend's box whose top is Top world units below the legend's
+  // top (length Length).
+  QRgb BoxPixel(double Top, double Length) const {
+    const TPoint p = canvas.world->WorldToPixel(TXYPt{6, Top + Length / 2});
     return canvas.image.pixel(p.X, p.Y);
   }
 };
@@ -62,33 +63,45 @@ TEST(SkalaLegend, NothingForNoAreaDrawingAnInvalidScaleOrATransitionInLevelMode)
   }
 }
 
-TEST(SkalaLegend, BoxesInTheScaleColoursWithEveryLevelWritten) {
+// The legend stands between the "Max" label above it and the "Min" label below it: the highest
+// level at the top.
+TEST(SkalaLegend, BoxesInTheScaleColoursFromTheMaximumDownWithEveryLevelWritten) {
   TSkalaBarev bands;
   bands.Setup(12, 10.0, 0.0);
   const std::int32_t L = bands.LevelCount();
   ASSERT_GT(L, 5);
+  ASSERT_EQ(bands.ColourCount(), L - 1);
+  // As the panel draws it: one framed box per interval, 5 long, the maximum's band on top and the
+  // minimum's at the bottom.
+  Legend panel;
+  panel.Draw(bands, 2);
+  EXPECT_EQ(panel.BoxPixel(0, 5), Rgb(bands.Colours().back()));
+  EXPECT_EQ(panel.BoxPixel(5.0 * (L - 2), 5), Rgb(bands.Colours().front()));
+  EXPECT_NE(bands.Colours().front(), bands.Colours().back());
+
+  // With the extremes: read upwards, the intervals, one free item, "Abs. min.", one free item and
+  // "Abs. max." at the very top; the legend is 5 * (L - 1 + 4) long.
   Legend l;
   l.Draw(bands, 2, true);
-  // Iso-areas: one framed box per interval, 5 long, then the two extremes.
+  const double length = 5.0 * (L + 3);
   for (std::int32_t i = 0; i < bands.ColourCount(); ++i)
-    EXPECT_EQ(l.BoxPixel(5.0 * i, 5), Rgb(bands.Colours()[i])) << i;
+    EXPECT_EQ(l.BoxPixel(length - 5.0 * (i + 1), 5), Rgb(bands.Colours()[i])) << i;
+  EXPECT_EQ(l.BoxPixel(0, 5), Rgb(bands.OverColour()));
+  EXPECT_EQ(l.BoxPixel(10, 5), Rgb(bands.UnderColour()));
   std::vector<std::string> expected;
   expected.push_back("Abs. min.");
   expected.push_back("Abs. max.");
   for (double v : bands.Levels()) expected.push_back(Text(v));
   EXPECT_EQ(l.canvas.world->texts, expected);
-  // The extremes follow after one free item: minimum at L, maximum at L + 2 items.
-  EXPECT_EQ(l.BoxPixel(5.0 * L, 5), Rgb(bands.UnderColour()));
-  EXPECT_EQ(l.BoxPixel(5.0 * (L + 2), 5), Rgb(bands.OverColour()));
 
-  // Iso-lines: one box per level, no extremes.
+  // Iso-lines: one box per level, no extremes, the highest level on top.
   TSkalaBarev levels(false);
   levels.Setup(12, 10.0, 0.0);
+  const std::int32_t K = levels.LevelCount();
   Legend k;
   k.Draw(levels, 3, true);
-  for (std::int32_t i = 0; i < levels.LevelCount(); ++i)
-    EXPECT_EQ(k.BoxPixel(5.0 * i, 5), Rgb(levels.Colours()[i])) << i;
-  EXPECT_EQ(k.canvas.world->texts.size(), static_cast<std::size_t>(levels.LevelCount()));
+  for (std::int32_t i = 0; i < K; ++i) EXPECT_EQ(k.BoxPixel(5.0 * (K - 1 - i), 5), Rgb(levels.Colours()[i])) << i;
+  EXPECT_EQ(k.canvas.world->texts.size(), static_cast<std::size_t>(K));
 }
 
 TEST(SkalaLegend, AZeroLevelOfANegativeRangeIsWrittenWithoutSign) {
@@ -113,9 +126,14 @@ TEST(SkalaLegend, TransitionWritesOnlyEveryTenthLevelAndTheEnds) {
   for (std::int32_t i = 0; i < L; ++i)
     if (i % 10 == 0 || i == L - 1) expected.push_back(Text(smooth.Level(i)));
   EXPECT_EQ(l.canvas.world->texts, expected);
-  // Boxes of a transition have no frame: the first box shows its colour right to its edge.
-  const TPoint p = l.canvas.world->WorldToPixel(TXYPt{2.2, 0.25});
-  EXPECT_EQ(l.canvas.image.pixel(p.X, p.Y), Rgb(smooth.Colours()[0]));
+  // Boxes of a transition have no frame and are half a unit long (5 / 10): the top box, the
+  // highest band's, and the bottom box, the lowest band's, show their colours right to the edge.
+  ASSERT_LE(L * 0.5, 100);
+  const double length = 0.5 * (L - 1);
+  const TPoint top = l.canvas.world->WorldToPixel(TXYPt{2.2, 0.25});
+  EXPECT_EQ(l.canvas.image.pixel(top.X, top.Y), Rgb(smooth.Colours().back()));
+  const TPoint bottom = l.canvas.world->WorldToPixel(TXYPt{2.2, length - 0.25});
+  EXPECT_EQ(l.canvas.image.pixel(bottom.X, bottom.Y), Rgb(smooth.Colours()[0]));
 }
 
 }  // namespace
