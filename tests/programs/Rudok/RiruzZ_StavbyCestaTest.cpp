@@ -133,6 +133,14 @@ QString Shown(TCellGrid* Grid, int Row, int Column) {
   return cell->Text();
 }
 
+// A row chosen by a click on one of its cells (in a table, one that can be entered).
+void ClickRow(TCellGrid* Grid, int Row, int Column = 0) {
+  TCells* cells = Grid->Cells();
+  QTest::mouseClick(cells, Qt::LeftButton, {}, cells->CellRect(Row, Column).center());
+  QApplication::processEvents();
+  EXPECT_EQ(cells->FocusedRow(), Row);
+}
+
 std::string S(const QString& Text) { return Text.toStdString(); }
 
 // Points of the upper boundary of every layer polygon of the developed section, as (station, elevation).
@@ -215,7 +223,7 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   auto* launch = w.ModeFrame<TSubForm_Spousteni>(kModeSpousteni);
   ASSERT_TRUE(launch);
   ASSERT_EQ(launch->CG_Stavby->Rows().Count(), 2);
-  launch->SetFocusedRow(0);
+  ClickRow(launch->CG_Stavby, 0);
   launch->BB_Spust->click();
   ASSERT_EQ(patka->Info->Stav, 1) << (w.Messages.empty() ? "" : w.Messages.back());
   const std::string output = patka->Info->SouborVystupu;
@@ -224,7 +232,7 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   // Its name edited: the analysis stays; then its X: the analysis goes and the height follows.
   points = w.ModeFrame<TSubForm_BodoveStavby>(kModeBodoveStavby);
   ASSERT_TRUE(points);
-  points->FocusItem(1);
+  ClickRow(points->CG_BodoveStavby, 0);
   ClickAndDrive<TDlg_1RariruStavba>(points->BB_Editovat, [&](TDlg_1RariruStavba* d) {
     EXPECT_EQ(S(d->windowTitle()), "Editace bodové stavby");
     EXPECT_EQ(S(d->TE_Nazev->text()), "Patka P1");
@@ -236,7 +244,7 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   EXPECT_EQ(patka->Info->Stav, 1);
   EXPECT_TRUE(std::filesystem::exists(output));
   EXPECT_EQ(S(Shown(points->CG_BodoveStavby, 0, 0)), "Patka P1a");
-  points->FocusItem(1);
+  ClickRow(points->CG_BodoveStavby, 0);
   ClickAndDrive<TDlg_1RariruStavba>(points->BB_Editovat, [&](TDlg_1RariruStavba* d) {
     Type(d->FE_X, QStringLiteral("1"));
     EXPECT_NEAR(d->FE_Z->Value(), Plane(1, -0.5), 0.005);
@@ -246,6 +254,25 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   EXPECT_FALSE(std::filesystem::exists(output));
   EXPECT_NEAR(patka->Bod.Z, Plane(1, -0.5), 1e-6);
   EXPECT_EQ(S(Shown(points->CG_BodoveStavby, 0, 4)), "100.20");
+  // One more, put in and taken out again: the others stay as they were.
+  ClickAndDrive<TDlg_1RariruStavba>(points->BB_Pridat, [&](TDlg_1RariruStavba* d) {
+    EXPECT_EQ(d->IE_Cislo->Value(), 3);
+    Type(d->TE_Nazev, QStringLiteral("Navíc"));
+    Type(d->FE_X, QStringLiteral("4"));
+    Type(d->FE_Y, QStringLiteral("2"));
+    d->Buttons.Pridej->click();
+    d->Buttons.Storno->click();
+  });
+  ASSERT_EQ(points->CG_BodoveStavby->Rows().Count(), 3);
+  ClickRow(points->CG_BodoveStavby, 2);
+  const std::size_t before = w.Messages.size();
+  points->BB_Odstranit->click();
+  ASSERT_EQ(w.Messages.size(), before + 1);
+  EXPECT_EQ(w.Messages.back(), "Opravdu odstranit bodovou stavbu?");
+  ASSERT_EQ(w.Data().BodoveStavby->GetCount(), 2);
+  EXPECT_EQ(points->CG_BodoveStavby->Rows().Count(), 2);
+  EXPECT_EQ(S(Shown(points->CG_BodoveStavby, 1, 0)), "Pilíř P2");
+  w.Messages.clear();
 
   // ---- Linear structures through their panel ---------------------------------------------------
   auto* lines = w.ModeFrame<TSubForm_LinioveStavby>(kModeLinioveStavby);
@@ -375,10 +402,20 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   EXPECT_EQ(S(Shown(lineGrid, 0, 4)), "97.60");
   EXPECT_EQ(S(Shown(lineGrid, 0, 7)), "101.40");
 
+  // The launching frame lists the point structures and those on the road.
+  launch = w.ModeFrame<TSubForm_Spousteni>(kModeSpousteni);
+  ASSERT_TRUE(launch);
+  EXPECT_EQ(launch->CG_Stavby->Rows().Count(), 4);
+  EXPECT_EQ(S(Shown(launch->CG_Stavby, 3, 2)), "Most");
+  w.Form->Schema3DView->Render();
+  lines = w.ModeFrame<TSubForm_LinioveStavby>(kModeLinioveStavby);
+  ASSERT_TRUE(lines);
+  lineGrid = lines->CG_LinioveStavby;
+
   // The second line as a reference line: the type list offers no such type, a stored document
   // holds it. Its dialog projects the boreholes (-3, -1) and (3, 1) onto it.
   vztazna->Typ = 2;
-  lines->FocusItem(2);
+  ClickRow(lines->CG_LinioveStavby, 1);
   ClickAndDrive<TDlg_1LiniovaStavba>(lines->BB_Editovat, [&](TDlg_1LiniovaStavba* d) {
     EXPECT_FALSE(d->GB_VrtyNaVL->isHidden());
     EXPECT_TRUE(d->GB_BodoveNaLinii->isHidden());
@@ -402,12 +439,14 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   EXPECT_EQ(vztazna->Typ, 2);
 
   // The road's second structure removed: the row shows the one program left.
-  lines->FocusItem(1);
+  ClickRow(lines->CG_LinioveStavby, 0);
   const std::size_t asked = w.Messages.size();
   ClickAndDrive<TDlg_1LiniovaStavba>(lines->BB_Editovat, [&](TDlg_1LiniovaStavba* d) {
-    d->CG_BodoveNaLinii->Cells()->SetFocusedRow(1);
+    ClickRow(d->CG_BodoveNaLinii, 1, 2);  // its program cell: the only one to enter
     d->BB_OdstranitBL->click();
-    EXPECT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 1);
+    ASSERT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 1);
+    // The clicked row went, not the first one.
+    EXPECT_EQ(static_cast<TTRRariruNaLinii*>(d->Stavba->BodoveNaLinii->GetItem(1))->Nazev, "Propustek");
     d->Buttons.OK->click();
   });
   EXPECT_EQ(w.Messages.size(), asked + 1);  // the question before the delete
@@ -425,6 +464,11 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
     EXPECT_EQ(S(Shown(launch->CG_Stavby, row, 2)), name) << row;
   }
   EXPECT_EQ(S(Shown(launch->CG_Stavby, 1, 1)), kSecondName);
+  // The structure on the road launched in its turn.
+  ClickRow(launch->CG_Stavby, 2);
+  launch->BB_Spust->click();
+  EXPECT_EQ(S(Shown(launch->CG_Stavby, 2, 3)), "Spočteno");
+  EXPECT_EQ(w.Run.Strings[2], "Propustek");
 
   // The window as the user sees it, with the structures in the scene.
   lines = w.ModeFrame<TSubForm_LinioveStavby>(kModeLinioveStavby);
