@@ -374,6 +374,13 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
     onLine(d, "Propustek", d1, testedName, {a.X + d1 / l1 * (b.X - a.X), a.Y + d1 / l1 * (b.Y - a.Y)});
     onLine(d, "Most", d2, kSecondName, {b.X + (d2 - l1) / l2 * (c.X - b.X), b.Y + (d2 - l1) / l2 * (c.Y - b.Y)});
     ASSERT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 2) << (w.Messages.empty() ? "" : w.Messages.back());
+    // The preview draws the section on its black paper.
+    const QImage preview = d->SV_LiniovaStavba->grab().toImage();
+    int drawn = 0;
+    for (int y = 0; y < preview.height(); ++y)
+      for (int x = 0; x < preview.width(); ++x) drawn += preview.pixelColor(x, y) != Qt::black;
+    EXPECT_GT(drawn, preview.width() * preview.height() / 20);
+    if (const char* keep = std::getenv("VELT_SHOT_DIALOG")) d->grab().save(QString::fromLocal8Bit(keep));
     EXPECT_EQ(d->CG_BodoveNaLinii->Rows().Count(), 2);
     EXPECT_EQ(S(Shown(d->CG_BodoveNaLinii, 0, 0)), "3.00");
     d->Buttons.Pridej->click();
