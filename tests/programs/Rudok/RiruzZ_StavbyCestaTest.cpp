@@ -238,7 +238,14 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
     EXPECT_EQ(S(d->TE_Nazev->text()), "Patka P1");
     EXPECT_EQ(S(d->CB_Typ->currentText()), tested);
     Type(d->TE_Nazev, QStringLiteral("Patka P1a"));
-    d->Buttons.OK->click();
+    // Stored, and on to the next one, which the dialog shows with its own heights.
+    ASSERT_TRUE(d->Buttons.OK_Next->isEnabled());
+    d->Buttons.OK_Next->click();
+    EXPECT_EQ(S(d->TE_Nazev->text()), "Pilíř P2");
+    EXPECT_NEAR(d->FE_Z->Value(), Plane(-2, 1.5), 0.005);
+    EXPECT_EQ(S(d->CB_Typ->currentText()), kSecondName);
+    EXPECT_FALSE(d->Buttons.OK_Next->isEnabled());
+    d->Buttons.Storno->click();
   });
   EXPECT_EQ(patka->Nazev, "Patka P1a");
   EXPECT_EQ(patka->Info->Stav, 1);
@@ -449,6 +456,33 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   ClickRow(lines->CG_LinioveStavby, 0);
   const std::size_t asked = w.Messages.size();
   ClickAndDrive<TDlg_1LiniovaStavba>(lines->BB_Editovat, [&](TDlg_1LiniovaStavba* d) {
+    // The road's end moved to (3, -1) first: 9.87 m long, it leaves "Most" at 10 m beyond its
+    // end; asked once, "Ne" keeps the structure at the new end.
+    ClickRow(d->CG_BodyLinie, 2);
+    const TXYPt end{3, -1};
+    const double length = l1 + std::hypot(end.X - b.X, end.Y - b.Y);
+    std::vector<std::string> questions;
+    SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+      questions.push_back(R.text);
+      return static_cast<int>(mrNo);
+    });
+    ClickAndDrive<TDlg_TR_BodLinie>(d->BB_EditovatBod, [&](TDlg_TR_BodLinie* p) {
+      EXPECT_EQ(S(p->windowTitle()), "Editace bodu");
+      EXPECT_DOUBLE_EQ(p->FE_X->Value(), 6);
+      Type(p->FE_X, QStringLiteral("3"));
+      Type(p->FE_Y, QStringLiteral("-1"));
+      p->Buttons.OK->click();
+    });
+    SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+      w.Messages.push_back(R.text);
+      return DefaultMessageResult(R.buttons);
+    });
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("zkrácení"), std::string::npos) << questions[0];
+    ASSERT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 2);
+    auto* most = static_cast<TTRRariruNaLinii*>(d->Stavba->BodoveNaLinii->GetItem(2));
+    EXPECT_NEAR(most->PosunNaLinii, length, 1e-9);
+    EXPECT_EQ(S(Shown(d->CG_BodyLinie, 2, 2)), "100.70");
     ClickRow(d->CG_BodoveNaLinii, 1, 2);  // its program cell: the only one to enter
     d->BB_OdstranitBL->click();
     ASSERT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 1);
