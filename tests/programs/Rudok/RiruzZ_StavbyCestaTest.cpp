@@ -487,7 +487,20 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
     d->BB_OdstranitBL->click();
     ASSERT_EQ(d->Stavba->BodoveNaLinii->GetCount(), 1);
     // The clicked row went, not the first one.
-    EXPECT_EQ(static_cast<TTRRariruNaLinii*>(d->Stavba->BodoveNaLinii->GetItem(1))->Nazev, "Propustek");
+    auto* propustek = static_cast<TTRRariruNaLinii*>(d->Stavba->BodoveNaLinii->GetItem(1));
+    EXPECT_EQ(propustek->Nazev, "Propustek");
+    // Moved in its dialog and cancelled: it stays where it stood, with its height.
+    const TXYZPt stood = propustek->Bod;
+    ClickRow(d->CG_BodoveNaLinii, 0, 2);
+    ClickAndDrive<TDlg_1RariruNaLinii>(d->BB_EditovatBL, [&](TDlg_1RariruNaLinii* p) {
+      EXPECT_EQ(S(p->TE_Nazev->text()), "Propustek");
+      Type(p->FE_RelativeOffset, QStringLiteral("5"));
+      EXPECT_NEAR(p->FE_X->Value(), a.X + 5 / l1 * (b.X - a.X), 0.005);
+      p->Buttons.Storno->click();
+    });
+    EXPECT_EQ(propustek->Bod.X, stood.X);
+    EXPECT_EQ(propustek->Bod.Y, stood.Y);
+    EXPECT_EQ(propustek->Bod.Z, stood.Z);
     d->Buttons.OK->click();
   });
   EXPECT_EQ(w.Messages.size(), asked + 1);  // the question before the delete
@@ -528,6 +541,34 @@ TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndO
   EXPECT_EQ(static_cast<TTRLiniovaStavba*>(w.Data().LinioveStavby->GetItem(1))->BodoveNaLinii->GetCount(), 1);
   EXPECT_EQ(static_cast<TTRLiniovaStavba*>(w.Data().LinioveStavby->GetItem(2))->VztazneVrty->GetCount(), 2);
   EXPECT_EQ(static_cast<TTRRariruStavba*>(w.Data().BodoveStavby->GetItem(2))->Info->NazevProgramu, kSecondName);
+  // The reopened structures edit over the model as before.
+  ASSERT_TRUE(w.Data().ModelVygenerovan);
+  points = w.ModeFrame<TSubForm_BodoveStavby>(kModeBodoveStavby);
+  ASSERT_TRUE(points);
+  ClickRow(points->CG_BodoveStavby, 1);
+  ClickAndDrive<TDlg_1RariruStavba>(points->BB_Editovat, [&](TDlg_1RariruStavba* d) {
+    EXPECT_EQ(S(d->TE_Nazev->text()), "Pilíř P2");
+    Type(d->FE_Y, QStringLiteral("1"));
+    EXPECT_TRUE(d->VyskyDefinovany);
+    EXPECT_NEAR(d->FE_Z->Value(), Plane(-2, 1), 0.005);
+    d->Buttons.Storno->click();
+  });
+  // Cancelled: the structure stays where it was.
+  {
+    const auto* pilir = static_cast<const TTRRariruStavba*>(w.Data().BodoveStavby->GetItem(2));
+    EXPECT_NEAR(pilir->Bod.Y, 1.5, 1e-12);
+    EXPECT_NEAR(pilir->Bod.Z, Plane(-2, 1.5), 1e-6);
+  }
+  lines = w.ModeFrame<TSubForm_LinioveStavby>(kModeLinioveStavby);
+  ASSERT_TRUE(lines);
+  ClickRow(lines->CG_LinioveStavby, 0);
+  ClickAndDrive<TDlg_1LiniovaStavba>(lines->BB_Editovat, [&](TDlg_1LiniovaStavba* d) {
+    EXPECT_EQ(S(d->TE_Nazev->text()), "Silnice");
+    EXPECT_EQ(d->CG_BodoveNaLinii->Rows().Count(), 1);
+    EXPECT_FALSE(d->Rez.Prazdny());
+    d->Buttons.Storno->click();
+  });
+  EXPECT_FALSE(w.Data().GetModified());
   std::filesystem::remove(file);
   w.Form->FileSide->ActSaveAs->trigger();
   const std::string again = test::ReadAll(file);
