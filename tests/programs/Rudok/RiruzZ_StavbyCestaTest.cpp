@@ -53,7 +53,7 @@ constexpr char kTestName[] = "Profil";
 
 // The test program's entry named (the test executable has no name of its own), and a second
 // installed program that analyses point structures, as its own setup would enter it.
-void InstallSecondProgram() {
+void InstallPrograms() {
   const std::string category = std::string("\\SOFTWARE\\Velt\\") + ConnectCategoryName(2) + "\\0\\";
   {
     registry::Registry reg(registry::RootKey::LocalMachine);
@@ -152,7 +152,7 @@ std::vector<TXYPt> Elevations(const TRezLinioveStavby& Rez) {
 }
 
 TEST(RiruzStructuresAsANewUser, PointAndLinearStructuresEnteredLaunchedSavedAndOpenedAgain) {
-  EngineWindow w(InstallSecondProgram);
+  EngineWindow w(InstallPrograms);
   ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
   std::string tested;
   for (const TVeltProgram* p : ProgramyRariru())
