@@ -364,6 +364,11 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   };
   ConnectItemGrid(CG_BodoveNaLinii, [this] { return Stavba ? Stavba->BodoveNaLinii.get() : nullptr; }, &BezSceny(),
                   0, [this] { BB_EditovatBLClick(); });
+  // In a table the user moves the cell cursor, not the row focus: the row the edit and delete
+  // commands act on follows the cursor, so that they reach the structure the user is on.
+  CG_BodoveNaLinii->OnTFocus = [this](TCustomCellGrid*, int Row, int) {
+    if (Row >= 0) CG_BodoveNaLinii->Cells()->SetFocusedRow(Row);
+  };
   CG_BodoveNaLinii->setMinimumHeight(100);
   bl->addWidget(CG_BodoveNaLinii, 1);
   TriTlacitka(GB_BodoveNaLinii, bl, "BL", BB_PridatBL, BB_EditovatBL, BB_OdstranitBL);

@@ -317,6 +317,9 @@ void TDlg_RariruZaklad::NastavSousedy(const TWRCollection& List, std::int32_t In
 
 void TDlg_RariruZaklad::NactiSpolecne(TTRRariruStavba& S, const TWRCollection& List, std::int32_t Index) {
   Stavba = &S;
+  Nactene = TNactene{S.Bod, S.HPVVypoctova1, S.HPVVypoctova2, {}};
+  for (std::int32_t i = S.Mocnosti->GetBaseIndex(); i <= S.Mocnosti->GetLastIndex(); ++i)
+    Nactene->Mocnosti.push_back(Mocnost(*S.Mocnosti, i));
   NastavSousedy(List, Index);
   IE_Cislo->SetValue(S.Cislo);
   PuvodniCislo = S.Cislo;
@@ -342,6 +345,14 @@ void TDlg_RariruZaklad::NavrhniSrovnavaciVysku(const TWRCollection& List) {
 
 void TDlg_RariruZaklad::done(int Result) {
   if (Result == Accepted && !FormCloseQuery()) return;
+  if (Result != Accepted && Rezim == 2 && Stavba && Nactene) {
+    Stavba->Bod = Nactene->Bod;
+    Stavba->HPVVypoctova1 = Nactene->HPVVypoctova1;
+    Stavba->HPVVypoctova2 = Nactene->HPVVypoctova2;
+    Stavba->Mocnosti = NewMocnosti(static_cast<std::int32_t>(Nactene->Mocnosti.size()));
+    for (std::size_t i = 0; i < Nactene->Mocnosti.size(); ++i)
+      Stavba->Mocnosti->SetValue(static_cast<std::int32_t>(i) + 1, Nactene->Mocnosti[i]);
+  }
   QDialog::done(Result);
 }
 

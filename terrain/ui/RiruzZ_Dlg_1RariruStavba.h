@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -134,6 +135,17 @@ class TDlg_RariruZaklad : public QDialog {
   // focus goes to the name.
   void showEvent(QShowEvent* Event) override;
   bool Filling = false;
+
+ private:
+  // The height queries of an edit fill the list's structure itself: what they change, as it was
+  // loaded, goes back into it when the edit is left without storing it.
+  struct TNactene {
+    TXYZPt Bod{0, 0, 0};
+    double HPVVypoctova1 = 0;
+    double HPVVypoctova2 = 0;
+    std::vector<double> Mocnosti;
+  };
+  std::optional<TNactene> Nactene;
 };
 
 class TDlg_1RariruStavba : public TDlg_RariruZaklad {

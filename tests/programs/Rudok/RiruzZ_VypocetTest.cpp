@@ -4,9 +4,8 @@
 // text report, the volumes computed and listed, a point structure launched in a test program
 // from the launching frame, and structures placed on the model, drawn and saved.
 
-#include "../../support/CzechReportTexts.h"
-#include "../../support/ScopedRegistryDir.h"
 #include "../WholePathSupport.h"
+#include "RudokEngineWindow.h"
 
 #include "Atlas_Support.h"
 #include "FileDialogs.h"
@@ -58,99 +57,14 @@ namespace {
 
 using namespace velt;
 using namespace velt::riruz;
+using rudoktest::EngineWindow;
 
 double Ground(double X, double Y) { return 100 + 0.3 * X + 0.1 * Y * Y; }
-
-struct EngineWindow {
-  EngineWindow() : Registry(std::filesystem::path(Dir.path().toStdString()) / "registry") {
-    setenv("TMPDIR", Dir.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_CONFIG_HOME", (Dir.path() + "/config").toLocal8Bit().constData(), 1);
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      Messages.push_back(R.text);
-      return DefaultMessageResult(R.buttons);
-    });
-    registry::Registry reg(registry::RootKey::LocalMachine);
-    reg.OpenKey("\\SOFTWARE\\Velt", true);
-    reg.WriteString("AtlasPath", EngineFolderCopy(std::filesystem::path(Dir.path().toStdString()) / "engine"));
-    ModuleApplication().language = "cs";
-    SetAtlasHaltHandler([this] { ++Halts; });
-    AtlasSupportStart();
-    CreateTempDir();
-    QLUnitsInit();
-    reporttest::InstallCzechTexts({{&RiruzVystupyTextBase, &RiruzVystupyCzechTexts()},
-                                   {&RiruzBaseTextBase, &RiruzBaseCzechTexts()},
-                                   {&RiruzTextVystupTextBase, &RiruzTextVystupCzechTexts()}});
-    Program = std::make_unique<test::TTestProgramRegistration>(Run);
-    NactiProgramy();
-    SetModuleVersionInfo({"VELT", "Vuver", "VELT Vuver", "1.0.0.0"});
-    SetCommandLineArgs({"Rudok"});
-    Form = std::make_unique<TForm_Main>();
-    Form->resize(1000, 760);
-    Form->show();
-    QApplication::processEvents();
-  }
-  ~EngineWindow() {
-    Form.reset();
-    SetCommandLineArgs({});
-    UvolniProgramy();
-    Program.reset();
-    reporttest::RemoveCzechTexts();
-    QLUnitsExit();
-    RemoveTempDir();
-    AtlasSupportEnd();
-    SetAtlasHaltHandler({});
-    ModuleApplication().language.clear();
-    SetFileDialogAnswerer(nullptr);
-    SetMessageBoxAnswerer(nullptr);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
-  }
-  TTRData& Data() { return *Form->Data; }
-
-  // 8 x 5 points on the grid from (-7, -4) to (7, 4), two boreholes with the interface 3 m down.
-  void FillDocument() {
-    Data().PridejVrstvu();
-    std::int32_t n = 0;
-    for (int i = 0; i < 8; ++i)
-      for (int j = 0; j < 5; ++j) {
-        auto* b = new TTRBodTerenu(&Data());
-        b->Cislo = ++n;
-        const double x = -7 + 2 * i, y = -4 + 2 * j;
-        b->Bod = {x, y, Ground(x, y)};
-        Data().Body->Add(b);
-      }
-    for (auto [number, x, y] : {std::tuple{1, -3.0, -1.0}, std::tuple{2, 3.0, 1.0}}) {
-      auto* v = new TTRVrt(&Data(), Data().PocetVrstev());
-      v->Cislo = number;
-      v->Nazev = "V" + std::to_string(number);
-      v->Bod = {x, y, Ground(x, y)};
-      v->Hloubka = 10;
-      v->Mocnosti->SetValue(1, 3.0);
-      Data().Vrty->Add(v);
-    }
-    Form->SynchronizujVrstvy();
-    Form->ZmenaDat(true);
-  }
-  template <class Frame>
-  Frame* ModeFrame(std::int32_t Mode) {
-    Form->ModeButtons[Mode]->click();
-    QApplication::processEvents();
-    return qobject_cast<Frame*>(Form->CurrentFrame());
-  }
-
-  QTemporaryDir Dir;
-  test::TScopedRegistryDir Registry;
-  std::vector<std::string> Messages;
-  int Halts = 0;
-  test::TRun Run;
-  std::unique_ptr<test::TTestProgramRegistration> Program;
-  std::unique_ptr<TForm_Main> Form;
-};
 
 TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
   EngineWindow w;
   ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
-  w.FillDocument();
+  w.FillDocument(Ground);
   auto* frame = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
   ASSERT_TRUE(frame);
   EXPECT_TRUE(frame->CB_UlozitPredGeneraci->isChecked());
@@ -230,7 +144,7 @@ TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
 TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {
   EngineWindow w;
   ASSERT_EQ(w.Halts, 0);
-  w.FillDocument();
+  w.FillDocument(Ground);
   auto* generation = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
   ASSERT_TRUE(generation);
   generation->CB_UlozitPredGeneraci->setChecked(false);
@@ -346,7 +260,7 @@ namespace {
 TEST(RiruzEngineRoad, StructuresStandOnTheGeneratedTerrainAndTheFileSavesAgainTheSame) {
   EngineWindow w;
   ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
-  w.FillDocument();
+  w.FillDocument(Ground);
   const std::string first = (w.Dir.path() + "/stavby.qtr").toStdString();
   SetFileDialogAnswerer([&](TFileDialog& D) {
     D.FileName = first;
