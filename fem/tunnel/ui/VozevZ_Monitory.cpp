@@ -1,6 +1,7 @@
 #include "VozevZ_Monitory.h"
 
 #include "BrenzoZ_DediraPrvky.h"
+#include "BrenzoZ_InputFrame.h"
 #include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Vysledky.h"
 #include "FClasses.h"
@@ -70,9 +71,8 @@ const TBrenzoNastaveniKresby* Drawing(const TVozevBase* Document) {
 
 bool PhaseComputed(const TVozevFaze* Phase) { return Phase && Phase->Vysledky && Phase->Vysledky->IsComputed(); }
 
-QString LengthColumn(const char* Axis) {
-  return QString::fromLatin1(Axis) + QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-}
+// The table's length columns name the main length's unit, metres before the units exist.
+QString LengthColumn(const char* Axis) { return QString::fromLatin1(Axis) + brenzo::BracketedLengthUnit(); }
 
 }  // namespace
 
@@ -571,8 +571,8 @@ TSubForm_Monitory::TSubForm_Monitory(QWidget* Parent) : QWidget(Parent) {
        {QString(), LengthColumn("Z "), 70, C::kFloat, length},
        {QStringLiteral("Konec"), LengthColumn("X "), 70, C::kFloat, length},
        {QString(), LengthColumn("Z "), 70, C::kFloat, length},
-       {QStringLiteral("Délka"), QString::fromStdString(BracketedUnit(length)), 70, C::kFloat, length},
-       {QStringLiteral("Def.délka"), QString::fromStdString(BracketedUnit(length)), 80, C::kFloat, length}},
+       {QStringLiteral("Délka"), LengthColumn(""), 70, C::kFloat, length},
+       {QStringLiteral("Def.délka"), LengthColumn(""), 80, C::kFloat, length}},
       monitorEvents(true));
   list_grid::SpanHeader(CG_Spojnice, 2, QStringLiteral("Začátek"), 2);
   list_grid::SpanHeader(CG_Spojnice, 4, QStringLiteral("Konec"), 2);

@@ -1,7 +1,8 @@
-// The tunnel edition's monitors mode: the frame of a phase without monitors, a point entered on
-// the canvas as the model keeps it, the point page where line monitors are grey and cannot be
-// hit, a selected monitor without results boxed as not active, the settings dialog that leaves
-// ten quantity records, the settings page's switch, and the drawn line label with its δ.
+// The tunnel edition's monitors mode: the frame of a phase without monitors, its tables' unit
+// headers, a point entered on the canvas as the model keeps it, the point page where line monitors
+// are grey and cannot be hit, a selected monitor without results boxed as not active, the settings
+// dialog that leaves ten quantity records, the settings page's switch, and the drawn line label
+// with its δ.
 
 #include "BrenzoWindowTestSupport.h"
 #include "../DialogTestUtil.h"
@@ -117,6 +118,27 @@ TEST(TunnelMonitors, APhaseWithoutMonitorsOffersOnlyAddingAndSaysWhatIsMissing) 
   EXPECT_EQ(frame->IL_Info->text(), QString::fromUtf8("Není zadán žádný bodový monitor."));
   frame->ShowPage(1);
   EXPECT_EQ(frame->IL_Info->text(), QString::fromUtf8("Není zadán žádný spojnicový monitor."));
+}
+
+TEST(TunnelMonitors, TheTablesNameTheLengthUnitInTheirHeaders) {
+  StageWindow w(2, 1, 1, kModeMonitory);
+  TSubForm_Monitory* frame = Frame(w);
+  ASSERT_NE(frame, nullptr);
+  // Row 0 carries the group caption over its first column only.
+  const struct {
+    TCellGrid* Grid;
+    int Column;
+    const char* Top;
+    const char* Bottom;
+  } cases[] = {{frame->CG_Body, 2, "Umístění", "X [m]"},  {frame->CG_Body, 3, "", "Z [m]"},
+               {frame->CG_Spojnice, 2, "Začátek", "X [m]"}, {frame->CG_Spojnice, 3, "", "Z [m]"},
+               {frame->CG_Spojnice, 4, "Konec", "X [m]"},   {frame->CG_Spojnice, 5, "", "Z [m]"},
+               {frame->CG_Spojnice, 6, "Délka", "[m]"},     {frame->CG_Spojnice, 7, "Def.délka", "[m]"},
+               {frame->CG_Dediray, 2, "Parametry průřezu", "A [m\\^2\\-/m]"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(velt::list_grid::Header(c.Grid, c.Column, 0), QString::fromUtf8(c.Top)) << c.Column;
+    EXPECT_EQ(velt::list_grid::Header(c.Grid, c.Column, 1), QString::fromUtf8(c.Bottom)) << c.Column;
+  }
 }
 
 TEST(TunnelMonitors, AnEnteredPointIsRoundedToTheShownDecimalsAndFreedOfTheExaggeration) {
