@@ -13,8 +13,10 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,16 @@ class Combinations : public PlateModelTest<> {
     Cell->SetChecked(true);
     Grid->OnDataWrite(Grid, Row, Column, Cell);
     Grid->OnDataChanged(Grid, Row, Column, Cell);
+  }
+  // A click in the middle of a cell of a shown grid, then Space on what took the focus: the way a
+  // user ticks a check cell.
+  static void ClickAndSpace(TCellGrid* Grid, int Row, int Column) {
+    TCells* cells = Grid->Cells();
+    const QRect r = cells->CellRect(Row, Column).translated(-cells->ScrollX(), 0);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
   }
   static void Type(TCellGrid* Grid, TFloatEditCell* Cell, int Row, int Column, double Value) {
     Cell->SetValue(Value);
@@ -272,6 +284,41 @@ TEST_F(Combinations, TheTableDialogChecksRowsAgainstEarlierOnesAndReplacesAll) {
   EXPECT_EQ(KombinaceFormula(*now), "-1.50x[1] + 2.00x[2]");
   EXPECT_EQ(model.DesignCombination, now);
   EXPECT_EQ(table->CG_Values_Values->Rows().Count(), 2);
+}
+
+// A load case's own coefficient belongs to the ultimate sum on top of the term's coefficient, so a
+// freshly ticked load case starts its term at 1.00, in both dialogs, whatever the case's own is.
+TEST_F(Combinations, ATickedLoadCaseStartsAtOneNotAtItsOwnCoefficient) {
+  TDSZatStav* a = Case(1, "A");
+  a->Coef = 1.35;
+  Case(2, "B")->Coef = 0.8;
+  table->Reload();
+  auto dialog = AddDialog();
+  dialog->show();
+  dialog->activateWindow();
+  QApplication::processEvents();
+  ClickAndSpace(dialog->CG_Kombinace_Coef, 0, 2);
+  ASSERT_TRUE(dialog->Entries[0].Used);
+  EXPECT_EQ(dialog->Entries[0].Coef, 1.0);
+  EXPECT_FALSE(dialog->Entries[1].Used);
+  dialog->BB_AddClose_Add->click();
+  ASSERT_EQ(model.Combinations->GetCount(), 1);
+  EXPECT_EQ(table->TE_Values_Bottom_Info->text(), QStringLiteral("1.00x[1]"));
+  EXPECT_EQ(a->Coef, 1.35);
+  dialog->close();
+
+  TDlg_KombinaceTable matrix(*model.Combinations, std::make_unique<TDSKombinace>(&model));
+  matrix.show();
+  matrix.activateWindow();
+  QApplication::processEvents();
+  ClickAndSpace(matrix.CG_Values, 0, 5);  // the used column of load case 2
+  ASSERT_TRUE(matrix.Coefs[0][1].Used);
+  EXPECT_EQ(matrix.Coefs[0][1].Coef, 1.0);
+  matrix.BB_OKCancel_OKClicked();
+  ASSERT_EQ(matrix.result(), QDialog::Accepted);
+  std::unique_ptr<TFKombinaceList> result = matrix.GetResult();
+  table->ReplaceAll(*result);
+  EXPECT_EQ(KombinaceFormula(*model.Combinations->GetKombinace(0)), "1.00x[1] + 1.00x[2]");
 }
 
 }  // namespace

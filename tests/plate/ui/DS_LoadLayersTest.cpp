@@ -195,6 +195,9 @@ TEST_F(LoadLayers, ALineLoadIsOutlinedOneMillimetreAroundItsLine) {
 
 TEST_F(LoadLayers, MacroElementAndFreeAreaLoadsAreHatchedByTheirCaseAndKind) {
   auto* macro = b.Region<TDSMakroprvek>(1, b.Square(10, 0, 0, 4));
+  // The self-weight colour of the set is not what its loads are drawn in: they take the force
+  // colour. Set apart here, as a user may set it, so the two cannot pass for each other.
+  colors.Color(TColorSettings::VlastniTihaZatPrvku) = 0x102030;
   struct Case {
     std::int32_t code, kind;
     double angle;
@@ -214,6 +217,13 @@ TEST_F(LoadLayers, MacroElementAndFreeAreaLoadsAreHatchedByTheirCaseAndKind) {
     EXPECT_EQ(W().Drawn[0].size, c.angle) << c.code << " " << c.kind;
     EXPECT_EQ(W().Drawn[0].pen, Own(c.colour));
   }
+  // A beam's self-weight line load takes the force colour as well.
+  TDSZatLinie beam;
+  beam.Line = b.Line(2, node, b.Node(5, {8, 1}));
+  W().Drawn.clear();
+  DrawLineLoad(W(), Drawing(), beam, kCodeSelfWeight);
+  ASSERT_EQ(W().Drawn.size(), 1u);
+  EXPECT_EQ(W().Drawn[0].pen, Own(TColorSettings::SiloveZatPrvku));
   // A free area load: its outline, then dashed lines at 90 degrees.
   TDSZatVolnePlosne area;
   for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}}) area.Outline->Add(p);
