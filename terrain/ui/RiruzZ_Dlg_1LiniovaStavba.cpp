@@ -330,7 +330,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   GB_BodoveNaLinii->setObjectName(QStringLiteral("GB_BodoveNaLinii"));
   auto* bl = new QHBoxLayout(GB_BodoveNaLinii);
   CG_BodoveNaLinii = Mrizka(GB_BodoveNaLinii, "CG_BodoveNaLinii");
-  CG_BodoveNaLinii->SetMode(cmTable);
+  SetupTableGrid(CG_BodoveNaLinii);
   auto* vzdalenost = SloupecCisel(this, CG_BodoveNaLinii, "FC_Vzdalenost", "Vzdálenost [m]", "", 100);
   vzdalenost->AttrRange()->SetMin(0);
   SloupecCisel(this, CG_BodoveNaLinii, "FC_SrovnavaciVyska", "Srovnávací", "výška [m]", 80);
@@ -364,11 +364,6 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   };
   ConnectItemGrid(CG_BodoveNaLinii, [this] { return Stavba ? Stavba->BodoveNaLinii.get() : nullptr; }, &BezSceny(),
                   0, [this] { BB_EditovatBLClick(); });
-  // In a table the user moves the cell cursor, not the row focus: the row the edit and delete
-  // commands act on follows the cursor, so that they reach the structure the user is on.
-  CG_BodoveNaLinii->OnTFocus = [this](TCustomCellGrid*, int Row, int) {
-    if (Row >= 0) CG_BodoveNaLinii->Cells()->SetFocusedRow(Row);
-  };
   CG_BodoveNaLinii->setMinimumHeight(100);
   bl->addWidget(CG_BodoveNaLinii, 1);
   TriTlacitka(GB_BodoveNaLinii, bl, "BL", BB_PridatBL, BB_EditovatBL, BB_OdstranitBL);
@@ -964,6 +959,8 @@ void TDlg_1LiniovaStavba::done(int Result) {
 
 void TDlg_1LiniovaStavba::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
+  // The axis grid's captions are measured in the dialog's font: all three columns stay in view.
+  FitGridToColumns(CG_BodyLinie);
   ZmenaMeritka = false;
   if (!ZeSceny) TE_Nazev->setFocus();
   // The view has its size now: the factor and the fit follow it.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velt::riruz {
@@ -28,6 +29,20 @@ void SetupItemGrid(TCellGrid* Grid) {
   Grid->Description().Row0()->SetCaption(QStr("Číslo"));
   Grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
   Grid->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
+}
+
+void SetupTableGrid(TCellGrid* Grid) {
+  Grid->SetMode(cmTable);
+  Grid->OnCaptionColumn = [](TCustomCellGrid*, int, QString& Caption) { Caption.clear(); };
+  Grid->OnTFocus = [Grid](TCustomCellGrid*, int Row, int) {
+    if (Row >= 0) Grid->Cells()->SetFocusedRow(Row);
+  };
+}
+
+void FitGridToColumns(TCellGrid* Grid) {
+  const TCells* cells = Grid->Cells();
+  const int needed = Grid->width() - cells->ViewWidth() + cells->TotalWidth();
+  if (needed > Grid->width()) Grid->setMinimumWidth(std::max(needed, Grid->minimumWidth()));
 }
 
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty) {
@@ -112,6 +127,8 @@ void ConnectItemGrid(TCellGrid* Grid, std::function<TWRCollection*()> List, cons
     b->Oznaceny = Selected;
     Host->Polozka(Layer, Row);
   };
+  // A table selects its rows through the row buttons: they mark the items alike.
+  Grid->OnTSelectRow = Grid->OnLSelect;
   Grid->OnLFocus = [Host, Layer](TCustomCellGrid*, int) { Host->Vrstva(Layer); };
   Grid->OnLDblClick = [Grid, Edit](TCustomCellGrid*) {
     if (Grid->Rows().Count() > 0) Edit();
@@ -290,7 +307,7 @@ TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, s
   auto* layout = new QVBoxLayout(group);
   g.Grid = new TCellGrid(group);
   g.Grid->setObjectName(QStringLiteral("CG_Vrstvy"));
-  g.Grid->SetMode(cmTable);
+  SetupTableGrid(g.Grid);
   g.Grid->Appereance().SetHeaderRowCount(HeaderRows);
   g.Grid->SetScrollbars(ssVertical);
   g.Cell = new TFloatEditCell(Owner);

@@ -74,6 +74,13 @@ inline QString QStr(const std::string& Text) { return QString::fromStdString(Tex
 // A list grid of an item panel: list mode, two header rows, the row-caption column "Číslo",
 // a vertical scroll bar, every cell enabled and every edit accepted.
 void SetupItemGrid(TCellGrid* Grid);
+// A table of a panel or dialog: table mode; its column buttons carry no caption of their own (the
+// header rows name the columns), and the row focus, which the edit and delete commands read,
+// follows the cell cursor, so that they act on the row the user clicked or moved to.
+void SetupTableGrid(TCellGrid* Grid);
+// Widens Grid so that all its columns show side by side without scrolling; for a grid laid out
+// already (from its dialog's show).
+void FitGridToColumns(TCellGrid* Grid);
 // A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, -1e99 to 1e99.
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty);
 void SetupCoordinateEdit(TFloatEdit* Edit);
@@ -81,7 +88,7 @@ void SetupCoordinateEdit(TFloatEdit* Edit);
 void SetupNumberEdit(TIntEdit* Edit);
 
 // The list events of a panel's grid over the list List answers (row r shows item r + 1): the row
-// captions are the item numbers, a row's mark is the item's selection and redraws the item in
+// captions are the item numbers, a row's mark (in a table too) is the item's selection and redraws the item in
 // Layer, the focused row redraws Layer, and a double click on a row runs Edit.
 void ConnectItemGrid(TCellGrid* Grid, std::function<TWRCollection*()> List, const TTerrainPanelHost* Host,
                      std::int32_t Layer, std::function<void()> Edit);

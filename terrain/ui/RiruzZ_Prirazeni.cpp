@@ -7,6 +7,7 @@
 #include "RCCells.h"
 #include "RCGrid.h"
 #include "Riruz_Base.h"
+#include "RiruzZ_PanelSupp.h"
 #include "VGLFill.h"
 #include "VGLGraph.h"
 #include "VGLSchem.h"
@@ -175,7 +176,7 @@ TSubForm_Prirazeni::TSubForm_Prirazeni(QWidget* Parent) : QWidget(Parent) {
     const TQLZeminaList& soils = Data->GetZeminy();
     Prirad(Row, index > 0 && index <= soils.GetCount() ? soils.GetZemina(soils.GetBaseIndex() + index - 1) : nullptr);
   };
-  CG_PrirazeniZemin->SetMode(cmTable);
+  riruz::SetupTableGrid(CG_PrirazeniZemin);
   CG_PrirazeniZemin->SetScrollbars(ssVertical);
   layout->addWidget(CG_PrirazeniZemin, 1);
 }

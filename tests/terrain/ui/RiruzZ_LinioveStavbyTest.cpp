@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -601,6 +602,67 @@ TEST_F(LinearStructures, OkAndNextStoresAndStepsAndWhatItStoredStaysAfterStorno)
   EXPECT_TRUE(stored);
   EXPECT_EQ(static_cast<TTRLiniovaStavba*>(data.LinioveStavby->GetItem(1))->Nazev, "Nová");
   EXPECT_TRUE(data.GetModified());
+}
+
+}  // namespace
+
+namespace {
+
+// A left click at a point of a widget, as the mouse gives it.
+void ClickAt(QWidget* W, QPoint At) {
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(At), W->mapToGlobal(QPointF(At)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(W, &e);
+  }
+  QCoreApplication::processEvents();
+}
+
+std::vector<double> Distances(const TTRLiniovaStavba& S) {
+  std::vector<double> d;
+  for (std::int32_t i = S.BodoveNaLinii->GetBaseIndex(); i <= S.BodoveNaLinii->GetLastIndex(); ++i)
+    d.push_back(static_cast<const TTRRariruNaLinii*>(S.BodoveNaLinii->GetItem(i))->PosunNaLinii);
+  return d;
+}
+
+TEST_F(LinearStructures, TheAxisGridShowsAllItsColumnsAtTheDialogsSize) {
+  AddStructure(1, {{-6, -3}, {0, 0}, {6, -2}});
+  auto d = Dialog(2, 1);
+  d->show();
+  QCoreApplication::processEvents();
+  TCellGrid* g = d->CG_BodyLinie;
+  ASSERT_EQ(g->Columns().Count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_LE(g->Columns().Items(i)->Right, g->Cells()->ViewWidth()) << i;
+  EXPECT_LE(g->Cells()->MaxScrollX(), 0);
+  EXPECT_GE(d->width(), 785);
+}
+
+TEST_F(LinearStructures, ThePointStructureTableShowsNoColumnLettersAndItsCommandsTakeTheClickedRows) {
+  TTRLiniovaStavba* s = AddStructure(1, {{0, 0}, {10, 0}});
+  for (std::int32_t n = 1; n <= 3; ++n) AddOnLine(*s, n, 2.0 * n);
+  auto d = Dialog(2, 1);
+  d->show();
+  QCoreApplication::processEvents();
+  TCellGrid* g = d->CG_BodoveNaLinii;
+  ASSERT_EQ(g->Rows().Count(), 3);
+  // The header rows name the columns; their buttons above carry no letters.
+  for (int i = 0; i < g->Columns().Count(); ++i) {
+    EXPECT_TRUE(g->Columns().Items(i)->Button()->isVisible()) << i;
+    EXPECT_TRUE(g->Columns().Items(i)->Button()->text().isEmpty()) << i;
+  }
+  // A click on the third row's program cell (the one to enter): the delete takes that row.
+  ClickAt(g->Cells(), g->Cells()->CellRect(2, 2).center());
+  EXPECT_EQ(g->Cells()->FocusedRow(), 2);
+  d->BB_OdstranitBLClick();
+  EXPECT_EQ(boxes.Last(), "Opravdu odstranit bodovou stavbu na linii?");
+  EXPECT_EQ(Distances(*d->Stavba), (std::vector<double>{2, 4}));
+  // A row button pressed marks its structure: the delete asks for the marked ones.
+  ClickAt(g->RowBar()->RowButton(1), g->RowBar()->RowButton(1)->rect().center());
+  EXPECT_TRUE(static_cast<TTRBase*>(d->Stavba->BodoveNaLinii->GetItem(2))->Oznaceny);
+  EXPECT_FALSE(static_cast<TTRBase*>(d->Stavba->BodoveNaLinii->GetItem(1))->Oznaceny);
+  d->BB_OdstranitBLClick();
+  EXPECT_EQ(boxes.Last(), "Opravdu odstranit označené bodové stavby na linii?");
+  EXPECT_EQ(Distances(*d->Stavba), (std::vector<double>{2}));
 }
 
 }  // namespace
