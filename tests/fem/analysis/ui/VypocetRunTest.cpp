@@ -221,6 +221,43 @@ TEST(VypocetRun, AnAnalysisThatDidNotConvergeLeavesTheStageNotComputed) {
   EXPECT_EQ(fakesolver::Current().Calls, 1);
 }
 
+// The strength reduction ends through its own limits with the factor it found; a singular
+// stiffness leaves no factor to stand by.
+TEST(VypocetRun, AStabilityRunStandsByItsFactorUnlessItBrokeOff) {
+  struct Case {
+    std::int32_t code;
+    bool computed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, true, "Výpočet proběhl v pořádku. (Byl překročen max. počet zadaných relaxací redukčního faktoru.)"},
+      {4, false, "Matice tuhosti je singulární."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SummaryTexts texts;
+    solverinput::Column m(2, 2, 2, 2, true);
+    m.Soil->MaterModel = 1;
+    m.Doc.SetCurrentStage(&m.Stage(1));
+    fakesolver::Registration fake;
+    fakesolver::Current().Output =
+        "NODAL DISPLACEMENTS\n1 1 0.0 0.0\nSAFETY FACTOR\nFS = 1.500000e+00\nERROR\nError = " +
+        std::to_string(c.code) + "\n";
+    QuietBoxes boxes;
+    Frame f(m.Doc);
+    f.frame.SetTypVypoctu(1);
+    f.frame.BB_PocitejClick();
+    ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    const TQMKVysledky& r = m.Stage(1).GetVysledky(1);
+    EXPECT_EQ(r.IsComputed(), c.computed);
+    if (c.computed) EXPECT_DOUBLE_EQ(r.StupenStability, 1.5);
+    f.frame.RE_Vysledky->Refresh();
+    const QString text = f.frame.RE_Vysledky->toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("Stupeň stability Fs = ")), c.computed) << text.toStdString();
+  }
+}
+
 // A solver module that stops its run on an error leaves its messages at the end of the output
 // file; the text names what the solver said, and a stop after the input was read is not called a
 // reading error.
