@@ -98,6 +98,14 @@ struct Frame {
     };
     frame.SetDocument(&Doc);
   }
+  // The main window's refresh of the stage after a run: the frame's own refresh, counted.
+  int refreshed = 0;
+  void RefreshLikeTheMainWindow() {
+    frame.Okno.ObnovitFaze = [this] {
+      ++refreshed;
+      frame.Obnovit();
+    };
+  }
 };
 
 bool IsEmptyDir(const fs::path& P) {
@@ -165,13 +173,9 @@ TEST(VypocetRun, TheReasonOfAFailedRunOutlastsTheWindowsRefresh) {
   fakesolver::Current().Result = 1;
   QuietBoxes boxes;
   Frame f(m.Doc);
-  int refreshed = 0;
-  f.frame.Okno.ObnovitFaze = [&] {
-    ++refreshed;
-    f.frame.Obnovit();
-  };
+  f.RefreshLikeTheMainWindow();
   f.frame.BB_PocitejClick();
-  ASSERT_EQ(refreshed, 1);
+  ASSERT_EQ(f.refreshed, 1);
   f.frame.RE_Vysledky->Refresh();
   EXPECT_EQ(f.frame.RE_Vysledky->toPlainText().trimmed().toStdString(), "Chyba při čtení vstupního souboru!");
   EXPECT_TRUE(boxes.texts.empty());
@@ -189,14 +193,10 @@ TEST(VypocetRun, AnAnalysisThatDidNotConvergeLeavesTheStageNotComputed) {
   fakesolver::Current().Output = output + "ERROR\nError = 1\n";
   QuietBoxes boxes;
   Frame f(m.Doc);
-  int refreshed = 0;
-  f.frame.Okno.ObnovitFaze = [&] {
-    ++refreshed;
-    f.frame.Obnovit();
-  };
+  f.RefreshLikeTheMainWindow();
   f.frame.BB_PocitejClick();
   ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
-  ASSERT_EQ(refreshed, 1);
+  ASSERT_EQ(f.refreshed, 1);
 
   EXPECT_EQ(m.Stage(1).GetNastaveni(0).KodVysledku, 1);
   EXPECT_EQ(m.Stage(1).GetVysledky(0).Stav, TQMKVysledky::kEmpty);
@@ -211,6 +211,10 @@ TEST(VypocetRun, AnAnalysisThatDidNotConvergeLeavesTheStageNotComputed) {
   const QTextCursor found = f.frame.RE_Vysledky->document()->find(QStringLiteral("Výpočet nekonverguje"));
   ASSERT_FALSE(found.isNull());
   EXPECT_EQ(found.charFormat().foreground().color(), QColor(Qt::red));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) {
+    f.frame.resize(260, 520);
+    f.frame.grab().save(QDir(dir).filePath("vypocet_not_converged.png"));
+  }
 
   // The next stage has no stage to start from.
   m.Doc.SetCurrentStage(&m.Stage(2));
