@@ -186,6 +186,11 @@ class TBrenzoFaze : public TQLFaze2D,
   void TakeOverSolverFiles() const;
   // The summary of the last analysis of Kind into the report; nothing without a report.
   void WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystup* Doc, bool Heading) const;
+  // Whether the last analysis of Kind ran to an end whose results stand (by its result code); a
+  // run that did not converge or failed otherwise leaves nothing to show.
+  bool RunFinished(std::int32_t Kind) const;
+  // What the result code of the last analysis of Kind says, one line each (the summary's lines).
+  std::vector<std::string> RunOutcomeLines(std::int32_t Kind) const;
 
   // After-read hooks of the stage: the node status and the terrain nodes of a computed stage.
   virtual void BuildNodeStatus() { VytvorStatusUzlu(nullptr); }

@@ -494,15 +494,27 @@ void TBrenzoFaze::TakeOverSolverFiles() const {
 
 // ---- Result summary
 
-void TBrenzoFaze::WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystup* Doc, bool Heading) const {
+bool TBrenzoFaze::RunFinished(std::int32_t Kind) const {
+  const std::int32_t code = GetNastaveni(Kind).KodVysledku;
+  // A stress analysis stopped by the user keeps the state it had reached; one that ran out of
+  // arc-length steps ran without errors to the load it reached. The strength reduction ends
+  // through its own limits (relaxations, the minimum factor, an unrealistic or below-one factor)
+  // with the safety factor it found.
+  if (Kind == 0) return code == 0 || code == 15 || code == 16;
+  return code == 0 || code == 1 || code == 2 || code == 7 || code == 8 || code == 15 || code == 16;
+}
+
+std::vector<std::string> TBrenzoFaze::RunOutcomeLines(std::int32_t Kind) const {
   if (Kind != 0 && Kind != 1) RaiseInternalError(kBrenzoBaseUnit, 18);
-  if (!Doc) return;
-  const TQMKVysledky& results = GetVysledky(Kind);
   const TBrenzoDataVypocet& settings = GetNastaveni(Kind);
-  const auto line = [&](std::int32_t N) { Doc->WriteLine(OutText(N).c_str()); };
+  std::vector<std::string> lines;
+  const auto line = [&](std::int32_t N) { lines.push_back(OutText(N)); };
+  // The default load history ends at 1e-6, which the output file prints as 0.000001: that is the
+  // whole load. The file prints six decimals, so only that value is taken for it; a fraction of 0
+  // (no load step converged) is 0 %.
   const auto percent = [&] {
     const double fraction = settings.DosazeneZatizeni;
-    return Fixed2(std::fabs(fraction - 0.000001) <= 1e-5 ? 100.0 : fraction * 100.0);
+    return Fixed2(std::fabs(fraction - 0.000001) < 5e-7 ? 100.0 : fraction * 100.0);
   };
   const std::string unit = "%";
   // The arc-length branch of result code 15: the computation stopped at its step limit.
@@ -513,11 +525,56 @@ void TBrenzoFaze::WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystu
     const bool reached = settings.DosazeneZatizeni < 1.0 || std::fabs(settings.DosazeneZatizeni - 1.0) < 1e-6;
     if (reached && settings.PocetKrokuArcLength == settings.ArcLengthMaxPocetVypoctKroku) {
       line(30);
-      Doc->WriteLine(velt::fem::FillText(OutText(31), {percent(), unit}).c_str());
-      Doc->WriteLine(WithInt(OutText(32), settings.ArcLengthMaxPocetVypoctKroku).c_str());
+      lines.push_back(velt::fem::FillText(OutText(31), {percent(), unit}));
+      lines.push_back(WithInt(OutText(32), settings.ArcLengthMaxPocetVypoctKroku));
     } else if (WriteFull) {
-      Doc->WriteLine(velt::fem::FillText(OutText(4), {percent(), unit}).c_str());
+      lines.push_back(velt::fem::FillText(OutText(4), {percent(), unit}));
     }
+  };
+
+  if (Kind == 0) {
+    switch (settings.KodVysledku) {
+      case 0: lines.push_back(velt::fem::FillText(OutText(4), {percent(), unit})); break;
+      case 1:
+        line(5);
+        lines.push_back(velt::fem::FillText(OutText(6), {percent(), unit}));
+        break;
+      case 2: break;
+      case 4: for (std::int32_t n : {7, 8, 9, 10, 11}) line(n); break;
+      case 11: line(12); break;
+      case 15: arcLength(true); break;
+      case 16:
+        line(13);
+        lines.push_back(velt::fem::FillText(OutText(6), {percent(), unit}));
+        break;
+      default: lines.push_back(WithInt(OutText(14), settings.KodVysledku));
+    }
+    return lines;
+  }
+  switch (settings.KodVysledku) {
+    case 0: break;
+    case 1: line(23); break;
+    case 2: line(24); break;
+    case 4: for (std::int32_t n : {7, 8, 9, 25}) line(n); break;
+    case 6: line(26); break;
+    case 7: line(27); break;
+    case 8: line(28); break;
+    case 11: line(12); break;
+    case 15: arcLength(false); break;
+    case 16: line(13); break;
+    default: lines.push_back(WithInt(OutText(14), settings.KodVysledku));
+  }
+  return lines;
+}
+
+void TBrenzoFaze::WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystup* Doc, bool Heading) const {
+  if (Kind != 0 && Kind != 1) RaiseInternalError(kBrenzoBaseUnit, 18);
+  if (!Doc) return;
+  const TQMKVysledky& results = GetVysledky(Kind);
+  const TBrenzoDataVypocet& settings = GetNastaveni(Kind);
+  const auto line = [&](std::int32_t N) { Doc->WriteLine(OutText(N).c_str()); };
+  const auto outcome = [&] {
+    for (const std::string& text : RunOutcomeLines(Kind)) Doc->WriteLine(text.c_str());
   };
 
   if (Kind == 0) {
@@ -527,22 +584,7 @@ void TBrenzoFaze::WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystu
     }
     if (Heading) WriteOutputHeading(Doc, OutText(3));
     if (GetIndex() == 1 && !settings.GeostatickaStandardni) line(34);
-    switch (settings.KodVysledku) {
-      case 0: Doc->WriteLine(velt::fem::FillText(OutText(4), {percent(), unit}).c_str()); break;
-      case 1:
-        line(5);
-        Doc->WriteLine(velt::fem::FillText(OutText(6), {percent(), unit}).c_str());
-        break;
-      case 2: break;
-      case 4: for (std::int32_t n : {7, 8, 9, 10, 11}) line(n); break;
-      case 11: line(12); break;
-      case 15: arcLength(true); break;
-      case 16:
-        line(13);
-        Doc->WriteLine(velt::fem::FillText(OutText(6), {percent(), unit}).c_str());
-        break;
-      default: Doc->WriteLine(WithInt(OutText(14), settings.KodVysledku).c_str());
-    }
+    outcome();
     return;
   }
 
@@ -578,19 +620,7 @@ void TBrenzoFaze::WriteResultSummary(std::int32_t Kind, velt::report::IVeltVystu
       Doc->EndTable();
     }
   }
-  switch (settings.KodVysledku) {
-    case 0: break;
-    case 1: line(23); break;
-    case 2: line(24); break;
-    case 4: for (std::int32_t n : {7, 8, 9, 25}) line(n); break;
-    case 6: line(26); break;
-    case 7: line(27); break;
-    case 8: line(28); break;
-    case 11: line(12); break;
-    case 15: arcLength(false); break;
-    case 16: line(13); break;
-    default: Doc->WriteLine(WithInt(OutText(14), settings.KodVysledku).c_str());
-  }
+  outcome();
 }
 
 // ---- Report tree

@@ -11,6 +11,9 @@
 #include "problem/PostProcess.h"
 #include "share/Problem.h"
 
+#include <cstdio>
+#include <string>
+
 namespace velt::fesolver {
 
 namespace {
@@ -136,6 +139,23 @@ std::int32_t Dispatch(const BreakFlag* stop, const Progress& progress) {
 
 }  // namespace
 
+void AppendStopMessages(const char* output_file, bool input_read) {
+  const std::string& errors = Log().Errors();
+  if (!output_file || errors.empty()) return;
+  std::FILE* f = std::fopen(output_file, "a");
+  if (!f) return;
+  std::fputs(input_read ? kAnalysisStoppedHeading : kSolverMessagesHeading, f);
+  std::fputc('\n', f);
+  size_t from = 0;
+  while (from < errors.size()) {
+    size_t to = errors.find('\n', from);
+    if (to == std::string::npos) to = errors.size();
+    if (to > from) std::fprintf(f, "%% %s\n", errors.substr(from, to - from).c_str());
+    from = to + 1;
+  }
+  std::fclose(f);
+}
+
 std::int32_t SolverMain(const char* input_file, const char* output_file, const BreakFlag* stop,
                         IBrenzoProgressInfo* sink) {
   Log().Clear();
@@ -144,8 +164,8 @@ std::int32_t SolverMain(const char* input_file, const char* output_file, const B
   progress.Clear(2.0);
   progress.Send({});
   std::int32_t result = 1;
+  bool read = false;
   try {
-    bool read = false;
     try {
       read = ReadCommon(input_file, output_file) == 1;
     } catch (const RunStop&) {
@@ -165,6 +185,7 @@ std::int32_t SolverMain(const char* input_file, const char* output_file, const B
   }
   // The output, log and iteration files are complete only once their streams are closed.
   CloseOutputStreams();
+  if (result != 0) AppendStopMessages(output_file, read);
   FreeProblem();
   FreeAuxiliary();
   return result;

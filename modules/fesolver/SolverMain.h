@@ -67,6 +67,14 @@ void K0Procedure();
 // output.
 void FatalError(int code);
 
+// A run that ends with a result other than 0 leaves its error messages at the end of the output
+// file, as comment lines ("% " and one line of the message each) under one of the two headings:
+// the first when the input had been read and the analysis itself stopped, the second otherwise.
+// The output reader skips comment lines; the caller reads them to tell the user why.
+inline constexpr char kAnalysisStoppedHeading[] = "% Analysis stopped:";
+inline constexpr char kSolverMessagesHeading[] = "% Solver messages:";
+void AppendStopMessages(const char* output_file, bool input_read);
+
 std::int32_t SolverMain(const char* input_file, const char* output_file, const BreakFlag* stop,
                         IBrenzoProgressInfo* progress);
 

@@ -25,6 +25,7 @@
 #include "QL_Form_GenProgress.h"
 #include "QL_Zeminy.h"
 #include "RichEdit98X.h"
+#include "SolverMain.h"
 #include "String_Common.h"
 
 #include <QCheckBox>
@@ -119,6 +120,34 @@ std::string Fill(std::string Format, std::initializer_list<std::string> Values) 
   return Format;
 }
 
+// The error messages a failed run of the solver module left at the end of its output file, without
+// their source locations and the code line that the result code says already; Stopped tells
+// whether the analysis itself stopped after the input had been read.
+std::vector<std::string> SolverStopMessages(const TSolverFileLines* Output, bool& Stopped) {
+  std::vector<std::string> messages;
+  Stopped = false;
+  if (!Output) return messages;
+  bool inside = false;
+  for (const std::string& line : *Output) {
+    if (line == velt::fesolver::kAnalysisStoppedHeading || line == velt::fesolver::kSolverMessagesHeading) {
+      inside = true;
+      Stopped = line == velt::fesolver::kAnalysisStoppedHeading;
+      messages.clear();
+      continue;
+    }
+    if (!inside || line.rfind("% ", 0) != 0) continue;
+    std::string text = line.substr(2);
+    // The location line a message may end with says nothing to the user.
+    if (text.rfind("Error #", 0) == 0 || text.rfind("in file ", 0) == 0) continue;
+    const auto at = text.rfind(" in file ");
+    if (at != std::string::npos && text.find(" line ", at) != std::string::npos) text.erase(at);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    if (!text.empty()) messages.push_back(text);
+  }
+  return messages;
+}
+
 std::string SolverFailureText(std::int32_t Result) {
   switch (Result) {
     case 1: return "Chyba při čtení vstupního souboru!";
@@ -166,7 +195,7 @@ void TSubForm_Vypocet::RunAnalysis() {
   SynchronizujNastroje();
   SetBusy(true);
   std::int32_t result = -1;
-  std::string failure;
+  std::vector<std::string> failure;  // the red lines of a run that left no results
   std::unique_ptr<velt::fem::TForm_GenProgress> gen;
   try {
     RE_Vysledky->Clear();
@@ -220,15 +249,33 @@ void TSubForm_Vypocet::RunAnalysis() {
           results.AllocateValues(static_cast<std::int32_t>(mesh.MeshNodes.size()));
           if (!results.ReadOutputFile(kind, files.Output, gen->SortProgress()))
             throw velt::fem::EMeshAssertion(velt::fem::kAssertionFailure, kSubFormVypocetUnit, __LINE__);
-          faze->DopocetVysledku(kind, results, &progress);
-          Dokument->ResetFazeResults(faze->GetIndex() + 1, kind);
+          if (faze->RunFinished(kind)) {
+            faze->DopocetVysledku(kind, results, &progress);
+            Dokument->ResetFazeResults(faze->GetIndex() + 1, kind);
+          } else {
+            // An analysis that did not converge or broke off wrote the state it had reached,
+            // often nothing: the stage stays not computed and the result code says why. The
+            // later stages keep their results, as after any failed run.
+            faze->ClearResults(kind);
+            faze->DediraySit->ClearResults(kind);
+            faze->KontaktySit->ClearResults(kind);
+            failure.push_back(velt::ReportText(BrenzoBaseTextBase + (kind == 0 ? 15 : 29)));
+            for (std::string& line : faze->RunOutcomeLines(kind)) failure.push_back(std::move(line));
+          }
           Dokument->SetModified(1);
         } else if (!exe) {
-          failure = SolverFailureText(result);
-          if (messages) {
-            WriteOutputWarning(messages, failure);
-            RE_Vysledky->Refresh();
-          }
+          // The solver's own words follow the code's text; an analysis that stopped after the
+          // input had been read is not a reading error.
+          outputLines = ReadLines(files.Output);
+          bool stopped = false;
+          std::vector<std::string> reasons = SolverStopMessages(outputLines.get(), stopped);
+          failure.push_back(result == 1 && stopped ? std::string("Výpočet byl ukončen chybou řešiče:")
+                                                   : SolverFailureText(result));
+          for (std::string& line : reasons) failure.push_back(std::move(line));
+        }
+        if (!failure.empty() && messages) {
+          for (const std::string& line : failure) WriteOutputWarning(messages, line);
+          RE_Vysledky->Refresh();
         }
       } catch (...) {
         showFiles();
@@ -243,14 +290,16 @@ void TSubForm_Vypocet::RunAnalysis() {
     PripravPlochy();
     NastavSkaly(false);
     StavOvladacu();
-    if (result == 0) ZapisSouhrn(0);
+    const bool computed = result == 0 && failure.empty();
+    if (computed) ZapisSouhrn(0);
     if (Okno.ObnovitFaze) Okno.ObnovitFaze();
-    if (result == 0 && Okno.ObnovitRam) Okno.ObnovitRam();
+    if (computed && Okno.ObnovitRam) Okno.ObnovitRam();
     // The main window's refresh rewrites the results text with the stage's summary ("not
     // computed"): a failed run says why once more after it, so that it never fails silently.
     if (!failure.empty()) {
       RE_Vysledky->Clear();
-      if (velt::report::IVeltVystup* text = RE_Vysledky->GetVystup()) WriteOutputWarning(text, failure);
+      if (velt::report::IVeltVystup* text = RE_Vysledky->GetVystup())
+        for (const std::string& line : failure) WriteOutputWarning(text, line);
       RE_Vysledky->Refresh();
     }
     Redraw();

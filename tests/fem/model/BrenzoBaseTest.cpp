@@ -582,6 +582,8 @@ TEST_F(BrenzoBase, StressSummaryByResultCode) {
       {0, 0.000001, "Bylo dosaženo 100.00 % maximálního zatížení."},
       {0, 0.5, "Bylo dosaženo 50.00 % maximálního zatížení."},
       {1, 0.25, "Bylo dosaženo 25.00% max. zatížení."},
+      // No step converged: nothing of the load, not the whole of the default history's 1e-6.
+      {1, 0.0, "Bylo dosaženo 0.00% max. zatížení."},
       {16, 0.75, "Výpočet přerušen uživatelem."},
       {42, 1.0, "Neznámý kód výpočtu (kód 42)"},
   };

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <unistd.h>
 
 namespace velt::fesolver {
@@ -24,6 +26,7 @@ class SolverMainRun : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("fesolver_main_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
+    out_ = (dir_ / "x.out").string();
     Drivers().assign_stage = [this] { ran_.push_back("AssignStage"); };
     Drivers().assign_stage_unitcell = [this] { ran_.push_back("AssignStageUnitCell"); };
     auto record = [this](const char* name) {
@@ -54,7 +57,12 @@ class SolverMainRun : public ::testing::Test {
                         << test::kTriangleMesh << test::kEmptyParameters;
     return path;
   }
+  std::string Output() const {
+    std::ifstream in(out_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   fs::path dir_;
+  std::string out_;
   std::vector<std::string> ran_;
   const BreakFlag* stop_seen_ = nullptr;
 };
@@ -62,7 +70,7 @@ class SolverMainRun : public ::testing::Test {
 TEST_F(SolverMainRun, MissingInputSendsOnlyTheOpeningCalls) {
   com::ComPtr<RecordingProgress> progress(new RecordingProgress);
   std::string missing = (dir_ / "none.in").string();
-  EXPECT_EQ(SolverMain(missing.c_str(), "x.out", nullptr, progress.Get()), 1);
+  EXPECT_EQ(SolverMain(missing.c_str(), out_.c_str(), nullptr, progress.Get()), 1);
   EXPECT_EQ(progress->calls, (std::vector<std::string>{"ClearProgress(2)", test::kMessage0}));
   EXPECT_NE(Log().Errors().find("Cannot open file " + missing + " in file "), std::string::npos);
   EXPECT_NE(Log().Errors().find("Error #1:General input file reading error."), std::string::npos);
@@ -92,7 +100,7 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
   for (const auto& c : cases) {
     ran_.clear();
     com::ComPtr<RecordingProgress> progress(new RecordingProgress);
-    EXPECT_EQ(SolverMain(Write(c.description).c_str(), "x.out", &flag, progress.Get()), c.result)
+    EXPECT_EQ(SolverMain(Write(c.description).c_str(), out_.c_str(), &flag, progress.Get()), c.result)
         << c.description << Log().Errors();
     EXPECT_EQ(ran_, c.ran) << c.description;
     // Once the file is read, ProgressTo(1, 1, 1) follows the opening calls; a file that is not
@@ -110,7 +118,7 @@ TEST_F(SolverMainRun, DispatchBySolutionModeAndMethod) {
 
 TEST_F(SolverMainRun, StandardRunProgress) {
   com::ComPtr<RecordingProgress> progress(new RecordingProgress);
-  EXPECT_EQ(SolverMain(Write("2d").c_str(), "x.out", nullptr, progress.Get()), 0);
+  EXPECT_EQ(SolverMain(Write("2d").c_str(), out_.c_str(), nullptr, progress.Get()), 0);
   EXPECT_EQ(progress->calls, (std::vector<std::string>{"ClearProgress(2)", test::kMessage0,
                                                        "ProgressTo(1,1,1)", "ProgressTo(1,1,2)"}));
 }
@@ -118,7 +126,7 @@ TEST_F(SolverMainRun, StandardRunProgress) {
 TEST_F(SolverMainRun, ViscousArcLengthEndsWithCode3) {
   // The arc-length driver refuses a viscoelastic analysis with status 14.
   Drivers().arc_length = [](const BreakFlag*, const Progress&) { problem->status = 14; };
-  EXPECT_EQ(SolverMain(Write("2d arclength_salm").c_str(), "x.out", nullptr, nullptr), 3);
+  EXPECT_EQ(SolverMain(Write("2d arclength_salm").c_str(), out_.c_str(), nullptr, nullptr), 3);
   EXPECT_NE(Log().Errors().find("Error #3:General solution error: <Arc length> method cannot be used "
                                 "with viscoelastic analysis. Exiting ..."),
             std::string::npos);
@@ -138,9 +146,69 @@ TEST_F(SolverMainRun, ConsecutiveRunsStartFresh) {
                       << "solver-general-parameters\n maxstepiterations=7\nend\nsolver-method-parameters\nend\n"
                          "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
                          "output-fields\nend\n";
-  EXPECT_EQ(SolverMain(path.c_str(), "x.out", nullptr, nullptr), 0);
-  EXPECT_EQ(SolverMain(Write("2d").c_str(), "x.out", nullptr, nullptr), 0);
+  EXPECT_EQ(SolverMain(path.c_str(), out_.c_str(), nullptr, nullptr), 0);
+  EXPECT_EQ(SolverMain(Write("2d").c_str(), out_.c_str(), nullptr, nullptr), 0);
   EXPECT_EQ(ran_, (std::vector<std::string>{"AssignStage", "7/1", "AssignStage", "20/0"}));
+}
+
+// A run that ends with an error leaves its messages as comment lines at the end of the output
+// file, under a heading that tells a stop of the analysis from input the solver could not read;
+// a run that ends well adds nothing.
+TEST_F(SolverMainRun, ErrorsOfARunAreLeftInTheOutputFile) {
+  struct Case {
+    const char* name;
+    std::function<void()> driver;
+    int result;
+    std::string expected;  // "" for no messages
+  };
+  const Case cases[] = {
+      {"analysis stops", [] { FE_STOP("Function GetJacobian : element #2 has a negative jacobian "); }, 1,
+       "% Analysis stopped:\n% Function GetJacobian : element #2 has a negative jacobian in file SolverMainTest.cpp "
+       "line "},
+      {"analysis ends well", [] {}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(out_);
+    std::ofstream(out_) << "NODAL DISPLACEMENTS\n";
+    Drivers().newton_raphson = [&c](const BreakFlag*, const Progress&) { c.driver(); };
+    EXPECT_EQ(SolverMain(Write("2d").c_str(), out_.c_str(), nullptr, nullptr), c.result) << c.name;
+    const std::string text = Output();
+    // What the run wrote stays ahead of the messages.
+    EXPECT_EQ(text.rfind("NODAL DISPLACEMENTS\n", 0), 0u) << c.name;
+    if (c.expected.empty())
+      EXPECT_EQ(text.find('%'), std::string::npos) << c.name << text;
+    else
+      EXPECT_NE(text.find(c.expected), std::string::npos) << c.name << text;
+  }
+  // Input that is not read: the reading error under the other heading, in a new file.
+  fs::remove(out_);
+  const std::string missing = (dir_ / "none.in").string();
+  EXPECT_EQ(SolverMain(missing.c_str(), out_.c_str(), nullptr, nullptr), 1);
+  const std::string text = Output();
+  EXPECT_EQ(text.rfind("% Solver messages:\n% Cannot open file " + missing + " in file ", 0), 0u) << text;
+  const std::string last = "\n% Error #1:General input file reading error.\n";
+  ASSERT_GE(text.size(), last.size());
+  EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
+}
+
+// An element that the input's coordinates turn inside out stops the analysis with the element's
+// number; the run does not pass for a reading error.
+TEST_F(SolverMainRun, AnInvertedElementStopsTheAnalysisNamingTheElement) {
+  ResetDrivers();
+  std::string mesh = test::kTriangleMesh;
+  mesh.replace(mesh.find("nodes=[1,2,3]"), 13, "nodes=[1,3,2]");
+  mesh.insert(mesh.find("active-fields"), "load-nodes\n concentrated F2=-10 nodes=[3]\nend\n");
+  const std::string path = (dir_ / "inverted.in").string(), d = dir_.string() + "/";
+  std::ofstream(path) << "problem description\n 2d standard newtonraphson restart_out=\"" << d << "a.rst\" restart_step=\""
+                      << d << "a.stp\" log_file=\"" << d << "a.log\"\nend\n"
+                      << mesh
+                      << "solver-general-parameters\n timestep=1\nend\nsolver-method-parameters\nend\n"
+                         "solver-linesearch-parameters\nend\nsolver-plasticity-parameters\nend\n"
+                         "output-fields\n stress\nend\n";
+  EXPECT_EQ(SolverMain(path.c_str(), out_.c_str(), nullptr, nullptr), 1);
+  const std::string text = Output();
+  EXPECT_NE(text.find("% Analysis stopped:\n"), std::string::npos) << text << Log().Errors();
+  EXPECT_NE(text.find("element #1 has a negative jacobian"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(SolvraModule, MissingInputGivesResult1AfterTheOpeningCalls) {
   ComPtr<RecordingProgress> progress(new RecordingProgress);
   const std::u16string missing = u"/nonexistent/vstup Ž.in";
   std::int32_t result = -1;
-  EXPECT_EQ(solver->Calculate_01(missing.c_str(), u"out.txt", progress.Get(), &result), com::S_OK);
+  EXPECT_EQ(solver->Calculate_01(missing.c_str(), u"/nonexistent/out.txt", progress.Get(), &result), com::S_OK);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(progress->calls, (std::vector<std::string>{"ClearProgress(2)", test::kMessage0}));
   // A null progress object gets no call; the result is the same.

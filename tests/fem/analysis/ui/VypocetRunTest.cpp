@@ -98,6 +98,14 @@ struct Frame {
     };
     frame.SetDocument(&Doc);
   }
+  // The main window's refresh of the stage after a run: the frame's own refresh, counted.
+  int refreshed = 0;
+  void RefreshLikeTheMainWindow() {
+    frame.Okno.ObnovitFaze = [this] {
+      ++refreshed;
+      frame.Obnovit();
+    };
+  }
 };
 
 bool IsEmptyDir(const fs::path& P) {
@@ -165,16 +173,130 @@ TEST(VypocetRun, TheReasonOfAFailedRunOutlastsTheWindowsRefresh) {
   fakesolver::Current().Result = 1;
   QuietBoxes boxes;
   Frame f(m.Doc);
-  int refreshed = 0;
-  f.frame.Okno.ObnovitFaze = [&] {
-    ++refreshed;
-    f.frame.Obnovit();
-  };
+  f.RefreshLikeTheMainWindow();
   f.frame.BB_PocitejClick();
-  ASSERT_EQ(refreshed, 1);
+  ASSERT_EQ(f.refreshed, 1);
   f.frame.RE_Vysledky->Refresh();
   EXPECT_EQ(f.frame.RE_Vysledky->toPlainText().trimmed().toStdString(), "Chyba při čtení vstupního souboru!");
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The module answers 0 but the analysis did not converge: the output holds the state at the last
+// converged load (here none: zero displacements at load fraction 0) and result code 1. The stage
+// is not computed afterwards, the text says why, and the next stage cannot start from it.
+TEST(VypocetRun, AnAnalysisThatDidNotConvergeLeavesTheStageNotComputed) {
+  Model m;
+  fakesolver::Registration fake;
+  std::string output = "CURRENT LOAD FRACTION = 0.000000\nNODAL DISPLACEMENTS\n";
+  for (std::size_t n = 1; n <= m.Mesh().MeshNodes.size(); ++n)
+    output += std::to_string(n) + " " + std::to_string(n) + " 0.000000e+00 0.000000e+00\n";
+  fakesolver::Current().Output = output + "ERROR\nError = 1\n";
+  QuietBoxes boxes;
+  Frame f(m.Doc);
+  f.RefreshLikeTheMainWindow();
+  f.frame.BB_PocitejClick();
+  ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  ASSERT_EQ(f.refreshed, 1);
+
+  EXPECT_EQ(m.Stage(1).GetNastaveni(0).KodVysledku, 1);
+  EXPECT_EQ(m.Stage(1).GetVysledky(0).Stav, TQMKVysledky::kEmpty);
+  EXPECT_FALSE(f.frame.PolygonyPripraveny());
+  // A failed run leaves the later stages as they were.
+  EXPECT_EQ(m.Stage(2).GetVysledky(0).Stav, TQMKVysledky::kComputed);
+  f.frame.RE_Vysledky->Refresh();
+  const QString text = f.frame.RE_Vysledky->toPlainText();
+  for (const char* line : {"Není spočteno!", "Výpočet nekonverguje. Byl překročen max. počet relaxací výpočtového kroku."})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Bylo dosaženo 0.00% max. zatížení."))) << text.toStdString();
+  const QTextCursor found = f.frame.RE_Vysledky->document()->find(QStringLiteral("Výpočet nekonverguje"));
+  ASSERT_FALSE(found.isNull());
+  EXPECT_EQ(found.charFormat().foreground().color(), QColor(Qt::red));
+  if (const char* dir = std::getenv("VELT_TEST_PNG_DIR")) {
+    f.frame.resize(260, 520);
+    f.frame.grab().save(QDir(dir).filePath("vypocet_not_converged.png"));
+  }
+
+  // The next stage has no stage to start from.
+  m.Doc.SetCurrentStage(&m.Stage(2));
+  f.frame.SetDocument(&m.Doc);
+  f.frame.BB_PocitejClick();
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Nejsou k dispozici výsledky z předchozí fáze!\rVýpočet nelze spustit!\rOpravte zadání!");
+  EXPECT_EQ(fakesolver::Current().Calls, 1);
+}
+
+// The strength reduction ends through its own limits with the factor it found; a singular
+// stiffness leaves no factor to stand by.
+TEST(VypocetRun, AStabilityRunStandsByItsFactorUnlessItBrokeOff) {
+  struct Case {
+    std::int32_t code;
+    bool computed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, true, "Výpočet proběhl v pořádku. (Byl překročen max. počet zadaných relaxací redukčního faktoru.)"},
+      {4, false, "Matice tuhosti je singulární."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SummaryTexts texts;
+    solverinput::Column m(2, 2, 2, 2, true);
+    m.Soil->MaterModel = 1;
+    m.Doc.SetCurrentStage(&m.Stage(1));
+    fakesolver::Registration fake;
+    fakesolver::Current().Output =
+        "NODAL DISPLACEMENTS\n1 1 0.0 0.0\nSAFETY FACTOR\nFS = 1.500000e+00\nERROR\nError = " +
+        std::to_string(c.code) + "\n";
+    QuietBoxes boxes;
+    Frame f(m.Doc);
+    f.frame.SetTypVypoctu(1);
+    f.frame.BB_PocitejClick();
+    ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    const TQMKVysledky& r = m.Stage(1).GetVysledky(1);
+    EXPECT_EQ(r.IsComputed(), c.computed);
+    if (c.computed) EXPECT_DOUBLE_EQ(r.StupenStability, 1.5);
+    f.frame.RE_Vysledky->Refresh();
+    const QString text = f.frame.RE_Vysledky->toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("Stupeň stability Fs = ")), c.computed) << text.toStdString();
+  }
+}
+
+// A solver module that stops its run on an error leaves its messages at the end of the output
+// file; the text names what the solver said, and a stop after the input was read is not called a
+// reading error.
+TEST(VypocetRun, ASolverStopNamesTheSolversReason) {
+  struct Case {
+    const char* output;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"% Analysis stopped:\n% Function GetJacobian : element #5 has a negative jacobian in file T3s.cpp line 41.\n",
+       {"Výpočet byl ukončen chybou řešiče:", "Function GetJacobian : element #5 has a negative jacobian"}},
+      {"% Solver messages:\n% Function ReadNodes() : node 3 has no x\n% in file Reader.cpp line 9.\n"
+       "% Error #1:General input file reading error.\n",
+       {"Chyba při čtení vstupního souboru!", "Function ReadNodes() : node 3 has no x"}},
+      // Comment lines of the solver's own before the messages are not the reason.
+      {"% a note\n", {"Chyba při čtení vstupního souboru!"}},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    fakesolver::Registration fake;
+    fakesolver::Current().Result = 1;
+    fakesolver::Current().Output = c.output;
+    QuietBoxes boxes;
+    Frame f(m.Doc);
+    f.frame.CB_ZobrazitVstupyVystupy->setChecked(true);
+    f.frame.BB_PocitejClick();
+    f.frame.RE_Vysledky->Refresh();
+    QStringList expected;
+    for (const std::string& line : c.lines) expected << QString::fromStdString(line);
+    EXPECT_EQ(f.frame.RE_Vysledky->toPlainText().trimmed().split(QLatin1Char('\n')), expected) << c.output;
+    EXPECT_EQ(m.Stage(1).GetVysledky(0).Stav, TQMKVysledky::kEmpty);
+    // The viewer shows the solver's output with its messages.
+    ASSERT_EQ(f.shownSizes.size(), 1u);
+    EXPECT_GT(f.shownSizes[0].second, 0u);
+  }
 }
 
 TEST(VypocetRun, SuccessfulRunReadsTheStageAndClearsTheKindInLaterStagesOnly) {

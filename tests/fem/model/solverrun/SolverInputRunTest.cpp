@@ -5,7 +5,9 @@
 // The column's document and its input file are kept under tests/fixtures/solverinput for the
 // solver's own tests; VELT_WRITE_SOLVERINPUT_FIXTURES=1 writes them again.
 
+#include "Brenzo_DataVypocet.h"
 #include "Brenzo_SolverInput.h"
+#include "Brenzo_Vysledky.h"
 #include "RunContext.h"
 #include "SolverInputFixtures.h"
 #include "SolverMain.h"
@@ -389,6 +391,30 @@ TEST_F(SolverInputRun, AnOpeningDugInStrainedGroundFollowsKirsch) {
     ASSERT_NEAR(closed_side, c.u_side, 1e-12);
     EXPECT_NEAR(inward(m.Node(0, 2 * m.Nt), 0, 1), c.u_crown, 0.02 * c.u_crown);
     EXPECT_NEAR(inward(m.Node(0, 0), 1, 0), c.u_side, 0.02 * c.u_side);
+  }
+}
+
+// A strip on clay against its bearing capacity (2 + π) c: at half of it the analysis finishes; at
+// a hundred times it cannot converge, and the stage does not count that run as finished, whatever
+// state the output file holds.
+TEST_F(SolverInputRun, AStripFarPastTheBearingCapacityDoesNotFinishItsRun) {
+  constexpr double c = 10;
+  for (const auto [times, code] : {std::pair{0.5, 0}, std::pair{100.0, 1}}) {
+    SCOPED_TRACE(times);
+    solverinput::Column m(20, 10, 10, 5, true);
+    m.Soil->MaterModel = 1;
+    m.Soil->c = c;
+    m.Soil->fi = 0;
+    const std::string path = WriteStrip(m, times * (2 + std::numbers::pi) * c, 1);
+    const std::string out = (dir_ / "strip.out").string();
+    ResetDrivers();
+    ASSERT_EQ(SolverMain(path.c_str(), out.c_str(), nullptr, nullptr), 0) << Log().Errors();
+    m.Doc.SetCurrentStage(&m.Stage(1));
+    TQMKVysledky& results = m.Stage(1).GetVysledky(0);
+    results.AllocateValues(static_cast<std::int32_t>(m.Mesh().MeshNodes.size()));
+    ASSERT_TRUE(results.ReadOutputFile(0, out, nullptr));
+    EXPECT_EQ(m.Stage(1).GetNastaveni(0).KodVysledku, code);
+    EXPECT_EQ(m.Stage(1).RunFinished(0), code == 0);
   }
 }
 
