@@ -257,12 +257,14 @@ struct HtmlWriter {
   }
 };
 
-void CollectPictures(const Body& body, std::vector<const Picture*>& out, int depth) {
+// The blocks of one kind (pictures, tables) in the printed sections, in the order they are written.
+template <class Kind>
+void CollectBlocks(const Body& body, std::vector<const Kind*>& out, int depth) {
   if (depth > 64) return;
   for (const Block& block : body.blocks) {
-    if (const auto* picture = std::get_if<Picture>(&block)) out.push_back(picture);
+    if (const auto* found = std::get_if<Kind>(&block)) out.push_back(found);
     if (const auto* section = std::get_if<Section>(&block))
-      if (section->printed && section->body) CollectPictures(*section->body, out, depth + 1);
+      if (section->printed && section->body) CollectBlocks(*section->body, out, depth + 1);
   }
 }
 
@@ -365,7 +367,7 @@ namespace {
 
 std::vector<QImage> PictureImages(const Body& body) {
   std::vector<const Picture*> pictures;
-  CollectPictures(body, pictures, 0);
+  CollectBlocks(body, pictures, 0);
   std::vector<QImage> images;
   for (const Picture* picture : pictures) {
     QImage image;
@@ -445,15 +447,6 @@ void DrawPageFrame(QPainter& painter, const PageSetup& setup, const PageTexts& t
 
 namespace {
 
-void CollectTables(const Body& body, std::vector<const Table*>& out, int depth) {
-  if (depth > 64) return;
-  for (const Block& block : body.blocks) {
-    if (const auto* table = std::get_if<Table>(&block)) out.push_back(table);
-    if (const auto* section = std::get_if<Section>(&block))
-      if (section->printed && section->body) CollectTables(*section->body, out, depth + 1);
-  }
-}
-
 // The text document lays a table out as a whole, and it draws the repeated header of every page
 // of a table whenever it draws a page: both grow with the square of a long table's rows. A long
 // table is therefore laid out in parts of a bounded number of rows, each part a document of its
@@ -469,7 +462,7 @@ struct ReportPart {
 std::vector<ReportPart> LayOutReport(const Body& body, const QString& before, QPrinter& printer,
                                      const QSizeF& page_size) {
   std::vector<const Table*> tables;
-  CollectTables(body, tables, 0);
+  CollectBlocks(body, tables, 0);
   std::vector<bool> whole(tables.size(), false);
   std::map<const Table*, TableWidths> widths;
   const std::vector<QImage> images = PictureImages(body);
