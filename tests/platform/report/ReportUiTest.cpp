@@ -350,4 +350,76 @@ TEST(ReportPdf, TableRowsAreNotSplitAcrossPages) {
   }
 }
 
+// A table of many pages is laid out in bounded parts of rows; where one part hands over to the
+// next, no row may be lost, doubled or split, the header stays on every page, the numbering runs
+// on and what stands before and after the table is printed once.
+TEST(ReportPdf, LongTableKeepsEveryRowOnceAndWholeWithItsHeaderOnEachPage) {
+  App();
+  constexpr int kRows = 700;
+  auto doc = CoVeltMemVystup::Create();
+  doc->WriteLine("Před tabulkou");
+  doc->BeginTable(0, 0, 1, 1);
+  doc->SetColumnCount(2);
+  doc->SetColumn(0, "12345", AlignRight, 0);
+  doc->SetColumn(1, "123456789012", AlignLeft, 0);
+  doc->BeginRow();
+  doc->BeginCell();
+  doc->WriteText("Uzel");
+  doc->EndCell();
+  doc->BeginCell();
+  doc->WriteText("Posun");
+  doc->EndCell();
+  doc->EndRow();
+  doc->EndHeader();
+  for (int i = 0; i < kRows; ++i) {
+    const std::string n = std::to_string(1000 + i);
+    doc->BeginRow();
+    doc->BeginCell();
+    doc->WriteText(("u" + n).c_str());
+    doc->EndCell();
+    doc->BeginCell();
+    // Rows of one and of five lines, so that rows must be moved whole at the page ends.
+    const int lines = i % 5 == 2 ? 5 : 1;
+    for (int k = 0; k < lines; ++k) doc->WriteLine(("v" + n + "_" + std::to_string(k)).c_str());
+    doc->EndCell();
+    doc->EndRow();
+  }
+  doc->EndTable();
+  doc->WriteLine("Za tabulkou");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("long.pdf");
+  const int pages = WriteReportPdf(*BodyOf(doc.Get()), path, nullptr, "Uzly");
+  ASSERT_GT(pages, 12);
+  std::vector<int> page_of(kRows, 0);
+  int before = 0, after = 0;
+  for (int page = 1; page <= pages; ++page) {
+    QProcess process;
+    process.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    process.waitForFinished(30000);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(text.count("Posun"), 1) << "page " << page;
+    EXPECT_EQ(text.count(QStringLiteral("Strana %1 / %2").arg(page).arg(pages)), 1) << "page " << page;
+    before += text.count(QStringLiteral("Před tabulkou"));
+    after += text.count(QStringLiteral("Za tabulkou"));
+    for (int i = 0; i < kRows; ++i) {
+      const QString n = QString::number(1000 + i);
+      if (text.contains("u" + n)) {
+        EXPECT_EQ(page_of[static_cast<std::size_t>(i)], 0) << "row " << i << " again on page " << page;
+        page_of[static_cast<std::size_t>(i)] = page;
+        const int lines = i % 5 == 2 ? 5 : 1;
+        for (int k = 0; k < lines; ++k)
+          EXPECT_EQ(text.count("v" + n + "_" + QString::number(k)), 1) << "row " << i << " page " << page;
+      }
+    }
+  }
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 1);
+  for (int i = 0; i < kRows; ++i) {
+    EXPECT_GT(page_of[static_cast<std::size_t>(i)], 0) << "row " << i << " missing";
+    if (i > 0) {
+      EXPECT_GE(page_of[static_cast<std::size_t>(i)], page_of[static_cast<std::size_t>(i - 1)]);
+    }
+  }
+}
+
 }  // namespace
