@@ -190,8 +190,11 @@ bool ZatVolnePlosneAddDialog(QWidget* Table) { return AddFromTable(kFreeArea, Ta
 bool ZatVolneBodoveAddAt(const TItemAddInfo& Info) { return AddDrawn(kFreePoint, {Info.Pt}); }
 bool ZatVolneLinioveAddAt(const TItemAddInfo& Info) { return AddDrawn(kFreeLine, {Info.Start.Pt, Info.End.Pt}); }
 void ZatVolnePlosneAddAt(const TItemAddInfo& Info) {
+  // An open entry ends with a click on its last vertex, and that click comes as one more record:
+  // it is no corner of the outline. A closed entry leaves its closing click out already.
+  const std::int32_t corners = Info.Closed ? Info.Count : Info.Count - 1;
   std::vector<TXYPt> outline;
-  for (std::int32_t i = 0; Info.Segments && i < Info.Count; ++i) outline.push_back(Info.Segments[i].Vertex.Pt);
+  for (std::int32_t i = 0; Info.Segments && i < corners; ++i) outline.push_back(Info.Segments[i].Vertex.Pt);
   AddDrawn(kFreeArea, outline);
 }
 

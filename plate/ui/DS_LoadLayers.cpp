@@ -233,6 +233,8 @@ void DrawFreeAreaLoad(TWorld& W, const TModelDrawing& D, const TDSZatVolnePlosne
   Pen(W, c, 0);
   W.PolylinePolygon(dfPen, *L.Outline, false);
   if (W.Mode() != 0) return;
+  // The world draws a fill's rows in its text colour.
+  W.SetTextColor(c);
   std::unique_ptr<TFill> fill = Hatch90Dashed();
   W.FillPolygonWithHolesXY(dfPen, *fill, *L.Outline, {}, false);
 }

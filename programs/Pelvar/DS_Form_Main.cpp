@@ -984,6 +984,8 @@ void TForm_Main::SetEditMode(std::int32_t Mode, bool EndEntry) {
       if (!IsItemMode(InputMode) && !IsLoadMode(InputMode)) RaiseInternalError(kUnit, Mode == 1 ? 1 : Mode == 2 ? 4 : 6);
       // The layers that take the entry come with the drawing of the model and its loads.
       if (Mode == 1 && InputMode == 2) {
+        // The free area loads' outline leaves the polyline behind, which lines are never entered as.
+        if (GDEAdmin->EntryLinieKind() == lkPoly) GDEAdmin->SetEntryLinieKind(lkLine);
         TB_TypLinie->setEnabled(true);
         UpdateLineKindButtons();
       } else if (Mode == 1 && (InputMode == 11 || InputMode == 12)) {

@@ -9,13 +9,16 @@
 #include "DS_Desktop.h"
 #include "DS_Dlg_Zat_Makroprvku.h"
 #include "DS_Dlg_Zat_Stycniku.h"
+#include "DS_Dlg_Zat_Volne.h"
 #include "DS_Form_Main.h"
 #include "DS_Items.h"
 #include "DS_Options.h"
 #include "DS_SubForm_Kombinace.h"
+#include "DS_SubForm_Zat_Volne.h"
 #include "DS_Subform_ZatStavy.h"
 #include "DS_ZatStav.h"
 #include "DS_Zatizeni.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -23,6 +26,7 @@
 #include "RCWinGDI.h"
 #include "VGLViewD.h"
 #include "VGLWorld.h"
+#include "HXOPoly.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -356,6 +360,50 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
   EXPECT_TRUE(ColourNear(reopened, {8 + MM(2), 0}, ForceColour(), 2));
   EXPECT_TRUE(ColourNear(reopened, {4, 4}, ForceColour(), 6));
   EXPECT_TRUE(Messages.empty()) << Messages.front();
+}
+
+// A free area load whose outline is clicked on the drawing: four corners of a rectangle, the
+// last one clicked again to end the entry as the polyline entry ends it; the dialog opens with
+// those corners, "&OK" with a value adds the load, which is drawn and listed.
+TEST_F(PlateLoadPath, AFreeAreaLoadOutlineClickedOnTheDrawingReachesItsDialog) {
+  BuildSquare();
+  if (HasFatalFailure()) return;
+  AddLoadCases();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Model().CurrentLoadCase, Case(1));
+  Mode(12, Window->TB_ZatAdd);
+  const std::vector<TXYPt> corners{{1, 1}, {5, 1}, {5, 3}, {1, 3}};
+  std::vector<TXYPt> shown;
+  OnDialog([&shown](QWidget* W) {
+    auto* d = qobject_cast<TDlg_DS_1ZatVolnePlosne*>(W);
+    if (!d) return;
+    for (std::int32_t i = 0; i < d->PointCount(); ++i) shown.push_back(d->GetPoint(i));
+    Retype(d->FE_f, QStringLiteral("-3"));
+    Press(d->Buttons->BB_OK);
+  });
+  for (TXYPt p : corners) Click(p);
+  EXPECT_EQ(Shown, 0);
+  Click(corners.back());
+  EXPECT_EQ(Shown, 1);
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  ASSERT_EQ(shown.size(), corners.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    EXPECT_NEAR(shown[i].X, corners[i].X, 1e-9) << i;
+    EXPECT_NEAR(shown[i].Y, corners[i].Y, 1e-9) << i;
+  }
+  ASSERT_EQ(Case(1)->FreeAreaLoads->GetCount(), 1);
+  const auto* load = static_cast<TDSZatVolnePlosne*>(Case(1)->FreeAreaLoads->GetItem(0));
+  EXPECT_EQ(load->Outline->GetCount(), 4);
+  auto* table = dynamic_cast<TSubForm_ZatVolnePlosne*>(Window->GetTablePanel());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->LoadCount(), 1);
+  const QImage shot = Shot();
+  EXPECT_TRUE(ColourNear(shot, {3, 2}, ForceColour(), 8));
+  EXPECT_FALSE(ColourNear(shot, {3, 6}, ForceColour(), 8));
+  // The lines' input afterwards enters lines again, not the outline's polyline.
+  Mode(2, Window->TB_Add);
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_NE(Window->GDEAdmin->EntryLinieKind(), lkPoly);
 }
 
 }  // namespace
