@@ -247,7 +247,7 @@ TWRCollection& ElementLoads(TDSZatStav& Case, std::int32_t Kind) {
 }
 
 TDS_SubForm_ZatBase::TDS_SubForm_ZatBase(QWidget* Parent, std::int32_t Kind, const QString& Caption)
-    : TDS_Dlg_ZatBase(Parent), FKind(Kind) {
+    : TDSLoadGridTable(Parent), FKind(Kind) {
   setWindowFlags(Qt::Widget);
   setWindowTitle(Caption);
   GB_InfoVyber->hide();
@@ -332,22 +332,22 @@ void TDS_SubForm_ZatBase::ReloadRows() {
   UpdateDetail();
 }
 
-void TDS_SubForm_ZatBase::InsertRow(std::int32_t Index) {
+void TDSLoadGridTable::InsertRow(std::int32_t Index) {
   Grid->Rows().Insert(Index);
   Grid->Cells()->RefreshAll();
 }
 
-void TDS_SubForm_ZatBase::DeleteRow(std::int32_t Index) {
+void TDSLoadGridTable::DeleteRow(std::int32_t Index) {
   if (Index < 0 || Index >= Grid->Rows().Count()) return;
   Grid->Rows().Delete(Index);
   Grid->Cells()->RefreshAll();
 }
 
-void TDS_SubForm_ZatBase::FocusRow(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index); }
+void TDSLoadGridTable::FocusRow(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index); }
 
-std::int32_t TDS_SubForm_ZatBase::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
+std::int32_t TDSLoadGridTable::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
 
-void TDS_SubForm_ZatBase::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
+void TDSLoadGridTable::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
 
 void TDS_SubForm_ZatBase::AddLoad(QWidget* AGrid) {
   if (FKind == 1) ZatStycnikuAdd(-1, AGrid);

@@ -137,10 +137,25 @@ bool ExecuteLoadDialog(std::int32_t Mode, std::int32_t Index, QWidget* At) {
   return dialog.Run(At);
 }
 
+// What both kinds of load table (element and free loads) answer of the input manager's row calls:
+// their grid's rows follow the manager's inserts, deletions, focus and repaints.
+class TDSLoadGridTable : public TDS_Dlg_ZatBase, public IDSLoadTable {
+ public:
+  using TDS_Dlg_ZatBase::TDS_Dlg_ZatBase;
+
+  void InsertRow(std::int32_t Index) override;
+  void DeleteRow(std::int32_t Index) override;
+  void FocusRow(std::int32_t Index) override;
+  std::int32_t FocusedRow() const override;
+  void RefreshRow(std::int32_t Index) override;
+
+  TCellGrid* Grid = nullptr;
+};
+
 // The table of one element-load kind of the current load case: the load-case group, the group
 // "Velikost" with the grid and the buttons "&Přidat", "&Editovat", "&Odstranit" beside it. Rows
 // are the loads of the kind's list. A derived table supplies the columns and the cells.
-class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
+class TDS_SubForm_ZatBase : public TDSLoadGridTable {
   Q_OBJECT
  public:
   // Kind: 1 node, 2 line, 4 macro-element loads.
@@ -157,16 +172,10 @@ class TDS_SubForm_ZatBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
   void reject() override {}
 
   // IDSLoadTable
-  void InsertRow(std::int32_t Index) override;
-  void DeleteRow(std::int32_t Index) override;
-  void FocusRow(std::int32_t Index) override;
-  std::int32_t FocusedRow() const override;
-  void RefreshRow(std::int32_t Index) override;
   void ReloadRows() override;
   void UpdateCountAndButtons() override { UpdateButtons(); }
 
   QGroupBox* GB_Velikost = nullptr;
-  TCellGrid* Grid = nullptr;
   QPushButton* BB_Pridat = nullptr;
   QPushButton* BB_Editovat = nullptr;
   QPushButton* BB_Odstranit = nullptr;

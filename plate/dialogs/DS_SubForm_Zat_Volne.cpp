@@ -46,7 +46,7 @@ void SetNotGiven(TCell* Cell) { static_cast<TFloatEditCell*>(Cell)->SetText(QStr
 // ---- The common part ------------------------------------------------------------------------------
 
 TSubForm_ZatVolneBase::TSubForm_ZatVolneBase(QWidget* Parent, std::int32_t Kind, const QString& Caption)
-    : TDS_Dlg_ZatBase(Parent), FKind(Kind) {
+    : TDSLoadGridTable(Parent), FKind(Kind) {
   setWindowFlags(Qt::Widget);
   setWindowTitle(Caption);
   GB_InfoVyber->hide();
@@ -159,21 +159,6 @@ void TSubForm_ZatVolneBase::showEvent(QShowEvent* Event) {
   UpdateButtons();
   ArrangeInfo();
 }
-
-void TSubForm_ZatVolneBase::InsertRow(std::int32_t Index) {
-  Grid->Rows().Insert(Index);
-  Grid->Cells()->RefreshAll();
-}
-
-void TSubForm_ZatVolneBase::DeleteRow(std::int32_t Index) {
-  if (Index < 0 || Index >= Grid->Rows().Count()) return;
-  Grid->Rows().Delete(Index);
-  Grid->Cells()->RefreshAll();
-}
-
-void TSubForm_ZatVolneBase::FocusRow(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index); }
-std::int32_t TSubForm_ZatVolneBase::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
-void TSubForm_ZatVolneBase::RefreshRow(std::int32_t Index) { Grid->Cells()->RefreshRow(Index); }
 
 void TSubForm_ZatVolneBase::PridatClick() {
   if (FKind == 1) ZatVolneBodoveAddDialog(this);

@@ -18,7 +18,7 @@ inline constexpr char kSubFormZatVolneBodoveUnit[] = "DS_SubForm_Zat_Volne_Bodov
 inline constexpr char kSubFormZatVolneLinioveUnit[] = "DS_SubForm_Zat_Volne_Liniove";
 inline constexpr char kSubFormZatVolnePlosneUnit[] = "DS_SubForm_Zat_Volne_Plosne";
 
-class TSubForm_ZatVolneBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
+class TSubForm_ZatVolneBase : public TDSLoadGridTable {
   Q_OBJECT
  public:
   // Kind: 1 point, 2 line, 4 area loads.
@@ -35,17 +35,11 @@ class TSubForm_ZatVolneBase : public TDS_Dlg_ZatBase, public IDSLoadTable {
   void RefreshData() override;
 
   // IDSLoadTable
-  void InsertRow(std::int32_t Index) override;
-  void DeleteRow(std::int32_t Index) override;
-  void FocusRow(std::int32_t Index) override;
-  std::int32_t FocusedRow() const override;
-  void RefreshRow(std::int32_t Index) override;
   void ReloadRows() override { RefreshRows(); }
   void UpdateCountAndButtons() override { UpdateButtons(); }
   void UpdateDetail() override { UpdateInfo(); }
 
   QGroupBox* GB_Velikost = nullptr;
-  TCellGrid* Grid = nullptr;
   QPushButton* BB_Pridat = nullptr;
   QPushButton* BB_Editovat = nullptr;
   QPushButton* BB_Odstranit = nullptr;

@@ -1,7 +1,7 @@
 #include "Dlg_2D_BodySour.h"
 
 #include "DS_DlgSupp.h"
-#include "Dlg_1D_Special.h"
+#include "Dlg_1D_Upravy.h"
 #include "DS_Units.h"
 #include "FClasses.h"
 #include "KVMessage.h"

@@ -1,5 +1,5 @@
 #include "DS_Dlg_VyberStycniku.h"
-#include "Dlg_1D_Special.h"
+#include "Dlg_1D_Upravy.h"
 #include "PlateLoadFixture.h"
 #include "RCCells.h"
 #include "RCEdits.h"

@@ -1,4 +1,4 @@
-#include "Dlg_1D_Special.h"
+#include "Dlg_1D_Upravy.h"
 
 #include "RCEdits.h"
 #include "SPDbtn.h"
