@@ -23,6 +23,7 @@
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -156,6 +157,8 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
 static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
               kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
 static_assert(kLayerBodoveStavby == lyBodoveStavby);
+static_assert(kLayerKubaturyBody == lyKubaturyBody && kLayerKubaturyHrany == lyKubaturyHrany &&
+              kLayerKubaturyTrojuhelniky == lyKubaturyTrojuhelniky);
 
 TTerrainPanelHost PanelHost(TForm_Main& Window) {
   TTerrainPanelHost host;
@@ -769,6 +772,14 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       launch->NastavData(Data.get());
       launch->ObnovSeznam();
       frame = launch;
+      break;
+    }
+    case kModeKubaturyBody: {
+      auto* points = new TSubForm_BodyKubatury(Parent);
+      points->NastavOkno(FrameHost());
+      points->PracovniSlozka = [] { return TempDir(); };
+      points->NastavData(KubaturyData.get());
+      frame = points;
       break;
     }
     case kModeGeneraceKubatur: {

@@ -8,6 +8,7 @@
 #include "KVMessage.h"
 #include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Spousteni.h"
 #include "RiruzZ_SubForm_Vrty.h"
@@ -404,6 +405,8 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
       boreholes->PridejVrtZeSceny(x, y);
     if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby)
       structures->PridejBodovouStavbuZeSceny(x, y);
+    if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody)
+      volumes->PridejBodZeSceny(x, y);
   }
   if ((Layer == lyBody || Layer == lyVrty) && PrvniPolozka) {
     PrvniPolozka = false;
@@ -441,6 +444,10 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [structures](std::int32_t I) { structures->EditujBodovouStavbu(I); };
     remove = [structures](std::int32_t I) { structures->OdstranBodovouStavbu(I); };
     focus = [structures](std::int32_t I) { structures->FocusItem(I); };
+  } else if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody) {
+    edit = [volumes](std::int32_t I) { volumes->EditujBod(I); };
+    remove = [volumes](std::int32_t I) { volumes->OdstranBod(I); };
+    focus = [volumes](std::int32_t I) { volumes->FocusBod(I); };
   }
   if (auto* launch = qobject_cast<TSubForm_Spousteni*>(panel); launch && Layer == lySpustitelneStavby) {
     // The launching frame takes only the focus: its grid follows the structure clicked.

@@ -23,6 +23,8 @@ class TFloatEdit;
 class TFloatEditCell;
 class TFloatList;
 class TIntEdit;
+class TIntEditCell;
+class QVBoxLayout;
 class TTRBase;
 class TTRData;
 class TWRCollection;
@@ -37,6 +39,9 @@ inline constexpr std::int32_t kLayerHrany = 14;
 inline constexpr std::int32_t kLayerBody = 15;
 inline constexpr std::int32_t kLayerBodoveNaLinii = 6;
 inline constexpr std::int32_t kLayerLinioveStavby = 10;
+inline constexpr std::int32_t kLayerKubaturyTrojuhelniky = 1;
+inline constexpr std::int32_t kLayerKubaturyHrany = 8;
+inline constexpr std::int32_t kLayerKubaturyBody = 9;
 
 // The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
 inline constexpr std::int32_t kMaxPocetBodu = 1000;
@@ -138,7 +143,8 @@ bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QW
 bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
                     const char* Kind, const char* Ending);
 // The check of an item's number: its own (Puvodni) passes; else it must be free in List
-// (Exists) and at most the user's largest (TooLarge); both formats take one number.
+// (Exists) and at most the user's largest (TooLarge, no limit when nil); both formats take one
+// number.
 bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puvodni, const char* Exists,
                  const char* TooLarge, TIntEdit* Edit);
 // The global system's coordinates of the local edits (GlobalniNaLokalni the other way), or the
@@ -155,6 +161,15 @@ struct TThicknessGrid {
   TFloatEditCell* Cell = nullptr;
 };
 TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, std::function<const TFloatList*()> Read);
+
+// The point table of a points panel: the float columns X, Y ("Souřadnice") and Z ("Výška
+// terénu") over the points of the list List answers; the row's mark follows the point's selection.
+void AddPointColumns(TCellGrid* Grid, QWidget* Owner, TFloatEditCell*& X, TFloatEditCell*& Y, TFloatEditCell*& Z,
+                     std::function<TWRCollection*()> List);
+// The edge table of an edges panel: the integer columns "Začátek" and "Konec" with the numbers of
+// the end points (found in Points; empty for an end not there) of the edges of Edges.
+void AddEdgeColumns(TCellGrid* Grid, QWidget* Owner, TIntEditCell*& Bod1, TIntEditCell*& Bod2,
+                    std::function<TWRCollection*()> Edges, std::function<TWRCollection*()> Points);
 
 // printf with one int.
 std::string FormatInt(const char* Format, std::int32_t Value);
@@ -190,11 +205,16 @@ class TTerrainItemPanel : public QWidget {
   bool MarkedRows() const;
 
   TCellGrid* Grid;
+  // A further command below "&Odstranit".
+  QPushButton* PridejTlacitko(const char* Text, const char* Name);
   QPushButton* BB_Pridat;
   QPushButton* BB_Vsunout;
   QPushButton* BB_Editovat;
   QPushButton* BB_Odstranit;
   QLabel* LA_Pocet;
+
+ private:
+  QVBoxLayout* Tlacitka;
 };
 
 }  // namespace velt::riruz

@@ -29,32 +29,8 @@ std::int32_t PocetGenerovanych(const TTRData& Data) {
 TSubForm_HranyTerenu::TSubForm_HranyTerenu(QWidget* Parent)
     : TTerrainItemPanel(Parent, "SubForm_HranyTerenu", "Hrany terénu", "CG_Hrany", 364, 154, kLayerHrany) {
   CG_Hrany = Grid;
-  const struct {
-    TIntEditCell** cell;
-    const char* name;
-    const char* header;
-  } columns[] = {{&IC_Bod1, "IC_Bod1", "Začátek"}, {&IC_Bod2, "IC_Bod2", "Konec"}};
-  for (const auto& c : columns) {
-    *c.cell = new TIntEditCell(this);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    (*c.cell)->AttrFormat()->SetPlaces(5);
-    (*c.cell)->SetMaxLength(5);
-    TColumn* column = CG_Hrany->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr(c.header));
-  }
-  CG_Hrany->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
-    if (!Data || !Data->Hrany->ValidIndex(Row + 1) || Column < 0 || Column > 1) return;
-    const TTRHrana* h = HranaAt(*Data, Row + 1);
-    const std::int32_t end = Data->Body->IndexOf(Column == 0 ? h->Bod1 : h->Bod2);
-    auto* cell = static_cast<TIntEditCell*>(Cell);
-    if (end < 0)
-      cell->SetText(QString());
-    else
-      cell->SetValue(static_cast<TTRBodTerenu*>(Data->Body->GetItem(end))->Cislo);
-    if (Column == 1) CG_Hrany->Rows().SetLSelected(Row, h->Oznaceny);
-  };
+  AddEdgeColumns(CG_Hrany, this, IC_Bod1, IC_Bod2, [this] { return Items(); },
+                 [this] { return Data ? Data->Body.get() : nullptr; });
   ObnovPocet();
 }
 
