@@ -16,6 +16,7 @@
 
 #include "../WholePathSupport.h"
 #include "../../support/CompanionReportTexts.h"
+#include "DxfReadBack.h"
 #include "RudokEngineWindow.h"
 #include "RudokUserSupport.h"
 
@@ -23,12 +24,15 @@
 #include "RCEdits.h"
 #include "ReportUi.h"
 #include "RiruzZ_Dlg_1Vrt.h"
+#include "RiruzZ_Dlg_DXFExport.h"
 #include "RiruzZ_Dlg_ImportASCII.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_SubForm_Generace.h"
 #include "RiruzZ_SubForm_GeneraceKubatur.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "Schema3DView.h"
+#include "VeltGB.h"
 #include "World3D.h"
 
 #include <QAction>
@@ -36,12 +40,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <regex>
 #include <string>
 
@@ -97,26 +104,13 @@ const QImage& Scene(EngineWindow& W, const char* Shot) {
   return W.Form->Schema3DView->Canvas();
 }
 
-std::string Last(const EngineWindow& W) { return W.Messages.empty() ? "" : W.Messages.back(); }
-
-// The volume document takes the generated terrain: its points and the borehole tops, all at the
-// terrain's height.
-void TakeOverTheTerrain(TForm_Main& Form) {
-  TTRKubaturyData& volumes = *Form.KubaturyData;
-  std::int32_t n = 0;
-  auto add = [&](const TXYZPt& P) {
-    auto* b = new TTRBodTerenu(&volumes);
-    b->Cislo = ++n;
-    b->Bod = P;
-    volumes.Body->Add(b);
-  };
-  for (std::int32_t i = Form.Data->Body->GetBaseIndex(); i <= Form.Data->Body->GetLastIndex(); ++i)
-    add(static_cast<TTRBodTerenu*>(Form.Data->Body->GetItem(i))->Bod);
-  for (std::int32_t i = Form.Data->Vrty->GetBaseIndex(); i <= Form.Data->Vrty->GetLastIndex(); ++i)
-    add(static_cast<TTRVrt*>(Form.Data->Vrty->GetItem(i))->Bod);
-  volumes.PosledniCisloBodu = n;
-  Form.ZmenaKubatur();
+// A file dialog the path does not expect fails the test instead of waiting for a user.
+bool NoFileDialog(TFileDialog& D) {
+  ADD_FAILURE() << "a file dialog asked for " << D.Filter;
+  return false;
 }
+
+std::string Last(const EngineWindow& W) { return W.Messages.empty() ? "" : W.Messages.back(); }
 
 // The structure cut into the volume points: the points inside the outline go, the outline's
 // corners on the terrain and the bottom's corners at the offset come with the outline, the
@@ -183,7 +177,7 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
         d->BB_OK->click();
       },
       QStringLiteral("Formát ASCII"));
-  SetFileDialogAnswerer(nullptr);
+  SetFileDialogAnswerer(NoFileDialog);
   ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
   ASSERT_EQ(form.Data->Body->GetCount() - [&] {
     std::int32_t generated = 0;
@@ -258,7 +252,23 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   EXPECT_GT(green, 2000);
 
   // ---- The volumes: the terrain taken over and the pit cut into it -----------------------------
-  TakeOverTheTerrain(form);
+  ASSERT_TRUE(form.ModeButtons[kModeKubaturyBody]->isEnabled());
+  auto* points = w.ModeFrame<TSubForm_BodyKubatury>(kModeKubaturyBody);
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->CG_3D_Body->Rows().Count(), 0);
+  points->BB_PrenestPuvodniRiruz->click();
+  ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
+  // The surveyed points and the borehole heads (each the first free number above 100 + its own
+  // number), the boundary band left to the generation.
+  ASSERT_EQ(form.KubaturyData->Body->GetCount(), 49 + 2);
+  EXPECT_EQ(points->CG_3D_Body->Rows().Count(), 51);
+  for (std::int32_t i = 1; i <= 51; ++i) {
+    const auto* p = static_cast<const TTRBodTerenu*>(form.KubaturyData->Body->GetItem(i));
+    EXPECT_EQ(p->Cislo, i <= 49 ? i : 101 + i - 49);
+    EXPECT_EQ(p->Bod.Z, kGround) << p->Cislo;
+  }
+  EXPECT_TRUE(form.KubaturyData->ModelVygenerovan);
+  EXPECT_TRUE(std::filesystem::exists(TempDir() + "velt_kub.vic"));
   CutTheStructure(form);
   form.AktualizujOvladani();
   ASSERT_TRUE(form.ModeButtons[kModeGeneraceKubatur]->isEnabled());
@@ -304,7 +314,68 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
     QFile::copy(pdf, QString::fromLocal8Bit(keep) + "/rudok_vystup.pdf");
   }
 
+  // ---- "Formát DXF": the modified terrain as a drawing, read back by an outside reader ---------
+  const std::string dxf = (w.Dir.path() + "/jama.dxf").toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = dxf;
+    return true;
+  });
+  OpenAndDrive<TDlg_DXFExport>(
+      [&] { Command(form, "MI_Soubor_Export_DXF")->trigger(); },
+      [&](TDlg_DXFExport* d) {
+        QRadioButton* modified = nullptr;
+        for (QRadioButton* b : d->FRG_KubaturyData->findChildren<QRadioButton*>())
+          if (b->text() == QString::fromUtf8("Upravený terén")) modified = b;
+        ASSERT_TRUE(modified && modified->isVisible());
+        modified->click();
+        for (QCheckBox* box : {d->CB_Body, d->CB_Hrany, d->CB_Vrstevnice, d->CB_Sit, d->CB_Plochy})
+          EXPECT_TRUE(box->isEnabled() && box->isChecked()) << S(box->text());
+        d->BB_OK->click();
+      },
+      QStringLiteral("Formát DXF"));
+  SetFileDialogAnswerer(NoFileDialog);
+  ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
+  const test::DxfReadBack read = test::ReadDxfBack(dxf);
+  ASSERT_EQ(read.exit_code, 0) << read.output;
+  std::vector<std::string> header;
+  for (const auto& h : read.Of("HEADER")) header.push_back(h.at(0) + " " + h.at(1));
+  EXPECT_NE(std::find(header.begin(), header.end(), "$PDMODE 3"), header.end()) << read.output;
+  EXPECT_NE(std::find(header.begin(), header.end(), "$PDSIZE 0.1"), header.end()) << read.output;
+  // Every volume point, the pit's corners among them; none left inside the outline but the bottom.
+  const auto drawn = read.On("POINT", "QTR_BODY");
+  EXPECT_EQ(drawn.size(), 55u);  // 51 taken over, 4 inside removed, 8 corners added
+  std::multiset<std::vector<double>> corners;
+  for (const auto& p : drawn) {
+    const std::vector<double> xyz{std::stod(p.at(0)), std::stod(p.at(1)), std::stod(p.at(2))};
+    if (xyz[0] > kFrom && xyz[0] < kTo && xyz[1] > kFrom && xyz[1] < kTo) corners.insert(xyz);
+  }
+  const double lo = kFrom + kOffset, hi = kTo - kOffset;
+  EXPECT_EQ(corners, (std::multiset<std::vector<double>>{
+                         {lo, lo, kBottom}, {hi, lo, kBottom}, {hi, hi, kBottom}, {lo, hi, kBottom}}));
+  // The pit's twelve edges as lines: the outline, the bottom and the corners' joints.
+  std::set<std::vector<double>> lines;
+  for (const auto& l : read.On("LINE", "QTR_HRANY")) {
+    std::vector<double> v;
+    for (std::size_t k = 0; k < 6; ++k) v.push_back(std::stod(l.at(k)));
+    lines.insert(v);
+  }
+  const double c[4][2] = {{kFrom, kFrom}, {kTo, kFrom}, {kTo, kTo}, {kFrom, kTo}};
+  const double b[4][2] = {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}};
+  for (int k = 0; k < 4; ++k) {
+    const int n = (k + 1) % 4;
+    for (const std::vector<double>& edge :
+         {std::vector<double>{c[k][0], c[k][1], kGround, c[n][0], c[n][1], kGround},
+          std::vector<double>{b[k][0], b[k][1], kBottom, b[n][0], b[n][1], kBottom},
+          std::vector<double>{b[k][0], b[k][1], kBottom, c[k][0], c[k][1], kGround}})
+      EXPECT_EQ(lines.count(edge), 1u) << edge[0] << " " << edge[1] << " " << edge[2] << " - " << edge[3] << " "
+                                       << edge[4] << " " << edge[5] << "\n" << read.output;
+  }
+
   // ---- Saved, opened again and saved again: the same bytes --------------------------------------
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = file;
+    return true;
+  });
   form.FileSide->ActSave->trigger();
   ASSERT_FALSE(form.Data->GetModified()) << Last(w);
   const std::string saved = test::ReadAll(file);
