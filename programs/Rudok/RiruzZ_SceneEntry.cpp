@@ -139,12 +139,6 @@ void TForm_Main::SetUpSceneEntry() {
   }
   // The item information of the points leaves what the library gives.
   layers.GetLayer(lyBody).OnGetItemInfo = [](TSchema3DLayer&, TGetItemInfo&) {};
-  // The volume counts come with their panels; the structure layers count in the scene.
-  auto count = [&](std::int32_t Layer, std::function<std::int32_t()> Fn) {
-    layers.GetLayer(Layer).OnGetItemCount = [Fn](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = Fn(); };
-  };
-  count(lyKubaturyBody, [this] { return KubaturyData ? KubaturyData->Body->GetCount() : 0; });
-  count(lyKubaturyHrany, [this] { return KubaturyData ? KubaturyData->Hrany->GetCount() : 0; });
 }
 
 // ---- Tools ------------------------------------------------------------------------------------
