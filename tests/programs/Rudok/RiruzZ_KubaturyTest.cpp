@@ -6,6 +6,7 @@
 
 #include "RudokEngineWindow.h"
 
+#include "QLZ_NastaveniKresby.h"
 #include "RCEdits.h"
 #include "RiruzZ_Dlg_3D_BodKubatury.h"
 #include "RiruzZ_SubForm_BodyKubatury.h"
@@ -48,6 +49,11 @@ bool Yellow(QRgb P) { return qRed(P) > 120 && qGreen(P) > 120 && qBlue(P) < qRed
 bool Blue(QRgb P) { return qBlue(P) > 120 && qRed(P) < qBlue(P) - 60 && qGreen(P) < qBlue(P) - 60; }
 
 TEST(RiruzVolumesRoad, TheGeneratedTerrainTakenOverIsTheModifiedTerrainsStart) {
+  // The desktop settings in the terrain program's layout, as the program module sets them.
+  struct TerrainLayout {
+    TerrainLayout() { TNastaveniCommon::UseTerrainLayout(true); }
+    ~TerrainLayout() { TNastaveniCommon::UseTerrainLayout(false); }
+  } layout;
   EngineWindow w;
   ASSERT_EQ(w.Halts, 0);
   w.FillDocument(Ground);
@@ -126,6 +132,14 @@ TEST(RiruzVolumesRoad, TheGeneratedTerrainTakenOverIsTheModifiedTerrainsStart) {
   w.Form->Schema3DView->Render();
   w.Form->Schema3DView->Render();
   if (const char* keep = std::getenv("VELT_SHOT_VOLUME_SURFACE")) w.Form->grab().save(QString::fromLocal8Bit(keep));
+  // For opening it in the program: VELT_KEEP_VOLUMES names a data file to save the documents to.
+  if (const char* keep = std::getenv("VELT_KEEP_VOLUMES")) {
+    SetFileDialogAnswerer([keep](TFileDialog& D) {
+      D.FileName = keep;
+      return true;
+    });
+    w.Form->FileSide->SaveAsExecute();
+  }
   EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
 }
 
