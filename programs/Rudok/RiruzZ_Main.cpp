@@ -24,6 +24,7 @@
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
 #include "RiruzZ_SubForm_BodyKubatury.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -786,6 +787,13 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       points->PracovniSlozka = [] { return TempDir(); };
       points->NastavData(KubaturyData.get());
       frame = points;
+      break;
+    }
+    case kModeKubaturyHrany: {
+      auto* edges = new TSubForm_HranyKubatury(Parent);
+      edges->NastavOkno(FrameHost());
+      edges->NastavData(KubaturyData.get());
+      frame = edges;
       break;
     }
     case kModeGeneraceKubatur: {

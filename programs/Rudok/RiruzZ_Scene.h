@@ -14,7 +14,7 @@
 // The scene draws nothing of a document the host does not give (a null document draws nothing).
 //
 // Layers in collection order (the scene draws them in this order); item i of a list layer is
-// entry i + 1 of the document's list. The volume layers count no items yet.
+// entry i + 1 of the document's list.
 
 #include "Administrator3D.h"
 #include "RiruzZ_Modes.h"
@@ -32,6 +32,7 @@ class TTRKubaturyData;
 class TTRConfigData;
 class TTRLiniovaStavba;
 class TTRRariruStavba;
+class TWRCollection;
 
 namespace velt::riruz {
 
@@ -178,6 +179,17 @@ class TTerrainScene {
   void Schema3DLayersStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
   void Schema3DLayersSpustitelneStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
 
+  // ---- The volume layers ----
+  std::int32_t Schema3DLayersKubaturyBodyGetItemCount();
+  std::int32_t Schema3DLayersKubaturyHranyGetItemCount();
+  std::int32_t Schema3DLayersKubaturyStavbyGetItemCount();
+  void Schema3DLayersKubaturyBodyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersKubaturyHranyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersKubaturyStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersKubaturyTrojuhelnikyDrawItem(scene3d::TWorld3D& World);
+  void Schema3DLayersKubaturyVrstevniceDrawItem(scene3d::TWorld3D& World);
+  void Schema3DLayersObvodProKubaturyDrawItem(scene3d::TWorld3D& World);
+
   // The colours the layers use now.
   std::uint32_t InactiveColor() const;
   std::uint32_t LabelColor() const;
@@ -189,6 +201,11 @@ class TTerrainScene {
   bool ButtonDown(std::int32_t Mode) const { return Host.ModeButtonDown && Host.ModeButtonDown(Mode); }
   TTRData* Data() const { return Host.Data ? Host.Data() : nullptr; }
   TTRConfigData* Config() const { return Host.Config ? Host.Config() : nullptr; }
+  TTRKubaturyData* KubaturyData() const { return Host.KubaturyData ? Host.KubaturyData() : nullptr; }
+  // A point of a structure macro (the terrain's or the volumes'): item Item of Points, coloured by
+  // input mode Mode and its document's deleting flag, joined to the next point of the polygon.
+  void KresliBodMakra(scene3d::TWorld3D& World, std::int32_t Item, const TWRCollection* Points, std::int32_t Mode,
+                      bool Mazani);
   void ApplyWindowColors();
   // The pieces the structure layers share (the layers' own file).
   bool LaunchListShown() const;

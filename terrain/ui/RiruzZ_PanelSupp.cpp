@@ -355,6 +355,24 @@ void AddEdgeColumns(TCellGrid* Grid, QWidget* Owner, TIntEditCell*& Bod1, TIntEd
   };
 }
 
+bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
+                    std::int32_t End, const std::function<TTRHrana*()>& New) {
+  if (!Points.ValidIndex(Start) || !Points.ValidIndex(End)) return false;
+  if (Start == End) {
+    ShowEntryError("Počátek a konec hrany nesmí být ve stejném bodě!");
+    return false;
+  }
+  TTRHrana* h = New();
+  h->Bod1 = static_cast<TTRBodTerenu*>(Points.GetItem(Start));
+  h->Bod2 = static_cast<TTRBodTerenu*>(Points.GetItem(End));
+  h->Cislo = NextFreeNumber(Edges, 0);
+  const std::int32_t index = Edges.Add(h);
+  Panel.Grid->Rows().Add();
+  Panel.FocusItem(index);
+  Panel.ObnovTabulku();
+  return true;
+}
+
 std::string FormatInt(const char* Format, std::int32_t Value) {
   char text[256];
   std::snprintf(text, sizeof text, Format, Value);

@@ -27,6 +27,7 @@ class TIntEditCell;
 class QVBoxLayout;
 class TTRBase;
 class TTRData;
+class TTRHrana;
 class TWRCollection;
 
 namespace velt::riruz {
@@ -178,6 +179,13 @@ std::string FormatInt(const char* Format, std::int32_t Value);
 std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last);
 // The first list index whose item bears Number, or -1.
 std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number);
+
+class TTerrainItemPanel;
+// The edge picked in the scene between the points of list indexes Start and End of Points: New's
+// edge with those ends and the smallest number no edge of Edges bears, added with its table row
+// in Panel's grid, focused; false (with its message) when both are the same point.
+bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
+                    std::int32_t End, const std::function<TTRHrana*()>& New);
 
 // The common shape of the item panels: a borderless form with the list grid on the left and the
 // buttons "&Přidat", "&Vsunout" (never shown), "&Editovat", "&Odstranit" with the count label

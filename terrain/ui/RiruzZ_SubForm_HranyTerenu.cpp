@@ -63,20 +63,7 @@ void TSubForm_HranyTerenu::PoZmene() {
 }
 
 bool TSubForm_HranyTerenu::VytvorHranu(std::int32_t Start, std::int32_t End) {
-  if (!Data || !Data->Body->ValidIndex(Start) || !Data->Body->ValidIndex(End)) return false;
-  if (Start == End) {
-    ShowEntryError("Počátek a konec hrany nesmí být ve stejném bodě!");
-    return false;
-  }
-  auto* h = new TTRHrana(Data);
-  h->Bod1 = static_cast<TTRBodTerenu*>(Data->Body->GetItem(Start));
-  h->Bod2 = static_cast<TTRBodTerenu*>(Data->Body->GetItem(End));
-  h->Cislo = NextFreeNumber(*Data->Hrany, 0);
-  const std::int32_t index = Data->Hrany->Add(h);
-  CG_Hrany->Rows().Add();
-  FocusHrana(index);
-  ObnovTabulku();
-  return true;
+  return Data && AddEdgeBetween(*this, *Data->Body, *Data->Hrany, Start, End, [this] { return new TTRHrana(Data); });
 }
 
 void TSubForm_HranyTerenu::PridejHranuZeSceny(std::int32_t Start, std::int32_t End) {
