@@ -129,6 +129,14 @@ TEST_F(TerrainDxf, PointsOnlyGiveOnlyThePointLayer) {
   EXPECT_EQ(LayerNames(read), (std::vector<std::string>{"0", "QTR_BODY"}));
   EXPECT_EQ(read.Of("POINT").size(), 4u);
   EXPECT_EQ(read.Of("COLOR").size(), 4u);  // nothing but the points
+
+  // A working window of no height (every point on one line) keeps the drawing's default view.
+  data_.PracovniOknoMin = {0, 3};
+  data_.PracovniOknoMax = {20, 3};
+  ExportDXF(file, data_, nullptr, false, kDxfExportBody, config_);
+  const auto flat = ReadDxfBack(file);
+  ASSERT_EQ(flat.exit_code, 0) << flat.output;
+  EXPECT_EQ(Numbers(flat.Of("VPORT").at(0)), (std::vector<double>{10, 3, 1}));
 }
 
 // The modified terrain: the terrain's boundary points and edges first, then the volume
