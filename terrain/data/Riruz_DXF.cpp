@@ -1,5 +1,6 @@
 #include "Riruz_DXF.h"
 
+#include "DXFFill.h"
 #include "DXFReader.h"
 #include "DXFWriter.h"
 #include "FConst.h"
@@ -61,7 +62,7 @@ class TTerrainDxfExport {
     {
       ComPtr<dxf::IDXFTableViewport> view;
       OleCheck(tables_->GetViewport(0, view.Put()));
-      if (!view) Assertion(1);
+      if (!view) Assertion(5);
       const TXYPt a = Data.PracovniOknoMin, b = Data.PracovniOknoMax;
       OleCheck(view->SetCenter((a.X + b.X) / 2, (a.Y + b.Y) / 2));
       // A window of no height (every point on one line) keeps the drawing's default view, which
@@ -151,29 +152,17 @@ class TTerrainDxfExport {
   }
 
   void Layer(const std::string& Name, std::int32_t Color) {
-    ComPtr<dxf::IDXFTableLayer> layer;
-    std::int32_t index = -1;
-    OleCheck(tables_->AddLayer(layer.Put(), &index));
-    if (index < 0 || !layer) Assertion(2);
-    auto entry = layer.As<dxf::IDXFTableEntry>();
-    if (!entry) Assertion(3);
-    OleCheck(entry->SetName(Name));
-    OleCheck(entry->SetVisible(true));
-    OleCheck(layer->SetColor(Color));
-    OleCheck(layer->SetLineType("CONTINUOUS"));
+    dxf::AddShownLayer(*tables_, Name, Color, Assertion);
     layer_ = Name;
   }
 
   template <class View>
   ComPtr<View> Entity(std::int32_t Kind, std::int32_t Color = dxf::kDxfColorByLayer) {
-    ComPtr<dxf::IDXFEntity> entity;
-    std::int32_t index = -1;
-    OleCheck(entities_->AddEntity(Kind, entity.Put(), &index));
-    if (index < 0 || !entity) Assertion(4);
-    OleCheck(entity->SetLayer(layer_));
-    if (Color != dxf::kDxfColorByLayer) OleCheck(entity->SetColor(Color));
-    auto view = entity.As<View>();
-    if (!view) Assertion(5);
+    auto view = dxf::AddEntityOn<View>(*entities_, Kind, layer_, Assertion);
+    if (Color == dxf::kDxfColorByLayer) return view;
+    auto entity = view.template As<dxf::IDXFEntity>();
+    if (!entity) Assertion(4);
+    OleCheck(entity->SetColor(Color));
     return view;
   }
 

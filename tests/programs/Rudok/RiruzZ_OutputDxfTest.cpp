@@ -15,12 +15,12 @@
 #include "RiruzZ_Modes.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
+#include "TerrainPanelTestSupport.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,18 +69,12 @@ struct Window {
   }
   // Runs the export with the options dialog confirmed as it comes up.
   void Export() {
-    bool seen = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<TDlg_DXFExport*>(QApplication::activeModalWidget());
-      if (!d || seen) return;
-      seen = true;
-      d->BB_OK->click();
-    });
-    timer.start();
-    Form->ExportDXFClick();
-    EXPECT_TRUE(seen) << "no options dialog came up";
+    DriveModal<TDlg_DXFExport>(
+        [this] {
+          Form->ExportDXFClick();
+          return true;
+        },
+        [](TDlg_DXFExport& D) { D.BB_OK->click(); });
   }
   QTemporaryDir Dir;
   test::TScopedRegistryDir Registry;

@@ -129,6 +129,14 @@ TEST_F(TerrainDxf, PointsOnlyGiveOnlyThePointLayer) {
   EXPECT_EQ(LayerNames(read), (std::vector<std::string>{"0", "QTR_BODY"}));
   EXPECT_EQ(read.Of("POINT").size(), 4u);
   EXPECT_EQ(read.Of("COLOR").size(), 4u);  // nothing but the points
+
+  // A working window of no height (every point on one line) keeps the drawing's default view.
+  data_.PracovniOknoMin = {0, 3};
+  data_.PracovniOknoMax = {20, 3};
+  ExportDXF(file, data_, nullptr, false, kDxfExportBody, config_);
+  const auto flat = ReadDxfBack(file);
+  ASSERT_EQ(flat.exit_code, 0) << flat.output;
+  EXPECT_EQ(Numbers(flat.Of("VPORT").at(0)), (std::vector<double>{10, 3, 1}));
 }
 
 // The modified terrain: the terrain's boundary points and edges first, then the volume
@@ -195,6 +203,30 @@ TEST_F(TerrainDxf, ModifiedTerrainGoesOutBoundaryFirstAndComesBackWhole) {
     EXPECT_TRUE(near2(h.Bod1->Bod, edges[j].first) && near2(h.Bod2->Bod, edges[j].second)) << j;
   }
   EXPECT_FALSE(back->ModelVygenerovan);
+}
+
+// The modified terrain's model is the volume document's: its contours, its one grid and its
+// triangles, on the terrain's layers, whatever the surface list holds.
+TEST_F(TerrainDxf, ModifiedTerrainTakesTheVolumeModel) {
+  TTRKubaturyData volume(&data_);
+  volume.ModelVygenerovan = true;
+  volume.Vrstevnice = {{0, {{1, 1, 99}, {2, 1, 99}}}};
+  volume.SitPovrchu = {{{0, 5, 98}, {20, 5, 98}}, {{10, 0, 98}, {10, 10, 98}}};
+  volume.Trojuhelniky = {{{{0, 0, 97}, {1, 0, 97}, {1, 1, 97}}}};
+  const std::string file = File("model.dxf");
+  ExportDXF(file, data_, &volume, true, kDxfExportVrstevnice | kDxfExportSit | kDxfExportPlochy, config_);
+  const auto read = ReadDxfBack(file);
+  ASSERT_EQ(read.exit_code, 0) << read.output;
+  EXPECT_EQ(LayerNames(read),
+            (std::vector<std::string>{"0", "QTR_VRSTEVNICE", "QTR_SIT_TERENU", "QTR_PLOCHY_TERENU"}));
+  EXPECT_EQ(Numbers(read.On("POLYLINE", "QTR_VRSTEVNICE").at(0)), (std::vector<double>{0, 1, 1, 99, 2, 1, 99}));
+  ASSERT_EQ(read.On("POLYLINE", "QTR_SIT_TERENU").size(), 2u);
+  EXPECT_EQ(Numbers(read.On("POLYLINE", "QTR_SIT_TERENU")[1]), (std::vector<double>{0, 10, 0, 98, 10, 10, 98}));
+  EXPECT_EQ(Numbers(read.On("POLYLINE", "QTR_PLOCHY_TERENU").at(0)),
+            (std::vector<double>{1, 0, 0, 97, 1, 0, 97, 1, 1, 97}));
+  // Without the volume document the same choice is the entered terrain's.
+  ExportDXF(file, data_, nullptr, true, kDxfExportVrstevnice, config_);
+  EXPECT_EQ(ReadDxfBack(file).On("POLYLINE", "QTR_VRSTEVNICE").size(), 2u);
 }
 
 // Only LINE entities become edges, numbered by their place among the reader's lines; points
