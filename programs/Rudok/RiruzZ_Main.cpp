@@ -23,6 +23,7 @@
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -156,6 +157,8 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
 static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
               kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
 static_assert(kLayerBodoveStavby == lyBodoveStavby);
+static_assert(TSubForm_Stavby::kVrstvaStavby == lyStavby && TSubForm_Stavby::kVrstvaKubaturyStavby == lyKubaturyStavby &&
+              TSubForm_Stavby::kVrstvaKubaturyBody == lyKubaturyBody);
 
 TTerrainPanelHost PanelHost(TForm_Main& Window) {
   TTerrainPanelHost host;
@@ -769,6 +772,23 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       launch->NastavData(Data.get());
       launch->ObnovSeznam();
       frame = launch;
+      break;
+    }
+    case kModeStavby:
+    case kModeKubaturyStavby: {
+      auto* volume = Mode == kModeKubaturyStavby ? new TSubForm_StavbyKubatur(Parent) : nullptr;
+      TSubForm_Stavby* structures = volume ? volume : new TSubForm_Stavby(Parent);
+      structures->Host = PanelHost(*this);
+      static_cast<TTRFrameHost&>(structures->Okno) = FrameHost();
+      structures->Okno.ModelTerenu = [this] { return VygenerovanoPriOtevreni; };
+      structures->Okno.Vyska = [this](TModel M, double X, double Y) { return HeightFromModel(M, X, Y); };
+      structures->Okno.ZavriPanel = [this] { ModeClick(kNoMode); };
+      structures->Okno.PrepniNaBody = [this] { ModeClick(kModeBody); };
+      if (volume)
+        volume->NastavData(KubaturyData.get());
+      else
+        structures->NastavData(Data.get());
+      frame = structures;
       break;
     }
     case kModeGeneraceKubatur: {
