@@ -28,17 +28,6 @@ TTRBodTerenu* BodAt(const TTRData& Data, std::int32_t Index) {
   return static_cast<TTRBodTerenu*>(Data.Body->GetItem(Index));
 }
 
-// A row "label edit [m]" of a coordinate group.
-TFloatEdit* AddCoordinateRow(QGroupBox* Group, QGridLayout* Grid, int Row, const char* Name, const char* Label) {
-  auto* edit = new TFloatEdit(Group);
-  edit->setObjectName(QLatin1String(Name));
-  SetupCoordinateEdit(edit);
-  Grid->addWidget(new QLabel(QStr(Label), Group), Row, 0);
-  Grid->addWidget(edit, Row, 1);
-  Grid->addWidget(new QLabel(QStringLiteral("[m]"), Group), Row, 2);
-  return edit;
-}
-
 }  // namespace
 
 TDlg_TR_3D_Bod::TDlg_TR_3D_Bod(TTRData& AData, TSubForm_BodyTerenu* APanel, QWidget* Parent)
@@ -253,9 +242,7 @@ bool TDlg_TR_3D_Bod::FormCloseQuery() {
   if (Panel) Panel->ObnovTabulku();
   Zmeneno = true;
   if (Pokracovani == 0) return true;
-  std::int32_t index = Data.Body->IndexOf(bod);
-  if (Pokracovani == 2 && index < Data.Body->GetLastIndex()) ++index;
-  if (Pokracovani == 1 && index > Data.Body->GetBaseIndex()) --index;
+  const std::int32_t index = NeighbourIndex(*Data.Body, Data.Body->IndexOf(bod), Pokracovani);
   if (Panel) Panel->FocusBod(index);
   NactiBod(index);
   PrepocitejNaGlobalni(true);

@@ -26,22 +26,6 @@ TTRBodTerenu* BodAt(const TTRStavba& S, std::int32_t Index) {
   return static_cast<TTRBodTerenu*>(S.BodyStavby->GetItem(Index));
 }
 
-// A row "label edit [m]" of a coordinate group.
-TFloatEdit* AddCoordinateRow(QWidget* Group, QGridLayout* Grid, int Row, const char* Name, const char* Label,
-                             QLabel** Caption = nullptr, QLabel** Unit = nullptr) {
-  auto* edit = new TFloatEdit(Group);
-  edit->setObjectName(QLatin1String(Name));
-  SetupCoordinateEdit(edit);
-  auto* label = new QLabel(QStr(Label), Group);
-  auto* unit = new QLabel(QStringLiteral("[m]"), Group);
-  Grid->addWidget(label, Row, 0);
-  Grid->addWidget(edit, Row, 1);
-  Grid->addWidget(unit, Row, 2);
-  if (Caption) *Caption = label;
-  if (Unit) *Unit = unit;
-  return edit;
-}
-
 // An empty coordinate edit: the bad-data message, the edit focused.
 bool AllGiven(std::initializer_list<TCustomTextEdit*> Edits) {
   for (TCustomTextEdit* e : Edits)
@@ -98,15 +82,7 @@ TDlg_TR_Stavby::TDlg_TR_Stavby(TSubForm_Stavby& APanel)
     w->setEnabled(false);
   }
 
-  auto* number = new QHBoxLayout;
-  number->addWidget(new QLabel(QStr("Číslo:"), this));
-  IE_CisloBodu = new TIntEdit(this);
-  IE_CisloBodu->setObjectName(QStringLiteral("IE_CisloBodu"));
-  SetupNumberEdit(IE_CisloBodu);
-  IE_CisloBodu->AttrRange()->SetAllowEmpty(false);
-  number->addWidget(IE_CisloBodu);
-  number->addStretch();
-  layout->addLayout(number);
+  IE_CisloBodu = AddNumberRow(this, layout);
   Buttons = AddDialogButtons(this, layout, &Pokracovani);
   connect(Buttons.Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
 }
@@ -226,9 +202,7 @@ bool TDlg_TR_Stavby::FormCloseQuery() {
   Panel.ObnovTabulku();
   Zmeneno = true;
   if (Pokracovani == 0) return true;
-  std::int32_t index = Stavba.BodyStavby->IndexOf(bod);
-  if (Pokracovani == 2 && index < Stavba.BodyStavby->GetLastIndex()) ++index;
-  if (Pokracovani == 1 && index > Stavba.BodyStavby->GetBaseIndex()) --index;
+  const std::int32_t index = NeighbourIndex(*Stavba.BodyStavby, Stavba.BodyStavby->IndexOf(bod), Pokracovani);
   Panel.FocusItem(index);
   NactiBod(index);
   return false;

@@ -23,24 +23,9 @@ TTRBodTerenu* BodAt(const TTRData& Data, std::int32_t Index) {
 TSubForm_BodyTerenu::TSubForm_BodyTerenu(QWidget* Parent)
     : TTerrainItemPanel(Parent, "SubForm_BodyTerenu", "Body terénu", "CG_3D_Body", 437, 154, kLayerBody) {
   CG_3D_Body = Grid;
-  const struct {
-    TFloatEditCell** cell;
-    const char* name;
-    const char* header0;
-    const char* header1;
-  } columns[] = {{&FC_X, "FC_X", "Souřadnice", "X [m]"},
-                 {&FC_Y, "FC_Y", "Souřadnice", "Y [m]"},
-                 {&FC_Z, "FC_Z", "Výška terénu", "Z [m]"}};
-  for (const auto& c : columns) {
-    *c.cell = new TFloatEditCell(this);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    SetupCoordinateCell(*c.cell, false);
-    TColumn* column = CG_3D_Body->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr(c.header0));
-    column->Header().Row1()->SetCaption(QStr(c.header1));
-  }
+  FC_X = AddCoordinateColumn(CG_3D_Body, this, "FC_X", "Souřadnice", "X [m]");
+  FC_Y = AddCoordinateColumn(CG_3D_Body, this, "FC_Y", "Souřadnice", "Y [m]");
+  FC_Z = AddCoordinateColumn(CG_3D_Body, this, "FC_Z", "Výška terénu", "Z [m]");
   CG_3D_Body->Columns().Items(0)->Header().Row0()->SetSize(2);
   CG_3D_Body->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     if (!Data || !Data->Body->ValidIndex(Row + 1)) return;

@@ -53,21 +53,8 @@ TSubForm_Stavby::TSubForm_Stavby(QWidget* Parent, bool AKubatury)
                         AKubatury ? kVrstvaKubaturyStavby : kVrstvaStavby),
       FKubatury(AKubatury) {
   CG_3D_Body = Grid;
-  const struct {
-    TFloatEditCell** cell;
-    const char* name;
-    const char* header;
-  } columns[] = {{&FC_X, "FC_X", "X [m]"}, {&FC_Y, "FC_Y", "Y [m]"}};
-  for (const auto& c : columns) {
-    *c.cell = new TFloatEditCell(this);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    SetupCoordinateCell(*c.cell, false);
-    TColumn* column = CG_3D_Body->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr("Souřadnice"));
-    column->Header().Row1()->SetCaption(QStr(c.header));
-  }
+  FC_X = AddCoordinateColumn(CG_3D_Body, this, "FC_X", "Souřadnice", "X [m]");
+  FC_Y = AddCoordinateColumn(CG_3D_Body, this, "FC_Y", "Souřadnice", "Y [m]");
   CG_3D_Body->Columns().Items(0)->Header().Row0()->SetSize(2);
   CG_3D_Body->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     TTRStavba* s = Stavba();
