@@ -544,4 +544,52 @@ TEST(SceneEntry, StructureOutlineClickedInAndCutIntoTheTerrain) {
   EXPECT_EQ(f.KubaturyData->Stavba->BodyStavby->GetCount(), 4);
 }
 
+// The volume edition in the window: the outline clicked in with the volume add tool, the upper
+// outline added to the base terrain, and the window in the terrain points mode afterwards.
+TEST(SceneEntry, VolumeStructureAddsItsUpperOutlineToTheTerrain) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.Data->ModelVygenerovan = true;
+  f.AktualizujOvladani();
+  f.ModeClick(kModeKubaturyStavby);
+  auto* panel = qobject_cast<TSubForm_StavbyKubatur*>(f.CurrentFrame());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->CB_PridejDoPT->isChecked());
+  f.TB_KubaturyPridej->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyKubaturyStavby));
+  w.Settle();
+  MessageLog log;
+  for (const TXYZPt& c : {TXYZPt{-5, -5, 1}, TXYZPt{5, -5, 1}, TXYZPt{5, 5, 1}, TXYZPt{-5, 5, 1}}) {
+    w.Click(w.Pixel(c));
+    w.Settle();
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_EQ(f.KubaturyData->Stavba->BodyStavby->GetCount(), 4);
+  EXPECT_EQ(f.Data->Stavba->BodyStavby->GetCount(), 0);
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 4);
+  f.TB_KubaturyPridej->click();
+
+  panel->CB_PridejDoPT->click();
+  EXPECT_TRUE(f.KubaturyData->PridatObrysDoTerenu);
+  f.KubaturyData->ModelVygenerovan = true;
+  f.VygenerovanoPriOtevreni = true;
+  panel->BB_ProvedClick();
+  EXPECT_EQ(f.KubaturyData->Body->GetCount(), 8);
+  EXPECT_EQ(f.KubaturyData->Hrany->GetCount(), 12);
+  EXPECT_FALSE(f.KubaturyData->ModelVygenerovan);
+  EXPECT_FALSE(f.Data->ModelVygenerovan);
+  EXPECT_FALSE(f.VygenerovanoPriOtevreni);
+  std::int32_t points = 0, edges = 0;
+  for (std::int32_t i = 1; i <= f.Data->Body->GetCount(); ++i)
+    points += static_cast<TTRBodTerenu*>(f.Data->Body->GetItem(i))->Generovany ? 0 : 1;
+  for (std::int32_t i = 1; i <= f.Data->Hrany->GetCount(); ++i)
+    edges += static_cast<TTRHrana*>(f.Data->Hrany->GetItem(i))->Generovana ? 0 : 1;
+  EXPECT_EQ(points, 4);
+  EXPECT_EQ(edges, 4);
+  EXPECT_EQ(f.CurrentMode(), kModeKubaturyStavby);
+  QApplication::processEvents();
+  EXPECT_EQ(f.CurrentMode(), kModeBody);
+  EXPECT_NE(w.Points(), nullptr);
+}
+
 }  // namespace
