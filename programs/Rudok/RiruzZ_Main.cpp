@@ -25,6 +25,7 @@
 #include "RiruzZ_SubForm_LinioveStavby.h"
 #include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_SubForm_HranyKubatury.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -160,6 +161,8 @@ static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == ly
 static_assert(kLayerBodoveStavby == lyBodoveStavby);
 static_assert(kLayerKubaturyBody == lyKubaturyBody && kLayerKubaturyHrany == lyKubaturyHrany &&
               kLayerKubaturyTrojuhelniky == lyKubaturyTrojuhelniky);
+static_assert(TSubForm_Stavby::kVrstvaStavby == lyStavby && TSubForm_Stavby::kVrstvaKubaturyStavby == lyKubaturyStavby &&
+              TSubForm_Stavby::kVrstvaKubaturyBody == lyKubaturyBody);
 
 TTerrainPanelHost PanelHost(TForm_Main& Window) {
   TTerrainPanelHost host;
@@ -794,6 +797,23 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       edges->NastavOkno(FrameHost());
       edges->NastavData(KubaturyData.get());
       frame = edges;
+      break;
+    }
+    case kModeStavby:
+    case kModeKubaturyStavby: {
+      auto* volume = Mode == kModeKubaturyStavby ? new TSubForm_StavbyKubatur(Parent) : nullptr;
+      TSubForm_Stavby* structures = volume ? volume : new TSubForm_Stavby(Parent);
+      structures->Host = PanelHost(*this);
+      static_cast<TTRFrameHost&>(structures->Okno) = FrameHost();
+      structures->Okno.ModelTerenu = [this] { return VygenerovanoPriOtevreni; };
+      structures->Okno.Vyska = [this](TModel M, double X, double Y) { return HeightFromModel(M, X, Y); };
+      structures->Okno.ZavriPanel = [this] { ModeClick(kNoMode); };
+      structures->Okno.PrepniNaBody = [this] { ModeClick(kModeBody); };
+      if (volume)
+        volume->NastavData(KubaturyData.get());
+      else
+        structures->NastavData(Data.get());
+      frame = structures;
       break;
     }
     case kModeGeneraceKubatur: {

@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -186,6 +187,17 @@ class TTerrainItemPanel;
 // in Panel's grid, focused; false (with its message) when both are the same point.
 bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
                     std::int32_t End, const std::function<TTRHrana*()>& New);
+// A coordinate row "Label edit [m]" of a dialog's grid layout (the edit set up as a coordinate);
+// the caption and unit labels come back where asked.
+TFloatEdit* AddCoordinateRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
+                             QLabel** LabelOut = nullptr, QLabel** UnitOut = nullptr);
+// The row "Číslo:" with the item-number edit IE_CisloBodu (not empty) of a one-item dialog.
+TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout);
+// A float column of a panel's list grid: a coordinate cell, its width and its two header rows.
+TFloatEditCell* AddCoordinateColumn(TCellGrid* Grid, QWidget* Owner, const char* Name, const char* Header0,
+                                    const char* Header1);
+// The list index "OK + Před" (1) or "OK + Další" (2) moves to from Index; Index at either end.
+std::int32_t NeighbourIndex(const TWRCollection& List, std::int32_t Index, std::int32_t Pokracovani);
 
 // The common shape of the item panels: a borderless form with the list grid on the left and the
 // buttons "&Přidat", "&Vsunout" (never shown), "&Editovat", "&Odstranit" with the count label
