@@ -25,10 +25,12 @@
 #include "ReportUi.h"
 #include "RiruzZ_Dlg_1Vrt.h"
 #include "RiruzZ_Dlg_DXFExport.h"
+#include "RiruzZ_Dlg_Stavby.h"
 #include "RiruzZ_Dlg_ImportASCII.h"
 #include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_SubForm_Generace.h"
 #include "RiruzZ_SubForm_GeneraceKubatur.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "Schema3DView.h"
@@ -111,46 +113,6 @@ bool NoFileDialog(TFileDialog& D) {
 }
 
 std::string Last(const EngineWindow& W) { return W.Messages.empty() ? "" : W.Messages.back(); }
-
-// The structure cut into the volume points: the points inside the outline go, the outline's
-// corners on the terrain and the bottom's corners at the offset come with the outline, the
-// bottom's outline and the edges joining each bottom corner to its outline corner.
-void CutTheStructure(TForm_Main& Form) {
-  TTRKubaturyData& volumes = *Form.KubaturyData;
-  for (std::int32_t i = volumes.Body->GetLastIndex(); i >= volumes.Body->GetBaseIndex(); --i) {
-    const TXYZPt& p = static_cast<TTRBodTerenu*>(volumes.Body->GetItem(i))->Bod;
-    if (p.X >= kFrom && p.X <= kTo && p.Y >= kFrom && p.Y <= kTo) volumes.Body->AtClear(i);
-  }
-  const double corners[4][2] = {{kFrom, kFrom}, {kTo, kFrom}, {kTo, kTo}, {kFrom, kTo}};
-  const double inward[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-  std::int32_t number = volumes.PosledniCisloBodu, edge = 0;
-  TTRBodTerenu *outer[4], *inner[4];
-  for (int k = 0; k < 4; ++k) {
-    outer[k] = new TTRBodTerenu(&volumes);
-    outer[k]->Cislo = ++number;
-    outer[k]->Bod = {corners[k][0], corners[k][1], kGround};
-    volumes.Body->Add(outer[k]);
-  }
-  for (int k = 0; k < 4; ++k) {
-    inner[k] = new TTRBodTerenu(&volumes);
-    inner[k]->Cislo = ++number;
-    inner[k]->Bod = {corners[k][0] + kOffset * inward[k][0], corners[k][1] + kOffset * inward[k][1], kBottom};
-    volumes.Body->Add(inner[k]);
-  }
-  auto join = [&](TTRBodTerenu* A, TTRBodTerenu* B) {
-    auto* h = new TTRHrana(&volumes);
-    h->Cislo = ++edge;
-    h->Bod1 = A;
-    h->Bod2 = B;
-    volumes.Hrany->Add(h);
-  };
-  for (int k = 0; k < 4; ++k) join(outer[k], outer[(k + 1) % 4]);
-  for (int k = 0; k < 4; ++k) join(inner[k], inner[(k + 1) % 4]);
-  for (int k = 0; k < 4; ++k) join(inner[k], outer[k]);
-  volumes.PosledniCisloBodu = number;
-  volumes.PosledniCisloHrany = edge;
-  Form.ZmenaKubatur();
-}
 
 TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheReport) {
   EngineWindow w({}, true);
@@ -269,7 +231,46 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   }
   EXPECT_TRUE(form.KubaturyData->ModelVygenerovan);
   EXPECT_TRUE(std::filesystem::exists(TempDir() + "velt_kub.vic"));
-  CutTheStructure(form);
+
+  // ---- The volume macro: the outline entered through its dialog and cut in ---------------------
+  auto* macro = w.ModeFrame<TSubForm_StavbyKubatur>(kModeKubaturyStavby);
+  ASSERT_TRUE(macro);
+  const std::int32_t terrainPoints = form.Data->Body->GetCount();
+  const double corners[4][2] = {{kFrom, kFrom}, {kTo, kFrom}, {kTo, kTo}, {kFrom, kTo}};
+  ClickAndDrive<TDlg_TR_Stavby>(macro->BB_Pridat, [&](TDlg_TR_Stavby* d) {
+    for (const auto& c : corners) {
+      Type(d->FE_X, QString::number(c[0]));
+      Type(d->FE_Y, QString::number(c[1]));
+      d->Buttons.Pridej->click();
+    }
+    d->Buttons.Storno->click();
+  });
+  ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
+  ASSERT_EQ(macro->CG_3D_Body->Rows().Count(), 4);
+  // The outline stands on the modified terrain, as its model gives the heights.
+  for (std::int32_t i = 1; i <= 4; ++i)
+    EXPECT_NEAR(static_cast<const TTRBodTerenu*>(macro->Stavba()->BodyStavby->GetItem(i))->Bod.Z, kGround, 1e-9) << i;
+  Type(macro->FE_NadmorskaVyska, QString::number(kBottom));
+  Type(macro->FE_Offset, QString::number(kOffset));
+  EXPECT_FALSE(macro->CB_PridejDoPT->isChecked());  // the base terrain stays as generated
+  ASSERT_TRUE(macro->BB_Proved->isEnabled());
+  macro->BB_Proved->click();
+  ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
+  // The four points inside went, the outline's four corners and the bottom's four came, with the
+  // outline, the bottom and the joint of each bottom corner to its outline corner.
+  ASSERT_EQ(form.KubaturyData->Body->GetCount(), 51 - 4 + 8);
+  ASSERT_EQ(form.KubaturyData->Hrany->GetCount(), 12);
+  const double lo = kFrom + kOffset, hi = kTo - kOffset;
+  std::multiset<std::vector<double>> inside;
+  for (std::int32_t i = 1; i <= form.KubaturyData->Body->GetCount(); ++i) {
+    const TXYZPt& p = static_cast<const TTRBodTerenu*>(form.KubaturyData->Body->GetItem(i))->Bod;
+    if (p.X > kFrom && p.X < kTo && p.Y > kFrom && p.Y < kTo) inside.insert({p.X, p.Y, p.Z});
+  }
+  EXPECT_EQ(inside, (std::multiset<std::vector<double>>{
+                        {lo, lo, kBottom}, {hi, lo, kBottom}, {hi, hi, kBottom}, {lo, hi, kBottom}}));
+  EXPECT_EQ(form.Data->Body->GetCount(), terrainPoints);
+  EXPECT_TRUE(form.Data->ModelVygenerovan);
+  Scene(w, "rudok_makro.png");
   form.AktualizujOvladani();
   ASSERT_TRUE(form.ModeButtons[kModeGeneraceKubatur]->isEnabled());
   auto* volumes = w.ModeFrame<TSubForm_GeneraceKubatur>(kModeGeneraceKubatur);
@@ -344,22 +345,27 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   // Every volume point, the pit's corners among them; none left inside the outline but the bottom.
   const auto drawn = read.On("POINT", "QTR_BODY");
   EXPECT_EQ(drawn.size(), 55u);  // 51 taken over, 4 inside removed, 8 corners added
-  std::multiset<std::vector<double>> corners;
+  std::multiset<std::vector<double>> pit;
   for (const auto& p : drawn) {
     const std::vector<double> xyz{std::stod(p.at(0)), std::stod(p.at(1)), std::stod(p.at(2))};
-    if (xyz[0] > kFrom && xyz[0] < kTo && xyz[1] > kFrom && xyz[1] < kTo) corners.insert(xyz);
+    if (xyz[0] > kFrom && xyz[0] < kTo && xyz[1] > kFrom && xyz[1] < kTo) pit.insert(xyz);
   }
-  const double lo = kFrom + kOffset, hi = kTo - kOffset;
-  EXPECT_EQ(corners, (std::multiset<std::vector<double>>{
+  EXPECT_EQ(pit, (std::multiset<std::vector<double>>{
                          {lo, lo, kBottom}, {hi, lo, kBottom}, {hi, hi, kBottom}, {lo, hi, kBottom}}));
   // The pit's twelve edges as lines: the outline, the bottom and the corners' joints.
-  std::set<std::vector<double>> lines;
+  // Each line by its two ends in either order.
+  auto ends = [](const std::vector<double>& V) {
+    std::vector<double> a(V.begin(), V.begin() + 3), b(V.begin() + 3, V.end());
+    if (b < a) std::swap(a, b);
+    return std::pair{a, b};
+  };
+  std::set<std::pair<std::vector<double>, std::vector<double>>> lines;
   for (const auto& l : read.On("LINE", "QTR_HRANY")) {
     std::vector<double> v;
     for (std::size_t k = 0; k < 6; ++k) v.push_back(std::stod(l.at(k)));
-    lines.insert(v);
+    lines.insert(ends(v));
   }
-  const double c[4][2] = {{kFrom, kFrom}, {kTo, kFrom}, {kTo, kTo}, {kFrom, kTo}};
+  const auto& c = corners;
   const double b[4][2] = {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}};
   for (int k = 0; k < 4; ++k) {
     const int n = (k + 1) % 4;
@@ -367,7 +373,7 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
          {std::vector<double>{c[k][0], c[k][1], kGround, c[n][0], c[n][1], kGround},
           std::vector<double>{b[k][0], b[k][1], kBottom, b[n][0], b[n][1], kBottom},
           std::vector<double>{b[k][0], b[k][1], kBottom, c[k][0], c[k][1], kGround}})
-      EXPECT_EQ(lines.count(edge), 1u) << edge[0] << " " << edge[1] << " " << edge[2] << " - " << edge[3] << " "
+      EXPECT_EQ(lines.count(ends(edge)), 1u) << edge[0] << " " << edge[1] << " " << edge[2] << " - " << edge[3] << " "
                                        << edge[4] << " " << edge[5] << "\n" << read.output;
   }
 
