@@ -270,7 +270,10 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
                         {lo, lo, kBottom}, {hi, lo, kBottom}, {hi, hi, kBottom}, {lo, hi, kBottom}}));
   EXPECT_EQ(form.Data->Body->GetCount(), terrainPoints);
   EXPECT_TRUE(form.Data->ModelVygenerovan);
-  Scene(w, "rudok_makro.png");
+  // The modified terrain's points as its mode shows them: the taken-over ones in the volume
+  // colour, the macro's eight blue, joined by its edges.
+  w.ModeFrame<QWidget>(kModeKubaturyBody);
+  Scene(w, "rudok_kubatury_body.png");
   form.AktualizujOvladani();
   ASSERT_TRUE(form.ModeButtons[kModeGeneraceKubatur]->isEnabled());
   auto* volumes = w.ModeFrame<TSubForm_GeneraceKubatur>(kModeGeneraceKubatur);
@@ -394,6 +397,9 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   const std::string again = test::ReadAll(file);
   EXPECT_GT(saved.size(), 1000u);
   EXPECT_TRUE(saved == again) << saved.size() << " bytes, then " << again.size();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(file, std::filesystem::path(keep) / "rudok_jama.qtr",
+                               std::filesystem::copy_options::overwrite_existing);
   SetFileDialogAnswerer(nullptr);
 }
 
