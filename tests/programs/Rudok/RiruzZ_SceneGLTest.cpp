@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -812,6 +813,32 @@ TEST_F(VolumeFixture, ContoursOfTheModifiedSurfaceAndTheTerrainsBoundaryAsTheOut
   Lines = World->Of("Line");
   ASSERT_EQ(Lines.size(), 4u);
   for (const TCall& L : Lines) EXPECT_EQ(L.Color, Inactive());
+}
+
+TEST_F(VolumeFixture, TheVolumesMacroPointsFollowTheirModeAndTheVolumesDeletingFlag) {
+  S.DownMode = kModeKubaturyStavby;
+  for (auto [N, X, Y] : {std::tuple{1, 0.0, 0.0}, std::tuple{2, 4.0, 0.0}, std::tuple{3, 0.0, 3.0}}) {
+    auto* B = new TTRBodTerenu(S.Kubatury.get());
+    B->Cislo = N;
+    B->Bod = {X, Y, 0};
+    S.Kubatury->Stavba->BodyStavby->Add(B);
+  }
+  ASSERT_EQ(S.Scene.Schema3DLayersKubaturyStavbyGetItemCount(), 3);
+  S.Focused = 2;
+  S.Kubatury->Mazani = true;
+  S.Data->Mazani = false;
+  for (std::int32_t I = 0; I < 3; ++I) S.Scene.Schema3DLayersKubaturyStavbyDrawItem(*World, I);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 3u);
+  EXPECT_EQ(Points[0].Color, kActiveColor);
+  EXPECT_EQ(Points[2].Color, kDeletionColor);
+  EXPECT_EQ(World->Of("Line").size(), 3u);  // the polygon closed
+  // The terrain's macro layer does not draw the volumes' points, nor in the terrain modes these.
+  World->Calls.clear();
+  S.Scene.Schema3DLayersStavbyDrawItem(*World, 0);
+  S.Flags = {true, false, false};
+  S.Scene.Schema3DLayersKubaturyStavbyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Calls.empty());
 }
 
 // The scene's own view in the volume points mode: a taken-over point in the volume colour (yellow),
