@@ -515,11 +515,17 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
   QAction* ascii = import->addAction(Q("Formát ASCII"));
   ascii->setObjectName(QStringLiteral("MI_Soubor_Import_ASCII"));
   connect(ascii, &QAction::triggered, this, [this] { ImportASCIIClick(); });
+  QAction* dxfIn = import->addAction(Q("Formát DXF"));
+  dxfIn->setObjectName(QStringLiteral("MI_Soubor_Import_DXF"));
+  connect(dxfIn, &QAction::triggered, this, [this] { ImportDXFClick(); });
   QAction* atlas = import->addAction(Q("Formát Atlas DMT"));
   atlas->setObjectName(QStringLiteral("MI_Soubor_Import_Atlas"));
   connect(atlas, &QAction::triggered, this, [this] { ImportAtlasClick(); });
   MI_Soubor_Export = new QMenu(Q("&Exportovat"), this);
   MI_Soubor_Export->setObjectName(QStringLiteral("MI_Soubor_Export"));
+  QAction* dxfOut = MI_Soubor_Export->addAction(Q("Formát DXF"));
+  dxfOut->setObjectName(QStringLiteral("MI_Soubor_Export_DXF"));
+  connect(dxfOut, &QAction::triggered, this, [this] { ExportDXFClick(); });
   QAction* bmp = MI_Soubor_Export->addAction(Q("Formát BMP"));
   bmp->setObjectName(QStringLiteral("MI_Soubor_Export_BMP"));
   connect(bmp, &QAction::triggered, this, [this] { ExportBMPClick(); });
