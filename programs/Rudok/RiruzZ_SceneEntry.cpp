@@ -15,6 +15,7 @@
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_Dlg_1LiniovaStavba.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -350,6 +351,8 @@ TTRBase* TForm_Main::PolozkaVrstvy(std::int32_t Layer, std::int32_t Item) const 
     case lyLinioveStavby: list = Data ? Data->LinioveStavby.get() : nullptr; break;
     case lyKubaturyBody: list = KubaturyData ? KubaturyData->Body.get() : nullptr; break;
     case lyKubaturyHrany: list = KubaturyData ? KubaturyData->Hrany.get() : nullptr; break;
+    case lyStavby: list = Data ? Data->Stavba->BodyStavby.get() : nullptr; break;
+    case lyKubaturyStavby: list = KubaturyData ? KubaturyData->Stavba->BodyStavby.get() : nullptr; break;
     default: break;
   }
   if (!list || !list->ValidIndex(list->GetBaseIndex() + Item)) return nullptr;
@@ -395,7 +398,10 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
     return;
   }
   const double x = Info.PtGlobal.X, y = Info.PtGlobal.Y;
+  bool outline = false;
   if (inside(x, y)) {
+    if (auto* structures = qobject_cast<TSubForm_Stavby*>(panel); structures && (Layer == lyStavby || Layer == lyKubaturyStavby))
+      outline = PridejBodStavbyZeSceny(*structures, x, y) && Layer == lyStavby;
     if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody)
       points->PridejBodZeSceny(x, y);
     if (auto* boreholes = qobject_cast<TSubForm_Vrty*>(panel); boreholes && Layer == lyVrty)
@@ -405,7 +411,7 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
     if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody)
       volumes->PridejBodZeSceny(x, y);
   }
-  if ((Layer == lyBody || Layer == lyVrty) && PrvniPolozka) {
+  if ((Layer == lyBody || Layer == lyVrty || outline) && PrvniPolozka) {
     PrvniPolozka = false;
     PrizpusobitPoObnoveni = true;
     Scene->PrizpusobitPriKresleni = true;
@@ -437,6 +443,10 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [lines](std::int32_t I) { lines->EditujLiniovouStavbu(I); };
     remove = [lines](std::int32_t I) { lines->OdstranLiniovouStavbu(I); };
     focus = [lines](std::int32_t I) { lines->FocusItem(I); };
+  } else if (auto* outline = qobject_cast<TSubForm_Stavby*>(panel); outline && (Layer == lyStavby || Layer == lyKubaturyStavby)) {
+    edit = [outline](std::int32_t I) { outline->EditujBod(I); };
+    remove = [outline](std::int32_t I) { outline->OdstranBod(I); };
+    focus = [outline](std::int32_t I) { outline->FocusItem(I); };
   } else if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby) {
     edit = [structures](std::int32_t I) { structures->EditujBodovouStavbu(I); };
     remove = [structures](std::int32_t I) { structures->OdstranBodovouStavbu(I); };

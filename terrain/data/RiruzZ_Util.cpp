@@ -271,12 +271,12 @@ bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t
   return true;
 }
 
-bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number) {
-  return FindIn(*Data.Stavba->BodyStavby, P, Number);
+bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number, const TTRBase* Self) {
+  return FindIn(*Data.Stavba->BodyStavby, P, Number, Self);
 }
 
-bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number) {
-  return FindIn(*Data.Stavba->BodyStavby, P, Number);
+bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number, const TTRBase* Self) {
+  return FindIn(*Data.Stavba->BodyStavby, P, Number, Self);
 }
 
 std::string PointKindName(std::int32_t Kind) {

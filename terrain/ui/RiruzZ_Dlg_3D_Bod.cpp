@@ -26,17 +26,6 @@ TTRBodTerenu* BodAt(const TWRCollection& List, std::int32_t Index) {
   return static_cast<TTRBodTerenu*>(List.GetItem(Index));
 }
 
-// A row "label edit [m]" of a coordinate group.
-TFloatEdit* AddCoordinateRow(QGroupBox* Group, QGridLayout* Grid, int Row, const char* Name, const char* Label) {
-  auto* edit = new TFloatEdit(Group);
-  edit->setObjectName(QLatin1String(Name));
-  SetupCoordinateEdit(edit);
-  Grid->addWidget(new QLabel(QStr(Label), Group), Row, 0);
-  Grid->addWidget(edit, Row, 1);
-  Grid->addWidget(new QLabel(QStringLiteral("[m]"), Group), Row, 2);
-  return edit;
-}
-
 }  // namespace
 
 TDlg_TR_3D_Bod::TDlg_TR_3D_Bod(TTRData& AData, TSubForm_BodyTerenu* APanel, QWidget* Parent)
@@ -257,9 +246,7 @@ bool TDlg_TR_3D_Bod::FormCloseQuery() {
   if (Panel) Panel->ObnovTabulku();
   Zmeneno = true;
   if (Pokracovani == 0) return true;
-  std::int32_t index = Seznam.IndexOf(bod);
-  if (Pokracovani == 2 && index < Seznam.GetLastIndex()) ++index;
-  if (Pokracovani == 1 && index > Seznam.GetBaseIndex()) --index;
+  const std::int32_t index = NeighbourIndex(Seznam, Seznam.IndexOf(bod), Pokracovani);
   if (Panel) Panel->FocusItem(index);
   NactiBod(index);
   PrepocitejNaGlobalni(true);

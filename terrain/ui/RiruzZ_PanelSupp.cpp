@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -294,23 +295,9 @@ void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* 
 
 void AddPointColumns(TCellGrid* Grid, QWidget* Owner, TFloatEditCell*& X, TFloatEditCell*& Y, TFloatEditCell*& Z,
                      std::function<TWRCollection*()> List) {
-  const struct {
-    TFloatEditCell** cell;
-    const char* name;
-    const char* header0;
-    const char* header1;
-  } columns[] = {{&X, "FC_X", "Souřadnice", "X [m]"}, {&Y, "FC_Y", "Souřadnice", "Y [m]"},
-                 {&Z, "FC_Z", "Výška terénu", "Z [m]"}};
-  for (const auto& c : columns) {
-    *c.cell = new TFloatEditCell(Owner);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    SetupCoordinateCell(*c.cell, false);
-    TColumn* column = Grid->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr(c.header0));
-    column->Header().Row1()->SetCaption(QStr(c.header1));
-  }
+  X = AddCoordinateColumn(Grid, Owner, "FC_X", "Souřadnice", "X [m]");
+  Y = AddCoordinateColumn(Grid, Owner, "FC_Y", "Souřadnice", "Y [m]");
+  Z = AddCoordinateColumn(Grid, Owner, "FC_Z", "Výška terénu", "Z [m]");
   Grid->Columns().Items(0)->Header().Row0()->SetSize(2);
   Grid->OnDataRead = [Grid, List = std::move(List)](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     const TWRCollection* list = List();
@@ -422,6 +409,53 @@ TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, s
   g.Grid->setMinimumHeight(110);
   layout->addWidget(g.Grid);
   return g;
+}
+
+TFloatEdit* AddCoordinateRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
+                             QLabel** LabelOut, QLabel** UnitOut) {
+  auto* edit = new TFloatEdit(Owner);
+  edit->setObjectName(QLatin1String(Name));
+  SetupCoordinateEdit(edit);
+  auto* label = new QLabel(QStr(Label), Owner);
+  auto* unit = new QLabel(QStringLiteral("[m]"), Owner);
+  Grid->addWidget(label, Row, 0);
+  Grid->addWidget(edit, Row, 1);
+  Grid->addWidget(unit, Row, 2);
+  if (LabelOut) *LabelOut = label;
+  if (UnitOut) *UnitOut = unit;
+  return edit;
+}
+
+TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout) {
+  auto* number = new QHBoxLayout;
+  number->addWidget(new QLabel(QStr("Číslo:"), Dialog));
+  auto* edit = new TIntEdit(Dialog);
+  edit->setObjectName(QStringLiteral("IE_CisloBodu"));
+  SetupNumberEdit(edit);
+  edit->AttrRange()->SetAllowEmpty(false);
+  number->addWidget(edit);
+  number->addStretch();
+  Layout->addLayout(number);
+  return edit;
+}
+
+TFloatEditCell* AddCoordinateColumn(TCellGrid* Grid, QWidget* Owner, const char* Name, const char* Header0,
+                                    const char* Header1) {
+  auto* cell = new TFloatEditCell(Owner);
+  cell->setObjectName(QLatin1String(Name));
+  SetupCoordinateCell(cell, false);
+  TColumn* column = Grid->Columns().Add();
+  column->SetCell(cell);
+  column->SetWidth(90);
+  column->Header().Row0()->SetCaption(QStr(Header0));
+  column->Header().Row1()->SetCaption(QStr(Header1));
+  return cell;
+}
+
+std::int32_t NeighbourIndex(const TWRCollection& List, std::int32_t Index, std::int32_t Pokracovani) {
+  if (Pokracovani == 2 && Index < List.GetLastIndex()) return Index + 1;
+  if (Pokracovani == 1 && Index > List.GetBaseIndex()) return Index - 1;
+  return Index;
 }
 
 }  // namespace velt::riruz

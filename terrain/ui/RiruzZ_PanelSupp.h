@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -179,6 +180,18 @@ std::string FormatInt(const char* Format, std::int32_t Value);
 std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last);
 // The first list index whose item bears Number, or -1.
 std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number);
+
+// A coordinate row "Label edit [m]" of a dialog's grid layout (the edit set up as a coordinate);
+// the caption and unit labels come back where asked.
+TFloatEdit* AddCoordinateRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
+                             QLabel** LabelOut = nullptr, QLabel** UnitOut = nullptr);
+// The row "Číslo:" with the item-number edit IE_CisloBodu (not empty) of a one-item dialog.
+TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout);
+// A float column of a panel's list grid: a coordinate cell, its width and its two header rows.
+TFloatEditCell* AddCoordinateColumn(TCellGrid* Grid, QWidget* Owner, const char* Name, const char* Header0,
+                                    const char* Header1);
+// The list index "OK + Před" (1) or "OK + Další" (2) moves to from Index; Index at either end.
+std::int32_t NeighbourIndex(const TWRCollection& List, std::int32_t Index, std::int32_t Pokracovani);
 
 class TTerrainItemPanel;
 // The edge picked in the scene between the points of list indexes Start and End of Points: New's
