@@ -127,6 +127,15 @@ TEST_F(VolumePoints, TheTransferTakesOverPointsBoreholeHeadsAndEdgesAndAgainAfte
   EXPECT_EQ(Numbers(*kubatury->Body), (std::vector<std::int32_t>{1, 2, 3, 102, 500}));
 }
 
+TEST_F(VolumePoints, TheTransferFocusesThePointAddedLast) {
+  AddPoint(data, 500, 1, 1);
+  AddBorehole(data, 3, 2, 2);  // its head is 104, before 500 in the list
+  panel.NastavData(kubatury.get());
+  panel.BB_PrenestPuvodniRiruzClick();
+  ASSERT_EQ(Numbers(*kubatury->Body), (std::vector<std::int32_t>{104, 500}));
+  EXPECT_EQ(panel.FocusedRow(), 0);
+}
+
 TEST_F(VolumePoints, AnEdgeEndingAtABoreholeIsNotJoinedToThePointBearingItsNumber) {
   for (int i = 1; i <= 2; ++i) p[i] = AddPoint(data, i, i, 0);
   TTRVrt* v = AddBorehole(data, 2, 0, 5);
