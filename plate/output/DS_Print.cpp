@@ -86,18 +86,10 @@ void ShowError(const std::string& Separator, const char* Message) {
   AppMessageDlg("Při tisku došlo k chybě !" + Separator + (Message ? Message : ""), mkError, mbOK, 0, -1);
 }
 
-class TBusy {
- public:
-  TBusy() { BeginBusyCursor(); }
-  ~TBusy() { EndBusyCursor(); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-};
-
 // Runs one print or copy: under the busy cursor, every error shown.
 template <class Body>
 bool Guarded(const std::string& Separator, Body&& Do) {
-  TBusy busy;
+  TBusyCursorScope busy;
   try {
     return Do();
   } catch (const std::exception& E) {
