@@ -146,6 +146,32 @@ TEST_F(PointWindow, AResultViewsPictureHoldsTheDrawingAndItsScaleSideBySide) {
   EXPECT_NEAR(attribute("height"), 160.0 * hd / (wd + wl), 1.0);
 }
 
+TEST_F(PointWindow, ANodeClickedOnTheResultViewIsTheWindowsNode) {
+  TForm_HodnotaVBode* w = PointForm();
+  TForm_Child* view = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* v = dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(i)->Form())) view = v;
+  ASSERT_TRUE(w && view);
+  w->SetResultSource(1, 1);
+  QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
+  ASSERT_TRUE(w->TB_VyberGraficky->isChecked());
+  EXPECT_EQ(Window->PickForm.data(), w);
+  // Node 7 at (2, 2), where the view's world is centred.
+  QWidget* viewer = view->SchemaView->Viewer();
+  const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(TXYPt{2, 2});
+  const QPoint at(px.X, px.Y);
+  QTest::mouseMove(viewer, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(viewer, &move);
+  QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(w->GetNodeNumber(), 7);
+  EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u) << FirstLine(*w);
+  // The button up again ends the pick.
+  QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
+  EXPECT_FALSE(w->TB_VyberGraficky->isChecked());
+}
+
 TEST_F(PointWindow, TheNodeDialogRefusesANodeThatDoesNotExist) {
   TDlg_CisloStycniku dialog(&Model());
   dialog.IE_Cislo->SetValue(5);
