@@ -13,6 +13,8 @@
 #include <QClipboard>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -170,6 +172,36 @@ TEST_F(PointWindow, ANodeClickedOnTheResultViewIsTheWindowsNode) {
   // The button up again ends the pick.
   QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
   EXPECT_FALSE(w->TB_VyberGraficky->isChecked());
+}
+
+// The data file over the window's own model, in results mode.
+class PointWindowFile : public velt::plate::test::TPlateWindowTest {};
+
+TEST_F(PointWindowFile, TheWindowsNodeIsKeptInTheDataFile) {
+  Model().State = 3;
+  Window->SetProcessorMode(2);
+  QApplication::processEvents();
+  TForm_HodnotaVBode* w = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* f = dynamic_cast<TForm_HodnotaVBode*>(Window->DesktopPost->Items(i)->Form())) w = f;
+  ASSERT_NE(w, nullptr);
+  w->SetNode(7);
+  const std::string a = (dir_ / "a.fds").string(), b = (dir_ / "b.fds").string();
+  ASSERT_TRUE(Window->SaveToFile(a));
+  ASSERT_TRUE(Window->OpenFile(a)) << (Messages.empty() ? "" : Messages.back());
+  QApplication::processEvents();
+  TItem_HodnotaVBode* item = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* p = dynamic_cast<TItem_HodnotaVBode*>(Window->DesktopPost->Items(i))) item = p;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Settings->NodeNumber, 7);
+  EXPECT_EQ(item->Caption().toStdString(), "Hodnoty 1");
+  ASSERT_TRUE(Window->SaveToFile(b));
+  auto bytes = [](const std::string& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(a), bytes(b));
 }
 
 TEST_F(PointWindow, TheNodeDialogRefusesANodeThatDoesNotExist) {
