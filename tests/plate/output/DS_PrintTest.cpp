@@ -301,6 +301,14 @@ TEST_F(PlatePrintPdf, AResultsDrawingPrintsItsThreeHeaderLines) {
   // The three lines stand one below the other in that order.
   EXPECT_LT(text.indexOf(QStringLiteral("ZS1")), text.indexOf(QStringLiteral("Veličina")));
   EXPECT_LT(text.indexOf(QStringLiteral("Veličina")), text.indexOf(QStringLiteral("wz: minimum")));
+
+  // Neither filled nor labelled: the source alone above an empty second line.
+  w.FillMode = 0;
+  ASSERT_TRUE(PrintDrawing(w));
+  const QString plain = Text();
+  EXPECT_TRUE(plain.contains(QStringLiteral("ZS1"))) << plain.toStdString();
+  EXPECT_FALSE(plain.contains(QStringLiteral("Veličina")) || plain.contains(QStringLiteral("minimum")))
+      << plain.toStdString();
 }
 
 TEST_F(PlatePrintPdf, AnInputDrawingWithoutALoadCasePrintsAnEmptyBandAndACancelPrintsNothing) {
