@@ -354,6 +354,20 @@ TEST_F(PlatePrintPdf, AGraphPrintsInPortraitAndTheUsersOrientationReturns) {
   EXPECT_GT(w2, h2);
 }
 
+TEST_F(PlatePrintPdf, AGraphsCopyIsAPictureOfItsViewsProportions) {
+  TDSLineWindow line;
+  line.Graph = &client;
+  line.GraphView = &view;  // 400 x 300 px: 160 x 120 mm
+  QGuiApplication::clipboard()->clear();
+  CopyLineValuesPicture(line);
+  EXPECT_TRUE(Messages.empty());
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  const QString svg = QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml")));
+  EXPECT_TRUE(svg.contains(QStringLiteral("width=\"160mm\"")) && svg.contains(QStringLiteral("height=\"120mm\"")))
+      << svg.left(400).toStdString();
+}
+
 TEST_F(PlatePrintPdf, APointListGoesToTheClipboardAsRichAndPlainText) {
   ResultModel f;
   TDSPointWindow point;
