@@ -4,6 +4,7 @@
 #include "PlateWindowFixture.h"
 
 #include "DS_AdminTexts.h"
+#include "DS_Dlg_Bod2D.h"
 #include "DS_Dlg_CisloStycniku.h"
 #include "DS_PrintTexts.h"
 #include "DS_Form_HodnotaVBode.h"
@@ -210,9 +211,24 @@ TEST_F(PointWindow, TheNodeDialogRefusesANodeThatDoesNotExist) {
   dialog.done(QDialog::Accepted);
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(Messages, std::vector<std::string>{"Styčník číslo 5 neexistuje!"});
+  // An empty number does not close it either.
+  dialog.IE_Cislo->setText(QString());
+  dialog.done(QDialog::Accepted);
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
   dialog.IE_Cislo->SetValue(7);
   dialog.done(QDialog::Accepted);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  // The point dialog stays open while a coordinate is missing.
+  TDS_Dlg_Bod2D point;
+  point.show();
+  point.FE_X->SetValue(1.5);
+  point.FE_Y->setText(QString());
+  point.done(QDialog::Accepted);
+  EXPECT_TRUE(point.isVisible());
+  point.FE_Y->SetValue(-2);
+  point.done(QDialog::Accepted);
+  EXPECT_EQ(point.result(), QDialog::Accepted);
 }
 
 }  // namespace
