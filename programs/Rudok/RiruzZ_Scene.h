@@ -20,6 +20,7 @@
 #include "RiruzZ_Modes.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
+#include "WRSystem.h"
 
 #include <QPointer>
 
@@ -32,7 +33,6 @@ class TTRKubaturyData;
 class TTRConfigData;
 class TTRLiniovaStavba;
 class TTRRariruStavba;
-class TWRCollection;
 
 namespace velt::riruz {
 
@@ -60,6 +60,14 @@ enum TTerrainLayer : std::int32_t {
 // The layer names as the scene carries them.
 const char* TerrainLayerName(std::int32_t Layer);
 
+
+// Item Item (0 based) of a layer's list, as entry Item + 1 of the document's list; nil outside it.
+template <class T>
+T* ItemOf(const TWRCollection* List, std::int32_t Item) {
+  if (!List || Item < 0 || Item >= List->GetCount()) return nullptr;
+  return static_cast<T*>(List->GetItem(List->GetBaseIndex() + Item));
+}
+inline std::int32_t CountOf(const TWRCollection* List) { return List ? List->GetCount() : 0; }
 
 // The main window's view flags, set at every change of input mode.
 struct TTerrainViewFlags {

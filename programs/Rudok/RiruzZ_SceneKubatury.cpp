@@ -17,14 +17,6 @@ constexpr std::int32_t kExtentPass = 7;
 constexpr std::int32_t kPrinterDevice = 1;
 constexpr std::uint32_t kRed = 0x0000FF, kBlue = 0xFF0000, kBlack = 0x000000, kPrintedGrid = 0x000080;
 
-template <class T>
-T* ItemOf(const TWRCollection* List, std::int32_t Item) {
-  if (!List || Item < 0 || Item >= List->GetCount()) return nullptr;
-  return static_cast<T*>(List->GetItem(List->GetBaseIndex() + Item));
-}
-
-std::int32_t CountOf(const TWRCollection* List) { return List ? List->GetCount() : 0; }
-
 }  // namespace
 
 std::int32_t TTerrainScene::Schema3DLayersKubaturyBodyGetItemCount() {

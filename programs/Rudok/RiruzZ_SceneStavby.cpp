@@ -24,14 +24,6 @@ constexpr std::int32_t kPickPass = 5;
 constexpr std::int32_t kExtentPass = 7;
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
-template <class T>
-T* ItemOf(const TWRCollection* List, std::int32_t Item) {
-  if (!List || Item < 0 || Item >= List->GetCount()) return nullptr;
-  return static_cast<T*>(List->GetItem(List->GetBaseIndex() + Item));
-}
-
-std::int32_t CountOf(const TWRCollection* List) { return List ? List->GetCount() : 0; }
-
 // The comparison heights show through the terrain while the configuration asks for it.
 bool SkrzTeren(const TTRConfigData& C) { return C.RariruStavba->SrovnavaciVysky; }
 

@@ -295,23 +295,9 @@ void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* 
 
 void AddPointColumns(TCellGrid* Grid, QWidget* Owner, TFloatEditCell*& X, TFloatEditCell*& Y, TFloatEditCell*& Z,
                      std::function<TWRCollection*()> List) {
-  const struct {
-    TFloatEditCell** cell;
-    const char* name;
-    const char* header0;
-    const char* header1;
-  } columns[] = {{&X, "FC_X", "Souřadnice", "X [m]"}, {&Y, "FC_Y", "Souřadnice", "Y [m]"},
-                 {&Z, "FC_Z", "Výška terénu", "Z [m]"}};
-  for (const auto& c : columns) {
-    *c.cell = new TFloatEditCell(Owner);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    SetupCoordinateCell(*c.cell, false);
-    TColumn* column = Grid->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr(c.header0));
-    column->Header().Row1()->SetCaption(QStr(c.header1));
-  }
+  X = AddCoordinateColumn(Grid, Owner, "FC_X", "Souřadnice", "X [m]");
+  Y = AddCoordinateColumn(Grid, Owner, "FC_Y", "Souřadnice", "Y [m]");
+  Z = AddCoordinateColumn(Grid, Owner, "FC_Z", "Výška terénu", "Z [m]");
   Grid->Columns().Items(0)->Header().Row0()->SetSize(2);
   Grid->OnDataRead = [Grid, List = std::move(List)](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
     const TWRCollection* list = List();

@@ -181,12 +181,6 @@ std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last);
 // The first list index whose item bears Number, or -1.
 std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number);
 
-class TTerrainItemPanel;
-// The edge picked in the scene between the points of list indexes Start and End of Points: New's
-// edge with those ends and the smallest number no edge of Edges bears, added with its table row
-// in Panel's grid, focused; false (with its message) when both are the same point.
-bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
-                    std::int32_t End, const std::function<TTRHrana*()>& New);
 // A coordinate row "Label edit [m]" of a dialog's grid layout (the edit set up as a coordinate);
 // the caption and unit labels come back where asked.
 TFloatEdit* AddCoordinateRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
@@ -198,6 +192,13 @@ TFloatEditCell* AddCoordinateColumn(TCellGrid* Grid, QWidget* Owner, const char*
                                     const char* Header1);
 // The list index "OK + Před" (1) or "OK + Další" (2) moves to from Index; Index at either end.
 std::int32_t NeighbourIndex(const TWRCollection& List, std::int32_t Index, std::int32_t Pokracovani);
+
+class TTerrainItemPanel;
+// The edge picked in the scene between the points of list indexes Start and End of Points: New's
+// edge with those ends and the smallest number no edge of Edges bears, added with its table row
+// in Panel's grid, focused; false (with its message) when both are the same point.
+bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
+                    std::int32_t End, const std::function<TTRHrana*()>& New);
 
 // The common shape of the item panels: a borderless form with the list grid on the left and the
 // buttons "&Přidat", "&Vsunout" (never shown), "&Editovat", "&Odstranit" with the count label

@@ -133,7 +133,9 @@ void TSubForm_BodyKubatury::BB_PrenestPuvodniRiruzClick() {
     return;
   PrevezmiPuvodniTeren(*Data, *Kubatury);
   NastavData(Kubatury);
-  if (Kubatury->Body->GetCount() > 0) FocusBod(Kubatury->Body->GetLastIndex());
+  // The row of the point added last, which the sorted list need not hold last.
+  const std::int32_t posledni = IndexOfNumber(*Kubatury->Body, Kubatury->PosledniCisloBodu);
+  if (posledni >= 0) FocusBod(posledni);
   ObnovTabulku();
   // The engine's files keep the separator the control files are written with: no process-wide
   // switch. What was done before a failing file stays.

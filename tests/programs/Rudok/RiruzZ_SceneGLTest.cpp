@@ -2,16 +2,25 @@
 // to draw, and a whole document rendered by the scene's own view and checked by its pixels.
 #include "SceneTestSupport.h"
 
+#include "GLSupport3D.h"
+#include "Orvand_Startup.h"
 #include "QLZ_NastaveniKresby.h"
+#include "RCPrintDlg.h"
 #include "Riruz_Connect.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -745,7 +754,7 @@ TEST_F(VolumeFixture, TakenOverEdgesKeepTheVolumeColourAndAFocusedOneGetsItsWide
   EXPECT_EQ(Lines[1].LineWidth, 0.25);
 }
 
-TEST_F(VolumeFixture, TheModifiedSurfacesGridIsDarkBlueOnPaperAndBlackOverTheFills) {
+TEST_F(VolumeFixture, TheModifiedSurfacesGridIsMaroonOnPaperAndBlackOverTheFills) {
   S.Flags = {false, true, false};  // the volume computation shows the results
   S.Kubatury->ModelVygenerovan = true;
   S.Config->Kubatury->UpravenyRiruz = true;
@@ -814,6 +823,32 @@ TEST_F(VolumeFixture, ContoursOfTheModifiedSurfaceAndTheTerrainsBoundaryAsTheOut
   for (const TCall& L : Lines) EXPECT_EQ(L.Color, Inactive());
 }
 
+TEST_F(VolumeFixture, TheVolumesMacroPointsFollowTheirModeAndTheVolumesDeletingFlag) {
+  S.DownMode = kModeKubaturyStavby;
+  for (auto [N, X, Y] : {std::tuple{1, 0.0, 0.0}, std::tuple{2, 4.0, 0.0}, std::tuple{3, 0.0, 3.0}}) {
+    auto* B = new TTRBodTerenu(S.Kubatury.get());
+    B->Cislo = N;
+    B->Bod = {X, Y, 0};
+    S.Kubatury->Stavba->BodyStavby->Add(B);
+  }
+  ASSERT_EQ(S.Scene.Schema3DLayersKubaturyStavbyGetItemCount(), 3);
+  S.Focused = 2;
+  S.Kubatury->Mazani = true;
+  S.Data->Mazani = false;
+  for (std::int32_t I = 0; I < 3; ++I) S.Scene.Schema3DLayersKubaturyStavbyDrawItem(*World, I);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 3u);
+  EXPECT_EQ(Points[0].Color, kActiveColor);
+  EXPECT_EQ(Points[2].Color, kDeletionColor);
+  EXPECT_EQ(World->Of("Line").size(), 3u);  // the polygon closed
+  // The terrain's macro layer does not draw the volumes' points, nor in the terrain modes these.
+  World->Calls.clear();
+  S.Scene.Schema3DLayersStavbyDrawItem(*World, 0);
+  S.Flags = {true, false, false};
+  S.Scene.Schema3DLayersKubaturyStavbyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
 // The scene's own view in the volume points mode: a taken-over point in the volume colour (yellow),
 // an added one blue; then, with the results shown, the grid of the modified surface in yellow.
 TEST(TerrainSceneVolumes, TheViewShowsTakenOverPointsYellowAndAddedOnesBlue) {
@@ -863,6 +898,69 @@ TEST(TerrainSceneVolumes, TheViewShowsTakenOverPointsYellowAndAddedOnesBlue) {
   View.Render();
   EXPECT_TRUE(Seen(View.Canvas(), {10, 4, 100}, Yellow));
   View.setParent(nullptr);
+}
+
+// The modified surface printed with the fills off: its grid lines on the page are maroon
+// (0x000080), where the screen draws them in the volume colour.
+TEST(TerrainSceneVolumes, PrintingTheModifiedSurfaceWithFillsOffDrawsItsGridMaroon) {
+  TSceneDocuments S;
+  S.Flags = {false, true, false};
+  S.Config->ZakladniData->OsySouradnic = false;
+  S.Config->ZakladniData->HranicniObdelnik = false;
+  S.Config->Body->Zobrazovat = false;
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {20, 20};
+  S.Kubatury->ModelVygenerovan = true;
+  S.Config->Kubatury->UpravenyRiruz = true;
+  S.Config->Trojuhelniky->Solid = false;
+  S.Config->CtvercovaSit->Zobrazovat = true;
+  for (int K = 0; K <= 20; K += 2) {
+    S.Kubatury->SitPovrchu.push_back({{0, double(K), 0}, {20, double(K), 0}});
+    S.Kubatury->SitPovrchu.push_back({{double(K), 0, 0}, {double(K), 20, 0}});
+  }
+  QWidget Form;
+  Form.resize(400, 300);
+  TSchema3DView& View = S.Scene.View();
+  View.setParent(&Form);
+  View.resize(400, 300);
+  Form.show();
+  for (int I = 0; I < 3; ++I) View.Render();
+
+  QTemporaryDir Dir;
+  const QString Pdf = QDir(Dir.path()).filePath("scene.pdf");
+  velt::OrvandStartupInit();
+  QPrinter& Printer = velt::CurrentPrinter();
+  Printer.setOutputFormat(QPrinter::PdfFormat);
+  Printer.setOutputFileName(Pdf);
+  Printer.setResolution(150);
+  {
+    TVeltVglTisk_GL Print;
+    Print.SetClient(&S.Scene.Client());
+    Print.BeginDocument({0, 0, 0, 0}, "", false);
+    Print.PrintClient(S.Scene.Schema(), Print.GetDrawArea(), {5, 5, 5, 5}, View.World().GetSettings());
+    Print.FinishPage();
+    Print.EndDocument();
+  }
+  Printer.setOutputFileName(QString());
+  velt::OrvandStartupExit();
+  View.setParent(nullptr);
+  ASSERT_TRUE(QFile::exists(Pdf));
+  const QString Stem = QDir(Dir.path()).filePath("page");
+  QProcess::execute("pdftoppm", {"-png", "-r", "150", Pdf, Stem});
+  const QStringList Pages = QDir(Dir.path()).entryList({"page*.png"});
+  ASSERT_EQ(Pages.size(), 1) << "pdftoppm (poppler-utils) is needed";
+  const QImage Page(QDir(Dir.path()).filePath(Pages[0]));
+  if (const char* Keep = std::getenv("VELT_VOLUME_PRINT_SHOT")) Page.save(Keep);
+  int Maroon = 0, Yellow = 0;
+  for (int Y = 0; Y < Page.height(); ++Y)
+    for (int X = 0; X < Page.width(); ++X) {
+      const QRgb P = Page.pixel(X, Y);
+      // Thin lines blend with the paper: a reddish pixel, its green and blue alike.
+      Maroon += qRed(P) > qGreen(P) + 40 && std::abs(qGreen(P) - qBlue(P)) < 20;
+      Yellow += qRed(P) > 150 && qGreen(P) > 150 && qBlue(P) < 100;
+    }
+  EXPECT_GT(Maroon, 50);
+  EXPECT_EQ(Yellow, 0);
 }
 
 }  // namespace

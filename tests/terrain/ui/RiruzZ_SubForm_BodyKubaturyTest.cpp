@@ -41,21 +41,6 @@ class VolumePoints : public TerrainTempDir {
     AddEdge(data, 1, p[1], p[3]);
     data.GenerujOkraj();
   }
-  TTRBodTerenu* AddVolumePoint(std::int32_t Number, double X, double Y) {
-    auto* b = new TTRBodTerenu(kubatury.get());
-    b->Cislo = Number;
-    b->Bod = {X, Y, 0};
-    kubatury->Body->Add(b);
-    return b;
-  }
-  TTRHrana* AddVolumeEdge(std::int32_t Number, TTRBodTerenu* A, TTRBodTerenu* B) {
-    auto* h = new TTRHrana(kubatury.get());
-    h->Cislo = Number;
-    h->Bod1 = A;
-    h->Bod2 = B;
-    kubatury->Hrany->Add(h);
-    return h;
-  }
   std::unique_ptr<TDlg_TR_3D_BodKubatury> NewDialog(std::int32_t Mode = 1, std::int32_t Index = 0) {
     panel.NastavData(kubatury.get());
     auto d = std::make_unique<TDlg_TR_3D_BodKubatury>(*kubatury, &panel);
@@ -136,10 +121,19 @@ TEST_F(VolumePoints, TheTransferTakesOverPointsBoreholeHeadsAndEdgesAndAgainAfte
     EXPECT_EQ(boxes.texts.front(), "Všechny body v kubaturách budou smazány a nahrazeny původním terénem.");
   }
   // Storno keeps what the volumes hold.
-  AddVolumePoint(500, 7, 7);
+  AddVolumePoint(*kubatury, 500, 7, 7);
   boxes.answers = {velt::mrCancel};
   panel.BB_PrenestPuvodniRiruzClick();
   EXPECT_EQ(Numbers(*kubatury->Body), (std::vector<std::int32_t>{1, 2, 3, 102, 500}));
+}
+
+TEST_F(VolumePoints, TheTransferFocusesThePointAddedLast) {
+  AddPoint(data, 500, 1, 1);
+  AddBorehole(data, 3, 2, 2);  // its head is 104, before 500 in the list
+  panel.NastavData(kubatury.get());
+  panel.BB_PrenestPuvodniRiruzClick();
+  ASSERT_EQ(Numbers(*kubatury->Body), (std::vector<std::int32_t>{104, 500}));
+  EXPECT_EQ(panel.FocusedRow(), 0);
 }
 
 TEST_F(VolumePoints, AnEdgeEndingAtABoreholeIsNotJoinedToThePointBearingItsNumber) {
@@ -221,12 +215,12 @@ TEST_F(VolumePoints, TheDialogChecksAgainstThePointsOfTheModifiedTerrain) {
 }
 
 TEST_F(VolumePoints, DeletingAPointTakesItsEdgesAndTheAfterChangeStepsRun) {
-  TTRBodTerenu* a = AddVolumePoint(1, 0, 0);
-  TTRBodTerenu* b = AddVolumePoint(2, 1, 0);
-  TTRBodTerenu* c = AddVolumePoint(3, 2, 0);
-  AddVolumeEdge(1, a, c);
-  AddVolumeEdge(2, b, c);
-  AddVolumeEdge(3, a, b);
+  TTRBodTerenu* a = AddVolumePoint(*kubatury, 1, 0, 0);
+  TTRBodTerenu* b = AddVolumePoint(*kubatury, 2, 1, 0);
+  TTRBodTerenu* c = AddVolumePoint(*kubatury, 3, 2, 0);
+  AddVolumeEdge(*kubatury, 1, a, c);
+  AddVolumeEdge(*kubatury, 2, b, c);
+  AddVolumeEdge(*kubatury, 3, a, b);
   panel.NastavData(kubatury.get());
   EXPECT_EQ(panel.NajdiHranuBodu(1, 3, 3), 1);
   EXPECT_EQ(panel.NajdiHranuBodu(2, 3, 3), 2);

@@ -24,24 +24,8 @@ class VolumeEdges : public ::testing::Test {
     host.PrekresliVrstvu = [this](std::int32_t Layer) { redrawn.push_back(Layer); };
     panel.NastavOkno(host);
   }
-  TTRBodTerenu* AddVolumePoint(std::int32_t Number, double X) {
-    auto* b = new TTRBodTerenu(kubatury.get());
-    b->Cislo = Number;
-    b->Bod = {X, 0, 0};
-    kubatury->Body->Add(b);
-    return b;
-  }
-  TTRHrana* AddVolumeEdge(std::int32_t Number, TTRBodTerenu* A, TTRBodTerenu* B, bool TakenOver = false) {
-    auto* h = new TTRHrana(kubatury.get());
-    h->Cislo = Number;
-    h->Bod1 = A;
-    h->Bod2 = B;
-    h->ZTerenu = TakenOver;
-    kubatury->Hrany->Add(h);
-    return h;
-  }
   void ThreePoints() {
-    for (int i = 1; i <= 3; ++i) p[i] = AddVolumePoint(i, i);
+    for (int i = 1; i <= 3; ++i) p[i] = AddVolumePoint(*kubatury, i, i, 0);
   }
   static void Enter(TDlg_TR_Hrana& D, const char* A, const char* B, const char* Number) {
     D.IE_Bod1->setText(A);
@@ -62,11 +46,11 @@ class VolumeEdges : public ::testing::Test {
 TEST_F(VolumeEdges, AddingNeedsTwoVolumePointsAndEditingAnEdge) {
   AddPoint(data, 1, 0, 0);
   AddPoint(data, 2, 1, 0);  // the terrain's points do not count
-  AddVolumePoint(1, 0);
+  AddVolumePoint(*kubatury, 1, 0, 0);
   panel.NastavData(kubatury.get());
   EXPECT_EQ(panel.windowTitle(), "Hrany kubatur");
   EXPECT_FALSE(panel.BB_Pridat->isEnabled());
-  AddVolumePoint(2, 1);
+  AddVolumePoint(*kubatury, 2, 1, 0);
   panel.NastavData(kubatury.get());
   EXPECT_TRUE(panel.BB_Pridat->isEnabled());
   EXPECT_FALSE(panel.BB_Editovat->isEnabled());
@@ -115,8 +99,8 @@ TEST_F(VolumeEdges, TheDialogsChecksInTheirOrder) {
 
 TEST_F(VolumeEdges, APickedEdgeTakesTheSmallestFreeNumber) {
   ThreePoints();
-  AddVolumeEdge(2, p[1], p[2]);
-  AddVolumeEdge(3, p[2], p[3]);
+  AddVolumeEdge(*kubatury, 2, p[1], p[2]);
+  AddVolumeEdge(*kubatury, 3, p[2], p[3]);
   panel.NastavData(kubatury.get());
   panel.PridejHranuZeSceny(1, 3);
   EXPECT_EQ(Numbers(*kubatury->Hrany), (std::vector<std::int32_t>{1, 2, 3}));
@@ -135,9 +119,9 @@ TEST_F(VolumeEdges, APickedEdgeTakesTheSmallestFreeNumber) {
 
 TEST_F(VolumeEdges, EditingClearsTheTakenOverFlagAndStornoKeepsTheWalkedEdits) {
   ThreePoints();
-  AddVolumeEdge(1, p[1], p[2], true);
-  AddVolumeEdge(2, p[2], p[3], true);
-  AddVolumeEdge(3, p[3], p[1], true);
+  AddVolumeEdge(*kubatury, 1, p[1], p[2], true);
+  AddVolumeEdge(*kubatury, 2, p[2], p[3], true);
+  AddVolumeEdge(*kubatury, 3, p[3], p[1], true);
   panel.NastavData(kubatury.get());
   panel.FocusHrana(1);
   const bool changed = DriveModal<TDlg_TR_Hrana>([&] { panel.BB_EditovatClick(); return true; },
@@ -165,9 +149,9 @@ TEST_F(VolumeEdges, EditingClearsTheTakenOverFlagAndStornoKeepsTheWalkedEdits) {
 
 TEST_F(VolumeEdges, DeletingMarkedEdgesOrTheFocusedOne) {
   ThreePoints();
-  AddVolumeEdge(1, p[1], p[2]);
-  AddVolumeEdge(2, p[2], p[3])->Oznaceny = true;
-  AddVolumeEdge(3, p[1], p[3])->Oznaceny = true;
+  AddVolumeEdge(*kubatury, 1, p[1], p[2]);
+  AddVolumeEdge(*kubatury, 2, p[2], p[3])->Oznaceny = true;
+  AddVolumeEdge(*kubatury, 3, p[1], p[3])->Oznaceny = true;
   panel.NastavData(kubatury.get());
   bool marked = false;
   panel.Host.PrekresliVrstvu = [&](std::int32_t) { marked = marked || kubatury->Mazani; };
