@@ -15,6 +15,7 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "KVSysUtils.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QL_Units.h"
 #include "Registry.h"
 #include "RiruzZ_Main.h"
@@ -75,6 +76,8 @@ struct EngineWindow {
     SetModuleVersionInfo({"VELT", "Vuver", "VELT Vuver", "1.0.0.0"});
     SetCommandLineArgs({"Rudok"});
     if (ThroughDriver) {
+      // What the program's module declares before a launcher gets its driver.
+      TNastaveniCommon::UseTerrainLayout(true);
       Driver = new TLaunchedDriver;
       Driver->AddRef();
       Started = Driver->Initialize() == com::S_OK;
@@ -93,6 +96,7 @@ struct EngineWindow {
       (void)Form.release();
       Driver->Finish();
       Driver->Release();
+      TNastaveniCommon::UseTerrainLayout(false);
     }
     Form.reset();
     SetCommandLineArgs({});
