@@ -106,6 +106,14 @@ const QImage& Scene(EngineWindow& W, const char* Shot) {
   return W.Form->Schema3DView->Canvas();
 }
 
+// Every file dialog from here on answered with File, as the user picks it.
+void AnswerFileDialogs(const std::string& File) {
+  SetFileDialogAnswerer([File](TFileDialog& D) {
+    D.FileName = File;
+    return true;
+  });
+}
+
 // A file dialog the path does not expect fails the test instead of waiting for a user.
 bool NoFileDialog(TFileDialog& D) {
   ADD_FAILURE() << "a file dialog asked for " << D.Filter;
@@ -125,10 +133,7 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   // ---- "Formát ASCII": the survey through the import dialog ------------------------------------
   const std::string survey = (w.Dir.path() + "/mereni.txt").toStdString();
   std::ofstream(survey, std::ios::binary) << Survey();
-  SetFileDialogAnswerer([&](TFileDialog& D) {
-    D.FileName = survey;
-    return true;
-  });
+  AnswerFileDialogs(survey);
   OpenAndDrive<TTR_Dlg_ImportASCII>(
       [&] { Command(form, "MI_Soubor_Import_ASCII")->trigger(); },
       [&](TTR_Dlg_ImportASCII* d) {
@@ -192,10 +197,7 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
 
   // ---- "Výpočet": saved first, then generated, and the surface shows ---------------------------
   const std::string file = (w.Dir.path() + "/jama.qtr").toStdString();
-  SetFileDialogAnswerer([&](TFileDialog& D) {
-    D.FileName = file;
-    return true;
-  });
+  AnswerFileDialogs(file);
   auto* generation = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
   ASSERT_TRUE(generation);
   EXPECT_TRUE(generation->CB_UlozitPredGeneraci->isChecked());
@@ -320,10 +322,7 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
 
   // ---- "Formát DXF": the modified terrain as a drawing, read back by an outside reader ---------
   const std::string dxf = (w.Dir.path() + "/jama.dxf").toStdString();
-  SetFileDialogAnswerer([&](TFileDialog& D) {
-    D.FileName = dxf;
-    return true;
-  });
+  AnswerFileDialogs(dxf);
   OpenAndDrive<TDlg_DXFExport>(
       [&] { Command(form, "MI_Soubor_Export_DXF")->trigger(); },
       [&](TDlg_DXFExport* d) {
@@ -381,10 +380,7 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   }
 
   // ---- Saved, opened again and saved again: the same bytes --------------------------------------
-  SetFileDialogAnswerer([&](TFileDialog& D) {
-    D.FileName = file;
-    return true;
-  });
+  AnswerFileDialogs(file);
   form.FileSide->ActSave->trigger();
   ASSERT_FALSE(form.Data->GetModified()) << Last(w);
   const std::string saved = test::ReadAll(file);
