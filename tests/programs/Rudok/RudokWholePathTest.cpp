@@ -1,9 +1,11 @@
 // The terrain program from its start to the report, as a new user goes: the program's driver
 // makes the window, a text list of surveyed points brings in a flat terrain at 100 m, a second
 // surface is added and two boreholes entered through their dialog, "Výpočet" generates the model
-// and its surface shows in the scene, the terrain goes over to the volumes, a structure is cut
-// into it and the volumes are computed, listed and printed, and the data file saved, opened and
-// saved again to the same bytes.
+// and its surface shows in the scene, the terrain goes over to the volumes through their panel, a
+// structure is cut into it with the volume macro's panel and dialog, the volumes are computed,
+// listed and printed (the report writes volumes in the volume unit's format, one decimal), the
+// modified terrain is exported as a drawing and read back by an outside reader, and the data file
+// is saved, opened and saved again to the same bytes.
 //
 // The structure: a square pit of 10 x 10 m whose outline lies on the terrain at 100 m, its bottom
 // at 99 m and its slopes ending 1 m inside the outline, so that the bottom is the 8 x 8 m square;
