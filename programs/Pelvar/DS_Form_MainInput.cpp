@@ -299,13 +299,11 @@ void TForm_Main::DetachModelInput() {
 }
 
 const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
-  const TPreprocessorDrawFlags* flags = nullptr;
-  ForEachView([&](TForm_Child& View) {
-    if (flags || !View.SchemaView || View.SchemaView->GetWorld() != World) return;
-    if (TItem_Pre* pre = View.PreItem()) flags = &pre->Settings->DrawingFlags;
-    else if (TItem_Post* post = View.PostItem()) flags = &post->Settings->DrawingFlags;
-  });
-  return flags;
+  TForm_Child* view = ViewOfWorld(World);
+  if (!view) return nullptr;
+  if (TItem_Pre* pre = view->PreItem()) return &pre->Settings->DrawingFlags;
+  if (TItem_Post* post = view->PostItem()) return &post->Settings->DrawingFlags;
+  return nullptr;
 }
 
 void TForm_Main::ActivateLayerMode() {

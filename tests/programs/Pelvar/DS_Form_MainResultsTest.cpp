@@ -10,10 +10,12 @@
 #include "DS_Linie.h"
 #include "DS_Rastr.h"
 #include "FClasses.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "DS_Options.h"
 #include "DS_Oblast.h"
 #include "DS_ResultLayers.h"
+#include "DS_Selectors.h"
 #include "DS_Settings.h"
 #include "DS_ZatStav.h"
 #include "GraphicsTestUtil.h"
@@ -22,6 +24,7 @@
 #include "PlatvikInterfaces.h"
 #include "PlateSupportedSquare.h"
 #include "RCWinGDI.h"
+#include "VGLDraw.h"
 
 #include <QThread>
 
@@ -119,6 +122,19 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
     }
   }
   EXPECT_GT(checked, 10);
+
+  // A print of the view, whose world carries the view's world's user value, draws the bands too.
+  velt::test::ImageWorldOf<TDrawWorld> print(500, 500, 96, 96, 1);
+  print.world->UserValue = world->UserValue;
+  ASSERT_NE(print.world->UserValue, nullptr);
+  view->GDEClient->InitializeWorld(print.world.get());
+  view->GDEClient->PrintLayers(print.world.get(), print.world->GetDrawWorldRect(), true, true);
+  const std::set<QRgb> printed = Colours(print.Snapshot());
+  if (IsMonochromeOutput(*print.world)) {
+    EXPECT_FALSE(printed.count(Colour(post->LevelColors.front()).rgb() & 0xFFFFFFu));
+  } else {
+    for (std::int32_t c : post->LevelColors) EXPECT_TRUE(printed.count(Colour(c).rgb() & 0xFFFFFFu)) << std::hex << c;
+  }
 }
 
 TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1WithoutMoments) {
