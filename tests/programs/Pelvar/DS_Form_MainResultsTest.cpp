@@ -29,6 +29,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -193,16 +194,40 @@ TEST_F(PlateResultView, LineReactionDiagramsLabelTheirEndsAndInnerExtremes) {
   ASSERT_NE(course, nullptr);
   const std::int32_t n = course->GetCount();
   ASSERT_GE(n, 3);
+  struct Label {
+    std::string text;
+    double angle;
+    TTextAlign align;
+  };
+  struct LabelWorld : TWorld {
+    using TWorld::TWorld;
+    std::vector<Label> labels;
+    void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+      labels.push_back({S, GetTextAngle() * 180 / std::numbers::pi, GetTextAlign()});
+      TWorld::Text(P, S, Hit);
+    }
+  };
+  std::vector<Label> written;
   auto draw = [&] {
-    velt::test::ImageWorldOf<velt::test::TextPenWorld> out(100, 100, 96, 96, 0);
+    velt::test::ImageWorldOf<LabelWorld> out(100, 100, 96, 96, 0);
     out.world->SetMapping(TXYPt{0, 0}, 10, 1, 0);
     out.world->FixedSizes = true;
     DrawLineReaction(*out.world, d, *line);
-    return out.world->texts;
+    written = out.world->labels;
+    std::vector<std::string> texts;
+    for (const Label& l : written) texts.push_back(l.text);
+    return texts;
   };
   // The simply supported edge carries its largest pz in the middle: the two ends and that extreme.
   std::vector<std::string> labels = draw();
   ASSERT_GE(labels.size(), 3u);
+  // The first line runs along X: its labels stand across it, reading away from it from a space.
+  for (const Label& l : written) {
+    EXPECT_NEAR(l.angle, 90, 1e-9) << l.text;
+    const bool ahead = std::stod(l.text) >= 0;
+    EXPECT_EQ(l.align.Horizontal, ahead ? 0 : 2) << l.text;
+    EXPECT_EQ(ahead ? l.text.front() : l.text.back(), ' ') << l.text;
+  }
   auto value = [](const std::string& T) { return std::stod(T); };
   const auto* first = static_cast<const TBodPrubehuReaLin*>(course->Sample(course->GetBaseIndex()));
   const auto* last = static_cast<const TBodPrubehuReaLin*>(course->Sample(course->GetLastIndex()));
