@@ -123,6 +123,26 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
     }
   }
   EXPECT_GT(checked, 10);
+  // The view follows its area mode at once: without areas none of the bands' colours, then back.
+  std::set<QRgb> bands;
+  for (std::int32_t c : post->LevelColors) bands.insert(Colour(c).rgb() & 0xFFFFFFu);
+  auto shows = [&](std::int32_t Mode) {
+    if (Mode >= 0) view->SetAreaMode(Mode);
+    QApplication::processEvents();
+    // Inside the plate, away from the symbols of its nodes and lines.
+    const QImage img = view->SchemaView->grab().toImage();
+    const TPoint a = world->WorldToPixel({1, 1}), b = world->WorldToPixel({9, 9});
+    const double r = img.devicePixelRatio();
+    const std::set<QRgb> now = Colours(img.copy(QRect(QPoint(int(std::min(a.X, b.X) * r), int(std::min(a.Y, b.Y) * r)),
+                                                      QPoint(int(std::max(a.X, b.X) * r), int(std::max(a.Y, b.Y) * r)))));
+    std::size_t n = 0;
+    for (QRgb c : bands) n += now.count(c);
+    return n;
+  };
+  const std::size_t first = shows(-1), without = shows(0), with = shows(2);
+  EXPECT_GT(first, 3u);
+  EXPECT_EQ(without, 0u);
+  EXPECT_EQ(with, first);
 
   // A print of the view, whose world carries the view's world's user value, draws the bands too.
   velt::test::ImageWorldOf<TDrawWorld> print(500, 500, 96, 96, 1);
