@@ -126,6 +126,10 @@ std::string DesignValueText(const TDSDimenzaceRec& R, std::int32_t Code) {
   return text;
 }
 
+double DesignValue(const TDSDimenzaceRec& R, std::int32_t Code) { return R.*CodeOf(Code, 2).Field; }
+
+units::IFU_Base* DesignUnit(std::int32_t Code) { return CodeOf(Code, 2).Unit(); }
+
 std::string DesignUnitText(std::int32_t Code) {
   const TCode& c = CodeOf(Code, 3);
   std::string name;

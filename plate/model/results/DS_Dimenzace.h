@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace velt::units {
+class IFU_Base;
+}
+
 namespace velt::plate {
 
 class TDSData;
@@ -51,6 +55,10 @@ struct TDSDimenzaceRec {
 // minimum. Another code is internal error "DS_OtherUtils" 2; the unit text of another code 3.
 std::string DesignValueText(const TDSDimenzaceRec& R, std::int32_t Code);
 std::string DesignUnitText(std::int32_t Code);
+// The plain value of a quantity (codes 17 to 32) and its unit; another code is internal error
+// "DS_OtherUtils" 2.
+double DesignValue(const TDSDimenzaceRec& R, std::int32_t Code);
+units::IFU_Base* DesignUnit(std::int32_t Code);
 // Zeroes the values of what was not designed.
 void ClearUndesignedValues(TDSDimenzaceRec& R);
 
