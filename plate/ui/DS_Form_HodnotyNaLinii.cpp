@@ -615,7 +615,7 @@ void TForm_HodnotyNaLinii::TB_VyberDialogClick() {
 void TForm_HodnotyNaLinii::TB_EditGrafickyClick() {
   TLineValuesHost& host = LineValuesHost();
   const bool down = TB_EditGraficky->isChecked();
-  if (host.EndEntry) host.EndEntry(this);
+  if (host.ResetEntry) host.ResetEntry();
   TB_VyberGraficky->setChecked(false);
   TB_EditGraficky->setChecked(down && host.StartEntry && host.StartEntry(this, false));
 }
@@ -623,7 +623,7 @@ void TForm_HodnotyNaLinii::TB_EditGrafickyClick() {
 void TForm_HodnotyNaLinii::TB_VyberGrafickyClick() {
   TLineValuesHost& host = LineValuesHost();
   const bool down = TB_VyberGraficky->isChecked();
-  if (host.EndEntry) host.EndEntry(this);
+  if (host.ResetEntry) host.ResetEntry();
   TB_EditGraficky->setChecked(false);
   TB_VyberGraficky->setChecked(down && host.StartEntry && host.StartEntry(this, true));
 }

@@ -62,6 +62,8 @@ struct TLineValuesHost {
   // The window becomes the target of the main drawing's entry: of a segment (Line false) or of
   // the pick of a line (Line true); false when the drawing offers none.
   std::function<bool(TForm_HodnotyNaLinii* Window, bool Line)> StartEntry;
+  // The main drawing leaves its current mode (before an entry starts).
+  std::function<void()> ResetEntry;
   // The main drawing's entry leaves its adding mode when the window is its target.
   std::function<void(TForm_HodnotyNaLinii* Window)> EndEntry;
   std::function<TCustomSettingsAdmin*()> SettingsAdmin;

@@ -9,6 +9,7 @@
 #include "DS_DataFile.h"
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
+#include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Form_VyberPrirazeni.h"
 #include "DS_Items.h"
 #include "DS_LineValues.h"
@@ -357,8 +358,11 @@ TEST_F(PlateWindow, ResultsNeedAnAnalysisAndTheInputModeSurvivesThem) {
   EXPECT_TRUE(w.TW_Preprocesor->isHidden());
   EXPECT_EQ(w.Desktops->currentWidget(), w.MdiPost);
   EXPECT_FALSE(w.AI_Vypocet_Vypocet->isEnabled());
-  ASSERT_EQ(w.DesktopPost->ItemCount(), 1);
+  // The default windows: a result view and a values-along-a-line window.
+  ASSERT_EQ(w.DesktopPost->ItemCount(), 2);
   EXPECT_EQ(w.DesktopPost->Items(0)->Caption().toStdString(), "Výsledky 1");
+  EXPECT_EQ(w.DesktopPost->Items(1)->Caption().toStdString(), "Průběh 1");
+  EXPECT_TRUE(dynamic_cast<TForm_HodnotyNaLinii*>(w.DesktopPost->Items(1)->Form()));
   w.SetProcessorMode(1);
   EXPECT_EQ(w.InputMode, 4);
   EXPECT_TRUE(w.InputButtons[4]->isChecked());
@@ -794,7 +798,7 @@ TEST_F(PlateWindow, OlderVersionsOpenWithDefaultWindows) {
     ASSERT_TRUE(w.OpenFile(p.string()));
     EXPECT_EQ(w.ProcessorMode, 1);
     EXPECT_EQ(w.DesktopPre->ItemCount(), 2);
-    EXPECT_EQ(w.DesktopPost->ItemCount(), 1);
+    EXPECT_EQ(w.DesktopPost->ItemCount(), 2);
     EXPECT_EQ(w.GetFileName(), p.string());
     if (version == 1) {
       EXPECT_EQ(Messages, std::vector<std::string>{kFdsOldVersionWarning});
