@@ -2,6 +2,8 @@
 #include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Form_MainLineValues.h"
 
+#include "DS_Print.h"
+
 #include "DS_Admin.h"
 #include "DS_BeamServices.h"
 #include "DS_Dlg_NastaveniRastru.h"
@@ -1293,11 +1295,29 @@ void TForm_Main::TableWindowMade(bool Made) {
 // --- Output -----------------------------------------------------------------------------------------
 
 void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
-  if (!ActivationMonitor || !ActivationMonitor->CurrentForm()) Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
+  TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  if (auto* view = dynamic_cast<TForm_Child*>(form)) {
+    PrintDrawing(PrintedDrawingOf(*this, *view));
+    return;
+  }
+  if (auto* line = dynamic_cast<TForm_HodnotyNaLinii*>(form)) {
+    PrintLineValues(PrintedLineValuesOf(*this, *line));
+    return;
+  }
+  Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
 }
 
 void TForm_Main::CopyPicture(TColorConversions&) {
-  if (!ActivationMonitor || !ActivationMonitor->CurrentForm()) Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
+  TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  if (auto* view = dynamic_cast<TForm_Child*>(form)) {
+    CopyDrawingPicture(PrintedDrawingOf(*this, *view));
+    return;
+  }
+  if (auto* line = dynamic_cast<TForm_HodnotyNaLinii*>(form)) {
+    CopyLineValuesPicture(PrintedLineValuesOf(*this, *line));
+    return;
+  }
+  Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
 }
 
 void TForm_Main::TextovyTiskExecute() {

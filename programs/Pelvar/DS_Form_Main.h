@@ -49,6 +49,7 @@ class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
 class TForm_Child;
+struct TDSDrawingWindow;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -253,5 +254,8 @@ class TForm_Main : public TProgramWindow {
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
 };
+
+// The state of a view window as its graphic print and picture copy read it.
+TDSDrawingWindow PrintedDrawingOf(const TForm_Main& Main, TForm_Child& View);
 
 }  // namespace velt::plate

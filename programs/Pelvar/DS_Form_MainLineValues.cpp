@@ -79,4 +79,20 @@ void NewLineValuesWindow(TForm_Main& Main) {
     Main.DesktopPost->AddItem(TItem_HodnotyNaLinii::StaticClass(), TForm_HodnotyNaLinii::FormClass(), 0);
 }
 
+TDSLineWindow PrintedLineValuesOf(const TForm_Main& Main, TForm_HodnotyNaLinii& Window) {
+  TDSLineWindow w;
+  w.Model = Main.Model();
+  Window.GetResultSource(w.ResultKind, w.ResultNumber);
+  w.LineNumber = Window.GetLineNumber();
+  TXYPt p1, p2;
+  Window.GetSegment(p1, p2);
+  w.X1 = p1.X;
+  w.Y1 = p1.Y;
+  w.X2 = p2.X;
+  w.Y2 = p2.Y;
+  w.Graph = &Window.GV_Main->GraphSchema();
+  w.GraphView = Window.GV_Main;
+  return w;
+}
+
 }  // namespace velt::plate
