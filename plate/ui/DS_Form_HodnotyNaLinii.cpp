@@ -400,6 +400,8 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
   connect(TB_EditGraficky, &QToolButton::clicked, this, [this] { TB_EditGrafickyClick(); });
   connect(TB_VyberGraficky, &QToolButton::clicked, this, [this] { TB_VyberGrafickyClick(); });
 
+  if (LineValuesHost().ActivationMonitor)
+    if (TActivationMonitor* monitor = LineValuesHost().ActivationMonitor()) SetActivationMonitor(monitor);
   // Loaded: the result sources, the settings' toolbar, and the settings, which refresh fully.
   RefillResultSelector();
   if (TPostprocessorHodnotyNaLiniiSettings* s = Settings()) {
@@ -422,6 +424,7 @@ TForm_HodnotyNaLinii::~TForm_HodnotyNaLinii() {
   if (host.UpdateDrawing) host.UpdateDrawing();
   if (host.EndEntry) host.EndEntry(this);
   if (CX_Zatizeni) FreeResultSelector(*CX_Zatizeni);
+  SetActivationMonitor(nullptr);
 }
 
 TItem_HodnotyNaLinii* TForm_HodnotyNaLinii::LineItem() const { return dynamic_cast<TItem_HodnotyNaLinii*>(Item()); }

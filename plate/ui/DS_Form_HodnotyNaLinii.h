@@ -67,6 +67,8 @@ struct TLineValuesHost {
   // The main drawing's entry leaves its adding mode when the window is its target.
   std::function<void(TForm_HodnotyNaLinii* Window)> EndEntry;
   std::function<TCustomSettingsAdmin*()> SettingsAdmin;
+  // The monitor that tells the main window which window is active.
+  std::function<TActivationMonitor*()> ActivationMonitor;
 };
 TLineValuesHost& LineValuesHost();
 

@@ -6,6 +6,7 @@
 #include "DS_ModelLayers.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "RCDesktop.h"
 
 #include <string>
 
@@ -70,6 +71,7 @@ void InstallLineValuesHost(TForm_Main& Main) {
     if (Main.GDEAdmin && Main.PickForm == Window && Main.GDEAdmin->GetMode() == 3) Main.GDEAdmin->ResetMode();
   };
   host.SettingsAdmin = [&Main] { return Main.SettingsAdminHodnotyNaLinii; };
+  host.ActivationMonitor = [&Main] { return Main.ActivationMonitor.get(); };
 }
 
 void RemoveLineValuesHost() { LineValuesHost() = TLineValuesHost{}; }

@@ -2,9 +2,18 @@
 // window command adds more, each one lists the model's result sources, and closing the views
 // closes them too.
 #include "DS_Form_HodnotyNaLinii.h"
+#include "DS_Oblast.h"
+#include "DS_PrintTexts.h"
 #include "DS_ZatStav.h"
+#include "Orvand_Startup.h"
 #include "PlateWindowFixture.h"
 #include "RCCtrls.h"
+#include "RCPrintDlg.h"
+#include "String_Common.h"
+
+#include <QMdiArea>
+#include <QPrinter>
+#include <QProcess>
 
 namespace velt::plate::test {
 namespace {
@@ -46,6 +55,72 @@ TEST_F(LineValuesInWindow, ResultDesktopCommandsAndTheResultSources) {
   // "&Zavři pohledy" closes the views and the values-along-a-line windows.
   w.CloseViewsExecute();
   EXPECT_EQ(LineWindows(w), 0);
+}
+
+// The graph prints under its header: the result source and the segment it follows.
+class LineValuesPrint : public TPlateWindowTest {
+ protected:
+  void SetUp() override {
+    TPlateWindowTest::SetUp();
+    OrvandStartupInit();
+    SetReportTextLookup([](std::int32_t Id) {
+      const std::vector<std::string>& texts = DSPrintCzechTexts();
+      const std::int32_t n = Id - DSPrintTextBase;
+      return n >= 1 && n <= static_cast<std::int32_t>(texts.size()) ? texts[static_cast<std::size_t>(n - 1)]
+                                                                   : std::string("(No Index text)");
+    });
+  }
+  void TearDown() override {
+    SetReportTextLookup(nullptr);
+    OrvandStartupExit();
+    TPlateWindowTest::TearDown();
+  }
+};
+
+TEST_F(LineValuesPrint, TheGraphPrintsUnderItsSegment) {
+  TForm_Main& w = *Window;
+  TDSData& m = *w.Model();
+  // One 4 x 2 m element on subsoil settling uniformly by 2 mm.
+  auto* macro = new TDSMakroprvek(&m);
+  macro->Number = 1;
+  macro->OnSubsoil = true;
+  m.MacroElements->Add(macro);
+  m.MeshPoints = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+  m.MeshElements = {{{0, 1, 2, 3}, macro, {0, 0, 4, 2}}};
+  m.NewPointTree();
+  auto* lc = new TDSZatStav(&m);
+  lc->Number = 1;
+  m.LoadCases->AddZatStav(lc);
+  lc->NodeDeformations.assign(4, TUzlDef{{0.002, 0, 0}});
+  lc->NodeForces.assign(4, TUzlSily{});
+  lc->ContactStress.assign(4, 10.0);
+  m.State = 3;
+  w.SetProcessorMode(2);
+  TForm_HodnotyNaLinii* line = nullptr;
+  for (std::int32_t i = 0; i < w.DesktopPost->ItemCount() && !line; ++i)
+    line = dynamic_cast<TForm_HodnotyNaLinii*>(w.DesktopPost->Items(i)->Form());
+  ASSERT_TRUE(line);
+  line->SetResultSource(1, 1);
+  line->SetSegment({0, 1}, {4, 1});
+  w.MdiPost->setActiveSubWindow(line);
+  QApplication::processEvents();
+
+  const std::string pdf = (dir_ / "prubeh.pdf").string();
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  w.GrafickyTiskExecute();
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("Průběh po úsečce"))) << text.toStdString();
+  // The graph itself: its y caption and unit labels.
+  EXPECT_TRUE(text.contains(QStringLiteral("wz"))) << text.toStdString();
 }
 
 }  // namespace
