@@ -297,6 +297,7 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
   LA_SumaVel->setObjectName(QStringLiteral("LA_SumaVel"));
   LA_SumaVel->setVisible(false);
   choiceRow->addWidget(LA_SumaVel);
+  choices->setMinimumSize(choices->sizeHint());
   TP_ZatizeniAVelicina->addWidget(choices);
   first->addWidget(TP_ZatizeniAVelicina);
   first->addStretch(1);
@@ -304,18 +305,18 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
 
   TP_Umisteni = new QToolBar(Q("Umístění"), top);
   TP_Umisteni->setObjectName(QStringLiteral("TP_Umisteni"));
-  // The place controls sit in one strip, so that each can be shown and hidden by itself.
-  auto* strip = new QWidget(TP_Umisteni);
-  auto* line = new QHBoxLayout(strip);
-  line->setContentsMargins(2, 0, 2, 0);
+  // Each place control is an item of the toolbar, shown and hidden by its action, so that a
+  // narrow window offers the rest behind the toolbar's extension.
+  QToolBar* bar = TP_Umisteni;
+  auto add = [this](QWidget* W) { FPlaceActions.emplace_back(W, TP_Umisteni->addWidget(W)); };
   units::IFU_Base* length = LengthUnit();
   const com::ComPtr<format::IFloatFormatAttr> lengthFormat = UnitFormat(length);
   const QString unitLabel = QString::fromStdString(" [" + StripTextFormatCodes(UnitName(length)) + "]");
   auto coordinate = [&](QLabel*& Label, const char* LabelName, const char* Caption, TFloatEdit*& Edit,
                         const char* EditName, QLabel*& UnitLabel, const char* UnitName) {
-    Label = new QLabel(QString::fromUtf8(Caption), strip);
+    Label = new QLabel(QString::fromUtf8(Caption), bar);
     Label->setObjectName(QString::fromLatin1(LabelName));
-    Edit = new TFloatEdit(strip);
+    Edit = new TFloatEdit(bar);
     Edit->setObjectName(QString::fromLatin1(EditName));
     Edit->AttrFormat()->SetPlaces(11);
     Edit->AttrFormat()->SetDecPlaces(2);
@@ -325,44 +326,42 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
     Edit->AttrRange()->SetMax(1e99);
     Edit->setReadOnly(true);
     Edit->setFixedWidth(80);
-    UnitLabel = new QLabel(unitLabel, strip);
+    UnitLabel = new QLabel(unitLabel, bar);
     UnitLabel->setObjectName(QString::fromLatin1(UnitName));
-    line->addWidget(Label);
-    line->addWidget(Edit);
-    line->addWidget(UnitLabel);
+    add(Label);
+    add(Edit);
+    add(UnitLabel);
   };
   coordinate(LA_X1, "LA_X1", "<b>X<sub>1</sub></b>", FE_X1, "FE_X1", LAU_X1, "LAU_X1");
   coordinate(LA_Y1, "LA_Y1", "<b>Y<sub>1</sub></b>", FE_Y1, "FE_Y1", LAU_Y1, "LAU_Y1");
   coordinate(LA_X2, "LA_X2", "<b>X<sub>2</sub></b>", FE_X2, "FE_X2", LAU_X2, "LAU_X2");
   coordinate(LA_Y2, "LA_Y2", "<b>Y<sub>2</sub></b>", FE_Y2, "FE_Y2", LAU_Y2, "LAU_Y2");
-  LA_Linie = new QLabel(Q("<b> Číslo linie: </b>"), strip);
+  LA_Linie = new QLabel(Q("<b> Číslo linie: </b>"), bar);
   LA_Linie->setObjectName(QStringLiteral("LA_Linie"));
-  IE_Linie = new TIntEdit(strip);
+  IE_Linie = new TIntEdit(bar);
   IE_Linie->setObjectName(QStringLiteral("IE_Linie"));
   IE_Linie->AttrFormat()->SetPlaces(5);
   IE_Linie->AttrRange()->SetAllowEmpty(true);
   IE_Linie->AttrRange()->SetMin(0);
   IE_Linie->setReadOnly(true);
   IE_Linie->setFixedWidth(50);
-  LA_InfoLinie = new QLabel(strip);
+  LA_InfoLinie = new QLabel(bar);
   LA_InfoLinie->setObjectName(QStringLiteral("LA_InfoLinie"));
-  line->addWidget(LA_Linie);
-  line->addWidget(IE_Linie);
-  line->addWidget(LA_InfoLinie);
-  auto button = [&](QToolButton*& B, const char* Name, const char* Text, const char* Hint, bool Toggle) {
-    B = new QToolButton(strip);
+  add(LA_Linie);
+  add(IE_Linie);
+  add(LA_InfoLinie);
+  auto button = [&, add](QToolButton*& B, const char* Name, const char* Text, const char* Hint, bool Toggle) {
+    B = new QToolButton(bar);
     B->setObjectName(QString::fromLatin1(Name));
     B->setText(Q(Text));
     B->setToolTip(Q(Hint));
     B->setCheckable(Toggle);
-    line->addWidget(B);
+    add(B);
   };
   button(TB_EditDialog, "TB_EditDialog", "ÚD", "Zadat úsečku dialogem", false);
   button(TB_EditGraficky, "TB_EditGraficky", "ÚG", "Zadat úsečku graficky", true);
   button(TB_VyberDialog, "TB_VyberDialog", "VD", "Vybrat linii dialogem", false);
   button(TB_VyberGraficky, "TB_VyberGraficky", "VG", "Vybrat linii graficky", true);
-  line->addStretch(1);
-  TP_Umisteni->addWidget(strip);
   rows->addWidget(TP_Umisteni);
   layout->addWidget(top);
 
@@ -524,8 +523,8 @@ void TForm_HodnotyNaLinii::RefreshLineView(std::uint32_t Flags) {
   const TDSLinie* modelLine = withLine && model ? model->LineByNumber(s->LineNumber) : nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{LA_X1, FE_X1, LAU_X1, LA_Y1, FE_Y1, LAU_Y1, LA_X2, FE_X2, LAU_X2,
                                                    LA_Y2, FE_Y2, LAU_Y2})
-    w->setVisible(!withLine);
-  for (QWidget* w : std::initializer_list<QWidget*>{LA_Linie, IE_Linie, LA_InfoLinie}) w->setVisible(withLine);
+    ShowPlace(w, !withLine);
+  for (QWidget* w : std::initializer_list<QWidget*>{LA_Linie, IE_Linie, LA_InfoLinie}) ShowPlace(w, withLine);
   if (withLine) {
     IE_Linie->SetValue(s->LineNumber);
     LA_InfoLinie->setText(modelLine ? QString::fromStdString(" (" + TextTvaruLinie(modelLine->LineKind) + ") ")
@@ -575,6 +574,17 @@ void TForm_HodnotyNaLinii::RefreshLineView(std::uint32_t Flags) {
   if (host.UpdateDrawing) host.UpdateDrawing();
   if (Flags & kChangeResultSource) BuildCourses();
   BuildGraph();
+}
+
+void TForm_HodnotyNaLinii::ShowPlace(QWidget* Control, bool Shown) {
+  for (auto& [w, action] : FPlaceActions)
+    if (w == Control) action->setVisible(Shown);
+}
+
+bool TForm_HodnotyNaLinii::PlaceShown(QWidget* Control) const {
+  for (const auto& [w, action] : FPlaceActions)
+    if (w == Control) return action->isVisible();
+  return false;
 }
 
 void TForm_HodnotyNaLinii::BuildCourses() {

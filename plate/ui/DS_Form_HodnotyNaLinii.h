@@ -20,7 +20,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QToolBar;
 class QToolButton;
@@ -136,6 +139,8 @@ class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow {
   void EntryEnded();
 
   const TLineCourses& Courses() const { return FCourses; }
+  // Whether a control of the place toolbar is shown.
+  bool PlaceShown(QWidget* Control) const;
 
   bool Updating = false;
   QToolBar* TP_ZatizeniAVelicina = nullptr;
@@ -169,7 +174,9 @@ class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow {
   void BuildCourses();
   void BuildGraph();
   void ChangeSettings(std::uint32_t Flags);
+  void ShowPlace(QWidget* Control, bool Shown);
   TLineCourses FCourses;
+  std::vector<std::pair<QWidget*, QAction*>> FPlaceActions;
 };
 
 // The window and item classes the stored desktops name.

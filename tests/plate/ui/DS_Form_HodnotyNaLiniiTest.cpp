@@ -161,8 +161,8 @@ TEST_F(LineValuesWindow, UniformLoadOnAFreePlateShowsQOverC1AndQAlongASegment) {
   EXPECT_EQ(form->GV_Main->Osy().PopisY(), "wz");
   EXPECT_FALSE(form->GV_Main->OtocitX());
   // The coordinates are shown, the line's number is not.
-  EXPECT_FALSE(form->IE_Linie->isVisibleTo(form));
-  EXPECT_TRUE(form->FE_X1->isVisibleTo(form));
+  EXPECT_FALSE(form->PlaceShown(form->IE_Linie));
+  EXPECT_TRUE(form->PlaceShown(form->FE_X1));
   EXPECT_DOUBLE_EQ(form->FE_X2->Value(), 6);
 
   form->SetQuantity(11);
@@ -196,6 +196,8 @@ TEST_F(LineValuesWindow, QuantitiesOfALineFollowItsSupportAndItsBeam) {
   EXPECT_FALSE(Quantities().contains(QStringLiteral("q3(nos)")));
   EXPECT_EQ(form->LA_InfoLinie->text(), QStringLiteral(" (Úsečka) "));
   EXPECT_TRUE(IsUnsetDouble(form->FE_X1->Value()));
+  EXPECT_TRUE(form->PlaceShown(form->IE_Linie));
+  EXPECT_FALSE(form->PlaceShown(form->LAU_Y2));
   // wz at the line's four mesh points, 2 m apart.
   EXPECT_EQ(Stations(), (std::vector<double>{0, 2, 4, 6}));
   for (double v : Values()) EXPECT_NEAR(v, kQ / kC1, 1e-12);
