@@ -54,7 +54,7 @@ com::ComPtr<format::IFloatFormatAttr> UnitFormat(units::IFU_Base* Unit) {
 }
 
 // The result arrays of one result set.
-struct TResultArrays {
+struct TCourseArrays {
   const std::vector<TUzlDef>* Deformations = nullptr;
   const std::vector<TUzlSily>* Forces = nullptr;
   const std::vector<TReakce>* Reactions = nullptr;
@@ -62,14 +62,14 @@ struct TResultArrays {
   const std::vector<std::vector<TLinSila>>* Beam = nullptr;
 };
 
-TResultArrays ArraysOf(const TDSResultSet& Set) {
+TCourseArrays ArraysOf(const TDSResultSet& Set) {
   return {&Set.NodeDeformations, &Set.NodeForces, &Set.Reactions, &Set.ContactStress, &Set.BeamForces};
 }
 
 // The result set of the kinds 1 to 4 with the errors of a missing load case, combination (service
 // and extreme set) and a wrong envelope number; false for an envelope without results.
 bool ResultArraysOf(const TDSData& Model, std::int32_t Kind, std::int32_t Number, const std::array<int, 4>& Errors,
-                    TResultArrays& Out) {
+                    TCourseArrays& Out) {
   switch (Kind) {
     case 1:
       for (std::int32_t i = Model.LoadCases->GetBaseIndex(); i <= Model.LoadCases->GetLastIndex(); ++i)
@@ -115,7 +115,9 @@ double ValueOf(const TBodPrubehu& S, std::int32_t Q) {
   if (Q == 12) return static_cast<const TBodPrubehuReaLin&>(S).Pz;
   if (Q == 13) return static_cast<const TBodPrubehuReaLin&>(S).Mt;
   if (Q <= 16) return static_cast<const TBodPrubehuSilNos&>(S).BeamForces[Q - 14];
-  return DesignValue(static_cast<const TBodPrubehuDim&>(S).DesignRecord, Q);
+  // What was not designed has no value.
+  double v = 0;
+  return DesignCodeValue(static_cast<const TBodPrubehuDim&>(S).DesignRecord, Q, v) ? v : UnsetDouble();
 }
 
 units::IFU_Base* UnitOf(std::int32_t Q) {
@@ -196,7 +198,7 @@ void BuildLineCourses(const TDSData& Model, const TPostprocessorHodnotyNaLiniiSe
       return;
     }
     if (kind < 1 || kind > 4) RaiseInternalError(kUnit, 10);
-    TResultArrays a;
+    TCourseArrays a;
     if (!ResultArraysOf(Model, kind, S.ResultNumber, {11, 12, 13, 2}, a)) return;
     Out.Deformations = DeformationsAlongModelLine(Model, line, *a.Deformations);
     Out.Forces = ForcesAlongModelLine(Model, line, *a.Forces);
@@ -211,7 +213,7 @@ void BuildLineCourses(const TDSData& Model, const TPostprocessorHodnotyNaLiniiSe
     return;
   }
   if (kind < 1 || kind > 4) RaiseInternalError(kUnit, 6);
-  TResultArrays a;
+  TCourseArrays a;
   if (!ResultArraysOf(Model, kind, S.ResultNumber, {7, 8, 9, 1}, a)) return;
   Out.Deformations = DeformationsAlongLine(Model, S.P1, S.P2, nullptr, *a.Deformations);
   Out.Forces = ForcesAlongLine(Model, S.P1, S.P2, nullptr, *a.Forces);
@@ -639,6 +641,39 @@ void TForm_HodnotyNaLinii::TB_VyberGrafickyClick() {
   if (host.ResetEntry) host.ResetEntry();
   TB_EditGraficky->setChecked(false);
   TB_VyberGraficky->setChecked(down && host.StartEntry && host.StartEntry(this, true));
+}
+
+TResultSource TForm_HodnotyNaLinii::PickResultSource() const {
+  TResultSource r;
+  GetResultSource(r.ResultKind, r.ResultNumber);
+  return r;
+}
+
+void TForm_HodnotyNaLinii::SetPickResultSource(const TResultSource& Source) {
+  SetResultSource(Source.ResultKind, Source.ResultNumber);
+}
+
+void TForm_HodnotyNaLinii::LinePicked(std::int32_t Index) {
+  TDSData* model = LineValuesHost().Model ? LineValuesHost().Model() : nullptr;
+  if (!model) return;
+  if (auto* line = dynamic_cast<TDSLinie*>(model->Lines->ItemOrNil(Index))) SetLine(line->Number);
+}
+
+void TForm_HodnotyNaLinii::SegmentPicked(TXYPt A, TXYPt B) { SetSegment(A, B); }
+
+bool TForm_HodnotyNaLinii::Marker(TResultMarker& Out) const {
+  const TPostprocessorHodnotyNaLiniiSettings* s = Settings();
+  if (!s) return false;
+  Out = TResultMarker{};
+  Out.Number = Number();
+  if (s->LineNumber != 0) {
+    Out.Line = s->LineNumber;
+    return true;
+  }
+  if (IsUnsetDouble(s->P1.X)) return false;
+  Out.A = s->P1;
+  Out.B = s->P2;
+  return true;
 }
 
 void TForm_HodnotyNaLinii::EntryEnded() {

@@ -10,6 +10,7 @@
 // thread only.
 
 #include "DS_LineValues.h"
+#include "DS_ResultLayers.h"
 #include "DS_Settings.h"
 #include "KVGraphView.h"
 #include "KVNumber.h"
@@ -102,7 +103,7 @@ TLineGraph BuildLineGraph(const TLineCourses& Courses, std::int32_t Quantity, st
 // Whether a quantity is drawn with the y direction reversed (the moments).
 bool LineQuantityFlipped(std::int32_t Quantity);
 
-class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow {
+class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow, public IResultPickWindow {
   Q_OBJECT
   VELT_DESKTOP_FORM(TForm_HodnotyNaLinii)
  public:
@@ -128,6 +129,14 @@ class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow {
   std::int32_t Number() const;
 
   void RefreshLineView(std::uint32_t Flags) override;
+  // The picks of the main drawing: a window without a result source takes the active view's, then
+  // the line (its index in the model's list) or the segment.
+  TResultSource PickResultSource() const override;
+  void SetPickResultSource(const TResultSource& Source) override;
+  void LinePicked(std::int32_t Index) override;
+  void SegmentPicked(TXYPt A, TXYPt B) override;
+  // The window's marker on the main drawing; false while it follows nothing.
+  bool Marker(TResultMarker& Out) const;
   // The result sources again (after an analysis or a change of the load cases).
   void RefillResultSelector();
 

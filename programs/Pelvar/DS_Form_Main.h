@@ -50,6 +50,8 @@ class TDesktop_Post;
 class TForm_Tables;
 class TForm_Child;
 struct TDSDrawingWindow;
+struct TResultDrawing;
+struct TResultMarker;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -253,6 +255,12 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
+  // What the result view whose world this is shows (no settings for another world), and the nine
+  // result layers after the load layers with the picks of the window waiting as PickForm.
+  TResultDrawing ResultDrawingOf(TWorld* World);
+  void AttachResultLayers();
+  // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
+  std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;
 };
 
 // The state of a view window as its graphic print and picture copy read it.

@@ -4,31 +4,22 @@
 #include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
+#include "DS_ResultLayers.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "RCDesktop.h"
 
 #include <string>
+#include <vector>
 
 namespace velt::plate {
 
 namespace {
 
-constexpr char kMarkersLayer[] = "PrubehyNaLinii";
-constexpr char kLinePickMode[] = "VyberLiniePrubehu";
-
-TCustomGDESchemaLayer* LayerNamed(TForm_Main& Main, const std::string& Name) {
-  if (!Main.GDESchema) return nullptr;
-  TGDESchemaLayers& layers = Main.GDESchema->Layers();
-  for (std::int32_t i = 0; i < layers.Count(); ++i)
-    if (TCustomGDESchemaLayer* layer = layers.GetLayer(i); layer && layer->Name() == Name) return layer;
-  return nullptr;
-}
-
-TGDESchemaLayerMode* UserModeNamed(TCustomGDESchemaLayer& Layer, const std::string& Name) {
-  for (std::int32_t i = 0; i < Layer.UserModes().Count(); ++i)
-    if (Layer.UserModes().Items(i)->Name() == Name) return Layer.UserModes().Items(i);
-  return nullptr;
+// A layer of the main drawing (nil while the drawing has none of that index).
+TCustomGDESchemaLayer* LayerAt(TForm_Main& Main, std::int32_t Index) {
+  if (!Main.GDESchema || Index >= Main.GDESchema->Layers().Count()) return nullptr;
+  return Main.GDESchema->Layers().GetLayer(Index);
 }
 
 }  // namespace
@@ -37,8 +28,7 @@ void InstallLineValuesHost(TForm_Main& Main) {
   TLineValuesHost& host = LineValuesHost();
   host.Model = [&Main] { return Main.Model(); };
   host.InvalidateMarkers = [&Main] {
-    if (TCustomGDESchemaLayer* layer = LayerNamed(Main, kMarkersLayer))
-      Main.GDESchema->InvalidateLayer(Main.GDESchema->Layers().IndexOf(layer));
+    if (LayerAt(Main, kLayerPrubehyNaLinii)) Main.GDESchema->InvalidateLayer(kLayerPrubehyNaLinii);
   };
   host.UpdateDrawing = [&Main] {
     if (Main.GDESchema) Main.GDESchema->Update();
@@ -48,12 +38,11 @@ void InstallLineValuesHost(TForm_Main& Main) {
     TCustomGDESchemaLayer* layer = nullptr;
     TGDESchemaLayerMode* mode = nullptr;
     if (Line) {
-      if (kLayerLinie >= Main.GDESchema->Layers().Count()) return false;
-      layer = Main.GDESchema->Layers().GetLayer(kLayerLinie);
-      mode = UserModeNamed(*layer, kLinePickMode);
-      if (!mode) return false;
+      layer = LayerAt(Main, kLayerLinie);
+      if (!layer || kModeVyberLiniePrubehu >= layer->UserModes().Count()) return false;
+      mode = layer->UserModes().Items(kModeVyberLiniePrubehu);
     } else {
-      layer = LayerNamed(Main, kMarkersLayer);
+      layer = LayerAt(Main, kLayerPrubehyNaLinii);
       if (!layer) return false;
       Main.GDEAdmin->SetEntryLinieKind(lkLine);
       Main.GDEAdmin->SetEntryLinieMethod(lmAddOnly);
@@ -72,6 +61,15 @@ void InstallLineValuesHost(TForm_Main& Main) {
   };
   host.SettingsAdmin = [&Main] { return Main.SettingsAdminHodnotyNaLinii; };
   host.ActivationMonitor = [&Main] { return Main.ActivationMonitor.get(); };
+  // The markers of the windows on the main drawing, after those of the other result windows.
+  Main.ResultMarkers = [&Main, others = Main.ResultMarkers](std::vector<TResultMarker>& Points,
+                                                           std::vector<TResultMarker>& Lines) {
+    if (others) others(Points, Lines);
+    if (!Main.DesktopPost) return;
+    for (std::int32_t i = 0; i < Main.DesktopPost->ItemCount(); ++i)
+      if (auto* w = dynamic_cast<TForm_HodnotyNaLinii*>(Main.DesktopPost->Items(i)->Form()))
+        if (TResultMarker m; w->Marker(m)) Lines.push_back(m);
+  };
 }
 
 void RemoveLineValuesHost() { LineValuesHost() = TLineValuesHost{}; }

@@ -3,6 +3,9 @@
 // closes them too.
 #include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Oblast.h"
+#include "DS_ResultLayers.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
 #include "DS_PrintTexts.h"
 #include "DS_ZatStav.h"
 #include "Orvand_Startup.h"
@@ -55,6 +58,52 @@ TEST_F(LineValuesInWindow, ResultDesktopCommandsAndTheResultSources) {
   // "&Zavři pohledy" closes the views and the values-along-a-line windows.
   w.CloseViewsExecute();
   EXPECT_EQ(LineWindows(w), 0);
+}
+
+TEST_F(LineValuesInWindow, TheDrawingsPicksReachTheWaitingWindow) {
+  TForm_Main& w = *Window;
+  auto* lc = new TDSZatStav(w.Model());
+  lc->Number = 4;
+  w.Model()->LoadCases->AddZatStav(lc);
+  w.Model()->State = 3;
+  w.SetProcessorMode(2);
+  TForm_HodnotyNaLinii* line = nullptr;
+  TItem_Post* view = nullptr;
+  for (std::int32_t i = 0; i < w.DesktopPost->ItemCount(); ++i) {
+    if (!line) line = dynamic_cast<TForm_HodnotyNaLinii*>(w.DesktopPost->Items(i)->Form());
+    if (!view) view = dynamic_cast<TItem_Post*>(w.DesktopPost->Items(i));
+  }
+  ASSERT_TRUE(line && view);
+  view->Settings->ResultKind = 1;
+  view->Settings->ResultNumber = 4;
+  w.MdiPost->setActiveSubWindow(view->Form());
+  QApplication::processEvents();
+  // Drawing a segment: the button makes the window the drawing's target of a segment entry.
+  line->TB_EditGraficky->click();
+  ASSERT_TRUE(line->TB_EditGraficky->isChecked());
+  ASSERT_EQ(w.PickForm.data(), line);
+  TItemAddInfo segment;
+  segment.Kind = 1;
+  segment.Start.Pt = {1, 2};
+  segment.End.Pt = {5, 2};
+  w.GDESchema->Layers().GetLayer(kLayerPrubehyNaLinii)->ItemAdd(segment);
+  // A window without a result source took the active view's.
+  std::int32_t kind = 0, number = 0;
+  line->GetResultSource(kind, number);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(number, 4);
+  TXYPt a, b;
+  line->GetSegment(a, b);
+  EXPECT_EQ(a.X, 1);
+  EXPECT_EQ(b.X, 5);
+  TResultMarker marker;
+  ASSERT_TRUE(line->Marker(marker));
+  EXPECT_EQ(marker.Number, line->Number());
+  EXPECT_EQ(marker.Line, 0);
+  EXPECT_EQ(marker.B.X, 5);
+  // Leaving the entry puts the button up.
+  w.GDEAdmin->ResetMode();
+  EXPECT_FALSE(line->TB_EditGraficky->isChecked());
 }
 
 // The graph prints under its header: the result source and the segment it follows.
